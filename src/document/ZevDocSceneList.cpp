@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "document/ZevDoc.h"
+#include "document/PageEvents.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/scene/Scene.h"
@@ -213,6 +214,7 @@ bool CZevDoc::DeleteScenes()
     ClearSceneClipboard();
     ClearCachedFrameIndexes();
     FitScenesToMainMovie();
+    OnSelectedPagesDeleted(m_MainMovie, m_Scenes);
     RemoveSelectedScenes(m_Scenes, *m_CurrentMovie, m_CurrentScene);
     SetModifiedFlag(1);
     return true;
@@ -241,6 +243,7 @@ bool CZevDoc::CutScenes()
         return false;
     CopyScenes();
     ClearCachedFrameIndexes();
+    OnSelectedPagesDeleted(m_MainMovie, m_Scenes);
     RemoveSelectedScenes(m_Scenes, *m_CurrentMovie, m_CurrentScene);
     m_ScenePasteCount = 0;
     // The scenes are gone from the document until a paste: closing must ask.
@@ -266,6 +269,7 @@ void CZevDoc::PasteScenes()
         std::unique_ptr<CScene> copy = copied->Clone();
         copy->SetName(prefix + copied->m_Name);
         InsertScene(at, copy.release());
+        OnPageInserted(m_MainMovie, at == -1 ? m_Scenes.GetSize() - 1 : at, m_Scenes.GetSize());
         if (at != -1)
             ++at;
     }

@@ -3,7 +3,10 @@
 #include <algorithm>
 
 #include "document/ZevDoc.h"
+#include "document/PageEvents.h"
 #include "model/MainFrameState.h"
+#include "model/action/Action.h"
+#include "model/shape/ShapeParent.h"
 #include "model/holder/ZevMovieHolder.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
@@ -159,6 +162,7 @@ void CZevDoc::DeleteCurrentScene()
             m_MainMovie->m_KeyFrames.RemoveAt(f);
             delete frame;
         }
+        OnPageDeleted(m_MainMovie, m_CurrentScene);
         delete m_Scenes.GetAt(m_CurrentScene);
         m_Scenes.RemoveAt(m_CurrentScene);
         m_CurrentScene = std::max(0, m_CurrentScene - 1);
@@ -167,6 +171,31 @@ void CZevDoc::DeleteCurrentScene()
     frame.m_NavMax = m_CurrentScene < m_Scenes.GetSize() ? m_Scenes.GetAt(m_CurrentScene)->GetFrameCount() : 0;
     frame.m_CurrentFrame = GetCurSceneStartFrame();
     SetModifiedFlag(1);
+}
+
+void OnPageDeleted(CZevMovie* mainMovie, int index)
+{
+    for (int i = 0; mainMovie && i < mainMovie->GetShapeParentCount(); ++i)
+        if (CShapeParent* d = mainMovie->GetShapeParent(i))
+            for (int a = 0; a < d->GetActionCount(); ++a)
+                if (CAction* action = d->GetActionAt(a))
+                    action->OnPageRemoved(index);
+}
+
+void OnPageInserted(CZevMovie* mainMovie, int index, int pageCount)
+{
+    for (int i = 0; mainMovie && i < mainMovie->GetShapeParentCount(); ++i)
+        if (CShapeParent* d = mainMovie->GetShapeParent(i))
+            for (int a = 0; a < d->GetActionCount(); ++a)
+                if (CAction* action = d->GetActionAt(a))
+                    action->OnPageInserted(index, pageCount);
+}
+
+void OnSelectedPagesDeleted(CZevMovie* mainMovie, const CTypedPtrArray<CScene>& scenes)
+{
+    for (int i = scenes.GetSize() - 1; i >= 0; --i)
+        if (scenes.GetAt(i)->IsSelected())
+            OnPageDeleted(mainMovie, i);
 }
 
 CScene* CZevDoc::AddNewScene(const std::string& name)

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "document/JssorSlider.h"
 #include "document/ZevDoc.h"
 #include "editing/commands/EditingHost.h"
 #include "import/svg/SvgExport.h"
@@ -343,6 +344,15 @@ SwfExportOptions CDocumentCommands::PlayOptions(CZevDoc& doc) const
     return options;
 }
 
+// A slider without slides has nothing to show.
+void CDocumentCommands::PreviewSlideshow()
+{
+    CZevDoc* doc = Document();
+    if (!doc || !doc->m_JssorSlider || doc->m_JssorSlider->GetItemCount() == 0)
+        return;
+    Play([](CZevDoc& d) { return publish::PreviewSlideshow(d, true); });
+}
+
 void CDocumentCommands::SetPlayFolder()
 {
     if (!Guard(true, true))
@@ -425,6 +435,7 @@ void CDocumentCommands::Map(ui::CWnd& window)
         {kCmdExportSettings, &CDocumentCommands::EditExportSettings, EnableRule::MainTimelineIdle},
         {kCmdPlayStandAlone, &CDocumentCommands::PlayInStandAlonePlayer, EnableRule::MainTimelineIdle},
         {kCmdPlayInBrowser, &CDocumentCommands::PlayInBrowser, EnableRule::PlayIdle},
+        {kCmdPreviewSlideshow, &CDocumentCommands::PreviewSlideshow, EnableRule::MainTimelineIdle},
         {kCmdSetPlayFolder, &CDocumentCommands::SetPlayFolder, EnableRule::MainTimelineIdle},
         {kCmdDeleteScene, &CDocumentCommands::DeleteScene, EnableRule::MainTimelineIdle},
         {kCmdRenameScene, &CDocumentCommands::RenameScene, EnableRule::MainTimelineIdle},
@@ -436,10 +447,11 @@ void CDocumentCommands::Map(ui::CWnd& window)
         window.OnUpdateId(e.id, [this, rule = e.rule](ui::CCmdUI* ui) { ui->Enable(Enabled(rule)); });
     }
     // The key posts the play command, which plays an HTML5 page under the
-    // HTML5 styles.
+    // HTML5 styles; in the slideshow style it previews the slider.
     window.OnCommandId(kCmdPlayInBrowserKey, [this] {
         if (m_Window)
-            m_Window->PostMessage(platform::WM_COMMAND, kCmdPlayInBrowser, 0);
+            m_Window->PostMessage(platform::WM_COMMAND,
+                                  SlideshowStyleSetting() ? kCmdPreviewSlideshow : kCmdPlayInBrowser, 0);
     });
     window.OnUpdateId(kCmdPlayInBrowserKey,
                       [this](ui::CCmdUI* ui) { ui->Enable(Enabled(EnableRule::PlayIdle)); });

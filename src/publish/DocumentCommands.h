@@ -31,6 +31,7 @@ enum : unsigned {
     kCmdPlayInBrowserKey = 6203,
     kCmdPlayInBrowser = 32928,
     kCmdPlayHtml5 = 33269,
+    kCmdPreviewSlideshow = 33379,
     kCmdExportSwfHtml = 32948,
     kCmdExportVideo = 33303,
     kCmdExportGif = 33337,
@@ -106,6 +107,7 @@ public:
     void ShowSwfStatistics();
     void PlayInStandAlonePlayer();
     void PlayInBrowser();
+    void PreviewSlideshow();
     // The folder test movies are written to.
     void SetPlayFolder();
     void ToggleLoop();

@@ -67,6 +67,11 @@ using Html5Player = PlayResult (*)(CZevDoc&, bool open);
 void SetHtml5Player(Html5Player player);
 // The player installed from the start: "~test.html" in the play folder.
 PlayResult PlayHtml5Page(CZevDoc& doc, bool open);
+// Preview Slideshow: the slider's page "~test.html" beside the document (or
+// its first slide), opened in the user's browser when `open`.
+PlayResult PreviewSlideshow(CZevDoc& doc, bool open);
+// The "nSkillLevel" setting is the HTML5 slideshow style.
+bool SlideshowStyleSetting();
 
 // Writes "~player.swf" and its test page "~test.html" in the play folder and
 // opens the page in the user's browser (xdg-open; not waited for). With

@@ -8,6 +8,8 @@
 #include "DocumentText.h"
 #include "document/ZevDoc.h"
 #include "model/MainFrameState.h"
+#include "model/action/ActionKinds.h"
+#include "model/shape/sprite/ShapeSprite.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/scene/Scene.h"
@@ -187,6 +189,35 @@ TEST_F(SceneListTest, DeleteAndCutRefuseEveryScene)
     Select("Empty");
     ASSERT_TRUE(m_Doc.DeleteScenes());
     EXPECT_EQ(Layout(), "A:A1|B:B1 B2|C:C1");
+}
+
+
+TEST_F(SceneListTest, GoToPageButtonsFollowTheirPagesAsPagesGoAndCome)
+{
+    Open({1, 2, 1});
+    auto* button = new CShapeButton("next");
+    m_Doc.GetMovie()->AddShapeParent(button);
+    auto* toB = new CJQueryGoToPage;
+    toB->m_nPage = 1;
+    auto* toC = new CJQueryGoToPage;
+    toC->m_nPage = 2;
+    button->AddAction(toB);
+    button->AddAction(toC);
+    Select("A");
+    ASSERT_TRUE(m_Doc.CutScenes());
+    EXPECT_EQ(toB->m_nPage, 0);
+    EXPECT_EQ(toC->m_nPage, 1);
+    // Pasted back before C: C moves up again, B stays.
+    Select("C");
+    m_Doc.PasteScenes();
+    EXPECT_EQ(Layout(), "B:B1 B2|A:A1|C:C1");
+    EXPECT_EQ(toB->m_nPage, 0);
+    EXPECT_EQ(toC->m_nPage, 2);
+    // The current scene deleted: the target on it falls to the page before.
+    m_Doc.m_CurrentScene = 2;
+    m_Doc.DeleteCurrentScene();
+    EXPECT_EQ(toC->m_nPage, 1);
+    EXPECT_EQ(toB->m_nPage, 0);
 }
 
 TEST_F(SceneListTest, PlayMarksEveryKeyFrameOutsideTheSelectedScenes)

@@ -7,6 +7,7 @@
 #include "ExportFixture.h"
 #include "export/html5/page/MediaNames.h"
 #include "export/html5/script/ClipWalkers.h"
+#include "effects/CssSets.h"
 #include "model/bitmap/ShapeBitmap.h"
 #include "model/shape/sprite/ShapeSprite.h"
 #include "model/shape/sprite/SpriteByFrame.h"
@@ -76,6 +77,33 @@ TEST_F(ClipWalkers, PreloadEachShownFillImageOnceUnderItsPageName)
     ASSERT_EQ(assets.files.size(), 2u);
     EXPECT_EQ(assets.files[0].second, "one.png");
     EXPECT_TRUE(assets.refused.empty());
+}
+
+
+TEST_F(ClipWalkers, CanvasObjectsAreUsedShapesNoElementOrEffectTakesOver)
+{
+    // Nothing in the movie: no canvas.
+    EXPECT_FALSE(html5::MovieUsesCanvasObjects(Main()));
+    // An imported clip and a text field are not drawn on the canvas.
+    auto* imported = new CShapeSpriteImport("film", "film.swf", CRect{0, 0, 10, 10});
+    imported->InitMovie(m_Doc);
+    Main().AddShapeParent(imported);
+    Nest(Main(), imported);
+    AddScrollingField();
+    EXPECT_FALSE(html5::IsHtml5CanvasShape(*imported));
+    EXPECT_FALSE(html5::MovieUsesCanvasObjects(Main()));
+    // A shape nobody shows does not count; one with a CSS effect is an
+    // element of its own.
+    NSidedShape* shape = Definition(Main(), "shape");
+    EXPECT_FALSE(html5::MovieUsesCanvasObjects(Main()));
+    shape->AddCssEffect(new CCSSEffectParameters("bounce", "animate.min.css"));
+    Polygon(Main(), shape, 0, 100, 100);
+    EXPECT_FALSE(html5::MovieUsesCanvasObjects(Main()));
+    // A plain clip is, and so is a shape its own timeline shows.
+    CShapeSprite* clip = AddClip(Main(), "clip", {0});
+    EXPECT_TRUE(html5::IsHtml5CanvasShape(*clip));
+    Polygon(*clip->GetMovie(), Definition(*clip->GetMovie(), "inner"), 0, 0, 0);
+    EXPECT_TRUE(html5::MovieUsesCanvasObjects(Main()));
 }
 
 }  // namespace

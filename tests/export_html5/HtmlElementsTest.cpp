@@ -170,4 +170,21 @@ TEST_F(HtmlElements, MotionScriptsStayInTheDocumentAndTheNoteNamesThem)
     EXPECT_EQ(shape->GetMotionScriptEffectCount(), 1);
 }
 
+
+TEST_F(HtmlElements, APageOfElementsAloneHasNoCanvasUnlessItsFramesRunScripts)
+{
+    AddScrollingField();
+    std::string page = Page();
+    for (const char* part : {"<canvas", "easeljs.min.js", "onload=\"init();\"", "function init()"})
+        EXPECT_EQ(page.find(part), std::string::npos) << part << "\n" << page;
+    EXPECT_NE(page.find("<textarea"), std::string::npos) << page;
+    // A frame action runs on the timeline: the canvas runtime plays it.
+    auto* script = new CJavascriptHtml5;
+    script->m_strScript = "load();";
+    m_Doc.GetKeyFrame(0)->AddAction(script);
+    page = Page();
+    for (const char* part : {"<canvas", "easeljs.min.js", "function init()", "js:\"myFunc0\""})
+        EXPECT_NE(page.find(part), std::string::npos) << part << "\n" << page;
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "export/html5/slider/SliderPage.h"
+#include "render/image/Image.h"
 
 namespace {
 
@@ -60,6 +61,47 @@ TEST(SliderPage, TextOfOptionsAndRefusals)
     EXPECT_EQ(page.find("<style>"), std::string::npos);
     EXPECT_NE(page.find("      }\r\n    };"), std::string::npos);
     EXPECT_EQ(problems.size(), 3u);
+}
+
+
+TEST(SliderPage, ImageBulletsAreFourCirclesInTheirStateColours)
+{
+    html5::SliderOptions o;
+    o.m_nBulletShape = 1;
+    o.m_nBulletBorder = 0;
+    const std::string png = html5::BulletSpritePng(o);
+    render::Image image;
+    ASSERT_EQ(render::DecodePng(reinterpret_cast<const std::uint8_t*>(png.data()), png.size(), image), 0);
+    EXPECT_EQ(image.width, 75);
+    EXPECT_EQ(image.height, 22);
+    // Cell centres at x 11, 27, 43, 59: normal, active, hover and down, at
+    // the bullets' opacity 0.6; the corners stay clear.
+    const std::uint32_t centres[4] = {image.At(11, 11), image.At(27, 11), image.At(43, 11), image.At(59, 11)};
+    EXPECT_EQ(centres[0], 0x99A0A0A0u);
+    EXPECT_EQ(centres[1], 0x99FFFFFFu);
+    EXPECT_EQ(centres[2], 0x99D3D3D3u);
+    EXPECT_EQ(centres[3], 0x99373737u);
+    EXPECT_EQ(image.At(0, 0) >> 24, 0u);
+    EXPECT_EQ(image.At(21, 11) >> 24, 0u);  // between two cells
+    // A border of its own colour rings each cell.
+    o.m_nBulletBorder = 2;
+    o.m_cBulletBorder = 0x0000FF;
+    const std::string ringed = html5::BulletSpritePng(o);
+    ASSERT_EQ(render::DecodePng(reinterpret_cast<const std::uint8_t*>(ringed.data()), ringed.size(), image), 0);
+    // At the rim the border lies over the fill: mostly its red, and less
+    // clear than either alone.
+    const std::uint32_t rim = image.At(6, 11);
+    EXPECT_GT((rim >> 16) & 0xFF, 200u);
+    EXPECT_LT((rim >> 8) & 0xFF, 60u);
+    EXPECT_GT(rim >> 24, 0x99u);
+    EXPECT_EQ(image.At(11, 11), 0x99A0A0A0u);
+    // An odd width; CSS bullets draw no picture.
+    o.m_nBulletWidth = 11;
+    const std::string odd = html5::BulletSpritePng(o);
+    ASSERT_EQ(render::DecodePng(reinterpret_cast<const std::uint8_t*>(odd.data()), odd.size(), image), 0);
+    EXPECT_EQ(image.height, 22);
+    o.m_nBulletShape = 0;
+    EXPECT_TRUE(html5::BulletSpritePng(o).empty());
 }
 
 }  // namespace

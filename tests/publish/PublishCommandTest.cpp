@@ -9,6 +9,7 @@
 
 #include "PublishFixture.h"
 #include "common/Registry.h"
+#include "document/JssorSlider.h"
 #include "document/LibraryItems.h"
 #include "model/action/ActionKinds.h"
 #include "platform/RegistryStore.h"
@@ -320,6 +321,42 @@ TEST_F(PublishDriver, PlayCommands)
     EXPECT_EQ(m_Doc.m_Settings.m_nHtml5UseSubdir, 1);
     EXPECT_EQ(m_Doc.m_Settings.m_bLoadJavascript, 1);
     EXPECT_EQ(m_Doc.m_Settings.m_bCanvasInTable, 1);
+}
+
+
+// Preview Slideshow writes the slider's page beside the document, with its
+// script inside, the slider runtime and the image bullets' picture, and
+// opens it; a slider without slides shows nothing.
+TEST_F(PublishDriver, PreviewSlideshowWritesTheSliderPageBesideTheDocument)
+{
+    platform::ShellOpenRecorder shell;
+    m_Doc.SetDocFolder(m_Folder.string());
+    m_Doc.m_JssorSlider = std::make_unique<CJssorSlider>();
+    EXPECT_FALSE(publish::PreviewSlideshow(m_Doc, true).ok);
+    fs::create_directories(m_Folder / "pics");
+    std::ofstream(m_Folder / "pics" / "one.png") << "not looked at";
+    m_Doc.m_JssorSlider->m_Record.Assign("$bsh$", "1");
+    m_Doc.m_JssorSlider->m_Record.Assign("$ju$", "1");
+    m_Doc.m_Settings.m_bLoadJavascript = 1;
+    auto item = std::make_unique<CJssorSlideItem>();
+    item->m_Record.Assign("$file$", "pics/one.png");
+    item->m_Record.Assign("$w$", "300");
+    item->m_Record.Assign("$h$", "250");
+    m_Doc.m_JssorSlider->AddItem(std::move(item));
+    const publish::PlayResult preview = publish::PreviewSlideshow(m_Doc, true);
+    ASSERT_TRUE(preview.ok) << preview.problem;
+    EXPECT_EQ(preview.pagePath, (m_Folder / "~test.html").string());
+    ASSERT_EQ(shell.opened.size(), 1u);
+    EXPECT_EQ(shell.opened[0].back(), preview.pagePath);
+    const std::string page = ReadBytes(preview.pagePath);
+    EXPECT_NE(page.find("src=\"jssor.slider.min.js\""), std::string::npos) << page;
+    EXPECT_NE(page.find("pics/one.png"), std::string::npos);
+    EXPECT_NE(page.find("slider_1_init();"), std::string::npos);
+    for (const char* left : {"jquery", "loading5.gif", "~test.js"})
+        EXPECT_EQ(page.find(left), std::string::npos) << left;
+    EXPECT_TRUE(fs::exists(m_Folder / "jssor.slider.min.js"));
+    EXPECT_TRUE(fs::exists(m_Folder / "pics" / "bullets.png"));
+    EXPECT_EQ(m_Doc.m_Settings.m_bLoadJavascript, 1);
 }
 
 TEST(CaptureNaming, FromTheChosenFirstFile)

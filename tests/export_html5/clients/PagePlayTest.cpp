@@ -511,12 +511,16 @@ TEST_F(PagePlay, OutputFormsPagesSlidersAndHostileNames)
     auto* second = new CScene("Second \"page\"");
     second->SetFrameCount(1);
     m_Doc.AddScene(second);
+    // Pages without their theme take the movie's background.
+    m_Doc.m_UpSetting = 0;
+    m_Doc.m_BackgroundColor = 0x305070;
     {
         json& page = Export("mobile", html5::PageStyle::MobilePages);
         page["ready"] = "window.jQuery && jQuery('.ui-page-active').length > 0 && MC.root() && MC.root().stage";
         page["steps"].push_back({{"eval", "[jQuery('.ui-page-active').attr('id'), jQuery('[data-role=page]').length,"
                                           "jQuery('textarea#notes').closest('[data-role=page]').attr('id'), jQuery('textarea#notes').val(),"
-                                          "jQuery('textarea').length]"}});
+                                          "jQuery('textarea').length,"
+                                          "getComputedStyle(document.querySelector('.ui-page-active')).backgroundColor]"}});
         page["steps"].push_back({{"screenshot", Output("mobile-1-chromium.png").string()}, {"selector", "#canvas1"}});
         page["steps"].push_back(
             {{"eval", "new Promise(function(done){jQuery(':mobile-pagecontainer').pagecontainer('change','#Second_page_');"
@@ -540,6 +544,8 @@ TEST_F(PagePlay, OutputFormsPagesSlidersAndHostileNames)
     ASSERT_EQ(RunCommand("convert -size 300x250 xc:'#c03030' '" + (sliderFolder / "pics/one.png").string() + "'", out), 0);
     ASSERT_EQ(RunCommand("convert -size 300x250 xc:'#3060c0' '" + (sliderFolder / "pics/two.png").string() + "'", out), 0);
     m_Doc.m_JssorSlider = std::make_unique<CJssorSlider>();
+    // Image bullets: the page asks for their picture, which must be there.
+    m_Doc.m_JssorSlider->m_Record.Assign("$bsh$", "1");
     for (const char* name : {"one.png", "two.png"}) {
         auto item = std::make_unique<CJssorSlideItem>();
         item->m_Record.Assign("$file$", (sliderFolder / "pics" / name).string());
@@ -556,9 +562,16 @@ TEST_F(PagePlay, OutputFormsPagesSlidersAndHostileNames)
                            {"ready", "window.$JssorSlider$ && document.querySelector('#slider_1 img') && "
                                      "document.querySelector('#slider_1 img').complete"},
                            {"steps", json::array({{{"eval", "new Promise(function(r){setTimeout(r,500);})"}},
+                                                  {{"eval", "new Promise(function(done){var i=new Image();"
+                                                            "i.onload=function(){done([i.width,i.height]);};"
+                                                            "i.onerror=function(){done(null);};"
+                                                            "i.src=getComputedStyle(document.querySelector("
+                                                            "'.slider_1_bullets div')).backgroundImage"
+                                                            ".slice(5,-2);})"}},
                                                   {{"screenshot", Output("slider-chromium.png").string()},
                                                    {"selector", "#slider_1"}}})}});
     }
+    const std::size_t sliderPage = m_Pages.size() - 1;
 
     // A text that bounces by a CSS animation, beside a shape on the canvas:
     // the text stands over the canvas in an element of its own, its class
@@ -664,9 +677,13 @@ TEST_F(PagePlay, OutputFormsPagesSlidersAndHostileNames)
     EXPECT_TRUE(fs::exists(Output("elements/jquery.textillate.js")));
     const json& mobile = report["pages"][mobilePage]["results"];
     ASSERT_FALSE(mobile.empty());
-    EXPECT_EQ(mobile[0], json::array({"Scene1", 2, "Second_page_", "second page notes", 1})) << mobile.dump();
+    EXPECT_EQ(mobile[0], json::array({"Scene1", 2, "Second_page_", "second page notes", 1, "rgb(112, 80, 48)"}))
+        << mobile.dump();
     ASSERT_EQ(mobile.size(), 3u) << mobile.dump();
     EXPECT_EQ(mobile[2], json::array({"Second_page_", 5, true})) << mobile.dump();
+    const json& slider = report["pages"][sliderPage]["results"];
+    ASSERT_GE(slider.size(), 2u) << slider.dump();
+    EXPECT_EQ(slider[1], json::array({75, 22})) << "the bullets' picture did not load";
     // The first slide fills the slider: its red, not the second's blue.
     int r = 0, g = 0, b = 0;
     const std::string mean = MeanColour(Output("slider-chromium.png"));
@@ -734,6 +751,123 @@ TEST_F(PagePlay, ButtonSoundsPlayOnRollOverAndPress)
     // A roll-over plays the over sound; the own runtime has sounds on presses only.
     EXPECT_EQ(plain[3].back(), "over.wav") << plain.dump();
     EXPECT_EQ(own[3], json::array({"down.wav"})) << own.dump();
+}
+
+// The user's JavaScript of a frame, a nested clip's frame and a button runs
+// in the page; a centred multi-line text keeps the stage's line steps and
+// alignment; a font sized by its character height keeps its size.
+TEST_F(PagePlay, ScriptActionsRunAndTextLinesStandAsOnTheStage)
+{
+    NewDocument();
+    auto* frameScript = new CJavascriptHtml5;
+    frameScript->m_strScript = "window.fromFrame = (window.fromFrame || 0) + 1;\r\n\twindow.lines = 2;";
+    m_Doc.GetKeyFrame(0)->AddAction(frameScript);
+    CShapeSprite* clip = AddClip(Main(), "clip", {0});
+    clip->m_Visible = 1;
+    auto* clipScript = new CJavascriptHtml5;
+    clipScript->m_strScript = "window.fromClip = 'clip';";
+    clip->GetMovie()->GetKeyFrame(0)->AddAction(clipScript);
+    Place<CSpriteByFrame>(clip, 0, 100, 100);
+    const int left = 304 - static_cast<int>(m_Doc.m_MovieWidth / 2), top = 203 - static_cast<int>(m_Doc.m_MovieHeight / 2);
+    auto* button = new CShapeButton("press");
+    button->InitMovie(m_Doc);
+    button->m_Visible = 1;
+    for (int s = 0; s < 3; ++s) {
+        button->GetMovie()->AddKeyFrame(CVKeyFrame::CreateEmpty());
+        Polygon(*button->GetMovie(), Definition(*button->GetMovie(), "face"), s, 0, 0, 4, 30, 0x3366CC);
+    }
+    auto* press = new CBtnJavascriptHtml5;
+    press->m_strScript = "window.fromButton = 'pressed';";
+    button->AddAction(press);
+    Main().AddShapeParent(button);
+    Place<CButtonByFrame>(button, 0, 420, 320);
+    // Three lines of different widths, centred, one and a half lines apart.
+    const std::string lines = "Wide first line\nmid\nlast one";
+    auto* font = new CShapeFont("DejaVu Sans", 400, 0, 0, 0);
+    Main().AddShapeFont(font);
+    platform::LOGFONT described = DescribeForOutlines(*font);
+    ASSERT_EQ(BuildGlyphs(described, *font, lines, 0), 1);
+    ASSERT_TRUE(font->ComputeLineHeight());
+    auto* text = new CShapeText("lines", lines, font, 30, 0);
+    text->m_Visible = 1;
+    text->SetTextAlignment(1);
+    text->SetLineSpacing(150);
+    Main().AddShapeParent(text);
+    Place<CTextByFrame>(text, 0, static_cast<float>(left + 40), static_cast<float>(top + 60));
+    // A line in a font whose outlines were built at a character height.
+    auto* emFont = new CShapeFont("DejaVu Sans", 400, 0, 0, 1);
+    Main().AddShapeFont(emFont);
+    platform::LOGFONT emDescribed = DescribeForOutlines(*emFont);
+    ASSERT_EQ(BuildGlyphs(emDescribed, *emFont, "Em", 0), 1);
+    auto* em = new CShapeText("em", "Em", emFont, 40, 0);
+    em->m_Visible = 1;
+    Main().AddShapeParent(em);
+    Place<CTextByFrame>(em, 0, static_cast<float>(left + 60), static_cast<float>(top + 300));
+    m_Doc.GetKeyFrame(0)->AddAction(new CStopMovie);
+
+    json& page = Export("scripts");
+    page["steps"].push_back({{"eval", "[window.fromFrame, window.lines, window.fromClip, window.fromButton]"}});
+    page["steps"].push_back({{"click", json::array({420 - left, 320 - top})}});
+    page["steps"].push_back({{"eval", "window.fromButton"}});
+    page["steps"].push_back(
+        {{"eval", "(function(){var out=[];(function walk(c){c.children.forEach(function(o){"
+                  "if(o instanceof createjs.Text)out.push([o.textAlign,o.lineHeight,o.font,o.scaleX]);"
+                  "else if(o.children)walk(o);});})(MC.root());return out;})()"}});
+    // Another face is narrowed or widened to the author's width of "M".
+    page["steps"].push_back(
+        {{"eval", "(function(){var t=D.t('MM','serif',30,'#000','400',{mw:25});"
+                  "return Math.round(t.getMeasuredWidth()*t.scaleX);})()"}});
+    Hold(page, "scripts", 0, 0, 0, 20);
+    // A page of a text field alone has no canvas and no canvas runtime, and
+    // its body asks for no init() it lacks.
+    NewDocument();
+    AddScrollingField()->SetText("only me");
+    Export("fieldonly");
+    m_Pages.back()["ready"] = "document.querySelector('textarea#notes')";
+    m_Pages.back()["steps"].push_back(
+        {{"eval", "[document.querySelector('textarea#notes').value, !!document.querySelector('canvas'),"
+                  "typeof createjs, document.body.hasAttribute('onload')]"}});
+    // Letters a text script drops into place one after another, slowly
+    // enough to catch the last one still up.
+    NewDocument();
+    {
+        CShapeText* drop = OutlinedText("Drop", 400, 30);
+        auto* script = new CMotionScriptHtml5TextParameters("Letter Drop");
+        script->AddNameValue("#delay", "1500");
+        drop->AddMotionScriptEffect(script);
+        Place<CTextByFrame>(drop, 0, 100, 100);
+        json& letters = Export("letters");
+        const std::string find = "var e=MC.root().children.filter(function(c){return c.letters;})[0];";
+        letters["steps"].push_back(
+            {{"eval", "(function(){" + find + "return e.letters.map(function(l){return l.text;}).join('')+' '+"
+                      "e.letters[3].offsetY;})()"}});
+        letters["steps"].push_back(
+            {{"eval", "new Promise(function(done){var t0=Date.now();(function poll(){" + find +
+                      "var down=e.letters.every(function(l){return l.offsetY===0&&l.y===l.baseY;});"
+                      "if(!down&&Date.now()-t0<9000){setTimeout(poll,100);return;}"
+                      "done([down,e.letters.every(function(l,i){return i===0||l.x>e.letters[i-1].x;})]);})();})"}});
+    }
+    const json report = Run();
+    JudgeHolds();
+    const json& results = report["pages"][0]["results"];
+    ASSERT_GE(results.size(), 5u) << results.dump();
+    EXPECT_EQ(results[0], json::array({1, 2, "clip", nullptr})) << results.dump();
+    EXPECT_EQ(results[2], "pressed");
+    const double k = 30.0 / kGlyphReferenceHeight;
+    const int step = static_cast<int>(1.5f * k * font->GetLineHeight());
+    ASSERT_EQ(results[3].size(), 2u) << results.dump();
+    EXPECT_EQ(results[3][0][0], "center");
+    EXPECT_EQ(results[3][0][1], step);
+    // The character-height font is drawn at its size as the em.
+    EXPECT_NE(results[3][1][2].get<std::string>().find("40.00px"), std::string::npos) << results.dump();
+    // The same face here and in the program: the width stays as it is.
+    EXPECT_NEAR(results[3][0][3].get<double>(), 1.0, 0.03) << results.dump();
+    EXPECT_NEAR(results[3][1][3].get<double>(), 1.0, 0.03) << results.dump();
+    EXPECT_NEAR(results[4].get<double>(), 50, 1.5) << results.dump();
+    EXPECT_EQ(report["pages"][1]["results"], json::array({json::array({"only me", false, "undefined", false})}))
+        << report["pages"][1].dump();
+    EXPECT_EQ(report["pages"][2]["results"], json::array({"Drop -60", json::array({true, true})}))
+        << report["pages"][2].dump();
 }
 
 }  // namespace

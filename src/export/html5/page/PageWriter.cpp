@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "document/ZevDoc.h"
+#include "export/html5/script/ActionFunctions.h"
 #include "export/html5/script/ClipWalkers.h"
 #include "export/html5/script/CssAnimations.h"
 #include "export/html5/script/Escape.h"
@@ -50,6 +51,9 @@ private:
     bool Preloading() const { return !m_Assets.names.empty(); }
     // The stage's background image under its name in the page, when shown.
     std::string m_Background;
+    // Whether the page draws anything on its canvas; a page of elements only
+    // has neither the canvas nor its runtime.
+    bool m_HasCanvas = true;
     void WriteBackground(const std::string& clip);
     // The start of a timeline: `body` at once, or once the images are in.
     std::string StartBody(const std::string& clip, const std::string& body) const
@@ -98,7 +102,9 @@ private:
     }
     bool CodeWritten() const { return (m_R.writeHead && m_R.scriptFileName.empty()) || m_R.writeScriptCode; }
     bool HasButtons(CZevMovie& movie, int depth = 0) const;
+    bool HasFrameScripts(CZevMovie& movie) const;
     void WriteCanvasScript();
+    void WriteActionFunctions();
     void WriteMobileScript();
     void WriteCanvasHolder();
     void WriteMobilePages();
@@ -141,6 +147,19 @@ private:
         return first;
     }
 };
+
+// Frame actions and frame sounds run on the timeline, which only the
+// canvas runtime plays.
+bool PageBuilder::HasFrameScripts(CZevMovie& movie) const
+{
+    bool found = false;
+    WalkClips(movie, [&](CZevMovie& m) {
+        for (int k = 0; k < m.GetKeyFrameCount() && !found; ++k)
+            if (const CVKeyFrame* frame = m.m_KeyFrames.GetAt(k); frame && !frame->IsGroup())
+                found = frame->GetActionCount() > 0 || frame->GetSoundCount() > 0;
+    });
+    return found;
+}
 
 bool PageBuilder::HasButtons(CZevMovie& movie, int depth) const
 {
@@ -208,6 +227,7 @@ void PageBuilder::Build()
             platform::AfxMessageBox("Texillate doesn't support text with line feeds. It is suggested that you "
                                     "break the text into separate lines and apply the effect to each line.");
         NoteEffects();
+        m_HasCanvas = mobile || !m_Background.empty() || MovieUsesCanvasObjects(*movie) || HasFrameScripts(*movie);
     }
 
     if (m_R.writeDocument) {
@@ -237,19 +257,24 @@ void PageBuilder::Build()
                 Include("jquery.lettering.js");
                 Include("jquery.textillate.js");
             }
+            // Without the page theme the pages take the movie's background.
+            if (m_Doc.m_UpSetting == 0)
+                Line("<style> .ui-page { background:#" + m_Colour + ";} </style>");
         } else if (!m_Css.textillateScript.empty()) {
             Include("jquery.min.js");
             Include("jquery.lettering.js");
             Include("jquery.textillate.js");
         }
-        Line("<script type=\"text/javascript\">");
-        Line("try{");
-        Line("document.createElement('canvas').getContext('2d');");
-        Line("} catch(e){");
-        Line("alert('HTML5 Canvas is not supported by this browser version.');");
-        Line("}");
-        Line("</script>");
-        Line("<noscript>JavaScript is not enabled in your browser.</noscript>");
+        if (m_HasCanvas) {
+            Line("<script type=\"text/javascript\">");
+            Line("try{");
+            Line("document.createElement('canvas').getContext('2d');");
+            Line("} catch(e){");
+            Line("alert('HTML5 Canvas is not supported by this browser version.');");
+            Line("}");
+            Line("</script>");
+            Line("<noscript>JavaScript is not enabled in your browser.</noscript>");
+        }
         for (const std::string& file : m_Css.files)
             Stylesheet(file);
         if (!m_Css.rules.empty()) {
@@ -263,14 +288,16 @@ void PageBuilder::Build()
                 Line("</style>");
             }
         }
-        Include("easeljs.min.js");
-        Include("tweenx.min.js");
-        Include("movieclip.min.js");
-        if (Preloading()) {
-            Include("preloadjs.min.js");
-            Include("preloader.min.js");
+        if (m_HasCanvas) {
+            Include("easeljs.min.js");
+            Include("tweenx.min.js");
+            Include("movieclip.min.js");
+            if (Preloading()) {
+                Include("preloadjs.min.js");
+                Include("preloader.min.js");
+            }
+            Include("vornjs.min.js");
         }
-        Include("vornjs.min.js");
         // The document's own script, as its author wrote it.
         if (m_Doc.m_CustomJavascript) {
             std::string code;
@@ -299,7 +326,7 @@ void PageBuilder::Build()
     }
     if (m_R.writeDocument)
         Line("</head>");
-    const bool onloadBody = m_Doc.m_Settings.m_nHtml5Onload == 0 && !mobile;
+    const bool onloadBody = m_Doc.m_Settings.m_nHtml5Onload == 0 && !mobile && m_HasCanvas;
     if (!onloadBody && m_R.writeDocument) {
         Line("<body style=\"background-color:#" + m_Colour + "\">");
     } else if (onloadBody && (m_R.writeBody || m_R.writeDocument)) {
@@ -386,12 +413,24 @@ void PageBuilder::WriteBackground(const std::string& clip)
     Line(clip + ".setChildIndex(bg,0);");
 }
 
+// The frames' and buttons' own JavaScript, at the script's top level where
+// the timeline's calls find it by name.
+void PageBuilder::WriteActionFunctions()
+{
+    int counter = 0;
+    if (CZevMovie* movie = m_Doc.GetMovie())
+        WriteHtml5ActionScripts(*movie, counter, m_Out);
+}
+
 void PageBuilder::WriteCanvasScript()
 {
     CZevMovie* movie = m_Doc.GetMovie();
     const int halfW = m_W >> 1, halfH = m_H >> 1;
     const bool buttons = movie && HasButtons(*movie);
     m_Out << m_Css.textillateScript;
+    WriteActionFunctions();
+    if (!m_HasCanvas)
+        return;
     Line("var _m;");
     if (Preloading())
         Line("var _preloader;");
@@ -449,6 +488,7 @@ void PageBuilder::WriteMobileScript()
     const int halfW = m_W >> 1, halfH = m_H >> 1;
     const std::vector<CScene*> pages = Pages();
     const std::size_t count = std::max<std::size_t>(1, pages.size());
+    WriteActionFunctions();
     if (Preloading())
         Line("var _preloader;");
     for (std::size_t i = 0; i < count; ++i) {
@@ -496,25 +536,30 @@ void PageBuilder::WriteCanvasHolder()
         "  <canvas id=\"canvas1\"" + SizeAttrs() + SizeStyleOpen() + " position:absolute; top:0; left:0;\"></canvas>";
     if (m_Doc.m_Settings.m_bCanvasInTable) {
         Line("<div>");
-        Line(" <table>");
-        Line("  <tr>");
-        Line("   <td>");
-        Line("    <canvas id=\"canvas1\"" + SizeAttrs() + "></canvas>");
-        Line("   </td>");
-        Line("  </tr>");
-        Line(" </table>");
+        if (m_HasCanvas) {
+            Line(" <table>");
+            Line("  <tr>");
+            Line("   <td>");
+            Line("    <canvas id=\"canvas1\"" + SizeAttrs() + "></canvas>");
+            Line("   </td>");
+            Line("  </tr>");
+            Line(" </table>");
+        }
     } else if (m_Doc.m_Settings.m_bCanvasResponsive) {
         Line("<div class=\"canvasHolder\" style=\"max-width:" + w + "px; max-height:" + h +
              (centre ? "px; width:100%; margin:0 auto\">" : "px; width:100%\">"));
-        Line("  <canvas id=\"canvas1\"" + SizeAttrs() + " style=\"width:100%\"></canvas>");
+        if (m_HasCanvas)
+            Line("  <canvas id=\"canvas1\"" + SizeAttrs() + " style=\"width:100%\"></canvas>");
     } else if (m_Doc.m_Settings.m_bCanvasAbsolute) {
         Line("<div class=\"canvasHolder\" style=\"width: " + w + "px; height: " + h +
              (centre ? "px; margin: 0 auto; position: relative;\">" : "px; position: relative;\">"));
-        Line(canvasLine);
+        if (m_HasCanvas)
+            Line(canvasLine);
     } else {
         Line("<div class=\"canvasHolder\" style=\"width: " + w + "px; height: " + h +
              (centre ? "px; margin: 0 auto;\">" : "px;\">"));
-        Line(canvasLine);
+        if (m_HasCanvas)
+            Line(canvasLine);
     }
     m_Out << m_Html.html << m_Css.elements;
     Line("</div>");

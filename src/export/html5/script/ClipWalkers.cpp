@@ -65,6 +65,27 @@ bool MovieUsesTextillate(CZevMovie& movie)
     return AnyUsedShape(movie, [](const CShapeParent& d) { return d.GetTextillateEffectCount() > 0; });
 }
 
+bool IsHtml5CanvasShape(const CShapeParent& d)
+{
+    if (d.IsText() || d.IsButton() || d.IsSlideShow())
+        return true;
+    // A clip of its own timeline; placed films, imported clips and the like
+    // are not drawn on the canvas.
+    if (d.IsSprite() && !d.IsFlvSprite() && !d.IsSpriteImport() && !d.IsGifSprite() && !d.IsImported3DSprite() &&
+        !d.IsComponent() && !d.IsGlyphParent())
+        return true;
+    return d.GetFillBitmap() || d.IsNonText() || d.IsVectorShape();
+}
+
+bool MovieUsesCanvasObjects(CZevMovie& movie)
+{
+    return AnyUsedShape(movie, [](const CShapeParent& d) {
+        return !d.IsJQuery() && !d.IsGroupParentJQuery() && IsHtml5CanvasShape(d) && d.Get3dEffectCount() == 0 &&
+               d.GetCssEffectCount() == 0 && d.GetTextillateEffectCount() == 0 && !d.IsDiv() && !d.IsTextField() &&
+               !d.IsMediaPlayer();
+    });
+}
+
 bool MovieUses3dHtml5(CZevMovie& movie)
 {
     return AnyUsedShape(movie, [](const CShapeParent& d) { return d.Get3dEffectCount() > 0; });

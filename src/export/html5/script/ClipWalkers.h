@@ -30,6 +30,12 @@ bool MovieUsesCssEffects(CZevMovie& movie);
 bool MovieUsesTextillate(CZevMovie& movie);
 bool MovieUses3dHtml5(CZevMovie& movie);
 
+// A definition of a kind the canvas runtime draws.
+bool IsHtml5CanvasShape(const CShapeParent& d);
+// Whether a used shape of the movie or of a nested clip is drawn on the
+// canvas: of a kind it draws, with no element or effect that takes it over.
+bool MovieUsesCanvasObjects(CZevMovie& movie);
+
 // The name a media file stands under in the page: the stored path as the
 // page names it, or its bare file name when that path would leave the
 // page's folder. Empty with `problem` set when neither may be written.

@@ -57,10 +57,12 @@ std::string TextStyle(const CShapeParent& d, ShapeByFrame& record, int x0, int y
 {
     std::string family;
     int weight = 400, italic = 0;
+    bool characterHeight = false;
     if (const CShapeFont* font = d.GetFont()) {
         family = font->GetName();
         weight = font->GetWeight();
         italic = font->IsItalic();
+        characterHeight = font->GetSizeUnits() != 0;
     }
     if (family.empty())
         d.GetFontName(family);
@@ -72,12 +74,16 @@ std::string TextStyle(const CShapeParent& d, ShapeByFrame& record, int x0, int y
         else if (shapeText->GetTextAlignment() == 2)
             align = "; text-align:right";
     }
-    const int size = static_cast<int>(static_cast<float>(std::max(1, d.GetFontSize())) * 0.87f);
+    // A font sized by its character height gives points, one sized by its
+    // cell pixels of the em the cell holds.
+    const int z = std::max(1, d.GetFontSize());
+    const std::string size = characterHeight ? std::to_string(static_cast<int>(z * 0.45)) + "pt"
+                                             : std::to_string(static_cast<int>(z * 0.87)) + "px";
     CRect box;
     record.GetBoundingRect(box, CPoint{0, 0}, 1.0f);
     const int left = static_cast<int>(record.m_X - static_cast<float>(x0));
     const int top = static_cast<int>(static_cast<float>(box.top - y0) - 1.0f);
-    return " style=\"font-family:" + HtmlEscape(CssString(family)) + "; font-size:" + std::to_string(size) + "px" +
+    return " style=\"font-family:" + HtmlEscape(CssString(family)) + "; font-size:" + size +
            (italic ? "; font-style:italic" : "") + (weight > 500 ? "; font-weight:bold" : "") + "; color:#" +
            ColorHex(record.GetBodyColor()) + align + "; position:absolute; top:" + std::to_string(top) +
            "px; left:" + std::to_string(left) + "px;\"";

@@ -30,12 +30,14 @@
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeByFrame.h"
 #include "model/shape/ShapeParent.h"
+#include "model/font/Glyph.h"
 #include "model/font/ShapeFont.h"
 #include "model/shape/sprite/ShapeSprite.h"
 #include "model/shape/sprite/SpriteByFrame.h"
 #include "model/shape/symbol/SymbolByFrame.h"
 #include "model/movie/SymbolPlacement.h"
 #include "model/holder/GlyphHolder.h"
+#include "model/shape/text/ShapeText.h"
 #include "model/shape/text/TextByFrame.h"
 #include "model/shape/vector/ShapeWVByFrame.h"
 #include "model/tween/TweenShape.h"
@@ -633,24 +635,92 @@ bool TimelineWriter::DeclareText(ShapeByFrame& record, const std::string& name, 
     std::string text, family;
     d.GetText(text);
     int weight = 400, italic = 0;
-    if (const CShapeFont* font = d.GetFont()) {
-        family = font->GetName();
-        weight = font->GetWeight() > 0 ? font->GetWeight() : 400;
-        italic = font->IsItalic();
+    const CShapeFont* shapeFont = d.GetFont();
+    if (shapeFont) {
+        family = shapeFont->GetName();
+        weight = shapeFont->GetWeight() > 0 ? shapeFont->GetWeight() : 400;
+        italic = shapeFont->IsItalic();
     }
     if (family.empty())
         d.GetFontName(family);
     CRect box;
     record.GetBoundingRect(box, CPoint{0, 0}, 1.0f);
     // The size is the font's cell height, as the stage draws it; the
-    // runtime finds the em size that gives that height in the browser.
+    // runtime finds the em size that gives that height in the browser. A
+    // font measured by its character height has the size as its em.
     const int size = std::max(1, d.GetFontSize());
     const std::string font = family.empty() ? "sans-serif" : CssString(family) + ", sans-serif";
     const std::string style = std::string(italic ? "italic " : "") + std::to_string(weight);
-    m_Out << "var " << name << "=D.t(" << JsString(text) << "," << JsString(font) << "," << size << ","
-          << JsString(CanvasColor(record.GetBodyColor(), record.GetBodyTransparency())) << ","
-          << JsString(style) << ").set({x:"
-          << PlainFloat(box.left - ox) << ", y:" << PlainFloat(box.top - oy) << "});\r\n";
+    std::string em;
+    if (shapeFont && shapeFont->GetSizeUnits() == 1)
+        em = "em:1";
+    // The width of "M" at the text's size, as the font draws it here: the
+    // runtime narrows or widens the text to it when the browser's face
+    // differs.
+    if (shapeFont) {
+        auto [known, fresh] = m_C.letterM.try_emplace(shapeFont, 0.0f);
+        if (fresh) {
+            CGlyph m;
+            const platform::LOGFONT log = shapeFont->MakeLogFont();
+            if (m.Load('M', &log, nullptr))
+                known->second = static_cast<float>(m.GetAdvance());
+            else if (const CCharGlyph* glyph = shapeFont->FindGlyph('M'))
+                known->second = glyph->m_fWidth;
+        }
+        const float mw = static_cast<float>(known->second * (static_cast<double>(size) / kGlyphReferenceHeight));
+        if (mw > 0)
+            em += std::string(em.empty() ? "" : ",") + "mw:" + PlainFloat(mw);
+    }
+    // Lines stand as the stage lays them out: a step of the font's line
+    // height at the text's size and spacing.
+    int step = 0;
+    if (shapeFont && shapeFont->GetLineHeight() > 0) {
+        const float spacing = static_cast<float>(d.GetLineSpacing()) / 100.0f;
+        const double k = static_cast<double>(size) / kGlyphReferenceHeight;
+        step = static_cast<int>(spacing * k * shapeFont->GetLineHeight());
+    }
+    const std::string colour = JsString(CanvasColor(record.GetBodyColor(), record.GetBodyTransparency()));
+    const std::string place = ").set({x:" + PlainFloat(box.left - ox) + ", y:" + PlainFloat(box.top - oy) + "});\r\n";
+    // A text script moves the letters one by one: each is an object of its
+    // own, placed as its line sets it.
+    const CEffect* script = d.GetMotionScriptEffectCount() > 0 ? d.GetMotionScriptEffectAt(0) : nullptr;
+    if (script && std::string_view(script->GetRuntimeClass()) == "CMotionScriptHtml5TextParameters") {
+        std::string chars, starts = "0", lines = "0";
+        int count = 0, down = 0;
+        for (std::size_t i = 0; i < text.size();) {
+            std::size_t end = i + 1;
+            while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+                ++end;
+            const std::string c = text.substr(i, end - i);
+            i = end;
+            if (c == "\n") {
+                down += step > 0 ? step : size;
+                starts += "," + std::to_string(count);
+                lines += "," + std::to_string(down);
+            } else if (c.size() > 1 || static_cast<unsigned char>(c[0]) >= 0x20) {
+                chars += (count++ ? "," : "") + JsString(c);
+            }
+        }
+        m_Out << "var " << name << "=D.te([" << chars << "],[" << starts << "],[" << lines << "],"
+              << JsString(font) << "," << size << "," << colour << "," << JsString(style)
+              << (em.empty() ? "" : ",{" + em + "}") << place;
+        return true;
+    }
+    std::string layout = em;
+    // Each line aligned in the box of the widest.
+    const auto* shapeText = dynamic_cast<const CShapeText*>(&d);
+    if (shapeText && shapeText->IsMultiLine()) {
+        if (step > 0)
+            layout += std::string(layout.empty() ? "" : ",") + "lh:" + std::to_string(step);
+        const int alignment = d.GetTextAlignment();
+        if (alignment == 1 || alignment == 2) {
+            const int width = shapeText->GetBoxWidth() > 0 ? shapeText->GetBoxWidth() : box.right - box.left;
+            layout += std::string(layout.empty() ? "" : ",") + "align:" +
+                      JsString(alignment == 1 ? "center" : "right") + ",w:" + std::to_string(width);
+        }
+    }
+    m_Out << "var " << name << "=D.t(" << JsString(text) << "," << JsString(font) << "," << size << "," << colour
+          << "," << JsString(style) << (layout.empty() ? "" : ",{" + layout + "}") << place;
     return true;
 }
 

@@ -18,6 +18,7 @@
 class CEffect;
 class CZevDoc;
 class CZevMovie;
+class CShapeFont;
 class CShapeParent;
 class CSwfSound;
 
@@ -61,6 +62,9 @@ struct TimelineContext {
     std::vector<std::string> preloaded;
     // Definitions the page writes as elements over the canvas.
     std::vector<const CShapeParent*> elements;
+    // The advance of "M" of each font at the outlines' height, 0 when the
+    // font cannot be measured.
+    std::map<const CShapeFont*, float> letterM;
 };
 
 // Writes the timeline of `movie` into the variable `timeline`; offsets are

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <sstream>
@@ -13,6 +14,7 @@
 #include "export/html5/script/Escape.h"
 #include "export/html5/script/TimelineScript.h"
 #include "platform/FileSystem.h"
+#include "render/image/Image.h"
 
 namespace fs = std::filesystem;
 
@@ -395,11 +397,79 @@ std::string AdBannerProblem(const SliderOptions& o)
     return std::string("Width/height of slideshow doesn't comply with Google ad requirements -- ") + kPolicy;
 }
 
-FolderExportResult ExportSlideshowPage(CZevDoc& doc, const std::string& pagePath)
+std::string BulletSpritePng(const SliderOptions& o)
+{
+    if (!o.m_bBullets || o.m_nBulletShape != 1)
+        return {};
+    // Sizes past what a bullet can be make no sprite rather than a huge one.
+    const int w = o.m_nBulletWidth, h2 = w / 2;
+    if (w < 1 || w > 500)
+        return {};
+    render::Image image;
+    if (!render::AllocateImage(image, h2 + 4 * w + 30, 2 * h2 + 12, false))
+        return {};
+    image.bitCount = 32;
+    image.hasAlpha = true;
+    const int alpha = std::min(255, static_cast<int>(o.m_fBulletOpacity * 255));
+    const double border = static_cast<unsigned>(o.m_nBulletBorder) > 100u ? 100.0 : o.m_nBulletBorder;
+    const unsigned fills[4] = {o.m_cBulletNormal, o.m_cBulletActive, o.m_cBulletHover, o.m_cBulletDown};
+    const double r = w / 2.0;
+    constexpr int kSamples = 4;
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            // Coverage of the fill and of the border, four by four samples
+            // a pixel; a pixel lies in one cell at most.
+            int cell = -1;
+            double fill = 0, pen = 0;
+            for (int i = 0; i < 4; ++i) {
+                const double cx = 6 + i * (w + 6) + r, cy = 6 + r;
+                int inFill = 0, inPen = 0;
+                for (int sy = 0; sy < kSamples; ++sy)
+                    for (int sx = 0; sx < kSamples; ++sx) {
+                        const double px = x + (sx + 0.5) / kSamples, py = y + (sy + 0.5) / kSamples;
+                        const double d = std::hypot(px - cx, py - cy);
+                        inFill += d <= r;
+                        inPen += border > 0 && std::fabs(d - r) <= border / 2;
+                    }
+                if (inFill || inPen) {
+                    cell = i;
+                    fill = static_cast<double>(inFill) / (kSamples * kSamples);
+                    pen = static_cast<double>(inPen) / (kSamples * kSamples);
+                    break;
+                }
+            }
+            std::uint32_t argb = 0;
+            if (cell >= 0) {
+                // The border over the fill, both at the bullets' opacity.
+                const double a = alpha / 255.0, af = fill * a, ap = pen * a, out = ap + af * (1 - ap);
+                auto channel = [&](int shift) {
+                    const double f = (fills[cell] >> shift) & 0xFF, b = (o.m_cBulletBorder >> shift) & 0xFF;
+                    return out > 0 ? static_cast<std::uint32_t>(std::lround((b * ap + f * af * (1 - ap)) / out)) : 0u;
+                };
+                // COLORREF red is the low byte.
+                argb = static_cast<std::uint32_t>(std::lround(out * 255)) << 24 | channel(0) << 16 | channel(8) << 8 |
+                       channel(16);
+            }
+            image.pixels[static_cast<std::size_t>(y) * image.width + x] = argb;
+        }
+    }
+    std::string bytes;
+    return render::EncodePng(image, bytes) ? bytes : std::string();
+}
+
+namespace {
+
+// The slider page and what it needs beside it. A preview is one page with
+// its script inside, beside the slides where they are, without the loading
+// overlay, the banner parts, jQuery or the responsive script; the
+// document's settings stay as they are.
+FolderExportResult WriteSlideshow(CZevDoc& doc, const std::string& pagePath, bool preview)
 {
     FolderExportResult result;
     SliderOptions o = doc.m_JssorSlider ? ReadSliderOptions(*doc.m_JssorSlider) : SliderOptions{};
-    o.m_bLoadingScreen = true;
+    o.m_bLoadingScreen = !preview;
+    if (preview)
+        o.m_bResponsive = o.m_bAdBanner = o.m_bUseJQuery = false;
     if (o.m_bAdBanner) {
         result.problem = AdBannerProblem(o);
         if (!result.problem.empty())
@@ -407,7 +477,9 @@ FolderExportResult ExportSlideshowPage(CZevDoc& doc, const std::string& pagePath
     }
     const fs::path page(pagePath);
     const fs::path folder = page.parent_path().empty() ? fs::path(".") : page.parent_path();
-    const CDocumentSettings& s = doc.m_Settings;
+    CDocumentSettings s = doc.m_Settings;
+    if (preview)
+        s.m_nHtml5UseSubdir = s.m_bLoadJavascript = 0;
     std::string subdir;
     std::error_code ec;
     if (s.m_nHtml5UseSubdir == 1 && !s.m_sHtml5Subdir.empty()) {
@@ -462,7 +534,7 @@ FolderExportResult ExportSlideshowPage(CZevDoc& doc, const std::string& pagePath
     }
     // The slide images, beside the page under their relative names.
     const std::string docFolder = doc.GetDocFolder();
-    for (const auto& slide : o.slides) {
+    for (const auto& slide : preview ? std::vector<SliderOptions::Slide>{} : o.slides) {
         std::string rel = slide.image;
         std::replace(rel.begin(), rel.end(), '\\', '/');
         if (!MediaNameProblem(rel).empty())
@@ -488,6 +560,16 @@ FolderExportResult ExportSlideshowPage(CZevDoc& doc, const std::string& pagePath
                 result.missing.push_back("loading5.gif");
         }
     }
+    // Image bullets: their picture, which the page looks for in the folder
+    // of the first slide.
+    if (const std::string sprite = BulletSpritePng(o); !sprite.empty() && !o.slides.empty()) {
+        std::string first = o.slides.front().image;
+        std::replace(first.begin(), first.end(), '\\', '/');
+        if (fs::path(first).is_absolute())
+            first = fs::path(first).lexically_relative(folder).generic_string();
+        if (MediaNameProblem(first).empty())
+            files.emplace_back(folder / fs::path(first).parent_path() / "bullets.png", sprite);
+    }
     for (const auto& [path, bytes] : files) {
         if (const std::string problem = platform::OutputProblem(path); !problem.empty()) {
             result.problem = "cannot write " + path.string() + ": " + problem;
@@ -503,9 +585,39 @@ FolderExportResult ExportSlideshowPage(CZevDoc& doc, const std::string& pagePath
         }
         result.written.push_back(path.string());
     }
-    result.message = s.m_bLoadJavascript ? "Html5 and javascript files saved." : "Html5 file saved.";
+    if (!preview)
+        result.message = s.m_bLoadJavascript ? "Html5 and javascript files saved." : "Html5 file saved.";
     result.ok = true;
     return result;
+}
+
+}  // namespace
+
+FolderExportResult ExportSlideshowPage(CZevDoc& doc, const std::string& pagePath)
+{
+    return WriteSlideshow(doc, pagePath, false);
+}
+
+FolderExportResult PreviewSlideshowPage(CZevDoc& doc, std::string& pagePath)
+{
+    FolderExportResult result;
+    if (!doc.m_JssorSlider || doc.m_JssorSlider->GetItemCount() == 0) {
+        result.problem = "The slideshow has no slides.";
+        return result;
+    }
+    // The page stands where the slides' addresses lead from: the document's
+    // folder, or the first slide's when the document has none.
+    fs::path folder = doc.GetDocFolder();
+    if (folder.empty()) {
+        const SliderOptions o = ReadSliderOptions(*doc.m_JssorSlider);
+        folder = fs::path(o.slides.empty() ? std::string() : o.slides.front().image).parent_path();
+    }
+    if (folder.empty()) {
+        result.problem = "The slideshow's first slide has no folder to preview it in.";
+        return result;
+    }
+    pagePath = (folder / "~test.html").string();
+    return WriteSlideshow(doc, pagePath, true);
 }
 
 }  // namespace html5

@@ -50,8 +50,18 @@ std::string WriteJssorSliderPage(const SliderOptions& options, const SliderReque
 // gif, png or jpeg; a size the ad network does not take); empty when it can.
 std::string AdBannerProblem(const SliderOptions& options);
 
+// The picture of image bullets ("bullets.png"): four circles of the bullet
+// width side by side, in the normal, active, hover and down colours with
+// the border around each; empty when the options draw no image bullets.
+std::string BulletSpritePng(const SliderOptions& options);
+
 // Writes the slider page, its script file when the settings ask for one,
 // and the runtime files beside it.
 FolderExportResult ExportSlideshowPage(CZevDoc& doc, const std::string& pagePath);
+
+// The slider's preview page "~test.html", in the document's folder (else
+// the first slide's), with the runtime and the bullets' picture; its path
+// in `pagePath`. Refused for a slider without slides.
+FolderExportResult PreviewSlideshowPage(CZevDoc& doc, std::string& pagePath);
 
 }  // namespace html5

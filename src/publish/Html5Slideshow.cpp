@@ -1,0 +1,34 @@
+// Preview Slideshow of the HTML5 slideshow style: the slider's own page,
+// opened in the user's browser.
+#include "publish/SwfPublishing.h"
+
+#include "common/Registry.h"
+#include "export/html5/slider/SliderPage.h"
+#include "platform/process/Process.h"
+
+namespace publish {
+
+bool SlideshowStyleSetting()
+{
+    std::uint32_t style = 0;
+    CRegistry().ReadDWord("Software\\Pellwick", "nSkillLevel", style);
+    return style == 6239;
+}
+
+PlayResult PreviewSlideshow(CZevDoc& doc, bool open)
+{
+    PlayResult result;
+    const html5::FolderExportResult page = html5::PreviewSlideshowPage(doc, result.pagePath);
+    if (!page.ok) {
+        result.problem = page.problem;
+        return result;
+    }
+    if (open && !platform::ShellOpen(result.pagePath)) {
+        result.problem = "There is no application associated with this file extension.";
+        return result;
+    }
+    result.ok = true;
+    return result;
+}
+
+}  // namespace publish
