@@ -10,7 +10,11 @@
 #include "model/movie/VKeyFrame.h"
 #include "model/shape/ShapeByFrame.h"
 #include "model/shape/ShapeParent.h"
+#include "model/shape/symbol/ShapeSymbol.h"
+#include "model/shape/symbol/SymbolByFrame.h"
+#include "parameterdialogs.h"
 #include "platform/Messages.h"
+#include "ui/dialogs/ParameterDialogs.h"
 
 namespace {
 
@@ -32,6 +36,14 @@ bool SelectedPointPosition(const CVKeyFrame& frame, float& x, float& y)
         if (record && !record->GetSelectedPointPosition(found, x, y))
             return found != 0;
     return found != 0;
+}
+
+CSwfByFrame* FirstSelectedSwf(const CVKeyFrame& frame)
+{
+    for (ShapeByFrame* record : frame.CurrentShapes())
+        if (auto* swf = dynamic_cast<CSwfByFrame*>(record); swf && swf->IsSelectedEditable())
+            return swf;
+    return nullptr;
 }
 
 ShapeByFrame* FirstSelectedRecord(const CVKeyFrame& frame)
@@ -159,6 +171,28 @@ void CMainFrame::MapShapeDialogCommands()
         if (!record || !record->GetShape())
             return;
         RenameDefinition(*record->GetShape());
+    });
+    // The text a placed SWF movie is loaded with, for every selected one.
+    OnCommandId(ID_SWF_PARAMETERS_PASSED, [this, keyFrame] {
+        CVKeyFrame* frame = keyFrame();
+        CSwfByFrame* first = frame ? FirstSelectedSwf(*frame) : nullptr;
+        auto* definition = first ? dynamic_cast<CShapeSwf*>(first->GetShape()) : nullptr;
+        if (!definition)
+            return;
+        std::string parameters;
+        definition->GetParameters(parameters);
+        ui::CPassParametersDlg dialog(parameters, this);
+        if (dialog.DoModal() != platform::IDOK)
+            return;
+        GetZevDoc()->SetModifiedFlag(1);
+        for (ShapeByFrame* record : frame->CurrentShapes())
+            if (auto* swf = dynamic_cast<CSwfByFrame*>(record))
+                swf->ApplyParameters(dialog.m_Parameters);
+        UpdateTitle();
+    });
+    OnUpdateId(ID_SWF_PARAMETERS_PASSED, [keyFrame](ui::CCmdUI* cmd) {
+        const CVKeyFrame* frame = keyFrame();
+        cmd->Enable(frame && FirstSelectedSwf(*frame));
     });
     OnUpdateId(kRenameShape, [keyFrame](ui::CCmdUI* cmd) {
         const CVKeyFrame* frame = keyFrame();

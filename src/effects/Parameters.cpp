@@ -6,8 +6,35 @@
 
 #include "effects/MotionScriptEffect.h"
 #include "effects/ScriptText.h"
+#include "platform/Messages.h"
+#include "ui/dialogs/ParameterDialogs.h"
 
 namespace effects {
+
+int CParameter::Edit(int isNew)
+{
+    ui::CParameterNameDlg dialog(GetKindLabel(), m_Name, m_Description);
+    if (dialog.DoModal() != platform::IDOK)
+        return 0;
+    const bool changed = dialog.m_Name != m_Name || dialog.m_Description != m_Description;
+    m_Name = dialog.m_Name;
+    m_Description = dialog.m_Description;
+    return changed || isNew ? 1 : 0;
+}
+
+int CNumericParm::Edit(int isNew)
+{
+    ui::CParmNumericName dialog(GetKindLabel(), m_Name, m_Description, m_Min, m_Max);
+    if (dialog.DoModal() != platform::IDOK)
+        return 0;
+    const bool changed = dialog.m_Name != m_Name || dialog.m_Description != m_Description ||
+                         dialog.m_Min != m_Min || dialog.m_Max != m_Max;
+    m_Name = dialog.m_Name;
+    m_Description = dialog.m_Description;
+    m_Min = dialog.m_Min;
+    m_Max = dialog.m_Max;
+    return changed || isNew ? 1 : 0;
+}
 
 void CParameter::CopyTo(CParameter& target) const
 {

@@ -43,6 +43,10 @@ public:
     virtual bool IsGradient() const { return false; }
     virtual bool IsZevFileParameter() const { return false; }
 
+    // The name and description in a dialog captioned with the kind; 1 when
+    // OK changed a text or `isNew` is set, 0 otherwise.
+    virtual int Edit(int isNew);
+
     virtual int RemoveItem(const CCboItem* /*item*/) { return 0; }
     virtual int RemoveItemAt(int /*index*/) { return 1; }
     virtual int GetItemCount() const { return 0; }
@@ -174,6 +178,8 @@ public:
     void SetMaxText(const std::string& text) override { m_Max = text; }
     void SetRangeText(const std::string& min, const std::string& max) override { m_Min = min, m_Max = max; }
     void SetRange(float min, float max) override;
+    // With the minimum and maximum as well.
+    int Edit(int isNew) override;
 
 protected:
     std::string m_Min, m_Max;

@@ -11,6 +11,7 @@
 #include "format/zev/RecordWriter.h"
 #include "model/action/ActionSupport.h"
 #include "model/effect/HeldEffect.h"
+#include "model/font/FontName.h"
 #include "platform/Folders.h"
 
 namespace {
@@ -580,6 +581,52 @@ constexpr int kMessageRow = 3478, kFileRow = 3485;
 
 }  // namespace
 
+namespace {
+
+constexpr effects::ParmLabel kFontRow{3479, "Font"}, kCharSetRow{3483, "Character set"},
+    kFontStyleRow{3484, "Font style"};
+// The platform's fonts take every weight and slant asked for, so each face
+// offers all four.
+const std::vector<std::string> kFontStyles{"Regular", "Italic", "Bold", "Bold Italic"};
+
+// The installed faces sorted by name, read once.
+const std::vector<std::unique_ptr<CFontName>>& SortedFontNames()
+{
+    static const std::vector<std::unique_ptr<CFontName>> names = [] {
+        std::vector<std::unique_ptr<CFontName>> list = BuildInstalledFontNames();
+        std::sort(list.begin(), list.end(),
+                  [](const auto& a, const auto& b) { return a->GetFaceName() < b->GetFaceName(); });
+        return list;
+    }();
+    return names;
+}
+
+const CFontName* FindFontName(const std::string& face)
+{
+    for (const auto& name : SortedFontNames())
+        if (name->GetFaceName() == face)
+            return name.get();
+    return nullptr;
+}
+
+// The character sets the row lists for a face: all of them when it has
+// fewer than two, else all but "OEM/DOS" and "Other".
+std::vector<std::pair<int, std::string>> ListedCharSets(const CFontName& name)
+{
+    std::vector<std::pair<int, std::string>> sets;
+    const int count = name.GetCharSetCount();
+    for (int i = 0; i < count; ++i) {
+        int code = 0;
+        std::string label;
+        name.GetCharSetAt(i, code, label);
+        if (count < 2 || (code != 255 && code != 1))
+            sets.emplace_back(code, label);
+    }
+    return sets;
+}
+
+}  // namespace
+
 void CTextPreloader::BuildParameters()
 {
     auto message = std::make_unique<effects::CTextParm>();
@@ -587,8 +634,29 @@ void CTextPreloader::BuildParameters()
     message->SetName("Text message");
     message->SetValueText(m_Message);
     AddParameter(std::move(message));
+    std::vector<std::string> faces;
+    int selectedFace = 0;
+    for (const auto& name : SortedFontNames()) {
+        if (name->GetFaceName() == m_FontName)
+            selectedFace = static_cast<int>(faces.size());
+        faces.push_back(name->GetFaceName());
+    }
+    AddChoiceRow(kFontRow, faces, selectedFace);
     AddColorValueParm(m_TextColor, 3480);
     AddRangedIntegerParm(m_FontSize, 3481, 6, 50);
+    AddChoiceRow(kFontStyleRow, kFontStyles, (m_FontWeight >= 600 ? 2 : 0) + (m_Italic ? 1 : 0));
+    std::vector<std::string> sets;
+    int selectedSet = 0;
+    if (const CFontName* name = FindFontName(m_FontName)) {
+        for (const auto& [code, label] : ListedCharSets(*name)) {
+            if (code == m_CharSet)
+                selectedSet = static_cast<int>(sets.size());
+            sets.push_back(label);
+        }
+    } else {
+        sets.push_back("Western");
+    }
+    AddChoiceRow(kCharSetRow, sets, selectedSet);
     AddRangedIntegerParm(m_Percent, 3486, 0, 100);
     AddYesNoParm(m_HasBar, 3487);
     AddRangedIntegerParm(m_BarWidth, 3488, 10, 1000);
@@ -605,8 +673,28 @@ void CTextPreloader::ReadParameters(const CMotionScriptParmList& list)
     if (list.GetRowCount() == 0)
         return;
     list.GetValueText(kMessageRow, m_Message);
+    if (list.FindRow(kFontRow.id)) {
+        const int face = ReadInteger(list, kFontRow, -1);
+        const auto& names = SortedFontNames();
+        // A face not installed here shows as the first one; unless another
+        // is picked, the document keeps its own.
+        if (face != 0 || m_FontName.empty() || FindFontName(m_FontName))
+            m_FontName = face >= 0 && face < static_cast<int>(names.size())
+                             ? names[static_cast<size_t>(face)]->GetFaceName()
+                             : std::string();
+    }
     GetColorValue(list, m_TextColor, 3480);
     GetIntegerValue(list, m_FontSize, 3481);
+    if (const int style = ReadInteger(list, kFontStyleRow, -1); style >= 0 && style < 4) {
+        m_FontWeight = style >= 2 ? 700 : 400;
+        m_Italic = style % 2;
+    }
+    // The face's set; a face not installed keeps the one it has.
+    if (const CFontName* name = FindFontName(m_FontName); name && list.FindRow(kCharSetRow.id)) {
+        const auto sets = ListedCharSets(*name);
+        const int set = ReadInteger(list, kCharSetRow, -1);
+        m_CharSet = set >= 0 && set < static_cast<int>(sets.size()) ? sets[static_cast<size_t>(set)].first : 0;
+    }
     GetIntegerValue(list, m_Percent, 3486);
     GetIntegerValue(list, m_HasBar, 3487);
     GetIntegerValue(list, m_BarWidth, 3488);

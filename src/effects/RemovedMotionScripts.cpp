@@ -34,6 +34,8 @@ void RemoveMovieUnusableMotionScripts(CZevDoc& doc, CZevMovie& movie, const std:
                 report.push_back(Where(*shape, clipName) + ", Html5 motion script \"" + html5->GetDisplayName() +
                                  "\" removed");
                 shape->RemoveMotionScriptEffectAt(e);
+                // The document no longer holds what its file does.
+                doc.SetModifiedFlag(1);
             } else if (auto* as3 = dynamic_cast<CMotionScriptAS3Parameters*>(effect); as3 && !as3->LocateLibraryFile()) {
                 report.push_back(Where(*shape, clipName) + ", motion script \"" + as3->GetDisplayName() +
                                  "\" removed due to missing script");

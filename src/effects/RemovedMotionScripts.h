@@ -14,8 +14,8 @@ namespace effects {
 
 // Over every definition of `movie`, its motion scripts from the last to the
 // first: an HTML5 one is removed, and so is one whose script file cannot be
-// found (that one marks the document modified, as the user must pick
-// another). One line per removal is appended to `report`, naming the
+// found; either marks the document modified. One line per removal is
+// appended to `report`, naming the
 // definition, "in" `clipName` when it is not empty, and the script.
 void RemoveMovieUnusableMotionScripts(CZevDoc& doc, CZevMovie& movie, const std::string& clipName,
                                       std::vector<std::string>& report);

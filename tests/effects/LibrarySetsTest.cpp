@@ -93,6 +93,19 @@ TEST_F(EffectDocumentTest, ALibrarySetCutShortStopsTheRead)
     EXPECT_TRUE(named) << m_Messages.LastText();
 }
 
+// A tag no effect kind reads, where an effect may stand, is refused by
+// name: the read stops instead of dropping it.
+TEST_F(EffectDocumentTest, AnUnknownEffectKindIsRefusedByName)
+{
+    const std::string body = MovieRecord(1, 0) + PlainShapeDefinition() +
+                             Lines({"$fai$", "$nk$", "2", "$af$", "0", "$qqx$", "$v$", "1"});
+    EXPECT_EQ(Open(body), 0);
+    bool named = false;
+    for (const auto& shown : m_Messages.shown)
+        named = named || shown.text.find("$qqx$") != std::string::npos;
+    EXPECT_TRUE(named) << m_Messages.LastText();
+}
+
 TEST(LibraryScripts, EveryShippedAs3DefinitionFillsToCodeOurCompilerAccepts)
 {
     platform::ScopedMessageRecorder messages;

@@ -2,12 +2,15 @@
 // user edits, and the readers that take the edited rows back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "effects/MotionScriptEffect.h"
 #include "effects/ParameterRows.h"
 #include "effects/Preloaders.h"
+#include "model/font/FontName.h"
 
 namespace {
 
@@ -326,4 +329,51 @@ TEST(MotionScriptParms, TheGradientBarsGradientRowsShowAndTakeBackTheBands)
     bar.BuildParameters();
     grid.ShowParameters(bar);
     EXPECT_EQ(grid.GetRow(17)->GetValueText(), "#2164195328|0#4278190335|5000#4294967295|10000");
+}
+
+// The text message's font rows: the installed faces by name, the four
+// styles, and the character sets of the chosen face.
+TEST(MotionScriptParms, TheTextMessagePicksItsFontStyleAndCharacterSet)
+{
+    std::vector<std::string> faces;
+    for (const auto& name : BuildInstalledFontNames())
+        if (name->GetCharSetCount() > 0)
+            faces.push_back(name->GetFaceName());
+    std::sort(faces.begin(), faces.end());
+    if (faces.empty())
+        GTEST_SKIP() << "no installed fonts";
+    auto row = [](CTextPreloader& text, const std::string& label) {
+        for (const effects::ParameterRow& r : effects::ListParameterRows(text))
+            if (r.label == label)
+                return r.value;
+        return std::string("(none)");
+    };
+    CTextPreloader text;
+    text.m_FontName = faces.back();
+    text.m_FontWeight = 700;
+    text.m_Italic = 1;
+    EXPECT_EQ(row(text, "Font"), faces.back());
+    EXPECT_EQ(row(text, "Font style"), "Bold Italic");
+    EXPECT_NE(row(text, "Character set"), "(none)");
+
+    std::string error;
+    EXPECT_TRUE(effects::EditParameterRow(text, "Font style", "Regular", error)) << error;
+    EXPECT_EQ(text.m_FontWeight, 400);
+    EXPECT_EQ(text.m_Italic, 0);
+    EXPECT_TRUE(effects::EditParameterRow(text, "Font", faces.front(), error)) << error;
+    EXPECT_EQ(text.m_FontName, faces.front());
+    EXPECT_FALSE(effects::EditParameterRow(text, "Font", "No Such Face Anywhere", error));
+    EXPECT_EQ(text.m_FontName, faces.front());
+
+    // A face that is not installed: the first face shows, and the one set
+    // offered is "Western".
+    CTextPreloader missing;
+    missing.m_FontName = "No Such Face Anywhere";
+    missing.m_CharSet = 128;
+    EXPECT_EQ(row(missing, "Font"), faces.front());
+    EXPECT_EQ(row(missing, "Character set"), "Western");
+    // Another row's edit leaves its face alone.
+    EXPECT_TRUE(effects::EditParameterRow(missing, "Font size", "20", error)) << error;
+    EXPECT_EQ(missing.m_FontName, "No Such Face Anywhere");
+    EXPECT_EQ(missing.m_CharSet, 128);
 }

@@ -51,8 +51,8 @@ protected:
 };
 
 // The main movie and a clip are cleaned, a button's states are not; an
-// available ActionScript 3 script stays; only the missing script marks the
-// document modified.
+// available ActionScript 3 script stays; any removal marks the document
+// modified, since a later save would drop the scripts.
 TEST_F(RemovedMotionScripts, HtmlAndMissingScriptsLeaveEveryClipButButtons)
 {
     NSidedShape* box = Carrier(Main(), "box",
@@ -78,12 +78,19 @@ TEST_F(RemovedMotionScripts, HtmlAndMissingScriptsLeaveEveryClipButButtons)
     EXPECT_EQ(Names(*face), std::vector<std::string>{"Pulse"});
     EXPECT_EQ(m_Doc.IsModified(), 1);
 
-    // Only HTML5 scripts this time: the document stays unmodified.
+    // Only HTML5 scripts this time: the document is modified all the same.
     box->AddMotionScriptEffect(new CMotionScriptHtml5Parameters("Drift"));
     m_Doc.SetModifiedFlag(0);
     report.clear();
     effects::RemoveUnusableMotionScripts(m_Doc, Main(), "Main movie", report);
     EXPECT_EQ(report, std::vector<std::string>{"box in Main movie, Html5 motion script \"Drift\" removed"});
+    EXPECT_EQ(m_Doc.IsModified(), 1);
+
+    // Nothing to remove: nothing changes.
+    m_Doc.SetModifiedFlag(0);
+    report.clear();
+    effects::RemoveUnusableMotionScripts(m_Doc, Main(), "", report);
+    EXPECT_TRUE(report.empty());
     EXPECT_EQ(m_Doc.IsModified(), 0);
 }
 

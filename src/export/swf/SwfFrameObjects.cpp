@@ -72,9 +72,12 @@ const ShapeByFrame* GlyphDrawing(const CTweenShape& t, const CShapeParent& d)
     return holder ? holder->GetCurrentShape() : nullptr;
 }
 
-bool HasScriptedMotion(const CShapeParent& d)
+// A clip whose motion script or 3D effect reaches it by name. Only an
+// ActionScript 3 movie has such scripts; a drawn object whose script no clip
+// tree took over goes out as its plain self.
+bool HasScriptedMotion(const CShapeParent& d, bool as3)
 {
-    return d.GetMotionScriptEffectCount() > 0 || d.Get3dEffectCount() > 0;
+    return as3 && d.IsSprite() && (d.GetMotionScriptEffectCount() > 0 || d.Get3dEffectCount() > 0);
 }
 
 // A name a script can reach the instance by: no blank, a letter first.
@@ -199,7 +202,7 @@ int CSwfMovieWriter::PlanFrameObjects(CZevMovie& movie, BodyState& state, const 
                                     t->IsMasked());
         plan.define.assign(static_cast<size_t>(tweens) + 1, 0);
         plan.place.assign(static_cast<size_t>(tweens) + 1, 0);
-        plan.instanceLike = t->IsSymbolTween() || HasScriptedMotion(*d);
+        plan.instanceLike = t->IsSymbolTween() || HasScriptedMotion(*d, m_As3);
         // A change counts without in-betweens too: the next key frame must
         // place the object again where it moved.
         const bool animated = t->HasChange();
@@ -216,7 +219,7 @@ int CSwfMovieWriter::PlanFrameObjects(CZevMovie& movie, BodyState& state, const 
         auto all = [&](std::vector<int>& codes, int value) { std::fill(codes.begin(), codes.end(), value); };
         const int moveCode = !(geo || colour || fillBitmap) && filtersAnimated ? 17 : 9;
 
-        if (wasPresent && ((HasScriptedMotion(*d) && !t->IsTextTween()) || t->IsComponentTween())) {
+        if (wasPresent && ((HasScriptedMotion(*d, m_As3) && !t->IsTextTween()) || t->IsComponentTween())) {
             plan.notWritten = true;
         } else if (wasPresent && marks.wasStatic && !animated && (!fillBitmap || t->GetStartBodyTransparency() == 0)) {
             plan.notWritten = true;
@@ -290,7 +293,7 @@ int CSwfMovieWriter::PlanFrameObjects(CZevMovie& movie, BodyState& state, const 
             std::string name;
             d->GetName(name);
             const bool namedField = version >= 6 && !m_Doc.m_VarNameIsObjectName;
-            if (HasScriptedMotion(*d)) {
+            if (HasScriptedMotion(*d, m_As3)) {
                 all(plan.place, t->IsTextTween() ? 6 : 10);
                 plan.place[0] = t->IsTextTween() ? 15 : 16;
             } else if (t->IsComponentTween()) {
@@ -504,7 +507,7 @@ int CSwfMovieWriter::DefineObject(BodyState& state, ObjectPlan& plan, int s, int
     d.GetName(name);
     if (t.IsButtonTween() && m_Writer.m_Version >= 6 && IsUsableInstanceName(name) && !IsNameShared(*m_Doc.GetMovie(), name, &d))
         plan.instanceName = name;
-    if (HasScriptedMotion(d) && d.GetCharacterId() != 0) {
+    if (HasScriptedMotion(d, m_As3) && d.GetCharacterId() != 0) {
         // Written as a clip already; the motion script reaches it by name.
         plan.charId = d.GetCharacterId();
         plan.instanceName = MotionScriptInstanceName(*state.movie, d);

@@ -538,9 +538,9 @@ int CSwfMovieWriter::ExportAllSprites(CZevMovie& movie, int& nextId, int a, int 
         const bool shapeList = list == &movie.m_ShapeParents;
         for (int i = 0; i < list->GetSize(); ++i) {
             CShapeParent* s = list->GetAt(i);
-            // An ActionScript 3 movie writes a motion-script clip as a plain
-            // clip until its effect classes exist.
-            if (!s || !s->IsSprite() || (s->GetMotionScriptEffectCount() > 0 && !m_As3))
+            // A motion-script clip goes out as a plain clip: its motion
+            // classes do not exist yet.
+            if (!s || !s->IsSprite())
                 continue;
             if (shapeList && m_Doc.IsAS3() && (s->IsFlvSprite() || s->IsButton()))
                 continue;
