@@ -1,16 +1,12 @@
 #include "publish/SwfExportDriver.h"
 
 #include <algorithm>
-#include <cctype>
-#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <vector>
 
-#include "common/Registry.h"
 #include "document/LibraryItems.h"
 #include "document/ZevDoc.h"
-#include "model/action/Action.h"
 #include "effects/Preloaders.h"
 #include "effects/RemovedMotionScripts.h"
 #include "model/effect/HeldEffect.h"
