@@ -111,7 +111,6 @@ bool EnsureAs3ForClasses(CZevDoc& doc)
     if (answer != platform::IDYES)
         return false;
     doc.m_SwfVersion = 9;
-    doc.OnSwfVersionChanged();
     doc.SetModifiedFlag();
     return true;
 }

@@ -9,6 +9,7 @@
 #include "platform/Resources.h"
 #include "publish/ScriptVersion.h"
 #include "ui/dialogs/AddClipartOptionsDlg.h"
+#include "ui/dialogs/HttpLocalDlg.h"
 #include "ui/dialogs/InfoAskAgain.h"
 
 void CFrameState::PostCommand(int id) { m_Frame.PostCommand(id); }
@@ -72,6 +73,17 @@ void CFrameState::ShowInfoAskAgain(const std::string& key, const std::string& ca
         app.SetNumberSetting(key.c_str(), 1);
 }
 
+void CFrameState::WarnLocalHttpLinks()
+{
+    CZevApp& app = m_Frame.GetApp();
+    if (app.GetNumberSetting("bDontAskLocalHttp", 0))
+        return;
+    CHttpLocalDlg box(&m_Frame);
+    box.DoModal();
+    if (box.m_bDontDisplayAgain)
+        app.SetNumberSetting("bDontAskLocalHttp", 1);
+}
+
 bool CFrameState::ConvertMovieToAS3()
 {
     CZevDoc* doc = m_Frame.GetZevDoc();
@@ -85,7 +97,6 @@ bool CFrameState::ConvertMovieToAS3()
     if (!doc->ConfirmScriptVersionChange(old < 0 ? 8 : old, 9))
         return false;
     doc->m_SwfVersion = 9;
-    doc->OnSwfVersionChanged();
     const std::string removed = publish::ConvertScriptsForVersionChange(*doc, old, 9);
     publish::ShowRemovedAS1Code(removed, &m_Frame);
     doc->SetModifiedFlag();

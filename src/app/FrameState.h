@@ -22,6 +22,7 @@ public:
     int AskAddOptions(int templateId, int captionId) override;
     void ShowInfoAskAgain(const std::string& key, const std::string& caption, const std::string& text) override;
     bool ConvertMovieToAS3() override;
+    void WarnLocalHttpLinks() override;
 
 private:
     CMainFrame& m_Frame;

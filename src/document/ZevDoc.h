@@ -652,10 +652,13 @@ public:
     static int VersionOfChoice(int index);
     int ConfirmExportVersionChange(int oldIndex, int newIndex);
     int ConfirmScriptVersionChange(int oldVersion, int newVersion);
-    // Rebuilds the built-in class table when the setting crossed 9 and 10.
-    void OnSwfVersionChanged();
-    // Shows the local playback warning when a web link needs it.
+    // Before a final export for player 8 or later with local playback
+    // security: the user is told when the movie links to web pages, which
+    // such a movie cannot open.
     void WarnLocalHttpLinks(int version);
+    // True when an action of the movie or of a clip nested in it (frame or
+    // object actions) goes to a web address ("http:" or "https:").
+    static bool RefersToWebPages(const CZevMovie& movie);
 
     // Feature scans over a movie and the movies nested in it.
     int ScanHtmlTextFields(CZevMovie* movie);
@@ -715,16 +718,11 @@ public:
         std::function<bool(CExportSwf&, CShapeBitmap&, int)> bitmap;
     };
     MediaWriters m_MediaWriters;
-    // Called by OnSwfVersionChanged with the level (9 or 10) the built-in
-    // class table must now be built for.
-    std::function<void(int)> m_RebuildClassTable;
     // The player the compiled actions of the movie tree need: 7, 6, or 0
     // when any will do. The script compiler knows; the SWF export installs it.
     std::function<int(CZevDoc&)> m_ActionVersionProbe;
     // The exporter's target version: -1 until an export begins.
     int m_SwfTargetVersion = -1;
-    // The level the built-in class table was last built for (0: not built).
-    int m_ClassTableLevel = 0;
     int m_LeadingFrames = 0;
     // A one-key-frame main movie stops in its frame, and is padded to three
     // frames ending in a stop.

@@ -3,12 +3,15 @@
 // a version change crosses between ActionScript 1/2 and 3, and the merged
 // fonts, sounds and bitmaps written once for the whole file.
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "document/ZevDoc.h"
+#include "model/MainFrameState.h"
+#include "model/action/Action.h"
 #include "model/bitmap/ShapeBitmap.h"
 #include "model/effect/Effect.h"
 #include "model/font/ShapeFont.h"
@@ -540,21 +543,45 @@ int CZevDoc::ConfirmScriptVersionChange(int oldVersion, int newVersion)
     return 1;
 }
 
-void CZevDoc::OnSwfVersionChanged()
+namespace {
+
+bool IsWebAddress(const CAction* action)
 {
-    const bool rebuild = (m_ClassTableLevel == 9 && m_SwfVersion > 9) || (m_ClassTableLevel == 10 && m_SwfVersion == 9);
-    if (!rebuild)
-        return;
-    m_ClassTableLevel = m_SwfVersion > 9 ? 10 : 9;
-    if (m_RebuildClassTable)
-        m_RebuildClassTable(m_ClassTableLevel);
+    if (!action || !action->HasTargetOrUrl())
+        return false;
+    std::string url;
+    action->GetText(url);
+    std::transform(url.begin(), url.end(), url.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return url.rfind("http:", 0) == 0 || url.rfind("https:", 0) == 0;
+}
+
+}  // namespace
+
+bool CZevDoc::RefersToWebPages(const CZevMovie& movie)
+{
+    bool found = false;
+    movie_tree::ForEachMovie(
+        movie,
+        [&found](CZevMovie& m) {
+            for (int k = 0; !found && k < m.GetKeyFrameCount(); ++k)
+                if (const CVKeyFrame* frame = m.m_KeyFrames.GetAt(k))
+                    for (int a = 0; !found && a < frame->GetActionCount(); ++a)
+                        found = IsWebAddress(frame->GetActionAt(a));
+            for (int d = 0; !found && d < m.m_ShapeParents.GetSize(); ++d)
+                if (const CShapeParent* object = m.m_ShapeParents.GetAt(d))
+                    for (int a = 0; !found && a < object->GetActionCount(); ++a)
+                        found = IsWebAddress(object->GetActionAt(a));
+        },
+        false);
+    return found;
 }
 
 void CZevDoc::WarnLocalHttpLinks(int version)
 {
-    // Web links are found in URL actions and media items, which do not exist
-    // yet; "http:" and "https:" targets will both count.
-    (void)version;
+    if (version < 8 || m_LocalPlaybackSecurity != 0 || !GetMovie() || !RefersToWebPages(*GetMovie()))
+        return;
+    GetMainFrameState().WarnLocalHttpLinks();
 }
 
 // ---- Merged media ----

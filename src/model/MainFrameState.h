@@ -285,6 +285,11 @@ public:
         m_InfoNotes.push_back(text);
     }
     std::vector<std::string> m_InfoNotes;
+    // The notice that web links will not open under local playback security
+    // (before a final SWF export). The window shows it unless the user asked
+    // not to see it again; without a window it is a plain message.
+    virtual void WarnLocalHttpLinks();
+    int m_LocalHttpWarnings = 0;
 };
 
 // The state the model uses; never null.

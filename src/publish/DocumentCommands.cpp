@@ -18,6 +18,7 @@
 #include "publish/PageText.h"
 #include "publish/ScriptVersion.h"
 #include "publish/SwfExportDriver.h"
+#include "publish/SwfStatistics.h"
 #include "publish/SwfPublishing.h"
 #include "ui/Wnd.h"
 #include "ui/dialogs/ImportDialogs.h"
@@ -299,10 +300,13 @@ void CDocumentCommands::ShowSwfStatistics()
         ShowProblem(result.problem);
         return;
     }
-    platform::AfxMessageBox("SWF file size: " + std::to_string((size + 1023) / 1024) + " KB (" +
-                                std::to_string(size) + " bytes), " + std::to_string(result.frameCount) +
-                                " frames, player version " + std::to_string(result.version) + ".",
-                            platform::MB_OK | platform::MB_ICONINFORMATION);
+    SwfMeasure measure;
+    measure.soundBytes = result.soundBytes;
+    measure.imageBytes = result.imageBytes;
+    measure.scriptBytes = result.scriptBytes;
+    measure.uncompressedLength = result.uncompressedLength;
+    measure.fileSize = ec ? 0 : static_cast<long long>(size);
+    CSwfStatisticsDlg(*Document(), measure, m_Window).DoModal();
 }
 
 SwfExportOptions CDocumentCommands::ExportOptions() const

@@ -103,23 +103,29 @@ ExportSettings ReadExportSettings(const CZevDoc& doc)
     return s;
 }
 
+std::string ChangeExportVersion(CZevDoc& doc, int chosen, bool* changed)
+{
+    const int old = doc.m_SwfVersion;
+    // Automatic stays as the document had it, whichever automatic it was.
+    const bool moved = !(chosen == -1 && old < 0) && chosen != old;
+    if (changed)
+        *changed = moved;
+    if (!moved)
+        return {};
+    doc.m_SwfVersion = chosen;
+    return ConvertScriptsForVersionChange(doc, old, chosen);
+}
+
 bool ApplyExportSettings(CZevDoc& doc, const ExportSettings& s, std::string* removedCode)
 {
     doc.m_JpegQuality = ParseJpegQuality(s.jpegQuality);
     if (s.skinQualityIndex >= 0 && s.skinQualityIndex < static_cast<int>(std::size(kSkinQualities)))
         doc.m_AdvancedJpegQuality = kSkinQualities[s.skinQualityIndex];
     doc.m_WavBits = std::clamp(s.wavBitsIndex, 0, 3) + 2;
-    const int old = doc.m_SwfVersion;
-    // Automatic stays as the document had it, whichever automatic it was.
-    const int chosen = VersionOfIndex(s.versionIndex);
-    const bool changed = !(chosen == -1 && old < 0) && chosen != old;
-    if (changed) {
-        doc.m_SwfVersion = chosen;
-        doc.OnSwfVersionChanged();
-        std::string report = ConvertScriptsForVersionChange(doc, old, chosen);
-        if (removedCode)
-            *removedCode = std::move(report);
-    }
+    bool changed = false;
+    std::string report = ChangeExportVersion(doc, VersionOfIndex(s.versionIndex), &changed);
+    if (removedCode)
+        *removedCode = std::move(report);
     doc.m_LoadFirst = s.placementIndex == 0 ? 1 : 0;
     doc.m_Loop = s.loop;
     doc.m_VarNameIsObjectName = s.varNameIsObjectName;

@@ -47,6 +47,12 @@ int VersionOfIndex(int index);
 int IndexOfVersion(int version);
 
 ExportSettings ReadExportSettings(const CZevDoc& doc);
+// Sets the document's player version (-1 automatic, 5 to 10): what depends
+// on it is rebuilt and the scripts are converted when it crosses between
+// ActionScript 1/2 and 3. Answers the report of removed code; `changed` says
+// whether the version moved.
+std::string ChangeExportVersion(CZevDoc& doc, int chosen, bool* changed = nullptr);
+
 // Stores the window's choices in the document and marks it modified. A
 // version change rebuilds what depends on it and converts the scripts when it
 // crosses between ActionScript 1/2 and 3, leaving the report of removed code

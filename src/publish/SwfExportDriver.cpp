@@ -1,16 +1,12 @@
 #include "publish/SwfExportDriver.h"
 
 #include <algorithm>
-#include <cctype>
-#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <vector>
 
-#include "common/Registry.h"
 #include "document/LibraryItems.h"
 #include "document/ZevDoc.h"
-#include "model/action/Action.h"
 #include "effects/Preloaders.h"
 #include "effects/RemovedMotionScripts.h"
 #include "model/effect/HeldEffect.h"
@@ -55,22 +51,6 @@ bool PurgeTree(CZevMovie& movie)
     return ok;
 }
 
-bool IsWebAddress(std::string_view url)
-{
-    auto starts = [url](std::string_view prefix) {
-        if (url.size() < prefix.size())
-            return false;
-        for (std::size_t i = 0; i < prefix.size(); ++i)
-            if (std::tolower(static_cast<unsigned char>(url[i])) != prefix[i])
-                return false;
-        return true;
-    };
-    return starts("http:") || starts("https:") || starts("www.");
-}
-
-constexpr const char* kSettingsKey = "Software\\Pellwick";
-constexpr const char* kNoHttpLocalWarning = "bNoHttpLocalWarning";
-
 }  // namespace
 
 bool PurgeMovieTreeForExport(CZevDoc& doc, CZevMovie& movie)
@@ -88,40 +68,6 @@ bool PurgeMovieTreeForExport(CZevDoc& doc, CZevMovie& movie)
                 ok = PurgeTree(*held) && ok;
         }
     return PurgeTree(movie) && ok;
-}
-
-bool RefersToWebPages(const CZevMovie& movie)
-{
-    bool found = false;
-    movie_tree::ForEachMovie(movie, [&found](CZevMovie& m) {
-        for (int k = 0; !found && k < m.GetKeyFrameCount(); ++k) {
-            const CVKeyFrame* frame = m.m_KeyFrames.GetAt(k);
-            for (int a = 0; frame && !found && a < frame->GetActionCount(); ++a) {
-                const CAction* action = frame->GetActionAt(a);
-                std::string url;
-                if (action && action->HasTargetOrUrl())
-                    action->GetText(url);
-                found = IsWebAddress(url);
-            }
-        }
-    });
-    return found;
-}
-
-void WarnWebLinksWithLocalSecurity(CZevDoc& doc, int version)
-{
-    std::uint32_t dontShow = 0;
-    CRegistry().ReadDWord(kSettingsKey, kNoHttpLocalWarning, dontShow);
-    if (dontShow || version < 8 || doc.m_LocalPlaybackSecurity != 0 || !doc.GetMovie() ||
-        !RefersToWebPages(*doc.GetMovie()))
-        return;
-    const int answer = platform::AfxMessageBox(
-        "Your animation references web pages in other domains (e.g., http://). Exporting as Flash 8/9 with Local "
-        "Playback Security set to Local may cause these pages not to display. Change the file security to Network "
-        "in File > Export Settings.\n\nShow this message again?",
-        platform::MB_YESNO | platform::MB_ICONINFORMATION);
-    if (answer == platform::IDNO)
-        CRegistry().WriteDWord(kSettingsKey, kNoHttpLocalWarning, 1);
 }
 
 std::string MeasuringExportPath()
@@ -192,7 +138,7 @@ SwfExportResult ExportSwfAS2(CZevDoc& doc, const std::string& path, int finalExp
         PurgeMovieTreeForExport(doc, *movie);
         doc.CheckGotoTargets(*movie, platform::LoadString(IDS_MAIN_MOVIE));
         if (writeToPath)
-            WarnWebLinksWithLocalSecurity(doc, doc.GetExportFlashVersion());
+            doc.WarnLocalHttpLinks(doc.GetExportFlashVersion());
     }
     const std::string destination = writeToPath ? path : MeasuringExportPath();
     // The document keeps its preloader as read; the writer asks the kind.

@@ -28,13 +28,6 @@ int MainFrameCount(const CZevMovie& movie);
 // has been shown; that timeline is left as it was from there on).
 bool PurgeMovieTreeForExport(CZevDoc& doc, CZevMovie& movie);
 
-// True when an action of the movie or of a movie nested in it goes to a web
-// address ("http:", "https:" or "www.").
-bool RefersToWebPages(const CZevMovie& movie);
-// A final export for player 8 or later with local playback security cannot
-// reach such pages: the user is told, unless asked before not to be.
-void WarnWebLinksWithLocalSecurity(CZevDoc& doc, int version);
-
 // The finished file of an export not written to a user path.
 std::string MeasuringExportPath();
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "addoptions.h"
+#include "exportnotices.h"
 #include "app/MainFrame.h"
 #include "document/ZevDoc.h"
 #include "model/action/ActionKinds.h"
@@ -14,6 +15,7 @@
 #include "model/shape/ShapeParent.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DialogDriver.h"
+#include "publish/SwfExportDriver.h"
 #include "removedcode.h"
 #include "resource.h"
 
@@ -108,6 +110,49 @@ TEST_F(FrameStateTest, ANoteTheUserSilencedIsNotShownAgain)
     DialogDriver quiet;  // any dialog now would be unexpected
     GetMainFrameState().ShowInfoAskAgain("bDontImportSwfAgain", "Import SWF as Object", "Mind the tweens.");
     EXPECT_TRUE(quiet.Failures().empty()) << quiet.Failures().front();
+}
+
+TEST_F(FrameStateTest, AFinalExportWithAWebLinkWarnsUntilTheUserSaysNotAgain)
+{
+    doc.GetKeyFrame(0)->AddAction(new CGetURL("http://example.com/", "_blank"));
+    doc.m_SwfVersion = 8;
+    doc.m_LocalPlaybackSecurity = 0;
+    const std::string movie = (scratch.Path() / "links.swf").string();
+    {
+        DialogDriver driver;
+        driver.ExpectDialog(IDD_HTTP_LOCAL, [](HWND dialog) {
+            ClickButton(Item(dialog, IDC_DONT_DISPLAY_AGAIN));
+            ClickButton(Item(dialog, IDOK));
+        });
+        EXPECT_TRUE(publish::ExportSwf(doc, movie, 1, 1).ok);
+        EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+    }
+    EXPECT_TRUE(std::filesystem::file_size(movie) > 0);
+    EXPECT_EQ(app.GetNumberSetting("bDontAskLocalHttp", 0), 1);
+    uint32_t stored = 0;
+    EXPECT_TRUE(registry.ReadDWord(kSettingsKey, "bDontAskLocalHttp", stored));
+    EXPECT_EQ(stored, 1u);
+    DialogDriver quiet;  // the user said not again
+    EXPECT_TRUE(publish::ExportSwf(doc, movie, 1, 1).ok);
+    EXPECT_TRUE(quiet.Failures().empty()) << quiet.Failures().front();
+}
+
+TEST_F(FrameStateTest, TheWebLinkNoticeClosedWithoutTheBoxComesBack)
+{
+    doc.GetKeyFrame(0)->AddAction(new CGetURL("http://example.com/", "_blank"));
+    doc.m_SwfVersion = 9;
+    for (int round = 0; round < 2; ++round) {
+        DialogDriver driver;
+        int shown = 0;
+        driver.ExpectDialog(IDD_HTTP_LOCAL, [&shown](HWND dialog) {
+            ++shown;
+            ClickButton(Item(dialog, IDOK));
+        });
+        doc.WarnLocalHttpLinks(doc.GetExportFlashVersion());
+        EXPECT_EQ(shown, 1) << "round " << round;
+        EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+    }
+    EXPECT_EQ(app.GetNumberSetting("bDontAskLocalHttp", 0), 0);
 }
 
 TEST_F(FrameStateTest, SwitchingToActionScript3AsksThenRemovesTheOldCodeAndShowsIt)

@@ -196,18 +196,57 @@ TEST_F(ExportVersion, AScriptVersionChangeAlwaysAsks)
     EXPECT_EQ(m_Messages.shown.size(), 1u);
 }
 
-TEST_F(ExportVersion, TheClassTableIsRebuiltOnlyAcrossNineAndTen)
+TEST_F(ExportVersion, WebLinksUnderLocalSecurityAreWarnedOfFromPlayerEight)
 {
-    std::vector<int> rebuilt;
-    m_Doc.m_RebuildClassTable = [&](int level) { rebuilt.push_back(level); };
-    m_Doc.m_ClassTableLevel = 10;
-    m_Doc.m_SwfVersion = 8;
-    m_Doc.OnSwfVersionChanged();
-    m_Doc.m_SwfVersion = 9;
-    m_Doc.OnSwfVersionChanged();
-    m_Doc.m_SwfVersion = 10;
-    m_Doc.OnSwfVersionChanged();
-    EXPECT_EQ(rebuilt, (std::vector<int>{9, 10}));
+    enum Where { FrameAction, ButtonAction, NestedClipFrame };
+    const struct {
+        const char* url;
+        Where where;
+        int version;
+        int security;  // 0 local, 1 network
+        int warned;
+    } cases[] = {
+        {"http://example.com/", FrameAction, 8, 0, 1},
+        {"HTTPS://example.com/", ButtonAction, 9, 0, 1},
+        {"http://example.com/", NestedClipFrame, 10, 0, 1},
+        {"http://example.com/", FrameAction, 7, 0, 0},
+        {"http://example.com/", FrameAction, 8, 1, 0},
+        {"page.html", ButtonAction, 8, 0, 0},
+        {"www.example.com", FrameAction, 8, 0, 0},  // the player opens that as a file
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.url) + " " + std::to_string(c.where) + " v" + std::to_string(c.version));
+        CZevDoc doc;
+        doc.m_Defaults.m_ObjectLibrary = 0;
+        doc.m_ComponentsLoaded = 1;
+        CDocumentHost* previous = SetDocumentHost(&doc);
+        EXPECT_EQ(doc.OnNewDocument(), 1);
+        CZevMovie& main = *doc.GetMovie();
+        if (c.where == FrameAction) {
+            main.GetKeyFrame(0)->AddAction(new CGetURL(c.url, "_blank"));
+        } else if (c.where == ButtonAction) {
+            auto* button = new CShapeButton("Go");
+            button->InitMovie(doc);
+            EXPECT_TRUE(button->AddAction(new CBtnGetURL(c.url, "_blank")));
+            main.AddShapeParent(button);
+        } else {
+            auto* clip = new CShapeSprite("C");
+            clip->InitMovie(doc);
+            clip->GetMovie()->AddKeyFrame(CVKeyFrame::CreateEmpty());
+            clip->GetMovie()->GetKeyFrame(0)->AddAction(new CGetURL(c.url, "_blank"));
+            main.AddShapeParent(clip);
+        }
+        doc.m_LocalPlaybackSecurity = c.security;
+        CScopedMainFrameState state;
+        const size_t before = m_Messages.shown.size();
+        doc.WarnLocalHttpLinks(c.version);
+        EXPECT_EQ(state.m_LocalHttpWarnings, c.warned);
+        // Without a window the notice is a plain message.
+        EXPECT_EQ(m_Messages.shown.size(), before + static_cast<size_t>(c.warned));
+        if (c.warned)
+            EXPECT_NE(m_Messages.LastText().find("Change the file security to Network"), std::string::npos);
+        SetDocumentHost(previous);
+    }
 }
 
 TEST_F(ExportVersion, MergedMediaTakeConsecutiveIdsWrittenOnce)
@@ -268,6 +307,24 @@ protected:
         return result;
     }
 };
+
+TEST_F(ScriptVersion, AMoveBetweenPlayersNineAndTenHoldsFromTheNextExport)
+{
+    // The class tables are built for each export at its version: nothing
+    // from an export at 10 lingers into one at 9.
+    const std::string script = "var v:Vector.<int> = new Vector.<int>();\nv.push(1);\ntrace(v.length);";
+    m_Doc.m_SwfVersion = 10;
+    SwfExportResult ten = ExportWithFrameScript(script);
+    EXPECT_TRUE(ten.ok) << ten.problem;
+    EXPECT_EQ(ten.version, 10);
+    m_Doc.GetKeyFrame(0)->RemoveActionAt(0);
+    m_Doc.m_SwfVersion = 9;
+    SwfExportResult nine = ExportWithFrameScript(script);
+    EXPECT_FALSE(nine.ok) << "vectors are a player 10 class";
+    m_Doc.GetKeyFrame(0)->RemoveActionAt(0);
+    m_Doc.m_SwfVersion = 10;
+    EXPECT_TRUE(ExportWithFrameScript(script).ok);
+}
 
 TEST_F(ScriptVersion, AScriptNeedingALaterPlayerRaisesAnOpenVersion)
 {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "PublishFixture.h"
@@ -17,6 +18,10 @@
 #include "publish/DocumentCommands.h"
 #include "publish/EmbedCode.h"
 #include "publish/SwfExportDriver.h"
+#include "publish/SwfStatistics.h"
+#include "model/action/ActionKinds.h"
+#include "resource.h"
+#include "swfstatistics.h"
 #include "importdialogs.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DialogDriver.h"
@@ -179,13 +184,78 @@ TEST_F(DocumentCommands, CapturesAndStatistics)
     m_Commands.ExportFrameCaptures();
     EXPECT_EQ(m_Messages.LastText(), "File extension is not supported.");
 
-    m_Commands.ShowSwfStatistics();
-    EXPECT_NE(m_Messages.LastText().find(" bytes), 7 frames"), std::string::npos) << m_Messages.LastText();
-    EXPECT_FALSE(fs::exists(publish::MeasuringExportPath()));
-
     m_Doc.m_Loop = 0;
     m_Commands.ToggleLoop();
     EXPECT_EQ(m_Doc.m_Loop, 1);
+}
+
+TEST(SwfStatistics, ThePartsAreScaledByTheCompressionRatio)
+{
+    const struct {
+        long long sound, image, script, uncompressed, file;
+        publish::SwfSizeParts parts;
+    } cases[] = {
+        {20000, 10000, 2000, 80000, 40000, {10, 5, 1, 24, 40}},
+        // Counted parts beyond the file: no vectors, the total of the rest.
+        {60000, 30000, 10000, 80000, 80000, {60, 30, 10, 0, 100}},
+        {0, 0, 0, 0, 0, {0, 0, 0, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        const publish::SwfSizeParts p = publish::DivideSwfSize(c.sound, c.image, c.script, c.uncompressed, c.file);
+        EXPECT_EQ((std::vector<int>{p.sound, p.jpeg, p.scripts, p.vectors, p.total}),
+                  (std::vector<int>{c.parts.sound, c.parts.jpeg, c.parts.scripts, c.parts.vectors, c.parts.total}))
+            << c.sound << " " << c.uncompressed << " " << c.file;
+    }
+}
+
+TEST_F(DocumentCommands, StatisticsShowTheMeasuredPartsAndChangeTheVersion)
+{
+    BuildMovingDocument();
+    std::string script;
+    for (int i = 0; i < 200; ++i)
+        script += "var line" + std::to_string(i) + " = \"a frame script long enough to weigh " + std::to_string(i) + "\";\n";
+    m_Doc.GetKeyFrame(0)->AddAction(new CActionScripting(script));
+    m_Doc.m_CompressSwf = 1;
+
+    std::map<int, std::string> shown;
+    std::string versionAfter;
+    bool preloaderChangeEnabled = true;
+    platform::DialogDriver driver;
+    driver.ExpectDialog(IDD_SWF_STATISTICS,
+                        std::vector<platform::DialogDriver::Script>{
+                            [&](platform::HWND dialog) {
+                                for (int id : {IDC_STAT_SOUND, IDC_STAT_JPEG, IDC_STAT_SCRIPTS, IDC_STAT_VECTORS,
+                                               IDC_STAT_TOTAL, IDC_STAT_PRELOADER, IDC_STAT_VERSION})
+                                    shown[id] = platform::GetWindowText(platform::GetDlgItem(dialog, id));
+                                preloaderChangeEnabled =
+                                    platform::IsWindowEnabled(platform::GetDlgItem(dialog, IDC_STAT_CHANGE_PRELOADER));
+                                platform::ClickButton(platform::GetDlgItem(dialog, IDC_STAT_CHANGE_VERSION));
+                            },
+                            [&](platform::HWND dialog) {
+                                versionAfter = platform::GetWindowText(platform::GetDlgItem(dialog, IDC_STAT_VERSION));
+                                platform::SendMessage(dialog, platform::WM_COMMAND, platform::IDCANCEL, 0);
+                            }});
+    driver.ExpectDialog(IDD_FLASH_VERSION, [](platform::HWND dialog) {
+        platform::SelectListItem(platform::GetDlgItem(dialog, IDC_FLASH_VERSION_LIST), 3);  // "7 - ActionScript 1.0"
+        platform::ClickButton(platform::GetDlgItem(dialog, platform::IDOK));
+    });
+    const int versionBefore = m_Doc.GetExportFlashVersion();
+    m_Commands.ShowSwfStatistics();
+    EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+    EXPECT_FALSE(fs::exists(publish::MeasuringExportPath()));
+
+    auto number = [&](int id) { return std::stoi(shown[id]); };
+    // The script weighs something even compressed; sound and images are none.
+    EXPECT_GT(number(IDC_STAT_SCRIPTS), 0);
+    EXPECT_EQ(number(IDC_STAT_SOUND), 0);
+    EXPECT_EQ(number(IDC_STAT_JPEG), 0);
+    EXPECT_EQ(number(IDC_STAT_TOTAL),
+              number(IDC_STAT_SOUND) + number(IDC_STAT_JPEG) + number(IDC_STAT_SCRIPTS) + number(IDC_STAT_VECTORS));
+    EXPECT_EQ(shown[IDC_STAT_PRELOADER], "No");
+    EXPECT_FALSE(preloaderChangeEnabled);
+    EXPECT_EQ(shown[IDC_STAT_VERSION], std::to_string(versionBefore));
+    EXPECT_EQ(versionAfter, "7");
+    EXPECT_EQ(m_Doc.m_SwfVersion, 7);
 }
 
 TEST_F(DocumentCommands, ScenesAreRenamedAndDeleted)

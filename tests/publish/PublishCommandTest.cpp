@@ -171,7 +171,7 @@ TEST_F(PublishDriver, AFinalExportTidiesLibraryClipsOnlyScriptsReach)
     EXPECT_EQ(unnamed->GetShapeParentCount(), 1);
 }
 
-TEST_F(PublishDriver, WebLinksWithLocalSecurityAreWarnedOfUntilTheUserDeclines)
+TEST_F(PublishDriver, WebLinksWithLocalSecurityAreWarnedOfInFinalExportsOnly)
 {
     BuildMovingDocument();
     platform::RegistryStore store;
@@ -199,11 +199,9 @@ TEST_F(PublishDriver, WebLinksWithLocalSecurityAreWarnedOfUntilTheUserDeclines)
     ASSERT_TRUE(publish::ExportSwf(m_Doc, out, 1, 1).ok);
     EXPECT_EQ(warnings(), 0);
     m_Doc.m_LocalPlaybackSecurity = 0;
-    m_Messages.Answer(platform::IDYES);
     ASSERT_TRUE(publish::ExportSwf(m_Doc, out, 1, 1).ok);
     EXPECT_EQ(warnings(), 1);
-    m_Messages.Answer(platform::IDNO);
-    ASSERT_TRUE(publish::ExportSwf(m_Doc, out, 1, 1).ok);
+    // Without a window there is no "Don't display again" to silence it.
     ASSERT_TRUE(publish::ExportSwf(m_Doc, out, 1, 1).ok);
     EXPECT_EQ(warnings(), 2);
 }

@@ -397,6 +397,10 @@ SwfExportResult ExportSwfMovie(CZevDoc& doc, const std::string& destination, con
     writer.PatchFrameCount(body.m_MainShowFrames + preloaderFrames);
     result.frameCount = body.m_MainShowFrames + preloaderFrames;
     result.skipped = body.m_Skipped;
+    result.soundBytes = writer.m_SoundBytes;
+    result.imageBytes = writer.m_BitmapBytes;
+    result.scriptBytes = writer.m_ScriptBytes;
+    result.uncompressedLength = writer.GetFilePosition();
     if (!writer.Finish(destination)) {
         writer.Abort(1);
         result.problem = "the SWF file could not be written";

@@ -48,6 +48,11 @@ struct SwfExportResult {
     std::map<std::string, int> skipped;
     // Why the export failed, when it did.
     std::string problem;
+    // What the file is made of, in bytes before compression.
+    long long soundBytes = 0;
+    long long imageBytes = 0;
+    long long scriptBytes = 0;
+    long long uncompressedLength = 0;
 };
 
 // A skin style of the media players: its name, its skin image files and

@@ -98,6 +98,7 @@ int CSwfActionWriter::CompileScript(const std::string& text, ScriptMode mode, CE
 {
     bool generated = false;
     std::string report;
+    const int start = writer.GetFilePosition();
     {
         // The compiler's own message is shown again below with the object
         // and event it belongs to.
@@ -127,8 +128,10 @@ int CSwfActionWriter::CompileScript(const std::string& text, ScriptMode mode, CE
         for (const auto& message : heard.shown)
             report += (report.empty() ? "" : "\r\n") + message.text;
     }
-    if (generated && !writer.m_ErrorShown)
+    if (generated && !writer.m_ErrorShown) {
+        m_Writer.m_ScriptBytes += writer.GetFilePosition() - start;
         return 1;
+    }
     if (!m_Failed) {
         const std::string where = m_Where.empty() ? std::string("a script") : m_Where;
         platform::AfxMessageBox("The script of " + where + " does not compile.\r\n\r\n" +

@@ -1,0 +1,15 @@
+// "SWF File Statistics": how the exported file's size divides.
+#pragma once
+#define IDD_SWF_STATISTICS 380
+#define IDC_STAT_SOUND 1283
+#define IDC_STAT_JPEG 1284
+#define IDC_STAT_TOTAL 1285
+#define IDC_STAT_VECTORS 1286
+#define IDC_STAT_PRELOADER 1354
+#define IDC_STAT_SCRIPTS 1396
+#define IDC_STAT_VERSION 1620
+#define IDC_STAT_CHANGE_VERSION 1621
+#define IDC_STAT_CHANGE_PRELOADER 1622
+#define IDC_STAT_DEFAULT 1182
+#define IDS_PRELOADER_YES 2284
+#define IDS_PRELOADER_NO 2285
