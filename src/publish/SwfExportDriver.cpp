@@ -73,7 +73,7 @@ constexpr const char* kNoHttpLocalWarning = "bNoHttpLocalWarning";
 
 }  // namespace
 
-bool PurgeMovieTreeForExport(CZevDoc& doc, CZevMovie& movie)
+bool PurgeMovieTree(CZevDoc& doc, CZevMovie& movie)
 {
     bool ok = true;
     if (&movie == doc.GetMovie())
@@ -189,7 +189,7 @@ SwfExportResult ExportSwfAS2(CZevDoc& doc, const std::string& path, int finalExp
         return result;
     }
     if (finalExport) {
-        PurgeMovieTreeForExport(doc, *movie);
+        PurgeMovieTree(doc, *movie);
         doc.CheckGotoTargets(*movie, platform::LoadString(IDS_MAIN_MOVIE));
         if (writeToPath)
             WarnWebLinksWithLocalSecurity(doc, doc.GetExportFlashVersion());
