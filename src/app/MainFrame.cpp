@@ -35,6 +35,7 @@
 #include "timeline/MovieOverviewDlg.h"
 #include "timeline/SceneDialogs.h"
 #include "timeline/ScenesDlg.h"
+#include "ui/dialogs/OnionSkinningDlg.h"
 #include "timeline/ScoreDlg.h"
 #include "timeline/SingleStep.h"
 #include "ui/ScreenPrompts.h"
@@ -673,6 +674,8 @@ void CMainFrame::MapCommands()
         CRenameScene dialog(initial, this);
         return dialog.DoModal() == ui::IDOK ? dialog.m_strName : std::string();
     });
+    m_pDocumentCommands->SetAskOnionSkinning(
+        [this](int& on, int& before, int& after) { return AskOnionSkinning(on, before, after, this); });
     m_pDocumentCommands->SetClassSearch([this] { return m_App.ClassSearch(); });
     m_pDocumentCommands->SetStoreMovieDefaults([this](int width, int height, int rate) {
         // New documents start from them; they are written with the settings on exit.

@@ -361,12 +361,12 @@ private:
     // File > Import of drawings (MainFrameImport.cpp).
     void MapImportCommands();
     void MapSceneListCommands();
-    // After the scene list's commands: the stage shows the current scene's
-    // first frame and the lists follow.
-    void AfterScenesChanged();
     bool PreTranslateSceneLists(platform::MSG* msg);
     void SceneListsIdle();
 public:
+    // After the scene commands: the stage shows the current scene's first
+    // frame and the lists follow.
+    void AfterScenesChanged();
     // Imports a drawing into the current key frame as one undo step; false
     // when nothing came in.
     bool ImportVectorFile(const std::string& path, bool svgOnly);

@@ -82,6 +82,7 @@ const Entry kEntries[] = {
     {"Edit > Undo History...", 32918, kAll},
     {"Edit > Redo History...", 32919, kAll},
     {"Edit > Edit Text...", 32905, kAll},
+    {"Edit > Clear Edit Buffer", 33255, kAll},
 
     {"Views > Score/Timeline...\tShift+F3", 638, kAdvanced | kHtml5 | kJQuery},
     {"Views > Movie Overview...\tAlt+F3", 33150, kAdvanced | kHtml5 | kJQuery},
@@ -256,6 +257,7 @@ const Entry kEntries[] = {
     {"Movie > Scenes > Rename Scene...", 33202, kAdvanced | kBasic},
     {"Movie > Scenes > Delete Scene", 33201, kAdvanced | kBasic},
     {"Movie > Background Color...", 1055, kAdvanced | kBasic},
+    {"Movie > Background Image...", 32896, kAdvanced | kBasic},
     {"Movie > Movie Width/Height...", 269, kAdvanced | kBasic},
     {"Movie > Movie Speed...", 268, kAdvanced | kBasic},
 
@@ -293,6 +295,7 @@ const Entry kEntries[] = {
     {"Options > Reposition Movie Frame...", 33078, kAdvanced | kHtml5},
     {"Options > ", 0, kAll},
     {"Options > Antialiased Rendering", ID_ANTIALIAS, kAll},
+    {"Options > Onion Skinning...", 32961, kAll},
     {"Options > View Bones Joints", 633, kAdvanced},
     {"Options > Wire Frame Rendering", 32939, kAll},
     {"Options > ", 0, kAll},

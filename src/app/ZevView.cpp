@@ -212,6 +212,9 @@ void CZevView::DrawFrame()
     s.grid = editing.m_bGrid && editing.m_GridSize >= 1.0f ? 1 : 0;
     s.gridSpacing = static_cast<int>(editing.m_GridSize);
     s.playing = m_Frame.IsPlayerRunning() ? 1 : 0;
+    s.onionSkin = doc->m_OnionSkin;
+    s.onionBefore = doc->m_OnionBefore;
+    s.onionAfter = doc->m_OnionAfter;
     s.scrollOffset = IntPoint{m_Scroll.x, m_Scroll.y};
     int key = 0, step = 0;
     if (!LocateFrame(movie, m_Frame.GetTimelineFrame(), key, step)) {

@@ -150,6 +150,9 @@ public:
     // After an open: every timeline whose frames disagree with its levels
     // gets its levels rebuilt from the frames.
     void RebuildInconsistentLevels();
+    // Files of version 79 kept the definitions' reference points in window
+    // pixels; they become stage coordinates of the window as it is now.
+    void ConvertShapePoints();
     void StartUp();
     // Reads the built-in component file into the library once.
     int LoadComponentFile();
@@ -810,6 +813,11 @@ public:
     CDibSurface m_TraceSurface;
     int m_TraceImageX = 0;
     int m_TraceImageY = 0;
+    // Onion skinning: key frames before and after the current one drawn
+    // faded on the stage.
+    int m_OnionSkin = 0;
+    int m_OnionBefore = 2;
+    int m_OnionAfter = 2;
     // 1 when loaded or no image is set, 0 when the file cannot be used.
     int LoadBackgroundImage();
     void ReleaseBackgroundImage();

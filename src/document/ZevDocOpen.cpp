@@ -9,6 +9,7 @@
 #include "document/file/ZevFile.h"
 #include "model/holder/CurrentMovieGuard.h"
 #include "model/holder/ZevMovieHolder.h"
+#include "model/movie/MovieTree.h"
 #include "model/movie/ZevMovie.h"
 #include "model/scene/Scene.h"
 #include "model/shape/ShapeParent.h"
@@ -211,6 +212,9 @@ int CZevDoc::ReadOpenedFile(CZevFile& reader, bool existed)
     m_Reading.m_LoadedVersion = m_FileVersion;
 
     RebuildInconsistentLevels();
+    // The version just read.
+    if (m_PreviousLoadedVersion == 79)
+        ConvertShapePoints();
 
     if (HasDuplicateInstanceNames())
         document::ShowDocString(IDS_DUPLICATE_INSTANCE_NAMES);
@@ -249,4 +253,10 @@ void CZevDoc::RebuildInconsistentLevels()
                 if (CZevMovie* held = definition->GetMovie(); held && seen.insert(held).second)
                     stack.push_back(held);
     }
+}
+
+void CZevDoc::ConvertShapePoints()
+{
+    if (m_MainMovie)
+        movie_tree::ForEachMovie(*m_MainMovie, [](CZevMovie& movie) { movie.ConvertReferencePoints(); }, false);
 }

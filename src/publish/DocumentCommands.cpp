@@ -1,5 +1,7 @@
 #include "publish/DocumentCommands.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -13,6 +15,7 @@
 #include "platform/Messages.h"
 #include "common/Registry.h"
 #include "publish/ExportSettings.h"
+#include "publish/ImagePosition.h"
 #include "publish/FrameCapture.h"
 #include "publish/MovieSettings.h"
 #include "publish/PageText.h"
@@ -65,6 +68,14 @@ bool CDocumentCommands::Enabled(EnableRule rule) const
     const CZevDoc* doc = Document();
     if (rule == EnableRule::Always)
         return doc != nullptr;
+    if (rule == EnableRule::NoSymbolIdle)
+        return doc && !m_Host.IsPlaying() && !m_Host.IsBonesMode() && doc->CurrentMovie().m_ExportsInline == 0;
+    if (rule == EnableRule::EditBufferFull) {
+        if (!doc || m_Host.IsPlaying() || m_Host.IsBonesMode())
+            return false;
+        const CZevMovie& movie = doc->CurrentMovie();
+        return movie.m_BufferShapes.GetSize() > 0 || movie.m_BufferKeyFrames.GetSize() > 0;
+    }
     if (!doc || m_Host.IsPlaying() || m_Host.IsBonesMode())
         return false;
     const CZevMovie& current = doc->CurrentMovie();
@@ -419,6 +430,59 @@ void CDocumentCommands::RenameScene()
     m_Host.StageChanged();
 }
 
+void CDocumentCommands::ClearEditBuffer()
+{
+    CZevDoc* doc = Document();
+    if (!doc)
+        return;
+    CZevMovie& movie = doc->CurrentMovie();
+    movie.UnshareAllSnapshots();
+    movie.TrimGlyphHolderHistories();
+    doc->ClearModificationLists();
+    if (CZevMovie* main = doc->GetMovie())
+        PurgeMovieTree(*doc, *main);
+}
+
+void CDocumentCommands::EditBackgroundImage()
+{
+    if (!Guard(true, true))
+        return;
+    CZevDoc& doc = *Document();
+    // The positions are shown from the stage's top-left corner, a line lower.
+    constexpr int kOffsetX = 0, kOffsetY = 1;
+    CImagePosition dialog(
+        doc, doc.m_BackgroundImagePath, doc.m_BackgroundImageX + kOffsetX, doc.m_BackgroundImageY + kOffsetY,
+        doc.m_Quality, kOffsetX, kOffsetY,
+        [this] { return m_Ask ? m_Ask("Import Image Graphic", std::string()) : std::string(); }, m_Window);
+    if (dialog.DoModal() != ui::IDOK)
+        return;
+    doc.SetModifiedFlag(1);
+    const std::string before = doc.m_BackgroundImagePath;
+    doc.m_BackgroundImagePath = dialog.m_strPath;
+    doc.m_BackgroundImageX = dialog.m_nLeft - kOffsetX;
+    doc.m_BackgroundImageY = dialog.m_nTop - kOffsetY;
+    doc.m_Quality = std::min(95, std::atoi(dialog.m_strQuality.c_str()));
+    if (doc.m_BackgroundImagePath.empty())
+        doc.ReleaseBackgroundImage();
+    else if (doc.m_BackgroundImagePath != before)
+        doc.LoadBackgroundImage();
+    m_Host.StageChanged();
+}
+
+void CDocumentCommands::EditOnionSkinning()
+{
+    if (!Guard(true, true) || !m_AskOnionSkinning)
+        return;
+    CZevDoc& doc = *Document();
+    int on = doc.m_OnionSkin, before = doc.m_OnionBefore, after = doc.m_OnionAfter;
+    if (!m_AskOnionSkinning(on, before, after))
+        return;
+    doc.m_OnionSkin = on;
+    doc.m_OnionBefore = before;
+    doc.m_OnionAfter = after;
+    m_Host.StageChanged();
+}
+
 void CDocumentCommands::Map(ui::CWnd& window)
 {
     m_Window = &window;
@@ -445,6 +509,8 @@ void CDocumentCommands::Map(ui::CWnd& window)
         {kCmdRenameScene, &CDocumentCommands::RenameScene, EnableRule::MainTimelineIdle},
         {kCmdMovieSize, &CDocumentCommands::ChangeMovieSize, EnableRule::MainTimelineIdle},
         {kCmdMovieSpeed, &CDocumentCommands::ChangeMovieSpeed, EnableRule::MainTimelineIdle},
+        {kCmdClearEditBuffer, &CDocumentCommands::ClearEditBuffer, EnableRule::EditBufferFull},
+        {kCmdBackgroundImage, &CDocumentCommands::EditBackgroundImage, EnableRule::MainTimelineIdle},
     };
     for (const Entry& e : kEntries) {
         window.OnCommandId(e.id, [this, run = e.run] { (this->*run)(); });
@@ -467,6 +533,11 @@ void CDocumentCommands::Map(ui::CWnd& window)
     });
     window.OnCommandId(kCmdClearTraceImage, [this] { ClearTraceImage(); });
     window.OnUpdateId(kCmdClearTraceImage, [this](ui::CCmdUI* ui) { ui->Enable(Enabled(EnableRule::Always)); });
+    window.OnCommandId(kCmdOnionSkinning, [this] { EditOnionSkinning(); });
+    window.OnUpdateId(kCmdOnionSkinning, [this](ui::CCmdUI* ui) {
+        ui->Enable(Enabled(EnableRule::NoSymbolIdle));
+        ui->SetCheck(Document() && Document()->m_OnionSkin ? 1 : 0);
+    });
     window.OnCommandId(kCmdLoopMovie, [this] { ToggleLoop(); });
     window.OnUpdateId(kCmdLoopMovie, [this](ui::CCmdUI* ui) {
         const CZevDoc* doc = Document();

@@ -47,6 +47,9 @@ enum : unsigned {
     kCmdMovieSize = 269,
     kCmdTraceImage = 32866,
     kCmdClearTraceImage = 32870,
+    kCmdClearEditBuffer = 33255,
+    kCmdOnionSkinning = 32961,
+    kCmdBackgroundImage = 32896,
 };
 
 // When a command is offered, over the window's state.
@@ -57,6 +60,10 @@ enum class EnableRule {
     // As MainTimelineIdle; in an ActionScript 3 document also while a clip
     // is edited, which then plays alone.
     PlayIdle,
+    // Something cut or copied, not playing, no bone mode.
+    EditBufferFull,
+    // Not playing, no symbol edited in place, no bone mode.
+    NoSymbolIdle,
 };
 
 class CDocumentCommands {
@@ -119,6 +126,18 @@ public:
     // trace, centred on the canvas; "Clear Image" removes it.
     void DisplayTraceImage();
     void ClearTraceImage();
+    // "Clear Edit Buffer": the current timeline's cut and copied frames and
+    // objects go, with the undo states that only they kept alive, and
+    // definitions nothing uses any more are purged over the whole movie.
+    void ClearEditBuffer();
+    // "Background Image...": the picture behind the movie, its place and
+    // JPEG quality; an emptied path drops the picture, a new one loads.
+    void EditBackgroundImage();
+    // "Onion Skinning...": the settings window; OK keeps them and redraws.
+    void EditOnionSkinning();
+    // Shows the onion-skinning window; false when cancelled.
+    using AskOnionSkinning = std::function<bool(int& on, int& before, int& after)>;
+    void SetAskOnionSkinning(AskOnionSkinning ask) { m_AskOnionSkinning = std::move(ask); }
 
     // Scenes of the main timeline: a new one after the last (made current,
     // with one blank key frame), the current one deleted with its key
@@ -145,6 +164,7 @@ private:
     CEditingHost& m_Host;
     AskText m_Ask;
     AskText m_AskSceneName;
+    AskOnionSkinning m_AskOnionSkinning;
     std::function<CClassPathSearch()> m_ClassSearch;
     StoreMovieDefaults m_StoreMovieDefaults;
     ui::CWnd* m_Window = nullptr;

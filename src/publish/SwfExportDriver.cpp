@@ -53,7 +53,7 @@ bool PurgeTree(CZevMovie& movie)
 
 }  // namespace
 
-bool PurgeMovieTreeForExport(CZevDoc& doc, CZevMovie& movie)
+bool PurgeMovieTree(CZevDoc& doc, CZevMovie& movie)
 {
     bool ok = true;
     if (&movie == doc.GetMovie())
@@ -135,7 +135,7 @@ SwfExportResult ExportSwfAS2(CZevDoc& doc, const std::string& path, int finalExp
         return result;
     }
     if (finalExport) {
-        PurgeMovieTreeForExport(doc, *movie);
+        PurgeMovieTree(doc, *movie);
         doc.CheckGotoTargets(*movie, platform::LoadString(IDS_MAIN_MOVIE));
         if (writeToPath)
             doc.WarnLocalHttpLinks(doc.GetExportFlashVersion());

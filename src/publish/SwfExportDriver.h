@@ -20,13 +20,13 @@ inline constexpr int kMaxSwfFrames = 16000;
 // default when it has none) plus 1. Frame groups count nothing.
 int MainFrameCount(const CZevMovie& movie);
 
-// Before a final export: every timeline of the movie's tree (clips of
+// Before a final export and after the edit buffer is emptied: every timeline of the movie's tree (clips of
 // definitions and symbol glyphs, each once) drops the definitions and media
 // nothing uses any more. Started at the main movie, the library clips only
 // scripts reach (by linkage name, or by exported class in an ActionScript 3
 // document) are tidied first. False when a use count is damaged (the message
 // has been shown; that timeline is left as it was from there on).
-bool PurgeMovieTreeForExport(CZevDoc& doc, CZevMovie& movie);
+bool PurgeMovieTree(CZevDoc& doc, CZevMovie& movie);
 
 // The finished file of an export not written to a user path.
 std::string MeasuringExportPath();

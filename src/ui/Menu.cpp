@@ -297,7 +297,7 @@ void EnsurePopupClass()
         RegisterWindowClass(kPopupClass, PopupProc);
 }
 
-HWND CreatePopupWindow(Popup& popup, POINT at, POINT flip, HWND owner)
+HWND CreatePopupWindow(Popup& popup, POINT at, POINT flip, HWND owner, bool rightAlign = false)
 {
     EnsurePopupClass();
     HFONT font = reinterpret_cast<HFONT>(SendMessage(owner, WM_GETFONT, 0, 0));
@@ -316,11 +316,13 @@ HWND CreatePopupWindow(Popup& popup, POINT at, POINT flip, HWND owner)
         width = std::max(width, w);
     }
     const int height = popup.ItemTop(popup.menu->GetMenuItemCount()) + kMargin;
+    const RECT work = GetWorkArea();
+    if (rightAlign)
+        at.x = std::max(at.x - width, static_cast<int>(work.left));
     // Kept on the screen: where it does not fit right of or below `at` it
     // ends at `flip` instead, so a pop-up menu has the pointer at a corner
     // and the release of the click that opened it lands on no item; moved
     // in where neither side fits.
-    const RECT work = GetWorkArea();
     if (at.x + width > work.right)
         at.x = flip.x - width >= work.left ? flip.x - width : std::max(work.left, work.right - width);
     if (at.y + height > work.bottom)
@@ -349,15 +351,15 @@ struct TrackResult {
 
 // Runs a cascade of drop-downs from `root` until a command is chosen or the
 // menu is left; `bar` (may be null) is the menu bar it hangs from.
-TrackResult RunMenu(CMenu& root, POINT at, HWND owner, CMenuBar* bar, bool selectFirst)
+TrackResult RunMenu(CMenu& root, POINT at, HWND owner, CMenuBar* bar, bool selectFirst, bool rightAlign = false)
 {
     TrackResult result;
     std::vector<std::unique_ptr<Popup>> stack;
-    auto open = [&](CMenu& menu, POINT where, POINT flip) {
+    auto open = [&](CMenu& menu, POINT where, POINT flip, bool alignRight = false) {
         SendMessage(owner, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(&menu), 0);
         auto popup = std::make_unique<Popup>();
         popup->menu = &menu;
-        if (!CreatePopupWindow(*popup, where, flip, owner))
+        if (!CreatePopupWindow(*popup, where, flip, owner, alignRight))
             return false;
         stack.push_back(std::move(popup));
         SetCapture(stack.back()->hwnd);
@@ -394,7 +396,7 @@ TrackResult RunMenu(CMenu& root, POINT at, HWND owner, CMenuBar* bar, bool selec
         result.command = item.id;
         return true;
     };
-    if (!open(root, at, at))
+    if (!open(root, at, at, rightAlign))
         return result;
     if (selectFirst)
         stack.back()->Step(+1);
@@ -542,7 +544,7 @@ TrackResult RunMenu(CMenu& root, POINT at, HWND owner, CMenuBar* bar, bool selec
 
 int TrackPopupMenu(CMenu& menu, UINT flags, POINT screen, HWND owner)
 {
-    const TrackResult result = RunMenu(menu, screen, owner, nullptr, false);
+    const TrackResult result = RunMenu(menu, screen, owner, nullptr, false, (flags & TPM_RIGHTALIGN) != 0);
     if (flags & TPM_RETURNCMD)
         return static_cast<int>(result.command);
     if (result.command)

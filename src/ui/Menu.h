@@ -28,6 +28,8 @@ enum : UINT {
     WM_INITMENUPOPUP = 0x0117,
     // TrackPopupMenu: answer the chosen command instead of posting it.
     TPM_RETURNCMD = 0x100,
+    // TrackPopupMenu: the menu's right edge at the point instead of its left.
+    TPM_RIGHTALIGN = 0x8,
 };
 
 class CMenu {

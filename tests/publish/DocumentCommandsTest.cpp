@@ -23,6 +23,9 @@
 #include "resource.h"
 #include "swfstatistics.h"
 #include "importdialogs.h"
+#include "imageposition.h"
+#include "onionskin.h"
+#include "ui/dialogs/OnionSkinningDlg.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DialogDriver.h"
 #include "platform/ui/Window.h"
@@ -396,4 +399,125 @@ TEST_F(DocumentCommands, TraceImageIsShownCentredAndCleared)
     m_Commands.DisplayTraceImage();
     EXPECT_EQ(m_Doc.m_TraceImageShown, 0);
     EXPECT_EQ(m_Messages.LastText(), "File extension is not supported.");
+}
+
+TEST_F(DocumentCommands, ClearEditBufferEmptiesItAndPurgesWhatOnlyItKept)
+{
+    BuildMovingDocument();
+    ui::CWnd window;
+    m_Commands.Map(window);
+    auto enabled = [&window] {
+        ui::CCmdUI state;
+        state.m_nID = publish::kCmdClearEditBuffer;
+        window.OnCmdMsg(publish::kCmdClearEditBuffer, ui::CN_UPDATE_COMMAND_UI, &state);
+        return state.m_bEnabled;
+    };
+    EXPECT_FALSE(enabled()) << "nothing cut or copied";
+
+    // A cut object: its definition lives on through the buffer alone.
+    const int definitions = Main().GetShapeParentCount();
+    NSidedShape* cut = Definition(Main(), "cut");
+    Main().m_BufferShapes.Add(new NSidedByFrame(cut, 0x123456, 0, 0, 1));
+    EXPECT_TRUE(enabled());
+    m_Host.m_Playing = true;
+    EXPECT_FALSE(enabled());
+    m_Host.m_Playing = false;
+
+    window.OnCmdMsg(publish::kCmdClearEditBuffer, ui::CN_COMMAND, nullptr);
+    EXPECT_EQ(Main().m_BufferShapes.GetSize(), 0);
+    ASSERT_EQ(Main().GetShapeParentCount(), definitions);
+    for (int i = 0; i < definitions; ++i)
+        EXPECT_NE(Main().GetShapeParent(i)->Name(), "cut");
+    EXPECT_FALSE(enabled());
+}
+
+TEST_F(DocumentCommands, OnionSkinningIsSwitchedOnWithItsCountsAndCancelKeepsThem)
+{
+    platform::DialogDriver driver;
+    m_Commands.SetAskOnionSkinning(
+        [](int& on, int& before, int& after) { return AskOnionSkinning(on, before, after, nullptr); });
+    m_Doc.m_OnionBefore = 2;
+    m_Doc.m_OnionAfter = 3;
+    driver.ExpectDialog(IDD_ONION_SKINNING, [](platform::HWND d) {
+        const platform::HWND before = platform::GetDlgItem(d, IDC_ONION_BEFORE);
+        const platform::HWND after = platform::GetDlgItem(d, IDC_ONION_AFTER);
+        EXPECT_EQ(platform::GetWindowText(before), "2");
+        EXPECT_EQ(platform::GetWindowText(after), "3");
+        // The counts wait for the switch.
+        EXPECT_FALSE(platform::IsWindowEnabled(before));
+        platform::ClickButton(platform::GetDlgItem(d, IDC_ONION_ON));
+        EXPECT_TRUE(platform::IsWindowEnabled(before));
+        // A count never goes below 0.
+        platform::SetWindowText(before, "-4");
+        platform::SendMessage(d, platform::WM_COMMAND, platform::MAKEWPARAM(IDC_ONION_BEFORE, platform::EN_CHANGE),
+                              reinterpret_cast<platform::LPARAM>(before));
+        EXPECT_EQ(platform::GetWindowText(before), "0");
+        platform::SetWindowText(after, "7");
+        platform::ClickButton(platform::GetDlgItem(d, ui::IDOK));
+    });
+    m_Commands.EditOnionSkinning();
+    EXPECT_EQ(m_Doc.m_OnionSkin, 1);
+    EXPECT_EQ(m_Doc.m_OnionBefore, 0);
+    EXPECT_EQ(m_Doc.m_OnionAfter, 7);
+
+    driver.ExpectDialog(IDD_ONION_SKINNING, [](platform::HWND d) {
+        platform::SetWindowText(platform::GetDlgItem(d, IDC_ONION_AFTER), "1");
+        platform::InjectKey(platform::VK_ESCAPE);
+    });
+    m_Commands.EditOnionSkinning();
+    EXPECT_EQ(m_Doc.m_OnionAfter, 7);
+
+    // Nothing while the movie plays.
+    m_Host.m_Playing = true;
+    m_Commands.EditOnionSkinning();
+    EXPECT_EQ(driver.Failures(), std::vector<std::string>{});
+    platform::ResetWindowLayer();
+}
+
+// The background picture is chosen with "...", centred, kept with its place
+// and a quality of at most 95; Clear and OK drop it again.
+TEST_F(DocumentCommands, BackgroundImageIsChosenPlacedAndCleared)
+{
+    const fs::path picture = m_Folder / "back.png";
+    if (RunShell("convert -size 100x60 xc:blue '" + picture.string() + "'").exitCode != 0)
+        GTEST_SKIP() << "ImageMagick convert is not available";
+    platform::DialogDriver driver;
+    m_Answers = {picture.string()};
+    driver.ExpectDialog(IDD_IMAGE_POSITION, [](platform::HWND d) {
+        auto text = [d](int id) { return platform::GetWindowText(platform::GetDlgItem(d, id)); };
+        EXPECT_EQ(text(IDC_IMAGE_PATH), "");
+        EXPECT_EQ(text(IDC_IMAGE_LEFT), "0");
+        platform::ClickButton(platform::GetDlgItem(d, IDC_IMAGE_BROWSE));
+        EXPECT_NE(text(IDC_IMAGE_PATH).find("back.png"), std::string::npos);
+        EXPECT_EQ(text(IDC_IMAGE_LEFT), std::to_string((638 - 100) / 2 - 15));
+        EXPECT_EQ(text(IDC_IMAGE_TOP), std::to_string((406 - 60) / 2 + 2));
+        platform::SetWindowText(platform::GetDlgItem(d, IDC_IMAGE_QUALITY), "120");
+        platform::ClickButton(platform::GetDlgItem(d, ui::IDOK));
+    });
+    m_Commands.EditBackgroundImage();
+    ASSERT_EQ(m_Asked.size(), 1u);
+    EXPECT_EQ(m_Asked[0], "Import Image Graphic | ");
+    EXPECT_NE(m_Doc.m_BackgroundImagePath.find("back.png"), std::string::npos);
+    EXPECT_EQ(m_Doc.m_BackgroundImageX, (638 - 100) / 2 - 15);
+    EXPECT_EQ(m_Doc.m_BackgroundImageY, (406 - 60) / 2 + 1);
+    EXPECT_EQ(m_Doc.m_Quality, 95);
+    EXPECT_EQ(m_Doc.m_BackgroundImageLoaded, 1) << m_Messages.LastText();
+    EXPECT_TRUE(m_Doc.IsModified());
+
+    // A place outside -1000..1000 is refused and the window stays.
+    driver.ExpectDialog(IDD_IMAGE_POSITION, [](platform::HWND d) {
+        platform::SetWindowText(platform::GetDlgItem(d, IDC_IMAGE_LEFT), "1500");
+        platform::ClickButton(platform::GetDlgItem(d, ui::IDOK));
+        EXPECT_TRUE(platform::IsWindow(d));
+        platform::ClickButton(platform::GetDlgItem(d, IDC_IMAGE_CLEAR));
+        EXPECT_EQ(platform::GetWindowText(platform::GetDlgItem(d, IDC_IMAGE_LEFT)), "0");
+        platform::ClickButton(platform::GetDlgItem(d, ui::IDOK));
+    });
+    driver.ExpectMessage("between -1000 and 1000", platform::IDOK);
+    m_Commands.EditBackgroundImage();
+    EXPECT_EQ(m_Doc.m_BackgroundImagePath, "");
+    EXPECT_EQ(m_Doc.m_BackgroundImageLoaded, 0);
+    EXPECT_EQ(m_Doc.m_BackgroundImageX, 0);
+    EXPECT_EQ(driver.Failures(), std::vector<std::string>{});
+    platform::ResetWindowLayer();
 }

@@ -647,6 +647,7 @@ void DropZoomMenu(CMainFrame& frame)
 }  // namespace
 
 void MapBarCommands(CMainFrame& frame) {
+    MapSceneButtonCommands(frame);
     frame.OnCommandId(ID_NAV_PLAY, [&frame] { DropDownFromButton(frame, ID_NAV_PLAY, PlayMenuOf(frame.GetSkillLevel())); });
     frame.OnCommandId(ID_NAV_ADD_FRAME, [&frame] { DropDownFromButton(frame, ID_NAV_ADD_FRAME, kAddFrameMenu); });
     for (platform::UINT id : {ID_NAV_PLAY, ID_NAV_ADD_FRAME})

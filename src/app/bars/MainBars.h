@@ -106,3 +106,5 @@ private:
 
 // The bars' commands in the main window's command map.
 void MapBarCommands(CMainFrame& frame);
+// The navigation bar's scene button and Change Scene.
+void MapSceneButtonCommands(CMainFrame& frame);

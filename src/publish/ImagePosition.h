@@ -1,0 +1,45 @@
+// "Background Image": the picture drawn behind the movie, where it sits and
+// the JPEG quality it is published with.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "objectlist/gradient/ColorSample.h"
+#include "ui/Wnd.h"
+
+class CZevDoc;
+
+class CImagePosition : public ui::CDialog {
+public:
+    // Asks for a picture file to open; empty when cancelled.
+    using AskPicture = std::function<std::string()>;
+
+    // `offsetX`, `offsetY`: the stage's offset that `left` and `top` already
+    // carry; a picture chosen here is centred with it.
+    CImagePosition(CZevDoc& doc, const std::string& path, int left, int top, int quality, int offsetX, int offsetY,
+                   AskPicture ask, ui::CWnd* parent = nullptr);
+
+    std::string m_strPath;
+    int m_nLeft;
+    int m_nTop;
+    std::string m_strQuality;
+
+    static constexpr int kLimit = 1000;
+
+protected:
+    void DoDataExchange(ui::CDataExchange* dx) override;
+    bool OnInitDialog() override;
+    bool OnCommand(platform::WPARAM wParam, platform::LPARAM lParam) override;
+
+private:
+    void Browse();
+    void Clear();
+    void ShowPositions();
+
+    CZevDoc& m_Doc;
+    int m_nOffsetX;
+    int m_nOffsetY;
+    AskPicture m_Ask;
+    objectlist::CBitmapSample m_Preview;
+};
