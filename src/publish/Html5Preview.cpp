@@ -3,10 +3,10 @@
 #include "publish/SwfPublishing.h"
 
 #include <filesystem>
+#include <utility>
 
 #include "common/Registry.h"
 #include "export/html5/page/PreviewPage.h"
-#include "platform/process/Process.h"
 
 namespace publish {
 
@@ -25,12 +25,7 @@ PlayResult PlayHtml5Page(CZevDoc& doc, bool open)
         return result;
     }
     result.pagePath = (std::filesystem::path(folder) / "~test.html").string();
-    if (open && !platform::ShellOpen(result.pagePath)) {
-        result.problem = "There is no application associated with this file extension.";
-        return result;
-    }
-    result.ok = true;
-    return result;
+    return OpenWrittenPage(std::move(result), open);
 }
 
 }  // namespace publish

@@ -2,9 +2,10 @@
 // opened in the user's browser.
 #include "publish/SwfPublishing.h"
 
+#include <utility>
+
 #include "common/Registry.h"
 #include "export/html5/slider/SliderPage.h"
-#include "platform/process/Process.h"
 
 namespace publish {
 
@@ -23,12 +24,7 @@ PlayResult PreviewSlideshow(CZevDoc& doc, bool open)
         result.problem = page.problem;
         return result;
     }
-    if (open && !platform::ShellOpen(result.pagePath)) {
-        result.problem = "There is no application associated with this file extension.";
-        return result;
-    }
-    result.ok = true;
-    return result;
+    return OpenWrittenPage(std::move(result), open);
 }
 
 }  // namespace publish

@@ -1,6 +1,7 @@
 #include "publish/SwfPublishing.h"
 
 #include <filesystem>
+#include <utility>
 
 #include "common/Registry.h"
 #include "document/ZevDoc.h"
@@ -184,6 +185,11 @@ PlayResult PlayInBrowser(CZevDoc& doc, bool open, const SwfExportOptions& option
         result.problem = problem + "\nCould not create the file";
         return result;
     }
+    return OpenWrittenPage(std::move(result), open);
+}
+
+PlayResult OpenWrittenPage(PlayResult result, bool open)
+{
     if (open && !platform::ShellOpen(result.pagePath)) {
         result.problem = "There is no application associated with this file extension.";
         return result;

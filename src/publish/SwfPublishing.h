@@ -57,6 +57,10 @@ struct PlayResult {
     SwfExportResult exported;
 };
 
+// A written page, opened in the browser when `open`: the result is ok unless
+// nothing would open it.
+PlayResult OpenWrittenPage(PlayResult result, bool open);
+
 // The user-interface style of the "nSkillLevel" setting is one of the two
 // HTML5 styles, whose movies play as HTML5 pages.
 bool Html5StyleSetting();

@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "../common/ScratchFolder.h"
+#include "app/MainFrame.h"
 #include "app/ZevApp.h"
+#include "document/ZevDoc.h"
 #include "common/Registry.h"
 #include "platform/Messages.h"
 #include "platform/RegistryStore.h"
@@ -36,6 +38,17 @@ protected:
         if (!text.empty() && text.back() == '\\')
             text.pop_back();
         return text;
+    }
+    // The main window made, the program started and the window walks'
+    // steps.zev opened in it: where the main-window tests begin.
+    void OpenStepsInMainFrame(CZevDoc& doc, CMainFrame& frame)
+    {
+        app.SetDocument(&doc);
+        app.SetMainFrame(&frame);
+        EXPECT_TRUE(frame.Create());
+        EXPECT_TRUE(app.InitInstance());
+        EXPECT_TRUE(frame.OpenDocumentFile(
+            (std::filesystem::path(PELLWICK_SOURCE_DIR) / "tests/data/window/steps.zev").string()));
     }
     void SetNumber(const char* name, uint32_t value) { registry.WriteDWord(kSettingsKey, name, value); }
     void SetText(const char* name, const char* value) { registry.WriteString(kSettingsKey, name, value); }

@@ -28,11 +28,7 @@ protected:
     BonesAndShapeDialogsTest()
     {
         SetNumber("bDontAskGuideWizard", 1);
-        app.SetDocument(&doc);
-        app.SetMainFrame(&frame);
-        EXPECT_TRUE(frame.Create());
-        EXPECT_TRUE(app.InitInstance());
-        EXPECT_TRUE(frame.OpenDocumentFile((std::filesystem::path(PELLWICK_SOURCE_DIR) / "tests/data/window/steps.zev").string()));
+        OpenStepsInMainFrame(doc, frame);
     }
     ~BonesAndShapeDialogsTest() override
     {

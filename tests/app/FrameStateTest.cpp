@@ -28,12 +28,7 @@ protected:
     FrameStateTest()
     {
         SetNumber("bDontAskGuideWizard", 1);
-        app.SetDocument(&doc);
-        app.SetMainFrame(&frame);
-        EXPECT_TRUE(frame.Create());
-        EXPECT_TRUE(app.InitInstance());
-        EXPECT_TRUE(frame.OpenDocumentFile(
-            (std::filesystem::path(PELLWICK_SOURCE_DIR) / "tests/data/window/steps.zev").string()));
+        OpenStepsInMainFrame(doc, frame);
     }
     ~FrameStateTest() override { app.SetMainFrame(nullptr); }
     CVKeyFrame& Frame() { return *doc.GetKeyFrame(frame.State().m_CurrentFrame); }

@@ -25,11 +25,7 @@ protected:
         SetNumber("bDontAskGuideWizard", 1);
         // New shapes go into the current key frame without asking.
         SetNumber("bAddToMovieMsg", 0);
-        app.SetDocument(&doc);
-        app.SetMainFrame(&frame);
-        EXPECT_TRUE(frame.Create());
-        EXPECT_TRUE(app.InitInstance());
-        EXPECT_TRUE(frame.OpenDocumentFile((std::filesystem::path(PELLWICK_SOURCE_DIR) / "tests/data/window/steps.zev").string()));
+        OpenStepsInMainFrame(doc, frame);
     }
     ~MovieFrameTest() override
     {

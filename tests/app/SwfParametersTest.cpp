@@ -24,11 +24,7 @@ protected:
     SwfParametersTest()
     {
         SetNumber("bDontAskGuideWizard", 1);
-        app.SetDocument(&doc);
-        app.SetMainFrame(&frame);
-        EXPECT_TRUE(frame.Create());
-        EXPECT_TRUE(app.InitInstance());
-        EXPECT_TRUE(frame.OpenDocumentFile((std::filesystem::path(PELLWICK_SOURCE_DIR) / "tests/data/window/steps.zev").string()));
+        OpenStepsInMainFrame(doc, frame);
         movie = new CShapeSwf("movie", "movie.swf", CRect{0, 0, 80, 60});
         movie->SetParameters("?a=1");
         doc.CurrentMovie().AddShapeParent(movie);

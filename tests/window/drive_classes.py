@@ -68,12 +68,7 @@ if check(dialog is not None, "after Yes the Document Class dialog shows"):
     xdotool("type", "--delay", "60", "  Main ")
     xdotool("key", "Return")
     check(window_gone("Document Class"), "Return closes the dialog")
-before = os.path.getmtime(document)
-xdotool("key", "ctrl+s")
-deadline = time.time() + 15
-while time.time() < deadline and os.path.getmtime(document) == before:
-    time.sleep(0.1)
-settle(0.3)
+save_by_keys(document)
 version, class_name = saved_values(document)
 check(version == "9", f"the saved document is set to player 9 ({version})")
 check(class_name == "Main", f"the saved document class is Main without blanks ({class_name!r})")

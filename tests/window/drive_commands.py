@@ -35,21 +35,11 @@ def records_per_key_frame(document):
     return [part.count("\n$ns$\n") for part in text.split("\n$kf$\n")[1:]]
 
 
-def save(document):
-    """Ctrl+S, waiting until the file changed (or a moment passed when it may not)."""
-    before = os.path.getmtime(document)
-    xdotool("key", "ctrl+s")
-    deadline = time.time() + 15
-    while time.time() < deadline and os.path.getmtime(document) == before:
-        time.sleep(0.1)
-    settle(0.3)
-
-
 def step(window, document, keys, expected, what, frame_name):
     for key in keys:
         xdotool("key", key)
         settle(0.4)
-    save(document)
+    save_by_keys(document)
     counts = records_per_key_frame(document)
     check(counts == expected, f"{what}: the saved key frames hold {expected} objects ({counts})")
     snapshot = os.path.join(WORK, frame_name + ".zev")
@@ -60,13 +50,7 @@ def step(window, document, keys, expected, what, frame_name):
 document = os.path.join(WORK, "steps.zev")
 shutil.copy(STEPS, document)
 original_render = render(document, 1, "original")
-program = Program(document)
-window = find_window("steps.zev - Pellwick", timeout=30)
-if not check(window is not None, "pellwick steps.zev shows its window"):
-    program.process.kill()
-    print(program.end()[1])
-    sys.exit(1)
-settle()
+program, window = open_document(document)
 xdotool("mousemove", "1279", "1023")
 
 # 1. Copy and paste, undo and redo. A save keeps only the current state of
@@ -144,7 +128,7 @@ check(same_stage("aligned-again", aligned), "the saved alignment is what Ctrl+Sh
 
 # Grouping: Ctrl+G makes one group of the three, Ctrl+Shift+G restores them.
 keys("ctrl+a", "ctrl+g")
-save(document)
+save_by_keys(document)
 check("\n$sg$\n" in open(document, encoding="latin-1").read(), "Ctrl+G saves a group record")
 check(stage_shows(window, render(document, 1, "grouped"), "grouped"), "Ctrl+G: the stage equals its render")
 step(window, document, ["ctrl+a", "ctrl+shift+g"], [3, 3], "Ctrl+Shift+G", "ungrouped")
@@ -165,7 +149,7 @@ check(not stage_matches(screenshot(window, "nudged-moved"), aligned_render), "Sh
 # 3. A copy outlives the program: copied here, pasted into another
 # document after a restart.
 keys("ctrl+a", "ctrl+c")
-save(document)
+save_by_keys(document)
 xdotool("key", "alt+F4")
 code, err = program.end()
 check(code == 0, f"the program ends with 0 ({code}) {err.strip()[-300:]}")
@@ -183,7 +167,7 @@ if check(window is not None, "pellwick hello.zev shows its window"):
     # the saved document's first frame must show too.
     xdotool("key", "ctrl+v")
     settle(0.5)
-    save(other)
+    save_by_keys(other)
     pasted = records_per_key_frame(other)
     check(sum(pasted) == sum(before) + 3, f"Ctrl+V after a restart pastes three objects ({before} -> {pasted})")
     check(stage_shows(window, render(other, 1, "restart-paste"), "restart-paste"),
@@ -201,7 +185,7 @@ if check(window is not None, "pellwick hello.zev shows its window"):
     if message:
         xdotool("key", "Return")
         settle(0.5)
-    save(other)
+    save_by_keys(other)
     check(records_per_key_frame(other) == pasted, "the refused paste changed nothing")
     holder.kill()
     holder.wait()
@@ -235,14 +219,14 @@ if check(window is not None, "pellwick symbols.zev shows its window"):
     settle(1.5)
     keys("ctrl+a")
     menu_keys("F10", "Right", "Right", "Right", "Up", "Return")
-    save(symbols)
+    save_by_keys(symbols)
     text = open(symbols, encoding="latin-1").read()
     check(text.count("\n$spp$\n") == 1, "Convert to Movie Clip saves one clip definition")
     check(main_objects(symbols) == [1, 3], f"the clip's instance replaces the three objects ({main_objects(symbols)})")
     check(stage_shows(window, render(symbols, 1, "clip"), "clip"), "Convert to Movie Clip: the stage equals its render")
     # A second instance of the same clip, 3 pixels on.
     keys("ctrl+c", "ctrl+v")
-    save(symbols)
+    save_by_keys(symbols)
     text = open(symbols, encoding="latin-1").read()
     check(main_objects(symbols) == [2, 3], f"Ctrl+V pastes a second instance ({main_objects(symbols)})")
     check(text.count("\n$mc$\n") == 1 and text.count("\n$sps$\n") == 2, "both instances show one timeline")
@@ -276,7 +260,7 @@ if check(window is not None, "pellwick symbols.zev shows its window"):
         settle(1.5)
         keys("ctrl+a")
         menu_keys("F10", "Right", "Right", "Right", "Up", "Up", "Return")
-        save(symbols)
+        save_by_keys(symbols)
         text = open(symbols, encoding="latin-1").read()
         check(text.count("\n$sbu$\n") == 1, "Convert to Button saves one button definition")
         # The same objects in the second key frame give way to it too.
@@ -320,7 +304,7 @@ if check(window is not None, "pellwick view.zev shows its window"):
     settle(0.5)
     # The loop stops on whichever key frame it reached.
     keys("ctrl+a", "Delete")
-    save(view)
+    save_by_keys(view)
     counts = records_per_key_frame(view)
     check(sorted(counts) == [0, 3], f"after a second Ctrl+Enter, Delete empties the key frame shown ({counts})")
     open_original(window, view, view_render, "view-reopened")
@@ -338,7 +322,7 @@ if check(window is not None, "pellwick view.zev shows its window"):
         settle(0.5)
         refusals += 1
     check(refusals == 2, f"the two objects without a border refuse with a message ({refusals})")
-    save(view)
+    save_by_keys(view)
     text = open(view, encoding="latin-1").read()
     fills = re.findall(r"\n\$fc\$\n(\d+)", text)
     check(fills[:3] == ["0", "1", "1"], f"Transparent Fill unfills the rectangle only ({fills})")

@@ -59,13 +59,7 @@ def ticks_right_of(shot, right):
 
 document = os.path.join(WORK, "score.zev")
 shutil.copy(SCORE, document)
-program = Program(document)
-window = find_window("score.zev - Pellwick", timeout=30)
-if not check(window is not None, "pellwick score.zev shows its window"):
-    program.process.kill()
-    print(program.end()[1])
-    sys.exit(1)
-settle()
+program, window = open_document(document)
 xdotool("mousemove", "--window", window, "600", "150", "click", "1")  # the work area: the main window's keys
 settle()
 xdotool("key", "alt+F3")

@@ -66,17 +66,6 @@ def keys(*sequence):
     xdotool("mousemove", "1279", "1023")
 
 
-def save(document):
-    """Ctrl+S, waiting until the file changed; whether it did."""
-    before = os.path.getmtime(document)
-    xdotool("key", "ctrl+s")
-    deadline = time.time() + 15
-    while time.time() < deadline and os.path.getmtime(document) == before:
-        time.sleep(0.1)
-    settle(0.3)
-    return os.path.getmtime(document) != before
-
-
 def groups(document):
     """Per key frame of the main movie: its number of objects and the member
     count of each group among them."""
@@ -92,13 +81,7 @@ def groups(document):
 document = os.path.join(WORK, "steps.zev")
 shutil.copy(STEPS, document)
 original = render(document, 1, "original")
-program = Program(document)
-window = find_window("steps.zev - Pellwick", timeout=30)
-if not check(window is not None, "pellwick steps.zev shows its window"):
-    program.process.kill()
-    print(program.end()[1])
-    sys.exit(1)
-settle()
+program, window = open_document(document)
 xdotool("mousemove", "1279", "1023")
 check(stage_shows(window, original, "start"), "the stage shows the document's first frame")
 STAGE = stage_position(os.path.join(WORK, "start.png"), original)
@@ -112,7 +95,7 @@ check(rectangle is not None and triangle is not None, f"the render shows the sha
 click(rectangle)
 click(triangle, shift=True)
 keys("ctrl+g")
-save(document)
+save_by_keys(document)
 grouped_counts = groups(document)
 check(grouped_counts == [(2, [2]), (2, [2])], f"Ctrl+G: the circle and a group of two in each key frame "
       f"({grouped_counts})")
@@ -127,7 +110,7 @@ click(circle, shift=True)
 keys("ctrl+alt+g", "ctrl+z")
 # The save after Ctrl+G left nothing else to undo: a change to save shows
 # that Ctrl+Z took back Add to Group.
-check(save(document), "Ctrl+Z after Ctrl+Alt+G leaves a change to save")
+check(save_by_keys(document), "Ctrl+Z after Ctrl+Alt+G leaves a change to save")
 undone_counts = groups(document)
 check(undone_counts == grouped_counts, f"Ctrl+Z takes Add to Group back ({undone_counts})")
 check(stage_shows(window, grouped, "undone-stage"), "Ctrl+Z: the stage shows the grouped frame")
@@ -135,7 +118,7 @@ check(stage_shows(window, grouped, "undone-stage"), "Ctrl+Z: the stage shows the
 # 3. Again, after Ctrl+A, saved: the circle is the group's third member in
 # both key frames.
 keys("ctrl+a", "ctrl+alt+g")
-save(document)
+save_by_keys(document)
 added_counts = groups(document)
 check(added_counts == [(1, [3]), (1, [3])], f"Ctrl+Alt+G: one group of three in each key frame ({added_counts})")
 added = render(document, 1, "added")

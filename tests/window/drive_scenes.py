@@ -65,13 +65,7 @@ def at(du_x, du_y):
     return str(4 + du_x * 7 // 4), str(27 + du_y * 15 // 8)
 
 
-program = Program(document)
-window = find_window("scenes.zev - Pellwick", timeout=30)
-if not check(window is not None, "pellwick scenes.zev shows its window"):
-    program.process.kill()
-    print(program.end()[1])
-    sys.exit(1)
-settle()
+program, window = open_document(document)
 
 # A click first, so the key goes to the main window even when it maps late.
 xdotool("mousemove", "--window", window, "600", "150", "click", "1")

@@ -87,13 +87,7 @@ def client_origin(score):
 
 document = os.path.join(WORK, "score.zev")
 shutil.copy(SCORE, document)
-program = Program(document)
-window = find_window("score.zev - Pellwick", timeout=30)
-if not check(window is not None, "pellwick score.zev shows its window"):
-    program.process.kill()
-    print(program.end()[1])
-    sys.exit(1)
-settle()
+program, window = open_document(document)
 check(stage_shows(window, render(document, 1, "render1"), "frame1"), "the stage shows key frame 1")
 
 # 1. Shift+F3: one row per object, top-most (highest level) first, with a

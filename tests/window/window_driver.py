@@ -13,7 +13,7 @@ import time
 
 __all__ = ["start", "ENV", "failures", "check", "xdotool", "find_window", "window_gone", "settle", "read_ppm", "screenshot",
            "render", "stage_position", "stage_matches", "crop", "stage_shows", "Program", "close_without_saving",
-           "finish"]
+           "finish", "open_document", "save_by_keys"]
 
 PELLWICK = None
 WORK = None
@@ -187,6 +187,30 @@ class Program:
             out, err = self.process.communicate()
             return None, err
         return self.process.returncode, err
+
+
+def open_document(document, timeout=30):
+    """pellwick DOCUMENT and its window, settled; exit 1 with the program's errors when none shows."""
+    name = os.path.basename(document)
+    program = Program(document)
+    window = find_window(f"{name} - Pellwick", timeout=timeout)
+    if not check(window is not None, f"pellwick {name} shows its window"):
+        program.process.kill()
+        print(program.end()[1])
+        sys.exit(1)
+    settle()
+    return program, window
+
+
+def save_by_keys(document):
+    """Ctrl+S, waiting until the file is written again; whether it was."""
+    before = os.path.getmtime(document)
+    xdotool("key", "ctrl+s")
+    deadline = time.time() + 15
+    while time.time() < deadline and os.path.getmtime(document) == before:
+        time.sleep(0.1)
+    settle(0.3)
+    return os.path.getmtime(document) != before
 
 
 def close_without_saving(program, window):
