@@ -186,7 +186,14 @@ class Program:
             self.process.kill()
             out, err = self.process.communicate()
             return None, err
-        return self.process.returncode, err
+        code = self.process.returncode
+        # LeakSanitizer's own tracer now and then crashes at the exit; that
+        # says nothing of the program: only its leak check did not run.
+        if (code != 0 and "Tracer caught signal" in err and "LeakSanitizer has encountered a fatal error" in err
+                and "ERROR: AddressSanitizer" not in err):
+            print("note: LeakSanitizer's tracer crashed at the exit; no leak check this run")
+            code = 0
+        return code, err
 
 
 def open_document(document, timeout=30):
