@@ -30,6 +30,11 @@
 #include "publish/ExportSettings.h"
 #include "objectlist/ShapeTreeCtrl.h"
 #include "objectlist/TreeContentsDlg.h"
+#include "objectlist/ListBoxItems.h"
+#include "listboxitems.h"
+#include "model/effect/Parameter.h"
+#include "model/shape/component/ShapeComponent.h"
+#include "platform/ui/ListView.h"
 #include "model/shape/component/ComponentParts.h"
 #include "display/SdlDisplay.h"
 #include "platform/Ascii.h"
@@ -115,6 +120,20 @@ std::unique_ptr<ui::CDialog> MakeDialogClass(int id) {
         };
         return dialog;
     }
+    case IDD_LIST_BOX_ITEMS: {
+        // A list box of its own with three items: Red (r), Green, Blue (b).
+        static std::unique_ptr<CShapeListBox> list;
+        list = std::make_unique<CShapeListBox>();
+        for (auto [name, value] : {std::pair{"Red", "r"}, {"Green", ""}, {"Blue", "b"}}) {
+            auto item = std::make_unique<CParameter>(*FindParameterLayout("$tpn$"));
+            item->m_Record.Assign("$n$", name);
+            item->m_Record.Assign("$v$", value);
+            list->AddParameter(std::move(item));
+        }
+        return std::make_unique<ui::CListBoxItems>(list.get());
+    }
+    case IDD_LIST_ITEM:
+        return std::make_unique<ui::CListItem>("", "");
     case IDD_IMPORT_SWF:
         return std::make_unique<CImportSwfWarningsDlg>(1, 1, 0, 0, 0);
     case IDD_IMPORTED_SWF_FOLDER:
@@ -223,6 +242,17 @@ Json ControlState(platform::HWND c) {
                 pending.emplace_back(*it, depth + 1);
         }
         control["items"] = std::move(items);
+    } else if (cls == platform::WC_LISTVIEW) {
+        // Each row's texts, tab between the columns.
+        Json items = Json::array();
+        for (int row = 0; row < platform::ListViewGetItemCount(c); ++row) {
+            std::string text = platform::ListViewGetItemText(c, row);
+            for (int column = 1; column < platform::ListViewGetColumnCount(c); ++column)
+                text += "\t" + platform::ListViewGetItemText(c, row, column);
+            items.push_back(ToUtf8(text));
+        }
+        control["items"] = std::move(items);
+        control["selection"] = platform::ListViewGetNextItem(c, -1, platform::LVNI_SELECTED);
     }
     return control;
 }
@@ -350,6 +380,8 @@ int RunDialog(const std::vector<std::string>& args) {
                 control["rowHeight"] = platform::GetListRowHeight(c);
             else if (cls == "SysTreeView32")
                 control["rowHeight"] = platform::TreeGetRowHeight(c);
+            else if (cls == platform::WC_LISTVIEW)
+                control["rowHeight"] = platform::ListViewGetRowHeight(c), control["header"] = Rect(platform::ListViewGetHeaderRect(c));
             controls.push_back(std::move(control));
         }
         Json json;

@@ -23,17 +23,6 @@ namespace {
 constexpr int kCell = 16;
 enum Picture { kAdd, kEdit, kDelete, kUp, kDown, kPictureCount };
 
-struct ButtonOf {
-    int id;
-    Picture picture;
-    unsigned tip;
-};
-constexpr ButtonOf kButtons[] = {
-    {IDC_TREE_ADD, kAdd, IDS_TREE_ADD_TIP},       {IDC_TREE_EDIT, kEdit, IDS_TREE_EDIT_TIP},
-    {IDC_TREE_DELETE, kDelete, IDS_TREE_DELETE_TIP}, {IDC_TREE_UP, kUp, IDS_TREE_UP_TIP},
-    {IDC_TREE_DOWN, kDown, IDS_TREE_DOWN_TIP},
-};
-
 // The five pictures, 16 pixels each, on the button face: a plus, a pen, a
 // cross and two arrows.
 HBITMAP MakeStrip(COLORREF ink) {
@@ -62,6 +51,24 @@ HBITMAP MakeStrip(COLORREF ink) {
 
 }  // namespace
 
+void SetUpItemButtons(CWnd* dialog, const std::array<CButtonST*, 5>& buttons, const std::array<unsigned, 5>& tips,
+                      CToolTipCtrl& toolTips, HBITMAP& strip, HBITMAP& disabledStrip) {
+    if (!strip) {
+        strip = MakeStrip(RGB(0, 0, 128));
+        disabledStrip = MakeStrip(RGB(160, 160, 160));
+    }
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        buttons[i]->SetBitmapCell(strip, static_cast<int>(i), kCell, buttons[i]->GetDlgCtrlID());
+        if (i != kAdd)
+            buttons[i]->SetDisabledBitmapCell(disabledStrip, static_cast<int>(i), kCell);
+    }
+    if (toolTips.Create(dialog)) {
+        for (std::size_t i = 0; i < buttons.size(); ++i)
+            toolTips.AddTool(buttons[i], LoadString(tips[i]));
+        toolTips.Activate(true);
+    }
+}
+
 CTreeContentsDlg::CTreeContentsDlg(CTreeComponentTreeItem* root, CWnd* parent)
     : CDialog(IDD_TREE_CONTENTS, parent), m_pRoot(root) {}
 
@@ -83,21 +90,9 @@ void CTreeContentsDlg::DoDataExchange(CDataExchange* dx) {
 
 bool CTreeContentsDlg::OnInitDialog() {
     CDialog::OnInitDialog();
-    if (!m_hStrip) {
-        m_hStrip = MakeStrip(RGB(0, 0, 128));
-        m_hDisabledStrip = MakeStrip(RGB(160, 160, 160));
-    }
-    CButtonST* buttons[] = {&m_btnAdd, &m_btnEdit, &m_btnDelete, &m_btnUp, &m_btnDown};
-    for (std::size_t i = 0; i < std::size(kButtons); ++i) {
-        buttons[i]->SetBitmapCell(m_hStrip, kButtons[i].picture, kCell, kButtons[i].id);
-        if (kButtons[i].id != IDC_TREE_ADD)
-            buttons[i]->SetDisabledBitmapCell(m_hDisabledStrip, kButtons[i].picture, kCell);
-    }
-    if (m_ToolTips.Create(this)) {
-        for (std::size_t i = 0; i < std::size(kButtons); ++i)
-            m_ToolTips.AddTool(buttons[i], LoadString(kButtons[i].tip));
-        m_ToolTips.Activate(true);
-    }
+    SetUpItemButtons(this, {&m_btnAdd, &m_btnEdit, &m_btnDelete, &m_btnUp, &m_btnDown},
+                     {IDS_TREE_ADD_TIP, IDS_TREE_EDIT_TIP, IDS_TREE_DELETE_TIP, IDS_TREE_UP_TIP, IDS_TREE_DOWN_TIP},
+                     m_ToolTips, m_hStrip, m_hDisabledStrip);
     if (m_pRoot) {
         m_pRoot->m_bSelected = 0;
         for (int i = 0; i < m_pRoot->GetChildCount(); ++i)

@@ -2,6 +2,7 @@
 // change made on the elements at once and the tree rebuilt from them.
 #pragma once
 
+#include <array>
 #include <functional>
 
 #include "ui/Wnd.h"
@@ -10,6 +11,12 @@
 class CTreeComponentTreeItem;
 
 namespace ui {
+
+// The five buttons of the element and item dialogs, in the order add, edit,
+// delete, up, down: their pictures (made once into the two strips), the
+// disabled looks of all but add, and their tool tips.
+void SetUpItemButtons(CWnd* dialog, const std::array<CButtonST*, 5>& buttons, const std::array<unsigned, 5>& tips,
+                      CToolTipCtrl& toolTips, platform::HBITMAP& strip, platform::HBITMAP& disabledStrip);
 
 // The plain tree of the dialog: one item selected at a time.
 class CTreeCtrlSingleSelect : public CWnd {};

@@ -13,7 +13,7 @@ import time
 
 __all__ = ["start", "ENV", "failures", "check", "xdotool", "find_window", "window_gone", "settle", "read_ppm", "screenshot",
            "render", "stage_position", "stage_matches", "crop", "stage_shows", "Program", "close_without_saving",
-           "finish", "open_document", "save_by_keys"]
+           "finish", "open_document", "save_by_keys", "ShownDialog"]
 
 PELLWICK = None
 WORK = None
@@ -168,6 +168,7 @@ class Program:
     def __init__(self, *args):
         self.process = subprocess.Popen([PELLWICK, *args], env=ENV, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
                                         text=True)
+        self.out = ""  # what it printed, once ended
 
     def wait_window(self, title, timeout=10):
         window = find_window(title, timeout)
@@ -184,8 +185,9 @@ class Program:
             out, err = self.process.communicate(timeout=timeout)
         except subprocess.TimeoutExpired:
             self.process.kill()
-            out, err = self.process.communicate()
+            self.out, err = self.process.communicate()
             return None, err
+        self.out = out
         code = self.process.returncode
         # LeakSanitizer's own tracer now and then crashes at the exit; that
         # says nothing of the program: only its leak check did not run.
@@ -194,6 +196,48 @@ class Program:
             print("note: LeakSanitizer's tracer crashed at the exit; no leak check this run")
             code = 0
         return code, err
+
+
+class ShownDialog:
+    """`pellwick dialog ID --show` at 96 dpi, with its controls' rectangles
+    from the same dialog laid out; exit 1 with the program's errors when it
+    does not show."""
+
+    def __init__(self, dialog_id, title):
+        import json
+        out = subprocess.run([PELLWICK, "dialog", str(dialog_id), "--dpi", "96", "--layout", "-o",
+                              os.path.join(WORK, f"layout-{dialog_id}.png")],
+                             env=ENV, check=True, capture_output=True, text=True, timeout=60).stdout
+        layout = json.loads(out)
+        self.controls = {c["id"]: c for c in layout["controls"]}
+        self.offset = layout["clientOffset"]
+        self.title = title
+        self.program = Program("dialog", str(dialog_id), "--dpi", "96", "--show")
+        if not check(find_window(title, timeout=30) is not None, f"pellwick dialog {dialog_id} --show shows {title}"):
+            self.program.process.kill()
+            print(self.program.end()[1])
+            sys.exit(1)
+        settle(1)
+        self.window = find_window(title, timeout=5)
+
+    def click(self, control, dx=None, dy=None):
+        """A click on the control, at its middle or at (dx, dy) inside it."""
+        left, top, right, bottom = self.controls[control]["rect"]
+        x = left + (dx if dx is not None else (right - left) // 2)
+        y = top + (dy if dy is not None else (bottom - top) // 2)
+        xdotool("mousemove", "--window", self.window, str(self.offset[0] + x), str(self.offset[1] + y), "click", "1")
+        settle()
+
+    def end(self):
+        """Escape, then the controls the program printed as the user left them, by id."""
+        import json
+        xdotool("key", "Escape")
+        code, err = self.program.end()
+        check(code == 0, f"the dialog command ends with 0 ({code}) {err.strip()[-400:]}")
+        try:
+            return {c["id"]: c for c in json.loads(self.program.out)["controls"]}
+        except (ValueError, KeyError, TypeError):
+            return {}
 
 
 def open_document(document, timeout=30):

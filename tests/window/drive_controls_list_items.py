@@ -1,0 +1,51 @@
+#!/usr/bin/env python3
+"""The "List Box Items" dialog on a real X server, used as a user uses it.
+
+`pellwick dialog 4537 --show` edits a list box's items of its own: Red (r),
+Green, Blue (b). A click on Blue and "up" put it before Green; "add" opens
+"List Item" where Cyan with the value c is typed; a click on Red and "Del"
+remove it and leave no row chosen, so a second "Del" does nothing. The JSON
+printed when the dialog is closed lists the rows.
+
+Usage: drive_controls_list_items.py PELLWICK XVFB_DIR WORK_DIR
+Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
+"""
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from window_driver import *  # noqa: E402,F403
+
+PELLWICK, XVFB_DIR, WORK = sys.argv[1:4]
+start(PELLWICK, XVFB_DIR, WORK)
+shown = ShownDialog(4537, "List Box Items")
+LIST, ADD, DELETE, UP = 1716, 1237, 1236, 1238
+rows = shown.controls[LIST]
+
+
+def click_row(row):
+    """A click on a row's name, counted from the list's top edge below its header."""
+    header_bottom = rows["header"][3]
+    shown.click(LIST, 20, 1 + header_bottom + row * rows["rowHeight"] + rows["rowHeight"] // 2)
+    settle(1)  # the buttons follow the chosen row when the dialog is next idle
+
+
+click_row(2)      # Blue
+shown.click(UP)
+shown.click(ADD)
+if check(find_window("List Item", timeout=10) is not None, "add opens List Item"):
+    settle()
+    xdotool("type", "--delay", "20", "Cyan")
+    xdotool("key", "Tab")
+    xdotool("type", "--delay", "20", "c")
+    xdotool("key", "Return")
+    settle(1)
+click_row(0)      # Red
+shown.click(DELETE)
+shown.click(DELETE)  # nothing chosen now: disabled
+controls = shown.end()  # Escape: the changes stay all the same
+items = controls.get(LIST, {}).get("items")
+check(items == ["Blue\tb", "Green\t", "Cyan\tc"], f"Blue moved up, Cyan added, Red deleted ({items})")
+check(controls.get(DELETE, {}).get("enabled") is False, "Del is disabled with no row chosen")
+
+finish()
