@@ -48,6 +48,8 @@
 #include "ui/dialogs/InfoAskAgain.h"
 #include "ui/dialogs/ShellBrowse.h"
 #include "ui/dialogs/SmallDialogs.h"
+#include "ui/dialogs/ViewSpriteParent.h"
+#include "overlayparent.h"
 
 namespace cli {
 
@@ -134,6 +136,8 @@ std::unique_ptr<ui::CDialog> MakeDialogClass(int id) {
     }
     case IDD_LIST_ITEM:
         return std::make_unique<ui::CListItem>("", "");
+    case IDD_VIEW_SPRITE_PARENT:
+        return std::make_unique<ui::CViewSpriteParent>(1, 50);
     case IDD_IMPORT_SWF:
         return std::make_unique<CImportSwfWarningsDlg>(1, 1, 0, 0, 0);
     case IDD_IMPORTED_SWF_FOLDER:

@@ -5,6 +5,7 @@
 #include "platform/ui/Backend.h"
 #include "platform/ui/Trackbar.h"
 #include "resource.h"
+#include "SliderDrag.h"
 #include "ui/controls/ColorAdjust.h"
 
 using namespace platform;
@@ -26,24 +27,7 @@ protected:
     }
     int Pos(int id) const { return static_cast<int>(SendMessage(GetDlgItem(adjust_->m_hWnd, id), TBM_GETPOS)); }
     // Drags the slider's thumb to the position `to` of its range with the mouse.
-    void DragTo(int id, int to) {
-        HWND slider = GetDlgItem(adjust_->m_hWnd, id);
-        const RECT thumb = GetTrackbarThumbRect(slider), channel = GetTrackbarChannelRect(slider);
-        const int min = static_cast<int>(SendMessage(slider, TBM_GETRANGEMIN)),
-                  max = static_cast<int>(SendMessage(slider, TBM_GETRANGEMAX));
-        const POINT from = ClientToScreen(slider, POINT{(thumb.left + thumb.right) / 2, (thumb.top + thumb.bottom) / 2});
-        const int x = channel.left + static_cast<int>(static_cast<long long>(to - min) * channel.Width() / (max - min));
-        const POINT target = ClientToScreen(slider, POINT{x, from.y});
-        // Each event is handled before the next comes, as from a real display.
-        InjectMouseDown(from);
-        PumpPostedMessages();
-        InjectMouseMove(POINT{(from.x + target.x) / 2, from.y});
-        PumpPostedMessages();
-        InjectMouseMove(target);
-        PumpPostedMessages();
-        InjectMouseUp(target);
-        PumpPostedMessages();
-    }
+    void DragTo(int id, int to) { DragSliderTo(GetDlgItem(adjust_->m_hWnd, id), to); }
 
     CFillPageValues page_;
     std::unique_ptr<CColorAdjust> adjust_;

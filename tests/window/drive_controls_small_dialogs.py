@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""The "List Box Items" dialog on a real X server, used as a user uses it.
+"""Two small dialogs on a real X server, used as a user uses them.
 
 `pellwick dialog 4537 --show` edits a list box's items of its own: Red (r),
 Green, Blue (b). A click on Blue and "up" put it before Green; "add" opens
@@ -7,7 +7,11 @@ Green, Blue (b). A click on Blue and "up" put it before Green; "add" opens
 remove it and leave no row chosen, so a second "Del" does nothing. The JSON
 printed when the dialog is closed lists the rows.
 
-Usage: drive_controls_list_items.py PELLWICK XVFB_DIR WORK_DIR
+`pellwick dialog 4883 --show` (the overlay of the movie around a clip) opens
+at 50 %: the trackbar's thumb dragged to the right writes its position into
+the box, a click clears "Overlay movie", and OK ends the dialog with both.
+
+Usage: drive_controls_small_dialogs.py PELLWICK XVFB_DIR WORK_DIR
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
 """
 import os
@@ -47,5 +51,21 @@ controls = shown.end()  # Escape: the changes stay all the same
 items = controls.get(LIST, {}).get("items")
 check(items == ["Blue\tb", "Green\t", "Cyan\tc"], f"Blue moved up, Cyan added, Red deleted ({items})")
 check(controls.get(DELETE, {}).get("enabled") is False, "Del is disabled with no row chosen")
+
+shown = ShownDialog(4883, "View Semi-Transparently Movie Containing This Movie Clip")
+OVERLAY, EDIT, SLIDER = 1294, 1413, 1414
+left, top, right, bottom = shown.controls[SLIDER]["rect"]
+x, y = shown.offset[0] + (left + right) // 2, shown.offset[1] + (top + bottom) // 2  # the thumb at 50
+xdotool("mousemove", "--window", shown.window, str(x), str(y), "mousedown", "1")
+xdotool("mousemove", "--window", shown.window, str(x + 30), str(y))
+xdotool("mousemove", "--window", shown.window, str(x + 60), str(y), "mouseup", "1")
+settle()
+shown.click(OVERLAY, 5)
+shown.click(1)  # OK
+controls = shown.end()
+pos = controls.get(SLIDER, {}).get("pos", 0)
+check(pos > 60, f"the thumb dragged right moved the position past 60 ({pos})")
+check(controls.get(EDIT, {}).get("text") == str(pos), f"the box shows the position ({controls.get(EDIT)})")
+check(controls.get(OVERLAY, {}).get("check") == 0, "a click clears Overlay movie")
 
 finish()
