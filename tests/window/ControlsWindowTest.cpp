@@ -14,7 +14,10 @@
 #include <vector>
 
 #include "../controls/TreeSelectionCases.h"
+#include "colordialogs.h"
 #include "display/SdlDisplay.h"
+#include "editing/dialogs/ColorDlgs.h"
+#include "platform/ui/DialogDriver.h"
 #include "platform/Messages.h"
 #include "platform/ui/Backend.h"
 #include "platform/ui/ListView.h"
@@ -343,6 +346,57 @@ TEST_F(RealControls, GradientBarThumbsDragOneAtATime) {
     EXPECT_EQ(page.list.GetMarker(2)->m_crColor, ui::RGB(0, 0, 0));
     EXPECT_EQ(page.mode, 0);
     frame.Detach();
+}
+
+// The fill window's gradient page used with the real pointer: "+" then a
+// click on the bar adds a stop, its thumb dragged moves it, and the delete
+// button takes the chosen stop away once the question is answered Yes.
+TEST_F(RealControls, GradientPageAddsMovesAndDeletesStopsByMouse) {
+    DialogDriver answers;
+    editing::CFillBodyDlg dialog(ui::RGB(0, 0, 0), 0, nullptr, nullptr);
+    ASSERT_TRUE(dialog.Create(IDD_SHAPE_FILL, nullptr));
+    dialog.ShowWindow(SW_SHOW);
+    Settle();
+    auto clickOn = [&](HWND control, POINT at) { Xdotool("mousemove " + At(ClientToScreen(control, at)) + " click 1"); };
+    auto middle = [](HWND control) {
+        RECT r{};
+        GetClientRect(control, &r);
+        return POINT{r.right / 2, r.bottom / 2};
+    };
+    const HWND gradient = GetDlgItem(dialog.m_hWnd, IDC_FILL_GRADIENT);
+    clickOn(gradient, POINT{5, middle(gradient).y});
+    ASSERT_NE(dialog.m_pGradientPage, nullptr);
+    Settle();
+    objectlist::CMultiSlider& bar = dialog.m_pGradientPage->m_Slider;
+    ASSERT_EQ(dialog.GetMarkerCount(), 2);
+    ASSERT_TRUE(bar.m_bLaidOut);
+    const int y = bar.m_rcThumb.top + 4;
+    auto x = [&](double pos) { return static_cast<int>(bar.m_rcTrack.left + pos * (bar.m_rcTrack.right - bar.m_rcTrack.left)); };
+
+    const HWND add = GetDlgItem(dialog.m_pGradientPage->m_hWnd, IDC_GRADIENT_ADD);
+    clickOn(add, middle(add));
+    clickOn(bar.m_hWnd, POINT{x(0.4), y});
+    ASSERT_EQ(dialog.GetMarkerCount(), 3);
+    EXPECT_NEAR(dialog.GetMarker(1)->m_fPos, 0.4, 0.02);
+    EXPECT_EQ(bar.m_nSelected, 1);
+
+    Xdotool("mousemove " + At(ClientToScreen(bar, POINT{x(0.4), y})) + " mousedown 1");
+    Xdotool("mousemove " + At(ClientToScreen(bar, POINT{x(0.55), y})));
+    Xdotool("mousemove " + At(ClientToScreen(bar, POINT{x(0.7), y})) + " mouseup 1");
+    EXPECT_NEAR(dialog.GetMarker(1)->m_fPos, 0.7, 0.02);
+    EXPECT_NEAR(dialog.GetMarker(0)->m_fPos, 0.0, 0.001);
+    EXPECT_NEAR(dialog.GetMarker(2)->m_fPos, 1.0, 0.001);
+
+    answers.ExpectMessage("delete the selected color pointer", IDYES);
+    const HWND remove = GetDlgItem(dialog.m_pGradientPage->m_hWnd, IDC_GRADIENT_DELETE);
+    clickOn(remove, middle(remove));
+    ASSERT_EQ(dialog.GetMarkerCount(), 2);
+    EXPECT_NEAR(dialog.GetMarker(1)->m_fPos, 1.0, 0.001);
+    // Two stops are the least: the button then asks nothing and keeps them.
+    clickOn(remove, middle(remove));
+    EXPECT_EQ(dialog.GetMarkerCount(), 2);
+    EXPECT_TRUE(answers.Failures().empty()) << answers.Failures().front();
+    dialog.DestroyWindow();
 }
 
 // A palette tool button: a quick click posts its command, a held press
