@@ -16,6 +16,9 @@
 #include "ui/Paint.h"
 #include "ui/controls/ButtonST.h"
 #include "ui/controls/ColorBtn.h"
+#include "ui/controls/ProgressCtrlExx.h"
+#include "ui/controls/ScrollBtn.h"
+#include "ui/controls/XColorHexagonCtrl.h"
 
 using namespace platform;
 using namespace ui;
@@ -174,6 +177,40 @@ TEST(ControlPictures, GradientBarAndStrip) {
     CDibSurface sheet;
     ASSERT_TRUE(PaintWindow(parent, sheet));
     ExpectSheet(sheet, "gradient-bar");
+    parent.Detach();
+    ResetWindowLayer();
+}
+
+TEST(ControlPictures, ScrollButtonStates) {
+    Sheet sheet(20, 20, 6);
+    CStartScrollBtn start;
+    CEndScrollBtn end;
+    for (CScrollBtn* button : {static_cast<CScrollBtn*>(&start), static_cast<CScrollBtn*>(&end)})
+        for (unsigned state : {0u, static_cast<unsigned>(ODS_SELECTED), static_cast<unsigned>(ODS_DISABLED)})
+            sheet.Draw([&](CDC& dc, const RECT& r) { button->DrawItem(dc, r, state); });
+    ExpectSheet(sheet.surface, "scroll-button");
+}
+
+// The progress bar empty, part way and full; the hexagon picker with no
+// cell chosen and with one.
+TEST(ControlPictures, ProgressBarAndHexagonPicker) {
+    CreateParams p;
+    p.className = "#32770";
+    p.style = WS_POPUP | WS_VISIBLE;
+    p.rect = RECT{0, 0, 410, 290};
+    CWnd parent;
+    parent.Attach(CreateWindowEx(p));
+    CProgressCtrlExx bars[3];
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(bars[i].Create(WS_VISIBLE, RECT{4, 4 + 20 * i, 204, 20 + 20 * i}, &parent, 10 + i));
+        bars[i].SetPos(i * 40 + (i == 2) * 20);
+    }
+    CXColorHexagonCtrl none, chosen;
+    ASSERT_TRUE(none.Create(nullptr, WS_VISIBLE, RECT{4, 70, 194, 280}, parent.m_hWnd, 20, CXColorHexagonCtrl::kNone, 0));
+    ASSERT_TRUE(chosen.Create(nullptr, WS_VISIBLE, RECT{210, 70, 400, 280}, parent.m_hWnd, 21, RGB(255, 0, 0), 0));
+    CDibSurface sheet;
+    ASSERT_TRUE(PaintWindow(parent, sheet));
+    ExpectSheet(sheet, "progress-and-hexagon");
     parent.Detach();
     ResetWindowLayer();
 }
