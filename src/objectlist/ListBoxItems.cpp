@@ -12,6 +12,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/ListView.h"
 #include "resource.h"
+#include "ui/UiHost.h"
 
 namespace ui {
 
@@ -93,6 +94,8 @@ bool CListBoxItems::OnInitDialog() {
                      {IDS_LIST_ITEMS_ADD_TIP, IDS_LIST_ITEMS_EDIT_TIP, IDS_LIST_ITEMS_DELETE_TIP, IDS_LIST_ITEMS_UP_TIP,
                       IDS_LIST_ITEMS_DOWN_TIP},
                      m_ToolTip, m_hStrip, m_hDisabledStrip);
+    if (CreateListFont(m_Font))
+        m_ItemList.SetFont(m_Font);
     if (ItemCount() > 0)
         m_nSel = 0;
     Rebuild();

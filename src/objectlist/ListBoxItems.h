@@ -63,6 +63,7 @@ public:
     std::function<void()> m_OnModified;
     std::function<void()> m_OnDeleted;
 
+    CFont m_Font;
     CToolTipCtrl m_ToolTip;
     CButtonST m_AddButton, m_EditButton, m_DeleteButton, m_UpButton, m_DownButton;
     CItemListCtrl m_ItemList;

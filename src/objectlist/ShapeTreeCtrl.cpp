@@ -134,9 +134,8 @@ bool CShapesDlg::OnInitDialog() {
     m_Tree.ModifyStyle(TVS_HASLINES, 0);
     m_Tree.ModifyStyle(0, TVS_HASLINES);
     m_Tree.SetListId(kShapeListId);
-    const int points = UiHost().ScriptFontSize();
-    m_TreeFont.CreateFont(-(points * GetScreenDpi() / 72), 500, false, false, UiHost().MessageFace());
-    m_Tree.SetFont(m_TreeFont);
+    if (CreateListFont(m_TreeFont))
+        m_Tree.SetFont(m_TreeFont);
     if (m_pMainFrame) {
         RECT r;
         GetWindowRect(&r);

@@ -4,6 +4,7 @@
 
 #include "platform/CodePage.h"
 #include "platform/RegistryStore.h"
+#include "platform/ui/Window.h"
 #include "ui/Dc.h"
 #include "ui/Wnd.h"
 
@@ -72,6 +73,11 @@ bool CUiHost::ConfirmExportVersionChange(int, int) { return true; }
 bool CUiHost::IsDoubleByteSystem() const { return platform::IsDoubleByteCodePage(platform::GetCodePage()); }
 
 CUiHost& UiHost() { return *g_host; }
+
+bool CreateListFont(CFont& font) {
+    const int points = UiHost().ScriptFontSize();
+    return font.CreateFont(-(points * platform::GetScreenDpi() / 72), 500, false, false, UiHost().MessageFace());
+}
 
 CUiHost* SetUiHost(CUiHost* host) {
     CUiHost* old = g_host == &g_default ? nullptr : g_host;

@@ -42,6 +42,11 @@ public:
 };
 
 CUiHost& UiHost();
+
+class CFont;
+// The interface font of the object lists: the message face at the script
+// size, weight 500, for the screen's resolution.
+bool CreateListFont(CFont& font);
 // Installs a host and returns the previous one; null restores the default.
 CUiHost* SetUiHost(CUiHost* host);
 
