@@ -26,32 +26,6 @@ MATCH = bytes((255, 225, 180))
 TICK = bytes((32, 32, 32))
 
 
-def where(shot, colour):
-    """Every (x, y) of the shot in the colour."""
-    w, h, p = read_ppm(shot)
-    found = []
-    for y in range(h):
-        row = p[y * w * 3:(y + 1) * w * 3]
-        x = row.find(colour)
-        while x >= 0:
-            if x % 3 == 0:
-                found.append((x // 3, y))
-            x = row.find(colour, x + 1)
-    return found
-
-
-def bands(points):
-    """The runs of consecutive rows the points cover, as (top, bottom)."""
-    ys = sorted({y for _, y in points})
-    out = []
-    for y in ys:
-        if out and y == out[-1][1] + 1:
-            out[-1] = (out[-1][0], y)
-        else:
-            out.append((y, y))
-    return out
-
-
 def ticks_right_of(shot, right):
     """Bands of tick pixels right of the labels (x past `right`)."""
     return bands([(x, y) for x, y in where(shot, TICK) if right < x <= right + 16])

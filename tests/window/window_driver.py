@@ -13,7 +13,7 @@ import time
 
 __all__ = ["start", "ENV", "failures", "check", "xdotool", "find_window", "window_gone", "settle", "read_ppm", "screenshot",
            "render", "stage_position", "stage_matches", "crop", "stage_shows", "Program", "close_without_saving",
-           "finish", "open_document", "save_by_keys", "ShownDialog"]
+           "finish", "open_document", "save_by_keys", "ShownDialog", "where", "bands"]
 
 PELLWICK = None
 WORK = None
@@ -109,6 +109,32 @@ def screenshot(window, name):
     path = os.path.join(WORK, name + ".png")
     subprocess.run(["import", "-window", window, path], env=ENV, check=True, timeout=30)
     return path
+
+
+def where(shot, colour):
+    """Every (x, y) of the shot in the colour."""
+    w, h, p = read_ppm(shot)
+    found = []
+    for y in range(h):
+        row = p[y * w * 3:(y + 1) * w * 3]
+        x = row.find(colour)
+        while x >= 0:
+            if x % 3 == 0:
+                found.append((x // 3, y))
+            x = row.find(colour, x + 1)
+    return found
+
+
+def bands(points):
+    """The runs of consecutive rows the points cover, as (top, bottom)."""
+    ys = sorted({y for _, y in points})
+    out = []
+    for y in ys:
+        if out and y == out[-1][1] + 1:
+            out[-1] = (out[-1][0], y)
+        else:
+            out.append((y, y))
+    return out
 
 
 def render(document, frame, name):

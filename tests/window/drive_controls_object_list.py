@@ -1,0 +1,94 @@
+#!/usr/bin/env python3
+"""The List of Objects on a real X server, used as a user uses it.
+
+Opens SCORE.zev (objects S1, S2, S3 in key frame 1) and F9 shows the list:
+under the root "Objects" one row per object, and a tick beside each object
+selected on the stage. A click on a row selects that object on the stage
+(one tick), a Ctrl+click adds another (two ticks); a click on the empty work
+area clears the stage's selection (no tick) and Ctrl+A there selects every
+object (a tick beside each of the three rows).
+
+Usage: drive_controls_object_list.py PELLWICK XVFB_DIR WORK_DIR SCORE.zev
+Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
+"""
+import json
+import os
+import shutil
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from window_driver import *  # noqa: E402,F403
+
+PELLWICK, XVFB_DIR, WORK, SCORE = sys.argv[1:5]
+start(PELLWICK, XVFB_DIR, WORK)
+TICK = bytes((32, 32, 32))
+
+# Where the tree's rows lie in the window, as the program lays the list out.
+out = subprocess.run([PELLWICK, "dialog", "455", "--dpi", "96", "--layout", "-o", os.path.join(WORK, "layout.png")],
+                     env=ENV, check=True, capture_output=True, text=True, timeout=60).stdout
+layout = json.loads(out)
+tree = next(c for c in layout["controls"] if c["class"] == "SysTreeView32")
+ox, oy = layout["clientOffset"]
+row_height = tree["rowHeight"]
+
+
+def row_y(row):
+    """The middle of a row (0: the root) in the window."""
+    return oy + tree["rect"][1] + 1 + row * row_height + row_height // 2
+
+
+def ticks(objects, name, count, timeout=10):
+    """The rows with a tick, waiting up to `timeout` for `count` of them."""
+    deadline = time.time() + timeout
+    while True:
+        left, right = ox + tree["rect"][0], ox + tree["rect"][2]
+        # Within the tree, and taller than the single-pixel lines of the window's frame.
+        found = [b for b in bands([(x, y) for x, y in where(screenshot(objects, name), TICK) if left < x < right])
+                 if b[1] - b[0] >= 4]
+        if len(found) == count or time.time() > deadline:
+            return found
+        settle()
+
+
+document = os.path.join(WORK, "score.zev")
+shutil.copy(SCORE, document)
+program, window = open_document(document)
+work_area = ("mousemove", "--window", window, "600", "150", "click", "1")
+xdotool(*work_area)
+settle()
+xdotool("key", "F9")
+objects = find_window("Objects", timeout=15)
+if objects is None:  # the key reached the window before it was ready for it
+    xdotool(*work_area)
+    settle()
+    xdotool("key", "F9")
+    objects = find_window("Objects", timeout=15)
+if check(objects is not None, "F9 opens the List of Objects"):
+    settle(1)
+    check(ticks(objects, "none", 0) == [], "no tick before anything is selected")
+    label_x = str(ox + tree["rect"][0] + 34)
+    xdotool("mousemove", "--window", objects, label_x, str(row_y(2)), "click", "1")
+    settle(1)
+    one = ticks(objects, "one", 1)
+    check(len(one) == 1 and one[0][0] <= row_y(2) <= one[0][1] + 2,
+          f"a click on the second object's row selects it on the stage: its tick ({one}, row at {row_y(2)})")
+    xdotool("mousemove", "--window", objects, label_x, str(row_y(3)))
+    xdotool("keydown", "ctrl", "click", "1", "keyup", "ctrl")
+    settle(1)
+    two = ticks(objects, "two", 2)
+    check(len(two) == 2, f"a Ctrl+click on the third row adds its object: two ticks ({two})")
+    xdotool(*work_area)
+    settle(1)
+    check(ticks(objects, "cleared", 0) == [], "a click on the empty work area clears the ticks")
+    xdotool("key", "ctrl+a")
+    settle(1)
+    three = ticks(objects, "all", 3)
+    check(len(three) == 3, f"Ctrl+A on the stage ticks every object's row ({three})")
+    close_without_saving(program, window)
+else:
+    program.process.kill()
+    print(program.end()[1])
+
+finish()
