@@ -237,6 +237,7 @@ void CDocumentCommands::EditExportSettings()
     doc.m_JpegQuality = quality;
     ExportSettings settings = ReadExportSettings(doc);
     settings.minimumVersion = SuggestedMinimumVersion(doc);
+    settings.minimumReason = doc.m_VersionCheckReason;
     CExportSettingsDlg dialog(std::move(settings), m_Window);
     if (dialog.DoModal() != platform::IDOK)
         return;
