@@ -21,6 +21,7 @@
 #include "publish/PageText.h"
 #include "publish/ScriptVersion.h"
 #include "publish/SwfExportDriver.h"
+#include "publish/PreloaderChooser.h"
 #include "publish/SwfStatistics.h"
 #include "publish/SwfPublishing.h"
 #include "ui/Wnd.h"
@@ -321,6 +322,13 @@ void CDocumentCommands::ShowSwfStatistics()
     CSwfStatisticsDlg(*Document(), measure, m_Window).DoModal();
 }
 
+void CDocumentCommands::ChoosePreloader()
+{
+    if (!Guard(false, true))
+        return;
+    CPreloaderDlg(*Document(), m_Window).DoModal();
+}
+
 SwfExportOptions CDocumentCommands::ExportOptions() const
 {
     SwfExportOptions options;
@@ -501,6 +509,7 @@ void CDocumentCommands::Map(ui::CWnd& window)
         {kCmdExportVideo, &CDocumentCommands::ExportVideo, EnableRule::MainTimelineIdle},
         {kCmdExportGif, &CDocumentCommands::ExportAnimatedGif, EnableRule::MainTimelineIdle},
         {kCmdSwfStatistics, &CDocumentCommands::ShowSwfStatistics, EnableRule::MainTimelineIdle},
+        {kCmdPreloader, &CDocumentCommands::ChoosePreloader, EnableRule::MainTimelineIdle},
         {kCmdExportSettings, &CDocumentCommands::EditExportSettings, EnableRule::MainTimelineIdle},
         {kCmdPlayStandAlone, &CDocumentCommands::PlayInStandAlonePlayer, EnableRule::MainTimelineIdle},
         {kCmdPlayInBrowser, &CDocumentCommands::PlayInBrowser, EnableRule::PlayIdle},

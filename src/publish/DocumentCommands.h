@@ -36,6 +36,7 @@ enum : unsigned {
     kCmdExportVideo = 33303,
     kCmdExportGif = 33337,
     kCmdSwfStatistics = 32977,
+    kCmdPreloader = 32933,
     kCmdExportSvg = 33184,
     kCmdSetPlayFolder = 33226,
     kCmdLoopMovie = 33102,
@@ -112,6 +113,8 @@ public:
     void EditExportSettings();
     // A measuring export whose size is shown.
     void ShowSwfStatistics();
+    // The preloader chooser.
+    void ChoosePreloader();
     void PlayInStandAlonePlayer();
     void PlayInBrowser();
     void PreviewSlideshow();

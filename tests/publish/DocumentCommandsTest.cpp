@@ -255,7 +255,7 @@ TEST_F(DocumentCommands, StatisticsShowTheMeasuredPartsAndChangeTheVersion)
     EXPECT_EQ(number(IDC_STAT_TOTAL),
               number(IDC_STAT_SOUND) + number(IDC_STAT_JPEG) + number(IDC_STAT_SCRIPTS) + number(IDC_STAT_VECTORS));
     EXPECT_EQ(shown[IDC_STAT_PRELOADER], "No");
-    EXPECT_FALSE(preloaderChangeEnabled);
+    EXPECT_TRUE(preloaderChangeEnabled);
     EXPECT_EQ(shown[IDC_STAT_VERSION], std::to_string(versionBefore));
     EXPECT_EQ(versionAfter, "7");
     EXPECT_EQ(m_Doc.m_SwfVersion, 7);
