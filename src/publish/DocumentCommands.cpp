@@ -22,6 +22,8 @@
 #include "publish/ScriptVersion.h"
 #include "publish/SwfExportDriver.h"
 #include "publish/PreloaderChooser.h"
+#include "publish/ServerSymptoms.h"
+#include "ui/UiHost.h"
 #include "publish/SwfStatistics.h"
 #include "publish/SwfPublishing.h"
 #include "ui/Wnd.h"
@@ -32,6 +34,9 @@ namespace fs = std::filesystem;
 namespace publish {
 
 namespace {
+
+// "Context Help\Html5problems.htm"
+constexpr int kHtml5ProblemsHelp = 6202;
 
 void ShowProblem(const std::string& text)
 {
@@ -329,6 +334,15 @@ void CDocumentCommands::ChoosePreloader()
     CPreloaderDlg(*Document(), m_Window).DoModal();
 }
 
+void CDocumentCommands::DiagnoseWebPage()
+{
+    if (Html5StyleSetting()) {
+        ui::UiHost().ShowContextHelp(kHtml5ProblemsHelp);
+        return;
+    }
+    CServerSymptomsWizard(m_Window).DoModal();
+}
+
 SwfExportOptions CDocumentCommands::ExportOptions() const
 {
     SwfExportOptions options;
@@ -510,6 +524,7 @@ void CDocumentCommands::Map(ui::CWnd& window)
         {kCmdExportGif, &CDocumentCommands::ExportAnimatedGif, EnableRule::MainTimelineIdle},
         {kCmdSwfStatistics, &CDocumentCommands::ShowSwfStatistics, EnableRule::MainTimelineIdle},
         {kCmdPreloader, &CDocumentCommands::ChoosePreloader, EnableRule::MainTimelineIdle},
+        {kCmdDiagnoseWebPage, &CDocumentCommands::DiagnoseWebPage, EnableRule::MainTimelineIdle},
         {kCmdExportSettings, &CDocumentCommands::EditExportSettings, EnableRule::MainTimelineIdle},
         {kCmdPlayStandAlone, &CDocumentCommands::PlayInStandAlonePlayer, EnableRule::MainTimelineIdle},
         {kCmdPlayInBrowser, &CDocumentCommands::PlayInBrowser, EnableRule::PlayIdle},

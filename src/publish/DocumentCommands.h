@@ -37,6 +37,7 @@ enum : unsigned {
     kCmdExportGif = 33337,
     kCmdSwfStatistics = 32977,
     kCmdPreloader = 32933,
+    kCmdDiagnoseWebPage = 33217,
     kCmdExportSvg = 33184,
     kCmdSetPlayFolder = 33226,
     kCmdLoopMovie = 33102,
@@ -115,6 +116,8 @@ public:
     void ShowSwfStatistics();
     // The preloader chooser.
     void ChoosePreloader();
+    // The web-server problem wizard; the help page in the HTML5 styles.
+    void DiagnoseWebPage();
     void PlayInStandAlonePlayer();
     void PlayInBrowser();
     void PreviewSlideshow();
