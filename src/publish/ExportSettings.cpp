@@ -19,6 +19,8 @@ namespace {
 constexpr int kVersions[] = {-1, 5, 6, 7, 8, 9, 10, 16};
 constexpr int kVersion8Index = 4;
 constexpr int kStyleBasic = 33095, kStyleWizards = 779;
+// "Context Help\swfsettingsbasic.htm" and "Context Help\swfsettings.htm".
+constexpr int kBasicSettingsHelp = 4490, kSettingsHelp = 4476;
 
 // The boxes of the options that need version 6, and those hidden from the
 // simpler styles.
@@ -181,6 +183,7 @@ CExportSettingsDlg::CExportSettingsDlg(ExportSettings settings, ui::CWnd* parent
                                      : m_Settings.minimumReason;
         platform::AfxMessageBox(text, platform::MB_OK | platform::MB_ICONINFORMATION);
     });
+    OnCommandId(IDC_ES_HELP, [this] { ui::UiHost().ShowContextHelp(OptionsHidden() ? kBasicSettingsHelp : kSettingsHelp); });
     OnNotifyCode(IDC_ES_VERSION, platform::CBN_SELCHANGE, [this] { OnVersionChange(); });
     OnNotifyCode(IDC_ES_COMPONENTS8, platform::BN_CLICKED, [this] { OnComponents8(); });
 }

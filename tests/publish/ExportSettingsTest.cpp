@@ -10,6 +10,7 @@
 #include "platform/ui/DialogDriver.h"
 #include "platform/ui/Window.h"
 #include "publish/ExportSettings.h"
+#include "ui/UiHost.h"
 
 TEST(ExportSettings, QualityTextAndVersionList)
 {
@@ -199,7 +200,7 @@ TEST(ExportSettingsWindow, OptionsFollowTheVersionAndTheStyle)
 
 // A quality above 95 is stored as 95 while the box keeps what was typed; the
 // Reason button tells what needs the minimum version.
-TEST(ExportSettingsWindow, QualityIsHeldTo95AndTheReasonIsShown)
+TEST(ExportSettingsWindow, QualityIsHeldTo95AndReasonAndHelpAreShown)
 {
     for (const auto& [typed, stored] : std::vector<std::pair<std::string, std::string>>{
              {"99", "95"}, {"95", "95"}, {"60", "60"}, {"abc", "abc"}}) {
@@ -217,5 +218,17 @@ TEST(ExportSettingsWindow, QualityIsHeldTo95AndTheReasonIsShown)
         s, [](platform::HWND dialog) { platform::ClickButton(platform::GetDlgItem(dialog, IDC_ES_REASON)); },
         "Flash 10 filter");
     EXPECT_EQ(run.messages, std::vector<std::string>{"Flash 10 filter"});
+
+    // Help opens the settings page of the context help, the simpler one in
+    // the simpler styles.
+    for (const auto& [style, page] : std::vector<std::pair<int, int>>{{6196, 4476}, {33095, 4490}, {779, 4490}}) {
+        publish::ExportSettings styled;
+        styled.interfaceStyle = style;
+        ui::UiHost().lastHelpId = 0;
+        RunSettings(styled, [](platform::HWND dialog) {
+            platform::ClickButton(platform::GetDlgItem(dialog, IDC_ES_HELP));
+        });
+        EXPECT_EQ(ui::UiHost().lastHelpId, page) << style;
+    }
 }
 
