@@ -43,6 +43,7 @@ const Entry kEntries[] = {
     {"&File > Export/Publish Movie > As Frame Captures... ", 32872, kAll},
     {"&File > Export/Publish Movie > Save as Generator Template...", 32953, kAdvanced | kBasic},
     {"&File > Export/Publish Movie > Export Settings...", 33181, kAdvanced | kBasic},
+    {"&File > Export/Publish Movie > Diagnose Web Page Problems...", 33217, kAdvanced | kBasic},
     {"&File > Object/Script Library...", 33347, kAll},
     {"&File > Action Script &Classes > &Document Class...", 33260, kAll},
     {"&File > Action Script &Classes > &Root Paths for Classes...", 33251, kAll},
@@ -260,6 +261,7 @@ const Entry kEntries[] = {
     {"Movie > Background Image...", 32896, kAdvanced | kBasic},
     {"Movie > Movie Width/Height...", 269, kAdvanced | kBasic},
     {"Movie > Movie Speed...", 268, kAdvanced | kBasic},
+    {"Movie > Preloader...", 32933, kAdvanced | kBasic},
 
     {"Effects > Fade/Size...", 637, kAdvanced | kBasic | kHtml5},
     {"Effects > Spin/Rotate...", 730, kAdvanced | kBasic | kHtml5},

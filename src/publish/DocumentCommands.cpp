@@ -21,6 +21,9 @@
 #include "publish/PageText.h"
 #include "publish/ScriptVersion.h"
 #include "publish/SwfExportDriver.h"
+#include "publish/PreloaderChooser.h"
+#include "publish/ServerSymptoms.h"
+#include "ui/UiHost.h"
 #include "publish/SwfStatistics.h"
 #include "publish/SwfPublishing.h"
 #include "ui/Wnd.h"
@@ -31,6 +34,9 @@ namespace fs = std::filesystem;
 namespace publish {
 
 namespace {
+
+// "Context Help\Html5problems.htm"
+constexpr int kHtml5ProblemsHelp = 6202;
 
 void ShowProblem(const std::string& text)
 {
@@ -237,6 +243,7 @@ void CDocumentCommands::EditExportSettings()
     doc.m_JpegQuality = quality;
     ExportSettings settings = ReadExportSettings(doc);
     settings.minimumVersion = SuggestedMinimumVersion(doc);
+    settings.minimumReason = doc.m_VersionCheckReason;
     CExportSettingsDlg dialog(std::move(settings), m_Window);
     if (dialog.DoModal() != platform::IDOK)
         return;
@@ -318,6 +325,22 @@ void CDocumentCommands::ShowSwfStatistics()
     measure.uncompressedLength = result.uncompressedLength;
     measure.fileSize = ec ? 0 : static_cast<long long>(size);
     CSwfStatisticsDlg(*Document(), measure, m_Window).DoModal();
+}
+
+void CDocumentCommands::ChoosePreloader()
+{
+    if (!Guard(false, true))
+        return;
+    CPreloaderDlg(*Document(), m_Window).DoModal();
+}
+
+void CDocumentCommands::DiagnoseWebPage()
+{
+    if (Html5StyleSetting()) {
+        ui::UiHost().ShowContextHelp(kHtml5ProblemsHelp);
+        return;
+    }
+    CServerSymptomsWizard(m_Window).DoModal();
 }
 
 SwfExportOptions CDocumentCommands::ExportOptions() const
@@ -500,6 +523,8 @@ void CDocumentCommands::Map(ui::CWnd& window)
         {kCmdExportVideo, &CDocumentCommands::ExportVideo, EnableRule::MainTimelineIdle},
         {kCmdExportGif, &CDocumentCommands::ExportAnimatedGif, EnableRule::MainTimelineIdle},
         {kCmdSwfStatistics, &CDocumentCommands::ShowSwfStatistics, EnableRule::MainTimelineIdle},
+        {kCmdPreloader, &CDocumentCommands::ChoosePreloader, EnableRule::MainTimelineIdle},
+        {kCmdDiagnoseWebPage, &CDocumentCommands::DiagnoseWebPage, EnableRule::MainTimelineIdle},
         {kCmdExportSettings, &CDocumentCommands::EditExportSettings, EnableRule::MainTimelineIdle},
         {kCmdPlayStandAlone, &CDocumentCommands::PlayInStandAlonePlayer, EnableRule::MainTimelineIdle},
         {kCmdPlayInBrowser, &CDocumentCommands::PlayInBrowser, EnableRule::PlayIdle},

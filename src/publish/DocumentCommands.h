@@ -36,6 +36,8 @@ enum : unsigned {
     kCmdExportVideo = 33303,
     kCmdExportGif = 33337,
     kCmdSwfStatistics = 32977,
+    kCmdPreloader = 32933,
+    kCmdDiagnoseWebPage = 33217,
     kCmdExportSvg = 33184,
     kCmdSetPlayFolder = 33226,
     kCmdLoopMovie = 33102,
@@ -112,6 +114,10 @@ public:
     void EditExportSettings();
     // A measuring export whose size is shown.
     void ShowSwfStatistics();
+    // The preloader chooser.
+    void ChoosePreloader();
+    // The web-server problem wizard; the help page in the HTML5 styles.
+    void DiagnoseWebPage();
     void PlayInStandAlonePlayer();
     void PlayInBrowser();
     void PreviewSlideshow();

@@ -4,16 +4,30 @@
 #include <charconv>
 #include <iterator>
 
+#include "common/Registry.h"
 #include "document/ZevDoc.h"
 #include "export/swf/SwfMovieExport.h"
 #include "publish/ScriptVersion.h"
 #include "exportsettings.h"
+#include "platform/Messages.h"
+#include "ui/UiHost.h"
 
 namespace publish {
 
 namespace {
 
 constexpr int kVersions[] = {-1, 5, 6, 7, 8, 9, 10, 16};
+constexpr int kVersion8Index = 4;
+constexpr int kStyleBasic = 33095, kStyleWizards = 779;
+// "Context Help\swfsettingsbasic.htm" and "Context Help\swfsettings.htm".
+constexpr int kBasicSettingsHelp = 4490, kSettingsHelp = 4476;
+
+// The boxes of the options that need version 6, and those hidden from the
+// simpler styles.
+constexpr int kVersion6Boxes[] = {IDC_ES_VAR_NAMES, IDC_ES_COMPONENTS6, IDC_ES_COMPONENTS8, IDC_ES_COMPRESS,
+                                  IDC_ES_TRANSITIONS};
+constexpr int kAdvancedBoxes[] = {IDC_ES_VAR_NAMES, IDC_ES_COMPONENTS6, IDC_ES_COMPONENTS8, IDC_ES_TRANSITIONS,
+                                  IDC_ES_SKIN_QUALITY, IDC_ES_ALPHA, IDC_ES_HTML_TEXT8};
 
 int IndexIn(const int* first, const int* last, int value, int fallback)
 {
@@ -35,6 +49,7 @@ void AddStrings(ui::CWnd* combo, std::initializer_list<const char*> texts)
 int SuggestedMinimumVersion(CZevDoc& doc)
 {
     InstallVersionProbes(doc);
+    doc.m_VersionCheckReason.clear();
     if (doc.NeedsFlash10())
         return 10;
     if (doc.NeedsFlash9())
@@ -100,7 +115,17 @@ ExportSettings ReadExportSettings(const CZevDoc& doc)
     s.allowFullScreen = doc.m_AllowFullScreen;
     s.mobileViewport = doc.m_MetaViewport;
     s.embedIndex = doc.m_EmbedScript ? 1 : 0;
+    std::uint32_t style = 0;
+    CRegistry().ReadDWord("Software\\Pellwick", "nSkillLevel", style);
+    s.interfaceStyle = static_cast<int>(style);
     return s;
+}
+
+bool ExportsForVersion6(const ExportSettings& s)
+{
+    if (s.versionIndex >= 2 && s.versionIndex <= 7)
+        return true;
+    return s.versionIndex == 0 && (s.minimumVersion >= 6 && s.minimumVersion <= 10 || s.minimumVersion == 16);
 }
 
 std::string ChangeExportVersion(CZevDoc& doc, int chosen, bool* changed)
@@ -150,8 +175,64 @@ bool ApplyExportSettings(CZevDoc& doc, const ExportSettings& s, std::string* rem
 
 CExportSettingsDlg::CExportSettingsDlg(ExportSettings settings, ui::CWnd* parent)
     : CDialog(IDD_EXPORT_SETTINGS, parent), m_Settings(std::move(settings)),
-      m_MinimumText(std::to_string(m_Settings.minimumVersion))
+      m_MinimumText(std::to_string(m_Settings.minimumVersion)), m_ShownVersionIndex(m_Settings.versionIndex)
 {
+    OnCommandId(IDC_ES_REASON, [this] {
+        const std::string text = m_Settings.minimumReason.empty()
+                                     ? "Nothing in the movie needs more than version " + m_MinimumText + "."
+                                     : m_Settings.minimumReason;
+        platform::AfxMessageBox(text, platform::MB_OK | platform::MB_ICONINFORMATION);
+    });
+    OnCommandId(IDC_ES_HELP, [this] { ui::UiHost().ShowContextHelp(OptionsHidden() ? kBasicSettingsHelp : kSettingsHelp); });
+    OnNotifyCode(IDC_ES_VERSION, platform::CBN_SELCHANGE, [this] { OnVersionChange(); });
+    OnNotifyCode(IDC_ES_COMPONENTS8, platform::BN_CLICKED, [this] { OnComponents8(); });
+}
+
+bool CExportSettingsDlg::OptionsHidden() const
+{
+    return m_Settings.interfaceStyle == kStyleBasic || m_Settings.interfaceStyle == kStyleWizards;
+}
+
+void CExportSettingsDlg::ApplyVersionRules()
+{
+    const bool version6 = ExportsForVersion6(m_Settings);
+    if (!version6) {
+        ExportSettings& s = m_Settings;
+        s.varNameIsObjectName = s.components6 = s.components8 = s.compress = 0;
+        for (int id : {IDC_ES_VAR_NAMES, IDC_ES_COMPONENTS6, IDC_ES_COMPONENTS8, IDC_ES_COMPRESS})
+            if (ui::CWnd* box = GetDlgItem(id))
+                box->SendMessage(platform::BM_SETCHECK, 0);
+    }
+    for (int id : kVersion6Boxes)
+        if (ui::CWnd* box = GetDlgItem(id))
+            box->EnableWindow(version6);
+}
+
+void CExportSettingsDlg::OnVersionChange()
+{
+    ui::CWnd* list = GetDlgItem(IDC_ES_VERSION);
+    if (!list)
+        return;
+    const int index = static_cast<int>(list->SendMessage(platform::CB_GETCURSEL));
+    if (!ui::UiHost().ConfirmExportVersionChange(m_ShownVersionIndex, index)) {
+        list->SendMessage(platform::CB_SETCURSEL, static_cast<platform::WPARAM>(m_ShownVersionIndex));
+        return;
+    }
+    m_ShownVersionIndex = m_Settings.versionIndex = index;
+    if (!OptionsHidden())
+        ApplyVersionRules();
+}
+
+void CExportSettingsDlg::OnComponents8()
+{
+    ui::CWnd* box = GetDlgItem(IDC_ES_COMPONENTS8);
+    m_Settings.components8 = box && box->SendMessage(platform::BM_GETCHECK) != 0;
+    // The version 8/9 components play in version 8 only.
+    if (m_Settings.components8 && m_Settings.versionIndex != kVersion8Index) {
+        m_ShownVersionIndex = m_Settings.versionIndex = kVersion8Index;
+        if (ui::CWnd* list = GetDlgItem(IDC_ES_VERSION))
+            list->SendMessage(platform::CB_SETCURSEL, kVersion8Index);
+    }
 }
 
 bool CExportSettingsDlg::OnInitDialog()
@@ -167,7 +248,21 @@ bool CExportSettingsDlg::OnInitDialog()
     AddStrings(GetDlgItem(IDC_ES_SECURITY), {"Local", "Network"});
     AddStrings(GetDlgItem(IDC_ES_ALPHA), {"zlib", "jpeg"});
     AddStrings(GetDlgItem(IDC_ES_EMBED), {"swfobject.js", "AC_RunActiveContent.js"});
-    return CDialog::OnInitDialog();
+    if (!OptionsHidden() && !ExportsForVersion6(m_Settings)) {
+        ExportSettings& s = m_Settings;
+        s.varNameIsObjectName = s.components6 = s.components8 = s.compress = 0;
+    }
+    CDialog::OnInitDialog();
+    if (OptionsHidden()) {
+        for (int id : kAdvancedBoxes)
+            if (ui::CWnd* box = GetDlgItem(id)) {
+                box->EnableWindow(false);
+                box->ShowWindow(platform::SW_HIDE);
+            }
+    } else {
+        ApplyVersionRules();
+    }
+    return true;
 }
 
 void CExportSettingsDlg::DoDataExchange(ui::CDataExchange* dx)
@@ -175,6 +270,8 @@ void CExportSettingsDlg::DoDataExchange(ui::CDataExchange* dx)
     CDialog::DoDataExchange(dx);
     ExportSettings& s = m_Settings;
     ui::DDX_Text(dx, IDC_ES_JPEG_QUALITY, s.jpegQuality);
+    if (dx->m_bSaveAndValidate && ParseJpegQuality(s.jpegQuality) > kMaxJpegQuality)
+        s.jpegQuality = std::to_string(kMaxJpegQuality);
     ui::DDX_CBIndex(dx, IDC_ES_SKIN_QUALITY, s.skinQualityIndex);
     ui::DDX_CBIndex(dx, IDC_ES_WAV_BITS, s.wavBitsIndex);
     ui::DDX_Text(dx, IDC_ES_MIN_VERSION, m_MinimumText);

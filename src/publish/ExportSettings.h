@@ -15,6 +15,8 @@ struct ExportSettings {
     int skinQualityIndex = 3;  // 80, 85, 90, 95
     int wavBitsIndex = 2;  // 2 to 5 bits
     int minimumVersion = 5;  // shown, not edited
+    std::string minimumReason;  // what needs the minimum version
+    int interfaceStyle = 0;  // the user-interface style's command id
     int versionIndex = 0;  // automatic, 5 to 10, 16
     int placementIndex = 0;  // 0: images and sounds at the beginning
     int loop = 0;
@@ -36,8 +38,11 @@ struct ExportSettings {
 // The skin qualities the window offers.
 inline constexpr int kSkinQualities[] = {80, 85, 90, 95};
 
-// The lowest player version the movie's features need (5 to 10).
+// The lowest player version the movie's features need (5 to 10); the
+// feature that needs it is left in the document's m_VersionCheckReason.
 int SuggestedMinimumVersion(CZevDoc& doc);
+// The highest JPEG quality the window stores.
+inline constexpr int kMaxJpegQuality = 95;
 // The quality text as a number: unreadable text is 0, the rest is held to
 // 0..100.
 int ParseJpegQuality(const std::string& text);
@@ -46,7 +51,12 @@ int ParseJpegQuality(const std::string& text);
 int VersionOfIndex(int index);
 int IndexOfVersion(int version);
 
+// The document's settings with the user-interface style of the settings
+// store; the minimum version and its reason are the caller's.
 ExportSettings ReadExportSettings(const CZevDoc& doc);
+// The version-6 options (text names, components, compression) apply: the
+// chosen version is 6 or later, or automatic with a minimum of 6 or later.
+bool ExportsForVersion6(const ExportSettings& settings);
 // Sets the document's player version (-1 automatic, 5 to 10): what depends
 // on it is rebuilt and the scripts are converted when it crosses between
 // ActionScript 1/2 and 3. Answers the report of removed code; `changed` says
@@ -72,7 +82,15 @@ protected:
     void DoDataExchange(ui::CDataExchange* dx) override;
 
 private:
+    bool OptionsHidden() const;
+    // Clears the version-6 options when the version has none, and enables
+    // their boxes by it.
+    void ApplyVersionRules();
+    void OnVersionChange();
+    void OnComponents8();
+
     std::string m_MinimumText;
+    int m_ShownVersionIndex = 0;
 };
 
 }  // namespace publish

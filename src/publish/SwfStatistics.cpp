@@ -3,6 +3,7 @@
 #include "document/ZevDoc.h"
 #include "platform/Resources.h"
 #include "publish/ExportSettings.h"
+#include "publish/PreloaderChooser.h"
 #include "publish/ScriptVersion.h"
 #include "swfstatistics.h"
 #include "ui/dialogs/SmallDialogs.h"
@@ -37,16 +38,18 @@ CSwfStatisticsDlg::CSwfStatisticsDlg(CZevDoc& doc, const SwfMeasure& measure, ui
     m_Total = std::to_string(parts.total);
     m_Preloader = platform::LoadString(doc.m_HasPreloader ? IDS_PRELOADER_YES : IDS_PRELOADER_NO);
     OnCommandId(IDC_STAT_CHANGE_VERSION, [this] { OnChangeVersion(); });
+    OnCommandId(IDC_STAT_CHANGE_PRELOADER, [this] {
+        CPreloaderDlg chooser(m_Doc, this);
+        chooser.DoModal();
+        m_Preloader = platform::LoadString(m_Doc.m_HasPreloader ? IDS_PRELOADER_YES : IDS_PRELOADER_NO);
+        SetDlgItemText(IDC_STAT_PRELOADER, m_Preloader);
+    });
 }
 
 bool CSwfStatisticsDlg::OnInitDialog()
 {
     m_Version = std::to_string(m_Doc.GetExportFlashVersion());
-    CDialog::OnInitDialog();
-    // The program has no preloader chooser to change it with.
-    if (ui::CWnd* change = GetDlgItem(IDC_STAT_CHANGE_PRELOADER))
-        change->EnableWindow(false);
-    return true;
+    return CDialog::OnInitDialog();
 }
 
 void CSwfStatisticsDlg::DoDataExchange(ui::CDataExchange* dx)

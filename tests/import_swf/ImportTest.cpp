@@ -29,6 +29,7 @@
 #include "model/shape/vector/ShapeWV.h"
 #include "model/shape/vector/ShapeWVByFrame.h"
 #include "platform/Messages.h"
+#include "render/image/Image.h"
 
 using namespace swfbuild;
 
@@ -357,6 +358,53 @@ TEST_F(SwfImport, BitmapsAreWrittenBesideTheDocumentAndFillTheirShapes)
     // Ten stage pixels a bitmap pixel, from the shape's corner.
     EXPECT_FLOAT_EQ(records[0]->GetBsx(), 10.0f);
     EXPECT_FLOAT_EQ(records[0]->GetBsy(), 10.0f);
+    std::filesystem::remove_all(folder);
+}
+
+// Transparency survives the import: a JPEG with its alpha plane and a
+// premultiplied lossless picture come out as PNG pictures with plain colours
+// and their alpha; a short alpha plane leaves the picture opaque.
+TEST_F(SwfImport, BitmapsKeepTheirTransparency)
+{
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "swf-import-alpha";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    render::Image picture;
+    ASSERT_TRUE(render::AllocateImage(picture, 4, 2, false));
+    std::fill(picture.pixels.begin(), picture.pixels.end(), 0xFF2060C0u);
+    std::string jpeg;
+    ASSERT_TRUE(render::EncodeJpeg(picture, 95, jpeg));
+    const Bytes jpegBytes(jpeg.begin(), jpeg.end());
+    const Bytes alpha = {0, 0, 128, 128, 255, 255, 255, 0};
+    const Bytes damaged = Jpeg3Bitmap(7, jpegBytes, {255, 255, 255});  // a plane too short
+    swfimport::SwfImportOptions options;
+    options.mediaFolder = folder.string();
+    options.mediaTitle = "m";
+    const auto report = Import(Movie({Jpeg3Bitmap(5, jpegBytes, alpha),
+                                      Lossless2Bitmap(6, 2, 1, {0x80FF0000, 0x00000000}), damaged, ShowFrame()}),
+                               options);
+    ASSERT_TRUE(report.ok) << report.error;
+    EXPECT_EQ(report.warnings, (std::vector<std::string>{"Zlib data error", "Missing transparency for JPEG"}));
+
+    render::Image jpeg3, lossless, opaque;
+    ASSERT_EQ(render::ReadImageFile((folder / "m_Img0.png").string(), jpeg3), render::kImageOk);
+    ASSERT_EQ(render::ReadImageFile((folder / "m_Img1.png").string(), lossless), render::kImageOk);
+    ASSERT_EQ(render::ReadImageFile((folder / "m_Img2.png").string(), opaque), render::kImageOk);
+    ASSERT_EQ(jpeg3.pixels.size(), alpha.size());
+    for (size_t i = 0; i < alpha.size(); ++i) {
+        EXPECT_EQ(jpeg3.pixels[i] >> 24, alpha[i]) << i;
+        if (alpha[i]) {
+            // Colours stay as the JPEG has them, not darkened by the alpha.
+            EXPECT_NEAR(static_cast<int>(jpeg3.pixels[i] >> 16 & 0xFF), 0x20, 6) << i;
+            EXPECT_NEAR(static_cast<int>(jpeg3.pixels[i] & 0xFF), 0xC0, 6) << i;
+        }
+    }
+    ASSERT_EQ(lossless.pixels.size(), 2u);
+    EXPECT_EQ(lossless.pixels[0] >> 24, 0x80u);
+    EXPECT_NEAR(static_cast<int>(lossless.pixels[0] >> 16 & 0xFF), 0xFF, 2);
+    EXPECT_EQ(lossless.pixels[1] >> 24, 0u);
+    for (uint32_t p : opaque.pixels)
+        EXPECT_EQ(p >> 24, 0xFFu);
     std::filesystem::remove_all(folder);
 }
 

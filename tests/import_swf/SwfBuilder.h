@@ -269,6 +269,46 @@ inline Bytes LosslessBitmap(int id, int w, int h, const std::vector<uint32_t>& r
     return Tag(20, body, true);
 }
 
+inline Bytes Deflated(const Bytes& plain)
+{
+    uLongf size = compressBound(static_cast<uLong>(plain.size()));
+    Bytes packed(size);
+    compress(packed.data(), &size, plain.data(), static_cast<uLong>(plain.size()));
+    packed.resize(size);
+    return packed;
+}
+
+// DefineBitsJPEG3 (35): a JPEG file's bytes and one alpha byte a pixel.
+inline Bytes Jpeg3Bitmap(int id, const Bytes& jpeg, const Bytes& alpha)
+{
+    Bytes body;
+    U16(body, id);
+    U32(body, static_cast<uint32_t>(jpeg.size()));
+    Append(body, jpeg);
+    Append(body, Deflated(alpha));
+    return Tag(35, body, true);
+}
+
+// DefineBitsLossless2 (36) of w x h pixels 0xAARRGGBB, premultiplied as the
+// tag stores them.
+inline Bytes Lossless2Bitmap(int id, int w, int h, const std::vector<uint32_t>& argb)
+{
+    Bytes body;
+    U16(body, id);
+    body.push_back(5);
+    U16(body, w);
+    U16(body, h);
+    Bytes plane;
+    for (uint32_t p : argb) {
+        const uint32_t a = p >> 24;
+        plane.push_back(static_cast<uint8_t>(a));
+        for (int shift : {16, 8, 0})
+            plane.push_back(static_cast<uint8_t>(((p >> shift) & 0xFF) * a / 255));
+    }
+    Append(body, Deflated(plane));
+    return Tag(36, body, true);
+}
+
 // DefineShape (1) of a rectangle (twips) filled with a bitmap drawn from
 // the rectangle's corner, each bitmap pixel `scale` pixels wide.
 inline Bytes BitmapRectangle(int id, int bitmapId, int x, int y, int w, int h, int scale)

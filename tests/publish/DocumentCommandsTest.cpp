@@ -22,6 +22,8 @@
 #include "model/action/ActionKinds.h"
 #include "resource.h"
 #include "swfstatistics.h"
+#include "serversymptoms.h"
+#include "ui/UiHost.h"
 #include "importdialogs.h"
 #include "imageposition.h"
 #include "onionskin.h"
@@ -255,7 +257,7 @@ TEST_F(DocumentCommands, StatisticsShowTheMeasuredPartsAndChangeTheVersion)
     EXPECT_EQ(number(IDC_STAT_TOTAL),
               number(IDC_STAT_SOUND) + number(IDC_STAT_JPEG) + number(IDC_STAT_SCRIPTS) + number(IDC_STAT_VECTORS));
     EXPECT_EQ(shown[IDC_STAT_PRELOADER], "No");
-    EXPECT_FALSE(preloaderChangeEnabled);
+    EXPECT_TRUE(preloaderChangeEnabled);
     EXPECT_EQ(shown[IDC_STAT_VERSION], std::to_string(versionBefore));
     EXPECT_EQ(versionAfter, "7");
     EXPECT_EQ(m_Doc.m_SwfVersion, 7);
@@ -520,4 +522,22 @@ TEST_F(DocumentCommands, BackgroundImageIsChosenPlacedAndCleared)
     EXPECT_EQ(m_Doc.m_BackgroundImageX, 0);
     EXPECT_EQ(driver.Failures(), std::vector<std::string>{});
     platform::ResetWindowLayer();
+}
+
+TEST_F(DocumentCommands, DiagnoseWebPageShowsTheWizardOrInHtml5StylesTheHelp)
+{
+    platform::RegistryStore store;
+    platform::ScopedRegistryStore scoped(store);
+    CRegistry().WriteDWord("Software\\Pellwick", "nSkillLevel", 779);
+    platform::DialogDriver driver;
+    driver.ExpectDialog(IDD_SERVER_SYMPTOMS, [](platform::HWND dialog) {
+        platform::ClickButton(platform::GetDlgItem(dialog, platform::IDCANCEL));
+    });
+    m_Commands.DiagnoseWebPage();
+    EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+
+    CRegistry().WriteDWord("Software\\Pellwick", "nSkillLevel", 6196);
+    ui::UiHost().lastHelpId = 0;
+    m_Commands.DiagnoseWebPage();
+    EXPECT_EQ(ui::UiHost().lastHelpId, 6202);
 }

@@ -1,8 +1,16 @@
 // What the export settings window stores in the document.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
+
 #include "PublishFixture.h"
+#include "exportsettings.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DialogDriver.h"
+#include "platform/ui/Window.h"
 #include "publish/ExportSettings.h"
+#include "ui/UiHost.h"
 
 TEST(ExportSettings, QualityTextAndVersionList)
 {
@@ -77,3 +85,150 @@ TEST_F(ExportSettingsDoc, ReadAndApply)
     EXPECT_TRUE(publish::ApplyExportSettings(m_Doc, s));
     EXPECT_EQ(m_Doc.m_SwfVersion, -1);
 }
+
+namespace {
+
+// What the window showed and stored, after a script acted on it and pressed OK.
+struct SettingsRun {
+    publish::ExportSettings stored;
+    std::map<int, bool> visible, enabled;
+    std::map<int, int> checked;
+    std::string versionShown, jpegShown;
+    std::vector<std::string> messages;
+};
+
+SettingsRun RunSettings(publish::ExportSettings settings, const std::function<void(platform::HWND)>& act,
+                        const std::string& message = {})
+{
+    SettingsRun run;
+    platform::DialogDriver driver;
+    driver.ExpectDialog(IDD_EXPORT_SETTINGS, [&](platform::HWND dialog) {
+        if (act)
+            act(dialog);
+        for (int id : {IDC_ES_VAR_NAMES, IDC_ES_COMPONENTS6, IDC_ES_COMPONENTS8, IDC_ES_COMPRESS, IDC_ES_TRANSITIONS,
+                       IDC_ES_SKIN_QUALITY, IDC_ES_ALPHA, IDC_ES_HTML_TEXT8}) {
+            platform::HWND box = platform::GetDlgItem(dialog, id);
+            run.visible[id] = platform::IsWindowVisible(box);
+            run.enabled[id] = platform::IsWindowEnabled(box);
+            run.checked[id] = static_cast<int>(platform::SendMessage(box, platform::BM_GETCHECK, 0, 0));
+        }
+        run.versionShown = platform::GetWindowText(platform::GetDlgItem(dialog, IDC_ES_VERSION));
+        run.jpegShown = platform::GetWindowText(platform::GetDlgItem(dialog, IDC_ES_JPEG_QUALITY));
+        platform::ClickButton(platform::GetDlgItem(dialog, platform::IDOK));
+    });
+    if (!message.empty())
+        driver.ExpectMessage(message, platform::IDOK);
+    publish::CExportSettingsDlg dialog(std::move(settings));
+    EXPECT_EQ(dialog.DoModal(), platform::IDOK);
+    EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+    for (const auto& m : driver.messages)
+        run.messages.push_back(m.text);
+    run.stored = dialog.m_Settings;
+    return run;
+}
+
+}  // namespace
+
+// The options that need player version 6 follow the version, the simpler
+// interface styles hide the advanced ones, and the components of version 8/9
+// choose version 8.
+TEST(ExportSettingsWindow, OptionsFollowTheVersionAndTheStyle)
+{
+    constexpr int kBasic = 33095, kWizards = 779, kHtml5 = 6196;
+    const int options6[] = {IDC_ES_VAR_NAMES, IDC_ES_COMPONENTS6, IDC_ES_COMPONENTS8, IDC_ES_COMPRESS};
+    const int hidden[] = {IDC_ES_VAR_NAMES, IDC_ES_COMPONENTS6, IDC_ES_COMPONENTS8, IDC_ES_TRANSITIONS,
+                          IDC_ES_SKIN_QUALITY, IDC_ES_ALPHA, IDC_ES_HTML_TEXT8};
+    const struct {
+        const char* name;
+        int style, versionIndex, minimum;
+        int pick;  // a version-list entry the user picks, or -1
+        bool options;  // the version-6 options are offered
+        int flag;  // and ticked (below version 6 they were cleared)
+        bool hide;
+    } cases[] = {
+        {"version 8", kHtml5, 4, 5, -1, true, 1, false},
+        {"version 5", kHtml5, 1, 5, -1, false, 0, false},
+        {"automatic, minimum 6", kHtml5, 0, 6, -1, true, 1, false},
+        {"automatic, minimum 16", kHtml5, 0, 16, -1, true, 1, false},
+        {"automatic, minimum 11 counts as below 6", kHtml5, 0, 11, -1, false, 0, false},
+        {"version 5 picked from 8", kHtml5, 4, 5, 1, false, 0, false},
+        {"version 7 picked from 5", kHtml5, 1, 5, 3, true, 0, false},
+        {"basic style", kBasic, 4, 5, -1, true, 1, true},
+        {"wizards style at version 5 keeps Compress", kWizards, 1, 5, -1, true, 1, true},
+    };
+    for (const auto& c : cases) {
+        publish::ExportSettings s;
+        s.interfaceStyle = c.style;
+        s.versionIndex = c.versionIndex;
+        s.minimumVersion = c.minimum;
+        s.varNameIsObjectName = s.components6 = s.components8 = s.compress = 1;
+        SettingsRun run = RunSettings(s, [&](platform::HWND dialog) {
+            if (c.pick >= 0)
+                platform::SelectListItem(platform::GetDlgItem(dialog, IDC_ES_VERSION), c.pick);
+        });
+        if (c.hide) {
+            for (int id : hidden)
+                EXPECT_FALSE(run.visible[id]) << c.name << " " << id;
+            EXPECT_TRUE(run.visible[IDC_ES_COMPRESS]) << c.name;
+            EXPECT_TRUE(run.enabled[IDC_ES_COMPRESS]) << c.name;
+            EXPECT_EQ(run.stored.compress, 1) << c.name;
+            continue;
+        }
+        for (int id : options6) {
+            EXPECT_TRUE(run.visible[id]) << c.name << " " << id;
+            EXPECT_EQ(run.enabled[id], c.options) << c.name << " " << id;
+            EXPECT_EQ(run.checked[id], c.flag) << c.name << " " << id;
+        }
+        const int flag = c.flag;
+        EXPECT_EQ(run.stored.varNameIsObjectName, flag) << c.name;
+        EXPECT_EQ(run.stored.components6, flag) << c.name;
+        EXPECT_EQ(run.stored.components8, flag) << c.name;
+        EXPECT_EQ(run.stored.compress, flag) << c.name;
+        EXPECT_EQ(run.stored.versionIndex, c.pick >= 0 ? c.pick : c.versionIndex) << c.name;
+    }
+
+    // Ticking the version 8/9 components while version 10 is chosen chooses 8.
+    publish::ExportSettings s;
+    s.versionIndex = 6;
+    const SettingsRun run = RunSettings(s, [](platform::HWND dialog) {
+        platform::ClickButton(platform::GetDlgItem(dialog, IDC_ES_COMPONENTS8));
+    });
+    EXPECT_EQ(run.stored.components8, 1);
+    EXPECT_EQ(run.stored.versionIndex, 4);
+    EXPECT_EQ(run.versionShown, "8 - ActionScript 1.0");
+}
+
+// A quality above 95 is stored as 95 while the box keeps what was typed; the
+// Reason button tells what needs the minimum version.
+TEST(ExportSettingsWindow, QualityIsHeldTo95AndReasonAndHelpAreShown)
+{
+    for (const auto& [typed, stored] : std::vector<std::pair<std::string, std::string>>{
+             {"99", "95"}, {"95", "95"}, {"60", "60"}, {"abc", "abc"}}) {
+        const SettingsRun run = RunSettings({}, [&](platform::HWND dialog) {
+            platform::TypeIntoEdit(platform::GetDlgItem(dialog, IDC_ES_JPEG_QUALITY), typed);
+        });
+        EXPECT_EQ(run.jpegShown, typed);
+        EXPECT_EQ(run.stored.jpegQuality, stored) << typed;
+    }
+
+    publish::ExportSettings s;
+    s.minimumVersion = 10;
+    s.minimumReason = "Flash 10 filter";
+    const SettingsRun run = RunSettings(
+        s, [](platform::HWND dialog) { platform::ClickButton(platform::GetDlgItem(dialog, IDC_ES_REASON)); },
+        "Flash 10 filter");
+    EXPECT_EQ(run.messages, std::vector<std::string>{"Flash 10 filter"});
+
+    // Help opens the settings page of the context help, the simpler one in
+    // the simpler styles.
+    for (const auto& [style, page] : std::vector<std::pair<int, int>>{{6196, 4476}, {33095, 4490}, {779, 4490}}) {
+        publish::ExportSettings styled;
+        styled.interfaceStyle = style;
+        ui::UiHost().lastHelpId = 0;
+        RunSettings(styled, [](platform::HWND dialog) {
+            platform::ClickButton(platform::GetDlgItem(dialog, IDC_ES_HELP));
+        });
+        EXPECT_EQ(ui::UiHost().lastHelpId, page) << style;
+    }
+}
+

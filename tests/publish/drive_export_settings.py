@@ -16,6 +16,7 @@ PELLWICK, XVFB_DIR, WORK = sys.argv[1], sys.argv[2], sys.argv[3]
 start(PELLWICK, XVFB_DIR, WORK)
 IDD_EXPORT_SETTINGS = 4472
 IDC_ES_JPEG_QUALITY, IDC_ES_VERSION, IDC_ES_LOOP, IDC_ES_FLASHVARS = 29401, 29405, 29407, 29417
+IDC_ES_COMPONENTS8 = 29410
 
 out = subprocess.run([PELLWICK, "dialog", str(IDD_EXPORT_SETTINGS), "--dpi", "96", "--layout", "-o",
                       f"{WORK}/layout.png"], env=ENV, check=True, capture_output=True, text=True, timeout=60)
@@ -68,9 +69,11 @@ click(IDC_ES_FLASHVARS)
 xdotool("type", "--delay", "40", "a=1&b=2")
 click(IDC_ES_LOOP, dx=6)
 click(IDC_ES_VERSION)
-xdotool("key", "Down")  # from automatic to version 5
+xdotool("key", "Down", "Down", "Down")  # from automatic to version 7
 xdotool("key", "Return")  # closes the list
 settle(0.4)
+# The version 8/9 components play in version 8: ticking them chooses it.
+click(IDC_ES_COMPONENTS8, dx=6)
 xdotool("key", "Return")  # OK
 try:
     out, err = shown.communicate(timeout=60)
@@ -85,8 +88,9 @@ if shown.returncode == 0:
     check(final[IDC_ES_JPEG_QUALITY]["text"] == "150", f"the quality typed: {final[IDC_ES_JPEG_QUALITY]['text']!r}")
     check(final[IDC_ES_FLASHVARS]["text"] == "a=1&b=2", f"the parameters typed: {final[IDC_ES_FLASHVARS]['text']!r}")
     check(final[IDC_ES_LOOP].get("check") == 1, "the click ticked Movie loops")
-    check(final[IDC_ES_VERSION].get("selectionText", "").startswith("5 "),
-          f"the keys chose version 5: {final[IDC_ES_VERSION].get('selectionText')!r}")
+    check(final[IDC_ES_COMPONENTS8].get("check") == 1, "the click ticked the version 8/9 components")
+    check(final[IDC_ES_VERSION].get("selectionText", "").startswith("8 "),
+          f"the components chose version 8: {final[IDC_ES_VERSION].get('selectionText')!r}")
 
 def focus(title):
     """Gives the keyboard to the window of that title; its id, or None."""

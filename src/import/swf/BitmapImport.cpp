@@ -8,7 +8,7 @@
 #include "import/swf/InputScript.h"
 #include "model/bitmap/ShapeBitmap.h"
 #include "model/movie/ZevMovie.h"
-#include "platform/PngFile.h"
+#include "render/image/Image.h"
 
 namespace swfimport {
 
@@ -79,7 +79,6 @@ void CInputScript::ImportBitmap(int code)
                 return;
             }
             end = m_Bytes.Position() + alphaOffset;
-            Warn("Missing transparency for JPEG");
         }
         std::vector<uint8_t> data;
         if (code == kDefineBits) {
@@ -109,6 +108,10 @@ void CInputScript::ImportBitmap(int code)
             DropInnerEndMarker(data);
         if (data.size() < 4) {
             Warn("Unable to read JPEG data");
+            return;
+        }
+        if (code == kDefineBitsJpeg3 && extension == ".jpg" && end < m_Bytes.Limit()) {
+            ImportJpegWithAlpha(id, data, m_Bytes.Data() + end, m_Bytes.Limit() - end);
             return;
         }
         const std::string path = NextImagePath(extension);
@@ -148,35 +151,81 @@ void CInputScript::ImportBitmap(int code)
         Warn("Unable to read JPEG data");
         return;
     }
-    if (alpha)
-        Warn("Missing transparency (appearing as black pixels) in PNG file");
-    auto word = [](int r, int g, int b) {
-        return static_cast<uint32_t>(b) | (static_cast<uint32_t>(g) << 8) | (static_cast<uint32_t>(r) << 16);
-    };
-    std::vector<uint32_t> pixels(w * h);
+    // Lossless pixels with alpha come premultiplied; the file keeps plain colours.
+    render::Image image;
+    if (!render::AllocateImage(image, width, height, false)) {
+        Warn("Unable to read JPEG data (a lossless bitmap of a size or format the import does not take)");
+        return;
+    }
+    image.bitCount = alpha ? 32 : 24;
+    image.hasAlpha = alpha;
+    auto word = [](uint32_t a, uint32_t r, uint32_t g, uint32_t b) { return a << 24 | r << 16 | g << 8 | b; };
+    auto unmultiply = [](uint32_t c, uint32_t a) { return a == 0 ? 0 : std::min<uint32_t>(255, (c * 255 + a / 2) / a); };
     for (size_t y = 0; y < h; ++y) {
         const uint8_t* line = plane.data() + table + y * row;
         for (size_t x = 0; x < w; ++x) {
-            uint32_t& out = pixels[y * w + x];
+            uint32_t& out = image.pixels[y * w + x];
+            const uint8_t* colour = nullptr;
             if (format == 3) {
                 const size_t index = line[x];
-                out = index < static_cast<size_t>(tableSize)
-                          ? word(plane[index * entry], plane[index * entry + 1], plane[index * entry + 2])
-                          : 0;
+                if (index >= static_cast<size_t>(tableSize)) {
+                    out = word(alpha ? 0 : 255, 0, 0, 0);
+                    continue;
+                }
+                colour = plane.data() + index * entry;
+                const uint32_t a = alpha ? colour[3] : 255;
+                out = alpha ? word(a, unmultiply(colour[0], a), unmultiply(colour[1], a), unmultiply(colour[2], a))
+                            : word(255, colour[0], colour[1], colour[2]);
             } else if (format == 4) {
                 const int pix = (line[x * 2] << 8) | line[x * 2 + 1];
-                const int r = (pix >> 10) & 31, g = (pix >> 5) & 31, b = pix & 31;
-                out = word(r << 3 | r >> 2, g << 3 | g >> 2, b << 3 | b >> 2);
+                const uint32_t r = (pix >> 10) & 31, g = (pix >> 5) & 31, b = pix & 31;
+                out = word(255, r << 3 | r >> 2, g << 3 | g >> 2, b << 3 | b >> 2);
             } else {
-                out = word(line[x * 4 + 1], line[x * 4 + 2], line[x * 4 + 3]);
+                colour = line + x * 4;
+                const uint32_t a = alpha ? colour[0] : 255;
+                out = alpha ? word(a, unmultiply(colour[1], a), unmultiply(colour[2], a), unmultiply(colour[3], a))
+                            : word(255, colour[1], colour[2], colour[3]);
             }
         }
     }
     const std::string path = NextImagePath(".png");
     if (path.empty())
         return;
-    if (!platform::WritePngFile(path, width, height, pixels.data(), width, &error)) {
-        Warn("Missing bitmap (" + path + ": " + error + ")");
+    if (const int result = render::WriteImageFile(path, image); result != render::kImageOk) {
+        Warn("Missing bitmap (" + render::ImageResultMessage(result, path) + ")");
+        return;
+    }
+    DefineBitmap(id, path);
+}
+
+// A JPEG file keeps no transparency: the picture and its alpha plane become
+// one PNG picture.
+void CInputScript::ImportJpegWithAlpha(int id, const std::vector<uint8_t>& jpeg, const uint8_t* alpha, size_t size)
+{
+    render::Image image;
+    if (render::DecodeJpeg(jpeg.data(), jpeg.size(), image) != render::kImageOk || image.pixels.empty()) {
+        Warn("Unable to read JPEG data");
+        return;
+    }
+    const size_t count = image.pixels.size();
+    std::vector<uint8_t> plane;
+    std::string error;
+    if (!InflateBounded(alpha, size, count, plane, error) || plane.size() < count) {
+        Warn("Zlib data error");
+        Warn("Missing transparency for JPEG");
+        plane.assign(count, 0xFF);
+    }
+    image.indices.clear();
+    image.palette.clear();
+    for (size_t i = 0; i < count; ++i)
+        image.pixels[i] = (image.pixels[i] & 0xFFFFFF) | static_cast<uint32_t>(plane[i]) << 24;
+    image.bitCount = 32;
+    image.hasAlpha = true;
+    const std::string path = NextImagePath(".png");
+    if (path.empty())
+        return;
+    if (const int result = render::WriteImageFile(path, image); result != render::kImageOk) {
+        Warn("Missing bitmap (" + render::ImageResultMessage(result, path) + ")");
         return;
     }
     DefineBitmap(id, path);

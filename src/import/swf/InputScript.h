@@ -198,6 +198,7 @@ private:
     void ImportText(bool alpha);
     void ImportEditText();
     void ImportBitmap(int code);
+    void ImportJpegWithAlpha(int id, const std::vector<uint8_t>& jpeg, const uint8_t* alpha, size_t size);
     // Writes the picture as the next image file and defines the bitmap.
     void DefineBitmap(int id, const std::string& path);
     // The next image file's path; empty (with a warning) without a media folder.

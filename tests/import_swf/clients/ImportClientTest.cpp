@@ -23,6 +23,7 @@
 #include "model/shape/vector/ShapeWV.h"
 #include "model/shape/vector/ShapeWVByFrame.h"
 #include "platform/Messages.h"
+#include "render/image/Image.h"
 
 namespace fs = std::filesystem;
 
@@ -283,6 +284,45 @@ TEST(ImportClients, HandWrittenMoviesRenderLikeThePlayerShowsThem)
                             60);
         EXPECT_GE(Psnr(cropped, drawn), 20.0) << name;
     }
+}
+
+// A JPEG with an alpha plane over a red rectangle: imported and exported
+// again, the movie shows the red through the same half as the original.
+TEST(ImportClients, ATransparentJpegKeepsItsAlphaThroughImportAndExport)
+{
+    if (const std::string missing = clients::MissingPlayer(); !missing.empty())
+        GTEST_SKIP() << "SWF player unavailable: " << missing;
+    if (!HaveCompare())
+        GTEST_SKIP() << "ImageMagick's compare is not installed";
+    using namespace swfbuild;
+    render::Image picture;
+    ASSERT_TRUE(render::AllocateImage(picture, 8, 6, false));
+    std::fill(picture.pixels.begin(), picture.pixels.end(), 0xFF2040D0u);
+    std::string jpeg;
+    ASSERT_TRUE(render::EncodeJpeg(picture, 95, jpeg));
+    Bytes alpha;
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 8; ++x)
+            alpha.push_back(x < 4 ? 0 : 255);
+    const Bytes movie = Movie({RectangleShape(1, 0, 0, 4000, 3000, 0xE02020), PlaceObject2(1, 1, 0, 0),
+                               Jpeg3Bitmap(2, Bytes(jpeg.begin(), jpeg.end()), alpha),
+                               BitmapRectangle(3, 2, 400, 400, 3200, 2400, 20), PlaceObject2(2, 3, 0, 0), ShowFrame()},
+                              6, 200, 150);
+    const fs::path swf = Output("jpeg3.swf"), zev = Output("jpeg3.zev"), again = Output("jpeg3-again.swf");
+    std::ofstream(swf, std::ios::binary).write(reinterpret_cast<const char*>(movie.data()),
+                                               static_cast<std::streamsize>(movie.size()));
+    const ProgramRun imported = Pellwick({"import", swf.string(), "-o", zev.string()});
+    ASSERT_EQ(imported.exitCode, 0) << imported.out << imported.err;
+    const ProgramRun exported = Pellwick({"export", zev.string(), "--swf", "-o", again.string()});
+    ASSERT_EQ(exported.exitCode, 0) << exported.out << exported.err;
+    clients::RuffleOptions first, second;
+    first.screenshot = Output("jpeg3-player.png");
+    second.screenshot = Output("jpeg3-again-player.png");
+    const auto played = clients::RunRuffleBatch({{swf, first}, {again, second}});
+    ASSERT_EQ(played.size(), 2u);
+    ASSERT_TRUE(played[0].ran) << played[0].report;
+    ASSERT_TRUE(played[1].ran) << played[1].report;
+    EXPECT_GE(Psnr(first.screenshot, second.screenshot), 25.0) << imported.out;
 }
 
 TEST(ImportClients, MoviesOfOtherToolsImportWithoutLoss)

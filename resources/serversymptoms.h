@@ -1,0 +1,15 @@
+// The web-server problem wizard and its pages.
+#pragma once
+#define IDD_SERVER_SYMPTOMS 29460
+#define IDC_SSW_PLACEHOLDER 29461
+#define IDC_SSW_CAPTION 29462
+#define IDC_SSW_BACK 12323
+#define IDC_SSW_NEXT 12324
+#define IDC_SSW_FINISH 12325
+#define IDD_SSW_SYMPTOMS 8611
+#define IDD_SSW_TOO_LARGE 8616
+#define IDD_SSW_FTP_CHECKS 8617
+#define IDD_SSW_NOT_ON_SERVER 28636
+#define IDC_SSW_MEDIA 30094
+#define IDC_SSW_FAILS 1873
+#define IDC_SSW_SLOW 1874

@@ -1,0 +1,119 @@
+// The preloader chooser behind the Preloader "Change..." of the SWF file
+// statistics: what it offers, what it sets, and Cancel undoing the pick.
+#include <gtest/gtest.h>
+
+#include "PublishFixture.h"
+#include "effects/Preloaders.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DialogDriver.h"
+#include "platform/ui/Window.h"
+#include "preloaderchooser.h"
+#include "publish/PreloaderChooser.h"
+#include "publish/SwfStatistics.h"
+#include "swfstatistics.h"
+
+namespace {
+
+class PreloaderChooser : public PublishFixture {
+protected:
+    std::vector<std::string> ListTexts(platform::HWND list)
+    {
+        std::vector<std::string> texts;
+        const int count = static_cast<int>(platform::SendMessage(list, platform::LB_GETCOUNT, 0, 0));
+        for (int i = 0; i < count; ++i) {
+            std::string text;
+            platform::SendMessage(list, platform::LB_GETTEXT, static_cast<platform::WPARAM>(i),
+                                  reinterpret_cast<platform::LPARAM>(&text));
+            texts.push_back(text);
+        }
+        return texts;
+    }
+
+    // Opens the statistics, presses Preloader "Change...", lets `pick` act on
+    // the chooser and ends it with `button`; the Preloader text afterwards.
+    std::string ChangeThroughStatistics(int pick, int button, std::vector<std::string>* offered = nullptr,
+                                        std::vector<std::string>* rows = nullptr)
+    {
+        std::string shown;
+        platform::DialogDriver driver;
+        driver.ExpectDialog(IDD_SWF_STATISTICS,
+                            std::vector<platform::DialogDriver::Script>{
+                                [](platform::HWND dialog) {
+                                    platform::ClickButton(platform::GetDlgItem(dialog, IDC_STAT_CHANGE_PRELOADER));
+                                },
+                                [&](platform::HWND dialog) {
+                                    shown = platform::GetWindowText(platform::GetDlgItem(dialog, IDC_STAT_PRELOADER));
+                                    platform::SendMessage(dialog, platform::WM_COMMAND, platform::IDCANCEL, 0);
+                                }});
+        driver.ExpectDialog(IDD_PRELOADER, [&](platform::HWND dialog) {
+            if (offered)
+                *offered = ListTexts(platform::GetDlgItem(dialog, IDC_PRE_LIST));
+            if (pick >= 0)
+                platform::SelectListItem(platform::GetDlgItem(dialog, IDC_PRE_LIST), pick);
+            if (rows)
+                *rows = ListTexts(platform::GetDlgItem(dialog, IDC_PRE_PARAMETERS));
+            platform::SendMessage(dialog, platform::WM_COMMAND, static_cast<platform::WPARAM>(button), 0);
+        });
+        publish::CSwfStatisticsDlg statistics(m_Doc, publish::SwfMeasure{});
+        statistics.DoModal();
+        EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+        return shown;
+    }
+};
+
+}  // namespace
+
+TEST_F(PreloaderChooser, APickIsKeptOnOkAndUndoneOnCancel)
+{
+    m_Doc.m_SwfVersion = 8;
+    m_Doc.SetModifiedFlag(0);
+    std::vector<std::string> offered, rows;
+    EXPECT_EQ(ChangeThroughStatistics(2, platform::IDOK, &offered, &rows), "Yes");
+    EXPECT_EQ(offered, (std::vector<std::string>{"No Preloader", "Gradient Bar", "Text Message",
+                                                 "Pellwick Movie (.zev)"}));
+    ASSERT_NE(dynamic_cast<CTextPreloader*>(m_Doc.m_PreloaderEffect.get()), nullptr);
+    EXPECT_EQ(m_Doc.m_HasPreloader, 1);
+    EXPECT_TRUE(m_Doc.IsModified());
+    // The settings of the preloader picked are listed.
+    EXPECT_FALSE(rows.empty());
+
+    // Another pick, then Cancel: the text preloader is the document's again.
+    EXPECT_EQ(ChangeThroughStatistics(1, platform::IDCANCEL), "Yes");
+    EXPECT_NE(dynamic_cast<CTextPreloader*>(m_Doc.m_PreloaderEffect.get()), nullptr);
+
+    // "No Preloader" removes it.
+    EXPECT_EQ(ChangeThroughStatistics(0, platform::IDOK), "No");
+    EXPECT_EQ(m_Doc.m_PreloaderEffect, nullptr);
+    EXPECT_EQ(m_Doc.m_HasPreloader, 0);
+
+    // Cancel without a pick changes nothing.
+    EXPECT_EQ(ChangeThroughStatistics(-1, platform::IDCANCEL), "No");
+    EXPECT_EQ(m_Doc.m_HasPreloader, 0);
+}
+
+// ActionScript 3 movies are offered the preloader classes the program ships,
+// a class it does not know under its own name.
+TEST_F(PreloaderChooser, ActionScript3MoviesAreOfferedThePreloaderClasses)
+{
+    const std::vector<std::string> shipped = publish::LoadPreloaderClassNames();
+    EXPECT_EQ(shipped, (std::vector<std::string>{"GlowBarPreloader", "GradientBarPreloader", "MovingLinesPreloader",
+                                                 "TextMessagePreloader"}));
+    m_Doc.m_SwfVersion = 9;
+    std::vector<std::string> names = shipped;
+    names.push_back("MyPreloader");
+    std::vector<std::string> texts;
+    for (const publish::PreloaderEntry& e : publish::PreloaderEntries(m_Doc, names))
+        texts.push_back(e.text);
+    EXPECT_EQ(texts, (std::vector<std::string>{"No Preloader", "Glow Bar", "Gradient Bar", "Moving Lines",
+                                               "Text Message", "MyPreloader"}));
+
+    // A user-defined preloader is picked by its class name and has no settings to list.
+    m_Doc.SetPreloaderEffect(std::make_unique<CUserDefinedPreloader>("MyPreloader"));
+    const auto entries = publish::PreloaderEntries(m_Doc, names);
+    EXPECT_TRUE(publish::IsPreloaderOf(m_Doc.m_PreloaderEffect.get(), entries.back()));
+    EXPECT_FALSE(publish::IsPreloaderOf(m_Doc.m_PreloaderEffect.get(), entries[4]));
+    std::vector<std::string> rows;
+    EXPECT_EQ(ChangeThroughStatistics(1, platform::IDOK, nullptr, &rows), "Yes");
+    EXPECT_FALSE(rows.empty());
+    EXPECT_NE(dynamic_cast<CGlowBarPreloader*>(m_Doc.m_PreloaderEffect.get()), nullptr);
+}
