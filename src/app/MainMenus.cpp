@@ -44,6 +44,7 @@ const Entry kEntries[] = {
     {"&File > Export/Publish Movie > Save as Generator Template...", 32953, kAdvanced | kBasic},
     {"&File > Export/Publish Movie > Export Settings...", 33181, kAdvanced | kBasic},
     {"&File > Export/Publish Movie > Diagnose Web Page Problems...", 33217, kAdvanced | kBasic},
+    {"&File > Export/Publish Movie > As Flash Animation", 33373, kHtml5Styles},
     {"&File > Object/Script Library...", 33347, kAll},
     {"&File > Action Script &Classes > &Document Class...", 33260, kAll},
     {"&File > Action Script &Classes > &Root Paths for Classes...", 33251, kAll},
@@ -309,6 +310,8 @@ const Entry kEntries[] = {
     {"Options > Grid > 24 Pixel Grid", 32971, kAll},
     {"Options > Snap to Grid", 33004, kAll},
     {"Options > Show All Masking\tCtrl+M", 33005, kAll},
+
+    {"Pages > Background Color > Use Page Theme", 33364, kJQuery},
 
     {"&Help > &Help Topics\tF1", 57670, kAll},
     {"&Help > Tip of the Day...", 33183, kAll},

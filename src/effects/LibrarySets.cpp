@@ -503,7 +503,7 @@ CEffect* CMotionScriptHtml5TextParameters::Clone() const { return CloneSet(*this
 CEffect* CTransitionHtml5Parameters::Clone() const { return CloneSet(*this); }
 CEffect* C3DHtml5Parameters::Clone() const { return CloneSet(*this); }
 
-bool CMotionScriptHtml5TextParameters::IsClipToPicture() const
+bool CMotionScriptHtml5TextParameters::ClipsToPicture() const
 {
     for (size_t i = 0; i < m_ValueNames.size(); ++i)
         if (m_ValueNames[i] == "#clip2pic" && m_Values[i] == "true")
@@ -725,6 +725,10 @@ void RegisterEffectKinds()
         // A copy to fill: the document's set stays as the user left it.
         std::unique_ptr<CMotionScriptHtml5Parameters> copy(static_cast<CMotionScriptHtml5Parameters*>(script->Clone()));
         return copy && copy->LocateLibraryFile() && copy->WriteHtml5(out, instance);
+    });
+    SetClipsToPictureTest([](const CEffect& effect) {
+        const auto* script = dynamic_cast<const CMotionScriptHtml5Parameters*>(&effect);
+        return script && script->ClipsToPicture();
     });
     As3MotionScriptKind kind;
     kind.code = [](CEffect& effect, std::string& out) {

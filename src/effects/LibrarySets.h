@@ -133,7 +133,7 @@ public:
     const char* GetTag() const override { return "$msh$"; }
     virtual bool IsHtml5Only() const { return true; }
     virtual bool IsHtml5Transition() const { return false; }
-    virtual bool IsClipToPicture() const { return false; }
+    virtual bool ClipsToPicture() const { return false; }
     CEffect* Clone() const override;
     std::string GetDefinitionPath() const override;
     // Writes the filled template for the object named `instance` into
@@ -152,7 +152,7 @@ public:
     PELLWICK_RUNTIME_CLASS(CMotionScriptHtml5TextParameters)
     using CMotionScriptHtml5Parameters::CMotionScriptHtml5Parameters;
     const char* GetTag() const override { return "$msht$"; }
-    bool IsClipToPicture() const override;
+    bool ClipsToPicture() const override;
     CEffect* Clone() const override;
 
 protected:

@@ -529,6 +529,8 @@ void CDocumentCommands::Map(ui::CWnd& window)
         {kCmdPlayStandAlone, &CDocumentCommands::PlayInStandAlonePlayer, EnableRule::MainTimelineIdle},
         {kCmdPlayInBrowser, &CDocumentCommands::PlayInBrowser, EnableRule::PlayIdle},
         {kCmdPreviewSlideshow, &CDocumentCommands::PreviewSlideshow, EnableRule::MainTimelineIdle},
+        {kCmdPlayHtml5, &CDocumentCommands::PlayHtml5, EnableRule::MainTimelineIdle},
+        {kCmdExportAsFlash, &CDocumentCommands::ExportAsFlashAnimation, EnableRule::MainTimelineIdle},
         {kCmdSetPlayFolder, &CDocumentCommands::SetPlayFolder, EnableRule::MainTimelineIdle},
         {kCmdDeleteScene, &CDocumentCommands::DeleteScene, EnableRule::MainTimelineIdle},
         {kCmdRenameScene, &CDocumentCommands::RenameScene, EnableRule::MainTimelineIdle},
@@ -562,6 +564,12 @@ void CDocumentCommands::Map(ui::CWnd& window)
     window.OnUpdateId(kCmdOnionSkinning, [this](ui::CCmdUI* ui) {
         ui->Enable(Enabled(EnableRule::NoSymbolIdle));
         ui->SetCheck(Document() && Document()->m_OnionSkin ? 1 : 0);
+    });
+    window.OnCommandId(kCmdUsePageTheme, [this] { UsePageTheme(); });
+    window.OnUpdateId(kCmdUsePageTheme, [this](ui::CCmdUI* ui) {
+        const CZevDoc* doc = Document();
+        ui->Enable(doc != nullptr);
+        ui->SetCheck(doc && doc->m_UpSetting ? 1 : 0);
     });
     window.OnCommandId(kCmdLoopMovie, [this] { ToggleLoop(); });
     window.OnUpdateId(kCmdLoopMovie, [this](ui::CCmdUI* ui) {

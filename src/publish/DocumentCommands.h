@@ -52,6 +52,8 @@ enum : unsigned {
     kCmdClearEditBuffer = 33255,
     kCmdOnionSkinning = 32961,
     kCmdBackgroundImage = 32896,
+    kCmdExportAsFlash = 33373,
+    kCmdUsePageTheme = 33364,
 };
 
 // When a command is offered, over the window's state.
@@ -121,6 +123,14 @@ public:
     void PlayInStandAlonePlayer();
     void PlayInBrowser();
     void PreviewSlideshow();
+    // The HTML5 styles' "Play in Web Browser": the movie's HTML5 page, shown
+    // in the user's browser whatever the style setting says.
+    void PlayHtml5();
+    // "As Flash Animation" from an HTML5 style: what such an export loses,
+    // then "As SWF (Flash Movie) and HTML Page...". The style stays.
+    void ExportAsFlashAnimation();
+    // jQuery Mobile pages take their theme's background again.
+    void UsePageTheme();
     // The folder test movies are written to.
     void SetPlayFolder();
     void ToggleLoop();

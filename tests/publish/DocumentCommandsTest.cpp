@@ -541,3 +541,49 @@ TEST_F(DocumentCommands, DiagnoseWebPageShowsTheWizardOrInHtml5StylesTheHelp)
     m_Commands.DiagnoseWebPage();
     EXPECT_EQ(ui::UiHost().lastHelpId, 6202);
 }
+
+// The HTML5 styles' commands: their play shows the HTML5 page whatever the
+// style setting; "As Flash Animation" warns, then writes the movie and its
+// page; "Use Page Theme" only ever switches the flag on.
+TEST_F(DocumentCommands, Html5StylesPlayTheirPageExportAsFlashAndUseThePageTheme)
+{
+    BuildMovingDocument();
+    platform::RegistryStore store;
+    platform::ScopedRegistryStore scoped(store);
+    CRegistry().WriteString("Software\\Pellwick", "PlayFolder", (m_Folder / "play").c_str());
+    CRegistry().WriteDWord("Software\\Pellwick", "nSkillLevel", 33096);
+    platform::ShellOpenRecorder shell;
+    m_Commands.PlayHtml5();
+    ASSERT_EQ(shell.opened.size(), 1u) << m_Messages.LastText();
+    EXPECT_EQ(shell.opened[0].back(), (m_Folder / "play" / "~test.html").string());
+    std::ifstream shown(m_Folder / "play" / "~test.html");
+    std::stringstream text;
+    text << shown.rdbuf();
+    EXPECT_NE(text.str().find("function init() {"), std::string::npos) << text.str();
+    EXPECT_FALSE(fs::exists(m_Folder / "play" / "~player.swf"));
+
+    const fs::path swf = m_Folder / "site" / "movie.swf", page = m_Folder / "site" / "movie.html";
+    fs::create_directories(swf.parent_path());
+    m_Answers = {swf.string(), page.string()};
+    m_Commands.ExportAsFlashAnimation();
+    ASSERT_FALSE(m_Messages.shown.empty());
+    EXPECT_EQ(m_Messages.shown.front().text.find("Flash export from an Html5 project will most likely omit"), 0u);
+    EXPECT_TRUE(publish::ReadSwfFileDetails(swf.string()).read);
+    EXPECT_TRUE(fs::exists(page));
+    // Refused while playing: no warning, no prompt.
+    m_Host.m_Playing = true;
+    m_Messages.shown.clear();
+    m_Asked.clear();
+    m_Commands.ExportAsFlashAnimation();
+    EXPECT_TRUE(m_Messages.shown.empty());
+    EXPECT_TRUE(m_Asked.empty());
+    m_Host.m_Playing = false;
+
+    m_Doc.m_UpSetting = 0;
+    m_Doc.SetModifiedFlag(0);
+    for (int run = 0; run < 2; ++run) {
+        m_Commands.UsePageTheme();
+        EXPECT_EQ(m_Doc.m_UpSetting, 1);
+        EXPECT_TRUE(m_Doc.IsModified());
+    }
+}

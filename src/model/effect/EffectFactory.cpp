@@ -9,6 +9,7 @@ namespace {
 std::atomic<EffectMaker> g_Maker{nullptr};
 std::atomic<TextillateWriter> g_TextillateWriter{nullptr};
 std::atomic<Html5ScriptWriter> g_Html5ScriptWriter{nullptr};
+std::atomic<ClipsToPictureTest> g_ClipsToPicture{nullptr};
 
 }  // namespace
 
@@ -45,4 +46,15 @@ bool WriteHtml5Script(const CEffect& effect, const std::string& instance, std::s
 {
     const Html5ScriptWriter writer = g_Html5ScriptWriter.load();
     return writer && writer(effect, instance, out);
+}
+
+void SetClipsToPictureTest(ClipsToPictureTest test)
+{
+    g_ClipsToPicture.store(test);
+}
+
+bool ClipsToPicture(const CEffect& effect)
+{
+    const ClipsToPictureTest test = g_ClipsToPicture.load();
+    return test && test(effect);
 }

@@ -46,3 +46,7 @@ void SetHtml5ScriptWriter(Html5ScriptWriter writer);
 // Appends the effect's script for `instance` to `out`; false when it is no
 // HTML5 motion script or its script file cannot be found.
 bool WriteHtml5Script(const CEffect& effect, const std::string& instance, std::string& out);
+// Whether a text script keeps its letters inside the text's own picture.
+using ClipsToPictureTest = bool (*)(const CEffect& effect);
+void SetClipsToPictureTest(ClipsToPictureTest test);
+bool ClipsToPicture(const CEffect& effect);

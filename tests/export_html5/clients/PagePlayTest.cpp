@@ -829,23 +829,54 @@ TEST_F(PagePlay, ScriptActionsRunAndTextLinesStandAsOnTheStage)
                   "typeof createjs, document.body.hasAttribute('onload')]"}});
     // Letters a text script drops into place one after another, slowly
     // enough to catch the last one still up.
+    const std::string find = "var e=MC.root().children.filter(function(c){return c.letters;})[0];";
+    // Painted pixels in a band 50 high starting `top` below the text's
+    // top: -56 is the band the raised letters cross, -2 the text itself.
+    auto band = [&find](int top) {
+        return "(function(){" + find + "var s=MC.root().stage;s.update();"
+               "var g=s.canvas.getContext('2d'),p=g.getImageData(0,0,1,1).data,q=e.parent.localToGlobal(e.x,e.y);"
+               "var d=g.getImageData(Math.round(q.x),Math.round(q.y)+(" + std::to_string(top) + "),120,50).data,n=0;"
+               "for(var i=0;i<d.length;i+=4)if(d[i]!==p[0]||d[i+1]!==p[1]||d[i+2]!==p[2]||d[i+3]!==p[3])n++;"
+               "return n;})()";
+    };
+    const std::string above = band(-56);
     NewDocument();
     {
         CShapeText* drop = OutlinedText("Drop", 400, 30);
         auto* script = new CMotionScriptHtml5TextParameters("Letter Drop");
         script->AddNameValue("#delay", "1500");
         drop->AddMotionScriptEffect(script);
-        Place<CTextByFrame>(drop, 0, 100, 100);
+        Place<CTextByFrame>(drop, 0, 100, 200);
         json& letters = Export("letters");
-        const std::string find = "var e=MC.root().children.filter(function(c){return c.letters;})[0];";
         letters["steps"].push_back(
             {{"eval", "(function(){" + find + "return e.letters.map(function(l){return l.text;}).join('')+' '+"
                       "e.letters[3].offsetY;})()"}});
+        letters["steps"].push_back({{"eval", above}});
         letters["steps"].push_back(
             {{"eval", "new Promise(function(done){var t0=Date.now();(function poll(){" + find +
                       "var down=e.letters.every(function(l){return l.offsetY===0&&l.y===l.baseY;});"
                       "if(!down&&Date.now()-t0<9000){setTimeout(poll,100);return;}"
                       "done([down,e.letters.every(function(l,i){return i===0||l.x>e.letters[i-1].x;})]);})();})"}});
+    }
+    // The same letters kept inside the text's own picture: the raised ones
+    // do not show above it.
+    NewDocument();
+    {
+        CShapeText* drop = OutlinedText("Drop", 400, 30);
+        auto* script = new CMotionScriptHtml5TextParameters("Letter Drop");
+        script->AddNameValue("#delay", "5000");
+        script->AddNameValue("#clip2pic", "true");
+        drop->AddMotionScriptEffect(script);
+        Place<CTextByFrame>(drop, 0, 100, 200);
+        json& clipped = Export("clipped");
+        clipped["steps"].push_back(
+            {{"eval", "(function(){" + find + "return [e.letters[3].offsetY, !!e.mask];})()"}});
+        clipped["steps"].push_back({{"eval", above}});
+        // Once the first letter has landed it shows inside the picture,
+        // while the others are still held up outside it.
+        clipped["steps"].push_back({{"eval", "new Promise(function(done){setTimeout(function(){done(" + band(-2) +
+                                                 ");},700);})"}});
+        clipped["steps"].push_back({{"eval", above}});
     }
     const json report = Run();
     JudgeHolds();
@@ -866,8 +897,17 @@ TEST_F(PagePlay, ScriptActionsRunAndTextLinesStandAsOnTheStage)
     EXPECT_NEAR(results[4].get<double>(), 50, 1.5) << results.dump();
     EXPECT_EQ(report["pages"][1]["results"], json::array({json::array({"only me", false, "undefined", false})}))
         << report["pages"][1].dump();
-    EXPECT_EQ(report["pages"][2]["results"], json::array({"Drop -60", json::array({true, true})}))
-        << report["pages"][2].dump();
+    const json& dropped = report["pages"][2]["results"];
+    ASSERT_EQ(dropped.size(), 3u) << report["pages"][2].dump();
+    EXPECT_EQ(dropped[0], "Drop -60");
+    EXPECT_GT(dropped[1].get<int>(), 20) << "a raised letter shows above the text";
+    EXPECT_EQ(dropped[2], json::array({true, true}));
+    const json& clippedResults = report["pages"][3]["results"];
+    ASSERT_EQ(clippedResults.size(), 4u) << report["pages"][3].dump();
+    EXPECT_EQ(clippedResults[0], json::array({-60, true}));
+    EXPECT_EQ(clippedResults[1], 0) << "nothing shows above the text's picture";
+    EXPECT_GT(clippedResults[2].get<int>(), 20) << "the landed letter shows inside it";
+    EXPECT_EQ(clippedResults[3], 0);
 }
 
 }  // namespace

@@ -704,6 +704,19 @@ bool TimelineWriter::DeclareText(ShapeByFrame& record, const std::string& name, 
         m_Out << "var " << name << "=D.te([" << chars << "],[" << starts << "],[" << lines << "],"
               << JsString(font) << "," << size << "," << colour << "," << JsString(style)
               << (em.empty() ? "" : ",{" + em + "}") << place;
+        // Letters that come from outside show only inside the text's own
+        // picture: a rectangle a little larger than its ink, in the
+        // parent's space as every mask is.
+        if (ClipsToPicture(*script)) {
+            const std::string mask = name + "_m";
+            const float x0 = box.left - ox - 2, y0 = box.top - oy - 2;
+            const float x1 = box.right - ox + 2, y1 = box.bottom - oy + 4;
+            m_Out << "var " << mask << "=D.mask([M," << PlainFloat(x0) << "," << PlainFloat(y0);
+            const float corners[5][2] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}, {x0, y0}};
+            for (const auto& c : corners)
+                m_Out << ",L," << PlainFloat(c[0]) << "," << PlainFloat(c[1]);
+            m_Out << "]);\r\n" << name << ".mask=" << mask << ";\r\n";
+        }
         return true;
     }
     std::string layout = em;
