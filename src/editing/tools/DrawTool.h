@@ -37,6 +37,8 @@ enum : int {
 // Undo labels of the tool edits.
 inline constexpr const char* kLabelAddToMovie = "Add to Movie";
 inline constexpr const char* kLabelMove = "Move";
+inline constexpr const char* kLabelMovePoints = "Move points";
+inline constexpr const char* kLabelMoveBones = "Move bones";
 
 // A drag may move the selection at most this far from where it started.
 inline constexpr int kMaxMoveOffset = 3000;
@@ -147,6 +149,12 @@ protected:
     bool AddShapeToFrames(CVKeyFrame& keyFrame, ShapeByFrame* shape);
     // Moves the selection by the drag from m_ptDragStart to the point.
     void DragMoveSelection(unsigned flags, IntPoint point);
+    // The drag's offset from its press, on the grid; false beyond the move
+    // limit.
+    bool DragMoveOffset(IntPoint point, int& dx, int& dy);
+    // The release of a moving drag carries the move to the other frames of
+    // the scope.
+    void EndDragMove(IntPoint point);
     void CaptureMouse();
     void ReleaseMouse();
     // After a shape was placed: selected alone, views refreshed, back to

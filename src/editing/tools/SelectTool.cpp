@@ -178,6 +178,8 @@ void SelectShapesTool::OnLButtonUp(unsigned flags, IntPoint point)
     SnapToGrid(s);
     if (m_bMoving) {
         m_bMoving = false;
+        if (session.m_bMoveUndoRecorded)
+            EndDragMove(point);
         session.m_bMoveUndoRecorded = false;
         session.m_bDragMoving = false;
         Frame().DocumentEdited();
@@ -240,6 +242,7 @@ bool SelectShapesTool::SelectAt(unsigned flags, IntPoint point)
         if (hit && !shape->IsSelected()) {
             if (!found || shift) {
                 CGlobalSelectShape(State(), shape).Execute();
+                State().m_ShapeSelectedByTool = 1;
                 found = changed = true;
                 if (shift)
                     break;
@@ -277,6 +280,7 @@ bool SelectShapesTool::SelectInBand(unsigned flags, IntPoint a, IntPoint b)
         const bool inside = left < l && r < right && top < t && bt < bottom;
         if (inside && !shape->IsSelected()) {
             CGlobalSelectShape(State(), shape).Execute();
+            State().m_ShapeSelectedByTool = 1;
             changed = true;
         } else if (inside) {
             if (shift)

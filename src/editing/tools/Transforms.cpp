@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "document/ZevDoc.h"
+#include "editing/tools/OtherFrames.h"
 #include "model/Geometry.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
@@ -74,7 +75,8 @@ void CGlobalTransform::PropagateToOtherFrames(bool exact)
 {
     CZevDoc* doc = m_Frame.GetToolDocument();
     CMainFrameState& state = m_Frame.ToolState();
-    if (!doc || state.m_SelectionScope == 0)
+    CVKeyFrame* current = CurrentFrameOf(m_Frame);
+    if (!doc || !current || state.m_SelectionScope == 0 || !MayChangeOtherFrames(state, *doc, *current))
         return;
     CZevMovie& movie = doc->CurrentMovie();
     const int stepId = doc->NewObjectId();
@@ -85,7 +87,10 @@ void CGlobalTransform::PropagateToOtherFrames(bool exact)
         if (!frame || frame->IsGroup())
             continue;
         if (i == state.m_CurrentFrame) {
-            frame->SetCurrentStepId(stepId);
+            // Renumbered only together with the others, so that they stay
+            // one step for undo.
+            if (m_RecordOtherFrames)
+                frame->SetCurrentStepId(stepId);
             continue;
         }
         if (m_RecordOtherFrames)
@@ -101,6 +106,56 @@ void CGlobalTransform::PropagateToOtherFrames(bool exact)
         }
         DoChange(*frame);
     }
+}
+
+void CGlobalScale::PropagateToAllFrames()
+{
+    CZevDoc* doc = m_Frame.GetToolDocument();
+    if (!doc)
+        return;
+    CMainFrameState& state = m_Frame.ToolState();
+    CZevMovie& movie = doc->CurrentMovie();
+    const bool scoped = state.m_SelectionScope == 1;
+    // Outside the all-frames scope the current frame's selection is carried
+    // to the others for the change and given back to it afterwards.
+    if (!scoped)
+        movie.MarkSelectedShapes();
+    const int stepId = doc->NewObjectId();
+    const IntPoint origin = m_Frame.GetStageOrigin();
+    const float zoom = ZoomOf(m_Frame);
+    for (int i = 0; i < movie.GetKeyFrameCount(); ++i) {
+        CVKeyFrame* frame = movie.GetKeyFrame(i);
+        if (!frame || frame->IsGroup())
+            continue;
+        if (i == state.m_CurrentFrame) {
+            frame->SetCurrentAllFramesMark(1);
+            frame->SetCurrentStepId(stepId);
+            continue;
+        }
+        frame->BeginModification(1, m_Description, stepId);
+        if (!scoped)
+            for (ShapeByFrame* shape : frame->CurrentShapes())
+                if (shape)
+                    shape->SelectMarkedShape();
+        StageBox box;
+        if (MeasureSelection(*frame, origin, zoom, box, false)) {
+            if (box.Width() == 0.0f || box.Height() == 0.0f)
+                return;
+            m_Box = box;
+        }
+        DoChange(*frame);
+    }
+    if (!scoped)
+        doc->ReselectCurrentFrameShapes();
+}
+
+void CGlobalTransform::ExecuteOnKey()
+{
+    const bool firstPress = !m_Session.m_bMoveUndoRecorded;
+    Execute();
+    m_RecordOtherFrames = firstPress;
+    PropagateToOtherFrames(false);
+    m_RecordOtherFrames = true;
 }
 
 CGlobalRotate::CGlobalRotate(CToolFrame& frame, ToolSession& session, const StageBox& box, double sine,
@@ -241,8 +296,9 @@ void CGlobalPerspective::DoChange(CVKeyFrame& frame)
                                          m_Factors[2], m_Factors[3], m_Fx, m_Fy});
 }
 
-CGlobalMoveShapes::CGlobalMoveShapes(CToolFrame& frame, ToolSession& session, float dx, float dy)
-    : CGlobalTransform(frame, session, kLabelMove, StageBox{}), m_Dx(dx), m_Dy(dy)
+CGlobalMoveShapes::CGlobalMoveShapes(CToolFrame& frame, ToolSession& session, float dx, float dy,
+                                     const char* label)
+    : CGlobalTransform(frame, session, label, StageBox{}), m_Dx(dx), m_Dy(dy)
 {
     m_RecomputeBox = false;
 }
@@ -250,6 +306,26 @@ CGlobalMoveShapes::CGlobalMoveShapes(CToolFrame& frame, ToolSession& session, fl
 void CGlobalMoveShapes::DoChange(CVKeyFrame& frame)
 {
     frame.MoveSelectionBy(m_Dx, m_Dy);
+}
+
+CGlobalMovePoints::CGlobalMovePoints(CToolFrame& frame, ToolSession& session, float dx, float dy)
+    : CGlobalMoveShapes(frame, session, dx, dy, kLabelMovePoints)
+{
+}
+
+void CGlobalMovePoints::DoChange(CVKeyFrame& frame)
+{
+    frame.MovePointsBy(m_Dx, m_Dy);
+}
+
+CGlobalMoveBonesPoints::CGlobalMoveBonesPoints(CToolFrame& frame, ToolSession& session, float dx, float dy)
+    : CGlobalMoveShapes(frame, session, dx, dy, kLabelMoveBones)
+{
+}
+
+void CGlobalMoveBonesPoints::DoChange(CVKeyFrame& frame)
+{
+    frame.MoveBonePointsByScaled(m_Dx, m_Dy, 1.0f);
 }
 
 std::array<float, 4> AnchorDisplacements(int anchor, float dx, float dy)

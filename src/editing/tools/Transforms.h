@@ -34,6 +34,10 @@ public:
     // The same change in every other key frame of the selection scope, each
     // with its own selection box.
     void PropagateToOtherFrames(bool exact);
+    // One press of a run of arrow keys: the run's total in this frame, then
+    // in the others, which take a step of their own only at the run's first
+    // press.
+    void ExecuteOnKey();
 
 protected:
     // Whether the other frames record an undo step before they change.
@@ -83,6 +87,10 @@ public:
     // width (positive to the right), top and bottom of its height.
     CGlobalScale(CToolFrame& frame, ToolSession& session, const StageBox& box, float left, float right, float top,
                  float bottom);
+    // Text fields keep one size in every frame: the change reaches every
+    // key frame whatever the scope, on the shapes selected in the current
+    // one, without asking.
+    void PropagateToAllFrames();
 
 protected:
     CGlobalScale(CToolFrame& frame, ToolSession& session, const char* label, const StageBox& box,
@@ -178,13 +186,29 @@ private:
 // A move by stage units.
 class CGlobalMoveShapes : public CGlobalTransform {
 public:
-    CGlobalMoveShapes(CToolFrame& frame, ToolSession& session, float dx, float dy);
+    CGlobalMoveShapes(CToolFrame& frame, ToolSession& session, float dx, float dy, const char* label = kLabelMove);
 
 protected:
     void DoChange(CVKeyFrame& frame) override;
-
-private:
     float m_Dx, m_Dy;
+};
+
+// The selected points of the shapes.
+class CGlobalMovePoints : public CGlobalMoveShapes {
+public:
+    CGlobalMovePoints(CToolFrame& frame, ToolSession& session, float dx, float dy);
+
+protected:
+    void DoChange(CVKeyFrame& frame) override;
+};
+
+// The selected points of the bones.
+class CGlobalMoveBonesPoints : public CGlobalMoveShapes {
+public:
+    CGlobalMoveBonesPoints(CToolFrame& frame, ToolSession& session, float dx, float dy);
+
+protected:
+    void DoChange(CVKeyFrame& frame) override;
 };
 
 // The numeric transform: one of scale, rotate or move, applied to the

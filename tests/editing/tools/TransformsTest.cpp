@@ -77,6 +77,35 @@ TEST_F(TransformTest, DragTransformsReapplyToTheSavedState)
     EXPECT_EQ(Vertices(0)[2], 110);
 }
 
+TEST_F(TransformTest, ScaleToAllFramesTakesThisFramesSelectionEverywhere)
+{
+    // The text-field form of the scale: every frame, scope "this frame" too.
+    ASSERT_TRUE(doc.AddCopyOfFrame(0, false));
+    frame.state.m_CurrentFrame = 0;
+    frame.state.m_SelectionScope = 0;
+    CVKeyFrame& second = *doc.GetKeyFrame(1);
+    second.DeselectShapes();
+    Frame().GetShapeAt(0)->Select();
+    const StageBox box{10, 110, 10, 60};
+    CGlobalScale change(frame, registry.Session(), box, 0, 1.0f, 0, 0);
+    change.Execute();
+    change.PropagateToAllFrames();
+    registry.EndCurrentOperation(false);
+    const auto right = [&](CVKeyFrame& key) {
+        return key.GetShapeAt(0)->GetVertexAt(1)->GetX() + key.GetShapeAt(0)->GetXTranslate();
+    };
+    EXPECT_NEAR(right(Frame()), 210, 0.01);
+    EXPECT_NEAR(right(second), 210, 0.01);
+    // No question, and the selection is the current frame's alone again.
+    EXPECT_TRUE(recorder.shown.empty());
+    EXPECT_TRUE(Frame().GetShapeAt(0)->IsSelected());
+    EXPECT_FALSE(second.GetShapeAt(0)->IsSelected());
+    // One step in both frames.
+    doc.CurrentMovie().Undo(0);
+    EXPECT_NEAR(right(Frame()), 110, 0.01);
+    EXPECT_NEAR(right(second), 110, 0.01);
+}
+
 TEST_F(TransformTest, RefusalsChangeNothing)
 {
     NumericTransform far;
