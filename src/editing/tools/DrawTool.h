@@ -3,6 +3,7 @@
 // registry, so that tools stay stateless between gestures).
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -83,6 +84,21 @@ struct ToolSession {
     // document they came from.
     std::vector<const CShapeParent*> m_LastSelection;
     const void* m_pLastSelectionDocument = nullptr;
+    // The group-member window: while it is open, and for a moment after
+    // it closed, a release on the stage belongs to its clicks, not to the
+    // select tool.
+    bool m_bGroupSelectActive = false;
+    std::chrono::steady_clock::time_point m_GroupSelectClosed{};
+    static constexpr std::chrono::milliseconds kGroupSelectGrace{500};
+    void GroupSelectOpened() { m_bGroupSelectActive = true, m_GroupSelectClosed = {}; }
+    void GroupSelectClosed() { m_GroupSelectClosed = std::chrono::steady_clock::now(); }
+    bool GroupSelectActive()
+    {
+        if (m_bGroupSelectActive && m_GroupSelectClosed != std::chrono::steady_clock::time_point{} &&
+            std::chrono::steady_clock::now() - m_GroupSelectClosed >= kGroupSelectGrace)
+            m_bGroupSelectActive = false;
+        return m_bGroupSelectActive;
+    }
 
     void ResetDrawnBounds()
     {

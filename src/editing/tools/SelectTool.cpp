@@ -160,6 +160,12 @@ void SelectShapesTool::OnMouseMove(unsigned flags, IntPoint point)
 void SelectShapesTool::OnLButtonUp(unsigned flags, IntPoint point)
 {
     ToolSession& session = Session();
+    if (session.GroupSelectActive()) {
+        session.m_bDragging = false;
+        session.m_Feedback = Feedback{};
+        ReleaseMouse();
+        return;
+    }
     if (m_bDblClkPending) {
         m_bMoving = false;
         m_bDblClkPending = false;

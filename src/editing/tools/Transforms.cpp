@@ -308,6 +308,17 @@ void CGlobalMoveShapes::DoChange(CVKeyFrame& frame)
     frame.MoveSelectionBy(m_Dx, m_Dy);
 }
 
+CGlobalMoveShapesAbs::CGlobalMoveShapesAbs(CToolFrame& frame, ToolSession& session, float dx, float dy, float left,
+                                           float top)
+    : CGlobalMoveShapes(frame, session, dx, dy), m_Left(left), m_Top(top)
+{
+}
+
+void CGlobalMoveShapesAbs::DoChange(CVKeyFrame& frame)
+{
+    frame.MoveSelectionTo(m_Dx, m_Dy, m_Left, m_Top);
+}
+
 CGlobalMovePoints::CGlobalMovePoints(CToolFrame& frame, ToolSession& session, float dx, float dy)
     : CGlobalMoveShapes(frame, session, dx, dy, kLabelMovePoints)
 {
@@ -372,16 +383,20 @@ bool ApplyNumericTransform(CToolFrame& frame, ToolSession& session, const Numeri
         const float dx = values.unit == 1 ? values.width - w : w * (values.width - 100) * 0.01f;
         const float dy = values.unit == 1 ? values.height - h : h * (values.height - 100) * 0.01f;
         const auto d = AnchorDisplacements(values.anchor, dx, dy);
-        CGlobalScale(frame, session, box, static_cast<float>(static_cast<double>(d[0]) / w),
-                     static_cast<float>(static_cast<double>(d[1]) / w), static_cast<float>(static_cast<double>(d[2]) / h),
-                     static_cast<float>(static_cast<double>(d[3]) / h))
-            .Execute();
+        CGlobalScale change(frame, session, box, static_cast<float>(static_cast<double>(d[0]) / w),
+                            static_cast<float>(static_cast<double>(d[1]) / w),
+                            static_cast<float>(static_cast<double>(d[2]) / h),
+                            static_cast<float>(static_cast<double>(d[3]) / h));
+        change.Execute();
+        change.PropagateToOtherFrames(true);
         break;
     }
     case NumericTransform::kRotate: {
         const double theta = -values.angle * 3.1415926535 / 180;
         keyFrame->SetSelectedPosition((box.left + box.right) / 2, (box.top + box.bottom) / 2);
-        CGlobalRotate(frame, session, box, std::sin(theta), std::cos(theta), 0.5f, 0.5f).Execute();
+        CGlobalRotate change(frame, session, box, std::sin(theta), std::cos(theta), 0.5f, 0.5f);
+        change.Execute();
+        change.PropagateToOtherFrames(true);
         break;
     }
     case NumericTransform::kPosition: {
@@ -398,7 +413,19 @@ bool ApplyNumericTransform(CToolFrame& frame, ToolSession& session, const Numeri
         const float dx = values.x + ox - px, dy = values.y + oy - py;
         if (std::fabs(dx) > static_cast<float>(kMaxMoveOffset) || std::fabs(dy) > static_cast<float>(kMaxMoveOffset))
             return false;
-        CGlobalMoveShapes(frame, session, dx, dy).Execute();
+        if (values.absolute) {
+            // The model measures the other frames' boxes in its own view.
+            const CMainFrameState& view = frame.ToolState();
+            float l = 0, t = 0, r = 0, b = 0;
+            keyFrame->GetSelectionBoundsF(l, t, r, b, CPoint{view.m_ScrollOriginX, view.m_ScrollOriginY}, view.m_Zoom);
+            CGlobalMoveShapesAbs change(frame, session, dx, dy, l, t);
+            change.Execute();
+            change.PropagateToOtherFrames(true);
+        } else {
+            CGlobalMoveShapes change(frame, session, dx, dy);
+            change.Execute();
+            change.PropagateToOtherFrames(true);
+        }
         break;
     }
     }

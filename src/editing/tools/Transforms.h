@@ -193,6 +193,20 @@ protected:
     float m_Dx, m_Dy;
 };
 
+// A move that puts the selection box's top-left corner where the current
+// frame's (left, top, model view pixels) goes by (dx, dy) stage units, in
+// every frame it reaches.
+class CGlobalMoveShapesAbs : public CGlobalMoveShapes {
+public:
+    CGlobalMoveShapesAbs(CToolFrame& frame, ToolSession& session, float dx, float dy, float left, float top);
+
+protected:
+    void DoChange(CVKeyFrame& frame) override;
+
+private:
+    float m_Left, m_Top;
+};
+
 // The selected points of the shapes.
 class CGlobalMovePoints : public CGlobalMoveShapes {
 public:
@@ -228,6 +242,9 @@ struct NumericTransform {
     // from the movie frame's corner in the main movie.
     int at = 0;
     float x = 0, y = 0;
+    // "Absolute all frames": in the other frames of the scope the box goes
+    // to the same place rather than by the same distance.
+    bool absolute = false;
 };
 
 // Left, right, top, bottom displacements (stage units) of a growth by

@@ -178,6 +178,22 @@ TEST_F(ToolTest, SelectClickShiftClickAndBand)
     EXPECT_FALSE(Shape(2)->IsSelected());
 }
 
+TEST_F(ToolTest, TheReleaseAfterTheGroupMemberWindowIsNoClick)
+{
+    Choose(kToolRectangle);
+    Drag({110, 60}, {160, 110});
+    Choose(kToolSelectObjects);
+    ASSERT_TRUE(Shape(0)->IsSelected());
+    registry.Session().GroupSelectOpened();
+    registry.Session().GroupSelectClosed();
+    Click({400, 400});  // a click there drops the selection
+    EXPECT_TRUE(Shape(0)->IsSelected());
+    // Half a second after the window closed the stage takes clicks again.
+    registry.Session().m_GroupSelectClosed -= ToolSession::kGroupSelectGrace;
+    Click({400, 400});
+    EXPECT_FALSE(Shape(0)->IsSelected());
+}
+
 TEST_F(ToolTest, DragMovesTheSelectionAndUndoRestoresIt)
 {
     Choose(kToolRectangle);
