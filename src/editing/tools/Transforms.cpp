@@ -80,8 +80,6 @@ void CGlobalTransform::PropagateToOtherFrames(bool exact)
         return;
     CZevMovie& movie = doc->CurrentMovie();
     const int stepId = doc->NewObjectId();
-    const IntPoint origin = m_Frame.GetStageOrigin();
-    const float zoom = ZoomOf(m_Frame);
     for (int i = 0; i < movie.GetKeyFrameCount(); ++i) {
         CVKeyFrame* frame = movie.GetKeyFrame(i);
         if (!frame || frame->IsGroup())
@@ -95,17 +93,24 @@ void CGlobalTransform::PropagateToOtherFrames(bool exact)
         }
         if (m_RecordOtherFrames)
             frame->BeginModification(1, m_Description, stepId);
-        if (m_RecomputeBox) {
-            StageBox box;
-            if (MeasureSelection(*frame, origin, zoom, box, exact)) {
-                // A frame whose selection has no extent stops the carrying.
-                if (box.Width() == 0.0f || box.Height() == 0.0f)
-                    return;
-                m_Box = box;
-            }
-        }
-        DoChange(*frame);
+        if (!ChangeAnotherFrame(*frame, exact))
+            return;
     }
+}
+
+bool CGlobalTransform::ChangeAnotherFrame(CVKeyFrame& frame, bool exact)
+{
+    if (m_RecomputeBox) {
+        StageBox box;
+        if (MeasureSelection(frame, m_Frame.GetStageOrigin(), ZoomOf(m_Frame), box, exact)) {
+            // A frame whose selection has no extent stops the carrying.
+            if (box.Width() == 0.0f || box.Height() == 0.0f)
+                return false;
+            m_Box = box;
+        }
+    }
+    DoChange(frame);
+    return true;
 }
 
 void CGlobalScale::PropagateToAllFrames()
@@ -121,8 +126,6 @@ void CGlobalScale::PropagateToAllFrames()
     if (!scoped)
         movie.MarkSelectedShapes();
     const int stepId = doc->NewObjectId();
-    const IntPoint origin = m_Frame.GetStageOrigin();
-    const float zoom = ZoomOf(m_Frame);
     for (int i = 0; i < movie.GetKeyFrameCount(); ++i) {
         CVKeyFrame* frame = movie.GetKeyFrame(i);
         if (!frame || frame->IsGroup())
@@ -137,13 +140,8 @@ void CGlobalScale::PropagateToAllFrames()
             for (ShapeByFrame* shape : frame->CurrentShapes())
                 if (shape)
                     shape->SelectMarkedShape();
-        StageBox box;
-        if (MeasureSelection(*frame, origin, zoom, box, false)) {
-            if (box.Width() == 0.0f || box.Height() == 0.0f)
-                return;
-            m_Box = box;
-        }
-        DoChange(*frame);
+        if (!ChangeAnotherFrame(*frame, false))
+            return;
     }
     if (!scoped)
         doc->ReselectCurrentFrameShapes();

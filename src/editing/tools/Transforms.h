@@ -40,6 +40,9 @@ public:
     void ExecuteOnKey();
 
 protected:
+    // The change in one more frame, on that frame's own selection box;
+    // false when that box has no extent, which stops the carrying.
+    bool ChangeAnotherFrame(CVKeyFrame& frame, bool exact);
     // Whether the other frames record an undo step before they change.
     bool m_RecordOtherFrames = true;
     virtual void DoChange(CVKeyFrame& frame) = 0;
