@@ -380,8 +380,12 @@ void CMainFrame::GoToTimelineFrame(long long number)
     const long long count = GetTimelineFrameCount();
     m_nTimelineFrame = std::clamp<long long>(number, 1, std::max<long long>(1, count));
     int key = 0, step = 0;
-    if (LocateFrame(doc->CurrentMovie(), m_nTimelineFrame, key, step))
+    if (LocateFrame(doc->CurrentMovie(), m_nTimelineFrame, key, step)) {
+        // Another frame: the next change reaching beyond it asks again.
+        if (key != State().m_CurrentFrame)
+            State().m_ShapeSelectedByTool = 1;
         State().m_CurrentFrame = key;
+    }
     State().m_NavMin = 1;
     State().m_NavMax = static_cast<int>(std::max<long long>(1, count));
     State().m_NavPos = static_cast<int>(m_nTimelineFrame);
@@ -537,6 +541,7 @@ void CMainFrame::AfterDocumentChanged()
     m_bSingleStep = false;
     State().m_Zoom = 1.0f;
     State().m_CurrentFrame = 0;
+    State().m_ShapeSelectedByTool = 1;
     if (m_pView)
         m_pView->ResetScroll();
     GoToTimelineFrame(1);

@@ -64,7 +64,11 @@ bool CMainFrame::ChooseGroupMember()
     if (!group || !group->IsGroup())
         return false;
     editing::CGroupSelect dialog(group, this);
+    if (m_pTools)
+        m_pTools->Session().GroupSelectOpened();
     dialog.DoModal();
+    if (m_pTools)
+        m_pTools->Session().GroupSelectClosed();
     InvalidateStage();
     return true;
 }

@@ -68,6 +68,10 @@ public:
     int m_NavPos = 1;
     // 0 this frame, 1 all frames, 2 to the first frame, 3 to the last frame.
     int m_SelectionScope = 0;
+    // The next change that reaches other frames asks first: set by a new
+    // selection on the stage, a new or opened movie and going to another
+    // frame; cleared once asked.
+    int m_ShapeSelectedByTool = 1;
     // The instance question of one command: 1 go on, 0 declined; and
     // whether it was asked already.
     int m_ChangeAllAnswer = 1;

@@ -9,6 +9,7 @@
 #include "document/ZevDoc.h"
 #include "editing/commands/EditingHost.h"
 #include "editing/commands/FrameRecords.h"
+#include "editing/tools/OtherFrames.h"
 #include "model/MainFrameState.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
@@ -48,9 +49,10 @@ void MarkModified(CEditingHost* host) {
 
 bool ChangeOverScope(CEditingHost& host, const char* label, const std::function<void(CVKeyFrame&)>& edit) {
     CZevDoc* doc = host.EditedDocument();
-    if (!doc || !ShownKeyFrame(host))
+    CVKeyFrame* current = doc ? ShownKeyFrame(host) : nullptr;
+    if (!current)
         return false;
-    const CMainFrameState& state = host.EditingState();
+    CMainFrameState& state = host.EditingState();
     CZevMovie& movie = doc->CurrentMovie();
     const int count = movie.m_KeyFrames.GetSize();
     const int at = std::clamp(state.m_CurrentFrame, 0, std::max(0, count - 1));
@@ -63,16 +65,22 @@ bool ChangeOverScope(CEditingHost& host, const char* label, const std::function<
     }
     // Several frames share one step id so that one undo takes them all back.
     const int step = first == last ? 0 : doc->NewObjectId();
-    bool changed = false;
-    for (int k = first; k <= last; ++k) {
-        CVKeyFrame* frame = movie.m_KeyFrames.GetAt(k);
+    const auto change = [&](CVKeyFrame* frame) {
         if (!frame || frame->IsGroup() || RecordsOf(*frame).empty())
-            continue;
+            return false;
         frame->BeginModification(step ? 1 : 0, label, step);
         edit(*frame);
         frame->m_NeedsRedraw = frame->m_NeedsRebuild = 1;
-        changed = true;
-    }
+        return true;
+    };
+    // The current frame first: the user sees it change before being asked
+    // about the others.
+    bool changed = change(current);
+    if (first == last || !tools::MayChangeOtherFrames(state, *doc, *current))
+        return changed;
+    for (int k = first; k <= last; ++k)
+        if (k != at)
+            changed = change(movie.m_KeyFrames.GetAt(k)) || changed;
     return changed;
 }
 

@@ -6,6 +6,7 @@
 
 #include "document/ZevDoc.h"
 #include "editing/tools/ToolRegistry.h"
+#include "editing/tools/Transforms.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/vector/ShapeWV.h"
@@ -192,26 +193,22 @@ bool CDrawTool::OnKeyDown(unsigned key, unsigned, unsigned)
 
 bool CDrawTool::MoveOnKey(int dx, int dy, bool stepEachPress)
 {
-    CMainFrameState& s = State();
     ToolSession& session = Session();
     CVKeyFrame* frame = CurrentKeyFrame();
-    CZevDoc* doc = Frame().GetToolDocument();
-    if (!frame || !doc || !HasSelectedShapes(*frame))
+    if (!frame || !Frame().GetToolDocument() || !HasSelectedShapes(*frame))
         return true;
     // The moves re-apply the total offset of the run from the state before
     // its step; a press with a step of its own starts a run.
-    if (!session.m_bMoveUndoRecorded || stepEachPress)
-        session.m_ptDragStart = IntPoint{0, 0};
     if (!session.m_bMoveUndoRecorded || stepEachPress) {
-        frame->BeginModification(s.m_SelectionScope == 0 ? 0 : 1, kLabelMove,
-                                 s.m_SelectionScope == 0 ? 0 : doc->NewObjectId());
-        session.m_bMoveUndoRecorded = true;
+        session.m_ptDragStart = IntPoint{0, 0};
+        session.m_bMoveUndoRecorded = false;
     }
     session.m_ptDragStart.x += dx;
     session.m_ptDragStart.y += dy;
     const int tx = session.m_ptDragStart.x, ty = session.m_ptDragStart.y;
     if (std::abs(tx) <= kMaxMoveOffset && std::abs(ty) <= kMaxMoveOffset)
-        frame->MoveSelectionByScaled(static_cast<float>(tx), static_cast<float>(ty), Zoom());
+        CGlobalMoveShapes(Frame(), session, static_cast<float>(tx) / Zoom(), static_cast<float>(ty) / Zoom())
+            .ExecuteOnKey();
     Frame().DocumentEdited();
     Frame().RedrawStage();
     return true;
@@ -224,18 +221,28 @@ void CDrawTool::DragMoveSelection(unsigned flags, IntPoint point)
     if (!frame || !session.m_bDragging || !(flags & kMkLButton) || !HasSelectedShapes(*frame))
         return;
     session.m_bDragMoving = true;
-    IntPoint snapped = point;
-    SnapToGrid(snapped);
-    const int dx = snapped.x - session.m_ptDragStart.x, dy = snapped.y - session.m_ptDragStart.y;
-    if (std::abs(dx) <= kMaxMoveOffset && std::abs(dy) <= kMaxMoveOffset) {
-        if (!session.m_bMoveUndoRecorded) {
-            frame->BeginModification(0, kLabelMove, 0);
-            session.m_bMoveUndoRecorded = true;
-        }
-        frame->MoveSelectionByScaled(static_cast<float>(dx), static_cast<float>(dy), Zoom());
+    int dx = 0, dy = 0;
+    if (DragMoveOffset(point, dx, dy)) {
+        CGlobalMoveShapes(Frame(), session, static_cast<float>(dx) / Zoom(), static_cast<float>(dy) / Zoom())
+            .Execute();
         Frame().RedrawStage();
     }
     session.m_ptDragLast = point;
+}
+
+bool CDrawTool::DragMoveOffset(IntPoint point, int& dx, int& dy)
+{
+    SnapToGrid(point);
+    dx = point.x - Session().m_ptDragStart.x, dy = point.y - Session().m_ptDragStart.y;
+    return std::abs(dx) <= kMaxMoveOffset && std::abs(dy) <= kMaxMoveOffset;
+}
+
+void CDrawTool::EndDragMove(IntPoint point)
+{
+    int dx = 0, dy = 0;
+    if (DragMoveOffset(point, dx, dy))
+        CGlobalMoveShapes(Frame(), Session(), static_cast<float>(dx) / Zoom(), static_cast<float>(dy) / Zoom())
+            .PropagateToOtherFrames(false);
 }
 
 // ---- rubber-band tools

@@ -3,6 +3,7 @@
 // registry, so that tools stay stateless between gestures).
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,8 @@ enum : int {
 // Undo labels of the tool edits.
 inline constexpr const char* kLabelAddToMovie = "Add to Movie";
 inline constexpr const char* kLabelMove = "Move";
+inline constexpr const char* kLabelMovePoints = "Move points";
+inline constexpr const char* kLabelMoveBones = "Move bones";
 
 // A drag may move the selection at most this far from where it started.
 inline constexpr int kMaxMoveOffset = 3000;
@@ -81,6 +84,21 @@ struct ToolSession {
     // document they came from.
     std::vector<const CShapeParent*> m_LastSelection;
     const void* m_pLastSelectionDocument = nullptr;
+    // The group-member window: while it is open, and for a moment after
+    // it closed, a release on the stage belongs to its clicks, not to the
+    // select tool.
+    bool m_bGroupSelectActive = false;
+    std::chrono::steady_clock::time_point m_GroupSelectClosed{};
+    static constexpr std::chrono::milliseconds kGroupSelectGrace{500};
+    void GroupSelectOpened() { m_bGroupSelectActive = true, m_GroupSelectClosed = {}; }
+    void GroupSelectClosed() { m_GroupSelectClosed = std::chrono::steady_clock::now(); }
+    bool GroupSelectActive()
+    {
+        if (m_bGroupSelectActive && m_GroupSelectClosed != std::chrono::steady_clock::time_point{} &&
+            std::chrono::steady_clock::now() - m_GroupSelectClosed >= kGroupSelectGrace)
+            m_bGroupSelectActive = false;
+        return m_bGroupSelectActive;
+    }
 
     void ResetDrawnBounds()
     {
@@ -147,6 +165,12 @@ protected:
     bool AddShapeToFrames(CVKeyFrame& keyFrame, ShapeByFrame* shape);
     // Moves the selection by the drag from m_ptDragStart to the point.
     void DragMoveSelection(unsigned flags, IntPoint point);
+    // The drag's offset from its press, on the grid; false beyond the move
+    // limit.
+    bool DragMoveOffset(IntPoint point, int& dx, int& dy);
+    // The release of a moving drag carries the move to the other frames of
+    // the scope.
+    void EndDragMove(IntPoint point);
     void CaptureMouse();
     void ReleaseMouse();
     // After a shape was placed: selected alone, views refreshed, back to

@@ -82,6 +82,7 @@ bool CNumericTransformWnd::Create(ui::CWnd* owner, POINT topLeft)
     Add(h, "Button", "Rotate", WS_TABSTOP | BS_AUTOCHECKBOX, RECT{10, 142, 100, 160}, kRotate);
     Add(h, "Static", "Angle", SS_LEFT, RECT{20, 168, 60, 186}, -1);
     Add(h, "Edit", "0", WS_TABSTOP | WS_BORDER, RECT{62, 166, 122, 186}, kAngle);
+    Add(h, "Button", "Absolute all frames", WS_TABSTOP | BS_AUTOCHECKBOX, RECT{10, 194, 200, 212}, kAbsolute);
     Add(h, "Button", "Apply", WS_TABSTOP | BS_DEFPUSHBUTTON, RECT{210, 192, 290, 216}, kApply);
     platform::SendMessage(Control(kPosition), BM_SETCHECK, BST_CHECKED, 0);
     Refresh();
@@ -136,6 +137,7 @@ bool CNumericTransformWnd::ReadValues(NumericTransform& values, std::string& pro
     values.unit = static_cast<int>(platform::SendMessage(Control(kUnit), CB_GETCURSEL, 0, 0));
     values.anchor = static_cast<int>(platform::SendMessage(Control(kAnchor), CB_GETCURSEL, 0, 0));
     values.at = static_cast<int>(platform::SendMessage(Control(kAt), CB_GETCURSEL, 0, 0));
+    values.absolute = platform::SendMessage(Control(kAbsolute), BM_GETCHECK, 0, 0) == BST_CHECKED;
     float angle = 0;
     struct Field {
         int id;

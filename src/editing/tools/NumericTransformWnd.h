@@ -15,7 +15,7 @@ public:
     // Control ids.
     enum : int {
         kPosition = 1436, kScale = 1437, kRotate = 1438, kX = 1431, kY = 1432, kUnit = 1443, kWidth = 1444,
-        kHeight = 1445, kAngle = 1447, kApply = 1448, kAt = 1607, kAnchor = 1608,
+        kHeight = 1445, kAngle = 1447, kApply = 1448, kAt = 1607, kAnchor = 1608, kAbsolute = 1441,
     };
 
     explicit CNumericTransformWnd(CToolRegistry& registry) : m_Registry(registry) {}

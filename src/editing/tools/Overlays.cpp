@@ -464,7 +464,22 @@ void CScaleOverlay::OnLButtonUp(unsigned, IntPoint point)
 void CScaleOverlay::ExecuteScale(bool release)
 {
     CGlobalScale change(Frame(), Session(), StageBounds(), m_Factors[0], m_Factors[1], m_Factors[2], m_Factors[3]);
-    release ? change.PropagateToOtherFrames(false) : change.Execute();
+    if (!release) {
+        change.Execute();
+        return;
+    }
+    // Text fields go to every frame; a selection mixing them with other
+    // shapes stays in this frame.
+    int fields = 0, others = 0;
+    CZevDoc* doc = Frame().GetToolDocument();
+    if (const CVKeyFrame* frame = doc ? doc->GetKeyFrame(Frame().ToolState().m_CurrentFrame) : nullptr)
+        for (const ShapeByFrame* shape : frame->CurrentShapes())
+            if (shape && shape->IsSelectedAndEditable())
+                ++(shape->IsTextField() ? fields : others);
+    if (fields == 0)
+        change.PropagateToOtherFrames(false);
+    else if (others == 0)
+        change.PropagateToAllFrames();
 }
 
 void CScaleOverlay::Draw(CDibSurface& surface)

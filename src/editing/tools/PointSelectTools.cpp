@@ -6,6 +6,7 @@
 
 #include "document/ZevDoc.h"
 #include "editing/tools/ToolRegistry.h"
+#include "editing/tools/Transforms.h"
 #include "model/bones/SharedJoint.h"
 #include "model/bones/Skeleton.h"
 #include "model/movie/BonesFrame.h"
@@ -48,6 +49,17 @@ void TopDown(const CVKeyFrame& frame, Visit&& visit)
             visit(**it);
 }
 
+template <class Change>
+void RunMove(CToolFrame& frame, ToolSession& session, float zoom, int dx, int dy, SelectPointsTool::MoveStep step)
+{
+    Change change(frame, session, static_cast<float>(dx) / zoom, static_cast<float>(dy) / zoom);
+    switch (step) {
+    case SelectPointsTool::MoveStep::kDrag: change.Execute(); break;
+    case SelectPointsTool::MoveStep::kRelease: change.PropagateToOtherFrames(false); break;
+    case SelectPointsTool::MoveStep::kKey: change.ExecuteOnKey(); break;
+    }
+}
+
 template <class Test>
 bool AnyRecord(const CVKeyFrame* frame, Test&& test)
 {
@@ -86,9 +98,9 @@ bool SelectPointsTool::HitSelectedAtDragStart(const ShapeByFrame& shape) const
     return shape.IsOverPoint() != 0;
 }
 
-void SelectPointsTool::MoveBy(CVKeyFrame& frame, int dx, int dy) const
+void SelectPointsTool::MoveBy(int dx, int dy, MoveStep step)
 {
-    frame.MovePointsByScaled(static_cast<float>(dx), static_cast<float>(dy), Zoom());
+    RunMove<CGlobalMovePoints>(Frame(), Session(), Zoom(), dx, dy, step);
 }
 
 void SelectPointsTool::SelectAt(CVKeyFrame& frame, unsigned flags, IntPoint point, int& changed)
@@ -122,12 +134,8 @@ void SelectPointsTool::DragMovePoints(unsigned flags, IntPoint point)
     session.m_bDragMoving = true;
     const int dx = point.x - session.m_ptDragStart.x, dy = point.y - session.m_ptDragStart.y;
     if (WithinMoveLimit(dx, dy)) {
-        if (!session.m_bMoveUndoRecorded) {
-            frame->BeginModification(0, kLabelMovePoints, 0);
-            session.m_bMoveUndoRecorded = true;
-        }
         // Each move applies the whole offset to the state the step saved.
-        MoveBy(*frame, dx, dy);
+        MoveBy(dx, dy, MoveStep::kDrag);
         Frame().RedrawStage();
     }
     session.m_ptDragLast = point;
@@ -180,6 +188,9 @@ void SelectPointsTool::OnLButtonUp(unsigned flags, IntPoint point)
     CVKeyFrame* frame = CurrentKeyFrame();
     if (m_bMoving) {
         m_bMoving = false;
+        const int dx = point.x - session.m_ptDragStart.x, dy = point.y - session.m_ptDragStart.y;
+        if (session.m_bMoveUndoRecorded && WithinMoveLimit(dx, dy))
+            MoveBy(dx, dy, MoveStep::kRelease);
         session.m_bMoveUndoRecorded = false;
         session.m_bDragMoving = false;
         Frame().DocumentEdited();
@@ -207,6 +218,7 @@ void SelectPointsTool::OnLButtonUp(unsigned flags, IntPoint point)
         // A selected point of a shared joint takes the joint's other points.
         if (ShowsHover())
             frame->SelectJoinedPoints();
+        State().m_ShapeSelectedByTool = 1;
     }
     State().m_PointsSelected = AnySelected() ? 1 : 0;
     if (changed)
@@ -233,16 +245,14 @@ bool SelectPointsTool::MoveOnKey(int dx, int dy, bool stepEachPress)
         return true;
     // Each press applies the run's total so far; a press with a step of its
     // own starts a run.
-    if (!session.m_bMoveUndoRecorded || stepEachPress)
-        session.m_ptDragStart = IntPoint{0, 0};
     if (!session.m_bMoveUndoRecorded || stepEachPress) {
-        frame->BeginModification(0, kLabelMovePoints, 0);
-        session.m_bMoveUndoRecorded = true;
+        session.m_ptDragStart = IntPoint{0, 0};
+        session.m_bMoveUndoRecorded = false;
     }
     session.m_ptDragStart.x += dx;
     session.m_ptDragStart.y += dy;
     if (WithinMoveLimit(session.m_ptDragStart.x, session.m_ptDragStart.y))
-        MoveBy(*frame, session.m_ptDragStart.x, session.m_ptDragStart.y);
+        MoveBy(session.m_ptDragStart.x, session.m_ptDragStart.y, MoveStep::kKey);
     Frame().DocumentEdited();
     Frame().RedrawStage();
     return true;
@@ -261,9 +271,9 @@ bool SelectJointsTool::HitSelectedAtDragStart(const ShapeByFrame& shape) const
     return shape.IsOverSkeletonPoint() != 0;
 }
 
-void SelectJointsTool::MoveBy(CVKeyFrame& frame, int dx, int dy) const
+void SelectJointsTool::MoveBy(int dx, int dy, MoveStep step)
 {
-    frame.MoveBonePointsByScaled(static_cast<float>(dx), static_cast<float>(dy), Zoom());
+    RunMove<CGlobalMoveBonesPoints>(Frame(), Session(), Zoom(), dx, dy, step);
 }
 
 void SelectJointsTool::SelectAt(CVKeyFrame& frame, unsigned flags, IntPoint point, int& changed)

@@ -26,9 +26,6 @@ enum : int {
     kToolJoinPoints = 553,
 };
 
-// The undo label of a points drag or nudge.
-inline constexpr const char* kLabelMovePoints = "Move points";
-
 class SelectPointsTool : public CDrawTool {
 public:
     using CDrawTool::CDrawTool;
@@ -43,12 +40,16 @@ public:
 
     // Moves the selected points by the drag from the press so far.
     virtual void DragMovePoints(unsigned flags, IntPoint point);
+    enum class MoveStep { kDrag, kRelease, kKey };
 
 protected:
     // What differs between points and joints.
     virtual bool AnySelected() const;
     virtual bool HitSelectedAtDragStart(const ShapeByFrame& shape) const;
-    virtual void MoveBy(CVKeyFrame& frame, int dx, int dy) const;
+    // The selected points moved by (dx, dy) view pixels from the press: a
+    // drag's total so far, the release that carries it to the other frames
+    // of the scope, or an arrow-key run's total.
+    virtual void MoveBy(int dx, int dy, MoveStep step);
     virtual void SelectAt(CVKeyFrame& frame, unsigned flags, IntPoint point, int& changed);
     virtual void SelectInRect(CVKeyFrame& frame, unsigned flags, const PixelRect& band, int& changed);
     virtual bool ShowsHover() const { return true; }
@@ -78,7 +79,7 @@ public:
 protected:
     bool AnySelected() const override;
     bool HitSelectedAtDragStart(const ShapeByFrame& shape) const override;
-    void MoveBy(CVKeyFrame& frame, int dx, int dy) const override;
+    void MoveBy(int dx, int dy, MoveStep step) override;
     void SelectAt(CVKeyFrame& frame, unsigned flags, IntPoint point, int& changed) override;
     void SelectInRect(CVKeyFrame& frame, unsigned flags, const PixelRect& band, int& changed) override;
     bool ShowsHover() const override { return false; }

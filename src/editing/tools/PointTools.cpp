@@ -3,6 +3,8 @@
 #include "editing/tools/ToolRegistry.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/shape/ShapeByFrame.h"
+#include "model/vertex/VertexByFrame.h"
+#include "model/vertex/VertexParent.h"
 
 namespace tools {
 
@@ -187,6 +189,47 @@ void DeletePointTool::OnLButtonUp(unsigned, IntPoint point)
         return;
     Frame().DocumentEdited();
     Frame().RedrawStage();
+}
+
+void SelectBoneTool::OnLButtonDown(unsigned, IntPoint point)
+{
+    Session().m_bDragging = false;
+    ReleaseMouse();
+    CVKeyFrame* frame = CurrentKeyFrame();
+    if (!frame)
+        return;
+    bool hit = false;
+    for (int i = 0; i < frame->GetShapeCount(); ++i) {
+        ShapeByFrame* shape = frame->GetShapeAt(i);
+        if (!shape)
+            continue;
+        shape->DeselectAllPoints();
+        const int segment = shape->FindSegmentAt(point, Origin(), Zoom());
+        const int count = shape->GetVertexCount();
+        if (segment < 0 || count == 0)
+            continue;
+        CVertexByFrame* start = shape->GetVertexAt(segment == 0 ? count - 1 : segment - 1);
+        if (!start)
+            continue;
+        start->Select();
+        // Only straight points keep the mark; a curve point ignores it.
+        if (CVertexParent* definition = start->GetParent())
+            definition->SetReverseNormal(definition->GetReverseNormal() ? 0 : 1);
+        hit = true;
+    }
+    if (!hit)
+        return;
+    Frame().DocumentEdited();
+    Frame().RedrawStage();
+}
+
+void SelectBoneTool::OnMouseMove(unsigned, IntPoint point)
+{
+    m_bOverSegment = false;
+    if (const CVKeyFrame* frame = CurrentKeyFrame())
+        for (int i = 0; i < frame->GetShapeCount() && !m_bOverSegment; ++i)
+            if (const ShapeByFrame* shape = frame->GetShapeAt(i))
+                m_bOverSegment = shape->IsStraightSegmentAt(point) != 0;
 }
 
 }  // namespace tools

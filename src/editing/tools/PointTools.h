@@ -47,4 +47,19 @@ public:
     void OnLButtonUp(unsigned flags, IntPoint point) override;
 };
 
+// The bones' rotation joints: a click on a segment turns over the joint mark
+// of the point the segment starts from, in every shape under the click.
+class SelectBoneTool : public CDrawTool {
+public:
+    using CDrawTool::CDrawTool;
+    static constexpr int kCursorOverSegment = 4690;
+    static constexpr int kCursorElsewhere = 4691;
+    int GetCursorId() const override { return m_bOverSegment ? kCursorOverSegment : kCursorElsewhere; }
+    void OnLButtonDown(unsigned flags, IntPoint point) override;
+    void OnMouseMove(unsigned flags, IntPoint point) override;
+
+private:
+    bool m_bOverSegment = false;
+};
+
 }  // namespace tools

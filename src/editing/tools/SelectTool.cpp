@@ -160,6 +160,12 @@ void SelectShapesTool::OnMouseMove(unsigned flags, IntPoint point)
 void SelectShapesTool::OnLButtonUp(unsigned flags, IntPoint point)
 {
     ToolSession& session = Session();
+    if (session.GroupSelectActive()) {
+        session.m_bDragging = false;
+        session.m_Feedback = Feedback{};
+        ReleaseMouse();
+        return;
+    }
     if (m_bDblClkPending) {
         m_bMoving = false;
         m_bDblClkPending = false;
@@ -178,6 +184,8 @@ void SelectShapesTool::OnLButtonUp(unsigned flags, IntPoint point)
     SnapToGrid(s);
     if (m_bMoving) {
         m_bMoving = false;
+        if (session.m_bMoveUndoRecorded)
+            EndDragMove(point);
         session.m_bMoveUndoRecorded = false;
         session.m_bDragMoving = false;
         Frame().DocumentEdited();
@@ -240,6 +248,7 @@ bool SelectShapesTool::SelectAt(unsigned flags, IntPoint point)
         if (hit && !shape->IsSelected()) {
             if (!found || shift) {
                 CGlobalSelectShape(State(), shape).Execute();
+                State().m_ShapeSelectedByTool = 1;
                 found = changed = true;
                 if (shift)
                     break;
@@ -277,6 +286,7 @@ bool SelectShapesTool::SelectInBand(unsigned flags, IntPoint a, IntPoint b)
         const bool inside = left < l && r < right && top < t && bt < bottom;
         if (inside && !shape->IsSelected()) {
             CGlobalSelectShape(State(), shape).Execute();
+            State().m_ShapeSelectedByTool = 1;
             changed = true;
         } else if (inside) {
             if (shift)

@@ -65,11 +65,46 @@ void DrawPointsTool::OnLButtonDown(unsigned flags, IntPoint point)
         else
             point.y = s.y;
     }
+    m_ptPrevious = session.m_ptDragStart;
     session.m_ptDragStart = session.m_ptDragLast = point;
-    if (m_Points.empty() || m_Points.back().x != point.x || m_Points.back().y != point.y)
+    m_ptClick = m_ptLastDrag = point;
+    // A press on the point just clicked adds nothing and bends nothing.
+    m_bButtonDown = m_Points.empty() || m_Points.back().x != point.x || m_Points.back().y != point.y;
+    m_bCurveDragged = false;
+    if (m_bButtonDown) {
         m_Points.push_back(point);
-    session.m_Feedback.kind = Feedback::kPolyline;
-    session.m_Feedback.points = m_Points;
+        m_Vertices.push_back(ToolVertex{static_cast<float>(point.x), static_cast<float>(point.y), false, 0, 0});
+    }
+    ShowProgress(nullptr);
+}
+
+IntPoint DrawPointsTool::CurveControl(IntPoint q) const
+{
+    return IntPoint{(m_ptPrevious.x + 2 * q.x - m_ptClick.x) / 2, (m_ptPrevious.y + 2 * q.y - m_ptClick.y) / 2};
+}
+
+void DrawPointsTool::ShowProgress(const IntPoint* rubberEnd)
+{
+    // Curves are shown as short runs of straight lines.
+    Feedback& feedback = Session().m_Feedback;
+    feedback.kind = Feedback::kPolyline;
+    feedback.points.clear();
+    for (std::size_t i = 0; i < m_Vertices.size(); ++i) {
+        const ToolVertex& v = m_Vertices[i];
+        const IntPoint end{static_cast<int>(v.x), static_cast<int>(v.y)};
+        if (v.curve && i > 0) {
+            const ToolVertex& a = m_Vertices[i - 1];
+            constexpr int kSteps = 12;
+            for (int k = 1; k < kSteps; ++k) {
+                const float t = static_cast<float>(k) / kSteps, u = 1 - t;
+                feedback.points.push_back(IntPoint{static_cast<int>(u * u * a.x + 2 * u * t * v.cx + t * t * v.x),
+                                                   static_cast<int>(u * u * a.y + 2 * u * t * v.cy + t * t * v.y)});
+            }
+        }
+        feedback.points.push_back(end);
+    }
+    if (rubberEnd)
+        feedback.points.push_back(*rubberEnd);
     Frame().RedrawStage();
 }
 
@@ -77,8 +112,22 @@ void DrawPointsTool::OnMouseMove(unsigned flags, IntPoint point)
 {
     if (m_Points.empty())
         return;
-    SnapToGrid(point);
     ToolSession& session = Session();
+    // Dragging from the second click on bends the segment just made; bones
+    // stay straight.
+    if ((flags & kMkLButton) && m_bButtonDown && m_Points.size() >= 2 && !Frame().IsBonesMode()) {
+        if (std::abs(m_ptClick.x - point.x) + std::abs(m_ptClick.y - point.y) < 3)
+            return;
+        m_bCurveDragged = true;
+        m_ptLastDrag = point;
+        const IntPoint c = CurveControl(point);
+        ToolVertex& last = m_Vertices.back();
+        last.curve = true;
+        last.cx = static_cast<float>(c.x), last.cy = static_cast<float>(c.y);
+        ShowProgress(nullptr);
+        return;
+    }
+    SnapToGrid(point);
     if (flags & kMkShift) {
         const IntPoint s = session.m_ptDragStart;
         if (std::abs(point.x - s.x) < std::abs(point.y - s.y))
@@ -87,19 +136,19 @@ void DrawPointsTool::OnMouseMove(unsigned flags, IntPoint point)
             point.y = s.y;
     }
     session.m_ptDragLast = point;
-    session.m_Feedback.kind = Feedback::kPolyline;
-    session.m_Feedback.points = m_Points;
-    session.m_Feedback.points.push_back(point);
-    Frame().RedrawStage();
+    ShowProgress(&point);
 }
 
 void DrawPointsTool::OnLButtonUp(unsigned flags, IntPoint point)
 {
+    m_bButtonDown = false;
+    m_bCurveDragged = false;
     CDrawTool::OnLButtonUp(flags, point);
 }
 
 void DrawPointsTool::OnLButtonDblClk(unsigned flags, IntPoint point)
 {
+    m_bButtonDown = false;
     CDrawTool::OnLButtonDblClk(flags, point);
     FinishShape();
 }
@@ -107,25 +156,30 @@ void DrawPointsTool::OnLButtonDblClk(unsigned flags, IntPoint point)
 void DrawPointsTool::EndOperation()
 {
     m_Points.clear();
+    m_Vertices.clear();
+    m_bButtonDown = m_bCurveDragged = false;
     Session().m_Feedback = Feedback{};
 }
 
 void DrawPointsTool::FinishShape()
 {
-    std::vector<IntPoint> points;
-    points.swap(m_Points);
+    std::vector<ToolVertex> vertices;
+    vertices.swap(m_Vertices);
+    m_Points.clear();
+    m_bButtonDown = m_bCurveDragged = false;
     Session().m_Feedback = Feedback{};
     Frame().RedrawStage();
     CVKeyFrame* keyFrame = CurrentKeyFrame();
-    // One point is no outline.
-    if (points.size() < 2 || !keyFrame)
+    if (vertices.empty() || !keyFrame)
         return;
+    // One point is no outline.
+    if (vertices.size() < 2) {
+        Frame().ShowToolMessage("Requires a minimum of 2 points.");
+        return;
+    }
     ShapeWVByFrame* shape = NewDrawnShape(Frame(), m_nClosed, m_nFilled);
     if (!shape)
         return;
-    std::vector<ToolVertex> vertices;
-    for (const IntPoint& p : points)
-        vertices.push_back(ToolVertex{static_cast<float>(p.x), static_cast<float>(p.y), false, 0, 0});
     AppendVertices(*shape, vertices, Origin(), Zoom());
     if (!AddShapeToFrames(*keyFrame, shape)) {
         delete shape;

@@ -43,13 +43,28 @@ public:
     void OnMouseMove(unsigned flags, IntPoint point) override;
     void OnLButtonUp(unsigned flags, IntPoint point) override;
     void OnLButtonDblClk(unsigned flags, IntPoint point) override;
+    int GetCursorId() const override { return m_bCurveDragged ? kCursorCurveDrag : kCursorDraw; }
     void EndOperation() override;
     // Ends the shape in progress and places it (double click, Esc).
     void FinishShape();
 
+    static constexpr int kCursorCurveDrag = 4618;
+
 private:
+    // The control point that bends the segment into the last click towards
+    // the pointer at q (view pixels).
+    IntPoint CurveControl(IntPoint q) const;
+    void ShowProgress(const IntPoint* rubberEnd);
+
     int m_nClosed, m_nFilled;
+    // The clicked points, each straight or the end of a curve (controls in
+    // view pixels).
     std::vector<IntPoint> m_Points;
+    std::vector<ToolVertex> m_Vertices;
+    // A press on the last point: dragging it bends the segment it ends.
+    bool m_bButtonDown = false;
+    bool m_bCurveDragged = false;
+    IntPoint m_ptPrevious{}, m_ptClick{}, m_ptLastDrag{};
 };
 
 // A stroke recorded while the button is held, smoothed into curves.

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <iterator>
 
+#include "editing/tools/BonesCommands.h"
 #include "editing/tools/ComponentTools.h"
 #include "editing/tools/CurveTools.h"
 #include "editing/tools/Eyedropper.h"
@@ -181,6 +182,7 @@ void CToolRegistry::CreateTools()
     Register(std::make_unique<MovePointTool>(kToolMovePoint, *this));
     Register(std::make_unique<AddPointTool>(kToolAddPoint, *this));
     Register(std::make_unique<DeletePointTool>(kToolDeletePoint, *this));
+    Register(std::make_unique<SelectBoneTool>(kToolOrientJoint, *this));
     Register(std::make_unique<SelectPointsTool>(kToolSelectPoints, *this));
     Register(std::make_unique<SelectPointsAllFrTool>(kToolSelectPointsAll, *this));
     Register(std::make_unique<SelectPointsToStart>(kToolSelectPointsToFirst, *this));

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "document/ZevDoc.h"
+#include "editing/tools/OtherFrames.h"
 #include "model/Geometry.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
@@ -74,33 +75,85 @@ void CGlobalTransform::PropagateToOtherFrames(bool exact)
 {
     CZevDoc* doc = m_Frame.GetToolDocument();
     CMainFrameState& state = m_Frame.ToolState();
-    if (!doc || state.m_SelectionScope == 0)
+    CVKeyFrame* current = CurrentFrameOf(m_Frame);
+    if (!doc || !current || state.m_SelectionScope == 0 || !MayChangeOtherFrames(state, *doc, *current))
         return;
     CZevMovie& movie = doc->CurrentMovie();
     const int stepId = doc->NewObjectId();
-    const IntPoint origin = m_Frame.GetStageOrigin();
-    const float zoom = ZoomOf(m_Frame);
     for (int i = 0; i < movie.GetKeyFrameCount(); ++i) {
         CVKeyFrame* frame = movie.GetKeyFrame(i);
         if (!frame || frame->IsGroup())
             continue;
         if (i == state.m_CurrentFrame) {
-            frame->SetCurrentStepId(stepId);
+            // Renumbered only together with the others, so that they stay
+            // one step for undo.
+            if (m_RecordOtherFrames)
+                frame->SetCurrentStepId(stepId);
             continue;
         }
         if (m_RecordOtherFrames)
             frame->BeginModification(1, m_Description, stepId);
-        if (m_RecomputeBox) {
-            StageBox box;
-            if (MeasureSelection(*frame, origin, zoom, box, exact)) {
-                // A frame whose selection has no extent stops the carrying.
-                if (box.Width() == 0.0f || box.Height() == 0.0f)
-                    return;
-                m_Box = box;
-            }
-        }
-        DoChange(*frame);
+        if (!ChangeAnotherFrame(*frame, exact))
+            return;
     }
+}
+
+bool CGlobalTransform::ChangeAnotherFrame(CVKeyFrame& frame, bool exact)
+{
+    if (m_RecomputeBox) {
+        StageBox box;
+        if (MeasureSelection(frame, m_Frame.GetStageOrigin(), ZoomOf(m_Frame), box, exact)) {
+            // A frame whose selection has no extent stops the carrying.
+            if (box.Width() == 0.0f || box.Height() == 0.0f)
+                return false;
+            m_Box = box;
+        }
+    }
+    DoChange(frame);
+    return true;
+}
+
+void CGlobalScale::PropagateToAllFrames()
+{
+    CZevDoc* doc = m_Frame.GetToolDocument();
+    if (!doc)
+        return;
+    CMainFrameState& state = m_Frame.ToolState();
+    CZevMovie& movie = doc->CurrentMovie();
+    const bool scoped = state.m_SelectionScope == 1;
+    // Outside the all-frames scope the current frame's selection is carried
+    // to the others for the change and given back to it afterwards.
+    if (!scoped)
+        movie.MarkSelectedShapes();
+    const int stepId = doc->NewObjectId();
+    for (int i = 0; i < movie.GetKeyFrameCount(); ++i) {
+        CVKeyFrame* frame = movie.GetKeyFrame(i);
+        if (!frame || frame->IsGroup())
+            continue;
+        if (i == state.m_CurrentFrame) {
+            frame->SetCurrentAllFramesMark(1);
+            frame->SetCurrentStepId(stepId);
+            continue;
+        }
+        frame->BeginModification(1, m_Description, stepId);
+        if (!scoped)
+            for (ShapeByFrame* shape : frame->CurrentShapes())
+                if (shape)
+                    shape->SelectMarkedShape();
+        if (!ChangeAnotherFrame(*frame, false))
+            return;
+    }
+    if (!scoped)
+        doc->ReselectCurrentFrameShapes();
+}
+
+void CGlobalTransform::ExecuteOnKey()
+{
+    const bool firstPress = !m_Session.m_bMoveUndoRecorded;
+    Execute();
+    m_RecordOtherFrames = firstPress;
+    PropagateToOtherFrames(false);
+    m_RecordOtherFrames = true;
 }
 
 CGlobalRotate::CGlobalRotate(CToolFrame& frame, ToolSession& session, const StageBox& box, double sine,
@@ -241,8 +294,9 @@ void CGlobalPerspective::DoChange(CVKeyFrame& frame)
                                          m_Factors[2], m_Factors[3], m_Fx, m_Fy});
 }
 
-CGlobalMoveShapes::CGlobalMoveShapes(CToolFrame& frame, ToolSession& session, float dx, float dy)
-    : CGlobalTransform(frame, session, kLabelMove, StageBox{}), m_Dx(dx), m_Dy(dy)
+CGlobalMoveShapes::CGlobalMoveShapes(CToolFrame& frame, ToolSession& session, float dx, float dy,
+                                     const char* label)
+    : CGlobalTransform(frame, session, label, StageBox{}), m_Dx(dx), m_Dy(dy)
 {
     m_RecomputeBox = false;
 }
@@ -250,6 +304,37 @@ CGlobalMoveShapes::CGlobalMoveShapes(CToolFrame& frame, ToolSession& session, fl
 void CGlobalMoveShapes::DoChange(CVKeyFrame& frame)
 {
     frame.MoveSelectionBy(m_Dx, m_Dy);
+}
+
+CGlobalMoveShapesAbs::CGlobalMoveShapesAbs(CToolFrame& frame, ToolSession& session, float dx, float dy, float left,
+                                           float top)
+    : CGlobalMoveShapes(frame, session, dx, dy), m_Left(left), m_Top(top)
+{
+}
+
+void CGlobalMoveShapesAbs::DoChange(CVKeyFrame& frame)
+{
+    frame.MoveSelectionTo(m_Dx, m_Dy, m_Left, m_Top);
+}
+
+CGlobalMovePoints::CGlobalMovePoints(CToolFrame& frame, ToolSession& session, float dx, float dy)
+    : CGlobalMoveShapes(frame, session, dx, dy, kLabelMovePoints)
+{
+}
+
+void CGlobalMovePoints::DoChange(CVKeyFrame& frame)
+{
+    frame.MovePointsBy(m_Dx, m_Dy);
+}
+
+CGlobalMoveBonesPoints::CGlobalMoveBonesPoints(CToolFrame& frame, ToolSession& session, float dx, float dy)
+    : CGlobalMoveShapes(frame, session, dx, dy, kLabelMoveBones)
+{
+}
+
+void CGlobalMoveBonesPoints::DoChange(CVKeyFrame& frame)
+{
+    frame.MoveBonePointsByScaled(m_Dx, m_Dy, 1.0f);
 }
 
 std::array<float, 4> AnchorDisplacements(int anchor, float dx, float dy)
@@ -296,16 +381,20 @@ bool ApplyNumericTransform(CToolFrame& frame, ToolSession& session, const Numeri
         const float dx = values.unit == 1 ? values.width - w : w * (values.width - 100) * 0.01f;
         const float dy = values.unit == 1 ? values.height - h : h * (values.height - 100) * 0.01f;
         const auto d = AnchorDisplacements(values.anchor, dx, dy);
-        CGlobalScale(frame, session, box, static_cast<float>(static_cast<double>(d[0]) / w),
-                     static_cast<float>(static_cast<double>(d[1]) / w), static_cast<float>(static_cast<double>(d[2]) / h),
-                     static_cast<float>(static_cast<double>(d[3]) / h))
-            .Execute();
+        CGlobalScale change(frame, session, box, static_cast<float>(static_cast<double>(d[0]) / w),
+                            static_cast<float>(static_cast<double>(d[1]) / w),
+                            static_cast<float>(static_cast<double>(d[2]) / h),
+                            static_cast<float>(static_cast<double>(d[3]) / h));
+        change.Execute();
+        change.PropagateToOtherFrames(true);
         break;
     }
     case NumericTransform::kRotate: {
         const double theta = -values.angle * 3.1415926535 / 180;
         keyFrame->SetSelectedPosition((box.left + box.right) / 2, (box.top + box.bottom) / 2);
-        CGlobalRotate(frame, session, box, std::sin(theta), std::cos(theta), 0.5f, 0.5f).Execute();
+        CGlobalRotate change(frame, session, box, std::sin(theta), std::cos(theta), 0.5f, 0.5f);
+        change.Execute();
+        change.PropagateToOtherFrames(true);
         break;
     }
     case NumericTransform::kPosition: {
@@ -322,7 +411,19 @@ bool ApplyNumericTransform(CToolFrame& frame, ToolSession& session, const Numeri
         const float dx = values.x + ox - px, dy = values.y + oy - py;
         if (std::fabs(dx) > static_cast<float>(kMaxMoveOffset) || std::fabs(dy) > static_cast<float>(kMaxMoveOffset))
             return false;
-        CGlobalMoveShapes(frame, session, dx, dy).Execute();
+        if (values.absolute) {
+            // The model measures the other frames' boxes in its own view.
+            const CMainFrameState& view = frame.ToolState();
+            float l = 0, t = 0, r = 0, b = 0;
+            keyFrame->GetSelectionBoundsF(l, t, r, b, CPoint{view.m_ScrollOriginX, view.m_ScrollOriginY}, view.m_Zoom);
+            CGlobalMoveShapesAbs change(frame, session, dx, dy, l, t);
+            change.Execute();
+            change.PropagateToOtherFrames(true);
+        } else {
+            CGlobalMoveShapes change(frame, session, dx, dy);
+            change.Execute();
+            change.PropagateToOtherFrames(true);
+        }
         break;
     }
     }

@@ -34,8 +34,15 @@ public:
     // The same change in every other key frame of the selection scope, each
     // with its own selection box.
     void PropagateToOtherFrames(bool exact);
+    // One press of a run of arrow keys: the run's total in this frame, then
+    // in the others, which take a step of their own only at the run's first
+    // press.
+    void ExecuteOnKey();
 
 protected:
+    // The change in one more frame, on that frame's own selection box;
+    // false when that box has no extent, which stops the carrying.
+    bool ChangeAnotherFrame(CVKeyFrame& frame, bool exact);
     // Whether the other frames record an undo step before they change.
     bool m_RecordOtherFrames = true;
     virtual void DoChange(CVKeyFrame& frame) = 0;
@@ -83,6 +90,10 @@ public:
     // width (positive to the right), top and bottom of its height.
     CGlobalScale(CToolFrame& frame, ToolSession& session, const StageBox& box, float left, float right, float top,
                  float bottom);
+    // Text fields keep one size in every frame: the change reaches every
+    // key frame whatever the scope, on the shapes selected in the current
+    // one, without asking.
+    void PropagateToAllFrames();
 
 protected:
     CGlobalScale(CToolFrame& frame, ToolSession& session, const char* label, const StageBox& box,
@@ -178,13 +189,43 @@ private:
 // A move by stage units.
 class CGlobalMoveShapes : public CGlobalTransform {
 public:
-    CGlobalMoveShapes(CToolFrame& frame, ToolSession& session, float dx, float dy);
+    CGlobalMoveShapes(CToolFrame& frame, ToolSession& session, float dx, float dy, const char* label = kLabelMove);
+
+protected:
+    void DoChange(CVKeyFrame& frame) override;
+    float m_Dx, m_Dy;
+};
+
+// A move that puts the selection box's top-left corner where the current
+// frame's (left, top, model view pixels) goes by (dx, dy) stage units, in
+// every frame it reaches.
+class CGlobalMoveShapesAbs : public CGlobalMoveShapes {
+public:
+    CGlobalMoveShapesAbs(CToolFrame& frame, ToolSession& session, float dx, float dy, float left, float top);
 
 protected:
     void DoChange(CVKeyFrame& frame) override;
 
 private:
-    float m_Dx, m_Dy;
+    float m_Left, m_Top;
+};
+
+// The selected points of the shapes.
+class CGlobalMovePoints : public CGlobalMoveShapes {
+public:
+    CGlobalMovePoints(CToolFrame& frame, ToolSession& session, float dx, float dy);
+
+protected:
+    void DoChange(CVKeyFrame& frame) override;
+};
+
+// The selected points of the bones.
+class CGlobalMoveBonesPoints : public CGlobalMoveShapes {
+public:
+    CGlobalMoveBonesPoints(CToolFrame& frame, ToolSession& session, float dx, float dy);
+
+protected:
+    void DoChange(CVKeyFrame& frame) override;
 };
 
 // The numeric transform: one of scale, rotate or move, applied to the
@@ -204,6 +245,9 @@ struct NumericTransform {
     // from the movie frame's corner in the main movie.
     int at = 0;
     float x = 0, y = 0;
+    // "Absolute all frames": in the other frames of the scope the box goes
+    // to the same place rather than by the same distance.
+    bool absolute = false;
 };
 
 // Left, right, top, bottom displacements (stage units) of a growth by

@@ -140,6 +140,42 @@ TEST_F(ColorDialogsTest, ShapeFillPreviewCancelLeavesNoTraceAndApplyUndoes)
     EXPECT_EQ(Record(1).GetBodyColor(), before);
 }
 
+TEST_F(ColorDialogsTest, AChangeBeyondThisFrameAsksOnceAndNoKeepsItInThisFrame)
+{
+    const std::string question = "Are you sure you want to change other frames?";
+    CMainFrameState& state = m_Host.EditingState();
+    CVKeyFrame& second = *m_Doc.CurrentMovie().m_KeyFrames.GetAt(1);
+    second.CurrentShapes().at(1)->Select();
+    std::vector<CVKeyFrame*> changed;
+    const auto change = [&] {
+        changed.clear();
+        state.m_SelectionScope = 1;
+        ChangeOverScope(m_Host, "Color", [&](CVKeyFrame& frame) { changed.push_back(&frame); });
+    };
+    // No: the change stays in this frame as a one-frame step.
+    state.m_ShapeSelectedByTool = 1;
+    m_Messages.Answer(platform::IDNO);
+    change();
+    EXPECT_EQ(m_Messages.LastText(), question);
+    EXPECT_EQ(changed, std::vector<CVKeyFrame*>{&Frame()});
+    EXPECT_EQ(Frame().GetCurrentAllFramesMark(), 0);
+    EXPECT_EQ(state.m_SelectionScope, 0);
+    EXPECT_FALSE(second.CurrentShapes().at(1)->IsSelected());
+    EXPECT_TRUE(Record(1).IsSelected());
+    // Asked once per selection: the next change goes on without asking.
+    const std::size_t shown = m_Messages.shown.size();
+    change();
+    EXPECT_EQ(changed, (std::vector<CVKeyFrame*>{&Frame(), &second}));
+    EXPECT_EQ(m_Messages.shown.size(), shown);
+    // Yes after a new selection.
+    state.m_ShapeSelectedByTool = 1;
+    m_Messages.Answer(platform::IDYES);
+    change();
+    EXPECT_EQ(m_Messages.shown.size(), shown + 1);
+    EXPECT_EQ(changed.size(), 2u);
+    EXPECT_EQ(Frame().GetCurrentAllFramesMark(), 1);
+}
+
 TEST_F(ColorDialogsTest, LineColorGoesToTheSelectedShapesInOneStep)
 {
     const COLORREF before = Record(1).m_BorderColor;

@@ -3,17 +3,24 @@
 // nudges and their undo; points moved, added and refused deletion.
 #include "ToolTestFrame.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <thread>
 
+#include "editing/tools/BonesCommands.h"
 #include "editing/tools/Overlays.h"
+#include "editing/tools/PointSelectTools.h"
+#include "editing/tools/PointTools.h"
 #include "editing/tools/SelectTool.h"
+#include "editing/tools/ShapeTools.h"
 #include "editing/tools/ViewTools.h"
 #include "editing/tools/ToolCommands.h"
 #include "editing/commands/EditCommands.h"
 #include "../commands/CommandsTestHost.h"
 #include "ui/Wnd.h"
 #include "model/font/ShapeFont.h"
+#include "model/vertex/VertexByFrame.h"
+#include "model/vertex/VertexParent.h"
 #include "model/shape/text/ShapeText.h"
 #include "model/shape/text/TextByFrame.h"
 
@@ -93,6 +100,42 @@ TEST_F(ToolTest, PointByPointEndsWithADoubleClickOrEscape)
     EXPECT_EQ(ShapeCount(), 2);
 }
 
+TEST_F(ToolTest, PointByPointDragBendsTheSegmentItEnds)
+{
+    Choose(kToolLine);
+    // A drag on the first point only pulls the rubber line.
+    registry.OnStageButtonDown(kMkLButton, {100, 100});
+    registry.OnStageMouseMove(kMkLButton, {150, 150});
+    EXPECT_EQ(registry.GetStageCursor(), kCursorDraw);
+    registry.OnStageButtonUp(0, {150, 150});
+    registry.OnStageButtonDown(kMkLButton, {200, 100});
+    // Less than 3 pixels away the segment stays straight.
+    registry.OnStageMouseMove(kMkLButton, {201, 101});
+    EXPECT_EQ(registry.GetStageCursor(), kCursorDraw);
+    registry.OnStageMouseMove(kMkLButton, {240, 140});
+    EXPECT_EQ(registry.GetStageCursor(), DrawPointsTool::kCursorCurveDrag);
+    registry.OnStageButtonUp(0, {240, 140});
+    EXPECT_EQ(registry.GetStageCursor(), kCursorDraw);
+    Click({300, 100});
+    registry.OnStageDoubleClick(kMkLButton, {300, 100});
+    registry.OnStageButtonUp(0, {300, 100});
+    ASSERT_EQ(ShapeCount(), 1);
+    ASSERT_EQ(Shape(0)->GetVertexCount(), 3);
+    EXPECT_EQ(Vertices(0), (std::vector<float>{0, 50, 100, 50, 200, 50}));
+    // The control point: (previous + 2 * pointer - click) / 2 = view (190, 140).
+    const CVertexByFrame* bent = Shape(0)->GetVertexAt(1);
+    ASSERT_TRUE(bent->IsCurve());
+    EXPECT_FLOAT_EQ(bent->GetControlX() + Shape(0)->GetXTranslate(), 90);
+    EXPECT_FLOAT_EQ(bent->GetControlY() + Shape(0)->GetYTranslate(), 90);
+    EXPECT_FALSE(Shape(0)->GetVertexAt(2)->IsCurve());
+    // A single point is no outline, and says so.
+    Click({400, 400});
+    EXPECT_TRUE(registry.OnStageKeyDown(27, 1, 0));
+    EXPECT_EQ(ShapeCount(), 1);
+    ASSERT_FALSE(frame.messages.empty());
+    EXPECT_EQ(frame.messages.back(), "Requires a minimum of 2 points.");
+}
+
 TEST_F(ToolTest, FreehandThinsTheStrokeAndKeepsItsEnds)
 {
     Choose(kToolFreehandFilled);
@@ -133,6 +176,22 @@ TEST_F(ToolTest, SelectClickShiftClickAndBand)
     EXPECT_TRUE(Shape(0)->IsSelected());
     EXPECT_TRUE(Shape(1)->IsSelected());
     EXPECT_FALSE(Shape(2)->IsSelected());
+}
+
+TEST_F(ToolTest, TheReleaseAfterTheGroupMemberWindowIsNoClick)
+{
+    Choose(kToolRectangle);
+    Drag({110, 60}, {160, 110});
+    Choose(kToolSelectObjects);
+    ASSERT_TRUE(Shape(0)->IsSelected());
+    registry.Session().GroupSelectOpened();
+    registry.Session().GroupSelectClosed();
+    Click({400, 400});  // a click there drops the selection
+    EXPECT_TRUE(Shape(0)->IsSelected());
+    // Half a second after the window closed the stage takes clicks again.
+    registry.Session().m_GroupSelectClosed -= ToolSession::kGroupSelectGrace;
+    Click({400, 400});
+    EXPECT_FALSE(Shape(0)->IsSelected());
 }
 
 TEST_F(ToolTest, DragMovesTheSelectionAndUndoRestoresIt)
@@ -212,6 +271,95 @@ TEST_F(ToolTest, ShiftArrowsNudgeTenPixelsEachPressItsOwnStep)
     EXPECT_EQ(Vertices(0)[1], 9);
 }
 
+TEST_F(ToolTest, AMoveInAllFramesAsksOnceBeforeItReachesTheOtherFrames)
+{
+    const std::string question = "Are you sure you want to change other frames?";
+    const auto asked = [&] {
+        int n = 0;
+        for (const auto& m : recorder.shown)
+            n += m.text == question && (m.flags & platform::MB_YESNO) == platform::MB_YESNO ? 1 : 0;
+        return n;
+    };
+    const auto leftOf = [&](int key) { return doc.GetKeyFrame(key)->GetShapeAt(0)->GetXTranslate() +
+                                              doc.GetKeyFrame(key)->GetShapeAt(0)->GetVertexAt(0)->GetX(); };
+    for (const int answer : {platform::IDYES, platform::IDNO}) {
+        doc.GetMovie()->DeleteContents();
+        ASSERT_EQ(doc.OnNewDocument(), 1);
+        Choose(kToolRectangle);
+        Drag({110, 60}, {160, 110});
+        ASSERT_TRUE(doc.AddCopyOfFrame(0, false));
+        frame.state.m_CurrentFrame = 0;
+        frame.state.m_ShapeSelectedByTool = 0;
+        frame.state.m_PostedCommands.clear();
+        const int before = asked();
+        Choose(kToolSelectObjectsAll);
+        ASSERT_EQ(frame.state.m_SelectionScope, 1);
+        Click({130, 80});
+        ASSERT_TRUE(doc.GetKeyFrame(1)->GetShapeAt(0)->IsSelected());
+        // The click armed the question.
+        EXPECT_EQ(frame.state.m_ShapeSelectedByTool, 1);
+        recorder.Answer(answer);
+        registry.OnStageButtonDown(kMkLButton, {130, 80});
+        WaitClickDelay();
+        registry.OnStageMouseMove(kMkLButton, {150, 90});
+        // Only the current frame follows the drag.
+        EXPECT_EQ(leftOf(1), 10) << answer;
+        registry.OnStageButtonUp(0, {150, 90});
+        EXPECT_EQ(asked(), before + 1) << answer;
+        EXPECT_EQ(leftOf(0), 30) << answer;
+        if (answer == platform::IDYES) {
+            EXPECT_EQ(leftOf(1), 30);
+            // Asked once: an arrow key reaches both frames without asking.
+            EXPECT_TRUE(registry.OnStageKeyDown(39, 1, 0));
+            EXPECT_TRUE(registry.OnStageKeyDown(39, 1, 0));
+            EXPECT_EQ(asked(), before + 1);
+            EXPECT_EQ(leftOf(0), 32);
+            EXPECT_EQ(leftOf(1), 32);
+            // The run of keys is one step in every frame, as Ctrl+Z takes
+            // steps back.
+            doc.CurrentMovie().Undo(0);
+            EXPECT_EQ(leftOf(0), 30);
+            EXPECT_EQ(leftOf(1), 30);
+            doc.CurrentMovie().Undo(0);
+            EXPECT_EQ(leftOf(0), 10);
+            EXPECT_EQ(leftOf(1), 10);
+        } else {
+            // No: the other frame is untouched, the scope is this frame and
+            // only this frame keeps a selection; undo is this frame's alone.
+            EXPECT_EQ(leftOf(1), 10);
+            EXPECT_EQ(frame.state.m_SelectionScope, 0);
+            EXPECT_EQ(frame.state.m_PostedCommands, std::vector<int>{554});
+            EXPECT_TRUE(doc.GetKeyFrame(0)->GetShapeAt(0)->IsSelected());
+            EXPECT_FALSE(doc.GetKeyFrame(1)->GetShapeAt(0)->IsSelected());
+            EXPECT_EQ(doc.GetKeyFrame(0)->GetCurrentAllFramesMark(), 0);
+            doc.CurrentMovie().Undo(0);
+            EXPECT_EQ(leftOf(0), 10);
+        }
+    }
+}
+
+TEST_F(ToolTest, PointMovesReachTheOtherFramesOfTheScope)
+{
+    Choose(kToolRectangle);
+    Drag({110, 60}, {160, 110});  // stage (10,10)-(60,60)
+    ASSERT_TRUE(doc.AddCopyOfFrame(0, false));
+    frame.state.m_CurrentFrame = 0;
+    Choose(kToolSelectPointsAll);
+    Click({110, 60});
+    recorder.Answer(platform::IDYES);
+    Drag({110, 60}, {100, 40});
+    const auto corner = [&](int key) {
+        const ShapeByFrame* r = doc.GetKeyFrame(key)->GetShapeAt(0);
+        return std::vector<float>{r->GetVertexAt(0)->GetX() + r->GetXTranslate(),
+                                  r->GetVertexAt(0)->GetY() + r->GetYTranslate()};
+    };
+    EXPECT_EQ(corner(0), (std::vector<float>{0, -10}));
+    EXPECT_EQ(corner(1), (std::vector<float>{0, -10}));
+    doc.CurrentMovie().Undo(0);
+    EXPECT_EQ(corner(0), (std::vector<float>{10, 10}));
+    EXPECT_EQ(corner(1), (std::vector<float>{10, 10}));
+}
+
 TEST_F(ToolTest, LastSelectionGivesBackWhatTheLastClickReplaced)
 {
     Choose(kToolRectangle);
@@ -265,6 +413,38 @@ TEST_F(ToolTest, PointToolsMoveAddAndRefuseToDelete)
     // fourth point.
     EXPECT_TRUE(UndoToolEdit(frame));
     EXPECT_EQ(Shape(0)->GetVertexCount(), 4);
+}
+
+TEST_F(ToolTest, TheRotationJointToolTurnsTheMarkOfTheSegmentsStart)
+{
+    Choose(kToolRectangle);
+    Drag({110, 60}, {210, 160});  // stage (10,10)-(110,110)
+    Choose(kToolOrientJoint);
+    registry.OnStageMouseMove(0, {160, 60});
+    EXPECT_EQ(registry.GetStageCursor(), SelectBoneTool::kCursorOverSegment);
+    registry.OnStageMouseMove(0, {160, 110});
+    EXPECT_EQ(registry.GetStageCursor(), SelectBoneTool::kCursorElsewhere);
+    const auto marks = [&] {
+        std::vector<int> out;
+        for (int k = 0; k < Shape(0)->GetVertexCount(); ++k)
+            out.push_back(Shape(0)->GetVertexAt(k)->GetParent()->GetReverseNormal());
+        return out;
+    };
+    Click({160, 60});
+    const std::vector<int> once = marks();
+    ASSERT_EQ(std::count(once.begin(), once.end(), 1), 1);
+    // The marked point starts the top edge: it and the next lie on it.
+    const int k = static_cast<int>(std::find(once.begin(), once.end(), 1) - once.begin());
+    const std::vector<float> v = Vertices(0);
+    const std::size_t next = static_cast<std::size_t>((k + 1) % Shape(0)->GetVertexCount());
+    EXPECT_EQ(v[static_cast<std::size_t>(k) * 2 + 1], 10);
+    EXPECT_EQ(v[next * 2 + 1], 10);
+    EXPECT_TRUE(Shape(0)->GetVertexAt(k)->IsSelected());
+    // A second click turns it back; a click off every segment changes nothing.
+    Click({160, 60});
+    EXPECT_EQ(marks(), std::vector<int>(once.size(), 0));
+    Click({160, 110});
+    EXPECT_EQ(marks(), std::vector<int>(once.size(), 0));
 }
 
 TEST_F(ToolTest, TextIsPlacedAtTheClick)

@@ -77,6 +77,74 @@ TEST_F(TransformTest, DragTransformsReapplyToTheSavedState)
     EXPECT_EQ(Vertices(0)[2], 110);
 }
 
+TEST_F(TransformTest, ScaleToAllFramesTakesThisFramesSelectionEverywhere)
+{
+    // The text-field form of the scale: every frame, scope "this frame" too.
+    ASSERT_TRUE(doc.AddCopyOfFrame(0, false));
+    frame.state.m_CurrentFrame = 0;
+    frame.state.m_SelectionScope = 0;
+    CVKeyFrame& second = *doc.GetKeyFrame(1);
+    second.DeselectShapes();
+    Frame().GetShapeAt(0)->Select();
+    const StageBox box{10, 110, 10, 60};
+    CGlobalScale change(frame, registry.Session(), box, 0, 1.0f, 0, 0);
+    change.Execute();
+    change.PropagateToAllFrames();
+    registry.EndCurrentOperation(false);
+    const auto right = [&](CVKeyFrame& key) {
+        return key.GetShapeAt(0)->GetVertexAt(1)->GetX() + key.GetShapeAt(0)->GetXTranslate();
+    };
+    EXPECT_NEAR(right(Frame()), 210, 0.01);
+    EXPECT_NEAR(right(second), 210, 0.01);
+    // No question, and the selection is the current frame's alone again.
+    EXPECT_TRUE(recorder.shown.empty());
+    EXPECT_TRUE(Frame().GetShapeAt(0)->IsSelected());
+    EXPECT_FALSE(second.GetShapeAt(0)->IsSelected());
+    // One step in both frames.
+    doc.CurrentMovie().Undo(0);
+    EXPECT_NEAR(right(Frame()), 110, 0.01);
+    EXPECT_NEAR(right(second), 110, 0.01);
+}
+
+TEST_F(TransformTest, NumericTransformsReachTheOtherFramesOfTheScope)
+{
+    ASSERT_TRUE(doc.AddCopyOfFrame(0, false));
+    frame.state.m_CurrentFrame = 0;
+    frame.state.m_SelectionScope = 1;
+    frame.state.m_ShapeSelectedByTool = 0;
+    CVKeyFrame& second = *doc.GetKeyFrame(1);
+    second.GetShapeAt(0)->MoveBy(50.0f, 0.0f);  // its box starts at 60
+    Frame().GetShapeAt(0)->Select();
+    second.GetShapeAt(0)->Select();
+    const auto left = [&](CVKeyFrame& key) {
+        return key.GetShapeAt(0)->GetVertexAt(0)->GetX() + key.GetShapeAt(0)->GetXTranslate();
+    };
+    // To stage x 20 (the movie frame's corner is at 29): 10 further here;
+    // the other frame goes as far, or to the same place when absolute.
+    struct Case {
+        bool absolute;
+        float second;
+    };
+    for (const Case& c : {Case{false, 70}, Case{true, 20}}) {
+        NumericTransform to;
+        to.x = -9, to.y = -43, to.absolute = c.absolute;
+        ASSERT_TRUE(ApplyNumericTransform(frame, registry.Session(), to));
+        EXPECT_NEAR(left(Frame()), 20, 0.01) << c.absolute;
+        EXPECT_NEAR(left(second), c.second, 0.01) << c.absolute;
+        doc.CurrentMovie().Undo(0);
+        EXPECT_NEAR(left(second), 60, 0.01) << c.absolute;
+    }
+    // A quarter turn turns each frame's box about its own centre.
+    NumericTransform turn;
+    turn.kind = NumericTransform::kRotate;
+    turn.angle = 90;
+    ASSERT_TRUE(ApplyNumericTransform(frame, registry.Session(), turn));
+    float l = 0, t = 0, r = 0, b = 0;
+    second.GetShapeAt(0)->GetBounds(l, t, r, b, CPoint{}, 1.0f);
+    EXPECT_NEAR(r - l, 50, 1.0);
+    EXPECT_NEAR(b - t, 100, 1.0);
+}
+
 TEST_F(TransformTest, RefusalsChangeNothing)
 {
     NumericTransform far;
