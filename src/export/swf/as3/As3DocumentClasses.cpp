@@ -15,6 +15,7 @@
 #include "model/action/ActionOutput.h"
 #include "model/binary/SwfBinary.h"
 #include "model/bitmap/ShapeBitmap.h"
+#include "model/font/ShapeFont.h"
 #include "model/movie/ClassTimeline.h"
 #include "model/movie/MovieTree.h"
 #include "model/movie/ZevMovie.h"
@@ -177,6 +178,7 @@ struct AssetKind {
 constexpr AssetKind kBitmapAsset{"flash.display", "BitmapData", "width:int = 0, height:int = 0", "width, height"};
 constexpr AssetKind kSoundAsset{"flash.media", "Sound", "", ""};
 constexpr AssetKind kBinaryAsset{"flash.utils", "ByteArray", "", ""};
+constexpr AssetKind kFontAsset{"flash.text", "Font", "", ""};
 
 std::string AssetClassSource(const std::string& package, const std::string& name, const AssetKind& kind)
 {
@@ -195,8 +197,8 @@ struct LibraryAsset {
     As3SymbolClass symbol;
 };
 
-// The document's library bitmaps, sounds and binary items exported for
-// script, in that order.
+// The document's library bitmaps, sounds, binary items and fonts exported
+// for script, in that order.
 std::vector<LibraryAsset> LibraryAssets(const CZevDoc& doc)
 {
     std::vector<LibraryAsset> assets;
@@ -212,6 +214,13 @@ std::vector<LibraryAsset> LibraryAssets(const CZevDoc& doc)
         if (auto* binary = LibraryItem<CSwfBinary>(doc.GetLibBinary(i)); binary && binary->IsExportedForScript(doc))
             assets.push_back({"library binary data \"" + binary->GetFileName() + "\"", binary->m_ClassName,
                               &kBinaryAsset, ScriptLibraryClass::Binary, As3SymbolClass{nullptr, nullptr, nullptr, binary, {}, false}});
+    for (int i = 0; i < doc.GetLibFontCount(); ++i)
+        if (auto* font = LibraryItem<CShapeFont>(doc.GetLibFont(i)); font && font->IsExportedSymbol(true)) {
+            As3SymbolClass symbol;
+            symbol.font = font;
+            assets.push_back({"library font \"" + font->GetName() + "\"", font->m_ClassName, &kFontAsset,
+                              ScriptLibraryClass::Font, symbol});
+        }
     return assets;
 }
 
