@@ -305,6 +305,27 @@ std::vector<DocumentCase> Cases()
                                               "  return f.fontName == \"Pellwick Test Face\"; }));\nstop();");
                      },
                      {"true Pellwick Test Face", "true"}});
+    // A clip's base class file reaches the clip's named instances, which
+    // the clip's own class declares.
+    cases.push_back({"a_base_class_reaches_the_clips_instances", 10,
+                     [](As3Clients& t) {
+                         t.ClassFileIn("", "game/BaseBall.as",
+                                       "package game {\nimport flash.display.MovieClip;\n"
+                                       "public class BaseBall extends MovieClip {\n"
+                                       "  public function BaseBall() { super(); }\n"
+                                       "  public function spin():String { return inner.name + \" spins\"; }\n}\n}\n");
+                         CShapeSprite* ball = t.PlacedClip("ball", 1);
+                         CZevMovie& timeline = *ball->GetMovie();
+                         timeline.m_ClassName = "Ball";
+                         timeline.m_BaseClass = "game.BaseBall";
+                         CShapeSprite* inner = t.AddClip(timeline, "inner", {0});
+                         t.Polygon(*inner->GetMovie(), t.Definition(*inner->GetMovie(), "dot"), 0, 0, 0);
+                         auto* record = new CSpriteByFrame;
+                         record->SetShape(inner);
+                         timeline.GetKeyFrame(0)->AddShape(record);
+                         t.Script(t.Frame(0), "trace(ball.spin());\nstop();");
+                     },
+                     {"inner spins"}});
     // A document never saved has no folder and no package: its main
     // timeline's class is top-level, with no folder to look in for others.
     cases.push_back({"an_unsaved_document", 9,
