@@ -326,6 +326,18 @@ std::vector<DocumentCase> Cases()
                          t.Script(t.Frame(0), "trace(ball.spin());\nstop();");
                      },
                      {"inner spins"}});
+    // Key frames left out of play (a chosen scene played alone) take no
+    // frame: the scripts of the frames played stand on the frames written.
+    cases.push_back({"frames_left_out_of_play", 9,
+                     [](As3Clients& t) {
+                         t.Script(t.Frame(0), "trace(\"left out\");");
+                         t.Script(t.Frame(1, 2), "trace(\"left out too\");");
+                         t.Script(t.Frame(2, 1), "trace(\"first played \" + currentFrame + \" of \" + totalFrames);");
+                         t.Script(t.Frame(3), "trace(\"last \" + currentFrame);\nstop();");
+                         t.Frame(0)->m_ExcludedFromPlay = 1;
+                         t.Frame(1)->m_ExcludedFromPlay = 1;
+                     },
+                     {"first played 1 of 3", "last 3"}});
     // A document never saved has no folder and no package: its main
     // timeline's class is top-level, with no folder to look in for others.
     cases.push_back({"an_unsaved_document", 9,
