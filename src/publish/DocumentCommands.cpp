@@ -88,7 +88,7 @@ bool CDocumentCommands::Enabled(EnableRule rule) const
     // A symbol edited in place carries the inline mark on its timeline.
     if (current.m_ExportsInline != 0)
         return false;
-    return current.m_IsMainMovie != 0 || (rule == EnableRule::PlayIdle && doc->IsAS3());
+    return current.m_IsMainMovie != 0 || rule == EnableRule::PlayIdle;
 }
 
 void CDocumentCommands::WarnSingleFramePreloader(const CZevDoc& doc) const
@@ -374,10 +374,9 @@ void CDocumentCommands::PlayInBrowser()
 SwfExportOptions CDocumentCommands::PlayOptions(CZevDoc& doc) const
 {
     SwfExportOptions options = ExportOptions();
-    // While a clip of an ActionScript 3 document is edited, the play shows
-    // that clip alone.
+    // While a clip is edited, the play shows that clip alone.
     CZevMovie* current = doc.GetCurrentMovie();
-    if (doc.IsAS3() && current && current != doc.GetMovie())
+    if (current && current != doc.GetMovie())
         options.testedClip = current;
     return options;
 }

@@ -61,8 +61,8 @@ enum class EnableRule {
     // Not playing, no symbol edited, no bone mode, the main timeline shown.
     MainTimelineIdle,
     Always,
-    // As MainTimelineIdle; in an ActionScript 3 document also while a clip
-    // is edited, which then plays alone.
+    // As MainTimelineIdle, and also while a clip is edited, which then
+    // plays alone.
     PlayIdle,
     // Something cut or copied, not playing, no bone mode.
     EditBufferFull,

@@ -14,6 +14,7 @@
 #include "../support/SoundFiles.h"
 #include "model/binary/SwfBinary.h"
 #include "model/bitmap/ShapeBitmap.h"
+#include "model/font/ShapeFont.h"
 #include "model/sound/SwfSound.h"
 #include "model/action/ActionKinds.h"
 #include "model/shape/sprite/SpriteByFrame.h"
@@ -189,6 +190,16 @@ public:
         entry->OwnItem();
         m_Doc.AddLibBinary(entry);
         return item;
+    }
+
+    // A library font without outlines, exported under a class name.
+    CShapeFont* LibraryFont(const std::string& className, const std::string& face)
+    {
+        auto* font = new CShapeFont(face, 400, 0, 0, 0);
+        font->SetDefineFont2(1);
+        font->m_ClassName = className;
+        m_Doc.AddLibFont(new CLibFont(font));
+        return font;
     }
 
     CZevDoc& Doc() { return m_Doc; }

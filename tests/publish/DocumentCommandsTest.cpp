@@ -157,17 +157,20 @@ TEST_F(DocumentCommands, PlayInBrowserPlaysTheClipBeingEditedAlone)
     CCurrentMovieGuard editing(m_Doc);
     editing.SwitchTo(clip->GetMovieHolder());
 
-    m_Doc.m_SwfVersion = 8;
-    EXPECT_FALSE(m_Commands.Enabled(publish::EnableRule::PlayIdle));
-    m_Doc.m_SwfVersion = 9;
     EXPECT_FALSE(m_Commands.Enabled(publish::EnableRule::MainTimelineIdle));
-    ASSERT_TRUE(m_Commands.Enabled(publish::EnableRule::PlayIdle));
-    m_Commands.PlayInBrowser();
-    ASSERT_EQ(shell.opened.size(), 1u) << m_Messages.LastText();
-    const publish::SwfFileDetails clipMovie = publish::ReadSwfFileDetails((m_Folder / "play" / "~player.swf").string());
-    ASSERT_TRUE(clipMovie.read);
-    EXPECT_EQ(clipMovie.frameCount, 1);
-    EXPECT_EQ(clipMovie.width, kWidth);
+    // Either kind of document: ActionScript 1/2, then 3.
+    for (int version : {8, 9}) {
+        m_Doc.m_SwfVersion = version;
+        ASSERT_TRUE(m_Commands.Enabled(publish::EnableRule::PlayIdle));
+        m_Commands.PlayInBrowser();
+        ASSERT_EQ(shell.opened.size(), version == 8 ? 1u : 2u) << m_Messages.LastText();
+        const publish::SwfFileDetails clipMovie =
+            publish::ReadSwfFileDetails((m_Folder / "play" / "~player.swf").string());
+        ASSERT_TRUE(clipMovie.read);
+        EXPECT_EQ(clipMovie.version, version);
+        EXPECT_EQ(clipMovie.frameCount, 1);
+        EXPECT_EQ(clipMovie.width, kWidth);
+    }
 
     editing.Restore();
     m_Commands.PlayInBrowser();

@@ -245,11 +245,7 @@ SwfExportResult ExportSwfMovie(CZevDoc& doc, const std::string& destination, con
     result.reason = doc.m_VersionCheckReason;
     // Player 9 and later play ActionScript 3 movies only.
     const bool as3 = result.version > 8;
-    CZevMovie* tested = options.testedClip;
-    if (tested && !as3) {
-        result.problem = "a movie clip plays alone only in an ActionScript 3 document";
-        return result;
-    }
+    CZevMovie* tested = options.testedClip == main ? nullptr : options.testedClip;
     // The frame rectangle holds signed twips of at most 31 bits.
     constexpr unsigned kMaxStagePixels = 0x3FFFFFFF / 20;
     if (doc.m_MovieWidth > kMaxStagePixels || doc.m_MovieHeight > kMaxStagePixels) {
@@ -367,6 +363,10 @@ SwfExportResult ExportSwfMovie(CZevDoc& doc, const std::string& destination, con
         if (!WriteAs3DocumentTags(writer, body, doc, program, nextId, as3Preloaded ? preloaderFrames : 0) ||
             writer.m_ErrorShown)
             return fail("the classes and clips could not be written");
+    } else if (tested) {
+        if (!body.ExportAllSprites(*tested, nextId, 0, 0, 0) || writer.m_ErrorShown ||
+            !WriteTestedClip(body, doc, *tested, nextId) || writer.m_ErrorShown)
+            return fail("the movie clip could not be written");
     } else {
         if (!body.ExportAllSprites(*main, nextId, 0, 0, 0) || writer.m_ErrorShown)
             return fail("a movie clip could not be written");

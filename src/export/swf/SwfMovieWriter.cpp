@@ -103,7 +103,7 @@ void CSwfMovieWriter::WriteStopAction(bool controls)
     m_Writer.EndActionTag();
 }
 
-std::vector<CSwfMovieWriter::FrameSlot> CSwfMovieWriter::FrameSlots(const CZevMovie& movie) const
+std::vector<CSwfMovieWriter::FrameSlot> CSwfMovieWriter::FrameSlots(const CZevMovie& movie)
 {
     std::vector<int> keys;
     for (int i = 0; i < movie.GetKeyFrameCount(); ++i)

@@ -112,6 +112,18 @@ public:
     // Stage origin of the main movie in twips.
     int m_OriginX = 0, m_OriginY = 0;
 
+    // One SWF frame of a body: a key frame, an output frame, or both
+    // (output frames appended over the key frames).
+    struct FrameSlot {
+        CVKeyFrame* key = nullptr;
+        int keyIndex = -1;
+        CVKeyFrame* output = nullptr;
+        int outputIndex = -1;
+    };
+    // The frames a body writes, in order; frames outside the play interval
+    // are left out.
+    static std::vector<FrameSlot> FrameSlots(const CZevMovie& movie);
+
 private:
     // What one body pass keeps of a definition across its frames.
     struct ObjectMarks {
@@ -177,17 +189,6 @@ private:
     int WriteInitClips(CZevMovie& main);
     void ComputeExportDepths(CZevMovie& movie, BodyState& state) const;
     // The tweens of the frame in the movie's tween table, planned.
-    // One SWF frame of a body: a key frame, an output frame, or both
-    // (output frames appended over the key frames).
-    struct FrameSlot {
-        CVKeyFrame* key = nullptr;
-        int keyIndex = -1;
-        CVKeyFrame* output = nullptr;
-        int outputIndex = -1;
-    };
-    // The frames a body writes, in order; frames outside the play interval
-    // are left out.
-    std::vector<FrameSlot> FrameSlots(const CZevMovie& movie) const;
     // The output frame's objects join the tween table, as tweens towards
     // the next output frame.
     void BuildOutputFrameTweens(CZevMovie& movie, int index, int count);

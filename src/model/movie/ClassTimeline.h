@@ -5,6 +5,9 @@
 
 #include <string>
 
+class CVKeyFrame;
+class CZevMovie;
+
 class CClassTimelineBuilder {
 public:
     virtual ~CClassTimelineBuilder() = default;
@@ -31,3 +34,7 @@ public:
     // The function records of the class's methods, from the last.
     virtual void AddClassFunctionMethods(CClassTimelineBuilder& builder) const = 0;
 };
+
+// The ActionScript text of a frame: its script actions, and the statements
+// of its timeline actions (play, stop, go to a frame), in order.
+std::string FrameScriptText(const CVKeyFrame& frame, const CZevMovie& movie);

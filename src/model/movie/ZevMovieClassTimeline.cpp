@@ -13,11 +13,7 @@
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeParent.h"
 
-namespace {
-
-// The ActionScript text of a key frame: its script actions, and the
-// statements of its timeline actions (play, stop, go to a frame), in order.
-std::string KeyFrameScript(const CVKeyFrame& frame, const CZevMovie& movie)
+std::string FrameScriptText(const CVKeyFrame& frame, const CZevMovie& movie)
 {
     std::string text;
     for (int a = 0; a < frame.GetActionCount(); ++a) {
@@ -40,8 +36,6 @@ std::string KeyFrameScript(const CVKeyFrame& frame, const CZevMovie& movie)
     return text;
 }
 
-}  // namespace
-
 void CZevMovie::AddClassFrameScripts(CClassTimelineBuilder& builder) const
 {
     // Frame groups are no frames of their own; a key frame's in-between
@@ -54,7 +48,7 @@ void CZevMovie::AddClassFrameScripts(CClassTimelineBuilder& builder) const
     // frame to stand on.
     long long swfFrame = 0;
     for (size_t i = 0; i < frames.size() && swfFrame < INT_MAX; ++i) {
-        std::string text = KeyFrameScript(*frames[i], *this);
+        std::string text = FrameScriptText(*frames[i], *this);
         if (!text.empty())
             builder.AddFrameScript(static_cast<int>(swfFrame), "frame" + std::to_string(swfFrame + 1), text);
         swfFrame += i + 1 == frames.size() ? 1 : std::max(0, frames[i]->GetTweens()) + 1LL;

@@ -107,6 +107,12 @@ bool CClassPathSearch::FindPackagePath(const ScriptDocument* document, const std
         return false;
     }
     if (SearchFolders(relative, path)) return true;
+    // The top level is there without a folder (a document never saved, no
+    // class paths): it holds only the document's and the library's classes.
+    if (packagePath.empty()) {
+        path.clear();
+        return true;
+    }
     std::string package = packagePath;
     for (char& c : package)
         if (c == '\\') c = '.';

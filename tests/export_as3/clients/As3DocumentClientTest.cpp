@@ -292,6 +292,81 @@ std::vector<DocumentCase> Cases()
                      {"myball true gobutton"},
                      false,
                      "go button -> gobutton"});
+    // A library font with a class is a Font of that class: made by script
+    // and registered under its face.
+    cases.push_back({"a_library_font_class", 10,
+                     [](As3Clients& t) {
+                         t.LibraryFont("fonts.Heading", "Pellwick Test Face");
+                         t.Script(t.Frame(0), "import flash.text.Font;\nimport fonts.Heading;\n"
+                                              "var face:Font = new Heading();\n"
+                                              "trace(face is Font, face.fontName);\n"
+                                              "Font.registerFont(Heading);\n"
+                                              "trace(Font.enumerateFonts(false).some(function(f:Font, i:int, a:Array):Boolean {\n"
+                                              "  return f.fontName == \"Pellwick Test Face\"; }));\nstop();");
+                     },
+                     {"true Pellwick Test Face", "true"}});
+    // A clip's base class file reaches the clip's named instances, which
+    // the clip's own class declares.
+    cases.push_back({"a_base_class_reaches_the_clips_instances", 10,
+                     [](As3Clients& t) {
+                         t.ClassFileIn("", "game/BaseBall.as",
+                                       "package game {\nimport flash.display.MovieClip;\n"
+                                       "public class BaseBall extends MovieClip {\n"
+                                       "  public function BaseBall() { super(); }\n"
+                                       "  public function spin():String { return inner.name + \" spins\"; }\n}\n}\n");
+                         CShapeSprite* ball = t.PlacedClip("ball", 1);
+                         CZevMovie& timeline = *ball->GetMovie();
+                         timeline.m_ClassName = "Ball";
+                         timeline.m_BaseClass = "game.BaseBall";
+                         CShapeSprite* inner = t.AddClip(timeline, "inner", {0});
+                         t.Polygon(*inner->GetMovie(), t.Definition(*inner->GetMovie(), "dot"), 0, 0, 0);
+                         auto* record = new CSpriteByFrame;
+                         record->SetShape(inner);
+                         timeline.GetKeyFrame(0)->AddShape(record);
+                         t.Script(t.Frame(0), "trace(ball.spin());\nstop();");
+                     },
+                     {"inner spins"}});
+    // Key frames left out of play (a chosen scene played alone) take no
+    // frame: the scripts of the frames played stand on the frames written.
+    cases.push_back({"frames_left_out_of_play", 9,
+                     [](As3Clients& t) {
+                         t.Script(t.Frame(0), "trace(\"left out\");");
+                         t.Script(t.Frame(1, 2), "trace(\"left out too\");");
+                         t.Script(t.Frame(2, 1), "trace(\"first played \" + currentFrame + \" of \" + totalFrames);");
+                         t.Script(t.Frame(3), "trace(\"last \" + currentFrame);\nstop();");
+                         t.Frame(0)->m_ExcludedFromPlay = 1;
+                         t.Frame(1)->m_ExcludedFromPlay = 1;
+                     },
+                     {"first played 1 of 3", "last 3"}});
+    // A document never saved has no folder and no package: its main
+    // timeline's class is top-level, with no folder to look in for others.
+    cases.push_back({"an_unsaved_document", 9,
+                     [](As3Clients& t) {
+                         t.Doc().m_DocumentLocation.clear();
+                         t.Doc().m_MovieTitle.clear();
+                         t.PlacedClip("ball", 1);
+                         t.Script(t.Frame(0), "import flash.utils.getQualifiedClassName;\n"
+                                              "trace(getQualifiedClassName(this), ball.name);\nstop();");
+                     },
+                     {"MainTimeline ball"}});
+    // An ActionScript 2 clip edited alone plays alone too: its own frames
+    // and nested clip, at the stage's centre, named "test".
+    cases.push_back({"an_as2_clip_played_alone", 8,
+                     [](As3Clients& t) {
+                         t.Script(t.Frame(0), "trace(\"main timeline\");");
+                         CShapeSprite* ball = t.PlacedClip("ball", 2);
+                         CZevMovie& timeline = *ball->GetMovie();
+                         CShapeSprite* inner = t.AddClip(timeline, "inner", {0});
+                         t.Polygon(*inner->GetMovie(), t.Definition(*inner->GetMovie(), "dot"), 0, 0, 0);
+                         auto* record = new CSpriteByFrame;
+                         record->SetShape(inner);
+                         timeline.GetKeyFrame(0)->AddShape(record);
+                         t.Script(timeline.GetKeyFrame(0),
+                                  "trace(_name + \" \" + inner._name + \" \" + _totalframes);\n"
+                                  "trace((_x * 2 == Stage.width) + \" \" + (_y * 2 == Stage.height));\nstop();");
+                         t.m_TestedClip = &timeline;
+                     },
+                     {"test inner 2", "true true"}});
     return cases;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <climits>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -12,9 +13,11 @@
 
 #include "document/LibraryItems.h"
 #include "document/ZevDoc.h"
+#include "export/swf/SwfMovieWriter.h"
 #include "model/action/ActionOutput.h"
 #include "model/binary/SwfBinary.h"
 #include "model/bitmap/ShapeBitmap.h"
+#include "model/font/ShapeFont.h"
 #include "model/movie/ClassTimeline.h"
 #include "model/movie/MovieTree.h"
 #include "model/movie/ZevMovie.h"
@@ -177,6 +180,7 @@ struct AssetKind {
 constexpr AssetKind kBitmapAsset{"flash.display", "BitmapData", "width:int = 0, height:int = 0", "width, height"};
 constexpr AssetKind kSoundAsset{"flash.media", "Sound", "", ""};
 constexpr AssetKind kBinaryAsset{"flash.utils", "ByteArray", "", ""};
+constexpr AssetKind kFontAsset{"flash.text", "Font", "", ""};
 
 std::string AssetClassSource(const std::string& package, const std::string& name, const AssetKind& kind)
 {
@@ -195,8 +199,8 @@ struct LibraryAsset {
     As3SymbolClass symbol;
 };
 
-// The document's library bitmaps, sounds and binary items exported for
-// script, in that order.
+// The document's library bitmaps, sounds, binary items and fonts exported
+// for script, in that order.
 std::vector<LibraryAsset> LibraryAssets(const CZevDoc& doc)
 {
     std::vector<LibraryAsset> assets;
@@ -212,6 +216,13 @@ std::vector<LibraryAsset> LibraryAssets(const CZevDoc& doc)
         if (auto* binary = LibraryItem<CSwfBinary>(doc.GetLibBinary(i)); binary && binary->IsExportedForScript(doc))
             assets.push_back({"library binary data \"" + binary->GetFileName() + "\"", binary->m_ClassName,
                               &kBinaryAsset, ScriptLibraryClass::Binary, As3SymbolClass{nullptr, nullptr, nullptr, binary, {}, false}});
+    for (int i = 0; i < doc.GetLibFontCount(); ++i)
+        if (auto* font = LibraryItem<CShapeFont>(doc.GetLibFont(i)); font && font->IsExportedSymbol(true)) {
+            As3SymbolClass symbol;
+            symbol.font = font;
+            assets.push_back({"library font \"" + font->GetName() + "\"", font->m_ClassName, &kFontAsset,
+                              ScriptLibraryClass::Font, symbol});
+        }
     return assets;
 }
 
@@ -246,12 +257,50 @@ void LoadGeneratedClass(CPackageFile& importer, ScriptDocument& document, const 
     file->Compile(&document, 1);
 }
 
+// A timeline's class as the body writes the timeline: its frame scripts
+// stand on the frames the writer emits (frame groups and frames left out of
+// play take none; output frames count as the writer counts them).
+class CWrittenTimeline : public CClassTimeline {
+public:
+    explicit CWrittenTimeline(const CZevMovie& movie) : m_Movie(movie) {}
+    void AddClassFrameScripts(CClassTimelineBuilder& builder) const override
+    {
+        const std::vector<CSwfMovieWriter::FrameSlot> slots = CSwfMovieWriter::FrameSlots(m_Movie);
+        long long swfFrame = 0;
+        for (size_t i = 0; i < slots.size() && swfFrame < INT_MAX; ++i) {
+            const CSwfMovieWriter::FrameSlot& slot = slots[i];
+            std::string text = slot.key ? FrameScriptText(*slot.key, m_Movie) : std::string();
+            if (slot.key && slot.output) {
+                const std::string overlaid = FrameScriptText(*slot.output, m_Movie);
+                text += !text.empty() && !overlaid.empty() ? "\n" + overlaid : overlaid;
+            } else if (slot.output) {
+                text = FrameScriptText(*slot.output, m_Movie);
+            }
+            if (!text.empty())
+                builder.AddFrameScript(static_cast<int>(swfFrame), "frame" + std::to_string(swfFrame + 1), text);
+            const CVKeyFrame* frame = slot.output ? slot.output : slot.key;
+            swfFrame += i + 1 == slots.size() ? 1 : std::max(0, frame->GetTweens()) + 1LL;
+        }
+    }
+    void AddClassInstanceSlots(CClassTimelineBuilder& builder) const override { m_Movie.AddClassInstanceSlots(builder); }
+    void AddClassFunctionMethods(CClassTimelineBuilder& builder) const override
+    {
+        m_Movie.AddClassFunctionMethods(builder);
+    }
+
+private:
+    const CZevMovie& m_Movie;
+};
+
 // The main timeline behind a preloader: the preloader's two frame scripts,
 // then the movie's frames two later; a movie of one key frame stops on its
 // last frame.
 class CPreloadedTimeline : public CClassTimeline {
 public:
-    CPreloadedTimeline(const CZevMovie& movie, const As3PreloaderFrames& frames) : m_Movie(movie), m_Frames(frames) {}
+    CPreloadedTimeline(const CZevMovie& movie, const As3PreloaderFrames& frames)
+        : m_Movie(movie), m_Written(movie), m_Frames(frames)
+    {
+    }
     void AddClassFrameScripts(CClassTimelineBuilder& builder) const override
     {
         if (!m_Frames.frame1.empty())
@@ -259,7 +308,7 @@ public:
         if (!m_Frames.frame2.empty())
             builder.AddFrameScript(1, "frame2", m_Frames.frame2);
         Shifted shifted(builder);
-        m_Movie.AddClassFrameScripts(shifted);
+        m_Written.AddClassFrameScripts(shifted);
         if (m_Movie.GetKeyFrameCount() == 1)
             builder.AddFrameScript(4, "frame5", "stop();");
     }
@@ -292,6 +341,7 @@ private:
     static constexpr int kPreloaderFrames = 2;
 
     const CZevMovie& m_Movie;
+    CWrittenTimeline m_Written;
     const As3PreloaderFrames& m_Frames;
 };
 
@@ -307,7 +357,7 @@ struct PlannedTimeline {
 bool NeedsClass(const CZevMovie& movie)
 {
     TimelineSurvey survey;
-    movie.AddClassFrameScripts(survey);
+    CWrittenTimeline(movie).AddClassFrameScripts(survey);
     movie.AddClassInstanceSlots(survey);
     return !survey.scripts.empty() || survey.slots > 0;
 }
@@ -591,8 +641,9 @@ bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std
     std::optional<CPreloadedTimeline> preloaded;
     if (preloader)
         preloaded.emplace(*main, *preloader);
+    std::deque<CWrittenTimeline> written;
     for (const PlannedTimeline& p : plans) {
-        const CClassTimeline* timeline = p.movie;
+        const CClassTimeline* timeline = &written.emplace_back(*p.movie);
         if (p.movie == main && preloaded)
             timeline = &*preloaded;
         script.classTimelines[Qualified(p.package, p.name)] = timeline;

@@ -9,6 +9,7 @@
 
 class CClassPathSearch;
 class CShapeBitmap;
+class CShapeFont;
 class CShapeParent;
 class CSwfBinary;
 class CSwfSound;
@@ -26,6 +27,7 @@ struct As3SymbolClass {
     std::string qualifiedName;
     // The class comes from a class file on the class paths.
     bool fromFile = false;
+    CShapeFont* font = nullptr;
 };
 
 // A file whose bytes a class of the block stands for: media a class file

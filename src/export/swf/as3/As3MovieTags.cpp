@@ -12,6 +12,7 @@
 #include "format/swf/ExportSwf.h"
 #include "model/binary/SwfBinary.h"
 #include "model/bitmap/ShapeBitmap.h"
+#include "model/font/ShapeFont.h"
 #include "model/shape/symbol/ShapeSymbol.h"
 #include "model/sound/SwfSound.h"
 #include "model/holder/CurrentMovieGuard.h"
@@ -62,6 +63,14 @@ int WriteButtonStates(CExportSwf& writer, CSwfMovieWriter& body, CZevDoc& doc, C
 
 }  // namespace
 
+int WriteTestedClip(CSwfMovieWriter& body, CZevDoc& doc, CZevMovie& clip, int& nextId)
+{
+    // A button's states play as that button.
+    CShapeParent* owner = As3TimelineOwner(doc, clip);
+    return owner && owner->IsButton() ? body.ExportAsButton(clip, nextId, 0, 0, 0)
+                                      : body.WrapAsSprite(clip, owner, nextId, 0, 0, 0);
+}
+
 int WriteAs3DocumentTags(CExportSwf& writer, CSwfMovieWriter& body, CZevDoc& doc, const As3DocumentProgram& program,
                          int& nextId, int leadInFrames)
 {
@@ -110,6 +119,8 @@ int WriteAs3DocumentTags(CExportSwf& writer, CSwfMovieWriter& body, CZevDoc& doc
             symbol.bitmap->m_ExportId = -1;
         if (symbol.sound)
             symbol.sound->m_nExportId = -1;
+        if (symbol.font)
+            symbol.font->SetExportId(-1);
     }
     // The clip placed for a carried SWF movie is defined here, before the
     // class binding names it; the timelines place this one.
@@ -121,20 +132,16 @@ int WriteAs3DocumentTags(CExportSwf& writer, CSwfMovieWriter& body, CZevDoc& doc
     if (!body.ExportAllSprites(*root, nextId, 0, 0, 0) || writer.m_ErrorShown ||
         !WriteButtonStates(writer, body, doc, *root, nextId))
         return 0;
-    // A button's states play as that button.
-    if (testMovie) {
-        CShapeParent* owner = As3TimelineOwner(doc, *root);
-        const int ok = owner && owner->IsButton() ? body.ExportAsButton(*root, nextId, 0, 0, 0)
-                                                  : body.WrapAsSprite(*root, owner, nextId, 0, 0, 0);
-        if (!ok || writer.m_ErrorShown)
-            return 0;
-    }
+    if (testMovie && (!WriteTestedClip(body, doc, *root, nextId) || writer.m_ErrorShown))
+        return 0;
     // A media class needs its data whether the stage uses it or not.
     std::vector<CSwfBinary*> binaries;
     for (const As3SymbolClass& symbol : program.symbols) {
         if (symbol.bitmap && symbol.bitmap->m_ExportId <= 0 && !body.ExportBitmap(++nextId, symbol.bitmap))
             return 0;
         if (symbol.sound && symbol.sound->m_nExportId <= 0 && !body.ExportSound(++nextId, symbol.sound, false))
+            return 0;
+        if (symbol.font && symbol.font->m_SwfId < 0 && !body.ExportFont(++nextId, symbol.font))
             return 0;
         if (symbol.binary)
             binaries.push_back(symbol.binary);
@@ -190,6 +197,8 @@ int WriteAs3DocumentTags(CExportSwf& writer, CSwfMovieWriter& body, CZevDoc& doc
             id = CSwfMovieWriter::DefinedSoundId(symbol.sound);
         else if (symbol.binary && symbol.binary->m_ExportId > 0)
             id = symbol.binary->m_ExportId;
+        else if (symbol.font && symbol.font->m_SwfId > 0)
+            id = symbol.font->m_SwfId;
         // A timeline the export never wrote has no character to bind.
         if (id >= 0)
             entries.emplace_back(id & 0xFFFF, symbol.qualifiedName);
