@@ -12,6 +12,11 @@
 #include <nlohmann/json.hpp>
 
 #include "PublishFixture.h"
+#include "../../support/SoundFiles.h"
+#include "common/Registry.h"
+#include "model/sound/SwfSound.h"
+#include "platform/RegistryStore.h"
+#include "publish/SoundPlay.h"
 #include "RuffleHarness.h"
 #include "render/image/Image.h"
 
@@ -263,4 +268,49 @@ TEST_F(PublishClients, AnimatedGifVariantsWithTheirOptions)
                   0);
         EXPECT_GT(Psnr(Read(png), Rendered(doc, 4)), 25.0) << name;
     }
+}
+
+// An MP3 sound's preview: swf-parser reads the sound defined and started in
+// the one frame, and the page shows a player 5 stage of 200 by 100 on white
+// in Chromium through the Ruffle web player.
+TEST_F(PublishClients, AnMp3SoundsPreviewPageShowsItsOneFrameMovie)
+{
+    if (const std::string missing = clients::MissingPlayer(); !missing.empty())
+        GTEST_SKIP() << "SWF player unavailable: " << missing;
+    BuildMovingDocument();
+    platform::RegistryStore store;
+    platform::ScopedRegistryStore scoped(store);
+    const fs::path play = m_Folder / "play";
+    CRegistry().WriteString("Software\\Pellwick", "PlayFolder", play.c_str());
+    const fs::path song = m_Folder / "song.mp3";
+    sound_files::Write(song, sound_files::Mp3Frames(40));
+    CMP3Sound sound(song.string());
+    const publish::PlayResult written = publish::PlaySoundInBrowser(m_Doc, sound, false);
+    ASSERT_TRUE(written.ok) << written.problem << m_Messages.LastText();
+
+    const clients::ParseResult parsed = clients::ParseSwf(play / "~player.swf");
+    ASSERT_TRUE(parsed.ok) << parsed.error;
+    EXPECT_EQ(clients::TagTypes(parsed),
+              (std::vector<std::string>{"SetBackgroundColor", "DefineSceneAndFrameLabelData", "DefineSound",
+                                        "StartSound", "ShowFrame"}));
+    for (const nlohmann::json& tag : parsed.movie["tags"]) {
+        if (tag["type"] == "DefineSound")
+            EXPECT_EQ(tag["id"], 1) << tag.dump().substr(0, 200);
+        if (tag["type"] == "StartSound")
+            EXPECT_EQ(tag["soundId"], 1) << tag.dump();
+    }
+
+    const clients::ProcessResult played = clients::RunProcess(
+        {"/usr/bin/env", "node", PELLWICK_SOURCE_DIR "/tests/clients/ruffle-run.mjs", "--page", written.pagePath,
+         "--frames", "2"},
+        120);
+    const nlohmann::json report = nlohmann::json::parse(played.out, nullptr, false);
+    ASSERT_TRUE(report.is_object()) << played.out << played.err;
+    EXPECT_TRUE(report["ok"].get<bool>()) << played.out;
+    const nlohmann::json& player = report["player"];
+    EXPECT_EQ(player["width"], 200);
+    EXPECT_EQ(player["height"], 100);
+    EXPECT_EQ(player["metadata"]["swfVersion"], 5);
+    EXPECT_EQ(player["metadata"]["numFrames"], 1);
+    EXPECT_EQ(player["metadata"]["backgroundColor"], "#FFFFFF");
 }
