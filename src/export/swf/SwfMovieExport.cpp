@@ -7,6 +7,7 @@
 #include "document/ZevDoc.h"
 #include "export/swf/BitmapTags.h"
 #include "export/swf/FontTags.h"
+#include "export/swf/LibraryMedia.h"
 #include "export/swf/SwfMovieWriter.h"
 #include "export/swf/SwfScriptActions.h"
 #include "model/effect/Effect.h"
@@ -67,6 +68,7 @@ void ResetExportMarks(CZevDoc& doc)
             if (CShapeFont* f = m.GetShapeFont(i))
                 f->SetExportId(-1);
     });
+    ResetLibraryMediaIds(doc);
 }
 
 // The player version the script actions of the export need (7 or 6), 0
@@ -370,6 +372,8 @@ SwfExportResult ExportSwfMovie(CZevDoc& doc, const std::string& destination, con
     } else {
         if (!body.ExportAllSprites(*main, nextId, 0, 0, 0) || writer.m_ErrorShown)
             return fail("a movie clip could not be written");
+        if (!WriteLibraryMedia(body, doc, nextId) || writer.m_ErrorShown)
+            return fail("a library sound or bitmap could not be written");
         // The names must be known before the main timeline's first frame runs.
         WriteExportAssets(writer, doc, {});
     }

@@ -14,6 +14,10 @@
 #include "PublishFixture.h"
 #include "../../support/SoundFiles.h"
 #include "common/Registry.h"
+#include "document/LibraryItems.h"
+#include "model/action/ActionKinds.h"
+#include "model/bitmap/ShapeBitmap.h"
+#include "publish/SwfExportDriver.h"
 #include "model/sound/SwfSound.h"
 #include "platform/RegistryStore.h"
 #include "publish/SoundPlay.h"
@@ -313,4 +317,76 @@ TEST_F(PublishClients, AnMp3SoundsPreviewPageShowsItsOneFrameMovie)
     EXPECT_EQ(player["metadata"]["swfVersion"], 5);
     EXPECT_EQ(player["metadata"]["numFrames"], 1);
     EXPECT_EQ(player["metadata"]["backgroundColor"], "#FFFFFF");
+}
+
+// Library media of an ActionScript 1/2 movie that only a script uses: the
+// sound and the picture are defined once each (the frame that plays the
+// same sound file takes the library's definition) and named in the asset
+// table, so the Ruffle player attaches both by their linkage names.
+TEST_F(PublishClients, LibrarySoundsAndBitmapsAreAttachedByTheirLinkageNames)
+{
+    if (const std::string missing = clients::MissingPlayer(); !missing.empty())
+        GTEST_SKIP() << "SWF player unavailable: " << missing;
+    BuildMovingDocument();
+    m_Doc.m_SwfVersion = 8;
+    const fs::path wav = m_Folder / "boom.wav";
+    // One second of 16-bit mono at 11,025 Hz.
+    sound_files::Write(wav, sound_files::Wav(1, 11025, 16, sound_files::Bytes(22050, 0x20)));
+    auto* librarySound = new CWavSound(wav.string());
+    librarySound->m_strLinkage = "boom";
+    auto* soundEntry = new CLibSound(librarySound);
+    soundEntry->OwnItem();
+    ASSERT_EQ(m_Doc.AddLibSound(soundEntry), 1);
+    auto* frameSound = new CWavSound(wav.string());
+    Main().AddSound(frameSound);
+    m_Doc.GetKeyFrame(1)->AddSound(frameSound);
+
+    render::Image picture;
+    ASSERT_TRUE(render::AllocateImage(picture, 12, 7, false));
+    for (std::uint32_t& pixel : picture.pixels)
+        pixel = 0xFF2080C0;
+    const fs::path png = m_Folder / "pic.png";
+    ASSERT_EQ(render::WriteImageFile(png.string(), picture), render::kImageOk);
+    auto* libraryBitmap = new CDavBitmap(png.string());
+    libraryBitmap->m_strLinkage = "pic";
+    auto* bitmapEntry = new CLibBitmap(libraryBitmap);
+    bitmapEntry->OwnItem();
+    ASSERT_EQ(m_Doc.AddLibBitmap(bitmapEntry), 1);
+    m_Doc.GetKeyFrame(0)->AddAction(new CActionScripting(
+        "var s = new Sound(); s.attachSound(\"boom\"); trace(\"sound \" + s.duration);"
+        "var b = flash.display.BitmapData.loadBitmap(\"pic\"); trace(\"bitmap \" + b.width + \"x\" + b.height);"));
+
+    const fs::path swf = m_Folder / "library.swf";
+    const SwfExportResult exported = publish::ExportSwf(m_Doc, swf.string(), 1, 1);
+    ASSERT_TRUE(exported.ok) << exported.problem << m_Messages.LastText();
+    // A second export gives the same ids again, nothing left from the first.
+    ASSERT_TRUE(publish::ExportSwf(m_Doc, swf.string(), 1, 1).ok);
+
+    const clients::ParseResult parsed = clients::ParseSwf(swf);
+    ASSERT_TRUE(parsed.ok) << parsed.error;
+    std::vector<int> soundIds, startedIds;
+    std::map<std::string, int> assets;
+    for (const nlohmann::json& tag : parsed.movie["tags"]) {
+        if (tag["type"] == "DefineSound")
+            soundIds.push_back(tag["id"].get<int>());
+        if (tag["type"] == "StartSound")
+            startedIds.push_back(tag["soundId"].get<int>());
+        if (tag["type"] == "ExportAssets")
+            for (const nlohmann::json& asset : tag["assets"])
+                assets[asset["name"].get<std::string>()] = asset["id"].get<int>();
+    }
+    ASSERT_EQ(soundIds.size(), 1u) << "the frame's use of boom.wav defines nothing more";
+    EXPECT_EQ(assets["boom"], soundIds[0]);
+    EXPECT_EQ(startedIds, std::vector<int>{soundIds[0]});
+    EXPECT_GT(assets["pic"], 0);
+
+    clients::RuffleOptions options;
+    options.frames = 2;
+    options.traces = 2;
+    const clients::RuffleResult played = clients::RunRuffle(swf, options);
+    ASSERT_TRUE(played.ran) << played.report;
+    ASSERT_EQ(played.traces.size(), 2u) << played.report;
+    EXPECT_EQ(played.traces[0].rfind("sound ", 0), 0u) << played.traces[0];
+    EXPECT_NEAR(std::atof(played.traces[0].c_str() + 6), 1000.0, 5.0) << played.traces[0];
+    EXPECT_EQ(played.traces[1], "bitmap 12x7");
 }
