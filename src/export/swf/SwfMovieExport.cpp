@@ -190,13 +190,14 @@ void WriteExportAssets(CExportSwf& writer, CZevDoc& doc, const std::vector<SwfSk
     for (int i = 0; i < doc.GetLibSoundCount(); ++i) {
         CLibSound* entry = doc.GetLibSound(i);
         auto* sound = entry ? dynamic_cast<CSwfSound*>(entry->GetItem()) : nullptr;
-        if (sound && sound->IsExportedForScript(doc) && sound->m_nExportId > 0)
+        // Media whose file could not be read has no definition to name.
+        if (sound && sound->IsExportedForScript(doc) && sound->m_nExportId > 0 && !sound->m_bMissing)
             entries.emplace_back(sound->m_nExportId, sound->GetExportName(doc));
     }
     for (int i = 0; i < doc.GetLibBitmapCount(); ++i) {
         CLibBitmap* entry = doc.GetLibBitmap(i);
         auto* bitmap = entry ? dynamic_cast<CShapeBitmap*>(entry->GetItem()) : nullptr;
-        if (bitmap && bitmap->IsExportedForScript(doc) && bitmap->m_ExportId > 0)
+        if (bitmap && bitmap->IsExportedForScript(doc) && bitmap->m_ExportId > 0 && !bitmap->m_LoadFailed)
             entries.emplace_back(bitmap->m_ExportId, bitmap->GetExportName(doc));
     }
     // Skin ids start above every character id an export gives.

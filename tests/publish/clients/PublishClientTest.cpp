@@ -352,6 +352,12 @@ TEST_F(PublishClients, LibrarySoundsAndBitmapsAreAttachedByTheirLinkageNames)
     auto* bitmapEntry = new CLibBitmap(libraryBitmap);
     bitmapEntry->OwnItem();
     ASSERT_EQ(m_Doc.AddLibBitmap(bitmapEntry), 1);
+    // A picture whose file is gone is defined nowhere, so it is not named.
+    auto* goneBitmap = new CDavBitmap((m_Folder / "gone.png").string());
+    goneBitmap->m_strLinkage = "gone";
+    auto* goneEntry = new CLibBitmap(goneBitmap);
+    goneEntry->OwnItem();
+    ASSERT_EQ(m_Doc.AddLibBitmap(goneEntry), 1);
     m_Doc.GetKeyFrame(0)->AddAction(new CActionScripting(
         "var s = new Sound(); s.attachSound(\"boom\"); trace(\"sound \" + s.duration);"
         "var b = flash.display.BitmapData.loadBitmap(\"pic\"); trace(\"bitmap \" + b.width + \"x\" + b.height);"));
@@ -379,6 +385,7 @@ TEST_F(PublishClients, LibrarySoundsAndBitmapsAreAttachedByTheirLinkageNames)
     EXPECT_EQ(assets["boom"], soundIds[0]);
     EXPECT_EQ(startedIds, std::vector<int>{soundIds[0]});
     EXPECT_GT(assets["pic"], 0);
+    EXPECT_EQ(assets.count("gone"), 0u);
 
     clients::RuffleOptions options;
     options.frames = 2;
