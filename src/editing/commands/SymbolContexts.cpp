@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "document/ZevDoc.h"
+#include "editing/commands/EditCommands.h"
 #include "editing/commands/FrameRecords.h"
 #include "editing/commands/ModelBinding.h"
 #include "editing/dialogs/ShapeDialogs.h"
@@ -202,11 +203,17 @@ void CSymbolContexts::ShowButtonState(int state)
         // Cancel still shows the state, empty.
         if (const CVKeyFrame* from = ok ? frameAt(source) : nullptr; from && !RecordsOf(*from).empty()) {
             target->BeginModification(0, "Copy button state", 0);
-            for (const ShapeByFrame* record : RecordsOf(*from))
-                if (ShapeByFrame* copy = record->Clone()) {
+            // Each state has definitions of its own; a clip may also get
+            // its own frames.
+            for (ShapeByFrame* record : RecordsOf(*from)) {
+                const bool clip = record->IsSprite() || record->IsButton();
+                ShapeByFrame* copy = clip && AskCompleteCopy(*record) == 1 ? movie.DuplicateShape(record)
+                                                                             : DuplicateRecord(*record, movie);
+                if (copy) {
                     copy->Deselect();
                     target->AddShape(copy);
                 }
+            }
             doc->SetModifiedFlag(1);
         }
     }
