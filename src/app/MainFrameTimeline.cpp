@@ -99,6 +99,18 @@ public:
         m_Frame.GetApp().Settings().nXFramesDlg = at.x;
         m_Frame.GetApp().Settings().nYFramesDlg = at.y;
     }
+    OverviewViews GetOverviewViews() override
+    {
+        const AppSettings& settings = m_Frame.GetApp().Settings();
+        return OverviewViews{settings.bViewActions != 0, settings.bViewSounds != 0, settings.bViewSprites != 0};
+    }
+    void SetOverviewViews(const OverviewViews& views) override
+    {
+        AppSettings& settings = m_Frame.GetApp().Settings();
+        settings.bViewActions = views.actions ? 1 : 0;
+        settings.bViewSounds = views.sounds ? 1 : 0;
+        settings.bViewSprites = views.allClips ? 1 : 0;
+    }
 
 private:
     CMainFrame& m_Frame;

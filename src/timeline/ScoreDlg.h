@@ -11,6 +11,7 @@
 
 #include "platform/ui/WinTypes.h"
 #include "timeline/EffectSpanDrag.h"
+#include "timeline/MovieOverview.h"
 #include "timeline/ScoreRows.h"
 #include "timeline/StoryBoard.h"
 #include "ui/Wnd.h"
@@ -54,6 +55,12 @@ public:
     virtual void KeyFramesClosed() {}
     virtual platform::POINT KeyFramesPosition() { return platform::POINT{0, 0}; }
     virtual void SaveKeyFramesPosition(platform::POINT) {}
+    // The overview's view buttons, kept with the application's settings.
+    virtual OverviewViews GetOverviewViews() { return m_OverviewViews; }
+    virtual void SetOverviewViews(const OverviewViews& views) { m_OverviewViews = views; }
+
+private:
+    OverviewViews m_OverviewViews;
 };
 
 // The small button that collapses a floating window to its caption bar
