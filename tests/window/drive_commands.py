@@ -229,8 +229,12 @@ if check(window is not None, "pellwick symbols.zev shows its window"):
     keys("ctrl+c", "ctrl+v")
     question = find_window("Copy Movie Clip", timeout=15)
     if check(question is not None, "Ctrl+V of a clip shown here asks Copy Movie Clip"):
+        # The dialog takes the keyboard a moment after it shows.
+        settle(1.0)
         xdotool("key", "Return")
         check(window_gone("Copy Movie Clip"), "Return shares the clip's frames")
+        # The main window takes the keyboard back a moment later.
+        settle(1.0)
     save_by_keys(symbols)
     text = open(symbols, encoding="latin-1").read()
     check(main_objects(symbols) == [2, 3], f"Ctrl+V pastes a second instance ({main_objects(symbols)})")
