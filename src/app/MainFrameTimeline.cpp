@@ -6,6 +6,7 @@
 #include "app/ZevView.h"
 #include "document/ZevDoc.h"
 #include "editing/commands/EditCommands.h"
+#include "editing/commands/SymbolContexts.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "platform/Messages.h"
@@ -98,6 +99,11 @@ public:
     {
         m_Frame.GetApp().Settings().nXFramesDlg = at.x;
         m_Frame.GetApp().Settings().nYFramesDlg = at.y;
+    }
+    void EditTimeline(CZevMovieHolder* holder, int keyFrame) override
+    {
+        if (m_Frame.SymbolContexts().GoToTimeline(holder, keyFrame))
+            m_Frame.TimelineChanged();
     }
     OverviewViews GetOverviewViews() override
     {

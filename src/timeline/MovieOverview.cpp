@@ -151,11 +151,7 @@ std::string Lower(std::string text)
 
 }  // namespace
 
-namespace {
-
-// The clip or button whose timeline the holder is: a definition of the
-// enclosing timeline's movie. Null for the main movie.
-CShapeParent* OwnerOf(const CZevMovieHolder& holder)
+CShapeParent* OwnerOfTimeline(const CZevMovieHolder& holder)
 {
     const CZevMovieHolder* parent = holder.GetParentHolder();
     const CZevMovie* movie = parent ? parent->GetMovie() : nullptr;
@@ -165,11 +161,13 @@ CShapeParent* OwnerOf(const CZevMovieHolder& holder)
     return nullptr;
 }
 
+namespace {
+
 // A timeline row labelled with its name and the timelines around it;
 // `context` becomes "in <name> <context>" for the timelines inside it.
 int AddTimelineRow(std::vector<OverviewRow>& rows, CZevMovieHolder* holder, std::string& context, int parent)
 {
-    const CShapeParent* owner = holder ? OwnerOf(*holder) : nullptr;
+    const CShapeParent* owner = holder ? OwnerOfTimeline(*holder) : nullptr;
     const std::string name = owner ? owner->Name() : "Main movie";
     const int row = Add(rows, OverviewKind::Movie, context.empty() ? name : name + " (" + context + ")", parent, -1);
     rows[static_cast<std::size_t>(row)].holder = holder;

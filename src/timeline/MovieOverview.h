@@ -47,6 +47,10 @@ struct OverviewViews {
     bool allClips = false;
 };
 
+// The clip or button whose timeline the holder is (a definition of the
+// enclosing timeline's movie); null for the main movie.
+CShapeParent* OwnerOfTimeline(const CZevMovieHolder& holder);
+
 std::vector<OverviewRow> BuildMovieOverview(CZevDoc& doc, const std::string& title, const OverviewViews& views = {});
 
 // The row of the `occurrence`-th match (from 1) in row order: object rows by

@@ -525,7 +525,14 @@ void CAllObjectsDlg::OnSelectRow(int index)
         return;
     const OverviewRow& row = m_Rows[static_cast<std::size_t>(index)];
     CZevDoc* doc = m_Host.GetScoreDocument();
-    if (!doc || row.keyFrame < 0 || row.holder != doc->GetCurrentMovieHolder())
+    if (!doc)
+        return;
+    // A row of another timeline takes editing there, and nothing more.
+    if (row.holder && row.holder != doc->GetCurrentMovieHolder()) {
+        m_Host.EditTimeline(row.holder, row.keyFrame);
+        return;
+    }
+    if (row.keyFrame < 0 || row.holder != doc->GetCurrentMovieHolder())
         return;
     if (row.kind == OverviewKind::Object) {
         // The stage selects exactly the objects whose rows are selected in this key frame.

@@ -320,8 +320,8 @@ TEST_F(MovieOverviewTest, TheViewButtonsOpenEveryGroupAndGiveEachClipABranch)
         }
     EXPECT_EQ(groups, 3);
 
-    // Display All Movie Clips: the clip's own branch under the document,
-    // whose rows do not move the stage.
+    // Display All Movie Clips: the clip's own branch under the document;
+    // its rows take editing into the clip, the main movie's back out.
     EXPECT_TRUE(press(CAllObjectsDlg::kAllClipsId));
     EXPECT_EQ(frame.GetApp().Settings().bViewSprites, 1);
     std::vector<std::string> outline = OutlineOf(overview->Rows());
@@ -339,15 +339,18 @@ TEST_F(MovieOverviewTest, TheViewButtonsOpenEveryGroupAndGiveEachClipABranch)
     const std::size_t mainFrame = rowOf("      Key frame 2", 0);
     ASSERT_LT(clipFrame, handles.size());
     ASSERT_LT(mainFrame, handles.size());
+    CZevDoc& edited = *frame.GetZevDoc();
     TreeSelectItem(tree, handles[clipFrame]);
-    EXPECT_EQ(frame.State().m_CurrentFrame, 0);
+    EXPECT_FALSE(edited.CurrentMovie().m_IsMainMovie);
+    EXPECT_EQ(edited.GetCurrentMovieHolder(), overview->Rows()[clipFrame].holder);
+    EXPECT_EQ(frame.State().m_CurrentFrame, 1);
     TreeSelectItem(tree, handles[mainFrame]);
+    EXPECT_TRUE(edited.CurrentMovie().m_IsMainMovie);
     EXPECT_EQ(frame.State().m_CurrentFrame, 1);
 
     // Without it, a clip being edited hangs under the main movie.
     EXPECT_FALSE(press(CAllObjectsDlg::kAllClipsId));
     frame.GoToFrame(0);
-    CZevDoc& edited = *frame.GetZevDoc();
     for (ShapeByFrame* r : edited.CurrentMovie().m_KeyFrames.GetAt(0)->CurrentShapes())
         if (r && r->GetShape() && r->GetShape()->Name() == "ball")
             r->Select();

@@ -14,6 +14,7 @@
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeByFrame.h"
 #include "model/shape/ShapeParent.h"
+#include "timeline/MovieOverview.h"
 #include "ui/Wnd.h"
 
 namespace editing {
@@ -149,6 +150,40 @@ bool CSymbolContexts::Leave(int frame)
         return false;
     m_Host.EditingState().m_EditingButtonState = InButtonStates() ? 1 : 0;
     return true;
+}
+
+bool CSymbolContexts::GoToTimeline(CZevMovieHolder* holder, int frame)
+{
+    CZevDoc* doc = m_Host.EditedDocument();
+    if (!doc || !holder || m_Host.IsPlaying() || m_Host.IsBonesMode())
+        return false;
+    CZevMovieHolder* main = doc->m_MainMovieHolder;
+    // The timelines from the main movie's (not included) down to the target.
+    std::vector<CZevMovieHolder*> path;
+    CZevMovieHolder* h = holder;
+    for (; h && h != main && path.size() < 64; h = h->GetParentHolder())
+        path.insert(path.begin(), h);
+    if (h != main)
+        return false;
+    auto current = [doc] { return doc->m_CurrentHolder; };
+    while (current() != holder && current() != main &&
+           std::find(path.begin(), path.end(), current()) == path.end())
+        if (!Leave(-1))
+            return false;
+    auto at = std::find(path.begin(), path.end(), current());
+    for (auto it = at == path.end() ? path.begin() : at + 1; it != path.end(); ++it) {
+        CShapeParent* owner = OwnerOfTimeline(**it);
+        const bool last = *it == holder;
+        const bool entered = owner && owner->IsButton() ? EnterButtonStates(owner, last ? std::max(frame, 0) : 0)
+                                                         : EnterMovieClipFrames(owner, last ? frame : -1);
+        if (!entered)
+            return false;
+    }
+    if (current() == holder && frame >= 0 && m_Host.EditingState().m_CurrentFrame != frame) {
+        m_Host.EditingState().m_CurrentFrame = frame;
+        m_Host.TimelineChanged();
+    }
+    return current() == holder;
 }
 
 CEditingContext CSymbolContexts::Context() const
