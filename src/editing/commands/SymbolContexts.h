@@ -65,6 +65,10 @@ public:
     bool EnterButtonStates(CShapeParent* button, int state);
     // Back to the timeline holding the current one; false in the main movie.
     bool Leave(int frame = -1);
+    // Out of timelines and into others until `holder`'s is edited, at
+    // `frame` (-1: the frame shown when it was last left; a button's: its
+    // Up state). False when a step was refused.
+    bool GoToTimeline(CZevMovieHolder* holder, int frame);
     CEditingContext Context() const;
 
     // The offset that carries objects from one timeline to another.
