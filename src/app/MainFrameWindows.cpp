@@ -65,6 +65,8 @@ void CMainFrame::OpenObjectsList()
     // The tree asks for its list by the window's id.
     ui::CTreeCtrlEx::SetTreeListFinder([this](int id) { return FindTreeList(id); });
     m_pObjectListLink->List().SetTree(&m_pObjectList->m_Tree);
+    // A renamed instance shows its new name in the score and the overview.
+    m_pObjectList->m_Tree.m_bRefreshAfterRename = 1;
     m_pObjectListLink->List().m_OnStageChanged = [this] { InvalidateStage(); };
     m_pObjectListBar = std::make_unique<CShapesTitleDlg>(*this);
     if (!m_pObjectListBar->Create())
