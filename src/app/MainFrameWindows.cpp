@@ -335,8 +335,12 @@ bool CMainFrame::PreTranslateFloating(MSG* msg)
         }
     if (m_pKeyFrames && within(m_pKeyFrames->m_hWnd))
         return m_pKeyFrames->PreTranslateMessage(msg);
-    if (m_pObjectList && within(m_pObjectList->m_hWnd))
+    if (m_pObjectList && within(m_pObjectList->m_hWnd)) {
+        // While a row is renamed its editor takes every key, Enter included.
+        if (m_pObjectList->m_Tree.IsEditingLabel() && msg->hwnd == m_pObjectList->m_Tree.GetEditControl())
+            return false;
         return TranslateShortcutKey(msg) || m_pObjectList->PreTranslateMessage(msg);
+    }
     return false;
 }
 
