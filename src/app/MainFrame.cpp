@@ -25,6 +25,7 @@
 #include "app/ZevView.h"
 #include "document/ZevDoc.h"
 #include "model/movie/ZevMovie.h"
+#include "objectlist/TreeCtrlEx.h"
 #include "platform/FileSystem.h"
 #include "platform/Messages.h"
 #include "platform/Resources.h"
@@ -114,6 +115,7 @@ int CMainFrame::OnCreate(platform::CREATESTRUCT* cs)
     if (CZevDoc* doc = GetZevDoc())
         SetDocumentHost(doc);
     MapCommands();
+    InstallRenameHost();
     BuildAccelerators();
     RECT client;
     GetClientRect(&client);
@@ -896,6 +898,7 @@ void CMainFrame::MapCommands()
     MapWindowCommands();
     MapImportCommands();
     MapColourCommands();
+    MapOverlayCommands();
     MapSceneListCommands();
 }
 

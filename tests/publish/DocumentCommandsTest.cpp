@@ -34,6 +34,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/DialogDriver.h"
 #include "platform/ui/Window.h"
+#include "ui/Paint.h"
 
 namespace fs = std::filesystem;
 
@@ -499,6 +500,10 @@ TEST_F(DocumentCommands, BackgroundImageIsChosenPlacedAndCleared)
         EXPECT_NE(text(IDC_IMAGE_PATH).find("back.png"), std::string::npos);
         EXPECT_EQ(text(IDC_IMAGE_LEFT), std::to_string((638 - 100) / 2 - 15));
         EXPECT_EQ(text(IDC_IMAGE_TOP), std::to_string((406 - 60) / 2 + 2));
+        // The preview shows the picture itself, unscaled, from its corner.
+        CDibSurface preview;
+        ASSERT_TRUE(ui::PaintWindow(platform::GetDlgItem(d, IDC_IMAGE_PREVIEW), preview));
+        EXPECT_EQ(preview.GetPixel(2, 2), ui::RGB(0, 0, 255));
         platform::SetWindowText(platform::GetDlgItem(d, IDC_IMAGE_QUALITY), "120");
         platform::ClickButton(platform::GetDlgItem(d, ui::IDOK));
     });
@@ -517,8 +522,13 @@ TEST_F(DocumentCommands, BackgroundImageIsChosenPlacedAndCleared)
         platform::SetWindowText(platform::GetDlgItem(d, IDC_IMAGE_LEFT), "1500");
         platform::ClickButton(platform::GetDlgItem(d, ui::IDOK));
         EXPECT_TRUE(platform::IsWindow(d));
+        CDibSurface preview;
+        ASSERT_TRUE(ui::PaintWindow(platform::GetDlgItem(d, IDC_IMAGE_PREVIEW), preview));
+        EXPECT_EQ(preview.GetPixel(2, 2), ui::RGB(0, 0, 255)) << "the stored picture is shown at once";
         platform::ClickButton(platform::GetDlgItem(d, IDC_IMAGE_CLEAR));
         EXPECT_EQ(platform::GetWindowText(platform::GetDlgItem(d, IDC_IMAGE_LEFT)), "0");
+        ASSERT_TRUE(ui::PaintWindow(platform::GetDlgItem(d, IDC_IMAGE_PREVIEW), preview));
+        EXPECT_EQ(preview.GetPixel(2, 2), ui::GetSysColor(ui::COLOR_BTNFACE));
         platform::ClickButton(platform::GetDlgItem(d, ui::IDOK));
     });
     driver.ExpectMessage("between -1000 and 1000", platform::IDOK);

@@ -70,6 +70,12 @@ public:
     // Up state). False when a step was refused.
     bool GoToTimeline(CZevMovieHolder* holder, int frame);
     CEditingContext Context() const;
+    // The frame a timeline showed when the stage last left it (0 if never).
+    int RememberedFrame(const CZevMovie& movie) const
+    {
+        const auto it = m_RememberedFrames.find(&movie);
+        return it == m_RememberedFrames.end() ? 0 : it->second;
+    }
 
     // The offset that carries objects from one timeline to another.
     static void TimelineOffset(const CZevMovie& from, const CZevMovie& to, int& dx, int& dy);
