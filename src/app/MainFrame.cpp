@@ -21,6 +21,8 @@
 #include "app/dialogs/TipDlg.h"
 #include "model/DocumentHost.h"
 #include "model/movie/StageFrame.h"
+#include "model/movie/VKeyFrame.h"
+#include "model/shape/ShapeByFrame.h"
 #include "app/ZevApp.h"
 #include "app/ZevView.h"
 #include "document/ZevDoc.h"
@@ -497,6 +499,38 @@ void CMainFrame::PlayerTick()
 
 // ---- interface styles
 
+namespace {
+
+// The slide-show style shows only its slides: objects on the canvas go
+// first, when the user agrees. False when the user kept them.
+bool ClearObjectsForSlideShow(CZevDoc& doc)
+{
+    CZevMovie& movie = doc.CurrentMovie();
+    bool any = false;
+    for (int i = 0; i < movie.GetKeyFrameCount() && !any; ++i)
+        any = movie.GetKeyFrame(i) && movie.GetKeyFrame(i)->GetShapeCount() > 0;
+    if (!any)
+        return true;
+    if (AfxMessageBox("There are non-slideshow (Jssor slider) objects on the canvas. If you want to switch to the "
+                      "Html5 slideshow view, they need to be deleted. Do you want them deleted?",
+                      MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return false;
+    for (int i = 0; i < movie.GetKeyFrameCount(); ++i) {
+        CVKeyFrame* frame = movie.GetKeyFrame(i);
+        if (!frame)
+            continue;
+        for (int k = 0; k < frame->GetShapeCount(); ++k)
+            if (ShapeByFrame* record = frame->GetShapeAt(k))
+                record->Select();
+        frame->DeleteSelectedShapes();
+    }
+    doc.SetModifiedFlag(1);
+    return true;
+}
+
+}  // namespace
+
+
 void CMainFrame::SwitchStyle(int command)
 {
     if (command == ID_STYLE_BASIC || command == ID_STYLE_ADVANCED || command == ID_STYLE_BONES)
@@ -507,10 +541,13 @@ void CMainFrame::SwitchStyle(int command)
         if (m_bPlaying)
             return;
         style = command == ID_STYLE_SLIDESHOW ? 6268 : command;
-        if (command == ID_STYLE_SLIDESHOW && style != GetSkillLevel() && GetZevDoc() &&
-            GetZevDoc()->CurrentMovie().GetKeyFrameCount() > 0) {
-            // Objects that are not slides have to go first; deleting them is
-            // the slide-show commands' business, so the switch asks and stops.
+        if (command == ID_STYLE_SLIDESHOW && GetZevDoc()) {
+            EndCurrentOperation(true, true);
+            if (!ClearObjectsForSlideShow(*GetZevDoc()))
+                return;
+            State().UpdateSelectionKind();
+            RefreshObjectList(true);
+            InvalidateStage();
         }
         m_App.m_Settings.nSkillLevel = style;
         State().m_SkillLevel = style;

@@ -1,7 +1,8 @@
 // The selection across a change of key frame: with "bRetainSelection" and
 // the this-frame scope the same definitions (or points) are selected in the
 // new frame and nowhere else; Last Selection gives back what the frame change
-// remembered; a style switch starts from the object select tool.
+// remembered; a style switch starts from the object select tool, and the
+// slide show's asks before it deletes the objects on the canvas.
 #include "AppTestSupport.h"
 
 #include "app/MainFrame.h"
@@ -126,7 +127,7 @@ TEST_F(RetainSelectionTest, OnlyTheUsersFrameStepsCarryAndLastSelectionGivesItBa
     EXPECT_EQ(Selection(1), "--S");
 }
 
-TEST_F(RetainSelectionTest, AStyleSwitchStartsFromTheObjectSelectToolExceptTheSlideShow)
+TEST_F(RetainSelectionTest, AStyleSwitchStartsFromTheObjectSelectToolAndTheSlideShowAsksFirst)
 {
     Record(0, 0).Select();
     frame.State().m_CurrentTool = 32775;  // rectangle
@@ -143,7 +144,22 @@ TEST_F(RetainSelectionTest, AStyleSwitchStartsFromTheObjectSelectToolExceptTheSl
     platform::PumpPostedMessages();
     EXPECT_EQ(frame.State().m_CurrentTool, 32775);
 
+    // The slide show asks to delete the objects first; No keeps them and
+    // the style, Yes empties every key frame.
+    messages.shown.clear();
+    messages.Answer(platform::IDNO);
     frame.SwitchStyle(ID_STYLE_SLIDESHOW);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_NE(messages.LastText().find("non-slideshow (Jssor slider) objects"), std::string::npos);
+    EXPECT_EQ(messages.shown[0].flags, static_cast<unsigned>(platform::MB_YESNO | platform::MB_ICONQUESTION));
+    EXPECT_EQ(frame.GetSkillLevel(), static_cast<int>(ID_STYLE_JQUERY));
+    EXPECT_EQ(doc.GetKeyFrame(1)->GetShapeCount(), 3);
+    messages.Answer(platform::IDYES);
+    frame.SwitchStyle(ID_STYLE_SLIDESHOW);
+    EXPECT_EQ(frame.GetSkillLevel(), 6268);
+    EXPECT_EQ(doc.GetKeyFrame(0)->GetShapeCount() + doc.GetKeyFrame(1)->GetShapeCount(), 0);
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(frame.State().m_ShapesSelected, 0);
     EXPECT_EQ(frame.State().m_CurrentTool, 0);
     platform::PumpPostedMessages();
     EXPECT_EQ(frame.State().m_CurrentTool, 0);
