@@ -164,10 +164,18 @@ public:
     long long GetTimelineFrameCount() const;
     // The last frame single stepping reaches: the last key frame itself.
     long long GetLastSteppableFrame() const;
-    // Shows timeline frame `number` (clamped to the movie).
-    void GoToTimelineFrame(long long number);
+    // Shows timeline frame `number` (clamped to the movie). With
+    // `carrySelection` (the user's own frame steps) a change of key frame
+    // remembers the selection, and with "bRetainSelection" the same
+    // definitions are selected in the new key frame.
+    void GoToTimelineFrame(long long number, bool carrySelection = false);
     // Shows key frame `index` of the current movie (clamped).
-    void GoToFrame(int index);
+    void GoToFrame(int index, bool carrySelection = false);
+    // The remembered selection comes back on the current key frame (not in
+    // the all-frames scope); with `clearAllFrames` every key frame gives up
+    // its selection first.
+    void RefreshFrameSelection(bool clearAllFrames);
+    int m_bRememberedSelection = 0;
     void StepForward();
     void StepBackward();
     void StartPlaying(bool once);
