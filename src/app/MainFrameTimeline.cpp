@@ -48,7 +48,7 @@ public:
     explicit CFrameScoreHost(CMainFrame& frame) : m_Frame(frame) {}
     CZevDoc* GetScoreDocument() override { return m_Frame.GetZevDoc(); }
     CMainFrameState& GetScoreFrameState() override { return m_Frame.State(); }
-    void ScoreGoToFrame(int index) override { m_Frame.GoToFrame(index); }
+    void ScoreGoToFrame(int index, bool carrySelection) override { m_Frame.GoToFrame(index, carrySelection); }
     void ScoreSelectionChanged() override { m_Frame.InvalidateStage(); }
     void ScoreClosed() override { m_Frame.PostCommand(ID_HIDE_SCORE); }
     void OverviewClosed() override { m_Frame.PostCommand(ID_HIDE_OVERVIEW); }

@@ -28,7 +28,9 @@ public:
     virtual CZevDoc* GetScoreDocument() = 0;
     virtual CMainFrameState& GetScoreFrameState() = 0;
     // Makes key frame `index` of the current movie current on the stage.
-    virtual void ScoreGoToFrame(int index) = 0;
+    // `carrySelection`: the frame ruler's change, which takes the selection
+    // along to the new frame (when the user keeps selections across frames).
+    virtual void ScoreGoToFrame(int index, bool carrySelection = false) = 0;
     // The selection changed: the stage redraws.
     virtual void ScoreSelectionChanged() = 0;
     // The user closed the score window, the overview window.

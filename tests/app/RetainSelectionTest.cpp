@@ -10,6 +10,8 @@
 #include "model/movie/VKeyFrame.h"
 #include "model/shape/ShapeByFrame.h"
 #include "model/vertex/VertexByFrame.h"
+#include "timeline/ScoreDlg.h"
+#include "timeline/ScoreRows.h"
 
 namespace {
 
@@ -96,6 +98,24 @@ TEST_F(RetainSelectionTest, AFrameStepCarriesTheSelectionByDefinitionWhenRetaine
         EXPECT_EQ(frame.State().m_PointsSelected, c.pointsFlag);
         EXPECT_EQ(frame.m_bRememberedSelection, c.scope == 0 ? 1 : 0);
     }
+}
+
+// A click on the score's frame ruler is the user's own frame change too.
+TEST_F(RetainSelectionTest, AClickOnTheScoresRulerCarriesTheSelection)
+{
+    app.m_Settings.bRetainSelection = 1;
+    Record(0, 1).Select();
+    frame.State().UpdateSelectionKind();
+    frame.ShowScoreWindow();
+    CScoreDlg* score = frame.GetScoreWindow();
+    ASSERT_NE(score, nullptr);
+    const int x = ScoreGeometry{CScoreDlg::kFrameAreaLeft, score->GetFirstVisibleFrame()}.CentreX(1);
+    const int y = CScoreDlg::kTabHeight + CScoreDlg::kRulerHeight / 2;
+    platform::SendMessage(score->m_hWnd, platform::WM_LBUTTONDOWN, platform::MK_LBUTTON, platform::MAKELPARAM(x, y));
+    ASSERT_EQ(frame.State().m_CurrentFrame, 1);
+    EXPECT_EQ(Selection(0), "---");
+    EXPECT_EQ(Selection(1), "-S-");
+    EXPECT_EQ(frame.m_bRememberedSelection, 1);
 }
 
 TEST_F(RetainSelectionTest, OnlyTheUsersFrameStepsCarryAndLastSelectionGivesItBack)
