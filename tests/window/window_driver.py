@@ -306,3 +306,23 @@ def finish():
     if failures:
         print(f"{len(failures)} check(s) failed")
         sys.exit(1)
+
+
+_layouts = {}
+
+
+def click_control(window, dialog_id, control):
+    """A click on the middle of a control of a shown dialog, placed as
+    `pellwick dialog ID --layout` lays the same template out at 96 dpi."""
+    import json
+    if dialog_id not in _layouts:
+        out = subprocess.run([PELLWICK, "dialog", str(dialog_id), "--dpi", "96", "--layout", "-o",
+                              os.path.join(WORK, f"layout-{dialog_id}.png")],
+                             env=ENV, check=True, capture_output=True, text=True, timeout=60).stdout
+        _layouts[dialog_id] = json.loads(out)
+    layout = _layouts[dialog_id]
+    rect = next(c["rect"] for c in layout["controls"] if c["id"] == control)
+    x = layout["clientOffset"][0] + (rect[0] + rect[2]) // 2
+    y = layout["clientOffset"][1] + (rect[1] + rect[3]) // 2
+    xdotool("mousemove", "--window", window, str(x), str(y), "click", "1")
+    settle()
