@@ -263,8 +263,10 @@ s.palette("addtext")
 s.click(340, 160)
 dialog = find_window("Text and Font", 15)
 if check(dialog is not None, "the text tool asks for the text"):
-    # The text box takes the keys a moment after the dialog shows.
+    # The text box takes the keys a moment after the dialog shows; the
+    # window found first may be replaced as it settles.
     settle(1.0)
+    dialog = find_window("Text and Font", 5)
     xdotool("type", "--delay", "20", "Hi")
     click_control(dialog, 208, 1)
     settle()

@@ -13,7 +13,8 @@ import time
 
 __all__ = ["start", "ENV", "failures", "check", "xdotool", "find_window", "window_gone", "settle", "read_ppm", "screenshot",
            "render", "stage_position", "stage_matches", "crop", "stage_shows", "Program", "close_without_saving",
-           "finish", "open_document", "save_by_keys", "ShownDialog", "where", "bands"]
+           "finish", "open_document", "save_by_keys", "ShownDialog", "where", "bands",
+           "click_control"]
 
 PELLWICK = None
 WORK = None
@@ -324,5 +325,7 @@ def click_control(window, dialog_id, control):
     rect = next(c["rect"] for c in layout["controls"] if c["id"] == control)
     x = layout["clientOffset"][0] + (rect[0] + rect[2]) // 2
     y = layout["clientOffset"][1] + (rect[1] + rect[3]) // 2
-    xdotool("mousemove", "--window", window, str(x), str(y), "click", "1")
+    # A click that closes the dialog may leave xdotool without its window.
+    subprocess.run(["xdotool", "mousemove", "--window", window, str(x), str(y), "click", "1"], env=ENV, timeout=20,
+                   capture_output=True)
     settle()
