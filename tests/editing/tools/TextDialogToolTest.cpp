@@ -7,6 +7,7 @@
 #include "editing/tools/ToolCommands.h"
 #include "model/font/ShapeFont.h"
 #include "model/shape/text/ShapeText.h"
+#include "model/shape/text/TextByFrame.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DialogDriver.h"
 #include "platform/ui/Window.h"
@@ -102,6 +103,45 @@ TEST_F(ToolTest, TheTextToolsTakeTheFontAndTextOfTheirDialog)
         EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
     }
     EXPECT_EQ(ShapeCount(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// "Dynamic Text Type" sets the font of every selected field; a field that
+// embeds characters is told to choose them again.
+TEST_F(ToolTest, TheTextFieldDialogSetsTheSelectedFieldsFont)
+{
+    frame.realDialogs = true;
+    auto* field = new CTextField("field");
+    field->m_Visible = 1;
+    field->m_FontName = "Liberation Sans";
+    field->m_Text = "old";
+    field->m_EmbedFlags = 32;
+    field->SetFontSize(12);
+    doc.CurrentMovie().AddShapeParent(field);
+    auto* record = new CTextFieldByFrame;
+    record->SetShape(field);
+    Frame().AddShape(record);
+    record->Select();
+    DialogDriver driver;
+    driver.ExpectDialog(IDD_DYNAMIC_TEXT_TYPE, [](HWND dialog) {
+        EXPECT_EQ(GetWindowText(PageEdit(dialog)), "old");
+        EXPECT_EQ(GetWindowText(GetDlgItem(dialog, IDC_TEXT_FACE)), "Liberation Sans");
+        ChooseFace(dialog, "Liberation Serif");
+        TypeIntoEdit(GetDlgItem(dialog, IDC_TEXT_SIZE), "30");
+        TypeIntoEdit(PageEdit(dialog), "new");
+        ClickButton(GetDlgItem(dialog, IDOK));
+    });
+    EXPECT_TRUE(EditDynamicText(registry));
+    EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+    EXPECT_EQ(field->m_Text, "new");
+    EXPECT_EQ(field->m_FontName, "Liberation Serif");
+    EXPECT_EQ(field->m_FontAlias, "Liberation Serif");
+    EXPECT_EQ(field->GetFontSize(), 30);
+    ASSERT_EQ(frame.messages.size(), 1u);
+    EXPECT_NE(frame.messages[0].find("Select embed characters again"), std::string::npos);
 }
 
 }  // namespace
