@@ -261,6 +261,23 @@ void CTextFontFields::ApplyScript()
     m_pLogFont->lfCharSet = m_CharSet;
 }
 
+void CTextFontFields::OnScriptChosen()
+{
+    m_ScriptIndex = std::max(0, static_cast<int>(SendMessage(GetDlgItem(*m_pOwner, IDC_TEXT_SCRIPT), CB_GETCURSEL)));
+    ApplyScript();
+    Refresh();
+}
+
+void CTextFontFields::ScriptsForNewFace()
+{
+    FillScriptBox();
+    // The keyboard's script when the new face has it.
+    if (const CFontName* entry = SelectedEntry(); entry && entry->IndexOfCharSet(GetKeyboardCharSet()) >= 0)
+        m_CharSet = static_cast<std::uint8_t>(GetKeyboardCharSet());
+    SelectScript();
+    Refresh();
+}
+
 void CTextFontFields::SelectUnit()
 {
     HWND box = GetDlgItem(*m_pOwner, IDC_TEXT_UNIT);
@@ -347,9 +364,7 @@ CAddTextDlg::CAddTextDlg(platform::UINT templateId, const FontNameList& fonts, c
     BindFields(*this);
     OnNotifyCode(IDC_TEXT_FACE, CBN_SELCHANGE, [this] { OnFaceChanged(); });
     OnNotifyCode(IDC_TEXT_SCRIPT, CBN_SELCHANGE, [this] {
-        m_ScriptIndex = std::max(0, static_cast<int>(Send(m_hWnd, IDC_TEXT_SCRIPT, CB_GETCURSEL)));
-        ApplyScript();
-        Refresh();
+        OnScriptChosen();
     });
     OnNotifyCode(IDC_TEXT_SIZE, EN_CHANGE, [this] { Refresh(); });
     OnNotifyCode(IDC_TEXT_UNIT, CBN_SELCHANGE, [this] {
@@ -508,11 +523,7 @@ void CAddTextDlg::OnFaceChanged()
     TakeSelectedFace();
     RebuildStyles();
     SelectStyleFromButtons();
-    FillScriptBox();
-    if (const CFontName* entry = SelectedEntry(); entry && entry->IndexOfCharSet(GetKeyboardCharSet()) >= 0)
-        m_CharSet = static_cast<std::uint8_t>(GetKeyboardCharSet());
-    SelectScript();
-    Refresh();
+    ScriptsForNewFace();
 }
 
 void CAddTextDlg::OnOK()
@@ -551,17 +562,11 @@ CAddNonRichTextDlg::CAddNonRichTextDlg(platform::UINT templateId, const FontName
     OnNotifyCode(IDC_TEXT_FACE, CBN_SELCHANGE, [this] {
         TakeSelectedFace();
         RebuildStyles();
-        FillScriptBox();
-        if (const CFontName* entry = SelectedEntry(); entry && entry->IndexOfCharSet(GetKeyboardCharSet()) >= 0)
-            m_CharSet = static_cast<std::uint8_t>(GetKeyboardCharSet());
-        SelectScript();
-        Refresh();
+        ScriptsForNewFace();
     });
     OnNotifyCode(IDC_TEXT_STYLE, CBN_SELCHANGE, [this] { ApplyStyleBox(); });
     OnNotifyCode(IDC_TEXT_SCRIPT, CBN_SELCHANGE, [this] {
-        m_ScriptIndex = std::max(0, static_cast<int>(Send(m_hWnd, IDC_TEXT_SCRIPT, CB_GETCURSEL)));
-        ApplyScript();
-        Refresh();
+        OnScriptChosen();
     });
     OnNotifyCode(IDC_TEXT_SIZE, EN_CHANGE, [this] { Refresh(); });
 }

@@ -81,6 +81,9 @@ protected:
     void FillScriptBox();
     void SelectScript();
     void ApplyScript();
+    // The script box's choice; the boxes of a newly chosen face.
+    void OnScriptChosen();
+    void ScriptsForNewFace();
     void SelectUnit();
     // Size at least 6; the description's height follows the unit.
     int ApplyHeightRule(bool points);
@@ -91,6 +94,8 @@ protected:
     void FreeEntries();
     // Script and spacing are not offered in the HTML5 styles.
     void HideHtml5Controls();
+    // The controls read back and the preview renewed.
+    virtual void Refresh() = 0;
 
     ui::CWnd* m_pOwner = nullptr;
     FontNameList m_OwnEntries;
@@ -132,7 +137,7 @@ private:
     void ApplyStyle();
     void EnableStyleButtons();
     void OnFaceChanged();
-    void Refresh();
+    void Refresh() override;
 };
 
 class CAddNonRichTextDlg : public ui::CDialog, public CTextFontFields {
@@ -150,7 +155,7 @@ protected:
 private:
     void RebuildStyles();
     void ApplyStyleBox();
-    void Refresh();
+    void Refresh() override;
 };
 
 // Runs the dialog the request's template names and, after OK, writes the
