@@ -7,6 +7,7 @@
 
 #include "addtext.h"
 #include "editing/dialogs/AddTextDlg.h"
+#include "model/DocumentHost.h"
 #include "platform/Messages.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DialogDriver.h"
@@ -207,6 +208,34 @@ TEST(AddTextDlg, BadSpacingOrSizeKeepsTheDialogOpen)
     int weight, italic, size, spacing, charSet;
     dialog.GetFontResult(face, weight, italic, size, spacing, charSet);
     EXPECT_EQ(spacing, 50);
+    EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+    ResetWindowLayer();
+}
+
+// The HTML5 styles offer neither script nor spacing; their values pass
+// through as the caller gave them.
+TEST(AddTextDlg, Html5StylesHideScriptAndSpacing)
+{
+    struct Html5Host : CScopedDocumentHost {
+        bool IsHtml5Style() const override { return true; }
+    } host;
+    const FontNameList fonts = Fonts();
+    LOGFONT log;
+    DialogDriver driver;
+    driver.ExpectDialog(IDD_ADD_TEXT, [](HWND dialog) {
+        for (int id : {IDC_TEXT_SCRIPT, IDC_TEXT_SCRIPT_LABEL, IDC_TEXT_SPACING, IDC_TEXT_SPACING_LABEL}) {
+            EXPECT_FALSE(IsWindowVisible(GetDlgItem(dialog, id))) << id;
+            EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, id))) << id;
+        }
+        ClickButton(GetDlgItem(dialog, IDOK));
+    });
+    CAddTextDlg dialog(IDD_ADD_TEXT, fonts, "x", "Liberation Sans", 400, 0, 24, 0, 7, 238, log, 0);
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    std::string face;
+    int weight, italic, size, spacing, charSet;
+    dialog.GetFontResult(face, weight, italic, size, spacing, charSet);
+    EXPECT_EQ(spacing, 7);
+    EXPECT_EQ(charSet, 238);
     EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
     ResetWindowLayer();
 }
