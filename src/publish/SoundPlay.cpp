@@ -27,12 +27,8 @@ PlayResult PlaySoundInBrowser(CZevDoc& doc, CSwfSound& sound, bool open)
     PlayResult result;
     if (sound.m_bMissing || !sound.IsMP3())
         return result;
-    const std::string folderName = PlayFolder(&result.problem);
-    if (folderName.empty())
+    if (!TakePlayPaths(result))
         return result;
-    const fs::path folder = folderName;
-    result.moviePath = (folder / "~player.swf").string();
-    result.pagePath = (folder / "~test.html").string();
 
     // The document reads as a player 5 movie while the sound is written.
     struct VersionAside {
