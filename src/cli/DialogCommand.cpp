@@ -208,7 +208,7 @@ std::unique_ptr<ui::CDialog> MakeDialogClass(int id) {
     case IDD_ADD_TEXT:
     case IDD_DYNAMIC_TEXT_TYPE: {
         static platform::LOGFONT description;
-        return std::make_unique<editing::CAddTextDlg>(id, editing::InstalledFontNames(), "Text", "Arial", 400, 0, 24,
+        return std::make_unique<editing::CAddTextDlg>(id, InstalledFontNames(), "Text", "Arial", 400, 0, 24,
                                                       0, 0, 0, description, id == IDD_DYNAMIC_TEXT_TYPE ? 1 : 0);
     }
     case IDD_LABEL_TEXT:
@@ -217,7 +217,7 @@ std::unique_ptr<ui::CDialog> MakeDialogClass(int id) {
     case IDD_RICH_TEXT_COMPONENT:
     case IDD_ADD_FONT: {
         static platform::LOGFONT description;
-        return std::make_unique<editing::CAddNonRichTextDlg>(id, editing::InstalledFontNames(), "Item 1", "Arial",
+        return std::make_unique<editing::CAddNonRichTextDlg>(id, InstalledFontNames(), "Item 1", "Arial",
                                                              400, 0, 12, 1, 0, 0, description);
     }
     default:

@@ -89,12 +89,6 @@ void ShowControl(HWND dialog, int id, bool show)
 
 }  // namespace
 
-const FontNameList& InstalledFontNames()
-{
-    static const FontNameList names = BuildInstalledFontNames();
-    return names;
-}
-
 void FindFontByFace(const FontNameList& fonts, const std::string& face, int charSet, std::string& label)
 {
     for (const auto& entry : fonts) {

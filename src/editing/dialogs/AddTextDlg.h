@@ -24,8 +24,6 @@ namespace editing {
 
 using FontNameList = std::vector<std::unique_ptr<CFontName>>;
 
-// The installed faces, listed once for the run (the main window's list).
-const FontNameList& InstalledFontNames();
 // The label of `charSet` for the first entry shown as `face`: empty when the
 // entry lacks the set; left alone when no entry is shown so.
 void FindFontByFace(const FontNameList& fonts, const std::string& face, int charSet, std::string& label);
