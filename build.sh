@@ -58,9 +58,11 @@ test)
         configure build-test -DCMAKE_BUILD_TYPE=Debug -DPELLWICK_SANITIZE=ON \
             -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_C_FLAGS_DEBUG=-g1
     else
+        # Without sanitizers nothing reads line tables: leaving them out
+        # saves a tenth of the compile.
         echo "Testing without sanitizers on $jobs cores (PELLWICK_TEST_SANITIZE=1 to have them)."
         configure build-test -DCMAKE_BUILD_TYPE=Debug -DPELLWICK_SANITIZE=OFF \
-            "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1" "-DCMAKE_C_FLAGS_DEBUG=-O1 -g1"
+            -DCMAKE_CXX_FLAGS_DEBUG=-O1 -DCMAKE_C_FLAGS_DEBUG=-O1
     fi
     cmake --build build-test -j "$jobs"
     export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1
@@ -68,7 +70,10 @@ test)
     # from the user's own.
     export XDG_CONFIG_HOME="$root/build-test/home/config" XDG_DATA_HOME="$root/build-test/home/data"
     rm -rf "$root/build-test/home"
-    if ! ctest --test-dir build-test --output-on-failure -j "$jobs" --timeout 600; then
+    # On a small machine most tests wait for a player, a browser or a window
+    # more than they compute: twice as many at once keep both cores busy.
+    test_jobs=$((jobs < 4 ? 2 * jobs : jobs))
+    if ! ctest --test-dir build-test --output-on-failure -j "$test_jobs" --timeout 600; then
         # The failures once more, one at a time, so their output ends the log.
         # Tests driven through an outside client (X server, player, browser)
         # get this second run as their chance; any other failure stands.

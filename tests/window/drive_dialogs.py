@@ -16,7 +16,7 @@ import sys
 import time
 
 PELLWICK, XVFB_DIR, WORK = sys.argv[1], sys.argv[2], sys.argv[3]
-display_file = os.path.join(XVFB_DIR, "display")
+display_file = os.path.join(os.environ.get("PELLWICK_XVFB_DIR") or XVFB_DIR, "display")
 if not os.path.exists(display_file):
     print("skipped: no X server for the window tests (Debian package xvfb)")
     sys.exit(77)

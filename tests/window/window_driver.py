@@ -22,11 +22,17 @@ ENV = {}
 failures = []
 
 
+def display_dir(xvfb_dir):
+    """The X server's folder: the test's own lane when the suite runs walks on
+    two displays at once (PELLWICK_XVFB_DIR), else the one given."""
+    return os.environ.get("PELLWICK_XVFB_DIR") or xvfb_dir
+
+
 def start(pellwick, xvfb_dir, work, tools=()):
     """Checks the display and the programs, makes the work folder with the
     settings of a user who has answered the first-start questions."""
     global PELLWICK, WORK
-    display_file = os.path.join(xvfb_dir, "display")
+    display_file = os.path.join(display_dir(xvfb_dir), "display")
     if not os.path.exists(display_file):
         print("skipped: no X server for the window tests (Debian package xvfb)")
         sys.exit(77)
