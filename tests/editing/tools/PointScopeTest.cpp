@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "editing/tools/Overlays.h"
 #include "editing/tools/PointTools.h"
 #include "editing/tools/Transforms.h"
 #include "model/vertex/VertexByFrame.h"
@@ -188,6 +189,20 @@ TEST_F(PointScopeTest, NumericPositionMovesTheSelectedPointsInEveryFrame)
     EXPECT_FLOAT_EQ(At(1, 0).first, -40);
     EXPECT_FLOAT_EQ(At(1, 1).first, 160);
     EXPECT_EQ(At(1, 2), (std::pair<float, float>{110, 110}));
+}
+
+TEST_F(PointScopeTest, TheScaleOverlayTakesTheBoxOfTheSelectedPoints)
+{
+    // Three corners: the box is the square's, but the bottom left corner
+    // is not selected and stays where the bottom edge leaves it.
+    for (int k : {0, 1, 2})
+        Square(1)->GetVertexAt(k)->Select();
+    frame.state.m_PointsSelected = 1;
+    ASSERT_TRUE(registry.SelectOverlay(kOverlayScale));
+    Drag({160, 160}, {160, 210});
+    EXPECT_EQ(At(1, 0), (std::pair<float, float>{10, 10}));
+    EXPECT_EQ(At(1, 2), (std::pair<float, float>{110, 160}));
+    EXPECT_EQ(At(1, 3), (std::pair<float, float>{10, 110}));
 }
 
 }  // namespace
