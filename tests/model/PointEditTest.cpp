@@ -74,8 +74,13 @@ TEST(PointEdits, ShapesKeepTheirFewestPoints)
     EXPECT_EQ(s.messages.LastText(), "Point cannot be deleted.");
     EXPECT_EQ(triangle->GetVertexCount(), 3);
 
+    // A point that may go is selected for the caller to delete.
     auto path = s.Shape({0, 40, 80}, 0);
     EXPECT_EQ(path->DeletePointAt(IntPoint{40, 10}), 1);
+    EXPECT_TRUE(path->GetVertexAt(1)->IsSelected());
+    int kept = 1;
+    path->DeleteSelectedPoints(kept);
+    EXPECT_EQ(kept, 1);
     EXPECT_EQ(path->GetVertexCount(), 2);
     // Nothing under the mouse: nothing happens.
     EXPECT_EQ(path->DeletePointAt(IntPoint{300, 300}), 0);

@@ -319,6 +319,8 @@ TEST(PointEditing, ASymbolsPointsChangeInItsDrawingAfterOneQuestion)
     EXPECT_EQ(s.instance->IsPointAt(IntPoint{20, 20}), 0);
     EXPECT_EQ(s.instance->IsPointAt(IntPoint{140, 20}), 1);
     ASSERT_EQ(s.instance->DeletePointAt(IntPoint{140, 20}), 1);
+    int kept = 1;
+    s.instance->DeleteSelectedPoints(kept);
     EXPECT_EQ(s.Drawing()->GetVertexCount(), 3);
     EXPECT_EQ(s.messages.shown.size(), 1u);
     // One change of the shared drawing per command.

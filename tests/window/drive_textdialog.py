@@ -3,9 +3,10 @@
 
 Opens a document with one small red square, clicks the text tool on the
 Tools palette and then the stage: the dialog asks for the text. Types a
-word, chooses DejaVu Sans and types a size of 60 into the size box, presses OK, saves with Ctrl+S
-and checks with `pellwick render` that the word is drawn at the click and at
-that size (a 24-pixel text would be less than half as tall).
+word, keeps the face it starts on (DejaVu Sans, the system's match for the
+missing Arial) and types a size of 60 into the size box, presses OK, saves
+with Ctrl+S and checks with `pellwick render` that the word is drawn at the
+click and at that size (a 24-pixel text would be less than half as tall).
 
 Usage: drive_textdialog.py PELLWICK XVFB_DIR WORK_DIR
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
@@ -62,10 +63,9 @@ if not check(dialog is not None, "a click on the stage opens Text and Font"):
 settle(1.0)
 dialog = find_window("Text and Font", 5)
 xdotool("type", "--delay", "20", "Hill")
-# The face list is sorted: DejaVu Sans follows the first face, DejaVu Math.
-click_control(dialog, 208, 1071)
-xdotool("key", "Down", "Return")
-settle()
+# The starting face, Arial, is not installed here: the dialog starts on the
+# face the system draws it with, DejaVu Sans, which the text's height below
+# shows.
 # The size box holds at most three characters: cleared, then 60.
 click_control(dialog, 208, 1073)
 xdotool("key", "End", "BackSpace", "BackSpace", "BackSpace")

@@ -186,6 +186,23 @@ int CTextFontFields::SelectFace(const std::string& prefix)
     return index;
 }
 
+int CTextFontFields::SelectInitialFace()
+{
+    const int index = SelectFace(m_InitialFace);
+    if (index >= 0)
+        return index;
+    // A face this system lacks shows as the one its text is drawn with.
+    const std::string matched = AsciiLower(m_MatchFace ? m_MatchFace(m_InitialFace) : MatchFamily(m_InitialFace));
+    HWND box = GetDlgItem(*m_pOwner, IDC_TEXT_FACE);
+    const std::vector<std::string> items = GetListItems(box);
+    for (std::size_t i = 0; i < items.size() && !matched.empty(); ++i)
+        if (AsciiLower(items[i]) == matched) {
+            SendMessage(box, CB_SETCURSEL, static_cast<WPARAM>(i));
+            return static_cast<int>(i);
+        }
+    return -1;
+}
+
 const CFontName* CTextFontFields::SelectedEntry() const
 {
     HWND box = GetDlgItem(*m_pOwner, IDC_TEXT_FACE);
@@ -412,7 +429,7 @@ bool CAddTextDlg::OnInitDialog()
     ApplyHeightRule(m_DynamicMode || m_SizeUnit == 1);
     m_PreviewFont.CreateFontIndirect(*m_pLogFont);
     FillFaceBox(m_DynamicMode && GetKeyboardCharSet() != kJapanese);
-    if (SelectFace(m_InitialFace) < 0) {
+    if (SelectInitialFace() < 0) {
         int index = 0;
         if (GetKeyboardCharSet() == kJapanese) {
             const std::vector<std::string> items = GetListItems(platform::GetDlgItem(m_hWnd, IDC_TEXT_FACE));
@@ -575,7 +592,7 @@ bool CAddNonRichTextDlg::OnInitDialog()
     ApplyHeightRule(m_SizeUnit == 1);
     m_PreviewFont.CreateFontIndirect(*m_pLogFont);
     FillFaceBox(GetKeyboardCharSet() != kJapanese);
-    if (SelectFace(m_InitialFace) < 0)
+    if (SelectInitialFace() < 0)
         Send(m_hWnd, IDC_TEXT_FACE, CB_SETCURSEL, 0);
     TakeSelectedFace();
     m_pLogFont->lfFaceName = m_FaceName.substr(0, kFaceChars);

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -64,6 +65,9 @@ public:
     std::vector<std::uint32_t> m_Styles;
     ui::CFont m_PreviewFont;
     int m_EntriesFreed = 0;
+    // The installed family a face name that is not listed is drawn with;
+    // the system's match unless set otherwise.
+    std::function<std::string(const std::string&)> m_MatchFace;
 
 protected:
     // `owner` is the dialog whose boxes these are.
@@ -73,6 +77,9 @@ protected:
     void FillFaceBox(bool deviceFonts);
     // Selects the first entry whose name starts with `prefix` (any case).
     int SelectFace(const std::string& prefix);
+    // The initial face, else the family the system draws that name with;
+    // -1 when neither is listed.
+    int SelectInitialFace();
     const CFontName* SelectedEntry() const;
     // The face and display name of the selected entry ("arial" for none).
     void TakeSelectedFace();

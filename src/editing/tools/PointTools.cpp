@@ -1,6 +1,8 @@
 #include "editing/tools/PointTools.h"
 
 #include "editing/tools/ToolRegistry.h"
+#include "editing/tools/Transforms.h"
+#include "model/MainFrameState.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/shape/ShapeByFrame.h"
 #include "model/vertex/VertexByFrame.h"
@@ -12,7 +14,6 @@ namespace {
 
 constexpr const char* kLabelMovePoint = "Move point";
 constexpr const char* kLabelAddPoint = "Add point";
-constexpr const char* kLabelDeletePoint = "Delete point";
 
 // Drops the step just begun when the edit it was for did not happen.
 void WithdrawStep(CVKeyFrame& frame)
@@ -167,14 +168,15 @@ void DeletePointTool::OnLButtonUp(unsigned, IntPoint point)
     for (int i = frame->GetShapeCount() - 1; i >= 0 && over < 0; --i)
         if (ShapeByFrame* shape = frame->GetShapeAt(i); shape && shape->IsPointAt(point))
             over = i;
+    // The shape selects the point under the press by the selection scope
+    // (or refuses); then every selected point goes, over the scope.
     bool deleted = false;
-    if (over >= 0) {
-        frame->BeginModification(0, kLabelDeletePoint, 0);
-        for (int i = frame->GetShapeCount() - 1; i >= 0 && !deleted; --i)
-            if (ShapeByFrame* shape = frame->GetShapeAt(i))
-                deleted = shape->DeletePointAt(point) != 0;
-        if (!deleted)
-            WithdrawStep(*frame);
+    for (int i = frame->GetShapeCount() - 1; i >= 0 && over >= 0 && !deleted; --i)
+        if (ShapeByFrame* shape = frame->GetShapeAt(i))
+            deleted = shape->DeletePointAt(point) != 0;
+    if (deleted) {
+        CGlobalDeletePoint change(Frame());
+        change.Execute();
     }
     // A control point under the press straightens its curve (in every
     // frame, so the history goes with it).
@@ -189,6 +191,22 @@ void DeletePointTool::OnLButtonUp(unsigned, IntPoint point)
         return;
     Frame().DocumentEdited();
     Frame().RedrawStage();
+}
+
+bool DeleteSelectedPoints(CToolRegistry& registry)
+{
+    CToolFrame& frame = registry.Frame();
+    CMainFrameState& state = frame.ToolState();
+    if (!state.m_PointsSelected)
+        return false;
+    registry.EndCurrentOperation(true);
+    // A drawn symbol's question is asked afresh for this command.
+    state.m_ChangeAllAsked = 0;
+    state.m_ChangeAllAnswer = 1;
+    CGlobalDeletePoint change(frame);
+    change.Execute();
+    registry.HandOverToDefaultTool();
+    return true;
 }
 
 void SelectBoneTool::OnLButtonDown(unsigned, IntPoint point)

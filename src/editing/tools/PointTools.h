@@ -47,6 +47,13 @@ public:
     void OnLButtonUp(unsigned flags, IntPoint point) override;
 };
 
+class CToolRegistry;
+
+// The Delete Point command while points are selected: they go over the
+// selection scope and Select/Move takes the stage back. False when no point
+// is selected; the command then makes the delete-point tool current.
+bool DeleteSelectedPoints(CToolRegistry& registry);
+
 // The bones' rotation joints: a click on a segment turns over the joint mark
 // of the point the segment starts from, in every shape under the click.
 class SelectBoneTool : public CDrawTool {

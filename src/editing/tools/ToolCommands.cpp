@@ -6,6 +6,7 @@
 #include "document/ZevDoc.h"
 #include "editing/tools/MovieFrameTool.h"
 #include "editing/tools/Overlays.h"
+#include "editing/tools/PointTools.h"
 #include "editing/tools/TextTools.h"
 #include "editing/tools/ToolRegistry.h"
 #include "model/movie/VKeyFrame.h"
@@ -143,7 +144,9 @@ void MapToolCommands(ui::CCmdTarget& target, CToolRegistry& registry)
             return movieFrame ? frameMovable() : usable();
         };
         target.OnCommandId(static_cast<unsigned>(id), [&registry, enabled, movieFrame, id] {
-            if (!enabled() || !registry.SelectTool(id) || !movieFrame)
+            if (!enabled() || (id == kToolDeletePoint && DeleteSelectedPoints(registry)))
+                return;
+            if (!registry.SelectTool(id) || !movieFrame)
                 return;
             if (CZevDoc* doc = registry.Frame().GetToolDocument())
                 doc->AddAuditAction("Drag movie frame");

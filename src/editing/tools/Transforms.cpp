@@ -5,6 +5,7 @@
 #include "document/ZevDoc.h"
 #include "editing/tools/OtherFrames.h"
 #include "model/Geometry.h"
+#include "model/MainFrameState.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 
@@ -33,12 +34,16 @@ float ZoomOf(CToolFrame& frame)
 bool MeasureSelection(const CVKeyFrame& frame, IntPoint origin, float zoom, StageBox& box, bool exact)
 {
     float l = 0, t = 0, r = 0, b = 0;
+    const CPoint at{origin.x, origin.y};
+    // While points are the selection their box is the one that changes.
+    const bool points = GetMainFrameState().m_PointsSelected != 0;
     if (exact) {
-        if (!frame.GetSelectionBoundsF(l, t, r, b, CPoint{origin.x, origin.y}, zoom))
+        if (!(points && frame.GetSelectedPointsBoundsF(l, t, r, b, at, zoom)) &&
+            !frame.GetSelectionBoundsF(l, t, r, b, at, zoom))
             return false;
     } else {
         CRect rect;
-        if (!frame.GetSelectionBounds(rect, CPoint{origin.x, origin.y}, zoom))
+        if (!(points && frame.GetSelectedPointsRect(rect, at, zoom)) && !frame.GetSelectionBounds(rect, at, zoom))
             return false;
         l = static_cast<float>(rect.left), t = static_cast<float>(rect.top);
         r = static_cast<float>(rect.right), b = static_cast<float>(rect.bottom);
@@ -317,6 +322,52 @@ void CGlobalMoveShapesAbs::DoChange(CVKeyFrame& frame)
     frame.MoveSelectionTo(m_Dx, m_Dy, m_Left, m_Top);
 }
 
+CGlobalMovePointsAbs::CGlobalMovePointsAbs(CToolFrame& frame, ToolSession& session, float dx, float dy, float left,
+                                           float top)
+    : CGlobalMoveShapesAbs(frame, session, dx, dy, left, top)
+{
+}
+
+void CGlobalMovePointsAbs::DoChange(CVKeyFrame& frame)
+{
+    frame.MovePointsTo(m_Dx, m_Dy, m_Left, m_Top);
+}
+
+CGlobalDeletePoint::CGlobalDeletePoint(CToolFrame& frame) : CGlobalChange(frame.ToolState()), m_Frame(frame)
+{
+    m_Description = "Delete point";
+}
+
+void CGlobalDeletePoint::Execute()
+{
+    CZevDoc* doc = m_Frame.GetToolDocument();
+    CVKeyFrame* current = CurrentFrameOf(m_Frame);
+    if (!doc || !current)
+        return;
+    CMainFrameState& state = m_Frame.ToolState();
+    const bool scoped = state.m_SelectionScope != 0;
+    const int stepId = doc->NewObjectId();
+    m_RunFlag = 0;
+    // The current frame first: the user sees it change before being asked
+    // about the others.
+    current->BeginModification(scoped ? 1 : 0, m_Description, scoped ? stepId : 0);
+    current->DeleteSelectedPoints(m_RunFlag);
+    m_Frame.DocumentEdited();
+    m_Frame.RedrawStage();
+    if (!scoped || !MayChangeOtherFrames(state, *doc, *current))
+        return;
+    // Every other frame takes the step; those where the scope selected
+    // nothing stay as they were.
+    CZevMovie& movie = doc->CurrentMovie();
+    for (int i = 0; i < movie.GetKeyFrameCount(); ++i) {
+        CVKeyFrame* frame = movie.GetKeyFrame(i);
+        if (!frame || frame == current || frame->IsGroup())
+            continue;
+        frame->BeginModification(1, m_Description, stepId);
+        frame->DeleteSelectedPoints(m_RunFlag);
+    }
+}
+
 CGlobalMovePoints::CGlobalMovePoints(CToolFrame& frame, ToolSession& session, float dx, float dy)
     : CGlobalMoveShapes(frame, session, dx, dy, kLabelMovePoints)
 {
@@ -362,6 +413,40 @@ void ReferencePoint(const StageBox& box, int at, float& x, float& y)
     default: x = box.left, y = box.top; return;
     }
 }
+
+namespace {
+
+// The numeric transform's move: of the selected points while they are the
+// selection, else of the objects; in the other frames of the scope by the
+// same distance or, when absolute, to the same place.
+void MoveToPosition(CToolFrame& frame, ToolSession& session, CVKeyFrame& keyFrame, float dx, float dy, bool absolute)
+{
+    const auto run = [](CGlobalTransform&& change) {
+        change.Execute();
+        change.PropagateToOtherFrames(true);
+    };
+    const bool points = frame.ToolState().m_PointsSelected != 0;
+    if (!absolute) {
+        if (points)
+            run(CGlobalMovePoints(frame, session, dx, dy));
+        else
+            run(CGlobalMoveShapes(frame, session, dx, dy));
+        return;
+    }
+    // The model measures the other frames' boxes in its own view.
+    const CMainFrameState& view = frame.ToolState();
+    const CPoint scroll{view.m_ScrollOriginX, view.m_ScrollOriginY};
+    float l = 0, t = 0, r = 0, b = 0;
+    if (points) {
+        keyFrame.GetSelectedPointsBoundsF(l, t, r, b, scroll, view.m_Zoom);
+        run(CGlobalMovePointsAbs(frame, session, dx, dy, l, t));
+    } else {
+        keyFrame.GetSelectionBoundsF(l, t, r, b, scroll, view.m_Zoom);
+        run(CGlobalMoveShapesAbs(frame, session, dx, dy, l, t));
+    }
+}
+
+}  // namespace
 
 bool ApplyNumericTransform(CToolFrame& frame, ToolSession& session, const NumericTransform& values)
 {
@@ -411,19 +496,7 @@ bool ApplyNumericTransform(CToolFrame& frame, ToolSession& session, const Numeri
         const float dx = values.x + ox - px, dy = values.y + oy - py;
         if (std::fabs(dx) > static_cast<float>(kMaxMoveOffset) || std::fabs(dy) > static_cast<float>(kMaxMoveOffset))
             return false;
-        if (values.absolute) {
-            // The model measures the other frames' boxes in its own view.
-            const CMainFrameState& view = frame.ToolState();
-            float l = 0, t = 0, r = 0, b = 0;
-            keyFrame->GetSelectionBoundsF(l, t, r, b, CPoint{view.m_ScrollOriginX, view.m_ScrollOriginY}, view.m_Zoom);
-            CGlobalMoveShapesAbs change(frame, session, dx, dy, l, t);
-            change.Execute();
-            change.PropagateToOtherFrames(true);
-        } else {
-            CGlobalMoveShapes change(frame, session, dx, dy);
-            change.Execute();
-            change.PropagateToOtherFrames(true);
-        }
+        MoveToPosition(frame, session, *keyFrame, dx, dy, values.absolute);
         break;
     }
     }

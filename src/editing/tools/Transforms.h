@@ -205,8 +205,6 @@ public:
 
 protected:
     void DoChange(CVKeyFrame& frame) override;
-
-private:
     float m_Left, m_Top;
 };
 
@@ -226,6 +224,30 @@ public:
 
 protected:
     void DoChange(CVKeyFrame& frame) override;
+};
+
+// The same for the selected points: (left, top) is the corner of the
+// current frame's point selection.
+class CGlobalMovePointsAbs : public CGlobalMoveShapesAbs {
+public:
+    CGlobalMovePointsAbs(CToolFrame& frame, ToolSession& session, float dx, float dy, float left, float top);
+
+protected:
+    void DoChange(CVKeyFrame& frame) override;
+};
+
+// Deletes the selected points of the current key frame and, in a wider
+// scope, of every other key frame, as one undo step. An outline that would
+// grow too short keeps its points, which the user hears of once per run.
+class CGlobalDeletePoint : public CGlobalChange {
+public:
+    explicit CGlobalDeletePoint(CToolFrame& frame);
+    void Execute() override;
+
+private:
+    CToolFrame& m_Frame;
+    // Set once the refusal has been shown.
+    int m_RunFlag = 0;
 };
 
 // The numeric transform: one of scale, rotate or move, applied to the

@@ -440,10 +440,10 @@ public:
         int& top, int& found) const;
     virtual void ExtendBoundsF(CPoint origin, float zoom, float& right, float& left, float& bottom, float& top,
         int& found) const;
-    virtual void ExtendSelectedPointBounds(CPoint /*origin*/, float /*zoom*/, int& /*maxX*/, int& /*minX*/,
-        int& /*maxY*/, int& /*minY*/, int& /*found*/) const
-    {
-    }
+    // The same for the selected points of an editable record, in whole
+    // view pixels.
+    virtual void ExtendSelectedPointBounds(CPoint origin, float zoom, int& maxX, int& minX, int& maxY, int& minY,
+        int& found) const;
 
     // ---- Selection-wide edits a key frame applies to each record ----
     // (base bodies in ShapeByFrameEdits.cpp). The drag transforms take the
@@ -737,7 +737,9 @@ public:
     virtual bool GetSelectedPointPosition(int& found, float& x, float& y) const;
     // The point tools, on the main window's origin and zoom (bodies in
     // ShapeByFramePoints.cpp). A non-text symbol edits its shared drawing
-    // after the instance question.
+    // after the instance question. DeletePointAt only selects the vertex
+    // under the point by the selection scope (or refuses when the outline
+    // would grow too short); the caller deletes the selection.
     virtual int DeletePointAt(IntPoint point);
     virtual int ConvertPointAt(IntPoint point);
     virtual int IsPointAt(IntPoint point) const;

@@ -7,6 +7,7 @@
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeByFrame.h"
 #include "model/shape/ShapeParent.h"
+#include "model/vertex/VertexByFrame.h"
 
 void ShapeByFrame::PrepareForDraw(CVKeyFrame& keyFrame)
 {
@@ -56,6 +57,28 @@ void ShapeByFrame::ExtendSelectedBounds(CRect& rect, CPoint origin, float zoom, 
     right = std::max(right, rect.right);
     top = std::min(top, rect.top);
     bottom = std::max(bottom, rect.bottom);
+}
+
+void ShapeByFrame::ExtendSelectedPointBounds(CPoint origin, float zoom, int& maxX, int& minX, int& maxY, int& minY,
+    int& found) const
+{
+    if (!IsEditable())
+        return;
+    // The translation is rounded once, the points each on their own.
+    const int tx = static_cast<int>(m_X * zoom + 0.5f);
+    const int ty = static_cast<int>(m_Y * zoom + 0.5f);
+    for (int i = 0; i < GetVertexCount(); ++i) {
+        const CVertexByFrame* v = GetVertexAt(i);
+        if (!v || !v->IsSelected())
+            continue;
+        const int x = static_cast<int>(v->GetX() * zoom) + origin.x + tx;
+        const int y = static_cast<int>(v->GetY() * zoom) + origin.y + ty;
+        found = 1;
+        minX = std::min(minX, x);
+        maxX = std::max(maxX, x);
+        minY = std::min(minY, y);
+        maxY = std::max(maxY, y);
+    }
 }
 
 void ShapeByFrame::ExtendBoundsF(CPoint origin, float zoom, float& right, float& left, float& bottom, float& top,

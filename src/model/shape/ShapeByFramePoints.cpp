@@ -420,7 +420,6 @@ int ShapeByFrame::DeletePointAt(IntPoint point)
         return 0;
     }
     SelectVertex(target->GetVertexAt(index));
-    target->DeletePointAndBindings(index);
     return 1;
 }
 

@@ -335,6 +335,27 @@ FaceStyle StyleOf(FcPattern* font)
 
 }  // namespace
 
+std::string MatchFamily(std::string_view face)
+{
+    std::string matched;
+    if (!FcInit())
+        return matched;
+    const std::string family = SubstituteFace(face);
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    if (FcPattern* match = FcFontMatch(nullptr, pattern, &result)) {
+        FcChar8* name = nullptr;
+        if (FcPatternGetString(match, FC_FAMILY, 0, &name) == FcResultMatch && name)
+            matched = reinterpret_cast<const char*>(name);
+        FcPatternDestroy(match);
+    }
+    FcPatternDestroy(pattern);
+    return matched;
+}
+
 std::vector<FaceStyle> ListFaceStyles(std::string_view family)
 {
     std::vector<FaceStyle> styles;

@@ -57,6 +57,11 @@ struct InstalledFace {
 // Every TrueType or OpenType face fontconfig knows, in its order.
 std::vector<InstalledFace> ListInstalledFaces();
 
+// The installed family a face name is drawn with: the dialog faces' stand-in,
+// else the system's own match for the name (its substitutions and
+// defaults); empty when nothing is installed.
+std::string MatchFamily(std::string_view face);
+
 // A style of a face: weight on the 100-900 scale, italic or oblique.
 struct FaceStyle {
     int weight = 400;

@@ -62,14 +62,20 @@ struct Result {
     LOGFONT log;
 };
 
+// The family the system would draw a face name with; none by default, so
+// that no test depends on the fonts installed.
+using DrawnWith = std::function<std::string(const std::string&)>;
+std::string NoMatch(const std::string&) { return {}; }
+
 Result RunRich(int templateId, const std::string& face, int weight, int italic, int size, int unit,
-               const DialogDriver::Script& script, int dynamic = 0, int charSet = 0)
+               const DialogDriver::Script& script, int dynamic = 0, int charSet = 0, DrawnWith drawnWith = NoMatch)
 {
     const FontNameList fonts = Fonts();
     Result r;
     DialogDriver driver;
     driver.ExpectDialog(templateId, script);
     CAddTextDlg dialog(templateId, fonts, "Hello", face, weight, italic, size, unit, 0, charSet, r.log, dynamic);
+    dialog.m_MatchFace = std::move(drawnWith);
     r.answer = dialog.DoModal();
     dialog.GetFontResult(r.face, r.weight, r.italic, r.size, r.spacing, r.charSet);
     dialog.GetText(r.text);
@@ -141,6 +147,43 @@ TEST(AddTextDlg, SizesHeightsAndMissingFaces)
         EXPECT_EQ(r.size, c.wantSize);
         EXPECT_EQ(r.log.lfHeight, c.wantHeight);
     }
+}
+
+TEST(AddTextDlg, AMissingFaceStartsOnTheFaceTheSystemDrawsItWith)
+{
+    const DrawnWith drawnWith = [](const std::string& face) {
+        return face == "Helvetica" ? std::string("liberation sans") : std::string("Nimbus Mono");
+    };
+    struct Case {
+        const char* face;
+        const char* want;
+    };
+    // A listed face wins over the match; a match that is not listed
+    // leaves the first face.
+    for (const Case c : {Case{"Helvetica", "Liberation Sans"}, Case{"Courier", "Arial"},
+                         Case{"DejaVu", "DejaVu Math TeX Gyre"}}) {
+        SCOPED_TRACE(c.face);
+        const Result r = RunRich(IDD_ADD_TEXT, c.face, 400, 0, 20, 0,
+                                 [](HWND dialog) { ClickButton(GetDlgItem(dialog, IDOK)); }, 0, 0, drawnWith);
+        EXPECT_EQ(r.face, c.want);
+    }
+    // The plain text dialogs start the same way.
+    const FontNameList fonts = Fonts();
+    LOGFONT log;
+    DialogDriver driver;
+    driver.ExpectDialog(IDD_ADD_FONT, [](HWND dialog) {
+        EXPECT_EQ(GetWindowText(GetDlgItem(dialog, IDC_TEXT_FACE)), "Liberation Sans");
+        ClickButton(GetDlgItem(dialog, IDOK));
+    });
+    CAddNonRichTextDlg dialog(IDD_ADD_FONT, fonts, "Item 1", "Helvetica", 400, 0, 14, 1, 0, 0, log);
+    dialog.m_MatchFace = drawnWith;
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    std::string face;
+    int weight, italic, size, spacing, charSet;
+    dialog.GetFontResult(face, weight, italic, size, spacing, charSet);
+    EXPECT_EQ(face, "Liberation Sans");
+    EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+    ResetWindowLayer();
 }
 
 TEST(AddTextDlg, DynamicModeOffersDeviceFontsAndHidesSpacing)
