@@ -36,6 +36,8 @@ struct OverviewRow {
     CShapeParent* button = nullptr;  // a button's rows and the rows under them
     // The timeline the row's key frame belongs to; null for the document.
     CZevMovieHolder* holder = nullptr;
+    // The row's picture, a cell of the row image strip (normal and selected).
+    int image = 14;
 };
 
 // Which groups open of themselves and which timelines show: with

@@ -145,6 +145,7 @@ bool CAllObjectsDlg::Create(ui::CWnd* owner, const std::string& title)
     m_SelectionMarker.LoadBitmap(IDB_TREE_TICK);
     m_Tree.SetFrameMarker(m_FrameMarker.GetSafeHandle());
     m_Tree.SetSelectionMarker(m_SelectionMarker.GetSafeHandle());
+    m_Tree.UseRowImages(m_RowImages);
     m_Tree.m_pOwnerDlg = this;
     m_Tree.m_bSearchShapes = m_bObjectNames;
     m_Tree.m_bSearchFrames = m_bKeyFrameLabels;
@@ -259,6 +260,7 @@ void CAllObjectsDlg::Refresh(const std::string& title)
         const platform::HTREEITEM parent =
             row.parent < 0 ? TVI_ROOT : ui::CTreeCtrlEx::FromRow(items[static_cast<std::size_t>(row.parent)]->GetTreeHandle());
         const platform::HTREEITEM handle = TreeInsertItem(tree, parent, row.label, reinterpret_cast<LPARAM>(static_cast<CTreeItem*>(item)));
+        m_Tree.SetItemImage(handle, row.image, row.image);
         item->SetTreeHandle(ui::CTreeCtrlEx::ToRow(handle));
         items[i] = item;
         if (row.kind == OverviewKind::Action && row.parent >= 0)

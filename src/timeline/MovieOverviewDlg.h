@@ -98,6 +98,7 @@ private:
     CScoreHost& m_Host;
     ui::CTreeCtrlAllObjects m_Tree;
     ui::CBitmap m_FrameMarker, m_SelectionMarker;
+    ui::CImageList m_RowImages;
     std::vector<const void*> m_MarkerState;
     platform::HWND m_hFind = nullptr;
     platform::HWND m_hCollapse = nullptr;
