@@ -16,9 +16,12 @@
 #include "model/shape/ShapeByFrame.h"
 #include "model/shape/ShapeParent.h"
 #include "platform/ui/DialogDriver.h"
+#include "platform/ui/TreeImages.h"
+#include "render/surface/DibSurface.h"
 #include "scenelists.h"
 #include "resource.h"
 #include "timeline/MovieOverviewDlg.h"
+#include "ui/Paint.h"
 
 using namespace platform;
 
@@ -361,6 +364,76 @@ TEST_F(MovieOverviewTest, TheViewButtonsOpenEveryGroupAndGiveEachClipABranch)
     EXPECT_EQ(outline, (std::vector<std::string>{"timeline8", "  Main movie", "    ball (in Main movie)",
                                                  "      Key frame 1", "        Objects", "          face",
                                                  "      Key frame 2", "        Actions", "          stop();"}));
+}
+
+// Each row shows its kind's cell of the row picture strip, drawn where the
+// tree puts the row's picture.
+TEST_F(MovieOverviewTest, EachRowShowsThePictureOfItsKind)
+{
+    ASSERT_NE(overview, nullptr);
+    ASSERT_TRUE(frame.OpenDocumentFile((std::filesystem::path(PELLWICK_TEST_DATA) / "as3doc" / "timeline8.zev").string()));
+    SendMessage(overview->m_hWnd, WM_COMMAND, static_cast<WPARAM>(CAllObjectsDlg::kAllClipsId), 0);
+    const std::vector<std::pair<std::string, int>> expected = {
+        {"", 37},  // the document
+        {"  Main movie", 35},
+        {"    Scene 1", 40},
+        {"      Key frame 1", 10},
+        {"        Actions", 12},
+        {"          trace(\"one\");", 14},
+        {"        Objects", 13},
+        {"          label", 6},  // a text field
+        {"          go", 0},     // a button
+        {"          ball", 3},   // a movie clip
+        {"    Buttons", 0},
+        {"      go", 0},
+        {"        Up State", 0},
+        {"            face", 14},  // a drawn shape
+        {"  ball (in Main movie)", 3},
+    };
+    const auto& rows = overview->Rows();
+    const std::vector<std::string> outline = OutlineOf(rows);
+    std::vector<platform::HTREEITEM> handles;
+    CollectItems(overview->GetTree(), TVI_ROOT, handles);
+    ASSERT_EQ(handles.size(), rows.size());
+    std::size_t from = 1;
+    std::vector<std::pair<platform::HTREEITEM, int>> shown{{handles[0], rows[0].image}};
+    EXPECT_EQ(rows[0].image, 37);
+    for (std::size_t e = 1; e < expected.size(); ++e) {
+        const auto at = std::find(outline.begin() + static_cast<long>(from), outline.end(), expected[e].first);
+        ASSERT_NE(at, outline.end()) << expected[e].first;
+        from = static_cast<std::size_t>(at - outline.begin());
+        EXPECT_EQ(rows[from].image, expected[e].second) << expected[e].first;
+        EXPECT_EQ(TreeGetItemImage(overview->GetTree(), handles[from], false), expected[e].second) << expected[e].first;
+        EXPECT_EQ(TreeGetItemImage(overview->GetTree(), handles[from], true), expected[e].second) << expected[e].first;
+        shown.emplace_back(handles[from], expected[e].second);
+    }
+
+    // The painted tree holds the strip's cell at each row's picture.
+    ui::CBitmap bitmap;
+    ASSERT_TRUE(bitmap.LoadBitmap(4410));
+    const CDibSurface* strip = ui::BitmapSurface(bitmap);
+    ASSERT_NE(strip, nullptr);
+    EXPECT_EQ(strip->GetWidth(), 41 * 16);
+    EXPECT_EQ(strip->GetHeight(), 15);
+    RECT client;
+    GetClientRect(overview->GetTree(), &client);
+    CDibSurface surface;
+    ASSERT_TRUE(ui::PaintWindow(overview->GetTree(), surface));
+    const RECT frameInsets = GetNonClientInsets(overview->GetTree());  // the surface holds the whole window
+    int compared = 0;
+    for (const auto& [item, image] : shown) {
+        const RECT icon = TreeGetItemIconRect(overview->GetTree(), item);
+        if (icon.IsEmpty() || icon.bottom > client.bottom)
+            continue;  // scrolled out of the window
+        int differing = 0;
+        for (int y = 0; y < 15; ++y)
+            for (int x = 0; x < 16; ++x)
+                differing += surface.GetPixel(frameInsets.left + icon.left + x, frameInsets.top + icon.top + y) !=
+                             strip->GetPixel(image * 16 + x, y);
+        EXPECT_EQ(differing, 0) << TreeGetItemText(overview->GetTree(), item);
+        ++compared;
+    }
+    EXPECT_GE(compared, 10);
 }
 
 }  // namespace
