@@ -24,7 +24,7 @@ namespace {
 
 int Add(std::vector<OverviewRow>& rows, OverviewKind kind, std::string label, int parent, int keyFrame, int image)
 {
-    OverviewRow row{kind, std::move(label), parent, keyFrame, nullptr, false, nullptr, -1, nullptr, nullptr, image};
+    OverviewRow row{kind, std::move(label), parent, keyFrame, nullptr, false, nullptr, -1, nullptr, nullptr, image, false};
     rows.push_back(std::move(row));
     return static_cast<int>(rows.size()) - 1;
 }
@@ -62,10 +62,9 @@ private:
 // An Objects row under `parent` with the rows the key frame's objects add
 // of themselves, top of the stacking order first (a group's members under
 // it); none when no object adds a row.
-void AddObjects(std::vector<OverviewRow>& rows, const CVKeyFrame& key, int parent, int index, CShapeParent* button,
-                CZevMovieHolder* holder)
+void AddObjects(std::vector<OverviewRow>& rows, const std::vector<ShapeByFrame*>& records, int parent, int index,
+                CShapeParent* button, CZevMovieHolder* holder)
 {
-    const auto records = key.CurrentShapes();
     if (std::none_of(records.begin(), records.end(), [](const ShapeByFrame* r) { return r != nullptr; }))
         return;
     const int group = Add(rows, OverviewKind::ObjectsGroup, "Objects", parent, index, rowimage::Objects);
@@ -126,34 +125,72 @@ void AddButtons(std::vector<OverviewRow>& rows, const CZevMovie& movie, int pare
         for (int s = 0; s < 3; ++s) {
             const int state = mark(Add(rows, OverviewKind::ButtonState, kStates[s], row, -1, rowimage::Button));
             if (const CVKeyFrame* key = own && s < own->GetKeyFrameCount() ? own->m_KeyFrames.GetAt(s) : nullptr)
-                AddObjects(rows, *key, state, -1, button, button->GetMovieHolder());
+                AddObjects(rows, key->CurrentShapes(), state, -1, button, button->GetMovieHolder());
         }
     }
+}
+
+// A key frame's row with its actions, its first sound and its objects;
+// `index` is its place in the movie (-1 for one of the paste buffer), the
+// row shows `number` + 1 unless the key frame has a name of its own.
+void AddKeyFrameRows(std::vector<OverviewRow>& rows, CVKeyFrame& key, int index, int number, int parent,
+                     CZevMovieHolder* holder)
+{
+    std::string own;
+    key.GetName(own);
+    const int frameRow = Add(rows, OverviewKind::KeyFrame, own.empty() ? "Key frame " + std::to_string(number + 1) : own,
+                             parent, index, rowimage::KeyFrame);
+    rows[static_cast<std::size_t>(frameRow)].namedKeyFrame = !own.empty();
+    if (key.IsGroup())
+        return;
+    if (key.GetActionCount() > 0) {
+        const int group = Add(rows, OverviewKind::ActionsGroup, "Actions", frameRow, index, rowimage::Actions);
+        AddActions(rows, group, index, holder, key.GetActionCount(), [&key](int a) { return key.GetActionAt(a); });
+    }
+    if (key.GetSoundCount() > 0) {
+        const int group = Add(rows, OverviewKind::SoundsGroup, "Sounds", frameRow, index, rowimage::Sounds);
+        if (const CSwfSound* sound = key.GetSoundAt(0))
+            Add(rows, OverviewKind::Sound, sound->GetFileNameOnly(), group, index, rowimage::Item);
+    }
+    AddObjects(rows, key.CurrentShapes(), frameRow, index, nullptr, holder);
 }
 
 void AddKeyFrame(std::vector<OverviewRow>& rows, CZevMovie& movie, int index, int number, int parent,
                  CZevMovieHolder* holder)
 {
-    CVKeyFrame* key = movie.m_KeyFrames.GetAt(index);
-    if (!key)
+    if (CVKeyFrame* key = movie.m_KeyFrames.GetAt(index))
+        AddKeyFrameRows(rows, *key, index, number, parent, holder);
+}
+
+// "on clip events": the actions of the clip whose timeline this is.
+void AddClipEvents(std::vector<OverviewRow>& rows, CShapeParent* clip, int movieRow, CZevMovieHolder* holder)
+{
+    if (!clip || clip->GetActionCount() == 0)
         return;
-    std::string own;
-    key->GetName(own);
-    const int frameRow = Add(rows, OverviewKind::KeyFrame, own.empty() ? "Key frame " + std::to_string(number + 1) : own,
-                             parent, index, rowimage::KeyFrame);
-    rows[static_cast<std::size_t>(frameRow)].namedKeyFrame = !own.empty();
-    if (key->IsGroup())
+    const int group = Add(rows, OverviewKind::ButtonActions, "on clip events", movieRow, -1, rowimage::Actions);
+    rows[static_cast<std::size_t>(group)].button = clip;
+    AddActions(rows, group, -1, holder, clip->GetActionCount(), [clip](int a) { return clip->GetActionAt(a); });
+}
+
+// What the timeline's paste buffer holds: its objects (last first) and its
+// key frames, under a "Paste clipboard" row. The rows belong to no key
+// frame of the timeline and carry the clipboard mark.
+void AddPasteClipboard(std::vector<OverviewRow>& rows, const CZevMovie& movie, int movieRow, CZevMovieHolder* holder)
+{
+    if (movie.GetBufferShapeCount() == 0 && movie.GetBufferKeyFrameCount() == 0)
         return;
-    if (key->GetActionCount() > 0) {
-        const int group = Add(rows, OverviewKind::ActionsGroup, "Actions", frameRow, index, rowimage::Actions);
-        AddActions(rows, group, index, holder, key->GetActionCount(), [key](int a) { return key->GetActionAt(a); });
-    }
-    if (key->GetSoundCount() > 0) {
-        const int group = Add(rows, OverviewKind::SoundsGroup, "Sounds", frameRow, index, rowimage::Sounds);
-        if (const CSwfSound* sound = key->GetSoundAt(0))
-            Add(rows, OverviewKind::Sound, sound->GetFileNameOnly(), group, index, rowimage::Item);
-    }
-    AddObjects(rows, *key, frameRow, index, nullptr, holder);
+    const std::size_t first = rows.size();
+    const int clipboard = Add(rows, OverviewKind::PasteClipboard, "Paste clipboard", movieRow, -1, rowimage::PasteClipboard);
+    std::vector<ShapeByFrame*> shapes;
+    for (int i = 0; i < movie.GetBufferShapeCount(); ++i)
+        shapes.push_back(movie.GetBufferShape(i));
+    AddObjects(rows, shapes, clipboard, -1, nullptr, holder);
+    for (int i = 0; i < movie.GetBufferKeyFrameCount(); ++i)
+        if (CVKeyFrame* key = movie.GetBufferKeyFrame(i)) {
+            AddKeyFrameRows(rows, *key, -1, i, clipboard, holder);
+        }
+    for (std::size_t i = first; i < rows.size(); ++i)
+        rows[i].clipboard = true;
 }
 
 std::string Lower(std::string text)
@@ -200,6 +237,7 @@ void AddTimelineContents(std::vector<OverviewRow>& rows, CZevDoc& doc, CZevMovie
         guard.SwitchTo(holder);
     CZevMovie& movie = doc.CurrentMovie();
     const std::size_t first = rows.size();
+    AddClipEvents(rows, holder ? OwnerOfTimeline(*holder) : nullptr, movieRow, holder);
     const int keyFrames = movie.GetKeyFrameCount();
     if (!doc.UsesSceneFrames() || doc.GetSceneCount() == 0) {
         for (int i = 0; i < keyFrames; ++i)
@@ -220,6 +258,7 @@ void AddTimelineContents(std::vector<OverviewRow>& rows, CZevDoc& doc, CZevMovie
                 AddKeyFrame(rows, movie, i, i - start, sceneRow, holder);
         }
     }
+    AddPasteClipboard(rows, movie, movieRow, holder);
     AddButtons(rows, movie, movieRow);
     for (std::size_t i = first; i < rows.size(); ++i)
         rows[i].holder = holder;

@@ -301,6 +301,10 @@ void CAllObjectsDlg::Refresh(const std::string& title)
         default:
             break;
         }
+        // What the paste buffer holds stays closed.
+        const OverviewRow& row = m_Rows[static_cast<std::size_t>(item->m_nRow)];
+        if (row.clipboard && (row.kind == OverviewKind::KeyFrame || row.kind == OverviewKind::PasteClipboard))
+            open = false;
         if (open)
             TreeExpand(tree, ui::CTreeCtrlEx::FromRow(item->GetTreeHandle()), TVE_EXPAND);
     }
@@ -315,6 +319,8 @@ std::vector<unsigned> CAllObjectsDlg::ItemMenuCommands(int row) const
     if (row < 0 || row >= static_cast<int>(m_Rows.size()))
         return {};
     const OverviewRow& r = m_Rows[static_cast<std::size_t>(row)];
+    if (r.clipboard)
+        return {};
     switch (r.kind) {
     case OverviewKind::Button:
     case OverviewKind::ButtonActions:
@@ -428,6 +434,8 @@ void CAllObjectsDlg::RunItemCommand(unsigned id)
 bool CAllObjectsDlg::EditRow(int row)
 {
     const OverviewRow& r = m_Rows[static_cast<std::size_t>(row)];
+    if (r.clipboard)
+        return false;
     switch (r.kind) {
     case OverviewKind::Movie:
         m_Host.ShowFramesList();
@@ -464,7 +472,7 @@ void CAllObjectsDlg::RenameRow(int row)
 {
     const OverviewRow& r = m_Rows[static_cast<std::size_t>(row)];
     CZevDoc* doc = m_Host.GetScoreDocument();
-    if (!doc)
+    if (!doc || r.clipboard)
         return;
     switch (r.kind) {
     case OverviewKind::Object: {

@@ -9,6 +9,7 @@
 #include "app/MainFrame.h"
 #include "app/TitleBarDlg.h"
 #include "document/ZevDoc.h"
+#include "model/action/ActionKinds.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/holder/ZevMovieHolder.h"
@@ -434,6 +435,83 @@ TEST_F(MovieOverviewTest, EachRowShowsThePictureOfItsKind)
         ++compared;
     }
     EXPECT_GE(compared, 10);
+}
+
+// What the paste buffer holds hangs closed under "Paste clipboard" and
+// offers nothing; a clip's own actions show as its clip events.
+TEST_F(MovieOverviewTest, ThePasteBufferAndAClipsEventsHaveRowsOfTheirOwn)
+{
+    ASSERT_NE(overview, nullptr);
+    CZevMovie& movie = doc.CurrentMovie();
+    ASSERT_GE(movie.GetKeyFrameCount(), 2);
+    for (int k = 0; k < movie.GetKeyFrameCount(); ++k)
+        movie.m_KeyFrames.GetAt(k)->m_Selected = k == 1;
+    frame.RunCommand(32937);  // Copy Frames: key frame 2
+    ASSERT_EQ(movie.GetBufferKeyFrameCount(), 1);
+    overview->Refresh("score");
+    std::vector<std::string> outline = OutlineOf(overview->Rows());
+    auto at = std::find(outline.begin(), outline.end(), "    Paste clipboard");
+    ASSERT_NE(at, outline.end());
+    const int heading = static_cast<int>(at - outline.begin());
+    EXPECT_EQ(std::vector<std::string>(at, std::min(at + 3, outline.end())),
+              (std::vector<std::string>{"    Paste clipboard", "      Key frame 1", "        Objects"}));
+    std::vector<platform::HTREEITEM> handles;
+    CollectItems(overview->GetTree(), TVI_ROOT, handles);
+    ASSERT_EQ(handles.size(), overview->Rows().size());
+    EXPECT_EQ(overview->Rows()[static_cast<std::size_t>(heading)].image, 36);
+    EXPECT_FALSE(TreeIsExpanded(overview->GetTree(), handles[static_cast<std::size_t>(heading)]));
+    EXPECT_FALSE(TreeIsExpanded(overview->GetTree(), handles[static_cast<std::size_t>(heading + 1)]));
+    for (std::size_t i = static_cast<std::size_t>(heading); i < outline.size() && outline[i].rfind("      ", 0) == 0; ++i) {
+        EXPECT_TRUE(overview->Rows()[i].clipboard) << outline[i];
+        EXPECT_TRUE(overview->ItemMenuCommands(static_cast<int>(i)).empty()) << outline[i];
+    }
+    // Rename and Properties of the copied key frame do nothing: no dialog opens.
+    {
+        DialogDriver driver;
+        overview->SetTargetRow(heading + 1);
+        overview->RunItemCommand(kRename);
+        overview->RunItemCommand(kEdit);
+        PumpPostedMessages();
+        EXPECT_TRUE(driver.Failures().empty());
+        EXPECT_TRUE(driver.messages.empty());
+    }
+
+    // Copied objects: their rows, top first, under an Objects row.
+    CVKeyFrame* first = movie.m_KeyFrames.GetAt(0);
+    for (ShapeByFrame* record : first->CurrentShapes())
+        if (record && record->GetShape() && record->GetShape()->Name() == "S2")
+            record->Select();
+    frame.RunCommand(ID_EDIT_COPY);
+    ASSERT_EQ(movie.GetBufferShapeCount(), 1);
+    overview->Refresh("score");
+    outline = OutlineOf(overview->Rows());
+    at = std::find(outline.begin(), outline.end(), "    Paste clipboard");
+    ASSERT_NE(at, outline.end());
+    EXPECT_EQ(std::vector<std::string>(at, std::min(at + 3, outline.end())),
+              (std::vector<std::string>{"    Paste clipboard", "      Objects", "        S2"}));
+    EXPECT_TRUE(overview->Rows()[static_cast<std::size_t>(at - outline.begin() + 2)].clipboard);
+
+    // A clip with an action of its own: "on clip events" under its timeline.
+    ASSERT_TRUE(frame.OpenDocumentFile((std::filesystem::path(PELLWICK_TEST_DATA) / "as3doc" / "timeline8.zev").string()));
+    CShapeParent* ball = nullptr;
+    for (int i = 0; i < doc.CurrentMovie().GetShapeParentCount(); ++i)
+        if (CShapeParent* p = doc.CurrentMovie().GetShapeParent(i); p && p->Name() == "ball")
+            ball = p;
+    ASSERT_NE(ball, nullptr);
+    ASSERT_TRUE(ball->AddAction(new CStopMovie));
+    SendMessage(overview->m_hWnd, WM_COMMAND, static_cast<WPARAM>(CAllObjectsDlg::kAllClipsId), 0);
+    outline = OutlineOf(overview->Rows());
+    at = std::find(outline.begin(), outline.end(), "  ball (in Main movie)");
+    ASSERT_NE(at, outline.end());
+    ASSERT_LT(at + 2, outline.end());
+    EXPECT_EQ(at[1], "    on clip events");
+    EXPECT_EQ(at[2].rfind("      ", 0), 0u);  // the action's own row
+    const int events = static_cast<int>(at - outline.begin()) + 1;
+    const OverviewRow& group = overview->Rows()[static_cast<std::size_t>(events)];
+    EXPECT_EQ(group.kind, OverviewKind::ButtonActions);
+    EXPECT_EQ(group.button, ball);
+    EXPECT_EQ(group.image, 12);
+    EXPECT_EQ(overview->ItemMenuCommands(events), std::vector<unsigned>{kEdit});
 }
 
 }  // namespace
