@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 #include "document/ZevDoc.h"
 #include "model/MainFrameState.h"
@@ -235,6 +236,7 @@ void CAllObjectsDlg::Refresh(const std::string& title)
     if (tree)
         m_Tree.SaveExpansionAndFree();  // before the rows that name the objects go
     m_Rows = doc ? BuildMovieOverview(*doc, title, m_Views) : std::vector<OverviewRow>{};
+    m_pBuiltFor = doc ? doc->GetCurrentMovieHolder() : nullptr;
     if (!tree)
         return;
     m_bFilling = true;
@@ -309,6 +311,13 @@ void CAllObjectsDlg::Refresh(const std::string& title)
             TreeExpand(tree, ui::CTreeCtrlEx::FromRow(item->GetTreeHandle()), TVE_EXPAND);
     }
     m_Tree.SelectStageSelection();
+    // A switch into another timeline brings that timeline's row into view.
+    if (CZevMovieHolder* reveal = std::exchange(m_pRevealHolder, nullptr))
+        for (COverviewItem* item : items)
+            if (item->m_Kind == OverviewKind::Movie && m_Rows[static_cast<std::size_t>(item->m_nRow)].holder == reveal) {
+                TreeEnsureVisible(tree, ui::CTreeCtrlEx::FromRow(item->GetTreeHandle()));
+                break;
+            }
     m_Tree.RunSearch();
     m_MarkerState = MarkerState();
     m_bFilling = false;
@@ -539,6 +548,7 @@ void CAllObjectsDlg::OnSelectRow(int index)
         return;
     // A row of another timeline takes editing there, and nothing more.
     if (row.holder && row.holder != doc->GetCurrentMovieHolder()) {
+        m_pRevealHolder = row.holder;
         m_Host.EditTimeline(row.holder, row.keyFrame);
         return;
     }
@@ -575,7 +585,8 @@ void CAllObjectsDlg::OnFrameIdle(const std::string& title)
                           return a.kind == b.kind && a.label == b.label && a.parent == b.parent &&
                                  a.record == b.record && a.holder == b.holder;
                       });
-    if (!same) {
+    // The rows name the edited timeline's key frames: a switch rebuilds too.
+    if (!same || (doc && doc->GetCurrentMovieHolder() != m_pBuiltFor)) {
         Refresh(title);
         return;
     }

@@ -109,6 +109,10 @@ private:
     bool m_bFilling = false;
     std::string m_strTitle;
     int m_nTargetRow = -1;
+    // The timeline a row took editing into: its row shows after the rebuild.
+    CZevMovieHolder* m_pRevealHolder = nullptr;
+    // The timeline edited when the rows were built.
+    CZevMovieHolder* m_pBuiltFor = nullptr;
     // The find state.
     std::string m_strFindText;
     int m_bObjectNames = 1, m_bKeyFrameLabels = 1, m_bScriptVariables = 0;

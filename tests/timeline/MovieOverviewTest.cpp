@@ -344,10 +344,33 @@ TEST_F(MovieOverviewTest, TheViewButtonsOpenEveryGroupAndGiveEachClipABranch)
     ASSERT_LT(clipFrame, handles.size());
     ASSERT_LT(mainFrame, handles.size());
     CZevDoc& edited = *frame.GetZevDoc();
+    // In a short window the rebuilt tree scrolls to the timeline editing went into.
+    RECT window;
+    GetWindowRect(overview->m_hWnd, &window);
+    platform::MoveWindow(overview->m_hWnd, window.left, window.top, window.Width(), 160);
     TreeSelectItem(tree, handles[clipFrame]);
     EXPECT_FALSE(edited.CurrentMovie().m_IsMainMovie);
     EXPECT_EQ(edited.GetCurrentMovieHolder(), overview->Rows()[clipFrame].holder);
     EXPECT_EQ(frame.State().m_CurrentFrame, 1);
+    {
+        overview->OnFrameIdle("timeline8");
+        const auto now = overview->Rows();
+        const auto revealed = std::find_if(now.begin(), now.end(), [](const OverviewRow& r) {
+            return r.label == "ball (in Main movie)";
+        });
+        ASSERT_NE(revealed, now.end());
+        std::vector<platform::HTREEITEM> rebuilt;
+        CollectItems(tree, TVI_ROOT, rebuilt);
+        RECT client;
+        GetClientRect(tree, &client);
+        const RECT row = TreeGetItemRect(tree, rebuilt[static_cast<std::size_t>(revealed - now.begin())], false);
+        EXPECT_GT(TreeGetTopRow(tree), 0);
+        EXPECT_FALSE(row.IsEmpty());
+        EXPECT_GE(row.top, 0);
+        EXPECT_LE(row.bottom, client.bottom);
+    }
+    platform::MoveWindow(overview->m_hWnd, window.left, window.top, window.Width(), window.Height());
+    handles = items();
     TreeSelectItem(tree, handles[mainFrame]);
     EXPECT_TRUE(edited.CurrentMovie().m_IsMainMovie);
     EXPECT_EQ(frame.State().m_CurrentFrame, 1);
