@@ -172,6 +172,16 @@ bool CAllObjectsDlg::Create(ui::CWnd* owner, const std::string& title)
         m_hViewButtons[i] = CreateWindowEx(std::move(button));
     }
     ShowViewStates();
+    if (m_ToolTips.Create(this)) {
+        const std::pair<HWND, const char*> tips[] = {
+            {m_hViewButtons[0], "Show Properties of Selected Item"}, {m_hViewButtons[1], "View All Actions"},
+            {m_hViewButtons[2], "View All Sounds"},                  {m_hViewButtons[3], "Display All Movie Clips"},
+            {m_hFind, "Find"},                                       {m_hCollapse, "Collapse to Title Bar"}};
+        for (const auto& [button, tip] : tips)
+            if (button)
+                m_ToolTips.m_Tools.emplace_back(button, tip);
+        m_ToolTips.Activate(true);
+    }
     Layout();
     Refresh(title);
     platform::ShowWindow(m_hWnd, SW_SHOWNORMAL);
@@ -685,6 +695,7 @@ bool CAllObjectsDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result)
 
 bool CAllObjectsDlg::PreTranslateMessage(MSG* msg)
 {
+    m_ToolTips.RelayEvent(msg);
     return m_Host.TranslateScoreKey(msg) || CWnd::PreTranslateMessage(msg);
 }
 

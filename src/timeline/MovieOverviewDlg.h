@@ -61,6 +61,7 @@ public:
     // Selects the row of the `occurrence`-th match; false when there is none.
     bool Find(const std::string& text, int occurrence);
     const std::vector<OverviewRow>& Rows() const { return m_Rows; }
+    const ui::CToolTipCtrl& ToolTips() const { return m_ToolTips; }
     platform::HWND GetTree() const { return m_Tree.m_hWnd; }
     ui::CTreeCtrlAllObjects& GetTreeCtrl() { return m_Tree; }
     bool PreTranslateMessage(platform::MSG* msg) override;
@@ -99,6 +100,7 @@ private:
     ui::CTreeCtrlAllObjects m_Tree;
     ui::CBitmap m_FrameMarker, m_SelectionMarker;
     ui::CImageList m_RowImages;
+    ui::CToolTipCtrl m_ToolTips;
     std::vector<const void*> m_MarkerState;
     platform::HWND m_hFind = nullptr;
     platform::HWND m_hCollapse = nullptr;

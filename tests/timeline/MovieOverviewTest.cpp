@@ -537,4 +537,23 @@ TEST_F(MovieOverviewTest, ThePasteBufferAndAClipsEventsHaveRowsOfTheirOwn)
     EXPECT_EQ(overview->ItemMenuCommands(events), std::vector<unsigned>{kEdit});
 }
 
+// Each button of the window names what it does in its tool tip.
+TEST_F(MovieOverviewTest, TheButtonsCarryTheirToolTips)
+{
+    ASSERT_NE(overview, nullptr);
+    const std::pair<int, const char*> tips[] = {
+        {CAllObjectsDlg::kShowPropertiesId, "Show Properties of Selected Item"},
+        {CAllObjectsDlg::kViewActionsId, "View All Actions"},
+        {CAllObjectsDlg::kViewSoundsId, "View All Sounds"},
+        {CAllObjectsDlg::kAllClipsId, "Display All Movie Clips"},
+        {CAllObjectsDlg::kFindButtonId, "Find"},
+        {kCollapseButtonId, "Collapse to Title Bar"},
+    };
+    for (const auto& [id, tip] : tips) {
+        const HWND button = GetDlgItem(overview->m_hWnd, id);
+        ASSERT_NE(button, nullptr) << tip;
+        EXPECT_EQ(overview->ToolTips().GetText(button), tip);
+    }
+}
+
 }  // namespace
