@@ -3,6 +3,7 @@
 #include "model/MainFrameState.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/shape/ShapeByFrame.h"
+#include "model/tree/RowImages.h"
 #include "platform/Resources.h"
 #include "resource.h"
 
@@ -67,6 +68,7 @@ void CShapeTreeList::Rebuild(int) {
     m_Tree->ResetClickState();
     TreeDeleteAllItems(m_Tree->m_hWnd);
     const TreeHandle root = TreeInsertItem(m_Tree->m_hWnd, TVI_ROOT, platform::LoadString(kObjectsRootLabel), 0);
+    m_Tree->SetItemImage(root, rowimage::Objects, rowimage::Objects);
     if (!m_KeyFrame)
         return;
     m_CurrentItem = m_KeyFrame;
@@ -134,6 +136,7 @@ bool CShapesDlg::OnInitDialog() {
     m_Tree.ModifyStyle(TVS_HASLINES, 0);
     m_Tree.ModifyStyle(0, TVS_HASLINES);
     m_Tree.SetListId(kShapeListId);
+    m_Tree.UseRowImages(m_RowImages);
     if (CreateListFont(m_TreeFont))
         m_Tree.SetFont(m_TreeFont);
     if (m_pMainFrame) {

@@ -80,7 +80,8 @@ public:
     CShapesDlgHost* m_pMainFrame;
     CShapeTreeCtrl m_Tree;
     CFont m_TreeFont;
-    CBitmap m_Marker1, m_Marker2, m_Marker3, m_Check, m_Images;
+    CBitmap m_Marker1, m_Marker2, m_Marker3, m_Check;
+    CImageList m_RowImages;
     CToolTipCtrl m_ToolTips;
     int m_bInitialized = 0;
     bool m_bAutoDelete = false;

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "model/tree/RowImages.h"
 #include "model/tree/TreeList.h"
 #include "platform/Messages.h"
+#include "platform/ui/TreeImages.h"
 #include "resource.h"
 #include "ui/Paint.h"
 
@@ -27,8 +29,44 @@ void CTreeCtrlEx::SetTreeListFinder(std::function<CTreeList*(int)> finder) { Fin
 
 // --- the model's view
 
-::HTREEITEM CTreeCtrlEx::InsertItem(const std::string& text, int, int, ::HTREEITEM parent, CTreeItem* data) {
-    return ToRow(TreeInsertItem(m_hWnd, parent ? FromRow(parent) : TVI_ROOT, text, reinterpret_cast<LPARAM>(data)));
+::HTREEITEM CTreeCtrlEx::InsertItem(const std::string& text, int image, int selectedImage, ::HTREEITEM parent,
+                                     CTreeItem* data) {
+    const TreeHandle item = TreeInsertItem(m_hWnd, parent ? FromRow(parent) : TVI_ROOT, text, reinterpret_cast<LPARAM>(data));
+    if (item)
+        TreeSetItemImage(m_hWnd, item, image, selectedImage);
+    return ToRow(item);
+}
+
+void CTreeCtrlEx::SetImageList(const CImageList* list) {
+    std::vector<ListViewImage> images;
+    for (int i = 0; list && i < list->GetImageCount(); ++i) {
+        const CImageList::Image* image = list->GetImage(i);
+        const CDibSurface& pixels = *image->pixels;
+        ListViewImage picture{pixels.GetWidth(), pixels.GetHeight(), {}};
+        picture.pixels.reserve(static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height));
+        for (int y = 0; y < picture.height; ++y)
+            for (int x = 0; x < picture.width; ++x) {
+                const COLORREF c = pixels.GetPixel(x, y);
+                // The key colour of a masked list shows what lies under the picture.
+                const std::uint32_t alpha = image->masked && c == image->key ? 0u : 0xFF000000u;
+                picture.pixels.push_back(alpha | render::PixelFromColorRef(c));
+            }
+        images.push_back(std::move(picture));
+    }
+    TreeSetImageList(m_hWnd, std::move(images));
+}
+
+bool CTreeCtrlEx::UseRowImages(CImageList& list) {
+    CBitmap strip;
+    const CDibSurface* pixels = strip.LoadBitmap(rowimage::kStrip) ? BitmapSurface(strip) : nullptr;
+    if (!pixels || !list.Create(rowimage::kWidth, rowimage::kHeight, ILC_COLOR24, 0, 20) || list.Add(*pixels, nullptr) < 0)
+        return false;
+    SetImageList(&list);
+    return true;
+}
+
+void CTreeCtrlEx::SetItemImage(TreeHandle item, int image, int selectedImage) {
+    TreeSetItemImage(m_hWnd, item, image, selectedImage);
 }
 
 CTreeItem* CTreeCtrlEx::GetItemData(::HTREEITEM row) const { return GetItemObject(FromRow(row)); }

@@ -11,6 +11,7 @@
 #include "model/tree/TreeCtrlEx.h"
 #include "model/tree/TreeItem.h"
 #include "ui/Wnd.h"
+#include "ui/controls/AlphaImageList.h"
 
 class CTreeList;
 
@@ -110,6 +111,13 @@ public:
     void SetMarkerBitmap2(platform::HBITMAP bitmap) { SetMarker(bitmap, &m_hMarker2, &m_szMarker2); }
     void SetMarkerBitmap3(platform::HBITMAP bitmap) { SetMarker(bitmap, &m_hMarker3, &m_szMarker3); }
     void ResetClickState();
+    // The pictures of the rows (a copy of the list's images; null takes them
+    // away). Each row shows the image InsertItem or SetItemImage gave it.
+    void SetImageList(const CImageList* list);
+    void SetItemImage(TreeHandle item, int image, int selectedImage);
+    // Fills `list` with the object trees' row pictures and makes it this
+    // tree's list; false when the strip cannot be loaded.
+    bool UseRowImages(CImageList& list);
     // Where the tree finds its list (the main window's, by list id); none by default.
     static void SetTreeListFinder(std::function<CTreeList*(int)> finder);
 

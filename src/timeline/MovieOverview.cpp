@@ -17,61 +17,74 @@
 #include "model/holder/CurrentMovieGuard.h"
 #include "model/holder/ZevMovieHolder.h"
 #include "model/tree/MovieTree.h"
+#include "model/tree/RowImages.h"
 #include "common/TextUtils.h"
 
 namespace {
 
-int Add(std::vector<OverviewRow>& rows, OverviewKind kind, std::string label, int parent, int keyFrame)
+int Add(std::vector<OverviewRow>& rows, OverviewKind kind, std::string label, int parent, int keyFrame, int image)
 {
-    OverviewRow row{kind, std::move(label), parent, keyFrame, nullptr, false, nullptr, -1, nullptr};
+    OverviewRow row{kind, std::move(label), parent, keyFrame, nullptr, false, nullptr, -1, nullptr, nullptr, image, false};
     rows.push_back(std::move(row));
     return static_cast<int>(rows.size()) - 1;
 }
 
-// The rows the actions add of themselves, under the row a handle names.
-class ActionRows : public CMovieTree {
+// The rows the actions and the per-frame records add of themselves, each
+// with its item and picture, under the row a handle names.
+class ItemRows : public CMovieTree {
 public:
-    ActionRows(std::vector<OverviewRow>& rows, int keyFrame) : m_Rows(rows), m_KeyFrame(keyFrame) {}
+    ItemRows(std::vector<OverviewRow>& rows, OverviewKind kind, int keyFrame, CShapeParent* button)
+        : m_Rows(rows), m_Kind(kind), m_KeyFrame(keyFrame), m_Button(button)
+    {
+    }
     static HTREEITEM Handle(int row) { return reinterpret_cast<HTREEITEM>(static_cast<std::uintptr_t>(row) + 1); }
     void AddItemObject(std::unique_ptr<CMovieItem> item) override { m_Item = std::move(item); }
-    HTREEITEM InsertItem(const std::string& text, int, HTREEITEM parent, CMovieItem*) override
+    HTREEITEM InsertItem(const std::string& text, int image, HTREEITEM parent, CMovieItem* item) override
     {
-        const int row = Add(m_Rows, OverviewKind::Action, text,
-                            static_cast<int>(reinterpret_cast<std::uintptr_t>(parent)) - 1, m_KeyFrame);
-        m_Rows[static_cast<std::size_t>(row)].item = std::move(m_Item);
+        const int row = Add(m_Rows, m_Kind, text, static_cast<int>(reinterpret_cast<std::uintptr_t>(parent)) - 1,
+                            m_KeyFrame, image);
+        OverviewRow& added = m_Rows[static_cast<std::size_t>(row)];
+        added.button = m_Button;
+        if (const auto* shape = dynamic_cast<const CMovieShape*>(item))
+            added.record = shape->GetShape();
+        added.item = std::move(m_Item);
         return Handle(row);
     }
 
 private:
     std::vector<OverviewRow>& m_Rows;
+    OverviewKind m_Kind;
     int m_KeyFrame;
+    CShapeParent* m_Button;
     std::shared_ptr<CMovieItem> m_Item;
 };
 
-// An Objects row under `parent` with the key frame's objects, top of the
-// stacking order first; none for a key frame without objects.
-void AddObjects(std::vector<OverviewRow>& rows, const CVKeyFrame& key, int parent, int index, CShapeParent* button)
+// An Objects row under `parent` with the rows the key frame's objects add
+// of themselves, top of the stacking order first (a group's members under
+// it); none when no object adds a row.
+void AddObjects(std::vector<OverviewRow>& rows, const std::vector<ShapeByFrame*>& records, int parent, int index,
+                CShapeParent* button, CZevMovieHolder* holder)
 {
-    const auto records = key.CurrentShapes();
     if (std::none_of(records.begin(), records.end(), [](const ShapeByFrame* r) { return r != nullptr; }))
         return;
-    const int group = Add(rows, OverviewKind::ObjectsGroup, "Objects", parent, index);
+    const int group = Add(rows, OverviewKind::ObjectsGroup, "Objects", parent, index, rowimage::Objects);
     rows[static_cast<std::size_t>(group)].button = button;
+    ItemRows tree(rows, OverviewKind::Object, index, button);
     for (auto it = records.rbegin(); it != records.rend(); ++it)
-        if (ShapeByFrame* record = *it; record && record->GetShape()) {
-            const int row = Add(rows, OverviewKind::Object, record->GetShape()->Name(), group, index);
-            rows[static_cast<std::size_t>(row)].record = record;
-            rows[static_cast<std::size_t>(row)].button = button;
-        }
+        if (ShapeByFrame* record = *it; record && record->GetShape())
+            record->AddToMovieTree(tree, ItemRows::Handle(group), nullptr, holder, 0);
+    // Only kinds without rows: no Objects row either.
+    if (static_cast<int>(rows.size()) == group + 1)
+        rows.pop_back();
 }
 
 void AddActions(std::vector<OverviewRow>& rows, int group, int index, CZevMovieHolder* holder, int count,
                 const std::function<CAction*(int)>& actionAt)
 {
-    ActionRows tree(rows, index);
+    ItemRows tree(rows, OverviewKind::Action, index, nullptr);
     for (int i = 0; i < count; ++i)
         if (CAction* action = actionAt(i))
-            action->AddToOverview(tree, ActionRows::Handle(group), holder);
+            action->AddToOverview(tree, ItemRows::Handle(group), holder);
 }
 
 // Under a "Buttons" heading, each button of the movie: its actions, its up,
@@ -85,61 +98,99 @@ void AddButtons(std::vector<OverviewRow>& rows, const CZevMovie& movie, int pare
         if (!button || !button->IsButton())
             continue;
         if (heading < 0)
-            heading = Add(rows, OverviewKind::Buttons, "Buttons", parent, -1);
-        const int row = Add(rows, OverviewKind::Button, button->Name(), heading, -1);
+            heading = Add(rows, OverviewKind::Buttons, "Buttons", parent, -1, rowimage::Button);
+        const int row = Add(rows, OverviewKind::Button, button->Name(), heading, -1, rowimage::Button);
         const auto mark = [&](int added) {
             rows[static_cast<std::size_t>(added)].button = button;
             return added;
         };
         mark(row);
         if (button->GetActionCount() > 0) {
-            const int group = mark(Add(rows, OverviewKind::ButtonActions, "Actions", row, -1));
+            const int group = mark(Add(rows, OverviewKind::ButtonActions, "Actions", row, -1, rowimage::Actions));
             AddActions(rows, group, -1, button->GetMovieHolder(), button->GetActionCount(),
                        [button](int a) { return button->GetActionAt(a); });
         }
         const std::pair<const CSwfSound*, const char*> sounds[] = {
             {button->GetUpSound(), " (up)"}, {button->GetOverSound(), " (over)"}, {button->GetDownSound(), " (down)"}};
         if (std::any_of(std::begin(sounds), std::end(sounds), [](const auto& s) { return s.first != nullptr; })) {
-            const int group = mark(Add(rows, OverviewKind::ButtonSounds, "Sounds", row, -1));
+            const int group = mark(Add(rows, OverviewKind::ButtonSounds, "Sounds", row, -1, rowimage::Sounds));
             for (const auto& [sound, which] : sounds)
                 if (sound)
-                    mark(Add(rows, OverviewKind::Sound, sound->GetFileNameOnly() + which, group, -1));
+                    mark(Add(rows, OverviewKind::Sound, sound->GetFileNameOnly() + which, group, -1, rowimage::Item));
         }
         // Each state shows the objects of its own key frame of the button's timeline.
         const CZevMovieHolder* holder = button->GetMovieHolder();
         const CZevMovie* own = holder ? holder->GetMovie() : nullptr;
         static const char* const kStates[] = {"Up State", "Over State", "Down State"};
         for (int s = 0; s < 3; ++s) {
-            const int state = mark(Add(rows, OverviewKind::ButtonState, kStates[s], row, -1));
+            const int state = mark(Add(rows, OverviewKind::ButtonState, kStates[s], row, -1, rowimage::Button));
             if (const CVKeyFrame* key = own && s < own->GetKeyFrameCount() ? own->m_KeyFrames.GetAt(s) : nullptr)
-                AddObjects(rows, *key, state, -1, button);
+                AddObjects(rows, key->CurrentShapes(), state, -1, button, button->GetMovieHolder());
         }
     }
+}
+
+// A key frame's row with its actions, its first sound and its objects;
+// `index` is its place in the movie (-1 for one of the paste buffer), the
+// row shows `number` + 1 unless the key frame has a name of its own.
+void AddKeyFrameRows(std::vector<OverviewRow>& rows, CVKeyFrame& key, int index, int number, int parent,
+                     CZevMovieHolder* holder)
+{
+    std::string own;
+    key.GetName(own);
+    const int frameRow = Add(rows, OverviewKind::KeyFrame, own.empty() ? "Key frame " + std::to_string(number + 1) : own,
+                             parent, index, rowimage::KeyFrame);
+    rows[static_cast<std::size_t>(frameRow)].namedKeyFrame = !own.empty();
+    if (key.IsGroup())
+        return;
+    if (key.GetActionCount() > 0) {
+        const int group = Add(rows, OverviewKind::ActionsGroup, "Actions", frameRow, index, rowimage::Actions);
+        AddActions(rows, group, index, holder, key.GetActionCount(), [&key](int a) { return key.GetActionAt(a); });
+    }
+    if (key.GetSoundCount() > 0) {
+        const int group = Add(rows, OverviewKind::SoundsGroup, "Sounds", frameRow, index, rowimage::Sounds);
+        if (const CSwfSound* sound = key.GetSoundAt(0))
+            Add(rows, OverviewKind::Sound, sound->GetFileNameOnly(), group, index, rowimage::Item);
+    }
+    AddObjects(rows, key.CurrentShapes(), frameRow, index, nullptr, holder);
 }
 
 void AddKeyFrame(std::vector<OverviewRow>& rows, CZevMovie& movie, int index, int number, int parent,
                  CZevMovieHolder* holder)
 {
-    CVKeyFrame* key = movie.m_KeyFrames.GetAt(index);
-    if (!key)
+    if (CVKeyFrame* key = movie.m_KeyFrames.GetAt(index))
+        AddKeyFrameRows(rows, *key, index, number, parent, holder);
+}
+
+// "on clip events": the actions of the clip whose timeline this is.
+void AddClipEvents(std::vector<OverviewRow>& rows, CShapeParent* clip, int movieRow, CZevMovieHolder* holder)
+{
+    if (!clip || clip->GetActionCount() == 0)
         return;
-    std::string own;
-    key->GetName(own);
-    const int frameRow = Add(rows, OverviewKind::KeyFrame, own.empty() ? "Key frame " + std::to_string(number + 1) : own,
-                             parent, index);
-    rows[static_cast<std::size_t>(frameRow)].namedKeyFrame = !own.empty();
-    if (key->IsGroup())
+    const int group = Add(rows, OverviewKind::ButtonActions, "on clip events", movieRow, -1, rowimage::Actions);
+    rows[static_cast<std::size_t>(group)].button = clip;
+    AddActions(rows, group, -1, holder, clip->GetActionCount(), [clip](int a) { return clip->GetActionAt(a); });
+}
+
+// What the timeline's paste buffer holds: its objects (last first) and its
+// key frames, under a "Paste clipboard" row. The rows belong to no key
+// frame of the timeline and carry the clipboard mark.
+void AddPasteClipboard(std::vector<OverviewRow>& rows, const CZevMovie& movie, int movieRow, CZevMovieHolder* holder)
+{
+    if (movie.GetBufferShapeCount() == 0 && movie.GetBufferKeyFrameCount() == 0)
         return;
-    if (key->GetActionCount() > 0) {
-        const int group = Add(rows, OverviewKind::ActionsGroup, "Actions", frameRow, index);
-        AddActions(rows, group, index, holder, key->GetActionCount(), [key](int a) { return key->GetActionAt(a); });
-    }
-    if (key->GetSoundCount() > 0) {
-        const int group = Add(rows, OverviewKind::SoundsGroup, "Sounds", frameRow, index);
-        if (const CSwfSound* sound = key->GetSoundAt(0))
-            Add(rows, OverviewKind::Sound, sound->GetFileNameOnly(), group, index);
-    }
-    AddObjects(rows, *key, frameRow, index, nullptr);
+    const std::size_t first = rows.size();
+    const int clipboard = Add(rows, OverviewKind::PasteClipboard, "Paste clipboard", movieRow, -1, rowimage::PasteClipboard);
+    std::vector<ShapeByFrame*> shapes;
+    for (int i = 0; i < movie.GetBufferShapeCount(); ++i)
+        shapes.push_back(movie.GetBufferShape(i));
+    AddObjects(rows, shapes, clipboard, -1, nullptr, holder);
+    for (int i = 0; i < movie.GetBufferKeyFrameCount(); ++i)
+        if (CVKeyFrame* key = movie.GetBufferKeyFrame(i)) {
+            AddKeyFrameRows(rows, *key, -1, i, clipboard, holder);
+        }
+    for (std::size_t i = first; i < rows.size(); ++i)
+        rows[i].clipboard = true;
 }
 
 std::string Lower(std::string text)
@@ -169,7 +220,9 @@ int AddTimelineRow(std::vector<OverviewRow>& rows, CZevMovieHolder* holder, std:
 {
     const CShapeParent* owner = holder ? OwnerOfTimeline(*holder) : nullptr;
     const std::string name = owner ? owner->Name() : "Main movie";
-    const int row = Add(rows, OverviewKind::Movie, context.empty() ? name : name + " (" + context + ")", parent, -1);
+    const bool root = !holder || !holder->GetParentHolder();
+    const int row = Add(rows, OverviewKind::Movie, context.empty() ? name : name + " (" + context + ")", parent, -1,
+                        root ? rowimage::MainMovie : rowimage::MovieClip);
     rows[static_cast<std::size_t>(row)].holder = holder;
     context = "in " + name + (context.empty() ? "" : " " + context);
     return row;
@@ -184,6 +237,7 @@ void AddTimelineContents(std::vector<OverviewRow>& rows, CZevDoc& doc, CZevMovie
         guard.SwitchTo(holder);
     CZevMovie& movie = doc.CurrentMovie();
     const std::size_t first = rows.size();
+    AddClipEvents(rows, holder ? OwnerOfTimeline(*holder) : nullptr, movieRow, holder);
     const int keyFrames = movie.GetKeyFrameCount();
     if (!doc.UsesSceneFrames() || doc.GetSceneCount() == 0) {
         for (int i = 0; i < keyFrames; ++i)
@@ -198,12 +252,13 @@ void AddTimelineContents(std::vector<OverviewRow>& rows, CZevDoc& doc, CZevMovie
             // The last scene runs to the movie's end, as the current scene's range does.
             const int end =
                 s + 1 == doc.GetSceneCount() ? keyFrames : std::clamp(doc.GetSceneEndFrame(s), start, keyFrames);
-            const int sceneRow = Add(rows, OverviewKind::Scene, name, movieRow, start);
+            const int sceneRow = Add(rows, OverviewKind::Scene, name, movieRow, start, rowimage::Scene);
             rows[static_cast<std::size_t>(sceneRow)].scene = s;
             for (int i = start; i < end; ++i)
                 AddKeyFrame(rows, movie, i, i - start, sceneRow, holder);
         }
     }
+    AddPasteClipboard(rows, movie, movieRow, holder);
     AddButtons(rows, movie, movieRow);
     for (std::size_t i = first; i < rows.size(); ++i)
         rows[i].holder = holder;
@@ -244,7 +299,7 @@ void AddAllClips(std::vector<OverviewRow>& rows, CZevDoc& doc, CZevMovieHolder* 
 std::vector<OverviewRow> BuildMovieOverview(CZevDoc& doc, const std::string& title, const OverviewViews& views)
 {
     std::vector<OverviewRow> rows;
-    const int root = Add(rows, OverviewKind::Document, title, -1, -1);
+    const int root = Add(rows, OverviewKind::Document, title, -1, -1, rowimage::Document);
     // The edited timeline and those around it, outermost first.
     std::vector<CZevMovieHolder*> chain;
     for (CZevMovieHolder* h = doc.GetCurrentMovieHolder(); h && chain.size() < 64; h = h->GetParentHolder())

@@ -1,7 +1,8 @@
-// The movie overview's rows: the document, the main movie, its scenes, the
-// key frames of each scene with their actions, first sound and objects (top
-// of the stacking order first), then the movie's buttons with their actions,
-// sounds and the objects of each state. Rebuilt from the model at every
+// The movie overview's rows: the document, the main movie (a clip's
+// timeline first lists its clip events), its scenes, the key frames of each
+// scene with their actions, first sound and objects (top of the stacking
+// order first), what the paste buffer holds, then the movie's buttons with
+// their actions, sounds and the objects of each state. Rebuilt from the model at every
 // refresh; the find walks them in order.
 #pragma once
 
@@ -20,8 +21,11 @@ class CZevMovieHolder;
 
 enum class OverviewKind {
     Document, Movie, Scene, KeyFrame, ActionsGroup, Action, SoundsGroup, Sound, ObjectsGroup, Object,
-    // The "Buttons" heading, a button, its Actions and Sounds, one of its states.
-    Buttons, Button, ButtonActions, ButtonSounds, ButtonState
+    // The "Buttons" heading, a button, its Actions (a clip's: "on clip
+    // events") and Sounds, one of its states.
+    Buttons, Button, ButtonActions, ButtonSounds, ButtonState,
+    // The heading of what the timeline's paste buffer holds.
+    PasteClipboard
 };
 
 struct OverviewRow {
@@ -36,6 +40,10 @@ struct OverviewRow {
     CShapeParent* button = nullptr;  // a button's rows and the rows under them
     // The timeline the row's key frame belongs to; null for the document.
     CZevMovieHolder* holder = nullptr;
+    // The row's picture, a cell of the row image strip (normal and selected).
+    int image = 14;
+    // The row shows the paste buffer: no menu, no properties, no rename.
+    bool clipboard = false;
 };
 
 // Which groups open of themselves and which timelines show: with

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 #include "document/ZevDoc.h"
 #include "model/MainFrameState.h"
@@ -145,6 +146,7 @@ bool CAllObjectsDlg::Create(ui::CWnd* owner, const std::string& title)
     m_SelectionMarker.LoadBitmap(IDB_TREE_TICK);
     m_Tree.SetFrameMarker(m_FrameMarker.GetSafeHandle());
     m_Tree.SetSelectionMarker(m_SelectionMarker.GetSafeHandle());
+    m_Tree.UseRowImages(m_RowImages);
     m_Tree.m_pOwnerDlg = this;
     m_Tree.m_bSearchShapes = m_bObjectNames;
     m_Tree.m_bSearchFrames = m_bKeyFrameLabels;
@@ -170,6 +172,16 @@ bool CAllObjectsDlg::Create(ui::CWnd* owner, const std::string& title)
         m_hViewButtons[i] = CreateWindowEx(std::move(button));
     }
     ShowViewStates();
+    if (m_ToolTips.Create(this)) {
+        const std::pair<HWND, const char*> tips[] = {
+            {m_hViewButtons[0], "Show Properties of Selected Item"}, {m_hViewButtons[1], "View All Actions"},
+            {m_hViewButtons[2], "View All Sounds"},                  {m_hViewButtons[3], "Display All Movie Clips"},
+            {m_hFind, "Find"},                                       {m_hCollapse, "Collapse to Title Bar"}};
+        for (const auto& [button, tip] : tips)
+            if (button)
+                m_ToolTips.m_Tools.emplace_back(button, tip);
+        m_ToolTips.Activate(true);
+    }
     Layout();
     Refresh(title);
     platform::ShowWindow(m_hWnd, SW_SHOWNORMAL);
@@ -234,6 +246,7 @@ void CAllObjectsDlg::Refresh(const std::string& title)
     if (tree)
         m_Tree.SaveExpansionAndFree();  // before the rows that name the objects go
     m_Rows = doc ? BuildMovieOverview(*doc, title, m_Views) : std::vector<OverviewRow>{};
+    m_pBuiltFor = doc ? doc->GetCurrentMovieHolder() : nullptr;
     if (!tree)
         return;
     m_bFilling = true;
@@ -259,6 +272,7 @@ void CAllObjectsDlg::Refresh(const std::string& title)
         const platform::HTREEITEM parent =
             row.parent < 0 ? TVI_ROOT : ui::CTreeCtrlEx::FromRow(items[static_cast<std::size_t>(row.parent)]->GetTreeHandle());
         const platform::HTREEITEM handle = TreeInsertItem(tree, parent, row.label, reinterpret_cast<LPARAM>(static_cast<CTreeItem*>(item)));
+        m_Tree.SetItemImage(handle, row.image, row.image);
         item->SetTreeHandle(ui::CTreeCtrlEx::ToRow(handle));
         items[i] = item;
         if (row.kind == OverviewKind::Action && row.parent >= 0)
@@ -299,10 +313,21 @@ void CAllObjectsDlg::Refresh(const std::string& title)
         default:
             break;
         }
+        // What the paste buffer holds stays closed.
+        const OverviewRow& row = m_Rows[static_cast<std::size_t>(item->m_nRow)];
+        if (row.clipboard && (row.kind == OverviewKind::KeyFrame || row.kind == OverviewKind::PasteClipboard))
+            open = false;
         if (open)
             TreeExpand(tree, ui::CTreeCtrlEx::FromRow(item->GetTreeHandle()), TVE_EXPAND);
     }
     m_Tree.SelectStageSelection();
+    // A switch into another timeline brings that timeline's row into view.
+    if (CZevMovieHolder* reveal = std::exchange(m_pRevealHolder, nullptr))
+        for (COverviewItem* item : items)
+            if (item->m_Kind == OverviewKind::Movie && m_Rows[static_cast<std::size_t>(item->m_nRow)].holder == reveal) {
+                TreeEnsureVisible(tree, ui::CTreeCtrlEx::FromRow(item->GetTreeHandle()));
+                break;
+            }
     m_Tree.RunSearch();
     m_MarkerState = MarkerState();
     m_bFilling = false;
@@ -313,6 +338,8 @@ std::vector<unsigned> CAllObjectsDlg::ItemMenuCommands(int row) const
     if (row < 0 || row >= static_cast<int>(m_Rows.size()))
         return {};
     const OverviewRow& r = m_Rows[static_cast<std::size_t>(row)];
+    if (r.clipboard)
+        return {};
     switch (r.kind) {
     case OverviewKind::Button:
     case OverviewKind::ButtonActions:
@@ -426,6 +453,8 @@ void CAllObjectsDlg::RunItemCommand(unsigned id)
 bool CAllObjectsDlg::EditRow(int row)
 {
     const OverviewRow& r = m_Rows[static_cast<std::size_t>(row)];
+    if (r.clipboard)
+        return false;
     switch (r.kind) {
     case OverviewKind::Movie:
         m_Host.ShowFramesList();
@@ -462,7 +491,7 @@ void CAllObjectsDlg::RenameRow(int row)
 {
     const OverviewRow& r = m_Rows[static_cast<std::size_t>(row)];
     CZevDoc* doc = m_Host.GetScoreDocument();
-    if (!doc)
+    if (!doc || r.clipboard)
         return;
     switch (r.kind) {
     case OverviewKind::Object: {
@@ -529,6 +558,7 @@ void CAllObjectsDlg::OnSelectRow(int index)
         return;
     // A row of another timeline takes editing there, and nothing more.
     if (row.holder && row.holder != doc->GetCurrentMovieHolder()) {
+        m_pRevealHolder = row.holder;
         m_Host.EditTimeline(row.holder, row.keyFrame);
         return;
     }
@@ -565,7 +595,8 @@ void CAllObjectsDlg::OnFrameIdle(const std::string& title)
                           return a.kind == b.kind && a.label == b.label && a.parent == b.parent &&
                                  a.record == b.record && a.holder == b.holder;
                       });
-    if (!same) {
+    // The rows name the edited timeline's key frames: a switch rebuilds too.
+    if (!same || (doc && doc->GetCurrentMovieHolder() != m_pBuiltFor)) {
         Refresh(title);
         return;
     }
@@ -664,6 +695,7 @@ bool CAllObjectsDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result)
 
 bool CAllObjectsDlg::PreTranslateMessage(MSG* msg)
 {
+    m_ToolTips.RelayEvent(msg);
     return m_Host.TranslateScoreKey(msg) || CWnd::PreTranslateMessage(msg);
 }
 

@@ -61,6 +61,7 @@ public:
     // Selects the row of the `occurrence`-th match; false when there is none.
     bool Find(const std::string& text, int occurrence);
     const std::vector<OverviewRow>& Rows() const { return m_Rows; }
+    const ui::CToolTipCtrl& ToolTips() const { return m_ToolTips; }
     platform::HWND GetTree() const { return m_Tree.m_hWnd; }
     ui::CTreeCtrlAllObjects& GetTreeCtrl() { return m_Tree; }
     bool PreTranslateMessage(platform::MSG* msg) override;
@@ -98,6 +99,8 @@ private:
     CScoreHost& m_Host;
     ui::CTreeCtrlAllObjects m_Tree;
     ui::CBitmap m_FrameMarker, m_SelectionMarker;
+    ui::CImageList m_RowImages;
+    ui::CToolTipCtrl m_ToolTips;
     std::vector<const void*> m_MarkerState;
     platform::HWND m_hFind = nullptr;
     platform::HWND m_hCollapse = nullptr;
@@ -108,6 +111,10 @@ private:
     bool m_bFilling = false;
     std::string m_strTitle;
     int m_nTargetRow = -1;
+    // The timeline a row took editing into: its row shows after the rebuild.
+    CZevMovieHolder* m_pRevealHolder = nullptr;
+    // The timeline edited when the rows were built.
+    CZevMovieHolder* m_pBuiltFor = nullptr;
     // The find state.
     std::string m_strFindText;
     int m_bObjectNames = 1, m_bKeyFrameLabels = 1, m_bScriptVariables = 0;

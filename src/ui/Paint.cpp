@@ -7,6 +7,7 @@
 #include "platform/ui/Backend.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Trackbar.h"
+#include "platform/ui/TreeImages.h"
 #include "ui/PaintParts.h"
 
 namespace ui {
@@ -279,9 +280,14 @@ void PaintTree(CDC& dc, HWND hwnd, const RECT& client) {
             if (!r.expanded)
                 dc.FillSolidRect(bx + 4, by + 2, 1, 5, GetSysColor(COLOR_WINDOWTEXT));
         }
-        const std::string text = TreeGetItemText(hwnd, r.item);
-        const int x = indent + 18;
         const unsigned state = TreeGetItemState(hwnd, r.item);
+        const int imageWidth = TreeGetImageWidth(hwnd);
+        if (imageWidth > 0)
+            if (const ListViewImage* image =
+                    TreeGetImage(hwnd, TreeGetItemImage(hwnd, r.item, (state & TVIS_SELECTED) != 0)))
+                DrawPicture(dc, *image, indent + 16, y + (row - image->height) / 2);
+        const std::string text = TreeGetItemText(hwnd, r.item);
+        const int x = indent + 16 + imageWidth + 2;
         const int cx = dc.GetTextExtent(text).cx + 4;
         if (state & (TVIS_SELECTED | TVIS_DROPHILITED)) {
             const bool strong = focused || (state & TVIS_DROPHILITED);

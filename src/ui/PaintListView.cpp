@@ -12,10 +12,7 @@ namespace ui {
 
 using namespace platform;
 
-namespace {
-
-// The picture blended over what is drawn, by its alpha.
-void DrawImage(CDC& dc, const ListViewImage& image, int x, int y) {
+void DrawPicture(CDC& dc, const ListViewImage& image, int x, int y) {
     for (int row = 0; row < image.height; ++row) {
         for (int col = 0; col < image.width; ++col) {
             const std::uint32_t argb = image.pixels[static_cast<std::size_t>(row * image.width + col)];
@@ -33,6 +30,8 @@ void DrawImage(CDC& dc, const ListViewImage& image, int x, int y) {
         }
     }
 }
+
+namespace {
 
 void DrawCellText(const CDC& dc, const std::string& text, RECT r, unsigned format) {
     CDC cell = dc;
@@ -74,7 +73,7 @@ void PaintReport(CDC& dc, HWND hwnd, const RECT& client, int width) {
         dc.SetTextColor(selected && focused ? GetSysColor(COLOR_HIGHLIGHTTEXT) : GetSysColor(COLOR_WINDOWTEXT));
         if (const ListViewImage* image = ListViewGetImage(hwnd, LVSIL_SMALL, ListViewGetItemImage(hwnd, i))) {
             const RECT icon = ListViewGetItemRect(hwnd, i, LVIR_ICON);
-            DrawImage(dc, *image, icon.left, icon.top + (icon.Height() - image->height) / 2);
+            DrawPicture(dc, *image, icon.left, icon.top + (icon.Height() - image->height) / 2);
         }
         int x = 0;
         for (int c = 0; c < columns; ++c) {
@@ -101,7 +100,7 @@ void PaintIcons(CDC& dc, HWND hwnd, const RECT& client) {
         const bool selected = (state & LVIS_SELECTED) && (focused || showAlways);
         const RECT icon = ListViewGetItemRect(hwnd, i, LVIR_ICON);
         if (const ListViewImage* image = ListViewGetImage(hwnd, LVSIL_NORMAL, ListViewGetItemImage(hwnd, i)))
-            DrawImage(dc, *image, icon.left + (icon.Width() - image->width) / 2, icon.top + (icon.Height() - image->height) / 2);
+            DrawPicture(dc, *image, icon.left + (icon.Width() - image->width) / 2, icon.top + (icon.Height() - image->height) / 2);
         if (selected)
             dc.FrameRect(RECT{icon.left - 2, icon.top - 2, icon.right + 2, icon.bottom + 2}, GetSysColor(COLOR_HIGHLIGHT));
         const RECT label = ListViewGetItemRect(hwnd, i, LVIR_LABEL);

@@ -2,9 +2,13 @@
 // calls these).
 #pragma once
 
+#include "platform/ui/ListView.h"
 #include "ui/Dc.h"
 
 namespace ui {
+
+// A list view's or tree's picture blended over what is drawn, by its alpha.
+void DrawPicture(CDC& dc, const platform::ListViewImage& image, int x, int y);
 
 void PaintScrollBarControl(CDC& dc, platform::HWND hwnd, const platform::RECT& client);
 void PaintTabControl(CDC& dc, platform::HWND hwnd, const platform::RECT& client);

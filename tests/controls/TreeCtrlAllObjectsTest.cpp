@@ -14,6 +14,7 @@
 #include "platform/Messages.h"
 #include "platform/ui/Backend.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/TreeImages.h"
 #include "render/surface/DibSurface.h"
 #include "ui/Bitmaps.h"
 #include "ui/Paint.h"
@@ -293,6 +294,84 @@ TEST_F(AllObjectsTree, ARowWhoseObjectIsGoneIsReportedAndEndsTheOperation) {
     tree.SaveExpansionAndFree();
     EXPECT_EQ(objects.size(), before);  // nothing freed
     EXPECT_EQ(messages.shown.size(), 2u);
+}
+
+TEST_F(AllObjectsTree, RowPicturesSitLeftOfTheLabelAndAnswerClicks) {
+    const RECT plain = TreeGetItemRect(tree.m_hWnd, items["ball"], true);
+    // Two pictures of 16 x 15: blue, and green for a selected row.
+    CDibSurface strip;
+    strip.Create(32, 15);
+    strip.FillRect(0, 0, 16, 15, 0, 0, 250);
+    strip.FillRect(16, 0, 16, 15, 0, 250, 0);
+    ui::CImageList list;
+    ASSERT_TRUE(list.Create(16, 15, ui::ILC_COLOR24, 0, 20));
+    ASSERT_EQ(list.Add(strip, nullptr), 0);
+    tree.SetImageList(&list);
+    for (const char* name : {"ball", "wall", "Objects"})
+        tree.SetItemImage(items[name], 0, 1);
+
+    // The label moves right by the picture and its gap; the row fits the picture.
+    const RECT label = TreeGetItemRect(tree.m_hWnd, items["ball"], true);
+    EXPECT_EQ(label.left, plain.left + 18);
+    EXPECT_EQ(label.right - label.left, plain.right - plain.left);
+    EXPECT_GE(label.bottom - label.top, 16);
+    const RECT icon = TreeGetItemIconRect(tree.m_hWnd, items["ball"]);
+    EXPECT_EQ(icon.right + 2, label.left);
+    EXPECT_EQ(icon.bottom - icon.top, 15);
+
+    // Where a press lands: the button, the picture, the label, right of it.
+    const RECT objects = TreeGetItemIconRect(tree.m_hWnd, items["Objects"]);
+    const int y = (label.top + label.bottom) / 2;
+    struct Case {
+        POINT at;
+        ui::TreeHandle item;
+        unsigned where;
+    } cases[] = {
+        {{objects.left - 8, (objects.top + objects.bottom) / 2}, items["Objects"], TVHT_ONITEMBUTTON},
+        {{icon.left, y}, items["ball"], TVHT_ONITEMICON},
+        {{icon.right - 1, y}, items["ball"], TVHT_ONITEMICON},
+        {{label.left, y}, items["ball"], TVHT_ONITEMLABEL},
+        {{label.right + 1, y}, items["ball"], TVHT_ONITEMRIGHT},
+    };
+    for (const Case& c : cases) {
+        unsigned where = 0;
+        EXPECT_EQ(TreeHitTest(tree.m_hWnd, c.at, &where), c.item) << c.at.x;
+        EXPECT_EQ(where, c.where) << c.at.x;
+    }
+
+    // A press on the picture selects the row, which then shows its selected picture.
+    const POINT press = platform::ClientToScreen(tree.m_hWnd, POINT{icon.left + 3, y});
+    InjectMouseButton(press, MouseButton::Left, true);
+    PumpPostedMessages();
+    InjectMouseButton(press, MouseButton::Left, false);
+    PumpPostedMessages();
+    EXPECT_EQ(Selected(), std::set<std::string>{"ball"});
+    CDibSurface surface;
+    surface.Create(300, 400);
+    ASSERT_TRUE(ui::PaintWindow(tree.m_hWnd, surface));
+    const auto count = [&](const RECT& r, COLORREF color) {
+        int n = 0;
+        for (int py = r.top; py < r.bottom; ++py)
+            for (int px = r.left; px < r.right; ++px)
+                n += surface.GetPixel(px, py) == color;
+        return n;
+    };
+    EXPECT_EQ(count(icon, ui::RGB(0, 250, 0)), 16 * 15);
+    EXPECT_EQ(count(TreeGetItemIconRect(tree.m_hWnd, items["wall"]), ui::RGB(0, 0, 250)), 16 * 15);
+    // A row without a picture keeps the room empty; no label ink in the pictures' room.
+    EXPECT_EQ(count(TreeGetItemIconRect(tree.m_hWnd, items["stopwatch()"]), ui::RGB(255, 255, 255)), 16 * 15);
+
+    // The row editor opens over the moved label.
+    ASSERT_TRUE(tree.EditLabel(items["wall"]));
+    const RECT edit = GetWindowRectInParent(tree.GetEditControl());
+    EXPECT_EQ(edit.left, TreeGetItemRect(tree.m_hWnd, items["wall"], true).left);
+    SendMessage(tree.GetEditControl(), WM_KEYDOWN, VK_ESCAPE, 0);
+    PumpPostedMessages();
+
+    // Taking the list away gives the labels their room back.
+    tree.SetImageList(nullptr);
+    EXPECT_EQ(TreeGetItemRect(tree.m_hWnd, items["ball"], true).left, plain.left);
+    EXPECT_TRUE(TreeGetItemIconRect(tree.m_hWnd, items["ball"]).IsEmpty());
 }
 
 }  // namespace

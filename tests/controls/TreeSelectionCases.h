@@ -14,6 +14,7 @@
 
 #include "objectlist/ShapeTreeCtrl.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/TreeImages.h"
 #include "resource.h"
 
 namespace tree_cases {
@@ -72,7 +73,8 @@ public:
     POINT Button(const std::string& name) const {
         const HWND tree = dialog_->m_Tree.m_hWnd;
         const platform::RECT r = platform::TreeGetItemRect(tree, handles_.at(name), true);
-        return platform::ClientToScreen(tree, POINT{r.left - 8, (r.top + r.bottom) / 2});
+        // Left of the row's picture.
+        return platform::ClientToScreen(tree, POINT{r.left - platform::TreeGetImageWidth(tree) - 8, (r.top + r.bottom) / 2});
     }
     std::set<std::string> Selected() const {
         std::set<std::string> out;

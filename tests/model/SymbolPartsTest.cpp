@@ -16,6 +16,7 @@
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/bitmap/ShapeBitmap.h"
+#include "model/shape/component/ComponentByFrame.h"
 #include "model/shape/group/ShapeGroup.h"
 #include "model/shape/group/ShapeGroupParent.h"
 #include "model/shape/jquery/ShapeJQuery.h"
@@ -402,6 +403,24 @@ TEST(MovieTreeRows, EachKindAddsTheItemWithItsPicture)
         {"TextField", Definition<CTextField>(), Record<CTextFieldByFrame>(), 6, false},
         {"NSided", [] { return new NSidedShape("definition", 1); }, Record<NSidedByFrame>(), 14, false},
         {"Vector", Definition<ShapeWV>(), Record<ShapeWVByFrame>(), -1, false},
+        // The components: the record's kind picks the picture.
+        {"ScrollBar", Definition<CShapeSprite>(), Record<CScrollBarByFrame>(), 15, true},
+        {"PushButton", Definition<CShapeSprite>(), Record<CPushButtonByFrame>(), 16, true},
+        {"CheckBox", Definition<CShapeSprite>(), Record<CCheckBoxByFrame>(), 17, true},
+        {"ListBox", Definition<CShapeSprite>(), Record<CListBoxByFrame>(), 18, true},
+        {"ComboBox", Definition<CShapeSprite>(), Record<CComboBoxByFrame>(), 19, true},
+        {"ScrollPane", Definition<CShapeSprite>(), Record<CScrollPaneByFrame>(), 20, true},
+        {"Slider", Definition<CShapeSprite>(), Record<CSliderByFrame>(), 21, true},
+        {"MediaPlayer", Definition<CShapeSprite>(), Record<CMediaPlayerByFrame>(), 22, true},
+        {"SlideShow", Definition<CShapeSprite>(), Record<CSlideShowByFrame>(), 22, true},
+        {"ColorPicker", Definition<CShapeSprite>(), Record<CColorPickerByFrame>(), 24, true},
+        {"DateChooser", Definition<CShapeSprite>(), Record<CDateChooserByFrame>(), 25, true},
+        {"Knob", Definition<CShapeSprite>(), Record<CKnobByFrame>(), 26, true},
+        {"RichTextEditor", Definition<CShapeSprite>(), Record<CRichTextEditorByFrame>(), 27, true},
+        {"SpectrumAnalyzer", Definition<CShapeSprite>(), Record<CSpectrumAnalyzerByFrame>(), 28, true},
+        {"Menu", Definition<CShapeSprite>(), Record<CMenuByFrame>(), 31, true},
+        {"Tree", Definition<CShapeSprite>(), Record<CTreeByFrame>(), 32, true},
+        {"Window", Definition<CShapeSprite>(), Record<CWindowByFrame>(), 32, true},
     };
     const auto parent = reinterpret_cast<HTREEITEM>(99);
     for (const RowCase& c : cases) {

@@ -9,6 +9,7 @@
 #include "app/MainFrame.h"
 #include "app/TitleBarDlg.h"
 #include "document/ZevDoc.h"
+#include "model/action/ActionKinds.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/holder/ZevMovieHolder.h"
@@ -16,9 +17,12 @@
 #include "model/shape/ShapeByFrame.h"
 #include "model/shape/ShapeParent.h"
 #include "platform/ui/DialogDriver.h"
+#include "platform/ui/TreeImages.h"
+#include "render/surface/DibSurface.h"
 #include "scenelists.h"
 #include "resource.h"
 #include "timeline/MovieOverviewDlg.h"
+#include "ui/Paint.h"
 
 using namespace platform;
 
@@ -340,10 +344,33 @@ TEST_F(MovieOverviewTest, TheViewButtonsOpenEveryGroupAndGiveEachClipABranch)
     ASSERT_LT(clipFrame, handles.size());
     ASSERT_LT(mainFrame, handles.size());
     CZevDoc& edited = *frame.GetZevDoc();
+    // In a short window the rebuilt tree scrolls to the timeline editing went into.
+    RECT window;
+    GetWindowRect(overview->m_hWnd, &window);
+    platform::MoveWindow(overview->m_hWnd, window.left, window.top, window.Width(), 160);
     TreeSelectItem(tree, handles[clipFrame]);
     EXPECT_FALSE(edited.CurrentMovie().m_IsMainMovie);
     EXPECT_EQ(edited.GetCurrentMovieHolder(), overview->Rows()[clipFrame].holder);
     EXPECT_EQ(frame.State().m_CurrentFrame, 1);
+    {
+        overview->OnFrameIdle("timeline8");
+        const auto now = overview->Rows();
+        const auto revealed = std::find_if(now.begin(), now.end(), [](const OverviewRow& r) {
+            return r.label == "ball (in Main movie)";
+        });
+        ASSERT_NE(revealed, now.end());
+        std::vector<platform::HTREEITEM> rebuilt;
+        CollectItems(tree, TVI_ROOT, rebuilt);
+        RECT client;
+        GetClientRect(tree, &client);
+        const RECT row = TreeGetItemRect(tree, rebuilt[static_cast<std::size_t>(revealed - now.begin())], false);
+        EXPECT_GT(TreeGetTopRow(tree), 0);
+        EXPECT_FALSE(row.IsEmpty());
+        EXPECT_GE(row.top, 0);
+        EXPECT_LE(row.bottom, client.bottom);
+    }
+    platform::MoveWindow(overview->m_hWnd, window.left, window.top, window.Width(), window.Height());
+    handles = items();
     TreeSelectItem(tree, handles[mainFrame]);
     EXPECT_TRUE(edited.CurrentMovie().m_IsMainMovie);
     EXPECT_EQ(frame.State().m_CurrentFrame, 1);
@@ -361,6 +388,172 @@ TEST_F(MovieOverviewTest, TheViewButtonsOpenEveryGroupAndGiveEachClipABranch)
     EXPECT_EQ(outline, (std::vector<std::string>{"timeline8", "  Main movie", "    ball (in Main movie)",
                                                  "      Key frame 1", "        Objects", "          face",
                                                  "      Key frame 2", "        Actions", "          stop();"}));
+}
+
+// Each row shows its kind's cell of the row picture strip, drawn where the
+// tree puts the row's picture.
+TEST_F(MovieOverviewTest, EachRowShowsThePictureOfItsKind)
+{
+    ASSERT_NE(overview, nullptr);
+    ASSERT_TRUE(frame.OpenDocumentFile((std::filesystem::path(PELLWICK_TEST_DATA) / "as3doc" / "timeline8.zev").string()));
+    SendMessage(overview->m_hWnd, WM_COMMAND, static_cast<WPARAM>(CAllObjectsDlg::kAllClipsId), 0);
+    const std::vector<std::pair<std::string, int>> expected = {
+        {"", 37},  // the document
+        {"  Main movie", 35},
+        {"    Scene 1", 40},
+        {"      Key frame 1", 10},
+        {"        Actions", 12},
+        {"          trace(\"one\");", 14},
+        {"        Objects", 13},
+        {"          label", 6},  // a text field
+        {"          go", 0},     // a button
+        {"          ball", 3},   // a movie clip
+        {"    Buttons", 0},
+        {"      go", 0},
+        {"        Up State", 0},
+        {"            face", 14},  // a drawn shape
+        {"  ball (in Main movie)", 3},
+    };
+    const auto& rows = overview->Rows();
+    const std::vector<std::string> outline = OutlineOf(rows);
+    std::vector<platform::HTREEITEM> handles;
+    CollectItems(overview->GetTree(), TVI_ROOT, handles);
+    ASSERT_EQ(handles.size(), rows.size());
+    std::size_t from = 1;
+    std::vector<std::pair<platform::HTREEITEM, int>> shown{{handles[0], rows[0].image}};
+    EXPECT_EQ(rows[0].image, 37);
+    for (std::size_t e = 1; e < expected.size(); ++e) {
+        const auto at = std::find(outline.begin() + static_cast<long>(from), outline.end(), expected[e].first);
+        ASSERT_NE(at, outline.end()) << expected[e].first;
+        from = static_cast<std::size_t>(at - outline.begin());
+        EXPECT_EQ(rows[from].image, expected[e].second) << expected[e].first;
+        EXPECT_EQ(TreeGetItemImage(overview->GetTree(), handles[from], false), expected[e].second) << expected[e].first;
+        EXPECT_EQ(TreeGetItemImage(overview->GetTree(), handles[from], true), expected[e].second) << expected[e].first;
+        shown.emplace_back(handles[from], expected[e].second);
+    }
+
+    // The painted tree holds the strip's cell at each row's picture.
+    ui::CBitmap bitmap;
+    ASSERT_TRUE(bitmap.LoadBitmap(4410));
+    const CDibSurface* strip = ui::BitmapSurface(bitmap);
+    ASSERT_NE(strip, nullptr);
+    EXPECT_EQ(strip->GetWidth(), 41 * 16);
+    EXPECT_EQ(strip->GetHeight(), 15);
+    RECT client;
+    GetClientRect(overview->GetTree(), &client);
+    CDibSurface surface;
+    ASSERT_TRUE(ui::PaintWindow(overview->GetTree(), surface));
+    const RECT frameInsets = GetNonClientInsets(overview->GetTree());  // the surface holds the whole window
+    int compared = 0;
+    for (const auto& [item, image] : shown) {
+        const RECT icon = TreeGetItemIconRect(overview->GetTree(), item);
+        if (icon.IsEmpty() || icon.bottom > client.bottom)
+            continue;  // scrolled out of the window
+        int differing = 0;
+        for (int y = 0; y < 15; ++y)
+            for (int x = 0; x < 16; ++x)
+                differing += surface.GetPixel(frameInsets.left + icon.left + x, frameInsets.top + icon.top + y) !=
+                             strip->GetPixel(image * 16 + x, y);
+        EXPECT_EQ(differing, 0) << TreeGetItemText(overview->GetTree(), item);
+        ++compared;
+    }
+    EXPECT_GE(compared, 10);
+}
+
+// What the paste buffer holds hangs closed under "Paste clipboard" and
+// offers nothing; a clip's own actions show as its clip events.
+TEST_F(MovieOverviewTest, ThePasteBufferAndAClipsEventsHaveRowsOfTheirOwn)
+{
+    ASSERT_NE(overview, nullptr);
+    CZevMovie& movie = doc.CurrentMovie();
+    ASSERT_GE(movie.GetKeyFrameCount(), 2);
+    for (int k = 0; k < movie.GetKeyFrameCount(); ++k)
+        movie.m_KeyFrames.GetAt(k)->m_Selected = k == 1;
+    frame.RunCommand(32937);  // Copy Frames: key frame 2
+    ASSERT_EQ(movie.GetBufferKeyFrameCount(), 1);
+    overview->Refresh("score");
+    std::vector<std::string> outline = OutlineOf(overview->Rows());
+    auto at = std::find(outline.begin(), outline.end(), "    Paste clipboard");
+    ASSERT_NE(at, outline.end());
+    const int heading = static_cast<int>(at - outline.begin());
+    EXPECT_EQ(std::vector<std::string>(at, std::min(at + 3, outline.end())),
+              (std::vector<std::string>{"    Paste clipboard", "      Key frame 1", "        Objects"}));
+    std::vector<platform::HTREEITEM> handles;
+    CollectItems(overview->GetTree(), TVI_ROOT, handles);
+    ASSERT_EQ(handles.size(), overview->Rows().size());
+    EXPECT_EQ(overview->Rows()[static_cast<std::size_t>(heading)].image, 36);
+    EXPECT_FALSE(TreeIsExpanded(overview->GetTree(), handles[static_cast<std::size_t>(heading)]));
+    EXPECT_FALSE(TreeIsExpanded(overview->GetTree(), handles[static_cast<std::size_t>(heading + 1)]));
+    for (std::size_t i = static_cast<std::size_t>(heading); i < outline.size() && outline[i].rfind("      ", 0) == 0; ++i) {
+        EXPECT_TRUE(overview->Rows()[i].clipboard) << outline[i];
+        EXPECT_TRUE(overview->ItemMenuCommands(static_cast<int>(i)).empty()) << outline[i];
+    }
+    // Rename and Properties of the copied key frame do nothing: no dialog opens.
+    {
+        DialogDriver driver;
+        overview->SetTargetRow(heading + 1);
+        overview->RunItemCommand(kRename);
+        overview->RunItemCommand(kEdit);
+        PumpPostedMessages();
+        EXPECT_TRUE(driver.Failures().empty());
+        EXPECT_TRUE(driver.messages.empty());
+    }
+
+    // Copied objects: their rows, top first, under an Objects row.
+    CVKeyFrame* first = movie.m_KeyFrames.GetAt(0);
+    for (ShapeByFrame* record : first->CurrentShapes())
+        if (record && record->GetShape() && record->GetShape()->Name() == "S2")
+            record->Select();
+    frame.RunCommand(ID_EDIT_COPY);
+    ASSERT_EQ(movie.GetBufferShapeCount(), 1);
+    overview->Refresh("score");
+    outline = OutlineOf(overview->Rows());
+    at = std::find(outline.begin(), outline.end(), "    Paste clipboard");
+    ASSERT_NE(at, outline.end());
+    EXPECT_EQ(std::vector<std::string>(at, std::min(at + 3, outline.end())),
+              (std::vector<std::string>{"    Paste clipboard", "      Objects", "        S2"}));
+    EXPECT_TRUE(overview->Rows()[static_cast<std::size_t>(at - outline.begin() + 2)].clipboard);
+
+    // A clip with an action of its own: "on clip events" under its timeline.
+    ASSERT_TRUE(frame.OpenDocumentFile((std::filesystem::path(PELLWICK_TEST_DATA) / "as3doc" / "timeline8.zev").string()));
+    CShapeParent* ball = nullptr;
+    for (int i = 0; i < doc.CurrentMovie().GetShapeParentCount(); ++i)
+        if (CShapeParent* p = doc.CurrentMovie().GetShapeParent(i); p && p->Name() == "ball")
+            ball = p;
+    ASSERT_NE(ball, nullptr);
+    ASSERT_TRUE(ball->AddAction(new CStopMovie));
+    SendMessage(overview->m_hWnd, WM_COMMAND, static_cast<WPARAM>(CAllObjectsDlg::kAllClipsId), 0);
+    outline = OutlineOf(overview->Rows());
+    at = std::find(outline.begin(), outline.end(), "  ball (in Main movie)");
+    ASSERT_NE(at, outline.end());
+    ASSERT_LT(at + 2, outline.end());
+    EXPECT_EQ(at[1], "    on clip events");
+    EXPECT_EQ(at[2].rfind("      ", 0), 0u);  // the action's own row
+    const int events = static_cast<int>(at - outline.begin()) + 1;
+    const OverviewRow& group = overview->Rows()[static_cast<std::size_t>(events)];
+    EXPECT_EQ(group.kind, OverviewKind::ButtonActions);
+    EXPECT_EQ(group.button, ball);
+    EXPECT_EQ(group.image, 12);
+    EXPECT_EQ(overview->ItemMenuCommands(events), std::vector<unsigned>{kEdit});
+}
+
+// Each button of the window names what it does in its tool tip.
+TEST_F(MovieOverviewTest, TheButtonsCarryTheirToolTips)
+{
+    ASSERT_NE(overview, nullptr);
+    const std::pair<int, const char*> tips[] = {
+        {CAllObjectsDlg::kShowPropertiesId, "Show Properties of Selected Item"},
+        {CAllObjectsDlg::kViewActionsId, "View All Actions"},
+        {CAllObjectsDlg::kViewSoundsId, "View All Sounds"},
+        {CAllObjectsDlg::kAllClipsId, "Display All Movie Clips"},
+        {CAllObjectsDlg::kFindButtonId, "Find"},
+        {kCollapseButtonId, "Collapse to Title Bar"},
+    };
+    for (const auto& [id, tip] : tips) {
+        const HWND button = GetDlgItem(overview->m_hWnd, id);
+        ASSERT_NE(button, nullptr) << tip;
+        EXPECT_EQ(overview->ToolTips().GetText(button), tip);
+    }
 }
 
 }  // namespace

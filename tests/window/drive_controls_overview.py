@@ -2,7 +2,8 @@
 """The movie overview's tree on a real X server, used as a user uses it.
 
 Opens SCORE.zev (objects S1, S2, S3 in key frame 1) and shows the overview
-with Alt+F3. The current key frame's row carries the frame marker. The find
+with Alt+F3. Each row shows its kind's picture; the current key frame's row
+carries the frame marker. The find
 button with "S2" highlights S2's row and selects it, and S2 selected on the
 stage shows the selection tick beside its row; a Ctrl+click on S3's row (the
 row above) adds S3 on the stage, so both rows carry the tick.
@@ -24,6 +25,27 @@ start(PELLWICK, XVFB_DIR, WORK)
 FRAME_MARKER = bytes((200, 0, 0))
 MATCH = bytes((255, 225, 180))
 TICK = bytes((32, 32, 32))
+
+
+STRIP = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "resources", "images", "tree_rows.bmp")
+# Rows of score.zev and their cells in the strip of row pictures.
+PICTURES = {"document": 37, "main movie": 35, "key frame": 10, "objects": 13, "drawn shape": 14}
+
+
+def cell_places(shot, index):
+    """Where the strip's cell (16 x 15) appears whole in the shot: (x, y) of its top left."""
+    sw, _, strip = read_ppm(STRIP)
+    cell = [strip[(y * sw + index * 16) * 3:(y * sw + index * 16 + 16) * 3] for y in range(15)]
+    w, h, p = read_ppm(shot)
+    places = []
+    for y in range(h - 14):
+        row = p[y * w * 3:(y + 1) * w * 3]
+        x = row.find(cell[0])
+        while x >= 0:
+            if x % 3 == 0 and all(p[((y + k) * w) * 3 + x:((y + k) * w) * 3 + x + 48] == cell[k] for k in range(1, 15)):
+                places.append((x // 3, y))
+            x = row.find(cell[0], x + 1)
+    return places
 
 
 def ticks_right_of(shot, right):
@@ -53,6 +75,15 @@ if check(overview is not None, "Alt+F3 opens the Movie Overview"):
         settle()
         shot = screenshot(overview, "overview")
     check(len(bands(where(shot, FRAME_MARKER))) == 1, "one row, the current key frame's, carries the frame marker")
+    # Each row shows its kind's picture: the strip's cell, left of the label.
+    found = {name: cell_places(shot, index) for name, index in PICTURES.items()}
+    for name, places in found.items():
+        check(len(places) >= 1, f"the {name} row shows its picture ({places})")
+    marker_rows = bands(where(shot, FRAME_MARKER))
+    if marker_rows and found["key frame"]:
+        top, bottom = marker_rows[0]
+        check(any(y <= top and bottom <= y + 15 for _, y in found["key frame"]),
+              "the current key frame's picture is on the marker's row")
     check(not where(shot, MATCH), "nothing is highlighted before a search")
 
     width = int(xdotool("getwindowgeometry", "--shell", overview).split("WIDTH=")[1].split()[0])

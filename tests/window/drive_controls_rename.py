@@ -29,7 +29,8 @@ layout = json.loads(out)
 tree = next(c for c in layout["controls"] if c["class"] == "SysTreeView32")
 ox, oy = layout["clientOffset"]
 row_height = tree["rowHeight"]
-label_x = str(ox + tree["rect"][0] + 34)
+# A row of depth 1: its indent and button (32), its picture and gap (18), then the label.
+label_x = str(ox + tree["rect"][0] + 32 + 18 + 2)
 # The fourth row, "tree" (a Tree component): the group "bar" and its member come first.
 row_y = str(oy + tree["rect"][1] + 1 + 3 * row_height + row_height // 2)
 

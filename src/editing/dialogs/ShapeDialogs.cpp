@@ -494,6 +494,7 @@ bool CGroupSelect::OnInitDialog()
     ui::CDialog::OnInitDialog();
     if (!m_Tree.SubclassDlgItem(IDC_GROUP_TREE, this) || !m_pGroup)
         return true;
+    m_Tree.UseRowImages(m_RowImages);
     std::string name;
     m_pGroup->GetName(name);
     const ::HTREEITEM root = m_Tree.InsertItem(name, kGroupImage, kGroupImage, nullptr, m_pGroup);

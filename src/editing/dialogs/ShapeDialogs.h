@@ -241,6 +241,7 @@ public:
 
 private:
     ShapeByFrame* m_pGroup;
+    ui::CImageList m_RowImages;
 };
 
 }  // namespace editing

@@ -8,6 +8,7 @@
 #include "platform/fonts/Fonts.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/ListView.h"
+#include "platform/ui/TreeImages.h"
 #include "platform/ui/Window.h"
 #include "platform/ui/WindowInternal.h"
 
@@ -383,12 +384,17 @@ struct TreeItem {
     LPARAM data;
     bool expanded = false;
     unsigned state = 0;  // TVIS_SELECTED, TVIS_DROPHILITED
+    int image = -1, selectedImage = -1;
 };
 struct TreeData {
     std::map<HTREEITEM, TreeItem> items;  // in insertion order by handle
     HTREEITEM next = 1;
     HTREEITEM selection = 0;
+    std::vector<ListViewImage> images;
 };
+
+// Between a row's picture and its label.
+constexpr int kImageGap = 2;
 
 TreeData* Tree(HWND hwnd) {
     auto* w = Find(hwnd);
@@ -986,7 +992,12 @@ std::vector<TreeRow> TreeVisibleRows(HWND tree) {
 }
 
 int TreeGetTopRow(HWND tree) { return static_cast<int>(GetWindowLong(tree, kTop)); }
-int TreeGetRowHeight(HWND tree) { return FontHeight(tree) + 2; }
+int TreeGetRowHeight(HWND tree) {
+    // A row is tall enough for its picture too.
+    const TreeData* t = Tree(tree);
+    const int image = t && !t->images.empty() ? t->images.front().height + 1 : 0;
+    return std::max(FontHeight(tree) + 2, image);
+}
 
 namespace {
 
@@ -1115,7 +1126,7 @@ RECT TreeGetItemRect(HWND tree, HTREEITEM item, bool textOnly) {
     GetClientRect(tree, &client);
     if (!textOnly)
         return RECT{0, y, client.right, y + height};
-    const int x = rows[static_cast<std::size_t>(row)].depth * 16 + 16;
+    const int x = rows[static_cast<std::size_t>(row)].depth * 16 + 16 + TreeGetImageWidth(tree);
     return RECT{x, y, x + GetTextExtent(FontOf(tree), TreeGetItemText(tree, item)).cx + 4, y + height};
 }
 
@@ -1133,6 +1144,8 @@ HTREEITEM TreeHitTest(HWND tree, POINT p, unsigned* flags) {
             where = TVHT_ONITEMINDENT;
         else if (p.x < indent + 16)
             where = r.hasChildren ? TVHT_ONITEMBUTTON : TVHT_ONITEMINDENT;
+        else if (p.x < label.left)
+            where = TreeGetImageWidth(tree) > 0 ? TVHT_ONITEMICON : TVHT_ONITEMLABEL;
         else if (p.x < label.right)
             where = TVHT_ONITEMLABEL;
         else
@@ -1142,6 +1155,70 @@ HTREEITEM TreeHitTest(HWND tree, POINT p, unsigned* flags) {
     if (flags)
         *flags = where;
     return hit;
+}
+
+// --- the tree's pictures
+
+void TreeSetImageList(HWND tree, std::vector<ListViewImage> images) {
+    TreeData* t = Tree(tree);
+    if (!t)
+        return;
+    // Every picture takes the first one's size: rows keep one layout.
+    if (!images.empty()) {
+        const int width = images.front().width, height = images.front().height;
+        if (width <= 0 || height <= 0)
+            images.clear();
+        for (ListViewImage& image : images)
+            if (image.width != width || image.height != height ||
+                image.pixels.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height))
+                image = ListViewImage{width, height, std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height, 0)};
+    }
+    t->images = std::move(images);
+    SetTop(tree, static_cast<int>(GetWindowLong(tree, kTop)));
+    InvalidateRect(tree, nullptr, true);
+}
+
+const ListViewImage* TreeGetImage(HWND tree, int index) {
+    const TreeData* t = Tree(tree);
+    if (!t || index < 0 || index >= static_cast<int>(t->images.size()))
+        return nullptr;
+    return &t->images[static_cast<std::size_t>(index)];
+}
+
+int TreeGetImageWidth(HWND tree) {
+    const TreeData* t = Tree(tree);
+    return t && !t->images.empty() ? t->images.front().width + kImageGap : 0;
+}
+
+bool TreeSetItemImage(HWND tree, HTREEITEM item, int image, int selectedImage) {
+    TreeData* t = Tree(tree);
+    if (!t || !t->items.count(item))
+        return false;
+    TreeItem& i = t->items[item];
+    if (i.image != image || i.selectedImage != selectedImage) {
+        i.image = image;
+        i.selectedImage = selectedImage;
+        InvalidateRect(tree, nullptr, true);
+    }
+    return true;
+}
+
+int TreeGetItemImage(HWND tree, HTREEITEM item, bool selected) {
+    TreeData* t = Tree(tree);
+    if (!t || !t->items.count(item))
+        return -1;
+    const TreeItem& i = t->items[item];
+    return selected ? i.selectedImage : i.image;
+}
+
+RECT TreeGetItemIconRect(HWND tree, HTREEITEM item) {
+    const ListViewImage* first = TreeGetImage(tree, 0);
+    const RECT label = TreeGetItemRect(tree, item, true);
+    if (!first || label.IsEmpty())
+        return RECT{};
+    const int left = label.left - first->width - kImageGap;
+    const int top = label.top + (label.Height() - first->height) / 2;
+    return RECT{left, top, left + first->width, top + first->height};
 }
 
 }  // namespace platform

@@ -14,6 +14,8 @@ public:
     int Load(CRecordReader& reader) override;
     int Save(CRecordWriter& writer, int wholeDocument) override;
     ShapeByFrame* CopyTo(ShapeByFrame& target) const override;
+    // The overview row of the component's kind, with its picture.
+    void AddToMovieTree(CMovieTree& tree, HTREEITEM parent, CObject* owner, CZevMovieHolder* holder, int value) override;
 
     float m_Width = 0.0f;
     float m_Height = 0.0f;
