@@ -26,6 +26,7 @@ public:
     void ZoomStageOn(float zoom, float sx, float sy) override;
     void CenterStage(float zoom) override;
     bool DragResizesMovieFrame() const override;
+    bool DrawsShapesAsSymbols() const override;
     void MovieResized(int width, int height) override;
     CColorPickPage* GetOpenColorPage() override;
     CGradientPickPage* GetOpenGradientPage() override;

@@ -44,6 +44,7 @@ public:
     void SetMovieFrameOffset(IntPoint offset) override { frameOffset = offset; }
     bool IsBonesMode() const override { return bonesMode; }
     bool DragResizesMovieFrame() const override { return edgeDrags; }
+    bool DrawsShapesAsSymbols() const override { return drawSymbols; }
     void MovieResized(int width, int height) override { resized = {width, height}; }
     void RedrawStage() override { ++redraws; }
     void DocumentEdited() override { ++edits; }
@@ -73,6 +74,8 @@ public:
     IntPoint frameOffset{0, 0};
     bool bonesMode = false;
     bool edgeDrags = true;
+    // Off: the tool tests check plain shapes unless they ask for symbols.
+    bool drawSymbols = false;
     IntPoint resized{0, 0};
     int redraws = 0, edits = 0, centred = 0;
     std::vector<int> posted;
