@@ -233,9 +233,11 @@ TEST_F(DrawnSymbolsPlay, ASymbolDrawnLooksAsThePlainShapeSavedRenderedAndExporte
         const fs::path b = Output("html5") / (p.symbol.stem().string() + ".png");
         EXPECT_TRUE(ShowsSomething(a));
         std::string error;
-        const long n = Differing(a, b, error);
+        // The canvas smooths a curved edge a little differently when the
+        // outline is drawn inside a symbol's own container.
+        const long n = Differing(a, b, error, 64);
         EXPECT_GE(n, 0) << error;
-        EXPECT_LT(n, 200) << a << " " << b;
+        EXPECT_LT(n, 50) << a << " " << b;
     }
 }
 
