@@ -12,6 +12,11 @@
 #define IDC_STATE_COPY_DOWN 1273
 #define IDC_STATE_COPY_OVER 1274
 #define IDC_STATE_DRAW_IT 1275
+#define IDD_MOVIE_CLIP_COPY 4627
+#define IDD_BUTTON_COPY 4640
+#define IDC_COPY_SHARE 1878
+#define IDC_COPY_COMPLETE 1879
+#define IDC_COPY_PROMPT 1880
 // One "Rename" template serves objects and frames (pellwick.rc).
 #define IDD_RENAME_SHAPE 4368
 #define IDD_REPLACE_LIB_CLIP 4629

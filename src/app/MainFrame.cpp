@@ -21,10 +21,13 @@
 #include "app/dialogs/TipDlg.h"
 #include "model/DocumentHost.h"
 #include "model/movie/StageFrame.h"
+#include "model/movie/VKeyFrame.h"
+#include "model/shape/ShapeByFrame.h"
 #include "app/ZevApp.h"
 #include "app/ZevView.h"
 #include "document/ZevDoc.h"
 #include "model/movie/ZevMovie.h"
+#include "objectlist/TreeCtrlEx.h"
 #include "platform/FileSystem.h"
 #include "platform/Messages.h"
 #include "platform/Resources.h"
@@ -114,6 +117,7 @@ int CMainFrame::OnCreate(platform::CREATESTRUCT* cs)
     if (CZevDoc* doc = GetZevDoc())
         SetDocumentHost(doc);
     MapCommands();
+    InstallRenameHost();
     BuildAccelerators();
     RECT client;
     GetClientRect(&client);
@@ -372,7 +376,7 @@ long long CMainFrame::GetLastSteppableFrame() const
     return last;
 }
 
-void CMainFrame::GoToTimelineFrame(long long number)
+void CMainFrame::GoToTimelineFrame(long long number, bool carrySelection)
 {
     const CZevDoc* doc = GetZevDoc();
     if (!doc)
@@ -380,11 +384,23 @@ void CMainFrame::GoToTimelineFrame(long long number)
     const long long count = GetTimelineFrameCount();
     m_nTimelineFrame = std::clamp<long long>(number, 1, std::max<long long>(1, count));
     int key = 0, step = 0;
-    if (LocateFrame(doc->CurrentMovie(), m_nTimelineFrame, key, step)) {
+    if (LocateFrame(doc->CurrentMovie(), m_nTimelineFrame, key, step) && key != State().m_CurrentFrame) {
+        // The selection is remembered by definition, for Last Selection and
+        // for the retained selection; the other frames then give theirs up.
+        m_bRememberedSelection = 0;
+        const bool retain = carrySelection && m_App.m_Settings.bRetainSelection && State().m_SelectionScope == 0;
+        if (carrySelection && m_pTools) {
+            State().UpdateSelectionKind();
+            m_bRememberedSelection = m_pTools->RememberSelection() ? 1 : 0;
+            if (retain)
+                m_pTools->ClearSelectionInEveryFrame();
+        }
         // Another frame: the next change reaching beyond it asks again.
-        if (key != State().m_CurrentFrame)
-            State().m_ShapeSelectedByTool = 1;
+        State().m_ShapeSelectedByTool = 1;
         State().m_CurrentFrame = key;
+        State().UpdateSelectionKind();
+        if (retain && m_bRememberedSelection)
+            RefreshFrameSelection(false);
     }
     State().m_NavMin = 1;
     State().m_NavMax = static_cast<int>(std::max<long long>(1, count));
@@ -393,7 +409,7 @@ void CMainFrame::GoToTimelineFrame(long long number)
     InvalidateStage();
 }
 
-void CMainFrame::GoToFrame(int index)
+void CMainFrame::GoToFrame(int index, bool carrySelection)
 {
     const CZevDoc* doc = GetZevDoc();
     if (!doc)
@@ -405,23 +421,33 @@ void CMainFrame::GoToFrame(int index)
     for (long long f = 1, count = CountTimelineFrames(movie); f <= count; ++f) {
         int key = 0, step = 0;
         if (LocateFrame(movie, f, key, step) && step == 0 && key >= index) {
-            GoToTimelineFrame(f);
+            GoToTimelineFrame(f, carrySelection);
             return;
         }
     }
-    GoToTimelineFrame(1);
+    GoToTimelineFrame(1, carrySelection);
+}
+
+void CMainFrame::RefreshFrameSelection(bool clearAllFrames)
+{
+    if (State().m_SelectionScope == 1 || !m_pTools)
+        return;
+    m_pTools->RestoreLastSelection(clearAllFrames);
+    InvalidateStage();
+    // The score's rows with the list; the overview follows at idle time.
+    RefreshObjectList(true);
 }
 
 void CMainFrame::StepForward()
 {
     if (m_nTimelineFrame < GetLastSteppableFrame())
-        GoToTimelineFrame(m_nTimelineFrame + 1);
+        GoToTimelineFrame(m_nTimelineFrame + 1, true);
 }
 
 void CMainFrame::StepBackward()
 {
     if (m_nTimelineFrame > 1)
-        GoToTimelineFrame(m_nTimelineFrame - 1);
+        GoToTimelineFrame(m_nTimelineFrame - 1, true);
 }
 
 void CMainFrame::StartPlaying(bool once)
@@ -475,19 +501,55 @@ void CMainFrame::PlayerTick()
 
 // ---- interface styles
 
+namespace {
+
+// The slide-show style shows only its slides: objects on the canvas go
+// first, when the user agrees. False when the user kept them.
+bool ClearObjectsForSlideShow(CZevDoc& doc)
+{
+    CZevMovie& movie = doc.CurrentMovie();
+    bool any = false;
+    for (int i = 0; i < movie.GetKeyFrameCount() && !any; ++i)
+        any = movie.GetKeyFrame(i) && movie.GetKeyFrame(i)->GetShapeCount() > 0;
+    if (!any)
+        return true;
+    if (AfxMessageBox("There are non-slideshow (Jssor slider) objects on the canvas. If you want to switch to the "
+                      "Html5 slideshow view, they need to be deleted. Do you want them deleted?",
+                      MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return false;
+    for (int i = 0; i < movie.GetKeyFrameCount(); ++i) {
+        CVKeyFrame* frame = movie.GetKeyFrame(i);
+        if (!frame)
+            continue;
+        for (int k = 0; k < frame->GetShapeCount(); ++k)
+            if (ShapeByFrame* record = frame->GetShapeAt(k))
+                record->Select();
+        frame->DeleteSelectedShapes();
+    }
+    doc.SetModifiedFlag(1);
+    return true;
+}
+
+}  // namespace
+
+
 void CMainFrame::SwitchStyle(int command)
 {
     if (command == ID_STYLE_BASIC || command == ID_STYLE_ADVANCED || command == ID_STYLE_BONES)
         return;
     int style = GetSkillLevel();
+    const int before = style;
     if (command) {
         if (m_bPlaying)
             return;
         style = command == ID_STYLE_SLIDESHOW ? 6268 : command;
-        if (command == ID_STYLE_SLIDESHOW && style != GetSkillLevel() && GetZevDoc() &&
-            GetZevDoc()->CurrentMovie().GetKeyFrameCount() > 0) {
-            // Objects that are not slides have to go first; deleting them is
-            // the slide-show commands' business, so the switch asks and stops.
+        if (command == ID_STYLE_SLIDESHOW && GetZevDoc()) {
+            EndCurrentOperation(true, true);
+            if (!ClearObjectsForSlideShow(*GetZevDoc()))
+                return;
+            State().UpdateSelectionKind();
+            RefreshObjectList(true);
+            InvalidateStage();
         }
         // Switching into the wizard, HTML5 or slide-show style turns the
         // drawing of shapes as symbols on.
@@ -518,6 +580,19 @@ void CMainFrame::SwitchStyle(int command)
     if (command && m_hWnd) {
         m_pBars->BuildForLevel(style);
         RecalcLayout();
+    }
+    if (command && style != before) {
+        // The new style starts from no tool and no overlay; every style but
+        // the slide show then takes the object select tool.
+        EndCurrentOperation(true, true);
+        if (m_pTools)
+            m_pTools->EndOverlay();
+        State().m_CurrentTool = 0;
+        State().m_CurrentOverlay = 0;
+        State().UpdateSelectionKind();
+        if (style != 6268)
+            PostCommand(ID_SELECT_OBJECTS);
+        InvalidateStage();
     }
     FocusStage();
 }
@@ -747,7 +822,7 @@ void CMainFrame::MapCommands()
     OnCommandId(ID_FRAME_NEXT, [this] {
         const CZevDoc* doc = GetZevDoc();
         if (!m_bPlaying && doc)
-            GoToFrame(State().m_CurrentFrame + 1);
+            GoToFrame(State().m_CurrentFrame + 1, true);
     });
     OnUpdateId(ID_FRAME_NEXT, [this](ui::CCmdUI* ui) {
         const CZevDoc* doc = GetZevDoc();
@@ -756,7 +831,7 @@ void CMainFrame::MapCommands()
     });
     OnCommandId(ID_FRAME_PREVIOUS, [this] {
         if (!m_bPlaying)
-            GoToFrame(State().m_CurrentFrame - (m_nTimelineFrame > 1 && IsSingleStep() ? 0 : 1));
+            GoToFrame(State().m_CurrentFrame - (m_nTimelineFrame > 1 && IsSingleStep() ? 0 : 1), true);
     });
     OnUpdateId(ID_FRAME_PREVIOUS, [this](ui::CCmdUI* ui) {
         ui->Enable(!m_bPlaying && !IsEditingSymbol() && State().m_CurrentFrame > 0);
@@ -900,6 +975,7 @@ void CMainFrame::MapCommands()
     MapWindowCommands();
     MapImportCommands();
     MapColourCommands();
+    MapOverlayCommands();
     MapSceneListCommands();
 }
 

@@ -22,6 +22,8 @@
 #include "ui/Wnd.h"
 
 class CZevApp;
+struct CStageDrawSettings;
+struct IntPoint;
 class CZevDoc;
 class CZevMovie;
 class CZevView;
@@ -50,6 +52,7 @@ class CObjectListLink;
 class CTreeList;
 namespace ui {
 class CShapesDlg;
+class CTreeRenameHost;
 }
 namespace editing {
 class CFillDlg;
@@ -161,10 +164,18 @@ public:
     long long GetTimelineFrameCount() const;
     // The last frame single stepping reaches: the last key frame itself.
     long long GetLastSteppableFrame() const;
-    // Shows timeline frame `number` (clamped to the movie).
-    void GoToTimelineFrame(long long number);
+    // Shows timeline frame `number` (clamped to the movie). With
+    // `carrySelection` (the user's own frame steps) a change of key frame
+    // remembers the selection, and with "bRetainSelection" the same
+    // definitions are selected in the new key frame.
+    void GoToTimelineFrame(long long number, bool carrySelection = false);
     // Shows key frame `index` of the current movie (clamped).
-    void GoToFrame(int index);
+    void GoToFrame(int index, bool carrySelection = false);
+    // The remembered selection comes back on the current key frame (not in
+    // the all-frames scope); with `clearAllFrames` every key frame gives up
+    // its selection first.
+    void RefreshFrameSelection(bool clearAllFrames);
+    int m_bRememberedSelection = 0;
     void StepForward();
     void StepBackward();
     void StartPlaying(bool once);
@@ -323,6 +334,17 @@ public:
     void OpenColorDialog(editing::CFillDlg* dialog, platform::UINT templateId);
     CTitleBarDlg* GetColorBar() const { return m_pColorBar.get(); }
 
+    // ---- instance names renamed in the object trees (MainFrameRename.cpp)
+    void RenameInstanceReferences(const std::string& oldName, const std::string& newName);
+    void RefreshAfterRename();
+    // ---- the main movie behind an edited movie clip (MainFrameOverlay.cpp)
+    bool m_bOverlayMainMovie = false;
+    static int FadeToPercent(int fade);
+    static int PercentToFade(int percent);
+    // The view's settings for the parent layer; `origin` is where the
+    // edited clip's origin lies in the view.
+    void FillParentOverlay(CStageDrawSettings& settings, IntPoint origin, float zoom) const;
+
     // ---- the tool bars
     CMainBars& GetBars() { return *m_pBars; }
     CZevApp& GetApp() const { return m_App; }
@@ -372,6 +394,9 @@ public:
     bool ImportVectorFile(const std::string& path, bool svgOnly);
 private:
     void MapColourCommands();
+    void MapOverlayCommands();
+    void InstallRenameHost();
+    std::unique_ptr<ui::CTreeRenameHost> m_pRenameHost;
 
     // First of the members: the others may read it while they are made.
     CFrameState m_FrameState{*this};

@@ -1,7 +1,9 @@
-// File > Import Vector Graphic and File > Import SVG Graphic: the chosen
-// drawing comes into the current key frame as one undo step, centred on the
-// stage and selected, with the select tool active afterwards.
+// File > Import Image..., File > Import Vector Graphic and File > Import SVG
+// Graphic: the chosen picture or drawing comes into the current key frame as
+// one undo step, centred on the stage and selected, with the select tool
+// active afterwards.
 #include <cctype>
+#include <filesystem>
 #include <string>
 
 #include "app/MainFrame.h"
@@ -9,6 +11,9 @@
 #include "document/ZevDoc.h"
 #include "import/VectorImport.h"
 #include "model/MainFrameState.h"
+#include "model/movie/ImageImport.h"
+#include "platform/FileSystem.h"
+#include "platform/StoredFolder.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/shape/ShapeByFrame.h"
 #include "platform/Messages.h"
@@ -20,6 +25,12 @@ namespace {
 
 constexpr platform::UINT kImportVector = 32978;
 constexpr platform::UINT kImportSvg = 33291;
+constexpr platform::UINT kImportImage = 32979;
+
+constexpr const char* kImageTitle = "Import Image Graphic";
+constexpr const char* kImageFilter =
+    "All Formats|*.bmp;*.gif;*.jpg;*.pcx;*.png;*.tif|BMP (Windows Bitmap)|*.bmp|GIF (Graphics Interchange Format)|*.gif|"
+    "JPG (JPEG)|*.jpg|PCX (PC Paintbrush)|*.pcx|PNG (Portable Network Graphics)|*.png|TIF (Tagged Image File)|*.tif||";
 
 constexpr const char* kVectorTitle = "Import Vector Graphic (Clip Art)";
 constexpr const char* kVectorFilter =
@@ -41,10 +52,54 @@ std::string ThreeLetterExtension(const std::string& path)
     return ext;
 }
 
+// The picture kinds an import takes: the HTML5 styles only those a browser
+// shows.
+bool IsImportableImage(const std::string& ext, int style)
+{
+    if (style == kStyleHtml5KeyFrames || style == kStyleHtml5Pages)
+        return ext == "jpg" || ext == "png" || ext == "gif";
+    return ext == "bmp" || ext == "jpg" || ext == "png" || ext == "gif" || ext == "tif" || ext == "pcx";
+}
+
+void ImportImageFile(CMainFrameState& state, CZevDoc& doc, const std::string& path)
+{
+    if (!IsImportableImage(ThreeLetterExtension(path), state.m_SkillLevel)) {
+        platform::AfxMessageBox("Not a supported image format");
+        return;
+    }
+    if (!ImportImageIntoMovie(doc.CurrentMovie(), path))
+        return;
+    doc.SetModifiedFlag(1);
+    // An HTML5 page refers to its pictures beside it: a document never saved
+    // takes the picture's folder as its own.
+    const int style = state.m_SkillLevel;
+    if ((style == kStyleHtml5KeyFrames || style == kStyleHtml5Pages) && doc.GetDocFolder().empty())
+        doc.SetDocFolder(platform::StoredFolderOf(platform::MapPath(path).parent_path()));
+}
+
 }  // namespace
 
 void CMainFrame::MapImportCommands()
 {
+    OnCommandId(kImportImage, [this] {
+        CZevDoc* doc = GetZevDoc();
+        if (!Usable() || !doc || m_bPlaying || IsBonesMode())
+            return;
+        EndCurrentOperation(false, false);
+        State().m_CurrentTool = static_cast<int>(kImportImage);
+        CImportImageDlg dialog(kImageTitle, true, "", "",
+                               CImportDlg::OFN_HIDEREADONLY | ui::CFileDialog::OFN_PATHMUSTEXIST | CImportDlg::OFN_EXPLORER,
+                               kImageFilter, m_hWnd);
+        if (dialog.DoModal() == ui::IDOK) {
+            ImportImageFile(State(), *doc, dialog.GetPathName());
+            InvalidateStage();
+            TimelineChanged();
+        }
+        State().m_CurrentTool = 0;
+        PostCommand(ID_SELECT_OBJECTS);
+    });
+    OnUpdateId(kImportImage, [this](ui::CCmdUI* cmd) { cmd->Enable(Usable() && !m_bPlaying && !IsBonesMode()); });
+
     auto usable = [this](ui::CCmdUI* cmd) {
         cmd->Enable(Usable() && !m_bPlaying && !IsBonesMode() && !IsEditingButtonStates());
     };

@@ -272,10 +272,7 @@ void CMainFrame::MapSceneListCommands()
         if (!doc)
             return;
         doc->AddAuditAction("Play Interval");
-        const int preloader = doc->m_HasPreloader;
-        doc->m_HasPreloader = 0;
         doc->MarkSelectedScenesForPlay();
-        doc->m_HasPreloader = preloader;
         // The export that plays leaves the marked key frames out and clears the marks.
         PostCommand(publish::kCmdPlayInBrowser);
     });

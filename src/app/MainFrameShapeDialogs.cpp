@@ -158,7 +158,7 @@ void CMainFrame::MapShapeDialogCommands()
         if (m_bPlaying || !m_pTools || IsBonesMode() || State().m_EditingButtonState)
             return;
         EndCurrentOperation(true, false);
-        m_pTools->RestoreLastSelection();
+        RefreshFrameSelection(true);
     });
     OnUpdateId(kLastSelection, [this](ui::CCmdUI* cmd) {
         cmd->Enable(!m_bPlaying && m_pTools && m_pTools->HasLastSelection() && !IsBonesMode() &&

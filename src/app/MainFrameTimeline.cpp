@@ -6,6 +6,7 @@
 #include "app/ZevView.h"
 #include "document/ZevDoc.h"
 #include "editing/commands/EditCommands.h"
+#include "editing/commands/SymbolContexts.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "platform/Messages.h"
@@ -47,7 +48,7 @@ public:
     explicit CFrameScoreHost(CMainFrame& frame) : m_Frame(frame) {}
     CZevDoc* GetScoreDocument() override { return m_Frame.GetZevDoc(); }
     CMainFrameState& GetScoreFrameState() override { return m_Frame.State(); }
-    void ScoreGoToFrame(int index) override { m_Frame.GoToFrame(index); }
+    void ScoreGoToFrame(int index, bool carrySelection) override { m_Frame.GoToFrame(index, carrySelection); }
     void ScoreSelectionChanged() override { m_Frame.InvalidateStage(); }
     void ScoreClosed() override { m_Frame.PostCommand(ID_HIDE_SCORE); }
     void OverviewClosed() override { m_Frame.PostCommand(ID_HIDE_OVERVIEW); }
@@ -98,6 +99,23 @@ public:
     {
         m_Frame.GetApp().Settings().nXFramesDlg = at.x;
         m_Frame.GetApp().Settings().nYFramesDlg = at.y;
+    }
+    void EditTimeline(CZevMovieHolder* holder, int keyFrame) override
+    {
+        if (m_Frame.SymbolContexts().GoToTimeline(holder, keyFrame))
+            m_Frame.TimelineChanged();
+    }
+    OverviewViews GetOverviewViews() override
+    {
+        const AppSettings& settings = m_Frame.GetApp().Settings();
+        return OverviewViews{settings.bViewActions != 0, settings.bViewSounds != 0, settings.bViewSprites != 0};
+    }
+    void SetOverviewViews(const OverviewViews& views) override
+    {
+        AppSettings& settings = m_Frame.GetApp().Settings();
+        settings.bViewActions = views.actions ? 1 : 0;
+        settings.bViewSounds = views.sounds ? 1 : 0;
+        settings.bViewSprites = views.allClips ? 1 : 0;
     }
 
 private:

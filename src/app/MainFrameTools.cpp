@@ -6,6 +6,7 @@
 #include "app/ZevApp.h"
 #include "app/ZevView.h"
 #include "document/ZevDoc.h"
+#include "editing/dialogs/AddTextDlg.h"
 #include "editing/dialogs/FillDlg.h"
 #include "editing/tools/NumericTransformWnd.h"
 #include "editing/tools/Overlays.h"
@@ -166,6 +167,14 @@ bool CMainFrameToolLink::AskToolText(const std::string& title, std::string& text
     platform::SetActiveWindow(m_Frame.m_hWnd);
     m_Frame.FocusStage();
     return !text.empty();
+}
+
+bool CMainFrameToolLink::AskTextFont(tools::TextFontRequest& request)
+{
+    const bool accepted = editing::RunTextFontDialog(request, &m_Frame);
+    platform::SetActiveWindow(m_Frame.m_hWnd);
+    m_Frame.FocusStage();
+    return accepted;
 }
 
 void AddToolAccelerators(ui::CAcceleratorTable& table)

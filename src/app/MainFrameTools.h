@@ -41,6 +41,7 @@ public:
     void RunToolCommand(int id) override;
     void ShowToolMessage(const std::string& text) override;
     bool AskToolText(const std::string& title, std::string& text) override;
+    bool AskTextFont(tools::TextFontRequest& request) override;
 
     // N: the numeric transform window opens, or closes when it is open.
     void ToggleNumericTransform();

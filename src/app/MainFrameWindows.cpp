@@ -65,6 +65,8 @@ void CMainFrame::OpenObjectsList()
     // The tree asks for its list by the window's id.
     ui::CTreeCtrlEx::SetTreeListFinder([this](int id) { return FindTreeList(id); });
     m_pObjectListLink->List().SetTree(&m_pObjectList->m_Tree);
+    // A renamed instance shows its new name in the score and the overview.
+    m_pObjectList->m_Tree.m_bRefreshAfterRename = 1;
     m_pObjectListLink->List().m_OnStageChanged = [this] { InvalidateStage(); };
     m_pObjectListBar = std::make_unique<CShapesTitleDlg>(*this);
     if (!m_pObjectListBar->Create())
@@ -333,8 +335,12 @@ bool CMainFrame::PreTranslateFloating(MSG* msg)
         }
     if (m_pKeyFrames && within(m_pKeyFrames->m_hWnd))
         return m_pKeyFrames->PreTranslateMessage(msg);
-    if (m_pObjectList && within(m_pObjectList->m_hWnd))
+    if (m_pObjectList && within(m_pObjectList->m_hWnd)) {
+        // While a row is renamed its editor takes every key, Enter included.
+        if (m_pObjectList->m_Tree.IsEditingLabel() && msg->hwnd == m_pObjectList->m_Tree.GetEditControl())
+            return false;
         return TranslateShortcutKey(msg) || m_pObjectList->PreTranslateMessage(msg);
+    }
     return false;
 }
 

@@ -222,6 +222,7 @@ void CZevView::DrawFrame()
         step = 0;
     }
     s.currentFrame = key;
+    m_Frame.FillParentOverlay(s, StageOrigin(), m_Frame.GetZoom());
     DrawTimelineFrame(*this, movie, key, step, StageOrigin(), m_Frame.GetZoom());
 }
 

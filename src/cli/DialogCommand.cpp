@@ -13,6 +13,8 @@
 
 #include "app/AboutDlg.h"
 #include "app/dialogs/TextMenuItemDlg.h"
+#include "addtext.h"
+#include "editing/dialogs/AddTextDlg.h"
 #include "editing/dialogs/ColorDlgs.h"
 #include "contentdialogs.h"
 #include "editing/dialogs/ContentDialogs.h"
@@ -201,6 +203,22 @@ std::unique_ptr<ui::CDialog> MakeDialogClass(int id) {
         };
         static Owner owner;
         return std::make_unique<editing::CBonesOptionsPage>(owner);
+    }
+    // The text dialogs on the installed faces, as the text tools open them.
+    case IDD_ADD_TEXT:
+    case IDD_DYNAMIC_TEXT_TYPE: {
+        static platform::LOGFONT description;
+        return std::make_unique<editing::CAddTextDlg>(id, InstalledFontNames(), "Text", "Arial", 400, 0, 24,
+                                                      0, 0, 0, description, id == IDD_DYNAMIC_TEXT_TYPE ? 1 : 0);
+    }
+    case IDD_LABEL_TEXT:
+    case IDD_LIST_BOX_TEXT:
+    case IDD_SLIDE_SHOW_TEXT:
+    case IDD_RICH_TEXT_COMPONENT:
+    case IDD_ADD_FONT: {
+        static platform::LOGFONT description;
+        return std::make_unique<editing::CAddNonRichTextDlg>(id, InstalledFontNames(), "Item 1", "Arial",
+                                                             400, 0, 12, 1, 0, 0, description);
     }
     default:
         return std::make_unique<ui::CDialog>(static_cast<platform::UINT>(id));

@@ -10,6 +10,7 @@
 #include "model/holder/CurrentMovieGuard.h"
 #include "model/holder/ZevMovieHolder.h"
 #include "model/movie/MovieTree.h"
+#include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/scene/Scene.h"
 #include "model/shape/ShapeParent.h"
@@ -18,8 +19,67 @@
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// The program's own ActionScript 3 component classes: each has a library
+// clip whose class the components of an ActionScript 3 document bind to.
+struct BuiltInComponent {
+    const char* className;
+    const char* baseClass;
+};
+constexpr BuiltInComponent kBuiltInComponents[] = {
+    {"CheckBox", "zq.core.UIComponent"},       {"ColorPicker", "zq.core.UIComponent"},
+    {"ComboBox", "zq.core.UIComponent"},       {"ContentPane", "zq.components.ScrollPane"},
+    {"DateChooser", "zq.core.UIComponent"},    {"Knob", "zq.core.UIComponent"},
+    {"LabelButton", "zq.core.UIComponent"},    {"List", "zq.core.UIComponent"},
+    {"MediaPlayer", "zq.core.UIComponent"},    {"Menu", "zq.core.UIComponent"},
+    {"RadioGroup", "zq.core.UIComponent"},     {"RichTextEditor", "zq.core.UIComponent"},
+    {"ScrollBar", "zq.core.UIComponent"},      {"SpectrumAnalyzer", "zq.core.UIComponent"},
+    {"ToolTip", "zq.core.UIComponent"},        {"Tree", "zq.core.UIComponent"},
+    {"Window", "zq.core.UIComponent"},
+};
+
+bool HasComponentClass(const CZevDoc& doc, const std::string& className)
+{
+    for (int i = 0; i < doc.GetLibMovieClipCount(); ++i)
+        if (const CLibMovieClip* clip = doc.GetLibMovieClip(i);
+            clip && clip->m_IsComponent && clip->GetMovie() && clip->GetMovie()->m_ClassName == className)
+            return true;
+    return false;
+}
+
+// One library clip per built-in class, each of one empty key frame, neither
+// exported nor saved with the document; a class listed already is kept.
+void AddBuiltInComponentClips(CZevDoc& doc)
+{
+    for (const BuiltInComponent& c : kBuiltInComponents) {
+        const std::string className = std::string("zq.components.") + c.className;
+        if (HasComponentClass(doc, className))
+            continue;
+        auto* movie = new CZevMovie;
+        movie->SetDocument(&doc);
+        movie->m_IsMainMovie = 0;
+        movie->m_IsComponentTimeline = 1;
+        movie->SetClassSettings(className, c.baseClass, 0, 0);
+        movie->SetKeyFrameCount(1);
+        if (CVKeyFrame* frame = movie->AppendNewKeyFrame())
+            frame->SetTweensRaw(0);
+        auto* entry = new CLibMovieClip(movie);
+        entry->m_IsComponent = 1;
+        if (!doc.AddLibMovieClip(entry, true)) {
+            delete entry;
+            delete movie;
+            continue;
+        }
+        doc.NextMovieNumber();
+    }
+}
+
+}  // namespace
+
 int CZevDoc::LoadComponentFile()
 {
+    AddBuiltInComponentClips(*this);
     const int count = m_LibMovieClips.GetSize();
     const fs::path path = platform::ProgramFolder() / "Bin" / "vc8.zev";
     m_LoadingComponents = 1;

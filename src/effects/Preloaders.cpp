@@ -589,21 +589,9 @@ constexpr effects::ParmLabel kFontRow{3479, "Font"}, kCharSetRow{3483, "Characte
 // offers all four.
 const std::vector<std::string> kFontStyles{"Regular", "Italic", "Bold", "Bold Italic"};
 
-// The installed faces sorted by name, read once.
-const std::vector<std::unique_ptr<CFontName>>& SortedFontNames()
-{
-    static const std::vector<std::unique_ptr<CFontName>> names = [] {
-        std::vector<std::unique_ptr<CFontName>> list = BuildInstalledFontNames();
-        std::sort(list.begin(), list.end(),
-                  [](const auto& a, const auto& b) { return a->GetFaceName() < b->GetFaceName(); });
-        return list;
-    }();
-    return names;
-}
-
 const CFontName* FindFontName(const std::string& face)
 {
-    for (const auto& name : SortedFontNames())
+    for (const auto& name : InstalledFontNames())
         if (name->GetFaceName() == face)
             return name.get();
     return nullptr;
@@ -636,7 +624,7 @@ void CTextPreloader::BuildParameters()
     AddParameter(std::move(message));
     std::vector<std::string> faces;
     int selectedFace = 0;
-    for (const auto& name : SortedFontNames()) {
+    for (const auto& name : InstalledFontNames()) {
         if (name->GetFaceName() == m_FontName)
             selectedFace = static_cast<int>(faces.size());
         faces.push_back(name->GetFaceName());
@@ -675,7 +663,7 @@ void CTextPreloader::ReadParameters(const CMotionScriptParmList& list)
     list.GetValueText(kMessageRow, m_Message);
     if (list.FindRow(kFontRow.id)) {
         const int face = ReadInteger(list, kFontRow, -1);
-        const auto& names = SortedFontNames();
+        const auto& names = InstalledFontNames();
         // A face not installed here shows as the first one; unless another
         // is picked, the document keeps its own.
         if (face != 0 || m_FontName.empty() || FindFontName(m_FontName))

@@ -20,6 +20,7 @@
 #include "publish/MovieSettings.h"
 #include "publish/PageText.h"
 #include "publish/ScriptVersion.h"
+#include "publish/SoundPlay.h"
 #include "publish/SwfExportDriver.h"
 #include "publish/PreloaderChooser.h"
 #include "publish/ServerSymptoms.h"
@@ -508,6 +509,8 @@ void CDocumentCommands::EditOnionSkinning()
 void CDocumentCommands::Map(ui::CWnd& window)
 {
     m_Window = &window;
+    // The sound pages' Play buttons hand MP3 sounds to the browser.
+    InstallSoundBrowserPlayer();
     struct Entry {
         unsigned id;
         void (CDocumentCommands::*run)();

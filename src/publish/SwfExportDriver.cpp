@@ -86,6 +86,9 @@ SwfExportResult ExportSwf(CZevDoc& doc, const std::string& path, int finalExport
     if (!removed.empty())
         CRemovedMotionScriptDlg(removed).DoModal();
     SwfExportResult result = ExportSwfAS2(doc, path, finalExport, writeToPath, options);
+    // The key frames a play left out count again for the next export.
+    if (CZevMovie* movie = doc.GetMovie())
+        movie->ClearKeyFrameExportMarks();
     if (!removed.empty())
         GetMainFrameState().InvalidateStage();
     return result;
@@ -148,7 +151,9 @@ SwfExportResult ExportSwfAS2(CZevDoc& doc, const std::string& path, int finalExp
     withPreloader.templateMarker = HasExtension(path, "swt");
     if (const auto* held = dynamic_cast<const CHeldEffect*>(doc.m_PreloaderEffect.get()))
         preloader = effects::PreloaderFromHeld(*held);
-    withPreloader.preloader = preloader ? preloader.get() : doc.m_PreloaderEffect.get();
+    // Switched off (a play of part of the movie does), it is not written.
+    withPreloader.preloader =
+        !doc.m_HasPreloader ? nullptr : preloader ? preloader.get() : doc.m_PreloaderEffect.get();
     return ExportSwfMovie(doc, destination, withPreloader);
 }
 

@@ -138,6 +138,17 @@ std::string PlayFolder(std::string* problem)
     return folder;
 }
 
+bool TakePlayPaths(PlayResult& result)
+{
+    const std::string folderName = PlayFolder(&result.problem);
+    if (folderName.empty())
+        return false;
+    const fs::path folder = folderName;
+    result.moviePath = (folder / "~player.swf").string();
+    result.pagePath = (folder / "~test.html").string();
+    return true;
+}
+
 namespace {
 
 Html5Player g_Html5Player = &PlayHtml5Page;
@@ -165,12 +176,8 @@ PlayResult PlayInBrowser(CZevDoc& doc, bool open, const SwfExportOptions& option
         result.problem = "HTML5 previews are not available in this build.";
         return result;
     }
-    const std::string folderName = PlayFolder(&result.problem);
-    if (folderName.empty())
+    if (!TakePlayPaths(result))
         return result;
-    const fs::path folder = folderName;
-    result.moviePath = (folder / "~player.swf").string();
-    result.pagePath = (folder / "~test.html").string();
     result.exported = ExportSwf(doc, result.moviePath, 0, 1, options);
     if (!result.exported.ok) {
         result.problem = result.exported.problem;

@@ -57,6 +57,10 @@ struct PlayResult {
     SwfExportResult exported;
 };
 
+// Points the result at the test movie and page of the play folder; false
+// (with its problem) when there is no play folder.
+bool TakePlayPaths(PlayResult& result);
+
 // A written page, opened in the browser when `open`: the result is ok unless
 // nothing would open it.
 PlayResult OpenWrittenPage(PlayResult result, bool open);

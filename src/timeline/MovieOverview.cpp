@@ -14,6 +14,7 @@
 #include "model/shape/ShapeByFrame.h"
 #include "model/shape/ShapeParent.h"
 #include "model/sound/SwfSound.h"
+#include "model/holder/CurrentMovieGuard.h"
 #include "model/holder/ZevMovieHolder.h"
 #include "model/tree/MovieTree.h"
 #include "common/TextUtils.h"
@@ -150,33 +151,116 @@ std::string Lower(std::string text)
 
 }  // namespace
 
-std::vector<OverviewRow> BuildMovieOverview(CZevDoc& doc, const std::string& title)
+CShapeParent* OwnerOfTimeline(const CZevMovieHolder& holder)
 {
-    std::vector<OverviewRow> rows;
-    const int root = Add(rows, OverviewKind::Document, title, -1, -1);
-    const int movieRow = Add(rows, OverviewKind::Movie, "Main movie", root, -1);
+    const CZevMovieHolder* parent = holder.GetParentHolder();
+    const CZevMovie* movie = parent ? parent->GetMovie() : nullptr;
+    for (int i = 0; movie && i < movie->GetShapeParentCount(); ++i)
+        if (CShapeParent* p = movie->GetShapeParent(i); p && p->GetMovieHolder() == &holder)
+            return p;
+    return nullptr;
+}
+
+namespace {
+
+// A timeline row labelled with its name and the timelines around it;
+// `context` becomes "in <name> <context>" for the timelines inside it.
+int AddTimelineRow(std::vector<OverviewRow>& rows, CZevMovieHolder* holder, std::string& context, int parent)
+{
+    const CShapeParent* owner = holder ? OwnerOfTimeline(*holder) : nullptr;
+    const std::string name = owner ? owner->Name() : "Main movie";
+    const int row = Add(rows, OverviewKind::Movie, context.empty() ? name : name + " (" + context + ")", parent, -1);
+    rows[static_cast<std::size_t>(row)].holder = holder;
+    context = "in " + name + (context.empty() ? "" : " " + context);
+    return row;
+}
+
+// The key frames (by scene in the main movie) and buttons of a timeline.
+void AddTimelineContents(std::vector<OverviewRow>& rows, CZevDoc& doc, CZevMovieHolder* holder, int movieRow)
+{
+    // Scenes and their ranges are read of the timeline made current.
+    CCurrentMovieGuard guard(doc);
+    if (holder)
+        guard.SwitchTo(holder);
     CZevMovie& movie = doc.CurrentMovie();
+    const std::size_t first = rows.size();
     const int keyFrames = movie.GetKeyFrameCount();
     if (!doc.UsesSceneFrames() || doc.GetSceneCount() == 0) {
         for (int i = 0; i < keyFrames; ++i)
-            AddKeyFrame(rows, movie, i, i, movieRow, doc.m_CurrentHolder);
-        AddButtons(rows, movie, movieRow);
-        return rows;
-    }
-    for (int s = 0; s < doc.GetSceneCount(); ++s) {
-        const CScene* scene = doc.GetScene(s);
-        std::string name;
-        if (scene)
-            scene->GetName(name);
-        const int start = std::clamp(doc.GetSceneStartFrame(s), 0, keyFrames);
-        // The last scene runs to the movie's end, as the current scene's range does.
-        const int end = s + 1 == doc.GetSceneCount() ? keyFrames : std::clamp(doc.GetSceneEndFrame(s), start, keyFrames);
-        const int sceneRow = Add(rows, OverviewKind::Scene, name, movieRow, start);
-        rows[static_cast<std::size_t>(sceneRow)].scene = s;
-        for (int i = start; i < end; ++i)
-            AddKeyFrame(rows, movie, i, i - start, sceneRow, doc.m_CurrentHolder);
+            AddKeyFrame(rows, movie, i, i, movieRow, holder);
+    } else {
+        for (int s = 0; s < doc.GetSceneCount(); ++s) {
+            const CScene* scene = doc.GetScene(s);
+            std::string name;
+            if (scene)
+                scene->GetName(name);
+            const int start = std::clamp(doc.GetSceneStartFrame(s), 0, keyFrames);
+            // The last scene runs to the movie's end, as the current scene's range does.
+            const int end =
+                s + 1 == doc.GetSceneCount() ? keyFrames : std::clamp(doc.GetSceneEndFrame(s), start, keyFrames);
+            const int sceneRow = Add(rows, OverviewKind::Scene, name, movieRow, start);
+            rows[static_cast<std::size_t>(sceneRow)].scene = s;
+            for (int i = start; i < end; ++i)
+                AddKeyFrame(rows, movie, i, i - start, sceneRow, holder);
+        }
     }
     AddButtons(rows, movie, movieRow);
+    for (std::size_t i = first; i < rows.size(); ++i)
+        rows[i].holder = holder;
+    guard.Restore();
+}
+
+// The movie clips (not buttons) that the timeline's key frames place.
+std::vector<CShapeParent*> ClipsInUse(const CZevMovie& movie)
+{
+    std::vector<CShapeParent*> clips;
+    for (int k = 0; k < movie.GetKeyFrameCount(); ++k)
+        if (const CVKeyFrame* key = movie.m_KeyFrames.GetAt(k))
+            for (const ShapeByFrame* r : key->CurrentShapes()) {
+                CShapeParent* p = r ? r->GetShape() : nullptr;
+                if (p && p->IsSprite() && !p->IsButton() && p->GetMovieHolder() &&
+                    std::find(clips.begin(), clips.end(), p) == clips.end())
+                    clips.push_back(p);
+            }
+    return clips;
+}
+
+// A timeline's branch under the document, then one for each clip it uses,
+// outermost first; `depth` stops a clip that holds itself.
+void AddAllClips(std::vector<OverviewRow>& rows, CZevDoc& doc, CZevMovieHolder* holder, std::string context,
+                 int root, int depth)
+{
+    const int row = AddTimelineRow(rows, holder, context, root);
+    AddTimelineContents(rows, doc, holder, row);
+    const CZevMovie* movie = holder ? holder->GetMovie() : doc.GetMovie();
+    if (!movie || depth > 32)
+        return;
+    for (CShapeParent* clip : ClipsInUse(*movie))
+        AddAllClips(rows, doc, clip->GetMovieHolder(), context, root, depth + 1);
+}
+
+}  // namespace
+
+std::vector<OverviewRow> BuildMovieOverview(CZevDoc& doc, const std::string& title, const OverviewViews& views)
+{
+    std::vector<OverviewRow> rows;
+    const int root = Add(rows, OverviewKind::Document, title, -1, -1);
+    // The edited timeline and those around it, outermost first.
+    std::vector<CZevMovieHolder*> chain;
+    for (CZevMovieHolder* h = doc.GetCurrentMovieHolder(); h && chain.size() < 64; h = h->GetParentHolder())
+        chain.insert(chain.begin(), h);
+    if (chain.empty())
+        chain.push_back(nullptr);
+    if (views.allClips) {
+        AddAllClips(rows, doc, chain.front(), {}, root, 0);
+        return rows;
+    }
+    std::string context;
+    int parent = root;
+    for (std::size_t i = 0; i + 1 < chain.size(); ++i)
+        parent = AddTimelineRow(rows, chain[i], context, parent);
+    const int movieRow = AddTimelineRow(rows, chain.back(), context, parent);
+    AddTimelineContents(rows, doc, chain.back(), movieRow);
     return rows;
 }
 

@@ -16,6 +16,7 @@ class CZevDoc;
 class CVKeyFrame;
 class CShapeParent;
 class ShapeByFrame;
+class CZevMovieHolder;
 
 enum class OverviewKind {
     Document, Movie, Scene, KeyFrame, ActionsGroup, Action, SoundsGroup, Sound, ObjectsGroup, Object,
@@ -33,9 +34,24 @@ struct OverviewRow {
     std::shared_ptr<CMovieItem> item;  // action rows: the action the row stands for
     int scene = -1;  // scene rows: the scene's index
     CShapeParent* button = nullptr;  // a button's rows and the rows under them
+    // The timeline the row's key frame belongs to; null for the document.
+    CZevMovieHolder* holder = nullptr;
 };
 
-std::vector<OverviewRow> BuildMovieOverview(CZevDoc& doc, const std::string& title);
+// Which groups open of themselves and which timelines show: with
+// `allClips` every movie clip in use gets a branch of its own under the
+// document, else the edited timeline hangs under its enclosing ones.
+struct OverviewViews {
+    bool actions = false;
+    bool sounds = false;
+    bool allClips = false;
+};
+
+// The clip or button whose timeline the holder is (a definition of the
+// enclosing timeline's movie); null for the main movie.
+CShapeParent* OwnerOfTimeline(const CZevMovieHolder& holder);
+
+std::vector<OverviewRow> BuildMovieOverview(CZevDoc& doc, const std::string& title, const OverviewViews& views = {});
 
 // The row of the `occurrence`-th match (from 1) in row order: object rows by
 // name and key frames with names of their own by that name, each when its

@@ -157,6 +157,19 @@ bool CAllObjectsDlg::Create(ui::CWnd* owner, const std::string& title)
     find.id = kFindButtonId;
     m_hFind = CreateWindowEx(std::move(find));
     m_hCollapse = CreateCollapseButton(m_hWnd);
+    m_Views = m_Host.GetOverviewViews();
+    const std::pair<int, const char*> buttons[] = {
+        {kShowPropertiesId, "edit"}, {kViewActionsId, "act"}, {kViewSoundsId, "sou"}, {kAllClipsId, "all"}};
+    for (std::size_t i = 0; i < std::size(buttons); ++i) {
+        CreateParams button;
+        button.className = "Button";
+        button.text = buttons[i].second;
+        button.style = WS_CHILD | WS_VISIBLE | WS_TABSTOP | (i == 0 ? 0 : BS_AUTOCHECKBOX);
+        button.parent = m_hWnd;
+        button.id = buttons[i].first;
+        m_hViewButtons[i] = CreateWindowEx(std::move(button));
+    }
+    ShowViewStates();
     Layout();
     Refresh(title);
     platform::ShowWindow(m_hWnd, SW_SHOWNORMAL);
@@ -173,6 +186,44 @@ void CAllObjectsDlg::Layout()
         platform::MoveWindow(m_hFind, client.right - kButtonWidth - kGap, kGap, kButtonWidth, kButtonHeight);
     if (m_hCollapse)
         platform::MoveWindow(m_hCollapse, client.right - kGap - 16, 2 * kGap + kButtonHeight, 16, 14);
+    int y = 3 * kGap + kButtonHeight + 14;
+    for (HWND button : m_hViewButtons)
+        if (button) {
+            platform::MoveWindow(button, client.right - kButtonWidth - kGap, y, kButtonWidth, kButtonHeight);
+            y += kButtonHeight + kGap;
+        }
+}
+
+void CAllObjectsDlg::ShowViewStates()
+{
+    const bool pressed[] = {false, m_Views.actions, m_Views.sounds, m_Views.allClips};
+    for (std::size_t i = 1; i < std::size(m_hViewButtons); ++i)
+        if (m_hViewButtons[i])
+            platform::SendMessage(m_hViewButtons[i], BM_SETCHECK, pressed[i] ? 1 : 0, 0);
+}
+
+void CAllObjectsDlg::ToggleView(int buttonId)
+{
+    switch (buttonId) {
+    case kViewActionsId: m_Views.actions = !m_Views.actions; break;
+    case kViewSoundsId: m_Views.sounds = !m_Views.sounds; break;
+    case kAllClipsId:
+        ClearHighlight();
+        m_Views.allClips = !m_Views.allClips;
+        break;
+    default: return;
+    }
+    m_Host.SetOverviewViews(m_Views);
+    ShowViewStates();
+    Refresh(m_strTitle);
+}
+
+void CAllObjectsDlg::ShowSelectedProperties()
+{
+    const std::vector<platform::HTREEITEM> selected = m_Tree.GetSelectedItems();
+    const int row = selected.empty() ? -1 : RowOf(selected.front());
+    if (row >= 0 && EditRow(row))
+        Refresh(m_strTitle);
 }
 
 void CAllObjectsDlg::Refresh(const std::string& title)
@@ -182,7 +233,7 @@ void CAllObjectsDlg::Refresh(const std::string& title)
     const HWND tree = m_Tree.m_hWnd;
     if (tree)
         m_Tree.SaveExpansionAndFree();  // before the rows that name the objects go
-    m_Rows = doc ? BuildMovieOverview(*doc, title) : std::vector<OverviewRow>{};
+    m_Rows = doc ? BuildMovieOverview(*doc, title, m_Views) : std::vector<OverviewRow>{};
     if (!tree)
         return;
     m_bFilling = true;
@@ -192,7 +243,8 @@ void CAllObjectsDlg::Refresh(const std::string& title)
     std::vector<COverviewItem*> items(m_Rows.size(), nullptr);
     for (std::size_t i = 0; i < m_Rows.size(); ++i) {
         const OverviewRow& row = m_Rows[i];
-        CVKeyFrame* key = doc && row.keyFrame >= 0 && row.keyFrame < doc->CurrentMovie().GetKeyFrameCount()
+        CVKeyFrame* key = doc && row.holder == doc->GetCurrentMovieHolder() && row.keyFrame >= 0 &&
+                                  row.keyFrame < doc->CurrentMovie().GetKeyFrameCount()
                               ? doc->CurrentMovie().m_KeyFrames.GetAt(row.keyFrame)
                               : nullptr;
         auto owned = std::make_unique<COverviewItem>(row, static_cast<int>(i), key);
@@ -229,13 +281,20 @@ void CAllObjectsDlg::Refresh(const std::string& title)
             open = true;
             break;
         case OverviewKind::ObjectsGroup:
-            open = m_Rows[static_cast<std::size_t>(item->m_nRow)].keyFrame == current || (key && key->GetAttr4());
+            open = (key && m_Rows[static_cast<std::size_t>(item->m_nRow)].keyFrame == current) ||
+                   (key && key->GetAttr4());
             break;
         case OverviewKind::ActionsGroup:
-            open = key && key->GetAttr2();
+            open = m_Views.actions || (key && key->GetAttr2());
             break;
         case OverviewKind::SoundsGroup:
-            open = key && key->GetAttr3();
+            open = m_Views.sounds || (key && key->GetAttr3());
+            break;
+        case OverviewKind::ButtonActions:
+            open = m_Views.actions;
+            break;
+        case OverviewKind::ButtonSounds:
+            open = m_Views.sounds;
             break;
         default:
             break;
@@ -327,7 +386,8 @@ CVKeyFrame* CAllObjectsDlg::KeyFrameOfRow(int row) const
         return nullptr;
     const OverviewRow& r = m_Rows[static_cast<std::size_t>(row)];
     const CZevMovie& movie = doc->CurrentMovie();
-    if (r.keyFrame < 0 || r.keyFrame >= movie.GetKeyFrameCount())
+    // Rows of other timelines name key frames of their own movies.
+    if (r.holder != doc->GetCurrentMovieHolder() || r.keyFrame < 0 || r.keyFrame >= movie.GetKeyFrameCount())
         return nullptr;
     CVKeyFrame* key = movie.m_KeyFrames.GetAt(r.keyFrame);
     // An object row's record must still be in that key frame.
@@ -465,7 +525,14 @@ void CAllObjectsDlg::OnSelectRow(int index)
         return;
     const OverviewRow& row = m_Rows[static_cast<std::size_t>(index)];
     CZevDoc* doc = m_Host.GetScoreDocument();
-    if (!doc || row.keyFrame < 0)
+    if (!doc)
+        return;
+    // A row of another timeline takes editing there, and nothing more.
+    if (row.holder && row.holder != doc->GetCurrentMovieHolder()) {
+        m_Host.EditTimeline(row.holder, row.keyFrame);
+        return;
+    }
+    if (row.keyFrame < 0 || row.holder != doc->GetCurrentMovieHolder())
         return;
     if (row.kind == OverviewKind::Object) {
         // The stage selects exactly the objects whose rows are selected in this key frame.
@@ -492,10 +559,11 @@ void CAllObjectsDlg::OnFrameIdle(const std::string& title)
     if (!m_hWnd || !platform::IsWindowVisible(m_hWnd))
         return;
     CZevDoc* doc = m_Host.GetScoreDocument();
-    const std::vector<OverviewRow> rows = doc ? BuildMovieOverview(*doc, title) : std::vector<OverviewRow>{};
+    const std::vector<OverviewRow> rows = doc ? BuildMovieOverview(*doc, title, m_Views) : std::vector<OverviewRow>{};
     const bool same = rows.size() == m_Rows.size() &&
                       std::equal(rows.begin(), rows.end(), m_Rows.begin(), [](const OverviewRow& a, const OverviewRow& b) {
-                          return a.kind == b.kind && a.label == b.label && a.parent == b.parent && a.record == b.record;
+                          return a.kind == b.kind && a.label == b.label && a.parent == b.parent &&
+                                 a.record == b.record && a.holder == b.holder;
                       });
     if (!same) {
         Refresh(title);
@@ -563,9 +631,20 @@ void CAllObjectsDlg::ClearHighlight()
 
 bool CAllObjectsDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 {
-    if (LOWORD(wParam) == kFindButtonId) {
+    switch (LOWORD(wParam)) {
+    case kFindButtonId:
         OnFind();
         return true;
+    case kShowPropertiesId:
+        ShowSelectedProperties();
+        return true;
+    case kViewActionsId:
+    case kViewSoundsId:
+    case kAllClipsId:
+        ToggleView(LOWORD(wParam));
+        return true;
+    default:
+        break;
     }
     return CWnd::OnCommand(wParam, lParam);
 }

@@ -35,6 +35,10 @@ public:
     static constexpr unsigned kEditItem = 33169, kRenameItem = 33176;
     static constexpr unsigned kMovieSize = 269, kMovieSpeed = 268, kBackgroundColour = 1055;
     static constexpr int kFindButtonId = 30117;
+    // Show Properties of the selected row; View All Actions, View All
+    // Sounds and Display All Movie Clips switch on and off.
+    static constexpr int kShowPropertiesId = 1636, kViewActionsId = 1611, kViewSoundsId = 1612,
+                         kAllClipsId = 1677;
     static constexpr int kTreeId = 1595;
 
     explicit CAllObjectsDlg(CScoreHost& host) : m_Host(host) {}
@@ -49,6 +53,11 @@ public:
     void OnFind();
     // No text shows highlighted any more.
     void ClearHighlight();
+    // The view buttons: the settings change and the tree is rebuilt.
+    void ToggleView(int buttonId);
+    const OverviewViews& Views() const { return m_Views; }
+    // Show Properties: the first selected row's Properties.
+    void ShowSelectedProperties();
     // Selects the row of the `occurrence`-th match; false when there is none.
     bool Find(const std::string& text, int occurrence);
     const std::vector<OverviewRow>& Rows() const { return m_Rows; }
@@ -73,6 +82,7 @@ protected:
 
 private:
     void Layout();
+    void ShowViewStates();
     // Properties: true when the tree must be rebuilt.
     bool EditRow(int row);
     void RenameRow(int row);
@@ -91,6 +101,9 @@ private:
     std::vector<const void*> m_MarkerState;
     platform::HWND m_hFind = nullptr;
     platform::HWND m_hCollapse = nullptr;
+    // Show Properties, View All Actions, View All Sounds, Display All Movie Clips.
+    platform::HWND m_hViewButtons[4] = {};
+    OverviewViews m_Views;
     std::vector<OverviewRow> m_Rows;
     bool m_bFilling = false;
     std::string m_strTitle;

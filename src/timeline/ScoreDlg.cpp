@@ -374,7 +374,7 @@ void CScoreDlg::OnLButtonDown(UINT flags, POINT point)
         // The ruler: the frame clicked becomes current.
         if (const int frame = RulerFrameAt(point.x); frame >= 0) {
             CenterStoryBoardOn(frame);
-            m_Host.ScoreGoToFrame(SceneStart() + frame);
+            m_Host.ScoreGoToFrame(SceneStart() + frame, true);
             Invalidate(false);
         }
         return;

@@ -11,6 +11,7 @@
 
 #include "platform/ui/WinTypes.h"
 #include "timeline/EffectSpanDrag.h"
+#include "timeline/MovieOverview.h"
 #include "timeline/ScoreRows.h"
 #include "timeline/StoryBoard.h"
 #include "ui/Wnd.h"
@@ -18,6 +19,7 @@
 class CMainFrameState;
 class CZevDoc;
 class CShapeParent;
+class CZevMovieHolder;
 
 // What the score and the movie overview need of the main window.
 class CScoreHost {
@@ -26,7 +28,9 @@ public:
     virtual CZevDoc* GetScoreDocument() = 0;
     virtual CMainFrameState& GetScoreFrameState() = 0;
     // Makes key frame `index` of the current movie current on the stage.
-    virtual void ScoreGoToFrame(int index) = 0;
+    // `carrySelection`: the frame ruler's change, which takes the selection
+    // along to the new frame (when the user keeps selections across frames).
+    virtual void ScoreGoToFrame(int index, bool carrySelection = false) = 0;
     // The selection changed: the stage redraws.
     virtual void ScoreSelectionChanged() = 0;
     // The user closed the score window, the overview window.
@@ -54,6 +58,15 @@ public:
     virtual void KeyFramesClosed() {}
     virtual platform::POINT KeyFramesPosition() { return platform::POINT{0, 0}; }
     virtual void SaveKeyFramesPosition(platform::POINT) {}
+    // Editing moves into another timeline at its key frame (-1: the one
+    // shown when it was last left).
+    virtual void EditTimeline(CZevMovieHolder* /*holder*/, int /*keyFrame*/) {}
+    // The overview's view buttons, kept with the application's settings.
+    virtual OverviewViews GetOverviewViews() { return m_OverviewViews; }
+    virtual void SetOverviewViews(const OverviewViews& views) { m_OverviewViews = views; }
+
+private:
+    OverviewViews m_OverviewViews;
 };
 
 // The small button that collapses a floating window to its caption bar

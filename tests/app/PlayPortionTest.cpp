@@ -1,19 +1,25 @@
 // Playing a portion of the movie: the three dialogs fill their lists from
 // the movie, restore a stored range only when it still fits, refuse an end
 // before the start, remember the choice in the document, and the commands
-// play the chosen key frames.
+// play the chosen key frames in the browser.
 #include "AppTestSupport.h"
 
 #include <filesystem>
+#include <memory>
 
 #include "app/MainFrame.h"
 #include "app/dialogs/PlayIntervalDlg.h"
 #include "document/ZevDoc.h"
+#include "effects/Preloaders.h"
+#include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/scene/Scene.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DialogDriver.h"
+#include "platform/process/Process.h"
 #include "playportion.h"
+#include "publish/EmbedCode.h"
+#include "timeline/ScenesDlg.h"
 
 namespace {
 
@@ -25,6 +31,7 @@ protected:
     {
         SetNumber("bDontAskGuideWizard", 1);
         OpenStepsInMainFrame(doc, frame);
+        SetText("PlayFolder", scratch.Path().string().c_str());
     }
     ~PlayPortionTest() override
     {
@@ -33,6 +40,25 @@ protected:
         std::filesystem::current_path(cwd_);
     }
     static HWND Item(HWND dialog, int id) { return GetDlgItem(dialog, id); }
+    // The key frames the next play leaves out.
+    std::vector<int> Marks() const
+    {
+        std::vector<int> marks;
+        for (int i = 0; i < doc.CurrentMovie().GetKeyFrameCount(); ++i)
+            marks.push_back(doc.CurrentMovie().GetKeyFrame(i)->m_ExcludedFromPlay);
+        return marks;
+    }
+    // Runs the posted play; the frame count of the movie it wrote, 0 when
+    // the browser was not asked to show the page.
+    int Played()
+    {
+        ShellOpenRecorder shell;
+        std::filesystem::remove(scratch.Path() / "~player.swf");
+        PumpPostedMessages();
+        if (shell.opened.empty())
+            return 0;
+        return publish::ReadSwfFileDetails((scratch.Path() / "~player.swf").string()).frameCount;
+    }
 
     std::filesystem::path cwd_ = std::filesystem::current_path();
     CZevDoc doc;
@@ -62,13 +88,42 @@ TEST_F(PlayPortionTest, AbsoluteFramesRefuseAnEndBeforeTheStartThenStoreAndPlayT
             ClickButton(Item(dialog, IDOK));
         }});
     driver.ExpectMessage("Start frame is after end frame.", IDOK);
+    // The whole movie with a preloader, for comparison.
+    doc.m_SwfVersion = 8;
+    doc.m_PreloaderEffect = std::make_unique<CTextPreloader>();
+    doc.m_HasPreloader = 1;
+    frame.PostCommand(32928);
+    const int whole = Played();
+    doc.m_HasPreloader = 0;
+    frame.PostCommand(32928);
+    const int bare = Played();
+    ASSERT_GT(whole, bare) << messages.LastText();
+    doc.m_HasPreloader = 1;
+
     frame.RunCommand(33185);
     EXPECT_TRUE(driver.Failures().empty()) << ::testing::PrintToString(driver.Failures());
     EXPECT_EQ(PlayPortionOf(doc).m_PlayPortionStart, 1);
     EXPECT_EQ(PlayPortionOf(doc).m_PlayPortionEnd, 1);
-    EXPECT_TRUE(frame.IsPlayerRunning());
-    EXPECT_EQ(frame.State().m_CurrentFrame, 1);
-    frame.StopPlayer();
+    // The browser plays it, once the dialog has gone: the second key frame
+    // alone, without the preloader, which is the document's again afterwards.
+    EXPECT_FALSE(frame.IsPlayerRunning());
+    EXPECT_EQ(Marks(), (std::vector<int>{1, 0}));
+    const int portion = Played();
+    EXPECT_GT(portion, 0);
+    EXPECT_LT(portion, bare);
+    EXPECT_EQ(doc.m_HasPreloader, 1);
+    EXPECT_EQ(Marks(), (std::vector<int>{0, 0}));
+    // The same key frame by relative frames keeps the preloader.
+    frame.GoToFrame(1);
+    DialogDriver relative;
+    relative.ExpectDialog(IDD_PLAY_INTERVAL_RELATIVE, [](HWND dialog) {
+        SelectListItem(Item(dialog, IDC_PLAY_START), 0);
+        SelectListItem(Item(dialog, IDC_PLAY_END), 0);
+        ClickButton(Item(dialog, IDOK));
+    });
+    frame.RunCommand(33274);
+    EXPECT_TRUE(relative.Failures().empty()) << ::testing::PrintToString(relative.Failures());
+    EXPECT_EQ(Played(), portion + (whole - bare));
 
     // A stored range with start = end is not restored: the defaults show.
     DialogDriver again;
@@ -132,8 +187,41 @@ TEST_F(PlayPortionTest, RelativeFramesStartWithTheirDefaultsAndClampToTheMovie)
     EXPECT_TRUE(driver.Failures().empty()) << ::testing::PrintToString(driver.Failures());
     EXPECT_EQ(PlayPortionOf(doc).m_PlayFramesBefore, 5);
     EXPECT_EQ(PlayPortionOf(doc).m_PlayFramesAfter, 2);
-    EXPECT_TRUE(frame.IsPlayerRunning());
-    EXPECT_EQ(frame.State().m_CurrentFrame, 0);
+    // Both key frames, in the browser.
+    EXPECT_EQ(Marks(), (std::vector<int>{0, 0}));
+    EXPECT_GT(Played(), 0);
+    EXPECT_FALSE(frame.IsPlayerRunning());
+}
+
+// The scene palette's play button plays the selected scenes in the browser
+// and leaves the preloader as the document has it.
+TEST_F(PlayPortionTest, TheScenePalettePlaysTheSelectedScenesWithTheDocumentsPreloader)
+{
+    doc.GetScene(0)->SetFrameCount(1);
+    auto* second = new CScene("Main");
+    second->SetFrameCount(1);
+    doc.AddScene(second);
+    ASSERT_TRUE(doc.UsesSceneFrames());
+    doc.m_SwfVersion = 8;
+    doc.m_PreloaderEffect = std::make_unique<CTextPreloader>();
+    int whole[2] = {}, played[2] = {};
+    for (const int preloader : {0, 1}) {
+        SCOPED_TRACE(preloader);
+        doc.m_HasPreloader = preloader;
+        frame.PostCommand(32928);
+        whole[preloader] = Played();
+        second->Select();
+        frame.RunCommand(kCmdScenesPlay);
+        EXPECT_EQ(Marks(), (std::vector<int>{1, 0}));
+        played[preloader] = Played();
+        EXPECT_GT(played[preloader], 0);
+        EXPECT_LT(played[preloader], whole[preloader]);
+        EXPECT_EQ(doc.m_HasPreloader, preloader);
+        EXPECT_EQ(Marks(), (std::vector<int>{0, 0}));
+    }
+    // The preloader's frames are played with the scene.
+    EXPECT_GT(whole[1], whole[0]);
+    EXPECT_EQ(played[1] - played[0], whole[1] - whole[0]);
 }
 
 TEST_F(PlayPortionTest, AKeyFrameDrawnForViewingKeepsTheMoviesProportions)

@@ -532,12 +532,41 @@ TEST_F(DocumentFileTest, ComponentFileFillsTheLibraryOnce)
     SetDocumentHost(&doc);
     ASSERT_EQ(doc.OnOpenDocument(WriteFile("components.zev", Minimal())), 1) << m_Messages.LastText();
     EXPECT_EQ(doc.m_ComponentsLoaded, 1);
-    ASSERT_GT(doc.GetLibMovieClipCount(), 0);
-    EXPECT_EQ(doc.GetLibMovieClip(0)->m_IsComponent, 1);
-    EXPECT_EQ(doc.GetLibMovieClip(0)->m_ComponentKind, 16001);
+    // First the program's seventeen ActionScript 3 component classes, each
+    // a clip of one empty key frame that is neither exported nor saved.
+    constexpr int kBuiltIn = 17;
+    ASSERT_GT(doc.GetLibMovieClipCount(), kBuiltIn);
+    std::vector<std::string> classes;
+    for (int i = 0; i < kBuiltIn; ++i) {
+        const CLibMovieClip* clip = doc.GetLibMovieClip(i);
+        EXPECT_EQ(clip->m_IsComponent, 1);
+        const CZevMovie* movie = clip->GetMovie();
+        classes.push_back(movie->m_ClassName);
+        EXPECT_EQ(movie->m_Exported, 0);
+        ASSERT_EQ(movie->GetKeyFrameCount(), 1);
+        EXPECT_EQ(movie->GetKeyFrame(0)->GetTweens(), 0) << "not the document's default";
+    }
+    EXPECT_EQ(classes.front(), "zq.components.CheckBox");
+    EXPECT_EQ(classes[3], "zq.components.ContentPane");
+    EXPECT_EQ(doc.GetLibMovieClip(3)->GetMovie()->m_BaseClass, "zq.components.ScrollPane");
+    EXPECT_EQ(doc.GetLibMovieClip(6)->GetMovie()->m_BaseClass, "zq.core.UIComponent");
+    EXPECT_EQ(classes.back(), "zq.components.Window");
+    // An ActionScript 3 document's components find their classes' clips.
+    doc.m_SwfVersion = 9;
+    EXPECT_EQ(doc.FindComponentClip("zq.components.LabelButton"), doc.GetLibMovieClip(6)->GetMovie());
+    doc.m_SwfVersion = -2;
+    // Then the component file's clips.
+    EXPECT_EQ(doc.GetLibMovieClip(kBuiltIn)->m_IsComponent, 1);
+    EXPECT_EQ(doc.GetLibMovieClip(kBuiltIn)->m_ComponentKind, 16001);
     const int clips = doc.GetLibMovieClipCount();
     ASSERT_EQ(doc.OnOpenDocument(WriteFile("components.zev", Minimal())), 1);
     EXPECT_EQ(doc.GetLibMovieClipCount(), clips);
+    // Saved, the document names none of them.
+    const fs::path saved = WriteFile("saved.zev", "");
+    ASSERT_EQ(doc.OnSaveDocument(saved), 1) << m_Messages.LastText();
+    std::stringstream text;
+    text << std::ifstream(saved).rdbuf();
+    EXPECT_EQ(text.str().find("zq.components"), std::string::npos);
     SetDocumentHost(&m_Doc);
 }
 

@@ -7,10 +7,13 @@
 #include <sstream>
 
 #include "PublishFixture.h"
+#include "../support/SoundFiles.h"
 #include "common/Registry.h"
 #include "model/action/ActionKinds.h"
 #include "model/holder/CurrentMovieGuard.h"
 #include "model/shape/sprite/SpriteByFrame.h"
+#include "model/sound/SoundPreview.h"
+#include "model/sound/SwfSound.h"
 #include "platform/RegistryStore.h"
 #include "platform/process/Process.h"
 #include "editing/commands/EditingHost.h"
@@ -31,6 +34,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/DialogDriver.h"
 #include "platform/ui/Window.h"
+#include "ui/Paint.h"
 
 namespace fs = std::filesystem;
 
@@ -496,6 +500,10 @@ TEST_F(DocumentCommands, BackgroundImageIsChosenPlacedAndCleared)
         EXPECT_NE(text(IDC_IMAGE_PATH).find("back.png"), std::string::npos);
         EXPECT_EQ(text(IDC_IMAGE_LEFT), std::to_string((638 - 100) / 2 - 15));
         EXPECT_EQ(text(IDC_IMAGE_TOP), std::to_string((406 - 60) / 2 + 2));
+        // The preview shows the picture itself, unscaled, from its corner.
+        CDibSurface preview;
+        ASSERT_TRUE(ui::PaintWindow(platform::GetDlgItem(d, IDC_IMAGE_PREVIEW), preview));
+        EXPECT_EQ(preview.GetPixel(2, 2), ui::RGB(0, 0, 255));
         platform::SetWindowText(platform::GetDlgItem(d, IDC_IMAGE_QUALITY), "120");
         platform::ClickButton(platform::GetDlgItem(d, ui::IDOK));
     });
@@ -514,8 +522,13 @@ TEST_F(DocumentCommands, BackgroundImageIsChosenPlacedAndCleared)
         platform::SetWindowText(platform::GetDlgItem(d, IDC_IMAGE_LEFT), "1500");
         platform::ClickButton(platform::GetDlgItem(d, ui::IDOK));
         EXPECT_TRUE(platform::IsWindow(d));
+        CDibSurface preview;
+        ASSERT_TRUE(ui::PaintWindow(platform::GetDlgItem(d, IDC_IMAGE_PREVIEW), preview));
+        EXPECT_EQ(preview.GetPixel(2, 2), ui::RGB(0, 0, 255)) << "the stored picture is shown at once";
         platform::ClickButton(platform::GetDlgItem(d, IDC_IMAGE_CLEAR));
         EXPECT_EQ(platform::GetWindowText(platform::GetDlgItem(d, IDC_IMAGE_LEFT)), "0");
+        ASSERT_TRUE(ui::PaintWindow(platform::GetDlgItem(d, IDC_IMAGE_PREVIEW), preview));
+        EXPECT_EQ(preview.GetPixel(2, 2), ui::GetSysColor(ui::COLOR_BTNFACE));
         platform::ClickButton(platform::GetDlgItem(d, ui::IDOK));
     });
     driver.ExpectMessage("between -1000 and 1000", platform::IDOK);
@@ -589,4 +602,54 @@ TEST_F(DocumentCommands, Html5StylesPlayTheirPageExportAsFlashAndUseThePageTheme
         EXPECT_EQ(m_Doc.m_UpSetting, 1);
         EXPECT_TRUE(m_Doc.IsModified());
     }
+}
+
+// An MP3 sound's Play button: the sound alone in a one-frame player 5 movie
+// of 200 by 100 on white, whatever the document's own size, colour and
+// version, and its page opened in the browser. A sound only measured, one
+// marked missing and one whose file is gone open nothing.
+TEST_F(DocumentCommands, AnMp3SoundPlaysInTheBrowserAsAOneFrameMovie)
+{
+    BuildMovingDocument();
+    m_Doc.m_SwfVersion = 9;
+    ui::CWnd window;
+    m_Commands.Map(window);
+    platform::RegistryStore store;
+    platform::ScopedRegistryStore scoped(store);
+    const fs::path play = m_Folder / "play";
+    CRegistry().WriteString("Software\\Pellwick", "PlayFolder", play.c_str());
+    platform::ShellOpenRecorder shell;
+    const fs::path song = m_Folder / "song.mp3";
+    sound_files::Write(song, sound_files::Mp3Frames(20));
+    CMP3Sound sound(song.string());
+
+    ASSERT_EQ(sound.Play(m_Doc, 0), 1);
+    ASSERT_EQ(shell.opened.size(), 1u) << m_Messages.LastText();
+    EXPECT_EQ(shell.opened[0].back(), (play / "~test.html").string());
+    EXPECT_EQ(m_Doc.m_SwfVersion, 9);
+    const publish::SwfFileDetails movie = publish::ReadSwfFileDetails((play / "~player.swf").string());
+    ASSERT_TRUE(movie.read);
+    EXPECT_EQ(movie.version, 5);
+    EXPECT_EQ(movie.width, 200);
+    EXPECT_EQ(movie.height, 100);
+    EXPECT_EQ(movie.frameCount, 1);
+    EXPECT_EQ(movie.frameRate, 16);
+    EXPECT_EQ(movie.background & 0xFFFFFF, 0xFFFFFFu);
+    std::stringstream page;
+    page << std::ifstream(play / "~test.html").rdbuf();
+    EXPECT_NE(page.str().find("<BODY BGCOLOR=\"#ffffff\">\r\n<CENTER>"), std::string::npos) << page.str();
+    EXPECT_NE(page.str().find(" id=test width=200 height=100 codebase="), std::string::npos);
+    EXPECT_NE(page.str().find("#version=5,0,0,0\">"), std::string::npos);
+
+    fs::remove_all(play);
+    EXPECT_EQ(sound.Play(m_Doc, 1), 1);
+    sound.m_bMissing = 1;
+    sound.Play(m_Doc, 0);
+    sound.m_bMissing = 0;
+    fs::remove(song);
+    EXPECT_EQ(sound.Play(m_Doc, 0), 0);
+    EXPECT_EQ(m_Messages.LastText(), "Can't read sound file");
+    EXPECT_EQ(shell.opened.size(), 1u);
+    EXPECT_FALSE(fs::exists(play / "~player.swf"));
+    SetSoundBrowserPlayer(nullptr);
 }

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "document/ZevDoc.h"
 #include "model/DocumentHost.h"
@@ -22,6 +23,7 @@
 #include "timeline/FrameEvents.h"
 #include "timeline/FrameSoundPage.h"
 #include "model/movie/ZevMovie.h"
+#include "model/sound/SoundPreview.h"
 #include "model/sound/SwfSound.h"
 #include <unistd.h>
 
@@ -250,6 +252,12 @@ TEST_F(FrameDialogsTest, SoundPageChoosesLoopsStreamsAndRemovesTheKeyFramesSound
         EXPECT_EQ(text(p, IDC_SOUND_INFO), "  2.6 s, 44.1 kHz");
         EXPECT_FLOAT_EQ(key->GetSoundAt(0)->m_fDuration, 2.60625f);
         EXPECT_TRUE(IsWindowEnabled(GetDlgItem(p, IDC_SOUND_STREAM))) << "an mp3 streams";
+        // Play hands the MP3 to the browser player the publishing area installs.
+        std::vector<std::string> played;
+        SetSoundBrowserPlayer([&played](CDocumentHost&, CSwfSound& s) { played.push_back(s.GetFileName()); });
+        Notify(p, IDC_SOUND_PLAY, BN_CLICKED);
+        SetSoundBrowserPlayer(nullptr);
+        EXPECT_EQ(played, std::vector<std::string>{song});
         SetWindowText(GetDlgItem(p, IDC_SOUND_LOOPS), "3x");
         Notify(p, IDC_SOUND_LOOPS, EN_CHANGE);
         SendMessage(GetDlgItem(p, IDC_SOUND_STREAM), BM_SETCHECK, 1);

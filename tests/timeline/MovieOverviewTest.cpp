@@ -266,3 +266,101 @@ TEST_F(MovieOverviewTest, AFindWithoutAMatchSaysNotFoundAndHighlightsNothing)
     EXPECT_EQ(overview->GetTreeCtrl().m_strSearch, "");
     EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
 }
+
+namespace {
+
+// The rows as indented labels.
+std::vector<std::string> OutlineOf(const std::vector<OverviewRow>& rows)
+{
+    std::vector<std::string> out;
+    for (const OverviewRow& row : rows) {
+        int depth = 0;
+        for (int p = row.parent; p >= 0; p = rows[static_cast<std::size_t>(p)].parent)
+            ++depth;
+        out.push_back(std::string(static_cast<std::size_t>(2 * depth), ' ') + row.label);
+    }
+    return out;
+}
+
+// The tree's items depth first, which is the order of the rows.
+void CollectItems(HWND tree, platform::HTREEITEM parent, std::vector<platform::HTREEITEM>& out)
+{
+    for (platform::HTREEITEM item : TreeGetChildren(tree, parent)) {
+        out.push_back(item);
+        CollectItems(tree, item, out);
+    }
+}
+
+TEST_F(MovieOverviewTest, TheViewButtonsOpenEveryGroupAndGiveEachClipABranch)
+{
+    ASSERT_NE(overview, nullptr);
+    ASSERT_TRUE(frame.OpenDocumentFile((std::filesystem::path(PELLWICK_TEST_DATA) / "as3doc" / "timeline8.zev").string()));
+    overview->Refresh("timeline8");
+    const HWND tree = overview->GetTree();
+    auto press = [&](int id) {
+        SendMessage(overview->m_hWnd, WM_COMMAND, static_cast<WPARAM>(id), 0);
+        return SendMessage(GetDlgItem(overview->m_hWnd, id), BM_GETCHECK) == 1;
+    };
+    auto items = [&] {
+        std::vector<platform::HTREEITEM> out;
+        CollectItems(tree, TVI_ROOT, out);
+        EXPECT_EQ(out.size(), overview->Rows().size());
+        return out;
+    };
+
+    // View All Actions opens every Actions group and is kept as a setting.
+    EXPECT_TRUE(press(CAllObjectsDlg::kViewActionsId));
+    EXPECT_EQ(frame.GetApp().Settings().bViewActions, 1);
+    auto handles = items();
+    int groups = 0;
+    for (std::size_t i = 0; i < handles.size() && i < overview->Rows().size(); ++i)
+        if (overview->Rows()[i].kind == OverviewKind::ActionsGroup) {
+            EXPECT_TRUE(TreeIsExpanded(tree, handles[i])) << i;
+            ++groups;
+        }
+    EXPECT_EQ(groups, 3);
+
+    // Display All Movie Clips: the clip's own branch under the document;
+    // its rows take editing into the clip, the main movie's back out.
+    EXPECT_TRUE(press(CAllObjectsDlg::kAllClipsId));
+    EXPECT_EQ(frame.GetApp().Settings().bViewSprites, 1);
+    std::vector<std::string> outline = OutlineOf(overview->Rows());
+    const auto clip = std::find(outline.begin(), outline.end(), "  ball (in Main movie)");
+    ASSERT_NE(clip, outline.end());
+    EXPECT_EQ(std::vector<std::string>(clip, outline.end()),
+              (std::vector<std::string>{"  ball (in Main movie)", "    Key frame 1", "      Objects", "        face",
+                                        "    Key frame 2", "      Actions", "        stop();"}));
+    handles = items();
+    const auto rowOf = [&](const std::string& line, std::size_t from) {
+        return static_cast<std::size_t>(std::find(outline.begin() + static_cast<long>(from), outline.end(), line) -
+                                        outline.begin());
+    };
+    const std::size_t clipFrame = rowOf("    Key frame 2", static_cast<std::size_t>(clip - outline.begin()));
+    const std::size_t mainFrame = rowOf("      Key frame 2", 0);
+    ASSERT_LT(clipFrame, handles.size());
+    ASSERT_LT(mainFrame, handles.size());
+    CZevDoc& edited = *frame.GetZevDoc();
+    TreeSelectItem(tree, handles[clipFrame]);
+    EXPECT_FALSE(edited.CurrentMovie().m_IsMainMovie);
+    EXPECT_EQ(edited.GetCurrentMovieHolder(), overview->Rows()[clipFrame].holder);
+    EXPECT_EQ(frame.State().m_CurrentFrame, 1);
+    TreeSelectItem(tree, handles[mainFrame]);
+    EXPECT_TRUE(edited.CurrentMovie().m_IsMainMovie);
+    EXPECT_EQ(frame.State().m_CurrentFrame, 1);
+
+    // Without it, a clip being edited hangs under the main movie.
+    EXPECT_FALSE(press(CAllObjectsDlg::kAllClipsId));
+    frame.GoToFrame(0);
+    for (ShapeByFrame* r : edited.CurrentMovie().m_KeyFrames.GetAt(0)->CurrentShapes())
+        if (r && r->GetShape() && r->GetShape()->Name() == "ball")
+            r->Select();
+    frame.RunCommand(33192);
+    ASSERT_FALSE(edited.CurrentMovie().m_IsMainMovie);
+    overview->Refresh("timeline8");
+    outline = OutlineOf(overview->Rows());
+    EXPECT_EQ(outline, (std::vector<std::string>{"timeline8", "  Main movie", "    ball (in Main movie)",
+                                                 "      Key frame 1", "        Objects", "          face",
+                                                 "      Key frame 2", "        Actions", "          stop();"}));
+}
+
+}  // namespace

@@ -224,8 +224,17 @@ if check(window is not None, "pellwick symbols.zev shows its window"):
     check(text.count("\n$spp$\n") == 1, "Convert to Movie Clip saves one clip definition")
     check(main_objects(symbols) == [1, 3], f"the clip's instance replaces the three objects ({main_objects(symbols)})")
     check(stage_shows(window, render(symbols, 1, "clip"), "clip"), "Convert to Movie Clip: the stage equals its render")
-    # A second instance of the same clip, 3 pixels on.
+    # A second instance of the same clip, 3 pixels on: the paste asks
+    # whether it shares the clip's frames, the first choice.
     keys("ctrl+c", "ctrl+v")
+    question = find_window("Copy Movie Clip", timeout=15)
+    if check(question is not None, "Ctrl+V of a clip shown here asks Copy Movie Clip"):
+        # The dialog takes the keyboard a moment after it shows.
+        settle(1.0)
+        xdotool("key", "Return")
+        check(window_gone("Copy Movie Clip"), "Return shares the clip's frames")
+        # The main window takes the keyboard back a moment later.
+        settle(1.0)
     save_by_keys(symbols)
     text = open(symbols, encoding="latin-1").read()
     check(main_objects(symbols) == [2, 3], f"Ctrl+V pastes a second instance ({main_objects(symbols)})")

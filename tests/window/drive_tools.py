@@ -264,13 +264,18 @@ xdotool("mouseup", "1")
 settle()
 drawn("freehand", (200, 150, 300, 230), "freehand stroke")
 
-# 6. Text typed into the Add text prompt, placed where the stage was clicked.
+# 6. Text typed into the "Text and Font" dialog, placed where the stage was
+# clicked.
 s.palette("addtext")
 s.click(340, 160)
-if check(find_window("Text and Font", 15) is not None, "the text tool asks for the text"):
-    settle()
+dialog = find_window("Text and Font", 15)
+if check(dialog is not None, "the text tool asks for the text"):
+    # The text box takes the keys a moment after the dialog shows; the
+    # window found first may be replaced as it settles.
+    settle(1.0)
+    dialog = find_window("Text and Font", 5)
     xdotool("type", "--delay", "20", "Hi")
-    xdotool("key", "Return")
+    click_control(dialog, 208, 1)
     settle()
     now = s.save("text")
     got = changed_box(last, now)

@@ -13,7 +13,8 @@ import time
 
 __all__ = ["start", "ENV", "failures", "check", "xdotool", "find_window", "window_gone", "settle", "read_ppm", "screenshot",
            "render", "stage_position", "stage_matches", "crop", "stage_shows", "Program", "close_without_saving",
-           "finish", "open_document", "save_by_keys", "ShownDialog", "where", "bands"]
+           "finish", "open_document", "save_by_keys", "ShownDialog", "where", "bands",
+           "click_control"]
 
 PELLWICK = None
 WORK = None
@@ -306,3 +307,25 @@ def finish():
     if failures:
         print(f"{len(failures)} check(s) failed")
         sys.exit(1)
+
+
+_layouts = {}
+
+
+def click_control(window, dialog_id, control):
+    """A click on the middle of a control of a shown dialog, placed as
+    `pellwick dialog ID --layout` lays the same template out at 96 dpi."""
+    import json
+    if dialog_id not in _layouts:
+        out = subprocess.run([PELLWICK, "dialog", str(dialog_id), "--dpi", "96", "--layout", "-o",
+                              os.path.join(WORK, f"layout-{dialog_id}.png")],
+                             env=ENV, check=True, capture_output=True, text=True, timeout=60).stdout
+        _layouts[dialog_id] = json.loads(out)
+    layout = _layouts[dialog_id]
+    rect = next(c["rect"] for c in layout["controls"] if c["id"] == control)
+    x = layout["clientOffset"][0] + (rect[0] + rect[2]) // 2
+    y = layout["clientOffset"][1] + (rect[1] + rect[3]) // 2
+    # A click that closes the dialog may leave xdotool without its window.
+    subprocess.run(["xdotool", "mousemove", "--window", window, str(x), str(y), "click", "1"], env=ENV, timeout=20,
+                   capture_output=True)
+    settle()

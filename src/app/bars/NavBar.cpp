@@ -179,7 +179,7 @@ void CNavBar::OnFrameScroll(unsigned request) {
         break;
     }
     if (offset >= 0)
-        m_pOwner->GoToFrame(sceneStart + offset);
+        m_pOwner->GoToFrame(sceneStart + offset, true);
 }
 
 LRESULT CNavBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {

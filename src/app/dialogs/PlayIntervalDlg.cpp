@@ -15,6 +15,7 @@
 #include "platform/Messages.h"
 #include "platform/Resources.h"
 #include "platform/ui/Controls.h"
+#include "publish/DocumentCommands.h"
 #include "playportion.h"
 #include "ui/Dc.h"
 
@@ -24,6 +25,8 @@ namespace {
 
 constexpr UINT kAbsoluteFrames = 33185;
 constexpr UINT kRelativeFrames = 33274;
+// The absolute portion's play, posted so that it runs after the dialog.
+constexpr UINT kPlayWithoutPreloader = 33186;
 constexpr UINT kViewPicture = 132;  // the zoom picture: a magnifier
 constexpr const char* kViewClass = "PellwickFrameView";
 
@@ -383,38 +386,54 @@ void CPlayIntervalRelativeDlg::OnOK() {
 // ---- the commands
 
 void MapPlayPortionCommands(CMainFrame& frame) {
-    // The chosen key frames play once in the internal player, from the
-    // first's timeline frame to the last's.
-    auto play = [&frame](int first, int last) {
-        frame.GoToFrame(last);
-        const long long end = frame.GetTimelineFrame();
-        frame.GoToFrame(first);
-        frame.PlayRange(frame.GetTimelineFrame(), end, true);
+    // The chosen key frames alone play in the browser: the others are marked,
+    // and the play's export leaves the marked ones out and clears the marks.
+    auto play = [&frame](CZevDoc& doc, int first, int last, bool withoutPreloader) {
+        CZevMovie& movie = doc.CurrentMovie();
+        for (int i = 0; i < movie.GetKeyFrameCount(); ++i)
+            if (CVKeyFrame* keyFrame = movie.m_KeyFrames.GetAt(i))
+                keyFrame->m_ExcludedFromPlay = i < first || i > last ? 1 : 0;
+        frame.PostCommand(static_cast<int>(withoutPreloader ? kPlayWithoutPreloader : publish::kCmdPlayInBrowser));
     };
+    // A portion of the movie plays without the preloader, which would wait
+    // for frames the portion leaves out; the setting is the document's again
+    // once the play has run.
+    frame.OnCommandId(kPlayWithoutPreloader, [&frame] {
+        CZevDoc* doc = frame.GetZevDoc();
+        if (!doc)
+            return;
+        const int preloader = doc->m_HasPreloader;
+        doc->m_HasPreloader = 0;
+        frame.RunCommand(static_cast<int>(publish::kCmdPlayInBrowser));
+        if (frame.GetZevDoc() == doc)
+            doc->m_HasPreloader = preloader;
+    });
     frame.OnCommandId(kAbsoluteFrames, [&frame, play] {
         CZevDoc* doc = frame.GetZevDoc();
         if (!doc || frame.IsPlayerRunning())
             return;
         frame.EndCurrentOperation(true, true);
+        doc->AddAuditAction("Play Interval");
         std::unique_ptr<CPlayIntervalDlg> dialog;
         if (doc->UsesSceneFrames() && doc->GetSceneCount() > 1)
             dialog = std::make_unique<CPlayIntervalScenes>(*doc, &frame);
         else
             dialog = std::make_unique<CPlayIntervalDlg>(*doc, &frame);
         if (dialog->DoModal() == ui::IDOK)
-            play(PlayPortionOf(*doc).m_PlayPortionStart, PlayPortionOf(*doc).m_PlayPortionEnd);
+            play(*doc, PlayPortionOf(*doc).m_PlayPortionStart, PlayPortionOf(*doc).m_PlayPortionEnd, true);
     });
     frame.OnCommandId(kRelativeFrames, [&frame, play] {
         CZevDoc* doc = frame.GetZevDoc();
         if (!doc || frame.IsPlayerRunning())
             return;
         frame.EndCurrentOperation(true, true);
+        doc->AddAuditAction("Play Interval -- Relative");
         CPlayIntervalRelativeDlg dialog(*doc, &frame);
         if (dialog.DoModal() != ui::IDOK)
             return;
         const int current = frame.State().m_CurrentFrame;
         const int last = std::max(0, doc->CurrentMovie().GetKeyFrameCount() - 1);
-        play(std::max(0, current - dialog.m_StartSel), std::min(last, current + dialog.m_EndSel));
+        play(*doc, std::max(0, current - dialog.m_StartSel), std::min(last, current + dialog.m_EndSel), false);
     });
     auto playable = [&frame](ui::CCmdUI* ui) {
         const CZevDoc* doc = frame.GetZevDoc();

@@ -9,6 +9,7 @@
 #include "document/ZevDoc.h"
 #include "editing/commands/EditCommands.h"
 #include "editing/commands/FrameRecords.h"
+#include "editing/dialogs/ShapeDialogs.h"
 #include "model/MainFrameState.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
@@ -37,9 +38,11 @@ bool HoldsDefinition(const CVKeyFrame& frame, const CShapeParent* definition)
     return false;
 }
 
-// A copy of the record on a definition of its own. Placed clips and buttons
-// have no copy of their kind for another definition: their clone is given a
-// duplicate of the definition, which shows the same timeline.
+}  // namespace
+
+// Placed clips and buttons have no copy of their kind for another
+// definition: their clone is given a duplicate of the definition, which
+// shows the same timeline.
 ShapeByFrame* DuplicateRecord(const ShapeByFrame& record, CZevMovie& movie)
 {
     if (ShapeByFrame* copy = record.DuplicateWithNewDefinition())
@@ -63,7 +66,16 @@ ShapeByFrame* DuplicateRecord(const ShapeByFrame& record, CZevMovie& movie)
     return copy;
 }
 
-}  // namespace
+int AskCompleteCopy(const ShapeByFrame& record)
+{
+    std::string name;
+    if (record.GetShape())
+        record.GetShape()->GetName(name);
+    CMovieClipCopy dialog(record.IsButton(), name);
+    if (dialog.DoModal() != ui::IDOK)
+        return -1;
+    return dialog.m_Choice;
+}
 
 bool AnySelectedGroupMember(const CVKeyFrame& frame)
 {
@@ -255,8 +267,18 @@ bool CEditCommands::PasteObjects(bool completeCopy)
         const CShapeParent* definition = buffered->GetShape();
         const bool present = HoldsDefinition(*frame, definition);
         const bool clip = buffered->IsSprite() || buffered->IsButton();
+        const bool copyable = clip && !buffered->IsComponent() && !m_BufferCarriedOver;
+        bool deep = completeCopy && copyable;
+        // A movie clip already shown here may share its frames or get its
+        // own; Cancel leaves this one out.
+        if (!completeCopy && present && copyable && !buffered->IsButton()) {
+            const int choice = AskCompleteCopy(*buffered);
+            if (choice < 0)
+                continue;
+            deep = choice == 1;
+        }
         ShapeByFrame* copy = nullptr;
-        if (completeCopy && clip && !buffered->IsComponent() && !m_BufferCarriedOver) {
+        if (deep) {
             copy = movie->DuplicateBufferShape(i);
             if (!copy)
                 break;  // what was pasted stays; the step covers it

@@ -153,6 +153,7 @@ void CEditCommands::SelectAll()
     if (m_Host.IsPlaying() || !frame)
         return;
     m_Host.EndOperation(true, true);
+    ResetScopeToThisFrame(false);
     CMainFrameState& state = m_Host.EditingState();
     state.m_SelectionScope = 0;
     state.m_PointEditMode = 0;
@@ -164,6 +165,16 @@ void CEditCommands::SelectAll()
     }
     state.m_ShapesSelected = any ? 1 : 0;
     m_Host.StageChanged();
+}
+
+void CEditCommands::ResetScopeToThisFrame(bool always)
+{
+    CMainFrameState& state = m_Host.EditingState();
+    if (!always && state.m_SelectionScope == 0)
+        return;
+    state.PostCommand(static_cast<int>(kCmdScopeThisFrame));
+    if (CZevMovie* movie = Movie())
+        movie->KeepShapeSelectionInCurrentFrame();
 }
 
 // ---- depth order
@@ -573,6 +584,7 @@ void CEditCommands::Map(ui::CWnd& window)
         const CVKeyFrame* frame = CurrentKeyFrame();
         return !m_Host.IsPlaying() && frame && !RecordsOf(*frame).empty();
     });
+    on(kCmdResetScope, [this] { ResetScopeToThisFrame(true); }, [] { return true; });
     on(kCmdBringForward, [this] { BringForward(); }, [this] { return CanBringForward(); });
     on(kCmdSendBackward, [this] { SendBackward(); }, [this] { return CanSendBackward(); });
     on(kCmdBringToFront, [this] { BringToFront(); }, [this] { return !Busy() && DepthMovable(CurrentKeyFrame(), true); });

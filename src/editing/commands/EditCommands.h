@@ -18,6 +18,7 @@ class CAcceleratorTable;
 }  // namespace ui
 class CShapeParent;
 class CVKeyFrame;
+class ShapeByFrame;
 class CZevMovie;
 
 namespace editing {
@@ -72,6 +73,8 @@ enum : unsigned {
     kCmdCutFrames = 32936,
     kCmdDeleteFrames = 4143,
     kCmdReverseFrames = 32864,
+    kCmdScopeThisFrame = 554,
+    kCmdResetScope = 512,
 };
 
 // The keys of the editing commands (Ctrl+V, Ctrl+A, Ctrl+Up ...).
@@ -79,6 +82,13 @@ void AddEditAccelerators(ui::CAcceleratorTable& table);
 
 // A member of a group is selected on its own.
 bool AnySelectedGroupMember(const CVKeyFrame& frame);
+
+// A copy of the record on a definition of its own, added to `movie`; a
+// clip's or button's new definition still shows the same frames.
+ShapeByFrame* DuplicateRecord(const ShapeByFrame& record, CZevMovie& movie);
+// Whether a copy of a placed movie clip or button shares its frames (0) or
+// gets a complete copy of them (1); -1 on Cancel.
+int AskCompleteCopy(const ShapeByFrame& record);
 
 // What the system clipboard holds for a paste.
 enum class ClipboardContent { Nothing, Ours, Foreign };
@@ -115,6 +125,10 @@ public:
 
     // ---- selection and order
     void SelectAll();
+    // Unless the scope is already "this frame" (or `always`): posts the
+    // scope command, which picks that tool of the family in use, and keeps
+    // only what the current key frame has selected.
+    void ResetScopeToThisFrame(bool always);
     // Raises the selection above the definition `target` (lowers below it)
     // in every key frame; false when a mask rule or a group member refuses.
     bool RaiseSelectionAbove(const CShapeParent* target);

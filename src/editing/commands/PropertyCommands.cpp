@@ -83,6 +83,8 @@ void CPropertyCommands::Map(ui::CWnd& window)
     for (const FieldOptionCommand& entry : kFieldOptionCommands)
         on(entry.id, [this, entry] { TextFieldOption(entry.option, entry.value); });
     on(kCmdButtonFlag, [this] { ButtonFlag(); });
+    on(kCmdHasStates, [this] { ButtonStates(true); });
+    on(kCmdNoStates, [this] { ButtonStates(false); });
 
     // The content dialogs; the property rows post the last two.
     on(kCmdDefaultTweens, [this] { DefaultTweens(); },

@@ -33,6 +33,8 @@ enum : unsigned {
     kCmdRotate = 4148,
     kCmdSelectMove = 32882,
     kCmdButtonFlag = 32946,
+    kCmdHasStates = 503,
+    kCmdNoStates = 507,
     // The property rows' lists.
     kCmdMorphStandard = 606,
     kCmdMorphNonlinear = 607,
@@ -117,6 +119,9 @@ public:
     // ---- text fields and buttons (TextCommands.cpp)
     void TextFieldOption(FieldOption option, int value);
     void ButtonFlag();
+    // The has-states flag of the one selected button; with two selected
+    // buttons a message, and nothing changes.
+    void ButtonStates(bool on);
 
     // ---- the stage (GridCommands.cpp)
     void SetGrid(int size);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "document/ZevDoc.h"
+#include "editing/commands/EditCommands.h"
 #include "editing/commands/FrameRecords.h"
 #include "editing/commands/ModelBinding.h"
 #include "editing/dialogs/ShapeDialogs.h"
@@ -13,6 +14,7 @@
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeByFrame.h"
 #include "model/shape/ShapeParent.h"
+#include "timeline/MovieOverview.h"
 #include "ui/Wnd.h"
 
 namespace editing {
@@ -150,6 +152,40 @@ bool CSymbolContexts::Leave(int frame)
     return true;
 }
 
+bool CSymbolContexts::GoToTimeline(CZevMovieHolder* holder, int frame)
+{
+    CZevDoc* doc = m_Host.EditedDocument();
+    if (!doc || !holder || m_Host.IsPlaying() || m_Host.IsBonesMode())
+        return false;
+    CZevMovieHolder* main = doc->m_MainMovieHolder;
+    // The timelines from the main movie's (not included) down to the target.
+    std::vector<CZevMovieHolder*> path;
+    CZevMovieHolder* h = holder;
+    for (; h && h != main && path.size() < 64; h = h->GetParentHolder())
+        path.insert(path.begin(), h);
+    if (h != main)
+        return false;
+    auto current = [doc] { return doc->m_CurrentHolder; };
+    while (current() != holder && current() != main &&
+           std::find(path.begin(), path.end(), current()) == path.end())
+        if (!Leave(-1))
+            return false;
+    auto at = std::find(path.begin(), path.end(), current());
+    for (auto it = at == path.end() ? path.begin() : at + 1; it != path.end(); ++it) {
+        CShapeParent* owner = OwnerOfTimeline(**it);
+        const bool last = *it == holder;
+        const bool entered = owner && owner->IsButton() ? EnterButtonStates(owner, last ? std::max(frame, 0) : 0)
+                                                         : EnterMovieClipFrames(owner, last ? frame : -1);
+        if (!entered)
+            return false;
+    }
+    if (current() == holder && frame >= 0 && m_Host.EditingState().m_CurrentFrame != frame) {
+        m_Host.EditingState().m_CurrentFrame = frame;
+        m_Host.TimelineChanged();
+    }
+    return current() == holder;
+}
+
 CEditingContext CSymbolContexts::Context() const
 {
     CEditingContext context;
@@ -202,11 +238,17 @@ void CSymbolContexts::ShowButtonState(int state)
         // Cancel still shows the state, empty.
         if (const CVKeyFrame* from = ok ? frameAt(source) : nullptr; from && !RecordsOf(*from).empty()) {
             target->BeginModification(0, "Copy button state", 0);
-            for (const ShapeByFrame* record : RecordsOf(*from))
-                if (ShapeByFrame* copy = record->Clone()) {
+            // Each state has definitions of its own; a clip may also get
+            // its own frames.
+            for (ShapeByFrame* record : RecordsOf(*from)) {
+                const bool clip = record->IsSprite() || record->IsButton();
+                ShapeByFrame* copy = clip && AskCompleteCopy(*record) == 1 ? movie.DuplicateShape(record)
+                                                                             : DuplicateRecord(*record, movie);
+                if (copy) {
                     copy->Deselect();
                     target->AddShape(copy);
                 }
+            }
             doc->SetModifiedFlag(1);
         }
     }

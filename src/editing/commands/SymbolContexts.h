@@ -65,7 +65,17 @@ public:
     bool EnterButtonStates(CShapeParent* button, int state);
     // Back to the timeline holding the current one; false in the main movie.
     bool Leave(int frame = -1);
+    // Out of timelines and into others until `holder`'s is edited, at
+    // `frame` (-1: the frame shown when it was last left; a button's: its
+    // Up state). False when a step was refused.
+    bool GoToTimeline(CZevMovieHolder* holder, int frame);
     CEditingContext Context() const;
+    // The frame a timeline showed when the stage last left it (0 if never).
+    int RememberedFrame(const CZevMovie& movie) const
+    {
+        const auto it = m_RememberedFrames.find(&movie);
+        return it == m_RememberedFrames.end() ? 0 : it->second;
+    }
 
     // The offset that carries objects from one timeline to another.
     static void TimelineOffset(const CZevMovie& from, const CZevMovie& to, int& dx, int& dy);

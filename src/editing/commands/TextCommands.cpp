@@ -6,6 +6,8 @@
 #include "model/MainFrameState.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/shape/ShapeByFrame.h"
+#include "model/shape/ShapeParent.h"
+#include "platform/Messages.h"
 
 namespace editing {
 
@@ -62,6 +64,27 @@ void CPropertyCommands::ButtonFlag()
         return;
     m_Host.EndOperation(true, true);
     m_Host.EditingState().PostCommand(static_cast<int>(kCmdConvertToButton));
+}
+
+void CPropertyCommands::ButtonStates(bool on)
+{
+    CVKeyFrame* frame = Frame();
+    if (Playing() || !frame || RecordsOf(*frame).empty())
+        return;
+    CShapeParent* button = nullptr;
+    for (ShapeByFrame* record : RecordsOf(*frame)) {
+        if (!record->IsSelectedButton() || !record->GetShape())
+            continue;
+        if (button) {
+            platform::AfxMessageBox(
+                "Button states can only be viewed or edited for a single button. Reduce the selections to one.");
+            return;
+        }
+        button = record->GetShape();
+    }
+    if (button && (on ? button->AddButtonStates() : button->RemoveButtonStates()))
+        m_Host.StageChanged();
+    Changed(false);
 }
 
 }  // namespace editing

@@ -405,6 +405,29 @@ void CNoOverDownDlg::DoDataExchange(ui::CDataExchange* dx)
     ui::DDX_Check(dx, IDC_STATE_COPY_DOWN, m_bCopyDown);
 }
 
+CMovieClipCopy::CMovieClipCopy(bool button, std::string name, ui::CWnd* parent)
+    : ui::CDialog(button ? IDD_BUTTON_COPY : IDD_MOVIE_CLIP_COPY, parent), m_Name(std::move(name))
+{
+}
+
+bool CMovieClipCopy::OnInitDialog()
+{
+    ui::CDialog::OnInitDialog();
+    SetDlgItemText(IDC_COPY_PROMPT, "Do you want a complete copy of movie clip " + m_Name + "?");
+    return true;
+}
+
+void CMovieClipCopy::DoDataExchange(ui::CDataExchange* dx)
+{
+    ui::CDialog::DoDataExchange(dx);
+    int share = m_Choice == 0 ? 1 : 0;
+    int complete = m_Choice == 1 ? 1 : 0;
+    ui::DDX_Check(dx, IDC_COPY_SHARE, share);
+    ui::DDX_Check(dx, IDC_COPY_COMPLETE, complete);
+    if (dx->m_bSaveAndValidate)
+        m_Choice = complete ? 1 : 0;
+}
+
 // ---- points
 
 CSetPointPosition::CSetPointPosition(float x, float y, float newX, float newY, ui::CWnd* parent)

@@ -168,6 +168,23 @@ private:
     std::string m_Title;
 };
 
+// Asked when a movie clip or button is copied where its definition already
+// shows: share its frames (the first choice) or make a complete copy.
+class CMovieClipCopy : public ui::CDialog {
+public:
+    CMovieClipCopy(bool button, std::string name, ui::CWnd* parent = nullptr);
+    bool OnInitDialog() override;
+
+    // 0 share, 1 complete copy.
+    int m_Choice = 0;
+
+protected:
+    void DoDataExchange(ui::CDataExchange* dx) override;
+
+private:
+    std::string m_Name;
+};
+
 class CSetPointPosition : public ui::CDialog {
 public:
     CSetPointPosition(float x, float y, float newX, float newY, ui::CWnd* parent = nullptr);

@@ -11,7 +11,9 @@
 #include "platform/ui/WinTypes.h"
 
 class CDibSurface;
+class CMainFrameState;
 class CShapeParent;
+class CVertexParent;
 class CZevDoc;
 class CVKeyFrame;
 class ShapeByFrame;
@@ -85,6 +87,16 @@ struct ToolSession {
     // document they came from.
     std::vector<const CShapeParent*> m_LastSelection;
     const void* m_pLastSelectionDocument = nullptr;
+    // With points selected, the vertex definitions of the selected points.
+    std::vector<const CVertexParent*> m_LastPointSelection;
+    bool m_bLastSelectionPoints = false;
+    // Keeps what `frame` has selected, by definition, as the last selection;
+    // refused (false) outside the this-frame scope or without a frame.
+    bool RememberSelection(const CVKeyFrame* frame, const CMainFrameState& state, const void* document);
+    // The records of `frame` whose definitions (or points whose vertex
+    // definitions) were remembered become selected; nothing is deselected.
+    // The number of records that took a selection.
+    int ApplyRememberedSelection(CVKeyFrame& frame) const;
     // The group-member window: while it is open, and for a moment after
     // it closed, a release on the stage belongs to its clicks, not to the
     // select tool.

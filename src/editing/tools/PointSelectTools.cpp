@@ -208,6 +208,9 @@ void SelectPointsTool::OnLButtonUp(unsigned flags, IntPoint point)
         else
             doc->DeselectBonesPointsOtherFrames(frame);
     }
+    // What the click replaces stays for Last Selection (points, not joints).
+    if (ShowsHover())
+        session.RememberSelection(frame, State(), doc);
     int changed = 0;
     if (frame && frame->GetShapeCount() > 0) {
         const IntPoint a = session.m_ptDragStart;

@@ -219,14 +219,7 @@ void SelectShapesTool::OnLButtonUp(unsigned flags, IntPoint point)
 void SelectShapesTool::RememberSelection(const CVKeyFrame* frame)
 {
     // Kept in the this-frame scope only, as Last Selection gives it back.
-    ToolSession& session = Session();
-    if (!frame || State().m_SelectionScope != 0)
-        return;
-    session.m_LastSelection.clear();
-    for (int i = 0; i < frame->GetShapeCount(); ++i)
-        if (const ShapeByFrame* record = frame->GetShapeAt(i); record && record->IsSelected() && record->GetShape())
-            session.m_LastSelection.push_back(record->GetShape());
-    session.m_pLastSelectionDocument = Frame().GetToolDocument();
+    Session().RememberSelection(frame, State(), Frame().GetToolDocument());
 }
 
 bool SelectShapesTool::SelectAt(unsigned flags, IntPoint point)

@@ -4,6 +4,7 @@
 
 #include "common/TextUtils.h"
 #include "document/ZevDoc.h"
+#include "editing/dialogs/AddTextDlg.h"
 #include "editing/tools/ToolRegistry.h"
 #include "model/font/GlyphBuilder.h"
 #include "model/font/ShapeFont.h"
@@ -17,7 +18,10 @@ namespace tools {
 
 namespace {
 
-constexpr const char* kTextTitle = "Text and Font";
+constexpr int kTextTemplate = 208;
+constexpr int kDynamicTextTemplate = 4296;
+// The description the dialog starts from: medium weight, proof quality.
+constexpr int kDescriptionWeight = 500;
 constexpr const char* kBlankRefused = "Blank string is not allowed";
 constexpr const char* kEmptyRefused = "Text string cannot be empty.";
 constexpr const char* kWidgetFace = "arial";
@@ -39,6 +43,8 @@ RememberedFont& Remembered()
 }
 
 }  // namespace
+
+bool CToolFrame::AskTextFont(TextFontRequest& request) { return editing::RunTextFontDialog(request, nullptr); }
 
 CTextTool::CTextTool(int id, CToolRegistry& registry) : CDrawTool(id, registry)
 {
@@ -88,6 +94,37 @@ std::string CTextTool::DisplayName(const std::string& text)
     return out;
 }
 
+bool CTextTool::AskFont(int templateId, std::string& text, int dynamicMode)
+{
+    TextFontRequest request;
+    request.templateId = templateId;
+    request.text = text;
+    request.face = m_strFontName;
+    request.weight = m_nWeight;
+    request.italic = m_bItalic;
+    request.size = m_nSize;
+    request.sizeUnit = m_nSizeUnit;
+    request.letterSpacing = m_nLetterSpacing;
+    request.charSet = m_nCharSet;
+    request.dynamicMode = dynamicMode;
+    request.description.lfWeight = dynamicMode ? m_nWeight : kDescriptionWeight;
+    request.description.lfItalic = static_cast<uint8_t>(dynamicMode ? m_bItalic : 0);
+    request.description.lfCharSet = m_nCharSet;
+    request.description.lfQuality = platform::PROOF_QUALITY;
+    if (!Frame().AskTextFont(request))
+        return false;
+    m_strFontName = request.face;
+    m_nWeight = request.weight;
+    m_bItalic = request.italic;
+    m_nSize = std::max(request.size, kMinimumTextSize);
+    m_nLetterSpacing = request.letterSpacing;
+    m_nCharSet = static_cast<uint8_t>(request.charSet);
+    m_nSizeUnit = request.sizeUnit;
+    m_strExtra = request.displayName;
+    text = request.text;
+    return true;
+}
+
 void CTextTool::TakeFontChoice(const CTextTool& other)
 {
     m_nSize = other.m_nSize;
@@ -116,7 +153,7 @@ bool CEditText::EditText()
     m_nLetterSpacing = m_Target.m_LetterSpacing;
     std::string text;
     m_Target.GetText(text);
-    if (!Frame().AskToolText(kTextTitle, text))
+    if (!AskFont(kTextTemplate, text, 0))
         return false;
     CShapeFont* font = FindOrAddFont(*doc, m_strFontName, m_nWeight, m_bItalic, m_nCharSet, m_nSizeUnit, m_bSmallText);
     RemoveTrailingBreaks(text);
@@ -130,6 +167,8 @@ bool CEditText::EditText()
         m_Target.ReplaceFont(old, font);
     m_Target.SetName(DisplayName(text));
     m_Target.SetText(text);
+    m_Target.SetFontSize(m_nSize);
+    m_Target.m_LetterSpacing = m_nLetterSpacing;
     m_strText = text;
     platform::LOGFONT description = DescribeForOutlines(*font);
     BuildGlyphs(description, *font, text, 0);
@@ -151,13 +190,29 @@ bool CDynamicText::AskText()
     m_nSizeUnit = 1;
     m_strText = m_Target.m_Text;
     std::string text = m_strText;
-    if (!Frame().AskToolText("Dynamic Text Type", text))
+    if (!AskFont(kDynamicTextTemplate, text, 1))
         return false;
     RemoveTrailingBreaks(text);
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
         text.pop_back();
     m_strText = text;
     return true;
+}
+
+bool CDynamicText::ApplyToSelectedFields(CVKeyFrame& frame)
+{
+    const CTextField& before = m_Target;
+    const bool changed = before.m_EmbedFlags != 0 &&
+                         (before.m_FontName != m_strFontName || (before.m_FieldWeight >= 600) != (m_nWeight >= 600) ||
+                          before.GetFontSize() != m_nSize || before.m_FieldItalic != m_bItalic);
+    // A device font ("_sans") is kept as the field's alias.
+    const std::string alias = m_strExtra.empty() ? m_strFontName : m_strExtra;
+    for (ShapeByFrame* record : frame.CurrentShapes())
+        if (auto* field = dynamic_cast<CTextFieldByFrame*>(record)) {
+            field->SetFontSettings(m_strFontName, m_strText, m_bItalic, m_nWeight, m_nSize, m_nCharSet);
+            field->SetFontAlias(alias);
+        }
+    return changed;
 }
 
 void CDynamicText::EmbedGlyphs(CTextField& field)
@@ -195,7 +250,7 @@ bool CTextTool::InsertTextAt(IntPoint point, bool snap, bool centre)
         return false;
     m_strText.clear();
     std::string text;
-    if (!Frame().AskToolText(kTextTitle, text)) {
+    if (!AskFont(kTextTemplate, text, 0)) {
         // A cancel still gives way to Select/Move.
         if (!Session().m_bDrawModeAfter)
             Frame().PostToolCommand(kToolSelectObjects);

@@ -12,6 +12,7 @@
 class CShapeFont;
 class CShapeText;
 class CTextField;
+class CVKeyFrame;
 class CZevDoc;
 
 namespace tools {
@@ -36,6 +37,9 @@ public:
     void TakeFontChoice(const CTextTool& other);
 
 protected:
+    // Runs a text dialog on `text` and this tool's font choice; after OK
+    // both hold the user's. False when cancelled.
+    bool AskFont(int templateId, std::string& text, int dynamicMode);
     // Makes the static text at the view point from the typed text; false
     // when nothing was made (cancel, empty text). `centre` puts the text's
     // box on the stage's middle.
@@ -99,6 +103,9 @@ public:
     // embed characters; a field that embeds nothing keeps no font.
     void EmbedGlyphs(CTextField& field);
     const std::string& Text() const { return m_strText; }
+    // The font and text chosen go to every selected field of the frame;
+    // answers whether a field that embeds characters changed its font.
+    bool ApplyToSelectedFields(CVKeyFrame& frame);
     void OnLButtonDown(unsigned, IntPoint) override {}
     void OnLButtonUp(unsigned, IntPoint) override {}
     void OnMouseMove(unsigned, IntPoint) override {}

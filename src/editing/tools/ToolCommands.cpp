@@ -109,10 +109,14 @@ bool EditDynamicText(CToolRegistry& registry)
     CDynamicText tool(*fields.back(), registry);
     if (!tool.AskText())
         return false;
+    const bool embedChanged = tool.ApplyToSelectedFields(*keyFrame);
     for (CTextField* field : fields) {
         field->SetText(tool.Text());
         tool.EmbedGlyphs(*field);
     }
+    if (embedChanged)
+        frame.ShowToolMessage("The dynamic text font has changed since embed characters was selected. Select embed "
+                              "characters again.");
     keyFrame->m_NeedsRedraw = keyFrame->m_NeedsRebuild = 1;
     frame.DocumentEdited();
     frame.RedrawStage();

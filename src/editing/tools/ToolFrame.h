@@ -3,7 +3,10 @@
 // is in client pixels of the stage view.
 #pragma once
 
+#include <string>
+
 #include "model/MainFrameState.h"
+#include "platform/fonts/Fonts.h"
 #include "platform/ui/WinTypes.h"
 
 class CZevDoc;
@@ -12,6 +15,24 @@ class CColorPickPage;
 class CGradientPickPage;
 
 namespace tools {
+
+// A text and its font for the text dialogs: what the tool has before, the
+// user's choice after OK.
+struct TextFontRequest {
+    int templateId = 208;
+    std::string text;
+    std::string face;
+    int weight = 400;
+    int italic = 0;
+    int size = 24;
+    int sizeUnit = 0;
+    int letterSpacing = 0;
+    int charSet = 0;
+    int dynamicMode = 0;
+    // After OK: the face as the face box showed it ("_sans" ...).
+    std::string displayName;
+    platform::LOGFONT description;
+};
 
 class CToolFrame {
 public:
@@ -65,6 +86,9 @@ public:
     virtual void ShowToolMessage(const std::string& text) = 0;
     // Asks for a line of text (the text tool); false when cancelled.
     virtual bool AskToolText(const std::string& title, std::string& text) = 0;
+    // Asks for a text and its font through the text dialogs; false when
+    // cancelled.
+    virtual bool AskTextFont(TextFontRequest& request);
     // The open colour window's colour and gradient pages the eye droppers
     // fill; null while no colour window is open.
     virtual CColorPickPage* GetOpenColorPage() { return nullptr; }

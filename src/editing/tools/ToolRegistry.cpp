@@ -19,7 +19,11 @@
 #include "editing/tools/MovieFrameTool.h"
 #include "editing/tools/ViewTools.h"
 #include "document/ZevDoc.h"
+#include "model/MainFrameState.h"
 #include "model/movie/VKeyFrame.h"
+#include "model/movie/ZevMovie.h"
+#include "model/shape/ShapeByFrame.h"
+#include "model/vertex/VertexByFrame.h"
 #include "render/surface/DibSurface.h"
 
 namespace tools {
@@ -369,29 +373,90 @@ bool CToolRegistry::HasLastSelection() const
     return m_Session.m_pLastSelectionDocument && m_Session.m_pLastSelectionDocument == m_Frame.GetToolDocument();
 }
 
-bool CToolRegistry::RestoreLastSelection()
+bool ToolSession::RememberSelection(const CVKeyFrame* frame, const CMainFrameState& state, const void* document)
+{
+    if (!frame || state.m_SelectionScope != 0)
+        return false;
+    m_LastSelection.clear();
+    m_LastPointSelection.clear();
+    m_bLastSelectionPoints = state.m_PointsSelected != 0;
+    for (int i = 0; i < frame->GetShapeCount(); ++i) {
+        const ShapeByFrame* record = frame->GetShapeAt(i);
+        if (!record)
+            continue;
+        if (record->IsSelected() && record->GetShape())
+            m_LastSelection.push_back(record->GetShape());
+        if (!m_bLastSelectionPoints)
+            continue;
+        for (int v = 0; v < record->GetVertexCount(); ++v)
+            if (const CVertexByFrame* point = record->GetVertexAt(v); point && point->IsSelected() && point->GetParent())
+                m_LastPointSelection.push_back(point->GetParent());
+    }
+    m_pLastSelectionDocument = document;
+    return true;
+}
+
+int ToolSession::ApplyRememberedSelection(CVKeyFrame& frame) const
+{
+    auto remembered = [](const auto& list, const auto* item) {
+        return item && std::find(list.begin(), list.end(), item) != list.end();
+    };
+    int count = 0;
+    for (int i = 0; i < frame.GetShapeCount(); ++i) {
+        ShapeByFrame* record = frame.GetShapeAt(i);
+        if (!record)
+            continue;
+        bool took = false;
+        if (remembered(m_LastSelection, record->GetShape())) {
+            record->Select();
+            took = true;
+        }
+        if (m_bLastSelectionPoints)
+            for (int v = 0; v < record->GetVertexCount(); ++v)
+                if (CVertexByFrame* point = record->GetVertexAt(v); point && remembered(m_LastPointSelection, point->GetParent())) {
+                    point->Select();
+                    took = true;
+                }
+        count += took ? 1 : 0;
+    }
+    return count;
+}
+
+bool CToolRegistry::RememberSelection()
+{
+    CZevDoc* doc = m_Frame.GetToolDocument();
+    CMainFrameState& state = m_Frame.ToolState();
+    return m_Session.RememberSelection(doc ? doc->GetKeyFrame(state.m_CurrentFrame) : nullptr, state, doc);
+}
+
+bool CToolRegistry::RestoreLastSelection(bool clearAllFrames)
 {
     CZevDoc* doc = m_Frame.GetToolDocument();
     CMainFrameState& state = m_Frame.ToolState();
     CVKeyFrame* frame = doc ? doc->GetKeyFrame(state.m_CurrentFrame) : nullptr;
     if (!frame || !HasLastSelection() || state.m_SelectionScope == 1)
         return false;
-    const std::vector<const CShapeParent*>& last = m_Session.m_LastSelection;
-    int count = 0;
-    for (int i = 0; i < frame->GetShapeCount(); ++i) {
-        ShapeByFrame* record = frame->GetShapeAt(i);
-        if (!record)
-            continue;
-        record->Deselect();
-        if (record->GetShape() && std::find(last.begin(), last.end(), record->GetShape()) != last.end()) {
-            record->Select();
-            ++count;
-        }
-    }
-    state.m_ShapesSelected = count > 0 ? 1 : 0;
+    if (clearAllFrames)
+        ClearSelectionInEveryFrame();
+    m_Session.ApplyRememberedSelection(*frame);
     state.UpdateSelectionKind();
     m_Frame.RedrawStage();
     return true;
+}
+
+void CToolRegistry::ClearSelectionInEveryFrame()
+{
+    CZevDoc* doc = m_Frame.GetToolDocument();
+    const CMainFrameState& state = m_Frame.ToolState();
+    if (!doc || (!state.m_ShapesSelected && !state.m_PointsSelected))
+        return;
+    for (int i = 0; i < doc->CurrentMovie().GetKeyFrameCount(); ++i) {
+        CVKeyFrame* frame = doc->CurrentMovie().GetKeyFrame(i);
+        if (frame && state.m_ShapesSelected)
+            frame->DeselectShapes();
+        else if (frame)
+            frame->DeselectPoints();
+    }
 }
 
 bool CToolRegistry::OnStageKeyDown(unsigned key, unsigned repeat, unsigned flags)

@@ -69,11 +69,18 @@ public:
     // pixels, each press its own undo step. Only the object and point select tools, never during a
     // drag; false when the state serves no nudge.
     bool NudgeSelection(unsigned key);
-    // Last Selection: the objects of the current key frame whose definitions
-    // were selected before the select tool's last click or band become the
-    // selection (nothing in the all-frames scope). False when there is none.
-    bool RestoreLastSelection();
+    // Keeps the current key frame's selection by definition (the select
+    // tool's click or band, a frame change); false when refused.
+    bool RememberSelection();
+    // Last Selection: the objects (or points) of the current key frame whose
+    // definitions were last remembered become selected (nothing in the
+    // all-frames scope); with `clearAllFrames` every key frame gives up its
+    // selection of that kind first. False when there is none.
+    bool RestoreLastSelection(bool clearAllFrames = true);
     bool HasLastSelection() const;
+    // Every key frame of the current movie deselects its objects, or its
+    // points when points are selected.
+    void ClearSelectionInEveryFrame();
     // Ends what the current tool does: the move sequence of the arrow keys,
     // and with `dropToolState` the tool's unfinished shape.
     void EndCurrentOperation(bool dropToolState);

@@ -7,6 +7,7 @@
 #include "document/ZevDoc.h"
 #include "export/swf/BitmapTags.h"
 #include "export/swf/FontTags.h"
+#include "export/swf/LibraryMedia.h"
 #include "export/swf/SwfMovieWriter.h"
 #include "export/swf/SwfScriptActions.h"
 #include "model/effect/Effect.h"
@@ -67,6 +68,7 @@ void ResetExportMarks(CZevDoc& doc)
             if (CShapeFont* f = m.GetShapeFont(i))
                 f->SetExportId(-1);
     });
+    ResetLibraryMediaIds(doc);
 }
 
 // The player version the script actions of the export need (7 or 6), 0
@@ -188,13 +190,14 @@ void WriteExportAssets(CExportSwf& writer, CZevDoc& doc, const std::vector<SwfSk
     for (int i = 0; i < doc.GetLibSoundCount(); ++i) {
         CLibSound* entry = doc.GetLibSound(i);
         auto* sound = entry ? dynamic_cast<CSwfSound*>(entry->GetItem()) : nullptr;
-        if (sound && sound->IsExportedForScript(doc) && sound->m_nExportId > 0)
+        // Media whose file could not be read has no definition to name.
+        if (sound && sound->IsExportedForScript(doc) && sound->m_nExportId > 0 && !sound->m_bMissing)
             entries.emplace_back(sound->m_nExportId, sound->GetExportName(doc));
     }
     for (int i = 0; i < doc.GetLibBitmapCount(); ++i) {
         CLibBitmap* entry = doc.GetLibBitmap(i);
         auto* bitmap = entry ? dynamic_cast<CShapeBitmap*>(entry->GetItem()) : nullptr;
-        if (bitmap && bitmap->IsExportedForScript(doc) && bitmap->m_ExportId > 0)
+        if (bitmap && bitmap->IsExportedForScript(doc) && bitmap->m_ExportId > 0 && !bitmap->m_LoadFailed)
             entries.emplace_back(bitmap->m_ExportId, bitmap->GetExportName(doc));
     }
     // Skin ids start above every character id an export gives.
@@ -370,6 +373,8 @@ SwfExportResult ExportSwfMovie(CZevDoc& doc, const std::string& destination, con
     } else {
         if (!body.ExportAllSprites(*main, nextId, 0, 0, 0) || writer.m_ErrorShown)
             return fail("a movie clip could not be written");
+        if (!WriteLibraryMedia(body, doc, nextId) || writer.m_ErrorShown)
+            return fail("a library sound or bitmap could not be written");
         // The names must be known before the main timeline's first frame runs.
         WriteExportAssets(writer, doc, {});
     }

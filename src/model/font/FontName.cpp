@@ -1,5 +1,7 @@
 #include "model/font/FontName.h"
 
+#include <algorithm>
+
 #include "platform/fonts/GlyphOutline.h"
 
 namespace {
@@ -110,5 +112,16 @@ std::vector<std::unique_ptr<CFontName>> BuildInstalledFontNames()
                 entry = names.emplace_back(std::make_unique<CFontName>(face.family, charSet)).get();
         }
     }
+    return names;
+}
+
+const std::vector<std::unique_ptr<CFontName>>& InstalledFontNames()
+{
+    static const std::vector<std::unique_ptr<CFontName>> names = [] {
+        std::vector<std::unique_ptr<CFontName>> list = BuildInstalledFontNames();
+        std::sort(list.begin(), list.end(),
+                  [](const auto& a, const auto& b) { return a->GetFaceName() < b->GetFaceName(); });
+        return list;
+    }();
     return names;
 }

@@ -41,6 +41,8 @@ public:
 // The installed TrueType faces, one entry per family name, with every set
 // any of its files supports.
 std::vector<std::unique_ptr<CFontName>> BuildInstalledFontNames();
+// The same, sorted by face name, read once for the run.
+const std::vector<std::unique_ptr<CFontName>>& InstalledFontNames();
 
 class CLabelFrame : public CObject {
 public:

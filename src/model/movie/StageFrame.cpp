@@ -5,6 +5,7 @@
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/sprite/SpriteByFrame.h"
+#include "render/polygon/ScanCache.h"
 
 bool LocateFrame(const CZevMovie& movie, long long number, int& keyFrame, int& step)
 {
@@ -65,7 +66,9 @@ void DrawTimelineFrame(CStageView& view, CZevMovie& movie, int keyFrame, int ste
         frame->DrawPlain(view, nullptr, origin, zoom);
         return;
     }
-    // The stage of the key frame without its records, then every tween at the step.
+    // The stage of the key frame without its records, then every tween at the
+    // step; their outlines change with every step, so no scan is kept.
+    const render::CScanCache::Suspend transient;
     movie.BuildFrameTweens(movie.GetFrameNumberOfKeyFrame(keyFrame));
     CDibSurface& surface = view.GetDibSurface();
     surface.EnsureSize(view.GetClientWidth(), view.GetClientHeight());

@@ -377,15 +377,27 @@ void CVKeyFrame::MoveSelectionByScaled(float dx, float dy, float zoom)
     MoveSelectionBy(dx / zoom, dy / zoom);
 }
 
+namespace {
+
+// A group's members carry their own marks: a member picked inside a group
+// would otherwise stay selected after the group let go.
+void DeselectRecord(ShapeByFrame& record, int alsoDefinitions)
+{
+    if (alsoDefinitions && record.IsSelected() && record.GetShape())
+        record.GetShape()->m_SelectedInAllFrames = 0;
+    record.m_Selected = 0;
+    for (int i = 0; i < record.GetChildCount(); ++i)
+        if (ShapeByFrame* member = record.GetChildAt(i))
+            DeselectRecord(*member, alsoDefinitions);
+}
+
+}  // namespace
+
 void CVKeyFrame::DeselectAll(int alsoDefinitions)
 {
-    for (ShapeByFrame* record : CurrentShapes()) {
-        if (!record)
-            continue;
-        if (alsoDefinitions && record->IsSelected() && record->GetShape())
-            record->GetShape()->m_SelectedInAllFrames = 0;
-        record->m_Selected = 0;
-    }
+    for (ShapeByFrame* record : CurrentShapes())
+        if (record)
+            DeselectRecord(*record, alsoDefinitions);
 }
 
 void CVKeyFrame::DeselectShapes()

@@ -10,6 +10,7 @@
 #include "format/swf/ExportSwf.h"
 #include "model/DocumentHost.h"
 #include "model/ModelStrings.h"
+#include "model/sound/SoundPreview.h"
 #include "model/sound/SwfSound.h"
 #include "platform/FileSystem.h"
 #include "platform/Messages.h"
@@ -172,7 +173,25 @@ int CWavSound::Play(CDocumentHost& document, int /*infoOnly*/)
     return 1;
 }
 
-int CMP3Sound::Play(CDocumentHost& document, int /*infoOnly*/)
+namespace {
+
+SoundBrowserPlayer& BrowserPlayer()
+{
+    static SoundBrowserPlayer player;
+    return player;
+}
+
+}  // namespace
+
+void SetSoundBrowserPlayer(SoundBrowserPlayer player) { BrowserPlayer() = std::move(player); }
+
+void PlaySoundInBrowser(CDocumentHost& document, CSwfSound& sound)
+{
+    if (BrowserPlayer())
+        BrowserPlayer()(document, sound);
+}
+
+int CMP3Sound::Play(CDocumentHost& document, int infoOnly)
 {
     std::FILE* opened = OpenSound(document, m_strFile);
     if (!opened)
@@ -193,5 +212,10 @@ int CMP3Sound::Play(CDocumentHost& document, int /*infoOnly*/)
     m_fDuration = found && last.bitRate > 0
                       ? static_cast<float>(static_cast<double>(total) * 8.0 / static_cast<double>(last.bitRate))
                       : 0.0f;
+    if (!infoOnly) {
+        closer.file = nullptr;
+        std::fclose(opened);
+        PlaySoundInBrowser(document, *this);
+    }
     return 1;
 }

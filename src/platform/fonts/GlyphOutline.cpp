@@ -322,4 +322,60 @@ std::vector<InstalledFace> ListInstalledFaces()
     return faces;
 }
 
+namespace {
+
+FaceStyle StyleOf(FcPattern* font)
+{
+    int weight = FC_WEIGHT_REGULAR;
+    int slant = FC_SLANT_ROMAN;
+    FcPatternGetInteger(font, FC_WEIGHT, 0, &weight);
+    FcPatternGetInteger(font, FC_SLANT, 0, &slant);
+    return FaceStyle{FcWeightToOpenType(weight), slant != FC_SLANT_ROMAN};
+}
+
+}  // namespace
+
+std::vector<FaceStyle> ListFaceStyles(std::string_view family)
+{
+    std::vector<FaceStyle> styles;
+    // The process's own configuration: loaded once, not per question.
+    if (!FcInit())
+        return styles;
+    FcConfig* config = nullptr;
+    const std::string name(family);
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(name.c_str()));
+    FcObjectSet* objects = FcObjectSetBuild(FC_WEIGHT, FC_SLANT, FC_STYLE, nullptr);
+    FcFontSet* set = FcFontList(config, pattern, objects);
+    for (int i = 0; set && i < set->nfont; ++i) {
+        FcChar8* style = nullptr;
+        if (FcPatternGetString(set->fonts[i], FC_STYLE, 0, &style) == FcResultMatch && style && *style)
+            styles.push_back(StyleOf(set->fonts[i]));
+    }
+    if (set)
+        FcFontSetDestroy(set);
+    FcObjectSetDestroy(objects);
+    FcPatternDestroy(pattern);
+    return styles;
+}
+
+bool MatchFaceStyle(std::string_view family, FaceStyle wanted, FaceStyle* got)
+{
+    // Among the family's own files: fontconfig's match would report a
+    // synthesised bold or slant, which the outlines do not have.
+    const std::vector<FaceStyle> styles = ListFaceStyles(family);
+    if (styles.empty())
+        return false;
+    const auto distance = [&wanted](const FaceStyle& s) {
+        return (s.italic != wanted.italic ? 10000 : 0) + std::abs(s.weight - wanted.weight);
+    };
+    const FaceStyle* best = &styles.front();
+    for (const FaceStyle& style : styles)
+        if (distance(style) < distance(*best))
+            best = &style;
+    if (got)
+        *got = *best;
+    return true;
+}
+
 }  // namespace platform

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/fonts/Fonts.h"
@@ -55,5 +56,16 @@ struct InstalledFace {
 };
 // Every TrueType or OpenType face fontconfig knows, in its order.
 std::vector<InstalledFace> ListInstalledFaces();
+
+// A style of a face: weight on the 100-900 scale, italic or oblique.
+struct FaceStyle {
+    int weight = 400;
+    bool italic = false;
+};
+// The styles installed under a family name, in fontconfig's order.
+std::vector<FaceStyle> ListFaceStyles(std::string_view family);
+// The style the family really gives for a request (no synthesis); false
+// when the family itself is not installed.
+bool MatchFaceStyle(std::string_view family, FaceStyle wanted, FaceStyle* got);
 
 }  // namespace platform

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "render/polygon/Polygon.h"
+#include "render/polygon/ScanCache.h"
 #include "render/surface/DibSurface.h"
 
 namespace render {
@@ -29,6 +30,41 @@ public:
         this->PrepareFill();
         if (list.count < 3 || !list.points)
             return 1;
+        CScanCache& cache = CScanCache::ForThisThread();
+        const ScanKey key{kGlyphLoop, this->m_nFactor, this->m_nShift, 0, 0, this->TargetRows(), m_nLeft,
+                          m_nBufferWidth};
+        bool record = false;
+        if (const ScanOps* ops = cache.Find(key, list, record)) {
+            for (const ScanOp& op : *ops) {
+                if (op.kind == kSampleSpan)
+                    FillSpan(op.a, op.b, op.c);
+                else if (op.kind == kResolveRow)
+                    ResolveRow(op.a);
+                else
+                    LoadRowBackground(op.a);
+            }
+            return 1;
+        }
+        if (!record)
+            return Scan(list);
+        ScanOps recording;
+        this->m_pRecording = &recording;
+        const int done = Scan(list);
+        this->m_pRecording = nullptr;
+        if (done)
+            cache.Store(key, list, std::move(recording));
+        return done;
+    }
+
+private:
+    enum : int { kGlyphLoop = 2, kSampleSpan = 11, kResolveRow, kRowBackground };
+
+    void Record(int kind, int a, int b = 0, int c = 0) {
+        if (this->m_pRecording)
+            this->m_pRecording->push_back({kind, a, b, c, 0});
+    }
+
+    int Scan(const PolygonPointList& list) {
         if (!this->BuildEdges(list))
             return 0;
         if (!this->HasEdges()) {
@@ -102,7 +138,8 @@ protected:
 
     // Sub-pixel columns x1..x2 of one sub-row; columns outside the buffer are
     // not sampled.
-    void FillSpan(int x1, int x2, int) override {
+    void FillSpan(int x1, int x2, int y) override {
+        Record(kSampleSpan, x1, x2, y);
         const int s = this->m_nShift, n = this->m_nFactor;
         const long long lastColumn = m_bAligned ? (static_cast<long long>(m_nBlocks) << s) - 1 : m_nBufferWidth - 1;
         const long long first = std::max<long long>(static_cast<long long>(x1) - m_nLeft, 0);
@@ -158,6 +195,7 @@ private:
     }
 
     void LoadRowBackground(int y) {
+        Record(kRowBackground, y);
         if (m_bAligned)
             return;  // the background of a block is its own pixel
         const int s = this->m_nShift;
@@ -179,6 +217,7 @@ private:
     }
 
     void ResolveRow(int y) {
+        Record(kResolveRow, y);
         const int n = this->m_nFactor, s = this->m_nShift;
         const int r = PixelRow(y, s);
         const Rgb fill = Rgb::Of(this->m_FillColor);

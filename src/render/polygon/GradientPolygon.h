@@ -77,6 +77,8 @@ protected:
     // fill): colours are then computed once per column and reused on every row.
     virtual bool IndexIgnoresRow() const { return false; }
     int RepeatSteadyRows(int y, int count) override;
+    // Steady rows are copied row to row, outside the recorded calls.
+    bool ReplaysScan() const override { return false; }
 
     // Writes a mixed edge or ramp colour, blended over the background when
     // the gradient entry is transparent.

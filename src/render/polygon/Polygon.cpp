@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/Mask.h"
+#include "render/polygon/ScanCache.h"
 #include "render/surface/DibSurface.h"
 
 CPolygon::CPolygon(CDibSurface* surface, CMask* mask, int masked, int antiAlias, int factor, int shift,
@@ -248,10 +249,88 @@ void CPolygon::ResetRows() {
     m_nRowEdges = 0;
 }
 
+namespace {
+
+enum : int { kSpan = 1, kLeftPixel, kRightPixel, kLeftRamp, kRightRamp, kSpanCoverage };
+constexpr int kStandardLoop = 1;
+
+}  // namespace
+
 int CPolygon::Fill(const PolygonPointList& list) {
     PrepareFill();
     if (list.count < 3 || !list.points)
         return 1;
+    if (!ReplaysScan())
+        return Scan(list);
+    render::CScanCache& cache = render::CScanCache::ForThisThread();
+    const render::ScanKey key{kStandardLoop, m_nFactor, m_nShift, m_bAntiAlias, MaskApplies() ? 1 : 0, TargetRows()};
+    bool record = false;
+    if (const render::ScanOps* ops = cache.Find(key, list, record)) {
+        Replay(*ops);
+        return 1;
+    }
+    if (!record)
+        return Scan(list);
+    render::ScanOps recording;
+    m_pRecording = &recording;
+    const int done = Scan(list);
+    m_pRecording = nullptr;
+    if (done)
+        cache.Store(key, list, std::move(recording));
+    return done;
+}
+
+void CPolygon::Replay(const std::vector<render::ScanOp>& ops) {
+    for (const render::ScanOp& op : ops) {
+        switch (op.kind) {
+        case kSpan: FillSpan(op.a, op.b, op.c); break;
+        case kLeftPixel: LeftEdgePixel(op.a, op.b, op.c); break;
+        case kRightPixel: RightEdgePixel(op.a, op.b, op.c); break;
+        case kLeftRamp: LeftEdgeRamp(op.a, op.b, op.c, op.d); break;
+        case kRightRamp: RightEdgeRamp(op.a, op.b, op.c, op.d); break;
+        case kSpanCoverage: FillSpanCoverage(op.a, op.b, op.c); break;
+        default: break;
+        }
+    }
+}
+
+void CPolygon::PutSpan(int x1, int x2, int row) {
+    if (m_pRecording)
+        m_pRecording->push_back({kSpan, x1, x2, row, 0});
+    FillSpan(x1, x2, row);
+}
+
+void CPolygon::PutLeftEdgePixel(int column, int row, int x) {
+    if (m_pRecording)
+        m_pRecording->push_back({kLeftPixel, column, row, x, 0});
+    LeftEdgePixel(column, row, x);
+}
+
+void CPolygon::PutRightEdgePixel(int column, int row, int x) {
+    if (m_pRecording)
+        m_pRecording->push_back({kRightPixel, column, row, x, 0});
+    RightEdgePixel(column, row, x);
+}
+
+void CPolygon::PutLeftEdgeRamp(int start, int end, int y, int direction) {
+    if (m_pRecording)
+        m_pRecording->push_back({kLeftRamp, start, end, y, direction});
+    LeftEdgeRamp(start, end, y, direction);
+}
+
+void CPolygon::PutRightEdgeRamp(int start, int end, int y, int direction) {
+    if (m_pRecording)
+        m_pRecording->push_back({kRightRamp, start, end, y, direction});
+    RightEdgeRamp(start, end, y, direction);
+}
+
+void CPolygon::PutSpanCoverage(int x1, int x2, int row) {
+    if (m_pRecording)
+        m_pRecording->push_back({kSpanCoverage, x1, x2, row, 0});
+    FillSpanCoverage(x1, x2, row);
+}
+
+int CPolygon::Scan(const PolygonPointList& list) {
     if (!BuildEdges(list))
         return 0;
     if (!m_EdgeTable) {
@@ -305,7 +384,7 @@ void CPolygon::DrawPairWithRamps(int y, int x1, int d1, int j1, int x2, int d2, 
     if (MaskApplies()) {
         const int c1 = std::max(x1, 0) >> s, c2 = std::max(x2, 0) >> s;
         if (c2 >= c1)
-            FillSpanCoverage(c1, c2, std::max(y, 0) >> s);
+            PutSpanCoverage(c1, c2, std::max(y, 0) >> s);
         return;
     }
     int rightEnd = x2;
@@ -317,16 +396,16 @@ void CPolygon::DrawPairWithRamps(int y, int x1, int d1, int j1, int x2, int d2, 
     if (leftRamp) {
         const int previous = m_PreviousX[j1];
         if (d1 == 1)
-            LeftEdgeRamp(previous, x1, y, d1);
+            PutLeftEdgeRamp(previous, x1, y, d1);
         else
-            LeftEdgeRamp(x1, previous, y, d1);
+            PutLeftEdgeRamp(x1, previous, y, d1);
     }
     if (rightRamp) {
         const int previous = m_PreviousX[j2];
         if (d2 == 1)
-            RightEdgeRamp(previous, rightEnd, y, d2);
+            PutRightEdgeRamp(previous, rightEnd, y, d2);
         else
-            RightEdgeRamp(rightEnd, previous, y, d2);
+            PutRightEdgeRamp(rightEnd, previous, y, d2);
     }
 }
 
@@ -378,19 +457,19 @@ int CPolygon::FillSubSpan(int y, int x1, int x2, int skipLeft, int skipRight) {
     const int row = y < 0 ? 0 : y >> s;
     if (px2 < px1)
         return 0;
-    FillSpan(px1, px2, row);
+    PutSpan(px1, px2, row);
     if (!m_bAntiAlias)
         return 1;
     // x2 is the last covered sub-pixel, so the right edge pixel is weighed up
     // to the end after it: a span ending on a column boundary covers its last
     // column whole, as a span starting on one covers its first.
     if (px1 == px2) {
-        RightEdgePixel(px2, row, x2 + 1);
+        PutRightEdgePixel(px2, row, x2 + 1);
     } else {
         if (!skipLeft)
-            LeftEdgePixel(px1, row, x1);
+            PutLeftEdgePixel(px1, row, x1);
         if (!skipRight)
-            RightEdgePixel(px2, row, x2 + 1);
+            PutRightEdgePixel(px2, row, x2 + 1);
     }
     return 1;
 }

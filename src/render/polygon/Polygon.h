@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <vector>
 
 class CDibSurface;
 class CMask;
@@ -23,6 +24,10 @@ struct PolygonPointList {
     int count = 0;
     const PolygonPoint* points = nullptr;  // not owned
 };
+
+namespace render {
+struct ScanOp;
+}
 
 class CPolygon {
 public:
@@ -77,6 +82,13 @@ protected:
     virtual void LeftEdgeRamp(int /*start*/, int /*end*/, int /*y*/, int /*direction*/) {}
     virtual void RightEdgeRamp(int /*start*/, int /*end*/, int /*y*/, int /*direction*/) {}
     virtual void FillSpanCoverage(int /*x1*/, int /*x2*/, int /*row*/) {}
+    // Whether the drawing calls of this kind's scan may be recorded and
+    // replayed (render::CScanCache): true for kinds that keep the standard
+    // loop, its sub-spans and its steady rows, so that the calls depend on
+    // the outline alone.
+    virtual bool ReplaysScan() const { return false; }
+    // The recording of the scan in progress, null when none.
+    std::vector<render::ScanOp>* m_pRecording = nullptr;
 
     // The steps the fill loop is made of, shared with kinds that have their
     // own loop.
@@ -100,6 +112,15 @@ protected:
     CMask* m_pMask;
 
 private:
+    int Scan(const PolygonPointList& list);
+    void Replay(const std::vector<render::ScanOp>& ops);
+    // The drawing calls of the standard loop, recorded when a recording runs.
+    void PutSpan(int x1, int x2, int row);
+    void PutLeftEdgePixel(int column, int row, int x);
+    void PutRightEdgePixel(int column, int row, int x);
+    void PutLeftEdgeRamp(int start, int end, int y, int direction);
+    void PutRightEdgeRamp(int start, int end, int y, int direction);
+    void PutSpanCoverage(int x1, int x2, int row);
     void ResetRows();
     // Steps the active edges over the `rows` sub-rows from `y` that draw
     // nothing, when that cannot change their order; false (nothing done)

@@ -15,6 +15,7 @@ protected:
                        COLORREF color, int greenTint, int blueTint);
 
     int TargetRows() const override;
+    bool ReplaysScan() const override { return true; }
     void FillSpan(int x1, int x2, int row) override;
     void LeftEdgePixel(int column, int row, int x) override;
     void RightEdgePixel(int column, int row, int x) override;

@@ -388,6 +388,24 @@ TEST_F(EditCommandsTest, AddToGroupNeedsAGroupAndBringsItIntoFramesWithoutIt)
     EXPECT_EQ(Layout(1), "S1 S2 S3");
 }
 
+TEST_F(EditCommandsTest, DeselectingAFrameLetsGoOfAGroupsMembersSoCopyWorksAfterwards)
+{
+    PasteCopies(2, {"P1"});
+    GroupAs({1, 2}, "G");
+    ASSERT_EQ(Layout(0), "S1 G(S2 S3) P1");
+    // A member picked inside the group, as the group tools do.
+    Records(0)[1]->GetChildAt(0)->Select();
+    Frame(0).DeselectAll(0);
+    EXPECT_FALSE(Records(0)[1]->GetChildAt(0)->IsSelected());
+
+    Records(0)[2]->Select();
+    m_Messages.shown.clear();
+    m_Commands.CopyObjects();
+    EXPECT_TRUE(m_Messages.shown.empty());
+    ASSERT_TRUE(m_Commands.PasteObjects(false));
+    EXPECT_EQ(Records(0).size(), 4u);
+}
+
 TEST_F(EditCommandsTest, AddToGroupAsksWhichOfSeveralGroups)
 {
     GroupAs({0, 1}, "G1");

@@ -10,6 +10,8 @@
 #include "document/ZevDoc.h"
 #include "editing/commands/EditCommands.h"
 #include "editing/commands/PropertyCommands.h"
+#include "editing/commands/SymbolContexts.h"
+#include "model/shape/sprite/ShapeSprite.h"
 #include "model/MainFrameState.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
@@ -132,6 +134,77 @@ TEST_F(PropertyCommandsTest, AnEmptyFrameIsMarkedModifiedWithoutARedraw)
     Run(653);
     EXPECT_TRUE(m_Doc.IsModified());
     EXPECT_EQ(m_Host.m_Redraws, redraws);
+}
+
+TEST_F(PropertyCommandsTest, HasStatesRowsReachTheOneSelectedButton)
+{
+    CSymbolContexts contexts{m_Host};
+    std::vector<CShapeButton*> buttons;
+    for (const char* name : {"S1", "S3"}) {
+        Frame(0).DeselectAll(0);
+        for (ShapeByFrame* r : Frame(0).CurrentShapes()) {
+            std::string n;
+            if (r && r->GetShape())
+                r->GetShape()->GetName(n);
+            if (n == name)
+                r->Select();
+        }
+        buttons.push_back(dynamic_cast<CShapeButton*>(contexts.ConvertSelectionToButton()));
+        ASSERT_NE(buttons.back(), nullptr) << m_Messages.LastText();
+    }
+    auto selectButtons = [this](std::initializer_list<const CShapeParent*> which) {
+        Frame(0).DeselectAll(0);
+        for (ShapeByFrame* r : Frame(0).CurrentShapes())
+            for (const CShapeParent* b : which)
+                if (r && r->GetShape() == b)
+                    r->Select();
+    };
+    selectButtons({buttons[0]});
+    m_Doc.SetModifiedFlag(0);
+    Run(kCmdHasStates);
+    EXPECT_EQ(buttons[0]->m_HasButtonStates, 1);
+    EXPECT_EQ(buttons[1]->m_HasButtonStates, 0);
+    EXPECT_TRUE(m_Doc.IsModified());
+    Run(kCmdNoStates);
+    EXPECT_EQ(buttons[0]->m_HasButtonStates, 0);
+
+    // Two buttons: a message, nothing changed, not even the modified mark.
+    selectButtons({buttons[0], buttons[1]});
+    m_Doc.SetModifiedFlag(0);
+    Run(kCmdHasStates);
+    EXPECT_EQ(m_Messages.LastText(),
+              "Button states can only be viewed or edited for a single button. Reduce the selections to one.");
+    EXPECT_EQ(buttons[0]->m_HasButtonStates + buttons[1]->m_HasButtonStates, 0);
+    EXPECT_FALSE(m_Doc.IsModified());
+    // No button: only the modified mark.
+    selectButtons({});
+    Run(kCmdHasStates);
+    EXPECT_TRUE(m_Doc.IsModified());
+}
+
+TEST_F(PropertyCommandsTest, ResetScopeKeepsOnlyTheCurrentFramesSelection)
+{
+    Select({1});
+    Record(0, 1).Select();
+    Record(1, 1).Select();
+    State().m_SelectionScope = 1;
+    State().m_PostedCommands.clear();
+    Run(kCmdResetScope);
+    EXPECT_EQ(State().m_PostedCommands, (std::vector<int>{static_cast<int>(kCmdScopeThisFrame)}));
+    EXPECT_TRUE(Record(1).IsSelected());
+    // The other frame keeps only what the current frame has selected.
+    EXPECT_FALSE(Record(0, 1).IsSelected());
+    EXPECT_FALSE(Record(1, 1).IsSelected());
+
+    // Select All goes back to this frame only when the scope was elsewhere
+    // (the posted command would have set it).
+    State().m_SelectionScope = 0;
+    State().m_PostedCommands.clear();
+    Run(kCmdSelectAll);
+    EXPECT_TRUE(State().m_PostedCommands.empty());
+    State().m_SelectionScope = 2;
+    Run(kCmdSelectAll);
+    EXPECT_EQ(State().m_PostedCommands, (std::vector<int>{static_cast<int>(kCmdScopeThisFrame)}));
 }
 
 TEST_F(PropertyCommandsTest, GridSizesAndSnappingFollowTheMenu)

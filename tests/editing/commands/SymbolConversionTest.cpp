@@ -20,6 +20,10 @@
 #include "model/shape/ShapeParent.h"
 #include "platform/Clipboard.h"
 #include "platform/Messages.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DialogDriver.h"
+#include "platform/ui/Window.h"
+#include "shapedialogs.h"
 
 namespace fs = std::filesystem;
 using namespace editing;
@@ -175,7 +179,15 @@ TEST_F(SymbolConversionTest, AMovieClipTakesTheSelectionOfEveryFrameCentredOnIts
     ASSERT_NE(clip, nullptr);
     Frame(1).DeselectAll(1);
     m_Commands.CopyObjects();
-    ASSERT_TRUE(m_Commands.PasteObjects(false)) << m_Messages.LastText();
+    {
+        platform::DialogDriver driver;
+        driver.ExpectDialog(IDD_MOVIE_CLIP_COPY, [](platform::HWND dialog) {
+            platform::ClickButton(platform::GetDlgItem(dialog, platform::IDOK));
+        });
+        ASSERT_TRUE(m_Commands.PasteObjects(false)) << m_Messages.LastText();
+        EXPECT_TRUE(driver.Failures().empty());
+        platform::ResetWindowLayer();
+    }
     ASSERT_EQ(Records(0).size(), 4u);
     EXPECT_NE(Records(0).back()->GetShape(), clip);
     EXPECT_EQ(Records(0).back()->GetShape()->GetMovie(), clip->GetMovie());
@@ -306,7 +318,9 @@ TEST_F(SymbolConversionTest, AnEmptyOverOrDownStateTakesCopiesOfTheStateChosen)
     answer = 2;
     m_Contexts.ShowButtonState(1);
     ASSERT_EQ(state(1).size(), 1u);
-    EXPECT_EQ(state(1)[0]->GetShape(), state(0)[0]->GetShape());
+    // Each state's copy has a definition of its own.
+    EXPECT_NE(state(1)[0]->GetShape(), state(0)[0]->GetShape());
+    EXPECT_NE(state(2)[0]->GetShape(), state(0)[0]->GetShape());
     EXPECT_FALSE(state(1)[0]->IsSelected());
     // The up state and filled states ask nothing.
     m_Contexts.ShowButtonState(0);
@@ -319,6 +333,91 @@ TEST_F(SymbolConversionTest, AnEmptyOverOrDownStateTakesCopiesOfTheStateChosen)
     EXPECT_EQ(asked[2].state, 1);
     EXPECT_TRUE(asked[2].down);
     EXPECT_EQ(m_Host.EditingState().m_CurrentFrame, 2);
+}
+
+// Answers "Copy Movie Clip" (or "Copy Button") with `end`, after choosing
+// the complete copy when `complete`; checks the clip's name in the prompt.
+void AnswerCopyQuestion(platform::DialogDriver& driver, int templateId, const std::string& name, bool complete,
+                        int end = platform::IDOK)
+{
+    driver.ExpectDialog(templateId, [=](platform::HWND dialog) {
+        EXPECT_EQ(platform::GetWindowText(platform::GetDlgItem(dialog, IDC_COPY_PROMPT)),
+                  "Do you want a complete copy of movie clip " + name + "?");
+        EXPECT_EQ(platform::SendMessage(platform::GetDlgItem(dialog, IDC_COPY_SHARE), platform::BM_GETCHECK), 1);
+        if (complete)
+            platform::ClickButton(platform::GetDlgItem(dialog, IDC_COPY_COMPLETE));
+        platform::ClickButton(platform::GetDlgItem(dialog, end));
+    });
+}
+
+TEST_F(SymbolConversionTest, PastingAClipThatShowsHereAsksWhetherToShareItsFrames)
+{
+    Named(0, "S1")->Select();
+    CShapeParent* clip = m_Contexts.ConvertSelectionToMovieClip();
+    ASSERT_NE(clip, nullptr);
+    std::string name;
+    clip->GetName(name);
+    for (ShapeByFrame* r : Instances(0, clip))
+        r->Select();
+    m_Commands.CopyObjects();
+    const std::size_t before = Records(0).size();
+    struct Case {
+        int end;
+        bool complete;
+        std::size_t added;
+        bool ownFrames;
+    };
+    for (const Case c : {Case{platform::IDCANCEL, false, 0, false}, Case{platform::IDOK, false, 1, false},
+                         Case{platform::IDOK, true, 1, true}}) {
+        const std::size_t count = Records(0).size();
+        platform::DialogDriver driver;
+        AnswerCopyQuestion(driver, IDD_MOVIE_CLIP_COPY, name, c.complete, c.end);
+        m_Commands.PasteObjects(false);
+        EXPECT_TRUE(driver.Failures().empty()) << c.end << c.complete;
+        platform::ResetWindowLayer();
+        ASSERT_EQ(Records(0).size(), count + c.added);
+        if (!c.added)
+            continue;
+        const ShapeByFrame* pasted = Records(0).back();
+        EXPECT_NE(pasted->GetShape(), clip);
+        EXPECT_EQ(pasted->GetShape()->GetMovie() != clip->GetMovie(), c.ownFrames) << c.complete;
+    }
+    EXPECT_EQ(Records(0).size(), before + 2);
+}
+
+TEST_F(SymbolConversionTest, AClipCopiedIntoAnEmptyStateMayGetFramesOfItsOwn)
+{
+    Named(0, "S1")->Select();
+    CShapeParent* clip = m_Contexts.ConvertSelectionToMovieClip();
+    ASSERT_NE(clip, nullptr);
+    std::string name;
+    clip->GetName(name);
+    for (ShapeByFrame* r : Instances(0, clip))
+        r->Select();
+    m_Commands.CopyObjects();
+    CShapeParent* button = m_Contexts.AddButton();
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(m_Commands.PasteObjects(false));
+    CZevMovie& states = *button->GetMovie();
+    auto state = [&states](int k) { return RecordsOf(*states.m_KeyFrames.GetAt(k)); };
+    ASSERT_EQ(state(0).size(), 1u);
+    const CShapeParent* up = state(0)[0]->GetShape();
+    up->GetName(name);
+    m_Contexts.m_AskEmptyState = [](int, bool, bool, int& source) {
+        source = 0;
+        return true;
+    };
+    // Over shares the clip's frames, Down gets its own.
+    for (int s : {1, 2}) {
+        platform::DialogDriver driver;
+        AnswerCopyQuestion(driver, IDD_MOVIE_CLIP_COPY, name, s == 2);
+        m_Contexts.ShowButtonState(s);
+        EXPECT_TRUE(driver.Failures().empty()) << s;
+        platform::ResetWindowLayer();
+        ASSERT_EQ(state(s).size(), 1u);
+        EXPECT_NE(state(s)[0]->GetShape(), up);
+        EXPECT_EQ(state(s)[0]->GetShape()->GetMovie() != up->GetMovie(), s == 2) << s;
+    }
 }
 
 }  // namespace

@@ -62,6 +62,14 @@ public:
         text = answer;
         return !answer.empty();
     }
+    // The text dialogs answer from `answers` unless the real ones are asked
+    // for; the font is left as it was.
+    bool AskTextFont(tools::TextFontRequest& request) override
+    {
+        if (realDialogs)
+            return CToolFrame::AskTextFont(request);
+        return AskToolText(request.templateId == 4296 ? "Dynamic Text Type" : "Text and Font", request.text);
+    }
     CColorPickPage* GetOpenColorPage() override { return colorPage; }
     CGradientPickPage* GetOpenGradientPage() override { return gradientPage; }
 
@@ -73,6 +81,7 @@ public:
     IntPoint panned{0, 0};
     IntPoint frameOffset{0, 0};
     bool bonesMode = false;
+    bool realDialogs = false;
     bool edgeDrags = true;
     // Off: the tool tests check plain shapes unless they ask for symbols.
     bool drawSymbols = false;

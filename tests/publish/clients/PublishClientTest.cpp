@@ -12,6 +12,15 @@
 #include <nlohmann/json.hpp>
 
 #include "PublishFixture.h"
+#include "../../support/SoundFiles.h"
+#include "common/Registry.h"
+#include "document/LibraryItems.h"
+#include "model/action/ActionKinds.h"
+#include "model/bitmap/ShapeBitmap.h"
+#include "publish/SwfExportDriver.h"
+#include "model/sound/SwfSound.h"
+#include "platform/RegistryStore.h"
+#include "publish/SoundPlay.h"
 #include "RuffleHarness.h"
 #include "render/image/Image.h"
 
@@ -263,4 +272,128 @@ TEST_F(PublishClients, AnimatedGifVariantsWithTheirOptions)
                   0);
         EXPECT_GT(Psnr(Read(png), Rendered(doc, 4)), 25.0) << name;
     }
+}
+
+// An MP3 sound's preview: swf-parser reads the sound defined and started in
+// the one frame, and the page shows a player 5 stage of 200 by 100 on white
+// in Chromium through the Ruffle web player.
+TEST_F(PublishClients, AnMp3SoundsPreviewPageShowsItsOneFrameMovie)
+{
+    if (const std::string missing = clients::MissingPlayer(); !missing.empty())
+        GTEST_SKIP() << "SWF player unavailable: " << missing;
+    BuildMovingDocument();
+    platform::RegistryStore store;
+    platform::ScopedRegistryStore scoped(store);
+    const fs::path play = m_Folder / "play";
+    CRegistry().WriteString("Software\\Pellwick", "PlayFolder", play.c_str());
+    const fs::path song = m_Folder / "song.mp3";
+    sound_files::Write(song, sound_files::Mp3Frames(40));
+    CMP3Sound sound(song.string());
+    const publish::PlayResult written = publish::PlaySoundInBrowser(m_Doc, sound, false);
+    ASSERT_TRUE(written.ok) << written.problem << m_Messages.LastText();
+
+    const clients::ParseResult parsed = clients::ParseSwf(play / "~player.swf");
+    ASSERT_TRUE(parsed.ok) << parsed.error;
+    EXPECT_EQ(clients::TagTypes(parsed),
+              (std::vector<std::string>{"SetBackgroundColor", "DefineSceneAndFrameLabelData", "DefineSound",
+                                        "StartSound", "ShowFrame"}));
+    for (const nlohmann::json& tag : parsed.movie["tags"]) {
+        if (tag["type"] == "DefineSound")
+            EXPECT_EQ(tag["id"], 1) << tag.dump().substr(0, 200);
+        if (tag["type"] == "StartSound")
+            EXPECT_EQ(tag["soundId"], 1) << tag.dump();
+    }
+
+    const clients::ProcessResult played = clients::RunProcess(
+        {"/usr/bin/env", "node", PELLWICK_SOURCE_DIR "/tests/clients/ruffle-run.mjs", "--page", written.pagePath,
+         "--frames", "2"},
+        120);
+    const nlohmann::json report = nlohmann::json::parse(played.out, nullptr, false);
+    ASSERT_TRUE(report.is_object()) << played.out << played.err;
+    EXPECT_TRUE(report["ok"].get<bool>()) << played.out;
+    const nlohmann::json& player = report["player"];
+    EXPECT_EQ(player["width"], 200);
+    EXPECT_EQ(player["height"], 100);
+    EXPECT_EQ(player["metadata"]["swfVersion"], 5);
+    EXPECT_EQ(player["metadata"]["numFrames"], 1);
+    EXPECT_EQ(player["metadata"]["backgroundColor"], "#FFFFFF");
+}
+
+// Library media of an ActionScript 1/2 movie that only a script uses: the
+// sound and the picture are defined once each (the frame that plays the
+// same sound file takes the library's definition) and named in the asset
+// table, so the Ruffle player attaches both by their linkage names.
+TEST_F(PublishClients, LibrarySoundsAndBitmapsAreAttachedByTheirLinkageNames)
+{
+    if (const std::string missing = clients::MissingPlayer(); !missing.empty())
+        GTEST_SKIP() << "SWF player unavailable: " << missing;
+    BuildMovingDocument();
+    m_Doc.m_SwfVersion = 8;
+    const fs::path wav = m_Folder / "boom.wav";
+    // One second of 16-bit mono at 11,025 Hz.
+    sound_files::Write(wav, sound_files::Wav(1, 11025, 16, sound_files::Bytes(22050, 0x20)));
+    auto* librarySound = new CWavSound(wav.string());
+    librarySound->m_strLinkage = "boom";
+    auto* soundEntry = new CLibSound(librarySound);
+    soundEntry->OwnItem();
+    ASSERT_EQ(m_Doc.AddLibSound(soundEntry), 1);
+    auto* frameSound = new CWavSound(wav.string());
+    Main().AddSound(frameSound);
+    m_Doc.GetKeyFrame(1)->AddSound(frameSound);
+
+    render::Image picture;
+    ASSERT_TRUE(render::AllocateImage(picture, 12, 7, false));
+    for (std::uint32_t& pixel : picture.pixels)
+        pixel = 0xFF2080C0;
+    const fs::path png = m_Folder / "pic.png";
+    ASSERT_EQ(render::WriteImageFile(png.string(), picture), render::kImageOk);
+    auto* libraryBitmap = new CDavBitmap(png.string());
+    libraryBitmap->m_strLinkage = "pic";
+    auto* bitmapEntry = new CLibBitmap(libraryBitmap);
+    bitmapEntry->OwnItem();
+    ASSERT_EQ(m_Doc.AddLibBitmap(bitmapEntry), 1);
+    // A picture whose file is gone is defined nowhere, so it is not named.
+    auto* goneBitmap = new CDavBitmap((m_Folder / "gone.png").string());
+    goneBitmap->m_strLinkage = "gone";
+    auto* goneEntry = new CLibBitmap(goneBitmap);
+    goneEntry->OwnItem();
+    ASSERT_EQ(m_Doc.AddLibBitmap(goneEntry), 1);
+    m_Doc.GetKeyFrame(0)->AddAction(new CActionScripting(
+        "var s = new Sound(); s.attachSound(\"boom\"); trace(\"sound \" + s.duration);"
+        "var b = flash.display.BitmapData.loadBitmap(\"pic\"); trace(\"bitmap \" + b.width + \"x\" + b.height);"));
+
+    const fs::path swf = m_Folder / "library.swf";
+    const SwfExportResult exported = publish::ExportSwf(m_Doc, swf.string(), 1, 1);
+    ASSERT_TRUE(exported.ok) << exported.problem << m_Messages.LastText();
+    // A second export gives the same ids again, nothing left from the first.
+    ASSERT_TRUE(publish::ExportSwf(m_Doc, swf.string(), 1, 1).ok);
+
+    const clients::ParseResult parsed = clients::ParseSwf(swf);
+    ASSERT_TRUE(parsed.ok) << parsed.error;
+    std::vector<int> soundIds, startedIds;
+    std::map<std::string, int> assets;
+    for (const nlohmann::json& tag : parsed.movie["tags"]) {
+        if (tag["type"] == "DefineSound")
+            soundIds.push_back(tag["id"].get<int>());
+        if (tag["type"] == "StartSound")
+            startedIds.push_back(tag["soundId"].get<int>());
+        if (tag["type"] == "ExportAssets")
+            for (const nlohmann::json& asset : tag["assets"])
+                assets[asset["name"].get<std::string>()] = asset["id"].get<int>();
+    }
+    ASSERT_EQ(soundIds.size(), 1u) << "the frame's use of boom.wav defines nothing more";
+    EXPECT_EQ(assets["boom"], soundIds[0]);
+    EXPECT_EQ(startedIds, std::vector<int>{soundIds[0]});
+    EXPECT_GT(assets["pic"], 0);
+    EXPECT_EQ(assets.count("gone"), 0u);
+
+    clients::RuffleOptions options;
+    options.frames = 2;
+    options.traces = 2;
+    const clients::RuffleResult played = clients::RunRuffle(swf, options);
+    ASSERT_TRUE(played.ran) << played.report;
+    ASSERT_EQ(played.traces.size(), 2u) << played.report;
+    EXPECT_EQ(played.traces[0].rfind("sound ", 0), 0u) << played.traces[0];
+    EXPECT_NEAR(std::atof(played.traces[0].c_str() + 6), 1000.0, 5.0) << played.traces[0];
+    EXPECT_EQ(played.traces[1], "bitmap 12x7");
 }

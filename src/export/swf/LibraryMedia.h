@@ -1,0 +1,18 @@
+// Library sounds and bitmaps that ActionScript 1/2 scripts attach by their
+// linkage name: nothing on the stage need use them, so the export writes
+// them itself, after the clips and before the asset table that names them.
+#pragma once
+
+class CSwfMovieWriter;
+class CZevDoc;
+
+// Forgets the character ids a previous export gave the library's sounds
+// and bitmaps.
+void ResetLibraryMediaIds(CZevDoc& doc);
+
+// Every library sound, then every library bitmap, with a linkage name and
+// no id yet: one whose file this export has already defined takes that
+// definition's id, any other is defined under the next id. The id then goes
+// to the main movie tree's uses of the same file, which so define nothing
+// more. 0 after a failure the writer reported.
+int WriteLibraryMedia(CSwfMovieWriter& body, CZevDoc& doc, int& nextId);

@@ -1,0 +1,106 @@
+#include "render/polygon/ScanCache.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace render {
+
+namespace {
+
+std::uint64_t Mix(std::uint64_t h, std::uint64_t v)
+{
+    h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
+    return h;
+}
+
+std::uint64_t Word(int a, int b) { return static_cast<std::uint64_t>(static_cast<std::uint32_t>(a)) << 32 | static_cast<std::uint32_t>(b); }
+
+}  // namespace
+
+CScanCache& CScanCache::ForThisThread()
+{
+    static thread_local CScanCache cache;
+    return cache;
+}
+
+std::size_t CScanCache::Entry::Bytes() const
+{
+    return sizeof(Entry) + points.size() * sizeof(PolygonPoint) + ops.size() * sizeof(ScanOp) + 32;
+}
+
+std::uint64_t CScanCache::Hash(const ScanKey& key, const PolygonPointList& list)
+{
+    std::uint64_t h = Word(key.loop, key.factor);
+    h = Mix(h, Word(key.shift, key.antiAlias));
+    h = Mix(h, Word(key.masked, key.rows));
+    h = Mix(h, Word(key.left, key.width));
+    h = Mix(h, static_cast<std::uint64_t>(list.count));
+    for (int i = 0; i < list.count; ++i) {
+        const PolygonPoint& p = list.points[i];
+        h = Mix(h, Word(p.x, p.y) ^ static_cast<std::uint64_t>(p.move != 0) << 63);
+    }
+    return h;
+}
+
+bool CScanCache::Same(const Entry& e, const ScanKey& key, const PolygonPointList& list)
+{
+    if (!(e.key == key) || e.points.size() != static_cast<std::size_t>(list.count))
+        return false;
+    return std::equal(e.points.begin(), e.points.end(), list.points, [](const PolygonPoint& a, const PolygonPoint& b) {
+        return a.x == b.x && a.y == b.y && (a.move != 0) == (b.move != 0);
+    });
+}
+
+const ScanOps* CScanCache::Find(const ScanKey& key, const PolygonPointList& list, bool& record)
+{
+    record = false;
+    if (m_Suspended > 0)
+        return nullptr;
+    const std::uint64_t h = Hash(key, list);
+    if (auto it = m_Current.find(h); it != m_Current.end()) {
+        if (Same(it->second, key, list))
+            return &it->second.ops;
+        record = true;  // another outline under the same hash: this one replaces it
+        return nullptr;
+    }
+    if (auto it = m_Previous.find(h); it != m_Previous.end() && Same(it->second, key, list)) {
+        // Still in use: it moves to the current generation.
+        Entry entry = std::move(it->second);
+        m_Previous.erase(it);
+        m_Bytes += entry.Bytes();
+        return &m_Current.emplace(h, std::move(entry)).first->second.ops;
+    }
+    std::uint64_t& seen = m_Seen[h & (m_Seen.size() - 1)];
+    record = seen == h;
+    seen = h;
+    return nullptr;
+}
+
+void CScanCache::Store(const ScanKey& key, const PolygonPointList& list, ScanOps&& ops)
+{
+    const std::uint64_t h = Hash(key, list);
+    Entry entry{key, std::vector<PolygonPoint>(list.points, list.points + list.count), std::move(ops)};
+    entry.ops.shrink_to_fit();
+    if (auto it = m_Current.find(h); it != m_Current.end()) {
+        m_Bytes -= std::min(m_Bytes, it->second.Bytes());
+        m_Current.erase(it);
+    }
+    m_Bytes += entry.Bytes();
+    m_Current.emplace(h, std::move(entry));
+    if (m_Bytes > kBudget / 2) {
+        // The older generation goes; what was used since stays.
+        m_Previous = std::move(m_Current);
+        m_Current.clear();
+        m_Bytes = 0;
+    }
+}
+
+void CScanCache::Clear()
+{
+    m_Current.clear();
+    m_Previous.clear();
+    std::fill(m_Seen.begin(), m_Seen.end(), 0);
+    m_Bytes = 0;
+}
+
+}  // namespace render

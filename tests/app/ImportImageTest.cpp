@@ -1,0 +1,183 @@
+// File > Import Image... in the main window: the picture chosen in the file
+// dialog becomes a rectangle of its size filled with it, centred on the
+// stage and selected, in the frames the user adds it to, as one undo step;
+// kinds the style does not take and unreadable files add nothing.
+#include "AppTestSupport.h"
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include "addoptions.h"
+#include "app/MainFrame.h"
+#include "document/ZevDoc.h"
+#include "model/MainFrameState.h"
+#include "model/bitmap/ShapeBitmap.h"
+#include "model/movie/StageFrame.h"
+#include "model/movie/StageView.h"
+#include "model/movie/VKeyFrame.h"
+#include "model/movie/ZevMovie.h"
+#include "model/shape/ShapeByFrame.h"
+#include "model/shape/ShapeParent.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DialogDriver.h"
+#include "render/image/Image.h"
+#include "ui/dialogs/FileDialog.h"
+
+namespace {
+
+using namespace platform;
+namespace fs = std::filesystem;
+
+constexpr UINT kImportImage = 32979;
+
+class ImportImageTest : public AppTest {
+protected:
+    ImportImageTest()
+    {
+        SetNumber("bDontAskGuideWizard", 1);
+        OpenStepsInMainFrame(doc, frame);
+        fs::copy_file(fs::path(PELLWICK_SOURCE_DIR) / "tests/data/document/picture-fill.png", picture_);
+    }
+    ~ImportImageTest() override
+    {
+        app.SetMainFrame(nullptr);
+        fs::current_path(cwd_);
+    }
+    // Runs the command and types `path` into its file dialog; `then` expects
+    // the dialogs and messages that follow.
+    void Import(const fs::path& path, const std::function<void(DialogDriver&)>& then = {})
+    {
+        DialogDriver driver;
+        driver.ExpectDialog(0, [path](HWND chooser) {
+            EXPECT_EQ(GetWindowText(chooser), "Import Image Graphic");
+            SetWindowText(GetDlgItem(chooser, ui::CFileDialog::kNameEdit), path.string());
+            ClickButton(GetDlgItem(chooser, IDOK));
+        });
+        if (then)
+            then(driver);
+        frame.RunCommand(kImportImage);
+        EXPECT_TRUE(driver.Failures().empty()) << ::testing::PrintToString(driver.Failures());
+    }
+    int ShapeCount(int frameIndex) const
+    {
+        return static_cast<int>(doc.CurrentMovie().GetKeyFrame(frameIndex)->CurrentShapes().size());
+    }
+    int Pictures() const
+    {
+        int count = 0;
+        for (int i = 0; i < doc.CurrentMovie().GetShapeBitmapCount(); ++i)
+            count += doc.CurrentMovie().m_ShapeBitmaps.GetAt(i) ? 1 : 0;
+        return count;
+    }
+    ShapeByFrame* Selected(int frameIndex) const
+    {
+        ShapeByFrame* found = nullptr;
+        for (ShapeByFrame* record : doc.CurrentMovie().GetKeyFrame(frameIndex)->CurrentShapes())
+            if (record && record->IsSelected())
+                found = record;
+        return found;
+    }
+    // The pixel at stage point (x, y) as the stage draws key frame 0.
+    COLORREF Drawn(int x, int y)
+    {
+        const int w = static_cast<int>(doc.m_MovieWidth), h = static_cast<int>(doc.m_MovieHeight);
+        CHeadlessStageView view(w, h);
+        view.Settings().movieWidth = w;
+        view.Settings().movieHeight = h;
+        const IntPoint stage = view.StageTopLeft();
+        DrawTimelineFrame(view, *doc.GetMovie(), 0, 0, IntPoint{-stage.x, -stage.y}, 1.0f, false);
+        return view.GetDibSurface().GetPixel(x - stage.x, y - stage.y);
+    }
+
+    fs::path cwd_ = fs::current_path();
+    fs::path picture_ = scratch.Path() / "picture-fill.png";
+    CZevDoc doc;
+    CMainFrame frame{app};
+};
+
+TEST_F(ImportImageTest, ThePictureBecomesARectangleOfItsSizeFilledWithItAndUndoTakesItBack)
+{
+    const int before0 = ShapeCount(0), before1 = ShapeCount(1);
+    const int picturesBefore = Pictures();
+    // Two key frames: the user is asked where it goes; "current frame to last" stands.
+    Import(picture_, [](DialogDriver& driver) {
+        driver.ExpectDialog(IDD_ADD_OPTIONS, [](HWND dialog) { ClickButton(GetDlgItem(dialog, IDOK)); });
+    });
+
+    ASSERT_EQ(ShapeCount(0), before0 + 1);
+    EXPECT_EQ(ShapeCount(1), before1 + 1);
+    ShapeByFrame* placed = Selected(0);
+    ASSERT_NE(placed, nullptr);
+    ASSERT_NE(placed->GetShape()->GetFillBitmap(), nullptr);
+    EXPECT_EQ(placed->GetShape()->GetFillBitmap()->GetWidth(), 40);
+    EXPECT_EQ(Pictures(), picturesBefore + 1);
+    float left = 0, top = 0, right = 0, bottom = 0;
+    placed->GetBounds(left, top, right, bottom, CPoint{}, 1.0f);
+    EXPECT_FLOAT_EQ(right - left, 40.0f);
+    EXPECT_FLOAT_EQ(bottom - top, 30.0f);
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(frame.State().m_CurrentTool, 0);
+
+    // The stage shows the picture's own pixels, unscaled, at the rectangle.
+    render::Image image;
+    ASSERT_EQ(render::ReadImageFile(picture_.string(), image), render::kImageOk);
+    for (const auto& [px, py] : {std::pair{5, 5}, std::pair{30, 20}}) {
+        const std::uint32_t want = image.pixels[static_cast<std::size_t>(py * image.width + px)];
+        const COLORREF got = Drawn(static_cast<int>(left) + px, static_cast<int>(top) + py);
+        SCOPED_TRACE(std::to_string(px) + "," + std::to_string(py));
+        EXPECT_EQ(got & 0xFF, (want >> 16) & 0xFF);
+        EXPECT_EQ((got >> 16) & 0xFF, want & 0xFF);
+    }
+
+    frame.RunCommand(ID_EDIT_UNDO);
+    EXPECT_EQ(ShapeCount(0), before0);
+    EXPECT_EQ(ShapeCount(1), before1);
+}
+
+TEST_F(ImportImageTest, KindsTheStyleDoesNotTakeAndUnreadableFilesAddNothing)
+{
+    std::ofstream(scratch.Path() / "broken.png") << "not a picture";
+    fs::copy_file(picture_, scratch.Path() / "picture.jpeg");
+    fs::copy_file(picture_, scratch.Path() / "picture.bmp");
+    const struct {
+        const char* name;
+        int style;  // 0: the Flash style the walk starts in
+        const char* message;
+    } cases[] = {
+        {"picture.jpeg", 0, "Not a supported image format"},          // four-letter extension
+        {"picture.bmp", kStyleHtml5Pages, "Not a supported image format"},  // browsers show no BMP
+        {"broken.png", 0, "Unexpected file format"},                    // the loader's own message
+    };
+    const int before = ShapeCount(0);
+    const int picturesBefore = Pictures();
+    const int style = frame.State().m_SkillLevel;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        frame.State().m_SkillLevel = c.style ? c.style : style;
+        Import(scratch.Path() / c.name, [&c](DialogDriver& driver) { driver.ExpectMessage(c.message, IDOK); });
+        EXPECT_EQ(ShapeCount(0), before);
+        EXPECT_EQ(frame.State().m_CurrentTool, 0);
+    }
+    EXPECT_EQ(Pictures(), picturesBefore);
+}
+
+TEST_F(ImportImageTest, CancellingTheFrameChoiceDropsThePictureAndAnUnsavedHtml5DocumentTakesItsFolder)
+{
+    const int before = ShapeCount(0);
+    const int picturesBefore = Pictures();
+    Import(picture_, [](DialogDriver& driver) {
+        driver.ExpectDialog(IDD_ADD_OPTIONS, [](HWND dialog) { SendMessage(dialog, WM_COMMAND, IDCANCEL, 0); });
+    });
+    EXPECT_EQ(ShapeCount(0), before);
+    EXPECT_EQ(Pictures(), picturesBefore);
+
+    // The HTML5 pages style never asks; a document with no folder takes the picture's.
+    frame.State().m_SkillLevel = kStyleHtml5Pages;
+    doc.SetDocFolder("");
+    Import(picture_);
+    EXPECT_EQ(ShapeCount(0), before + 1);
+    EXPECT_EQ(doc.GetDocFolder(), Stored(scratch.Path()) + "\\");
+}
+
+}  // namespace

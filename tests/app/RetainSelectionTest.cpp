@@ -1,0 +1,188 @@
+// The selection across a change of key frame: with "bRetainSelection" and
+// the this-frame scope the same definitions (or points) are selected in the
+// new frame and nowhere else; Last Selection gives back what the frame change
+// remembered; a style switch starts from the object select tool, and the
+// slide show's asks before it deletes the objects on the canvas.
+#include "AppTestSupport.h"
+
+#include "app/MainFrame.h"
+#include "document/ZevDoc.h"
+#include "model/movie/VKeyFrame.h"
+#include "model/shape/ShapeByFrame.h"
+#include "model/vertex/VertexByFrame.h"
+#include "timeline/ScoreDlg.h"
+#include "timeline/ScoreRows.h"
+
+namespace {
+
+constexpr platform::UINT kLastSelection = 32991;
+
+class RetainSelectionTest : public AppTest {
+protected:
+    RetainSelectionTest()
+    {
+        SetNumber("bDontAskGuideWizard", 1);
+        OpenStepsInMainFrame(doc, frame);
+    }
+    ~RetainSelectionTest() override { app.SetMainFrame(nullptr); }
+
+    // steps.zev: two key frames holding the same three definitions.
+    ShapeByFrame& Record(int key, int i) { return *doc.GetKeyFrame(key)->GetShapeAt(i); }
+    // "S" selected as an object, "P" with points 0 and 2 selected, "-"
+    // neither, for each record of the key frame.
+    std::string Selection(int key)
+    {
+        std::string text;
+        for (int i = 0; i < doc.GetKeyFrame(key)->GetShapeCount(); ++i) {
+            ShapeByFrame& r = Record(key, i);
+            text += r.IsSelected() ? "S"
+                    : r.GetVertexAt(0)->IsSelected() && !r.GetVertexAt(1)->IsSelected() && r.GetVertexAt(2)->IsSelected()
+                        ? "P"
+                        : "-";
+        }
+        return text;
+    }
+
+    CZevDoc doc;
+    CMainFrame frame{app};
+};
+
+TEST_F(RetainSelectionTest, AFrameStepCarriesTheSelectionByDefinitionWhenRetainedInThisFrameScope)
+{
+    struct Case {
+        int retain, scope;
+        bool points;
+        bool byStepping;  // ">" five times instead of Next Frame
+        const char* first;   // key frame 0 after the move
+        const char* second;  // key frame 1 after the move
+        int shapesFlag, pointsFlag;
+    };
+    const Case cases[] = {
+        {1, 0, false, false, "---", "-S-", 1, 0},
+        {1, 0, false, true, "---", "-S-", 1, 0},
+        {1, 0, true, false, "---", "-P-", 0, 1},
+        {1, 0, true, true, "---", "-P-", 0, 1},
+        // Off, or in the all-frames scope, each frame keeps its own.
+        {0, 0, false, false, "-S-", "---", 0, 0},
+        {0, 0, true, false, "-P-", "---", 0, 0},
+        {1, 1, false, false, "-S-", "---", 0, 0},
+        {1, 1, true, true, "-P-", "---", 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "retain " << c.retain << " scope " << c.scope << " points " << c.points
+                                        << " stepping " << c.byStepping);
+        frame.GoToFrame(0);
+        for (int key : {0, 1})
+            for (int i = 0; i < 3; ++i) {
+                Record(key, i).Deselect();
+                Record(key, i).DeselectAllPoints();
+            }
+        app.m_Settings.bRetainSelection = c.retain;
+        frame.State().m_SelectionScope = c.scope;
+        if (c.points) {
+            Record(0, 1).GetVertexAt(0)->Select();
+            Record(0, 1).GetVertexAt(2)->Select();
+        } else {
+            Record(0, 1).Select();
+        }
+        frame.State().UpdateSelectionKind();
+        if (c.byStepping)
+            for (int i = 0; i < 5; ++i)
+                frame.RunCommand(ID_PLAY_STEP_FORWARD);
+        else
+            frame.RunCommand(ID_FRAME_NEXT);
+        ASSERT_EQ(frame.State().m_CurrentFrame, 1);
+        EXPECT_EQ(Selection(0), c.first);
+        EXPECT_EQ(Selection(1), c.second);
+        EXPECT_EQ(frame.State().m_ShapesSelected, c.shapesFlag);
+        EXPECT_EQ(frame.State().m_PointsSelected, c.pointsFlag);
+        EXPECT_EQ(frame.m_bRememberedSelection, c.scope == 0 ? 1 : 0);
+    }
+}
+
+// A click on the score's frame ruler is the user's own frame change too.
+TEST_F(RetainSelectionTest, AClickOnTheScoresRulerCarriesTheSelection)
+{
+    app.m_Settings.bRetainSelection = 1;
+    Record(0, 1).Select();
+    frame.State().UpdateSelectionKind();
+    frame.ShowScoreWindow();
+    CScoreDlg* score = frame.GetScoreWindow();
+    ASSERT_NE(score, nullptr);
+    const int x = ScoreGeometry{CScoreDlg::kFrameAreaLeft, score->GetFirstVisibleFrame()}.CentreX(1);
+    const int y = CScoreDlg::kTabHeight + CScoreDlg::kRulerHeight / 2;
+    platform::SendMessage(score->m_hWnd, platform::WM_LBUTTONDOWN, platform::MK_LBUTTON, platform::MAKELPARAM(x, y));
+    ASSERT_EQ(frame.State().m_CurrentFrame, 1);
+    EXPECT_EQ(Selection(0), "---");
+    EXPECT_EQ(Selection(1), "-S-");
+    EXPECT_EQ(frame.m_bRememberedSelection, 1);
+}
+
+TEST_F(RetainSelectionTest, OnlyTheUsersFrameStepsCarryAndLastSelectionGivesItBack)
+{
+    app.m_Settings.bRetainSelection = 0;
+    Record(0, 2).Select();
+    frame.State().UpdateSelectionKind();
+    // A command's own frame change remembers nothing.
+    frame.GoToFrame(1);
+    EXPECT_EQ(frame.m_bRememberedSelection, 0);
+    EXPECT_EQ(Selection(1), "---");
+    frame.RunCommand(ID_FRAME_PREVIOUS);
+    EXPECT_EQ(frame.m_bRememberedSelection, 1);
+    EXPECT_EQ(Selection(0), "--S");
+
+    // Without retaining, Next leaves the selection behind and remembers it;
+    // Last Selection brings it into this frame.
+    frame.RunCommand(ID_FRAME_NEXT);
+    EXPECT_EQ(Selection(1), "---");
+    EXPECT_TRUE(frame.QueryCommand(kLastSelection).m_bEnabled);
+    frame.RunCommand(kLastSelection);
+    EXPECT_EQ(Selection(1), "--S");
+    EXPECT_EQ(frame.State().m_ShapesSelected, 1);
+    // Selected elsewhere now: Last Selection takes this frame's selection
+    // away first (every frame gives its objects up).
+    Record(0, 0).Select();
+    frame.RunCommand(kLastSelection);
+    EXPECT_EQ(Selection(0), "---");
+    EXPECT_EQ(Selection(1), "--S");
+}
+
+TEST_F(RetainSelectionTest, AStyleSwitchStartsFromTheObjectSelectToolAndTheSlideShowAsksFirst)
+{
+    Record(0, 0).Select();
+    frame.State().m_CurrentTool = 32775;  // rectangle
+    frame.State().m_ShapesSelected = 0;
+    frame.SwitchStyle(ID_STYLE_JQUERY);
+    EXPECT_EQ(frame.State().m_CurrentTool, 0);
+    EXPECT_EQ(frame.State().m_ShapesSelected, 1);
+    platform::PumpPostedMessages();
+    EXPECT_EQ(frame.State().m_CurrentTool, static_cast<int>(ID_SELECT_OBJECTS));
+
+    // The same style again changes nothing.
+    frame.State().m_CurrentTool = 32775;
+    frame.SwitchStyle(ID_STYLE_JQUERY);
+    platform::PumpPostedMessages();
+    EXPECT_EQ(frame.State().m_CurrentTool, 32775);
+
+    // The slide show asks to delete the objects first; No keeps them and
+    // the style, Yes empties every key frame.
+    messages.shown.clear();
+    messages.Answer(platform::IDNO);
+    frame.SwitchStyle(ID_STYLE_SLIDESHOW);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_NE(messages.LastText().find("non-slideshow (Jssor slider) objects"), std::string::npos);
+    EXPECT_EQ(messages.shown[0].flags, static_cast<unsigned>(platform::MB_YESNO | platform::MB_ICONQUESTION));
+    EXPECT_EQ(frame.GetSkillLevel(), static_cast<int>(ID_STYLE_JQUERY));
+    EXPECT_EQ(doc.GetKeyFrame(1)->GetShapeCount(), 3);
+    messages.Answer(platform::IDYES);
+    frame.SwitchStyle(ID_STYLE_SLIDESHOW);
+    EXPECT_EQ(frame.GetSkillLevel(), 6268);
+    EXPECT_EQ(doc.GetKeyFrame(0)->GetShapeCount() + doc.GetKeyFrame(1)->GetShapeCount(), 0);
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(frame.State().m_ShapesSelected, 0);
+    EXPECT_EQ(frame.State().m_CurrentTool, 0);
+    platform::PumpPostedMessages();
+    EXPECT_EQ(frame.State().m_CurrentTool, 0);
+}
+
+}  // namespace

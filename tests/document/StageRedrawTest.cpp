@@ -1,0 +1,86 @@
+// Redrawing a frame replays the fills' recorded scans: every frame of every
+// document the tests carry, drawn again and again in one process, gives the
+// bytes of its first drawing, key frames and in-between frames alike.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "document/ZevDoc.h"
+#include "model/DocumentHost.h"
+#include "model/MainFrameState.h"
+#include "model/movie/StageFrame.h"
+#include "model/movie/ZevMovie.h"
+#include "platform/Messages.h"
+#include "render/polygon/ScanCache.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<fs::path> Documents()
+{
+    std::vector<fs::path> found;
+    for (const char* folder : {"/tests/data", "/examples"})
+        for (const auto& entry : fs::recursive_directory_iterator(std::string(PELLWICK_SOURCE_DIR) + folder))
+            if (entry.is_regular_file() && entry.path().extension() == ".zev")
+                found.push_back(entry.path());
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+std::vector<std::uint32_t> Draw(CZevMovie& movie, CZevDoc& doc, long long number, float zoom)
+{
+    int key = 0, step = 0;
+    if (!LocateFrame(movie, number, key, step))
+        return {};
+    const int w = static_cast<int>(doc.m_MovieWidth * zoom), h = static_cast<int>(doc.m_MovieHeight * zoom);
+    CHeadlessStageView view(std::max(w, 1), std::max(h, 1));
+    CStageDrawSettings& s = view.Settings();
+    s.stageColor = s.workAreaColor = doc.GetBackgroundColor();
+    s.movieWidth = doc.m_MovieWidth;
+    s.movieHeight = doc.m_MovieHeight;
+    s.currentFrame = key;
+    const IntPoint stage = view.StageTopLeft();
+    const IntPoint origin{static_cast<int>(-stage.x * zoom), static_cast<int>(-stage.y * zoom)};
+    DrawTimelineFrame(view, movie, key, step, origin, zoom);
+    const CDibSurface& surface = view.GetDibSurface();
+    if (!surface.IsCreated())
+        return {};
+    return {surface.GetBits(), surface.GetBits() + static_cast<std::size_t>(surface.GetWidth()) * surface.GetHeight()};
+}
+
+TEST(StageRedrawTest, RedrawsOfEveryTestDocumentGiveTheFirstDrawingsBytes)
+{
+    platform::ScopedMessageRecorder messages;
+    CScopedMainFrameState frame;
+    render::CScanCache& cache = render::CScanCache::ForThisThread();
+    int frames = 0;
+    for (const fs::path& path : Documents()) {
+        CZevDoc doc;
+        SetDocumentHost(&doc);
+        if (!doc.OnOpenDocument(path)) {
+            SetDocumentHost(nullptr);
+            continue;  // the broken documents of the open tests
+        }
+        CZevMovie& movie = doc.CurrentMovie();
+        const long long count = std::min<long long>(CountTimelineFrames(movie), 8);
+        for (long long number = 1; number <= count; ++number)
+            for (const float zoom : {1.0f, 0.5f, 2.0f}) {
+                cache.Clear();  // the first drawing scans everything itself
+                const std::vector<std::uint32_t> first = Draw(movie, doc, number, zoom);
+                for (int again = 0; again < 3; ++again)
+                    ASSERT_EQ(Draw(movie, doc, number, zoom), first)
+                        << path.filename() << " frame " << number << " zoom " << zoom << " drawing " << again + 2;
+                ++frames;
+            }
+        SetDocumentHost(nullptr);
+    }
+    EXPECT_GT(frames, 100);
+    // The drawings above did replay: the last one left its scans behind.
+    EXPECT_GT(cache.Entries(), 0u);
+}
+
+}  // namespace

@@ -1,0 +1,147 @@
+// The text tools through their real dialog: what the user chooses in "Text
+// and Font" is what the new or edited text gets.
+#include <gtest/gtest.h>
+
+#include "ToolTestFrame.h"
+#include "addtext.h"
+#include "editing/tools/ToolCommands.h"
+#include "model/font/ShapeFont.h"
+#include "model/shape/text/ShapeText.h"
+#include "model/shape/text/TextByFrame.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DialogDriver.h"
+#include "platform/ui/Window.h"
+
+using namespace tools;
+using namespace tools_test;
+using namespace platform;
+
+namespace {
+
+HWND PageEdit(HWND dialog)
+{
+    for (HWND child : GetChildren(dialog))
+        if (HWND edit = GetDlgItem(child, IDC_TEXT_EDIT))
+            return edit;
+    return nullptr;
+}
+
+void ChooseFace(HWND dialog, const std::string& face)
+{
+    HWND box = GetDlgItem(dialog, IDC_TEXT_FACE);
+    const std::vector<std::string> items = GetListItems(box);
+    const auto it = std::find(items.begin(), items.end(), face);
+    ASSERT_NE(it, items.end()) << face;
+    SelectListItem(box, static_cast<int>(it - items.begin()));
+}
+
+TEST_F(ToolTest, TheTextToolsTakeTheFontAndTextOfTheirDialog)
+{
+    frame.realDialogs = true;
+    Choose(kToolText);
+    {
+        DialogDriver driver;
+        driver.ExpectDialog(IDD_ADD_TEXT, [](HWND dialog) {
+            EXPECT_EQ(GetWindowText(PageEdit(dialog)), "");
+            ChooseFace(dialog, "Liberation Serif");
+            TypeIntoEdit(GetDlgItem(dialog, IDC_TEXT_SIZE), "40");
+            ClickButton(GetDlgItem(dialog, IDC_TEXT_BOLD));
+            TypeIntoEdit(GetDlgItem(dialog, IDC_TEXT_SPACING), "4");
+            TypeIntoEdit(PageEdit(dialog), "Big");
+            ClickButton(GetDlgItem(dialog, IDOK));
+        });
+        Click({150, 100});
+        EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+    }
+    ASSERT_EQ(ShapeCount(), 1);
+    auto* text = dynamic_cast<CShapeText*>(Shape(0)->GetShape());
+    ASSERT_NE(text, nullptr);
+    std::string typed;
+    text->GetText(typed);
+    EXPECT_EQ(typed, "Big");
+    EXPECT_EQ(text->GetFontSize(), 40);
+    EXPECT_EQ(text->GetLetterSpacing(), 4);
+    ASSERT_NE(text->GetFont(), nullptr);
+    EXPECT_EQ(text->GetFont()->GetName(), "Liberation Serif");
+    EXPECT_EQ(text->GetFont()->GetWeight(), 700);
+
+    // Editing it opens the dialog on its text and font; Cancel changes nothing.
+    Shape(0)->Select();
+    {
+        DialogDriver driver;
+        driver.ExpectDialog(IDD_ADD_TEXT, [](HWND dialog) {
+            EXPECT_EQ(GetWindowText(PageEdit(dialog)), "Big");
+            EXPECT_EQ(GetWindowText(GetDlgItem(dialog, IDC_TEXT_FACE)), "Liberation Serif");
+            EXPECT_EQ(GetWindowText(GetDlgItem(dialog, IDC_TEXT_SIZE)), "40");
+            EXPECT_EQ(SendMessage(GetDlgItem(dialog, IDC_TEXT_BOLD), BM_GETCHECK, 0, 0), BST_CHECKED);
+            ClickButton(GetDlgItem(dialog, IDCANCEL));
+        });
+        driver.ExpectDialog(IDD_ADD_TEXT, [](HWND dialog) {
+            TypeIntoEdit(GetDlgItem(dialog, IDC_TEXT_SIZE), "12");
+            TypeIntoEdit(PageEdit(dialog), "Small");
+            ClickButton(GetDlgItem(dialog, IDOK));
+        });
+        EXPECT_FALSE(EditSelectedText(registry));
+        EXPECT_TRUE(EditSelectedText(registry));
+        EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+    }
+    text->GetText(typed);
+    EXPECT_EQ(typed, "Small");
+    EXPECT_EQ(text->GetFontSize(), 12);
+    EXPECT_EQ(text->GetFont()->GetName(), "Liberation Serif");
+
+    // The next new text starts from the last choice.
+    {
+        DialogDriver driver;
+        driver.ExpectDialog(IDD_ADD_TEXT, [](HWND dialog) {
+            EXPECT_EQ(GetWindowText(GetDlgItem(dialog, IDC_TEXT_FACE)), "Liberation Serif");
+            EXPECT_EQ(GetWindowText(GetDlgItem(dialog, IDC_TEXT_SIZE)), "12");
+            ClickButton(GetDlgItem(dialog, IDCANCEL));
+        });
+        Choose(kToolText);
+        Click({250, 100});
+        EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+    }
+    EXPECT_EQ(ShapeCount(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// "Dynamic Text Type" sets the font of every selected field; a field that
+// embeds characters is told to choose them again.
+TEST_F(ToolTest, TheTextFieldDialogSetsTheSelectedFieldsFont)
+{
+    frame.realDialogs = true;
+    auto* field = new CTextField("field");
+    field->m_Visible = 1;
+    field->m_FontName = "Liberation Sans";
+    field->m_Text = "old";
+    field->m_EmbedFlags = 32;
+    field->SetFontSize(12);
+    doc.CurrentMovie().AddShapeParent(field);
+    auto* record = new CTextFieldByFrame;
+    record->SetShape(field);
+    Frame().AddShape(record);
+    record->Select();
+    DialogDriver driver;
+    driver.ExpectDialog(IDD_DYNAMIC_TEXT_TYPE, [](HWND dialog) {
+        EXPECT_EQ(GetWindowText(PageEdit(dialog)), "old");
+        EXPECT_EQ(GetWindowText(GetDlgItem(dialog, IDC_TEXT_FACE)), "Liberation Sans");
+        ChooseFace(dialog, "Liberation Serif");
+        TypeIntoEdit(GetDlgItem(dialog, IDC_TEXT_SIZE), "30");
+        TypeIntoEdit(PageEdit(dialog), "new");
+        ClickButton(GetDlgItem(dialog, IDOK));
+    });
+    EXPECT_TRUE(EditDynamicText(registry));
+    EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+    EXPECT_EQ(field->m_Text, "new");
+    EXPECT_EQ(field->m_FontName, "Liberation Serif");
+    EXPECT_EQ(field->m_FontAlias, "Liberation Serif");
+    EXPECT_EQ(field->GetFontSize(), 30);
+    ASSERT_EQ(frame.messages.size(), 1u);
+    EXPECT_NE(frame.messages[0].find("Select embed characters again"), std::string::npos);
+}
+
+}  // namespace

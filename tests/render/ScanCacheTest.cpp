@@ -1,0 +1,159 @@
+// A fill replayed from the scan cache draws what its own scan draws: on
+// every fill kind that replays, and never from the record of another
+// outline, precision or mask state.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "RenderTestSupport.h"
+#include "common/Mask.h"
+#include "render/polygon/CharGlyphPolygon.h"
+#include "render/polygon/GradientPolygon.h"
+#include "render/polygon/ScanCache.h"
+#include "render/polygon/SolidColorPolygon.h"
+#include "render/polygon/TransparentPolygon.h"
+
+using namespace rendertest;
+
+namespace {
+
+// A 24-point star in sub-pixel units, its tips crossing shallow and steep,
+// so the scan makes spans, edge pixels and ramps.
+Outline Star(int factor, int dx = 0)
+{
+    Outline o;
+    for (int i = 0; i < 24; ++i) {
+        const double a = i * 3.14159265358979 / 12, r = (i % 2 ? 9.0 : 27.0) * factor;
+        o.points.push_back({static_cast<int>(32 * factor + dx + r * std::cos(a)),
+                            static_cast<int>(30 * factor + r * std::sin(a)), 0});
+    }
+    return o;
+}
+
+struct Target {
+    CDibSurface surface;
+    CMask mask;
+    Target(bool masked)
+    {
+        surface.Create(64, 60);
+        // A background that differs pixel to pixel: edge pixels and ramps
+        // mix with their neighbours.
+        for (int y = 0; y < 60; ++y)
+            for (int x = 0; x < 64; ++x)
+                surface.SetPixelRGB(x, y, render::MakeColorRef(x * 4, y * 4, (x ^ y) * 8));
+        mask.Create(64, 60);
+        mask.m_bUsed = masked ? 1 : 0;
+        if (masked)
+            for (int y = 0; y < 60; ++y)
+                for (int x = 0; x < 64; ++x)
+                    mask.SetCoverage(x, y, (x * 7 + y * 3) % 256);
+    }
+    std::vector<std::uint32_t> Pixels() const
+    {
+        return {surface.GetBits(), surface.GetBits() + 64 * 60};
+    }
+};
+
+using FillOf = std::function<void(Target&, const PolygonPointList&)>;
+
+TEST(ScanCacheTest, ReplayedFillsDrawWhatTheirScansDraw)
+{
+    struct Kind {
+        std::string name;
+        int factor;
+        bool masked;
+        FillOf fill;
+    };
+    const std::vector<Kind> kinds = {
+        {"solid", 8, false,
+         [](Target& t, const PolygonPointList& l) { CSolidColorPolygon(&t.surface, &t.mask, 0, 1, 8, 3, 0x2040C0).Fill(l); }},
+        {"solid without anti-aliasing", 1, false,
+         [](Target& t, const PolygonPointList& l) { CSolidColorPolygon(&t.surface, &t.mask, 0, 0, 1, 0, 0x2040C0).Fill(l); }},
+        {"transparent", 4, false,
+         [](Target& t, const PolygonPointList& l) {
+             CTransparentPolygon(&t.surface, &t.mask, 0, 1, 4, 2, 0x10E020, 100, 0, 0).Fill(l);
+         }},
+        {"solid under a mask", 8, true,
+         [](Target& t, const PolygonPointList& l) { CSolidColorPolygon(&t.surface, &t.mask, 1, 1, 8, 3, 0x2040C0).Fill(l); }},
+        {"glyph", 4, false,
+         [](Target& t, const PolygonPointList& l) {
+             CCharGlyphPolygon(&t.surface, &t.mask, 0, 1, 4, 2, 0x303030, 0, 64 * 4).Fill(l);
+         }},
+        {"glyph off the pixel grid", 4, false,
+         [](Target& t, const PolygonPointList& l) {
+             CCharGlyphPolygon(&t.surface, &t.mask, 0, 1, 4, 2, 0x303030, 2, 62 * 4).Fill(l);
+         }},
+    };
+    render::CScanCache& cache = render::CScanCache::ForThisThread();
+    for (const Kind& kind : kinds) {
+        // A fill on a fresh target with nothing recorded: the scan's own drawing.
+        auto scanned = [&](const Outline& o) {
+            cache.Clear();
+            Target t(kind.masked);
+            kind.fill(t, o.List());
+            return t.Pixels();
+        };
+        auto drawn = [&](const Outline& o) {
+            Target t(kind.masked);
+            kind.fill(t, o.List());
+            return t.Pixels();
+        };
+        const Outline star = Star(kind.factor), moved = Star(kind.factor, 3);
+        const auto expected = scanned(star), expectedMoved = scanned(moved);
+        cache.Clear();
+        for (int i = 0; i < 4; ++i)  // noted, recorded, then replayed
+            EXPECT_EQ(drawn(star), expected) << kind.name << " drawing " << i + 1;
+        EXPECT_GT(cache.Entries(), 0u) << kind.name;
+        // A record is not taken for an outline three sub-pixels over.
+        EXPECT_EQ(drawn(moved), expectedMoved) << kind.name;
+        EXPECT_EQ(drawn(star), expected) << kind.name;
+    }
+}
+
+TEST(ScanCacheTest, TheMaskStateAndThePrecisionKeepRecordsApart)
+{
+    render::CScanCache& cache = render::CScanCache::ForThisThread();
+    const Outline star = Star(8);
+    auto fill = [&](bool active, int factor) {
+        Target t(active);
+        CSolidColorPolygon(&t.surface, &t.mask, 1, 1, factor, factor == 8 ? 3 : 2, 0x2040C0).Fill(star.List());
+        return t.Pixels();
+    };
+    cache.Clear();
+    const auto open = fill(false, 8);
+    cache.Clear();
+    const auto masked = fill(true, 8);
+    cache.Clear();
+    const auto coarse = fill(false, 4);
+    ASSERT_NE(open, masked);
+    cache.Clear();
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(fill(false, 8), open) << i;
+        EXPECT_EQ(fill(true, 8), masked) << i;
+        EXPECT_EQ(fill(false, 4), coarse) << i;
+    }
+}
+
+TEST(ScanCacheTest, GradientFillsScanEveryTime)
+{
+    // Their steady rows copy pixels outside the recorded calls: nothing of
+    // theirs is kept.
+    render::CScanCache& cache = render::CScanCache::ForThisThread();
+    cache.Clear();
+    const Outline box = Rect(8 * 4, 8 * 4, 50 * 4, 50 * 4);
+    GradientTables tables;
+    for (int i = 0; i < 256; ++i)
+        tables.m_ColorTable[0][i] = tables.m_ColorTable[1][i] = tables.m_ColorTable[2][i] = i;
+    for (int i = 0; i < 3; ++i) {
+        Target t(false);
+        CLinGradientPolygon(&t.surface, nullptr, 0, 1, 4, 2, &tables, 8, 8, 50, 50, 0, 0, 1.0f, 1, 1, 0, 0, 1, 1, 0,
+                            0, 0, 0, 0, 0, 0.0f, 0.0f)
+            .Fill(box.List());
+    }
+    EXPECT_EQ(cache.Entries(), 0u);
+}
+
+}  // namespace
