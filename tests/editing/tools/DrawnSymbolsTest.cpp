@@ -3,9 +3,12 @@
 // instance in the key frame where the plain shape would have been.
 #include "ToolTestFrame.h"
 
+#include <cmath>
 #include <functional>
 
+#include "editing/tools/Overlays.h"
 #include "editing/tools/ToolCommands.h"
+#include "editing/tools/Transforms.h"
 #include "model/holder/GlyphHolder.h"
 #include "model/shape/symbol/ShapeSymbol.h"
 #include "model/shape/symbol/SymbolByFrame.h"
@@ -114,6 +117,102 @@ TEST_F(DrawnSymbolTest, AClipsOwnTimelineGetsPlainShapes)
         ASSERT_EQ(ShapeCount(), 0);
     }
     doc.CurrentMovie().m_IsMainMovie = 1;
+}
+
+}  // namespace
+
+namespace {
+
+using namespace tools;
+
+// A drawn rectangle, stage (10, 10)-(110, 60), selected: with the setting
+// on, a symbol whose outline starts at its own origin.
+class DrawnSymbolEditTest : public tools_test::ToolTest {
+protected:
+    DrawnSymbolEditTest()
+    {
+        frame.drawSymbols = true;
+        Choose(kToolRectangle);
+        Drag({110, 60}, {210, 110});
+    }
+    // The points on the stage: the outline under the instance's terms.
+    std::vector<float> StagePoints(int i)
+    {
+        std::vector<float> out;
+        ShapeByFrame* s = Shape(i);
+        for (int k = 0; s && k < s->GetVertexCount(); ++k) {
+            const float x = s->GetVertexAt(k)->GetX(), y = s->GetVertexAt(k)->GetY();
+            out.push_back(s->GetSymbolScaleX() * x + s->GetSymbolSkew1() * y + s->GetXTranslate());
+            out.push_back(s->GetSymbolSkew0() * x + s->GetSymbolScaleY() * y + s->GetYTranslate());
+        }
+        return out;
+    }
+};
+
+TEST_F(DrawnSymbolEditTest, PointToolsAndTransformsChangeADrawnSymbolInOneUndoStepEach)
+{
+    ASSERT_TRUE(Shape(0)->IsNonText());
+    const std::vector<float> before{10, 10, 110, 10, 110, 60, 10, 60};
+    ASSERT_EQ(StagePoints(0), before);
+    NumericTransform rotate;
+    rotate.kind = NumericTransform::kRotate;
+    rotate.angle = 90;
+    NumericTransform scale;
+    scale.kind = NumericTransform::kScale;
+    scale.unit = 0, scale.anchor = 1, scale.width = 200, scale.height = 100;
+    const struct {
+        const char* what;
+        std::function<void()> edit;
+        std::vector<float> expected;
+    } cases[] = {
+        {"move point",
+         [this] {
+             Choose(kToolMovePoint);
+             Drag({110, 60}, {100, 40});
+         },
+         {0, -10, 110, 10, 110, 60, 10, 60}},
+        {"add point",
+         [this] {
+             Choose(kToolAddPoint);
+             Click({160, 60});
+         },
+         {10, 10, 60, 10, 110, 10, 110, 60, 10, 60}},
+        {"delete point",
+         [this] {
+             Choose(kToolDeletePoint);
+             Click({210, 60});
+         },
+         {10, 10, 110, 60, 10, 60}},
+        {"numeric rotate 90", [&] { EXPECT_TRUE(ApplyNumericTransform(frame, registry.Session(), rotate)); },
+         {85, -15, 85, 85, 35, 85, 35, -15}},
+        {"numeric scale 200 %", [&] { EXPECT_TRUE(ApplyNumericTransform(frame, registry.Session(), scale)); },
+         {10, 10, 210, 10, 210, 60, 10, 60}},
+        {"rotate overlay",
+         [this] {
+             ASSERT_TRUE(registry.SelectOverlay(kOverlayRotate));
+             registry.OnStageButtonDown(kMkLButton, {260, 85});
+             for (int step = 1; step <= 6; ++step) {
+                 const double a = -step * 3.1415926535 / 12;
+                 registry.OnStageMouseMove(kMkLButton, {static_cast<int>(160.5 + 100 * std::cos(a)),
+                                                        static_cast<int>(85.5 - 100 * std::sin(a))});
+             }
+             registry.OnStageButtonUp(0, {160, 185});
+             registry.EndOverlay();
+         },
+         {85, -15, 85, 85, 35, 85, 35, -15}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.edit();
+        const std::vector<float> got = StagePoints(0);
+        ASSERT_EQ(got.size(), c.expected.size());
+        for (std::size_t i = 0; i < got.size(); ++i)
+            EXPECT_NEAR(got[i], c.expected[i], 1.5) << i;
+        EXPECT_TRUE(UndoToolEdit(frame));
+        EXPECT_EQ(StagePoints(0), before);
+        Choose(kToolSelectObjects);
+        Shape(0)->Select();
+    }
 }
 
 }  // namespace
