@@ -27,6 +27,7 @@ public:
     void CenterStage(float zoom) override;
     bool DragResizesMovieFrame() const override;
     bool DrawsShapesAsSymbols() const override;
+    bool StaysInDrawMode() const override;
     void MovieResized(int width, int height) override;
     CColorPickPage* GetOpenColorPage() override;
     CGradientPickPage* GetOpenGradientPage() override;

@@ -23,13 +23,6 @@ from window_driver import *  # noqa: E402,F403
 
 PELLWICK, XVFB_DIR, WORK = sys.argv[1:4]
 CONFIG = start(PELLWICK, XVFB_DIR, WORK)
-# The walk edits the points of plain shapes: new shapes are not drawn as
-# symbols.
-with open(os.path.join(CONFIG, "pellwick", "registry.reg")) as f:
-    _settings = f.read()
-with open(os.path.join(CONFIG, "pellwick", "registry.reg"), "w") as f:
-    f.write(_settings.replace('"bAddToMovieMsg"=dword:00000000\n',
-                              '"bAddToMovieMsg"=dword:00000000\n"bDrawSymbolsPref"=dword:00000000\n'))
 
 # The palette's buttons: two columns of 28-pixel cells inside a 1-pixel border.
 CELL = 28

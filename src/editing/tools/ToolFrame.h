@@ -72,6 +72,9 @@ public:
     // The application's draw-as-symbol setting: new shapes become non-text
     // symbols.
     virtual bool DrawsShapesAsSymbols() const { return false; }
+    // The application's setting "bDrawModeAfter": a drawing tool stays
+    // current after a shape rather than give way to Select/Move.
+    virtual bool StaysInDrawMode() const { return false; }
     // The bones tools own the stage.
     virtual bool IsBonesMode() const = 0;
     // Repaints the stage (the frame and the tool's feedback).

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "editing/tools/Overlays.h"
+#include "editing/tools/PointSelectTools.h"
 #include "editing/tools/ToolCommands.h"
 #include "editing/tools/Transforms.h"
 #include "model/holder/GlyphHolder.h"
@@ -99,6 +100,21 @@ TEST_F(DrawnSymbolTest, EachToolDrawsTheSameOutlineAsASymbolInOneUndoStep)
         EXPECT_TRUE(UndoToolEdit(frame));
         EXPECT_TRUE(UndoToolEdit(frame));
         ASSERT_EQ(ShapeCount(), 0);
+    }
+}
+
+TEST_F(DrawnSymbolTest, TheDrawModeSettingKeepsTheDrawingTool)
+{
+    for (const bool keep : {false, true}) {
+        frame.drawModeAfter = keep;
+        for (const Gesture& g : Gestures()) {
+            SCOPED_TRACE(std::string(g.name) + (keep ? " kept" : " given up"));
+            frame.posted.clear();
+            Choose(g.tool);
+            g.draw();
+            EXPECT_EQ(frame.posted, keep ? std::vector<int>{} : std::vector<int>{kToolSelectObjects});
+            EXPECT_EQ(registry.GetCurrentToolId(), g.tool);
+        }
     }
 }
 
@@ -213,6 +229,33 @@ TEST_F(DrawnSymbolEditTest, PointToolsAndTransformsChangeADrawnSymbolInOneUndoSt
         Choose(kToolSelectObjects);
         Shape(0)->Select();
     }
+}
+
+// Two key frames show the one symbol, the later one current: a point moved
+// over all frames moves the shared drawing once, and one undo (or redo)
+// takes it back (or again) in both.
+TEST_F(DrawnSymbolEditTest, AnAllFramesPointMoveChangesTheSharedDrawingOnce)
+{
+    ASSERT_TRUE(doc.AddCopyOfFrame(0, false));
+    CGlyphHolder* holder = Shape(0)->GetSymbolHolder();
+    ASSERT_NE(holder, nullptr);
+    ASSERT_EQ(doc.GetKeyFrame(1)->GetShapeAt(0)->GetSymbolHolder(), holder);
+    frame.state.m_CurrentFrame = 1;
+    Choose(kToolSelectPointsAll);
+    Click({110, 60});
+    recorder.Answer(platform::IDYES);
+    Drag({110, 60}, {100, 40});
+    const auto corner = [&](int key) {
+        const ShapeByFrame* r = doc.GetKeyFrame(key)->GetShapeAt(0);
+        return std::vector<float>{r->GetVertexAt(0)->GetX() + r->GetXTranslate(),
+                                  r->GetVertexAt(0)->GetY() + r->GetYTranslate()};
+    };
+    EXPECT_EQ(corner(0), (std::vector<float>{0, -10}));
+    EXPECT_EQ(corner(1), (std::vector<float>{0, -10}));
+    doc.CurrentMovie().Undo(0);
+    EXPECT_EQ(corner(1), (std::vector<float>{10, 10}));
+    doc.CurrentMovie().Redo(0);
+    EXPECT_EQ(corner(1), (std::vector<float>{0, -10}));
 }
 
 }  // namespace

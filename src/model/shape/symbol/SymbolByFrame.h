@@ -119,6 +119,12 @@ public:
     CVertexByFrame* GetVertexAt(int index) const override;
     uint32_t GetOutlineColor() const override;
     CGradient* GetGradient() const override;
+    // The drawing's points are the instance's.
+    bool HasSelectedPoints() const override
+    {
+        const ShapeByFrame* outline = GetOutline();
+        return outline && outline->HasSelectedPoints();
+    }
 
     // Hit tests at a stage pixel: the point is taken into the drawing's own
     // coordinates first.

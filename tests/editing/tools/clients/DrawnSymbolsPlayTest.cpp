@@ -18,6 +18,7 @@
 #include "ClientOutput.h"
 #include "PngRead.h"
 #include "RuffleHarness.h"
+#include "editing/tools/Transforms.h"
 
 namespace fs = std::filesystem;
 using json = nlohmann::json;
@@ -239,6 +240,61 @@ TEST_F(DrawnSymbolsPlay, ASymbolDrawnLooksAsThePlainShapeSavedRenderedAndExporte
         EXPECT_GE(n, 0) << error;
         EXPECT_LT(n, 50) << a << " " << b;
     }
+}
+
+// The same edits on a plain rectangle and on one drawn as a symbol: a point
+// moved, one added, a quarter turn. The symbol changes its shared outline
+// for the points and its own terms for the turn; saved, reopened and drawn
+// by `pellwick render`, the two look the same.
+TEST_F(DrawnSymbolsPlay, AnEditedSymbolRendersAsThePlainShapeWithTheSameEdits)
+{
+    NumericTransform rotate;
+    rotate.kind = NumericTransform::kRotate;
+    rotate.angle = 90;
+    const Case rectangle{"rectangle", kToolRectangle, [this] { Drag({260, 200}, {400, 290}); }};
+    std::vector<fs::path> files;
+    for (const bool symbols : {false, true}) {
+        SCOPED_TRACE(symbols ? "symbol" : "plain");
+        doc.DeleteContents();
+        EXPECT_EQ(doc.OnNewDocument(), 1);
+        frame.state.m_nFillColorDef = 0x2060C0;
+        frame.drawSymbols = symbols;
+        Choose(rectangle.tool);
+        rectangle.draw();
+        Choose(kToolMovePoint);
+        Drag({400, 290}, {440, 320});
+        Choose(kToolAddPoint);
+        Click({330, 200});
+        Choose(kToolSelectObjects);
+        Shape(0)->Select();
+        ASSERT_TRUE(ApplyNumericTransform(frame, registry.Session(), rotate));
+        ASSERT_EQ(Shape(0)->GetVertexCount(), 5);
+        ASSERT_EQ(Shape(0)->IsNonText(), symbols);
+        const std::string name = symbols ? "edited-symbol" : "edited-plain";
+        const fs::path zev = Output(name + ".zev");
+        EXPECT_EQ(doc.OnSaveDocument(zev), 1) << recorder.LastText();
+        files.push_back(zev);
+
+        CZevDoc reopened;
+        CDocumentHost* previous = SetDocumentHost(&reopened);
+        ASSERT_TRUE(reopened.OnOpenDocument(zev)) << recorder.LastText();
+        const ShapeByFrame* back = reopened.GetKeyFrame(0)->GetShapeAt(0);
+        ASSERT_NE(back, nullptr);
+        EXPECT_EQ(back->IsNonText(), symbols);
+        EXPECT_EQ(back->GetVertexCount(), 5);
+        reopened.GetMovie()->DeleteContents();
+        SetDocumentHost(previous);
+
+        const ProgramRun run = Pellwick({"render", zev.string(), "-o", Output(name + ".png").string()});
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+    }
+    const fs::path a = Output("edited-plain.png"), b = Output("edited-symbol.png");
+    EXPECT_TRUE(ShowsSomething(a));
+    std::string error;
+    const long n = Differing(a, b, error, 1);
+    EXPECT_GE(n, 0) << error;
+    // The turned terms against turned points may round an edge pixel.
+    EXPECT_LT(n, 40) << a << " " << b;
 }
 
 }  // namespace
