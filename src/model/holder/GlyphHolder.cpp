@@ -98,6 +98,15 @@ bool CGlyphHolder::MakeStateCurrent(CModifiedGlyph* state)
     return true;
 }
 
+void CGlyphHolder::DeleteState(CModifiedGlyph* state)
+{
+    const int at = state && state != m_pCurrentState ? m_States.Find(state) : -1;
+    if (at < 0)
+        return;
+    m_States.RemoveAt(at);
+    delete state;
+}
+
 void CGlyphHolder::DeleteOtherStates()
 {
     for (int i = m_States.GetSize(); i-- > 0;) {

@@ -55,6 +55,8 @@ public:
     // Undo and redo: `state`, when still one of this holder's, becomes
     // current; false when it is gone.
     bool MakeStateCurrent(CModifiedGlyph* state);
+    // A state no undo can reach any more goes; never the current one.
+    void DeleteState(CModifiedGlyph* state);
     void DeleteOtherStates() override;
     void ClearEditMark() override { m_EditMark = 0; }
     int GetStateCount() const { return m_States.GetSize(); }

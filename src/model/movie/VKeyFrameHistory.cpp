@@ -325,6 +325,11 @@ void CVKeyFrame::TrimHistory(int keep)
     int n = current - std::max(keep, 0);
     for (int i = n - 1; i >= 0; --i) {
         CModifiedFrame* state = m_ModifiedFrames.GetAt(i);
+        // No undo goes back across it any more: the shared drawings' states
+        // it would have gone back to go too.
+        for (const CModifiedFrame::HolderStep& step : state->m_HolderSteps)
+            if (IsListedHolder(step.holder))
+                step.holder->DeleteState(step.before);
         m_ModifiedFrames.RemoveAt(i);
         delete state;
     }

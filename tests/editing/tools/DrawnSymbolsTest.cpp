@@ -258,4 +258,20 @@ TEST_F(DrawnSymbolEditTest, AnAllFramesPointMoveChangesTheSharedDrawingOnce)
     EXPECT_EQ(corner(1), (std::vector<float>{0, -10}));
 }
 
+// Each step keeps the drawing as it was before; steps the history drops
+// take their drawings with them.
+TEST_F(DrawnSymbolEditTest, TheSharedDrawingKeepsNoMoreStatesThanTheHistory)
+{
+    CGlyphHolder* holder = Shape(0)->GetSymbolHolder();
+    ASSERT_NE(holder, nullptr);
+    Choose(kToolMovePoint);
+    for (int i = 1; i <= 12; ++i)
+        Drag({110, 60 + i - 1}, {110, 60 + i});
+    EXPECT_EQ(StagePoints(0)[1], 22.0f);
+    EXPECT_LE(holder->GetStateCount(), doc.GetSingleFrameUndoDepth() + 2);
+    // What is kept still undoes.
+    EXPECT_TRUE(UndoToolEdit(frame));
+    EXPECT_EQ(StagePoints(0)[1], 21.0f);
+}
+
 }  // namespace
