@@ -216,6 +216,22 @@ TEST_F(DrawnSymbolEditTest, PointToolsAndTransformsChangeADrawnSymbolInOneUndoSt
              registry.EndOverlay();
          },
          {85, -15, 85, 85, 35, 85, 35, -15}},
+        {"scale overlay",
+         [this] {
+             ASSERT_TRUE(registry.SelectOverlay(kOverlayScale));
+             Drag({211, 85}, {311, 85});
+             registry.EndOverlay();
+         },
+         {10, 10, 210, 10, 210, 60, 10, 60}},
+        // The slant goes to the shared drawing: the top edge moves by the
+        // drawing's height times the factor 1.2 * 50 / 101.
+        {"slant overlay",
+         [this] {
+             ASSERT_TRUE(registry.SelectOverlay(kOverlaySlant));
+             Drag({160, 60}, {210, 60});
+             registry.EndOverlay();
+         },
+         {40.3f, 10, 140.3f, 10, 110, 60, 10, 60}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
