@@ -290,4 +290,22 @@ TEST_F(DrawnSymbolEditTest, TheSharedDrawingKeepsNoMoreStatesThanTheHistory)
     EXPECT_EQ(StagePoints(0)[1], 21.0f);
 }
 
+// A No to the question whether every instance may change refuses the edit;
+// choosing the point tool again asks afresh.
+TEST_F(DrawnSymbolEditTest, ThePointToolsAskAgainWhetherEveryInstanceMayChange)
+{
+    frame.state.m_AskChangeAllInstances = 1;
+    Choose(kToolDeletePoint);
+    recorder.Answer(platform::IDNO);
+    Click({210, 60});
+    EXPECT_EQ(Shape(0)->GetVertexCount(), 4);
+    EXPECT_EQ(recorder.LastText().rfind("This will change all instances of this symbol.", 0), 0u);
+    Click({210, 60});
+    EXPECT_EQ(Shape(0)->GetVertexCount(), 4);
+    Choose(kToolDeletePoint);
+    recorder.Answer(platform::IDYES);
+    Click({210, 60});
+    EXPECT_EQ(Shape(0)->GetVertexCount(), 3);
+}
+
 }  // namespace
