@@ -551,6 +551,10 @@ void CMainFrame::SwitchStyle(int command)
             RefreshObjectList(true);
             InvalidateStage();
         }
+        // Switching into the wizard, HTML5 or slide-show style turns the
+        // drawing of shapes as symbols on.
+        if (style != GetSkillLevel() && (style == 779 || style == 6196 || style == 6213 || style == 6268))
+            m_App.m_bDrawSymbols = 1;
         m_App.m_Settings.nSkillLevel = style;
         State().m_SkillLevel = style;
     }

@@ -131,6 +131,10 @@ void CMainFrameToolLink::SetMovieFrameOffset(IntPoint offset)
         view->SetMovieFrameOffset(offset);
 }
 
+bool CMainFrameToolLink::DrawsShapesAsSymbols() const { return m_Frame.GetApp().m_bDrawSymbols != 0; }
+
+bool CMainFrameToolLink::StaysInDrawMode() const { return m_Frame.GetApp().Settings().bDrawModeAfter != 0; }
+
 bool CMainFrameToolLink::IsBonesMode() const { return m_Frame.IsBonesMode(); }
 
 bool CMainFrameToolLink::ShowsMainMovie() const { return m_Frame.IsCurrentMovieTopLevel(); }

@@ -26,6 +26,8 @@ public:
     void ZoomStageOn(float zoom, float sx, float sy) override;
     void CenterStage(float zoom) override;
     bool DragResizesMovieFrame() const override;
+    bool DrawsShapesAsSymbols() const override;
+    bool StaysInDrawMode() const override;
     void MovieResized(int width, int height) override;
     CColorPickPage* GetOpenColorPage() override;
     CGradientPickPage* GetOpenGradientPage() override;

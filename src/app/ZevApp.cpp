@@ -154,6 +154,9 @@ bool CZevApp::InitInstance(const std::string& commandLineDocument)
     // The model reads the interface style too, already while the first
     // document opens (slide-show skins, inserted frames).
     frame.State().m_SkillLevel = m_Settings.nSkillLevel;
+    // Whether a change to a drawing every instance of a symbol shares asks
+    // first; off unless the user turned the question on.
+    frame.State().m_AskChangeAllInstances = m_Settings.bChangeAllInstances != 0 ? 1 : 0;
 
     // The document and the window exist from here on.
     if (!m_pDocument) {

@@ -51,6 +51,9 @@ TEST_F(StartUpTest, FirstRunAsksOnceAndOpensMaximised)
     EXPECT_FALSE(app.m_TempFolder.empty());
     EXPECT_EQ(doc.m_Settings.m_WorkingFolder, app.m_WorkingFolder);
     EXPECT_EQ(app.m_bStartingUp, 0);
+    // Changes to a drawing that symbol instances share ask nothing unless
+    // the user turned the question on.
+    EXPECT_EQ(GetMainFrameState().m_AskChangeAllInstances, 0);
 
     // The close keeps the answer: the next start does not ask again.
     ASSERT_TRUE(app.OnFrameClose());
@@ -77,7 +80,9 @@ TEST_F(StartUpTest, StoredLevelsAndSettingsReachTheDocument)
     SetNumber("bDontAskGuideWizard", 1);
     SetNumber("nLocalUndos", 9);
     SetNumber("cCanvasColor", 0x112233);
+    SetNumber("bChangeAllInstances", 1);
     ASSERT_TRUE(app.InitInstance());
+    EXPECT_EQ(GetMainFrameState().m_AskChangeAllInstances, 1);
     EXPECT_EQ(app.Settings().nSkillLevel, 6196);
     EXPECT_EQ(GetMainFrameState().m_SkillLevel, 6196);
     EXPECT_EQ(doc.m_MovieWidth, 640u);

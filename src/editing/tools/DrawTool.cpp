@@ -8,7 +8,10 @@
 #include "editing/tools/ToolRegistry.h"
 #include "editing/tools/Transforms.h"
 #include "model/movie/VKeyFrame.h"
+#include "model/holder/GlyphHolder.h"
 #include "model/movie/ZevMovie.h"
+#include "model/shape/symbol/ShapeSymbol.h"
+#include "model/shape/symbol/SymbolByFrame.h"
 #include "model/shape/vector/ShapeWV.h"
 #include "model/shape/vector/ShapeWVByFrame.h"
 #include "platform/ui/Window.h"
@@ -284,22 +287,52 @@ bool PrimitiveShapeTool::BeginRelease(IntPoint point, IntPoint& release)
     return std::abs(a.x - point.x) >= 2 || std::abs(a.y - point.y) >= 2;
 }
 
-ShapeWVByFrame* NewDrawnShape(CToolFrame& frame, int closed, int filled)
+bool IsSymbolTimeline(const CZevDoc& doc) { return doc.CurrentMovie().m_IsMainMovie == 0; }
+
+DrawnShape NewDrawnShape(CToolFrame& frame, int closed, int filled)
 {
     CZevDoc* doc = frame.GetToolDocument();
     if (!doc)
-        return nullptr;
+        return {};
     const CMainFrameState& s = frame.ToolState();
+    DrawnShape drawn;
     std::string name;
-    doc->MakeUniqueSymbolName(name);
-    auto* definition = new NSidedShape(name, closed);
-    definition->AssignTopLevel(doc->CurrentMovie());
-    doc->AddShapeParent(definition);
-    auto* record = new NSidedByFrame(definition, s.m_nFillColorDef, s.m_nBorderThickDef, s.m_nBorderColorDef, filled);
-    record->SetBodyTransparency(s.m_nFillTransDef);
-    record->SetBorderTransparency(s.m_nBorderTransDef);
-    record->SetSu(s.m_BorderScale > 0.0f ? s.m_BorderScale : 1.0f);
-    return record;
+    if (frame.DrawsShapesAsSymbols() && !IsSymbolTimeline(*doc)) {
+        // The outline goes into a glyph holder of its own; the key frame
+        // gets an instance of the symbol in the same colours.
+        std::string glyphName;
+        doc->MakeUniqueSymbolGlyphName(glyphName);
+        auto* glyphParent = new CNonTextGlyphParent(glyphName, closed);
+        glyphParent->AssignTopLevel(doc->CurrentMovie());
+        doc->AddSymbolGlyphParent(glyphParent);
+        auto* outline = new CNonTextGlyph(glyphParent, s.m_nFillColorDef, s.m_nBorderThickDef, s.m_nBorderColorDef, filled);
+        auto* holder = new CGlyphHolder;
+        doc->AddGlyphHolder(holder);
+        holder->SetCurrentShape(outline);
+        doc->MakeUniqueSymbolName(name);
+        auto* symbol = new CShapeNonText(name, holder);
+        symbol->AssignTopLevel(doc->CurrentMovie());
+        doc->AddShapeParent(symbol);
+        drawn.outline = outline;
+        auto* instance = new CNonTextByFrame;
+        instance->SetShape(symbol);
+        instance->m_BodyColor = s.m_nFillColorDef;
+        instance->m_BorderThickness = s.m_nBorderThickDef;
+        instance->m_BorderColor = s.m_nBorderColorDef;
+        instance->m_HasFill = filled;
+        drawn.owner = instance;
+    } else {
+        doc->MakeUniqueSymbolName(name);
+        auto* definition = new NSidedShape(name, closed);
+        definition->AssignTopLevel(doc->CurrentMovie());
+        doc->AddShapeParent(definition);
+        drawn.outline = new NSidedByFrame(definition, s.m_nFillColorDef, s.m_nBorderThickDef, s.m_nBorderColorDef, filled);
+        drawn.owner = drawn.outline;
+    }
+    drawn.owner->SetBodyTransparency(s.m_nFillTransDef);
+    drawn.outline->SetBorderTransparency(s.m_nBorderTransDef);
+    drawn.outline->SetSu(s.m_BorderScale > 0.0f ? s.m_BorderScale : 1.0f);
+    return drawn;
 }
 
 void AppendVertices(ShapeWVByFrame& shape, const std::vector<ToolVertex>& vertices, IntPoint origin, float zoom)
@@ -312,25 +345,34 @@ void AppendVertices(ShapeWVByFrame& shape, const std::vector<ToolVertex>& vertic
     }
 }
 
+bool CDrawTool::PlaceDrawnShape(const DrawnShape& shape, const std::vector<ToolVertex>& vertices)
+{
+    CVKeyFrame* keyFrame = CurrentKeyFrame();
+    if (!shape.owner || !keyFrame) {
+        delete shape.owner;
+        return false;
+    }
+    AppendVertices(*shape.outline, vertices, Origin(), Zoom());
+    if (shape.owner != shape.outline)
+        static_cast<CNonTextGlyph*>(shape.outline)->NormalizeGlyphOrigin(*shape.owner);
+    if (!AddShapeToFrames(*keyFrame, shape.owner)) {
+        // The definitions stay listed, unused, as any deleted shape's do;
+        // the record itself goes (a symbol's outline stays with its holder).
+        delete shape.owner;
+        Frame().RedrawStage();
+        return false;
+    }
+    FinishPlacedShape(*keyFrame, shape.owner);
+    return true;
+}
+
 ShapeWVByFrame* PrimitiveShapeTool::CreatePrimitiveShape(const std::vector<ToolVertex>& vertices, int closed,
                                                          int filled)
 {
-    CVKeyFrame* keyFrame = CurrentKeyFrame();
-    if (!keyFrame)
+    if (!CurrentKeyFrame())
         return nullptr;
-    ShapeWVByFrame* shape = NewDrawnShape(Frame(), closed, filled);
-    if (!shape)
-        return nullptr;
-    AppendVertices(*shape, vertices, Origin(), Zoom());
-    if (!AddShapeToFrames(*keyFrame, shape)) {
-        // The definition stays listed, unused, as any deleted shape's does;
-        // the record itself goes.
-        delete shape;
-        Frame().RedrawStage();
-        return nullptr;
-    }
-    FinishPlacedShape(*keyFrame, shape);
-    return shape;
+    const DrawnShape shape = NewDrawnShape(Frame(), closed, filled);
+    return PlaceDrawnShape(shape, vertices) ? shape.outline : nullptr;
 }
 
 }  // namespace tools

@@ -14,6 +14,7 @@ class CDibSurface;
 class CMainFrameState;
 class CShapeParent;
 class CVertexParent;
+class CZevDoc;
 class CVKeyFrame;
 class ShapeByFrame;
 class ShapeWVByFrame;
@@ -127,6 +128,14 @@ struct ToolVertex {
     float cx = 0, cy = 0;
 };
 
+// A shape being drawn: the record that takes the vertices, and the one the
+// key frame gets. They are the same record for a plain shape; a drawn
+// symbol's outline lives in its glyph holder and the frame gets an instance.
+struct DrawnShape {
+    ShapeWVByFrame* outline = nullptr;
+    ShapeByFrame* owner = nullptr;
+};
+
 class CDrawTool {
 public:
     CDrawTool(int commandId, CToolRegistry& registry);
@@ -188,6 +197,10 @@ protected:
     // After a shape was placed: selected alone, views refreshed, back to
     // Select/Move unless the drawing mode stays.
     void FinishPlacedShape(CVKeyFrame& keyFrame, ShapeByFrame* owner);
+    // Gives the new shape its vertices (view pixels) and places it in the
+    // current key frame with one undo step, then finishes as above; false,
+    // and the records deleted, when it went into no frame.
+    bool PlaceDrawnShape(const DrawnShape& shape, const std::vector<ToolVertex>& vertices);
 
     const int m_nCommandId;
     CToolRegistry& m_Registry;
@@ -206,15 +219,18 @@ protected:
     // a double click, no drag, or a drag under 2 pixels both ways). `release`
     // is the unsnapped release point.
     bool BeginRelease(IntPoint point, IntPoint& release);
-    // Builds the plain vector shape from the vertices (view pixels) with the
-    // main window's drawing settings and places it.
+    // Builds the shape from the vertices (view pixels) with the main
+    // window's drawing settings and places it; its outline is returned.
     ShapeWVByFrame* CreatePrimitiveShape(const std::vector<ToolVertex>& vertices, int closed = 1, int filled = 1);
 };
 
-// A new closed or open vector shape with the main window's drawing
-// settings, registered in the document but in no key frame yet; its record
-// is returned (null without a document).
-ShapeWVByFrame* NewDrawnShape(CToolFrame& frame, int closed, int filled);
+// A new closed or open shape with the main window's drawing settings,
+// registered in the document but in no key frame yet (both null without a
+// document). It is a non-text symbol when the draw-as-symbol setting is on,
+// except in a clip's or button's own timeline.
+DrawnShape NewDrawnShape(CToolFrame& frame, int closed, int filled);
+// The stage shows the own timeline of a movie clip or button.
+bool IsSymbolTimeline(const CZevDoc& doc);
 // Appends the vertices (view pixels) through the stage origin and zoom.
 void AppendVertices(ShapeWVByFrame& shape, const std::vector<ToolVertex>& vertices, IntPoint origin, float zoom);
 

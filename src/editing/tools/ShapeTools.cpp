@@ -169,23 +169,14 @@ void DrawPointsTool::FinishShape()
     m_bButtonDown = m_bCurveDragged = false;
     Session().m_Feedback = Feedback{};
     Frame().RedrawStage();
-    CVKeyFrame* keyFrame = CurrentKeyFrame();
-    if (vertices.empty() || !keyFrame)
+    if (vertices.empty() || !CurrentKeyFrame())
         return;
     // One point is no outline.
     if (vertices.size() < 2) {
         Frame().ShowToolMessage("Requires a minimum of 2 points.");
         return;
     }
-    ShapeWVByFrame* shape = NewDrawnShape(Frame(), m_nClosed, m_nFilled);
-    if (!shape)
-        return;
-    AppendVertices(*shape, vertices, Origin(), Zoom());
-    if (!AddShapeToFrames(*keyFrame, shape)) {
-        delete shape;
-        return;
-    }
-    FinishPlacedShape(*keyFrame, shape);
+    PlaceDrawnShape(NewDrawnShape(Frame(), m_nClosed, m_nFilled), vertices);
 }
 
 // ---- freehand
@@ -278,18 +269,9 @@ void DrawFreehandTool::OnLButtonUp(unsigned flags, IntPoint point)
     session.m_Feedback = Feedback{};
     Frame().RedrawStage();
     const std::vector<ToolVertex> vertices = FreehandVertices(points, Origin(), Zoom());
-    CVKeyFrame* keyFrame = CurrentKeyFrame();
-    if (vertices.size() < 2 || !keyFrame)
+    if (vertices.size() < 2 || !CurrentKeyFrame())
         return;
-    ShapeWVByFrame* shape = NewDrawnShape(Frame(), m_nClosed, m_nFilled);
-    if (!shape)
-        return;
-    AppendVertices(*shape, vertices, Origin(), Zoom());
-    if (!AddShapeToFrames(*keyFrame, shape)) {
-        delete shape;
-        return;
-    }
-    FinishPlacedShape(*keyFrame, shape);
+    PlaceDrawnShape(NewDrawnShape(Frame(), m_nClosed, m_nFilled), vertices);
 }
 
 void DrawFreehandTool::EndOperation()

@@ -69,6 +69,12 @@ public:
     virtual bool DragResizesMovieFrame() const { return false; }
     // An edge drag gave the movie this size; new movies take it too.
     virtual void MovieResized(int /*width*/, int /*height*/) {}
+    // The application's draw-as-symbol setting: new shapes become non-text
+    // symbols.
+    virtual bool DrawsShapesAsSymbols() const { return false; }
+    // The application's setting "bDrawModeAfter": a drawing tool stays
+    // current after a shape rather than give way to Select/Move.
+    virtual bool StaysInDrawMode() const { return false; }
     // The bones tools own the stage.
     virtual bool IsBonesMode() const = 0;
     // Repaints the stage (the frame and the tool's feedback).

@@ -259,6 +259,14 @@ bool CToolRegistry::SelectTool(int id)
         return true;
     m_Frame.ToolState().m_CurrentTool = id;
     m_Frame.ToolState().m_CurrentOverlay = 0;
+    m_Session.m_bDrawModeAfter = m_Frame.StaysInDrawMode();
+    // These tools change the drawing every instance of a drawn symbol
+    // shares: the question whether all may change is asked afresh, and an
+    // earlier No no longer holds.
+    if (id == kToolAddPoint || id == kToolDeletePoint || id == kToolAddCurve || id == kToolAddPointAllFrames) {
+        state.m_ChangeAllAnswer = 1;
+        state.m_ChangeAllAsked = 0;
+    }
     static const int scopes[][2] = {{kToolSelectObjects, 0}, {kToolSelectObjectsAll, 1}, {kToolSelectObjectsToFirst, 2},
                                     {kToolSelectObjectsToLast, 3}};
     for (const auto& s : scopes)

@@ -85,22 +85,25 @@ void CGlobalTransform::PropagateToOtherFrames(bool exact)
         return;
     CZevMovie& movie = doc->CurrentMovie();
     const int stepId = doc->NewObjectId();
+    // Renumbered only together with the others, so that they stay one step
+    // for undo; first, so that they find the shared drawings' new states
+    // made for this step.
+    if (m_RecordOtherFrames)
+        current->SetCurrentStepId(stepId);
+    // The drawings shared by symbol instances changed with this frame
+    // already: no instance elsewhere asks or changes them again.
+    const int answer = state.m_ChangeAllAnswer;
+    state.m_ChangeAllAnswer = 0;
     for (int i = 0; i < movie.GetKeyFrameCount(); ++i) {
         CVKeyFrame* frame = movie.GetKeyFrame(i);
-        if (!frame || frame->IsGroup())
+        if (!frame || frame->IsGroup() || i == state.m_CurrentFrame)
             continue;
-        if (i == state.m_CurrentFrame) {
-            // Renumbered only together with the others, so that they stay
-            // one step for undo.
-            if (m_RecordOtherFrames)
-                frame->SetCurrentStepId(stepId);
-            continue;
-        }
         if (m_RecordOtherFrames)
             frame->BeginModification(1, m_Description, stepId);
         if (!ChangeAnotherFrame(*frame, exact))
-            return;
+            break;
     }
+    state.m_ChangeAllAnswer = answer;
 }
 
 bool CGlobalTransform::ChangeAnotherFrame(CVKeyFrame& frame, bool exact)
@@ -131,15 +134,14 @@ void CGlobalScale::PropagateToAllFrames()
     if (!scoped)
         movie.MarkSelectedShapes();
     const int stepId = doc->NewObjectId();
+    if (CVKeyFrame* current = CurrentFrameOf(m_Frame)) {
+        current->SetCurrentAllFramesMark(1);
+        current->SetCurrentStepId(stepId);
+    }
     for (int i = 0; i < movie.GetKeyFrameCount(); ++i) {
         CVKeyFrame* frame = movie.GetKeyFrame(i);
-        if (!frame || frame->IsGroup())
+        if (!frame || frame->IsGroup() || i == state.m_CurrentFrame)
             continue;
-        if (i == state.m_CurrentFrame) {
-            frame->SetCurrentAllFramesMark(1);
-            frame->SetCurrentStepId(stepId);
-            continue;
-        }
         frame->BeginModification(1, m_Description, stepId);
         if (!scoped)
             for (ShapeByFrame* shape : frame->CurrentShapes())

@@ -89,6 +89,24 @@ CModifiedGlyph* CGlyphHolder::GetPreviousState() const
     return at > 0 ? m_States.GetAt(at - 1) : nullptr;
 }
 
+bool CGlyphHolder::MakeStateCurrent(CModifiedGlyph* state)
+{
+    // Compared before use: a trimmed history may have deleted it.
+    if (!state || m_States.Find(state) < 0)
+        return false;
+    m_pCurrentState = state;
+    return true;
+}
+
+void CGlyphHolder::DeleteState(CModifiedGlyph* state)
+{
+    const int at = state && state != m_pCurrentState ? m_States.Find(state) : -1;
+    if (at < 0)
+        return;
+    m_States.RemoveAt(at);
+    delete state;
+}
+
 void CGlyphHolder::DeleteOtherStates()
 {
     for (int i = m_States.GetSize(); i-- > 0;) {

@@ -30,6 +30,9 @@ public:
     ShapeByFrame* m_pShape = nullptr;
     int m_Valid = 1;
     std::string m_Name;
+    // The undo step of the key frames this state was made for (0 for a
+    // step of one frame): the other frames of that step share it.
+    int m_StepId = 0;
 };
 
 class CGlyphHolder : public CUseCounted, public CGlyphHolderUpkeep {
@@ -49,6 +52,11 @@ public:
     // The state before the current one; null for the first.
     CModifiedGlyph* GetPreviousState() const;
     CModifiedGlyph* GetCurrentState() const { return m_pCurrentState; }
+    // Undo and redo: `state`, when still one of this holder's, becomes
+    // current; false when it is gone.
+    bool MakeStateCurrent(CModifiedGlyph* state);
+    // A state no undo can reach any more goes; never the current one.
+    void DeleteState(CModifiedGlyph* state);
     void DeleteOtherStates() override;
     void ClearEditMark() override { m_EditMark = 0; }
     int GetStateCount() const { return m_States.GetSize(); }

@@ -10,6 +10,8 @@
 #include "model/Object.h"
 #include "model/TypedPtrArray.h"
 
+class CGlyphHolder;
+class CModifiedGlyph;
 class CShapeBitmap;
 class CShapeParent;
 class CSharedJoint;
@@ -57,6 +59,16 @@ public:
     bool m_ChangesDuration = false;
     int m_TweensBefore = -1, m_TweensAfter = -1;
     int m_UnitBefore = 0, m_UnitAfter = 0;
+    // The drawings of symbols drawn as shapes are shared by every instance
+    // and kept in their glyph holders: each holder this step gave a new
+    // editing state, with the state before it. Undo across this state
+    // makes `before` current again, redo `after`.
+    struct HolderStep {
+        CGlyphHolder* holder;
+        CModifiedGlyph* before;
+        CModifiedGlyph* after;
+    };
+    std::vector<HolderStep> m_HolderSteps;
 
     // Fill images belong to the definitions, which every state of a record
     // shares: each state keeps what its definitions showed when it was left,

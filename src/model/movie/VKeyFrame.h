@@ -189,6 +189,11 @@ public:
     // ---- Steps ----
     CModifiedFrame* BeginModification(int allFrames, const std::string& label, int stepId);
     CModifiedFrame* BeginModificationCopy(int allFrames, const char* label, int stepId);
+    // Called by `BeginModification`: every glyph holder whose drawing a
+    // record of the new state shows (symbols drawn as shapes, in groups
+    // too) records a new editing state `label` for the step, once per step
+    // however many frames and instances show it.
+    void RecordNestedUndoSteps(const std::string& label, int stepId);
     void ClearAllFramesMarks();
     // Keeps at most `keep` states before the current one.
     void TrimHistory(int keep);
@@ -519,6 +524,8 @@ private:
         MarkChanged();
     }
     void MoveCurrentTo(int index);
+    // The holders of a state crossed by undo (`back`) or redo.
+    static void CrossHolderSteps(const CModifiedFrame& state, bool back);
     // The preparation pass: each shared symbol drawing changes once.
     void ClearHolderStyleMarks();
     // The selection's (or selected points') window rectangle, when it has an

@@ -3,6 +3,7 @@
 #include "model/DocumentHost.h"
 #include "model/MainFrameState.h"
 #include "model/ModelStrings.h"
+#include "model/holder/GlyphHolder.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeByFrame.h"
@@ -30,20 +31,78 @@ bool CVKeyFrame::CanRedo() const
            current != m_ModifiedFrames.GetSize() - 1;
 }
 
+namespace {
+
+// A holder still listed by the current movie: a step kept in the history
+// may outlive a holder the movie dropped.
+bool IsListedHolder(const CGlyphHolder* holder)
+{
+    const CZevMovie* movie = GetDocumentHost().GetCurrentMovie();
+    return movie && movie->FindGlyphHolder(holder) >= 0;
+}
+
+// Every holder whose drawing the record shows, members of groups included.
+void CollectHolders(const ShapeByFrame& record, std::vector<CGlyphHolder*>& holders)
+{
+    if (CGlyphHolder* holder = record.GetSymbolHolder())
+        if (std::find(holders.begin(), holders.end(), holder) == holders.end())
+            holders.push_back(holder);
+    for (int i = 0; i < record.GetChildCount(); ++i)
+        if (const ShapeByFrame* child = record.GetChildAt(i))
+            CollectHolders(*child, holders);
+}
+
+}  // namespace
+
+void CVKeyFrame::CrossHolderSteps(const CModifiedFrame& state, bool back)
+{
+    const auto& steps = state.m_HolderSteps;
+    for (std::size_t k = 0; k < steps.size(); ++k) {
+        const CModifiedFrame::HolderStep& step = back ? steps[steps.size() - 1 - k] : steps[k];
+        if (IsListedHolder(step.holder))
+            step.holder->MakeStateCurrent(back ? step.before : step.after);
+    }
+}
+
+void CVKeyFrame::RecordNestedUndoSteps(const std::string& label, int stepId)
+{
+    if (!m_CurrentModifiedFrame)
+        return;
+    std::vector<CGlyphHolder*> holders;
+    for (int i = 0; i < m_CurrentModifiedFrame->m_Shapes.GetSize(); ++i)
+        if (const ShapeByFrame* record = m_CurrentModifiedFrame->m_Shapes.GetAt(i))
+            CollectHolders(*record, holders);
+    for (CGlyphHolder* holder : holders) {
+        CModifiedGlyph* before = holder->GetCurrentState();
+        // Another frame of the same all-frames step made it already.
+        if (!before || (stepId != 0 && before->m_StepId == stepId))
+            continue;
+        CModifiedGlyph* after = holder->AddState(label);
+        after->m_StepId = stepId;
+        m_CurrentModifiedFrame->m_HolderSteps.push_back({holder, before, after});
+    }
+}
+
 void CVKeyFrame::MoveCurrentTo(int index)
 {
-    // Durations the crossed states set or took back.
+    // Durations and shared drawings the crossed states set or took back.
     const int from = IndexOfCurrentModifiedFrame();
-    for (int i = from; from >= 0 && i > index; --i)
-        if (const CModifiedFrame* state = m_ModifiedFrames.GetAt(i); state->m_ChangesDuration) {
+    for (int i = from; from >= 0 && i > index; --i) {
+        const CModifiedFrame* state = m_ModifiedFrames.GetAt(i);
+        if (state->m_ChangesDuration) {
             m_Tweens = state->m_TweensBefore;
             m_TweenUnit = state->m_UnitBefore;
         }
-    for (int i = from + 1; from >= 0 && i <= index; ++i)
-        if (const CModifiedFrame* state = m_ModifiedFrames.GetAt(i); state->m_ChangesDuration) {
+        CrossHolderSteps(*state, true);
+    }
+    for (int i = from + 1; from >= 0 && i <= index; ++i) {
+        const CModifiedFrame* state = m_ModifiedFrames.GetAt(i);
+        if (state->m_ChangesDuration) {
             m_Tweens = state->m_TweensAfter;
             m_TweenUnit = state->m_UnitAfter;
         }
+        CrossHolderSteps(*state, false);
+    }
     m_CurrentModifiedFrame->TakeFillImages();
     m_CurrentModifiedFrame = m_ModifiedFrames.GetAt(index);
     if (CZevMovie* movie = GetDocumentHost().GetCurrentMovie())
@@ -134,8 +193,14 @@ int CVKeyFrame::GetCurrentStepId() const
 
 void CVKeyFrame::SetCurrentStepId(int value)
 {
-    if (m_CurrentModifiedFrame)
-        m_CurrentModifiedFrame->m_StepId = value;
+    if (!m_CurrentModifiedFrame)
+        return;
+    m_CurrentModifiedFrame->m_StepId = value;
+    // The drawings' states follow, so that the other frames of the step
+    // find them theirs.
+    for (const CModifiedFrame::HolderStep& step : m_CurrentModifiedFrame->m_HolderSteps)
+        if (IsListedHolder(step.holder) && step.holder->GetCurrentState() == step.after)
+            step.after->m_StepId = value;
 }
 
 int CVKeyFrame::GetRedoCount() const
@@ -220,6 +285,7 @@ CModifiedFrame* CVKeyFrame::BeginModification(int allFrames, const std::string& 
     m_ModifiedFrames.InsertAt(current + 1, state);
     m_CurrentModifiedFrame->CopyShapesInto(*state);
     m_CurrentModifiedFrame = m_NewestModifiedFrame = state;
+    RecordNestedUndoSteps(label, stepId);
     MarkChanged();
     host.SetModifiedFlag();
 
@@ -259,6 +325,11 @@ void CVKeyFrame::TrimHistory(int keep)
     int n = current - std::max(keep, 0);
     for (int i = n - 1; i >= 0; --i) {
         CModifiedFrame* state = m_ModifiedFrames.GetAt(i);
+        // No undo goes back across it any more: the shared drawings' states
+        // it would have gone back to go too.
+        for (const CModifiedFrame::HolderStep& step : state->m_HolderSteps)
+            if (IsListedHolder(step.holder))
+                step.holder->DeleteState(step.before);
         m_ModifiedFrames.RemoveAt(i);
         delete state;
     }

@@ -44,6 +44,8 @@ public:
     void SetMovieFrameOffset(IntPoint offset) override { frameOffset = offset; }
     bool IsBonesMode() const override { return bonesMode; }
     bool DragResizesMovieFrame() const override { return edgeDrags; }
+    bool DrawsShapesAsSymbols() const override { return drawSymbols; }
+    bool StaysInDrawMode() const override { return drawModeAfter; }
     void MovieResized(int width, int height) override { resized = {width, height}; }
     void RedrawStage() override { ++redraws; }
     void DocumentEdited() override { ++edits; }
@@ -82,6 +84,9 @@ public:
     bool bonesMode = false;
     bool realDialogs = false;
     bool edgeDrags = true;
+    // Off: the tool tests check plain shapes unless they ask for symbols.
+    bool drawSymbols = false;
+    bool drawModeAfter = false;
     IntPoint resized{0, 0};
     int redraws = 0, edits = 0, centred = 0;
     std::vector<int> posted;

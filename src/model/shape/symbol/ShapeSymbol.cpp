@@ -456,6 +456,25 @@ void CSymbolByFrame::RotateSelected(const CSymbolByFrame& source, float a, float
     SetSymbolSkew1(static_cast<float>(ssin * k + ssy * s));
 }
 
+void CSymbolByFrame::ScaleAboutPoint(const ShapeByFrame& twin, const CDragValues& v)
+{
+    if (const auto* source = dynamic_cast<const CSymbolByFrame*>(&twin))
+        StretchSelected(*source, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]);
+}
+
+void CSymbolByFrame::Squish(const ShapeByFrame& twin, const CDragValues& v)
+{
+    if (const auto* source = dynamic_cast<const CSymbolByFrame*>(&twin))
+        ScaleSelected(*source, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]);
+}
+
+void CSymbolByFrame::RotateVertices(const ShapeByFrame& twin, float left, float right, float top, float bottom,
+                                    double sine, double cosine, float relX, float relY)
+{
+    if (const auto* source = dynamic_cast<const CSymbolByFrame*>(&twin))
+        RotateSelected(*source, left, right, top, bottom, sine, cosine, relX, relY);
+}
+
 void CSymbolByFrame::SetNotRotationHint(int value)
 {
     if (m_Shape && IsEditable() && IsSelected())

@@ -54,6 +54,13 @@ public:
                                float e, float f, float g, float h);
     virtual void RotateSelected(const CSymbolByFrame& source, float left, float right, float top, float bottom,
                                 double sine, double cosine, float g, float h);
+    // The key frame's drag transforms change the terms, not the drawing: the
+    // scale stretches them, the squish keeps the area, the rotation turns
+    // them.
+    void ScaleAboutPoint(const ShapeByFrame& twin, const CDragValues& drag) override;
+    void Squish(const ShapeByFrame& twin, const CDragValues& drag) override;
+    void RotateVertices(const ShapeByFrame& twin, float left, float right, float top, float bottom, double sine,
+                        double cosine, float relX, float relY) override;
     // Passes the hint to the definition of a selected, editable state.
     void SetNotRotationHint(int value);
     // This transform after an outer one (same order of terms).
@@ -112,6 +119,12 @@ public:
     CVertexByFrame* GetVertexAt(int index) const override;
     uint32_t GetOutlineColor() const override;
     CGradient* GetGradient() const override;
+    // The drawing's points are the instance's.
+    bool HasSelectedPoints() const override
+    {
+        const ShapeByFrame* outline = GetOutline();
+        return outline && outline->HasSelectedPoints();
+    }
 
     // Hit tests at a stage pixel: the point is taken into the drawing's own
     // coordinates first.

@@ -1,0 +1,311 @@
+// With the draw-as-symbol setting on, every drawing tool makes a non-text
+// symbol: the outline in a glyph holder starting at its own origin, an
+// instance in the key frame where the plain shape would have been.
+#include "ToolTestFrame.h"
+
+#include <cmath>
+#include <functional>
+
+#include "editing/tools/Overlays.h"
+#include "editing/tools/PointSelectTools.h"
+#include "editing/tools/ToolCommands.h"
+#include "editing/tools/Transforms.h"
+#include "model/holder/GlyphHolder.h"
+#include "model/shape/symbol/ShapeSymbol.h"
+#include "model/shape/symbol/SymbolByFrame.h"
+#include "model/vertex/VertexByFrame.h"
+
+namespace {
+
+using namespace tools;
+using tools_test::ToolTest;
+
+struct Gesture {
+    const char* name;
+    int tool;
+    std::function<void()> draw;
+};
+
+class DrawnSymbolTest : public ToolTest {
+protected:
+    std::vector<Gesture> Gestures()
+    {
+        return {
+            {"rectangle", kToolRectangle, [this] { Drag({140, 90}, {240, 150}); }},
+            {"ellipse", kToolEllipse, [this] { Drag({300, 200}, {180, 120}); }},
+            {"points", kToolPointByPoint,
+             [this] {
+                 Click({110, 60});
+                 Click({210, 75});
+                 registry.OnStageButtonDown(kMkLButton, {150, 160});
+                 registry.OnStageMouseMove(kMkLButton, {190, 190});  // bends the last segment
+                 registry.OnStageButtonUp(0, {190, 190});
+                 registry.OnStageDoubleClick(kMkLButton, {150, 160});
+                 registry.OnStageButtonUp(0, {150, 160});
+             }},
+            {"freehand", kToolFreehandFilled, [this] { Drag({120, 100}, {260, 170}, 0, 60); }},
+        };
+    }
+};
+
+TEST_F(DrawnSymbolTest, EachToolDrawsTheSameOutlineAsASymbolInOneUndoStep)
+{
+    frame.state.m_nFillTransDef = 64;
+    for (const Gesture& g : Gestures()) {
+        SCOPED_TRACE(g.name);
+        frame.drawSymbols = false;
+        Choose(g.tool);
+        g.draw();
+        ASSERT_EQ(ShapeCount(), 1);
+        const std::vector<float> plain = Vertices(0);
+        EXPECT_FALSE(Shape(0)->IsNonText());
+
+        frame.drawSymbols = true;
+        Choose(g.tool);
+        g.draw();
+        ASSERT_EQ(ShapeCount(), 2);
+        ShapeByFrame* instance = Shape(1);
+        ASSERT_TRUE(instance->IsNonText());
+        EXPECT_TRUE(instance->IsSelected());
+        EXPECT_FALSE(Shape(0)->IsSelected());
+        // The same outline on the stage, in the same colours.
+        const std::vector<float> drawn = Vertices(1);
+        ASSERT_EQ(drawn.size(), plain.size());
+        for (std::size_t i = 0; i < plain.size(); ++i)
+            EXPECT_NEAR(drawn[i], plain[i], 0.01f) << i;
+        EXPECT_EQ(instance->GetBodyColor(), Shape(0)->GetBodyColor());
+        EXPECT_EQ(instance->m_BorderColor, Shape(0)->m_BorderColor);
+        EXPECT_EQ(instance->GetBodyTransparency(), 64);
+        EXPECT_EQ(instance->IsClosed(), Shape(0)->IsClosed());
+
+        // The outline lives in the symbol's holder with its box's top-left at
+        // its origin; the instance carries the place.
+        CGlyphHolder* holder = instance->GetShape()->GetGlyphHolder();
+        ASSERT_NE(holder, nullptr);
+        auto* outline = dynamic_cast<CNonTextGlyph*>(holder->GetCurrentShape());
+        ASSERT_NE(outline, nullptr);
+        EXPECT_EQ(outline->GetXTranslate(), 0.0f);
+        EXPECT_EQ(outline->GetYTranslate(), 0.0f);
+        const PixelRect box = outline->GetBoundingRect({0, 0}, 1.0f);
+        EXPECT_EQ(box.left, 0);
+        EXPECT_EQ(box.top, 0);
+        EXPECT_GT(instance->GetXTranslate(), 0.0f);
+
+        EXPECT_TRUE(UndoToolEdit(frame));
+        EXPECT_EQ(ShapeCount(), 1);
+        EXPECT_FALSE(Shape(0)->IsNonText());
+        EXPECT_TRUE(RedoToolEdit(frame));
+        ASSERT_EQ(ShapeCount(), 2);
+        EXPECT_TRUE(Shape(1)->IsNonText());
+        EXPECT_TRUE(UndoToolEdit(frame));
+        EXPECT_TRUE(UndoToolEdit(frame));
+        ASSERT_EQ(ShapeCount(), 0);
+    }
+}
+
+TEST_F(DrawnSymbolTest, TheDrawModeSettingKeepsTheDrawingTool)
+{
+    for (const bool keep : {false, true}) {
+        frame.drawModeAfter = keep;
+        for (const Gesture& g : Gestures()) {
+            SCOPED_TRACE(std::string(g.name) + (keep ? " kept" : " given up"));
+            frame.posted.clear();
+            Choose(g.tool);
+            g.draw();
+            EXPECT_EQ(frame.posted, keep ? std::vector<int>{} : std::vector<int>{kToolSelectObjects});
+            EXPECT_EQ(registry.GetCurrentToolId(), g.tool);
+        }
+    }
+}
+
+TEST_F(DrawnSymbolTest, AClipsOwnTimelineGetsPlainShapes)
+{
+    frame.drawSymbols = true;
+    doc.CurrentMovie().m_IsMainMovie = 0;
+    for (const Gesture& g : Gestures()) {
+        SCOPED_TRACE(g.name);
+        Choose(g.tool);
+        g.draw();
+        ASSERT_EQ(ShapeCount(), 1);
+        EXPECT_FALSE(Shape(0)->IsNonText());
+        EXPECT_EQ(Shape(0)->GetXTranslate(), 0.0f);
+        EXPECT_TRUE(UndoToolEdit(frame));
+        ASSERT_EQ(ShapeCount(), 0);
+    }
+    doc.CurrentMovie().m_IsMainMovie = 1;
+}
+
+}  // namespace
+
+namespace {
+
+using namespace tools;
+
+// A drawn rectangle, stage (10, 10)-(110, 60), selected: with the setting
+// on, a symbol whose outline starts at its own origin.
+class DrawnSymbolEditTest : public tools_test::ToolTest {
+protected:
+    DrawnSymbolEditTest()
+    {
+        frame.drawSymbols = true;
+        Choose(kToolRectangle);
+        Drag({110, 60}, {210, 110});
+    }
+    // The points on the stage: the outline under the instance's terms.
+    std::vector<float> StagePoints(int i)
+    {
+        std::vector<float> out;
+        ShapeByFrame* s = Shape(i);
+        for (int k = 0; s && k < s->GetVertexCount(); ++k) {
+            const float x = s->GetVertexAt(k)->GetX(), y = s->GetVertexAt(k)->GetY();
+            out.push_back(s->GetSymbolScaleX() * x + s->GetSymbolSkew1() * y + s->GetXTranslate());
+            out.push_back(s->GetSymbolSkew0() * x + s->GetSymbolScaleY() * y + s->GetYTranslate());
+        }
+        return out;
+    }
+};
+
+TEST_F(DrawnSymbolEditTest, PointToolsAndTransformsChangeADrawnSymbolInOneUndoStepEach)
+{
+    ASSERT_TRUE(Shape(0)->IsNonText());
+    const std::vector<float> before{10, 10, 110, 10, 110, 60, 10, 60};
+    ASSERT_EQ(StagePoints(0), before);
+    NumericTransform rotate;
+    rotate.kind = NumericTransform::kRotate;
+    rotate.angle = 90;
+    NumericTransform scale;
+    scale.kind = NumericTransform::kScale;
+    scale.unit = 0, scale.anchor = 1, scale.width = 200, scale.height = 100;
+    const struct {
+        const char* what;
+        std::function<void()> edit;
+        std::vector<float> expected;
+    } cases[] = {
+        {"move point",
+         [this] {
+             Choose(kToolMovePoint);
+             Drag({110, 60}, {100, 40});
+         },
+         {0, -10, 110, 10, 110, 60, 10, 60}},
+        {"add point",
+         [this] {
+             Choose(kToolAddPoint);
+             Click({160, 60});
+         },
+         {10, 10, 60, 10, 110, 10, 110, 60, 10, 60}},
+        {"delete point",
+         [this] {
+             Choose(kToolDeletePoint);
+             Click({210, 60});
+         },
+         {10, 10, 110, 60, 10, 60}},
+        {"numeric rotate 90", [&] { EXPECT_TRUE(ApplyNumericTransform(frame, registry.Session(), rotate)); },
+         {85, -15, 85, 85, 35, 85, 35, -15}},
+        {"numeric scale 200 %", [&] { EXPECT_TRUE(ApplyNumericTransform(frame, registry.Session(), scale)); },
+         {10, 10, 210, 10, 210, 60, 10, 60}},
+        {"rotate overlay",
+         [this] {
+             ASSERT_TRUE(registry.SelectOverlay(kOverlayRotate));
+             registry.OnStageButtonDown(kMkLButton, {260, 85});
+             for (int step = 1; step <= 6; ++step) {
+                 const double a = -step * 3.1415926535 / 12;
+                 registry.OnStageMouseMove(kMkLButton, {static_cast<int>(160.5 + 100 * std::cos(a)),
+                                                        static_cast<int>(85.5 - 100 * std::sin(a))});
+             }
+             registry.OnStageButtonUp(0, {160, 185});
+             registry.EndOverlay();
+         },
+         {85, -15, 85, 85, 35, 85, 35, -15}},
+        {"scale overlay",
+         [this] {
+             ASSERT_TRUE(registry.SelectOverlay(kOverlayScale));
+             Drag({211, 85}, {311, 85});
+             registry.EndOverlay();
+         },
+         {10, 10, 210, 10, 210, 60, 10, 60}},
+        // The slant goes to the shared drawing: the top edge moves by the
+        // drawing's height times the factor 1.2 * 50 / 101.
+        {"slant overlay",
+         [this] {
+             ASSERT_TRUE(registry.SelectOverlay(kOverlaySlant));
+             Drag({160, 60}, {210, 60});
+             registry.EndOverlay();
+         },
+         {40.3f, 10, 140.3f, 10, 110, 60, 10, 60}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.edit();
+        const std::vector<float> got = StagePoints(0);
+        ASSERT_EQ(got.size(), c.expected.size());
+        for (std::size_t i = 0; i < got.size(); ++i)
+            EXPECT_NEAR(got[i], c.expected[i], 1.5) << i;
+        EXPECT_TRUE(UndoToolEdit(frame));
+        EXPECT_EQ(StagePoints(0), before);
+        Choose(kToolSelectObjects);
+        Shape(0)->Select();
+    }
+}
+
+// Two key frames show the one symbol, the later one current: a point moved
+// over all frames moves the shared drawing once, and one undo (or redo)
+// takes it back (or again) in both.
+TEST_F(DrawnSymbolEditTest, AnAllFramesPointMoveChangesTheSharedDrawingOnce)
+{
+    ASSERT_TRUE(doc.AddCopyOfFrame(0, false));
+    CGlyphHolder* holder = Shape(0)->GetSymbolHolder();
+    ASSERT_NE(holder, nullptr);
+    ASSERT_EQ(doc.GetKeyFrame(1)->GetShapeAt(0)->GetSymbolHolder(), holder);
+    frame.state.m_CurrentFrame = 1;
+    Choose(kToolSelectPointsAll);
+    Click({110, 60});
+    recorder.Answer(platform::IDYES);
+    Drag({110, 60}, {100, 40});
+    const auto corner = [&](int key) {
+        const ShapeByFrame* r = doc.GetKeyFrame(key)->GetShapeAt(0);
+        return std::vector<float>{r->GetVertexAt(0)->GetX() + r->GetXTranslate(),
+                                  r->GetVertexAt(0)->GetY() + r->GetYTranslate()};
+    };
+    EXPECT_EQ(corner(0), (std::vector<float>{0, -10}));
+    EXPECT_EQ(corner(1), (std::vector<float>{0, -10}));
+    doc.CurrentMovie().Undo(0);
+    EXPECT_EQ(corner(1), (std::vector<float>{10, 10}));
+    doc.CurrentMovie().Redo(0);
+    EXPECT_EQ(corner(1), (std::vector<float>{0, -10}));
+}
+
+// Each step keeps the drawing as it was before; steps the history drops
+// take their drawings with them.
+TEST_F(DrawnSymbolEditTest, TheSharedDrawingKeepsNoMoreStatesThanTheHistory)
+{
+    CGlyphHolder* holder = Shape(0)->GetSymbolHolder();
+    ASSERT_NE(holder, nullptr);
+    Choose(kToolMovePoint);
+    for (int i = 1; i <= 12; ++i)
+        Drag({110, 60 + i - 1}, {110, 60 + i});
+    EXPECT_EQ(StagePoints(0)[1], 22.0f);
+    EXPECT_LE(holder->GetStateCount(), doc.GetSingleFrameUndoDepth() + 2);
+    // What is kept still undoes.
+    EXPECT_TRUE(UndoToolEdit(frame));
+    EXPECT_EQ(StagePoints(0)[1], 21.0f);
+}
+
+// A No to the question whether every instance may change refuses the edit;
+// choosing the point tool again asks afresh.
+TEST_F(DrawnSymbolEditTest, ThePointToolsAskAgainWhetherEveryInstanceMayChange)
+{
+    frame.state.m_AskChangeAllInstances = 1;
+    Choose(kToolDeletePoint);
+    recorder.Answer(platform::IDNO);
+    Click({210, 60});
+    EXPECT_EQ(Shape(0)->GetVertexCount(), 4);
+    EXPECT_EQ(recorder.LastText().rfind("This will change all instances of this symbol.", 0), 0u);
+    Click({210, 60});
+    EXPECT_EQ(Shape(0)->GetVertexCount(), 4);
+    Choose(kToolDeletePoint);
+    recorder.Answer(platform::IDYES);
+    Click({210, 60});
+    EXPECT_EQ(Shape(0)->GetVertexCount(), 3);
+}
+
+}  // namespace
