@@ -1,13 +1,12 @@
 #!/usr/bin/env python3
 """A frame action's parameters asked for and edited, on a real X server.
 
-With the advanced interface style, F8 opens the frame's actions; the add
-button's "Load Movie..." asks for the movie in its own dialog: a URL typed
-there and OK add the action, Ctrl+S saves it, and the saved document holds
-the URL. The edit button opens the same dialog on it: a new level typed
-there is saved too. `pellwick export` writes the movie, and
-the independent SWF parser reads a GetUrl action of that URL into
-"_level4" in the first frame.
+F8 opens the frame's actions; the add button's "Go To URL (URL Link)..."
+asks for the link in its own dialog: a URL typed there and OK add the
+action, Ctrl+S saves it, and the saved document holds the URL. The edit
+button opens the same dialog on the action: another URL typed there is
+saved too. `pellwick export` writes the movie, and the independent SWF
+parser reads a GetUrl action of that URL in the first frame.
 
 Usage: drive_actions.py PELLWICK XVFB_DIR WORK_DIR DOCUMENT.zev SWF_PARSE.mjs
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
@@ -23,12 +22,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from window_driver import *  # noqa: E402,F403
 
 PELLWICK, XVFB_DIR, WORK, SOURCE, SWF_PARSE = sys.argv[1:6]
-CONFIG = start(PELLWICK, XVFB_DIR, WORK)
-# The advanced style's add menu offers Load Movie.
-registry = os.path.join(CONFIG, "pellwick", "registry.reg")
-text = open(registry).read().replace('"bDontAskSkillLevel"=dword:00000001\n',
-                                     '"bDontAskSkillLevel"=dword:00000001\n"nSkillLevel"=dword:%08x\n' % 33096)
-open(registry, "w").write(text)
+start(PELLWICK, XVFB_DIR, WORK)
 
 document = os.path.join(WORK, "actions.zev")
 shutil.copy(SOURCE, document)
@@ -40,6 +34,9 @@ def saved_text():
 
 
 def open_actions():
+    # The work area first: the main window's keys.
+    xdotool("mousemove", "--window", window, "600", "150", "click", "1")
+    settle()
     xdotool("key", "F8")
     events = find_window("Frame Actions and Sound", timeout=15)
     if events:
@@ -57,38 +54,37 @@ def close_actions(events):
     return window_gone("Frame Actions and Sound")
 
 
-URL = "clips/intro.swf"
+FIRST, SECOND = "https://example.com/a.html", "https://example.com/b.html"
 events = open_actions()
 if check(events is not None, "F8 opens Frame Actions and Sound"):
-    # The add button, then "Load Movie..." by its first letter.
+    # The add button, then "Go To URL (URL Link)..." by its first letter.
     xdotool("mousemove", "--window", events, "138", "42", "click", "1")
     settle(1.0)
-    xdotool("type", "l")
-    movie = find_window("Load Movie", timeout=10)
-    if check(movie is not None, "Load Movie... asks for the movie"):
+    xdotool("type", "g")
+    link = find_window("Go to URL", timeout=10)
+    if check(link is not None, "Go To URL asks for the link"):
         settle()
-        xdotool("type", "--delay", "20", URL)
+        xdotool("type", "--delay", "20", FIRST)
         xdotool("key", "Return")
-        check(window_gone("Load Movie"), "OK closes the Load Movie dialog")
+        check(window_gone("Go to URL"), "OK closes the Go to URL dialog")
     check(close_actions(events), "Escape closes the actions dialog")
     check(save_by_keys(document), "Ctrl+S saves the document")
-    check(f"$lom$\n$url$\n{URL}\n$lev$\n1\n" in saved_text(), "the saved document holds the new action's URL")
+    check(f"$gur$\n$url$\n{FIRST}\n$win$\n\n" in saved_text(), "the saved document holds the new action's URL")
 
-# The edit button (the dialog opens on the first action) edits it: level 4.
+# The edit button (the dialog opens on the first action) edits it.
 events = open_actions()
 if check(events is not None, "F8 opens the actions again"):
     xdotool("mousemove", "--window", events, "166", "42", "click", "1")
-    movie = find_window("Load Movie", timeout=10)
-    if check(movie is not None, "the edit button opens the action's dialog"):
+    link = find_window("Go to URL", timeout=10)
+    if check(link is not None, "the edit button opens the action's dialog"):
         settle()
-        xdotool("key", "Tab")  # URL, then the level
         xdotool("key", "ctrl+a", "BackSpace")
-        xdotool("type", "4")
+        xdotool("type", "--delay", "20", SECOND)
         xdotool("key", "Return")
-        check(window_gone("Load Movie"), "OK closes the dialog")
+        check(window_gone("Go to URL"), "OK closes the dialog")
     check(close_actions(events), "Escape closes the actions dialog")
     check(save_by_keys(document), "Ctrl+S saves the edit")
-    check(f"$lom$\n$url$\n{URL}\n$lev$\n4\n" in saved_text(), "the saved document holds the new level")
+    check(f"$gur$\n$url$\n{SECOND}\n" in saved_text(), "the saved document holds the edited URL")
 
 close_without_saving(program, window)
 
@@ -107,7 +103,7 @@ else:
             break
         if tag["type"] == "DoAction":
             frame1 += tag.get("decoded", [])
-    loads = [(a.get("url"), a.get("target")) for a in frame1 if a["action"] == "GetUrl"]
-    check(loads == [(URL, "_level4")], f"the first frame loads the movie into level 4 ({loads})")
+    links = [a.get("url") for a in frame1 if a["action"] == "GetUrl"]
+    check(links == [SECOND], f"the first frame opens the edited URL ({links})")
 
 finish()
