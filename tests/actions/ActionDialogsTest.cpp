@@ -32,7 +32,17 @@ protected:
     ~ActionDialogsTest() override
     {
         SetActionDialogs(nullptr);
+        SetDocumentHost(nullptr);
         ResetWindowLayer();
+    }
+    // A new document of one key frame, the one the dialogs read.
+    bool NewDocument(CZevDoc& doc)
+    {
+        SetDocumentHost(&doc);
+        ScopedMessageRecorder messages;
+        doc.m_Defaults.m_ObjectLibrary = 0;
+        doc.m_ComponentsLoaded = 1;
+        return doc.OnNewDocument() == 1;
     }
 };
 
@@ -187,11 +197,7 @@ TEST_F(ActionDialogsTest, ALevelOutsideZeroToHundredKeepsTheDialogOpen)
 TEST_F(ActionDialogsTest, SetDynamicTextListsTheTextFieldsAndTakesTheChosenOnesVariable)
 {
     CZevDoc doc;
-    SetDocumentHost(&doc);
-    ScopedMessageRecorder messages;
-    doc.m_Defaults.m_ObjectLibrary = 0;
-    doc.m_ComponentsLoaded = 1;
-    ASSERT_EQ(doc.OnNewDocument(), 1) << messages.LastText();
+    ASSERT_TRUE(NewDocument(doc));
     for (auto [name, variable] : {std::pair{"score", "scoreVar"}, {"Banner", "bannerVar"}}) {
         auto* field = new CTextField(name);
         field->m_VariableName = variable;
@@ -238,17 +244,12 @@ TEST_F(ActionDialogsTest, SetDynamicTextListsTheTextFieldsAndTakesTheChosenOnesV
         EXPECT_EQ(action.m_strTextObject + "|" + action.m_strVariableName + "|" + action.m_strText, c.expected);
         EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
     }
-    SetDocumentHost(nullptr);
 }
 
 TEST_F(ActionDialogsTest, GoToFrameListsTheKeyFramesAndTakesTheTargetChosen)
 {
     CZevDoc doc;
-    SetDocumentHost(&doc);
-    ScopedMessageRecorder messages;
-    doc.m_Defaults.m_ObjectLibrary = 0;
-    doc.m_ComponentsLoaded = 1;
-    ASSERT_EQ(doc.OnNewDocument(), 1) << messages.LastText();
+    ASSERT_TRUE(NewDocument(doc));
     CZevMovie& movie = doc.CurrentMovie();
     while (movie.GetKeyFrameCount() < 3) {
         movie.AppendNewKeyFrame();
@@ -286,7 +287,6 @@ TEST_F(ActionDialogsTest, GoToFrameListsTheKeyFramesAndTakesTheTargetChosen)
     EXPECT_EQ(action.m_bByKeyFrame, 0);
     EXPECT_EQ(action.m_bNext, 0);
     EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
-    SetDocumentHost(nullptr);
 }
 
 }  // namespace
