@@ -12,6 +12,7 @@
 #include "actions/InstalledActionDialogs.h"
 #include "document/ZevDoc.h"
 #include "model/DocumentHost.h"
+#include "model/MainFrameState.h"
 #include "model/action/ActionDialogs.h"
 #include "model/action/ActionKinds.h"
 #include "model/movie/VKeyFrame.h"
@@ -286,6 +287,41 @@ TEST_F(ActionDialogsTest, GoToFrameListsTheKeyFramesAndTakesTheTargetChosen)
     EXPECT_EQ(action.m_bPrevious, 1);
     EXPECT_EQ(action.m_bByKeyFrame, 0);
     EXPECT_EQ(action.m_bNext, 0);
+    EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+}
+
+TEST_F(ActionDialogsTest, TheHtml5StylesGoToAKeyFrameOfTheActionsSceneOnly)
+{
+    CZevDoc doc;
+    ASSERT_TRUE(NewDocument(doc));
+    CZevMovie& movie = doc.CurrentMovie();
+    while (movie.GetKeyFrameCount() < 3) {
+        movie.AppendNewKeyFrame();
+        doc.AddFramesToScene(0, 1);
+    }
+    CMainFrameState& state = GetMainFrameState();
+    const int style = state.m_SkillLevel;
+    state.m_SkillLevel = kStyleHtml5KeyFrames;
+    DialogDriver driver;
+    std::string seen;
+    driver.ExpectDialog(IDD_GO_TO_KEY_FRAME, [&](HWND d) {
+        seen = std::to_string(GetListItems(GetDlgItem(d, IDC_GOTO_KEY_FRAMES)).size()) + " " +
+               std::to_string(GetListSelection(GetDlgItem(d, IDC_GOTO_KEY_FRAMES)));
+        Choose(d, IDC_GOTO_KEY_FRAMES, 2);
+        Choose(d, IDC_GOTO_PLAY_MODE, 1);
+        Ok(d);
+    });
+    CGoToFrame action;
+    action.m_bByKeyFrame = 0;
+    action.m_bNext = 1;
+    action.m_nKeyFrame = 1;
+    EXPECT_TRUE(action.EditParameters(false));
+    state.m_SkillLevel = style;
+    EXPECT_EQ(seen, "3 1");
+    EXPECT_EQ(action.m_nKeyFrame, 2);
+    EXPECT_EQ(action.m_bStop, 0);
+    EXPECT_EQ(action.m_bByKeyFrame, 1);
+    EXPECT_EQ(action.m_bNext, 1) << "the reduced form leaves next as it was";
     EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
 }
 

@@ -38,6 +38,10 @@ public:
     virtual bool GoToFrame(GoToFrameValues& /*values*/, bool /*mobile*/) { return false; }
 };
 
+// The program runs in one of the two HTML5 interface styles, whose dialogs
+// ask for less.
+bool InHtml5InterfaceStyle();
+
 // The installed dialogs; never null.
 CActionDialogs& GetActionDialogs();
 // Installs `dialogs` (null restores the cancelling default) and answers the

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/DocumentHost.h"
+#include "model/MainFrameState.h"
 #include "model/action/ActionDialogs.h"
 #include "model/action/ActionKinds.h"
 
@@ -26,6 +27,11 @@ bool Take(T& field, const T& value)
 }
 
 }  // namespace
+
+bool InHtml5InterfaceStyle()
+{
+    return GetDocumentHost().IsHtml5Style() || IsHtml5Style(GetMainFrameState().m_SkillLevel);
+}
 
 bool CDefineMovie::EditParameters(bool force)
 {
@@ -61,7 +67,7 @@ bool CGetURL::EditParameters(bool force)
 
 bool CBtnGetURL::EditParameters(bool force)
 {
-    if (!GetDocumentHost().IsHtml5Style())
+    if (!InHtml5InterfaceStyle())
         return CAction::EditParameters(force);
     // The window and the events stay as they are.
     std::string url = m_strUrl;
@@ -124,7 +130,7 @@ bool CSetDynamicText::EditParameters(bool force)
 
 bool CGoToFrame::EditParameters(bool force)
 {
-    const bool mobile = GetDocumentHost().IsHtml5Style();
+    const bool mobile = InHtml5InterfaceStyle();
     if (!mobile && IsBtnGoToFrame())
         return CAction::EditParameters(force);  // the button's own dialog is not part of this program yet
     GoToFrameValues values{m_bStop, m_bByKeyFrame, m_bPrevious, m_bNext, m_nKeyFrame};
