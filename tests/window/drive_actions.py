@@ -34,15 +34,17 @@ def saved_text():
 
 
 def open_actions():
-    # The work area first: the main window's keys.
-    xdotool("mousemove", "--window", window, "600", "150", "click", "1")
-    settle()
-    xdotool("key", "F8")
-    events = find_window("Frame Actions and Sound", timeout=15)
-    if events:
+    # The work area first: the main window's keys. A program just started
+    # may not take the keyboard at once: try again.
+    for _ in range(3):
+        xdotool("mousemove", "--window", window, "600", "150", "click", "1")
         settle()
-        events = find_window("Frame Actions and Sound", timeout=5)  # the native window may be made again
-    return events
+        xdotool("key", "F8")
+        events = find_window("Frame Actions and Sound", timeout=10)
+        if events:
+            settle()
+            return find_window("Frame Actions and Sound", timeout=5)  # the native window may be made again
+    return None
 
 
 def close_actions(events):
