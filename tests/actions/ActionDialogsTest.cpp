@@ -36,14 +36,21 @@ protected:
         SetDocumentHost(nullptr);
         ResetWindowLayer();
     }
-    // A new document of one key frame, the one the dialogs read.
-    bool NewDocument(CZevDoc& doc)
+    // A new document of `keyFrames` key frames in its one scene, the one
+    // the dialogs read.
+    bool NewDocument(CZevDoc& doc, int keyFrames = 1)
     {
         SetDocumentHost(&doc);
         ScopedMessageRecorder messages;
         doc.m_Defaults.m_ObjectLibrary = 0;
         doc.m_ComponentsLoaded = 1;
-        return doc.OnNewDocument() == 1;
+        if (doc.OnNewDocument() != 1)
+            return false;
+        while (doc.CurrentMovie().GetKeyFrameCount() < keyFrames) {
+            doc.CurrentMovie().AppendNewKeyFrame();
+            doc.AddFramesToScene(0, 1);
+        }
+        return true;
     }
 };
 
@@ -250,12 +257,8 @@ TEST_F(ActionDialogsTest, SetDynamicTextListsTheTextFieldsAndTakesTheChosenOnesV
 TEST_F(ActionDialogsTest, GoToFrameListsTheKeyFramesAndTakesTheTargetChosen)
 {
     CZevDoc doc;
-    ASSERT_TRUE(NewDocument(doc));
+    ASSERT_TRUE(NewDocument(doc, 3));
     CZevMovie& movie = doc.CurrentMovie();
-    while (movie.GetKeyFrameCount() < 3) {
-        movie.AppendNewKeyFrame();
-        doc.AddFramesToScene(0, 1);
-    }
     movie.GetKeyFrame(1)->SetName("Intro");
     DialogDriver driver;
     std::string seen;
@@ -293,12 +296,7 @@ TEST_F(ActionDialogsTest, GoToFrameListsTheKeyFramesAndTakesTheTargetChosen)
 TEST_F(ActionDialogsTest, TheHtml5StylesGoToAKeyFrameOfTheActionsSceneOnly)
 {
     CZevDoc doc;
-    ASSERT_TRUE(NewDocument(doc));
-    CZevMovie& movie = doc.CurrentMovie();
-    while (movie.GetKeyFrameCount() < 3) {
-        movie.AppendNewKeyFrame();
-        doc.AddFramesToScene(0, 1);
-    }
+    ASSERT_TRUE(NewDocument(doc, 3));
     CMainFrameState& state = GetMainFrameState();
     const int style = state.m_SkillLevel;
     state.m_SkillLevel = kStyleHtml5KeyFrames;

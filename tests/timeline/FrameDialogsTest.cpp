@@ -82,6 +82,15 @@ std::string WriteFile(const std::filesystem::path& path, const std::string& byte
     return path.string();
 }
 
+// A new document of one key frame, the one the dialogs edit.
+bool NewDocument(CZevDoc& doc)
+{
+    SetDocumentHost(&doc);
+    doc.m_Defaults.m_ObjectLibrary = 0;
+    doc.m_ComponentsLoaded = 1;
+    return doc.OnNewDocument() == 1;
+}
+
 void Notify(HWND dialog, int id, unsigned code)
 {
     SendMessage(dialog, WM_COMMAND, MAKEWPARAM(static_cast<unsigned>(id), code),
@@ -219,10 +228,7 @@ TEST_F(FrameDialogsTest, ActionsPageAsksANewActionForItsParametersAndEditsThem)
 {
     ScopedMessageRecorder messages;
     CZevDoc doc;
-    SetDocumentHost(&doc);
-    doc.m_Defaults.m_ObjectLibrary = 0;
-    doc.m_ComponentsLoaded = 1;
-    ASSERT_EQ(doc.OnNewDocument(), 1) << messages.LastText();
+    ASSERT_TRUE(NewDocument(doc)) << messages.LastText();
     actions::RegisterActionDialogs();
     CVKeyFrame* key = doc.CurrentMovie().GetKeyFrame(0);
     FrameEventsContext context;
@@ -299,10 +305,7 @@ TEST_F(FrameDialogsTest, SoundPageChoosesLoopsStreamsAndRemovesTheKeyFramesSound
 {
     ScopedMessageRecorder messages;
     CZevDoc doc;
-    SetDocumentHost(&doc);
-    doc.m_Defaults.m_ObjectLibrary = 0;
-    doc.m_ComponentsLoaded = 1;
-    ASSERT_EQ(doc.OnNewDocument(), 1) << messages.LastText();
+    ASSERT_TRUE(NewDocument(doc)) << messages.LastText();
     CZevMovie& movie = doc.CurrentMovie();
     CVKeyFrame* key = movie.GetKeyFrameCount() > 0 ? movie.m_KeyFrames.GetAt(0) : movie.AppendNewKeyFrame();
     FrameEventsContext context;
