@@ -8,6 +8,8 @@
 #include <system_error>
 #include <unistd.h>
 
+#include "actions/InstalledActionDialogs.h"
+#include "app/dialogs/PlayIntervalDlg.h"
 #include "common/Registry.h"
 #include "common/WindowsVersion.h"
 #include "document/ZevDoc.h"
@@ -141,6 +143,11 @@ bool CZevApp::InitInstance(const std::string& commandLineDocument)
     SetZevApp(this);
     // Documents opened from here on make the library effects as objects.
     effects::RegisterEffectKinds();
+    // The action kinds edit their parameters in these dialogs.
+    actions::RegisterActionDialogs([](int keyFrame, const std::string& caption, const platform::RECT& at) {
+        if (auto* doc = dynamic_cast<CZevDoc*>(&GetDocumentHost()))
+            CViewFrame(*doc, keyFrame, caption, at).DoModal(nullptr);
+    });
     // The dialogs read the palette size, fonts and profile from here on.
     if (!m_bUiHostInstalled) {
         m_PreviousUiHost = ui::SetUiHost(this);

@@ -11,6 +11,9 @@
 #include <functional>
 #include <memory>
 
+#include "actiondialogs.h"
+#include "actions/FrameActionDialogs.h"
+#include "actions/GoToFrameDlg.h"
 #include "app/AboutDlg.h"
 #include "app/dialogs/TextMenuItemDlg.h"
 #include "addtext.h"
@@ -220,6 +223,30 @@ std::unique_ptr<ui::CDialog> MakeDialogClass(int id) {
         return std::make_unique<editing::CAddNonRichTextDlg>(id, InstalledFontNames(), "Item 1", "Arial",
                                                              400, 0, 12, 1, 0, 0, description);
     }
+    // The action parameter dialogs on the values of a new action.
+    case IDD_DEFINE_MOVIE:
+        return std::make_unique<actions::CDefineMovieDlg>("", 1);
+    case IDD_FS_COMMAND:
+        return std::make_unique<actions::CFSCommandDlg>("", "");
+    case IDD_LOAD_MOVIE:
+        return std::make_unique<actions::CLoadMovieDlg>("", 1);
+    case IDD_UNLOAD_MOVIE:
+        return std::make_unique<actions::CUnloadMovieDlg>(1);
+    case IDD_LOAD_VARIABLES:
+        return std::make_unique<actions::CLoadVariablesDlg>("");
+    case IDD_SEND_VARIABLES:
+        return std::make_unique<actions::CSendVariablesDlg>("", "_self", 0);
+    case IDD_SET_DYNAMIC_TEXT:
+        return std::make_unique<actions::CSetDynamicTextDlg>("", "");
+    case IDD_GET_URL:
+        return std::make_unique<actions::CGetURLDlg>("", "");
+    case IDD_GET_URL_ONLY:
+        return std::make_unique<actions::CGetUrlMobileBtn>("");
+    case IDD_GO_TO_FRAME:
+    case IDD_GO_TO_FRAME_SCENES:
+        return std::make_unique<actions::CGoToFrameDlg>(static_cast<platform::UINT>(id), 1, 1, 0, 0, 0);
+    case IDD_GO_TO_KEY_FRAME:
+        return std::make_unique<actions::CGoToFrameMobileBtn>(1, 1, 0);
     default:
         return std::make_unique<ui::CDialog>(static_cast<platform::UINT>(id));
     }

@@ -548,9 +548,8 @@ void CFrameSound::OnAddEvent()
             menu.AppendMenu(ui::MF_SEPARATOR);
             continue;
         }
-        CAction* probe = CreateFrameAction(e.id);
-        menu.AppendMenu(probe ? ui::MF_ENABLED : ui::MF_GRAYED, e.id, e.text);
-        delete probe;
+        menu.AppendMenu(OffersFrameAction(e.id, m_Context.style, m_Context.doc) ? ui::MF_ENABLED : ui::MF_GRAYED, e.id,
+                        e.text);
     }
     const int chosen = ui::TrackPopupMenu(menu, ui::TPM_RETURNCMD, POINT{r.left, r.bottom}, m_hWnd);
     if (chosen == static_cast<int>(kStartSoundCommand))
@@ -563,11 +562,12 @@ void CFrameSound::AddEvent(unsigned command)
 {
     if (!m_Context.doc || m_nSelectedRow < 0 || m_nSelectedRow >= static_cast<int>(m_Rows.size()))
         return;
-    CAction* action = CreateFrameAction(command);
+    CAction* action = OffersFrameAction(command, m_Context.style, m_Context.doc) ? CreateFrameAction(command) : nullptr;
     if (!action)
         return;
     const EventRow& row = m_Rows[static_cast<size_t>(m_nSelectedRow)];
-    if (!row.keyFrame->AddAction(action)) {
+    // The new action asks for its parameters; Cancel leaves it out.
+    if (!action->EditParameters(true) || !row.keyFrame->AddAction(action)) {
         delete action;
         return;
     }

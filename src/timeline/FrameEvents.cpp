@@ -1,5 +1,8 @@
 #include "timeline/FrameEvents.h"
 
+#include <algorithm>
+#include <memory>
+
 #include "document/ZevDoc.h"
 #include "model/action/Action.h"
 #include "model/action/ActionKinds.h"
@@ -100,8 +103,35 @@ CAction* CreateFrameAction(unsigned command)
     case ID_ACTION_STOP_MOVIE: return new CStopMovie;
     case ID_ACTION_PLAY_MOVIE: return new CPlayMovie;
     case ID_ACTION_STOP_SOUNDS: return new CStopSounds;
-    default: return nullptr;  // the kinds with parameters need their own dialogs
+    case ID_ACTION_GET_URL: return new CGetURL;
+    case ID_ACTION_GO_TO_FRAME: return new CGoToFrame;
+    case ID_ACTION_LOAD_MOVIE: return new CLoadMovie;
+    case ID_ACTION_UNLOAD_MOVIE: return new CUnloadMovie;
+    case ID_ACTION_FS_COMMAND: return new CFSCommand;
+    case ID_ACTION_SET_DYNAMIC_TEXT: return new CSetDynamicText;
+    case ID_ACTION_LOAD_DYNAMIC_TEXT: return new CLoadVariables;
+    default: return nullptr;  // the script and JavaScript kinds need editors this program lacks
     }
+}
+
+bool OffersFrameAction(unsigned command, int style, const CZevDoc* doc)
+{
+    if (command == ID_ACTION_SET_DYNAMIC_TEXT || command == ID_ACTION_LOAD_DYNAMIC_TEXT) {
+        // The HTML5 styles load a text area, whose editor this program lacks.
+        if (command == ID_ACTION_LOAD_DYNAMIC_TEXT && (style == kStyleHtml5 || style == kStyleJQuery))
+            return false;
+        // Both need a text field to write into.
+        if (!doc || !doc->GetCurrentMovieHolder())
+            return false;
+        const CZevMovie& movie = doc->CurrentMovie();
+        bool textField = false;
+        for (int i = 0; i < movie.GetShapeParentCount() && !textField; ++i)
+            textField = movie.GetShapeParent(i) && movie.GetShapeParent(i)->IsTextField();
+        if (!textField)
+            return false;
+    }
+    std::unique_ptr<CAction> probe(CreateFrameAction(command));
+    return probe != nullptr;
 }
 
 CAction* CreateButtonAction(unsigned command)
@@ -160,7 +190,9 @@ void CFrameActionsPage::SwapActions(int i, int j)
 
 CAction* CFrameActionsPage::CreateAction(unsigned command) const
 {
-    return m_Context.button ? CreateButtonAction(command) : CreateFrameAction(command);
+    if (m_Context.button)
+        return CreateButtonAction(command);
+    return OffersFrameAction(command, m_Context.style, m_Context.doc) ? CreateFrameAction(command) : nullptr;
 }
 
 bool CFrameActionsPage::OnInitDialog()
@@ -186,7 +218,8 @@ void CFrameActionsPage::FillActionList()
 void CFrameActionsPage::UpdateButtons()
 {
     const int n = ActionCount();
-    platform::EnableWindow(platform::GetDlgItem(m_hWnd, IDC_FRAME_ACTION_EDIT), false);  // no kind here has parameters
+    const CAction* selected = n > 0 && m_nSelection != -1 ? ActionAt(std::min(m_nSelection, n - 1)) : nullptr;
+    platform::EnableWindow(platform::GetDlgItem(m_hWnd, IDC_FRAME_ACTION_EDIT), selected && selected->HasParameters());
     platform::EnableWindow(platform::GetDlgItem(m_hWnd, IDC_FRAME_ACTION_DELETE), m_nSelection != -1);
     platform::EnableWindow(platform::GetDlgItem(m_hWnd, IDC_FRAME_ACTION_UP), m_nSelection > 0);
     platform::EnableWindow(platform::GetDlgItem(m_hWnd, IDC_FRAME_ACTION_DOWN), m_nSelection != -1 && m_nSelection < n - 1);
@@ -205,7 +238,8 @@ void CFrameActionsPage::AddNewAction(CAction* action)
 {
     if (!action)
         return;
-    if (!AppendAction(action)) {
+    // A new action asks for its parameters; Cancel leaves it out.
+    if (!action->EditParameters(true) || !AppendAction(action)) {
         delete action;
         return;
     }
@@ -229,13 +263,31 @@ void CFrameActionsPage::OnAddAction()
             menu.AppendMenu(ui::MF_SEPARATOR);
             continue;
         }
-        CAction* probe = CreateAction(e.id);
-        menu.AppendMenu(probe ? ui::MF_ENABLED : ui::MF_GRAYED, e.id, e.text);
-        delete probe;
+        bool offered = false;
+        if (m_Context.button) {
+            std::unique_ptr<CAction> probe(CreateButtonAction(e.id));
+            offered = probe != nullptr;
+        } else {
+            offered = OffersFrameAction(e.id, m_Context.style, m_Context.doc);
+        }
+        menu.AppendMenu(offered ? ui::MF_ENABLED : ui::MF_GRAYED, e.id, e.text);
     }
     const int chosen = ui::TrackPopupMenu(menu, ui::TPM_RETURNCMD, POINT{r.left, r.bottom}, m_hWnd);
     if (chosen > 0)
         AddNewAction(CreateAction(static_cast<unsigned>(chosen)));
+}
+
+void CFrameActionsPage::OnEditAction(bool askHasParameters)
+{
+    const int n = ActionCount();
+    if (m_nSelection < 0 || n == 0)
+        return;
+    m_nSelection = std::min(m_nSelection, n - 1);
+    CAction* action = ActionAt(m_nSelection);
+    if (!action || (askHasParameters && !action->HasParameters()) || !action->EditParameters(false))
+        return;
+    FillActionList();
+    AfterChange(true);
 }
 
 void CFrameActionsPage::OnDeleteAction()
@@ -292,10 +344,14 @@ bool CFrameActionsPage::OnCommand(WPARAM wParam, LPARAM lParam)
     case IDC_FRAME_ACTION_DELETE: OnDeleteAction(); return true;
     case IDC_FRAME_ACTION_UP: OnMoveActionUp(); return true;
     case IDC_FRAME_ACTION_DOWN: OnMoveActionDown(); return true;
+    case IDC_FRAME_ACTION_EDIT: OnEditAction(true); return true;
     case IDC_FRAME_ACTION_LIST:
-        if (code == LBN_SELCHANGE) {
+        if (code == LBN_SELCHANGE || code == LBN_DBLCLK) {
             m_nSelection = static_cast<int>(platform::SendMessage(platform::GetDlgItem(m_hWnd, IDC_FRAME_ACTION_LIST), LB_GETCURSEL));
             UpdateButtons();
+            // A double click edits even a kind that says it has no parameters.
+            if (code == LBN_DBLCLK)
+                OnEditAction(false);
             return true;
         }
         break;

@@ -32,6 +32,9 @@ struct FrameEventsContext {
 // The action a menu command of the add button makes; null for a command
 // that names no action kind this program can add without parameters.
 CAction* CreateFrameAction(unsigned command);
+// Whether the add menu offers the frame action of `command`: a kind this
+// program makes, and for the dynamic-text kinds a text field to write to.
+bool OffersFrameAction(unsigned command, int style, const CZevDoc* doc);
 // The same for a button: the kinds that run on its mouse events.
 CAction* CreateButtonAction(unsigned command);
 
@@ -57,6 +60,9 @@ public:
     int GetSelection() const { return m_nSelection; }
 
     void OnAddAction();
+    // Edits the selected action's parameters; `askHasParameters` leaves a
+    // kind without parameters alone (the edit button, not a double click).
+    void OnEditAction(bool askHasParameters = true);
     void OnDeleteAction();
     void OnMoveActionUp();
     void OnMoveActionDown();

@@ -184,9 +184,16 @@ void CScoreDlg::ShowEventMenu(POINT point)
         return;
     switch (command) {
     case ID_EVENT_EDIT:
-        // The frame's actions and sound dialog edits them.
-        if (editable)
+        if (!editable)
+            break;
+        if (m_Choice.action) {
+            // The action edits its own parameters.
+            if (m_Choice.action->EditParameters(false))
+                AfterEventChange();
+        } else {
+            // The frame's actions and sound dialog edits the sound.
             m_Host.ScoreCommand(ID_FRAME_EVENTS);
+        }
         break;
     case ID_EVENT_DELETE:
         DeleteChosenEvent();

@@ -1,4 +1,5 @@
 #include "ui/Wnd.h"
+#include "ui/DataChecks.h"
 #include "ui/Bitmaps.h"
 
 #include <charconv>
@@ -689,6 +690,14 @@ void DDV_MaxChars(CDataExchange* dx, const std::string& value, int count) {
     } else if (dx->m_hWndLastControl) {
         platform::SendMessage(dx->m_hWndLastControl, EM_LIMITTEXT, static_cast<WPARAM>(count), 0);
     }
+}
+
+void DDV_MinMaxInt(CDataExchange* dx, int value, int low, int high) {
+    if (!dx->m_bSaveAndValidate || dx->m_bFailed || (value >= low && value <= high))
+        return;
+    AfxMessageBox("Please enter an integer between " + std::to_string(low) + " and " + std::to_string(high) + ".",
+                  MB_OK | MB_ICONEXCLAMATION);
+    dx->Fail();
 }
 
 // --- dialogs

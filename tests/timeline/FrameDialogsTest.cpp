@@ -6,10 +6,15 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "actiondialogs.h"
+#include "actions/InstalledActionDialogs.h"
 #include "document/ZevDoc.h"
+#include "model/action/ActionDialogs.h"
+#include "platform/ui/Controls.h"
 #include "model/DocumentHost.h"
 #include "model/action/ActionKinds.h"
 #include "model/movie/VKeyFrame.h"
@@ -75,6 +80,15 @@ std::string WriteFile(const std::filesystem::path& path, const std::string& byte
 {
     std::ofstream(path, std::ios::binary) << bytes;
     return path.string();
+}
+
+// A new document of one key frame, the one the dialogs edit.
+bool NewDocument(CZevDoc& doc)
+{
+    SetDocumentHost(&doc);
+    doc.m_Defaults.m_ObjectLibrary = 0;
+    doc.m_ComponentsLoaded = 1;
+    return doc.OnNewDocument() == 1;
 }
 
 void Notify(HWND dialog, int id, unsigned code)
@@ -188,7 +202,6 @@ TEST_F(FrameDialogsTest, ActionsPageAddsMovesAndDeletes)
         CFrameActionsPage* page = events->GetActionsPage();
         page->AddNewAction(CreateFrameAction(32956));  // Play Movie
         page->AddNewAction(CreateFrameAction(32955));  // Stop Movie
-        EXPECT_EQ(CreateFrameAction(32962), nullptr) << "kinds with parameters are not made here";
         steps.push_back(names() + std::to_string(page->GetSelection()));
         page->OnMoveActionUp();
         steps.push_back(names() + std::to_string(page->GetSelection()));
@@ -211,14 +224,88 @@ TEST_F(FrameDialogsTest, ActionsPageAddsMovesAndDeletes)
 }
 
 
+TEST_F(FrameDialogsTest, ActionsPageAsksANewActionForItsParametersAndEditsThem)
+{
+    ScopedMessageRecorder messages;
+    CZevDoc doc;
+    ASSERT_TRUE(NewDocument(doc)) << messages.LastText();
+    actions::RegisterActionDialogs();
+    CVKeyFrame* key = doc.CurrentMovie().GetKeyFrame(0);
+    FrameEventsContext context;
+    context.doc = &doc;
+    context.keyFrame = key;
+    int refreshes = 0;
+    context.refreshScore = [&] { ++refreshes; };
+    auto url = [&](int i) {
+        std::string text;
+        key->GetActionAt(i)->GetText(text);
+        return text;
+    };
+    auto typeUrl = [](const std::string& text, int button) {
+        return [text, button](HWND movie) {
+            SetWindowText(GetDlgItem(movie, IDC_ACTION_MOVIE_URL), text);
+            SendMessage(movie, WM_COMMAND, static_cast<WPARAM>(button), 0);
+        };
+    };
+    DialogDriver driver;
+    bool editEnabled = false;
+    std::vector<std::string> lines;
+    driver.ExpectDialog(IDD_FRAME_EVENTS, [&](HWND dialog) {
+        auto* events = static_cast<CFrameEvents*>(ui::CWnd::FromHandlePermanent(dialog));
+        CFrameActionsPage* page = events->GetActionsPage();
+        const HWND p = page->m_hWnd;
+        // Cancel of a new action's dialog leaves it out; OK adds it.
+        page->AddNewAction(CreateFrameAction(32957));
+        EXPECT_EQ(key->GetActionCount(), 0);
+        page->AddNewAction(CreateFrameAction(32957));
+        page->AddNewAction(CreateFrameAction(32956));  // Play Movie: nothing to ask
+        SendMessage(GetDlgItem(p, IDC_FRAME_ACTION_LIST), LB_SETCURSEL, 1);
+        Notify(p, IDC_FRAME_ACTION_LIST, LBN_SELCHANGE);
+        EXPECT_FALSE(IsWindowEnabled(GetDlgItem(p, IDC_FRAME_ACTION_EDIT))) << "play has no parameters";
+        SendMessage(GetDlgItem(p, IDC_FRAME_ACTION_LIST), LB_SETCURSEL, 0);
+        Notify(p, IDC_FRAME_ACTION_LIST, LBN_SELCHANGE);
+        editEnabled = IsWindowEnabled(GetDlgItem(p, IDC_FRAME_ACTION_EDIT));
+        // The edit button: Cancel changes nothing, OK takes the new URL.
+        Notify(p, IDC_FRAME_ACTION_EDIT, BN_CLICKED);
+        Notify(p, IDC_FRAME_ACTION_EDIT, BN_CLICKED);
+        lines = GetListItems(GetDlgItem(p, IDC_FRAME_ACTION_LIST));
+        EXPECT_EQ(page->GetSelection(), 0);
+        SendMessage(dialog, WM_CLOSE);
+    });
+    driver.ExpectDialog(IDD_LOAD_MOVIE, typeUrl("never.swf", IDCANCEL));
+    driver.ExpectDialog(IDD_LOAD_MOVIE, typeUrl("first.swf", IDOK));
+    driver.ExpectDialog(IDD_LOAD_MOVIE, typeUrl("other.swf", IDCANCEL));
+    driver.ExpectDialog(IDD_LOAD_MOVIE, [](HWND movie) {
+        EXPECT_EQ(GetWindowText(GetDlgItem(movie, IDC_ACTION_MOVIE_URL)), "first.swf");
+        SetWindowText(GetDlgItem(movie, IDC_ACTION_MOVIE_URL), "second.swf");
+        SendMessage(movie, WM_COMMAND, IDOK, 0);
+    });
+    CFrameEvents dialog(context);
+    dialog.DoModal();
+    EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+    EXPECT_TRUE(editEnabled);
+    ASSERT_EQ(key->GetActionCount(), 2);
+    EXPECT_EQ(url(0), "second.swf");
+    EXPECT_EQ(lines, (std::vector<std::string>{"Load second.swf at level 1", "Play movie"}));
+    EXPECT_EQ(refreshes, 3) << "two adds and the edit";
+    EXPECT_TRUE(dialog.Changed());
+
+    // The saved document holds the edited URL.
+    const auto path = std::filesystem::temp_directory_path() / ("pellwick-edit-" + std::to_string(::getpid()) + ".zev");
+    ASSERT_EQ(doc.OnSaveDocument(path), 1) << messages.LastText();
+    std::ifstream in(path, std::ios::binary);
+    const std::string saved((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(saved.find("$lom$\r\n$url$\r\nsecond.swf\r\n$lev$\r\n1\r\n"), std::string::npos);
+    std::filesystem::remove(path);
+    SetActionDialogs(nullptr);
+    SetDocumentHost(nullptr);
+}
+
 TEST_F(FrameDialogsTest, SoundPageChoosesLoopsStreamsAndRemovesTheKeyFramesSound)
 {
     ScopedMessageRecorder messages;
     CZevDoc doc;
-    SetDocumentHost(&doc);
-    doc.m_Defaults.m_ObjectLibrary = 0;
-    doc.m_ComponentsLoaded = 1;
-    ASSERT_EQ(doc.OnNewDocument(), 1) << messages.LastText();
+    ASSERT_TRUE(NewDocument(doc)) << messages.LastText();
     CZevMovie& movie = doc.CurrentMovie();
     CVKeyFrame* key = movie.GetKeyFrameCount() > 0 ? movie.m_KeyFrames.GetAt(0) : movie.AppendNewKeyFrame();
     FrameEventsContext context;

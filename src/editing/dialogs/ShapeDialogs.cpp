@@ -48,16 +48,6 @@ void RemoveText(std::string& text, const std::string& what)
 
 // ---- range checks
 
-void DDV_MinMaxInt(ui::CDataExchange* dx, int value, int low, int high)
-{
-    if (!dx->m_bSaveAndValidate || dx->m_bFailed || (value >= low && value <= high))
-        return;
-    platform::AfxMessageBox("Please enter an integer between " + std::to_string(low) + " and " + std::to_string(high) +
-                                ".",
-                            platform::MB_OK | platform::MB_ICONEXCLAMATION);
-    dx->Fail();
-}
-
 void DDX_Text(ui::CDataExchange* dx, int id, float& value)
 {
     platform::HWND control = dx->PrepareCtrl(id);

@@ -11,6 +11,7 @@
 
 #include "editing/dialogs/Thumbnail.h"
 #include "objectlist/TreeCtrlEx.h"
+#include "ui/DataChecks.h"
 #include "ui/Wnd.h"
 
 class CShapeParent;
@@ -206,7 +207,7 @@ protected:
 
 // Range checks of the dialogs' data exchange: a value outside refuses the
 // OK with the usual message and keeps the dialog open.
-void DDV_MinMaxInt(ui::CDataExchange* dx, int value, int low, int high);
+using ui::DDV_MinMaxInt;
 void DDX_Text(ui::CDataExchange* dx, int id, float& value);
 void DDV_MinMaxFloat(ui::CDataExchange* dx, float value, float low, float high);
 

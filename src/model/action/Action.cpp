@@ -5,6 +5,7 @@
 #include "format/swf/ExportSwf.h"
 #include "format/zev/RecordReader.h"
 #include "format/zev/RecordWriter.h"
+#include "model/action/ActionDialogs.h"
 #include "model/action/ActionOutput.h"
 #include "model/action/ActionSupport.h"
 #include "model/holder/ZevMovieHolder.h"
@@ -223,4 +224,18 @@ void action_support::AddScriptLinesToOverview(CMovieTree& tree, TreeItemHandle* 
     for (std::size_t end; (end = shown.find("\r\n", start)) != std::string::npos; start = end + 2)
         AddOverviewRow(tree, parent, holder, action, shown.substr(start, end - start));
     AddOverviewRow(tree, parent, holder, action, shown.substr(start));
+}
+
+namespace {
+CActionDialogs g_CancellingDialogs;
+CActionDialogs* g_ActionDialogs = &g_CancellingDialogs;
+}  // namespace
+
+CActionDialogs& GetActionDialogs() { return *g_ActionDialogs; }
+
+CActionDialogs* SetActionDialogs(CActionDialogs* dialogs)
+{
+    CActionDialogs* previous = g_ActionDialogs == &g_CancellingDialogs ? nullptr : g_ActionDialogs;
+    g_ActionDialogs = dialogs ? dialogs : &g_CancellingDialogs;
+    return previous;
 }

@@ -42,6 +42,12 @@ public:
     // ---- What the action is ----
     virtual int GetKind() const { return m_nKind; }
     virtual bool HasParameters() const { return false; }
+    // Runs the kind's parameter dialog on copies of its fields: true when
+    // OK changed something or `force` is set (a new action), false on
+    // Cancel. Kinds without parameters answer true at once; kinds whose
+    // dialog this program lacks change nothing, so a new one keeps its
+    // defaults.
+    virtual bool EditParameters(bool force) { return !HasParameters() || force; }
     virtual bool GoesToPreviousFrame() const { return false; }
     virtual bool GoesToNextFrame() const { return false; }
     virtual bool IsDefineMovie() const { return false; }

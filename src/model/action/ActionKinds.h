@@ -135,6 +135,7 @@ public:
 class CSetDynamicText : public CAction {
 public:
     PELLWICK_RUNTIME_CLASS(CSetDynamicText)
+    bool EditParameters(bool force) override;
     CSetDynamicText();
     int Save(CRecordWriter& writer) const override;
     int Load(CRecordReader& reader) override;
@@ -160,6 +161,8 @@ protected:
 class CBtnSetDynamicText : public CSetDynamicText {
 public:
     PELLWICK_RUNTIME_CLASS(CBtnSetDynamicText)
+    // Its own dialog (with the mouse events) is not part of this program yet.
+    bool EditParameters(bool force) override { return CAction::EditParameters(force); }
     int Save(CRecordWriter& writer) const override;
     int Load(CRecordReader& reader) override;
     CAction* Clone() const override;
@@ -171,6 +174,7 @@ public:
 class CSendVariables : public CAction {
 public:
     PELLWICK_RUNTIME_CLASS(CSendVariables)
+    bool EditParameters(bool force) override;
     CSendVariables();
     int Save(CRecordWriter& writer) const override;
     int Load(CRecordReader& reader) override;
@@ -196,6 +200,8 @@ protected:
 class CBtnSendVariables : public CSendVariables {
 public:
     PELLWICK_RUNTIME_CLASS(CBtnSendVariables)
+    // Its own dialog (with the mouse events) is not part of this program yet.
+    bool EditParameters(bool force) override { return CAction::EditParameters(force); }
     int Save(CRecordWriter& writer) const override;
     int Load(CRecordReader& reader) override;
     CAction* Clone() const override;
@@ -210,6 +216,7 @@ public:
 class CLoadVariables : public CAction, public CUrlAction {
 public:
     PELLWICK_RUNTIME_CLASS(CLoadVariables)
+    bool EditParameters(bool force) override;
     CLoadVariables();
     int Save(CRecordWriter& writer) const override;
     int Load(CRecordReader& reader) override;
@@ -231,6 +238,8 @@ protected:
 class CBtnLoadVariables : public CLoadVariables {
 public:
     PELLWICK_RUNTIME_CLASS(CBtnLoadVariables)
+    // Its own dialog (with the mouse events) is not part of this program yet.
+    bool EditParameters(bool force) override { return CAction::EditParameters(force); }
     int Save(CRecordWriter& writer) const override;
     int Load(CRecordReader& reader) override;
     CAction* Clone() const override;
@@ -245,6 +254,7 @@ public:
 class CLoadMovie : public CAction, public CUrlAction {
 public:
     PELLWICK_RUNTIME_CLASS(CLoadMovie)
+    bool EditParameters(bool force) override;
     CLoadMovie();
     int Save(CRecordWriter& writer) const override;
     int Load(CRecordReader& reader) override;
@@ -270,6 +280,8 @@ protected:
 class CBtnLoadMovie : public CLoadMovie {
 public:
     PELLWICK_RUNTIME_CLASS(CBtnLoadMovie)
+    // Its own dialog (with the mouse events) is not part of this program yet.
+    bool EditParameters(bool force) override { return CAction::EditParameters(force); }
     int Save(CRecordWriter& writer) const override;
     int Load(CRecordReader& reader) override;
     CAction* Clone() const override;
@@ -281,6 +293,7 @@ public:
 class CUnloadMovie : public CAction {
 public:
     PELLWICK_RUNTIME_CLASS(CUnloadMovie)
+    bool EditParameters(bool force) override;
     CUnloadMovie();
     int Save(CRecordWriter& writer) const override;
     int Load(CRecordReader& reader) override;
@@ -300,6 +313,8 @@ protected:
 class CBtnUnloadMovie : public CUnloadMovie {
 public:
     PELLWICK_RUNTIME_CLASS(CBtnUnloadMovie)
+    // Its own dialog (with the mouse events) is not part of this program yet.
+    bool EditParameters(bool force) override { return CAction::EditParameters(force); }
     int Save(CRecordWriter& writer) const override;
     int Load(CRecordReader& reader) override;
     CAction* Clone() const override;
@@ -313,6 +328,7 @@ public:
 class CGetURL : public CAction {
 public:
     PELLWICK_RUNTIME_CLASS(CGetURL)
+    bool EditParameters(bool force) override;
     CGetURL();
     CGetURL(const std::string& url, const std::string& window);
     int Save(CRecordWriter& writer) const override;
@@ -355,6 +371,9 @@ protected:
 class CBtnGetURL : public CGetURL {
 public:
     PELLWICK_RUNTIME_CLASS(CBtnGetURL)
+    // The HTML5 styles ask for the URL alone; the full dialog with the mouse
+    // events is not part of this program yet.
+    bool EditParameters(bool force) override;
     CBtnGetURL() = default;
     CBtnGetURL(const std::string& url, const std::string& window) : CGetURL(url, window) {}
     int Save(CRecordWriter& writer) const override;
@@ -371,6 +390,7 @@ public:
 class CFSCommand : public CGetURL {
 public:
     PELLWICK_RUNTIME_CLASS(CFSCommand)
+    bool EditParameters(bool force) override;
     CFSCommand();
     int Save(CRecordWriter& writer) const override;
     CAction* Clone() const override { return CloneAs<CFSCommand>(); }
@@ -380,6 +400,8 @@ public:
 class CBtnFSCommand : public CBtnGetURL {
 public:
     PELLWICK_RUNTIME_CLASS(CBtnFSCommand)
+    // Its own dialog is not part of this program yet.
+    bool EditParameters(bool force) override { return CAction::EditParameters(force); }
     int Save(CRecordWriter& writer) const override;
     CAction* Clone() const override { return CloneAs<CBtnFSCommand>(); }
     void GetListText(std::string& out) const override { out = "FS Command" + EventSuffix(); }
@@ -389,6 +411,8 @@ public:
 class CJavascript : public CGetURL {
 public:
     PELLWICK_RUNTIME_CLASS(CJavascript)
+    // Its JavaScript dialog is not part of this program yet.
+    bool EditParameters(bool force) override { return CAction::EditParameters(force); }
     CJavascript();
     int Save(CRecordWriter& writer) const override;
     CAction* Clone() const override { return CloneAs<CJavascript>(); }
@@ -398,6 +422,8 @@ public:
 class CBtnJavascript : public CBtnGetURL {
 public:
     PELLWICK_RUNTIME_CLASS(CBtnJavascript)
+    // Its own dialog is not part of this program yet.
+    bool EditParameters(bool force) override { return CAction::EditParameters(force); }
     int Save(CRecordWriter& writer) const override;
     CAction* Clone() const override { return CloneAs<CBtnJavascript>(); }
     void GetListText(std::string& out) const override { out = "Javascript Command" + EventSuffix(); }
@@ -407,6 +433,8 @@ public:
 class CBtnPrint : public CBtnGetURL {
 public:
     PELLWICK_RUNTIME_CLASS(CBtnPrint)
+    // Its own dialog is not part of this program yet.
+    bool EditParameters(bool force) override { return CAction::EditParameters(force); }
     CBtnPrint();
     int Save(CRecordWriter& writer) const override;
     CAction* Clone() const override { return CloneAs<CBtnPrint>(); }
@@ -417,6 +445,8 @@ public:
 class CBtnPrintAsBmp : public CBtnGetURL {
 public:
     PELLWICK_RUNTIME_CLASS(CBtnPrintAsBmp)
+    // Its own dialog is not part of this program yet.
+    bool EditParameters(bool force) override { return CAction::EditParameters(force); }
     CBtnPrintAsBmp();
     int Save(CRecordWriter& writer) const override;
     CAction* Clone() const override { return CloneAs<CBtnPrintAsBmp>(); }
@@ -428,6 +458,8 @@ public:
 class CBtnEmail : public CBtnGetURL {
 public:
     PELLWICK_RUNTIME_CLASS(CBtnEmail)
+    // Its own dialog is not part of this program yet.
+    bool EditParameters(bool force) override { return CAction::EditParameters(force); }
     CBtnEmail();
     int Save(CRecordWriter& writer) const override;
     CAction* Clone() const override { return CloneAs<CBtnEmail>(); }
@@ -442,6 +474,7 @@ public:
 class CDefineMovie : public CGetURL {
 public:
     PELLWICK_RUNTIME_CLASS(CDefineMovie)
+    bool EditParameters(bool force) override;
     CDefineMovie();
     int Save(CRecordWriter& writer) const override;
     int Load(CRecordReader& reader) override;
@@ -459,6 +492,7 @@ public:
 class CGoToFrame : public CAction, public CGoToFrameTarget {
 public:
     PELLWICK_RUNTIME_CLASS(CGoToFrame)
+    bool EditParameters(bool force) override;
     CGoToFrame();
     CGoToFrame(bool stop, bool byKeyFrame, bool previous, bool next, int keyFrame);
     int Save(CRecordWriter& writer) const override;

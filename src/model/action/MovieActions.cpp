@@ -4,6 +4,7 @@
 #include "format/swf/ExportSwf.h"
 #include "format/zev/RecordReader.h"
 #include "format/zev/RecordWriter.h"
+#include "model/action/ActionDialogs.h"
 #include "model/action/ActionKinds.h"
 #include "model/action/ActionOutput.h"
 #include "model/action/ActionSupport.h"
@@ -52,7 +53,7 @@ const Verb& VerbOf(const CAction& action)
 
 const char* ClassName(const CAction& action) { return action.GetRuntimeClass(); }
 
-bool Html5Style() { return GetDocumentHost().IsHtml5Style(); }
+bool Html5Style() { return InHtml5InterfaceStyle(); }
 
 }  // namespace
 

@@ -1,0 +1,111 @@
+#!/usr/bin/env python3
+"""A frame action's parameters asked for and edited, on a real X server.
+
+F8 opens the frame's actions; the add button's "Go To URL (URL Link)..."
+asks for the link in its own dialog: a URL typed there and OK add the
+action, Ctrl+S saves it, and the saved document holds the URL. The edit
+button opens the same dialog on the action: another URL typed there is
+saved too. `pellwick export` writes the movie, and the independent SWF
+parser reads a GetUrl action of that URL in the first frame.
+
+Usage: drive_actions.py PELLWICK XVFB_DIR WORK_DIR DOCUMENT.zev SWF_PARSE.mjs
+Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
+"""
+import json
+import os
+import shutil
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from window_driver import *  # noqa: E402,F403
+
+PELLWICK, XVFB_DIR, WORK, SOURCE, SWF_PARSE = sys.argv[1:6]
+start(PELLWICK, XVFB_DIR, WORK)
+
+document = os.path.join(WORK, "actions.zev")
+shutil.copy(SOURCE, document)
+program, window = open_document(document)
+
+
+def saved_text():
+    return open(document, "rb").read().replace(b"\r", b"").decode("latin-1")
+
+
+def open_actions():
+    # The work area first: the main window's keys. A program just started
+    # may not take the keyboard at once: try again.
+    for _ in range(3):
+        xdotool("mousemove", "--window", window, "600", "150", "click", "1")
+        settle()
+        xdotool("key", "F8")
+        events = find_window("Frame Actions and Sound", timeout=10)
+        if events:
+            settle()
+            return find_window("Frame Actions and Sound", timeout=5)  # the native window may be made again
+    return None
+
+
+def close_actions(events):
+    # Back in the dialog (a click on its list's empty part), Escape closes it.
+    xdotool("mousemove", "--window", events, "300", "150", "click", "1")
+    settle()
+    xdotool("key", "Escape")
+    settle()
+    return window_gone("Frame Actions and Sound")
+
+
+FIRST, SECOND = "https://example.com/a.html", "https://example.com/b.html"
+events = open_actions()
+if check(events is not None, "F8 opens Frame Actions and Sound"):
+    # The add button, then "Go To URL (URL Link)..." by its first letter.
+    xdotool("mousemove", "--window", events, "138", "42", "click", "1")
+    settle(1.0)
+    xdotool("type", "g")
+    link = find_window("Go to URL", timeout=10)
+    if check(link is not None, "Go To URL asks for the link"):
+        settle()
+        xdotool("type", "--delay", "20", FIRST)
+        xdotool("key", "Return")
+        check(window_gone("Go to URL"), "OK closes the Go to URL dialog")
+    check(close_actions(events), "Escape closes the actions dialog")
+    check(save_by_keys(document), "Ctrl+S saves the document")
+    check(f"$gur$\n$url$\n{FIRST}\n$win$\n\n" in saved_text(), "the saved document holds the new action's URL")
+
+# The edit button (the dialog opens on the first action) edits it.
+events = open_actions()
+if check(events is not None, "F8 opens the actions again"):
+    xdotool("mousemove", "--window", events, "166", "42", "click", "1")
+    link = find_window("Go to URL", timeout=10)
+    if check(link is not None, "the edit button opens the action's dialog"):
+        settle()
+        xdotool("key", "ctrl+a", "BackSpace")
+        xdotool("type", "--delay", "20", SECOND)
+        xdotool("key", "Return")
+        check(window_gone("Go to URL"), "OK closes the dialog")
+    check(close_actions(events), "Escape closes the actions dialog")
+    check(save_by_keys(document), "Ctrl+S saves the edit")
+    check(f"$gur$\n$url$\n{SECOND}\n" in saved_text(), "the saved document holds the edited URL")
+
+close_without_saving(program, window)
+
+# The export, read by the independent parser.
+node = shutil.which("node")
+if not node or not os.path.isdir(os.path.join(os.path.dirname(SWF_PARSE), "node_modules")):
+    print("skipped: the SWF check needs node and tests/clients/node_modules")
+else:
+    swf = os.path.join(WORK, "actions.swf")
+    subprocess.run([PELLWICK, "export", document, "--swf", "-o", swf], env=ENV, check=True, timeout=60,
+                   capture_output=True)
+    parsed = json.loads(subprocess.run([node, SWF_PARSE, swf], capture_output=True, text=True, timeout=60).stdout)
+    frame1 = []
+    for tag in parsed.get("tags", []):
+        if tag["type"] == "ShowFrame":
+            break
+        if tag["type"] == "DoAction":
+            frame1 += tag.get("decoded", [])
+    links = [a.get("url") for a in frame1 if a["action"] == "GetUrl"]
+    check(links == [SECOND], f"the first frame opens the edited URL ({links})")
+
+finish()
