@@ -14,6 +14,8 @@
 #include "model/scene/Scene.h"
 #include "model/shape/ShapeByFrame.h"
 #include "model/shape/ShapeParent.h"
+#include "model/tree/MovieItems.h"
+#include "model/action/Action.h"
 #include "timeline/KeyFrameCommands.h"
 #include "timeline/SceneDialogs.h"
 #include "timeline/ScoreRows.h"
@@ -397,8 +399,6 @@ void CAllObjectsDlg::ShowItemMenu(ui::TreeHandle under, POINT point)
         bool enabled = id < kGreyed;
         if (id == kMovieSize || id == kMovieSpeed || id == kBackgroundColour)
             enabled = DocumentMenuEnabled();
-        else if (id == kEditItem && kind == OverviewKind::Action)
-            enabled = false;  // actions have no parameter dialogs of their own yet
         menu.AppendMenu(enabled ? ui::MF_ENABLED : ui::MF_GRAYED, id, ItemMenuText(kind, id));
     }
     const int chosen = ui::TrackPopupMenu(menu, ui::TPM_RETURNCMD, platform::ClientToScreen(m_Tree.m_hWnd, point), m_hWnd);
@@ -482,6 +482,14 @@ bool CAllObjectsDlg::EditRow(int row)
         if (KeyFrameOfRow(row))
             m_Host.OpenPropertiesPanel();
         return false;
+    case OverviewKind::Action: {
+        const auto* text = dynamic_cast<const CMovieActionText*>(r.item.get());
+        CZevDoc* doc = m_Host.GetScoreDocument();
+        if (!text || !text->GetAction() || !doc || !text->GetAction()->EditParameters(false))
+            return false;
+        doc->SetModifiedFlag(1);
+        return true;
+    }
     default:
         return false;
     }

@@ -9,6 +9,7 @@
 #include "app/MainFrame.h"
 #include "app/TitleBarDlg.h"
 #include "document/ZevDoc.h"
+#include "model/action/ActionDialogs.h"
 #include "model/action/ActionKinds.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
@@ -535,6 +536,45 @@ TEST_F(MovieOverviewTest, ThePasteBufferAndAClipsEventsHaveRowsOfTheirOwn)
     EXPECT_EQ(group.button, ball);
     EXPECT_EQ(group.image, 12);
     EXPECT_EQ(overview->ItemMenuCommands(events), std::vector<unsigned>{kEdit});
+}
+
+// Edit... on an action's row runs the action's parameter dialog: OK keeps the
+// change and marks the document, Cancel changes nothing.
+TEST_F(MovieOverviewTest, EditingAnActionRowRunsItsParameterDialog)
+{
+    ASSERT_NE(overview, nullptr);
+    struct Dialogs : CActionDialogs {
+        bool ok = true;
+        bool LoadMovie(std::string& url, int& level) override
+        {
+            url = "next.swf";
+            level = 3;
+            return ok;
+        }
+    } dialogs;
+    CActionDialogs* before = SetActionDialogs(&dialogs);
+    auto* load = new CLoadMovie;
+    load->m_strUrl = "first.swf";
+    doc.CurrentMovie().m_KeyFrames.GetAt(1)->AddAction(load);
+    SendMessage(overview->m_hWnd, WM_COMMAND, static_cast<WPARAM>(CAllObjectsDlg::kViewActionsId), 0);
+    const int row = RowOf(OverviewKind::Action);
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(overview->ItemMenuCommands(row), std::vector<unsigned>{kEdit});
+
+    dialogs.ok = false;
+    doc.SetModifiedFlag(0);
+    overview->SetTargetRow(row);
+    overview->RunItemCommand(kEdit);
+    EXPECT_EQ(load->m_strUrl, "first.swf");
+    EXPECT_FALSE(doc.IsModified());
+
+    dialogs.ok = true;
+    overview->SetTargetRow(RowOf(OverviewKind::Action));
+    overview->RunItemCommand(kEdit);
+    EXPECT_EQ(load->m_strUrl, "next.swf");
+    EXPECT_EQ(load->m_nLevel, 3);
+    EXPECT_TRUE(doc.IsModified());
+    SetActionDialogs(before);
 }
 
 // Each button of the window names what it does in its tool tip.
