@@ -85,8 +85,6 @@ bool EditSelectedText(CToolRegistry& registry)
     CEditText tool(*text, registry);
     if (!tool.EditText())
         return false;
-    if (auto* textTool = dynamic_cast<CTextTool*>(registry.FindDrawTool(kToolText)))
-        textTool->TakeFontChoice(tool);
     keyFrame->m_NeedsRedraw = keyFrame->m_NeedsRebuild = 1;
     frame.DocumentEdited();
     frame.RedrawStage();
