@@ -179,6 +179,23 @@ bool CMainFrameToolLink::AskTextFont(tools::TextFontRequest& request)
     return accepted;
 }
 
+tools::TextFontChoice CMainFrameToolLink::GetPrevTextFont() const
+{
+    const AppSettings& s = m_Frame.GetApp().Settings();
+    return tools::TextFontChoice{s.PrevFontName, s.nPrevFontSize, s.nPrevFontCharSet & 0xFF, s.nPrevFontSizeUnit};
+}
+
+// Written at once, so the choice outlives a session that does not close
+// normally.
+void CMainFrameToolLink::SetPrevTextFont(const tools::TextFontChoice& font)
+{
+    CZevApp& app = m_Frame.GetApp();
+    app.SetTextSetting("PrevFontName", font.face);
+    app.SetNumberSetting("nPrevFontSize", font.size);
+    app.SetNumberSetting("nPrevFontCharSet", font.charSet);
+    app.SetNumberSetting("nPrevFontSizeUnit", font.sizeUnit);
+}
+
 void AddToolAccelerators(ui::CAcceleratorTable& table)
 {
     table.Add(0, ' ', tools::kToolSelectObjects);

@@ -43,6 +43,8 @@ public:
     void ShowToolMessage(const std::string& text) override;
     bool AskToolText(const std::string& title, std::string& text) override;
     bool AskTextFont(tools::TextFontRequest& request) override;
+    tools::TextFontChoice GetPrevTextFont() const override;
+    void SetPrevTextFont(const tools::TextFontChoice& font) override;
 
     // N: the numeric transform window opens, or closes when it is open.
     void ToggleNumericTransform();

@@ -105,6 +105,7 @@ public:
     // one set and written at once (a "don't show again" box).
     int32_t GetNumberSetting(const char* name, int32_t fallback) const;
     void SetNumberSetting(const char* name, int32_t value);
+    void SetTextSetting(const char* name, const std::string& value);
     const AppSettings& Settings() const { return m_Settings; }
 
     // ---- external programs ----

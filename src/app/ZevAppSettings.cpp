@@ -292,6 +292,17 @@ void CZevApp::SetNumberSetting(const char* name, int32_t value)
     out.WriteDWord(kSettingsKey, name, static_cast<uint32_t>(value));
 }
 
+void CZevApp::SetTextSetting(const char* name, const std::string& value)
+{
+#define PELLWICK_SET_STRING(member, valueName, fallback) \
+    if (std::string_view(name) == valueName)           \
+        m_Settings.member = value;
+    PELLWICK_APP_STRINGS(PELLWICK_SET_STRING)
+#undef PELLWICK_SET_STRING
+    CRegistry out(platform::HKEY_CURRENT_USER);
+    out.WriteString(kSettingsKey, name, value.c_str());
+}
+
 void CZevApp::ReadIniSwitches()
 {
     const std::string file = m_ProgramFolder + "\\" + kIniFileName;

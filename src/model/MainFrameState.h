@@ -76,6 +76,13 @@ public:
     // whether it was asked already.
     int m_ChangeAllAnswer = 1;
     int m_ChangeAllAsked = 0;
+    // A command that may change a symbol's drawing asks afresh, also after
+    // an earlier No.
+    void ArmChangeAllInstances()
+    {
+        m_ChangeAllAnswer = 1;
+        m_ChangeAllAsked = 0;
+    }
     // Operations act on unselected records too (whole-frame commands).
     int m_ApplyToUnselected = 0;
     // The transform lock: symbols keep their shape under the box edits.

@@ -4,9 +4,12 @@
 Opens a document with one small red square, clicks the text tool on the
 Tools palette and then the stage: the dialog asks for the text. Types a
 word, keeps the face it starts on (DejaVu Sans, the system's match for the
-missing Arial) and types a size of 60 into the size box, presses OK, saves
+missing message face) and types a size of 60 into the size box, presses OK, saves
 with Ctrl+S and checks with `pellwick render` that the word is drawn at the
 click and at that size (a 24-pixel text would be less than half as tall).
+Then starts the program again on a copy of the first document: the next
+text, typed without touching the size, is drawn at size 60 too, the size
+the first one remembered.
 
 Usage: drive_textdialog.py PELLWICK XVFB_DIR WORK_DIR
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
@@ -22,12 +25,64 @@ from window_driver import *  # noqa: E402,F403
 PELLWICK, XVFB_DIR, WORK = sys.argv[1:4]
 start(PELLWICK, XVFB_DIR, WORK)
 
+
+def drawn_box(first, second):
+    """The box of the pixels that differ between two renders."""
+    w, h, a = read_ppm(first)
+    _, _, b = read_ppm(second)
+    xs, ys = [], []
+    for row in range(h):
+        for col in range(w):
+            i = (row * w + col) * 3
+            if a[i:i + 3] != b[i:i + 3]:
+                xs.append(col)
+                ys.append(row)
+    return (min(xs), min(ys), max(xs), max(ys)) if xs else None
+
+
+def check_text(box, click, what):
+    """"Hill" at size 60 drawn from the click."""
+    check(box is not None, f"the saved document draws the {what}")
+    if box:
+        # "Hill" has no descender: from the top of its "l" to the baseline,
+        # about three quarters of the em, and in pixels the size is the
+        # line's height (60 gives an em of 51 in DejaVu Sans; 24 would give
+        # 16 pixels here).
+        height = box[3] - box[1] + 1
+        check(34 <= height <= 46, f"the {what} is drawn at size 60: {height} pixels tall ({box})")
+        check(abs(box[0] - click[0]) <= 12 and box[1] < click[1] <= box[3] + 12,
+              f"the {what} is drawn from the click {click}: {box}")
+
+
+def place_text(window, shown, click):
+    """The text tool from the palette, a click on the stage: the dialog."""
+    palette = find_window("Tools", 10)
+    check(palette is not None, "the Tools palette shows")
+    # The text tool is the sixth button (second column, third row).
+    xdotool("mousemove", "--window", palette, str(1 + 28 + 14), str(1 + 2 * 28 + 14), "click", "1")
+    settle()
+    out = xdotool("getwindowgeometry", "--shell", window)
+    values = dict(line.split("=", 1) for line in out.split())
+    xdotool("mousemove", str(int(values["X"]) + shown[0] + click[0]), str(int(values["Y"]) + shown[1] + click[1]))
+    settle(0.2)
+    xdotool("click", "1")
+    dialog = find_window("Text and Font", 15)
+    if dialog is not None:
+        # The text box takes the keys a moment after the dialog shows; the
+        # window found first may be replaced as it settles.
+        settle(1.0)
+        dialog = find_window("Text and Font", 5)
+    return dialog
+
+
 svg = os.path.join(WORK, "square.svg")
 with open(svg, "w") as f:
     f.write('<svg xmlns="http://www.w3.org/2000/svg" width="400" height="300" viewBox="0 0 400 300">'
             '<rect x="360" y="260" width="20" height="20" fill="#ff0000"/></svg>')
 document = os.path.join(WORK, "square.zev")
-subprocess.run([PELLWICK, "import", svg, "-o", document], env=ENV, check=True, timeout=60, capture_output=True)
+again = os.path.join(WORK, "again.zev")
+for path in (document, again):
+    subprocess.run([PELLWICK, "import", svg, "-o", path], env=ENV, check=True, timeout=60, capture_output=True)
 before = render(document, None, "before")
 program, window = open_document(document)
 
@@ -39,33 +94,15 @@ if not check(shown is not None, "the movie frame is found on the stage"):
     close_without_saving(program, window)
     finish()
 
-# The text tool is the sixth button of the palette (second column, third row).
-palette = find_window("Tools", 10)
-check(palette is not None, "the Tools palette shows")
-xdotool("mousemove", "--window", palette, str(1 + 28 + 14), str(1 + 2 * 28 + 14), "click", "1")
-settle()
-
 CLICK = (100, 150)
-out = xdotool("getwindowgeometry", "--shell", window)
-values = dict(line.split("=", 1) for line in out.split())
-x = int(values["X"]) + shown[0] + CLICK[0]
-y = int(values["Y"]) + shown[1] + CLICK[1]
-xdotool("mousemove", str(x), str(y))
-settle(0.2)
-xdotool("click", "1")
-
-dialog = find_window("Text and Font", 15)
+dialog = place_text(window, shown, CLICK)
 if not check(dialog is not None, "a click on the stage opens Text and Font"):
     close_without_saving(program, window)
     finish()
-# The text box takes the keys a moment after the dialog shows; the window
-# found first may be replaced as it settles.
-settle(1.0)
-dialog = find_window("Text and Font", 5)
 xdotool("type", "--delay", "20", "Hill")
-# The starting face, Arial, is not installed here: the dialog starts on the
-# face the system draws it with, DejaVu Sans, which the text's height below
-# shows.
+# The starting face, the system's message face, is not installed here: the
+# dialog starts on the face the system draws it with, DejaVu Sans, which the
+# text's height below shows.
 # The size box holds at most three characters: cleared, then 60.
 click_control(dialog, 208, 1073)
 xdotool("key", "End", "BackSpace", "BackSpace", "BackSpace")
@@ -76,27 +113,28 @@ check(window_gone("Text and Font"), "OK closes the dialog")
 
 check(save_by_keys(document), "Ctrl+S saves the document")
 after = render(document, None, "after")
-w, h, a = read_ppm(before)
-_, _, b = read_ppm(after)
-xs, ys = [], []
-for row in range(h):
-    for col in range(w):
-        i = (row * w + col) * 3
-        if a[i:i + 3] != b[i:i + 3]:
-            xs.append(col)
-            ys.append(row)
-box = (min(xs), min(ys), max(xs), max(ys)) if xs else None
-check(box is not None, "the saved document draws a new text")
-if box:
-    # "Hill" has no descender: from the top of its "l" to the baseline, about
-    # three quarters of the em, and in pixels the size is the line's height
-    # (60 gives an em of 51 in DejaVu Sans; 24 would give 16 pixels here).
-    height = box[3] - box[1] + 1
-    check(34 <= height <= 46, f"the text is drawn at size 60: {height} pixels tall ({box})")
-    check(abs(box[0] - CLICK[0]) <= 12 and box[1] < CLICK[1] <= box[3] + 12,
-          f"the text is drawn from the click {CLICK}: {box}")
+check_text(drawn_box(before, after), CLICK, "first text")
 with open(document, "rb") as f:
     check(b"Hill" in f.read(), "the saved document holds the typed text")
+with open(os.path.join(WORK, "config", "pellwick", "registry.reg"), encoding="utf-8", errors="replace") as f:
+    stored = f.read()
+check('"nPrevFontSize"=dword:0000003c' in stored, "the settings remember size 60")
+close_without_saving(program, window)
 
+# A new session on a copy of the first document: the size box starts on 60.
+program, window = open_document(again)
+shown = None
+deadline = time.time() + 15
+while shown is None and time.time() < deadline:
+    shown = stage_position(screenshot(window, "restart"), before)
+check(shown is not None, "the movie frame is found on the stage again")
+dialog = place_text(window, shown, CLICK) if shown else None
+if check(dialog is not None, "the text tool asks again after a restart"):
+    xdotool("type", "--delay", "20", "Hill")
+    settle()
+    click_control(dialog, 208, 1)
+    check(window_gone("Text and Font"), "OK closes the dialog")
+    check(save_by_keys(again), "Ctrl+S saves the second document")
+    check_text(drawn_box(before, render(again, None, "second")), CLICK, "text of the second session")
 close_without_saving(program, window)
 finish()

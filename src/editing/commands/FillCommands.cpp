@@ -99,7 +99,7 @@ void CPropertyCommands::LineWidth(unsigned command)
                 return;
             m_CurrentBorderWidth = entry.value;
             m_CurrentBorderFactor = entry.factor;
-            m_Host.EditingState().m_ChangeAllAsked = 0;
+            m_Host.EditingState().ArmChangeAllInstances();
             SetBorderThickness(entry.value, entry.factor);
             return;
         }
@@ -110,7 +110,7 @@ void CPropertyCommands::FilledShape()
     if (Playing())
         return;
     m_Host.EndOperation(true, true);
-    m_Host.EditingState().m_ChangeAllAsked = 0;
+    m_Host.EditingState().ArmChangeAllInstances();
     m_Host.EditingState().m_CurrentOverlay = 0;
     m_CurrentFilled = !m_CurrentFilled;
     const bool fill = m_CurrentFilled;
@@ -123,7 +123,7 @@ void CPropertyCommands::TransparentFill()
     if (Playing())
         return;
     m_Host.EndOperation(true, true);
-    m_Host.EditingState().m_ChangeAllAsked = 0;
+    m_Host.EditingState().ArmChangeAllInstances();
     m_Host.EditingState().m_CurrentOverlay = 0;
     if (EachRecord("Transparent fill", [](ShapeByFrame& r) { r.FillOff(); }))
         Changed(true);

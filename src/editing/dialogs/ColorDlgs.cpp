@@ -150,6 +150,7 @@ void CBorderColorDlg::Apply() {
     CMainFrameState& state = m_pHost->EditingState();
     state.m_BorderColor = GetColor();
     state.m_BorderTransparency = GetTransparency();
+    state.ArmChangeAllInstances();
     ChangeOverScope(*m_pHost, platform::LoadString(IDS_LINE_COLOR_LABEL).c_str(),
                     [](CVKeyFrame& frame) { frame.ApplyBorderColor(); });
     MarkModified(m_pHost);
@@ -246,6 +247,7 @@ void CFillBodyDlg::Apply() {
     } else {
         state.m_FillColor = GetColor();
         state.m_Transparency = GetTransparency();
+        state.ArmChangeAllInstances();
         ChangeOverScope(*m_pHost, platform::LoadString(IDS_COLOR_FILL).c_str(),
                         [](CVKeyFrame& frame) { frame.ApplyBodyColor(); });
     }

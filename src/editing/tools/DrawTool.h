@@ -41,7 +41,6 @@ enum : int {
 // Undo labels of the tool edits.
 inline constexpr const char* kLabelAddToMovie = "Add to Movie";
 inline constexpr const char* kLabelMove = "Move";
-inline constexpr const char* kLabelMovePoints = "Move points";
 inline constexpr const char* kLabelMoveBones = "Move bones";
 
 // A drag may move the selection at most this far from where it started.

@@ -28,30 +28,21 @@ constexpr const char* kWidgetFace = "arial";
 constexpr int kMinimumTextSize = 6;
 constexpr int kDisplayNameChars = 12;
 
-// The last accepted font choice, shared by the text tools of a session.
-struct RememberedFont {
-    std::string face = "Arial";
-    int size = 24;
-    int charSet = -1;  // the keyboard's until a text is accepted
-    int sizeUnit = 0;
-};
-
-RememberedFont& Remembered()
-{
-    static RememberedFont font;
-    return font;
-}
-
 }  // namespace
 
 bool CToolFrame::AskTextFont(TextFontRequest& request) { return editing::RunTextFontDialog(request, nullptr); }
 
 CTextTool::CTextTool(int id, CToolRegistry& registry) : CDrawTool(id, registry)
 {
-    const RememberedFont& last = Remembered();
+    TakeRememberedFont();
+}
+
+void CTextTool::TakeRememberedFont()
+{
+    const TextFontChoice last = Frame().GetPrevTextFont();
     m_strFontName = last.face;
     m_nSize = last.size;
-    m_nCharSet = static_cast<uint8_t>(last.charSet < 0 ? GetKeyboardCharSet() : last.charSet);
+    m_nCharSet = static_cast<uint8_t>(last.charSet);
     m_nSizeUnit = last.sizeUnit;
 }
 
@@ -125,16 +116,6 @@ bool CTextTool::AskFont(int templateId, std::string& text, int dynamicMode)
     return true;
 }
 
-void CTextTool::TakeFontChoice(const CTextTool& other)
-{
-    m_nSize = other.m_nSize;
-    m_nWeight = other.m_nWeight;
-    m_bItalic = other.m_bItalic;
-    m_nCharSet = other.m_nCharSet;
-    m_nSizeUnit = other.m_nSizeUnit;
-    m_strFontName = other.m_strFontName;
-}
-
 CEditText::CEditText(CShapeText& target, CToolRegistry& registry) : CTextTool(0, registry), m_Target(target) {}
 
 bool CEditText::EditText()
@@ -172,8 +153,6 @@ bool CEditText::EditText()
     m_strText = text;
     platform::LOGFONT description = DescribeForOutlines(*font);
     BuildGlyphs(description, *font, text, 0);
-    // The next new text takes this font choice.
-    Remembered() = RememberedFont{m_strFontName, m_nSize, m_nCharSet, m_nSizeUnit};
     return true;
 }
 
@@ -249,6 +228,9 @@ bool CTextTool::InsertTextAt(IntPoint point, bool snap, bool centre)
     if (!doc || !keyFrame)
         return false;
     m_strText.clear();
+    // The click tool is made with the window, before the settings are
+    // read, and the palette's text command may have chosen since.
+    TakeRememberedFont();
     std::string text;
     if (!AskFont(kTextTemplate, text, 0)) {
         // A cancel still gives way to Select/Move.
@@ -257,7 +239,7 @@ bool CTextTool::InsertTextAt(IntPoint point, bool snap, bool centre)
         return false;
     }
     m_nSize = std::max(m_nSize, kMinimumTextSize);
-    Remembered() = RememberedFont{m_strFontName, m_nSize, m_nCharSet, m_nSizeUnit};
+    Frame().SetPrevTextFont(TextFontChoice{m_strFontName, m_nSize, m_nCharSet, m_nSizeUnit});
     std::string stored = text;
     CShapeFont* font = FindOrAddFont(*doc, m_strFontName, m_nWeight, m_bItalic, m_nCharSet, m_nSizeUnit, m_bSmallText);
     RemoveTrailingBreaks(stored);

@@ -33,10 +33,10 @@ public:
     static void RemoveTrailingBreaks(std::string& text);
     // The shape's name: one line, no leading blanks, at most 12 characters.
     static std::string DisplayName(const std::string& text);
-    // The font choice of `other` becomes this tool's, for the next text.
-    void TakeFontChoice(const CTextTool& other);
 
 protected:
+    // Face, size, script and size unit from the user's remembered font.
+    void TakeRememberedFont();
     // Runs a text dialog on `text` and this tool's font choice; after OK
     // both hold the user's. False when cancelled.
     bool AskFont(int templateId, std::string& text, int dynamicMode);
@@ -45,8 +45,8 @@ protected:
     // box on the stage's middle.
     bool InsertTextAt(IntPoint point, bool snap, bool centre);
 
-    // The font choice, taken from the last accepted text when the tool is
-    // made and given back after each.
+    // The font choice; a new text gives its face, size, script and size
+    // unit back to the user's remembered font.
     int m_bSmallText = 0;
     int m_bItalic = 0;
     uint8_t m_nCharSet = 0;

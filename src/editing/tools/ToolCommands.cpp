@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "document/ZevDoc.h"
+#include "editing/tools/CurveTools.h"
 #include "editing/tools/MovieFrameTool.h"
 #include "editing/tools/Overlays.h"
+#include "editing/tools/PointSelectTools.h"
 #include "editing/tools/PointTools.h"
 #include "editing/tools/TextTools.h"
 #include "editing/tools/ToolRegistry.h"
@@ -85,8 +87,6 @@ bool EditSelectedText(CToolRegistry& registry)
     CEditText tool(*text, registry);
     if (!tool.EditText())
         return false;
-    if (auto* textTool = dynamic_cast<CTextTool*>(registry.FindDrawTool(kToolText)))
-        textTool->TakeFontChoice(tool);
     keyFrame->m_NeedsRedraw = keyFrame->m_NeedsRebuild = 1;
     frame.DocumentEdited();
     frame.RedrawStage();
@@ -124,6 +124,28 @@ bool EditDynamicText(CToolRegistry& registry)
     return true;
 }
 
+namespace {
+
+// The commands whose tools may go on to change a drawn symbol's outline ask
+// its question afresh.
+bool ArmsChangeAllInstances(int id)
+{
+    switch (id) {
+    case kToolSelectPoints:
+    case kToolSelectPointsAll:
+    case kToolSelectJoints:
+    case kToolSelectJointsAll:
+    case kToolDeletePoint:
+    case kToolAddCurve:
+    case kToolAddPointAllFrames:
+    case kOverlaySlant:
+    case kOverlayPerspective: return true;
+    default: return false;
+    }
+}
+
+}  // namespace
+
 void MapToolCommands(ui::CCmdTarget& target, CToolRegistry& registry)
 {
     registry.CreateTools();
@@ -144,7 +166,11 @@ void MapToolCommands(ui::CCmdTarget& target, CToolRegistry& registry)
             return movieFrame ? frameMovable() : usable();
         };
         target.OnCommandId(static_cast<unsigned>(id), [&registry, enabled, movieFrame, id] {
-            if (!enabled() || (id == kToolDeletePoint && DeleteSelectedPoints(registry)))
+            if (!enabled())
+                return;
+            if (ArmsChangeAllInstances(id))
+                registry.Frame().ToolState().ArmChangeAllInstances();
+            if (id == kToolDeletePoint && DeleteSelectedPoints(registry))
                 return;
             if (!registry.SelectTool(id) || !movieFrame)
                 return;
@@ -160,8 +186,11 @@ void MapToolCommands(ui::CCmdTarget& target, CToolRegistry& registry)
     for (const auto& overlay : registry.Overlays()) {
         const int id = overlay->GetCommandId();
         target.OnCommandId(static_cast<unsigned>(id), [&registry, usable, id] {
-            if (usable())
-                registry.SelectOverlay(id);
+            if (!usable())
+                return;
+            if (ArmsChangeAllInstances(id))
+                registry.Frame().ToolState().ArmChangeAllInstances();
+            registry.SelectOverlay(id);
         });
         target.OnUpdateId(static_cast<unsigned>(id), [&frame, usable, id](ui::CCmdUI* cmd) {
             cmd->Enable(usable());

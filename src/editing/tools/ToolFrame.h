@@ -34,6 +34,16 @@ struct TextFontRequest {
     platform::LOGFONT description;
 };
 
+// The font a new static text starts from: the last one accepted for a new
+// text ("PrevFontName", "nPrevFontSize", "nPrevFontCharSet",
+// "nPrevFontSizeUnit").
+struct TextFontChoice {
+    std::string face = "Arial";
+    int size = 24;
+    int charSet = 0;
+    int sizeUnit = 0;
+};
+
 class CToolFrame {
 public:
     virtual ~CToolFrame() = default;
@@ -92,12 +102,19 @@ public:
     // Asks for a text and its font through the text dialogs; false when
     // cancelled.
     virtual bool AskTextFont(TextFontRequest& request);
+    // The user's remembered text font, and a new choice to remember; kept
+    // in memory unless the window keeps them in the settings.
+    virtual TextFontChoice GetPrevTextFont() const { return m_PrevTextFont; }
+    virtual void SetPrevTextFont(const TextFontChoice& font) { m_PrevTextFont = font; }
     // The open colour window's colour and gradient pages the eye droppers
     // fill; null while no colour window is open.
     virtual CColorPickPage* GetOpenColorPage() { return nullptr; }
     virtual CGradientPickPage* GetOpenGradientPage() { return nullptr; }
     // An eye dropper wrote into one of those pages: the window shows it.
     virtual void ColorPicked() {}
+
+private:
+    TextFontChoice m_PrevTextFont;
 };
 
 }  // namespace tools

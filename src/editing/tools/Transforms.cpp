@@ -371,7 +371,7 @@ void CGlobalDeletePoint::Execute()
 }
 
 CGlobalMovePoints::CGlobalMovePoints(CToolFrame& frame, ToolSession& session, float dx, float dy)
-    : CGlobalMoveShapes(frame, session, dx, dy, kLabelMovePoints)
+    : CGlobalMoveShapes(frame, session, dx, dy, kLabelMove)
 {
 }
 

@@ -269,6 +269,20 @@ TEST_F(PropertyCommandsTest, FillAndOutlineCommandsToggleTheirCheck)
     EXPECT_EQ(Frame(2).GetModifiedFrameCount(), steps);
 }
 
+// A drawn symbol's question declined before is asked afresh by the fill
+// and line-width commands.
+TEST_F(PropertyCommandsTest, FillAndLineWidthCommandsAskTheSymbolQuestionAfresh)
+{
+    Select({1});
+    for (unsigned id : {unsigned(kCmdFilledShape), unsigned(kCmdTransparentFill), 746u}) {
+        State().m_ChangeAllAnswer = 0;
+        State().m_ChangeAllAsked = 1;
+        Run(id);
+        EXPECT_EQ(State().m_ChangeAllAnswer, 1) << id;
+        EXPECT_EQ(State().m_ChangeAllAsked, 0) << id;
+    }
+}
+
 TEST_F(PropertyCommandsTest, LineWidthsSetTheBorderOfTheSelectionInOneStep)
 {
     struct Case {

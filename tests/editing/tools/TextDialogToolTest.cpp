@@ -4,6 +4,7 @@
 
 #include "ToolTestFrame.h"
 #include "addtext.h"
+#include "editing/tools/TextTools.h"
 #include "editing/tools/ToolCommands.h"
 #include "model/font/ShapeFont.h"
 #include "model/shape/text/ShapeText.h"
@@ -90,12 +91,14 @@ TEST_F(ToolTest, TheTextToolsTakeTheFontAndTextOfTheirDialog)
     EXPECT_EQ(text->GetFontSize(), 12);
     EXPECT_EQ(text->GetFont()->GetName(), "Liberation Serif");
 
-    // The next new text starts from the last choice.
+    // Editing leaves the remembered font alone: the next new text starts
+    // from the last new one.
+    EXPECT_EQ(frame.GetPrevTextFont().size, 40);
     {
         DialogDriver driver;
         driver.ExpectDialog(IDD_ADD_TEXT, [](HWND dialog) {
             EXPECT_EQ(GetWindowText(GetDlgItem(dialog, IDC_TEXT_FACE)), "Liberation Serif");
-            EXPECT_EQ(GetWindowText(GetDlgItem(dialog, IDC_TEXT_SIZE)), "12");
+            EXPECT_EQ(GetWindowText(GetDlgItem(dialog, IDC_TEXT_SIZE)), "40");
             ClickButton(GetDlgItem(dialog, IDCANCEL));
         });
         Choose(kToolText);
@@ -103,6 +106,54 @@ TEST_F(ToolTest, TheTextToolsTakeTheFontAndTextOfTheirDialog)
         EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
     }
     EXPECT_EQ(ShapeCount(), 1);
+}
+
+// Both new-text commands start on the user's remembered face and size and
+// give an accepted choice back, even when no text comes of it; a cancel
+// keeps what was remembered.
+TEST_F(ToolTest, NewTextsStartOnTheRememberedFontAndGiveTheChoiceBack)
+{
+    frame.realDialogs = true;
+    frame.SetPrevTextFont(TextFontChoice{"DejaVu Serif", 30, 0, 0});
+    {
+        DialogDriver driver;
+        driver.ExpectDialog(IDD_ADD_TEXT, [](HWND dialog) {
+            EXPECT_EQ(GetWindowText(GetDlgItem(dialog, IDC_TEXT_FACE)), "DejaVu Serif");
+            EXPECT_EQ(GetWindowText(GetDlgItem(dialog, IDC_TEXT_SIZE)), "30");
+            ChooseFace(dialog, "Liberation Sans");
+            TypeIntoEdit(GetDlgItem(dialog, IDC_TEXT_SIZE), "18");
+            TypeIntoEdit(PageEdit(dialog), "A");
+            ClickButton(GetDlgItem(dialog, IDOK));
+        });
+        Choose(kToolText);
+        Click({150, 100});
+        EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+    }
+    ASSERT_EQ(ShapeCount(), 1);
+    EXPECT_EQ(frame.GetPrevTextFont().face, "Liberation Sans");
+    EXPECT_EQ(frame.GetPrevTextFont().size, 18);
+
+    // The palette's text command: OK with no text makes nothing but is
+    // remembered; Cancel is not.
+    {
+        DialogDriver driver;
+        driver.ExpectDialog(IDD_ADD_TEXT, [](HWND dialog) {
+            EXPECT_EQ(GetWindowText(GetDlgItem(dialog, IDC_TEXT_FACE)), "Liberation Sans");
+            EXPECT_EQ(GetWindowText(GetDlgItem(dialog, IDC_TEXT_SIZE)), "18");
+            TypeIntoEdit(GetDlgItem(dialog, IDC_TEXT_SIZE), "50");
+            ClickButton(GetDlgItem(dialog, IDOK));
+        });
+        driver.ExpectDialog(IDD_ADD_TEXT, [](HWND dialog) {
+            EXPECT_EQ(GetWindowText(GetDlgItem(dialog, IDC_TEXT_SIZE)), "50");
+            TypeIntoEdit(GetDlgItem(dialog, IDC_TEXT_SIZE), "9");
+            ClickButton(GetDlgItem(dialog, IDCANCEL));
+        });
+        AddTextToolNoClick(registry).InsertText();
+        AddTextToolNoClick(registry).InsertText();
+        EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+    }
+    EXPECT_EQ(ShapeCount(), 1);
+    EXPECT_EQ(frame.GetPrevTextFont().size, 50);
 }
 
 }  // namespace

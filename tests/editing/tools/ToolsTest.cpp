@@ -355,6 +355,8 @@ TEST_F(ToolTest, PointMovesReachTheOtherFramesOfTheScope)
     };
     EXPECT_EQ(corner(0), (std::vector<float>{0, -10}));
     EXPECT_EQ(corner(1), (std::vector<float>{0, -10}));
+    for (int key : {0, 1})
+        EXPECT_EQ(doc.GetKeyFrame(key)->GetCurrentModifiedFrame()->m_Label.str(), "Move") << key;
     doc.CurrentMovie().Undo(0);
     EXPECT_EQ(corner(0), (std::vector<float>{10, 10}));
     EXPECT_EQ(corner(1), (std::vector<float>{10, 10}));
