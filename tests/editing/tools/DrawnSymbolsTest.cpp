@@ -3,11 +3,13 @@
 // instance in the key frame where the plain shape would have been.
 #include "ToolTestFrame.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
 #include "editing/tools/Overlays.h"
 #include "editing/tools/PointSelectTools.h"
+#include "editing/tools/PointTools.h"
 #include "editing/tools/ToolCommands.h"
 #include "editing/tools/Transforms.h"
 #include "model/holder/GlyphHolder.h"
@@ -272,6 +274,79 @@ TEST_F(DrawnSymbolEditTest, AnAllFramesPointMoveChangesTheSharedDrawingOnce)
     EXPECT_EQ(corner(1), (std::vector<float>{10, 10}));
     doc.CurrentMovie().Redo(0);
     EXPECT_EQ(corner(1), (std::vector<float>{0, -10}));
+}
+
+// Three key frames show the one symbol, the middle one current, over All
+// Frames: a selected point deleted (the Delete Point command) or dragged
+// changes the shared drawing once, after one question, and one undo takes it
+// back everywhere.
+TEST_F(DrawnSymbolEditTest, AnAllFramesPointEditOfTheSharedDrawingHappensOnceAfterOneQuestion)
+{
+    ASSERT_TRUE(doc.AddCopyOfFrame(0, false));
+    ASSERT_TRUE(doc.AddCopyOfFrame(1, false));
+    frame.state.m_CurrentFrame = 1;
+    frame.state.m_SelectionScope = 1;
+    frame.state.m_AskChangeAllInstances = 1;
+    const auto key = [&](int i) {
+        std::vector<float> out;
+        const ShapeByFrame* r = doc.GetKeyFrame(i)->GetShapeAt(0);
+        for (int k = 0; k < r->GetVertexCount(); ++k) {
+            out.push_back(r->GetVertexAt(k)->GetX() + r->GetXTranslate());
+            out.push_back(r->GetVertexAt(k)->GetY() + r->GetYTranslate());
+        }
+        return out;
+    };
+    const std::vector<float> before{10, 10, 110, 10, 110, 60, 10, 60};
+    const struct {
+        const char* what;
+        std::function<void()> edit;
+        std::vector<float> expected;
+    } cases[] = {
+        {"move", [this] { Drag({210, 60}, {200, 40}); }, {10, 10, 100, -10, 110, 60, 10, 60}},
+        {"delete", [this] { EXPECT_TRUE(DeleteSelectedPoints(registry)); }, {10, 10, 110, 60, 10, 60}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(key(1), before);
+        Choose(kToolSelectPointsAll);
+        recorder.shown.clear();
+        recorder.answers.assign(4, platform::IDYES);
+        Click({210, 60});  // the top right corner
+        c.edit();
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(key(i), c.expected) << "key frame " << i;
+        const auto questions = std::count_if(recorder.shown.begin(), recorder.shown.end(), [](const auto& m) {
+            return m.text.rfind("This will change all instances of this symbol.", 0) == 0;
+        });
+        EXPECT_EQ(questions, 1);
+        doc.CurrentMovie().Undo(1);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(key(i), before) << "key frame " << i;
+    }
+}
+
+// With only a plain shape's point selected, the drawn symbol beside it is
+// neither asked about nor changed.
+TEST_F(DrawnSymbolEditTest, DeletingAPlainShapesPointLeavesTheSymbolUnasked)
+{
+    ASSERT_TRUE(doc.AddCopyOfFrame(0, false));
+    frame.drawSymbols = false;
+    Choose(kToolRectangle);
+    Drag({110, 160}, {210, 210});
+    ASSERT_EQ(ShapeCount(), 2);
+    ASSERT_FALSE(Shape(1)->IsNonText());
+    frame.state.m_SelectionScope = 1;
+    frame.state.m_AskChangeAllInstances = 1;
+    Choose(kToolSelectPointsAll);
+    Click({210, 160});
+    recorder.shown.clear();
+    recorder.answers.assign(4, platform::IDYES);
+    EXPECT_TRUE(DeleteSelectedPoints(registry));
+    EXPECT_EQ(Shape(1)->GetVertexCount(), 3);
+    EXPECT_EQ(Shape(0)->GetVertexCount(), 4);
+    EXPECT_EQ(doc.GetKeyFrame(1)->GetShapeAt(0)->GetVertexCount(), 4);
+    for (const auto& m : recorder.shown)
+        EXPECT_NE(m.text.rfind("This will change all instances of this symbol.", 0), 0u) << m.text;
 }
 
 // Each step keeps the drawing as it was before; steps the history drops

@@ -286,7 +286,12 @@ void CNonTextByFrame::Slant(const ShapeByFrame&, const CDragValues& drag)
 
 void CNonTextByFrame::DeleteSelectedPoints(int& ok)
 {
-    if (!IsEditable())
+    // Only a drawing with selected points is asked about: after the first
+    // instance deleted them, the others find none left.
+    bool selected = false;
+    for (int i = 0; i < GetVertexCount() && !selected; ++i)
+        selected = GetVertexAt(i) && GetVertexAt(i)->IsSelected();
+    if (!selected || !IsEditable())
         return;
     if (ShapeByFrame* drawing = StyleTarget(true))
         drawing->DeleteSelectedPoints(ok);
