@@ -8,8 +8,9 @@ Run again after changing a picture; `--preview FILE.ppm` also writes the
 strip eight times enlarged for looking at."""
 import math
 import os
-import struct
 import sys
+
+from bmp24 import write_bmp
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, "..", "resources", "images", "tree_rows.bmp")
@@ -387,21 +388,6 @@ def strip():
         NAMES.get(i, neutral)(cell)
         cells.append(cell)
     return [[cells[x // W].px[y][x % W] for x in range(W * COUNT)] for y in range(H)]
-
-
-def write_bmp(path, rows):
-    height, width = len(rows), len(rows[0])
-    stride = (width * 3 + 3) & ~3
-    pixels = bytearray()
-    for row in reversed(rows):  # bottom-up
-        line = bytearray()
-        for r, g, b in row:
-            line += bytes((b, g, r))
-        pixels += line + b"\0" * (stride - len(line))
-    header = struct.pack("<IiiHHIIiiII", 40, width, height, 1, 24, 0, len(pixels), 2835, 2835, 0, 0)
-    with open(path, "wb") as f:
-        f.write(b"BM" + struct.pack("<IHHI", 14 + len(header) + len(pixels), 0, 0, 14 + len(header)))
-        f.write(header + pixels)
 
 
 def write_preview(path, rows, scale=8):
