@@ -58,8 +58,7 @@ test)
         configure build-test -DCMAKE_BUILD_TYPE=Debug -DPELLWICK_SANITIZE=ON \
             -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_C_FLAGS_DEBUG=-g1
     else
-        # Without sanitizers nothing reads line tables: leaving them out
-        # saves a tenth of the compile.
+        # Without sanitizers nothing reads line tables, so they are left out.
         echo "Testing without sanitizers on $jobs cores (PELLWICK_TEST_SANITIZE=1 to have them)."
         configure build-test -DCMAKE_BUILD_TYPE=Debug -DPELLWICK_SANITIZE=OFF \
             -DCMAKE_CXX_FLAGS_DEBUG=-O1 -DCMAKE_C_FLAGS_DEBUG=-O1
