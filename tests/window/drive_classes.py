@@ -68,7 +68,10 @@ if check(dialog is not None, "after Yes the Document Class dialog shows"):
     xdotool("type", "--delay", "60", "  Main ")
     xdotool("key", "Return")
     check(window_gone("Document Class"), "Return closes the dialog")
-save_by_keys(document)
+# Under load the main window takes the keyboard back a moment after the
+# dialog goes: a Ctrl+S that came too soon is pressed again.
+if not save_by_keys(document):
+    save_by_keys(document)
 version, class_name = saved_values(document)
 check(version == "9", f"the saved document is set to player 9 ({version})")
 check(class_name == "Main", f"the saved document class is Main without blanks ({class_name!r})")
