@@ -208,13 +208,7 @@ TEST_F(DrawnSymbolEditTest, PointToolsAndTransformsChangeADrawnSymbolInOneUndoSt
         {"rotate overlay",
          [this] {
              ASSERT_TRUE(registry.SelectOverlay(kOverlayRotate));
-             registry.OnStageButtonDown(kMkLButton, {260, 85});
-             for (int step = 1; step <= 6; ++step) {
-                 const double a = -step * 3.1415926535 / 12;
-                 registry.OnStageMouseMove(kMkLButton, {static_cast<int>(160.5 + 100 * std::cos(a)),
-                                                        static_cast<int>(85.5 - 100 * std::sin(a))});
-             }
-             registry.OnStageButtonUp(0, {160, 185});
+             DragQuarterTurn();
              registry.EndOverlay();
          },
          {85, -15, 85, 85, 35, 85, 35, -15}},
@@ -263,17 +257,12 @@ TEST_F(DrawnSymbolEditTest, AnAllFramesPointMoveChangesTheSharedDrawingOnce)
     Click({110, 60});
     recorder.Answer(platform::IDYES);
     Drag({110, 60}, {100, 40});
-    const auto corner = [&](int key) {
-        const ShapeByFrame* r = doc.GetKeyFrame(key)->GetShapeAt(0);
-        return std::vector<float>{r->GetVertexAt(0)->GetX() + r->GetXTranslate(),
-                                  r->GetVertexAt(0)->GetY() + r->GetYTranslate()};
-    };
-    EXPECT_EQ(corner(0), (std::vector<float>{0, -10}));
-    EXPECT_EQ(corner(1), (std::vector<float>{0, -10}));
+    EXPECT_EQ(FirstCorner(0), (std::vector<float>{0, -10}));
+    EXPECT_EQ(FirstCorner(1), (std::vector<float>{0, -10}));
     doc.CurrentMovie().Undo(0);
-    EXPECT_EQ(corner(1), (std::vector<float>{10, 10}));
+    EXPECT_EQ(FirstCorner(1), (std::vector<float>{10, 10}));
     doc.CurrentMovie().Redo(0);
-    EXPECT_EQ(corner(1), (std::vector<float>{0, -10}));
+    EXPECT_EQ(FirstCorner(1), (std::vector<float>{0, -10}));
 }
 
 // Three key frames show the one symbol, the middle one current, over All

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -143,6 +144,24 @@ protected:
     {
         registry.OnStageButtonDown(tools::kMkLButton | flags, p);
         registry.OnStageButtonUp(flags, p);
+    }
+    // A drag of a quarter turn clockwise on the screen about the point
+    // (160.5, 85.5), the centre of the shape the transform tests draw.
+    void DragQuarterTurn()
+    {
+        registry.OnStageButtonDown(tools::kMkLButton, {260, 85});
+        for (int step = 1; step <= 6; ++step) {
+            const double a = -step * 3.1415926535 / 12;
+            registry.OnStageMouseMove(tools::kMkLButton, {static_cast<int>(160.5 + 100 * std::cos(a)),
+                                                          static_cast<int>(85.5 - 100 * std::sin(a))});
+        }
+        registry.OnStageButtonUp(0, {160, 185});
+    }
+    // Where the first vertex of key frame `key`'s first object stands.
+    std::vector<float> FirstCorner(int key)
+    {
+        const ShapeByFrame* r = doc.GetKeyFrame(key)->GetShapeAt(0);
+        return {r->GetVertexAt(0)->GetX() + r->GetXTranslate(), r->GetVertexAt(0)->GetY() + r->GetYTranslate()};
     }
 
     platform::ScopedMessageRecorder recorder;

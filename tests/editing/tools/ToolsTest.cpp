@@ -348,18 +348,13 @@ TEST_F(ToolTest, PointMovesReachTheOtherFramesOfTheScope)
     Click({110, 60});
     recorder.Answer(platform::IDYES);
     Drag({110, 60}, {100, 40});
-    const auto corner = [&](int key) {
-        const ShapeByFrame* r = doc.GetKeyFrame(key)->GetShapeAt(0);
-        return std::vector<float>{r->GetVertexAt(0)->GetX() + r->GetXTranslate(),
-                                  r->GetVertexAt(0)->GetY() + r->GetYTranslate()};
-    };
-    EXPECT_EQ(corner(0), (std::vector<float>{0, -10}));
-    EXPECT_EQ(corner(1), (std::vector<float>{0, -10}));
+    EXPECT_EQ(FirstCorner(0), (std::vector<float>{0, -10}));
+    EXPECT_EQ(FirstCorner(1), (std::vector<float>{0, -10}));
     for (int key : {0, 1})
         EXPECT_EQ(doc.GetKeyFrame(key)->GetCurrentModifiedFrame()->m_Label.str(), "Move") << key;
     doc.CurrentMovie().Undo(0);
-    EXPECT_EQ(corner(0), (std::vector<float>{10, 10}));
-    EXPECT_EQ(corner(1), (std::vector<float>{10, 10}));
+    EXPECT_EQ(FirstCorner(0), (std::vector<float>{10, 10}));
+    EXPECT_EQ(FirstCorner(1), (std::vector<float>{10, 10}));
 }
 
 TEST_F(ToolTest, LastSelectionGivesBackWhatTheLastClickReplaced)

@@ -196,13 +196,7 @@ TEST_F(OverlayTest, RotateFollowsThePointerAboutTheCentre)
     ASSERT_TRUE(registry.SelectOverlay(kOverlayRotate));
     // From right of the centre (160.5, 85.5) to below it: a quarter turn
     // clockwise on the screen.
-    registry.OnStageButtonDown(kMkLButton, {260, 85});
-    for (int step = 1; step <= 6; ++step) {
-        const double a = -step * 3.1415926535 / 12;  // screen clockwise
-        registry.OnStageMouseMove(kMkLButton, {static_cast<int>(160.5 + 100 * std::cos(a)),
-                                               static_cast<int>(85.5 - 100 * std::sin(a))});
-    }
-    registry.OnStageButtonUp(0, {160, 185});
+    DragQuarterTurn();
     const auto v = Vertices(0);
     // The top-left corner (10, 10) turned to the top-right of the new box.
     EXPECT_NEAR(v[0], 85.5, 1.5);
@@ -400,13 +394,7 @@ TEST_F(FillOverlayTest, ImageRotateAndScaleChangeTheFillOnly)
     EXPECT_FLOAT_EQ(Shape(0)->GetBsy(), 1.0f);
     ASSERT_TRUE(registry.SelectOverlay(kOverlayBitmapRotate));
     // A quarter turn clockwise on the screen about the box centre.
-    registry.OnStageButtonDown(kMkLButton, {260, 85});
-    for (int step = 1; step <= 6; ++step) {
-        const double a = -step * 3.1415926535 / 12;
-        registry.OnStageMouseMove(kMkLButton, {static_cast<int>(160.5 + 100 * std::cos(a)),
-                                               static_cast<int>(85.5 - 100 * std::sin(a))});
-    }
-    registry.OnStageButtonUp(0, {160, 185});
+    DragQuarterTurn();
     EXPECT_NEAR(Shape(0)->GetBsx(), 0.0f, 0.05f);
     EXPECT_NEAR(std::fabs(Shape(0)->GetBco()), 2.0f, 0.05f);
     EXPECT_EQ(Vertices(0), outline);
