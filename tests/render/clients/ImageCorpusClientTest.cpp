@@ -89,8 +89,10 @@ TEST_P(ImageCorpus, DecodesAsImageMagickDoes)
     }
     ASSERT_EQ(run.exitCode, 0) << run.err;
 
-    // ImageMagick's picture of the first frame, always with alpha.
-    const ProgramRun reference = Shell("convert '" + file + "[0]' -auto-orient -colorspace sRGB -depth 8 PNG32:'" + file +
+    // ImageMagick's picture of the first frame, always with alpha. "-alpha set"
+    // makes a picture without alpha opaque: PNG32 alone writes whatever its
+    // pixel cache held there, now and then transparent under load.
+    const ProgramRun reference = Shell("convert '" + file + "[0]' -auto-orient -alpha set -colorspace sRGB -depth 8 PNG32:'" + file +
                                            ".ref.png'",
                                        folder);
     ASSERT_EQ(reference.exitCode, 0) << reference.err;
@@ -183,8 +185,8 @@ TEST(ImageCorpusOrders, TopDownBmpAndTopOriginTargaMatchTheirBottomUpSource)
     fs::create_directories(folder);
     ASSERT_EQ(Shell("convert rose: -resize 61x37! -type truecolor BMP3:up.bmp && "
                     "convert rose: -resize 61x37! -set comment 'an id' -compress none up.tga && "
-                    "convert up.bmp -auto-orient -depth 8 PNG32:up.bmp.ref.png && "
-                    "convert up.tga -auto-orient -depth 8 PNG32:up.tga.ref.png",
+                    "convert up.bmp -auto-orient -alpha set -depth 8 PNG32:up.bmp.ref.png && "
+                    "convert up.tga -auto-orient -alpha set -depth 8 PNG32:up.tga.ref.png",
                     folder)
                   .exitCode,
               0);
