@@ -1822,20 +1822,30 @@ private:
         return {};
     }
 
+    // The object and the namespace of the qualifier of ns::name (no object)
+    // or O.ns::name, where the qualifier is the member access O.ns of an XML
+    // value or any other.
+    static std::pair<Cexpr*, Cexpr*> SplitQualifier(Cexpr* qualifier) {
+        const bool member = qualifier && (qualifier->kind == EK_OBJECT_PROPERTY ||
+                                          (qualifier->kind == EK_OBJECT_PROPERTY_XML && XmlMemberKind(qualifier)));
+        if (member) return {qualifier->GetObjectPart(), qualifier->GetMemberPart()};
+        return {nullptr, qualifier};
+    }
+
+    // The name of a target written ns::name or O.ns::name; null for any other.
+    static Cexpr_identifier* QualifiedMember(Cexpr* target) {
+        if (!target || target->kind != EK_OBJECT_PROPERTY_XML || dynamic_cast<Cexpr_object_array_XML*>(target) ||
+            dynamic_cast<Cexpr_object_array_XML2*>(target))
+            return nullptr;
+        auto* name = dynamic_cast<Cexpr_identifier*>(target->GetMemberPart());
+        return name && name->namespaceQualified ? name : nullptr;
+    }
+
     // ns::name, or O.ns::name. A declared namespace names a QName; any other
     // namespace is a value found at run time.
     void QualifiedName(Cexpr* qualifier, Cexpr_identifier* name) {
         const std::string text = SourceText(name);
-        Cexpr* ns = qualifier;
-        Cexpr* object = nullptr;
-        // O.ns::name: the qualifier is the member access O.ns, of an XML
-        // value or any other.
-        const bool member = qualifier && (qualifier->kind == EK_OBJECT_PROPERTY ||
-                                          (qualifier->kind == EK_OBJECT_PROPERTY_XML && XmlMemberKind(qualifier)));
-        if (member) {
-            object = qualifier->GetObjectPart();
-            ns = qualifier->GetMemberPart();
-        }
+        auto [object, ns] = SplitQualifier(qualifier);
         const std::string uri = DeclaredNamespaceUri(ns);
         const int qualifiedKind = name->attribute ? MN_QNAMEA : MN_QNAME;
         if (!uri.empty()) {
@@ -2149,6 +2159,16 @@ private:
     // stays on the stack. `push` runs after the target's object and index.
     void Assign(Cexpr* target, const std::function<void()>& push, bool want) {
         if (!target) Unsupported(target, "assignment");
+        if (QualifiedMember(target)) {
+            const Place place = Locate(target);
+            const int keep = want ? Temp() : -1;
+            Write(place, [&] {
+                push();
+                KeepCopy(keep);
+            });
+            ReleaseAndPushKept(place, keep);
+            return;
+        }
         switch (target->kind) {
         case EK_IDENTIFIER: StoreName(SourceText(target), push, want); return;
         case EK_OBJECT_PROPERTY: case EK_OBJECT_ARRAY: case EK_OBJECT_PROPERTY_XML: {
@@ -2192,10 +2212,11 @@ private:
 
     // A target read and written: its object and index are evaluated once.
     struct Place {
-        int kind = 0;  // 0 name, 1 property, 2 element
+        int kind = 0;  // 0 name, 1 property, 2 element, 3 qualified name (index: its namespace at run time)
         std::string name;
         int object = -1, index = -1;
         int multiname = MN_MULTINAME;  // of a property
+        std::string uri;               // of a qualified name whose namespace is declared
         bool super = false;            // a member of the base class through super
         Binding binding = Binding::Late;  // of a property
         CBoundMember bound;
@@ -2203,6 +2224,7 @@ private:
     Place Locate(Cexpr* target) {
         Place place;
         if (!target) Unsupported(target, "assignment");
+        if (Cexpr_identifier* name = QualifiedMember(target)) return LocateQualified(target->GetObjectPart(), name);
         const int xmlKind = XmlMemberKind(target);
         if (target->IsXmlAccess() && !xmlKind) Unsupported(target, "this XML target");
         if (xmlKind) place.multiname = xmlKind;
@@ -2232,6 +2254,48 @@ private:
         }
         return place;
     }
+    // ns::name or O.ns::name as a place: the object that holds the name (O,
+    // or the scope where it is found) and, for a namespace known only at run
+    // time, the namespace.
+    Place LocateQualified(Cexpr* qualifier, Cexpr_identifier* name) {
+        Place place;
+        place.kind = 3;
+        place.name = SourceText(name);
+        auto [object, ns] = SplitQualifier(qualifier);
+        place.uri = DeclaredNamespaceUri(ns);
+        if (!place.uri.empty()) {
+            place.multiname = name->attribute ? MN_QNAMEA : MN_QNAME;
+            if (object)
+                Value(object);
+            else
+                w.EmitAbcOpNsKindName(OP_findproperty, place.uri, NS_NAMESPACE, place.name, place.multiname);
+        } else {
+            place.multiname = name->attribute ? MN_RTQNAMEA : MN_RTQNAME;
+            if (object) {
+                Value(object);
+            } else {
+                Value(ns);
+                w.EmitAbcOpKindNameCount(OP_findproperty, place.name, place.multiname, 0, 0);
+            }
+        }
+        place.object = Temp();
+        w.EmitSetLocal(place.object);
+        if (place.uri.empty()) {
+            Value(ns);
+            place.index = Temp();
+            w.EmitSetLocal(place.index);
+        }
+        return place;
+    }
+    // getproperty or setproperty of a qualified place, its object (and
+    // namespace) on the stack.
+    void EmitQualified(int op, const Place& p) {
+        if (p.uri.empty())
+            w.EmitAbcOpKindNameCount(op, p.name, p.multiname, 0, 0);
+        else
+            w.EmitAbcOpNsKindNameCount(op, p.uri, NS_NAMESPACE, p.name, p.multiname, 0);
+    }
+
     void Read(const Place& p) {
         if (p.kind == 0) {
             if (const Local* local = FindLocal(p.name))
@@ -2241,7 +2305,10 @@ private:
             return;
         }
         w.EmitGetLocal(p.object);
-        if (p.kind == 1 && p.binding != Binding::Late) {
+        if (p.kind == 3) {
+            if (p.index >= 0) w.EmitGetLocal(p.index);
+            EmitQualified(OP_getproperty, p);
+        } else if (p.kind == 1 && p.binding != Binding::Late) {
             EmitPlaced(OP_getproperty, p);
         } else if (p.kind == 1) {
             w.EmitAbcOpKindNameCount(p.super ? OP_getsuper : OP_getproperty, p.name, p.multiname, NameSet(p.name), 0);
@@ -2256,9 +2323,11 @@ private:
             return;
         }
         w.EmitGetLocal(p.object);
-        if (p.kind == 2) w.EmitGetLocal(p.index);
+        if (p.kind == 2 || (p.kind == 3 && p.index >= 0)) w.EmitGetLocal(p.index);
         push();
-        if (p.kind == 1 && p.binding != Binding::Late)
+        if (p.kind == 3)
+            EmitQualified(OP_setproperty, p);
+        else if (p.kind == 1 && p.binding != Binding::Late)
             EmitPlaced(OP_setproperty, p);
         else if (p.kind == 1)
             w.EmitAbcOpKindNameCount(p.super ? OP_setsuper : OP_setproperty, p.name, p.multiname, NameSet(p.name), 0);

@@ -110,10 +110,11 @@ const std::vector<PlayerCase>& Cases() {
         {"qualified_names",
          {{"Q.as", "package {\nimport flash.display.Sprite;\nuse namespace my_ns;\npublic class Q extends Sprite {\n"
                    "  my_ns var secret:String = \"s\";\n"
-                   "  public function Q() { trace(this.my_ns::secret, my_ns::secret, secret); }\n"
+                   "  public function Q() { trace(this.my_ns::secret, my_ns::secret, secret);\n"
+                   "    this.my_ns::secret = \"t\"; my_ns::secret += \"u\"; trace(secret, my_ns::secret = \"v\", secret); }\n"
                    "}\n}\n"},
           {"my_ns.as", "package {\npublic namespace my_ns = \"http://example.com/my_ns\";\n}\n"}},
-         {"s s s"}},
+         {"s s s", "tu v v"}},
         {"use_namespace_in_a_function",
          {{"U.as", "package {\nimport flash.display.Sprite;\npublic class U extends Sprite {\n"
                    "  my_ns var secret:String = \"opened\";\n"
@@ -146,8 +147,9 @@ const std::vector<PlayerCase>& Cases() {
         {"namespace_values",
          {{"a.as", "var ns:Namespace = new Namespace(\"http://example.com/x\");\n"
                    "var o:XML = <r xmlns:x=\"http://example.com/x\"><x:item>5</x:item><item>6</item></r>;\n"
-                   "trace(o.ns::item, o.item);"}},
-         {"5 6"}},
+                   "trace(o.ns::item, o.item);\n"
+                   "o.ns::item = 8;\ntrace(o.ns::item, o.item);"}},
+         {"5 6", "8 6"}},
         {"document_frame_scripts",
          {{"Movie.as", "package {\nimport flash.display.MovieClip;\npublic class Movie extends MovieClip {\n"
                        "  public var count:int = 0;\n"
