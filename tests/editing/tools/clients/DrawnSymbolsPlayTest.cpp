@@ -138,8 +138,9 @@ TEST_F(DrawnSymbolsPlay, ASymbolDrawnLooksAsThePlainShapeSavedRenderedAndExporte
             ASSERT_EQ(k->GetShapeCount(), 1);
             const bool symbol = zev == p.symbol;
             EXPECT_EQ(k->GetShapeAt(0)->IsNonText(), symbol);
-            if (symbol)
+            if (symbol) {
                 EXPECT_NE(k->GetShapeAt(0)->GetShape()->GetGlyphHolder(), nullptr);
+            }
             reopened.GetMovie()->DeleteContents();
             SetDocumentHost(previous);
         }
