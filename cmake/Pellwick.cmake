@@ -23,9 +23,9 @@ endfunction()
 # pellwick_unity(TARGET source...)
 # Most of a file's compile time goes to the headers it shares with its
 # neighbours: compiled eight at a time, the program's code builds in a third
-# of the time. The files of cmake/unity-alone.txt define helpers under names
-# that another file of their area also uses, or open a namespace for the whole
-# file; they are compiled alone.
+# of the time and the tests in about half. The files of cmake/unity-alone.txt
+# define helpers under names that another file of their target also uses, or
+# open a namespace for the whole file; they are compiled alone.
 function(pellwick_unity target)
   if(NOT PELLWICK_UNITY)
     return()
@@ -33,6 +33,7 @@ function(pellwick_unity target)
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
   file(STRINGS ${PROJECT_SOURCE_DIR}/cmake/unity-alone.txt alone REGEX "^[^#]")
   foreach(source ${ARGN})
+    get_filename_component(source ${source} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
     file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR} ${source})
     if(relative IN_LIST alone)
       set_source_files_properties(${source} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
@@ -72,6 +73,7 @@ function(pellwick_test name)
   target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   pellwick_plain_test_code(${target})
+  pellwick_unity(${target} ${sources})
   target_compile_definitions(${target} PRIVATE
     PELLWICK_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data"
     PELLWICK_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
