@@ -22,8 +22,8 @@ endfunction()
 
 # pellwick_unity(TARGET source...)
 # Most of a file's compile time goes to the headers it shares with its
-# neighbours: compiled eight at a time, the program's code builds in a third
-# of the time and the tests in about half. The files of cmake/unity-alone.txt
+# neighbours: compiled eight at a time, the program and its tests build in
+# less than half the time. The files of cmake/unity-alone.txt
 # define helpers under names that another file of their target also uses, or
 # open a namespace for the whole file; they are compiled alone.
 function(pellwick_unity target)
