@@ -5,42 +5,28 @@
 #include "model/shape/component/ComponentByFrame.h"
 #include "model/tree/MovieTree.h"
 
-namespace {
-
-// As a clip's row: the value is the item's flag, with no second state.
-template <class Item>
-void AddComponentRow(CMovieTree& tree, ShapeByFrame& record, HTREEITEM parent, CObject* owner,
-                     CZevMovieHolder* holder, int value)
-{
-    Item* item = AddMovieShapeItem<Item>(tree, record, parent, owner, holder);
-    item->m_SecondShape = nullptr;
-    item->m_Flag = value;
-}
-
-}  // namespace
-
 void CComponentByFrame::AddToMovieTree(CMovieTree& tree, HTREEITEM parent, CObject* owner, CZevMovieHolder* holder,
                                        int value)
 {
     using Add = void (*)(CMovieTree&, ShapeByFrame&, HTREEITEM, CObject*, CZevMovieHolder*, int);
     const std::pair<bool (ShapeByFrame::*)() const, Add> kinds[] = {
-        {&ShapeByFrame::IsScrollBar, &AddComponentRow<CMovieScrollBar>},
-        {&ShapeByFrame::IsPushButton, &AddComponentRow<CMoviePushButton>},
-        {&ShapeByFrame::IsCheckBox, &AddComponentRow<CMovieCheckBox>},
-        {&ShapeByFrame::IsListBox, &AddComponentRow<CMovieListBox>},
-        {&ShapeByFrame::IsComboBox, &AddComponentRow<CMovieComboBox>},
-        {&ShapeByFrame::IsScrollPane, &AddComponentRow<CMovieScrollPane>},
-        {&ShapeByFrame::IsSlider, &AddComponentRow<CMovieSlider>},
-        {&ShapeByFrame::IsMediaPlayer, &AddComponentRow<CMovieMediaPlayer>},
-        {&ShapeByFrame::IsSlideShow, &AddComponentRow<CMovieSlideShow>},
-        {&ShapeByFrame::IsColorPicker, &AddComponentRow<CMovieColorPicker>},
-        {&ShapeByFrame::IsDateChooser, &AddComponentRow<CMovieDateChooser>},
-        {&ShapeByFrame::IsKnob, &AddComponentRow<CMovieKnob>},
-        {&ShapeByFrame::IsRichTextEditor, &AddComponentRow<CMovieRichTextEditor>},
-        {&ShapeByFrame::IsSpectrumAnalyzer, &AddComponentRow<CMovieSpectrumAnalyzer>},
-        {&ShapeByFrame::IsMenu, &AddComponentRow<CMovieMenu>},
-        {&ShapeByFrame::IsTree, &AddComponentRow<CMovieTreeComponent>},
-        {&ShapeByFrame::IsWindow, &AddComponentRow<CMovieWindow>},
+        {&ShapeByFrame::IsScrollBar, &AddMovieClipRow<CMovieScrollBar>},
+        {&ShapeByFrame::IsPushButton, &AddMovieClipRow<CMoviePushButton>},
+        {&ShapeByFrame::IsCheckBox, &AddMovieClipRow<CMovieCheckBox>},
+        {&ShapeByFrame::IsListBox, &AddMovieClipRow<CMovieListBox>},
+        {&ShapeByFrame::IsComboBox, &AddMovieClipRow<CMovieComboBox>},
+        {&ShapeByFrame::IsScrollPane, &AddMovieClipRow<CMovieScrollPane>},
+        {&ShapeByFrame::IsSlider, &AddMovieClipRow<CMovieSlider>},
+        {&ShapeByFrame::IsMediaPlayer, &AddMovieClipRow<CMovieMediaPlayer>},
+        {&ShapeByFrame::IsSlideShow, &AddMovieClipRow<CMovieSlideShow>},
+        {&ShapeByFrame::IsColorPicker, &AddMovieClipRow<CMovieColorPicker>},
+        {&ShapeByFrame::IsDateChooser, &AddMovieClipRow<CMovieDateChooser>},
+        {&ShapeByFrame::IsKnob, &AddMovieClipRow<CMovieKnob>},
+        {&ShapeByFrame::IsRichTextEditor, &AddMovieClipRow<CMovieRichTextEditor>},
+        {&ShapeByFrame::IsSpectrumAnalyzer, &AddMovieClipRow<CMovieSpectrumAnalyzer>},
+        {&ShapeByFrame::IsMenu, &AddMovieClipRow<CMovieMenu>},
+        {&ShapeByFrame::IsTree, &AddMovieClipRow<CMovieTreeComponent>},
+        {&ShapeByFrame::IsWindow, &AddMovieClipRow<CMovieWindow>},
     };
     for (const auto& [is, add] : kinds)
         if ((this->*is)()) {

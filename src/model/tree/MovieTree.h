@@ -47,3 +47,13 @@ Item* AddMovieValueRow(CMovieTree& tree, ShapeByFrame& record, HTREEITEM parent,
     item->m_Value = value;
     return item;
 }
+
+// A clip's row: the value is the item's flag, with no second state.
+template <class Item>
+void AddMovieClipRow(CMovieTree& tree, ShapeByFrame& record, HTREEITEM parent, CObject* owner,
+                     CZevMovieHolder* holder, int value)
+{
+    Item* item = AddMovieShapeItem<Item>(tree, record, parent, owner, holder);
+    item->m_SecondShape = nullptr;
+    item->m_Flag = value;
+}

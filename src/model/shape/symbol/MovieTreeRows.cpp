@@ -5,20 +5,6 @@
 #include "model/shape/text/TextByFrame.h"
 #include "model/tree/MovieTree.h"
 
-namespace {
-
-// Clips keep the value as the item's flag, with no second state.
-template <class Item>
-void AddClipRow(CMovieTree& tree, ShapeByFrame& record, HTREEITEM parent, CObject* owner, CZevMovieHolder* holder,
-                int value)
-{
-    Item* item = AddMovieShapeItem<Item>(tree, record, parent, owner, holder);
-    item->m_SecondShape = nullptr;
-    item->m_Flag = value;
-}
-
-}  // namespace
-
 void CNonTextByFrame::AddToMovieTree(CMovieTree& tree, HTREEITEM parent, CObject* owner, CZevMovieHolder* holder,
                                      int value)
 {
@@ -44,31 +30,31 @@ void CDivByFrame::AddToMovieTree(CMovieTree& tree, HTREEITEM parent, CObject* ow
 void CSpriteByFrame::AddToMovieTree(CMovieTree& tree, HTREEITEM parent, CObject* owner, CZevMovieHolder* holder,
                                     int value)
 {
-    AddClipRow<CMovieShapeSprite>(tree, *this, parent, owner, holder, value);
+    AddMovieClipRow<CMovieShapeSprite>(tree, *this, parent, owner, holder, value);
 }
 
 void CButtonByFrame::AddToMovieTree(CMovieTree& tree, HTREEITEM parent, CObject* owner, CZevMovieHolder* holder,
                                     int value)
 {
-    AddClipRow<CMovieShapeButton>(tree, *this, parent, owner, holder, value);
+    AddMovieClipRow<CMovieShapeButton>(tree, *this, parent, owner, holder, value);
 }
 
 void CFlvSpriteByFrame::AddToMovieTree(CMovieTree& tree, HTREEITEM parent, CObject* owner, CZevMovieHolder* holder,
                                        int value)
 {
-    AddClipRow<CMovieShapeFlvSprite>(tree, *this, parent, owner, holder, value);
+    AddMovieClipRow<CMovieShapeFlvSprite>(tree, *this, parent, owner, holder, value);
 }
 
 void CGifSpriteByFrame::AddToMovieTree(CMovieTree& tree, HTREEITEM parent, CObject* owner, CZevMovieHolder* holder,
                                        int value)
 {
-    AddClipRow<CMovieShapeGifSprite>(tree, *this, parent, owner, holder, value);
+    AddMovieClipRow<CMovieShapeGifSprite>(tree, *this, parent, owner, holder, value);
 }
 
 void CImported3DSpriteByFrame::AddToMovieTree(CMovieTree& tree, HTREEITEM parent, CObject* owner,
                                               CZevMovieHolder* holder, int value)
 {
-    AddClipRow<CMovieShapeImported3DSprite>(tree, *this, parent, owner, holder, value);
+    AddMovieClipRow<CMovieShapeImported3DSprite>(tree, *this, parent, owner, holder, value);
 }
 
 void CTextByFrame::AddToMovieTree(CMovieTree& tree, HTREEITEM parent, CObject* owner, CZevMovieHolder* holder,
