@@ -90,6 +90,8 @@ TEST_F(SwfScriptTool, HostileScriptsFailWithTheirMessageAndWriteNothing)
         const ProgramRun run = Compile(c.input);
         EXPECT_EQ(run.exitCode, 1) << run.err;
         EXPECT_THAT(run.err, ::testing::HasSubstr(c.message));
+        // The compiler's own reports too speak as the tool, not as the window.
+        EXPECT_THAT(run.err, ::testing::StartsWith("swfscript: "));
         EXPECT_EQ(Output(), "old");
         EXPECT_TRUE(TempIsEmpty());
     }

@@ -14,12 +14,24 @@
 
 #include "platform/FileSystem.h"
 #include "platform/Folders.h"
+#include "platform/Messages.h"
 #include "platform/Numbers.h"
 #include "script/avm1/Avm1Generator.h"
 #include "script/as3/As3Movie.h"
 #include "script/avm1/Avm1ScriptMovie.h"
 
 namespace {
+
+// The compilers report through message boxes; here each is one line of the
+// tool's own, not the window caption.
+class ToolMessageSink : public platform::StderrMessageSink {
+public:
+    int Show(const platform::MessageRequest& request) override
+    {
+        std::cerr << "swfscript: " << platform::EscapeControlBytes(request.text) << '\n';
+        return platform::DefaultAnswer(request.flags);
+    }
+};
 
 int Usage(const char* message)
 {
@@ -88,6 +100,8 @@ int CompileAs3(const std::string& input, const std::string& output, const As3Mov
 
 int main(int argc, char** argv)
 {
+    ToolMessageSink sink;
+    platform::SetMessageSink(&sink);
     ScriptMovieOptions options;
     As3MovieOptions as3Options;
     bool as3 = false;
