@@ -52,6 +52,21 @@ bool Drawable(const ShapeByFrame* r)
            dynamic_cast<const CPlacedMediaByFrame*>(r) || dynamic_cast<const CDivByFrame*>(r);
 }
 
+// Whether an in-between frame draws the record: it made a tween, or, for a
+// group, its members did (a group tweens as its members).
+bool Tweened(const CZevMovie& movie, const ShapeByFrame* record)
+{
+    for (int i = 0; i < std::min(movie.m_TweenShapeCount, movie.GetTweenShapeCount()); ++i)
+        if (const CTweenShape* tween = movie.m_TweenShapes.GetAt(i); tween && tween->GetStartState() == record)
+            return true;
+    if (!record->IsGroup())
+        return false;
+    for (int i = 0; i < record->GetChildCount(); ++i)
+        if (const ShapeByFrame* member = record->GetChildAt(i); member && Tweened(movie, member))
+            return true;
+    return false;
+}
+
 // Records whose kind draws nothing yet, by kind; in an in-between frame the
 // records that made no tween.
 std::map<std::string, int> UndrawableKinds(const CZevMovie& movie, const CVKeyFrame& frame, bool between)
@@ -60,10 +75,7 @@ std::map<std::string, int> UndrawableKinds(const CZevMovie& movie, const CVKeyFr
     for (const ShapeByFrame* record : frame.CurrentShapes()) {
         if (!record)
             continue;
-        bool drawn = !between && Drawable(record);
-        for (int i = 0; between && !drawn && i < std::min(movie.m_TweenShapeCount, movie.GetTweenShapeCount()); ++i)
-            if (const CTweenShape* tween = movie.m_TweenShapes.GetAt(i))
-                drawn = tween->GetStartState() == record;
+        const bool drawn = between ? Tweened(movie, record) : Drawable(record);
         if (!drawn) {
             // The kind in the user's words: "CListBoxByFrame" is a list box.
             std::string kind = record->GetRuntimeClass();

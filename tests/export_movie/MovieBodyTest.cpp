@@ -15,6 +15,8 @@
 #include "model/bitmap/ShapeBitmap.h"
 #include "model/effect/HeldEffect.h"
 #include "model/holder/GlyphHolder.h"
+#include "model/shape/group/ShapeGroup.h"
+#include "model/shape/group/ShapeGroupParent.h"
 #include "model/shape/sprite/SpriteByFrame.h"
 #include "model/shape/symbol/ShapeSymbol.h"
 #include "model/shape/symbol/SymbolByFrame.h"
@@ -456,9 +458,29 @@ TEST_F(MovieBody, OutputFramesStandAloneOrFollowTheKeyFrames)
 }  // namespace
 
 // pellwick render names only what it does not draw: a placed clip and a text
-// field are drawn.
+// field are drawn, and a group also between its key frames, where its
+// members tween.
 TEST_F(MovieBody, RenderCallsNothingItDrawsUndrawable)
 {
+    auto* groupParent = new CShapeGroupParent("pair");
+    groupParent->m_Visible = 1;
+    Main().AddShapeParent(groupParent);
+    auto* group = new CShapeGroup(groupParent);
+    for (float cx : {400.0f, 500.0f}) {
+        auto* member = new NSidedByFrame(Definition(Main(), "member"), 0x3366CC, 0, 0, 1);
+        for (int i = 0; i < 4; ++i)
+            member->AddLineVertex(cx + (i == 1 || i == 2 ? 30.0f : 0.0f), 300.0f + (i >= 2 ? 30.0f : 0.0f), 0);
+        group->AddChild(member);
+    }
+    m_Doc.GetKeyFrame(0)->AddShape(group);
+    m_Doc.GetKeyFrame(0)->SetTweensRaw(2);
+    CVKeyFrame* moved = m_Doc.GetKeyFrame(0)->Duplicate();
+    Main().AddKeyFrame(moved);
+    for (ShapeByFrame* record : moved->CurrentShapes())
+        for (int m = 0; record && m < record->GetChildCount(); ++m)
+            for (int i = 0; i < record->GetChildAt(m)->GetVertexCount(); ++i)
+                record->GetChildAt(m)->GetVertexAt(i)->SetY(record->GetChildAt(m)->GetVertexAt(i)->GetY() + 90.0f);
+
     CShapeSprite* clip = AddClip(Main(), "A", {0});
     Polygon(*clip->GetMovie(), Definition(*clip->GetMovie(), "square"), 0, 0, 0);
     auto* record = new CSpriteByFrame;
@@ -470,9 +492,11 @@ TEST_F(MovieBody, RenderCallsNothingItDrawsUndrawable)
     const std::filesystem::path folder = platform::TempFolder() / "render-undrawable";
     std::filesystem::create_directories(folder);
     ASSERT_EQ(m_Doc.OnSaveDocument(folder / "clip.zev"), 1) << m_Messages.LastText();
-    const ProgramRun run =
-        RunProgram(PELLWICK_PROGRAM, {"render", (folder / "clip.zev").string(), "-o", (folder / "clip.png").string()});
-    EXPECT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(run.err.find("not drawable"), std::string::npos) << run.err;
+    for (const char* frame : {"1", "2"}) {
+        const ProgramRun run = RunProgram(PELLWICK_PROGRAM, {"render", (folder / "clip.zev").string(), "--frame",
+                                                             frame, "-o", (folder / "clip.png").string()});
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(run.err.find("not drawable"), std::string::npos) << frame << ": " << run.err;
+    }
     std::filesystem::remove_all(folder);
 }
