@@ -125,7 +125,7 @@ bool ExportsForVersion6(const ExportSettings& s)
 {
     if (s.versionIndex >= 2 && s.versionIndex <= 7)
         return true;
-    return s.versionIndex == 0 && (s.minimumVersion >= 6 && s.minimumVersion <= 10 || s.minimumVersion == 16);
+    return s.versionIndex == 0 && ((s.minimumVersion >= 6 && s.minimumVersion <= 10) || s.minimumVersion == 16);
 }
 
 std::string ChangeExportVersion(CZevDoc& doc, int chosen, bool* changed)

@@ -168,7 +168,7 @@ bool CAllObjectsDlg::Create(ui::CWnd* owner, const std::string& title)
         CreateParams button;
         button.className = "Button";
         button.text = buttons[i].second;
-        button.style = WS_CHILD | WS_VISIBLE | WS_TABSTOP | (i == 0 ? 0 : BS_AUTOCHECKBOX);
+        button.style = WS_CHILD | WS_VISIBLE | WS_TABSTOP | (i == 0 ? 0u : static_cast<unsigned>(BS_AUTOCHECKBOX));
         button.parent = m_hWnd;
         button.id = buttons[i].first;
         m_hViewButtons[i] = CreateWindowEx(std::move(button));

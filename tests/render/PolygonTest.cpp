@@ -155,6 +155,35 @@ TEST(PolygonTest, NegativeLeftEdgeStartsAtColumnZero) {
     EXPECT_EQ(s.GetPixel(2, 0), Grey((0x80 * 4 + 255 * 4) >> 3));  // half of column 2
 }
 
+// Edges at the picture's border mix with the picture, not with the black
+// of what lies off it: a white fill on grey leaves no pixel darker than grey.
+TEST(PolygonTest, EdgesOnThePictureBorderMixWithThePicture) {
+    const struct {
+        const char* name;
+        Outline outline;
+    } cases[] = {
+        // Shallow bottom edges that leave through the last row, both ways.
+        {"bottom edge falling right", {{0, 0, 0}, {480, 0, 0}, {480, 72, 0}, {0, 40, 0}}},
+        {"bottom edge falling left", {{0, 0, 0}, {480, 0, 0}, {480, 40, 0}, {0, 72, 0}}},
+        // Shallow top edges that enter through the first row.
+        {"top edge rising right", {{0, 24, 0}, {480, -8, 0}, {480, 64, 0}, {0, 64, 0}}},
+        {"top edge rising left", {{0, -8, 0}, {480, 24, 0}, {480, 64, 0}, {0, 64, 0}}},
+        // Upright edges half way through the first and the last column.
+        {"edges in the border columns", {{4, 0, 0}, {508, 0, 0}, {508, 64, 0}, {4, 64, 0}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CDibSurface s;
+        s.Create(64, 8);
+        s.Clear(0x808080);
+        CSolidColorPolygon fill(&s, nullptr, 0, 1, 8, 3, kWhite);
+        fill.Fill(c.outline.List());
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 64; ++x)
+                EXPECT_GE(s.GetPixel(x, y) & 0xFF, 0x80u) << x << "," << y;
+    }
+}
+
 }  // namespace
 
 namespace {

@@ -636,7 +636,7 @@ void DropZoomMenu(CMainFrame& frame)
     ui::CMenu menu;
     for (const DropEntry& e : kZoomEntries) {
         const ui::CCmdUI state = frame.QueryCommand(e.id);
-        menu.AppendMenu((state.m_bEnabled ? ui::MF_ENABLED : ui::MF_GRAYED) | (state.m_nCheck > 0 ? ui::MF_CHECKED : 0),
+        menu.AppendMenu((state.m_bEnabled ? ui::MF_ENABLED : ui::MF_GRAYED) | (state.m_nCheck > 0 ? static_cast<unsigned>(ui::MF_CHECKED) : 0u),
                         e.id, e.text);
     }
     RECT r;

@@ -126,7 +126,7 @@ void CBitmapPolygon::EdgePixel(int column, int row, int a, int neighbour, int in
     if (a == 0 || !m_pBitmap)
         return;
     const int n = m_nFactor, s = m_nShift;
-    const render::Rgb bg = render::Rgb::Of(m_pSurface->GetPixel(neighbour, row));
+    const render::Rgb bg = render::Rgb::Of(m_pSurface->GetNearestPixel(neighbour, row));
     int u = 0, v = 0, t = 0;
     MapToBitmap(inside, row, u, v);
     const COLORREF sample = m_pBitmap->GetPixel(u, v);

@@ -336,7 +336,7 @@ void CGradientPolygon::LeftEdgePixel(int column, int row, int x) {
         m_pSurface->SetPixelRGB(column, row, g.rgb.ToColorRef());
         return;
     }
-    const COLORREF bg = m_pSurface->GetPixel(column - 1, row);
+    const COLORREF bg = m_pSurface->GetNearestPixel(column - 1, row);
     const Rgb b = Rgb::Of(bg);
     PutGradient(column, row, bg,
                 {(a * b.r + g.rgb.r * (n - a)) >> s, (a * b.g + g.rgb.g * (n - a)) >> s,
@@ -352,7 +352,7 @@ void CGradientPolygon::RightEdgePixel(int column, int row, int x) {
         m_pSurface->SetPixelRGB(column, row, g.rgb.ToColorRef());
         return;
     }
-    const COLORREF bg = m_pSurface->GetPixel(column + 1, row);
+    const COLORREF bg = m_pSurface->GetNearestPixel(column + 1, row);
     const Rgb b = Rgb::Of(bg);
     PutGradient(column, row, bg,
                 {(b.r * (n - a) + a * g.rgb.r) >> s, (b.g * (n - a) + a * g.rgb.g) >> s,
@@ -362,7 +362,7 @@ void CGradientPolygon::RightEdgePixel(int column, int row, int x) {
 
 void CGradientPolygon::LeftEdgeRamp(int start, int end, int y, int direction) {
     render::WalkLeftRamp(start, end, y, direction, m_nShift, m_pSurface->GetWidth(), [&](int c, int bgRow, int row, int w) {
-        const COLORREF bg = m_pSurface->GetPixel(c, bgRow);
+        const COLORREF bg = m_pSurface->GetNearestPixel(c, bgRow);
         const Rgb b = Rgb::Of(bg);
         const Colour g = ColourAt(c, row);
         PutGradient(c, row, bg,
@@ -374,7 +374,7 @@ void CGradientPolygon::LeftEdgeRamp(int start, int end, int y, int direction) {
 
 void CGradientPolygon::RightEdgeRamp(int start, int end, int y, int direction) {
     render::WalkRightRamp(start, end, y, direction, m_nShift, m_pSurface->GetWidth(), [&](int c, int bgRow, int row, int w) {
-        const COLORREF bg = m_pSurface->GetPixel(c, bgRow);
+        const COLORREF bg = m_pSurface->GetNearestPixel(c, bgRow);
         const Rgb b = Rgb::Of(bg);
         const Colour g = ColourAt(c, row);
         PutGradient(c, row, bg,

@@ -38,7 +38,7 @@ void CSolidColorPolygon::FillSpan(int x1, int x2, int row) {
 
 void CSolidColorPolygon::LeftEdgePixel(int column, int row, int x) {
     const int a = x - column * m_nFactor, n = m_nFactor, s = m_nShift;
-    const COLORREF bg = m_pSurface->GetPixel(column - 1, row);
+    const COLORREF bg = m_pSurface->GetNearestPixel(column - 1, row);
     const Rgb b = Rgb::Of(bg);
     PutMixed(column, row, bg,
              {(a * b.r + m_nRed * (n - a)) >> s, (a * b.g + m_nGreen * (n - a)) >> s,
@@ -47,7 +47,7 @@ void CSolidColorPolygon::LeftEdgePixel(int column, int row, int x) {
 
 void CSolidColorPolygon::RightEdgePixel(int column, int row, int x) {
     const int a = x - column * m_nFactor, n = m_nFactor, s = m_nShift;
-    const COLORREF bg = m_pSurface->GetPixel(column + 1, row);
+    const COLORREF bg = m_pSurface->GetNearestPixel(column + 1, row);
     const Rgb b = Rgb::Of(bg);
     PutMixed(column, row, bg,
              {(b.r * (n - a) + m_nRed * a) >> s, (b.g * (n - a) + m_nGreen * a) >> s,
@@ -56,7 +56,7 @@ void CSolidColorPolygon::RightEdgePixel(int column, int row, int x) {
 
 void CSolidColorPolygon::LeftEdgeRamp(int start, int end, int y, int direction) {
     render::WalkLeftRamp(start, end, y, direction, m_nShift, m_pSurface->GetWidth(), [&](int c, int bgRow, int row, int g) {
-        const COLORREF bg = m_pSurface->GetPixel(c, bgRow);
+        const COLORREF bg = m_pSurface->GetNearestPixel(c, bgRow);
         const Rgb b = Rgb::Of(bg);
         PutMixed(c, row, bg,
                  {(b.r * (512 - g) + m_nRed * g) >> 9, (b.g * (512 - g) + m_nGreen * g) >> 9,
@@ -66,7 +66,7 @@ void CSolidColorPolygon::LeftEdgeRamp(int start, int end, int y, int direction) 
 
 void CSolidColorPolygon::RightEdgeRamp(int start, int end, int y, int direction) {
     render::WalkRightRamp(start, end, y, direction, m_nShift, m_pSurface->GetWidth(), [&](int c, int bgRow, int row, int g) {
-        const COLORREF bg = m_pSurface->GetPixel(c, bgRow);
+        const COLORREF bg = m_pSurface->GetNearestPixel(c, bgRow);
         const Rgb b = Rgb::Of(bg);
         PutMixed(c, row, bg,
                  {(b.r * g + m_nRed * (512 - g)) >> 9, (b.g * g + m_nGreen * (512 - g)) >> 9,

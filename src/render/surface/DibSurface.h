@@ -79,6 +79,15 @@ public:
     COLORREF GetPixel(int x, int y) const {
         return Contains(x, y) ? render::ColorRefFromPixel(At(x, y)) : 0;
     }
+    // The picture's pixel nearest (x, y): an edge that mixes with its
+    // neighbour takes the picture's own where the neighbour lies off it, not
+    // the black of GetPixel there.
+    COLORREF GetNearestPixel(int x, int y) const {
+        if (m_nWidth <= 0 || m_nHeight <= 0)
+            return 0;
+        return render::ColorRefFromPixel(At(x < 0 ? 0 : x >= m_nWidth ? m_nWidth - 1 : x,
+                                            y < 0 ? 0 : y >= m_nHeight ? m_nHeight - 1 : y));
+    }
     void SetPixelRGB(int x, int y, COLORREF color) {
         if (Contains(x, y))
             At(x, y) = render::PixelFromColorRef(color);
