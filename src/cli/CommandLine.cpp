@@ -89,8 +89,7 @@ std::string CliMessageSink::UserText(std::string text) const
 
 int CliMessageSink::Show(const platform::MessageRequest& request)
 {
-    std::fprintf(stderr, "pellwick: %s\n", platform::EscapeControlBytes(UserText(request.text)).c_str());
-    return platform::DefaultAnswer(request.flags);
+    return StderrMessageSink::Show({UserText(request.text), request.caption, request.flags});
 }
 
 }  // namespace cli

@@ -30,6 +30,7 @@ int OpenDocumentInPlace(CZevDoc& doc, const std::string& path);
 // file names (the temporary SWF) replaced by the names the user gave.
 class CliMessageSink : public platform::StderrMessageSink {
 public:
+    CliMessageSink() : StderrMessageSink("pellwick") {}
     int Show(const platform::MessageRequest& request) override;
     // Text shown in place of `from` in later messages.
     void Rename(std::string from, std::string to) { m_Renames.emplace_back(std::move(from), std::move(to)); }

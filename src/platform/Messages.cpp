@@ -50,7 +50,7 @@ std::string EscapeControlBytes(std::string_view text)
 
 int StderrMessageSink::Show(const MessageRequest& request)
 {
-    std::fprintf(stderr, "%s: %s\n", EscapeControlBytes(request.caption).c_str(),
+    std::fprintf(stderr, "%s: %s\n", EscapeControlBytes(m_Program.empty() ? request.caption : m_Program).c_str(),
                  EscapeControlBytes(request.text).c_str());
     return DefaultAnswer(request.flags);
 }

@@ -5,6 +5,7 @@
 #include <deque>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -56,10 +57,16 @@ public:
 std::string EscapeControlBytes(std::string_view text);
 
 // Prints "caption: text" to stderr, control bytes escaped, and answers the
-// default button.
+// default button. A command-line program names itself in place of the
+// window caption.
 class StderrMessageSink : public MessageSink {
 public:
+    StderrMessageSink() = default;
+    explicit StderrMessageSink(std::string program) : m_Program(std::move(program)) {}
     int Show(const MessageRequest& request) override;
+
+private:
+    std::string m_Program;
 };
 
 // Keeps every request; answers from a queue, else the default button.

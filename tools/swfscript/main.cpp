@@ -22,17 +22,6 @@
 
 namespace {
 
-// The compilers report through message boxes; here each is one line of the
-// tool's own, not the window caption.
-class ToolMessageSink : public platform::StderrMessageSink {
-public:
-    int Show(const platform::MessageRequest& request) override
-    {
-        std::cerr << "swfscript: " << platform::EscapeControlBytes(request.text) << '\n';
-        return platform::DefaultAnswer(request.flags);
-    }
-};
-
 int Usage(const char* message)
 {
     if (message)
@@ -100,7 +89,8 @@ int CompileAs3(const std::string& input, const std::string& output, const As3Mov
 
 int main(int argc, char** argv)
 {
-    ToolMessageSink sink;
+    // The compilers report through message boxes: in the tool's own name.
+    platform::StderrMessageSink sink("swfscript");
     platform::SetMessageSink(&sink);
     ScriptMovieOptions options;
     As3MovieOptions as3Options;

@@ -2263,27 +2263,32 @@ private:
         place.name = SourceText(name);
         auto [object, ns] = SplitQualifier(qualifier);
         place.uri = DeclaredNamespaceUri(ns);
-        if (!place.uri.empty()) {
-            place.multiname = name->attribute ? MN_QNAMEA : MN_QNAME;
-            if (object)
-                Value(object);
-            else
-                w.EmitAbcOpNsKindName(OP_findproperty, place.uri, NS_NAMESPACE, place.name, place.multiname);
-        } else {
+        const bool runtime = place.uri.empty();
+        if (runtime)
             place.multiname = name->attribute ? MN_RTQNAMEA : MN_RTQNAME;
-            if (object) {
-                Value(object);
-            } else {
-                Value(ns);
-                w.EmitAbcOpKindNameCount(OP_findproperty, place.name, place.multiname, 0, 0);
-            }
+        else
+            place.multiname = name->attribute ? MN_QNAMEA : MN_QNAME;
+        // The object first, then the namespace, each evaluated once; without
+        // an object, the scope that holds the name.
+        if (object) {
+            Value(object);
+            place.object = Temp();
+            w.EmitSetLocal(place.object);
         }
-        place.object = Temp();
-        w.EmitSetLocal(place.object);
-        if (place.uri.empty()) {
+        if (runtime) {
             Value(ns);
             place.index = Temp();
             w.EmitSetLocal(place.index);
+        }
+        if (!object) {
+            if (runtime) {
+                w.EmitGetLocal(place.index);
+                w.EmitAbcOpKindNameCount(OP_findproperty, place.name, place.multiname, 0, 0);
+            } else {
+                w.EmitAbcOpNsKindName(OP_findproperty, place.uri, NS_NAMESPACE, place.name, place.multiname);
+            }
+            place.object = Temp();
+            w.EmitSetLocal(place.object);
         }
         return place;
     }
