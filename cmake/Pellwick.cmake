@@ -83,7 +83,8 @@ function(pellwick_test name)
     PELLWICK_BUILD_DIR="${PROJECT_BINARY_DIR}")
   include(GoogleTest)
   gtest_discover_tests(${target}
-    DISCOVERY_TIMEOUT 60
+    # Listing the tests of a sanitizer build on a busy machine can take minutes.
+    DISCOVERY_TIMEOUT 300
     PROPERTIES ENVIRONMENT "PELLWICK_HOME=${PELLWICK_RESOURCE_DIR}")
   # The discovery flattens list-valued properties, so the labels are set once
   # the tests are known.
