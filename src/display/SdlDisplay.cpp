@@ -9,6 +9,7 @@
 #include "platform/Clipboard.h"
 #include "platform/CodePage.h"
 #include "platform/ui/Window.h"
+#include "ui/UiTree.h"
 
 namespace display {
 
@@ -114,6 +115,7 @@ std::unique_ptr<SdlDisplay> SdlDisplay::Open(std::string* error) {
          },
          [](const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; }});
     SDL_StartTextInput();
+    ui::StartUiTreeFromEnvironment();
     return display;
 }
 

@@ -41,6 +41,15 @@ if not check(window is not None, "pellwick steps.zev shows a window titled with 
     program.process.kill()
     print(program.end()[1])
     sys.exit(1)
+# The window tree the program writes for tests: the main window by its
+# document, its menu bar with the states the drop-downs would show.
+main = tree_window("steps.zev - Pellwick", what="the window tree names the main window after its document")
+if main:
+    check(all(menu_entry(main, entry) for entry in ("File", "Edit", "Objects")),
+          "the tree holds the menu bar's File, Edit and Objects")
+    undo, save = menu_entry(main, "Edit", "Undo"), menu_entry(main, "File", "Save")
+    check(undo is not None and not undo["enabled"] and save is not None and save["enabled"],
+          "an unchanged document's Edit > Undo is greyed in the tree and File > Save is not")
 check(stage_shows(window, render(document, 1, "render1"), "frame1"),
       "the stage at zoom 1 equals pellwick render --frame 1")
 xdotool("key", "greater")
@@ -81,7 +90,7 @@ for key in ["Left"] * 3 + ["Down"] * 5 + ["Return"]:
     # Slow enough for a loaded machine: a key sent before its drop-down
     # shows goes astray.
     settle(0.6)
-settle()
+wait_for(lambda tree: not find_node(tree, **{"class": "PellwickMenu"}), what="Return closes the menu")
 xdotool("key", "alt+F4")
 question = find_window("Pellwick", timeout=15)
 check(question is not None, "closing a modified document asks to save it")

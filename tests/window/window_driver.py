@@ -14,7 +14,8 @@ import time
 __all__ = ["start", "ENV", "failures", "check", "xdotool", "find_window", "window_gone", "settle", "read_ppm", "screenshot",
            "render", "stage_position", "stage_matches", "crop", "stage_shows", "Program", "close_without_saving",
            "finish", "open_document", "save_by_keys", "ShownDialog", "where", "bands",
-           "click_control"]
+           "click_control", "read_tree", "wait_for", "find_node", "find_nodes", "tree_window", "menu_entry",
+           "click_node"]
 
 PELLWICK = None
 WORK = None
@@ -53,7 +54,7 @@ def start(pellwick, xvfb_dir, work, tools=()):
                 # Tips switched off at start-up, as after the first showing.
                 '\n[HKEY_CURRENT_USER\\Software\\HarrowfieldDesigns\\Pellwick\\Tip]\n"StartUp"=dword:00000001\n')
     ENV.update(os.environ, DISPLAY=open(display_file).read().strip(), XDG_CONFIG_HOME=config,
-               XDG_DATA_HOME=os.path.join(work, "data"))
+               XDG_DATA_HOME=os.path.join(work, "data"), PELLWICK_UI_TREE=os.path.join(work, "ui-tree.json"))
     PELLWICK, WORK = pellwick, work
     return config
 
@@ -91,6 +92,82 @@ def window_gone(title, timeout=10):
             return True
         time.sleep(0.1)
     return False
+
+
+def read_tree():
+    """The window tree the program last wrote (PELLWICK_UI_TREE), or None."""
+    import json
+    try:
+        with open(ENV["PELLWICK_UI_TREE"], encoding="utf-8") as f:
+            return json.load(f)
+    except (OSError, ValueError, KeyError):
+        return None
+
+
+def wait_for(predicate, timeout=20, what=None):
+    """Waits until `predicate(tree)` gives something true for the program's
+    window tree and returns it; None (a failed check when `what` is given)
+    when the time runs out."""
+    deadline = time.time() + timeout
+    while True:
+        tree = read_tree()
+        found = predicate(tree) if tree is not None else None
+        if found:
+            return found
+        if time.time() > deadline:
+            if what:
+                check(False, f"{what} (waited {timeout} s)")
+            return None
+        time.sleep(0.05)
+
+
+def find_nodes(node, **criteria):
+    """Every window below (and including) a tree node, or in every window of
+    a whole tree, whose fields equal the criteria (title, class, id, text,
+    tip, ...)."""
+    if node is None:
+        return []
+    roots = node["windows"] if "windows" in node else [node]
+    found = []
+    stack = list(reversed(roots))
+    while stack:
+        w = stack.pop()
+        if all(w.get(key) == value for key, value in criteria.items()):
+            found.append(w)
+        stack.extend(reversed(w.get("children", [])))
+    return found
+
+
+def find_node(node, **criteria):
+    """The first window that matches (see find_nodes), or None."""
+    found = find_nodes(node, **criteria)
+    return found[0] if found else None
+
+
+def tree_window(title, timeout=20, what=None):
+    """Waits for a shown top-level window of that title in the tree; its node."""
+    return wait_for(lambda tree: next((w for w in tree["windows"] if w["title"] == title and w["visible"]), None),
+                    timeout, what)
+
+
+def menu_entry(node, *path):
+    """A menu bar entry by its texts (mnemonics and shortcuts left out):
+    menu_entry(main, "File", "Save")."""
+    bars = [w for w in find_nodes(node) if "menu" in w]
+    items = bars[0]["menu"] if bars else []
+    entry = None
+    for text in path:
+        entry = next((i for i in items if i["text"] == text), None)
+        if entry is None:
+            return None
+        items = entry.get("items", [])
+    return entry
+
+
+def click_node(node, button=1):
+    """A click on the middle of a window (or row) of the tree, in screen coordinates."""
+    x, y, w, h = node["rect"]
+    xdotool("mousemove", str(x + w // 2), str(y + h // 2), "click", str(button))
 
 
 def settle(seconds=0.5):
@@ -199,6 +276,11 @@ class Program:
     """The program started on the test display, with its output kept."""
 
     def __init__(self, *args):
+        # The tree of the program that ran before is not this one's.
+        if ENV.get("PELLWICK_UI_TREE"):
+            for stale in (ENV["PELLWICK_UI_TREE"], ENV["PELLWICK_UI_TREE"] + ".part"):
+                if os.path.exists(stale):
+                    os.remove(stale)
         self.process = subprocess.Popen([PELLWICK, *args], env=ENV, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
                                         text=True)
         self.out = ""  # what it printed, once ended

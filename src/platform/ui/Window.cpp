@@ -459,6 +459,14 @@ std::vector<HWND> GetChildren(HWND hwnd) {
     return w ? w->children : std::vector<HWND>{};
 }
 
+std::vector<HWND> GetTopLevelWindows() {
+    std::vector<HWND> out;
+    for (auto& [value, w] : S().windows)
+        if (!w->parent && !w->gone)
+            out.push_back(w->handle);
+    return out;
+}
+
 bool IsChild(HWND parent, HWND hwnd) {
     Window* w = Find(hwnd);
     while (w && w->parent) {
@@ -1153,6 +1161,11 @@ bool PostMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 
 void PostQuitMessage(int exitCode) { PostMessage(nullptr, WM_QUIT, static_cast<WPARAM>(exitCode), 0); }
 
+namespace {
+WaitHook g_waitHook;
+std::uint64_t g_messageCount = 0;
+}  // namespace
+
 LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     if (!OnUiThread()) {
         SentItem item{MSG{hwnd, message, wParam, lParam}, {}};
@@ -1171,6 +1184,7 @@ LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     if (!w || w->gone)
         return 0;
     WNDPROC proc = w->proc;  // the procedure may replace itself while it runs
+    ++g_messageCount;
     ++w->busy;
     LRESULT result = proc ? proc(hwnd, message, wParam, lParam) : DefWindowProc(hwnd, message, wParam, lParam);
     --w->busy;
@@ -1303,8 +1317,17 @@ void WaitOnQueue() {
 
 }  // namespace
 
+WaitHook SetWaitHook(WaitHook hook) {
+    std::swap(g_waitHook, hook);
+    return hook;
+}
+
+std::uint64_t GetMessageCount() { return g_messageCount; }
+
 bool WaitForWork(HWND modal) {
     PaintPendingWindows();
+    if (g_waitHook)
+        g_waitHook();
     {
         std::lock_guard lock(Q().mutex);
         if (!Q().posted.empty() || !Q().sent.empty())

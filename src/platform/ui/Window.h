@@ -62,6 +62,8 @@ HWND GetWindow(HWND hwnd, UINT relation);
 HWND GetDlgItem(HWND dialog, int id);
 int GetDlgCtrlID(HWND hwnd);
 std::vector<HWND> GetChildren(HWND hwnd);
+// Every top-level window (shown or not), oldest first.
+std::vector<HWND> GetTopLevelWindows();
 bool IsChild(HWND parent, HWND hwnd);
 // The first ancestor that is not a child window (the window itself when it is one).
 HWND GetTopLevel(HWND hwnd);
@@ -203,6 +205,13 @@ int ModalDepth();
 // from another thread, the next timer or input from the back end. False when
 // nothing can come (a headless back end with no timer due).
 bool WaitForWork(HWND modal);
+// Runs each time a loop is about to wait, after the pending painting (test
+// aids that report the window tree); the previous hook is returned.
+using WaitHook = std::function<void()>;
+WaitHook SetWaitHook(WaitHook hook);
+// Counts the messages handled so far: a wait hook compares it to see whether
+// anything happened since its last run.
+std::uint64_t GetMessageCount();
 
 // The program's own loop, between start-up and close: messages go through
 // PreTranslateMessage, the dialog keys of the dialog they belong to, then to

@@ -1,0 +1,219 @@
+#include "ui/UiTree.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/CodePage.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/ListView.h"
+#include "platform/ui/Window.h"
+#include "ui/Menu.h"
+#include "ui/Wnd.h"
+
+namespace ui {
+
+using namespace platform;
+
+// Named: the file is compiled in a batch with its neighbours.
+namespace window_tree {
+
+using nlohmann::json;
+
+std::map<std::string, UiTreeRowReader>& RowReaders() {
+    static std::map<std::string, UiTreeRowReader> readers;
+    return readers;
+}
+
+std::string Lower(std::string text) {
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return text;
+}
+
+json Rect(const RECT& r) { return json::array({r.left, r.top, r.Width(), r.Height()}); }
+
+RECT ToScreen(HWND hwnd, RECT r) {
+    const POINT topLeft = ClientToScreen(hwnd, POINT{r.left, r.top});
+    return RECT{topLeft.x, topLeft.y, topLeft.x + r.Width(), topLeft.y + r.Height()};
+}
+
+std::string Utf8(const std::string& text) { return ToUtf8(text); }
+
+// The texts of the tool tips shown over each tool window.
+std::map<HWND, std::string> ToolTipTexts() {
+    std::map<HWND, std::string> tips;
+    for (HWND top : GetTopLevelWindows()) {
+        if (Lower(GetClassName(top)) != Lower(TOOLTIPS_CLASS))
+            continue;
+        if (auto* tip = reinterpret_cast<CToolTipCtrl*>(GetWindowLong(top, GWLP_USERDATA)))
+            for (auto& [tool, text] : tip->m_Tools)
+                if (tool)
+                    tips.emplace(tool, text);
+    }
+    return tips;
+}
+
+std::vector<UiTreeRow> ControlRows(HWND hwnd, const std::string& cls) {
+    std::vector<UiTreeRow> rows;
+    if (cls == "listbox" || cls == "combolbox") {
+        const auto items = GetListItems(hwnd);
+        const bool multiple = (GetStyle(hwnd) & LBS_MULTIPLESEL) != 0;
+        const int selection = GetListSelection(hwnd);
+        for (int i = 0; i < static_cast<int>(items.size()); ++i)
+            rows.push_back({items[i], {}, multiple ? GetListItemSelected(hwnd, i) : i == selection,
+                            ToScreen(hwnd, GetListItemRect(hwnd, i))});
+    } else if (cls == "combobox") {
+        const auto items = GetListItems(hwnd);
+        const int selection = GetListSelection(hwnd);
+        HWND drop = GetComboDropList(hwnd);
+        const bool dropped = drop && IsWindowVisible(drop);
+        for (int i = 0; i < static_cast<int>(items.size()); ++i)
+            rows.push_back({items[i], {}, i == selection, dropped ? ToScreen(drop, GetListItemRect(drop, i)) : RECT{}});
+    } else if (cls == "systreeview32") {
+        const HTREEITEM selection = TreeGetSelection(hwnd);
+        for (const TreeRow& row : TreeVisibleRows(hwnd)) {
+            const bool selected = row.item == selection || (TreeGetItemState(hwnd, row.item) & TVIS_SELECTED);
+            rows.push_back({TreeGetItemText(hwnd, row.item), std::to_string(row.depth), selected,
+                            ToScreen(hwnd, TreeGetItemRect(hwnd, row.item, false))});
+        }
+    } else if (cls == "syslistview32") {
+        const int columns = ListViewGetColumnCount(hwnd);
+        for (int i = 0; i < ListViewGetItemCount(hwnd); ++i) {
+            std::string value;
+            for (int c = 1; c < columns; ++c)
+                value += (c > 1 ? "\t" : "") + ListViewGetItemText(hwnd, i, c);
+            rows.push_back({ListViewGetItemText(hwnd, i), value,
+                            (ListViewGetItemState(hwnd, i, LVIS_SELECTED) & LVIS_SELECTED) != 0,
+                            ToScreen(hwnd, ListViewGetItemRect(hwnd, i))});
+        }
+    }
+    return rows;
+}
+
+json MenuItems(CMenu& menu, HWND owner) {
+    // The states a drop-down would show: its owner's update handlers first.
+    if (owner)
+        SendMessage(owner, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(&menu), 0);
+    json items = json::array();
+    for (int k = 0; k < menu.GetMenuItemCount(); ++k) {
+        const CMenu::Item& item = menu.GetItem(k);
+        if (item.flags & MF_SEPARATOR)
+            continue;
+        json entry{{"text", Utf8(CMenu::PlainText(item.text))},
+                   {"id", item.id},
+                   {"enabled", (item.flags & (MF_GRAYED | MF_DISABLED)) == 0},
+                   {"checked", (item.flags & MF_CHECKED) != 0}};
+        if (item.popup)
+            entry["items"] = MenuItems(*item.popup, owner);
+        items.push_back(std::move(entry));
+    }
+    return items;
+}
+
+json Describe(HWND hwnd, const std::map<HWND, std::string>& tips, HWND focus) {
+    const std::string cls = GetClassName(hwnd);
+    const std::string lower = Lower(cls);
+    RECT r;
+    GetWindowRect(hwnd, &r);
+    const bool topLevel = GetParent(hwnd) == nullptr;
+    const std::string text = Utf8(GetWindowText(hwnd));
+    json w{{"title", topLevel ? text : std::string()},
+           {"class", cls},
+           {"id", GetDlgCtrlID(hwnd)},
+           {"rect", Rect(r)},
+           {"visible", IsWindowVisible(hwnd)},
+           {"enabled", IsWindowEnabled(hwnd)},
+           {"focused", hwnd == focus},
+           {"text", text}};
+    if (auto tip = tips.find(hwnd); tip != tips.end())
+        w["tip"] = Utf8(tip->second);
+    if (lower == "button") {
+        const auto type = GetStyle(hwnd) & BS_TYPEMASK;
+        if (type != BS_PUSHBUTTON && type != BS_DEFPUSHBUTTON && type != BS_GROUPBOX && type != BS_OWNERDRAW)
+            w["checked"] = SendMessage(hwnd, BM_GETCHECK) != 0;
+    }
+    std::vector<UiTreeRow> rows;
+    if (auto reader = RowReaders().find(lower); reader != RowReaders().end())
+        rows = reader->second(hwnd);
+    else
+        rows = ControlRows(hwnd, lower);
+    if (!rows.empty()) {
+        json list = json::array();
+        for (const UiTreeRow& row : rows)
+            list.push_back({{"label", Utf8(row.label)},
+                            {"value", Utf8(row.value)},
+                            {"selected", row.selected},
+                            {"rect", Rect(row.rect)}});
+        w["rows"] = std::move(list);
+    }
+    if (auto* bar = dynamic_cast<CMenuBar*>(CWnd::FromHandlePermanent(hwnd)); bar && bar->GetMenu())
+        w["menu"] = MenuItems(*bar->GetMenu(), GetParent(hwnd));
+    json children = json::array();
+    for (HWND child : GetChildren(hwnd))
+        if (IsWindowVisible(child))
+            children.push_back(Describe(child, tips, focus));
+    w["children"] = std::move(children);
+    return w;
+}
+
+struct TreeWriter {
+    std::filesystem::path file;
+    std::string last;
+    std::uint64_t seen = ~std::uint64_t{0};
+
+    void Write() {
+        if (GetMessageCount() == seen)
+            return;
+        std::string text = DescribeWindowTree();
+        // Asking the menus' update handlers is itself a few messages.
+        seen = GetMessageCount();
+        if (text == last)
+            return;
+        // Whole or not at all: a reader never sees half a tree.
+        const std::filesystem::path temporary = file.string() + ".part";
+        {
+            std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+            out << text;
+            if (!out.flush())
+                return;
+        }
+        std::error_code error;
+        std::filesystem::rename(temporary, file, error);
+        if (!error)
+            last = std::move(text);
+    }
+};
+
+}  // namespace window_tree
+
+void SetUiTreeRowReader(const std::string& className, UiTreeRowReader reader) {
+    window_tree::RowReaders()[window_tree::Lower(className)] = std::move(reader);
+}
+
+std::string DescribeWindowTree() {
+    const auto tips = window_tree::ToolTipTexts();
+    const HWND focus = GetFocus();
+    nlohmann::json windows = nlohmann::json::array();
+    for (HWND top : GetTopLevelWindows())
+        if (IsWindowVisible(top))
+            windows.push_back(window_tree::Describe(top, tips, focus));
+    return nlohmann::json{{"windows", std::move(windows)}}.dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+bool StartUiTreeFromEnvironment() {
+    const char* file = std::getenv("PELLWICK_UI_TREE");
+    if (!file || !*file)
+        return false;
+    static window_tree::TreeWriter writer;
+    writer.file = file;
+    SetWaitHook([] { writer.Write(); });
+    return true;
+}
+
+}  // namespace ui

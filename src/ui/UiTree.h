@@ -1,0 +1,43 @@
+// A test aid: with PELLWICK_UI_TREE=FILE in the environment, the program
+// writes its tree of shown windows to FILE as JSON each time a loop is about
+// to wait after something happened, so that a test driving the real window
+// can wait for what it needs and find controls by name instead of guessing
+// times and places. Without the variable nothing is written.
+//
+// {"windows": [W...]}, each W:
+//   {"title", "class", "id", "rect": [x, y, width, height] on the screen,
+//    "visible", "enabled", "focused", "text", "tip" (a tool tip's text),
+//    "rows": [{"label", "value", "selected", "rect"}] (lists, combos, trees,
+//    list views and classes that add their own), "menu": [{"text", "id",
+//    "enabled", "checked", "items": [...]}] (a frame's menu bar),
+//    "children": [W...]}
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/ui/WinTypes.h"
+
+namespace ui {
+
+struct UiTreeRow {
+    std::string label;
+    std::string value;
+    bool selected = false;
+    platform::RECT rect;  // on the screen
+};
+
+// Windows of a class the layer does not know (a property list, the score)
+// give their rows through a reader of their own.
+using UiTreeRowReader = std::function<std::vector<UiTreeRow>(platform::HWND)>;
+void SetUiTreeRowReader(const std::string& className, UiTreeRowReader reader);
+
+// The JSON text of the shown top-level windows.
+std::string DescribeWindowTree();
+
+// Starts writing the tree when the environment asks for it; false when it
+// does not. Call once the window layer is up.
+bool StartUiTreeFromEnvironment();
+
+}  // namespace ui

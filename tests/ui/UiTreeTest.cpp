@@ -1,0 +1,89 @@
+// The window tree written for tests of the real window: shown windows only,
+// list rows with their selection, tool tips, and the menu bar with the
+// states its owner's update pass gives.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/ui/Window.h"
+#include "ui/Menu.h"
+#include "ui/UiTree.h"
+#include "ui/Wnd.h"
+
+namespace {
+
+using namespace platform;
+using nlohmann::json;
+
+const json* FindById(const json& node, int id) {
+    if (node.value("id", -1) == id)
+        return &node;
+    for (const json& child : node["children"])
+        if (const json* found = FindById(child, id))
+            return found;
+    return nullptr;
+}
+
+TEST(UiTree, ShownWindowsTheirRowsTipsAndMenuStates) {
+    RegisterWindowClass("UiTreeFrame", [](HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
+        // The owner's update pass greys Save, as a drop-down would show it.
+        if (message == ui::WM_INITMENUPOPUP)
+            reinterpret_cast<ui::CMenu*>(wParam)->EnableMenuItem(11, ui::MF_GRAYED);
+        return DefWindowProc(hwnd, message, wParam, lParam);
+    });
+    ui::CWnd frame;
+    ASSERT_TRUE(frame.CreateEx(0, "UiTreeFrame", "doc.zev - Pellwick", WS_POPUP | WS_VISIBLE,
+                               RECT{10, 20, 410, 320}, nullptr, 0));
+    ui::CMenu menu;
+    ui::CMenu& file = menu.AppendPopup("&File");
+    file.AppendMenu(0, 10, "&Open...\tCtrl+O");
+    file.AppendMenu(0, 11, "&Save");
+    ui::CMenuBar bar;
+    ASSERT_TRUE(bar.Create(&frame, 1));
+    bar.SetMenu(&menu);
+
+    ui::CWnd list;
+    ASSERT_TRUE(list.CreateEx(0, "ListBox", "", WS_CHILD | WS_VISIBLE, RECT{0, 30, 100, 130}, &frame, 2));
+    for (const char* item : {"one", "two", "three"})
+        SendMessage(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item));
+    SendMessage(list, LB_SETCURSEL, 1);
+    ui::CWnd hidden;
+    ASSERT_TRUE(hidden.CreateEx(0, "Button", "Hidden", WS_CHILD, RECT{0, 0, 10, 10}, &frame, 3));
+    ui::CWnd button;
+    ASSERT_TRUE(button.CreateEx(0, "Button", "Go", WS_CHILD | WS_VISIBLE, RECT{120, 30, 180, 60}, &frame, 4));
+    ui::CToolTipCtrl tips;
+    ASSERT_TRUE(tips.Create(&frame));
+    tips.AddTool(&button, "Goes");
+
+    const json tree = json::parse(ui::DescribeWindowTree());
+    ASSERT_EQ(tree["windows"].size(), 1u) << "the hidden tool tip window is left out";
+    const json& top = tree["windows"][0];
+    EXPECT_EQ(top["title"], "doc.zev - Pellwick");
+    EXPECT_EQ(top["rect"], json::array({10, 20, 400, 300}));
+    EXPECT_EQ(FindById(top, 3), nullptr) << "a hidden child is left out";
+
+    const json* rows = FindById(top, 2);
+    ASSERT_NE(rows, nullptr);
+    ASSERT_EQ((*rows)["rows"].size(), 3u);
+    EXPECT_EQ((*rows)["rows"][1]["label"], "two");
+    EXPECT_TRUE((*rows)["rows"][1]["selected"]);
+    EXPECT_FALSE((*rows)["rows"][0]["selected"]);
+    // Rows are on the screen: the list's client area starts inside the frame.
+    EXPECT_GE((*rows)["rows"][0]["rect"][1].get<int>(), 20 + 30);
+
+    const json* go = FindById(top, 4);
+    ASSERT_NE(go, nullptr);
+    EXPECT_EQ((*go)["tip"], "Goes");
+    EXPECT_EQ((*go)["text"], "Go");
+
+    const json* menuBar = FindById(top, 1);
+    ASSERT_NE(menuBar, nullptr);
+    const json& items = (*menuBar)["menu"][0]["items"];
+    EXPECT_EQ((*menuBar)["menu"][0]["text"], "File");
+    EXPECT_EQ(items[0]["text"], "Open...");
+    EXPECT_TRUE(items[0]["enabled"]);
+    EXPECT_FALSE(items[1]["enabled"]) << "the state after the owner's update pass";
+    ResetWindowLayer();
+}
+
+}  // namespace
