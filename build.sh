@@ -42,12 +42,14 @@ configure() {
 case "${1:-}" in
 demo)
     install_packages ""
+    bash scripts/html5-runtime.sh
     configure build -DCMAKE_BUILD_TYPE=Release -DPELLWICK_TESTS=OFF
     cmake --build build -j "$jobs"
     for script in scripts/demo.d/*.sh; do [[ -e "$script" ]] && bash "$script" build; done
     ;;
 test)
     install_packages test
+    bash scripts/html5-runtime.sh
     for script in scripts/test-setup.d/*.sh; do [[ -e "$script" ]] && bash "$script"; done
     # The sanitizers triple the compile time of the program's code and slow
     # every test; on fewer than four cores the suite runs without them, so
@@ -74,13 +76,18 @@ test)
     test_jobs=$((jobs < 4 ? 2 * jobs : jobs))
     if ! ctest --test-dir build-test --output-on-failure -j "$test_jobs" --timeout 600; then
         # The failures once more, one at a time, so their output ends the log.
-        # Tests driven through an outside client (X server, player, browser)
-        # get this second run as their chance; any other failure stands.
+        # Tests driven through an outside client (player, browser, a real X
+        # server) get this second run as their chance, named in a warning;
+        # any other failure stands.
         status=0
         clients=$(ctest --test-dir build-test -N -L client | sed -n 's/^ *Test *#[0-9]*: //p')
         own=() outside=()
         while IFS=: read -r _ name; do
-            if grep -qxF "$name" <<<"$clients"; then outside+=("$name"); else own+=("$name"); fi
+            if grep -qxF "$name" <<<"$clients"; then
+                outside+=("$name")
+            else
+                own+=("$name")
+            fi
         done <build-test/Testing/Temporary/LastTestsFailed.log
         # Names as one anchored pattern, ^(a|b)$, their own signs escaped.
         pattern() {
@@ -111,6 +118,7 @@ test)
     ;;
 bench)
     install_packages bench
+    bash scripts/html5-runtime.sh
     configure build-bench -DCMAKE_BUILD_TYPE=Release -DPELLWICK_TESTS=OFF -DPELLWICK_BENCH=ON
     cmake --build build-bench -j "$jobs"
     # Each benchmark prints its table; one that fails is named at the end.

@@ -4,8 +4,12 @@
 # A static library from every .cpp below the calling folder. Areas depend on
 # each other by name; cycles between areas are allowed (static libraries).
 function(pellwick_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  # Sub-folders built as something else (a loadable module).
+  foreach(folder IN LISTS ARG_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${folder}/")
+  endforeach()
   if(NOT sources)
     # An area whose first class has not landed yet.
     add_library(pellwick_${name} INTERFACE)

@@ -2,7 +2,10 @@
 // Node (one process each, rounds alternating), then parses and compiles it to
 // AVM1 code, and last runs swfscript against gzip -9 of what it wrote. Times
 // are CPU times, which a busy machine disturbs less than wall-clock time;
-// the cold first parse of each side is reported apart.
+// the cold first parse of each side is reported apart. Then an ActionScript
+// 3 frame script of many top-level var lines, at doubling lengths, through
+// swfscript --as3 and through pellwick export of a saved document: the time
+// per line stays flat while the compile is linear in the script's length.
 //
 //   script_bench [rounds]
 #include <algorithm>
@@ -15,6 +18,10 @@
 
 #include "../common/Processes.h"
 #include "../common/Rounds.h"
+#include "document/ZevDoc.h"
+#include "model/action/ActionKinds.h"
+#include "model/movie/VKeyFrame.h"
+#include "model/movie/ZevMovie.h"
 #include "platform/Folders.h"
 #include "platform/Messages.h"
 #include "script/avm1/Avm1ScriptMovie.h"
@@ -79,6 +86,72 @@ double AskAcorn(bench::Helper& node) {
 }
 
 size_t Lines(const std::string& text) { return static_cast<size_t>(std::count(text.begin(), text.end(), '\n')); }
+
+// A frame script of `lines` top-level variables, each made from the one
+// before it.
+std::string VarLines(int lines) {
+    std::string out = "var v0:int = 0;\n";
+    for (int i = 1; i < lines; ++i)
+        out += "var v" + std::to_string(i) + ":int = v" + std::to_string(i - 1) + " + 1;\n";
+    out += "trace(v" + std::to_string(lines - 1) + ");\n";
+    return out;
+}
+
+// A saved ActionScript 3 document whose first frame holds `script`.
+bool SaveScriptDocument(const fs::path& path, const std::string& script) {
+    CZevDoc doc;
+    CDocumentHost* previous = SetDocumentHost(&doc);
+    doc.m_Defaults.m_ObjectLibrary = 0;
+    doc.m_ComponentsLoaded = 1;
+    bool ok = doc.OnNewDocument() == 1;
+    doc.m_SwfVersion = 9;
+    if (ok) {
+        doc.GetMovie()->GetKeyFrame(0)->AddAction(new CActionScripting(script));
+        ok = doc.SaveDocumentFile(path, 0) == 1;
+    }
+    SetDocumentHost(previous);
+    return ok;
+}
+
+// The ActionScript 3 rows: CPU seconds of swfscript --as3 and of pellwick
+// export for each length, the least of `rounds` runs; false when a run failed.
+bool As3VarLines(int rounds, const fs::path& temp, bench::Table& table) {
+    ::setenv("PELLWICK_HOME", PELLWICK_RESOURCE_DIR, 1);
+    double firstScript = 0, firstExport = 0;
+    for (int lines : {10000, 20000, 40000, 80000}) {
+        const std::string script = VarLines(lines);
+        const fs::path source = temp / "as3-bench.as", document = temp / "as3-bench.zev",
+                       movie = temp / "as3-bench.swf";
+        WriteText(source, script);
+        if (!SaveScriptDocument(document, script)) return false;
+        bool ok = true;
+        const auto series = bench::Interleave(rounds, {[&] {
+                                                           const auto t = bench::RunCommand(
+                                                               {PELLWICK_SWFSCRIPT, "--as3", source.string(), "-o",
+                                                                movie.string()});
+                                                           ok &= t.ok;
+                                                           return t.cpu;
+                                                       },
+                                                       [&] {
+                                                           const auto t = bench::RunCommand(
+                                                               {PELLWICK_PROGRAM, "export", document.string(), "--swf",
+                                                                "-o", movie.string()});
+                                                           ok &= t.ok;
+                                                           return t.cpu;
+                                                       }});
+        if (!ok) return false;
+        const double perLineScript = series[0].Min() / lines, perLineExport = series[1].Min() / lines;
+        if (firstScript == 0) {
+            firstScript = perLineScript;
+            firstExport = perLineExport;
+        }
+        table.Add({std::to_string(lines) + " var lines", bench::Fixed(series[0].Min() * 1e3, 0),
+                   bench::Fixed(perLineScript * 1e6, 1), bench::Fixed(series[1].Min() * 1e3, 0),
+                   bench::Fixed(perLineExport * 1e6, 1),
+                   bench::Fixed(perLineScript / firstScript) + " / " + bench::Fixed(perLineExport / firstExport)});
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -155,5 +228,16 @@ int main(int argc, char** argv) {
                "gzip -9: " + ms(tools[1].Median()), "", bench::RatioCell(bench::Ratios(tools[0], tools[1]))});
     table.Print("script: " + std::to_string(Lines(program)) + " lines (" + bench::Fixed(megabytes) + " MB), " +
                 std::to_string(rounds) + " rounds, CPU time (ratio below 1: ours faster)");
+
+    bench::Table as3({"ActionScript 3 frame script", "swfscript --as3 (ms)", "us/line", "pellwick export (ms)",
+                      "us/line", "us/line against 10000"});
+    const int as3Rounds = std::min(rounds, 3);
+    if (!As3VarLines(as3Rounds, temp, as3)) {
+        std::fprintf(stderr, "script_bench: the ActionScript 3 frame script did not compile: %s\n",
+                     sink.LastText().c_str());
+        return 1;
+    }
+    as3.Print("ActionScript 3 frame script of top-level var lines, least CPU time of " + std::to_string(as3Rounds) +
+              " runs (last column near 1: linear)");
     return 0;
 }

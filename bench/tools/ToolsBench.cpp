@@ -39,6 +39,9 @@ public:
     void ZoomStageOn(float, float, float) override {}
     void CenterStage(float) override {}
     void PanStage(int, int) override {}
+    IntPoint GetMovieFrameOffset() const override { return IntPoint{0, 0}; }
+    void SetMovieFrameOffset(IntPoint) override {}
+    bool IsBonesMode() const override { return false; }
     void RedrawStage() override
     {
         DrawTimelineFrame(m_View, m_Doc.CurrentMovie(), 0, 0, m_Origin, 1.0f);

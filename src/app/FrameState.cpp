@@ -105,3 +105,5 @@ bool CFrameState::ConvertMovieToAS3()
     m_Frame.InvalidateStage();
     return true;
 }
+
+void CFrameState::HitTestMovieFrame(int x, int y) { m_Frame.UpdateCursorReadout(x, y); }

@@ -23,6 +23,8 @@ public:
     void ShowInfoAskAgain(const std::string& key, const std::string& caption, const std::string& text) override;
     bool ConvertMovieToAS3() override;
     void WarnLocalHttpLinks() override;
+    // The pointer over the stage: the status bar's readout.
+    void HitTestMovieFrame(int x, int y) override;
 
 private:
     CMainFrame& m_Frame;

@@ -1,5 +1,7 @@
 #include "app/MainFrame.h"
 
+#include "platform/Ascii.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -16,6 +18,7 @@
 #include "editing/tools/ToolPalette.h"
 #include "editing/tools/ToolRegistry.h"
 #include "app/MainMenus.h"
+#include "app/RecoveryCopy.h"
 #include "app/bars/MainBars.h"
 #include "app/dialogs/PlayIntervalDlg.h"
 #include "app/dialogs/TipDlg.h"
@@ -31,6 +34,7 @@
 #include "platform/FileSystem.h"
 #include "platform/Messages.h"
 #include "platform/Resources.h"
+#include "platform/ui/Maximise.h"
 #include "platform/ui/Window.h"
 #include "timeline/InternalPlayer.h"
 #include "timeline/MultimediaTimer.h"
@@ -172,7 +176,7 @@ void CMainFrame::RecalcLayout()
 void CMainFrame::OnSize(UINT type, int cx, int cy)
 {
     CWnd::OnSize(type, cx, cy);
-    m_bMaximized = type == SIZE_MAXIMIZED;
+    m_bMaximized = type == SIZE_MAXIMIZED || (m_hWnd && platform::IsZoomed(m_hWnd));
     RecalcLayout();
 }
 
@@ -195,12 +199,16 @@ void CMainFrame::StopPlayer()
     InvalidateStage();
 }
 
-void CMainFrame::EndCurrentOperation(bool, bool endToolState)
+void CMainFrame::EndCurrentOperation(bool endOverlay, bool endToolState)
 {
     // Any other editing action closes an open history list.
     CloseUndoHistory();
     CloseRedoHistory();
     CloseDrawer(m_nOpenDrawer);
+    // The overlay's box would stay behind on a selection that moved or went
+    // (an undo, another frame).
+    if (m_pTools && endOverlay && State().m_CurrentOverlay != 0)
+        m_pTools->EndOverlay();
     if (m_pTools)
         m_pTools->EndCurrentOperation(endToolState);
     FocusStage();
@@ -244,31 +252,39 @@ WindowPlacement CMainFrame::GetPlacement() const
 {
     WindowPlacement p = m_Placement;
     p.showCmd = m_bMaximized ? static_cast<uint32_t>(kShowMaximized) : static_cast<uint32_t>(SW_SHOWNORMAL);
-    if (m_hWnd && !m_bMaximized)
-        p.normalPosition = GetWindowRectInParent(m_hWnd);
+    // Maximised, the rectangle a restore would give it.
+    if (m_hWnd)
+        p.normalPosition = platform::GetRestoreRect(m_hWnd);
     return p;
 }
 
 void CMainFrame::SetPlacement(const WindowPlacement& placement)
 {
     m_Placement = placement;
-    const RECT& r = placement.normalPosition;
-    if (m_hWnd && !r.IsEmpty())
+    if (!m_hWnd)
+        return;
+    if (platform::IsZoomed(m_hWnd))
+        platform::ShowWindow(m_hWnd, SW_RESTORE);
+    RECT r = placement.normalPosition;
+    if (!r.IsEmpty()) {
+        // Kept on the work area: a placement saved on a larger screen.
+        const RECT work = GetWorkArea();
+        r.right = std::min<int>(r.right, r.left + work.Width());
+        r.bottom = std::min<int>(r.bottom, r.top + work.Height());
         platform::MoveWindow(m_hWnd, r.left, r.top, r.Width(), r.Height(), true);
+    }
+    if (placement.showCmd == kShowMaximized) {
+        platform::ShowWindow(m_hWnd, SW_SHOWMAXIMIZED);
+        m_bMaximized = true;
+    }
 }
 
 void CMainFrame::ShowWindow(int command)
 {
     if (!m_hWnd)
         return;
-    if (command == static_cast<int>(kShowMaximized)) {
-        // The work area, less nothing: the frame draws its own caption.
-        const RECT work = GetWorkArea();
-        platform::MoveWindow(m_hWnd, work.left, work.top, work.Width(), work.Height(), true);
-        m_bMaximized = true;
-        command = SW_SHOW;
-    }
     platform::ShowWindow(m_hWnd, command);
+    m_bMaximized = platform::IsZoomed(m_hWnd);
     if (command != SW_HIDE)
         SetActiveWindow(m_hWnd);
     UpdateTitle();
@@ -580,6 +596,8 @@ void CMainFrame::SwitchStyle(int command)
     if (command && m_hWnd) {
         m_pBars->BuildForLevel(style);
         RecalcLayout();
+        if (m_pToolPalette && m_pToolPalette->Level() != style)
+            ShowToolPalette(style);
     }
     if (command && style != before) {
         // The new style starts from no tool and no overlay; every style but
@@ -592,6 +610,8 @@ void CMainFrame::SwitchStyle(int command)
         State().UpdateSelectionKind();
         if (style != 6268)
             PostCommand(ID_SELECT_OBJECTS);
+        else
+            CloseToolPalettes();
         InvalidateStage();
     }
     FocusStage();
@@ -642,17 +662,34 @@ bool CMainFrame::OpenDocumentFile(const std::string& path)
     CZevDoc* doc = GetZevDoc();
     if (!doc)
         return false;
+    // A file that turns out not to be a document must not cost the user the
+    // one that is open: it is kept as text and read back after a failure.
+    std::string kept;
+    const bool canKeep = doc->WriteRecoveryText(kept) != 0;
+    const std::string keptPath = doc->m_SavePath, keptTitle = doc->m_MovieTitle;
+    const bool keptModified = doc->IsModified() != 0;
+    const int keptFrame = State().m_CurrentFrame;
     const bool opened = doc->OnOpenDocument(MapPath(path)) != 0;
     if (opened) {
         doc->StartUp();
         AddRecentFile(doc->m_SavePath.empty() ? path : doc->m_SavePath);
-    } else {
-        // What the failed open left is replaced by an empty document.
-        doc->OnNewDocument();
-        doc->StartUp();
+        AfterDocumentChanged();
+        return true;
     }
+    if (canKeep && doc->OpenRecoveredText(std::move(kept), keptPath.empty() ? MapPath(path) : MapPath(keptPath),
+                                          keptPath)) {
+        doc->SetModifiedFlag(keptModified ? 1 : 0);
+        doc->m_MovieTitle = keptTitle;
+        doc->StartUp();
+        AfterDocumentChanged();
+        GoToTimelineFrame(keptFrame + 1);
+        return false;
+    }
+    // Nothing could be kept: an empty document rather than a half-read one.
+    doc->OnNewDocument();
+    doc->StartUp();
     AfterDocumentChanged();
-    return opened;
+    return false;
 }
 
 bool CMainFrame::SaveDocument(bool askPath)
@@ -668,6 +705,8 @@ bool CMainFrame::SaveDocument(bool askPath)
     }
     if (!doc->OnSaveDocument(path))
         return false;
+    if (m_pRecovery)
+        m_pRecovery->Remove();
     AddRecentFile(doc->m_SavePath.empty() ? path : doc->m_SavePath);
     UpdateTitle();
     return true;
@@ -772,6 +811,18 @@ void CMainFrame::MapCommands()
     });
     m_pDocumentCommands->Map(*this);
     MapClassFileCommands(*this);
+    // File > Preferences...: until the preferences window is built, the
+    // settings window the program has, Export Settings.
+    constexpr platform::UINT kPreferences = 32908, kExportSettings = 33181;
+    OnCommandId(kPreferences, [this] {
+        if (m_bPlaying)
+            return;
+        EndCurrentOperation(true, true);
+        RunCommand(kExportSettings);
+    });
+    OnUpdateId(kPreferences, [this](ui::CCmdUI* ui) {
+        ui->Enable(!m_bPlaying && !IsEditingSymbol() && !IsBonesMode() && GetZevDoc());
+    });
     auto usable = [this](ui::CCmdUI* ui) { ui->Enable(Usable()); };
     OnCommandId(ID_FILE_NEW, [this] {
         if (!Usable())
@@ -972,6 +1023,7 @@ void CMainFrame::MapCommands()
     // After the bars: the bones commands take over their bar's buttons.
     MapBonesCommands();
     MapShapeDialogCommands();
+    MapPropertiesCommands();
     MapWindowCommands();
     MapImportCommands();
     MapColourCommands();
@@ -1015,6 +1067,10 @@ void CMainFrame::OnTimer(std::uintptr_t id)
     if (id == kCloseTimer) {
         KillTimer(kCloseTimer);
         CloseFrame();
+        return;
+    }
+    if (id == kRecoveryTimerId) {
+        KeepRecoveryCopy();
         return;
     }
     if (id == kAutoSaveTimer) {
@@ -1074,12 +1130,14 @@ bool CMainFrame::PreTranslateMessage(MSG* msg)
     if (PreTranslateFloating(msg) || PreTranslateSceneLists(msg))
         return true;
     if (m_pScore && m_pScore->m_hWnd && msg->hwnd == m_pScore->m_hWnd)
-        return m_pScore->PreTranslateMessage(msg);
+        return m_pScore->PreTranslateMessage(msg) || TranslateFloatingAccelerator(msg);
     if (m_pOverview && m_pOverview->m_hWnd &&
         (msg->hwnd == m_pOverview->m_hWnd || IsChild(m_pOverview->m_hWnd, msg->hwnd)))
-        return m_pOverview->PreTranslateMessage(msg);
+        return m_pOverview->PreTranslateMessage(msg) || TranslateFloatingAccelerator(msg);
+    if (m_pToolPalette && m_pToolPalette->m_hWnd && IsChild(m_pToolPalette->m_hWnd, msg->hwnd))
+        m_pToolPalette->RelayTipEvent(msg);
     if (!m_hWnd || (msg->hwnd != m_hWnd && !IsChild(m_hWnd, msg->hwnd)))
-        return false;
+        return TranslateFloatingAccelerator(msg);
     m_pBars->RelayEvent(msg);
     if (!platform::IsWindowEnabled(m_hWnd))
         return false;
@@ -1092,6 +1150,30 @@ bool CMainFrame::PreTranslateMessage(MSG* msg)
         m_MenuBar.OpenEntry(0, true);  // F10
         return true;
     }
+    return m_Accelerators.Translate(m_hWnd, *msg);
+}
+
+bool CMainFrame::TranslateFloatingAccelerator(MSG* msg)
+{
+    // Ctrl, Alt and function-key shortcuts typed while a palette of this
+    // window has the keyboard are the main window's; plain keys stay with
+    // the palette's own controls, and an edit box keeps every key.
+    if (!m_hWnd || !msg->hwnd || (msg->message != WM_KEYDOWN && msg->message != WM_SYSKEYDOWN) ||
+        !platform::IsWindowEnabled(m_hWnd))
+        return false;
+    const bool function = msg->wParam >= VK_F1 && msg->wParam <= VK_F1 + 11;
+    if (!function && !(GetKeyState(VK_CONTROL) & 0x8000) && !(GetKeyState(VK_MENU) & 0x8000))
+        return false;
+    HWND top = platform::GetTopLevel(msg->hwnd);
+    bool owned = false;
+    for (HWND owner = top ? platform::GetWindow(top, GW_OWNER) : nullptr; owner && !owned;
+         owner = platform::GetWindow(owner, GW_OWNER))
+        owned = owner == m_hWnd;
+    if (!owned || !platform::IsWindowEnabled(top))
+        return false;
+    const std::string focus = platform::AsciiLower(platform::GetClassName(msg->hwnd));
+    if (focus == "edit" || focus == "combobox")
+        return false;
     return m_Accelerators.Translate(m_hWnd, *msg);
 }
 
@@ -1145,6 +1227,21 @@ std::string CMainFrame::StatusText() const
     return text;
 }
 
+void CMainFrame::RefreshStatusBar()
+{
+    if (!m_pBars || !m_StatusBar.m_hWnd)
+        return;
+    // The prompt of the tool under the pointer stands in for the readout.
+    const std::string prompt = m_pBars->ToolPrompt();
+    const std::string status =
+        !prompt.empty() ? prompt : m_CursorReadout.empty() ? StatusText() : m_CursorReadout + "   " + StatusText();
+    if (status != m_LastStatus) {
+        m_LastStatus = status;
+        m_StatusBar.SetWindowText(status);
+        m_StatusBar.Invalidate();
+    }
+}
+
 bool CMainFrame::OnIdle(long count)
 {
     if (count > 0 || !m_hWnd)
@@ -1152,17 +1249,13 @@ bool CMainFrame::OnIdle(long count)
     m_bStartUpDone = true;
     UpdateTitle();
     m_pBars->UpdateCommandUI();
-    // The prompt of the tool under the pointer stands in for the readout.
-    const std::string prompt = m_pBars->ToolPrompt();
-    const std::string status = prompt.empty() ? StatusText() : prompt;
-    if (status != m_LastStatus && m_StatusBar.m_hWnd) {
-        m_LastStatus = status;
-        m_StatusBar.SetWindowText(status);
-        m_StatusBar.Invalidate();
-    }
+    RefreshStatusBar();
     TimelineWindowsIdle();
     FloatingWindowsIdle();
+    if (m_pRecovery && m_nRecoveryFrame != State().m_CurrentFrame)
+        KeepRecoveryCopy();
     SceneListsIdle();
+    UpdatePropertiesPanel();
     if (m_pBonesPalette)
         m_pBonesPalette->UpdateControls();
     // The modeless windows update their own controls.

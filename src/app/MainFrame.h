@@ -12,6 +12,7 @@
 
 #include "app/FrameState.h"
 #include "app/MainFrameHost.h"
+#include "app/PropertiesPanel.h"
 #include "editing/commands/EditCommands.h"
 #include "editing/commands/PropertyCommands.h"
 #include "editing/commands/SelectionCommands.h"
@@ -27,6 +28,7 @@ struct IntPoint;
 class CZevDoc;
 class CZevMovie;
 class CZevView;
+class CPropertiesPanel;
 class CMultimediaTimer;
 class CInternalPlayer;
 class CScoreDlg;
@@ -37,6 +39,7 @@ class CScenesHost;
 class CScoreHost;
 class CShapeParent;
 class CMainFrameToolLink;
+class CRecoveryCopy;
 namespace tools {
 class CToolRegistry;
 class CToolPalette;
@@ -137,6 +140,8 @@ public:
     void ShowWindow(int command) override;
     void UpdateWindow() override;
     bool IsMaximized() const override { return m_bMaximized; }
+    // The object library window is not built: its menu entry stays greyed.
+    bool HasObjectLibrary() const override { return false; }
     void InvalidateStage() override;
     void FocusStage() override;
     void LoadPlayerCatalogues() override {}
@@ -206,6 +211,15 @@ public:
     bool RenameDefinition(CShapeParent& shape);
     // The status bar's text now.
     std::string StatusText() const;
+    // The pointer over the stage (view pixels): the status bar's readout of
+    // the mouse, the band being dragged or the selection.
+    void UpdateCursorReadout(int x, int y);
+    // An overlay's own readout (two blanks, then the text); none while playing.
+    void ShowOverlayStatus(const std::string& text);
+    // The status bar's text now: a tool prompt, else the readout and the
+    // frame, key frame and zoom (the pointer's moves bring no idle time).
+    void RefreshStatusBar();
+    const std::string& CursorReadout() const { return m_CursorReadout; }
 
     // The program's loop asks: accelerators and Alt with a menu letter.
     bool PreTranslateMessage(platform::MSG* msg) override;
@@ -235,6 +249,7 @@ public:
     CMainFrameState& EditingState() override { return State(); }
     bool IsPlaying() const override { return m_bPlaying; }
     void EndOperation(bool overlay, bool toolState) override { EndCurrentOperation(overlay, toolState); }
+    void MovieSizeChanged(int oldWidth, int oldHeight, int shiftX, int shiftY) override;
     void StageChanged() override { InvalidateStage(); }
     void TimelineChanged() override;
     void SetCommandText(unsigned id, const std::string& text) override { SetMenuText(static_cast<int>(id), text); }
@@ -243,18 +258,36 @@ public:
     void ClearPasteBuffer() override;
     editing::CPropertyCommands& PropertyCommands() { return *m_pPropertyCommands; }
     bool IsWireFrame() const { return m_pPropertyCommands && m_pPropertyCommands->WireFrame(); }
+    bool IsAntiAliased() const { return m_bAntiAlias != 0; }
     editing::CEditCommands& EditCommands() { return *m_pEditCommands; }
     // Bones mode and the bones palette (MainFrameBones.cpp).
     bool IsBonesMode() const override;
     tools::CBonesCommands* GetBonesCommands() const { return m_pBones.get(); }
     tools::CBonesToolsDlg* GetBonesPalette() const { return m_pBonesPalette.get(); }
     void ShowBonesPalette(bool show);
+    // The slide-show level works without tool palettes: every one is hidden.
+    void CloseToolPalettes();
     // A group selected alone: the member to select instead, by a dialog;
     // false when no group is selected.
     bool ChooseGroupMember();
+    // The property window: opened by P for the selection, then kept in step.
+    void OpenPropertiesPanel();
+    void ClosePropertiesPanel();
+    void UpdatePropertiesPanel();
+    CPropertiesPanel* GetPropertiesPanel() const { return m_pPropertiesDlg.get(); }
+    CSelectionValues SelectionValues();
     // Arms the auto-save timer by the user's settings (read after the window
     // is made).
     void StartAutoSaveTimer();
+    // The recovery copy (MainFrameRecovery.cpp): kept from now on, written
+    // on a timer and when the key frame changes while the document has
+    // unsaved changes; one left by a program that ended without a clean
+    // exit is offered; EndRecovery (a clean exit) removes this one.
+    void StartRecovery();
+    void OfferRecoveredCopy();
+    void KeepRecoveryCopy();
+    void EndRecovery();
+    CRecoveryCopy* GetRecoveryCopy() const { return m_pRecovery.get(); }
     // The timeline the stage edits, for the editing-context bar.
     editing::CSymbolContexts& SymbolContexts() { return *m_pSymbolContexts; }
 
@@ -296,6 +329,9 @@ public:
     void PlaceDrawer(int drawerId, const platform::RECT& button);
     void CloseDrawer(int drawerId);
     void InstallDrawerBars();
+    // The basic palette's Libraries and Effects buttons: their pop-up menus.
+    void MapPaletteMenuCommands();
+    void TrackPaletteMenu(int buttonCommand);
     CSubMenuBar* GetDrawer() const { return m_pDrawer.get(); }
     int m_nOpenDrawer = 0;
     int m_nSubMenuButtonSize = 16;
@@ -347,6 +383,8 @@ public:
 
     // ---- the tool bars
     CMainBars& GetBars() { return *m_pBars; }
+    // The editing context's marker colour (CMainBars::ContextColor kinds).
+    void SetContextColor(int kind);
     CZevApp& GetApp() const { return m_App; }
 
 protected:
@@ -359,6 +397,9 @@ protected:
 private:
     void BuildMenus();
     void BuildAccelerators();
+    // A shortcut typed in a palette this window owns, run as the main
+    // window's accelerator; false when it is not one.
+    bool TranslateFloatingAccelerator(platform::MSG* msg);
     void MapCommands();
     void MapScoreCommands();
     void MapKeyFrameCommands();
@@ -376,6 +417,11 @@ private:
     void MapToolCommands();
     void MapBonesCommands();
     void MapShapeDialogCommands();
+    void MapPropertiesCommands();
+    void FollowSelectedFill();
+    // The stage position that the dialogs count from: the movie frame's
+    // corner while the main movie is edited, else the stage origin.
+    void ShownOffset(float& ox, float& oy) const;
     void MapWindowCommands();
     // Routes a message of a floating window of this file; true when taken.
     bool PreTranslateFloating(platform::MSG* msg);
@@ -402,6 +448,9 @@ private:
     CFrameState m_FrameState{*this};
     CZevApp& m_App;
     std::unique_ptr<CZevView> m_pView;
+    std::unique_ptr<CPropertiesPanel> m_pPropertiesDlg;
+    CSelectionValues m_ShownValues;
+    int m_nShownCommits = 0;
     std::unique_ptr<CMultimediaTimer> m_pPlayerTimer;
     ui::CMenuBar m_MenuBar;
     ui::CWnd m_StatusBar;
@@ -419,6 +468,7 @@ private:
     bool m_bStatusBarOn = true;
     int m_bAntiAlias = 1;
     std::string m_LastStatus;
+    std::string m_CursorReadout;
     WindowPlacement m_Placement;
     // Which frame play shows when the timer ticks.
     std::unique_ptr<CInternalPlayer> m_pPlayer;
@@ -438,6 +488,10 @@ private:
     float m_RememberedPoint[2] = {0, 0};
     bool m_PointRemembered = false;
     std::unique_ptr<publish::CDocumentCommands> m_pDocumentCommands;
+    std::unique_ptr<CRecoveryCopy> m_pRecovery;
+    static constexpr std::uintptr_t kRecoveryTimerId = 1230;
+    // The key frame the recovery copy was last kept at.
+    int m_nRecoveryFrame = -1;
     std::unique_ptr<CMainBars> m_pBars;
     std::unique_ptr<tools::CBonesUi> m_pBonesUi;
     std::unique_ptr<tools::CBonesCommands> m_pBones;

@@ -25,7 +25,11 @@ public:
         m_Frame.ShowBonesPalette(mode == tools::kModeDrawStep);
         m_Frame.InvalidateStage();
     }
-    void UpdatePropertiesPanel() override { m_Frame.InvalidateStage(); }
+    void UpdatePropertiesPanel() override
+    {
+        m_Frame.InvalidateStage();
+        m_Frame.UpdatePropertiesPanel();
+    }
     void RefreshLists() override { m_Frame.TimelineChanged(); }
 
 private:

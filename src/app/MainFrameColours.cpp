@@ -106,6 +106,7 @@ void CMainFrame::MapColourCommands()
         EndCurrentOperation(true, true);
         CloseColorAndShadowDialogs();
         CMainFrameState& state = State();
+        state.AimColorsAtShapes();
         platform::COLORREF color = state.m_nBorderColorDef;
         int transparency = state.m_nBorderTransDef;
         if (const ShapeByFrame* record = TopmostSelected(*this)) {
@@ -125,12 +126,16 @@ void CMainFrame::MapColourCommands()
         EndCurrentOperation(true, true);
         CloseColorAndShadowDialogs();
         State().m_CurrentTool = static_cast<int>(kBackgroundColor);
+        doc->m_NoBackground = 0;
         OpenColorDialog(new editing::CBackgroundColorDlg(doc->GetBackgroundColor(), this, this),
                         IDD_BACKGROUND_COLOR);
     });
     OnUpdateId(kBackgroundColor, [this](ui::CCmdUI* cmd) {
         cmd->Enable(!m_bPlaying && !m_bColorDialogOpen && IsCurrentMovieTopLevel() && !IsEditingSymbol() &&
                     !IsBonesMode() && GetZevDoc());
+        // The jQuery Mobile pages show whether the movie has a background.
+        if (GetSkillLevel() == kStyleHtml5Pages && GetZevDoc())
+            cmd->SetCheck(GetZevDoc()->m_NoBackground ? 0 : 1);
     });
 
     OnCommandId(kShapeFill, [this] {
@@ -148,6 +153,7 @@ void CMainFrame::MapColourCommands()
         }
         CloseColorAndShadowDialogs();
         EndCurrentOperation(true, true);
+        State().AimColorsAtShapes();
         State().m_CurrentTool = static_cast<int>(kShapeFill);
         auto* dialog = new editing::CFillBodyDlg(record->GetBodyColor(), record->GetBodyTransparency(), this, this);
         dialog->TakeShapeFill(*record);

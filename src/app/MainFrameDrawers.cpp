@@ -4,6 +4,8 @@
 #include "app/MainFrame.h"
 #include "app/ZevApp.h"
 #include "app/bars/TrueColorToolBar.h"
+#include "editing/tools/ToolPalette.h"
+#include "ui/Menu.h"
 #include "ui/controls/ToolPaletteHost.h"
 
 void CMainFrame::InstallDrawerBars()
@@ -55,4 +57,39 @@ void CMainFrame::CloseDrawer(int drawerId)
         return;
     m_pDrawer.reset();
     m_nOpenDrawer = 0;
+}
+
+void CMainFrame::MapPaletteMenuCommands()
+{
+    for (const int id : {tools::kCmdLibrariesMenu, tools::kCmdEffectsMenu})
+        OnCommandId(static_cast<platform::UINT>(id), [this, id] { TrackPaletteMenu(id); });
+}
+
+void CMainFrame::TrackPaletteMenu(int buttonCommand)
+{
+    if (m_bPlaying)
+        return;
+    EndCurrentOperation(false, false);
+    platform::RECT button;
+    if (!m_pToolPalette || !m_pToolPalette->CommandButtonRect(buttonCommand, button))
+        return;
+    using tools::CToolPalette;
+    ui::CMenu menu;
+    const auto add = [&menu](int id) {
+        menu.AppendMenu(ui::MF_ENABLED, static_cast<platform::UINT>(id), CToolPalette::CommandText(id));
+    };
+    if (buttonCommand == tools::kCmdLibrariesMenu) {
+        // The libraries menu without its web interfaces entry.
+        for (const int id : {tools::kCmdTextEffects, tools::kCmdClipArt, tools::kCmdAnimatedClipArt,
+                             tools::kCmdButtonsLibrary})
+            add(id);
+    } else {
+        for (const int id : {tools::kCmdEffects, tools::kCmdFadeSize, tools::kCmdSpinRotate})
+            add(id);
+        menu.AppendMenu(ui::MF_SEPARATOR, 0, "");
+        add(tools::kCmdDropShadow);
+    }
+    // Left of the button: the menu's right edge at the button's, its top at
+    // the button's top; the choice comes back here as a command.
+    ui::TrackPopupMenu(menu, ui::TPM_RIGHTALIGN, platform::POINT{button.right, button.top}, m_hWnd);
 }

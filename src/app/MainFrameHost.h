@@ -83,6 +83,8 @@ public:
     virtual void ShowIntro(const std::string& page, int width, int height, const std::string& caption);
     virtual void ShowTipOfTheDay();
     virtual void ShowObjectLibrary();
+    // Whether ShowObjectLibrary shows anything.
+    virtual bool HasObjectLibrary() const { return true; }
 
     // The window the frame's timers and posts go to.
     virtual platform::HWND GetSafeHwnd();

@@ -1,6 +1,7 @@
 // The Scenes and Pages palettes on the main frame: opening and closing them
 // with their caption bars, and the scene list's commands their buttons post.
 #include "app/MainFrame.h"
+#include "editing/commands/EditCommands.h"
 #include "app/TitleBarDlg.h"
 #include "app/ZevApp.h"
 #include "app/dialogs/PlayIntervalDlg.h"
@@ -311,6 +312,7 @@ void CMainFrame::MapSceneListCommands()
                 return;
             doc->AddNewScene(dialog.m_strName);
             AfterScenesChanged();
+            EditCommands().SceneAdded();
         });
         OnUpdateId(kCmdAddPage, [this](ui::CCmdUI* ui) { ui->Enable(Usable() && GetZevDoc()); });
     }

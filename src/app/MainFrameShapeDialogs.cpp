@@ -25,7 +25,6 @@ constexpr platform::UINT kNudgeCommands[] = {594, 595, 596, 597};
 constexpr unsigned kNudgeKeys[] = {38, 40, 39, 37};
 constexpr platform::UINT kLastSelection = 32991;
 constexpr platform::UINT kRenameShape = 33116;
-constexpr platform::UINT kProperties = 32952;
 constexpr const char* kLabelMovePoint = "Move point";
 
 // The one selected point's stage position; false when none or several.
@@ -92,26 +91,7 @@ void CMainFrame::MapShapeDialogCommands()
         CZevDoc* doc = GetZevDoc();
         return doc && !m_bPlaying ? doc->GetKeyFrame(State().m_CurrentFrame) : nullptr;
     };
-    // The properties of a selected group begin with the member to show.
-    if (!HasCommandHandler(kProperties)) {
-        OnCommandId(kProperties, [this] { ChooseGroupMember(); });
-        OnUpdateId(kProperties, [keyFrame](ui::CCmdUI* cmd) {
-            const CVKeyFrame* frame = keyFrame();
-            const ShapeByFrame* record = frame ? FirstSelectedRecord(*frame) : nullptr;
-            cmd->Enable(record && record->IsGroup());
-        });
-    }
-    // The dialogs count from the movie frame's corner while the main movie
-    // is edited, else from the stage origin.
-    auto shownOffset = [this](float& ox, float& oy) {
-        ox = oy = 0;
-        if (IsCurrentMovieTopLevel() && m_pToolLink) {
-            const PixelRect movie = m_pToolLink->GetMovieFrameRect();
-            const IntPoint origin = m_pToolLink->GetStageOrigin();
-            ox = static_cast<float>(movie.left - origin.x) / GetZoom();
-            oy = static_cast<float>(movie.top - origin.y) / GetZoom();
-        }
-    };
+    auto shownOffset = [this](float& ox, float& oy) { ShownOffset(ox, oy); };
     OnCommandId(kGetPointPosition, [this, keyFrame, shownOffset] {
         CVKeyFrame* frame = keyFrame();
         float x = 0, y = 0;
@@ -171,9 +151,13 @@ void CMainFrame::MapShapeDialogCommands()
         });
     OnCommandId(kRenameShape, [this, keyFrame] {
         CVKeyFrame* frame = keyFrame();
-        ShapeByFrame* record = frame ? FirstSelectedRecord(*frame) : nullptr;
-        if (!record || !record->GetShape())
+        if (!frame)
             return;
+        ShapeByFrame* record = FirstSelectedRecord(*frame);
+        if (!record || !record->GetShape()) {
+            platform::AfxMessageBox("First select a shape.");
+            return;
+        }
         RenameDefinition(*record->GetShape());
     });
     // The text a placed SWF movie is loaded with, for every selected one.
@@ -198,8 +182,12 @@ void CMainFrame::MapShapeDialogCommands()
         const CVKeyFrame* frame = keyFrame();
         cmd->Enable(frame && FirstSelectedSwf(*frame));
     });
+    // Offered for one selected record, and for none (it then says what to do).
     OnUpdateId(kRenameShape, [keyFrame](ui::CCmdUI* cmd) {
         const CVKeyFrame* frame = keyFrame();
-        cmd->Enable(frame && FirstSelectedRecord(*frame));
+        int selected = 0;
+        if (frame)
+            frame->CountSelectedShapes(selected);
+        cmd->Enable(frame && selected < 2);
     });
 }

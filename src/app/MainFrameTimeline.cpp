@@ -367,6 +367,7 @@ void CMainFrame::MapKeyFrameCommands()
             return;
         doc->AddNewScene(dialog.m_strName);
         AfterKeyFramesChanged(doc->GetCurSceneStartFrame());
+        EditCommands().SceneAdded();
     });
     OnUpdateId(ID_ADD_SCENE, usable);
     // The pages bar's buttons: a page is a scene of the main movie.
@@ -381,6 +382,7 @@ void CMainFrame::MapKeyFrameCommands()
             return;
         doc->AddNewScene(dialog.m_strName);
         AfterKeyFramesChanged(doc->GetCurSceneStartFrame());
+        EditCommands().SceneAdded();
     });
     OnUpdateId(kAddPage, [this](ui::CCmdUI* ui) { ui->Enable(Usable() && !IsBonesMode() && GetZevDoc()); });
     OnCommandId(kDeletePage, [this] {

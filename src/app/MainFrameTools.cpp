@@ -1,6 +1,7 @@
 #include "app/MainFrameTools.h"
 
 #include <cmath>
+#include <optional>
 
 #include "app/MainFrame.h"
 #include "app/ZevApp.h"
@@ -8,6 +9,7 @@
 #include "document/ZevDoc.h"
 #include "editing/dialogs/AddTextDlg.h"
 #include "editing/dialogs/FillDlg.h"
+#include "editing/tools/BonesToolsDlg.h"
 #include "editing/tools/NumericTransformWnd.h"
 #include "editing/tools/Overlays.h"
 #include "editing/tools/ToolCommands.h"
@@ -113,6 +115,16 @@ void CMainFrameToolLink::MovieResized(int width, int height)
     app.m_Settings.nMovieHeight = app.m_DefaultMovieHeight = height;
 }
 
+void CMainFrame::MovieSizeChanged(int oldWidth, int oldHeight, int shiftX, int shiftY)
+{
+    EditCommands().MovieResized(oldWidth, oldHeight, shiftX, shiftY);
+}
+
+void CMainFrameToolLink::MovieResizeEnded(int oldWidth, int oldHeight)
+{
+    m_Frame.EditCommands().MovieResized(oldWidth, oldHeight);
+}
+
 void CMainFrameToolLink::PanStage(int dx, int dy)
 {
     if (CZevView* view = m_Frame.GetZevView())
@@ -159,6 +171,8 @@ void CMainFrameToolLink::PostToolCommand(int id) { m_Frame.PostCommand(id); }
 void CMainFrameToolLink::RunToolCommand(int id) { m_Frame.RunCommand(id); }
 
 void CMainFrameToolLink::ShowToolMessage(const std::string& text) { platform::AfxMessageBox(text, platform::MB_OK); }
+
+void CMainFrameToolLink::ShowOverlayStatus(const std::string& text) { m_Frame.ShowOverlayStatus(text); }
 
 bool CMainFrameToolLink::AskToolText(const std::string& title, std::string& text)
 {
@@ -215,6 +229,7 @@ void CMainFrame::MapToolCommands()
     tools::MapToolCommands(*this, *m_pTools);
     m_pTools->SelectDefaultTool();
     InstallDrawerBars();
+    MapPaletteMenuCommands();
     OnCommandId(kNumericTransformCommand, [this] {
         if (Usable())
             m_pToolLink->ToggleNumericTransform();
@@ -249,14 +264,39 @@ void CMainFrameToolLink::ToggleNumericTransform()
     m_pNumeric->ShowWindow(platform::SW_SHOW);
 }
 
-void CMainFrame::ShowToolPalette(int)
+void CMainFrame::CloseToolPalettes()
 {
+    if (m_pToolPalette && m_pToolPalette->m_hWnd)
+        m_pToolPalette->ShowWindow(platform::SW_HIDE);
+    if (m_pBonesPalette && m_pBonesPalette->m_hWnd)
+        m_pBonesPalette->ShowWindow(platform::SW_HIDE);
+}
+
+void CMainFrame::ShowToolPalette(int level)
+{
+    if (level == 6268) {
+        CloseToolPalettes();
+        return;
+    }
     if (!m_pTools || !m_hWnd)
         return;
+    // Each level has its own palette; the slide-show level none.
+    std::optional<platform::POINT> place;
+    if (m_pToolPalette && m_pToolPalette->Level() != level) {
+        platform::RECT r;
+        platform::GetWindowRect(m_pToolPalette->m_hWnd, &r);
+        place = platform::POINT{r.left, r.top};
+        m_pTools->SetToolChangedHook({});
+        m_pToolPalette.reset();
+    }
+    if (!tools::CToolPalette::LevelHasPalette(level))
+        return;
     if (!m_pToolPalette) {
-        m_pToolPalette = std::make_unique<tools::CToolPalette>(*m_pTools);
+        m_pToolPalette = std::make_unique<tools::CToolPalette>(*m_pTools, level);
         platform::POINT p{8, 64};
         ClientToScreen(&p);
+        if (place)
+            p = *place;
         if (!m_pToolPalette->Create(this, p)) {
             m_pToolPalette.reset();
             return;

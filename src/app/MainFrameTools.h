@@ -29,6 +29,7 @@ public:
     bool DrawsShapesAsSymbols() const override;
     bool StaysInDrawMode() const override;
     void MovieResized(int width, int height) override;
+    void MovieResizeEnded(int oldWidth, int oldHeight) override;
     CColorPickPage* GetOpenColorPage() override;
     CGradientPickPage* GetOpenGradientPage() override;
     void ColorPicked() override;
@@ -41,6 +42,7 @@ public:
     void PostToolCommand(int id) override;
     void RunToolCommand(int id) override;
     void ShowToolMessage(const std::string& text) override;
+    void ShowOverlayStatus(const std::string& text) override;
     bool AskToolText(const std::string& title, std::string& text) override;
     bool AskTextFont(tools::TextFontRequest& request) override;
     tools::TextFontChoice GetPrevTextFont() const override;

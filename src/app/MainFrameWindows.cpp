@@ -333,13 +333,15 @@ bool CMainFrame::PreTranslateFloating(MSG* msg)
             bar->CollapseFrom(window->m_hWnd);
             return true;
         }
+    // The main window's shortcuts (F9, Ctrl+K) reach it from these windows
+    // too, so the key that opened one closes it again.
     if (m_pKeyFrames && within(m_pKeyFrames->m_hWnd))
-        return m_pKeyFrames->PreTranslateMessage(msg);
+        return m_pKeyFrames->PreTranslateMessage(msg) || TranslateFloatingAccelerator(msg);
     if (m_pObjectList && within(m_pObjectList->m_hWnd)) {
         // While a row is renamed its editor takes every key, Enter included.
         if (m_pObjectList->m_Tree.IsEditingLabel() && msg->hwnd == m_pObjectList->m_Tree.GetEditControl())
             return false;
-        return TranslateShortcutKey(msg) || m_pObjectList->PreTranslateMessage(msg);
+        return TranslateShortcutKey(msg) || m_pObjectList->PreTranslateMessage(msg) || TranslateFloatingAccelerator(msg);
     }
     return false;
 }

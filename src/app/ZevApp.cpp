@@ -485,7 +485,10 @@ bool CZevApp::SaveModified()
         return m_SaveModified();
     if (!m_pDocument || !m_pDocument->IsModified())
         return true;
-    const std::string title = m_pDocument->m_MovieTitle;
+    // The document as its window names it: its file's name or "Untitled".
+    const std::string& saved = m_pDocument->m_SavePath;
+    const std::size_t slash = saved.find_last_of("/\\");
+    const std::string title = saved.empty() ? "Untitled" : slash == std::string::npos ? saved : saved.substr(slash + 1);
     const int answer = platform::AfxMessageBox("Save changes to " + title + "?",
                                                platform::MB_YESNOCANCEL | platform::MB_ICONEXCLAMATION);
     if (answer == platform::IDCANCEL)

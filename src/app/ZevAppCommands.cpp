@@ -123,7 +123,7 @@ bool CZevApp::OnUpdateCommand(int id, bool& enabled) const
         enabled = !playing && !m_PartnerPage.empty();
         return true;
     case kObjectLibrary:
-        enabled = IsObjectLibraryUsable() && fileCommands;
+        enabled = IsObjectLibraryUsable() && fileCommands && frame.HasObjectLibrary();
         return true;
     default:
         return false;

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "app/MainFrame.h"
+#include "app/ZevApp.h"
+#include "app/StageMenu.h"
 #include "model/movie/StageFrame.h"
 #include "document/ZevDoc.h"
 #include "model/movie/ZevMovie.h"
@@ -22,6 +24,7 @@ constexpr int kMargin = 16;
 constexpr int kLineStep = 16;
 constexpr int kHBarId = 1;
 constexpr int kVBarId = 2;
+constexpr int kCmdProperties = 32952;
 constexpr COLORREF kWorkArea = 0xC0C0C0;
 
 }  // namespace
@@ -67,14 +70,38 @@ void CZevView::PlaceScrollBars()
     m_VBar.MoveWindow(RECT{w, 0, w + GetSystemMetrics(SM_CXVSCROLL), h});
 }
 
-SIZE CZevView::CanvasSize() const
+SIZE CZevView::ZoomedMovie() const
 {
     const CZevDoc* doc = m_Frame.GetZevDoc();
     if (!doc)
         return SIZE{0, 0};
     const float zoom = m_Frame.GetZoom();
-    return SIZE{static_cast<int>(static_cast<float>(doc->m_MovieWidth) * zoom + 0.5f) + 2 * kMargin,
-                static_cast<int>(static_cast<float>(doc->m_MovieHeight) * zoom + 0.5f) + 2 * kMargin};
+    return SIZE{static_cast<int>(static_cast<float>(doc->m_MovieWidth) * zoom + 0.5f),
+                static_cast<int>(static_cast<float>(doc->m_MovieHeight) * zoom + 0.5f)};
+}
+
+SIZE CZevView::CanvasSize() const
+{
+    if (!m_Frame.GetZevDoc())
+        return SIZE{0, 0};
+    // The settings' scroll range, or more when the zoomed movie needs it.
+    const AppSettings& settings = m_Frame.GetApp().Settings();
+    const SIZE movie = ZoomedMovie();
+    return SIZE{std::max({settings.nMaxHScroll, static_cast<int>(movie.cx) + 2 * kMargin, GetClientWidth()}),
+                std::max({settings.nMaxVScroll, static_cast<int>(movie.cy) + 2 * kMargin, GetClientHeight()})};
+}
+
+POINT CZevView::HomeScroll() const
+{
+    // The bars' position at which the movie is centred in the view, or lies
+    // a margin from its top-left where it is larger than the view.
+    const SIZE canvas = CanvasSize(), movie = ZoomedMovie();
+    const int cw = GetClientWidth(), ch = GetClientHeight();
+    const auto home = [](int canvasLength, int movieLength, int view) {
+        const int left = (canvasLength - movieLength) / 2;
+        return movieLength + 2 * kMargin <= view ? left - (view - movieLength) / 2 : left - kMargin;
+    };
+    return POINT{home(canvas.cx, movie.cx, cw), home(canvas.cy, movie.cy, ch)};
 }
 
 void CZevView::SyncScrollBars()
@@ -94,11 +121,12 @@ void CZevView::SyncScrollBars()
         want.nPos = pos;
         // Only a change repaints: this runs on every paint of the stage.
         if (now.nMax != want.nMax || now.nPage != std::min<unsigned>(want.nPage, static_cast<unsigned>(want.nMax + 1)) ||
-            now.nPos != pos)
+            now.nPos != want.nPos)
             SetScrollInfo(bar, want, true);
     };
-    sync(m_HBar.m_hWnd, canvas.cx, GetClientWidth(), m_Scroll.x);
-    sync(m_VBar.m_hWnd, canvas.cy, GetClientHeight(), m_Scroll.y);
+    const POINT home = HomeScroll();
+    sync(m_HBar.m_hWnd, canvas.cx, GetClientWidth(), home.x + m_Scroll.x);
+    sync(m_VBar.m_hWnd, canvas.cy, GetClientHeight(), home.y + m_Scroll.y);
 }
 
 void CZevView::OnScroll(bool vertical, unsigned request, HWND bar)
@@ -111,14 +139,15 @@ void CZevView::OnScroll(bool vertical, unsigned request, HWND bar)
     case SB_LINEDOWN: to = now + kLineStep; break;
     case SB_PAGEUP: to = now - std::max(1, page - kLineStep); break;
     case SB_PAGEDOWN: to = now + std::max(1, page - kLineStep); break;
-    case SB_THUMBTRACK: {
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION: {
         SCROLLINFO info;
         info.fMask = SIF_TRACKPOS;
         GetScrollInfo(bar, &info);
-        to = info.nTrackPos;
+        to = info.nTrackPos - (vertical ? HomeScroll().y : HomeScroll().x);
         break;
     }
-    case SB_TOP: to = 0; break;
+    case SB_TOP: to = -(vertical ? HomeScroll().y : HomeScroll().x); break;
     case SB_BOTTOM: to = vertical ? CanvasSize().cy : CanvasSize().cx; break;
     default: return;
     }
@@ -135,12 +164,13 @@ POINT CZevView::MovieFrameTopLeft() const
     if (!doc)
         return POINT{0, 0};
     const float zoom = m_Frame.GetZoom();
-    const int w = static_cast<int>(static_cast<float>(doc->m_MovieWidth) * zoom + 0.5f);
-    const int h = static_cast<int>(static_cast<float>(doc->m_MovieHeight) * zoom + 0.5f);
-    const int cw = GetClientWidth(), ch = GetClientHeight();
+    const SIZE canvas = CanvasSize(), movie = ZoomedMovie();
+    const POINT home = HomeScroll();
+    // The movie lies in the middle of the canvas; the bars' position is the
+    // home position plus the scroll.
     POINT p;
-    p.x = w + 2 * kMargin <= cw ? (cw - w) / 2 : kMargin - m_Scroll.x;
-    p.y = h + 2 * kMargin <= ch ? (ch - h) / 2 : kMargin - m_Scroll.y;
+    p.x = (canvas.cx - movie.cx) / 2 - home.x - m_Scroll.x;
+    p.y = (canvas.cy - movie.cy) / 2 - home.y - m_Scroll.y;
     p.x += static_cast<int>(static_cast<float>(m_MovieFrameOffset.x) * zoom);
     p.y += static_cast<int>(static_cast<float>(m_MovieFrameOffset.y) * zoom);
     return p;
@@ -170,8 +200,9 @@ void CZevView::ClampScroll()
     if (!m_Frame.GetZevDoc())
         return;
     const SIZE canvas = CanvasSize();
-    m_Scroll.x = std::clamp(m_Scroll.x, 0, std::max(0, static_cast<int>(canvas.cx) - GetClientWidth()));
-    m_Scroll.y = std::clamp(m_Scroll.y, 0, std::max(0, static_cast<int>(canvas.cy) - GetClientHeight()));
+    const POINT home = HomeScroll();
+    m_Scroll.x = std::clamp(m_Scroll.x, -home.x, std::max(-home.x, static_cast<int>(canvas.cx) - GetClientWidth() - home.x));
+    m_Scroll.y = std::clamp(m_Scroll.y, -home.y, std::max(-home.y, static_cast<int>(canvas.cy) - GetClientHeight() - home.y));
 }
 
 void CZevView::ScrollBy(int dx, int dy)
@@ -206,7 +237,7 @@ void CZevView::DrawFrame()
     s.workAreaColor = kWorkArea;
     s.movieWidth = doc->m_MovieWidth;
     s.movieHeight = doc->m_MovieHeight;
-    s.antiAlias = 1;
+    s.antiAlias = m_Frame.IsAntiAliased() ? 1 : 0;
     s.wireframe = m_Frame.IsWireFrame() ? 1 : 0;
     const CMainFrameState& editing = m_Frame.State();
     s.grid = editing.m_bGrid && editing.m_GridSize >= 1.0f ? 1 : 0;
@@ -223,13 +254,23 @@ void CZevView::DrawFrame()
     }
     s.currentFrame = key;
     m_Frame.FillParentOverlay(s, StageOrigin(), m_Frame.GetZoom());
-    DrawTimelineFrame(*this, movie, key, step, StageOrigin(), m_Frame.GetZoom());
+    DrawTimelineFrame(*this, movie, key, step, StageOrigin(), m_Frame.GetZoom(), false,
+                      s.playing ? FrameLook::Plain : FrameLook::Editing);
 }
 
 bool CZevView::OnPaint(ui::CDC* dc)
 {
     ClampScroll();
     SyncScrollBars();
+    // An open is asking for missing files: the movie is not whole yet.
+    if (CZevDoc* doc = m_Frame.GetZevDoc(); doc && doc->m_ResolvingMedia) {
+        m_Settings.stageColor = doc->GetBackgroundColor();
+        m_Settings.workAreaColor = kWorkArea;
+        m_Settings.movieWidth = doc->m_MovieWidth;
+        m_Settings.movieHeight = doc->m_MovieHeight;
+        doc->DrawEmptyStage(*this, dc, StageOrigin(), m_Frame.GetZoom());
+        return true;
+    }
     DrawFrame();
     if (m_pStageInput && m_Surface.IsCreated())
         m_pStageInput->DrawStageFeedback(m_Surface);
@@ -288,6 +329,10 @@ LRESULT CZevView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         ClampScroll();
         Invalidate(false);
         break;
+    case WM_RBUTTONUP: {
+        ShowStageMenu(m_Frame, platform::ClientToScreen(m_hWnd, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}));
+        return 0;
+    }
     case WM_HSCROLL:
     case WM_VSCROLL:
         OnScroll(message == WM_VSCROLL, LOWORD(static_cast<std::uintptr_t>(wParam)), reinterpret_cast<HWND>(lParam));
@@ -300,6 +345,16 @@ LRESULT CZevView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         }
         if (wParam == '<' || wParam == ',') {
             m_Frame.RunCommand(ID_PLAY_STEP_BACKWARD);
+            return 0;
+        }
+        // The click-zoom tools, as the Options menu shows their keys.
+        if (wParam == '+' || wParam == '-') {
+            m_Frame.RunCommand(wParam == '+' ? ID_ZOOM_IN : ID_ZOOM_OUT);
+            return 0;
+        }
+        // P: Objects > Properties... (the tools took it first when they type).
+        if (wParam == 'p' || wParam == 'P') {
+            m_Frame.RunCommand(kCmdProperties);
             return 0;
         }
         break;

@@ -39,7 +39,8 @@ public:
     // Scrolls by pixels (clamped to the canvas).
     void ScrollBy(int dx, int dy);
     platform::POINT GetScroll() const { return m_Scroll; }
-    void ResetScroll() { m_Scroll = platform::POINT{0, 0}; }
+    // Back to the home place (the movie centred), repainted.
+    void ResetScroll() { ScrollBy(-m_Scroll.x, -m_Scroll.y); }
     // The stage tools take the mouse and keys from here on (null: none).
     void SetStageInput(tools::CStageInput* input) { m_pStageInput = input; }
     // The view's scroll bars (horizontal, vertical), children along its
@@ -55,6 +56,10 @@ private:
     void ClampScroll();
     // The canvas (the movie at the zoom and its margins) in view pixels.
     platform::SIZE CanvasSize() const;
+    platform::SIZE ZoomedMovie() const;
+    // The bars' position with the movie at its home place (m_Scroll is
+    // counted from it: 0 is centred).
+    platform::POINT HomeScroll() const;
     void PlaceScrollBars();
     // Range, page and position of both bars from the canvas and the scroll.
     void SyncScrollBars();

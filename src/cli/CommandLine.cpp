@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
+#include <string_view>
 
 #include "document/ZevDoc.h"
 #include "platform/FileSystem.h"
@@ -87,8 +88,27 @@ std::string CliMessageSink::UserText(std::string text) const
     return joined;
 }
 
+bool CliMessageSink::UnknownTagQuestion(const platform::MessageRequest& request, std::string& tag)
+{
+    static constexpr std::string_view kQuestion = "Unknown tag encountered: ";
+    const std::string& text = request.text;
+    if ((request.flags & platform::MB_TYPEMASK) != platform::MB_YESNO || text.rfind(kQuestion, 0) != 0)
+        return false;
+    const std::size_t end = text.find("\r\n", kQuestion.size());
+    tag = text.substr(kQuestion.size(), end == std::string::npos ? end : end - kQuestion.size());
+    return true;
+}
+
 int CliMessageSink::Show(const platform::MessageRequest& request)
 {
+    if (std::string tag; UnknownTagQuestion(request, tag)) {
+        m_UnknownTags.push_back(tag);
+        std::fprintf(stderr,
+                     "pellwick: unknown tag %s: passed over with the one value line after it, and the file read on "
+                     "(the answer Yes to \"Do you wish to continue reading the file?\")\n",
+                     platform::EscapeControlBytes(tag).c_str());
+        return platform::IDYES;
+    }
     return StderrMessageSink::Show({UserText(request.text), request.caption, request.flags});
 }
 

@@ -28,6 +28,9 @@ int OpenDocumentInPlace(CZevDoc& doc, const std::string& path);
 
 // Prints every message as one line "pellwick: text", with the program's own
 // file names (the temporary SWF) replaced by the names the user gave.
+// The reader's question about an unknown tag gets the one answer of every
+// command, Yes: the tag and the one value line after it are passed over and
+// the file is read on, as the message says.
 class CliMessageSink : public platform::StderrMessageSink {
 public:
     CliMessageSink() : StderrMessageSink("pellwick") {}
@@ -35,9 +38,17 @@ public:
     // Text shown in place of `from` in later messages.
     void Rename(std::string from, std::string to) { m_Renames.emplace_back(std::move(from), std::move(to)); }
     std::string UserText(std::string text) const;
+    // The unknown tags passed over so far, as the file has them.
+    const std::vector<std::string>& UnknownTags() const { return m_UnknownTags; }
+
+protected:
+    // The tag the request asks about when it is the reader's unknown-tag
+    // question.
+    static bool UnknownTagQuestion(const platform::MessageRequest& request, std::string& tag);
 
 private:
     std::vector<std::pair<std::string, std::string>> m_Renames;
+    std::vector<std::string> m_UnknownTags;
 };
 
 // Installs a sink for the life of the object.

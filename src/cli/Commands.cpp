@@ -68,8 +68,10 @@ const std::vector<Command>& Commands()
         {"--help", "--help", "list what the command can do", PrintHelp},
         {"info", "info [--strict] FILE.zev",
          "open a document and print its summary as JSON (--strict: refuse unknown tags)", RunInfo},
-        {"render", "render FILE.zev [--frame N] [--scale S] -o OUT.png",
-         "draw a frame of the main movie as the stage shows it (frames from 1, scale S, default 1)", RunRender},
+        {"render", "render FILE.zev [--frame N] [--scale S] [--movie] -o OUT.png",
+         "draw a frame of the main movie as the stage shows it, or with --movie as the player shows it (frames "
+         "from 1, scale S, default 1)",
+         RunRender},
         {"export", "export FILE.zev --swf -o OUT.swf [--page] [--trace-prelude] | --svg -o OUT.svg [--frame N] | --html5 -o PAGE.html [--style keyframes|pages|slideshow] | --frames DIR [--format png|jpg|bmp] | --frames FIRST.png | --avi OUT.avi [--codec NAME] | --mp4 OUT.mp4 [--codec NAME] | --gif OUT.gif",
          "write the document as a SWF movie (printing the player version it needs; --page: with its web page), a key frame as SVG, an HTML5 page, one picture per frame, an AVI or MP4 video or an animated GIF", RunPublishExport},
         {"play", "play FILE.zev [--player]", "play the movie in the web browser, or in the stand-alone player the settings name", RunPlay},

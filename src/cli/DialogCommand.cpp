@@ -3,13 +3,16 @@
 // real display until the user ends it, then its result and controls printed.
 #include "cli/DialogCommand.h"
 
+#include <algorithm>
 #include <charconv>
+#include <filesystem>
 #include <cstdio>
 
 #include <nlohmann/json.hpp>
 
 #include <functional>
 #include <memory>
+#include <typeinfo>
 
 #include "actiondialogs.h"
 #include "actions/FrameActionDialogs.h"
@@ -44,7 +47,14 @@
 #include "display/SdlDisplay.h"
 #include "platform/Ascii.h"
 #include "platform/CodePage.h"
+#include "platform/Folders.h"
+#include "platform/Resources.h"
+#include "platform/fonts/Fonts.h"
 #include "platform/ui/DialogTemplate.h"
+#include "platform/ui/WebView.h"
+#include "publish/SwfPreviewPage.h"
+#include "publish/SwfPublishing.h"
+#include "cli/CommandLine.h"
 #include "resource.h"
 #include "ui/Paint.h"
 #include "ui/Wnd.h"
@@ -55,6 +65,58 @@
 #include "ui/dialogs/SmallDialogs.h"
 #include "ui/dialogs/ViewSpriteParent.h"
 #include "overlayparent.h"
+#include "exportnotices.h"
+#include "importdialogs.h"
+#include "morphsource.h"
+#include "onionskin.h"
+#include "scenelists.h"
+#include "parameterdialogs.h"
+#include "removedscripts.h"
+#include "classpaths.h"
+#include "mainwindows.h"
+#include "scenepick.h"
+#include "playportion.h"
+#include "preloaderchooser.h"
+#include "swfstatistics.h"
+#include "app/ClassFileCommands.h"
+#include "app/dialogs/ModHistoryDlg.h"
+#include "app/dialogs/PlayIntervalDlg.h"
+#include "app/dialogs/TipDlg.h"
+#include "document/ZevDoc.h"
+#include "editing/dialogs/MorphSourceDlg.h"
+#include "effects/RemovedMotionScripts.h"
+#include "publish/PreloaderChooser.h"
+#include "publish/ScenePick.h"
+#include "publish/SwfStatistics.h"
+#include "timeline/MovieOverviewDlg.h"
+#include "timeline/SceneDialogs.h"
+#include "timeline/ScenesDlg.h"
+#include "timeline/StoryBoardDlg.h"
+#include "timeline/KeyFramesDlg.h"
+#include "timeline/FrameDurationDlg.h"
+#include "publish/ServerSymptoms.h"
+#include "serversymptoms.h"
+#include "timeline/ScoreDlg.h"
+#include "ui/dialogs/HttpLocalDlg.h"
+#include "ui/dialogs/ImportDialogs.h"
+#include "ui/dialogs/OnionSkinningDlg.h"
+#include "ui/dialogs/ParameterDialogs.h"
+#include "addoptions.h"
+#include "filenotices.h"
+#include "framedefaults.h"
+#include "imageposition.h"
+#include "model/movie/ZevMovie.h"
+#include "eventsoverview.h"
+#include "publish/ImagePosition.h"
+#include "publish/ServerSymptoms.h"
+#include "timeline/EventsOverviewDlg.h"
+#include "timeline/FrameEvents.h"
+#include "ui/ScreenPrompts.h"
+#include "ui/dialogs/AddClipartOptionsDlg.h"
+#include "ui/dialogs/CantFindFile.h"
+#include "ui/dialogs/DialogFontScaler.h"
+#include "ui/dialogs/StackedDialog.h"
+#include "editing/dialogs/FillDlg.h"
 
 namespace cli {
 
@@ -73,9 +135,200 @@ nlohmann::ordered_json Rect(const platform::RECT& r) { return {r.left, r.top, r.
 
 using Json = nlohmann::ordered_json;
 
+// A new empty document for the dialogs that show one.
+CZevDoc& ScratchDocument() {
+    static std::unique_ptr<CZevDoc> doc;
+    if (!doc) {
+        doc = std::make_unique<CZevDoc>();
+        doc->OnNewDocument();
+    }
+    return *doc;
+}
+
+// The first key frame of the empty document, for the frame events dialogs.
+FrameEventsContext ScratchFrameEvents() {
+    FrameEventsContext context;
+    context.doc = &ScratchDocument();
+    context.keyFrame = context.doc->CurrentMovie().m_KeyFrames.GetAt(0);
+    context.style = kStyleHtml5KeyFrames;  // the style new settings start in
+    return context;
+}
+
+// The score's services for the Key Frames list shown on its own: an empty
+// document and no main window.
+class StandAloneScoreHost : public CScoreHost {
+public:
+    CZevDoc* GetScoreDocument() override { return &ScratchDocument(); }
+    CMainFrameState& GetScoreFrameState() override { return m_State; }
+    void ScoreGoToFrame(int, bool) override {}
+    void ScoreSelectionChanged() override {}
+    void ScoreClosed() override {}
+    bool TranslateScoreKey(platform::MSG*) override { return false; }
+
+private:
+    CMainFrameState m_State;
+};
+
+// The Scenes and Pages palettes' services on their own: an empty document;
+// closing the palette ends it, the other commands their buttons post go to a
+// main window there is none of.
+class StandAloneScenesHost : public CScenesHost {
+public:
+    CZevDoc* GetScenesDocument() override { return &ScratchDocument(); }
+    void PostScenesCommand(unsigned command) override {
+        if ((command == kCmdCloseScenesList || command == kCmdClosePagesList) && m_pList && m_pList->m_hWnd)
+            m_pList->EndDialog(ui::IDCANCEL);
+    }
+    void SceneChosen(int scene) override { ScratchDocument().m_CurrentScene = scene; }
+    bool TranslateScenesKey(platform::MSG*) override { return false; }
+    platform::POINT ScenesPosition() override { return m_At; }
+    void SaveScenesPosition(platform::POINT at) override { m_At = at; }
+    bool ScenesCommandsBlocked() override { return false; }
+
+    ui::CDialog* m_pList = nullptr;
+
+private:
+    platform::POINT m_At{40, 120};
+};
+
+// A dialog class of the program that, once its window is made, is brought
+// to the state the program or the user brings it to (a page chosen, a list
+// filled).
+template <class Base>
+class AfterInit : public Base {
+public:
+    template <class... Args>
+    explicit AfterInit(std::function<void(Base&)> then, Args&&... args)
+        : Base(std::forward<Args>(args)...), m_Then(std::move(then)) {}
+
+protected:
+    bool OnInitDialog() override {
+        const bool focus = Base::OnInitDialog();
+        m_Then(*this);
+        return focus;
+    }
+
+private:
+    std::function<void(Base&)> m_Then;
+};
+
+// Stands in for the Tools palette that holds an option page: the page keeps
+// Enter and Escape to itself as there; the holder's Close button ends it.
+class OptionPageHolder : public TStackedDialog {
+public:
+    static constexpr int kTemplate = 0xFF00, kPlaceholder = 0xFF01;  // ids no resource uses
+    explicit OptionPageHolder(int page)
+        : TStackedDialog(kPlaceholder, kTemplate), m_Page(page), m_Template(kTemplate, HolderTemplate(page)) {}
+    TStackedPage* CreatePage(platform::UINT id) override {
+        // The pages edit the settings new shapes take: their own here.
+        static CMainFrameState settings;
+        if (id == IDD_DRAW_LINE_OPTIONS)
+            return new editing::CDrawLineOptionDlg(settings, this);
+        if (id == IDD_DRAW_SHAPE_OPTIONS)
+            return new editing::CDrawShapeOptionDlg(settings, this);
+        return new CBlankOptions(this);
+    }
+    void OnPageChanged(platform::UINT, bool) override {}
+
+protected:
+    bool OnInitDialog() override {
+        TStackedDialog::OnInitDialog();
+        AddPage(static_cast<platform::UINT>(m_Page));
+        SetPage(static_cast<platform::UINT>(m_Page));
+        return true;
+    }
+
+private:
+    // The page's size with a margin, and a Close button under it.
+    static platform::DialogTemplate HolderTemplate(int page) {
+        using namespace platform;
+        const auto pageTemplate = LoadDialogTemplate(page);
+        const int cx = pageTemplate ? pageTemplate->cx : 100, cy = pageTemplate ? pageTemplate->cy : 100;
+        DialogTemplate t;
+        t.extended = true;
+        t.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT;
+        t.cx = std::max(cx + 14, 64);
+        t.cy = cy + 35;
+        t.hasFont = true;
+        t.pointSize = 8;
+        t.weight = 400;
+        t.face = "MS Shell Dlg";
+        t.title = "Tools";
+        auto item = [](const char* cls, int id, int x, int y, int w, int h, std::uint32_t style, const char* text) {
+            DialogItemTemplate i;
+            i.windowClass.text = cls;
+            i.id = static_cast<std::uint32_t>(id);
+            i.x = x, i.y = y, i.cx = w, i.cy = h;
+            i.style = style | WS_VISIBLE | WS_CHILD;
+            i.title.text = text;
+            return i;
+        };
+        t.items = {item("Static", kPlaceholder, 7, 7, cx, cy, 0, ""),
+                   item("Button", IDCANCEL, t.cx - 57, cy + 14, 50, 14, WS_TABSTOP | BS_DEFPUSHBUTTON, "Close")};
+        return t;
+    }
+
+    int m_Page;
+    platform::ScopedDialogTemplate m_Template;
+};
+
+// The pages: dialogs the program shows only inside another.
+bool IsPage(int id) {
+    static const int pages[] = {IDD_FILL_COLOR_PAGE, IDD_FILL_BITMAP_PAGE, IDD_GRADIENT_PAGE,  IDD_SSW_SYMPTOMS,
+                                IDD_SSW_NOT_ON_SERVER, IDD_SSW_FTP_CHECKS, IDD_SSW_TOO_LARGE, IDD_REG_TEXT_PAGE,
+                                IDD_FRAME_ACTIONS,   IDD_FRAME_SOUND,      IDD_BLANK_OPTIONS,  IDD_DRAW_LINE_OPTIONS,
+                                IDD_DRAW_SHAPE_OPTIONS};
+    return std::find(std::begin(pages), std::end(pages), id) != std::end(pages);
+}
+
+// The dialog that holds a page in the program, made as the program makes it
+// and showing that page once its window is made; null for a dialog that is
+// no page.
+std::unique_ptr<TStackedDialog> MakePageParent(int id) {
+    switch (id) {
+    case IDD_FILL_COLOR_PAGE:
+    case IDD_FILL_BITMAP_PAGE:
+    case IDD_GRADIENT_PAGE: {
+        // The Shape Fill window on its own, its mode's radio button clicked.
+        const int radio = id == IDD_GRADIENT_PAGE ? IDC_FILL_GRADIENT : id == IDD_FILL_BITMAP_PAGE ? IDC_FILL_IMAGE
+                                                                                                     : IDC_FILL_SOLID;
+        return std::make_unique<AfterInit<editing::CFillBodyDlg>>(
+            [radio](editing::CFillBodyDlg& fill) { fill.SendMessage(platform::WM_COMMAND, radio, 0); },
+            ui::RGB(0xCF, 0xFF, 0xFF), 0, nullptr, nullptr);
+    }
+    case IDD_SSW_SYMPTOMS:
+    case IDD_SSW_NOT_ON_SERVER:
+    case IDD_SSW_FTP_CHECKS:
+    case IDD_SSW_TOO_LARGE:
+        // The page the wizard's Next leads to.
+        return std::make_unique<AfterInit<publish::CServerSymptomsWizard>>(
+            [id](publish::CServerSymptomsWizard& wizard) { wizard.SetPage(static_cast<platform::UINT>(id)); });
+    case IDD_REG_TEXT_PAGE: {
+        static platform::LOGFONT description;
+        return std::make_unique<editing::CAddTextDlg>(IDD_ADD_TEXT, InstalledFontNames(), "Text", "Arial", 400, 0,
+                                                      24, 0, 0, 0, description, 0);
+    }
+    case IDD_FRAME_ACTIONS:
+    case IDD_FRAME_SOUND: {
+        auto events = std::make_unique<CFrameEvents>(ScratchFrameEvents());
+        if (id == IDD_FRAME_SOUND)
+            events->ShowSoundPageFirst();
+        return events;
+    }
+    case IDD_BLANK_OPTIONS:
+    case IDD_DRAW_LINE_OPTIONS:
+    case IDD_DRAW_SHAPE_OPTIONS:
+        return std::make_unique<OptionPageHolder>(id);
+    default:
+        return nullptr;
+    }
+}
+
 // The program's class for a dialog, made as the program makes it; the plain
 // dialog for a template no class of its own runs.
 std::unique_ptr<ui::CDialog> MakeDialogClass(int id) {
+    if (IsPage(id))
+        return MakePageParent(id);
     switch (id) {
     case IDD_ABOUTBOX:
         return std::make_unique<CAboutDlg>();
@@ -87,6 +340,8 @@ std::unique_ptr<ui::CDialog> MakeDialogClass(int id) {
         return std::make_unique<CDownloadImageMagick>();
     case IDD_EDITABLE_SWF_OPTIONS:
         return std::make_unique<CEditableSwfOptionsDlg>(0);
+    case IDD_INSTALL_ORG_GIF:
+        return std::make_unique<CInstallOrgGifDlg>();
     case IDD_FLASH8_COMPONENT_MORE:
         return std::make_unique<CFlash8ComponentMoreDlg>(0);
     case IDD_FLASH_VERSION:
@@ -158,14 +413,6 @@ std::unique_ptr<ui::CDialog> MakeDialogClass(int id) {
         return std::make_unique<editing::CBringForward>(nullptr, 0);
     case IDD_SEND_BACKWARD:
         return std::make_unique<editing::CSendBackward>(nullptr, 0);
-    case IDD_DRAW_LINE_OPTIONS:
-    case IDD_DRAW_SHAPE_OPTIONS: {
-        // The pages edit the settings new shapes take: their own here.
-        static CMainFrameState settings;
-        if (id == IDD_DRAW_LINE_OPTIONS)
-            return std::make_unique<editing::CDrawLineOptionDlg>(settings);
-        return std::make_unique<editing::CDrawShapeOptionDlg>(settings);
-    }
     case IDD_GROUP_SELECT:
         return std::make_unique<editing::CGroupSelect>(nullptr);
     case IDD_RENAME_SHAPE:
@@ -247,9 +494,139 @@ std::unique_ptr<ui::CDialog> MakeDialogClass(int id) {
         return std::make_unique<actions::CGoToFrameDlg>(static_cast<platform::UINT>(id), 1, 1, 0, 0, 0);
     case IDD_GO_TO_KEY_FRAME:
         return std::make_unique<actions::CGoToFrameMobileBtn>(1, 1, 0);
+    case IDD_EDIT_CTRL:
+        return std::make_unique<CEditCtrlDlg>();
+    case IDD_GET_POINT_POSITION:
+        return std::make_unique<editing::CGetPointPosition>(100.0f, 50.0f);
+    case IDD_HTTP_LOCAL:
+        return std::make_unique<CHttpLocalDlg>();
+    case IDD_IMPORT_WARNINGS:
+        return std::make_unique<CImportErrorsDlg>("The file holds nothing that can be imported.");
+    case IDD_MORPH_SOURCE:
+        return std::make_unique<editing::CMorphSourceDlg>(std::vector<std::string>{"Shape 1", "Shape 2"}, 0);
+    case IDD_NO_OVER_DOWN:
+        return std::make_unique<editing::CNoOverDownDlg>(true, true, "Edit Button States");
+    case IDD_ONION_SKINNING:
+        return std::make_unique<COnionSkinningDlg>(1, 2, 2);
+    case IDD_OVERVIEW_FIND:
+        return std::make_unique<CAllObjectsFindDlg>("", 1, 1, 1, 0);
+    case IDD_PAGE_OPTIONS:
+        return std::make_unique<CPageOptions>("a", 0);
+    case IDD_PASS_PARAMETERS:
+        return std::make_unique<ui::CPassParametersDlg>("");
+    case IDD_REMOVED_MOTION_SCRIPTS:
+        return std::make_unique<CRemovedMotionScriptDlg>(std::vector<std::string>{"Shape 1: Motion Script"});
+    case IDD_RENAME_SCENE:
+        return std::make_unique<CRenameScene>("Scene 1");
+    case IDD_SHARED_CLASS_PATHS:
+        return std::make_unique<CSharedClassPathsDlg>(std::vector<std::string>{});
+    case IDD_SVG_OPTIONS:
+        return std::make_unique<CSvgOptionsDlg>();
+    case IDD_WMF_OPTIONS:
+        return std::make_unique<CWmfOptions>();
+    case IDD_TRANSLATE_FILL:
+        return std::make_unique<editing::CTranslateFillDlg>("pixels");
+    case IDD_MOD_HISTORY:
+        return std::make_unique<CModHistoryDlg>(true, HistoryRows{}, [](int) {}, nullptr);
+    case IDD_TIP:
+        return std::make_unique<CTipDlg>((platform::ProgramFolder() / "Bin" / "Tips.tip").string(),
+                                         "Software\\Pellwick\\Tip");
+    // The dialogs about a document, on an empty one.
+    case IDD_ADD_SCENE:
+        return std::make_unique<CAddScene>(ScratchDocument(), 0);
+    case IDD_SCENE_PICK:
+        return std::make_unique<CScenePick>(ScratchDocument(), 0, 0, 0);
+    case IDD_STORY_BOARD:
+        return std::make_unique<CStoryBoardDlg>(ScratchDocument(), 0);
+    case IDD_PLAY_INTERVAL_RELATIVE:
+        return std::make_unique<CPlayIntervalRelativeDlg>(ScratchDocument());
+    case IDD_PRELOADER:
+        return std::make_unique<publish::CPreloaderDlg>(ScratchDocument());
+    case IDD_ADD_TO_GROUP:
+        return std::make_unique<editing::CAddToGroupSelect>(nullptr, 0);
+    case IDD_BUTTON_COPY:
+    case IDD_MOVIE_CLIP_COPY:
+        return std::make_unique<editing::CMovieClipCopy>(id == IDD_BUTTON_COPY, "Symbol 1");
+    case IDD_FRAME_DURATION:
+        return std::make_unique<CFrameDurationDlg>(8, 0, 12u);
+    case IDD_PARAMETER_NAME:
+        return std::make_unique<ui::CParameterNameDlg>("Parameter", "name", "");
+    case IDD_NUMBER_PARAMETER:
+        return std::make_unique<ui::CParmNumericName>("Parameter", "count", "", "0", "100");
+    case IDD_SERVER_SYMPTOMS:
+        return std::make_unique<publish::CServerSymptomsWizard>();
+    case IDD_PLAY_INTERVAL:
+        return std::make_unique<CPlayIntervalDlg>(ScratchDocument());
+    case IDD_PLAY_INTERVAL_SCENES:
+        return std::make_unique<CPlayIntervalScenes>(ScratchDocument());
+    case IDD_KEY_FRAMES:
+    case IDD_KEY_FRAMES_SCENES: {
+        static StandAloneScoreHost host;
+        return std::make_unique<CFramesDlg>(host, id == IDD_KEY_FRAMES_SCENES);
+    }
+    case IDD_ADD_OPTIONS:
+    case IDD_ADD_OPTIONS_SCENES:
+        // The caption the drawing tools give it.
+        return std::make_unique<CAddClipartOptionsDlg>(id, platform::LoadString(IDS_ADD_TO_MOVIE));
+    case IDD_CANT_FIND_FILE: {
+        // The document's alternate folder and its check box: an empty document's.
+        CZevDoc& doc = ScratchDocument();
+        return std::make_unique<CCantFindFile>(
+            CMissingFileHome{doc.m_AlternateFolder, doc.m_LookInAlternateFirst,
+                             [&doc](const std::string& full) { return doc.MakeRelativePath(full); }},
+            "picture.png", 1, 0, "Cannot find the file picture.png.", doc.m_LookInAlternateFirst);
+    }
+    case IDD_EVENTS_OVERVIEW: {
+        static CMainFrameState state;
+        EventsOverviewContext context;
+        context.doc = &ScratchDocument();
+        context.frame = &state;
+        context.style = kStyleHtml5KeyFrames;
+        return std::make_unique<CFrameSound>(std::move(context));
+    }
+    case IDD_FRAME_EVENTS:
+        return std::make_unique<CFrameEvents>(ScratchFrameEvents());
+    case IDD_FRAME_DURATION_DEFAULTS:
+        // Reached by the frame duration dialog's "Default Settings..." button.
+        return CFrameDurationDlg::MakeDefaultSettings(6, 0, 12u, nullptr);
+    case IDD_IMAGE_POSITION: {
+        CZevDoc& doc = ScratchDocument();
+        return std::make_unique<CImagePosition>(
+            doc, doc.m_BackgroundImagePath, 0, 1, doc.m_Quality, 0, 1,
+            [] { return ui::AskFilePath(nullptr, "Import Image Graphic", std::string()); });
+    }
+    case IDD_SCENES:
+    case IDD_PAGES: {
+        static StandAloneScenesHost host;
+        auto refresh = [](CScenesDlg& list) {
+            host.m_pList = &list;
+            list.Refresh();
+        };
+        if (id == IDD_PAGES)
+            return std::make_unique<AfterInit<CPagesDlg>>(refresh, host);
+        return std::make_unique<AfterInit<CScenesDlg>>(refresh, host);
+    }
+    case IDD_SWF_STATISTICS:
+        return std::make_unique<publish::CSwfStatisticsDlg>(ScratchDocument(), publish::SwfMeasure{});
     default:
         return std::make_unique<ui::CDialog>(static_cast<platform::UINT>(id));
     }
+}
+
+// The width of a control's text in the font it is drawn with ("&" marks
+// left out, as they are drawn), for the layout checks.
+int DrawnTextWidth(platform::HWND c) {
+    std::string text = platform::GetWindowText(c);
+    std::string shown;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '&' && i + 1 < text.size())
+            ++i;
+        shown.push_back(text[i]);
+    }
+    auto font = reinterpret_cast<platform::HFONT>(platform::SendMessage(c, platform::WM_GETFONT, 0, 0));
+    if (!font)
+        font = platform::GetDefaultGuiFont();
+    return platform::GetTextExtent(font, shown).cx;
 }
 
 // A control as the user left it.
@@ -310,17 +687,29 @@ Json ControlState(platform::HWND c) {
 // window goes.
 class ResultKeeper : public platform::ModalHook {
 public:
-    explicit ResultKeeper(int id) : id_(id), previous_(platform::SetModalHook(this)) {}
+    ResultKeeper(int id, std::string page) : id_(id), page_(std::move(page)), previous_(platform::SetModalHook(this)) {}
     ~ResultKeeper() override { platform::SetModalHook(previous_); }
     ResultKeeper(const ResultKeeper&) = delete;
     ResultKeeper& operator=(const ResultKeeper&) = delete;
-    void ModalStarted(platform::HWND) override {}
+    // The page asked for goes into the dialog's web views.
+    void ModalStarted(platform::HWND dialog) override {
+        if (page_.empty() || platform::GetDialogTemplateId(dialog) != id_)
+            return;
+        for (platform::HWND c : platform::GetChildren(dialog))
+            if (platform::IsWebView(c))
+                platform::WebViewNavigate(c, page_);
+    }
     bool ModalIdle(platform::HWND) override { return false; }
     void ModalEnded(platform::HWND dialog, int) override {
-        if (kept || platform::GetDialogTemplateId(dialog) != id_)
+        // A page's controls are those of its window inside the dialog that holds it.
+        platform::HWND from = platform::GetDialogTemplateId(dialog) == id_ ? dialog : nullptr;
+        for (platform::HWND c : platform::GetChildren(dialog))
+            if (!from && platform::GetDialogTemplateId(c) == id_)
+                from = c;
+        if (kept || !from)
             return;
         kept = true;
-        for (platform::HWND c : platform::GetChildren(dialog))
+        for (platform::HWND c : platform::GetChildren(from))
             controls.push_back(ControlState(c));
     }
     bool kept = false;
@@ -328,10 +717,11 @@ public:
 
 private:
     int id_;
+    std::string page_;
     platform::ModalHook* previous_;
 };
 
-int ShowDialog(int id, int dpi) {
+int ShowDialog(int id, int dpi, const std::string& page) {
     std::string error;
     auto screen = display::SdlDisplay::Open(&error);
     if (!screen) {
@@ -340,7 +730,7 @@ int ShowDialog(int id, int dpi) {
     }
     if (dpi > 0)
         platform::SetScreenDpi(dpi);
-    ResultKeeper keeper(id);
+    ResultKeeper keeper(id, page);
     std::intptr_t result = -1;
     if (id == IDD_FOLDER_BROWSER) {
         ui::BROWSEINFO info;
@@ -367,8 +757,10 @@ int RunDialog(const std::vector<std::string>& args) {
     int id = 0, dpi = 0;
     std::string output;
     bool layout = false, show = false;
+    std::string page, preview;
+    bool swf = false;
     const char* usage = "usage: pellwick dialog ID [--dpi N] -o OUT.png [--layout]\n"
-                        "       pellwick dialog ID --show [--dpi N]\n";
+                        "       pellwick dialog ID --show [--dpi N] [--page FILE|URL | --preview DOC [--swf]]\n";
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (a == "--layout") {
@@ -382,13 +774,20 @@ int RunDialog(const std::vector<std::string>& args) {
             }
         } else if (a == "-o" && i + 1 < args.size()) {
             output = args[++i];
+        } else if (a == "--page" && i + 1 < args.size()) {
+            page = args[++i];
+        } else if (a == "--preview" && i + 1 < args.size()) {
+            preview = args[++i];
+        } else if (a == "--swf") {
+            swf = true;
         } else if (id == 0 && ParseNumber(a, 1, 0xFFFF, &id)) {
         } else {
             std::fprintf(stderr, "pellwick: unexpected argument \"%s\"\n%s", a.c_str(), usage);
             return 2;
         }
     }
-    if (id == 0 || show == !output.empty() || (show && layout)) {
+    if (id == 0 || show == !output.empty() || (show && layout) || (!show && !(page.empty() && preview.empty())) ||
+        !(page.empty() || preview.empty()) || (swf && preview.empty())) {
         std::fprintf(stderr, "%s", usage);
         return 2;
     }
@@ -396,26 +795,67 @@ int RunDialog(const std::vector<std::string>& args) {
         std::fprintf(stderr, "pellwick: the program has no dialog %d\n", id);
         return 1;
     }
+    if (!page.empty() && page.find("://") == std::string::npos) {
+        // A file: its full path, as the program's own previews give theirs.
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(page, ec)) {
+            std::fprintf(stderr, "pellwick: %s: no such page\n", page.c_str());
+            return 1;
+        }
+        page = std::filesystem::absolute(page, ec).string();
+    }
+    if (!preview.empty()) {
+        // The document's HTML5 preview page, written as Play in Web Browser writes it.
+        CZevDoc doc;
+        if (!OpenDocumentInPlace(doc, preview)) {
+            std::fprintf(stderr, "pellwick: %s cannot be opened\n", preview.c_str());
+            return 1;
+        }
+        // --swf: the movie as SWF, played by the previews' player.
+        publish::PlayResult played = swf ? publish::PlayInBrowser(doc, false) : publish::PlayHtml5Page(doc, false);
+        if (swf && played.problem.empty() && !played.moviePath.empty()) {
+            played.pagePath = (std::filesystem::path(played.moviePath).parent_path() / "~swfpreview.html").string();
+            publish::WriteSwfPreviewPage(played.pagePath, std::filesystem::absolute(played.moviePath).string(),
+                                         static_cast<int>(doc.GetMovieWidth()), static_cast<int>(doc.GetMovieHeight()),
+                                         &played.problem);
+        }
+        if (played.pagePath.empty() || !played.problem.empty()) {
+            std::fprintf(stderr, "pellwick: the preview page of %s cannot be written: %s\n", preview.c_str(),
+                         played.problem.c_str());
+            return 1;
+        }
+        page = std::filesystem::absolute(played.pagePath).string();
+    }
     if (show)
-        return ShowDialog(id, dpi);
+        return ShowDialog(id, dpi, page);
     platform::SetScreenDpi(dpi > 0 ? dpi : 96);
     if (dpi == 0)
         dpi = 96;
     auto made = MakeDialogClass(id);
-    ui::CDialog& dialog = *made;
-    if (!dialog.Create(static_cast<platform::UINT>(id))) {
+    // A page is made inside the dialog that holds it: the picture shows
+    // that dialog, the layout the page.
+    auto* holder = dynamic_cast<TStackedDialog*>(made.get());
+    const bool isPage = holder && IsPage(id);
+    if (!made->Create(isPage ? made->GetTemplateId() : static_cast<platform::UINT>(id))) {
         std::fprintf(stderr, "pellwick: dialog %d cannot be made from its template\n", id);
         return 1;
     }
-    dialog.ShowWindow(platform::SW_SHOW);
+    made->ShowWindow(platform::SW_SHOW);
+    TStackedPageHelper* shownPage = isPage ? holder->FindPage(static_cast<platform::UINT>(id)) : nullptr;
+    if (isPage && !(shownPage && shownPage->GetPage() && shownPage->GetPage()->m_hWnd)) {
+        std::fprintf(stderr, "pellwick: the page %d is not shown by the dialog that holds it\n", id);
+        return 1;
+    }
+    ui::CDialog& dialog = isPage ? *shownPage->GetPage() : *made;
     std::string error;
-    if (!ui::WriteWindowPng(dialog.m_hWnd, output, &error)) {
+    if (!ui::WriteWindowPng(made->m_hWnd, output, &error)) {
         std::fprintf(stderr, "pellwick: %s: %s\n", output.c_str(), error.c_str());
         return 1;
     }
     if (layout) {
+        // The offset is from the window on the screen (a page's holder).
         platform::RECT window, client;
-        platform::GetWindowRect(dialog.m_hWnd, &window);
+        platform::GetWindowRect(made->m_hWnd, &window);
         dialog.GetClientRect(&client);
         const platform::SIZE base = platform::GetDialogWindowBaseUnits(dialog.m_hWnd);
         Json controls = Json::array();
@@ -423,7 +863,10 @@ int RunDialog(const std::vector<std::string>& args) {
             Json control{{"id", platform::GetDlgCtrlID(c)},
                          {"class", platform::GetClassName(c)},
                          {"text", platform::ToUtf8(platform::GetWindowText(c))},
-                         {"rect", Rect(platform::GetWindowRectInParent(c))}};
+                         {"rect", Rect(platform::GetWindowRectInParent(c))},
+                         {"visible", platform::IsWindowVisible(c)},
+                         {"style", platform::GetStyle(c)},
+                         {"textWidth", DrawnTextWidth(c)}};
             const std::string cls = platform::GetClassName(c);
             if (cls == "ComboBox" || cls == "ListBox")
                 control["rowHeight"] = platform::GetListRowHeight(c);
@@ -435,6 +878,8 @@ int RunDialog(const std::vector<std::string>& args) {
         }
         Json json;
         json["id"] = id;
+        // Whether a class of the program's own runs the dialog (as --show runs it).
+        json["ownClass"] = typeid(dialog) != typeid(ui::CDialog);
         json["dpi"] = dpi;
         json["baseUnits"] = {base.cx, base.cy};
         json["window"] = {window.Width(), window.Height()};

@@ -114,7 +114,8 @@ int RunExport(const std::vector<std::string>& args)
         if (OpenDocumentInPlace(doc, input)) {
             options.classSearch = SettingsClassSearch();
             SwfExportResult result = ExportSwfMovie(doc, output, options);
-            if (result.version > 0)
+            // A failed export names no version: nothing was written that needs one.
+            if (result.ok && result.version > 0)
                 std::printf("player version %d%s%s\n", result.version, result.reason.empty() ? "" : ": ",
                             result.reason.c_str());
             for (const auto& [kind, count] : result.skipped)

@@ -3,12 +3,14 @@
 #include "cli/Html5ExportCommand.h"
 
 #include <cstdio>
+#include <filesystem>
 
 #include "cli/CommandLine.h"
 #include "document/ZevDoc.h"
 #include "export/html5/page/FolderExport.h"
 #include "export/html5/slider/SliderPage.h"
 #include "platform/FileSystem.h"
+#include "platform/Folders.h"
 #include "platform/Messages.h"
 
 namespace cli {
@@ -43,22 +45,30 @@ int RunHtml5Export(const std::vector<std::string>& args)
         return Usage();
     if (!ResolveOutputOf(output, {&input}))
         return 1;
+    // A signal takes the private folder of the files being written with it.
+    platform::RemoveTempFolderOnSignals();
     CliMessageSink sink;
     ScopedCliSink scoped(sink);
     int status = 1;
     CZevDoc doc;
     SetDocumentHost(&doc);
     if (OpenDocumentInPlace(doc, input)) {
+        // The page, its script, the runtime and the media appear together or
+        // not at all.
+        platform::StagedFiles staged(std::filesystem::path(output).parent_path());
         html5::FolderExportResult result;
-        if (style == "slideshow")
+        if (!staged.Ok())
+            result.problem = staged.Problem();
+        else if (style == "slideshow")
             result = html5::ExportSlideshowPage(doc, output);
         else
             result = html5::ExportHtml5ToFolder(doc, output,
                                                 style == "pages" ? html5::PageStyle::MobilePages
                                                                  : html5::PageStyle::KeyFrames);
-        for (const std::string& name : result.missing)
-            std::fprintf(stderr, "pellwick: runtime file missing from %s: %s\n", html5::RuntimeFolder().c_str(),
-                         name.c_str());
+        if (result.ok && !staged.Commit()) {
+            result.ok = false;
+            result.problem = staged.Problem();
+        }
         for (const auto& [kind, count] : result.skipped)
             std::fprintf(stderr, "pellwick: not exported to HTML5 yet: %d %s\n", count, kind.c_str());
         if (result.ok) {

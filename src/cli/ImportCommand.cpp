@@ -12,6 +12,7 @@
 #include "cli/SwfImportCommand.h"
 #include "document/ZevDoc.h"
 #include "import/ImportTarget.h"
+#include "import/MediaFile.h"
 #include "import/VectorImport.h"
 #include "import/svg/SvgExport.h"
 #include "model/MainFrameState.h"
@@ -137,7 +138,7 @@ int RunImport(const std::vector<std::string>& args)
             std::fprintf(stderr, "pellwick: %s\n", opened ? "the document has no key frame" : "no document to import into");
         } else {
             vector_import::ImportOptions options;
-            options.imageFolder = target.parent_path().string();
+            options.imageFolder = std::filesystem::absolute(target).parent_path().string();
             const vector_import::ImportOutcome outcome = vector_import::ImportFile(doc, source.string(), options);
             if (!outcome.log.empty()) {
                 std::string log = outcome.log;
@@ -182,6 +183,9 @@ int RunImport(const std::vector<std::string>& args)
                 if (doc.OnSaveDocument(target))
                     status = 0;
             }
+            // A document that was not written keeps no pictures beside it.
+            if (status != 0)
+                import_media::RemoveFiles(outcome.mediaFiles);
         }
         SetDocumentHost(nullptr);
     }

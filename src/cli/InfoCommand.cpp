@@ -93,35 +93,23 @@ std::vector<long long> SceneFrameCounts(const CZevDoc& doc)
     return counts;
 }
 
-// Prints every message as the command line does, and answers the reader's
-// question about an unknown tag: Yes (remembering the tag) or, with
-// --strict, No.
+// The command line's sink; with --strict the reader's question about an
+// unknown tag is answered No.
 class UnknownTagSink : public CliMessageSink {
 public:
     explicit UnknownTagSink(bool strict) : m_Strict(strict) {}
 
     int Show(const platform::MessageRequest& request) override
     {
-        static constexpr std::string_view kQuestion = "Unknown tag encountered: ";
-        const std::string& text = request.text;
-        if ((request.flags & platform::MB_TYPEMASK) != platform::MB_YESNO || text.rfind(kQuestion, 0) != 0)
+        std::string tag;
+        if (!m_Strict || !UnknownTagQuestion(request, tag))
             return CliMessageSink::Show(request);
-        const size_t end = text.find("\r\n", kQuestion.size());
-        const std::string tag = text.substr(kQuestion.size(), end == std::string::npos ? end : end - kQuestion.size());
-        if (m_Strict) {
-            std::fprintf(stderr, "pellwick: unknown tag %s refused (--strict)\n",
-                         platform::EscapeControlBytes(tag).c_str());
-            return platform::IDNO;
-        }
-        m_Skipped.push_back(tag);
-        return platform::IDYES;
+        std::fprintf(stderr, "pellwick: unknown tag %s refused (--strict)\n", platform::EscapeControlBytes(tag).c_str());
+        return platform::IDNO;
     }
-
-    const std::vector<std::string>& Skipped() const { return m_Skipped; }
 
 private:
     bool m_Strict;
-    std::vector<std::string> m_Skipped;
 };
 
 // Document text (bytes in the process code page) as a JSON string.
@@ -262,12 +250,12 @@ int RunInfo(const std::vector<std::string>& args)
         SetDocumentHost(nullptr);
     }
     platform::SetMessageSink(previousSink);
-    if (!sink.Skipped().empty()) {
+    if (!sink.UnknownTags().empty()) {
         std::string tags;
-        for (const std::string& tag : sink.Skipped())
+        for (const std::string& tag : sink.UnknownTags())
             tags += (tags.empty() ? "" : ", ") + platform::EscapeControlBytes(tag);
         std::fprintf(stderr, "pellwick: skipped %zu unknown tag%s with one value line each: %s\n",
-                     sink.Skipped().size(), sink.Skipped().size() == 1 ? "" : "s", tags.c_str());
+                     sink.UnknownTags().size(), sink.UnknownTags().size() == 1 ? "" : "s", tags.c_str());
     }
     return opened ? 0 : 1;
 }

@@ -77,8 +77,12 @@ int RunProgram(const std::vector<std::string>& args)
             if (!info.m_FileName.empty() && app.GetDocument() && !app.GetDocument()->m_SavePath.empty())
                 frame.OpenedFromCommandLine(app.GetDocument()->m_SavePath);
             frame.UpdateTitle();
+            frame.StartRecovery();
+            frame.OfferRecoveredCopy();
             ProgramLoop running(frame);
             const int code = running.Run();
+            // A clean exit: whatever the user chose to keep has been saved.
+            frame.EndRecovery();
             exitCode = code < 0 ? 0 : code;
             app.ExitInstance();
         }

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -82,7 +83,7 @@ private:
 
 // While files are written, a file-size limit fails the write (which is then
 // reported and cleaned up) instead of killing the program with a temporary
-// left behind. The converter started for GIFs inherits it.
+// left behind.
 class FileSizeSignalIgnored {
 public:
     FileSizeSignalIgnored()
@@ -157,12 +158,23 @@ int ExportSwfWithPage(CZevDoc& doc, const Request& r, CliMessageSink& sink, Prog
         effects::RemoveUnusableMotionScripts(doc, *movie, platform::LoadString(IDS_MAIN_MOVIE), removed);
     for (const std::string& line : removed)
         std::fprintf(stderr, "pellwick: %s\n", line.c_str());
+    // With its page the movie, the page and its script appear together or
+    // not at all: a full disk or a page that fails leaves the folder as it
+    // was.
+    std::optional<platform::StagedFiles> staged;
+    if (r.page) {
+        staged.emplace(fs::path(r.output).parent_path());
+        if (!staged->Ok()) {
+            std::fprintf(stderr, "pellwick: %s; %s is as it was\n", staged->Problem().c_str(), r.output.c_str());
+            return 1;
+        }
+    }
     // A ".swt" name asks for a generator template, which is a test export.
     const SwfExportResult result = publish::HasExtension(r.output, "swt")
                                        ? publish::SaveGeneratorTemplate(doc, r.output, options)
                                        : publish::ExportSwf(doc, r.output, 1, 1, options);
-    if (result.version > 0)
-        std::printf("player version %d%s%s\n", result.version, result.reason.empty() ? "" : ": ", result.reason.c_str());
+    for (const std::string& notice : result.notices)
+        std::fprintf(stderr, "pellwick: %s\n", notice.c_str());
     for (const auto& [kind, count] : result.skipped)
         std::fprintf(stderr, "pellwick: not exported yet: %d %s\n", count, kind.c_str());
     if (!result.ok) {
@@ -170,16 +182,27 @@ int ExportSwfWithPage(CZevDoc& doc, const Request& r, CliMessageSink& sink, Prog
                      r.output.c_str());
         return 1;
     }
+    const std::string pagePath = fs::path(r.output).replace_extension(".html").string();
+    publish::PagePublishResult page;
+    if (r.page) {
+        page = publish::WriteSwfHtmlPage(doc, r.output, pagePath, result.version);
+        if (!page.warning.empty())
+            std::fprintf(stderr, "pellwick: %s\n", page.warning.c_str());
+        if (!page.ok) {
+            std::fprintf(stderr, "pellwick: cannot write the page %s: %s; %s is as it was\n", pagePath.c_str(),
+                         page.problem.c_str(), r.output.c_str());
+            return 1;
+        }
+        if (!staged->Commit()) {
+            std::fprintf(stderr, "pellwick: %s\n", staged->Problem().c_str());
+            return 1;
+        }
+    }
+    // The version the movie needs, once it is written.
+    if (result.version > 0)
+        std::printf("player version %d%s%s\n", result.version, result.reason.empty() ? "" : ": ", result.reason.c_str());
     if (!r.page)
         return 0;
-    const std::string pagePath = fs::path(r.output).replace_extension(".html").string();
-    const publish::PagePublishResult page = publish::WriteSwfHtmlPage(doc, r.output, pagePath, result.version);
-    if (!page.warning.empty())
-        std::fprintf(stderr, "pellwick: %s\n", page.warning.c_str());
-    if (!page.ok) {
-        std::fprintf(stderr, "pellwick: cannot write the page %s: %s\n", pagePath.c_str(), page.problem.c_str());
-        return 1;
-    }
     for (const std::string& file : page.written)
         std::printf("wrote %s\n", file.c_str());
     // What goes on the web server, as the page refers to it.
@@ -206,6 +229,11 @@ int Publish(CZevDoc& doc, const Request& r, CliMessageSink& sink)
             publish::CaptureNaming naming;
             if (!publish::CaptureNamingFromPath(r.output, naming, result.problem))
                 break;
+            // The pictures' folder must exist, as every output's must.
+            if (const fs::path folder = fs::path(r.output).parent_path(); !fs::is_directory(folder, ec)) {
+                result.problem = "the folder " + folder.string() + " does not exist";
+                break;
+            }
             result = publish::WriteFrameCaptures(doc, naming, report);
         } else {
             result = publish::WriteFrameCaptures(doc, r.output, r.format, report);

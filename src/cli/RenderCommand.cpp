@@ -1,5 +1,6 @@
 // pellwick render: one frame of the main movie drawn as the stage shows it,
-// anti-aliased, without onion skin, grid or trace image, written as a PNG.
+// anti-aliased, without onion skin, grid or trace image, written as a PNG;
+// with --movie as the player shows it (masks applied, no editor marks).
 #include "cli/RenderCommand.h"
 
 #include <algorithm>
@@ -32,7 +33,7 @@ namespace {
 
 int Usage()
 {
-    std::fprintf(stderr, "usage: pellwick render FILE.zev [--frame N] [--scale S] -o OUT.png\n");
+    std::fprintf(stderr, "usage: pellwick render FILE.zev [--frame N] [--scale S] [--movie] -o OUT.png\n");
     return 2;
 }
 
@@ -95,6 +96,7 @@ int RunRender(const std::vector<std::string>& args)
 {
     std::string input, output;
     double frameNumber = 1, scale = 1;
+    bool asMovie = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         const bool hasValue = i + 1 < args.size();
@@ -111,6 +113,8 @@ int RunRender(const std::vector<std::string>& args)
                              args[i].c_str());
                 return 2;
             }
+        } else if (arg == "--movie") {
+            asMovie = true;
         } else if (!arg.empty() && arg[0] != '-' && input.empty()) {
             input = arg;
         } else {
@@ -154,7 +158,8 @@ int RunRender(const std::vector<std::string>& args)
                                       static_cast<int>(std::lround(-stage.y * scale))};
                 CVKeyFrame* frame = movie->m_KeyFrames.GetAt(index);
                 const bool between = step > 0;
-                DrawTimelineFrame(view, *movie, index, step, origin, static_cast<float>(scale), true);
+                DrawTimelineFrame(view, *movie, index, step, origin, static_cast<float>(scale), true,
+                                  asMovie ? FrameLook::Movie : FrameLook::Plain);
                 for (const auto& [kind, count] : UndrawableKinds(*movie, *frame, between))
                     std::fprintf(stderr, "pellwick: not drawable yet%s: %d %s record%s\n",
                                  between ? " in an in-between frame" : "", count, kind.c_str(), count == 1 ? "" : "s");

@@ -16,13 +16,16 @@ namespace cli {
 
 namespace {
 
-// Prints every message; a question is answered No, so that nothing the
-// reader does not understand is passed over and then lost by the save.
+// Prints every message; an unknown tag is passed over as every command
+// does, any other question is answered No.
 class RefusingMessageSink : public CliMessageSink {
 public:
     int Show(const platform::MessageRequest& request) override
     {
         const int answer = CliMessageSink::Show(request);
+        std::string tag;
+        if (UnknownTagQuestion(request, tag))
+            return answer;
         return (request.flags & platform::MB_TYPEMASK) == platform::MB_YESNO ? platform::IDNO : answer;
     }
 };
@@ -109,6 +112,9 @@ int RunSave(const std::vector<std::string>& args)
         SetDocumentHost(nullptr);
     }
     platform::SetMessageSink(previousSink);
+    if (saved && !sink.UnknownTags().empty())
+        std::fprintf(stderr, "pellwick: %s is saved without the %zu unknown tag%s passed over\n", output.c_str(),
+                     sink.UnknownTags().size(), sink.UnknownTags().size() == 1 ? "" : "s");
     return saved ? 0 : 1;
 }
 

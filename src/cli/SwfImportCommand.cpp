@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "document/ZevDoc.h"
+#include "import/MediaFile.h"
 #include "import/swf/SwfImport.h"
 #include "model/MainFrameState.h"
 #include "model/movie/VKeyFrame.h"
@@ -52,13 +53,16 @@ int RunSwfImport(const std::string& input, const std::string& into, const std::s
         CDocumentHost* previousHost = SetDocumentHost(&doc);
         swfimport::SwfImportOptions options;
         // Extracted sounds go beside the document.
-        options.mediaFolder = target.parent_path().string();
+        options.mediaFolder = std::filesystem::absolute(target).parent_path().string();
         options.adoptMovieProperties = into.empty();
         if (ReadyDocument(doc, into)) {
             const swfimport::SwfImportReport report = swfimport::ImportSwfFile(doc, source.string(), options);
             std::fputs(report.Text().c_str(), report.ok ? stdout : stderr);
             if (report.ok)
                 status = doc.OnSaveDocument(target) ? 0 : 1;
+            // A document that was not written keeps no media beside it.
+            if (status != 0)
+                import_media::RemoveFiles(report.mediaFiles);
         }
         SetDocumentHost(previousHost);
     }

@@ -2,6 +2,7 @@
 #include "cli/Commands.h"
 #include "effects/LibrarySets.h"
 #include "import/swf/SwfAsObjectDetails.h"
+#include "platform/ui/WebView.h"
 
 int main(int argc, char** argv)
 {
@@ -9,5 +10,8 @@ int main(int argc, char** argv)
     effects::RegisterEffectKinds();
     // SWF movies placed as objects are read by the import area.
     swfimport::RegisterSwfObjectReader();
-    return cli::Run(argc, argv);
+    const int code = cli::Run(argc, argv);
+    if (platform::CurrentWebEngine())
+        platform::EndProcessWithWebEngine(code);
+    return code;
 }

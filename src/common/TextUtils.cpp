@@ -4,8 +4,10 @@
 #include "platform/Numbers.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstring>
+#include <string_view>
 #include <langinfo.h>
 #include <locale.h>
 
@@ -507,4 +509,17 @@ const char* WideCharsToString(const char16_t* text, int count)
     result = text && count > 0 ? platform::FromUtf16(std::u16string_view(text, static_cast<std::size_t>(count)))
                                : std::string();
     return result.c_str();
+}
+
+bool IsWebAddress(const std::string& path)
+{
+    auto starts = [&](std::string_view prefix) {
+        if (path.size() < prefix.size())
+            return false;
+        for (size_t i = 0; i < prefix.size(); ++i)
+            if (std::tolower(static_cast<unsigned char>(path[i])) != prefix[i])
+                return false;
+        return true;
+    };
+    return starts("http:") || starts("https:") || starts("www.");
 }

@@ -67,6 +67,8 @@ void GetCharCount(const std::string& text, int& count);
 void CountLineBreakChars(const std::string& text, int& counter);
 // The code of each character (see GetMBChar).
 std::vector<std::uint16_t> GetCharCodes(const std::string& text);
+// An address on the web ("http:", "https:" or "www." first, any case).
+bool IsWebAddress(const std::string& path);
 // out = `count` characters from index `first`; at least the one character at
 // `first` when there is one, even for a count of 0 or below.
 void MidChars(const std::string& source, std::string& out, int first, int count);

@@ -1,13 +1,19 @@
 #include "display/SdlDisplay.h"
 
 #include <SDL.h>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 #include "platform/Clipboard.h"
 #include "platform/CodePage.h"
+#include "display/X11Connection.h"
+#include "platform/ui/WebEngine.h"
 #include "platform/ui/Window.h"
 #include "ui/UiTree.h"
 
@@ -104,6 +110,12 @@ std::unique_ptr<SdlDisplay> SdlDisplay::Open(std::string* error) {
     }
     std::unique_ptr<SdlDisplay> display(new SdlDisplay);
     display->wakeEvent_ = SDL_RegisterEvents(1);
+    if (driver == "x11") {
+        // SDL's own wake-up sends an X event to a window of its choice from
+        // the posting thread, which may be a window being destroyed.
+        display->wakeFd_ = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+        x11::InstallErrorHandler();
+    }
     display->previous_ = SetBackend(display.get());
     display->ReadScreenFacts();
     display->previousClipboard_ = platform::SetSystemClipboard(
@@ -125,6 +137,8 @@ SdlDisplay::~SdlDisplay() {
     for (auto& [hwnd, window] : windows_)
         SDL_DestroyWindow(window);
     windows_.clear();
+    if (wakeFd_ >= 0)
+        close(wakeFd_);
     // SDL stays initialised: quitting would unload the X libraries it opened,
     // and a later Open finds it ready.
 }
@@ -153,14 +167,20 @@ void SdlDisplay::WindowShown(HWND hwnd, bool shown) {
     SDL_Window* window = NativeWindow(hwnd);
     if (!shown) {
         if (window) {
-            SDL_DestroyWindow(window);
-            windows_.erase(hwnd);
             // The keyboard goes back to the active window, not to the screen's
             // root; when the window going was the active one, to its owner.
+            // It moves before the window goes: a key typed in between would
+            // find no window to go to and be lost.
             HWND next = GetActiveWindow();
             if (!next || next == hwnd)
                 next = GetParent(hwnd);
-            if (SDL_Window* active = NativeWindow(next))
+            SDL_Window* active = next != hwnd ? NativeWindow(next) : nullptr;
+            if (active)
+                SDL_SetWindowInputFocus(active);
+            SDL_DestroyWindow(window);
+            windows_.erase(hwnd);
+            askedSizes_.erase(hwnd);
+            if (active)
                 SDL_SetWindowInputFocus(active);
         }
         return;
@@ -181,11 +201,22 @@ void SdlDisplay::WindowShown(HWND hwnd, bool shown) {
             return;
         }
         windows_[hwnd] = window;
+        if (wakeFd_ >= 0 && !xDisplay_)
+            xDisplay_ = x11::ConnectionOf(window);
+        if (!popup)
+            if (SDL_Window* owner = NativeWindow(GetWindow(hwnd, GW_OWNER)))
+                x11::SetOwner(window, owner);
     }
     SDL_SetWindowPosition(window, r.left, r.top);
-    SDL_SetWindowSize(window, std::max(1, r.Width()), std::max(1, r.Height()));
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    if (w != std::max(1, r.Width()) || h != std::max(1, r.Height())) {
+        askedSizes_[hwnd].emplace_back(std::max(1, r.Width()), std::max(1, r.Height()));
+        SDL_SetWindowSize(window, std::max(1, r.Width()), std::max(1, r.Height()));
+    }
     SDL_ShowWindow(window);
     SDL_RaiseWindow(window);
+    RaiseOwned(hwnd);
     if (!IsDropDown(hwnd))
         SDL_SetWindowInputFocus(window);
     InvalidateRect(hwnd, nullptr, true);
@@ -198,8 +229,17 @@ void SdlDisplay::WindowMoved(HWND hwnd, const RECT& r) {
     SDL_SetWindowPosition(window, r.left, r.top);
     int w = 0, h = 0;
     SDL_GetWindowSize(window, &w, &h);
-    if (w != r.Width() || h != r.Height())
+    if (w != r.Width() || h != r.Height()) {
+        auto& asked = askedSizes_[hwnd];
+        // Only the last few can still be on their way.
+        if (asked.size() >= 16)
+            asked.erase(asked.begin());
+        asked.emplace_back(std::max(1, r.Width()), std::max(1, r.Height()));
         SDL_SetWindowSize(window, std::max(1, r.Width()), std::max(1, r.Height()));
+        // SDL raises a window it resizes (one the user cannot size): what it
+        // owns goes back on top.
+        RaiseOwned(hwnd);
+    }
     // A display that places windows itself (no absolute positions) has the
     // last word: the layer keeps the position the window really has.
     int x = r.left, y = r.top;
@@ -246,7 +286,14 @@ void SdlDisplay::CursorChanged(HCURSOR cursor) {
         SDL_SetCursor(c);
 }
 
+int SdlDisplay::XErrorCount() { return x11::ErrorCount(); }
+
 void SdlDisplay::Wake() {
+    if (wakeFd_ >= 0) {
+        const std::uint64_t one = 1;
+        [[maybe_unused]] const ssize_t written = write(wakeFd_, &one, sizeof one);
+        return;
+    }
     if (wakePending_.exchange(true))
         return;
     SDL_Event event{};
@@ -310,8 +357,11 @@ void SdlDisplay::Handle(const SDL_Event& e) {
         break;
     case SDL_WINDOWEVENT:
         if (HWND hwnd = WindowOf(e.window.windowID)) {
-            if (e.window.event == SDL_WINDOWEVENT_EXPOSED)
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
                 InvalidateRect(hwnd, nullptr, true);
+                RaiseOwned(hwnd);
+            } else if (e.window.event == SDL_WINDOWEVENT_RESIZED)
+                ResizedOutside(hwnd, e.window.data1, e.window.data2);
             else if (e.window.event == SDL_WINDOWEVENT_CLOSE)
                 PostMessage(hwnd, WM_SYSCOMMAND, SC_CLOSE, 0);
         }
@@ -321,19 +371,119 @@ void SdlDisplay::Handle(const SDL_Event& e) {
     }
 }
 
+void SdlDisplay::RaiseOwned(HWND owner) {
+    // Every window owned, directly or through another, in the order they
+    // stand now.
+    std::vector<SDL_Window*> owned;
+    std::vector<HWND> owners{owner};
+    for (std::size_t k = 0; k < owners.size() && k < 64; ++k)
+        for (auto& [hwnd, window] : windows_)
+            if (GetWindow(hwnd, GW_OWNER) == owners[k] && IsWindowVisible(hwnd) && !IsDropDown(hwnd)) {
+                owned.push_back(window);
+                owners.push_back(hwnd);
+            }
+    x11::RaiseKeepingOrder(owned);
+}
+
+void SdlDisplay::ResizedOutside(HWND hwnd, int width, int height) {
+    auto& asked = askedSizes_[hwnd];
+    const auto mine = std::find(asked.begin(), asked.end(), std::pair{width, height});
+    if (mine != asked.end()) {
+        asked.erase(asked.begin(), mine + 1);
+        return;
+    }
+    RECT r;
+    GetWindowRect(hwnd, &r);
+    if (r.Width() == width && r.Height() == height)
+        return;
+    asked.clear();
+    SetWindowPos(hwnd, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+namespace {
+
+// Runs the libraries' loops (the web engine's) around a poll of `fds` as
+// well: the wait ends at the first of theirs, their own descriptors or ours.
+int PollWithLoopSources(std::vector<WaitFd>& fds, int ms) {
+    const auto sources = LoopSources();
+    for (LoopSource* source : sources) {
+        const int theirs = source->Prepare(fds);
+        if (theirs >= 0 && (ms < 0 || theirs < ms))
+            ms = theirs;
+    }
+    std::vector<pollfd> polled;
+    polled.reserve(fds.size());
+    for (const WaitFd& f : fds)
+        polled.push_back(pollfd{f.fd, f.events, 0});
+    const int got = polled.empty() ? 0 : poll(polled.data(), polled.size(), ms);
+    for (std::size_t k = 0; k < fds.size(); ++k)
+        fds[k].revents = got > 0 ? polled[k].revents : 0;
+    for (LoopSource* source : sources)
+        source->Dispatch(fds);
+    return got;
+}
+
+void RunLoopSources() {
+    if (LoopSources().empty())
+        return;
+    std::vector<WaitFd> none;
+    PollWithLoopSources(none, 0);
+}
+
+}  // namespace
+
 bool SdlDisplay::WaitForInput(HWND, int ms) {
     // Waits in short slices: a key that reached the X connection while a
     // window was being made can sit in the client's buffer, unseen by a
     // long wait on the socket, until some later event arrives.
     constexpr int kSliceMs = 50;
+    const int slice = ms < 0 ? kSliceMs : std::min(ms, kSliceMs);
+    if (wakeFd_ >= 0) {
+        WaitOnX11(slice);
+        return true;
+    }
     SDL_Event event;
-    const int got = SDL_WaitEventTimeout(&event, ms < 0 ? kSliceMs : std::min(ms, kSliceMs));
+    // The libraries' loops have no descriptor SDL's wait watches here: they
+    // are looked at every few milliseconds while there are any.
+    const int got = SDL_WaitEventTimeout(&event, LoopSources().empty() ? slice : std::min(slice, 8));
     if (got) {
         Handle(event);
-        while (SDL_PollEvent(&event))
-            Handle(event);
+        DrainEvents();
     }
+    RunLoopSources();
     return true;
+}
+
+void SdlDisplay::DrainEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event))
+        Handle(event);
+}
+
+void SdlDisplay::WaitOnX11(int ms) {
+    // Only polls of SDL's queue here: a wait inside SDL would arm its own
+    // wake-up, the X event another thread's post could aim at a window
+    // that is going.
+    SDL_Event event;
+    if (SDL_PollEvent(&event)) {
+        Handle(event);
+        DrainEvents();
+        RunLoopSources();
+        return;
+    }
+    if (xDisplay_ && x11::EventsWaiting(xDisplay_)) {
+        DrainEvents();
+        RunLoopSources();
+        return;
+    }
+    std::vector<WaitFd> fds{{wakeFd_, POLLIN, 0}};
+    if (xDisplay_)
+        fds.push_back({x11::ConnectionFd(xDisplay_), POLLIN, 0});
+    if (PollWithLoopSources(fds, ms) > 0 && (fds[0].revents & POLLIN)) {
+        std::uint64_t count = 0;
+        [[maybe_unused]] const ssize_t read = ::read(wakeFd_, &count, sizeof count);
+    }
+    DrainEvents();
 }
 
 }  // namespace display

@@ -3,12 +3,19 @@
 // itself), the painted pixels copied in, native mouse, keyboard and text
 // input turned into the layer's input calls, and a wait that a post from any
 // thread ends at once. While it lives it is the layer's back end and painter.
+//
+// On X11 a post from another thread never talks to the X server: it wakes
+// the wait through a file of its own, so no request can name a native
+// window the interface thread is destroying at that moment. A failed X
+// request is reported and the program goes on.
 #pragma once
 
 #include <atomic>
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/Clipboard.h"
 #include "platform/ui/Backend.h"
@@ -37,6 +44,8 @@ public:
 
     // The native window of a top-level window (tests), or null.
     SDL_Window* NativeWindow(platform::HWND hwnd) const;
+    // X requests that failed since the display opened (tests).
+    static int XErrorCount();
 
 private:
     SdlDisplay();
@@ -44,14 +53,28 @@ private:
     void Handle(const SDL_Event& event);
     platform::HWND WindowOf(unsigned windowId) const;
     platform::POINT ScreenPoint(unsigned windowId, int x, int y) const;
+    // The X11 wait: SDL's events, then the X connection and the wake file.
+    void WaitOnX11(int ms);
+    void DrainEvents();
+    // Owned windows back above their owner (a raise of the owner covered them).
+    void RaiseOwned(platform::HWND owner);
+    // A size the window manager gave a window, not one asked for here: the
+    // window takes it.
+    void ResizedOutside(platform::HWND hwnd, int width, int height);
 
     std::map<platform::HWND, SDL_Window*> windows_;
+    // The sizes asked of each native window whose notices have not come yet.
+    std::map<platform::HWND, std::vector<std::pair<int, int>>> askedSizes_;
     ui::CWindowPainter painter_;
     platform::Backend* previous_ = nullptr;
     // The desktop clipboard replaces the in-process one while the display is open.
     platform::SystemClipboard previousClipboard_;
     std::uint32_t wakeEvent_ = 0;
     std::atomic<bool> wakePending_{false};
+    // X11 only: the wake file (an eventfd) and SDL's connection, known once
+    // a native window exists.
+    int wakeFd_ = -1;
+    void* xDisplay_ = nullptr;
 };
 
 }  // namespace display

@@ -6,9 +6,17 @@
 #include <cstdint>
 #include <string>
 
+// The packages a document's frame scripts may import by default, in the
+// order of their flags.
+inline constexpr const char* kAS3DefaultImports[6] = {"zq.components", "zq.core", "zq.math",
+                                                       "zq.display",    "zq.skins", "zq.ui"};
+
 struct CDocumentSettings {
     int m_bSaveCompressed = 1;
     int m_bTraceOutput = 1;
+    // The default imports of an ActionScript 3 document's frame scripts,
+    // one flag per package of `kAS3DefaultImports`.
+    int m_UsePackage[6] = {1, 1, 1, 1, 1, 1};
     int m_nHtml5UseSubdir = 0;
     int m_nHtml5Onload = 1;
     int m_nPrecision = 0;

@@ -1,5 +1,9 @@
 #include "document/JssorSlider.h"
 
+#include <algorithm>
+#include <cctype>
+#include <string>
+
 #include "format/zev/RecordWriter.h"
 
 namespace {
@@ -42,4 +46,11 @@ int CJssorSlider::Save(CRecordWriter& writer) const
         if (!item->Save(writer))
             return 0;
     return writer.Ok() ? 1 : 0;
+}
+
+bool IsWebSlide(std::string_view path)
+{
+    std::string head(path.substr(0, 6));
+    std::transform(head.begin(), head.end(), head.begin(), [](unsigned char c) { return std::tolower(c); });
+    return head.starts_with("http:") || head.starts_with("https:");
 }

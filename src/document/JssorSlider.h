@@ -3,9 +3,13 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "format/zev/HeldRecord.h"
+
+// A slide taken from the web ("http:", "https:") rather than from a file.
+bool IsWebSlide(std::string_view path);
 
 class CJssorSlideItem {
 public:

@@ -55,6 +55,8 @@ CZevDoc::~CZevDoc()
     DeleteComponentSkinHtml5Parameters();
     DeleteMotionScriptHtml5Parameters();
     DeleteTransitionHtml5Parameters();
+    DeleteMotionScriptHtml5TextParameters();
+    Delete3DHtml5Parameters();
     m_UniqueFonts.DeleteAll();
     m_UniqueSounds.DeleteAll();
     m_UniqueBitmaps.DeleteAll();
@@ -391,28 +393,34 @@ int CZevDoc::PurgeUnusedShapeParents() { return CURRENT_MOVIE.PurgeUnusedDefinit
 
 int CZevDoc::PurgeUnusedShapeParentsEverywhere(CZevMovie* movie)
 {
-    if (!movie)
-        return 1;
     std::set<CZevMovie*> visited;
-    auto purge = [&](auto&& self, CZevMovie* m) -> int {
-        if (!m || !visited.insert(m).second)
-            return 1;
-        if (!m->PurgeUnusedDefinitions())
-            return 0;
-        for (int i = 0; i < m->GetShapeParentCount(); ++i)
-            if (CShapeParent* d = m->GetShapeParent(i); d && d->GetMovie() != m && !self(self, d->GetMovie()))
-                return 0;
-        for (int i = 0; i < m->GetSymbolGlyphParentCount(); ++i)
-            if (CShapeParent* d = m->GetSymbolGlyphParent(i); d && d->GetMovie() != m && !self(self, d->GetMovie()))
-                return 0;
-        return 1;
-    };
-    if (movie == m_MainMovie)
+    if (movie && movie == m_MainMovie)
         for (int i = 0; i < m_LibMovieClips.GetSize(); ++i)
             if (CLibMovieClip* clip = m_LibMovieClips.GetAt(i); clip && !clip->m_IsComponent)
-                if (!purge(purge, clip->GetMovie()))
+                if (!PurgeTimeline(clip->GetMovie(), nullptr, visited))
                     return 0;
-    return purge(purge, movie);
+    return PurgeTimeline(movie, nullptr, visited);
+}
+
+int CZevDoc::PurgeClipHolder(CZevMovieHolder* holder, const CZevMovie* protectedTimeline,
+                             std::set<CZevMovie*>& visited)
+{
+    return PurgeTimeline(holder ? holder->GetMovie() : nullptr, protectedTimeline, visited);
+}
+
+int CZevDoc::PurgeTimeline(CZevMovie* timeline, const CZevMovie* protectedTimeline, std::set<CZevMovie*>& visited)
+{
+    if (!timeline || timeline == protectedTimeline || !visited.insert(timeline).second)
+        return 1;
+    if (!timeline->PurgeUnusedDefinitions())
+        return 0;
+    // A walk from a root protects that root's timeline.
+    const CZevMovie* shielded = protectedTimeline ? protectedTimeline : timeline;
+    for (const auto* list : {&timeline->m_ShapeParents, &timeline->m_SymbolGlyphParents})
+        for (int i = 0; i < list->GetSize(); ++i)
+            if (CShapeParent* d = list->GetAt(i); d && !PurgeClipHolder(d->GetMovieHolder(), shielded, visited))
+                return 0;
+    return 1;
 }
 
 int CZevDoc::HasDuplicateInstanceNames() const

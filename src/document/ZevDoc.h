@@ -9,6 +9,7 @@
 #include <functional>
 #include <iosfwd>
 #include <memory>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -34,6 +35,8 @@ class CEasingEqn;
 class CLabelFrame;
 class CMediaPlayerStyle;
 class CMotionScriptHtml5Parameters;
+class CMotionScriptHtml5TextParameters;
+class C3DHtml5Parameters;
 class CShapeBitmap;
 class CGlyphHolder;
 class CShapeFont;
@@ -47,6 +50,11 @@ class CRecordWriter;
 class CZevFile;
 class CZevMovie;
 class CZevMovieHolder;
+class CStageView;
+struct IntPoint;
+namespace ui {
+class CDC;
+}
 
 // The preferences a new document takes its stage from.
 struct CDocumentDefaults {
@@ -73,6 +81,7 @@ public:
     std::string GetSwfDescription() const override;
     bool GetCompressSwf() const override;
     bool IsAS3() const override;
+    bool GetTextVarNameIsObjectName() const override;
     int GetCodePage() const override;
     int GetLeadingFrames() const override;
     int GetSceneCount() const override;
@@ -101,6 +110,15 @@ public:
     // Opens a document from the bytes of its file: plain or gzip text whose
     // expansion may not pass `limit` bytes (0: the limit of any document).
     int OpenDocumentText(std::string data, size_t limit = 0);
+    // A recovery copy's text, opened as the document `original` (its folder
+    // finds the media the text names; none for a document never saved, then
+    // the copy's place): changed and unsaved, so Save asks where when there
+    // is no original.
+    int OpenRecoveredText(std::string text, const std::filesystem::path& recovered, const std::string& original);
+    // The text a save would write, made without touching the document's
+    // file or its stored paths; 0 while the player runs or when a record
+    // cannot be written.
+    int WriteRecoveryText(std::string& text);
     // File > Save and Save As (bodies in ZevDocSave.cpp): writes the whole
     // document to `path`, plain or, with m_SaveCompressed, gzip. The target
     // is replaced only once everything was written; on any failure it stays
@@ -208,7 +226,31 @@ public:
     // After an open in the window: every picture of the movies whose file is
     // gone is asked for now rather than when it is first drawn.
     void LocateMissingPictures();
-    void MakeWebPath(const std::string& path, std::string& webPath);
+    // Set while an open looks for its media files: the stage then shows the
+    // empty stage behind the missing-file dialogs, not a half-loaded movie.
+    int m_ResolvingMedia = 0;
+    // The view's surface sized to it, the stage and its border in the
+    // background colour, copied to the context when there is one.
+    void DrawEmptyStage(CStageView& view, ui::CDC* dc, IntPoint origin, float zoom);
+    // The folder of the page being published, in stored form; empty: the
+    // page lies beside the document.
+    std::string m_PageFolder;
+    // A file as the published page refers to it: relative to the page's
+    // folder, "/" between names. A file outside that folder is referred to
+    // by its name alone (it is copied beside the page); addresses stay.
+    std::string MakeWebRelativePath(const std::string& path) const override;
+    // The same, escaped to stand inside a single-quoted script string.
+    void MakePageRelativePath(const std::string& path, std::string& out) const;
+    // The same path as a script of the movie loads it (see MakePageRelativePath).
+    void MakeScriptPath(const std::string& path, std::string& scriptPath) const { MakePageRelativePath(path, scriptPath); }
+    // Where a published movie finds the media file of a script path. Nothing
+    // is copied on publishing, so the path stays, unless it would leave the
+    // movie's folder (a ".." part or an absolute path): the file is then
+    // looked for beside the movie, by its name.
+    static void MapPublishedPath(std::string& published, const std::string& scriptPath);
+    // `text` inside a single- or double-quoted script string: backslashes,
+    // quotes, "<" and control characters escaped.
+    static std::string ScriptStringText(const std::string& text);
     int GetLibrarySoundCount() const override { return m_LibSounds.GetSize(); }
     CSwfSound* GetLibrarySound(int index) const override
     {
@@ -270,6 +312,18 @@ public:
     // Purges the library clips' movies, then this movie and every movie
     // nested in it.
     int PurgeUnusedShapeParentsEverywhere(CZevMovie* movie);
+    // The unused definitions of a clip's timeline and of the clips nested
+    // in it. A clip that shows the timeline the walk started from (or one
+    // it has purged already) is left as it is: its records are the user's.
+    int PurgeClipHolder(CZevMovieHolder* holder, const CZevMovie* protectedTimeline, std::set<CZevMovie*>& visited);
+    // The glyphs every text of the timeline and its nested clips lacks.
+    void RefreshTextGlyphs(CZevMovie& timeline);
+    // The timeline whose definitions hold `definition`: this one or one of
+    // its nested clips, depth first; null when none.
+    CZevMovie* FindTimelineOfShape(CZevMovie& timeline, const CShapeParent* definition);
+    // Every record of the definition in the current movie gets its picture
+    // fill back at scale 1, unturned, from the record's top left.
+    void ResetShapeTransforms(const CShapeParent* definition);
     int HasDuplicateInstanceNames() const;
 
     // ---- Forwarders ----
@@ -309,8 +363,9 @@ public:
     int SceneContainsObject(const CShapeParent* definition, const CScene* scene) const;
     int GetSceneFrameCount(int scene) const override;
     void AddFramesToScene(int scene, int count) override;
-    // Removes the current scene with its key frames.
-    void DeleteCurrentScene();
+    // Removes the current scene with its key frames; with `keepBuffers`
+    // (an undo of adding it) the paste buffers stay as they are.
+    void DeleteCurrentScene(bool keepBuffers = false);
     // Appends a scene of one new key frame and makes it current.
     CScene* AddNewScene(const std::string& name);
     // The name of a document's first scene: "Scene 1".
@@ -608,6 +663,33 @@ public:
     void LoadHtml5Skins();
     void DeleteMotionScriptHtml5Parameters() { m_MotionScriptHtml5Parameters.DeleteAll(); }
     void DeleteTransitionHtml5Parameters() { m_TransitionHtml5Parameters.DeleteAll(); }
+    void DeleteMotionScriptHtml5TextParameters() { m_MotionScriptsHtml5Text.DeleteAll(); }
+    void Delete3DHtml5Parameters() { m_3dEffectsHtml5.DeleteAll(); }
+    // The program's HTML5 script libraries the effect choosers offer: each
+    // load rebuilds its index with one set per "*.xml" file of its folder,
+    // titled by the file, with the id of the file's first line; a file that
+    // cannot be read is named in a message and indexed without an id.
+    void LoadMotionScriptsHtml5();
+    void LoadMotionScriptsHtml5Text();
+    void LoadTransitionsHtml5();
+    void Load3DHtml5Effects();
+    // Appends the file names of the program's typeface fonts (the "*.js"
+    // files of "Typeface Fonts"), in name order; a 3D effect's font
+    // parameter is an index into this list.
+    static void ListTypefaceFonts(std::vector<std::string>& list);
+    int GetMotionScriptHtml5ParametersCount() const { return m_MotionScriptHtml5Parameters.GetSize(); }
+    int GetMotionScriptHtml5TextParametersCount() const { return m_MotionScriptsHtml5Text.GetSize(); }
+    int GetTransitionHtml5ParametersCount() const { return m_TransitionHtml5Parameters.GetSize(); }
+    int Get3DHtml5ParametersCount() const { return m_3dEffectsHtml5.GetSize(); }
+    // The entry at `index`; null outside the index.
+    template <class P = CMotionScriptHtml5Parameters>
+    P* GetMotionScriptHtml5Parameters(int index) const { return EntryAt<P>(m_MotionScriptHtml5Parameters, index); }
+    template <class P = CMotionScriptHtml5TextParameters>
+    P* GetMotionScriptHtml5TextParameters(int index) const { return EntryAt<P>(m_MotionScriptsHtml5Text, index); }
+    template <class P = CTransitionHtml5Parameters>
+    P* GetTransitionHtml5Parameters(int index) const { return EntryAt<P>(m_TransitionHtml5Parameters, index); }
+    template <class P = C3DHtml5Parameters>
+    P* Get3DHtml5Parameters(int index) const { return EntryAt<P>(m_3dEffectsHtml5, index); }
 
     // Export lists: references gathered for one export and the owned merged
     // copies.
@@ -616,6 +698,9 @@ public:
     CTypedPtrArray<CShapeBitmap> m_ExportBitmaps, m_UniqueBitmaps;
     int m_TransitionsBitmapId = 0;
     int m_VideoHolderId = 0;
+    // The main movie's clips are defined where first shown, not ahead of
+    // its first frame (media placed as used, nothing exported by name).
+    int m_SpriteDefsPending = 0;
     // Collections filled by the start-up, the readers and the importers.
     CTypedPtrArray<CEasingEqn> m_EasingEqns;
     CTypedPtrArray<CMediaPlayerStyle> m_MediaPlayerStyles;
@@ -623,6 +708,8 @@ public:
     CTypedPtrArray<CComponentSkinHtml5Parameters> m_ComponentSkinHtml5Parameters;
     CTypedPtrArray<CMotionScriptHtml5Parameters> m_MotionScriptHtml5Parameters;
     CTypedPtrArray<CTransitionHtml5Parameters> m_TransitionHtml5Parameters;
+    CTypedPtrArray<CMotionScriptHtml5TextParameters> m_MotionScriptsHtml5Text;
+    CTypedPtrArray<C3DHtml5Parameters> m_3dEffectsHtml5;
 
     // ---- SWF export (ZevDocExport.cpp) ----
     // What the SWF writer reads of the document.
@@ -685,7 +772,11 @@ public:
     int ScanImageButtons(CZevMovie* movie);
     int ScanEmbeddedFonts(CZevMovie* movie);
     int ScanVideos(CZevMovie* movie);
+    // A slide show or media player on the ActionScript 3 component clip.
+    int ScanAS3MediaComponents(CZevMovie* movie);
     int ScanLibraryComponentClips();
+    // A library clip "VC8_SlideShow" (by linkage or class) in use.
+    int ScanLibrarySlideShows();
 
     // The export lists: every font, sound and bitmap of `movie` and the
     // movies in it (of the main movie also those of the library clips
@@ -799,6 +890,9 @@ public:
     uint32_t m_MovieHeight = 600;
     uint32_t m_FrameRate = 24;
     uint32_t m_BackgroundColor = 16777215;
+    // The movie is shown with no background colour (jQuery Mobile pages);
+    // choosing a background colour clears it.
+    int m_NoBackground = 0;
     std::string m_BackgroundImagePath;
     int m_BackgroundImageX = 0;
     int m_BackgroundImageY = 0;
@@ -865,6 +959,8 @@ public:
     int m_Html5Setting = 0;
     int m_UpSetting = 1;
     int m_HasPreloader = 0;
+    // The GIF player classes were found missing and the user told, once.
+    bool m_GifPlayerPromptShown = false;
     // The preloader shown while the movie loads; written after the header's
     // stage and tween values.
     std::unique_ptr<CEffect> m_PreloaderEffect;
@@ -901,7 +997,17 @@ public:
     CDocumentSettings m_Settings;
 
 private:
+    int PurgeTimeline(CZevMovie* timeline, const CZevMovie* protectedTimeline, std::set<CZevMovie*>& visited);
     static int CheckedIndex(int index, int size);
+    template <class P, class L>
+    static P* EntryAt(const L& list, int index)
+    {
+        return index >= 0 && index < list.GetSize() ? static_cast<P*>(list.RawAt(index)) : nullptr;
+    }
+    // Rebuilds `list` from the "*.xml" files of the program's `folder` as
+    // sets of the kind `tag` names.
+    template <class L>
+    void LoadHtml5Library(L& list, const char* folder, const char* tag);
     // Ends a media writer after the exporter failed.
     int AbandonMediaExport();
     void MakeMainMovie();
@@ -915,4 +1021,8 @@ private:
     // WriteDocumentText, telling also whether a record met a problem it
     // wrote past.
     int WriteDocumentText(std::ostream& out, std::vector<std::string>* problems, bool* saveProblem);
+    // What every open does before it reads: the fields of the last open
+    // cleared, the title and folder taken from `path`; false after the
+    // message for a name that is not a ".zev" one.
+    bool BeginOpening(const std::filesystem::path& path, bool& existed);
 };

@@ -191,6 +191,8 @@ std::string CZevDocSwfLink::GetSwfTitle() const { return m_Doc.m_MetadataTitle; 
 std::string CZevDocSwfLink::GetSwfDescription() const { return m_Doc.m_MetadataDescription; }
 bool CZevDocSwfLink::GetCompressSwf() const { return m_Doc.m_CompressSwf != 0; }
 bool CZevDocSwfLink::IsAS3() const { return m_Doc.IsAS3(); }
+
+bool CZevDocSwfLink::GetTextVarNameIsObjectName() const { return m_Doc.m_VarNameIsObjectName != 0; }
 int CZevDocSwfLink::GetCodePage() const { return platform::GetCodePage(); }
 int CZevDocSwfLink::GetLeadingFrames() const { return m_Doc.m_LeadingFrames; }
 int CZevDocSwfLink::GetSceneCount() const { return m_Doc.GetSceneCount(); }
@@ -350,6 +352,24 @@ int CZevDoc::ScanEmbeddedFonts(CZevMovie* movie)
 int CZevDoc::ScanVideos(CZevMovie* movie)
 {
     return ScanDefinitions(movie, [](const CShapeParent& p) { return p.IsFlvSprite(); });
+}
+
+int CZevDoc::ScanAS3MediaComponents(CZevMovie* movie)
+{
+    return ScanDefinitions(
+        movie, [](const CShapeParent& p) { return p.IsComponentAS3() && (p.IsSlideShow() || p.IsMediaPlayer()); });
+}
+
+int CZevDoc::ScanLibrarySlideShows()
+{
+    for (int i = 0; i < GetLibMovieClipCount(); ++i) {
+        CLibMovieClip* clip = GetLibMovieClip(i);
+        CZevMovie* movie = clip ? clip->GetMovie() : nullptr;
+        if (movie && (movie->m_Linkage == "VC8_SlideShow" || movie->m_ClassName == "VC8_SlideShow") &&
+            movie->GetUseCount() > 1)
+            return 1;
+    }
+    return 0;
 }
 
 int CZevDoc::ScanLibraryComponentClips()

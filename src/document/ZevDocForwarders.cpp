@@ -331,3 +331,59 @@ bool CZevDoc::IsInstanceNameUsed(const std::string& name) const
     }
     return false;
 }
+
+void CZevDoc::ResetShapeTransforms(const CShapeParent* definition)
+{
+    CurrentMovie().PropagateDefinitionChange(definition);
+}
+
+namespace {
+
+// The clips a timeline defines, shape definitions first, then symbol glyph
+// definitions; a clip that shows the timeline itself is left out.
+std::vector<CShapeParent*> NestedClips(const CZevMovie& timeline)
+{
+    std::vector<CShapeParent*> nested;
+    for (const auto* list : {&timeline.m_ShapeParents, &timeline.m_SymbolGlyphParents})
+        for (int i = 0; i < list->GetSize(); ++i)
+            if (CShapeParent* d = list->GetAt(i); d && d->IsSprite() && d->GetMovie() && d->GetMovie() != &timeline)
+                nested.push_back(d);
+    return nested;
+}
+
+}  // namespace
+
+void CZevDoc::RefreshTextGlyphs(CZevMovie& timeline)
+{
+    // Glyphs join the lists of the current movie: each timeline is made
+    // current while its texts are checked.
+    CCurrentMovieGuard guard(*this);
+    std::set<CZevMovie*> seen;
+    std::function<void(CZevMovie&, CZevMovieHolder*)> refresh = [&](CZevMovie& movie, CZevMovieHolder* holder) {
+        if (!seen.insert(&movie).second)
+            return;
+        if (holder)
+            guard.SwitchTo(holder);
+        movie.RefreshTextGlyphs();
+        for (CShapeParent* clip : NestedClips(movie))
+            refresh(*clip->GetMovie(), clip->GetMovieHolder());
+    };
+    refresh(timeline, &timeline == m_MainMovie && m_CurrentMovie != m_MainMovie ? m_MainMovieHolder : nullptr);
+    guard.Restore();
+}
+
+CZevMovie* CZevDoc::FindTimelineOfShape(CZevMovie& timeline, const CShapeParent* definition)
+{
+    std::set<const CZevMovie*> seen;
+    std::function<CZevMovie*(CZevMovie&)> find = [&](CZevMovie& movie) -> CZevMovie* {
+        if (!seen.insert(&movie).second)
+            return nullptr;
+        if (definition && movie.m_ShapeParents.Find(definition) >= 0)
+            return &movie;
+        for (CShapeParent* clip : NestedClips(movie))
+            if (CZevMovie* found = find(*clip->GetMovie()))
+                return found;
+        return nullptr;
+    };
+    return find(timeline);
+}

@@ -1,4 +1,5 @@
-// The program's HTML5 component skins: "Bin/Html5/Skins/<component>/*.xml".
+// The program's HTML5 component skins ("Bin/Html5/Skins/<component>/*.xml")
+// and script libraries ("<kind folder>/*.xml").
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
@@ -8,9 +9,23 @@
 #include "document/DocumentMessages.h"
 #include "document/ZevDoc.h"
 #include "model/effect/ComponentSkin.h"
+#include "model/effect/Effect.h"
+#include "model/effect/EffectFactory.h"
 #include "platform/Folders.h"
 
 namespace fs = std::filesystem;
+
+namespace {
+
+std::string LowerExtension(const fs::path& file)
+{
+    std::string extension = file.extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return extension;
+}
+
+}  // namespace
 
 void CZevDoc::LoadHtml5Skins()
 {
@@ -26,10 +41,7 @@ void CZevDoc::LoadHtml5Skins()
     for (const fs::path& folder : folders) {
         std::set<fs::path> files;
         for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-            std::string extension = it->path().extension().string();
-            std::transform(extension.begin(), extension.end(), extension.begin(),
-                [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-            if (it->is_regular_file(error) && extension == ".xml")
+            if (it->is_regular_file(error) && LowerExtension(it->path()) == ".xml")
                 files.insert(it->path());
         }
         error.clear();
@@ -40,4 +52,39 @@ void CZevDoc::LoadHtml5Skins()
             m_ComponentSkinHtml5Parameters.Add(skin);
         }
     }
+}
+
+template <class L>
+void CZevDoc::LoadHtml5Library(L& list, const char* folder, const char* tag)
+{
+    list.DeleteAll();
+    const fs::path root = platform::ProgramFolder() / folder;
+    std::error_code error;
+    // In name order, so the index does not depend on the file system.
+    std::set<fs::path> files;
+    for (fs::directory_iterator it(root, error), end; !error && it != end; it.increment(error))
+        if (!it->is_directory(error) && LowerExtension(it->path()) == ".xml")
+            files.insert(it->path());
+    for (const fs::path& file : files) {
+        CEffect* set = CreateLibrarySet(tag, file.string());
+        if (!set)
+            return;
+        list.AddRaw(static_cast<CObject*>(set));
+    }
+}
+
+void CZevDoc::LoadMotionScriptsHtml5() { LoadHtml5Library(m_MotionScriptHtml5Parameters, "Motion Scripts Html5", "$msh$"); }
+void CZevDoc::LoadMotionScriptsHtml5Text() { LoadHtml5Library(m_MotionScriptsHtml5Text, "Motion Scripts Html5 Text", "$msht$"); }
+void CZevDoc::LoadTransitionsHtml5() { LoadHtml5Library(m_TransitionHtml5Parameters, "Transitions Html5", "$th5$"); }
+void CZevDoc::Load3DHtml5Effects() { LoadHtml5Library(m_3dEffectsHtml5, "3D Scripts Html5", "$3dh$"); }
+
+void CZevDoc::ListTypefaceFonts(std::vector<std::string>& list)
+{
+    std::error_code error;
+    std::set<std::string> names;
+    for (fs::directory_iterator it(platform::ProgramFolder() / "Typeface Fonts", error), end; !error && it != end;
+         it.increment(error))
+        if (!it->is_directory(error) && it->path().extension() == ".js")
+            names.insert(it->path().filename().string());
+    list.insert(list.end(), names.begin(), names.end());
 }

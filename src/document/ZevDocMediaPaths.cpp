@@ -1,8 +1,15 @@
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <string>
 
+#include "common/Path.h"
+#include "common/TextUtils.h"
 #include "document/ZevDoc.h"
+#include "model/movie/StageView.h"
+#include "render/surface/DibSurface.h"
+#include "ui/Dc.h"
+#include "model/vertex/OutlinePoint.h"
 #include "model/movie/MovieTree.h"
 #include "model/movie/ZevMovie.h"
 #include "platform/FileSystem.h"
@@ -68,33 +75,79 @@ void CZevDoc::LocateMissingPictures()
             movie_tree::ForEachMovie(*clip->GetMovie(), locate);
 }
 
-void CZevDoc::MakeWebPath(const std::string& path, std::string& webPath)
+std::string CZevDoc::MakeWebRelativePath(const std::string& path) const
 {
+    if (path.empty() || IsWebAddress(path))
+        return path;
     const std::string absolute = ResolvePath(path);
-    // The folder without its closing separator: the relative form is then
-    // made even when the document lies in the working folder.
-    const std::string folder = m_DocumentFolder;
-    if (!m_DocumentFolder.empty() && m_DocumentFolder.back() == '\\')
-        m_DocumentFolder.pop_back();
-    std::string relative = MakeRelativePath(absolute);
-    m_DocumentFolder = folder;
-    if (relative.rfind(".\\", 0) == 0)
+    std::string folder = m_PageFolder.empty() ? m_DocumentFolder : m_PageFolder;
+    std::string relative = absolute;
+    if (!folder.empty()) {
+        // Without its closing separator the relative form is made even for
+        // a file directly in the folder.
+        if (folder.back() == '\\' || folder.back() == '/')
+            folder.pop_back();
+        if (std::string r = CPath(absolute).GetRelativePath(folder); !r.empty())
+            relative = r;
+    }
+    std::replace(relative.begin(), relative.end(), '\\', '/');
+    if (relative.rfind("./", 0) == 0)
         relative.erase(0, 2);
-    webPath.clear();
-    for (char c : relative) {
+    // What the page refers to stays inside the page's folder.
+    const bool outside = relative.empty() || relative[0] == '/' || relative.find(':') != std::string::npos ||
+                         relative == ".." || relative.rfind("../", 0) == 0 ||
+                         relative.find("/../") != std::string::npos;
+    if (outside)
+        relative = relative.substr(relative.find_last_of('/') + 1);
+    return relative == ".." || relative == "." ? std::string() : relative;
+}
+
+void CZevDoc::MakePageRelativePath(const std::string& path, std::string& out) const
+{
+    out = ScriptStringText(MakeWebRelativePath(path));
+}
+
+std::string CZevDoc::ScriptStringText(const std::string& text)
+{
+    std::string out;
+    for (char c : text) {
         const auto byte = static_cast<unsigned char>(c);
-        if (c == '\\')
-            webPath += '/';
-        else if (c == '\'' || c == '"')
-            webPath += std::string("\\") + c;
+        if (c == '\\' || c == '\'' || c == '"')
+            out += std::string("\\") + c;
         else if (c == '<')
-            // "</script>" inside the string would end the script.
-            webPath += "\\x3C";
+            // "</script>" inside the string would end a page's script.
+            out += "\\x3C";
         else if (byte < 0x20 || byte == 0x7F) {
             char escaped[8];
             std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
-            webPath += escaped;
+            out += escaped;
         } else
-            webPath += c;
+            out += c;
     }
+    return out;
+}
+
+void CZevDoc::MapPublishedPath(std::string& published, const std::string& scriptPath)
+{
+    published = scriptPath;
+    const bool absolute = !scriptPath.empty() && (scriptPath[0] == '/' || (scriptPath.size() > 1 && scriptPath[1] == ':'));
+    bool climbs = false;
+    for (size_t at = 0; at <= scriptPath.size();) {
+        const size_t end = std::min(scriptPath.find('/', at), scriptPath.size());
+        climbs = climbs || scriptPath.compare(at, end - at, "..") == 0;
+        at = end + 1;
+    }
+    if (absolute || climbs)
+        published = scriptPath.substr(scriptPath.rfind('/') + 1);
+}
+
+void CZevDoc::DrawEmptyStage(CStageView& view, ui::CDC* dc, IntPoint origin, float zoom)
+{
+    CDibSurface& surface = view.GetDibSurface();
+    surface.EnsureSize(std::max(1, view.GetClientWidth()), std::max(1, view.GetClientHeight()));
+    if (!surface.IsCreated())
+        return;
+    view.DrawStageBorder(surface, origin, zoom, GetBackgroundColor(), view.GetDrawSettings().workAreaColor, true);
+    if (dc)
+        dc->DrawSurface(surface, 0, 0);
 }

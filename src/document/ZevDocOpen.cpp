@@ -132,13 +132,8 @@ CZevMovie* CZevDoc::FindComponentClip(const std::string& name) const
     return nullptr;
 }
 
-int CZevDoc::OpenDocumentFile(const fs::path& given)
+bool CZevDoc::BeginOpening(const fs::path& path, bool& existed)
 {
-    std::error_code error;
-    fs::path path = fs::absolute(given, error);
-    if (error)
-        path = given;
-
     m_Opening = 1;
     m_AlternateFolder.clear();
     m_LookInAlternateFirst = 1;
@@ -148,7 +143,7 @@ int CZevDoc::OpenDocumentFile(const fs::path& given)
     m_FrameIndexCache[0] = m_FrameIndexCache[1] = -1;
     m_HolderList.clear();
 
-    const bool existed = !m_NeedsMainMovie;
+    existed = !m_NeedsMainMovie;
     if (!existed) {
         m_FirstLoad = 1;
         MakeMainMovie();
@@ -156,6 +151,7 @@ int CZevDoc::OpenDocumentFile(const fs::path& given)
     m_CurrentScene = 0;
     m_SceneIndex2[0] = m_SceneIndex2[1] = 0;
 
+    std::error_code error;
     fs::current_path(path.parent_path(), error);
     if (error)
         document::ShowDocMessage("couldn't set current working directory");
@@ -167,10 +163,22 @@ int CZevDoc::OpenDocumentFile(const fs::path& given)
     if (!HasExtension(path.string(), "zev")) {
         m_Opening = 0;
         document::ShowDocString(IDS_ONLY_ZEV_OPEN);
-        return 0;
+        return false;
     }
     m_DocumentLocation = path.parent_path().string();
     m_DocumentFolder = platform::StoredFolderOf(path.parent_path());
+    return true;
+}
+
+int CZevDoc::OpenDocumentFile(const fs::path& given)
+{
+    std::error_code error;
+    fs::path path = fs::absolute(given, error);
+    if (error)
+        path = given;
+    bool existed = false;
+    if (!BeginOpening(path, existed))
+        return 0;
 
     // The file is read and its container recognised before anything of the
     // old document goes: a file that cannot be read leaves it as it was.
@@ -185,6 +193,26 @@ int CZevDoc::OpenDocumentFile(const fs::path& given)
     if (opened)
         m_SavePath = path.string();
     return opened;
+}
+
+int CZevDoc::OpenRecoveredText(std::string text, const fs::path& recovered, const std::string& original)
+{
+    // Read as the document's own file, so that the media it names are found
+    // beside it; a document never saved is read where the copy lies.
+    const fs::path as = original.empty() ? recovered : fs::path(original);
+    bool existed = false;
+    if (!BeginOpening(as, existed))
+        return 0;
+    COpenFile reader(*this, as);
+    if (!reader.LoadData(std::move(text))) {
+        m_Opening = 0;
+        return 0;
+    }
+    if (!ReadOpenedFile(reader, existed))
+        return 0;
+    m_SavePath = original;
+    SetModifiedFlag(1);
+    return 1;
 }
 
 int CZevDoc::OpenDocumentText(std::string data, size_t limit)
@@ -285,9 +313,18 @@ int CZevDoc::ReadOpenedFile(CZevFile& reader, bool existed)
     m_NeedsMainMovie = 0;
     m_MainMovie->RenumberKeyFrames();
     m_HasPreloader = m_PreloaderEffect ? 1 : 0;
-    LoadBackgroundImage();
-    if (m_AskForMissingFiles)
-        LocateMissingPictures();
+    RefreshTextGlyphs(*m_MainMovie);
+    {
+        // The missing-file dialogs may come up: the stage stays empty behind them.
+        m_ResolvingMedia = 1;
+        struct Resolved {
+            int& flag;
+            ~Resolved() { flag = 0; }
+        } resolved{m_ResolvingMedia};
+        LoadBackgroundImage();
+        if (m_AskForMissingFiles)
+            LocateMissingPictures();
+    }
     if (m_BonesWarning)
         document::ShowDocString(IDS_BONES_CHANGED);
     return 1;

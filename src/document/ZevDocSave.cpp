@@ -6,6 +6,7 @@
 #include <csignal>
 #include <cctype>
 #include <filesystem>
+#include <sstream>
 #include <fstream>
 #include <set>
 #include <ostream>
@@ -53,15 +54,6 @@ void ForEachDocumentMovie(const CZevDoc& doc, F visit)
     for (int i = 0; i < doc.GetLibMovieClipCount(); ++i)
         if (const CLibMovieClip* clip = doc.GetLibMovieClip(i))
             walk(clip->GetMovie());
-}
-
-// "My ~Movie-Final.2" gives "MyMovieFinal2_zev".
-// A slide taken from the web rather than from a file.
-bool IsWebAddress(std::string_view path)
-{
-    std::string head(path.substr(0, 6));
-    std::transform(head.begin(), head.end(), head.begin(), [](unsigned char c) { return std::tolower(c); });
-    return head.starts_with("http:") || head.starts_with("https:");
 }
 
 // While a save writes, a file-size limit fails the write (and the save
@@ -230,6 +222,20 @@ int CZevDoc::WriteDocumentText(std::ostream& out, std::vector<std::string>* prob
     return written;
 }
 
+int CZevDoc::WriteRecoveryText(std::string& text)
+{
+    if (m_Playing || !m_MainMovie)
+        return 0;
+    CCurrentMovieGuard guard(*this);
+    guard.SwitchTo(m_MainMovieHolder);
+    std::ostringstream stream;
+    const int written = WriteDocumentText(stream);
+    guard.Restore();
+    if (written)
+        text = std::move(stream).str();
+    return written;
+}
+
 void CZevDoc::FitScenesToMainMovie()
 {
     if (m_Scenes.GetSize() == 0 || !m_MainMovie)
@@ -312,7 +318,7 @@ int CZevDoc::SaveDocumentFile(const fs::path& given, int autoSave)
     // Slides named by a web address are not files of the document.
     if (m_JssorSlider)
         for (const auto& item : m_JssorSlider->m_Items)
-            if (std::string* file = item->m_Record.Find("$file$"); file && !IsWebAddress(*file))
+            if (std::string* file = item->m_Record.Find("$file$"); file && !IsWebSlide(*file))
                 rebase(*file);
     m_DocumentFolder = newFolder;
 

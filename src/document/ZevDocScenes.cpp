@@ -143,14 +143,15 @@ void CZevDoc::AddFramesToScene(int scene, int count)
         m_Scenes.GetAt(scene)->SetFrameCount(m_Scenes.GetAt(scene)->GetFrameCount() + count);
 }
 
-void CZevDoc::DeleteCurrentScene()
+void CZevDoc::DeleteCurrentScene(bool keepBuffers)
 {
     ClearCachedFrameIndexes();
-    if (m_CurrentMovie) {
+    if (m_CurrentMovie && !keepBuffers) {
         m_CurrentMovie->m_BufferShapes.DeleteAll();
         m_CurrentMovie->m_BufferKeyFrames.DeleteAll();
     }
-    ClearSceneClipboard();
+    if (!keepBuffers)
+        ClearSceneClipboard();
     if (m_CurrentScene >= 0 && m_CurrentScene < m_Scenes.GetSize() && m_MainMovie) {
         const int start = GetCurSceneStartFrame();
         const int end = GetCurSceneEndFrame();

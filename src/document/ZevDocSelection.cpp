@@ -115,6 +115,8 @@ int CZevDoc::WriteSelectionText(CZevMovie& movie, const CSelectionDocument& requ
             }
     if (request.merge)
         movie.MergeDuplicateBitmaps();
+    // A fill from another timeline's pictures is written as this one's own.
+    movie.AdoptFillBitmaps();
     GatherUsed(movie.m_ShapeBitmaps, movie.m_SelectedShapeBitmaps, records,
         [](const ShapeByFrame& r, int& found, const CShapeBitmap* b) { return r.UsesBitmap(found, b); });
     if (request.merge)

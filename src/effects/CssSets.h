@@ -18,6 +18,7 @@ public:
     {
     }
     virtual bool IsHtml5Only() const { return true; }
+    bool IsHtml5Script() const override { return true; }
     std::string GetShortName() const override { return m_Name; }
     std::string GetCssLibrary() const override { return m_Library; }
     void SetCssLibrary(const std::string& library) { m_Library = library; }
@@ -91,6 +92,7 @@ public:
     CTextillateEffect& operator=(const CTextillateEffect&) = delete;
     ~CTextillateEffect() override;
     bool IsTextillateEffect() const { return true; }
+    bool IsHtml5Script() const override { return true; }
     // "$till$", then the record of each set present: in, out, options.
     int Save(CRecordWriter& writer) const override;
     // Reads nothing: the sets follow as records of their own.

@@ -11,6 +11,7 @@
 
 #include "common/TextFile.h"
 #include "common/XmlNodes.h"
+#include "document/ZevDoc.h"
 #include "effects/CssSets.h"
 #include "export/swf/as3/As3MotionScripts.h"
 #include "format/zev/ReadingState.h"
@@ -84,15 +85,11 @@ const char* const kEasingNames[] = {"Linear.None", "Quadratic.In", "Quadratic.Ou
 // The typeface font files, without their last 12 characters.
 std::vector<std::string> TypefaceFonts()
 {
-    std::vector<std::string> names;
-    std::error_code ec;
-    const std::filesystem::path folder = platform::ProgramFolder() / "Typeface Fonts";
-    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
-        const std::string file = entry.path().filename().string();
-        if (entry.path().extension() == ".js" && file.size() > 12)
-            names.push_back(file.substr(0, file.size() - 12));
-    }
-    std::sort(names.begin(), names.end());
+    std::vector<std::string> files, names;
+    CZevDoc::ListTypefaceFonts(files);
+    // Same indexes as the list: a 3D effect's font parameter is one.
+    for (const std::string& file : files)
+        names.push_back(file.size() > 12 ? file.substr(0, file.size() - 12) : std::string());
     return names;
 }
 
@@ -557,6 +554,12 @@ int C3DHtml5Parameters::WriteHtml5With3D(std::string& out, const Html5Scene3d& s
     return 1;
 }
 
+int C3DHtml5Parameters::Write3dTextScript(std::string& out, const Html5Scene3d& scene)
+{
+    std::unique_ptr<C3DHtml5Parameters> copy(static_cast<C3DHtml5Parameters*>(Clone()));
+    return copy && copy->LocateLibraryFile() ? copy->WriteHtml5With3D(out, scene) : 0;
+}
+
 // ---- ActionScript 3 ----
 
 std::string CMotionScriptAS3Parameters::GetDefinitionPath() const
@@ -717,6 +720,16 @@ CEffect* CreateLibraryEffect(std::string_view tag)
 void RegisterEffectKinds()
 {
     SetEffectMaker(&CreateLibraryEffect);
+    SetLibrarySetMaker([](std::string_view tag, const std::string& path) -> CEffect* {
+        auto* set = dynamic_cast<CMotionScriptParameters*>(CreateLibraryEffect(tag));
+        if (!set)
+            return nullptr;
+        set->SetDefinitionName(std::filesystem::path(path).stem().string());
+        std::string id;
+        CMotionScriptParameters::ReadDefinitionId(path, id);
+        set->SetDefinitionId(id);
+        return set;
+    });
     SetTextillateWriter(&WriteTextillatePage);
     SetHtml5ScriptWriter([](const CEffect& effect, const std::string& instance, std::string& out) {
         const auto* script = dynamic_cast<const CMotionScriptHtml5Parameters*>(&effect);

@@ -103,6 +103,10 @@ public:
     // else the default), in definition order; reads the definition when it
     // has not been read. False after the message for a malformed file.
     bool DefinitionValues(std::vector<effects::Replacement>& values);
+    bool GetHtml5ParameterValues(std::vector<std::pair<std::string, std::string>>& values) override
+    {
+        return DefinitionValues(values);
+    }
     const std::string& GetCodeText() const { return m_Code; }
 
 protected:
@@ -133,6 +137,7 @@ public:
     const char* GetTag() const override { return "$msh$"; }
     virtual bool IsHtml5Only() const { return true; }
     virtual bool IsHtml5Transition() const { return false; }
+    bool IsHtml5Script() const override { return !IsHtml5Transition(); }
     virtual bool ClipsToPicture() const { return false; }
     CEffect* Clone() const override;
     std::string GetDefinitionPath() const override;
@@ -172,14 +177,6 @@ protected:
     const char* Folder() const override { return "Transitions Html5"; }
 };
 
-// What the 3D template needs of the text object and the page.
-struct Html5Scene3d {
-    std::string instance, container, text;
-    int size = 0, height = 0, x = 0, y = 0;
-    int movieWidth = 0, movieHeight = 0;
-    bool responsive = false;
-};
-
 class C3DHtml5Parameters : public CMotionScriptHtml5Parameters {
 public:
     PELLWICK_RUNTIME_CLASS(C3DHtml5Parameters)
@@ -189,6 +186,9 @@ public:
     virtual bool Is3dEffect() const { return true; }
     CEffect* Clone() const override;
     int WriteHtml5With3D(std::string& out, const Html5Scene3d& scene);
+    // The filled template of a copy found by its id, so the document's set
+    // stays as the user left it.
+    int Write3dTextScript(std::string& out, const Html5Scene3d& scene) override;
 
 protected:
     const char* Folder() const override { return "3D Scripts Html5"; }

@@ -9,6 +9,7 @@
 
 #include "document/ZevDoc.h"
 #include "import/ImportTarget.h"
+#include "import/MediaFile.h"
 #include "import/eps/ImportEps.h"
 #include "import/metafile/ImportEmf.h"
 #include "import/metafile/ImportWmf.h"
@@ -37,14 +38,16 @@ ImportOutcome ImportEpsFile(CZevDoc& doc, const std::string& path, const ImportO
 {
     CImportEps importer(path, doc);
     const int result = importer.Import();
-    return {result == 1 && !importer.Failed(), importer.Errors()};
+    return Outcome(importer, result == 1 && !importer.Failed(), importer.Errors());
 }
 
 ImportOutcome ImportEmfFile(CZevDoc& doc, const std::string& path, const ImportOptions& options)
 {
     CImportEmf importer(path, options.imageFolder, options.reductionLevel, doc);
     const int result = importer.Import();
-    return Outcome(importer, result == 1, importer.Messages());
+    ImportOutcome outcome = Outcome(importer, result == 1, importer.Messages());
+    outcome.mediaFiles = importer.m_MediaFiles;
+    return outcome;
 }
 
 ImportOutcome ImportWmfFile(CZevDoc& doc, const std::string& path, const ImportOptions& options)
@@ -91,8 +94,11 @@ ImportOutcome ImportFile(CZevDoc& doc, const std::string& path, const ImportOpti
     frame->DeselectShapes();
     CImportSnapshot snapshot(doc);
     ImportOutcome outcome = importer(doc, path, options);
-    if (!outcome.ok)
+    if (!outcome.ok) {
         snapshot.Rollback();
+        import_media::RemoveFiles(outcome.mediaFiles);
+        outcome.mediaFiles.clear();
+    }
     return outcome;
 }
 
@@ -101,6 +107,11 @@ bool ReadSvgCanvasSize(const std::string& path, float& width, float& height)
     std::string bytes, problem;
     if (!ReadInputFile(path, kMaxInputBytes, bytes, problem))
         return false;
+    return SvgRootSize(bytes, width, height, false);
+}
+
+bool SvgRootSize(const std::string& bytes, float& width, float& height, bool viewBoxFirst)
+{
     std::size_t at = bytes.find("<svg");
     while (at != std::string::npos && at + 4 < bytes.size() &&
            !std::isspace(static_cast<unsigned char>(bytes[at + 4])) && bytes[at + 4] != '>')
@@ -139,8 +150,10 @@ bool ReadSvgCanvasSize(const std::string& path, float& width, float& height)
         if (std::sscanf(box.c_str(), "%f %f %f %f", &x, &y, &bw, &bh) != 4)
             bw = bh = 0;
     }
-    width = attribute("width", w) && w.find('%') == std::string::npos ? CImportSvg::ParseLength(w) : bw;
-    height = attribute("height", h) && h.find('%') == std::string::npos ? CImportSvg::ParseLength(h) : bh;
+    const bool hasWidth = attribute("width", w) && w.find('%') == std::string::npos;
+    const bool hasHeight = attribute("height", h) && h.find('%') == std::string::npos;
+    width = hasWidth && !(viewBoxFirst && bw > 0) ? CImportSvg::ParseLength(w) : bw;
+    height = hasHeight && !(viewBoxFirst && bh > 0) ? CImportSvg::ParseLength(h) : bh;
     return std::isfinite(width) && std::isfinite(height) && width > 0 && height > 0;
 }
 

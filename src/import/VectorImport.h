@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 class CZevDoc;
 
@@ -23,6 +24,8 @@ struct ImportOutcome {
     // The drawing's own frame in stage units, when the file gives one.
     bool hasCanvas = false;
     float canvas[4] = {0, 0, 0, 0};
+    // Pictures written beside the document; a failed import removes them.
+    std::vector<std::string> mediaFiles{};
 };
 
 using Importer = ImportOutcome (*)(CZevDoc& doc, const std::string& path, const ImportOptions& options);
@@ -39,5 +42,8 @@ ImportOutcome ImportFile(CZevDoc& doc, const std::string& path, const ImportOpti
 // The width and height an SVG file's root element gives (its width and
 // height, else its view box); false when it gives none.
 bool ReadSvgCanvasSize(const std::string& path, float& width, float& height);
+// The same of SVG text; with `viewBoxFirst` the view box wins over width and
+// height (the user units percentages of the file refer to).
+bool SvgRootSize(const std::string& text, float& width, float& height, bool viewBoxFirst);
 
 }  // namespace vector_import

@@ -22,6 +22,7 @@ class CSwfSound;
 class CZevMovie;
 struct CSelectionDocument;
 class CZevMovieHolder;
+class CShapeFont;
 class CLabelFrame;
 template <class T>
 class CTypedPtrArray;
@@ -41,6 +42,10 @@ public:
 
     // The movie being edited; null when none.
     virtual CZevMovie* GetCurrentMovie() const { return m_CurrentMovie; }
+    // The current movie's font for name labels; null until set. The movie
+    // takes the font over (bodies in DocumentPaths.cpp).
+    CShapeFont* GetLabelFont() const;
+    void SetLabelFont(CShapeFont* font);
     // The document's main movie, the root of the movie tree; null when none.
     virtual CZevMovie* GetMainMovie() const { return m_RootMovie; }
 

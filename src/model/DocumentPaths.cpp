@@ -1,6 +1,8 @@
 #include "common/Path.h"
 #include "model/DocumentHost.h"
 #include "model/ModelStrings.h"
+#include "model/font/ShapeFont.h"
+#include "model/movie/ZevMovie.h"
 #include "platform/Messages.h"
 
 namespace {
@@ -39,4 +41,18 @@ int CDocumentHost::ImportSwf(const std::string& /*path*/, const std::string& /*f
 {
     platform::AfxMessageBox(ModelString(IDS_SWF_IMPORT_UNAVAILABLE), platform::MB_OK);
     return 0;
+}
+
+CShapeFont* CDocumentHost::GetLabelFont() const
+{
+    const CZevMovie* movie = GetCurrentMovie();
+    return movie ? movie->GetLabelFont() : nullptr;
+}
+
+void CDocumentHost::SetLabelFont(CShapeFont* font)
+{
+    if (CZevMovie* movie = GetCurrentMovie())
+        movie->SetLabelFont(font);
+    else
+        delete font;
 }

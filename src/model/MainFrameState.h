@@ -219,6 +219,19 @@ public:
     // "Color Unselected Points" (custom 33009, else default) choices.
     int m_SelectedPointChoice = 0;
     int m_UnselectedPointChoice = 0;
+    // Whether a colour chosen in a colour window goes to the selected
+    // objects or to the selected points: the colour, fill, border and
+    // selection commands aim it at the objects.
+    int m_ColorTargetShapes = 1;
+    int m_ColorTargetPoints = 0;
+    void AimColorsAtShapes()
+    {
+        m_ColorTargetShapes = 1;
+        m_ColorTargetPoints = 0;
+    }
+    // The record the last click of the select tool hit, null after a scope
+    // command; compared, never followed (undo may have replaced it).
+    const void* m_LastClickedShape = nullptr;
     // Bone points bound to the one selected point are marked on the stage.
     int m_JointDisplay = 0;
     // The status bar shows the selection's position; the mouse position

@@ -1,5 +1,7 @@
 #include "objectlist/ShapeTreeCtrl.h"
 
+#include "ui/ButtonGlyphs.h"
+
 #include "model/MainFrameState.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/shape/ShapeByFrame.h"
@@ -127,6 +129,12 @@ bool CShapesDlg::OnInitDialog() {
     m_Check.LoadBitmap(IDB_TREE_TICK);
     m_Tree.SetCheckBitmap(m_Check);
     m_Tree.m_hMainWnd = m_pMainFrame ? m_pMainFrame->GetMainWindow() : nullptr;
+    for (auto [id, glyph] : {std::pair{IDC_SHAPE_UP, ui::Glyph::Up}, {IDC_SHAPE_DOWN, ui::Glyph::Down},
+                             {IDC_SHAPE_CUT, ui::Glyph::Cut}, {IDC_SHAPE_COPY, ui::Glyph::Copy},
+                             {IDC_SHAPE_PASTE, ui::Glyph::Paste}, {IDC_SHAPE_TO_FILE, ui::Glyph::ToFile},
+                             {IDC_SHAPE_DELETE, ui::Glyph::Delete}, {IDC_SHAPE_LOCK, ui::Glyph::Lock},
+                             {IDC_SHAPE_LOCK_ALL, ui::Glyph::LockAll}})
+        ui::PutGlyphOnButton(platform::GetDlgItem(m_hWnd, id), glyph);
     if (m_ToolTips.Create(this)) {
         for (const ButtonCommand& b : kButtons)
             m_ToolTips.AddTool(GetDlgItem(b.button), platform::LoadString(static_cast<UINT>(b.tip)));

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <mutex>
 #include <new>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -452,6 +453,11 @@ bool ReplacingFile::Open(const fs::path& file, LinkRule links)
     if (Faulted(FileFault::Create))
         return Fail("creating", errno);
 
+    // A file of a set written together waits in the set's private folder.
+    if (links == LinkRule::WriteThrough)
+        if (fs::path staged = StagedFiles::StagedPath(file); !staged.empty())
+            m_Target = std::move(staged);
+
     const fs::path folder = m_Target.parent_path();
     const std::string base = m_Target.filename().string();
     for (int attempt = 0; attempt < 100 && m_Fd < 0; ++attempt) {
@@ -464,6 +470,7 @@ bool ReplacingFile::Open(const fs::path& file, LinkRule links)
         m_Temp.clear();
         return Fail("creating", errno);
     }
+    m_TempGuard.Guard(m_Temp);
     struct stat existing;
     if (links == LinkRule::WriteThrough && ::stat(m_Target.c_str(), &existing) == 0)
         ::fchmod(m_Fd, existing.st_mode & 07777);
@@ -528,6 +535,7 @@ bool ReplacingFile::Commit()
         return false;
     }
     m_Temp.clear();
+    m_TempGuard.Release();
     // The new name reaches the disk with the folder.
     const int folder = ::open(m_Target.parent_path().empty() ? "." : m_Target.parent_path().c_str(),
         O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -548,6 +556,117 @@ void ReplacingFile::Abandon()
         ::unlink(m_Temp.c_str());
         m_Temp.clear();
     }
+    m_TempGuard.Release();
+}
+
+namespace {
+
+std::mutex g_StagingMutex;
+StagedFiles* g_Staging = nullptr;
+
+// `path` lies in `folder` or below it (both absolute and normal): the part
+// below it, else empty.
+fs::path Below(const fs::path& folder, const fs::path& path)
+{
+    const fs::path relative = path.lexically_relative(folder);
+    if (relative.empty() || *relative.begin() == ".." || *relative.begin() == ".")
+        return {};
+    return relative;
+}
+
+}  // namespace
+
+StagedFiles::StagedFiles(const fs::path& destination)
+{
+    std::error_code ec;
+    m_Destination = fs::absolute(destination, ec).lexically_normal();
+    if (!fs::is_directory(m_Destination, ec)) {
+        m_Problem = "the folder " + m_Destination.string() + " does not exist";
+        return;
+    }
+    std::string pattern = (m_Destination / ".pellwick-staged-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) {
+        m_Problem = "cannot make a private folder in " + m_Destination.string() + ": " + std::strerror(errno);
+        return;
+    }
+    m_Folder = pattern;
+    m_Guard.Guard(m_Folder);
+    std::lock_guard lock(g_StagingMutex);
+    if (!g_Staging)
+        g_Staging = this;
+}
+
+StagedFiles::~StagedFiles()
+{
+    {
+        std::lock_guard lock(g_StagingMutex);
+        if (g_Staging == this)
+            g_Staging = nullptr;
+    }
+    std::error_code ec;
+    if (!m_Folder.empty())
+        fs::remove_all(m_Folder, ec);
+}
+
+fs::path StagedFiles::StagedPath(const fs::path& target)
+{
+    std::lock_guard lock(g_StagingMutex);
+    StagedFiles* staging = g_Staging;
+    if (!staging)
+        return {};
+    std::error_code ec;
+    const fs::path absolute = fs::absolute(target, ec).lexically_normal();
+    const fs::path relative = Below(staging->m_Destination, absolute);
+    // Nothing of the private folder itself is staged again.
+    if (relative.empty() || !Below(staging->m_Folder, absolute).empty() || absolute == staging->m_Folder)
+        return {};
+    const fs::path staged = staging->m_Folder / relative;
+    fs::create_directories(staged.parent_path(), ec);
+    staging->m_Files.emplace(absolute, staged);
+    return staged;
+}
+
+bool StagedFiles::Commit()
+{
+    {
+        std::lock_guard lock(g_StagingMutex);
+        if (g_Staging == this)
+            g_Staging = nullptr;
+    }
+    if (!Ok())
+        return false;
+    // Every target is checked before any is moved.
+    std::vector<std::pair<fs::path, fs::path>> moves;
+    for (const auto& [target, staged] : m_Files) {
+        struct stat info {};
+        if (::lstat(staged.c_str(), &info) != 0)
+            continue;  // written and abandoned
+        fs::path resolved;
+        int error = 0;
+        if (std::string problem = CheckOutput(target, {}, resolved, error); !problem.empty()) {
+            m_Problem = "cannot write " + target.string() + ": " + problem;
+            return false;
+        }
+        moves.emplace_back(staged, resolved);
+    }
+    for (const auto& [staged, resolved] : moves) {
+        std::error_code ec;
+        fs::create_directories(resolved.parent_path(), ec);
+        // A file replaced keeps its own permissions, as ReplacingFile keeps them.
+        struct stat existing {};
+        if (::stat(resolved.c_str(), &existing) == 0)
+            ::chmod(staged.c_str(), existing.st_mode & 07777);
+        if (::rename(staged.c_str(), resolved.c_str()) == 0)
+            continue;
+        // A link to another file system: the bytes are copied over.
+        std::string bytes, problem;
+        if (errno != EXDEV || !ReadRegularFile(staged, bytes, std::string::npos / 2, problem) ||
+            WriteWholeFile(resolved, bytes) != WriteFailure::None) {
+            m_Problem = "cannot move " + resolved.filename().string() + " into place: " + std::strerror(errno);
+            return false;
+        }
+    }
+    return true;
 }
 
 WriteFailure WriteWholeFile(const fs::path& file, std::string_view bytes, int* error)

@@ -6,9 +6,12 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/Folders.h"
 
 namespace platform {
 
@@ -126,11 +129,45 @@ private:
 
     std::filesystem::path m_Target;
     std::filesystem::path m_Temp;
+    RemovedOnSignal m_TempGuard;
     int m_Fd = -1;
     int m_Error = 0;
     const char* m_FailedStep = "";
     std::string m_Problem;
     LinkRule m_Links = LinkRule::WriteThrough;
+};
+
+// Files that appear together or not at all, as the files of a web page and
+// its movie. While the object lives (until Commit), every ReplacingFile whose
+// target lies in `destination` or below it writes into a private folder
+// (0700) made in `destination` instead; Commit checks that every target may
+// be written, then moves each file into place (through a link, as
+// ReplacingFile writes). When the object ends without Commit, or a signal
+// ends the program, the private folder goes and no target has changed. One
+// object is active at a time.
+class StagedFiles {
+public:
+    explicit StagedFiles(const std::filesystem::path& destination);
+    ~StagedFiles();
+    StagedFiles(const StagedFiles&) = delete;
+    StagedFiles& operator=(const StagedFiles&) = delete;
+
+    // False (with Problem()) when the private folder could not be made.
+    bool Ok() const { return !m_Folder.empty(); }
+    const std::string& Problem() const { return m_Problem; }
+    // Moves the files into place; false with Problem() when a target may not
+    // be written (then none moved) or a move failed.
+    bool Commit();
+    // Where the file meant for `target` is written meanwhile; empty when it
+    // is not staged. For ReplacingFile.
+    static std::filesystem::path StagedPath(const std::filesystem::path& target);
+
+private:
+    std::filesystem::path m_Destination, m_Folder;
+    RemovedOnSignal m_Guard;
+    // Staged file by target.
+    std::map<std::filesystem::path, std::filesystem::path> m_Files;
+    std::string m_Problem;
 };
 
 // Steps of ReplacingFile that tests can make fail once, as a full disk or a

@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -63,22 +64,41 @@ TempFolderOwner& TempOwner()
 // The folder path for the signal handler, set once the folder exists.
 char g_TempPath[4096];
 
-void RemoveTempFolderAndDie(int signal)
+// The paths of RemovedOnSignal, each slot taken (1) while it is written and
+// ready (2) once the handler may read it.
+constexpr int kGuardedSlots = 16;
+char g_Guarded[kGuardedSlots][4096];
+std::atomic<int> g_GuardedState[kGuardedSlots];
+
+// Removes a file, or a folder and what it holds (a few levels deep), with
+// calls a signal handler may make.
+void RemoveTree(const char* path, int depth)
 {
-    // Only the files this process put there; then the folder itself.
-    if (g_TempPath[0]) {
-        if (DIR* dir = ::opendir(g_TempPath)) {
+    if (::unlink(path) == 0 || errno == ENOENT)
+        return;
+    if (depth < 8) {
+        if (DIR* dir = ::opendir(path)) {
             while (dirent* entry = ::readdir(dir)) {
                 if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0)
                     continue;
-                char file[sizeof g_TempPath + 256];
-                std::snprintf(file, sizeof file, "%s/%s", g_TempPath, entry->d_name);
-                ::unlink(file);
+                char inner[4096 + 256];
+                std::snprintf(inner, sizeof inner, "%s/%s", path, entry->d_name);
+                RemoveTree(inner, depth + 1);
             }
             ::closedir(dir);
         }
-        ::rmdir(g_TempPath);
     }
+    ::rmdir(path);
+}
+
+void RemoveTempFolderAndDie(int signal)
+{
+    for (int i = 0; i < kGuardedSlots; ++i)
+        if (g_GuardedState[i].load() == 2)
+            RemoveTree(g_Guarded[i], 0);
+    // What this process put there, folders of frames too; then the folder.
+    if (g_TempPath[0])
+        RemoveTree(g_TempPath, 0);
     std::signal(signal, SIG_DFL);
     std::raise(signal);
 }
@@ -142,6 +162,30 @@ void RemoveTempFolderOnSignals()
 {
     for (int signal : {SIGTERM, SIGINT, SIGHUP})
         std::signal(signal, RemoveTempFolderAndDie);
+}
+
+void RemovedOnSignal::Guard(const fs::path& path)
+{
+    Release();
+    const std::string text = path.string();
+    if (text.empty() || text.size() >= sizeof g_Guarded[0])
+        return;
+    for (int i = 0; i < kGuardedSlots; ++i) {
+        int free = 0;
+        if (!g_GuardedState[i].compare_exchange_strong(free, 1))
+            continue;
+        std::memcpy(g_Guarded[i], text.c_str(), text.size() + 1);
+        g_GuardedState[i].store(2);
+        m_Slot = i;
+        return;
+    }
+}
+
+void RemovedOnSignal::Release()
+{
+    if (m_Slot >= 0)
+        g_GuardedState[m_Slot].store(0);
+    m_Slot = -1;
 }
 
 }  // namespace platform

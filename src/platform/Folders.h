@@ -28,4 +28,23 @@ std::string TempFolderProblem();
 // or SIGHUP, then ends it as the signal would have.
 void RemoveTempFolderOnSignals();
 
+// For the life of the object, `path` (a file, or a folder with what it
+// holds) is removed too when one of those signals ends the process: the
+// temporaries an export makes beside its target. A few are guarded at a
+// time; past that a path is simply not guarded.
+class RemovedOnSignal {
+public:
+    RemovedOnSignal() = default;
+    explicit RemovedOnSignal(const std::filesystem::path& path) { Guard(path); }
+    ~RemovedOnSignal() { Release(); }
+    RemovedOnSignal(const RemovedOnSignal&) = delete;
+    RemovedOnSignal& operator=(const RemovedOnSignal&) = delete;
+    void Guard(const std::filesystem::path& path);
+    // The path is no longer removed on a signal (it was moved into place).
+    void Release();
+
+private:
+    int m_Slot = -1;
+};
+
 }  // namespace platform

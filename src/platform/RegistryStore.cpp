@@ -10,6 +10,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <iterator>
+#include <unordered_map>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -239,6 +240,23 @@ bool RegistryStore::NoCaseLess::operator()(const std::string& a, const std::stri
                                         [](char x, char y) { return AsciiLower(x) < AsciiLower(y); });
 }
 
+RegistryStore::Key::~Key()
+{
+    // A key thousands of levels deep would overflow the stack through nested
+    // destructors: the sub keys are emptied level by level instead.
+    std::vector<std::unique_ptr<Key>> pending;
+    for (auto& [subName, sub] : subKeys)
+        pending.push_back(std::move(sub));
+    subKeys.clear();
+    while (!pending.empty()) {
+        std::unique_ptr<Key> key = std::move(pending.back());
+        pending.pop_back();
+        for (auto& [subName, sub] : key->subKeys)
+            pending.push_back(std::move(sub));
+        key->subKeys.clear();
+    }
+}
+
 RegistryStore::RegistryStore(fs::path file) : file_(std::move(file))
 {
     if (!file_.empty()) {
@@ -381,18 +399,37 @@ void RegistryStore::Write(const Key& key, std::string& path, std::string& out) c
 void RegistryStore::Parse(std::string_view text)
 {
     Key* current = nullptr;
+    // The values of each key read into, by lower-case name, so that a file
+    // of many values reads in linear time.
+    std::unordered_map<const Key*, std::unordered_map<std::string, size_t>> valueIndex;
+    std::unordered_map<std::string, size_t>* currentValues = nullptr;
+    auto lower = [](std::string_view name) {
+        std::string out(name);
+        for (char& c : out)
+            c = AsciiLower(c);
+        return out;
+    };
+    size_t lineNumber = 0;
+    bool tooDeepReported = false;
     size_t at = 0;
     while (at < text.size()) {
         // One logical line: a hex list may go on over lines ending in "\".
         std::string line;
+        const size_t firstLine = lineNumber + 1;
+        bool hex = false;
         while (at < text.size()) {
             size_t end = text.find('\n', at);
             if (end == std::string_view::npos)
                 end = text.size();
             std::string_view part = Trim(text.substr(at, end - at));
             at = end + 1;
-            // Only a hex list goes on over lines.
-            bool more = !part.empty() && part.back() == '\\' && (line + std::string(part)).find("=hex") != std::string::npos;
+            ++lineNumber;
+            // Only a hex list goes on over lines; "=hex" may straddle the
+            // join, so the end of the text so far is looked at with the part.
+            if (!hex)
+                hex = (line.substr(line.size() - std::min<size_t>(line.size(), 3)) + std::string(part)).find("=hex") !=
+                      std::string::npos;
+            bool more = !part.empty() && part.back() == '\\' && hex;
             if (more)
                 part.remove_suffix(1);
             line += part;
@@ -411,6 +448,14 @@ void RegistryStore::Parse(std::string_view text)
             const char* root = path.empty() ? nullptr : CanonicalRoot(path[0]);
             if (!root)
                 continue;
+            if (path.size() > kMaxKeyDepth) {
+                if (!tooDeepReported)
+                    report_ = "The settings in " + file_.string() + " hold a key " + std::to_string(path.size()) +
+                              " levels deep at line " + std::to_string(firstLine) + "; keys deeper than " +
+                              std::to_string(kMaxKeyDepth) + " levels are left out.";
+                tooDeepReported = true;
+                continue;
+            }
             path[0] = root;
             Key* k = &root_;
             for (const std::string& name : path) {
@@ -422,6 +467,11 @@ void RegistryStore::Parse(std::string_view text)
                 k = sub.get();
             }
             current = k;
+            auto [indexed, added] = valueIndex.try_emplace(k);
+            currentValues = &indexed->second;
+            if (added)
+                for (size_t i = 0; i < k->values.size(); ++i)
+                    currentValues->emplace(lower(k->values[i].name), i);
             continue;
         }
         if (!current)
@@ -439,12 +489,11 @@ void RegistryStore::Parse(std::string_view text)
         value.name = name;
         if (!ParseData(s.substr(1), value.type, value.data))
             continue;
-        auto same = std::find_if(current->values.begin(), current->values.end(),
-                                 [&](const Value& v) { return AsciiEqualNoCase(v.name, name); });
-        if (same != current->values.end())
-            *same = std::move(value);
-        else
+        auto [same, added] = currentValues->try_emplace(lower(name), current->values.size());
+        if (added)
             current->values.push_back(std::move(value));
+        else
+            current->values[same->second] = std::move(value);
     }
 }
 
@@ -457,7 +506,7 @@ bool RegistryStore::KeyExists(const KeyPath& key)
 
 long RegistryStore::CreateKey(const KeyPath& key, bool* created)
 {
-    if (key.empty() || !std::all_of(key.begin(), key.end(), [](const std::string& n) { return IsStorableName(n); }))
+    if (key.empty() || key.size() > kMaxKeyDepth || !std::all_of(key.begin(), key.end(), [](const std::string& n) { return IsStorableName(n); }))
         return ERROR_INVALID_PARAMETER;
     StoreLock lock(*this);
     FileLock fileLock(lockFd_);

@@ -80,6 +80,9 @@ public:
     const std::filesystem::path& File() const { return file_; }
     // The largest file the store reads.
     static constexpr size_t kMaxSettingsFile = size_t{16} << 20;
+    // The deepest key, counting the root key: a deeper one in the file is
+    // left out with a message, and is not created.
+    static constexpr size_t kMaxKeyDepth = 512;
 
     // Keys are addressed by their full path of names, the root's name first
     // ("HKEY_CURRENT_USER", "Software", "Pellwick").
@@ -118,6 +121,11 @@ private:
         bool operator()(const std::string& a, const std::string& b) const;
     };
     struct Key {
+        Key() = default;
+        Key(Key&&) = default;
+        Key& operator=(Key&&) = default;
+        // Takes the tree below apart without recursion.
+        ~Key();
         std::string name;
         std::vector<Value> values;  // in the order they were created
         std::map<std::string, std::unique_ptr<Key>, NoCaseLess> subKeys;

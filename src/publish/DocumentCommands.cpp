@@ -9,6 +9,7 @@
 #include "document/ZevDoc.h"
 #include "editing/commands/EditingHost.h"
 #include "import/svg/SvgExport.h"
+#include "platform/FileSystem.h"
 #include "media/VideoWriter.h"
 #include "model/MainFrameState.h"
 #include "model/movie/ZevMovie.h"
@@ -142,6 +143,14 @@ void CDocumentCommands::ExportSwfAndPage()
         return;
     if (!fs::path(pagePath).has_extension())
         pagePath += ".html";
+    // The movie, the page and its script appear together or not at all:
+    // they wait in a private folder of the folder that holds them both.
+    fs::path common;
+    const fs::path swfFolder = fs::absolute(swfPath).parent_path(), pageFolder = fs::absolute(pagePath).parent_path();
+    for (auto a = swfFolder.begin(), b = pageFolder.begin(); a != swfFolder.end() && b != pageFolder.end() && *a == *b;
+         ++a, ++b)
+        common /= *a;
+    platform::StagedFiles staged(common);
     const SwfExportResult result = ExportSwf(doc, swfPath, 1, 1, ExportOptions());
     if (!result.ok) {
         ShowProblem(result.problem);
@@ -151,6 +160,8 @@ void CDocumentCommands::ExportSwfAndPage()
     ShowProblem(page.warning);
     if (!page.ok)
         ShowProblem(pagePath + ": " + page.problem);
+    else if (staged.Ok() && !staged.Commit())
+        ShowProblem(staged.Problem());
 }
 
 void CDocumentCommands::SaveGeneratorTemplate()
@@ -262,7 +273,11 @@ void CDocumentCommands::ChangeMovieSize()
     CMovieSizeDlg dialog(static_cast<int>(doc.m_MovieWidth), static_cast<int>(doc.m_MovieHeight), m_Window);
     if (dialog.DoModal() != platform::IDOK)
         return;
-    ApplyMovieSize(doc, dialog.m_Width, dialog.m_Height, dialog.m_AddToRightAndBottom != 0);
+    const int oldWidth = static_cast<int>(doc.m_MovieWidth), oldHeight = static_cast<int>(doc.m_MovieHeight);
+    const bool shift = dialog.m_AddToRightAndBottom != 0;
+    if (ApplyMovieSize(doc, dialog.m_Width, dialog.m_Height, shift))
+        m_Host.MovieSizeChanged(oldWidth, oldHeight, shift ? -((dialog.m_Width - oldWidth) / 2) : 0,
+                                shift ? -((dialog.m_Height - oldHeight) / 2) : 0);
     if (m_StoreMovieDefaults)
         m_StoreMovieDefaults(dialog.m_Width, dialog.m_Height, 0);
     m_Host.StageChanged();
@@ -364,7 +379,11 @@ void CDocumentCommands::Play(const std::function<PlayResult(CZevDoc&)>& play)
 
 void CDocumentCommands::PlayInStandAlonePlayer()
 {
-    Play([this](CZevDoc& doc) { return publish::PlayInStandAlonePlayer(doc, ExportOptions()); });
+    Play([this](CZevDoc& doc) {
+        SwfExportOptions options = ExportOptions();
+        options.absoluteMediaPaths = true;
+        return publish::PlayInStandAlonePlayer(doc, options);
+    });
 }
 
 void CDocumentCommands::PlayInBrowser()
@@ -379,6 +398,8 @@ SwfExportOptions CDocumentCommands::PlayOptions(CZevDoc& doc) const
     CZevMovie* current = doc.GetCurrentMovie();
     if (current && current != doc.GetMovie())
         options.testedClip = current;
+    // The movie plays from the play folder, away from the document's media.
+    options.absoluteMediaPaths = true;
     return options;
 }
 

@@ -9,8 +9,8 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 
-#include "common/Registry.h"
 #include "document/ZevDoc.h"
 #include "model/movie/StageFrame.h"
 #include "model/movie/StageView.h"
@@ -24,7 +24,7 @@
 #include "model/tween/TweenShape.h"
 #include "platform/FileSystem.h"
 #include "platform/Folders.h"
-#include "platform/process/Process.h"
+#include "render/image/AnimatedGif.h"
 #include "render/image/Image.h"
 #include "render/surface/DibSurface.h"
 
@@ -72,27 +72,6 @@ void RemoveFiles(const std::vector<std::string>& files)
     for (const std::string& file : files)
         fs::remove(file, ec);
 }
-
-// A folder of its own under the temporary folder, removed with its files.
-class PrivateFolder {
-public:
-    PrivateFolder()
-    {
-        std::string pattern = (platform::TempFolder() / "frames-XXXXXX").string();
-        if (::mkdtemp(pattern.data()))
-            m_Path = pattern;
-    }
-    ~PrivateFolder()
-    {
-        std::error_code ec;
-        if (!m_Path.empty())
-            fs::remove_all(m_Path, ec);
-    }
-    const std::string& Path() const { return m_Path; }
-
-private:
-    std::string m_Path;
-};
 
 }  // namespace
 
@@ -161,7 +140,7 @@ bool MovieFrames::Draw(int number)
     const IntPoint origin{-stage.x, -stage.y};
     CVKeyFrame* frame = movie->m_KeyFrames.GetAt(index);
     const bool between = step > 0;
-    DrawTimelineFrame(view, *movie, index, step, origin, 1.0f, true);
+    DrawTimelineFrame(view, *movie, index, step, origin, 1.0f, true, FrameLook::Movie);
     for (const ShapeByFrame* record : frame->CurrentShapes()) {
         if (!record)
             continue;
@@ -225,7 +204,29 @@ CaptureResult WriteFrameCaptures(CZevDoc& doc, const std::string& folder, const 
         result.problem = "File extension is not supported.";
         return result;
     }
-    return WriteFrameCaptures(doc, CaptureNaming{(fs::path(folder) / "capture").string(), format, 1}, progress);
+    // The folder named is made when its own folder exists, as mkdir would,
+    // and removed again when the export fails.
+    std::error_code ec;
+    bool made = false;
+    if (!fs::is_directory(folder, ec)) {
+        const fs::path parent = fs::path(folder).parent_path();
+        if (!parent.empty() && !fs::is_directory(parent, ec)) {
+            CaptureResult result;
+            result.problem = "the folder " + parent.string() + " does not exist";
+            return result;
+        }
+        if (!fs::create_directory(folder, ec)) {
+            CaptureResult result;
+            result.problem = "cannot make the folder " + folder + ": " + (ec ? ec.message() : "it is in the way");
+            return result;
+        }
+        made = true;
+    }
+    CaptureResult result =
+        WriteFrameCaptures(doc, CaptureNaming{(fs::path(folder) / "capture").string(), format, 1}, progress);
+    if (!result.ok && made)
+        fs::remove(folder, ec);
+    return result;
 }
 
 CaptureResult WriteFrameCaptures(CZevDoc& doc, const CaptureNaming& naming, const CaptureProgress& progress)
@@ -257,7 +258,8 @@ CaptureResult WriteFrameCaptures(CZevDoc& doc, const CaptureNaming& naming, cons
             result.problem = "frame " + std::to_string(n) + " could not be drawn";
             break;
         }
-        const int code = render::WriteImageFile(file, ImageOf(frames.Surface()));
+        // The name is this file system's, as given: no stored-path mapping.
+        const int code = render::WriteImagePath(file, ImageOf(frames.Surface()));
         if (code != render::kImageOk) {
             result.problem = render::ImageResultMessage(code, file);
             if (result.problem.empty())
@@ -322,15 +324,6 @@ CaptureResult WriteVideo(CZevDoc& doc, const std::string& path, media::VideoCont
     return result;
 }
 
-std::string ImageMagickConverter()
-{
-    std::string folder;
-    CRegistry().ReadString("Software\\Pellwick", "ImageMagickFolder", folder);
-    if (folder.empty())
-        return "convert";
-    return (fs::path(folder) / "convert").string();
-}
-
 int GifDelay(unsigned frameRate)
 {
     const unsigned ms = 1000 / std::max(1u, frameRate);
@@ -366,50 +359,18 @@ std::vector<std::string> GifArgumentsAfter(const GifOptions& options)
 
 namespace {
 
-// One conversion of the pictures into `path`: the converter writes a hidden
-// file beside the target, which takes the target's name only once it is
-// complete.
-bool ConvertToGif(const std::vector<std::string>& pictures, const std::string& path, const GifOptions& options,
-                  unsigned frameRate, std::string& problem)
+render::GifFrameStorage StorageOf(GifLayers layers)
 {
-    const fs::path target = fs::absolute(path);
-    std::string temp = (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
-    const int fd = ::mkstemp(temp.data());
-    if (fd < 0) {
-        problem = std::strerror(errno);
-        return false;
+    switch (layers) {
+    case GifLayers::Optimize: return render::GifFrameStorage::ChangedArea;
+    case GifLayers::OptimizePlus: return render::GifFrameStorage::ChangedPixels;
+    case GifLayers::BestQuality: break;
     }
-    ::close(fd);
-    std::vector<std::string> argv{ImageMagickConverter()};
-    for (std::string& arg : GifArgumentsBefore(options, frameRate))
-        argv.push_back(std::move(arg));
-    argv.insert(argv.end(), pictures.begin(), pictures.end());
-    for (std::string& arg : GifArgumentsAfter(options))
-        argv.push_back(std::move(arg));
-    argv.push_back("GIF:" + temp);
-    std::string error;
-    const pid_t child = platform::SpawnProcess(argv, &error);
-    const int status = child < 0 ? -1 : platform::WaitForProcess(child);
-    std::error_code ec;
-    if (child < 0 || status != 0) {
-        fs::remove(temp, ec);
-        problem = child < 0 ? "ImageMagick could not be started (" + argv[0] + "): " + error
-                            : "ImageMagick failed (exit status " + std::to_string(status) + ")";
-        return false;
-    }
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::chmod(temp.c_str(), 0666 & ~mask);
-    fs::rename(temp, target, ec);
-    if (ec) {
-        fs::remove(temp, ec);
-        problem = ec.message();
-        return false;
-    }
-    return true;
+    return render::GifFrameStorage::Whole;
 }
 
-// The targets made from one set of PNG frames drawn in a private folder.
+// The targets written side by side from one drawing of each frame, by the
+// program's own GIF writer: each appears under its name only once complete.
 CaptureResult WriteGifs(CZevDoc& doc, const std::vector<std::pair<std::string, GifOptions>>& targets,
                         const CaptureProgress& progress)
 {
@@ -424,25 +385,54 @@ CaptureResult WriteGifs(CZevDoc& doc, const std::vector<std::pair<std::string, G
             return result;
         }
     }
-    PrivateFolder work;
-    if (work.Path().empty()) {
-        result.problem = std::string("no working folder for the frames: ") + std::strerror(errno);
+    MovieFrames frames(doc);
+    if (std::string problem = frames.SizeProblem(); !problem.empty()) {
+        result.problem = problem;
         return result;
     }
-    CaptureResult captures = WriteFrameCaptures(doc, work.Path(), "png", progress);
-    if (!captures.ok) {
-        result.problem = captures.problem;
+    const int count = frames.Count();
+    if (count == 0) {
+        result.problem = "the movie has no frames";
         return result;
     }
-    for (const auto& [path, options] : targets) {
-        if (!ConvertToGif(captures.files, path, options, doc.m_FrameRate, result.problem)) {
-            if (targets.size() > 1)
-                result.problem = path + ": " + result.problem;
+    auto named = [&targets](std::size_t i, const std::string& problem) {
+        return targets.size() > 1 ? targets[i].first + ": " + problem : problem;
+    };
+    std::vector<std::unique_ptr<render::AnimatedGifWriter>> writers;
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        const GifOptions& options = targets[i].second;
+        writers.push_back(std::make_unique<render::AnimatedGifWriter>());
+        if (!writers.back()->Open(targets[i].first, frames.Width(), frames.Height(), options.loops,
+                                  StorageOf(options.layers))) {
+            result.problem = named(i, writers.back()->Problem());
             return result;
         }
-        result.files.push_back(path);
     }
-    result.frames = captures.frames;
+    for (int n = 1; n <= count; ++n) {
+        if (!frames.Draw(n)) {
+            result.problem = "frame " + std::to_string(n) + " could not be drawn";
+            return result;
+        }
+        const render::Image image = ImageOf(frames.Surface());
+        for (std::size_t i = 0; i < targets.size(); ++i) {
+            const GifOptions& options = targets[i].second;
+            const int delay = options.delayMs > 0 ? options.delayMs / 10 : GifDelay(doc.m_FrameRate);
+            if (!writers[i]->AddFrame(image, delay)) {
+                result.problem = named(i, writers[i]->Problem());
+                return result;
+            }
+        }
+        if (progress)
+            progress(n, count);
+    }
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        if (!writers[i]->Finish()) {
+            result.problem = named(i, writers[i]->Problem());
+            return result;
+        }
+        result.files.push_back(targets[i].first);
+    }
+    result.frames = count;
     result.ok = true;
     return result;
 }

@@ -1,7 +1,8 @@
 // Frame captures, videos and animated GIFs of the main movie. Every picture
 // is drawn by the program's own renderer, frame by frame, at the movie's
-// size, exactly as `pellwick render --frame N` draws frame N: no browser and
-// no screen are photographed, so what only a playing movie shows (scripts,
+// size, exactly as `pellwick render --movie --frame N` draws frame N (the
+// movie as the player shows it: masks applied, no editor marks): no browser
+// and no screen are photographed, so what only a playing movie shows (scripts,
 // effects run by the player, sounds, clips' own timelines running on) is
 // not in the pictures.
 #pragma once
@@ -74,10 +75,12 @@ struct CaptureNaming {
 // a name without extension or one other than bmp, jpg or png (lower case).
 bool CaptureNamingFromPath(const std::string& path, CaptureNaming& naming, std::string& problem);
 
-// One picture per frame named by `naming` (its folder made when missing).
-// On failure the pictures of this run are removed again.
+// One picture per frame named by `naming` (its folder made when missing, as
+// the capture dialog's choice may name one). On failure the pictures of this
+// run are removed again.
 CaptureResult WriteFrameCaptures(CZevDoc& doc, const CaptureNaming& naming, const CaptureProgress& progress = {});
 // The same as capture00001.png and on in `folder`; `format` png, jpg or bmp.
+// A missing `folder` is made when its own folder exists.
 CaptureResult WriteFrameCaptures(CZevDoc& doc, const std::string& folder, const std::string& format,
                                  const CaptureProgress& progress = {});
 
@@ -85,16 +88,13 @@ CaptureResult WriteFrameCaptures(CZevDoc& doc, const std::string& folder, const 
 CaptureResult WriteVideo(CZevDoc& doc, const std::string& path, media::VideoContainer container,
                          const std::string& codec, const CaptureProgress& progress = {});
 
-// The ImageMagick converter: "convert" in the folder of the
-// "ImageMagickFolder" setting, else on the PATH.
-std::string ImageMagickConverter();
-
 // The GIF delay between frames in hundredths of a second for a rate: the
 // whole milliseconds of one frame, truncated to hundredths (at least 1).
 int GifDelay(unsigned frameRate);
 
-// How ImageMagick builds an animated GIF: frame layers optimised (smallest
-// file), optimised further, or every frame kept whole (best quality).
+// How an animated GIF stores its frames, named after ImageMagick's layer
+// options: only the rectangle that changed (smallest file), that rectangle
+// with its unchanged pixels transparent, or every frame whole (best quality).
 enum class GifLayers { BestQuality, Optimize, OptimizePlus };
 
 // The choices of the GIF options: the delay between images in
@@ -108,9 +108,11 @@ struct GifOptions {
 inline constexpr int kGifMinDelayMs = 5, kGifMaxDelayMs = 10000, kGifMaxLoops = 10;
 // Empty when the options are in range, else what is wrong with them.
 std::string GifOptionsProblem(const GifOptions& options);
-// The converter's arguments between its name and the pictures, and after
-// them: "-layers Optimize" or "OptimizePlus" when asked, "-delay D x100"
-// (D the delay in hundredths, truncated), then "-loop L".
+// The same options as ImageMagick's converter arguments, between its name
+// and the pictures, and after them: "-layers Optimize" or "OptimizePlus" when
+// asked, "-delay D x100" (D the delay in hundredths, truncated), then
+// "-loop L". The program's own writer follows them: the delay in hundredths,
+// and L plays (0 for ever).
 std::vector<std::string> GifArgumentsBefore(const GifOptions& options, unsigned frameRate);
 std::vector<std::string> GifArgumentsAfter(const GifOptions& options);
 
@@ -119,14 +121,16 @@ inline constexpr const char* kGifOptimizeName = "animate_using_optimize.gif";
 inline constexpr const char* kGifOptimizePlusName = "animate_using_optimizeplus.gif";
 inline constexpr const char* kGifBestQualityName = "animate_bestquality.gif";
 
-// The movie as an animated GIF through ImageMagick: the frames as PNG files
-// in a private folder, then the converter with the options. The GIF appears
-// under `path` only when the converter succeeded.
+// The movie as an animated GIF written by the program itself, frame by
+// frame as each is drawn. The GIF appears under `path` (through a link of
+// that name) only once complete; till then it is a hidden file beside it,
+// removed on failure and on SIGTERM, SIGINT or SIGHUP.
 CaptureResult WriteAnimatedGif(CZevDoc& doc, const std::string& path, const GifOptions& options = {},
                                const CaptureProgress& progress = {});
-// The three variants from one set of frames into `folder`, under their
-// fixed names (optimised, optimised further, best quality). A converter
-// that fails stops the ones after it; the files already made stay.
+// The three variants from one drawing of the frames into `folder`, under
+// their fixed names (optimised, optimised further, best quality). A variant
+// that cannot be completed stops the ones after it; those already in place
+// stay.
 CaptureResult WriteAnimatedGifVariants(CZevDoc& doc, const std::string& folder, const GifOptions& options = {},
                                        const CaptureProgress& progress = {});
 

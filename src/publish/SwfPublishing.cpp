@@ -6,6 +6,7 @@
 #include "common/Registry.h"
 #include "document/ZevDoc.h"
 #include "model/movie/MovieTree.h"
+#include "platform/StoredFolder.h"
 #include "platform/FileSystem.h"
 #include "platform/LoadedText.h"
 #include "platform/Folders.h"
@@ -92,6 +93,8 @@ PagePublishResult WriteSwfHtmlPage(CZevDoc& doc, const std::string& swfPath, con
     PagePublishResult result;
     const PageSettings settings = PageSettingsOf(doc);
     const fs::path pageFolder = fs::absolute(pagePath).parent_path();
+    // The files the page needs are named from its folder.
+    doc.m_PageFolder = platform::StoredFolderOf(pageFolder);
     if (!settings.swfFolder.empty()) {
         // The page names the movie through the sub-folder; the movie should be there.
         std::string parent = fs::absolute(swfPath).parent_path().filename().string();
@@ -197,9 +200,20 @@ PlayResult PlayInBrowser(CZevDoc& doc, bool open, const SwfExportOptions& option
 
 PlayResult OpenWrittenPage(PlayResult result, bool open)
 {
-    if (open && !platform::ShellOpen(result.pagePath)) {
-        result.problem = "There is no application associated with this file extension.";
-        return result;
+    if (open) {
+        // The opener's verdict: a browser that does not start is said.
+        std::string error;
+        const int status = platform::ShellOpenAndWait(result.pagePath, &error);
+        if (status == 3) {
+            result.problem = "There is no application associated with this file extension.";
+            return result;
+        }
+        if (status != 0) {
+            result.problem = "The web browser could not be started to show " + result.pagePath +
+                             (error.empty() ? " (the opener ended with status " + std::to_string(status) + ")."
+                                            : ": " + error);
+            return result;
+        }
     }
     result.ok = true;
     return result;

@@ -8,6 +8,7 @@
 #include "model/movie/ModifiedFrame.h"
 #include "model/movie/VKeyFrame.h"
 #include "platform/ui/Window.h"
+#include "ui/UiHost.h"
 #include "framedefaults.h"
 #include "resource.h"
 
@@ -93,16 +94,23 @@ CFrameDurationDlg::CFrameDurationDlg(int templateId, int tweens, int unit, unsig
 {
 }
 
+std::unique_ptr<CFrameDurationDlg> CFrameDurationDlg::MakeDefaultSettings(int tweens, int unit, unsigned rate,
+                                                                      ui::CWnd* parent)
+{
+    return std::unique_ptr<CFrameDurationDlg>(
+        new CFrameDurationDlg(IDD_FRAME_DURATION_DEFAULTS, tweens, unit, rate, parent, {}));
+}
+
 void CFrameDurationDlg::OnDefaultSettings()
 {
     // The key frame's own values in this dialog stay as they are.
-    CFrameDurationDlg defaults(IDD_FRAME_DURATION_DEFAULTS, m_Defaults.tweens, m_Defaults.unit, m_nRate, this, {});
-    if (defaults.DoModal() != ui::IDOK)
+    auto defaults = MakeDefaultSettings(m_Defaults.tweens, m_Defaults.unit, m_nRate, this);
+    if (defaults->DoModal() != ui::IDOK)
         return;
-    m_Defaults.tweens = defaults.m_nTweens;
-    m_Defaults.unit = defaults.m_nUnit;
+    m_Defaults.tweens = defaults->m_nTweens;
+    m_Defaults.unit = defaults->m_nUnit;
     if (m_Defaults.store)
-        m_Defaults.store(defaults.m_nTweens, defaults.m_nUnit);
+        m_Defaults.store(defaults->m_nTweens, defaults->m_nUnit);
 }
 
 bool CFrameDurationDlg::OnInitDialog()
@@ -117,7 +125,18 @@ bool CFrameDurationDlg::OnInitDialog()
     // Only a caller that keeps the defaults offers to change them.
     if (const HWND button = platform::GetDlgItem(m_hWnd, IDC_FRAME_DURATION_DEFAULTS); button && !m_Defaults.store)
         platform::ShowWindow(button, SW_HIDE);
+    const HWND help = platform::GetDlgItem(m_hWnd, IDC_FRAME_DURATION_HELP);
+    if (help && platform::IsWindowVisible(help) && m_ToolTips.Create(this)) {
+        m_ToolTips.m_Tools.emplace_back(help, "Help");
+        m_ToolTips.Activate(true);
+    }
     return true;
+}
+
+bool CFrameDurationDlg::PreTranslateMessage(MSG* msg)
+{
+    m_ToolTips.RelayEvent(msg);
+    return CDialog::PreTranslateMessage(msg);
 }
 
 void CFrameDurationDlg::FillUnitList()
@@ -175,6 +194,10 @@ bool CFrameDurationDlg::OnCommand(WPARAM wParam, LPARAM lParam)
     }
     if (id == IDC_FRAME_DURATION_DEFAULTS && code == BN_CLICKED) {
         OnDefaultSettings();
+        return true;
+    }
+    if (id == IDC_FRAME_DURATION_HELP && code == BN_CLICKED) {
+        ui::UiHost().ShowContextHelp(IDS_FRAME_DURATION_HELP);
         return true;
     }
     if (id == IDC_FRAME_DURATION_VALUE && code == CBN_EDITCHANGE_CODE) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "ui/Wnd.h"
@@ -36,12 +37,19 @@ public:
     CFrameDurationDlg(int tweens, int unit, unsigned rate, ui::CWnd* parent = nullptr,
                       FrameDurationDefaults defaults = {});
 
+    // The "Default Settings" dialog its button opens: the same fields on
+    // their own template, no defaults of its own.
+    static std::unique_ptr<CFrameDurationDlg> MakeDefaultSettings(int tweens, int unit, unsigned rate,
+                                                                  ui::CWnd* parent);
+
     int m_nTweens;
     int m_nUnit;
+    const ui::CToolTipCtrl& ToolTips() const { return m_ToolTips; }
 
 protected:
     bool OnInitDialog() override;
     bool OnCommand(platform::WPARAM wParam, platform::LPARAM lParam) override;
+    bool PreTranslateMessage(platform::MSG* msg) override;
     // The box's text counts even when no edit notice came for it.
     void OnOK() override;
 
@@ -60,4 +68,5 @@ private:
     FrameDurationDefaults m_Defaults;
     ui::CComboBox m_Value;
     ui::CComboBox m_Unit;
+    ui::CToolTipCtrl m_ToolTips;
 };

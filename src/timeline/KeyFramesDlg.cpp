@@ -12,6 +12,7 @@
 #include "resource.h"
 #include "timeline/FrameDurationDlg.h"
 #include "timeline/KeyFrameCommands.h"
+#include "ui/ButtonGlyphs.h"
 
 using namespace platform;
 
@@ -75,9 +76,14 @@ bool CFramesDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
     m_hTree = platform::GetDlgItem(m_hWnd, IDC_KEY_FRAMES_TREE);
-    // The first fill shows the labels as they are now.
-    if (CZevDoc* doc = m_Host.GetScoreDocument())
-        doc->CurrentMovie().LabelKeyFrames();
+    for (auto [id, glyph] : {std::pair{IDC_KEY_FRAMES_UP, ui::Glyph::Up}, {IDC_KEY_FRAMES_DOWN, ui::Glyph::Down},
+                             {IDC_KEY_FRAMES_CUT, ui::Glyph::Cut}, {IDC_KEY_FRAMES_COPY, ui::Glyph::Copy},
+                             {IDC_KEY_FRAMES_PASTE, ui::Glyph::Paste}, {IDC_KEY_FRAMES_DELETE, ui::Glyph::Delete},
+                             {IDC_KEY_FRAMES_REVERSE, ui::Glyph::Reverse},
+                             {IDC_KEY_FRAMES_DURATION, ui::Glyph::Tween}})
+        ui::PutGlyphOnButton(platform::GetDlgItem(m_hWnd, id), glyph);
+    // The first fill shows the labels as they are now, without annotations.
+    m_ShownLabels.clear();
     Refresh();
     const POINT at = m_Host.KeyFramesPosition();
     RECT r{};
@@ -111,8 +117,12 @@ void CFramesDlg::Refresh()
     m_bFilling = true;
     TreeDeleteAllItems(m_hTree);
     CZevDoc* doc = m_Host.GetScoreDocument();
+    std::map<const CVKeyFrame*, std::string> shown;
     if (doc) {
         CZevMovie& movie = doc->CurrentMovie();
+        // Numbers follow the frames as they are now (after a delete, a move).
+        movie.LabelKeyFrames();
+        m_Signature = Signature();
         const int count = movie.GetKeyFrameCount();
         const int start = std::clamp(doc->GetCurSceneStartFrame(), 0, count);
         const int end = std::clamp(doc->GetCurSceneEndFrame(), start, count);
@@ -122,7 +132,12 @@ void CFramesDlg::Refresh()
             if (!key)
                 continue;
             // The current frame carries the marker.
-            const std::string label = (i == current ? "> " : "  ") + key->GetLabel();
+            const std::string& now = key->GetLabel();
+            const auto before = m_ShownLabels.find(key);
+            std::string label = (i == current ? "> " : "  ") + now;
+            if (before != m_ShownLabels.end() && before->second != now)
+                label += " [" + before->second + " last]";
+            shown[key] = now;
             const platform::HTREEITEM item = TreeInsertItem(m_hTree, TVI_ROOT, label, static_cast<LPARAM>(i));
             m_RowFrames.push_back(i);
             if (key->IsSelected())
@@ -131,6 +146,7 @@ void CFramesDlg::Refresh()
                 TreeSelectItem(m_hTree, item);
         }
     }
+    m_ShownLabels = std::move(shown);
     m_bFilling = false;
     UpdateButtons();
 }

@@ -6,6 +6,8 @@
 // commands act on; Ctrl+click adds it or takes it out.
 #pragma once
 
+#include <map>
+
 #include <vector>
 
 #include "platform/ui/WinTypes.h"
@@ -57,4 +59,7 @@ private:
     platform::HWND m_hTree = nullptr;
     std::vector<int> m_RowFrames;
     std::string m_Signature;
+    // The label each key frame showed at the last fill: a changed one is
+    // shown with the old one beside it, " [4 last]".
+    std::map<const CVKeyFrame*, std::string> m_ShownLabels;
 };

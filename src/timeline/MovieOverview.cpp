@@ -118,14 +118,19 @@ void AddButtons(std::vector<OverviewRow>& rows, const CZevMovie& movie, int pare
                 if (sound)
                     mark(Add(rows, OverviewKind::Sound, sound->GetFileNameOnly() + which, group, -1, rowimage::Item));
         }
-        // Each state shows the objects of its own key frame of the button's timeline.
-        const CZevMovieHolder* holder = button->GetMovieHolder();
+        // Each state shows the objects of its own key frame of the button's
+        // timeline: its rows belong to that timeline, at the state's frame.
+        CZevMovieHolder* holder = button->GetMovieHolder();
         const CZevMovie* own = holder ? holder->GetMovie() : nullptr;
         static const char* const kStates[] = {"Up State", "Over State", "Down State"};
         for (int s = 0; s < 3; ++s) {
-            const int state = mark(Add(rows, OverviewKind::ButtonState, kStates[s], row, -1, rowimage::Button));
+            const std::size_t first = rows.size();
+            const int state =
+                mark(Add(rows, OverviewKind::ButtonState, kStates[s], row, holder ? s : -1, rowimage::Button));
             if (const CVKeyFrame* key = own && s < own->GetKeyFrameCount() ? own->m_KeyFrames.GetAt(s) : nullptr)
-                AddObjects(rows, key->CurrentShapes(), state, -1, button, button->GetMovieHolder());
+                AddObjects(rows, key->CurrentShapes(), state, s, button, holder);
+            for (std::size_t i = first; i < rows.size(); ++i)
+                rows[i].holder = holder;
         }
     }
 }
@@ -260,8 +265,10 @@ void AddTimelineContents(std::vector<OverviewRow>& rows, CZevDoc& doc, CZevMovie
     }
     AddPasteClipboard(rows, movie, movieRow, holder);
     AddButtons(rows, movie, movieRow);
+    // The rows of a button's states keep the button's own timeline.
     for (std::size_t i = first; i < rows.size(); ++i)
-        rows[i].holder = holder;
+        if (!rows[i].holder)
+            rows[i].holder = holder;
     guard.Restore();
 }
 

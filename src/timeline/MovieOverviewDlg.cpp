@@ -587,8 +587,15 @@ void CAllObjectsDlg::OnSelectRow(int index)
         m_Host.ScoreSelectionChanged();
         return;
     }
-    if (row.kind != OverviewKind::Action && row.kind != OverviewKind::Sound &&
-        m_Host.GetScoreFrameState().m_CurrentFrame != row.keyFrame)
+    if (row.kind == OverviewKind::Action || row.kind == OverviewKind::Sound ||
+        m_Host.GetScoreFrameState().m_CurrentFrame == row.keyFrame)
+        return;
+    // In a button's timeline the state commands show a state (and offer to
+    // fill an empty one).
+    constexpr unsigned kUpState = 504;
+    if (m_Host.GetScoreFrameState().m_EditingButtonState && row.keyFrame <= 2)
+        m_Host.ScoreCommand(kUpState + static_cast<unsigned>(row.keyFrame));
+    else
         m_Host.ScoreGoToFrame(row.keyFrame);
 }
 

@@ -8,6 +8,7 @@
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeByFrame.h"
 #include "platform/ui/Window.h"
+#include "render/surface/DibSurface.h"
 #include "ui/Dc.h"
 
 using namespace platform;
@@ -129,8 +130,31 @@ void CScoreDlg::RefreshAll()
                        : ScoreRows{};
     m_Signature = Signature();
     m_nTopRow = std::clamp(m_nTopRow, 0, std::max(0, static_cast<int>(m_Rows.size()) - 1));
+    FitNameColumn();
     if (m_hWnd)
         Invalidate(false);
+}
+
+void CScoreDlg::FitNameColumn()
+{
+    // Measured in the font the rows are drawn in: the left margin, a group
+    // box's place per level and the box itself, and 4 pixels after.
+    CDibSurface scratch;
+    scratch.Create(1, 1);
+    ui::CDC dc(&scratch);
+    int widest = 0;
+    for (const ScoreRows* rows : {&m_Rows, &m_EffectRows, &m_ActionRows})
+        for (const auto& row : *rows)
+            if (row)
+                widest = std::max(widest, 3 + kGroupIndent * (GroupDepth(row->GetShape()) + 1) +
+                                              dc.GetTextExtent(row->Name()).cx + 4);
+    int limit = kMinNameColumnWidth;
+    if (m_hWnd) {
+        RECT client;
+        GetClientRect(&client);
+        limit = std::max(limit, static_cast<int>(client.right) / 2);
+    }
+    m_nNameWidth = std::clamp(widest, static_cast<int>(kMinNameColumnWidth), limit);
 }
 
 void CScoreDlg::RefreshSelectionMarks()
@@ -233,7 +257,7 @@ void CScoreDlg::DrawRuler(ui::CDC& dc, int width) const
 {
     const int top = kTabHeight;
     dc.FillSolidRect(0, top, width, kRulerHeight + 2, ui::GetSysColor(ui::COLOR_BTNFACE));
-    const ScoreGeometry g{kFrameAreaLeft, m_nFirstVisible};
+    const ScoreGeometry g{FrameAreaLeft(), m_nFirstVisible};
     const int frames = SceneEnd() - SceneStart();
     const int current = CurrentSceneFrame();
     dc.SetBkMode(ui::TRANSPARENT);
@@ -260,7 +284,7 @@ void CScoreDlg::DrawSelectionRow(ui::CDC& dc, const CScoreItem& row, int top, in
     // The name column, highlighted while the object is selected in the current frame.
     const int current = CurrentSceneFrame();
     const bool highlighted = row.GetPresence(current) == kScoreSelected;
-    RECT name{0, top, kNameColumnWidth - 1, bottom - 1};
+    RECT name{0, top, NameColumnWidth() - 1, bottom - 1};
     dc.FillRect(name, highlighted ? ui::GetSysColor(ui::COLOR_HIGHLIGHT) : ui::RGB(255, 255, 255));
     int left = 3 + kGroupIndent * GroupDepth(row.GetShape());
     if (row.IsGroup()) {
@@ -271,13 +295,13 @@ void CScoreDlg::DrawSelectionRow(ui::CDC& dc, const CScoreItem& row, int top, in
             dc.FillSolidRect(left + 5, top + 7, 1, 5, ui::RGB(0, 0, 0));
     }
     left += kGroupIndent;
-    RECT text{left, top, kNameColumnWidth - 4, bottom - 1};
+    RECT text{left, top, NameColumnWidth() - 4, bottom - 1};
     dc.SetBkMode(ui::TRANSPARENT);
     dc.SetTextColor(highlighted ? ui::GetSysColor(ui::COLOR_HIGHLIGHTTEXT) : ui::RGB(0, 0, 0));
     dc.DrawText(row.Name(), &text, ui::DT_LEFT | ui::DT_VCENTER | ui::DT_SINGLELINE | ui::DT_NOPREFIX);
     dc.SetTextColor(ui::RGB(0, 0, 0));
     // The frame cells: the current frame's column, the grid, the markers.
-    const ScoreGeometry g{kFrameAreaLeft, m_nFirstVisible};
+    const ScoreGeometry g{FrameAreaLeft(), m_nFirstVisible};
     for (int f = m_nFirstVisible; f < row.FrameCount(); ++f) {
         const int x = g.CentreX(f);
         if (x + 4 > width)
@@ -402,12 +426,12 @@ void CScoreDlg::OnLButtonDown(UINT flags, POINT point)
                 RefreshAll();
             return;
         }
-        if (point.x >= kNameColumnWidth) {
+        if (point.x >= NameColumnWidth()) {
             // Held on a span, its inner edge follows the pointer.
             const auto& row = static_cast<const CEffectScoreItem&>(*m_EffectRows[static_cast<std::size_t>(index)]);
             RECT client{};
             GetClientRect(&client);
-            if (m_SpanDrag.Begin(row.GetShape(), row.Spans(), ScoreGeometry{kFrameAreaLeft, m_nFirstVisible},
+            if (m_SpanDrag.Begin(row.GetShape(), row.Spans(), ScoreGeometry{FrameAreaLeft(), m_nFirstVisible},
                                  row.FrameCount() - 1, client.right, point.x))
                 platform::SetCapture(m_hWnd);
             return;
@@ -434,8 +458,8 @@ void CScoreDlg::OnLButtonDown(UINT flags, POINT point)
     const CScoreItem& row = *m_Rows[static_cast<std::size_t>(index)];
     const int top = kListTop + (index - m_nTopRow) * kRowHeight;
     const bool add = (flags & MK_SHIFT) != 0;
-    if (point.x >= kNameColumnWidth) {
-        const ScoreGeometry g{kFrameAreaLeft, m_nFirstVisible};
+    if (point.x >= NameColumnWidth()) {
+        const ScoreGeometry g{FrameAreaLeft(), m_nFirstVisible};
         const int frame = g.FrameAt(point.x);
         if (frame >= 0 && row.GetPresence(frame) != kScoreAbsent && OnMarker(point.x, point.y, g.CentreX(frame), top)) {
             SelectInFrame(row, frame, add);
@@ -483,7 +507,7 @@ void CScoreDlg::OnMouseMove(UINT flags, POINT point)
         return;
     }
     const int frames = std::max(1, SceneEnd() - SceneStart());
-    const int over = std::clamp(ScoreGeometry{kFrameAreaLeft, m_nFirstVisible}.FrameAt(point.x), 0, frames - 1);
+    const int over = std::clamp(ScoreGeometry{FrameAreaLeft(), m_nFirstVisible}.FrameAt(point.x), 0, frames - 1);
     if (over != m_Drag.over) {
         m_Drag.over = over;
         Invalidate(false);
@@ -523,7 +547,7 @@ void CScoreDlg::EndMarkerDrag(POINT point)
     Invalidate(false);
     CZevDoc* doc = m_Host.GetScoreDocument();
     const int frames = SceneEnd() - SceneStart();
-    const int to = ScoreGeometry{kFrameAreaLeft, m_nFirstVisible}.FrameAt(point.x);
+    const int to = ScoreGeometry{FrameAreaLeft(), m_nFirstVisible}.FrameAt(point.x);
     if (!doc || to < 0 || to >= frames || to == drag.from || point.y < kListTop)
         return;
     CZevMovie& movie = doc->CurrentMovie();
@@ -554,7 +578,7 @@ void CScoreDlg::CenterStoryBoardOn(int frame)
 
 int CScoreDlg::RulerFrameAt(int x) const
 {
-    const int frame = ScoreGeometry{kFrameAreaLeft, m_nFirstVisible}.FrameAt(x);
+    const int frame = ScoreGeometry{FrameAreaLeft(), m_nFirstVisible}.FrameAt(x);
     return frame >= 0 && frame < SceneEnd() - SceneStart() ? frame : -1;
 }
 

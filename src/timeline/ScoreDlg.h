@@ -81,8 +81,11 @@ public:
     static constexpr int kTabHeight = 22;
     static constexpr int kRulerHeight = 14;
     static constexpr int kListTop = kTabHeight + kRulerHeight + 2;
-    static constexpr int kNameColumnWidth = 150;
-    static constexpr int kFrameAreaLeft = kNameColumnWidth + 3;
+    // The name column is at least this wide; longer names widen it, up to
+    // half the window.
+    static constexpr int kMinNameColumnWidth = 150;
+    int NameColumnWidth() const { return m_nNameWidth; }
+    int FrameAreaLeft() const { return m_nNameWidth + 3; }
 
     explicit CScoreDlg(CScoreHost& host) : m_Host(host) {}
     ~CScoreDlg() override;
@@ -126,6 +129,9 @@ protected:
 
 private:
     void PlaceCollapseButton();
+    // The name column fits the longest name of the three lists.
+    void FitNameColumn();
+    int m_nNameWidth = kMinNameColumnWidth;
     int SceneStart() const;
     int SceneEnd() const;
     std::string Signature() const;

@@ -60,11 +60,11 @@ void CScoreDlg::DrawActionSoundRow(ui::CDC& dc, const CScoreItem& row, int top, 
     dc.FillSolidRect(0, top, width, kRowHeight, ui::RGB(255, 255, 255));
     for (int x = 0; x < width; x += 2)
         dc.SetPixel(x, bottom - 1, kSeparator);
-    RECT text{3, top, kNameColumnWidth - 4, bottom - 1};
+    RECT text{3, top, NameColumnWidth() - 4, bottom - 1};
     dc.SetBkMode(ui::TRANSPARENT);
     dc.SetTextColor(ui::RGB(0, 0, 0));
     dc.DrawText(row.Name(), &text, ui::DT_LEFT | ui::DT_VCENTER | ui::DT_SINGLELINE | ui::DT_NOPREFIX);
-    const ScoreGeometry g{kFrameAreaLeft, m_nFirstVisible};
+    const ScoreGeometry g{FrameAreaLeft(), m_nFirstVisible};
     const CZevDoc* doc = m_Host.GetScoreDocument();
     for (int f = m_nFirstVisible; f < row.FrameCount(); ++f) {
         const int x = g.CentreX(f);
@@ -94,11 +94,11 @@ void CScoreDlg::DrawEffectRow(ui::CDC& dc, const CEffectScoreItem& row, int top,
     dc.FillSolidRect(0, top, width, kRowHeight, ui::RGB(255, 255, 255));
     for (int x = 0; x < width; x += 2)
         dc.SetPixel(x, bottom - 1, kSeparator);
-    RECT text{3 + 13 * GroupDepth(row.GetShape()) + 13, top, kNameColumnWidth - 4, bottom - 1};
+    RECT text{3 + 13 * GroupDepth(row.GetShape()) + 13, top, NameColumnWidth() - 4, bottom - 1};
     dc.SetBkMode(ui::TRANSPARENT);
     dc.SetTextColor(ui::RGB(0, 0, 0));
     dc.DrawText(row.Name(), &text, ui::DT_LEFT | ui::DT_VCENTER | ui::DT_SINGLELINE | ui::DT_NOPREFIX);
-    const ScoreGeometry g{kFrameAreaLeft, m_nFirstVisible};
+    const ScoreGeometry g{FrameAreaLeft(), m_nFirstVisible};
     for (int f = m_nFirstVisible; f < row.FrameCount() && g.CentreX(f) + 4 <= width; ++f)
         dc.FillSolidRect(g.CentreX(f) - 4, top, 1, kRowHeight - 1, kGrid);
     // A span of frames first..end: from x(first) - 2 to x(end) - 4, clipped
@@ -123,13 +123,13 @@ bool CScoreDlg::ChooseEventAt(POINT point)
     m_Choice = {};
     Invalidate(false);
     CZevDoc* doc = m_Host.GetScoreDocument();
-    if (!doc || point.y < kListTop || point.x < kNameColumnWidth)
+    if (!doc || point.y < kListTop || point.x < NameColumnWidth())
         return false;
     const int index = m_nTopRow + (point.y - kListTop) / kRowHeight;
     if (index < 0 || index >= static_cast<int>(m_ActionRows.size()))
         return false;
     const CScoreItem& row = *m_ActionRows[static_cast<std::size_t>(index)];
-    const ScoreGeometry g{kFrameAreaLeft, m_nFirstVisible};
+    const ScoreGeometry g{FrameAreaLeft(), m_nFirstVisible};
     const int frame = g.FrameAt(point.x);
     const int top = kListTop + (index - m_nTopRow) * kRowHeight;
     if (frame < 0 || frame >= row.FrameCount() || !OnMark(point, g.CentreX(frame), top))

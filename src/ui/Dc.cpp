@@ -1,6 +1,7 @@
 #include "ui/Dc.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <utility>
 #include <vector>
@@ -239,6 +240,30 @@ bool CDC::DrawFrameControl(RECT* rect, unsigned type, unsigned state) {
         DrawEdge(&r, (state & DFCS_PUSHED) ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT | BF_MIDDLE);
         return true;
     }
+    if (type == DFC_BUTTON && (state & DFCS_BUTTONRADIO)) {
+        // A sunken circle, white inside, a dot when checked.
+        const int size = std::min(r.Width(), r.Height()) & ~1;
+        const double c = size / 2.0 - 0.5, radius = size / 2.0;
+        const COLORREF inside = (state & DFCS_INACTIVE) ? GetSysColor(COLOR_3DFACE) : GetSysColor(COLOR_WINDOW);
+        const COLORREF ink = (state & DFCS_INACTIVE) ? GetSysColor(COLOR_GRAYTEXT) : RGB(0, 0, 0);
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) {
+                const double dx = x - c, dy = y - c, d = std::sqrt(dx * dx + dy * dy);
+                if (d >= radius)
+                    continue;
+                // The upper left half of the rim in shadow, the lower right lit.
+                const bool upperLeft = dx + dy < 0;
+                COLORREF colour = inside;
+                if (d >= radius - 1)
+                    colour = upperLeft ? GetSysColor(COLOR_3DSHADOW) : GetSysColor(COLOR_3DHILIGHT);
+                else if (d >= radius - 2)
+                    colour = upperLeft ? GetSysColor(COLOR_3DDKSHADOW) : GetSysColor(COLOR_3DFACE);
+                else if ((state & DFCS_CHECKED) && d < radius / 2.6)
+                    colour = ink;
+                Plot(r.left + x, r.top + y, colour);
+            }
+        return true;
+    }
     if (type == DFC_BUTTON) {
         // Check box or radio button: a sunken square, white inside.
         DrawEdge(&r, EDGE_SUNKEN, BF_RECT | BF_ADJUST);
@@ -338,11 +363,18 @@ bool CDC::TextOut(int x, int y, std::string_view text) {
 
 namespace {
 
-std::string StripPrefix(std::string_view text) {
+// The text without its "&" marks; `mnemonic` the index of the first marked
+// character in it (std::string::npos for none; "&&" is a plain "&").
+std::string StripPrefix(std::string_view text, std::size_t* mnemonic = nullptr) {
     std::string out;
+    if (mnemonic)
+        *mnemonic = std::string::npos;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '&' && i + 1 < text.size())
+        if (text[i] == '&' && i + 1 < text.size()) {
             ++i;
+            if (mnemonic && text[i] != '&' && *mnemonic == std::string::npos)
+                *mnemonic = out.size();
+        }
         out.push_back(text[i]);
     }
     return out;
@@ -353,7 +385,8 @@ std::string StripPrefix(std::string_view text) {
 int CDC::DrawText(std::string_view input, RECT* rect, unsigned format) {
     if (!rect)
         return 0;
-    std::string text = (format & DT_NOPREFIX) ? std::string(input) : StripPrefix(input);
+    std::size_t mnemonic = std::string::npos;
+    std::string text = (format & DT_NOPREFIX) ? std::string(input) : StripPrefix(input, &mnemonic);
     if (format & DT_EXPANDTABS) {
         std::string expanded;
         for (char c : text)
@@ -434,6 +467,12 @@ int CDC::DrawText(std::string_view input, RECT* rect, unsigned format) {
         else if (format & DT_RIGHT)
             x = rect->right - w;
         DrawLineText(line, x, y, underline);
+        // The mnemonic's letter is underlined (one line of text: its place is known).
+        if (mnemonic < line.size() && lines.size() == 1 && !(format & DT_EXPANDTABS)) {
+            const int left = x + GetTextExtent(line.substr(0, mnemonic)).cx;
+            const int width = GetTextExtent(line.substr(mnemonic, 1)).cx;
+            FillSolidRect(left, y + tm.tmAscent + 1, std::max(1, width), 1, textColor_);
+        }
         y += tm.tmHeight;
     }
     clip_ = saved;
@@ -444,6 +483,18 @@ void CDC::DrawSurface(const CDibSurface& source, int x, int y) {
     for (int sy = 0; sy < source.GetHeight(); ++sy)
         for (int sx = 0; sx < source.GetWidth(); ++sx)
             Plot(x + sx, y + sy, source.GetPixel(sx, sy));
+}
+
+void CDC::DrawPixels(const std::uint32_t* pixels, int width, int height, int x, int y) {
+    if (!surface_ || !pixels)
+        return;
+    const int left = std::max(x + origin_.x, clip_.left), right = std::min(x + origin_.x + width, clip_.right);
+    const int top = std::max(y + origin_.y, clip_.top), bottom = std::min(y + origin_.y + height, clip_.bottom);
+    for (int sy = top; sy < bottom; ++sy)
+        for (int sx = left; sx < right; ++sx)
+            surface_->SetPixel(sx, sy,
+                               pixels[static_cast<std::size_t>(sy - y - origin_.y) * static_cast<std::size_t>(width) +
+                                      static_cast<std::size_t>(sx - x - origin_.x)]);
 }
 
 }  // namespace ui

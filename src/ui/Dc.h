@@ -146,6 +146,8 @@ public:
     int DrawText(std::string_view text, RECT* rect, unsigned format);
     // Copies the source's pixels with their top-left corner at (x, y).
     void DrawSurface(const CDibSurface& source, int x, int y);
+    // Copies pixels as the surface holds them (0x00RRGGBB, rows top-down).
+    void DrawPixels(const std::uint32_t* pixels, int width, int height, int x, int y);
 
 private:
     void Plot(int x, int y, COLORREF color);

@@ -6,6 +6,7 @@
 #include "platform/fonts/Fonts.h"
 #include "platform/ui/Backend.h"
 #include "ui/Dc.h"
+#include "ui/UiTree.h"
 
 namespace ui {
 
@@ -291,10 +292,36 @@ LRESULT PopupProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     return 1;
 }
 
+// An open pop-up's entries for the window tree (text without its shortcut,
+// enabled or grayed, the highlighted one selected), so that a test can pick
+// one as a user does.
+std::vector<UiTreeRow> PopupRows(HWND hwnd)
+{
+    std::vector<UiTreeRow> rows;
+    const Popup* popup = PopupOf(hwnd);
+    if (!popup || !popup->menu)
+        return rows;
+    RECT client;
+    GetClientRect(hwnd, &client);
+    const POINT origin = ClientToScreen(hwnd, POINT{0, 0});
+    for (int k = 0; k < popup->menu->GetMenuItemCount(); ++k) {
+        const CMenu::Item& item = popup->menu->GetItem(k);
+        if (item.flags & MF_SEPARATOR)
+            continue;
+        const int top = origin.y + popup->ItemTop(k), bottom = origin.y + popup->ItemTop(k + 1);
+        rows.push_back({CMenu::PlainText(item.text.substr(0, item.text.find('\t'))),
+                        Selectable(item) ? "enabled" : "grayed", k == popup->selected,
+                        RECT{origin.x, top, origin.x + client.right, bottom}});
+    }
+    return rows;
+}
+
 void EnsurePopupClass()
 {
-    if (!IsWindowClassRegistered(kPopupClass))
+    if (!IsWindowClassRegistered(kPopupClass)) {
         RegisterWindowClass(kPopupClass, PopupProc);
+        SetUiTreeRowReader(kPopupClass, PopupRows);
+    }
 }
 
 HWND CreatePopupWindow(Popup& popup, POINT at, POINT flip, HWND owner, bool rightAlign = false)

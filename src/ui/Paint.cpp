@@ -6,8 +6,10 @@
 #include "platform/PngFile.h"
 #include "platform/ui/Backend.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/Maximise.h"
 #include "platform/ui/Trackbar.h"
 #include "platform/ui/TreeImages.h"
+#include "platform/ui/WebView.h"
 #include "ui/PaintParts.h"
 
 namespace ui {
@@ -45,6 +47,8 @@ void PaintButton(CDC& dc, HWND hwnd, const RECT& client) {
     if (type == BS_CHECKBOX || type == BS_AUTOCHECKBOX || type == BS_3STATE || type == BS_AUTO3STATE ||
         type == BS_RADIOBUTTON || type == BS_AUTORADIOBUTTON) {
         const int box = 13;
+        // Opaque: a check box on a group box's line hides the line behind it.
+        dc.FillRect(client, GetSysColor(COLOR_3DFACE));
         RECT r{0, (client.Height() - box) / 2, box, (client.Height() - box) / 2 + box};
         unsigned state = (type == BS_RADIOBUTTON || type == BS_AUTORADIOBUTTON) ? DFCS_BUTTONRADIO : DFCS_BUTTONCHECK;
         if (SendMessage(hwnd, BM_GETCHECK, 0, 0))
@@ -54,6 +58,14 @@ void PaintButton(CDC& dc, HWND hwnd, const RECT& client) {
         dc.DrawFrameControl(&r, DFC_BUTTON, state);
         RECT t{box + 4, 0, client.right, client.bottom};
         dc.DrawText(text, &t, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+        // The keyboard's place: a dotted frame round the text.
+        if (GetFocus() == hwnd && !text.empty()) {
+            RECT around = t;
+            dc.DrawText(text, &around, DT_LEFT | DT_SINGLELINE | DT_CALCRECT);
+            const int top = (client.Height() - around.Height()) / 2;
+            dc.DrawFocusRect(RECT{t.left - 1, top - 1, std::min<int>(client.right, t.left + around.Width() + 1),
+                                  top + around.Height() + 1});
+        }
         return;
     }
     RECT r = client;
@@ -71,6 +83,8 @@ void PaintButton(CDC& dc, HWND hwnd, const RECT& client) {
         return;
     }
     dc.DrawText(text, &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    if (GetFocus() == hwnd && r.Width() > 8 && r.Height() > 8)
+        dc.DrawFocusRect(RECT{r.left + 3, r.top + 3, r.right - 3, r.bottom - 3});
 }
 
 void PaintStatic(CDC& dc, HWND hwnd, const RECT& client) {
@@ -210,7 +224,14 @@ void PaintList(CDC& dc, HWND hwnd, const RECT& client, bool combo) {
         RECT button{box.right - arrow, box.top, box.right, box.bottom};
         dc.DrawFrameControl(&button, DFC_SCROLL, DFCS_SCROLLCOMBOBOX | (GetComboDropList(hwnd) ? DFCS_PUSHED : 0u));
         RECT text{box.left + 1, box.top + 1, box.right - arrow - 1, box.bottom - 1};
-        const bool hasText = selection >= 0 && selection < static_cast<int>(items.size());
+        // A box with an edit field shows its own text (typed, or set by the
+        // dialog), a list-only one its chosen entry.
+        const bool editable = (GetStyle(hwnd) & 0x3) == CBS_DROPDOWN;
+        const std::string shown = editable ? GetWindowText(hwnd)
+                                  : selection >= 0 && selection < static_cast<int>(items.size())
+                                      ? items[static_cast<std::size_t>(selection)]
+                                      : std::string();
+        const bool hasText = editable ? !shown.empty() : selection >= 0 && selection < static_cast<int>(items.size());
         if (focused && !GetComboDropList(hwnd) && hasText) {
             dc.FillRect(text, GetSysColor(COLOR_HIGHLIGHT));
             dc.SetTextColor(GetSysColor(COLOR_HIGHLIGHTTEXT));
@@ -225,7 +246,7 @@ void PaintList(CDC& dc, HWND hwnd, const RECT& client, bool combo) {
         }
         RECT inner{text.left + 2, text.top, text.right, text.bottom};
         if (hasText)
-            dc.DrawText(items[static_cast<std::size_t>(selection)], &inner, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+            dc.DrawText(shown, &inner, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
         return;
     }
     dc.FillRect(client, enabled ? GetSysColor(COLOR_WINDOW) : GetSysColor(COLOR_3DFACE));
@@ -336,7 +357,9 @@ void PaintFrame(CDC& dc, HWND hwnd, const RECT& window) {
             dc.SetTextColor(GetSysColor(COLOR_CAPTIONTEXT));
             HFONT old = dc.SelectFont(GetDefaultGuiFont());
             RECT close = GetCloseBoxRect(hwnd);
-            RECT text{caption.left + 5, caption.top, (close.IsEmpty() ? caption.right : close.left) - 5, caption.bottom};
+            RECT maxBox = GetMaxBoxRect(hwnd);
+            const int textRight = !maxBox.IsEmpty() ? maxBox.left : close.IsEmpty() ? caption.right : close.left;
+            RECT text{caption.left + 5, caption.top, textRight - 5, caption.bottom};
             dc.DrawText(GetWindowText(hwnd), &text, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
             dc.SelectFont(old);
             if (!close.IsEmpty()) {
@@ -347,6 +370,25 @@ void PaintFrame(CDC& dc, HWND hwnd, const RECT& window) {
                 for (int k = 0; k < size; ++k) {
                     dc.FillSolidRect(x0 + k, y0 + k, 2, 1, GetSysColor(COLOR_BTNTEXT));
                     dc.FillSolidRect(x0 + size - 1 - k, y0 + k, 2, 1, GetSysColor(COLOR_BTNTEXT));
+                }
+            }
+            if (!maxBox.IsEmpty()) {
+                dc.DrawFrameControl(&maxBox, DFC_BUTTON, DFCS_BUTTONPUSH);
+                // One window with a thick top edge; two overlapping ones when maximised.
+                const COLORREF ink = GetSysColor(COLOR_BTNTEXT);
+                const auto box = [&](int x, int y, int w, int h) {
+                    dc.FrameRect(RECT{x, y, x + w, y + h}, ink);
+                    dc.FillSolidRect(x, y + 1, w, 1, ink);
+                };
+                const int size = std::min(maxBox.Width(), maxBox.Height()) - 7;
+                const int x0 = maxBox.left + (maxBox.Width() - size) / 2, y0 = maxBox.top + (maxBox.Height() - size) / 2;
+                if (IsZoomed(hwnd)) {
+                    const int small = size - 3;
+                    box(x0 + 3, y0, small, small);
+                    dc.FillSolidRect(x0, y0 + 3, small, small, GetSysColor(COLOR_3DFACE));
+                    box(x0, y0 + 3, small, small);
+                } else {
+                    box(x0, y0, size, size);
                 }
             }
         }
@@ -382,18 +424,47 @@ void PaintTree(CDibSurface& surface, HWND hwnd, POINT windowOrigin, const RECT& 
             PaintDefault(dc, hwnd);
         ValidateWindow(hwnd);
     }
+    // Group boxes first: they only frame the controls inside them, and a
+    // check box standing on a group's line is drawn over it.
     const auto children = GetChildren(hwnd);
-    for (auto it = children.rbegin(); it != children.rend(); ++it) {
-        if (!IsWindow(*it) || !(GetStyle(*it) & WS_VISIBLE))
-            continue;
-        const RECT cr = GetWindowRectInParent(*it);
-        PaintTree(surface, *it, POINT{clientOrigin.x + cr.left, clientOrigin.y + cr.top}, clip);
-    }
+    const auto isGroup = [](HWND c) {
+        return GetClassName(c) == "Button" && (GetStyle(c) & BS_TYPEMASK) == BS_GROUPBOX;
+    };
+    for (bool groups : {true, false})
+        for (auto it = children.rbegin(); it != children.rend(); ++it) {
+            if (!IsWindow(*it) || !(GetStyle(*it) & WS_VISIBLE) || isGroup(*it) != groups)
+                continue;
+            const RECT cr = GetWindowRectInParent(*it);
+            PaintTree(surface, *it, POINT{clientOrigin.x + cr.left, clientOrigin.y + cr.top}, clip);
+        }
 }
 
 }  // namespace
 
 void PaintVerticalScrollBar(CDC& dc, HWND hwnd) { PaintScrollBar(dc, hwnd); }
+
+namespace {
+
+// The page's latest picture, white where it does not reach; or the reason
+// there is none.
+void PaintWebView(CDC& dc, HWND hwnd, const RECT& client) {
+    const platform::WebViewPicture picture = platform::GetWebViewPicture(hwnd);
+    dc.FillRect(client, RGB(255, 255, 255));
+    if (picture.pixels) {
+        dc.DrawPixels(picture.pixels->data(), picture.width, picture.height, 0, 0);
+        return;
+    }
+    if (picture.message.empty())
+        return;
+    RECT text{client.left + 8, client.top + 8, client.right - 8, client.bottom - 8};
+    dc.SetBkMode(TRANSPARENT);
+    dc.SetTextColor(GetSysColor(COLOR_WINDOWTEXT));
+    HFONT old = dc.SelectFont(GetDefaultGuiFont());
+    dc.DrawText(picture.message, &text, DT_WORDBREAK);
+    dc.SelectFont(old);
+}
+
+}  // namespace
 
 void PaintDefault(CDC& dc, HWND hwnd) {
     RECT client;
@@ -421,6 +492,8 @@ void PaintDefault(CDC& dc, HWND hwnd) {
         PaintTabControl(dc, hwnd, client);
     else if (AsciiLower(cls) == "syslistview32")
         PaintListView(dc, hwnd, client);
+    else if (IsWebView(hwnd))
+        PaintWebView(dc, hwnd, client);
     else if (cls == TOOLTIPS_CLASS) {
         dc.FillRect(client, GetSysColor(COLOR_INFOBK));
         dc.SetBkMode(TRANSPARENT);

@@ -1,6 +1,7 @@
 #include "ui/ScreenPrompts.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -30,12 +31,16 @@ HWND CreatePromptWindow(HWND owner, const std::string& caption, RECT client, int
     p.style = WS_POPUP | WS_CAPTION | WS_SYSMENU;
     RECT outer = client;
     AdjustWindowRectEx(&outer, p.style, false, 0);
-    // Centred on the active window, else on the work area.
-    RECT around = GetWorkArea();
+    // Centred on the active window, else on the work area; always whole on
+    // the work area (a palette at the screen's edge is narrower than the box).
+    const RECT work = GetWorkArea();
+    RECT around = work;
     if (owner && IsWindowVisible(owner))
         GetWindowRect(owner, &around);
-    const int x = around.left + (around.Width() - outer.Width()) / 2;
-    const int y = around.top + (around.Height() - outer.Height()) / 2;
+    const int x = std::clamp(around.left + (around.Width() - outer.Width()) / 2, work.left,
+                             std::max(work.left, work.right - outer.Width()));
+    const int y = std::clamp(around.top + (around.Height() - outer.Height()) / 2, work.top,
+                             std::max(work.top, work.bottom - outer.Height()));
     p.rect = RECT{x, y, x + outer.Width(), y + outer.Height()};
     p.parent = owner;
     p.proc = [defaultId, escapeCancels](HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
@@ -44,6 +49,12 @@ HWND CreatePromptWindow(HWND owner, const std::string& caption, RECT client, int
             // Only a button's click ends the prompt, not the edit's notifications.
             const int id = static_cast<int>(LOWORD(wParam));
             HWND control = GetDlgItem(hwnd, id);
+            // Escape in a box without a Cancel button (a lone OK) closes it.
+            if (id == IDCANCEL && !control && HIWORD(wParam) == BN_CLICKED) {
+                if (escapeCancels)
+                    EndDialog(hwnd, IDCANCEL);
+                return 0;
+            }
             if (HIWORD(wParam) != BN_CLICKED || !control || GetClassName(control) != "Button")
                 return 0;
             if (id != IDCANCEL || escapeCancels)
@@ -61,6 +72,60 @@ HWND CreatePromptWindow(HWND owner, const std::string& caption, RECT client, int
         }
     };
     return CreateWindowEx(std::move(p));
+}
+
+constexpr int kIconSize = 32;
+constexpr const char* kIconClass = "PellwickMessageIcon";
+
+// The icon of a message's kind (MB_ICONSTOP, MB_ICONQUESTION,
+// MB_ICONEXCLAMATION, MB_ICONINFORMATION) in a 32 x 32 square.
+void DrawMessageIcon(CDC& dc, unsigned icon)
+{
+    const COLORREF white = RGB(255, 255, 255), black = RGB(0, 0, 0);
+    const auto disc = [&](COLORREF fill) {
+        for (int y = 0; y < kIconSize; ++y)
+            for (int x = 0; x < kIconSize; ++x) {
+                const double dx = x - 15.5, dy = y - 15.5;
+                const double d = std::sqrt(dx * dx + dy * dy);
+                if (d < 15.5)
+                    dc.SetPixel(x, y, d >= 14.5 ? RGB(40, 40, 40) : fill);
+            }
+    };
+    switch (icon) {
+    case MB_ICONSTOP:
+        disc(RGB(210, 30, 30));
+        for (int k = 0; k < 14; ++k) {
+            dc.FillSolidRect(9 + k, 9 + k, 3, 2, white);
+            dc.FillSolidRect(20 - k, 9 + k, 3, 2, white);
+        }
+        return;
+    case MB_ICONQUESTION: {
+        disc(RGB(30, 90, 200));
+        dc.SetBkMode(TRANSPARENT);
+        dc.SetTextColor(white);
+        RECT r{0, 0, kIconSize, kIconSize};
+        dc.DrawText("?", &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+        return;
+    }
+    case MB_ICONEXCLAMATION:
+        // A yellow triangle with an exclamation mark.
+        for (int y = 2; y < 30; ++y) {
+            const int half = (y - 2) * 15 / 28;
+            dc.FillSolidRect(16 - half - 1, y, 2 * half + 2, 1, black);
+            if (y < 29 && half > 0)
+                dc.FillSolidRect(16 - half, y, 2 * half, 1, RGB(250, 210, 20));
+        }
+        dc.FillSolidRect(15, 10, 3, 11, black);
+        dc.FillSolidRect(15, 23, 3, 3, black);
+        return;
+    case MB_ICONINFORMATION:
+        disc(RGB(30, 90, 200));
+        dc.FillSolidRect(14, 7, 4, 4, white);
+        dc.FillSolidRect(14, 13, 4, 12, white);
+        return;
+    default:
+        return;
+    }
 }
 
 HWND AddControl(HWND parent, const char* cls, const std::string& text, std::uint32_t style, RECT r, int id)
@@ -126,8 +191,11 @@ int CScreenMessageSink::Show(const MessageRequest& request)
     dc.DrawText(request.text, &text, DT_WORDBREAK | DT_CALCRECT | DT_NOPREFIX);
     constexpr int kButtonW = 80, kButtonH = 24, kGap = 8, kPad = 16;
     const int rowWidth = static_cast<int>(buttons.size()) * (kButtonW + kGap) - kGap;
-    const int width = std::max(text.Width(), rowWidth) + 2 * kPad;
-    const int height = kPad + text.Height() + kPad + kButtonH + kPad;
+    // The kind's icon left of the text.
+    const unsigned icon = request.flags & MB_ICONMASK;
+    const int iconSpace = icon ? kIconSize + kPad : 0;
+    const int width = std::max(text.Width() + iconSpace, rowWidth) + 2 * kPad;
+    const int height = kPad + std::max<int>(text.Height(), icon ? kIconSize : 0) + kPad + kButtonH + kPad;
     const std::string caption = request.caption.empty() ? AppCaption() : request.caption;
     // Owned by the active window, else by the window with the keyboard.
     HWND owner = GetActiveWindow();
@@ -136,7 +204,25 @@ int CScreenMessageSink::Show(const MessageRequest& request)
     HWND box = CreatePromptWindow(owner, caption, RECT{0, 0, width, height}, defaultAnswer, canCancel);
     if (!box)
         return defaultAnswer;
-    AddControl(box, "Static", request.text, SS_LEFT, RECT{kPad, kPad, kPad + text.Width() + 4, kPad + text.Height()}, -1);
+    if (icon) {
+        if (!IsWindowClassRegistered(kIconClass))
+            RegisterWindowClass(kIconClass, [](HWND h, UINT m, WPARAM w, LPARAM l) -> LRESULT {
+                if (m == WM_PAINT && w) {
+                    auto* dc = reinterpret_cast<CDC*>(w);
+                    dc->FillRect(RECT{0, 0, kIconSize, kIconSize}, GetSysColor(COLOR_3DFACE));
+                    DrawMessageIcon(*dc, static_cast<unsigned>(GetWindowLong(h, GWLP_USERDATA)));
+                    return 1;
+                }
+                if (m == WM_NCHITTEST)
+                    return HTTRANSPARENT;
+                return DefWindowProc(h, m, w, l);
+            });
+        HWND picture = AddControl(box, kIconClass, "", 0, RECT{kPad, kPad, kPad + kIconSize, kPad + kIconSize}, -1);
+        SetWindowLong(picture, GWLP_USERDATA, static_cast<std::intptr_t>(icon));
+    }
+    const int textTop = kPad + std::max(0, (icon ? kIconSize : 0) - static_cast<int>(text.Height())) / 2;
+    AddControl(box, "Static", request.text, SS_LEFT,
+               RECT{kPad + iconSpace, textTop, kPad + iconSpace + text.Width() + 4, textTop + text.Height()}, -1);
     int x = (width - rowWidth) / 2;
     HWND focus = nullptr;
     for (const Button& b : buttons) {
@@ -147,7 +233,9 @@ int CScreenMessageSink::Show(const MessageRequest& request)
         x += kButtonW + kGap;
     }
     SetFocus(focus);
-    return RunPrompt(box, canCancel ? IDCANCEL : defaultAnswer);
+    const int answer = RunPrompt(box, canCancel ? IDCANCEL : defaultAnswer);
+    // A lone button's box answers with that button however it was closed.
+    return buttons.size() == 1 ? buttons.front().id : answer;
 }
 
 std::string AskFilePath(HWND owner, const std::string& title, const std::string& initial)

@@ -11,9 +11,11 @@
 #include "platform/CodePage.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/ListView.h"
+#include "platform/ui/WebView.h"
 #include "platform/ui/Window.h"
 #include "ui/Menu.h"
 #include "ui/Wnd.h"
+#include "ui/controls/TextImageBtns.h"
 
 namespace ui {
 
@@ -116,12 +118,11 @@ json MenuItems(CMenu& menu, HWND owner) {
     return items;
 }
 
-json Describe(HWND hwnd, const std::map<HWND, std::string>& tips, HWND focus) {
+json Describe(HWND hwnd, const std::map<HWND, std::string>& tips, HWND focus, bool topLevel) {
     const std::string cls = GetClassName(hwnd);
     const std::string lower = Lower(cls);
     RECT r;
     GetWindowRect(hwnd, &r);
-    const bool topLevel = GetParent(hwnd) == nullptr;
     const std::string text = Utf8(GetWindowText(hwnd));
     json w{{"title", topLevel ? text : std::string()},
            {"class", cls},
@@ -137,6 +138,19 @@ json Describe(HWND hwnd, const std::map<HWND, std::string>& tips, HWND focus) {
         const auto type = GetStyle(hwnd) & BS_TYPEMASK;
         if (type != BS_PUSHBUTTON && type != BS_DEFPUSHBUTTON && type != BS_GROUPBOX && type != BS_OWNERDRAW)
             w["checked"] = SendMessage(hwnd, BM_GETCHECK) != 0;
+        // A bar's text button that stays pushed (a button's shown state).
+        else if (auto* latching = dynamic_cast<CTextBtn*>(CWnd::FromHandlePermanent(hwnd)))
+            w["checked"] = latching->m_bLatched != 0;
+    }
+    if (IsWebView(hwnd)) {
+        const SIZE content = WebViewGetContentSize(hwnd);
+        json page{{"url", WebViewGetUrl(hwnd)},
+                  {"title", WebViewGetTitle(hwnd)},
+                  {"loading", WebViewIsLoading(hwnd)},
+                  {"contentSize", {content.cx, content.cy}}};
+        if (!WebViewHasPage(hwnd))
+            page["message"] = GetWebViewPicture(hwnd).message;
+        w["page"] = std::move(page);
     }
     std::vector<UiTreeRow> rows;
     if (auto reader = RowReaders().find(lower); reader != RowReaders().end())
@@ -157,22 +171,52 @@ json Describe(HWND hwnd, const std::map<HWND, std::string>& tips, HWND focus) {
     json children = json::array();
     for (HWND child : GetChildren(hwnd))
         if (IsWindowVisible(child))
-            children.push_back(Describe(child, tips, focus));
+            children.push_back(Describe(child, tips, focus, false));
     w["children"] = std::move(children);
     return w;
+}
+
+json DescribeAll() {
+    const auto tips = ToolTipTexts();
+    const HWND focus = GetFocus();
+    json windows = json::array();
+    for (HWND top : GetTopLevelWindows())
+        if (IsWindowVisible(top))
+            windows.push_back(Describe(top, tips, focus, true));
+    return json{{"windows", std::move(windows)}};
+}
+
+std::string Dump(const json& tree) { return tree.dump(1, ' ', false, json::error_handler_t::replace); }
+
+std::string ReadToken(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::string token;
+    std::getline(in, token);
+    return token;
 }
 
 struct TreeWriter {
     std::filesystem::path file;
     std::string last;
+    std::string answered;
     std::uint64_t seen = ~std::uint64_t{0};
+    std::uint64_t before = ~std::uint64_t{0};
 
     void Write() {
-        if (GetMessageCount() == seen)
+        // Quiet: the wait since the last call handled nothing at all, and
+        // no delayed step is still to come.
+        const std::uint64_t count = GetMessageCount();
+        const bool quiet = count == before && !ShortTimerPending();
+        before = count;
+        const std::string token = quiet ? ReadToken(file.string() + ".ask") : answered;
+        if (count == seen && token == answered)
             return;
-        std::string text = DescribeWindowTree();
+        json tree = DescribeAll();
+        if (!token.empty())
+            tree["synced"] = token;
+        std::string text = Dump(tree);
         // Asking the menus' update handlers is itself a few messages.
-        seen = GetMessageCount();
+        seen = before = GetMessageCount();
         if (text == last)
             return;
         // Whole or not at all: a reader never sees half a tree.
@@ -185,8 +229,10 @@ struct TreeWriter {
         }
         std::error_code error;
         std::filesystem::rename(temporary, file, error);
-        if (!error)
+        if (!error) {
             last = std::move(text);
+            answered = token;
+        }
     }
 };
 
@@ -196,15 +242,7 @@ void SetUiTreeRowReader(const std::string& className, UiTreeRowReader reader) {
     window_tree::RowReaders()[window_tree::Lower(className)] = std::move(reader);
 }
 
-std::string DescribeWindowTree() {
-    const auto tips = window_tree::ToolTipTexts();
-    const HWND focus = GetFocus();
-    nlohmann::json windows = nlohmann::json::array();
-    for (HWND top : GetTopLevelWindows())
-        if (IsWindowVisible(top))
-            windows.push_back(window_tree::Describe(top, tips, focus));
-    return nlohmann::json{{"windows", std::move(windows)}}.dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
-}
+std::string DescribeWindowTree() { return window_tree::Dump(window_tree::DescribeAll()); }
 
 bool StartUiTreeFromEnvironment() {
     const char* file = std::getenv("PELLWICK_UI_TREE");

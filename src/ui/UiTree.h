@@ -7,10 +7,16 @@
 // {"windows": [W...]}, each W:
 //   {"title", "class", "id", "rect": [x, y, width, height] on the screen,
 //    "visible", "enabled", "focused", "text", "tip" (a tool tip's text),
+//    "checked" (check boxes, radio buttons and text buttons that latch),
 //    "rows": [{"label", "value", "selected", "rect"}] (lists, combos, trees,
-//    list views and classes that add their own), "menu": [{"text", "id",
+//    list views and classes that add their own; an open drop-down's entries
+//    with "enabled" or "grayed" for value), "menu": [{"text", "id",
 //    "enabled", "checked", "items": [...]}] (a frame's menu bar),
 //    "children": [W...]}
+//
+// A test that must know the program has handled all it was sent writes a
+// token to FILE.ask; once the program has gone a whole wait without handling
+// anything, it writes the tree again with "synced": that token.
 #pragma once
 
 #include <functional>

@@ -98,6 +98,29 @@ TEST_F(BonesAndShapeDialogsTest, RenameTakesAPlainShapesNameWithoutLineBreaks)
     EXPECT_EQ(shape->GetShape()->Name(), "Sunrise");
 }
 
+// Rename Shape is offered with one selected record or none (and then says
+// what to do), never with two.
+TEST_F(BonesAndShapeDialogsTest, RenameShapeIsOfferedForOneOrNoneAndAsksForASelection)
+{
+    ASSERT_GE(Frame().GetShapeCount(), 2);
+    Frame().DeselectShapes();
+    const auto offered = [this] {
+        ui::CCmdUI state;
+        state.m_nID = 33116;
+        frame.OnCmdMsg(33116, ui::CN_UPDATE_COMMAND_UI, &state);
+        return state.m_bEnabled;
+    };
+    EXPECT_TRUE(offered());
+    DialogDriver driver;
+    driver.ExpectMessage("First select a shape.", IDOK);
+    frame.RunCommand(33116);
+    EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+    Frame().GetShapeAt(0)->Select();
+    EXPECT_TRUE(offered());
+    Frame().GetShapeAt(1)->Select();
+    EXPECT_FALSE(offered());
+}
+
 TEST_F(BonesAndShapeDialogsTest, AClickOnAMemberRowSelectsItInPlaceOfTheGroup)
 {
     ASSERT_GE(Frame().GetShapeCount(), 2);

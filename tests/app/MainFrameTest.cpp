@@ -9,9 +9,14 @@
 
 #include "app/MainFrame.h"
 #include "app/MainMenus.h"
+#include "platform/ui/Maximise.h"
 #include "model/movie/StageFrame.h"
 #include "document/ZevDoc.h"
 #include "model/movie/ZevMovie.h"
+#include "model/movie/VKeyFrame.h"
+#include "model/shape/ShapeByFrame.h"
+#include "platform/ui/DialogDriver.h"
+#include "moviesettings.h"
 
 namespace {
 
@@ -142,10 +147,11 @@ TEST_F(MainFrameTest, EnableStatesForAnEmptyAndASteppedDocument)
         {32948, "E", "E"},
         {6203, "E", "E"},
         {33102, "E", "E"},
-        // Handlers of the editing and tools commands are not here yet.
+        // Nothing to undo yet; Cut stays offered with no selection, to say
+        // what to select first.
         {ID_EDIT_UNDO, "-", "-"},
-        {ID_EDIT_CUT, "-", "-"},
-        {32952, "-", "-"},
+        {ID_EDIT_CUT, "E", "E"},
+        {32952, "E", "E"},  // opens the property window, of the empty selection too
         {637, "-", "-"},
     };
     for (const auto& row : table)
@@ -218,14 +224,140 @@ TEST_F(MainFrameTest, ConvertToKeyKeepsTheFrameCountAndMarksTheDocument)
     EXPECT_EQ(State(ID_CONVERT_TO_KEY), "-");
 }
 
-TEST_F(MainFrameTest, AFileThatCannotBeOpenedLeavesAnEmptyDocument)
+TEST_F(MainFrameTest, BackgroundColorIsCheckedOnJQueryPagesWhileTheMovieHasABackground)
 {
     ASSERT_TRUE(OpenSteps());
-    EXPECT_FALSE(frame.OpenDocumentFile((scratch.Path() / "missing.zev").string()));
-    EXPECT_FALSE(messages.shown.empty());
-    EXPECT_EQ(frame.TitleText(), "Untitled - Pellwick");
-    EXPECT_EQ(doc.CurrentMovie().GetKeyFrameCount(), 1);
-    EXPECT_EQ(frame.GetTimelineFrame(), 1);
+    constexpr UINT kBackgroundColor = 1055;
+    EXPECT_EQ(State(kBackgroundColor), "E");
+    frame.SwitchStyle(kStyleHtml5Pages);
+    EXPECT_EQ(State(kBackgroundColor), "C");
+    doc.m_NoBackground = 1;
+    EXPECT_EQ(State(kBackgroundColor), "E");
+    // Choosing a colour gives the movie its background again.
+    frame.RunCommand(kBackgroundColor);
+    EXPECT_EQ(doc.m_NoBackground, 0);
+    frame.CloseColorDialog();
+    EXPECT_EQ(State(kBackgroundColor), "C");
+}
+
+TEST_F(MainFrameTest, TheSlideShowLevelClosesTheToolPalettes)
+{
+    ASSERT_TRUE(OpenSteps());
+    frame.ShowToolPalette(33095);
+    ASSERT_TRUE(frame.IsAnyToolPaletteVisible());
+    frame.SwitchStyle(ID_STYLE_SLIDESHOW);
+    EXPECT_FALSE(frame.IsAnyToolPaletteVisible());
+    frame.ShowToolPalette(6268);
+    EXPECT_FALSE(frame.IsAnyToolPaletteVisible());
+    frame.ShowToolPalette(6196);
+    EXPECT_TRUE(frame.IsAnyToolPaletteVisible());
+}
+
+// A stored placement brings the window back as it was left: maximised over
+// the work area with its normal rectangle kept for a restore, or at that
+// rectangle.
+TEST_F(MainFrameTest, APlacementShowsTheWindowMaximisedOrNormalAsItWasLeft)
+{
+    const platform::RECT work{0, 0, 1200, 900};
+    platform::SetWorkArea(&work);
+    WindowPlacement placement;
+    placement.showCmd = kShowMaximized;
+    placement.normalPosition = platform::RECT{40, 30, 840, 630};
+    frame.SetPlacement(placement);
+    platform::RECT r;
+    platform::GetWindowRect(frame.m_hWnd, &r);
+    EXPECT_TRUE(frame.IsMaximized());
+    EXPECT_EQ(r, work);
+    WindowPlacement back = frame.GetPlacement();
+    EXPECT_EQ(back.showCmd, kShowMaximized);
+    EXPECT_EQ(back.normalPosition, placement.normalPosition);
+    placement.showCmd = platform::SW_SHOWNORMAL;
+    frame.SetPlacement(placement);
+    platform::GetWindowRect(frame.m_hWnd, &r);
+    EXPECT_FALSE(frame.IsMaximized());
+    EXPECT_EQ(r, placement.normalPosition);
+    EXPECT_EQ(frame.GetPlacement().showCmd, static_cast<uint32_t>(platform::SW_SHOWNORMAL));
+    platform::SetWorkArea(nullptr);
+}
+
+// A file that cannot be opened, missing or cut off halfway through its
+// records, leaves the open document as it was: its name, its frames, the
+// frame shown and its unsaved changes.
+// Movie > Movie Width/Height with the change added at the right and bottom:
+// Ctrl+Z gives the old size and places back, Ctrl+Y the new ones again, and
+// the document saved after the redo opens with them.
+TEST_F(MainFrameTest, AMovieSizeChangeIsUndoneAndRedone)
+{
+    ASSERT_TRUE(OpenSteps());
+    const auto place = [this] {
+        const ShapeByFrame* record = doc.CurrentMovie().GetKeyFrame(0)->GetShapeAt(0);
+        float l = 0, t = 0, r = 0, b = 0;
+        record->GetBounds(l, t, r, b, CPoint{}, 1.0f);
+        return std::make_pair(l, t);
+    };
+    ASSERT_NE(doc.CurrentMovie().GetKeyFrame(0)->GetShapeAt(0), nullptr);
+    const int width = static_cast<int>(doc.m_MovieWidth), height = static_cast<int>(doc.m_MovieHeight);
+    const auto before = place();
+    platform::DialogDriver driver;
+    driver.ExpectDialog(IDD_MOVIE_SIZE, [&](platform::HWND d) {
+        platform::SetWindowText(platform::GetDlgItem(d, IDC_MS_WIDTH), std::to_string(width + 100));
+        platform::SetWindowText(platform::GetDlgItem(d, IDC_MS_HEIGHT), std::to_string(height + 60));
+        platform::SendMessage(platform::GetDlgItem(d, IDC_MS_ADD_RIGHT), platform::BM_SETCHECK, 1, 0);
+        platform::ClickButton(platform::GetDlgItem(d, platform::IDOK));
+    });
+    frame.RunCommand(269);
+    ASSERT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+    const auto moved = std::make_pair(before.first - 50, before.second - 30);
+    EXPECT_EQ(doc.m_MovieWidth, static_cast<uint32_t>(width + 100));
+    EXPECT_EQ(place(), moved);
+
+    EXPECT_EQ(State(ID_EDIT_UNDO), "E");
+    frame.RunCommand(ID_EDIT_UNDO);
+    EXPECT_EQ(doc.m_MovieWidth, static_cast<uint32_t>(width));
+    EXPECT_EQ(doc.m_MovieHeight, static_cast<uint32_t>(height));
+    EXPECT_EQ(place(), before);
+    EXPECT_EQ(State(ID_EDIT_REDO), "E");
+    frame.RunCommand(ID_EDIT_REDO);
+    EXPECT_EQ(doc.m_MovieWidth, static_cast<uint32_t>(width + 100));
+    EXPECT_EQ(doc.m_MovieHeight, static_cast<uint32_t>(height + 60));
+    EXPECT_EQ(place(), moved);
+    EXPECT_EQ(State(ID_EDIT_REDO), "-");
+    // Undo again after the redo, then redo once more.
+    frame.RunCommand(ID_EDIT_UNDO);
+    EXPECT_EQ(doc.m_MovieWidth, static_cast<uint32_t>(width));
+    frame.RunCommand(ID_EDIT_REDO);
+
+    const std::filesystem::path saved = scratch.Path() / "resized.zev";
+    ASSERT_TRUE(doc.OnSaveDocument(saved));
+    ASSERT_TRUE(frame.OpenDocumentFile(saved.string()));
+    EXPECT_EQ(doc.m_MovieWidth, static_cast<uint32_t>(width + 100));
+    EXPECT_EQ(doc.m_MovieHeight, static_cast<uint32_t>(height + 60));
+    EXPECT_EQ(place(), moved);
+}
+
+TEST_F(MainFrameTest, AFileThatCannotBeOpenedKeepsTheOpenDocument)
+{
+    const std::filesystem::path steps = std::filesystem::path(PELLWICK_SOURCE_DIR) / "tests/data/window/steps.zev";
+    std::ifstream in(steps, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::filesystem::path cut = scratch.Path() / "cut.zev";
+    std::ofstream(cut, std::ios::binary) << text.substr(0, text.size() / 2) << "\n$garbage$\n";
+    for (const std::filesystem::path& bad : {scratch.Path() / "missing.zev", cut}) {
+        SCOPED_TRACE(bad.string());
+        ASSERT_TRUE(OpenSteps());
+        frame.RunCommand(ID_PLAY_STEP_FORWARD);
+        frame.RunCommand(ID_CONVERT_TO_KEY);
+        ASSERT_TRUE(doc.IsModified());
+        const int keys = doc.CurrentMovie().GetKeyFrameCount();
+        const long long shown = frame.GetTimelineFrame();
+        messages.shown.clear();
+        EXPECT_FALSE(frame.OpenDocumentFile(bad.string()));
+        EXPECT_FALSE(messages.shown.empty());
+        EXPECT_EQ(frame.TitleText(), "steps.zev - Pellwick");
+        EXPECT_EQ(doc.CurrentMovie().GetKeyFrameCount(), keys);
+        EXPECT_EQ(frame.GetTimelineFrame(), shown);
+        EXPECT_TRUE(doc.IsModified());
+    }
 }
 
 }  // namespace

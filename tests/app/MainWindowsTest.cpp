@@ -14,6 +14,7 @@
 #include "app/dialogs/TipDlg.h"
 #include "mainwindows.h"
 #include "document/ZevDoc.h"
+#include "editing/tools/ComponentTools.h"
 #include "editing/tools/ToolPalette.h"
 #include "editing/tools/ToolRegistry.h"
 #include "render/surface/DibSurface.h"
@@ -192,6 +193,64 @@ TEST_F(MainWindowsTest, ADrawerOpensAsAMiniToolBarBesideItsButton)
     frame.EndCurrentOperation(false, false);
     EXPECT_EQ(frame.GetDrawer(), nullptr);
     EXPECT_EQ(frame.m_nOpenDrawer, 0);
+}
+
+// The advanced palette's command buttons open their own drawers (mini tool
+// bars of their ids); a command picked there runs without becoming the
+// button's own, a tool picked there does.
+TEST_F(MainWindowsTest, TheAdvancedPalettesCommandButtonsOpenTheirDrawers)
+{
+    frame.NewDocument();
+    // No style of today's program enters the advanced level; its palette
+    // is still the one whose buttons have every drawer.
+    frame.ShowToolPalette(tools::CToolPalette::kLevelAdvanced);
+    tools::CToolPalette* palette = frame.GetToolPalette();
+    ASSERT_NE(palette, nullptr);
+    ASSERT_EQ(palette->Level(), tools::CToolPalette::kLevelAdvanced);
+    const auto indexOf = [palette](const std::string& name) {
+        for (std::size_t i = 0; i < palette->Buttons().size(); ++i)
+            if (palette->Buttons()[i].name == name)
+                return static_cast<int>(i);
+        return -1;
+    };
+    app.Settings().nIconSubmenu = 1;
+    struct Case {
+        const char* button;
+        int drawerId;
+        std::vector<int> commands;
+    };
+    const Case cases[] = {
+        {"import", 649, {32979, 6176, 635, 33195, 32978, 6177}},
+        {"makesprite", 706, {33082, 33081}},
+        {"makebutton", 961, {33221, 33222}},
+        {"libraries", 707, {33117, 33066, 33110, 33085, 32951}},
+        {"transform", 138, {4147, 4148, 32811, 32812, 32840, 146, 32878}},
+        {"effect", 987, {731, 637, 730, 33223, 33227, 33261, 993, 32981}},
+        {"component", 798, {6084, 33233, 795, 794, 6191, 33264, 33224, 792, 793, 33225, 33258, 33256, 33259, 33257,
+                            33253}},
+    };
+    for (const Case& c : cases) {
+        const int index = indexOf(c.button);
+        ASSERT_GE(index, 0) << c.button;
+        ui::CToolbarBtn* control = palette->ButtonControl(index);
+        ASSERT_NE(control, nullptr);
+        EXPECT_TRUE(control->m_bHasDrawer) << c.button;
+        control->OpenDrawer();
+        ASSERT_NE(frame.GetDrawer(), nullptr) << c.button;
+        EXPECT_EQ(frame.m_nOpenDrawer, c.drawerId) << c.button;
+        EXPECT_EQ(frame.GetDrawer()->GetButtonCount(), static_cast<int>(c.commands.size())) << c.button;
+        for (int command : c.commands)
+            EXPECT_NE(frame.GetDrawer()->GetItem(static_cast<UINT>(command)), nullptr) << c.button << " " << command;
+        frame.EndCurrentOperation(false, false);
+    }
+    const int import = indexOf("import"), component = indexOf("component");
+    palette->ChooseFromDrawer(import, 32978);
+    Pump();
+    EXPECT_EQ(palette->Buttons()[static_cast<std::size_t>(import)].command, 32979);
+    palette->ChooseFromDrawer(component, tools::kToolListBox);
+    Pump();
+    EXPECT_EQ(palette->Buttons()[static_cast<std::size_t>(component)].command, tools::kToolListBox);
+    EXPECT_EQ(frame.GetTools()->GetCurrentToolId(), tools::kToolListBox);
 }
 
 // A strip's transparent colour: the top-right pixel with the corner flag,

@@ -109,7 +109,7 @@ TEST_F(RetainSelectionTest, AClickOnTheScoresRulerCarriesTheSelection)
     frame.ShowScoreWindow();
     CScoreDlg* score = frame.GetScoreWindow();
     ASSERT_NE(score, nullptr);
-    const int x = ScoreGeometry{CScoreDlg::kFrameAreaLeft, score->GetFirstVisibleFrame()}.CentreX(1);
+    const int x = ScoreGeometry{score->FrameAreaLeft(), score->GetFirstVisibleFrame()}.CentreX(1);
     const int y = CScoreDlg::kTabHeight + CScoreDlg::kRulerHeight / 2;
     platform::SendMessage(score->m_hWnd, platform::WM_LBUTTONDOWN, platform::MK_LBUTTON, platform::MAKELPARAM(x, y));
     ASSERT_EQ(frame.State().m_CurrentFrame, 1);

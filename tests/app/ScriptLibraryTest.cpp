@@ -86,8 +86,10 @@ TEST_F(ScriptLibraryTest, EachFolderIsWalkedOnceWhateverLinksLeadBackToIt)
     const CScriptLibraryTreeItem* loop = app.GetScriptLibraryRootAt(0);
     // The links are listed as folders, each empty: their places were seen.
     ASSERT_EQ(loop->GetChildCount(), 3);
-    for (int i = 0; i < loop->GetChildCount(); ++i)
-        if (loop->GetChildAt(i)->IsFolder())
+    for (int i = 0; i < loop->GetChildCount(); ++i) {
+        if (loop->GetChildAt(i)->IsFolder()) {
             EXPECT_EQ(loop->GetChildAt(i)->GetChildCount(), 0);
+        }
+    }
     EXPECT_EQ(app.m_ScriptLibraryIndex.size(), 1u);
 }

@@ -235,11 +235,14 @@ TEST_F(CloseTest, SaveChangesAnswers)
         app.MainFrame().m_Calls.clear();
         app.MainFrame().m_SaveAsAnswer = c.saveAs;
         doc.SetModifiedFlag(c.modified ? 1 : 0);
+        // The question names the document as its window does.
+        const std::string title =
+            doc.m_SavePath.empty() ? "Untitled" : std::filesystem::path(doc.m_SavePath).filename().string();
         EXPECT_EQ(app.OnFrameClose(), c.closes);
         EXPECT_EQ(IndexOfCall("AskSaveAsPath") >= 0, c.asksPath);
         EXPECT_EQ(std::filesystem::exists(target), c.written);
-        const bool asked = std::any_of(messages.shown.begin(), messages.shown.end(), [](const auto& m) {
-            return m.text.rfind("Save changes to ", 0) == 0;
+        const bool asked = std::any_of(messages.shown.begin(), messages.shown.end(), [&](const auto& m) {
+            return m.text == "Save changes to " + title + "?";
         });
         EXPECT_EQ(asked, c.modified);
         if (!c.closes) {

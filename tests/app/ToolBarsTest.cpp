@@ -16,6 +16,8 @@
 #include "model/movie/VKeyFrame.h"
 #include "model/shape/ShapeByFrame.h"
 #include "model/shape/ShapeParent.h"
+#include "platform/ui/DialogDriver.h"
+#include "shapedialogs.h"
 #include "timeline/ScoreDlg.h"
 #include "ui/controls/BitmapCell.h"
 #include "ui/controls/ProgressCtrlExx.h"
@@ -97,8 +99,9 @@ TEST_F(ToolBarsTest, TheNavigationBarFollowsTheFrameAndItsScrollerMovesIt)
     EXPECT_EQ(nav.GetFramePos(), 2);
     EXPECT_EQ(Text(nav, ID_NAV_FRAME_LABEL), " Key frame 2");
     EXPECT_NE(Text(nav, ID_NAV_TIME_LABEL), " 0.0 sec");
-    if (keys == 2)
+    if (keys == 2) {
         EXPECT_EQ(platform::GetScrollBarDisabledArrows(scroller), unsigned{platform::ESB_DISABLE_RTDN});
+    }
 
     // The first-frame button is a command of the main window.
     HWND first = nav.GetItem(ID_NAV_FIRST_FRAME);
@@ -304,13 +307,20 @@ TEST_F(ContextBarsTest, AButtonsStatesShowTheSymbolBarWithTheStatePressed)
     EXPECT_EQ(Text(*symbol, 504), "  Up");
     EXPECT_TRUE(Pressed(*symbol, 504));
     EXPECT_FALSE(Pressed(*symbol, 505));
-    // The last state the button has: pressing it shows it alone pressed.
-    const int last = std::min(2, doc.CurrentMovie().GetKeyFrameCount() - 1);
-    const UINT lastId = 504 + static_cast<UINT>(last);
-    Click(symbol->GetItem(lastId), {5, 5});
+    // Down: pressing it shows it alone pressed; the file's button has no
+    // Down state of its own, whose question the test declines.
+    ASSERT_EQ(doc.CurrentMovie().GetKeyFrameCount(), 3);
+    {
+        DialogDriver driver;
+        driver.ExpectDialog(IDD_NO_OVER_DOWN, [](HWND dialog) { SendMessage(dialog, WM_COMMAND, ui::IDCANCEL, 0); });
+        Click(symbol->GetItem(506), {5, 5});
+        platform::PumpPostedMessages();
+        EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+    }
     bars.UpdateCommandUI();
+    EXPECT_EQ(frame.State().m_CurrentFrame, 2);
     for (UINT id : {504u, 505u, 506u})
-        EXPECT_EQ(Pressed(*symbol, id), id == lastId) << id;
+        EXPECT_EQ(Pressed(*symbol, id), id == 506u) << id;
 
     // Its own zoom list: nothing chosen when filled; "3x" is index 3 of its table.
     HWND combo = symbol->GetItem(ID_ZOOM_LIST);
@@ -323,6 +333,28 @@ TEST_F(ContextBarsTest, AButtonsStatesShowTheSymbolBarWithTheStatePressed)
     Click(symbol->GetItem(959), {5, 5});
     bars.UpdateCommandUI();
     EXPECT_EQ(bars.GetBar(ID_BAR_SYMBOL), nullptr);
+}
+
+TEST_F(ContextBarsTest, EachEditingContextColoursTheBarsLabels)
+{
+    CMainBars& bars = frame.GetBars();
+    EXPECT_EQ(bars.m_StateColor, ui::RGB(230, 220, 220));
+    ASSERT_TRUE(frame.SymbolContexts().EnterMovieClipFrames(clip_->GetShape(), -1));
+    bars.UpdateCommandUI();
+    EXPECT_EQ(bars.m_StateColor, ui::RGB(220, 230, 220));
+    ASSERT_TRUE(frame.SymbolContexts().Leave(-1));
+    ASSERT_TRUE(frame.SymbolContexts().EnterButtonStates(button_->GetShape(), 0));
+    bars.UpdateCommandUI();
+    EXPECT_EQ(bars.m_StateColor, ui::RGB(220, 220, 230));
+    frame.StartPlaying(true);
+    EXPECT_EQ(bars.m_StateColor, ui::RGB(240, 230, 220));
+    // Stopped inside the button's timeline: the movie clips' colour.
+    frame.StopPlayer();
+    bars.UpdateCommandUI();
+    EXPECT_EQ(bars.m_StateColor, ui::RGB(220, 230, 220));
+    ASSERT_TRUE(frame.SymbolContexts().Leave(-1));
+    bars.UpdateCommandUI();
+    EXPECT_EQ(bars.m_StateColor, ui::RGB(230, 220, 220));
 }
 
 TEST_F(ToolBarsTest, ContextBarWidthsFollowTheScreen)
@@ -506,9 +538,11 @@ TEST_F(ToolBarsTest, EveryCommandButtonOfTheBarsHasAPicture)
         ids.insert(id);
     for (UINT id : {33379u, 229u, 32874u, 32873u, 116u, 32872u, 33084u, 6261u, 6262u, 6263u, 6264u, 6265u})
         ids.insert(id);
-    for (UINT id : ids)
-        if (id != 0 && !CToolBar::IsPlaceholder(id))
+    for (UINT id : ids) {
+        if (id != 0 && !CToolBar::IsPlaceholder(id)) {
             EXPECT_TRUE(DrawBarPicture(dc, id, platform::RECT{0, 0, 24, 24}, 0)) << id;
+        }
+    }
 }
 
 }  // namespace

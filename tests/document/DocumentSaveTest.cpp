@@ -15,12 +15,18 @@
 #include "document/ZevDoc.h"
 #include "document/file/ZevFile.h"
 #include "model/MainFrameState.h"
+#include "model/movie/SelectionDocument.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
+#include "model/bitmap/ShapeBitmap.h"
 #include "model/bones/SharedJoint.h"
 #include "model/bones/Skeleton.h"
 #include "model/shape/ShapeByFrame.h"
 #include "model/scene/Scene.h"
+#include "model/shape/sprite/ShapeSprite.h"
+#include "model/shape/sprite/SpriteByFrame.h"
+#include "model/shape/vector/ShapeWV.h"
+#include "model/shape/vector/ShapeWVByFrame.h"
 #include "model/sound/SwfSound.h"
 #include "platform/FileSystem.h"
 #include "platform/Folders.h"
@@ -459,6 +465,24 @@ TEST_F(DocumentSaveTest, ARecordThatCannotBeWrittenFailsTheSaveAndKeepsTheTarget
     delete entry;
 }
 
+// A key frame longer than the reader takes is not written: what the save
+// writes, the open reads.
+TEST_F(DocumentSaveTest, AKeyFrameLongerThanTheReaderTakesIsNotSaved)
+{
+    Open(Header() + MovieRecord(1, 1) + PlainShapeDefinition() + KeyFrameWith(0) + "$end$\n");
+    CVKeyFrame* frame = m_Doc.m_MainMovie->GetKeyFrame(0);
+    ASSERT_NE(frame, nullptr);
+    const fs::path target = m_Folder / "target.zev";
+    frame->SetTweensRaw(kMaxTweenCount + 1);
+    EXPECT_EQ(m_Doc.OnSaveDocument(target), 0);
+    EXPECT_FALSE(fs::exists(target));
+    frame->SetTweensRaw(kMaxTweenCount);
+    ASSERT_EQ(m_Doc.OnSaveDocument(target), 1) << m_Messages.LastText();
+    SavedDocument reopened;
+    ASSERT_EQ(reopened.m_Doc.OnOpenDocument(target), 1) << m_Messages.LastText();
+    EXPECT_EQ(reopened.m_Doc.m_MainMovie->GetKeyFrame(0)->GetTweens(), kMaxTweenCount);
+}
+
 TEST_F(DocumentSaveTest, ARecordWhoseDefinitionIsGoneIsLeftOutAndTheSaveGoesOn)
 {
     m_Doc.m_BugReportPath = m_Folder / "report.txt";
@@ -598,12 +622,14 @@ TEST(SaveCommand, SavesPlainAndGzipAndRefusesWhatItCannotWrite)
             (std::set<std::string>{"plain.zev", "packed.zev", "limited.zev", "~backup.zev"}));
     }
 
-    // A document with a tag the reader does not know is not saved without it.
+    // A tag the reader does not know is passed over as every command passes
+    // it over, and the save says it left it out.
     const fs::path unknown = folder / "unknown.zev";
     WriteBytes(unknown, Header() + Lines({"$newtag$", "1"}) + "$end$\n");
     run = RunProgram(program, {"save", unknown.string(), "-o", (folder / "out.zev").string()});
-    EXPECT_EQ(run.exitCode, 1);
-    EXPECT_FALSE(fs::exists(folder / "out.zev"));
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_THAT(run.err, ::testing::HasSubstr("is saved without the 1 unknown tag passed over"));
+    EXPECT_EQ(ReadBytes(folder / "out.zev").find("$newtag$"), std::string::npos);
     EXPECT_EQ(RunProgram(program, {"save", example.string()}).exitCode, 2);
 }
 
@@ -642,6 +668,63 @@ TEST(SaveCommand, ABitmapFilledShapeSavesAgainByteForByteAndStillDraws)
     run = RunProgram(program, {"render", (folder / "second.zev").string(), "-o", (folder / "out.png").string()});
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_TRUE(fs::exists(folder / "out.png"));
+}
+
+// A clip's shape that fills with a picture of the main movie's list (a
+// definition copied between timelines): the save gives the clip a copy of
+// its own instead of failing, and the fill comes back.
+TEST(DocumentSave, AFillFromAnotherTimelinesPicturesSavesWithACopyOfItsOwn)
+{
+    const fs::path folder = NewFolder("foreign-fill");
+    fs::copy_file(fs::path(PELLWICK_SOURCE_DIR) / "tests/data/render/solid.png", folder / "pic.png");
+    WriteBytes(folder / "s.wav", "");
+    WriteBytes(folder / "source.zev", BitmapFilledDocument());
+    platform::ScopedMessageRecorder messages;
+    {
+        SavedDocument saved;
+        ASSERT_EQ(saved.m_Doc.OnOpenDocument(folder / "source.zev"), 1) << messages.LastText();
+        CZevMovie& main = *saved.m_Doc.m_MainMovie;
+        CShapeBitmap* picture = main.m_ShapeBitmaps.GetAt(0);
+        auto* clip = new CShapeSprite("mc1");
+        clip->m_Visible = 1;
+        clip->InitMovie(saved.m_Doc);
+        CZevMovie& inner = *clip->GetMovie();
+        inner.AddKeyFrame(CVKeyFrame::CreateEmpty());
+        auto* definition = new NSidedShape("inner", 1);
+        definition->m_Visible = 1;
+        inner.AddShapeParent(definition);
+        definition->SetFillBitmap(picture);
+        auto* record = new NSidedByFrame(definition, 0xFFFFFF, 0, 0, 1);
+        for (auto [x, y] : {std::pair{0.0f, 0.0f}, std::pair{40.0f, 0.0f}, std::pair{40.0f, 30.0f}})
+            record->AddLineVertex(x, y, 0);
+        inner.GetKeyFrame(0)->AddShape(record);
+        main.AddShapeParent(clip);
+        auto* placed = new CSpriteByFrame;
+        placed->SetShape(clip);
+        main.GetKeyFrame(0)->AddShape(placed);
+        // Copied as a selection of the clip's timeline, it writes whole.
+        CSelectionDocument selection;
+        selection.frames.push_back({inner.GetKeyFrame(0), {record}});
+        std::ostringstream copied;
+        EXPECT_EQ(saved.m_Doc.WriteSelectionText(inner, selection, copied), 1) << messages.LastText();
+        EXPECT_NE(copied.str().find("pic.png"), std::string::npos);
+        // Saved whole, from the main movie's picture again.
+        definition->SetFillBitmap(picture);
+        ASSERT_EQ(saved.m_Doc.OnSaveDocument(folder / "saved.zev"), 1) << messages.LastText();
+        EXPECT_EQ(messages.LastText().find("problem"), std::string::npos) << messages.LastText();
+        EXPECT_EQ(inner.GetShapeBitmapCount(), 1);
+        EXPECT_NE(definition->GetFillBitmap(), picture);
+    }
+    SavedDocument reopened;
+    ASSERT_EQ(reopened.m_Doc.OnOpenDocument(folder / "saved.zev"), 1) << messages.LastText();
+    const CShapeSprite* clip = nullptr;
+    for (int i = 0; i < reopened.m_Doc.m_MainMovie->GetShapeParentCount(); ++i)
+        if (auto* found = dynamic_cast<CShapeSprite*>(reopened.m_Doc.m_MainMovie->m_ShapeParents.GetAt(i)))
+            clip = found;
+    ASSERT_NE(clip, nullptr);
+    const CShapeParent* inner = clip->GetMovie()->m_ShapeParents.GetAt(0);
+    ASSERT_NE(inner->GetFillBitmap(), nullptr);
+    EXPECT_EQ(fs::path(inner->GetFillBitmap()->GetFileName()).filename(), "pic.png");
 }
 
 TEST(SaveCommand, ComponentsAndWidgetsComeBackByteForByte)

@@ -422,9 +422,13 @@ TEST_F(DocumentTest, NestedFrameGroupsKeepTheirNamesAndLinks)
 
 TEST_F(DocumentTest, CountsFromTheFileAreBounded)
 {
-    // "$nfr$" presizes the list with empty entries...
-    ASSERT_EQ(m_Doc.OpenDocumentText(Header() + MovieRecord(1, 5) + KeyFrame("a") + "$end$\n"), 1);
-    EXPECT_EQ(m_Doc.GetMovie()->GetKeyFrameCount(), 5);
+    // "$nfr$" presizes the list, and each entry must then be read...
+    ASSERT_EQ(m_Doc.OpenDocumentText(Header() + MovieRecord(1, 2) + KeyFrame("a") + KeyFrame("b") + "$end$\n"), 1);
+    EXPECT_EQ(m_Doc.GetMovie()->GetKeyFrameCount(), 2);
+    m_Messages.shown.clear();
+    EXPECT_EQ(m_Doc.OpenDocumentText(Header() + MovieRecord(1, 5) + KeyFrame("a") + "$end$\n"), 0);
+    ASSERT_FALSE(m_Messages.shown.empty());
+    EXPECT_EQ(m_Messages.shown[0].text, "bad value for $nfr$ in CZevFile");
     // ...but a count no document can hold is refused before any allocation.
     for (const char* tag : {"$nfr$", "$nsp$", "$nso$"}) {
         SCOPED_TRACE(tag);
@@ -1223,6 +1227,51 @@ TEST_F(InfoCommandTest, UnknownTagsAreReportedAndRefusedWhenStrict)
     EXPECT_EQ(strict.exitCode, 1);
     EXPECT_THAT(strict.err, ::testing::HasSubstr("unknown tag $x\\x00y$ refused (--strict)"));
     EXPECT_TRUE(strict.out.empty());
+}
+
+// Every command that opens a document passes an unknown tag over the same
+// way, and says so: the save too, which names what it left out.
+TEST_F(InfoCommandTest, UnknownTagsFollowOneRuleInEveryCommand)
+{
+    std::string text = Minimal();
+    text.insert(text.size() - std::string("$end$\n").size(), Lines({"$zz$", "1"}));
+    const fs::path file = Write("unknown-every.zev", text);
+    const fs::path out = platform::TempFolder() / "unknown-out";
+    const std::vector<std::vector<std::string>> commands = {
+        {"info", file.string()},
+        {"render", file.string(), "-o", out.string() + ".png"},
+        {"export", file.string(), "--swf", "-o", out.string() + ".swf"},
+        {"save", file.string(), "-o", out.string() + ".zev"},
+    };
+    for (const std::vector<std::string>& args : commands) {
+        const ProgramRun run = RunProgram(PELLWICK_PROGRAM, args);
+        EXPECT_EQ(run.exitCode, 0) << args[0] << run.err;
+        EXPECT_THAT(run.err, ::testing::HasSubstr("unknown tag $zz$: passed over with the one value line after it, "
+                                                  "and the file read on"))
+            << args[0];
+        EXPECT_THAT(run.err, ::testing::Not(::testing::HasSubstr("Unknown tag encountered"))) << args[0];
+    }
+    const ProgramRun saved = RunProgram(PELLWICK_PROGRAM, commands.back());
+    EXPECT_THAT(saved.err, ::testing::HasSubstr("is saved without the 1 unknown tag passed over"));
+    EXPECT_EQ(RunInfo({"--strict", out.string() + ".zev"}).exitCode, 0);
+}
+
+// A key frame count above the key frames the file holds is a bad count:
+// refused with the reader's message, never opened with empty frames that a
+// save then changes.
+TEST_F(InfoCommandTest, AKeyFrameCountAboveTheFramesHeldIsRefused)
+{
+    const fs::path file = fs::path(PELLWICK_SOURCE_DIR) / "fuzz/document/corpus/nfr-more-than-held.zev";
+    const fs::path out = platform::TempFolder() / "nfr-out.zev";
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"info", file.string()}, {"save", file.string(), "-o", out.string()}}) {
+        const ProgramRun run = RunProgram(PELLWICK_PROGRAM, args);
+        EXPECT_EQ(run.exitCode, 1) << args[0] << run.out;
+        EXPECT_THAT(run.err, ::testing::ContainsRegex("bad value for .nfr. .*near line 227")) << args[0];
+    }
+    EXPECT_FALSE(fs::exists(out));
+    // The same movie with its true count opens.
+    EXPECT_EQ(RunInfo({(fs::path(PELLWICK_SOURCE_DIR) / "examples/hello.zev").string()}).exitCode, 0);
 }
 // The command line eases as the program does: the in-between frames drawn
 // and the positions the movie places differ from the linear ones.

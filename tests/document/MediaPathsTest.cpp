@@ -54,27 +54,41 @@ TEST_F(MediaPathsTest, AMissingFileIsLookedUpByItsNameInTheAlternateFolder)
     }
 }
 
-TEST_F(MediaPathsTest, WebPathsAreRelativeWithSlashesAndSafeInAQuotedScriptString)
+// Relative to the page's folder (the document's when none is set), "/"
+// between names, safe in a quoted script string; a file the page's folder
+// does not hold is named alone, never by a path that climbs out.
+TEST_F(MediaPathsTest, PagePathsAreRelativeToThePageFolderAndStayInsideIt)
 {
+    const std::string doc = m_Doc.m_DocumentFolder;
+    const std::string img = platform::StoredFolderOf(m_Root / "doc" / "img");
+    const std::string site = platform::StoredFolderOf(m_Root / "site");
     const struct {
-        std::string path;
-        std::string web;
+        std::string page, path, web;
     } cases[] = {
-        {"img\\x.jpg", "img/x.jpg"},
-        {m_Doc.m_DocumentFolder + "img\\x.jpg", "img/x.jpg"},
-        {"it's.png", "it\\'s.png"},
-        {"say \"hi\".png", "say \\\"hi\\\".png"},
-        {"a</script>.png", "a\\x3C/script>.png"},
-        {std::string("tab\there.png"), "tab\\x09here.png"},
-        {"..\\media\\a.png", "../media/a.png"},
+        {"", "img\\x.jpg", "img/x.jpg"},
+        {"", doc + "img\\x.jpg", "img/x.jpg"},
+        {doc, "img\\x.jpg", "img/x.jpg"},
+        {img, "img\\x.jpg", "x.jpg"},
+        {img, "img\\sub\\x.jpg", "sub/x.jpg"},
+        {site, "img\\x.jpg", "x.jpg"},
+        {"", "it's.png", "it\\'s.png"},
+        {"", "say \"hi\".png", "say \\\"hi\\\".png"},
+        {"", "a</script>.png", "a\\x3C/script>.png"},
+        {"", std::string("tab\there.png"), "tab\\x09here.png"},
+        {"", "..\\media\\a.png", "a.png"},
+        {"", "img\\..\\..\\media\\a.png", "a.png"},
+        {"", "http://example.com/a.png", "http://example.com/a.png"},
     };
     for (const auto& c : cases) {
+        m_Doc.m_PageFolder = c.page;
         std::string web;
-        m_Doc.MakeWebPath(c.path, web);
-        EXPECT_EQ(web, c.web) << c.path;
+        m_Doc.MakePageRelativePath(c.path, web);
+        EXPECT_EQ(web, c.web) << c.path << " from " << c.page;
     }
-    // The document folder is as it was.
-    EXPECT_EQ(m_Doc.m_DocumentFolder, platform::StoredFolderOf(m_Root / "doc"));
+    // The list of files to upload takes the same names, unescaped.
+    m_Doc.m_PageFolder.clear();
+    EXPECT_EQ(m_Doc.MakeWebRelativePath("it's.png"), "it's.png");
+    EXPECT_EQ(m_Doc.m_DocumentFolder, doc);
 }
 
 TEST_F(MediaPathsTest, AFailedMovieExportRemovesTheTemporarySwf)

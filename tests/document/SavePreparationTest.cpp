@@ -1,5 +1,5 @@
-// Before a movie is written each key frame keeps only its current undo
-// state: the save does not carry the editing history.
+// Writing a movie leaves each key frame's editing history alone: Ctrl+Z
+// after Ctrl+S still works.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -11,7 +11,7 @@
 
 namespace {
 
-TEST(SavePreparation, ASaveKeepsOnlyTheCurrentStateOfEachKeyFrame)
+TEST(SavePreparation, ASaveKeepsTheUndoHistoryOfEachKeyFrame)
 {
     platform::ScopedMessageRecorder messages;
     CScopedMainFrameState frame;
@@ -31,8 +31,8 @@ TEST(SavePreparation, ASaveKeepsOnlyTheCurrentStateOfEachKeyFrame)
     ASSERT_EQ(doc.CanRedoFrame(0), 1);
     std::ostringstream out;
     EXPECT_EQ(doc.WriteDocumentText(out), 1);
-    EXPECT_EQ(doc.CanUndoFrame(0), 0);
-    EXPECT_EQ(doc.CanRedoFrame(0), 0);
+    EXPECT_EQ(doc.CanUndoFrame(0), 1);
+    EXPECT_EQ(doc.CanRedoFrame(0), 1);
 }
 
 }  // namespace

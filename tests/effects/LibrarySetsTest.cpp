@@ -3,15 +3,21 @@
 // ActionScript 3 by our own compiler).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "LibraryTestSupport.h"
 #include "../document/DocumentTextTest.h"
 #include "../script/ScriptTestSupport.h"
+#include "document/ZevDoc.h"
 #include "effects/CssSets.h"
 #include "effects/LibrarySets.h"
 #include "effects/ScriptText.h"
@@ -303,3 +309,118 @@ TEST(LibraryScripts, As3DefinitionHeaders)
     }
     std::filesystem::remove(file);
 }
+
+namespace {
+
+// The document's indexes of the program's HTML5 script libraries, one kind
+// per folder.
+struct Html5Library {
+    const char* folder;
+    void (CZevDoc::*load)();
+    int (CZevDoc::*count)() const;
+    std::function<const CMotionScriptParameters*(const CZevDoc&, int)> at;
+    std::function<bool(const CMotionScriptParameters&)> isKind;
+};
+
+std::vector<Html5Library> Html5Libraries()
+{
+    auto kind = [](auto* sample) {
+        using Set = std::remove_pointer_t<decltype(sample)>;
+        return [](const CMotionScriptParameters& set) { return typeid(set) == typeid(Set); };
+    };
+    return {
+        {"Motion Scripts Html5", &CZevDoc::LoadMotionScriptsHtml5, &CZevDoc::GetMotionScriptHtml5ParametersCount,
+         [](const CZevDoc& d, int i) { return d.GetMotionScriptHtml5Parameters(i); },
+         kind(static_cast<CMotionScriptHtml5Parameters*>(nullptr))},
+        {"Motion Scripts Html5 Text", &CZevDoc::LoadMotionScriptsHtml5Text,
+         &CZevDoc::GetMotionScriptHtml5TextParametersCount,
+         [](const CZevDoc& d, int i) { return d.GetMotionScriptHtml5TextParameters(i); },
+         kind(static_cast<CMotionScriptHtml5TextParameters*>(nullptr))},
+        {"Transitions Html5", &CZevDoc::LoadTransitionsHtml5, &CZevDoc::GetTransitionHtml5ParametersCount,
+         [](const CZevDoc& d, int i) { return d.GetTransitionHtml5Parameters(i); },
+         kind(static_cast<CTransitionHtml5Parameters*>(nullptr))},
+        {"3D Scripts Html5", &CZevDoc::Load3DHtml5Effects, &CZevDoc::Get3DHtml5ParametersCount,
+         [](const CZevDoc& d, int i) { return d.Get3DHtml5Parameters(i); },
+         kind(static_cast<C3DHtml5Parameters*>(nullptr))},
+    };
+}
+
+// The program folder lent to a test and given back.
+class ProgramFolderLent {
+public:
+    explicit ProgramFolderLent(const std::filesystem::path& folder)
+    {
+        if (const char* home = std::getenv("PELLWICK_HOME"))
+            m_Saved = home;
+        ::setenv("PELLWICK_HOME", folder.c_str(), 1);
+    }
+    ~ProgramFolderLent() { ::setenv("PELLWICK_HOME", m_Saved.c_str(), 1); }
+
+private:
+    std::string m_Saved;
+};
+
+TEST_F(EffectDocumentTest, EachHtml5LibraryIndexHoldsEveryShippedDefinitionOfItsKind)
+{
+    for (const Html5Library& library : Html5Libraries()) {
+        SCOPED_TRACE(library.folder);
+        const std::vector<std::string> titles = Titles(library.folder);
+        // A second load rebuilds rather than adds.
+        (m_Doc.*library.load)();
+        (m_Doc.*library.load)();
+        ASSERT_EQ((m_Doc.*library.count)(), static_cast<int>(titles.size()));
+        for (int i = 0; i < (m_Doc.*library.count)(); ++i) {
+            const CMotionScriptParameters* set = library.at(m_Doc, i);
+            ASSERT_TRUE(set);
+            EXPECT_TRUE(library.isKind(*set)) << set->GetRuntimeClass();
+            EXPECT_NE(std::find(titles.begin(), titles.end(), set->GetDefinitionName()), titles.end());
+            std::string id;
+            ASSERT_EQ(CMotionScriptParameters::ReadDefinitionId(set->GetDefinitionPath(), id), 1);
+            EXPECT_FALSE(id.empty());
+            EXPECT_EQ(set->GetDefinitionId(), id);
+        }
+        EXPECT_EQ(library.at(m_Doc, -1), nullptr);
+        EXPECT_EQ(library.at(m_Doc, (m_Doc.*library.count)()), nullptr);
+    }
+    EXPECT_TRUE(m_Messages.shown.empty()) << m_Messages.LastText();
+    m_Doc.DeleteMotionScriptHtml5TextParameters();
+    m_Doc.Delete3DHtml5Parameters();
+    EXPECT_EQ(m_Doc.GetMotionScriptHtml5TextParametersCount(), 0);
+    EXPECT_EQ(m_Doc.Get3DHtml5ParametersCount(), 0);
+}
+
+// Only the folder's definition files count, in name order; one that cannot
+// be read is named and kept without an id; a kind without its folder has
+// an empty index.
+TEST_F(EffectDocumentTest, AnHtml5LibraryIndexSkipsWhatIsNoDefinitionFile)
+{
+    namespace fs = std::filesystem;
+    const fs::path home = fs::path(::testing::TempDir()) / "html5-library-index";
+    fs::remove_all(home);
+    const fs::path folder = home / "Motion Scripts Html5";
+    fs::create_directories(folder / "Folder.xml");
+    std::ofstream(folder / "Pulse.xml") << "<effect id=\"pw-pulse\">\n</effect>\n";
+    std::ofstream(folder / "Bounce.XML") << "<effect id=\"pw-bounce\">\n</effect>\n";
+    std::ofstream(folder / "NoId.xml") << "<effect>\n";
+    std::ofstream(folder / "readme.txt") << "\"not a definition\"\n";
+    fs::create_symlink(folder / "gone.xml", folder / "Lost.xml");
+    ProgramFolderLent lent(home);
+
+    m_Doc.LoadMotionScriptsHtml5();
+    ASSERT_EQ(m_Doc.GetMotionScriptHtml5ParametersCount(), 4);
+    const std::pair<const char*, const char*> expected[] = {
+        {"Bounce", "pw-bounce"}, {"Lost", ""}, {"NoId", ""}, {"Pulse", "pw-pulse"}};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(m_Doc.GetMotionScriptHtml5Parameters(i)->GetDefinitionName(), expected[i].first);
+        EXPECT_EQ(m_Doc.GetMotionScriptHtml5Parameters(i)->GetDefinitionId(), expected[i].second);
+    }
+    ASSERT_EQ(m_Messages.shown.size(), 1u);
+    EXPECT_EQ(m_Messages.shown[0].text, "Could not open the file " + (folder / "Lost.xml").string());
+
+    m_Doc.LoadTransitionsHtml5();
+    EXPECT_EQ(m_Doc.GetTransitionHtml5ParametersCount(), 0);
+    EXPECT_EQ(m_Messages.shown.size(), 1u);
+    fs::remove_all(home);
+}
+
+}  // namespace

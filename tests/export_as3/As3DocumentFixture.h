@@ -219,4 +219,6 @@ struct As3TestDocument : As3DocumentFixture {
     using As3DocumentFixture::AddClip;
     using As3DocumentFixture::Definition;
     using As3DocumentFixture::Polygon;
+    using As3DocumentFixture::Main;
+    using As3DocumentFixture::Place;
 };

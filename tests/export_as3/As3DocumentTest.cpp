@@ -6,12 +6,20 @@
 #include <fstream>
 #include <iterator>
 #include <functional>
+#include <optional>
+#include <vector>
 #include <string>
 
 #include "../support/SwfTags.h"
 #include "As3DocumentFixture.h"
 #include "export/swf/SwfMovieExport.h"
 #include "export/swf/as3/As3DocumentClasses.h"
+#include "export/swf/as3/As3ImportScripts.h"
+#include "model/shape/sprite/ShapeSprite.h"
+#include "platform/StoredFolder.h"
+#include "platform/ui/Backend.h"
+#include "platform/ui/Window.h"
+#include "resource.h"
 
 namespace fs = std::filesystem;
 
@@ -90,9 +98,11 @@ TEST_F(As3Document, ABodyCarriesNoActionsAndTheClassesAreBound)
     ASSERT_EQ(swf_read::Count(movie.tags, kDoAbc), 1);
     ASSERT_EQ(swf_read::Count(movie.tags, kSymbolClass), 1);
     // The button has no actions: its action offset is 0.
-    for (const swf_read::Tag& t : movie.tags)
-        if (t.code == kDefineButton2)
+    for (const swf_read::Tag& t : movie.tags) {
+        if (t.code == kDefineButton2) {
             EXPECT_EQ(t.UI16(3), 0);
+        }
+    }
     size_t abc = 0, symbols = 0, firstFrame = 0;
     int spriteId = 0;
     for (size_t i = 0; i < movie.tags.size(); ++i) {
@@ -210,6 +220,37 @@ TEST_F(As3Document, AFrameScriptErrorNamesFrameObjectAndLineAndWritesNothing)
         std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         EXPECT_EQ(text, "before") << c.name;
     }
+}
+
+// The document's default imports go in front of the first script action of
+// each class, once, marked for it; a later export moves the mark to a new
+// first script. The first script's lines keep their numbers in messages.
+TEST_F(As3Document, TheDefaultImportsGoInFrontOfTheFirstScriptOnly)
+{
+    As3TestDocument t;
+    t.Doc().m_SwfVersion = 10;
+    t.ClassFileIn(".", "zq/math/Adder.as", "package zq.math {\npublic class Adder {\n"
+                                          "  public static function add(a:int, b:int):int { return a + b; }\n}\n}\n");
+    t.Script(t.Frame(1), "trace(Adder.add(1, 2));");
+    t.Script(t.Frame(2), "trace(Adder.add(3, 4));\nstop();");
+    const fs::path out = t.m_Folder / "out.swf";
+    ASSERT_TRUE(ExportSwfMovie(t.Doc(), out.string(), {}).ok);
+    auto marks = [&] {
+        std::vector<int> marked;
+        for (int k = 0; k < t.Main().GetKeyFrameCount(); ++k)
+            for (int a = 0; a < t.Main().GetKeyFrame(k)->GetActionCount(); ++a)
+                if (t.Main().GetKeyFrame(k)->GetActionAt(a)->m_FirstScript)
+                    marked.push_back(k);
+        return marked;
+    };
+    EXPECT_EQ(marks(), std::vector<int>{1});
+
+    t.Script(t.Frame(0), "trace(1);\nvar x:int = ;\n");
+    const SwfExportResult result = ExportSwfMovie(t.Doc(), out.string(), {});
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(marks(), std::vector<int>{0});
+    EXPECT_NE(result.problem.find("frame 1 of the main timeline"), std::string::npos) << result.problem;
+    EXPECT_NE(result.problem.find("Line 2: var x:int = ;"), std::string::npos) << result.problem;
 }
 
 // Files the movie carries or a class file embeds that cannot go in: the
@@ -380,4 +421,110 @@ TEST_F(As3Document, AClassNameGivenTwiceIsReported)
               "There are some instance name conflicts. The following changes have been made.\r\n"
               "Script code which references these instance names has not been changed.\r\n\r\n"
               "go button -> gobutton");
+}
+
+namespace {
+
+// Counts the modal dialogs started, by template; none waits for an answer.
+class ModalCounter : public platform::ModalHook {
+public:
+    ModalCounter() : m_Previous(platform::SetModalHook(this)) {}
+    ~ModalCounter() override { platform::SetModalHook(m_Previous); }
+    ModalCounter(const ModalCounter&) = delete;
+    ModalCounter& operator=(const ModalCounter&) = delete;
+    void ModalStarted(platform::HWND dialog) override { templates.push_back(platform::GetDialogTemplateId(dialog)); }
+    bool ModalIdle(platform::HWND) override { return false; }
+    std::vector<int> templates;
+
+private:
+    platform::ModalHook* m_Previous;
+};
+
+// The program folder for this test: the shipped one, or one with only
+// tracing import templates.
+class ProgramFolderScope {
+public:
+    explicit ProgramFolderScope(const std::string& folder)
+    {
+        if (const char* old = std::getenv("PELLWICK_HOME"))
+            m_Old = old;
+        setenv("PELLWICK_HOME", folder.c_str(), 1);
+    }
+    ~ProgramFolderScope()
+    {
+        if (m_Old)
+            setenv("PELLWICK_HOME", m_Old->c_str(), 1);
+        else
+            unsetenv("PELLWICK_HOME");
+    }
+    ProgramFolderScope(const ProgramFolderScope&) = delete;
+    ProgramFolderScope& operator=(const ProgramFolderScope&) = delete;
+
+private:
+    std::optional<std::string> m_Old;
+};
+
+CShapeGifSprite* PlacedGif(CZevDoc& doc, const fs::path& file)
+{
+    auto* gif = new CShapeGifSprite("gif", file.string(), CRect{0, 0, 40, 40});
+    gif->InitMovie(doc);
+    gif->GetMovie()->AddKeyFrame(CVKeyFrame::CreateEmpty());
+    doc.GetMovie()->AddShapeParent(gif);
+    auto* record = new CGifSpriteByFrame;
+    record->SetShape(gif);
+    doc.GetKeyFrame(0)->AddShape(record);
+    return gif;
+}
+
+}  // namespace
+
+// Without the GIF player classes every export says so, and the dialog that
+// tells where they come from opens once for the document.
+TEST_F(As3Document, MissingGifPlayerClassesAreToldOncePerDocument)
+{
+    ProgramFolderScope home(PELLWICK_RESOURCE_DIR);
+    ASSERT_FALSE(fs::exists(GifPlayerClassFile()));
+    Frame(0);
+    PlacedGif(m_Doc, m_Folder / "a.gif");
+    ModalCounter modals;
+    for (int i = 0; i < 2; ++i) {
+        const SwfExportResult result = Export(10);
+        ASSERT_TRUE(result.ok) << result.problem;
+        ASSERT_EQ(result.notices.size(), 1u);
+        EXPECT_NE(result.notices[0].find("GIF player classes are not installed"), std::string::npos);
+    }
+    EXPECT_EQ(modals.templates, std::vector<int>{IDD_INSTALL_ORG_GIF});
+    EXPECT_TRUE(m_Doc.m_GifPlayerPromptShown);
+}
+
+// A movie played from elsewhere names the file under the document's folder;
+// a file outside that folder is looked for beside the movie, by its name.
+TEST_F(As3Document, TemplatePathsStayInsideTheirFolder)
+{
+    const fs::path home = m_Folder / "home";
+    fs::create_directories(home / "Bin" / "AS3" / "Import scripts");
+    fs::create_directories(home / "Bin" / "AS3" / "Classes" / "org" / "bytearray" / "gif" / "player");
+    std::ofstream(home / "Bin" / "AS3" / "Classes" / "org" / "bytearray" / "gif" / "player" / "GIFPlayer.as") << "";
+    std::ofstream(home / "Bin" / "AS3" / "Import scripts" / "animatedgif.as") << "load(\"__replacethis.gif\");";
+    ProgramFolderScope scope(home.string());
+    Frame(0);
+    // As an opened document knows its folder.
+    m_Doc.m_DocumentFolder = platform::StoredFolderOf(m_Folder);
+    const std::string folder = fs::path(m_Doc.m_DocumentLocation).generic_string();
+    struct Case {
+        fs::path file;
+        bool absolute;
+        std::string script;
+    };
+    const std::vector<Case> cases{
+        {m_Folder / "sub" / "a'b.gif", false, "load(\"sub/a\\'b.gif\");"},
+        {m_Folder / "sub" / "a.gif", true, "load(\"" + folder + "/sub/a.gif\");"},
+        {m_Folder.parent_path() / "far.gif", false, "load(\"far.gif\");"},
+        {m_Folder.parent_path() / "far.gif", true, "load(\"" + folder + "/far.gif\");"},
+        {"/etc/x\".gif", false, "load(\"x\\\".gif\");"},
+    };
+    for (const Case& c : cases) {
+        CShapeGifSprite* gif = PlacedGif(m_Doc, c.file);
+        EXPECT_EQ(ImportedSpriteScript(m_Doc, *gif, c.absolute).text, c.script) << c.file << " " << c.absolute;
+    }
 }

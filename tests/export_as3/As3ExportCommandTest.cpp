@@ -1,14 +1,17 @@
 // pellwick export of documents set to player 8 and 9: the version it
-// prints, the ActionScript 3 movie, a frame-script error that writes
-// nothing, and a player-8 movie that keeps the bytes it had before the
-// ActionScript 3 export existed.
+// prints, the ActionScript 3 movie, script errors that write nothing and
+// name the frame or class file and the line, and a player-8 movie that keeps
+// the bytes it had before the ActionScript 3 export existed.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
+#include <vector>
 
+#include "As3DocumentFixture.h"
 #include "../support/RunProgram.h"
 #include "../support/SwfTags.h"
 #include "platform/Folders.h"
@@ -53,7 +56,8 @@ TEST_F(As3ExportCommand, EachKindOfDocumentExportsByItsPlayerSetting)
     ProgramRun run = Export("timeline8.zev", as2);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out, "player version 8\n");
-    // Written by the export as it stood before ActionScript 3 documents.
+    // Written by the export as it stood before ActionScript 3 documents,
+    // less the component library's clips the movie does not use.
     EXPECT_EQ(ReadAll(as2), ReadAll(kFixtures / "timeline8.swf"));
 
     const fs::path as3 = m_Folder / "timeline9.swf";
@@ -65,6 +69,7 @@ TEST_F(As3ExportCommand, EachKindOfDocumentExportsByItsPlayerSetting)
     EXPECT_EQ(movie.version, 9);
     EXPECT_EQ(swf_read::Count(movie.tags, 82), 1);  // DoABC
     EXPECT_EQ(swf_read::Count(movie.tags, 12), 0);  // DoAction
+    EXPECT_EQ(swf_read::Count(movie.tags, 39), 1);  // DefineSprite: the named clip, no component clip
     EXPECT_TRUE(fs::is_empty(m_Folder / "tmp"));
 }
 
@@ -76,6 +81,63 @@ TEST_F(As3ExportCommand, AFrameScriptErrorNamesItsPlaceAndWritesNothing)
     EXPECT_NE(run.err.find("frame 2 of the main timeline: Line 2: var ="), std::string::npos) << run.err;
     EXPECT_FALSE(fs::exists(out));
     EXPECT_TRUE(fs::is_empty(m_Folder / "tmp"));
+}
+
+// Documents saved beside their class files, each with one error: the
+// export fails and names where the error is, whichever script compiles it.
+TEST_F(As3ExportCommand, EachScriptErrorNamesItsFrameOrClassFileAndLine)
+{
+    const std::string main = "package {\nimport flash.display.MovieClip;\npublic class Main extends MovieClip {\n"
+                             "  public function Main() { super(); }\n}\n}\n";
+    const std::string brokenHelper = "package {\npublic class Helper {\n"
+                                     "  public function greet():int {\n    return 1 +;\n  }\n}\n}\n";
+    struct Case {
+        const char* name;
+        std::function<void(As3TestDocument&)> build;
+        const char* where;
+    };
+    const std::vector<Case> cases{
+        {"frame script of a document class", [&](As3TestDocument& t) {
+             t.ClassFile("Main", main);
+             t.Doc().GetMovie()->m_ClassName = "Main";
+             t.Script(t.Frame(0), "trace(1);");
+             t.Script(t.Frame(1), "trace(2);\nvar = 2;");
+         },
+         "frame 2 of the main timeline: Line 2: var ="},
+        {"class file used by the document class", [&](As3TestDocument& t) {
+             t.ClassFile("Main", "package {\nimport flash.display.MovieClip;\n"
+                                 "public class Main extends MovieClip {\n"
+                                 "  public function Main() { super(); trace(new Helper().greet()); }\n}\n}\n");
+             t.ClassFile("Helper", brokenHelper);
+             t.Doc().GetMovie()->m_ClassName = "Main";
+             t.Script(t.Frame(0), "stop();");
+         },
+         "class file Helper.as: Class: Helper; Line 4: return 1 +;"},
+        {"class file used by a frame script, no document class", [&](As3TestDocument& t) {
+             t.ClassFile("Helper", brokenHelper);
+             t.Script(t.Frame(0), "trace(new Helper().greet());\nstop();");
+         },
+         "class file Helper.as: Class: Helper; Line 4: return 1 +;"},
+        {"class file in a package folder, imported by a clip's frame", [&](As3TestDocument& t) {
+             t.ClassFileIn("", "game/Rules.as", "package game {\npublic class Rules {\n  var x:int = ;\n}\n}\n");
+             CShapeSprite* clip = t.PlacedClip("ball", 1);
+             t.Script(clip->GetMovie()->GetKeyFrame(0), "import game.Rules;\ntrace(new Rules());");
+         },
+         "class file game/Rules.as: Class: game.Rules; Line 3: var x:int = ;"},
+    };
+    for (const Case& c : cases) {
+        As3TestDocument t;
+        t.Doc().m_SwfVersion = 9;
+        c.build(t);
+        const fs::path document = t.m_Folder / "doc.zev", out = m_Folder / "broken.swf";
+        ASSERT_EQ(t.Doc().SaveDocumentFile(document, 0), 1) << c.name << ": " << t.Messages().LastText();
+        const ProgramRun run = RunProgram(PELLWICK_PROGRAM, {"export", document.string(), "--swf", "-o", out.string()},
+                                          {{"TMPDIR", (m_Folder / "tmp").string()},
+                                           {"PELLWICK_HOME", PELLWICK_RESOURCE_DIR}});
+        EXPECT_NE(run.exitCode, 0) << c.name;
+        EXPECT_NE(run.err.find(c.where), std::string::npos) << c.name << "\n" << run.err;
+        EXPECT_FALSE(fs::exists(out)) << c.name;
+    }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "ExportFixture.h"
 #include "StageDrawing.h"
+#include "export/html5/script/TimelineScript.h"
 #include "model/bitmap/ShapeBitmap.h"
 #include "render/image/Image.h"
 
@@ -117,6 +118,52 @@ TEST_F(BitmapFillDraw, AFourBitPictureIsRefusedAndTheShapeKeepsItsOwnColour)
     EXPECT_EQ(m_Messages.LastText(), "4 bit images are not supported. Make the image 8, 16, 24 or 32 bit.");
     EXPECT_EQ(plain->GetFillBitmap(), nullptr);
     EXPECT_EQ(At(png, 230, 230), 0x705030u);
+}
+
+}  // namespace
+
+namespace {
+
+// Which bitmap-filled records a page declares as outlines with the picture
+// as fill, and which as the plain image object.
+TEST_F(BitmapFillDraw, OnlyThePlainUprightPictureIsAnImageObject)
+{
+    CDavBitmap* bitmap = Load(Quads());
+    const struct {
+        const char* name;
+        int border;
+        bool curve;
+        float right, skew, scale, fillX;
+        bool drawnAsPath;
+    } cases[] = {
+        {"plain", 0, false, 140, 0, 1, 100, false},       {"bordered", 1, false, 140, 0, 1, 100, true},
+        {"curved side", 0, true, 140, 0, 1, 100, true},   {"skewed fill", 0, false, 140, 0.2f, 1, 100, true},
+        {"scaled fill", 0, false, 140, 0, 1.5f, 100, true}, {"moved fill", 0, false, 140, 0, 1, 110, true},
+        {"wider than the picture", 0, false, 160, 0, 1, 100, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        NSidedShape* d = Definition(Main(), c.name);
+        d->SetFillBitmap(bitmap);
+        auto* record = new NSidedByFrame(d, 0, c.border, 0, 1);
+        record->AddLineVertex(100, 50, 0);
+        if (c.curve)
+            record->AddCurveVertex(c.right, 50, c.right - 10, 40, 0);
+        else
+            record->AddLineVertex(c.right, 50, 0);
+        record->AddLineVertex(c.right, 90, 0);
+        record->AddLineVertex(100, 90, 0);
+        record->SetFillBitmapX(c.fillX);
+        record->SetFillBitmapY(50);
+        record->SetBco(c.skew);
+        record->SetBsx(c.scale);
+        m_Doc.GetKeyFrame(0)->AddShape(record);
+        EXPECT_EQ(html5::IsBitmapRecordDrawnAsPath(record), c.drawnAsPath);
+        EXPECT_EQ(html5::IsBitmapShapeDrawnAsPath(Main(), d), c.drawnAsPath);
+    }
+    // A definition without a picture, and no record at all.
+    EXPECT_FALSE(html5::IsBitmapShapeDrawnAsPath(Main(), Definition(Main(), "plain colour")));
+    EXPECT_FALSE(html5::IsBitmapRecordDrawnAsPath(nullptr));
 }
 
 }  // namespace

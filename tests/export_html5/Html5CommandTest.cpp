@@ -14,10 +14,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-int RunExport(const std::string& args, std::string& out)
+int RunExport(const std::string& args, std::string& out, const std::string& env = "")
 {
     out.clear();
-    FILE* pipe = popen(("'" PELLWICK_PROGRAM "' export " + args + " 2>&1").c_str(), "r");
+    FILE* pipe = popen((env + "'" PELLWICK_PROGRAM "' export " + args + " 2>&1").c_str(), "r");
     if (!pipe)
         return -1;
     char buffer[256];
@@ -60,6 +60,28 @@ TEST(Html5Command, RefusesBadArgumentsAndTargets)
         << out;
     EXPECT_FALSE(fs::exists(folder / "movieclip.min.js"));
     fs::remove_all(folder);
+}
+
+// A program folder whose runtime lacks one published library: the export
+// fails naming it and writes no page, where before the page came out blank.
+TEST(Html5Command, FailsWhenTheRuntimeIsIncomplete)
+{
+    const fs::path root = platform::TempFolder() / "html5-command-runtime";
+    for (const char* lacking : {"easeljs.min.js", "tweenx.min.js"}) {
+        SCOPED_TRACE(lacking);
+        fs::remove_all(root);
+        fs::create_directories(root / "out");
+        fs::copy(platform::ProgramFolder(), root / "home", fs::copy_options::recursive);
+        ASSERT_TRUE(fs::remove(root / "home" / "Javascripts for HTML" / lacking));
+        std::string out;
+        EXPECT_EQ(RunExport("'" PELLWICK_EXAMPLES "/hello.zev' --html5 -o '" + (root / "out/hello.html").string() + "'",
+                            out, "PELLWICK_HOME='" + (root / "home").string() + "' "),
+                  1)
+            << out;
+        EXPECT_NE(out.find(lacking), std::string::npos) << out;
+        EXPECT_TRUE(fs::is_empty(root / "out")) << out;
+    }
+    fs::remove_all(root);
 }
 
 }  // namespace

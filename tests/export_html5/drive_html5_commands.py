@@ -16,6 +16,17 @@ sys.path.insert(0, sys.argv[5])
 from window_driver import *  # noqa: E402,F401,F403
 
 PELLWICK, XVFB_DIR, WORK, STEPS = sys.argv[1:5]
+_find_window = find_window
+
+
+def find_window(title, timeout=10):  # noqa: F811
+    """A window found is one whose program has gone quiet: boxes show
+    before they take the keys this walk sends them at once."""
+    window = _find_window(title, timeout)
+    if window:
+        settle()
+    return window
+
 start(PELLWICK, XVFB_DIR, WORK)
 
 

@@ -88,7 +88,8 @@ TEST_F(ExportCommand, AFailureLeavesTheDestinationAsItWas)
     // not compile.
     ProgramRun as3 = Export(PELLWICK_TEST_DATA "/as3doc/broken9.zev", m_Out);
     EXPECT_NE(as3.exitCode, 0);
-    EXPECT_NE(as3.out.find("player version 9"), std::string::npos) << as3.out;
+    // A failed export names no player version: nothing was written for one.
+    EXPECT_EQ(as3.out.find("player version"), std::string::npos) << as3.out;
     EXPECT_NE(as3.err.find("frame 2 of the main timeline"), std::string::npos) << as3.err;
     EXPECT_EQ(ReadAll(m_Out), before);
 

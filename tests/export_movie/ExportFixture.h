@@ -29,6 +29,7 @@
 class GrowingBlur : public CEffect {
 public:
     bool IsAnimated() const override { return true; }
+    bool WritesSwfFilter() const override { return true; }
     void WriteSwfFilter(CExportSwf& writer, float time) const override
     {
         const auto radius = static_cast<uint32_t>((4.0f + 16.0f * time) * 65536.0f);

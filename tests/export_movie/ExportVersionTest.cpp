@@ -15,6 +15,8 @@
 #include "model/effect/Effect.h"
 #include "model/font/ShapeFont.h"
 #include "model/shape/text/ShapeText.h"
+#include "model/shape/component/ShapeComponent.h"
+#include "document/LibraryItems.h"
 #include "platform/Resources.h"
 #include "ExportStrings.h"
 #include "resource.h"
@@ -142,6 +144,37 @@ TEST_F(ExportVersion, MotionScriptsAndPreloadersRaiseTheVersionTheyNeed)
     EXPECT_EQ(m_Doc.m_VersionCheckReason, platform::LoadString(IDS_REASON_FLASH9_PRELOADER));
     m_Doc.SetPreloaderEffect(std::make_unique<PlayerMotion>(6));
     EXPECT_EQ(m_Doc.DecideExportFlashVersion(), 6);
+}
+
+TEST_F(ExportVersion, MediaComponentsAndLibrarySlideShowsAreFound)
+{
+    // Only a slide show or media player on the ActionScript 3 clip counts,
+    // also inside a clip.
+    EXPECT_EQ(m_Doc.ScanAS3MediaComponents(&Main()), 0);
+    auto* as2Player = Add(new CShapeMediaPlayer("P2"));
+    as2Player->m_ComponentVersion = 1;
+    EXPECT_EQ(m_Doc.ScanAS3MediaComponents(&Main()), 0);
+    CShapeSprite* clip = AddClip(Main(), "C", {0});
+    auto* show = new CShapeSlideShow("S");
+    show->m_ComponentVersion = 2;
+    clip->GetMovie()->AddShapeParent(show);
+    EXPECT_EQ(m_Doc.ScanAS3MediaComponents(&Main()), 1);
+
+    // A library slide-show clip counts once something besides the library uses it.
+    EXPECT_EQ(m_Doc.ScanLibrarySlideShows(), 0);
+    auto* movie = new CZevMovie;
+    movie->SetDocument(&m_Doc);
+    movie->m_ClassName = "VC8_SlideShow";
+    auto* entry = new CLibMovieClip(movie);
+    ASSERT_TRUE(m_Doc.AddLibMovieClip(entry, true));
+    EXPECT_EQ(m_Doc.ScanLibrarySlideShows(), 0);
+    movie->AddRef();
+    EXPECT_EQ(m_Doc.ScanLibrarySlideShows(), 1);
+    movie->m_ClassName.clear();
+    EXPECT_EQ(m_Doc.ScanLibrarySlideShows(), 0);
+    movie->m_Linkage = "VC8_SlideShow";
+    EXPECT_EQ(m_Doc.ScanLibrarySlideShows(), 1);
+    movie->Release();
 }
 
 TEST_F(ExportVersion, AButtonShowingAnImageInAStateNeedsSeven)

@@ -388,6 +388,7 @@ namespace {
 
 // A filter that writes its id and the time it was asked for, in 256ths.
 struct TimeFilter : CEffect {
+    bool WritesSwfFilter() const override { return true; }
     void WriteSwfFilter(CExportSwf& w, float time) const override
     {
         w.WriteUI8(0x02);

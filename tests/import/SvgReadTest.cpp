@@ -66,15 +66,24 @@ TEST_F(Svg, ColoursFollowTheKeywordHexAndRgbForms)
     const struct {
         const char* text;
         uint32_t colour;
+        float alpha;
     } cases[] = {
-        {"#FF8000", 0x0080FF}, {"#f80", 0x0088FF}, {"#ff80", 0xDDDDDD}, {" red ", 0x0000FF}, {"Red", 0x0000FF},
-        {"grey", 0x808080},    {"purplish", 0x808080}, {"", 0x808080}, {"rgb(300,-5,10)", 0x0A00FF},
-        {"rgb(100%,50%,0%)", 0x007FFF}, {"rgb(20%,40%,60%)", 0x996633}, {"rgb(1 2 3)", 0}, {"Rgb(0,0,255)", 0x808080},
-        {"yellowgreen", 0x32CD9A}, {"aliceblue", 0xFFF8F0},
+        {"#FF8000", 0x0080FF, 1}, {"#f80", 0x0088FF, 1}, {"#ff80", 0x88FFFF, 0}, {" red ", 0x0000FF, 1},
+        {"Red", 0x0000FF, 1}, {"grey", 0x808080, 1}, {"purplish", 0x808080, 1}, {"", 0x808080, 1},
+        {"rgb(300,-5,10)", 0x0A00FF, 1}, {"rgb(100%,50%,0%)", 0x007FFF, 1}, {"rgb(20%,40%,60%)", 0x996633, 1},
+        {"rgb(1 2 3)", 0x030201, 1}, {"Rgb(0,0,255)", 0xFF0000, 1}, {"yellowgreen", 0x32CD9A, 1},
+        {"aliceblue", 0xFFF8F0, 1},
+        // Alpha and hue forms.
+        {"#20a040c0", 0x40A020, 0xC0 / 255.0f}, {"#0f08", 0x00FF00, 0x88 / 255.0f},
+        {"rgba(200, 30, 30, 0.5)", 0x1E1EC8, 0.5f}, {"rgba(0,0,0,25%)", 0, 0.25f}, {"rgb(10 20 30 / 0.4)", 0x1E140A, 0.4f},
+        {"hsl(120, 100%, 50%)", 0x00FF00, 1}, {"hsl(0, 100%, 25%)", 0x000080, 1}, {"HSLA(240, 100%, 50%, 0.3)", 0xFF0000, 0.3f},
+        {"hsl(210, 80%, 40%)", 0xB86614, 1}, {"transparent", 0, 0},
     };
     for (const auto& c : cases) {
         std::string value = c.text;
-        EXPECT_EQ(CImportSvg::ParseColor(value), c.colour) << c.text;
+        float alpha = -1;
+        EXPECT_EQ(CImportSvg::ParseColor(value, &alpha), c.colour) << c.text;
+        EXPECT_NEAR(alpha, c.alpha, 0.002) << c.text;
     }
 }
 

@@ -142,6 +142,26 @@ TEST_F(SwfImport, UnchangedFramesLengthenTheKeyFrameBeforeThem)
     EXPECT_EQ(Records(Main(), 0)[0]->GetShape(), Records(Main(), 1)[0]->GetShape());
 }
 
+// The import is one step: undone from any of its key frames, every key
+// frame it wrote goes back; redone, they all come again.
+TEST_F(SwfImport, TheImportIsOneUndoStepOverEveryKeyFrameItWrote)
+{
+    const auto report = Import(Movie({RectangleShape(1, 0, 0, 200, 200, 0), PlaceObject2(1, 1, 0, 0), ShowFrame(),
+                                      PlaceObject2(1, 0, 100, 0), ShowFrame()}));
+    ASSERT_TRUE(report.ok) << report.error;
+    ASSERT_EQ(report.keyFrames, 2);
+    for (int k = 0; k < 2; ++k) {
+        ASSERT_EQ(Records(Main(), k).size(), 1u);
+        EXPECT_EQ(Main().GetKeyFrame(k)->GetCurrentModifiedFrame()->m_Label, "Import SWF");
+    }
+    Main().Undo(1);
+    EXPECT_TRUE(Records(Main(), 0).empty());
+    EXPECT_TRUE(Records(Main(), 1).empty());
+    Main().Redo(1);
+    EXPECT_EQ(Records(Main(), 0).size(), 1u);
+    EXPECT_EQ(Records(Main(), 1).size(), 1u);
+}
+
 TEST_F(SwfImport, SpritesBecomeClipsWithTheirOwnTimelineAndScripts)
 {
     Bytes sprite;
@@ -640,3 +660,60 @@ TEST_F(SwfImport, AMovieReadAsOneObjectGivesItsHeaderAndMainTimelineLabels)
 }
 
 }  // namespace
+
+TEST_F(SwfImport, ASoundStartedInClipsBelongsToEachClipAndTheDocumentSavesAndOpens)
+{
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "swf-import-clip-sound";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    Bytes sound;
+    U16(sound, 4);
+    sound.push_back(0x2E);  // MP3, 44 kHz, 16 bits, stereo
+    U32(sound, 1152);
+    U16(sound, 0);
+    Append(sound, Bytes{0xFF, 0xFB, 0x90, 0x64, 1, 2, 3});
+    auto clip = [](int id) {
+        Bytes sprite;
+        U16(sprite, id);
+        U16(sprite, 1);
+        Append(sprite, Tag(15, {4, 0, 0}));  // StartSound 4
+        Append(sprite, ShowFrame());
+        Append(sprite, End());
+        return Tag(39, sprite);
+    };
+    swfimport::SwfImportOptions options;
+    options.mediaFolder = folder.string();
+    options.mediaTitle = "clip";
+    const auto report = Import(Movie({Tag(14, sound), clip(5), clip(6), PlaceObject2(1, 5, 0, 0),
+                                      PlaceObject2(2, 6, 0, 0), Tag(15, {4, 0, 0}), ShowFrame()}),
+                               options);
+    ASSERT_TRUE(report.ok) << report.error;
+    // Each key frame's sound is in its own movie's list: one file, three entries.
+    std::vector<CZevMovie*> movies = {&Main()};
+    for (ShapeByFrame* r : Records(Main(), 0))
+        movies.push_back(r->GetShape()->GetMovie());
+    ASSERT_EQ(movies.size(), 3u);
+    for (CZevMovie* movie : movies) {
+        ASSERT_NE(movie, nullptr);
+        const CVKeyFrame* frame = movie->GetKeyFrame(0);
+        ASSERT_NE(frame, nullptr);
+        ASSERT_EQ(frame->Sounds().GetSize(), 1);
+        EXPECT_EQ(movie->m_Sounds.GetSize(), 1);
+        EXPECT_GE(movie->m_Sounds.FindRaw(frame->Sounds().RawAt(0)), 0);
+    }
+    const std::filesystem::path saved = folder / "clip.zev";
+    ASSERT_EQ(m_Doc.OnSaveDocument(saved.string()), 1);
+    CZevDoc reopened;
+    reopened.m_Defaults.m_ObjectLibrary = 0;
+    reopened.m_ComponentsLoaded = 1;
+    CDocumentHost* previous = SetDocumentHost(&reopened);
+    EXPECT_EQ(reopened.OnOpenDocument(saved.string()), 1);
+    EXPECT_EQ(reopened.GetMovie()->GetKeyFrame(0)->Sounds().GetSize(), 1);
+    int clipSounds = 0;
+    for (ShapeByFrame* r : reopened.GetMovie()->GetKeyFrame(0)->CurrentShapes())
+        if (r && r->GetShape() && r->GetShape()->GetMovie())
+            clipSounds += r->GetShape()->GetMovie()->GetKeyFrame(0)->Sounds().GetSize();
+    EXPECT_EQ(clipSounds, 2);
+    SetDocumentHost(previous);
+    std::filesystem::remove_all(folder);
+}

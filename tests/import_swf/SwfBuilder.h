@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace swfbuild {
@@ -100,6 +101,36 @@ inline Bytes Matrix(int tx, int ty, int scaleX = 0x10000, int scaleY = 0x10000)
     return b.Bytes();
 }
 
+// The shape records of a rectangle (twips) drawn with fill style 1 and,
+// when `lined`, line style 1, starting at its top left corner.
+inline Bytes RectangleRecords(int x, int y, int w, int h, bool lined = false)
+{
+    Bits b;
+    b.Put(1, 4);          // fill bits
+    b.Put(lined, 4);      // line bits
+    // Style change: move-to, fill style 1 and the line.
+    b.Put(0, 1);
+    b.Put(lined ? 0x0D : 0x05, 5);
+    b.Put(16, 5);
+    b.PutSigned(x, 16);
+    b.PutSigned(y, 16);
+    b.Put(1, 1);
+    if (lined)
+        b.Put(1, 1);
+    const int edges[4][2] = {{w, 0}, {0, h}, {-w, 0}, {0, -h}};
+    for (const auto& e : edges) {
+        b.Put(1, 1);   // edge
+        b.Put(1, 1);   // straight
+        b.Put(14, 4);  // 16 bits
+        b.Put(1, 1);   // general
+        b.PutSigned(e[0], 16);
+        b.PutSigned(e[1], 16);
+    }
+    b.Put(0, 1);
+    b.Put(0, 5);  // end
+    return b.Bytes();
+}
+
 // DefineShape (1) of a filled rectangle of solid colour 0xRRGGBB at
 // (x, y), w x h twips, with no line.
 inline Bytes RectangleShape(int id, int x, int y, int w, int h, uint32_t rgb)
@@ -113,30 +144,89 @@ inline Bytes RectangleShape(int id, int x, int y, int w, int h, uint32_t rgb)
     body.push_back(static_cast<uint8_t>(rgb >> 8));
     body.push_back(static_cast<uint8_t>(rgb));
     body.push_back(0);  // no line styles
-    Bits b;
-    b.Put(1, 4);  // fill bits
-    b.Put(0, 4);  // line bits
-    // Style change: move-to and fill style 1.
-    b.Put(0, 1);
-    b.Put(0x05, 5);
-    b.Put(16, 5);
-    b.PutSigned(x, 16);
-    b.PutSigned(y, 16);
-    b.Put(1, 1);
-    const int edges[4][2] = {{w, 0}, {0, h}, {-w, 0}, {0, -h}};
-    for (const auto& e : edges) {
-        b.Put(1, 1);   // edge
-        b.Put(1, 1);   // straight
-        b.Put(14, 4);  // 16 bits
-        b.Put(1, 1);   // general
-        b.PutSigned(e[0], 16);
-        b.PutSigned(e[1], 16);
-    }
-    b.Put(0, 1);
-    b.Put(0, 5);  // end
-    Append(body, b.Bytes());
+    Append(body, RectangleRecords(x, y, w, h));
     return Tag(2, body);
 }
+
+// DefineShape4 (83) of a rectangle of solid colour with an outline of
+// `lineWidth` twips (miter joins: the line style carries a miter limit).
+inline Bytes RectangleShape4(int id, int x, int y, int w, int h, uint32_t rgb, int lineWidth, uint32_t lineRgb)
+{
+    Bytes body;
+    U16(body, id);
+    Append(body, Rect(x - lineWidth, x + w + lineWidth, y - lineWidth, y + h + lineWidth));
+    Append(body, Rect(x, x + w, y, y + h));  // edge bounds
+    body.push_back(0);                       // flags
+    body.push_back(1);
+    Append(body, {0x00, static_cast<uint8_t>(rgb >> 16), static_cast<uint8_t>(rgb >> 8), static_cast<uint8_t>(rgb),
+                  0xFF});
+    body.push_back(1);
+    U16(body, lineWidth);
+    Append(body, {0x20, 0x00});  // miter join
+    U16(body, 3 << 8);           // miter limit 3.0
+    Append(body, {static_cast<uint8_t>(lineRgb >> 16), static_cast<uint8_t>(lineRgb >> 8),
+                  static_cast<uint8_t>(lineRgb), 0xFF});
+    Append(body, RectangleRecords(x, y, w, h, true));
+    return Tag(83, body);
+}
+
+// DefineShape3 (32) of a rectangle filled with a linear (left to right) or
+// radial gradient spanning it; stops are (ratio, 0xAARRGGBB).
+inline Bytes GradientRectangle(int id, int x, int y, int w, int h, bool radial,
+                               const std::vector<std::pair<int, uint32_t>>& stops)
+{
+    Bytes body;
+    U16(body, id);
+    Append(body, Rect(x, x + w, y, y + h));
+    body.push_back(1);
+    body.push_back(radial ? 0x12 : 0x10);
+    // The gradient square (32768 twips) onto the rectangle.
+    Append(body, Matrix(x + w / 2, y + h / 2, w * 2, h * 2));
+    body.push_back(static_cast<uint8_t>(stops.size()));
+    for (const auto& [ratio, argb] : stops)
+        Append(body, {static_cast<uint8_t>(ratio), static_cast<uint8_t>(argb >> 16), static_cast<uint8_t>(argb >> 8),
+                      static_cast<uint8_t>(argb), static_cast<uint8_t>(argb >> 24)});
+    body.push_back(0);
+    Append(body, RectangleRecords(x, y, w, h));
+    return Tag(32, body);
+}
+
+// DefineSprite (39) of the tags, an End added.
+inline Bytes Sprite(int id, std::initializer_list<Bytes> tags)
+{
+    Bytes body;
+    U16(body, id);
+    int frames = 0;
+    Bytes list;
+    for (const Bytes& t : tags) {
+        Append(list, t);
+        frames += t.size() >= 2 && ((t[0] | t[1] << 8) >> 6) == 1;
+    }
+    U16(body, frames);
+    Append(body, list);
+    U16(body, 0);
+    return Tag(39, body, true);
+}
+
+// RemoveObject (5): the character, with a depth the player does not use.
+inline Bytes RemoveObject(int id, int depth)
+{
+    Bytes body;
+    U16(body, id);
+    U16(body, depth);
+    return Tag(5, body);
+}
+
+// RemoveObject2 (28) at a depth.
+inline Bytes RemoveObject2(int depth)
+{
+    Bytes body;
+    U16(body, depth);
+    return Tag(28, body);
+}
+
+// DoAction (12) of stop().
+inline Bytes Stop() { return Tag(12, {0x07, 0x00}); }
 
 inline Bytes PlaceObject2(int depth, int id, int tx, int ty, const std::string& name = {})
 {
@@ -321,27 +411,7 @@ inline Bytes BitmapRectangle(int id, int bitmapId, int x, int y, int w, int h, i
     U16(body, bitmapId);
     Append(body, Matrix(x, y, scale * 20 * 0x10000, scale * 20 * 0x10000));
     body.push_back(0);
-    Bits b;
-    b.Put(1, 4);
-    b.Put(0, 4);
-    b.Put(0, 1);
-    b.Put(0x05, 5);
-    b.Put(16, 5);
-    b.PutSigned(x, 16);
-    b.PutSigned(y, 16);
-    b.Put(1, 1);
-    const int edges[4][2] = {{w, 0}, {0, h}, {-w, 0}, {0, -h}};
-    for (const auto& e : edges) {
-        b.Put(1, 1);
-        b.Put(1, 1);
-        b.Put(14, 4);
-        b.Put(1, 1);
-        b.PutSigned(e[0], 16);
-        b.PutSigned(e[1], 16);
-    }
-    b.Put(0, 1);
-    b.Put(0, 5);
-    Append(body, b.Bytes());
+    Append(body, RectangleRecords(x, y, w, h));
     return Tag(2, body);
 }
 
@@ -351,8 +421,10 @@ inline Bytes BitmapRectangle(int id, int bitmapId, int x, int y, int w, int h, i
 struct MorphLine {
     int from = 0, to = 0;
 };
+// Version 2 is DefineMorphShape2 (84): edge bounds, and the line's style
+// of DefineShape4, its colours given as a morph fill when `lineFill`.
 inline Bytes MorphRectangle(int id, const int from[4], const int to[4], uint32_t rgb, uint32_t endRgb = 0xFFFFFFFF,
-                            MorphLine line = {})
+                            MorphLine line = {}, int version = 1, bool lineFill = false)
 {
     if (endRgb == 0xFFFFFFFF)
         endRgb = rgb;
@@ -388,6 +460,11 @@ inline Bytes MorphRectangle(int id, const int from[4], const int to[4], uint32_t
     U16(body, id);
     Append(body, Rect(from[0], from[0] + from[2], from[1], from[1] + from[3]));
     Append(body, Rect(to[0], to[0] + to[2], to[1], to[1] + to[3]));
+    if (version >= 2) {
+        Append(body, Rect(from[0], from[0] + from[2], from[1], from[1] + from[3]));
+        Append(body, Rect(to[0], to[0] + to[2], to[1], to[1] + to[3]));
+        body.push_back(0x01);  // scaling strokes
+    }
     Bytes styles = {1, 0x00};
     for (uint32_t color : {rgb, endRgb})
         for (int shift : {16, 8, 0, -1})
@@ -396,7 +473,16 @@ inline Bytes MorphRectangle(int id, const int from[4], const int to[4], uint32_t
         styles.push_back(1);
         U16(styles, line.from);
         U16(styles, line.to);
-        Append(styles, {0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF});
+        if (version >= 2) {
+            // Round caps and joins; the fill flag.
+            Append(styles, {static_cast<uint8_t>(lineFill ? 0x08 : 0x00), 0x00});
+            if (lineFill)
+                Append(styles, {0x00, 0xC0, 0x30, 0x30, 0xFF, 0x30, 0x30, 0xC0, 0xFF});
+            else
+                Append(styles, {0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF});
+        } else {
+            Append(styles, {0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF});
+        }
     } else {
         styles.push_back(0);
     }
@@ -405,7 +491,7 @@ inline Bytes MorphRectangle(int id, const int from[4], const int to[4], uint32_t
     Append(body, styles);
     Append(body, start);
     Append(body, edges(to, true));
-    return Tag(46, body, true);
+    return Tag(version >= 2 ? 84 : 46, body, true);
 }
 
 // PlaceObject2 (26) of a morph at a ratio (0-65535), or moving it to one.

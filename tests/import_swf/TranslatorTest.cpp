@@ -57,14 +57,39 @@ TEST(Translator, RecordsGiveTheirStatements)
         {"assignment", Cat({PushString("a"), kFloatOne, {0x1D, 0x00}}), "a = 1;"},
         {"increment", Cat({PushString("x"), PushString("x"), {0x1C, 0x50, 0x1D, 0x00}}), "x++;"},
         {"goto and play", {0x81, 0x02, 0x00, 0x04, 0x00, 0x06, 0x00}, "gotoAndPlay(5);"},
-        {"double member", Cat({PushString("o"), kDouble100, {0x4E, 0x17, 0x00}}), "o[100];"},
+        {"double member", Cat({PushString("o"), {0x1C}, kDouble100, {0x4E, 0x17, 0x00}}), "o[100];"},
         {"string escaped", Cat({PushString("s"), PushString("say \"hi\"\\"), {0x1D, 0x00}}),
          "s = \"say \\\"hi\\\"\\\\\";"},
-        {"not of nothing", {0x12, 0x17, 0x00}, "!;"},
+        {"not of nothing", {0x12, 0x17, 0x00}, "!undefined;"},
         {"trace", Cat({PushString("t"), {0x26, 0x00}}), "trace(\"t\");"},
         {"property", Cat({PushString("a"), PushString(""), {0x96, 0x05, 0x00, 0x07, 0, 0, 0, 0}, {0x22, 0x1D, 0x00}}),
          "a = getProperty(\"\", _x);"},
-        {"no rule passes over", {0x8D, 0x01, 0x00, 0x07, 0x07, 0x00}, "stop();"},
+        {"no rule passes over", {0xA5, 0x01, 0x00, 0x07, 0x07, 0x00}, "stop();"},
+        // Values the player computes once, written as the source forms
+        // that compile to them again.
+        {"object literal", Cat({PushString("o"), PushString("a"), kFloatOne, PushString("b"), kDouble100,
+                                {0x96, 0x05, 0x00, 0x07, 2, 0, 0, 0}, {0x43, 0x3C, 0x00}}),
+         "var o = {a: 1, b: 100};"},
+        {"bounded drag", Cat({{0x96, 0x05, 0x00, 0x07, 0, 0, 0, 0}, {0x96, 0x05, 0x00, 0x07, 0, 0, 0, 0},
+                              {0x96, 0x05, 0x00, 0x07, 10, 0, 0, 0}, {0x96, 0x05, 0x00, 0x07, 10, 0, 0, 0},
+                              {0x96, 0x05, 0x00, 0x07, 1, 0, 0, 0}, {0x96, 0x02, 0x00, 0x05, 0x01}, PushString("m"),
+                              {0x27, 0x00}}),
+         "startDrag(\"m\", true, 0, 0, 10, 10);"},
+        {"prefix increment as a value",
+         Cat({PushString("i"), PushString("i"), {0x1C, 0x50, 0x87, 0x01, 0x00, 0x00, 0x1D},
+              {0x96, 0x02, 0x00, 0x04, 0x00}, {0x26, 0x00}}),
+         "trace(++i);"},
+        {"postfix increment as a value",
+         Cat({PushString("i"), PushString("i"), {0x1C, 0x4A, 0x87, 0x01, 0x00, 0x00, 0x50, 0x1D},
+              {0x96, 0x02, 0x00, 0x04, 0x00}, {0x26, 0x00}}),
+         "trace(i++);"},
+        {"chained store", Cat({PushString("a"), PushString("b"), kFloatOne, {0x87, 0x01, 0x00, 0x00, 0x1D},
+                               {0x96, 0x02, 0x00, 0x04, 0x00}, {0x1D, 0x00}}),
+         "a = b = 1;"},
+        {"compound store to a computed member",
+         Cat({PushString("o"), {0x1C, 0x4C}, PushString("k"), {0x1C, 0x87, 0x01, 0x00, 0x00, 0x4E},
+              {0x96, 0x02, 0x00, 0x04, 0x00}, {0x4D}, kFloatOne, {0x47, 0x4F, 0x00}}),
+         "o[k] += 1;"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Translate(c.actions).script, c.script) << c.name;
@@ -94,6 +119,13 @@ TEST(Translator, FunctionsNestTheirBodies)
 {
     const auto function = Cat({{0x9B, 0x08, 0x00}, {'f', 0, 0x01, 0x00, 'a', 0, 0x02, 0x00}, {0x07, 0x06}, {0x00}});
     EXPECT_EQ(Translate(function).script, "function f(a) {\r\n   stop();\r\n   play();\r\n}");
+    // A function of the second kind keeps its locals in registers: they
+    // become variables of its own.
+    const auto registers = Cat({{0x8E, 0x0C, 0x00, 'f', 0, 0x01, 0x00, 0x03, 0x00, 0x00, 0x01, 'a', 0, 25, 0x00},
+                                {0x96, 0x02, 0x00, 0x04, 0x01}, {0x96, 0x05, 0x00, 0x07, 0x01, 0x00, 0x00, 0x00},
+                                {0x47, 0x87, 0x01, 0x00, 0x02, 0x17}, {0x96, 0x02, 0x00, 0x04, 0x02}, {0x3E, 0x00}});
+    EXPECT_EQ(Translate(registers).script,
+              "function f(a) {\r\n   var register2;\r\n   register2 = a + 1;\r\n   return register2;\r\n}");
 }
 
 TEST(Translator, BadListsStayInsideTheirBytes)
@@ -105,8 +137,7 @@ TEST(Translator, BadListsStayInsideTheirBytes)
         std::vector<uint8_t> actions;
         const char* script;
     } cases[] = {
-        {"if past the end", Cat({PushString("a"), {0x9D, 0x02, 0x00, 0xFF, 0x7F, 0x07, 0x00}}),
-         "if (\"a\") {\r\n}\r\nstop();"},
+        {"if past the end", Cat({PushString("a"), {0x9D, 0x02, 0x00, 0xFF, 0x7F, 0x07, 0x00}}), "stop();"},
         {"constant outside the pool", {0x88, 0x04, 0x00, 0x01, 0x00, 'k', 0x00, 0x96, 0x02, 0x00, 0x08, 0x05, 0x26, 0x00},
          "trace(\"\");"},
         {"record past the end", {0x07, 0x96, 0xFF, 0x00, 0x00}, "stop();"},
@@ -134,6 +165,61 @@ TEST(Translator, DeepNestingIsBounded)
     const Translated t = Translate(actions);
     EXPECT_FALSE(t.warnings.empty());
     EXPECT_NE(t.script.find("with ("), std::string::npos);
+}
+
+// Lists of random records built from the codes the translator knows, with
+// jumps and block sizes that land anywhere: each ends, inside its bytes.
+TEST(Translator, RandomListsEndInsideTheirBytes)
+{
+    static const uint8_t kCodes[] = {0x07, 0x12, 0x17, 0x1C, 0x1D, 0x26, 0x3C, 0x3D, 0x3E, 0x40, 0x42, 0x43, 0x46,
+                                     0x47, 0x48, 0x49, 0x4C, 0x4D, 0x4E, 0x4F, 0x50, 0x52, 0x55, 0x66, 0x87, 0x94,
+                                     0x96, 0x99, 0x9B, 0x9D, 0x8E, 0x8F};
+    uint32_t seed = 12345;
+    const auto next = [&seed]() {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) & 0x7FFF;
+    };
+    for (int round = 0; round < 3000; ++round) {
+        std::vector<uint8_t> list;
+        const int records = 5 + static_cast<int>(next() % 60);
+        for (int r = 0; r < records; ++r) {
+            const uint8_t code = kCodes[next() % sizeof kCodes];
+            list.push_back(code);
+            if (code < 0x80)
+                continue;
+            std::vector<uint8_t> body;
+            switch (code) {
+            case 0x96: body = {static_cast<uint8_t>(next() % 2 ? 7 : 4), static_cast<uint8_t>(next() % 4), 0, 0, 0};
+                if (body[0] == 4)
+                    body.resize(2);
+                break;
+            case 0x87: body = {static_cast<uint8_t>(next() % 4)}; break;
+            case 0x99:
+            case 0x9D: {
+                const int offset = static_cast<int>(next() % 80) - 40;
+                body = {static_cast<uint8_t>(offset & 0xFF), static_cast<uint8_t>((offset >> 8) & 0xFF)};
+                break;
+            }
+            case 0x94: body = {static_cast<uint8_t>(next() % 40), 0}; break;
+            case 0x9B: body = {'f', 0, 1, 0, 'a', 0, static_cast<uint8_t>(next() % 40), 0}; break;
+            case 0x8E: body = {0, 1, 0, 3, static_cast<uint8_t>(next() % 0x200), 0, 1, 'a', 0,
+                               static_cast<uint8_t>(next() % 40), 0};
+                break;
+            case 0x8F: body = {static_cast<uint8_t>(next() % 8), static_cast<uint8_t>(next() % 30), 0,
+                               static_cast<uint8_t>(next() % 20), 0, static_cast<uint8_t>(next() % 20), 0, 'e', 0};
+                break;
+            default: break;
+            }
+            list.push_back(static_cast<uint8_t>(body.size()));
+            list.push_back(0);
+            list.insert(list.end(), body.begin(), body.end());
+        }
+        list.push_back(0);
+        SwfBytes bytes(list.data(), list.size());
+        CActionTranslator translator(bytes);
+        translator.TranslateActionList();
+        EXPECT_LE(bytes.Position(), list.size());
+    }
 }
 
 }  // namespace

@@ -87,7 +87,7 @@ TEST(NameLabel, PlaceholderShowsTheNameInsideItsBox)
         for (int x = 40; x < 80; ++x)
             dark += render::RedOf(surface.GetPixel(x, y)) < 100 ? 1 : 0;
     EXPECT_GT(dark, 10);
-    EXPECT_NE(movie.GetOwnedFont(), nullptr);
+    EXPECT_NE(movie.GetLabelFont(), nullptr);
     placed.SetShape(nullptr);
     movie.DeleteContents();
 }

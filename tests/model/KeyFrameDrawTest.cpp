@@ -19,6 +19,8 @@
 #include "model/shape/vector/ShapeWV.h"
 #include "model/shape/vector/ShapeWVByFrame.h"
 #include "model/vertex/VertexParent.h"
+#include "model/shape/group/ShapeGroup.h"
+#include "model/shape/group/ShapeGroupParent.h"
 
 namespace {
 
@@ -519,3 +521,55 @@ TEST(StageDraw, TheParentTimelineIsDrawnBehindAnEditedSymbol)
 }
 
 }  // namespace
+
+// A group under a mask: the movie drawing shows the group's member only
+// inside the mask and never the mask itself, where the stage's plain form
+// paints the mask as a shape of its own.
+TEST(StageDraw, TheMovieDrawingCutsAGroupOutByItsMask)
+{
+    CScopedDocumentHost host;
+    CScopedMainFrameState main;
+    CZevMovie movie;
+    host.m_CurrentMovie = &movie;
+    CVKeyFrame* frame = CVKeyFrame::CreateEmpty();
+    movie.AddKeyFrame(frame);
+    auto square = [&](CShapeParent* d, uint32_t colour, float x1, float y1, float x2, float y2) {
+        auto* record = new NSidedByFrame(d, colour, 0, 0, 1);
+        for (auto [x, y] : {std::pair{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}})
+            record->AddLineVertex(x, y, 0);
+        return record;
+    };
+    auto* groupDefinition = new CShapeGroupParent("G");
+    groupDefinition->m_Level = 1;
+    groupDefinition->m_Visible = 1;
+    auto* memberDefinition = new NSidedShape("B", 1);
+    memberDefinition->m_Level = 1;
+    memberDefinition->m_Visible = 1;
+    auto* maskDefinition = new NSidedShape("M", 1);
+    maskDefinition->m_Level = 2;
+    maskDefinition->m_Visible = 1;
+    maskDefinition->SetIsMask(1);
+    maskDefinition->SetMaskDepth(1);
+    for (CShapeParent* d : std::initializer_list<CShapeParent*>{groupDefinition, memberDefinition, maskDefinition})
+        movie.AddShapeParent(d);
+    // The stage (40 x 30) is pixels 0..39; the member covers 4..31, the
+    // mask 16..39.
+    auto* group = new CShapeGroup(groupDefinition);
+    group->AddChild(square(memberDefinition, 0x0000FF, 288, 192, 316, 214));
+    frame->AddShape(group);
+    frame->AddShape(square(maskDefinition, 0x00FF00, 300, 186, 330, 220));
+    CHeadlessStageView view(40, 30);
+    CStageDrawSettings& s = view.Settings();
+    s.movieWidth = 40;
+    s.movieHeight = 30;
+    s.stageColor = s.workAreaColor = 0xFFFFFF;
+    const IntPoint origin{-284, -188};
+    const CDibSurface& out = view.GetDibSurface();
+    frame->DrawMovie(view, origin, 1.0f);
+    EXPECT_EQ(out.GetPixel(8, 15), 0xFFFFFFu);   // the member outside the mask
+    EXPECT_EQ(out.GetPixel(24, 15), 0x0000FFu);  // the member inside it
+    EXPECT_EQ(out.GetPixel(36, 15), 0xFFFFFFu);  // the mask alone
+    frame->DrawPlain(view, nullptr, origin, 1.0f);
+    EXPECT_EQ(out.GetPixel(36, 15), 0x00FF00u);
+    movie.DeleteContents();
+}

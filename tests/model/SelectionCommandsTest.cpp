@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "model/bitmap/ShapeBitmap.h"
 #include "model/DocumentHost.h"
 #include "model/MainFrameState.h"
 #include "model/effect/Effect.h"
@@ -292,6 +293,27 @@ TEST(SelectionCommands, FillDialogRevertAfterTwoAppliesRestoresTheStart)
     EXPECT_EQ(r.GetGradient()->m_Linear, 0);
     EXPECT_FLOAT_EQ(r.GetGradient()->m_ScaleX, 2.0f);
     EXPECT_EQ(r.m_SavedGradient, nullptr);
+}
+
+// The dialog's way back holds the picture it started with: a purge while
+// the dialog shows another fill keeps it, and the revert finds it.
+TEST(SelectionCommands, FillDialogRevertKeepsThePictureItStartedWith)
+{
+    SymbolScene s;
+    CShapeParent& d = *s.rectangle->GetShape();
+    auto* picture = new CDavBitmap("pic.png");
+    s.movie.AddShapeBitmap(picture);
+    d.SetFillBitmap(picture);
+    CFillDialogValues dialog;
+    dialog.m_Color = 0x00FF00;
+    int text = 0;
+    ASSERT_EQ(s.rectangle->ApplyFillDialog(dialog, text), 1);
+    EXPECT_EQ(d.GetFillBitmap(), nullptr);
+    s.movie.PurgeUnusedDefinitions();
+    ASSERT_GE(s.movie.FindShapeBitmap(picture), 0);
+    ASSERT_EQ(s.rectangle->RevertFillDialog(), 1);
+    EXPECT_EQ(d.GetFillBitmap(), picture);
+    EXPECT_EQ(picture->GetUseCount(), 1);
 }
 
 TEST(SelectionCommands, BorderDialogRevertsTheSymbolDrawing)

@@ -148,7 +148,7 @@ TEST(TweenMorph, StoredAndScaledPositionsThroughTheBaseClass)
     m.end->SetBodyTransparency(110);
     auto built = Build(m, 1);
     const CTweenShape& t = *built;
-    const float x0 = t.m_fStartX, y0 = t.m_fStartY;
+    const float x0 = t.m_fStartX;
     struct Case {
         const char* name;
         float got, want;

@@ -15,6 +15,7 @@
 #include "platform/ui/Backend.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DialogTemplate.h"
+#include "platform/ui/Maximise.h"
 #include "platform/ui/Window.h"
 
 using namespace platform;
@@ -96,6 +97,64 @@ TEST_F(WindowInput, AShownDialogFocusesItsFirstTabStopAndShiftTabWalksBack) {
         if (!IsDialogMessage(dialog, msg))
             DispatchMessage(msg);
     EXPECT_EQ(GetFocus(), GetDlgItem(dialog, 2));
+}
+
+TEST_F(WindowInput, AWindowBehindAModalDialogTakesNeitherTheFocusNorItsKeys) {
+    HWND owner = Dialog({Item("Edit", 11, 20, 14, WS_TABSTOP)});
+    HWND behind = GetDlgItem(owner, 11);
+    ASSERT_EQ(GetFocus(), behind);
+    // What a modal dialog does: its owner disabled, the dialog shown.
+    EnableWindow(owner, false);
+    HWND dialog = Dialog({Item("Edit", 12, 20, 14, WS_TABSTOP)});
+    HWND edit = GetDlgItem(dialog, 12);
+    ASSERT_EQ(GetFocus(), edit);
+    // A late request of the window behind (a posted restore of its focus).
+    EXPECT_EQ(SetFocus(behind), nullptr);
+    EXPECT_EQ(GetFocus(), edit);
+    InjectText("ok");
+    PumpPostedMessages();
+    EXPECT_EQ(GetWindowText(edit), "ok");
+    EXPECT_EQ(GetWindowText(behind), "");
+    // Keys read while the focus was left behind (set before the owner was
+    // disabled) reach the dialog too.
+    EnableWindow(owner, true);
+    SetFocus(behind);
+    EnableWindow(owner, false);
+    SetActiveWindow(dialog);
+    InjectText("!");
+    PumpPostedMessages();
+    // (focused anew, the edit selected its text, which the key replaced)
+    EXPECT_EQ(GetWindowText(edit), "!");
+    EXPECT_EQ(GetWindowText(behind), "");
+}
+
+TEST_F(WindowInput, AWindowGoingHandsTheKeysToItsOwner) {
+    HWND owner = Dialog({Item("Edit", 11, 20, 14, WS_TABSTOP)});
+    HWND edit = GetDlgItem(owner, 11);
+    for (bool destroy : {false, true}) {
+        SCOPED_TRACE(destroy ? "destroyed" : "hidden");
+        SetWindowText(edit, "");
+        DialogTemplate t;
+        t.style = WS_POPUP | WS_CAPTION;
+        t.cx = 100;
+        t.cy = 40;
+        t.title = "Palette";
+        DialogItemTemplate item = Item("Edit", 12, 5, 14, WS_TABSTOP);
+        t.items = {item};
+        HWND palette = CreateDialogFromTemplate(t, 901, owner, {}, 0, true);
+        ASSERT_EQ(GetActiveWindow(), palette);
+        // The focus left in neither window: what the keys find when the
+        // palette goes (its own control had it).
+        SetFocus(nullptr);
+        if (destroy)
+            DestroyWindow(palette);
+        else
+            ShowWindow(palette, SW_HIDE);
+        EXPECT_EQ(GetActiveWindow(), owner);
+        InjectText("k");
+        PumpPostedMessages();
+        EXPECT_EQ(GetWindowText(edit), "k");
+    }
 }
 
 TEST_F(WindowInput, TypingGoesToTheCaretAndKeysEditTheSelection) {
@@ -352,6 +411,80 @@ TEST_F(WindowInput, TheCaptionMovesTheWindowAndTheCloseBoxClosesIt) {
     InjectMouseUp(onClose);
     PumpPostedMessages();
     EXPECT_EQ(closes, 1);
+}
+
+// A sizable frame with a maximise box: the box and a double click on the
+// caption maximise it to the work area and restore it where it was; each
+// size reaches the window as WM_SIZE with its kind; Escape ends a box of one button.
+TEST_F(WindowInput, TheMaximiseBoxAndACaptionDoubleClickMaximiseAndRestore) {
+    RegisterWindowClass("MaxFrame", DefWindowProc);
+    const RECT work{0, 0, 1000, 700};
+    SetWorkArea(&work);
+    CreateParams p;
+    p.className = "MaxFrame";
+    p.text = "Frame";
+    p.style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MAXIMIZEBOX | WS_VISIBLE;
+    p.rect = RECT{100, 80, 500, 380};
+    HWND frame = CreateWindowEx(p);
+    ASSERT_NE(frame, nullptr);
+    std::vector<unsigned> sizes;
+    SetWindowProc(frame, [&](HWND h, UINT m, WPARAM w, LPARAM l) -> LRESULT {
+        if (m == WM_SIZE)
+            sizes.push_back(static_cast<unsigned>(w));
+        return CallClassProc(h, m, w, l);
+    });
+    const RECT box = GetMaxBoxRect(frame);
+    ASSERT_FALSE(box.IsEmpty());
+    EXPECT_LT(box.right, GetCloseBoxRect(frame).left);
+    const auto at = [&](const RECT& r) {
+        RECT w;
+        GetWindowRect(frame, &w);
+        return POINT{w.left + (r.left + r.right) / 2, w.top + (r.top + r.bottom) / 2};
+    };
+    EXPECT_EQ(SendMessage(frame, WM_NCHITTEST, 0, MAKELPARAM(at(box).x, at(box).y)), HTMAXBUTTON);
+    InjectMouseDown(at(box));
+    InjectMouseUp(at(box));
+    PumpPostedMessages();
+    RECT r;
+    GetWindowRect(frame, &r);
+    EXPECT_TRUE(IsZoomed(frame));
+    EXPECT_EQ(r, work);
+    ASSERT_FALSE(sizes.empty());
+    EXPECT_EQ(sizes.back(), SIZE_MAXIMIZED);
+    EXPECT_EQ(GetRestoreRect(frame), (RECT{100, 80, 500, 380}));
+    // A maximised window does not move by its caption.
+    const POINT onCaption{r.left + 60, r.top + GetNonClientInsets(frame).top - 5};
+    InjectMouseDown(onCaption);
+    InjectMouseMove({onCaption.x + 40, onCaption.y + 25});
+    InjectMouseUp({onCaption.x + 40, onCaption.y + 25});
+    GetWindowRect(frame, &r);
+    EXPECT_EQ(r, work);
+    // The box again restores; a double click on the caption maximises.
+    InjectMouseDown(at(GetMaxBoxRect(frame)));
+    InjectMouseUp(at(GetMaxBoxRect(frame)));
+    PumpPostedMessages();
+    GetWindowRect(frame, &r);
+    EXPECT_FALSE(IsZoomed(frame));
+    EXPECT_EQ(r, (RECT{100, 80, 500, 380}));
+    EXPECT_EQ(sizes.back(), SIZE_RESTORED);
+    const POINT caption{r.left + 60, r.top + GetNonClientInsets(frame).top - 5};
+    for (int k = 0; k < 2; ++k) {
+        InjectMouseDown(caption);
+        InjectMouseUp(caption);
+    }
+    PumpPostedMessages();
+    EXPECT_TRUE(IsZoomed(frame));
+    // Without a maximise box neither happens.
+    SetStyle(frame, GetStyle(frame) & ~static_cast<std::uint32_t>(WS_MAXIMIZEBOX));
+    ShowWindow(frame, SW_RESTORE);
+    EXPECT_TRUE(GetMaxBoxRect(frame).IsEmpty());
+    for (int k = 0; k < 2; ++k) {
+        InjectMouseDown(caption);
+        InjectMouseUp(caption);
+    }
+    PumpPostedMessages();
+    EXPECT_FALSE(IsZoomed(frame));
+    SetWorkArea(nullptr);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The document's export, publish and play commands as the main window runs
 // them: the prompt each asks, what it writes, and when it refuses.
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -121,6 +122,30 @@ TEST_F(DocumentCommands, SwfAndPageWritesTheMovieThePageAndItsScript)
     EXPECT_TRUE(fs::exists(m_Folder / "site" / "swfobject.js")) << m_Messages.LastText();
 }
 
+// A page that may not be replaced leaves the movie as it was and writes no
+// script: the three files appear together or not at all.
+TEST_F(DocumentCommands, ASwfPageThatFailsLeavesTheMovieAsItWas)
+{
+    BuildMovingDocument();
+    const fs::path site = m_Folder / "site", swf = site / "swf" / "movie.swf", page = site / "index.html";
+    fs::create_directories(swf.parent_path());
+    std::ofstream(swf) << "old";
+    std::ofstream(page) << "kept";
+    fs::permissions(page, fs::perms::owner_read);
+    m_Answers = {swf.string(), page.string()};
+    m_Commands.ExportSwfAndPage();
+    EXPECT_NE(m_Messages.LastText().find("read-only"), std::string::npos) << m_Messages.LastText();
+    std::stringstream movie;
+    movie << std::ifstream(swf).rdbuf();
+    EXPECT_EQ(movie.str(), "old");
+    EXPECT_FALSE(fs::exists(site / "swfobject.js"));
+    int entries = 0;
+    for ([[maybe_unused]] const auto& entry : fs::recursive_directory_iterator(site))
+        ++entries;
+    EXPECT_EQ(entries, 3);  // swf, swf/movie.swf, index.html
+    fs::permissions(page, fs::perms::owner_all);
+}
+
 TEST_F(DocumentCommands, RefusedWhilePlayingOrAwayFromTheMainTimeline)
 {
     BuildMovingDocument();
@@ -179,6 +204,23 @@ TEST_F(DocumentCommands, PlayInBrowserPlaysTheClipBeingEditedAlone)
     editing.Restore();
     m_Commands.PlayInBrowser();
     EXPECT_EQ(publish::ReadSwfFileDetails((m_Folder / "play" / "~player.swf").string()).frameCount, kFrames);
+}
+
+// A browser that does not start is said, not passed over in silence.
+TEST_F(DocumentCommands, PlayInBrowserSaysWhenNoBrowserStarts)
+{
+    BuildMovingDocument();
+    platform::RegistryStore store;
+    platform::ScopedRegistryStore scoped(store);
+    CRegistry().WriteString("Software\\Pellwick", "PlayFolder", (m_Folder / "play").c_str());
+    const char* path = std::getenv("PATH");
+    const std::string saved = path ? path : "";
+    // No opener on this PATH.
+    setenv("PATH", m_Folder.c_str(), 1);
+    m_Commands.PlayInBrowser();
+    setenv("PATH", saved.c_str(), 1);
+    EXPECT_NE(m_Messages.LastText().find("The web browser could not be started"), std::string::npos)
+        << m_Messages.LastText();
 }
 
 TEST_F(DocumentCommands, CapturesAndStatistics)

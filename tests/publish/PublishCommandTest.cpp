@@ -259,6 +259,30 @@ TEST_F(PublishDriver, RequiredFilesOfASwfPage)
                                                    "part3.swf", "  "}));
 }
 
+// `pellwick export --swf --page` names the files the page needs from the
+// page's own folder (the list keeps stored separators): a file beside or
+// below the page by its path from it, a file outside that folder by its name
+// alone (it goes beside the page).
+TEST_F(PublishDriver, TheFilesToUploadAreNamedFromThePagesFolder)
+{
+    BuildMovingDocument();
+    auto* action = new CLoadMovie;
+    action->SetText("media\\part2.swf");
+    Main().m_KeyFrames.GetAt(0)->AddAction(action);
+    const fs::path doc = m_Folder / "loads.zev";
+    ASSERT_EQ(m_Doc.OnSaveDocument(doc), 1) << m_Messages.LastText();
+    for (const auto& [pageFolder, listed] : std::vector<std::pair<fs::path, std::string>>{
+             {m_Folder, "media\\part2.swf"}, {m_Folder / "media", "part2.swf"}, {m_Folder / "site", "part2.swf"}}) {
+        fs::create_directories(pageFolder);
+        const ProgramRun run =
+            Pellwick({"export", doc.string(), "--swf", "--page", "-o", (pageFolder / "movie.swf").string()});
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        const std::string upload = run.out.substr(run.out.find("files to upload:"));
+        EXPECT_NE(upload.find("\n  " + listed + "\n"), std::string::npos) << pageFolder << "\n" << upload;
+        EXPECT_EQ(upload.find(".."), std::string::npos) << upload;
+    }
+}
+
 // Play in Web Browser writes the test movie and its page and hands the page
 // to the user's browser; the stand-alone player is the program the
 // settings name.
@@ -449,6 +473,7 @@ TEST_F(PublishCommand, AFailedWriteLeavesNoHalfFile)
             const ProgramRun run = Pellwick(args);
             EXPECT_EQ(run.exitCode, 1) << output[0] << run.err;
             EXPECT_NE(run.err.find("pellwick: "), std::string::npos) << output[0];
+            EXPECT_EQ(run.out.find("player version"), std::string::npos) << output[0];
             EXPECT_TRUE(fs::is_empty(locked)) << output[0];
         }
     }
@@ -469,12 +494,143 @@ TEST_F(PublishCommand, AFailedWriteLeavesNoHalfFile)
             const ProgramRun run = RunShell(command);
             EXPECT_EQ(run.exitCode, 1) << output[0] << signal << run.err;
             EXPECT_NE(run.err.find("pellwick: cannot write"), std::string::npos) << output[0] << run.err;
-            std::set<std::string> left = Entries(limited);
-            if (output[0] == "--frames") {
-                EXPECT_TRUE(fs::is_empty(limited / "frames")) << signal;
-                left.erase("frames");
-            }
-            EXPECT_EQ(left, std::set<std::string>{}) << output[0] << signal;
+            // The folder of frames the export made goes with its pictures.
+            EXPECT_EQ(Entries(limited), std::set<std::string>{}) << output[0] << signal;
         }
     }
+}
+
+namespace {
+
+// Every entry of a folder and below it, as paths relative to it.
+std::set<std::string> Tree(const fs::path& folder)
+{
+    std::set<std::string> names;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        names.insert(fs::relative(entry.path(), folder).string());
+    return names;
+}
+
+}  // namespace
+
+// A GIF named through a link is written through it, as every other output
+// is: the link stays and the file it names gets the movie.
+TEST_F(PublishCommand, AGifIsWrittenThroughALink)
+{
+    const std::string doc = SaveMovingDocument().string();
+    fs::create_directory(m_Folder / "real");
+    std::ofstream(m_Folder / "real" / "target.gif") << "old";
+    fs::create_symlink("real/target.gif", m_Folder / "movie.gif");
+    const ProgramRun run = Pellwick({"export", doc, "--gif", (m_Folder / "movie.gif").string()});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_TRUE(fs::is_symlink(m_Folder / "movie.gif"));
+    EXPECT_TRUE(ReadBytes(m_Folder / "real" / "target.gif").starts_with("GIF89a"));
+    EXPECT_EQ(Tree(m_Folder / "real"), std::set<std::string>{"target.gif"});
+}
+
+// SIGTERM or SIGINT in the middle of a long GIF export: the program ends as
+// the signal ends it, and neither a hidden file beside the target nor
+// anything in the temporary folder is left.
+TEST_F(PublishCommand, AnInterruptedGifExportLeavesNothing)
+{
+    BuildMovingDocument();
+    m_Doc.GetKeyFrame(0)->SetTweensRaw(1000);
+    const fs::path doc = m_Folder / "long.zev";
+    ASSERT_EQ(m_Doc.OnSaveDocument(doc), 1);
+    for (const std::string signal : {"TERM", "INT"}) {
+        const fs::path out = m_Folder / signal, temp = out / "tmp", err = m_Folder / (signal + ".err");
+        fs::create_directories(temp);
+        // The signal comes once the first progress line shows frames being
+        // written; the loop ends too if the program does.
+        const std::string script =
+            "cd '" + out.string() + "' || exit 1; PELLWICK_PROGRESS_MS=0 TMPDIR='" + temp.string() +
+            "' PELLWICK_HOME='" PELLWICK_BUILD_DIR "/resources' '" PELLWICK_PROGRAM "' export '" + doc.string() +
+            "' --gif a.gif 2>'" + err.string() + "' & pid=$!; "
+            "while kill -0 $pid 2>/dev/null && ! grep -q '^frame ' '" + err.string() + "'; do sleep 0.05; done; "
+            "kill -" + signal + " $pid; wait $pid; echo $?";
+        const ProgramRun run = RunShell(script);
+        const int expected = 128 + (signal == "TERM" ? SIGTERM : SIGINT);
+        EXPECT_EQ(run.out, std::to_string(expected) + "\n") << signal << run.err;
+        EXPECT_EQ(Tree(out), std::set<std::string>{"tmp"}) << signal;
+    }
+}
+
+// Pictures keep the names given, whatever their letters, in any folder that
+// exists; a folder that does not exist is refused and not made.
+TEST_F(PublishCommand, FramesKeepTheirNamesAndMakeNoMissingFolders)
+{
+    const std::string doc = SaveMovingDocument().string();
+    fs::create_directory(m_Folder / "named");
+    fs::create_directory(m_Folder / "ü dir");
+    struct Case { std::string target; int exitCode; std::string first, problem; };
+    for (const Case& c : {Case{"named/é.png", 0, "named/é00001.png", ""},
+                          Case{"ü dir", 0, "ü dir/capture00001.png", ""},
+                          Case{"new dir", 0, "new dir/capture00001.png", ""},
+                          Case{"missing/sub/shot.png", 1, "", "the folder " + (m_Folder / "missing/sub").string() +
+                                                                 " does not exist"},
+                          Case{"missing/sub", 1, "", "the folder " + (m_Folder / "missing").string() +
+                                                         " does not exist"}}) {
+        const ProgramRun run = Pellwick({"export", doc, "--frames", (m_Folder / c.target).string()});
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.target << run.err;
+        if (!c.first.empty()) {
+            EXPECT_TRUE(fs::exists(m_Folder / c.first)) << c.target;
+        } else {
+            EXPECT_NE(run.err.find(c.problem), std::string::npos) << c.target << run.err;
+        }
+    }
+    EXPECT_FALSE(fs::exists(m_Folder / "missing"));
+    EXPECT_EQ(Tree(m_Folder / "named").size(), static_cast<std::size_t>(kFrames));
+}
+
+// Exports of several files write them all or none: when a file cannot be
+// written (a full disk, here a file-size limit, or a page that may not be
+// replaced) the folder is as it was, the old movie included, and a failed
+// export names no player version.
+TEST_F(PublishCommand, AMultiFileExportAppearsWholeOrNotAtAll)
+{
+    BuildMovingDocument();
+    m_Doc.GetKeyFrame(0)->SetTweensRaw(400);
+    const fs::path doc = m_Folder / "long.zev";
+    ASSERT_EQ(m_Doc.OnSaveDocument(doc), 1);
+    const fs::path out = m_Folder / "out";
+    struct Case { const char* name; std::vector<std::string> args; const char* limit; const char* readOnly; };
+    for (const Case& c : {Case{"swf page, full disk", {"--swf", "--page", "-o", "movie.swf"}, "ulimit -f 8; ", ""},
+                          Case{"swf page, page read-only", {"--swf", "--page", "-o", "movie.swf"}, "", "movie.html"},
+                          Case{"swf alone, full disk", {"--swf", "-o", "movie.swf"}, "ulimit -f 1; ", ""},
+                          Case{"html5, full disk", {"--html5", "-o", "page.html"}, "ulimit -f 32; ", ""},
+                          Case{"html5, runtime read-only", {"--html5", "-o", "page.html"}, "", "vornjs.min.js"}}) {
+        fs::remove_all(out);
+        fs::create_directory(out);
+        std::ofstream(out / "movie.swf") << "old";
+        if (*c.readOnly) {
+            std::ofstream(out / c.readOnly) << "kept";
+            fs::permissions(out / c.readOnly, fs::perms::owner_read);
+        }
+        const std::set<std::string> before = Tree(out);
+        std::string command = std::string("trap '' XFSZ; ") + c.limit + "cd '" + out.string() +
+                              "' && PELLWICK_HOME='" PELLWICK_BUILD_DIR "/resources' exec '" PELLWICK_PROGRAM
+                              "' export '" + doc.string() + "'";
+        for (const std::string& arg : c.args)
+            command += " '" + arg + "'";
+        const ProgramRun run = RunShell(command);
+        EXPECT_EQ(run.exitCode, 1) << c.name << run.err;
+        EXPECT_EQ(run.out.find("player version"), std::string::npos) << c.name << run.out;
+        EXPECT_EQ(Tree(out), before) << c.name << run.err;
+        EXPECT_EQ(ReadBytes(out / "movie.swf"), "old") << c.name;
+    }
+    // Without a limit the same exports put every file in place.
+    fs::remove_all(out);
+    fs::create_directory(out);
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"--swf", "--page", "-o", (out / "movie.swf").string()}, {"--html5", "-o", (out / "page.html").string()}}) {
+        std::vector<std::string> all{"export", doc.string()};
+        all.insert(all.end(), args.begin(), args.end());
+        const ProgramRun run = Pellwick(all);
+        EXPECT_EQ(run.exitCode, 0) << args[0] << run.err;
+    }
+    const std::set<std::string> written = Tree(out);
+    for (const char* name : {"movie.swf", "movie.html", "swfobject.js", "page.html"})
+        EXPECT_EQ(written.count(name), 1u) << name;
+    for (const std::string& name : written)
+        EXPECT_FALSE(name.starts_with(".")) << name;
 }

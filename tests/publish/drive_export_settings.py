@@ -25,8 +25,8 @@ controls = {c["id"]: c for c in layout["controls"]}
 check(all(i in controls for i in (IDC_ES_JPEG_QUALITY, IDC_ES_VERSION, IDC_ES_LOOP, IDC_ES_FLASHVARS)),
       "the window lays out its settings")
 
-shown = subprocess.Popen([PELLWICK, "dialog", str(IDD_EXPORT_SETTINGS), "--show"], env=ENV,
-                         stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+shown = watched(subprocess.Popen([PELLWICK, "dialog", str(IDD_EXPORT_SETTINGS), "--show"], env=ENV,
+                                 stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True))
 window = find_window("Export Settings", timeout=30)
 if not check(window is not None, "the window shows"):
     shown.kill()
@@ -108,8 +108,8 @@ def focus(title):
 # The notice that lists removed code: the text shows in its box once the
 # window is up, and Esc (Continue is its cancel button) ends it.
 IDD_REMOVED_AS1_CODE, IDC_RC_TEXT = 4742, 1613
-notice = subprocess.Popen([PELLWICK, "dialog", str(IDD_REMOVED_AS1_CODE), "--show"], env=ENV,
-                          stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+notice = watched(subprocess.Popen([PELLWICK, "dialog", str(IDD_REMOVED_AS1_CODE), "--show"], env=ENV,
+                                  stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True))
 if check(focus("Removed AS1 Code") is not None, "the removed-code notice shows"):
     xdotool("key", "Escape")
 try:
@@ -127,8 +127,8 @@ if notice.returncode == 0:
 # The movie speed window: a rate typed over the old one, OK; a rate above 60
 # is refused and the window stays.
 IDD_MOVIE_SPEED, IDC_MS_SPEED = 267, 1053
-speed = subprocess.Popen([PELLWICK, "dialog", str(IDD_MOVIE_SPEED), "--show"], env=ENV,
-                         stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+speed = watched(subprocess.Popen([PELLWICK, "dialog", str(IDD_MOVIE_SPEED), "--show"], env=ENV,
+                                 stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True))
 if check(focus("Movie Speed") is not None, "the speed window shows"):
     xdotool("key", "ctrl+a")
     xdotool("type", "--delay", "40", "75")

@@ -73,6 +73,31 @@ TEST(FillTest, MaskPolygonWritesEdgeCoverage) {
     EXPECT_EQ(mask.GetCoverage(2, 1), 0);
 }
 
+// A square outline that goes round twice, its second lap inside the first
+// (a morph between outlines matched off by some points): the mask covers the
+// inner square too, as the player fills a mask; a colour fill keeps the
+// even-odd hole, as the player fills a shape.
+TEST(FillTest, MaskOutlineWoundTwiceCoversItsMiddle) {
+    const PolygonPoint twice[] = {{0, 0, 0},   {160, 0, 0},  {160, 160, 0}, {0, 160, 0},
+                                  {0, 0, 0},   {40, 40, 0},  {120, 40, 0},  {120, 120, 0},
+                                  {40, 120, 0}, {40, 40, 0}};
+    const PolygonPointList list{10, twice};
+    CMask mask;
+    mask.Create(20, 20);
+    mask.m_bUsed = 1;
+    CMaskPolygon cut(&mask, 8, 3);
+    cut.Fill(list);
+    EXPECT_EQ(mask.GetCoverage(2, 10), 255);
+    EXPECT_EQ(mask.GetCoverage(10, 10), 255);
+    CDibSurface s;
+    s.Create(20, 20);
+    s.Clear(kWhite);
+    CSolidColorPolygon fill(&s, nullptr, 0, 0, 8, 3, 0x000000);
+    fill.Fill(list);
+    EXPECT_EQ(s.GetPixel(2, 10), 0u);
+    EXPECT_EQ(s.GetPixel(10, 10), kWhite);
+}
+
 TEST(FillTest, FootPrintDilatesEachCell) {
     CShapeFootPrint grid;
     grid.Create(12, 14);

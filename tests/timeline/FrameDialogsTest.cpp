@@ -25,6 +25,9 @@
 #include "model/shape/symbol/ShapeSymbol.h"
 #include "timeline/ButtonEvents.h"
 #include "timeline/FrameDurationDlg.h"
+#include "render/surface/DibSurface.h"
+#include "ui/UiHost.h"
+#include "ui/Paint.h"
 #include "timeline/FrameEvents.h"
 #include "timeline/FrameSoundPage.h"
 #include "model/movie/ZevMovie.h"
@@ -117,6 +120,60 @@ TEST_F(FrameDialogsTest, DurationInSecondsSnapsToWholeFrames)
     EXPECT_EQ(shown, "4 0.500 0.300");
     EXPECT_EQ(dialog.m_nTweens, 2);
     EXPECT_EQ(dialog.m_nUnit, kDurationSeconds);
+    EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+}
+
+// The value box opens with the duration drawn in it; digits typed into it
+// and an entry chosen from its list both change the duration; the help
+// button opens the dialog's help page.
+TEST_F(FrameDialogsTest, TheValueBoxShowsTheDurationAndTakesTypingAndItsList)
+{
+    DialogDriver driver;
+    std::string shown;
+    bool drawn = false;
+    driver.ExpectDialog(IDD_FRAME_DURATION, [&](HWND dialog) {
+        const HWND value = GetDlgItem(dialog, IDC_FRAME_DURATION_VALUE);
+        // Drawn: the box differs from the same box emptied.
+        const auto pixels = [&] {
+            CDibSurface surface;
+            ui::PaintWindow(value, surface);
+            const std::uint32_t* p = surface.GetBits();
+            return p ? std::vector<std::uint32_t>(p, p + static_cast<std::size_t>(surface.GetWidth() * surface.GetHeight()))
+                     : std::vector<std::uint32_t>{};
+        };
+        const auto withText = pixels();
+        shown = GetWindowText(value);
+        DefWindowProc(value, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(""));
+        drawn = !withText.empty() && withText != pixels();
+        SetWindowText(value, shown);
+        SetFocus(value);
+        SendMessage(value, WM_CHAR, VK_BACK, 0);
+        SendMessage(value, WM_CHAR, '1', 0);
+        SendMessage(value, WM_CHAR, '2', 0);
+        shown += " " + GetWindowText(value);
+        SendMessage(dialog, WM_COMMAND, MAKEWPARAM(IDC_FRAME_DURATION_HELP, BN_CLICKED),
+                    reinterpret_cast<LPARAM>(GetDlgItem(dialog, IDC_FRAME_DURATION_HELP)));
+        SendMessage(dialog, WM_COMMAND, ui::IDOK, 0);
+    });
+    ui::UiHost().lastHelpId = 0;
+    CFrameDurationDlg dialog(7, kDurationTweens, 10);
+    EXPECT_EQ(dialog.DoModal(), ui::IDOK);
+    EXPECT_EQ(shown, "7 12");
+    EXPECT_TRUE(drawn);
+    EXPECT_EQ(dialog.m_nTweens, 12);
+    EXPECT_EQ(ui::UiHost().lastHelpId, IDS_FRAME_DURATION_HELP);
+
+    driver.ExpectDialog(IDD_FRAME_DURATION, [&](HWND dialog) {
+        const HWND value = GetDlgItem(dialog, IDC_FRAME_DURATION_VALUE);
+        SetFocus(value);
+        SendMessage(value, WM_KEYDOWN, VK_DOWN, 0);
+        shown = GetWindowText(value);
+        SendMessage(dialog, WM_COMMAND, ui::IDOK, 0);
+    });
+    CFrameDurationDlg chosen(7, kDurationTweens, 10);
+    EXPECT_EQ(chosen.DoModal(), ui::IDOK);
+    EXPECT_EQ(shown, "0");
+    EXPECT_EQ(chosen.m_nTweens, 0);
     EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
 }
 

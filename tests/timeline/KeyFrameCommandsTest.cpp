@@ -23,6 +23,7 @@
 #include "timeline/ScoreDlg.h"
 #include "timeline/StoryBoardDlg.h"
 #include "render/surface/DibSurface.h"
+#include "ui/Dc.h"
 #include "ui/Paint.h"
 
 using namespace platform;
@@ -205,6 +206,53 @@ TEST_F(KeyFrameCommandsTest, NewSceneNamesAreCheckedAndTheSceneIsAdded)
     EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
 }
 
+// An added scene is taken back by Undo (the key frames, the current frame
+// and the paste buffer as before) and added again by Redo; once something
+// is drawn in it Undo works on that instead. Saved after the redo, the
+// document opens with the scene.
+TEST_F(KeyFrameCommandsTest, AnAddedSceneIsUndoneAndRedone)
+{
+    constexpr UINT kUndo = 57643, kRedo = 57644, kCopyFrames = 32937;
+    frame.State().m_CurrentFrame = 1;
+    Select("B");
+    frame.RunCommand(kCopyFrames);
+    const int buffered = doc.CurrentMovie().GetBufferKeyFrameCount();
+    ASSERT_GT(buffered, 0);
+    DialogDriver driver;
+    driver.ExpectDialog(IDD_ADD_SCENE, [](HWND dialog) {
+        SetWindowText(GetDlgItem(dialog, IDC_ADD_SCENE_NAME), "Credits");
+        SendMessage(dialog, WM_COMMAND, ui::IDOK, 0);
+    });
+    frame.RunCommand(kAddScene);
+    ASSERT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+    ASSERT_EQ(doc.GetSceneCount(), 2);
+
+    EXPECT_TRUE(frame.QueryCommand(kUndo).m_bEnabled);
+    frame.RunCommand(kUndo);
+    EXPECT_EQ(doc.GetSceneCount(), 1);
+    EXPECT_EQ(doc.CurrentMovie().GetKeyFrameCount(), 4);
+    EXPECT_EQ(doc.m_CurrentScene, 0);
+    EXPECT_EQ(doc.CurrentMovie().GetBufferKeyFrameCount(), buffered) << "the copied frames stay";
+
+    EXPECT_TRUE(frame.QueryCommand(kRedo).m_bEnabled);
+    frame.RunCommand(kRedo);
+    ASSERT_EQ(doc.GetSceneCount(), 2);
+    std::string name;
+    doc.GetScene(1)->GetName(name);
+    EXPECT_EQ(name, "Credits");
+    EXPECT_EQ(doc.CurrentMovie().GetKeyFrameCount(), 5);
+    EXPECT_EQ(frame.State().m_CurrentFrame, 4);
+    EXPECT_FALSE(frame.QueryCommand(kRedo).m_bEnabled);
+
+    const std::filesystem::path saved = scratch.Path() / "scene-redo.zev";
+    ASSERT_TRUE(doc.OnSaveDocument(saved));
+    ASSERT_TRUE(frame.OpenDocumentFile(saved.string()));
+    ASSERT_EQ(doc.GetSceneCount(), 2);
+    doc.GetScene(1)->GetName(name);
+    EXPECT_EQ(name, "Credits");
+    EXPECT_EQ(doc.CurrentMovie().GetKeyFrameCount(), 5);
+}
+
 }  // namespace
 
 namespace {
@@ -248,6 +296,38 @@ TEST_F(KeyFramesPaletteTest, ListsTheKeyFramesAndItsButtonsRunTheFrameCommands)
 
     frame.RunCommand(4145);  // Ctrl+K again closes it
     EXPECT_EQ(frame.GetKeyFramesPalette(), nullptr);
+}
+
+// After a delete the palette numbers the key frames afresh; a number that
+// changed shows the old one beside it until the list is filled again.
+TEST_F(KeyFramesPaletteTest, ADeleteRenumbersTheRowsAndNamesTheOldNumber)
+{
+    CZevMovie& movie = doc.CurrentMovie();
+    for (int i = 0; i < movie.GetKeyFrameCount(); ++i)
+        movie.m_KeyFrames.GetAt(i)->SetName("");
+    CFramesDlg* palette = Open();
+    ASSERT_NE(palette, nullptr);
+    const auto texts = [&] {
+        std::vector<std::string> out;
+        for (platform::HTREEITEM item : TreeGetChildren(palette->GetTree(), TVI_ROOT))
+            out.push_back(TreeGetItemText(palette->GetTree(), item));
+        return out;
+    };
+    EXPECT_EQ(texts(), (std::vector<std::string>{"> 1", "  2", "  3", "  4"}));
+    DialogDriver driver;
+    driver.ExpectMessage("Are you sure you want to delete frame(s)?", IDYES);
+    // The third key frame alone (the names are empty: Select cannot pick it).
+    for (int i = 0; i < movie.GetKeyFrameCount(); ++i)
+        movie.m_KeyFrames.GetAt(i)->m_Selected = i == 2 ? 1 : 0;
+    frame.GoToFrame(2);
+    frame.RunCommand(kDelete);
+    frame.OnIdle(0);
+    // The key frame before the deleted one is current.
+    EXPECT_EQ(texts(), (std::vector<std::string>{"  1", "> 2", "  3 [4 last]"}));
+    frame.GoToFrame(0);
+    frame.OnIdle(0);
+    EXPECT_EQ(texts(), (std::vector<std::string>{"> 1", "  2", "  3"}));
+    EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
 }
 
 TEST_F(KeyFramesPaletteTest, TheDurationButtonGivesEverySelectedKeyFrameOfTheSceneTheDuration)
@@ -324,6 +404,40 @@ TEST(EffectSpanDrag, TheInnerEdgeKeepsAFrameAndTheWidthGivesTheLength)
     EXPECT_TRUE(drag.Follow(g.CentreX(12) - 2));
     EXPECT_EQ(drag.Length(), 8);
     EXPECT_FALSE(drag.Follow(g.CentreX(20) - 4 - 8)) << "the exit edge keeps a frame too";
+}
+
+// The score's name column: 150 pixels for short names; a long name widens it
+// (never past half the window), and the frame cells follow it.
+TEST_F(KeyFrameCommandsTest, TheScoresNameColumnFitsTheLongestName)
+{
+    frame.RunCommand(638);
+    CScoreDlg* score = frame.GetScoreWindow();
+    ASSERT_NE(score, nullptr);
+    score->RefreshAll();
+    EXPECT_EQ(score->NameColumnWidth(), CScoreDlg::kMinNameColumnWidth);
+    CShapeParent* s1 = score->Rows()[2]->GetShape();
+    const std::string name = "A rather long name for the third object of the score";
+    s1->SetName(name);
+    score->RefreshAll();
+    CDibSurface scratch;
+    scratch.Create(1, 1);
+    ui::CDC dc(&scratch);
+    const int text = dc.GetTextExtent(name).cx;
+    RECT client;
+    platform::GetClientRect(score->m_hWnd, &client);
+    ASSERT_GT(client.right / 2, 3 + 13 + text + 4) << "the window leaves the name its room";
+    EXPECT_GE(score->NameColumnWidth(), 3 + 13 + text + 4);
+    EXPECT_EQ(score->FrameAreaLeft(), score->NameColumnWidth() + 3);
+    // A click on the second frame's cell, right of the wider column, goes there.
+    const int x = ScoreGeometry{score->FrameAreaLeft(), score->GetFirstVisibleFrame()}.CentreX(1);
+    const int y = CScoreDlg::kTabHeight + CScoreDlg::kRulerHeight / 2;
+    SendMessage(score->m_hWnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
+    SendMessage(score->m_hWnd, WM_LBUTTONUP, 0, MAKELPARAM(x, y));
+    EXPECT_EQ(frame.State().m_CurrentFrame, 1);
+    // A name longer than half the window is cut there.
+    s1->SetName(std::string(400, 'W'));
+    score->RefreshAll();
+    EXPECT_EQ(score->NameColumnWidth(), static_cast<int>(client.right) / 2);
 }
 
 TEST_F(KeyFrameCommandsTest, DraggingAnEntranceSpansEdgeSetsEveryEntranceEffectsLength)

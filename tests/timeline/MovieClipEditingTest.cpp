@@ -57,6 +57,10 @@ protected:
     std::vector<COLORREF> Stage(int dx = 0, int dy = 0)
     {
         CZevView& view = *frame.GetZevView();
+        // The pictures compared are the movie's: no selection marks over them.
+        CZevMovie& shown = doc.CurrentMovie();
+        for (int i = 0; i < shown.GetKeyFrameCount(); ++i)
+            shown.m_KeyFrames.GetAt(i)->DeselectAll(1);
         view.DrawFrame();
         const CDibSurface& surface = view.GetDibSurface();
         const POINT at = view.MovieFrameTopLeft();

@@ -21,6 +21,7 @@
 #include "platform/ui/TreeImages.h"
 #include "render/surface/DibSurface.h"
 #include "scenelists.h"
+#include "shapedialogs.h"
 #include "resource.h"
 #include "timeline/MovieOverviewDlg.h"
 #include "ui/Paint.h"
@@ -594,6 +595,56 @@ TEST_F(MovieOverviewTest, TheButtonsCarryTheirToolTips)
         ASSERT_NE(button, nullptr) << tip;
         EXPECT_EQ(overview->ToolTips().GetText(button), tip);
     }
+}
+
+// A button's state rows take editing into the button's own timeline at that
+// state; inside it, they show the state as the state commands do.
+TEST_F(MovieOverviewTest, AButtonsStateRowsOpenItsStates)
+{
+    ASSERT_NE(overview, nullptr);
+    ASSERT_TRUE(frame.OpenDocumentFile((std::filesystem::path(PELLWICK_TEST_DATA) / "as3doc" / "timeline8.zev").string()));
+    CZevDoc& edited = *frame.GetZevDoc();
+    const HWND tree = overview->GetTree();
+    // Outside the button a state has a row of its own under the button's
+    // row; inside, the overview lists the button's timeline, a state being
+    // its key frame.
+    const auto selectState = [&](int state, OverviewKind kind = OverviewKind::ButtonState) {
+        overview->Refresh("timeline8");
+        std::vector<platform::HTREEITEM> handles;
+        CollectItems(tree, TVI_ROOT, handles);
+        const auto& rows = overview->Rows();
+        EXPECT_EQ(handles.size(), rows.size());
+        for (std::size_t i = 0; i < rows.size() && i < handles.size(); ++i)
+            if (rows[i].kind == kind && rows[i].keyFrame == state && rows[i].holder) {
+                TreeSelectItem(tree, handles[i]);
+                PumpPostedMessages();
+                return rows[i].holder;
+            }
+        ADD_FAILURE() << "no row for state " << state;
+        return static_cast<CZevMovieHolder*>(nullptr);
+    };
+    for (int state = 0; state < 3; ++state) {
+        SCOPED_TRACE(state);
+        CZevMovieHolder* holder = selectState(state);
+        ASSERT_NE(holder, nullptr);
+        EXPECT_EQ(edited.GetCurrentMovieHolder(), holder);
+        EXPECT_EQ(frame.State().m_CurrentFrame, state);
+        EXPECT_EQ(frame.State().m_EditingButtonState, 1);
+        frame.RunCommand(959);
+        EXPECT_TRUE(edited.CurrentMovie().m_IsMainMovie);
+    }
+    // From the Up state to the Down state without leaving the button; an
+    // empty state first offers a copy, which the test declines.
+    CZevMovieHolder* holder = selectState(0);
+    ASSERT_NE(holder, nullptr);
+    const CVKeyFrame* down = holder->GetMovie()->m_KeyFrames.GetAt(2);
+    DialogDriver driver;
+    if (down && down->CurrentShapes().empty())
+        driver.ExpectDialog(IDD_NO_OVER_DOWN, [](HWND dialog) { SendMessage(dialog, WM_COMMAND, ui::IDCANCEL, 0); });
+    EXPECT_EQ(selectState(2, OverviewKind::KeyFrame), holder);
+    EXPECT_EQ(edited.GetCurrentMovieHolder(), holder);
+    EXPECT_EQ(frame.State().m_CurrentFrame, 2);
+    EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
 }
 
 }  // namespace

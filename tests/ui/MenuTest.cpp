@@ -4,8 +4,11 @@
 // the update pass and accelerators against the key state.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/ui/Window.h"
 #include "ui/Menu.h"
+#include "ui/UiTree.h"
 
 namespace {
 
@@ -21,6 +24,8 @@ protected:
                 ++initCount;
             if (message == WM_COMMAND)
                 commands.push_back(LOWORD(wParam));
+            if (message == kDescribe)
+                tree = ui::DescribeWindowTree();
             return DefWindowProc(hwnd, message, wParam, lParam);
         });
         CreateParams p;
@@ -48,6 +53,8 @@ protected:
     CMenu menu;
     int initCount = 0;
     std::vector<unsigned> commands;
+    static constexpr UINT kDescribe = WM_USER + 7;
+    std::string tree;  // the window tree written while the menu ran
 };
 
 TEST_F(MenuTest, StatesByCommandReachSubmenusAndPositionsStayLocal)
@@ -101,6 +108,33 @@ TEST_F(MenuTest, KeysWalkPastSeparatorsAndChooseOnlyEnabledItems)
     Keys({VK_DOWN, VK_ESCAPE});
     EXPECT_EQ(Run(), 0);
     EXPECT_EQ(WindowCount(), windows);
+}
+
+TEST_F(MenuTest, AnOpenMenusEntriesAreRowsOfTheWindowTree)
+{
+    Keys({VK_DOWN, VK_DOWN});
+    PostMessage(owner, kDescribe, 0, 0);
+    Keys({VK_ESCAPE});
+    EXPECT_EQ(Run(), 0);
+    const nlohmann::json parsed = nlohmann::json::parse(tree);
+    const nlohmann::json* popup = nullptr;
+    for (const auto& w : parsed["windows"])
+        if (w["class"] == "PellwickMenu")
+            popup = &w;
+    ASSERT_NE(popup, nullptr) << tree;
+    const auto& rows = (*popup)["rows"];
+    ASSERT_EQ(rows.size(), 4u) << "the separator is no row";
+    const char* const labels[] = {"Open...", "Save", "Recent", "Exit"};
+    for (std::size_t k = 0; k < 4; ++k) {
+        EXPECT_EQ(rows[k]["label"], labels[k]);
+        EXPECT_EQ(rows[k]["value"], k == 1 ? "grayed" : "enabled") << k;
+        EXPECT_EQ(rows[k]["selected"], k == 1) << k;
+    }
+    // On the screen, one below the other inside the menu's window.
+    const auto& box = (*popup)["rect"];
+    EXPECT_GE(rows[0]["rect"][1].get<int>(), box[1].get<int>());
+    EXPECT_GT(rows[3]["rect"][1].get<int>(), rows[2]["rect"][1].get<int>());
+    EXPECT_LE(rows[3]["rect"][1].get<int>() + rows[3]["rect"][3].get<int>(), box[1].get<int>() + box[3].get<int>());
 }
 
 TEST_F(MenuTest, LettersChooseByMnemonicThenByFirstLetter)

@@ -9,6 +9,7 @@
 #include "ui/Menu.h"
 #include "ui/UiTree.h"
 #include "ui/Wnd.h"
+#include "ui/controls/TextImageBtns.h"
 
 namespace {
 
@@ -51,6 +52,11 @@ TEST(UiTree, ShownWindowsTheirRowsTipsAndMenuStates) {
     ASSERT_TRUE(hidden.CreateEx(0, "Button", "Hidden", WS_CHILD, RECT{0, 0, 10, 10}, &frame, 3));
     ui::CWnd button;
     ASSERT_TRUE(button.CreateEx(0, "Button", "Go", WS_CHILD | WS_VISIBLE, RECT{120, 30, 180, 60}, &frame, 4));
+    // Text buttons of a bar: the one that stays pushed says so.
+    ui::CTextBtn up, over;
+    ASSERT_TRUE(up.CreateEx(0, "Button", "Up", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, RECT{190, 30, 240, 60}, &frame, 5));
+    ASSERT_TRUE(over.CreateEx(0, "Button", "Over", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, RECT{240, 30, 290, 60}, &frame, 6));
+    over.SetChecked(true);
     ui::CToolTipCtrl tips;
     ASSERT_TRUE(tips.Create(&frame));
     tips.AddTool(&button, "Goes");
@@ -75,6 +81,10 @@ TEST(UiTree, ShownWindowsTheirRowsTipsAndMenuStates) {
     ASSERT_NE(go, nullptr);
     EXPECT_EQ((*go)["tip"], "Goes");
     EXPECT_EQ((*go)["text"], "Go");
+
+    EXPECT_FALSE((*FindById(top, 5))["checked"]);
+    EXPECT_TRUE((*FindById(top, 6))["checked"]);
+    EXPECT_FALSE(go->contains("checked")) << "a push button has no checked state";
 
     const json* menuBar = FindById(top, 1);
     ASSERT_NE(menuBar, nullptr);

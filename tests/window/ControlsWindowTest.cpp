@@ -685,11 +685,11 @@ HBITMAP Swatch(ui::COLORREF color) {
 TEST_F(RealControls, OwnerDrawnListAndComboDrawTheirRowsAndTakeClicks) {
     OwnerWindow window(RECT{80, 80, 420, 380});
     LoggedCheckList list;
-    list.SubclassWindow(window.Add("ListBox", WS_BORDER | LBS_OWNERDRAWVARIABLE | LBS_HASSTRINGS, RECT{8, 8, 160, 200}, 1698));
+    list.SubclassWindow(window.Add("ListBox", static_cast<unsigned>(WS_BORDER) | LBS_OWNERDRAWVARIABLE | LBS_HASSTRINGS, RECT{8, 8, 160, 200}, 1698));
     for (const char* text : {"No effect", "Fade in", "A long description that wraps onto a second line here"})
         list.AddString(text);
     LoggedBitmapCombo combo;
-    combo.SubclassWindow(window.Add("ComboBox", CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED, RECT{180, 8, 240, 200}, 1457));
+    combo.SubclassWindow(window.Add("ComboBox", static_cast<unsigned>(CBS_DROPDOWNLIST) | CBS_OWNERDRAWFIXED, RECT{180, 8, 240, 200}, 1457));
     const HBITMAP swatches[]{Swatch(ui::RGB(255, 0, 0)), Swatch(ui::RGB(0, 160, 0)), Swatch(ui::RGB(0, 0, 255)),
                              Swatch(ui::RGB(0, 0, 0))};
     for (HBITMAP b : swatches) {

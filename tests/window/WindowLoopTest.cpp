@@ -129,6 +129,48 @@ TEST_F(RealDisplay, PostFromAnotherThreadIsHandledAtOnceWhileTheLoopWaits) {
     EXPECT_LT(latencies[2], 50.0) << "median wake-up time of a post from another thread";
 }
 
+// A post from another thread wakes the loop while pop-ups (menus, drop-down
+// lists) come and go: no wake-up may aim an X request at a native window the
+// loop has just destroyed (Xlib would end the program), and no X request fails.
+TEST_F(RealDisplay, PopupsComeAndGoWhileAnotherThreadPostsWithoutAnXError) {
+    RegisterWindowClass("LoopSink", [](HWND h, UINT m, WPARAM w, LPARAM l) -> LRESULT {
+        return m == WM_APP ? 0 : DefWindowProc(h, m, w, l);
+    });
+    auto make = [](RECT r) {
+        CreateParams p;
+        p.className = "LoopSink";
+        p.style = WS_POPUP | WS_VISIBLE;
+        p.rect = r;
+        return CreateWindowEx(std::move(p));
+    };
+    HWND sink = make(RECT{10, 10, 60, 60});
+    ASSERT_TRUE(sink);
+    const int errorsBefore = display::SdlDisplay::XErrorCount();
+    std::atomic<bool> stop{false};
+    std::thread poster([&] {
+        while (!stop) {
+            PostMessage(sink, WM_APP, 0, 0);
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+        }
+    });
+    for (int round = 0; round < 400; ++round) {
+        HWND popup = make(RECT{100 + round % 40, 100, 220, 180});
+        ASSERT_TRUE(popup);
+        // The loop waits (woken by the posts), and the pop-up goes at once after.
+        for (int wait = 0; wait < 3; ++wait) {
+            WaitForWork(nullptr);
+            MSG msg;
+            while (PeekMessage(&msg, true))
+                DispatchMessage(msg);
+        }
+        DestroyWindow(popup);
+    }
+    stop = true;
+    poster.join();
+    Settle(sink);
+    EXPECT_EQ(display::SdlDisplay::XErrorCount(), errorsBefore);
+}
+
 TEST_F(RealDisplay, TheScreenShowsChangedTextEnableStateAndCheckWithoutFurtherCalls) {
     HWND dialog = MakeDialog();
     HWND label = MakeChild(dialog, "Static", "Before", 0, RECT{10, 10, 200, 30}, 10);

@@ -55,7 +55,7 @@ question = find_window("Pellwick", timeout=15)
 if check(question is not None, "Document Class... on a player-8 document asks to switch to ActionScript 3"):
     xdotool("key", "n")
     check(window_gone("Pellwick"), "No closes the question")
-check(find_window("Document Class", timeout=2) is None, "after No no dialog shows")
+check(not showing("Document Class"), "after No no dialog shows")
 
 # Yes: version 9 and the dialog; the typed name is the document class.
 document_class_command()

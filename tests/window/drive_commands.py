@@ -26,6 +26,17 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from window_driver import *  # noqa: E402,F403
 
 PELLWICK, XVFB_DIR, WORK, STEPS, HELLO = sys.argv[1:6]
+_find_window = find_window
+
+
+def find_window(title, timeout=10):  # noqa: F811
+    """A window found is one whose program has gone quiet: boxes show
+    before they take the keys this walk sends them at once."""
+    window = _find_window(title, timeout)
+    if window:
+        settle()
+    return window
+
 CONFIG = start(PELLWICK, XVFB_DIR, WORK, tools=[("xclip", "xclip")])
 
 
@@ -70,7 +81,8 @@ def same_stage(name, earlier):
     wanted = crop(earlier, left, top, frame_width, frame_height)
     deadline = time.time() + 10
     while True:
-        if crop(screenshot(window, name), left, top, frame_width, frame_height) == wanted:
+        # The selection's marks may differ: the stage's pictures are compared.
+        if same_but_marks(crop(screenshot(window, name), left, top, frame_width, frame_height), wanted, frame_width):
             return True
         if time.time() > deadline:
             return False
@@ -99,7 +111,9 @@ step(window, document, [], [9, 3], "two pastes of three objects", "pasted-twice"
 # Cut and paste moves: the cut objects come back where they were.
 step(window, document, ["ctrl+a", "ctrl+x"], [0, 3], "Ctrl+A, Ctrl+X", "cut")
 step(window, document, ["ctrl+v"], [9, 3], "Ctrl+V after Ctrl+X", "moved")
-check(stage_matches(screenshot(window, "moved-same"), os.path.join(WORK, "pasted-twice.png")),
+# The screenshot of that name took the render's place: the render again.
+check(stage_matches(screenshot(window, "moved-same"),
+                    render(os.path.join(WORK, "pasted-twice.zev"), 1, "pasted-twice-render")),
       "the cut objects come back where they were")
 step(window, document, ["ctrl+w"], [18, 3], "Ctrl+W pastes complete copies", "complete-copy")
 
@@ -133,12 +147,13 @@ check("\n$sg$\n" in open(document, encoding="latin-1").read(), "Ctrl+G saves a g
 check(stage_shows(window, render(document, 1, "grouped"), "grouped"), "Ctrl+G: the stage equals its render")
 step(window, document, ["ctrl+a", "ctrl+shift+g"], [3, 3], "Ctrl+Shift+G", "ungrouped")
 check("\n$sg$\n" not in open(document, encoding="latin-1").read(), "Ctrl+Shift+G leaves no group record")
-check(stage_matches(screenshot(window, "ungrouped-same"), os.path.join(WORK, "aligned-saved.png")),
+check(stage_matches(screenshot(window, "ungrouped-same"),
+                    render(os.path.join(WORK, "aligned-saved.zev"), 1, "aligned-saved-render")),
       "ungrouping leaves the objects where they were")
 
 # Ctrl+H hides the selected objects and a second Ctrl+H shows them again;
 # Shift+Right nudges the selection ten pixels.
-aligned_render = os.path.join(WORK, "aligned-saved.png")
+aligned_render = os.path.join(WORK, "aligned-saved-render.png")
 keys("ctrl+a", "ctrl+h")
 check(not stage_matches(screenshot(window, "hidden"), aligned_render), "Ctrl+H hides the selected objects")
 keys("ctrl+h")
@@ -183,6 +198,8 @@ if check(window is not None, "pellwick hello.zev shows its window"):
     message = find_window("Pellwick", timeout=10)
     check(message is not None, "Ctrl+V with another program's text shows a message")
     if message:
+        # The box shows before it takes the keys.
+        settle()
         xdotool("key", "Return")
         settle(0.5)
     save_by_keys(other)
@@ -208,6 +225,13 @@ def menu_keys(*sequence):
     for key in sequence:
         xdotool("key", key)
         settle(0.8)
+
+
+def ups_to(menu, entry):
+    """How many Up keys reach an entry of a drop-down from its bottom, by the menu bar in the window tree."""
+    items = (menu_entry(read_tree(), menu) or {}).get("items", [])
+    texts = [i["text"] for i in items]
+    return len(texts) - texts.index(entry) if entry in texts else 0
 
 
 symbols = os.path.join(WORK, "symbols.zev")
@@ -260,7 +284,7 @@ if check(window is not None, "pellwick symbols.zev shows its window"):
     edited = render(symbols, 1, "edited-clip")
     check(read_ppm(edited) != read_ppm(two), "the main movie shows the clip's edit")
 
-    # Convert to Button is the entry above.
+    # Convert to Button is two entries above (Edit Button States... lies between).
     shutil.copy(STEPS, symbols)
     program = Program(symbols)
     window = program.wait_window("symbols.zev - Pellwick", timeout=30)
@@ -268,7 +292,7 @@ if check(window is not None, "pellwick symbols.zev shows its window"):
         xdotool("mousemove", "1279", "1023")
         settle(1.5)
         keys("ctrl+a")
-        menu_keys("F10", "Right", "Right", "Right", "Up", "Up", "Return")
+        menu_keys("F10", "Right", "Right", "Right", *["Up"] * ups_to("Objects", "Convert to Button"), "Return")
         save_by_keys(symbols)
         text = open(symbols, encoding="latin-1").read()
         check(text.count("\n$sbu$\n") == 1, "Convert to Button saves one button definition")

@@ -16,6 +16,7 @@ import os
 import shutil
 import subprocess
 import sys
+import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from window_driver import *  # noqa: E402,F403
@@ -66,7 +67,9 @@ def rename(text):
     """A click that selects the row, a later click on its label that opens
     the editor, the text and Enter."""
     xdotool("mousemove", "--window", objects, label_x, row_y, "click", "1")
-    settle(1)
+    settle()
+    # Past the double-click time (500 ms), so the second click is a click of its own.
+    time.sleep(0.6)
     xdotool("mousemove", "--window", objects, label_x, row_y, "click", "1")
     settle(0.5)
     xdotool("key", "ctrl+a", "BackSpace")

@@ -242,7 +242,8 @@ import window_driver as wd  # noqa: E402
 wd.start(PELLWICK, XVFB_DIR, os.path.join(WORK, "main"))
 files = os.path.join(WORK, "main", "files")
 os.makedirs(os.path.join(files, "docs", "inner"))
-program = subprocess.Popen([PELLWICK], env=wd.ENV, cwd=files, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+program = wd.watched(subprocess.Popen([PELLWICK], env=wd.ENV, cwd=files, stdout=subprocess.PIPE,
+                                      stderr=subprocess.PIPE, text=True))
 
 
 def save_as(typed, title):

@@ -4,8 +4,10 @@
 Opens a copy of a document of three shapes (a rectangle, a circle above it
 and a triangle on top, in two key frames), clicks the rectangle, Shift+clicks
 the triangle and presses Ctrl+G: the circle between them goes below the new
-group. A Shift+click on the circle and Ctrl+Alt+G move it into the group as
-its lowest member; Ctrl+Z takes that back and a second Ctrl+Alt+G is saved.
+group. Ctrl+A and Ctrl+Alt+G move the circle into the group as its lowest
+member; Ctrl+Z takes that back and a second Ctrl+Alt+G is saved. (A click
+cannot pick the circle: it lies inside the group's bounding rectangle, which
+answers the click.)
 Each saved document must hold the group the step leaves, and the stage must
 equal `pellwick render` of it.
 
@@ -106,8 +108,10 @@ check(stage_shows(window, grouped, "grouped-stage"), "Ctrl+G: the stage equals i
 # Ctrl+Z (a save drops the undo history, so it comes after).
 circle = inside(grouped, CIRCLE)
 check(circle is not None, f"the circle shows below the group ({circle})")
-click(circle, shift=True)
-keys("ctrl+alt+g", "ctrl+z")
+keys("ctrl+a", "ctrl+alt+g")
+check(save_by_keys(document) and groups(document) == [(1, [3]), (1, [3])],
+      f"Ctrl+Alt+G adds the circle to the group ({groups(document)})")
+keys("ctrl+z")
 # The save after Ctrl+G left nothing else to undo: a change to save shows
 # that Ctrl+Z took back Add to Group.
 check(save_by_keys(document), "Ctrl+Z after Ctrl+Alt+G leaves a change to save")

@@ -380,8 +380,7 @@ if check(score is not None, "the score is still open"):
     xdotool("mousemove", "--window", score, *cell, "click", "3")
     settle(1.0)
     xdotool("key", "y")
-    settle()
-    if find_window("Pellwick", timeout=2):  # the copy's question about frame actions
+    if showing("Pellwick"):  # the copy's question about frame actions
         xdotool("key", "n")
         settle()
     xdotool("mousemove", "--window", score, *cell, "click", "3")

@@ -100,10 +100,12 @@ class Session:
     """The program with one document; stage points count from the movie frame's top-left."""
 
     def __init__(self):
-        self.process = subprocess.Popen([PELLWICK], env=ENV, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
-                                        text=True)
+        self.process = watched(subprocess.Popen([PELLWICK], env=ENV, stdout=subprocess.PIPE,
+                                                stderr=subprocess.PIPE, text=True))
         self.document = os.path.join(WORK, "drawing.zev")
         self.window = find_window("Untitled - Pellwick", 30)
+        if self.window:
+            settle()
         self.frame = None
         self.saves = 0
 
@@ -140,12 +142,17 @@ class Session:
 
     def drag(self, x1, y1, x2, y2, steps=6, modifier=None):
         self.move(x1, y1)
-        settle(0.15)
+        settle()
+        # A press within the double-click time of the last click would be
+        # its second click.
+        time.sleep(0.5)
         if modifier:
             xdotool("keydown", modifier)
         xdotool("mousedown", "1")
-        # The select tool ignores the first 50 ms of a drag.
-        settle(0.15)
+        # The select tool ignores the first 50 ms of a drag: the hand holds
+        # the button a moment longer before it moves.
+        settle()
+        time.sleep(0.1)
         for i in range(1, steps + 1):
             self.move(x1 + (x2 - x1) * i // steps, y1 + (y2 - y1) * i // steps)
             time.sleep(0.05)
@@ -359,27 +366,24 @@ xdotool("key", "n")
 numeric = find_window("Numeric Transform", 10)
 if check(numeric is not None, "N opens the Numeric Transform window"):
     settle()
-    ox, oy = window_origin(numeric)
-    out = subprocess.run(["xdotool", "getwindowgeometry", "--shell", numeric], env=ENV, capture_output=True,
-                         text=True, check=True).stdout
-    geometry = dict(line.split("=", 1) for line in out.split())
-    # The client area (300 x 230) sits at the bottom of the frame the caption adds to.
-    border = (int(geometry["WIDTH"]) - 300) // 2
-    cx, cy = ox + border, oy + int(geometry["HEIGHT"]) - 230 - border
+    node = tree_window("Numeric Transform", what="the Numeric Transform window is in the window tree")
+    edits = sorted((n for n in find_nodes(node, **{"class": "Edit"})), key=lambda n: (n["rect"][1], n["rect"][0]))
 
-    def field(x, y, text):
-        xdotool("mousemove", str(cx + x), str(cy + y), "click", "1")
-        settle(0.2)
+    def field(edit, text):
+        click_node(edit)
+        settle()
         xdotool("key", "End")
         for _ in range(12):
             xdotool("key", "BackSpace")
         xdotool("type", "--delay", "20", text)
-        settle(0.2)
+        settle()
 
-    field(60, 42, "460")
-    field(150, 42, "100")
-    xdotool("mousemove", str(cx + 250), str(cy + 204), "click", "1")
-    settle()
+    # The first row of fields: X, then Y.
+    if check(node is not None and len(edits) >= 2, "the window has its X and Y fields"):
+        field(edits[0], "460")
+        field(edits[1], "100")
+        click_node(find_node(node, text="Apply"))
+        settle()
     # Back to the main window (a click on empty stage) for Ctrl+S.
     s.click(300, 280)
     placed = s.save("numeric")
@@ -434,8 +438,8 @@ with open(os.path.join(WORK, "gradient.svg"), "w") as f:
 gradient_doc = os.path.join(WORK, "gradient.zev")
 subprocess.run([PELLWICK, "import", os.path.join(WORK, "gradient.svg"), "-o", gradient_doc], env=ENV, check=True)
 g = Session.__new__(Session)
-g.process = subprocess.Popen([PELLWICK, gradient_doc], env=ENV, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
-                             text=True)
+g.process = watched(subprocess.Popen([PELLWICK, gradient_doc], env=ENV, stdout=subprocess.PIPE,
+                                     stderr=subprocess.PIPE, text=True))
 g.document, g.frame, g.saves = gradient_doc, None, 0
 g.window = find_window("gradient.zev - Pellwick", 30)
 flat = render(gradient_doc, None, "gradient-before")
@@ -549,6 +553,8 @@ if check(m.window is not None, "pellwick starts with the mini tool bar drawers")
         check(near(got, (60, 40, 180, 120)) and pixel(now, 62, 42) == pixel(start_render, 62, 42),
               f"the ellipse chosen on the mini tool bar is drawn in {got}, expected about (60, 40, 180, 120)")
     err += m.end()
+report = bug_report()
+check(report == "", f"the walk leaves the bug report empty: {report[:800]}")
 if failures:
     print(err[-3000:])
     print(f"{len(failures)} check(s) failed")

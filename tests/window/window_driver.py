@@ -15,7 +15,7 @@ __all__ = ["start", "ENV", "failures", "check", "xdotool", "find_window", "windo
            "render", "stage_position", "stage_matches", "crop", "stage_shows", "Program", "close_without_saving",
            "finish", "open_document", "save_by_keys", "ShownDialog", "where", "bands",
            "click_control", "read_tree", "wait_for", "find_node", "find_nodes", "tree_window", "menu_entry",
-           "click_node"]
+           "click_node", "MARK_COLOURS", "same_but_marks", "watched", "showing", "chord", "bug_report"]
 
 PELLWICK = None
 WORK = None
@@ -56,6 +56,9 @@ def start(pellwick, xvfb_dir, work, tools=()):
     ENV.update(os.environ, DISPLAY=open(display_file).read().strip(), XDG_CONFIG_HOME=config,
                XDG_DATA_HOME=os.path.join(work, "data"), PELLWICK_UI_TREE=os.path.join(work, "ui-tree.json"))
     PELLWICK, WORK = pellwick, work
+    # A walk killed before on this display (a time-out) may have left a
+    # modifier held at the server: the next program would start with it.
+    subprocess.run(["xdotool", "keyup", "ctrl", "alt", "shift", "super"], env=ENV, timeout=20, capture_output=True)
     return config
 
 
@@ -70,6 +73,15 @@ def xdotool(*args):
     """Runs xdotool on the test display; its output."""
     return subprocess.run(["xdotool", *args], env=ENV, check=True, timeout=20, capture_output=True,
                           text=True).stdout
+
+
+def chord(window, keys):
+    """Keys with a modifier (ctrl+k, alt+F4) to the program: typed at the
+    server, which gives the keyboard to `window` first. Sent to the window
+    as events instead (key --window), a modifier's release can be taken for
+    a repeat and lost, and the program would go on with it held."""
+    subprocess.run(["xdotool", "windowfocus", "--sync", window], env=ENV, timeout=20, capture_output=True)
+    xdotool("key", keys)
 
 
 def find_window(title, timeout=10):
@@ -150,6 +162,14 @@ def tree_window(title, timeout=20, what=None):
                     timeout, what)
 
 
+def showing(title):
+    """Whether the program, settled, shows a top-level window of that title:
+    for a question that may or may not come, with no time to guess."""
+    settle()
+    tree = read_tree()
+    return tree is not None and any(w["title"] == title and w["visible"] for w in tree["windows"])
+
+
 def menu_entry(node, *path):
     """A menu bar entry by its texts (mnemonics and shortcuts left out):
     menu_entry(main, "File", "Save")."""
@@ -170,8 +190,49 @@ def click_node(node, button=1):
     xdotool("mousemove", str(x + w // 2), str(y + h // 2), "click", str(button))
 
 
-def settle(seconds=0.5):
-    time.sleep(seconds)
+_started = []  # the programs this driver started, newest last
+_asked = 0
+
+
+class _Started:
+    def __init__(self, process):
+        self.process = process
+
+    def running(self):
+        return self.process.poll() is None
+
+
+def watched(process):
+    """A program a walk started itself (subprocess.Popen), for `settle` to wait on."""
+    _started.append(_Started(process))
+    return process
+
+
+def settle(seconds=None, timeout=60):
+    """Waits until the running program has handled everything sent to it so
+    far and gone idle: it answers a token written beside its window tree.
+    Without a running program, or without the tree, a short pause (seconds).
+    False when the program did not answer in time."""
+    global _asked
+    program = next((p for p in reversed(_started) if p.running()), None)
+    tree_file = ENV.get("PELLWICK_UI_TREE")
+    if program is None or not tree_file:
+        time.sleep(0.5 if seconds is None else seconds)
+        return False
+    _asked += 1
+    token = f"{os.getpid()}-{_asked}"
+    with open(tree_file + ".ask.part", "w") as f:
+        f.write(token + "\n")
+    os.replace(tree_file + ".ask.part", tree_file + ".ask")
+    deadline = time.time() + timeout
+    while time.time() < deadline and program.running():
+        tree = read_tree()
+        if tree is not None and tree.get("synced") == token:
+            return True
+        time.sleep(0.02)
+    if program.running():
+        print(f"note: the program did not go idle within {timeout} s")
+    return False
 
 
 def read_ppm(path):
@@ -230,12 +291,78 @@ def render(document, frame, name):
     return path
 
 
-def stage_position(shot, expected):
-    """Where the render appears in the screenshot pixel for pixel (left, top), or None."""
+# The colours of the selection's marks on the stage: the handles and point
+# marks of the current frame's scope, and of the other scopes.
+MARK_COLOURS = {(204, 51, 204), (255, 51, 51)}
+MARK_REACH = 5
+
+
+def _only_marks_differ(sp, sw, sh, px, py, ew, differing):
+    """Whether every differing pixel (x, y of the frame) lies within
+    MARK_REACH of a pixel of a mark colour in the screenshot."""
+    def is_mark(x, y):
+        if not (0 <= x < sw and 0 <= y < sh):
+            return False
+        i = (y * sw + x) * 3
+        return tuple(sp[i:i + 3]) in MARK_COLOURS
+    near = {}
+    for x, y in differing:
+        key = (x // MARK_REACH, y // MARK_REACH)
+        if key not in near:
+            near[key] = [(mx, my) for mx in range(px + key[0] * MARK_REACH - MARK_REACH,
+                                                  px + (key[0] + 2) * MARK_REACH)
+                         for my in range(py + key[1] * MARK_REACH - MARK_REACH, py + (key[1] + 2) * MARK_REACH)
+                         if is_mark(mx, my)]
+        if not any(abs(mx - px - x) <= MARK_REACH and abs(my - py - y) <= MARK_REACH for mx, my in near[key]):
+            return False
+    return True
+
+
+def same_but_marks(a, b, width):
+    """Whether two crops (RGB bytes, `width` pixels wide) are equal but for
+    pixels within MARK_REACH of a selection mark in either of them."""
+    if a == b:
+        return True
+    if len(a) != len(b):
+        return False
+    height = len(a) // (width * 3)
+
+    def mark_near(x, y):
+        for data in (a, b):
+            for my in range(max(0, y - MARK_REACH), min(height, y + MARK_REACH + 1)):
+                row = my * width * 3
+                for mx in range(max(0, x - MARK_REACH), min(width, x + MARK_REACH + 1)):
+                    if tuple(data[row + mx * 3:row + mx * 3 + 3]) in MARK_COLOURS:
+                        return True
+        return False
+
+    for i in range(0, len(a), 3):
+        if a[i:i + 3] != b[i:i + 3] and not mark_near(i // 3 % width, i // 3 // width):
+            return False
+    return True
+
+
+def stage_position(shot, expected, marks=True):
+    """Where the render appears in the screenshot (left, top), or None: pixel
+    for pixel, except, with `marks`, beside the selection's marks."""
     sw, sh, sp = read_ppm(shot)
     ew, eh, ep = read_ppm(expected)
     rows = [ep[y * ew * 3:(y + 1) * ew * 3] for y in range(eh)]
     first = rows[0]
+
+    def matches(px, y):
+        differing = []
+        for r in range(eh):
+            got = sp[(y + r) * sw * 3 + px * 3:(y + r) * sw * 3 + (px + ew) * 3]
+            if got == rows[r]:
+                continue
+            if not marks:
+                return False
+            differing += [(x, r) for x in range(ew) if got[x * 3:x * 3 + 3] != rows[r][x * 3:x * 3 + 3]]
+            if len(differing) > 20000:
+                return False
+        return not differing or _only_marks_differ(sp, sw, sh, px, y, ew, differing)
+
     # Look for the movie frame's first row, then compare the rest.
     for y in range(0, sh - eh + 1):
         line = sp[y * sw * 3:(y + 1) * sw * 3]
@@ -243,16 +370,16 @@ def stage_position(shot, expected):
         while x >= 0:
             if x % 3 == 0:
                 px = x // 3
-                if px + ew <= sw and all(
-                        sp[(y + r) * sw * 3 + px * 3:(y + r) * sw * 3 + (px + ew) * 3] == rows[r] for r in range(eh)):
+                if px + ew <= sw and matches(px, y):
                     return px, y
             x = line.find(first, x + 1)
     return None
 
 
-def stage_matches(shot, expected):
-    """Whether the render appears in the screenshot pixel for pixel."""
-    return stage_position(shot, expected) is not None
+def stage_matches(shot, expected, marks=True):
+    """Whether the render appears in the screenshot: pixel for pixel, except,
+    with `marks`, beside the selection's marks."""
+    return stage_position(shot, expected, marks) is not None
 
 
 def crop(shot, left, top, width, height):
@@ -261,11 +388,12 @@ def crop(shot, left, top, width, height):
     return b"".join(sp[(top + r) * sw * 3 + left * 3:(top + r) * sw * 3 + (left + width) * 3] for r in range(height))
 
 
-def stage_shows(window, expected, name, timeout=15):
-    """Whether the window shows the render within the time (the first paint may still come)."""
+def stage_shows(window, expected, name, timeout=15, marks=True):
+    """Whether the window shows the render within the time (the first paint
+    may still come); with `marks` the selection's marks may lie over it."""
     deadline = time.time() + timeout
     while True:
-        if stage_matches(screenshot(window, name), expected):
+        if stage_matches(screenshot(window, name), expected, marks):
             return True
         if time.time() > deadline:
             return False
@@ -278,17 +406,21 @@ class Program:
     def __init__(self, *args):
         # The tree of the program that ran before is not this one's.
         if ENV.get("PELLWICK_UI_TREE"):
-            for stale in (ENV["PELLWICK_UI_TREE"], ENV["PELLWICK_UI_TREE"] + ".part"):
+            for stale in (ENV["PELLWICK_UI_TREE"], ENV["PELLWICK_UI_TREE"] + ".part", ENV["PELLWICK_UI_TREE"] + ".ask"):
                 if os.path.exists(stale):
                     os.remove(stale)
         self.process = subprocess.Popen([PELLWICK, *args], env=ENV, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
                                         text=True)
+        _started.append(self)
         self.out = ""  # what it printed, once ended
 
     def wait_window(self, title, timeout=10):
         window = find_window(title, timeout)
         if window:
             settle()
+            # The window may have been shown anew as the start-up settled
+            # (a placement restored): the one on the screen now.
+            window = find_window(title, 5) or window
         return window
 
     def running(self):
@@ -365,7 +497,7 @@ def open_document(document, timeout=30):
         print(program.end()[1])
         sys.exit(1)
     settle()
-    return program, window
+    return program, find_window(f"{name} - Pellwick", 5) or window
 
 
 def save_by_keys(document):
@@ -381,7 +513,7 @@ def save_by_keys(document):
 
 def close_without_saving(program, window):
     """Alt+F4 and No to the save question when it comes: the program ends with 0."""
-    xdotool("key", "--window", window, "alt+F4")
+    chord(window, "alt+F4")
     if find_window("Pellwick", timeout=5):
         # The question takes the keyboard a moment after it shows.
         settle(1.0)
@@ -390,8 +522,20 @@ def close_without_saving(program, window):
     check(code == 0, f"the program ends with 0 ({code}) {err.strip()[-500:]}")
 
 
+def bug_report():
+    """What the programs of this walk wrote into the bug report ("" for nothing)."""
+    path = os.path.join(WORK, "data", "pellwick", "bugreport.txt")
+    if not os.path.exists(path):
+        return ""
+    with open(path, encoding="utf-8", errors="replace") as f:
+        return f.read().strip()
+
+
 def finish():
-    """Exit 1 after naming how many checks failed, when any did."""
+    """Exit 1 after naming how many checks failed, when any did; a line in
+    the bug report is a failed check."""
+    report = bug_report()
+    check(report == "", f"the walk leaves the bug report empty: {report[:800]}")
     if failures:
         print(f"{len(failures)} check(s) failed")
         sys.exit(1)
@@ -401,7 +545,8 @@ _layouts = {}
 
 
 def click_control(window, dialog_id, control):
-    """A click on the middle of a control of a shown dialog, placed as
+    """A click on the middle of a control of a shown dialog (an X window or
+    a node of the window tree), placed as
     `pellwick dialog ID --layout` lays the same template out at 96 dpi."""
     import json
     if dialog_id not in _layouts:
@@ -414,6 +559,9 @@ def click_control(window, dialog_id, control):
     x = layout["clientOffset"][0] + (rect[0] + rect[2]) // 2
     y = layout["clientOffset"][1] + (rect[1] + rect[3]) // 2
     # A click that closes the dialog may leave xdotool without its window.
-    subprocess.run(["xdotool", "mousemove", "--window", window, str(x), str(y), "click", "1"], env=ENV, timeout=20,
-                   capture_output=True)
+    if isinstance(window, dict):  # a node of the window tree: its screen rectangle
+        where = ["mousemove", str(window["rect"][0] + x), str(window["rect"][1] + y)]
+    else:
+        where = ["mousemove", "--window", window, str(x), str(y)]
+    subprocess.run(["xdotool", *where, "click", "1"], env=ENV, timeout=20, capture_output=True)
     settle()

@@ -1,12 +1,14 @@
 # Lays out the program's "Javascripts for HTML" folder: the runtime files
 # written here, and the published libraries installed from the lock file in
-# this folder (scripts/test-setup.d/30-html5-runtime.sh), with their
-# licences. Run with -DOWN=<our files> -DMODULES=<node_modules> -DOUT=<folder>.
+# this folder (scripts/html5-runtime.sh), with their licences. A library
+# missing stops the build: pages exported without it would not run. Run with
+# -DOWN=<our files> -DMODULES=<node_modules> -DOUT=<folder>, and the typeface
+# fonts of the 3D texts into -DFONTS=<folder>.
 file(MAKE_DIRECTORY "${OUT}")
 file(GLOB own "${OWN}/*.js" "${OWN}/*.css" "${OWN}/*.gif")
 foreach(f IN LISTS own)
   get_filename_component(name "${f}" NAME)
-  if(NOT name STREQUAL "tweenx.min.js")
+  if(NOT name STREQUAL "tweenx.min.js" AND NOT name STREQUAL "threeX.min.js")
     configure_file("${f}" "${OUT}/${name}" COPYONLY)
   endif()
 endforeach()
@@ -16,7 +18,6 @@ set(libraries
   "easeljs.min.js|easeljs/lib/easeljs.min.js"
   "preloadjs.min.js|preloadjs/lib/preloadjs.min.js"
   "soundjs.min.js|soundjs/lib/soundjs.min.js"
-  "threeX.min.js|three/build/three.min.js"
   "jquery.min.js|jquery/dist/jquery.min.js"
   "jquery.mobile-1.4.1.min.js|jquery-mobile/dist/jquery.mobile.min.js"
   "jquery.mobile-1.4.1.min.css|jquery-mobile/dist/jquery.mobile.min.css"
@@ -39,18 +40,59 @@ foreach(entry IN LISTS libraries)
   endif()
 endforeach()
 
-# TweenJS with the page's tween plug-ins after it.
-set(tween "")
+# TweenJS with the page's tween plug-ins after it; the plug-ins alone would
+# fail in the page, so without TweenJS there is no file.
 if(EXISTS "${MODULES}/tweenjs/lib/tweenjs.min.js")
   file(READ "${MODULES}/tweenjs/lib/tweenjs.min.js" tween)
-  string(APPEND tween "\n")
+  file(READ "${OWN}/tweenx.min.js" plugins)
+  file(WRITE "${OUT}/tweenx.min.js.new" "${tween}\n${plugins}")
+  file(COPY_FILE "${OUT}/tweenx.min.js.new" "${OUT}/tweenx.min.js" ONLY_IF_DIFFERENT)
+  file(REMOVE "${OUT}/tweenx.min.js.new")
 else()
-  list(APPEND missing "tweenjs")
+  list(APPEND missing "tweenx.min.js (tweenjs)")
+  file(REMOVE "${OUT}/tweenx.min.js")
 endif()
-file(READ "${OWN}/tweenx.min.js" plugins)
-file(WRITE "${OUT}/tweenx.min.js.new" "${tween}${plugins}")
-file(COPY_FILE "${OUT}/tweenx.min.js.new" "${OUT}/tweenx.min.js" ONLY_IF_DIFFERENT)
-file(REMOVE "${OUT}/tweenx.min.js.new")
+
+# three.js with our additions for the 3D texts after it, the same way.
+if(EXISTS "${MODULES}/three/build/three.min.js")
+  file(READ "${MODULES}/three/build/three.min.js" three)
+  file(READ "${OWN}/threeX.min.js" additions)
+  file(WRITE "${OUT}/threeX.min.js.new" "${three}\n${additions}")
+  file(COPY_FILE "${OUT}/threeX.min.js.new" "${OUT}/threeX.min.js" ONLY_IF_DIFFERENT)
+  file(REMOVE "${OUT}/threeX.min.js.new")
+else()
+  list(APPEND missing "threeX.min.js (three)")
+  file(REMOVE "${OUT}/threeX.min.js")
+endif()
+
+# The typeface fonts of the 3D texts: three.js's faces, each a script that
+# registers it with the additions above; "name.typeface.js" names the font
+# (name without its last 12 characters: family_weight).
+if(FONTS)
+  file(MAKE_DIRECTORY "${FONTS}")
+  file(GLOB faces "${MODULES}/three/examples/fonts/*.typeface.json")
+  if(NOT faces)
+    list(APPEND missing "typeface fonts (three/examples/fonts)")
+  endif()
+  # Each copy beside a page carries the faces' licence.
+  set(notice "")
+  if(EXISTS "${MODULES}/three/examples/fonts/LICENSE")
+    file(READ "${MODULES}/three/examples/fonts/LICENSE" notice)
+    string(REPLACE "*/" "* /" notice "${notice}")
+    set(notice "/* The MgOpen typefaces, as three.js carries them.\n\n${notice}*/\n")
+  endif()
+  foreach(face IN LISTS faces)
+    get_filename_component(stem "${face}" NAME_WE)
+    file(READ "${face}" json)
+    file(WRITE "${FONTS}/${stem}.typeface.js.new"
+         "${notice}if (window.THREE && THREE.loadTypeface) THREE.loadTypeface(${json});\n")
+    file(COPY_FILE "${FONTS}/${stem}.typeface.js.new" "${FONTS}/${stem}.typeface.js" ONLY_IF_DIFFERENT)
+    file(REMOVE "${FONTS}/${stem}.typeface.js.new")
+  endforeach()
+  if(EXISTS "${MODULES}/three/examples/fonts/LICENSE")
+    configure_file("${MODULES}/three/examples/fonts/LICENSE" "${FONTS}/LICENSE.txt" COPYONLY)
+  endif()
+endif()
 
 # Licences of the published libraries.
 set(text "Published libraries in this folder, their versions and licences.\n")
@@ -72,6 +114,23 @@ foreach(package easeljs tweenjs preloadjs soundjs three jquery jquery-mobile let
   endif()
 endforeach()
 file(WRITE "${OUT}/LICENSES.txt" "${text}")
+
+# Ruffle's web build, which plays the SWF previews inside the program's web
+# view: its own folder of the program folder (-DRUFFLE_OUT=<folder>), with its
+# licences; never fetched at run time.
+if(RUFFLE_OUT)
+  set(ruffle "${MODULES}/@ruffle-rs/ruffle")
+  if(EXISTS "${ruffle}/ruffle.js")
+    file(REMOVE_RECURSE "${RUFFLE_OUT}")
+    file(MAKE_DIRECTORY "${RUFFLE_OUT}")
+    file(GLOB ruffle_files "${ruffle}/*.js" "${ruffle}/*.wasm" "${ruffle}/LICENSE*" "${ruffle}/package.json")
+    file(COPY ${ruffle_files} DESTINATION "${RUFFLE_OUT}")
+  else()
+    list(APPEND missing "Ruffle (@ruffle-rs/ruffle)")
+  endif()
+endif()
 if(missing)
-  message(STATUS "Javascripts for HTML: not installed yet (run scripts/test-setup.d/30-html5-runtime.sh): ${missing}")
+  list(JOIN missing ", " names)
+  message(FATAL_ERROR "Javascripts for HTML: the published libraries are not installed (${names}); "
+                      "run scripts/html5-runtime.sh, then build again.")
 endif()

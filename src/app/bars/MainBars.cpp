@@ -21,8 +21,6 @@ using namespace platform;
 namespace {
 
 // The label colours of the main window's modes: editing, and the player running.
-constexpr COLORREF kEditingColor = 0xE1FFFF;
-constexpr COLORREF kPlayingColor = 0xC8FFC8;
 constexpr UINT kStopPlay = 229;
 constexpr UINT kCreateBones = 6064;
 constexpr UINT kShapeBody = 531;
@@ -45,7 +43,7 @@ std::unique_ptr<CTopToolBar> MakeBar(UINT id) {
 
 }  // namespace
 
-CMainBars::CMainBars(CMainFrame& frame) : m_StateColor(kEditingColor), m_Frame(frame) {}
+CMainBars::CMainBars(CMainFrame& frame) : m_StateColor(ContextColor(0)), m_Frame(frame) {}
 
 CMainBars::~CMainBars() {
     m_Bars.clear();
@@ -332,8 +330,13 @@ void CMainBars::SyncContextBars() {
         }
         changed = true;
     }
-    // The editing context's bar in place of the lists bar.
+    // The editing context's bar in place of the lists bar; a new context
+    // takes its colour.
     const editing::CEditingContext context = m_Frame.SymbolContexts().Context();
+    if (!playing && ContextKind() != m_ColorContext) {
+        m_ColorContext = ContextKind();
+        SetContextColor(m_ColorContext);
+    }
     UINT want = 0;
     if (context.kind == editing::CEditingContext::MovieClip)
         want = GetBar(ID_BAR_BONES) ? ID_BAR_BONES : ID_BAR_SPRITE;
@@ -503,8 +506,41 @@ void CMainBars::FrameChanged() {
     }
 }
 
+COLORREF CMainBars::ContextColor(int kind) {
+    switch (kind) {
+    case 1: return ui::RGB(220, 230, 220);
+    case 2: return ui::RGB(240, 220, 200);
+    case 3: return ui::RGB(240, 230, 220);
+    case 4: return ui::RGB(220, 220, 230);
+    default: return ui::RGB(230, 220, 220);
+    }
+}
+
+void CMainBars::SetContextColor(int kind) {
+    m_StateColor = ContextColor(kind);
+    for (auto& [id, bar] : m_Bars)
+        if (bar && bar->m_hWnd)
+            bar->Invalidate();
+}
+
+void CMainFrame::SetContextColor(int kind) { m_pBars->SetContextColor(kind); }
+
+int CMainBars::ContextKind() const {
+    if (GetBar(ID_BAR_BONES))
+        return 2;
+    return static_cast<int>(m_Frame.SymbolContexts().Context().kind);
+}
+
 void CMainBars::PlayerModeChanged(bool playing, const std::string& title) {
-    m_StateColor = playing ? kPlayingColor : kEditingColor;
+    if (playing) {
+        SetContextColor(3);
+    } else {
+        // Back from playback: the main movie's colour there, the movie
+        // clips' in any other timeline (a button's too).
+        m_ColorContext = ContextKind();
+        const CZevDoc* doc = m_Frame.GetZevDoc();
+        SetContextColor(!doc || doc->CurrentMovie().m_IsMainMovie ? 0 : 1);
+    }
     SyncContextBars();
     if (playing) {
         HideBar(ID_BAR_NAV);
@@ -668,7 +704,16 @@ void MapBarCommands(CMainFrame& frame) {
     for (int i = 0; i < 5; ++i) {
         const UINT id = CRightDockTBar::kFirstCommand + static_cast<UINT>(i);
         frame.OnCommandId(id, [&frame, i] { frame.GetBars().ToggleDockWindow(i); });
-        frame.OnUpdateId(id, [&frame, i](ui::CCmdUI* ui) { ui->SetCheck(frame.GetBars().m_DockShown[i] ? 1 : 0); });
+        frame.OnUpdateId(id, [&frame, i](ui::CCmdUI* ui) {
+            ui->SetCheck(frame.GetBars().m_DockShown[i] ? 1 : 0);
+            if (i == 0) {
+                // Properties is offered only when its command would do something.
+                ui::CCmdUI properties;
+                properties.m_nID = 32952;
+                frame.OnCmdMsg(32952, ui::CN_UPDATE_COMMAND_UI, &properties);
+                ui->Enable(frame.HasCommandHandler(32952) && properties.m_bEnabled);
+            }
+        });
     }
     for (UINT id : {785u, 786u, 787u, CListsBarW::kWizardList})
         frame.OnCommandId(id, [&frame, id] { frame.GetBars().WizardCommand(id); });

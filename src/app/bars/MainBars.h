@@ -55,6 +55,11 @@ public:
     // main window: the sprite bar in a movie clip's timeline, the symbol bar
     // in a button's states, the single-step bar while stepping or playing.
     void SyncContextBars();
+    // The colour of the editing context's marker (the bars' labels): 0 the
+    // main movie (any other value too), 1 movie-clip frames, 2 bones, 3
+    // playback, 4 button states.
+    static platform::COLORREF ContextColor(int kind);
+    void SetContextColor(int kind);
     // Command 6064 and 531: the bones bar in place of the sprite bar, and back.
     void ShowBonesBar(bool show);
     // The single-step bar's frame and tween names and progress for the frame shown.
@@ -98,6 +103,9 @@ private:
     std::unique_ptr<CRightDockTBar> m_pRightDock;
     platform::RECT m_LastArea{};
     int m_StepMode = 0;  // the single-step bar: 0 none, 1 playing, 2 stepping
+    // The context the marker's colour was last set for (-1 none yet).
+    int m_ColorContext = -1;
+    int ContextKind() const;
     bool m_bLaidOut = false;
     bool m_bResizing = false;
     std::map<platform::UINT, std::unique_ptr<CTopToolBar>> m_Bars;

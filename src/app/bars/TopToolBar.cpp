@@ -374,8 +374,10 @@ RECT CTopToolBar::ConvertSlot(UINT slot, int width) {
 
 void CToolBar::AddTip(HWND tool, UINT id) {
     const ToolText text = ToolText::Of(id);
-    if (!text.tip.empty())
-        m_Tips.AddTool(CWnd::FromHandle(tool), text.tip);
+    // The zoom list has no string of its own.
+    const std::string tip = !text.tip.empty() ? text.tip : id == ID_ZOOM_LIST ? std::string("Zoom Level") : std::string();
+    if (!tip.empty())
+        m_Tips.AddTool(CWnd::FromHandle(tool), tip);
 }
 
 HWND CTopToolBar::AddLabel(UINT id, const RECT& r, HFONT font) {

@@ -303,6 +303,13 @@ struct BodyState {
     int depth = 0;
     // Frames of the scenes read so far.
     long long sceneFrames = 0;
+    // Key frame counts ("$nfr$") that presized a timeline, and their lines:
+    // each slot must be filled by a key frame before the timeline ends.
+    struct KeyFrameClaim {
+        int count;
+        int line;
+    };
+    std::unordered_map<const CZevMovie*, KeyFrameClaim> keyFrameClaims;
     // For each movie the movies whose clips hold it, as read so far.
     std::unordered_map<const CZevMovie*, std::vector<const CZevMovie*>> holders;
 
@@ -677,6 +684,23 @@ int CZevFile::ParseBody(CRecordReader& in)
         return 1;
     };
 
+    // A timeline that ends with fewer key frames than its count said is
+    // refused as a bad count, as the record counts are.
+    auto checkKeyFrameClaim = [&](const CZevMovie* movie) -> int {
+        auto claim = current.keyFrameClaims.find(movie);
+        if (!movie || claim == current.keyFrameClaims.end())
+            return 1;
+        const auto [count, claimLine] = claim->second;
+        current.keyFrameClaims.erase(claim);
+        for (int i = 0; i < count; ++i)
+            if (i >= movie->GetKeyFrameCount() || !movie->m_KeyFrames.GetAt(i)) {
+                in.SetClass("CZevFile");
+                state.m_ReaderLine = claimLine;
+                return in.BadValue("$nfr$");
+            }
+        return 1;
+    };
+
     std::string line;
     for (;;) {
         state.m_CurrentMovie = doc.m_CurrentMovie;
@@ -706,7 +730,7 @@ int CZevFile::ParseBody(CRecordReader& in)
             return in.Fail("no timeline to read into in CZevFile");
 
         if (line == "$end$" || line == "$endmovie$") {
-            if (!checkRecordCounts())
+            if (!checkRecordCounts() || !checkKeyFrameClaim(movie))
                 return 0;
             // The end inside a clip's timeline would leave the clip open and
             // its frames in the wrong timeline.
@@ -747,8 +771,11 @@ int CZevFile::ParseBody(CRecordReader& in)
                 return 0;
             if (count > kMaxListCount)
                 return in.Fail("bad value for $nfr$ in CZevFile");
-            if (count > movie->GetKeyFrameCount() && state.TakeSlots(count - movie->GetKeyFrameCount()))
+            if (count > movie->GetKeyFrameCount() && state.TakeSlots(count - movie->GetKeyFrameCount())) {
                 ReserveKeyFrames(count);
+                if (movie->GetKeyFrameCount() >= count)
+                    current.keyFrameClaims[movie] = {count, state.m_ReaderLine};
+            }
             continue;
         }
 
@@ -779,6 +806,8 @@ int CZevFile::ParseBody(CRecordReader& in)
             CZevMovieHolder* holder = current.libraryHolder;
             if (!holder || doc.m_CurrentHolder != holder)
                 return in.Fail("$mcel$ without its library clip in CZevFile");
+            if (!checkKeyFrameClaim(movie))
+                return 0;
             switchTo(holder->GetParentHolder());
             if (doc.m_CurrentMovie)
                 doc.m_CurrentMovie->RestoreReadBases(state);
@@ -1371,6 +1400,8 @@ int CZevFile::ParseBody(CRecordReader& in)
             CZevMovieHolder* holder = doc.m_CurrentHolder;
             if (!holder || !holder->GetParentHolder() || holder == current.libraryHolder)
                 return in.Fail("$mce$ at the main movie's level in CZevFile");
+            if (!checkKeyFrameClaim(movie))
+                return 0;
             switchTo(holder->GetParentHolder());
             if (doc.m_CurrentMovie)
                 doc.m_CurrentMovie->RestoreReadBases(state);

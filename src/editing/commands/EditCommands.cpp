@@ -114,7 +114,8 @@ bool CEditCommands::CanUndo() const
     if (Busy() || !movie)
         return false;
     if (m_LastFrameEdit != 0 && HistoryMark() == m_FrameEditMark &&
-        (m_LastFrameEdit == kFrameAdded || movie->GetBufferKeyFrameCount() > 0))
+        (m_LastFrameEdit == kFrameAdded || m_LastFrameEdit == kMovieResized || m_LastFrameEdit == kSceneAdded ||
+         movie->GetBufferKeyFrameCount() > 0))
         return true;
     return CurrentKeyFrame() && movie->CanUndoInKeyFrame(m_Host.EditingState().m_CurrentFrame) != 0;
 }
@@ -122,8 +123,11 @@ bool CEditCommands::CanUndo() const
 bool CEditCommands::CanRedo() const
 {
     const CZevMovie* movie = Movie();
-    return !Busy() && movie && CurrentKeyFrame() &&
-           movie->CanRedoInKeyFrame(m_Host.EditingState().m_CurrentFrame) != 0;
+    if (Busy() || !movie)
+        return false;
+    if (m_RedoFrameEdit != 0 && HistoryMark() == m_RedoMark)
+        return true;
+    return CurrentKeyFrame() && movie->CanRedoInKeyFrame(m_Host.EditingState().m_CurrentFrame) != 0;
 }
 
 void CEditCommands::StepHistory(bool back)
@@ -131,7 +135,7 @@ void CEditCommands::StepHistory(bool back)
     if (!(back ? CanUndo() : CanRedo()))
         return;
     m_Host.EndOperation(true, true);
-    if (back && UndoFrameEdit()) {
+    if (back ? UndoFrameEdit() : RedoFrameEdit()) {
         m_Host.EditedDocument()->SetModifiedFlag(1);
         return;
     }
@@ -563,8 +567,9 @@ void CEditCommands::Map(ui::CWnd& window)
         window.OnUpdateId(id, [enabled = std::move(enabled)](ui::CCmdUI* cmd) { cmd->Enable(enabled()); });
     };
     auto selection = [this] { return SelectedCount() > 0; };
-    on(kCmdCopyObjects, [this] { CopyObjects(); }, [this, selection] { return !Busy() && selection(); });
-    on(kCmdCutObjects, [this] { CutObjects(); }, [this, selection] { return !m_Host.IsPlaying() && selection(); });
+    // With nothing selected the two stay enabled: they say what to do first.
+    on(kCmdCopyObjects, [this] { CopyObjects(); }, [this] { return !Busy(); });
+    on(kCmdCutObjects, [this] { CutObjects(); }, [this] { return !m_Host.IsPlaying(); });
     on(kCmdPasteObjects, [this] { PasteObjects(false); }, [this] { return CanPaste(); });
     on(kCmdPasteCompleteCopy, [this] { PasteObjects(true); }, [this] { return CanPaste(); });
     auto rangePaste = [this] {

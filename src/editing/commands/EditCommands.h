@@ -179,6 +179,15 @@ public:
     // Takes back the last frame added, cut or deleted; false when there is
     // none (the key frame's own history is next).
     bool UndoFrameEdit();
+    // The movie was resized on the stage (an edge drag) from that size:
+    // Undo gives it back.
+    // The movie took a new size (the document holds it) from the old one;
+    // with a shift every key frame's objects moved by it. Undo restores the
+    // old size and places, Redo the new.
+    void MovieResized(int oldWidth, int oldHeight, int shiftX = 0, int shiftY = 0);
+    // The document's current scene was just added, empty: Undo removes it
+    // while nothing was drawn in it, Redo adds it again.
+    void SceneAdded();
     // A copy of the current key frame (or an empty one) after it, or at the
     // end of its scene; it becomes current. Its index, -1 when refused.
     int AddKeyFrame(bool copy, bool atEnd);
@@ -239,7 +248,19 @@ private:
     bool m_BufferCarriedOver = false;
     // The frame edit Undo takes back first: frames removed into the buffer
     // from m_FirstDeletedFrame on, or the key frame added at m_AddedFrame.
-    enum { kFramesRemoved = 4, kFrameAdded = 5 };
+    enum { kFramesRemoved = 4, kFrameAdded = 5, kMovieResized = 6, kSceneAdded = 7 };
+    int m_ResizedFromWidth = 0, m_ResizedFromHeight = 0, m_ResizedToWidth = 0, m_ResizedToHeight = 0;
+    int m_ResizeShiftX = 0, m_ResizeShiftY = 0;
+    // The scene (or page) added last, by its place and name.
+    int m_AddedScene = -1;
+    std::string m_AddedSceneName;
+    // A resize or scene addition Undo took back, which Redo may make again
+    // while no other edit came between.
+    int m_RedoFrameEdit = 0;
+    std::vector<const void*> m_RedoMark;
+    bool UndoSceneAdded();
+    void SetMovieSize(int width, int height, int shiftX, int shiftY);
+    bool RedoFrameEdit();
     int m_LastFrameEdit = 0;
     int m_FirstDeletedFrame = 0;
     // Where each removed frame stood, so that Undo puts it back there.

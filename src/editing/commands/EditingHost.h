@@ -33,4 +33,7 @@ public:
     // Key frames are about to go for good (a scene or page deleted): the
     // edit buffer empties and Undo no longer takes back the last frame edit.
     virtual void ClearPasteBuffer() {}
+    // Movie > Movie Width/Height changed the size (and moved every key
+    // frame's objects by the shift): Undo can take it back.
+    virtual void MovieSizeChanged(int /*oldWidth*/, int /*oldHeight*/, int /*shiftX*/, int /*shiftY*/) {}
 };

@@ -84,6 +84,7 @@ void CPropertyCommands::SetBorderThickness(int thickness, float factor)
         return;
     m_Host.EndOperation(true, true);
     CMainFrameState& state = m_Host.EditingState();
+    state.AimColorsAtShapes();
     state.m_BorderThickness = thickness;
     state.m_BorderScale = factor;
     // The frames of the selection scope, each with its part of one step.

@@ -7,6 +7,7 @@
 #include "editing/commands/EditCommands.h"
 #include "model/MainFrameState.h"
 #include "model/movie/VKeyFrame.h"
+#include "model/scene/Scene.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeByFrame.h"
 #include "platform/Messages.h"
@@ -76,6 +77,7 @@ std::vector<const void*> CEditCommands::HistoryMark() const
 
 void CEditCommands::MarkFrameEdit(int kind)
 {
+    m_RedoFrameEdit = 0;
     m_LastFrameEdit = kind;
     m_FrameEditMark = HistoryMark();
 }
@@ -269,6 +271,17 @@ bool CEditCommands::UndoFrameEdit()
         m_Host.TimelineChanged();
         return true;
     }
+    if (m_LastFrameEdit == kMovieResized) {
+        m_LastFrameEdit = 0;
+        SetMovieSize(m_ResizedFromWidth, m_ResizedFromHeight, -m_ResizeShiftX, -m_ResizeShiftY);
+        m_RedoFrameEdit = kMovieResized;
+        m_RedoMark = HistoryMark();
+        return true;
+    }
+    if (m_LastFrameEdit == kSceneAdded) {
+        m_LastFrameEdit = 0;
+        return UndoSceneAdded();
+    }
     if (m_LastFrameEdit != kFramesRemoved || movie->GetBufferKeyFrameCount() == 0)
         return false;
     m_LastFrameEdit = 0;
@@ -289,6 +302,82 @@ bool CEditCommands::UndoFrameEdit()
         m_Host.EditedDocument()->AddFramesToScene(m_RemovedScene, buffered);
     movie->RenumberKeyFrames();
     movie->SetFramesChanged();
+    m_Host.TimelineChanged();
+    return true;
+}
+
+void CEditCommands::MovieResized(int oldWidth, int oldHeight, int shiftX, int shiftY)
+{
+    const CZevDoc* doc = m_Host.EditedDocument();
+    if (!doc)
+        return;
+    m_ResizedFromWidth = oldWidth;
+    m_ResizedFromHeight = oldHeight;
+    m_ResizedToWidth = static_cast<int>(doc->m_MovieWidth);
+    m_ResizedToHeight = static_cast<int>(doc->m_MovieHeight);
+    m_ResizeShiftX = shiftX;
+    m_ResizeShiftY = shiftY;
+    MarkFrameEdit(kMovieResized);
+}
+
+void CEditCommands::SetMovieSize(int width, int height, int shiftX, int shiftY)
+{
+    CZevDoc* doc = m_Host.EditedDocument();
+    doc->m_MovieWidth = static_cast<uint32_t>(width);
+    doc->m_MovieHeight = static_cast<uint32_t>(height);
+    // The size applies to the main movie, whose key frames took the shift.
+    CZevMovie* movie = doc->GetMainMovie();
+    for (int k = 0; movie && (shiftX != 0 || shiftY != 0) && k < movie->GetKeyFrameCount(); ++k)
+        if (CVKeyFrame* frame = movie->GetKeyFrame(k))
+            frame->ScaleAndMove(1, 1.0f, 0, 0, static_cast<float>(shiftX), static_cast<float>(shiftY));
+    m_Host.StageChanged();
+}
+
+bool CEditCommands::RedoFrameEdit()
+{
+    const int kind = m_RedoFrameEdit;
+    m_RedoFrameEdit = 0;
+    if (kind == 0 || HistoryMark() != m_RedoMark)
+        return false;
+    if (kind == kMovieResized) {
+        SetMovieSize(m_ResizedToWidth, m_ResizedToHeight, m_ResizeShiftX, m_ResizeShiftY);
+        MarkFrameEdit(kMovieResized);
+        return true;
+    }
+    CZevDoc* doc = m_Host.EditedDocument();
+    if (kind != kSceneAdded || !doc || m_AddedScene != doc->GetSceneCount())
+        return false;
+    m_Host.EndOperation(true, true);
+    doc->AddNewScene(m_AddedSceneName);
+    m_Host.TimelineChanged();
+    SceneAdded();
+    return true;
+}
+
+void CEditCommands::SceneAdded()
+{
+    const CZevDoc* doc = m_Host.EditedDocument();
+    if (!doc)
+        return;
+    m_AddedScene = doc->m_CurrentScene;
+    m_AddedSceneName.clear();
+    if (m_AddedScene >= 0 && m_AddedScene < doc->GetSceneCount())
+        doc->GetScene(m_AddedScene)->GetName(m_AddedSceneName);
+    MarkFrameEdit(kSceneAdded);
+}
+
+bool CEditCommands::UndoSceneAdded()
+{
+    CZevDoc* doc = m_Host.EditedDocument();
+    // Only while the added scene is the last, the current one and still
+    // holds its single key frame (the history mark saw nothing drawn).
+    if (!doc || m_AddedScene < 1 || m_AddedScene != doc->GetSceneCount() - 1 ||
+        doc->m_CurrentScene != m_AddedScene || doc->GetSceneFrameCount(m_AddedScene) != 1 ||
+        m_Host.EditingState().m_EditedSymbol)
+        return false;
+    doc->DeleteCurrentScene(true);
+    m_RedoFrameEdit = kSceneAdded;
+    m_RedoMark = HistoryMark();
     m_Host.TimelineChanged();
     return true;
 }

@@ -85,6 +85,8 @@ void CPropertyCommands::Map(ui::CWnd& window)
     on(kCmdButtonFlag, [this] { ButtonFlag(); });
     on(kCmdHasStates, [this] { ButtonStates(true); });
     on(kCmdNoStates, [this] { ButtonStates(false); });
+    on(kCmdIsSymbol, [this] { ConvertSelectionToSymbol(1); });
+    on(kCmdIsNotSymbol, [this] { ConvertFromSymbol(); });
 
     // The content dialogs; the property rows post the last two.
     on(kCmdDefaultTweens, [this] { DefaultTweens(); },

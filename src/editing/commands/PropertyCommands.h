@@ -35,6 +35,8 @@ enum : unsigned {
     kCmdButtonFlag = 32946,
     kCmdHasStates = 503,
     kCmdNoStates = 507,
+    kCmdIsSymbol = 508,
+    kCmdIsNotSymbol = 509,
     // The property rows' lists.
     kCmdMorphStandard = 606,
     kCmdMorphNonlinear = 607,
@@ -112,6 +114,8 @@ public:
     void MarkSelectedDefinitions();
     void ResetRotateCenter();
     bool CurrentFilled() const { return m_CurrentFilled; }
+    // Filled Shape toggles from the selected object's own state.
+    void SetCurrentFilled(bool filled) { m_CurrentFilled = filled; }
     bool CurrentClosed() const { return m_CurrentClosed; }
     int CurrentBorderWidth() const { return m_CurrentBorderWidth; }
     float CurrentBorderFactor() const { return m_CurrentBorderFactor; }
@@ -122,6 +126,12 @@ public:
     // The has-states flag of the one selected button; with two selected
     // buttons a message, and nothing changes.
     void ButtonStates(bool on);
+    // The "Is a symbol" row: each selected drawing of the current key frame
+    // becomes a symbol instance (or each selected symbol a drawing again) at
+    // its place and depth. The undo history goes, as the definitions change;
+    // a selection inside a group is refused with a message.
+    void ConvertSelectionToSymbol(int keep);
+    void ConvertFromSymbol();
 
     // ---- the stage (GridCommands.cpp)
     void SetGrid(int size);

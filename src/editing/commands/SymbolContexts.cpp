@@ -124,6 +124,10 @@ bool CSymbolContexts::EnterButtonStates(CShapeParent* button, int state)
         InButtonStates())
         return false;
     CZevMovieHolder* holder = button->GetMovieHolder();
+    // A button read from a file may hold its Up state only: Over and Down
+    // are still reachable, empty.
+    if (holder->GetMovie())
+        AddMissingButtonStates(*holder->GetMovie());
     if (!SwitchTo(holder, std::max(0, std::min(state, 2)), "Edit button states"))
         return false;
     m_Host.EditingState().m_EditingButtonState = 1;

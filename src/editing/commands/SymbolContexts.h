@@ -52,6 +52,10 @@ struct CEditingContext {
     unsigned colour = 0xE6DCDC;
 };
 
+// A button's timeline gets empty Over and Down states where it lacks them
+// (an empty state shows the Up state, so the button looks the same).
+void AddMissingButtonStates(CZevMovie& states);
+
 class CSymbolContexts {
 public:
     explicit CSymbolContexts(CEditingHost& host) : m_Host(host) {}

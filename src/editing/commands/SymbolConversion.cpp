@@ -55,13 +55,22 @@ CVKeyFrame* EmptyState()
     return frame;
 }
 
-// Up, Over and Down: a button's timeline has all three, each one frame.
-void CompleteButtonStates(CZevMovie& states)
+}  // namespace
+
+void AddMissingButtonStates(CZevMovie& states)
 {
     if (states.GetKeyFrameCount() == 0)
         states.AppendNewKeyFrame();
     while (states.GetKeyFrameCount() < 3)
         states.AddKeyFrame(EmptyState());
+}
+
+namespace {
+
+// Up, Over and Down: a button's timeline has all three, each one frame.
+void CompleteButtonStates(CZevMovie& states)
+{
+    AddMissingButtonStates(states);
     for (int k = 0; k < 3; ++k)
         if (CVKeyFrame* frame = states.GetKeyFrame(k))
             frame->SetTweensRaw(0);

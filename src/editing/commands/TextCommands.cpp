@@ -1,10 +1,13 @@
 // Text-field options from the property rows, and the button flag.
+#include <algorithm>
+
 #include "document/ZevDoc.h"
 #include "editing/commands/FrameRecords.h"
 #include "editing/commands/PropertyCommands.h"
 #include "editing/commands/SymbolContexts.h"
 #include "model/MainFrameState.h"
 #include "model/movie/VKeyFrame.h"
+#include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeByFrame.h"
 #include "model/shape/ShapeParent.h"
 #include "platform/Messages.h"
@@ -85,6 +88,76 @@ void CPropertyCommands::ButtonStates(bool on)
     if (button && (on ? button->AddButtonStates() : button->RemoveButtonStates()))
         m_Host.StageChanged();
     Changed(false);
+}
+
+namespace {
+
+// A group of the frame holds a selected, editable object.
+bool SelectionInsideGroup(const std::vector<ShapeByFrame*>& records)
+{
+    return std::any_of(records.begin(), records.end(),
+                       [](const ShapeByFrame* r) { return r->IsGroup() && r->HasSelectedEditable(); });
+}
+
+// Replaces each selected record of the current key frame (last first) by
+// what `convert` makes of it, at the record's index and its definition's
+// depth; the audit names the conversion.
+template <class Convert>
+void ReplaceSelectedRecords(CEditingHost& host, const char* audit, Convert&& convert)
+{
+    CZevDoc* doc = host.EditedDocument();
+    CVKeyFrame* frame = ShownKeyFrame(host);
+    if (host.IsPlaying() || !doc || !frame)
+        return;
+    const std::vector<ShapeByFrame*> records = RecordsOf(*frame);
+    if (std::none_of(records.begin(), records.end(), [](const ShapeByFrame* r) { return r->IsSelected(); }))
+        return;
+    if (SelectionInsideGroup(records)) {
+        platform::AfxMessageBox("It is not possible to make this symbol conversion because the selection is inside a "
+                                "group. The alternative is to ungroup, make the conversion, regroup.");
+        return;
+    }
+    host.EndOperation(true, true);
+    doc->SetModifiedFlag(1);
+    // The old definitions leave the document's states: no step may bring
+    // them back.
+    doc->DiscardHeldStates();
+    host.ClearPasteBuffer();
+    CZevMovie& movie = doc->CurrentMovie();
+    for (int k = 0; k < movie.m_KeyFrames.GetSize(); ++k)
+        if (CVKeyFrame* f = movie.m_KeyFrames.GetAt(k))
+            f->DeleteOtherModifiedFrames();
+    for (auto it = records.rbegin(); it != records.rend(); ++it) {
+        ShapeByFrame* old = *it;
+        ShapeByFrame* replacement = convert(*old);
+        if (!replacement)
+            continue;
+        if (!frame->InsertShapeAt(replacement, frame->IndexOfShape(old))) {
+            delete replacement;
+            continue;
+        }
+        movie.MoveShapeLevel(old->GetShape(), replacement->GetShape());
+        frame->UnbindBone(old);
+        frame->RemoveShape(old);
+        delete old;
+    }
+    doc->AddAuditAction(audit);
+    host.EditingState().UpdateSelectionKind();
+    host.TimelineChanged();
+}
+
+}  // namespace
+
+void CPropertyCommands::ConvertSelectionToSymbol(int keep)
+{
+    int ask = keep, answer = 6;
+    ReplaceSelectedRecords(m_Host, "Convert to Symbol",
+                           [&](ShapeByFrame& record) { return record.ConvertToSymbol(ask, answer); });
+}
+
+void CPropertyCommands::ConvertFromSymbol()
+{
+    ReplaceSelectedRecords(m_Host, "Convert from Symbol", [](ShapeByFrame& record) { return record.ConvertFromSymbol(); });
 }
 
 }  // namespace editing

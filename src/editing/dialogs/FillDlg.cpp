@@ -1088,6 +1088,15 @@ void CFillDlg::OnOK() {
     Finish(platform::IDOK);
 }
 
+void CancelColorWindowFrom(platform::HWND page) {
+    platform::HWND top = page;
+    while (top && (platform::GetStyle(top) & platform::WS_CHILD) && platform::GetParent(top))
+        top = platform::GetParent(top);
+    // Posted: the window and this page go once the key is handled.
+    if (top && top != page)
+        platform::PostMessage(top, platform::WM_COMMAND, platform::MAKEWPARAM(platform::IDCANCEL, platform::BN_CLICKED), 0);
+}
+
 void CFillDlg::CancelFill() {
     RestoreStageTool();
     CloseSliders();

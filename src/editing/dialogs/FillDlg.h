@@ -37,9 +37,14 @@ int PercentToTransparency(int percent);
 
 class CFillDlg;
 
+// Escape in a page of a colour window closes the window, as it does on the
+// window's own buttons (a plain stacked page swallows it).
+void CancelColorWindowFrom(platform::HWND page);
+
 class CFillPage : public TStackedPage {
 public:
     using TStackedPage::TStackedPage;
+    void OnCancel() override { CancelColorWindowFrom(m_hWnd); }
     // Reads the page's controls into the dialog and repaints its sample;
     // `notify` also refreshes the page's dependent displays.
     virtual void UpdateFill(int /*notify*/) {}
@@ -160,6 +165,7 @@ public:
 class CFillBitmapPage : public TStackedPage {
 public:
     explicit CFillBitmapPage(ui::CWnd* parent = nullptr);
+    void OnCancel() override { CancelColorWindowFrom(m_hWnd); }
 
     bool OnInitDialog() override;
     bool OnCommand(platform::WPARAM wParam, platform::LPARAM lParam) override;

@@ -248,6 +248,18 @@ void CDrawTool::EndDragMove(IntPoint point)
             .PropagateToOtherFrames(false);
 }
 
+void CDrawTool::CancelDrag()
+{
+    ToolSession& session = Session();
+    if (!session.m_bDragging)
+        return;
+    EndOperation();
+    session.m_bDragging = false;
+    session.m_Feedback = Feedback{};
+    ReleaseMouse();
+    Frame().RedrawStage();
+}
+
 // ---- rubber-band tools
 
 void PrimitiveShapeTool::OnLButtonDown(unsigned, IntPoint point)

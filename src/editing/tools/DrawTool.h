@@ -161,6 +161,9 @@ public:
     virtual bool OnChar(unsigned ch, unsigned repeat, unsigned flags);
     // The operation in progress is dropped (another tool, a click elsewhere).
     virtual void EndOperation() {}
+    // Escape while the button is held: the gesture ends as if it never
+    // began; nothing is added to the movie.
+    virtual void CancelDrag();
     // Places the tool's object at its default size in the middle of the
     // stage (or of the clip being edited); only the component tools do.
     virtual void AddFromLibrary() {}

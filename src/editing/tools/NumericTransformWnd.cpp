@@ -8,6 +8,7 @@
 #include "model/movie/VKeyFrame.h"
 #include "platform/Messages.h"
 #include "platform/ui/Window.h"
+#include "ui/UiHost.h"
 
 using namespace platform;
 
@@ -54,14 +55,15 @@ bool CNumericTransformWnd::Create(ui::CWnd* owner, POINT topLeft)
 {
     if (!IsWindowClassRegistered("PellwickNumericTransform"))
         RegisterWindowClass("PellwickNumericTransform", platform::DefWindowProc);
-    // A client area of 300 x 230 under the caption.
+    // A client area of 300 x 254 under the caption.
     constexpr std::uint32_t kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU;
-    RECT r{topLeft.x, topLeft.y, topLeft.x + 300, topLeft.y + 230};
+    RECT r{topLeft.x, topLeft.y, topLeft.x + 300, topLeft.y + 254};
     AdjustWindowRectEx(&r, kStyle, false, WS_EX_TOOLWINDOW);
     if (!CreateEx(WS_EX_TOOLWINDOW, "PellwickNumericTransform", "Numeric Transform", kStyle, r, owner, 0))
         return false;
     const HWND h = m_hWnd;
     Add(h, "Button", "Position", WS_TABSTOP | BS_AUTOCHECKBOX, RECT{10, 8, 100, 26}, kPosition);
+    const HWND help = Add(h, "Button", "?", WS_TABSTOP | BS_PUSHBUTTON, RECT{266, 4, 292, 26}, kHelp);
     Add(h, "Static", "X", SS_LEFT, RECT{20, 34, 34, 52}, -1);
     Add(h, "Edit", "0.0", WS_TABSTOP | WS_BORDER, RECT{36, 32, 96, 52}, kX);
     Add(h, "Static", "Y", SS_LEFT, RECT{104, 34, 118, 52}, -1);
@@ -79,14 +81,91 @@ bool CNumericTransformWnd::Create(ui::CWnd* owner, POINT topLeft)
     Add(h, "Static", "Anchor", SS_LEFT, RECT{138, 114, 182, 132}, -1);
     Fill(Add(h, "ComboBox", "", WS_TABSTOP | CBS_DROPDOWNLIST, RECT{184, 112, 290, 260}, kAnchor),
          {"center", "upper left", "upper right", "lower left", "lower right", "top", "bottom", "left", "right"}, 0);
-    Add(h, "Button", "Rotate", WS_TABSTOP | BS_AUTOCHECKBOX, RECT{10, 142, 100, 160}, kRotate);
-    Add(h, "Static", "Angle", SS_LEFT, RECT{20, 168, 60, 186}, -1);
-    Add(h, "Edit", "0", WS_TABSTOP | WS_BORDER, RECT{62, 166, 122, 186}, kAngle);
-    Add(h, "Button", "Absolute all frames", WS_TABSTOP | BS_AUTOCHECKBOX, RECT{10, 194, 200, 212}, kAbsolute);
-    Add(h, "Button", "Apply", WS_TABSTOP | BS_DEFPUSHBUTTON, RECT{210, 192, 290, 216}, kApply);
+    Add(h, "Button", "Constrain proportions", WS_TABSTOP | BS_AUTOCHECKBOX, RECT{20, 138, 200, 156}, kConstrain);
+    Add(h, "Button", "Rotate", WS_TABSTOP | BS_AUTOCHECKBOX, RECT{10, 166, 100, 184}, kRotate);
+    Add(h, "Static", "Angle", SS_LEFT, RECT{20, 192, 60, 210}, -1);
+    Add(h, "Edit", "0", WS_TABSTOP | WS_BORDER, RECT{62, 190, 122, 210}, kAngle);
+    Add(h, "Button", "Absolute all frames", WS_TABSTOP | BS_AUTOCHECKBOX, RECT{10, 218, 200, 236}, kAbsolute);
+    Add(h, "Button", "Apply", WS_TABSTOP | BS_DEFPUSHBUTTON, RECT{210, 216, 290, 240}, kApply);
     platform::SendMessage(Control(kPosition), BM_SETCHECK, BST_CHECKED, 0);
+    platform::SendMessage(Control(kConstrain), BM_SETCHECK, BST_CHECKED, 0);
+    if (m_ToolTips.Create(this)) {
+        m_ToolTips.m_Tools.emplace_back(help, "Help");
+        m_ToolTips.Activate(true);
+    }
     Refresh();
+    EnableFields();
     return true;
+}
+
+bool CNumericTransformWnd::PreTranslateMessage(MSG* msg)
+{
+    m_ToolTips.RelayEvent(msg);
+    return CWnd::PreTranslateMessage(msg);
+}
+
+bool CNumericTransformWnd::Checked(int id) const
+{
+    return platform::SendMessage(Control(id), BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+void CNumericTransformWnd::EnableFields()
+{
+    const bool position = Checked(kPosition), scale = Checked(kScale), rotate = Checked(kRotate);
+    for (int id : {kX, kY, kAt, kAbsolute})
+        platform::EnableWindow(Control(id), position);
+    for (int id : {kUnit, kAnchor, kWidth, kHeight, kConstrain})
+        platform::EnableWindow(Control(id), scale);
+    platform::EnableWindow(Control(kAngle), rotate);
+}
+
+bool CNumericTransformWnd::MeasureBox(float& width, float& height) const
+{
+    CToolFrame& frame = m_Registry.Frame();
+    CZevDoc* doc = frame.GetToolDocument();
+    CVKeyFrame* key = doc ? doc->GetKeyFrame(frame.ToolState().m_CurrentFrame) : nullptr;
+    StageBox box;
+    const float zoom = frame.ToolState().m_Zoom > 0.0001f ? frame.ToolState().m_Zoom : 1.0f;
+    if (!key || !MeasureSelection(*key, frame.GetStageOrigin(), zoom, box, true))
+        return false;
+    width = box.Width();
+    height = box.Height();
+    return true;
+}
+
+void CNumericTransformWnd::FillSizeFields()
+{
+    m_bUpdating = true;
+    float width = 0, height = 0;
+    if (platform::SendMessage(Control(kUnit), CB_GETCURSEL, 0, 0) != 1) {
+        platform::SetWindowText(Control(kWidth), "100");
+        platform::SetWindowText(Control(kHeight), "100");
+    } else if (MeasureBox(width, height)) {
+        SetText(kWidth, width);
+        SetText(kHeight, height);
+    }
+    m_bUpdating = false;
+}
+
+void CNumericTransformWnd::KeepProportions(int changed)
+{
+    if (m_bUpdating || !Checked(kConstrain))
+        return;
+    const int other = changed == kWidth ? kHeight : kWidth;
+    const std::string text = platform::GetWindowText(Control(changed));
+    m_bUpdating = true;
+    if (platform::SendMessage(Control(kUnit), CB_GETCURSEL, 0, 0) != 1) {
+        // Percentages: the same for both sides.
+        platform::SetWindowText(Control(other), text);
+    } else if (float width = 0, height = 0; MeasureBox(width, height)) {
+        char* end = nullptr;
+        const float typed = std::strtof(text.c_str(), &end);
+        if (end != text.c_str()) {
+            const float from = changed == kWidth ? width : height, to = changed == kWidth ? height : width;
+            SetText(other, typed * to / (from == 0.0f ? 1.0f : from));
+        }
+    }
+    m_bUpdating = false;
 }
 
 HWND CNumericTransformWnd::Control(int id) const { return platform::GetDlgItem(m_hWnd, id); }
@@ -118,12 +197,14 @@ void CNumericTransformWnd::Refresh()
         x -= static_cast<float>(movieFrame.left - frame.GetStageOrigin().x) / zoom;
         y -= static_cast<float>(movieFrame.top - frame.GetStageOrigin().y) / zoom;
     }
+    m_bUpdating = true;
     SetText(kX, x);
     SetText(kY, y);
     if (platform::SendMessage(Control(kUnit), CB_GETCURSEL, 0, 0) == 1) {
         SetText(kWidth, box.Width());
         SetText(kHeight, box.Height());
     }
+    m_bUpdating = false;
 }
 
 bool CNumericTransformWnd::ReadValues(NumericTransform& values, std::string& problem) const
@@ -174,8 +255,26 @@ bool CNumericTransformWnd::Apply()
 bool CNumericTransformWnd::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     const int id = LOWORD(wParam);
+    const unsigned code = HIWORD(wParam);
     if (id == kApply) {
         Apply();
+        return true;
+    }
+    if (id == kHelp) {
+        ui::UiHost().ShowContextHelp(kHelpPage);
+        return true;
+    }
+    if ((id == kWidth || id == kHeight) && code == EN_CHANGE) {
+        KeepProportions(id);
+        return true;
+    }
+    if (id == kConstrain && code == BN_CLICKED) {
+        if (Checked(kConstrain))
+            FillSizeFields();
+        return true;
+    }
+    if ((id == kUnit || id == kAnchor) && code == CBN_SELCHANGE) {
+        FillSizeFields();
         return true;
     }
     // The three kinds exclude each other.
@@ -185,6 +284,7 @@ bool CNumericTransformWnd::OnCommand(WPARAM wParam, LPARAM lParam)
                 platform::SendMessage(Control(other), BM_SETCHECK, BST_UNCHECKED, 0);
         platform::SendMessage(Control(id), BM_SETCHECK, BST_CHECKED, 0);
         Refresh();
+        EnableFields();
         return true;
     }
     return CWnd::OnCommand(wParam, lParam);

@@ -16,7 +16,10 @@ public:
     enum : int {
         kPosition = 1436, kScale = 1437, kRotate = 1438, kX = 1431, kY = 1432, kUnit = 1443, kWidth = 1444,
         kHeight = 1445, kAngle = 1447, kApply = 1448, kAt = 1607, kAnchor = 1608, kAbsolute = 1441,
+        kConstrain = 1442, kHelp = 1674,
     };
+    // The help page the help button opens.
+    static constexpr int kHelpPage = 878;
 
     explicit CNumericTransformWnd(CToolRegistry& registry) : m_Registry(registry) {}
     // A small window owned by `owner` at the screen point.
@@ -28,15 +31,30 @@ public:
     bool Apply();
     // The position and size fields show the selection as it is now.
     void Refresh();
+    // The size fields alone: the box in pixels, or 100 in percent.
+    void FillSizeFields();
+    // Each field is enabled while its kind of transform is chosen.
+    void EnableFields();
+    const ui::CToolTipCtrl& ToolTips() const { return m_ToolTips; }
 
 protected:
     bool OnCommand(platform::WPARAM wParam, platform::LPARAM lParam) override;
+    bool PreTranslateMessage(platform::MSG* msg) override;
     platform::LRESULT WindowProc(platform::UINT message, platform::WPARAM wParam, platform::LPARAM lParam) override;
 
 private:
     platform::HWND Control(int id) const;
     void SetText(int id, float value);
+    bool Checked(int id) const;
+    // The selection's box in stage units; false without a selection.
+    bool MeasureBox(float& width, float& height) const;
+    // With "Constrain proportions": the other size field follows the one
+    // the user typed into.
+    void KeepProportions(int changed);
     CToolRegistry& m_Registry;
+    ui::CToolTipCtrl m_ToolTips;
+    // Set while the window writes its own fields: their changes are not the user's.
+    bool m_bUpdating = false;
 };
 
 }  // namespace tools

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <span>
+#include <string>
 
 #include "document/ZevDoc.h"
 #include "editing/tools/ToolRegistry.h"
@@ -264,6 +265,11 @@ void CRotateOverlay::TurnTo(IntPoint point)
     m_dCos = std::cos(m_dAngle - m_dStartAngle + m_nCosHalfTurns * kPi);
     m_dSin = std::sin(m_dAngle - m_dStartAngle + m_nSinHalfTurns * kPi);
     m_dPrevAngle = m_dAngle;
+    // The turn in whole degrees, clockwise positive, in -180..179.
+    int degrees = -static_cast<int>((m_dAngle - m_dStartAngle + m_nCosHalfTurns * kPi) * 180.0 / kPi);
+    if (degrees >= 180)
+        degrees -= 360;
+    Frame().ShowOverlayStatus("Rotation: " + std::to_string(degrees) + " degrees");
     m_fCentreFracX = (m_fCentreX - static_cast<float>(m_nLeft)) / static_cast<float>(m_nRight - m_nLeft);
     m_fCentreFracY = (m_fCentreY - static_cast<float>(m_nTop)) / static_cast<float>(m_nBottom - m_nTop);
 }

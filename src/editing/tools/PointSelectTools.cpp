@@ -214,7 +214,16 @@ void SelectPointsTool::OnLButtonUp(unsigned flags, IntPoint point)
     int changed = 0;
     if (frame && frame->GetShapeCount() > 0) {
         const IntPoint a = session.m_ptDragStart;
-        if (std::abs(a.x - point.x) < kClickSlop || std::abs(a.y - point.y) < kClickSlop)
+        const bool click = std::abs(a.x - point.x) < kClickSlop || std::abs(a.y - point.y) < kClickSlop;
+        // A symbol drawing's points are picked afresh in the instance clicked.
+        if (ShowsHover()) {
+            for (ShapeByFrame* record : frame->CurrentShapes())
+                if (record)
+                    record->ClearPointPick();
+            if (click)
+                TopDown(*frame, [&](ShapeByFrame& record) { record.PickPointAt(point); });
+        }
+        if (click)
             SelectAt(*frame, flags, point, changed);
         else
             SelectInRect(*frame, flags, Normalised(a, band.kind == Feedback::kRect ? band.b : point), changed);

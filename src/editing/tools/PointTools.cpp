@@ -22,6 +22,15 @@ void WithdrawStep(CVKeyFrame& frame)
     frame.DeleteRedoStates();
 }
 
+// A drawn symbol's drawing changes at most once per pass: the pass starts
+// with every instance's mark cleared.
+void ClearPointMarks(CVKeyFrame& frame)
+{
+    for (int i = 0; i < frame.GetShapeCount(); ++i)
+        if (ShapeByFrame* shape = frame.GetShapeAt(i))
+            shape->ClearHolderPointMark();
+}
+
 }  // namespace
 
 MovePointTool::~MovePointTool() = default;
@@ -170,6 +179,7 @@ void DeletePointTool::OnLButtonUp(unsigned, IntPoint point)
             over = i;
     // The shape selects the point under the press by the selection scope
     // (or refuses); then every selected point goes, over the scope.
+    ClearPointMarks(*frame);
     bool deleted = false;
     for (int i = frame->GetShapeCount() - 1; i >= 0 && over >= 0 && !deleted; --i)
         if (ShapeByFrame* shape = frame->GetShapeAt(i))
@@ -180,13 +190,14 @@ void DeletePointTool::OnLButtonUp(unsigned, IntPoint point)
     }
     // A control point under the press straightens its curve (in every
     // frame, so the history goes with it).
-    for (int i = 0; i < frame->GetShapeCount(); ++i)
-        if (ShapeByFrame* shape = frame->GetShapeAt(i))
-            shape->ClearHolderStyleMark();
+    ClearPointMarks(*frame);
     bool straightened = false;
     for (int i = frame->GetShapeCount() - 1; i >= 0 && !straightened; --i)
         if (ShapeByFrame* shape = frame->GetShapeAt(i))
             straightened = shape->ConvertPointAt(point) != 0;
+    // Left set, the mark would keep the next click (and the point tools)
+    // away from the drawing.
+    ClearPointMarks(*frame);
     if (!deleted && !straightened)
         return;
     Frame().DocumentEdited();

@@ -5,6 +5,7 @@
 
 #include "document/ZevDoc.h"
 #include "editing/tools/ToolRegistry.h"
+#include "editing/tools/Transforms.h"
 #include "model/Geometry.h"
 #include "model/edit/GlobalChange.h"
 #include "model/movie/VKeyFrame.h"
@@ -150,6 +151,19 @@ void SelectShapesTool::OnMouseMove(unsigned flags, IntPoint point)
         DragMoveSelection(flags, point);
         return;
     }
+    // A press on an object outside the selection picks it and the same drag
+    // moves it: one gesture, one undo step (the pick records none).
+    if (!(flags & kMkShift) && HitsShownObject(*frame, m_ptDragStartRaw)) {
+        RememberSelection(frame);
+        SelectAt(0, m_ptDragStartRaw);
+        State().m_ShapesSelected = HasSelectedShapes(*frame) ? 1 : 0;
+        State().UpdateSelectionKind();
+        if (HasSelectedShapes(*frame)) {
+            m_bMoving = true;
+            DragMoveSelection(flags, point);
+            return;
+        }
+    }
     session.m_Feedback.kind = Feedback::kRect;
     session.m_Feedback.a = session.m_ptDragStart;
     session.m_Feedback.b = point;
@@ -178,7 +192,12 @@ void SelectShapesTool::OnLButtonUp(unsigned flags, IntPoint point)
     if (m_nEdge != 0) {
         m_nEdge = 0;
         m_nEdgeDeltaTop = m_nEdgeDeltaBottom = m_nEdgeDeltaLeft = m_nEdgeDeltaRight = 0;
-        Frame().DocumentEdited();
+        const CZevDoc* doc = Frame().GetToolDocument();
+        if (doc && (static_cast<int>(doc->m_MovieWidth) != m_nStartMovieWidth ||
+                    static_cast<int>(doc->m_MovieHeight) != m_nStartMovieHeight)) {
+            Frame().MovieResizeEnded(m_nStartMovieWidth, m_nStartMovieHeight);
+            Frame().DocumentEdited();
+        }
     }
     IntPoint s = point;
     SnapToGrid(s);
@@ -199,6 +218,7 @@ void SelectShapesTool::OnLButtonUp(unsigned flags, IntPoint point)
     bool changed = false;
     CVKeyFrame* frame = CurrentKeyFrame();
     RememberSelection(frame);
+    CGlobalUnselectShapes(Frame()).Execute();
     if (frame && frame->GetShapeCount() > 0) {
         const IntPoint a = session.m_ptDragStart;
         if (std::abs(a.x - s.x) < 3 || std::abs(a.y - s.y) < 3)
@@ -222,6 +242,43 @@ void SelectShapesTool::RememberSelection(const CVKeyFrame* frame)
     Session().RememberSelection(frame, State(), Frame().GetToolDocument());
 }
 
+bool SelectShapesTool::HitsShownObject(const CVKeyFrame& frame, IntPoint point) const
+{
+    for (int i = frame.GetShapeCount() - 1; i >= 0; --i)
+        if (const ShapeByFrame* shape = frame.GetShapeAt(i);
+            shape && shape->IsShown() && shape->ContainsPoint(point, Origin(), Zoom()))
+            return true;
+    return false;
+}
+
+void SelectShapesTool::CancelDrag()
+{
+    ToolSession& session = Session();
+    if (!session.m_bDragging)
+        return;
+    CVKeyFrame* frame = CurrentKeyFrame();
+    if (m_bMoving && session.m_bMoveUndoRecorded && frame) {
+        // The move's own step goes, and with it the move: nothing to redo.
+        frame->Undo(1);
+        frame->DeleteRedoStates();
+    }
+    if (m_nEdge != 0)
+        if (CZevDoc* doc = Frame().GetToolDocument()) {
+            doc->m_MovieWidth = static_cast<unsigned>(m_nStartMovieWidth);
+            doc->m_MovieHeight = static_cast<unsigned>(m_nStartMovieHeight);
+            Frame().MovieResized(m_nStartMovieWidth, m_nStartMovieHeight);
+        }
+    m_bMoving = false;
+    m_nEdge = 0;
+    m_nEdgeDeltaTop = m_nEdgeDeltaBottom = m_nEdgeDeltaLeft = m_nEdgeDeltaRight = 0;
+    session.m_bMoveUndoRecorded = false;
+    session.m_bDragMoving = false;
+    session.m_bDragging = false;
+    session.m_Feedback = Feedback{};
+    ReleaseMouse();
+    Frame().RedrawStage();
+}
+
 bool SelectShapesTool::SelectAt(unsigned flags, IntPoint point)
 {
     CVKeyFrame* frame = CurrentKeyFrame();
@@ -238,6 +295,8 @@ bool SelectShapesTool::SelectAt(unsigned flags, IntPoint point)
             continue;
         }
         const bool hit = shape->ContainsPoint(point, origin, zoom);
+        if (hit && !found)
+            State().m_LastClickedShape = shape;
         if (hit && !shape->IsSelected()) {
             if (!found || shift) {
                 CGlobalSelectShape(State(), shape).Execute();

@@ -22,6 +22,10 @@ public:
     void OnLButtonUp(unsigned flags, IntPoint point) override;
     void OnLButtonDblClk(unsigned flags, IntPoint point) override;
 
+    // Escape during a drag: a move goes back with its undo step, an edge
+    // drag gives the movie its size back, a band goes.
+    void CancelDrag() override;
+
     // The first 50 ms of a drag do nothing (a shaky click is no move).
     static constexpr std::chrono::milliseconds kClickDelay{50};
 
@@ -29,6 +33,8 @@ private:
     bool ClickDelayElapsed() const;
     // Selection by a click and by a band; true when anything changed.
     bool SelectAt(unsigned flags, IntPoint point);
+    // A shown object of the frame lies under the point.
+    bool HitsShownObject(const CVKeyFrame& frame, IntPoint point) const;
     // The selection a click or band is about to replace, for Last Selection.
     void RememberSelection(const CVKeyFrame* frame);
     bool SelectInBand(unsigned flags, IntPoint a, IntPoint b);
@@ -46,6 +52,21 @@ private:
     int m_nStartMovieWidth = 0, m_nStartMovieHeight = 0;
     IntPoint m_ptDragStartRaw;
     std::chrono::steady_clock::time_point m_Pressed;
+};
+
+// The same tool in the other selection scopes (the command that chooses one
+// sets the scope): all frames, this frame to the first, to the last.
+class SelectShapesAllFrTool : public SelectShapesTool {
+public:
+    using SelectShapesTool::SelectShapesTool;
+};
+class SelectShapesToStart : public SelectShapesTool {
+public:
+    using SelectShapesTool::SelectShapesTool;
+};
+class SelectShapesToEnd : public SelectShapesTool {
+public:
+    using SelectShapesTool::SelectShapesTool;
 };
 
 }  // namespace tools

@@ -79,6 +79,9 @@ public:
     virtual bool DragResizesMovieFrame() const { return false; }
     // An edge drag gave the movie this size; new movies take it too.
     virtual void MovieResized(int /*width*/, int /*height*/) {}
+    // The edge drag ended with a new size: one undo step gives the movie
+    // the size it had.
+    virtual void MovieResizeEnded(int /*oldWidth*/, int /*oldHeight*/) {}
     // The application's draw-as-symbol setting: new shapes become non-text
     // symbols.
     virtual bool DrawsShapesAsSymbols() const { return false; }
@@ -97,6 +100,9 @@ public:
     virtual void RunToolCommand(int id) = 0;
     // Shows a message to the user (refusals of the point tools).
     virtual void ShowToolMessage(const std::string& text) = 0;
+    // The status bar's readout while an overlay drags (the rotate family's
+    // angle), in place of the pointer's.
+    virtual void ShowOverlayStatus(const std::string& /*text*/) {}
     // Asks for a line of text (the text tool); false when cancelled.
     virtual bool AskToolText(const std::string& title, std::string& text) = 0;
     // Asks for a text and its font through the text dialogs; false when

@@ -66,7 +66,71 @@ constexpr CommandName kNames[] = {
     {kToolRichTextEditor, "Rich Text Editor"},
     {kToolSpectrumAnalyzer, "Spectrum Analyzer"},
     {kToolHtmlDiv, "Div Element with Custom Html"},
+    // The palette's command buttons.
+    {kCmdImportImage, "Import Image..."},
+    {kCmdLibraries, "Web Interfaces..."},
+    {kCmdMovieClip, "Add Movie Clip"},
+    {kCmdButton, "Add Button"},
+    {kCmdPaintBucket, "Color/Image Fill..."},
+    {kCmdTransform, "Scale/Resize"},
+    {kCmdEffects, "Motion Script..."},
+    {kCmdCss3Effects, "CSS3 Animation..."},
+    {kCmdJQueryWidget, "Toolbar"},
+    {kCmdLibrariesMenu, "Libraries"},
+    {kCmdEffectsMenu, "Effects"},
+    // The entries of the command buttons' drawers.
+    {kCmdImportGif, "Import Animated GIF..."},
+    {kCmdImportSwf, "Import SWF..."},
+    {kCmdImportFlv, "Import FLV..."},
+    {kCmdImportVector, "Import Vector Graphic (Clip Art)..."},
+    {kCmdImport3D, "Import 3D Model..."},
+    {kCmdConvertToMovieClip, "Convert to Movie Clip"},
+    {kCmdConvertToButton, "Convert to Button"},
+    {kCmdClipArt, "Clip Art..."},
+    {kCmdAnimatedClipArt, "Animated Clip Art..."},
+    {kCmdButtonsLibrary, "Buttons..."},
+    {kCmdTextEffects, "Text Effects Templates..."},
+    {kCmdRotate, "Rotate"},
+    {kCmdFlipHorizontally, "Flip Horizontally"},
+    {kCmdFlipVertically, "Flip Vertically"},
+    {kCmdSquish, "Squish"},
+    {kCmdSlant, "Slant"},
+    {kCmdPerspective, "Perspective"},
+    {kCmdFadeSize, "Fade/Size..."},
+    {kCmdSpinRotate, "Spin/Rotate..."},
+    {kCmd3D, "3D..."},
+    {kCmdFlash8Filters, "Flash 8 Filters..."},
+    {kCmdFlash10Filters, "Flash 10 Filters..."},
+    {kCmdBlendMode, "Blend Mode..."},
+    {kCmdDropShadow, "Drop Shadow..."},
+    {kCmdCss3TextEffects, "CSS3 Animation (Text Character)..."},
+    {kCmdJQueryNavbar, "Navbar"},
+    {kCmdJQueryListView, "ListView"},
+    {kCmdJQueryControlGroup, "ControlGroup"},
+    {kToolJQueryButton, "Button"},
+    {kToolJQueryCheckBox, "CheckBox"},
+    {kToolJQueryRadioBox, "RadioBox"},
+    {kToolJQueryTextInput, "TextInput"},
 };
+
+// The short label drawn for a command button of the palette; null for tools.
+const char* CommandLabel(int command)
+{
+    switch (command) {
+    case kCmdImportImage: return "Im";
+    case kCmdLibraries:
+    case kCmdLibrariesMenu: return "Li";
+    case kCmdMovieClip: return "Mc";
+    case kCmdButton: return "Bu";
+    case kCmdPaintBucket: return "Pb";
+    case kCmdTransform: return "Tr";
+    case kCmdEffects:
+    case kCmdCss3Effects:
+    case kCmdEffectsMenu: return "Fx";
+    case kCmdJQueryWidget: return "jQ";
+    default: return nullptr;
+    }
+}
 
 }  // namespace
 
@@ -108,7 +172,9 @@ struct DrawerBar {
 };
 constexpr DrawerBar kDrawerBars[] = {
     {"primitive", 143, 119, false}, {"nsided", 157, 183, false},     {"freehand", 642, 477, false},
-    {"addtext", 661, 4291, false},  {"component", 798, 4533, true},
+    {"addtext", 661, 4291, false},  {"component", 798, 4533, true},   {"import", 649, 487, true},
+    {"makesprite", 706, 4345, false}, {"makebutton", 961, 4639, false}, {"libraries", 707, 4342, false},
+    {"widget", 6223, 4839, true},   {"transform", 138, 165, false},   {"effect", 987, 4648, false},
 };
 
 class CMovePointBtn : public ui::CNoDrawerToolbarBtn {
@@ -116,40 +182,118 @@ public:
     CMovePointBtn() : ui::CNoDrawerToolbarBtn("movepoint") {}
 };
 
+// A button that runs a main-window command on its press.
+class CCommandBtn : public ui::CNoDrawerToolbarBtn {
+public:
+    explicit CCommandBtn(std::string name) : ui::CNoDrawerToolbarBtn(std::move(name)) {}
+};
+
 }  // namespace
 
-CToolPalette::CToolPalette(CToolRegistry& registry) : m_Registry(registry)
+void CToolPalette::AddButton(std::unique_ptr<ui::CToolbarBtn> control, PaletteButton button)
 {
-    m_Buttons = {
-        {"select", kToolSelectObjects, {}},
-        {"selectpoint", kToolSelectPoints, {}},
-        {"primitive", kToolRectangle,
-         {kToolCircleCurves, kToolEllipse, kToolSquare, kToolRectangle, kToolRoundedRectangle, kToolStar, kToolPolygon}},
-        {"nsided", kToolPointByPoint, {kToolPointByPoint, kToolPointByPointOpen, kToolLine}},
-        {"freehand", kToolFreehandFilled, {kToolFreehandFilled, kToolFreehandLine}},
-        {"addtext", kToolText, {kToolText, kToolTextField}},
-        {"movepoint", kToolMovePoint, {}},
-        {"addpoint", kToolAddPointAllFrames, {}},
-        {"delpoint", kToolDeletePoint, {}},
-        {"ellipse", kToolEllipse, {kToolEllipse, kToolCircleCurves, kToolCircleLines}},
-        {"component", kToolPushButton,
-         {kToolMediaPlayer, kToolSlideShow, kToolScrollPane, kToolListBox, kToolMenu, kToolTree, kToolComboBox,
-          kToolPushButton, kToolCheckBox, kToolSlider, kToolColorPicker, kToolDateChooser, kToolKnob,
-          kToolRichTextEditor, kToolSpectrumAnalyzer}},
-        {"addcurve", kToolAddCurve, {}},
-    };
-    m_Controls.push_back(std::make_unique<ui::CSelectShapeBtn>());
-    m_Controls.push_back(std::make_unique<ui::CSelectShapePointBtn>());
-    m_Controls.push_back(std::make_unique<ui::CPrimitiveBtn>());
-    m_Controls.push_back(std::make_unique<ui::CNSidedBtn>());
-    m_Controls.push_back(std::make_unique<ui::CFreehandBtn>());
-    m_Controls.push_back(std::make_unique<ui::CAddTextBtn>());
-    m_Controls.push_back(std::make_unique<CMovePointBtn>());
-    m_Controls.push_back(std::make_unique<ui::CAddPointBtn>());
-    m_Controls.push_back(std::make_unique<ui::CDelPointBtn>());
-    m_Controls.push_back(std::make_unique<CEllipseBtn>(*this, 9));
-    m_Controls.push_back(std::make_unique<ui::CComponentBtn>());
-    m_Controls.push_back(std::make_unique<ui::CAddCurveBtn>());
+    m_Controls.push_back(std::move(control));
+    m_Buttons.push_back(std::move(button));
+}
+
+CToolPalette::CToolPalette(CToolRegistry& registry, int level) : m_Registry(registry), m_nLevel(level)
+{
+    using std::make_unique;
+    const std::vector<int> primitives{kToolCircleCurves, kToolEllipse, kToolSquare, kToolRectangle,
+                                      kToolRoundedRectangle, kToolStar, kToolPolygon};
+    if (level == kLevelBasic || level == kLevelWizards) {
+        // The basic palette: nine buttons without drawers.
+        AddButton(make_unique<ui::CSelectShapeBtn>(), {"select", kToolSelectObjects, {}, "Select\\Move Objects"});
+        AddButton(make_unique<CCommandBtn>("libraries"),
+                  {"libraries", kCmdLibrariesMenu, {}, "Libraries: Text effects templates, Clip art, Buttons"});
+        AddButton(make_unique<CCommandBtn>("addtext"), {"addtext", kToolText, {}, "Add Text"});
+        AddButton(make_unique<CCommandBtn>("image"), {"image", kCmdImportImage, {}, "Add an Image"});
+        AddButton(make_unique<CCommandBtn>("oval"), {"oval", kToolEllipse, {}, "Draw an Ellipse"});
+        AddButton(make_unique<CCommandBtn>("rect"), {"rect", kToolRectangle, {}, "Draw a Rectangle"});
+        AddButton(make_unique<CCommandBtn>("effects"),
+                  {"effects", kCmdEffectsMenu, {}, "Effects: Motion scripts, Spin/Rotate, Fade/Size, Drop shadow"});
+        AddButton(make_unique<CCommandBtn>("transform"), {"transform", kCmdTransform, {}, "Scale in Size"});
+        AddButton(make_unique<ui::CPaintBucketBtn>(),
+                  {"paintbucket", kCmdPaintBucket, {}, "Fill with solid color, gradient, or image"});
+        return;
+    }
+    const bool html5 = level == kLevelHtml5 || level == kLevelJQuery;
+    // The drawing buttons every other level shares (their places are the
+    // ones the tests and users know).
+    AddButton(make_unique<ui::CSelectShapeBtn>(), {"select", kToolSelectObjects, {}, "Select/move objects"});
+    AddButton(make_unique<ui::CSelectShapePointBtn>(),
+              {"selectpoint", kToolSelectPoints, {}, level == kLevelBones ? "" : "Select/move points"});
+    AddButton(make_unique<ui::CPrimitiveBtn>(),
+              {"primitive", kToolRectangle, primitives, "Standard shapes -- click and drag mouse to size"});
+    AddButton(make_unique<ui::CNSidedBtn>(),
+              {"nsided", kToolPointByPoint, {kToolPointByPoint, kToolPointByPointOpen, kToolLine},
+               "Draw point by point -- double-click on last point"});
+    AddButton(make_unique<ui::CFreehandBtn>(), {"freehand", kToolFreehandFilled,
+                                                {kToolFreehandFilled, kToolFreehandLine},
+                                                "Draw like you would with a pencil"});
+    AddButton(make_unique<ui::CAddTextBtn>(),
+              {"addtext", kToolText, {kToolText, kToolTextField}, "Add regular or dynamic  text"});
+    AddButton(make_unique<CMovePointBtn>(), {"movepoint", kToolMovePoint, {}, "Move point on a shape boundary"});
+    AddButton(make_unique<ui::CAddPointBtn>(), {"addpoint", kToolAddPointAllFrames, {}, "Add point to shape boundary"});
+    AddButton(make_unique<ui::CDelPointBtn>(), {"delpoint", kToolDeletePoint, {}, "Delete point on a shape boundary"});
+    AddButton(make_unique<CEllipseBtn>(*this, 9),
+              {"ellipse", kToolEllipse, {kToolEllipse, kToolCircleCurves, kToolCircleLines}, "Ellipses and circles"});
+    const std::vector<int> components =
+        html5 ? std::vector<int>{kToolSlideShow, kToolMediaPlayer, kToolHtmlDiv}
+              : std::vector<int>{kToolMediaPlayer, kToolSlideShow, kToolScrollPane, kToolListBox, kToolMenu,
+                                 kToolTree, kToolComboBox, kToolPushButton, kToolCheckBox, kToolSlider,
+                                 kToolColorPicker, kToolDateChooser, kToolKnob, kToolRichTextEditor,
+                                 kToolSpectrumAnalyzer};
+    AddButton(make_unique<ui::CComponentBtn>(),
+              {"component", html5 ? kToolSlideShow : kToolPushButton, components,
+               html5 ? "Html5 Components: Slide Show, Video, Div with custom Html5"
+                     : "Components: Media player, Slide show, etc. -- click and drag mouse"});
+    AddButton(make_unique<ui::CAddCurveBtn>(), {"addcurve", kToolAddCurve, {}, "Add curve to shape boundary"});
+    // The level's own buttons.
+    if (html5)
+        AddButton(make_unique<ui::CImportsMobileBtn>(), {"import", kCmdImportImage, {}, "Add  image"});
+    else
+        AddButton(make_unique<ui::CImportsBtn>(),
+                  {"import", kCmdImportImage,
+                   {kCmdImportImage, kCmdImportGif, kCmdImportSwf, kCmdImportFlv, kCmdImportVector, kCmdImport3D},
+                   "Import  image, vector graphic, SWF, video, animated gif, 3D model"});
+    if (!html5) {
+        AddButton(make_unique<ui::CLibrariesBtn>(),
+                  {"libraries", kCmdLibraries,
+                   {kCmdLibraries, kCmdClipArt, kCmdAnimatedClipArt, kCmdButtonsLibrary, kCmdTextEffects},
+                   "Libraries: Text effects templates, Clip art, Buttons"});
+        AddButton(make_unique<ui::CMakeSpriteBtn>(),
+                  {"makesprite", kCmdMovieClip, {kCmdMovieClip, kCmdConvertToMovieClip},
+                   "Create empty movie clip or convert selected objects to a movie clip"});
+    }
+    if (level == kLevelJQuery)
+        AddButton(make_unique<ui::CJQueryWidgetBtn>(),
+                  {"widget", kCmdJQueryWidget,
+                   {kCmdJQueryWidget, kCmdJQueryNavbar, kCmdJQueryListView, kCmdJQueryControlGroup,
+                    kToolJQueryButton, kToolJQueryCheckBox, kToolJQueryRadioBox, kToolJQueryTextInput},
+                   "jQuery Mobile Widgets: Toolbar, Container, ListView, Button, Checkbox, Radiobox, Textinput"});
+    else
+        AddButton(make_unique<ui::CMakeButtonBtn>(),
+                  {"makebutton", kCmdButton, {kCmdButton, kCmdConvertToButton},
+                   "Create empty button or convert selected objects to a button"});
+    AddButton(make_unique<ui::CLineToolBtn>(),
+              {"line", kToolLine, {}, "Draw line point by point -- double-click on last point"});
+    AddButton(make_unique<ui::CPaintBucketBtn>(),
+              {"paintbucket", kCmdPaintBucket, {}, "Fill with solid color, gradient, or image"});
+    AddButton(make_unique<ui::CTransformBtn>(),
+              {"transform", kCmdTransform,
+               {kCmdTransform, kCmdRotate, kCmdFlipHorizontally, kCmdFlipVertically, kCmdSquish, kCmdSlant,
+                kCmdPerspective},
+               "Transforms: Scale, Rotate, Flip, Slant, Squish, Perspective"});
+    const std::vector<int> effects =
+        html5 ? std::vector<int>{kCmdCss3Effects, kCmdCss3TextEffects, kCmdEffects, kCmd3D, kCmdFadeSize,
+                                 kCmdSpinRotate, kCmdDropShadow}
+              : std::vector<int>{kCmdEffects, kCmdFadeSize, kCmdSpinRotate, kCmd3D, kCmdFlash8Filters,
+                                 kCmdFlash10Filters, kCmdBlendMode, kCmdDropShadow};
+    AddButton(make_unique<ui::CEffectBtn>(),
+              {"effect", html5 ? kCmdCss3Effects : kCmdEffects, effects,
+               html5 ? "Effects: CSS3 animation, Motion scripts, Spin/Rotate, Fade/Size, Drop shadow"
+                     : "Effects: Motion script, Fade/size, Spin/rotate, 3D, Filters, Drop shadow"});
 }
 
 CToolPalette::~CToolPalette()
@@ -171,7 +315,8 @@ bool CToolPalette::Create(ui::CWnd* owner, POINT topLeft)
     if (!IsWindowClassRegistered("PellwickToolPalette"))
         RegisterWindowClass("PellwickToolPalette", platform::DefWindowProc);
     const int rows = (static_cast<int>(m_Buttons.size()) + kColumns - 1) / kColumns;
-    const RECT r{topLeft.x, topLeft.y, topLeft.x + kColumns * kCell + 2, topLeft.y + rows * kCell + 2 + kOptionsHeight};
+    const RECT r{topLeft.x, topLeft.y, topLeft.x + kColumns * kCell + 2,
+                 topLeft.y + rows * kCell + 2 + (HasOptionPages() ? kOptionsHeight : 0)};
     if (!CreateEx(WS_EX_TOOLWINDOW, "PellwickToolPalette", "Tools", WS_POPUP | WS_BORDER, r, owner, 0))
         return false;
     MakePictures();
@@ -184,6 +329,12 @@ bool CToolPalette::Create(ui::CWnd* owner, POINT topLeft)
         // The drawer mark's press square sits in the lower right corner.
         button.m_DrawerX = kCell - 8;
         button.m_DrawerY = kCell - 8;
+    }
+    if (m_Tips.Create(this)) {
+        for (std::size_t i = 0; i < m_Controls.size(); ++i)
+            if (!m_Buttons[i].tip.empty())
+                m_Tips.AddTool(m_Controls[i].get(), m_Buttons[i].tip);
+        m_Tips.Activate(true);
     }
     m_pPreviousHost = ui::SetToolPaletteHost(this);
     m_bHostInstalled = true;
@@ -273,7 +424,7 @@ void CToolPalette::Refresh()
 
 void CToolPalette::ShowOptionPage()
 {
-    if (!m_hWnd)
+    if (!m_hWnd || !HasOptionPages())
         return;
     static const int lines[] = {kToolLine, kToolFreehandLine, kToolPointByPointOpen};
     static const int shapes[] = {kToolRectangle, kToolSquare,         kToolRoundedRectangle, kToolStar,
@@ -314,9 +465,12 @@ void CToolPalette::ChooseFromDrawer(int index, int command)
     PaletteButton& b = m_Buttons[static_cast<std::size_t>(index)];
     if (std::find(b.drawer.begin(), b.drawer.end(), command) == b.drawer.end())
         return;
-    b.command = command;
-    if (ui::CToolbarBtn* button = ButtonControl(index); button && button->m_hWnd)
-        button->SetBitmapCell(m_Strip, CellOf(command), kPicture, command);
+    // A tool or overlay becomes the button's own; other commands only run.
+    if (m_Registry.FindDrawTool(command) || m_Registry.FindOverlay(command)) {
+        b.command = command;
+        if (ui::CToolbarBtn* button = ButtonControl(index); button && button->m_hWnd)
+            button->SetBitmapCell(m_Strip, CellOf(command), kPicture, command);
+    }
     RunCommand(command);
 }
 
@@ -327,6 +481,20 @@ void CToolPalette::OpenDrawerOf(const std::string& name)
             OpenDrawer(static_cast<int>(i));
             return;
         }
+}
+
+bool CToolPalette::CommandButtonRect(int command, RECT& screen) const
+{
+    for (std::size_t i = 0; i < m_Buttons.size(); ++i) {
+        if (m_Buttons[i].command != command || !m_hWnd)
+            continue;
+        const RECT r = ButtonRect(static_cast<int>(i));
+        const POINT topLeft = platform::ClientToScreen(m_hWnd, POINT{r.left, r.top});
+        const POINT bottomRight = platform::ClientToScreen(m_hWnd, POINT{r.right, r.bottom});
+        screen = RECT{topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
+        return true;
+    }
+    return false;
 }
 
 void CToolPalette::OpenDrawer(int index)
@@ -344,8 +512,9 @@ void CToolPalette::OpenDrawer(int index)
     for (int command : b.drawer)
         menu.AppendMenu(m_Registry.GetCurrentToolId() == command ? ui::MF_CHECKED : ui::MF_ENABLED,
                         static_cast<UINT>(command), CommandText(command));
+    // The pop-up opens beside the button, a little below its middle.
     const RECT r = ButtonRect(index);
-    POINT p{r.right, r.top};
+    POINT p{r.right + 10, r.bottom - 5};
     ClientToScreen(&p);
     const int chosen = ui::TrackPopupMenu(menu, ui::TPM_RETURNCMD, p, m_hWnd);
     // The pop-up took the button's release: once the press that opened it
@@ -428,6 +597,13 @@ void DrawToolPicture(ui::CDC& dc, const RECT& cell, int command)
     const int cx = (l + r) / 2, cy = (t + b) / 2;
     dc.SelectPen(0, kInk);
     dc.SelectBrush(kShapeFill);
+    if (const char* label = CommandLabel(command)) {
+        dc.SetTextColor(kInk);
+        dc.SetBkMode(1);
+        RECT box = cell;
+        dc.DrawText(label, &box, ui::DT_CENTER | ui::DT_VCENTER | ui::DT_SINGLELINE);
+        return;
+    }
     switch (command) {
     case kToolSelectObjects:
     case kToolSelectPoints:

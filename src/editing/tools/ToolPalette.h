@@ -20,10 +20,55 @@ namespace tools {
 
 class CToolRegistry;
 
+// The main-window commands of the palette's buttons that are not tools.
+enum : int {
+    kCmdImportImage = 32979,
+    kCmdLibraries = 33117,
+    kCmdMovieClip = 33082,
+    kCmdButton = 33221,
+    kCmdPaintBucket = 113,
+    kCmdTransform = 4147,
+    kCmdEffects = 731,
+    kCmdCss3Effects = 33306,
+    kCmdJQueryWidget = 33320,
+    kCmdLibrariesMenu = 727,  // the basic palette's pop-up menus
+    kCmdEffectsMenu = 728,
+    // Further entries of the command buttons' drawers.
+    kCmdImportGif = 6176,
+    kCmdImportSwf = 635,
+    kCmdImportFlv = 33195,
+    kCmdImportVector = 32978,
+    kCmdImport3D = 6177,
+    kCmdConvertToMovieClip = 33081,
+    kCmdConvertToButton = 33222,
+    kCmdClipArt = 33066,
+    kCmdAnimatedClipArt = 33110,
+    kCmdButtonsLibrary = 33085,
+    kCmdTextEffects = 32951,
+    kCmdRotate = 4148,
+    kCmdFlipHorizontally = 32811,
+    kCmdFlipVertically = 32812,
+    kCmdSquish = 32840,
+    kCmdSlant = 146,
+    kCmdPerspective = 32878,
+    kCmdFadeSize = 637,
+    kCmdSpinRotate = 730,
+    kCmd3D = 33223,
+    kCmdFlash8Filters = 33227,
+    kCmdFlash10Filters = 33261,
+    kCmdBlendMode = 993,
+    kCmdDropShadow = 32981,
+    kCmdCss3TextEffects = 33333,
+    kCmdJQueryNavbar = 33328,
+    kCmdJQueryListView = 33321,
+    kCmdJQueryControlGroup = 33325,
+};
+
 struct PaletteButton {
     std::string name;              // "primitive", "freehand", ...
     int command = 0;               // the command a click runs now
     std::vector<int> drawer;       // the drawer's commands; empty: none
+    std::string tip;               // the tool tip
 };
 
 class CToolPalette : public ui::CWnd, public ui::CToolPaletteHost {
@@ -32,7 +77,19 @@ public:
     static constexpr int kPicture = 20;
     static constexpr int kColumns = 2;
 
-    explicit CToolPalette(CToolRegistry& registry);
+    // The user-interface levels that have their own button sets.
+    static constexpr int kLevelAdvanced = 33096, kLevelBones = 773, kLevelHtml5 = 6196, kLevelJQuery = 6213,
+                         kLevelBasic = 33095, kLevelWizards = 779, kLevelSlideShow = 6268;
+    // The slide-show level has no palette.
+    static bool LevelHasPalette(int level) { return level != kLevelSlideShow; }
+
+    explicit CToolPalette(CToolRegistry& registry, int level = kLevelAdvanced);
+    int Level() const { return m_nLevel; }
+    // The basic and jQuery palettes have no options area.
+    bool HasOptionPages() const
+    {
+        return m_nLevel != kLevelBasic && m_nLevel != kLevelWizards && m_nLevel != kLevelJQuery;
+    }
     ~CToolPalette() override;
     // A borderless tool window titled "Tools" at the screen point, owned
     // by the main window (commands go there).
@@ -48,6 +105,9 @@ public:
     void Refresh();
     // Opens the drawer of the button at the index as a pop-up beside it.
     void OpenDrawer(int index);
+    // The screen rectangle of the button that runs `command`; false when
+    // the palette has none.
+    bool CommandButtonRect(int command, platform::RECT& screen) const;
     // The option page under the buttons for the current tool's family
     // (line or shape tools), null for other tools.
     ui::CDialog* OptionPage() const { return m_pOptions; }
@@ -64,10 +124,26 @@ public:
     void OpenFreehandDrawer() override { OpenDrawerOf("freehand"); }
     void OpenAddTextDrawer() override { OpenDrawerOf("addtext"); }
     void OpenNSidedDrawer() override { OpenDrawerOf("nsided"); }
+    void OpenComponentDrawer() override { OpenDrawerOf("component"); }
+    void OpenImportsDrawer() override { OpenDrawerOf("import"); }
+    void OpenMakeSpriteDrawer() override { OpenDrawerOf("makesprite"); }
+    void OpenMakeButtonDrawer() override { OpenDrawerOf("makebutton"); }
+    void OpenLibrariesDrawer() override { OpenDrawerOf("libraries"); }
+    void OpenJQueryWidgetDrawer() override { OpenDrawerOf("widget"); }
+    void OpenTransformDrawer() override { OpenDrawerOf("transform"); }
+    void OpenEffectDrawer() override { OpenDrawerOf("effect"); }
 
 protected:
     bool OnPaint(ui::CDC* dc) override;
     platform::LRESULT WindowProc(platform::UINT message, platform::WPARAM wParam, platform::LPARAM lParam) override;
+
+public:
+    // Mouse moves over the buttons show their tips.
+    void RelayTipEvent(const platform::MSG* msg) { m_Tips.RelayEvent(msg); }
+    const ui::CToolTipCtrl& Tips() const { return m_Tips; }
+
+private:
+    void AddButton(std::unique_ptr<ui::CToolbarBtn> control, PaletteButton button);
 
 private:
     void RunCommand(int command);
@@ -79,6 +155,8 @@ private:
     void MakePictures();
 
     CToolRegistry& m_Registry;
+    int m_nLevel;
+    ui::CToolTipCtrl m_Tips;
     ui::CWnd* m_pOwner = nullptr;
     std::vector<PaletteButton> m_Buttons;
     std::vector<std::unique_ptr<ui::CToolbarBtn>> m_Controls;

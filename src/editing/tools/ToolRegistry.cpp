@@ -153,8 +153,10 @@ void CToolRegistry::CreateTools()
 {
     if (!m_Tools.empty())
         return;
-    for (int id : {kToolSelectObjects, kToolSelectObjectsAll, kToolSelectObjectsToFirst, kToolSelectObjectsToLast})
-        Register(std::make_unique<SelectShapesTool>(id, *this));
+    Register(std::make_unique<SelectShapesTool>(kToolSelectObjects, *this));
+    Register(std::make_unique<SelectShapesAllFrTool>(kToolSelectObjectsAll, *this));
+    Register(std::make_unique<SelectShapesToStart>(kToolSelectObjectsToFirst, *this));
+    Register(std::make_unique<SelectShapesToEnd>(kToolSelectObjectsToLast, *this));
     using K = Feedback::Kind;
     auto band = [this](int id, K kind, bool square, int shiftTool, CBandShapeTool::Outline outline) {
         Register(std::make_unique<CBandShapeTool>(id, *this, kind, square, shiftTool, std::move(outline)));
@@ -269,14 +271,41 @@ bool CToolRegistry::SelectTool(int id)
     }
     static const int scopes[][2] = {{kToolSelectObjects, 0}, {kToolSelectObjectsAll, 1}, {kToolSelectObjectsToFirst, 2},
                                     {kToolSelectObjectsToLast, 3}};
+    CZevDoc* doc = m_Frame.GetToolDocument();
+    CVKeyFrame* frame = doc ? doc->GetKeyFrame(state.m_CurrentFrame) : nullptr;
     for (const auto& s : scopes)
-        if (s[0] == id)
+        if (s[0] == id) {
             m_Frame.ToolState().m_SelectionScope = s[1];
-    // The point and joint tools set the scope the same way.
+            state.m_LastClickedShape = nullptr;
+            // Objects, not points: the object selection keeps to this frame
+            // and every object shows its points again for a later point tool.
+            if (doc && frame) {
+                doc->ReselectCurrentFrameShapes();
+                doc->DeselectPointsAllFrames();
+                state.m_PointsSelected = 0;
+                frame->SetPointEditing(true);
+            }
+        }
+    // The point and joint tools set the scope the same way. With objects
+    // selected only those show their points, and the objects let go.
     for (int kind = 1; kind <= 2; ++kind)
         for (int scope = 0; scope < 4; ++scope)
-            if (PointToolForScope(kind, scope) == id)
+            if (PointToolForScope(kind, scope) == id) {
                 m_Frame.ToolState().m_SelectionScope = scope;
+                state.m_LastClickedShape = nullptr;
+                state.AimColorsAtShapes();
+                if (doc && frame) {
+                    doc->ReselectCurrentFramePoints();
+                    const bool objects = HasSelectedShapes(*frame);
+                    frame->SetPointEditing(!objects);
+                    if (objects) {
+                        doc->DeselectShapesAllFrames();
+                        state.m_ShapesSelected = 0;
+                    }
+                }
+            }
+    if (id == kToolAddPoint || id == kToolAddPointAllFrames)
+        state.AimColorsAtShapes();
     if (m_ToolChanged)
         m_ToolChanged();
     m_Frame.RedrawStage();
@@ -475,10 +504,15 @@ bool CToolRegistry::OnStageKeyDown(unsigned key, unsigned repeat, unsigned flags
     CDrawTool* tool = CurrentTool();
     if (!tool)
         return false;
-    // Escape ends a point-by-point shape as the double click does.
+    // Escape ends a point-by-point shape as the double click does, and
+    // cancels any other gesture while the button is held.
     if (key == kVkEscape) {
         if (auto* points = dynamic_cast<DrawPointsTool*>(tool)) {
             points->FinishShape();
+            return true;
+        }
+        if (m_Session.m_bDragging) {
+            tool->CancelDrag();
             return true;
         }
         return false;

@@ -335,6 +335,33 @@ void CGlobalMovePointsAbs::DoChange(CVKeyFrame& frame)
     frame.MovePointsTo(m_Dx, m_Dy, m_Left, m_Top);
 }
 
+CGlobalUnselectShapes::CGlobalUnselectShapes(CToolFrame& frame) : CGlobalChange(frame.ToolState()), m_Frame(frame) {}
+
+void CGlobalUnselectShapes::Execute()
+{
+    CZevDoc* doc = m_Frame.GetToolDocument();
+    const CVKeyFrame* current = CurrentFrameOf(m_Frame);
+    if (!doc || m_MainFrame.m_SelectionScope == 1)
+        return;
+    // Only the per-frame marks: a definition selected in all frames stays
+    // selected in the current frame as well.
+    struct Unmark {
+        static void Record(ShapeByFrame& record)
+        {
+            record.m_Selected = 0;
+            for (int i = 0; i < record.GetChildCount(); ++i)
+                if (ShapeByFrame* child = record.GetChildAt(i))
+                    Record(*child);
+        }
+    };
+    CZevMovie& movie = doc->CurrentMovie();
+    for (int i = 0; i < movie.m_KeyFrames.GetSize(); ++i)
+        if (CVKeyFrame* frame = movie.m_KeyFrames.GetAt(i); frame && frame != current)
+            for (ShapeByFrame* record : frame->CurrentShapes())
+                if (record)
+                    Unmark::Record(*record);
+}
+
 CGlobalDeletePoint::CGlobalDeletePoint(CToolFrame& frame) : CGlobalChange(frame.ToolState()), m_Frame(frame)
 {
     m_Description = "Delete point";

@@ -236,6 +236,18 @@ protected:
     void DoChange(CVKeyFrame& frame) override;
 };
 
+// A new click or band on the stage: outside the all-frames scope the other
+// key frames let go of their objects, so that a later move in a wider scope
+// carries only what this selection holds.
+class CGlobalUnselectShapes : public CGlobalChange {
+public:
+    explicit CGlobalUnselectShapes(CToolFrame& frame);
+    void Execute() override;
+
+private:
+    CToolFrame& m_Frame;
+};
+
 // Deletes the selected points of the current key frame and, in a wider
 // scope, of every other key frame, as one undo step. An outline that would
 // grow too short keeps its points, which the user hears of once per run.

@@ -111,3 +111,27 @@ int WriteLibraryMedia(CSwfMovieWriter& body, CZevDoc& doc, int& nextId)
     }
     return 1;
 }
+
+bool ExportsLibraryByName(CZevDoc& doc)
+{
+    const bool components = MovieUsesComponents(doc);
+    for (int i = 0; i < doc.GetLibMovieClipCount(); ++i) {
+        const CLibMovieClip* clip = doc.GetLibMovieClip(i);
+        CZevMovie* movie = clip ? clip->GetMovie() : nullptr;
+        if (!movie || (clip->m_IsComponent && !components))
+            continue;
+        std::string name;
+        movie->GetLinkageOrClassName(name, doc);
+        if (!name.empty())
+            return true;
+    }
+    for (int i = 0; i < doc.GetLibSoundCount(); ++i)
+        if (const CSwfSound* sound = LibraryObject<CSwfSound>(doc.GetLibSound(i));
+            sound && sound->IsExportedForScript(doc))
+            return true;
+    for (int i = 0; i < doc.GetLibBitmapCount(); ++i)
+        if (const CShapeBitmap* bitmap = LibraryObject<CShapeBitmap>(doc.GetLibBitmap(i));
+            bitmap && bitmap->IsExportedForScript(doc))
+            return true;
+    return false;
+}

@@ -16,3 +16,7 @@ void ResetLibraryMediaIds(CZevDoc& doc);
 // to the main movie tree's uses of the same file, which so define nothing
 // more. 0 after a failure the writer reported.
 int WriteLibraryMedia(CSwfMovieWriter& body, CZevDoc& doc, int& nextId);
+
+// Something of the library goes out under a linkage name (a clip, a sound
+// or a bitmap): scripts may attach it from the first frame on.
+bool ExportsLibraryByName(CZevDoc& doc);

@@ -18,7 +18,14 @@ CTweenPlacement::CTweenPlacement(const CTweenShape* tween, int placementsWritten
 {
 }
 
-int CTweenPlacement::GetFilterCount() const { return m_Definition ? m_Definition->GetFilterEffectV8Count() : 0; }
+int CTweenPlacement::GetFilterCount() const
+{
+    int count = 0;
+    for (int i = 0; m_Definition && i < m_Definition->GetFilterEffectV8Count(); ++i)
+        if (const CEffect* filter = m_Definition->GetFilterEffectV8At(i); filter && filter->WritesSwfFilter())
+            ++count;
+    return count;
+}
 
 int CTweenPlacement::GetBlendMode() const { return m_Definition ? m_Definition->GetBlendMode() : 0; }
 
@@ -67,7 +74,7 @@ void CTweenPlacement::WriteFilters(CExportSwf& writer)
         return;
     const float t = FilterTime();
     for (int i = 0; i < m_Definition->GetFilterEffectV8Count(); ++i)
-        if (const CEffect* filter = m_Definition->GetFilterEffectV8At(i))
+        if (const CEffect* filter = m_Definition->GetFilterEffectV8At(i); filter && filter->WritesSwfFilter())
             filter->WriteSwfFilter(writer, t);
 }
 

@@ -276,9 +276,10 @@ int CSwfMovieWriter::PlanFrameObjects(CZevMovie& movie, BodyState& state, const 
             marks.ForceFullPlacement();
             plan.define[0] = 3;
             const ShapeByFrame* drawing = GlyphDrawing(*t, *d);
-            // A copy in another colour than the shared drawing needs a colour
-            // transform from the start.
+            // A copy in another colour than the shared drawing, or a clip
+            // shown transparent, needs a colour transform from the start.
             const bool col = colour || fillBitmap ||
+                             (KeepsOwnColour(*t, *d) && t->GetStartBodyTransparency() != 0) ||
                              (drawing && (drawing->GetBodyColor() != t->GetBodyColorAt(0) ||
                                           drawing->GetBodyTransparency() != t->GetRawBodyTransparencyAt(0)));
             const bool transformed = t->HasNonIdentityTransform();
@@ -725,7 +726,7 @@ int CSwfMovieWriter::PlaceObject(BodyState& state, ObjectPlan& plan, int s, int 
         CSwfActionWriter scripts(m_Writer, m_Writer.m_Version, m_Skipped);
         scripts.m_LeadInFrames = m_LeadInFrames;
         placed.m_ClipScripts = m_As3 ? nullptr : &scripts;
-        const bool v3 = d.GetFilterEffectV8Count() > 0 || d.GetBlendMode() >= 2 || placed.GetCacheAsBitmap();
+        const bool v3 = placed.GetFilterCount() > 0 || d.GetBlendMode() >= 2 || placed.GetCacheAsBitmap();
         SwfPlacedObject* o = &placed;
         const int id = plan.charId;
         switch (code) {

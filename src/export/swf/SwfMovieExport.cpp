@@ -12,6 +12,7 @@
 #include "export/swf/SwfScriptActions.h"
 #include "model/effect/Effect.h"
 #include "export/swf/as3/As3DocumentClasses.h"
+#include "export/swf/as3/As3ImportScripts.h"
 #include "export/swf/as3/As3MotionScripts.h"
 #include "export/swf/as3/As3MovieTags.h"
 #include "format/swf/ExportSwf.h"
@@ -27,6 +28,7 @@
 #include "platform/Messages.h"
 #include "platform/Resources.h"
 #include "resource.h"
+#include "ui/dialogs/SmallDialogs.h"
 
 namespace {
 
@@ -178,9 +180,10 @@ std::string SkinExportName(const std::string& styleName, const std::string& file
 void WriteExportAssets(CExportSwf& writer, CZevDoc& doc, const std::vector<SwfSkinStyle>& styles)
 {
     std::vector<std::pair<int, std::string>> entries;
+    const bool components = MovieUsesComponents(doc);
     for (int i = 0; i < doc.GetLibMovieClipCount(); ++i) {
         CLibMovieClip* clip = doc.GetLibMovieClip(i);
-        CZevMovie* movie = clip ? clip->GetMovie() : nullptr;
+        CZevMovie* movie = clip && (components || !clip->m_IsComponent) ? clip->GetMovie() : nullptr;
         std::string name;
         if (movie)
             movie->GetLinkageOrClassName(name, doc);
@@ -280,8 +283,17 @@ SwfExportResult ExportSwfMovie(CZevDoc& doc, const std::string& destination, con
                               As3PreloaderScripts(*options.preloader, options.simulateDownload, as3Preloader);
     As3DocumentProgram program;
     if (as3 && !BuildAs3Program(doc, result.version, program, result.problem, as3Preloaded ? &as3Preloader : nullptr,
-                                 &options.classSearch, tested))
+                                 &options.classSearch, tested, options.absoluteMediaPaths))
         return result;
+    if (program.gifPlayerMissing) {
+        result.notices.push_back("animated GIF clips show nothing: the GIF player classes are not installed (" +
+                                 GifPlayerClassFile() + " is missing)");
+        // Told once per document, however often it is exported.
+        if (!doc.m_GifPlayerPromptShown) {
+            doc.m_GifPlayerPromptShown = true;
+            CInstallOrgGifDlg().DoModal();
+        }
+    }
 
     CExportSwf& writer = doc.GetSwfWriter();
     writer.SetDocument(&doc.GetSwfDocument());
@@ -362,6 +374,12 @@ SwfExportResult ExportSwfMovie(CZevDoc& doc, const std::string& destination, con
     }
 
     doc.ClearExportCounters();
+    // Set for the main body only; no other writer of this document defers.
+    struct PendingSprites {
+        CZevDoc& doc;
+        ~PendingSprites() { doc.m_SpriteDefsPending = 0; }
+    } pendingSprites{doc};
+    doc.m_SpriteDefsPending = 0;
     if (as3) {
         if (!WriteAs3DocumentTags(writer, body, doc, program, nextId, as3Preloaded ? preloaderFrames : 0) ||
             writer.m_ErrorShown)
@@ -371,6 +389,9 @@ SwfExportResult ExportSwfMovie(CZevDoc& doc, const std::string& destination, con
             !WriteTestedClip(body, doc, *tested, nextId) || writer.m_ErrorShown)
             return fail("the movie clip could not be written");
     } else {
+        // Clips may wait for their first frame only when media are placed as
+        // used and no script can attach anything by name from frame 1.
+        doc.m_SpriteDefsPending = !doc.m_LoadFirst && !ExportsLibraryByName(doc) ? 1 : 0;
         if (!body.ExportAllSprites(*main, nextId, 0, 0, 0) || writer.m_ErrorShown)
             return fail("a movie clip could not be written");
         if (!WriteLibraryMedia(body, doc, nextId) || writer.m_ErrorShown)

@@ -35,6 +35,9 @@ struct SwfExportOptions {
     // An ActionScript 3 test movie of this clip alone: one frame that shows
     // the clip at the stage's centre, named "test".
     CZevMovie* testedClip = nullptr;
+    // The movie plays away from the document (a play of it): scripts name
+    // media files by full path.
+    bool absoluteMediaPaths = false;
 };
 
 struct SwfExportResult {
@@ -48,6 +51,8 @@ struct SwfExportResult {
     std::map<std::string, int> skipped;
     // Why the export failed, when it did.
     std::string problem;
+    // What a written movie lacks that the user can mend.
+    std::vector<std::string> notices;
     // What the file is made of, in bytes before compression.
     long long soundBytes = 0;
     long long imageBytes = 0;

@@ -326,6 +326,8 @@ int CSwfMovieWriter::WriteSwfBody(CZevMovie& movie, CShapeParent* sprite, int& n
             BuildOutputFrameTweens(movie, slot.outputIndex, tweens);
         if (!writeMedia && !DefineFrameMedia(movie, nextId, pass))
             return movie.DeleteTweenShapes(), Failed();
+        if (isMain && !preloader && m_Doc.m_SpriteDefsPending && !DefinePendingSprites(movie, nextId))
+            return movie.DeleteTweenShapes(), Failed();
         std::vector<ObjectPlan> plans;
         if (!PlanFrameObjects(movie, state, n > 0 ? &slots[static_cast<size_t>(n) - 1] : nullptr, n, tweens, isLast,
                               plans))
@@ -517,12 +519,36 @@ int CSwfMovieWriter::ExportAsButton(CZevMovie& movie, int& nextId, int a, int b,
     return m_Writer.m_ErrorShown ? Failed() : 1;
 }
 
+bool MovieUsesComponents(CZevDoc& doc)
+{
+    std::vector<const CZevMovie*> roots;
+    if (doc.GetMovie())
+        roots.push_back(doc.GetMovie());
+    for (int i = 0; i < doc.GetLibMovieClipCount(); ++i)
+        if (const CLibMovieClip* clip = doc.GetLibMovieClip(i); clip && !clip->m_IsComponent && clip->GetMovie())
+            roots.push_back(clip->GetMovie());
+    bool found = false;
+    for (const CZevMovie* root : roots)
+        movie_tree::ForEachMovie(*root, [&](CZevMovie& movie) {
+            for (int i = 0; !found && i < movie.GetShapeParentCount(); ++i)
+                if (const CShapeParent* s = movie.GetShapeParent(i); s && s->IsComponent())
+                    found = true;
+        });
+    return found;
+}
+
 int CSwfMovieWriter::ExportAllSprites(CZevMovie& movie, int& nextId, int a, int b, int c)
 {
     if (&movie == m_Doc.GetMovie()) {
+        const bool components = MovieUsesComponents(m_Doc);
         for (int i = 0; i < m_Doc.GetLibMovieClipCount(); ++i) {
             CLibMovieClip* clip = m_Doc.GetLibMovieClip(i);
             CZevMovie* library = clip ? clip->GetMovie() : nullptr;
+            if (library && clip->m_IsComponent && !components) {
+                // Not written: no earlier export's id may name it.
+                library->SetSwfCharacterId(0);
+                continue;
+            }
             std::string name;
             if (library)
                 library->GetLinkageOrClassName(name, m_Doc);
@@ -543,6 +569,8 @@ int CSwfMovieWriter::ExportAllSprites(CZevMovie& movie, int& nextId, int a, int 
             if (!s || !s->IsSprite())
                 continue;
             if (shapeList && m_Doc.IsAS3() && (s->IsFlvSprite() || s->IsButton()))
+                continue;
+            if (shapeList && m_Doc.m_SpriteDefsPending && &movie == m_Doc.GetMovie() && IsDeferredSprite(*s))
                 continue;
             CZevMovie* nested = s->GetMovie();
             if (!nested || nested->m_ExportVisited)
@@ -569,6 +597,50 @@ int CSwfMovieWriter::ExportAllSprites(CZevMovie& movie, int& nextId, int a, int 
         }
     }
     return 1;
+}
+
+bool CSwfMovieWriter::IsDeferredSprite(const CShapeParent& s) const
+{
+    CZevMovie* nested = s.GetMovie();
+    if (!s.IsSprite() || s.IsButton() || s.IsFlvSprite() || !nested || nested->m_ExportsInline)
+        return false;
+    bool deferred = true;
+    movie_tree::ForEachMovie(*nested, [&](CZevMovie& m) {
+        for (int k = 0; deferred && k < m.GetKeyFrameCount(); ++k) {
+            const CVKeyFrame* frame = m.m_KeyFrames.GetAt(k);
+            if (!frame)
+                continue;
+            // The writer streams one sound at a time: the main movie's.
+            if (frame->GetSoundStream() && frame->GetSoundCount() > 0)
+                deferred = false;
+            // Init actions go out with the first frame and need the id.
+            for (int a = 0; k == 0 && a < frame->GetActionCount(); ++a)
+                if (const CAction* action = frame->GetActionAt(a))
+                    if (const std::string* text = CSwfActionWriter::ScriptText(*action);
+                        text && CSwfActionWriter::InitClipOrderOf(*text) >= -1)
+                        deferred = false;
+        }
+    });
+    return deferred;
+}
+
+int CSwfMovieWriter::DefinePendingSprites(CZevMovie& movie, int& nextId)
+{
+    for (int i = 0; i < movie.GetTweenShapeCount(); ++i) {
+        CTweenShape* t = movie.m_TweenShapes.GetAt(i);
+        CShapeParent* d = t ? t->GetDefinition() : nullptr;
+        CZevMovie* nested = d ? d->GetMovie() : nullptr;
+        if (!nested || nested->m_ExportVisited || !IsDeferredSprite(*d))
+            continue;
+        nested->m_ExportVisited = 1;
+        if (!WriteNestedSprites(*nested, nextId, 0, 0, 0)) {
+            nested->ClearKeyFrameExportMarks();
+            return 0;
+        }
+        if (!WrapAsSprite(*nested, d, nextId, 0, 0, 0))
+            return 0;
+    }
+    return m_Writer.m_ErrorShown ? 0 : 1;
 }
 
 // ---- Media once per export ----

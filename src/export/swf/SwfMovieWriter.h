@@ -23,6 +23,11 @@ class CVKeyFrame;
 class CZevDoc;
 class CZevMovie;
 
+// Some timeline the movie writes (the main movie, a library clip of the
+// document's own, the clips nested in them) places a component: only then
+// are the component library's clips written and named for the scripts.
+bool MovieUsesComponents(CZevDoc& doc);
+
 // What a body pass writes: the main movie writes everything in one pass; a
 // nested clip is written twice, its definitions at the top level of the
 // file, then its control tags inside its DefineSprite.
@@ -177,6 +182,11 @@ private:
     // The first sound of a key frame: a stream opened, or a StartSound.
     int WriteFrameSound(CZevMovie& movie, const CVKeyFrame& frame, int& nextId, const SwfBodyPass& pass,
                         bool writeMedia);
+    // A main-movie clip that may be defined where it is first shown: one
+    // that streams no sound and runs no "#initclip" anywhere in its tree.
+    bool IsDeferredSprite(const CShapeParent& s) const;
+    // The deferred clips the frame's objects show, defined before them.
+    int DefinePendingSprites(CZevMovie& movie, int& nextId);
     // Bitmaps and button sounds the frame's objects need, defined where
     // first used when the media are not defined ahead.
     int DefineFrameMedia(CZevMovie& movie, int& nextId, const SwfBodyPass& pass);

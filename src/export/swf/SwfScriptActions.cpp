@@ -3,6 +3,7 @@
 #include "document/ZevDoc.h"
 #include "format/swf/ExportSwf.h"
 #include "format/swf/ExportSwf1stPass.h"
+#include "format/swf/SwfDocument.h"
 #include "model/action/ActionKinds.h"
 #include "model/effect/HeldEffect.h"
 #include "platform/Messages.h"
@@ -40,8 +41,9 @@ CSwfActionWriter::CSwfActionWriter(CExportSwf& writer, int version, std::map<std
 {
     m_Movie = g_Timeline;
     m_IsAS3 = writer.m_IsAS3 != 0;
-    const auto* document = dynamic_cast<const CZevDoc*>(writer.GetDocument());
-    m_VariableNames = version >= 6 && document && document->m_VarNameIsObjectName == 0;
+    // The writer reads the document through its link, which is no CZevDoc.
+    const SwfDocument* document = writer.GetDocument();
+    m_VariableNames = version >= 6 && document && !document->GetTextVarNameIsObjectName();
 }
 
 const std::string* CSwfActionWriter::ScriptText(const CAction& action)

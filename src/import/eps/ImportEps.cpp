@@ -209,6 +209,10 @@ int CImportEps::ImportLines(const std::string& text)
                 m_fScale = 1300.0f / static_cast<float>(width);
             else if (height > 1300)
                 m_fScale = 1300.0f / static_cast<float>(height);
+            // The box is the drawing's page: it becomes the stage.
+            if (width > 0 && height > 0)
+                SetCanvas(Number(slots[1]) * m_fScale, 500 - Number(slots[4]) * m_fScale, Number(slots[3]) * m_fScale,
+                          500 - Number(slots[2]) * m_fScale);
             boundingBox = false;
         } else if (fNewpath) {
             finish();

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "document/ZevDoc.h"
+#include "import/MediaFile.h"
 #include "model/bitmap/ShapeBitmap.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
@@ -159,6 +160,9 @@ int CImportEmf::ImportBytes(const std::string& bytes)
         if (type == EMR_EOF)
             break;
     }
+    // A picture that could not be written fails the import, which keeps none of its files.
+    if (m_MediaFailed)
+        return 0;
     if (m_UnconvertedCount > 0)
         AddMessage(std::to_string(m_UnconvertedCount) + " uncoded functions were encountered.");
     if (m_ConvertedCount == 0) {
@@ -192,6 +196,8 @@ int CImportEmf::HandleRecord(const unsigned char* r, uint32_t size)
         const double width = static_cast<double>(sfield(16)) - sfield(8);
         m_Scale = width > 1000 ? 1000.0 / width : 1.0;
         // The bounds are device units and inclusive.
+        for (int i = 0; i < 4; ++i)
+            m_HeaderBounds[i] = sfield(8 + 4 * i);
         SetCanvas(sfield(8) * m_Scale, sfield(12) * m_Scale, (sfield(16) + 1.0) * m_Scale, (sfield(20) + 1.0) * m_Scale);
         break;
     }
@@ -212,10 +218,12 @@ int CImportEmf::HandleRecord(const unsigned char* r, uint32_t size)
             AddPolyline(points, base == EMR_POLYLINETO);
         break;
     }
-    case EMR_POLYPOLYLINE: case EMR_POLYPOLYLINE16: case EMR_POLYPOLYGON16: case EMR_POLYDRAW: case EMR_POLYDRAW16:
+    case EMR_POLYPOLYLINE: case EMR_POLYPOLYLINE16: case EMR_POLYDRAW: case EMR_POLYDRAW16:
         ++m_UnconvertedCount;
         break;
-    case EMR_POLYPOLYGON: {
+    case EMR_POLYPOLYGON: case EMR_POLYPOLYGON16: {
+        // The 16-bit form is what PostScript converters write for filled paths.
+        const bool small = type == EMR_POLYPOLYGON16;
         const uint32_t polygons = field(24), total = field(28);
         if (polygons > (size - std::min<uint32_t>(size, 32)) / 4) {
             ++m_ConvertedCount;
@@ -225,7 +233,7 @@ int CImportEmf::HandleRecord(const unsigned char* r, uint32_t size)
         for (uint32_t i = 0; i < polygons; ++i)
             counts[i] = field(32 + 4 * i);
         ++m_ConvertedCount;
-        AddPolyPolygon(Points(r, size, 28, total, 32 + 4 * polygons, false), counts);
+        AddPolyPolygon(Points(r, size, 28, total, 32 + 4 * polygons, small), counts);
         break;
     }
     case EMR_SETPIXELV: case EMR_PAINTRGN: case EMR_MASKBLT: case EMR_PLGBLT:
@@ -343,6 +351,8 @@ int CImportEmf::HandleRecord(const unsigned char* r, uint32_t size)
         ++m_ConvertedCount;
         if (AddBitmapRecord(r, size, type))
             ++m_BitmapCount;
+        else if (m_MediaFailed)
+            return 0;
         break;
     default:
         break;
@@ -384,10 +394,6 @@ bool CImportEmf::AddBitmapRecord(const unsigned char* r, uint32_t size, uint32_t
         return false;
     // The bitmap as a BMP file: the file header, then the record's own
     // BITMAPINFO and bits.
-    const std::string path = (std::filesystem::path(m_ImageFolder) /
-                              (std::filesystem::path(m_SourcePath).stem().string() + "_Img" +
-                               std::to_string(m_ImageCounter++) + ".bmp"))
-                                 .string();
     std::string file = "BM";
     auto put32 = [&file](uint32_t v) {
         for (int i = 0; i < 4; ++i)
@@ -398,17 +404,22 @@ bool CImportEmf::AddBitmapRecord(const unsigned char* r, uint32_t size, uint32_t
     put32(14 + infoSize);
     file.append(reinterpret_cast<const char*>(r + infoAt), infoSize);
     file.append(reinterpret_cast<const char*>(r + bitsAt), bitsSize);
-    platform::ReplacingFile out;
-    if (!out.Open(path) || !out.Write(file) || !out.Commit()) {
-        AddMessage("Cannot write to file! " + path);
+    std::string path, error;
+    if (!import_media::WriteNewFile(m_ImageFolder, std::filesystem::path(m_SourcePath).stem().string() + "_Img",
+                                    m_ImageCounter, ".bmp", file, path, error)) {
+        AddMessage("Cannot write to file! " + error);
+        m_MediaFailed = true;
         return false;
     }
     auto* bitmap = new CShapeBitmap(path);
     if (!bitmap->LoadImage(Doc(), 1, 0, 1) || bitmap->GetWidth() <= 0 || bitmap->GetHeight() <= 0) {
         delete bitmap;
-        AddMessage("Cannot read the bitmap written to " + path);
+        // A picture nothing fills with is not left beside the document.
+        import_media::RemoveFiles({path});
+        AddMessage("Cannot read the bitmap that was written; it is left out");
         return false;
     }
+    m_MediaFiles.push_back(path);
     movie->AddShapeBitmap(bitmap);
     // The picture fills its destination rectangle.
     const double left = ScaleX(static_cast<int32_t>(field(layout.dest)));
@@ -459,6 +470,39 @@ void CImportEmf::PaintPath(bool fill, bool stroke)
     }
 }
 
+void CImportEmf::FrameLogicalBounds(const std::vector<NSidedByFrame*>& shapes, float& left, float& top, float& right,
+                                    float& bottom)
+{
+    float l, t, r, b;
+    const auto overlaps = [&](double cl, double ct, double cr, double cb) {
+        return left < cr && right > cl && top < cb && bottom > ct;
+    };
+    if (!GetCanvas(l, t, r, b) || overlaps(l, t, r, b) || m_Scale <= 0)
+        return;
+    // Some producers write the header bounds in logical units: when the
+    // drawing lies off the bounds as device units but on them taken through
+    // the window and viewport, those are its frame, and the header's
+    // shrinking (meant for device units) is undone.
+    const double ml = std::min(DeviceX(m_HeaderBounds[0]), DeviceX(m_HeaderBounds[2] + 1.0));
+    const double mr = std::max(DeviceX(m_HeaderBounds[0]), DeviceX(m_HeaderBounds[2] + 1.0));
+    const double mt = std::min(DeviceY(m_HeaderBounds[1]), DeviceY(m_HeaderBounds[3] + 1.0));
+    const double mb = std::max(DeviceY(m_HeaderBounds[1]), DeviceY(m_HeaderBounds[3] + 1.0));
+    if (!overlaps(ml * m_Scale, mt * m_Scale, mr * m_Scale, mb * m_Scale) || mr - ml < 1 || mb - mt < 1)
+        return;
+    const auto grow = static_cast<float>(1.0 / m_Scale);
+    // The frame's corner at the origin, so that only its size decides the fit.
+    const auto dx = static_cast<float>(-ml), dy = static_cast<float>(-mt);
+    for (NSidedByFrame* shape : shapes) {
+        if (grow != 1.0f) {
+            shape->ScaleAbout(grow, 0, 0);
+            shape->SetOutlineThickness(static_cast<int>(static_cast<float>(shape->GetOutlineThickness()) * grow + 0.5f));
+        }
+        shape->MoveBy(dx, dy);
+    }
+    left = left * grow + dx, right = right * grow + dx, top = top * grow + dy, bottom = bottom * grow + dy;
+    SetCanvas(0, 0, mr - ml, mb - mt);
+}
+
 void CImportEmf::Tidy()
 {
     CVKeyFrame* frame = KeyFrame();
@@ -484,6 +528,7 @@ void CImportEmf::Tidy()
     }
     if (selected.empty())
         return;
+    FrameLogicalBounds(selected, left, top, right, bottom);
     if (m_RasterCount == 0 && (right > 600 || bottom > 400) && right > 0 && bottom > 0) {
         const float s = std::min(600.0f / right, 400.0f / bottom);
         const int cx = static_cast<int>((left + right) / 2 + 0.5f), cy = static_cast<int>((top + bottom) / 2 + 0.5f);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "import/metafile/MetafileShapes.h"
 
@@ -39,6 +40,9 @@ public:
     double m_ViewportOrgX = 0, m_ViewportOrgY = 0, m_ViewportExtX = 0, m_ViewportExtY = 0;
     std::string m_SourcePath;
     std::string m_ImageFolder;
+    // The bitmap files written; a picture that could not be written fails the import.
+    std::vector<std::string> m_MediaFiles;
+    bool m_MediaFailed = false;
 
 private:
     void PaintPath(bool fill, bool stroke);
@@ -46,4 +50,7 @@ private:
     // written beside the document as a BMP file; false when none was made.
     bool AddBitmapRecord(const unsigned char* record, uint32_t size, uint32_t type);
     void Tidy();
+    void FrameLogicalBounds(const std::vector<NSidedByFrame*>& shapes, float& left, float& top, float& right,
+                            float& bottom);
+    double m_HeaderBounds[4] = {0, 0, 0, 0};
 };

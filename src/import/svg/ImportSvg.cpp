@@ -6,6 +6,7 @@
 #include <array>
 
 #include "document/ZevDoc.h"
+#include "import/VectorImport.h"
 #include "model/gradient/SvgGradient.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/shape/ShapeByFrame.h"
@@ -169,6 +170,12 @@ int CImportSvg::ImportText(const std::string& text)
     int kind = -1;
     m_bInDefs = 0;
     m_MarkerCache.clear();
+    // Percentages refer to the root's viewport (100 by 100 when it gives none).
+    LengthContext& lengths = CurrentLengthContext();
+    lengths = LengthContext();
+    float viewWidth = 0, viewHeight = 0;
+    if (vector_import::SvgRootSize(text, viewWidth, viewHeight, true))
+        lengths.width = viewWidth, lengths.height = viewHeight;
     while (kind != 0 && !error) {
         int start = -1, end = -1;
         kind = FindNextElement(text, position, start, end);
@@ -183,6 +190,7 @@ int CImportSvg::ImportText(const std::string& text)
         position = end;
         depth = std::clamp(depth, 0, 24);
         SvgStyleState work = stack[static_cast<std::size_t>(depth)];
+        lengths.fontSize = static_cast<float>(work.m_nFontSize);
         int ok = 1;
         switch (kind) {
         case 2: {

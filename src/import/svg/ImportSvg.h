@@ -139,6 +139,9 @@ struct SvgStyleState {
     int m_nStrokeWidth = 0;
     float m_fFillOpacity = 1.0f;
     float m_fStrokeOpacity = 1.0f;
+    // The alpha of the fill and stroke colours (rgba(), 8-digit hex).
+    float m_fFillAlpha = 1.0f;
+    float m_fStrokeAlpha = 1.0f;
     int m_nFontSize = 16;
     int m_nFontWeight = 400;
     int m_nFontStyle = 0;
@@ -166,6 +169,8 @@ struct SvgStyleOutputs {
     int* fontSize = nullptr;
     std::string* fontFamily = nullptr;
     std::string* gradientId = nullptr;
+    float* fillAlpha = nullptr;
+    float* strokeAlpha = nullptr;
 };
 
 class CImportSvg : public vector_import::CImportTarget {
@@ -208,14 +213,27 @@ public:
     }
 
     // ---- Colours ----
-    static uint32_t ParseColor(std::string& value);
+    // The colour; its alpha (1 when it gives none) into `alpha`.
+    static uint32_t ParseColor(std::string& value, float* alpha = nullptr);
     static int ParseRgbFunction(const std::string& value, int& red, int& green, int& blue);
     // The keyword's colour; false for no keyword.
     static bool FindColorKeyword(const std::string& lowerName, uint32_t& color);
 
     // ---- Attributes and style ----
     int ReadAttributeValue(CSvgString& source, SvgTokenValue& value, int& line, std::string& out);
-    static float ParseLength(std::string value);
+    // The axis a percentage length is taken of.
+    enum class LengthAxis { None, Width, Height, Diagonal };
+    // A length in pixels: percentages of the viewport of the file being read,
+    // em and ex of the font size.
+    static float ParseLength(std::string value, LengthAxis axis = LengthAxis::None);
+    // An opacity: a number or a percentage.
+    static float ParseOpacity(std::string value);
+    // The viewport percentages refer to and the font size em refers to,
+    // for the file being read (one import at a time per thread).
+    struct LengthContext {
+        float width = 100, height = 100, fontSize = 16;
+    };
+    static LengthContext& CurrentLengthContext();
     static float ParseNumber(const std::string& value);
     int ParseStyle(const std::string& style, const SvgStyleOutputs& out);
     // A style value's fill, stroke and opacities into the state (font outputs
@@ -225,7 +243,8 @@ public:
     int ApplyTransform(const std::string& value, SvgMatrix& m);
     int ReadStyleNumber(CSvgString& source, float& out);
     int ReadStyleString(CSvgString& source, std::string& out);
-    int ReadStyleColor(CSvgString& source, uint32_t& color, int& kind, std::string* gradientId);
+    int ReadStyleColor(CSvgString& source, uint32_t& color, int& kind, std::string* gradientId,
+                       float* alpha = nullptr);
     int ReadStopColorAttribute(CSvgString& source, uint32_t& color, int& kind);
     int ReadFontSize(CSvgString& source, int& out);
     int ReadFontWeight(CSvgString& source, int& out);

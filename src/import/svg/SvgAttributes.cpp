@@ -45,13 +45,24 @@ float ParseFloatValue(const std::string& value)
     return narrowed;
 }
 
-float CImportSvg::ParseLength(std::string value)
+CImportSvg::LengthContext& CImportSvg::CurrentLengthContext()
 {
-    static const struct {
+    thread_local LengthContext context;
+    return context;
+}
+
+float CImportSvg::ParseLength(std::string value, LengthAxis axis)
+{
+    const LengthContext& context = CurrentLengthContext();
+    const float diagonal = std::sqrt((context.width * context.width + context.height * context.height) / 2.0f);
+    const float percent = axis == LengthAxis::Width    ? context.width / 100.0f
+                          : axis == LengthAxis::Height ? context.height / 100.0f
+                                                       : diagonal / 100.0f;
+    const struct {
         const char* unit;
         float factor;
-    } kUnits[] = {{"em", 0.05f}, {"ex", 0.05f}, {"px", 1.0f}, {"pt", 1.25f}, {"pc", 15.0f},
-                  {"cm", 35.43f}, {"mm", 3.54f}, {"in", 90.0f}, {"%", 5.0f}};
+    } kUnits[] = {{"em", context.fontSize}, {"ex", context.fontSize / 2.0f}, {"px", 1.0f}, {"pt", 1.25f},
+                  {"pc", 15.0f}, {"cm", 35.43f}, {"mm", 3.54f}, {"in", 90.0f}, {"%", percent}};
     float factor = 1.0f;
     for (const auto& u : kUnits) {
         if (value.find(u.unit) == std::string::npos)
@@ -64,6 +75,14 @@ float CImportSvg::ParseLength(std::string value)
     }
     TrimBlanks(value);
     return ParseNumber(value) * factor;
+}
+
+float CImportSvg::ParseOpacity(std::string value)
+{
+    const bool percent = value.find('%') != std::string::npos;
+    std::erase(value, '%');
+    TrimBlanks(value);
+    return ParseNumber(value) / (percent ? 100.0f : 1.0f);
 }
 
 int CImportSvg::ReadAttributeValue(CSvgString& source, SvgTokenValue& value, int& line, std::string& out)
@@ -121,8 +140,10 @@ namespace {
 
 // The value part of a colour: rgb(), "#" digits, or a keyword.
 int ReadColourValue(CImportSvg& importer, CSvgString& source, uint32_t& color, int& kind, std::string* gradientId,
-                    bool allowUrl)
+                    bool allowUrl, float* alpha = nullptr)
 {
+    if (alpha)
+        *alpha = 1.0f;
     SvgTokenValue value;
     int line = 0;
     const int next = importer.PeekToken(source);
@@ -152,14 +173,14 @@ int ReadColourValue(CImportSvg& importer, CSvgString& source, uint32_t& color, i
         // and a name.
         std::string digits = "#";
         char c = 0;
-        while (digits.size() < 7 && source.GetChar(c)) {
+        while (digits.size() < 9 && source.GetChar(c)) {
             if (!IsHexDigit(c)) {
                 source.UngetChar(c);
                 break;
             }
             digits += c;
         }
-        color = CImportSvg::ParseColor(digits);
+        color = CImportSvg::ParseColor(digits, alpha);
         kind = 1;
         return 1;
     }
@@ -189,6 +210,19 @@ int ReadColourValue(CImportSvg& importer, CSvgString& source, uint32_t& color, i
     if (next == SVG_NAME) {
         importer.GetToken(source, value, line);
         const std::string name = Lower(value.text);
+        if (name == "rgba" || name == "hsl" || name == "hsla") {
+            // The function's text up to its closing parenthesis.
+            std::string text = name;
+            char c = 0;
+            while (text.size() < 200 && source.GetChar(c)) {
+                text += c;
+                if (c == ')')
+                    break;
+            }
+            color = CImportSvg::ParseColor(text, alpha);
+            kind = 1;
+            return 1;
+        }
         if (name == "none") {
             kind = 0;
             color = 0xFFFFFF;
@@ -203,7 +237,7 @@ int ReadColourValue(CImportSvg& importer, CSvgString& source, uint32_t& color, i
 
 }  // namespace
 
-int CImportSvg::ReadStyleColor(CSvgString& source, uint32_t& color, int& kind, std::string* gradientId)
+int CImportSvg::ReadStyleColor(CSvgString& source, uint32_t& color, int& kind, std::string* gradientId, float* alpha)
 {
     SvgTokenValue value;
     int line = 0;
@@ -212,7 +246,7 @@ int CImportSvg::ReadStyleColor(CSvgString& source, uint32_t& color, int& kind, s
         AddErrorAt(source, line, "expecting colon");
         return 0;
     }
-    return ReadColourValue(*this, source, color, kind, gradientId, true);
+    return ReadColourValue(*this, source, color, kind, gradientId, true, alpha);
 }
 
 int CImportSvg::ReadStopColorAttribute(CSvgString& source, uint32_t& color, int& kind)
@@ -254,7 +288,10 @@ int CImportSvg::ParseStyle(const std::string& style, const SvgStyleOutputs& out)
             uint32_t color = 0;
             int kind = 1;
             std::string gradient;
-            ok = ReadStyleColor(source, color, kind, &gradient);
+            float alpha = 1.0f;
+            ok = ReadStyleColor(source, color, kind, &gradient, &alpha);
+            if (ok && out.fillAlpha)
+                *out.fillAlpha = alpha;
             if (ok) {
                 if (out.fillColor)
                     *out.fillColor = color;
@@ -269,7 +306,10 @@ int CImportSvg::ParseStyle(const std::string& style, const SvgStyleOutputs& out)
             uint32_t color = 0;
             int kind = 1;
             std::string gradient;
-            ok = ReadStyleColor(source, color, kind, &gradient);
+            float alpha = 1.0f;
+            ok = ReadStyleColor(source, color, kind, &gradient, &alpha);
+            if (ok && out.strokeAlpha)
+                *out.strokeAlpha = alpha;
             if (ok) {
                 // A gradient stroke is drawn black.
                 if (out.strokeColor)
@@ -330,7 +370,7 @@ int CImportSvg::ApplyStyle(const std::string& style, SvgStyleState& s, std::stri
     std::string family;
     const SvgStyleOutputs out{&s.m_nFillKind, &s.m_nFillColor, &s.m_nStrokeColor, &s.m_nStrokeKind,
                               &s.m_nStrokeWidth, &s.m_fFillOpacity, &s.m_fStrokeOpacity, &fontSize, &family,
-                              &gradientId};
+                              &gradientId, &s.m_fFillAlpha, &s.m_fStrokeAlpha};
     const int ok = ParseStyle(style, out);
     RestoreLookahead(held);
     return ok;

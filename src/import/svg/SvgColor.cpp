@@ -1,5 +1,8 @@
-// Colour values of attribute text: the SVG 1.1 keywords, "#" forms and rgb().
+// Colour values of attribute text: the SVG 1.1 keywords, "#" forms with or
+// without alpha, rgb(), rgba(), hsl() and hsla().
 #include <algorithm>
+#include <cmath>
+#include <vector>
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
@@ -193,6 +196,55 @@ int HexPair(const std::string& pair)
 
 }  // namespace
 
+namespace {
+
+int Component(std::string piece)
+{
+    Trim(piece);
+    if (piece.find('%') == std::string::npos)
+        return static_cast<int>(std::lround(std::strtod(piece.c_str(), nullptr)));
+    std::erase(piece, '%');
+    const float percent = CImportSvg::ParseNumber(piece);
+    return static_cast<int>(percent * 2.55 + 0.5);
+}
+
+// An alpha of a colour function: a number from 0 to 1 or a percentage.
+float AlphaValue(std::string piece)
+{
+    Trim(piece);
+    const bool percent = piece.find('%') != std::string::npos;
+    std::erase(piece, '%');
+    const double value = std::strtod(piece.c_str(), nullptr) / (percent ? 100.0 : 1.0);
+    return std::isfinite(value) ? static_cast<float>(std::clamp(value, 0.0, 1.0)) : 1.0f;
+}
+
+// The arguments of "name(a, b, c / d)": commas, blanks and the slash all
+// separate them.
+std::vector<std::string> FunctionArguments(const std::string& text)
+{
+    std::vector<std::string> parts;
+    const std::size_t open = text.find('(');
+    if (open == std::string::npos)
+        return parts;
+    const std::size_t close = text.find(')', open);
+    const std::string inside = text.substr(open + 1, close == std::string::npos ? std::string::npos : close - open - 1);
+    std::string current;
+    for (char c : inside) {
+        if (c == ',' || c == '/' || c == ' ' || (c >= 9 && c <= 13)) {
+            if (!current.empty())
+                parts.push_back(current);
+            current.clear();
+        } else {
+            current += c;
+        }
+    }
+    if (!current.empty())
+        parts.push_back(current);
+    return parts;
+}
+
+}  // namespace
+
 bool CImportSvg::FindColorKeyword(const std::string& lowerName, uint32_t& color)
 {
     const auto* found = std::find_if(std::begin(kKeywords), std::end(kKeywords),
@@ -203,46 +255,70 @@ bool CImportSvg::FindColorKeyword(const std::string& lowerName, uint32_t& color)
     return true;
 }
 
-uint32_t CImportSvg::ParseColor(std::string& value)
+uint32_t CImportSvg::ParseColor(std::string& value, float* alpha)
 {
+    if (alpha)
+        *alpha = 1.0f;
     Trim(value);
     if (value.empty())
         return kDefaultGrey;
-    if (value.find("rgb") != std::string::npos || value.find("RGB") != std::string::npos) {
-        int r = 0, g = 0, b = 0;
-        ParseRgbFunction(value, r, g, b);
-        return Pack(std::clamp(r, 0, 255), std::clamp(g, 0, 255), std::clamp(b, 0, 255));
-    }
-    if (value[0] == '#') {
-        std::string parts[3] = {"dd", "dd", "dd"};
-        if (value.size() == 7) {
-            for (int i = 0; i < 3; ++i)
-                parts[i] = value.substr(static_cast<std::size_t>(1 + 2 * i), 2);
-        } else if (value.size() == 4) {
-            for (int i = 0; i < 3; ++i)
-                parts[i] = std::string(2, value[static_cast<std::size_t>(1 + i)]);
-        }
-        return Pack(HexPair(parts[0]), HexPair(parts[1]), HexPair(parts[2]));
-    }
     std::string lower = value;
     for (char& c : lower)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (lower.compare(0, 3, "hsl") == 0) {
+        const std::vector<std::string> parts = FunctionArguments(lower);
+        if (parts.size() < 3)
+            return kDefaultGrey;
+        const double h = std::fmod(std::fmod(std::strtod(parts[0].c_str(), nullptr), 360.0) + 360.0, 360.0) / 60.0;
+        const double sat = std::clamp(std::strtod(parts[1].c_str(), nullptr) / 100.0, 0.0, 1.0);
+        const double light = std::clamp(std::strtod(parts[2].c_str(), nullptr) / 100.0, 0.0, 1.0);
+        const double chroma = (1 - std::fabs(2 * light - 1)) * sat;
+        const double x = chroma * (1 - std::fabs(std::fmod(h, 2.0) - 1));
+        double rgb[3] = {0, 0, 0};
+        const int sector = std::isfinite(h) ? static_cast<int>(h) % 6 : 0;
+        static const int kOrder[6][3] = {{0, 1, 2}, {1, 0, 2}, {2, 0, 1}, {2, 1, 0}, {1, 2, 0}, {0, 2, 1}};
+        const double values[3] = {chroma, x, 0};
+        for (int i = 0; i < 3; ++i)
+            rgb[i] = values[kOrder[sector][i]] + light - chroma / 2;
+        if (alpha && parts.size() > 3)
+            *alpha = AlphaValue(parts[3]);
+        const auto channel = [](double v) { return static_cast<int>(std::clamp(v, 0.0, 1.0) * 255 + 0.5); };
+        return Pack(channel(rgb[0]), channel(rgb[1]), channel(rgb[2]));
+    }
+    if (lower.find("rgb") != std::string::npos) {
+        const std::vector<std::string> parts = FunctionArguments(lower);
+        int rgb[3] = {0, 0, 0};
+        for (std::size_t i = 0; i < 3 && i < parts.size(); ++i)
+            rgb[i] = Component(parts[i]);
+        if (alpha && parts.size() > 3)
+            *alpha = AlphaValue(parts[3]);
+        return Pack(std::clamp(rgb[0], 0, 255), std::clamp(rgb[1], 0, 255), std::clamp(rgb[2], 0, 255));
+    }
+    if (value[0] == '#') {
+        std::string parts[4] = {"dd", "dd", "dd", "ff"};
+        const std::size_t digits = value.size() - 1;
+        if (digits == 6 || digits == 8) {
+            for (std::size_t i = 0; i < digits / 2; ++i)
+                parts[i] = value.substr(1 + 2 * i, 2);
+        } else if (digits == 3 || digits == 4) {
+            for (std::size_t i = 0; i < digits; ++i)
+                parts[i] = std::string(2, value[1 + i]);
+        }
+        if (alpha)
+            *alpha = static_cast<float>(HexPair(parts[3])) / 255.0f;
+        return Pack(HexPair(parts[0]), HexPair(parts[1]), HexPair(parts[2]));
+    }
     uint32_t color = kDefaultGrey;
+    if (lower == "transparent") {
+        if (alpha)
+            *alpha = 0.0f;
+        return Pack(0, 0, 0);
+    }
     FindColorKeyword(lower, color);
     return color;
 }
 
 namespace {
-
-int Component(std::string piece)
-{
-    Trim(piece);
-    if (piece.find('%') == std::string::npos)
-        return std::atoi(piece.c_str());
-    std::erase(piece, '%');
-    const float percent = CImportSvg::ParseNumber(piece);
-    return static_cast<int>(percent * 2.55 + 0.5);
-}
 
 // The text between two positions (exclusive), empty for a negative length.
 std::string Between(const std::string& text, long long from, long long to)

@@ -46,7 +46,7 @@ int CImportSvg::ReadGroup(const std::string& text, std::string& groupId, int sta
             if (v == "none") {
                 s.m_nFillKind = 0;
             } else if (v.find("url(#") == std::string::npos) {
-                s.m_nFillColor = ParseColor(v);
+                s.m_nFillColor = ParseColor(v, &s.m_fFillAlpha);
                 s.m_nFillKind = 1;
             }
             break;
@@ -54,13 +54,13 @@ int CImportSvg::ReadGroup(const std::string& text, std::string& groupId, int sta
             if (v == "none") {
                 s.m_nStrokeKind = 0;
             } else {
-                s.m_nStrokeColor = ParseColor(v);
+                s.m_nStrokeColor = ParseColor(v, &s.m_fStrokeAlpha);
                 s.m_nStrokeKind = 1;
             }
             break;
-        case SVG_STROKE_WIDTH: s.m_nStrokeWidth = static_cast<int>(std::fmin(ParseLength(v) + 0.9f, 1.0e6f)); break;
-        case SVG_FILL_OPACITY: s.m_fFillOpacity = ParseLength(v); break;
-        case SVG_STROKE_OPACITY: s.m_fStrokeOpacity = ParseLength(v); break;
+        case SVG_STROKE_WIDTH: s.m_nStrokeWidth = static_cast<int>(std::fmin(ParseLength(v, LengthAxis::Diagonal) + 0.9f, 1.0e6f)); break;
+        case SVG_FILL_OPACITY: s.m_fFillOpacity = ParseOpacity(v); break;
+        case SVG_STROKE_OPACITY: s.m_fStrokeOpacity = ParseOpacity(v); break;
         case SVG_TRANSFORM:
             if (!ApplyTransform(v, matrix))
                 return 0;
@@ -118,8 +118,8 @@ int CImportSvg::ReadUse(const std::string& text, int start, int end, const SvgSt
         switch (token) {
         case SVG_ID: m_LastId = v; break;
         case SVG_XLINK_HREF: reference = v.empty() ? v : v.substr(1); break;
-        case SVG_X: x = ParseLength(v), xGiven = true; break;
-        case SVG_Y: y = ParseLength(v), yGiven = true; break;
+        case SVG_X: x = ParseLength(v, LengthAxis::Width), xGiven = true; break;
+        case SVG_Y: y = ParseLength(v, LengthAxis::Height), yGiven = true; break;
         case SVG_TRANSFORM:
             ok = ApplyTransform(v, matrix);
             transformGiven = true;

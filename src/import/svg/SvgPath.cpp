@@ -71,18 +71,18 @@ int CImportSvg::ReadPath(const std::string& text, int start, int end, const SvgS
                 gradient = FindGradientByUrl(v);
                 gradientMatrix = matrix;
             } else {
-                s.m_nFillColor = ParseColor(v);
+                s.m_nFillColor = ParseColor(v, &s.m_fFillAlpha);
                 s.m_nFillKind = 1;
             }
             break;
         case SVG_STROKE_WIDTH:
-            s.m_nStrokeWidth = static_cast<int>(std::fmin(ParseLength(v) + 0.9f, 1.0e6f));
+            s.m_nStrokeWidth = static_cast<int>(std::fmin(ParseLength(v, LengthAxis::Diagonal) + 0.9f, 1.0e6f));
             break;
         case SVG_STROKE:
             if (v == "none") {
                 s.m_nStrokeKind = 0;
             } else {
-                s.m_nStrokeColor = ParseColor(v);
+                s.m_nStrokeColor = ParseColor(v, &s.m_fStrokeAlpha);
                 s.m_nStrokeKind = 1;
             }
             if (s.m_nStrokeWidth == 0)
@@ -109,8 +109,8 @@ int CImportSvg::ReadPath(const std::string& text, int start, int end, const SvgS
             }
             break;
         }
-        case SVG_FILL_OPACITY: s.m_fFillOpacity = ParseLength(v); break;
-        case SVG_STROKE_OPACITY: s.m_fStrokeOpacity = ParseLength(v); break;
+        case SVG_FILL_OPACITY: s.m_fFillOpacity = ParseOpacity(v); break;
+        case SVG_STROKE_OPACITY: s.m_fStrokeOpacity = ParseOpacity(v); break;
         case SVG_ID:
             m_LastId = v;
             id = v;
@@ -139,7 +139,8 @@ void CImportSvg::FinishPathShapes(const SvgStyleState& s, const CSvgGradient* gr
         if (shape->GetVertexCount() > 100)
             SimplifyPathShape(*shape);
         svg_import::ApplyFillAndBorder(*shape, s.m_nFillKind, s.m_nFillColor, s.m_nStrokeColor, s.m_nStrokeKind,
-                                       s.m_nStrokeWidth, s.m_fFillOpacity, s.m_fStrokeOpacity, false);
+                                       s.m_nStrokeWidth, s.m_fFillOpacity * s.m_fFillAlpha,
+                                       s.m_fStrokeOpacity * s.m_fStrokeAlpha, false);
         ApplyElementTransform(*shape, SvgMatrix::Of(s));
         // A use may name a path by its own id too.
         Info(shape).m_strSvgId = id;

@@ -120,20 +120,21 @@ int CImportSvg::ReadBasic(int kind, const std::string& text, int start, int end,
             return true;
         };
         float* geometry = nullptr;
+        LengthAxis axis = LengthAxis::Width;
         switch (token) {
         case SVG_X: if (kind == kRect) geometry = &x; break;
-        case SVG_Y: if (kind == kRect) geometry = &y; break;
+        case SVG_Y: if (kind == kRect) geometry = &y, axis = LengthAxis::Height; break;
         case SVG_WIDTH: if (kind == kRect) geometry = &width; break;
-        case SVG_HEIGHT: if (kind == kRect) geometry = &height; break;
+        case SVG_HEIGHT: if (kind == kRect) geometry = &height, axis = LengthAxis::Height; break;
         case SVG_RX: if (kind == kRect || kind == kEllipse) geometry = &rx; break;
-        case SVG_RY: if (kind == kRect || kind == kEllipse) geometry = &ry; break;
+        case SVG_RY: if (kind == kRect || kind == kEllipse) geometry = &ry, axis = LengthAxis::Height; break;
         case SVG_CX: if (kind == kCircle || kind == kEllipse) geometry = &cx; break;
-        case SVG_CY: if (kind == kCircle || kind == kEllipse) geometry = &cy; break;
-        case SVG_R: if (kind == kCircle) geometry = &r; break;
+        case SVG_CY: if (kind == kCircle || kind == kEllipse) geometry = &cy, axis = LengthAxis::Height; break;
+        case SVG_R: if (kind == kCircle) geometry = &r, axis = LengthAxis::Diagonal; break;
         case SVG_X1: if (kind == kLine) geometry = &x1; break;
-        case SVG_Y1: if (kind == kLine) geometry = &y1; break;
+        case SVG_Y1: if (kind == kLine) geometry = &y1, axis = LengthAxis::Height; break;
         case SVG_X2: if (kind == kLine) geometry = &x2; break;
-        case SVG_Y2: if (kind == kLine) geometry = &y2; break;
+        case SVG_Y2: if (kind == kLine) geometry = &y2, axis = LengthAxis::Height; break;
         case SVG_POINTS:
             if (kind == kPolyline || kind == kPolygon) {
                 if (!read())
@@ -157,7 +158,7 @@ int CImportSvg::ReadBasic(int kind, const std::string& text, int start, int end,
                 if (kind != kPolyline)
                     StoreElementMatrix(*record, matrix);
             } else {
-                s.m_nFillColor = ParseColor(v);
+                s.m_nFillColor = ParseColor(v, &s.m_fFillAlpha);
                 s.m_nFillKind = 1;
             }
             continue;
@@ -167,21 +168,21 @@ int CImportSvg::ReadBasic(int kind, const std::string& text, int start, int end,
             if (v == "none") {
                 s.m_nStrokeKind = 0;
             } else {
-                s.m_nStrokeColor = ParseColor(v);
+                s.m_nStrokeColor = ParseColor(v, &s.m_fStrokeAlpha);
                 s.m_nStrokeKind = 1;
             }
             continue;
         case SVG_STROKE_WIDTH:
             if (read())
-                s.m_nStrokeWidth = static_cast<int>(std::fmin(ParseLength(v) + 0.9f, 1.0e6f));
+                s.m_nStrokeWidth = static_cast<int>(std::fmin(ParseLength(v, LengthAxis::Diagonal) + 0.9f, 1.0e6f));
             continue;
         case SVG_FILL_OPACITY:
             if (read())
-                s.m_fFillOpacity = ParseLength(v);
+                s.m_fFillOpacity = ParseOpacity(v);
             continue;
         case SVG_STROKE_OPACITY:
             if (read())
-                s.m_fStrokeOpacity = ParseLength(v);
+                s.m_fStrokeOpacity = ParseOpacity(v);
             continue;
         case SVG_TRANSFORM:
             if (read() && !ApplyTransform(v, matrix))
@@ -219,7 +220,7 @@ int CImportSvg::ReadBasic(int kind, const std::string& text, int start, int end,
         if (geometry) {
             if (!read())
                 break;
-            *geometry = ParseLength(v);
+            *geometry = ParseLength(v, axis);
             // A rectangle of no width or height is no shape.
             if (kind == kRect && (token == SVG_WIDTH || token == SVG_HEIGHT) && *geometry == 0) {
                 RemoveShape(record);
@@ -242,7 +243,8 @@ int CImportSvg::ReadBasic(int kind, const std::string& text, int start, int end,
         record->SetSu(1.0f);
     } else {
         ApplyFillAndBorder(*record, s.m_nFillKind, s.m_nFillColor, s.m_nStrokeColor, s.m_nStrokeKind,
-                           s.m_nStrokeWidth, s.m_fFillOpacity, s.m_fStrokeOpacity, kind == kPolyline);
+                           s.m_nStrokeWidth, s.m_fFillOpacity * s.m_fFillAlpha,
+                           s.m_fStrokeOpacity * s.m_fStrokeAlpha, kind == kPolyline);
     }
     if (kind == kEllipse && rx == 0) {
         // No horizontal extent: nothing to draw, as with a zero-size rect.

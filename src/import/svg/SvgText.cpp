@@ -78,8 +78,8 @@ int CImportSvg::ReadText(const std::string& text, int start, int end, const SvgS
         }
         switch (token) {
         case SVG_ID: m_LastId = v; break;
-        case SVG_X: x = ParseLength(v); break;
-        case SVG_Y: y = ParseLength(v); break;
+        case SVG_X: x = ParseLength(v, LengthAxis::Width); break;
+        case SVG_Y: y = ParseLength(v, LengthAxis::Height); break;
         case SVG_FILL:
             if (v != "none" && v.find("url(#") == std::string::npos)
                 color = ParseColor(v);

@@ -2,7 +2,6 @@
 // holds, lossless data decoded and written as a PNG picture, beside the
 // document; shapes that fill with a bitmap take the file as their fill.
 #include <algorithm>
-#include <fstream>
 
 #include "document/ZevDoc.h"
 #include "import/swf/InputScript.h"
@@ -42,21 +41,19 @@ void DropInnerEndMarker(std::vector<uint8_t>& jpeg)
 
 }  // namespace
 
-void CInputScript::DefineBitmap(int id, const std::string& path)
+void CInputScript::DefineBitmap(int id, const std::string& extension, const std::string& bytes)
 {
+    if (m_Options.mediaFolder.empty()) {
+        Warn("Missing bitmap (no folder for extracted media)");
+        return;
+    }
+    std::string path;
+    if (!WriteMedia("_Img", m_Images, extension, bytes, path))
+        return;
     auto character = std::make_unique<Character>();
     character->kind = Character::Bitmap;
     character->bitmap = new CDavBitmap(path);
     DefineCharacter(id, std::move(character));
-}
-
-std::string CInputScript::NextImagePath(const std::string& extension)
-{
-    if (m_Options.mediaFolder.empty()) {
-        Warn("Missing bitmap (no folder for extracted media)");
-        return {};
-    }
-    return m_Options.mediaFolder + "/" + m_Options.mediaTitle + "_Img" + std::to_string(m_Images++) + extension;
 }
 
 void CInputScript::ImportBitmap(int code)
@@ -114,16 +111,7 @@ void CInputScript::ImportBitmap(int code)
             ImportJpegWithAlpha(id, data, m_Bytes.Data() + end, m_Bytes.Limit() - end);
             return;
         }
-        const std::string path = NextImagePath(extension);
-        if (path.empty())
-            return;
-        std::ofstream out(path, std::ios::binary);
-        out.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
-        if (!out.flush()) {
-            Warn("Missing bitmap (" + path + " could not be written)");
-            return;
-        }
-        DefineBitmap(id, path);
+        DefineBitmap(id, extension, std::string(data.begin(), data.end()));
         return;
     }
 
@@ -188,14 +176,12 @@ void CInputScript::ImportBitmap(int code)
             }
         }
     }
-    const std::string path = NextImagePath(".png");
-    if (path.empty())
-        return;
-    if (const int result = render::WriteImageFile(path, image); result != render::kImageOk) {
-        Warn("Missing bitmap (" + render::ImageResultMessage(result, path) + ")");
+    std::string png;
+    if (!render::EncodePng(image, png)) {
+        Warn("Missing bitmap (the picture could not be encoded)");
         return;
     }
-    DefineBitmap(id, path);
+    DefineBitmap(id, ".png", png);
 }
 
 // A JPEG file keeps no transparency: the picture and its alpha plane become
@@ -221,27 +207,33 @@ void CInputScript::ImportJpegWithAlpha(int id, const std::vector<uint8_t>& jpeg,
         image.pixels[i] = (image.pixels[i] & 0xFFFFFF) | static_cast<uint32_t>(plane[i]) << 24;
     image.bitCount = 32;
     image.hasAlpha = true;
-    const std::string path = NextImagePath(".png");
-    if (path.empty())
-        return;
-    if (const int result = render::WriteImageFile(path, image); result != render::kImageOk) {
-        Warn("Missing bitmap (" + render::ImageResultMessage(result, path) + ")");
+    std::string png;
+    if (!render::EncodePng(image, png)) {
+        Warn("Missing bitmap (the picture could not be encoded)");
         return;
     }
-    DefineBitmap(id, path);
+    DefineBitmap(id, ".png", png);
 }
 
-CShapeBitmap* CInputScript::UseBitmap(int id)
+CShapeBitmap* CInputScript::UseBitmap(int id, CZevMovie& movie)
 {
     auto found = m_Dictionary.find(id);
     if (found == m_Dictionary.end() || found->second->kind != Character::Bitmap || !found->second->bitmap)
         return nullptr;
     Character& character = *found->second;
+    // Each movie fills from its own list: the first movie that uses the
+    // picture takes it, every further one a copy of its own.
+    if (auto own = character.bitmapInMovie.find(&movie); own != character.bitmapInMovie.end())
+        return own->second;
+    CShapeBitmap* bitmap = character.bitmap;
     if (!character.bitmapUsed) {
-        m_Doc.GetMovie()->AddShapeBitmap(character.bitmap);
+        movie.AddShapeBitmap(bitmap);
         character.bitmapUsed = true;
+    } else {
+        bitmap = bitmap->CloneIntoMovie(movie);
     }
-    return character.bitmap;
+    character.bitmapInMovie[&movie] = bitmap;
+    return bitmap;
 }
 
 }  // namespace swfimport

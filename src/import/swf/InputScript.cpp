@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "document/ZevDoc.h"
+#include "model/gradient/Gradient.h"
 #include "model/bitmap/ShapeBitmap.h"
 #include "model/effect/HeldEffect.h"
 #include "model/font/ShapeFont.h"
@@ -34,6 +35,7 @@ enum Tag {
     kRemoveObject2 = 28, kDefineShape3 = 32, kDefineText2 = 33, kDefineButton2 = 34, kDefineBitsJpeg3 = 35,
     kDefineBitsLossless2 = 36, kDefineEditText = 37, kDefineSprite = 39, kNameCharacter = 40, kFrameLabel = 43,
     kSoundStreamHead2 = 45, kDefineMorphShape = 46, kDefineFont2 = 48, kDefineFontInfo2 = 62, kDefineFont3 = 75,
+    kDefineShape4 = 83, kDefineMorphShape2 = 84,
 };
 
 constexpr float kTwips = 0.05f;
@@ -313,11 +315,16 @@ bool CInputScript::Import(const uint8_t* data, size_t size)
             m_Doc.m_MovieHeight = static_cast<uint32_t>(m_Report.height);
         if (m_Report.frameRate > 0)
             m_Doc.m_FrameRate = static_cast<uint32_t>(m_Report.frameRate);
+        // Scripts convert values as the player of the movie's version does
+        // (undefined in text, strings as conditions): the export keeps it.
+        if (m_Version == 7 || m_Version == 8)
+            m_Doc.m_SwfVersion = m_Version;
     }
     // The movie's stage goes onto the document's stage.
     m_OriginX = (304 - static_cast<int>(m_Doc.m_MovieWidth / 2)) * 20 - frame.xmin;
     m_OriginY = (203 - static_cast<int>(m_Doc.m_MovieHeight / 2)) * 20 - frame.ymin;
     m_Doc.SetModifiedFlag(1);
+    m_ChangeId = m_Doc.NewObjectId();
 
     Timeline main;
     main.movie = movie;
@@ -326,6 +333,8 @@ bool CInputScript::Import(const uint8_t* data, size_t size)
     ParseTags(main, 0);
     m_Report.keyFrames = main.committed;
     movie->RecomputeLevels();
+    if (m_Failed)
+        return false;
     m_Report.ok = true;
     return true;
 }
@@ -363,7 +372,9 @@ void CInputScript::ParseTags(Timeline& timeline, unsigned level)
             case kDefineShape: ImportShape(1); break;
             case kDefineShape2: ImportShape(2); break;
             case kDefineShape3: ImportShape(3); break;
-            case kDefineMorphShape: ImportMorphShape(); break;
+            case kDefineShape4: ImportShape(4); break;
+            case kDefineMorphShape: ImportMorphShape(1); break;
+            case kDefineMorphShape2: ImportMorphShape(2); break;
             case kPlaceObject: ImportPlaceObject(timeline, 1); break;
             case kPlaceObject2: ImportPlaceObject(timeline, 2); break;
             case kRemoveObject: ImportRemoveObject(timeline, true); break;
@@ -414,76 +425,101 @@ void CInputScript::ParseTags(Timeline& timeline, unsigned level)
     // A last key frame when none was written or the frame changed since.
     if (timeline.committed == 0 || timeline.frameDirty)
         CommitFrame(timeline);
+    std::string error;
+    if (timeline.streamFile && !timeline.streamFile->Close(error))
+        Fail(error);
     m_Translator.ResetTimeline();
     m_Current = outer;
 }
 
 // ---- Shapes ----
 
-void CInputScript::ReadStyleArrays(bool alpha, bool morph, std::vector<Outline>& fills, std::vector<Outline>& lines)
+void CInputScript::ReadColor(bool withAlpha, uint32_t& color, int& transparency)
 {
-    auto readColor = [&](bool withAlpha, uint32_t& color, int& transparency) {
-        const int r = m_Bytes.ReadByte(), g = m_Bytes.ReadByte(), b = m_Bytes.ReadByte();
-        const int a = withAlpha ? m_Bytes.ReadByte() : 255;
-        color = Bgr(r, g, b);
-        transparency = 255 - a;
-    };
+    const int r = m_Bytes.ReadByte(), g = m_Bytes.ReadByte(), b = m_Bytes.ReadByte();
+    const int a = withAlpha ? m_Bytes.ReadByte() : 255;
+    color = Bgr(r, g, b);
+    transparency = 255 - a;
+}
+
+void CInputScript::ReadFillStyle(bool alpha, bool morph, std::vector<Outline>& fills)
+{
+    Outline style;
+    style.filled = true;
+    const int type = m_Bytes.ReadByte();
+    if (type & 0x10) {
+        const SwfMatrix m = m_Bytes.ReadMatrix();
+        if (morph)
+            m_Bytes.ReadMatrix();
+        const int records = m_Bytes.ReadByte() & 0x0F;
+        auto gradient = std::make_shared<GradientFill>();
+        gradient->linear = type == 0x10;
+        gradient->a = m.scaleX / 65536.0;
+        gradient->b = m.skew0 / 65536.0;
+        gradient->c = m.skew1 / 65536.0;
+        gradient->d = m.scaleY / 65536.0;
+        gradient->tx = static_cast<float>(m.translateX * 0.05);
+        gradient->ty = static_cast<float>(m.translateY * 0.05);
+        // The bands' mean is the colour where no gradient is drawn.
+        int sum[2][4] = {};
+        for (int k = 0; k < records; ++k) {
+            for (int half = 0; half < (morph ? 2 : 1); ++half) {
+                int band[5];
+                band[0] = m_Bytes.ReadByte();  // position
+                for (int channel = 0; channel < 4; ++channel) {
+                    band[channel + 1] = channel < 3 || alpha || morph ? m_Bytes.ReadByte() : 255;
+                    sum[half][channel] += band[channel + 1];
+                }
+                // A morph keeps its start gradient.
+                if (half == 0)
+                    gradient->bands.push_back({static_cast<float>(band[0] / 255.0),
+                                               Bgr(band[1], band[2], band[3]), 255 - band[4]});
+            }
+        }
+        if (records)
+            style.gradient = std::move(gradient);
+        if (type == 0x13)
+            m_Bytes.ReadWord();  // focal point
+        if (records) {
+            style.fillColor = Bgr(sum[0][0] / records, sum[0][1] / records, sum[0][2] / records);
+            style.fillTransparency = 255 - sum[0][3] / records;
+            style.endFillColor = Bgr(sum[1][0] / records, sum[1][1] / records, sum[1][2] / records);
+            style.endFillTransparency = 255 - sum[1][3] / records;
+        }
+    } else if (type & 0x40) {
+        style.bitmapId = m_Bytes.ReadWord();
+        const SwfMatrix m = m_Bytes.ReadMatrix();
+        if (morph)
+            m_Bytes.ReadMatrix();
+        // A bitmap pixel is 20 twips at scale 1.
+        style.bitmapA = static_cast<float>(m.scaleX / 65536.0 / 20.0);
+        style.bitmapB = static_cast<float>(m.skew0 / 65536.0 / 20.0);
+        style.bitmapC = static_cast<float>(m.skew1 / 65536.0 / 20.0);
+        style.bitmapD = static_cast<float>(m.scaleY / 65536.0 / 20.0);
+        style.bitmapX = static_cast<float>(m.translateX * 0.05);
+        style.bitmapY = static_cast<float>(m.translateY * 0.05);
+        style.fillColor = 0xC0C0C0;
+    } else {
+        ReadColor(alpha || morph, style.fillColor, style.fillTransparency);
+        if (morph)
+            ReadColor(true, style.endFillColor, style.endFillTransparency);
+    }
+    if (!morph || (type & 0x40)) {
+        style.endFillColor = style.fillColor;
+        style.endFillTransparency = style.fillTransparency;
+    }
+    fills.push_back(style);
+}
+
+void CInputScript::ReadStyleArrays(bool alpha, bool morph, std::vector<Outline>& fills, std::vector<Outline>& lines,
+                                   bool lineStyles2)
+{
     size_t count = m_Bytes.ReadByte();
     if (count == 0xFF)
         count = m_Bytes.ReadWord();
     fills.clear();
-    for (size_t i = 0; i < count && !m_Bytes.Overrun(); ++i) {
-        Outline style;
-        style.filled = true;
-        const int type = m_Bytes.ReadByte();
-        if (type & 0x10) {
-            m_Bytes.ReadMatrix();
-            if (morph)
-                m_Bytes.ReadMatrix();
-            const int records = m_Bytes.ReadByte() & 0x0F;
-            // A gradient is drawn in the colour of its middle band.
-            int sum[2][4] = {};
-            for (int k = 0; k < records; ++k) {
-                for (int half = 0; half < (morph ? 2 : 1); ++half) {
-                    m_Bytes.ReadByte();  // band position
-                    sum[half][0] += m_Bytes.ReadByte();
-                    sum[half][1] += m_Bytes.ReadByte();
-                    sum[half][2] += m_Bytes.ReadByte();
-                    sum[half][3] += alpha || morph ? m_Bytes.ReadByte() : 255;
-                }
-            }
-            if (type == 0x13)
-                m_Bytes.ReadWord();  // focal point
-            if (records) {
-                style.fillColor = Bgr(sum[0][0] / records, sum[0][1] / records, sum[0][2] / records);
-                style.fillTransparency = 255 - sum[0][3] / records;
-                style.endFillColor = Bgr(sum[1][0] / records, sum[1][1] / records, sum[1][2] / records);
-                style.endFillTransparency = 255 - sum[1][3] / records;
-            }
-        } else if (type & 0x40) {
-            style.bitmapId = m_Bytes.ReadWord();
-            const SwfMatrix m = m_Bytes.ReadMatrix();
-            if (morph)
-                m_Bytes.ReadMatrix();
-            // A bitmap pixel is 20 twips at scale 1.
-            style.bitmapA = static_cast<float>(m.scaleX / 65536.0 / 20.0);
-            style.bitmapB = static_cast<float>(m.skew0 / 65536.0 / 20.0);
-            style.bitmapC = static_cast<float>(m.skew1 / 65536.0 / 20.0);
-            style.bitmapD = static_cast<float>(m.scaleY / 65536.0 / 20.0);
-            style.bitmapX = static_cast<float>(m.translateX * 0.05);
-            style.bitmapY = static_cast<float>(m.translateY * 0.05);
-            style.fillColor = 0xC0C0C0;
-        } else {
-            readColor(alpha || morph, style.fillColor, style.fillTransparency);
-            if (morph)
-                readColor(true, style.endFillColor, style.endFillTransparency);
-        }
-        if (!morph || (type & 0x40)) {
-            style.endFillColor = style.fillColor;
-            style.endFillTransparency = style.fillTransparency;
-        }
-        fills.push_back(style);
-    }
+    for (size_t i = 0; i < count && !m_Bytes.Overrun(); ++i)
+        ReadFillStyle(alpha, morph, fills);
     count = m_Bytes.ReadByte();
     if (count == 0xFF)
         count = m_Bytes.ReadWord();
@@ -492,9 +528,30 @@ void CInputScript::ReadStyleArrays(bool alpha, bool morph, std::vector<Outline>&
         Outline style;
         style.borderWidth = m_Bytes.ReadWord() * kTwips;
         style.endBorderWidth = morph ? m_Bytes.ReadWord() * kTwips : style.borderWidth;
-        readColor(alpha || morph, style.borderColor, style.borderTransparency);
+        if (lineStyles2) {
+            // Caps, joins and scaling are not kept; a filled line takes its
+            // fill's colour.
+            const int flags = m_Bytes.ReadWord();
+            if (((flags >> 4) & 3) == 2)
+                m_Bytes.ReadWord();  // miter limit
+            if (flags & 0x08) {
+                std::vector<Outline> fill;
+                ReadFillStyle(alpha, morph, fill);
+                if (!fill.empty()) {
+                    style.borderColor = fill[0].fillColor;
+                    style.borderTransparency = fill[0].fillTransparency;
+                }
+                // A morph's line fill moves to its own end colour.
+                style.endBorderColor = morph && !fill.empty() ? fill[0].endFillColor : style.borderColor;
+                style.endBorderTransparency =
+                    morph && !fill.empty() ? fill[0].endFillTransparency : style.borderTransparency;
+                lines.push_back(style);
+                continue;
+            }
+        }
+        ReadColor(alpha || morph, style.borderColor, style.borderTransparency);
         if (morph) {
-            readColor(true, style.endBorderColor, style.endBorderTransparency);
+            ReadColor(true, style.endBorderColor, style.endBorderTransparency);
         } else {
             style.endBorderColor = style.borderColor;
             style.endBorderTransparency = style.borderTransparency;
@@ -510,8 +567,9 @@ class OutlineBuilder {
 public:
     // `keepAll`: outlines without fill or line are kept too (a morph's
     // edges pair up by their order).
-    OutlineBuilder(SwfBytes& bytes, std::vector<Outline>& out, bool keepAll = false)
-        : m_Bytes(bytes), m_Out(out), m_KeepAll(keepAll)
+    // `keepEmpty`: outlines without vertices are handed over too.
+    OutlineBuilder(SwfBytes& bytes, std::vector<Outline>& out, bool keepAll = false, bool keepEmpty = false)
+        : m_Bytes(bytes), m_Out(out), m_KeepAll(keepAll), m_KeepEmpty(keepEmpty)
     {
     }
 
@@ -612,6 +670,7 @@ private:
             o.endFillColor = fill->endFillColor;
             o.endFillTransparency = fill->endFillTransparency;
             o.bitmapId = fill->bitmapId;
+            o.gradient = fill->gradient;
             o.bitmapA = fill->bitmapA, o.bitmapB = fill->bitmapB, o.bitmapC = fill->bitmapC;
             o.bitmapD = fill->bitmapD, o.bitmapX = fill->bitmapX, o.bitmapY = fill->bitmapY;
         }
@@ -632,10 +691,10 @@ private:
         if (!o.vertices.empty()) {
             const OutlineVertex& last = o.vertices.back();
             o.closed = std::fabs(last.x - o.startX) < 0.001f && std::fabs(last.y - o.startY) < 0.001f;
-            // An outline with neither fill nor line draws nothing.
-            if (o.filled || o.borderWidth > 0 || m_KeepAll)
-                m_Out.push_back(std::move(o));
         }
+        // An outline with neither fill nor line draws nothing.
+        if ((!o.vertices.empty() || m_KeepEmpty) && (o.filled || o.borderWidth > 0 || m_KeepAll))
+            m_Out.push_back(std::move(o));
         m_Current.reset();
     }
 
@@ -648,31 +707,42 @@ private:
     int m_X = 0, m_Y = 0;
     bool m_Started = false;
     bool m_KeepAll = false;
+    bool m_KeepEmpty = false;
 };
 
 }  // namespace
 
 bool CInputScript::DefineCharacter(int id, std::unique_ptr<Character> character)
 {
-    if (m_Dictionary.count(id)) {
-        Warn("Character " + std::to_string(id) + " is defined twice; the second definition is left out");
-        delete character->sprite;
-        delete character->sound;
-        delete character->bitmap;
-        ReleaseFont(*character);
-        return false;
+    const bool twice = m_Dictionary.count(id) != 0;
+    if (!twice && ++m_Objects <= kMaxObjects) {
+        m_Dictionary[id] = std::move(character);
+        return true;
     }
-    if (++m_Objects > kMaxObjects) {
+    if (twice) {
+        Warn("Character " + std::to_string(id) + " is defined twice; the second definition is left out");
+    } else {
         Warn("Exceeded number of objects that the import can effectively handle");
         m_Continue = false;
-        delete character->sprite;
-        delete character->sound;
-        delete character->bitmap;
-        ReleaseFont(*character);
-        return false;
     }
-    m_Dictionary[id] = std::move(character);
-    return true;
+    // What was written for the character is not left beside the document.
+    std::vector<std::string> written;
+    if (character->sound)
+        written.push_back(character->sound->GetFileName());
+    if (character->bitmap)
+        written.push_back(character->bitmap->GetFileName());
+    for (const std::string& path : written) {
+        auto listed = std::find(m_Report.mediaFiles.begin(), m_Report.mediaFiles.end(), path);
+        if (listed != m_Report.mediaFiles.end()) {
+            import_media::RemoveFiles({path});
+            m_Report.mediaFiles.erase(listed);
+        }
+    }
+    delete character->sprite;
+    delete character->sound;
+    delete character->bitmap;
+    ReleaseFont(*character);
+    return false;
 }
 
 void CInputScript::ImportShape(int version)
@@ -685,28 +755,38 @@ void CInputScript::ImportShape(int version)
     }
     auto character = std::make_unique<Character>();
     std::vector<Outline> fills, lines;
-    const bool alpha = version >= 3;
-    ReadStyleArrays(alpha, false, fills, lines);
-    OutlineBuilder builder(m_Bytes, character->outlines);
+    const bool alpha = version >= 3, lineStyles2 = version >= 4;
+    ReadStyleArrays(alpha, false, fills, lines, lineStyles2);
+    OutlineBuilder builder(m_Bytes, character->outlines, false, true);
     const bool complete = builder.Read(fills, lines, [&](std::vector<Outline>& f, std::vector<Outline>& l) {
-        ReadStyleArrays(alpha, false, f, l);
+        ReadStyleArrays(alpha, false, f, l, lineStyles2);
     });
     if (!complete)
         Warn("Shape " + std::to_string(id) + " ends early; the outlines read so far are kept");
+    // A move-to followed at once by another leaves no trace.
+    for (size_t i = character->outlines.size(); i-- > 0;)
+        if (character->outlines[i].vertices.empty())
+            DiscardOutline(*character, i);
     DefineCharacter(id, std::move(character));
 }
 
-void CInputScript::ImportMorphShape()
+void CInputScript::ImportMorphShape(int version)
 {
     const int id = m_Bytes.ReadWord();
     m_Bytes.ReadRect();
     m_Bytes.ReadRect();
+    if (version >= 2) {
+        // The edge bounds and the stroke scaling flags: not kept.
+        m_Bytes.ReadRect();
+        m_Bytes.ReadRect();
+        m_Bytes.ReadByte();
+    }
     const size_t offsetField = m_Bytes.Position();
     const uint32_t offset = m_Bytes.ReadDWord();
     auto character = std::make_unique<Character>();
     character->kind = Character::Morph;
     std::vector<Outline> fills, lines;
-    ReadStyleArrays(true, true, fills, lines);
+    ReadStyleArrays(true, true, fills, lines, version >= 2);
     // The start edges, then the end edges from the offset on.
     const size_t endEdges = offsetField + 4 + static_cast<size_t>(offset);
     std::vector<Outline> start, end;
@@ -954,12 +1034,28 @@ bool ReadMp3Header(const uint8_t* h, int& sampleRate, int& bitRate, size_t& body
 
 }  // namespace
 
-std::string CInputScript::NextSoundPath()
+void CInputScript::Fail(const std::string& error)
 {
-    return m_Options.mediaFolder + "/" + m_Options.mediaTitle + "_Aud" + std::to_string(m_Report.sounds + 1) + ".mp3";
+    if (!m_Failed)
+        m_Report.error = error;
+    m_Failed = true;
+    m_Continue = false;
 }
 
-bool CInputScript::WriteMp3Frames(std::ostream& out, CSwfSound& sound, size_t& bytes)
+bool CInputScript::WriteMedia(const std::string& kind, int& number, const std::string& extension,
+                              const std::string& bytes, std::string& path)
+{
+    std::string error;
+    if (!import_media::WriteNewFile(m_Options.mediaFolder, m_Options.mediaTitle + kind, number, extension, bytes,
+                                    path, error)) {
+        Fail(error);
+        return false;
+    }
+    m_Report.mediaFiles.push_back(path);
+    return true;
+}
+
+bool CInputScript::WriteMp3Frames(std::string& out, CSwfSound& sound, size_t& bytes)
 {
     while (m_Bytes.Remaining() >= 4) {
         const uint8_t* header = m_Bytes.Data() + m_Bytes.Position();
@@ -972,7 +1068,7 @@ bool CInputScript::WriteMp3Frames(std::ostream& out, CSwfSound& sound, size_t& b
         }
         // A last frame that runs past the tag is cut at its end.
         const size_t length = std::min(body + 4, m_Bytes.Remaining());
-        out.write(reinterpret_cast<const char*>(header), static_cast<std::streamsize>(length));
+        out.append(reinterpret_cast<const char*>(header), length);
         bytes += length - 4;
         sound.m_nSampleRate = sampleRate;
         sound.m_fDuration = static_cast<float>(static_cast<double>(bytes) * 8.0 / bitRate);
@@ -997,25 +1093,18 @@ void CInputScript::ImportSound()
         Warn("Missing sound (no folder for extracted media)");
         return;
     }
-    const std::string path = NextSoundPath();
-    std::ofstream out(path, std::ios::binary);
-    if (!out) {
-        Warn("ERROR: Can't open file " + path);
-        m_Continue = false;
-        return;
-    }
-    auto* sound = new CMP3Sound(path);
+    auto sound = std::make_unique<CMP3Sound>(std::string());
+    std::string data;
     size_t bytes = 0;
     if (samples > 0)
-        WriteMp3Frames(out, *sound, bytes);
-    if (!out.flush()) {
-        Warn("Missing sound (" + path + " could not be written)");
-        delete sound;
+        WriteMp3Frames(data, *sound, bytes);
+    std::string path;
+    if (!WriteMedia("_Aud", m_SoundFiles, ".mp3", data, path))
         return;
-    }
+    sound->SetFileName(path);
     auto character = std::make_unique<Character>();
     character->kind = Character::Sound;
-    character->sound = sound;
+    character->sound = sound.release();
     if (DefineCharacter(id, std::move(character)))
         ++m_Report.sounds;
 }
@@ -1036,16 +1125,19 @@ void CInputScript::ImportSoundStreamHead(Timeline& timeline)
         return;
     }
     // A second head starts a new file; the one before is complete.
-    timeline.streamFile.reset();
-    const std::string path = NextSoundPath();
-    auto file = std::make_unique<std::ofstream>(path, std::ios::binary);
-    if (!*file) {
-        Warn("ERROR: Can't open file " + path);
-        m_Continue = false;
+    std::string error;
+    if (timeline.streamFile && !timeline.streamFile->Close(error)) {
+        Fail(error);
         return;
     }
-    auto* sound = new CMP3Sound(path);
-    m_Doc.GetMovie()->AddSound(sound);
+    auto file = std::make_unique<import_media::NewFile>();
+    if (!file->Create(m_Options.mediaFolder, m_Options.mediaTitle + "_Aud", m_SoundFiles, ".mp3", error)) {
+        Fail(error);
+        return;
+    }
+    m_Report.mediaFiles.push_back(file->Path());
+    auto* sound = new CMP3Sound(file->Path());
+    timeline.movie->AddSound(sound);
     ++m_Report.sounds;
     timeline.streamFile = std::move(file);
     timeline.streamSound = sound;
@@ -1058,10 +1150,13 @@ void CInputScript::ImportSoundStreamHead(Timeline& timeline)
 void CInputScript::ImportSoundStreamBlock(Timeline& timeline)
 {
     // A block without an MP3 stream open has nowhere to go.
-    if (!timeline.streamFile || !timeline.streamSound)
+    if (!timeline.streamFile || !timeline.streamFile->IsOpen() || !timeline.streamSound)
         return;
     m_Bytes.Skip(4);  // sample count, seek samples
-    WriteMp3Frames(*timeline.streamFile, *timeline.streamSound, timeline.streamBytes);
+    std::string data, error;
+    WriteMp3Frames(data, *timeline.streamSound, timeline.streamBytes);
+    if (!timeline.streamFile->Append(data.data(), data.size(), error))
+        Fail(error);
 }
 
 void CInputScript::ImportStartSound(Timeline& timeline)
@@ -1072,13 +1167,32 @@ void CInputScript::ImportStartSound(Timeline& timeline)
         Warn("Missing sound");
         return;
     }
-    Character& character = *found->second;
-    if (!character.soundUsed) {
-        m_Doc.GetMovie()->AddSound(character.sound);
-        character.soundUsed = true;
+    CSwfSound* sound = UseSound(*found->second, *timeline.movie);
+    if (!sound) {
+        Warn("Missing sound");
+        return;
     }
-    timeline.sounds.push_back(character.sound);
+    timeline.sounds.push_back(sound);
     timeline.frameDirty = true;
+}
+
+CSwfSound* CInputScript::UseSound(Character& character, CZevMovie& movie)
+{
+    // A key frame's sound is saved as an index into its own movie's list:
+    // the first movie that starts the sound takes it, every further one a
+    // copy of its own.
+    if (auto own = character.soundInMovie.find(&movie); own != character.soundInMovie.end())
+        return own->second;
+    CSwfSound* sound = character.sound;
+    if (!character.soundUsed) {
+        movie.AddSound(sound);
+        character.soundUsed = true;
+    } else {
+        sound = sound->CloneInto(movie);
+    }
+    if (sound)
+        character.soundInMovie[&movie] = sound;
+    return sound;
 }
 
 void CInputScript::ImportDoAction(Timeline& timeline)
@@ -1195,6 +1309,7 @@ void CInputScript::ImportPlaceObject(Timeline& timeline, int version)
         if (!move) {
             Warn("Two characters placed at depth " + std::to_string(depth) + "; the first is replaced");
         }
+        timeline.removed.push_back(std::move(existing->second));
         timeline.displayList.erase(existing);
     }
     if (timeline.displayList.size() >= kMaxObjects) {
@@ -1210,7 +1325,10 @@ void CInputScript::ImportPlaceObject(Timeline& timeline, int version)
     placed.name = name;
     placed.clipScript = clipScript;
     placed.ratio = std::max(ratio, 0);
-    PlaceInstance(timeline, placed);
+    // A shape where a morph just ended, or a morph that starts where a
+    // morph on the stage ends, goes on as that object.
+    if (!MatchRemovedOutline(timeline, placed) && !MatchDisplayedMorph(timeline, placed))
+        PlaceInstance(timeline, placed);
     timeline.displayList[depth] = std::move(placed);
     timeline.frameDirty = true;
 }
@@ -1221,11 +1339,110 @@ void CInputScript::ImportRemoveObject(Timeline& timeline, bool withId)
     const int depth = m_Bytes.ReadWord();
     if (m_Bytes.Overrun())
         return;
-    auto it = timeline.displayList.find(depth);
-    if (it == timeline.displayList.end() || (withId && it->second.id != id))
-        return;
-    timeline.displayList.erase(it);
-    timeline.frameDirty = true;
+    // RemoveObject names a character: every instance of it goes, at
+    // whatever depth; RemoveObject2 names a depth.
+    for (auto it = timeline.displayList.begin(); it != timeline.displayList.end();) {
+        if (withId ? it->second.id == id : it->first == depth) {
+            timeline.removed.push_back(std::move(it->second));
+            it = timeline.displayList.erase(it);
+            timeline.frameDirty = true;
+        } else {
+            ++it;
+        }
+    }
+}
+
+namespace {
+
+// The outline's points where a placement puts them.
+std::vector<OutlineVertex> PlacedVertices(const Outline& outline, const Placement& m)
+{
+    std::vector<OutlineVertex> out = outline.vertices;
+    for (OutlineVertex& v : out) {
+        const float x = v.x, y = v.y, cx = v.cx, cy = v.cy;
+        v.x = m.a * x + m.c * y + m.tx;
+        v.y = m.b * x + m.d * y + m.ty;
+        v.cx = m.a * cx + m.c * cy + m.tx;
+        v.cy = m.b * cx + m.d * cy + m.ty;
+    }
+    return out;
+}
+
+// Outline for outline, the same kinds of vertex at the same places (to a
+// hundredth of a pixel: the two placements are computed apart).
+bool SameOutlines(const std::vector<Outline>& a, const Placement& ma, const std::vector<Outline>& b,
+                  const Placement& mb)
+{
+    if (a.empty() || a.size() != b.size())
+        return false;
+    constexpr float kSame = 0.01f;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (a[i].vertices.size() != b[i].vertices.size() || a[i].closed != b[i].closed ||
+            (a[i].bitmapId != 0) != (b[i].bitmapId != 0))
+            return false;
+        const std::vector<OutlineVertex> pa = PlacedVertices(a[i], ma), pb = PlacedVertices(b[i], mb);
+        for (size_t j = 0; j < pa.size(); ++j) {
+            if (pa[j].curve != pb[j].curve || std::fabs(pa[j].x - pb[j].x) > kSame ||
+                std::fabs(pa[j].y - pb[j].y) > kSame)
+                return false;
+            if (pa[j].curve && (std::fabs(pa[j].cx - pb[j].cx) > kSame || std::fabs(pa[j].cy - pb[j].cy) > kSame))
+                return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+bool CInputScript::EndsWhereStarts(const PlacedCharacter& shown, const PlacedCharacter& next) const
+{
+    auto morph = m_Dictionary.find(shown.id);
+    return shown.id != next.id && !shown.shapes.empty() && morph != m_Dictionary.end() &&
+           morph->second->kind == Character::Morph &&
+           SameOutlines(morph->second->endOutlines, shown.matrix, m_Dictionary.at(next.id)->outlines, next.matrix);
+}
+
+bool CInputScript::MatchRemovedOutline(Timeline& timeline, PlacedCharacter& placed)
+{
+    // The morph's definitions take the shape's outlines from here on.
+    return m_Dictionary.at(placed.id)->kind == Character::Shape && TakeRemovedOutline(timeline, placed);
+}
+
+bool CInputScript::MatchDisplayedMorph(Timeline& timeline, PlacedCharacter& placed)
+{
+    if (m_Dictionary.at(placed.id)->kind != Character::Morph)
+        return false;
+    for (auto it = timeline.displayList.begin(); it != timeline.displayList.end(); ++it) {
+        // Only a morph shown at its end: taking it off the stage changes
+        // nothing that shows.
+        if (it->second.ratio != 65535 || !EndsWhereStarts(it->second, placed))
+            continue;
+        placed.shapes = std::move(it->second.shapes);
+        timeline.displayList.erase(it);
+        return true;
+    }
+    // A morph replaced at its own depth in this frame goes on too.
+    return TakeRemovedOutline(timeline, placed);
+}
+
+bool CInputScript::TakeRemovedOutline(Timeline& timeline, PlacedCharacter& placed)
+{
+    for (auto it = timeline.removed.begin(); it != timeline.removed.end(); ++it) {
+        if (!EndsWhereStarts(*it, placed))
+            continue;
+        placed.shapes = std::move(it->shapes);
+        timeline.removed.erase(it);
+        return true;
+    }
+    return false;
+}
+
+void CInputScript::DiscardOutline(Character& character, size_t index)
+{
+    if (index < character.outlines.size())
+        character.outlines.erase(character.outlines.begin() + static_cast<std::ptrdiff_t>(index));
+    if (index < character.endOutlines.size())
+        character.endOutlines.erase(character.endOutlines.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
 void CInputScript::PlaceInstance(Timeline& timeline, PlacedCharacter& placed)
@@ -1289,7 +1506,7 @@ void CInputScript::PlaceInstance(Timeline& timeline, PlacedCharacter& placed)
         auto* shape = new NSidedShape(name, outline.closed ? 1 : 0);
         shape->m_Visible = 1;
         if (outline.bitmapId) {
-            if (CShapeBitmap* bitmap = UseBitmap(outline.bitmapId))
+            if (CShapeBitmap* bitmap = UseBitmap(outline.bitmapId, movie))
                 shape->SetFillBitmap(bitmap);
             else
                 Warn("Missing bitmap fill");
@@ -1398,12 +1615,53 @@ void CInputScript::AddRecords(Timeline& timeline, CVKeyFrame& frame, PlacedChara
                 record->AddLineVertex(x, y, 0);
             }
         }
+        if (o.gradient && o.filled && !o.bitmapId)
+            GiveGradient(*record, *o.gradient, m, ox, oy, ct);
         if (!frame.AddShape(record)) {
             delete record;
             m_Continue = false;
             return;
         }
     }
+}
+
+void CInputScript::GiveGradient(NSidedByFrame& record, const GradientFill& fill, const Placement& m, float ox,
+                                float oy, const SwfColorTransform& ct)
+{
+    // The gradient square through the shape's matrix and the placement.
+    const double a = m.a * fill.a + m.c * fill.b, b = m.b * fill.a + m.d * fill.b;
+    const double c = m.a * fill.c + m.c * fill.d, d = m.b * fill.c + m.d * fill.d;
+    const double tx = m.a * fill.tx + m.c * fill.ty + m.tx + ox, ty = m.b * fill.tx + m.d * fill.ty + m.ty + oy;
+    // Documents keep it relative to the record's bounds: a scale of 1 spans
+    // them, the centre is a fraction of them.
+    CRect box;
+    record.GetBoundingRect(box, CPoint{0, 0}, 1.0f);
+    const double w = std::max(1, box.right - box.left), h = std::max(1, box.bottom - box.top);
+    auto finite = [](double v) { return std::isfinite(v) ? static_cast<float>(v) : 0.0f; };
+    auto gradient = std::make_unique<CGradient>();
+    gradient->m_Linear = fill.linear ? 1 : 0;
+    gradient->m_ScaleX = finite(a * 65536.0 / (40.0 * w));
+    gradient->m_RotateSkew0 = finite(b * 65536.0 / (40.0 * w));
+    gradient->m_RotateSkew1 = finite(c * 65536.0 / (40.0 * h));
+    gradient->m_ScaleY = finite(d * 65536.0 / (40.0 * h));
+    gradient->m_CenterX = finite((tx - box.left) / w);
+    gradient->m_CenterY = finite((ty - box.top) / h);
+    for (const GradientFill::Band& b : fill.bands) {
+        auto band = std::make_unique<CGradientBand>();
+        band->m_Position = b.position;
+        // The placement's colour transform goes into every band.
+        band->m_Color = Bgr(TransformChannel(b.color & 0xFF, ct.redMult, ct.redAdd),
+                            TransformChannel((b.color >> 8) & 0xFF, ct.greenMult, ct.greenAdd),
+                            TransformChannel((b.color >> 16) & 0xFF, ct.blueMult, ct.blueAdd));
+        band->m_Transparency = 255 - TransformChannel(255 - b.transparency, ct.alphaMult, ct.alphaAdd);
+        gradient->AddBand(std::move(band));
+    }
+    CGradient* owned = gradient.release();
+    record.SetGradient(owned);
+    if (record.GetGradient() != owned)
+        delete owned;
+    else
+        record.SetBodyTransparency(0);
 }
 
 // The key frame of that ordinal, passing over frame groups (which hold no
@@ -1438,6 +1696,8 @@ void CInputScript::CommitFrame(Timeline& timeline)
         ++timeline.keyFrameIndex;
         ++timeline.committed;
         if (frame) {
+            // One undo step over every key frame the import writes.
+            frame->BeginModification(1, "Import SWF", m_ChangeId);
             for (auto& [depth, placed] : timeline.displayList) {
                 AddRecords(timeline, *frame, placed);
                 if (!m_Continue)
@@ -1465,6 +1725,14 @@ void CInputScript::CommitFrame(Timeline& timeline)
         ++timeline.framesSinceKey;
     }
     timeline.frameDirty = false;
+    timeline.removed.clear();
+    // A document's key frame lasts at most so many frames: a longer still
+    // stretch would make a document that cannot be opened again.
+    if (timeline.framesSinceKey > kMaxTweenCount) {
+        Fail("the movie shows one picture for more than " + std::to_string(kMaxTweenCount + 1) +
+             " frames, longer than a key frame of a document lasts");
+        return;
+    }
     if (CVKeyFrame* last = KeyFrameAt(movie, timeline.frameBase + timeline.keyFrameIndex - 1, false))
         last->SetTweensRaw(timeline.framesSinceKey);
 }
@@ -1472,8 +1740,14 @@ void CInputScript::CommitFrame(Timeline& timeline)
 SwfImportReport ImportSwfData(CZevDoc& doc, const uint8_t* data, size_t size, const SwfImportOptions& options)
 {
     SwfImportReport report;
-    CInputScript reader(doc, options, report);
-    reader.Import(data, size);
+    {
+        CInputScript reader(doc, options, report);
+        reader.Import(data, size);
+    }
+    if (!report.ok) {
+        import_media::RemoveFiles(report.mediaFiles);
+        report.mediaFiles.clear();
+    }
     return report;
 }
 

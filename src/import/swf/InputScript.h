@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "import/MediaFile.h"
 #include "import/swf/ActionTranslator.h"
 #include "import/swf/SwfBytes.h"
 #include "import/swf/SwfImport.h"
@@ -24,6 +25,7 @@ class CCharGlyph;
 class CVKeyFrame;
 class CZevMovie;
 class NSidedShape;
+class NSidedByFrame;
 
 namespace swfimport {
 
@@ -31,6 +33,20 @@ namespace swfimport {
 struct OutlineVertex {
     bool curve = false;
     float x = 0, y = 0, cx = 0, cy = 0;
+};
+
+// A gradient fill as the movie gives it: the gradient square (-16384 to
+// 16384 twips on both axes) mapped into the shape by a matrix.
+struct GradientFill {
+    bool linear = true;
+    double a = 1, b = 0, c = 0, d = 1;  // x' = a u + c v + tx, y' = b u + d v + ty
+    float tx = 0, ty = 0;               // pixels
+    struct Band {
+        float position;  // 0 to 1
+        uint32_t color;  // 0x00BBGGRR
+        int transparency;
+    };
+    std::vector<Band> bands;
 };
 
 // One sub-path of a shape with the styles it was drawn with.
@@ -54,6 +70,8 @@ struct Outline {
     // shape pixels (x' = a u + c v + tx, y' = b u + d v + ty).
     int bitmapId = 0;
     float bitmapA = 1, bitmapB = 0, bitmapC = 0, bitmapD = 1, bitmapX = 0, bitmapY = 0;
+    // A gradient fill (its colour above is the bands' mean).
+    std::shared_ptr<const GradientFill> gradient;
 };
 
 // A static text: the string its glyphs spell and how it is drawn.
@@ -84,6 +102,7 @@ struct Character {
     // An extracted bitmap: owned by the reader until a shape fills with it.
     CShapeBitmap* bitmap = nullptr;
     bool bitmapUsed = false;
+    std::map<CZevMovie*, CShapeBitmap*> bitmapInMovie;
     std::vector<Outline> outlines;
     // A morph's outlines at its end: vertex for vertex those of `outlines`.
     std::vector<Outline> endOutlines;
@@ -105,6 +124,7 @@ struct Character {
     // An extracted sound: owned by the reader until a frame starts it.
     CSwfSound* sound = nullptr;
     bool soundUsed = false;
+    std::map<CZevMovie*, CSwfSound*> soundInMovie;
     bool spritePlaced = false;
 };
 
@@ -154,6 +174,8 @@ private:
         CZevMovie* movie = nullptr;
         bool root = false;  // the document's movie: placements get the stage origin
         std::map<int, PlacedCharacter> displayList;
+        // Instances removed since the last frame was shown.
+        std::vector<PlacedCharacter> removed;
         bool frameDirty = true;
         int framesSinceKey = 0;
         int keyFrameIndex = 0;
@@ -164,7 +186,7 @@ private:
         bool startsStream = false;
         int committed = 0;
         // The streamed sound being written, frame by frame.
-        std::unique_ptr<std::ofstream> streamFile;
+        std::unique_ptr<import_media::NewFile> streamFile;
         CSwfSound* streamSound = nullptr;
         size_t streamBytes = 0;
     };
@@ -175,8 +197,17 @@ private:
 
     // Tag handlers.
     void ImportShape(int version);
-    void ImportMorphShape();
-    void ReadStyleArrays(bool alpha, bool morph, std::vector<Outline>& fills, std::vector<Outline>& lines);
+    // DefineMorphShape (1) or DefineMorphShape2 (2, with edge bounds and
+    // the line styles of DefineShape4).
+    void ImportMorphShape(int version);
+    // `lineStyles2`: the line styles of DefineShape4, with caps, joins and
+    // an optional fill.
+    void ReadStyleArrays(bool alpha, bool morph, std::vector<Outline>& fills, std::vector<Outline>& lines,
+                         bool lineStyles2 = false);
+    // RGB, and alpha when asked, as a colour and a transparency.
+    void ReadColor(bool withAlpha, uint32_t& color, int& transparency);
+    // One fill style, appended to `fills`.
+    void ReadFillStyle(bool alpha, bool morph, std::vector<Outline>& fills);
     void ImportPlaceObject(Timeline& timeline, int version);
     void ImportRemoveObject(Timeline& timeline, bool withId);
     void ImportDefineSprite(unsigned level);
@@ -188,8 +219,7 @@ private:
     void ImportSoundStreamBlock(Timeline& timeline);
     // Copies whole MP3 frames up to the tag's end into `out`, checking each
     // header; false (the import stops) at a header that is not MPEG Layer III.
-    bool WriteMp3Frames(std::ostream& out, CSwfSound& sound, size_t& bytes);
-    std::string NextSoundPath();
+    bool WriteMp3Frames(std::string& out, CSwfSound& sound, size_t& bytes);
     std::string ReadButtonConditions();
     void ImportFont(int version);
     void ImportFontInfo(int version);
@@ -199,11 +229,18 @@ private:
     void ImportEditText();
     void ImportBitmap(int code);
     void ImportJpegWithAlpha(int id, const std::vector<uint8_t>& jpeg, const uint8_t* alpha, size_t size);
-    // Writes the picture as the next image file and defines the bitmap.
-    void DefineBitmap(int id, const std::string& path);
-    // The next image file's path; empty (with a warning) without a media folder.
-    std::string NextImagePath(const std::string& extension);
-    CShapeBitmap* UseBitmap(int id);
+    // Writes the picture as a new image file and defines the bitmap; a file
+    // that cannot be written fails the import.
+    void DefineBitmap(int id, const std::string& extension, const std::string& bytes);
+    // Writes a new media file "<title><kind><n><extension>"; false after
+    // failing the import when it cannot be written.
+    bool WriteMedia(const std::string& kind, int& number, const std::string& extension, const std::string& bytes,
+                    std::string& path);
+    // Stops the walk and fails the import with the message.
+    void Fail(const std::string& error);
+    // The bitmap of `id` in the movie's own list.
+    CShapeBitmap* UseBitmap(int id, CZevMovie& movie);
+    CSwfSound* UseSound(Character& character, CZevMovie& movie);
     // The font of `id` bound to the movie: the reader's own the first time,
     // a copy for every further movie.
     CShapeFont* BindFont(int id, CZevMovie& movie);
@@ -217,7 +254,24 @@ private:
     std::string ReadClipActions();
     void CommitFrame(Timeline& timeline);
     void PlaceInstance(Timeline& timeline, PlacedCharacter& placed);
+    // `shown` is a morph whose end is where `next` starts.
+    bool EndsWhereStarts(const PlacedCharacter& shown, const PlacedCharacter& next) const;
+    // A shape placed where a morph removed in this frame ended takes over
+    // that morph's definitions; true when one matched.
+    bool MatchRemovedOutline(Timeline& timeline, PlacedCharacter& placed);
+    // A morph that starts where a morph on the stage ends takes that
+    // morph's place and definitions; true when one matched.
+    bool MatchDisplayedMorph(Timeline& timeline, PlacedCharacter& placed);
+    // Takes over the outlines of a character removed this frame that ends
+    // where `placed` starts.
+    bool TakeRemovedOutline(Timeline& timeline, PlacedCharacter& placed);
+    // Drops an outline of the character (one without vertices draws nothing).
+    void DiscardOutline(Character& character, size_t index);
     void AddRecords(Timeline& timeline, CVKeyFrame& frame, PlacedCharacter& placed);
+    // The fill's gradient on the record, relative to the record's bounds as
+    // documents keep it.
+    void GiveGradient(NSidedByFrame& record, const GradientFill& fill, const Placement& m, float ox, float oy,
+                      const SwfColorTransform& ct);
     // Counts what a key frame takes; false (and the walk stops) past the budget.
     bool Budget(size_t vertices);
     bool DefineCharacter(int id, std::unique_ptr<Character> character);
@@ -240,6 +294,10 @@ private:
     Timeline* m_Current = nullptr;
     std::vector<uint8_t> m_JpegTables;
     int m_Images = 0;
+    int m_SoundFiles = 1;
+    bool m_Failed = false;
+    // The undo step every key frame written belongs to.
+    int m_ChangeId = 0;
 };
 
 // Twips to pixels.

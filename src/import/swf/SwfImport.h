@@ -22,7 +22,8 @@ struct SwfImportOptions {
     // The largest uncompressed movie the import takes; a header declaring
     // more is refused before anything is allocated or inflated.
     size_t maxMovieBytes = size_t{128} << 20;
-    // Where MP3 sounds are written, as <title>_Aud<n>.mp3; empty: sounds are
+    // Where pictures and MP3 sounds are written, as <title>_Img<n>.<ext> and
+    // <title>_Aud<n>.mp3 with the first n whose name is free; empty: they are
     // not extracted. The title is the movie file's name without extension.
     std::string mediaFolder;
     std::string mediaTitle;
@@ -41,6 +42,9 @@ struct SwfImportReport {
     int scripts = 0;     // frame, clip and button scripts made
     int sounds = 0;      // sounds extracted
     int texts = 0;       // texts and text fields placed
+    // The pictures and sounds written beside the document; a failed import
+    // removes them again.
+    std::vector<std::string> mediaFiles;
 
     // The report as the command prints it.
     std::string Text() const;

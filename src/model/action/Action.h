@@ -153,4 +153,9 @@ public:
     int m_bDragOver = 0;
     int m_bDragOut = 0;
     std::string m_strTarget;
+    // Set by the ActionScript 3 export on the first script action of a
+    // timeline's class: the document's import lines go in front of its
+    // script, once for every frame script of the class. An export mark,
+    // not document content.
+    mutable int m_FirstScript = 0;
 };

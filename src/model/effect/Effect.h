@@ -6,6 +6,8 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "model/Object.h"
 
@@ -32,6 +34,17 @@ struct TextPreloaderValues {
 };
 
 // What a movie-file preloader plays and shows. The colour is 0x00BBGGRR.
+// What an HTML5 3D text effect needs of its text and the page.
+struct Html5Scene3d {
+    // The instance ("##": the text's 3D suffix) and the element that hosts
+    // the scene; the text with its line breaks as blanks.
+    std::string instance, container, text;
+    // Size value, height of the laid-out text, centre on the page.
+    int size = 0, height = 0, x = 0, y = 0;
+    int movieWidth = 0, movieHeight = 0;
+    bool responsive = false;
+};
+
 struct ZevFilePreloaderValues {
     std::string fileName;
     int percent = 100;
@@ -87,7 +100,10 @@ public:
     // A filter whose scheduled parameters change over its schedule.
     virtual bool IsAnimated() const { return false; }
     // A filter's SWF record (filter id and fields) at time 0..1 of its
-    // schedule; kinds that are no filter write nothing.
+    // schedule; kinds that are no filter write nothing. A placement lists
+    // only the filters that write a record (a count without its records
+    // makes the movie unreadable).
+    virtual bool WritesSwfFilter() const { return false; }
     virtual void WriteSwfFilter(CExportSwf& /*writer*/, float /*time*/) const {}
 
     // ---- Names ----
@@ -100,6 +116,19 @@ public:
     virtual int GetRequiredPlayerVersion() const { return 5; }
 
     // ---- CSS3 animations of HTML5 pages ----
+    // A set of the HTML5 script library a page writes itself: motion and
+    // text scripts, 3D, CSS and textillate sets (not transitions or skins).
+    virtual bool IsHtml5Script() const { return false; }
+    // The script of an HTML5 3D text effect: defines "init3d" + the scene's
+    // instance (the text's 3D suffix), which builds the scene in the
+    // element of the scene's container id. 0 when the effect has none.
+    virtual int Write3dTextScript(std::string& /*out*/, const Html5Scene3d& /*scene*/) { return 0; }
+    // A library set's code names with their values (its own, else the
+    // definition's defaults), in definition order; false when it has none.
+    virtual bool GetHtml5ParameterValues(std::vector<std::pair<std::string, std::string>>& /*values*/)
+    {
+        return false;
+    }
     virtual bool IsCssEffect() const { return false; }
     // The value of the CSS "animation" declaration; 0 when there is none.
     virtual int WriteCssAnimation(std::string& /*out*/) { return 0; }

@@ -10,6 +10,7 @@ std::atomic<EffectMaker> g_Maker{nullptr};
 std::atomic<TextillateWriter> g_TextillateWriter{nullptr};
 std::atomic<Html5ScriptWriter> g_Html5ScriptWriter{nullptr};
 std::atomic<ClipsToPictureTest> g_ClipsToPicture{nullptr};
+std::atomic<LibrarySetMaker> g_LibrarySetMaker{nullptr};
 
 }  // namespace
 
@@ -24,6 +25,17 @@ CEffect* CreateEffectForTag(std::string_view tag)
         return effect;
     const EffectMaker maker = g_Maker.load();
     return maker ? maker(tag) : nullptr;
+}
+
+void SetLibrarySetMaker(LibrarySetMaker maker)
+{
+    g_LibrarySetMaker.store(maker);
+}
+
+CEffect* CreateLibrarySet(std::string_view tag, const std::string& path)
+{
+    const LibrarySetMaker maker = g_LibrarySetMaker.load();
+    return maker ? maker(tag, path) : nullptr;
 }
 
 void SetTextillateWriter(TextillateWriter writer)

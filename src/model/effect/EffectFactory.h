@@ -46,6 +46,13 @@ void SetHtml5ScriptWriter(Html5ScriptWriter writer);
 // Appends the effect's script for `instance` to `out`; false when it is no
 // HTML5 motion script or its script file cannot be found.
 bool WriteHtml5Script(const CEffect& effect, const std::string& instance, std::string& out);
+// The program's library sets by definition file: a new set of the kind
+// `tag` names, titled by the file at `path` and holding the id its first line
+// gives (a file that cannot be read is named in a message and gives none).
+// Null for an unknown tag or while no maker is installed.
+using LibrarySetMaker = CEffect* (*)(std::string_view tag, const std::string& path);
+void SetLibrarySetMaker(LibrarySetMaker maker);
+CEffect* CreateLibrarySet(std::string_view tag, const std::string& path);
 // Whether a text script keeps its letters inside the text's own picture.
 using ClipsToPictureTest = bool (*)(const CEffect& effect);
 void SetClipsToPictureTest(ClipsToPictureTest test);

@@ -36,5 +36,6 @@ public:
 };
 
 // The ActionScript text of a frame: its script actions, and the statements
-// of its timeline actions (play, stop, go to a frame), in order.
-std::string FrameScriptText(const CVKeyFrame& frame, const CZevMovie& movie);
+// of its timeline actions (play, stop, go to a frame), in order; `imports`
+// stands in front of the script action marked `m_FirstScript`.
+std::string FrameScriptText(const CVKeyFrame& frame, const CZevMovie& movie, const std::string& imports = {});

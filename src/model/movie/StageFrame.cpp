@@ -53,7 +53,7 @@ long long CountTimelineFrames(const CZevMovie& movie)
 }
 
 void DrawTimelineFrame(CStageView& view, CZevMovie& movie, int keyFrame, int step, IntPoint origin, float zoom,
-                       bool keepTweens)
+                       bool keepTweens, FrameLook look)
 {
     CVKeyFrame* frame = movie.m_KeyFrames.GetAt(keyFrame);
     if (!frame)
@@ -63,7 +63,12 @@ void DrawTimelineFrame(CStageView& view, CZevMovie& movie, int keyFrame, int ste
     // that show its definition.
     movie.NumberAppearances(keyFrame, 0);
     if (step == 0) {
-        frame->DrawPlain(view, nullptr, origin, zoom);
+        if (look == FrameLook::Movie)
+            frame->DrawMovie(view, origin, zoom);
+        else if (look == FrameLook::Editing)
+            frame->Draw(view, nullptr, origin, zoom);
+        else
+            frame->DrawPlain(view, nullptr, origin, zoom);
         return;
     }
     // The stage of the key frame without its records, then every tween at the

@@ -18,5 +18,10 @@ long long CountTimelineFrames(const CZevMovie& movie);
 // surface, sized to the view's client area, with the stage's top-left
 // corner at `origin`. With `keepTweens` an in-between frame's tween shapes
 // stay built for the caller, who deletes them (CZevMovie::DeleteTweenShapes).
+// `look` says how a key frame shows: plain; as the editing view shows it,
+// with the selection's handles, point marks and the active overlay; or as
+// the player shows it (CVKeyFrame::DrawMovie). In-between frames are drawn
+// the same for every look.
+enum class FrameLook { Plain, Editing, Movie };
 void DrawTimelineFrame(CStageView& view, CZevMovie& movie, int keyFrame, int step, IntPoint origin, float zoom,
-                       bool keepTweens = false);
+                       bool keepTweens = false, FrameLook look = FrameLook::Plain);

@@ -137,6 +137,9 @@ public:
     void Draw(CStageView& view, CDibSurface* dc, IntPoint origin, float zoom);
     // The same without marks, handles or side effects on the main window.
     void DrawPlain(CStageView& view, CDibSurface* dc, IntPoint origin, float zoom);
+    // The frame as the player shows it: masks cut out the layers under
+    // them and are not drawn themselves, no editor marks, no trace image.
+    void DrawMovie(CStageView& view, IntPoint origin, float zoom);
     // Where a thumbnail put the frame's origin and at what scale.
     struct ThumbnailFit {
         IntPoint origin;
@@ -267,6 +270,9 @@ public:
     void SetSelectedPosition(float x, float y);
     void UpdateSelectionInfo(CMainFrameState& mainFrame);
     void PropagatePointSelection();
+    // Which records show and edit their points: every one, or only those
+    // selected and editable (a group's members with it).
+    void SetPointEditing(bool all);
     void PrepareForDraw();
     // In every state, the record of `definition` replaces its point of
     // `vertexParent` by one of `newParent`'s kind.

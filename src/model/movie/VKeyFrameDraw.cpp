@@ -15,6 +15,7 @@
 #include "model/movie/StageView.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
+#include "model/shape/MaskOver.h"
 #include "model/shape/ShapeDraw.h"
 #include "model/shape/ShapeParent.h"
 #include "render/surface/SurfaceFill.h"
@@ -32,6 +33,9 @@ struct RecordPass {
     COLORREF bonesColor = 0;
     IntPoint origin;
     float zoom = 1.0f;
+    // The movie as the player shows it: no effect frames round objects.
+    int noMarkers = 0;
+    int maskPass = 0;
 };
 
 void DrawRecord(ShapeByFrame& record, const RecordPass& pass, int fade, int onionBefore, int onionAfter,
@@ -49,6 +53,8 @@ void DrawRecord(ShapeByFrame& record, const RecordPass& pass, int fade, int onio
     request.zoom = pass.zoom;
     request.extent = extent;
     request.fade = fade;
+    request.noMarkers = pass.noMarkers;
+    request.maskPass = pass.maskPass;
     const CDocumentHost& host = GetDocumentHost();
     request.bonesCreation = host.m_BonesDrawStep;
     request.rotationJoints = host.m_BonesOrientStep;
@@ -138,6 +144,18 @@ int CStageView::StageMargin(float zoom)
 {
     return std::max(1, static_cast<int>(2.0f * zoom));
 }
+
+namespace {
+
+// The view's picture and mask at its client size; false when there is no picture to draw on.
+bool SizeToView(CStageView& view)
+{
+    view.GetDibSurface().EnsureSize(view.GetClientWidth(), view.GetClientHeight());
+    view.GetMask().EnsureSize(view.GetClientWidth(), view.GetClientHeight());
+    return view.GetDibSurface().IsCreated();
+}
+
+}  // namespace
 
 namespace {
 
@@ -340,9 +358,7 @@ void CVKeyFrame::DrawStage(CStageView& view, CDibSurface* dc, IntPoint origin, f
 
     CDibSurface& surface = view.GetDibSurface();
     CMask& mask = view.GetMask();
-    surface.EnsureSize(view.GetClientWidth(), view.GetClientHeight());
-    mask.EnsureSize(view.GetClientWidth(), view.GetClientHeight());
-    if (!surface.IsCreated())
+    if (!SizeToView(view))
         return;
     CZevMovie* movie = MovieOf(*this);
     const bool isMain = !movie || movie->m_IsMainMovie;
@@ -441,6 +457,44 @@ void CVKeyFrame::Draw(CStageView& view, CDibSurface* dc, IntPoint origin, float 
 void CVKeyFrame::DrawPlain(CStageView& view, CDibSurface* dc, IntPoint origin, float zoom)
 {
     DrawStage(view, dc, origin, zoom, true);
+}
+
+void CVKeyFrame::DrawMovie(CStageView& view, IntPoint origin, float zoom)
+{
+    const CStageDrawSettings& s = view.GetDrawSettings();
+    PrepareForDraw();
+    ResolveMasks(0);
+    CDibSurface& surface = view.GetDibSurface();
+    CMask& mask = view.GetMask();
+    if (!SizeToView(view))
+        return;
+    view.DrawStageBorder(surface, origin, zoom, s.stageColor, s.workAreaColor, true);
+    view.DrawBackgroundImage(surface, origin, zoom);
+    RecordPass pass{&surface, &mask, s.antiAlias, 0, s.bonesColor, origin, zoom, 1, 0};
+    RecordPass maskPass = pass;
+    maskPass.maskPass = 1;
+    maskPass.antiAlias = 1;
+    // A mask shape only cuts out the layers under it, whether or not the
+    // stage shows the mask; the mask in the coverage buffer is drawn again
+    // only when the next record has another.
+    const ShapeByFrame* inMask = nullptr;
+    mask.m_bUsed = 0;
+    CRectFloat scratch;
+    for (ShapeByFrame* record : CurrentShapes()) {
+        if (!record || record->IsMask())
+            continue;
+        if (ShapeByFrame* over = MaskOver(*record); over != inMask) {
+            inMask = over;
+            mask.Clear();
+            if (over) {
+                DrawRecord(*over, maskPass, 0, 0, 0, &scratch);
+                // A mask drawn nowhere on the stage hides all it covers.
+                mask.m_bUsed = 1;
+            }
+        }
+        DrawRecord(*record, pass, 0, 0, 0, &scratch);
+    }
+    mask.m_bUsed = 0;
 }
 
 // ---- thumbnails ----

@@ -113,7 +113,7 @@ void CVKeyFrame::DeleteSelectedPoints(int& warned)
 {
     int ok = 1;
     ApplyToRecords(true, [&](ShapeByFrame& r) { r.DeleteSelectedPoints(ok); });
-    ApplyToRecords(true, [](ShapeByFrame& r) { r.DeleteSelectedControlPoints(); });
+    ApplyToRecords(true, [&](ShapeByFrame& r) { r.DeleteSelectedControlPoints(ok); });
     if (!ok && !warned) {
         platform::AfxMessageBox(ModelString(IDS_POINTS_NOT_DELETED), platform::MB_OK);
         warned = 1;

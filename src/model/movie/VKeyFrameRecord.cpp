@@ -16,6 +16,11 @@ int CVKeyFrame::Save(CRecordWriter& writer, int toDocument)
         if (records.GetAt(i))
             ++count;
 
+    // What the reader refuses is not written.
+    if (m_Tweens < -1 || m_Tweens > kMaxTweenCount) {
+        writer.ReportProblem("CVKeyFrame: " + std::to_string(m_Tweens) + " tweens, more than a key frame holds");
+        return 0;
+    }
     writer.Tag(IsGroup() ? "$gf$" : "$kf$");
     writer.Text("$n$", m_Name);
     // A frame copied out of its movie leaves its group behind.

@@ -258,3 +258,23 @@ void CVKeyFrame::RecordGlyphHolderStates(const std::string& label)
         if (record)
             record->RecordHolderState(label);
 }
+
+namespace {
+
+void SetPointEditingOf(ShapeByFrame& record, int on)
+{
+    record.m_PointEditing = on;
+    for (int i = 0; i < record.GetChildCount(); ++i)
+        if (ShapeByFrame* child = record.GetChildAt(i))
+            SetPointEditingOf(*child, on);
+}
+
+}  // namespace
+
+void CVKeyFrame::SetPointEditing(bool all)
+{
+    for (ShapeByFrame* record : CurrentShapes())
+        if (record)
+            SetPointEditingOf(*record, all || record->IsSelectedAndEditable() ? 1 : 0);
+    MarkChanged();
+}

@@ -8,6 +8,7 @@
 #include "model/MainFrameState.h"
 #include "model/ModelStrings.h"
 #include "model/UseCounted.h"
+#include "model/font/ShapeFont.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/shape/ShapeByFrame.h"
 #include "model/shape/ShapeParent.h"
@@ -63,12 +64,19 @@ void CZevMovie::DeleteContents()
     DeleteOrEmpty(m_SymbolGlyphParents, owns);
     DeleteOrEmpty(m_ShapeFonts, owns);
     if (owns)
-        delete m_OwnedFont;
-    m_OwnedFont = nullptr;
+        delete m_LabelFont;
+    m_LabelFont = nullptr;
     DeleteOrEmpty(m_CharGlyphParents, owns);
     DeleteOrEmpty(m_Sounds, owns);
     DeleteOrEmpty(m_ShapeBitmaps, owns);
     DeleteOrEmpty(m_TweenShapes, owns);
+}
+
+void CZevMovie::SetLabelFont(CShapeFont* font)
+{
+    if (font != m_LabelFont)
+        delete m_LabelFont;
+    m_LabelFont = font;
 }
 
 void CZevMovie::StashContents()

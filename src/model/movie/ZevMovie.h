@@ -264,8 +264,9 @@ public:
     std::string m_ClassName;
     std::string m_BaseClass;
     CDocumentHost* m_Document = nullptr;
-    // A font made on first need for symbols and widgets; not in m_ShapeFonts.
-    CObject* m_OwnedFont = nullptr;
+    // The font of the name labels of symbols and widgets, made on first
+    // need; owned here, not in m_ShapeFonts.
+    CShapeFont* m_LabelFont = nullptr;
     int m_ComponentKind = 0;
     int m_ExportVisited = 0;
     int m_ScriptChecked = 0;
@@ -318,12 +319,9 @@ public:
         m_ImportFramePos = value;
         return this;
     }
-    CZevMovie* SetOwnedFont(CObject* font)
-    {
-        m_OwnedFont = font;
-        return this;
-    }
-    CObject* GetOwnedFont() const { return m_OwnedFont; }
+    // Takes the font over, deleting the one held before.
+    void SetLabelFont(CShapeFont* font);
+    CShapeFont* GetLabelFont() const { return m_LabelFont; }
     // The last definition in list order whose level is `level`, or null.
     CShapeParent* FindShapeParentByLevel(int level) const;
     CShapeParent* FindBonesParentByLevel(int level) const;
@@ -379,8 +377,9 @@ public:
     // Removes the vertex definitions no point uses any more; 0 after the
     // message at a negative use count.
     int PurgeUnusedVertexParents();
-    // Before the movie is written: only the current undo state of each key
-    // frame and glyph holder stays, and unused vertex definitions go.
+    // Before a generator template is written: only the current undo state of
+    // each key frame and glyph holder stays, and unused vertex definitions go.
+    // A document's save keeps the history.
     int PrepareForSave() { return PurgeUnusedVertexParents(); }
     // Every action of every key frame and shape definition re-resolves its
     // references in this movie.
@@ -499,6 +498,9 @@ public:
     void MergeDuplicateFonts();
     void MergeDuplicateSounds();
     int MergeDuplicateBitmaps();
+    // Every definition of the movie fills with a bitmap of its own list: one
+    // of another movie is replaced by this movie's copy of its file.
+    void AdoptFillBitmaps();
 
     // The template colour table of the document over the records of
     // m_OutputFrames, and small services (ZevMovieTemplate.cpp).
@@ -635,6 +637,9 @@ public:
     // Each text's and text-like symbol's font outlines are built again for
     // its characters, through the main window's text tool.
     void RebuildTextGlyphs();
+    // Rebuilds the glyphs of each text whose font lacks one of its
+    // characters (control characters aside).
+    void RefreshTextGlyphs();
     // Each non-text symbol's drawing takes the colour of its first instance.
     void CopyGlyphColours();
     // Sets `found` when a media player here or in a nested clip shows `text`.

@@ -13,7 +13,7 @@
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeParent.h"
 
-std::string FrameScriptText(const CVKeyFrame& frame, const CZevMovie& movie)
+std::string FrameScriptText(const CVKeyFrame& frame, const CZevMovie& movie, const std::string& imports)
 {
     std::string text;
     for (int a = 0; a < frame.GetActionCount(); ++a) {
@@ -21,8 +21,11 @@ std::string FrameScriptText(const CVKeyFrame& frame, const CZevMovie& movie)
         std::string script;
         if (!action)
             continue;
-        if (action->IsActionScripting())
+        if (action->IsActionScripting()) {
             action->GetText(script);
+            if (action->m_FirstScript)
+                script.insert(0, imports);
+        }
         else if (action->IsGoToFrame() || action->GetKind() == CAction::kPlay || action->GetKind() == CAction::kStop)
             action->GetScriptText(script, &movie);
         else

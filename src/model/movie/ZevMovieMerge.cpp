@@ -138,6 +138,17 @@ void CZevMovie::MergeDuplicateSounds()
     });
 }
 
+void CZevMovie::AdoptFillBitmaps()
+{
+    ForEachUser(*this, [&](CShapeParent& p) {
+        CShapeBitmap* bitmap = p.GetFillBitmap();
+        if (!bitmap || m_ShapeBitmaps.FindRaw(bitmap) >= 0)
+            return;
+        CShapeBitmap* own = FindBitmapByFile(bitmap->GetFileName());
+        p.ReplaceFillBitmap(bitmap, own ? own : bitmap->CloneIntoMovie(*this));
+    });
+}
+
 int CZevMovie::MergeDuplicateBitmaps()
 {
     MergeByFile(m_ShapeBitmaps, [&](CShapeBitmap* duplicate, CShapeBitmap* first) {

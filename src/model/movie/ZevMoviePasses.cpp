@@ -3,8 +3,10 @@
 #include <climits>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "common/TextUtils.h"
 #include "model/DocumentHost.h"
 #include "model/MainFrameState.h"
 #include "format/swf/ExportSwf.h"
@@ -30,20 +32,6 @@ void ForEachDefinition(const CTypedPtrArray<CShapeParent>& list, F&& visit)
     for (int i = 0; i < list.GetSize(); ++i)
         if (CShapeParent* p = list.GetAt(i))
             visit(*p);
-}
-
-bool IsWebAddress(const std::string& path)
-{
-    auto starts = [&](const char* prefix) {
-        const std::string p(prefix);
-        if (path.size() < p.size())
-            return false;
-        for (size_t i = 0; i < p.size(); ++i)
-            if (std::tolower(static_cast<unsigned char>(path[i])) != p[i])
-                return false;
-        return true;
-    };
-    return starts("http:") || starts("https:") || starts("www.");
 }
 
 }  // namespace
@@ -421,18 +409,43 @@ void CZevMovie::WriteInitClipAction(CExportSwf& writer)
     writer.m_InitActionMode = 0;
 }
 
+namespace {
+
+void RebuildGlyphsOf(const CTypedPtrArray<CShapeParent>& list, bool onlyLacking)
+{
+    ForEachDefinition(list, [&](CShapeParent& p) {
+        CShapeFont* font = p.GetFont();
+        if (!font)
+            return;
+        std::string text;
+        p.GetText(text);
+        if (onlyLacking) {
+            const std::vector<std::uint16_t> codes = GetCharCodes(text);
+            // CR, LF, tab, bell, backspace, form feed and vertical tab draw nothing.
+            constexpr std::string_view kControls = "\r\n\t\a\b\f\v";
+            if (std::all_of(codes.begin(), codes.end(), [&](std::uint16_t c) {
+                    return (c < 128 && kControls.find(static_cast<char>(c)) != std::string_view::npos) ||
+                           font->HasGlyph(c);
+                }))
+                return;
+        }
+        platform::LOGFONT face = DescribeForOutlines(*font);
+        BuildGlyphs(face, *font, text, 0);
+    });
+}
+
+}  // namespace
+
 void CZevMovie::RebuildTextGlyphs()
 {
-    for (const auto* list : {&m_ShapeParents, &m_SymbolGlyphParents})
-        ForEachDefinition(*list, [&](CShapeParent& p) {
-            CShapeFont* font = p.GetFont();
-            if (!font)
-                return;
-            platform::LOGFONT face = DescribeForOutlines(*font);
-            std::string text;
-            p.GetText(text);
-            BuildGlyphs(face, *font, text, 0);
-        });
+    RebuildGlyphsOf(m_ShapeParents, false);
+    RebuildGlyphsOf(m_SymbolGlyphParents, false);
+}
+
+void CZevMovie::RefreshTextGlyphs()
+{
+    RebuildGlyphsOf(m_ShapeParents, true);
+    RebuildGlyphsOf(m_SymbolGlyphParents, true);
 }
 
 void CZevMovie::CopyGlyphColours()

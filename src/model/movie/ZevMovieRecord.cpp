@@ -74,9 +74,11 @@ int CZevMovie::Save(CRecordWriter& writer, CZevMovieHolder* holder)
         return result;
     };
 
-    PrepareForSave();
+    // The undo history stays: saving is no reason for Ctrl+Z to stop working.
     DropEmptyEntries(m_Sounds);
     DropEmptyEntries(m_ShapeBitmaps);
+    // A fill taken from another movie's list could not be written.
+    AdoptFillBitmaps();
     DropEmptyEntries(m_ShapeFonts);
     DropEmptyEntries(m_GlyphHolders);
     DropEmptyEntries(m_CharGlyphParents);

@@ -152,6 +152,8 @@ public:
     virtual bool HasVertices() const { return false; }
     virtual bool IsNSidedOnly() const { return false; }
     virtual bool IsClosed() const { return true; }
+    // An outline of straight and curved sides the user draws point by point.
+    virtual bool IsNSided() const { return false; }
     // The per-frame record; the kind's class tag is written before it.
     virtual int Save(CRecordWriter& writer, int wholeDocument);
     // Position, colours, fill, border and transparencies, in record order.
@@ -510,7 +512,9 @@ public:
     // Deletes the selected points; clears `ok` when a shape would be left
     // with too few.
     virtual void DeleteSelectedPoints(int& /*ok*/) {}
-    virtual void DeleteSelectedControlPoints() {}
+    // Removes each point whose curve handle is selected, with its bone
+    // bindings; a point an outline cannot lose stays and clears `ok`.
+    virtual void DeleteSelectedControlPoints(int& /*ok*/) {}
     // Bones editing: the definition belongs to `owner`; groups drop such
     // children.
     virtual bool IsOwnedBy(const CShapeParent* /*owner*/) const { return false; }
@@ -585,7 +589,9 @@ public:
     // The per-command marks of a non-text symbol's holder; other records
     // answer 0.
     virtual int ClearHolderStyleMarkFound(int& found);
-    virtual int EndHolderPointEdit();
+    // Before a new point selection: no instance of the holder's drawing is
+    // the one its points are picked in.
+    virtual int ClearPointPick();
     virtual int ClearSelectedHolderStyleMark();
     virtual CModifiedGlyph* FindModifiedGlyph(const std::string& key) const;
     // Fill on and off; the shape must keep a fill or a border.
@@ -730,8 +736,9 @@ public:
     // non-text symbol takes it back through its terms (then origin 0, no
     // translation).
     virtual IntPoint ToLocalPoint(IntPoint point, IntPoint /*origin*/, float /*zoom*/) const { return point; }
-    // The record covers the window pixel (its outline, when unfilled).
-    virtual bool ContainsPoint(IntPoint /*point*/, IntPoint /*origin*/, float /*zoom*/) const { return false; }
+    // The record covers the window pixel: its bounding rectangle, unless the
+    // kind tests its outline (vector shapes, drawn symbols).
+    virtual bool ContainsPoint(IntPoint point, IntPoint origin, float zoom) const;
     // The one selected point's stage position; false when `found` was set
     // already (more than one point is selected).
     virtual bool GetSelectedPointPosition(int& found, float& x, float& y) const;
@@ -743,7 +750,9 @@ public:
     virtual int DeletePointAt(IntPoint point);
     virtual int ConvertPointAt(IntPoint point);
     virtual int IsPointAt(IntPoint point) const;
-    virtual int BeginSymbolPointEdit(IntPoint point);
+    // A non-text symbol with a point of its drawing under `point` becomes
+    // the instance whose points the selection takes (others refuse).
+    virtual int PickPointAt(IntPoint point);
     virtual int IsOverPoint() const;
     virtual int IsOverSkeletonPoint() const;
     // Gives a record of `definition` its point for a vertex definition just

@@ -31,6 +31,13 @@ void ShapeByFrame::GetBoundingRect(CRect& rect, CPoint /*origin*/, float /*zoom*
     rect = CRect{1, 1, 2, 2};
 }
 
+bool ShapeByFrame::ContainsPoint(IntPoint point, IntPoint origin, float zoom) const
+{
+    CRect rect;
+    GetBoundingRect(rect, CPoint{origin.x, origin.y}, zoom);
+    return point.x >= rect.left && point.x < rect.right && point.y >= rect.top && point.y < rect.bottom;
+}
+
 void ShapeByFrame::GetPointBoundingRect(CRect& rect, CPoint /*origin*/, float /*zoom*/) const
 {
     rect = CRect{1, 1, 2, 2};

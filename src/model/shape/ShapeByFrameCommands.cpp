@@ -353,7 +353,7 @@ int ShapeByFrame::ClearHolderPointMark()
     return 1;
 }
 
-int ShapeByFrame::EndHolderPointEdit()
+int ShapeByFrame::ClearPointPick()
 {
     CGlyphHolder* holder = GetSymbolHolder();
     if (!holder)
@@ -472,7 +472,7 @@ int ShapeByFrame::ApplyFillDialog(const CFillDialogValues& dialog, int& textTarg
         m_SavedTransparency = m_BodyTransparency;
         m_SavedColor = m_BodyColor;
         if (definition)
-            definition->m_SavedFillBitmap = definition->GetFillBitmap();
+            definition->KeepSavedFillBitmap(definition->GetFillBitmap());
         delete target->m_SavedGradient;
         target->m_SavedGradient = CopyOf(target->GetGradient());
         target->m_SavedBitmapMatrix = {target->GetBsx(), target->GetBsy(), target->GetBco(), target->GetBsi(),
@@ -548,8 +548,10 @@ int ShapeByFrame::RevertFillDialog()
     CShapeParent* definition = target->GetShape();
     SetBodyColor(m_SavedColor);
     SetBodyTransparency(m_SavedTransparency);
-    if (definition)
+    if (definition) {
         definition->SetFillBitmap(definition->m_SavedFillBitmap);
+        definition->KeepSavedFillBitmap(nullptr);
+    }
     if (target->m_SavedGradient) {
         GiveGradient(*target, CopyOf(target->m_SavedGradient));
         delete target->m_SavedGradient;

@@ -434,7 +434,7 @@ int ShapeByFrame::ConvertPointAt(IntPoint point)
     return 1;
 }
 
-int ShapeByFrame::BeginSymbolPointEdit(IntPoint point)
+int ShapeByFrame::PickPointAt(IntPoint point)
 {
     if (!IsNonText() || !m_PointEditing)
         return 0;

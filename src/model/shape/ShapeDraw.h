@@ -18,6 +18,8 @@ struct ShapeDrawRequest {
     CMask* mask = nullptr;
     int noMarkers = 0;
     int maskPass = 0;
+    // The record lies in a clip under a mask: the active mask cuts it too.
+    int underMask = 0;
     int antiAlias = 1;
     int outlineOnly = 0;
     int passThrough1 = 0, passThrough2 = 0;

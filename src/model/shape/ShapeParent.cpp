@@ -5,6 +5,7 @@
 #include "format/zev/RecordWriter.h"
 #include "model/DocumentHost.h"
 #include "model/action/Action.h"
+#include "model/bitmap/ShapeBitmap.h"
 #include "model/effect/Effect.h"
 #include "model/ModelStrings.h"
 #include "model/motionpath/MotionPath.h"
@@ -25,6 +26,7 @@ CShapeParent::CShapeParent(const std::string& name)
 
 CShapeParent::~CShapeParent()
 {
+    KeepSavedFillBitmap(nullptr);
     DeleteAllEffectsButFilters();
     DeleteFilterEffectsV8();
     DeleteFilterEffectsV10();
@@ -112,6 +114,17 @@ void CShapeParent::InitDefaults()
 
     m_GroupDefinition = nullptr;
     m_SavedFillBitmap = nullptr;
+}
+
+void CShapeParent::KeepSavedFillBitmap(CShapeBitmap* bitmap)
+{
+    if (bitmap == m_SavedFillBitmap)
+        return;
+    if (bitmap)
+        bitmap->AddRef();
+    if (m_SavedFillBitmap)
+        m_SavedFillBitmap->Release();
+    m_SavedFillBitmap = bitmap;
 }
 
 int CShapeParent::RemoveEffectAt(CTypedPtrArray<CEffect>& list, int index)

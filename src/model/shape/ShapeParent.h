@@ -91,6 +91,7 @@ public:
     void SwapSpinRotateEffects(int i, int j) { m_SpinRotateEffects.Swap(i, j); }
     void SwapMotionScriptEffects(int i, int j) { m_MotionScriptEffects.Swap(i, j); }
     void Swap3dEffects(int i, int j) { m_3dEffects.Swap(i, j); }
+    bool Has3dEffect() const { return m_3dEffects.GetSize() > 0; }
     void SwapFilterEffectsV8(int i, int j) { m_FilterEffectsV8.Swap(i, j); }
     void SwapFilterEffectsV10(int i, int j) { m_FilterEffectsV10.Swap(i, j); }
     void SwapCssEffects(int i, int j) { m_CssEffects.Swap(i, j); }
@@ -317,6 +318,8 @@ public:
     virtual int GetSliderStep() const { return 0; }
     virtual int FindVertexParent(const CVertexParent* /*vertexParent*/) const { return -1; }
     virtual int GetFontSize() const { return 0; }
+    // The height of the laid-out text block; 0 for what is no text.
+    virtual int GetTextHeight() const { return 0; }
     virtual int GetLineCount() const { return 1; }
     virtual int GetLetterSpacing() const { return 0; }
     virtual int GetLineSpacing() const { return 100; }
@@ -543,6 +546,10 @@ public:
     virtual uint32_t GetColorCl2() const { return 0; }
 
     // ---- Fields ----
+    // Set by an HTML5 page's 3D text writer: "_" and the text's running
+    // number, which names its 3D element and its "init3d" function. Never
+    // saved.
+    std::string m_s3dSuffix;
     int m_Closed;
     int m_LegacyButton;
     int m_NmFlag;
@@ -614,7 +621,11 @@ public:
     uint32_t m_SavedShadowColor;
 
     CShapeParent* m_GroupDefinition;
+    // The fill dialog's picture to go back to. It holds a use of the
+    // picture (KeepSavedFillBitmap), so no purge or save deletes it while
+    // the dialog may still revert to it.
     CShapeBitmap* m_SavedFillBitmap;
+    void KeepSavedFillBitmap(CShapeBitmap* bitmap);
 
 protected:
     static int RemoveEffectAt(CTypedPtrArray<CEffect>& list, int index);

@@ -290,6 +290,8 @@ void CTweenSymbolShape::DrawFrameState(CDocumentHost* /*document*/, CDibSurface&
     CRectFloat extent;
     ShapeDrawRequest request = FrameRequest(surface, mask, 1, maskMode, m_bSmoothing, 0, offset, scale, &extent);
     request.vertexOffsetX = dx, request.vertexOffsetY = dy;
+    // The copy of the start state has no mask of its own.
+    request.underMask = m_pStart->IsMasked() ? 1 : 0;
     // The definition's effects at this step of the tween, not at the key
     // frame the state was copied from.
     if (m_pDefinition && m_pDefinition->GetTransitionCount() > 0)

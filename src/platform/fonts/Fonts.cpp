@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <atomic>
 #include <mutex>
 
 #include "platform/CodePage.h"
@@ -139,6 +140,12 @@ std::string SubstituteFace(std::string_view face) {
     return std::string(face);
 }
 
+namespace {
+std::atomic<bool> g_fontconfigShared{false};
+}  // namespace
+
+void ShareFontconfig() { g_fontconfigShared = true; }
+
 std::string FindFontFile(std::string_view faceName, int weight, bool italic) {
     const std::string family = SubstituteFace(faceName);
     std::string file;
@@ -149,7 +156,9 @@ std::string FindFontFile(std::string_view faceName, int weight, bool italic) {
         ~Config() {
             if (config)
                 FcConfigDestroy(config);
-            FcFini();
+            // Another library's caches may still be alive: its fonts stay.
+            if (!g_fontconfigShared)
+                FcFini();
         }
     };
     static std::mutex fcMutex;

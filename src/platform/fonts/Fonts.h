@@ -82,6 +82,10 @@ struct GlyphImage {
 // (pixels from the text's start) and the glyph; returns the text's width.
 int ForEachGlyph(HFONT font, std::string_view text, const std::function<void(int penX, const GlyphImage&)>& draw);
 
+// Another library of the process (the web engine) uses fontconfig too:
+// fontconfig is then not shut down at exit, where its caches may still be held.
+void ShareFontconfig();
+
 // --- face lookup
 // The face actually used for a requested face name.
 std::string SubstituteFace(std::string_view face);

@@ -1,12 +1,14 @@
 #include "platform/ui/Backend.h"
 #include "platform/Ascii.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <map>
 #include <mutex>
 
 #include "platform/CodePage.h"
+#include "platform/ui/Maximise.h"
 #include "platform/ui/Window.h"
 #include "platform/ui/WindowInternal.h"
 
@@ -30,6 +32,22 @@ Backend* SetBackend(Backend* backend) {
 Backend& CurrentBackend() { return *g_backend.load(); }
 
 bool HasDisplayBackend() { return g_backend.load() != &g_headless; }
+
+namespace {
+std::vector<LoopSource*>& Sources() {
+    static std::vector<LoopSource*> sources;
+    return sources;
+}
+}  // namespace
+
+void AddLoopSource(LoopSource* source) {
+    if (source && std::find(Sources().begin(), Sources().end(), source) == Sources().end())
+        Sources().push_back(source);
+}
+
+void RemoveLoopSource(LoopSource* source) { std::erase(Sources(), source); }
+
+const std::vector<LoopSource*>& LoopSources() { return Sources(); }
 
 RecordingBackend::RecordingBackend() : previous_(SetBackend(this)) {}
 RecordingBackend::~RecordingBackend() { SetBackend(previous_); }
@@ -217,6 +235,14 @@ void InjectMouseButton(POINT screen, MouseButton button, bool down) {
     }
     int hit = 0;
     HWND target = MouseTarget(screen, &hit);
+    if (!down && button == MouseButton::Left && s.maxPressed) {
+        HWND pressed = s.maxPressed;
+        s.maxPressed = nullptr;
+        if (hit == HTMAXBUTTON && target == pressed)
+            PostMessage(pressed, WM_SYSCOMMAND, IsZoomed(pressed) ? SC_RESTORE : SC_MAXIMIZE,
+                        MAKELPARAM(screen.x, screen.y));
+        return;
+    }
     if (!down && button == MouseButton::Left && s.closePressed) {
         HWND pressed = s.closePressed;
         s.closePressed = nullptr;
@@ -234,10 +260,29 @@ void InjectMouseButton(POINT screen, MouseButton button, bool down) {
         // A drop-down list takes no activation from its dialog.
         if (top != GetActiveWindow() && AsciiLower(GetClassName(top)) != "combolbox")
             SetActiveWindow(top);
+        if (button == MouseButton::Left && hit == HTCAPTION && (GetStyle(top) & WS_MAXIMIZEBOX)) {
+            // A double click on the caption maximises or restores.
+            auto& last = s.lastCaptionClick;
+            const std::int64_t now = CurrentClock().NowMs();
+            if (last.hwnd == top && now - last.time <= GetDoubleClickTime() && std::abs(screen.x - last.at.x) <= 4 &&
+                std::abs(screen.y - last.at.y) <= 4) {
+                last = {};
+                PostMessage(top, WM_SYSCOMMAND, IsZoomed(top) ? SC_RESTORE : SC_MAXIMIZE, MAKELPARAM(screen.x, screen.y));
+                return;
+            }
+            last = detail::LastClick{top, index, now, screen};
+        }
+        // A maximised window stays where it is.
+        if (button == MouseButton::Left && (hit == HTCAPTION || IsSizingEdge(hit)) && IsZoomed(top))
+            return;
         if (button == MouseButton::Left && (hit == HTCAPTION || IsSizingEdge(hit))) {
             RECT r;
             GetWindowRect(top, &r);
             s.sizing = detail::Sizing{top, hit, screen, r};
+            return;
+        }
+        if (button == MouseButton::Left && hit == HTMAXBUTTON) {
+            s.maxPressed = top;
             return;
         }
         if (button == MouseButton::Left && hit == HTCLOSE) {

@@ -29,6 +29,13 @@ public:
     // at once. Must be safe to call from any thread.
     virtual void Wake() {}
 };
+// Event loops of libraries that run on the interface thread (the web
+// engine's): the display's wait watches them beside its own input.
+class LoopSource;
+void AddLoopSource(LoopSource* source);
+void RemoveLoopSource(LoopSource* source);
+const std::vector<LoopSource*>& LoopSources();
+
 // Installs a back end and returns the previous one; null restores the headless one.
 Backend* SetBackend(Backend* backend);
 Backend& CurrentBackend();

@@ -34,6 +34,11 @@ LRESULT ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         break;
     case WM_GETDLGCODE:
         return 0;
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+        // The focus frame comes and goes.
+        InvalidateRect(hwnd, nullptr, true);
+        return 0;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
         SetWindowLong(hwnd, kPressed, 1);
@@ -166,6 +171,7 @@ void detail::RegisterBuiltInClasses(State& state) {
     state.classes["systabcontrol32"] = TabControlProc;
     state.classes["syslistview32"] = ListViewProc;
     state.classes["#32770"] = DialogProc;
+    RegisterWebViewClasses(state);
 }
 
 detail::State::State() { RegisterBuiltInClasses(*this); }

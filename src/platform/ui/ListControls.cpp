@@ -28,6 +28,9 @@ enum : int {
     kItemHeight = -1107, // an owner-drawn list's fixed row height, once its parent said it
 };
 
+// The notice of a box whose edit field's text the user changed.
+constexpr UINT kComboEditChange = 5;
+
 HFONT FontOf(HWND hwnd) {
     const auto* w = Find(hwnd);
     return w && w->font ? w->font : GetDefaultGuiFont();
@@ -319,8 +322,33 @@ void ComboSelect(HWND combo, int index) {
     w->selection = index;
     if (HWND list = GetComboDropList(combo))
         SendMessage(list, LB_SETCURSEL, static_cast<WPARAM>(index), 0);
+    // A box with an edit field takes the entry chosen as its text.
+    if ((GetStyle(combo) & 0x3) == CBS_DROPDOWN)
+        DefWindowProc(combo, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(w->items[static_cast<std::size_t>(index)].c_str()));
     InvalidateRect(combo, nullptr, true);
     NotifyParent(combo, CBN_SELCHANGE);
+}
+
+// Typing into a box with an edit field: characters go to the end of its
+// text, Backspace takes the last one; the parent hears CBN_EDITCHANGE.
+bool ComboEditChar(HWND combo, WPARAM ch)
+{
+    if ((GetStyle(combo) & 0x3) != CBS_DROPDOWN)
+        return false;
+    std::string text = GetWindowText(combo);
+    if (ch == VK_BACK) {
+        if (text.empty())
+            return true;
+        text.pop_back();
+    } else if (ch >= ' ' && ch != 0x7F) {
+        text += static_cast<char>(ch);
+    } else {
+        return true;
+    }
+    DefWindowProc(combo, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+    InvalidateRect(combo, nullptr, true);
+    NotifyParent(combo, kComboEditChange);
+    return true;
 }
 
 void OpenDropList(HWND combo) {
@@ -722,6 +750,8 @@ LRESULT detail::ComboProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         }
         break;
     case WM_CHAR:
+        if (ComboEditChar(hwnd, wParam))
+            return 0;
         if (wParam > ' ')
             ComboSelect(hwnd, NextStartingWith(w->items, w->selection, static_cast<char>(wParam)));
         return 0;

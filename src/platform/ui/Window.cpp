@@ -1,3 +1,4 @@
+#include "platform/ui/Maximise.h"
 #include "platform/ui/Window.h"
 #include "platform/Ascii.h"
 
@@ -162,8 +163,11 @@ LRESULT NonClientHit(HWND hwnd, POINT p) {
             return HTBOTTOM;
     }
     if ((w->style & WS_CAPTION) == WS_CAPTION && local.y < in.top && local.y >= in.top - GetSystemMetrics(SM_CYCAPTION)) {
-        const RECT close = GetCloseBoxRect(hwnd);
-        return close.Contains(local) ? HTCLOSE : HTCAPTION;
+        if (GetCloseBoxRect(hwnd).Contains(local))
+            return HTCLOSE;
+        if (GetMaxBoxRect(hwnd).Contains(local))
+            return HTMAXBUTTON;
+        return HTCAPTION;
     }
     if (local.x >= in.left && local.y >= in.top && local.x < r.Width() - in.right && local.y < r.Height() - in.bottom)
         return HTCLIENT;
@@ -182,6 +186,29 @@ RECT GetCloseBoxRect(HWND hwnd) {
     const int right = w->rect.Width() - in.right - 2;
     const int top = in.top - caption + 2;
     return RECT{right - size - 2, top, right, top + size};
+}
+
+RECT GetMaxBoxRect(HWND hwnd) {
+    const Window* w = Find(hwnd);
+    if (!w || !(w->style & WS_MAXIMIZEBOX))
+        return RECT{};
+    RECT r = GetCloseBoxRect(hwnd);
+    if (r.IsEmpty())
+        return r;
+    r.Offset(-(r.Width() + 2), 0);
+    return r;
+}
+
+bool IsZoomed(HWND hwnd) {
+    const Window* w = Find(hwnd);
+    return w && (w->style & WS_MAXIMIZE);
+}
+
+RECT GetRestoreRect(HWND hwnd) {
+    const Window* w = Find(hwnd);
+    if (!w)
+        return RECT{};
+    return (w->style & WS_MAXIMIZE) && !w->restoreRect.IsEmpty() ? w->restoreRect : w->rect;
 }
 
 std::vector<detail::TimerView> detail::Timers() {
@@ -266,6 +293,31 @@ HWND CreateWindowEx(CreateParams params) {
     return hwnd;
 }
 
+namespace {
+// Gives the keyboard to a top-level window: a dialog's first tab stop, else
+// the window itself.
+void FocusInto(HWND top) {
+    HWND first = AsciiLower(GetClassName(top)) == "#32770" ? GetNextDlgTabItem(top, nullptr, false) : nullptr;
+    SetFocus(first ? first : top);
+}
+
+// The active window going (hidden or destroyed) hands the activation to its
+// owner, as a user expects: the keys go on to the window behind it, which
+// takes the focus when none is left.
+void PassActivation(HWND going) {
+    auto& s = S();
+    if (s.active != going)
+        return;
+    s.active = nullptr;
+    HWND owner = GetWindow(going, GW_OWNER);
+    if (!owner || !IsWindow(owner) || !IsWindowVisible(owner) || !IsWindowEnabled(owner))
+        return;
+    s.active = owner;
+    if (!s.focus)
+        FocusInto(owner);
+}
+}  // namespace
+
 bool DestroyWindow(HWND hwnd) {
     Window* w = Find(hwnd);
     if (!w || w->destroying)
@@ -297,8 +349,7 @@ bool DestroyWindow(HWND hwnd) {
         s.focus = nullptr;
     if (s.capture == hwnd)
         s.capture = nullptr;
-    if (s.active == hwnd)
-        s.active = nullptr;
+    PassActivation(hwnd);
     if (s.mouseTracked == hwnd)
         s.mouseTracked = nullptr;
     if (s.hover == hwnd)
@@ -386,6 +437,10 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SYSCOMMAND:
         if ((wParam & 0xFFF0) == SC_CLOSE)
             SendMessage(hwnd, WM_CLOSE, 0, 0);
+        else if ((wParam & 0xFFF0) == SC_MAXIMIZE && !w->parent && (w->style & WS_MAXIMIZEBOX))
+            ShowWindow(hwnd, SW_SHOWMAXIMIZED);
+        else if ((wParam & 0xFFF0) == SC_RESTORE && !w->parent)
+            ShowWindow(hwnd, SW_RESTORE);
         return 0;
     case WM_SETCURSOR: {
         if (w->parent && SendMessage(w->parent, WM_SETCURSOR, wParam, lParam))
@@ -671,7 +726,9 @@ bool SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
     if (sized && IsWindow(hwnd)) {
         RECT client;
         GetClientRect(hwnd, &client);
-        SendMessage(hwnd, WM_SIZE, (GetStyle(hwnd) & WS_MINIMIZE) ? SIZE_MINIMIZED : SIZE_RESTORED,
+        const std::uint32_t style = GetStyle(hwnd);
+        SendMessage(hwnd, WM_SIZE,
+                    (style & WS_MINIMIZE) ? SIZE_MINIMIZED : (style & WS_MAXIMIZE) ? SIZE_MAXIMIZED : SIZE_RESTORED,
                     MAKELPARAM(client.right, client.bottom));
     }
     if ((moved || sized) && IsWindow(hwnd)) {
@@ -725,6 +782,24 @@ bool ShowWindow(HWND hwnd, int command) {
         return false;
     const bool was = (w->style & WS_VISIBLE) != 0;
     const bool show = command != SW_HIDE;
+    if (!w->parent && command == SW_SHOWMAXIMIZED) {
+        // Maximised: the work area, the frame's own caption on top of it.
+        if (!(w->style & WS_MAXIMIZE)) {
+            w->restoreRect = w->rect;
+            w->style |= WS_MAXIMIZE;
+        }
+        const RECT work = GetWorkArea();
+        SetWindowPos(hwnd, nullptr, work.left, work.top, work.Width(), work.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+        if (!(w = Find(hwnd)))
+            return false;
+    } else if (!w->parent && (command == SW_RESTORE || command == SW_SHOWNORMAL) && (w->style & WS_MAXIMIZE)) {
+        w->style &= ~WS_MAXIMIZE;
+        const RECT r = w->restoreRect;
+        if (!r.IsEmpty())
+            SetWindowPos(hwnd, nullptr, r.left, r.top, r.Width(), r.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+        if (!(w = Find(hwnd)))
+            return false;
+    }
     if (command == SW_MINIMIZE)
         w->style |= WS_MINIMIZE;
     else if (command == SW_RESTORE || command == SW_SHOWNORMAL)
@@ -742,6 +817,8 @@ bool ShowWindow(HWND hwnd, int command) {
         InvalidateRect(GetTopLevel(hwnd), nullptr, true);
         if (!show && S().focus && (S().focus == hwnd || IsChild(hwnd, S().focus)))
             S().focus = nullptr;
+        if (!show)
+            PassActivation(hwnd);
         // A dialog shown gets the activation and its first tab stop the focus
         // (its controls could not take it while it was hidden).
         if (show && !(GetStyle(hwnd) & WS_CHILD) && AsciiLower(GetClassName(hwnd)) == "#32770") {
@@ -791,6 +868,10 @@ bool IsWindowEnabled(HWND hwnd) {
 HWND SetFocus(HWND hwnd) {
     auto& s = S();
     if (hwnd && !IsWindow(hwnd))
+        return nullptr;
+    // A window behind a modal dialog (its top-level disabled) cannot take
+    // the keyboard: a late request from it would leave the dialog deaf.
+    if (hwnd && !IsWindowEnabled(GetTopLevel(hwnd)))
         return nullptr;
     HWND old = s.focus;
     if (old == hwnd)
@@ -1184,7 +1265,10 @@ LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     if (!w || w->gone)
         return 0;
     WNDPROC proc = w->proc;  // the procedure may replace itself while it runs
-    ++g_messageCount;
+    // A modal loop's idle kick is no change: waiters on a quiet program
+    // would never see it quiet.
+    if (message != WM_KICKIDLE)
+        ++g_messageCount;
     ++w->busy;
     LRESULT result = proc ? proc(hwnd, message, wParam, lParam) : DefWindowProc(hwnd, message, wParam, lParam);
     --w->busy;
@@ -1228,8 +1312,10 @@ bool TakeDueTimer(MSG* msg, bool remove) {
     if (!best)
         return false;
     *msg = MSG{best->hwnd, WM_TIMER, best->id, 0};
-    if (remove)
+    if (remove) {
         best->due = now + best->interval;
+        best->fired = true;
+    }
     return true;
 }
 
@@ -1255,12 +1341,25 @@ bool IsKeyboardMessage(UINT message) {
            message == WM_SYSKEYUP || message == WM_SYSCHAR;
 }
 
+// The focus, unless a modal dialog came up over it since: then the dialog
+// (the active window) takes the focus and the keys.
+HWND KeyboardTarget() {
+    HWND focus = GetFocus();
+    if (focus && IsWindowEnabled(GetTopLevel(focus)))
+        return focus;
+    HWND active = GetActiveWindow();
+    if (!active || !IsWindowEnabled(active))
+        return focus ? focus : active;
+    FocusInto(active);
+    return GetFocus() ? GetFocus() : active;
+}
+
 // A message taken from the queue. Keyboard input goes to the window that has
 // the focus when it is read (keys typed after a click reach what the click
 // focused), and the key state becomes that of the message being read.
 void ReadInput(MSG* msg) {
     if (!msg->hwnd && IsKeyboardMessage(msg->message))
-        msg->hwnd = GetFocus() ? GetFocus() : GetActiveWindow();
+        msg->hwnd = KeyboardTarget();
     if (msg->wParam < 256) {
         if (msg->message == WM_KEYDOWN || msg->message == WM_SYSKEYDOWN)
             SetKeyState(static_cast<unsigned>(msg->wParam), true);
@@ -1323,6 +1422,12 @@ WaitHook SetWaitHook(WaitHook hook) {
 }
 
 std::uint64_t GetMessageCount() { return g_messageCount; }
+
+bool ShortTimerPending() {
+    constexpr unsigned kShortMs = 250;
+    const auto& timers = S().timers;
+    return std::any_of(timers.begin(), timers.end(), [](const Timer& t) { return !t.fired && t.interval <= kShortMs; });
+}
 
 bool WaitForWork(HWND modal) {
     PaintPendingWindows();
@@ -1491,6 +1596,7 @@ void VirtualClock::Advance(std::int64_t ms) {
             break;
         now_ = std::max(now_, best->due);
         best->due += best->interval;
+        best->fired = true;
         const HWND hwnd = best->hwnd;
         const std::uintptr_t id = best->id;
         DispatchMessage(MSG{hwnd, WM_TIMER, id, 0});
@@ -1507,6 +1613,8 @@ std::uintptr_t SetTimer(HWND hwnd, std::uintptr_t id, unsigned ms) {
     const std::int64_t due = CurrentClock().NowMs() + interval;
     for (auto& t : s.timers)
         if (t.hwnd == hwnd && t.id == id) {
+            // Set again: a timer that re-arms itself as it fires is a
+            // steady beat, not a step still to come, so it keeps `fired`.
             t.interval = interval;
             t.due = due;
             return id ? id : 1;

@@ -212,6 +212,11 @@ WaitHook SetWaitHook(WaitHook hook);
 // Counts the messages handled so far: a wait hook compares it to see whether
 // anything happened since its last run.
 std::uint64_t GetMessageCount();
+// Whether a short timer (a quarter second at most) is set and has not fired
+// yet: a step that follows at once, such as a dialog moving its focus, is
+// still to come, so the program is not yet quiet. Longer delays (a tool
+// tip, the caret's blink) wait on the user, not on the program.
+bool ShortTimerPending();
 
 // The program's own loop, between start-up and close: messages go through
 // PreTranslateMessage, the dialog keys of the dialog they belong to, then to

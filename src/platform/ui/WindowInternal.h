@@ -25,6 +25,7 @@ struct Window {
     std::uint32_t exStyle = 0;
     int id = 0;
     RECT rect;
+    RECT restoreRect;  // top-level windows while maximised: where a restore puts them
     WNDPROC proc;
     WNDPROC classProc;
     HFONT font = nullptr;
@@ -52,6 +53,7 @@ struct Timer {
     unsigned interval;
     std::int64_t due;
     std::uint64_t seq;
+    bool fired = false;
 };
 
 // A caption drag (edge HTCAPTION) or a resize from an edge or corner.
@@ -86,6 +88,8 @@ struct State {
     Sizing sizing;
     LastClick lastClick;
     HWND closePressed = nullptr;
+    HWND maxPressed = nullptr;
+    LastClick lastCaptionClick;
     unsigned doubleClickMs = 500;
     std::set<std::string> doubleClickClasses{"button", "edit", "listbox", "combobox", "systreeview32", "syslistview32"};
     Painter* painter = nullptr;
@@ -120,6 +124,7 @@ std::vector<TimerView> Timers();
 
 // Registers the built-in control classes (called once by State).
 void RegisterBuiltInClasses(State& state);
+void RegisterWebViewClasses(State& state);
 LRESULT EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT ListBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT ComboProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -84,6 +85,9 @@ int DecodeTarga(const std::uint8_t* data, std::size_t size, Image& image);
 // jpeg, tif, tiff), PNG for any other. An existing file is replaced only by a
 // complete one.
 int WriteImageFile(const std::string& path, const Image& image);
+// The same for a path of this file system, taken as it stands (no mapping of
+// a stored Windows path).
+int WriteImagePath(const std::filesystem::path& file, const Image& image);
 // Encoders into memory.
 bool EncodePng(const Image& image, std::string& bytes);
 bool EncodeJpeg(const Image& image, int quality, std::string& bytes);

@@ -133,6 +133,14 @@ bool EncodeJpeg(const Image& image, int quality, std::string& bytes)
 
 int WriteImageFile(const std::string& path, const Image& image)
 {
+    if (path.empty())
+        return kImageBadParameter;
+    return WriteImagePath(platform::MapPath(path), image);
+}
+
+int WriteImagePath(const std::filesystem::path& file, const Image& image)
+{
+    const std::string path = file.string();
     if (path.empty() || !Complete(image))
         return kImageBadParameter;
     std::string bytes;
@@ -149,10 +157,10 @@ int WriteImageFile(const std::string& path, const Image& image)
         encoded = EncodePng(image, bytes);
     if (!encoded)
         return kImageNoMemory;
-    platform::ReplacingFile file;
-    if (!file.Open(platform::MapPath(path)))
+    platform::ReplacingFile out;
+    if (!out.Open(file))
         return kImageOpenError;
-    if (!file.Write(bytes) || !file.Commit())
+    if (!out.Write(bytes) || !out.Commit())
         return kImageWriteError;
     return kImageOk;
 }

@@ -3,7 +3,10 @@
 #include "common/Mask.h"
 
 CMaskPolygon::CMaskPolygon(CMask* mask, int factor, int shift)
-    : CPolygon(nullptr, mask, 0, 1, factor, shift, 0, 0) {}
+    : CPolygon(nullptr, mask, 0, 1, factor, shift, 0, 0) {
+    // The player fills a mask's outline by the non-zero rule, shapes by even-odd.
+    SetNonZero(true);
+}
 
 int CMaskPolygon::TargetRows() const {
     return m_pMask ? m_pMask->GetHeight() : CPolygon::TargetRows();

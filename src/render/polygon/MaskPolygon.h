@@ -1,4 +1,5 @@
-// Writes anti-aliased coverage (0..255) into a mask instead of colours.
+// Writes anti-aliased coverage (0..255) into a mask instead of colours, by
+// the non-zero rule.
 #pragma once
 
 #include "render/polygon/Polygon.h"

@@ -62,6 +62,7 @@ bool CPolygon::BuildEdges(const PolygonPointList& list) {
         e->top = top.y;
         e->rowsLeft = e->denominator = dy;
         e->direction = dx > 0 ? 1 : -1;
+        e->winding = q.y < p.y ? 1 : -1;
         if (dy >= adx) {
             e->step = 0;
             e->numerator = adx;
@@ -260,7 +261,8 @@ int CPolygon::Fill(const PolygonPointList& list) {
     PrepareFill();
     if (list.count < 3 || !list.points)
         return 1;
-    if (!ReplaysScan())
+    // The replay cache knows the even-odd loop only.
+    if (!ReplaysScan() || m_bNonZero)
         return Scan(list);
     render::CScanCache& cache = render::CScanCache::ForThisThread();
     const render::ScanKey key{kStandardLoop, m_nFactor, m_nShift, m_bAntiAlias, MaskApplies() ? 1 : 0, TargetRows()};
@@ -409,6 +411,18 @@ void CPolygon::DrawPairWithRamps(int y, int x1, int d1, int j1, int x2, int d2, 
     }
 }
 
+const CPolygon::Edge* CPolygon::SpanEnd(const Edge* e) const {
+    if (!m_bNonZero)
+        return e->next;
+    int winding = e->winding;
+    const Edge* end = e->next;
+    while (end && winding + end->winding != 0) {
+        winding += end->winding;
+        end = end->next;
+    }
+    return end;
+}
+
 void CPolygon::ScanRow(int y) {
     // Only a pixel row's first sub-row draws; the others step the edges.
     if (y < 0 || (y & (m_nFactor - 1)) != 0)
@@ -422,7 +436,13 @@ void CPolygon::ScanRow(int y) {
     for (const Edge* e = m_Active; e;) {
         const int x1 = e->x, d1 = e->direction, j1 = j++;
         ++m_nRowEdges;
-        const Edge* partner = e->next;
+        const Edge* partner = SpanEnd(e);
+        // Edges inside a span of the non-zero rule draw nothing.
+        for (const Edge* inner = e->next; inner != partner; inner = inner->next) {
+            ++m_nRowEdges;
+            if (const int k = j++; k < kRememberedEdges)
+                m_PreviousX[k] = inner->x;
+        }
         if (!partner) {
             if (j1 < kRememberedEdges)
                 m_PreviousX[j1] = x1;

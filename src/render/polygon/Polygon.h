@@ -1,5 +1,5 @@
 // The polygon scan converter: an edge table and an active edge list, even-odd
-// rule, one sample per pixel row and the sub-pixel factor spent horizontally
+// rule (non-zero on request), one sample per pixel row and the sub-pixel factor spent horizontally
 // on coverage-weighted edge pixels and on blended ramps along shallow edges.
 // CPolygon draws nothing itself; each fill kind overrides the drawing steps.
 #pragma once
@@ -41,6 +41,11 @@ public:
     // allocated.
     virtual int Fill(const PolygonPointList& list);
 
+    // Fills by the non-zero winding rule instead of even-odd: an outline that
+    // winds twice round a region (a morph between outlines whose points are
+    // matched off by some) fills it, as the player fills the same edges.
+    void SetNonZero(bool nonZero) { m_bNonZero = nonZero; }
+
     virtual int IsBitmapFill() const { return 0; }
     virtual int IsGradientFill() const { return 0; }
 
@@ -56,6 +61,8 @@ protected:
         int rowsLeft = 0;
         int step = 0;
         int direction = 0;
+        // +1 for an edge drawn downwards, -1 upwards.
+        int winding = 0;
         int error = 0;
         int numerator = 0;
         int denominator = 0;
@@ -103,6 +110,7 @@ protected:
     bool MaskApplies() const;
 
     int m_bAntiAlias;
+    bool m_bNonZero = false;
     int m_bMasked;
     int m_bGreenTint;
     int m_bBlueTint;
@@ -131,6 +139,8 @@ private:
     // least 2, else 0), and the step past them once they are drawn.
     int SteadyRows(int y, int targetRows) const;
     int PassSteadyRows(int y, int count);
+    // The next span of the row from `e` by the fill rule: its last edge.
+    const Edge* SpanEnd(const Edge* e) const;
     void DrawPairWithRamps(int y, int x1, int d1, int j1, int x2, int d2, int j2, bool zeroWidth, bool sameCount);
 
     int m_PreviousX[kRememberedEdges] = {};

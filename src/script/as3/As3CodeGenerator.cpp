@@ -1134,7 +1134,7 @@ private:
             if (varsAreProperties || !FindLocal(d->name)) {
                 w.EmitAbcOp(OP_getlocal_0);
                 Value(d->initializer.get());
-                OpOwnMember(OP_initproperty, d->name);
+                InitMember(*d);
             } else if (IsEnumTable(*d)) {
                 StoreLocal(d->name, [&] {
                     Value(d->initializer.get());
@@ -1165,8 +1165,16 @@ private:
             w.m_StackDepth = 0;
             w.EmitAbcOp(OP_getlocal_0);
             Value(d->initializer.get());
-            OpOwnMember(OP_initproperty, d->name);
+            InitMember(*d);
         }
+    }
+    // The member a declaration's value goes to: one declared in a namespace
+    // by its QName there.
+    void InitMember(const Cvar_declaration& d) {
+        if (d.memberNamespaceUri.empty())
+            OpOwnMember(OP_initproperty, d.name);
+        else
+            w.EmitAbcOpNsKindNameCount(OP_initproperty, d.memberNamespaceUri, NS_NAMESPACE, d.name, MN_QNAME, 0);
     }
 
     // The local an `is` test names on its left, narrowed to the class on
@@ -1812,6 +1820,10 @@ private:
         auto* tables = dynamic_cast<const CAs3Tables*>(w.GetDocument());
         if (!tables) return {};
         const std::string name = SourceText(ns);
+        // The class's own namespace of that name comes first.
+        if (auto* holder = dynamic_cast<const CSymbolHolder*>(m.m_pHolder))
+            if (auto own = tables->m_NamespaceUris.find(holder->ClassNamespaceKey(name)); own != tables->m_NamespaceUris.end())
+                return own->second;
         const std::string& package = static_cast<const Cexpr_identifier*>(ns)->package;
         auto it = tables->m_NamespaceUris.find(package.empty() ? name : package + ":" + name);
         if (it != tables->m_NamespaceUris.end()) return it->second;
@@ -2765,16 +2777,14 @@ std::vector<CTimelineVariable> TimelineVariables(const CScriptContainer& script)
         std::string name;
         function->GetName(name);
         if (name.empty() || !IsTimelinePropertyName(name)) continue;
-        bool seen = false;
-        for (const CTimelineVariable& v : out) seen = seen || v.name == name;
-        if (!seen) out.push_back({name, "Function", "", {}, {}});
+        if (vars.names.insert(name).second) out.push_back({name, "Function", "", {}, {}});
     }
     return out;
 }
 
-CSlotInfoAS3* AddTimelineSlot(CInstanceTraits& instance, const CTimelineVariable& variable) {
-    for (const CMemberInfoAS3* trait : instance.m_Traits)
-        if (trait->m_Name.m_strName == variable.name) return nullptr;
+namespace {
+
+CSlotInfoAS3* MakeTimelineSlot(CInstanceTraits& instance, const CTimelineVariable& variable) {
     CSlotInfoAS3* slot = instance.AddSlot();
     slot->m_Name = CQNameAS3("", NS_PACKAGE, variable.name, MN_QNAME);
     slot->m_nTraitKind = TRAIT_SLOT;
@@ -2787,8 +2797,20 @@ CSlotInfoAS3* AddTimelineSlot(CInstanceTraits& instance, const CTimelineVariable
     return slot;
 }
 
+}  // namespace
+
+CSlotInfoAS3* AddTimelineSlot(CInstanceTraits& instance, const CTimelineVariable& variable) {
+    for (const CMemberInfoAS3* trait : instance.m_Traits)
+        if (trait->m_Name.m_strName == variable.name) return nullptr;
+    return MakeTimelineSlot(instance, variable);
+}
+
 void DeclareTimelineSlots(CInstanceTraits& instance, const CScriptContainer& frame) {
-    for (const CTimelineVariable& variable : TimelineVariables(frame)) AddTimelineSlot(instance, variable);
+    // One set of the names taken keeps a script of many declarations linear.
+    std::unordered_set<std::string> taken;
+    for (const CMemberInfoAS3* trait : instance.m_Traits) taken.insert(trait->m_Name.m_strName);
+    for (const CTimelineVariable& variable : TimelineVariables(frame))
+        if (taken.insert(variable.name).second) MakeTimelineSlot(instance, variable);
 }
 
 void CAs3BodyCompiler::AddFunctionMethods(CAbcPool& pool, CMethodInfoAS3& method, CScriptContainer& owner,

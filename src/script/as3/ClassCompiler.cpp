@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <set>
 #include <system_error>
 
 #include "common/TextFile.h"
@@ -25,6 +26,7 @@
 #include "script/compiler/ActionScriptCompiler.h"
 #include "script/compiler/JSCompiler.h"
 #include "script/compiler/ScriptDocument.h"
+#include "script/compiler/ScriptPlace.h"
 #include "script/tree/Expressions.h"
 #include "resource.h"
 
@@ -534,6 +536,7 @@ public:
     bool CompileFrameScripts() {
         bool parsed = true;
         for (auto& [frame, text] : m_Scripts) {
+            ScopedScriptPlace place({{}, c.packageName.empty() ? c.className : c.packageName + "." + c.className, frame->m_nFrameIndex});
             CAS3Compiler compiler(c.document, -1, frame, &c.holder);
             if (!compiler.CheckScript(text, false)) {
                 parsed = false;
@@ -548,6 +551,73 @@ private:
     ClassContext& c;
     std::vector<std::pair<CTimelineFrameScript*, std::string>> m_Scripts;
 };
+
+// The namespace a member's attributes declare it in, besides the access
+// words: the class's own, the one use namespace opened, or one of a file
+// imported or beside the class, by its key in the tables and its URI.
+struct MemberNamespace {
+    std::string name, key, uri;
+};
+
+// False when the attributes name no namespace, or name one found nowhere
+// (reported).
+bool FindMemberNamespace(const ClassContext& c, const std::string& attributes, MemberNamespace& found) {
+    static const std::set<std::string, std::less<>> kModifiers{
+        "public", "private", "protected", "internal", "static", "final",
+        "override", "dynamic", "native", "flash_proxy", "const", "var"};
+    std::string word;
+    for (size_t at = 0; at < attributes.size() && word.empty();) {
+        const size_t start = attributes.find_first_not_of(" \t", at);
+        if (start == std::string::npos) break;
+        const size_t end = std::min(attributes.find_first_of(" \t", start), attributes.size());
+        if (!kModifiers.count(attributes.substr(start, end - start))) word = attributes.substr(start, end - start);
+        at = end;
+    }
+    if (word.empty()) return false;
+    const CSymbolHolder& holder = c.holder;
+    found.name = word;
+    if (std::string own = holder.ClassNamespaceKey(word); !own.empty()) {
+        found.key = own;
+    } else if (word == holder.m_OpenNamespaceName) {
+        // As opened: its URI was looked up when the class began.
+        found.key = holder.m_OpenNamespace;
+        found.uri = c.nsUri;
+        return true;
+    } else if (const CPackageImport* entry = holder.FindImport(word)) {
+        found.key = entry->m_Package.empty() ? word : entry->m_Package + ":" + word;
+    } else {
+        found.key = word;
+    }
+    auto uri = c.tables.m_NamespaceUris.find(found.key);
+    if (uri == c.tables.m_NamespaceUris.end()) {
+        platform::AfxMessageBox("The namespace " + word + " of a member of class " + c.className + " is not defined.");
+        return false;
+    }
+    found.uri = uri->second;
+    return true;
+}
+
+// A namespace the class declares: a constant of the class holding it.
+void CompileClassNamespace(ClassContext& c, const Cstmt_namespace& declaration) {
+    std::string name;
+    declaration.GetName(name);
+    auto uri = c.tables.m_NamespaceUris.find(c.holder.ClassNamespaceKey(name));
+    if (uri == c.tables.m_NamespaceUris.end()) return;
+    const std::string& attributes = declaration.GetAttributes();
+    CNamespaceAS3 ns(std::string(), NS_PACKAGE);
+    if (Contains(attributes, "private"))
+        ns = CNamespaceAS3("private", NS_PRIVATE);
+    else if (Contains(attributes, "protected"))
+        ns = CNamespaceAS3(ScopedName(c.packageName, c.className), NS_STATIC_PROTECTED);
+    else if (!Contains(attributes, "public"))
+        ns = CNamespaceAS3(c.packageName, NS_PACKAGE_INTERNAL);
+    CSlotInfoAS3* slot = c.classTraits->AddSlot();
+    slot->m_Name = CQNameAS3(ns, name, MN_QNAME);
+    slot->m_nTraitKind = 6;
+    slot->m_bAssignSlotId = 1;
+    slot->m_strValueKind = "namespace";
+    slot->m_ValueNamespace = CQNameAS3(uri->second, NS_NAMESPACE);
+}
 
 void CompileMemberVariables(ClassContext& c, Cstmt& statement) {
     for (int d = 0; Cvar_declaration* declaration = statement.GetDeclarationAt(d); ++d) {
@@ -582,12 +652,14 @@ void CompileMemberVariables(ClassContext& c, Cstmt& statement) {
         c.pendingFontName.clear();
 
         auto member = std::make_unique<CClassVariable>(c.className, c.packageName, declaration->name, attrs, 0);
-        bool custom = !c.holder.m_OpenNamespaceName.empty() && attrs.rfind(c.holder.m_OpenNamespaceName, 0) == 0;
+        MemberNamespace space;
+        const bool custom = FindMemberNamespace(c, attrs, space);
         if (custom) {
             member->m_bCustomNamespace = 1;
-            member->m_strNamespaceQualified = c.holder.m_OpenNamespace;
-            member->m_strNamespaceName = c.holder.m_OpenNamespaceName;
-            member->m_strNamespaceUri = c.nsUri;
+            member->m_strNamespaceQualified = space.key;
+            member->m_strNamespaceName = space.name;
+            member->m_strNamespaceUri = space.uri;
+            declaration->memberNamespaceUri = space.uri;
         }
         member->m_strTypeName = declaration->type;
         member->m_strTypePackage = declaration->typePackage;
@@ -604,7 +676,7 @@ void CompileMemberVariables(ClassContext& c, Cstmt& statement) {
         int kind = isConst ? 6 : 0;
         if (custom) {
             kind = 0;
-            ns = CNamespaceAS3(c.nsUri, NS_NAMESPACE);
+            ns = CNamespaceAS3(space.uri, NS_NAMESPACE);
             if (isStatic) {
                 traits = c.classTraits;
                 assignId = 1;
@@ -695,17 +767,16 @@ void CompileMemberFunction(ClassContext& c, Cfunction_general& f, int& nextDispI
         } else {
             PlaceMethod(c.holder, function, isStatic, order, true);
         }
-        bool inOpenNamespace =
-            !c.holder.m_OpenNamespaceName.empty() && attributes.rfind(c.holder.m_OpenNamespaceName, 0) == 0;
+        MemberNamespace space;
+        const bool inNamespace = !name.empty() && FindMemberNamespace(c, attributes, space);
         CClassVariable* entry = nullptr;
-        std::string qualifier = inOpenNamespace ? c.holder.m_OpenNamespace : std::string();
-        if (!name.empty() && c.holder.IsClassVariableNameFree(name, qualifier)) {
+        if (!name.empty() && c.holder.IsClassVariableNameFree(name, inNamespace ? space.key : std::string())) {
             auto member = std::make_unique<CClassVariable>(c.className, c.packageName, name, attributes, 1);
-            if (inOpenNamespace) {
+            if (inNamespace) {
                 member->m_bCustomNamespace = 1;
-                member->m_strNamespaceQualified = c.holder.m_OpenNamespace;
-                member->m_strNamespaceName = c.holder.m_OpenNamespaceName;
-                member->m_strNamespaceUri = c.nsUri;
+                member->m_strNamespaceQualified = space.key;
+                member->m_strNamespaceName = space.name;
+                member->m_strNamespaceUri = space.uri;
             } else if (proxy) {
                 member->m_bCustomNamespace = 1;
                 member->m_strNamespaceQualified = "flash.utils:flash_proxy";
@@ -726,8 +797,8 @@ void CompileMemberFunction(ClassContext& c, Cfunction_general& f, int& nextDispI
         const bool isPrivate = Contains(attributes, "private");
         const bool isProtected = Contains(attributes, "protected");
         if (name.empty()) {
-        } else if (entry && entry->m_bCustomNamespace) {
-            ns = CNamespaceAS3(entry->m_strNamespaceUri, NS_NAMESPACE);
+        } else if (inNamespace || (entry && entry->m_bCustomNamespace)) {
+            ns = CNamespaceAS3(inNamespace ? space.uri : entry->m_strNamespaceUri, NS_NAMESPACE);
             traits = isStatic ? static_cast<CTraitsAS3*>(c.classTraits) : c.instanceTraits;
             dispId = isStatic;
         } else if (c.isInterface) {
@@ -888,6 +959,8 @@ void CPackageFile::CompileClass(const ScriptDocument* document, int, Cstmt* decl
             CompileMemberFunction(c, f, nextDispId, order, members, i);
         } else if (member->IsVariableStatement()) {
             CompileMemberVariables(c, *member);
+        } else if (member->IsNamespace()) {
+            CompileClassNamespace(c, *static_cast<Cstmt_namespace*>(member));
         } else if (member->IsEmbed()) {
             static_cast<Cstmt_embed*>(member)->GetEmbedSource(c.pendingSource);
             static_cast<Cstmt_embed*>(member)->GetEmbedFontName(c.pendingFontName);

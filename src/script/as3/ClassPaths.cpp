@@ -98,20 +98,21 @@ bool CClassPathSearch::FindClassFile(const ScriptDocument*, const std::string& p
     return SearchFolders(packagePath + "\\" + className + ".as", path);
 }
 
-bool CClassPathSearch::FindPackagePath(const ScriptDocument* document, const std::string& packagePath,
-                                       std::string& path, bool& libraryPackage) const {
+namespace {
+
+enum class PackageFound { No, BadName, Folder, Library };
+
+PackageFound LookUpPackage(const CClassPathSearch& search, const ScriptDocument* document,
+                           const std::string& packagePath, std::string& path) {
     std::string relative = packagePath.empty() ? std::string() : "\\" + packagePath;
-    if (!IsPackagePath(packagePath, false)) {
-        path.clear();
-        platform::AfxMessageBox(CompilerMessage(IDS_CANT_FIND_PACKAGE_PATH) + relative);
-        return false;
-    }
-    if (SearchFolders(relative, path)) return true;
+    path.clear();
+    if (!IsPackagePath(packagePath, false)) return PackageFound::BadName;
+    if (search.SearchFolders(relative, path)) return PackageFound::Folder;
     // The top level is there without a folder (a document never saved, no
     // class paths): it holds only the document's and the library's classes.
     if (packagePath.empty()) {
         path.clear();
-        return true;
+        return PackageFound::Folder;
     }
     std::string package = packagePath;
     for (char& c : package)
@@ -120,14 +121,37 @@ bool CClassPathSearch::FindPackagePath(const ScriptDocument* document, const std
         for (const ScriptLibraryClass& item : document->GetLibraryClasses()) {
             if (item.kind == ScriptLibraryClass::MovieClip && item.fromComponentLibrary) continue;
             if (item.className.find('.') == std::string::npos) continue;
-            if (LibraryPackage(item.className) == package) {
-                libraryPackage = true;
-                return true;
-            }
+            if (LibraryPackage(item.className) == package) return PackageFound::Library;
         }
+    return PackageFound::No;
+}
+
+}  // namespace
+
+bool CClassPathSearch::FindPackagePath(const ScriptDocument* document, const std::string& packagePath,
+                                       std::string& path, bool& libraryPackage) const {
+    const std::string relative = packagePath.empty() ? std::string() : "\\" + packagePath;
+    switch (LookUpPackage(*this, document, packagePath, path)) {
+    case PackageFound::Folder:
+        return true;
+    case PackageFound::Library:
+        libraryPackage = true;
+        return true;
+    case PackageFound::BadName:
+        platform::AfxMessageBox(CompilerMessage(IDS_CANT_FIND_PACKAGE_PATH) + relative);
+        return false;
+    case PackageFound::No:
+        break;
+    }
     platform::AfxMessageBox(CompilerMessage(IDS_CANT_FIND_PACKAGE_PATH) + relative + "\r\n\r\n" +
                             CompilerMessage(IDS_PACKAGE_PATH_EXPLANATIONS));
     return false;
+}
+
+bool CClassPathSearch::HasPackage(const ScriptDocument* document, const std::string& packagePath) const {
+    std::string path;
+    const PackageFound found = LookUpPackage(*this, document, packagePath, path);
+    return found == PackageFound::Folder || found == PackageFound::Library;
 }
 
 std::string BuiltInClassFolder() { return platform::ProgramFolder().string() + "/Bin/AS3/Classes"; }

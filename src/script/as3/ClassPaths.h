@@ -41,6 +41,8 @@ public:
 
     // Searches root + relative in the configured order; true on a hit.
     bool SearchFolders(const std::string& relative, std::string& path) const;
+    // Whether `FindPackagePath` finds the package, without a message.
+    bool HasPackage(const ScriptDocument* document, const std::string& packagePath) const;
 
     std::string m_ProjectFolder;
     std::vector<std::string> m_SharedClassPaths;

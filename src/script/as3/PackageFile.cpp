@@ -15,6 +15,7 @@
 #include "script/as3/SymbolHolder.h"
 #include "script/compiler/ActionScriptCompiler.h"
 #include "script/compiler/ScriptDocument.h"
+#include "script/compiler/ScriptPlace.h"
 
 using namespace abc;
 
@@ -40,6 +41,9 @@ void CPackageFile::Compile(const ScriptDocument* document, int loadFlag) {
     m_pDocument = document;
     std::string text;
     if (!LoadSource(document, text)) return;
+    // Its errors are the file's, or the generated class's.
+    std::string package = GetPackageName();
+    ScopedScriptPlace place({m_strSourcePath, package.empty() ? m_strClassName : package + "." + m_strClassName, -1});
     if (!text.empty() && !CompileSource(document, text)) return;
     WritePackage(document, loadFlag);
 }
@@ -50,6 +54,7 @@ bool CPackageFile::LoadSource(const ScriptDocument* document, std::string& text)
     std::string packagePath, path;
     if (m_pPackage) m_pPackage->GetFolderPath(packagePath);
     if (!paths->FindClassFileOrWarn(document, packagePath, m_strClassName, path)) return false;
+    m_strSourcePath = path;
     return ReadClassFile(path, text);
 }
 

@@ -57,6 +57,8 @@ public:
     int m_bWritten = 0;
     int m_bGlobalScope = 0;
     std::string m_strClassName;
+    // The class file the source was read from; empty for generated text.
+    std::string m_strSourcePath;
     std::string m_strBaseClassName;
     std::string m_strBasePackage;
     CPackageAS3* m_pPackage;  // not owned

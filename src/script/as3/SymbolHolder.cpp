@@ -170,14 +170,18 @@ const CFunctionVariable* CSymbolHolder::FindMember(const std::string& name, cons
 // ---- Members ----
 
 void CSymbolHolder::AddClassVariable(std::unique_ptr<CClassVariable> variable) {
-    std::string key = !m_OpenNamespace.empty() && variable->m_strNamespaceQualified == m_OpenNamespace
-                          ? m_OpenNamespace + ":" + variable->m_strMemberName
-                          : variable->m_strMemberName;
+    // A member of a namespace is found under it; the proxy's members by
+    // their names.
+    const std::string& qualified = variable->m_strNamespaceQualified;
+    const bool inNamespace = (!m_OpenNamespace.empty() && qualified == m_OpenNamespace) ||
+                             (variable->m_bCustomNamespace && !qualified.empty() && qualified != "flash.utils:flash_proxy");
+    std::string key = inNamespace ? variable->m_strNamespaceQualified + ":" + variable->m_strMemberName
+                                  : variable->m_strMemberName;
     m_ClassVariables[key] = std::move(variable);
 }
 
 bool CSymbolHolder::IsClassVariableNameFree(const std::string& name, const std::string& namespaceName) const {
-    std::string key = !m_OpenNamespace.empty() && namespaceName == m_OpenNamespace ? m_OpenNamespace + ":" + name : name;
+    std::string key = namespaceName.empty() ? name : namespaceName + ":" + name;
     return m_ClassVariables.find(key) == m_ClassVariables.end();
 }
 

@@ -174,6 +174,14 @@ public:
     std::string m_OpenNamespace;
     std::string m_OpenNamespaceName;
     std::string m_OpenNamespaceUri;
+    // Namespaces the class declares among its members, by name: each one's
+    // key in the tables' namespace URIs.
+    std::map<std::string, std::string> m_ClassNamespaces;
+    // The key of the class's own namespace of that name; empty when none.
+    std::string ClassNamespaceKey(const std::string& name) const {
+        auto found = m_ClassNamespaces.find(name);
+        return found == m_ClassNamespaces.end() ? std::string() : found->second;
+    }
     std::vector<std::string> m_HelperClassNames;
     std::vector<std::string> m_PrivateNames;
     std::map<std::string, std::unique_ptr<CClassVariable>> m_ClassVariables;

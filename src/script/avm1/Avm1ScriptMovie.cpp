@@ -79,6 +79,8 @@ ScriptMovieResult WriteScriptMovie(const std::vector<std::string>& scripts, cons
         }
         result.usesFlash6Script |= compiled.usesFlash6Script;
         result.usesFlash7Script |= compiled.usesFlash7Script;
+        if (options.framePerScript && i + 1 < scripts.size())
+            writer.WriteShowFrame();
     }
     writer.BeginDoAction();
     writer.WriteUI8(kStop);
@@ -86,7 +88,7 @@ ScriptMovieResult WriteScriptMovie(const std::vector<std::string>& scripts, cons
     writer.WriteShowFrame();
     if (writer.m_ErrorShown)
         return result;
-    writer.PatchFrameCount(1);
+    writer.PatchFrameCount(options.framePerScript && !scripts.empty() ? static_cast<int>(scripts.size()) : 1);
     writer.WriteEndTag();
     result.ok = writer.Finish(destination.string()) == 1;
     return result;

@@ -17,6 +17,9 @@ struct ScriptMovieOptions {
     // Each script is preceded by a trace of "#<number>" (with the prelude's
     // Trace action), so that one playing can report the scripts apart.
     bool markScripts = false;
+    // Each script in a frame of its own (the Stop in the last), so that an
+    // import keeps them apart.
+    bool framePerScript = false;
     // Where "#include" reads relative file names.
     std::filesystem::path includeFolder;
 };

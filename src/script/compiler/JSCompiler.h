@@ -173,6 +173,9 @@ public:
     // in the document's class map, or the linkage class of a timeline.
     // `value` is stored on the import (the interface mark).
     bool ResolveClassName(CStreamString& stream, const std::string& name, std::string& package, int value);
+    // In a class's body, a word that stands before a member's declaration
+    // names the namespace the member is declared in.
+    bool IsNamespaceAttribute(CStreamString& stream, const std::string& word);
     // A local, parameter or script variable in scope: never a class file.
     bool NamesVariable(CStreamString& stream, const std::string& name);
     void NoteArgumentsUse(CStreamString& stream, const Cexpr& expression);

@@ -672,10 +672,12 @@ int CJSCompiler::Lex(CStreamString& stream, CTokenValue& value, int& line) {
                 access = true;
             }
             if (access && stream.m_Names && (word == "final"sv || word == "flash_proxy"sv)) access = false;
-            if (!access && m_ClassFileMode && stream.m_PendingAttributes.empty()) {
+            if (!access && m_ClassFileMode) {
                 CSymbolHolder* holder = stream.GetClassHolder();
-                if (holder && !holder->m_pCurrentFunction && !holder->m_OpenNamespaceName.empty() &&
-                    word == holder->m_OpenNamespaceName)
+                if (stream.m_PendingAttributes.empty() && holder && !holder->m_pCurrentFunction &&
+                    !holder->m_OpenNamespaceName.empty() && word == holder->m_OpenNamespaceName)
+                    access = true;
+                else if (IsNamespaceAttribute(stream, std::string(word)))
                     access = true;
             }
             if (access) {

@@ -77,6 +77,8 @@ public:
     ScriptMethod* m_FileMethod;
     int m_ForHead = 0;
     int m_InterfaceBody = 0;
+    // Set while the members of a class are read.
+    int m_ClassBody = 0;
     int m_InFunctionBody = 0;
     int m_AccessWord = 0;
     int m_StarAssign = 1;

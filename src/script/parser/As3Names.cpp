@@ -1,5 +1,9 @@
 // Name resolution against the ActionScript 3 class model: imports, the
 // document's player classes and class files, and Vector type arguments.
+#include <algorithm>
+#include <cctype>
+#include <string_view>
+
 #include "script/compiler/ClassHolder.h"
 #include "script/as3/As3Tables.h"
 #include "script/as3/ScopeRecords.h"
@@ -20,6 +24,20 @@ void EnrolImport(CStreamString& stream, CPackageImport& entry) {
     if (!method) return;
     entry.m_bQueued = 1;
     method->AddImportedClass(entry);
+}
+
+// The next word of the text, past blanks and line ends, begins a member's
+// declaration or is one of its attributes.
+bool DeclarationFollows(const CStreamString& stream) {
+    const std::string_view text = stream.m_Text;
+    size_t at = static_cast<size_t>(stream.GetPosition()) - (stream.m_PushedBack ? 1 : 0);
+    while (at < text.size() && CStreamString::IsWhiteSpace(text[at])) ++at;
+    size_t end = at;
+    while (end < text.size() && (std::isalnum(static_cast<unsigned char>(text[end])) || text[end] == '_')) ++end;
+    static constexpr std::string_view kWords[] = {"var",    "const",   "function", "static",    "override", "final",
+                                                   "native", "public",  "private",  "protected", "internal"};
+    const std::string_view next = text.substr(at, end - at);
+    return std::find(std::begin(kWords), std::end(kWords), next) != std::end(kWords);
 }
 
 bool IsSymbolClass(const ScriptDocument* document, const std::string& name) {
@@ -72,6 +90,23 @@ bool CJSCompiler::ImportClass(CStreamString& stream, const std::string& type, co
         entry->m_bQueued = 0;
         EnrolImport(stream, *entry);
     }
+    return true;
+}
+
+bool CJSCompiler::IsNamespaceAttribute(CStreamString& stream, const std::string& word) {
+    CSymbolHolder* holder = stream.GetClassHolder();
+    if (!holder || holder->m_pCurrentFunction || !stream.m_ClassBody || !DeclarationFollows(stream)) return false;
+    if (!holder->ClassNamespaceKey(word).empty()) return true;
+    // A namespace of a file imported or beside the class is compiled now, so
+    // that its URI is known when the member is.
+    CPackageImport* entry = holder->FindImport(word);
+    if (!entry && m_Document && m_Document->IsClassFileName(word)) {
+        holder->AddImport(std::string(), word, 0);
+        entry = holder->FindImport(word);
+    }
+    if (entry) EnrolImport(stream, *entry);
+    // Nothing else can stand there: a namespace found nowhere is reported
+    // when the member is compiled.
     return true;
 }
 

@@ -266,7 +266,11 @@ std::unique_ptr<Cstmt> CJSCompiler::ParseClass(CStreamString& stream) {
         record.m_InterfacePackages.insert(record.m_InterfacePackages.end(), interfacePackages.begin(),
                                           interfacePackages.end());
     }
-    auto body = ParseBlock(stream);
+    std::unique_ptr<Cstmt_list> body;
+    {
+        FlagScope classBody(stream.m_ClassBody, 1);
+        body = ParseBlock(stream);
+    }
     if (!body) {
         if (!m_Error) ReportError(IDS_MISSING_STATEMENTS);
         return nullptr;
@@ -336,6 +340,17 @@ std::unique_ptr<Cstmt> CJSCompiler::ParseNamespaceDeclaration(CStreamString& str
         uri = value.m_Text;
         // The semicolon stays: it is read as an empty statement.
         if (PeekToken(stream) != ';') return ReportError(IDS_EXPECT_SEMICOLON), nullptr;
+    }
+    // A class's own namespace: the members and code after it name it, so it
+    // is known from here on, under the class's name.
+    CSymbolHolder* holder = stream.GetClassHolder();
+    CAs3Tables* tables = m_Document ? m_Document->GetAs3Tables() : nullptr;
+    if (stream.m_ClassBody && holder && tables) {
+        const std::string owner =
+            holder->m_PackageName.empty() ? holder->m_ClassName : holder->m_PackageName + "." + holder->m_ClassName;
+        const std::string key = owner + ":" + nameValue.m_Text;
+        holder->m_ClassNamespaces[nameValue.m_Text] = key;
+        tables->m_NamespaceUris[key] = uri.empty() ? key : uri;
     }
     return std::make_unique<Cstmt_namespace>(line, nameValue.m_Text, attributes, uri);
 }
@@ -411,11 +426,13 @@ std::unique_ptr<Cstmt> CJSCompiler::ParseUseNamespace(CStreamString& stream) {
     std::string name = value.m_Text;
     if (token != tok::Identifier) GetTokenName(token, name);
     std::string package;
-    if (!ResolveClassName(stream, name, package, 0)) return ReportError(IDS_MISSING_IMPORT), nullptr;
-    if (CSymbolHolder* holder = stream.GetClassHolder()) {
+    CSymbolHolder* holder = stream.GetClassHolder();
+    const std::string own = holder ? holder->ClassNamespaceKey(name) : std::string();
+    if (own.empty() && !ResolveClassName(stream, name, package, 0)) return ReportError(IDS_MISSING_IMPORT), nullptr;
+    if (holder) {
         // The key the namespace's URI is stored under: a top-level one has
-        // no package part.
-        const std::string qualified = package.empty() ? name : package + ":" + name;
+        // no package part, a class's own one is under the class.
+        const std::string qualified = !own.empty() ? own : package.empty() ? name : package + ":" + name;
         if (holder->m_pCurrentFunction) {
             holder->m_pCurrentFunction->openNamespaceQualified = qualified;
             holder->m_pCurrentFunction->openNamespace = name;

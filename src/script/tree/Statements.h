@@ -35,6 +35,9 @@ public:
     std::string typePackage;
     std::vector<std::string> typeArgs, typeArgPackages;
     int convertToUint = 0, convertToInt = 0, coerce = 0;
+    // The URI of the namespace a class's member is declared in, set when
+    // the class is compiled; empty for any other.
+    std::string memberNamespaceUri;
 };
 
 class Cstmt_variable : public Cstmt {

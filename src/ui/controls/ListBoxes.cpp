@@ -198,11 +198,16 @@ void CCJFlatComboBox::TimerStep() {
         }
         return;
     }
-    if (PointerInside() || m_bHasFocus) {
+    const bool inside = PointerInside();
+    if (inside || m_bHasFocus) {
         if (!m_bPainted) {
             ShowState(kRaised);
             m_bPainted = 1;
         }
+        // The beat only watches for the pointer leaving: with the focus
+        // alone the box stays raised until the focus goes.
+        if (!inside)
+            KillTimer(1);
         return;
     }
     KillTimer(1);
@@ -243,6 +248,7 @@ LRESULT CCJFlatComboBox::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) 
         break;
     case WM_KILLFOCUS:
         m_bHasFocus = 0;
+        m_bPainted = 0;
         ShowState(kNormal);
         break;
     case WM_SYSCOLORCHANGE: {

@@ -70,6 +70,21 @@ bool CDownloadImageMagick::OnInitDialog() {
     return true;
 }
 
+const char* const CInstallOrgGifDlg::kProjectUrl = "https://code.google.com/archive/p/as3gif/";
+
+CInstallOrgGifDlg::CInstallOrgGifDlg(ui::CWnd* parent) : CDialog(IDD_INSTALL_ORG_GIF, parent) {}
+
+void CInstallOrgGifDlg::DoDataExchange(ui::CDataExchange* dx) {
+    CDialog::DoDataExchange(dx);
+    ui::DDX_Control(dx, IDC_ORG_GIF_LINK, m_Link);
+}
+
+bool CInstallOrgGifDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    m_Link.SetLinkUrl(kProjectUrl);
+    return true;
+}
+
 // --- check-box options
 
 CEditableSwfOptionsDlg::CEditableSwfOptionsDlg(int useSwfSize, ui::CWnd* parent)

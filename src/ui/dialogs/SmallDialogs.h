@@ -1,4 +1,4 @@
-// Seven small dialogs other parts of the program open for one value or one
+// Eight small dialogs other parts of the program open for one value or one
 // piece of information.
 #pragma once
 
@@ -38,6 +38,19 @@ public:
     CHyperlinkStatic m_Link2;
     static const char* const kPackageUrl;
     static const char* const kNewsUrl;
+
+protected:
+    void DoDataExchange(ui::CDataExchange* dx) override;
+    bool OnInitDialog() override;
+};
+
+// Where the GIF player classes an exported animated GIF needs come from:
+// their licence keeps them out of the program's folder.
+class CInstallOrgGifDlg : public ui::CDialog {
+public:
+    explicit CInstallOrgGifDlg(ui::CWnd* parent = nullptr);
+    CHyperlinkStatic m_Link;
+    static const char* const kProjectUrl;
 
 protected:
     void DoDataExchange(ui::CDataExchange* dx) override;

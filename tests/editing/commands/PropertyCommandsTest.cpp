@@ -136,6 +136,50 @@ TEST_F(PropertyCommandsTest, AnEmptyFrameIsMarkedModifiedWithoutARedraw)
     EXPECT_EQ(m_Host.m_Redraws, redraws);
 }
 
+TEST_F(PropertyCommandsTest, IsASymbolRowsConvertTheSelectionInPlace)
+{
+    const int count = Frame(0).GetShapeCount();
+    const CShapeParent* old = Record(1).GetShape();
+    const int level = old->GetLevel();
+    Select({1});
+    m_Doc.SetModifiedFlag(0);
+    Run(kCmdIsSymbol);
+    ASSERT_EQ(Frame(0).GetShapeCount(), count);
+    EXPECT_TRUE(Record(1).IsNonText());
+    EXPECT_NE(Record(1).GetShape(), old);
+    EXPECT_EQ(Record(1).GetShape()->GetLevel(), level);
+    EXPECT_FALSE(Record(0).IsNonText());
+    EXPECT_TRUE(m_Doc.IsModified());
+    EXPECT_FALSE(Frame(0).CanUndo());
+    // Saved and opened again, the record is still a symbol.
+    const std::filesystem::path saved =
+        std::filesystem::temp_directory_path() / ("is-symbol-" + std::to_string(::getpid()) + ".zev");
+    ASSERT_EQ(m_Doc.OnSaveDocument(saved), 1);
+    {
+        CZevDoc reopened;
+        reopened.m_ComponentsLoaded = 1;
+        SetDocumentHost(&reopened);
+        ASSERT_TRUE(reopened.OnOpenDocument(saved));
+        EXPECT_TRUE(ObjectAt(*reopened.CurrentMovie().m_KeyFrames.GetAt(0), 1).IsNonText());
+        SetDocumentHost(&m_Doc);
+    }
+    std::filesystem::remove(saved);
+    // And back: a drawing again, at the same place.
+    Select({1});
+    Run(kCmdIsNotSymbol);
+    ASSERT_EQ(Frame(0).GetShapeCount(), count);
+    EXPECT_FALSE(Record(1).IsNonText());
+    EXPECT_EQ(Record(1).GetShape()->GetLevel(), level);
+    // A selection inside a group is refused with a message.
+    Select({0, 2});
+    Run(kCmdGroup);
+    const int grouped = Frame(0).GetShapeCount();
+    Run(kCmdIsSymbol);
+    EXPECT_EQ(m_Messages.LastText(), "It is not possible to make this symbol conversion because the selection is "
+                                     "inside a group. The alternative is to ungroup, make the conversion, regroup.");
+    EXPECT_EQ(Frame(0).GetShapeCount(), grouped);
+}
+
 TEST_F(PropertyCommandsTest, HasStatesRowsReachTheOneSelectedButton)
 {
     CSymbolContexts contexts{m_Host};

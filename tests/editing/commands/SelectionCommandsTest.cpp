@@ -152,6 +152,28 @@ TEST_F(SelectionCommandsTest, TheDeleteKeyTakesTheObjectsElseThePoints)
     EXPECT_EQ(RecordsOf(Frame(0)).size(), 2u);
 }
 
+// With nothing selected, Copy and Cut stay in reach and say what to do first;
+// the player running disables them.
+TEST_F(SelectionCommandsTest, CopyAndCutWithoutASelectionAskForOne)
+{
+    platform::ScopedMessageRecorder messages;
+    CEditCommands edit(m_Host);
+    edit.Map(m_Window);
+    Select({});
+    for (unsigned id : {kCmdCopyObjects, kCmdCutObjects}) {
+        SCOPED_TRACE(id);
+        ASSERT_TRUE(Query(id).m_bEnabled);
+        const std::size_t shown = messages.shown.size();
+        Run(id);
+        ASSERT_EQ(messages.shown.size(), shown + 1);
+        EXPECT_EQ(messages.LastText(), "First select a shape.");
+        EXPECT_EQ(RecordsOf(Frame(0)).size(), 3u);
+        m_Host.m_Playing = true;
+        EXPECT_FALSE(Query(id).m_bEnabled);
+        m_Host.m_Playing = false;
+    }
+}
+
 TEST_F(SelectionCommandsTest, SelectedPointColourIsOneChoiceOfThree)
 {
     EXPECT_EQ(Query(kCmdPointsDefault).m_nCheck, 1);

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <string>
 
+#include <unistd.h>
+
 #include "CommandsTestHost.h"
 #include "document/ZevDoc.h"
 #include "editing/commands/EditCommands.h"
@@ -115,17 +117,41 @@ TEST_F(SymbolContextsTest, ButtonStatesShowUpOverAndDown)
     Main().m_KeyFrames.GetAt(0)->DeselectAll(1);
     m_Button->Select();
     ASSERT_EQ(m_Contexts.SelectedButton(), m_Button->GetShape());
+    // The file's button holds its Up state only: Over and Down come, empty.
+    ASSERT_EQ(states->m_KeyFrames.GetSize(), 1);
+    const std::size_t upRecords = states->m_KeyFrames.GetAt(0)->CurrentShapes().size();
     ASSERT_TRUE(m_Contexts.EnterButtonStates(m_Button->GetShape(), 1));
     EXPECT_EQ(&m_Doc.CurrentMovie(), states);
+    ASSERT_EQ(states->m_KeyFrames.GetSize(), 3);
+    EXPECT_EQ(states->m_KeyFrames.GetAt(0)->CurrentShapes().size(), upRecords);
+    EXPECT_TRUE(states->m_KeyFrames.GetAt(1)->CurrentShapes().empty());
+    EXPECT_TRUE(states->m_KeyFrames.GetAt(2)->CurrentShapes().empty());
     CEditingContext context = m_Contexts.Context();
     EXPECT_EQ(context.kind, CEditingContext::ButtonStates);
-    // The Over state, or the last state the button has.
-    EXPECT_EQ(context.buttonState, std::min(1, states->m_KeyFrames.GetSize() - 1));
+    EXPECT_EQ(context.buttonState, 1);
+    EXPECT_EQ(m_Host.EditingState().m_CurrentFrame, 1);
     EXPECT_EQ(context.path.size(), 2u);
     // No button inside a button's states.
     EXPECT_FALSE(m_Contexts.EnterButtonStates(m_Button->GetShape(), 0));
     ASSERT_TRUE(m_Contexts.Leave());
     EXPECT_EQ(&m_Doc.CurrentMovie(), &Main());
+
+    // Saved and opened again, the button keeps its three states.
+    const fs::path saved = fs::temp_directory_path() / ("button-states-" + std::to_string(::getpid()) + ".zev");
+    ASSERT_EQ(m_Doc.OnSaveDocument(saved), 1);
+    CZevDoc reopened;
+    reopened.m_ComponentsLoaded = 1;
+    SetDocumentHost(&reopened);
+    ASSERT_TRUE(reopened.OnOpenDocument(saved));
+    const CZevMovie* again = nullptr;
+    for (ShapeByFrame* r : reopened.GetMovie()->m_KeyFrames.GetAt(0)->CurrentShapes())
+        if (r && r->IsButton() && r->GetShape()->GetMovieHolder())
+            again = r->GetShape()->GetMovie();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->m_KeyFrames.GetSize(), 3);
+    EXPECT_EQ(again->m_KeyFrames.GetAt(0)->CurrentShapes().size(), upRecords);
+    SetDocumentHost(&m_Doc);
+    fs::remove(saved);
 }
 
 TEST_F(SymbolContextsTest, NothingHappensWhilePlayingOrWithoutAClip)

@@ -243,6 +243,26 @@ TEST_F(DrawnSymbolEditTest, PointToolsAndTransformsChangeADrawnSymbolInOneUndoSt
     }
 }
 
+// Two key frames show the one symbol: a band picks the drawing's points in
+// the first frame's instance, and a later click in the second frame picks
+// them in that frame's instance rather than being refused.
+TEST_F(DrawnSymbolEditTest, AClickPicksPointsInTheInstanceClicked)
+{
+    ASSERT_TRUE(doc.AddCopyOfFrame(0, false));
+    for (int key = 0; key < 2; ++key)
+        doc.GetKeyFrame(key)->GetShapeAt(0)->Deselect();
+    frame.state.m_ShapesSelected = 0;
+    frame.state.m_CurrentFrame = 0;
+    Choose(kToolSelectPoints);
+    Drag({100, 50}, {120, 70});  // the top-left corner
+    ASSERT_TRUE(Shape(0)->GetVertexAt(0)->IsSelected());
+    frame.state.m_CurrentFrame = 1;
+    Click({210, 110});  // the bottom-right corner
+    const ShapeByFrame* second = doc.GetKeyFrame(1)->GetShapeAt(0);
+    EXPECT_TRUE(second->GetVertexAt(2)->IsSelected());
+    EXPECT_FALSE(second->GetVertexAt(0)->IsSelected());
+}
+
 // Two key frames show the one symbol, the later one current: a point moved
 // over all frames moves the shared drawing once, and one undo (or redo)
 // takes it back (or again) in both.
@@ -352,6 +372,32 @@ TEST_F(DrawnSymbolEditTest, TheSharedDrawingKeepsNoMoreStatesThanTheHistory)
     // What is kept still undoes.
     EXPECT_TRUE(UndoToolEdit(frame));
     EXPECT_EQ(StagePoints(0)[1], 21.0f);
+}
+
+// The delete tool takes point after point of one drawn symbol, and says so
+// when the outline cannot lose another.
+TEST_F(DrawnSymbolEditTest, DeletePointTakesPointAfterPointAndRefusesTheLastThree)
+{
+    Choose(kToolAddPoint);
+    Click({160, 60});   // the middle of the top edge
+    Click({160, 110});  // and of the bottom one
+    ASSERT_EQ(Shape(0)->GetVertexCount(), 6);
+    Choose(kToolDeletePoint);
+    const IntPoint points[] = {{160, 60}, {210, 60}, {160, 110}};
+    for (const IntPoint& p : points) {
+        const int count = Shape(0)->GetVertexCount();
+        Click(p);
+        EXPECT_EQ(Shape(0)->GetVertexCount(), count - 1) << p.x << "," << p.y;
+    }
+    const std::size_t shown = recorder.shown.size();
+    Click({110, 60});
+    EXPECT_EQ(Shape(0)->GetVertexCount(), 3);
+    ASSERT_GT(recorder.shown.size(), shown);
+    EXPECT_EQ(recorder.LastText(), "Point cannot be deleted.");
+    // The point tools still reach the drawing afterwards.
+    Choose(kToolSelectPoints);
+    Click({110, 60});
+    EXPECT_TRUE(Shape(0)->GetVertexAt(0)->IsSelected());
 }
 
 // A No to the question whether every instance may change refuses the edit;

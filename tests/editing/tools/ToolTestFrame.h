@@ -53,6 +53,7 @@ public:
     void PostToolCommand(int id) override { posted.push_back(id); }
     void RunToolCommand(int id) override { posted.push_back(id); }
     void ShowToolMessage(const std::string& text) override { messages.push_back(text); }
+    void ShowOverlayStatus(const std::string& text) override { statuses.push_back(text); }
     bool AskToolText(const std::string& title, std::string& text) override
     {
         asked.push_back(title);
@@ -92,6 +93,7 @@ public:
     int redraws = 0, edits = 0, centred = 0;
     std::vector<int> posted;
     std::vector<std::string> messages;
+    std::vector<std::string> statuses;
     std::string answer;
     // Answered first, one a question, blank ones included.
     std::vector<std::string> answers;

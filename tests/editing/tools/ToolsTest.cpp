@@ -4,10 +4,14 @@
 #include "ToolTestFrame.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <thread>
 
 #include "editing/tools/BonesCommands.h"
+#include "editing/tools/NumericTransformWnd.h"
 #include "editing/tools/Overlays.h"
 #include "editing/tools/PointSelectTools.h"
 #include "editing/tools/PointTools.h"
@@ -16,13 +20,16 @@
 #include "editing/tools/ViewTools.h"
 #include "editing/tools/ToolCommands.h"
 #include "editing/commands/EditCommands.h"
+#include "editing/commands/SymbolContexts.h"
 #include "../commands/CommandsTestHost.h"
+#include "ui/UiHost.h"
 #include "ui/Wnd.h"
 #include "model/font/ShapeFont.h"
 #include "model/vertex/VertexByFrame.h"
 #include "model/vertex/VertexParent.h"
 #include "model/shape/text/ShapeText.h"
 #include "model/shape/text/TextByFrame.h"
+#include "model/shape/ShapeParent.h"
 
 namespace {
 
@@ -50,6 +57,37 @@ TEST_F(ToolTest, RectangleLandsAtTheDraggedStagePlaceWithOneUndoStep)
     EXPECT_EQ(ShapeCount(), 0);
     EXPECT_TRUE(RedoToolEdit(frame));
     EXPECT_EQ(ShapeCount(), 1);
+}
+
+// A save writes what the stage shows and leaves each key frame's history:
+// Ctrl+Z after Ctrl+S takes back the last change, and the saved file keeps it.
+TEST_F(ToolTest, SavingKeepsTheUndoHistory)
+{
+    Choose(kToolRectangle);
+    Drag({140, 90}, {240, 150});
+    Choose(kToolRectangle);
+    Drag({300, 90}, {340, 150});
+    ASSERT_EQ(ShapeCount(), 2);
+    const std::filesystem::path saved =
+        std::filesystem::temp_directory_path() / ("keeps-history-" + std::to_string(::getpid()) + ".zev");
+    ASSERT_EQ(doc.SaveDocumentFile(saved, 0), 1) << recorder.LastText();
+    EXPECT_TRUE(UndoToolEdit(frame));
+    EXPECT_EQ(ShapeCount(), 1);
+    EXPECT_TRUE(UndoToolEdit(frame));
+    EXPECT_EQ(ShapeCount(), 0);
+    EXPECT_TRUE(RedoToolEdit(frame));
+    EXPECT_TRUE(RedoToolEdit(frame));
+    EXPECT_EQ(ShapeCount(), 2);
+    CZevDoc reopened;
+    {
+        CDocumentHost* previous = SetDocumentHost(&reopened);
+        reopened.m_ComponentsLoaded = 1;
+        EXPECT_TRUE(reopened.OnOpenDocument(saved));
+        EXPECT_EQ(reopened.GetKeyFrame(0)->GetShapeCount(), 2);
+        reopened.GetMovie()->DeleteContents();
+        SetDocumentHost(previous);
+    }
+    std::filesystem::remove(saved);
 }
 
 TEST_F(ToolTest, ShortDragsAndTheReleaseAfterADoubleClickMakeNothing)
@@ -176,6 +214,105 @@ TEST_F(ToolTest, SelectClickShiftClickAndBand)
     EXPECT_TRUE(Shape(0)->IsSelected());
     EXPECT_TRUE(Shape(1)->IsSelected());
     EXPECT_FALSE(Shape(2)->IsSelected());
+}
+
+// A click selects a group, a clip, a button and a text by its box: for the
+// first three the click falls in the gap between their two rectangles, where
+// no member's outline is. Checked on the document saved and opened again.
+TEST_F(ToolTest, AClickSelectsEachKindByItsBoxAfterReopening)
+{
+    CommandsTestHost host(doc);
+    editing::CEditCommands commands(host);
+    editing::CSymbolContexts contexts(host);
+    struct Row {
+        const char* kind;
+        int top;  // view y of the row's two rectangles
+        std::function<void()> make;
+        std::function<bool(const ShapeByFrame&)> is;
+    };
+    const std::vector<Row> rows = {
+        {"group", 60, [&] { commands.Group(); },
+         [](const ShapeByFrame& r) { return r.GetShape() && r.GetShape()->IsGroupParent(); }},
+        {"movie clip", 160, [&] { ASSERT_NE(contexts.ConvertSelectionToMovieClip(), nullptr) << recorder.LastText(); },
+         [](const ShapeByFrame& r) { return r.IsSprite() && !r.IsButton(); }},
+        {"button", 260, [&] { ASSERT_NE(contexts.ConvertSelectionToButton(), nullptr) << recorder.LastText(); },
+         [](const ShapeByFrame& r) { return r.IsButton(); }},
+    };
+    for (const Row& row : rows) {
+        Choose(kToolRectangle);
+        Drag({110, row.top}, {150, row.top + 40});
+        Choose(kToolRectangle);
+        Drag({170, row.top}, {210, row.top + 40});
+        Choose(kToolSelectObjects);
+        registry.OnStageButtonDown(kMkLButton, {105, row.top - 5});
+        WaitClickDelay();
+        registry.OnStageMouseMove(kMkLButton, {215, row.top + 45});
+        registry.OnStageButtonUp(0, {215, row.top + 45});
+        row.make();
+    }
+    Choose(kToolText);
+    frame.answer = "Hi";
+    Click({400, 100});
+    frame.answer.clear();
+
+    const std::filesystem::path saved =
+        std::filesystem::temp_directory_path() / ("click-kinds-" + std::to_string(::getpid()) + ".zev");
+    ASSERT_EQ(doc.SaveDocumentFile(saved, 0), 1) << recorder.LastText();
+    CZevDoc reopened;
+    CDocumentHost* previous = SetDocumentHost(&reopened);
+    // Back to the fixture's document however the test ends.
+    bool opened = false;
+    const std::unique_ptr<void, std::function<void(void*)>> restore(&reopened, [&](void*) {
+        if (opened)
+            reopened.GetMovie()->DeleteContents();
+        frame.doc = &doc;
+        SetDocumentHost(previous);
+    });
+    reopened.m_ComponentsLoaded = 1;
+    opened = reopened.OnOpenDocument(saved) != 0;
+    ASSERT_TRUE(opened) << recorder.LastText();
+    std::filesystem::remove(saved);
+    frame.doc = &reopened;
+    CVKeyFrame& key = *reopened.GetKeyFrame(0);
+    const auto find = [&key](const std::function<bool(const ShapeByFrame&)>& is) -> ShapeByFrame* {
+        for (int i = 0; i < key.GetShapeCount(); ++i)
+            if (ShapeByFrame* r = key.GetShapeAt(i); r && is(*r))
+                return r;
+        return nullptr;
+    };
+    // The text's point: the middle of its box, which lies by the click that placed it.
+    ShapeByFrame* text = find([](const ShapeByFrame& r) { return r.IsText(); });
+    ASSERT_NE(text, nullptr);
+    CRect box;
+    text->GetBoundingRect(box, CPoint{frame.origin.x, frame.origin.y}, 1.0f);
+    ASSERT_GT(box.right - box.left, 4);
+    ASSERT_LT(std::abs(box.left - 400) + std::abs(box.top - 100), 60);
+    struct Target {
+        const char* kind;
+        IntPoint at;
+        std::function<bool(const ShapeByFrame&)> is;
+    };
+    std::vector<Target> clicks;
+    for (const Row& row : rows)
+        clicks.push_back({row.kind, {160, row.top + 20}, row.is});
+    clicks.push_back({"text", {(box.left + box.right) / 2, (box.top + box.bottom) / 2},
+                      [](const ShapeByFrame& r) { return r.IsText(); }});
+
+    Choose(kToolSelectObjects);
+    for (const Target& c : clicks) {
+        SCOPED_TRACE(c.kind);
+        ShapeByFrame* object = find(c.is);
+        ASSERT_NE(object, nullptr);
+        Click(c.at);
+        EXPECT_TRUE(object->IsSelected());
+        for (const Target& other : clicks) {
+            if (&other != &c) {
+                EXPECT_FALSE(find(other.is)->IsSelected()) << other.kind;
+            }
+        }
+        Click({600, 450});  // empty stage
+        EXPECT_FALSE(object->IsSelected());
+    }
 }
 
 TEST_F(ToolTest, TheReleaseAfterTheGroupMemberWindowIsNoClick)
@@ -338,6 +475,66 @@ TEST_F(ToolTest, AMoveInAllFramesAsksOnceBeforeItReachesTheOtherFrames)
     }
 }
 
+TEST_F(ToolTest, ANewClickLetsTheOtherFramesDropTheOldSelection)
+{
+    // Two shapes in two key frames; the scope reaches the last frame.
+    Choose(kToolRectangle);
+    Drag({110, 60}, {160, 110});
+    Choose(kToolRectangle);
+    Drag({210, 60}, {260, 110});
+    ASSERT_TRUE(doc.AddCopyOfFrame(0, false));
+    frame.state.m_CurrentFrame = 0;
+    const auto leftOf = [&](int key, int shape) {
+        const ShapeByFrame* s = doc.GetKeyFrame(key)->GetShapeAt(shape);
+        return s->GetXTranslate() + s->GetVertexAt(0)->GetX();
+    };
+    Choose(kToolSelectObjectsToLast);
+    Click({130, 80});
+    ASSERT_TRUE(doc.GetKeyFrame(1)->GetShapeAt(0)->IsSelected());
+    // A click on empty stage: the shape lets go in every frame, not only
+    // in the one shown.
+    Click({350, 250});
+    EXPECT_FALSE(doc.GetKeyFrame(0)->GetShapeAt(0)->IsSelected());
+    EXPECT_FALSE(doc.GetKeyFrame(1)->GetShapeAt(0)->IsSelected());
+    Click({230, 80});
+    EXPECT_FALSE(doc.GetKeyFrame(1)->GetShapeAt(0)->IsSelected());
+    EXPECT_TRUE(doc.GetKeyFrame(1)->GetShapeAt(1)->IsSelected());
+    // So a move carried to the other frame moves the second shape alone.
+    recorder.Answer(platform::IDYES);
+    registry.OnStageButtonDown(kMkLButton, {230, 80});
+    WaitClickDelay();
+    registry.OnStageMouseMove(kMkLButton, {250, 80});
+    registry.OnStageButtonUp(0, {250, 80});
+    EXPECT_EQ(leftOf(1, 1), 130);
+    EXPECT_EQ(leftOf(1, 0), 10);
+    EXPECT_EQ(leftOf(0, 0), 10);
+}
+
+TEST_F(ToolTest, APointToolChosenWithObjectsSelectedEditsThosePointsOnly)
+{
+    Choose(kToolRectangle);
+    Drag({110, 60}, {160, 110});
+    Choose(kToolRectangle);
+    Drag({210, 60}, {260, 110});  // drawn last: selected
+    ASSERT_TRUE(Shape(1)->IsSelected());
+    Choose(kToolSelectPoints);
+    // The objects let go; only the one that was selected offers its points.
+    EXPECT_FALSE(Shape(1)->IsSelected());
+    EXPECT_EQ(frame.state.m_ShapesSelected, 0);
+    Click({110, 60});
+    EXPECT_FALSE(Shape(0)->GetVertexAt(0)->IsSelected());
+    Click({210, 60});
+    EXPECT_TRUE(Shape(1)->GetVertexAt(0)->IsSelected());
+    // The object tool drops every point; a point tool chosen with nothing
+    // selected offers every object's points.
+    Choose(kToolSelectObjects);
+    EXPECT_FALSE(Shape(1)->GetVertexAt(0)->IsSelected());
+    EXPECT_EQ(frame.state.m_PointsSelected, 0);
+    Choose(kToolSelectPoints);
+    Click({110, 60});
+    EXPECT_TRUE(Shape(0)->GetVertexAt(0)->IsSelected());
+}
+
 TEST_F(ToolTest, PointMovesReachTheOtherFramesOfTheScope)
 {
     Choose(kToolRectangle);
@@ -410,6 +607,95 @@ TEST_F(ToolTest, PointToolsMoveAddAndRefuseToDelete)
     // fourth point.
     EXPECT_TRUE(UndoToolEdit(frame));
     EXPECT_EQ(Shape(0)->GetVertexCount(), 4);
+}
+
+// A selected curve handle takes its point along when the selected points are
+// deleted; an outline that would grow too short keeps it, with a message.
+TEST_F(ToolTest, DeletingSelectedPointsTakesThePointsOfSelectedCurveHandles)
+{
+    Choose(kToolEllipse);
+    Drag({110, 60}, {210, 160});
+    const int before = Shape(0)->GetVertexCount();
+    ASSERT_GE(before, 4);
+    // The view point of vertex k's curve handle.
+    auto handle = [this](int k) {
+        const ShapeByFrame* s = Shape(0);
+        const CVertexByFrame* v = s->GetVertexAt(k);
+        return IntPoint{frame.origin.x + static_cast<int>(v->GetControlX() + s->GetXTranslate() + 0.5f),
+                        frame.origin.y + static_cast<int>(v->GetControlY() + s->GetYTranslate() + 0.5f)};
+    };
+    ASSERT_TRUE(Shape(0)->GetVertexAt(1)->IsCurve());
+    Choose(kToolSelectPoints);
+    Click(handle(1));
+    ASSERT_TRUE(Shape(0)->GetVertexAt(1)->IsControlSelected());
+    EXPECT_TRUE(DeleteSelectedPoints(registry));
+    EXPECT_EQ(Shape(0)->GetVertexCount(), before - 1);
+    EXPECT_TRUE(UndoToolEdit(frame));
+    EXPECT_EQ(Shape(0)->GetVertexCount(), before);
+
+    // Down to three points, a closed outline keeps its last handle's point.
+    while (Shape(0)->GetVertexCount() > 3) {
+        Choose(kToolSelectPoints);
+        Click(handle(0));
+        ASSERT_TRUE(Shape(0)->GetVertexAt(0)->IsControlSelected());
+        ASSERT_TRUE(DeleteSelectedPoints(registry));
+    }
+    const std::size_t shown = recorder.shown.size();
+    Choose(kToolSelectPoints);
+    Click(handle(0));
+    ASSERT_TRUE(DeleteSelectedPoints(registry));
+    EXPECT_EQ(Shape(0)->GetVertexCount(), 3);
+    ASSERT_GT(recorder.shown.size(), shown);
+    EXPECT_EQ(recorder.LastText(), "One or more points could not be deleted.");
+}
+
+// The Numeric Transform window keeps width and height in proportion while
+// "Constrain proportions" is on (in pixels by the selection's box, in
+// percent as the same number), enables each field with its kind, and its
+// help button opens the window's help page.
+TEST_F(ToolTest, NumericTransformKeepsProportionsAndOpensItsHelp)
+{
+    using W = CNumericTransformWnd;
+    Choose(kToolRectangle);
+    Drag({110, 60}, {260, 160});  // a box of 150 x 100
+    W window(registry);
+    ASSERT_TRUE(window.Create(nullptr, platform::POINT{40, 40}));
+    const auto item = [&](int id) { return platform::GetDlgItem(window.m_hWnd, id); };
+    const auto command = [&](int id, unsigned code) {
+        platform::SendMessage(window.m_hWnd, platform::WM_COMMAND,
+                              static_cast<platform::WPARAM>((code << 16) | static_cast<unsigned>(id)),
+                              reinterpret_cast<platform::LPARAM>(item(id)));
+    };
+    const auto text = [&](int id) { return platform::GetWindowText(item(id)); };
+    EXPECT_EQ(platform::SendMessage(item(W::kConstrain), platform::BM_GETCHECK, 0, 0), platform::BST_CHECKED);
+    EXPECT_FALSE(platform::IsWindowEnabled(item(W::kWidth)));
+    command(W::kScale, platform::BN_CLICKED);
+    EXPECT_TRUE(platform::IsWindowEnabled(item(W::kWidth)));
+    EXPECT_TRUE(platform::IsWindowEnabled(item(W::kConstrain)));
+    EXPECT_FALSE(platform::IsWindowEnabled(item(W::kX)));
+    EXPECT_EQ(text(W::kWidth), "150.0");
+
+    platform::SetWindowText(item(W::kWidth), "300");
+    EXPECT_EQ(text(W::kHeight), "200.0");
+    platform::SetWindowText(item(W::kHeight), "50");
+    EXPECT_EQ(text(W::kWidth), "75.0");
+    // In percent both sides take the number typed.
+    platform::SendMessage(item(W::kUnit), platform::CB_SETCURSEL, 0, 0);
+    command(W::kUnit, platform::CBN_SELCHANGE);
+    EXPECT_EQ(text(W::kWidth), "100");
+    platform::SetWindowText(item(W::kWidth), "140");
+    EXPECT_EQ(text(W::kHeight), "140");
+    // Without the constraint the other side stays.
+    platform::SendMessage(item(W::kConstrain), platform::BM_SETCHECK, platform::BST_UNCHECKED, 0);
+    command(W::kConstrain, platform::BN_CLICKED);
+    platform::SetWindowText(item(W::kWidth), "60");
+    EXPECT_EQ(text(W::kHeight), "140");
+
+    ui::UiHost().lastHelpId = 0;
+    command(W::kHelp, platform::BN_CLICKED);
+    EXPECT_EQ(ui::UiHost().lastHelpId, W::kHelpPage);
+    EXPECT_EQ(window.ToolTips().GetText(item(W::kHelp)), "Help");
+    window.DestroyWindow();
 }
 
 TEST_F(ToolTest, TheRotationJointToolTurnsTheMarkOfTheSegmentsStart)

@@ -197,6 +197,9 @@ TEST_F(OverlayTest, RotateFollowsThePointerAboutTheCentre)
     // From right of the centre (160.5, 85.5) to below it: a quarter turn
     // clockwise on the screen.
     DragQuarterTurn();
+    // The status bar follows the turn: clockwise reads positive.
+    ASSERT_FALSE(frame.statuses.empty());
+    EXPECT_EQ(frame.statuses.back(), "Rotation: 90 degrees");
     const auto v = Vertices(0);
     // The top-left corner (10, 10) turned to the top-right of the new box.
     EXPECT_NEAR(v[0], 85.5, 1.5);

@@ -30,7 +30,7 @@ struct DocumentCase {
     // Click the middle of the stage once the frames have played.
     bool clickMiddle = false;
     // A text the export's messages hold.
-    std::string shown;
+    std::string shown{};
 };
 
 using As3Clients = As3TestDocument;

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "../../model/clients/CommandSupport.h"
+#include "../../support/RunProgram.h"
 #include "ClientOutput.h"
 #include "ExportFixture.h"
 #include "StageDrawing.h"
@@ -30,6 +31,7 @@
 #include "effects/CssSets.h"
 #include "effects/LibrarySets.h"
 #include "model/bitmap/ShapeBitmap.h"
+#include "model/effect/SimpleTransforms.h"
 #include "model/font/GlyphBuilder.h"
 #include "model/font/ShapeFont.h"
 #include "model/gradient/Gradient.h"
@@ -83,7 +85,7 @@ std::string Missing()
     if (!Have("compare"))
         return "compare (imagemagick) is not installed";
     if (!fs::exists(fs::path(html5::RuntimeFolder()) / "easeljs.min.js"))
-        return "the published libraries are not installed (scripts/test-setup.d/30-html5-runtime.sh)";
+        return "the published libraries are not installed (scripts/html5-runtime.sh)";
     return {};
 }
 
@@ -107,8 +109,10 @@ protected:
         ASSERT_TRUE(kFontsPinned);
         // The effect kinds the pages' textillate texts and motion scripts need.
         effects::RegisterEffectKinds();
+        // A page test that cannot run fails: a skip would hide a page that
+        // no browser could play.
         if (std::string missing = Missing(); !missing.empty())
-            GTEST_SKIP() << "HTML5 client unavailable: " << missing;
+            FAIL() << "HTML5 client unavailable: " << missing;
     }
     void NewDocument()
     {
@@ -176,11 +180,40 @@ protected:
         }
         return report;
     }
-    void JudgeHolds()
+    // Holds the page at timeline frame `index` and compares it with
+    // `pellwick render` of the saved document at that frame.
+    void HoldRendered(json& page, const fs::path& zev, const std::string& tag, int index, double least)
+    {
+        const ProgramRun run = RunProgram(PELLWICK_PROGRAM, {"render", zev.string(), "--frame", std::to_string(index + 1),
+                                                             "-o", Output(tag + ".png").string()});
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        page["steps"].push_back({{"frame", index}, {"screenshot", Output(tag + "-chromium.png").string()}});
+        m_Holds.push_back({tag, least});
+    }
+    // Queues a page written by the command, `path` under the output folder.
+    json& Queue(const std::string& path)
+    {
+        m_Pages.push_back({{"page", path}, {"ready", kReady}, {"steps", json::array()}});
+        return m_Pages.back();
+    }
+    // With `withoutMarks` both pictures are compared through a 3x3 median,
+    // which takes out the one-pixel dotted boxes `render` draws around
+    // transparent objects and leaves the objects themselves.
+    void JudgeHolds(bool withoutMarks = false)
     {
         for (const auto& [tag, least] : m_Holds) {
             SCOPED_TRACE(tag);
-            const double psnr = Psnr(Output(tag + "-chromium.png"), Output(tag + ".png"));
+            fs::path page = Output(tag + "-chromium.png"), drawn = Output(tag + ".png");
+            if (withoutMarks) {
+                std::string out;
+                for (fs::path* picture : {&page, &drawn}) {
+                    const fs::path plain = Output(picture->stem().string() + "-median.png");
+                    EXPECT_EQ(RunCommand("convert '" + picture->string() + "' -statistic median 3x3 '" +
+                                             plain.string() + "'", out), 0) << out;
+                    *picture = plain;
+                }
+            }
+            const double psnr = Psnr(page, drawn);
             EXPECT_GE(psnr, least);
             std::printf("%s: %.1f dB\n", tag.c_str(), psnr);
         }
@@ -190,6 +223,8 @@ protected:
     std::size_t m_OwnButtonPage = 0;
     std::size_t m_SoundPage = 0;
     std::vector<std::pair<std::string, double>> m_Holds;
+    // Where the upright picture's corner stands in the bitmap page's canvas.
+    std::pair<int, int> m_Upright;
     std::vector<clients::BatchMovie> m_Ruffle;
 };
 
@@ -248,7 +283,28 @@ TEST_F(PagePlay, PagesShowOurFramesAndRunTheirButtons)
         m_Doc.m_BackgroundImageX = 304 - static_cast<int>(m_Doc.m_MovieWidth / 2) + 30;
         m_Doc.m_BackgroundImageY = 203 - static_cast<int>(m_Doc.m_MovieHeight / 2) + 360;
         ASSERT_EQ(m_Doc.LoadBackgroundImage(), 1);
+        // The picture as imported: an unbordered upright rectangle of its
+        // own size, filled from its corner. The page holds it as an image
+        // object, drawn as our frame draws it.
+        NSidedShape* upright = Definition(Main(), "upright");
+        upright->SetFillBitmap(bitmap);
+        auto* plain = new NSidedByFrame(upright, 0, 0, 0, 1);
+        for (auto [x, y] : {std::pair{520.0f, 120.0f}, {560.0f, 120.0f}, {560.0f, 160.0f}, {520.0f, 160.0f}})
+            plain->AddLineVertex(x, y, 0);
+        plain->SetFillBitmapX(520);
+        plain->SetFillBitmapY(120);
+        m_Doc.GetKeyFrame(0)->AddShape(plain);
+        m_Upright = {520 - (304 - static_cast<int>(m_Doc.m_MovieWidth / 2)),
+                     120 - (203 - static_cast<int>(m_Doc.m_MovieHeight / 2))};
         Hold(Export("bitmap"), "bitmap", 0, 0, 0, 25);
+        std::string page;
+        ASSERT_TRUE(platform::ReadWholeFile(Output("bitmap") / "page.js", page) ||
+                    platform::ReadWholeFile(Output("bitmap") / "page.html", page));
+        int images = 0;
+        for (std::size_t at = page.find("=D.i(_preloader.getAsset("); at != std::string::npos;
+             at = page.find("=D.i(_preloader.getAsset(", at + 1))
+            ++images;
+        EXPECT_EQ(images, 2) << "the upright picture and the background: " << page;
     }
 
     // A line of static text.
@@ -393,6 +449,18 @@ TEST_F(PagePlay, PagesShowOurFramesAndRunTheirButtons)
     const json report = Run();
     ASSERT_EQ(report["pages"].size(), m_Pages.size()) << report.dump();
     JudgeHolds();
+    {
+        // The image object stands on the pixels of our frame's picture.
+        std::string out;
+        const std::string crop = " -crop 46x46+" + std::to_string(m_Upright.first - 3) + "+" +
+                                 std::to_string(m_Upright.second - 3) + " +repage ";
+        RunCommand("convert '" + Output("bitmap-1.png").string() + "'" + crop + "'" +
+                       Output("upright.png").string() + "' && convert '" + Output("bitmap-1-chromium.png").string() +
+                       "'" + crop + "'" + Output("upright-chromium.png").string() + "' && compare -fuzz 4% -metric AE '" +
+                       Output("upright.png").string() + "' '" + Output("upright-chromium.png").string() + "' null: 2>&1",
+                   out);
+        EXPECT_EQ(out, "0") << out;
+    }
     // The sound stands beside the page under its own name.
     const json& sources = report["pages"][m_SoundPage]["results"];
     ASSERT_EQ(sources.size(), 2u) << sources.dump();
@@ -908,6 +976,280 @@ TEST_F(PagePlay, ScriptActionsRunAndTextLinesStandAsOnTheStage)
     EXPECT_EQ(clippedResults[1], 0) << "nothing shows above the text's picture";
     EXPECT_GT(clippedResults[2].get<int>(), 20) << "the landed letter shows inside it";
     EXPECT_EQ(clippedResults[3], 0);
+}
+
+// The example as the README's demo exports it: the command writes the page
+// with its whole runtime, and Chromium plays it as `render` draws it.
+TEST_F(PagePlay, TheExampleExportedByTheCommandPlays)
+{
+    const fs::path folder = Output("hello");
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    const ProgramRun run = RunProgram(PELLWICK_PROGRAM, {"export", PELLWICK_EXAMPLES "/hello.zev", "--html5", "-o",
+                                                         (folder / "hello.html").string()});
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    for (const char* name : {"easeljs.min.js", "tweenx.min.js", "movieclip.min.js"})
+        EXPECT_TRUE(fs::exists(folder / name)) << name;
+    HoldRendered(Queue("hello/hello.html"), PELLWICK_EXAMPLES "/hello.zev", "hello", 0, 30);
+    Run();
+    JudgeHolds();
+}
+
+// A picture, a frame sound and slider slides of a document saved and opened
+// again by the command from another folder, by a relative and an absolute
+// path: every file is copied beside the page, which shows the picture; a
+// media file gone fails the export naming it.
+TEST_F(PagePlay, MediaOfASavedDocumentAreCopiedBesideThePage)
+{
+    const fs::path root = Output("saved");
+    fs::remove_all(root);
+    fs::create_directories(root / "doc/media");
+    fs::create_directories(root / "elsewhere");
+    std::string out;
+    ASSERT_EQ(RunCommand("convert -size 20x20 xc:'#d02020' xc:'#20a020' +append \\( -size 20x20 xc:'#2040d0' "
+                         "xc:'#e0c020' +append \\) -append 'PNG24:" + (root / "doc/media/quads.png").string() + "'",
+                         out), 0) << out;
+    for (const auto& [name, colour] : {std::pair{"one.png", "#c03030"}, {"two.png", "#3060c0"}})
+        ASSERT_EQ(RunCommand("convert -size 300x250 xc:'" + std::string(colour) + "' '" +
+                                 (root / "doc/media" / name).string() + "'", out), 0) << out;
+    WriteBeep(root / "doc/media/beep.wav");
+
+    NewDocument();
+    auto* bitmap = new CDavBitmap((root / "doc/media/quads.png").string());
+    ASSERT_TRUE(bitmap->LoadImage(m_Doc, 1, 1, 1));
+    Main().AddShapeBitmap(bitmap);
+    NSidedShape* pictured = Definition(Main(), "pictured");
+    NSidedByFrame* record = Polygon(Main(), pictured, 0, 300, 250, 4, 80, 0);
+    pictured->SetFillBitmap(bitmap);
+    record->SetFillBitmapX(225);
+    record->SetFillBitmapY(175);
+    auto* beep = new CWavSound((root / "doc/media/beep.wav").string());
+    Main().AddSound(beep);
+    m_Doc.GetKeyFrame(0)->AddSound(beep);
+    m_Doc.m_JssorSlider = std::make_unique<CJssorSlider>();
+    for (const char* name : {"one.png", "two.png"}) {
+        auto item = std::make_unique<CJssorSlideItem>();
+        item->m_Record.Assign("$file$", (root / "doc/media" / name).string());
+        item->m_Record.Assign("$w$", "300");
+        item->m_Record.Assign("$h$", "250");
+        m_Doc.m_JssorSlider->AddItem(std::move(item));
+    }
+    const fs::path zev = root / "doc/movie.zev";
+    ASSERT_EQ(m_Doc.OnSaveDocument(zev.string()), 1) << m_Messages.LastText();
+
+    // From the folder above the document by relative paths, and from
+    // another folder by absolute ones.
+    const struct {
+        const char* tag;
+        fs::path from, document, out;
+    } runs[] = {{"relative", root, "doc/movie.zev", "relative"}, {"absolute", root / "elsewhere", zev, root / "absolute"}};
+    for (const auto& r : runs) {
+        SCOPED_TRACE(r.tag);
+        const fs::path folder = r.out.is_absolute() ? r.out : root / r.out;
+        for (const char* style : {"keyframes", "slideshow"}) {
+            fs::create_directories(folder / style);
+            const std::string page = (r.out / style / "page.html").string();
+            ASSERT_EQ(RunCommand("cd '" + r.from.string() + "' && '" PELLWICK_PROGRAM "' export '" +
+                                     r.document.string() + "' --html5 --style " + style + " -o '" + page + "'",
+                                 out), 0) << out;
+            EXPECT_EQ(out.find("not found"), std::string::npos) << out;
+        }
+        for (const char* name : {"keyframes/media/quads.png", "keyframes/media/beep.wav", "slideshow/media/one.png",
+                                 "slideshow/media/two.png"})
+            EXPECT_TRUE(fs::exists(folder / name)) << name;
+        const std::string at = "saved/" + std::string(r.tag);
+        json& page = Queue(at + "/keyframes/page.html");
+        page["steps"].push_back({{"eval", "fetch(document.querySelector('audio source').getAttribute('src'))"
+                                          ".then(function(r){return r.status;})"}});
+        HoldRendered(page, zev, std::string("saved-") + r.tag, 0, 30);
+        m_Pages.push_back({{"page", at + "/slideshow/page.html"},
+                           {"ready", "window.$JssorSlider$ && document.querySelector('#slider_1 img') && "
+                                     "document.querySelector('#slider_1 img').complete"},
+                           {"steps", json::array({{{"eval", "new Promise(function(r){setTimeout(r,500);})"}},
+                                                  {{"screenshot", Output(at + "-slider.png").string()},
+                                                   {"selector", "#slider_1"}}})}});
+    }
+    const json report = Run();
+    ASSERT_EQ(report["pages"].size(), m_Pages.size()) << report.dump();
+    JudgeHolds();
+    for (std::size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(runs[i].tag);
+        const json& served = report["pages"][2 * i]["results"];
+        ASSERT_FALSE(served.empty()) << report["pages"][2 * i].dump();
+        EXPECT_EQ(served[0], 200) << "the sound was not served";
+        // The first slide fills the slider: its red.
+        int r = 0, g = 0, b = 0;
+        const std::string mean = MeanColour(Output("saved/" + std::string(runs[i].tag) + "-slider.png"));
+        ASSERT_EQ(std::sscanf(mean.c_str(), "%d,%d,%d", &r, &g, &b), 3) << mean;
+        EXPECT_NEAR(r, 192, 12) << mean;
+        EXPECT_NEAR(g, 48, 12) << mean;
+    }
+
+    // The sound gone: the export fails naming it, and writes no page.
+    fs::remove(root / "doc/media/beep.wav");
+    fs::create_directories(root / "gone");
+    EXPECT_EQ(RunCommand("'" PELLWICK_PROGRAM "' export '" + zev.string() + "' --html5 -o '" +
+                             (root / "gone/page.html").string() + "'",
+                         out), 1) << out;
+    EXPECT_NE(out.find("beep.wav"), std::string::npos) << out;
+    EXPECT_FALSE(fs::exists(root / "gone/page.html"));
+}
+
+// Transitions shown at the key frames themselves: a fade in or out, a grow
+// and a shrink over two key frames start (or end) at key frames, a triangle
+// spins, and a text and a clip fade in; the page holds each key frame as
+// `render` draws it.
+TEST_F(PagePlay, KeyFramesShowTheirTransitions)
+{
+    NewDocument();
+    for (int k = 1; k < 3; ++k)
+        m_Doc.AppendNewKeyFrame();
+    for (int k = 0; k < 3; ++k)
+        m_Doc.GetKeyFrame(k)->SetTweensRaw(k < 2 ? 3 : 0);
+    const int left = 304 - static_cast<int>(m_Doc.m_MovieWidth / 2), top = 203 - static_cast<int>(m_Doc.m_MovieHeight / 2);
+    auto* spin = new CSpinEffect;
+    spin->SetDegrees(20);
+    const struct {
+        const char* name;
+        CEffect* effect;
+        float x, y;
+    } shapes[] = {{"fade-in", new CFadeIn, 80, 80},
+                  {"fade-out", new CFadeOut, 230, 80},
+                  {"grow", new CExpand, 80, 220},
+                  {"shrink", new CShrink, 230, 220},
+                  {"spin", spin, 400, 150}};
+    for (const auto& c : shapes) {
+        NSidedShape* d = Definition(Main(), c.name);
+        for (int k = 0; k < 3; ++k)
+            Polygon(Main(), d, k, static_cast<float>(left) + c.x, static_cast<float>(top) + c.y, c.effect == spin ? 3 : 8,
+                    60, 0x2060C0);
+        if (c.effect == spin) {
+            d->AddSpinRotateEffect(spin);
+            continue;
+        }
+        c.effect->SetKeyFrameCount(2);
+        d->AddTransition(c.effect);
+    }
+    const fs::path folder = Output("transitions");
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    const fs::path zev = folder / "movie.zev";
+    ASSERT_EQ(m_Doc.OnSaveDocument(zev.string()), 1) << m_Messages.LastText();
+    const ProgramRun run = RunProgram(PELLWICK_PROGRAM, {"export", zev.string(), "--html5", "-o",
+                                                         (folder / "page.html").string()});
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    json& page = Queue("transitions/page.html");
+    // The key frames, and an in-between of each span.
+    for (int index : {0, 2, 4, 6, 8})
+        HoldRendered(page, zev, "transitions-" + std::to_string(index + 1), index, 30);
+
+    // A text and a clip fading in: half way at their second key frame
+    // (browser and program letters differ a little, hence the lower mark);
+    // the clip a quarter of the way at the middle in-between, as the fade's
+    // formula gives it.
+    NewDocument();
+    m_Doc.AppendNewKeyFrame();
+    m_Doc.GetKeyFrame(0)->SetTweensRaw(3);
+    CShapeText* text = OutlinedText("Fading", 700, 60);
+    CShapeSprite* clip = AddClip(Main(), "Fading", {0});
+    Polygon(*clip->GetMovie(), Definition(*clip->GetMovie(), "disc"), 0, 0, 0, 12, 50, 0xC03030);
+    for (int k = 0; k < 2; ++k) {
+        Place<CTextByFrame>(text, k, static_cast<float>(left + 100), static_cast<float>(top + 100));
+        Place<CSpriteByFrame>(clip, k, static_cast<float>(left + 420), static_cast<float>(top + 200));
+    }
+    for (CShapeParent* d : {static_cast<CShapeParent*>(text), static_cast<CShapeParent*>(clip)}) {
+        auto* fade = new CFadeIn;
+        fade->SetKeyFrameCount(2);
+        d->AddTransition(fade);
+    }
+    const fs::path fadingZev = folder / "fading.zev";
+    ASSERT_EQ(m_Doc.OnSaveDocument(fadingZev.string()), 1) << m_Messages.LastText();
+    const ProgramRun fadingRun = RunProgram(PELLWICK_PROGRAM, {"export", fadingZev.string(), "--html5", "-o",
+                                                               (folder / "fading.html").string()});
+    ASSERT_EQ(fadingRun.exitCode, 0) << fadingRun.out << fadingRun.err;
+    json& fading = Queue("transitions/fading.html");
+    fading["steps"].push_back(
+        {{"eval", "(function(){var r=MC.root(),out=[];[0,2,4].forEach(function(n){r.gotoAndStop(n);"
+                  "var c=r.children.filter(function(o){return o instanceof MC;})[0];"
+                  "out.push(c&&c.visible?Math.round(c.alpha*100)/100:null);});return out;})()"}});
+    HoldRendered(fading, fadingZev, "transitions-fading-5", 4, 20);
+    const json report = Run();
+    JudgeHolds(true);
+    ASSERT_EQ(report["pages"].size(), 2u) << report.dump();
+    const json& alphas = report["pages"][1]["results"];
+    ASSERT_FALSE(alphas.empty()) << report.dump();
+    EXPECT_EQ(alphas[0], json::array({0, 0.25, 0.5})) << alphas.dump();
+}
+
+// A text with the HTML5 3D effect, saved and exported by the command: the
+// page loads three.js, the effect's scripts and its typeface font, and the
+// text turns in its 3D scene over the canvas, which no longer draws it. A
+// responsive page gets the page that frames it.
+TEST_F(PagePlay, AnHtml5ThreeDTextTurnsInItsScene)
+{
+    NewDocument();
+    const int left = 304 - static_cast<int>(m_Doc.m_MovieWidth / 2), top = 203 - static_cast<int>(m_Doc.m_MovieHeight / 2);
+    CShapeText* text = OutlinedText("Turning", 700, 60);
+    Place<CTextByFrame>(text, 0, static_cast<float>(left + 120), static_cast<float>(top + 120));
+    auto* effect = new C3DHtml5Parameters("Turn Around");
+    effect->SetDefinitionId("pw-3dh-turnaround");
+    effect->AddNameValue("#speed", "0.7");
+    text->Add3dEffect(effect);
+    Polygon(Main(), Definition(Main(), "square"), 0, static_cast<float>(left + 80), static_cast<float>(top + 300), 4,
+            40, 0xC03030);
+    const fs::path folder = Output("text3d");
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    const fs::path zev = folder / "movie.zev";
+    ASSERT_EQ(m_Doc.OnSaveDocument(zev.string()), 1) << m_Messages.LastText();
+    const ProgramRun run = RunProgram(PELLWICK_PROGRAM, {"export", zev.string(), "--html5", "-o",
+                                                         (folder / "movie.html").string()});
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_EQ((run.out + run.err).find("3D"), std::string::npos) << "reported as left out: " << run.out << run.err;
+    // The canvas layout is the user's setting, not the document's.
+    m_Doc.m_Settings.m_bCanvasResponsive = 1;
+    m_Doc.m_MovieWidth = 400;
+    m_Doc.m_MovieHeight = 300;
+    const html5::FolderExportResult responsive =
+        html5::ExportHtml5ToFolder(m_Doc, (folder / "responsive.html").string(), html5::PageStyle::KeyFrames);
+    ASSERT_TRUE(responsive.ok) << responsive.problem;
+    EXPECT_NE(responsive.message.find("_iframe"), std::string::npos) << responsive.message;
+    for (const char* name : {"threeX.min.js", "Detector.js", "Tween.js", "RequestAnimationFrame.js",
+                             "helvetiker_regular.typeface.js"})
+        EXPECT_TRUE(fs::exists(folder / name)) << name;
+    std::string iframe;
+    ASSERT_TRUE(platform::ReadWholeFile(folder / "responsive_iframe.html", iframe));
+    EXPECT_NE(iframe.find("padding-bottom: 75%"), std::string::npos) << iframe;
+    EXPECT_NE(iframe.find("src=\"responsive.html\""), std::string::npos) << iframe;
+
+    // Two pictures of the scene a while apart; the page's timeline keeps
+    // the square and leaves the text to the scene.
+    const std::string shot = "new Promise(function(r){setTimeout(r,600);})";
+    json& page = Queue("text3d/movie.html");
+    page["ready"] = std::string(kReady) + " && document.querySelector('[id=\"3d_1\"] canvas')";
+    page["steps"] = json::array(
+        {{{"eval", shot}},
+         {{"screenshot", Output("text3d-a.png").string()}, {"selector", "[id='3d_1']"}},
+         {{"eval", shot}},
+         {{"screenshot", Output("text3d-b.png").string()}, {"selector", "[id='3d_1']"}},
+         {{"eval", "MC.root().children.length"}}});
+    const json report = Run();
+    ASSERT_EQ(report["pages"].size(), 1u) << report.dump();
+    const json& results = report["pages"][0]["results"];
+    ASSERT_EQ(results.size(), 5u) << report.dump();
+    EXPECT_EQ(results[4], 1) << "the canvas draws the square alone";
+    // The text shows in its blue in both pictures, and turned between them.
+    for (const char* picture : {"text3d-a.png", "text3d-b.png"}) {
+        std::string blue;
+        RunCommand("convert '" + Output(picture).string() + "' -fx 'b>r+0.2&&b>g+0.1?1:0' -format '%[fx:mean]' info:",
+                   blue);
+        EXPECT_GT(std::atof(blue.c_str()), 0.004) << picture << ": " << blue;
+    }
+    std::string differ;
+    RunCommand("compare -metric AE -fuzz 10% '" + Output("text3d-a.png").string() + "' '" +
+                   Output("text3d-b.png").string() + "' null: 2>&1",
+               differ);
+    EXPECT_GT(std::atof(differ.c_str()), 500) << differ;
 }
 
 }  // namespace

@@ -86,7 +86,8 @@ INSTANTIATE_TEST_SUITE_P(Drawings, SvgPictures,
                          ::testing::Values(Picture{"shapes", 28, 30}, Picture{"lines", 28, 30},
                                            Picture{"paths", 28, 30}, Picture{"transforms", 27, 30},
                                            Picture{"use", 30, 30}, Picture{"gradients", 30, 30},
-                                           Picture{"opacity", 30, 30}, Picture{"text", 25, 30}),
+                                           Picture{"opacity", 30, 30}, Picture{"text", 25, 30},
+                                           Picture{"values", 30, 30}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct Metafile {
@@ -126,12 +127,30 @@ TEST_P(MetafilePictures, ImportDrawsAsTheProducerDid)
 
 INSTANTIATE_TEST_SUITE_P(Producer, MetafilePictures,
                          ::testing::Values(Metafile{"drawing.emf", false}, Metafile{"drawing.wmf", false},
-                                           Metafile{"picture.emf", true}),
+                                           Metafile{"picture.emf", true}, Metafile{"pstoedit.emf", true}),
                          [](const auto& info) {
                              std::string name = info.param.name;
                              std::replace(name.begin(), name.end(), '.', '_');
                              return name;
                          });
+
+// An EPS file's BoundingBox is its stage, whatever the extent of its shapes;
+// drawn as Ghostscript drew the file.
+TEST(ImportCommand, EpsBoundingBoxIsTheStage)
+{
+    if (!OnPath("compare"))
+        GTEST_SKIP() << "ImageMagick is not installed";
+    const fs::path folder = platform::TempFolder() / "eps-stage";
+    fs::create_directories(folder);
+    const fs::path source = kData / "eps" / "boxes.eps";
+    const ProgramRun imported = Pellwick({"import", source.string(), "-o", (folder / "doc.zev").string()});
+    ASSERT_EQ(imported.exitCode, 0) << imported.err;
+    const ProgramRun info = Pellwick({"info", (folder / "doc.zev").string()});
+    EXPECT_NE(info.out.find("\"width\": 200,"), std::string::npos) << info.out;
+    EXPECT_NE(info.out.find("\"height\": 150,"), std::string::npos) << info.out;
+    ASSERT_EQ(Pellwick({"render", (folder / "doc.zev").string(), "-o", (folder / "doc.png").string()}).exitCode, 0);
+    EXPECT_GE(Psnr("'" + (kData / "eps" / "boxes.eps.png").string() + "'", "doc.png", folder), 24.0);
+}
 
 // Files that ask too much end with a message and write nothing.
 TEST(ImportCommand, RefusesBadFilesWithoutWriting)

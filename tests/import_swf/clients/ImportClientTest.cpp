@@ -1,12 +1,17 @@
 // Round trips through the pellwick command: documents exported as SWF and
 // imported again render like the originals, and their scripts play the same
-// traces in the Ruffle player; movies of other tools import cleanly.
+// traces in the Ruffle player; movies of other tools import cleanly. A
+// missing client fails the test: it is never passed over.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "../../support/RunProgram.h"
@@ -15,7 +20,9 @@
 #include "SwfBuilder.h"
 #include "document/ZevDoc.h"
 #include "model/MainFrameState.h"
+#include "model/bitmap/ShapeBitmap.h"
 #include "model/effect/HeldEffect.h"
+#include "model/gradient/Gradient.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/sprite/ShapeSprite.h"
@@ -113,6 +120,22 @@ struct Sample {
     int frames;
 };
 
+// A gradient of stops (position, 0x00BBGGRR, transparency) over its
+// object's bounds.
+std::unique_ptr<CGradient> Gradient(bool linear, std::vector<std::tuple<float, uint32_t, int>> stops)
+{
+    auto gradient = std::make_unique<CGradient>();
+    gradient->m_Linear = linear ? 1 : 0;
+    for (auto [position, color, transparency] : stops) {
+        auto band = std::make_unique<CGradientBand>();
+        band->m_Position = position;
+        band->m_Color = color;
+        band->m_Transparency = transparency;
+        gradient->AddBand(std::move(band));
+    }
+    return gradient;
+}
+
 // The sample documents, saved under their names.
 std::vector<Sample> WriteSamples()
 {
@@ -162,6 +185,56 @@ std::vector<Sample> WriteSamples()
         samples.push_back({"clip", 1});
     }
     {
+        DocumentBuilder b;
+        CVKeyFrame& f = b.Frame(0);
+        // A linear gradient with a transparent end and an outline, and a
+        // skewed radial one, over a dark bar.
+        b.Polygon(f, b.Definition(b.Main()), {{150, 180}, {460, 180}, {460, 220}, {150, 220}}, 0x202020);
+        auto* linear = b.Polygon(f, b.Definition(b.Main()), {{160, 100}, {320, 100}, {320, 250}, {160, 250}}, 0x808080,
+                                 3, 0x101010);
+        linear->SetGradient(Gradient(true, {{0.0f, 0x2020E0, 0}, {1.0f, 0xE02020, 180}}).release());
+        auto* radial =
+            b.Polygon(f, b.Definition(b.Main()), {{300, 150}, {440, 140}, {430, 300}, {310, 290}}, 0x808080);
+        auto round = Gradient(false, {{0.0f, 0x00FFFF, 0}, {0.5f, 0x20A020, 0}, {1.0f, 0x600000, 0}});
+        round->m_RotateSkew0 = 0.25f;
+        round->m_CenterX = 0.4f;
+        radial->SetGradient(round.release());
+        b.Save(Output("gradients.zev"));
+        samples.push_back({"gradients", 1});
+    }
+    {
+        DocumentBuilder b;
+        // A clip whose shape fills with a picture.
+        const fs::path png = Output("clip-picture.png");
+        render::Image picture;
+        render::AllocateImage(picture, 8, 6, false);
+        for (int y = 0; y < 6; ++y)
+            for (int x = 0; x < 8; ++x)
+                picture.pixels[static_cast<size_t>(y * 8 + x)] = 0xFF000000u | (x * 30u) << 16 | (y * 40u) << 8 | 0x60u;
+        render::WriteImageFile(png.string(), picture);
+        auto* clip = new CShapeSprite("pictured");
+        clip->m_Visible = 1;
+        clip->InitMovie(b.m_Doc);
+        CZevMovie& inner = *clip->GetMovie();
+        inner.AddKeyFrame(CVKeyFrame::CreateEmpty());
+        auto* bitmap = new CDavBitmap(png.string());
+        bitmap->LoadImage(b.m_Doc, 1, 0, 0);
+        inner.AddShapeBitmap(bitmap);
+        NSidedShape* filled = b.Definition(inner);
+        filled->SetFillBitmap(bitmap);
+        auto* record = b.Polygon(*inner.GetKeyFrame(0), filled, {{0, 0}, {80, 0}, {80, 60}, {0, 60}}, 0xC0C0C0);
+        record->SetBsx(10);
+        record->SetBsy(10);
+        b.Main().AddShapeParent(clip);
+        auto* placed = new CSpriteByFrame;
+        placed->SetShape(clip);
+        placed->m_X = 220;
+        placed->m_Y = 140;
+        b.Frame(0).AddShape(placed);
+        b.Save(Output("bitmap-clip.zev"));
+        samples.push_back({"bitmap-clip", 1});
+    }
+    {
         // Texts in two faces and sizes, through the drawing import.
         const fs::path svg = Output("text.svg");
         std::ofstream(svg) << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"320\" height=\"200\">"
@@ -179,7 +252,7 @@ std::vector<Sample> WriteSamples()
 TEST(ImportClients, ExportedDocumentsImportAndRenderLikeTheOriginals)
 {
     if (!HaveCompare())
-        GTEST_SKIP() << "ImageMagick's compare is not installed";
+        FAIL() << "ImageMagick's compare is not installed";
     for (const Sample& s : WriteSamples()) {
         const fs::path zev = Output(s.name + ".zev"), swf = Output(s.name + ".swf"),
                        back = Output(s.name + "-back.zev");
@@ -199,7 +272,7 @@ TEST(ImportClients, ExportedDocumentsImportAndRenderLikeTheOriginals)
 TEST(ImportClients, FrameScriptsComeBackAndPlayTheSameTraces)
 {
     if (const std::string missing = clients::MissingPlayer(); !missing.empty())
-        GTEST_SKIP() << "SWF player unavailable: " << missing;
+        FAIL() << "SWF player unavailable: " << missing;
     {
         DocumentBuilder b;
         b.Script(b.Frame(0),
@@ -232,14 +305,20 @@ TEST(ImportClients, FrameScriptsComeBackAndPlayTheSameTraces)
 TEST(ImportClients, HandWrittenMoviesRenderLikeThePlayerShowsThem)
 {
     if (const std::string missing = clients::MissingPlayer(); !missing.empty())
-        GTEST_SKIP() << "SWF player unavailable: " << missing;
+        FAIL() << "SWF player unavailable: " << missing;
     if (!HaveCompare())
-        GTEST_SKIP() << "ImageMagick's compare is not installed";
+        FAIL() << "ImageMagick's compare is not installed";
     using namespace swfbuild;
     static const int kSquare[4] = {400, 400, 1000, 1000}, kBar[4] = {200, 1600, 3400, 800};
+    const std::vector<uint32_t> kPicture = {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF, 0x000000, 0xFFFF00,
+                                            0x00FFFF, 0xFF00FF, 0x808080, 0x804000, 0x004080, 0x408000};
     const struct {
         std::string name;
         Bytes movie;
+        int frame = 1;  // the frame compared (the movie stops there)
+        // What the player is shown instead, where the import reads a tag
+        // unlike the player.
+        Bytes played = {};
     } movies[] = {
         {"rectangles", Movie({RectangleShape(1, 400, 400, 2000, 1200, 0xD04020), PlaceObject2(1, 1, 0, 0),
                               RectangleShape(2, 0, 0, 1600, 800, 0x2040D0), PlaceObject2(2, 2, 1600, 1800),
@@ -259,15 +338,53 @@ TEST(ImportClients, HandWrittenMoviesRenderLikeThePlayerShowsThem)
         // A morph half way from a square to a wide bar.
         {"morph", Movie({MorphRectangle(1, kSquare, kBar, 0x20A040), PlaceMorph(1, 1, 32768), ShowFrame()}, 6, 200,
                         150)},
+        // The same as DefineMorphShape2, colour and outline moving too: the
+        // outline's colours given as a morph fill.
+        {"morph2", Movie({MorphRectangle(1, kSquare, kBar, 0x20A040, 0x2040A0, {120, 240}, 2, true),
+                          PlaceMorph(1, 1, 32768), ShowFrame()},
+                         8, 200, 150)},
+        // A picture filling a shape inside a clip, the clip placed twice.
+        {"bitmap-in-clip", Movie({LosslessBitmap(3, 4, 3, kPicture), BitmapRectangle(4, 3, 0, 0, 1600, 1200, 20),
+                                  Sprite(5, {PlaceObject2(1, 4, 0, 0), ShowFrame()}), PlaceObject2(1, 5, 200, 200),
+                                  PlaceObject2(2, 5, 1800, 1400), ShowFrame()},
+                                 6, 200, 150)},
+        // Gradients: linear with a transparent end over a bar, radial.
+        {"gradients", Movie({RectangleShape(1, 0, 1200, 4000, 600, 0x202020),
+                             GradientRectangle(2, 200, 200, 2400, 1600, false, {{0, 0xFFE02020}, {255, 0x402020E0}}),
+                             GradientRectangle(3, 2200, 1000, 1600, 1600, true,
+                                               {{0, 0xFFFFFF00}, {128, 0xFF20A020}, {255, 0xFF000060}}),
+                             PlaceObject2(1, 1, 0, 0), PlaceObject2(2, 2, 0, 0), PlaceObject2(3, 3, 0, 0), ShowFrame()},
+                            8, 200, 150)},
+        // A DefineShape4 with a thick miter-joined outline.
+        {"shape4", Movie({RectangleShape4(1, 600, 600, 2400, 1400, 0x3060C0, 160, 0xC03030), PlaceObject2(1, 1, 0, 0),
+                          ShowFrame()},
+                         8, 200, 150)},
+        // RemoveObject names a character: both of its instances go (the
+        // player takes the depth alone: it is shown both removals).
+        {"removed-by-id",
+         Movie({RectangleShape(1, 0, 0, 1000, 800, 0xD04020), PlaceObject2(1, 1, 200, 200),
+                PlaceObject2(2, 1, 2000, 1400), RectangleShape(2, 0, 0, 600, 600, 0x2040D0),
+                PlaceObject2(3, 2, 1400, 200), ShowFrame(), RemoveObject(1, 1), Stop(), ShowFrame()},
+               6, 200, 150),
+         2,
+         Movie({RectangleShape(1, 0, 0, 1000, 800, 0xD04020), PlaceObject2(1, 1, 200, 200),
+                PlaceObject2(2, 1, 2000, 1400), RectangleShape(2, 0, 0, 600, 600, 0x2040D0),
+                PlaceObject2(3, 2, 1400, 200), ShowFrame(), RemoveObject2(1), RemoveObject2(2), Stop(), ShowFrame()},
+               6, 200, 150)},
     };
     std::vector<clients::BatchMovie> batch;
     for (const auto& m : movies) {
         const fs::path swf = Output(m.name + ".swf");
         std::ofstream(swf, std::ios::binary).write(reinterpret_cast<const char*>(m.movie.data()),
                                                    static_cast<std::streamsize>(m.movie.size()));
+        const fs::path shown = m.played.empty() ? swf : Output(m.name + "-played.swf");
+        if (!m.played.empty())
+            std::ofstream(shown, std::ios::binary)
+                .write(reinterpret_cast<const char*>(m.played.data()), static_cast<std::streamsize>(m.played.size()));
         clients::RuffleOptions options;
         options.screenshot = Output(m.name + "-player.png");
-        batch.push_back({swf, options});
+        options.frames = m.frame == 1 ? 1 : m.frame + 2;
+        batch.push_back({shown, options});
     }
     const auto played = clients::RunRuffleBatch(batch);
     ASSERT_EQ(played.size(), batch.size());
@@ -276,8 +393,13 @@ TEST(ImportClients, HandWrittenMoviesRenderLikeThePlayerShowsThem)
         ASSERT_TRUE(played[i].ran) << name << ": " << played[i].report;
         const fs::path zev = Output(name + ".zev"), drawn = Output(name + "-render.png"),
                        cropped = Output(name + "-player-stage.png");
-        ASSERT_EQ(Pellwick({"import", batch[i].swf.string(), "-o", zev.string()}).exitCode, 0) << name;
-        ASSERT_EQ(Pellwick({"render", zev.string(), "-o", drawn.string()}).exitCode, 0) << name;
+        const ProgramRun imported = Pellwick({"import", Output(name + ".swf").string(), "-o", zev.string()});
+        ASSERT_EQ(imported.exitCode, 0) << name << "\n" << imported.out << imported.err;
+        EXPECT_EQ(imported.out.find("Missing"), std::string::npos) << name << "\n" << imported.out;
+        ASSERT_EQ(Pellwick({"render", zev.string(), "--frame", std::to_string(movies[i].frame), "-o", drawn.string()})
+                      .exitCode,
+                  0)
+            << name;
         // The player's picture may be larger than the stage: compare at the stage's size.
         clients::RunProcess({"/usr/bin/convert", batch[i].options.screenshot.string(), "-resize", "200x150!",
                              cropped.string()},
@@ -291,9 +413,9 @@ TEST(ImportClients, HandWrittenMoviesRenderLikeThePlayerShowsThem)
 TEST(ImportClients, ATransparentJpegKeepsItsAlphaThroughImportAndExport)
 {
     if (const std::string missing = clients::MissingPlayer(); !missing.empty())
-        GTEST_SKIP() << "SWF player unavailable: " << missing;
+        FAIL() << "SWF player unavailable: " << missing;
     if (!HaveCompare())
-        GTEST_SKIP() << "ImageMagick's compare is not installed";
+        FAIL() << "ImageMagick's compare is not installed";
     using namespace swfbuild;
     render::Image picture;
     ASSERT_TRUE(render::AllocateImage(picture, 8, 6, false));
@@ -328,7 +450,7 @@ TEST(ImportClients, ATransparentJpegKeepsItsAlphaThroughImportAndExport)
 TEST(ImportClients, MoviesOfOtherToolsImportWithoutLoss)
 {
     if (!fs::exists("/usr/bin/haxe"))
-        GTEST_SKIP() << "haxe is not installed";
+        FAIL() << "haxe is not installed";
     const fs::path folder = Output("haxe/Main.hx").parent_path();
     std::ofstream(folder / "Main.hx") << "class Main {\n  static function main() {\n"
                                          "    var s = new flash.display.Sprite();\n"
@@ -351,7 +473,7 @@ TEST(ImportClients, MoviesOfOtherToolsImportWithoutLoss)
 TEST(ImportClients, AMovieImportedAsAnObjectPlaysInsideTheExport)
 {
     if (const std::string missing = clients::MissingPlayer(); !missing.empty())
-        GTEST_SKIP() << "SWF player unavailable: " << missing;
+        FAIL() << "SWF player unavailable: " << missing;
     const fs::path site = Output("object/site/x").parent_path();
     fs::create_directories(site);
     {
@@ -409,3 +531,180 @@ TEST(ImportClients, ImportAsAnObjectRefusesWhatIsNoMovie)
 }
 
 }  // namespace
+
+namespace {
+
+std::string ReadText(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+}  // namespace
+
+// Pictures and sounds extracted beside the document never replace a file,
+// never write through a link, and a failed import leaves none of them.
+TEST(ImportClients, ExtractedMediaTakeNewNamesAndGoWhenTheImportFails)
+{
+    using namespace swfbuild;
+    // A noisy 200 x 200 picture (some 100 KB however packed) and an MP3 sound.
+    std::vector<uint32_t> noise(200 * 200);
+    uint32_t seed = 1;
+    for (uint32_t& p : noise)
+        p = (seed = seed * 1103515245u + 12345u) >> 8 & 0xFFFFFF;
+    Bytes sound;
+    U16(sound, 9);
+    sound.push_back(0x2E);
+    U32(sound, 1152);
+    U16(sound, 0);
+    Append(sound, {0xFF, 0xFB, 0x90, 0x64, 1, 2, 3});
+    const Bytes media = Movie({LosslessBitmap(3, 200, 200, noise), BitmapRectangle(4, 3, 0, 0, 2000, 2000, 1),
+                               PlaceObject2(1, 4, 0, 0), Tag(14, sound), Tag(15, {9, 0, 0}), ShowFrame()},
+                              6, 200, 150);
+    // Media smaller than the document.
+    const Bytes small = Movie({LosslessBitmap(3, 2, 2, {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF}),
+                               BitmapRectangle(4, 3, 0, 0, 2000, 2000, 50), PlaceObject2(1, 4, 0, 0), Tag(14, sound),
+                               Tag(15, {9, 0, 0}), ShowFrame()},
+                              6, 200, 150);
+    // The same, then one picture for longer than a key frame lasts.
+    Bytes still = media;
+    for (int i = 0; i < 65540; ++i)
+        Append(still, ShowFrame());
+    still[4] = static_cast<uint8_t>(still.size()), still[5] = static_cast<uint8_t>(still.size() >> 8);
+    still[6] = static_cast<uint8_t>(still.size() >> 16), still[7] = static_cast<uint8_t>(still.size() >> 24);
+
+    // A metafile of a real producer with one bitmap record.
+    std::ifstream emfFile(PELLWICK_SOURCE_DIR "/tests/data/import/metafile/picture.emf", std::ios::binary);
+    const Bytes emf((std::istreambuf_iterator<char>(emfFile)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(emf.empty());
+
+    enum Setup { kNone, kFileThere, kLinkThere, kFolderThere, kSmallFiles, kRelative, kUnsaveable };
+    const struct {
+        std::string name;
+        const Bytes* movie;  // a SWF movie, or the metafile
+        Setup setup;
+        int exit;
+        std::string message;     // in the command's output
+        std::string picture;     // the picture written ("" none)
+        std::string soundFile;   // the sound written ("" none)
+    } cases[] = {
+        {"fresh", &media, kNone, 0, "Imported 1 key frames", "red_Img0.png", "red_Aud1.mp3"},
+        {"file-there", &media, kFileThere, 0, "Imported 1 key frames", "red_Img1.png", "red_Aud1.mp3"},
+        {"link-there", &media, kLinkThere, 0, "Imported 1 key frames", "red_Img1.png", "red_Aud1.mp3"},
+        {"folder-there", &media, kFolderThere, 0, "Imported 1 key frames", "red_Img0.png", "red_Aud2.mp3"},
+        {"cannot-write", &media, kSmallFiles, 1, "cannot write ", "", ""},
+        {"too-long", &still, kNone, 1, "more than 65536 frames", "", ""},
+        // The media are written, the document is not: none of them stay.
+        {"unsaveable", &small, kUnsaveable, 1, "Imported 1 key frames", "", ""},
+        // The document named without a folder: the media go beside it all the same.
+        {"relative", &media, kRelative, 0, "Imported 1 key frames", "red_Img0.png", "red_Aud1.mp3"},
+        {"emf-relative", &emf, kRelative, 0, "", "red_Img0.bmp", ""},
+        {"emf-file-there", &emf, kFileThere, 0, "", "red_Img1.bmp", ""},
+        {"emf-link-there", &emf, kLinkThere, 0, "", "red_Img1.bmp", ""},
+        {"emf-cannot-write", &emf, kSmallFiles, 1, "cannot write ", "", ""},
+    };
+    for (const auto& c : cases) {
+        const fs::path folder = Output("media/" + c.name + "/x").parent_path();
+        fs::remove_all(folder);
+        fs::create_directories(folder / "out");
+        const bool metafile = c.movie == &emf;
+        const fs::path swf = folder / (metafile ? "red.emf" : "red.swf"), zev = folder / "out" / "red.zev",
+                       outside = folder / "outside.png",
+                       taken = folder / "out" / (metafile ? "red_Img0.bmp" : "red_Img0.png");
+        std::ofstream(swf, std::ios::binary)
+            .write(reinterpret_cast<const char*>(c.movie->data()), static_cast<std::streamsize>(c.movie->size()));
+        std::ofstream(outside) << "outside";
+        if (c.setup == kFileThere)
+            std::ofstream(taken) << "mine";
+        if (c.setup == kLinkThere)
+            fs::create_symlink(outside, taken);
+        if (c.setup == kFolderThere)
+            fs::create_directories(folder / "out" / "red_Aud1.mp3");
+        ProgramRun run;
+        if (c.setup == kSmallFiles || c.setup == kUnsaveable) {
+            // Files past 4 blocks (the picture is larger), or past 2 (the
+            // document is larger, its media are not), cannot be written.
+            const std::string limit = c.setup == kSmallFiles ? "4" : "2";
+            run = RunProgram("/bin/sh",
+                             {"-c", "trap '' XFSZ; ulimit -f " + limit + "; exec \"$0\" \"$@\"", PELLWICK_PROGRAM, "import",
+                              swf.string(), "-o", zev.string()},
+                             {{"PELLWICK_HOME", PELLWICK_RESOURCE_DIR}});
+        } else if (c.setup == kRelative) {
+            run = RunProgram("/bin/sh",
+                             {"-c", "cd \"$0\" && exec \"$@\"", (folder / "out").string(), PELLWICK_PROGRAM, "import",
+                              swf.string(), "-o", zev.filename().string()},
+                             {{"PELLWICK_HOME", PELLWICK_RESOURCE_DIR}});
+        } else {
+            run = Pellwick({"import", swf.string(), "-o", zev.string()});
+        }
+        EXPECT_EQ(run.exitCode, c.exit) << c.name << "\n" << run.out << run.err;
+        EXPECT_NE((run.out + run.err).find(c.message), std::string::npos) << c.name << "\n" << run.out << run.err;
+        // What was there stays as it was.
+        EXPECT_EQ(ReadText(outside), "outside") << c.name;
+        if (c.setup == kFileThere) {
+            EXPECT_EQ(ReadText(taken), "mine") << c.name;
+        } else if (c.setup == kLinkThere) {
+            EXPECT_TRUE(fs::is_symlink(taken)) << c.name;
+        } else if (c.setup == kFolderThere) {
+            EXPECT_TRUE(fs::is_directory(folder / "out" / "red_Aud1.mp3")) << c.name;
+        }
+        // Exactly the files named are new beside the document.
+        std::vector<std::string> made;
+        for (const auto& entry : fs::directory_iterator(folder / "out")) {
+            const std::string name = entry.path().filename().string();
+            if (name != "red.zev" && !((c.setup == kFileThere || c.setup == kLinkThere) && entry.path() == taken) &&
+                !(c.setup == kFolderThere && name == "red_Aud1.mp3"))
+                made.push_back(name);
+        }
+        std::sort(made.begin(), made.end());
+        std::vector<std::string> expected;
+        for (const std::string& name : {c.picture, c.soundFile})
+            if (!name.empty())
+                expected.push_back(name);
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(made, expected) << c.name;
+        EXPECT_EQ(fs::is_regular_file(zev), c.exit == 0) << c.name;
+        if (c.exit == 0 && !c.picture.empty()) {
+            // The document fills with the new picture and opens again.
+            EXPECT_NE(ReadText(zev).find(c.picture), std::string::npos) << c.name;
+            EXPECT_EQ(Pellwick({"render", zev.string(), "-o", (folder / "drawn.png").string()}).exitCode, 0) << c.name;
+        }
+    }
+}
+
+// A morph that goes on where another ended, and the shape placed where it
+// ends, stay one object of the document (one definition), and draw as the
+// player draws the movie.
+TEST(ImportClients, MorphsAndTheShapesThatFollowThemStayOneObject)
+{
+    if (const std::string missing = clients::MissingPlayer(); !missing.empty())
+        FAIL() << "SWF player unavailable: " << missing;
+    using namespace swfbuild;
+    static const int kSquare[4] = {400, 400, 1000, 1000}, kBar[4] = {200, 1600, 3400, 800};
+    const Bytes movie =
+        Movie({MorphRectangle(1, kSquare, kBar, 0x20A040), PlaceMorph(1, 1, 0), ShowFrame(), PlaceMorph(1, 0, 65535),
+               ShowFrame(),
+               // Starts where the first ends: it goes on as that object.
+               MorphRectangle(2, kBar, kSquare, 0x20A040), PlaceMorph(2, 2, 0), RemoveObject2(1), ShowFrame(),
+               PlaceMorph(2, 0, 65535), ShowFrame(),
+               // Where the second ends, a plain square goes on too.
+               RemoveObject2(2), RectangleShape(3, kSquare[0], kSquare[1], kSquare[2], kSquare[3], 0x20A040),
+               PlaceObject2(2, 3, 0, 0), Stop(), ShowFrame()},
+              6, 200, 150);
+    const fs::path swf = Output("continued.swf"), zev = Output("continued.zev"), drawn = Output("continued-render.png"),
+                   shot = Output("continued-player.png"), cropped = Output("continued-player-stage.png");
+    std::ofstream(swf, std::ios::binary)
+        .write(reinterpret_cast<const char*>(movie.data()), static_cast<std::streamsize>(movie.size()));
+    const ProgramRun imported = Pellwick({"import", swf.string(), "-o", zev.string()});
+    ASSERT_EQ(imported.exitCode, 0) << imported.out << imported.err;
+    EXPECT_NE(imported.out.find("Imported 5 key frames, 1 shapes"), std::string::npos) << imported.out;
+    ASSERT_EQ(Pellwick({"render", zev.string(), "--frame", "5", "-o", drawn.string()}).exitCode, 0);
+    clients::RuffleOptions options;
+    options.frames = 7;
+    options.screenshot = shot;
+    const auto played = clients::RunRuffleBatch({{swf, options}});
+    ASSERT_EQ(played.size(), 1u);
+    ASSERT_TRUE(played[0].ran) << played[0].report;
+    clients::RunProcess({"/usr/bin/convert", shot.string(), "-resize", "200x150!", cropped.string()}, 60);
+    EXPECT_GE(Psnr(cropped, drawn), 20.0);
+}

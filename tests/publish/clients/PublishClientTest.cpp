@@ -23,6 +23,7 @@
 #include "publish/SoundPlay.h"
 #include "RuffleHarness.h"
 #include "render/image/Image.h"
+#include "PictureCompare.h"
 
 namespace fs = std::filesystem;
 
@@ -35,49 +36,18 @@ std::string Missing(const std::string& program)
     return run.exitCode == 0 ? "" : program + " is not installed";
 }
 
-render::Image Read(const fs::path& png)
-{
-    render::Image image;
-    EXPECT_EQ(render::ReadImageFile(png.string(), image), render::kImageOk) << png;
-    return image;
-}
-
-// Peak signal-to-noise ratio of two pictures over their red, green and blue.
-double Psnr(const render::Image& a, const render::Image& b)
-{
-    if (a.width != b.width || a.height != b.height || a.pixels.empty())
-        return 0;
-    double sum = 0;
-    for (std::size_t i = 0; i < a.pixels.size(); ++i)
-        for (int shift : {0, 8, 16}) {
-            const double d = static_cast<double>((a.pixels[i] >> shift) & 0xFF) - ((b.pixels[i] >> shift) & 0xFF);
-            sum += d * d;
-        }
-    const double mse = sum / (a.pixels.size() * 3.0);
-    return mse == 0 ? 99 : 10 * std::log10(255.0 * 255.0 / mse);
-}
-
-bool SamePixels(const render::Image& a, const render::Image& b)
-{
-    if (a.width != b.width || a.height != b.height)
-        return false;
-    for (std::size_t i = 0; i < a.pixels.size(); ++i)
-        if ((a.pixels[i] & 0xFFFFFF) != (b.pixels[i] & 0xFFFFFF))
-            return false;
-    return true;
-}
-
 }  // namespace
 
 class PublishClients : public PublishFixture {
 protected:
-    // `pellwick render --frame N` of the document, as a picture.
+    // `pellwick render --movie --frame N` of the document, as a picture.
     render::Image Rendered(const fs::path& doc, int frame)
     {
         if (const auto known = m_Rendered.find(frame); known != m_Rendered.end())
             return known->second;
         const fs::path png = m_Folder / ("render" + std::to_string(frame) + ".png");
-        const ProgramRun run = Pellwick({"render", doc.string(), "--frame", std::to_string(frame), "-o", png.string()});
+        const ProgramRun run =
+            Pellwick({"render", doc.string(), "--movie", "--frame", std::to_string(frame), "-o", png.string()});
         EXPECT_EQ(run.exitCode, 0) << run.err;
         return m_Rendered[frame] = Read(png);
     }
@@ -165,6 +135,7 @@ TEST_F(PublishClients, FramesAreTheRenderedFrames)
 {
     const fs::path doc = SaveMovingDocument();
     const fs::path frames = m_Folder / "frames";
+    fs::create_directories(frames / "named");
     for (const char* format : {"png", "bmp", "jpg"}) {
         const ProgramRun run =
             Pellwick({"export", doc.string(), "--frames", (frames / format).string(), "--format", format});
@@ -271,6 +242,28 @@ TEST_F(PublishClients, AnimatedGifVariantsWithTheirOptions)
                       .exitCode,
                   0);
         EXPECT_GT(Psnr(Read(png), Rendered(doc, 4)), 25.0) << name;
+    }
+}
+
+// The loops chosen are the times the animation plays, as gifsicle reads
+// the loop extension: none for one play, N - 1 repeats for N, 0 for ever.
+TEST_F(PublishClients, AnimatedGifLoopCounts)
+{
+    if (const std::string missing = Missing("gifsicle"); !missing.empty())
+        GTEST_SKIP() << missing;
+    const fs::path doc = SaveMovingDocument();
+    for (const auto& [loops, expected] : {std::pair{"0", "loop forever"}, std::pair{"1", ""},
+                                          std::pair{"3", "loop count 2"}, std::pair{"10", "loop count 9"}}) {
+        const fs::path gif = m_Folder / (std::string("loops") + loops + ".gif");
+        const ProgramRun run = Pellwick({"export", doc.string(), "--gif", gif.string(), "--loops", loops});
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        const ProgramRun info = RunProgram("/usr/bin/env", {"gifsicle", "--info", gif.string()});
+        ASSERT_EQ(info.exitCode, 0) << info.err;
+        EXPECT_NE(info.out.find(std::to_string(kFrames) + " images"), std::string::npos) << info.out;
+        if (*expected)
+            EXPECT_NE(info.out.find(expected), std::string::npos) << loops << info.out;
+        else
+            EXPECT_EQ(info.out.find("\n  loop "), std::string::npos) << loops << info.out;
     }
 }
 

@@ -7,6 +7,8 @@
 
 #include "document/ZevDoc.h"
 #include "export/html5/page/MediaNames.h"
+#include "export/html5/script/Escape.h"
+#include "export/html5/script/Text3d.h"
 #include "platform/FileSystem.h"
 #include "platform/Folders.h"
 
@@ -39,21 +41,80 @@ bool CopyRuntimeFile(const fs::path& from, const fs::path& to, std::string& prob
     return true;
 }
 
+void ReplaceEvery(std::string& text, const std::string& from, const std::string& to)
+{
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+}
+
+// A 3D scene keeps its size; a responsive page shows the page in a frame
+// that keeps the movie's proportions.
+bool WriteIframePage(const CZevDoc& doc, const fs::path& page, FolderExportResult& result)
+{
+    const fs::path source = platform::ProgramFolder() / "Bin" / "Responsive" / "iframe_3d_responsive.html";
+    std::string text, problem;
+    if (!platform::ReadRegularFile(source, text, 1u << 20, problem)) {
+        result.problem = "Could not open the file " + source.string() + (problem.empty() ? "" : ": " + problem);
+        return false;
+    }
+    const auto w = static_cast<unsigned>(doc.m_MovieWidth), h = static_cast<unsigned>(doc.m_MovieHeight);
+    ReplaceEvery(text, "#paddingbottom", std::to_string(w ? h * 100 / w : 0));
+    ReplaceEvery(text, "#iframeurl", HtmlEscape(UrlPath(page.filename().string())));
+    std::erase(text, '\n');
+    const fs::path iframe = page.parent_path() / (page.stem().string() + "_iframe" + page.extension().string());
+    int error = 0;
+    if (platform::WriteWholeFile(iframe, text, &error) != platform::WriteFailure::None) {
+        result.problem = "Could not create the file " + iframe.string() + ": " +
+                         std::error_code(error, std::generic_category()).message();
+        return false;
+    }
+    result.written.push_back(iframe.string());
+    result.message += "\r\n\r\nThe movie contains a 3D effect and the export setting was set for responsive design. "
+                      "In order to get a responsive web page, the movie has to be displayed using an iframe.\r\n\r\n"
+                      "A separate html file with _iframe appended to the name has been exported with an iframe.\r\n\r\n"
+                      "Unfortunately, this solution has the problem that the animation doesn't respond to browser zoom.";
+    return true;
+}
+
 }  // namespace
 
-bool ReadMediaCopy(const std::string& source, const std::string& target, std::string& bytes,
+bool ReadMediaCopy(const std::string& source, const std::string& target, std::string& bytes, bool& same,
                    FolderExportResult& result)
 {
     std::error_code ec;
-    if (fs::equivalent(source, target, ec))
-        return false;
+    same = fs::equivalent(source, target, ec);
+    if (same)
+        return true;
     std::string problem;
     if (!platform::ReadRegularFile(source, bytes, 512u << 20, problem)) {
-        ++result.skipped["media file not found: " + source];
+        result.problem = MissingMediaProblem(source, problem);
         return false;
     }
     fs::create_directories(fs::path(target).parent_path(), ec);
     return true;
+}
+
+std::string MissingMediaProblem(const std::string& source, const std::string& why)
+{
+    return "media file not found: " + source + (why.empty() ? "" : " (" + why + ")");
+}
+
+bool CheckRuntimeFiles(const std::vector<std::string>& names, FolderExportResult& result)
+{
+    const fs::path from = RuntimeFolder();
+    for (const std::string& name : names) {
+        std::error_code ec;
+        if (!fs::is_regular_file(from / name, ec))
+            result.missing.push_back(name);
+    }
+    if (result.missing.empty())
+        return true;
+    std::string list;
+    for (const std::string& name : result.missing)
+        list += (list.empty() ? "" : ", ") + name;
+    result.problem = "the HTML5 runtime is incomplete, the page could not run: " + list + " missing from " +
+                     from.string();
+    return false;
 }
 
 std::string RuntimeFolder() { return (platform::ProgramFolder() / "Javascripts for HTML").string(); }
@@ -126,15 +187,40 @@ FolderExportResult ExportHtml5ToFolder(CZevDoc& doc, const std::string& pagePath
         for (const auto& [kind, count] : output.skipped)
             result.skipped[kind] = std::max(result.skipped[kind], count);
     }
+    std::erase_if(runtime, [](const std::string& name) { return !MediaNameProblem(name).empty(); });
+    if (!CheckRuntimeFiles({runtime.begin(), runtime.end()}, result))
+        return result;
+    // Every media file is there before anything is written.
+    for (const auto& [path, output] : outputs)
+        for (const auto& [source, name] : output.mediaFiles)
+            if (MediaNameProblem(name).empty() && !fs::is_regular_file(source, ec)) {
+                result.problem = MissingMediaProblem(source, "");
+                return result;
+            }
+    // The 3D texts' fonts beside the runtime; a font gone fails the export
+    // before anything else is written.
+    std::vector<std::string> fonts;
+    bool has3d = false;
+    for (const auto& [path, output] : outputs) {
+        has3d = has3d || output.has3d;
+        for (const std::string& font : output.typefaceFonts)
+            if (std::find(fonts.begin(), fonts.end(), font) == fonts.end())
+                fonts.push_back(font);
+    }
+    std::erase_if(fonts, [](const std::string& name) { return !MediaNameProblem(name).empty(); });
+    for (const std::string& font : fonts)
+        if (!fs::is_regular_file(platform::ProgramFolder() / "Typeface Fonts" / font, ec)) {
+            result.problem = "Can't find " + font + " in Typeface Fonts folder.";
+            return result;
+        }
+    std::string fontProblem;
+    if (!CopyTypefaceFontFiles(folder.string(), subdir, fonts, result.written, fontProblem)) {
+        result.problem = fontProblem;
+        return result;
+    }
     const fs::path from = RuntimeFolder();
     for (const std::string& name : runtime) {
-        if (!MediaNameProblem(name).empty())
-            continue;
         std::string problem;
-        if (!fs::is_regular_file(from / name, ec)) {
-            result.missing.push_back(name);
-            continue;
-        }
         fs::create_directories((scriptDir / name).parent_path(), ec);
         if (!CopyRuntimeFile(from / name, scriptDir / name, problem)) {
             result.problem = "cannot copy " + name + ": " + problem;
@@ -151,7 +237,10 @@ FolderExportResult ExportHtml5ToFolder(CZevDoc& doc, const std::string& pagePath
                 continue;
             const fs::path target = folder / name;
             std::string bytes;
-            if (!ReadMediaCopy(source, target.string(), bytes, result))
+            bool same = false;
+            if (!ReadMediaCopy(source, target.string(), bytes, same, result))
+                return result;
+            if (same)
                 continue;
             if (platform::WriteWholeFile(target, bytes) != platform::WriteFailure::None) {
                 result.problem = "cannot copy " + source + " to " + target.string();
@@ -183,6 +272,8 @@ FolderExportResult ExportHtml5ToFolder(CZevDoc& doc, const std::string& pagePath
                      "to the same folder with the Html5 file you just saved\r\n";
     result.message += subdir.empty() ? "as well as the javascript and css files."
                                      : "and the javascript and css files are in subdirectory " + subdir + ".";
+    if (has3d && s.m_bCanvasResponsive && !WriteIframePage(doc, page, result))
+        return result;
     result.ok = true;
     return result;
 }

@@ -20,7 +20,7 @@ struct FolderExportResult {
     std::string message;
     // Every file written or copied.
     std::vector<std::string> written;
-    // Runtime files missing from the program folder.
+    // Runtime files missing from the program folder (the export failed).
     std::vector<std::string> missing;
     std::map<std::string, int> skipped;
 };
@@ -28,11 +28,16 @@ struct FolderExportResult {
 // The program's "Javascripts for HTML" folder.
 std::string RuntimeFolder();
 
-// Reads a media file to be copied to `target` beside the page: false when
-// it is the target itself, or when it cannot be read (noted in the result's
-// skipped list); the target's folder is created.
-bool ReadMediaCopy(const std::string& source, const std::string& target, std::string& bytes,
+// Reads a media file to be copied to `target` beside the page, whose folder
+// is created; `same` (and nothing read) when it is the target itself. False,
+// with the problem in the result, when it cannot be read: a page without
+// its pictures and sounds is no export.
+bool ReadMediaCopy(const std::string& source, const std::string& target, std::string& bytes, bool& same,
                    FolderExportResult& result);
+std::string MissingMediaProblem(const std::string& source, const std::string& why);
+// True when every named file is in the runtime folder; else false with the
+// missing ones and the problem in the result.
+bool CheckRuntimeFiles(const std::vector<std::string>& names, FolderExportResult& result);
 
 FolderExportResult ExportHtml5ToFolder(CZevDoc& doc, const std::string& pagePath, PageStyle style);
 

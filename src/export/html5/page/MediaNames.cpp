@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cctype>
 
+#include "model/DocumentHost.h"
+#include "platform/FileSystem.h"
+
 namespace html5 {
 
 namespace {
@@ -71,6 +74,11 @@ void MediaNames::BuildHtml5MediaRenames(const std::vector<std::string>& paths)
             }
         }
     }
+}
+
+std::string MediaSource(const std::string& stored)
+{
+    return platform::MapPath(GetDocumentHost().ResolvePath(stored)).string();
 }
 
 std::string MediaNameProblem(const std::string& name)

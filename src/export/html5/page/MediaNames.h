@@ -21,6 +21,10 @@ struct MediaNames {
     void BuildHtml5MediaRenames(const std::vector<std::string>& paths);
 };
 
+// The file of this system a media path stored in the document names:
+// absolute under the document's folder, in this system's form.
+std::string MediaSource(const std::string& stored);
+
 // Empty when `name` may be written below the page's folder; else why not
 // (an absolute path, a drive, a ".." part, an empty name).
 std::string MediaNameProblem(const std::string& name);

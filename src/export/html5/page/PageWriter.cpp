@@ -13,6 +13,7 @@
 #include "export/html5/script/CssAnimations.h"
 #include "export/html5/script/Escape.h"
 #include "export/html5/script/HtmlElements.h"
+#include "export/html5/script/Text3d.h"
 #include "export/html5/script/TimelineScript.h"
 #include "model/action/Action.h"
 #include "model/action/ActionOutput.h"
@@ -64,6 +65,26 @@ private:
     }
     void NoteEffects();
     std::string m_Colour;
+    // HTML5 3D texts: scenes over the canvas, not drawn on it.
+    bool m_Has3d = false;
+    std::vector<const CShapeParent*> m_3dTexts;
+    void Note3dFailures(const Page3d& page)
+    {
+        if (page.failures > 0)
+            m_Output.skipped["3D text whose effect script could not be written"] =
+                std::max(m_Output.skipped["3D text whose effect script could not be written"], page.failures);
+    }
+    Page3d Scene3d(int onlyKeyFrame = -1) const
+    {
+        Page3d page;
+        page.x0 = StageLeft();
+        page.y0 = StageTop();
+        page.width = m_W;
+        page.height = m_H;
+        page.responsive = m_Doc.m_Settings.m_bCanvasResponsive != 0;
+        page.onlyKeyFrame = onlyKeyFrame;
+        return page;
+    }
     // The CSS-animated texts and their classes.
     CssAnimations m_Css;
     // Text fields, divs and videos; in the page style, per page.
@@ -73,6 +94,7 @@ private:
     void Elements(TimelineContext& context) const
     {
         context.elements = m_Css.written;
+        context.elements.insert(context.elements.end(), m_3dTexts.begin(), m_3dTexts.end());
         context.elements.insert(context.elements.end(), m_Html.written.begin(), m_Html.written.end());
         for (const HtmlElements& page : m_PageHtml)
             context.elements.insert(context.elements.end(), page.written.begin(), page.written.end());
@@ -104,6 +126,7 @@ private:
     bool HasButtons(CZevMovie& movie, int depth = 0) const;
     bool HasFrameScripts(CZevMovie& movie) const;
     void WriteCanvasScript();
+    void WriteCreateJsScript(CZevMovie* movie);
     void WriteActionFunctions();
     void WriteMobileScript();
     void WriteCanvasHolder();
@@ -226,6 +249,23 @@ void PageBuilder::Build()
         if (m_Css.multiLineTextillate)
             platform::AfxMessageBox("Texillate doesn't support text with line feeds. It is suggested that you "
                                     "break the text into separate lines and apply the effect to each line.");
+        m_Has3d = MovieUses3dHtml5(*movie);
+        m_Output.has3d = m_Has3d;
+        if (m_Has3d) {
+            if (m_R.writeHead)
+                CollectTypefaceFontsInClips(*movie, m_Output.typefaceFonts);
+        }
+        // Only texts have a 3D scene in a page; the classic 3D effects are
+        // the SWF player's.
+        ForEachUsedShapeInClips(*movie, [&](CZevMovie&, CShapeParent& d) {
+            const CEffect* first = d.Has3dEffect() ? d.Get3dEffectAt(0) : nullptr;
+            if (Is3dHtml5Text(d))
+                m_3dTexts.push_back(&d);
+            else if (first && first->IsHtml5Script())
+                ++m_Output.skipped["HTML5 3D effect of what is no text"];
+            else if (first)
+                ++m_Output.skipped["3D effect"];
+        });
         NoteEffects();
         m_HasCanvas = mobile || !m_Background.empty() || MovieUsesCanvasObjects(*movie) || HasFrameScripts(*movie);
     }
@@ -247,6 +287,9 @@ void PageBuilder::Build()
         Line(m_Doc.m_MetaViewport ? "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">"
                                   : "<meta name=\"viewport\" content=\"width=device-width\">");
     if (m_R.writeHead) {
+        if (m_Has3d)
+            for (const char* name : {"threeX.min.js", "Detector.js", "Tween.js", "RequestAnimationFrame.js"})
+                Include(name);
         if (mobile) {
             Stylesheet("jquery.mobile-1.4.1.min.css");
             // The style sheet's page-loading picture.
@@ -277,6 +320,8 @@ void PageBuilder::Build()
         }
         for (const std::string& file : m_Css.files)
             Stylesheet(file);
+        for (const std::string& font : m_Output.typefaceFonts)
+            Include(font, false);
         if (!m_Css.rules.empty()) {
             if (!m_R.cssFileName.empty()) {
                 m_Output.cssText = m_Css.rules;
@@ -343,9 +388,16 @@ void PageBuilder::Build()
         }
         if (!CodeWritten()) {
             // The script lives in its own file: its sounds are gathered
-            // again for the elements.
+            // again for the elements, and the 3D texts numbered again.
             std::ostringstream discard;
             if (CZevMovie* movie = m_Doc.GetMovie()) {
+                if (m_Has3d) {
+                    std::string scripts;
+                    int counter = 0;
+                    const Page3d page = Scene3d();
+                    Write3dScriptsInClips(*movie, scripts, counter, page);
+                    Note3dFailures(page);
+                }
                 TimelineContext context(m_Doc, discard);
                 Elements(context);
                 context.preloaded = m_Assets.names;
@@ -381,7 +433,7 @@ void PageBuilder::NoteEffects()
                                                   {"Textillate effect",
                                                    MovieUsesTextillate(movie) && m_Css.textillateScript.empty() &&
                                                        m_Css.textillatePageScript.empty()},
-                                                  {"3D effect", MovieUses3dHtml5(movie)}};
+                                                 };
     for (const auto& [kind, used] : kinds)
         if (used)
             ++m_Output.skipped[kind];
@@ -425,10 +477,28 @@ void PageBuilder::WriteActionFunctions()
 void PageBuilder::WriteCanvasScript()
 {
     CZevMovie* movie = m_Doc.GetMovie();
-    const int halfW = m_W >> 1, halfH = m_H >> 1;
-    const bool buttons = movie && HasButtons(*movie);
     m_Out << m_Css.textillateScript;
     WriteActionFunctions();
+    if (m_Has3d && movie) {
+        std::string scripts;
+        int counter = 0;
+        const Page3d page = Scene3d();
+        Write3dScriptsInClips(*movie, scripts, counter, page);
+        Note3dFailures(page);
+        m_Out << scripts;
+    }
+    WriteCreateJsScript(movie);
+    if (m_Has3d && movie) {
+        std::string handlers;
+        Write3dLoadHandlersInClips(*movie, handlers);
+        m_Out << handlers;
+    }
+}
+
+void PageBuilder::WriteCreateJsScript(CZevMovie* movie)
+{
+    const int halfW = m_W >> 1, halfH = m_H >> 1;
+    const bool buttons = movie && HasButtons(*movie);
     if (!m_HasCanvas)
         return;
     Line("var _m;");
@@ -491,8 +561,18 @@ void PageBuilder::WriteMobileScript()
     WriteActionFunctions();
     if (Preloading())
         Line("var _preloader;");
+    int counter3d = 0;
     for (std::size_t i = 0; i < count; ++i) {
         const std::string k = std::to_string(i + 1);
+        if (m_Has3d && movie) {
+            std::string scripts = std::string("var\ttwopi = 2 * Math.PI;") + kEol + "var windowHalfX = " +
+                                  std::to_string(m_W) + " / 2;" + kEol + "var windowHalfY = " + std::to_string(m_H) +
+                                  " / 2;" + kEol;
+            const Page3d page = Scene3d(FirstKeyFrameOfPage(i));
+            WriteHtml53dScripts(*movie, scripts, counter3d, page);
+            Note3dFailures(page);
+            m_Out << scripts;
+        }
         Line("var _m" + k + ";");
         Line("function init" + k + "() {");
         if (i == 0) {
@@ -561,6 +641,11 @@ void PageBuilder::WriteCanvasHolder()
         if (m_HasCanvas)
             Line(canvasLine);
     }
+    if (m_Has3d && m_Doc.GetMovie()) {
+        std::string divs;
+        Write3dDivsInClips(*m_Doc.GetMovie(), divs, SizeAttrs(), SizeStyleOpen(), Scene3d());
+        m_Out << divs;
+    }
     m_Out << m_Html.html << m_Css.elements;
     Line("</div>");
 }
@@ -588,12 +673,32 @@ void PageBuilder::WriteMobilePages()
         Line("       init" + k + "();");
         Line("    });");
         Line("  </script>");
-        Line("  <canvas id=\"canvas" + k + "\" " + SizeAttrs() + " style=\"width:" + std::to_string(m_W) +
-             "px; height:" + std::to_string(m_H) + "px;\"></canvas>");
+        // Under a 3D scene the canvas stands at the same place.
+        if (m_Has3d)
+            Line("  <canvas id=\"canvas" + k + "\" " + SizeAttrs() + SizeStyleOpen() +
+                 " position:absolute; top:0px; left:0;\"></canvas>");
+        else
+            Line("  <canvas id=\"canvas" + k + "\" " + SizeAttrs() + " style=\"width:" + std::to_string(m_W) +
+                 "px; height:" + std::to_string(m_H) + "px;\"></canvas>");
+        std::string calls;
+        if (m_Has3d && m_Doc.GetMovie()) {
+            std::string divs;
+            WriteHtml53dDivs(*m_Doc.GetMovie(), divs, SizeAttrs(), SizeStyleOpen(), Scene3d(FirstKeyFrameOfPage(i)), 0,
+                             true);
+            m_Out << divs;
+            Write3dInitCalls(*m_Doc.GetMovie(), calls, FirstKeyFrameOfPage(i));
+        }
         if (i < m_PageHtml.size())
             m_Out << m_PageHtml[i].html;
         if (i < m_PageCss.size())
             m_Out << m_PageCss[i].elements << m_PageCss[i].textillatePageScript;
+        if (!calls.empty()) {
+            Line("  <script type=\"text/javascript\">");
+            Line("    $(" + JsString("#" + id) + ").on('pageshow', function() {");
+            m_Out << calls;
+            Line("    });");
+            Line("  </script>");
+        }
         Line("</div><!-- end of page -->");
     }
 }

@@ -42,6 +42,11 @@ struct PageOutput {
     // The side style sheet of the CSS animations, written beside the page
     // (in the script folder) under the request's CSS file name.
     std::string cssText;
+    // The typeface font scripts the page's 3D texts load, copied from the
+    // program's "Typeface Fonts" folder into the script folder.
+    std::vector<std::string> typefaceFonts;
+    // The page holds HTML5 3D texts.
+    bool has3d = false;
 };
 
 // The element id of a jQuery Mobile page: its name without blanks.

@@ -6,6 +6,7 @@
 
 #include "export/html5/page/MediaNames.h"
 #include "export/html5/script/Escape.h"
+#include "export/html5/script/Text3d.h"
 #include "model/DocumentHost.h"
 #include "model/bitmap/ShapeBitmap.h"
 #include "model/movie/VKeyFrame.h"
@@ -88,7 +89,16 @@ bool MovieUsesCanvasObjects(CZevMovie& movie)
 
 bool MovieUses3dHtml5(CZevMovie& movie)
 {
-    return AnyUsedShape(movie, [](const CShapeParent& d) { return d.Get3dEffectCount() > 0; });
+    bool found = false;
+    WalkClips(movie, [&](CZevMovie& m) { found = found || Has3dHtml5Effects(m); });
+    return found;
+}
+
+void CountTextFields(CZevMovie& movie, int& counter)
+{
+    for (int i = 0; i < movie.GetShapeParentCount(); ++i)
+        if (CShapeParent* d = movie.GetShapeParent(i); d && d->IsTextField() && !d->IsUnusedInMovie(movie))
+            ++counter;
 }
 
 std::string PageMediaName(const MediaNames& media, const std::string& stored, std::string& problem)
@@ -120,7 +130,7 @@ std::string AddPreloadAsset(const MediaNames& media, const std::string& stored, 
     if (std::find(assets.names.begin(), assets.names.end(), name) != assets.names.end())
         return name;
     assets.names.push_back(name);
-    assets.files.emplace_back(GetDocumentHost().ResolvePath(stored), name);
+    assets.files.emplace_back(MediaSource(stored), name);
     // The list is script inside the page: each name a string literal.
     assets.text += (assets.text.empty() ? "" : ",") + JsString(name);
     return name;

@@ -29,6 +29,8 @@ void ForEachUsedShapeInClips(CZevMovie& movie, const std::function<void(CZevMovi
 bool MovieUsesCssEffects(CZevMovie& movie);
 bool MovieUsesTextillate(CZevMovie& movie);
 bool MovieUses3dHtml5(CZevMovie& movie);
+// Adds 1 to `counter` per used text field of `movie` (this timeline only).
+void CountTextFields(CZevMovie& movie, int& counter);
 
 // A definition of a kind the canvas runtime draws.
 bool IsHtml5CanvasShape(const CShapeParent& d);

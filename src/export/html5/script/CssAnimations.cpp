@@ -169,7 +169,7 @@ bool WritePictureElements(CZevMovie& movie, const CShapeParent& d, int number, i
     const std::string name = PageMediaName(MediaNames{}, bitmap->GetFileName(), problem);
     if (name.empty())
         return false;
-    out.mediaFiles.emplace_back(GetDocumentHost().ResolvePath(bitmap->GetFileName()), name);
+    out.mediaFiles.emplace_back(MediaSource(bitmap->GetFileName()), name);
     const std::string id = MakeHtmlId(d.Name());
     ForEachRecordOf(movie, d, [&](ShapeByFrame& record) {
         CRect box;

@@ -157,7 +157,7 @@ bool ElementWriter::Video(CZevMovie& movie, const CShapeParent& d)
             ++m_Out.skipped["video: " + problem];
             continue;
         }
-        m_Out.mediaFiles.emplace_back(GetDocumentHost().ResolvePath(stored), name);
+        m_Out.mediaFiles.emplace_back(MediaSource(stored), name);
         sources += "    <source  src=\"" + HtmlEscape(UrlPath(name)) + "\" type=\"" + type->second + "\" />" + kEol;
     }
     if (sources.empty())

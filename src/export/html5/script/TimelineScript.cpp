@@ -29,6 +29,7 @@
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeByFrame.h"
+#include "model/shape/ShapeDraw.h"
 #include "model/shape/ShapeParent.h"
 #include "model/font/Glyph.h"
 #include "model/font/ShapeFont.h"
@@ -41,6 +42,7 @@
 #include "model/shape/text/TextByFrame.h"
 #include "model/shape/vector/ShapeWVByFrame.h"
 #include "model/tween/TweenShape.h"
+#include "model/vertex/VertexByFrame.h"
 
 namespace html5 {
 
@@ -111,6 +113,78 @@ struct VectorStyle {
     std::string image;
     float bitmapTerms[6] = {1, 0, 0, 1, 0, 0};
 };
+
+// What the transitions and turns of a record's definition make of it at
+// its key frame, as the stage draws it: its transparencies, and a linear
+// map (x' = a·x + c·y, y' = b·x + d·y) about a centre, in stage pixels.
+struct KeyFrameEffect {
+    int body = 0, border = 0;
+    bool moves = false;
+    float a = 1, b = 0, c = 0, d = 1;
+    float cx = 0, cy = 0;
+
+    void Map(float& x, float& y) const
+    {
+        const float u = x - cx, v = y - cy;
+        x = a * u + c * v + cx;
+        y = b * u + d * v + cy;
+    }
+    void MapTwips(int32_t& x, int32_t& y) const
+    {
+        float fx = static_cast<float>(x) / 20.0f, fy = static_cast<float>(y) / 20.0f;
+        Map(fx, fy);
+        x = static_cast<int32_t>(std::lround(fx * 20.0f));
+        y = static_cast<int32_t>(std::lround(fy * 20.0f));
+    }
+    // The map after the matrix (ta, tb, tc, td, tx, ty) in the runtime's order.
+    void Compose(float (&t)[6]) const
+    {
+        const float ta = a * t[0] + c * t[1], tb = b * t[0] + d * t[1];
+        const float tc = a * t[2] + c * t[3], td = b * t[2] + d * t[3];
+        t[0] = ta, t[1] = tb, t[2] = tc, t[3] = td;
+        Map(t[4], t[5]);
+    }
+};
+
+// The record's definition must have its appearances numbered for the key
+// frame (CZevMovie::NumberAppearances).
+KeyFrameEffect KeyFrameEffectOf(const ShapeByFrame& record)
+{
+    KeyFrameEffect k;
+    k.body = record.GetBodyTransparency();
+    k.border = record.GetOutlineTransparency();
+    const CShapeParent* d = record.GetShape();
+    if (!d || d->m_AppearanceCount <= 0)
+        return k;
+    for (int i = 0; i < d->GetTransitionCount(); ++i)
+        if (const CEffect* effect = d->GetTransitionAt(i))
+            effect->ApplyTransparency(record.m_EffectFrame, 0, d->m_AppearanceCount, 0, k.body, k.border);
+    const EffectTransform e = record.ApplyEffectTransform(ShapeDrawRequest{});
+    if (e.scale == 1.0f && e.scaleX == 1.0f && e.scaleY == 1.0f && e.rotation1 == 0.0f && e.rotation2 == 0.0f)
+        return k;
+    k.moves = true;
+    k.a = e.scale * e.scaleX;
+    k.c = e.scale * e.rotation1;
+    k.b = e.scale * e.rotation2;
+    k.d = e.scale * e.scaleY;
+    // The centre the draw turns and scales about.
+    CRect box;
+    record.GetBoundingRect(box, CPoint{}, 1.0f);
+    k.cx = static_cast<float>(box.left + box.right) / 2.0f;
+    k.cy = static_cast<float>(box.top + box.bottom) / 2.0f;
+    return k;
+}
+
+void ApplyToOutline(const KeyFrameEffect& k, SwfOutline& o)
+{
+    if (!k.moves)
+        return;
+    for (SwfOutlineVertex& v : o.Vertices) {
+        k.MapTwips(v.X, v.Y);
+        if (v.Curve)
+            k.MapTwips(v.ControlX, v.ControlY);
+    }
+}
 
 class TimelineWriter {
 public:
@@ -204,6 +278,9 @@ void TimelineWriter::Write()
             return nullptr;
         };
         std::vector<const CTweenShape*> sampled;
+        // Transitions and turns act by each record's place among the key
+        // frames that show its definition, as the stage draws the frame.
+        m_Movie.NumberAppearances(k, 0);
         frame->ResolveMasks(0);
         std::map<const ShapeByFrame*, std::string> masks;
         // The mask a record is drawn through, declared once per key frame.
@@ -369,7 +446,7 @@ std::string TimelineWriter::AudioElement(const CSwfSound& sound)
     if (auto found = m_C.soundIds.find(&sound); found != m_C.soundIds.end())
         return found->second;
     std::string& id = m_C.soundIds[&sound];
-    const std::string resolved = GetDocumentHost().ResolvePath(sound.GetFileName());
+    const std::string resolved = MediaSource(sound.GetFileName());
     std::string problem;
     const std::string name = PageMediaName(m_C.media, sound.GetFileName(), problem);
     if (name.empty()) {
@@ -429,9 +506,11 @@ bool TimelineWriter::Declare(ShapeByFrame& record, const std::string& name, floa
         Skip(kind);
         return false;
     }
-    const SwfOutline o = FrameShapeOutline(record, 0, 0, SwfShapeTransform{});
+    SwfOutline o = FrameShapeOutline(record, 0, 0, SwfShapeTransform{});
     if (o.Vertices.empty())
         return false;
+    const KeyFrameEffect effect = KeyFrameEffectOf(record);
+    ApplyToOutline(effect, o);
     VectorStyle s;
     if (const CShapeBitmap* bitmap = d.GetFillBitmap(); bitmap && o.Filled) {
         // The image comes from the page's preloader, which loaded it
@@ -444,22 +523,40 @@ bool TimelineWriter::Declare(ShapeByFrame& record, const std::string& name, floa
         const float terms[6] = {record.GetBsx(), record.GetBco(), record.GetBsi(), record.GetBsy(),
                                 record.GetFillBitmapX(), record.GetFillBitmapY()};
         std::copy(std::begin(terms), std::end(terms), s.bitmapTerms);
+        if (effect.moves)
+            effect.Compose(s.bitmapTerms);
+    }
+    // The plain picture is an image object; a transition that moves it
+    // needs its outline.
+    if (!s.image.empty() && !d.IsMask() && !effect.moves && !IsBitmapRecordDrawnAsPath(&record)) {
+        m_Out << "var " << name << "=D.i(_preloader.getAsset(" << JsString(s.image) << "))";
+        if (const int t = std::clamp(effect.body, 0, 255); t > 0)
+            m_Out << ".set({alpha:" << ShortNumber(1.0 - t / 255.0) << "})";
+        m_Out << ".set({x:" << PlainFloat(s.bitmapTerms[4] - ox) << ",y:" << PlainFloat(s.bitmapTerms[5] - oy)
+              << "});\r\n";
+        WriteMotionScript(d, name);
+        return true;
     }
     s.filled = o.Filled;
     s.fill = record.GetBodyColor();
-    s.fillTransparency = record.GetBodyTransparency();
+    s.fillTransparency = effect.body;
     if (const CGradient* g = record.GetGradient()) {
         CRect box;
         record.GetBoundingRect(box, CPoint{0, 0}, 1.0f);
         s.gradient = g;
-        s.boxLeft = static_cast<float>(box.left);
-        s.boxTop = static_cast<float>(box.top);
-        s.boxWidth = static_cast<float>(box.right - box.left);
-        s.boxHeight = static_cast<float>(box.bottom - box.top);
+        // The square scales with the shape; a turn keeps it upright.
+        float left = static_cast<float>(box.left), top = static_cast<float>(box.top);
+        float right = static_cast<float>(box.right), bottom = static_cast<float>(box.bottom);
+        effect.Map(left, top);
+        effect.Map(right, bottom);
+        s.boxLeft = std::min(left, right);
+        s.boxTop = std::min(top, bottom);
+        s.boxWidth = std::fabs(right - left);
+        s.boxHeight = std::fabs(bottom - top);
     }
     s.thickness = o.Lined ? record.GetScaledOutlineThickness() : 0.0f;
     s.border = record.GetOutlineColor();
-    s.borderTransparency = record.GetOutlineTransparency();
+    s.borderTransparency = effect.border;
     s.closed = o.Closed;
     const bool ok = DeclareVector(name, o, s, d.IsMask(), ox, oy);
     if (ok && !s.image.empty() && !d.IsMask())
@@ -595,11 +692,20 @@ void TimelineWriter::WriteKeys(const std::string& name, const ShapeByFrame& reco
         CPlacementMatrix m;
         if (const auto* symbol = dynamic_cast<const CSymbolByFrame*>(state))
             m = symbol->GetPlacementMatrix();
-        const int transparency = std::clamp(state->GetBodyTransparency(), 0, 255);
-        m_Out << (step ? "," : "") << "[" << start + step << "," << PlainFloat(m.m_Sx) << "," << PlainFloat(m.m_Cos)
-              << "," << PlainFloat(m.m_Sin) << "," << PlainFloat(m.m_Sy) << ","
-              << PlainFloat(state->GetXTranslate() - m_OffsetX) << "," << PlainFloat(state->GetYTranslate() - m_OffsetY)
-              << "," << ShortNumber(1.0 - transparency / 255.0) << "]";
+        float t[6] = {m.m_Sx, m.m_Cos, m.m_Sin, m.m_Sy, state->GetXTranslate(), state->GetYTranslate()};
+        // The definition's transitions: at the key frame as the stage
+        // draws it, at a step as the tween fades it.
+        int transparency = tween && step > 0 ? tween->GetBodyTransparencyAt(step) : state->GetBodyTransparency();
+        if (step == 0) {
+            const KeyFrameEffect effect = KeyFrameEffectOf(record);
+            transparency = effect.body;
+            if (effect.moves)
+                effect.Compose(t);
+        }
+        transparency = std::clamp(transparency, 0, 255);
+        m_Out << (step ? "," : "") << "[" << start + step << "," << PlainFloat(t[0]) << "," << PlainFloat(t[1])
+              << "," << PlainFloat(t[2]) << "," << PlainFloat(t[3]) << "," << PlainFloat(t[4] - m_OffsetX) << ","
+              << PlainFloat(t[5] - m_OffsetY) << "," << ShortNumber(1.0 - transparency / 255.0) << "]";
     }
     m_Out << "]);\r\n";
 }
@@ -679,7 +785,7 @@ bool TimelineWriter::DeclareText(ShapeByFrame& record, const std::string& name, 
         const double k = static_cast<double>(size) / kGlyphReferenceHeight;
         step = static_cast<int>(spacing * k * shapeFont->GetLineHeight());
     }
-    const std::string colour = JsString(CanvasColor(record.GetBodyColor(), record.GetBodyTransparency()));
+    const std::string colour = JsString(CanvasColor(record.GetBodyColor(), KeyFrameEffectOf(record).body));
     const std::string place = ").set({x:" + PlainFloat(box.left - ox) + ", y:" + PlainFloat(box.top - oy) + "});\r\n";
     // A text script moves the letters one by one: each is an object of its
     // own, placed as its line sets it.
@@ -822,6 +928,80 @@ void ExportHtml5ComponentSkins(TimelineContext& context, CZevMovie& movie, const
                                float offsetY)
 {
     TimelineWriter(context, movie, timeline, offsetX, offsetY).Write();
+}
+
+bool IsBitmapRecordDrawnAsPath(const ShapeByFrame* record)
+{
+    const CShapeParent* d = record ? record->GetShape() : nullptr;
+    const CShapeBitmap* bitmap = d ? d->GetFillBitmap() : nullptr;
+    if (!bitmap)
+        return false;
+    // A symbol's picture is its drawing's; any other a vector shape's own.
+    const ShapeByFrame* o = nullptr;
+    const bool symbol = d->IsNonText();
+    if (symbol) {
+        const CGlyphHolder* holder = d->GetGlyphHolder();
+        o = holder ? holder->GetCurrentShape() : nullptr;
+        if (!o || !o->IsNSided())
+            return false;
+    } else if (d->IsVectorShape()) {
+        o = record;
+    } else {
+        return false;
+    }
+    if (!o->IsNSided() || o->GetOutlineThickness() != 0 || o->GetVertexCount() != 4)
+        return true;
+    const CVertexByFrame* v[4];
+    for (int i = 0; i < 4; ++i) {
+        v[i] = o->GetVertexAt(i);
+        if (!v[i] || v[i]->IsCurve())
+            return true;
+    }
+    if (v[0]->GetX() != v[3]->GetX() || v[1]->GetX() != v[2]->GetX() || v[0]->GetY() != v[1]->GetY() ||
+        v[2]->GetY() != v[3]->GetY())
+        return true;
+    if (static_cast<double>(o->GetBsx()) != 1.0 || static_cast<double>(o->GetBsy()) != 1.0 || o->GetBco() != 0.0f ||
+        o->GetBsi() != 0.0f)
+        return true;
+    const float left = std::min(v[0]->GetX(), v[1]->GetX()), top = std::min(v[0]->GetY(), v[2]->GetY());
+    if (symbol) {
+        if (o->GetFillBitmapX() != 0.0f || o->GetFillBitmapY() != 0.0f)
+            return true;
+    } else {
+        CRect r;
+        record->GetBoundingRect(r, CPoint{0, 0}, 1.0f);
+        if (std::fabs(o->GetFillBitmapX() - static_cast<float>(r.left)) > 1.0f ||
+            std::fabs(o->GetFillBitmapY() - static_cast<float>(r.top)) > 1.0f)
+            return true;
+        // The fill's corner is the rectangle's: the picture stands where the
+        // outline would show it.
+        if (std::fabs(o->GetFillBitmapX() - left) > 1.0f || std::fabs(o->GetFillBitmapY() - top) > 1.0f)
+            return true;
+    }
+    // An image shows the picture once at its own size: a rectangle of
+    // another size shows it cut or repeated, which only the outline does.
+    const float width = std::fabs(v[1]->GetX() - v[0]->GetX()), height = std::fabs(v[2]->GetY() - v[1]->GetY());
+    return std::fabs(width - static_cast<float>(bitmap->GetWidth())) > 1.0f ||
+           std::fabs(height - static_cast<float>(bitmap->GetHeight())) > 1.0f;
+}
+
+bool IsBitmapShapeDrawnAsPath(CZevMovie& movie, const CShapeParent* d)
+{
+    if (!d || !d->GetFillBitmap())
+        return false;
+    std::string script;
+    if (FirstHtml5MotionScript(*d, script, "v"))
+        return false;
+    for (int k = 0; k < movie.GetKeyFrameCount(); ++k) {
+        const CVKeyFrame* frame = movie.m_KeyFrames.GetAt(k);
+        if (!frame || frame->IsGroup())
+            continue;
+        for (int i = 0; i < frame->GetShapeCount(); ++i)
+            if (const ShapeByFrame* record = frame->GetShapeAt(i);
+                record && record->GetShape() == d && IsBitmapRecordDrawnAsPath(record))
+                return true;
+    }
+    return false;
 }
 
 const CEffect* FirstHtml5MotionScript(const CShapeParent& d, std::string& script, const std::string& instance)

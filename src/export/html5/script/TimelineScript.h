@@ -21,6 +21,7 @@ class CZevMovie;
 class CShapeFont;
 class CShapeParent;
 class CSwfSound;
+class ShapeByFrame;
 
 namespace html5 {
 
@@ -75,6 +76,17 @@ void ExportHtml5ComponentSkins(TimelineContext& context, CZevMovie& movie, const
 // The first motion script of a text or a picture when the page runs it:
 // its script for the object `instance` in `script`; else null.
 const CEffect* FirstHtml5MotionScript(const CShapeParent& d, std::string& script, const std::string& instance);
+
+// Whether a bitmap-filled record is declared as an outline with its bitmap
+// as fill: false only for the plain picture, an unbordered rectangle of four
+// straight sides upright on the stage the picture's own size, its fill
+// neither scaled nor skewed and standing at its corner; that one is declared
+// as an image object.
+bool IsBitmapRecordDrawnAsPath(const ShapeByFrame* record);
+// Whether some key frame of `movie` declares a record of `d` so; false for a
+// definition without bitmap or whose first motion script runs on its
+// picture.
+bool IsBitmapShapeDrawnAsPath(CZevMovie& movie, const CShapeParent* d);
 
 // Number texts of the page.
 std::string PathNumber(double value, int precision);

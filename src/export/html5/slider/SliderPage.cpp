@@ -48,6 +48,21 @@ std::string Hex(unsigned c)
     return buf;
 }
 
+// The name a slide's picture stands under beside the page: its stored path
+// when that is relative, else its place under the export folder. A name
+// that would leave the page's folder is refused by the caller.
+std::string SlideImageName(const std::string& stored, const std::string& exportFolder)
+{
+    if (IsWebSlide(stored))
+        return stored;
+    std::string rel = stored;
+    std::replace(rel.begin(), rel.end(), '\\', '/');
+    if (!exportFolder.empty() && !MediaNameProblem(rel).empty())
+        if (const fs::path file = platform::MapPath(stored); file.is_absolute())
+            rel = file.lexically_relative(exportFolder).generic_string();
+    return rel;
+}
+
 // A transition is one object of Jssor's option names and numbers; anything
 // that could run as code is refused.
 bool IsTransitionObject(const std::string& code)
@@ -140,15 +155,7 @@ std::string WriteJssorSliderPage(const SliderOptions& o, const SliderRequest& r,
     const std::string w = std::to_string(W), h = std::to_string(H);
     const std::string prefix = r.scriptFolder.empty() ? "" : UrlPath(r.scriptFolder) + "/";
     // Images stand beside the page under their names relative to it.
-    auto imageUrl = [&](const std::string& image) {
-        std::string rel = image;
-        std::replace(rel.begin(), rel.end(), '\\', '/');
-        if (!r.exportFolder.empty() && fs::path(rel).is_absolute()) {
-            std::error_code ec;
-            rel = fs::path(rel).lexically_relative(r.exportFolder).generic_string();
-        }
-        return rel;
-    };
+    auto imageUrl = [&](const std::string& image) { return SlideImageName(image, r.exportFolder); };
     std::string M;
     if (!o.slides.empty()) {
         const std::string first = imageUrl(o.slides.front().image);
@@ -524,51 +531,48 @@ FolderExportResult WriteSlideshow(CZevDoc& doc, const std::string& pagePath, boo
     std::vector<std::string> runtime = {o.m_bUseJQuery ? "jssor.slider.mini.js" : "jssor.slider.min.js"};
     if (o.m_bUseJQuery)
         runtime.push_back("jquery.min.js");
+    const bool loading = o.m_bLoadingScreen && !o.slides.empty();
+    std::vector<std::string> needed = runtime;
+    if (loading)
+        needed.push_back("loading5.gif");
+    if (!CheckRuntimeFiles(needed, result))
+        return result;
     for (const std::string& name : runtime) {
         std::string bytes, problem;
         if (!platform::ReadRegularFile(from / name, bytes, 64u << 20, problem)) {
-            result.missing.push_back(name);
-            continue;
+            result.problem = "cannot read " + (from / name).string() + ": " + problem;
+            return result;
         }
         files.emplace_back(scriptDir / name, bytes);
     }
-    // The slide images, beside the page under their relative names.
-    const std::string docFolder = doc.GetDocFolder();
+    // The slide images, beside the page under their names in it.
     for (const auto& slide : preview ? std::vector<SliderOptions::Slide>{} : o.slides) {
-        std::string rel = slide.image;
-        std::replace(rel.begin(), rel.end(), '\\', '/');
-        if (!MediaNameProblem(rel).empty())
+        const std::string name = SlideImageName(slide.image, request.exportFolder);
+        if (IsWebSlide(slide.image) || !MediaNameProblem(name).empty())
             continue;
-        const fs::path source = fs::path(rel).is_absolute() || docFolder.empty() ? fs::path(rel) : fs::path(docFolder) / rel;
-        const fs::path target = folder / rel;
+        const fs::path target = folder / name;
         std::string bytes;
-        if (ReadMediaCopy(source.string(), target.string(), bytes, result))
+        bool same = false;
+        if (!ReadMediaCopy(MediaSource(slide.image), target.string(), bytes, same, result))
+            return result;
+        if (!same)
             files.emplace_back(target, bytes);
     }
-    // The loading overlay's picture, in the folder of the first slide.
-    if (o.m_bLoadingScreen && !o.slides.empty()) {
-        std::string first = o.slides.front().image;
-        std::replace(first.begin(), first.end(), '\\', '/');
-        if (fs::path(first).is_absolute())
-            first = fs::path(first).lexically_relative(folder).generic_string();
-        const fs::path dir = fs::path(first).parent_path();
+    // The folder of the first slide in the page, where the loading overlay's
+    // picture and the image bullets' picture are looked for.
+    const std::string first = o.slides.empty() ? std::string() : SlideImageName(o.slides.front().image, request.exportFolder);
+    const fs::path firstDir = fs::path(first).parent_path();
+    if (loading && MediaNameProblem(first).empty()) {
         std::string bytes, problem;
-        if (MediaNameProblem(first).empty()) {
-            if (platform::ReadRegularFile(from / "loading5.gif", bytes, 1u << 20, problem))
-                files.emplace_back(folder / dir / "loading5.gif", bytes);
-            else
-                result.missing.push_back("loading5.gif");
+        if (!platform::ReadRegularFile(from / "loading5.gif", bytes, 1u << 20, problem)) {
+            result.problem = "cannot read " + (from / "loading5.gif").string() + ": " + problem;
+            return result;
         }
+        files.emplace_back(folder / firstDir / "loading5.gif", bytes);
     }
-    // Image bullets: their picture, which the page looks for in the folder
-    // of the first slide.
     if (const std::string sprite = BulletSpritePng(o); !sprite.empty() && !o.slides.empty()) {
-        std::string first = o.slides.front().image;
-        std::replace(first.begin(), first.end(), '\\', '/');
-        if (fs::path(first).is_absolute())
-            first = fs::path(first).lexically_relative(folder).generic_string();
         if (MediaNameProblem(first).empty())
-            files.emplace_back(folder / fs::path(first).parent_path() / "bullets.png", sprite);
+            files.emplace_back(folder / firstDir / "bullets.png", sprite);
     }
     for (const auto& [path, bytes] : files) {
         if (const std::string problem = platform::OutputProblem(path); !problem.empty()) {
@@ -607,10 +611,10 @@ FolderExportResult PreviewSlideshowPage(CZevDoc& doc, std::string& pagePath)
     }
     // The page stands where the slides' addresses lead from: the document's
     // folder, or the first slide's when the document has none.
-    fs::path folder = doc.GetDocFolder();
+    fs::path folder = doc.GetDocFolder().empty() ? fs::path() : platform::MapPath(doc.GetDocFolder());
     if (folder.empty()) {
         const SliderOptions o = ReadSliderOptions(*doc.m_JssorSlider);
-        folder = fs::path(o.slides.empty() ? std::string() : o.slides.front().image).parent_path();
+        folder = o.slides.empty() ? fs::path() : fs::path(MediaSource(o.slides.front().image)).parent_path();
     }
     if (folder.empty()) {
         result.problem = "The slideshow's first slide has no folder to preview it in.";

@@ -14,6 +14,7 @@
 #include "document/LibraryItems.h"
 #include "document/ZevDoc.h"
 #include "export/swf/SwfMovieWriter.h"
+#include "export/swf/as3/As3ImportScripts.h"
 #include "model/action/ActionOutput.h"
 #include "model/binary/SwfBinary.h"
 #include "model/bitmap/ShapeBitmap.h"
@@ -36,6 +37,7 @@
 #include "script/as3/ScopeRecords.h"
 #include "script/as3/SymbolHolder.h"
 #include "script/compiler/ScriptDocument.h"
+#include "script/compiler/ScriptPlace.h"
 
 namespace {
 
@@ -53,9 +55,14 @@ public:
     int Show(const platform::MessageRequest& request) override
     {
         texts.push_back(request.text);
+        const ScriptPlace* place = ScopedScriptPlace::Current();
+        places.push_back(place ? *place : ScriptPlace{});
         return platform::DefaultAnswer(request.flags);
     }
     std::vector<std::string> texts;
+    // Where the script of each message came from; an empty place when the
+    // message came from no compile.
+    std::vector<ScriptPlace> places;
 
 private:
     platform::MessageSink* m_pPrevious;
@@ -260,21 +267,65 @@ void LoadGeneratedClass(CPackageFile& importer, ScriptDocument& document, const 
 // A timeline's class as the body writes the timeline: its frame scripts
 // stand on the frames the writer emits (frame groups and frames left out of
 // play take none; output frames count as the writer counts them).
+// The timeline of an animated GIF or 3D model clip is its template's one
+// frame script (`templateScript`); its frames' own actions are not used.
+// The document's import lines put in front of a timeline class's frame
+// scripts: one line, so that the script's own lines keep their numbers in
+// the compiler's messages. A package the compile cannot find is left out:
+// its import would fail every frame script.
+std::string DocumentImportLines(const CZevDoc& doc, const SimpleScriptDocument& script)
+{
+    std::string lines;
+    for (int i = 0; i < 6; ++i) {
+        std::string packagePath = kAS3DefaultImports[i];
+        std::replace(packagePath.begin(), packagePath.end(), '.', '\\');
+        if (doc.m_Settings.m_UsePackage[i] && script.classPaths.HasPackage(&script, packagePath))
+            lines += std::string("import ") + kAS3DefaultImports[i] + ".*; ";
+    }
+    return lines;
+}
+
+// Marks the first script action of the frames, in play order, as the one
+// the document's import lines go in front of; earlier marks are cleared.
+void MarkFirstScript(const std::vector<CSwfMovieWriter::FrameSlot>& slots)
+{
+    bool marked = false;
+    for (const CSwfMovieWriter::FrameSlot& slot : slots)
+        for (const CVKeyFrame* frame : {slot.key, slot.output})
+            for (int a = 0; frame && a < frame->GetActionCount(); ++a)
+                if (const CAction* action = frame->GetActionAt(a); action && action->IsActionScripting()) {
+                    action->m_FirstScript = !marked;
+                    marked = true;
+                }
+}
+
 class CWrittenTimeline : public CClassTimeline {
 public:
-    explicit CWrittenTimeline(const CZevMovie& movie) : m_Movie(movie) {}
+    // `imports`: the document's import lines, which every frame script of
+    // the class compiles with.
+    explicit CWrittenTimeline(const CZevMovie& movie, const CShapeParent* symbol = nullptr,
+                              std::string templateScript = {}, std::string imports = {})
+        : m_Movie(movie), m_Symbol(symbol), m_TemplateScript(std::move(templateScript)), m_Imports(std::move(imports))
+    {
+    }
     void AddClassFrameScripts(CClassTimelineBuilder& builder) const override
     {
+        if (m_Symbol && IsTemplateClip(*m_Symbol)) {
+            if (!m_TemplateScript.empty())
+                builder.AddFrameScript(0, "frame1", m_TemplateScript);
+            return;
+        }
         const std::vector<CSwfMovieWriter::FrameSlot> slots = CSwfMovieWriter::FrameSlots(m_Movie);
+        MarkFirstScript(slots);
         long long swfFrame = 0;
         for (size_t i = 0; i < slots.size() && swfFrame < INT_MAX; ++i) {
             const CSwfMovieWriter::FrameSlot& slot = slots[i];
-            std::string text = slot.key ? FrameScriptText(*slot.key, m_Movie) : std::string();
+            std::string text = slot.key ? FrameScriptText(*slot.key, m_Movie, m_Imports) : std::string();
             if (slot.key && slot.output) {
-                const std::string overlaid = FrameScriptText(*slot.output, m_Movie);
+                const std::string overlaid = FrameScriptText(*slot.output, m_Movie, m_Imports);
                 text += !text.empty() && !overlaid.empty() ? "\n" + overlaid : overlaid;
             } else if (slot.output) {
-                text = FrameScriptText(*slot.output, m_Movie);
+                text = FrameScriptText(*slot.output, m_Movie, m_Imports);
             }
             if (!text.empty())
                 builder.AddFrameScript(static_cast<int>(swfFrame), "frame" + std::to_string(swfFrame + 1), text);
@@ -290,6 +341,9 @@ public:
 
 private:
     const CZevMovie& m_Movie;
+    const CShapeParent* m_Symbol;
+    std::string m_TemplateScript;
+    std::string m_Imports;
 };
 
 // The main timeline behind a preloader: the preloader's two frame scripts,
@@ -297,8 +351,8 @@ private:
 // last frame.
 class CPreloadedTimeline : public CClassTimeline {
 public:
-    CPreloadedTimeline(const CZevMovie& movie, const As3PreloaderFrames& frames)
-        : m_Movie(movie), m_Written(movie), m_Frames(frames)
+    CPreloadedTimeline(const CZevMovie& movie, const As3PreloaderFrames& frames, std::string imports)
+        : m_Movie(movie), m_Written(movie, nullptr, {}, std::move(imports)), m_Frames(frames)
     {
     }
     void AddClassFrameScripts(CClassTimelineBuilder& builder) const override
@@ -347,6 +401,8 @@ private:
 
 struct PlannedTimeline {
     CZevMovie* movie = nullptr;
+    // The clip whose nested timeline this is; none for the main timeline.
+    const CShapeParent* symbol = nullptr;
     // How the user knows it: "the main timeline" or the clip's name.
     std::string where;
     std::string package, name;
@@ -354,35 +410,29 @@ struct PlannedTimeline {
     bool fromFile = false;
 };
 
-bool NeedsClass(const CZevMovie& movie)
+bool NeedsClass(const CZevMovie& movie, const CShapeParent* symbol)
 {
+    if (symbol && IsTemplateClip(*symbol))
+        return true;
     TimelineSurvey survey;
     CWrittenTimeline(movie).AddClassFrameScripts(survey);
     movie.AddClassInstanceSlots(survey);
     return !survey.scripts.empty() || survey.slots > 0;
 }
 
-// The frame of the timeline whose script, compiled on its own, gives the
-// message the class's compile gave; false when none does (the message is
-// then the class's, not a frame's).
-bool FindFailingFrame(const CZevMovie& movie, int version, const std::string& message, int& frame)
+// A class file as a message names it: from the document's folder when it is
+// in it, else whole.
+std::string ShownClassFile(const std::string& storedPath, const std::string& documentFolder)
 {
-    TimelineSurvey survey;
-    movie.AddClassFrameScripts(survey);
-    for (const TimelineSurvey::FrameScript& script : survey.scripts) {
-        RecordingMessageSink sink;
-        std::vector<uint8_t> abc;
-        std::string error;
-        if (CompileAs3ScriptBlock(script.text, version, abc, error))
-            continue;
-        if (std::find(sink.texts.begin(), sink.texts.end(), message) != sink.texts.end()) {
-            frame = script.frame;
-            return true;
-        }
+    const std::filesystem::path file = platform::MapPath(storedPath).lexically_normal();
+    if (!documentFolder.empty()) {
+        const std::filesystem::path relative =
+            file.lexically_relative(platform::MapPath(documentFolder).lexically_normal());
+        if (!relative.empty() && *relative.begin() != "..")
+            return relative.generic_string();
     }
-    return false;
+    return file.string();
 }
-
 
 // A placed SWF movie carried as bytes: the clip placed for it loads the
 // bytes of the class beside it when it enters. The two classes share their
@@ -524,7 +574,8 @@ std::string As3DocumentPackage(const CZevDoc& doc)
 }
 
 bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std::string& error,
-                     const As3PreloaderFrames* preloader, const CClassPathSearch* search, CZevMovie* testedClip)
+                     const As3PreloaderFrames* preloader, const CClassPathSearch* search, CZevMovie* testedClip,
+                     bool absoluteMediaPaths)
 {
     program = {};
     CZevMovie* main = doc.GetMovie();
@@ -550,6 +601,18 @@ bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std
     if (search)
         script.classPaths = *search;
     script.classPaths.m_ProjectFolder = doc.m_DocumentLocation;
+    // A class of the top-level package needs no import: the class files of
+    // the document's folder and of the shared class paths are known by name,
+    // so that a script that names one compiles it. A document never saved
+    // looks in no folder.
+    if (!doc.m_DocumentLocation.empty()) {
+        std::vector<std::string> folders{doc.m_DocumentLocation};
+        folders.insert(folders.end(), script.classPaths.m_SharedClassPaths.begin(),
+                       script.classPaths.m_SharedClassPaths.end());
+        for (const std::string& folder : folders)
+            for (std::string& title : ListClassFileTitles(folder))
+                script.classFileNames.push_back(std::move(title));
+    }
     const std::string documentPackage = As3DocumentPackage(doc);
 
     // Which timelines get a class: the main movie's (the document class
@@ -557,12 +620,14 @@ bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std
     // clip whose timeline has frame scripts or named instances.
     std::vector<PlannedTimeline> plans;
     std::set<std::string> taken;
-    auto plan = [&](CZevMovie& movie, const std::string& proposed, const std::string& where) {
+    auto plan = [&](CZevMovie& movie, const std::string& proposed, const std::string& where,
+                    const CShapeParent* symbol) {
         for (const PlannedTimeline& p : plans)
             if (p.movie == &movie)
                 return;
         PlannedTimeline p;
         p.movie = &movie;
+        p.symbol = symbol;
         p.where = where;
         if (!movie.m_ClassName.empty()) {
             SplitClassName(movie.m_ClassName, p.package, p.name);
@@ -578,7 +643,7 @@ bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std
             }
         }
         if (p.name.empty()) {
-            if (!NeedsClass(movie) && !(preloader && &movie == main) && &movie != testedClip)
+            if (!NeedsClass(movie, symbol) && !(preloader && &movie == main) && &movie != testedClip)
                 return;
             // The main timeline's class lives in the document's package; a
             // clip's is named after its instance, which would hide the
@@ -601,9 +666,9 @@ bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std
     if (testedClip) {
         const CShapeParent* owner = As3TimelineOwner(doc, *testedClip);
         if (!owner || !owner->IsButton())
-            plan(*testedClip, kTestedClipClass, "the tested movie clip");
+            plan(*testedClip, kTestedClipClass, "the tested movie clip", owner);
     } else {
-        plan(*main, "MainTimeline", "the main timeline");
+        plan(*main, "MainTimeline", "the main timeline", nullptr);
     }
     movie_tree::ForEachMovie(*root, [&](CZevMovie& movie) {
         for (int i = 0; i < movie.GetShapeParentCount(); ++i) {
@@ -612,19 +677,35 @@ bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std
             // A button's states are no timeline of a class.
             if (!nested || nested == &movie || p->IsButton() || p->IsFlvSprite())
                 continue;
-            plan(*nested, p->Name(), "movie clip \"" + p->Name() + "\"");
+            plan(*nested, p->Name(), "movie clip \"" + p->Name() + "\"", p);
         }
     }, false);
     for (int i = 0; !testedClip && i < doc.GetLibMovieClipCount(); ++i) {
         CLibMovieClip* clip = doc.GetLibMovieClip(i);
         CZevMovie* movie = clip ? clip->GetMovie() : nullptr;
         if (movie && !movie->m_ClassName.empty() && movie->m_Exported)
-            plan(*movie, movie->m_ClassName, "library clip \"" + movie->m_ClassName + "\"");
+            plan(*movie, movie->m_ClassName, "library clip \"" + movie->m_ClassName + "\"", nullptr);
     }
     if (!error.empty())
         return false;
 
     RecordingMessageSink messages;
+    // The first message, after the frame or class file its script came
+    // from; `fallback` names what was being built when no script was.
+    auto firstError = [&](const std::string& fallback) {
+        const ScriptPlace& place = messages.places.front();
+        std::string where = fallback;
+        if (place.frame >= 0) {
+            where = "class " + place.className;
+            for (const PlannedTimeline& p : plans)
+                if (Qualified(p.package, p.name) == place.className)
+                    where = p.where;
+            where = "frame " + std::to_string(place.frame + 1) + " of " + where;
+        } else if (!place.file.empty()) {
+            where = "class file " + ShownClassFile(place.file, doc.m_DocumentLocation);
+        }
+        return where + ": " + OneLine(messages.texts.front());
+    };
     auto* importerHolder = tables.AddSymbolHolder(std::make_unique<CSymbolHolder>());
     CPackageAS3* importerPackage =
         tables.AddPackageAS3(std::make_unique<CPackageAS3>(std::vector<std::string>{"export$"}));
@@ -638,12 +719,19 @@ bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std
     for (const LibraryAsset& asset : assets)
         script.libraryClasses.push_back({asset.scriptKind, asset.className,
                                          std::string(asset.kind->basePackage) + "." + asset.kind->baseName, false});
+    const std::string imports = DocumentImportLines(doc, script);
     std::optional<CPreloadedTimeline> preloaded;
     if (preloader)
-        preloaded.emplace(*main, *preloader);
+        preloaded.emplace(*main, *preloader, imports);
     std::deque<CWrittenTimeline> written;
     for (const PlannedTimeline& p : plans) {
-        const CClassTimeline* timeline = &written.emplace_back(*p.movie);
+        As3ImportScript templateScript;
+        if (p.symbol && IsTemplateClip(*p.symbol)) {
+            templateScript = ImportedSpriteScript(doc, *p.symbol, absoluteMediaPaths);
+            program.gifPlayerMissing = program.gifPlayerMissing || templateScript.gifPlayerMissing;
+        }
+        const CClassTimeline* timeline = &written.emplace_back(*p.movie, p.symbol, std::move(templateScript.text),
+                                                                      imports);
         if (p.movie == main && preloaded)
             timeline = &*preloaded;
         script.classTimelines[Qualified(p.package, p.name)] = timeline;
@@ -669,7 +757,7 @@ bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std
             return true;
         LoadGeneratedClass(importer, script, package, name, AssetClassSource(package, name, kind));
         if (!messages.texts.empty()) {
-            error = what + ": " + OneLine(messages.texts.front());
+            error = firstError(what);
             return false;
         }
         symbol.qualifiedName = qualified;
@@ -681,13 +769,7 @@ bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std
             return false;
 
     auto failed = [&](const PlannedTimeline& p) {
-        const std::string message =
-            messages.texts.empty() ? std::string("the class could not be compiled") : messages.texts.front();
-        if (int frame = 0; !p.fromFile && FindFailingFrame(*p.movie, version, message, frame))
-            error = "frame " + std::to_string(frame + 1) + " of " + p.where + ": " + OneLine(message);
-        else
-            error = p.where + (p.fromFile ? " (class file " + p.name + ".as)" : std::string()) + ": " +
-                    OneLine(message);
+        error = messages.texts.empty() ? p.where + ": the class could not be compiled" : firstError(p.where);
         return true;
     };
     for (const PlannedTimeline& p : plans) {
@@ -742,7 +824,7 @@ bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std
             LoadGeneratedClass(importer, script, "zq.swfinstances", name,
                                CarriedSwfInstanceSource("zq.swfinstances", name, Qualified("zq.swfbytes", name)));
             if (!messages.texts.empty()) {
-                error = what + ": " + OneLine(messages.texts.front());
+                error = firstError(what);
                 return;
             }
             program.embedded.push_back({As3EmbeddedFile::Binary, path, Qualified("zq.swfbytes", name)});
@@ -792,7 +874,7 @@ bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std
                                AssetClassSource(asset.package, asset.className, *kind));
         }
         if (!messages.texts.empty()) {
-            error = what + ": " + OneLine(messages.texts.front());
+            error = firstError(what);
             return false;
         }
         program.embedded.push_back(file);
@@ -808,7 +890,7 @@ bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std
         return false;
     }
     if (!messages.texts.empty()) {
-        error = OneLine(messages.texts.front());
+        error = firstError("the movie's classes");
         return false;
     }
     return true;

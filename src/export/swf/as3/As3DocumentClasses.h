@@ -58,6 +58,9 @@ struct As3DocumentProgram {
     std::vector<As3CarriedSwf> carriedSwfs;
     // Class names a later timeline also had: it got a class of its own.
     std::vector<std::string> duplicateClasses;
+    // An animated GIF clip got no script: the GIF player classes are not
+    // installed.
+    bool gifPlayerMissing = false;
 };
 
 // The document's own package: its file title without blanks and other
@@ -91,7 +94,9 @@ struct As3PreloaderFrames {
 // With `testedClip` the program is that clip's alone: its timeline's class
 // is "zq.instances.__test" (unless it names a class of its own; a button's
 // states get none), with the classes of the clips nested in it and the
-// library's media, but no other clip's.
+// library's media, but no other clip's. `absoluteMediaPaths`: the movie
+// plays away from the document, so the scripts of animated GIF and 3D model
+// clips name their files by full path.
 bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std::string& error,
                      const As3PreloaderFrames* preloader = nullptr, const CClassPathSearch* search = nullptr,
-                     CZevMovie* testedClip = nullptr);
+                     CZevMovie* testedClip = nullptr, bool absoluteMediaPaths = false);

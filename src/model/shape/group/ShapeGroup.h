@@ -177,7 +177,7 @@ public:
     bool GetSelectedPointPosition(int& found, float& x, float& y) const override;
     void SelectPointAt(int flags, IntPoint point, int& changed, int& taken) override;
     void SelectPointsInRect(int flags, const PixelRect& rect, int& changed, int& added) override;
-    int BeginSymbolPointEdit(IntPoint point) override;
+    int PickPointAt(IntPoint point) override;
     int IsOverPoint() const override;
     // The topmost child first, then the group's own bones.
     int IsOverSkeletonPoint() const override;
@@ -248,6 +248,7 @@ public:
     int RemoveCssEffect() override;
     int RemoveTextillateEffect() override;
     void DeleteSelectedPoints(int& ok) override;
+    void DeleteSelectedControlPoints(int& ok) override;
     int MoveSelectedPointTo(float x, float y) override;
     void SetBoneMarks(int all) override;
     void ReplaceDefinition(const CShapeParent* old, CShapeParent* replacement) override;
@@ -304,7 +305,7 @@ public:
     int SetBlendModeOnSelected(int mode) override;
     int ClearHolderStyleMarkFound(int& found) override;
     void ClearHolderStyleMark() override;
-    int EndHolderPointEdit() override;
+    int ClearPointPick() override;
     int ClearSelectedHolderStyleMark() override;
     CModifiedGlyph* FindModifiedGlyph(const std::string& key) const override;
     void ApplyBorderColor() override;

@@ -116,7 +116,7 @@ constexpr GroupRuleEntry kRules[] = {
         {GroupOp::SetBlendModeOnSelected, "SetBlendModeOnSelected", GroupRule::EachChild, GroupWalk::Forward},
         {GroupOp::ClearHolderStyleMarkFound, "ClearHolderStyleMarkFound", GroupRule::EachChild, GroupWalk::Forward},
         {GroupOp::ClearHolderStyleMark, "ClearHolderStyleMark", GroupRule::EachChild, GroupWalk::Forward},
-        {GroupOp::EndHolderPointEdit, "EndHolderPointEdit", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::ClearPointPick, "ClearPointPick", GroupRule::EachChild, GroupWalk::Forward},
         {GroupOp::ClearSelectedHolderStyleMark, "ClearSelectedHolderStyleMark", GroupRule::EachChild, GroupWalk::Forward},
         {GroupOp::FindModifiedGlyph, "FindModifiedGlyph", GroupRule::EachChild, GroupWalk::Forward},
         {GroupOp::ApplyBorderColor, "ApplyBorderColor", GroupRule::EachChild, GroupWalk::Forward},
@@ -170,7 +170,7 @@ constexpr GroupRuleEntry kRules[] = {
         {GroupOp::TraceVertexUse, "TraceVertexUse", GroupRule::EachChild, GroupWalk::Forward},        {GroupOp::GetSelectedPointPosition, "GetSelectedPointPosition", GroupRule::AllChildren, GroupWalk::Forward},
         {GroupOp::SelectPointAt, "SelectPointAt", GroupRule::EachChild, GroupWalk::Forward},
         {GroupOp::SelectPointsInRect, "SelectPointsInRect", GroupRule::EachChild, GroupWalk::Reverse},
-        {GroupOp::BeginSymbolPointEdit, "BeginSymbolPointEdit", GroupRule::AnyChild, GroupWalk::Reverse},
+        {GroupOp::PickPointAt, "PickPointAt", GroupRule::AnyChild, GroupWalk::Reverse},
         {GroupOp::IsOverPoint, "IsOverPoint", GroupRule::AnyChild, GroupWalk::Reverse},
         {GroupOp::PickColor, "PickColor", GroupRule::AnyChild, GroupWalk::Reverse},
         {GroupOp::PickGradient, "PickGradient", GroupRule::AnyChild, GroupWalk::Reverse},
@@ -191,6 +191,7 @@ constexpr GroupRuleEntry kRules[] = {
         {GroupOp::RemoveCssEffect, "RemoveCssEffect", GroupRule::WholeIfSelected, GroupWalk::Forward},
         {GroupOp::RemoveTextillateEffect, "RemoveTextillateEffect", GroupRule::WholeIfSelected, GroupWalk::Forward},
         {GroupOp::DeleteSelectedPoints, "DeleteSelectedPoints", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::DeleteSelectedControlPoints, "DeleteSelectedControlPoints", GroupRule::EachChild, GroupWalk::Forward},
         {GroupOp::MoveSelectedPointTo, "MoveSelectedPointTo", GroupRule::AnyChild, GroupWalk::Forward},
         {GroupOp::SetBoneMarks, "SetBoneMarks", GroupRule::ChildrenThenGroup, GroupWalk::Forward},
         {GroupOp::ReplaceDefinition, "ReplaceDefinition", GroupRule::EachChild, GroupWalk::Forward},
@@ -634,9 +635,9 @@ void CShapeGroup::ClearHolderStyleMark()
     EACH_VOID(ClearHolderStyleMark, ClearHolderStyleMark());
 }
 
-int CShapeGroup::EndHolderPointEdit()
+int CShapeGroup::ClearPointPick()
 {
-    return EACH(EndHolderPointEdit, EndHolderPointEdit());
+    return EACH(ClearPointPick, ClearPointPick());
 }
 
 int CShapeGroup::ClearSelectedHolderStyleMark()
@@ -939,7 +940,7 @@ void CShapeGroup::SelectPointsInRect(int flags, const PixelRect& rect, int& chan
 {
     EACH_VOID(SelectPointsInRect, SelectPointsInRect(flags, rect, changed, added));
 }
-int CShapeGroup::BeginSymbolPointEdit(IntPoint point) { return EACH(BeginSymbolPointEdit, BeginSymbolPointEdit(point)); }
+int CShapeGroup::PickPointAt(IntPoint point) { return EACH(PickPointAt, PickPointAt(point)); }
 int CShapeGroup::IsOverPoint() const { return EACH(IsOverPoint, IsOverPoint()); }
 int CShapeGroup::IsOverSkeletonPoint() const
 {
@@ -1115,6 +1116,10 @@ int CShapeGroup::AddNoEffect(EffectGate gate)
 // ---- Point deletion and moves, bone marks, definitions ----
 
 void CShapeGroup::DeleteSelectedPoints(int& ok) { EACH_VOID(DeleteSelectedPoints, DeleteSelectedPoints(ok)); }
+void CShapeGroup::DeleteSelectedControlPoints(int& ok)
+{
+    EACH_VOID(DeleteSelectedControlPoints, DeleteSelectedControlPoints(ok));
+}
 int CShapeGroup::MoveSelectedPointTo(float x, float y) { return EACH(MoveSelectedPointTo, MoveSelectedPointTo(x, y)); }
 void CShapeGroup::SetBoneMarks(int all)
 {

@@ -4,12 +4,15 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
+#include <vector>
 
 #include "common/Mask.h"
 #include "format/zev/RecordReader.h"
 #include "format/zev/RecordWriter.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
+#include "model/shape/MaskOver.h"
 #include "model/shape/ShapeParent.h"
 #include "model/shape/sprite/ShapeSprite.h"
 #include "model/shape/symbol/SymbolByFrame.h"
@@ -151,6 +154,70 @@ void CSpriteByFrame::GetBoundingRect(CRect& rect, CPoint origin, float zoom) con
     rect = CRect{r.left, r.top, r.right, r.bottom};
 }
 
+namespace {
+
+bool HasMaskLayer(const CVKeyFrame& frame)
+{
+    for (int i = 0; i < frame.GetShapeCount(); ++i)
+        if (const ShapeByFrame* record = frame.GetShapeAt(i); record && record->IsMask())
+            return true;
+    return false;
+}
+
+// The clip's timeline as the player shows it: a mask layer cuts the layers
+// under it, within whatever mask already cuts the clip, and is not drawn.
+void DrawMaskedLayers(const CVKeyFrame& frame, const ShapeDrawRequest& child, CMask& mask)
+{
+    const int w = mask.GetWidth(), h = mask.GetHeight();
+    const int outerUsed = mask.m_bUsed;
+    std::vector<std::uint8_t> outer;
+    if (outerUsed && mask.GetBits())
+        outer.assign(mask.GetBits(), mask.GetBits() + static_cast<std::size_t>(w) * h);
+    // Each byte set to the outer mask's, or to the lower of the two.
+    auto takeOuter = [&](bool lower) {
+        for (int y = 0; y < h && !outer.empty(); ++y)
+            for (int x = 0; x < w; ++x) {
+                const int byte = outer[static_cast<std::size_t>(y) * w + x];
+                mask.SetCoverage(x, y, lower ? std::min(byte, mask.GetCoverage(x, y)) : byte);
+            }
+    };
+    auto restoreOuter = [&] {
+        takeOuter(false);
+        mask.m_bUsed = outerUsed;
+    };
+    // The links from layers to their masks are a cache of the frame's order.
+    const_cast<CVKeyFrame&>(frame).ResolveMasks(0);
+    ShapeDrawRequest maskPass = child;
+    maskPass.maskPass = 1;
+    maskPass.antiAlias = 1;
+    const ShapeByFrame* inMask = nullptr;
+    for (int i = 0; i < frame.GetShapeCount(); ++i) {
+        ShapeByFrame* record = frame.GetShapeAt(i);
+        if (!record || record->IsMask())
+            continue;
+        if (!CNestingGuard::TakeStep())
+            break;
+        if (ShapeByFrame* over = MaskOver(*record); over != inMask) {
+            inMask = over;
+            if (!over) {
+                restoreOuter();
+            } else {
+                mask.Clear();
+                over->Draw(maskPass);
+                // A mask drawn nowhere on the stage hides all it covers.
+                mask.m_bUsed = 1;
+                takeOuter(true);
+            }
+        }
+        ShapeDrawRequest layer = child;
+        layer.underMask = child.underMask || inMask != nullptr;
+        record->Draw(layer);
+    }
+    restoreOuter();
+}
+
+}  // namespace
+
 void CSpriteByFrame::Draw(const ShapeDrawRequest& request)
 {
     if (!m_Shape || !request.surface || !m_Shape->m_Visible)
@@ -164,7 +231,9 @@ void CSpriteByFrame::Draw(const ShapeDrawRequest& request)
     CNestingGuard nesting;
     if (nesting.TooDeep())
         return;
-    int t = 0;
+    // The clip's own transparency (a frame of a tween sets it) unless a
+    // fade of its definition overrides it.
+    int t = std::clamp(GetBodyTransparency(), 0, 255);
     if (request.bodyTransparency != ShapeDrawRequest::kUnsetInt)
         t = request.bodyTransparency;
     if (request.fade > 0)
@@ -187,12 +256,16 @@ void CSpriteByFrame::Draw(const ShapeDrawRequest& request)
         child.bodyTransparency = child.borderTransparency = ShapeDrawRequest::kUnsetInt;
         child.a = w.m_Sx, child.d = w.m_Sy, child.b = w.m_Cos, child.c = w.m_Sin;
         child.fold = 1;
-        for (int i = 0; i < frame->GetShapeCount(); ++i)
-            if (ShapeByFrame* record = frame->GetShapeAt(i)) {
-                if (!CNestingGuard::TakeStep())
-                    break;
-                record->Draw(child);
-            }
+        child.underMask = request.underMask || IsMasked();
+        if (request.noMarkers && !request.maskPass && request.mask && HasMaskLayer(*frame))
+            DrawMaskedLayers(*frame, child, *request.mask);
+        else
+            for (int i = 0; i < frame->GetShapeCount(); ++i)
+                if (ShapeByFrame* record = frame->GetShapeAt(i)) {
+                    if (!CNestingGuard::TakeStep())
+                        break;
+                    record->Draw(child);
+                }
     } else if (request.extent) {
         float l = 0, tp = 0, r = 0, b = 0;
         GetBounds(l, tp, r, b, CPoint{request.origin.x, request.origin.y}, zoom);

@@ -25,16 +25,15 @@ IntPoint CSymbolByFrame::PlaceNameLabel(int width, int left, int right, int top)
 
 void CSymbolByFrame::DrawNameLabel(CDibSurface& surface, int left, int right, int top, int size) const
 {
-    CZevMovie* movie = GetDocumentHost().GetCurrentMovie();
-    if (!m_Shape || !movie)
+    CDocumentHost& document = GetDocumentHost();
+    if (!m_Shape || !document.GetCurrentMovie())
         return;
     std::string name;
     m_Shape->GetName(name);
-    auto* font = dynamic_cast<CShapeFont*>(movie->GetOwnedFont());
+    CShapeFont* font = document.GetLabelFont();
     if (!font) {
         font = new CShapeFont(kMessageFontFace, 400, 0, GetKeyboardCharSet(), 0);
-        delete movie->GetOwnedFont();
-        movie->SetOwnedFont(font);
+        document.SetLabelFont(font);
     }
     platform::LOGFONT description = DescribeForOutlines(*font);
     if (!CNameText(0, GetMainFrameState()).BuildGlyphs(description, *font, name))

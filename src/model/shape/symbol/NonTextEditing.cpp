@@ -286,15 +286,28 @@ void CNonTextByFrame::Slant(const ShapeByFrame&, const CDragValues& drag)
 
 void CNonTextByFrame::DeleteSelectedPoints(int& ok)
 {
+    if (DrawingHasSelected(&CVertexByFrame::IsSelected))
+        if (ShapeByFrame* drawing = StyleTarget(true))
+            drawing->DeleteSelectedPoints(ok);
+}
+
+void CNonTextByFrame::DeleteSelectedControlPoints(int& ok)
+{
+    if (DrawingHasSelected(&CVertexByFrame::IsControlSelected))
+        if (ShapeByFrame* drawing = StyleTarget(true))
+            drawing->DeleteSelectedControlPoints(ok);
+}
+
+bool CNonTextByFrame::DrawingHasSelected(bool (CVertexByFrame::*selected)() const) const
+{
     // Only a drawing with selected points is asked about: after the first
     // instance deleted them, the others find none left.
-    bool selected = false;
-    for (int i = 0; i < GetVertexCount() && !selected; ++i)
-        selected = GetVertexAt(i) && GetVertexAt(i)->IsSelected();
-    if (!selected || !IsEditable())
-        return;
-    if (ShapeByFrame* drawing = StyleTarget(true))
-        drawing->DeleteSelectedPoints(ok);
+    if (!IsEditable())
+        return false;
+    for (int i = 0; i < GetVertexCount(); ++i)
+        if (const CVertexByFrame* v = GetVertexAt(i); v && (v->*selected)())
+            return true;
+    return false;
 }
 
 int CNonTextByFrame::MoveSelectedPoints(const ShapeByFrame&, float dx, float dy)

@@ -171,6 +171,7 @@ public:
     // The selected points go from the shared drawing (once per command, when
     // the user lets every instance change).
     void DeleteSelectedPoints(int& ok) override;
+    void DeleteSelectedControlPoints(int& ok) override;
     // A drag of selected points moves them in the shared drawing, from its
     // state before the drag, by the drag taken back through the terms.
     int MoveSelectedPoints(const ShapeByFrame& reference, float dx, float dy) override;
@@ -212,6 +213,9 @@ private:
     bool RedirectToDrawing(Work&& work);
     // The stage pixel in the drawing's coordinates at origin 0, 0.
     IntPoint ToOutline(IntPoint point, IntPoint origin, float zoom) const;
+    // Some point of the drawing (or its curve handle) is selected and the
+    // instance may be edited.
+    bool DrawingHasSelected(bool (CVertexByFrame::*selected)() const) const;
     template <class Measure>
     bool MeasureMoved(PixelRect& rect, const CPlacementMatrix& outer, float dx, float dy, int addTranslation,
                       Measure measure) const;

@@ -74,6 +74,7 @@ public:
     int GetTextWidth(const std::string& text) const;
     int GetBoxWidth() const;
     int GetBoxHeight() const;
+    int GetTextHeight() const override { return GetBoxHeight(); }
     float GetStringAdvanceWidth(const std::string& text) const;
     float GetAdvanceWidth() const { return GetStringAdvanceWidth(GetText()); }
     int GetAscent() const;

@@ -233,7 +233,7 @@ void NSidedByFrame::Draw(const ShapeDrawRequest& request)
     if (!ints)
         return;
     CDibSurface& surface = *request.surface;
-    const bool masked = IsMasked() && request.mask && request.mask->IsActive();
+    const bool masked = (IsMasked() || request.underMask) && request.mask && request.mask->IsActive();
     // Opaque in the border colour: neither the border transparency nor the
     // fade applies to the band.
     CSolidColorPolygon fill(&surface, request.mask, masked, 1, factor, shift, m_BorderColor);

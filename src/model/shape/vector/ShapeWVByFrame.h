@@ -139,6 +139,7 @@ public:
     int MoveSelectedPoints(const ShapeByFrame& reference, float dx, float dy) override;
     int MoveSelectedPointTo(float x, float y) override;
     void DeleteSelectedPoints(int& ok) override;
+    void DeleteSelectedControlPoints(int& ok) override;
     // The points take the new definition's vertex definitions, by place.
     void ReplaceDefinition(const CShapeParent* old, CShapeParent* replacement) override;
     // The fewest points a shape keeps: three when closed, two when open.
@@ -166,6 +167,8 @@ public:
     void DeleteVertexAt(int index);
     // The same for a point the user deletes: bindings of bones to it go too.
     void DeletePointAndBindings(int index);
+    // Deletes, last first, every point the test picks that the outline can lose.
+    void DeletePointsWhere(int& ok, bool (CVertexByFrame::*selected)() const);
     void SetIndexMark(int mark) { m_WorkValue = mark; }
     void CopyVertexPositionFrom(const ShapeWVByFrame& source, int index, int dx, int dy, float zoom);
     void CopyControlPointFrom(const ShapeWVByFrame& source, int index, int dx, int dy, float zoom);
@@ -253,6 +256,7 @@ protected:
 class NSidedByFrame : public ShapeWVByFrame {
 public:
     PELLWICK_VECTOR_KIND(NSidedByFrame)
+    bool IsNSided() const override { return true; }
     // A bitmap-filled shape's row shows a picture, any other a drawn shape.
     void AddToMovieTree(CMovieTree& tree, HTREEITEM parent, CObject* owner, CZevMovieHolder* holder,
                         int value) override;

@@ -112,7 +112,7 @@ bool IsFastBitmapRectangle(const ShapeWVByFrame& shape, const ShapeDrawRequest& 
     const CShapeBitmap* bitmap = shape.GetShape() ? shape.GetShape()->GetFillBitmap() : nullptr;
     if (!bitmap || bitmap->HasAlpha() || bitmap->IsTransparentInUse() || shape.GetVertexCount() != 4)
         return false;
-    if (body != 0 || !filled || shape.IsMasked() || request.maskPass || request.fade != 0)
+    if (body != 0 || !filled || shape.IsMasked() || request.underMask || request.maskPass || request.fade != 0)
         return false;
     if (request.a != 1.0f || request.d != 1.0f || request.b != 0.0f || request.c != 0.0f || e.scaleX != 1.0f ||
         e.scaleY != 1.0f || e.rotation1 != 0.0f || e.rotation2 != 0.0f || e.offsetX != 0.0f || e.offsetY != 0.0f)
@@ -348,7 +348,7 @@ void ShapeWVByFrame::Draw(const ShapeDrawRequest& request)
     CDibSurface& surface = *request.surface;
     const float F = static_cast<float>(pr.factor);
     const PolygonPointList list{count, ints};
-    const bool masked = IsMasked() && request.mask && request.mask->IsActive();
+    const bool masked = (IsMasked() || request.underMask) && request.mask && request.mask->IsActive();
 
     if (filled && count > 2) {
         const int bodyT = Faded(body, request.fade);

@@ -98,13 +98,17 @@ int ShapeWVByFrame::MoveSelectedPointTo(float x, float y)
     return 0;
 }
 
-void ShapeWVByFrame::DeleteSelectedPoints(int& ok)
+void ShapeWVByFrame::DeleteSelectedPoints(int& ok) { DeletePointsWhere(ok, &CVertexByFrame::IsSelected); }
+
+void ShapeWVByFrame::DeleteSelectedControlPoints(int& ok) { DeletePointsWhere(ok, &CVertexByFrame::IsControlSelected); }
+
+void ShapeWVByFrame::DeletePointsWhere(int& ok, bool (CVertexByFrame::*selected)() const)
 {
     if (!IsEditable())
         return;
     for (int i = m_Vertices.GetSize(); i-- > 0;) {
         const CVertexByFrame* vertex = m_Vertices.GetAt(i);
-        if (!vertex || !vertex->IsSelected())
+        if (!vertex || !(vertex->*selected)())
             continue;
         if (!CanLosePoint(GetVertexCount(), IsClosed())) {
             ok = 0;

@@ -3,6 +3,7 @@
 // before the conversion, and a click on the button runs its script.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <filesystem>
@@ -55,8 +56,9 @@ class ConvertedSymbolsPlay : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (std::string missing = clients::MissingPlayer(); !missing.empty())
-            GTEST_SKIP() << "SWF player unavailable: " << missing;
+        // A missing client fails: these checks never pass unseen.
+        if (std::string missing = clients::MissingClients(); !missing.empty())
+            FAIL() << "SWF clients unavailable: " << missing;
     }
 
     // steps.zev held on its first frame, saved as `name` after `change`.
@@ -145,6 +147,63 @@ TEST_F(ConvertedSymbolsPlay, TheConvertedMovieLooksTheSameAndItsButtonAnswersACl
     for (size_t i = 0; i < now.pixels.size(); ++i)
         differing += now.pixels[i] != was.pixels[i];
     EXPECT_LT(differing, static_cast<int>(now.pixels.size() / 200)) << run.report;
+}
+
+// Media placed as used and nothing exported by name: the clip is defined
+// in its first frame, after that frame's script, and the movie plays as the
+// one that defines it ahead (saved and reopened by the program).
+TEST_F(ConvertedSymbolsPlay, AClipDefinedWhereFirstShownPlaysAsOneDefinedAhead)
+{
+    auto clipped = [](int loadFirst) {
+        return [loadFirst](CZevDoc& doc, CSymbolContexts& contexts) {
+            CVKeyFrame& frame = *doc.GetKeyFrame(0);
+            frame.AddAction(new CActionScripting("trace(\"main\");"));
+            frame.DeselectAll(1);
+            Named(frame, "S1")->Select();
+            CShapeParent* clip = contexts.ConvertSelectionToMovieClip();
+            ASSERT_NE(clip, nullptr);
+            ASSERT_NE(clip->GetMovie(), nullptr);
+            clip->GetMovie()->m_KeyFrames.GetAt(0)->AddAction(new CActionScripting("trace(\"clip\");"));
+            doc.m_LoadFirst = loadFirst;
+        };
+    };
+    const fs::path ahead = Exported(Saved("clip-ahead", clipped(1)));
+    const fs::path asUsed = Exported(Saved("clip-as-used", clipped(0)));
+
+    // Where the clip's DefineSprite stands against frame 1's script.
+    auto spriteAfterScript = [](const fs::path& swf) {
+        const clients::ParseResult parsed = clients::ParseSwf(swf);
+        EXPECT_TRUE(parsed.ok) << parsed.error;
+        const std::vector<std::string> types = clients::TagTypes(parsed);
+        const auto sprite = std::find(types.begin(), types.end(), "DefineSprite");
+        const auto script = std::find(types.begin(), types.end(), "DoAction");
+        EXPECT_NE(sprite, types.end());
+        EXPECT_NE(script, types.end());
+        return sprite > script;
+    };
+    EXPECT_FALSE(spriteAfterScript(ahead));
+    EXPECT_TRUE(spriteAfterScript(asUsed));
+
+    std::vector<clients::BatchMovie> movies;
+    for (const fs::path& swf : {ahead, asUsed}) {
+        clients::BatchMovie movie{swf, {}};
+        movie.options.frames = 3;
+        movie.options.traces = 2;
+        movie.options.screenshot = fs::path(swf).replace_extension(".png");
+        movies.push_back(movie);
+    }
+    const std::vector<clients::RuffleResult> runs = clients::RunRuffleBatch(movies);
+    ASSERT_EQ(runs.size(), 2u);
+    rendertest::Picture pictures[2];
+    for (int i = 0; i < 2; ++i) {
+        const clients::RuffleResult& run = runs[static_cast<size_t>(i)];
+        ASSERT_TRUE(run.ran) << run.report;
+        EXPECT_TRUE(run.errors.empty()) << run.report;
+        EXPECT_EQ(run.traces, (std::vector<std::string>{"main", "clip"})) << run.report;
+        std::string error;
+        ASSERT_TRUE(rendertest::ReadPng(run.screenshot.string(), pictures[i], error)) << error;
+    }
+    EXPECT_EQ(pictures[0].pixels, pictures[1].pixels);
 }
 
 }  // namespace

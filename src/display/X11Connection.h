@@ -1,0 +1,28 @@
+// The few things the display needs of Xlib itself, kept apart so that the
+// X headers' names (Window, None, Bool ...) meet no other code.
+#pragma once
+
+#include <vector>
+
+struct SDL_Window;
+
+namespace display::x11 {
+
+// Failed requests are reported as problems and counted; the program goes
+// on (Xlib's own handler would end it).
+void InstallErrorHandler();
+int ErrorCount();
+// SDL's connection to the X server behind a native window, or null when
+// the window is not an X11 one.
+void* ConnectionOf(SDL_Window* window);
+int ConnectionFd(void* connection);
+// Flushes the requests made so far; whether events wait in the client's
+// queue or on the connection already.
+bool EventsWaiting(void* connection);
+// Raises the windows to the top of the stacking order without focusing
+// them, keeping their order among themselves.
+void RaiseKeepingOrder(const std::vector<SDL_Window*>& windows);
+// Tells the window manager the window belongs to its owner (kept above it).
+void SetOwner(SDL_Window* window, SDL_Window* owner);
+
+}  // namespace display::x11

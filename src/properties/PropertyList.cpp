@@ -1,0 +1,470 @@
+#include "properties/PropertyList.h"
+
+#include <algorithm>
+
+#include "platform/ui/Controls.h"
+#include "platform/ui/Window.h"
+#include "ui/Dc.h"
+#include "ui/UiTree.h"
+
+namespace properties {
+
+using namespace platform;
+
+namespace {
+
+constexpr int kEditId = 1;
+constexpr int kChoiceId = 2;
+constexpr ui::COLORREF kLabelFill = ui::RGB(247, 242, 242);
+constexpr ui::COLORREF kDisabledText = ui::RGB(170, 170, 170);
+constexpr ui::COLORREF kSeparator = ui::RGB(48, 55, 48);
+
+std::vector<ui::UiTreeRow> TreeRows(HWND hwnd)
+{
+    std::vector<ui::UiTreeRow> rows;
+    auto* list = dynamic_cast<CBasePropertyList*>(ui::CWnd::FromHandlePermanent(hwnd));
+    if (!list)
+        return rows;
+    const POINT origin = ClientToScreen(hwnd, POINT{0, 0});
+    for (const CBasePropertyList::ShownRow& row : list->ShownRows()) {
+        RECT r = row.rect;
+        r.left += origin.x, r.right += origin.x, r.top += origin.y, r.bottom += origin.y;
+        rows.push_back({row.label, row.value, row.selected, r});
+    }
+    return rows;
+}
+
+}  // namespace
+
+LRESULT CPropertyEdit::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (m_pList && message == WM_GETDLGCODE)
+        return DLGC_WANTALLKEYS;
+    if (m_pList && message == WM_KEYDOWN) {
+        switch (wParam) {
+        case VK_RETURN:
+            m_pList->EndEdit();
+            return 0;
+        case VK_ESCAPE:
+            m_pList->CancelEdit();
+            return 0;
+        case VK_UP:
+        case VK_DOWN:
+        case VK_PRIOR:
+        case VK_NEXT:
+        case VK_TAB:
+            m_pList->HandleKey(static_cast<unsigned>(wParam));
+            return 0;
+        default:
+            break;
+        }
+    }
+    // Enter, Escape and Tab never become characters of the value.
+    if (m_pList && message == WM_CHAR && (wParam == '\r' || wParam == 0x1B || wParam == '\t'))
+        return 0;
+    return ui::CEdit::WindowProc(message, wParam, lParam);
+}
+
+CBasePropertyList::CBasePropertyList() { m_TextEditor.m_pList = this; }
+
+CBasePropertyList::~CBasePropertyList() = default;
+
+bool CBasePropertyList::Create(ui::CWnd* parent, const RECT& rect, int id)
+{
+    if (!IsWindowClassRegistered(kClassName)) {
+        RegisterWindowClass(kClassName, platform::DefWindowProc);
+        ui::SetUiTreeRowReader(kClassName, TreeRows);
+    }
+    if (!CreateEx(WS_EX_CLIENTEDGE, kClassName, "", WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL, rect, parent, id))
+        return false;
+    const HFONT font = parent ? parent->GetFont() : nullptr;
+    if (font)
+        SetFont(font, false);
+    const RECT none{0, 0, 10, 10};
+    if (!m_TextEditor.CreateEx(0, "Edit", "", WS_CHILD | ES_AUTOHSCROLL, none, this, kEditId) ||
+        !m_ChoiceEditor.CreateEx(0, "ComboBox", "", WS_CHILD | WS_VSCROLL | CBS_DROPDOWNLIST, RECT{0, 0, 10, 160},
+                                 this, kChoiceId) ||
+        !m_BrowseButton.CreateEx(0, "Button", "...", WS_CHILD | BS_PUSHBUTTON, none, this, kBrowseButtonId))
+        return false;
+    for (ui::CWnd* editor : {static_cast<ui::CWnd*>(&m_TextEditor), static_cast<ui::CWnd*>(&m_ChoiceEditor),
+                             &m_BrowseButton})
+        if (font)
+            editor->SetFont(font, false);
+    return true;
+}
+
+void CBasePropertyList::AddItem(CPropertyItem* row)
+{
+    m_Items.emplace_back(row);
+    if (m_hWnd)
+        Invalidate();
+}
+
+CPropertyItem* CBasePropertyList::FindItemById(int id) const
+{
+    for (const auto& row : m_Items)
+        if (row->m_nId == id)
+            return row.get();
+    return nullptr;
+}
+
+void CBasePropertyList::DeleteAllItems()
+{
+    HideEditors();
+    while (!m_Items.empty())
+        m_Items.pop_back();
+    m_nCurRow = m_nPrevRow = -1;
+    if (m_hWnd)
+        Invalidate();
+}
+
+int CBasePropertyList::GetItemValue(int id) const
+{
+    const CPropertyItem* row = FindItemById(id);
+    return row ? row->GetValue() : 0;
+}
+
+void CBasePropertyList::SelectRow(int row)
+{
+    HideEditors();
+    SetFocus();
+    m_nPrevRow = m_nCurRow;
+    m_nCurRow = row;
+    Invalidate();
+}
+
+void CBasePropertyList::HideEditors()
+{
+    if (m_BrowseButton.m_hWnd)
+        m_BrowseButton.ShowWindow(SW_HIDE);
+    if (m_ChoiceEditor.m_hWnd)
+        m_ChoiceEditor.ShowWindow(SW_HIDE);
+    if (m_TextEditor.m_hWnd)
+        m_TextEditor.ShowWindow(SW_HIDE);
+    m_bEditActive = false;
+}
+
+void CBasePropertyList::CommitEditIfActive(int row)
+{
+    if (m_bEditActive && row >= 0)
+        CommitEdit(row);
+}
+
+void CBasePropertyList::CommitEdit(int row)
+{
+    if (!m_TextEditor.m_hWnd || row < 0 || row >= GetItemCount() || !GetItem(row)->m_bTextEditor)
+        return;
+    CPropertyItem* item = GetItem(row);
+    std::string text = m_TextEditor.GetWindowText();
+    item->SetValueText(text);
+    // A rejected text comes back corrected: that is what is committed.
+    if (!item->Validate(text))
+        m_TextEditor.SetWindowText(text);
+    m_nLastRow = row;
+    m_nLastId = item->m_nId;
+    m_strLastText = item->m_strValue;
+    ++m_nCommits;
+    item->Activate();
+}
+
+void CBasePropertyList::CommitChoice()
+{
+    if (!m_ChoiceEditor.m_hWnd || m_nCurRow < 0 || m_nCurRow >= GetItemCount())
+        return;
+    CPropertyItem* item = GetItem(m_nCurRow);
+    item->SetCurSel(m_ChoiceEditor.GetCurSel());
+    m_ChoiceEditor.ShowWindow(SW_HIDE);
+    m_nLastId = item->m_nId;
+    m_nLastRow = m_nCurRow;
+    ++m_nCommits;
+    item->Activate();
+    Invalidate();
+}
+
+void CBasePropertyList::BeginEdit()
+{
+    if (m_nCurRow < 0 || m_nCurRow >= GetItemCount())
+        return;
+    CPropertyItem* item = GetItem(m_nCurRow);
+    m_nLastId = item->m_nId;
+    m_BrowseButton.ShowWindow(SW_HIDE);
+    m_ChoiceEditor.ShowWindow(SW_HIDE);
+    // Moving to another row commits what was typed into the last one.
+    CommitEditIfActive(m_nPrevRow);
+    m_bEditActive = false;
+    m_TextEditor.ShowWindow(SW_HIDE);
+    RECT area = ValueRect(m_nCurRow);
+    area.left = LabelWidth();
+    area.top -= 1;
+    switch (item->GetEditor()) {
+    case CPropertyItem::Editor::None:
+        SetFocus();
+        break;
+    case CPropertyItem::Editor::Choice: {
+        m_bFilling = true;
+        m_ChoiceEditor.ResetContent();
+        for (int i = 0; i < item->GetChoiceCount(); ++i) {
+            std::string text;
+            item->GetChoiceText(i, text);
+            m_ChoiceEditor.AddString(text);
+        }
+        int current = -1;
+        item->GetCurSel(current);
+        m_ChoiceEditor.SetCurSel(current);
+        m_bFilling = false;
+        m_ChoiceEditor.MoveWindow(RECT{area.left, area.top, area.right, area.top + 160});
+        m_ChoiceEditor.ShowWindow(SW_SHOW);
+        m_ChoiceEditor.SetFocus();
+        break;
+    }
+    case CPropertyItem::Editor::Text:
+        m_bEditActive = true;
+        m_TextEditor.MoveWindow(area);
+        m_TextEditor.SetWindowText(item->m_strValue);
+        m_TextEditor.SendMessage(EM_SETSEL, 0, -1);
+        m_TextEditor.ShowWindow(SW_SHOW);
+        m_TextEditor.SetFocus();
+        break;
+    case CPropertyItem::Editor::Browse:
+        if (area.right - area.left > 25)
+            area.left = area.right - 16;
+        m_BrowseButton.MoveWindow(area);
+        m_BrowseButton.ShowWindow(SW_SHOW);
+        // The list keeps the keys: Enter presses the button, the arrows move on.
+        SetFocus();
+        break;
+    }
+    m_nPrevRow = m_nCurRow;
+    Invalidate();
+}
+
+void CBasePropertyList::EndEdit()
+{
+    if (m_ChoiceEditor.m_hWnd)
+        m_ChoiceEditor.ShowWindow(SW_HIDE);
+    if (m_TextEditor.m_hWnd) {
+        const bool hadFocus = GetFocus() == m_TextEditor.m_hWnd;
+        const bool active = m_bEditActive;
+        m_bEditActive = false;
+        m_TextEditor.ShowWindow(SW_HIDE);
+        if (active && m_nCurRow >= 0) {
+            m_bEditActive = true;
+            CommitEditIfActive(m_nCurRow);
+            m_bEditActive = false;
+        }
+        if (hadFocus && m_hWnd)
+            SetFocus();
+    }
+    Invalidate();
+}
+
+void CBasePropertyList::CancelEdit()
+{
+    m_bEditActive = false;
+    m_TextEditor.ShowWindow(SW_HIDE);
+    SetFocus();
+    Invalidate();
+}
+
+void CBasePropertyList::GetEditText(std::string& out) const
+{
+    out = m_TextEditor.m_hWnd ? m_TextEditor.GetWindowText() : std::string();
+}
+
+void CBasePropertyList::MoveTo(int row)
+{
+    if (m_Items.empty())
+        return;
+    row = std::clamp(row, 0, GetItemCount() - 1);
+    m_nPrevRow = m_nCurRow;
+    m_nCurRow = row;
+    RECT client;
+    GetClientRect(&client);
+    const int visible = std::max(1, static_cast<int>(client.bottom / kRowHeight));
+    if (row < m_nTopIndex)
+        m_nTopIndex = row;
+    else if (row >= m_nTopIndex + visible)
+        m_nTopIndex = row - visible + 1;
+    BeginEdit();
+}
+
+bool CBasePropertyList::HandleKey(unsigned key)
+{
+    RECT client;
+    GetClientRect(&client);
+    const int page = std::max(1, static_cast<int>(client.bottom / kRowHeight) - 1);
+    const int cur = m_nCurRow;
+    switch (key) {
+    case VK_UP:
+        MoveTo(cur < 0 ? 0 : cur - 1);
+        return true;
+    case VK_DOWN:
+    case VK_TAB:
+        MoveTo(cur + 1);
+        return true;
+    case VK_PRIOR:
+        MoveTo(cur - page);
+        return true;
+    case VK_NEXT:
+        MoveTo(cur + page);
+        return true;
+    case VK_HOME:
+        MoveTo(0);
+        return true;
+    case VK_END:
+        MoveTo(GetItemCount() - 1);
+        return true;
+    case VK_RETURN:
+        if (cur >= 0 && cur < GetItemCount()) {
+            CPropertyItem* item = GetItem(cur);
+            if (item->GetEditor() == CPropertyItem::Editor::Browse) {
+                m_nLastId = item->m_nId;
+                m_nLastRow = cur;
+                ++m_nCommits;
+                item->Activate();
+            } else if (item->GetEditor() != CPropertyItem::Editor::None) {
+                BeginEdit();
+            }
+        }
+        return true;
+    case VK_ESCAPE:
+        CancelEdit();
+        return true;
+    default:
+        return false;
+    }
+}
+
+std::vector<CBasePropertyList::ShownRow> CBasePropertyList::ShownRows() const
+{
+    std::vector<ShownRow> rows;
+    for (int i = 0; i < GetItemCount(); ++i) {
+        const CPropertyItem* item = GetItem(i);
+        ShownRow row;
+        row.label = item->m_strLabel;
+        if (item->m_bEnabled) {
+            if (auto* colour = dynamic_cast<const CColorPropertyItem*>(item); colour && !colour->ShownText().empty())
+                row.value = colour->ShownText();
+            else
+                item->GetDisplayText(row.value);
+        }
+        row.selected = i == m_nCurRow;
+        row.rect = RowRect(i);
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+RECT CBasePropertyList::RowRect(int row) const
+{
+    RECT client;
+    GetClientRect(&client);
+    const int top = (row - m_nTopIndex) * kRowHeight;
+    return RECT{0, top, client.right, top + kRowHeight};
+}
+
+RECT CBasePropertyList::ValueRect(int row) const
+{
+    RECT r = RowRect(row);
+    r.left = LabelWidth() + 3;
+    r.bottom -= 1;
+    return r;
+}
+
+int CBasePropertyList::LabelWidth() const
+{
+    if (m_nLabelWidth > 0)
+        return m_nLabelWidth;
+    RECT client;
+    GetClientRect(&client);
+    return std::max(20, static_cast<int>(client.right) / 2);
+}
+
+bool CBasePropertyList::OnPaint(ui::CDC* dc)
+{
+    if (!dc)
+        return false;
+    RECT client;
+    GetClientRect(&client);
+    dc->FillRect(client, ui::RGB(255, 255, 255));
+    if (const HFONT font = GetFont())
+        dc->SelectFont(font);
+    for (int i = m_nTopIndex; i < GetItemCount(); ++i) {
+        const RECT r = RowRect(i);
+        if (r.top >= client.bottom)
+            break;
+        DrawRow(*dc, i, r);
+    }
+    return true;
+}
+
+void CBasePropertyList::DrawRow(ui::CDC& dc, int row, const RECT& rect)
+{
+    const CPropertyItem* item = GetItem(row);
+    for (int x = 0; x < rect.right; x += 2)
+        dc.SetPixel(x, rect.bottom - 1, kSeparator);
+    RECT label{rect.left, rect.top, LabelWidth(), rect.bottom - 1};
+    const ui::COLORREF before = dc.GetTextColor();
+    if (!item->m_bEnabled)
+        dc.SetTextColor(kDisabledText);
+    if (row == m_nCurRow) {
+        dc.FillRect(label, ui::GetSysColor(ui::COLOR_HIGHLIGHT));
+        dc.SetTextColor(ui::GetSysColor(ui::COLOR_HIGHLIGHTTEXT));
+    } else {
+        dc.FillRect(label, kLabelFill);
+    }
+    dc.SetBkMode(ui::TRANSPARENT);
+    RECT text{label.left + 3, label.top, label.right - 3, label.bottom};
+    dc.DrawText(item->m_strLabel, &text, ui::DT_SINGLELINE | ui::DT_VCENTER | ui::DT_NOPREFIX);
+    dc.SetTextColor(before);
+    item->DrawValue(dc, ValueRect(row));
+}
+
+void CBasePropertyList::OnLButtonDown(UINT flags, POINT point)
+{
+    (void)flags;
+    const int row = m_nTopIndex + point.y / kRowHeight;
+    if (point.y < 0 || row >= GetItemCount()) {
+        m_nPrevRow = m_nCurRow;
+        m_nCurRow = -1;
+        CommitEditIfActive(m_nPrevRow);
+        HideEditors();
+        SetFocus();
+        Invalidate();
+        return;
+    }
+    SetFocus();
+    MoveTo(row);
+}
+
+LRESULT CBasePropertyList::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_GETDLGCODE)
+        return DLGC_WANTALLKEYS;
+    if (message == WM_KEYDOWN && HandleKey(static_cast<unsigned>(wParam)))
+        return 0;
+    return ui::CWnd::WindowProc(message, wParam, lParam);
+}
+
+bool CBasePropertyList::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    const int id = LOWORD(wParam), code = HIWORD(wParam);
+    if (id == kBrowseButtonId && code == BN_CLICKED) {
+        if (m_nCurRow >= 0 && m_nCurRow < GetItemCount() && GetItem(m_nCurRow)->IsEnabled()) {
+            m_BrowseButton.ShowWindow(SW_HIDE);
+            m_nLastId = GetItem(m_nCurRow)->m_nId;
+            m_nLastRow = m_nCurRow;
+            ++m_nCommits;
+            GetItem(m_nCurRow)->Activate();
+        }
+        return true;
+    }
+    if (id == kChoiceId && code == CBN_SELCHANGE) {
+        if (!m_bFilling)
+            CommitChoice();
+        return true;
+    }
+    return ui::CWnd::OnCommand(wParam, lParam);
+}
+
+}  // namespace properties

@@ -1,0 +1,102 @@
+// The property list: a column of rows (label left, value right) with one
+// in-place editor at a time over the selected row's value: a drop-down list
+// for choice rows, an edit box for text rows, a "..." button for the rest.
+// Enter commits the edit box, Escape drops it, the arrows, Page Up/Down,
+// Home/End and Tab move to another row (committing a pending edit first).
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "properties/PropertyItem.h"
+#include "ui/Wnd.h"
+
+namespace properties {
+
+class CBasePropertyList;
+
+// The edit box over a text row; hands its navigation keys to the list.
+class CPropertyEdit : public ui::CEdit {
+public:
+    CBasePropertyList* m_pList = nullptr;
+
+protected:
+    platform::LRESULT WindowProc(platform::UINT message, platform::WPARAM wParam, platform::LPARAM lParam) override;
+};
+
+class CBasePropertyList : public ui::CWnd {
+public:
+    static constexpr int kRowHeight = 19;
+    static constexpr int kBrowseButtonId = 502;
+    static constexpr const char* kClassName = "PellwickPropertyList";
+
+    CBasePropertyList();
+    ~CBasePropertyList() override;
+
+    bool Create(ui::CWnd* parent, const platform::RECT& rect, int id);
+
+    // Rows: the list owns them from AddItem on.
+    void AddItem(CPropertyItem* row);
+    int GetItemCount() const { return static_cast<int>(m_Items.size()); }
+    CPropertyItem* GetItem(int i) const { return m_Items[static_cast<std::size_t>(i)].get(); }
+    CPropertyItem* FindItemById(int id) const;
+    void DeleteAllItems();
+    virtual int GetItemValue(int id) const;
+
+    // Editing.
+    void SelectRow(int row);  // selects without opening an editor
+    void HideEditors();       // closes every editor without committing
+    void CommitEditIfActive(int row);
+    void CommitEdit(int row);
+    void CommitChoice();
+    virtual void BeginEdit();
+    virtual void EndEdit();  // commits and closes the open editor
+    void GetEditText(std::string& out) const;
+    // The list's own keys (also those the edit box passes on); true when used.
+    bool HandleKey(unsigned key);
+    void CancelEdit();
+
+    // What a test or the window tree reads.
+    struct ShownRow {
+        std::string label, value;
+        bool selected = false;
+        platform::RECT rect{};  // client coordinates
+    };
+    std::vector<ShownRow> ShownRows() const;
+    int GetCurRow() const { return m_nCurRow; }
+    bool IsEditActive() const { return m_bEditActive; }
+
+    int m_nLastId = 0;
+    int m_nLastRow = -1;
+    int m_nCommits = 0;  // counts every commit and activation, for owners that refresh after one
+    std::string m_strLastText;
+    int m_nLabelWidth = 0;
+
+protected:
+    bool OnPaint(ui::CDC* dc) override;
+    void OnLButtonDown(platform::UINT flags, platform::POINT point) override;
+    platform::LRESULT WindowProc(platform::UINT message, platform::WPARAM wParam, platform::LPARAM lParam) override;
+    bool OnCommand(platform::WPARAM wParam, platform::LPARAM lParam) override;
+    virtual void DrawRow(ui::CDC& dc, int row, const platform::RECT& rect);
+    platform::RECT RowRect(int row) const;
+    platform::RECT ValueRect(int row) const;
+    int LabelWidth() const;
+    void MoveTo(int row);  // commits a pending edit, selects and opens the row's editor
+
+private:
+    std::vector<std::unique_ptr<CPropertyItem>> m_Items;
+    int m_nCurRow = -1;
+    int m_nPrevRow = -1;
+    int m_nTopIndex = 0;
+    bool m_bEditActive = false;
+    CPropertyEdit m_TextEditor;
+    ui::CComboBox m_ChoiceEditor;
+    ui::CWnd m_BrowseButton;
+    bool m_bFilling = false;  // the choice editor is being filled
+};
+
+// The kind on the object property pages.
+class CPropertyList : public CBasePropertyList {};
+
+}  // namespace properties

@@ -1,0 +1,15 @@
+// Small pictures for the icon buttons of the list windows (their templates
+// give them a word, which a 16-unit button cannot show).
+#pragma once
+
+#include "platform/ui/WinTypes.h"
+
+namespace ui {
+
+enum class Glyph { Up, Down, Cut, Copy, Paste, ToFile, Delete, Lock, LockAll, Reverse, Tween };
+
+// Puts the glyph on a push button (owner-drawn or not): the button becomes
+// a plain push button showing the picture; its text stays for tips and tests.
+void PutGlyphOnButton(platform::HWND button, Glyph glyph);
+
+}  // namespace ui

@@ -1,0 +1,94 @@
+// The message boxes the program shows on a screen: placed whole on the work
+// area, however close to its edge the window they belong to stands.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/Messages.h"
+#include "platform/ui/Backend.h"
+#include "platform/ui/Window.h"
+#include "ui/ScreenPrompts.h"
+
+using namespace platform;
+
+namespace {
+
+TEST(ScreenPrompts, AMessageBoxOfAWindowAtTheScreensEdgeStaysOnTheWorkArea)
+{
+    const RECT work{0, 0, 800, 600};
+    SetWorkArea(&work);
+    struct Place {
+        const char* what;
+        RECT owner;
+    } places[] = {{"right edge", RECT{740, 100, 800, 400}}, {"bottom left corner", RECT{0, 560, 60, 600}}};
+    for (const Place& place : places) {
+        SCOPED_TRACE(place.what);
+        CreateParams p;
+        p.className = "#32770";
+        p.text = "Key Frames";
+        p.style = WS_POPUP | WS_CAPTION | WS_VISIBLE;
+        p.rect = place.owner;
+        HWND owner = CreateWindowEx(std::move(p));
+        SetActiveWindow(owner);
+        RECT shown{};
+        // Once the box runs its loop: where it stands, then its OK.
+        RegisterWindowClass("PromptWatcher", [&shown](HWND h, UINT m, WPARAM w, LPARAM l) -> LRESULT {
+            if (m != WM_APP)
+                return DefWindowProc(h, m, w, l);
+            HWND box = GetActiveWindow();
+            GetWindowRect(box, &shown);
+            SendMessage(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
+                        reinterpret_cast<LPARAM>(GetDlgItem(box, IDOK)));
+            return 0;
+        });
+        CreateParams q;
+        q.className = "PromptWatcher";
+        q.style = WS_POPUP;
+        HWND watcher = CreateWindowEx(std::move(q));
+        PostMessage(watcher, WM_APP, 0, 0);
+        ui::CScreenMessageSink sink;
+        EXPECT_EQ(AfxMessageBox("Are you sure you want to delete frame(s)?", MB_OK), IDOK);
+        EXPECT_GT(shown.Width(), 100);
+        EXPECT_GE(shown.left, work.left);
+        EXPECT_GE(shown.top, work.top);
+        EXPECT_LE(shown.right, work.right);
+        EXPECT_LE(shown.bottom, work.bottom);
+        ResetWindowLayer();
+        SetWorkArea(&work);
+    }
+    ResetWindowLayer();
+}
+
+// Escape ends a box of one button with that button's answer, and a box that
+// has Cancel with Cancel; a box of a kind shows its icon left of the text.
+TEST(ScreenPrompts, EscapeEndsABoxOfOneButtonAndTheKindShowsItsIcon)
+{
+    struct Case {
+        unsigned flags;
+        int answer;
+    } cases[] = {{MB_OK | MB_ICONEXCLAMATION, IDOK}, {MB_OKCANCEL, IDCANCEL}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.flags);
+        bool hasIcon = false;
+        RegisterWindowClass("EscapeWatcher", [&hasIcon](HWND h, UINT m, WPARAM w, LPARAM l) -> LRESULT {
+            if (m != WM_APP)
+                return DefWindowProc(h, m, w, l);
+            HWND box = GetActiveWindow();
+            for (HWND child : GetChildren(box))
+                hasIcon = hasIcon || GetClassName(child) == "PellwickMessageIcon";
+            InjectKey(VK_ESCAPE);
+            return 0;
+        });
+        CreateParams q;
+        q.className = "EscapeWatcher";
+        q.style = WS_POPUP;
+        HWND watcher = CreateWindowEx(std::move(q));
+        PostMessage(watcher, WM_APP, 0, 0);
+        ui::CScreenMessageSink sink;
+        EXPECT_EQ(AfxMessageBox("The file could not be read.", c.flags), c.answer);
+        EXPECT_EQ(hasIcon, (c.flags & MB_ICONMASK) != 0);
+        ResetWindowLayer();
+    }
+}
+
+}  // namespace

@@ -1,0 +1,271 @@
+#!/usr/bin/env python3
+"""Edit Button States on an existing button, on a real X server.
+
+Makes a button of the three shapes of STEPS.zev (Ctrl+A, Objects > Convert
+to Button by the menu's keys), saves it and opens the saved document again.
+Then it reaches the button's Up, Over and Down states three ways, as a user
+does: the Objects menu's Edit Button States... with the button clicked on
+the stage, and the stage's pop-up menu on the button: each time the symbol
+bar names the button and shows Up, Over and Down with the state shown
+pressed, and the stage shows that state: the Up state the three shapes, the
+Over state the copy of Up its question offers (asked only the first time),
+the Down state (its question cancelled) nothing. Then the Movie Overview
+(Alt+F3): each of the button's state rows opens the states at its own state.
+The bar's Main movie button leaves the states. Last, the program closes
+without saving.
+
+Usage: drive_button_states.py PELLWICK XVFB_DIR WORK_DIR STEPS.zev
+Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
+"""
+import os
+import shutil
+import sys
+import time
+from collections import Counter
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from window_driver import *  # noqa: E402,F403
+
+PELLWICK, XVFB_DIR, WORK, STEPS = sys.argv[1:5]
+start(PELLWICK, XVFB_DIR, WORK)
+
+STATES = {"Up": 504, "Over": 505, "Down": 506}
+MAIN_MOVIE = 959  # the symbol bar's button back to the timeline holding the button
+STAGE_ID = 59648
+
+
+def main_window(tree):
+    return next((w for w in tree["windows"] if w["title"].endswith(" - Pellwick") and w["visible"]), None)
+
+
+def menu_keys(*sequence):
+    """Keys for an open drop-down, at a user's pace: each is a window of its own."""
+    for key in sequence:
+        xdotool("key", key)
+        settle()
+
+
+def ups_to(menu, entry):
+    """How many Up keys reach an entry of a drop-down from its bottom, by the menu bar in the window tree."""
+    items = (menu_entry(read_tree(), menu) or {}).get("items", [])
+    texts = [i["text"] for i in items]
+    return len(texts) - texts.index(entry) if entry in texts else 0
+
+
+def objects_menu(entry):
+    """F10 opens File, three Rights reach Objects, Ups from its bottom the entry, Return picks it."""
+    menu_keys("F10", "Right", "Right", "Right", *["Up"] * ups_to("Objects", entry), "Return")
+
+
+def symbol_bar(tree):
+    """The symbol bar's Up, Over and Down buttons by name, when all three show."""
+    main = main_window(tree)
+    buttons = {name: find_node(main, id=id) for name, id in STATES.items()} if main else {}
+    return buttons if buttons and all(buttons.values()) else None
+
+
+def pressed(name):
+    """Waits until the symbol bar shows that state's button alone pressed; whether it did."""
+    def alone(tree):
+        bar = symbol_bar(tree)
+        return bar and all(bar[n].get("checked") == (n == name) for n in STATES)
+    return wait_for(alone, timeout=20) is not None
+
+
+def stage_colours(name):
+    """How many pixels of each of the three shapes' fill colours the stage shows."""
+    stage = find_node(main_window(read_tree()), id=STAGE_ID)
+    x, y, w, h = stage["rect"]
+    picture = crop(screenshot(window, name), x, y, w, h)
+    pixels = Counter(zip(picture[0::3], picture[1::3], picture[2::3]))
+    return [pixels[tuple(colour)] for colour in FILLS]
+
+
+def stage_shows_shapes(name, shown):
+    """Whether the stage comes to show the three shapes whole (shown) or none of them."""
+    deadline = time.time() + 15
+    while True:
+        counts = stage_colours(name)
+        if (all(c >= need for c, need in zip(counts, FILL_PIXELS)) if shown else not any(counts)):
+            return True
+        if time.time() > deadline:
+            print(f"note: the stage's fill pixels {counts}, the shapes have {FILL_PIXELS}")
+            return False
+        settle()
+
+
+def answer_empty_state(title, key):
+    """The question an empty state asks, answered by a key (Return copies Up, Escape leaves it empty)."""
+    if check(tree_window(title, timeout=20) is not None, f"the empty state asks {title}"):
+        settle()
+        xdotool("key", key)
+        check(wait_for(lambda tree: not any(w["title"] == title for w in tree["windows"]), timeout=20) is not None,
+              f"{key} answers {title}")
+        settle()
+
+
+def walk_states(how, over_question):
+    """In the button's states at Up: the symbol bar and the stage for Up, Over and Down, then back out."""
+    bar = wait_for(symbol_bar, timeout=20, what=f"{how}: the symbol bar shows Up, Over and Down")
+    if not bar:
+        return
+    label = find_node(main_window(read_tree()), id=4270)
+    check(label is not None and label["text"].strip() == "Button " + BUTTON,
+          f"{how}: the bar names the button {BUTTON} ({label and label['text']!r})")
+    check(pressed("Up"), f"{how}: Up is pressed")
+    check(stage_shows_shapes(f"{how}-up", True), f"{how}: the stage shows the Up state's shapes")
+
+    click_node(symbol_bar(read_tree())["Over"])
+    settle()
+    if over_question:
+        answer_empty_state("No Over Button State", "Return")
+    else:
+        check(not showing("No Over Button State"), f"{how}: Over, filled before, asks nothing")
+    check(pressed("Over"), f"{how}: a click on Over shows it pressed")
+    check(stage_shows_shapes(f"{how}-over", True), f"{how}: the stage shows the Over state, a copy of Up")
+
+    click_node(symbol_bar(read_tree())["Down"])
+    settle()
+    answer_empty_state("No Down Button State", "Escape")
+    check(pressed("Down"), f"{how}: a click on Down shows it pressed")
+    check(stage_shows_shapes(f"{how}-down", False), f"{how}: the stage shows the Down state, empty")
+    leave(how)
+
+
+def leave(how, stage=True):
+    main = main_window(read_tree())
+    back = find_node(main, id=MAIN_MOVIE)
+    if check(back is not None, f"{how}: the symbol bar offers the way back"):
+        click_node(back)
+        settle()
+        check(wait_for(lambda tree: symbol_bar(tree) is None, timeout=20) is not None,
+              f"{how}: the Main movie button leaves the states")
+        if stage:
+            check(stage_shows_shapes(f"{how}-left", True), f"{how}: the stage shows the main movie's button again")
+
+
+# A button made and saved: the three shapes converted, by the menu's keys.
+document = os.path.join(WORK, "button.zev")
+shutil.copy(STEPS, document)
+program, window = open_document(document)
+xdotool("mousemove", "1279", "1023")
+settle()
+xdotool("key", "ctrl+a")
+settle()
+objects_menu("Convert to Button")
+check(save_by_keys(document), "Ctrl+S saves the converted document")
+saved = open(document, encoding="latin-1").read().replace("\r", "")
+check(saved.count("\n$sbu$\n") == 1, "the saved document holds one button definition")
+xdotool("key", "alt+F4")
+code, err = program.end()
+check(code == 0, f"the first run ends with 0 ({code}) {err.strip()[-300:]}")
+
+# The saved button, opened again. Its fill colours and where it is on the stage come from its render.
+frame_render = render(document, 1, "button-render")
+fw, fh, fp = read_ppm(frame_render)
+counts = Counter(zip(fp[0::3], fp[1::3], fp[2::3]))
+# The most frequent colour is the background, the next three the shapes' fills.
+FILLS = [bytes(c) for c, _ in counts.most_common(4)[1:]]
+# Drawn at 100 % in the main movie and in the states alike; the borders may hide a few.
+FILL_PIXELS = [counts[tuple(c)] * 9 // 10 for c in FILLS]
+program, window = open_document(document)
+xdotool("mousemove", "1279", "1023")
+settle()
+origin = None
+deadline = time.time() + 15
+while origin is None and time.time() < deadline:
+    origin = stage_position(screenshot(window, "reopened"), frame_render)
+    if origin is None:
+        settle()
+if not check(origin is not None, "the reopened document's stage shows the button"):
+    close_without_saving(program, window)
+    finish()
+# The definition's name follows its record's name field.
+BUTTON = saved.split("\n$sbu$\n$n$\n", 1)[-1].split("\n", 1)[0]
+
+
+def solid(x, y, colour):
+    return all(fp[((y + dy) * fw + x + dx) * 3:((y + dy) * fw + x + dx) * 3 + 3] == colour
+               for dx in range(-4, 5) for dy in range(-4, 5))
+
+
+# A point well inside the largest shape.
+inside = [(x, y) for y in range(5, fh - 5, 2) for x in range(5, fw - 5, 2) if solid(x, y, FILLS[0])]
+BUTTON_AT = (origin[0] + inside[len(inside) // 2][0], origin[1] + inside[len(inside) // 2][1])
+
+
+def click_button(button=1):
+    xdotool("mousemove", str(BUTTON_AT[0]), str(BUTTON_AT[1]), "click", str(button))
+    settle()
+
+
+# 1. The Objects menu, with the button clicked on the stage.
+entry = menu_entry(read_tree(), "Objects", "Edit Button States...")
+check(entry is not None and not entry["enabled"], "Edit Button States... is greyed with nothing selected")
+click_button()
+entry = wait_for(lambda tree: (menu_entry(tree, "Objects", "Edit Button States...") or {}).get("enabled"), timeout=20)
+check(entry is not None, "a click on the button enables Objects > Edit Button States...")
+objects_menu("Edit Button States...")
+walk_states("menu", over_question=True)
+
+# 2. The stage's pop-up menu on the button.
+click_button()
+click_button(3)
+popup = wait_for(lambda tree: next((w for w in tree["windows"] if w["class"] == "PellwickMenu" and w["visible"]), None),
+                 timeout=20, what="a right click on the button opens the stage's pop-up menu")
+if popup:
+    row = next((r for r in popup.get("rows", []) if r["label"] == "Edit Button States..."), None)
+    if check(row is not None and row["value"] == "enabled", "the pop-up offers Edit Button States..."):
+        # Over the entry first: the pointer's move picks it, the click takes it.
+        x, y, w, h = row["rect"]
+        xdotool("mousemove", str(x + w // 2), str(y + h // 2))
+        settle()
+        xdotool("click", "1")
+        settle()
+        walk_states("pop-up", over_question=False)
+    else:
+        xdotool("key", "Escape")
+        settle()
+
+# 3. The Movie Overview's rows of the button's states.
+xdotool("key", "alt+F3")
+overview = tree_window("Movie Overview", timeout=20, what="Alt+F3 opens the Movie Overview")
+
+
+def state_row(label):
+    def found(tree):
+        box = next((w for w in tree["windows"] if w["title"] == "Movie Overview" and w["visible"]), None)
+        rows = [r for n in find_nodes(box) for r in n.get("rows", []) if r["label"] == label] if box else []
+        return rows[0] if rows else None
+    row = wait_for(found, timeout=20)
+    if not row:
+        box = next((w for w in read_tree()["windows"] if w["title"] == "Movie Overview"), None)
+        check(False, f"the overview shows the button's {label} row "
+                     f"({[r['label'] for n in find_nodes(box) for r in n.get('rows', [])]})")
+    return row
+
+
+if overview:
+    settle()
+    # Each state row of the main movie's button opens the states at that state.
+    for name in ("Over", "Down", "Up"):
+        row = state_row(f"{name} State")
+        if not row:
+            break
+        click_node(row)
+        settle()
+        check(wait_for(symbol_bar, timeout=20) is not None and pressed(name),
+              f"overview: a click on {name} State opens the button's states at {name}")
+        if name != "Up":
+            leave(f"overview {name}", stage=False)
+    # Its close box; the stage behind it shows the Up state.
+    x, y, w, _ = tree_window("Movie Overview", timeout=5)["rect"]
+    xdotool("mousemove", str(x + w - 12), str(y + 10), "click", "1")
+    check(wait_for(lambda tree: not any(w["title"] == "Movie Overview" and w["visible"] for w in tree["windows"]),
+                   timeout=20) is not None, "the Movie Overview closes")
+    settle()
+    check(stage_shows_shapes("overview-up", True), "overview: the stage shows the Up state's shapes")
+    leave("overview")
+
+close_without_saving(program, window)
+finish()

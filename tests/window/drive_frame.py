@@ -1,0 +1,204 @@
+#!/usr/bin/env python3
+"""The main window as a frame on a real X server: its maximise box and a
+double click on its caption, a resize made from outside (xdotool, as a window
+manager would), a raise of the main window; the Tools palette stays above it
+and its buttons carry tool tips. Messages: the close question names the
+document by its title, a failed File > Open keeps the open document, Escape
+closes a one-button message box.
+
+Usage: drive_frame.py PELLWICK XVFB_DIR WORK_DIR HELLO.zev
+Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
+"""
+import os
+import shutil
+import subprocess
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from window_driver import *  # noqa: E402,F403
+
+PELLWICK, XVFB_DIR, WORK, HELLO = sys.argv[1:5]
+start(PELLWICK, XVFB_DIR, WORK, tools=[("xwininfo", "x11-utils")])
+hello = os.path.join(WORK, "hello.zev")
+shutil.copy(HELLO, hello)
+TITLE = "hello.zev - Pellwick"
+CAPTION, FRAME = 23, 4  # the frame's caption height and sizing border
+
+
+def main_node(tree):
+    return next((w for w in tree["windows"] if w["title"] == TITLE and w["visible"]), None)
+
+
+def rect_of(tree):
+    node = main_node(tree) if tree else None
+    return tuple(node["rect"]) if node else None
+
+
+def palette_node(tree):
+    return next((w for w in tree["windows"] if w["text"] == "Tools" and w["visible"]), None)
+
+
+def stacking():
+    """The X ids of the screen's windows, bottom to top (xwininfo lists the top first)."""
+    out = subprocess.run(["xwininfo", "-root", "-children"], env=ENV, capture_output=True, text=True,
+                         check=True).stdout
+    return [int(line.split()[0], 16) for line in reversed(out.splitlines()) if line.strip().startswith("0x")]
+
+
+def palette_above(main_window, what):
+    palette = find_window("Tools", 10)
+    order = stacking()
+    ok = palette is not None and int(palette) in order and int(main_window) in order and \
+        order.index(int(palette)) > order.index(int(main_window))
+    return check(ok, what)
+
+
+def focus_main():
+    """A click on the main window's status bar: the keyboard is the main window's."""
+    x, y, w, h = rect_of(read_tree())
+    xdotool("mousemove", str(x + w // 2), str(y + h - FRAME - 6), "click", "1")
+    settle(0.3)
+
+
+def layout_follows(tree, what):
+    """The menu bar spans the client area and the stage view ends at the status bar or the frame."""
+    node = main_node(tree)
+    x, y, w, h = node["rect"]
+    bars = [c for c in node.get("children", []) if "menu" in c]
+    check(bool(bars) and bars[0]["rect"][2] == w - 2 * FRAME, f"{what}: the menu bar is as wide as the window "
+          f"({bars[0]['rect'][2] if bars else None} for {w})")
+    # Every bar (the navigation bar at the bottom too) whole inside the frame.
+    cut = [(c["class"], c["id"], c["rect"]) for c in node.get("children", []) if c["visible"] and not (
+        c["rect"][0] >= x + FRAME and c["rect"][1] >= y + FRAME + CAPTION and
+        c["rect"][0] + c["rect"][2] <= x + w - FRAME and c["rect"][1] + c["rect"][3] <= y + h - FRAME)]
+    return check(not cut, f"{what}: no bar is cut by the frame ({cut})")
+
+
+program = Program(hello)
+window = program.wait_window(TITLE, timeout=30)
+if not check(window is not None, "pellwick hello.zev shows its window"):
+    program.process.kill()
+    print(program.end()[1])
+    sys.exit(1)
+tree = wait_for(lambda t: main_node(t) and palette_node(t) and t, what="the tree holds the main window and the palette")
+if not tree:
+    program.process.kill()
+    sys.exit(1)
+
+# 1. The Tools palette: every button carries its tip.
+palette = palette_node(tree)
+buttons = [c for c in palette.get("children", []) if c["class"] == "Button"]
+tips = [b.get("tip") for b in buttons]
+check(len(buttons) >= 12 and all(tips[:6]), f"the Tools palette's buttons carry tool tips ({tips})")
+check("Select/move objects" in tips and "Fill with solid color, gradient, or image" in tips,
+      "the tips are the palette's texts")
+
+# The main tool bar's buttons and list and the dock's tabs carry tips too.
+bare = [(b["class"], b["id"]) for bar in main_node(tree).get("children", []) if bar["id"] in (631, 6258)
+        for b in bar.get("children", []) if b["class"] in ("PellwickBarButton", "ComboBox") and b["id"] != 772
+        and not b.get("tip")]
+check(not bare, f"every button of the tool bar and the dock carries a tip ({bare})")
+
+# 2. Started without a stored placement, the window is maximised: the work area.
+full = rect_of(tree)
+check(full[2] == 1280 and full[3] >= 1000, f"the first start is maximised ({full})")
+palette_above(window, "the palette is above the maximised window")
+
+# The maximise box (left of the close box) restores; a double click on the caption maximises again.
+xdotool("mousemove", str(full[0] + full[2] - 40), str(full[1] + FRAME + CAPTION // 2), "click", "1")
+restored = wait_for(lambda t: rect_of(t) if rect_of(t) and rect_of(t)[2] < 1280 else None,
+                    what="the maximise box restores the window")
+if restored:
+    layout_follows(read_tree(), "restored")
+    xdotool("mousemove", str(restored[0] + 200), str(restored[1] + FRAME + CAPTION // 2), "click", "--repeat", "2",
+            "--delay", "80", "1")
+    again = wait_for(lambda t: rect_of(t) if rect_of(t) and rect_of(t)[2] == 1280 else None,
+                     what="a double click on the caption maximises the window")
+    if again:
+        layout_follows(read_tree(), "maximised")
+        palette_above(window, "the palette stays above after the maximise")
+    xdotool("mousemove", str(full[0] + full[2] - 40), str(full[1] + FRAME + CAPTION // 2), "click", "1")
+    wait_for(lambda t: rect_of(t) if rect_of(t) and rect_of(t)[2] < 1280 else None,
+             what="the maximise box restores it again")
+
+# 3. A resize from outside: the window takes the size and lays its bars out again.
+xdotool("windowsize", window, "900", "640")
+sized = wait_for(lambda t: rect_of(t) if rect_of(t) and rect_of(t)[2:] == (900, 640) else None,
+                 what="an outside resize gives the window its size")
+if sized:
+    layout_follows(read_tree(), "after the outside resize")
+    settle(0.5)
+    shot = screenshot(window, "outside-resize")
+    w, h, pixels = read_ppm(shot)
+    corner = crop(shot, w - 60, h - 40, 50, 30)
+    check(corner != b"\0" * len(corner), "no black margin at the window's lower right after the resize")
+
+# 4. A raise of the main window leaves the palette above it.
+xdotool("windowraise", window)
+settle(0.5)
+wait_for(lambda t: t, timeout=5)
+palette_above(window, "a raise of the main window leaves the palette above it")
+
+# 5. A failed File > Open keeps the open document.
+broken = os.path.join(WORK, "broken.zev")
+with open(broken, "w") as f:
+    f.write("this is not a document\n")
+focus_main()
+xdotool("key", "ctrl+o")
+prompt = find_window("Open", timeout=15)
+if check(prompt is not None, "Ctrl+O opens the file prompt"):
+    settle()
+    xdotool("type", "--delay", "5", broken)
+    xdotool("key", "Return")
+    message = find_window("Pellwick", timeout=15)
+    if check(message is not None, "the failed open says so"):
+        settle(1.0)
+        # A message box with its one button: Escape closes it.
+        xdotool("key", "Escape")
+        check(window_gone("Pellwick", timeout=10), "Escape closes the one-button message")
+    check(find_window(TITLE, timeout=10) is not None, "the document stays open after the failed open")
+
+# 6. Escape closes the Shape Fill window after a click inside its colour page.
+focus_main()
+xdotool("key", "ctrl+a")
+settle(0.5)
+xdotool("key", "f")
+fill = wait_for(lambda t: next((w for w in t["windows"] if w["text"] == "Shape Fill" and w["visible"]), None),
+                what="F opens the Shape Fill window for the selection")
+if fill:
+    settle(1.0)
+    x, y, _, _ = fill["rect"]
+    xdotool("mousemove", str(x + 60), str(y + 90), "click", "1")
+    settle(0.5)
+    screenshot(find_window("Shape Fill", 5) or "root", "shape-fill")
+    xdotool("key", "Escape")
+    check(window_gone("Shape Fill", timeout=10), "Escape after a click in its page closes the Shape Fill window")
+
+# 6. The close question names the document by its title.
+focus_main()
+for key in ("greater", "ctrl+a", "Delete", "alt+F4"):
+    xdotool("key", key)
+    settle(0.5)
+question = find_window("Pellwick", timeout=15)
+if check(question is not None, "closing the changed document asks"):
+    settle(1.0)
+    texts = [n.get("text", "") for n in find_nodes(read_tree(), **{"class": "Static"})]
+    check(any(t == "Save changes to hello.zev?" for t in texts), f"the question names hello.zev ({texts})")
+    xdotool("key", "n")
+code, err = program.end()
+check(code == 0, f"the program ends with 0 ({code}) {err.strip()[-500:]}")
+
+# 7. Opened again, the document comes up as the window was left (the size
+# of the outside resize), its bars whole.
+program = Program(hello)
+tree = wait_for(lambda t: main_node(t) and t, timeout=30, what="the reopened document shows its window")
+if tree:
+    check(rect_of(tree)[2:] == (900, 640), f"the window comes back at the size it was left ({rect_of(tree)})")
+    layout_follows(tree, "reopened")
+    xdotool("key", "alt+F4")
+    code, err = program.end()
+    check(code == 0, f"the reopened program ends with 0 ({code}) {err.strip()[-500:]}")
+else:
+    program.process.kill()
+    program.end()
+finish()

@@ -1,0 +1,73 @@
+#!/usr/bin/env python3
+"""File > Open of a document whose picture is gone, in the real program on an
+X server.
+
+While the "Cannot Find File" dialog asks for the picture, the stage behind it
+shows the empty stage of the document being opened (its background colour, no
+object drawn), not a half-loaded movie; once the dialog is skipped the movie
+is drawn.
+
+Usage: drive_missing_media.py PELLWICK XVFB_DIR WORK_DIR STEPS.zev PICTURE_FILL.zev
+Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
+"""
+import os
+import shutil
+import subprocess
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from window_driver import *  # noqa: E402,F403
+
+PELLWICK, XVFB_DIR, WORK, STEPS, PICTURE_FILL = sys.argv[1:6]
+start(PELLWICK, XVFB_DIR, WORK)
+
+WHITE = (255, 255, 255)
+BLUE = (0x33, 0x66, 0xCC)
+# The picture-filled shape drawn without its picture.
+RED = (255, 0, 0)
+
+steps = os.path.join(WORK, "steps.zev")
+shutil.copy(STEPS, steps)
+# The picture-filled shape's document on a stage larger than the dialog, so
+# that most of the stage shows beside it, with a blue rectangle imported into
+# it; then the picture goes.
+text = open(PICTURE_FILL, encoding="latin-1").read()
+text = text.replace("$mw$\n200\n", "$mw$\n900\n", 1).replace("$mh$\n150\n", "$mh$\n700\n", 1)
+source = os.path.join(WORK, "source.zev")
+with open(source, "w", encoding="latin-1", newline="") as f:
+    f.write(text)
+picture = os.path.join(WORK, "picture-fill.png")
+shutil.copy(os.path.join(os.path.dirname(PICTURE_FILL), "picture-fill.png"), picture)
+svg = os.path.join(WORK, "blue.svg")
+with open(svg, "w") as f:
+    f.write('<svg xmlns="http://www.w3.org/2000/svg" width="900" height="700" viewBox="0 0 900 700">'
+            '<rect x="20" y="20" width="860" height="660" fill="#3366cc"/></svg>')
+missing = os.path.join(WORK, "missing.zev")
+subprocess.run([PELLWICK, "import", svg, "--into", source, "-o", missing], env=ENV, check=True, timeout=60,
+               capture_output=True)
+os.remove(picture)
+
+program, window = open_document(steps)
+xdotool("key", "ctrl+o")
+if check(find_window("Open", timeout=15) is not None, "Ctrl+O opens the file prompt"):
+    settle()
+    xdotool("type", "--delay", "5", missing)
+    xdotool("key", "Return")
+    asking = find_window("Cannot Find File", timeout=20)
+    if check(asking is not None, "the open asks for the missing picture"):
+        settle()
+        behind = screenshot(window, "behind-dialog")
+        check(len(where(behind, bytes(WHITE))) > 100000, "the stage of the opened document shows beside the dialog")
+        check(not where(behind, bytes(BLUE)) and not where(behind, bytes(RED)),
+              "no object is drawn while the dialog asks")
+        xdotool("key", "Escape")
+        window = program.wait_window("missing.zev - Pellwick", timeout=20)
+        if check(window is not None, "skipping the picture opens the document"):
+            shot = screenshot(window, "opened")
+            check(len(where(shot, bytes(BLUE))) > 10000, "then the movie is drawn")
+if window:
+    close_without_saving(program, window)
+else:
+    program.process.kill()
+    program.end()
+finish()

@@ -1,0 +1,129 @@
+#!/usr/bin/env python3
+"""The Tools palette's drawers and the wizards palette's pop-up menus, used
+with the mouse on a real X server (the styles a user can start in).
+
+- HTML5 style: a press on the drawer mark of the effects, components, button
+  and transform buttons opens a pop-up of that button's commands (the CSS3
+  entries, the three HTML5 components); Escape closes it.
+- jQuery Mobile style: the widgets button's drawer.
+- Wizards style: the Libraries and Effects buttons open their menus to the
+  left of the button, right edges and tops level.
+
+Usage: drive_palette_drawers.py PELLWICK XVFB_DIR WORK_DIR
+"""
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from window_driver import *  # noqa: E402,F403
+
+PELLWICK, XVFB_DIR, WORK = sys.argv[1:4]
+CONFIG = start(PELLWICK, XVFB_DIR, WORK)
+REGISTRY = os.path.join(CONFIG, "pellwick", "registry.reg")
+with open(REGISTRY) as f:
+    SETTINGS = f.read()
+
+BUTTON = ["Add Button", "Convert to Button"]
+TRANSFORMS = ["Scale/Resize", "Rotate", "Flip Horizontally", "Flip Vertically", "Squish", "Slant", "Perspective"]
+HTML5_EFFECTS = ["CSS3 Animation...", "CSS3 Animation (Text Character)...", "Motion Script...", "3D...",
+                 "Fade/Size...", "Spin/Rotate...", "Drop Shadow..."]
+WIDGETS = ["Toolbar", "Navbar", "ListView", "ControlGroup", "Button", "CheckBox", "RadioBox", "TextInput"]
+HTML5_COMPONENTS = ["Slide Show/Rotating Images", "Media Player", "Div Element with Custom Html"]
+
+
+def run_style(style):
+    """The program started in an interface style (nSkillLevel), its window settled."""
+    with open(REGISTRY, "w") as f:
+        f.write(SETTINGS.replace('"bDontAskSkillLevel"=dword:00000001\n',
+                                 f'"bDontAskSkillLevel"=dword:00000001\n"nSkillLevel"=dword:{style:08x}\n'))
+    program = Program()
+    if not check(program.wait_window("Untitled - Pellwick", 30) is not None, f"pellwick starts in style {style}"):
+        program.process.kill()
+        print(program.end()[1])
+        sys.exit(1)
+    return program
+
+
+def palette_button(tip):
+    """The Tools palette's button of that tool tip (its tree node)."""
+    def find(tree):
+        palette = next((w for w in tree["windows"] if w["title"] == "Tools" and w["visible"]), None)
+        return find_node(palette, tip=tip) if palette else None
+    return wait_for(find, 10, f"the Tools palette has the button \"{tip}\"")
+
+
+def popup():
+    return wait_for(lambda t: next((w for w in t["windows"] if w["class"] == "PellwickMenu" and w["visible"]
+                                    and w.get("rows")), None), 8)
+
+
+def popup_gone():
+    return wait_for(lambda t: not any(w["class"] == "PellwickMenu" and w["visible"] for w in t["windows"]), 8)
+
+
+def press(button, mark):
+    """A click on the button, or on its drawer mark in the lower right corner."""
+    x, y, w, h = button["rect"]
+    px, py = (x + w - 4, y + h - 4) if mark else (x + w // 2, y + h // 2)
+    xdotool("mousemove", str(px), str(py))
+    settle(0.2)
+    xdotool("click", "1")
+    settle()
+
+
+def drawer_of(tip, expected, what):
+    """The drawer the mark of the button opens lists `expected`; closed again by Escape."""
+    button = palette_button(tip)
+    if not button:
+        return None
+    press(button, mark=True)
+    menu = popup()
+    labels = [r["label"] for r in menu["rows"]] if menu else None
+    check(labels == expected, f"{what}: the drawer lists {labels}")
+    if menu:
+        xdotool("key", "Escape")
+        check(popup_gone(), f"{what}: Escape closes the drawer")
+    return button
+
+
+# ---- HTML5 style (the style a new user starts in): its drawers
+program = run_style(6196)
+drawer_of("Effects: CSS3 animation, Motion scripts, Spin/Rotate, Fade/Size, Drop shadow", HTML5_EFFECTS,
+          "HTML5 effects")
+drawer_of("Html5 Components: Slide Show, Video, Div with custom Html5", HTML5_COMPONENTS, "HTML5 components")
+drawer_of("Create empty button or convert selected objects to a button", BUTTON, "button")
+drawer_of("Transforms: Scale, Rotate, Flip, Slant, Squish, Perspective", TRANSFORMS, "transforms")
+close_without_saving(program, find_window("Untitled - Pellwick", 10))
+
+# ---- jQuery Mobile style: the widgets drawer
+program = run_style(6213)
+drawer_of("jQuery Mobile Widgets: Toolbar, Container, ListView, Button, Checkbox, Radiobox, Textinput", WIDGETS,
+          "jQuery widgets")
+close_without_saving(program, find_window("Untitled - Pellwick", 10))
+
+# ---- Wizards style: the Libraries and Effects buttons' menus
+program = run_style(779)
+for tip, expected, what in [
+        ("Libraries: Text effects templates, Clip art, Buttons",
+         ["Text Effects Templates...", "Clip Art...", "Animated Clip Art...", "Buttons..."], "the libraries menu"),
+        ("Effects: Motion scripts, Spin/Rotate, Fade/Size, Drop shadow",
+         ["Motion Script...", "Fade/Size...", "Spin/Rotate...", "Drop Shadow..."], "the effects menu")]:
+    button = palette_button(tip)
+    if not button:
+        continue
+    press(button, mark=False)
+    menu = popup()
+    check(menu is not None and [r["label"] for r in menu["rows"]] == expected,
+          f"{what} lists {[r['label'] for r in menu['rows']] if menu else None}")
+    if menu:
+        bx, by, bw, _ = button["rect"]
+        mx, my, mw, _ = menu["rect"]
+        # The screen's left edge stops a menu wider than the room left of
+        # the button.
+        check(abs(mx - max(0, bx + bw - mw)) <= 1 and abs(my - by) <= 1,
+              f"{what} opens left of its button, right edges and tops level ({menu['rect']} by {button['rect']})")
+        xdotool("key", "Escape")
+        check(popup_gone(), f"Escape closes {what}")
+close_without_saving(program, find_window("Untitled - Pellwick", 10))
+
+finish()

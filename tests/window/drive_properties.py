@@ -1,0 +1,156 @@
+#!/usr/bin/env python3
+"""The property window, as a user works it, on a document of one rectangle.
+
+A click selects the rectangle and P opens the property window: its list shows
+the rows of a drawn shape (position, size, fill, line, name) in the window
+tree. A new X typed into the X row and Enter moves the rectangle on the stage;
+Ctrl+Z puts it back (stage and row); Escape drops a typed value. Typed again and saved with Ctrl+S, the
+move is in the saved document: its render has the rectangle at the new X, and
+the stage equals that render. The rows follow the selection's clicks; the Is filled row
+works by keyboard (the borderless rectangle refuses to lose its fill).
+
+Usage: drive_properties.py PELLWICK XVFB_DIR WORK_DIR
+Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
+"""
+import os
+import subprocess
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from window_driver import *  # noqa: E402,F403
+
+PELLWICK, XVFB_DIR, WORK = sys.argv[1:4]
+start(PELLWICK, XVFB_DIR, WORK)
+
+# One blue rectangle at (100, 80), 120 by 90, as a document of its own.
+svg = os.path.join(WORK, "rect.svg")
+with open(svg, "w") as f:
+    f.write('<svg xmlns="http://www.w3.org/2000/svg" width="400" height="300">'
+            '<rect x="100" y="80" width="120" height="90" fill="#3366cc"/></svg>')
+document = os.path.join(WORK, "rect.zev")
+subprocess.run([PELLWICK, "import", svg, "-o", document], env=ENV, check=True, timeout=60, capture_output=True)
+
+
+def box(png):
+    """The drawn part of a render: (left, top, width, height)."""
+    out = subprocess.run(["convert", png, "-format", "%@", "info:"], capture_output=True, text=True,
+                         check=True).stdout
+    size, x, y = out.split("+")
+    w, h = size.split("x")
+    return int(x), int(y), int(w), int(h)
+
+
+def rows_of(tree):
+    """The property list's rows by label (leading blanks dropped), or None."""
+    lists = [n for n in find_nodes(tree, **{"class": "PellwickPropertyList"}) if n.get("visible")]
+    if not lists or not lists[0].get("rows"):
+        return None
+    return {r["label"].strip(): r for r in lists[0]["rows"]}
+
+
+def list_edit(tree):
+    """The property list's edit box when it shows, else None."""
+    lists = find_nodes(tree, **{"class": "PellwickPropertyList"})
+    return find_node(lists[0], **{"class": "Edit", "visible": True}) if lists else None
+
+
+def row_value(label, value):
+    return lambda tree: (rows_of(tree) or {}).get(label, {}).get("value") == value
+
+
+def type_x(value, key="Return"):
+    """A click on the X row opens its edit box; the value typed, then the key."""
+    click_node(rows_of(read_tree())["X"])
+    settle()
+    edit = wait_for(lambda t: (list_edit(t) or {}).get("focused") and list_edit(t),
+                    what="a click on the X row opens its edit box with the keyboard")
+    if edit is None:
+        return False
+    check(edit.get("text") == "100", f"the edit box starts from the row's value ({edit.get('text')!r})")
+    xdotool("type", value)
+    xdotool("key", key)
+    settle()
+    return True
+
+
+original = render(document, 1, "original")
+check(box(original) == (100, 80, 120, 90), f"the render shows the rectangle ({box(original)})")
+program, window = open_document(document)
+xdotool("mousemove", "1279", "1023")
+check(stage_shows(window, original, "start"), "the stage shows the document")
+STAGE = stage_position(os.path.join(WORK, "start.png"), original)
+if STAGE is None:
+    sys.exit(1)
+
+# A click on the rectangle, then P.
+xdotool("mousemove", str(STAGE[0] + 160), str(STAGE[1] + 125), "click", "1")
+settle()
+xdotool("key", "p")
+panel = wait_for(lambda t: find_node(t, **{"class": "PellwickProperties", "visible": True}),
+                 what="P shows the property window")
+settle()
+rows = wait_for(rows_of, what="the property window lists rows") or {}
+shown = {label: r["value"] for label, r in rows.items()}
+print("rows:", shown)
+for label, value in [("X", "100"), ("Y", "80"), ("Width", "120"), ("Height", "90"), ("Is filled", "yes")]:
+    check(shown.get(label) == value, f"the {label} row shows {value} ({shown.get(label)!r})")
+# The fill as a colour text: opacity 255 and the rectangle's blue.
+fill = "#" + str(0xFF3366CC)
+check(shown.get("Color/fill") == fill, f"the Color/fill row holds the rectangle's colour ({shown.get('Color/fill')!r})")
+for label in ("Line color", "Name"):
+    check(label in shown, f"a {label} row shows")
+
+# Escape drops a typed X: the row and the stage keep the rectangle where it is.
+if type_x("375", "Escape"):
+    check(wait_for(lambda t: list_edit(t) is None) is not None and
+          row_value("X", "100")(read_tree()), "Escape: the edit box closes and the X row keeps 100")
+    check(stage_shows(window, original, "escaped-stage"), "Escape: the stage keeps the rectangle")
+
+# X = 150 and Enter moves the rectangle; Ctrl+Z puts it back.
+if type_x("150"):
+    check(wait_for(row_value("X", "150")) is not None, "Enter: the X row shows 150")
+    moved_stage = screenshot(window, "moved-stage")
+    check(not stage_matches(moved_stage, original), "Enter: the rectangle left its place on the stage")
+    chord(window, "ctrl+z")
+    settle()
+    check(wait_for(row_value("X", "100")) is not None, "Ctrl+Z: the X row shows 100 again")
+    check(stage_shows(window, original, "undone-stage"), "Ctrl+Z: the stage shows the rectangle where it was")
+
+# Again, then saved: the saved document has the rectangle at x = 150.
+if type_x("150"):
+    check(wait_for(row_value("X", "150")) is not None, "the X row shows 150 again")
+    check(save_by_keys(document), "Ctrl+S writes the moved document")
+    moved = render(document, 1, "moved")
+    check(box(moved) == (150, 80, 120, 90), f"the saved document has the rectangle at x 150 ({box(moved)})")
+    check(stage_shows(window, moved, "saved-stage"), "the stage equals the saved document's render")
+
+# The window follows the selection: a click on an empty place empties the
+# rows, a click on the rectangle fills them again.
+xdotool("mousemove", str(STAGE[0] + 350), str(STAGE[1] + 260), "click", "1")
+settle()
+check(wait_for(row_value("X", "")) is not None, "a click on an empty place empties the rows")
+xdotool("mousemove", str(STAGE[0] + 210), str(STAGE[1] + 125), "click", "1")
+settle()
+check(wait_for(row_value("X", "150")) is not None, "a click on the rectangle shows its X again")
+
+# The "Is filled" row by keyboard: a click opens its drop-down on "yes", Up
+# picks "no". The rectangle has no border, so the program refuses to leave it
+# without fill; after the message the row shows "yes" again.
+click_node(rows_of(read_tree())["Is filled"])
+settle()
+combo = wait_for(lambda t: next((c for c in find_nodes(t, **{"class": "ComboBox", "visible": True})
+                                 if c.get("focused")), None), what="a click on Is filled opens its drop-down")
+if combo is not None:
+    xdotool("key", "Up")
+    refused = wait_for(lambda t: next((w for w in t["windows"] if w["visible"] and
+                                       find_node(w, text="No fill with no border is not allowed.")), None),
+                       what="Up picks no: the program says a shape needs a fill or a border")
+    if refused is not None:
+        settle()
+        xdotool("key", "Return")
+        settle()
+    check(wait_for(row_value("Is filled", "yes")) is not None, "after the refusal the Is filled row shows yes")
+    check(stage_shows(window, moved, "refused-stage"), "the rectangle stays filled")
+
+close_without_saving(program, window)
+finish()
