@@ -13,6 +13,7 @@
 #include "export/html5/script/CssAnimations.h"
 #include "export/html5/script/Escape.h"
 #include "export/html5/script/HtmlElements.h"
+#include "export/html5/script/OwnTimeline.h"
 #include "export/html5/script/Text3d.h"
 #include "export/html5/script/TimelineScript.h"
 #include "model/action/Action.h"
@@ -126,6 +127,8 @@ private:
     bool HasButtons(CZevMovie& movie, int depth = 0) const;
     bool HasFrameScripts(CZevMovie& movie) const;
     void WriteCanvasScript();
+    void BuildOwnPage();
+    void WriteOwnTimeline(std::ostream& out);
     void WriteCreateJsScript(CZevMovie* movie);
     void WriteActionFunctions();
     void WriteMobileScript();
@@ -210,6 +213,10 @@ void PageBuilder::Build()
     std::snprintf(colour, sizeof colour, "%02x%02x%02x", bg & 0xFF, (bg >> 8) & 0xFF, (bg >> 16) & 0xFF);
     m_Colour = colour;
     const bool mobile = m_Style == PageStyle::MobilePages;
+    if (!mobile && m_Doc.UsesOwnHtml5Runtime()) {
+        BuildOwnPage();
+        return;
+    }
     if (CZevMovie* movie = m_Doc.GetMovie()) {
         // The stage's background image first: it stands behind the movie.
         std::string ext = std::filesystem::path(m_Doc.m_BackgroundImagePath).extension().string();
@@ -424,6 +431,97 @@ void PageBuilder::Build()
     m_Output.text = m_Out.str();
 }
 
+// The main timeline on the program's own runtime, drawn relative to the
+// stage's corner; its sounds' elements and files are gathered for the body.
+void PageBuilder::WriteOwnTimeline(std::ostream& out)
+{
+    CZevMovie* movie = m_Doc.GetMovie();
+    if (!movie)
+        return;
+    TimelineContext context(m_Doc, out);
+    context.precision = m_Doc.m_Settings.m_nPrecision;
+    WriteHtml5Timeline(context, *movie, StageLeft(), StageTop());
+    m_Audio = context.audio.str();
+    m_Output.mediaFiles.insert(m_Output.mediaFiles.end(), context.mediaFiles.begin(), context.mediaFiles.end());
+    for (const auto& [kind, count] : context.skipped)
+        m_Output.skipped[kind] += count;
+}
+
+// A page on the program's own runtime: its three files, the page function
+// that builds the main timeline, and the canvas that names it.
+void PageBuilder::BuildOwnPage()
+{
+    if (m_R.writeDocument) {
+        Line("<!DOCTYPE html>");
+        Line("<html>");
+        Line("<head>");
+        Line("<meta charset=\"utf-8\">");
+        std::string title = std::filesystem::path(m_R.pagePath).stem().string();
+        Line("<title>" + HtmlEscape(title.empty() ? "put title here" : title) + "</title>");
+    }
+    if (m_R.writeHead && m_R.withPasteNotes) {
+        if (m_R.writeDocument)
+            Line(" ");
+        Line("<!-- NOTE: paste following code between <head> and </head> tags -->");
+    }
+    if (m_R.writeDocument)
+        Line("<meta name=\"viewport\" content=\"width=device-width\">");
+    if (m_R.writeHead) {
+        for (const char* name : {"Core.js", "Ease.js", "ImageEffect.js"})
+            Include(name);
+        if (!m_R.scriptFileName.empty())
+            Include(m_R.scriptFileName, false);
+        else
+            Line("<script type=\"text/javascript\">");
+    }
+    if (CodeWritten()) {
+        CZevMovie* movie = m_Doc.GetMovie();
+        Line("function fn_canvas(){");
+        Line("var root = this.root;");
+        Line("root.totalFrames=" + std::to_string(movie ? OwnTimelineFrameCount(*movie) : 1) + ";");
+        WriteOwnTimeline(m_Out);
+        Line("}");
+    }
+    if (m_R.writeHead && m_R.scriptFileName.empty())
+        Line("</script>");
+    if (m_R.writeHead && m_R.withPasteNotes) {
+        Line("<!-- NOTE: paste preceding code between <head> and </head> tags -->");
+        if (m_R.writeDocument)
+            Line(" ");
+    }
+    if (m_R.writeDocument) {
+        Line("</head>");
+        Line("<body style=\"background-color:#" + m_Colour + "\">");
+    }
+    if (m_R.writeBody) {
+        if (m_R.withPasteNotes) {
+            Line(" ");
+            Line("<!-- NOTE: paste following code where you want the animation to display on the page -->");
+        }
+        if (!CodeWritten()) {
+            // The script lives in its own file: its sounds are gathered again.
+            std::ostringstream discard;
+            WriteOwnTimeline(discard);
+        }
+        m_Out << m_Audio;
+        Line("<div style=\"width: " + std::to_string(m_W) + "px; height: " + std::to_string(m_H) +
+             "px; margin: 0 auto; position: relative;\">");
+        Line("  <canvas" + SizeAttrs() + (m_Doc.m_Loop ? " loop=\"true\"" : "") + " fps=\"" +
+             std::to_string(m_Doc.m_FrameRate) + "\" bgcolor=\"#" + m_Colour +
+             "\" init=\"fn_canvas\" style=\"position:absolute; top:0; left:0;\"></canvas>");
+        Line("</div>");
+        if (m_R.withPasteNotes) {
+            Line("<!-- NOTE: paste preceding code where you want the animation to display on the page -->");
+            Line(" ");
+        }
+    }
+    if (m_R.writeDocument) {
+        Line("</body>");
+        Line("</html>");
+    }
+    m_Output.text = m_Out.str();
+}
+
 // The effects a page does not play yet: the objects show without them,
 // and the closing note names them.
 void PageBuilder::NoteEffects()
@@ -447,8 +545,6 @@ void PageBuilder::NoteEffects()
                 ++m_Output.skipped[platform::EscapeControlBytes("motion script \"" + script->GetDisplayName() +
                                                                 "\" of " + d.Name())];
     });
-    if (m_Doc.UsesOwnHtml5Runtime())
-        ++m_Output.skipped["own runtime library (the page runs on the CreateJS-based one)"];
 }
 
 // The background image behind everything the timeline shows, placed where

@@ -186,6 +186,55 @@ void ApplyToOutline(const KeyFrameEffect& k, SwfOutline& o)
     }
 }
 
+// The audio element of a sound, written once per page: its id, or empty
+// when its file cannot stand in the page's folder.
+std::string PageAudioElementIn(TimelineContext& context, const CSwfSound& sound)
+{
+    if (auto found = context.soundIds.find(&sound); found != context.soundIds.end())
+        return found->second;
+    std::string& id = context.soundIds[&sound];
+    const std::string resolved = MediaSource(sound.GetFileName());
+    std::string problem;
+    const std::string name = PageMediaName(context.media, sound.GetFileName(), problem);
+    if (name.empty()) {
+        ++context.skipped["sound: " + problem];
+        return id;
+    }
+    id = "aud" + std::to_string(context.soundIds.size() - 1);
+    context.mediaFiles.emplace_back(resolved, name);
+    std::string ext = std::filesystem::path(name).extension().string();
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    static const std::pair<const char*, const char*> kTypes[] = {{".mp3", "audio/mpeg"}, {".wav", "audio/wav"},
+                                                                 {".ogg", "audio/ogg"}};
+    std::ostringstream& a = context.audio;
+    a << "<audio preload=\"auto\" id=\"" << id << "\"" << (sound.m_bShowControls ? " controls=\"controls\"" : "")
+      << ">\r\n";
+    const char* type = nullptr;
+    for (const auto& [e, t] : kTypes)
+        if (ext == e)
+            type = t;
+    if (!type) {
+        a << "  <source src=\"" << HtmlEscape(UrlPath(name)) << "\" />\r\n";
+    } else {
+        a << "  <source src=\"" << HtmlEscape(UrlPath(name)) << "\" type=\"" << type << "\">\r\n";
+        // The same sound in the other formats, when they lie beside it.
+        for (const auto& [e, t] : kTypes) {
+            if (ext == e)
+                continue;
+            const std::filesystem::path other = std::filesystem::path(resolved).replace_extension(e);
+            std::error_code ec;
+            if (!std::filesystem::is_regular_file(other, ec))
+                continue;
+            const std::string otherName = std::filesystem::path(name).replace_extension(e).generic_string();
+            context.mediaFiles.emplace_back(other.string(), otherName);
+            a << "  <source src=\"" << HtmlEscape(UrlPath(otherName)) << "\" type=\"" << t << "\">\r\n";
+        }
+    }
+    a << "  If you are reading this, it is because your browser does not support the HTML5 audio element.\r\n"
+      << "</audio>\r\n";
+    return id;
+}
+
 class TimelineWriter {
 public:
     TimelineWriter(TimelineContext& c, CZevMovie& movie, std::string timeline, float ox, float oy)
@@ -439,54 +488,7 @@ void TimelineWriter::Place(const std::string& name, int first, int end)
     m_Out << ");\r\n";
 }
 
-// The audio element of a sound, written once per page: its id, or empty
-// when its file cannot stand in the page's folder.
-std::string TimelineWriter::AudioElement(const CSwfSound& sound)
-{
-    if (auto found = m_C.soundIds.find(&sound); found != m_C.soundIds.end())
-        return found->second;
-    std::string& id = m_C.soundIds[&sound];
-    const std::string resolved = MediaSource(sound.GetFileName());
-    std::string problem;
-    const std::string name = PageMediaName(m_C.media, sound.GetFileName(), problem);
-    if (name.empty()) {
-        Skip("sound: " + problem);
-        return id;
-    }
-    id = "aud" + std::to_string(m_C.soundIds.size() - 1);
-    m_C.mediaFiles.emplace_back(resolved, name);
-    std::string ext = std::filesystem::path(name).extension().string();
-    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    static const std::pair<const char*, const char*> kTypes[] = {{".mp3", "audio/mpeg"}, {".wav", "audio/wav"},
-                                                                 {".ogg", "audio/ogg"}};
-    std::ostringstream& a = m_C.audio;
-    a << "<audio preload=\"auto\" id=\"" << id << "\"" << (sound.m_bShowControls ? " controls=\"controls\"" : "")
-      << ">\r\n";
-    const char* type = nullptr;
-    for (const auto& [e, t] : kTypes)
-        if (ext == e)
-            type = t;
-    if (!type) {
-        a << "  <source src=\"" << HtmlEscape(UrlPath(name)) << "\" />\r\n";
-    } else {
-        a << "  <source src=\"" << HtmlEscape(UrlPath(name)) << "\" type=\"" << type << "\">\r\n";
-        // The same sound in the other formats, when they lie beside it.
-        for (const auto& [e, t] : kTypes) {
-            if (ext == e)
-                continue;
-            const std::filesystem::path other = std::filesystem::path(resolved).replace_extension(e);
-            std::error_code ec;
-            if (!std::filesystem::is_regular_file(other, ec))
-                continue;
-            const std::string otherName = std::filesystem::path(name).replace_extension(e).generic_string();
-            m_C.mediaFiles.emplace_back(other.string(), otherName);
-            a << "  <source src=\"" << HtmlEscape(UrlPath(otherName)) << "\" type=\"" << t << "\">\r\n";
-        }
-    }
-    a << "  If you are reading this, it is because your browser does not support the HTML5 audio element.\r\n"
-      << "</audio>\r\n";
-    return id;
-}
+std::string TimelineWriter::AudioElement(const CSwfSound& sound) { return PageAudioElementIn(m_C, sound); }
 
 bool TimelineWriter::Declare(ShapeByFrame& record, const std::string& name, float ox, float oy)
 {
@@ -923,6 +925,11 @@ void TimelineWriter::WriteButtonSounds(const CShapeParent& button, const std::st
 }
 
 }  // namespace
+
+std::string PageAudioElement(TimelineContext& context, const CSwfSound& sound)
+{
+    return PageAudioElementIn(context, sound);
+}
 
 void ExportHtml5ComponentSkins(TimelineContext& context, CZevMovie& movie, const std::string& timeline, float offsetX,
                                float offsetY)

@@ -88,6 +88,11 @@ bool IsBitmapRecordDrawnAsPath(const ShapeByFrame* record);
 // picture.
 bool IsBitmapShapeDrawnAsPath(CZevMovie& movie, const CShapeParent* d);
 
+// The audio element of a sound in the page (written once into
+// `context.audio`): its id, or empty when its file cannot stand beside the
+// page.
+std::string PageAudioElement(TimelineContext& context, const CSwfSound& sound);
+
 // Number texts of the page.
 std::string PathNumber(double value, int precision);
 std::string ShortNumber(double value);

@@ -1,0 +1,364 @@
+/* Pellwick HTML5 runtime: display objects (D) and the frame timeline of a
+ * canvas. A canvas with an "init" attribute names the page function that
+ * builds its timeline; the function runs with this.root set to the root
+ * timeline, then the timeline plays at the canvas's "fps". Objects animate
+ * by frame tweens: obj.t(first, last, property, from, to [, ease, options])
+ * and obj.t2(...) for two properties at once. */
+(function (window) {
+  "use strict";
+  var document = window.document;
+
+  // Markers of vector arrays: stroke, fill, move, line, curve, draw.
+  window.$s = "s"; window.$f = "f"; window.$m = "m"; window.$l = "l"; window.$c = "c"; window.$d = "d";
+
+  function hexColour(n) {
+    return "#" + ("000000" + (Math.round(n) & 0xffffff).toString(16)).slice(-6);
+  }
+  function mixColour(a, b, k) {
+    var out = 0;
+    for (var s = 16; s >= 0; s -= 8) {
+      var ca = (a >> s) & 255, cb = (b >> s) & 255;
+      out = out * 256 + Math.round(ca + (cb - ca) * k);
+    }
+    return out;
+  }
+  var ELEMENT = /^([A-Za-z_$][\w$]*)\[(\d+)\]$/;
+
+  function D(kind, source, place) {
+    this.kind = kind;
+    this.x = 0; this.y = 0; this.scaleX = 1; this.scaleY = 1; this.rotation = 0; this.alpha = 1;
+    this.children = [];
+    this.tweens = {};
+    this.font = "12px sans-serif";
+    this.color = "#000000";
+    if (kind === D.TEXT) {
+      this.text = String(source === undefined ? "" : source);
+    } else if (kind === D.BITMAP) {
+      this.image = loadImage(source);
+    } else if (kind === D.VECTOR) {
+      this.src = source || [];
+    }
+    if (place) {
+      if (place.x !== undefined) this.x = place.x;
+      if (place.y !== undefined) this.y = place.y;
+    }
+  }
+  D.CONTAINER = 0; D.TEXT = 1; D.BITMAP = 2; D.VECTOR = 3; D.BUTTON = 4;
+
+  // Pictures by name, each loaded once; every stage draws again when one
+  // comes in.
+  var images = {};
+  var stages = [];
+  function loadImage(name) {
+    if (!images[name]) {
+      var img = new Image();
+      img.onload = function () { for (var i = 0; i < stages.length; i++) stages[i].update(); };
+      img.src = name;
+      images[name] = img;
+    }
+    return images[name];
+  }
+
+  D.prototype.addChild = function (child) { this.children.push(child); return child; };
+  D.prototype.setOptions = function (o) {
+    if (o.font !== undefined) this.font = o.font;
+    if (o.color !== undefined) this.color = o.color;
+    return this;
+  };
+  // The value a property takes before its first tween.
+  D.prototype.setFrameProp = function (frame, prop, value) { this.setProp(prop, value, 0); return this; };
+  D.prototype.setBounds = function (left, top, width, height) {
+    this.bounds = { x: left, y: top, w: width, h: height };
+    return this;
+  };
+  D.prototype.t = function (first, last, prop, from, to, ease, options) {
+    (this.tweens[prop] = this.tweens[prop] || []).push({
+      a: first, b: last, from: from, to: to, ease: typeof ease === "function" ? ease : null, options: options | 0
+    });
+    return this;
+  };
+  D.prototype.t2 = function (first, last, p1, from1, to1, p2, from2, to2, ease, options) {
+    this.t(first, last, p1, from1, to1, ease, options);
+    return this.t(first, last, p2, from2, to2, ease, options);
+  };
+  D.prototype.sound = function (o) {
+    if (o && o.mouse === "down") this.downSound = o.id;
+    return this;
+  };
+  D.prototype.setProp = function (prop, value, options) {
+    var colour = (options & 1) !== 0 || prop === "color";
+    if (colour && typeof value === "number") value = hexColour(value);
+    var m = (options & 2) !== 0 ? ELEMENT.exec(prop) : null;
+    if (m && this[m[1]]) this[m[1]][+m[2]] = value;
+    else this[prop] = value;
+  };
+  // Sets every tweened property to its value at `frame`: inside a tween
+  // its eased value, after one its end, before the first the start.
+  D.prototype.seek = function (frame) {
+    for (var prop in this.tweens) {
+      var list = this.tweens[prop], on = null;
+      for (var i = 0; i < list.length; i++)
+        if (list[i].a <= frame && (!on || list[i].a >= on.a)) on = list[i];
+      var value, t;
+      if (!on) {
+        t = list[0];
+        for (var j = 1; j < list.length; j++) if (list[j].a < t.a) t = list[j];
+        value = t.from;
+        on = t;
+      } else if (frame >= on.b) {
+        value = on.to;
+      } else {
+        var k = (frame - on.a) / (on.b - on.a);
+        if (on.ease) k = on.ease(k);
+        value = (on.options & 1) ? mixColour(on.from, on.to, k) : on.from + (on.to - on.from) * k;
+      }
+      this.setProp(prop, value, on.options);
+    }
+    for (var c = 0; c < this.children.length; c++) this.children[c].seek(frame);
+  };
+
+  D.prototype.draw = function (ctx, stage) {
+    if (!(this.alpha > 0)) return;
+    ctx.save();
+    ctx.translate(this.x, this.y);
+    if (this.rotation) ctx.rotate(this.rotation * Math.PI / 180);
+    if (this.scaleX !== 1 || this.scaleY !== 1) ctx.scale(this.scaleX, this.scaleY);
+    ctx.globalAlpha *= Math.min(1, this.alpha);
+    if (this.kind === D.VECTOR) {
+      drawVector(ctx, this.src);
+    } else if (this.kind === D.TEXT) {
+      ctx.font = this.font;
+      ctx.fillStyle = this.color;
+      ctx.textBaseline = "alphabetic";
+      ctx.fillText(this.text, 0, 0);
+    } else if (this.kind === D.BITMAP) {
+      if (this.image.complete && this.image.naturalWidth) ctx.drawImage(this.image, 0, 0);
+    } else if (this.kind === D.BUTTON) {
+      var state = this.up;
+      if (stage.pressed === this && this.down) state = this.down;
+      else if (stage.hover === this && this.over) state = this.over;
+      if (state) state.draw(ctx, stage);
+      // Where the button answers the mouse, in canvas pixels.
+      this.hit = ctx.getTransform ? ctx.getTransform() : null;
+      stage.buttons.push(this);
+    }
+    for (var i = 0; i < this.children.length; i++) this.children[i].draw(ctx, stage);
+    ctx.restore();
+  };
+  D.prototype.contains = function (px, py) {
+    if (!this.hit || !this.bounds) return false;
+    var p = this.hit.inverse().transformPoint(new DOMPoint(px, py));
+    var b = this.bounds;
+    return p.x >= b.x && p.y >= b.y && p.x <= b.x + b.w && p.y <= b.y + b.h;
+  };
+
+  // A vector array: $s colour thickness, $f colour, then $m x y, $l x y and
+  // $c cx cy x y items; $d fills (even-odd) and strokes what was traced.
+  function drawVector(ctx, src) {
+    var stroke = null, width = 0, fill = null, open = false;
+    ctx.beginPath();
+    for (var i = 0; i < src.length;) {
+      switch (src[i]) {
+        case "s": stroke = src[i + 1]; width = +src[i + 2] || 0; i += 3; break;
+        case "f": fill = src[i + 1]; i += 2; break;
+        case "m": ctx.moveTo(src[i + 1], src[i + 2]); open = true; i += 3; break;
+        case "l": ctx.lineTo(src[i + 1], src[i + 2]); i += 3; break;
+        case "c": ctx.quadraticCurveTo(src[i + 1], src[i + 2], src[i + 3], src[i + 4]); i += 5; break;
+        case "d":
+          if (open) {
+            if (fill) { ctx.fillStyle = fill; ctx.fill("evenodd"); }
+            if (stroke && width > 0) {
+              ctx.lineWidth = width; ctx.lineJoin = "round"; ctx.lineCap = "round";
+              ctx.strokeStyle = stroke; ctx.stroke();
+            }
+          }
+          ctx.beginPath(); open = false; i += 1; break;
+        default: i += 1;
+      }
+    }
+  }
+
+  function play(id) {
+    var el = id && document.getElementById(id);
+    if (!el || !el.play) return;
+    try { el.currentTime = 0; } catch (e) { /* not seekable yet */ }
+    var p = el.play();
+    if (p && p.catch) p.catch(function () {});
+  }
+
+  // The root timeline of a canvas.
+  function Timeline(canvas) {
+    this.canvas = canvas;
+    this.totalFrames = 1;
+    this.currentFrame = 0;
+    this.playing = true;
+    this.loop = canvas.getAttribute("loop") === "true";
+    this.entries = [];
+    this.actions = {};
+    var self = this;
+    this.stage = { update: function () { self.render(); } };
+  }
+  // The object, then the frames it shows on as first/last pairs; without
+  // frames it shows on every frame.
+  Timeline.prototype.addChild = function (child) {
+    var ranges = Array.prototype.slice.call(arguments, 1);
+    this.entries.push({ child: child, ranges: ranges });
+    return child;
+  };
+  Timeline.prototype.at = function (frame, run) {
+    (this.actions[frame] = this.actions[frame] || []).push(run);
+  };
+  // At `frame`: go to `target` (-1: stay) and stop (1) or play (0).
+  Timeline.prototype.gf2 = function (frame, target, stop) {
+    var self = this;
+    this.at(frame, function () { return self.gf(target, stop, true); });
+  };
+  Timeline.prototype.gf = function (target, stop, fromFrame) {
+    this.playing = !stop;
+    if (target >= 0 && target !== this.currentFrame) {
+      this.currentFrame = Math.min(target, this.totalFrames - 1);
+      if (!fromFrame) this.render();
+      return true;
+    }
+    if (!fromFrame) this.render();
+    return false;
+  };
+  Timeline.prototype.sound = function (o) {
+    this.at(o.at | 0, function () { play(o.id); });
+  };
+  Timeline.prototype.action = function (o) {
+    var self = this;
+    this.at(o.at | 0, function () {
+      if (o.sound) play(o.sound);
+      if (o.url) window.open(o.url, o.window || "_self");
+      if (o.gotoframe !== undefined) return self.gf(o.gotoframe, !!o.stop, true);
+      if (o.stop) self.playing = false;
+      if (o.play) self.playing = true;
+      return false;
+    });
+  };
+  Timeline.prototype.enter = function (frame) {
+    this.currentFrame = frame;
+    var list = this.actions[frame];
+    for (var i = 0; list && i < list.length; i++)
+      if (list[i]()) break;
+  };
+  Timeline.prototype.advance = function () {
+    var next = this.currentFrame + 1;
+    if (next >= this.totalFrames) {
+      if (!this.loop) { this.playing = false; return; }
+      next = 0;
+    }
+    this.enter(next);
+    this.render();
+  };
+  Timeline.prototype.gotoAndStop = function (frame) {
+    this.playing = false;
+    this.currentFrame = Math.max(0, Math.min(frame | 0, this.totalFrames - 1));
+    this.render();
+  };
+  Timeline.prototype.gotoAndPlay = function (frame) {
+    this.gotoAndStop(frame);
+    this.playing = true;
+  };
+  Timeline.prototype.shows = function (ranges, frame) {
+    if (!ranges.length) return true;
+    for (var i = 0; i < ranges.length; i += 2) {
+      var last = i + 1 < ranges.length ? ranges[i + 1] : Infinity;
+      if (frame >= ranges[i] && frame <= last) return true;
+    }
+    return false;
+  };
+  Timeline.prototype.render = function () {
+    var canvas = this.canvas, ctx = canvas.getContext("2d");
+    var ratio = this.ratio || 1;
+    ctx.setTransform(ratio, 0, 0, ratio, 0, 0);
+    ctx.globalAlpha = 1;
+    ctx.fillStyle = canvas.getAttribute("bgcolor") || "#ffffff";
+    ctx.fillRect(0, 0, this.width, this.height);
+    this.buttons = [];
+    var frame = this.currentFrame;
+    for (var i = 0; i < this.entries.length; i++) {
+      var e = this.entries[i];
+      if (!this.shows(e.ranges, frame)) continue;
+      e.child.seek(frame);
+      e.child.draw(ctx, this);
+    }
+  };
+  Timeline.prototype.buttonAt = function (event) {
+    var box = this.canvas.getBoundingClientRect();
+    var ratio = this.ratio || 1;
+    var px = (event.clientX - box.left) * (this.canvas.width / box.width);
+    var py = (event.clientY - box.top) * (this.canvas.height / box.height);
+    for (var i = this.buttons.length - 1; i >= 0; i--)
+      if (this.buttons[i].contains(px, py)) return this.buttons[i];
+    return ratio ? null : null;
+  };
+
+  var roots = [];
+  var Core = {
+    paused: false,
+    // The root timeline of the page's first canvas.
+    root: function () { return roots[0] || null; },
+    start: function (canvas) {
+      var name = canvas.getAttribute("init");
+      if (!name || typeof window[name] !== "function" || canvas.__root) return null;
+      var root = new Timeline(canvas);
+      canvas.__root = root;
+      // Sharp on high-density screens: the pixels grow, the size does not.
+      var ratio = window.devicePixelRatio || 1;
+      root.width = canvas.width; root.height = canvas.height; root.ratio = ratio;
+      if (ratio !== 1) {
+        canvas.style.width = root.width + "px";
+        canvas.style.height = root.height + "px";
+        canvas.width = Math.round(root.width * ratio);
+        canvas.height = Math.round(root.height * ratio);
+      }
+      window[name].call({ root: root });
+      root.totalFrames = Math.max(1, root.totalFrames | 0);
+      roots.push(root);
+      stages.push(root.stage);
+      canvas.addEventListener("mousemove", function (e) {
+        var b = root.buttonAt(e);
+        canvas.style.cursor = b ? "pointer" : "";
+        if (b !== root.hover) { root.hover = b; root.render(); }
+      });
+      canvas.addEventListener("mouseleave", function () { root.hover = null; root.pressed = null; root.render(); });
+      canvas.addEventListener("mousedown", function (e) {
+        var b = root.buttonAt(e);
+        root.pressed = b;
+        if (b) {
+          if (b.downSound) play(b.downSound);
+          if (typeof b.action === "function") b.action();
+        }
+        root.render();
+      });
+      canvas.addEventListener("mouseup", function () { root.pressed = null; root.render(); });
+      root.enter(0);
+      root.render();
+      var fps = +canvas.getAttribute("fps") || 12, step = 1000 / fps, due = 0;
+      function tick(now) {
+        if (!due) due = now;
+        // Frames keep their rate when a tick comes late; a long stall
+        // does not make the movie race to catch up.
+        if (now - due > 250) due = now;
+        while (now >= due) {
+          due += step;
+          if (!Core.paused && root.playing) root.advance();
+        }
+        window.requestAnimationFrame(tick);
+      }
+      window.requestAnimationFrame(tick);
+      return root;
+    }
+  };
+  function startAll() {
+    var list = document.querySelectorAll("canvas[init]");
+    for (var i = 0; i < list.length; i++) Core.start(list[i]);
+  }
+  if (document.readyState === "complete") startAll();
+  else window.addEventListener("load", startAll, false);
+
+  window.D = D;
+  window.Core = Core;
+})(window);

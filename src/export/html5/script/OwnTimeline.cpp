@@ -1,0 +1,934 @@
+#include "export/html5/script/OwnTimeline.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "export/html5/script/ClipWalkers.h"
+#include "export/html5/script/Escape.h"
+#include "export/swf/ShapeTags.h"
+#include "format/swf/SwfRecords.h"
+#include "model/action/Action.h"
+#include "model/bitmap/ShapeBitmap.h"
+#include "model/effect/Effect.h"
+#include "model/font/ShapeFont.h"
+#include "model/holder/GlyphHolder.h"
+#include "model/movie/SymbolPlacement.h"
+#include "model/movie/VKeyFrame.h"
+#include "model/movie/ZevMovie.h"
+#include "model/shape/ShapeByFrame.h"
+#include "model/shape/ShapeParent.h"
+#include "model/shape/text/ShapeText.h"
+#include "model/sound/SwfSound.h"
+#include "model/tween/TweenShape.h"
+
+namespace html5 {
+
+namespace {
+
+constexpr const char* kEol = "\r\n";
+
+// "%#7.2f" without trailing zeros, point and leading blanks.
+std::string Real(double v)
+{
+    if (!std::isfinite(v))
+        v = 0;
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%#7.2f", v);
+    std::string s = buf;
+    while (!s.empty() && s.back() == '0')
+        s.pop_back();
+    if (!s.empty() && s.back() == '.')
+        s.pop_back();
+    s.erase(0, s.find_first_not_of(' '));
+    return s == "-0" ? "0" : s;
+}
+
+std::string Int(double v) { return std::to_string(static_cast<long long>(std::isfinite(v) ? std::trunc(v) : 0)); }
+
+std::string Hex6(unsigned c)
+{
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "%02x%02x%02x", c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+    return buf;
+}
+
+// The one-step-short value: what a linear tween from a to b over n frames
+// shows on its last frame but one.
+float Short(float a, float b, int n) { return n == 0 ? a : b - (b - a) / static_cast<float>(n); }
+unsigned ShortColour(unsigned a, unsigned b, int n)
+{
+    unsigned out = 0;
+    for (int s = 0; s < 24; s += 8) {
+        const float ca = static_cast<float>((a >> s) & 0xFF), cb = static_cast<float>((b >> s) & 0xFF);
+        out |= (static_cast<unsigned>(std::max(0.0f, Short(ca, cb, n))) & 0xFF) << s;
+    }
+    return out;
+}
+
+// One key frame's values of an object.
+struct Sample {
+    float x = 0, y = 0, scaleX = 1, scaleY = 1, rotation = 0, alpha = 1;
+    unsigned colour = 0;
+};
+
+// A vector array of the runtime: its items as text, and which of them are
+// path numbers, with the numbers and the markers between them.
+struct VectorPath {
+    std::vector<std::string> items;
+    std::vector<std::size_t> numbers;  // indexes into items
+    std::vector<float> values;
+    std::string layout;                 // markers and contour starts
+    bool ok = false;
+};
+
+class OwnWriter {
+public:
+    OwnWriter(TimelineContext& c, CZevMovie& movie, int x0, int y0) : m_C(c), m_Out(c.out), m_Movie(movie), m_X0(x0), m_Y0(y0)
+    {
+    }
+    void Write();
+
+private:
+    TimelineContext& m_C;
+    std::ostream& m_Out;
+    CZevMovie& m_Movie;
+    int m_X0, m_Y0;
+    std::vector<CVKeyFrame*> m_Keys;
+    std::vector<int> m_S;  // first frame of each key frame, and one past the end
+    int m_K = 0;
+    int m_Button = 0, m_Effect = 0, m_Object = 0, m_Wrapper = 0, m_Line = 0, m_State = 0;
+
+    int T(int k) const { return m_K == 1 ? 0 : std::max(0, m_Keys[k]->GetTweens()); }
+    std::string Px(int32_t twips, int origin) const
+    {
+        return PathNumber(static_cast<double>(twips) / 20.0 - origin, m_C.precision);
+    }
+    void Skip(const std::string& why) { ++m_C.skipped[why]; }
+    VectorPath Path(const SwfOutline& o, unsigned fill, bool filled, float thickness, unsigned border, int dx, int dy) const;
+    Sample SampleOf(const ShapeByFrame& r) const;
+    bool Declare(ShapeByFrame& r, const std::string& name, const std::string& wrapper, const std::string& colour,
+                 bool wrap, int ox, int oy);
+    void DeclareText(std::ostream& out, const ShapeByFrame& r, const std::string& v, const std::string& text, float x,
+                     float y, bool place, const std::string& colour);
+    void DeclareButton(ShapeByFrame& r, const std::string& name);
+    void WriteObject(CShapeParent& d);
+    void WriteVector(CShapeParent& d, int first, int last);
+    std::string Visibility(const std::vector<std::pair<int, int>>& shown, bool always) const;
+    std::string FontText(const CShapeParent& d) const;
+};
+
+std::string OwnWriter::FontText(const CShapeParent& d) const
+{
+    const CShapeFont* f = d.GetFont();
+    std::string s;
+    if (f && f->IsItalic())
+        s += "italic ";
+    if (f && f->GetWeight() > 500)
+        s += "bold ";
+    const unsigned size = static_cast<unsigned>(std::max(0, d.GetFontSize()));
+    if (f && f->GetSizeUnits() == 1)
+        s += std::to_string(static_cast<int>(size * 0.75f)) + "pt ";
+    else
+        s += std::to_string(static_cast<int>(size * 0.87f)) + "px ";
+    std::string family = f ? f->GetName() : "sans-serif";
+    if (family.find(' ') != std::string::npos)
+        family = "\"" + family + "\"";
+    return s + family;
+}
+
+VectorPath OwnWriter::Path(const SwfOutline& o, unsigned fill, bool filled, float thickness, unsigned border, int dx,
+                           int dy) const
+{
+    VectorPath p;
+    if (o.Vertices.empty())
+        return p;
+    p.items = {"$s", "'#" + Hex6(border) + "'", PlainFloat(thickness), "$f", filled ? "'#" + Hex6(fill) + "'" : "''"};
+    auto number = [&](int32_t twips, int origin) {
+        p.numbers.push_back(p.items.size());
+        const std::string text = Px(twips, origin);
+        p.values.push_back(std::stof(text));
+        p.items.push_back(text);
+    };
+    auto point = [&](const char* marker, int32_t x, int32_t y) {
+        p.items.push_back(marker);
+        p.layout += marker[1];
+        number(x, dx), number(y, dy);
+    };
+    std::size_t start = 0;
+    auto close = [&]() {
+        if (!o.Closed)
+            return;
+        const SwfOutlineVertex& v0 = o.Vertices[start];
+        if (v0.Curve) {
+            p.items.push_back("$c");
+            p.layout += 'c';
+            number(v0.ControlX, dx), number(v0.ControlY, dy), number(v0.X, dx), number(v0.Y, dy);
+        } else {
+            point("$l", v0.X, v0.Y);
+        }
+    };
+    for (std::size_t i = 0; i < o.Vertices.size(); ++i) {
+        const SwfOutlineVertex& v = o.Vertices[i];
+        if (i == 0 || v.Restart) {
+            if (i > 0)
+                close();
+            start = i;
+            point("$m", v.X, v.Y);
+            if (!v.Curve)
+                point("$l", v.X, v.Y);
+            continue;
+        }
+        if (v.Curve) {
+            p.items.push_back("$c");
+            p.layout += 'c';
+            number(v.ControlX, dx), number(v.ControlY, dy), number(v.X, dx), number(v.Y, dy);
+        } else {
+            point("$l", v.X, v.Y);
+        }
+    }
+    close();
+    p.items.push_back("$d");
+    p.ok = true;
+    return p;
+}
+
+Sample OwnWriter::SampleOf(const ShapeByFrame& r) const
+{
+    Sample s;
+    const CShapeParent* d = r.GetShape();
+    CRect b;
+    r.GetBoundingRect(b, CPoint{0, 0}, 1.0f);
+    const bool picture = d && d->GetFillBitmap() && !d->IsVectorShape();
+    if (r.IsText() || picture)
+        s.x = static_cast<float>(b.left - m_X0);
+    else
+        s.x = r.GetXTranslate() - static_cast<float>(m_X0);
+    if (r.IsText())
+        s.y = r.GetYTranslate() - static_cast<float>(m_Y0);
+    else if (picture)
+        s.y = static_cast<float>(b.top - m_Y0 - 1);
+    else
+        s.y = r.GetYTranslate() - static_cast<float>(m_Y0) - 1;
+    if (d && d->IsNonText())
+        s.y += 1;
+    CPlacementMatrix m;
+    if (const auto* placed = dynamic_cast<const CSymbolPlacement*>(&r))
+        m = placed->GetPlacementMatrix();
+    const float sx = m.m_Sx, sy = m.m_Sy, c = m.m_Cos, sn = m.m_Sin;
+    if (c == 0.0f) {
+        s.scaleX = sx, s.scaleY = sy;
+    } else if (std::fabs(sx) < 0.01f) {
+        s.rotation = c > 0 ? 90.0f : -90.0f;
+        s.scaleX = c, s.scaleY = -sn;
+    } else if (std::fabs(sn) < 0.01f) {
+        s.scaleX = sx, s.scaleY = sy;
+    } else {
+        const float t = std::atan2(c, sx);
+        s.rotation = t * 180.0f / 3.141592f;
+        s.scaleX = sx / std::cos(t), s.scaleY = sy / std::cos(t);
+    }
+    auto three = [](float v) { return static_cast<float>(static_cast<int>(v * 1000.0f + 0.5f)) / 1000.0f; };
+    s.scaleX = three(s.scaleX), s.scaleY = three(s.scaleY);
+    s.colour = r.GetBodyColor() & 0xFFFFFF;
+    const int tr = std::clamp(r.GetBodyTransparency(), 0, 255);
+    s.alpha = tr == 0 ? 1.0f : tr == 255 ? 0.0f : 1.0f - static_cast<float>(tr) / 255.0f;
+    return s;
+}
+
+void OwnWriter::DeclareText(std::ostream& out, const ShapeByFrame& r, const std::string& v, const std::string& text,
+                            float x, float y, bool place, const std::string& colour)
+{
+    std::string escaped;
+    for (char ch : text) {
+        if (ch == '\'' || ch == '"' || ch == '\\')
+            escaped += '\\';
+        if (ch == '\n')
+            escaped += "\\n";
+        else if (ch == '\r')
+            escaped += "\\r";
+        else
+            escaped += ch;
+    }
+    // The text ends the script's string, never the script element.
+    std::string safe;
+    for (std::size_t i = 0; i < escaped.size(); ++i)
+        safe += escaped[i] == '<' ? std::string("\\x3c") : std::string(1, escaped[i]);
+    out << "var " << v << " = new D(D.TEXT, '" << safe;
+    if (place)
+        out << "',{x:" << PlainFloat(std::fabs(x) < 0.001f ? 0 : x) << ",y:" << PlainFloat(std::fabs(y) < 0.001f ? 0 : y)
+            << "});" << kEol;
+    else
+        out << "');" << kEol;
+    out << v << ".setOptions({font:'" << FontText(*r.GetShape()) << "',color:'#" << colour << "'});" << kEol;
+}
+
+// The object-form declaration of one record; false when nothing was
+// declared.
+bool OwnWriter::Declare(ShapeByFrame& r, const std::string& name, const std::string& wrapper, const std::string& colour,
+                        bool wrap, int ox, int oy)
+{
+    CShapeParent& d = *r.GetShape();
+    const std::string v = wrap ? wrapper : name;
+    std::ostringstream decl;
+    if (r.IsText()) {
+        std::string text;
+        d.GetText(text);
+        DeclareText(decl, r, v, text, 0, 0, false, colour);
+    } else if (const CShapeBitmap* bitmap = d.GetFillBitmap(); bitmap && !d.IsVectorShape()) {
+        const std::string id = BitmapAssetName(m_C.media, *bitmap);
+        decl << "var " << v << " = new D(D.BITMAP, " << JsString(id) << ");" << kEol;
+        m_C.mediaFiles.emplace_back(MediaSource(bitmap->GetFileName()), id);
+    } else if (d.IsNonText()) {
+        CGlyphHolder* holder = d.GetGlyphHolder();
+        ShapeByFrame* o = holder ? holder->GetCurrentShape() : nullptr;
+        if (!o || !o->IsNSided())
+            return false;
+        const SwfOutline outline = FrameShapeOutline(*o, 0, 0, SwfShapeTransform{});
+        const VectorPath p = Path(outline, r.GetBodyColor(), outline.Filled,
+                                  outline.Lined ? o->GetScaledOutlineThickness() : 0.0f, o->GetOutlineColor(),
+                                  -static_cast<int>(o->GetXTranslate()), -static_cast<int>(o->GetYTranslate()));
+        if (!p.ok)
+            return false;
+        decl << "var " << v << " = new D(D.VECTOR, [";
+        for (std::size_t i = 0; i < p.items.size(); ++i)
+            decl << (i ? "," : "") << p.items[i];
+        decl << "]);" << kEol;
+    } else {
+        return false;
+    }
+    if (wrap)
+        m_Out << "var " << name << " = new D(D.CONTAINER);" << kEol;
+    m_Out << decl.str();
+    if (wrap)
+        m_Out << v << ".setFrameProp(0,'x'," << -ox << ");" << kEol << v << ".setFrameProp(0,'y'," << -oy << ");"
+              << kEol << name << ".addChild(" << v << ");" << kEol;
+    return true;
+}
+
+void OwnWriter::DeclareButton(ShapeByFrame& r, const std::string& name)
+{
+    CShapeParent& d = *r.GetShape();
+    m_Out << "var " << name << " = new D(D.BUTTON);" << kEol;
+    CZevMovie* own = d.GetMovie();
+    if (!own || own->GetKeyFrameCount() == 0)
+        return;
+    const std::string k = name.substr(3);
+    int left = 99999999, top = 99999999;
+    static const char kLetters[] = {'u', 'o', 'd'};
+    static const char* const kMembers[] = {"up", "over", "down"};
+    for (int s = 0; s < 3; ++s) {
+        const CVKeyFrame* frame = own->m_KeyFrames.GetAt(std::min(s, own->GetKeyFrameCount() - 1));
+        if (!frame || frame->IsGroup() || frame->CurrentShapes().empty())
+            continue;
+        const std::string state = std::string(1, kLetters[s]) + k;
+        m_Out << "var " << state << " = new D(D.CONTAINER);" << kEol;
+        for (ShapeByFrame* member : frame->CurrentShapes()) {
+            const CShapeParent* md = member ? member->GetShape() : nullptr;
+            if (!md || !(member->IsText() || md->GetFillBitmap() || md->IsNonText() || md->IsVectorShape()))
+                continue;
+            const std::string mname = std::string(1, kLetters[s]) + "_" + std::to_string(m_State++);
+            const std::string colour = Hex6(member->GetBodyColor());
+            bool declared = false;
+            if (member->IsText()) {
+                CRect b;
+                member->GetBoundingRect(b, CPoint{0, 0}, 1.0f);
+                std::string text;
+                md->GetText(text);
+                DeclareText(m_Out, *member, mname, text, static_cast<float>(b.left), member->GetYTranslate(), true,
+                            colour);
+                declared = true;
+            } else if (md->IsVectorShape()) {
+                const SwfOutline o = FrameShapeOutline(*member, 0, 0, SwfShapeTransform{});
+                const VectorPath p = Path(o, member->GetBodyColor(), o.Filled,
+                                          o.Lined ? member->GetScaledOutlineThickness() : 0.0f,
+                                          member->GetOutlineColor(), 0, 0);
+                if (p.ok) {
+                    m_Out << "var " << mname << " = new D(D.VECTOR, [";
+                    for (std::size_t i = 0; i < p.items.size(); ++i)
+                        m_Out << (i ? "," : "") << p.items[i];
+                    m_Out << "]);" << kEol;
+                    declared = true;
+                }
+            } else {
+                const Sample at = SampleOf(*member);
+                declared = Declare(*member, mname, {}, colour, false, 0, 0);
+                if (declared)
+                    m_Out << mname << ".x = " << Int(at.x + m_X0) << ";" << kEol << mname << ".y = "
+                          << Int(at.y + m_Y0) << ";" << kEol;
+            }
+            if (!declared)
+                continue;
+            m_Out << state << ".addChild(" << mname << ");" << kEol;
+            if (s == 0) {
+                CRect b;
+                member->GetBoundingRect(b, CPoint{0, 0}, 1.0f);
+                left = std::min<int>(left, b.left);
+                top = std::min<int>(top, b.top);
+            }
+        }
+        m_Out << name << "." << kMembers[s] << " = " << state << ";" << kEol;
+    }
+    CRect b;
+    r.GetBoundingRect(b, CPoint{0, 0}, 1.0f);
+    // The button's own timeline draws about its origin; the hit box is its
+    // up state's box there.
+    m_Out << name << ".setBounds(" << left << "," << top << "," << (b.right - b.left) << "," << (b.bottom - b.top)
+          << ");" << kEol;
+    for (int i = 0; i < d.GetActionCount(); ++i)
+        if (CAction* action = d.GetActionAt(i))
+            action->WriteHtml5ButtonScript(name, m_Out);
+    if (const CSwfSound* down = d.GetDownSound()) {
+        const std::string id = PageAudioElement(m_C, *down);
+        if (!id.empty())
+            m_Out << name << ".action = (function(before){ return function(){" << kEol
+                  << "  if (before) before.call(this);" << kEol << "  var " << id << " = document.getElementById(\""
+                  << id << "\");" << kEol << "  " << id << ".play();" << kEol << "};})(" << name
+                  << ".hasOwnProperty(\"action\") ? " << name << ".action : null);" << kEol;
+    }
+}
+
+std::string OwnWriter::Visibility(const std::vector<std::pair<int, int>>& shown, bool always) const
+{
+    if (always)
+        return {};
+    std::string s;
+    for (const auto& [a, b] : shown)
+        s += "," + std::to_string(a) + "," + std::to_string(b);
+    return s;
+}
+
+// A vector shape: its outline at its first key frame, and value tweens of
+// its path, colour and alpha from key frame to key frame; spans the tweens
+// cannot draw are drawn from the model's in-between shapes.
+void OwnWriter::WriteVector(CShapeParent& d, int first, int last)
+{
+    const std::string name = "v" + std::to_string(m_Object++);
+    struct Key {
+        ShapeByFrame* record = nullptr;
+        VectorPath path;
+        Sample sample;
+    };
+    std::vector<Key> keys(m_K);
+    for (int k = first; k <= last; ++k) {
+        ShapeByFrame* r = m_Keys[k]->FindShapeByDefinition(&d);
+        if (!r)
+            continue;
+        const SwfOutline o = FrameShapeOutline(*r, 0, 0, SwfShapeTransform{});
+        keys[k].record = r;
+        keys[k].path = Path(o, r->GetBodyColor(), o.Filled, o.Lined ? r->GetScaledOutlineThickness() : 0.0f,
+                            r->GetOutlineColor(), m_X0, m_Y0);
+        keys[k].sample = SampleOf(*r);
+    }
+    const Key& f = keys[first];
+    if (!f.path.ok) {
+        Skip("vector shape without outline");
+        return;
+    }
+    m_Out << "var " << name << " = new D(D.VECTOR, [";
+    for (std::size_t i = 0; i < f.path.items.size(); ++i)
+        m_Out << (i ? "," : "") << f.path.items[i];
+    m_Out << "]);" << kEol;
+    if (f.sample.alpha < 1)
+        m_Out << name << ".alpha = " << Real(f.sample.alpha) << ";" << kEol;
+
+    std::vector<std::pair<int, int>> shown;
+    auto show = [&](int a, int b) {
+        if (a > b)
+            return;
+        if (!shown.empty() && shown.back().second + 1 >= a)
+            shown.back().second = std::max(shown.back().second, b);
+        else
+            shown.emplace_back(a, b);
+    };
+    std::vector<float> last_(f.path.values);
+    std::vector<bool> started(f.path.values.size(), false);
+    unsigned lastColour = f.sample.colour;
+    float lastAlpha = f.sample.alpha;
+    bool colourStarted = false, alphaStarted = false;
+    const bool filled = f.path.items[4] != "''";
+    std::ostringstream sampled;
+    int prev = first;
+    for (int k = first; k <= last; ++k) {
+        if (!keys[k].record)
+            continue;
+        const int m = m_S[prev], w = m_S[k];
+        const int next = k + 1 < m_K ? m_S[k + 1] - 1 : w;
+        if (k == first) {
+            show(w, k == last ? (k == m_K - 1 ? w : next) : w);
+            prev = k;
+            continue;
+        }
+        const Key& a = keys[prev];
+        const Key& b = keys[k];
+        const bool adjacent = prev + 1 == k;
+        const bool sameLayout = a.path.layout == b.path.layout && a.path.values.size() == b.path.values.size();
+        const int n = w - m;
+        // Whether the model's in-betweens are the straight blend the value
+        // tweens give.
+        bool linear = sameLayout;
+        CTweenShape* tween = nullptr;
+        if (adjacent && n > 1) {
+            m_Movie.BuildFrameTweens(m_Movie.GetFrameNumberOfKeyFrame(m_Movie.m_KeyFrames.Find(m_Keys[prev])));
+            const int count = std::min(m_Movie.m_TweenShapeCount, m_Movie.GetTweenShapeCount());
+            for (int i = 0; i < count; ++i)
+                if (CTweenShape* t = m_Movie.m_TweenShapes.GetAt(i); t && t->GetStartState() == a.record)
+                    tween = t;
+            for (int step = 1; linear && step < n; ++step) {
+                if (!tween) {
+                    linear = false;
+                    break;
+                }
+                const float q = static_cast<float>(step) / static_cast<float>(n);
+                const SwfOutline o = TweenShapeOutline(*tween, step, 0, 0);
+                const VectorPath p = Path(o, tween->GetBodyColorAt(step), o.Filled, 0.0f, 0, m_X0, m_Y0);
+                if (p.layout != a.path.layout || p.values.size() != a.path.values.size()) {
+                    linear = false;
+                    break;
+                }
+                for (std::size_t i = 0; i < p.values.size() && linear; ++i)
+                    if (std::fabs(a.path.values[i] + (b.path.values[i] - a.path.values[i]) * q - p.values[i]) > 0.75f)
+                        linear = false;
+                const unsigned c = tween->GetBodyColorAt(step) & 0xFFFFFF;
+                for (int s = 0; s < 24 && linear; s += 8) {
+                    const float ca = static_cast<float>((a.sample.colour >> s) & 0xFF);
+                    const float cb = static_cast<float>((b.sample.colour >> s) & 0xFF);
+                    if (filled && std::fabs(ca + (cb - ca) * q - static_cast<float>((c >> s) & 0xFF)) > 3.0f)
+                        linear = false;
+                }
+            }
+        } else if (!adjacent) {
+            linear = false;
+        }
+        const bool atLast = k == m_K - 1;
+        if (linear) {
+            const int end = atLast ? w : w - 1;
+            for (std::size_t i = 0; i < b.path.values.size(); ++i) {
+                const float to = b.path.values[i];
+                if (to == last_[i] && !started[i])
+                    continue;
+                started[i] = true;
+                const float v = atLast ? to : Short(last_[i], to, n);
+                m_Out << name << ".t(" << m << "," << end << ",'src[" << b.path.numbers[i] << "]',"
+                      << PathNumber(last_[i], m_C.precision) << "," << PathNumber(v, m_C.precision) << ");" << kEol;
+                last_[i] = to;
+            }
+            if (filled && (b.sample.colour != lastColour || colourStarted)) {
+                colourStarted = true;
+                const unsigned v = atLast ? b.sample.colour : ShortColour(lastColour, b.sample.colour, n);
+                m_Out << name << ".t(" << m << "," << end << ",'src[4]',0x" << Hex6(lastColour) << ",0x"
+                      << Hex6(v) << ",Ease.LINEAR,TweenOptions.COLOR_RGB | TweenOptions.EVAL_PROP);" << kEol;
+                lastColour = b.sample.colour;
+            }
+            if (b.sample.alpha != lastAlpha || alphaStarted) {
+                alphaStarted = true;
+                const float v = atLast ? b.sample.alpha : Short(lastAlpha, b.sample.alpha, n);
+                m_Out << name << ".t(" << m << "," << end << ",'alpha'," << Real(lastAlpha) << "," << Real(v) << ");"
+                      << kEol;
+                lastAlpha = b.sample.alpha;
+            }
+            show(m, w);
+        } else {
+            // The span from the sampled shapes; the object jumps to the key
+            // frame's values at its first frame.
+            if (tween && adjacent) {
+                for (int step = 1; step < n; ++step) {
+                    const SwfOutline o = TweenShapeOutline(*tween, step, 0, 0);
+                    const VectorPath p = Path(o, tween->GetBodyColorAt(step), o.Filled,
+                                              o.Lined ? tween->GetScaledBorderWidthAt(step) : 0.0f,
+                                              tween->GetBorderColorAt(step), m_X0, m_Y0);
+                    if (!p.ok)
+                        continue;
+                    const std::string s = "v" + std::to_string(m_Object++);
+                    sampled << "var " << s << " = new D(D.VECTOR, [";
+                    for (std::size_t i = 0; i < p.items.size(); ++i)
+                        sampled << (i ? "," : "") << p.items[i];
+                    sampled << "]);" << kEol;
+                    const int tr = std::clamp(tween->GetBodyTransparencyAt(step), 0, 255);
+                    if (tr > 0)
+                        sampled << s << ".alpha = " << Real(1.0 - tr / 255.0) << ";" << kEol;
+                    sampled << "root.addChild(" << s << "," << (m + step) << "," << (m + step) << ");" << kEol;
+                }
+            } else if (adjacent && n > 1) {
+                show(m, w - 1);
+            }
+            if (sameLayout) {
+                for (std::size_t i = 0; i < b.path.values.size(); ++i)
+                    if (b.path.values[i] != last_[i] || started[i]) {
+                        started[i] = true;
+                        m_Out << name << ".t(" << w << "," << w << ",'src[" << b.path.numbers[i] << "]',"
+                              << PathNumber(b.path.values[i], m_C.precision) << ","
+                              << PathNumber(b.path.values[i], m_C.precision) << ");" << kEol;
+                        last_[i] = b.path.values[i];
+                    }
+                show(w, w);
+            } else {
+                // Another outline from here: a fresh object for the rest.
+                Skip("vector shape whose outline changes its points (drawn from its key frames)");
+            }
+            if (filled && (b.sample.colour != lastColour || colourStarted)) {
+                colourStarted = true;
+                m_Out << name << ".t(" << w << "," << w << ",'src[4]',0x" << Hex6(b.sample.colour) << ",0x"
+                      << Hex6(b.sample.colour) << ",Ease.LINEAR,TweenOptions.COLOR_RGB | TweenOptions.EVAL_PROP);"
+                      << kEol;
+                lastColour = b.sample.colour;
+            }
+            if (b.sample.alpha != lastAlpha || alphaStarted) {
+                alphaStarted = true;
+                m_Out << name << ".t(" << w << "," << w << ",'alpha'," << Real(b.sample.alpha) << ","
+                      << Real(b.sample.alpha) << ");" << kEol;
+                lastAlpha = b.sample.alpha;
+            }
+        }
+        if (tween)
+            m_Movie.DeleteTweenShapes();
+        if (k == last)
+            show(w, atLast ? w : next);
+        prev = k;
+    }
+    const bool always = shown.size() == 1 && shown[0].first == 0 && shown[0].second >= m_S[m_K - 1];
+    m_Out << "root.addChild(" << name << Visibility(shown, always) << ");" << kEol;
+    m_Out << sampled.str();
+}
+
+void OwnWriter::WriteObject(CShapeParent& d)
+{
+    int first = -1, last = -1;
+    for (int k = 0; k < m_K; ++k)
+        if (m_Keys[k]->FindShapeByDefinition(&d))
+            (first < 0 ? first : last) = k, last = k;
+    if (first < 0)
+        return;
+    if (d.IsVectorShape() && !d.GetFillBitmap()) {
+        if (d.GetTransitionCount() > 0 || d.GetSpinRotateEffectCount() > 0)
+            Skip("transition or turn of a vector shape on the own runtime");
+        WriteVector(d, first, last);
+        return;
+    }
+    // Transitions and turns scale and turn the object about its centre: a
+    // wrapper holds it, offset by half its size.
+    bool scaling = false;
+    for (int i = 0; i < d.GetTransitionCount(); ++i)
+        if (const CEffect* e = d.GetTransitionAt(i); e && (e->IsExpand() || e->IsZoomIn() || e->IsShrink() || e->IsZoomOut()))
+            scaling = true;
+    for (int i = 0; i < d.GetSpinRotateEffectCount(); ++i)
+        if (const CEffect* e = d.GetSpinRotateEffectAt(i); e && (e->IsSpin() || e->IsRotate()))
+            scaling = true;
+    const int E = m_S[last] + (last == m_K - 1 ? 0 : T(last));
+    std::string name, wrapper;
+    int cx = 0, cy = 0;
+    Sample prev, firstSample, lastSample;
+    int firstFrame = 0, holdStart = 0;
+    int closing[5] = {0, 0, 0, 0, 0};  // position, scale, rotation, alpha, colour
+    bool started[5] = {false, false, false, false, false};
+    bool appeared = false, isText = false;
+    std::vector<std::pair<int, int>> gaps;
+    int visibleFrom = 0;
+    for (int k = 0; k <= last; ++k) {
+        const bool atLast = k == m_K - 1;
+        const int m = k > 0 ? m_S[k - 1] : 0, w = m_S[k];
+        ShapeByFrame* r = m_Keys[k]->FindShapeByDefinition(&d);
+        if (!r) {
+            if (!appeared) {
+                visibleFrom = m_S[k + 1];
+            } else {
+                if (w - 1 >= holdStart)
+                    m_Out << name << ".t2(" << holdStart << "," << (w - 1) << ",'x', " << Int(prev.x) << ","
+                          << Int(lastSample.x) << ",'y', " << Int(prev.y) << "," << Int(lastSample.y) << ");" << kEol;
+                gaps.emplace_back(w, m_S[k + 1] - 1);
+                for (int& c : closing)
+                    c = m_S[k + 1];
+            }
+            continue;
+        }
+        Sample s = SampleOf(*r);
+        if (!appeared) {
+            CRect b;
+            r->GetBoundingRect(b, CPoint{0, 0}, 1.0f);
+            std::string text;
+            d.GetText(text);
+            const bool multi = r->IsText() && text.find_first_of("\r\n") != std::string::npos;
+            if (multi || scaling) {
+                cx = static_cast<int>((b.right - b.left) * 0.5);
+                cy = static_cast<int>((b.bottom - b.top) * 0.5);
+                if (!multi && r->IsText())
+                    cy = -cy;
+            }
+        }
+        s.x += static_cast<float>(cx);
+        s.y += static_cast<float>(cy);
+        lastSample = s;
+        if (!appeared) {
+            appeared = true;
+            isText = r->IsText();
+            holdStart = firstFrame = w;
+            for (int& c : closing)
+                c = w;
+            prev = firstSample = s;
+            if (r->IsButton())
+                name = "btn" + std::to_string(m_Button++);
+            else
+                name = "v" + std::to_string(m_Object++);
+            if (scaling)
+                wrapper = "v_" + std::to_string(m_Wrapper++);
+            const std::string colour = Hex6(s.colour);
+            std::string text;
+            d.GetText(text);
+            if (r->IsButton()) {
+                DeclareButton(*r, name);
+            } else if (r->IsText() && text.find_first_of("\r\n") != std::string::npos) {
+                m_Out << "var " << name << " = new D(D.CONTAINER);" << kEol;
+                const CShapeFont* font = d.GetFont();
+                const int step = font ? static_cast<int>(static_cast<float>(font->GetLineHeight()) *
+                                                         (static_cast<float>(d.GetFontSize()) / 51.0f) *
+                                                         (static_cast<float>(d.GetLineSpacing()) / 100.0f))
+                                      : d.GetFontSize();
+                float y = static_cast<float>(-cy);
+                std::size_t from = 0;
+                std::string all;
+                for (std::size_t i = 0; i < text.size(); ++i)
+                    if (text[i] == '\r') {
+                        all += '\n';
+                        if (i + 1 < text.size() && text[i + 1] == '\n')
+                            ++i;
+                    } else {
+                        all += text[i];
+                    }
+                for (int lines = 0; lines < 1000 && from <= all.size(); ++lines) {
+                    const std::size_t end = std::min(all.find('\n', from), all.size());
+                    const std::string line = all.substr(from, end - from);
+                    if (!line.empty()) {
+                        const std::string ln = "l_" + std::to_string(m_Line++);
+                        DeclareText(m_Out, *r, ln, line, static_cast<float>(-cx), y, true, colour);
+                        m_Out << name << ".addChild(" << ln << ");" << kEol;
+                    }
+                    y += static_cast<float>(step);
+                    from = end + 1;
+                }
+            } else if (!Declare(*r, name, wrapper, colour, scaling, cx, cy)) {
+                Skip("object the own runtime cannot declare");
+                return;
+            }
+            // Transitions.
+            for (int i = 0; i < d.GetTransitionCount(); ++i) {
+                const CEffect* e = d.GetTransitionAt(i);
+                if (!e)
+                    continue;
+                const int n = e->GetKeyFrameCount();
+                int a = 0, b = 0;
+                bool cut = false;
+                if (e->AppliesAtStart()) {
+                    a = b = w;
+                    for (int j = k, counted = 0; j <= last && counted <= n; ++j, ++counted)
+                        b += (j == last ? 0 : T(j)) + 1;
+                    if (k + n + 1 != m_K)
+                        --b, cut = true;
+                } else {
+                    int sum = 0;
+                    for (int j = std::max(0, last - n); j < last; ++j)
+                        sum += T(j) + 1;
+                    a = std::max(0, E - sum);
+                    b = E;
+                    if (last + 1 != m_K)
+                        --b, cut = true;
+                }
+                const int dd = b - a;
+                auto v = [&](float p, float q) { return Real(dd == 0 ? p : q - (q - p) / static_cast<float>(dd)); };
+                const std::string head = name + ".t(" + std::to_string(a) + "," + std::to_string(b);
+                const std::string head2 = name + ".t2(" + std::to_string(a) + "," + std::to_string(b);
+                const std::string z = std::to_string(e->GetZoomPercent() / 100);
+                if (e->IsFadeIn())
+                    m_Out << head << ",'alpha',0," << (cut ? v(0, 1) : "1") << ");" << kEol;
+                else if (e->IsFadeOut())
+                    m_Out << head << ",'alpha',1,0);" << kEol;
+                else if (e->IsExpand())
+                    m_Out << head2 << ",'scaleX',.05," << (cut ? v(0.05f, 1) : "1") << ",'scaleY',.05,"
+                          << (cut ? v(0.05f, 1) : "1") << ");" << kEol;
+                else if (e->IsZoomIn())
+                    m_Out << head2 << ",'scaleX'," << z << "," << (cut ? v(std::stof(z), 1) : "1") << ",'scaleY',"
+                          << z << "," << (cut ? v(std::stof(z), 1) : "1") << ");" << kEol;
+                else if (e->IsShrink())
+                    m_Out << head2 << ",'scaleX',1," << (cut ? v(1, 0.05f) : ".05") << ",'scaleY',1,"
+                          << (cut ? v(1, 0.05f) : ".05") << ");" << kEol;
+                else if (e->IsZoomOut())
+                    m_Out << head2 << ",'scaleX',1," << (cut ? v(1, std::stof(z)) : z) << ",'scaleY',1,"
+                          << (cut ? v(1, std::stof(z)) : z) << ");" << kEol;
+            }
+            // Spins and turns, a half turn at a time.
+            for (int i = 0; i < d.GetSpinRotateEffectCount(); ++i) {
+                const CEffect* e = d.GetSpinRotateEffectAt(i);
+                if (!e || !(e->IsSpin() || (e->IsRotate() && e->GetAllFramesFlag())) || e->GetDegrees() <= 0)
+                    continue;
+                const int half = static_cast<int>((std::max(0, m_Keys[k]->GetTweens()) + 1) * 180 / e->GetDegrees());
+                if (half <= 0)
+                    continue;
+                int len = 0;
+                for (int j = k; j <= last; ++j)
+                    len += (j == last ? 0 : T(j)) + 1;
+                const int turns = len / half, end = w + len;
+                const bool dir = e->GetDirection() != 0;
+                const std::string axis = dir ? "'scaleY'" : "'scaleX'";
+                int a = w, b = a + half;
+                for (int t = 0; t < turns; t += 2) {
+                    if (e->IsSpin())
+                        m_Out << name << ".t(" << a << "," << b << "," << axis << ",1,-1,Ease.IN_OUT_COS);" << kEol;
+                    else
+                        m_Out << name << ".t(" << a << "," << b << ",'rotation',0," << (dir ? "-180" : "180") << ");"
+                              << kEol;
+                    a = b, b = a + half;
+                    if (e->IsSpin())
+                        m_Out << name << ".t(" << a << "," << b << "," << axis << ",-1,1,Ease.IN_OUT_COS);" << kEol;
+                    else
+                        m_Out << name << ".t(" << a << "," << b << ",'rotation'," << (dir ? "-180,-360" : "180,360")
+                              << ");" << kEol;
+                    a = b, b = a + half;
+                    if (a < end - 1 && end - 1 < b)
+                        m_Out << name << ".t(" << a << "," << (end - 1) << ","
+                              << (e->IsSpin() ? axis + ",1,1);" : std::string("'rotation',0,0);")) << kEol;
+                }
+            }
+            continue;
+        }
+        // A later key frame: each property that moves tweens from the last
+        // key frame to the frame before this one.
+        const int end = atLast ? w : w - 1;
+        const int n = w - m;
+        if (s.x != prev.x || s.y != prev.y || started[0]) {
+            if (!started[0] && firstFrame < m)
+                m_Out << name << ".t2(" << firstFrame << "," << (m - 1) << ",'x', " << Int(firstSample.x) << ","
+                      << Int(firstSample.x) << ",'y', " << Int(firstSample.y) << "," << Int(firstSample.y) << ");"
+                      << kEol;
+            started[0] = true;
+            closing[0] = holdStart = w;
+            m_Out << name << ".t2(" << m << "," << end << ",'x', " << Int(prev.x) << ","
+                  << Int(atLast ? s.x : Short(prev.x, s.x, n)) << ",'y', " << Int(prev.y) << ","
+                  << Int(atLast ? s.y : Short(prev.y, s.y, n)) << ");" << kEol;
+            prev.x = s.x, prev.y = s.y;
+        }
+        if (!scaling && (s.scaleX != prev.scaleX || s.scaleY != prev.scaleY ||
+                         (started[1] && (s.scaleX != 1 || s.scaleY != 1)))) {
+            started[1] = true;
+            closing[1] = w;
+            m_Out << name << ".t2(" << m << "," << end << ",'scaleX', " << Real(prev.scaleX) << ","
+                  << Real(atLast ? s.scaleX : Short(prev.scaleX, s.scaleX, n)) << ",'scaleY', " << Real(prev.scaleY)
+                  << "," << Real(atLast ? s.scaleY : Short(prev.scaleY, s.scaleY, n)) << ");" << kEol;
+            prev.scaleX = s.scaleX, prev.scaleY = s.scaleY;
+        }
+        if (s.rotation != prev.rotation || (started[2] && s.rotation != 0)) {
+            started[2] = true;
+            closing[2] = w;
+            m_Out << name << ".t(" << m << "," << end << ",'rotation', " << Real(prev.rotation) << ","
+                  << Real(atLast ? s.rotation : Short(prev.rotation, s.rotation, n)) << ");" << kEol;
+            prev.rotation = s.rotation;
+        }
+        if (s.alpha != prev.alpha || (started[3] && s.alpha < 1)) {
+            started[3] = true;
+            closing[3] = w;
+            m_Out << name << ".t(" << m << "," << end << ",'alpha', " << Real(prev.alpha) << ","
+                  << Real(atLast ? s.alpha : Short(prev.alpha, s.alpha, n)) << ");" << kEol;
+            prev.alpha = s.alpha;
+        }
+        if (s.colour != prev.colour || (started[4] && s.colour != firstSample.colour)) {
+            started[4] = true;
+            closing[4] = w;
+            m_Out << name << ".t(" << m << "," << end << (isText ? ",'color', " : ",'src[4]', ") << "0x"
+                  << Hex6(prev.colour) << ",0x" << Hex6(atLast ? s.colour : ShortColour(prev.colour, s.colour, n))
+                  << ",Ease.LINEAR,TweenOptions.COLOR_RGB | TweenOptions.EVAL_PROP);" << kEol;
+            prev.colour = s.colour;
+        }
+    }
+    if (!appeared)
+        return;
+    const int w = m_S[last];
+    const Sample& s = lastSample;
+    if (!started[0])
+        m_Out << name << ".t2(" << closing[0] << "," << w << ",'x'," << Int(prev.x) << "," << Int(s.x) << ",'y',"
+              << Int(prev.y) << "," << Int(s.y) << ");" << kEol;
+    if (!started[3] && prev.alpha < 1)
+        m_Out << name << ".t(" << closing[3] << "," << w << ",'alpha', " << Real(prev.alpha) << "," << Real(s.alpha)
+              << ");" << kEol;
+    if (!started[2] && s.rotation != 0)
+        m_Out << name << ".t(" << closing[2] << "," << w << ",'rotation', " << Real(prev.rotation) << ","
+              << Real(s.rotation) << ");" << kEol;
+    if (!scaling && !started[1] && (s.scaleX != 1 || s.scaleY != 1))
+        m_Out << name << ".t2(" << closing[1] << "," << w << ",'scaleX', " << Real(prev.scaleX) << ","
+              << Real(s.scaleX) << ",'scaleY', " << Real(prev.scaleY) << "," << Real(s.scaleY) << ");" << kEol;
+    m_Out << "root.addChild(" << name;
+    if (visibleFrom != 0 || !gaps.empty() || last + 1 < m_K) {
+        m_Out << "," << visibleFrom << ",";
+        for (const auto& [g1, g2] : gaps)
+            m_Out << (g1 - 1) << "," << (g2 + 1) << ",";
+        m_Out << E;
+    }
+    m_Out << ");" << kEol;
+}
+
+void OwnWriter::Write()
+{
+    for (int i = 0; i < m_Movie.GetKeyFrameCount(); ++i)
+        if (CVKeyFrame* frame = m_Movie.m_KeyFrames.GetAt(i); frame && !frame->IsGroup())
+            m_Keys.push_back(frame);
+    m_K = static_cast<int>(m_Keys.size());
+    if (m_K == 0)
+        return;
+    m_S.assign(m_K + 1, 0);
+    for (int k = 0; k < m_K; ++k)
+        m_S[k + 1] = m_S[k] + T(k) + 1;
+    for (int k = 0; k < m_K; ++k) {
+        CVKeyFrame* frame = m_Keys[k];
+        for (int i = 0; i < frame->GetActionCount(); ++i)
+            if (CAction* action = frame->GetActionAt(i))
+                action->WriteHtml5FrameScript("root", m_S[k], m_Out, &m_Movie);
+        for (int i = 0; i < frame->GetSoundCount(); ++i)
+            if (const CSwfSound* sound = frame->GetSoundAt(i)) {
+                const std::string id = PageAudioElement(m_C, *sound);
+                if (!id.empty())
+                    m_Out << "root.sound({at:" << m_S[k] << ", id:\"" << id << "\"});" << kEol;
+            }
+    }
+    // Objects in the order the stage draws them: each definition where a key
+    // frame first draws it.
+    std::vector<CShapeParent*> order;
+    for (CVKeyFrame* frame : m_Keys)
+        for (ShapeByFrame* r : frame->CurrentShapes()) {
+            CShapeParent* d = r ? r->GetShape() : nullptr;
+            if (d && std::find(order.begin(), order.end(), d) == order.end())
+                order.push_back(d);
+        }
+    for (CShapeParent* d : order) {
+        if (!d->m_Visible || d->IsMask() || d->IsTextField() ||
+            std::find(m_C.elements.begin(), m_C.elements.end(), d) != m_C.elements.end())
+            continue;
+        const bool handled = d->IsText() || d->IsButton() || d->GetFillBitmap() || d->IsNonText() || d->IsVectorShape();
+        if (!handled) {
+            Skip(std::string("object of kind ") + d->GetRuntimeClass() + " on the own runtime");
+            continue;
+        }
+        WriteObject(*d);
+    }
+}
+
+}  // namespace
+
+int OwnTimelineFrameCount(CZevMovie& movie)
+{
+    std::vector<const CVKeyFrame*> keys;
+    for (int i = 0; i < movie.GetKeyFrameCount(); ++i)
+        if (const CVKeyFrame* frame = movie.m_KeyFrames.GetAt(i); frame && !frame->IsGroup())
+            keys.push_back(frame);
+    int n = 1;
+    for (std::size_t k = 0; k + 1 < keys.size(); ++k)
+        n += std::max(0, keys[k]->GetTweens()) + 1;
+    return n;
+}
+
+void WriteHtml5Timeline(TimelineContext& context, CZevMovie& movie, int x0, int y0)
+{
+    OwnWriter(context, movie, x0, y0).Write();
+}
+
+}  // namespace html5
