@@ -101,19 +101,25 @@ TEST_F(HtmlElements, TextFieldsBecomeTextAreasAndDivsCarryTheirOwnHtml)
 
 namespace {
 
-// The own runtime library's page is not written yet: a document that chose
-// it gets the CreateJS-based page, whose movie clips also answer the own
-// library's calls, and the closing note says so.
-TEST_F(HtmlElements, TheOwnLibrarySettingGivesTheCreateJsPageAndSaysSo)
+// A document that chose the program's own runtime gets the page of its
+// three files: the page function builds the main timeline, the canvas names
+// it, and the frame actions are calls of that timeline.
+TEST_F(HtmlElements, TheOwnLibrarySettingGivesTheOwnLibraryPage)
 {
+    m_Doc.GetKeyFrame(0)->SetTweensRaw(4);
     m_Doc.AppendNewKeyFrame();
     m_Doc.GetKeyFrame(1)->AddAction(new CGoToFrame(true, true, false, false, 0));
     m_Doc.m_Html5Export = 1;
     ASSERT_TRUE(m_Doc.UsesOwnHtml5Runtime());
     const std::string page = Page();
-    EXPECT_NE(page.find("easeljs.min.js"), std::string::npos);
-    EXPECT_NE(page.find("_m.gf2("), std::string::npos) << page;
-    EXPECT_EQ(m_Output.skipped.count("own runtime library (the page runs on the CreateJS-based one)"), 1u);
+    EXPECT_EQ(page.find("easeljs.min.js"), std::string::npos) << page;
+    for (const char* line : {"<script type=\"text/javascript\" src=\"Core.js\"></script>",
+                             "<script type=\"text/javascript\" src=\"Ease.js\"></script>",
+                             "<script type=\"text/javascript\" src=\"ImageEffect.js\"></script>",
+                             "function fn_canvas(){\r\nvar root = this.root;\r\nroot.totalFrames=6;\r\n",
+                             "root.gf2(5,", " init=\"fn_canvas\" "})
+        EXPECT_NE(page.find(line), std::string::npos) << line << "\n" << page;
+    EXPECT_TRUE(m_Output.skipped.empty());
 }
 
 // A button's over and down sounds: calls of the press and roll-over on the

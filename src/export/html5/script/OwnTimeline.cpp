@@ -315,13 +315,13 @@ void OwnWriter::DeclareButton(ShapeByFrame& r, const std::string& name)
     CShapeParent& d = *r.GetShape();
     m_Out << "var " << name << " = new D(D.BUTTON);" << kEol;
     CZevMovie* own = d.GetMovie();
-    if (!own || own->GetKeyFrameCount() == 0)
+    if (!own)
         return;
     const std::string k = name.substr(3);
     int left = 99999999, top = 99999999;
     static const char kLetters[] = {'u', 'o', 'd'};
     static const char* const kMembers[] = {"up", "over", "down"};
-    for (int s = 0; s < 3; ++s) {
+    for (int s = 0; s < 3 && own->GetKeyFrameCount() > 0; ++s) {
         const CVKeyFrame* frame = own->m_KeyFrames.GetAt(std::min(s, own->GetKeyFrameCount() - 1));
         if (!frame || frame->IsGroup() || frame->CurrentShapes().empty())
             continue;

@@ -235,6 +235,68 @@ std::string PageAudioElementIn(TimelineContext& context, const CSwfSound& sound)
     return id;
 }
 
+// The outline of a vector declaration as M, L and Q items; the closing
+// segment of each contour follows it, uncounted, so that an open outline
+// can be stroked open. Which items are numbers, their values, and the
+// markers in order, tell whether two outlines tween value by value.
+struct PathItems {
+    std::vector<std::string> items;
+    std::vector<std::size_t> numbers;
+    std::vector<float> values;
+    std::string layout;
+    int count = 0, closingCurve = 0;
+};
+
+PathItems MakePathItems(const SwfOutline& o, float ox, float oy, int precision)
+{
+    PathItems p;
+    auto number = [&](int32_t twips, float offset) {
+        const std::string text = PathNumber(twips / 20.0 - offset, precision);
+        p.numbers.push_back(p.items.size());
+        p.values.push_back(std::stof(text));
+        p.items.push_back(text);
+    };
+    auto item = [&](const char* marker, std::initializer_list<std::pair<int32_t, float>> values) {
+        p.items.push_back(marker);
+        p.layout += marker;
+        for (const auto& [v, offset] : values)
+            number(v, offset);
+    };
+    std::size_t contour = 0;
+    auto closeContour = [&]() {
+        const SwfOutlineVertex& p0 = o.Vertices[contour];
+        if (p0.Curve)
+            item("Q", {{p0.ControlX, ox}, {p0.ControlY, oy}, {p0.X, ox}, {p0.Y, oy}});
+        else
+            item("L", {{p0.X, ox}, {p0.Y, oy}});
+    };
+    for (std::size_t i = 0; i < o.Vertices.size(); ++i) {
+        const SwfOutlineVertex& v = o.Vertices[i];
+        const bool starts = i == 0 || v.Restart;
+        if (starts) {
+            if (i > 0)
+                closeContour();
+            contour = i;
+            item("M", {{v.X, ox}, {v.Y, oy}});
+            p.count += 3;
+            if (v.Curve) {
+                if (i == 0)
+                    p.closingCurve = 1;
+                continue;
+            }
+        } else if (v.Curve) {
+            item("Q", {{v.ControlX, ox}, {v.ControlY, oy}, {v.X, ox}, {v.Y, oy}});
+            p.count += 5;
+            continue;
+        }
+        item("L", {{v.X, ox}, {v.Y, oy}});
+        p.count += 3;
+    }
+    if (!o.Vertices.empty())
+        closeContour();
+    return p;
+}
+
 class TimelineWriter {
 public:
     TimelineWriter(TimelineContext& c, CZevMovie& movie, std::string timeline, float ox, float oy)
@@ -259,12 +321,11 @@ private:
     int m_FrameCount = 0;
 
     void Skip(const std::string& kind) { ++m_C.skipped[kind]; }
-    std::string Px(int32_t twips, float offset) const { return PathNumber(twips / 20.0 - offset, m_C.precision); }
     void WriteFrameActions();
     // Declares one record as `name`; false when the page cannot show it.
     bool Declare(ShapeByFrame& record, const std::string& name, float ox, float oy);
     bool DeclareVector(const std::string& name, const SwfOutline& o, const VectorStyle& s, bool mask, float ox,
-                       float oy);
+                       float oy, std::ostream* to = nullptr);
     bool DeclareText(ShapeByFrame& record, const std::string& name, float ox, float oy);
     void WriteMotionScript(const CShapeParent& d, const std::string& name);
     bool DeclareClip(ShapeByFrame& record, const std::string& name, float ox, float oy);
@@ -275,6 +336,10 @@ private:
     std::string AudioElement(const CSwfSound& sound);
     void WriteButtonSounds(const CShapeParent& button, const std::string& name);
     std::string NextName(const char* prefix, int& counter) { return prefix + std::to_string(counter++); }
+    // Vector shapes written once with tween chains: each one's block, put
+    // where the timeline first draws the shape.
+    std::map<const CShapeParent*, std::string> m_Chains;
+    void PrepareChains();
 };
 
 void TimelineWriter::Write()
@@ -304,8 +369,10 @@ void TimelineWriter::Write()
     if (m_Movie.m_IsMainMovie && m_C.depth == 0)
         m_C.mainFrameCount = m_FrameCount;
 
-    if (!still)
+    if (!still) {
         WriteFrameActions();
+        PrepareChains();
+    }
 
     for (std::size_t n = 0; n < m_KeyIndex.size(); ++n) {
         const int k = m_KeyIndex[n];
@@ -357,6 +424,11 @@ void TimelineWriter::Write()
             const CShapeParent& d = *record->GetShape();
             if (std::find(m_C.elements.begin(), m_C.elements.end(), &d) != m_C.elements.end())
                 continue;
+            if (auto chain = m_Chains.find(&d); chain != m_Chains.end()) {
+                m_Out << chain->second;
+                chain->second.clear();
+                continue;
+            }
             CTweenShape* tween = tweenOf(record);
             const bool placed = d.IsButton() || (d.IsSprite() && !d.IsComponent() && d.GetMovie()) ||
                                 dynamic_cast<CNonTextByFrame*>(record);
@@ -405,6 +477,7 @@ void TimelineWriter::Write()
             for (int i = 0; i < tweenCount; ++i) {
                 CTweenShape* tween = m_Movie.m_TweenShapes.GetAt(i);
                 if (!tween || (tween->GetDefinition() && tween->GetDefinition()->IsMask()) ||
+                    m_Chains.count(tween->GetDefinition()) ||
                     std::find(sampled.begin(), sampled.end(), tween) != sampled.end())
                     continue;
                 const SwfOutline o = TweenShapeOutline(*tween, step, 0, 0);
@@ -454,6 +527,287 @@ void TimelineWriter::Write()
     // A looping main movie goes back to its first frame after the last.
     if (!still && m_Movie.m_IsMainMovie && m_C.depth == 0 && m_C.doc.m_Loop && m_FrameCount > 0)
         m_Out << m_Timeline << ".action({at:" << m_FrameCount << ", gotoframe:0, play:true});\r\n";
+}
+
+// A vector shape that keeps its points from key frame to key frame is one
+// object: a chain of morph steps for each number of its path that changes,
+// and chains of its fill colour and opacity. A span whose in-betweens the
+// chains would not draw as the stage does (an easing, a path that turns or
+// bends, a change of points) shows the stage's in-between shapes instead.
+void TimelineWriter::PrepareChains()
+{
+    const std::size_t K = m_KeyIndex.size();
+    struct Key {
+        ShapeByFrame* record = nullptr;
+        SwfOutline outline;
+        PathItems path;
+        unsigned colour = 0;
+        float alpha = 1;
+    };
+    struct Step {
+        SwfOutline outline;
+        VectorStyle style;
+        PathItems path;
+    };
+    struct Chain {
+        std::vector<Key> keys;
+        // In-between shapes by the key frame they start from.
+        std::map<std::size_t, std::vector<Step>> spans;
+    };
+    std::map<const CShapeParent*, Chain> chains;
+    for (int i = 0; i < m_Movie.GetShapeParentCount(); ++i) {
+        const CShapeParent* d = m_Movie.GetShapeParent(i);
+        if (d && d->m_Visible && d->IsVectorShape() && !d->IsMask() && !d->GetFillBitmap() &&
+            d->GetTransitionCount() == 0 && d->GetSpinRotateEffectCount() == 0 &&
+            d->GetMotionScriptEffectCount() == 0 &&
+            std::find(m_C.elements.begin(), m_C.elements.end(), d) == m_C.elements.end())
+            chains[d].keys.resize(K);
+    }
+    for (std::size_t n = 0; n < K && !chains.empty(); ++n) {
+        CVKeyFrame* frame = m_Movie.m_KeyFrames.GetAt(m_KeyIndex[n]);
+        frame->ResolveMasks(0);
+        for (auto it = chains.begin(); it != chains.end();) {
+            ShapeByFrame* r = frame->FindShapeByDefinition(it->first);
+            const bool plain = !r || (dynamic_cast<ShapeWVByFrame*>(r) && !r->GetGradient() && !r->m_MaskRecord &&
+                                      r->GetOutlineTransparency() == r->GetBodyTransparency());
+            if (!plain) {
+                it = chains.erase(it);
+                continue;
+            }
+            if (r) {
+                Key& key = it->second.keys[n];
+                key.record = r;
+                key.outline = FrameShapeOutline(*r, 0, 0, SwfShapeTransform{});
+                key.path = MakePathItems(key.outline, m_OffsetX, m_OffsetY, m_C.precision);
+                key.colour = r->GetBodyColor() & 0xFFFFFF;
+                key.alpha = 1.0f - static_cast<float>(std::clamp(r->GetBodyTransparency(), 0, 255)) / 255.0f;
+            }
+            ++it;
+        }
+    }
+    // The stage's in-betweens of each span, when the shape has a tween there.
+    for (std::size_t n = 0; n + 1 < K && !chains.empty(); ++n) {
+        const int k = m_KeyIndex[n];
+        const int tweens = m_Movie.m_KeyFrames.GetAt(k)->GetTweens();
+        if (tweens <= 0)
+            continue;
+        m_Movie.BuildFrameTweens(m_Movie.GetFrameNumberOfKeyFrame(k));
+        const int count = std::min(m_Movie.m_TweenShapeCount, m_Movie.GetTweenShapeCount());
+        for (auto& [d, chain] : chains) {
+            const ShapeByFrame* from = chain.keys[n].record;
+            CTweenShape* tween = nullptr;
+            for (int i = 0; i < count && from; ++i)
+                if (CTweenShape* t = m_Movie.m_TweenShapes.GetAt(i); t && t->GetStartState() == from)
+                    tween = t;
+            if (!tween)
+                continue;
+            std::vector<Step>& steps = chain.spans[n];
+            for (int step = 1; step <= tweens; ++step) {
+                Step s;
+                s.outline = TweenShapeOutline(*tween, step, 0, 0);
+                s.path = MakePathItems(s.outline, m_OffsetX, m_OffsetY, m_C.precision);
+                s.style.filled = s.outline.Filled;
+                s.style.fill = tween->GetBodyColorAt(step);
+                s.style.fillTransparency = tween->GetBodyTransparencyAt(step);
+                s.style.thickness = s.outline.Lined ? tween->GetScaledBorderWidthAt(step) : 0.0f;
+                s.style.border = tween->GetBorderColorAt(step);
+                s.style.borderTransparency = tween->GetBorderTransparencyAt(step);
+                s.style.closed = s.outline.Closed;
+                steps.push_back(std::move(s));
+            }
+        }
+        m_Movie.DeleteTweenShapes();
+    }
+    auto channel = [](unsigned c, int shift) { return static_cast<float>((c >> shift) & 0xFF); };
+    for (auto& [d, chain] : chains) {
+        std::size_t first = K, last = 0;
+        for (std::size_t n = 0; n < K; ++n)
+            if (chain.keys[n].record)
+                first = std::min(first, n), last = n;
+        if (first == K || chain.keys[first].outline.Vertices.empty())
+            continue;
+        std::ostringstream out;
+        const std::string name = NextName("v", m_C.counters.object);
+        const Key& f = chain.keys[first];
+        VectorStyle style;
+        style.filled = f.outline.Filled;
+        style.fill = f.colour;
+        style.thickness = f.outline.Lined ? f.record->GetScaledOutlineThickness() : 0.0f;
+        style.border = f.record->GetOutlineColor();
+        style.closed = f.outline.Closed;
+        if (!DeclareVector(name, f.outline, style, false, m_OffsetX, m_OffsetY, &out))
+            continue;
+        // Frames on which the object shows: [first, last] pairs.
+        std::vector<std::pair<int, int>> shown;
+        auto show = [&](int a, int b) {
+            if (a > b)
+                return;
+            if (!shown.empty() && shown.back().second + 1 >= a)
+                shown.back().second = std::max(shown.back().second, b);
+            else
+                shown.emplace_back(a, b);
+        };
+        // The morph chain of each path number, as the steps come.
+        struct Value {
+            float last = 0;
+            int stepEnd = 0, sameRun = 0, held = 0;
+            bool started = false;
+            std::string text;
+        };
+        std::vector<Value> values(f.path.values.size());
+        for (std::size_t i = 0; i < values.size(); ++i)
+            values[i].last = f.path.values[i];
+        std::string colourChain, alphaChain;
+        int colourEnd = 0, alphaEnd = 0;
+        unsigned lastColour = f.colour;
+        float lastAlpha = f.alpha;
+        if (f.alpha < 1)
+            out << name << ".set({alpha:" << PlainFloat(f.alpha) << "});\r\n";
+        std::ostringstream sampled;
+        int previous = m_Start[m_KeyIndex[first]];
+        std::size_t previousKey = first;
+        bool layoutKept = true;
+        for (std::size_t n = first; n <= last; ++n) {
+            const int F = m_Start[m_KeyIndex[n]];
+            const Key& key = chain.keys[n];
+            if (n == first || !key.record) {
+                previous = F;
+                if (key.record)
+                    show(F, F);
+                continue;
+            }
+            const int dFrames = F - previous;
+            // The span from the last key frame that held the shape.
+            auto span = previousKey + 1 == n ? chain.spans.find(previousKey) : chain.spans.end();
+            const Key& from = chain.keys[previousKey];
+            const bool sameLayout = key.path.layout == from.path.layout && key.path.values.size() == values.size();
+            bool linear = sameLayout && span != chain.spans.end();
+            if (linear) {
+                const std::vector<Step>& steps = span->second;
+                const float total = static_cast<float>(steps.size() + 1);
+                for (std::size_t s = 0; s < steps.size() && linear; ++s) {
+                    const float q = static_cast<float>(s + 1) / total;
+                    const PathItems& p = steps[s].path;
+                    if (p.layout != from.path.layout || p.values.size() != values.size()) {
+                        linear = false;
+                        break;
+                    }
+                    for (std::size_t i = 0; i < values.size() && linear; ++i) {
+                        const float a = from.path.values[i], b = key.path.values[i];
+                        linear = std::fabs(a + (b - a) * q - p.values[i]) <= 0.75f;
+                    }
+                    for (int shift = 0; shift < 24 && linear && style.filled; shift += 8) {
+                        const float a = channel(from.colour, shift), b = channel(key.colour, shift);
+                        linear = std::fabs(a + (b - a) * q - channel(steps[s].style.fill, shift)) <= 3.0f;
+                    }
+                    const float alpha = 1.0f - static_cast<float>(std::clamp(steps[s].style.fillTransparency, 0, 255)) / 255.0f;
+                    linear = linear && std::fabs(from.alpha + (key.alpha - from.alpha) * q - alpha) <= 0.02f;
+                }
+            }
+            if (span != chain.spans.end()) {
+                if (linear) {
+                    show(previous + 1, F - 1);
+                } else {
+                    // The stage's own shapes for this span only.
+                    int at = m_Start[m_KeyIndex[previousKey]];
+                    for (const Step& s : span->second) {
+                        ++at;
+                        if (s.outline.Vertices.empty())
+                            continue;
+                        const std::string shape = NextName("v", m_C.counters.object);
+                        if (DeclareVector(shape, s.outline, s.style, false, m_OffsetX, m_OffsetY, &sampled))
+                            sampled << m_Timeline << ".add(" << shape << ",[" << at << "," << at + 1 << "]);\r\n";
+                    }
+                }
+            }
+            show(F, F);
+            if (!sameLayout) {
+                // Another set of points: the rest of the shape's life is
+                // written by the key frames as they come.
+                layoutKept = false;
+                break;
+            }
+            for (std::size_t i = 0; i < values.size(); ++i) {
+                Value& v = values[i];
+                const float value = key.path.values[i];
+                const bool changed = value != v.last;
+                if (!changed && !v.started)
+                    continue;
+                const std::string number = PathNumber(value, m_C.precision);
+                if (!v.started) {
+                    v.text = m_Timeline + ".tw(Tw.get(" + name + ",{$:" + std::to_string(key.path.numbers[i]) + "})";
+                    if (previous != v.stepEnd)
+                        v.text += ".w(" + std::to_string(previous - v.stepEnd) + ")";
+                    v.text += ".m(" + number + "," + std::to_string(dFrames) + ")";
+                    v.sameRun = v.held = 0;
+                } else {
+                    v.sameRun = changed ? 0 : v.sameRun + 1;
+                    if (v.sameRun == 0) {
+                        if (v.held > 0)
+                            v.text += ".m(" + PathNumber(v.last, m_C.precision) + "," + std::to_string(v.held) + ")";
+                        v.held = 0;
+                        if (previous != v.stepEnd)
+                            v.text += ".w(" + std::to_string(previous - v.stepEnd) + ")";
+                        v.text += ".m(" + number + "," + std::to_string(dFrames) + ")";
+                    } else if (v.sameRun == 1) {
+                        v.held = dFrames;
+                    } else {
+                        v.held += dFrames;
+                    }
+                }
+                v.stepEnd = F;
+                v.started = true;
+                v.last = value;
+            }
+            if (style.filled && (key.colour != lastColour || !colourChain.empty())) {
+                if (colourChain.empty())
+                    colourChain = m_Timeline + ".tw(Tw.get(" + name + ")";
+                if (previous > colourEnd)
+                    colourChain += ".w(" + std::to_string(previous - colourEnd) + ")";
+                colourChain += ".t({r:" + std::to_string(key.colour & 0xFF) + ",g:" +
+                               std::to_string((key.colour >> 8) & 0xFF) + ",b:" + std::to_string(key.colour >> 16) +
+                               "}," + std::to_string(dFrames) + ")";
+                colourEnd = F;
+                lastColour = key.colour;
+            }
+            if (key.alpha != lastAlpha || !alphaChain.empty()) {
+                if (alphaChain.empty())
+                    alphaChain = m_Timeline + ".tw(Tw.get(" + name + ")";
+                if (previous > alphaEnd)
+                    alphaChain += ".w(" + std::to_string(previous - alphaEnd) + ")";
+                alphaChain += ".t({alpha:" + ShortNumber(key.alpha) + "}," + std::to_string(dFrames) + ")";
+                alphaEnd = F;
+                lastAlpha = key.alpha;
+            }
+            previous = F;
+            previousKey = n;
+        }
+        if (!layoutKept)
+            continue;  // not one object after all: the key frames declare the shape
+        for (const std::string* c : {&colourChain, &alphaChain})
+            if (!c->empty())
+                out << *c << ");\r\n";
+        for (Value& v : values) {
+            if (!v.started)
+                continue;
+            if (v.held > 0)
+                v.text += ".m(" + PathNumber(v.last, m_C.precision) + "," + std::to_string(v.held) + ")";
+            out << v.text << ");\r\n";
+        }
+        out << m_Timeline << ".add(" << name;
+        const bool always = shown.size() == 1 && shown[0].first == 0 && shown[0].second + 1 >= m_FrameCount;
+        if (!always) {
+            out << ",[";
+            for (std::size_t i = 0; i < shown.size(); ++i) {
+                out << (i ? "," : "") << shown[i].first;
+                if (shown[i].second + 1 < m_FrameCount)
+                    out << "," << shown[i].second + 1;
+            }
+            out << "]";
+        }
+        out << ");\r\n" << sampled.str();
+        m_Chains[d] = out.str();
+    }
 }
 
 void TimelineWriter::WriteFrameActions()
@@ -576,104 +930,58 @@ void TimelineWriter::WriteMotionScript(const CShapeParent& d, const std::string&
 }
 
 bool TimelineWriter::DeclareVector(const std::string& name, const SwfOutline& o, const VectorStyle& s, bool mask,
-                                   float ox, float oy)
+                                   float ox, float oy, std::ostream* to)
 {
-    m_Out << "var " << name << (mask ? "=D.mask(" : "=D.v(");
-    // The outline as M, L and Q items; the closing segment of each contour
-    // follows it, uncounted, so that an open outline can be stroked open.
-    int count = 0, closingCurve = 0;
-    std::size_t contour = 0;
-    bool first = true;
-    m_Out << "[";
-    auto item = [&](const char* marker) {
-        if (!first)
-            m_Out << ",";
-        first = false;
-        m_Out << marker;
-    };
-    auto closeContour = [&](std::size_t from, std::size_t to) {
-        const SwfOutlineVertex& p0 = o.Vertices[from];
-        if (p0.Curve) {
-            item("Q");
-            m_Out << "," << Px(p0.ControlX, ox) << "," << Px(p0.ControlY, oy) << "," << Px(p0.X, ox) << ","
-                  << Px(p0.Y, oy);
-        } else {
-            item("L");
-            m_Out << "," << Px(p0.X, ox) << "," << Px(p0.Y, oy);
-        }
-        (void)to;
-    };
-    for (std::size_t i = 0; i < o.Vertices.size(); ++i) {
-        const SwfOutlineVertex& v = o.Vertices[i];
-        const bool starts = i == 0 || v.Restart;
-        if (starts) {
-            if (i > 0)
-                closeContour(contour, i);
-            contour = i;
-            item("M");
-            m_Out << "," << Px(v.X, ox) << "," << Px(v.Y, oy);
-            count += 3;
-            if (v.Curve) {
-                if (i == 0)
-                    closingCurve = 1;
-                continue;
-            }
-        } else if (v.Curve) {
-            item("Q");
-            m_Out << "," << Px(v.ControlX, ox) << "," << Px(v.ControlY, oy) << "," << Px(v.X, ox) << ","
-                  << Px(v.Y, oy);
-            count += 5;
-            continue;
-        }
-        item("L");
-        m_Out << "," << Px(v.X, ox) << "," << Px(v.Y, oy);
-        count += 3;
-    }
-    closeContour(contour, o.Vertices.size());
-    m_Out << "]";
+    std::ostream& out = to ? *to : m_Out;
+    const PathItems p = MakePathItems(o, ox, oy, m_C.precision);
+    out << "var " << name << (mask ? "=D.mask(" : "=D.v(") << "[";
+    for (std::size_t i = 0; i < p.items.size(); ++i)
+        out << (i ? "," : "") << p.items[i];
+    out << "]";
+    const int count = p.count, closingCurve = p.closingCurve;
     if (mask) {
-        m_Out << ");\r\n";
+        out << ");\r\n";
         return true;
     }
     const bool closed = s.closed || s.thickness <= 0;
     if (closed)
-        m_Out << ",0,0";
+        out << ",0,0";
     else
-        m_Out << "," << count << "," << closingCurve;
+        out << "," << count << "," << closingCurve;
     const bool image = s.filled && !s.image.empty();
     const bool gradient = !image && s.filled && s.gradient && s.gradient->GetBandCount() > 0;
     if (!s.filled || gradient || image)
-        m_Out << ",null";
+        out << ",null";
     else
-        m_Out << "," << JsString(CanvasColor(s.fill, s.fillTransparency));
+        out << "," << JsString(CanvasColor(s.fill, s.fillTransparency));
     if (s.thickness > 0)
-        m_Out << "," << PlainFloat(s.thickness) << "," << JsString(CanvasColor(s.border, s.borderTransparency));
+        out << "," << PlainFloat(s.thickness) << "," << JsString(CanvasColor(s.border, s.borderTransparency));
     else if (gradient || image)
-        m_Out << ",null,null";
+        out << ",null,null";
     if (image) {
         const float* t = s.bitmapTerms;
-        m_Out << ",null,null,null,{ta:" << PlainFloat(t[0]) << ",tb:" << PlainFloat(t[1]) << ",tc:" << PlainFloat(t[2])
+        out << ",null,null,null,{ta:" << PlainFloat(t[0]) << ",tb:" << PlainFloat(t[1]) << ",tc:" << PlainFloat(t[2])
               << ",td:" << PlainFloat(t[3]) << ",tx:" << PlainFloat(t[4] - ox) << ",ty:" << PlainFloat(t[5] - oy)
               << "},_preloader.getAsset(" << JsString(s.image) << ")";
     }
     if (gradient) {
         const CGradient& g = *s.gradient;
-        m_Out << ",[";
+        out << ",[";
         for (int i = 0; i < g.GetBandCount(); ++i) {
             const CGradientBand* band = g.GetBand(i);
-            m_Out << (i ? "," : "") << JsString(CanvasColor(band->m_Color, band->m_Transparency));
+            out << (i ? "," : "") << JsString(CanvasColor(band->m_Color, band->m_Transparency));
         }
-        m_Out << "],[";
+        out << "],[";
         for (int i = 0; i < g.GetBandCount(); ++i)
-            m_Out << (i ? "," : "") << ShortNumber(std::clamp(g.GetBand(i)->m_Position, 0.0f, 1.0f));
-        m_Out << "]," << (g.m_Linear ? 1 : 0);
+            out << (i ? "," : "") << ShortNumber(std::clamp(g.GetBand(i)->m_Position, 0.0f, 1.0f));
+        out << "]," << (g.m_Linear ? 1 : 0);
         const float w = s.boxWidth, h = s.boxHeight;
-        m_Out << ",{ta:" << PlainFloat(g.m_ScaleX * 0.5f * w) << ",tb:" << PlainFloat(w * (g.m_RotateSkew0 * 0.5f))
+        out << ",{ta:" << PlainFloat(g.m_ScaleX * 0.5f * w) << ",tb:" << PlainFloat(w * (g.m_RotateSkew0 * 0.5f))
               << ",tc:" << PlainFloat(h * (g.m_RotateSkew1 * 0.5f)) << ",td:" << PlainFloat(g.m_ScaleY * 0.5f * h)
               << ",tx:" << PlainFloat(s.boxLeft + w * g.m_CenterX - ox)
               << ",ty:" << PlainFloat(s.boxTop + h * g.m_CenterY - oy) << "}";
     }
-    m_Out << ");\r\n";
+    out << ");\r\n";
     return true;
 }
 
