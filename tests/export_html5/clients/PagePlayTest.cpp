@@ -1253,3 +1253,82 @@ TEST_F(PagePlay, AnHtml5ThreeDTextTurnsInItsScene)
 }
 
 }  // namespace
+
+// Shapes that move, grow, change colour and fade from key frame to key
+// frame, on both runtimes: every frame of every page as our frame shows it.
+// A steady polygon is one object with tween chains on the CreateJS runtime
+// and frame tweens on the own one; an eased span and a span whose in-betweens
+// turn are drawn from the stage's own in-between shapes.
+TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
+{
+    const char* const kOwnReady = "window.Core && Core.root() && (window.MC = {root: Core.root}) && true";
+    struct Document {
+        const char* name;
+        std::function<void()> build;
+        // Forms the CreateJS page must hold: one object tweened by chains.
+        std::vector<std::string> chained;
+    };
+    auto keys = [&](std::initializer_list<int> tweens) {
+        int k = 0;
+        for (int t : tweens)
+            (k++ == 0 ? m_Doc.GetKeyFrame(0) : m_Doc.AppendNewKeyFrame())->SetTweensRaw(t);
+    };
+    const Document documents[] = {
+        // An octagon crossing the stage, its colour and opacity changing,
+        // absent from the third key frame.
+        {"steady",
+         [&] {
+             keys({4, 3, 3, 0});
+             NSidedShape* d = Definition(Main(), "octagon");
+             Polygon(Main(), d, 0, 150, 150, 8, 50, 0x2040D0);
+             Polygon(Main(), d, 1, 400, 220, 8, 50, 0x20C040)->SetBodyTransparency(100);
+             Polygon(Main(), d, 3, 250, 300, 8, 50, 0xD04020);
+             // A square that stays.
+             NSidedShape* still = Definition(Main(), "still");
+             Polygon(Main(), still, 0, 480, 120, 4, 30, 0x808080);
+             Polygon(Main(), still, 1, 480, 120, 4, 30, 0x808080);
+         },
+         {".tw(Tw.get(v", ",{$:", ".m(", ".t({r:", ".t({alpha:"}},
+        // A square whose span is eased: the stage's in-betweens are not a
+        // straight blend.
+        {"eased",
+         [&] {
+             keys({6, 0});
+             NSidedShape* d = Definition(Main(), "square");
+             Polygon(Main(), d, 0, 150, 150, 4, 40, 0x30A050)->SetEasing(2);
+             Polygon(Main(), d, 1, 450, 300, 4, 70, 0x30A050);
+         },
+         {}},
+    };
+    for (const Document& doc : documents) {
+        for (int own = 0; own < 2; ++own) {
+            NewDocument();
+            doc.build();
+            m_Doc.m_Html5Export = own;
+            const std::string name = std::string(doc.name) + (own ? "-own" : "-createjs");
+            json& page = Export(name);
+            if (own)
+                page["ready"] = kOwnReady;
+            // Every frame, key frames and in-betweens.
+            int index = 0;
+            const int count = m_Doc.GetKeyFrameCount();
+            for (int k = 0; k < count; ++k) {
+                const int steps = k + 1 < count ? std::max(0, m_Doc.GetKeyFrame(k)->GetTweens()) : 0;
+                for (int step = 0; step <= steps; ++step)
+                    Hold(page, name, k, step, index++, 30);
+            }
+            std::string text;
+            ASSERT_TRUE(platform::ReadWholeFile(Output(name) / "page.js", text) ||
+                        platform::ReadWholeFile(Output(name) / "page.html", text));
+            if (own) {
+                EXPECT_NE(text.find("new D(D.VECTOR, [$s,"), std::string::npos) << text;
+                EXPECT_EQ(text.find(".tw(Tw.get("), std::string::npos);
+            } else {
+                for (const std::string& form : doc.chained)
+                    EXPECT_NE(text.find(form), std::string::npos) << form << "\n" << text;
+            }
+        }
+    }
+    Run();
+    JudgeHolds();
+}

@@ -569,7 +569,8 @@ void TimelineWriter::PrepareChains()
         for (auto it = chains.begin(); it != chains.end();) {
             ShapeByFrame* r = frame->FindShapeByDefinition(it->first);
             const bool plain = !r || (dynamic_cast<ShapeWVByFrame*>(r) && !r->GetGradient() && !r->m_MaskRecord &&
-                                      r->GetOutlineTransparency() == r->GetBodyTransparency());
+                                      (r->GetScaledOutlineThickness() <= 0.0f ||
+                                       r->GetOutlineTransparency() == r->GetBodyTransparency()));
             if (!plain) {
                 it = chains.erase(it);
                 continue;

@@ -1,0 +1,139 @@
+// Sizes of the HTML5 page scripts against the SWF of the same movie, both
+// gzipped: a 200-key-frame, 2,000-frame movie of one octagon moving and
+// growing from key frame to key frame, and examples/hello.zev, each on the
+// CreateJS-based runtime and on the program's own. The page script is the
+// page's own code (the runtime files are shared by every page and cached).
+//
+//   html5_size_bench [key frames] [hello.zev]   (default: 200, the example)
+#include <zlib.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "../common/Rounds.h"
+#include "document/ZevDoc.h"
+#include "export/html5/page/PageWriter.h"
+#include "export/swf/SwfMovieExport.h"
+#include "model/MainFrameState.h"
+#include "model/movie/VKeyFrame.h"
+#include "model/movie/ZevMovie.h"
+#include "model/shape/vector/ShapeWV.h"
+#include "model/shape/vector/ShapeWVByFrame.h"
+#include "platform/FileSystem.h"
+#include "platform/Messages.h"
+
+namespace {
+
+std::size_t Gzipped(const std::string& bytes)
+{
+    z_stream z{};
+    if (deflateInit2(&z, 9, Z_DEFLATED, 31, 9, Z_DEFAULT_STRATEGY) != Z_OK)
+        return 0;
+    std::vector<unsigned char> out(deflateBound(&z, bytes.size()) + 64);
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
+    z.avail_in = static_cast<uInt>(bytes.size());
+    z.next_out = out.data();
+    z.avail_out = static_cast<uInt>(out.size());
+    deflate(&z, Z_FINISH);
+    const std::size_t size = z.total_out;
+    deflateEnd(&z);
+    return size;
+}
+
+void Octagons(CZevDoc& doc, int keyFrames)
+{
+    doc.m_ComponentsLoaded = 1;
+    doc.m_Defaults.m_ObjectLibrary = 0;
+    doc.OnNewDocument();
+    CZevMovie& main = *doc.GetMovie();
+    auto* octagon = new NSidedShape("octagon", 1);
+    octagon->m_Visible = 1;
+    main.AddShapeParent(octagon);
+    for (int i = 0; i < keyFrames; ++i) {
+        CVKeyFrame* frame = i == 0 ? main.m_KeyFrames.GetAt(0) : CVKeyFrame::CreateEmpty();
+        if (i > 0)
+            main.AddKeyFrame(frame);
+        frame->SetTweensRaw(i + 1 < keyFrames ? 9 : 0);
+        auto* record = new NSidedByFrame(octagon, 0x3060C0, 0, 0, 1);
+        const float cx = 120.0f + static_cast<float>((i * 37) % 300), cy = 100.0f + static_cast<float>((i * 53) % 200);
+        const float r = 20.0f + static_cast<float>((i * 7) % 30);
+        for (int k = 0; k < 8; ++k) {
+            const float a = 0.7853982f * static_cast<float>(k);
+            record->AddLineVertex(cx + r * std::cos(a), cy + r * std::sin(a), 0);
+        }
+        frame->AddShape(record);
+    }
+}
+
+struct Sizes {
+    std::size_t page = 0, pageGz = 0;
+};
+
+Sizes Page(CZevDoc& doc, int own)
+{
+    doc.m_Html5Export = own;
+    html5::PageRequest request;
+    request.pagePath = "bench.html";
+    request.writeDocument = request.writeHead = request.writeBody = false;
+    const std::string text = html5::BuildHtml5Page(doc, request, html5::PageStyle::KeyFrames).text;
+    return {text.size(), Gzipped(text)};
+}
+
+std::size_t SwfGz(CZevDoc& doc, std::size_t& raw)
+{
+    const std::filesystem::path swf = std::filesystem::temp_directory_path() / "html5_size_bench.swf";
+    const SwfExportResult result = ExportSwfMovie(doc, swf.string(), SwfExportOptions{});
+    std::string bytes;
+    if (!result.ok || !platform::ReadWholeFile(swf, bytes))
+        return 0;
+    std::filesystem::remove(swf);
+    raw = bytes.size();
+    return Gzipped(bytes);
+}
+
+void Row(bench::Table& table, const std::string& name, CZevDoc& doc)
+{
+    std::size_t swfRaw = 0;
+    const std::size_t swf = SwfGz(doc, swfRaw);
+    for (int own = 0; own < 2; ++own) {
+        const Sizes s = Page(doc, own);
+        table.Add({name, own ? "own" : "CreateJS", bench::Fixed(static_cast<double>(s.page) / 1e3, 1),
+                   bench::Fixed(static_cast<double>(s.pageGz) / 1e3, 1), bench::Fixed(static_cast<double>(swfRaw) / 1e3, 1),
+                   bench::Fixed(static_cast<double>(swf) / 1e3, 1),
+                   swf ? bench::Fixed(static_cast<double>(s.pageGz) / static_cast<double>(swf), 2) : "-"});
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const int keyFrames = argc > 1 ? std::max(2, std::atoi(argv[1])) : 200;
+    const std::string hello = argc > 2 ? argv[2] : PELLWICK_EXAMPLES "/hello.zev";
+    platform::RecordingMessageSink sink;
+    platform::SetMessageSink(&sink);
+    CScopedMainFrameState mainFrame;
+    bench::Table table({"movie", "runtime", "script KB", "script gz KB", "SWF KB", "SWF gz KB", "gz ratio"});
+    {
+        CZevDoc doc;
+        SetDocumentHost(&doc);
+        Octagons(doc, keyFrames);
+        Row(table, std::to_string(keyFrames) + " key frames", doc);
+        SetDocumentHost(nullptr);
+    }
+    {
+        CZevDoc doc;
+        SetDocumentHost(&doc);
+        if (doc.OnOpenDocument(hello) == 1)
+            Row(table, "hello.zev", doc);
+        else
+            std::fprintf(stderr, "html5_size_bench: cannot open %s\n", hello.c_str());
+        SetDocumentHost(nullptr);
+    }
+    table.Print("html5 sizes: page script against the SWF, gzip level 9 (ratio: page over SWF)");
+    return 0;
+}
