@@ -80,6 +80,11 @@ Sizes Page(CZevDoc& doc, int own)
     request.pagePath = "bench.html";
     request.writeDocument = request.writeHead = request.writeBody = false;
     const std::string text = html5::BuildHtml5Page(doc, request, html5::PageStyle::KeyFrames).text;
+    // PELLWICK_BENCH_KEEP=folder keeps the scripts to look at.
+    if (const char* keep = std::getenv("PELLWICK_BENCH_KEEP"))
+        platform::WriteWholeFile((std::filesystem::path(keep) / (std::to_string(doc.GetKeyFrameCount()) +
+                                                                 (own ? "-own.js" : "-createjs.js"))).string(),
+                                 text);
     return {text.size(), Gzipped(text)};
 }
 

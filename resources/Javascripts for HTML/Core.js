@@ -29,6 +29,7 @@
     this.x = 0; this.y = 0; this.scaleX = 1; this.scaleY = 1; this.rotation = 0; this.alpha = 1;
     this.children = [];
     this.tweens = {};
+    this.base = {};
     this.font = "12px sans-serif";
     this.color = "#000000";
     if (kind === D.TEXT) {
@@ -66,12 +67,18 @@
     return this;
   };
   // The value a property takes before its first tween.
-  D.prototype.setFrameProp = function (frame, prop, value) { this.setProp(prop, value, 0); return this; };
+  D.prototype.setFrameProp = function (frame, prop, value) {
+    this.setProp(prop, value, 0);
+    this.base[prop] = value;
+    return this;
+  };
   D.prototype.setBounds = function (left, top, width, height) {
     this.bounds = { x: left, y: top, w: width, h: height };
     return this;
   };
   D.prototype.t = function (first, last, prop, from, to, ease, options) {
+    // What the property shows before its first tween: its declared value.
+    if (!(prop in this.base)) this.base[prop] = this.getProp(prop);
     (this.tweens[prop] = this.tweens[prop] || []).push({
       a: first, b: last, from: from, to: to, ease: typeof ease === "function" ? ease : null, options: options | 0
     });
@@ -85,12 +92,17 @@
     if (o && o.mouse === "down") this.downSound = o.id;
     return this;
   };
+  // A property by name, or an element of an array property ("src[4]").
   D.prototype.setProp = function (prop, value, options) {
     var colour = (options & 1) !== 0 || prop === "color";
     if (colour && typeof value === "number") value = hexColour(value);
-    var m = (options & 2) !== 0 ? ELEMENT.exec(prop) : null;
+    var m = ELEMENT.exec(prop);
     if (m && this[m[1]]) this[m[1]][+m[2]] = value;
     else this[prop] = value;
+  };
+  D.prototype.getProp = function (prop) {
+    var m = ELEMENT.exec(prop);
+    return m && this[m[1]] ? this[m[1]][+m[2]] : this[prop];
   };
   // Sets every tweened property to its value at `frame`: inside a tween
   // its eased value, after one its end, before the first the start.
@@ -99,12 +111,10 @@
       var list = this.tweens[prop], on = null;
       for (var i = 0; i < list.length; i++)
         if (list[i].a <= frame && (!on || list[i].a >= on.a)) on = list[i];
-      var value, t;
+      var value;
       if (!on) {
-        t = list[0];
-        for (var j = 1; j < list.length; j++) if (list[j].a < t.a) t = list[j];
-        value = t.from;
-        on = t;
+        this.setProp(prop, this.base[prop], 0);
+        continue;
       } else if (frame >= on.b) {
         value = on.to;
       } else {

@@ -1314,8 +1314,12 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
             const int count = m_Doc.GetKeyFrameCount();
             for (int k = 0; k < count; ++k) {
                 const int steps = k + 1 < count ? std::max(0, m_Doc.GetKeyFrame(k)->GetTweens()) : 0;
-                for (int step = 0; step <= steps; ++step)
+                for (int step = 0; step <= steps; ++step) {
                     Hold(page, name, k, step, index++, 30);
+                    // The own page's canvas has no id.
+                    if (own)
+                        page["steps"].back()["canvas"] = "canvas";
+                }
             }
             std::string text;
             ASSERT_TRUE(platform::ReadWholeFile(Output(name) / "page.js", text) ||

@@ -30,7 +30,7 @@ namespace html5 {
 
 namespace {
 
-constexpr const char* kEol = "\r\n";
+constexpr const char* kOwnEol = "\r\n";
 
 // "%#7.2f" without trailing zeros, point and leading blanks.
 std::string Real(double v)
@@ -48,7 +48,7 @@ std::string Real(double v)
     return s == "-0" ? "0" : s;
 }
 
-std::string Int(double v) { return std::to_string(static_cast<long long>(std::isfinite(v) ? std::trunc(v) : 0)); }
+std::string IntText(double v) { return std::to_string(static_cast<long long>(std::isfinite(v) ? std::trunc(v) : 0)); }
 
 std::string Hex6(unsigned c)
 {
@@ -261,10 +261,10 @@ void OwnWriter::DeclareText(std::ostream& out, const ShapeByFrame& r, const std:
     out << "var " << v << " = new D(D.TEXT, '" << safe;
     if (place)
         out << "',{x:" << PlainFloat(std::fabs(x) < 0.001f ? 0 : x) << ",y:" << PlainFloat(std::fabs(y) < 0.001f ? 0 : y)
-            << "});" << kEol;
+            << "});" << kOwnEol;
     else
-        out << "');" << kEol;
-    out << v << ".setOptions({font:'" << FontText(*r.GetShape()) << "',color:'#" << colour << "'});" << kEol;
+        out << "');" << kOwnEol;
+    out << v << ".setOptions({font:'" << FontText(*r.GetShape()) << "',color:'#" << colour << "'});" << kOwnEol;
 }
 
 // The object-form declaration of one record; false when nothing was
@@ -281,7 +281,7 @@ bool OwnWriter::Declare(ShapeByFrame& r, const std::string& name, const std::str
         DeclareText(decl, r, v, text, 0, 0, false, colour);
     } else if (const CShapeBitmap* bitmap = d.GetFillBitmap(); bitmap && !d.IsVectorShape()) {
         const std::string id = BitmapAssetName(m_C.media, *bitmap);
-        decl << "var " << v << " = new D(D.BITMAP, " << JsString(id) << ");" << kEol;
+        decl << "var " << v << " = new D(D.BITMAP, " << JsString(id) << ");" << kOwnEol;
         m_C.mediaFiles.emplace_back(MediaSource(bitmap->GetFileName()), id);
     } else if (d.IsNonText()) {
         CGlyphHolder* holder = d.GetGlyphHolder();
@@ -297,23 +297,23 @@ bool OwnWriter::Declare(ShapeByFrame& r, const std::string& name, const std::str
         decl << "var " << v << " = new D(D.VECTOR, [";
         for (std::size_t i = 0; i < p.items.size(); ++i)
             decl << (i ? "," : "") << p.items[i];
-        decl << "]);" << kEol;
+        decl << "]);" << kOwnEol;
     } else {
         return false;
     }
     if (wrap)
-        m_Out << "var " << name << " = new D(D.CONTAINER);" << kEol;
+        m_Out << "var " << name << " = new D(D.CONTAINER);" << kOwnEol;
     m_Out << decl.str();
     if (wrap)
-        m_Out << v << ".setFrameProp(0,'x'," << -ox << ");" << kEol << v << ".setFrameProp(0,'y'," << -oy << ");"
-              << kEol << name << ".addChild(" << v << ");" << kEol;
+        m_Out << v << ".setFrameProp(0,'x'," << -ox << ");" << kOwnEol << v << ".setFrameProp(0,'y'," << -oy << ");"
+              << kOwnEol << name << ".addChild(" << v << ");" << kOwnEol;
     return true;
 }
 
 void OwnWriter::DeclareButton(ShapeByFrame& r, const std::string& name)
 {
     CShapeParent& d = *r.GetShape();
-    m_Out << "var " << name << " = new D(D.BUTTON);" << kEol;
+    m_Out << "var " << name << " = new D(D.BUTTON);" << kOwnEol;
     CZevMovie* own = d.GetMovie();
     if (!own)
         return;
@@ -326,7 +326,7 @@ void OwnWriter::DeclareButton(ShapeByFrame& r, const std::string& name)
         if (!frame || frame->IsGroup() || frame->CurrentShapes().empty())
             continue;
         const std::string state = std::string(1, kLetters[s]) + k;
-        m_Out << "var " << state << " = new D(D.CONTAINER);" << kEol;
+        m_Out << "var " << state << " = new D(D.CONTAINER);" << kOwnEol;
         for (ShapeByFrame* member : frame->CurrentShapes()) {
             const CShapeParent* md = member ? member->GetShape() : nullptr;
             if (!md || !(member->IsText() || md->GetFillBitmap() || md->IsNonText() || md->IsVectorShape()))
@@ -351,19 +351,19 @@ void OwnWriter::DeclareButton(ShapeByFrame& r, const std::string& name)
                     m_Out << "var " << mname << " = new D(D.VECTOR, [";
                     for (std::size_t i = 0; i < p.items.size(); ++i)
                         m_Out << (i ? "," : "") << p.items[i];
-                    m_Out << "]);" << kEol;
+                    m_Out << "]);" << kOwnEol;
                     declared = true;
                 }
             } else {
                 const Sample at = SampleOf(*member);
                 declared = Declare(*member, mname, {}, colour, false, 0, 0);
                 if (declared)
-                    m_Out << mname << ".x = " << Int(at.x + m_X0) << ";" << kEol << mname << ".y = "
-                          << Int(at.y + m_Y0) << ";" << kEol;
+                    m_Out << mname << ".x = " << IntText(at.x + m_X0) << ";" << kOwnEol << mname << ".y = "
+                          << IntText(at.y + m_Y0) << ";" << kOwnEol;
             }
             if (!declared)
                 continue;
-            m_Out << state << ".addChild(" << mname << ");" << kEol;
+            m_Out << state << ".addChild(" << mname << ");" << kOwnEol;
             if (s == 0) {
                 CRect b;
                 member->GetBoundingRect(b, CPoint{0, 0}, 1.0f);
@@ -371,24 +371,24 @@ void OwnWriter::DeclareButton(ShapeByFrame& r, const std::string& name)
                 top = std::min<int>(top, b.top);
             }
         }
-        m_Out << name << "." << kMembers[s] << " = " << state << ";" << kEol;
+        m_Out << name << "." << kMembers[s] << " = " << state << ";" << kOwnEol;
     }
     CRect b;
     r.GetBoundingRect(b, CPoint{0, 0}, 1.0f);
     // The button's own timeline draws about its origin; the hit box is its
     // up state's box there.
     m_Out << name << ".setBounds(" << left << "," << top << "," << (b.right - b.left) << "," << (b.bottom - b.top)
-          << ");" << kEol;
+          << ");" << kOwnEol;
     for (int i = 0; i < d.GetActionCount(); ++i)
         if (CAction* action = d.GetActionAt(i))
             action->WriteHtml5ButtonScript(name, m_Out);
     if (const CSwfSound* down = d.GetDownSound()) {
         const std::string id = PageAudioElement(m_C, *down);
         if (!id.empty())
-            m_Out << name << ".action = (function(before){ return function(){" << kEol
-                  << "  if (before) before.call(this);" << kEol << "  var " << id << " = document.getElementById(\""
-                  << id << "\");" << kEol << "  " << id << ".play();" << kEol << "};})(" << name
-                  << ".hasOwnProperty(\"action\") ? " << name << ".action : null);" << kEol;
+            m_Out << name << ".action = (function(before){ return function(){" << kOwnEol
+                  << "  if (before) before.call(this);" << kOwnEol << "  var " << id << " = document.getElementById(\""
+                  << id << "\");" << kOwnEol << "  " << id << ".play();" << kOwnEol << "};})(" << name
+                  << ".hasOwnProperty(\"action\") ? " << name << ".action : null);" << kOwnEol;
     }
 }
 
@@ -432,9 +432,9 @@ void OwnWriter::WriteVector(CShapeParent& d, int first, int last)
     m_Out << "var " << name << " = new D(D.VECTOR, [";
     for (std::size_t i = 0; i < f.path.items.size(); ++i)
         m_Out << (i ? "," : "") << f.path.items[i];
-    m_Out << "]);" << kEol;
+    m_Out << "]);" << kOwnEol;
     if (f.sample.alpha < 1)
-        m_Out << name << ".alpha = " << Real(f.sample.alpha) << ";" << kEol;
+        m_Out << name << ".alpha = " << Real(f.sample.alpha) << ";" << kOwnEol;
 
     std::vector<std::pair<int, int>> shown;
     auto show = [&](int a, int b) {
@@ -452,14 +452,91 @@ void OwnWriter::WriteVector(CShapeParent& d, int first, int last)
     bool colourStarted = false, alphaStarted = false;
     const bool filled = f.path.items[4] != "''";
     std::ostringstream sampled;
+    // The model's tween of the shape from key frame k, built on the movie
+    // (DeleteTweenShapes releases it).
+    auto tweenFor = [&](int k) -> CTweenShape* {
+        m_Movie.BuildFrameTweens(m_Movie.GetFrameNumberOfKeyFrame(m_Movie.m_KeyFrames.Find(m_Keys[k])));
+        const int count = std::min(m_Movie.m_TweenShapeCount, m_Movie.GetTweenShapeCount());
+        for (int i = 0; i < count; ++i)
+            if (CTweenShape* t = m_Movie.m_TweenShapes.GetAt(i); t && t->GetStartState() == keys[k].record)
+                return t;
+        return nullptr;
+    };
+    // The stage's own shapes for the in-betweens after key frame k.
+    auto sample = [&](int k, CTweenShape& tween) {
+        for (int step = 1; step < m_S[k + 1] - m_S[k]; ++step) {
+            const SwfOutline o = TweenShapeOutline(tween, step, 0, 0);
+            const VectorPath p = Path(o, tween.GetBodyColorAt(step), o.Filled,
+                                      o.Lined ? tween.GetScaledBorderWidthAt(step) : 0.0f, tween.GetBorderColorAt(step),
+                                      m_X0, m_Y0);
+            if (!p.ok)
+                continue;
+            const std::string s = "v" + std::to_string(m_Object++);
+            sampled << "var " << s << " = new D(D.VECTOR, [";
+            for (std::size_t i = 0; i < p.items.size(); ++i)
+                sampled << (i ? "," : "") << p.items[i];
+            sampled << "]);" << kOwnEol;
+            const int tr = std::clamp(tween.GetBodyTransparencyAt(step), 0, 255);
+            if (tr > 0)
+                sampled << s << ".alpha = " << Real(1.0 - tr / 255.0) << ";" << kOwnEol;
+            const int at = m_S[k] + step;
+            sampled << "root.addChild(" << s << "," << at << "," << at << ");" << kOwnEol;
+        }
+    };
+    // Toward a key frame without the shape: the stage's in-betweens when
+    // the model tweens it there, else the shape as it is.
+    auto toAbsent = [&](int k) {
+        if (k + 1 >= m_K || keys[k + 1].record)
+            return;
+        if (CTweenShape* tween = T(k) > 0 ? tweenFor(k) : nullptr)
+            sample(k, *tween);
+        else
+            show(m_S[k], m_S[k + 1] - 1);
+        m_Movie.DeleteTweenShapes();
+    };
+    bool steady = true;
+    for (int k = first; k <= last; ++k)
+        if (keys[k].record && (keys[k].path.layout != f.path.layout || keys[k].path.values.size() != f.path.values.size()))
+            steady = false;
+    if (!steady) {
+        // The points change: each key frame's outline is an object of its
+        // own, and its in-betweens the stage's shapes.
+        for (int k = first; k <= last; ++k) {
+            if (!keys[k].record || !keys[k].path.ok)
+                continue;
+            shown.clear();
+            const std::string each = k == first ? name : "v" + std::to_string(m_Object++);
+            if (k != first) {
+                m_Out << "var " << each << " = new D(D.VECTOR, [";
+                for (std::size_t i = 0; i < keys[k].path.items.size(); ++i)
+                    m_Out << (i ? "," : "") << keys[k].path.items[i];
+                m_Out << "]);" << kOwnEol;
+                if (keys[k].sample.alpha < 1)
+                    m_Out << each << ".alpha = " << Real(keys[k].sample.alpha) << ";" << kOwnEol;
+            }
+            show(m_S[k], m_S[k]);
+            if (k + 1 < m_K && keys[k + 1].record) {
+                if (CTweenShape* tween = T(k) > 0 ? tweenFor(k) : nullptr)
+                    sample(k, *tween);
+                else
+                    show(m_S[k], m_S[k + 1] - 1);
+                m_Movie.DeleteTweenShapes();
+            } else {
+                toAbsent(k);
+            }
+            m_Out << "root.addChild(" << each << Visibility(shown, false) << ");" << kOwnEol;
+        }
+        m_Out << sampled.str();
+        return;
+    }
     int prev = first;
     for (int k = first; k <= last; ++k) {
         if (!keys[k].record)
             continue;
         const int m = m_S[prev], w = m_S[k];
-        const int next = k + 1 < m_K ? m_S[k + 1] - 1 : w;
         if (k == first) {
-            show(w, k == last ? (k == m_K - 1 ? w : next) : w);
+            show(w, w);
+            toAbsent(k);
             prev = k;
             continue;
         }
@@ -473,11 +550,7 @@ void OwnWriter::WriteVector(CShapeParent& d, int first, int last)
         bool linear = sameLayout;
         CTweenShape* tween = nullptr;
         if (adjacent && n > 1) {
-            m_Movie.BuildFrameTweens(m_Movie.GetFrameNumberOfKeyFrame(m_Movie.m_KeyFrames.Find(m_Keys[prev])));
-            const int count = std::min(m_Movie.m_TweenShapeCount, m_Movie.GetTweenShapeCount());
-            for (int i = 0; i < count; ++i)
-                if (CTweenShape* t = m_Movie.m_TweenShapes.GetAt(i); t && t->GetStartState() == a.record)
-                    tween = t;
+            tween = tweenFor(prev);
             for (int step = 1; linear && step < n; ++step) {
                 if (!tween) {
                     linear = false;
@@ -514,21 +587,21 @@ void OwnWriter::WriteVector(CShapeParent& d, int first, int last)
                 started[i] = true;
                 const float v = atLast ? to : Short(last_[i], to, n);
                 m_Out << name << ".t(" << m << "," << end << ",'src[" << b.path.numbers[i] << "]',"
-                      << PathNumber(last_[i], m_C.precision) << "," << PathNumber(v, m_C.precision) << ");" << kEol;
+                      << PathNumber(last_[i], m_C.precision) << "," << PathNumber(v, m_C.precision) << ");" << kOwnEol;
                 last_[i] = to;
             }
             if (filled && (b.sample.colour != lastColour || colourStarted)) {
                 colourStarted = true;
                 const unsigned v = atLast ? b.sample.colour : ShortColour(lastColour, b.sample.colour, n);
                 m_Out << name << ".t(" << m << "," << end << ",'src[4]',0x" << Hex6(lastColour) << ",0x"
-                      << Hex6(v) << ",Ease.LINEAR,TweenOptions.COLOR_RGB | TweenOptions.EVAL_PROP);" << kEol;
+                      << Hex6(v) << ",Ease.LINEAR,TweenOptions.COLOR_RGB | TweenOptions.EVAL_PROP);" << kOwnEol;
                 lastColour = b.sample.colour;
             }
             if (b.sample.alpha != lastAlpha || alphaStarted) {
                 alphaStarted = true;
                 const float v = atLast ? b.sample.alpha : Short(lastAlpha, b.sample.alpha, n);
                 m_Out << name << ".t(" << m << "," << end << ",'alpha'," << Real(lastAlpha) << "," << Real(v) << ");"
-                      << kEol;
+                      << kOwnEol;
                 lastAlpha = b.sample.alpha;
             }
             show(m, w);
@@ -536,23 +609,7 @@ void OwnWriter::WriteVector(CShapeParent& d, int first, int last)
             // The span from the sampled shapes; the object jumps to the key
             // frame's values at its first frame.
             if (tween && adjacent) {
-                for (int step = 1; step < n; ++step) {
-                    const SwfOutline o = TweenShapeOutline(*tween, step, 0, 0);
-                    const VectorPath p = Path(o, tween->GetBodyColorAt(step), o.Filled,
-                                              o.Lined ? tween->GetScaledBorderWidthAt(step) : 0.0f,
-                                              tween->GetBorderColorAt(step), m_X0, m_Y0);
-                    if (!p.ok)
-                        continue;
-                    const std::string s = "v" + std::to_string(m_Object++);
-                    sampled << "var " << s << " = new D(D.VECTOR, [";
-                    for (std::size_t i = 0; i < p.items.size(); ++i)
-                        sampled << (i ? "," : "") << p.items[i];
-                    sampled << "]);" << kEol;
-                    const int tr = std::clamp(tween->GetBodyTransparencyAt(step), 0, 255);
-                    if (tr > 0)
-                        sampled << s << ".alpha = " << Real(1.0 - tr / 255.0) << ";" << kEol;
-                    sampled << "root.addChild(" << s << "," << (m + step) << "," << (m + step) << ");" << kEol;
-                }
+                sample(prev, *tween);
             } else if (adjacent && n > 1) {
                 show(m, w - 1);
             }
@@ -562,36 +619,32 @@ void OwnWriter::WriteVector(CShapeParent& d, int first, int last)
                         started[i] = true;
                         m_Out << name << ".t(" << w << "," << w << ",'src[" << b.path.numbers[i] << "]',"
                               << PathNumber(b.path.values[i], m_C.precision) << ","
-                              << PathNumber(b.path.values[i], m_C.precision) << ");" << kEol;
+                              << PathNumber(b.path.values[i], m_C.precision) << ");" << kOwnEol;
                         last_[i] = b.path.values[i];
                     }
                 show(w, w);
-            } else {
-                // Another outline from here: a fresh object for the rest.
-                Skip("vector shape whose outline changes its points (drawn from its key frames)");
             }
             if (filled && (b.sample.colour != lastColour || colourStarted)) {
                 colourStarted = true;
                 m_Out << name << ".t(" << w << "," << w << ",'src[4]',0x" << Hex6(b.sample.colour) << ",0x"
                       << Hex6(b.sample.colour) << ",Ease.LINEAR,TweenOptions.COLOR_RGB | TweenOptions.EVAL_PROP);"
-                      << kEol;
+                      << kOwnEol;
                 lastColour = b.sample.colour;
             }
             if (b.sample.alpha != lastAlpha || alphaStarted) {
                 alphaStarted = true;
                 m_Out << name << ".t(" << w << "," << w << ",'alpha'," << Real(b.sample.alpha) << ","
-                      << Real(b.sample.alpha) << ");" << kEol;
+                      << Real(b.sample.alpha) << ");" << kOwnEol;
                 lastAlpha = b.sample.alpha;
             }
         }
         if (tween)
             m_Movie.DeleteTweenShapes();
-        if (k == last)
-            show(w, atLast ? w : next);
+        toAbsent(k);
         prev = k;
     }
     const bool always = shown.size() == 1 && shown[0].first == 0 && shown[0].second >= m_S[m_K - 1];
-    m_Out << "root.addChild(" << name << Visibility(shown, always) << ");" << kEol;
+    m_Out << "root.addChild(" << name << Visibility(shown, always) << ");" << kOwnEol;
     m_Out << sampled.str();
 }
 
@@ -637,8 +690,8 @@ void OwnWriter::WriteObject(CShapeParent& d)
                 visibleFrom = m_S[k + 1];
             } else {
                 if (w - 1 >= holdStart)
-                    m_Out << name << ".t2(" << holdStart << "," << (w - 1) << ",'x', " << Int(prev.x) << ","
-                          << Int(lastSample.x) << ",'y', " << Int(prev.y) << "," << Int(lastSample.y) << ");" << kEol;
+                    m_Out << name << ".t2(" << holdStart << "," << (w - 1) << ",'x', " << IntText(prev.x) << ","
+                          << IntText(lastSample.x) << ",'y', " << IntText(prev.y) << "," << IntText(lastSample.y) << ");" << kOwnEol;
                 gaps.emplace_back(w, m_S[k + 1] - 1);
                 for (int& c : closing)
                     c = m_S[k + 1];
@@ -681,7 +734,7 @@ void OwnWriter::WriteObject(CShapeParent& d)
             if (r->IsButton()) {
                 DeclareButton(*r, name);
             } else if (r->IsText() && text.find_first_of("\r\n") != std::string::npos) {
-                m_Out << "var " << name << " = new D(D.CONTAINER);" << kEol;
+                m_Out << "var " << name << " = new D(D.CONTAINER);" << kOwnEol;
                 const CShapeFont* font = d.GetFont();
                 const int step = font ? static_cast<int>(static_cast<float>(font->GetLineHeight()) *
                                                          (static_cast<float>(d.GetFontSize()) / 51.0f) *
@@ -704,7 +757,7 @@ void OwnWriter::WriteObject(CShapeParent& d)
                     if (!line.empty()) {
                         const std::string ln = "l_" + std::to_string(m_Line++);
                         DeclareText(m_Out, *r, ln, line, static_cast<float>(-cx), y, true, colour);
-                        m_Out << name << ".addChild(" << ln << ");" << kEol;
+                        m_Out << name << ".addChild(" << ln << ");" << kOwnEol;
                     }
                     y += static_cast<float>(step);
                     from = end + 1;
@@ -742,21 +795,21 @@ void OwnWriter::WriteObject(CShapeParent& d)
                 const std::string head2 = name + ".t2(" + std::to_string(a) + "," + std::to_string(b);
                 const std::string z = std::to_string(e->GetZoomPercent() / 100);
                 if (e->IsFadeIn())
-                    m_Out << head << ",'alpha',0," << (cut ? v(0, 1) : "1") << ");" << kEol;
+                    m_Out << head << ",'alpha',0," << (cut ? v(0, 1) : "1") << ");" << kOwnEol;
                 else if (e->IsFadeOut())
-                    m_Out << head << ",'alpha',1,0);" << kEol;
+                    m_Out << head << ",'alpha',1,0);" << kOwnEol;
                 else if (e->IsExpand())
                     m_Out << head2 << ",'scaleX',.05," << (cut ? v(0.05f, 1) : "1") << ",'scaleY',.05,"
-                          << (cut ? v(0.05f, 1) : "1") << ");" << kEol;
+                          << (cut ? v(0.05f, 1) : "1") << ");" << kOwnEol;
                 else if (e->IsZoomIn())
                     m_Out << head2 << ",'scaleX'," << z << "," << (cut ? v(std::stof(z), 1) : "1") << ",'scaleY',"
-                          << z << "," << (cut ? v(std::stof(z), 1) : "1") << ");" << kEol;
+                          << z << "," << (cut ? v(std::stof(z), 1) : "1") << ");" << kOwnEol;
                 else if (e->IsShrink())
                     m_Out << head2 << ",'scaleX',1," << (cut ? v(1, 0.05f) : ".05") << ",'scaleY',1,"
-                          << (cut ? v(1, 0.05f) : ".05") << ");" << kEol;
+                          << (cut ? v(1, 0.05f) : ".05") << ");" << kOwnEol;
                 else if (e->IsZoomOut())
                     m_Out << head2 << ",'scaleX',1," << (cut ? v(1, std::stof(z)) : z) << ",'scaleY',1,"
-                          << (cut ? v(1, std::stof(z)) : z) << ");" << kEol;
+                          << (cut ? v(1, std::stof(z)) : z) << ");" << kOwnEol;
             }
             // Spins and turns, a half turn at a time.
             for (int i = 0; i < d.GetSpinRotateEffectCount(); ++i) {
@@ -775,20 +828,20 @@ void OwnWriter::WriteObject(CShapeParent& d)
                 int a = w, b = a + half;
                 for (int t = 0; t < turns; t += 2) {
                     if (e->IsSpin())
-                        m_Out << name << ".t(" << a << "," << b << "," << axis << ",1,-1,Ease.IN_OUT_COS);" << kEol;
+                        m_Out << name << ".t(" << a << "," << b << "," << axis << ",1,-1,Ease.IN_OUT_COS);" << kOwnEol;
                     else
                         m_Out << name << ".t(" << a << "," << b << ",'rotation',0," << (dir ? "-180" : "180") << ");"
-                              << kEol;
+                              << kOwnEol;
                     a = b, b = a + half;
                     if (e->IsSpin())
-                        m_Out << name << ".t(" << a << "," << b << "," << axis << ",-1,1,Ease.IN_OUT_COS);" << kEol;
+                        m_Out << name << ".t(" << a << "," << b << "," << axis << ",-1,1,Ease.IN_OUT_COS);" << kOwnEol;
                     else
                         m_Out << name << ".t(" << a << "," << b << ",'rotation'," << (dir ? "-180,-360" : "180,360")
-                              << ");" << kEol;
+                              << ");" << kOwnEol;
                     a = b, b = a + half;
                     if (a < end - 1 && end - 1 < b)
                         m_Out << name << ".t(" << a << "," << (end - 1) << ","
-                              << (e->IsSpin() ? axis + ",1,1);" : std::string("'rotation',0,0);")) << kEol;
+                              << (e->IsSpin() ? axis + ",1,1);" : std::string("'rotation',0,0);")) << kOwnEol;
                 }
             }
             continue;
@@ -799,14 +852,14 @@ void OwnWriter::WriteObject(CShapeParent& d)
         const int n = w - m;
         if (s.x != prev.x || s.y != prev.y || started[0]) {
             if (!started[0] && firstFrame < m)
-                m_Out << name << ".t2(" << firstFrame << "," << (m - 1) << ",'x', " << Int(firstSample.x) << ","
-                      << Int(firstSample.x) << ",'y', " << Int(firstSample.y) << "," << Int(firstSample.y) << ");"
-                      << kEol;
+                m_Out << name << ".t2(" << firstFrame << "," << (m - 1) << ",'x', " << IntText(firstSample.x) << ","
+                      << IntText(firstSample.x) << ",'y', " << IntText(firstSample.y) << "," << IntText(firstSample.y) << ");"
+                      << kOwnEol;
             started[0] = true;
             closing[0] = holdStart = w;
-            m_Out << name << ".t2(" << m << "," << end << ",'x', " << Int(prev.x) << ","
-                  << Int(atLast ? s.x : Short(prev.x, s.x, n)) << ",'y', " << Int(prev.y) << ","
-                  << Int(atLast ? s.y : Short(prev.y, s.y, n)) << ");" << kEol;
+            m_Out << name << ".t2(" << m << "," << end << ",'x', " << IntText(prev.x) << ","
+                  << IntText(atLast ? s.x : Short(prev.x, s.x, n)) << ",'y', " << IntText(prev.y) << ","
+                  << IntText(atLast ? s.y : Short(prev.y, s.y, n)) << ");" << kOwnEol;
             prev.x = s.x, prev.y = s.y;
         }
         if (!scaling && (s.scaleX != prev.scaleX || s.scaleY != prev.scaleY ||
@@ -815,21 +868,21 @@ void OwnWriter::WriteObject(CShapeParent& d)
             closing[1] = w;
             m_Out << name << ".t2(" << m << "," << end << ",'scaleX', " << Real(prev.scaleX) << ","
                   << Real(atLast ? s.scaleX : Short(prev.scaleX, s.scaleX, n)) << ",'scaleY', " << Real(prev.scaleY)
-                  << "," << Real(atLast ? s.scaleY : Short(prev.scaleY, s.scaleY, n)) << ");" << kEol;
+                  << "," << Real(atLast ? s.scaleY : Short(prev.scaleY, s.scaleY, n)) << ");" << kOwnEol;
             prev.scaleX = s.scaleX, prev.scaleY = s.scaleY;
         }
         if (s.rotation != prev.rotation || (started[2] && s.rotation != 0)) {
             started[2] = true;
             closing[2] = w;
             m_Out << name << ".t(" << m << "," << end << ",'rotation', " << Real(prev.rotation) << ","
-                  << Real(atLast ? s.rotation : Short(prev.rotation, s.rotation, n)) << ");" << kEol;
+                  << Real(atLast ? s.rotation : Short(prev.rotation, s.rotation, n)) << ");" << kOwnEol;
             prev.rotation = s.rotation;
         }
         if (s.alpha != prev.alpha || (started[3] && s.alpha < 1)) {
             started[3] = true;
             closing[3] = w;
             m_Out << name << ".t(" << m << "," << end << ",'alpha', " << Real(prev.alpha) << ","
-                  << Real(atLast ? s.alpha : Short(prev.alpha, s.alpha, n)) << ");" << kEol;
+                  << Real(atLast ? s.alpha : Short(prev.alpha, s.alpha, n)) << ");" << kOwnEol;
             prev.alpha = s.alpha;
         }
         if (s.colour != prev.colour || (started[4] && s.colour != firstSample.colour)) {
@@ -837,7 +890,7 @@ void OwnWriter::WriteObject(CShapeParent& d)
             closing[4] = w;
             m_Out << name << ".t(" << m << "," << end << (isText ? ",'color', " : ",'src[4]', ") << "0x"
                   << Hex6(prev.colour) << ",0x" << Hex6(atLast ? s.colour : ShortColour(prev.colour, s.colour, n))
-                  << ",Ease.LINEAR,TweenOptions.COLOR_RGB | TweenOptions.EVAL_PROP);" << kEol;
+                  << ",Ease.LINEAR,TweenOptions.COLOR_RGB | TweenOptions.EVAL_PROP);" << kOwnEol;
             prev.colour = s.colour;
         }
     }
@@ -846,17 +899,17 @@ void OwnWriter::WriteObject(CShapeParent& d)
     const int w = m_S[last];
     const Sample& s = lastSample;
     if (!started[0])
-        m_Out << name << ".t2(" << closing[0] << "," << w << ",'x'," << Int(prev.x) << "," << Int(s.x) << ",'y',"
-              << Int(prev.y) << "," << Int(s.y) << ");" << kEol;
+        m_Out << name << ".t2(" << closing[0] << "," << w << ",'x'," << IntText(prev.x) << "," << IntText(s.x) << ",'y',"
+              << IntText(prev.y) << "," << IntText(s.y) << ");" << kOwnEol;
     if (!started[3] && prev.alpha < 1)
         m_Out << name << ".t(" << closing[3] << "," << w << ",'alpha', " << Real(prev.alpha) << "," << Real(s.alpha)
-              << ");" << kEol;
+              << ");" << kOwnEol;
     if (!started[2] && s.rotation != 0)
         m_Out << name << ".t(" << closing[2] << "," << w << ",'rotation', " << Real(prev.rotation) << ","
-              << Real(s.rotation) << ");" << kEol;
+              << Real(s.rotation) << ");" << kOwnEol;
     if (!scaling && !started[1] && (s.scaleX != 1 || s.scaleY != 1))
         m_Out << name << ".t2(" << closing[1] << "," << w << ",'scaleX', " << Real(prev.scaleX) << ","
-              << Real(s.scaleX) << ",'scaleY', " << Real(prev.scaleY) << "," << Real(s.scaleY) << ");" << kEol;
+              << Real(s.scaleX) << ",'scaleY', " << Real(prev.scaleY) << "," << Real(s.scaleY) << ");" << kOwnEol;
     m_Out << "root.addChild(" << name;
     if (visibleFrom != 0 || !gaps.empty() || last + 1 < m_K) {
         m_Out << "," << visibleFrom << ",";
@@ -864,7 +917,7 @@ void OwnWriter::WriteObject(CShapeParent& d)
             m_Out << (g1 - 1) << "," << (g2 + 1) << ",";
         m_Out << E;
     }
-    m_Out << ");" << kEol;
+    m_Out << ");" << kOwnEol;
 }
 
 void OwnWriter::Write()
@@ -887,7 +940,7 @@ void OwnWriter::Write()
             if (const CSwfSound* sound = frame->GetSoundAt(i)) {
                 const std::string id = PageAudioElement(m_C, *sound);
                 if (!id.empty())
-                    m_Out << "root.sound({at:" << m_S[k] << ", id:\"" << id << "\"});" << kEol;
+                    m_Out << "root.sound({at:" << m_S[k] << ", id:\"" << id << "\"});" << kOwnEol;
             }
     }
     // Objects in the order the stage draws them: each definition where a key

@@ -468,7 +468,9 @@ void TimelineWriter::Write()
                     sampled.push_back(tween);
                 Place(name, start, start + 1 + (tween ? tweens : 0));
             } else {
-                Place(name, start, start + 1);
+                // Without a tween to the next key frame it stays through the
+                // in-betweens.
+                Place(name, start, start + 1 + (between && !tween ? tweens : 0));
             }
         }
         if (!between)
@@ -671,10 +673,34 @@ void TimelineWriter::PrepareChains()
         for (std::size_t n = first; n <= last; ++n) {
             const int F = m_Start[m_KeyIndex[n]];
             const Key& key = chain.keys[n];
+            // The stage's own shapes for the in-betweens after key frame `at`.
+            auto sample = [&](std::size_t at) {
+                int frame = m_Start[m_KeyIndex[at]];
+                for (const Step& s : chain.spans[at]) {
+                    ++frame;
+                    if (s.outline.Vertices.empty())
+                        continue;
+                    const std::string shape = NextName("v", m_C.counters.object);
+                    if (DeclareVector(shape, s.outline, s.style, false, m_OffsetX, m_OffsetY, &sampled))
+                        sampled << m_Timeline << ".add(" << shape << ",[" << frame << "," << frame + 1 << "]);\r\n";
+                }
+            };
+            // Toward a key frame without the shape: the stage's in-betweens
+            // when it has a tween there, else the shape as it is.
+            auto hold = [&](std::size_t at) {
+                if (at + 1 >= K || chain.keys[at + 1].record)
+                    return;
+                if (chain.spans.count(at))
+                    sample(at);
+                else
+                    show(m_Start[m_KeyIndex[at]], m_Start[m_KeyIndex[at + 1]] - 1);
+            };
             if (n == first || !key.record) {
                 previous = F;
-                if (key.record)
+                if (key.record) {
                     show(F, F);
+                    hold(n);
+                }
                 continue;
             }
             const int dFrames = F - previous;
@@ -709,19 +735,16 @@ void TimelineWriter::PrepareChains()
                 if (linear) {
                     show(previous + 1, F - 1);
                 } else {
-                    // The stage's own shapes for this span only.
-                    int at = m_Start[m_KeyIndex[previousKey]];
-                    for (const Step& s : span->second) {
-                        ++at;
-                        if (s.outline.Vertices.empty())
-                            continue;
-                        const std::string shape = NextName("v", m_C.counters.object);
-                        if (DeclareVector(shape, s.outline, s.style, false, m_OffsetX, m_OffsetY, &sampled))
-                            sampled << m_Timeline << ".add(" << shape << ",[" << at << "," << at + 1 << "]);\r\n";
-                    }
+                    sample(previousKey);  // for this span only
                 }
+            } else if (previousKey + 1 == n && dFrames > 1) {
+                show(previous + 1, F - 1);  // no tween: held, then a jump
             }
             show(F, F);
+            hold(n);
+            // Held, then a jump: the step takes the span's last frame only.
+            if (previousKey + 1 == n && span == chain.spans.end() && dFrames > 1)
+                previous = F - 1;
             if (!sameLayout) {
                 // Another set of points: the rest of the shape's life is
                 // written by the key frames as they come.
