@@ -1,16 +1,39 @@
 # Lays out the program's "Javascripts for HTML" folder: the runtime files
 # written here, and the published libraries installed from the lock file in
-# this folder (scripts/html5-runtime.sh), with their licences. A library
+# this folder (scripts/html5-runtime.sh), with their licences; the own
+# runtime library minified by the pinned terser. A library
 # missing stops the build: pages exported without it would not run. Run with
 # -DOWN=<our files> -DMODULES=<node_modules> -DOUT=<folder>, and the typeface
 # fonts of the 3D texts into -DFONTS=<folder>.
+cmake_policy(SET CMP0057 NEW)
 file(MAKE_DIRECTORY "${OUT}")
+# The program's own runtime library goes out minified by the pinned terser.
+set(minified Core.js Ease.js ImageEffect.js)
+set(missing "")
 file(GLOB own "${OWN}/*.js" "${OWN}/*.css" "${OWN}/*.gif")
 foreach(f IN LISTS own)
   get_filename_component(name "${f}" NAME)
+  if(name IN_LIST minified)
+    continue()
+  endif()
   if(NOT name STREQUAL "tweenx.min.js" AND NOT name STREQUAL "threeX.min.js")
     configure_file("${f}" "${OUT}/${name}" COPYONLY)
   endif()
+endforeach()
+find_program(NODE node)
+foreach(name IN LISTS minified)
+  if(NOT NODE OR NOT EXISTS "${MODULES}/terser/bin/terser")
+    list(APPEND missing "${name} (terser, node)")
+    continue()
+  endif()
+  execute_process(COMMAND "${NODE}" "${MODULES}/terser/bin/terser" "${OWN}/${name}" --compress --mangle
+                          --comments "/Pellwick/" --output "${OUT}/${name}.new"
+                  RESULT_VARIABLE failed ERROR_VARIABLE why)
+  if(failed)
+    message(FATAL_ERROR "Javascripts for HTML: terser could not minify ${name}: ${why}")
+  endif()
+  file(COPY_FILE "${OUT}/${name}.new" "${OUT}/${name}" ONLY_IF_DIFFERENT)
+  file(REMOVE "${OUT}/${name}.new")
 endforeach()
 
 # name in the folder | file in node_modules
@@ -28,7 +51,6 @@ set(libraries
   "animate.min.css|animate.css/animate.compat.css"
   "jssor.slider.min.js|jssor-slider/js/jssor.slider.min.js"
   "jssor.slider.mini.js|jssor-slider/js/jssor.slider.min.js")
-set(missing "")
 foreach(entry IN LISTS libraries)
   string(REPLACE "|" ";" parts "${entry}")
   list(GET parts 0 name)

@@ -61,6 +61,9 @@ fs::path Output(const std::string& name) { return clients::ClientOutput("export_
 const uint32_t kButtonKeyColours[] = {0x2020D0, 0x20A020, 0xD04020};
 
 const char* const kReady = "window.MC && MC.root() && MC.root().stage && (!window._preloader || _preloader.loaded)";
+// A page on the program's own runtime: its root timeline answers the
+// harness's calls under the name the harness uses.
+const char* const kOwnReady = "window.Core && Core.root() && (window.MC = {root: Core.root}) && true";
 
 // Mean colour of a picture, or of its `crop` (ImageMagick geometry), as
 // "r,g,b" in 0..255.
@@ -409,9 +412,14 @@ TEST_F(PagePlay, PagesShowOurFramesAndRunTheirButtons)
         // The same page on the program's own runtime: its actions are calls.
         m_Doc.m_Html5Export = 1;
         json& own = Export("button-own");
-        for (const json& step : m_Pages[m_ButtonPage]["steps"])
-            if (!step.contains("screenshot"))
+        own["ready"] = kOwnReady;
+        for (json step : m_Pages[m_ButtonPage]["steps"])
+            if (!step.contains("screenshot")) {
+                // The own page's canvas has no id.
+                if (step.contains("click"))
+                    step["canvas"] = "canvas";
                 own["steps"].push_back(step);
+            }
         m_OwnButtonPage = m_Pages.size() - 1;
         m_Doc.m_Html5Export = 0;
     }
@@ -802,7 +810,18 @@ TEST_F(PagePlay, ButtonSoundsPlayOnRollOverAndPress)
         page["steps"].push_back({{"eval", listen}});
         page["steps"].push_back({{"click", json::array({300 - left, 300 - top})}, {"ticks", 2}});
         page["steps"].push_back({{"eval", "played.slice()"}});
-        page["steps"].push_back({{"eval", rollOver}});
+        if (own) {
+            page["ready"] = kOwnReady;
+            page["steps"][1]["canvas"] = "canvas";
+            // The mouse over the button, as the browser reports it.
+            page["steps"].push_back(
+                {{"eval", "(function () { var c = Core.root().canvas, b = c.getBoundingClientRect();"
+                          " c.dispatchEvent(new MouseEvent('mousemove', {clientX: b.left + " +
+                              std::to_string(300 - left) + ", clientY: b.top + " + std::to_string(300 - top) +
+                              "})); return played.slice(); })()"}});
+        } else {
+            page["steps"].push_back({{"eval", rollOver}});
+        }
     }
     m_Doc.m_Html5Export = 0;
     const json report = Run();
@@ -1261,7 +1280,6 @@ TEST_F(PagePlay, AnHtml5ThreeDTextTurnsInItsScene)
 // turn are drawn from the stage's own in-between shapes.
 TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
 {
-    const char* const kOwnReady = "window.Core && Core.root() && (window.MC = {root: Core.root}) && true";
     struct Document {
         const char* name;
         std::function<void()> build;
