@@ -253,7 +253,9 @@
     for (var i = 0; list && i < list.length; i++)
       if (list[i]()) break;
   };
+  // One tick: the next frame while the timeline plays.
   Timeline.prototype.advance = function () {
+    if (!this.playing) return;
     var next = this.currentFrame + 1;
     if (next >= this.totalFrames) {
       if (!this.loop) { this.playing = false; return; }

@@ -62,8 +62,9 @@ const uint32_t kButtonKeyColours[] = {0x2020D0, 0x20A020, 0xD04020};
 
 const char* const kReady = "window.MC && MC.root() && MC.root().stage && (!window._preloader || _preloader.loaded)";
 // A page on the program's own runtime: its root timeline answers the
-// harness's calls under the name the harness uses.
-const char* const kOwnReady = "window.Core && Core.root() && (window.MC = {root: Core.root}) && true";
+// harness's calls under the name the harness uses, its clock stopped so that
+// the steps drive it.
+const char* const kOwnReady = "window.Core && Core.root() && (window.MC = {root: Core.root}) && (Core.paused = true)";
 
 // Mean colour of a picture, or of its `crop` (ImageMagick geometry), as
 // "r,g,b" in 0..255.
@@ -1292,26 +1293,43 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
             (k++ == 0 ? m_Doc.GetKeyFrame(0) : m_Doc.AppendNewKeyFrame())->SetTweensRaw(t);
     };
     const Document documents[] = {
-        // An octagon crossing the stage, its colour and opacity changing,
-        // absent from the third key frame.
+        // An octagon crossing the stage and growing, its colour and opacity
+        // changing, absent from the third key frame; each key frame made as
+        // the editor makes it, a copy of the one before reshaped.
         {"steady",
          [&] {
-             keys({4, 3, 3, 0});
              NSidedShape* d = Definition(Main(), "octagon");
              Polygon(Main(), d, 0, 150, 150, 8, 50, 0x2040D0);
-             Polygon(Main(), d, 1, 400, 220, 8, 50, 0x20C040)->SetBodyTransparency(100);
-             Polygon(Main(), d, 3, 250, 300, 8, 50, 0xD04020);
-             // A square that stays.
              NSidedShape* still = Definition(Main(), "still");
              Polygon(Main(), still, 0, 480, 120, 4, 30, 0x808080);
-             Polygon(Main(), still, 1, 480, 120, 4, 30, 0x808080);
+             auto copy = [&](int from, float cx, float cy, float radius, uint32_t colour, int transparency) {
+                 CVKeyFrame* frame = Main().m_KeyFrames.GetAt(from)->Duplicate();
+                 Main().AddKeyFrame(frame);
+                 ShapeByFrame* r = frame->FindShapeByDefinition(d);
+                 for (int i = 0; i < r->GetVertexCount(); ++i) {
+                     const float a = 6.2831853f * static_cast<float>(i) / 8.0f;
+                     r->GetVertexAt(i)->SetX(cx + radius * std::cos(a));
+                     r->GetVertexAt(i)->SetY(cy + radius * std::sin(a));
+                 }
+                 r->SetBodyColor(colour);
+                 r->SetBodyTransparency(transparency);
+             };
+             copy(0, 400, 220, 70, 0x20C040, 100);
+             m_Doc.AppendNewKeyFrame();
+             copy(1, 250, 300, 40, 0xD04020, 0);
+             int k = 0;
+             for (int t : {4, 3, 3, 0})
+                 m_Doc.GetKeyFrame(k++)->SetTweensRaw(t);
          },
          {".tw(Tw.get(v", ",{$:", ".m(", ".t({r:", ".t({alpha:"}},
-        // A square whose span is eased: the stage's in-betweens are not a
-        // straight blend.
+        // A square whose span is eased, and a shape whose key frames share
+        // no points: the stage's in-betweens are not a straight blend.
         {"eased",
          [&] {
              keys({6, 0});
+             NSidedShape* other = Definition(Main(), "other");
+             Polygon(Main(), other, 0, 400, 100, 6, 30, 0xC03060);
+             Polygon(Main(), other, 1, 300, 120, 6, 40, 0xC03060);
              NSidedShape* d = Definition(Main(), "square");
              Polygon(Main(), d, 0, 150, 150, 4, 40, 0x30A050)->SetEasing(2);
              Polygon(Main(), d, 1, 450, 300, 4, 70, 0x30A050);
@@ -1345,6 +1363,10 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
             if (own) {
                 EXPECT_NE(text.find("new D(D.VECTOR, [$s,"), std::string::npos) << text;
                 EXPECT_EQ(text.find(".tw(Tw.get("), std::string::npos);
+                // The steady shape's points tween value by value.
+                if (!doc.chained.empty()) {
+                    EXPECT_NE(text.find("v0.t(0,4,'src["), std::string::npos) << text;
+                }
             } else {
                 for (const std::string& form : doc.chained)
                     EXPECT_NE(text.find(form), std::string::npos) << form << "\n" << text;

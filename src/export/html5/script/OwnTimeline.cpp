@@ -605,6 +605,22 @@ void OwnWriter::WriteVector(CShapeParent& d, int first, int last)
                 lastAlpha = b.sample.alpha;
             }
             show(m, w);
+            // No tween starts here: the key frame's own values from its
+            // first frame.
+            if (!atLast && (k == last || !keys[k + 1].record)) {
+                for (std::size_t i = 0; i < b.path.values.size(); ++i)
+                    if (started[i])
+                        m_Out << name << ".t(" << w << "," << w << ",'src[" << b.path.numbers[i] << "]',"
+                              << PathNumber(b.path.values[i], m_C.precision) << ","
+                              << PathNumber(b.path.values[i], m_C.precision) << ");" << kOwnEol;
+                if (colourStarted)
+                    m_Out << name << ".t(" << w << "," << w << ",'src[4]',0x" << Hex6(b.sample.colour) << ",0x"
+                          << Hex6(b.sample.colour) << ",Ease.LINEAR,TweenOptions.COLOR_RGB | TweenOptions.EVAL_PROP);"
+                          << kOwnEol;
+                if (alphaStarted)
+                    m_Out << name << ".t(" << w << "," << w << ",'alpha'," << Real(b.sample.alpha) << ","
+                          << Real(b.sample.alpha) << ");" << kOwnEol;
+            }
         } else {
             // The span from the sampled shapes; the object jumps to the key
             // frame's values at its first frame.
