@@ -23,6 +23,7 @@
 #include "model/movie/ZevMovie.h"
 #include "model/shape/vector/ShapeWV.h"
 #include "model/shape/vector/ShapeWVByFrame.h"
+#include "model/vertex/VertexByFrame.h"
 #include "platform/FileSystem.h"
 #include "platform/Messages.h"
 
@@ -44,6 +45,8 @@ std::size_t Gzipped(const std::string& bytes)
     return size;
 }
 
+// As the editor makes it: each key frame a copy of the one before, the
+// octagon moved and resized.
 void Octagons(CZevDoc& doc, int keyFrames)
 {
     doc.m_ComponentsLoaded = 1;
@@ -53,19 +56,25 @@ void Octagons(CZevDoc& doc, int keyFrames)
     auto* octagon = new NSidedShape("octagon", 1);
     octagon->m_Visible = 1;
     main.AddShapeParent(octagon);
+    auto* record = new NSidedByFrame(octagon, 0x3060C0, 0, 0, 1);
+    for (int k = 0; k < 8; ++k)
+        record->AddLineVertex(static_cast<float>(k), 0, 0);
+    main.m_KeyFrames.GetAt(0)->AddShape(record);
     for (int i = 0; i < keyFrames; ++i) {
-        CVKeyFrame* frame = i == 0 ? main.m_KeyFrames.GetAt(0) : CVKeyFrame::CreateEmpty();
-        if (i > 0)
+        CVKeyFrame* frame = main.m_KeyFrames.GetAt(0);
+        if (i > 0) {
+            frame = main.m_KeyFrames.GetAt(i - 1)->Duplicate();
             main.AddKeyFrame(frame);
+        }
         frame->SetTweensRaw(i + 1 < keyFrames ? 9 : 0);
-        auto* record = new NSidedByFrame(octagon, 0x3060C0, 0, 0, 1);
+        ShapeByFrame* shape = frame->FindShapeByDefinition(octagon);
         const float cx = 120.0f + static_cast<float>((i * 37) % 300), cy = 100.0f + static_cast<float>((i * 53) % 200);
         const float r = 20.0f + static_cast<float>((i * 7) % 30);
-        for (int k = 0; k < 8; ++k) {
+        for (int k = 0; k < shape->GetVertexCount(); ++k) {
             const float a = 0.7853982f * static_cast<float>(k);
-            record->AddLineVertex(cx + r * std::cos(a), cy + r * std::sin(a), 0);
+            shape->GetVertexAt(k)->SetX(cx + r * std::cos(a));
+            shape->GetVertexAt(k)->SetY(cy + r * std::sin(a));
         }
-        frame->AddShape(record);
     }
 }
 
