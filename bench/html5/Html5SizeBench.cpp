@@ -4,7 +4,11 @@
 // CreateJS-based runtime and on the program's own. The page script is the
 // page's own code (the runtime files are shared by every page and cached).
 //
-//   html5_size_bench [key frames] [hello.zev]   (default: 200, the example)
+//   html5_size_bench [key frames] [hello.zev] [folder]   (default: 200, the example)
+//
+// With a folder, the octagon movie's pages are exported there as
+// createjs/page.html and own/page.html with their runtime files, for
+// page-timing.mjs to load and play in Chromium.
 #include <zlib.h>
 
 #include <cmath>
@@ -16,6 +20,7 @@
 
 #include "../common/Rounds.h"
 #include "document/ZevDoc.h"
+#include "export/html5/page/FolderExport.h"
 #include "export/html5/page/PageWriter.h"
 #include "export/swf/SwfMovieExport.h"
 #include "model/MainFrameState.h"
@@ -137,6 +142,16 @@ int main(int argc, char** argv)
         SetDocumentHost(&doc);
         Octagons(doc, keyFrames);
         Row(table, std::to_string(keyFrames) + " key frames", doc);
+        if (argc > 3)
+            for (int own = 0; own < 2; ++own) {
+                doc.m_Html5Export = own;
+                const std::filesystem::path page = std::filesystem::path(argv[3]) / (own ? "own" : "createjs") / "page.html";
+                std::filesystem::create_directories(page.parent_path());
+                const html5::FolderExportResult result =
+                    html5::ExportHtml5ToFolder(doc, page.string(), html5::PageStyle::KeyFrames);
+                if (!result.ok)
+                    std::fprintf(stderr, "html5_size_bench: %s\n", result.problem.c_str());
+            }
         SetDocumentHost(nullptr);
     }
     {
