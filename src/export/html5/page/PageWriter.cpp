@@ -128,6 +128,26 @@ private:
     bool HasFrameScripts(CZevMovie& movie) const;
     void WriteCanvasScript();
     void BuildOwnPage();
+    // The document's opening up to its viewport line, and the paste note.
+    void WriteHeadOpening()
+    {
+        if (m_R.writeDocument) {
+            Line("<!DOCTYPE html>");
+            Line("<html>");
+            Line("<head>");
+            Line("<meta charset=\"utf-8\">");
+            std::string title = std::filesystem::path(m_R.pagePath).stem().string();
+            Line("<title>" + HtmlEscape(title.empty() ? "put title here" : title) + "</title>");
+        }
+        if (m_R.writeHead && m_R.withPasteNotes) {
+            if (m_R.writeDocument)
+                Line(" ");
+            Line("<!-- NOTE: paste following code between <head> and </head> tags -->");
+        }
+        if (m_R.writeDocument)
+            Line(m_Doc.m_MetaViewport ? "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">"
+                                      : "<meta name=\"viewport\" content=\"width=device-width\">");
+    }
     void WriteOwnTimeline(std::ostream& out);
     void WriteCreateJsScript(CZevMovie* movie);
     void WriteActionFunctions();
@@ -277,22 +297,7 @@ void PageBuilder::Build()
         m_HasCanvas = mobile || !m_Background.empty() || MovieUsesCanvasObjects(*movie) || HasFrameScripts(*movie);
     }
 
-    if (m_R.writeDocument) {
-        Line("<!DOCTYPE html>");
-        Line("<html>");
-        Line("<head>");
-        Line("<meta charset=\"utf-8\">");
-        std::string title = std::filesystem::path(m_R.pagePath).stem().string();
-        Line("<title>" + HtmlEscape(title.empty() ? "put title here" : title) + "</title>");
-    }
-    if (m_R.writeHead && m_R.withPasteNotes) {
-        if (m_R.writeDocument)
-            Line(" ");
-        Line("<!-- NOTE: paste following code between <head> and </head> tags -->");
-    }
-    if (m_R.writeDocument)
-        Line(m_Doc.m_MetaViewport ? "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">"
-                                  : "<meta name=\"viewport\" content=\"width=device-width\">");
+    WriteHeadOpening();
     if (m_R.writeHead) {
         if (m_Has3d)
             for (const char* name : {"threeX.min.js", "Detector.js", "Tween.js", "RequestAnimationFrame.js"})
@@ -451,21 +456,7 @@ void PageBuilder::WriteOwnTimeline(std::ostream& out)
 // that builds the main timeline, and the canvas that names it.
 void PageBuilder::BuildOwnPage()
 {
-    if (m_R.writeDocument) {
-        Line("<!DOCTYPE html>");
-        Line("<html>");
-        Line("<head>");
-        Line("<meta charset=\"utf-8\">");
-        std::string title = std::filesystem::path(m_R.pagePath).stem().string();
-        Line("<title>" + HtmlEscape(title.empty() ? "put title here" : title) + "</title>");
-    }
-    if (m_R.writeHead && m_R.withPasteNotes) {
-        if (m_R.writeDocument)
-            Line(" ");
-        Line("<!-- NOTE: paste following code between <head> and </head> tags -->");
-    }
-    if (m_R.writeDocument)
-        Line("<meta name=\"viewport\" content=\"width=device-width\">");
+    WriteHeadOpening();
     if (m_R.writeHead) {
         for (const char* name : {"Core.js", "Ease.js", "ImageEffect.js"})
             Include(name);

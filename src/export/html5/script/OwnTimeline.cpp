@@ -159,18 +159,20 @@ VectorPath OwnWriter::Path(const SwfOutline& o, unsigned fill, bool filled, floa
         p.layout += marker[1];
         number(x, dx), number(y, dy);
     };
-    std::size_t start = 0;
-    auto close = [&]() {
-        if (!o.Closed)
-            return;
-        const SwfOutlineVertex& v0 = o.Vertices[start];
-        if (v0.Curve) {
+    // The edge to a vertex: a curve through its control point, or a line.
+    auto edge = [&](const SwfOutlineVertex& v) {
+        if (v.Curve) {
             p.items.push_back("$c");
             p.layout += 'c';
-            number(v0.ControlX, dx), number(v0.ControlY, dy), number(v0.X, dx), number(v0.Y, dy);
+            number(v.ControlX, dx), number(v.ControlY, dy), number(v.X, dx), number(v.Y, dy);
         } else {
-            point("$l", v0.X, v0.Y);
+            point("$l", v.X, v.Y);
         }
+    };
+    std::size_t start = 0;
+    auto close = [&]() {
+        if (o.Closed)
+            edge(o.Vertices[start]);
     };
     for (std::size_t i = 0; i < o.Vertices.size(); ++i) {
         const SwfOutlineVertex& v = o.Vertices[i];
@@ -183,13 +185,7 @@ VectorPath OwnWriter::Path(const SwfOutline& o, unsigned fill, bool filled, floa
                 point("$l", v.X, v.Y);
             continue;
         }
-        if (v.Curve) {
-            p.items.push_back("$c");
-            p.layout += 'c';
-            number(v.ControlX, dx), number(v.ControlY, dy), number(v.X, dx), number(v.Y, dy);
-        } else {
-            point("$l", v.X, v.Y);
-        }
+        edge(v);
     }
     close();
     p.items.push_back("$d");
@@ -436,15 +432,9 @@ void OwnWriter::WriteVector(CShapeParent& d, int first, int last)
     if (f.sample.alpha < 1)
         m_Out << name << ".alpha = " << Real(f.sample.alpha) << ";" << kOwnEol;
 
-    std::vector<std::pair<int, int>> shown;
-    auto show = [&](int a, int b) {
-        if (a > b)
-            return;
-        if (!shown.empty() && shown.back().second + 1 >= a)
-            shown.back().second = std::max(shown.back().second, b);
-        else
-            shown.emplace_back(a, b);
-    };
+    ShownFrames frames;
+    auto show = [&](int a, int b) { frames.Add(a, b); };
+    std::vector<std::pair<int, int>>& shown = frames.runs;
     std::vector<float> last_(f.path.values);
     std::vector<bool> started(f.path.values.size(), false);
     unsigned lastColour = f.sample.colour;

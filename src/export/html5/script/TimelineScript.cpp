@@ -641,15 +641,9 @@ void TimelineWriter::PrepareChains()
         if (!DeclareVector(name, f.outline, style, false, m_OffsetX, m_OffsetY, &out))
             continue;
         // Frames on which the object shows: [first, last] pairs.
-        std::vector<std::pair<int, int>> shown;
-        auto show = [&](int a, int b) {
-            if (a > b)
-                return;
-            if (!shown.empty() && shown.back().second + 1 >= a)
-                shown.back().second = std::max(shown.back().second, b);
-            else
-                shown.emplace_back(a, b);
-        };
+        ShownFrames frames;
+        auto show = [&](int a, int b) { frames.Add(a, b); };
+        std::vector<std::pair<int, int>>& shown = frames.runs;
         // The morph chain of each path number, as the steps come.
         struct Value {
             float last = 0;

@@ -6,6 +6,7 @@
 // stage shows.
 #pragma once
 
+#include <algorithm>
 #include <map>
 #include <ostream>
 #include <sstream>
@@ -92,6 +93,21 @@ bool IsBitmapShapeDrawnAsPath(CZevMovie& movie, const CShapeParent* d);
 // `context.audio`): its id, or empty when its file cannot stand beside the
 // page.
 std::string PageAudioElement(TimelineContext& context, const CSwfSound& sound);
+
+// The frames on which an object shows, as [first, last] runs in order.
+struct ShownFrames {
+    std::vector<std::pair<int, int>> runs;
+    // Adds frames a to b; a run that meets the last one joins it.
+    void Add(int a, int b)
+    {
+        if (a > b)
+            return;
+        if (!runs.empty() && runs.back().second + 1 >= a)
+            runs.back().second = std::max(runs.back().second, b);
+        else
+            runs.emplace_back(a, b);
+    }
+};
 
 // Number texts of the page.
 std::string PathNumber(double value, int precision);
