@@ -1286,6 +1286,11 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
         std::function<void()> build;
         // Forms the CreateJS page must hold: one object tweened by chains.
         std::vector<std::string> chained;
+        // The least match of a frame, in dB.
+        double least = 30;
+        // Whether the CreateJS page draws it yet: that runtime's pages have
+        // no tweened texts.
+        bool createJs = true;
     };
     auto keys = [&](std::initializer_list<int> tweens) {
         int k = 0;
@@ -1335,9 +1340,25 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
              Polygon(Main(), d, 1, 450, 300, 4, 70, 0x30A050);
          },
          {}},
+        // A line of text moving and fading, beside a shape; the browser's
+        // face of the font is not the outlines the stage draws, hence the
+        // lower match.
+        {"text",
+         [&] {
+             keys({5, 0});
+             CShapeText* text = OutlinedText("Pellwick 27", 400, 40);
+             Place<CTextByFrame>(text, 0, 150, 150);
+             Place<CTextByFrame>(text, 1, 250, 200)->SetBodyTransparency(60);
+             NSidedShape* d = Definition(Main(), "mark");
+             Polygon(Main(), d, 0, 450, 300, 5, 30, 0x2060A0);
+             Polygon(Main(), d, 1, 450, 300, 5, 30, 0x2060A0);
+         },
+         {},
+         20,
+         false},
     };
     for (const Document& doc : documents) {
-        for (int own = 0; own < 2; ++own) {
+        for (int own = doc.createJs ? 0 : 1; own < 2; ++own) {
             NewDocument();
             doc.build();
             m_Doc.m_Html5Export = own;
@@ -1351,7 +1372,7 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
             for (int k = 0; k < count; ++k) {
                 const int steps = k + 1 < count ? std::max(0, m_Doc.GetKeyFrame(k)->GetTweens()) : 0;
                 for (int step = 0; step <= steps; ++step) {
-                    Hold(page, name, k, step, index++, 30);
+                    Hold(page, name, k, step, index++, doc.least);
                     // The own page's canvas has no id.
                     if (own)
                         page["steps"].back()["canvas"] = "canvas";
