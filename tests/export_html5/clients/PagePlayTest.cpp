@@ -1288,9 +1288,6 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
         std::vector<std::string> chained;
         // The least match of a frame, in dB.
         double least = 30;
-        // Whether the CreateJS page draws it yet: that runtime's pages have
-        // no tweened texts.
-        bool createJs = true;
     };
     auto keys = [&](std::initializer_list<int> tweens) {
         int k = 0;
@@ -1353,12 +1350,11 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
              Polygon(Main(), d, 0, 450, 300, 5, 30, 0x2060A0);
              Polygon(Main(), d, 1, 450, 300, 5, 30, 0x2060A0);
          },
-         {},
-         20,
-         false},
+         {".t({x:", ".t({alpha:"},
+         20},
     };
     for (const Document& doc : documents) {
-        for (int own = doc.createJs ? 0 : 1; own < 2; ++own) {
+        for (int own = 0; own < 2; ++own) {
             NewDocument();
             doc.build();
             m_Doc.m_Html5Export = own;
@@ -1385,7 +1381,7 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
                 EXPECT_NE(text.find("new D(D.VECTOR, [$s,"), std::string::npos) << text;
                 EXPECT_EQ(text.find(".tw(Tw.get("), std::string::npos);
                 // The steady shape's points tween value by value.
-                if (!doc.chained.empty()) {
+                if (std::string(doc.name) == "steady") {
                     EXPECT_NE(text.find("v0.t(0,4,'src["), std::string::npos) << text;
                 }
             } else {

@@ -326,7 +326,9 @@ private:
     bool Declare(ShapeByFrame& record, const std::string& name, float ox, float oy);
     bool DeclareVector(const std::string& name, const SwfOutline& o, const VectorStyle& s, bool mask, float ox,
                        float oy, std::ostream* to = nullptr);
-    bool DeclareText(ShapeByFrame& record, const std::string& name, float ox, float oy);
+    // With `opaque` the colour takes no transparency: a chain fades the text.
+    bool DeclareText(ShapeByFrame& record, const std::string& name, float ox, float oy, std::ostream* to = nullptr,
+                     bool opaque = false);
     void WriteMotionScript(const CShapeParent& d, const std::string& name);
     bool DeclareClip(ShapeByFrame& record, const std::string& name, float ox, float oy);
     bool DeclareButton(ShapeByFrame& record, const std::string& name, float ox, float oy);
@@ -340,6 +342,9 @@ private:
     // where the timeline first draws the shape.
     std::map<const CShapeParent*, std::string> m_Chains;
     void PrepareChains();
+    void PrepareTextChains();
+    // The line that adds `name` to the timeline on the frames it shows.
+    std::string AddLine(const std::string& name, const ShownFrames& frames) const;
 };
 
 void TimelineWriter::Write()
@@ -643,7 +648,6 @@ void TimelineWriter::PrepareChains()
         // Frames on which the object shows: [first, last] pairs.
         ShownFrames frames;
         auto show = [&](int a, int b) { frames.Add(a, b); };
-        std::vector<std::pair<int, int>>& shown = frames.runs;
         // The morph chain of each path number, as the steps come.
         struct Value {
             float last = 0;
@@ -812,18 +816,181 @@ void TimelineWriter::PrepareChains()
                 v.text += ".m(" + PathNumber(v.last, m_C.precision) + "," + std::to_string(v.held) + ")";
             out << v.text << ");\r\n";
         }
-        out << m_Timeline << ".add(" << name;
-        const bool always = shown.size() == 1 && shown[0].first == 0 && shown[0].second + 1 >= m_FrameCount;
-        if (!always) {
-            out << ",[";
-            for (std::size_t i = 0; i < shown.size(); ++i) {
-                out << (i ? "," : "") << shown[i].first;
-                if (shown[i].second + 1 < m_FrameCount)
-                    out << "," << shown[i].second + 1;
-            }
-            out << "]";
+        out << AddLine(name, frames) << sampled.str();
+        m_Chains[d] = out.str();
+    }
+    PrepareTextChains();
+}
+
+std::string TimelineWriter::AddLine(const std::string& name, const ShownFrames& frames) const
+{
+    const auto& shown = frames.runs;
+    std::string line = m_Timeline + ".add(" + name;
+    const bool always = shown.size() == 1 && shown[0].first == 0 && shown[0].second + 1 >= m_FrameCount;
+    if (!always) {
+        line += ",[";
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            line += (i ? "," : "") + std::to_string(shown[i].first);
+            if (shown[i].second + 1 < m_FrameCount)
+                line += "," + std::to_string(shown[i].second + 1);
         }
-        out << ");\r\n" << sampled.str();
+        line += "]";
+    }
+    return line + ");\r\n";
+}
+
+// A text that keeps its words and colour and moves and fades in straight
+// blends from key frame to key frame is one object with chains of its place
+// and opacity. Any other text is declared by each key frame.
+void TimelineWriter::PrepareTextChains()
+{
+    const std::size_t K = m_KeyIndex.size();
+    struct Key {
+        ShapeByFrame* record = nullptr;
+        float x = 0, y = 0, alpha = 1;
+        int width = 0, height = 0;
+    };
+    auto sampleOf = [&](ShapeByFrame& r) {
+        Key key;
+        CRect box;
+        r.GetBoundingRect(box, CPoint{0, 0}, 1.0f);
+        key.record = &r;
+        key.x = static_cast<float>(box.left) - m_OffsetX;
+        key.y = static_cast<float>(box.top) - m_OffsetY;
+        key.width = box.right - box.left;
+        key.height = box.bottom - box.top;
+        key.alpha = 1.0f - static_cast<float>(std::clamp(r.GetBodyTransparency(), 0, 255)) / 255.0f;
+        return key;
+    };
+    std::map<const CShapeParent*, std::vector<Key>> texts;
+    for (int i = 0; i < m_Movie.GetShapeParentCount(); ++i) {
+        const CShapeParent* d = m_Movie.GetShapeParent(i);
+        if (d && d->m_Visible && d->IsText() && !d->IsTextField() && !d->IsMask() && d->GetTransitionCount() == 0 &&
+            d->GetSpinRotateEffectCount() == 0 && d->GetMotionScriptEffectCount() == 0 &&
+            std::find(m_C.elements.begin(), m_C.elements.end(), d) == m_C.elements.end())
+            texts[d].resize(K);
+    }
+    std::map<const CShapeParent*, unsigned> colours;
+    for (std::size_t n = 0; n < K && !texts.empty(); ++n) {
+        CVKeyFrame* frame = m_Movie.m_KeyFrames.GetAt(m_KeyIndex[n]);
+        frame->ResolveMasks(0);
+        for (auto it = texts.begin(); it != texts.end();) {
+            ShapeByFrame* r = frame->FindShapeByDefinition(it->first);
+            const auto colour = colours.find(it->first);
+            if (r && (!r->IsText() || r->m_MaskRecord ||
+                      (colour != colours.end() && colour->second != (r->GetBodyColor() & 0xFFFFFF)))) {
+                it = texts.erase(it);
+                continue;
+            }
+            if (r) {
+                colours[it->first] = r->GetBodyColor() & 0xFFFFFF;
+                it->second[n] = sampleOf(*r);
+            }
+            ++it;
+        }
+    }
+    // Each span the stage tweens must be the straight blend of its ends.
+    std::map<const CShapeParent*, std::vector<bool>> tweened;
+    for (std::size_t n = 0; n + 1 < K && !texts.empty(); ++n) {
+        const int tweens = m_Movie.m_KeyFrames.GetAt(m_KeyIndex[n])->GetTweens();
+        if (tweens <= 0)
+            continue;
+        m_Movie.BuildFrameTweens(m_Movie.GetFrameNumberOfKeyFrame(m_KeyIndex[n]));
+        const int count = std::min(m_Movie.m_TweenShapeCount, m_Movie.GetTweenShapeCount());
+        for (auto it = texts.begin(); it != texts.end();) {
+            const Key& a = it->second[n];
+            const Key& b = it->second[n + 1];
+            CTweenShape* tween = nullptr;
+            for (int i = 0; i < count && a.record; ++i)
+                if (CTweenShape* t = m_Movie.m_TweenShapes.GetAt(i); t && t->GetStartState() == a.record)
+                    tween = t;
+            bool straight = true;
+            for (int step = 1; tween && b.record && step <= tweens && straight; ++step) {
+                const std::unique_ptr<ShapeByFrame> state(tween->CreateFrameState(step));
+                if (!state || !state->GetShape()) {
+                    straight = false;
+                    break;
+                }
+                const Key at = sampleOf(*state);
+                const float q = static_cast<float>(step) / static_cast<float>(tweens + 1);
+                straight = std::abs(at.width - a.width) <= 1 && std::abs(at.height - a.height) <= 1 &&
+                           std::fabs(at.x - (a.x + (b.x - a.x) * q)) <= 1.0f &&
+                           std::fabs(at.y - (a.y + (b.y - a.y) * q)) <= 1.0f &&
+                           std::fabs(at.alpha - (a.alpha + (b.alpha - a.alpha) * q)) <= 0.02f;
+            }
+            if (tween && (!b.record || !straight)) {
+                it = texts.erase(it);
+                continue;
+            }
+            auto& spans = tweened[it->first];
+            spans.resize(K, false);
+            spans[n] = tween != nullptr;
+            ++it;
+        }
+        m_Movie.DeleteTweenShapes();
+    }
+    for (auto& [d, keys] : texts) {
+        std::size_t first = K, last = 0;
+        for (std::size_t n = 0; n < K; ++n)
+            if (keys[n].record)
+                first = std::min(first, n), last = n;
+        if (first == K)
+            continue;
+        std::vector<bool> spans = tweened[d];
+        spans.resize(K, false);
+        std::ostringstream out;
+        const std::string name = NextName("v", m_C.counters.object);
+        if (!DeclareText(*keys[first].record, name, m_OffsetX, m_OffsetY, &out, true))
+            continue;
+        const Key& f = keys[first];
+        if (f.alpha < 1)
+            out << name << ".set({alpha:" << PlainFloat(f.alpha) << "});\r\n";
+        ShownFrames frames;
+        std::string place, fade;
+        int placeEnd = 0, fadeEnd = 0, previous = m_Start[m_KeyIndex[first]];
+        const Key* last_ = &f;
+        for (std::size_t n = first; n <= last; ++n) {
+            const int F = m_Start[m_KeyIndex[n]];
+            const Key& key = keys[n];
+            if (!key.record) {
+                previous = F;
+                continue;
+            }
+            frames.Add(F, F);
+            if (n + 1 < K)
+                frames.Add(F, m_Start[m_KeyIndex[n + 1]] - 1);  // tweened or held
+            if (n == first) {
+                previous = F;
+                continue;
+            }
+            // After a span held without a tween the text jumps on its last
+            // frame.
+            if (n > 0 && keys[n - 1].record && !spans[n - 1] && F - previous > 1)
+                previous = F - 1;
+            const int d = F - previous;
+            if (key.x != last_->x || key.y != last_->y || !place.empty()) {
+                if (place.empty())
+                    place = m_Timeline + ".tw(Tw.get(" + name + ")";
+                if (previous > placeEnd)
+                    place += ".w(" + std::to_string(previous - placeEnd) + ")";
+                place += ".t({x:" + PlainFloat(key.x) + ",y:" + PlainFloat(key.y) + "}," + std::to_string(d) + ")";
+                placeEnd = F;
+            }
+            if (key.alpha != last_->alpha || !fade.empty()) {
+                if (fade.empty())
+                    fade = m_Timeline + ".tw(Tw.get(" + name + ")";
+                if (previous > fadeEnd)
+                    fade += ".w(" + std::to_string(previous - fadeEnd) + ")";
+                fade += ".t({alpha:" + ShortNumber(key.alpha) + "}," + std::to_string(d) + ")";
+                fadeEnd = F;
+            }
+            last_ = &key;
+            previous = F;
+        }
+        for (const std::string* chain : {&place, &fade})
+            if (!chain->empty())
+                out << *chain << ");\r\n";
+        out << AddLine(name, frames);
         m_Chains[d] = out.str();
     }
 }
@@ -1063,8 +1230,10 @@ bool TimelineWriter::DeclareSymbol(ShapeByFrame& record, const std::string& name
     return true;
 }
 
-bool TimelineWriter::DeclareText(ShapeByFrame& record, const std::string& name, float ox, float oy)
+bool TimelineWriter::DeclareText(ShapeByFrame& record, const std::string& name, float ox, float oy,
+                                 std::ostream* to, bool opaque)
 {
+    std::ostream& out = to ? *to : m_Out;
     const CShapeParent& d = *record.GetShape();
     std::string text, family;
     d.GetText(text);
@@ -1113,7 +1282,7 @@ bool TimelineWriter::DeclareText(ShapeByFrame& record, const std::string& name, 
         const double k = static_cast<double>(size) / kGlyphReferenceHeight;
         step = static_cast<int>(spacing * k * shapeFont->GetLineHeight());
     }
-    const std::string colour = JsString(CanvasColor(record.GetBodyColor(), KeyFrameEffectOf(record).body));
+    const std::string colour = JsString(CanvasColor(record.GetBodyColor(), opaque ? 0 : KeyFrameEffectOf(record).body));
     const std::string place = ").set({x:" + PlainFloat(box.left - ox) + ", y:" + PlainFloat(box.top - oy) + "});\r\n";
     // A text script moves the letters one by one: each is an object of its
     // own, placed as its line sets it.
@@ -1135,7 +1304,7 @@ bool TimelineWriter::DeclareText(ShapeByFrame& record, const std::string& name, 
                 chars += (count++ ? "," : "") + JsString(c);
             }
         }
-        m_Out << "var " << name << "=D.te([" << chars << "],[" << starts << "],[" << lines << "],"
+        out << "var " << name << "=D.te([" << chars << "],[" << starts << "],[" << lines << "],"
               << JsString(font) << "," << size << "," << colour << "," << JsString(style)
               << (em.empty() ? "" : ",{" + em + "}") << place;
         // Letters that come from outside show only inside the text's own
@@ -1145,11 +1314,11 @@ bool TimelineWriter::DeclareText(ShapeByFrame& record, const std::string& name, 
             const std::string mask = name + "_m";
             const float x0 = box.left - ox - 2, y0 = box.top - oy - 2;
             const float x1 = box.right - ox + 2, y1 = box.bottom - oy + 4;
-            m_Out << "var " << mask << "=D.mask([M," << PlainFloat(x0) << "," << PlainFloat(y0);
+            out << "var " << mask << "=D.mask([M," << PlainFloat(x0) << "," << PlainFloat(y0);
             const float corners[5][2] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}, {x0, y0}};
             for (const auto& c : corners)
-                m_Out << ",L," << PlainFloat(c[0]) << "," << PlainFloat(c[1]);
-            m_Out << "]);\r\n" << name << ".mask=" << mask << ";\r\n";
+                out << ",L," << PlainFloat(c[0]) << "," << PlainFloat(c[1]);
+            out << "]);\r\n" << name << ".mask=" << mask << ";\r\n";
         }
         return true;
     }
@@ -1166,7 +1335,7 @@ bool TimelineWriter::DeclareText(ShapeByFrame& record, const std::string& name, 
                       JsString(alignment == 1 ? "center" : "right") + ",w:" + std::to_string(width);
         }
     }
-    m_Out << "var " << name << "=D.t(" << JsString(text) << "," << JsString(font) << "," << size << "," << colour
+    out << "var " << name << "=D.t(" << JsString(text) << "," << JsString(font) << "," << size << "," << colour
           << "," << JsString(style) << (layout.empty() ? "" : ",{" + layout + "}") << place;
     return true;
 }
