@@ -1,0 +1,69 @@
+// A square moved from one key frame to the next, made as the editor makes key
+// frames: one object whose path numbers tween on both runtimes, and the
+// stage's own in-betweens where the span is eased.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ExportFixture.h"
+#include "export/html5/page/PageWriter.h"
+#include "model/vertex/VertexByFrame.h"
+
+namespace {
+
+class TweenedPage : public ExportFixture {
+protected:
+    // A square around (300, 200) in key frame 0 with 9 in-betweens, and a
+    // copy of it 100 pixels right in key frame 1.
+    void Build(int easing)
+    {
+        m_Doc.GetKeyFrame(0)->SetTweensRaw(9);
+        NSidedShape* d = Definition(Main(), "square");
+        Polygon(Main(), d, 0, 300, 200, 4, 40, 0x3366CC)->SetEasing(easing);
+        CVKeyFrame* next = Main().m_KeyFrames.GetAt(0)->Duplicate();
+        Main().AddKeyFrame(next);
+        next->SetTweensRaw(0);
+        ShapeByFrame* moved = next->FindShapeByDefinition(d);
+        for (int i = 0; i < moved->GetVertexCount(); ++i)
+            moved->GetVertexAt(i)->SetX(moved->GetVertexAt(i)->GetX() + 100);
+    }
+    std::string Script(int own)
+    {
+        m_Doc.m_Html5Export = own;
+        html5::PageRequest request;
+        request.pagePath = "/tmp/page.js";
+        request.writeDocument = request.writeHead = request.writeBody = false;
+        return html5::BuildHtml5Page(m_Doc, request, html5::PageStyle::KeyFrames).text;
+    }
+};
+
+TEST_F(TweenedPage, AStraightMoveTweensThePathNumbersOnBothRuntimes)
+{
+    Build(0);
+    // The first point, x 340 on the stage: 311 from the stage's corner on the
+    // own runtime, 36 from its centre on the CreateJS one. The last key
+    // frame's tween ends on it with the exact value.
+    const std::string own = Script(1);
+    EXPECT_NE(own.find("v0.t(0,10,'src[6]',311,411);"), std::string::npos) << own;
+    EXPECT_NE(own.find("root.addChild(v0);"), std::string::npos) << own;
+    EXPECT_EQ(own.find("new D(D.VECTOR", own.find("root.addChild(v0);")), std::string::npos) << own;
+    const std::string createJs = Script(0);
+    EXPECT_NE(createJs.find("_m.tw(Tw.get(v0,{$:1}).m(136,10));"), std::string::npos) << createJs;
+    EXPECT_NE(createJs.find("_m.add(v0);"), std::string::npos) << createJs;
+    EXPECT_EQ(createJs.find("D.v(", createJs.find("_m.add(v0);")), std::string::npos) << createJs;
+}
+
+TEST_F(TweenedPage, AnEasedSpanShowsTheStagesInBetweens)
+{
+    Build(2);
+    const std::string own = Script(1);
+    EXPECT_NE(own.find("root.addChild(v1,1,1);"), std::string::npos) << own;
+    EXPECT_NE(own.find("root.addChild(v9,9,9);"), std::string::npos) << own;
+    const std::string createJs = Script(0);
+    EXPECT_NE(createJs.find("_m.add(v1,[1,2]);"), std::string::npos) << createJs;
+    EXPECT_NE(createJs.find("_m.add(v9,[9,10]);"), std::string::npos) << createJs;
+    // The square itself shows on the key frames only.
+    EXPECT_NE(createJs.find("_m.add(v0,[0,1,10]);"), std::string::npos) << createJs;
+}
+
+}  // namespace
