@@ -128,6 +128,22 @@ private:
     bool HasFrameScripts(CZevMovie& movie) const;
     void WriteCanvasScript();
     void BuildOwnPage();
+    // The fragment's notes where the head's code ends and the body's begins.
+    void NoteHeadEnd()
+    {
+        if (m_R.writeHead && m_R.withPasteNotes) {
+            Line("<!-- NOTE: paste preceding code between <head> and </head> tags -->");
+            if (m_R.writeDocument)
+                Line(" ");
+        }
+    }
+    void NoteBodyStart()
+    {
+        if (m_R.withPasteNotes) {
+            Line(" ");
+            Line("<!-- NOTE: paste following code where you want the animation to display on the page -->");
+        }
+    }
     // The document's opening up to its viewport line, and the paste note.
     void WriteHeadOpening()
     {
@@ -376,11 +392,7 @@ void PageBuilder::Build()
     }
     if (m_R.writeHead && m_R.scriptFileName.empty())
         Line("</script>");
-    if (m_R.writeHead && m_R.withPasteNotes) {
-        Line("<!-- NOTE: paste preceding code between <head> and </head> tags -->");
-        if (m_R.writeDocument)
-            Line(" ");
-    }
+    NoteHeadEnd();
     if (m_R.writeDocument)
         Line("</head>");
     const bool onloadBody = m_Doc.m_Settings.m_nHtml5Onload == 0 && !mobile && m_HasCanvas;
@@ -394,10 +406,7 @@ void PageBuilder::Build()
         Line("<body onload=\"init();\" style=\"background-color:#" + m_Colour + "\">");
     }
     if (m_R.writeBody) {
-        if (m_R.withPasteNotes) {
-            Line(" ");
-            Line("<!-- NOTE: paste following code where you want the animation to display on the page -->");
-        }
+        NoteBodyStart();
         if (!CodeWritten()) {
             // The script lives in its own file: its sounds are gathered
             // again for the elements, and the 3D texts numbered again.
@@ -475,20 +484,13 @@ void PageBuilder::BuildOwnPage()
     }
     if (m_R.writeHead && m_R.scriptFileName.empty())
         Line("</script>");
-    if (m_R.writeHead && m_R.withPasteNotes) {
-        Line("<!-- NOTE: paste preceding code between <head> and </head> tags -->");
-        if (m_R.writeDocument)
-            Line(" ");
-    }
+    NoteHeadEnd();
     if (m_R.writeDocument) {
         Line("</head>");
         Line("<body style=\"background-color:#" + m_Colour + "\">");
     }
     if (m_R.writeBody) {
-        if (m_R.withPasteNotes) {
-            Line(" ");
-            Line("<!-- NOTE: paste following code where you want the animation to display on the page -->");
-        }
+        NoteBodyStart();
         if (!CodeWritten()) {
             // The script lives in its own file: its sounds are gathered again.
             std::ostringstream discard;

@@ -297,6 +297,20 @@ PathItems MakePathItems(const SwfOutline& o, float ox, float oy, int precision)
     return p;
 }
 
+// Appends one step to a chain of `name`, the chain begun on its first step:
+// a wait from the chain's last step to `from`, then `step` over `frames`;
+// the chain's last step then ends at `to`.
+void ChainStep(std::string& chain, int& end, const std::string& timeline, const std::string& name, int from, int to,
+               const std::string& step, int frames)
+{
+    if (chain.empty())
+        chain = timeline + ".tw(Tw.get(" + name + ")";
+    if (from > end)
+        chain += ".w(" + std::to_string(from - end) + ")";
+    chain += ".t({" + step + "}," + std::to_string(frames) + ")";
+    end = to;
+}
+
 class TimelineWriter {
 public:
     TimelineWriter(TimelineContext& c, CZevMovie& movie, std::string timeline, float ox, float oy)
@@ -782,23 +796,15 @@ void TimelineWriter::PrepareChains()
                 v.last = value;
             }
             if (style.filled && (key.colour != lastColour || !colourChain.empty())) {
-                if (colourChain.empty())
-                    colourChain = m_Timeline + ".tw(Tw.get(" + name + ")";
-                if (previous > colourEnd)
-                    colourChain += ".w(" + std::to_string(previous - colourEnd) + ")";
-                colourChain += ".t({r:" + std::to_string(key.colour & 0xFF) + ",g:" +
-                               std::to_string((key.colour >> 8) & 0xFF) + ",b:" + std::to_string(key.colour >> 16) +
-                               "}," + std::to_string(dFrames) + ")";
-                colourEnd = F;
+                ChainStep(colourChain, colourEnd, m_Timeline, name, previous, F,
+                          "r:" + std::to_string(key.colour & 0xFF) + ",g:" + std::to_string((key.colour >> 8) & 0xFF) +
+                              ",b:" + std::to_string(key.colour >> 16),
+                          dFrames);
                 lastColour = key.colour;
             }
             if (key.alpha != lastAlpha || !alphaChain.empty()) {
-                if (alphaChain.empty())
-                    alphaChain = m_Timeline + ".tw(Tw.get(" + name + ")";
-                if (previous > alphaEnd)
-                    alphaChain += ".w(" + std::to_string(previous - alphaEnd) + ")";
-                alphaChain += ".t({alpha:" + ShortNumber(key.alpha) + "}," + std::to_string(dFrames) + ")";
-                alphaEnd = F;
+                ChainStep(alphaChain, alphaEnd, m_Timeline, name, previous, F, "alpha:" + ShortNumber(key.alpha),
+                          dFrames);
                 lastAlpha = key.alpha;
             }
             previous = F;
@@ -968,22 +974,11 @@ void TimelineWriter::PrepareTextChains()
             if (n > 0 && keys[n - 1].record && !spans[n - 1] && F - previous > 1)
                 previous = F - 1;
             const int d = F - previous;
-            if (key.x != last_->x || key.y != last_->y || !place.empty()) {
-                if (place.empty())
-                    place = m_Timeline + ".tw(Tw.get(" + name + ")";
-                if (previous > placeEnd)
-                    place += ".w(" + std::to_string(previous - placeEnd) + ")";
-                place += ".t({x:" + PlainFloat(key.x) + ",y:" + PlainFloat(key.y) + "}," + std::to_string(d) + ")";
-                placeEnd = F;
-            }
-            if (key.alpha != last_->alpha || !fade.empty()) {
-                if (fade.empty())
-                    fade = m_Timeline + ".tw(Tw.get(" + name + ")";
-                if (previous > fadeEnd)
-                    fade += ".w(" + std::to_string(previous - fadeEnd) + ")";
-                fade += ".t({alpha:" + ShortNumber(key.alpha) + "}," + std::to_string(d) + ")";
-                fadeEnd = F;
-            }
+            if (key.x != last_->x || key.y != last_->y || !place.empty())
+                ChainStep(place, placeEnd, m_Timeline, name, previous, F,
+                          "x:" + PlainFloat(key.x) + ",y:" + PlainFloat(key.y), d);
+            if (key.alpha != last_->alpha || !fade.empty())
+                ChainStep(fade, fadeEnd, m_Timeline, name, previous, F, "alpha:" + ShortNumber(key.alpha), d);
             last_ = &key;
             previous = F;
         }
