@@ -137,6 +137,19 @@ private:
                 Line(" ");
         }
     }
+    // The body's closing note, the document's end, and the page's text.
+    void FinishBody()
+    {
+        if (m_R.writeBody && m_R.withPasteNotes) {
+            Line("<!-- NOTE: paste preceding code where you want the animation to display on the page -->");
+            Line(" ");
+        }
+        if (m_R.writeDocument) {
+            Line("</body>");
+            Line("</html>");
+        }
+        m_Output.text = m_Out.str();
+    }
     void NoteBodyStart()
     {
         if (m_R.withPasteNotes) {
@@ -433,16 +446,8 @@ void PageBuilder::Build()
             WriteMobilePages();
         else
             WriteCanvasHolder();
-        if (m_R.withPasteNotes) {
-            Line("<!-- NOTE: paste preceding code where you want the animation to display on the page -->");
-            Line(" ");
-        }
     }
-    if (m_R.writeDocument) {
-        Line("</body>");
-        Line("</html>");
-    }
-    m_Output.text = m_Out.str();
+    FinishBody();
 }
 
 // The main timeline on the program's own runtime, drawn relative to the
@@ -503,16 +508,8 @@ void PageBuilder::BuildOwnPage()
              std::to_string(m_Doc.m_FrameRate) + "\" bgcolor=\"#" + m_Colour +
              "\" init=\"fn_canvas\" style=\"position:absolute; top:0; left:0;\"></canvas>");
         Line("</div>");
-        if (m_R.withPasteNotes) {
-            Line("<!-- NOTE: paste preceding code where you want the animation to display on the page -->");
-            Line(" ");
-        }
     }
-    if (m_R.writeDocument) {
-        Line("</body>");
-        Line("</html>");
-    }
-    m_Output.text = m_Out.str();
+    FinishBody();
 }
 
 // The effects a page does not play yet: the objects show without them,
