@@ -486,7 +486,9 @@ void OwnWriter::WriteVector(CShapeParent& d, int first, int last)
     };
     bool steady = true;
     for (int k = first; k <= last; ++k)
-        if (keys[k].record && (keys[k].path.layout != f.path.layout || keys[k].path.values.size() != f.path.values.size()))
+        if (keys[k].record && (keys[k].path.layout != f.path.layout || keys[k].path.values.size() != f.path.values.size() ||
+                               keys[k].path.items[1] != f.path.items[1] || keys[k].path.items[2] != f.path.items[2] ||
+                               (keys[k].path.items[4] == "''") != (f.path.items[4] == "''")))
             steady = false;
     if (!steady) {
         // The points change: each key frame's outline is an object of its

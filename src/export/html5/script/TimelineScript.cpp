@@ -600,6 +600,21 @@ void TimelineWriter::PrepareChains()
                 Key& key = it->second.keys[n];
                 key.record = r;
                 key.outline = FrameShapeOutline(*r, 0, 0, SwfShapeTransform{});
+                // One declaration draws the border and the fill's presence
+                // of every key frame.
+                const Key* earlier = nullptr;
+                for (std::size_t j = 0; j < n && !earlier; ++j)
+                    if (it->second.keys[j].record)
+                        earlier = &it->second.keys[j];
+                if (earlier && (earlier->outline.Filled != key.outline.Filled ||
+                                earlier->outline.Lined != key.outline.Lined ||
+                                earlier->outline.Closed != key.outline.Closed ||
+                                (key.outline.Lined &&
+                                 (earlier->record->GetScaledOutlineThickness() != r->GetScaledOutlineThickness() ||
+                                  earlier->record->GetOutlineColor() != r->GetOutlineColor())))) {
+                    it = chains.erase(it);
+                    continue;
+                }
                 key.path = MakePathItems(key.outline, m_OffsetX, m_OffsetY, m_C.precision);
                 key.colour = r->GetBodyColor() & 0xFFFFFF;
                 key.alpha = 1.0f - static_cast<float>(std::clamp(r->GetBodyTransparency(), 0, 255)) / 255.0f;
