@@ -415,9 +415,13 @@ TEST_F(As3Document, AClassNameGivenTwiceIsReported)
         Script(clip->GetMovie()->GetKeyFrame(0), "stop();");
     }
     PlacedButton("go button");
-    ASSERT_TRUE(Export(9).ok);
-    ASSERT_EQ(m_Messages.shown.size(), 1u);
-    EXPECT_EQ(m_Messages.shown[0].text,
+    const SwfExportResult result = Export(9);
+    ASSERT_TRUE(result.ok);
+    // Told to the caller, who shows it.
+    EXPECT_TRUE(m_Messages.shown.empty());
+    ASSERT_EQ(result.messages.size(), 1u);
+    EXPECT_EQ(result.messages[0].title, "Instance Name Issues");
+    EXPECT_EQ(result.messages[0].text,
               "There are duplicate symbol names shown below. This needs to be corrrected.\r\n\r\nBall\r\nBall\r\n\r\n"
               "There are some instance name conflicts. The following changes have been made.\r\n"
               "Script code which references these instance names has not been changed.\r\n\r\n"

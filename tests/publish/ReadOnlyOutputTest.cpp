@@ -14,8 +14,6 @@
 #include "export/swf/SwfMovieExport.h"
 #include "import/svg/SvgExport.h"
 #include "media/VideoWriter.h"
-#include "model/movie/StageFrame.h"
-#include "model/movie/StageView.h"
 #include "publish/FrameCapture.h"
 #include "render/surface/DibSurface.h"
 
@@ -23,28 +21,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The pixels of one timeline frame (from 1), drawn as `render` draws it.
-std::vector<COLORREF> DrawFrame(CZevDoc& doc, long long number)
+// The pixels of one frame (from 1), drawn as the captures draw it.
+std::vector<COLORREF> DrawFrame(publish::MovieFrames& frames, int number)
 {
-    const CZevMovie& movie = *doc.GetMovie();
-    int key = -1, step = 0;
-    if (!LocateFrame(movie, number, key, step))
-        return {};
-    const int w = static_cast<int>(doc.m_MovieWidth), h = static_cast<int>(doc.m_MovieHeight);
-    CHeadlessStageView view(w, h);
-    CStageDrawSettings& s = view.Settings();
-    s.stageColor = s.workAreaColor = doc.GetBackgroundColor();
-    s.movieWidth = doc.m_MovieWidth;
-    s.movieHeight = doc.m_MovieHeight;
-    s.currentFrame = key;
-    s.antiAlias = 1;
-    const IntPoint stage = view.StageTopLeft();
-    DrawTimelineFrame(view, movie, key, step, IntPoint{-stage.x, -stage.y}, 1.0f, FrameLook::Movie);
     std::vector<COLORREF> pixels;
-    const CDibSurface& surface = view.GetDibSurface();
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            pixels.push_back(surface.GetPixel(x, y));
+    if (!frames.Draw(number))
+        return pixels;
+    for (int y = 0; y < frames.Height(); ++y)
+        for (int x = 0; x < frames.Width(); ++x)
+            pixels.push_back(frames.Surface().GetPixel(x, y));
     return pixels;
 }
 
@@ -62,7 +47,7 @@ protected:
             ASSERT_EQ(m_Doc.OnOpenDocument(fs::path(PELLWICK_SOURCE_DIR) / "examples" / GetParam()), 1)
                 << m_Messages.LastText();
     }
-    long long Frames() const { return CountTimelineFrames(*m_Doc.GetMovie()); }
+    int Frames() { return publish::MovieFrames(m_Doc).Count(); }
     std::string SavedBytes(const std::string& name)
     {
         const fs::path path = m_Folder / name;
@@ -84,8 +69,9 @@ TEST_P(ReadOnlyOutputTest, EveryOutputLeavesTheSavedBytesAsTheyWere)
     const Case cases[] = {
         {"render every frame",
          [&](CZevDoc& doc) {
-             for (long long f = 1; f <= Frames(); ++f)
-                 if (DrawFrame(doc, f).empty())
+             publish::MovieFrames frames(doc);
+             for (int f = 1; f <= frames.Count(); ++f)
+                 if (DrawFrame(frames, f).empty())
                      return false;
              return true;
          }},
@@ -113,17 +99,19 @@ TEST_P(ReadOnlyOutputTest, EveryOutputLeavesTheSavedBytesAsTheyWere)
 
 TEST_P(ReadOnlyOutputTest, TwoThreadsDrawTheFramesOneThreadDraws)
 {
-    const int frames = static_cast<int>(Frames());
+    const int frames = Frames();
     ASSERT_GT(frames, 2);
     std::vector<std::vector<COLORREF>> alone;
+    publish::MovieFrames one(m_Doc);
     for (int f = 1; f <= frames; ++f)
-        alone.push_back(DrawFrame(m_Doc, f));
+        alone.push_back(DrawFrame(one, f));
     for (int round = 0; round < 3; ++round) {
         std::vector<std::vector<COLORREF>> together(static_cast<size_t>(frames));
         // One thread takes the odd frames, the other the even ones.
         auto drawEvery = [&](int first) {
+            publish::MovieFrames own(m_Doc);
             for (int f = first; f <= frames; f += 2)
-                together[static_cast<size_t>(f) - 1] = DrawFrame(m_Doc, f);
+                together[static_cast<size_t>(f) - 1] = DrawFrame(own, f);
         };
         std::thread odd(drawEvery, 1), even(drawEvery, 2);
         odd.join();
