@@ -54,13 +54,12 @@ void DrawFirstFrames(CZevDoc& doc)
     const IntPoint origin{0, 0};
     frame->DrawPlain(view, nullptr, origin, scale);
     if (frame->GetTweens() > 0) {
-        movie->BuildFrameTweens(movie->GetFrameNumberOfKeyFrame(index));
+        const CFrameTweens tweens = movie->BuildFrameTweens(movie->GetFrameNumberOfKeyFrame(index));
         CDibSurface& surface = view.GetDibSurface();
         surface.EnsureSize(width, height);
         view.GetMask().EnsureSize(width, height);
         if (surface.IsCreated())
-            movie->DrawTweenShapes(surface, view.GetMask(), origin, scale, 1);
-        movie->DeleteTweenShapes();
+            tweens.Draw(&doc, surface, view.GetMask(), origin, scale, 1);
     }
 }
 

@@ -254,8 +254,10 @@ void CZevView::DrawFrame()
     }
     s.currentFrame = key;
     m_Frame.FillParentOverlay(s, StageOrigin(), m_Frame.GetZoom());
-    DrawTimelineFrame(*this, movie, key, step, StageOrigin(), m_Frame.GetZoom(), false,
-                      s.playing ? FrameLook::Plain : FrameLook::Editing);
+    FrameTweenOptions tweenOptions;
+    tweenOptions.mainWindowOption = editing.m_TweenOption;
+    DrawTimelineFrame(*this, movie, key, step, StageOrigin(), m_Frame.GetZoom(),
+                      s.playing ? FrameLook::Plain : FrameLook::Editing, tweenOptions);
 }
 
 bool CZevView::OnPaint(ui::CDC* dc)

@@ -17,6 +17,7 @@
 #include "platform/Folders.h"
 #include "platform/Messages.h"
 #include "platform/Numbers.h"
+#include "publish/SwfExportDriver.h"
 
 namespace cli {
 
@@ -114,6 +115,7 @@ int RunExport(const std::vector<std::string>& args)
         if (OpenDocumentInPlace(doc, input)) {
             options.classSearch = SettingsClassSearch();
             SwfExportResult result = ExportSwfMovie(doc, output, options);
+            publish::ShowSwfExportMessages(doc, result);
             // A failed export names no version: nothing was written that needs one.
             if (result.ok && result.version > 0)
                 std::printf("player version %d%s%s\n", result.version, result.reason.empty() ? "" : ": ",

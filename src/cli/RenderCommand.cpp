@@ -21,7 +21,6 @@
 #include "model/shape/symbol/SymbolByFrame.h"
 #include "model/shape/text/TextByFrame.h"
 #include "model/shape/vector/ShapeWVByFrame.h"
-#include "model/tween/TweenShape.h"
 #include "platform/FileSystem.h"
 #include "platform/Messages.h"
 #include "render/surface/DibSurface.h"
@@ -53,30 +52,15 @@ bool Drawable(const ShapeByFrame* r)
            dynamic_cast<const CPlacedMediaByFrame*>(r) || dynamic_cast<const CDivByFrame*>(r);
 }
 
-// Whether an in-between frame draws the record: it made a tween, or, for a
-// group, its members did (a group tweens as its members).
-bool Tweened(const CZevMovie& movie, const ShapeByFrame* record)
-{
-    for (int i = 0; i < std::min(movie.m_TweenShapeCount, movie.GetTweenShapeCount()); ++i)
-        if (const CTweenShape* tween = movie.m_TweenShapes.GetAt(i); tween && tween->GetStartState() == record)
-            return true;
-    if (!record->IsGroup())
-        return false;
-    for (int i = 0; i < record->GetChildCount(); ++i)
-        if (const ShapeByFrame* member = record->GetChildAt(i); member && Tweened(movie, member))
-            return true;
-    return false;
-}
-
 // Records whose kind draws nothing yet, by kind; in an in-between frame the
-// records that made no tween.
-std::map<std::string, int> UndrawableKinds(const CZevMovie& movie, const CVKeyFrame& frame, bool between)
+// records that made no tween (a group tweens as its members).
+std::map<std::string, int> UndrawableKinds(const CFrameTweens& tweens, const CVKeyFrame& frame, bool between)
 {
     std::map<std::string, int> kinds;
     for (const ShapeByFrame* record : frame.CurrentShapes()) {
         if (!record)
             continue;
-        const bool drawn = between ? Tweened(movie, record) : Drawable(record);
+        const bool drawn = between ? tweens.Shows(record) : Drawable(record);
         if (!drawn) {
             // The kind in the user's words: "CListBoxByFrame" is a list box.
             std::string kind = record->GetRuntimeClass();
@@ -158,13 +142,12 @@ int RunRender(const std::vector<std::string>& args)
                                       static_cast<int>(std::lround(-stage.y * scale))};
                 CVKeyFrame* frame = movie->m_KeyFrames.GetAt(index);
                 const bool between = step > 0;
-                DrawTimelineFrame(view, *movie, index, step, origin, static_cast<float>(scale), true,
-                                  asMovie ? FrameLook::Movie : FrameLook::Plain);
-                for (const auto& [kind, count] : UndrawableKinds(*movie, *frame, between))
+                CFrameTweens tweens;
+                DrawTimelineFrame(view, *movie, index, step, origin, static_cast<float>(scale),
+                                  asMovie ? FrameLook::Movie : FrameLook::Plain, {}, &tweens);
+                for (const auto& [kind, count] : UndrawableKinds(tweens, *frame, between))
                     std::fprintf(stderr, "pellwick: not drawable yet%s: %d %s record%s\n",
                                  between ? " in an in-between frame" : "", count, kind.c_str(), count == 1 ? "" : "s");
-                if (between)
-                    movie->DeleteTweenShapes();
                 std::string error;
                 if (!view.GetDibSurface().IsCreated())
                     std::fprintf(stderr, "pellwick: no memory for a %d x %d picture\n", width, height);

@@ -140,19 +140,15 @@ bool MovieFrames::Draw(int number)
     const IntPoint origin{-stage.x, -stage.y};
     CVKeyFrame* frame = movie->m_KeyFrames.GetAt(index);
     const bool between = step > 0;
-    DrawTimelineFrame(view, *movie, index, step, origin, 1.0f, true, FrameLook::Movie);
+    CFrameTweens tweens;
+    DrawTimelineFrame(view, *movie, index, step, origin, 1.0f, FrameLook::Movie, {}, &tweens);
     for (const ShapeByFrame* record : frame->CurrentShapes()) {
         if (!record)
             continue;
-        bool drawn = !between && Drawable(record);
-        for (int i = 0; between && !drawn && i < std::min(movie->m_TweenShapeCount, movie->GetTweenShapeCount()); ++i)
-            if (const CTweenShape* tween = movie->m_TweenShapes.GetAt(i))
-                drawn = tween->GetStartState() == record;
+        const bool drawn = between ? tweens.FindFrom(record) != nullptr : Drawable(record);
         if (!drawn)
             ++m_Undrawable[KindName(*record)];
     }
-    if (between)
-        movie->DeleteTweenShapes();
     return view.GetDibSurface().IsCreated();
 }
 

@@ -21,6 +21,7 @@
 #include "platform/Resources.h"
 #include "publish/PageText.h"
 #include "resource.h"
+#include "ui/dialogs/SmallDialogs.h"
 
 namespace publish {
 
@@ -86,6 +87,7 @@ SwfExportResult ExportSwf(CZevDoc& doc, const std::string& path, int finalExport
     if (!removed.empty())
         CRemovedMotionScriptDlg(removed).DoModal();
     SwfExportResult result = ExportSwfAS2(doc, path, finalExport, writeToPath, options);
+    ShowSwfExportMessages(doc, result);
     // The key frames a play left out count again for the next export.
     if (CZevMovie* movie = doc.GetMovie())
         movie->ClearKeyFrameExportMarks();
@@ -155,6 +157,16 @@ SwfExportResult ExportSwfAS2(CZevDoc& doc, const std::string& path, int finalExp
     withPreloader.preloader =
         !doc.m_HasPreloader ? nullptr : preloader ? preloader.get() : doc.m_PreloaderEffect.get();
     return ExportSwfMovie(doc, destination, withPreloader);
+}
+
+void ShowSwfExportMessages(CZevDoc& doc, const SwfExportResult& result)
+{
+    if (result.gifPlayerMissing && !doc.m_GifPlayerPromptShown) {
+        doc.m_GifPlayerPromptShown = true;
+        CInstallOrgGifDlg().DoModal();
+    }
+    for (const SwfExportMessage& message : result.messages)
+        platform::MessageBox(message.text, message.title, platform::MB_OK | platform::MB_ICONINFORMATION);
 }
 
 }  // namespace publish

@@ -47,4 +47,8 @@ SwfExportResult SaveGeneratorTemplate(CZevDoc& doc, const std::string& path, con
 SwfExportResult ExportSwfAS2(CZevDoc& doc, const std::string& path, int finalExport, int writeToPath,
                              const SwfExportOptions& options = {});
 
+// Shows what an export told (ExportSwf does after its export): each message in a box, and, once per
+// document, where the missing GIF player classes come from.
+void ShowSwfExportMessages(CZevDoc& doc, const SwfExportResult& result);
+
 }  // namespace publish

@@ -13,24 +13,21 @@ bool ConvertTweenToKeyFrame(CZevMovie& movie, int keyFrame, int step)
     const int tweens = key->GetTweens();
     if (step > tweens)
         return false;
-    movie.BuildFrameTweens(movie.GetFrameNumberOfKeyFrame(keyFrame));
+    const CFrameTweens built = movie.BuildFrameTweens(movie.GetFrameNumberOfKeyFrame(keyFrame));
     CVKeyFrame* added = key->Duplicate();
-    if (!added) {
-        movie.DeleteTweenShapes();
+    if (!added)
         return false;
-    }
     key->SetTweens(step - 1);
     added->SetTweens(tweens - step);
     movie.m_KeyFrames.InsertAt(keyFrame + 1, added);
     // The new key frame takes what each tween showed at that step.
-    for (int i = 0; i < movie.m_TweenShapeCount && i < movie.GetTweenShapeCount(); ++i) {
-        const CTweenShape* tween = movie.m_TweenShapes.GetAt(i);
+    for (int i = 0; i < built.GetTweenShapeCount(); ++i) {
+        const CTweenShape* tween = built.GetAt(i);
         if (!tween || tween->IsMaskTween())
             continue;
         ShapeByFrame* state = tween->CreateFrameState(step);
         if (state && !added->ReplaceShape(state))
             delete state;
     }
-    movie.DeleteTweenShapes();
     return true;
 }

@@ -86,7 +86,7 @@ protected:
         view.Settings().movieWidth = w;
         view.Settings().movieHeight = h;
         const IntPoint stage = view.StageTopLeft();
-        DrawTimelineFrame(view, *doc.GetMovie(), 0, 0, IntPoint{-stage.x, -stage.y}, 1.0f, false);
+        DrawTimelineFrame(view, *doc.GetMovie(), 0, 0, IntPoint{-stage.x, -stage.y}, 1.0f);
         return view.GetDibSurface().GetPixel(x - stage.x, y - stage.y);
     }
 

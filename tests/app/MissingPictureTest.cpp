@@ -50,7 +50,7 @@ protected:
         s.movieWidth = 200;
         s.movieHeight = 150;
         const IntPoint stage = view.StageTopLeft();
-        DrawTimelineFrame(view, *doc.GetMovie(), 0, 0, IntPoint{-stage.x, -stage.y}, 1.0f, false);
+        DrawTimelineFrame(view, *doc.GetMovie(), 0, 0, IntPoint{-stage.x, -stage.y}, 1.0f);
         return view.GetDibSurface().GetPixel(35, 25);
     }
     static int Blue(COLORREF c) { return static_cast<int>(c >> 16 & 0xFF); }

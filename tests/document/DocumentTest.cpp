@@ -828,9 +828,10 @@ TEST_F(DocumentTest, AMorphPairsTheVerticesKeyFramesShare)
         ASSERT_EQ(m_Doc.OpenDocumentText(text), 1) << m_Messages.LastText();
         CZevMovie* movie = m_Doc.GetMovie();
         ASSERT_EQ(movie->GetKeyFrameCount(), 2);
-        ASSERT_GT(movie->BuildFrameTweens(0), 0);
-        ASSERT_EQ(movie->m_TweenShapeCount, 1);
-        auto* tween = dynamic_cast<CTweenShapeWV*>(movie->m_TweenShapes.GetAt(0));
+        const CFrameTweens built = movie->BuildFrameTweens(0);
+        ASSERT_GT(built.GetTweens(), 0);
+        ASSERT_EQ(built.GetTweenShapeCount(), 1);
+        auto* tween = dynamic_cast<CTweenShapeWV*>(built.GetAt(0));
         ASSERT_NE(tween, nullptr);
         EXPECT_EQ(tween->GetTweenVertexCount(), c.tweenVertices);
         EXPECT_EQ(tween->HasChange(), c.changes);
@@ -851,9 +852,12 @@ TEST_F(DocumentTest, AnOpenedDocumentEasesItsTweens)
 {
     auto progress = [&](int easing) {
         std::vector<float> values;
-        if (m_Doc.OpenDocumentText(MovingSquare(easing)) != 1 || m_Doc.GetMovie()->BuildFrameTweens(0) <= 0)
+        if (m_Doc.OpenDocumentText(MovingSquare(easing)) != 1)
             return values;
-        auto* tween = dynamic_cast<CTweenShapeWV*>(m_Doc.GetMovie()->m_TweenShapes.GetAt(0));
+        const CFrameTweens built = m_Doc.GetMovie()->BuildFrameTweens(0);
+        if (built.GetTweens() <= 0 || built.IsEmpty())
+            return values;
+        auto* tween = dynamic_cast<CTweenShapeWV*>(built.GetAt(0));
         for (int frame = 1; tween && frame < 8; ++frame)
             values.push_back(tween->GetProgress(frame));
         return values;

@@ -17,6 +17,7 @@
 #include "export/swf/as3/As3ImportScripts.h"
 #include "model/shape/sprite/ShapeSprite.h"
 #include "platform/StoredFolder.h"
+#include "publish/SwfExportDriver.h"
 #include "platform/ui/Backend.h"
 #include "platform/ui/Window.h"
 #include "resource.h"
@@ -414,9 +415,13 @@ TEST_F(As3Document, AClassNameGivenTwiceIsReported)
         Script(clip->GetMovie()->GetKeyFrame(0), "stop();");
     }
     PlacedButton("go button");
-    ASSERT_TRUE(Export(9).ok);
-    ASSERT_EQ(m_Messages.shown.size(), 1u);
-    EXPECT_EQ(m_Messages.shown[0].text,
+    const SwfExportResult result = Export(9);
+    ASSERT_TRUE(result.ok);
+    // Told to the caller, who shows it.
+    EXPECT_TRUE(m_Messages.shown.empty());
+    ASSERT_EQ(result.messages.size(), 1u);
+    EXPECT_EQ(result.messages[0].title, "Instance Name Issues");
+    EXPECT_EQ(result.messages[0].text,
               "There are duplicate symbol names shown below. This needs to be corrrected.\r\n\r\nBall\r\nBall\r\n\r\n"
               "There are some instance name conflicts. The following changes have been made.\r\n"
               "Script code which references these instance names has not been changed.\r\n\r\n"
@@ -478,8 +483,9 @@ CShapeGifSprite* PlacedGif(CZevDoc& doc, const fs::path& file)
 
 }  // namespace
 
-// Without the GIF player classes every export says so, and the dialog that
-// tells where they come from opens once for the document.
+// Without the GIF player classes every export says so; the export itself
+// opens no dialog and leaves the document alone, and the caller's showing
+// opens the one that tells where they come from once for the document.
 TEST_F(As3Document, MissingGifPlayerClassesAreToldOncePerDocument)
 {
     ProgramFolderScope home(PELLWICK_RESOURCE_DIR);
@@ -492,7 +498,12 @@ TEST_F(As3Document, MissingGifPlayerClassesAreToldOncePerDocument)
         ASSERT_TRUE(result.ok) << result.problem;
         ASSERT_EQ(result.notices.size(), 1u);
         EXPECT_NE(result.notices[0].find("GIF player classes are not installed"), std::string::npos);
+        EXPECT_TRUE(result.gifPlayerMissing);
+        EXPECT_TRUE(modals.templates.empty());
+        EXPECT_FALSE(m_Doc.m_GifPlayerPromptShown);
     }
+    for (int i = 0; i < 2; ++i)
+        publish::ShowSwfExportMessages(m_Doc, Export(10));
     EXPECT_EQ(modals.templates, std::vector<int>{IDD_INSTALL_ORG_GIF});
     EXPECT_TRUE(m_Doc.m_GifPlayerPromptShown);
 }

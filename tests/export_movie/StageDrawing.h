@@ -29,13 +29,12 @@ inline bool DrawFrame(CZevDoc& doc, int key, int step, const std::filesystem::pa
     const IntPoint stage = view.StageTopLeft();
     const IntPoint origin{-stage.x, -stage.y};
     if (step > 0) {
-        movie.BuildFrameTweens(movie.GetFrameNumberOfKeyFrame(key));
+        const CFrameTweens tweens = movie.BuildFrameTweens(movie.GetFrameNumberOfKeyFrame(key));
         CDibSurface& surface = view.GetDibSurface();
         surface.EnsureSize(width, height);
         view.GetMask().EnsureSize(width, height);
         view.DrawStageBorder(surface, origin, 1.0f, s.stageColor, s.workAreaColor, true);
-        movie.DrawTweenShapes(surface, view.GetMask(), origin, 1.0f, step);
-        movie.DeleteTweenShapes();
+        tweens.Draw(&doc, surface, view.GetMask(), origin, 1.0f, step);
     } else {
         movie.m_KeyFrames.GetAt(key)->DrawPlain(view, nullptr, origin, 1.0f);
     }

@@ -464,9 +464,9 @@ TEST(SymbolPivot, StatesTurningAboutOnePointMarkTheSymbol)
         EXPECT_NEAR(m.swf->m_fPivotLocalX, 20.0f, 1e-3);
         EXPECT_NEAR(m.swf->m_fPivotLocalY, 20.0f, 1e-3);
         // The frame build looks again first: the tween turns about the pivot.
-        m.movie.BuildFrameTweens(0);
-        ASSERT_EQ(m.movie.m_TweenShapeCount, 1);
-        EXPECT_TRUE(m.movie.m_TweenShapes.GetAt(0)->UsesAngleInterpolation());
+        const CFrameTweens built = m.movie.BuildFrameTweens(0);
+        ASSERT_EQ(built.GetTweenShapeCount(), 1);
+        EXPECT_TRUE(built.GetAt(0)->UsesAngleInterpolation());
     }
     struct Case {
         const char* name;

@@ -345,29 +345,37 @@ TEST(TweenTable, SizesCountsAndNeighbours)
         TweenMovie m;
         m.Frame(4, false);
         m.Frame(4, false);
-        EXPECT_EQ(m.movie.BuildFrameTweens(0), 4);
-        EXPECT_EQ(m.movie.m_TweenShapes.GetSize(), 0);
-        EXPECT_EQ(m.movie.m_TweenShapeCount, 0);
+        const CFrameTweens built = m.movie.BuildFrameTweens(0);
+        EXPECT_EQ(built.GetTweens(), 4);
+        EXPECT_TRUE(built.IsEmpty());
     }
     {
         TweenMovie m;
         m.Frame(3);
-        EXPECT_EQ(m.movie.BuildFrameTweens(0), 3);  // a lone key frame keeps its count
-        EXPECT_EQ(m.movie.m_TweenShapeCount, 1);
+        const CFrameTweens built = m.movie.BuildFrameTweens(0);
+        EXPECT_EQ(built.GetTweens(), 3);  // a lone key frame keeps its count
+        EXPECT_EQ(built.GetTweenShapeCount(), 1);
     }
     TweenMovie m;
     m.Frame(3);
     m.movie.AddKeyFrame(new CFrameGroup);
     m.Frame(2);
-    EXPECT_EQ(m.movie.BuildFrameTweens(1), 0);  // the last key frame
+    EXPECT_EQ(m.movie.BuildFrameTweens(1).GetTweens(), 0);  // the last key frame
     // The group header between them does not hide the next key frame.
-    EXPECT_EQ(m.movie.BuildFrameTweens(0, true), 3);
-    ASSERT_EQ(m.movie.m_TweenShapeCount, 1);
-    auto* tween = dynamic_cast<CTweenShapeWV*>(m.movie.m_TweenShapes.GetAt(0));
+    CFrameTweens built = m.movie.BuildFrameTweens(0);
+    EXPECT_EQ(built.GetTweens(), 3);
+    ASSERT_EQ(built.GetTweenShapeCount(), 1);
+    auto* tween = dynamic_cast<CTweenShapeWV*>(built.GetAt(0));
     ASSERT_NE(tween, nullptr);
     EXPECT_EQ(tween->m_bLastInterval, 0);
     EXPECT_FLOAT_EQ(tween->GetTranslateXAt(4), 30.0f);
-    EXPECT_EQ(m.main.m_FrameReadOut, 1);
+    // The build left the movie's table and the window alone; the table
+    // takes built tweens over when asked.
+    EXPECT_EQ(m.movie.GetTweenShapeCount(), 0);
+    EXPECT_EQ(m.main.m_FrameReadOut, 0);
+    m.movie.TakeTweenShapes(built);
+    EXPECT_TRUE(built.IsEmpty());
+    EXPECT_EQ(m.movie.m_TweenShapes.GetAt(0), tween);
     m.movie.ResetTweenShapeTable(0);
     EXPECT_EQ(m.movie.m_TweenShapes.GetSize(), 1);
     EXPECT_EQ(m.movie.m_TweenShapeCount, 0);
@@ -383,8 +391,8 @@ TEST(TweenTable, SegmentsCountTheEarlierFramesShowingTheDefinition)
     m.Frame(1);
     m.Frame(1);
     auto segmentAt = [&](int frameNumber) {
-        m.movie.BuildFrameTweens(frameNumber);
-        const CTweenShape* tween = m.movie.m_TweenShapeCount > 0 ? m.movie.m_TweenShapes.GetAt(0) : nullptr;
+        const CFrameTweens built = m.movie.BuildFrameTweens(frameNumber);
+        const CTweenShape* tween = built.IsEmpty() ? nullptr : built.GetAt(0);
         return tween ? tween->m_nSegment : -1;
     };
     const int expected[][2] = {{0, 0}, {2, 1}, {3, 2}};
@@ -404,7 +412,6 @@ TEST(TweenTable, SegmentsCountTheEarlierFramesShowingTheDefinition)
         EXPECT_EQ(m.movie.m_TweenFrameIndex, &index);
     }
     EXPECT_EQ(m.movie.m_TweenFrameIndex, nullptr);
-    m.movie.DeleteTweenShapes();
 }
 
 TEST(TweenTable, TheOutputFrameBuildMakesTheSameTweens)
@@ -476,9 +483,10 @@ struct GroupTweenMovie : TweenMovie {
     }
     CTweenShape* MemberTween()
     {
-        movie.BuildFrameTweens(0);
-        return movie.m_TweenShapeCount == 1 ? movie.m_TweenShapes.GetAt(0) : nullptr;
+        built = movie.BuildFrameTweens(0);
+        return built.GetTweenShapeCount() == 1 ? built.GetAt(0) : nullptr;
     }
+    CFrameTweens built;
     NSidedShape* square = nullptr;
     CShapeGroupParent* group = nullptr;
 };
@@ -555,10 +563,10 @@ TEST(TweenTable, AButtonGroupTweensAfterTheMaskOverIt)
         ASSERT_NE(group, nullptr);
         group->m_MaskRecord = masks[1];
 
-        m.movie.BuildFrameTweens(1);
-        ASSERT_EQ(m.movie.m_TweenShapeCount, 2);
-        const CTweenShape* first = m.movie.m_TweenShapes.GetAt(0);
-        const CTweenShape* second = m.movie.m_TweenShapes.GetAt(1);
+        const CFrameTweens built = m.movie.BuildFrameTweens(1);
+        ASSERT_EQ(built.GetTweenShapeCount(), 2);
+        const CTweenShape* first = built.GetAt(0);
+        const CTweenShape* second = built.GetAt(1);
         const CTweenShape* mask = first->IsMaskTween() ? first : second;
         const CTweenShape* button = first->IsMaskTween() ? second : first;
         ASSERT_TRUE(mask->IsMaskTween());

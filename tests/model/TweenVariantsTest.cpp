@@ -242,9 +242,10 @@ struct PathMovie {
     }
     CTweenShape* Built(int p)
     {
-        movie.BuildFrameTweens(p);
-        return movie.m_TweenShapeCount == 1 ? movie.m_TweenShapes.GetAt(0) : nullptr;
+        built = movie.BuildFrameTweens(p);
+        return built.GetTweenShapeCount() == 1 ? built.GetAt(0) : nullptr;
     }
+    CFrameTweens built;
     CScopedDocumentHost host;
     CScopedMainFrameState main;
     CZevMovie movie;

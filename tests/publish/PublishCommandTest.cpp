@@ -24,14 +24,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string ReadBytes(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 // The tags of an uncompressed SWF file: code and body.
 std::vector<std::pair<int, std::string>> SwfTags(const std::string& swf)
 {

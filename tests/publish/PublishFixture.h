@@ -5,12 +5,23 @@
 #pragma once
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "ExportFixture.h"
 #include "../support/TestFolder.h"
 #include "platform/Folders.h"
 #include "../support/RunProgram.h"
+
+// A file's bytes; empty when it cannot be read.
+inline std::string ReadBytes(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
 
 class PublishFixture : public ExportFixture {
 protected:

@@ -147,12 +147,12 @@ void CSwfMovieWriter::ComputeExportDepths(CZevMovie& movie, BodyState& state) co
     }
 }
 
-int CSwfMovieWriter::DefineFrameMedia(CZevMovie& movie, int& nextId, const SwfBodyPass& pass)
+int CSwfMovieWriter::DefineFrameMedia(const CFrameTweens& tweens, int& nextId, const SwfBodyPass& pass)
 {
     // Every candidate takes an id, written or not, in both passes alike.
     const bool timelinePass = pass.spriteBody && pass.timeline;
-    for (int i = 0; i < movie.GetTweenShapeCount(); ++i) {
-        CTweenShape* t = movie.m_TweenShapes.GetAt(i);
+    for (int i = 0; i < tweens.GetTweenShapeCount(); ++i) {
+        CTweenShape* t = tweens.GetAt(i);
         CShapeParent* d = t ? t->GetDefinition() : nullptr;
         if (!d || d->IsJQuery() || (!d->m_Visible && !t->IsMaskTween()))
             continue;
@@ -179,8 +179,9 @@ int CSwfMovieWriter::DefineFrameMedia(CZevMovie& movie, int& nextId, const SwfBo
     return m_Writer.m_ErrorShown ? 0 : 1;
 }
 
-int CSwfMovieWriter::PlanFrameObjects(CZevMovie& movie, BodyState& state, const FrameSlot* before, int n,
-                                      int tweens, bool isLast, std::vector<ObjectPlan>& plans)
+int CSwfMovieWriter::PlanFrameObjects(const CZevMovie& movie, const CFrameTweens& frameTweens, BodyState& state,
+                                      const FrameSlot* before, int n, int tweens, bool isLast,
+                                      std::vector<ObjectPlan>& plans)
 {
     plans.clear();
     // Present before: in the frame written before this one, key or output.
@@ -189,8 +190,8 @@ int CSwfMovieWriter::PlanFrameObjects(CZevMovie& movie, BodyState& state, const 
                           (before->output && before->output->FindShapeByDefinition(d)));
     };
     const int version = m_Writer.m_Version;
-    for (int i = 0; i < movie.GetTweenShapeCount(); ++i) {
-        CTweenShape* t = movie.m_TweenShapes.GetAt(i);
+    for (int i = 0; i < frameTweens.GetTweenShapeCount(); ++i) {
+        CTweenShape* t = frameTweens.GetAt(i);
         CShapeParent* d = t ? t->GetDefinition() : nullptr;
         if (!d || d->IsJQuery() || (!d->m_Visible && !t->IsMaskTween()))
             continue;

@@ -8,6 +8,7 @@
 #include "export/swf/BitmapTags.h"
 #include "export/swf/FontTags.h"
 #include "export/swf/LibraryMedia.h"
+#include "export/swf/SwfExportSession.h"
 #include "export/swf/SwfMovieWriter.h"
 #include "export/swf/SwfScriptActions.h"
 #include "model/effect/Effect.h"
@@ -20,40 +21,19 @@
 #include "model/action/Action.h"
 #include "model/font/ShapeFont.h"
 #include "model/movie/MovieTree.h"
+#include "model/movie/StageView.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeParent.h"
 #include "model/sound/SwfSound.h"
 #include "ExportStrings.h"
-#include "platform/Messages.h"
 #include "platform/Resources.h"
 #include "resource.h"
-#include "ui/dialogs/SmallDialogs.h"
 
 namespace {
 
 constexpr int kTagExportAssets = 56;
 constexpr int kTagTemplateMarker = 51;
-
-// Every timeline of the export: the main movie's tree and the library's.
-template <class F>
-void ForEachExportMovie(CZevDoc& doc, F&& visit)
-{
-    std::vector<CZevMovie*> roots;
-    if (doc.GetMovie())
-        roots.push_back(doc.GetMovie());
-    for (int i = 0; i < doc.GetLibMovieClipCount(); ++i)
-        if (CLibMovieClip* clip = doc.GetLibMovieClip(i); clip && clip->GetMovie())
-            roots.push_back(clip->GetMovie());
-    std::vector<CZevMovie*> seen;
-    for (CZevMovie* root : roots)
-        movie_tree::ForEachMovie(*root, [&](CZevMovie& m) {
-            if (std::find(seen.begin(), seen.end(), &m) == seen.end()) {
-                seen.push_back(&m);
-                visit(m);
-            }
-        });
-}
 
 // Before an export: no timeline is written, no media has an id.
 void ResetExportMarks(CZevDoc& doc)
@@ -148,19 +128,6 @@ private:
     CZevDoc& m_Doc;
 };
 
-// The export's target version is set while it runs and cleared on every
-// way out.
-class TargetVersionScope {
-public:
-    TargetVersionScope(CZevDoc& doc, int version) : m_Doc(doc) { m_Doc.m_SwfTargetVersion = version; }
-    ~TargetVersionScope() { m_Doc.m_SwfTargetVersion = -1; }
-    TargetVersionScope(const TargetVersionScope&) = delete;
-    TargetVersionScope& operator=(const TargetVersionScope&) = delete;
-
-private:
-    CZevDoc& m_Doc;
-};
-
 }  // namespace
 
 std::string SkinExportName(const std::string& styleName, const std::string& file)
@@ -245,10 +212,10 @@ SwfExportResult ExportSwfMovie(CZevDoc& doc, const std::string& destination, con
         result.problem = "the document has no movie";
         return result;
     }
-    doc.m_VersionCheckReason.clear();
+    CSwfExportSession session(doc);
     InstallVersionProbes(doc);
-    result.version = doc.DecideExportFlashVersion();
-    result.reason = doc.m_VersionCheckReason;
+    result.version = session.DecideVersion();
+    result.reason = session.reason;
     // Player 9 and later play ActionScript 3 movies only.
     const bool as3 = result.version > 8;
     CZevMovie* tested = options.testedClip == main ? nullptr : options.testedClip;
@@ -259,7 +226,7 @@ SwfExportResult ExportSwfMovie(CZevDoc& doc, const std::string& destination, con
                          std::to_string(doc.m_MovieHeight) + " is too large for a SWF movie";
         return result;
     }
-    TargetVersionScope target(doc, result.version);
+    session.Target(result.version);
     // Instances the player makes from classes cannot carry blanks; the
     // scripts name them without.
     const std::vector<std::string> renamed = as3 ? RenameAs3Instances(tested ? *tested : *main)
@@ -288,23 +255,18 @@ SwfExportResult ExportSwfMovie(CZevDoc& doc, const std::string& destination, con
     if (program.gifPlayerMissing) {
         result.notices.push_back("animated GIF clips show nothing: the GIF player classes are not installed (" +
                                  GifPlayerClassFile() + " is missing)");
-        // Told once per document, however often it is exported.
-        if (!doc.m_GifPlayerPromptShown) {
-            doc.m_GifPlayerPromptShown = true;
-            CInstallOrgGifDlg().DoModal();
-        }
+        result.gifPlayerMissing = true;
     }
 
-    CExportSwf& writer = doc.GetSwfWriter();
-    writer.SetDocument(&doc.GetSwfDocument());
-    writer.m_ErrorShown = 0;
+    CExportSwf& writer = session.Writer();
     CSwfMovieWriter body(doc, writer);
     body.m_TracePrelude = options.tracePrelude;
     body.m_As3 = as3;
     body.m_Progress = options.progress;
     // The stage's top left, as the stage view draws it.
-    body.m_OriginX = (304 - static_cast<int>(doc.m_MovieWidth / 2)) * 20;
-    body.m_OriginY = (203 - static_cast<int>(doc.m_MovieHeight / 2)) * 20;
+    const IntPoint stage = StageTopLeftOf(doc.m_MovieWidth, doc.m_MovieHeight);
+    body.m_OriginX = stage.x * 20;
+    body.m_OriginY = stage.y * 20;
 
     auto fail = [&](const std::string& problem) {
         writer.Abort(1);
@@ -347,7 +309,7 @@ SwfExportResult ExportSwfMovie(CZevDoc& doc, const std::string& destination, con
     if (as3 && !tested && doc.GetSceneCount() > 1)
         writer.WriteSceneAndFrameLabelData();
 
-    int nextId = 0;
+    int& nextId = session.nextId;
     if (preloader) {
         std::string simulation;
         AppendDownloadSimulation(simulation, options.simulateDownload, doc.m_CompressSwf && result.version >= 6);
@@ -374,11 +336,7 @@ SwfExportResult ExportSwfMovie(CZevDoc& doc, const std::string& destination, con
     }
 
     doc.ClearExportCounters();
-    // Set for the main body only; no other writer of this document defers.
-    struct PendingSprites {
-        CZevDoc& doc;
-        ~PendingSprites() { doc.m_SpriteDefsPending = 0; }
-    } pendingSprites{doc};
+    // Set for the main body only; the session puts it back.
     doc.m_SpriteDefsPending = 0;
     if (as3) {
         if (!WriteAs3DocumentTags(writer, body, doc, program, nextId, as3Preloaded ? preloaderFrames : 0) ||
@@ -434,6 +392,7 @@ SwfExportResult ExportSwfMovie(CZevDoc& doc, const std::string& destination, con
     }
     result.ok = true;
     if (const std::string report = NamingReport(program.duplicateClasses, renamed); !report.empty())
-        platform::MessageBox(report, "Instance Name Issues", platform::MB_OK | platform::MB_ICONINFORMATION);
+        session.messages.push_back({"Instance Name Issues", report});
+    result.messages = session.messages;
     return result;
 }

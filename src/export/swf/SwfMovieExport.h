@@ -40,6 +40,12 @@ struct SwfExportOptions {
     bool absoluteMediaPaths = false;
 };
 
+// What an export tells the user, for the caller to show.
+struct SwfExportMessage {
+    std::string title;
+    std::string text;
+};
+
 struct SwfExportResult {
     bool ok = false;
     int version = 0;
@@ -53,6 +59,11 @@ struct SwfExportResult {
     std::string problem;
     // What a written movie lacks that the user can mend.
     std::vector<std::string> notices;
+    // Told when the export is over (the window shows each in a box).
+    std::vector<SwfExportMessage> messages;
+    // The GIF player classes are missing: the window offers to fetch them,
+    // once per document.
+    bool gifPlayerMissing = false;
     // What the file is made of, in bytes before compression.
     long long soundBytes = 0;
     long long imageBytes = 0;

@@ -18,7 +18,6 @@
 #include "model/font/ShapeFont.h"
 #include "model/holder/CurrentMovieGuard.h"
 #include "model/movie/FrameGroup.h"
-#include "model/MainFrameState.h"
 #include "model/tween/TweenBuild.h"
 #include "model/tween/TweenFrameIndex.h"
 #include "model/movie/MovieTree.h"
@@ -146,7 +145,7 @@ int CSwfMovieWriter::SwfFrameCount(const CZevMovie& movie) const
     return count;
 }
 
-void CSwfMovieWriter::BuildOutputFrameTweens(CZevMovie& movie, int index, int count)
+void CSwfMovieWriter::BuildOutputFrameTweens(const CZevMovie& movie, int index, int count, CFrameTweens& tweens)
 {
     CVKeyFrame* frame = movie.m_OutputFrames.GetAt(index);
     if (!frame)
@@ -155,8 +154,10 @@ void CSwfMovieWriter::BuildOutputFrameTweens(CZevMovie& movie, int index, int co
     TweenBuildContext context;
     context.document = &m_Doc;
     context.movie = &movie;
+    context.tweens = &tweens;
     context.keyFrame = frame;
-    context.mainWindowOption = GetMainFrameState().m_TweenOption;
+    context.mainWindowOption = m_TweenOptions.mainWindowOption;
+    context.tweenOption = m_TweenOptions.tweenOption;
     context.count = count;
     for (int k = 0; k < 3; ++k) {
         const int after = index + 1 + k, ahead = index - 1 - k;
@@ -165,6 +166,7 @@ void CSwfMovieWriter::BuildOutputFrameTweens(CZevMovie& movie, int index, int co
         context.nextCounts[k] = context.next[k] && k < 2 ? context.next[k]->GetTweens() : 0;
         context.previousCounts[k] = context.previous[k] ? context.previous[k]->GetTweens() : 0;
     }
+    const auto derived = LockDerivedValues();
     frame->ResolveMasks(0);
     for (ShapeByFrame* record : frame->CurrentShapes())
         if (record && !(record->GetShape() && record->GetShape()->IsJQuery()))
@@ -318,20 +320,20 @@ int CSwfMovieWriter::WriteSwfBody(CZevMovie& movie, CShapeParent* sprite, int& n
 
         // An output frame's in-betweens replace the key frame's.
         const int tweens = isLast ? 0 : std::max(0, (slot.output ? slot.output : frame)->GetTweens());
+        CFrameTweens frameTweens;
         if (slot.key)
-            movie.BuildFrameTweens(tweenFrames.GetIndex().GetFrameNumberOfKeyFrame(slot.keyIndex));
-        else
-            movie.DeleteTweenShapes();
+            frameTweens = movie.BuildFrameTweens(tweenFrames.GetIndex().GetFrameNumberOfKeyFrame(slot.keyIndex),
+                                                 m_TweenOptions);
         if (slot.output)
-            BuildOutputFrameTweens(movie, slot.outputIndex, tweens);
-        if (!writeMedia && !DefineFrameMedia(movie, nextId, pass))
-            return movie.DeleteTweenShapes(), Failed();
-        if (isMain && !preloader && m_Doc.m_SpriteDefsPending && !DefinePendingSprites(movie, nextId))
-            return movie.DeleteTweenShapes(), Failed();
+            BuildOutputFrameTweens(movie, slot.outputIndex, tweens, frameTweens);
+        if (!writeMedia && !DefineFrameMedia(frameTweens, nextId, pass))
+            return Failed();
+        if (isMain && !preloader && m_Doc.m_SpriteDefsPending && !DefinePendingSprites(frameTweens, nextId))
+            return Failed();
         std::vector<ObjectPlan> plans;
-        if (!PlanFrameObjects(movie, state, n > 0 ? &slots[static_cast<size_t>(n) - 1] : nullptr, n, tweens, isLast,
-                              plans))
-            return movie.DeleteTweenShapes(), Failed();
+        if (!PlanFrameObjects(movie, frameTweens, state, n > 0 ? &slots[static_cast<size_t>(n) - 1] : nullptr, n,
+                              tweens, isLast, plans))
+            return Failed();
         for (const ObjectPlan& plan : plans)
             if (plan.removeFirst)
                 RemoveObject(state, plan, controls);
@@ -339,7 +341,7 @@ int CSwfMovieWriter::WriteSwfBody(CZevMovie& movie, CShapeParent* sprite, int& n
             if (controls)
                 m_Writer.WriteSoundStreamBlocks();
             if (n == 0 && s == 0 && background && !WriteBackgroundImage(state, nextId, pass))
-                return movie.DeleteTweenShapes(), Failed();
+                return Failed();
             // A preloader movie shows the loading progress above its own depths.
             if (n == 0 && s == 0 && preloader && !pass.spriteBody && controls) {
                 int top = state.backgroundOffset;
@@ -355,13 +357,11 @@ int CSwfMovieWriter::WriteSwfBody(CZevMovie& movie, CShapeParent* sprite, int& n
                 if (plan.notWritten)
                     continue;
                 if (!DefineObject(state, plan, s, nextId, pass) || !PlaceObject(state, plan, s, tweens, pass) ||
-                    m_Writer.m_ErrorShown) {
-                    movie.DeleteTweenShapes();
+                    m_Writer.m_ErrorShown)
                     return Failed();
-                }
             }
             if (isMain && n == 0 && s == 0 && !preloader && !m_As3 && !WriteInitClips(movie))
-                return movie.DeleteTweenShapes(), Failed();
+                return Failed();
             if (controls) {
                 m_Writer.WriteShowFrame();
                 ++swfFrames;
@@ -374,7 +374,6 @@ int CSwfMovieWriter::WriteSwfBody(CZevMovie& movie, CShapeParent* sprite, int& n
                 RemoveObject(state, plan, controls);
                 state.marks[plan.definition].morphPlaced = false;
             }
-        movie.DeleteTweenShapes();
         if (m_Writer.m_ErrorShown)
             return Failed();
     }
@@ -624,10 +623,10 @@ bool CSwfMovieWriter::IsDeferredSprite(const CShapeParent& s) const
     return deferred;
 }
 
-int CSwfMovieWriter::DefinePendingSprites(CZevMovie& movie, int& nextId)
+int CSwfMovieWriter::DefinePendingSprites(const CFrameTweens& tweens, int& nextId)
 {
-    for (int i = 0; i < movie.GetTweenShapeCount(); ++i) {
-        CTweenShape* t = movie.m_TweenShapes.GetAt(i);
+    for (int i = 0; i < tweens.GetTweenShapeCount(); ++i) {
+        CTweenShape* t = tweens.GetAt(i);
         CShapeParent* d = t ? t->GetDefinition() : nullptr;
         CZevMovie* nested = d ? d->GetMovie() : nullptr;
         if (!nested || nested->m_ExportVisited || !IsDeferredSprite(*d))

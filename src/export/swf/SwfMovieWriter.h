@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "export/swf/SwfPlacement.h"
+#include "model/tween/FrameTweens.h"
 
 class CExportSwf;
 struct SwfPreloaderBar;
@@ -96,6 +97,8 @@ public:
     // An ActionScript 3 movie: its script lives in the DoABC block, so no
     // body writes actions, init actions, button actions or clip events.
     bool m_As3 = false;
+    // What every frame's tween build is given.
+    FrameTweenOptions m_TweenOptions;
     // Placed objects whose clip the export defined ahead of the timelines
     // (a carried SWF movie's), with its character id.
     std::map<const CShapeParent*, int> m_PlaceholderIds;
@@ -186,10 +189,10 @@ private:
     // that streams no sound and runs no "#initclip" anywhere in its tree.
     bool IsDeferredSprite(const CShapeParent& s) const;
     // The deferred clips the frame's objects show, defined before them.
-    int DefinePendingSprites(CZevMovie& movie, int& nextId);
+    int DefinePendingSprites(const CFrameTweens& tweens, int& nextId);
     // Bitmaps and button sounds the frame's objects need, defined where
     // first used when the media are not defined ahead.
-    int DefineFrameMedia(CZevMovie& movie, int& nextId, const SwfBodyPass& pass);
+    int DefineFrameMedia(const CFrameTweens& tweens, int& nextId, const SwfBodyPass& pass);
     // The document's background picture: its bitmap, its rectangle, and
     // the rectangle placed at depth 1 (ids only in a clip's body).
     bool HasBackgroundImage() const;
@@ -198,12 +201,12 @@ private:
     // an "#initclip", in their order.
     int WriteInitClips(CZevMovie& main);
     void ComputeExportDepths(CZevMovie& movie, BodyState& state) const;
-    // The tweens of the frame in the movie's tween table, planned.
-    // The output frame's objects join the tween table, as tweens towards
-    // the next output frame.
-    void BuildOutputFrameTweens(CZevMovie& movie, int index, int count);
-    int PlanFrameObjects(CZevMovie& movie, BodyState& state, const FrameSlot* before, int n, int tweens,
-                         bool isLast, std::vector<ObjectPlan>& plans);
+    // The output frame's objects join the frame's tweens, as tweens
+    // towards the next output frame.
+    void BuildOutputFrameTweens(const CZevMovie& movie, int index, int count, CFrameTweens& tweens);
+    // The frame's tweens, planned.
+    int PlanFrameObjects(const CZevMovie& movie, const CFrameTweens& frameTweens, BodyState& state,
+                         const FrameSlot* before, int n, int tweens, bool isLast, std::vector<ObjectPlan>& plans);
     void RemoveObject(BodyState& state, const ObjectPlan& plan, bool controls);
     // The scroll bar beside a text field, placed the way the field is.
     void PlaceScrollBar(ObjectMarks& marks, const ObjectPlan& plan, int code, int x, int y, int ratio);

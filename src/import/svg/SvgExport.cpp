@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "document/ZevDoc.h"
+#include "model/movie/StageView.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/shape/ShapeByFrame.h"
 #include "platform/FileSystem.h"
@@ -27,7 +28,8 @@ int CSvgExport::Write(int scope)
         << "  <title>Pellwick Shapes</title>\n"
         << "  <desc>Pellwick Shapes</desc>\n";
     // Shapes are written relative to the stage's top-left corner.
-    const int offsetX = -(304 - w / 2), offsetY = -(203 - h / 2);
+    const IntPoint stage = StageTopLeftOf(m_Doc.m_MovieWidth, m_Doc.m_MovieHeight);
+    const int offsetX = -stage.x, offsetY = -stage.y;
     for (ShapeByFrame* record : frame->CurrentShapes()) {
         if (record && !record->WriteSvg(out, scope, offsetX, offsetY)) {
             m_Problem = "a shape could not be written";

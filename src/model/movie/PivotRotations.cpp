@@ -65,7 +65,7 @@ bool PivotOf(const Placement& p, const Placement& q, float unit, float& stageX, 
 
 }  // namespace
 
-void CZevMovie::DetectPivotRotations(int outputFrames)
+void CZevMovie::DetectPivotRotations(int outputFrames) const
 {
     const CTypedPtrArray<CVKeyFrame>& frames = outputFrames ? m_OutputFrames : m_KeyFrames;
     // Each frame's records by definition, found in one walk per frame.
@@ -77,11 +77,16 @@ void CZevMovie::DetectPivotRotations(int outputFrames)
         CShapeParent* definition = m_ShapeParents.GetAt(i);
         if (!definition)
             continue;
-        definition->m_bPivotRotation = 0;
-        definition->m_fPivotX = definition->m_fPivotY = 0.0f;
-        definition->m_fPivotLocalX = definition->m_fPivotLocalY = 0.0f;
-        if (definition->IsButton() || definition->GetNu())
+        // Stored once, final, for drawings on other threads.
+        auto store = [definition](int found, float x, float y, float localX, float localY) {
+            definition->m_bPivotRotation = found;
+            definition->m_fPivotX = x, definition->m_fPivotY = y;
+            definition->m_fPivotLocalX = localX, definition->m_fPivotLocalY = localY;
+        };
+        if (definition->IsButton() || definition->GetNu()) {
+            store(0, 0, 0, 0, 0);
             continue;
+        }
         // Text is measured in glyph units.
         const float unit = definition->IsText() && definition->GetFontSize() > 0
                                ? static_cast<float>(definition->GetFontSize()) / 51.0f
@@ -91,8 +96,10 @@ void CZevMovie::DetectPivotRotations(int outputFrames)
             if (const ShapeByFrame* state = frame ? frame->Find(definition) : nullptr)
                 states.push_back(state);
         // Symbols only: their states carry a transform.
-        if (states.empty() || !states[0]->IsSymbol())
+        if (states.empty() || !states[0]->IsSymbol()) {
+            store(0, 0, 0, 0, 0);
             continue;
+        }
         int agreeing = 0;
         float px = 0, py = 0, ux = 0, uy = 0;
         bool ok = states.size() >= 3;
@@ -110,9 +117,8 @@ void CZevMovie::DetectPivotRotations(int outputFrames)
                 ++agreeing;
         }
         if (!ok || agreeing < 1)
-            continue;
-        definition->m_bPivotRotation = 1;
-        definition->m_fPivotX = px, definition->m_fPivotY = py;
-        definition->m_fPivotLocalX = ux, definition->m_fPivotLocalY = uy;
+            store(0, 0, 0, 0, 0);
+        else
+            store(1, px, py, ux, uy);
     }
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/DocumentHost.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/sprite/SpriteByFrame.h"
@@ -52,17 +53,21 @@ long long CountTimelineFrames(const CZevMovie& movie)
     return count;
 }
 
-void DrawTimelineFrame(CStageView& view, CZevMovie& movie, int keyFrame, int step, IntPoint origin, float zoom,
-                       bool keepTweens, FrameLook look)
+void DrawTimelineFrame(CStageView& view, const CZevMovie& movie, int keyFrame, int step, IntPoint origin, float zoom,
+                       FrameLook look, const FrameTweenOptions& options, CFrameTweens* tweens)
 {
     CVKeyFrame* frame = movie.m_KeyFrames.GetAt(keyFrame);
     if (!frame)
         return;
     const CClipWorkScope clipWork;
-    // Transitions and turns act by the record's place among the key frames
-    // that show its definition.
-    movie.NumberAppearances(keyFrame, 0);
+    // Records and definitions keep what a draw derives (masks, effect
+    // numbers, pivots) and their drawing caches: one frame is drawn at a
+    // time, whichever thread asks.
+    const auto derived = LockDerivedValues();
     if (step == 0) {
+        // Transitions and turns act by the record's place among the key
+        // frames that show its definition.
+        movie.NumberAppearances(keyFrame, 0);
         if (look == FrameLook::Movie)
             frame->DrawMovie(view, origin, zoom);
         else if (look == FrameLook::Editing)
@@ -74,7 +79,8 @@ void DrawTimelineFrame(CStageView& view, CZevMovie& movie, int keyFrame, int ste
     // The stage of the key frame without its records, then every tween at the
     // step; their outlines change with every step, so no scan is kept.
     const render::CScanCache::Suspend transient;
-    movie.BuildFrameTweens(movie.GetFrameNumberOfKeyFrame(keyFrame));
+    movie.NumberAppearances(keyFrame, 0);
+    CFrameTweens built = movie.BuildFrameTweens(movie.GetFrameNumberOfKeyFrame(keyFrame), options);
     CDibSurface& surface = view.GetDibSurface();
     surface.EnsureSize(view.GetClientWidth(), view.GetClientHeight());
     view.GetMask().EnsureSize(view.GetClientWidth(), view.GetClientHeight());
@@ -82,8 +88,8 @@ void DrawTimelineFrame(CStageView& view, CZevMovie& movie, int keyFrame, int ste
         const CStageDrawSettings& s = view.GetDrawSettings();
         view.DrawStageBorder(surface, origin, zoom, s.stageColor, s.workAreaColor, true);
         view.DrawBackgroundImage(surface, origin, zoom);
-        movie.DrawTweenShapes(surface, view.GetMask(), origin, zoom, step);
+        built.Draw(&GetDocumentHost(), surface, view.GetMask(), origin, zoom, step);
     }
-    if (!keepTweens)
-        movie.DeleteTweenShapes();
+    if (tweens)
+        *tweens = std::move(built);
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "model/movie/StageView.h"
+#include "model/tween/FrameTweens.h"
 
 class CZevMovie;
 
@@ -16,12 +17,13 @@ bool LocateFrame(const CZevMovie& movie, long long number, int& keyFrame, int& s
 long long CountTimelineFrames(const CZevMovie& movie);
 // Draws the frame (key frame `keyFrame`, in-between `step`) into the view's
 // surface, sized to the view's client area, with the stage's top-left
-// corner at `origin`. With `keepTweens` an in-between frame's tween shapes
-// stay built for the caller, who deletes them (CZevMovie::DeleteTweenShapes).
-// `look` says how a key frame shows: plain; as the editing view shows it,
-// with the selection's handles, point marks and the active overlay; or as
-// the player shows it (CVKeyFrame::DrawMovie). In-between frames are drawn
-// the same for every look.
+// corner at `origin`. An in-between frame's tween shapes go to `tweens`
+// when given, for a caller that asks what they showed. `look` says how a
+// key frame shows: plain; as the editing view shows it, with the
+// selection's handles, point marks and the active overlay; or as the player
+// shows it (CVKeyFrame::DrawMovie). In-between frames are drawn the same
+// for every look.
 enum class FrameLook { Plain, Editing, Movie };
-void DrawTimelineFrame(CStageView& view, CZevMovie& movie, int keyFrame, int step, IntPoint origin, float zoom,
-                       bool keepTweens = false, FrameLook look = FrameLook::Plain);
+void DrawTimelineFrame(CStageView& view, const CZevMovie& movie, int keyFrame, int step, IntPoint origin, float zoom,
+                       FrameLook look = FrameLook::Plain, const FrameTweenOptions& options = {},
+                       CFrameTweens* tweens = nullptr);

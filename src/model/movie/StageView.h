@@ -62,6 +62,14 @@ struct CStageDrawSettings {
     unsigned movieHeight = 400;
 };
 
+// The stage rectangle's top-left in stage coordinates: a stage of any
+// size is centred on (304, 203). The stage view, `render`, the captures and
+// the exports all place the movie by it.
+inline IntPoint StageTopLeftOf(unsigned movieWidth, unsigned movieHeight)
+{
+    return {304 - static_cast<int>(movieWidth / 2), 203 - static_cast<int>(movieHeight / 2)};
+}
+
 class CStageView {
 public:
     virtual ~CStageView() = default;
@@ -91,7 +99,7 @@ public:
     virtual void FrameDrawn(int /*refreshObjectList*/, int /*refreshOverview*/) {}
     virtual void SymbolTransformDrawn(const CSymbolTransformInfo& /*info*/) {}
 
-    // The stage rectangle's top-left in stage coordinates.
+    // The stage rectangle's top-left in stage coordinates (StageTopLeftOf).
     IntPoint StageTopLeft() const;
     // The movie frame in view pixels at `origin` and `zoom` (right and
     // bottom are the stage's far edges).

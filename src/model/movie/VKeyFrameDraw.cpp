@@ -252,7 +252,7 @@ void CStageView::DrawRecordMarks(ShapeByFrame& record, CDibSurface& surface, Int
 IntPoint CStageView::StageTopLeft() const
 {
     const CStageDrawSettings& s = GetDrawSettings();
-    return {304 - static_cast<int>(s.movieWidth / 2), 203 - static_cast<int>(s.movieHeight / 2)};
+    return StageTopLeftOf(s.movieWidth, s.movieHeight);
 }
 
 int CVKeyFrame::OnionFade(int frames, int nth)

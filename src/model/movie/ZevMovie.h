@@ -14,6 +14,7 @@
 #include "model/movie/InstanceKind.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/shape/ShapeParent.h"
+#include "model/tween/FrameTweens.h"
 
 class CDocumentHost;
 class CDibSurface;
@@ -391,18 +392,18 @@ public:
     // Sizes the tween table to n empty entries (when n > 0) and restarts its
     // fill counter; entries are not deleted.
     void ResetTweenShapeTable(int n);
-    // Makes the tweens of the key frame of frame number p (from 0) into the
-    // table and answers its number of in-between frames.
-    int BuildFrameTweens(int p, bool showLabel = false, int tweenOption = 0);
+    // Makes the tweens of the key frame of frame number p (from 0) for the
+    // caller, who owns them; GetTweens() answers the key frame's number of
+    // in-between frames. The movie's lists stay as they are.
+    CFrameTweens BuildFrameTweens(int p, const FrameTweenOptions& options = {}) const;
+    // The table takes over built tweens, deleting what it held.
+    void TakeTweenShapes(CFrameTweens& tweens);
     // Deletes every tween of the table, last first.
     void DeleteTweenShapes();
     // Marks the symbols whose states in consecutive key frames (output
     // frames with the flag) all turn about one stage point, and stores that
-    // point; the others lose the mark.
-    void DetectPivotRotations(int outputFrames);
-    // Draws in-between frame `step` of the table's tweens, in their order;
-    // a masked tween's mask tween first fills the mask.
-    void DrawTweenShapes(CDibSurface& surface, CMask& mask, IntPoint origin, float zoom, int step);
+    // point on the definitions; the others lose the mark.
+    void DetectPivotRotations(int outputFrames) const;
     // Stores the tween shape at the fill position of the sized table; past
     // the table is an invalid argument.
     template <class T = CTweenShape>
@@ -558,7 +559,7 @@ public:
     void FindRotationCentres(int flag);
     // Shapes with transitions or spin effects count the frames they appear
     // in; the records of frame `frame` get their appearance index.
-    void NumberAppearances(int frame, int flag);
+    void NumberAppearances(int frame, int flag) const;
     // Definitions with an ending effect (fade out, shrink, zoom out, or a
     // rotation in the final frames) count the frames that show them.
     void CountEffectFrames(int useOutputFrames);

@@ -119,25 +119,28 @@ void CZevMovie::FindRotationCentres(int flag)
     }
 }
 
-void CZevMovie::NumberAppearances(int frame, int flag)
+void CZevMovie::NumberAppearances(int frame, int flag) const
 {
+    // Each value is stored once, final: a drawing on another thread reads
+    // no count half made.
     const auto& frames = flag ? m_OutputFrames : m_KeyFrames;
     for (int i = 0; i < m_ShapeParents.GetSize(); ++i) {
         CShapeParent* shape = m_ShapeParents.GetAt(i);
         if (!shape)
             continue;
-        shape->m_AppearanceCount = shape->m_SecondAppearanceCount = 0;
-        if (shape->GetTransitionCount() == 0 && shape->GetSpinRotateEffectCount() == 0)
-            continue;
-        for (int j = 0; j < frames.GetSize(); ++j) {
-            CVKeyFrame* keyFrame = frames.GetAt(j);
-            ShapeByFrame* record = keyFrame ? keyFrame->FindShapeByDefinition(shape) : nullptr;
-            if (!record)
-                continue;
-            if (j == frame)
-                record->m_EffectFrame = shape->m_AppearanceCount;
-            ++shape->m_AppearanceCount;
-        }
+        int count = 0;
+        if (shape->GetTransitionCount() > 0 || shape->GetSpinRotateEffectCount() > 0)
+            for (int j = 0; j < frames.GetSize(); ++j) {
+                CVKeyFrame* keyFrame = frames.GetAt(j);
+                ShapeByFrame* record = keyFrame ? keyFrame->FindShapeByDefinition(shape) : nullptr;
+                if (!record)
+                    continue;
+                if (j == frame)
+                    record->m_EffectFrame = count;
+                ++count;
+            }
+        shape->m_AppearanceCount = count;
+        shape->m_SecondAppearanceCount = 0;
     }
 }
 

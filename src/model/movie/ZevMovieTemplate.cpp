@@ -148,9 +148,11 @@ void CZevMovie::BuildKeyFrameTweens(int base, int index, int option, int tweenCo
         return;
     frame->ResolveMasks(0);
     // Neighbours here are taken by list position.
+    CFrameTweens tweens;
     TweenBuildContext context;
     context.document = &GetDocumentHost();
     context.movie = this;
+    context.tweens = &tweens;
     context.keyFrame = frame;
     context.frameNumber = GetFrameNumberOfKeyFrame(k);
     context.count = tweenCount;
@@ -169,4 +171,5 @@ void CZevMovie::BuildKeyFrameTweens(int base, int index, int option, int tweenCo
     for (ShapeByFrame* record : frame->CurrentShapes())
         if (record && !(record->GetShape() && record->GetShape()->IsJQuery()))
             record->BuildTweens(context);
+    TakeTweenShapes(tweens);
 }

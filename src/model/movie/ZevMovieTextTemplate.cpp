@@ -189,22 +189,19 @@ void StretchAndSpeed(CZevMovie& movie, int split, int speed, int frameLimit)
             const int step = std::max(1, (TweenCountOf(*previous) + 1) / split);
             const int count = split * step - 1;
             previous->SetTweens(count);
+            CFrameTweens tweens;
             TweenBuildContext context;
             context.document = &document;
             context.movie = &movie;
+            context.tweens = &tweens;
             context.keyFrame = previous;
             context.count = count;
             context.next[0] = frame;
             context.nextCounts[0] = frame->GetTweens();
-            int needed = 0;
-            const std::vector<ShapeByFrame*> records = previous->CurrentShapes();
-            for (const ShapeByFrame* record : records)
-                if (record && !(record->GetShape() && record->GetShape()->IsJQuery()))
-                    record->CountTweenShapes(needed);
-            movie.ResetTweenShapeTable(needed);
-            for (ShapeByFrame* record : records)
+            for (ShapeByFrame* record : previous->CurrentShapes())
                 if (record && !(record->GetShape() && record->GetShape()->IsJQuery()))
                     record->BuildTweens(context);
+            movie.TakeTweenShapes(tweens);
             previous->SetTweens(step);
             for (int n = 1; n < split; ++n) {
                 CVKeyFrame* added = CVKeyFrame::CreateEmpty();

@@ -8,6 +8,7 @@
 #include "model/Geometry.h"
 
 class CDocumentHost;
+class CFrameTweens;
 class CShapeParent;
 class CTweenFrameIndex;
 class CTweenShape;
@@ -34,7 +35,9 @@ struct TweenBuildContext {
     static constexpr int kUnsetInt = -2147483647;
 
     CDocumentHost* document = nullptr;
-    CZevMovie* movie = nullptr;
+    const CZevMovie* movie = nullptr;
+    // Where the made tweens go.
+    CFrameTweens* tweens = nullptr;
     CVKeyFrame* keyFrame = nullptr;
     int frameNumber = 0;
     // In-between frames after the key frame.
@@ -79,7 +82,7 @@ void ApplyGroupTweenFactors(CTweenShape& tween, const TweenBuildContext& context
 // definition.
 int AppearanceIndex(const TweenBuildContext& context, const CShapeParent* definition);
 // Gives a new tween its interval, index and group factors, adds it to the
-// movie's table and builds it.
+// build's tweens and builds it.
 void AddBuiltTween(const TweenBuildContext& context, CTweenShape* tween, bool lastInterval);
 // The tween of the mask over `record`, unless the table holds one already;
 // 1 when one was made.

@@ -3,15 +3,14 @@
 #include <algorithm>
 #include <optional>
 
-#include "common/Mask.h"
 #include "model/DocumentHost.h"
-#include "model/MainFrameState.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeByFrame.h"
 #include "model/shape/ShapeParent.h"
 #include "model/shape/vector/ShapeWV.h"
 #include "model/shape/vector/ShapeWVByFrame.h"
+#include "model/tween/FrameTweens.h"
 #include "model/tween/TweenBuild.h"
 #include "model/tween/TweenFrameIndex.h"
 #include "model/tween/TweenShapeWV.h"
@@ -167,10 +166,7 @@ void AddBuiltTween(const TweenBuildContext& context, CTweenShape* tween, bool la
     tween->m_bLastInterval = lastInterval ? 1 : 0;
     tween->m_nSegment = AppearanceIndex(context, tween->GetDefinition());
     ApplyGroupTweenFactors(*tween, context);
-    CZevMovie& movie = *context.movie;
-    if (movie.m_TweenShapeCount >= movie.m_TweenShapes.GetSize())
-        movie.m_TweenShapes.SetSize(movie.m_TweenShapeCount + 1);
-    movie.AddTweenShape(tween);
+    context.tweens->AddTweenShape(tween);
     tween->Build();
 }
 
@@ -178,13 +174,9 @@ namespace {
 
 // A mask's tween is made once per build, by the mask or by the first record
 // it covers that asks for it.
-bool HasTweenFrom(const CZevMovie& movie, const ShapeByFrame* start)
+bool HasTweenFrom(const TweenBuildContext& context, const ShapeByFrame* start)
 {
-    const int n = std::min(movie.m_TweenShapeCount, movie.m_TweenShapes.GetSize());
-    for (int i = 0; i < n; ++i)
-        if (const CTweenShape* tween = movie.m_TweenShapes.GetAt(i); tween && tween->GetStartState() == start)
-            return true;
-    return false;
+    return context.tweens->FindFrom(start) != nullptr;
 }
 
 CTweenShape* MakeMaskTween(const TweenBuildContext& context, ShapeByFrame& mask, ShapeByFrame*& end)
@@ -200,7 +192,7 @@ CTweenShape* MakeMaskTween(const TweenBuildContext& context, ShapeByFrame& mask,
 int BuildMaskTweenOf(const TweenBuildContext& context, ShapeByFrame& record)
 {
     ShapeByFrame* mask = record.m_MaskRecord;
-    if (!context.movie || !mask || !mask->GetShape() || HasTweenFrom(*context.movie, mask))
+    if (!context.tweens || !mask || !mask->GetShape() || HasTweenFrom(context, mask))
         return 0;
     ShapeByFrame* end = nullptr;
     CTweenShape* tween = MakeMaskTween(context, *mask, end);
@@ -213,14 +205,14 @@ int BuildMaskTweenOf(const TweenBuildContext& context, ShapeByFrame& record)
 int ShapeByFrame::BuildTweens(const TweenBuildContext& context)
 {
     CShapeParent* definition = m_Shape;
-    if (!definition || !context.movie || definition->IsJQuery())
+    if (!definition || !context.tweens || definition->IsJQuery())
         return 0;
     ShapeByFrame* end = FindInNextFrame(context, definition);
     CDocumentHost* document = context.document;
     const uint32_t background = document ? document->GetBackgroundColor() : 0xFFFFFF;
     CTweenShape* tween = nullptr;
     if (definition->IsMask()) {
-        if (HasTweenFrom(*context.movie, this))
+        if (HasTweenFrom(context, this))
             return 0;
         tween = MakeMaskTween(context, *this, end);
     } else if (auto* vector = dynamic_cast<ShapeWV*>(definition); vector && IsVectorShape()) {
@@ -250,9 +242,12 @@ void CZevMovie::ResetTweenShapeTable(int n)
     m_TweenShapeCount = 0;
 }
 
-int CZevMovie::BuildFrameTweens(int p, bool showLabel, int tweenOption)
+CFrameTweens CZevMovie::BuildFrameTweens(int p, const FrameTweenOptions& options) const
 {
-    DeleteTweenShapes();
+    CFrameTweens tweens;
+    // The masks and pivots the build reads are refreshed on the records and
+    // definitions; another thread's build waits meanwhile.
+    const auto derived = LockDerivedValues();
     // Frame numbers skip the group headers of the key-frame list; the
     // neighbours go through the same mapping. A run of builds shares one
     // index and finds the pivots once.
@@ -264,28 +259,18 @@ int CZevMovie::BuildFrameTweens(int p, bool showLabel, int tweenOption)
     const int index = frameIndex->GetKeyFrameOfFrameNumber(p);
     CVKeyFrame* keyFrame = index >= 0 ? m_KeyFrames.GetAt(index) : nullptr;
     if (!keyFrame)
-        return 0;
+        return tweens;
     keyFrame->ResolveMasks(0);
-    int needed = 0;
     const std::vector<ShapeByFrame*> records = keyFrame->CurrentShapes();
-    for (const ShapeByFrame* record : records)
-        if (record && !(record->GetShape() && record->GetShape()->IsJQuery()))
-            record->CountTweenShapes(needed);
-    ResetTweenShapeTable(needed);
-    keyFrame->ResolveMasks(0);
-    if (showLabel) {
-        std::string label;
-        keyFrame->GetDisplayName(label, p + 1, true, false);
-        GetMainFrameState().ShowFrameLabel(label, p + 1);
-    }
 
     TweenBuildContext context;
     context.document = &GetDocumentHost();
     context.movie = this;
+    context.tweens = &tweens;
     context.keyFrame = keyFrame;
     context.frameNumber = p;
-    context.mainWindowOption = GetMainFrameState().m_TweenOption;
-    context.tweenOption = tweenOption;
+    context.mainWindowOption = options.mainWindowOption;
+    context.tweenOption = options.tweenOption;
     context.frameIndex = frameIndex;
     auto frameAt = [&](int number) -> CVKeyFrame* {
         if (number < 0 || number >= frames)
@@ -309,29 +294,16 @@ int CZevMovie::BuildFrameTweens(int p, bool showLabel, int tweenOption)
     for (ShapeByFrame* record : records)
         if (record && !(record->GetShape() && record->GetShape()->IsJQuery()))
             record->BuildTweens(context);
-    return count;
+    tweens.SetTweens(count);
+    tweens.PairMasks();
+    return tweens;
 }
 
-void CZevMovie::DrawTweenShapes(CDibSurface& surface, CMask& mask, IntPoint origin, float zoom, int step)
+void CZevMovie::TakeTweenShapes(CFrameTweens& tweens)
 {
-    const int n = std::min(m_TweenShapeCount, m_TweenShapes.GetSize());
-    auto maskTweenOf = [&](const ShapeByFrame* record) -> CTweenShape* {
-        for (int i = 0; i < n; ++i)
-            if (CTweenShape* t = m_TweenShapes.GetAt(i); t && t->GetStartState() == record)
-                return t;
-        return nullptr;
-    };
-    mask.m_bUsed = 0;
-    for (int i = 0; i < n; ++i) {
-        CTweenShape* tween = m_TweenShapes.GetAt(i);
-        if (!tween || (tween->GetDefinition() && tween->GetDefinition()->IsMask()))
-            continue;
-        mask.m_bUsed = 0;
-        const ShapeByFrame* start = tween->GetStartState();
-        if (start && start->m_MaskRecord)
-            if (CTweenShape* maskTween = maskTweenOf(start->m_MaskRecord))
-                maskTween->RenderFrame(&GetDocumentHost(), surface, &mask, 1, 1, origin, zoom, step);
-        tween->RenderFrame(&GetDocumentHost(), surface, &mask, 1, 0, origin, zoom, step);
-    }
-    mask.m_bUsed = 0;
+    DeleteTweenShapes();
+    std::vector<std::unique_ptr<CTweenShape>> shapes = tweens.Release();
+    ResetTweenShapeTable(static_cast<int>(shapes.size()));
+    for (auto& shape : shapes)
+        AddTweenShape(shape.release());
 }

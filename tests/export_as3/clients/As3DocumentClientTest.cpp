@@ -384,6 +384,8 @@ SwfExportResult ExportCase(const DocumentCase& c, const fs::path& out, std::stri
     SwfExportResult result = ExportSwfMovie(t.Doc(), out.string(), options);
     for (const auto& m : t.Messages().shown)
         messages += m.text + "\n";
+    for (const SwfExportMessage& m : result.messages)
+        messages += m.text + "\n";
     return result;
 }
 

@@ -401,17 +401,11 @@ void TimelineWriter::Write()
         // the stage draws it at that step.
         const int tweens = frame->GetTweens();
         const bool between = !still && n + 1 < m_KeyIndex.size() && tweens > 0;
-        int tweenCount = 0;
-        if (between) {
-            m_Movie.BuildFrameTweens(m_Movie.GetFrameNumberOfKeyFrame(k));
-            tweenCount = std::min(m_Movie.m_TweenShapeCount, m_Movie.GetTweenShapeCount());
-        }
-        auto tweenOf = [&](const ShapeByFrame* record) -> CTweenShape* {
-            for (int i = 0; i < tweenCount; ++i)
-                if (CTweenShape* t = m_Movie.m_TweenShapes.GetAt(i); t && t->GetStartState() == record)
-                    return t;
-            return nullptr;
-        };
+        CFrameTweens built;
+        if (between)
+            built = m_Movie.BuildFrameTweens(m_Movie.GetFrameNumberOfKeyFrame(k));
+        const int tweenCount = built.GetTweenShapeCount();
+        auto tweenOf = [&](const ShapeByFrame* record) { return built.FindFrom(record); };
         std::vector<const CTweenShape*> sampled;
         // Transitions and turns act by each record's place among the key
         // frames that show its definition, as the stage draws the frame.
@@ -496,7 +490,7 @@ void TimelineWriter::Write()
             continue;
         for (int step = 1; step <= tweens; ++step) {
             for (int i = 0; i < tweenCount; ++i) {
-                CTweenShape* tween = m_Movie.m_TweenShapes.GetAt(i);
+                CTweenShape* tween = built.GetAt(i);
                 if (!tween || (tween->GetDefinition() && tween->GetDefinition()->IsMask()) ||
                     m_Chains.count(tween->GetDefinition()) ||
                     std::find(sampled.begin(), sampled.end(), tween) != sampled.end())
@@ -542,7 +536,6 @@ void TimelineWriter::Write()
                 Place(name, start + step, start + step + 1);
             }
         }
-        m_Movie.DeleteTweenShapes();
     }
 
     // A looping main movie goes back to its first frame after the last.

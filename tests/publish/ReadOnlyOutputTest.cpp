@@ -1,0 +1,125 @@
+// Drawing and exporting read the document: its saved bytes are the same
+// after every output, and two threads drawing frames of one document get
+// the pictures one thread gets.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "PublishFixture.h"
+#include "export/html5/page/FolderExport.h"
+#include "export/swf/SwfMovieExport.h"
+#include "import/svg/SvgExport.h"
+#include "media/VideoWriter.h"
+#include "publish/FrameCapture.h"
+#include "render/surface/DibSurface.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The pixels of one frame (from 1), drawn as the captures draw it.
+std::vector<COLORREF> DrawFrame(publish::MovieFrames& frames, int number)
+{
+    std::vector<COLORREF> pixels;
+    if (!frames.Draw(number))
+        return pixels;
+    for (int y = 0; y < frames.Height(); ++y)
+        for (int x = 0; x < frames.Width(); ++x)
+            pixels.push_back(frames.Surface().GetPixel(x, y));
+    return pixels;
+}
+
+}  // namespace
+
+// The fixture's two moving polygons, or the example movie (a clip, tweens
+// and a symbol).
+class ReadOnlyOutputTest : public PublishFixture, public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override
+    {
+        if (std::string(GetParam()) == "moving")
+            BuildMovingDocument();
+        else
+            ASSERT_EQ(m_Doc.OnOpenDocument(fs::path(PELLWICK_SOURCE_DIR) / "examples" / GetParam()), 1)
+                << m_Messages.LastText();
+    }
+    int Frames() { return publish::MovieFrames(m_Doc).Count(); }
+    std::string SavedBytes(const std::string& name)
+    {
+        const fs::path path = m_Folder / name;
+        EXPECT_EQ(m_Doc.OnSaveDocument(path), 1) << m_Messages.LastText();
+        return ReadBytes(path);
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Documents, ReadOnlyOutputTest, ::testing::Values("moving", "hello.zev"),
+                         [](const auto& info) { return std::string(info.param).substr(0, std::string(info.param).find('.')); });
+
+TEST_P(ReadOnlyOutputTest, EveryOutputLeavesTheSavedBytesAsTheyWere)
+{
+    const std::string out = m_Folder.string() + "/";
+    struct Case {
+        const char* name;
+        std::function<bool(CZevDoc&)> run;
+    };
+    const Case cases[] = {
+        {"render every frame",
+         [&](CZevDoc& doc) {
+             publish::MovieFrames frames(doc);
+             for (int f = 1; f <= frames.Count(); ++f)
+                 if (DrawFrame(frames, f).empty())
+                     return false;
+             return true;
+         }},
+        {"SWF", [&](CZevDoc& doc) { return ExportSwfMovie(doc, out + "movie.swf", {}).ok; }},
+        {"HTML5",
+         [&](CZevDoc& doc) {
+             return html5::ExportHtml5ToFolder(doc, out + "page.html", html5::PageStyle::KeyFrames).ok;
+         }},
+        {"SVG", [&](CZevDoc& doc) { return CSvgExport(out + "frame.svg", doc).Write(1) == 1; }},
+        {"pictures", [&](CZevDoc& doc) { return publish::WriteFrameCaptures(doc, out + "shots", "png").ok; }},
+        {"GIF", [&](CZevDoc& doc) { return publish::WriteAnimatedGif(doc, out + "movie.gif").ok; }},
+        {"AVI",
+         [&](CZevDoc& doc) {
+             const std::string codec = media::DefaultVideoCodec(media::VideoContainer::Avi);
+             return codec.empty() ||
+                    publish::WriteVideo(doc, out + "movie.avi", media::VideoContainer::Avi, codec).ok;
+         }},
+    };
+    for (const Case& c : cases) {
+        const std::string before = SavedBytes("before.zev");
+        EXPECT_TRUE(c.run(m_Doc)) << c.name << ": " << m_Messages.LastText();
+        EXPECT_TRUE(SavedBytes("after.zev") == before) << c.name << " changed the document";
+    }
+}
+
+TEST_P(ReadOnlyOutputTest, TwoThreadsDrawTheFramesOneThreadDraws)
+{
+    const int frames = Frames();
+    ASSERT_GT(frames, 2);
+    std::vector<std::vector<COLORREF>> alone;
+    publish::MovieFrames one(m_Doc);
+    for (int f = 1; f <= frames; ++f)
+        alone.push_back(DrawFrame(one, f));
+    for (int round = 0; round < 3; ++round) {
+        std::vector<std::vector<COLORREF>> together(static_cast<size_t>(frames));
+        // One thread takes the odd frames, the other the even ones.
+        auto drawEvery = [&](int first) {
+            publish::MovieFrames own(m_Doc);
+            for (int f = first; f <= frames; f += 2)
+                together[static_cast<size_t>(f) - 1] = DrawFrame(own, f);
+        };
+        std::thread odd(drawEvery, 1), even(drawEvery, 2);
+        odd.join();
+        even.join();
+        for (int f = 0; f < frames; ++f) {
+            ASSERT_FALSE(alone[static_cast<size_t>(f)].empty());
+            EXPECT_TRUE(together[static_cast<size_t>(f)] == alone[static_cast<size_t>(f)])
+                << "frame " << f + 1 << " in round " << round;
+        }
+    }
+}
