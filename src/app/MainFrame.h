@@ -276,6 +276,7 @@ public:
     void UpdatePropertiesPanel();
     CPropertiesPanel* GetPropertiesPanel() const { return m_pPropertiesDlg.get(); }
     CSelectionValues SelectionValues();
+    void BuildPropertiesDialog(CSelectionValues values);
     // Arms the auto-save timer by the user's settings (read after the window
     // is made).
     void StartAutoSaveTimer();
@@ -451,6 +452,8 @@ private:
     std::unique_ptr<CPropertiesPanel> m_pPropertiesDlg;
     CSelectionValues m_ShownValues;
     int m_nShownCommits = 0;
+    platform::POINT m_PropertiesPlace{};
+    bool m_bPropertiesPlaced = false;
     std::unique_ptr<CMultimediaTimer> m_pPlayerTimer;
     ui::CMenuBar m_MenuBar;
     ui::CWnd m_StatusBar;
