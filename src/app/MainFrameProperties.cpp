@@ -1,6 +1,7 @@
 // The property window: P opens and closes it, it follows the selection while
 // open, and the values its rows commit are applied to the selection here.
 #include <algorithm>
+#include <cstdio>
 
 #include "app/MainFrame.h"
 #include "app/MainFrameTools.h"
@@ -56,6 +57,11 @@ CSelectionValues CMainFrame::SelectionValues()
         if (record)
             record->AddToSelectionProperties(values.summary);
     values.any = values.summary.m_nCount > 0;
+    // The summary's position is the box's, as the X and Y rows give it.
+    char position[64];
+    std::snprintf(position, sizeof position, "(%.1f, %.1f)", static_cast<double>(values.x),
+                  static_cast<double>(values.y));
+    values.summary.m_sPosition = position;
     values.drawn = values.any && values.summary.m_bAllDrawnShapes == 1;
     values.listBoxes = values.any && values.summary.m_bAllListBoxes == 1;
     for (const ShapeByFrame* record : frame->CurrentShapes()) {

@@ -241,7 +241,7 @@ void CBasePropertyList::BeginEdit()
         item->GetCurSel(current);
         m_ChoiceEditor.SetCurSel(current);
         m_bFilling = false;
-        m_ChoiceEditor.MoveWindow(RECT{area.left, area.top, area.right, area.top + 160});
+        m_ChoiceEditor.MoveWindow(RECT{area.left, area.top, area.right, area.bottom + 1});
         m_ChoiceEditor.ShowWindow(SW_SHOW);
         m_ChoiceEditor.SetFocus();
         break;

@@ -9,7 +9,7 @@ render has both outlined, and one Ctrl+Z takes both back. A number out of
 its limits is corrected with the message. The tabs show their own rows; the
 column boundary drags. "Position/size" opens the Numeric Transform window
 from its "..." button; the Color/fill row, reached with the arrows and
-Enter, opens Shape Fill, whose gradient page (Gradient color, Radial, OK)
+Enter, opens Shape Fill, whose gradient page (Gradient color, Radial, Apply)
 fills both rectangles with a radial gradient that the saved document keeps.
 
 Usage: drive_properties_rows.py PELLWICK XVFB_DIR WORK_DIR
@@ -99,11 +99,13 @@ click_row("Line width")
 combo = wait_for(lambda t: next((c for c in find_nodes(panel_list(t), **{"class": "ComboBox", "visible": True})),
                                 None), what="a click on Line width shows its drop-down")
 if combo is not None:
-    click_node(combo)
+    # The field at the combo's top; its rectangle reaches over the list it drops.
+    x, y, w, h = combo["rect"]
+    xdotool("mousemove", str(x + w // 2), str(y + 9), "click", "1")
     settle()
-    entry = wait_for(lambda t: next((r for w in t["windows"] if w["visible"] for n in find_nodes(w)
-                                     for r in n.get("rows", []) if r["label"] == "4" and n.get("class") != "PellwickPropertyList"),
-                                    None), what="the drop-down lists the widths")
+    entry = wait_for(lambda t: next((r for n in find_nodes(t, **{"class": "ComboLBox", "visible": True})
+                                     for r in n.get("rows", []) if r["label"] == "4"), None),
+                     what="the drop-down lists the widths")
     if entry is not None:
         click_node(entry)
         settle()
@@ -200,9 +202,10 @@ if fill is not None:
     if radial is not None:
         click_node(radial)
         settle()
-        click_node(find_node(tree_window("Shape Fill"), text="OK"))
+        click_node(find_node(tree_window("Shape Fill"), text="Apply"))
         settle()
-        check(wait_for(row_value("Color/fill", "gradient")) is not None, "the Color/fill row shows gradient")
+        check(wait_for(row_value("Color/fill", "gradient")) is not None,
+              f"the Color/fill row shows gradient ({(rows_of(read_tree()) or {}).get('Color/fill')})")
         check(save_by_keys(document), "Ctrl+S writes the gradient fills")
         filled = render(document, 1, "gradient")
         for name, (x, y) in (("red", RED), ("blue", BLUE)):
