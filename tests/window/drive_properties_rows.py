@@ -11,6 +11,8 @@ column boundary drags. "Position/size" opens the Numeric Transform window
 from its "..." button; the Color/fill row, reached with the arrows and
 Enter, opens Shape Fill, whose gradient page (Gradient color, Radial, Apply)
 fills both rectangles with a radial gradient that the saved document keeps.
+A list box's Items row opens "List Box Items"; an item added there by the
+add button and typed keys is in the document saved and opened again.
 
 Usage: drive_properties_rows.py PELLWICK XVFB_DIR WORK_DIR
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
@@ -214,5 +216,54 @@ if fill is not None:
         reopened = subprocess.run([PELLWICK, "info", document], env=ENV, capture_output=True, text=True, timeout=60)
         check(reopened.returncode == 0, f"the saved document opens again ({reopened.stderr.strip()[-300:]})")
 
+close_without_saving(program, window)
+
+# A list box's items: its Items row opens "List Box Items", where the add
+# button and typed keys add an item; saved, the document opened again lists it.
+LIST_BOX = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "window", "properties",
+                        "listbox.zev")
+listed = os.path.join(WORK, "listbox.zev")
+with open(LIST_BOX, "rb") as source, open(listed, "wb") as target:
+    target.write(source.read())
+
+
+def items_row(program_window):
+    chord(program_window, "ctrl+a")
+    settle()
+    xdotool("key", "p")
+    return wait_for(lambda t: (rows_of(t) or {}).get("Items"), what="P on the list box shows its Items row")
+
+
+program, window = open_document(listed)
+items = items_row(window)
+if items is not None:
+    check(items["value"] == "Pear", f"the Items row names the list's item ({items['value']!r})")
+    click_node(items)
+    settle()
+    button = wait_for(lambda t: find_node(panel_list(t), **{"class": "Button", "text": "...", "visible": True}),
+                      what="the Items row shows its ... button")
+    if button is not None:
+        click_node(button)
+        dialog = tree_window("List Box Items", what="... opens List Box Items")
+        if dialog is not None:
+            click_node(find_node(dialog, id=1237))
+            item = tree_window("List Item", what="the add button asks for the new item")
+            if item is not None:
+                click_node(find_node(item, id=1646))  # the name; the value stays empty
+                settle()
+                xdotool("type", "Plum")
+                xdotool("key", "Return")
+                check(window_gone("List Item"), "Enter ends List Item")
+                settle()
+                xdotool("key", "Return")
+                check(window_gone("List Box Items"), "Enter ends List Box Items")
+    check(wait_for(row_value("Items", "Pear, Plum")) is not None, "the Items row lists the new item")
+    check(save_by_keys(listed), "Ctrl+S writes the list box")
+close_without_saving(program, window)
+
+program, window = open_document(listed)
+items = items_row(window)
+check(items is not None and items["value"] == "Pear, Plum",
+      f"opened again, the list box has both items ({items and items['value']!r})")
 close_without_saving(program, window)
 finish()
