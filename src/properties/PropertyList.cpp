@@ -94,6 +94,12 @@ bool CBasePropertyList::Create(ui::CWnd* parent, const RECT& rect, int id)
                              &m_BrowseButton})
         if (font)
             editor->SetFont(font, false);
+    if (platform::LOGFONT log; font && platform::GetFontInfo(font, &log)) {
+        log.lfWeight = 500;
+        m_NormalFont.CreateFontIndirect(log);
+        log.lfWeight = 700;
+        m_BoldFont.CreateFontIndirect(log);
+    }
     return true;
 }
 
@@ -471,8 +477,14 @@ void CBasePropertyList::DrawRow(ui::CDC& dc, int row, const RECT& rect)
     }
     dc.SetBkMode(ui::TRANSPARENT);
     RECT text{label.left + 3, label.top, label.right - 3, label.bottom};
+    // Fonts the list could not make leave the list's own font selected.
+    const HFONT labelFont = item->m_bGroup ? m_BoldFont.GetSafeHandle() : m_NormalFont.GetSafeHandle();
+    if (labelFont)
+        dc.SelectFont(labelFont);
     dc.DrawText(item->m_strLabel, &text, ui::DT_SINGLELINE | ui::DT_VCENTER | ui::DT_NOPREFIX);
     dc.SetTextColor(before);
+    if (m_NormalFont.GetSafeHandle())
+        dc.SelectFont(m_NormalFont);
     item->DrawValue(dc, ValueRect(row));
 }
 

@@ -116,6 +116,9 @@ private:
     ui::CComboBox m_ChoiceEditor;
     ui::CWnd m_BrowseButton;
     bool m_bFilling = false;  // the choice editor is being filled
+    // Labels and values at weight 500, group headings at 700, from the owner's font.
+    ui::CFont m_NormalFont;
+    ui::CFont m_BoldFont;
 };
 
 // The kind on the object property pages.

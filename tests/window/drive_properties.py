@@ -132,6 +132,21 @@ check(wait_for(row_value("X", "")) is not None, "a click on an empty place empti
 xdotool("mousemove", str(STAGE[0] + 210), str(STAGE[1] + 125), "click", "1")
 settle()
 check(wait_for(row_value("X", "150")) is not None, "a click on the rectangle shows its X again")
+panels = lambda t: [w for w in t["windows"] if w["class"] == "PellwickProperties" and w["visible"]]
+
+# A second key frame (Ctrl+B, a blank one) has nothing selected: the window
+# stays open and empties; back on the first (Page Up) and a click, it shows
+# the rectangle again.
+chord(window, "ctrl+b")
+settle()
+check(wait_for(lambda t: len(panels(t)) == 1 and row_value("X", "")(t)) is not None,
+      "on a new blank key frame the property window stays open with empty rows")
+chord(window, "Prior")
+settle()
+xdotool("mousemove", str(STAGE[0] + 210), str(STAGE[1] + 125), "click", "1")
+settle()
+check(wait_for(lambda t: len(panels(t)) == 1 and row_value("X", "150")(t)) is not None,
+      "back on the first key frame a click shows the rectangle's X")
 
 # The "Is filled" row by keyboard: a click opens its drop-down on "yes", Up
 # picks "no". The rectangle has no border, so the program refuses to leave it
