@@ -450,6 +450,8 @@ private:
     CZevApp& m_App;
     std::unique_ptr<CZevView> m_pView;
     std::unique_ptr<CPropertiesPanel> m_pPropertiesDlg;
+    int m_bPropertiesOpen = 0;       // the window counts as open only with a dialog and this set
+    int m_bPropertiesRequested = 0;  // the user opened it (P)
     CSelectionValues m_ShownValues;
     int m_nShownCommits = 0;
     platform::POINT m_PropertiesPlace{};

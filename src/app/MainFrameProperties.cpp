@@ -82,8 +82,9 @@ void CMainFrame::OpenPropertiesPanel()
     if (m_bPlaying)
         return;
     EndCurrentOperation(false, false);
-    if (m_pPropertiesDlg)
+    if (m_pPropertiesDlg && m_bPropertiesOpen)
         return;
+    m_bPropertiesRequested = 1;
     ChooseGroupMember();
     BuildPropertiesDialog(SelectionValues());
 }
@@ -103,6 +104,7 @@ void CMainFrame::BuildPropertiesDialog(CSelectionValues values)
     }
     if (!panel->Create(this, at, m_ShownValues))
         return;
+    m_bPropertiesOpen = 1;
     m_nShownCommits = panel->Commits();
     properties::SetMainCommandWindow(m_hWnd);
     panel->ShowWindow(platform::SW_SHOWNOACTIVATE);
@@ -112,6 +114,8 @@ void CMainFrame::BuildPropertiesDialog(CSelectionValues values)
 
 void CMainFrame::ClosePropertiesPanel()
 {
+    m_bPropertiesOpen = 0;
+    m_bPropertiesRequested = 0;
     if (!m_pPropertiesDlg)
         return;
     std::unique_ptr<CPropertiesPanel> panel = std::move(m_pPropertiesDlg);
@@ -124,7 +128,7 @@ void CMainFrame::ClosePropertiesPanel()
 
 void CMainFrame::UpdatePropertiesPanel()
 {
-    if (!m_pPropertiesDlg || !m_pPropertiesDlg->m_hWnd)
+    if (!m_pPropertiesDlg || !m_bPropertiesOpen || !m_pPropertiesDlg->m_hWnd)
         return;
     CSelectionValues values = SelectionValues();
     // After a commit the rows are shown again even when the objects refused

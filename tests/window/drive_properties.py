@@ -99,6 +99,23 @@ fill = "#" + str(0xFF3366CC)
 check(shown.get("Color/fill") == fill, f"the Color/fill row holds the rectangle's colour ({shown.get('Color/fill')!r})")
 for label in ("Line color", "Name"):
     check(label in shown, f"a {label} row shows")
+# What the tree says is what the screen shows: the fill row's swatch is the
+# rectangle's blue, the Look heading's value column is white.
+screen = os.path.join(WORK, "screen.png")
+subprocess.run(["import", "-window", "root", screen], env=ENV, check=True, timeout=60)
+
+
+def screen_pixel(x, y):
+    out = subprocess.run(["convert", screen, "-format", f"%[fx:int(255*p{{{x},{y}}}.r)],"
+                          f"%[fx:int(255*p{{{x},{y}}}.g)],%[fx:int(255*p{{{x},{y}}}.b)]", "info:"],
+                         capture_output=True, text=True, check=True).stdout
+    return tuple(int(v) for v in out.split(","))
+
+
+for label, colour in (("Color/fill", (0x33, 0x66, 0xCC)), ("Look", (255, 255, 255))):
+    x, y, w, h = rows[label]["rect"]
+    seen = screen_pixel(x + w - 12, y + h // 2)
+    check(seen == colour, f"the {label} row's value column shows {colour} on the screen ({seen})")
 
 # Escape drops a typed X: the row and the stage keep the rectangle where it is.
 if type_x("375", "Escape"):
