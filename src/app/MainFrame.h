@@ -276,6 +276,7 @@ public:
     void UpdatePropertiesPanel();
     CPropertiesPanel* GetPropertiesPanel() const { return m_pPropertiesDlg.get(); }
     CSelectionValues SelectionValues();
+    void BuildPropertiesDialog(CSelectionValues values);
     // Arms the auto-save timer by the user's settings (read after the window
     // is made).
     void StartAutoSaveTimer();
@@ -449,8 +450,12 @@ private:
     CZevApp& m_App;
     std::unique_ptr<CZevView> m_pView;
     std::unique_ptr<CPropertiesPanel> m_pPropertiesDlg;
+    int m_bPropertiesOpen = 0;       // the window counts as open only with a dialog and this set
+    int m_bPropertiesRequested = 0;  // the user opened it (P)
     CSelectionValues m_ShownValues;
     int m_nShownCommits = 0;
+    platform::POINT m_PropertiesPlace{};
+    bool m_bPropertiesPlaced = false;
     std::unique_ptr<CMultimediaTimer> m_pPlayerTimer;
     ui::CMenuBar m_MenuBar;
     ui::CWnd m_StatusBar;

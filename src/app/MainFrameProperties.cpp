@@ -1,35 +1,30 @@
 // The property window: P opens and closes it, it follows the selection while
 // open, and the values its rows commit are applied to the selection here.
 #include <algorithm>
+#include <cstdio>
 
 #include "app/MainFrame.h"
 #include "app/MainFrameTools.h"
 #include "app/PropertiesPanel.h"
 #include "common/TextUtils.h"
 #include "document/ZevDoc.h"
+#include "model/effect/Parameter.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/shape/ShapeByFrame.h"
 #include "model/shape/ShapeParent.h"
+#include "model/shape/SelectionProperties.h"
+#include "model/shape/component/ShapeComponent.h"
+#include "objectlist/ListBoxItems.h"
 #include "platform/Messages.h"
 #include "properties/PropertyItem.h"
 
 namespace {
 
 constexpr platform::UINT kProperties = 32952;
+constexpr platform::UINT kPositionSize = 6050;
+constexpr platform::UINT kNumericTransform = 33077;
+constexpr platform::UINT kListItems = 822;
 constexpr const char* kLabelMove = "Move";
-
-std::string ColourText(std::uint32_t colour, int transparency)
-{
-    const std::uint32_t opacity = static_cast<std::uint32_t>(std::clamp(255 - transparency, 0, 255));
-    const std::uint32_t rgb = (colour & 0xFF) << 16 | (colour & 0xFF00) | (colour >> 16 & 0xFF);
-    return "#" + std::to_string(opacity << 24 | rgb);
-}
-
-bool SameValues(const CSelectionValues& a, const CSelectionValues& b)
-{
-    return a.any == b.any && a.name == b.name && a.x == b.x && a.y == b.y && a.width == b.width &&
-           a.height == b.height && a.fill == b.fill && a.line == b.line && a.filled == b.filled;
-}
 
 }  // namespace
 
@@ -56,28 +51,28 @@ CSelectionValues CMainFrame::SelectionValues()
         return values;
     float ox = 0, oy = 0;
     ShownOffset(ox, oy);
-    values.any = true;
     values.x = l - ox, values.y = t - oy, values.width = r - l, values.height = b - t;
-    bool first = true;
+    // Every record merges what it shows; values that differ come out so.
+    for (const ShapeByFrame* record : frame->CurrentShapes())
+        if (record)
+            record->AddToSelectionProperties(values.summary);
+    values.any = values.summary.m_nCount > 0;
+    // The summary's position is the box's, as the X and Y rows give it.
+    char position[64];
+    std::snprintf(position, sizeof position, "(%.1f, %.1f)", static_cast<double>(values.x),
+                  static_cast<double>(values.y));
+    values.summary.m_sPosition = position;
+    values.drawn = values.any && values.summary.m_bAllDrawnShapes == 1;
+    values.listBoxes = values.any && values.summary.m_bAllListBoxes == 1;
     for (const ShapeByFrame* record : frame->CurrentShapes()) {
-        if (!record || !record->IsSelectedEditable())
+        const auto* list = record && record->IsSelectedEditable() ? dynamic_cast<const CShapeListBox*>(record->GetShape())
+                                                                  : nullptr;
+        if (!list)
             continue;
-        const std::string fill = ColourText(record->GetBodyColor(), record->GetBodyTransparency());
-        const std::string line = ColourText(record->GetOutlineColor(), record->GetOutlineTransparency());
-        const int filled = record->HasFill() ? 1 : 0;
-        if (first) {
-            values.name = record->GetShape() ? record->GetShape()->Name() : "";
-            values.fill = fill, values.line = line, values.filled = filled;
-            first = false;
-            continue;
-        }
-        // Values that differ show empty.
-        if (values.fill != fill)
-            values.fill.clear();
-        if (values.line != line)
-            values.line.clear();
-        if (values.filled != filled)
-            values.filled = 2;
+        for (int i = 0; i < list->GetParameterCount(); ++i)
+            if (const CParameter* item = list->GetSpriteParameter(i))
+                values.items += (values.items.empty() ? "" : ", ") + ui::ListItemName(*item);
+        break;
     }
     return values;
 }
@@ -87,17 +82,30 @@ void CMainFrame::OpenPropertiesPanel()
     if (m_bPlaying)
         return;
     EndCurrentOperation(false, false);
-    if (m_pPropertiesDlg)
+    if (m_pPropertiesDlg && m_bPropertiesOpen)
         return;
+    m_bPropertiesRequested = 1;
     ChooseGroupMember();
-    m_ShownValues = SelectionValues();
+    BuildPropertiesDialog(SelectionValues());
+}
+
+void CMainFrame::BuildPropertiesDialog(CSelectionValues values)
+{
+    m_ShownValues = std::move(values);
     FollowSelectedFill();
     auto panel = std::make_unique<CPropertiesPanel>();
     platform::RECT frame;
     GetWindowRect(&frame);
-    const platform::RECT at{frame.right - 300, frame.top + 120, frame.right - 40, frame.top + 120 + 260};
+    platform::RECT at{frame.right - 300, frame.top + 120, frame.right - 40, frame.top + 120 + 330};
+    // A replaced window opens where the last one was.
+    if (m_bPropertiesPlaced) {
+        const int w = at.right - at.left, h = at.bottom - at.top;
+        at = platform::RECT{m_PropertiesPlace.x, m_PropertiesPlace.y, m_PropertiesPlace.x + w, m_PropertiesPlace.y + h};
+    }
     if (!panel->Create(this, at, m_ShownValues))
         return;
+    m_bPropertiesOpen = 1;
+    m_nShownCommits = panel->Commits();
     properties::SetMainCommandWindow(m_hWnd);
     panel->ShowWindow(platform::SW_SHOWNOACTIVATE);
     m_pPropertiesDlg = std::move(panel);
@@ -106,21 +114,34 @@ void CMainFrame::OpenPropertiesPanel()
 
 void CMainFrame::ClosePropertiesPanel()
 {
+    m_bPropertiesOpen = 0;
+    m_bPropertiesRequested = 0;
     if (!m_pPropertiesDlg)
         return;
     std::unique_ptr<CPropertiesPanel> panel = std::move(m_pPropertiesDlg);
+    platform::RECT r;
+    panel->GetWindowRect(&r);
+    m_PropertiesPlace = platform::POINT{r.left, r.top};
+    m_bPropertiesPlaced = true;
     panel->DestroyWindow();
 }
 
 void CMainFrame::UpdatePropertiesPanel()
 {
-    if (!m_pPropertiesDlg || !m_pPropertiesDlg->m_hWnd)
+    if (!m_pPropertiesDlg || !m_bPropertiesOpen || !m_pPropertiesDlg->m_hWnd)
         return;
     CSelectionValues values = SelectionValues();
     // After a commit the rows are shown again even when the objects refused
     // the change, so that a row never shows what they do not hold.
-    const int commits = m_pPropertiesDlg->List().m_nCommits;
-    if (SameValues(values, m_ShownValues) && commits == m_nShownCommits)
+    const int commits = m_pPropertiesDlg->Commits();
+    if (CPropertiesPanel::KindOf(values) != m_pPropertiesDlg->Kind()) {
+        // Another kind of selection: its own window in place of this one.
+        ClosePropertiesPanel();
+        BuildPropertiesDialog(std::move(values));
+        return;
+    }
+    if (CPropertiesPanel::Signature(values) == CPropertiesPanel::Signature(m_ShownValues) &&
+        commits == m_nShownCommits)
         return;
     m_nShownCommits = commits;
     m_ShownValues = std::move(values);
@@ -134,8 +155,9 @@ void CMainFrame::FollowSelectedFill()
 {
     // The "Is filled" row posts Filled Shape, which toggles: it must start
     // from the selected object's state.
-    if (m_pPropertyCommands && (m_ShownValues.filled == 0 || m_ShownValues.filled == 1))
-        m_pPropertyCommands->SetCurrentFilled(m_ShownValues.filled == 1);
+    const int filled = m_ShownValues.summary.m_nFilled;
+    if (m_pPropertyCommands && m_ShownValues.drawn && (filled == 0 || filled == 1))
+        m_pPropertyCommands->SetCurrentFilled(filled == 1);
 }
 
 void CMainFrame::MapPropertiesCommands()
@@ -154,6 +176,33 @@ void CMainFrame::MapPropertiesCommands()
         cmd->SetCheck(m_pPropertiesDlg ? 1 : 0);
     });
     OnCommandId(CPropertiesPanel::kCloseCommand, [this] { ClosePropertiesPanel(); });
+    // "Position/size...": the numeric transform window.
+    OnCommandId(kPositionSize, [this] {
+        if (m_bPlaying)
+            return;
+        EndCurrentOperation(true, true);
+        PostMessage(platform::WM_COMMAND, kNumericTransform, 0);
+    });
+    // "Items...": the list box's items, changed in place.
+    OnCommandId(kListItems, [this] {
+        CZevDoc* doc = GetZevDoc();
+        CVKeyFrame* frame = doc ? doc->GetKeyFrame(State().m_CurrentFrame) : nullptr;
+        if (m_bPlaying || !frame)
+            return;
+        CShapeListBox* list = nullptr;
+        for (ShapeByFrame* record : frame->CurrentShapes())
+            if (record && record->IsSelected() && (record->IsListBox() || record->IsComboBox()))
+                list = dynamic_cast<CShapeListBox*>(record->GetShape());
+        if (!list)
+            return;
+        ui::CListBoxItems dialog(list, this);
+        dialog.m_OnModified = [doc] { doc->SetModifiedFlag(1); };
+        dialog.DoModal();
+        doc->SetModifiedFlag(1);
+        UpdateTitle();
+        InvalidateStage();
+        UpdatePropertiesPanel();
+    });
     // A new X or Y moves the selection's box there, as one undo step.
     OnCommandId(CPropertiesPanel::kPositionCommand, [this] {
         if (!m_pPropertiesDlg || m_bPlaying)

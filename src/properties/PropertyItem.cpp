@@ -5,6 +5,7 @@
 
 #include "common/TextUtils.h"
 #include "platform/Messages.h"
+#include "properties/PropertyRows.h"
 #include "platform/ui/Window.h"
 #include "ui/Dc.h"
 
@@ -31,6 +32,27 @@ bool Reject(CPropertyItem& row, std::string& editText, const std::string& messag
 }
 
 }  // namespace
+
+std::string FitWithEllipsis(const ui::CDC& dc, const std::string& text, int width)
+{
+    if (width <= 0 || dc.GetTextExtent(text).cx <= width)
+        return text;
+    std::string cut = text;
+    while (!cut.empty()) {
+        cut.pop_back();
+        // Never end inside a multi-byte character.
+        while (!cut.empty() && (static_cast<unsigned char>(cut.back()) & 0xC0) == 0x80)
+            cut.pop_back();
+        if (dc.GetTextExtent(cut + "...").cx <= width)
+            return cut + "...";
+    }
+    return "...";
+}
+
+void DrawShortenedLine(ui::CDC& dc, const platform::RECT& rect, const std::string& text)
+{
+    DrawLine(dc, rect, FitWithEllipsis(dc, text, rect.right - rect.left), 0);
+}
 
 void SetMainCommandWindow(platform::HWND window) { g_MainWindow = window; }
 platform::HWND GetMainCommandWindow() { return g_MainWindow; }
@@ -76,7 +98,7 @@ void CPropertyItem::DrawValue(ui::CDC& dc, const platform::RECT& rect) const
     std::string shown;
     if (m_bEnabled)
         GetDisplayText(shown);
-    DrawLine(dc, r, shown, 0);
+    DrawShortenedLine(dc, r, shown);
 }
 
 CStaticPropertyItem::CStaticPropertyItem(int id, std::string label, std::string value, std::string help, bool enabled)
@@ -139,6 +161,12 @@ CColorPropertyItem::CColorPropertyItem(int id, std::string label, std::string va
 {
 }
 
+CColorPropertyItem::CColorPropertyItem(const RowSpec& spec, std::string value, bool enabled, const char* label)
+    : CColorPropertyItem(spec.id, label ? label : spec.label, std::move(value), spec.help, enabled,
+                         spec.commands.empty() ? 0u : spec.commands[0])
+{
+}
+
 void CColorPropertyItem::Activate() { PostCommand(m_nCommand); }
 
 bool CColorPropertyItem::SwatchColour(platform::COLORREF& colour) const
@@ -188,6 +216,30 @@ CTextPropertyItem::CTextPropertyItem(int id, std::string label, std::string valu
     : CPropertyItem(id, std::move(label), std::move(value), std::move(help), enabled, false), m_nCommand(command)
 {
     m_bTextEditor = true;
+}
+
+CTextPropertyItem::CTextPropertyItem(const RowSpec& spec, std::string value, bool enabled)
+    : CTextPropertyItem(spec.id, spec.label, std::move(value), spec.help, enabled,
+                        spec.commands.empty() ? 0u : spec.commands[0])
+{
+    m_bEnabledOnly = spec.enabledOnly;
+}
+
+void CTextPropertyItem::Activate()
+{
+    if (m_bEnabled || !m_bEnabledOnly)
+        PostCommand(m_nCommand);
+}
+
+CIntegerPropertyItem::CIntegerPropertyItem(const RowSpec& spec, std::string value, bool enabled)
+    : CTextPropertyItem(spec, std::move(value), enabled), m_nMin(spec.min), m_nMax(spec.max)
+{
+}
+
+CNumericPropertyItem::CNumericPropertyItem(const RowSpec& spec, std::string value, bool enabled)
+    : CTextPropertyItem(spec, std::move(value), enabled), m_fMin(static_cast<float>(spec.min)),
+      m_fMax(static_cast<float>(spec.max))
+{
 }
 
 bool CIntegerPropertyItem::Validate(std::string& editText)

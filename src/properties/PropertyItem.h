@@ -10,11 +10,22 @@
 
 #include "platform/ui/WinTypes.h"
 
+class CObject;
 namespace ui {
 class CDC;
 }
+namespace effects {
+class CParameter;
+}
 
 namespace properties {
+
+struct RowSpec;
+
+// `text` cut to `width` pixels with "..." at its end when it does not fit.
+std::string FitWithEllipsis(const ui::CDC& dc, const std::string& text, int width);
+// One line, vertically centred, shortened with an ellipsis.
+void DrawShortenedLine(ui::CDC& dc, const platform::RECT& rect, const std::string& text);
 
 // The window that rows without an owner window post their commands to.
 void SetMainCommandWindow(platform::HWND window);
@@ -32,14 +43,20 @@ public:
     // Checks m_strValue after an edit; a rejected text is replaced (in the
     // row and in `editText`) by its correction, after a message.
     virtual bool Validate(std::string& editText) { (void)editText; return true; }
+    virtual int GetSpreadMode() const { return 0; }
+    virtual bool HasSpread() const { return false; }
     virtual int GetValue() const { return 0; }
     virtual void Activate() {}
+    virtual void ActivateSpread() {}
     virtual void DrawValue(ui::CDC& dc, const platform::RECT& rect) const;
+    virtual void DrawSpread(ui::CDC& dc, const platform::RECT& rect) const { (void)dc, (void)rect; }
     virtual void SetCurSel(int index) { (void)index; }
     virtual void SetValueText(const std::string& text) { m_strValue = text; }
     virtual void GetCurSel(int& index) const { index = -1; }
     virtual void GetDisplayText(std::string& out) const { out = m_strValue; }
     virtual void GetValueString(std::string& out) const { out = m_strValue; }
+    virtual void SetSpreadText(const std::string& text) { (void)text; }
+    virtual void GetSpreadText(std::string& out) const { (void)out; }
     virtual void AddChoice(const std::string& text, int value) { (void)text, (void)value; }
     virtual void AddChoice(const std::string& text) { AddChoice(text, 0); }
     virtual void GetChoiceText(int index, std::string& out) const { (void)index, (void)out; }
@@ -48,6 +65,9 @@ public:
     virtual void SetMinimum(int value) { (void)value; }
     virtual void SetMaximum(float value) { (void)value; }
     virtual void SetMaximum(int value) { (void)value; }
+    // A new copy of the parameter behind a parameter row, owned by the caller.
+    virtual effects::CParameter* CloneObject() const { return nullptr; }
+    virtual CObject* GetOwnerObject() const { return m_pObject; }
 
     bool IsEnabled() const { return m_bEnabled; }
     void SetEnabled(bool enabled) { m_bEnabled = enabled; }
@@ -58,6 +78,7 @@ public:
     enum class Editor { None, Choice, Text, Browse };
     Editor GetEditor() const;
 
+    CObject* m_pObject = nullptr;
     platform::HWND m_pOwnerWnd = nullptr;
     bool m_bEnabled = true;
     bool m_bGroup = false;
@@ -124,6 +145,8 @@ class CColorPropertyItem : public CPropertyItem {
 public:
     CColorPropertyItem(int id, std::string label, std::string value, std::string help, bool enabled,
                        unsigned command = 0);
+    // A named colour row; `label` replaces the table's where a kind words it otherwise.
+    CColorPropertyItem(const RowSpec& spec, std::string value, bool enabled, const char* label);
     void Activate() override;
     void DrawValue(ui::CDC& dc, const platform::RECT& rect) const override;
     // The swatch colour (already lightened by its transparency), or false
@@ -140,36 +163,40 @@ private:
 class CTextPropertyItem : public CPropertyItem {
 public:
     CTextPropertyItem(int id, std::string label, std::string value, std::string help, bool enabled, unsigned command);
-    void Activate() override { PostCommand(m_nCommand); }
+    CTextPropertyItem(const RowSpec& spec, std::string value, bool enabled);
+    void Activate() override;
 
 private:
     unsigned m_nCommand;
+    bool m_bEnabledOnly = false;
 };
 
-// A whole-number row with limits (defaults: the int range).
+// A whole-number row with limits (defaults 0 to 1000).
 class CIntegerPropertyItem : public CTextPropertyItem {
 public:
     using CTextPropertyItem::CTextPropertyItem;
+    CIntegerPropertyItem(const RowSpec& spec, std::string value, bool enabled);
     bool Validate(std::string& editText) override;
     void SetMinimum(int value) override { m_nMin = value; }
     void SetMaximum(int value) override { m_nMax = value; }
 
 private:
-    int m_nMin = -2147483647 - 1;
-    int m_nMax = 2147483647;
+    int m_nMin = 0;
+    int m_nMax = 1000;
 };
 
-// A fractional row with limits.
+// A fractional row with limits (defaults 0 to 1000).
 class CNumericPropertyItem : public CTextPropertyItem {
 public:
     using CTextPropertyItem::CTextPropertyItem;
+    CNumericPropertyItem(const RowSpec& spec, std::string value, bool enabled);
     bool Validate(std::string& editText) override;
     void SetMinimum(float value) override { m_fMin = value; }
     void SetMaximum(float value) override { m_fMax = value; }
 
 private:
-    float m_fMin = -3.4e38f;
-    float m_fMax = 3.4e38f;
+    float m_fMin = 0.0f;
+    float m_fMax = 1000.0f;
 };
 
 }  // namespace properties

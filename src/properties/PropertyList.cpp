@@ -1,7 +1,9 @@
 #include "properties/PropertyList.h"
 
 #include <algorithm>
+#include <cstdlib>
 
+#include "platform/ui/Backend.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Window.h"
 #include "ui/Dc.h"
@@ -18,6 +20,8 @@ constexpr int kChoiceId = 2;
 constexpr ui::COLORREF kLabelFill = ui::RGB(247, 242, 242);
 constexpr ui::COLORREF kDisabledText = ui::RGB(170, 170, 170);
 constexpr ui::COLORREF kSeparator = ui::RGB(48, 55, 48);
+constexpr int kSizeWestEastCursor = 32644;
+constexpr int kBoundaryReach = 5;
 
 std::vector<ui::UiTreeRow> TreeRows(HWND hwnd)
 {
@@ -90,6 +94,12 @@ bool CBasePropertyList::Create(ui::CWnd* parent, const RECT& rect, int id)
                              &m_BrowseButton})
         if (font)
             editor->SetFont(font, false);
+    if (platform::LOGFONT log; font && platform::GetFontInfo(font, &log)) {
+        log.lfWeight = 500;
+        m_NormalFont.CreateFontIndirect(log);
+        log.lfWeight = 700;
+        m_BoldFont.CreateFontIndirect(log);
+    }
     return true;
 }
 
@@ -104,6 +114,14 @@ CPropertyItem* CBasePropertyList::FindItemById(int id) const
 {
     for (const auto& row : m_Items)
         if (row->m_nId == id)
+            return row.get();
+    return nullptr;
+}
+
+CPropertyItem* CBasePropertyList::FindItemByKey(const std::string& key) const
+{
+    for (const auto& row : m_Items)
+        if (row->m_strKey == key)
             return row.get();
     return nullptr;
 }
@@ -142,6 +160,21 @@ void CBasePropertyList::HideEditors()
     if (m_TextEditor.m_hWnd)
         m_TextEditor.ShowWindow(SW_HIDE);
     m_bEditActive = false;
+}
+
+void CBasePropertyList::HideEditorsAndRedraw()
+{
+    if (m_TextEditor.m_hWnd)
+        m_TextEditor.ShowWindow(SW_HIDE);
+    if (m_hWnd)
+        Invalidate();
+}
+
+void CBasePropertyList::RestoreTopIndex()
+{
+    m_nTopIndex = std::clamp(m_nTopIndex, 0, std::max(0, GetItemCount() - 1));
+    if (m_hWnd)
+        Invalidate();
 }
 
 void CBasePropertyList::CommitEditIfActive(int row)
@@ -187,14 +220,16 @@ void CBasePropertyList::BeginEdit()
         return;
     CPropertyItem* item = GetItem(m_nCurRow);
     m_nLastId = item->m_nId;
+    OnRowSelected(item);
     m_BrowseButton.ShowWindow(SW_HIDE);
     m_ChoiceEditor.ShowWindow(SW_HIDE);
     // Moving to another row commits what was typed into the last one.
     CommitEditIfActive(m_nPrevRow);
     m_bEditActive = false;
     m_TextEditor.ShowWindow(SW_HIDE);
-    RECT area = ValueRect(m_nCurRow);
+    RECT area = RowRect(m_nCurRow);
     area.left = LabelWidth();
+    area.bottom -= 1;
     area.top -= 1;
     switch (item->GetEditor()) {
     case CPropertyItem::Editor::None:
@@ -212,7 +247,7 @@ void CBasePropertyList::BeginEdit()
         item->GetCurSel(current);
         m_ChoiceEditor.SetCurSel(current);
         m_bFilling = false;
-        m_ChoiceEditor.MoveWindow(RECT{area.left, area.top, area.right, area.top + 160});
+        m_ChoiceEditor.MoveWindow(RECT{area.left, area.top, area.right, area.bottom + 1});
         m_ChoiceEditor.ShowWindow(SW_SHOW);
         m_ChoiceEditor.SetFocus();
         break;
@@ -226,17 +261,25 @@ void CBasePropertyList::BeginEdit()
         m_TextEditor.SetFocus();
         break;
     case CPropertyItem::Editor::Browse:
-        if (area.right - area.left > 25)
-            area.left = area.right - 16;
-        m_BrowseButton.MoveWindow(area);
-        m_BrowseButton.ShowWindow(SW_SHOW);
-        // The list keeps the keys: Enter presses the button, the arrows move on.
-        SetFocus();
+        ShowBrowseButton(area);
         break;
     }
     m_nPrevRow = m_nCurRow;
     Invalidate();
 }
+
+void CBasePropertyList::ShowBrowseButton(RECT rect)
+{
+    m_nPrevRow = m_nCurRow;
+    if (rect.right - rect.left > 25)
+        rect.left = rect.right - 16;
+    m_BrowseButton.MoveWindow(rect);
+    m_BrowseButton.ShowWindow(SW_SHOW);
+    // The list keeps the keys: Enter presses the button, the arrows move on.
+    SetFocus();
+}
+
+void CBasePropertyList::OnRowSelected(CPropertyItem* row) { m_strShownHelp = row ? row->m_strHelp : std::string(); }
 
 void CBasePropertyList::EndEdit()
 {
@@ -366,9 +409,26 @@ RECT CBasePropertyList::RowRect(int row) const
 RECT CBasePropertyList::ValueRect(int row) const
 {
     RECT r = RowRect(row);
-    r.left = LabelWidth() + 3;
-    r.bottom -= 1;
+    GetValueRect(r);
     return r;
+}
+
+void CBasePropertyList::GetValueRect(RECT& rect) const
+{
+    rect.left = LabelWidth() + 3;
+    rect.bottom -= 1;
+}
+
+void CBasePropertyList::GetDefaultLabelWidth(int width, int* out) const { (void)width, (void)out; }
+
+void CPropertyList::GetDefaultLabelWidth(int width, int* out) const
+{
+    (void)width;
+    const ui::CWnd* owner = m_pOwner ? m_pOwner : GetParent();
+    RECT r{};
+    if (owner && owner->m_hWnd)
+        owner->GetWindowRect(&r);
+    *out = (static_cast<int>(r.right - r.left) - 42) / 2 + 8;
 }
 
 int CBasePropertyList::LabelWidth() const
@@ -377,7 +437,9 @@ int CBasePropertyList::LabelWidth() const
         return m_nLabelWidth;
     RECT client;
     GetClientRect(&client);
-    return std::max(20, static_cast<int>(client.right) / 2);
+    int width = 100;
+    GetDefaultLabelWidth(static_cast<int>(client.right), &width);
+    return std::max(20, width);
 }
 
 bool CBasePropertyList::OnPaint(ui::CDC* dc)
@@ -415,14 +477,34 @@ void CBasePropertyList::DrawRow(ui::CDC& dc, int row, const RECT& rect)
     }
     dc.SetBkMode(ui::TRANSPARENT);
     RECT text{label.left + 3, label.top, label.right - 3, label.bottom};
+    // Fonts the list could not make leave the list's own font selected.
+    const HFONT labelFont = item->m_bGroup ? m_BoldFont.GetSafeHandle() : m_NormalFont.GetSafeHandle();
+    if (labelFont)
+        dc.SelectFont(labelFont);
     dc.DrawText(item->m_strLabel, &text, ui::DT_SINGLELINE | ui::DT_VCENTER | ui::DT_NOPREFIX);
     dc.SetTextColor(before);
+    if (m_NormalFont.GetSafeHandle())
+        dc.SelectFont(m_NormalFont);
     item->DrawValue(dc, ValueRect(row));
 }
 
 void CBasePropertyList::OnLButtonDown(UINT flags, POINT point)
 {
     (void)flags;
+    // A press on the column boundary drags it instead of picking a row.
+    if (std::abs(point.x - LabelWidth()) <= kBoundaryReach) {
+        m_nLabelWidth = LabelWidth();
+        SetCursor(LoadCursor(kSizeWestEastCursor));
+        m_bEditActive = false;
+        m_ChoiceEditor.ShowWindow(SW_HIDE);
+        m_TextEditor.ShowWindow(SW_HIDE);
+        m_BrowseButton.ShowWindow(SW_HIDE);
+        m_bDragging = true;
+        m_nDragX = point.x;
+        SetCapture(m_hWnd);
+        return;
+    }
+    m_bDragging = false;
     const int row = m_nTopIndex + point.y / kRowHeight;
     if (point.y < 0 || row >= GetItemCount()) {
         m_nPrevRow = m_nCurRow;
@@ -435,6 +517,36 @@ void CBasePropertyList::OnLButtonDown(UINT flags, POINT point)
     }
     SetFocus();
     MoveTo(row);
+}
+
+void CBasePropertyList::OnMouseMove(UINT flags, POINT point)
+{
+    if (m_bDragging) {
+        m_nDragX = point.x;
+        return;
+    }
+    if (std::abs(point.x - LabelWidth()) <= kBoundaryReach) {
+        SetCursor(LoadCursor(kSizeWestEastCursor));
+        return;
+    }
+    ui::CWnd::OnMouseMove(flags, point);
+}
+
+void CBasePropertyList::OnLButtonUp(UINT flags, POINT point)
+{
+    if (!m_bDragging) {
+        ui::CWnd::OnLButtonUp(flags, point);
+        return;
+    }
+    m_bDragging = false;
+    if (GetCapture() == m_hWnd)
+        ReleaseCapture();
+    RECT client;
+    GetClientRect(&client);
+    // The pointer stays 10 pixels inside either edge while it drags.
+    m_nLabelWidth = std::clamp(static_cast<int>(point.x), 10, std::max(10, static_cast<int>(client.right) - 10));
+    SetCursor(LoadCursor(IDC_ARROW));
+    Invalidate();
 }
 
 LRESULT CBasePropertyList::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)

@@ -3,6 +3,7 @@
 // for choice rows, an edit box for text rows, a "..." button for the rest.
 // Enter commits the edit box, Escape drops it, the arrows, Page Up/Down,
 // Home/End and Tab move to another row (committing a pending edit first).
+// The boundary between the columns can be dragged.
 #pragma once
 
 #include <memory>
@@ -41,17 +42,28 @@ public:
     int GetItemCount() const { return static_cast<int>(m_Items.size()); }
     CPropertyItem* GetItem(int i) const { return m_Items[static_cast<std::size_t>(i)].get(); }
     CPropertyItem* FindItemById(int id) const;
+    CPropertyItem* FindItemByKey(const std::string& key) const;
     void DeleteAllItems();
     virtual int GetItemValue(int id) const;
 
     // Editing.
     void SelectRow(int row);  // selects without opening an editor
     void HideEditors();       // closes every editor without committing
+    void HideEditorsAndRedraw();
+    // No edit timer is ever started: kept for owners that clear one before a rebuild.
+    bool KillEditTimer() { return false; }
+    void RestoreTopIndex();
+    ui::CEdit* GetEditDialog() { return m_TextEditor.m_hWnd ? &m_TextEditor : nullptr; }
     void CommitEditIfActive(int row);
     void CommitEdit(int row);
     void CommitChoice();
     virtual void BeginEdit();
     virtual void EndEdit();  // commits and closes the open editor
+    virtual void GetValueRect(platform::RECT& rect) const;  // a row rectangle to its value area
+    virtual void GetSpreadRect(platform::RECT& rect) const { (void)rect; }
+    virtual void RebuildRows() {}
+    // Where the label column ends before the user drags it (0 = not yet).
+    virtual void GetDefaultLabelWidth(int width, int* out) const;
     void GetEditText(std::string& out) const;
     // The list's own keys (also those the edit box passes on); true when used.
     bool HandleKey(unsigned key);
@@ -65,7 +77,11 @@ public:
     };
     std::vector<ShownRow> ShownRows() const;
     int GetCurRow() const { return m_nCurRow; }
+    int GetTopIndex() const { return m_nTopIndex; }
     bool IsEditActive() const { return m_bEditActive; }
+    bool IsDragging() const { return m_bDragging; }
+    // The help text of the row last selected, for the owner's help box.
+    std::string m_strShownHelp;
 
     int m_nLastId = 0;
     int m_nLastRow = -1;
@@ -76,6 +92,10 @@ public:
 protected:
     bool OnPaint(ui::CDC* dc) override;
     void OnLButtonDown(platform::UINT flags, platform::POINT point) override;
+    void OnLButtonUp(platform::UINT flags, platform::POINT point) override;
+    void OnMouseMove(platform::UINT flags, platform::POINT point) override;
+    virtual void OnRowSelected(CPropertyItem* row);
+    void ShowBrowseButton(platform::RECT rect);
     platform::LRESULT WindowProc(platform::UINT message, platform::WPARAM wParam, platform::LPARAM lParam) override;
     bool OnCommand(platform::WPARAM wParam, platform::LPARAM lParam) override;
     virtual void DrawRow(ui::CDC& dc, int row, const platform::RECT& rect);
@@ -90,13 +110,23 @@ private:
     int m_nPrevRow = -1;
     int m_nTopIndex = 0;
     bool m_bEditActive = false;
+    bool m_bDragging = false;
+    int m_nDragX = 0;
     CPropertyEdit m_TextEditor;
     ui::CComboBox m_ChoiceEditor;
     ui::CWnd m_BrowseButton;
     bool m_bFilling = false;  // the choice editor is being filled
+    // Labels and values at weight 500, group headings at 700, from the owner's font.
+    ui::CFont m_NormalFont;
+    ui::CFont m_BoldFont;
 };
 
 // The kind on the object property pages.
-class CPropertyList : public CBasePropertyList {};
+class CPropertyList : public CBasePropertyList {
+public:
+    // The window whose width sets the first label width; the list's parent when null.
+    ui::CWnd* m_pOwner = nullptr;
+    void GetDefaultLabelWidth(int width, int* out) const override;
+};
 
 }  // namespace properties

@@ -7,6 +7,8 @@
 #include "platform/Messages.h"
 #include "platform/ui/Window.h"
 #include "properties/PropertyList.h"
+#include "properties/PropertyPages.h"
+#include "properties/PropertyRows.h"
 
 using namespace properties;
 
@@ -99,6 +101,7 @@ TEST(PropertyRows, ChoiceAndColourRowsShowTheirValue)
 
 class PropertyListTest : public ::testing::Test {
 protected:
+    unsigned kFirstRecorded = 6000;
     void SetUp() override
     {
         platform::CreateParams p;
@@ -106,7 +109,7 @@ protected:
         p.style = platform::WS_POPUP | platform::WS_VISIBLE;
         p.rect = platform::RECT{0, 0, 300, 200};
         p.proc = [this](platform::HWND h, platform::UINT msg, platform::WPARAM w, platform::LPARAM l) {
-            if (msg == platform::WM_COMMAND && platform::LOWORD(w) >= 6000)
+            if (msg == platform::WM_COMMAND && platform::LOWORD(w) >= kFirstRecorded)
                 commands.push_back(static_cast<int>(platform::LOWORD(w)));
             return platform::CallClassProc(h, msg, w, l);
         };
@@ -187,6 +190,142 @@ TEST_F(PropertyListTest, EnterCommitsEscapeDropsArrowsMoveOn)
     EXPECT_EQ(rows[2].label, "  Name");
     EXPECT_EQ(rows[2].value, "box");
     EXPECT_TRUE(rows[2].selected);
+}
+
+TEST_F(PropertyListTest, TheColumnBoundaryDragsWithoutPickingARow)
+{
+    const int boundary = (300 - 42) / 2 + 8;  // half the owner, less its frame
+    // A press near the boundary drags it; the row under it is not picked.
+    list_.SendMessage(platform::WM_LBUTTONDOWN, 0, platform::MAKELPARAM(boundary + 3, 5));
+    EXPECT_TRUE(list_.IsDragging());
+    EXPECT_EQ(list_.GetCurRow(), -1);
+    list_.SendMessage(platform::WM_MOUSEMOVE, 0, platform::MAKELPARAM(120, 5));
+    list_.SendMessage(platform::WM_LBUTTONUP, 0, platform::MAKELPARAM(150, 5));
+    EXPECT_FALSE(list_.IsDragging());
+    EXPECT_EQ(list_.m_nLabelWidth, 150);
+    // The editors open at the new boundary.
+    Click(0);
+    platform::RECT edit;
+    platform::GetWindowRect(Edit(), &edit);
+    const platform::POINT origin = platform::ClientToScreen(list_.m_hWnd, platform::POINT{0, 0});
+    EXPECT_EQ(edit.left - origin.x, 150);
+}
+
+// Each named row: its table entry, and the command each choice posts.
+TEST_F(PropertyListTest, NamedRowsPostTheirCommands)
+{
+    kFirstRecorded = 1;
+    struct Case {
+        const char* what;
+        std::unique_ptr<CPropertyItem> row;
+        int index;  // -1: not a choice row
+        std::vector<int> posted;
+    };
+    std::vector<Case> cases;
+    auto choice = [&](const char* what, CPropertyItem* row, int index, std::vector<int> posted) {
+        cases.push_back({what, std::unique_ptr<CPropertyItem>(row), index, std::move(posted)});
+    };
+    choice("filled no", new CIsFilledPropertyItem(1), 0, {32862});
+    choice("filled yes", new CIsFilledPropertyItem(0), 1, {32862});
+    choice("filled closing blank", new CIsFilledPropertyItem(0), 2, {});
+    choice("line width 4", new CLineThicknessPropertyItem(0), 6, {32831});
+    choice("line width 0", new CLineThicknessPropertyItem(3), 0, {32885});
+    choice("line width blank", new CLineThicknessPropertyItem(3), 11, {});
+    choice("symbol no", new CIsASymbolPropertyItem(1), 0, {509});
+    choice("hit area 175", new CHitAreaPropertyItem(0), 3, {520});
+    choice("alignment right", new CTextAlignPropertyItem(0), 2, {584});
+    choice("spacing 160", new CTextLeadingPropertyItem(0), 10, {581});
+    choice("hide both", new CAutoHideBarItem(0), 3, {1009});
+    choice("shadow 30", new CComponentShadowPropertyItem(0), 3, {6010});
+    choice("sound mode 9", new CSlideSoundMode9PropertyItem(0), 1, {6046});
+    choice("version 6", new CComponentVersion69Item(0), 1, {967});
+    choice("embed", new CEmbedSwfPropertyItem(0), 1, {6190});
+    choice("disabled mask", new CIsAMaskPropertyItem(0, false), 1, {});
+    choice("fill colour", new CBodyColorPropertyItem("#0"), -1, {113});
+    choice("peak colour", new CPeakColorItem("#0"), -1, {6155});
+    choice("position/size", new CPositionPropertyItem("(1, 2)", false), -1, {6050});
+    choice("list items", new CListItemsPropertyItem("3 items"), -1, {822});
+    choice("line style disabled", new CBorderStylePropertyItem("", false), -1, {});
+    choice("leading enabled", new CTextFieldLeadingPropertyItem(""), -1, {956});
+    choice("masking depth disabled", new CClippingDepthPropertyItem("3", false), -1, {});
+    choice("jQuery action, no target", new CJQueryBtnActionPropertyItem(nullptr, "  Action", "", "", true), -1, {6221});
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        commands.clear();
+        if (c.index >= 0)
+            c.row->SetCurSel(c.index);
+        c.row->Activate();
+        platform::PumpPostedMessages();
+        EXPECT_EQ(commands, c.posted);
+    }
+
+    // The ids, labels and editors the pages rely on.
+    EXPECT_EQ(CIsClosedPropertyItem().m_nId, 7);
+    EXPECT_EQ(CIsClosedPropertyItem().m_strLabel, "  Is closed");
+    EXPECT_EQ(CVarNamePropertyItem().GetEditor(), CPropertyItem::Editor::Text);
+    EXPECT_EQ(CAnimationPropertyItem().GetEditor(), CPropertyItem::Editor::Text);
+    EXPECT_EQ(CMotionPathPropertyItem().GetEditor(), CPropertyItem::Editor::Browse);
+    EXPECT_EQ(CHorizontalPropertyItem().GetChoiceCount(), 3);
+    EXPECT_EQ(CBodyColorPropertyItem("", true, "  Color").m_strLabel, "  Color");
+
+    // A jQuery row hands its option and index to the main window.
+    commands.clear();
+    CJQueryEnumeratedPropertyItem theme(nullptr, 150, "  theme", 2, "", true);
+    theme.m_strKey = "data-theme";
+    theme.Activate();
+    platform::PumpPostedMessages();
+    EXPECT_EQ(commands, std::vector<int>{6219});
+    EXPECT_EQ(MainJQueryPending().key, "data-theme");
+    EXPECT_EQ(MainJQueryPending().index, 2);
+}
+
+TEST(PropertyRows, NumberRowsKeepTheirLimitsAndSummariesOneLine)
+{
+    struct Case {
+        std::unique_ptr<CPropertyItem> row;
+        std::string typed, committed, message;
+    };
+    Case cases[] = {
+        {std::make_unique<CCameraXPropertyItem>(), "5000", "4000", "Value cannot be greater than 4000"},
+        {std::make_unique<CRotationYPropertyItem>(), "-361", "-360", "Value cannot be less than -360"},
+        {std::make_unique<CScalingPropertyItem>(), "150", "100.000", "Value cannot be greater than 100.000"},
+        {std::make_unique<CLoopsPropertyItem>(), "0", "1", "Value cannot be less than 1"},
+        {std::make_unique<CAudioVolumePropertyItem>(), "100", "100", ""},
+    };
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        platform::ScopedMessageRecorder messages;
+        std::string edit = c.typed;
+        c.row->SetValueText(c.typed);
+        c.row->Validate(edit);
+        EXPECT_EQ(c.row->m_strValue, c.committed);
+        EXPECT_EQ(messages.shown.empty() ? "" : messages.LastText(), c.message);
+    }
+    CCheckBoxTextPropertyItem label("Go\r\nnow", false);
+    EXPECT_EQ(label.SummaryText(), "Go now");
+}
+
+// The sheet: four pages, each with its list from the start; leaving a tab
+// commits what its list was editing.
+TEST_F(PropertyListTest, LeavingATabCommitsItsEdit)
+{
+    CPropSheetNonText sheet;
+    ASSERT_TRUE(sheet.Create(&parent_, platform::RECT{0, 0, 300, 200}));
+    for (int page = 0; page < CPropertiesPropSheet::kPageCount; ++page)
+        ASSERT_TRUE(sheet.ListOf(page) && sheet.ListOf(page)->m_hWnd) << page;
+    CPropertyList& all = *sheet.GetAllList();
+    all.AddItem(new CNumericPropertyItem(150, "  X", "10", "", true, 6050));
+    all.SendMessage(platform::WM_LBUTTONDOWN, 0, platform::MAKELPARAM(250, 5));
+    const platform::HWND edit = platform::GetDlgItem(all.m_hWnd, 1);
+    ASSERT_TRUE(platform::IsWindowVisible(edit));
+    platform::SetWindowText(edit, "42");
+    sheet.SetActivePage(1);
+    platform::PumpPostedMessages();
+    EXPECT_EQ(all.GetItem(0)->m_strValue, "42");
+    EXPECT_EQ(commands, std::vector<int>{6050});
+    EXPECT_EQ(sheet.GetActiveList(), sheet.GetLookList());
+    EXPECT_FALSE(platform::IsWindowVisible(all.m_hWnd) && platform::IsWindowVisible(platform::GetParent(all.m_hWnd)));
+    sheet.DestroyWindow();
 }
 
 }  // namespace

@@ -99,6 +99,23 @@ fill = "#" + str(0xFF3366CC)
 check(shown.get("Color/fill") == fill, f"the Color/fill row holds the rectangle's colour ({shown.get('Color/fill')!r})")
 for label in ("Line color", "Name"):
     check(label in shown, f"a {label} row shows")
+# What the tree says is what the screen shows: the fill row's swatch is the
+# rectangle's blue, the Look heading's value column is white.
+screen = os.path.join(WORK, "screen.png")
+subprocess.run(["import", "-window", "root", screen], env=ENV, check=True, timeout=60)
+
+
+def screen_pixel(x, y):
+    out = subprocess.run(["convert", screen, "-format", f"%[fx:int(255*p{{{x},{y}}}.r)],"
+                          f"%[fx:int(255*p{{{x},{y}}}.g)],%[fx:int(255*p{{{x},{y}}}.b)]", "info:"],
+                         capture_output=True, text=True, check=True).stdout
+    return tuple(int(v) for v in out.split(","))
+
+
+for label, colour in (("Color/fill", (0x33, 0x66, 0xCC)), ("Look", (255, 255, 255))):
+    x, y, w, h = rows[label]["rect"]
+    seen = screen_pixel(x + w - 12, y + h // 2)
+    check(seen == colour, f"the {label} row's value column shows {colour} on the screen ({seen})")
 
 # Escape drops a typed X: the row and the stage keep the rectangle where it is.
 if type_x("375", "Escape"):
@@ -132,6 +149,21 @@ check(wait_for(row_value("X", "")) is not None, "a click on an empty place empti
 xdotool("mousemove", str(STAGE[0] + 210), str(STAGE[1] + 125), "click", "1")
 settle()
 check(wait_for(row_value("X", "150")) is not None, "a click on the rectangle shows its X again")
+panels = lambda t: [w for w in t["windows"] if w["class"] == "PellwickProperties" and w["visible"]]
+
+# A second key frame (Ctrl+B, a blank one) has nothing selected: the window
+# stays open and empties; back on the first (Page Up) and a click, it shows
+# the rectangle again.
+chord(window, "ctrl+b")
+settle()
+check(wait_for(lambda t: len(panels(t)) == 1 and row_value("X", "")(t)) is not None,
+      "on a new blank key frame the property window stays open with empty rows")
+chord(window, "Prior")
+settle()
+xdotool("mousemove", str(STAGE[0] + 210), str(STAGE[1] + 125), "click", "1")
+settle()
+check(wait_for(lambda t: len(panels(t)) == 1 and row_value("X", "150")(t)) is not None,
+      "back on the first key frame a click shows the rectangle's X")
 
 # The "Is filled" row by keyboard: a click opens its drop-down on "yes", Up
 # picks "no". The rectangle has no border, so the program refuses to leave it

@@ -1,0 +1,269 @@
+#!/usr/bin/env python3
+"""The property window's rows, tabs and column boundary, as a user works
+them, on a document of two rectangles of different colours.
+
+Both rectangles selected (a click, then a Shift+click) and P: the window
+shows "mixed colors" for the fill. The Line width row by mouse (its drop-down,
+then "4") gives both rectangles a border in one step: the saved document's
+render has both outlined, and one Ctrl+Z takes both back. A number out of
+its limits is corrected with the message. The tabs show their own rows; the
+column boundary drags. "Position/size" opens the Numeric Transform window
+from its "..." button; the Color/fill row, reached with the arrows and
+Enter, opens Shape Fill, whose gradient page (Gradient color, Radial, Apply)
+fills both rectangles with a radial gradient that the saved document keeps.
+A list box's Items row opens "List Box Items"; an item added there by the
+add button and typed keys is in the document saved and opened again.
+
+Usage: drive_properties_rows.py PELLWICK XVFB_DIR WORK_DIR
+Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
+"""
+import os
+import subprocess
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from window_driver import *  # noqa: E402,F403
+
+PELLWICK, XVFB_DIR, WORK = sys.argv[1:4]
+start(PELLWICK, XVFB_DIR, WORK)
+
+svg = os.path.join(WORK, "two.svg")
+with open(svg, "w") as f:
+    f.write('<svg xmlns="http://www.w3.org/2000/svg" width="400" height="300">'
+            '<rect x="40" y="60" width="120" height="100" fill="#cc3333"/>'
+            '<rect x="220" y="60" width="120" height="100" fill="#3366cc"/></svg>')
+document = os.path.join(WORK, "two.zev")
+subprocess.run([PELLWICK, "import", svg, "-o", document], env=ENV, check=True, timeout=60, capture_output=True)
+RED, BLUE = (100, 110), (280, 110)  # the rectangles' middles in the movie
+
+
+def pixel(png, x, y):
+    out = subprocess.run(["convert", png, "-format", f"%[fx:int(255*p{{{x},{y}}}.r)],%[fx:int(255*p{{{x},{y}}}.g)],"
+                          f"%[fx:int(255*p{{{x},{y}}}.b)]", "info:"], capture_output=True, text=True, check=True)
+    return tuple(int(v) for v in out.stdout.split(","))
+
+
+def panel_list(tree):
+    """The shown property list of the property window, or None."""
+    panel = find_node(tree, **{"class": "PellwickProperties", "visible": True})
+    lists = [n for n in find_nodes(panel, **{"class": "PellwickPropertyList"}) if n.get("visible")] if panel else []
+    return lists[0] if lists else None
+
+
+def rows_of(tree):
+    shown = panel_list(tree)
+    if not shown or not shown.get("rows"):
+        return None
+    return {r["label"].strip(): r for r in shown["rows"]}
+
+
+def row_value(label, value):
+    return lambda tree: (rows_of(tree) or {}).get(label, {}).get("value") == value
+
+
+def list_edit(tree):
+    shown = panel_list(tree)
+    return find_node(shown, **{"class": "Edit", "visible": True}) if shown else None
+
+
+def click_row(label):
+    click_node(rows_of(read_tree())[label])
+    settle()
+
+
+def at_stage(point):
+    return str(STAGE[0] + point[0]), str(STAGE[1] + point[1])
+
+
+original = render(document, 1, "original")
+program, window = open_document(document)
+xdotool("mousemove", "1279", "1023")
+check(stage_shows(window, original, "start"), "the stage shows the document")
+STAGE = stage_position(os.path.join(WORK, "start.png"), original)
+if STAGE is None:
+    sys.exit(1)
+
+# Both rectangles selected, then P.
+xdotool("mousemove", *at_stage(RED), "click", "1")
+settle()
+xdotool("mousemove", *at_stage(BLUE), "keydown", "shift", "click", "1", "keyup", "shift")
+settle()
+xdotool("key", "p")
+rows = wait_for(rows_of, what="P shows the property window with rows") or {}
+shown = {label: r["value"] for label, r in rows.items()}
+print("rows:", shown)
+check(shown.get("Color/fill") == "mixed colors", f"two fills that differ show so ({shown.get('Color/fill')!r})")
+check(shown.get("X") == "40" and shown.get("Width") == "300", f"the rows give the box of both ({shown})")
+
+# The Line width row by mouse: a click opens its drop-down, a click on "4"
+# gives both rectangles a 4-pixel border as one step.
+click_row("Line width")
+combo = wait_for(lambda t: next((c for c in find_nodes(panel_list(t), **{"class": "ComboBox", "visible": True})),
+                                None), what="a click on Line width shows its drop-down")
+if combo is not None:
+    # The field at the combo's top; its rectangle reaches over the list it drops.
+    x, y, w, h = combo["rect"]
+    xdotool("mousemove", str(x + w // 2), str(y + 9), "click", "1")
+    settle()
+    entry = wait_for(lambda t: next((r for n in find_nodes(t, **{"class": "ComboLBox", "visible": True})
+                                     for r in n.get("rows", []) if r["label"] == "4"), None),
+                     what="the drop-down lists the widths")
+    if entry is not None:
+        click_node(entry)
+        settle()
+    check(wait_for(row_value("Line width", "4")) is not None, "the Line width row shows 4")
+    check(save_by_keys(document), "Ctrl+S writes the outlined rectangles")
+    outlined = render(document, 1, "outlined")
+    for name, (x, y) in (("red", RED), ("blue", BLUE)):
+        edge = pixel(outlined, x, 61)
+        inside = pixel(outlined, x, y)
+        check(edge != inside and max(edge) < 90, f"the {name} rectangle has a dark border ({edge} over {inside})")
+    chord(window, "ctrl+z")
+    settle()
+    check(stage_shows(window, original, "unoutlined"), "one Ctrl+Z takes both borders back")
+    check(wait_for(row_value("Line width", "0")) is not None, "and the Line width row shows 0 again")
+
+# A number out of its limits: corrected, with the message, and undone.
+click_row("X")
+edit = wait_for(lambda t: (list_edit(t) or {}).get("focused") and list_edit(t), what="the X row opens its edit box")
+if edit is not None:
+    xdotool("type", "20000")
+    xdotool("key", "Return")
+    message = wait_for(lambda t: next((w for w in t["windows"] if w["visible"] and
+                                       find_node(w, text="Value cannot be greater than 16000.000")), None),
+                       what="20000 is refused with its limit")
+    if message is not None:
+        settle()
+        xdotool("key", "Return")
+        settle()
+    check(wait_for(row_value("X", "16000")) is not None, "the row takes the limit")
+    chord(window, "ctrl+z")
+    settle()
+    check(wait_for(row_value("X", "40")) is not None, "Ctrl+Z brings the rectangles back")
+
+# The column boundary drags: the edit box opens at the new place.
+click_row("X")
+edit = wait_for(list_edit, what="the X row opens its edit box")
+if edit is not None:
+    xdotool("key", "Escape")
+    settle()
+    boundary = edit["rect"][0]
+    y = rows_of(read_tree())["Y"]["rect"][1] + 9
+    xdotool("mousemove", str(boundary), str(y), "mousedown", "1")
+    xdotool("mousemove", str(boundary - 20), str(y))
+    xdotool("mousemove", str(boundary - 30), str(y), "mouseup", "1")
+    settle()
+    click_row("X")
+    moved = wait_for(list_edit, what="the X row opens its edit box again")
+    if moved is not None:
+        check(abs(moved["rect"][0] - (boundary - 30)) <= 1,
+              f"the value column starts where the boundary was dropped ({moved['rect'][0]} for {boundary - 30})")
+        xdotool("key", "Escape")
+        settle()
+
+# The tabs: Behavior shows its own rows, All all of them again.
+panel = find_node(read_tree(), **{"class": "PellwickProperties", "visible": True})
+tabs = find_node(panel, **{"class": "SysTabControl32"})
+tab = {r["label"]: r for r in (tabs or {}).get("rows", [])}
+check(list(tab) == ["All", "Look", "Effects", "Behavior"], f"four tabs ({list(tab)})")
+if "Behavior" in tab:
+    click_node(tab["Behavior"])
+    settle()
+    behavior = wait_for(lambda t: (rows_of(t) or {}).get("Is a button") and rows_of(t),
+                        what="the Behavior tab lists its rows") or {}
+    check("X" not in behavior and "Is a mask" in behavior, f"and only those ({list(behavior)})")
+    click_node(tab["All"])
+    settle()
+    wait_for(lambda t: "X" in (rows_of(t) or {}), what="the All tab lists every row again")
+
+# "Position/size" by mouse: its "..." opens the Numeric Transform window.
+click_row("Position/size")
+button = wait_for(lambda t: find_node(panel_list(t), **{"class": "Button", "text": "...", "visible": True}),
+                  what="Position/size shows its ... button")
+if button is not None:
+    click_node(button)
+    numeric = tree_window("Numeric Transform", what="the ... button opens the Numeric Transform window")
+    if numeric is not None:
+        chord(window, "n")
+        settle()
+
+# The Color/fill row by keyboard: from Position/size, Down and Enter open
+# Shape Fill; its gradient page makes both rectangles radial gradients.
+click_row("Position/size")
+xdotool("key", "Down")
+settle()
+check(wait_for(lambda t: (rows_of(t) or {}).get("Color/fill", {}).get("selected")) is not None,
+      "Down selects the Color/fill row")
+xdotool("key", "Return")
+fill = tree_window("Shape Fill", what="Enter on Color/fill opens Shape Fill")
+if fill is not None:
+    click_node(find_node(fill, text="Gradient color"))
+    settle()
+    radial = wait_for(lambda t: find_node(tree_window("Shape Fill", 5), text="Radial", visible=True),
+                      what="Gradient color shows the gradient page")
+    if radial is not None:
+        click_node(radial)
+        settle()
+        click_node(find_node(tree_window("Shape Fill"), text="Apply"))
+        settle()
+        check(wait_for(row_value("Color/fill", "gradient")) is not None,
+              f"the Color/fill row shows gradient ({(rows_of(read_tree()) or {}).get('Color/fill')})")
+        check(save_by_keys(document), "Ctrl+S writes the gradient fills")
+        filled = render(document, 1, "gradient")
+        for name, (x, y) in (("red", RED), ("blue", BLUE)):
+            middle, corner = pixel(filled, x, y), pixel(filled, x - 55, y - 45)
+            check(middle != corner, f"the {name} rectangle's fill changes from its middle outwards ({middle}, {corner})")
+        reopened = subprocess.run([PELLWICK, "info", document], env=ENV, capture_output=True, text=True, timeout=60)
+        check(reopened.returncode == 0, f"the saved document opens again ({reopened.stderr.strip()[-300:]})")
+
+close_without_saving(program, window)
+
+# A list box's items: its Items row opens "List Box Items", where the add
+# button and typed keys add an item; saved, the document opened again lists it.
+LIST_BOX = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "window", "properties",
+                        "listbox.zev")
+listed = os.path.join(WORK, "listbox.zev")
+with open(LIST_BOX, "rb") as source, open(listed, "wb") as target:
+    target.write(source.read())
+
+
+def items_row(program_window):
+    chord(program_window, "ctrl+a")
+    settle()
+    xdotool("key", "p")
+    return wait_for(lambda t: (rows_of(t) or {}).get("Items"), what="P on the list box shows its Items row")
+
+
+program, window = open_document(listed)
+items = items_row(window)
+if items is not None:
+    check(items["value"] == "Pear", f"the Items row names the list's item ({items['value']!r})")
+    click_node(items)
+    settle()
+    button = wait_for(lambda t: find_node(panel_list(t), **{"class": "Button", "text": "...", "visible": True}),
+                      what="the Items row shows its ... button")
+    if button is not None:
+        click_node(button)
+        dialog = tree_window("List Box Items", what="... opens List Box Items")
+        if dialog is not None:
+            click_node(find_node(dialog, id=1237))
+            item = tree_window("List Item", what="the add button asks for the new item")
+            if item is not None:
+                click_node(find_node(item, id=1646))  # the name; the value stays empty
+                settle()
+                xdotool("type", "Plum")
+                xdotool("key", "Return")
+                check(window_gone("List Item"), "Enter ends List Item")
+                settle()
+                xdotool("key", "Return")
+                check(window_gone("List Box Items"), "Enter ends List Box Items")
+    check(wait_for(row_value("Items", "Pear, Plum")) is not None, "the Items row lists the new item")
+    check(save_by_keys(listed), "Ctrl+S writes the list box")
+close_without_saving(program, window)
+
+program, window = open_document(listed)
+items = items_row(window)
+check(items is not None and items["value"] == "Pear, Plum",
+      f"opened again, the list box has both items ({items and items['value']!r})")
+close_without_saving(program, window)
+finish()
