@@ -797,6 +797,9 @@ void CMainFrame::MapCommands()
         CRenameScene dialog(initial, this);
         return dialog.DoModal() == ui::IDOK ? dialog.m_strName : std::string();
     });
+    m_pDocumentCommands->SetSceneRenamed([this](int index, const std::string& oldName, const std::string& newName) {
+        m_pEditCommands->SceneRenamed(index, oldName, newName);
+    });
     m_pDocumentCommands->SetAskOnionSkinning(
         [this](int& on, int& before, int& after) { return AskOnionSkinning(on, before, after, this); });
     m_pDocumentCommands->SetClassSearch([this] { return m_App.ClassSearch(); });
