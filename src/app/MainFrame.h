@@ -439,6 +439,13 @@ public:
     // when nothing came in.
     bool ImportVectorFile(const std::string& path, bool svgOnly);
 private:
+    // Import SWF and its two ways in (MainFrameImport.cpp); the choices of
+    // its dialog are kept for the next import.
+    void MapSwfImportCommands();
+    void ImportSwfFile(const std::string& path, bool asShapes);
+    int m_nSwfImportMode = 0;
+    int m_bSwfUseSize = 1;
+    int m_nSwfObjectOptions[3] = {1, 1, 2};
     void MapColourCommands();
     void MapOverlayCommands();
     void InstallRenameHost();
