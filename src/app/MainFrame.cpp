@@ -1,4 +1,5 @@
 #include "app/MainFrame.h"
+#include "app/dialogs/DropShadowDlg.h"
 
 #include "platform/Ascii.h"
 

@@ -38,6 +38,7 @@ class CScenesDlg;
 class CScenesHost;
 class CScoreHost;
 class CShapeParent;
+class CDropShadowDlg;
 class CMainFrameToolLink;
 class CRecoveryCopy;
 namespace tools {
@@ -365,6 +366,7 @@ public:
     editing::CFillDlg* GetColorDialog() const { return m_pColorDialog; }
     void CloseColorDialog();
     void CloseColorAndShadowDialogs();
+    CDropShadowDlg* GetDropShadowDialog() const { return m_pDropShadow.get(); }
     // Takes a new colour window (made with new) as the one kept open: its
     // window is made from `templateId` and shown.
     void OpenColorDialog(editing::CFillDlg* dialog, platform::UINT templateId);
@@ -523,5 +525,8 @@ private:
     int m_nObjectListCount = 0;
     int m_nObjectListSelected = 0;
     editing::CFillDlg* m_pColorDialog = nullptr;
+    // The drop-shadow dialog beside the stage, while open.
+    std::unique_ptr<CDropShadowDlg> m_pDropShadow;
+    void OpenDropShadow(bool checks);
     bool m_bColorDialogOpen = false;
 };
