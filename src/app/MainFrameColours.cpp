@@ -115,7 +115,7 @@ void CMainFrame::OpenDropShadow(bool checks)
     m_pDropShadow = std::make_unique<CDropShadowDlg>(record->HasDropShadow() ? 1 : 0, definition->GetShadowOffsetX(),
                                                      definition->GetShadowOffsetY(),
                                                      definition->GetShadowTransparency(), definition->GetShadowColor(),
-                                                     *this, this);
+                                                     this, this);
     if (!m_pDropShadow->Create(IDD_DROP_SHADOW, this)) {
         m_pDropShadow.reset();
         return;

@@ -69,7 +69,7 @@ bool CShadowPicture::OnPaint(ui::CDC* dc)
 }
 
 CDropShadowDlg::CDropShadowDlg(int shadow, int xOffset, int yOffset, int transparency, platform::COLORREF color,
-                               CEditingHost& host, ui::CWnd* mainFrame)
+                               CEditingHost* host, ui::CWnd* mainFrame)
     : CDialog(IDD_DROP_SHADOW, mainFrame),
       m_bShadow(shadow ? 1 : 0),
       m_nDirection(DirectionOf(xOffset, yOffset)),
@@ -77,11 +77,12 @@ CDropShadowDlg::CDropShadowDlg(int shadow, int xOffset, int yOffset, int transpa
       m_nYOffset(std::abs(yOffset)),
       m_nTransparency(PercentOf(std::clamp(transparency, 0, 255))),
       m_crShadow(color),
-      m_Host(host),
+      m_pHost(host),
       m_pMainFrame(mainFrame)
 {
     OnCommandId(IDC_SHADOW_PREVIEW, [this] { OnPreview(); });
     OnCommandId(IDC_SHADOW_COLOR, [this] { OnShadowColor(); });
+    OnCommandId(IDC_SHADOW_ON, [this] { EnableShadowControls(); });
     OnNotifyCode(IDC_SHADOW_X, platform::EN_CHANGE, [this] { ClampEdit(IDC_SHADOW_X, kMaxOffset, m_nXOffset); });
     OnNotifyCode(IDC_SHADOW_Y, platform::EN_CHANGE, [this] { ClampEdit(IDC_SHADOW_Y, kMaxOffset, m_nYOffset); });
     OnNotifyCode(IDC_SHADOW_TRANSPARENCY, platform::EN_CHANGE,
@@ -120,6 +121,7 @@ bool CDropShadowDlg::OnInitDialog()
     m_ColorButton.SetColor(m_crShadow);
     m_ColorButton.SetTransparency(0);
     m_ColorButton.SetColorVisible(1);
+    EnableShadowControls();
     CenterWindow();
     return true;
 }
@@ -184,12 +186,12 @@ platform::LRESULT CDropShadowDlg::WindowProc(platform::UINT message, platform::W
     return CDialog::WindowProc(message, wParam, lParam);
 }
 
-void CDropShadowDlg::OnKickIdle()
+void CDropShadowDlg::EnableShadowControls()
 {
     const bool on = platform::SendMessage(platform::GetDlgItem(m_hWnd, IDC_SHADOW_ON), platform::BM_GETCHECK, 0, 0) == 1;
     for (int id : {IDC_SHADOW_DOWN_RIGHT, IDC_SHADOW_DOWN_LEFT, IDC_SHADOW_UP_LEFT, IDC_SHADOW_UP_RIGHT, IDC_SHADOW_X,
                    IDC_SHADOW_Y, IDC_SHADOW_TRANSPARENCY, IDC_SHADOW_COLOR})
-        if (platform::HWND control = platform::GetDlgItem(m_hWnd, id); control && platform::IsWindowEnabled(control) != on)
+        if (platform::HWND control = platform::GetDlgItem(m_hWnd, id))
             platform::EnableWindow(control, on);
 }
 
@@ -197,7 +199,7 @@ void CDropShadowDlg::OnPreview()
 {
     if (!UpdateData(true))
         return;
-    CVKeyFrame* frame = editing::ShownKeyFrame(m_Host);
+    CVKeyFrame* frame = m_pHost ? editing::ShownKeyFrame(*m_pHost) : nullptr;
     if (!frame || frame->GetShapeCount() == 0)
         return;
     CShadowDialogValues values;
@@ -212,30 +214,35 @@ void CDropShadowDlg::OnPreview()
         record->ApplyShadowDialog(values);
     frame->m_NeedsRedraw = 1;
     m_bPreviewed = 1;
-    m_Host.StageChanged();
+    m_pHost->StageChanged();
 }
 
 void CDropShadowDlg::TakeBack()
 {
-    if (!m_bPreviewed)
+    if (!m_bPreviewed || !m_pHost)
         return;
-    if (CVKeyFrame* frame = editing::ShownKeyFrame(m_Host)) {
+    if (CVKeyFrame* frame = editing::ShownKeyFrame(*m_pHost)) {
         for (ShapeByFrame* record : editing::RecordsOf(*frame))
             record->RevertShadowDialog();
         frame->m_NeedsRedraw = 1;
     }
     m_bPreviewed = 0;
-    m_Host.StageChanged();
+    m_pHost->StageChanged();
 }
 
 void CDropShadowDlg::OnShadowColor()
 {
-    editing::OpenColorWindow(new CShadowColorDlg(*this, m_crShadow, m_Host, m_pMainFrame), IDD_COLOR_OPTION);
+    if (m_pHost)
+        editing::OpenColorWindow(new CShadowColorDlg(*this, m_crShadow, *m_pHost, m_pMainFrame), IDD_COLOR_OPTION);
 }
 
-void CDropShadowDlg::Close()
+void CDropShadowDlg::Close(int result)
 {
-    if (m_pMainFrame && m_pMainFrame->m_hWnd)
+    if (!m_pMainFrame) {
+        EndDialog(result);
+        return;
+    }
+    if (m_pMainFrame->m_hWnd)
         m_pMainFrame->PostMessage(platform::WM_COMMAND, kCloseCommand, 0);
     ShowWindow(platform::SW_HIDE);
 }
@@ -250,15 +257,17 @@ void CDropShadowDlg::OnOK()
     SignedOffsets(m_nDirection, m_nXOffset, m_nYOffset, dx, dy);
     const int on = m_bShadow, transparency = TransparencyOf(m_nTransparency);
     const platform::COLORREF color = m_crShadow;
-    editing::ChangeOverScope(m_Host, "Drop shadow", [=](CVKeyFrame& frame) {
-        frame.ApplyDropShadow(on, dx, dy, color, transparency);
-    });
-    m_Host.StageChanged();
-    Close();
+    if (m_pHost) {
+        editing::ChangeOverScope(*m_pHost, "Drop shadow", [=](CVKeyFrame& frame) {
+            frame.ApplyDropShadow(on, dx, dy, color, transparency);
+        });
+        m_pHost->StageChanged();
+    }
+    Close(ui::IDOK);
 }
 
 void CDropShadowDlg::OnCancel()
 {
     TakeBack();
-    Close();
+    Close(ui::IDCANCEL);
 }

@@ -24,9 +24,11 @@ public:
     static constexpr platform::UINT kCloseCommand = 547;
     static constexpr int kMaxOffset = 50;
 
-    // The shape's values: offsets signed, transparency 0-255.
+    // The shape's values: offsets signed, transparency 0-255. Without a host
+    // and main window (the dialog shown alone) it previews and applies
+    // nothing and ends as a modal dialog.
     CDropShadowDlg(int shadow, int xOffset, int yOffset, int transparency, platform::COLORREF color,
-                   CEditingHost& host, ui::CWnd* mainFrame);
+                   CEditingHost* host, ui::CWnd* mainFrame);
 
     // Signed offsets to a direction (0 down right, 1 down left, 2 up left,
     // 3 up right) and sizes; 0-255 to a percentage; and back.
@@ -52,18 +54,19 @@ protected:
     void DoDataExchange(ui::CDataExchange* dx) override;
     void OnOK() override;
     void OnCancel() override;
-    void OnKickIdle() override;
     platform::LRESULT WindowProc(platform::UINT message, platform::WPARAM wParam, platform::LPARAM lParam) override;
 
 private:
     void OnPreview();
     void OnShadowColor();
+    // The direction, offsets, transparency and colour only while the shadow is on.
+    void EnableShadowControls();
     // An offset or transparency edit kept within 0..`high` as it is typed.
     void ClampEdit(int id, int high, int& member);
     void TakeBack();
-    void Close();
+    void Close(int result);
 
-    CEditingHost& m_Host;
+    CEditingHost* m_pHost;
     ui::CWnd* m_pMainFrame;
     ui::CPaletteBtn m_ColorButton;
     CShadowPicture m_Pictures[4];
