@@ -1,4 +1,5 @@
 #include "app/MainFrame.h"
+#include "app/dialogs/DropShadowDlg.h"
 
 #include "platform/Ascii.h"
 
@@ -796,6 +797,9 @@ void CMainFrame::MapCommands()
     m_pDocumentCommands->SetAskSceneName([this](const std::string&, const std::string& initial) {
         CRenameScene dialog(initial, this);
         return dialog.DoModal() == ui::IDOK ? dialog.m_strName : std::string();
+    });
+    m_pDocumentCommands->SetSceneRenamed([this](int index, const std::string& oldName, const std::string& newName) {
+        m_pEditCommands->SceneRenamed(index, oldName, newName);
     });
     m_pDocumentCommands->SetAskOnionSkinning(
         [this](int& on, int& before, int& after) { return AskOnionSkinning(on, before, after, this); });

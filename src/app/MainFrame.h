@@ -38,6 +38,7 @@ class CScenesDlg;
 class CScenesHost;
 class CScoreHost;
 class CShapeParent;
+class CDropShadowDlg;
 class CMainFrameToolLink;
 class CRecoveryCopy;
 namespace tools {
@@ -366,6 +367,7 @@ public:
     editing::CFillDlg* GetColorDialog() const { return m_pColorDialog; }
     void CloseColorDialog();
     void CloseColorAndShadowDialogs();
+    CDropShadowDlg* GetDropShadowDialog() const { return m_pDropShadow.get(); }
     // Takes a new colour window (made with new) as the one kept open: its
     // window is made from `templateId` and shown.
     void OpenColorDialog(editing::CFillDlg* dialog, platform::UINT templateId);
@@ -440,6 +442,13 @@ public:
     // when nothing came in.
     bool ImportVectorFile(const std::string& path, bool svgOnly);
 private:
+    // Import SWF and its two ways in (MainFrameImport.cpp); the choices of
+    // its dialog are kept for the next import.
+    void MapSwfImportCommands();
+    void ImportSwfFile(const std::string& path, bool asShapes);
+    int m_nSwfImportMode = 0;
+    int m_bSwfUseSize = 1;
+    int m_nSwfObjectOptions[3] = {1, 1, 2};
     void MapColourCommands();
     void MapOverlayCommands();
     void InstallRenameHost();
@@ -521,5 +530,8 @@ private:
     int m_nObjectListCount = 0;
     int m_nObjectListSelected = 0;
     editing::CFillDlg* m_pColorDialog = nullptr;
+    // The drop-shadow dialog beside the stage, while open.
+    std::unique_ptr<CDropShadowDlg> m_pDropShadow;
+    void OpenDropShadow(bool checks);
     bool m_bColorDialogOpen = false;
 };

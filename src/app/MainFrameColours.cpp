@@ -3,14 +3,17 @@
 // window the main window keeps open beside the stage.
 #include "app/MainFrame.h"
 #include "app/TitleBarDlg.h"
+#include "app/dialogs/DropShadowDlg.h"
 
 #include "colordialogs.h"
+#include "dropshadow.h"
 #include "document/ZevDoc.h"
 #include "editing/commands/FrameRecords.h"
 #include "editing/dialogs/ColorDlgs.h"
 #include "model/MainFrameState.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/shape/ShapeByFrame.h"
+#include "model/shape/ShapeParent.h"
 #include "platform/Messages.h"
 #include "platform/Resources.h"
 
@@ -22,6 +25,9 @@ constexpr platform::UINT kBackgroundColor = 1055;
 constexpr platform::UINT kBorderThickness = 32827;
 constexpr platform::UINT kCustomPointColor = 33009;
 constexpr platform::UINT kCloseColorAndShadow = 547;
+constexpr platform::UINT kAddDropShadow = 32981;
+constexpr platform::UINT kModifyDropShadow = 33023;
+constexpr platform::UINT kDropShadowRow = 534;
 
 // The topmost selected record of the shown key frame, or null.
 ShapeByFrame* TopmostSelected(CEditingHost& host)
@@ -75,7 +81,47 @@ void CMainFrame::CloseColorDialog()
 }
 
 // No drop-shadow window is kept yet: the colour window is all there is.
-void CMainFrame::CloseColorAndShadowDialogs() { CloseColorDialog(); }
+void CMainFrame::CloseColorAndShadowDialogs()
+{
+    CloseColorDialog();
+    if (m_pDropShadow && m_pDropShadow->m_hWnd)
+        m_pDropShadow->DestroyWindow();
+    m_pDropShadow.reset();
+}
+
+void CMainFrame::OpenDropShadow(bool checks)
+{
+    if (m_bPlaying || IsEditingSymbol() || IsBonesMode())
+        return;
+    EndCurrentOperation(true, true);
+    if (checks && !State().m_ShapesSelected) {
+        platform::AfxMessageBox("First select a shape.");
+        return;
+    }
+    const ShapeByFrame* record = TopmostSelected(*this);
+    const CShapeParent* definition = record ? record->GetShape() : nullptr;
+    if (!definition)
+        return;
+    const int style = State().m_SkillLevel;
+    if (checks && record->IsJQuery()) {
+        platform::AfxMessageBox("Drop shadow, if applicable to the widget, is selected in the widget's properties dialog.");
+        return;
+    }
+    if (checks && record->IsDiv() && (style == kStyleHtml5KeyFrames || style == kStyleHtml5Pages)) {
+        platform::AfxMessageBox("Drop shadow effect cannot be applied to Html Div objects.");
+        return;
+    }
+    CloseColorAndShadowDialogs();
+    m_pDropShadow = std::make_unique<CDropShadowDlg>(record->HasDropShadow() ? 1 : 0, definition->GetShadowOffsetX(),
+                                                     definition->GetShadowOffsetY(),
+                                                     definition->GetShadowTransparency(), definition->GetShadowColor(),
+                                                     this, this);
+    if (!m_pDropShadow->Create(IDD_DROP_SHADOW, this)) {
+        m_pDropShadow.reset();
+        return;
+    }
+    m_pDropShadow->ShowWindow(platform::SW_SHOW);
+}
 
 void CMainFrame::OpenColorDialog(editing::CFillDlg* dialog, platform::UINT templateId)
 {
@@ -163,6 +209,13 @@ void CMainFrame::MapColourCommands()
 
     OnCommandId(editing::kCmdCloseColorDialog, [this] { CloseColorDialog(); });
     OnCommandId(kCloseColorAndShadow, [this] { CloseColorAndShadowDialogs(); });
+    OnCommandId(kAddDropShadow, [this] { OpenDropShadow(true); });
+    OnCommandId(kModifyDropShadow, [this] { OpenDropShadow(false); });
+    OnCommandId(kDropShadowRow, [this] { OpenDropShadow(true); });
+    for (const platform::UINT id : {kAddDropShadow, kModifyDropShadow, kDropShadowRow})
+        OnUpdateId(id, [this](ui::CCmdUI* cmd) {
+            cmd->Enable(!m_bPlaying && !IsEditingSymbol() && !IsBonesMode() && GetZevDoc() && State().m_ShapesSelected);
+        });
 
     OnCommandId(kBorderThickness, [this] {
         editing::CBorderThickDlg dialog(State().m_BorderThickness, this);

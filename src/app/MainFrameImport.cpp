@@ -10,6 +10,7 @@
 #include "app/ZevApp.h"
 #include "document/ZevDoc.h"
 #include "import/VectorImport.h"
+#include "import/swf/SwfImport.h"
 #include "model/MainFrameState.h"
 #include "model/movie/ImageImport.h"
 #include "platform/FileSystem.h"
@@ -26,6 +27,10 @@ namespace {
 constexpr platform::UINT kImportVector = 32978;
 constexpr platform::UINT kImportSvg = 33291;
 constexpr platform::UINT kImportImage = 32979;
+constexpr platform::UINT kImportSwf = 635;
+constexpr platform::UINT kImportSwfAsObject = 33031;
+constexpr platform::UINT kImportSwfAsShapes = 33162;
+constexpr const char* kSwfFilter = "Flash Movie (*.swf)|*.swf||";
 
 constexpr const char* kImageTitle = "Import Image Graphic";
 constexpr const char* kImageFilter =
@@ -118,6 +123,95 @@ void CMainFrame::MapImportCommands()
         });
         OnUpdateId(id, usable);
     }
+    MapSwfImportCommands();
+}
+
+void CMainFrame::MapSwfImportCommands()
+{
+    OnCommandId(kImportSwf, [this] {
+        if (!Usable() || m_bPlaying || IsBonesMode() || IsEditingButtonStates())
+            return;
+        EndCurrentOperation(false, false);
+        State().m_CurrentTool = static_cast<int>(kImportSwf);
+        if (State().m_SkillLevel == ID_STYLE_WIZARDS)
+            SwitchStyle(ID_STYLE_BASIC);
+        int* options = m_nSwfObjectOptions;
+        CImportSwfWarningsDlg dialog(m_nSwfImportMode, m_bSwfUseSize, options[0], options[1], options[2], this);
+        if (dialog.DoModal() != ui::IDOK) {
+            State().m_CurrentTool = 0;
+            PostCommand(ID_SELECT_OBJECTS);
+            return;
+        }
+        m_nSwfImportMode = dialog.m_nImportMode;
+        m_bSwfUseSize = dialog.m_bUseSwfSize;
+        options[0] = dialog.m_nObjectOption1;
+        options[1] = dialog.m_nObjectOption2;
+        options[2] = dialog.m_nObjectOption3;
+        // The import command runs once this dialog is gone; the tool stays
+        // the import until it ends.
+        PostCommand(m_nSwfImportMode == 1 ? kImportSwfAsShapes : kImportSwfAsObject);
+    });
+    OnUpdateId(kImportSwf, [this](ui::CCmdUI* cmd) {
+        cmd->Enable(Usable() && !m_bPlaying && !IsBonesMode() && !IsEditingButtonStates());
+    });
+    for (const platform::UINT id : {kImportSwfAsObject, kImportSwfAsShapes}) {
+        OnCommandId(id, [this, id] {
+            if (!Usable())
+                return;
+            const bool asShapes = id == kImportSwfAsShapes;
+            CImportDlg dialog(asShapes ? "Import SWF as an Editable Movie" : "Import SWF as an Object", true, "", "",
+                              CImportDlg::OFN_HIDEREADONLY | ui::CFileDialog::OFN_PATHMUSTEXIST, kSwfFilter, m_hWnd);
+            if (dialog.DoModal() == ui::IDOK)
+                ImportSwfFile(dialog.GetPathName(), asShapes);
+            State().m_CurrentTool = 0;
+            PostCommand(ID_SELECT_OBJECTS);
+        });
+        OnUpdateId(id, [this](ui::CCmdUI* cmd) { cmd->Enable(Usable()); });
+    }
+}
+
+void CMainFrame::ImportSwfFile(const std::string& path, bool asShapes)
+{
+    CZevDoc* doc = GetZevDoc();
+    if (!doc)
+        return;
+    if (ThreeLetterExtension(path) != "swf") {
+        platform::AfxMessageBox("Not a swf file.");
+        return;
+    }
+    if (!asShapes) {
+        CMainFrameState& state = State();
+        state.m_SlidesOption = m_nSwfObjectOptions[0];
+        state.m_NameKeyFramesByLabel = m_nSwfObjectOptions[1];
+        state.m_SlideTweenMode = m_nSwfObjectOptions[2];
+        if (doc->ImportSwfAsObject(path))
+            doc->SetModifiedFlag(1);
+    } else {
+        swfimport::SwfImportOptions options;
+        options.startFrame = State().m_CurrentFrame;
+        options.adoptMovieProperties = m_bSwfUseSize != 0;
+        // Pictures and sounds go beside the document, else beside the movie.
+        const std::filesystem::path folder = doc->GetDocFolder().empty()
+                                                 ? platform::MapPath(path).parent_path()
+                                                 : platform::MapPath(doc->GetDocFolder());
+        options.mediaFolder = folder.string();
+        swfimport::SwfImportReport report;
+        {
+            platform::WaitCursor wait;
+            report = swfimport::ImportSwfFile(*doc, path, options);
+        }
+        if (report.ok)
+            doc->SetModifiedFlag(1);
+        std::string text = report.ok ? std::string() : path + " could not be imported: " + report.error;
+        for (const std::string& warning : report.warnings)
+            text += (text.empty() ? "" : "\r\n") + warning;
+        if (!text.empty()) {
+            CImportErrorsDlg errors(text, this);
+            errors.DoModal();
+        }
+    }
+    InvalidateStage();
+    TimelineChanged();
 }
 
 bool CMainFrame::ImportVectorFile(const std::string& path, bool svgOnly)

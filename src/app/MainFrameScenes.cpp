@@ -225,18 +225,21 @@ void CMainFrame::MapSceneListCommands()
         platform::AfxMessageBox(LoadString(IDS_CANNOT_DELETE_ALL_SCENES), MB_OK);
         return true;
     };
-    OnCommandId(kCmdScenesUp, [this, sceneDoc] {
-        if (CZevDoc* doc = sceneDoc()) {
-            doc->MoveScenesUp();
+    for (const bool up : {true, false})
+        OnCommandId(up ? kCmdScenesUp : kCmdScenesDown, [this, sceneDoc, up] {
+            CZevDoc* doc = sceneDoc();
+            if (!doc)
+                return;
+            std::vector<CScene*> before;
+            for (int i = 0; i < doc->GetSceneCount(); ++i)
+                before.push_back(doc->GetScene(i));
+            if (up)
+                doc->MoveScenesUp();
+            else
+                doc->MoveScenesDown();
             AfterScenesChanged();
-        }
-    });
-    OnCommandId(kCmdScenesDown, [this, sceneDoc] {
-        if (CZevDoc* doc = sceneDoc()) {
-            doc->MoveScenesDown();
-            AfterScenesChanged();
-        }
-    });
+            EditCommands().ScenesReordered(before);
+        });
     OnCommandId(kCmdScenesDelete, [this, sceneDoc, refuseAll] {
         CZevDoc* doc = sceneDoc();
         if (!doc || refuseAll(*doc))

@@ -18,6 +18,8 @@
 #include "actions/FrameActionDialogs.h"
 #include "actions/GoToFrameDlg.h"
 #include "app/AboutDlg.h"
+#include "app/dialogs/DropShadowDlg.h"
+#include "dropshadow.h"
 #include "app/dialogs/TextMenuItemDlg.h"
 #include "addtext.h"
 #include "editing/dialogs/AddTextDlg.h"
@@ -440,6 +442,8 @@ std::unique_ptr<ui::CDialog> MakeDialogClass(int id) {
         return std::make_unique<editing::CBorderColorDlg>(ui::RGB(0, 0, 0), 0, nullptr, nullptr);
     case IDD_BACKGROUND_COLOR:
         return std::make_unique<editing::CBackgroundColorDlg>(ui::RGB(255, 255, 255), nullptr, nullptr);
+    case IDD_DROP_SHADOW:
+        return std::make_unique<CDropShadowDlg>(1, 5, 5, 192, 0, nullptr, nullptr);
     case IDD_COLOR_OPTION:
         return std::make_unique<editing::CBasicColorNoTransDlg>(ui::RGB(255, 0, 0), nullptr, nullptr);
     case IDD_LINE_THICKNESS:

@@ -472,6 +472,8 @@ void CDocumentCommands::RenameScene()
     scene->SetName(name);
     doc.SetModifiedFlag(1);
     m_Host.StageChanged();
+    if (m_SceneRenamed)
+        m_SceneRenamed(doc.m_CurrentScene, old, name);
 }
 
 void CDocumentCommands::ClearEditBuffer()

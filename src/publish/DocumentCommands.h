@@ -94,6 +94,9 @@ public:
     // value is left as it was).
     // The name Rename Scene asks for; the text prompt when unset.
     void SetAskSceneName(AskText ask) { m_AskSceneName = std::move(ask); }
+    // Told after Rename Scene changed the name of the scene at `index`.
+    using SceneRenamed = std::function<void(int index, const std::string& oldName, const std::string& newName)>;
+    void SetSceneRenamed(SceneRenamed told) { m_SceneRenamed = std::move(told); }
     using StoreMovieDefaults = std::function<void(int width, int height, int rate)>;
     void SetStoreMovieDefaults(StoreMovieDefaults store) { m_StoreMovieDefaults = std::move(store); }
 
@@ -180,6 +183,7 @@ private:
     CEditingHost& m_Host;
     AskText m_Ask;
     AskText m_AskSceneName;
+    SceneRenamed m_SceneRenamed;
     AskOnionSkinning m_AskOnionSkinning;
     std::function<CClassPathSearch()> m_ClassSearch;
     StoreMovieDefaults m_StoreMovieDefaults;

@@ -16,6 +16,7 @@
 #include "model/shape/ShapeParent.h"
 #include "platform/ui/DialogDriver.h"
 #include "resource.h"
+#include "scenelists.h"
 #include "timeline/EffectSpanDrag.h"
 #include "timeline/KeyFrameCommands.h"
 #include "timeline/KeyFramesDlg.h"
@@ -251,6 +252,67 @@ TEST_F(KeyFrameCommandsTest, AnAddedSceneIsUndoneAndRedone)
     doc.GetScene(1)->GetName(name);
     EXPECT_EQ(name, "Credits");
     EXPECT_EQ(doc.CurrentMovie().GetKeyFrameCount(), 5);
+}
+
+// Rename Scene and the Scenes palette's Up and Down are each one step that
+// Undo takes back and Redo makes again, the key frames going along with
+// their scenes; an edit in between ends what Undo may take back.
+TEST_F(KeyFrameCommandsTest, SceneRenamesAndMovesAreUndoneAndRedone)
+{
+    constexpr UINT kUndo = 57643, kRedo = 57644, kRenameScene = 33202, kScenesUp = 33720;
+    doc.AddNewScene("Credits");
+    frame.GoToFrame(doc.GetCurSceneStartFrame());
+    doc.CurrentMovie().m_KeyFrames.GetAt(4)->SetName("E");
+    auto names = [this] {
+        std::string out, name;
+        for (int i = 0; i < doc.GetSceneCount(); ++i) {
+            doc.GetScene(i)->GetName(name);
+            out += (i ? "," : "") + name;
+        }
+        return out;
+    };
+    std::string first;
+    doc.GetScene(0)->GetName(first);
+
+    DialogDriver driver;
+    driver.ExpectDialog(IDD_RENAME_SCENE, [](HWND dialog) {
+        SetWindowText(GetDlgItem(dialog, IDC_RENAME_SCENE_NAME), "Titles");
+        SendMessage(dialog, WM_COMMAND, ui::IDOK, 0);
+    });
+    frame.RunCommand(kRenameScene);
+    ASSERT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+    ASSERT_EQ(names(), first + ",Titles");
+    ASSERT_TRUE(frame.QueryCommand(kUndo).m_bEnabled);
+    frame.RunCommand(kUndo);
+    EXPECT_EQ(names(), first + ",Credits");
+    ASSERT_TRUE(frame.QueryCommand(kRedo).m_bEnabled);
+    frame.RunCommand(kRedo);
+    EXPECT_EQ(names(), first + ",Titles");
+
+    // The second scene moves in front of the first, its key frame with it.
+    doc.GetScene(0)->Deselect();
+    doc.GetScene(1)->Select();
+    frame.RunCommand(kScenesUp);
+    ASSERT_EQ(names(), "Titles," + first);
+    EXPECT_EQ(Order(), "EABCD");
+    ASSERT_TRUE(frame.QueryCommand(kUndo).m_bEnabled);
+    frame.RunCommand(kUndo);
+    EXPECT_EQ(names(), first + ",Titles");
+    EXPECT_EQ(Order(), "ABCDE");
+    EXPECT_EQ(doc.GetSceneFrameCount(1), 1);
+    frame.RunCommand(kRedo);
+    EXPECT_EQ(names(), "Titles," + first);
+    EXPECT_EQ(Order(), "EABCD");
+    EXPECT_EQ(frame.State().m_CurrentFrame, doc.GetCurSceneStartFrame());
+
+    // A drawing step after the move: Undo works on that, not on the order.
+    frame.RunCommand(kUndo);
+    ASSERT_EQ(Order(), "ABCDE");
+    frame.GoToFrame(0);
+    CVKeyFrame* current = doc.CurrentMovie().m_KeyFrames.GetAt(0);
+    current->BeginModification(0, "Move", 0);
+    frame.RunCommand(kRedo);
+    EXPECT_EQ(Order(), "ABCDE") << "Redo no longer moves the scenes";
 }
 
 }  // namespace

@@ -6,11 +6,16 @@ serves them, run by `pellwick dialog ID --show` as the program runs them.
 Escape, which the page keeps to itself, ends the palette. 317 (the gradient
 page) opens inside Shape Fill with "Gradient color" chosen: a click on the
 page's Radial is kept, and Escape ends Shape Fill. 4596 (the Scenes palette)
-lists the document's scene and ends on Escape as its close command.
+lists the document's scene and ends on Escape as its close command. 208
+(Text and Font) and its text page 4581 open with the keyboard in the page's
+edit, which keeps Enter for new lines: Escape there ends the dialog. 384
+(Add Drop Shadow) runs its own class: a click on "Drop Shadow " clears it
+and Escape ends the dialog.
 
 Usage: drive_dialog_holders.py PELLWICK XVFB_DIR WORK_DIR
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
 """
+import json
 import os
 import sys
 
@@ -36,5 +41,19 @@ TREE = 1330
 controls = shown.end()
 items = controls.get(TREE, {}).get("items", [])
 check(len(items) == 2 and items[1].startswith("  "), f"the tree holds the root and the one scene under it ({items})")
+
+for dialog_id in (208, 4581):
+    shown = ShownDialog(dialog_id, "Text and Font")
+    xdotool("key", "Escape")
+    check(window_gone("Text and Font", timeout=15), f"Escape in the text page ends dialog {dialog_id}")
+    code, err = shown.program.end(timeout=20)
+    result = json.loads(shown.program.out).get("result") if code == 0 else None
+    check(result == 2, f"dialog {dialog_id} ends with IDCANCEL ({code}, {result}) {err.strip()[-300:]}")
+
+shown = ShownDialog(384, "Add Drop Shadow")
+SHADOW_ON = 1323
+shown.click(SHADOW_ON, 5)
+controls = shown.end()
+check(controls.get(SHADOW_ON, {}).get("check") == 0, f"a click clears Drop Shadow ({controls.get(SHADOW_ON)})")
 
 finish()

@@ -115,6 +115,7 @@ bool CEditCommands::CanUndo() const
         return false;
     if (m_LastFrameEdit != 0 && HistoryMark() == m_FrameEditMark &&
         (m_LastFrameEdit == kFrameAdded || m_LastFrameEdit == kMovieResized || m_LastFrameEdit == kSceneAdded ||
+         m_LastFrameEdit == kSceneRenamed || m_LastFrameEdit == kScenesReordered ||
          movie->GetBufferKeyFrameCount() > 0))
         return true;
     return CurrentKeyFrame() && movie->CanUndoInKeyFrame(m_Host.EditingState().m_CurrentFrame) != 0;

@@ -16,6 +16,7 @@ class CWnd;
 class CCmdUI;
 class CAcceleratorTable;
 }  // namespace ui
+class CScene;
 class CShapeParent;
 class CVKeyFrame;
 class ShapeByFrame;
@@ -188,6 +189,12 @@ public:
     // The document's current scene was just added, empty: Undo removes it
     // while nothing was drawn in it, Redo adds it again.
     void SceneAdded();
+    // The scene at `index` was renamed: Undo gives back the old name, Redo
+    // the new, while the scene still bears the name expected.
+    void SceneRenamed(int index, const std::string& oldName, const std::string& newName);
+    // The scenes (with their key frames) took a new order from `before`:
+    // Undo restores it, Redo the new one.
+    void ScenesReordered(const std::vector<CScene*>& before);
     // A copy of the current key frame (or an empty one) after it, or at the
     // end of its scene; it becomes current. Its index, -1 when refused.
     int AddKeyFrame(bool copy, bool atEnd);
@@ -248,7 +255,8 @@ private:
     bool m_BufferCarriedOver = false;
     // The frame edit Undo takes back first: frames removed into the buffer
     // from m_FirstDeletedFrame on, or the key frame added at m_AddedFrame.
-    enum { kFramesRemoved = 4, kFrameAdded = 5, kMovieResized = 6, kSceneAdded = 7 };
+    enum { kFramesRemoved = 4, kFrameAdded = 5, kMovieResized = 6, kSceneAdded = 7, kSceneRenamed = 8,
+           kScenesReordered = 9 };
     int m_ResizedFromWidth = 0, m_ResizedFromHeight = 0, m_ResizedToWidth = 0, m_ResizedToHeight = 0;
     int m_ResizeShiftX = 0, m_ResizeShiftY = 0;
     // The scene (or page) added last, by its place and name.
@@ -259,6 +267,14 @@ private:
     int m_RedoFrameEdit = 0;
     std::vector<const void*> m_RedoMark;
     bool UndoSceneAdded();
+    // The renamed scene and its two names.
+    int m_RenamedScene = -1;
+    std::string m_SceneNameBefore, m_SceneNameAfter;
+    bool NameScene(const std::string& from, const std::string& to);
+    // The scene orders before and after a reorder.
+    std::vector<CScene*> m_SceneOrderBefore, m_SceneOrderAfter;
+    std::vector<CScene*> SceneOrder() const;
+    bool SetSceneOrder(const std::vector<CScene*>& order);
     void SetMovieSize(int width, int height, int shiftX, int shiftY);
     bool RedoFrameEdit();
     int m_LastFrameEdit = 0;

@@ -1,6 +1,7 @@
 // Copying and pasting whole key frames of the edited timeline, and adding
 // one after the current frame.
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "document/ZevDoc.h"
@@ -282,6 +283,16 @@ bool CEditCommands::UndoFrameEdit()
         m_LastFrameEdit = 0;
         return UndoSceneAdded();
     }
+    if (m_LastFrameEdit == kSceneRenamed || m_LastFrameEdit == kScenesReordered) {
+        const int kind = m_LastFrameEdit;
+        m_LastFrameEdit = 0;
+        if (!(kind == kSceneRenamed ? NameScene(m_SceneNameAfter, m_SceneNameBefore)
+                                    : SetSceneOrder(m_SceneOrderBefore)))
+            return false;
+        m_RedoFrameEdit = kind;
+        m_RedoMark = HistoryMark();
+        return true;
+    }
     if (m_LastFrameEdit != kFramesRemoved || movie->GetBufferKeyFrameCount() == 0)
         return false;
     m_LastFrameEdit = 0;
@@ -344,6 +355,13 @@ bool CEditCommands::RedoFrameEdit()
         MarkFrameEdit(kMovieResized);
         return true;
     }
+    if (kind == kSceneRenamed || kind == kScenesReordered) {
+        if (!(kind == kSceneRenamed ? NameScene(m_SceneNameBefore, m_SceneNameAfter)
+                                    : SetSceneOrder(m_SceneOrderAfter)))
+            return false;
+        MarkFrameEdit(kind);
+        return true;
+    }
     CZevDoc* doc = m_Host.EditedDocument();
     if (kind != kSceneAdded || !doc || m_AddedScene != doc->GetSceneCount())
         return false;
@@ -378,6 +396,90 @@ bool CEditCommands::UndoSceneAdded()
     doc->DeleteCurrentScene(true);
     m_RedoFrameEdit = kSceneAdded;
     m_RedoMark = HistoryMark();
+    m_Host.TimelineChanged();
+    return true;
+}
+
+void CEditCommands::SceneRenamed(int index, const std::string& oldName, const std::string& newName)
+{
+    if (oldName == newName)
+        return;
+    m_RenamedScene = index;
+    m_SceneNameBefore = oldName;
+    m_SceneNameAfter = newName;
+    MarkFrameEdit(kSceneRenamed);
+}
+
+bool CEditCommands::NameScene(const std::string& from, const std::string& to)
+{
+    CZevDoc* doc = m_Host.EditedDocument();
+    if (!doc || m_RenamedScene < 0 || m_RenamedScene >= doc->GetSceneCount())
+        return false;
+    CScene* scene = doc->GetScene(m_RenamedScene);
+    std::string name;
+    scene->GetName(name);
+    if (name != from)
+        return false;
+    scene->SetName(to);
+    m_Host.TimelineChanged();
+    return true;
+}
+
+std::vector<CScene*> CEditCommands::SceneOrder() const
+{
+    std::vector<CScene*> order;
+    if (const CZevDoc* doc = m_Host.EditedDocument())
+        for (int i = 0; i < doc->GetSceneCount(); ++i)
+            order.push_back(doc->GetScene(i));
+    return order;
+}
+
+void CEditCommands::ScenesReordered(const std::vector<CScene*>& before)
+{
+    const std::vector<CScene*> after = SceneOrder();
+    if (after == before)
+        return;
+    m_SceneOrderBefore = before;
+    m_SceneOrderAfter = after;
+    MarkFrameEdit(kScenesReordered);
+}
+
+bool CEditCommands::SetSceneOrder(const std::vector<CScene*>& order)
+{
+    CZevDoc* doc = m_Host.EditedDocument();
+    std::vector<CScene*> now = SceneOrder();
+    if (!doc || !doc->UsesSceneFrames() || m_Host.EditingState().m_EditedSymbol || now.size() != order.size() ||
+        !std::is_permutation(now.begin(), now.end(), order.begin()))
+        return false;
+    CZevMovie* movie = Movie();
+    // Each scene's run of key frames goes along with it; counts that do not
+    // cover the movie exactly leave it alone.
+    std::vector<std::vector<CVKeyFrame*>> runs(now.size());
+    int at = 0;
+    for (std::size_t i = 0; i < now.size(); ++i)
+        for (int f = 0; f < now[i]->GetFrameCount(); ++f, ++at) {
+            if (at >= movie->m_KeyFrames.GetSize())
+                return false;
+            runs[i].push_back(movie->m_KeyFrames.GetAt(at));
+        }
+    if (at != movie->m_KeyFrames.GetSize())
+        return false;
+    const CScene* current =
+        doc->m_CurrentScene >= 0 && doc->m_CurrentScene < doc->GetSceneCount() ? doc->GetScene(doc->m_CurrentScene)
+                                                                                : nullptr;
+    movie->m_KeyFrames.RemoveAll();
+    doc->m_Scenes.RemoveAll();
+    for (CScene* scene : order) {
+        const auto i = static_cast<std::size_t>(std::find(now.begin(), now.end(), scene) - now.begin());
+        for (CVKeyFrame* frame : runs[i])
+            movie->AddKeyFrame(frame);
+        doc->m_Scenes.Add(scene);
+    }
+    doc->m_CurrentScene = std::max(0, doc->IndexOfScene(current));
+    doc->ClearCachedFrameIndexes();
+    movie->RenumberKeyFrames();
+    movie->SetFramesChanged();
+    m_Host.EditingState().m_CurrentFrame = doc->GetCurSceneStartFrame();
     m_Host.TimelineChanged();
     return true;
 }

@@ -357,6 +357,12 @@ void CTextFontFields::HideHtml5Controls()
 
 CRegTextPage::CRegTextPage(ui::CWnd* parent) : TStackedPage(IDD_REG_TEXT_PAGE, parent) {}
 
+void CRegTextPage::OnCancel()
+{
+    if (const platform::HWND holder = platform::GetParent(m_hWnd))
+        platform::SendMessage(holder, platform::WM_COMMAND, ui::IDCANCEL, 0);
+}
+
 void CRegTextPage::DoDataExchange(ui::CDataExchange* dx)
 {
     ui::DDX_Text(dx, IDC_TEXT_EDIT, m_Text);

@@ -112,6 +112,10 @@ public:
     explicit CRegTextPage(ui::CWnd* parent = nullptr);
     void DoDataExchange(ui::CDataExchange* dx) override;
     std::string m_Text;
+
+protected:
+    // The edit keeps Enter for new lines; Escape ends the dialog around it.
+    void OnCancel() override;
 };
 
 class CAddTextDlg : public TStackedDialog, public CTextFontFields {

@@ -169,18 +169,29 @@ void CModifiedFrame::TakeFillImages()
                 for (const FillImage& kept : m_FillImages)
                     if (kept.definition == definition)
                         return;
-                m_FillImages.push_back({definition, definition->GetFillBitmap()});
+                m_FillImages.push_back({definition, definition->GetFillBitmap(), definition->HasShadow(),
+                                        definition->GetShadowOffsetX(), definition->GetShadowOffsetY(),
+                                        definition->GetShadowTransparency(), definition->GetShadowColor()});
             });
 }
 
 bool CModifiedFrame::RestoreFillImage(const FillImage& kept, const CTypedPtrArray<CShapeBitmap>& listed) const
 {
-    if (kept.definition->GetFillBitmap() == kept.bitmap)
-        return false;
+    CShapeParent& d = *kept.definition;
+    bool changed = false;
+    if (d.HasShadow() != kept.shadow || d.GetShadowOffsetX() != kept.shadowX || d.GetShadowOffsetY() != kept.shadowY ||
+        d.GetShadowTransparency() != kept.shadowTransparency || d.GetShadowColor() != kept.shadowColor) {
+        d.SetShadow(kept.shadow);
+        d.SetShadowOffsetX(kept.shadowX);
+        d.SetShadowOffsetY(kept.shadowY);
+        d.SetShadowTransparency(kept.shadowTransparency);
+        d.SetShadowColor(kept.shadowColor);
+        changed = true;
+    }
     // The states take no use of an image: one the movie has let go since
     // cannot come back.
-    if (kept.bitmap && listed.ReverseFind(kept.bitmap) < 0)
-        return false;
-    kept.definition->SetFillBitmap(kept.bitmap);
+    if (d.GetFillBitmap() == kept.bitmap || (kept.bitmap && listed.ReverseFind(kept.bitmap) < 0))
+        return changed;
+    d.SetFillBitmap(kept.bitmap);
     return true;
 }

@@ -70,9 +70,9 @@ public:
     };
     std::vector<HolderStep> m_HolderSteps;
 
-    // Fill images belong to the definitions, which every state of a record
-    // shares: each state keeps what its definitions showed when it was left,
-    // so that undo and redo put the images back with the records.
+    // Fill images and drop shadows belong to the definitions, which every
+    // state of a record shares: each state keeps what its definitions showed
+    // when it was left, so that undo and redo put them back with the records.
     void TakeFillImages();
     // Gives each definition the image kept for it, where the image is still
     // one of `listed`; calls `changed` for each definition it changes.
@@ -88,6 +88,10 @@ private:
     struct FillImage {
         CShapeParent* definition;
         CShapeBitmap* bitmap;
+        // The drop shadow belongs to the definition too.
+        bool shadow = false;
+        int shadowX = 0, shadowY = 0, shadowTransparency = 0;
+        uint32_t shadowColor = 0;
     };
     bool RestoreFillImage(const FillImage& kept, const CTypedPtrArray<CShapeBitmap>& listed) const;
     std::vector<FillImage> m_FillImages;

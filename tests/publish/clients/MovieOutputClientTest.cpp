@@ -283,6 +283,37 @@ TEST_F(MovieOutputs, MasksCutTextsSymbolsAndPicturesInClips)
     }
 }
 
+// A clip's own mask on the stage of the editor: `render` (the stage as the
+// editor draws a key frame) cuts the clip's square by it as the player does,
+// and the mask shape itself is not drawn.
+TEST_F(MovieOutputs, TheStageShowsAClipCutByItsOwnMask)
+{
+    CShapeSprite* clip = AddClip(Main(), "Windowed", {0});
+    clip->m_Level = 1;
+    CZevMovie& inner = *clip->GetMovie();
+    NSidedShape* square = Definition(inner, "square");
+    square->m_Level = 1;
+    Polygon(inner, square, 0, 0, 0, 4, 90, 0x2030D0);
+    NSidedShape* window = Definition(inner, "window");
+    window->m_Level = 2;
+    window->SetIsMask(1);
+    window->SetMaskDepth(1);
+    Polygon(inner, window, 0, 30, 30, 4, 50, 0x000000);
+    Place<CSpriteByFrame>(clip, 0, kX0 + 160, kY0 + 120);
+    const fs::path doc = Save("windowed.zev");
+    const std::vector<render::Image> players = PlayerFrames(ExportSwf(doc), {1});
+    ASSERT_EQ(players.size(), 1u);
+    const fs::path rendered = m_Folder / "windowed-stage.png";
+    const ProgramRun run = Pellwick({"render", doc.string(), "-o", rendered.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const render::Image stage = Read(rendered);
+    EXPECT_GE(Psnr(stage, players[0]), 25.0);
+    // Where the mask lies over the square, the square shows, not the mask.
+    ASSERT_GT(stage.width, 0);
+    const std::uint32_t middle = stage.pixels[static_cast<std::size_t>(120 + 30) * stage.width + 160 + 30];
+    EXPECT_NE(middle & 0xFFFFFFu, 0u) << "the mask is drawn black";
+}
+
 // Masks fill by the non-zero rule, shapes by even-odd, as in the player: a
 // 24-sided mask moving and growing winds twice round its middle between key
 // frames (its points are matched off by some) and cuts no hole there, a

@@ -257,7 +257,9 @@ void CSpriteByFrame::Draw(const ShapeDrawRequest& request)
         child.a = w.m_Sx, child.d = w.m_Sy, child.b = w.m_Cos, child.c = w.m_Sin;
         child.fold = 1;
         child.underMask = request.underMask || IsMasked();
-        if (request.noMarkers && !request.maskPass && request.mask && HasMaskLayer(*frame))
+        // A clip shows its own masks applied on the stage as in the movie:
+        // only the edited timeline shows its mask shapes.
+        if (!request.maskPass && request.mask && HasMaskLayer(*frame))
             DrawMaskedLayers(*frame, child, *request.mask);
         else
             for (int i = 0; i < frame->GetShapeCount(); ++i)

@@ -1,0 +1,19 @@
+// Effects > Drop Shadow...: the shadow's switch, direction, offsets,
+// transparency and colour.
+#pragma once
+#define IDD_DROP_SHADOW 384
+#define IDC_SHADOW_PREVIEW 94
+#define IDC_SHADOW_TRANSPARENCY 400
+#define IDC_SHADOW_SLIDER 1100
+#define IDC_SHADOW_DOWN_RIGHT 1301
+#define IDC_SHADOW_DOWN_LEFT 1302
+#define IDC_SHADOW_UP_LEFT 1303
+#define IDC_SHADOW_UP_RIGHT 1304
+#define IDC_SHADOW_X 1305
+#define IDC_SHADOW_Y 1306
+#define IDC_SHADOW_PICTURE_DOWN_RIGHT 1311
+#define IDC_SHADOW_PICTURE_DOWN_LEFT 1312
+#define IDC_SHADOW_PICTURE_UP_RIGHT 1313
+#define IDC_SHADOW_PICTURE_UP_LEFT 1314
+#define IDC_SHADOW_COLOR 1317
+#define IDC_SHADOW_ON 1323

@@ -1,0 +1,73 @@
+// "Add Drop Shadow": the drop shadow of the selected objects switched on or
+// off, with its direction, offsets, transparency and colour. Modeless beside
+// the stage: Preview shows the values on the selected objects, OK applies
+// them over the selection scope as one undo step, Cancel takes a preview
+// back. Every way out asks the main window to close it (command 547).
+#pragma once
+
+#include "ui/Wnd.h"
+#include "ui/controls/ColorBtn.h"
+
+class CEditingHost;
+
+// A direction's picture: a square with its shadow toward that direction.
+class CShadowPicture : public ui::CButton {
+public:
+    int m_nDirection = 0;
+
+protected:
+    bool OnPaint(ui::CDC* dc) override;
+};
+
+class CDropShadowDlg : public ui::CDialog {
+public:
+    static constexpr platform::UINT kCloseCommand = 547;
+    static constexpr int kMaxOffset = 50;
+
+    // The shape's values: offsets signed, transparency 0-255. Without a host
+    // and main window (the dialog shown alone) it previews and applies
+    // nothing and ends as a modal dialog.
+    CDropShadowDlg(int shadow, int xOffset, int yOffset, int transparency, platform::COLORREF color,
+                   CEditingHost* host, ui::CWnd* mainFrame);
+
+    // Signed offsets to a direction (0 down right, 1 down left, 2 up left,
+    // 3 up right) and sizes; 0-255 to a percentage; and back.
+    static int DirectionOf(int x, int y);
+    static int PercentOf(int transparency) { return static_cast<int>(transparency * 100 / 255.0 + 0.5); }
+    static int TransparencyOf(int percent) { return static_cast<int>(percent * 255 / 100.0 + 0.5); }
+    static void SignedOffsets(int direction, int x, int y, int& dx, int& dy);
+
+    // The colour chooser's answer.
+    void SetShadowColor(platform::COLORREF color);
+    void SetTransparencyFromSlider(int position);
+
+    int m_bShadow;
+    int m_nDirection;
+    int m_nXOffset;
+    int m_nYOffset;
+    int m_nTransparency;
+    platform::COLORREF m_crShadow;
+    int m_bPreviewed = 0;
+
+protected:
+    bool OnInitDialog() override;
+    void DoDataExchange(ui::CDataExchange* dx) override;
+    void OnOK() override;
+    void OnCancel() override;
+    platform::LRESULT WindowProc(platform::UINT message, platform::WPARAM wParam, platform::LPARAM lParam) override;
+
+private:
+    void OnPreview();
+    void OnShadowColor();
+    // The direction, offsets, transparency and colour only while the shadow is on.
+    void EnableShadowControls();
+    // An offset or transparency edit kept within 0..`high` as it is typed.
+    void ClampEdit(int id, int high, int& member);
+    void TakeBack();
+    void Close(int result);
+
+    CEditingHost* m_pHost;
+    ui::CWnd* m_pMainFrame;
+    ui::CPaletteBtn m_ColorButton;
+    CShadowPicture m_Pictures[4];
+};

@@ -1,0 +1,118 @@
+// Import SWF in the main window: its dialog asks how, Cancel imports
+// nothing; as one object the movie chosen in the file dialog is placed and
+// selected; as an editable movie its shapes come in; the choice is offered
+// again next time, and a name that is not a movie's is refused.
+#include "AppTestSupport.h"
+
+#include <filesystem>
+#include <string>
+
+#include "SwfBuilder.h"
+#include "app/MainFrame.h"
+#include "document/ZevDoc.h"
+#include "import/swf/SwfAsObjectDetails.h"
+#include "model/MainFrameState.h"
+#include "model/movie/VKeyFrame.h"
+#include "model/movie/ZevMovie.h"
+#include "model/shape/ShapeByFrame.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DialogDriver.h"
+#include "resource.h"
+#include "ui/dialogs/FileDialog.h"
+
+namespace {
+
+using namespace platform;
+namespace fs = std::filesystem;
+using namespace swfbuild;
+
+constexpr UINT kImportSwf = 635;
+
+class ImportSwfCommandTest : public AppTest {
+protected:
+    ImportSwfCommandTest()
+    {
+        SetNumber("bDontAskGuideWizard", 1);
+        SetNumber("bDontImportSwfAgain", 1);
+        swfimport::RegisterSwfObjectReader();
+        OpenStepsInMainFrame(doc, frame);
+        const Bytes bytes = Movie({RectangleShape(1, 0, 0, 1200, 800, 0x30A050), PlaceObject2(1, 1, 400, 400), ShowFrame()});
+        movie_ = scratch.Write("boxes.swf", std::string(bytes.begin(), bytes.end()));
+    }
+    ~ImportSwfCommandTest() override
+    {
+        app.SetMainFrame(nullptr);
+        fs::current_path(cwd_);
+    }
+    // Import SWF with its dialog answered by `how` (null: Cancel), then the
+    // file dialog of `title` given `path`; what was posted runs.
+    void Import(const std::function<void(HWND)>& how, const std::string& title = {}, const fs::path& path = {},
+                const std::function<void(DialogDriver&)>& then = {})
+    {
+        DialogDriver driver;
+        driver.ExpectDialog(IDD_IMPORT_SWF, [how](HWND dialog) {
+            if (how)
+                how(dialog);
+            else
+                ClickButton(GetDlgItem(dialog, IDCANCEL));
+        });
+        if (!title.empty())
+            driver.ExpectDialog(0, [title, path](HWND chooser) {
+                EXPECT_EQ(GetWindowText(chooser), title);
+                SetWindowText(GetDlgItem(chooser, ui::CFileDialog::kNameEdit), path.string());
+                ClickButton(GetDlgItem(chooser, IDOK));
+            });
+        if (then)
+            then(driver);
+        frame.RunCommand(kImportSwf);
+        MSG msg;
+        while (PeekMessage(&msg))
+            DispatchMessage(msg);
+        EXPECT_TRUE(driver.Failures().empty()) << ::testing::PrintToString(driver.Failures());
+    }
+    int ShapeCount() const { return static_cast<int>(doc.CurrentMovie().GetKeyFrame(0)->CurrentShapes().size()); }
+
+    fs::path cwd_ = fs::current_path();
+    fs::path movie_;
+    CZevDoc doc;
+    CMainFrame frame{app};
+};
+
+TEST_F(ImportSwfCommandTest, TheDialogChoosesHowTheMovieComesIn)
+{
+    const int before = ShapeCount();
+    Import(nullptr);
+    EXPECT_EQ(ShapeCount(), before) << "Cancel imports nothing";
+    EXPECT_EQ(frame.State().m_CurrentTool, 32882) << "the select tool, not the import, is current";
+
+    const auto ok = [](HWND dialog) { ClickButton(GetDlgItem(dialog, IDOK)); };
+    Import(ok, "Import SWF as an Object", movie_);
+    ASSERT_EQ(ShapeCount(), before + 1);
+    const ShapeByFrame* placed = nullptr;
+    for (ShapeByFrame* record : doc.CurrentMovie().GetKeyFrame(0)->CurrentShapes())
+        if (record && record->IsSelected())
+            placed = record;
+    ASSERT_NE(placed, nullptr);
+    EXPECT_TRUE(placed->IsSwf());
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(frame.State().m_CurrentTool, 32882);
+
+    // As an editable movie: its rectangle comes in as a shape.
+    const int placedCount = ShapeCount();
+    Import([](HWND dialog) {
+        ClickButton(GetDlgItem(dialog, IDC_IMPORT_AS_EDITABLE));
+        ClickButton(GetDlgItem(dialog, IDOK));
+    }, "Import SWF as an Editable Movie", movie_);
+    EXPECT_GT(ShapeCount(), placedCount);
+
+    // The editable choice stands; a name that is no movie's is refused.
+    const fs::path text = scratch.Write("notes.txt", "no movie");
+    const int editedCount = ShapeCount();
+    Import([](HWND dialog) {
+        EXPECT_EQ(SendMessage(GetDlgItem(dialog, IDC_IMPORT_AS_EDITABLE), BM_GETCHECK, 0, 0), 1);
+        ClickButton(GetDlgItem(dialog, IDOK));
+    }, "Import SWF as an Editable Movie", text, [](DialogDriver& driver) { driver.ExpectMessage("Not a swf file.", IDOK); });
+    EXPECT_EQ(ShapeCount(), editedCount);
+}
+
+}  // namespace
