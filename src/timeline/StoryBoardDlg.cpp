@@ -104,7 +104,6 @@ void CStoryBoardDlg::DrawFrames(ui::CDC& dc, int width)
     }
     if (m_Pages.Shown() > 0)
         DrawSelection(dc, width);
-    platform::SetWindowText(m_hWnd, m_Pages.Title());
 }
 
 void CStoryBoardDlg::DrawSelection(ui::CDC& dc, int width) const

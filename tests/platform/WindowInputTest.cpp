@@ -341,6 +341,20 @@ TEST_F(WindowInput, InvalidatedPartsArePaintedBeforeTheLoopWaitsAndUpdateWindowP
     EXPECT_EQ(painter.paints.size(), 3u) << "nothing marked, nothing painted";
 }
 
+// A caption set again to what it says (a dialog naming its page while it
+// paints) marks nothing: else every paint asks for the next one.
+TEST_F(WindowInput, TheSameTextAgainMarksNothing) {
+    HWND dialog = Dialog({Item("Static", 10, 20, 10, 0, "Label")});
+    RecordingPainter painter;
+    PaintPendingWindows();
+    ASSERT_EQ(painter.paints.size(), 1u);
+    SetWindowText(dialog, GetWindowText(dialog));
+    SetWindowText(GetDlgItem(dialog, 10), "Label");
+    EXPECT_TRUE(GetDirtyRect(dialog).IsEmpty());
+    SetWindowText(GetDlgItem(dialog, 10), "Other");
+    EXPECT_FALSE(GetDirtyRect(dialog).IsEmpty()) << "a new text is drawn";
+}
+
 TEST_F(WindowInput, AnUnknownControlClassBecomesAPlaceholderAndAReport) {
     std::vector<std::string> problems;
     SetProblemSink([&](const std::string& text) { problems.push_back(text); });

@@ -3,6 +3,10 @@
 // states its owner's update pass gives.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/ui/Window.h"
@@ -94,6 +98,36 @@ TEST(UiTree, ShownWindowsTheirRowsTipsAndMenuStates) {
     EXPECT_TRUE(items[0]["enabled"]);
     EXPECT_FALSE(items[1]["enabled"]) << "the state after the owner's update pass";
     ResetWindowLayer();
+}
+
+// A control that polls the pointer on a fast timer (a flat combo box under
+// the pointer) must not keep a waiting test from ever seeing the program quiet.
+TEST(UiTree, AnswersTheTokenWhileATimerBeats) {
+    const auto dir = std::filesystem::temp_directory_path() / "pellwick-uitree-beat";
+    std::filesystem::create_directories(dir);
+    const std::string file = (dir / "tree.json").string();
+    ASSERT_EQ(setenv("PELLWICK_UI_TREE", file.c_str(), 1), 0);
+    ASSERT_TRUE(ui::StartUiTreeFromEnvironment());
+    unsetenv("PELLWICK_UI_TREE");
+
+    RegisterWindowClass("UiTreeBeat", DefWindowProc);
+    ui::CWnd beating;
+    ASSERT_TRUE(beating.CreateEx(0, "UiTreeBeat", "Beat", WS_POPUP | WS_VISIBLE, RECT{0, 0, 50, 50}, nullptr, 0));
+    VirtualClock clock;
+    ASSERT_NE(SetTimer(beating, 1, 10), 0u);
+    clock.Advance(10);  // the first beat: from here on it is a steady one
+    { std::ofstream(file + ".ask") << "beat-1\n"; }
+    bool synced = false;
+    for (int k = 0; k < 5 && !synced; ++k) {
+        WaitForWork(nullptr);
+        clock.Advance(10);
+        std::ifstream in(file);
+        synced = json::parse(in, nullptr, false).value("synced", "") == "beat-1";
+    }
+    EXPECT_TRUE(synced);
+    SetWaitHook(nullptr);
+    ResetWindowLayer();
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -412,10 +412,15 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_NCCREATE:
         return 1;
-    case WM_SETTEXT:
-        w->text = lParam ? reinterpret_cast<const char*>(lParam) : "";
-        InvalidateRect(hwnd, nullptr, true);
+    case WM_SETTEXT: {
+        // The same text again is no change to draw.
+        std::string text = lParam ? reinterpret_cast<const char*>(lParam) : "";
+        if (text != w->text) {
+            w->text = std::move(text);
+            InvalidateRect(hwnd, nullptr, true);
+        }
         return 1;
+    }
     case WM_GETTEXT:
         if (lParam)
             *reinterpret_cast<std::string*>(lParam) = w->text;
@@ -1265,9 +1270,11 @@ LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     if (!w || w->gone)
         return 0;
     WNDPROC proc = w->proc;  // the procedure may replace itself while it runs
-    // A modal loop's idle kick is no change: waiters on a quiet program
-    // would never see it quiet.
-    if (message != WM_KICKIDLE)
+    // Neither a modal loop's idle kick nor a timer's beat is a change:
+    // waiters on a quiet program would never see it quiet while a control
+    // polls the pointer. What a timer does shows in the messages it sends,
+    // and a short timer still to fire is pending work of its own.
+    if (message != WM_KICKIDLE && message != WM_TIMER)
         ++g_messageCount;
     ++w->busy;
     LRESULT result = proc ? proc(hwnd, message, wParam, lParam) : DefWindowProc(hwnd, message, wParam, lParam);
