@@ -276,8 +276,9 @@ TEST_F(ExportVersion, WebLinksUnderLocalSecurityAreWarnedOfFromPlayerEight)
         EXPECT_EQ(state.m_LocalHttpWarnings, c.warned);
         // Without a window the notice is a plain message.
         EXPECT_EQ(m_Messages.shown.size(), before + static_cast<size_t>(c.warned));
-        if (c.warned)
+        if (c.warned) {
             EXPECT_NE(m_Messages.LastText().find("Change the file security to Network"), std::string::npos);
+        }
         SetDocumentHost(previous);
     }
 }

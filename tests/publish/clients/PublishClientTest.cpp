@@ -291,10 +291,12 @@ TEST_F(PublishClients, AnMp3SoundsPreviewPageShowsItsOneFrameMovie)
               (std::vector<std::string>{"SetBackgroundColor", "DefineSceneAndFrameLabelData", "DefineSound",
                                         "StartSound", "ShowFrame"}));
     for (const nlohmann::json& tag : parsed.movie["tags"]) {
-        if (tag["type"] == "DefineSound")
+        if (tag["type"] == "DefineSound") {
             EXPECT_EQ(tag["id"], 1) << tag.dump().substr(0, 200);
-        if (tag["type"] == "StartSound")
+        }
+        if (tag["type"] == "StartSound") {
             EXPECT_EQ(tag["soundId"], 1) << tag.dump();
+        }
     }
 
     const clients::ProcessResult played = clients::RunProcess(
