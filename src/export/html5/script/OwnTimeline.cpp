@@ -1,5 +1,7 @@
 #include "export/html5/script/OwnTimeline.h"
 
+#include "model/tween/FrameTweens.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -442,15 +444,12 @@ void OwnWriter::WriteVector(CShapeParent& d, int first, int last)
     bool colourStarted = false, alphaStarted = false;
     const bool filled = f.path.items[4] != "''";
     std::ostringstream sampled;
-    // The model's tween of the shape from key frame k, built on the movie
-    // (DeleteTweenShapes releases it).
+    // The model's tween of the shape from key frame k, kept in `built`
+    // until its DeleteTweenShapes.
+    CFrameTweens built;
     auto tweenFor = [&](int k) -> CTweenShape* {
-        m_Movie.BuildFrameTweens(m_Movie.GetFrameNumberOfKeyFrame(m_Movie.m_KeyFrames.Find(m_Keys[k])));
-        const int count = std::min(m_Movie.m_TweenShapeCount, m_Movie.GetTweenShapeCount());
-        for (int i = 0; i < count; ++i)
-            if (CTweenShape* t = m_Movie.m_TweenShapes.GetAt(i); t && t->GetStartState() == keys[k].record)
-                return t;
-        return nullptr;
+        built = m_Movie.BuildFrameTweens(m_Movie.GetFrameNumberOfKeyFrame(m_Movie.m_KeyFrames.Find(m_Keys[k])));
+        return built.FindFrom(keys[k].record);
     };
     // The stage's own shapes for the in-betweens after key frame k.
     auto sample = [&](int k, CTweenShape& tween) {
@@ -482,7 +481,7 @@ void OwnWriter::WriteVector(CShapeParent& d, int first, int last)
             sample(k, *tween);
         else
             show(m_S[k], m_S[k + 1] - 1);
-        m_Movie.DeleteTweenShapes();
+        built.DeleteTweenShapes();
     };
     bool steady = true;
     for (int k = first; k <= last; ++k)
@@ -512,7 +511,7 @@ void OwnWriter::WriteVector(CShapeParent& d, int first, int last)
                     sample(k, *tween);
                 else
                     show(m_S[k], m_S[k + 1] - 1);
-                m_Movie.DeleteTweenShapes();
+                built.DeleteTweenShapes();
             } else {
                 toAbsent(k);
             }
@@ -647,7 +646,7 @@ void OwnWriter::WriteVector(CShapeParent& d, int first, int last)
             }
         }
         if (tween)
-            m_Movie.DeleteTweenShapes();
+            built.DeleteTweenShapes();
         toAbsent(k);
         prev = k;
     }

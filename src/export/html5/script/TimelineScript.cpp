@@ -621,14 +621,10 @@ void TimelineWriter::PrepareChains()
         const int tweens = m_Movie.m_KeyFrames.GetAt(k)->GetTweens();
         if (tweens <= 0)
             continue;
-        m_Movie.BuildFrameTweens(m_Movie.GetFrameNumberOfKeyFrame(k));
-        const int count = std::min(m_Movie.m_TweenShapeCount, m_Movie.GetTweenShapeCount());
+        const CFrameTweens built = m_Movie.BuildFrameTweens(m_Movie.GetFrameNumberOfKeyFrame(k));
         for (auto& [d, chain] : chains) {
             const ShapeByFrame* from = chain.keys[n].record;
-            CTweenShape* tween = nullptr;
-            for (int i = 0; i < count && from; ++i)
-                if (CTweenShape* t = m_Movie.m_TweenShapes.GetAt(i); t && t->GetStartState() == from)
-                    tween = t;
+            CTweenShape* tween = from ? built.FindFrom(from) : nullptr;
             if (!tween)
                 continue;
             std::vector<Step>& steps = chain.spans[n];
@@ -646,7 +642,6 @@ void TimelineWriter::PrepareChains()
                 steps.push_back(std::move(s));
             }
         }
-        m_Movie.DeleteTweenShapes();
     }
     auto channel = [](unsigned c, int shift) { return static_cast<float>((c >> shift) & 0xFF); };
     for (auto& [d, chain] : chains) {
@@ -909,15 +904,11 @@ void TimelineWriter::PrepareTextChains()
         const int tweens = m_Movie.m_KeyFrames.GetAt(m_KeyIndex[n])->GetTweens();
         if (tweens <= 0)
             continue;
-        m_Movie.BuildFrameTweens(m_Movie.GetFrameNumberOfKeyFrame(m_KeyIndex[n]));
-        const int count = std::min(m_Movie.m_TweenShapeCount, m_Movie.GetTweenShapeCount());
+        const CFrameTweens built = m_Movie.BuildFrameTweens(m_Movie.GetFrameNumberOfKeyFrame(m_KeyIndex[n]));
         for (auto it = texts.begin(); it != texts.end();) {
             const Key& a = it->second[n];
             const Key& b = it->second[n + 1];
-            CTweenShape* tween = nullptr;
-            for (int i = 0; i < count && a.record; ++i)
-                if (CTweenShape* t = m_Movie.m_TweenShapes.GetAt(i); t && t->GetStartState() == a.record)
-                    tween = t;
+            CTweenShape* tween = a.record ? built.FindFrom(a.record) : nullptr;
             bool straight = true;
             for (int step = 1; tween && b.record && step <= tweens && straight; ++step) {
                 const std::unique_ptr<ShapeByFrame> state(tween->CreateFrameState(step));
@@ -941,7 +932,6 @@ void TimelineWriter::PrepareTextChains()
             spans[n] = tween != nullptr;
             ++it;
         }
-        m_Movie.DeleteTweenShapes();
     }
     for (auto& [d, keys] : texts) {
         std::size_t first = K, last = 0;
