@@ -14,6 +14,7 @@
 #include "model/motionpath/MotionPath.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
+#include "model/shape/ObjectKinds.h"
 #include "model/shape/component/ComponentByFrame.h"
 #include "model/shape/component/ShapeComponent.h"
 
@@ -72,17 +73,6 @@ constexpr F kDateChooser[] = {{"$cl1$", kValue, "270400"}, {"$cl2$", kValue, "16
 constexpr F kMenu[] = {{"$it$", kFlag, "0", 106}, {"$ih$", kValue, "30", 107}};
 constexpr F kTree[] = {{"$it$", kFlag}};
 
-template <class T>
-std::unique_ptr<CShapeComponent> MakeDefinition()
-{
-    return std::make_unique<T>();
-}
-template <class T>
-std::unique_ptr<CComponentByFrame> MakeRecord()
-{
-    return std::make_unique<T>();
-}
-
 struct ComponentKind {
     const char* definitionClass;
     // The definition's tag and the class its messages name, with the kind's
@@ -90,8 +80,6 @@ struct ComponentKind {
     HeldLayout own;
     const char* recordTag;
     const char* recordClass;
-    std::unique_ptr<CShapeComponent> (*makeDefinition)();
-    std::unique_ptr<CComponentByFrame> (*makeRecord)();
     // The library clips it binds to, and whether a file's ActionScript 2
     // clip kind is bound when read.
     const char* as2Clip;
@@ -105,41 +93,28 @@ struct ComponentKind {
 };
 
 const ComponentKind kKinds[] = {
-    {"CShapeScrollBar", {"$sbr$", "CShapeScrollBar", {}}, "$sbs$", "CScrollBarByFrame", MakeDefinition<CShapeScrollBar>,
-        MakeRecord<CScrollBarByFrame>, "", "zq.components.ScrollBar", true},
-    {"CShapePushButton", {"$pbn$", "CShapePushButton", kPushButton}, "$pbs$", "CPushButtonByFrame", MakeDefinition<CShapePushButton>,
-        MakeRecord<CPushButtonByFrame>, "VC8_Button", "zq.components.LabelButton", true},
-    {"CShapeCheckBox", {"$cbx$", "CShapeCheckBox", kCheckBox}, "$cbs$", "CCheckBoxByFrame", MakeDefinition<CShapeCheckBox>,
-        MakeRecord<CCheckBoxByFrame>, "", "zq.components.CheckBox", true},
-    {"CShapeSlider", {"$sdr$", "CShapeSlider", kSlider}, "$sls$", "CSliderByFrame", MakeDefinition<CShapeSlider>,
-        MakeRecord<CSliderByFrame>, "VC8_Slider", "zq.components.ScrollBar", true},
-    {"CShapeListBox", {"$lbx$", "CShapeListBox", kListBox}, "$lbs$", "CListBoxByFrame", MakeDefinition<CShapeListBox>,
-        MakeRecord<CListBoxByFrame>, "VC8_ComboBox", "zq.components.List", true},
-    {"CShapeComboBox", {"$obx$", "CShapeListBox", kListBox}, "$obs$", "CComboBoxByFrame", MakeDefinition<CShapeComboBox>,
-        MakeRecord<CComboBoxByFrame>, "VC8_ComboBox", "zq.components.ComboBox", true},
-    {"CShapeScrollPane", {"$spn$", "CShapeScrollPane", kScrollPane}, "$scs$", "CScrollPaneByFrame", MakeDefinition<CShapeScrollPane>,
-        MakeRecord<CScrollPaneByFrame>, "VC8_ContentPane", "zq.components.ContentPane", true},
-    {"CShapeSlideShow", {"$ssh$", "CShapeSlideShow", kSlideShow}, "$sss$", "CSlideShowByFrame", MakeDefinition<CShapeSlideShow>,
-        MakeRecord<CSlideShowByFrame>, "VC8_SlideShow", "zq.components.MediaPlayer", true, 102, 81},
+    {"CShapeScrollBar", {"$sbr$", "CShapeScrollBar", {}}, "$sbs$", "CScrollBarByFrame", "", "zq.components.ScrollBar", true},
+    {"CShapePushButton", {"$pbn$", "CShapePushButton", kPushButton}, "$pbs$", "CPushButtonByFrame", "VC8_Button", "zq.components.LabelButton", true},
+    {"CShapeCheckBox", {"$cbx$", "CShapeCheckBox", kCheckBox}, "$cbs$", "CCheckBoxByFrame", "", "zq.components.CheckBox", true},
+    {"CShapeSlider", {"$sdr$", "CShapeSlider", kSlider}, "$sls$", "CSliderByFrame", "VC8_Slider", "zq.components.ScrollBar", true},
+    {"CShapeListBox", {"$lbx$", "CShapeListBox", kListBox}, "$lbs$", "CListBoxByFrame", "VC8_ComboBox", "zq.components.List", true},
+    {"CShapeComboBox", {"$obx$", "CShapeListBox", kListBox}, "$obs$", "CComboBoxByFrame", "VC8_ComboBox", "zq.components.ComboBox", true},
+    {"CShapeScrollPane", {"$spn$", "CShapeScrollPane", kScrollPane}, "$scs$", "CScrollPaneByFrame", "VC8_ContentPane", "zq.components.ContentPane", true},
+    {"CShapeSlideShow", {"$ssh$", "CShapeSlideShow", kSlideShow}, "$sss$", "CSlideShowByFrame", "VC8_SlideShow", "zq.components.MediaPlayer", true, 102, 81},
     {"CShapeMediaPlayer", {"$smp$", "CShapeMediaPlayer", kMediaPlayer}, "$mps$", "CMediaPlayerByFrame",
-        MakeDefinition<CShapeMediaPlayer>, MakeRecord<CMediaPlayerByFrame>,
         "VC8_MediaPlayer", "zq.components.MediaPlayer", true, 102},
     {"CShapeSpectrumAnalyzer", {"$ssz$", "CShapeSpectrumAnalyzer", kSpectrum}, "$szs$", "CSpectrumAnalyzerByFrame",
-        MakeDefinition<CShapeSpectrumAnalyzer>, MakeRecord<CSpectrumAnalyzerByFrame>,
         "", "zq.components.SpectrumAnalyzer", false},
     {"CShapeRichTextEditor", {"$srt$", "CShapeRichTextEditor", kRichText}, "$rts$", "CRichTextEditorByFrame",
-        MakeDefinition<CShapeRichTextEditor>, MakeRecord<CRichTextEditorByFrame>,
         "", "zq.components.RichTextEditor", false},
     {"CShapeDateChooser", {"$sdc$", "CShapeDateChooser", kDateChooser}, "$dcs$", "CDateChooserByFrame",
-        MakeDefinition<CShapeDateChooser>, MakeRecord<CDateChooserByFrame>,
         "", "zq.components.DateChooser", false},
-    {"CShapeColorPicker", {"$scp$", "CShapeColorPicker", {}}, "$cps$", "CColorPickerByFrame", MakeDefinition<CShapeColorPicker>,
-        MakeRecord<CColorPickerByFrame>, "", "zq.components.ColorPicker", false},
-    {"CShapeKnob", {"$skb$", "CShapeKnob", {}}, "$kns$", "CKnobByFrame", MakeDefinition<CShapeKnob>, MakeRecord<CKnobByFrame>,
+    {"CShapeColorPicker", {"$scp$", "CShapeColorPicker", {}}, "$cps$", "CColorPickerByFrame", "", "zq.components.ColorPicker", false},
+    {"CShapeKnob", {"$skb$", "CShapeKnob", {}}, "$kns$", "CKnobByFrame",
         "", "zq.components.Knob", false},
-    {"CShapeMenu", {"$smu$", "CShapeMenu", kMenu}, "$mns$", "CMenuByFrame", MakeDefinition<CShapeMenu>, MakeRecord<CMenuByFrame>,
+    {"CShapeMenu", {"$smu$", "CShapeMenu", kMenu}, "$mns$", "CMenuByFrame",
         "", "zq.components.Menu", false},
-    {"CShapeTree", {"$ste$", "CShapeTree", kTree}, "$trs$", "CTreeByFrame", MakeDefinition<CShapeTree>, MakeRecord<CTreeByFrame>,
+    {"CShapeTree", {"$ste$", "CShapeTree", kTree}, "$trs$", "CTreeByFrame",
         "", "zq.components.Tree", false},
 };
 
@@ -164,22 +139,6 @@ const ComponentKind* KindOfRecord(const ShapeByFrame& record)
 }
 
 }  // namespace
-
-std::unique_ptr<CShapeComponent> MakeComponentDefinition(std::string_view tag)
-{
-    for (const ComponentKind& kind : kKinds)
-        if (tag == kind.own.tag)
-            return kind.makeDefinition();
-    return nullptr;
-}
-
-std::unique_ptr<CComponentByFrame> MakeComponentRecord(std::string_view tag)
-{
-    for (const ComponentKind& kind : kKinds)
-        if (tag == kind.recordTag)
-            return kind.makeRecord();
-    return nullptr;
-}
 
 int CShapeComponent::Load(CRecordReader& reader)
 {
@@ -357,12 +316,14 @@ void CShapeComponent::CopyAttributesTo(CShapeParent& target) const
 
 CShapeParent* CShapeComponent::Duplicate() const
 {
-    const ComponentKind* kind = KindOfDefinition(*this);
-    if (!kind)
+    const CObjectKind* kind = FindKindByClass(GetRuntimeClass(), true);
+    std::unique_ptr<CShapeParent> made = kind && kind->makeDefinition ? kind->makeDefinition() : nullptr;
+    auto* copy = dynamic_cast<CShapeComponent*>(made.get());
+    if (!copy)
         return nullptr;
-    std::unique_ptr<CShapeComponent> copy = kind->makeDefinition();
+    made.release();
     CopyAttributesTo(*copy);
-    return copy.release();
+    return copy;
 }
 
 CShapeParent* CShapeComponent::DuplicateWithName(const std::string& name) const

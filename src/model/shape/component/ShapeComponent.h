@@ -127,11 +127,6 @@ private:
     std::unique_ptr<CHeldRecord> m_ComponentRecord;
 };
 
-// The component definition or per-frame record read under `tag`, or null.
-std::unique_ptr<CShapeComponent> MakeComponentDefinition(std::string_view tag);
-class CComponentByFrame;
-std::unique_ptr<CComponentByFrame> MakeComponentRecord(std::string_view tag);
-
 class CShapeScrollBar : public CShapeComponent {
 public:
     PELLWICK_RUNTIME_CLASS(CShapeScrollBar)

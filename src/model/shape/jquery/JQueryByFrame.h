@@ -71,7 +71,3 @@ public:
 class CShapeJQuery;
 class CShapeGroupParentJQuery;
 class CJQueryShapeGroup;
-
-// The widget definition or per-frame record read under `tag`, or null.
-std::unique_ptr<CShapeParent> MakeJQueryDefinition(std::string_view tag);
-std::unique_ptr<ShapeByFrame> MakeJQueryRecord(std::string_view tag);
