@@ -3,6 +3,7 @@
 // and saved again byte for byte.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -101,6 +102,81 @@ TEST(ObjectKinds, TagsAndClassesAreEachOneKinds)
             EXPECT_FALSE(kind.NamePrefix().empty()) << kind.name;
         }
     }
+}
+
+// The kind questions of definitions and records, with the flag each reads.
+struct Question {
+    std::uint64_t flag;
+    bool (CShapeParent::*definition)() const;
+    bool (ShapeByFrame::*record)() const;
+};
+
+const std::vector<Question>& Questions()
+{
+    static const std::vector<Question> questions = {
+        {kKindButton, &CShapeParent::IsButton, &ShapeByFrame::IsButton},
+        {kKindFlvSprite, &CShapeParent::IsFlvSprite, &ShapeByFrame::IsFlvSprite},
+        {kKindGifSprite, &CShapeParent::IsGifSprite, &ShapeByFrame::IsGifSprite},
+        {kKindImported3DSprite, &CShapeParent::IsImported3DSprite, &ShapeByFrame::IsImported3DSprite},
+        {kKindSwf, &CShapeParent::IsSwf, &ShapeByFrame::IsSwf},
+        {kKindFlv, &CShapeParent::IsFlv, nullptr},
+        {kKindDiv, &CShapeParent::IsDiv, &ShapeByFrame::IsDiv},
+        {kKindTextField, &CShapeParent::IsTextField, &ShapeByFrame::IsTextField},
+        {kKindNonText, &CShapeParent::IsNonText, &ShapeByFrame::IsNonText},
+        {kKindScrollBar, &CShapeParent::IsScrollBar, &ShapeByFrame::IsScrollBar},
+        {kKindPushButton, &CShapeParent::IsPushButton, &ShapeByFrame::IsPushButton},
+        {kKindCheckBox, &CShapeParent::IsCheckBox, &ShapeByFrame::IsCheckBox},
+        {kKindListBox, &CShapeParent::IsListBox, &ShapeByFrame::IsListBox},
+        {kKindComboBox, &CShapeParent::IsComboBox, &ShapeByFrame::IsComboBox},
+        {kKindSlider, &CShapeParent::IsSlider, &ShapeByFrame::IsSlider},
+        {kKindScrollPane, &CShapeParent::IsScrollPane, &ShapeByFrame::IsScrollPane},
+        {kKindSlideShow, &CShapeParent::IsSlideShow, &ShapeByFrame::IsSlideShow},
+        {kKindMediaPlayer, &CShapeParent::IsMediaPlayer, &ShapeByFrame::IsMediaPlayer},
+        {kKindSpectrumAnalyzer, &CShapeParent::IsSpectrumAnalyzer, &ShapeByFrame::IsSpectrumAnalyzer},
+        {kKindRichTextEditor, &CShapeParent::IsRichTextEditor, &ShapeByFrame::IsRichTextEditor},
+        {kKindDateChooser, &CShapeParent::IsDateChooser, &ShapeByFrame::IsDateChooser},
+        {kKindColorPicker, &CShapeParent::IsColorPicker, &ShapeByFrame::IsColorPicker},
+        {kKindKnob, &CShapeParent::IsKnob, &ShapeByFrame::IsKnob},
+        {kKindMenu, &CShapeParent::IsMenu, &ShapeByFrame::IsMenu},
+        {kKindTree, &CShapeParent::IsTree, &ShapeByFrame::IsTree},
+        {kKindWindow, &CShapeParent::IsWindow, &ShapeByFrame::IsWindow},
+        {kKindJQueryText, &CShapeParent::IsJQueryText, &ShapeByFrame::IsJQueryText},
+        {kKindJQueryButton, &CShapeParent::IsJQueryButton, &ShapeByFrame::IsJQueryButton},
+        {kKindJQueryToolbar, &CShapeParent::IsJQueryToolbar, &ShapeByFrame::IsJQueryToolbar},
+        {kKindJQueryListView, &CShapeParent::IsJQueryListView, &ShapeByFrame::IsJQueryListView},
+        {kKindJQueryNavbar, &CShapeParent::IsJQueryNavbar, &ShapeByFrame::IsJQueryNavbar},
+        {kKindJQueryTextInput, &CShapeParent::IsJQueryTextInput, &ShapeByFrame::IsJQueryTextInput},
+        {kKindJQueryCheckBox, &CShapeParent::IsJQueryCheckBox, &ShapeByFrame::IsJQueryCheckBox},
+        {kKindJQueryRadioBox, &CShapeParent::IsJQueryRadioBox, &ShapeByFrame::IsJQueryRadioBox},
+        {kKindJQueryContainer, &CShapeParent::IsJQueryContainer, &ShapeByFrame::IsJQueryContainer},
+        {kKindBones, nullptr, &ShapeByFrame::IsBones},
+    };
+    return questions;
+}
+
+TEST(ObjectKinds, KindQuestionsAnswerAsTheRowsFlagsSay)
+{
+    for (const CObjectKind& kind : ObjectKinds()) {
+        const auto definition = kind.makeDefinition ? kind.makeDefinition() : nullptr;
+        const auto record = kind.makeRecord ? kind.makeRecord() : nullptr;
+        for (const Question& question : Questions()) {
+            const bool yes = (kind.flags & question.flag) != 0;
+            if (definition && question.definition) {
+                EXPECT_EQ(((*definition).*question.definition)(), yes) << kind.name << " " << question.flag;
+            }
+            if (record && question.record) {
+                EXPECT_EQ(((*record).*question.record)(), yes) << kind.name << " " << question.flag;
+            }
+        }
+    }
+    // A combo box is no list box, though its classes derive from the list
+    // box's; a button is a clip too.
+    const CObjectKind& comboBox = *FindKindByName("ComboBox");
+    EXPECT_TRUE(comboBox.makeDefinition()->IsComboBox());
+    EXPECT_FALSE(comboBox.makeDefinition()->IsListBox());
+    EXPECT_FALSE(comboBox.makeRecord()->IsListBox());
+    EXPECT_TRUE(FindKindByName("Button")->makeDefinition()->IsSprite());
+    EXPECT_TRUE(FindKindByName("Button")->makeRecord()->IsSprite());
 }
 
 TEST(ObjectKinds, EveryKindPlacedInAFrameRoundTrips)

@@ -400,6 +400,7 @@ private:
     int CheckRecordCounts();
     int CheckKeyFrameClaim(const CZevMovie* movie);
     void SwitchTo(CZevMovieHolder* holder);
+    int LeaveTimeline(CZevMovieHolder& holder);
 
     // ---- Swatches, scenes, sounds, pictures ----
     int Samples(const std::string& tag);
@@ -891,13 +892,9 @@ int BodyReader::LibraryClipEnd(const std::string&)
     CZevMovieHolder* holder = m_Current.libraryHolder;
     if (!holder || m_Doc.m_CurrentHolder != holder)
         return m_In.Fail("$mcel$ without its library clip in CZevFile");
-    if (!CheckKeyFrameClaim(m_Movie))
+    if (!LeaveTimeline(*holder))
         return 0;
-    SwitchTo(holder->GetParentHolder());
-    if (m_Doc.m_CurrentMovie)
-        m_Doc.m_CurrentMovie->RestoreReadBases(m_State);
     m_Current.libraryHolder = nullptr;
-    --m_Current.depth;
     holder->Release();
     delete holder;
     return 1;
@@ -923,9 +920,15 @@ int BodyReader::LeaveClip(const std::string&)
     CZevMovieHolder* holder = m_Doc.m_CurrentHolder;
     if (!holder || !holder->GetParentHolder() || holder == m_Current.libraryHolder)
         return m_In.Fail("$mce$ at the main movie's level in CZevFile");
+    return LeaveTimeline(*holder);
+}
+
+// Back from `holder`'s timeline to the one that holds it; 0 after a message.
+int BodyReader::LeaveTimeline(CZevMovieHolder& holder)
+{
     if (!CheckKeyFrameClaim(m_Movie))
         return 0;
-    SwitchTo(holder->GetParentHolder());
+    SwitchTo(holder.GetParentHolder());
     if (m_Doc.m_CurrentMovie)
         m_Doc.m_CurrentMovie->RestoreReadBases(m_State);
     --m_Current.depth;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -13,6 +14,62 @@
 
 class CShapeParent;
 class ShapeByFrame;
+
+// The kind questions a kind answers yes to: `ShapeParent` and `ShapeByFrame`
+// answer their `Is...` of these from the row of the object's class.
+enum EKindFlag : std::uint64_t {
+    kKindButton = std::uint64_t{1} << 0,
+    kKindFlvSprite = std::uint64_t{1} << 1,
+    kKindGifSprite = std::uint64_t{1} << 2,
+    kKindImported3DSprite = std::uint64_t{1} << 3,
+    kKindSwf = std::uint64_t{1} << 4,
+    kKindFlv = std::uint64_t{1} << 5,
+    kKindDiv = std::uint64_t{1} << 6,
+    kKindTextField = std::uint64_t{1} << 7,
+    kKindNonText = std::uint64_t{1} << 8,
+    kKindScrollBar = std::uint64_t{1} << 9,
+    kKindPushButton = std::uint64_t{1} << 10,
+    kKindCheckBox = std::uint64_t{1} << 11,
+    kKindListBox = std::uint64_t{1} << 12,
+    kKindComboBox = std::uint64_t{1} << 13,
+    kKindSlider = std::uint64_t{1} << 14,
+    kKindScrollPane = std::uint64_t{1} << 15,
+    kKindSlideShow = std::uint64_t{1} << 16,
+    kKindMediaPlayer = std::uint64_t{1} << 17,
+    kKindSpectrumAnalyzer = std::uint64_t{1} << 18,
+    kKindRichTextEditor = std::uint64_t{1} << 19,
+    kKindDateChooser = std::uint64_t{1} << 20,
+    kKindColorPicker = std::uint64_t{1} << 21,
+    kKindKnob = std::uint64_t{1} << 22,
+    kKindMenu = std::uint64_t{1} << 23,
+    kKindTree = std::uint64_t{1} << 24,
+    kKindWindow = std::uint64_t{1} << 25,
+    kKindJQueryText = std::uint64_t{1} << 26,
+    kKindJQueryButton = std::uint64_t{1} << 27,
+    kKindJQueryToolbar = std::uint64_t{1} << 28,
+    kKindJQueryListView = std::uint64_t{1} << 29,
+    kKindJQueryNavbar = std::uint64_t{1} << 30,
+    kKindJQueryTextInput = std::uint64_t{1} << 31,
+    kKindJQueryCheckBox = std::uint64_t{1} << 32,
+    kKindJQueryRadioBox = std::uint64_t{1} << 33,
+    kKindJQueryContainer = std::uint64_t{1} << 34,
+    kKindBones = std::uint64_t{1} << 35,
+};
+
+// The pure kind questions that definitions (`CShapeParent`) and records
+// (`ShapeByFrame`) both ask: `IsButton` ... `IsJQueryContainer`, each
+// answered from the flag of the same name (`IsFlv` of definitions and
+// `IsBones` of records are their own).
+#define PELLWICK_KIND_QUESTIONS(QUESTION) \
+    QUESTION(Button) QUESTION(FlvSprite) QUESTION(GifSprite) QUESTION(Imported3DSprite) QUESTION(Swf) QUESTION(Div) \
+    QUESTION(TextField) QUESTION(NonText) QUESTION(ScrollBar) QUESTION(PushButton) QUESTION(CheckBox) \
+    QUESTION(ListBox) QUESTION(ComboBox) QUESTION(Slider) QUESTION(ScrollPane) QUESTION(SlideShow) \
+    QUESTION(MediaPlayer) QUESTION(SpectrumAnalyzer) QUESTION(RichTextEditor) QUESTION(DateChooser) \
+    QUESTION(ColorPicker) QUESTION(Knob) QUESTION(Menu) QUESTION(Tree) QUESTION(Window) QUESTION(JQueryText) \
+    QUESTION(JQueryButton) QUESTION(JQueryToolbar) QUESTION(JQueryListView) QUESTION(JQueryNavbar) \
+    QUESTION(JQueryTextInput) QUESTION(JQueryCheckBox) QUESTION(JQueryRadioBox) QUESTION(JQueryContainer)
+#define PELLWICK_KIND_QUESTION(Name) \
+    virtual bool Is##Name() const { return KindHasFlag(GetObjectKind(), kKind##Name); }
 
 // Where the reader puts a definition of the kind.
 enum class EDefinitionPlace {
@@ -93,6 +150,9 @@ struct CObjectKind {
     const char* countedAs = nullptr;
     unsigned nameUse = 0;
 
+    // The kind questions its definitions and records answer yes to.
+    std::uint64_t flags = 0;
+
     // The property dialog that edits an instance: its class, template and
     // caption string; null where the kind has none.
     const char* dialogClass = nullptr;
@@ -111,6 +171,12 @@ struct CObjectKind {
 // Every kind. Where a copy or a repeated name is named, the first kind in
 // this order whose test the object passes names it.
 std::span<const CObjectKind> ObjectKinds();
+
+// True when `kind` (an object's row, or null) answers yes to `flag`.
+inline bool KindHasFlag(const CObjectKind* kind, std::uint64_t flag)
+{
+    return kind && (kind->flags & flag) != 0;
+}
 
 // The kind whose definition or record has `tag`; null for other tags.
 const CObjectKind* FindKindByDefinitionTag(std::string_view tag);

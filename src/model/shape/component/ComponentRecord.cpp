@@ -78,8 +78,6 @@ struct ComponentKind {
     // The definition's tag and the class its messages name, with the kind's
     // own lines.
     HeldLayout own;
-    const char* recordTag;
-    const char* recordClass;
     // The library clips it binds to, and whether a file's ActionScript 2
     // clip kind is bound when read.
     const char* as2Clip;
@@ -93,47 +91,38 @@ struct ComponentKind {
 };
 
 const ComponentKind kKinds[] = {
-    {"CShapeScrollBar", {"$sbr$", "CShapeScrollBar", {}}, "$sbs$", "CScrollBarByFrame", "", "zq.components.ScrollBar", true},
-    {"CShapePushButton", {"$pbn$", "CShapePushButton", kPushButton}, "$pbs$", "CPushButtonByFrame", "VC8_Button", "zq.components.LabelButton", true},
-    {"CShapeCheckBox", {"$cbx$", "CShapeCheckBox", kCheckBox}, "$cbs$", "CCheckBoxByFrame", "", "zq.components.CheckBox", true},
-    {"CShapeSlider", {"$sdr$", "CShapeSlider", kSlider}, "$sls$", "CSliderByFrame", "VC8_Slider", "zq.components.ScrollBar", true},
-    {"CShapeListBox", {"$lbx$", "CShapeListBox", kListBox}, "$lbs$", "CListBoxByFrame", "VC8_ComboBox", "zq.components.List", true},
-    {"CShapeComboBox", {"$obx$", "CShapeListBox", kListBox}, "$obs$", "CComboBoxByFrame", "VC8_ComboBox", "zq.components.ComboBox", true},
-    {"CShapeScrollPane", {"$spn$", "CShapeScrollPane", kScrollPane}, "$scs$", "CScrollPaneByFrame", "VC8_ContentPane", "zq.components.ContentPane", true},
-    {"CShapeSlideShow", {"$ssh$", "CShapeSlideShow", kSlideShow}, "$sss$", "CSlideShowByFrame", "VC8_SlideShow", "zq.components.MediaPlayer", true, 102, 81},
-    {"CShapeMediaPlayer", {"$smp$", "CShapeMediaPlayer", kMediaPlayer}, "$mps$", "CMediaPlayerByFrame",
+    {"CShapeScrollBar", {"$sbr$", "CShapeScrollBar", {}}, "", "zq.components.ScrollBar", true},
+    {"CShapePushButton", {"$pbn$", "CShapePushButton", kPushButton}, "VC8_Button", "zq.components.LabelButton", true},
+    {"CShapeCheckBox", {"$cbx$", "CShapeCheckBox", kCheckBox}, "", "zq.components.CheckBox", true},
+    {"CShapeSlider", {"$sdr$", "CShapeSlider", kSlider}, "VC8_Slider", "zq.components.ScrollBar", true},
+    {"CShapeListBox", {"$lbx$", "CShapeListBox", kListBox}, "VC8_ComboBox", "zq.components.List", true},
+    {"CShapeComboBox", {"$obx$", "CShapeListBox", kListBox}, "VC8_ComboBox", "zq.components.ComboBox", true},
+    {"CShapeScrollPane", {"$spn$", "CShapeScrollPane", kScrollPane}, "VC8_ContentPane", "zq.components.ContentPane", true},
+    {"CShapeSlideShow", {"$ssh$", "CShapeSlideShow", kSlideShow}, "VC8_SlideShow", "zq.components.MediaPlayer", true, 102, 81},
+    {"CShapeMediaPlayer", {"$smp$", "CShapeMediaPlayer", kMediaPlayer},
         "VC8_MediaPlayer", "zq.components.MediaPlayer", true, 102},
-    {"CShapeSpectrumAnalyzer", {"$ssz$", "CShapeSpectrumAnalyzer", kSpectrum}, "$szs$", "CSpectrumAnalyzerByFrame",
+    {"CShapeSpectrumAnalyzer", {"$ssz$", "CShapeSpectrumAnalyzer", kSpectrum},
         "", "zq.components.SpectrumAnalyzer", false},
-    {"CShapeRichTextEditor", {"$srt$", "CShapeRichTextEditor", kRichText}, "$rts$", "CRichTextEditorByFrame",
+    {"CShapeRichTextEditor", {"$srt$", "CShapeRichTextEditor", kRichText},
         "", "zq.components.RichTextEditor", false},
-    {"CShapeDateChooser", {"$sdc$", "CShapeDateChooser", kDateChooser}, "$dcs$", "CDateChooserByFrame",
+    {"CShapeDateChooser", {"$sdc$", "CShapeDateChooser", kDateChooser},
         "", "zq.components.DateChooser", false},
-    {"CShapeColorPicker", {"$scp$", "CShapeColorPicker", {}}, "$cps$", "CColorPickerByFrame", "", "zq.components.ColorPicker", false},
-    {"CShapeKnob", {"$skb$", "CShapeKnob", {}}, "$kns$", "CKnobByFrame",
+    {"CShapeColorPicker", {"$scp$", "CShapeColorPicker", {}}, "", "zq.components.ColorPicker", false},
+    {"CShapeKnob", {"$skb$", "CShapeKnob", {}},
         "", "zq.components.Knob", false},
-    {"CShapeMenu", {"$smu$", "CShapeMenu", kMenu}, "$mns$", "CMenuByFrame",
+    {"CShapeMenu", {"$smu$", "CShapeMenu", kMenu},
         "", "zq.components.Menu", false},
-    {"CShapeTree", {"$ste$", "CShapeTree", kTree}, "$trs$", "CTreeByFrame",
+    {"CShapeTree", {"$ste$", "CShapeTree", kTree},
         "", "zq.components.Tree", false},
 };
 
-// The kind of a definition or per-frame record, by its class; null for the
-// window, which has no record.
+// The own lines of a definition, by its class; null for the window, which
+// has no record. The tags and makers are the kind table's.
 const ComponentKind* KindOfDefinition(const CShapeComponent& shape)
 {
     const std::string_view name = shape.GetRuntimeClass();
     for (const ComponentKind& kind : kKinds)
         if (name == kind.definitionClass)
-            return &kind;
-    return nullptr;
-}
-
-const ComponentKind* KindOfRecord(const ShapeByFrame& record)
-{
-    const std::string_view name = record.GetRuntimeClass();
-    for (const ComponentKind& kind : kKinds)
-        if (name == kind.recordClass)
             return &kind;
     return nullptr;
 }
@@ -563,12 +552,12 @@ int CComponentByFrame::Load(CRecordReader& reader)
 
 int CComponentByFrame::Save(CRecordWriter& writer, int wholeDocument)
 {
-    const ComponentKind* kind = KindOfRecord(*this);
-    if (!kind) {
+    const CObjectKind* kind = FindKindByClass(GetRuntimeClass(), false);
+    if (!kind || !kind->recordTags[0]) {
         writer.ReportProblem(std::string("no record writer for ") + GetRuntimeClass());
         return 0;
     }
-    if (!SaveTagged(writer, wholeDocument, kind->recordTag, kind->recordClass))
+    if (!SaveTagged(writer, wholeDocument, kind->recordTags[0], kind->recordClass))
         return 0;
     writer.Real("$wd$", m_Width);
     writer.Real("$ht$", m_Height);

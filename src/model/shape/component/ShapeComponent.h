@@ -132,7 +132,6 @@ public:
     PELLWICK_RUNTIME_CLASS(CShapeScrollBar)
     PELLWICK_TWEEN_CREATORS
     using CShapeComponent::CShapeComponent;
-    bool IsScrollBar() const override { return true; }
     bool IsComponentSetC() const override { return false; }
 };
 
@@ -143,7 +142,6 @@ public:
     using CShapeComponent::CShapeComponent;
     // The clip's set-up for one placed instance of that size.
     void BuildAS2ClipEventScript(std::string& out, int width, int height) const override;
-    bool IsPushButton() const override { return true; }
     bool IsComponentSetC() const override { return false; }
 };
 
@@ -152,7 +150,6 @@ public:
     PELLWICK_RUNTIME_CLASS(CShapeCheckBox)
     PELLWICK_TWEEN_CREATORS
     using CShapeComponent::CShapeComponent;
-    bool IsCheckBox() const override { return true; }
     bool IsComponentSetA() const override { return true; }
     int GetFallbackTarget() const override { return 6; }
 };
@@ -164,7 +161,6 @@ public:
     using CShapeComponent::CShapeComponent;
     // The clip's set-up for one placed instance of that size.
     void BuildAS2ClipEventScript(std::string& out, int width, int height) const override;
-    bool IsSlider() const override { return true; }
     bool IsComponentSetB() const override { return true; }
     bool IsHorizontal() const override { return m_Horizontal != 0; }
     int GetSliderMin() const override { return KindNumber("$mi$"); }
@@ -186,7 +182,6 @@ public:
     using CShapeComponent::CShapeComponent;
     // The clip's set-up for one placed instance of that size.
     void BuildAS2ClipEventScript(std::string& out, int width, int height) const override;
-    bool IsListBox() const override { return true; }
     bool IsComponentSetA() const override { return true; }
     bool IsComponentSetB() const override { return true; }
 };
@@ -198,7 +193,6 @@ public:
     using CShapeComponent::CShapeComponent;
     // The clip's set-up for one placed instance of that size.
     void BuildAS2ClipEventScript(std::string& out, int width, int height) const override;
-    bool IsScrollPane() const override { return true; }
     bool IsComponentSetA() const override { return true; }
     bool IsComponentSetB() const override { return true; }
     int GetPageCount() const override { return static_cast<int>(m_ContentPages.size()); }
@@ -219,7 +213,6 @@ public:
     PELLWICK_RUNTIME_CLASS(CShapeSlideShow)
     PELLWICK_TWEEN_CREATORS
     using CShapeComponent::CShapeComponent;
-    bool IsSlideShow() const override { return true; }
     bool IsComponentSetB() const override { return true; }
     bool HasPlayerControls() const override { return true; }
     int GetSlideCount() const override { return static_cast<int>(m_Slides.size()); }
@@ -249,7 +242,6 @@ public:
     PELLWICK_RUNTIME_CLASS(CShapeMediaPlayer)
     PELLWICK_TWEEN_CREATORS
     using CShapeComponent::CShapeComponent;
-    bool IsMediaPlayer() const override { return true; }
     bool IsComponentSetB() const override { return true; }
     bool HasPlayerControls() const override { return true; }
     int GetMediaItemCount() const override { return static_cast<int>(m_Items.size()); }
@@ -270,7 +262,6 @@ public:
     PELLWICK_RUNTIME_CLASS(CShapeSpectrumAnalyzer)
     PELLWICK_TWEEN_CREATORS
     using CShapeComponent::CShapeComponent;
-    bool IsSpectrumAnalyzer() const override { return true; }
     int GetFallbackTarget() const override { return -1; }
 };
 
@@ -279,7 +270,6 @@ public:
     PELLWICK_RUNTIME_CLASS(CShapeRichTextEditor)
     PELLWICK_TWEEN_CREATORS
     using CShapeComponent::CShapeComponent;
-    bool IsRichTextEditor() const override { return true; }
     int GetFallbackTarget() const override { return -1; }
 };
 
@@ -288,7 +278,6 @@ public:
     PELLWICK_RUNTIME_CLASS(CShapeDateChooser)
     PELLWICK_TWEEN_CREATORS
     using CShapeComponent::CShapeComponent;
-    bool IsDateChooser() const override { return true; }
     int GetFallbackTarget() const override { return -1; }
 };
 
@@ -297,7 +286,6 @@ public:
     PELLWICK_RUNTIME_CLASS(CShapeColorPicker)
     PELLWICK_TWEEN_CREATORS
     using CShapeComponent::CShapeComponent;
-    bool IsColorPicker() const override { return true; }
     int GetFallbackTarget() const override { return -1; }
 };
 
@@ -306,7 +294,6 @@ public:
     PELLWICK_RUNTIME_CLASS(CShapeKnob)
     PELLWICK_TWEEN_CREATORS
     using CShapeComponent::CShapeComponent;
-    bool IsKnob() const override { return true; }
     int GetFallbackTarget() const override { return -1; }
 };
 
@@ -315,7 +302,6 @@ public:
     PELLWICK_RUNTIME_CLASS(CShapeMenu)
     PELLWICK_TWEEN_CREATORS
     using CShapeComponent::CShapeComponent;
-    bool IsMenu() const override { return true; }
     int GetFallbackTarget() const override { return -1; }
     int GetMenuItemCount() const override { return m_MainPopup ? m_MainPopup->GetItemCount() : 0; }
     // Answers the popup held before (null when none).
@@ -334,7 +320,6 @@ public:
     PELLWICK_RUNTIME_CLASS(CShapeTree)
     PELLWICK_TWEEN_CREATORS
     using CShapeComponent::CShapeComponent;
-    bool IsTree() const override { return true; }
     int GetFallbackTarget() const override { return -1; }
     // Answers the root held before (null when none).
     std::unique_ptr<CTreeComponentTreeItem> SetTreeRoot(std::unique_ptr<CTreeComponentTreeItem> root);
@@ -352,7 +337,6 @@ public:
     PELLWICK_RUNTIME_CLASS(CShapeWindow)
     PELLWICK_TWEEN_CREATORS
     using CShapeComponent::CShapeComponent;
-    bool IsWindow() const override { return true; }
     int GetFallbackTarget() const override { return -1; }
 };
 
@@ -361,6 +345,4 @@ public:
     PELLWICK_RUNTIME_CLASS(CShapeComboBox)
     PELLWICK_TWEEN_CREATORS
     using CShapeListBox::CShapeListBox;
-    bool IsListBox() const override { return false; }
-    bool IsComboBox() const override { return true; }
 };
