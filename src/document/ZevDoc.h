@@ -11,6 +11,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -468,7 +469,9 @@ public:
     void MakeUniqueTextClipName(std::string& out) const;
     // Searched names: numbered on from the placed objects of the kind in the
     // whole movie tree, the first that no placed definition of the current
-    // movie is named; "<prefix>1a" from 1000 on ("flv1a" for videos).
+    // movie is named; "<prefix>1a" from 1000 on ("flv1a" for videos). Each
+    // maker below is MakeUniqueKindName for its row of the kind table.
+    void MakeUniqueKindName(std::string_view kindName, std::string& out) const;
     void MakeUniqueSwfName(std::string& out) const;
     void MakeUniqueVideoName(std::string& out) const;
     void MakeUniqueAnimatedGifName(std::string& out) const;

@@ -2,6 +2,7 @@
 
 #include "document/ZevDoc.h"
 #include "model/movie/ZevMovie.h"
+#include "model/shape/ObjectKinds.h"
 #include "model/shape/ShapeParent.h"
 
 namespace {
@@ -63,40 +64,51 @@ std::string CZevDoc::MakeUniqueShapeName(const std::string& prefix) const
     return name;
 }
 
-#define PELLWICK_DOC_NAME(DocName, MovieName, first) \
-    void CZevDoc::DocName(std::string& out) const { FromCurrentMovie(*this, out, &CZevMovie::MovieName, first); }
+void CZevDoc::MakeUniqueKindName(std::string_view kindName, std::string& out) const
+{
+    // Without a current movie the kind's first name.
+    const CObjectKind* kind = FindKindByName(kindName);
+    if (const CZevMovie* movie = GetCurrentMovie())
+        out = kind ? movie->MakeUniqueKindName(*kind) : std::string();
+    else
+        out = kind ? kind->NamePrefix() + "1" : std::string();
+}
 
-PELLWICK_DOC_NAME(MakeUniqueSwfName, MakeUniqueSwfName, "swf1")
-PELLWICK_DOC_NAME(MakeUniqueVideoName, MakeUniqueFlvName, "vid1")
-PELLWICK_DOC_NAME(MakeUniqueAnimatedGifName, MakeUniqueGifSpriteName, "animatedgif1")
-PELLWICK_DOC_NAME(MakeUniqueImported3DName, MakeUnique3DImportName, "3Dimport1")
-PELLWICK_DOC_NAME(MakeUniqueTextName, MakeUniqueTextName, "txt1")
-PELLWICK_DOC_NAME(MakeUniqueClipName, MakeUniqueClipName, "mc1")
-PELLWICK_DOC_NAME(MakeUniqueButtonName, MakeUniqueButtonName, "btn1")
-PELLWICK_DOC_NAME(MakeUniqueScrollBarName, MakeUniqueScrollBarName, "scrollbar1")
-PELLWICK_DOC_NAME(MakeUniquePushButtonName, MakeUniquePushButtonName, "pushbutton1")
-PELLWICK_DOC_NAME(MakeUniqueCheckBoxName, MakeUniqueCheckBoxName, "checkbox1")
-PELLWICK_DOC_NAME(MakeUniqueSliderName, MakeUniqueSliderName, "slider1")
-PELLWICK_DOC_NAME(MakeUniqueListBoxName, MakeUniqueListBoxName, "listbox1")
-PELLWICK_DOC_NAME(MakeUniqueComboBoxName, MakeUniqueComboBoxName, "combobox1")
-PELLWICK_DOC_NAME(MakeUniqueContentPaneName, MakeUniqueContentPaneName, "contentpane1")
-PELLWICK_DOC_NAME(MakeUniqueSlideShowName, MakeUniqueSlideShowName, "slideshow1")
-PELLWICK_DOC_NAME(MakeUniqueMediaPlayerName, MakeUniqueMediaPlayerName, "mediaplayer1")
-PELLWICK_DOC_NAME(MakeUniqueSpectrumAnalyzerName, MakeUniqueSpectrumAnalyzerName, "spectrumanalyzer1")
-PELLWICK_DOC_NAME(MakeUniqueTextEditorName, MakeUniqueTextEditorName, "texteditor1")
-PELLWICK_DOC_NAME(MakeUniqueDateChooserName, MakeUniqueDateChooserName, "datechooser1")
-PELLWICK_DOC_NAME(MakeUniqueColorPickerName, MakeUniqueColorPickerName, "colorpicker1")
-PELLWICK_DOC_NAME(MakeUniqueKnobName, MakeUniqueKnobName, "knob1")
-PELLWICK_DOC_NAME(MakeUniqueMenuName, MakeUniqueMenuName, "menu1")
-PELLWICK_DOC_NAME(MakeUniqueTreeName, MakeUniqueTreeName, "tree1")
-PELLWICK_DOC_NAME(MakeUniqueWindowName, MakeUniqueWindowName, "window1")
-PELLWICK_DOC_NAME(MakeUniqueDivName, MakeUniqueDivName, "div1")
-PELLWICK_DOC_NAME(MakeUniqueJQueryTextName, MakeUniqueJQueryTextName, "jtxt1")
-PELLWICK_DOC_NAME(MakeUniqueJQueryButtonName, MakeUniqueJQueryButtonName, "jbtn1")
-PELLWICK_DOC_NAME(MakeUniqueJQueryToolbarName, MakeUniqueJQueryToolbarName, "tbar1")
-PELLWICK_DOC_NAME(MakeUniqueJQueryListViewName, MakeUniqueJQueryListViewName, "listv1")
-PELLWICK_DOC_NAME(MakeUniqueJQueryNavbarName, MakeUniqueJQueryNavbarName, "nbar1")
-PELLWICK_DOC_NAME(MakeUniqueJQueryTextInputName, MakeUniqueJQueryTextInputName, "textin1")
-PELLWICK_DOC_NAME(MakeUniqueJQueryCheckBoxName, MakeUniqueJQueryCheckBoxName, "check1")
-PELLWICK_DOC_NAME(MakeUniqueJQueryRadioName, MakeUniqueJQueryRadioName, "radio1")
-PELLWICK_DOC_NAME(MakeUniqueJQueryContainerName, MakeUniqueContainerName, "contain1")
+// The makers of each kind's names, by their own names.
+#define PELLWICK_DOC_NAME(Name, kind) \
+    void CZevDoc::Name(std::string& out) const { MakeUniqueKindName(kind, out); }
+
+PELLWICK_DOC_NAME(MakeUniqueSwfName, "Swf")
+PELLWICK_DOC_NAME(MakeUniqueVideoName, "FlvSprite")
+PELLWICK_DOC_NAME(MakeUniqueAnimatedGifName, "GifSprite")
+PELLWICK_DOC_NAME(MakeUniqueImported3DName, "Imported3D")
+PELLWICK_DOC_NAME(MakeUniqueTextName, "TextField")
+PELLWICK_DOC_NAME(MakeUniqueClipName, "Clip")
+PELLWICK_DOC_NAME(MakeUniqueButtonName, "Button")
+PELLWICK_DOC_NAME(MakeUniqueScrollBarName, "ScrollBar")
+PELLWICK_DOC_NAME(MakeUniquePushButtonName, "PushButton")
+PELLWICK_DOC_NAME(MakeUniqueCheckBoxName, "CheckBox")
+PELLWICK_DOC_NAME(MakeUniqueSliderName, "Slider")
+PELLWICK_DOC_NAME(MakeUniqueListBoxName, "ListBox")
+PELLWICK_DOC_NAME(MakeUniqueComboBoxName, "ComboBox")
+PELLWICK_DOC_NAME(MakeUniqueContentPaneName, "ScrollPane")
+PELLWICK_DOC_NAME(MakeUniqueSlideShowName, "SlideShow")
+PELLWICK_DOC_NAME(MakeUniqueMediaPlayerName, "MediaPlayer")
+PELLWICK_DOC_NAME(MakeUniqueSpectrumAnalyzerName, "SpectrumAnalyzer")
+PELLWICK_DOC_NAME(MakeUniqueTextEditorName, "RichTextEditor")
+PELLWICK_DOC_NAME(MakeUniqueDateChooserName, "DateChooser")
+PELLWICK_DOC_NAME(MakeUniqueColorPickerName, "ColorPicker")
+PELLWICK_DOC_NAME(MakeUniqueKnobName, "Knob")
+PELLWICK_DOC_NAME(MakeUniqueMenuName, "Menu")
+PELLWICK_DOC_NAME(MakeUniqueTreeName, "Tree")
+PELLWICK_DOC_NAME(MakeUniqueWindowName, "Window")
+PELLWICK_DOC_NAME(MakeUniqueDivName, "Div")
+PELLWICK_DOC_NAME(MakeUniqueJQueryTextName, "JQueryText")
+PELLWICK_DOC_NAME(MakeUniqueJQueryButtonName, "JQueryButton")
+PELLWICK_DOC_NAME(MakeUniqueJQueryToolbarName, "JQueryToolbar")
+PELLWICK_DOC_NAME(MakeUniqueJQueryListViewName, "JQueryListView")
+PELLWICK_DOC_NAME(MakeUniqueJQueryNavbarName, "JQueryNavbar")
+PELLWICK_DOC_NAME(MakeUniqueJQueryTextInputName, "JQueryTextInput")
+PELLWICK_DOC_NAME(MakeUniqueJQueryCheckBoxName, "JQueryCheckBox")
+PELLWICK_DOC_NAME(MakeUniqueJQueryRadioName, "JQueryRadioBox")
+PELLWICK_DOC_NAME(MakeUniqueJQueryContainerName, "JQueryContainer")

@@ -4,6 +4,7 @@
 
 #include "MovieServicesSupport.h"
 #include "model/DocumentHost.h"
+#include "model/shape/ObjectKinds.h"
 #include "model/shape/component/ShapeComponent.h"
 #include "model/shape/jquery/ShapeJQuery.h"
 #include "model/shape/symbol/ShapeSymbol.h"
@@ -96,7 +97,7 @@ TEST_F(NamesTest, ANestedMovieThatHoldsItsParentIsCountedOnce)
     Place(m_Main, new NestedClip<>("c", &m_Nested));
     Place(m_Nested, new NestedClip<>("back", &m_Main));
     int count = 0;
-    m_Main.CountKindInstancesDeep(EInstanceKind::Clip, count);
+    m_Main.CountKindInstancesDeep(*FindKindByName("Clip"), count);
     EXPECT_EQ(count, 2);
     EXPECT_EQ(Name(&CZevMovie::MakeUniqueClipName, m_Main), "mc3");
 }

@@ -82,8 +82,6 @@ private:
     int ParseHeader(CRecordReader& in);
     int ParseOldPreloader(CRecordReader& in);
     int ParseBody(CRecordReader& in);
-    // Counts one more open timeline; false with a message past the limit.
-    bool EnterTimeline(CRecordReader& in, int& depth);
     // Refuses a document whose clips nest too deep; 1 when they don't.
     int CheckNesting(CRecordReader& in);
     // The text limit for messages ("128 MB").

@@ -20,6 +20,7 @@
 #include "model/action/ActionKinds.h"
 #include "model/bones/SharedJoint.h"
 #include "model/MainFrameState.h"
+#include "model/shape/ObjectKinds.h"
 #include "model/effect/ComponentSkin.h"
 #include "model/effect/HeldEffect.h"
 #include "model/effect/EffectFactory.h"
@@ -334,1156 +335,1215 @@ struct BodyState {
 
 }  // namespace
 
-int CZevFile::ParseBody(CRecordReader& in)
-{
-    CZevDoc& doc = m_Doc;
-    CReadingState& state = doc.Reading();
-    doc.m_TextTemplateMode.clear();
-    BodyState current;
-    CCurrentMovieGuard guard(doc);
+namespace {
 
-    // The library clip holder is the read's own until "$mcel$" hands the
-    // timeline to the library; a read that stops inside it gives it back.
-    struct HolderCleanup {
-        BodyState& current;
-        ~HolderCleanup()
-        {
-            if (CZevMovieHolder* holder = current.libraryHolder) {
-                holder->Release();
-                delete holder;
-            }
-        }
-    } cleanup{current};
-
-    auto switchTo = [&](CZevMovieHolder* holder) {
-        guard.SwitchTo(holder);
-        state.m_CurrentMovie = doc.m_CurrentMovie;
-    };
-
-    // Puts a per-frame record just read into the key frame read last; one
-    // that names no definition is dropped. 0 after a message.
-    auto placeRecord = [&](std::unique_ptr<ShapeByFrame> record) -> int {
-        current.definition = nullptr;
-        current.byFrame = nullptr;
-        current.skeleton = nullptr;
-        current.joint = nullptr;
-        // The frame's count holds the records outside groups.
-        auto count = [&](const ShapeByFrame& placed) {
-            if (!current.countedFrames.empty() && current.countedFrames.back().frame == current.keyFrame &&
-                !placed.GetGroupParent())
-                ++current.countedFrames.back().read;
-        };
-        if (!record->GetShape()) {
-            count(*record);
-            return 1;
-        }
-        if (!current.keyFrame && !TakesLooseRecords())
-            return in.Fail("per-frame record without its key frame in CZevFile");
-        // A definition shows once per key frame.
-        if (current.keyFrame && !current.keyFrame->IsShapeParentUnique(record->GetShape()))
-            return in.BadValue("$p$");
-        current.byFrame = record.get();
-        PlaceRecord(record.release(), current.keyFrame);
-        count(*current.byFrame);
-        return 1;
-    };
-
-    // Reads a definition's record and adds it to the current timeline's
-    // definitions; it owns the records that follow until the next one. 0
-    // after a message.
-    auto readDefinition = [&](std::unique_ptr<CShapeParent> shape) -> int {
-        current.definition = shape.get();
-        current.byFrame = nullptr;
-        if (!shape->Load(in)) {
-            current.definition = nullptr;
-            return 0;
-        }
-        doc.AddShapeParent(shape.release());
-        return 1;
-    };
-    // Binds a component just read to its library clip. One whose clip the
-    // program's component library lacks is reported and stays unbound with
-    // its clip kind, so the document opens and saves as it was.
-    auto bindComponent = [&](CShapeComponent& component) {
-        if (component.IsComponentAS2() && component.BindsAS2ClipOnRead()) {
-            if (!component.AttachVC8(doc, doc.FindComponentClip(component.AS2ClipName()), 0) &&
-                !std::exchange(current.reportedAS2Clip, true))
-                document::ShowDocMessage("AttachVC8: can't attach to component movie clip");
-        } else if (component.IsComponentAS3()) {
-            if (!component.AttachAS3ComponentClip(doc, doc.FindComponentClip(component.AS3ClassName()), 0) &&
-                !std::exchange(current.reportedAS3Clip, true))
-                document::ShowDocMessage("VC9: can't find AS3 component movie clip");
-        }
-    };
-    // Under the HTML5 interface styles a slide show takes the program's
-    // player controls (a skin record of its own that follows replaces them).
-    // One that finds none is reported once a read and goes on without.
-    auto attachSkin = [&](CShapeSlideShow& show) {
-        if (!IsHtml5Style(GetMainFrameState().m_SkillLevel) || show.GetHtml5Skin())
-            return;
-        doc.LoadHtml5Skins();
-        std::vector<const CComponentSkinHtml5Parameters*> skins;
-        for (int i = 0; i < doc.GetComponentSkinHtml5ParametersCount(); ++i)
-            skins.push_back(doc.GetComponentSkinHtml5Parameters(i));
-        if (show.AttachHtml5Skin(skins))
-            doc.DeleteComponentSkinHtml5Parameters();
-        else if (!std::exchange(current.reportedSkin, true))
-            document::ShowDocMessage("Html5 skin was not successfully attached to slideshow in loading file");
-    };
-    // Reads a per-frame record and places it as placeRecord does.
-    auto readRecord = [&](std::unique_ptr<ShapeByFrame> record) -> int {
-        current.definition = nullptr;
-        current.byFrame = nullptr;
-        return record->Load(in) && placeRecord(std::move(record));
-    };
-
-    // Effects, their bands and parts, and the document's preloader.
-    auto readHeld = [&](const HeldKind& kind) -> int {
-        const char* tag = kind.layout.tag;
-        if (kind.role <= HeldRole::Textillate) {
-            // An effect joins its definition's list before it is read.
-            if (!current.definition)
-                return in.Fail(std::string(tag) + " without its definition in CZevFile");
-            CEffect* effect = CreateEffectForTag(tag);
-            // Kinds not built yet are kept as read.
-            CHeldEffect* held = effect ? nullptr : new CHeldEffect(kind);
-            if (held)
-                effect = held;
-            current.definition->EffectList(static_cast<int>(kind.role)).AddRaw(static_cast<CObject*>(effect));
-            current.effect = held;
-            current.byFrame = nullptr;
-            current.keyFrame = nullptr;
-            return effect->Load(in);
-        }
-        if (kind.role >= HeldRole::DefinitionAction) {
-            std::unique_ptr<CAction> action(CreateActionForTag(tag));
-            if (!action)
-                action = std::make_unique<CHeldAction>(kind);
-            CAction* read = action.get();
-            if (kind.role == HeldRole::DefinitionAction) {
-                if (!current.definition)
-                    return in.Fail(std::string(tag) + " without its definition in CZevFile");
-                // Kinds that keep no actions let it go once read.
-                if (current.definition->AddAction(read))
-                    action.release();
-                current.byFrame = nullptr;
-                current.keyFrame = nullptr;
-            } else if (kind.role == HeldRole::FrameAction) {
-                if (!current.keyFrame)
-                    return in.Fail(std::string(tag) + " without its key frame in CZevFile");
-                if (!current.keyFrame->IsGroup())
-                    current.keyFrame->AddAction(action.release());
-            }
-            if (!read->Load(in))
-                return 0;
-            if (kind.role == HeldRole::CustomScript && AppliesHeader())
-                doc.m_CustomJavascript = std::move(action);
-            return 1;
-        }
-        if (kind.role == HeldRole::Preloader) {
-            auto preloader = std::make_unique<CHeldEffect>(kind);
-            current.effect = preloader.get();
-            if (!preloader->Load(in))
-                return 0;
-            if (AppliesHeader())
-                doc.SetPreloaderEffect(std::move(preloader));
-            else if (kind.parts == HeldParts::PreloaderBands)
-                current.droppedEffect = std::move(preloader);
-            else
-                current.effect = nullptr;
-            return 1;
-        }
-        if (kind.role == HeldRole::Html5Skin || kind.role == HeldRole::Html5Transition) {
-            // Handed over, then read; a later one takes the place.
-            const bool skin = kind.role == HeldRole::Html5Skin;
-            current.PartsOf(current.definition);
-            if (skin ? !current.definition : !current.slidePage)
-                return in.Fail(std::string(tag) + (skin ? " without its definition" : " without its slide") +
-                               " in CZevFile");
-            auto set = std::make_unique<CHeldEffect>(kind);
-            current.effect = set.get();
-            if (!skin)
-                set = current.slidePage->SetHtml5Transition(std::move(set));
-            else if (auto* show = dynamic_cast<CShapeSlideShow*>(current.definition))
-                set = show->SetHtml5Skin(std::move(set));
-            if (set)
-                current.droppedParameterSets.push_back(std::move(set));
-            current.byFrame = nullptr;
-            current.keyFrame = nullptr;
-            return current.effect->Load(in);
-        }
-        // A band or a part of the effect read last; an effect that keeps
-        // none of its kind lets it go once read.
-        if (!current.effect)
-            return in.Fail(std::string(tag) + " without its effect in CZevFile");
-        auto part = std::make_unique<CHeldRecord>(kind.layout);
-        if (!part->Load(in))
-            return 0;
-        current.effect->TakePart(kind.role, std::move(part));
-        if (kind.role < HeldRole::FilterBand) {
-            current.byFrame = nullptr;
-            current.keyFrame = nullptr;
-        }
-        return 1;
-    };
-
-    // Components' parts, parameters and content pages. -1 when `line` is
-    // none of them, else the read's result.
-    auto readComponentPart = [&](const std::string& tag) -> int {
-        auto noOwner = [&](const char* owner) {
-            in.SetClass("CZevFile");
-            return in.Fail(tag + " without its " + owner + " in CZevFile");
-        };
-        if (const HeldLayout* layout = FindParameterLayout(tag)) {
-            if (!current.definition)
-                return noOwner("definition");
-            auto parameter = std::make_unique<CParameter>(*layout);
-            CParameter* read = parameter.get();
-            // Kinds other than clips keep no parameters.
-            if (auto* clip = dynamic_cast<CShapeSprite*>(current.definition))
-                clip->AddParameter(std::move(parameter));
-            current.byFrame = nullptr;
-            current.keyFrame = nullptr;
-            return read->Load(in);
-        }
-        if (tag == "$cp$") {
-            if (!current.definition)
-                return noOwner("definition");
-            auto page = std::make_unique<CContentPage>();
-            CContentPage* read = page.get();
-            if (auto* pane = dynamic_cast<CShapeScrollPane*>(current.definition))
-                pane->AddContentPage(std::move(page));
-            current.byFrame = nullptr;
-            current.keyFrame = nullptr;
-            return read->Load(in);
-        }
-        current.PartsOf(current.definition);
-        if (tag == "$shp$" || tag == "$pli$") {
-            if (!current.definition)
-                return noOwner("definition");
-            current.byFrame = nullptr;
-            current.keyFrame = nullptr;
-            if (tag == "$shp$") {
-                auto slide = std::make_unique<CSlidePage>();
-                current.slidePage = slide.get();
-                current.playerItem = nullptr;
-                if (auto* show = dynamic_cast<CShapeSlideShow*>(current.definition))
-                    show->AddSlidePage(std::move(slide));
-                else
-                    current.droppedSlides.push_back(std::move(slide));
-                return current.slidePage->Load(in);
-            }
-            auto item = std::make_unique<CPlayerItem>();
-            current.playerItem = item.get();
-            current.slidePage = nullptr;
-            if (auto* player = dynamic_cast<CShapeMediaPlayer*>(current.definition))
-                player->AddPlayerItem(std::move(item));
-            else
-                current.droppedItems.push_back(std::move(item));
-            return current.playerItem->Load(in);
-        }
-        if (tag == "$toi$") {
-            // An overlay belongs to the slide or player item read last, or
-            // to nobody.
-            auto overlay = std::make_unique<CTextOverlayItem>();
-            CTextOverlayItem* read = overlay.get();
-            if (current.slidePage)
-                current.slidePage->AddTextOverlay(std::move(overlay));
-            else if (current.playerItem)
-                current.playerItem->AddTextOverlay(std::move(overlay));
-            else
-                current.droppedOverlays.push_back(std::move(overlay));
-            current.byFrame = nullptr;
-            current.keyFrame = nullptr;
-            return read->Load(in);
-        }
-        if (tag == "$mpb$" || tag == "$spb$") {
-            std::unique_ptr<CMenuPopup> popup;
-            if (tag == "$mpb$") {
-                if (!current.definition)
-                    return noOwner("definition");
-                popup = std::make_unique<CMainmenuPopup>();
-            } else {
-                if (!current.menuItem)
-                    return noOwner("menu entry");
-                popup = std::make_unique<CSubmenuPopup>();
-            }
-            int depth = 1;
-            for (const CMenuPopup* open = current.menuPopup; open; open = open->m_Parent)
-                if (++depth > kMaxMenuNesting)
-                    return in.Fail(tag + ": menus nested too deep in CZevFile");
-            popup->m_Parent = current.menuPopup;
-            current.menuPopup = popup.get();
-            auto* menu = dynamic_cast<CShapeMenu*>(current.definition);
-            if (tag == "$mpb$" && menu)
-                popup = menu->SetMainPopup(std::move(popup));
-            else if (tag == "$spb$")
-                popup = current.menuItem->SetSubmenu(std::move(popup));
-            if (popup)
-                current.droppedPopups.push_back(std::move(popup));
-            return current.menuPopup->Load(in);
-        }
-        if (tag == "$mpe$" || tag == "$spe$") {
-            if (!current.menuPopup)
-                return noOwner("menu popup");
-            current.menuPopup = current.menuPopup->m_Parent;
-            return 1;
-        }
-        if (tag == "$mti$" || tag == "$mpi$") {
-            if (!current.menuPopup)
-                return noOwner("menu popup");
-            std::unique_ptr<CMenuItem> item;
-            if (tag == "$mti$")
-                item = std::make_unique<CMenuTextItem>();
-            else
-                item = std::make_unique<CMenuPopupItem>();
-            current.menuItem = nullptr;
-            if (!item->Load(in))
-                return 0;
-            current.menuItem = item.get();
-            current.menuPopup->AddItem(std::move(item));
-            return 1;
-        }
-        if (tag == "$trb$" || tag == "$tci$") {
-            auto item = std::make_unique<CTreeComponentTreeItem>();
-            CTreeComponentTreeItem* read = item.get();
-            if (tag == "$trb$") {
-                if (!current.definition)
-                    return noOwner("definition");
-                if (auto* tree = dynamic_cast<CShapeTree*>(current.definition))
-                    item = tree->SetTreeRoot(std::move(item));
-                // The root's own "$tci$" line.
-                std::string skipped;
-                in.ReadLine(skipped);
-            } else if (current.treeItem) {
-                current.treeItem->AddChild(std::move(item));
-            }
-            if (item)
-                current.droppedTreeItems.push_back(std::move(item));
-            current.treeItem = read;
-            return read->Load(in);
-        }
-        if (tag == "$tce$" || tag == "$tre$") {
-            if (current.treeItem)
-                current.treeItem = current.treeItem->GetParentItem();
-            return 1;
-        }
-        return -1;
-    };
-
-    // A key frame is complete once the next one (or the end) comes: one
-    // whose records do not fill its count is refused at the count's line.
-    auto checkRecordCounts = [&]() -> int {
-        for (const auto& counted : current.countedFrames)
-            if (counted.read < counted.wanted) {
-                in.SetClass("CVKeyFrame");
-                state.m_ReaderLine = counted.line;
-                return in.BadValue("$nsh$");
-            }
-        current.countedFrames.clear();
-        return 1;
-    };
-
-    // A timeline that ends with fewer key frames than its count said is
-    // refused as a bad count, as the record counts are.
-    auto checkKeyFrameClaim = [&](const CZevMovie* movie) -> int {
-        auto claim = current.keyFrameClaims.find(movie);
-        if (!movie || claim == current.keyFrameClaims.end())
-            return 1;
-        const auto [count, claimLine] = claim->second;
-        current.keyFrameClaims.erase(claim);
-        for (int i = 0; i < count; ++i)
-            if (i >= movie->GetKeyFrameCount() || !movie->m_KeyFrames.GetAt(i)) {
-                in.SetClass("CZevFile");
-                state.m_ReaderLine = claimLine;
-                return in.BadValue("$nfr$");
-            }
-        return 1;
-    };
-
-    std::string line;
-    for (;;) {
-        state.m_CurrentMovie = doc.m_CurrentMovie;
-        // ---- Key frames ----
-        // Most records of a document are key frames: their tag is taken
-        // before any other is tested, and without a copy.
-        if (doc.m_CurrentMovie && in.TakeTag("$kf$", "$keyframe$")) {
-            if (!checkRecordCounts())
-                return 0;
-            current.definition = nullptr;
-            int flag = 1;
-            current.keyFrame = ReadKeyFrame(in, flag);
-            if (!current.keyFrame && flag)
-                return 0;
-            if (current.keyFrame && state.m_FrameRecordCount > 0)
-                current.countedFrames.push_back(
-                    {current.keyFrame, state.m_FrameRecordCount, state.m_FrameRecordLine, 0});
-            current.byFrame = nullptr;
-            continue;
-        }
-        if (!in.ReadLine(line)) {
-            document::ShowDocString(IDS_END_NOT_REACHED);
-            return 0;
-        }
-        CZevMovie* movie = doc.m_CurrentMovie;
-        if (!movie)
-            return in.Fail("no timeline to read into in CZevFile");
-
-        if (line == "$end$" || line == "$endmovie$") {
-            if (!checkRecordCounts() || !checkKeyFrameClaim(movie))
-                return 0;
-            // The end inside a clip's timeline would leave the clip open and
-            // its frames in the wrong timeline.
-            if (current.depth > 0 || current.libraryHolder) {
-                in.SetClass("CZevFile");
-                document::ShowDocString(IDS_END_NOT_REACHED);
-                return 0;
-            }
-            return CheckNesting(in);
-        }
-
-        // After key frames, what every timeline has: its movie record and
-        // counts, and the bounds of a library clip. No other test sees these
-        // tags, so the order of the tests does not change what a line does.
-        // ---- Movie records and list counts ----
-        if (line == "$fnm$") {
-            // A movie record that fails stops the read: the rest of the file
-            // would be read out of step.
-            if (!movie->Load(in, doc))
-                return 0;
-            continue;
-        }
-        if (auto it = std::find(kCountTags.begin(), kCountTags.end(), line); it != kCountTags.end()) {
-            int count = 0;
-            in.SetClass("CZevFile");
-            if (!in.ReadInt(count, line.c_str()))
-                return 0;
-            if (count > kMaxListCount)
-                return in.Fail("bad value for " + line + " in CZevFile");
-            if (count > 0)
-                Reserve(*movie, static_cast<int>(it - kCountTags.begin()), count, state);
-            continue;
-        }
-        if (line == "$nfr$") {
-            int count = 0;
-            in.SetClass("CZevFile");
-            if (!in.ReadInt(count, "$nfr$"))
-                return 0;
-            if (count > kMaxListCount)
-                return in.Fail("bad value for $nfr$ in CZevFile");
-            if (count > movie->GetKeyFrameCount() && state.TakeSlots(count - movie->GetKeyFrameCount())) {
-                ReserveKeyFrames(count);
-                if (movie->GetKeyFrameCount() >= count)
-                    current.keyFrameClaims[movie] = {count, state.m_ReaderLine};
-            }
-            continue;
-        }
-
-        // ---- Library clips ----
-        if (line == "$mcl$" || line == "$btl$") {
-            if (current.libraryHolder)
-                return in.Fail("library clip inside a library clip in CZevFile");
-            if (!EnterTimeline(in, current.depth))
-                return 0;
-            movie->SaveReadBases(state);
-            auto* clipMovie = new CZevMovie;
-            clipMovie->SetDocument(&doc);
-            clipMovie->m_IsMainMovie = 0;
-            auto* holder = new CZevMovieHolder(clipMovie);
-            holder->AddRef();
-            holder->m_IsStateTimeline = line == "$btl$" ? 1 : 0;
-            holder->SetParentHolder(doc.m_CurrentHolder);
-            current.libraryHolder = holder;
-            auto entry = std::make_unique<CLibMovieClip>(clipMovie);
-            entry->m_IsButton = holder->m_IsStateTimeline;
-            if (doc.AddLibMovieClip(entry.get(), true))
-                entry.release();
-            switchTo(holder);
-            doc.SetIndexBases(true);
-            continue;
-        }
-        if (line == "$mcel$") {
-            CZevMovieHolder* holder = current.libraryHolder;
-            if (!holder || doc.m_CurrentHolder != holder)
-                return in.Fail("$mcel$ without its library clip in CZevFile");
-            if (!checkKeyFrameClaim(movie))
-                return 0;
-            switchTo(holder->GetParentHolder());
-            if (doc.m_CurrentMovie)
-                doc.m_CurrentMovie->RestoreReadBases(state);
-            current.libraryHolder = nullptr;
-            --current.depth;
-            holder->Release();
-            delete holder;
-            continue;
-        }
-
-        if (const Option* option = FindOption(line)) {
-            if (option->kind == OptionKind::Text) {
-                std::string value = in.ReadText();
-                if (AppliesHeader())
-                    doc.*(option->text) = std::move(value);
-                continue;
-            }
-            int value = 0;
-            if (!in.ReadInt(value, line.c_str()))
-                return 0;
-            if (option->kind == OptionKind::Flag && value != 0 && value != 1)
-                return in.Fail("bad value for " + line);
-            if (AppliesHeader()) {
-                doc.*(option->integer) = value;
-                if (option->integer == &CZevDoc::m_Html5Export)
-                    doc.m_Html5ExportOn = value == 1 ? 1 : 0;
-            }
-            continue;
-        }
-        if (const int pk = PkFlagIndex(line); pk >= 0) {
-            int value = 0;
-            if (!in.ReadInt(value, line.c_str()))
-                return 0;
-            if (value != 0 && value != 1)
-                return in.Fail("bad value for " + line);
-            if (AppliesHeader())
-                doc.m_PkFlags[pk] = value;
-            continue;
-        }
-        if (line == "$rmode$") {
-            doc.m_TextTemplateMode = in.ReadText();
-            continue;
-        }
-
-        // ---- Samples ----
-        if (line == "$sam$") {
-            in.SetClass("CZevDoc");
-            int solid = 0, gradient = 0;
-            if (!in.Int(solid, "$nss$") || !in.Int(gradient, "$ngs$"))
-                return 0;
-            if (AppliesHeader()) {
-                // The lists keep 36 swatches; more reserved slots would only
-                // be trimmed again.
-                doc.ReserveSolidSamples(std::min(solid, CZevDoc::kMaxSamples));
-                doc.ReserveGradientSamples(std::min(gradient, CZevDoc::kMaxSamples));
-            }
-            continue;
-        }
-        if (line == "$ssam$") {
-            auto sample = std::make_unique<CSolidSample>();
-            if (!sample->Load(in))
-                return 0;
-            doc.AddSolidSample(sample.release(), -1);
-            continue;
-        }
-        if (line == "$gsam$") {
-            auto sample = std::make_unique<CGradientSample>();
-            if (!sample->Load(in))
-                return 0;
-            CGradientSample* placed = sample.release();
-            doc.AddGradientSample(placed, -1);
-            // A swatch past the 36th is deleted at once; its gradient is
-            // still read, then dropped.
-            current.gradientSample = doc.m_GradientSamples.Find(placed) >= 0 ? placed : nullptr;
-            continue;
-        }
-        if (line == "$gsa$") {
-            auto gradient = std::make_unique<CGradient>();
-            CGradient* target = gradient.get();
-            if (current.gradientSample)
-                current.gradientSample->SetGradient(std::move(gradient));
-            else
-                current.droppedGradient = std::move(gradient);
-            current.gradient = target;
-            if (!target->Load(in))
-                return 0;
-            continue;
-        }
-        if (line == "$esa$")
-            continue;
-
-        // ---- Scenes ----
-        if (line == "$sce$") {
-            auto scene = std::make_unique<CScene>();
-            if (!scene->Load(in))
-                return 0;
-            // Frame counts are added up in many places: none may be negative
-            // and their sum must stay a frame number.
-            current.sceneFrames += scene->GetFrameCount();
-            if (scene->GetFrameCount() < 0 || current.sceneFrames > INT_MAX)
-                return in.BadValue("$s$");
-            if (AppliesHeader())
-                doc.AddScene(scene.release());
-            continue;
-        }
-
-        // ---- Sounds ----
-        if (line == "$s$" || line == "$sound$" || line == "$mp3$" || line == "$ogg$" || line == "$slb$" ||
-            line == "$mp3l$") {
-            std::unique_ptr<CSwfSound> sound;
-            if (line == "$mp3$" || line == "$mp3l$")
-                sound = std::make_unique<CMP3Sound>();
-            else if (line == "$ogg$")
-                sound = std::make_unique<COggSound>();
-            else
-                sound = std::make_unique<CWavSound>();
-            if (!sound->Read(in))
-                return 0;
-            if (line == "$slb$" || line == "$mp3l$") {
-                AddLibraryEntry<CLibSound>(std::move(sound), [&](CLibSound* entry) { return doc.AddLibSound(entry); });
-            } else {
-                movie->AddSound(sound.release());
-            }
-            continue;
-        }
-        if (line == "$bflb$") {
-            if (!doc.ReadLibraryBinary(in))
-                return 0;
-            continue;
-        }
-        // ---- Bitmaps ----
-        if (line == "$b$" || line == "$dvb$" || line == "$reb$" || line == "$blb$" || line == "$dlb$") {
-            std::unique_ptr<CShapeBitmap> bitmap;
-            if (line == "$reb$")
-                bitmap = std::make_unique<CResBitmap>();
-            else if (line == "$blb$")
-                bitmap = std::make_unique<CShapeBitmap>();
-            else
-                bitmap = std::make_unique<CDavBitmap>();
-            if (!bitmap->Load(in))
-                return 0;
-            if (line == "$blb$" || line == "$dlb$") {
-                AddLibraryEntry<CLibBitmap>(std::move(bitmap),
-                                            [&](CLibBitmap* entry) { return doc.AddLibBitmap(entry); });
-            } else {
-                movie->AddShapeBitmap(bitmap.release());
-            }
-            continue;
-        }
-        if (line == "$fs$" || line == "$framesound$") {
-            in.SetClass("CVKeyFrame");
-            int index = 0;
-            if (!in.ReadInt(index, "$fs$"))
-                return 0;
-            const long long at = static_cast<long long>(index) + state.m_SoundBase;
-            if (!current.keyFrame || index < 0 || at >= movie->GetSoundCount() ||
-                !movie->m_Sounds.GetAt(static_cast<int>(at)))
-                return in.BadValue("$fs$");
-            // A sound whose file is missing stays with its frame: the frame
-            // is saved with it again.
-            current.keyFrame->AddSound(movie->m_Sounds.GetAt(static_cast<int>(at)));
-            continue;
-        }
-
-        if (line == "$gf$" || line == "$groupframe$") {
-            // A group has no undo state: it is placed, then reads its lines.
-            auto* group = new CFrameGroup;
-            doc.AddKeyFrame(group);
-            current.byFrame = nullptr;
-            current.keyFrame = nullptr;
-            if (!group->Load(in))
-                return 0;
-            continue;
-        }
-
-        // ---- Gradients and motion paths ----
-        if (line == "$gra$") {
-            current.gradient = nullptr;
-            if (!current.byFrame) {
-                SkipLines(in, 14);
-                continue;
-            }
-            auto gradient = std::make_unique<CGradient>();
-            current.gradient = gradient.get();
-            if (auto* drawn = dynamic_cast<NSidedByFrame*>(current.byFrame))
-                drawn->SetGradient(gradient.release());
-            else
-                current.droppedGradient = std::move(gradient);
-            if (!current.gradient->Load(in))
-                return 0;
-            continue;
-        }
-        if (line == "$gbd$") {
-            if (!current.gradient) {
-                SkipLines(in, 6);
-                continue;
-            }
-            CGradientBand* band = current.gradient->AddBand(std::make_unique<CGradientBand>());
-            if (!band->Load(in))
-                return 0;
-            continue;
-        }
-        if (line == "$lmp$") {
-            if (!current.definition)
-                return in.Fail("motion path without its object in CZevFile");
-            auto* path = new CLinearMotionPath;
-            current.definition->SetMotionPath(path);
-            current.byFrame = nullptr;
-            current.keyFrame = nullptr;
-            if (!path->Load(in))
-                return 0;
-            continue;
-        }
-
-        // ---- Definitions ----
-        if (line == "$spp$" || line == "$sbu$" || line == "$sfv$" || line == "$sgs$" || line == "$si3$" ||
-            line == "$mgp$") {
-            std::unique_ptr<CShapeSprite> clip;
-            if (line == "$mgp$")
-                clip = std::make_unique<CSpriteGlyphParent>();
-            else if (line == "$sbu$")
-                clip = std::make_unique<CShapeButton>();
-            else if (line == "$sfv$")
-                clip = std::make_unique<CShapeFlvSprite>();
-            else if (line == "$sgs$")
-                clip = std::make_unique<CShapeGifSprite>();
-            else if (line == "$si3$")
-                clip = std::make_unique<CShapeImported3DSprite>();
-            else
-                clip = std::make_unique<CShapeSprite>();
-            current.definition = clip.get();
-            if (!clip->Load(in)) {
-                current.definition = nullptr;
-                return 0;
-            }
-            // A clip sharing a movie by number may not hold the main timeline
-            // or any timeline it is itself part of.
-            CZevMovie* held = clip->GetMovie();
-            if (held && (held == doc.m_MainMovie || held == m_InitialMovie || current.Encloses(held, movie))) {
-                current.definition = nullptr;
-                in.SetClass("CShapeSprite");
-                return in.Fail("bad value for $mci$ in CShapeSprite: the clip would contain its own timeline");
-            }
-            if (held)
-                current.holders[held].push_back(movie);
-            // A sprite glyph is an outline's stand-in, kept with them.
-            if (line == "$mgp$")
-                doc.AddSymbolGlyphParent(clip.release());
-            else
-                doc.AddShapeParent(clip.release());
-            continue;
-        }
-
-        if (line == "$np$" || line == "$nsidedshape$" || line == "$hp$" || line == "$shapewithhole$" ||
-            line == "$ntgp$" || line == "$glp$" || line == "$glyphparent$") {
-            std::unique_ptr<ShapeWV> shape;
-            if (line == "$np$" || line == "$nsidedshape$")
-                shape = std::make_unique<NSidedShape>();
-            else if (line == "$hp$" || line == "$shapewithhole$")
-                shape = std::make_unique<CShapeWHole>();
-            else if (line == "$ntgp$")
-                shape = std::make_unique<CNonTextGlyphParent>();
-            else
-                shape = std::make_unique<CGlyphParent>();
-            current.definition = shape.get();
-            current.byFrame = nullptr;
-            if (!shape->Load(in)) {
-                current.definition = nullptr;
-                return 0;
-            }
-            if (line == "$ntgp$")
-                doc.AddSymbolGlyphParent(shape.release());
-            else if (line == "$glp$" || line == "$glyphparent$")
-                doc.AddCharGlyphParent(shape.release());
-            else
-                doc.AddShapeParent(shape.release());
-            continue;
-        }
-        if (line == "$sgp$") {
-            if (!readDefinition(std::make_unique<CShapeGroupParent>()))
-                return 0;
-            continue;
-        }
-        if (line == "$lv$" || line == "$linevertex$" || line == "$sv$" || line == "$splinevertex$") {
-            auto* shape = dynamic_cast<ShapeWV*>(current.definition);
-            if (!shape)
-                return in.Fail("vertex definition without its shape in CZevFile");
-            CVertexParent* parent = nullptr;
-            if (line == "$lv$" || line == "$linevertex$")
-                parent = new CLineVertexParent(0);
-            else
-                parent = new CSplineVertexParent(0);
-            shape->AddVertexParent(parent);
-            if (!parent->Load(in))
-                return 0;
-            continue;
-        }
-
-        // ---- Bones ----
-        if (line == "$bop$") {
-            auto shape = std::make_unique<CBonesShape>();
-            current.definition = shape.get();
-            current.byFrame = nullptr;
-            current.skeleton = nullptr;
-            current.joint = nullptr;
-            if (!shape->Load(in)) {
-                current.definition = nullptr;
-                return 0;
-            }
-            doc.AddBonesParent(shape.release());
-            continue;
-        }
-        if (line == "$sk$") {
-            if (!current.byFrame)
-                return in.Fail("skeleton without its shape in CZevFile");
-            auto skeleton = std::make_unique<CSkeleton>();
-            current.skeleton = skeleton.get();
-            current.joint = nullptr;
-            ShapeByFrame* owner = current.byFrame;
-            owner->SetSkeleton(skeleton.get());
-            if (owner->GetSkeleton() == skeleton.get())
-                skeleton.release();
-            else
-                current.droppedSkeleton = std::move(skeleton);
-            if (in.Version() < 88)
-                doc.m_BonesWarning = 1;
-            if (!current.skeleton->Load(in))
-                return 0;
-            continue;
-        }
-        if (line == "$bs$") {
-            if (!current.skeleton)
-                return in.Fail("bone without its skeleton in CZevFile");
-            auto bone = std::make_unique<CBonesByFrame>();
-            if (!bone->Load(in))
-                return 0;
-            current.definition = nullptr;
-            current.joint = nullptr;
-            current.byFrame = bone.get();
-            // A bone whose definition is missing is read through and dropped.
-            if (!bone->GetShape())
-                current.droppedBone = std::move(bone);
-            else
-                current.skeleton->AddBone(bone.release());
-            continue;
-        }
-        if (line == "$sj$") {
-            if (!current.skeleton)
-                return in.Fail("shared joint without its skeleton in CZevFile");
-            current.joint = new CSharedJoint;
-            current.skeleton->AddJoint(current.joint);
-            continue;
-        }
-        if (line == "$sbp$") {
-            if (!current.skeleton || !current.joint)
-                return in.Fail("bone point without its joint in CZevFile");
-            auto* point = new CBonesPoint;
-            current.joint->AddPoint(point);
-            if (!point->Load(in, *current.skeleton))
-                return 0;
-            continue;
-        }
-
-        // ---- Per-frame records ----
-        if (line == "$ns$" || line == "$nsidedbyframe$") {
-            auto record = std::make_unique<NSidedByFrame>();
-            if (!record->Load(in) || !placeRecord(std::move(record)))
-                return 0;
-            continue;
-        }
-        if (line == "$sg$") {
-            auto group = std::make_unique<CShapeGroup>();
-            if (!group->Load(in) || !placeRecord(std::move(group)))
-                return 0;
-            continue;
-        }
-        if (line == "$pl$" || line == "$linevertexbyframe$" || line == "$ps$" || line == "$splinevertexbyframe$") {
-            const bool curve = line == "$ps$" || line == "$splinevertexbyframe$";
-            auto* shape = dynamic_cast<ShapeWVByFrame*>(current.byFrame);
-            if (!shape || !shape->GetShape()) {
-                SkipLines(in, curve ? 10 : 6);
-                continue;
-            }
-            CVertexByFrame* vertex = curve ? static_cast<CVertexByFrame*>(new CSplineVertexByFrame)
-                                           : static_cast<CVertexByFrame*>(new CLineVertexByFrame);
-            shape->AddVertex(vertex);
-            if (!vertex->Load(in, *shape->GetShape()))
-                return 0;
-            continue;
-        }
-
-        // ---- Fonts and their outlines ----
-        if (line == "$f$" || line == "$shapefont$" || line == "$flib$") {
-            auto font = std::make_unique<CShapeFont>();
-            current.definition = nullptr;
-            current.byFrame = nullptr;
-            current.font = nullptr;
-            if (!font->Load(in))
-                return 0;
-            current.font = font.get();
-            if (line != "$flib$") {
-                movie->AddShapeFont(font.release());
-                continue;
-            }
-            // A library font belongs to the document, not to a movie.
-            auto entry = std::make_unique<CLibFont>(font.release());
-            if (doc.AddLibFont(entry.get()))
-                entry.release();
-            else
-                current.font = nullptr;
-            continue;
-        }
-        if (line == "$gs$" || line == "$charglyph$" || line == "$lgs$") {
-            if (!current.font)
-                return in.Fail("glyph record without its font in CZevFile");
-            const bool library = line == "$lgs$";
-            CCharGlyph* glyph = library ? new CLibFontCharGlyph : new CCharGlyph;
-            current.font->AddGlyph(glyph);
-            current.definition = nullptr;
-            current.byFrame = glyph;
-            const int loaded = library ? static_cast<CLibFontCharGlyph*>(glyph)->LoadGlyph(in, *current.font)
-                                       : glyph->Load(in);
-            if (!loaded)
-                return 0;
-            continue;
-        }
-        if (line == "$fglp$") {
-            if (!current.font)
-                return in.Fail("glyph definition without its font in CZevFile");
-            auto shape = std::make_unique<CLibFontGlyphParent>();
-            current.definition = shape.get();
-            current.byFrame = nullptr;
-            if (!shape->Load(in)) {
-                current.definition = nullptr;
-                return 0;
-            }
-            current.font->AddGlyphParent(shape.release());
-            continue;
-        }
-
-        // ---- Non-text symbols ----
-        if (line == "$ntp$") {
-            if (!readDefinition(std::make_unique<CShapeNonText>()))
-                return 0;
-            continue;
-        }
-        if (line == "$nts$") {
-            if (!readRecord(std::make_unique<CNonTextByFrame>()))
-                return 0;
-            continue;
-        }
-
-        // ---- Placed SWF and FLV files, HTML elements ----
-        if (line == "$sps$" || line == "$buf$" || line == "$fcs$" || line == "$fgs$" || line == "$fi3$") {
-            std::unique_ptr<CSpriteByFrame> record;
-            if (line == "$buf$")
-                record = std::make_unique<CButtonByFrame>();
-            else if (line == "$fcs$")
-                record = std::make_unique<CFlvSpriteByFrame>();
-            else if (line == "$fgs$")
-                record = std::make_unique<CGifSpriteByFrame>();
-            else if (line == "$fi3$")
-                record = std::make_unique<CImported3DSpriteByFrame>();
-            else
-                record = std::make_unique<CSpriteByFrame>();
-            if (!readRecord(std::move(record)))
-                return 0;
-            continue;
-        }
-        if (line == "$swp$" || line == "$flv$" || line == "$div$") {
-            std::unique_ptr<CShapeSymbol> placed;
-            if (line == "$swp$")
-                placed = std::make_unique<CShapeSwf>();
-            else if (line == "$flv$")
-                placed = std::make_unique<CShapeFlv>();
-            else
-                placed = std::make_unique<CShapeDiv>();
-            if (!readDefinition(std::move(placed)))
-                return 0;
-            continue;
-        }
-        if (line == "$sws$" || line == "$fls$" || line == "$dvf$") {
-            std::unique_ptr<CSymbolByFrame> record;
-            if (line == "$sws$")
-                record = std::make_unique<CSwfByFrame>();
-            else if (line == "$fls$")
-                record = std::make_unique<CFlvByFrame>();
-            else
-                record = std::make_unique<CDivByFrame>();
-            if (!readRecord(std::move(record)))
-                return 0;
-            continue;
-        }
-
-        // ---- Static text ----
-        if (line == "$tp$") {
-            if (!readDefinition(std::make_unique<CShapeText>()))
-                return 0;
-            continue;
-        }
-        if (line == "$ts$" || line == "$textbyframe$") {
-            if (!readRecord(std::make_unique<CTextByFrame>()))
-                return 0;
-            continue;
-        }
-
-        if (line == "$tfp$") {
-            if (!readDefinition(std::make_unique<CTextField>()))
-                return 0;
-            continue;
-        }
-        if (line == "$tfs$") {
-            if (!readRecord(std::make_unique<CTextFieldByFrame>()))
-                return 0;
-            continue;
-        }
-        if (line == "$tgp$") {
-            auto character = std::make_unique<CTextGlyphParent>();
-            current.definition = character.get();
-            current.byFrame = nullptr;
-            if (!character->Load(in)) {
-                current.definition = nullptr;
-                return 0;
-            }
-            doc.AddSymbolGlyphParent(character.release());
-            continue;
-        }
-        if (line == "$mg$") {
-            if (!current.glyphHolder)
-                return in.Fail("sprite glyph without its glyph holder in CZevFile");
-            auto* record = new CSpriteGlyph;
-            current.glyphHolder->SetCurrentShape(record);
-            current.definition = nullptr;
-            current.byFrame = record;
-            if (!record->Load(in))
-                return 0;
-            continue;
-        }
-        if (line == "$tg$") {
-            if (!current.glyphHolder)
-                return in.Fail("text character without its glyph holder in CZevFile");
-            auto* record = new CTextGlyph;
-            current.glyphHolder->SetCurrentShape(record);
-            current.definition = nullptr;
-            current.byFrame = record;
-            if (!record->Load(in))
-                return 0;
-            continue;
-        }
-
-        // ---- Glyph holders and the outlines they hold ----
-        if (line == "$gh$") {
-            auto holder = std::make_unique<CGlyphHolder>();
-            current.definition = nullptr;
-            current.byFrame = nullptr;
-            current.glyphHolder = nullptr;
-            if (!holder->Load(in))
-                return 0;
-            current.glyphHolder = holder.get();
-            movie->AddGlyphHolder(holder.release());
-            continue;
-        }
-        if (line == "$ntg$") {
-            if (!current.glyphHolder)
-                return in.Fail("symbol outline without its glyph holder in CZevFile");
-            auto* record = new CNonTextGlyph;
-            current.glyphHolder->SetCurrentShape(record);
-            current.definition = nullptr;
-            current.byFrame = record;
-            if (!record->Load(in))
-                return 0;
-            continue;
-        }
-
-        // ---- Nested timelines ----
-        if (line == "$mc$") {
-            in.SetClass("$mc$ in CZevFile");
-            CZevMovieHolder* holder = current.definition ? current.definition->GetMovieHolder() : nullptr;
-            if (!holder)
-                return in.Fail("$mc$ without a movie clip in CZevFile");
-            if (!EnterTimeline(in, current.depth))
-                return 0;
-            movie->SaveReadBases(state);
-            switchTo(holder);
-            doc.SetIndexBases(true);
-            continue;
-        }
-        if (line == "$mce$") {
-            in.SetClass("$mce$ in CZevFile");
-            CZevMovieHolder* holder = doc.m_CurrentHolder;
-            if (!holder || !holder->GetParentHolder() || holder == current.libraryHolder)
-                return in.Fail("$mce$ at the main movie's level in CZevFile");
-            if (!checkKeyFrameClaim(movie))
-                return 0;
-            switchTo(holder->GetParentHolder());
-            if (doc.m_CurrentMovie)
-                doc.m_CurrentMovie->RestoreReadBases(state);
-            --current.depth;
-            continue;
-        }
-
-        // ---- The HTML5 slider: the document's, whichever reader reads it ----
-        if (line == "$jssl$" || line == "$jssi$") {
-            if (!doc.m_JssorSlider)
-                doc.m_JssorSlider = std::make_unique<CJssorSlider>();
-            if (line == "$jssl$") {
-                if (!doc.m_JssorSlider->Load(in))
-                    return 0;
-                continue;
-            }
-            // A slide joins only once it is read whole.
-            auto item = std::make_unique<CJssorSlideItem>();
-            if (!item->Load(in))
-                return 0;
-            doc.m_JssorSlider->AddItem(std::move(item));
-            continue;
-        }
-
-        // ---- Components ----
-        if (auto component = MakeComponentDefinition(line)) {
-            CShapeComponent* read = component.get();
-            if (!readDefinition(std::move(component)))
-                return 0;
-            bindComponent(*read);
-            if (auto* show = dynamic_cast<CShapeSlideShow*>(read))
-                attachSkin(*show);
-            continue;
-        }
-        if (auto record = MakeComponentRecord(line)) {
-            if (!readRecord(std::move(record)))
-                return 0;
-            continue;
-        }
-        if (auto widget = MakeJQueryDefinition(line)) {
-            if (!readDefinition(std::move(widget)))
-                return 0;
-            continue;
-        }
-        if (auto record = MakeJQueryRecord(line)) {
-            if (!readRecord(std::move(record)))
-                return 0;
-            continue;
-        }
-        if (const int read = readComponentPart(line); read >= 0) {
-            if (!read)
-                return 0;
-            continue;
-        }
-
-        if (const HeldKind* kind = FindHeldKind(line)) {
-            if (!readHeld(*kind))
-                return 0;
-            continue;
-        }
-
-        in.SetClass("CZevFile");
-        if (IsUnsupportedTag(line))
-            return in.Fail("This version cannot read the record " + line +
-                " of this document yet; the document was not opened.");
-
-        const int answer = platform::AfxMessageBox(
-            "Unknown tag encountered: " + line + "\r\nDo you wish to continue reading the file?",
-            platform::MB_YESNO | platform::MB_ICONQUESTION);
-        if (answer != platform::IDYES)
-            return 0;
-        in.ReadLine(line);
-    }
-}
-
-bool CZevFile::EnterTimeline(CRecordReader& in, int& depth)
+// Counts one more open timeline; false with a message past the limit.
+bool EnterTimeline(CRecordReader& in, int& depth)
 {
     // The main timeline and every clip below it count.
     if (depth + 2 > kMaxClipNesting)
         return in.Fail(platform::FormatString(IDS_CLIPS_NESTED_TOO_DEEP, std::to_string(kMaxClipNesting)));
     ++depth;
     return true;
+}
+
+// The read of one body: the records' owners current so far and one short
+// function per record family. Object kinds are read as their row in the
+// kind table says; every other record has its row in kRecords.
+class BodyReader {
+public:
+    BodyReader(CZevFile& file, CRecordReader& in, const CZevMovie* initialMovie);
+    ~BodyReader();
+    BodyReader(const BodyReader&) = delete;
+    BodyReader& operator=(const BodyReader&) = delete;
+
+    // Reads records up to the end; 1 when the body was read whole.
+    int Run();
+
+private:
+    // Reads the record whose tag is `tag`; 0 after a message.
+    using Handler = int (BodyReader::*)(const std::string& tag);
+    struct Record {
+        std::array<const char*, 8> tags;
+        Handler read;
+    };
+    static const Record kRecords[];
+
+    // The next record: 1 to go on, 0 after a message; `m_Finished` once the
+    // end was read.
+    int ReadNext();
+    int Dispatch(const std::string& tag);
+    int UnknownTag(std::string& tag);
+
+    // ---- Object kinds ----
+    int ReadDefinition(const CObjectKind& kind);
+    int ReadClip(const CObjectKind& kind);
+    int ReadKindRecord(const CObjectKind& kind);
+    int ReadOwnedRecord(const CObjectKind& kind);
+    int PlaceRecord(std::unique_ptr<ShapeByFrame> record);
+    void BindComponent(CShapeComponent& component);
+    void AttachSkin(CShapeSlideShow& show);
+
+    // ---- Timelines, counts and document options ----
+    int End(const std::string& tag);
+    int MovieRecord(const std::string& tag);
+    int ListCount(const std::string& tag);
+    int KeyFrameCount(const std::string& tag);
+    int LibraryClip(const std::string& tag);
+    int LibraryClipEnd(const std::string& tag);
+    int EnterClip(const std::string& tag);
+    int LeaveClip(const std::string& tag);
+    int ReadOption(const Option& option, const std::string& tag);
+    int ReadPkFlag(int index, const std::string& tag);
+    int TextTemplateMode(const std::string& tag);
+    int KeyFrame();
+    int CheckRecordCounts();
+    int CheckKeyFrameClaim(const CZevMovie* movie);
+    void SwitchTo(CZevMovieHolder* holder);
+    int LeaveTimeline(CZevMovieHolder& holder);
+
+    // ---- Swatches, scenes, sounds, pictures ----
+    int Samples(const std::string& tag);
+    int SolidSample(const std::string& tag);
+    int GradientSample(const std::string& tag);
+    int SampleGradient(const std::string& tag);
+    int SamplesEnd(const std::string& tag);
+    int Scene(const std::string& tag);
+    int Sound(const std::string& tag);
+    int LibraryBinary(const std::string& tag);
+    int Bitmap(const std::string& tag);
+    int FrameSound(const std::string& tag);
+    int FrameGroup(const std::string& tag);
+
+    // ---- Parts of shapes ----
+    int Gradient(const std::string& tag);
+    int GradientBand(const std::string& tag);
+    int MotionPath(const std::string& tag);
+    int VertexDefinition(const std::string& tag);
+    int VertexRecord(const std::string& tag);
+    int Skeleton(const std::string& tag);
+    int SharedJoint(const std::string& tag);
+    int BonePoint(const std::string& tag);
+    int Font(const std::string& tag);
+    int GlyphHolder(const std::string& tag);
+    int Slider(const std::string& tag);
+
+    // ---- Effects, actions and components' parts ----
+    int ReadHeld(const HeldKind& kind);
+    int ReadEffect(const HeldKind& kind);
+    int ReadAction(const HeldKind& kind);
+    int ReadPreloader(const HeldKind& kind);
+    int ReadParameterSet(const HeldKind& kind);
+    int ReadEffectPart(const HeldKind& kind);
+    // -1 when `tag` is no component part, else the read's result.
+    int ReadComponentPart(const std::string& tag);
+    int ReadMediaItem(const std::string& tag);
+    int ReadOverlay();
+    int ReadMenuPopup(const std::string& tag);
+    int ReadMenuItem(const std::string& tag);
+    int ReadTreeItem(const std::string& tag);
+    int NoOwner(const std::string& tag, const char* owner);
+    // A record owned by the definition or component part read last
+    // interrupts the per-frame records.
+    void LeaveFrameRecords()
+    {
+        m_Current.byFrame = nullptr;
+        m_Current.keyFrame = nullptr;
+    }
+
+    CZevFile& m_File;
+    // The movie current when the reader was made.
+    const CZevMovie* m_InitialMovie;
+    CRecordReader& m_In;
+    CZevDoc& m_Doc;
+    CReadingState& m_State;
+    BodyState m_Current;
+    CCurrentMovieGuard m_Guard;
+    // The timeline the record read now belongs to.
+    CZevMovie* m_Movie = nullptr;
+    bool m_Finished = false;
+};
+
+// The records that are no object kind. Each tag appears once in this table
+// and in the kind table together.
+const BodyReader::Record BodyReader::kRecords[] = {
+    {{"$end$", "$endmovie$"}, &BodyReader::End},
+    {{"$fnm$"}, &BodyReader::MovieRecord},
+    {kCountTags, &BodyReader::ListCount},
+    {{"$nfr$"}, &BodyReader::KeyFrameCount},
+    {{"$mcl$", "$btl$"}, &BodyReader::LibraryClip},
+    {{"$mcel$"}, &BodyReader::LibraryClipEnd},
+    {{"$rmode$"}, &BodyReader::TextTemplateMode},
+    {{"$sam$"}, &BodyReader::Samples},
+    {{"$ssam$"}, &BodyReader::SolidSample},
+    {{"$gsam$"}, &BodyReader::GradientSample},
+    {{"$gsa$"}, &BodyReader::SampleGradient},
+    {{"$esa$"}, &BodyReader::SamplesEnd},
+    {{"$sce$"}, &BodyReader::Scene},
+    {{"$s$", "$sound$", "$mp3$", "$ogg$", "$slb$", "$mp3l$"}, &BodyReader::Sound},
+    {{"$bflb$"}, &BodyReader::LibraryBinary},
+    {{"$b$", "$dvb$", "$reb$", "$blb$", "$dlb$"}, &BodyReader::Bitmap},
+    {{"$fs$", "$framesound$"}, &BodyReader::FrameSound},
+    {{"$gf$", "$groupframe$"}, &BodyReader::FrameGroup},
+    {{"$gra$"}, &BodyReader::Gradient},
+    {{"$gbd$"}, &BodyReader::GradientBand},
+    {{"$lmp$"}, &BodyReader::MotionPath},
+    {{"$lv$", "$linevertex$", "$sv$", "$splinevertex$"}, &BodyReader::VertexDefinition},
+    {{"$pl$", "$linevertexbyframe$", "$ps$", "$splinevertexbyframe$"}, &BodyReader::VertexRecord},
+    {{"$sk$"}, &BodyReader::Skeleton},
+    {{"$sj$"}, &BodyReader::SharedJoint},
+    {{"$sbp$"}, &BodyReader::BonePoint},
+    {{"$f$", "$shapefont$", "$flib$"}, &BodyReader::Font},
+    {{"$gh$"}, &BodyReader::GlyphHolder},
+    {{"$mc$"}, &BodyReader::EnterClip},
+    {{"$mce$"}, &BodyReader::LeaveClip},
+    {{"$jssl$", "$jssi$"}, &BodyReader::Slider},
+};
+
+BodyReader::BodyReader(CZevFile& file, CRecordReader& in, const CZevMovie* initialMovie)
+    : m_File(file), m_InitialMovie(initialMovie), m_In(in), m_Doc(file.Document()), m_State(m_Doc.Reading()), m_Guard(m_Doc)
+{
+    m_Doc.m_TextTemplateMode.clear();
+}
+
+// The library clip holder is the read's own until "$mcel$" hands the
+// timeline to the library; a read that stops inside it gives it back.
+BodyReader::~BodyReader()
+{
+    if (CZevMovieHolder* holder = m_Current.libraryHolder) {
+        holder->Release();
+        delete holder;
+    }
+}
+
+int BodyReader::Run()
+{
+    while (!m_Finished)
+        if (!ReadNext())
+            return 0;
+    return 1;
+}
+
+int BodyReader::ReadNext()
+{
+    m_State.m_CurrentMovie = m_Doc.m_CurrentMovie;
+    // Most records of a document are key frames: their tag is taken before
+    // any other is tested, and without a copy.
+    if (m_Doc.m_CurrentMovie && m_In.TakeTag("$kf$", "$keyframe$"))
+        return KeyFrame();
+    std::string line;
+    if (!m_In.ReadLine(line)) {
+        document::ShowDocString(IDS_END_NOT_REACHED);
+        return 0;
+    }
+    m_Movie = m_Doc.m_CurrentMovie;
+    if (!m_Movie)
+        return m_In.Fail("no timeline to read into in CZevFile");
+    const int read = Dispatch(line);
+    return read >= 0 ? read : UnknownTag(line);
+}
+
+// The record's reader; -1 for a tag nobody reads.
+int BodyReader::Dispatch(const std::string& tag)
+{
+    for (const Record& record : kRecords)
+        for (const char* own : record.tags)
+            if (own && tag == own)
+                return (this->*record.read)(tag) ? 1 : 0;
+    if (const Option* option = FindOption(tag))
+        return ReadOption(*option, tag) ? 1 : 0;
+    if (const int pk = PkFlagIndex(tag); pk >= 0)
+        return ReadPkFlag(pk, tag) ? 1 : 0;
+    if (const CObjectKind* kind = FindKindByDefinitionTag(tag))
+        return ReadDefinition(*kind) ? 1 : 0;
+    if (const CObjectKind* kind = FindKindByRecordTag(tag))
+        return ReadKindRecord(*kind) ? 1 : 0;
+    if (const int read = ReadComponentPart(tag); read >= 0)
+        return read ? 1 : 0;
+    if (const HeldKind* kind = FindHeldKind(tag))
+        return ReadHeld(*kind) ? 1 : 0;
+    return -1;
+}
+
+int BodyReader::UnknownTag(std::string& tag)
+{
+    m_In.SetClass("CZevFile");
+    if (IsUnsupportedTag(tag))
+        return m_In.Fail("This version cannot read the record " + tag +
+            " of this document yet; the document was not opened.");
+    const int answer = platform::AfxMessageBox(
+        "Unknown tag encountered: " + tag + "\r\nDo you wish to continue reading the file?",
+        platform::MB_YESNO | platform::MB_ICONQUESTION);
+    if (answer != platform::IDYES)
+        return 0;
+    m_In.ReadLine(tag);
+    return 1;
+}
+
+// ---- Object kinds ----
+
+int BodyReader::ReadDefinition(const CObjectKind& kind)
+{
+    const EDefinitionPlace place = kind.definitionPlace;
+    if (place == EDefinitionPlace::Clips || place == EDefinitionPlace::ClipSymbolGlyphs)
+        return ReadClip(kind);
+    if (place == EDefinitionPlace::FontGlyphs && !m_Current.font)
+        return m_In.Fail(std::string(kind.orphanDefinition) + " without its font in CZevFile");
+    std::unique_ptr<CShapeParent> shape = kind.makeDefinition();
+    CShapeParent* read = shape.get();
+    m_Current.definition = read;
+    m_Current.byFrame = nullptr;
+    if (place == EDefinitionPlace::Bones) {
+        m_Current.skeleton = nullptr;
+        m_Current.joint = nullptr;
+    }
+    if (!shape->Load(m_In)) {
+        m_Current.definition = nullptr;
+        return 0;
+    }
+    switch (place) {
+    case EDefinitionPlace::SymbolGlyphs: m_Doc.AddSymbolGlyphParent(shape.release()); break;
+    case EDefinitionPlace::CharGlyphs: m_Doc.AddCharGlyphParent(shape.release()); break;
+    case EDefinitionPlace::Bones: m_Doc.AddBonesParent(shape.release()); break;
+    case EDefinitionPlace::FontGlyphs: m_Current.font->AddGlyphParent(shape.release()); break;
+    default: m_Doc.AddShapeParent(shape.release()); break;
+    }
+    if (auto* component = dynamic_cast<CShapeComponent*>(read)) {
+        BindComponent(*component);
+        if (auto* show = dynamic_cast<CShapeSlideShow*>(component))
+            AttachSkin(*show);
+    }
+    return 1;
+}
+
+int BodyReader::ReadClip(const CObjectKind& kind)
+{
+    std::unique_ptr<CShapeParent> clip = kind.makeDefinition();
+    m_Current.definition = clip.get();
+    if (!clip->Load(m_In)) {
+        m_Current.definition = nullptr;
+        return 0;
+    }
+    // A clip sharing a movie by number may not hold the main timeline or
+    // any timeline it is itself part of.
+    CZevMovie* held = clip->GetMovie();
+    if (held &&
+        (held == m_Doc.m_MainMovie || held == m_InitialMovie || m_Current.Encloses(held, m_Movie))) {
+        m_Current.definition = nullptr;
+        m_In.SetClass("CShapeSprite");
+        return m_In.Fail("bad value for $mci$ in CShapeSprite: the clip would contain its own timeline");
+    }
+    if (held)
+        m_Current.holders[held].push_back(m_Movie);
+    // A sprite glyph is an outline's stand-in, kept with them.
+    if (kind.definitionPlace == EDefinitionPlace::ClipSymbolGlyphs)
+        m_Doc.AddSymbolGlyphParent(clip.release());
+    else
+        m_Doc.AddShapeParent(clip.release());
+    return 1;
+}
+
+int BodyReader::ReadKindRecord(const CObjectKind& kind)
+{
+    if (kind.recordPlace != ERecordPlace::KeyFrame)
+        return ReadOwnedRecord(kind);
+    std::unique_ptr<ShapeByFrame> record = kind.makeRecord();
+    m_Current.definition = nullptr;
+    m_Current.byFrame = nullptr;
+    return record->Load(m_In) && PlaceRecord(std::move(record));
+}
+
+// Glyphs of a font or a glyph holder, and bones of a skeleton: each joins
+// the owner read last.
+int BodyReader::ReadOwnedRecord(const CObjectKind& kind)
+{
+    const ERecordPlace place = kind.recordPlace;
+    const bool owned = place == ERecordPlace::Font ? m_Current.font != nullptr
+                       : place == ERecordPlace::GlyphHolder ? m_Current.glyphHolder != nullptr
+                                                            : m_Current.skeleton != nullptr;
+    if (!owned) {
+        const char* owner = place == ERecordPlace::Font ? "font"
+                            : place == ERecordPlace::GlyphHolder ? "glyph holder"
+                                                                 : "skeleton";
+        return m_In.Fail(std::string(kind.orphanRecord) + " without its " + owner + " in CZevFile");
+    }
+    std::unique_ptr<ShapeByFrame> record = kind.makeRecord();
+    if (place == ERecordPlace::Skeleton) {
+        if (!record->Load(m_In))
+            return 0;
+        m_Current.definition = nullptr;
+        m_Current.joint = nullptr;
+        m_Current.byFrame = record.get();
+        // A bone whose definition is missing is read through and dropped.
+        if (!record->GetShape())
+            m_Current.droppedBone = std::move(record);
+        else
+            m_Current.skeleton->AddBone(record.release());
+        return 1;
+    }
+    ShapeByFrame* read = record.release();
+    if (place == ERecordPlace::Font)
+        m_Current.font->AddGlyph(static_cast<CCharGlyph*>(read));
+    else
+        m_Current.glyphHolder->SetCurrentShape(read);
+    m_Current.definition = nullptr;
+    m_Current.byFrame = read;
+    if (auto* library = dynamic_cast<CLibFontCharGlyph*>(read))
+        return library->LoadGlyph(m_In, *m_Current.font);
+    return read->Load(m_In);
+}
+
+// Puts a per-frame record just read into the key frame read last; one that
+// names no definition is dropped. 0 after a message.
+int BodyReader::PlaceRecord(std::unique_ptr<ShapeByFrame> record)
+{
+    m_Current.definition = nullptr;
+    m_Current.byFrame = nullptr;
+    m_Current.skeleton = nullptr;
+    m_Current.joint = nullptr;
+    // The frame's count holds the records outside groups.
+    auto count = [&](const ShapeByFrame& placed) {
+        auto& counted = m_Current.countedFrames;
+        if (!counted.empty() && counted.back().frame == m_Current.keyFrame && !placed.GetGroupParent())
+            ++counted.back().read;
+    };
+    if (!record->GetShape()) {
+        count(*record);
+        return 1;
+    }
+    if (!m_Current.keyFrame && !m_File.TakesLooseRecords())
+        return m_In.Fail("per-frame record without its key frame in CZevFile");
+    // A definition shows once per key frame.
+    if (m_Current.keyFrame && !m_Current.keyFrame->IsShapeParentUnique(record->GetShape()))
+        return m_In.BadValue("$p$");
+    m_Current.byFrame = record.get();
+    m_File.PlaceRecord(record.release(), m_Current.keyFrame);
+    count(*m_Current.byFrame);
+    return 1;
+}
+
+// Binds a component just read to its library clip. One whose clip the
+// program's component library lacks is reported and stays unbound with its
+// clip kind, so the document opens and saves as it was.
+void BodyReader::BindComponent(CShapeComponent& component)
+{
+    if (component.IsComponentAS2() && component.BindsAS2ClipOnRead()) {
+        if (!component.AttachVC8(m_Doc, m_Doc.FindComponentClip(component.AS2ClipName()), 0) &&
+            !std::exchange(m_Current.reportedAS2Clip, true))
+            document::ShowDocMessage("AttachVC8: can't attach to component movie clip");
+    } else if (component.IsComponentAS3()) {
+        if (!component.AttachAS3ComponentClip(m_Doc, m_Doc.FindComponentClip(component.AS3ClassName()), 0) &&
+            !std::exchange(m_Current.reportedAS3Clip, true))
+            document::ShowDocMessage("VC9: can't find AS3 component movie clip");
+    }
+}
+
+// Under the HTML5 interface styles a slide show takes the program's player
+// controls (a skin record of its own that follows replaces them). One that
+// finds none is reported once a read and goes on without.
+void BodyReader::AttachSkin(CShapeSlideShow& show)
+{
+    if (!IsHtml5Style(GetMainFrameState().m_SkillLevel) || show.GetHtml5Skin())
+        return;
+    m_Doc.LoadHtml5Skins();
+    std::vector<const CComponentSkinHtml5Parameters*> skins;
+    for (int i = 0; i < m_Doc.GetComponentSkinHtml5ParametersCount(); ++i)
+        skins.push_back(m_Doc.GetComponentSkinHtml5Parameters(i));
+    if (show.AttachHtml5Skin(skins))
+        m_Doc.DeleteComponentSkinHtml5Parameters();
+    else if (!std::exchange(m_Current.reportedSkin, true))
+        document::ShowDocMessage("Html5 skin was not successfully attached to slideshow in loading file");
+}
+
+// ---- Timelines, counts and document options ----
+
+int BodyReader::KeyFrame()
+{
+    if (!CheckRecordCounts())
+        return 0;
+    m_Current.definition = nullptr;
+    int flag = 1;
+    m_Current.keyFrame = m_File.ReadKeyFrame(m_In, flag);
+    if (!m_Current.keyFrame && flag)
+        return 0;
+    if (m_Current.keyFrame && m_State.m_FrameRecordCount > 0)
+        m_Current.countedFrames.push_back(
+            {m_Current.keyFrame, m_State.m_FrameRecordCount, m_State.m_FrameRecordLine, 0});
+    m_Current.byFrame = nullptr;
+    return 1;
+}
+
+// A key frame is complete once the next one (or the end) comes: one whose
+// records do not fill its count is refused at the count's line.
+int BodyReader::CheckRecordCounts()
+{
+    for (const auto& counted : m_Current.countedFrames)
+        if (counted.read < counted.wanted) {
+            m_In.SetClass("CVKeyFrame");
+            m_State.m_ReaderLine = counted.line;
+            return m_In.BadValue("$nsh$");
+        }
+    m_Current.countedFrames.clear();
+    return 1;
+}
+
+// A timeline that ends with fewer key frames than its count said is refused
+// as a bad count, as the record counts are.
+int BodyReader::CheckKeyFrameClaim(const CZevMovie* movie)
+{
+    auto claim = m_Current.keyFrameClaims.find(movie);
+    if (!movie || claim == m_Current.keyFrameClaims.end())
+        return 1;
+    const auto [count, claimLine] = claim->second;
+    m_Current.keyFrameClaims.erase(claim);
+    for (int i = 0; i < count; ++i)
+        if (i >= movie->GetKeyFrameCount() || !movie->m_KeyFrames.GetAt(i)) {
+            m_In.SetClass("CZevFile");
+            m_State.m_ReaderLine = claimLine;
+            return m_In.BadValue("$nfr$");
+        }
+    return 1;
+}
+
+void BodyReader::SwitchTo(CZevMovieHolder* holder)
+{
+    m_Guard.SwitchTo(holder);
+    m_State.m_CurrentMovie = m_Doc.m_CurrentMovie;
+}
+
+int BodyReader::End(const std::string&)
+{
+    if (!CheckRecordCounts() || !CheckKeyFrameClaim(m_Movie))
+        return 0;
+    // The end inside a clip's timeline would leave the clip open and its
+    // frames in the wrong timeline.
+    if (m_Current.depth > 0 || m_Current.libraryHolder) {
+        m_In.SetClass("CZevFile");
+        document::ShowDocString(IDS_END_NOT_REACHED);
+        return 0;
+    }
+    m_Finished = true;
+    return 1;
+}
+
+// A movie record that fails stops the read: the rest of the file would be
+// read out of step.
+int BodyReader::MovieRecord(const std::string&)
+{
+    return m_Movie->Load(m_In, m_Doc);
+}
+
+int BodyReader::ListCount(const std::string& tag)
+{
+    int count = 0;
+    m_In.SetClass("CZevFile");
+    if (!m_In.ReadInt(count, tag.c_str()))
+        return 0;
+    if (count > kMaxListCount)
+        return m_In.Fail("bad value for " + tag + " in CZevFile");
+    if (count > 0)
+        Reserve(*m_Movie, static_cast<int>(std::find(kCountTags.begin(), kCountTags.end(), tag) - kCountTags.begin()),
+            count, m_State);
+    return 1;
+}
+
+int BodyReader::KeyFrameCount(const std::string&)
+{
+    int count = 0;
+    m_In.SetClass("CZevFile");
+    if (!m_In.ReadInt(count, "$nfr$"))
+        return 0;
+    if (count > kMaxListCount)
+        return m_In.Fail("bad value for $nfr$ in CZevFile");
+    if (count > m_Movie->GetKeyFrameCount() && m_State.TakeSlots(count - m_Movie->GetKeyFrameCount())) {
+        m_File.ReserveKeyFrames(count);
+        if (m_Movie->GetKeyFrameCount() >= count)
+            m_Current.keyFrameClaims[m_Movie] = {count, m_State.m_ReaderLine};
+    }
+    return 1;
+}
+
+int BodyReader::LibraryClip(const std::string& tag)
+{
+    if (m_Current.libraryHolder)
+        return m_In.Fail("library clip inside a library clip in CZevFile");
+    if (!EnterTimeline(m_In, m_Current.depth))
+        return 0;
+    m_Movie->SaveReadBases(m_State);
+    auto* clipMovie = new CZevMovie;
+    clipMovie->SetDocument(&m_Doc);
+    clipMovie->m_IsMainMovie = 0;
+    auto* holder = new CZevMovieHolder(clipMovie);
+    holder->AddRef();
+    holder->m_IsStateTimeline = tag == "$btl$" ? 1 : 0;
+    holder->SetParentHolder(m_Doc.m_CurrentHolder);
+    m_Current.libraryHolder = holder;
+    auto entry = std::make_unique<CLibMovieClip>(clipMovie);
+    entry->m_IsButton = holder->m_IsStateTimeline;
+    if (m_Doc.AddLibMovieClip(entry.get(), true))
+        entry.release();
+    SwitchTo(holder);
+    m_Doc.SetIndexBases(true);
+    return 1;
+}
+
+int BodyReader::LibraryClipEnd(const std::string&)
+{
+    CZevMovieHolder* holder = m_Current.libraryHolder;
+    if (!holder || m_Doc.m_CurrentHolder != holder)
+        return m_In.Fail("$mcel$ without its library clip in CZevFile");
+    if (!LeaveTimeline(*holder))
+        return 0;
+    m_Current.libraryHolder = nullptr;
+    holder->Release();
+    delete holder;
+    return 1;
+}
+
+int BodyReader::EnterClip(const std::string&)
+{
+    m_In.SetClass("$mc$ in CZevFile");
+    CZevMovieHolder* holder = m_Current.definition ? m_Current.definition->GetMovieHolder() : nullptr;
+    if (!holder)
+        return m_In.Fail("$mc$ without a movie clip in CZevFile");
+    if (!EnterTimeline(m_In, m_Current.depth))
+        return 0;
+    m_Movie->SaveReadBases(m_State);
+    SwitchTo(holder);
+    m_Doc.SetIndexBases(true);
+    return 1;
+}
+
+int BodyReader::LeaveClip(const std::string&)
+{
+    m_In.SetClass("$mce$ in CZevFile");
+    CZevMovieHolder* holder = m_Doc.m_CurrentHolder;
+    if (!holder || !holder->GetParentHolder() || holder == m_Current.libraryHolder)
+        return m_In.Fail("$mce$ at the main movie's level in CZevFile");
+    return LeaveTimeline(*holder);
+}
+
+// Back from `holder`'s timeline to the one that holds it; 0 after a message.
+int BodyReader::LeaveTimeline(CZevMovieHolder& holder)
+{
+    if (!CheckKeyFrameClaim(m_Movie))
+        return 0;
+    SwitchTo(holder.GetParentHolder());
+    if (m_Doc.m_CurrentMovie)
+        m_Doc.m_CurrentMovie->RestoreReadBases(m_State);
+    --m_Current.depth;
+    return 1;
+}
+
+int BodyReader::ReadOption(const Option& option, const std::string& tag)
+{
+    if (option.kind == OptionKind::Text) {
+        std::string value = m_In.ReadText();
+        if (m_File.AppliesHeader())
+            m_Doc.*(option.text) = std::move(value);
+        return 1;
+    }
+    int value = 0;
+    if (!m_In.ReadInt(value, tag.c_str()))
+        return 0;
+    if (option.kind == OptionKind::Flag && value != 0 && value != 1)
+        return m_In.Fail("bad value for " + tag);
+    if (m_File.AppliesHeader()) {
+        m_Doc.*(option.integer) = value;
+        if (option.integer == &CZevDoc::m_Html5Export)
+            m_Doc.m_Html5ExportOn = value == 1 ? 1 : 0;
+    }
+    return 1;
+}
+
+int BodyReader::ReadPkFlag(int index, const std::string& tag)
+{
+    int value = 0;
+    if (!m_In.ReadInt(value, tag.c_str()))
+        return 0;
+    if (value != 0 && value != 1)
+        return m_In.Fail("bad value for " + tag);
+    if (m_File.AppliesHeader())
+        m_Doc.m_PkFlags[index] = value;
+    return 1;
+}
+
+int BodyReader::TextTemplateMode(const std::string&)
+{
+    m_Doc.m_TextTemplateMode = m_In.ReadText();
+    return 1;
+}
+
+// ---- Swatches, scenes, sounds, pictures ----
+
+int BodyReader::Samples(const std::string&)
+{
+    m_In.SetClass("CZevDoc");
+    int solid = 0, gradient = 0;
+    if (!m_In.Int(solid, "$nss$") || !m_In.Int(gradient, "$ngs$"))
+        return 0;
+    if (m_File.AppliesHeader()) {
+        // The lists keep 36 swatches; more reserved slots would only be
+        // trimmed again.
+        m_Doc.ReserveSolidSamples(std::min(solid, CZevDoc::kMaxSamples));
+        m_Doc.ReserveGradientSamples(std::min(gradient, CZevDoc::kMaxSamples));
+    }
+    return 1;
+}
+
+int BodyReader::SolidSample(const std::string&)
+{
+    auto sample = std::make_unique<CSolidSample>();
+    if (!sample->Load(m_In))
+        return 0;
+    m_Doc.AddSolidSample(sample.release(), -1);
+    return 1;
+}
+
+int BodyReader::GradientSample(const std::string&)
+{
+    auto sample = std::make_unique<CGradientSample>();
+    if (!sample->Load(m_In))
+        return 0;
+    CGradientSample* placed = sample.release();
+    m_Doc.AddGradientSample(placed, -1);
+    // A swatch past the 36th is deleted at once; its gradient is still
+    // read, then dropped.
+    m_Current.gradientSample = m_Doc.m_GradientSamples.Find(placed) >= 0 ? placed : nullptr;
+    return 1;
+}
+
+int BodyReader::SampleGradient(const std::string&)
+{
+    auto gradient = std::make_unique<CGradient>();
+    CGradient* target = gradient.get();
+    if (m_Current.gradientSample)
+        m_Current.gradientSample->SetGradient(std::move(gradient));
+    else
+        m_Current.droppedGradient = std::move(gradient);
+    m_Current.gradient = target;
+    return target->Load(m_In);
+}
+
+int BodyReader::SamplesEnd(const std::string&)
+{
+    return 1;
+}
+
+int BodyReader::Scene(const std::string&)
+{
+    auto scene = std::make_unique<CScene>();
+    if (!scene->Load(m_In))
+        return 0;
+    // Frame counts are added up in many places: none may be negative and
+    // their sum must stay a frame number.
+    m_Current.sceneFrames += scene->GetFrameCount();
+    if (scene->GetFrameCount() < 0 || m_Current.sceneFrames > INT_MAX)
+        return m_In.BadValue("$s$");
+    if (m_File.AppliesHeader())
+        m_Doc.AddScene(scene.release());
+    return 1;
+}
+
+int BodyReader::Sound(const std::string& tag)
+{
+    std::unique_ptr<CSwfSound> sound;
+    if (tag == "$mp3$" || tag == "$mp3l$")
+        sound = std::make_unique<CMP3Sound>();
+    else if (tag == "$ogg$")
+        sound = std::make_unique<COggSound>();
+    else
+        sound = std::make_unique<CWavSound>();
+    if (!sound->Read(m_In))
+        return 0;
+    if (tag == "$slb$" || tag == "$mp3l$")
+        AddLibraryEntry<CLibSound>(std::move(sound), [&](CLibSound* entry) { return m_Doc.AddLibSound(entry); });
+    else
+        m_Movie->AddSound(sound.release());
+    return 1;
+}
+
+int BodyReader::LibraryBinary(const std::string&)
+{
+    return m_Doc.ReadLibraryBinary(m_In);
+}
+
+int BodyReader::Bitmap(const std::string& tag)
+{
+    std::unique_ptr<CShapeBitmap> bitmap;
+    if (tag == "$reb$")
+        bitmap = std::make_unique<CResBitmap>();
+    else if (tag == "$blb$")
+        bitmap = std::make_unique<CShapeBitmap>();
+    else
+        bitmap = std::make_unique<CDavBitmap>();
+    if (!bitmap->Load(m_In))
+        return 0;
+    if (tag == "$blb$" || tag == "$dlb$")
+        AddLibraryEntry<CLibBitmap>(std::move(bitmap), [&](CLibBitmap* entry) { return m_Doc.AddLibBitmap(entry); });
+    else
+        m_Movie->AddShapeBitmap(bitmap.release());
+    return 1;
+}
+
+int BodyReader::FrameSound(const std::string&)
+{
+    m_In.SetClass("CVKeyFrame");
+    int index = 0;
+    if (!m_In.ReadInt(index, "$fs$"))
+        return 0;
+    const long long at = static_cast<long long>(index) + m_State.m_SoundBase;
+    if (!m_Current.keyFrame || index < 0 || at >= m_Movie->GetSoundCount() ||
+        !m_Movie->m_Sounds.GetAt(static_cast<int>(at)))
+        return m_In.BadValue("$fs$");
+    // A sound whose file is missing stays with its frame: the frame is
+    // saved with it again.
+    m_Current.keyFrame->AddSound(m_Movie->m_Sounds.GetAt(static_cast<int>(at)));
+    return 1;
+}
+
+// A group has no undo state: it is placed, then reads its lines.
+int BodyReader::FrameGroup(const std::string&)
+{
+    auto* group = new CFrameGroup;
+    m_Doc.AddKeyFrame(group);
+    LeaveFrameRecords();
+    return group->Load(m_In);
+}
+
+// ---- Parts of shapes ----
+
+int BodyReader::Gradient(const std::string&)
+{
+    m_Current.gradient = nullptr;
+    if (!m_Current.byFrame) {
+        SkipLines(m_In, 14);
+        return 1;
+    }
+    auto gradient = std::make_unique<CGradient>();
+    m_Current.gradient = gradient.get();
+    if (auto* drawn = dynamic_cast<NSidedByFrame*>(m_Current.byFrame))
+        drawn->SetGradient(gradient.release());
+    else
+        m_Current.droppedGradient = std::move(gradient);
+    return m_Current.gradient->Load(m_In);
+}
+
+int BodyReader::GradientBand(const std::string&)
+{
+    if (!m_Current.gradient) {
+        SkipLines(m_In, 6);
+        return 1;
+    }
+    return m_Current.gradient->AddBand(std::make_unique<CGradientBand>())->Load(m_In);
+}
+
+int BodyReader::MotionPath(const std::string&)
+{
+    if (!m_Current.definition)
+        return m_In.Fail("motion path without its object in CZevFile");
+    auto* path = new CLinearMotionPath;
+    m_Current.definition->SetMotionPath(path);
+    LeaveFrameRecords();
+    return path->Load(m_In);
+}
+
+int BodyReader::VertexDefinition(const std::string& tag)
+{
+    auto* shape = dynamic_cast<ShapeWV*>(m_Current.definition);
+    if (!shape)
+        return m_In.Fail("vertex definition without its shape in CZevFile");
+    CVertexParent* parent = nullptr;
+    if (tag == "$lv$" || tag == "$linevertex$")
+        parent = new CLineVertexParent(0);
+    else
+        parent = new CSplineVertexParent(0);
+    shape->AddVertexParent(parent);
+    return parent->Load(m_In);
+}
+
+int BodyReader::VertexRecord(const std::string& tag)
+{
+    const bool curve = tag == "$ps$" || tag == "$splinevertexbyframe$";
+    auto* shape = dynamic_cast<ShapeWVByFrame*>(m_Current.byFrame);
+    if (!shape || !shape->GetShape()) {
+        SkipLines(m_In, curve ? 10 : 6);
+        return 1;
+    }
+    CVertexByFrame* vertex = curve ? static_cast<CVertexByFrame*>(new CSplineVertexByFrame)
+                                   : static_cast<CVertexByFrame*>(new CLineVertexByFrame);
+    shape->AddVertex(vertex);
+    return vertex->Load(m_In, *shape->GetShape());
+}
+
+int BodyReader::Skeleton(const std::string&)
+{
+    if (!m_Current.byFrame)
+        return m_In.Fail("skeleton without its shape in CZevFile");
+    auto skeleton = std::make_unique<CSkeleton>();
+    m_Current.skeleton = skeleton.get();
+    m_Current.joint = nullptr;
+    ShapeByFrame* owner = m_Current.byFrame;
+    owner->SetSkeleton(skeleton.get());
+    if (owner->GetSkeleton() == skeleton.get())
+        skeleton.release();
+    else
+        m_Current.droppedSkeleton = std::move(skeleton);
+    if (m_In.Version() < 88)
+        m_Doc.m_BonesWarning = 1;
+    return m_Current.skeleton->Load(m_In);
+}
+
+int BodyReader::SharedJoint(const std::string&)
+{
+    if (!m_Current.skeleton)
+        return m_In.Fail("shared joint without its skeleton in CZevFile");
+    m_Current.joint = new CSharedJoint;
+    m_Current.skeleton->AddJoint(m_Current.joint);
+    return 1;
+}
+
+int BodyReader::BonePoint(const std::string&)
+{
+    if (!m_Current.skeleton || !m_Current.joint)
+        return m_In.Fail("bone point without its joint in CZevFile");
+    auto* point = new CBonesPoint;
+    m_Current.joint->AddPoint(point);
+    return point->Load(m_In, *m_Current.skeleton);
+}
+
+int BodyReader::Font(const std::string& tag)
+{
+    auto font = std::make_unique<CShapeFont>();
+    m_Current.definition = nullptr;
+    m_Current.byFrame = nullptr;
+    m_Current.font = nullptr;
+    if (!font->Load(m_In))
+        return 0;
+    m_Current.font = font.get();
+    if (tag != "$flib$") {
+        m_Movie->AddShapeFont(font.release());
+        return 1;
+    }
+    // A library font belongs to the document, not to a movie.
+    auto entry = std::make_unique<CLibFont>(font.release());
+    if (m_Doc.AddLibFont(entry.get()))
+        entry.release();
+    else
+        m_Current.font = nullptr;
+    return 1;
+}
+
+int BodyReader::GlyphHolder(const std::string&)
+{
+    auto holder = std::make_unique<CGlyphHolder>();
+    m_Current.definition = nullptr;
+    m_Current.byFrame = nullptr;
+    m_Current.glyphHolder = nullptr;
+    if (!holder->Load(m_In))
+        return 0;
+    m_Current.glyphHolder = holder.get();
+    m_Movie->AddGlyphHolder(holder.release());
+    return 1;
+}
+
+// The HTML5 slider is the document's, whichever reader reads it.
+int BodyReader::Slider(const std::string& tag)
+{
+    if (!m_Doc.m_JssorSlider)
+        m_Doc.m_JssorSlider = std::make_unique<CJssorSlider>();
+    if (tag == "$jssl$")
+        return m_Doc.m_JssorSlider->Load(m_In);
+    // A slide joins only once it is read whole.
+    auto item = std::make_unique<CJssorSlideItem>();
+    if (!item->Load(m_In))
+        return 0;
+    m_Doc.m_JssorSlider->AddItem(std::move(item));
+    return 1;
+}
+
+// ---- Effects, actions and components' parts ----
+
+// Effects, their bands and parts, actions and the document's preloader.
+int BodyReader::ReadHeld(const HeldKind& kind)
+{
+    if (kind.role <= HeldRole::Textillate)
+        return ReadEffect(kind);
+    if (kind.role >= HeldRole::DefinitionAction)
+        return ReadAction(kind);
+    if (kind.role == HeldRole::Preloader)
+        return ReadPreloader(kind);
+    if (kind.role == HeldRole::Html5Skin || kind.role == HeldRole::Html5Transition)
+        return ReadParameterSet(kind);
+    return ReadEffectPart(kind);
+}
+
+// An effect joins its definition's list before it is read.
+int BodyReader::ReadEffect(const HeldKind& kind)
+{
+    const char* tag = kind.layout.tag;
+    if (!m_Current.definition)
+        return m_In.Fail(std::string(tag) + " without its definition in CZevFile");
+    CEffect* effect = CreateEffectForTag(tag);
+    // Kinds not built yet are kept as read.
+    CHeldEffect* held = effect ? nullptr : new CHeldEffect(kind);
+    if (held)
+        effect = held;
+    m_Current.definition->EffectList(static_cast<int>(kind.role)).AddRaw(static_cast<CObject*>(effect));
+    m_Current.effect = held;
+    LeaveFrameRecords();
+    return effect->Load(m_In);
+}
+
+int BodyReader::ReadAction(const HeldKind& kind)
+{
+    const char* tag = kind.layout.tag;
+    std::unique_ptr<CAction> action(CreateActionForTag(tag));
+    if (!action)
+        action = std::make_unique<CHeldAction>(kind);
+    CAction* read = action.get();
+    if (kind.role == HeldRole::DefinitionAction) {
+        if (!m_Current.definition)
+            return m_In.Fail(std::string(tag) + " without its definition in CZevFile");
+        // Kinds that keep no actions let it go once read.
+        if (m_Current.definition->AddAction(read))
+            action.release();
+        LeaveFrameRecords();
+    } else if (kind.role == HeldRole::FrameAction) {
+        if (!m_Current.keyFrame)
+            return m_In.Fail(std::string(tag) + " without its key frame in CZevFile");
+        if (!m_Current.keyFrame->IsGroup())
+            m_Current.keyFrame->AddAction(action.release());
+    }
+    if (!read->Load(m_In))
+        return 0;
+    if (kind.role == HeldRole::CustomScript && m_File.AppliesHeader())
+        m_Doc.m_CustomJavascript = std::move(action);
+    return 1;
+}
+
+// A gradient-bar preloader that a reader does not keep stays current for
+// its bands, and is then freed.
+int BodyReader::ReadPreloader(const HeldKind& kind)
+{
+    auto preloader = std::make_unique<CHeldEffect>(kind);
+    m_Current.effect = preloader.get();
+    if (!preloader->Load(m_In))
+        return 0;
+    if (m_File.AppliesHeader())
+        m_Doc.SetPreloaderEffect(std::move(preloader));
+    else if (kind.parts == HeldParts::PreloaderBands)
+        m_Current.droppedEffect = std::move(preloader);
+    else
+        m_Current.effect = nullptr;
+    return 1;
+}
+
+// A slide show's skin or a slide's transition: handed over, then read; a
+// later one takes the place.
+int BodyReader::ReadParameterSet(const HeldKind& kind)
+{
+    const char* tag = kind.layout.tag;
+    const bool skin = kind.role == HeldRole::Html5Skin;
+    m_Current.PartsOf(m_Current.definition);
+    if (skin ? !m_Current.definition : !m_Current.slidePage)
+        return m_In.Fail(std::string(tag) + (skin ? " without its definition" : " without its slide") +
+                         " in CZevFile");
+    auto set = std::make_unique<CHeldEffect>(kind);
+    m_Current.effect = set.get();
+    if (!skin)
+        set = m_Current.slidePage->SetHtml5Transition(std::move(set));
+    else if (auto* show = dynamic_cast<CShapeSlideShow*>(m_Current.definition))
+        set = show->SetHtml5Skin(std::move(set));
+    if (set)
+        m_Current.droppedParameterSets.push_back(std::move(set));
+    LeaveFrameRecords();
+    return m_Current.effect->Load(m_In);
+}
+
+// A band or a part of the effect read last; an effect that keeps none of
+// its kind lets it go once read.
+int BodyReader::ReadEffectPart(const HeldKind& kind)
+{
+    if (!m_Current.effect)
+        return m_In.Fail(std::string(kind.layout.tag) + " without its effect in CZevFile");
+    auto part = std::make_unique<CHeldRecord>(kind.layout);
+    if (!part->Load(m_In))
+        return 0;
+    m_Current.effect->TakePart(kind.role, std::move(part));
+    if (kind.role < HeldRole::FilterBand)
+        LeaveFrameRecords();
+    return 1;
+}
+
+int BodyReader::NoOwner(const std::string& tag, const char* owner)
+{
+    m_In.SetClass("CZevFile");
+    return m_In.Fail(tag + " without its " + owner + " in CZevFile");
+}
+
+// Components' parts, parameters and content pages.
+int BodyReader::ReadComponentPart(const std::string& tag)
+{
+    if (const HeldLayout* layout = FindParameterLayout(tag)) {
+        if (!m_Current.definition)
+            return NoOwner(tag, "definition");
+        auto parameter = std::make_unique<CParameter>(*layout);
+        CParameter* read = parameter.get();
+        // Kinds other than clips keep no parameters.
+        if (auto* clip = dynamic_cast<CShapeSprite*>(m_Current.definition))
+            clip->AddParameter(std::move(parameter));
+        LeaveFrameRecords();
+        return read->Load(m_In);
+    }
+    if (tag == "$cp$") {
+        if (!m_Current.definition)
+            return NoOwner(tag, "definition");
+        auto page = std::make_unique<CContentPage>();
+        CContentPage* read = page.get();
+        if (auto* pane = dynamic_cast<CShapeScrollPane*>(m_Current.definition))
+            pane->AddContentPage(std::move(page));
+        LeaveFrameRecords();
+        return read->Load(m_In);
+    }
+    m_Current.PartsOf(m_Current.definition);
+    if (tag == "$shp$" || tag == "$pli$")
+        return ReadMediaItem(tag);
+    if (tag == "$toi$")
+        return ReadOverlay();
+    if (tag == "$mpb$" || tag == "$spb$")
+        return ReadMenuPopup(tag);
+    if (tag == "$mpe$" || tag == "$spe$") {
+        if (!m_Current.menuPopup)
+            return NoOwner(tag, "menu popup");
+        m_Current.menuPopup = m_Current.menuPopup->m_Parent;
+        return 1;
+    }
+    if (tag == "$mti$" || tag == "$mpi$")
+        return ReadMenuItem(tag);
+    if (tag == "$trb$" || tag == "$tci$")
+        return ReadTreeItem(tag);
+    if (tag == "$tce$" || tag == "$tre$") {
+        if (m_Current.treeItem)
+            m_Current.treeItem = m_Current.treeItem->GetParentItem();
+        return 1;
+    }
+    return -1;
+}
+
+// A slide of a slide show or an item of a media player.
+int BodyReader::ReadMediaItem(const std::string& tag)
+{
+    if (!m_Current.definition)
+        return NoOwner(tag, "definition");
+    LeaveFrameRecords();
+    if (tag == "$shp$") {
+        auto slide = std::make_unique<CSlidePage>();
+        m_Current.slidePage = slide.get();
+        m_Current.playerItem = nullptr;
+        if (auto* show = dynamic_cast<CShapeSlideShow*>(m_Current.definition))
+            show->AddSlidePage(std::move(slide));
+        else
+            m_Current.droppedSlides.push_back(std::move(slide));
+        return m_Current.slidePage->Load(m_In);
+    }
+    auto item = std::make_unique<CPlayerItem>();
+    m_Current.playerItem = item.get();
+    m_Current.slidePage = nullptr;
+    if (auto* player = dynamic_cast<CShapeMediaPlayer*>(m_Current.definition))
+        player->AddPlayerItem(std::move(item));
+    else
+        m_Current.droppedItems.push_back(std::move(item));
+    return m_Current.playerItem->Load(m_In);
+}
+
+// An overlay belongs to the slide or player item read last, or to nobody.
+int BodyReader::ReadOverlay()
+{
+    auto overlay = std::make_unique<CTextOverlayItem>();
+    CTextOverlayItem* read = overlay.get();
+    if (m_Current.slidePage)
+        m_Current.slidePage->AddTextOverlay(std::move(overlay));
+    else if (m_Current.playerItem)
+        m_Current.playerItem->AddTextOverlay(std::move(overlay));
+    else
+        m_Current.droppedOverlays.push_back(std::move(overlay));
+    LeaveFrameRecords();
+    return read->Load(m_In);
+}
+
+int BodyReader::ReadMenuPopup(const std::string& tag)
+{
+    std::unique_ptr<CMenuPopup> popup;
+    if (tag == "$mpb$") {
+        if (!m_Current.definition)
+            return NoOwner(tag, "definition");
+        popup = std::make_unique<CMainmenuPopup>();
+    } else {
+        if (!m_Current.menuItem)
+            return NoOwner(tag, "menu entry");
+        popup = std::make_unique<CSubmenuPopup>();
+    }
+    int depth = 1;
+    for (const CMenuPopup* open = m_Current.menuPopup; open; open = open->m_Parent)
+        if (++depth > kMaxMenuNesting)
+            return m_In.Fail(tag + ": menus nested too deep in CZevFile");
+    popup->m_Parent = m_Current.menuPopup;
+    m_Current.menuPopup = popup.get();
+    auto* menu = dynamic_cast<CShapeMenu*>(m_Current.definition);
+    if (tag == "$mpb$" && menu)
+        popup = menu->SetMainPopup(std::move(popup));
+    else if (tag == "$spb$")
+        popup = m_Current.menuItem->SetSubmenu(std::move(popup));
+    if (popup)
+        m_Current.droppedPopups.push_back(std::move(popup));
+    return m_Current.menuPopup->Load(m_In);
+}
+
+int BodyReader::ReadMenuItem(const std::string& tag)
+{
+    if (!m_Current.menuPopup)
+        return NoOwner(tag, "menu popup");
+    std::unique_ptr<CMenuItem> item;
+    if (tag == "$mti$")
+        item = std::make_unique<CMenuTextItem>();
+    else
+        item = std::make_unique<CMenuPopupItem>();
+    m_Current.menuItem = nullptr;
+    if (!item->Load(m_In))
+        return 0;
+    m_Current.menuItem = item.get();
+    m_Current.menuPopup->AddItem(std::move(item));
+    return 1;
+}
+
+int BodyReader::ReadTreeItem(const std::string& tag)
+{
+    auto item = std::make_unique<CTreeComponentTreeItem>();
+    CTreeComponentTreeItem* read = item.get();
+    if (tag == "$trb$") {
+        if (!m_Current.definition)
+            return NoOwner(tag, "definition");
+        if (auto* tree = dynamic_cast<CShapeTree*>(m_Current.definition))
+            item = tree->SetTreeRoot(std::move(item));
+        // The root's own "$tci$" line.
+        std::string skipped;
+        m_In.ReadLine(skipped);
+    } else if (m_Current.treeItem) {
+        m_Current.treeItem->AddChild(std::move(item));
+    }
+    if (item)
+        m_Current.droppedTreeItems.push_back(std::move(item));
+    m_Current.treeItem = read;
+    return read->Load(m_In);
+}
+
+}  // namespace
+
+int CZevFile::ParseBody(CRecordReader& in)
+{
+    BodyReader reader(*this, in, m_InitialMovie);
+    return reader.Run() ? CheckNesting(in) : 0;
 }
 
 int CZevFile::CheckNesting(CRecordReader& in)

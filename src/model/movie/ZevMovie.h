@@ -6,17 +6,18 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/Object.h"
 #include "model/TypedPtrArray.h"
 #include "model/movie/ClassTimeline.h"
-#include "model/movie/InstanceKind.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/shape/ShapeParent.h"
 #include "model/tween/FrameTweens.h"
 
 class CDocumentHost;
+struct CObjectKind;
 class CDibSurface;
 class CExportSwf;
 class CMask;
@@ -31,6 +32,7 @@ class CRecordReader;
 class CRecordWriter;
 class CVKeyFrame;
 class CDocumentHost;
+struct CObjectKind;
 class CZevMovieHolder;
 class ShapeByFrame;
 struct CReadingState;
@@ -446,9 +448,14 @@ public:
     // that no used definition of this movie is named; "<word>1a" when none
     // below 1000 is free.
     // Adds the definitions of the kind that a key frame of this movie shows.
-    void CountKindInstances(EInstanceKind kind, int& counter) const;
+    void CountKindInstances(const CObjectKind& kind, int& counter) const;
     // The same over this movie and every movie nested in its clips.
-    void CountKindInstancesDeep(EInstanceKind kind, int& counter) const;
+    void CountKindInstancesDeep(const CObjectKind& kind, int& counter) const;
+    // A new name for an instance of `kind` as its row in the kind table
+    // says; every maker below is this one for its kind. Empty for kinds
+    // whose instances are not named so.
+    std::string MakeUniqueKindName(const CObjectKind& kind) const;
+    std::string MakeUniqueKindName(std::string_view kindName) const;
     void MakeUniqueSwfName(std::string& out) const;
     void MakeUniqueFlvName(std::string& out) const;
     void MakeUniqueGifSpriteName(std::string& out) const;

@@ -13,6 +13,7 @@
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeByFrame.h"
+#include "model/shape/ObjectKinds.h"
 #include "model/shape/ShapeParent.h"
 #include "model/shape/group/ShapeGroup.h"
 #include "model/shape/group/ShapeGroupParent.h"
@@ -283,58 +284,6 @@ void CZevMovie::AddToFramesFrom(CVKeyFrame* keyFrame, ShapeByFrame* record)
     AddToKeyFrames(frames, keyFrame, record, true, false);
 }
 
-namespace {
-
-using NameMaker = void (CZevMovie::*)(std::string&) const;
-
-// The name maker of a placed instance's kind, tried in this order.
-NameMaker MakerFor(const CShapeParent& d)
-{
-    struct Kind {
-        bool (CShapeParent::*test)() const;
-        NameMaker maker;
-    };
-    static const Kind kinds[] = {
-        {&CShapeParent::IsButton, &CZevMovie::MakeUniqueButtonName},
-        {&CShapeParent::IsSwf, &CZevMovie::MakeUniqueSwfName},
-        {&CShapeParent::IsFlvSprite, &CZevMovie::MakeUniqueFlvName},
-        {&CShapeParent::IsGifSprite, &CZevMovie::MakeUniqueGifSpriteName},
-        {&CShapeParent::IsImported3DSprite, &CZevMovie::MakeUnique3DImportName},
-        {&CShapeParent::IsTextField, &CZevMovie::MakeUniqueTextName},
-        {&CShapeParent::IsScrollBar, &CZevMovie::MakeUniqueScrollBarName},
-        {&CShapeParent::IsPushButton, &CZevMovie::MakeUniquePushButtonName},
-        {&CShapeParent::IsCheckBox, &CZevMovie::MakeUniqueCheckBoxName},
-        {&CShapeParent::IsListBox, &CZevMovie::MakeUniqueListBoxName},
-        {&CShapeParent::IsComboBox, &CZevMovie::MakeUniqueComboBoxName},
-        {&CShapeParent::IsScrollPane, &CZevMovie::MakeUniqueContentPaneName},
-        {&CShapeParent::IsSlideShow, &CZevMovie::MakeUniqueSlideShowName},
-        {&CShapeParent::IsMediaPlayer, &CZevMovie::MakeUniqueMediaPlayerName},
-        {&CShapeParent::IsColorPicker, &CZevMovie::MakeUniqueColorPickerName},
-        {&CShapeParent::IsDateChooser, &CZevMovie::MakeUniqueDateChooserName},
-        {&CShapeParent::IsKnob, &CZevMovie::MakeUniqueKnobName},
-        {&CShapeParent::IsRichTextEditor, &CZevMovie::MakeUniqueTextEditorName},
-        {&CShapeParent::IsSpectrumAnalyzer, &CZevMovie::MakeUniqueSpectrumAnalyzerName},
-        {&CShapeParent::IsMenu, &CZevMovie::MakeUniqueMenuName},
-        {&CShapeParent::IsTree, &CZevMovie::MakeUniqueTreeName},
-        {&CShapeParent::IsWindow, &CZevMovie::MakeUniqueWindowName},
-        {&CShapeParent::IsDiv, &CZevMovie::MakeUniqueDivName},
-        {&CShapeParent::IsJQueryButton, &CZevMovie::MakeUniqueJQueryButtonName},
-        {&CShapeParent::IsJQueryToolbar, &CZevMovie::MakeUniqueJQueryToolbarName},
-        {&CShapeParent::IsJQueryListView, &CZevMovie::MakeUniqueJQueryListViewName},
-        {&CShapeParent::IsJQueryNavbar, &CZevMovie::MakeUniqueJQueryNavbarName},
-        {&CShapeParent::IsJQueryTextInput, &CZevMovie::MakeUniqueJQueryTextInputName},
-        {&CShapeParent::IsJQueryCheckBox, &CZevMovie::MakeUniqueJQueryCheckBoxName},
-        {&CShapeParent::IsJQueryRadioBox, &CZevMovie::MakeUniqueJQueryRadioName},
-        {&CShapeParent::IsJQueryContainer, &CZevMovie::MakeUniqueContainerName},
-    };
-    for (const Kind& k : kinds)
-        if ((d.*k.test)())
-            return k.maker;
-    return &CZevMovie::MakeUniqueClipName;
-}
-
-}  // namespace
-
 void CZevMovie::MakeInstanceNamesUnique()
 {
     for (int i = 0; i < m_ShapeParents.GetSize(); ++i) {
@@ -351,9 +300,9 @@ void CZevMovie::MakeInstanceNamesUnique()
             later->GetName(other);
             if (other != name)
                 continue;
-            std::string fresh;
-            (this->*MakerFor(*later))(fresh);
-            later->SetName(fresh);
+            // Kinds without a maker of their own take clip names.
+            const CObjectKind* kind = KindNamingRepeat(*later);
+            later->SetName(kind ? MakeUniqueKindName(*kind) : MakeUniqueKindName("Clip"));
         }
     }
 }

@@ -12,6 +12,7 @@
 #include "model/movie/VKeyFrame.h"
 #include "model/shape/ShapeParent.h"
 #include "model/movie/ZevMovie.h"
+#include "model/shape/ObjectKinds.h"
 #include "model/shape/ShapeByFrame.h"
 #include "model/shape/sprite/ShapeSprite.h"
 #include "model/shape/sprite/SpriteByFrame.h"
@@ -325,54 +326,12 @@ ShapeByFrame* CZevMovie::DuplicateShape(ShapeByFrame* record)
 
 void CZevMovie::NameCopyByKind(ShapeByFrame& record) const
 {
-    using Maker = void (CZevMovie::*)(std::string&) const;
-    struct Kind {
-        bool (ShapeByFrame::*test)() const;
-        Maker maker;
-    };
-    static const Kind kinds[] = {
-        {&ShapeByFrame::IsButton, &CZevMovie::MakeUniqueButtonName},
-        {&ShapeByFrame::IsSwf, &CZevMovie::MakeUniqueSwfName},
-        {&ShapeByFrame::IsFlvSprite, &CZevMovie::MakeUniqueFlvName},
-        {&ShapeByFrame::IsGifSprite, &CZevMovie::MakeUniqueGifSpriteName},
-        {&ShapeByFrame::IsImported3DSprite, &CZevMovie::MakeUnique3DImportName},
-        {&ShapeByFrame::IsTextField, &CZevMovie::MakeUniqueTextName},
-        {&ShapeByFrame::IsText, &CZevMovie::MakeTextShapeName},
-        {&ShapeByFrame::IsScrollBar, &CZevMovie::MakeUniqueScrollBarName},
-        {&ShapeByFrame::IsPushButton, &CZevMovie::MakeUniquePushButtonName},
-        {&ShapeByFrame::IsCheckBox, &CZevMovie::MakeUniqueCheckBoxName},
-        {&ShapeByFrame::IsListBox, &CZevMovie::MakeUniqueListBoxName},
-        {&ShapeByFrame::IsComboBox, &CZevMovie::MakeUniqueComboBoxName},
-        {&ShapeByFrame::IsScrollPane, &CZevMovie::MakeUniqueContentPaneName},
-        {&ShapeByFrame::IsSlideShow, &CZevMovie::MakeUniqueSlideShowName},
-        {&ShapeByFrame::IsMediaPlayer, &CZevMovie::MakeUniqueMediaPlayerName},
-        {&ShapeByFrame::IsColorPicker, &CZevMovie::MakeUniqueColorPickerName},
-        {&ShapeByFrame::IsDateChooser, &CZevMovie::MakeUniqueDateChooserName},
-        {&ShapeByFrame::IsKnob, &CZevMovie::MakeUniqueKnobName},
-        {&ShapeByFrame::IsRichTextEditor, &CZevMovie::MakeUniqueTextEditorName},
-        {&ShapeByFrame::IsSpectrumAnalyzer, &CZevMovie::MakeUniqueSpectrumAnalyzerName},
-        {&ShapeByFrame::IsMenu, &CZevMovie::MakeUniqueMenuName},
-        {&ShapeByFrame::IsTree, &CZevMovie::MakeUniqueTreeName},
-        {&ShapeByFrame::IsWindow, &CZevMovie::MakeUniqueWindowName},
-        {&ShapeByFrame::IsDiv, &CZevMovie::MakeUniqueDivName},
-        {&ShapeByFrame::IsJQueryButton, &CZevMovie::MakeUniqueJQueryButtonName},
-        {&ShapeByFrame::IsJQueryToolbar, &CZevMovie::MakeUniqueJQueryToolbarName},
-        {&ShapeByFrame::IsJQueryListView, &CZevMovie::MakeUniqueJQueryListViewName},
-        {&ShapeByFrame::IsJQueryNavbar, &CZevMovie::MakeUniqueJQueryNavbarName},
-        {&ShapeByFrame::IsJQueryTextInput, &CZevMovie::MakeUniqueJQueryTextInputName},
-        {&ShapeByFrame::IsJQueryCheckBox, &CZevMovie::MakeUniqueJQueryCheckBoxName},
-        {&ShapeByFrame::IsJQueryRadioBox, &CZevMovie::MakeUniqueJQueryRadioName},
-        {&ShapeByFrame::IsJQueryContainer, &CZevMovie::MakeUniqueContainerName},
-        {&ShapeByFrame::IsSprite, &CZevMovie::MakeUniqueClipName},
-    };
+    // Kinds without a maker of their own take symbol names.
     std::string name;
-    Maker maker = &CZevMovie::ProposeShapeName;
-    for (const Kind& k : kinds)
-        if ((record.*k.test)()) {
-            maker = k.maker;
-            break;
-        }
-    (this->*maker)(name);
+    if (const CObjectKind* kind = KindNamingCopy(record))
+        name = MakeUniqueKindName(*kind);
+    else
+        ProposeShapeName(name);
     if (CShapeParent* definition = record.GetShape())
         definition->SetName(name);
 }

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "model/Geometry.h"
+#include "model/shape/ObjectKinds.h"
 #include "model/shape/ShapeDraw.h"
 #include "model/tree/TreeItem.h"
 
@@ -97,7 +98,9 @@ public:
     ShapeByFrame* Deselect() override;
 
     // ---- Kind tests ----
-    virtual bool IsButton() const { return false; }
+    // The pure kind questions are answered from the flags of the object's
+    // row of the kind table.
+    PELLWICK_KIND_QUESTIONS(PELLWICK_KIND_QUESTION)
     virtual bool IsNonTextGlyph() const { return false; }
     virtual bool IsTextGlyph() const { return false; }
     virtual bool IsSpriteGlyph() const { return false; }
@@ -105,44 +108,11 @@ public:
     virtual int GetSpriteGlyphValue() const { return 0; }
     virtual bool ContainsSymbol() const { return IsSymbol(); }
     virtual bool IsInstanceOfMovie(const CZevMovie* movie) const;
-    virtual bool IsNonText() const { return false; }
-    virtual bool IsSwf() const { return false; }
-    virtual bool IsFlvSprite() const { return false; }
-    virtual bool IsGifSprite() const { return false; }
-    virtual bool IsImported3DSprite() const { return false; }
     virtual bool IsSprite() const { return false; }
-    virtual bool IsTextField() const { return false; }
     virtual bool IsGlyphParent() const { return false; }
     virtual bool IsComponent() const { return false; }
-    virtual bool IsDiv() const { return false; }
-    virtual bool IsScrollBar() const { return false; }
-    virtual bool IsPushButton() const { return false; }
-    virtual bool IsCheckBox() const { return false; }
-    virtual bool IsListBox() const { return false; }
-    virtual bool IsComboBox() const { return false; }
-    virtual bool IsSlider() const { return false; }
     virtual bool IsKindReserved() const { return false; }
-    virtual bool IsScrollPane() const { return false; }
-    virtual bool IsSlideShow() const { return false; }
-    virtual bool IsMediaPlayer() const { return false; }
-    virtual bool IsSpectrumAnalyzer() const { return false; }
-    virtual bool IsRichTextEditor() const { return false; }
-    virtual bool IsDateChooser() const { return false; }
-    virtual bool IsColorPicker() const { return false; }
-    virtual bool IsKnob() const { return false; }
-    virtual bool IsMenu() const { return false; }
-    virtual bool IsTree() const { return false; }
-    virtual bool IsWindow() const { return false; }
     virtual bool IsJQuery() const { return false; }
-    virtual bool IsJQueryText() const { return false; }
-    virtual bool IsJQueryButton() const { return false; }
-    virtual bool IsJQueryToolbar() const { return false; }
-    virtual bool IsJQueryListView() const { return false; }
-    virtual bool IsJQueryNavbar() const { return false; }
-    virtual bool IsJQueryTextInput() const { return false; }
-    virtual bool IsJQueryCheckBox() const { return false; }
-    virtual bool IsJQueryRadioBox() const { return false; }
-    virtual bool IsJQueryContainer() const { return false; }
     virtual int GetGroupValue() const { return 0; }
     virtual bool HasButtonStates() const { return false; }
     virtual bool RememberButtonPosition();
@@ -166,7 +136,7 @@ public:
     // definition; 1 when it did.
     virtual int IsChildRedundant(ShapeByFrame* /*record*/) { return 0; }
     virtual bool HasSkeleton() const { return false; }
-    virtual bool IsBones() const { return false; }
+    virtual bool IsBones() const { return KindHasFlag(GetObjectKind(), kKindBones); }
     virtual int CreateSkeleton() { return 0; }
     virtual int DeleteSkeleton() { return 0; }
     virtual int CountSpriteUsesA() const { return 0; }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "model/Object.h"
+#include "model/shape/ObjectKinds.h"
 #include "model/TypedPtrArray.h"
 
 class CAction;
@@ -178,53 +179,23 @@ public:
     virtual void* GetAuxPointerB() const { return nullptr; }
     virtual bool IsText() const { return false; }
     virtual bool IsSymbolKind() const { return false; }
-    virtual bool IsNonText() const { return false; }
-    virtual bool IsSwf() const { return false; }
-    virtual bool IsFlvSprite() const { return false; }
+    // The pure kind questions are answered from the flags of the object's
+    // row of the kind table.
+    PELLWICK_KIND_QUESTIONS(PELLWICK_KIND_QUESTION)
     // A placed video (not the clip that wraps it).
-    virtual bool IsFlv() const { return false; }
+    virtual bool IsFlv() const { return KindHasFlag(GetObjectKind(), kKindFlv); }
     virtual bool IsSpriteImport() const { return false; }
-    virtual bool IsGifSprite() const { return false; }
-    virtual bool IsImported3DSprite() const { return false; }
     virtual bool IsSprite() const { return false; }
-    virtual bool IsTextField() const { return false; }
     virtual bool IsGlyphParent() const { return false; }
     virtual bool IsComponent() const { return false; }
-    virtual bool IsDiv() const { return false; }
     virtual bool IsComponentUnattached() const { return false; }
     virtual bool IsComponentAS2() const { return false; }
     virtual bool IsComponentAS3() const { return false; }
     // The clip-event script an ActionScript 2 component clip is placed
     // with, for its size in whole pixels; other kinds leave `out` alone.
     virtual void BuildAS2ClipEventScript(std::string& /*out*/, int /*width*/, int /*height*/) const {}
-    virtual bool IsScrollBar() const { return false; }
-    virtual bool IsPushButton() const { return false; }
-    virtual bool IsCheckBox() const { return false; }
-    virtual bool IsListBox() const { return false; }
-    virtual bool IsComboBox() const { return false; }
-    virtual bool IsSlider() const { return false; }
     virtual bool IsReservedComponent() const { return false; }
-    virtual bool IsScrollPane() const { return false; }
-    virtual bool IsSlideShow() const { return false; }
-    virtual bool IsMediaPlayer() const { return false; }
-    virtual bool IsSpectrumAnalyzer() const { return false; }
-    virtual bool IsRichTextEditor() const { return false; }
-    virtual bool IsDateChooser() const { return false; }
-    virtual bool IsColorPicker() const { return false; }
-    virtual bool IsKnob() const { return false; }
-    virtual bool IsMenu() const { return false; }
-    virtual bool IsTree() const { return false; }
-    virtual bool IsWindow() const { return false; }
     virtual bool IsJQuery() const { return false; }
-    virtual bool IsJQueryText() const { return false; }
-    virtual bool IsJQueryButton() const { return false; }
-    virtual bool IsJQueryToolbar() const { return false; }
-    virtual bool IsJQueryListView() const { return false; }
-    virtual bool IsJQueryNavbar() const { return false; }
-    virtual bool IsJQueryTextInput() const { return false; }
-    virtual bool IsJQueryCheckBox() const { return false; }
-    virtual bool IsJQueryRadioBox() const { return false; }
-    virtual bool IsJQueryContainer() const { return false; }
     // A widget added to a toolbar, control group, list view or navbar;
     // marking sets the flag (nothing clears it) and answers the definition.
     virtual bool IsToolbarItem() const { return false; }
@@ -243,7 +214,6 @@ public:
     virtual int GetJQueryCi() const { return 0; }
     virtual int GetJQueryLi() const { return 0; }
     virtual int GetJQueryNi() const { return 0; }
-    virtual bool IsButton() const { return false; }
     virtual bool HasButtonStates() const { return false; }
     virtual bool AllowsMultipleSelection() const { return false; }
     virtual bool IsGroupParent() const { return false; }

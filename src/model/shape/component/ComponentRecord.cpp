@@ -14,6 +14,7 @@
 #include "model/motionpath/MotionPath.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
+#include "model/shape/ObjectKinds.h"
 #include "model/shape/component/ComponentByFrame.h"
 #include "model/shape/component/ShapeComponent.h"
 
@@ -72,26 +73,11 @@ constexpr F kDateChooser[] = {{"$cl1$", kValue, "270400"}, {"$cl2$", kValue, "16
 constexpr F kMenu[] = {{"$it$", kFlag, "0", 106}, {"$ih$", kValue, "30", 107}};
 constexpr F kTree[] = {{"$it$", kFlag}};
 
-template <class T>
-std::unique_ptr<CShapeComponent> MakeDefinition()
-{
-    return std::make_unique<T>();
-}
-template <class T>
-std::unique_ptr<CComponentByFrame> MakeRecord()
-{
-    return std::make_unique<T>();
-}
-
 struct ComponentKind {
     const char* definitionClass;
     // The definition's tag and the class its messages name, with the kind's
     // own lines.
     HeldLayout own;
-    const char* recordTag;
-    const char* recordClass;
-    std::unique_ptr<CShapeComponent> (*makeDefinition)();
-    std::unique_ptr<CComponentByFrame> (*makeRecord)();
     // The library clips it binds to, and whether a file's ActionScript 2
     // clip kind is bound when read.
     const char* as2Clip;
@@ -105,46 +91,33 @@ struct ComponentKind {
 };
 
 const ComponentKind kKinds[] = {
-    {"CShapeScrollBar", {"$sbr$", "CShapeScrollBar", {}}, "$sbs$", "CScrollBarByFrame", MakeDefinition<CShapeScrollBar>,
-        MakeRecord<CScrollBarByFrame>, "", "zq.components.ScrollBar", true},
-    {"CShapePushButton", {"$pbn$", "CShapePushButton", kPushButton}, "$pbs$", "CPushButtonByFrame", MakeDefinition<CShapePushButton>,
-        MakeRecord<CPushButtonByFrame>, "VC8_Button", "zq.components.LabelButton", true},
-    {"CShapeCheckBox", {"$cbx$", "CShapeCheckBox", kCheckBox}, "$cbs$", "CCheckBoxByFrame", MakeDefinition<CShapeCheckBox>,
-        MakeRecord<CCheckBoxByFrame>, "", "zq.components.CheckBox", true},
-    {"CShapeSlider", {"$sdr$", "CShapeSlider", kSlider}, "$sls$", "CSliderByFrame", MakeDefinition<CShapeSlider>,
-        MakeRecord<CSliderByFrame>, "VC8_Slider", "zq.components.ScrollBar", true},
-    {"CShapeListBox", {"$lbx$", "CShapeListBox", kListBox}, "$lbs$", "CListBoxByFrame", MakeDefinition<CShapeListBox>,
-        MakeRecord<CListBoxByFrame>, "VC8_ComboBox", "zq.components.List", true},
-    {"CShapeComboBox", {"$obx$", "CShapeListBox", kListBox}, "$obs$", "CComboBoxByFrame", MakeDefinition<CShapeComboBox>,
-        MakeRecord<CComboBoxByFrame>, "VC8_ComboBox", "zq.components.ComboBox", true},
-    {"CShapeScrollPane", {"$spn$", "CShapeScrollPane", kScrollPane}, "$scs$", "CScrollPaneByFrame", MakeDefinition<CShapeScrollPane>,
-        MakeRecord<CScrollPaneByFrame>, "VC8_ContentPane", "zq.components.ContentPane", true},
-    {"CShapeSlideShow", {"$ssh$", "CShapeSlideShow", kSlideShow}, "$sss$", "CSlideShowByFrame", MakeDefinition<CShapeSlideShow>,
-        MakeRecord<CSlideShowByFrame>, "VC8_SlideShow", "zq.components.MediaPlayer", true, 102, 81},
-    {"CShapeMediaPlayer", {"$smp$", "CShapeMediaPlayer", kMediaPlayer}, "$mps$", "CMediaPlayerByFrame",
-        MakeDefinition<CShapeMediaPlayer>, MakeRecord<CMediaPlayerByFrame>,
+    {"CShapeScrollBar", {"$sbr$", "CShapeScrollBar", {}}, "", "zq.components.ScrollBar", true},
+    {"CShapePushButton", {"$pbn$", "CShapePushButton", kPushButton}, "VC8_Button", "zq.components.LabelButton", true},
+    {"CShapeCheckBox", {"$cbx$", "CShapeCheckBox", kCheckBox}, "", "zq.components.CheckBox", true},
+    {"CShapeSlider", {"$sdr$", "CShapeSlider", kSlider}, "VC8_Slider", "zq.components.ScrollBar", true},
+    {"CShapeListBox", {"$lbx$", "CShapeListBox", kListBox}, "VC8_ComboBox", "zq.components.List", true},
+    {"CShapeComboBox", {"$obx$", "CShapeListBox", kListBox}, "VC8_ComboBox", "zq.components.ComboBox", true},
+    {"CShapeScrollPane", {"$spn$", "CShapeScrollPane", kScrollPane}, "VC8_ContentPane", "zq.components.ContentPane", true},
+    {"CShapeSlideShow", {"$ssh$", "CShapeSlideShow", kSlideShow}, "VC8_SlideShow", "zq.components.MediaPlayer", true, 102, 81},
+    {"CShapeMediaPlayer", {"$smp$", "CShapeMediaPlayer", kMediaPlayer},
         "VC8_MediaPlayer", "zq.components.MediaPlayer", true, 102},
-    {"CShapeSpectrumAnalyzer", {"$ssz$", "CShapeSpectrumAnalyzer", kSpectrum}, "$szs$", "CSpectrumAnalyzerByFrame",
-        MakeDefinition<CShapeSpectrumAnalyzer>, MakeRecord<CSpectrumAnalyzerByFrame>,
+    {"CShapeSpectrumAnalyzer", {"$ssz$", "CShapeSpectrumAnalyzer", kSpectrum},
         "", "zq.components.SpectrumAnalyzer", false},
-    {"CShapeRichTextEditor", {"$srt$", "CShapeRichTextEditor", kRichText}, "$rts$", "CRichTextEditorByFrame",
-        MakeDefinition<CShapeRichTextEditor>, MakeRecord<CRichTextEditorByFrame>,
+    {"CShapeRichTextEditor", {"$srt$", "CShapeRichTextEditor", kRichText},
         "", "zq.components.RichTextEditor", false},
-    {"CShapeDateChooser", {"$sdc$", "CShapeDateChooser", kDateChooser}, "$dcs$", "CDateChooserByFrame",
-        MakeDefinition<CShapeDateChooser>, MakeRecord<CDateChooserByFrame>,
+    {"CShapeDateChooser", {"$sdc$", "CShapeDateChooser", kDateChooser},
         "", "zq.components.DateChooser", false},
-    {"CShapeColorPicker", {"$scp$", "CShapeColorPicker", {}}, "$cps$", "CColorPickerByFrame", MakeDefinition<CShapeColorPicker>,
-        MakeRecord<CColorPickerByFrame>, "", "zq.components.ColorPicker", false},
-    {"CShapeKnob", {"$skb$", "CShapeKnob", {}}, "$kns$", "CKnobByFrame", MakeDefinition<CShapeKnob>, MakeRecord<CKnobByFrame>,
+    {"CShapeColorPicker", {"$scp$", "CShapeColorPicker", {}}, "", "zq.components.ColorPicker", false},
+    {"CShapeKnob", {"$skb$", "CShapeKnob", {}},
         "", "zq.components.Knob", false},
-    {"CShapeMenu", {"$smu$", "CShapeMenu", kMenu}, "$mns$", "CMenuByFrame", MakeDefinition<CShapeMenu>, MakeRecord<CMenuByFrame>,
+    {"CShapeMenu", {"$smu$", "CShapeMenu", kMenu},
         "", "zq.components.Menu", false},
-    {"CShapeTree", {"$ste$", "CShapeTree", kTree}, "$trs$", "CTreeByFrame", MakeDefinition<CShapeTree>, MakeRecord<CTreeByFrame>,
+    {"CShapeTree", {"$ste$", "CShapeTree", kTree},
         "", "zq.components.Tree", false},
 };
 
-// The kind of a definition or per-frame record, by its class; null for the
-// window, which has no record.
+// The own lines of a definition, by its class; null for the window, which
+// has no record. The tags and makers are the kind table's.
 const ComponentKind* KindOfDefinition(const CShapeComponent& shape)
 {
     const std::string_view name = shape.GetRuntimeClass();
@@ -154,32 +127,7 @@ const ComponentKind* KindOfDefinition(const CShapeComponent& shape)
     return nullptr;
 }
 
-const ComponentKind* KindOfRecord(const ShapeByFrame& record)
-{
-    const std::string_view name = record.GetRuntimeClass();
-    for (const ComponentKind& kind : kKinds)
-        if (name == kind.recordClass)
-            return &kind;
-    return nullptr;
-}
-
 }  // namespace
-
-std::unique_ptr<CShapeComponent> MakeComponentDefinition(std::string_view tag)
-{
-    for (const ComponentKind& kind : kKinds)
-        if (tag == kind.own.tag)
-            return kind.makeDefinition();
-    return nullptr;
-}
-
-std::unique_ptr<CComponentByFrame> MakeComponentRecord(std::string_view tag)
-{
-    for (const ComponentKind& kind : kKinds)
-        if (tag == kind.recordTag)
-            return kind.makeRecord();
-    return nullptr;
-}
 
 int CShapeComponent::Load(CRecordReader& reader)
 {
@@ -357,12 +305,14 @@ void CShapeComponent::CopyAttributesTo(CShapeParent& target) const
 
 CShapeParent* CShapeComponent::Duplicate() const
 {
-    const ComponentKind* kind = KindOfDefinition(*this);
-    if (!kind)
+    const CObjectKind* kind = FindKindByClass(GetRuntimeClass(), true);
+    std::unique_ptr<CShapeParent> made = kind && kind->makeDefinition ? kind->makeDefinition() : nullptr;
+    auto* copy = dynamic_cast<CShapeComponent*>(made.get());
+    if (!copy)
         return nullptr;
-    std::unique_ptr<CShapeComponent> copy = kind->makeDefinition();
+    made.release();
     CopyAttributesTo(*copy);
-    return copy.release();
+    return copy;
 }
 
 CShapeParent* CShapeComponent::DuplicateWithName(const std::string& name) const
@@ -602,12 +552,12 @@ int CComponentByFrame::Load(CRecordReader& reader)
 
 int CComponentByFrame::Save(CRecordWriter& writer, int wholeDocument)
 {
-    const ComponentKind* kind = KindOfRecord(*this);
-    if (!kind) {
+    const CObjectKind* kind = FindKindByClass(GetRuntimeClass(), false);
+    if (!kind || !kind->recordTags[0]) {
         writer.ReportProblem(std::string("no record writer for ") + GetRuntimeClass());
         return 0;
     }
-    if (!SaveTagged(writer, wholeDocument, kind->recordTag, kind->recordClass))
+    if (!SaveTagged(writer, wholeDocument, kind->recordTags[0], kind->recordClass))
         return 0;
     writer.Real("$wd$", m_Width);
     writer.Real("$ht$", m_Height);

@@ -127,17 +127,11 @@ private:
     std::unique_ptr<CHeldRecord> m_ComponentRecord;
 };
 
-// The component definition or per-frame record read under `tag`, or null.
-std::unique_ptr<CShapeComponent> MakeComponentDefinition(std::string_view tag);
-class CComponentByFrame;
-std::unique_ptr<CComponentByFrame> MakeComponentRecord(std::string_view tag);
-
 class CShapeScrollBar : public CShapeComponent {
 public:
     PELLWICK_RUNTIME_CLASS(CShapeScrollBar)
     PELLWICK_TWEEN_CREATORS
     using CShapeComponent::CShapeComponent;
-    bool IsScrollBar() const override { return true; }
     bool IsComponentSetC() const override { return false; }
 };
 
@@ -148,7 +142,6 @@ public:
     using CShapeComponent::CShapeComponent;
     // The clip's set-up for one placed instance of that size.
     void BuildAS2ClipEventScript(std::string& out, int width, int height) const override;
-    bool IsPushButton() const override { return true; }
     bool IsComponentSetC() const override { return false; }
 };
 
@@ -157,7 +150,6 @@ public:
     PELLWICK_RUNTIME_CLASS(CShapeCheckBox)
     PELLWICK_TWEEN_CREATORS
     using CShapeComponent::CShapeComponent;
-    bool IsCheckBox() const override { return true; }
     bool IsComponentSetA() const override { return true; }
     int GetFallbackTarget() const override { return 6; }
 };
@@ -169,7 +161,6 @@ public:
     using CShapeComponent::CShapeComponent;
     // The clip's set-up for one placed instance of that size.
     void BuildAS2ClipEventScript(std::string& out, int width, int height) const override;
-    bool IsSlider() const override { return true; }
     bool IsComponentSetB() const override { return true; }
     bool IsHorizontal() const override { return m_Horizontal != 0; }
     int GetSliderMin() const override { return KindNumber("$mi$"); }
@@ -191,7 +182,6 @@ public:
     using CShapeComponent::CShapeComponent;
     // The clip's set-up for one placed instance of that size.
     void BuildAS2ClipEventScript(std::string& out, int width, int height) const override;
-    bool IsListBox() const override { return true; }
     bool IsComponentSetA() const override { return true; }
     bool IsComponentSetB() const override { return true; }
 };
@@ -203,7 +193,6 @@ public:
     using CShapeComponent::CShapeComponent;
     // The clip's set-up for one placed instance of that size.
     void BuildAS2ClipEventScript(std::string& out, int width, int height) const override;
-    bool IsScrollPane() const override { return true; }
     bool IsComponentSetA() const override { return true; }
     bool IsComponentSetB() const override { return true; }
     int GetPageCount() const override { return static_cast<int>(m_ContentPages.size()); }
@@ -224,7 +213,6 @@ public:
     PELLWICK_RUNTIME_CLASS(CShapeSlideShow)
     PELLWICK_TWEEN_CREATORS
     using CShapeComponent::CShapeComponent;
-    bool IsSlideShow() const override { return true; }
     bool IsComponentSetB() const override { return true; }
     bool HasPlayerControls() const override { return true; }
     int GetSlideCount() const override { return static_cast<int>(m_Slides.size()); }
@@ -254,7 +242,6 @@ public:
     PELLWICK_RUNTIME_CLASS(CShapeMediaPlayer)
     PELLWICK_TWEEN_CREATORS
     using CShapeComponent::CShapeComponent;
-    bool IsMediaPlayer() const override { return true; }
     bool IsComponentSetB() const override { return true; }
     bool HasPlayerControls() const override { return true; }
     int GetMediaItemCount() const override { return static_cast<int>(m_Items.size()); }
@@ -275,7 +262,6 @@ public:
     PELLWICK_RUNTIME_CLASS(CShapeSpectrumAnalyzer)
     PELLWICK_TWEEN_CREATORS
     using CShapeComponent::CShapeComponent;
-    bool IsSpectrumAnalyzer() const override { return true; }
     int GetFallbackTarget() const override { return -1; }
 };
 
@@ -284,7 +270,6 @@ public:
     PELLWICK_RUNTIME_CLASS(CShapeRichTextEditor)
     PELLWICK_TWEEN_CREATORS
     using CShapeComponent::CShapeComponent;
-    bool IsRichTextEditor() const override { return true; }
     int GetFallbackTarget() const override { return -1; }
 };
 
@@ -293,7 +278,6 @@ public:
     PELLWICK_RUNTIME_CLASS(CShapeDateChooser)
     PELLWICK_TWEEN_CREATORS
     using CShapeComponent::CShapeComponent;
-    bool IsDateChooser() const override { return true; }
     int GetFallbackTarget() const override { return -1; }
 };
 
@@ -302,7 +286,6 @@ public:
     PELLWICK_RUNTIME_CLASS(CShapeColorPicker)
     PELLWICK_TWEEN_CREATORS
     using CShapeComponent::CShapeComponent;
-    bool IsColorPicker() const override { return true; }
     int GetFallbackTarget() const override { return -1; }
 };
 
@@ -311,7 +294,6 @@ public:
     PELLWICK_RUNTIME_CLASS(CShapeKnob)
     PELLWICK_TWEEN_CREATORS
     using CShapeComponent::CShapeComponent;
-    bool IsKnob() const override { return true; }
     int GetFallbackTarget() const override { return -1; }
 };
 
@@ -320,7 +302,6 @@ public:
     PELLWICK_RUNTIME_CLASS(CShapeMenu)
     PELLWICK_TWEEN_CREATORS
     using CShapeComponent::CShapeComponent;
-    bool IsMenu() const override { return true; }
     int GetFallbackTarget() const override { return -1; }
     int GetMenuItemCount() const override { return m_MainPopup ? m_MainPopup->GetItemCount() : 0; }
     // Answers the popup held before (null when none).
@@ -339,7 +320,6 @@ public:
     PELLWICK_RUNTIME_CLASS(CShapeTree)
     PELLWICK_TWEEN_CREATORS
     using CShapeComponent::CShapeComponent;
-    bool IsTree() const override { return true; }
     int GetFallbackTarget() const override { return -1; }
     // Answers the root held before (null when none).
     std::unique_ptr<CTreeComponentTreeItem> SetTreeRoot(std::unique_ptr<CTreeComponentTreeItem> root);
@@ -357,7 +337,6 @@ public:
     PELLWICK_RUNTIME_CLASS(CShapeWindow)
     PELLWICK_TWEEN_CREATORS
     using CShapeComponent::CShapeComponent;
-    bool IsWindow() const override { return true; }
     int GetFallbackTarget() const override { return -1; }
 };
 
@@ -366,6 +345,4 @@ public:
     PELLWICK_RUNTIME_CLASS(CShapeComboBox)
     PELLWICK_TWEEN_CREATORS
     using CShapeListBox::CShapeListBox;
-    bool IsListBox() const override { return false; }
-    bool IsComboBox() const override { return true; }
 };

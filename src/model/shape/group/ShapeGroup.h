@@ -498,7 +498,6 @@ class CJQueryToolbarShapeGroup : public CJQueryShapeGroup {
 public:
     PELLWICK_RUNTIME_CLASS(CJQueryToolbarShapeGroup)
     using CJQueryShapeGroup::CJQueryShapeGroup;
-    bool IsJQueryToolbar() const override { return true; }
 
 protected:
     CShapeGroup* MakeEmpty() const override { return new CJQueryToolbarShapeGroup; }
@@ -508,7 +507,6 @@ class CJQueryContainerShapeGroup : public CJQueryShapeGroup {
 public:
     PELLWICK_RUNTIME_CLASS(CJQueryContainerShapeGroup)
     using CJQueryShapeGroup::CJQueryShapeGroup;
-    bool IsJQueryContainer() const override { return true; }
 
 protected:
     CShapeGroup* MakeEmpty() const override { return new CJQueryContainerShapeGroup; }
@@ -518,7 +516,6 @@ class CJQueryListViewShapeGroup : public CJQueryShapeGroup {
 public:
     PELLWICK_RUNTIME_CLASS(CJQueryListViewShapeGroup)
     using CJQueryShapeGroup::CJQueryShapeGroup;
-    bool IsJQueryListView() const override { return true; }
 
 protected:
     CShapeGroup* MakeEmpty() const override { return new CJQueryListViewShapeGroup; }
@@ -528,7 +525,6 @@ class CJQueryNavbarShapeGroup : public CJQueryShapeGroup {
 public:
     PELLWICK_RUNTIME_CLASS(CJQueryNavbarShapeGroup)
     using CJQueryShapeGroup::CJQueryShapeGroup;
-    bool IsJQueryNavbar() const override { return true; }
 
 protected:
     CShapeGroup* MakeEmpty() const override { return new CJQueryNavbarShapeGroup; }

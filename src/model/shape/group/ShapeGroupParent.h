@@ -119,7 +119,6 @@ public:
     PELLWICK_RUNTIME_CLASS(CShapeJQueryToolbar)
     PELLWICK_TWEEN_CREATORS
     using CShapeGroupParentJQuery::CShapeGroupParentJQuery;
-    bool IsJQueryToolbar() const override { return true; }
 
 protected:
     const char* WidgetLabel() const override { return "Toolbar"; }
@@ -130,7 +129,6 @@ public:
     PELLWICK_RUNTIME_CLASS(CShapeJQueryContainer)
     PELLWICK_TWEEN_CREATORS
     using CShapeGroupParentJQuery::CShapeGroupParentJQuery;
-    bool IsJQueryContainer() const override { return true; }
 
 protected:
     const char* WidgetLabel() const override { return "ControlGroup"; }
@@ -141,7 +139,6 @@ public:
     PELLWICK_RUNTIME_CLASS(CShapeJQueryListView)
     PELLWICK_TWEEN_CREATORS
     using CShapeGroupParentJQuery::CShapeGroupParentJQuery;
-    bool IsJQueryListView() const override { return true; }
 
 protected:
     const char* WidgetLabel() const override { return "ListView"; }
@@ -152,7 +149,6 @@ public:
     PELLWICK_RUNTIME_CLASS(CShapeJQueryNavbar)
     PELLWICK_TWEEN_CREATORS
     using CShapeGroupParentJQuery::CShapeGroupParentJQuery;
-    bool IsJQueryNavbar() const override { return true; }
 
 protected:
     const char* WidgetLabel() const override { return "Navbar"; }

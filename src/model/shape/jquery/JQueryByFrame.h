@@ -41,37 +41,28 @@ public:
 class CJQueryTextByFrame : public CJQueryByFrame {
 public:
     PELLWICK_BYFRAME_KIND(CJQueryTextByFrame)
-    bool IsJQueryText() const override { return true; }
 };
 
 class CJQueryButtonByFrame : public CJQueryByFrame {
 public:
     PELLWICK_BYFRAME_KIND(CJQueryButtonByFrame)
-    bool IsJQueryButton() const override { return true; }
 };
 
 class CJQueryTextInputByFrame : public CJQueryByFrame {
 public:
     PELLWICK_BYFRAME_KIND(CJQueryTextInputByFrame)
-    bool IsJQueryTextInput() const override { return true; }
 };
 
 class CJQueryCheckBoxByFrame : public CJQueryByFrame {
 public:
     PELLWICK_BYFRAME_KIND(CJQueryCheckBoxByFrame)
-    bool IsJQueryCheckBox() const override { return true; }
 };
 
 class CJQueryRadioBoxByFrame : public CJQueryByFrame {
 public:
     PELLWICK_BYFRAME_KIND(CJQueryRadioBoxByFrame)
-    bool IsJQueryRadioBox() const override { return true; }
 };
 
 class CShapeJQuery;
 class CShapeGroupParentJQuery;
 class CJQueryShapeGroup;
-
-// The widget definition or per-frame record read under `tag`, or null.
-std::unique_ptr<CShapeParent> MakeJQueryDefinition(std::string_view tag);
-std::unique_ptr<ShapeByFrame> MakeJQueryRecord(std::string_view tag);

@@ -1,5 +1,5 @@
-// The records of the jQuery Mobile widgets: one table names each kind's
-// definition and per-frame tags.
+// The records of the jQuery Mobile widgets; their tags are the kind table's
+// (model/shape/ObjectKinds.cpp).
 #include <memory>
 #include <string>
 #include <string_view>
@@ -12,6 +12,7 @@
 #include "model/shape/group/ShapeGroupParent.h"
 #include "model/shape/jquery/JQueryByFrame.h"
 #include "model/shape/jquery/ShapeJQuery.h"
+#include "model/shape/ObjectKinds.h"
 
 namespace {
 
@@ -32,60 +33,16 @@ constexpr HeldLayout kAttributesLayout{"$num$", "CJQueryWidgetParameters", kAttr
 // Only CSS effects go with a widget's record.
 constexpr unsigned kCssOnly = 1u << 6;
 
-template <class T, class Base>
-std::unique_ptr<Base> Make()
-{
-    return std::make_unique<T>();
-}
-
-struct WidgetKind {
-    const char* definitionClass;
-    const char* definitionTag;
-    const char* recordClass;
-    const char* recordTag;
-    std::unique_ptr<CShapeParent> (*makeDefinition)();
-    std::unique_ptr<ShapeByFrame> (*makeRecord)();
-};
-
-const WidgetKind kKinds[] = {
-    {"CShapeJQueryText", "$jsx$", "CJQueryTextByFrame", "$jqx$", Make<CShapeJQueryText, CShapeParent>,
-        Make<CJQueryTextByFrame, ShapeByFrame>},
-    {"CShapeJQueryButton", "$jsb$", "CJQueryButtonByFrame", "$jqb$", Make<CShapeJQueryButton, CShapeParent>,
-        Make<CJQueryButtonByFrame, ShapeByFrame>},
-    {"CShapeJQueryTextInput", "$jsi$", "CJQueryTextInputByFrame", "$jqi$", Make<CShapeJQueryTextInput, CShapeParent>,
-        Make<CJQueryTextInputByFrame, ShapeByFrame>},
-    {"CShapeJQueryCheckBox", "$jsc$", "CJQueryCheckBoxByFrame", "$jqc$", Make<CShapeJQueryCheckBox, CShapeParent>,
-        Make<CJQueryCheckBoxByFrame, ShapeByFrame>},
-    {"CShapeJQueryRadioBox", "$jsr$", "CJQueryRadioBoxByFrame", "$jqr$", Make<CShapeJQueryRadioBox, CShapeParent>,
-        Make<CJQueryRadioBoxByFrame, ShapeByFrame>},
-    {"CShapeJQueryToolbar", "$jst$", "CJQueryToolbarShapeGroup", "$jqt$", Make<CShapeJQueryToolbar, CShapeParent>,
-        Make<CJQueryToolbarShapeGroup, ShapeByFrame>},
-    {"CShapeJQueryNavbar", "$jsn$", "CJQueryNavbarShapeGroup", "$jqn$", Make<CShapeJQueryNavbar, CShapeParent>,
-        Make<CJQueryNavbarShapeGroup, ShapeByFrame>},
-    {"CShapeJQueryContainer", "$jso$", "CJQueryContainerShapeGroup", "$jqo$",
-        Make<CShapeJQueryContainer, CShapeParent>, Make<CJQueryContainerShapeGroup, ShapeByFrame>},
-    {"CShapeJQueryListView", "$jsl$", "CJQueryListViewShapeGroup", "$jql$", Make<CShapeJQueryListView, CShapeParent>,
-        Make<CJQueryListViewShapeGroup, ShapeByFrame>},
-};
-
-const WidgetKind* KindByClass(std::string_view name, bool definition)
-{
-    for (const WidgetKind& kind : kKinds)
-        if (name == (definition ? kind.definitionClass : kind.recordClass))
-            return &kind;
-    return nullptr;
-}
-
 // The class tag of a definition or record; null (after a problem report)
 // when its class has no record or it is no longer valid.
 const char* StartRecord(CRecordWriter& writer, const char* className, bool definition, int valid)
 {
-    const WidgetKind* kind = KindByClass(className, definition);
-    if (!kind || valid != 1) {
-        writer.ReportProblem(std::string(kind ? "bad " : "no record writer for ") + className + (kind ? " pointer" : ""));
+    const CObjectKind* kind = FindKindByClass(className, definition);
+    const char* tag = !kind ? nullptr : definition ? kind->definitionTags[0] : kind->recordTags[0];
+    if (!tag || valid != 1) {
+        writer.ReportProblem(std::string(tag ? "bad " : "no record writer for ") + className + (tag ? " pointer" : ""));
         return nullptr;
     }
-    const char* tag = definition ? kind->definitionTag : kind->recordTag;
     writer.Tag(tag);
     return tag;
 }
@@ -101,22 +58,6 @@ bool RefuseMotionPath(CRecordWriter& writer, const CShapeParent& shape)
 }
 
 }  // namespace
-
-std::unique_ptr<CShapeParent> MakeJQueryDefinition(std::string_view tag)
-{
-    for (const WidgetKind& kind : kKinds)
-        if (tag == kind.definitionTag)
-            return kind.makeDefinition();
-    return nullptr;
-}
-
-std::unique_ptr<ShapeByFrame> MakeJQueryRecord(std::string_view tag)
-{
-    for (const WidgetKind& kind : kKinds)
-        if (tag == kind.recordTag)
-            return kind.makeRecord();
-    return nullptr;
-}
 
 // ---- Attributes ----
 
@@ -241,12 +182,12 @@ int CJQueryByFrame::Load(CRecordReader& reader)
 
 int CJQueryByFrame::Save(CRecordWriter& writer, int wholeDocument)
 {
-    const WidgetKind* kind = KindByClass(GetRuntimeClass(), false);
-    if (!kind) {
+    const CObjectKind* kind = FindKindByClass(GetRuntimeClass(), false);
+    if (!kind || !kind->recordTags[0]) {
         writer.ReportProblem(std::string("no record writer for ") + GetRuntimeClass());
         return 0;
     }
-    if (!SaveTagged(writer, wholeDocument, kind->recordTag, kind->recordClass))
+    if (!SaveTagged(writer, wholeDocument, kind->recordTags[0], kind->recordClass))
         return 0;
     writer.Real("$w$", m_Width);
     writer.Real("$h$", m_Height);

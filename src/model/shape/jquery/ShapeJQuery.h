@@ -61,7 +61,6 @@ public:
     PELLWICK_RUNTIME_CLASS(CShapeJQueryText)
     PELLWICK_TWEEN_CREATORS
     using CShapeJQuery::CShapeJQuery;
-    bool IsJQueryText() const override { return true; }
 
 protected:
     const char* WidgetLabel() const override { return "Text"; }
@@ -72,7 +71,6 @@ public:
     PELLWICK_RUNTIME_CLASS(CShapeJQueryButton)
     PELLWICK_TWEEN_CREATORS
     using CShapeJQuery::CShapeJQuery;
-    bool IsJQueryButton() const override { return true; }
     // The only widget whose actions are written.
     bool WritesActions() const override { return true; }
 
@@ -85,7 +83,6 @@ public:
     PELLWICK_RUNTIME_CLASS(CShapeJQueryTextInput)
     PELLWICK_TWEEN_CREATORS
     using CShapeJQuery::CShapeJQuery;
-    bool IsJQueryTextInput() const override { return true; }
 
 protected:
     const char* WidgetLabel() const override { return "TextInput"; }
@@ -96,7 +93,6 @@ public:
     PELLWICK_RUNTIME_CLASS(CShapeJQueryCheckBox)
     PELLWICK_TWEEN_CREATORS
     using CShapeJQuery::CShapeJQuery;
-    bool IsJQueryCheckBox() const override { return true; }
 
 protected:
     const char* WidgetLabel() const override { return "CheckBox"; }
@@ -107,7 +103,6 @@ public:
     PELLWICK_RUNTIME_CLASS(CShapeJQueryRadioBox)
     PELLWICK_TWEEN_CREATORS
     using CShapeJQuery::CShapeJQuery;
-    bool IsJQueryRadioBox() const override { return true; }
 
 protected:
     const char* WidgetLabel() const override { return "RadioBox"; }

@@ -85,7 +85,6 @@ public:
     PELLWICK_RUNTIME_CLASS(CShapeButton)
     PELLWICK_TWEEN_CREATORS
     using CShapeSprite::CShapeSprite;
-    bool IsButton() const override { return true; }
     CShapeParent* Duplicate() const override;
     CShapeParent* DuplicateWithName(const std::string& name) const override;
     // "$sbu$": the clip record with the over and down sounds and hit area.
@@ -99,7 +98,6 @@ public:
     PELLWICK_RUNTIME_CLASS(CShapeFlvSprite)
     PELLWICK_TWEEN_CREATORS
     using CShapeSprite::CShapeSprite;
-    bool IsFlvSprite() const override { return true; }
     int Save(CRecordWriter& writer, int wholeDocument) override;
     CShapeParent* Duplicate() const override;
     CShapeParent* DuplicateWithName(const std::string& name) const override;
@@ -174,7 +172,6 @@ public:
     PELLWICK_RUNTIME_CLASS(CShapeGifSprite)
     PELLWICK_TWEEN_CREATORS
     using CShapeSpriteImport::CShapeSpriteImport;
-    bool IsGifSprite() const override { return true; }
     int Save(CRecordWriter& writer, int wholeDocument) override;
     CShapeParent* Duplicate() const override;
     CShapeParent* DuplicateWithName(const std::string& name) const override;
@@ -187,7 +184,6 @@ public:
     PELLWICK_RUNTIME_CLASS(CShapeImported3DSprite)
     PELLWICK_TWEEN_CREATORS
     using CShapeSpriteImport::CShapeSpriteImport;
-    bool IsImported3DSprite() const override { return true; }
     int Save(CRecordWriter& writer, int wholeDocument) override;
     // The model's ten view settings too.
     void CopyAttributesTo(CShapeParent& target) const override;

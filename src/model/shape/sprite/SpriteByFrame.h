@@ -43,7 +43,6 @@ public:
 class CButtonByFrame : public CSpriteByFrame {
 public:
     PELLWICK_BYFRAME_KIND(CButtonByFrame)
-    bool IsButton() const override { return true; }
     void AddToMovieTree(CMovieTree& tree, HTREEITEM parent, CObject* owner, CZevMovieHolder* holder, int value) override;
     int Save(CRecordWriter& writer, int wholeDocument) override;
     int GetHandleRed() const override { return 120; }
@@ -54,7 +53,6 @@ public:
 class CFlvSpriteByFrame : public CSpriteByFrame {
 public:
     PELLWICK_BYFRAME_KIND(CFlvSpriteByFrame)
-    bool IsFlvSprite() const override { return true; }
     void AddToMovieTree(CMovieTree& tree, HTREEITEM parent, CObject* owner, CZevMovieHolder* holder, int value) override;
     int Save(CRecordWriter& writer, int wholeDocument) override;
     // The clip's name, and the video's when it is all the clip holds.
@@ -96,7 +94,6 @@ public:
 class CGifSpriteByFrame : public CSpriteImportByFrame {
 public:
     PELLWICK_BYFRAME_KIND(CGifSpriteByFrame)
-    bool IsGifSprite() const override { return true; }
     void AddToMovieTree(CMovieTree& tree, HTREEITEM parent, CObject* owner, CZevMovieHolder* holder, int value) override;
     int Save(CRecordWriter& writer, int wholeDocument) override;
 };
@@ -104,7 +101,6 @@ public:
 class CImported3DSpriteByFrame : public CSpriteImportByFrame {
 public:
     PELLWICK_BYFRAME_KIND(CImported3DSpriteByFrame)
-    bool IsImported3DSprite() const override { return true; }
     void AddToMovieTree(CMovieTree& tree, HTREEITEM parent, CObject* owner, CZevMovieHolder* holder, int value) override;
     int Save(CRecordWriter& writer, int wholeDocument) override;
     // The property rows' changes reach the model of a selected, editable

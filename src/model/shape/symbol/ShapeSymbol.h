@@ -82,7 +82,6 @@ public:
     using CShapeSymbol::CShapeSymbol;
     CShapeNonText(const std::string& name, CGlyphHolder* holder);
     ~CShapeNonText() override;
-    bool IsNonText() const override { return true; }
     bool IsSymbolKind() const override { return true; }
     bool WritesEffects() const override { return true; }
     bool WritesActions() const override { return true; }
@@ -106,7 +105,6 @@ public:
     // Written after the kind's own lines; no actions.
     bool WritesEffects() const override { return true; }
     CShapeSwf(const std::string& name, const std::string& path, const CRect& frame);
-    bool IsSwf() const override { return true; }
     bool IsSymbolKind() const override { return true; }
     bool IsPlacedInstance() const override { return true; }
     bool HasButtonStates() const override { return false; }
@@ -144,7 +142,6 @@ public:
     CShapeFlv(const std::string& name, const std::string& path, int width, int height);
     bool IsSymbolKind() const override { return true; }
     bool IsPlacedInstance() const override { return true; }
-    bool IsFlv() const override { return true; }
     bool HasButtonStates() const override { return false; }
     int Save(CRecordWriter& writer, int wholeDocument) override;
     int Load(CRecordReader& reader) override;
@@ -169,7 +166,6 @@ public:
     using CShapeSymbol::CShapeSymbol;
     // Written after the kind's own lines; no actions.
     bool WritesEffects() const override { return true; }
-    bool IsDiv() const override { return true; }
     bool IsSymbolKind() const override { return true; }
     bool IsPlacedInstance() const override { return true; }
     bool HasButtonStates() const override { return false; }

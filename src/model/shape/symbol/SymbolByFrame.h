@@ -110,7 +110,6 @@ class ShapeWVByFrame;
 class CNonTextByFrame : public CSymbolByFrame {
 public:
     PELLWICK_BYFRAME_KIND(CNonTextByFrame)
-    bool IsNonText() const override { return true; }
     int Save(CRecordWriter& writer, int wholeDocument) override;
     // The drawing: the current shape of the definition's glyph holder.
     ShapeByFrame* GetOutline() const;
@@ -242,7 +241,6 @@ protected:
 class CSwfByFrame : public CPlacedMediaByFrame {
 public:
     PELLWICK_BYFRAME_KIND(CSwfByFrame)
-    bool IsSwf() const override { return true; }
     void AddToMovieTree(CMovieTree& tree, HTREEITEM parent, CObject* owner, CZevMovieHolder* holder, int value) override;
     // Passed to the definition of a selected, editable record.
     void ApplyParameters(const std::string& parameters);
@@ -290,7 +288,6 @@ class CDivByFrame : public CBoxedSymbolByFrame {
 public:
     PELLWICK_RUNTIME_CLASS(CDivByFrame)
     ShapeByFrame* Clone() const override;
-    bool IsDiv() const override { return true; }
     void AddToMovieTree(CMovieTree& tree, HTREEITEM parent, CObject* owner, CZevMovieHolder* holder, int value) override;
     void ApplyHtml(const std::string& html);
     int GetHandleGreen() const override { return 120; }

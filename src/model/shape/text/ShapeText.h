@@ -147,7 +147,6 @@ public:
     {
         m_Leading = 2;
     }
-    bool IsTextField() const override { return true; }
     // The options the property rows show and set.
     bool IsReadOnly() const override { return m_ReadOnly != 0; }
     int GetTextFieldXs() const override { return m_Selectable; }

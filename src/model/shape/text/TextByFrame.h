@@ -43,7 +43,6 @@ public:
     PELLWICK_RUNTIME_CLASS(CTextFieldByFrame)
     ShapeByFrame* Clone() const override;
     ShapeByFrame* CopyTo(ShapeByFrame& target) const override;
-    bool IsTextField() const override { return true; }
     void AddToMovieTree(CMovieTree& tree, HTREEITEM parent, CObject* owner, CZevMovieHolder* holder, int value) override;
     int Save(CRecordWriter& writer, int wholeDocument) override;
     int Load(CRecordReader& reader) override;

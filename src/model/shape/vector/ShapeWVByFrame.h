@@ -369,7 +369,6 @@ public:
     PELLWICK_VECTOR_KIND(CBonesByFrame)
     CBonesByFrame() : CBonesByFrame(nullptr) {}
     explicit CBonesByFrame(CShapeParent* definition) : ShapeWVByFrame(definition, 0xFFFFFF, 1, 0, 0) {}
-    bool IsBones() const override { return true; }
     // "$bs$", the definition's index among the bones definitions, the
     // translation and the vertices; colours and styles are not kept.
     int Save(CRecordWriter& writer, int wholeDocument) override;
