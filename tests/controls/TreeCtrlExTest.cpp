@@ -12,7 +12,7 @@ namespace {
 class InjectedInput : public tree_cases::Input {
 public:
     void Click(POINT p, const std::string& modifier) override {
-        const unsigned key = modifier == "shift" ? VK_SHIFT : modifier == "ctrl" ? VK_CONTROL : 0;
+        const unsigned key = modifier == "shift" ? unsigned{VK_SHIFT} : modifier == "ctrl" ? unsigned{VK_CONTROL} : 0u;
         if (key)
             InjectKeyDown(key);
         InjectMouseDown(p);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
+#include <chrono>
 #include <map>
 #include <thread>
 #include <vector>
@@ -120,6 +122,40 @@ TEST_F(WindowLayer, TimerMessageOnlyOnAnEmptyQueue) {
     ASSERT_TRUE(PeekMessage(&msg, true));
     EXPECT_EQ(msg.message, static_cast<UINT>(WM_TIMER));
     EXPECT_FALSE(PeekMessage(&msg, true)) << "one message for an overdue timer";
+}
+
+// A stream of posts (a player behind its frames) must not starve the input:
+// the display is read now and then even while posts keep coming.
+TEST_F(WindowLayer, InputIsReadWhilePostsKeepComing) {
+    struct Display : Backend {
+        Display() : previous(SetBackend(this)) {}
+        ~Display() override { SetBackend(previous); }
+        bool WaitForInput(HWND, int) override {
+            ++reads;
+            if (target)
+                PostMessage(target, WM_APP, 7, 0);
+            target = nullptr;
+            return true;
+        }
+        Backend* previous;
+        HWND target = nullptr;
+        int reads = 0;
+    } display;
+    Probe probe;
+    probe.onMessage = [&](UINT m, WPARAM, LPARAM) {
+        if (m == WM_USER)
+            PostMessage(probe.hwnd, WM_USER, 0, 0);  // the next frame is due at once
+    };
+    display.target = probe.hwnd;
+    PostMessage(probe.hwnd, WM_USER, 0, 0);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    bool arrived = false;
+    MSG msg;
+    while (!arrived && std::chrono::steady_clock::now() < deadline && GetMessage(&msg)) {
+        DispatchMessage(msg);
+        arrived = msg.message == WM_APP;
+    }
+    EXPECT_TRUE(arrived) << "input read " << display.reads << " times";
 }
 
 TEST_F(WindowLayer, SetTimerFailureCanBeInjected) {

@@ -1450,8 +1450,34 @@ bool WaitForWork(HWND modal) {
     return CurrentBackend().WaitForInput(modal, NextTimerWait());
 }
 
+namespace {
+
+// Input is read from the display only when nothing is posted. A steady
+// stream of posts (a player whose frames take longer to draw than they
+// last) would starve the keyboard and the mouse: every so often the
+// display is read anyway, without waiting.
+void ReadInputWhenBusy(HWND modal) {
+    constexpr std::int64_t kEveryMs = 50;
+    static std::int64_t last = 0;
+    if (!CurrentClock().CanWait())
+        return;
+    {
+        std::lock_guard lock(Q().mutex);
+        if (Q().posted.empty())
+            return;  // the loop's own wait reads it
+    }
+    const std::int64_t now = CurrentClock().NowMs();
+    if (now - last < kEveryMs)
+        return;
+    last = now;
+    CurrentBackend().WaitForInput(modal, 0);
+}
+
+}  // namespace
+
 bool GetMessage(MSG* msg) {
     for (;;) {
+        ReadInputWhenBusy(nullptr);
         if (PeekMessage(msg, true))
             return msg->message != WM_QUIT;
         if (!WaitForWork(nullptr))
@@ -1471,6 +1497,7 @@ int MessageLoop::Run() {
             if (!OnIdle(idleCount++))
                 idle = false;
         }
+        ReadInputWhenBusy(nullptr);
         if (!PeekMessage(&msg, true)) {
             if (!WaitForWork(nullptr)) {
                 if (!CurrentClock().CanWait() || (S().timers.empty() && S().windows.empty()))
@@ -1538,6 +1565,7 @@ int RunModalLoop(HWND window, const PreTranslateHook& preTranslate) {
     int result = -1;
     while (IsWindow(window) && !IsDialogEnded(window, &result)) {
         MSG msg;
+        ReadInputWhenBusy(window);
         if (PeekMessage(&msg, true)) {
             if (msg.message == WM_QUIT) {
                 // The outer loop must see it too.
