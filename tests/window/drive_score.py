@@ -126,6 +126,15 @@ if check(score is not None, "Shift+F3 shows the window Score/Timeline"):
               "a click on a name goes to the first key frame that holds the object")
 
 # 3. F8 on key frame 2: add "Stop Movie", close, save.
+
+def frame_menu(at):
+    """A right click on a cell of the score's ruler; the frame menu's tree
+    node once the program shows it, or None."""
+    xdotool("mousemove", "--window", score, *at, "click", "3")
+    return wait_for(lambda tree: next((w for w in tree["windows"] if w["visible"] and w.get("class") == "PellwickMenu"),
+                                      None), 10)
+
+
 def save_and_read():
     """Ctrl+S, then the saved document's key frames as their text."""
     before = open(document, "rb").read()
@@ -352,8 +361,7 @@ if check(score is not None, "the score is still open"):
     xdotool("mousemove", "--window", score, *cell, "click", "1")
     settle()
     before = [objs for objs, _ in objects_and_tweens(save_and_read())]
-    xdotool("mousemove", "--window", score, *cell, "click", "3")
-    settle(1.0)
+    check(frame_menu(cell) is not None, "a right click on the current frame's cell opens its menu")
     xdotool("key", "g")
     settle()
     swapped = before[:1] + [before[2], before[1]] + before[3:]
@@ -361,8 +369,7 @@ if check(score is not None, "the score is still open"):
     check(after == swapped, f"Swap with Frame to Right swaps key frames 2 and 3 ({after} == {swapped})")
     # The current frame went with it: key frame 3's cell now.
     cell = [str(dx + 153 + 16), str(dy + 30)]
-    xdotool("mousemove", "--window", score, *cell, "click", "3")
-    settle(1.0)
+    check(frame_menu(cell) is not None, "the menu opens on key frame 3's cell")
     xdotool("key", "n")
     rename = find_window("Rename", timeout=10)
     if check(rename is not None, "Rename... opens Rename"):
@@ -377,14 +384,16 @@ if check(score is not None, "the score is still open"):
     # writes it as a document of its own. The menu opens above the pointer
     # here (the score is near the screen's foot): the release of the right
     # click must not choose the item the menu would otherwise put under it.
-    xdotool("mousemove", "--window", score, *cell, "click", "3")
-    settle(1.0)
+    check(frame_menu(cell) is not None, "after Rename the menu opens again")
     xdotool("key", "y")
-    if showing("Pellwick"):  # the copy's question about frame actions
+    # A copied key frame with actions asks whether they go too. The question
+    # can come after the program has once gone quiet, so the walk waits for
+    # it a while rather than taking one settled look.
+    if tree_window("Pellwick", timeout=5) is not None:
         xdotool("key", "n")
+        check(window_gone("Pellwick"), "No answers the copy's question")
         settle()
-    xdotool("mousemove", "--window", score, *cell, "click", "3")
-    settle(1.0)
+    check(frame_menu(cell) is not None, "after Copy the menu opens again")
     xdotool("key", "f")
     if check(find_window("Save As", timeout=10) is not None, "Paste to File... asks for a file"):
         settle()
