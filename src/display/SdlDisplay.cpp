@@ -288,6 +288,8 @@ void SdlDisplay::CursorChanged(HCURSOR cursor) {
 
 int SdlDisplay::XErrorCount() { return x11::ErrorCount(); }
 
+bool SdlDisplay::Sync() { return xDisplay_ && x11::Sync(xDisplay_); }
+
 void SdlDisplay::Wake() {
     if (wakeFd_ >= 0) {
         const std::uint64_t one = 1;

@@ -41,6 +41,7 @@ public:
     void CursorChanged(platform::HCURSOR cursor) override;
     bool WaitForInput(platform::HWND modal, int ms) override;
     void Wake() override;
+    bool Sync() override;
 
     // The native window of a top-level window (tests), or null.
     SDL_Window* NativeWindow(platform::HWND hwnd) const;

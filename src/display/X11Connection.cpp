@@ -103,4 +103,10 @@ bool EventsWaiting(void* connection)
     return XEventsQueued(static_cast<Display*>(connection), QueuedAfterFlush) > 0;
 }
 
+bool Sync(void* connection)
+{
+    XSync(static_cast<Display*>(connection), False);
+    return XEventsQueued(static_cast<Display*>(connection), QueuedAlready) > 0;
+}
+
 }  // namespace display::x11

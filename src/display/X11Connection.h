@@ -19,6 +19,9 @@ int ConnectionFd(void* connection);
 // Flushes the requests made so far; whether events wait in the client's
 // queue or on the connection already.
 bool EventsWaiting(void* connection);
+// Waits until the server has carried out every request made so far;
+// whether events wait in the client's queue afterwards.
+bool Sync(void* connection);
 // Raises the windows to the top of the stacking order without focusing
 // them, keeping their order among themselves.
 void RaiseKeepingOrder(const std::vector<SDL_Window*>& windows);

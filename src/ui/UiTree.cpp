@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/CodePage.h"
+#include "platform/ui/Backend.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/WebView.h"
@@ -208,7 +209,12 @@ struct TreeWriter {
         const std::uint64_t count = GetMessageCount();
         const bool quiet = count == before && !ShortTimerPending();
         before = count;
-        const std::string token = quiet ? ReadToken(file.string() + ".ask") : answered;
+        std::string token = quiet ? ReadToken(file.string() + ".ask") : answered;
+        // A test acts on the answer through the X server: the server must
+        // have drawn, mapped and focused what the program asked of it first,
+        // and what that brings back is handled before the answer.
+        if (token != answered && CurrentBackend().Sync())
+            token = answered;
         if (count == seen && token == answered)
             return;
         json tree = DescribeAll();

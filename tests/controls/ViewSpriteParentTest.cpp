@@ -43,8 +43,9 @@ TEST(ViewSpriteParent, SliderBoxAndCheckComeBackAfterOk) {
         });
         EXPECT_EQ(dialog.DoModal(), c.button);
         EXPECT_EQ(dialog.m_bOverlay, c.overlay);
-        if (c.button == IDOK)  // the opener reads nothing after Cancel
+        if (c.button == IDOK) {  // the opener reads nothing after Cancel
             EXPECT_EQ(dialog.m_nTransparency, c.transparency);
+        }
     }
     EXPECT_TRUE(driver.Failures().empty());
     ResetWindowLayer();

@@ -28,6 +28,9 @@ public:
     // A message was posted, maybe from another thread: a running wait ends
     // at once. Must be safe to call from any thread.
     virtual void Wake() {}
+    // Waits until the display has carried out every request made so far
+    // (drawn, mapped, focused); whether events came back meanwhile.
+    virtual bool Sync() { return false; }
 };
 // Event loops of libraries that run on the interface thread (the web
 // engine's): the display's wait watches them beside its own input.
