@@ -119,14 +119,24 @@ void CNumericTransformWnd::EnableFields()
     platform::EnableWindow(Control(kAngle), rotate);
 }
 
-bool CNumericTransformWnd::MeasureBox(float& width, float& height) const
+bool CNumericTransformWnd::SelectionBox(StageBox& box) const
 {
     CToolFrame& frame = m_Registry.Frame();
     CZevDoc* doc = frame.GetToolDocument();
     CVKeyFrame* key = doc ? doc->GetKeyFrame(frame.ToolState().m_CurrentFrame) : nullptr;
+    return key && MeasureSelection(*key, frame.GetStageOrigin(), Zoom(), box, true);
+}
+
+float CNumericTransformWnd::Zoom() const
+{
+    const float zoom = m_Registry.Frame().ToolState().m_Zoom;
+    return zoom > 0.0001f ? zoom : 1.0f;
+}
+
+bool CNumericTransformWnd::MeasureBox(float& width, float& height) const
+{
     StageBox box;
-    const float zoom = frame.ToolState().m_Zoom > 0.0001f ? frame.ToolState().m_Zoom : 1.0f;
-    if (!key || !MeasureSelection(*key, frame.GetStageOrigin(), zoom, box, true))
+    if (!SelectionBox(box))
         return false;
     width = box.Width();
     height = box.Height();
@@ -183,12 +193,10 @@ void CNumericTransformWnd::SetText(int id, float value)
 void CNumericTransformWnd::Refresh()
 {
     CToolFrame& frame = m_Registry.Frame();
-    CZevDoc* doc = frame.GetToolDocument();
-    CVKeyFrame* key = doc ? doc->GetKeyFrame(frame.ToolState().m_CurrentFrame) : nullptr;
     StageBox box;
-    const float zoom = frame.ToolState().m_Zoom > 0.0001f ? frame.ToolState().m_Zoom : 1.0f;
-    if (!key || !MeasureSelection(*key, frame.GetStageOrigin(), zoom, box, true))
+    if (!SelectionBox(box))
         return;
+    const float zoom = Zoom();
     float x = 0, y = 0;
     const int at = static_cast<int>(platform::SendMessage(Control(kAt), CB_GETCURSEL, 0, 0));
     ReferencePoint(box, at < 0 ? 0 : at, x, y);

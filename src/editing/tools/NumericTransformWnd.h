@@ -47,6 +47,9 @@ private:
     void SetText(int id, float value);
     bool Checked(int id) const;
     // The selection's box in stage units; false without a selection.
+    // The selection's box on the stage; false with nothing selected.
+    bool SelectionBox(StageBox& box) const;
+    float Zoom() const;
     bool MeasureBox(float& width, float& height) const;
     // With "Constrain proportions": the other size field follows the one
     // the user typed into.
