@@ -68,6 +68,16 @@ def menu_rows(tree):
     return [r["label"] for r in menu.get("rows", [])] if menu else None
 
 
+missed = []
+
+
+def step(ok, what):
+    """Notes a step of a round that did not happen, for the failure's report."""
+    if not ok:
+        missed.append(what)
+    return ok
+
+
 def menu_keys():
     """F10 drops the first menu; Right walks to the next, twice; Escape twice
     closes. Each key waits until the program has shown what it does, as a
@@ -121,16 +131,16 @@ def duration_drop_down():
         return False
     click_control(palette, 409, 1744)
     dialog = shown("Between This Key Frame and Next")
-    ok = dialog is not None
+    ok = step(dialog is not None, "the duration dialog opens")
     if ok:
         click_control(dialog, 4540, 1718)
-        ok = shown("ComboLBox") is not None
+        ok = step(shown("ComboLBox") is not None, "the unit drop-down opens")
         xdotool("key", "Escape")
-        ok = gone("ComboLBox") and ok
+        ok = step(gone("ComboLBox"), "Escape closes the drop-down") and ok
         xdotool("key", "Escape")
-        ok = gone("Between This Key Frame and Next") and ok
+        ok = step(gone("Between This Key Frame and Next"), "Escape closes the dialog") and ok
     chord(window, "ctrl+k")
-    return gone("Key Frames") and ok
+    return step(gone("Key Frames"), "Ctrl+K closes the palette") and ok
 
 
 def movie_overview():
@@ -173,12 +183,15 @@ for round_ in range(ROUNDS):
     if not program.running():
         break
     started = time.time()
+    missed.clear()
     ok = action()
     # The next round's keys wait until the program has taken this one in.
     calm()
     if not ok:
         failed.append(f"{round_}:{action.__name__}")
-        print(f"round {round_}: {action.__name__} failed after {time.time() - started:.1f} s", flush=True)
+        shown_now = [w["title"] or w.get("class") for w in read_tree()["windows"] if w["visible"]]
+        print(f"round {round_}: {action.__name__} failed after {time.time() - started:.1f} s"
+              f" (missed: {missed}; shown: {shown_now})", flush=True)
         # Whatever stayed open goes before the next round.
         xdotool("key", "Escape")
 check(not failed, f"every round opened and closed its window ({failed[:10]})")
