@@ -74,7 +74,8 @@ missed = []
 def step(ok, what):
     """Notes a step of a round that did not happen, for the failure's report."""
     if not ok:
-        missed.append(what)
+        tree = read_tree() or {"windows": []}
+        missed.append(f"{what} (shown then: {[w['title'] or w.get('class') for w in tree['windows'] if w['visible']]})")
     return ok
 
 
@@ -83,15 +84,15 @@ def menu_keys():
     closes. Each key waits until the program has shown what it does, as a
     user sees the menu change before the next key."""
     chord(window, "F10")
-    if shown("PellwickMenu") is None:
+    if not step(shown("PellwickMenu") is not None, "F10 opens a menu"):
         return False
     for _ in range(2):
         before = menu_rows(read_tree())
         xdotool("key", "Right")
-        if not wait_for(lambda tree: (menu_rows(tree) or before) != before, 10):
+        if not step(wait_for(lambda tree: (menu_rows(tree) or before) != before, 10), "Right opens the next menu"):
             return False
     xdotool("key", "Escape")
-    ok = gone("PellwickMenu")
+    ok = step(gone("PellwickMenu"), "Escape closes the menu")
     xdotool("key", "Escape")
     return ok
 

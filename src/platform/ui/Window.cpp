@@ -1455,10 +1455,13 @@ namespace {
 // Input is read from the display only when nothing is posted. A steady
 // stream of posts (a player whose frames take longer to draw than they
 // last) would starve the keyboard and the mouse: every so often the
-// display is read anyway, without waiting.
+// display is read anyway, without waiting. The wait hook, which also runs
+// only before a wait, is called now and then for the same reason.
 void ReadInputWhenBusy(HWND modal) {
     constexpr std::int64_t kEveryMs = 50;
+    constexpr std::int64_t kHookEveryMs = 250;
     static std::int64_t last = 0;
+    static std::int64_t lastHook = 0;
     if (!CurrentClock().CanWait())
         return;
     {
@@ -1471,6 +1474,10 @@ void ReadInputWhenBusy(HWND modal) {
         return;
     last = now;
     CurrentBackend().WaitForInput(modal, 0);
+    if (g_waitHook && now - lastHook >= kHookEveryMs) {
+        lastHook = now;
+        g_waitHook();
+    }
 }
 
 }  // namespace
