@@ -132,7 +132,16 @@ def duration_drop_down():
         return False
     click_control(palette, 409, 1744)
     dialog = shown("Between This Key Frame and Next")
-    ok = step(dialog is not None, "the duration dialog opens")
+    if dialog is None:
+        now = on_screen(read_tree(), "Key Frames") or {}
+        button = next(iter(find_nodes(now, id=1744)), {})
+        step(False, f"the duration dialog opens (palette at {now.get('rect')}, was at {palette.get('rect')};"
+                    f" its button {button.get('rect')} enabled {button.get('enabled')})")
+        # Whether the click was lost or the button does nothing: a second one.
+        click_control(now or palette, 409, 1744)
+        dialog = shown("Between This Key Frame and Next")
+        step(False, f"a second click {'opens' if dialog else 'does not open'} it")
+    ok = not missed
     if ok:
         click_control(dialog, 4540, 1718)
         ok = step(shown("ComboLBox") is not None, "the unit drop-down opens")

@@ -29,7 +29,7 @@ void RecordOrigin(const ShapeByFrame& record, float& x, float& y)
         return;
     }
     float left = 0, top = 0, right = 0, bottom = 0;
-    record.GetBounds(left, top, right, bottom, CPoint(0, 0), 1.0f);
+    record.GetBounds(left, top, right, bottom, CPoint{0, 0}, 1.0f);
     x = whole((left + right) / 2);
     y = whole((top + bottom) / 2);
 }
