@@ -12,6 +12,7 @@ import os
 import subprocess
 import sys
 import time
+import urllib.parse
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from window_driver import *  # noqa: E402,F403
@@ -43,6 +44,51 @@ def area(node, name):
     x, y, w, h = node["rect"]
     shot = screenshot("root", name)
     return crop(shot, x, y, w, h), w, h
+
+
+def likeness(picture, w, h, references):
+    """The best PSNR of the picture against pictures (width, height, RGB
+    bytes) of a page, each compared on the top-left area both cover."""
+    best = 0.0
+    for rw, rh, rp in references:
+        size = min(rw, w), min(rh, h)
+        mine = b"".join(picture[r * w * 3:r * w * 3 + size[0] * 3] for r in range(size[1]))
+        theirs = b"".join(rp[r * rw * 3:r * rw * 3 + size[0] * 3] for r in range(size[1]))
+        best = max(best, psnr(mine, theirs))
+    return best
+
+
+def showing_one_of(node, name, references, timeout=30):
+    """The web view's picture once it shows one of the references (a page
+    loaded may paint later, a player may start blank), with its PSNR; the
+    last picture when none comes within the time."""
+    deadline = time.time() + timeout
+    while True:
+        picture, w, h = area(node, name)
+        quality = likeness(picture, w, h, references)
+        if quality >= 25 or time.time() > deadline:
+            return picture, quality
+        time.sleep(0.3)
+
+
+def playing(node, name, frames_of, drawn_by, seconds=4):
+    """Checks that the view plays: pictures taken for a few seconds from the
+    start show frames of the movie, and two of them a second apart differ.
+    The frames are asked for afterwards, so that the movie is still playing
+    while the pictures are taken."""
+    pictures = []
+    began = time.time()
+    while time.time() - began < seconds or len(pictures) < 2:
+        picture, w, h = area(node, f"{name}-{len(pictures) + 1}")
+        pictures.append((time.time(), picture))
+    frames = frames_of()
+    scored = [(t, picture, likeness(picture, w, h, frames)) for t, picture in pictures]
+    shown = [(t, picture) for t, picture, quality in scored if quality >= 25]
+    best = max(quality for _, _, quality in scored)
+    check(len(shown) > 0, f"the {name} view shows frames as {drawn_by} (best {best:.1f} dB,"
+                          f" {len(shown)} of {len(scored)} pictures)")
+    check(any(t2 - t1 >= 0.9 and p1 != p2 for t1, p1 in shown for t2, p2 in shown),
+          f"two of those pictures of the {name} view a second apart differ")
 
 
 def psnr(a, b):
@@ -94,55 +140,56 @@ def main():
 
     # A still page: as Chromium draws it (25 dB or more).
     still = os.path.join(pages, "still.html")
+    batch = os.path.join(work, "chromium.json")
+    expected = os.path.join(work, "still-chromium.png")
+    with open(batch, "w") as f:
+        json.dump({"root": pages, "pages": [{"page": "still.html", "ready": "document.title == 'Still'",
+                                              "steps": [{"screenshot": expected, "selector": "#stage"}]}]}, f)
+    run = subprocess.run(["node", html5_run, "--batch", batch], capture_output=True, text=True, timeout=120)
+    check(run.returncode == 0 and os.path.exists(expected), f"Chromium draws the still page {run.stderr[-300:]}")
     program = show("--page", still)
     node = wait_for(loaded("Still"), 60, "the still page loads")
-    if node:
-        ours, w, h = area(node, "still")
-        batch = os.path.join(work, "chromium.json")
-        expected = os.path.join(work, "still-chromium.png")
-        with open(batch, "w") as f:
-            json.dump({"root": pages, "pages": [{"page": "still.html", "ready": "document.title == 'Still'",
-                                                  "steps": [{"screenshot": expected, "selector": "#stage"}]}]}, f)
-        run = subprocess.run(["node", html5_run, "--batch", batch], capture_output=True, text=True, timeout=120)
-        if check(run.returncode == 0 and os.path.exists(expected), f"Chromium draws the still page {run.stderr[-300:]}"):
-            cw, ch, cp = read_ppm(expected)
-            size = min(cw, w), min(ch, h)
-            mine = b"".join(ours[r * w * 3:r * w * 3 + size[0] * 3] for r in range(size[1]))
-            theirs = b"".join(cp[r * cw * 3:r * cw * 3 + size[0] * 3] for r in range(size[1]))
-            quality = psnr(mine, theirs)
-            check(quality >= 25, f"the still page matches Chromium's picture ({quality:.1f} dB)")
+    if node and os.path.exists(expected):
+        _, quality = showing_one_of(node, "still", [read_ppm(expected)])
+        check(quality >= 25, f"the still page matches Chromium's picture ({quality:.1f} dB)")
     end(program)
 
-    # A document's HTML5 preview plays in the view.
+    # A document's HTML5 preview plays in the view: two pictures a second
+    # apart differ, each a frame as Chromium draws the same page.
     program = show("--preview", document)
     node = wait_for(lambda t: (lambda n: n if n and not n["page"]["loading"] and n["page"]["url"].endswith(
         "~test.html") else None)(web_view(t)), 60, "the document's preview page loads")
     if node:
-        first, _, _ = area(node, "preview-1")
-        time.sleep(1)
-        second, _, _ = area(node, "preview-2")
-        check(first != second, "two pictures of the preview one second apart differ")
+        def chromium_frames():
+            # Chromium's picture of each frame of the same page.
+            url = urllib.parse.urlparse(node["page"]["url"])
+            folder, name = os.path.split(urllib.parse.unquote(url.path))
+            info = json.loads(subprocess.run([pellwick, "info", document], env=ENV, check=True, capture_output=True,
+                                             text=True, timeout=60).stdout)
+            count = sum(scene["frames"] for scene in info["scenes"])
+            shots = [os.path.join(work, f"preview-chromium-{n}.png") for n in range(count)]
+            batch = os.path.join(work, "preview-chromium.json")
+            with open(batch, "w") as f:
+                json.dump({"root": folder, "pages": [{"page": name, "ready": "window.MC && MC.root()",
+                                                      "steps": [{"frame": n, "screenshot": shot}
+                                                                for n, shot in enumerate(shots)]}]}, f)
+            run = subprocess.run(["node", html5_run, "--batch", batch], capture_output=True, text=True, timeout=180)
+            check(run.returncode == 0 and all(map(os.path.exists, shots)),
+                  f"Chromium draws each frame of the preview page {run.stderr[-300:]}")
+            return [read_ppm(shot) for shot in shots if os.path.exists(shot)]
+        playing(node, "preview", chromium_frames, "Chromium draws the same page")
     end(program)
 
     # The document as SWF, played by Ruffle inside the view: it moves, and
     # what it shows is a frame of the movie as `pellwick render` draws it.
+    frames = os.path.join(work, "frames")
+    subprocess.run([pellwick, "export", document, "--frames", frames, "--format", "png"], env=ENV, check=True,
+                   capture_output=True, timeout=120)
     program = show("--preview", document, "--swf")
     node = wait_for(loaded("SWF preview playing"), 60, "Ruffle plays the document's SWF in the view")
     if node:
-        first, w, h = area(node, "swf-1")
-        time.sleep(1)
-        second, _, _ = area(node, "swf-2")
-        check(first != second, "two pictures of the SWF preview one second apart differ")
-        frames = os.path.join(work, "frames")
-        subprocess.run([pellwick, "export", document, "--frames", frames, "--format", "png"], env=ENV, check=True,
-                       capture_output=True, timeout=120)
-        best = 0.0
-        for name in sorted(os.listdir(frames)):
-            frame = os.path.join(frames, name)
-            fw, fh, _ = read_ppm(frame)
-            if fw >= w and fh >= h:
-                best = max(best, psnr(first, crop(frame, 0, 0, w, h)), psnr(second, crop(frame, 0, 0, w, h)))
-        check(best >= 25, f"the SWF preview shows a frame as pellwick render draws it ({best:.1f} dB)")
+        playing(node, "swf", lambda: [read_ppm(os.path.join(frames, name)) for name in sorted(os.listdir(frames))],
+                "pellwick render draws it")
     end(program)
 
     # Without the engine: the view says why and how to open the page.
