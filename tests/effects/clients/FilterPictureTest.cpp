@@ -1,0 +1,220 @@
+// Each bitmap filter kind on a movie clip: the exported movie read by the
+// SWF parser and shown by Ruffle, next to the same clip without filters.
+// Blur, drop shadow and glow are also drawn by `pellwick render`, which must
+// show them where the player does.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "../../support/RunProgram.h"
+#include "ClientOutput.h"
+#include "ExportFixture.h"
+#include "PngRead.h"
+#include "RuffleHarness.h"
+#include "effects/FilterEffects.h"
+#include "export/swf/SwfMovieExport.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path Output(const std::string& name) { return clients::ClientOutput("effects", "filters/" + name); }
+
+struct Rgb {
+    int r, g, b;
+};
+
+Rgb PixelAt(const rendertest::Picture& p, int x, int y)
+{
+    const std::uint32_t v = p.pixels[static_cast<std::size_t>(x + y * p.width)];
+    return {static_cast<int>((v >> 16) & 0xFF), static_cast<int>((v >> 8) & 0xFF), static_cast<int>(v & 0xFF)};
+}
+
+int Distance(Rgb a, Rgb b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); }
+
+long CountDiffering(const rendertest::Picture& a, const rendertest::Picture& b)
+{
+    long n = 0;
+    for (std::size_t i = 0; i < std::min(a.pixels.size(), b.pixels.size()); ++i)
+        n += a.pixels[i] != b.pixels[i];
+    return n;
+}
+
+// The clip is a blue square from (150, 150) to (250, 250) on white. What a
+// filter must show, in a picture with the filter (`f`) and one without (`p`).
+using Check = std::function<void(const rendertest::Picture& f, const rendertest::Picture& p)>;
+
+struct Case {
+    const char* name;
+    std::function<CEffect*()> make;
+    Check check;
+    bool rendered;  // pellwick render draws it too
+};
+
+// Blurred edges: just outside the square something shows, just inside it
+// is lighter than the solid fill.
+void ShowsBlur(const rendertest::Picture& f, const rendertest::Picture& p)
+{
+    EXPECT_LT(Distance(PixelAt(p, 254, 200), {255, 255, 255}), 10);
+    EXPECT_GT(Distance(PixelAt(f, 254, 200), {255, 255, 255}), 30);
+    EXPECT_GT(Distance(PixelAt(f, 246, 200), PixelAt(p, 246, 200)), 30);
+}
+
+// A dark shadow past the lower right corner, none past the upper left.
+void ShowsShadow(const rendertest::Picture& f, const rendertest::Picture& p)
+{
+    const Rgb shadow = PixelAt(f, 256, 256), plain = PixelAt(p, 256, 256);
+    EXPECT_LT(Distance(plain, {255, 255, 255}), 10);
+    EXPECT_LT(shadow.r + shadow.g + shadow.b, 3 * 255 - 150);
+    EXPECT_LT(Distance(PixelAt(f, 144, 144), {255, 255, 255}), 10);
+}
+
+// A red glow round every side, none of it blue.
+void ShowsRedGlow(const rendertest::Picture& f, const rendertest::Picture& p)
+{
+    for (auto [x, y] : {std::pair{254, 200}, {146, 200}, {200, 254}, {200, 146}}) {
+        const Rgb glow = PixelAt(f, x, y);
+        EXPECT_LT(Distance(PixelAt(p, x, y), {255, 255, 255}), 10);
+        EXPECT_GT(glow.r, 200) << x << "," << y;
+        EXPECT_LT(glow.g, 235) << x << "," << y;
+        EXPECT_NEAR(glow.g, glow.b, 12) << x << "," << y;
+    }
+}
+
+void Differs(const rendertest::Picture& f, const rendertest::Picture& p) { EXPECT_GT(CountDiffering(f, p), 200); }
+
+// Colour inside the square changed, the white round it kept.
+void RecoloursInside(const rendertest::Picture& f, const rendertest::Picture& p)
+{
+    EXPECT_GT(Distance(PixelAt(f, 200, 200), PixelAt(p, 200, 200)), 40);
+    EXPECT_LT(Distance(PixelAt(f, 100, 100), {255, 255, 255}), 10);
+}
+
+class FilterPictures : public ExportFixture {
+protected:
+    void SetUp() override
+    {
+        if (std::string missing = clients::MissingClients(); !missing.empty())
+            GTEST_SKIP() << "SWF clients unavailable: " << missing;
+    }
+
+    // The clip at its place, with the effect (none for null); saved and
+    // exported under `tag`.
+    void Build(const std::string& tag, CEffect* filter)
+    {
+        m_Doc.DeleteContents();
+        ASSERT_EQ(m_Doc.OnNewDocument(), 1);
+        m_Doc.m_CompressSwf = 0;
+        m_Doc.m_SwfVersion = 8;
+        CShapeSprite* clip = AddClip(Main(), "clip", {0});
+        NSidedShape* square = Definition(*clip->GetMovie(), "square");
+        auto* record = new NSidedByFrame(square, 0xCC6633, 0, 0, 1);
+        for (auto [x, y] : {std::pair{-50.0f, -50.0f}, {50.0f, -50.0f}, {50.0f, 50.0f}, {-50.0f, 50.0f}})
+            record->AddLineVertex(x, y, 0);
+        clip->GetMovie()->GetKeyFrame(0)->AddShape(record);
+        Place<CSpriteByFrame>(clip, 0, 200, 200);
+        if (filter)
+            clip->AddFilterEffectV8(filter);
+        ASSERT_EQ(m_Doc.OnSaveDocument(Output(tag + ".zev")), 1) << m_Messages.LastText();
+        SwfExportResult result = ExportSwfMovie(m_Doc, Output(tag + ".swf").string(), {});
+        ASSERT_TRUE(result.ok) << result.problem << " " << m_Messages.LastText();
+    }
+
+    static void Render(const std::string& tag)
+    {
+        const ProgramRun run = RunProgram(PELLWICK_PROGRAM,
+            {"render", Output(tag + ".zev").string(), "-o", Output(tag + "-render.png").string()},
+            {{"PELLWICK_HOME", PELLWICK_BUILD_DIR "/resources"}});
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+    }
+};
+
+TEST_F(FilterPictures, EachKindShowsInThePlayerAsItSays)
+{
+    const Case cases[] = {
+        {"blur", [] { auto* e = new CBlurFilter; e->m_nBlurX = e->m_nBlurY = 16; e->m_nQuality = 2; return e; },
+         ShowsBlur, true},
+        {"drop-shadow", [] {
+             auto* e = new CDropShadowFilter;
+             e->m_nDistance = 10, e->m_nAlpha = 255, e->m_nBlurX = e->m_nBlurY = 4;
+             return e;
+         }, ShowsShadow, true},
+        {"glow", [] {
+             auto* e = new CGlowFilter;
+             e->m_nAlpha = 255, e->m_nStrength = 300, e->m_nBlurX = e->m_nBlurY = 16;
+             return e;
+         }, ShowsRedGlow, true},
+        {"bevel", [] { auto* e = new CBevelFilter; e->m_nBlurX = e->m_nBlurY = 10; return e; }, Differs, false},
+        {"gradient-glow", [] {
+             auto* e = new CGradientGlowFilter;
+             e->BuildParameters();
+             e->m_nStrength = 300;
+             return e;
+         }, Differs, false},
+        {"adjust-color", [] { auto* e = new CAdjustColorFilter; e->m_nHue = 120; return e; }, RecoloursInside, false},
+        {"gradient-bevel", [] {
+             auto* e = new CGradientBevelFilter;
+             e->BuildParameters();
+             e->m_nBlurX = e->m_nBlurY = 10;
+             return e;
+         }, Differs, false},
+        {"convolution", [] {
+             auto* e = new CConvolutionFilter;
+             e->m_fKernel = {0, 0, 0, 0, 0, 0, 0, 0, 0};
+             e->m_nBias = 128;
+             return e;
+         }, RecoloursInside, false},
+    };
+    Build("plain", nullptr);
+    Render("plain");
+    std::vector<clients::BatchMovie> batch(1);
+    batch[0].swf = Output("plain.swf");
+    batch[0].options.screenshot = Output("plain-ruffle.png");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Build(c.name, c.make());
+        // The parser reads one filter of the kind's id on the placement.
+        const clients::ParseResult parsed = clients::ParseSwf(Output(std::string(c.name) + ".swf"));
+        ASSERT_TRUE(parsed.ok) << parsed.error;
+        int placedWithFilter = 0;
+        for (const auto& tag : parsed.movie["tags"])
+            if (tag.value("type", "") == "PlaceObject" && tag.contains("filters") && tag["filters"].size() == 1)
+                ++placedWithFilter;
+        EXPECT_EQ(placedWithFilter, 1) << parsed.movie.dump().substr(0, 2000);
+        if (c.rendered)
+            Render(c.name);
+        clients::BatchMovie movie;
+        movie.swf = Output(std::string(c.name) + ".swf");
+        movie.options.screenshot = Output(std::string(c.name) + "-ruffle.png");
+        batch.push_back(movie);
+    }
+    const std::vector<clients::RuffleResult> results = clients::RunRuffleBatch(batch);
+    ASSERT_EQ(results.size(), batch.size());
+    ASSERT_TRUE(results[0].ok) << results[0].report;
+    std::string error;
+    rendertest::Picture plain, plainRender;
+    ASSERT_TRUE(rendertest::ReadPng(results[0].screenshot.string(), plain, error)) << error;
+    ASSERT_TRUE(rendertest::ReadPng(Output("plain-render.png").string(), plainRender, error)) << error;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        const clients::RuffleResult& r = results[i + 1];
+        ASSERT_TRUE(r.ok) << r.report;
+        rendertest::Picture filtered;
+        ASSERT_TRUE(rendertest::ReadPng(r.screenshot.string(), filtered, error)) << error;
+        ASSERT_EQ(filtered.width, plain.width);
+        cases[i].check(filtered, plain);
+        if (cases[i].rendered) {
+            SCOPED_TRACE("pellwick render");
+            rendertest::Picture rendered;
+            ASSERT_TRUE(rendertest::ReadPng(Output(std::string(cases[i].name) + "-render.png").string(), rendered,
+                                            error)) << error;
+            cases[i].check(rendered, plainRender);
+        }
+    }
+}
+
+}  // namespace
