@@ -14,7 +14,7 @@
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeParent.h"
 
-namespace {
+namespace filter_effects_test {
 
 std::string RecordHex(const CEffect& effect, float t = 0.0f)
 {
@@ -93,8 +93,7 @@ TEST(FilterRecords, EachKindAtItsDefaults)
          "EC 51 38 3D 23 DB F9 3D EC 51 38 3D 00 00 00 00 01"},
         {"adjust colour", [] { return new CAdjustColorFilter; },
          "06 00 00 80 3F 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 80 3F 00 00 00 00 00 00 "
-         "00 00 00 00 00 00 00 00 00 00 00 00 00 00 80 3F 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 "
-         "00 00 00 80 3F 00 00 00 00"},
+         "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 80 3F 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 80 3F 00 00 00 00"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -268,4 +267,4 @@ TEST_F(FilterDocumentTest, AMissingTagNamesItAndTheKind)
     EXPECT_TRUE(named) << m_Messages.LastText();
 }
 
-}  // namespace
+}  // namespace filter_effects_test

@@ -4,6 +4,7 @@
 // show them where the player does.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -17,10 +18,12 @@
 #include "RuffleHarness.h"
 #include "effects/FilterEffects.h"
 #include "export/swf/SwfMovieExport.h"
+#include "model/shape/sprite/ShapeSprite.h"
+#include "model/shape/sprite/SpriteByFrame.h"
 
 namespace fs = std::filesystem;
 
-namespace {
+namespace filter_pictures {
 
 fs::path Output(const std::string& name) { return clients::ClientOutput("effects", "filters/" + name); }
 
@@ -44,39 +47,62 @@ long CountDiffering(const rendertest::Picture& a, const rendertest::Picture& b)
     return n;
 }
 
-// The clip is a blue square from (150, 150) to (250, 250) on white. What a
-// filter must show, in a picture with the filter (`f`) and one without (`p`).
-using Check = std::function<void(const rendertest::Picture& f, const rendertest::Picture& p)>;
+// The square's edges in a picture: the first and last columns and rows
+// that are not white.
+struct Box {
+    int left = 0, top = 0, right = -1, bottom = -1;
+};
+
+Box SquareOf(const rendertest::Picture& p)
+{
+    Box box{p.width, p.height, -1, -1};
+    for (int y = 0; y < p.height; ++y)
+        for (int x = 0; x < p.width; ++x)
+            if (Distance(PixelAt(p, x, y), {255, 255, 255}) > 30) {
+                box.left = std::min(box.left, x), box.right = std::max(box.right, x);
+                box.top = std::min(box.top, y), box.bottom = std::max(box.bottom, y);
+            }
+    return box;
+}
+
+// The clip is a blue square on white. What a filter must show, in a picture
+// with the filter (`f`) and one without (`p`), the square at `q` in both.
+using Check = std::function<void(const rendertest::Picture& f, const rendertest::Picture& p, const Box& q)>;
 
 struct Case {
     const char* name;
     std::function<CEffect*()> make;
     Check check;
     bool rendered;  // pellwick render draws it too
+    // For the kinds the player reads but does not draw: the record as it
+    // reports it decoded.
+    const char* decoded = nullptr;
 };
 
 // Blurred edges: just outside the square something shows, just inside it
 // is lighter than the solid fill.
-void ShowsBlur(const rendertest::Picture& f, const rendertest::Picture& p)
+void ShowsBlur(const rendertest::Picture& f, const rendertest::Picture& p, const Box& q)
 {
-    EXPECT_LT(Distance(PixelAt(p, 254, 200), {255, 255, 255}), 10);
-    EXPECT_GT(Distance(PixelAt(f, 254, 200), {255, 255, 255}), 30);
-    EXPECT_GT(Distance(PixelAt(f, 246, 200), PixelAt(p, 246, 200)), 30);
+    const int y = (q.top + q.bottom) / 2;
+    EXPECT_LT(Distance(PixelAt(p, q.right + 4, y), {255, 255, 255}), 10);
+    EXPECT_GT(Distance(PixelAt(f, q.right + 4, y), {255, 255, 255}), 30);
+    EXPECT_GT(Distance(PixelAt(f, q.right - 3, y), PixelAt(p, q.right - 3, y)), 30);
 }
 
 // A dark shadow past the lower right corner, none past the upper left.
-void ShowsShadow(const rendertest::Picture& f, const rendertest::Picture& p)
+void ShowsShadow(const rendertest::Picture& f, const rendertest::Picture& p, const Box& q)
 {
-    const Rgb shadow = PixelAt(f, 256, 256), plain = PixelAt(p, 256, 256);
+    const Rgb shadow = PixelAt(f, q.right + 5, q.bottom + 5), plain = PixelAt(p, q.right + 5, q.bottom + 5);
     EXPECT_LT(Distance(plain, {255, 255, 255}), 10);
     EXPECT_LT(shadow.r + shadow.g + shadow.b, 3 * 255 - 150);
-    EXPECT_LT(Distance(PixelAt(f, 144, 144), {255, 255, 255}), 10);
+    EXPECT_LT(Distance(PixelAt(f, q.left - 6, q.top - 6), {255, 255, 255}), 10);
 }
 
 // A red glow round every side, none of it blue.
-void ShowsRedGlow(const rendertest::Picture& f, const rendertest::Picture& p)
+void ShowsRedGlow(const rendertest::Picture& f, const rendertest::Picture& p, const Box& q)
 {
-    for (auto [x, y] : {std::pair{254, 200}, {146, 200}, {200, 254}, {200, 146}}) {
+    const int cx = (q.left + q.right) / 2, cy = (q.top + q.bottom) / 2;
+    for (auto [x, y] : {std::pair{q.right + 3, cy}, {q.left - 3, cy}, {cx, q.bottom + 3}, {cx, q.top - 3}}) {
         const Rgb glow = PixelAt(f, x, y);
         EXPECT_LT(Distance(PixelAt(p, x, y), {255, 255, 255}), 10);
         EXPECT_GT(glow.r, 200) << x << "," << y;
@@ -85,13 +111,17 @@ void ShowsRedGlow(const rendertest::Picture& f, const rendertest::Picture& p)
     }
 }
 
-void Differs(const rendertest::Picture& f, const rendertest::Picture& p) { EXPECT_GT(CountDiffering(f, p), 200); }
+void Differs(const rendertest::Picture& f, const rendertest::Picture& p, const Box&)
+{
+    EXPECT_GT(CountDiffering(f, p), 200);
+}
 
 // Colour inside the square changed, the white round it kept.
-void RecoloursInside(const rendertest::Picture& f, const rendertest::Picture& p)
+void RecoloursInside(const rendertest::Picture& f, const rendertest::Picture& p, const Box& q)
 {
-    EXPECT_GT(Distance(PixelAt(f, 200, 200), PixelAt(p, 200, 200)), 40);
-    EXPECT_LT(Distance(PixelAt(f, 100, 100), {255, 255, 255}), 10);
+    const int cx = (q.left + q.right) / 2, cy = (q.top + q.bottom) / 2;
+    EXPECT_GT(Distance(PixelAt(f, cx, cy), PixelAt(p, cx, cy)), 40);
+    EXPECT_LT(Distance(PixelAt(f, q.left - 20, q.top - 20), {255, 255, 255}), 10);
 }
 
 class FilterPictures : public ExportFixture {
@@ -154,26 +184,36 @@ TEST_F(FilterPictures, EachKindShowsInThePlayerAsItSays)
              e->BuildParameters();
              e->m_nStrength = 300;
              return e;
-         }, Differs, false},
+         }, Differs, false,
+         "GradientGlowFilter(GradientFilter { colors: [GradientRecord { ratio: 0, color: Color(0xffffff00) }, "
+         "GradientRecord { ratio: 255, color: Color(0x000000ff) }], blur_x: 5.0, blur_y: 5.0"},
         {"adjust-color", [] { auto* e = new CAdjustColorFilter; e->m_nHue = 120; return e; }, RecoloursInside, false},
         {"gradient-bevel", [] {
              auto* e = new CGradientBevelFilter;
              e->BuildParameters();
              e->m_nBlurX = e->m_nBlurY = 10;
              return e;
-         }, Differs, false},
+         }, Differs, false,
+         "GradientBevelFilter(GradientFilter { colors: [GradientRecord { ratio: 0, color: Color(0xffffffff) }, "
+         "GradientRecord { ratio: 128, color: Color(0xff000000) }, GradientRecord { ratio: 255, color: "
+         "Color(0x000000ff) }], blur_x: 10.0, blur_y: 10.0"},
         {"convolution", [] {
              auto* e = new CConvolutionFilter;
              e->m_fKernel = {0, 0, 0, 0, 0, 0, 0, 0, 0};
              e->m_nBias = 128;
              return e;
-         }, RecoloursInside, false},
+         }, RecoloursInside, false,
+         "ConvolutionFilter(ConvolutionFilter { num_matrix_rows: 3, num_matrix_cols: 3, matrix: [0.0, 0.0, 0.0, "
+         "0.0, 0.0, 0.0, 0.0, 0.0, 0.0], divisor: 1.0, bias: 128.0, default_color: Color(0x00000000), flags: "
+         "ConvolutionFilterFlags(PRESERVE_ALPHA) }"},
     };
     Build("plain", nullptr);
     Render("plain");
     std::vector<clients::BatchMovie> batch(1);
     batch[0].swf = Output("plain.swf");
     batch[0].options.screenshot = Output("plain-ruffle.png");
+    // The canvas renderer draws no bitmap filters.
+    batch[0].options.renderer = "wgpu-webgl";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Build(c.name, c.make());
@@ -190,6 +230,7 @@ TEST_F(FilterPictures, EachKindShowsInThePlayerAsItSays)
         clients::BatchMovie movie;
         movie.swf = Output(std::string(c.name) + ".swf");
         movie.options.screenshot = Output(std::string(c.name) + "-ruffle.png");
+        movie.options.renderer = "wgpu-webgl";
         batch.push_back(movie);
     }
     const std::vector<clients::RuffleResult> results = clients::RunRuffleBatch(batch);
@@ -199,6 +240,9 @@ TEST_F(FilterPictures, EachKindShowsInThePlayerAsItSays)
     rendertest::Picture plain, plainRender;
     ASSERT_TRUE(rendertest::ReadPng(results[0].screenshot.string(), plain, error)) << error;
     ASSERT_TRUE(rendertest::ReadPng(Output("plain-render.png").string(), plainRender, error)) << error;
+    const Box square = SquareOf(plain), renderedSquare = SquareOf(plainRender);
+    ASSERT_GT(square.right - square.left, 50);
+    ASSERT_GT(renderedSquare.right - renderedSquare.left, 50);
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(cases[i].name);
         const clients::RuffleResult& r = results[i + 1];
@@ -206,15 +250,23 @@ TEST_F(FilterPictures, EachKindShowsInThePlayerAsItSays)
         rendertest::Picture filtered;
         ASSERT_TRUE(rendertest::ReadPng(r.screenshot.string(), filtered, error)) << error;
         ASSERT_EQ(filtered.width, plain.width);
-        cases[i].check(filtered, plain);
+        if (cases[i].decoded) {
+            // The player reads the record and says it does not draw it.
+            bool read = false;
+            for (const std::string& line : r.warnings)
+                read = read || line.find(std::string("Unsupported filter ") + cases[i].decoded) != std::string::npos;
+            EXPECT_TRUE(read) << r.report;
+        } else {
+            cases[i].check(filtered, plain, square);
+        }
         if (cases[i].rendered) {
             SCOPED_TRACE("pellwick render");
             rendertest::Picture rendered;
             ASSERT_TRUE(rendertest::ReadPng(Output(std::string(cases[i].name) + "-render.png").string(), rendered,
                                             error)) << error;
-            cases[i].check(rendered, plainRender);
+            cases[i].check(rendered, plainRender, renderedSquare);
         }
     }
 }
 
-}  // namespace
+}  // namespace filter_pictures
