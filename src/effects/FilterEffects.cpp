@@ -407,6 +407,16 @@ void FilterSaveFields(CRecordWriter& out, const char* classTag, std::initializer
         out.Text(f.tag, *f.value);
 }
 
+// Copies each listed member onto its twin of the other object.
+void FilterCopyFields(std::initializer_list<FilterIntField> from, std::initializer_list<FilterIntField> to,
+                      std::initializer_list<FilterTextField> fromTexts, std::initializer_list<FilterTextField> toTexts)
+{
+    for (std::size_t i = 0; i < from.size(); ++i)
+        *to.begin()[i].value = *from.begin()[i].value;
+    for (std::size_t i = 0; i < fromTexts.size(); ++i)
+        *toTexts.begin()[i].value = *fromTexts.begin()[i].value;
+}
+
 bool FilterAnyVaries(std::initializer_list<const std::string*> schedules)
 {
     return std::any_of(schedules.begin(), schedules.end(),
@@ -504,12 +514,7 @@ void CDropShadowFilter::CopyTo(CEffect& target) const
 {
     if (auto* t = dynamic_cast<CDropShadowFilter*>(&target)) {
         auto* k = FilterFields(*this);
-        std::initializer_list<FilterIntField> from = DROP_SHADOW_INTS(k), to = DROP_SHADOW_INTS(t);
-        for (std::size_t i = 0; i < from.size(); ++i)
-            *to.begin()[i].value = *from.begin()[i].value;
-        std::initializer_list<FilterTextField> fromT = DROP_SHADOW_TEXTS(k), toT = DROP_SHADOW_TEXTS(t);
-        for (std::size_t i = 0; i < fromT.size(); ++i)
-            *toT.begin()[i].value = *fromT.begin()[i].value;
+        FilterCopyFields(DROP_SHADOW_INTS(k), DROP_SHADOW_INTS(t), DROP_SHADOW_TEXTS(k), DROP_SHADOW_TEXTS(t));
     }
 }
 
@@ -596,8 +601,8 @@ PELLWICK_FILTER_CLONE(CBlurFilter)
 void CBlurFilter::CopyTo(CEffect& target) const
 {
     if (auto* t = dynamic_cast<CBlurFilter*>(&target)) {
-        t->m_nBlurX = m_nBlurX, t->m_nBlurY = m_nBlurY, t->m_nQuality = m_nQuality;
-        t->m_BlurXSchedule = m_BlurXSchedule, t->m_BlurYSchedule = m_BlurYSchedule;
+        auto* k = FilterFields(*this);
+        FilterCopyFields(BLUR_INTS(k), BLUR_INTS(t), BLUR_TEXTS(k), BLUR_TEXTS(t));
     }
 }
 
@@ -679,11 +684,8 @@ PELLWICK_FILTER_CLONE(CGlowFilter)
 void CGlowFilter::CopyTo(CEffect& target) const
 {
     if (auto* t = dynamic_cast<CGlowFilter*>(&target)) {
-        t->m_nAlpha = m_nAlpha, t->m_nBlurX = m_nBlurX, t->m_nBlurY = m_nBlurY, t->m_nStrength = m_nStrength;
-        t->m_nObjectArea = m_nObjectArea, t->m_bKnockout = m_bKnockout, t->m_nQuality = m_nQuality;
-        t->m_crColor = m_crColor;
-        t->m_AlphaSchedule = m_AlphaSchedule, t->m_BlurXSchedule = m_BlurXSchedule;
-        t->m_BlurYSchedule = m_BlurYSchedule;
+        auto* k = FilterFields(*this);
+        FilterCopyFields(GLOW_INTS(k), GLOW_INTS(t), GLOW_TEXTS(k), GLOW_TEXTS(t));
     }
 }
 
@@ -790,12 +792,7 @@ void CBevelFilter::CopyTo(CEffect& target) const
 {
     if (auto* t = dynamic_cast<CBevelFilter*>(&target)) {
         auto* k = FilterFields(*this);
-        std::initializer_list<FilterIntField> from = BEVEL_INTS(k), to = BEVEL_INTS(t);
-        for (std::size_t i = 0; i < from.size(); ++i)
-            *to.begin()[i].value = *from.begin()[i].value;
-        std::initializer_list<FilterTextField> fromT = BEVEL_TEXTS(k), toT = BEVEL_TEXTS(t);
-        for (std::size_t i = 0; i < fromT.size(); ++i)
-            *toT.begin()[i].value = *fromT.begin()[i].value;
+        FilterCopyFields(BEVEL_INTS(k), BEVEL_INTS(t), BEVEL_TEXTS(k), BEVEL_TEXTS(t));
     }
 }
 
@@ -890,12 +887,7 @@ void CGradientFilterV8::CopyTo(CEffect& target) const
     if (!t || t->FilterId() != FilterId())
         return;
     auto* k = FilterFields(*this);
-    std::initializer_list<FilterIntField> from = GRADIENT_INTS(k), to = GRADIENT_INTS(t);
-    for (std::size_t i = 0; i < from.size(); ++i)
-        *to.begin()[i].value = *from.begin()[i].value;
-    std::initializer_list<FilterTextField> fromT = GRADIENT_TEXTS(k), toT = GRADIENT_TEXTS(t);
-    for (std::size_t i = 0; i < fromT.size(); ++i)
-        *toT.begin()[i].value = *fromT.begin()[i].value;
+    FilterCopyFields(GRADIENT_INTS(k), GRADIENT_INTS(t), GRADIENT_TEXTS(k), GRADIENT_TEXTS(t));
     CopyBandsTo(*t);
 }
 
@@ -971,10 +963,8 @@ PELLWICK_FILTER_CLONE(CAdjustColorFilter)
 void CAdjustColorFilter::CopyTo(CEffect& target) const
 {
     if (auto* t = dynamic_cast<CAdjustColorFilter*>(&target)) {
-        t->m_nHue = m_nHue, t->m_nSaturation = m_nSaturation, t->m_nBrightness = m_nBrightness;
-        t->m_nContrast = m_nContrast;
-        t->m_HueSchedule = m_HueSchedule, t->m_SaturationSchedule = m_SaturationSchedule;
-        t->m_BrightnessSchedule = m_BrightnessSchedule, t->m_ContrastSchedule = m_ContrastSchedule;
+        auto* k = FilterFields(*this);
+        FilterCopyFields(ADJUST_INTS(k), ADJUST_INTS(t), ADJUST_TEXTS(k), ADJUST_TEXTS(t));
     }
 }
 
@@ -1193,8 +1183,8 @@ PELLWICK_FILTER_CLONE(CConvolutionFilter)
 void CConvolutionFilter::CopyTo(CEffect& target) const
 {
     if (auto* t = dynamic_cast<CConvolutionFilter*>(&target)) {
-        t->m_nKernelId = m_nKernelId, t->m_nStrength = m_nStrength, t->m_nBias = m_nBias;
-        t->m_StrengthSchedule = m_StrengthSchedule, t->m_BiasSchedule = m_BiasSchedule;
+        auto* k = FilterFields(*this);
+        FilterCopyFields(CONVOLUTION_INTS(k), CONVOLUTION_INTS(t), CONVOLUTION_TEXTS(k), CONVOLUTION_TEXTS(t));
         t->m_fKernel = m_fKernel;
     }
 }

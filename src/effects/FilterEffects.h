@@ -14,6 +14,19 @@
 // The default schedule: the full base value at every point.
 inline constexpr const char* kFullSchedule = "#100|0#100|20#100|40#100|60#100|80#100|100";
 
+// What every kind overrides: its record, schedules, dialog rows, copies,
+// name and FILTER record.
+#define PELLWICK_FILTER_KIND_OVERRIDES                                                                         \
+    int Load(CRecordReader& in) override;                                                                      \
+    int Save(CRecordWriter& out) const override;                                                               \
+    bool HasVaryingSchedule() const override;                                                                  \
+    void BuildParameters() override;                                                                           \
+    void ReadParameters(const CMotionScriptParmList& grid) override;                                           \
+    CEffect* Clone() const override;                                                                           \
+    void CopyTo(CEffect& target) const override;                                                               \
+    std::string GetDisplayName() const override { return m_strName; }                                          \
+    void WriteSwfFilter(CExportSwf& writer, float t) const override;
+
 class CFilterEffectV8 : public CMotionScriptEffect {
 public:
     PELLWICK_RUNTIME_CLASS(CFilterEffectV8)
@@ -80,15 +93,7 @@ public:
     PELLWICK_RUNTIME_CLASS(CDropShadowFilter)
     CDropShadowFilter();
     bool IsDropShadowFilter() const override { return true; }
-    int Load(CRecordReader& in) override;
-    int Save(CRecordWriter& out) const override;
-    bool HasVaryingSchedule() const override;
-    void BuildParameters() override;
-    void ReadParameters(const CMotionScriptParmList& grid) override;
-    CEffect* Clone() const override;
-    void CopyTo(CEffect& target) const override;
-    std::string GetDisplayName() const override { return m_strName; }
-    void WriteSwfFilter(CExportSwf& writer, float t) const override;
+    PELLWICK_FILTER_KIND_OVERRIDES
     bool GetFilterLook(float t, render::FilterLook& look) const override;
 
     int m_nAlpha = 127, m_nAngle = 45, m_nBlurX = 5, m_nBlurY = 5, m_nDistance = 3, m_nStrength = 100;
@@ -102,15 +107,7 @@ public:
     PELLWICK_RUNTIME_CLASS(CBlurFilter)
     CBlurFilter();
     bool IsBlurFilter() const override { return true; }
-    int Load(CRecordReader& in) override;
-    int Save(CRecordWriter& out) const override;
-    bool HasVaryingSchedule() const override;
-    void BuildParameters() override;
-    void ReadParameters(const CMotionScriptParmList& grid) override;
-    CEffect* Clone() const override;
-    void CopyTo(CEffect& target) const override;
-    std::string GetDisplayName() const override { return m_strName; }
-    void WriteSwfFilter(CExportSwf& writer, float t) const override;
+    PELLWICK_FILTER_KIND_OVERRIDES
     bool GetFilterLook(float t, render::FilterLook& look) const override;
 
     int m_nBlurX = 5, m_nBlurY = 5, m_nQuality = 0;
@@ -122,15 +119,7 @@ public:
     PELLWICK_RUNTIME_CLASS(CGlowFilter)
     CGlowFilter();
     bool IsGlowFilter() const override { return true; }
-    int Load(CRecordReader& in) override;
-    int Save(CRecordWriter& out) const override;
-    bool HasVaryingSchedule() const override;
-    void BuildParameters() override;
-    void ReadParameters(const CMotionScriptParmList& grid) override;
-    CEffect* Clone() const override;
-    void CopyTo(CEffect& target) const override;
-    std::string GetDisplayName() const override { return m_strName; }
-    void WriteSwfFilter(CExportSwf& writer, float t) const override;
+    PELLWICK_FILTER_KIND_OVERRIDES
     bool GetFilterLook(float t, render::FilterLook& look) const override;
 
     int m_nAlpha = 127, m_nBlurX = 5, m_nBlurY = 5, m_nStrength = 100, m_nObjectArea = 1, m_bKnockout = 0;
@@ -143,15 +132,7 @@ public:
     PELLWICK_RUNTIME_CLASS(CBevelFilter)
     CBevelFilter();
     bool IsBevelFilter() const override { return true; }
-    int Load(CRecordReader& in) override;
-    int Save(CRecordWriter& out) const override;
-    bool HasVaryingSchedule() const override;
-    void BuildParameters() override;
-    void ReadParameters(const CMotionScriptParmList& grid) override;
-    CEffect* Clone() const override;
-    void CopyTo(CEffect& target) const override;
-    std::string GetDisplayName() const override { return m_strName; }
-    void WriteSwfFilter(CExportSwf& writer, float t) const override;
+    PELLWICK_FILTER_KIND_OVERRIDES
 
     int m_nHighlightAlpha = 255, m_nShadowAlpha = 255, m_nAngle = 45, m_nBlurX = 5, m_nBlurY = 5, m_nDistance = 5;
     int m_nStrength = 100, m_nType = 0, m_bKnockout = 0, m_nQuality = 0, m_crHighlight = 0xF9F9F9,
@@ -214,15 +195,7 @@ public:
     PELLWICK_RUNTIME_CLASS(CAdjustColorFilter)
     CAdjustColorFilter();
     bool IsAdjustColorFilter() const override { return true; }
-    int Load(CRecordReader& in) override;
-    int Save(CRecordWriter& out) const override;
-    bool HasVaryingSchedule() const override;
-    void BuildParameters() override;
-    void ReadParameters(const CMotionScriptParmList& grid) override;
-    CEffect* Clone() const override;
-    void CopyTo(CEffect& target) const override;
-    std::string GetDisplayName() const override { return m_strName; }
-    void WriteSwfFilter(CExportSwf& writer, float t) const override;
+    PELLWICK_FILTER_KIND_OVERRIDES
 
     // The colour matrix at time t, as the record writes it.
     void BuildMatrix(float t) const;
@@ -256,15 +229,7 @@ public:
     PELLWICK_RUNTIME_CLASS(CConvolutionFilter)
     CConvolutionFilter();
     bool IsConvolutionFilter() const override { return true; }
-    int Load(CRecordReader& in) override;
-    int Save(CRecordWriter& out) const override;
-    bool HasVaryingSchedule() const override;
-    void BuildParameters() override;
-    void ReadParameters(const CMotionScriptParmList& grid) override;
-    CEffect* Clone() const override;
-    void CopyTo(CEffect& target) const override;
-    std::string GetDisplayName() const override { return m_strName; }
-    void WriteSwfFilter(CExportSwf& writer, float t) const override;
+    PELLWICK_FILTER_KIND_OVERRIDES
 
     void AddKernelChoice(int kernelId, int labelId);
     // True when another preset was picked (the grid then shows the new
