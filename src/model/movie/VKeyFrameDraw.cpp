@@ -17,11 +17,11 @@
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/MaskOver.h"
+#include "model/shape/FilterDraw.h"
 #include "model/shape/ShapeDraw.h"
 #include "model/shape/ShapeParent.h"
 #include "render/surface/DibSurface.h"
 #include "render/surface/SurfaceFill.h"
-#include "render/surface/SurfaceFilters.h"
 
 namespace {
 
@@ -41,41 +41,16 @@ struct RecordPass {
     int maskPass = 0;
 };
 
-// The stage shows the filters it knows of a definition: the record is drawn
-// alone over black and over white, and the filtered result laid over the
-// picture. False when the definition has none to show.
+// The stage shows the filters it knows of the record's definition.
 bool DrawFiltered(ShapeByFrame& record, ShapeDrawRequest request)
 {
-    const CShapeParent* d = record.GetShape();
-    if (!d || d->GetFilterEffectV8Count() == 0 || !request.surface)
-        return false;
-    const int K = d->m_AppearanceCount;
-    const float t = K > 1 ? std::min(1.0f, static_cast<float>(record.m_EffectFrame) / static_cast<float>(K - 1)) : 0.0f;
-    std::vector<render::FilterLook> looks;
-    for (int i = 0; i < d->GetFilterEffectV8Count(); ++i)
-        if (const CEffect* filter = d->GetFilterEffectV8At(i); filter) {
-            render::FilterLook look;
-            if (filter->GetFilterLook(t, look))
-                looks.push_back(look);
-        }
-    if (looks.empty())
+    if (!request.surface)
         return false;
     CDibSurface& target = *request.surface;
-    CDibSurface onBlack, onWhite;
-    if (!onBlack.Create(target.GetWidth(), target.GetHeight()) ||
-        !onWhite.Create(target.GetWidth(), target.GetHeight()))
-        return false;
-    onBlack.Clear(0, 0, 0);
-    onWhite.Clear(255, 255, 255);
-    request.surface = &onWhite;
-    record.Draw(request);
-    request.surface = &onBlack;
-    record.Draw(request);
-    render::FilterLayer layer;
-    render::LayerFromPair(onBlack, onWhite, layer);
-    render::ApplyFilters(layer, looks, request.zoom);
-    render::CompositeLayer(layer, target);
-    return true;
+    return DrawWithFilters(record.GetShape(), record.m_EffectFrame, target, request.zoom, [&](CDibSurface& alone) {
+        request.surface = &alone;
+        record.Draw(request);
+    });
 }
 
 void DrawRecord(ShapeByFrame& record, const RecordPass& pass, int fade, int onionBefore, int onionAfter,

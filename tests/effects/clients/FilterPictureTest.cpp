@@ -1,7 +1,8 @@
 // Each bitmap filter kind on a movie clip: the exported movie read by the
 // SWF parser and shown by Ruffle, next to the same clip without filters.
-// Blur, drop shadow and glow are also drawn by `pellwick render`, which must
-// show them where the player does.
+// Blur, drop shadow and glow are also drawn by `pellwick render`, at a key
+// frame and at an in-between frame, which must show them where the player
+// does.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -146,7 +147,11 @@ protected:
         for (auto [x, y] : {std::pair{-50.0f, -50.0f}, {50.0f, -50.0f}, {50.0f, 50.0f}, {-50.0f, 50.0f}})
             record->AddLineVertex(x, y, 0);
         clip->GetMovie()->GetKeyFrame(0)->AddShape(record);
+        // Standing still over two key frames, three in-between frames apart.
+        m_Doc.AppendNewKeyFrame();
+        m_Doc.GetKeyFrame(0)->SetTweensRaw(3);
         Place<CSpriteByFrame>(clip, 0, 200, 200);
+        Place<CSpriteByFrame>(clip, 1, 200, 200);
         if (filter)
             clip->AddFilterEffectV8(filter);
         ASSERT_EQ(m_Doc.OnSaveDocument(Output(tag + ".zev")), 1) << m_Messages.LastText();
@@ -154,10 +159,17 @@ protected:
         ASSERT_TRUE(result.ok) << result.problem << " " << m_Messages.LastText();
     }
 
+    // Key frame 1, and the in-between frame 3 under "-between".
     static void Render(const std::string& tag)
     {
+        RenderFrame(tag, 1, "-render.png");
+        RenderFrame(tag, 3, "-between.png");
+    }
+    static void RenderFrame(const std::string& tag, int frame, const std::string& suffix)
+    {
         const ProgramRun run = RunProgram(PELLWICK_PROGRAM,
-            {"render", Output(tag + ".zev").string(), "-o", Output(tag + "-render.png").string()},
+            {"render", Output(tag + ".zev").string(), "--frame", std::to_string(frame), "-o",
+             Output(tag + suffix).string()},
             {{"PELLWICK_HOME", PELLWICK_BUILD_DIR "/resources"}});
         ASSERT_EQ(run.exitCode, 0) << run.err;
     }
@@ -240,7 +252,10 @@ TEST_F(FilterPictures, EachKindShowsInThePlayerAsItSays)
     rendertest::Picture plain, plainRender;
     ASSERT_TRUE(rendertest::ReadPng(results[0].screenshot.string(), plain, error)) << error;
     ASSERT_TRUE(rendertest::ReadPng(Output("plain-render.png").string(), plainRender, error)) << error;
+    rendertest::Picture plainBetween;
+    ASSERT_TRUE(rendertest::ReadPng(Output("plain-between.png").string(), plainBetween, error)) << error;
     const Box square = SquareOf(plain), renderedSquare = SquareOf(plainRender);
+    EXPECT_EQ(SquareOf(plainBetween).left, renderedSquare.left);
     ASSERT_GT(square.right - square.left, 50);
     ASSERT_GT(renderedSquare.right - renderedSquare.left, 50);
     for (std::size_t i = 0; i < std::size(cases); ++i) {
@@ -265,6 +280,10 @@ TEST_F(FilterPictures, EachKindShowsInThePlayerAsItSays)
             ASSERT_TRUE(rendertest::ReadPng(Output(std::string(cases[i].name) + "-render.png").string(), rendered,
                                             error)) << error;
             cases[i].check(rendered, plainRender, renderedSquare);
+            SCOPED_TRACE("an in-between frame");
+            ASSERT_TRUE(rendertest::ReadPng(Output(std::string(cases[i].name) + "-between.png").string(), rendered,
+                                            error)) << error;
+            cases[i].check(rendered, plainBetween, renderedSquare);
         }
     }
 }
