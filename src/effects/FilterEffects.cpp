@@ -444,6 +444,46 @@ Kind* FilterFields(const Kind& kind)
         return copy;                                                                                               \
     }
 
+// ---- Rows and look shared by the drop shadow and the glow ----
+
+void CFilterEffectV8::AddShadowRows(int colour, int strength, int area, int quality, int knockout)
+{
+    AddColorRow(kRowColor, colour);
+    AddIntegerRow(kRowStrength, strength, 0, 1000);
+    AddInnerOuterChoice(area, kRowObjectArea.id);
+    AddQualityChoice(quality, kRowQuality.id);
+    AddChoiceRow(kRowKnockout, {"no", "yes"}, knockout ? 1 : 0);
+}
+
+void CFilterEffectV8::ReadShadowRows(const CMotionScriptParmList& grid, int& colour, int& strength, int& area,
+                                     int& quality, int& knockout)
+{
+    colour = ReadColor(grid, kRowColor, colour);
+    ReadIntegerValue(grid, strength, kRowStrength.id);
+    ReadIntegerValue(grid, area, kRowObjectArea.id);
+    ReadIntegerValue(grid, quality, kRowQuality.id);
+    ReadIntegerValue(grid, knockout, kRowKnockout.id);
+}
+
+namespace {
+
+// A shadow or glow at time t: blurred coverage in one colour.
+void FilterShadowLook(render::FilterLook& look, double blurX, double blurY, int quality, int colour, double alpha,
+                      int strength, int area, int knockout)
+{
+    look.kind = render::FilterLook::Kind::Shadow;
+    look.blurX = static_cast<float>(blurX);
+    look.blurY = static_cast<float>(blurY);
+    look.passes = FilterPassesOf(quality);
+    look.color = static_cast<uint32_t>(colour);
+    look.alpha = static_cast<float>(std::clamp(alpha, 0.0, 255.0) / 255.0);
+    look.strength = static_cast<float>(strength) / 100.0f;
+    look.inner = area == 0;
+    look.knockout = knockout != 0;
+}
+
+}  // namespace
+
 // ---- Drop shadow ----
 
 CDropShadowFilter::CDropShadowFilter()
@@ -483,11 +523,7 @@ void CDropShadowFilter::BuildParameters()
     AddScheduledInteger(m_nBlurY, m_BlurYSchedule, kRowBlurY.id, 0, 255);
     AddScheduledInteger(m_nDistance, m_DistanceSchedule, kRowDistance.id, -255, 255);
     AddScheduledInteger(m_nAlpha, m_AlphaSchedule, kRowAlpha.id, 0, 255);
-    AddColorRow(kRowColor, m_crColor);
-    AddIntegerRow(kRowStrength, m_nStrength, 0, 1000);
-    AddInnerOuterChoice(m_nObjectArea, kRowObjectArea.id);
-    AddQualityChoice(m_nQuality, kRowQuality.id);
-    AddChoiceRow(kRowKnockout, {"no", "yes"}, m_bKnockout ? 1 : 0);
+    AddShadowRows(m_crColor, m_nStrength, m_nObjectArea, m_nQuality, m_bKnockout);
     AddChoiceRow(kRowHideObject, {"no", "yes"}, m_bHideObject ? 1 : 0);
 }
 
@@ -500,11 +536,7 @@ void CDropShadowFilter::ReadParameters(const CMotionScriptParmList& grid)
     ReadScheduledInteger(grid, m_nBlurY, m_BlurYSchedule, kRowBlurY.id);
     ReadScheduledInteger(grid, m_nDistance, m_DistanceSchedule, kRowDistance.id);
     ReadScheduledInteger(grid, m_nAlpha, m_AlphaSchedule, kRowAlpha.id);
-    m_crColor = ReadColor(grid, kRowColor, m_crColor);
-    ReadIntegerValue(grid, m_nStrength, kRowStrength.id);
-    ReadIntegerValue(grid, m_nObjectArea, kRowObjectArea.id);
-    ReadIntegerValue(grid, m_nQuality, kRowQuality.id);
-    ReadIntegerValue(grid, m_bKnockout, kRowKnockout.id);
+    ReadShadowRows(grid, m_crColor, m_nStrength, m_nObjectArea, m_nQuality, m_bKnockout);
     ReadIntegerValue(grid, m_bHideObject, kRowHideObject.id);
 }
 
@@ -536,19 +568,13 @@ void CDropShadowFilter::WriteSwfFilter(CExportSwf& writer, float t) const
 
 bool CDropShadowFilter::GetFilterLook(float t, render::FilterLook& look) const
 {
-    look.kind = render::FilterLook::Kind::Shadow;
-    look.blurX = static_cast<float>(FilterScheduled(m_nBlurX, m_BlurXSchedule, t));
-    look.blurY = static_cast<float>(FilterScheduled(m_nBlurY, m_BlurYSchedule, t));
-    look.passes = FilterPassesOf(m_nQuality);
-    look.color = static_cast<uint32_t>(m_crColor);
-    look.alpha = static_cast<float>(std::clamp(FilterScheduled(m_nAlpha, m_AlphaSchedule, t), 0.0, 255.0) / 255.0);
-    look.strength = static_cast<float>(m_nStrength) / 100.0f;
+    FilterShadowLook(look, FilterScheduled(m_nBlurX, m_BlurXSchedule, t), FilterScheduled(m_nBlurY, m_BlurYSchedule, t),
+                     m_nQuality, m_crColor, FilterScheduled(m_nAlpha, m_AlphaSchedule, t), m_nStrength, m_nObjectArea,
+                     m_bKnockout);
     const double radians = FilterScheduled(m_nAngle, m_AngleSchedule, t) * 3.141592653 / 180;
     const double distance = FilterScheduled(m_nDistance, m_DistanceSchedule, t);
     look.dx = static_cast<float>(std::cos(radians) * distance);
     look.dy = static_cast<float>(std::sin(radians) * distance);
-    look.inner = m_nObjectArea == 0;
-    look.knockout = m_bKnockout != 0;
     look.hideObject = m_bHideObject != 0;
     return true;
 }
@@ -658,11 +684,7 @@ void CGlowFilter::BuildParameters()
     AddScheduledInteger(m_nBlurX, m_BlurXSchedule, kRowBlurX.id, 0, 255);
     AddScheduledInteger(m_nBlurY, m_BlurYSchedule, kRowBlurY.id, 0, 255);
     AddScheduledInteger(m_nAlpha, m_AlphaSchedule, kRowAlpha.id, 0, 255);
-    AddColorRow(kRowColor, m_crColor);
-    AddIntegerRow(kRowStrength, m_nStrength, 0, 1000);
-    AddInnerOuterChoice(m_nObjectArea, kRowObjectArea.id);
-    AddQualityChoice(m_nQuality, kRowQuality.id);
-    AddChoiceRow(kRowKnockout, {"no", "yes"}, m_bKnockout ? 1 : 0);
+    AddShadowRows(m_crColor, m_nStrength, m_nObjectArea, m_nQuality, m_bKnockout);
 }
 
 void CGlowFilter::ReadParameters(const CMotionScriptParmList& grid)
@@ -672,11 +694,7 @@ void CGlowFilter::ReadParameters(const CMotionScriptParmList& grid)
     ReadScheduledInteger(grid, m_nBlurX, m_BlurXSchedule, kRowBlurX.id);
     ReadScheduledInteger(grid, m_nBlurY, m_BlurYSchedule, kRowBlurY.id);
     ReadScheduledInteger(grid, m_nAlpha, m_AlphaSchedule, kRowAlpha.id);
-    m_crColor = ReadColor(grid, kRowColor, m_crColor);
-    ReadIntegerValue(grid, m_nStrength, kRowStrength.id);
-    ReadIntegerValue(grid, m_nObjectArea, kRowObjectArea.id);
-    ReadIntegerValue(grid, m_nQuality, kRowQuality.id);
-    ReadIntegerValue(grid, m_bKnockout, kRowKnockout.id);
+    ReadShadowRows(grid, m_crColor, m_nStrength, m_nObjectArea, m_nQuality, m_bKnockout);
 }
 
 PELLWICK_FILTER_CLONE(CGlowFilter)
@@ -705,15 +723,9 @@ void CGlowFilter::WriteSwfFilter(CExportSwf& writer, float t) const
 
 bool CGlowFilter::GetFilterLook(float t, render::FilterLook& look) const
 {
-    look.kind = render::FilterLook::Kind::Shadow;
-    look.blurX = static_cast<float>(FilterScheduled(m_nBlurX, m_BlurXSchedule, t));
-    look.blurY = static_cast<float>(FilterScheduled(m_nBlurY, m_BlurYSchedule, t));
-    look.passes = FilterPassesOf(m_nQuality);
-    look.color = static_cast<uint32_t>(m_crColor);
-    look.alpha = static_cast<float>(std::clamp(FilterScheduled(m_nAlpha, m_AlphaSchedule, t), 0.0, 255.0) / 255.0);
-    look.strength = static_cast<float>(m_nStrength) / 100.0f;
-    look.inner = m_nObjectArea == 0;
-    look.knockout = m_bKnockout != 0;
+    FilterShadowLook(look, FilterScheduled(m_nBlurX, m_BlurXSchedule, t), FilterScheduled(m_nBlurY, m_BlurYSchedule, t),
+                     m_nQuality, m_crColor, FilterScheduled(m_nAlpha, m_AlphaSchedule, t), m_nStrength, m_nObjectArea,
+                     m_bKnockout);
     return true;
 }
 

@@ -66,6 +66,11 @@ public:
     void AddInnerOuterChoice(int area, int labelId);
     void AddInnerOuterFullChoice(int type, int labelId);
     void AddGradientParameter(int labelId);
+    // The colour, strength, area, quality and knockout rows of the shadow
+    // and glow kinds.
+    void AddShadowRows(int colour, int strength, int area, int quality, int knockout);
+    void ReadShadowRows(const CMotionScriptParmList& grid, int& colour, int& strength, int& area, int& quality,
+                        int& knockout);
     void ReadGradientParameter(const CMotionScriptParmList& grid, int labelId);
 
 protected:
