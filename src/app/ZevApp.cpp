@@ -13,6 +13,8 @@
 #include "common/Registry.h"
 #include "common/WindowsVersion.h"
 #include "document/ZevDoc.h"
+#include "app/DataTables.h"
+#include "effects/FilterEffects.h"
 #include "effects/LibrarySets.h"
 #include "model/MainFrameState.h"
 #include "model/shape/text/ShapeText.h"
@@ -143,6 +145,19 @@ bool CZevApp::InitInstance(const std::string& commandLineDocument)
     SetZevApp(this);
     // Documents opened from here on make the library effects as objects.
     effects::RegisterEffectKinds();
+    // The convolution filter offers the kernels of the preset table.
+    SetConvolutionPresetSource([]() -> const std::vector<ConvolutionPreset>& {
+        static std::vector<ConvolutionPreset> presets;
+        presets.clear();
+        if (CZevApp* app = GetZevApp())
+            for (int i = 0; i < app->GetConvolutionMatrixCount(); ++i)
+                if (const CConvolutionMatrix* m = app->GetConvolutionMatrixAt(i)) {
+                    ConvolutionPreset preset{m->m_First, m->m_Second, {}, m->m_Name};
+                    std::copy(m->m_Factors, m->m_Factors + 9, preset.kernel);
+                    presets.push_back(std::move(preset));
+                }
+        return presets;
+    });
     // The action kinds edit their parameters in these dialogs.
     actions::RegisterActionDialogs([](int keyFrame, const std::string& caption, const platform::RECT& at) {
         if (auto* doc = dynamic_cast<CZevDoc*>(&GetDocumentHost()))

@@ -1,3 +1,4 @@
+#include "effects/FilterEffects.h"
 #include "effects/LibrarySets.h"
 
 #include <algorithm>
@@ -702,6 +703,8 @@ namespace effects {
 
 CEffect* CreateLibraryEffect(std::string_view tag)
 {
+    if (CEffect* filter = CreateFilterEffectV8(tag))
+        return filter;
     if (tag == "$msh$")
         return new CMotionScriptHtml5Parameters;
     if (tag == "$msht$")

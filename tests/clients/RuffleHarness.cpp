@@ -245,6 +245,8 @@ std::vector<RuffleResult> RunRuffleBatch(const std::vector<BatchMovie>& movies, 
         }
         if (movie.options.navigation)
             entry["navigation"] = true;
+        if (!movie.options.renderer.empty())
+            entry["renderer"] = movie.options.renderer;
         list.push_back(entry);
     }
     fs::path listFile = fs::absolute(movies.front().swf).parent_path() /

@@ -39,6 +39,9 @@ struct RuffleOptions {
     // Batch runs: the movie may open addresses; each request is reported in
     // `navigations` ("<url> <window>") and goes nowhere.
     bool navigation = false;
+    // Batch runs: the player's renderer, when not its canvas one (which
+    // draws no bitmap filters): "wgpu-webgl".
+    std::string renderer;
 };
 
 struct RuffleResult {

@@ -21,7 +21,8 @@
 // A batch entry may list "clicks", stage points [x, y] clicked one after the
 // other after the wait, and set "navigation" to let the movie open addresses:
 // each request is reported under "navigations" as "<url> <window>" and goes
-// nowhere.
+// nowhere. "renderer" names the player's renderer for that movie (the
+// canvas one draws no bitmap filters; "wgpu-webgl" does).
 //
 // The movie is served from 127.0.0.1 with the player; nothing else is
 // reachable from the page and the player's own networking is off.
@@ -248,7 +249,7 @@ async function playBatch(options) {
       }
       current = result.movies[i];
       try {
-        const frameRate = await tab.evaluate(async ({ url, navigation }) => {
+        const frameRate = await tab.evaluate(async ({ url, navigation, renderer }) => {
           const old = document.getElementById("player");
           if (old) old.remove();
           const ruffle = window.RufflePlayer.newest();
@@ -260,12 +261,14 @@ async function playBatch(options) {
             player.addEventListener("loadeddata", () => ok(player.metadata));
             player.addEventListener("loaderror", (e) => fail(new Error("load error: " + (e.detail && e.detail.error))));
           });
-          await player.ruffle().load(navigation ? { url, allowNetworking: "all", openUrlMode: "allow" } : { url });
+          const settings = navigation ? { url, allowNetworking: "all", openUrlMode: "allow" } : { url };
+          if (renderer) settings.preferredRenderer = renderer;
+          await player.ruffle().load(settings);
           const metadata = await loaded;
           player.style.width = (metadata && metadata.width ? metadata.width : 550) + "px";
           player.style.height = (metadata && metadata.height ? metadata.height : 400) + "px";
           return metadata && metadata.frameRate ? metadata.frameRate : 12;
-        }, { url: `/movie/${i}.swf`, navigation: Boolean(entry.navigation) });
+        }, { url: `/movie/${i}.swf`, navigation: Boolean(entry.navigation), renderer: entry.renderer || null });
         const frames = entry.frames ?? 1;
         const wait = entry.ms != null ? entry.ms : Math.ceil((frames * 1000) / frameRate) + 250;
         await tab.waitForTimeout(wait);

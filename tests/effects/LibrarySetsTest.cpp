@@ -46,7 +46,7 @@ TEST_F(EffectDocumentTest, EveryKindIsMadeOnOpenAndWrittenBackByteForByte)
         "$shr$", "$nk$", "5", "$af$", "0", "$zi$", "$nk$", "3", "$af$", "1", "$zf$", "500", "$zo$", "$nk$", "2",
         "$af$", "1", "$zf$", "2000", "$se$", "$di$", "1", "$de$", "30", "$re$", "$di$", "0", "$de$", "90", "$af$",
         "1", "$bif$", "1", "$bff$", "0", "$baf$", "0", "$if$", "3", "$ff$", "4",
-        // Library sets, then a filter kept as read.
+        // Library sets, then a filter.
         "$msh$", "$id$", "pw-msh-pulse", "$n$", "Pulse", "$num$", "2", "#period", "900", "#scale", "1.5",
         "$mas3$", "$id$", "pw-mas3-float", "$n$", "Float", "$num$", "0",
         "$3dh$", "$id$", "pw-3dh-turnaround", "$n$", "Turn Around", "$num$", "1", "#speed", " 2 ",
@@ -72,7 +72,7 @@ TEST_F(EffectDocumentTest, EveryKindIsMadeOnOpenAndWrittenBackByteForByte)
     EXPECT_EQ(value, "1.5");
     EXPECT_TRUE(dynamic_cast<CMotionScriptAS3Parameters*>(shape->GetMotionScriptEffectAt(1)));
     EXPECT_TRUE(dynamic_cast<C3DHtml5Parameters*>(shape->Get3dEffectAt(0)));
-    EXPECT_TRUE(dynamic_cast<CHeldEffect*>(shape->GetFilterEffectV8At(0)));
+    EXPECT_TRUE(shape->GetFilterEffectV8At(0)->IsBlurFilter());
     EXPECT_TRUE(dynamic_cast<CCSSEffectParameters*>(shape->GetCssEffectAt(0)));
 
     const std::string saved = Save();

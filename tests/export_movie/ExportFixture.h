@@ -28,7 +28,7 @@
 // A blur whose radius grows over its schedule: 4 px at the start, 20 at the end.
 class GrowingBlur : public CEffect {
 public:
-    bool IsAnimated() const override { return true; }
+    bool HasVaryingSchedule() const override { return true; }
     bool WritesSwfFilter() const override { return true; }
     void WriteSwfFilter(CExportSwf& writer, float time) const override
     {

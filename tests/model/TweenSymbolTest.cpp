@@ -487,7 +487,7 @@ TEST(SymbolPivot, StatesTurningAboutOnePointMarkTheSymbol)
 
 // A filter whose parameters change over its schedule.
 struct AnimatedFilter : CEffect {
-    bool IsAnimated() const override { return true; }
+    bool HasVaryingSchedule() const override { return true; }
 };
 
 TEST(SymbolTween, AnAnimatedFilterIsAChange)

@@ -184,7 +184,7 @@ TEST(TweenMorph, StoredAndScaledPositionsThroughTheBaseClass)
     CTweenShape plain(nullptr, 1, kWhite, m.start.get(), 1, m.end.get(), 0);
     EXPECT_EQ(plain.GetVertexEndXAbs(1), 0.0f);
     EXPECT_EQ(plain.GetControlXAtScaled(0, 1, 3.0f, 2.0f), 0.0f);
-    EXPECT_FALSE(plain.HasAnimatedFilter());
+    EXPECT_FALSE(plain.HasVaryingFilter());
 }
 
 TEST(TweenMorph, GradientsBlendInTheTweenOnly)

@@ -257,6 +257,8 @@ struct BodyState {
     // preloader that a reader does not keep stays current, and is then freed.
     CHeldEffect* effect = nullptr;
     std::unique_ptr<CHeldEffect> droppedEffect;
+    // The built effect read last, which takes the bands that follow it.
+    CEffect* builtEffect = nullptr;
     // The parts of the component read last: its slide and player item, its
     // menu popup and entry, its tree item. They belong to `partsOwner`; a
     // record of another definition starts afresh, so that nothing joins an
@@ -1291,6 +1293,7 @@ int BodyReader::ReadEffect(const HeldKind& kind)
         effect = held;
     m_Current.definition->EffectList(static_cast<int>(kind.role)).AddRaw(static_cast<CObject*>(effect));
     m_Current.effect = held;
+    m_Current.builtEffect = held ? nullptr : effect;
     LeaveFrameRecords();
     return effect->Load(m_In);
 }
@@ -1328,6 +1331,7 @@ int BodyReader::ReadPreloader(const HeldKind& kind)
 {
     auto preloader = std::make_unique<CHeldEffect>(kind);
     m_Current.effect = preloader.get();
+    m_Current.builtEffect = nullptr;
     if (!preloader->Load(m_In))
         return 0;
     if (m_File.AppliesHeader())
@@ -1351,6 +1355,7 @@ int BodyReader::ReadParameterSet(const HeldKind& kind)
                          " in CZevFile");
     auto set = std::make_unique<CHeldEffect>(kind);
     m_Current.effect = set.get();
+    m_Current.builtEffect = nullptr;
     if (!skin)
         set = m_Current.slidePage->SetHtml5Transition(std::move(set));
     else if (auto* show = dynamic_cast<CShapeSlideShow*>(m_Current.definition))
@@ -1365,6 +1370,14 @@ int BodyReader::ReadParameterSet(const HeldKind& kind)
 // its kind lets it go once read.
 int BodyReader::ReadEffectPart(const HeldKind& kind)
 {
+    if (!m_Current.effect && m_Current.builtEffect && kind.role == HeldRole::FilterBand) {
+        auto band = std::make_unique<CFilterGradientBand>();
+        if (!band->Load(m_In))
+            return 0;
+        // A kind without bands lets it go.
+        m_Current.builtEffect->AddBand(std::move(band));
+        return 1;
+    }
     if (!m_Current.effect)
         return m_In.Fail(std::string(kind.layout.tag) + " without its effect in CZevFile");
     auto part = std::make_unique<CHeldRecord>(kind.layout);

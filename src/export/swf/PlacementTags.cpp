@@ -24,7 +24,8 @@ int CTweenPlacement::GetFilterCount() const
     for (int i = 0; m_Definition && i < m_Definition->GetFilterEffectV8Count(); ++i)
         if (const CEffect* filter = m_Definition->GetFilterEffectV8At(i); filter && filter->WritesSwfFilter())
             ++count;
-    return count;
+    // The list's count is one byte: records past 255 are left out.
+    return std::min(count, 255);
 }
 
 int CTweenPlacement::GetBlendMode() const { return m_Definition ? m_Definition->GetBlendMode() : 0; }
@@ -73,9 +74,12 @@ void CTweenPlacement::WriteFilters(CExportSwf& writer)
     if (!m_Definition)
         return;
     const float t = FilterTime();
-    for (int i = 0; i < m_Definition->GetFilterEffectV8Count(); ++i)
-        if (const CEffect* filter = m_Definition->GetFilterEffectV8At(i); filter && filter->WritesSwfFilter())
+    int written = 0;
+    for (int i = 0; i < m_Definition->GetFilterEffectV8Count() && written < 255; ++i)
+        if (const CEffect* filter = m_Definition->GetFilterEffectV8At(i); filter && filter->WritesSwfFilter()) {
             filter->WriteSwfFilter(writer, t);
+            ++written;
+        }
 }
 
 void WriteDefineButton2(CExportSwf& writer, int id, CZevMovie& timeline, int hitId, int hitDepth, int hitX, int hitY,

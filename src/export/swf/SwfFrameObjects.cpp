@@ -211,7 +211,7 @@ int CSwfMovieWriter::PlanFrameObjects(const CZevMovie& movie, const CFrameTweens
         const bool colour = ColourAnimated(*t);
         // Filters on a schedule need a placement every frame, even when the
         // object holds still.
-        const bool filtersAnimated = t->HasAnimatedFilter();
+        const bool filtersAnimated = t->HasVaryingFilter();
         // A button's states are read from their records: each state keeps
         // its own character.
         const bool wasPresent = wasShown(d) && !state.buttonStates;

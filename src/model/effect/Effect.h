@@ -5,13 +5,16 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "model/Object.h"
+#include "render/surface/SurfaceFilters.h"
 
 class CExportSwf;
+class CFilterGradientBand;
 class CRecordReader;
 class CRecordWriter;
 
@@ -98,7 +101,14 @@ public:
 
     // ---- Filters ----
     // A filter whose scheduled parameters change over its schedule.
-    virtual bool IsAnimated() const { return false; }
+    virtual bool HasVaryingSchedule() const { return false; }
+    // What the stage draws of a filter at time 0..1 of its schedule; false
+    // for kinds it does not draw.
+    virtual bool GetFilterLook(float /*t*/, render::FilterLook& /*look*/) const { return false; }
+    // The gradient bands of a gradient filter; a kind without bands lets a
+    // band it is handed go.
+    virtual int GetBandCount() const { return 0; }
+    virtual bool AddBand(std::unique_ptr<CFilterGradientBand> band);
     // A filter's SWF record (filter id and fields) at time 0..1 of its
     // schedule; kinds that are no filter write nothing. A placement lists
     // only the filters that write a record (a count without its records
@@ -110,6 +120,7 @@ public:
     // The name the property panel lists the effect under.
     virtual std::string GetDisplayName() const { return {}; }
     virtual std::string GetShortName() const { return {}; }
+    virtual std::string GetDisplayNameLower() const { return {}; }
     // The title of its edit dialog.
     virtual std::string GetTitle() const { return {}; }
     // The lowest player version the effect's output needs.
@@ -153,6 +164,15 @@ public:
     virtual bool AppliesAtEnd() const { return false; }
     virtual bool IsNoEffect() const { return false; }
     virtual bool IsMotionScriptEffect() const { return false; }
+    virtual bool IsFilterEffectV8() const { return false; }
+    virtual bool IsDropShadowFilter() const { return false; }
+    virtual bool IsBlurFilter() const { return false; }
+    virtual bool IsGlowFilter() const { return false; }
+    virtual bool IsBevelFilter() const { return false; }
+    virtual bool IsGradientGlowFilter() const { return false; }
+    virtual bool IsAdjustColorFilter() const { return false; }
+    virtual bool IsGradientBevelFilter() const { return false; }
+    virtual bool IsConvolutionFilter() const { return false; }
     virtual bool IsPreloader() const { return false; }
     virtual bool IsTextPreloader() const { return false; }
     virtual bool IsGlowBarPreloader() const { return false; }

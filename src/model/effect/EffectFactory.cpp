@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "model/effect/SimpleTransforms.h"
+#include "model/gradient/GradientBand.h"
 
 namespace {
 
@@ -69,4 +70,9 @@ bool ClipsToPicture(const CEffect& effect)
 {
     const ClipsToPictureTest test = g_ClipsToPicture.load();
     return test && test(effect);
+}
+
+bool CEffect::AddBand(std::unique_ptr<CFilterGradientBand> /*band*/)
+{
+    return false;
 }

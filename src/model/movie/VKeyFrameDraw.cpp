@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "model/DocumentHost.h"
 #include "model/MainFrameState.h"
@@ -16,8 +17,10 @@
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/MaskOver.h"
+#include "model/shape/FilterDraw.h"
 #include "model/shape/ShapeDraw.h"
 #include "model/shape/ShapeParent.h"
+#include "render/surface/DibSurface.h"
 #include "render/surface/SurfaceFill.h"
 
 namespace {
@@ -37,6 +40,18 @@ struct RecordPass {
     int noMarkers = 0;
     int maskPass = 0;
 };
+
+// The stage shows the filters it knows of the record's definition.
+bool DrawFiltered(ShapeByFrame& record, ShapeDrawRequest request)
+{
+    if (!request.surface)
+        return false;
+    CDibSurface& target = *request.surface;
+    return DrawWithFilters(record.GetShape(), record.m_EffectFrame, target, request.zoom, [&](CDibSurface& alone) {
+        request.surface = &alone;
+        record.Draw(request);
+    });
+}
 
 void DrawRecord(ShapeByFrame& record, const RecordPass& pass, int fade, int onionBefore, int onionAfter,
                 CRectFloat* extent)
@@ -71,6 +86,8 @@ void DrawRecord(ShapeByFrame& record, const RecordPass& pass, int fade, int onio
         if (fadedBorder != border)
             request.borderTransparency = fadedBorder;
     }
+    if (!pass.wireframe && !pass.maskPass && DrawFiltered(record, request))
+        return;
     record.Draw(request);
 }
 

@@ -1,6 +1,7 @@
 #include "model/tween/FrameTweens.h"
 
 #include "common/Mask.h"
+#include "model/shape/FilterDraw.h"
 #include "model/shape/ShapeByFrame.h"
 #include "model/shape/ShapeParent.h"
 #include "model/tween/TweenShape.h"
@@ -78,7 +79,13 @@ void CFrameTweens::Draw(CDocumentHost* document, CDibSurface& surface, CMask& ma
         mask.m_bUsed = 0;
         if (const int m = m_MaskOf[i]; m >= 0)
             m_Shapes[static_cast<size_t>(m)]->RenderFrame(document, surface, &mask, 1, 1, origin, zoom, step);
-        tween->RenderFrame(document, surface, &mask, 1, 0, origin, zoom, step);
+        const ShapeByFrame* start = tween->GetStartState();
+        const bool filtered = DrawWithFilters(tween->GetDefinition(), start ? start->m_EffectFrame : 0, surface, zoom,
+                                              [&](CDibSurface& alone) {
+                                                  tween->RenderFrame(document, alone, &mask, 1, 0, origin, zoom, step);
+                                              });
+        if (!filtered)
+            tween->RenderFrame(document, surface, &mask, 1, 0, origin, zoom, step);
     }
     mask.m_bUsed = 0;
 }

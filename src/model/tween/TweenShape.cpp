@@ -393,12 +393,12 @@ void CTweenShape::ComputeIncrements()
     m_Increments[8] = static_cast<float>(GetEndBorderTransparency() - GetStartBorderTransparency()) * s;
 }
 
-bool CTweenShape::HasAnimatedFilter() const
+bool CTweenShape::HasVaryingFilter() const
 {
     if (!m_pDefinition)
         return false;
     for (int i = 0; i < m_pDefinition->GetFilterEffectV8Count(); ++i)
-        if (const CEffect* filter = m_pDefinition->GetFilterEffectV8At(i); filter && filter->IsAnimated())
+        if (const CEffect* filter = m_pDefinition->GetFilterEffectV8At(i); filter && filter->HasVaryingSchedule())
             return true;
     return false;
 }

@@ -227,7 +227,7 @@ public:
     bool HasSpinningGroup() const { return m_pSpinningGroup != nullptr; }
     bool BodyFillChanges() const;
     // A filter of the definition runs over a schedule of its own.
-    bool HasAnimatedFilter() const;
+    bool HasVaryingFilter() const;
 
     // ---- Export codes, one per frame index ----
     int GetExportCodeA(int frame) const { return CodeAt(m_ExportCodesA, frame); }

@@ -228,7 +228,7 @@ bool CTweenSymbolShape::HasChange() const
     // A filter changing over its schedule changes every frame.
     if (m_pDefinition)
         for (int i = 0; i < m_pDefinition->GetFilterEffectV8Count(); ++i)
-            if (const CEffect* filter = m_pDefinition->GetFilterEffectV8At(i); filter && filter->IsAnimated())
+            if (const CEffect* filter = m_pDefinition->GetFilterEffectV8At(i); filter && filter->HasVaryingSchedule())
                 return true;
     return false;
 }
