@@ -490,6 +490,14 @@ namespace {
 
 using kind_rows::A;
 
+// A named object that is a button is called by `word` in place of its kind's word.
+std::string ButtonCaption(const CSelectionValues& values, const std::string& caption, const char* word)
+{
+    if (!values.any || values.summary.m_nButton != 1 || caption == "Object Properties")
+        return caption;
+    return word + caption.substr(caption.find(' '));
+}
+
 #define PELLWICK_KIND_DIALOG(Class, Base, Sheet, Template, Word, Table)                               \
     class Class : public Base {                                                                      \
     public:                                                                                          \
@@ -540,10 +548,7 @@ PELLWICK_KIND_DIALOG(CTextPropertiesDlg, CPropertiesDlg, CPropSheetText, 328, "T
 bool IsTextDlg() const override { return true; }
 std::string Caption(const CSelectionValues& values) const override
 {
-    const std::string caption = CPropertiesDlg::Caption(values);
-    return values.any && values.summary.m_nButton == 1 && caption != "Object Properties" ? "Text Button" +
-                                                                                             caption.substr(4)
-                                                                                       : caption;
+    return ButtonCaption(values, CPropertiesDlg::Caption(values), "Text Button");
 }
 PELLWICK_END_KIND_DIALOG
 
@@ -599,10 +604,7 @@ PELLWICK_KIND_DIALOG(CNonTextPropertiesDlg, CPropertiesDlg, CPropSheetNonText, 3
 bool IsNonTextDlg() const override { return true; }
 std::string Caption(const CSelectionValues& values) const override
 {
-    const std::string caption = CPropertiesDlg::Caption(values);
-    return values.any && values.summary.m_nButton == 1 && caption != "Object Properties"
-               ? "Button" + caption.substr(5)
-               : caption;
+    return ButtonCaption(values, CPropertiesDlg::Caption(values), "Button");
 }
 PELLWICK_END_KIND_DIALOG
 
