@@ -89,8 +89,14 @@ int CImportSvg::FindNextElement(const std::string& text, int from, int& start, i
         long long at = m_MarkerCache[i];
         if (at < 0)
             continue;
-        if (kMarkers[i].kind == 12 && FindFrom(text, "</defs>", from) < 0)
-            continue;
+        if (kMarkers[i].kind == 12) {
+            // Kept like the markers: searched anew for every element, a far
+            // "</defs>" made a long drawing take quadratic time.
+            if (m_DefsEndCache == -2 || (m_DefsEndCache >= 0 && m_DefsEndCache < from))
+                m_DefsEndCache = FindFrom(text, "</defs>", from);
+            if (m_DefsEndCache < 0)
+                continue;
+        }
         if (best < 0 || at < best) {
             best = at;
             which = static_cast<int>(i);
@@ -170,6 +176,7 @@ int CImportSvg::ImportText(const std::string& text)
     int kind = -1;
     m_bInDefs = 0;
     m_MarkerCache.clear();
+    m_DefsEndCache = -2;
     // Percentages refer to the root's viewport (100 by 100 when it gives none).
     LengthContext& lengths = CurrentLengthContext();
     lengths = LengthContext();

@@ -352,4 +352,5 @@ protected:
     bool m_BlankAfterExponent = true;
     // Cached next occurrence per element marker (FindNextElement).
     std::vector<long long> m_MarkerCache;
+    long long m_DefsEndCache = -2;  // the next "</defs>"; -2 not searched yet
 };
