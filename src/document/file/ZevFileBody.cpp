@@ -235,6 +235,9 @@ struct BodyState {
     CShapeParent* definition = nullptr;
     ShapeByFrame* byFrame = nullptr;
     CVKeyFrame* keyFrame = nullptr;
+    // The timeline the key frame belongs to: records name their shapes in
+    // the current timeline, and must not land in another one's frame.
+    const CZevMovie* keyFrameMovie = nullptr;
     CGradient* gradient = nullptr;
     CGradientSample* gradientSample = nullptr;
     // The font and the glyph holder read last: the glyph and outline
@@ -715,6 +718,8 @@ int BodyReader::PlaceRecord(std::unique_ptr<ShapeByFrame> record)
     }
     if (!m_Current.keyFrame && !m_File.TakesLooseRecords())
         return m_In.Fail("per-frame record without its key frame in CZevFile");
+    if (m_Current.keyFrame && m_Current.keyFrameMovie != m_Doc.m_CurrentMovie)
+        return m_In.Fail("per-frame record outside its key frame's timeline in CZevFile");
     // A definition shows once per key frame.
     if (m_Current.keyFrame && !m_Current.keyFrame->IsShapeParentUnique(record->GetShape()))
         return m_In.BadValue("$p$");
@@ -766,6 +771,7 @@ int BodyReader::KeyFrame()
     m_Current.definition = nullptr;
     int flag = 1;
     m_Current.keyFrame = m_File.ReadKeyFrame(m_In, flag);
+    m_Current.keyFrameMovie = m_Doc.m_CurrentMovie;
     if (!m_Current.keyFrame && flag)
         return 0;
     if (m_Current.keyFrame && m_State.m_FrameRecordCount > 0)
