@@ -1337,6 +1337,27 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
              Polygon(Main(), d, 1, 450, 300, 4, 70, 0x30A050);
          },
          {}},
+        // A diamond that gains a fifth point in its second key frame as it
+        // moves: the first key frame lists that point too, between its
+        // neighbours, so both key frames have the same path numbers.
+        {"grown",
+         [&] {
+             NSidedShape* d = Definition(Main(), "diamond");
+             Polygon(Main(), d, 0, 150, 200, 4, 60, 0x3050C0);
+             CVKeyFrame* frame = Main().m_KeyFrames.GetAt(0)->Duplicate();
+             Main().AddKeyFrame(frame);
+             m_Doc.GetKeyFrame(0)->SetTweensRaw(5);
+             frame->SetTweensRaw(0);
+             ShapeByFrame* r = frame->FindShapeByDefinition(d);
+             for (int i = 0; i < r->GetVertexCount(); ++i)
+                 r->GetVertexAt(i)->SetX(r->GetVertexAt(i)->GetX() + 250);
+             static_cast<ShapeWVByFrame*>(r)->InsertPointOnSegment(1, IntPoint{430, 230}, IntPoint{0, 0}, 1.0f);
+             ASSERT_EQ(r->GetVertexCount(), 5);
+             ASSERT_EQ(d->GetVertexParentCount(), 5);
+             r->GetVertexAt(1)->SetX(470);
+             r->GetVertexAt(1)->SetY(270);
+         },
+         {".tw(Tw.get(v", ".m("}},
         // A line of text moving and fading, beside a shape; the browser's
         // face of the font is not the outlines the stage draws, hence the
         // lower match.

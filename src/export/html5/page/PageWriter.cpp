@@ -812,6 +812,10 @@ PageOutput BuildHtml5Page(CZevDoc& doc, const PageRequest& request, PageStyle st
     actions.m_OwnHtml5Runtime = doc.UsesOwnHtml5Runtime() && style != PageStyle::MobilePages;
     CScopedActionOutput scoped(actions);
     PageOutput output;
+    // Scripts a page cannot play leave the document before its script is
+    // written, and the user is told which.
+    if (CZevMovie* movie = doc.GetMovie(); movie && request.writeScriptCode)
+        doc.RemoveNonHtml5MotionScripts(*movie, "", output.removedScripts);
     PageBuilder(doc, request, style, output).Build();
     return output;
 }

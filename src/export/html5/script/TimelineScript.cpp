@@ -356,6 +356,7 @@ private:
     // where the timeline first draws the shape.
     std::map<const CShapeParent*, std::string> m_Chains;
     void PrepareChains();
+    SwfOutline KeyOutline(const ShapeByFrame& r);
     void PrepareTextChains();
     // The line that adds `name` to the timeline on the frames it shows.
     std::string AddLine(const std::string& name, const ShownFrames& frames) const;
@@ -548,6 +549,24 @@ void TimelineWriter::Write()
 // and chains of its fill colour and opacity. A span whose in-betweens the
 // chains would not draw as the stage does (an easing, a path that turns or
 // bends, a change of points) shows the stage's in-between shapes instead.
+// A key frame's outline with a point for every vertex of its shape's
+// definition, so that each key frame lists the same path numbers: a shape
+// that gained points after the key frame was made gets them there too.
+SwfOutline TimelineWriter::KeyOutline(const ShapeByFrame& r)
+{
+    const CShapeParent* d = r.GetShape();
+    if (!d || d->GetVertexParentCount() == r.GetVertexCount())
+        return FrameShapeOutline(r, 0, 0, SwfShapeTransform{});
+    m_Movie.PrepareTweenVertices(r);
+    std::vector<const CVertexByFrame*> vertices;
+    for (int i = 0; i < m_Movie.GetTweenVertexCount(); ++i)
+        vertices.push_back(m_Movie.GetTweenVertex(i));
+    SwfOutline outline = VertexListOutline(r, vertices, 0, 0, SwfShapeTransform{});
+    // The scratch points count as uses of the definition's vertices.
+    m_Movie.ClearTweenVertices();
+    return outline;
+}
+
 void TimelineWriter::PrepareChains()
 {
     const std::size_t K = m_KeyIndex.size();
@@ -592,7 +611,7 @@ void TimelineWriter::PrepareChains()
             if (r) {
                 Key& key = it->second.keys[n];
                 key.record = r;
-                key.outline = FrameShapeOutline(*r, 0, 0, SwfShapeTransform{});
+                key.outline = KeyOutline(*r);
                 // One declaration draws the border and the fill's presence
                 // of every key frame.
                 const Key* earlier = nullptr;
