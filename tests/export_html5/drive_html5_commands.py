@@ -90,8 +90,10 @@ if done:
     settle()
 # The command line writes the same page from the same document.
 cli = os.path.join(WORK, "cli")
-subprocess.run([PELLWICK, "export", STEPS, "--html5", "-o", os.path.join(cli, "steps.html")], env=ENV,
-               capture_output=True, timeout=120, check=False)
+os.makedirs(cli)
+run = subprocess.run([PELLWICK, "export", STEPS, "--html5", "-o", os.path.join(cli, "steps.html")], env=ENV,
+                     capture_output=True, text=True, timeout=300, check=False)
+check(run.returncode == 0, f"pellwick export --html5 writes the page ({run.stderr.strip()})")
 written = sorted(os.path.relpath(os.path.join(d, f), web) for d, _, fs in os.walk(web) for f in fs)
 expected = sorted(os.path.relpath(os.path.join(d, f), cli) for d, _, fs in os.walk(cli) for f in fs)
 check("steps.html" in written and written == expected,
