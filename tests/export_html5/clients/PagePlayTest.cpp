@@ -1288,6 +1288,8 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
         std::vector<std::string> chained;
         // The least match of a frame, in dB.
         double least = 30;
+        // Written for the program's own runtime too.
+        bool own = true;
     };
     auto keys = [&](std::initializer_list<int> tweens) {
         int k = 0;
@@ -1358,6 +1360,36 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
              r->GetVertexAt(1)->SetY(270);
          },
          {".tw(Tw.get(v", ".m("}},
+        // A square filled with a gradient crossing the stage, then held: its
+        // gradient moves with it.
+        {"shaded",
+         [&] {
+             NSidedByFrame* shaded = Polygon(Main(), Definition(Main(), "shaded"), 0, 150, 200, 4, 80, 0);
+             auto gradient = std::make_unique<CGradient>();
+             gradient->m_Linear = 1;
+             for (auto [position, colour] : {std::pair{0.0f, 0x0000FFu}, {1.0f, 0xFF8000u}}) {
+                 auto band = std::make_unique<CGradientBand>();
+                 band->m_Position = position;
+                 band->m_Color = colour;
+                 gradient->AddBand(std::move(band));
+             }
+             shaded->SetGradient(gradient.release());
+             CVKeyFrame* frame = Main().m_KeyFrames.GetAt(0)->Duplicate();
+             Main().AddKeyFrame(frame);
+             ShapeByFrame* r = frame->FindShapeByDefinition(shaded->GetShape());
+             for (int i = 0; i < r->GetVertexCount(); ++i) {
+                 r->GetVertexAt(i)->SetX(r->GetVertexAt(i)->GetX() + 250);
+                 r->GetVertexAt(i)->SetY(r->GetVertexAt(i)->GetY() + 50);
+             }
+             Main().AddKeyFrame(frame->Duplicate());
+             int k = 0;
+             for (int t : {5, 2, 0})
+                 m_Doc.GetKeyFrame(k++)->SetTweensRaw(t);
+         },
+         {".tw(Tw.get(v", ".t({x:250,y:50}"},
+         30,
+         // The own runtime does not draw gradients yet.
+         false},
         // A line of text moving and fading, beside a shape; the browser's
         // face of the font is not the outlines the stage draws, hence the
         // lower match.
@@ -1375,7 +1407,7 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
          20},
     };
     for (const Document& doc : documents) {
-        for (int own = 0; own < 2; ++own) {
+        for (int own = 0; own < (doc.own ? 2 : 1); ++own) {
             NewDocument();
             doc.build();
             m_Doc.m_Html5Export = own;
