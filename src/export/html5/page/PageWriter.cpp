@@ -525,8 +525,8 @@ void PageBuilder::NoteEffects()
     for (const auto& [kind, used] : kinds)
         if (used)
             ++m_Output.skipped[kind];
-    // Motion scripts stay in the document; the page plays the first one of
-    // a text or a picture, and none of the others.
+    // The scripts that stayed are HTML5 ones; the page plays the first one
+    // of a text or a picture, and none of the others.
     ForEachUsedShapeInClips(movie, [&](CZevMovie&, CShapeParent& d) {
         std::string played;
         const CEffect* runs = FirstHtml5MotionScript(d, played, "v");
