@@ -1386,10 +1386,7 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
              for (int t : {5, 2, 0})
                  m_Doc.GetKeyFrame(k++)->SetTweensRaw(t);
          },
-         {".tw(Tw.get(v", ".t({x:250,y:50}"},
-         30,
-         // The own runtime does not draw gradients yet.
-         false},
+         {".tw(Tw.get(v", ".t({x:250,y:50}"}},
         // A line of text moving and fading, beside a shape; the browser's
         // face of the font is not the outlines the stage draws, hence the
         // lower match.
