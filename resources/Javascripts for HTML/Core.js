@@ -9,7 +9,7 @@
   var document = window.document;
 
   // Markers of vector arrays: stroke, fill, move, line, curve, draw.
-  window.$s = "s"; window.$f = "f"; window.$m = "m"; window.$l = "l"; window.$c = "c"; window.$d = "d";
+  window.$s = "s"; window.$f = "f"; window.$m = "m"; window.$l = "l"; window.$c = "c"; window.$d = "d"; window.$g = "g";
 
   function hexColour(n) {
     return "#" + ("000000" + (Math.round(n) & 0xffffff).toString(16)).slice(-6);
@@ -162,21 +162,40 @@
     return p.x >= b.x && p.y >= b.y && p.x <= b.x + b.w && p.y <= b.y + b.h;
   };
 
-  // A vector array: $s colour thickness, $f colour, then $m x y, $l x y and
-  // $c cx cy x y items; $d fills (even-odd) and strokes what was traced.
+  // A gradient in its square [-1, 1]: along x, or out from the centre.
+  function gradientStyle(ctx, colours, ratios, linear) {
+    var g = linear ? ctx.createLinearGradient(-1, 0, 1, 0) : ctx.createRadialGradient(0, 0, 0, 0, 0, 1);
+    for (var i = 0; i < colours.length; i++) g.addColorStop(Math.min(1, Math.max(0, +ratios[i] || 0)), colours[i]);
+    return g;
+  }
+
+  // A vector array: $s colour thickness, $f colour, an optional $g colours
+  // ratios linear [a, b, c, d, x, y] (a gradient fill and where its square
+  // lies), then $m x y, $l x y and $c cx cy x y items; $d fills (even-odd)
+  // and strokes what was traced.
   function drawVector(ctx, src) {
-    var stroke = null, width = 0, fill = null, open = false;
+    var stroke = null, width = 0, fill = null, open = false, gradient = null;
     ctx.beginPath();
     for (var i = 0; i < src.length;) {
       switch (src[i]) {
         case "s": stroke = src[i + 1]; width = +src[i + 2] || 0; i += 3; break;
         case "f": fill = src[i + 1]; i += 2; break;
+        case "g":
+          gradient = { colours: src[i + 1], ratios: src[i + 2], linear: !!src[i + 3], at: src[i + 4] };
+          i += 5; break;
         case "m": ctx.moveTo(src[i + 1], src[i + 2]); open = true; i += 3; break;
         case "l": ctx.lineTo(src[i + 1], src[i + 2]); i += 3; break;
         case "c": ctx.quadraticCurveTo(src[i + 1], src[i + 2], src[i + 3], src[i + 4]); i += 5; break;
         case "d":
           if (open) {
-            if (fill) { ctx.fillStyle = fill; ctx.fill("evenodd"); }
+            if (gradient) {
+              var t = gradient.at;
+              ctx.save();
+              ctx.transform(t[0], t[1], t[2], t[3], t[4], t[5]);
+              ctx.fillStyle = gradientStyle(ctx, gradient.colours, gradient.ratios, gradient.linear);
+              ctx.fill("evenodd");
+              ctx.restore();
+            } else if (fill) { ctx.fillStyle = fill; ctx.fill("evenodd"); }
             if (stroke && width > 0) {
               ctx.lineWidth = width; ctx.lineJoin = "round"; ctx.lineCap = "round";
               ctx.strokeStyle = stroke; ctx.stroke();

@@ -35,6 +35,7 @@ const Entry kEntries[] = {
     {"&File > Import Image...", 32979, kAll},
     {"&File > Import SVG Graphic...", 33291, kAll},
     {"&File > Import Vector Graphic (Clip Art)...", 32978, kAll},
+    {"&File > Export/Publish Movie > As Html5 Web Page...", 33268, kHtml5 | kJQuery},
     {"&File > Export/Publish Movie > As SWF (Flash Movie)...", 4000, kAdvanced | kBasic},
     {"&File > Export/Publish Movie > As SWF (Flash Movie) and HTML Page...", 32948, kAdvanced | kBasic},
     {"&File > Export/Publish Movie > As SVG (Scalable Vector Graphics)...", 33184, kAll},

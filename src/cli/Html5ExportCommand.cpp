@@ -69,6 +69,9 @@ int RunHtml5Export(const std::vector<std::string>& args)
             result.ok = false;
             result.problem = staged.Problem();
         }
+        // The window shows these in its notice of removed scripts.
+        for (const std::string& line : result.removedScripts)
+            std::fprintf(stderr, "pellwick: %s\n", platform::EscapeControlBytes(line).c_str());
         for (const auto& [kind, count] : result.skipped)
             std::fprintf(stderr, "pellwick: not exported to HTML5 yet: %d %s\n", count, kind.c_str());
         if (result.ok) {

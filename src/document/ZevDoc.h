@@ -654,6 +654,10 @@ public:
     // HTML5 pages run on the program's own runtime ("$h5e$" 1) rather than
     // the CreateJS-based one; never in the jQuery Mobile pages style.
     bool UsesOwnHtml5Runtime() const;
+    // The motion-script clean-up of CZevMovie over `movie` and, depth first,
+    // the movies of its clips (buttons and components excepted), each once.
+    void RemoveNonHtml5MotionScripts(CZevMovie& movie, const std::string& context,
+                                     std::vector<std::string>& messages);
     int GetComponentSkinHtml5ParametersCount() const { return m_ComponentSkinHtml5Parameters.GetSize(); }
     template <class P = CComponentSkinHtml5Parameters>
     P* GetComponentSkinHtml5Parameters(int index) const

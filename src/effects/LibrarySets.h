@@ -146,7 +146,7 @@ public:
     virtual int WriteHtml5(std::string& out, const std::string& instance);
     // Makes sure the definition exists; else takes the name of the file in
     // the kind's folder that carries the same id. 1 when a file is found.
-    int LocateLibraryFile();
+    int LocateLibraryFile() override;
 
 protected:
     virtual const char* Folder() const { return "Motion Scripts Html5"; }
@@ -218,7 +218,7 @@ public:
     int Load(CRecordReader& reader) override;
     // Makes sure the definition exists; else takes the name of the indexed
     // definition with the same id. 1 when a file is found.
-    int LocateLibraryFile();
+    int LocateLibraryFile() override;
     // The filled ActionScript 3 template; 0 for a malformed definition.
     int GetAS3Code(std::string& code);
     // The clip tree the exported code runs on: an outer clip holding the

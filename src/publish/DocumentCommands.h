@@ -53,6 +53,7 @@ enum : unsigned {
     kCmdOnionSkinning = 32961,
     kCmdBackgroundImage = 32896,
     kCmdExportAsFlash = 33373,
+    kCmdExportHtml5Page = 33268,
     kCmdUsePageTheme = 33364,
 };
 
@@ -129,6 +130,10 @@ public:
     // The HTML5 styles' "Play in Web Browser": the movie's HTML5 page, shown
     // in the user's browser whatever the style setting says.
     void PlayHtml5();
+    // "As Html5 Web Page..." of the key-frame and jQuery Mobile styles: the
+    // page's name is asked, then the page, its script, the runtime and the
+    // media are written beside it, all or none.
+    void ExportHtml5Page();
     // "As Flash Animation" from an HTML5 style: what such an export loses,
     // then "As SWF (Flash Movie) and HTML Page...". The style stays.
     void ExportAsFlashAnimation();

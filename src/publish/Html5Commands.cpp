@@ -1,5 +1,10 @@
 // The document commands of the HTML5 interface styles.
+#include <filesystem>
+
 #include "document/ZevDoc.h"
+#include "export/html5/page/FolderExport.h"
+#include "model/MainFrameState.h"
+#include "platform/FileSystem.h"
 #include "platform/Messages.h"
 #include "publish/DocumentCommands.h"
 #include "publish/SwfPublishing.h"
@@ -9,6 +14,38 @@ namespace publish {
 void CDocumentCommands::PlayHtml5()
 {
     Play([](CZevDoc& doc) { return PlayHtml5Page(doc, true); });
+}
+
+void CDocumentCommands::ExportHtml5Page()
+{
+    if (!Document() || !Enabled(EnableRule::MainTimelineIdle) || !Guard(true, true))
+        return;
+    CZevDoc& doc = *Document();
+    const std::string path = AskOutput("Save Html5 file as", "html");
+    if (path.empty())
+        return;
+    const html5::PageStyle style = GetMainFrameState().m_SkillLevel == kStyleHtml5Pages
+                                       ? html5::PageStyle::MobilePages
+                                       : html5::PageStyle::KeyFrames;
+    // The page, its script, the runtime and the media wait in a private
+    // folder beside the page until every one of them is written.
+    html5::FolderExportResult result;
+    {
+        platform::StagedFiles staged(std::filesystem::absolute(path).parent_path());
+        if (!staged.Ok())
+            result.problem = staged.Problem();
+        else
+            result = html5::ExportHtml5ToFolder(doc, path, style);
+        if (result.ok && !staged.Commit()) {
+            result.ok = false;
+            result.problem = staged.Problem();
+        }
+    }
+    ShowRemovedScripts(result.removedScripts);
+    if (!result.ok)
+        platform::AfxMessageBox(result.problem, platform::MB_OK | platform::MB_ICONEXCLAMATION);
+    else if (!result.message.empty())
+        platform::AfxMessageBox(result.message, platform::MB_OK | platform::MB_ICONINFORMATION);
 }
 
 void CDocumentCommands::ExportAsFlashAnimation()

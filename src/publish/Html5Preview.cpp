@@ -6,9 +6,19 @@
 #include <utility>
 
 #include "common/Registry.h"
+#include "effects/RemovedMotionScripts.h"
 #include "export/html5/page/PreviewPage.h"
+#include "model/MainFrameState.h"
 
 namespace publish {
+
+void ShowRemovedScripts(const std::vector<std::string>& lines)
+{
+    if (lines.empty())
+        return;
+    CRemovedMotionScriptDlg(lines).DoModal();
+    GetMainFrameState().InvalidateStage();
+}
 
 PlayResult PlayHtml5Page(CZevDoc& doc, bool open)
 {
@@ -20,6 +30,7 @@ PlayResult PlayHtml5Page(CZevDoc& doc, bool open)
     CRegistry().ReadDWord("Software\\Pellwick", "nSkillLevel", style);
     const html5::FolderExportResult page = html5::WriteHtml5AnimationPage(
         doc, folder, style == 6213 ? html5::PageStyle::MobilePages : html5::PageStyle::KeyFrames);
+    ShowRemovedScripts(page.removedScripts);
     if (!page.ok) {
         result.problem = page.problem + "\nCould not create the file";
         return result;

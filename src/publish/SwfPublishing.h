@@ -75,6 +75,9 @@ using Html5Player = PlayResult (*)(CZevDoc&, bool open);
 void SetHtml5Player(Html5Player player);
 // The player installed from the start: "~test.html" in the play folder.
 PlayResult PlayHtml5Page(CZevDoc& doc, bool open);
+// The notice of the motion scripts an HTML5 export took out of the
+// document, when there are any; the stage then shows the movie without them.
+void ShowRemovedScripts(const std::vector<std::string>& lines);
 // Preview Slideshow: the slider's page "~test.html" beside the document (or
 // its first slide), opened in the user's browser when `open`.
 PlayResult PreviewSlideshow(CZevDoc& doc, bool open);

@@ -8,6 +8,8 @@
 #include "export/html5/page/MediaNames.h"
 #include "export/html5/script/ClipWalkers.h"
 #include "effects/CssSets.h"
+#include "effects/LibrarySets.h"
+#include "export/html5/page/PageWriter.h"
 #include "model/bitmap/ShapeBitmap.h"
 #include "model/shape/sprite/ShapeSprite.h"
 #include "model/shape/sprite/SpriteByFrame.h"
@@ -104,6 +106,53 @@ TEST_F(ClipWalkers, CanvasObjectsAreUsedShapesNoElementOrEffectTakesOver)
     EXPECT_TRUE(html5::IsHtml5CanvasShape(*clip));
     Polygon(*clip->GetMovie(), Definition(*clip->GetMovie(), "inner"), 0, 0, 0);
     EXPECT_TRUE(html5::MovieUsesCanvasObjects(Main()));
+}
+
+TEST_F(ClipWalkers, ScriptsAPageCannotPlayLeaveTheDocumentBeforeItsScriptIsWritten)
+{
+    // Three scripts on one shape, the middle one for the SWF player only; a
+    // script whose file moved under another name; one whose file is gone;
+    // and a SWF-only script in a clip, which the clean-up enters.
+    NSidedShape* shape = Definition(Main(), "ball");
+    Polygon(Main(), shape, 0, 100, 100);
+    shape->AddMotionScriptEffect(new CMotionScriptHtml5Parameters("Pulse"));
+    shape->AddMotionScriptEffect(new CMotionScriptAS3Parameters("Float"));
+    auto* moved = new CMotionScriptHtml5Parameters("Old Drift");
+    moved->SetDefinitionId("pw-msh-drift");
+    shape->AddMotionScriptEffect(moved);
+    NSidedShape* other = Definition(Main(), "box");
+    other->AddMotionScriptEffect(new CMotionScriptHtml5Parameters("No Such Effect"));
+    CShapeSprite* clip = AddClip(Main(), "clip", {0});
+    Nest(Main(), clip);
+    NSidedShape* inner = Definition(*clip->GetMovie(), "inner");
+    inner->AddMotionScriptEffect(new CMotionScriptAS3Parameters("Spin"));
+    const std::string floatName = shape->GetMotionScriptEffectAt(1)->GetDisplayName();
+    const std::string spinName = inner->GetMotionScriptEffectAt(0)->GetDisplayName();
+    const std::string goneName = other->GetMotionScriptEffectAt(0)->GetDisplayName();
+
+    std::vector<std::string> removed;
+    m_Doc.SetModifiedFlag(0);
+    m_Doc.RemoveNonHtml5MotionScripts(Main(), "", removed);
+    EXPECT_EQ(removed, (std::vector<std::string>{
+                           "ball, non-Html5 motion script \"" + floatName + "\" removed",
+                           "box, motion script \"" + goneName + "\" removed due to missing script",
+                           "inner, non-Html5 motion script \"" + spinName + "\" removed"}));
+    ASSERT_EQ(shape->GetMotionScriptEffectCount(), 2);
+    EXPECT_EQ(shape->GetMotionScriptEffectAt<CMotionScriptHtml5Parameters>(0)->GetDefinitionName(), "Pulse");
+    EXPECT_EQ(shape->GetMotionScriptEffectAt<CMotionScriptHtml5Parameters>(1)->GetDefinitionName(), "Drift");
+    EXPECT_EQ(other->GetMotionScriptEffectCount(), 0);
+    EXPECT_EQ(inner->GetMotionScriptEffectCount(), 0);
+    // Only the lost file changed what the document holds for good.
+    EXPECT_EQ(m_Doc.IsModified(), 1);
+
+    // A page names them once; the page written after that finds none.
+    inner->AddMotionScriptEffect(new CMotionScriptAS3Parameters("Spin"));
+    html5::PageRequest request;
+    request.pagePath = "page.html";
+    const html5::PageOutput page = html5::BuildHtml5Page(m_Doc, request, html5::PageStyle::KeyFrames);
+    EXPECT_EQ(page.removedScripts,
+              (std::vector<std::string>{"inner, non-Html5 motion script \"" + spinName + "\" removed"}));
+    EXPECT_TRUE(html5::BuildHtml5Page(m_Doc, request, html5::PageStyle::KeyFrames).removedScripts.empty());
 }
 
 }  // namespace

@@ -163,7 +163,7 @@ namespace {
 
 // The page plays without motion scripts, which stay in the document: the
 // closing note names each one with its object.
-TEST_F(HtmlElements, MotionScriptsStayInTheDocumentAndTheNoteNamesThem)
+TEST_F(HtmlElements, AScriptNoPageCanPlayLeavesTheDocumentAndIsNamed)
 {
     struct Script : CEffect {
         std::string GetDisplayName() const override { return "wobble"; }
@@ -172,8 +172,9 @@ TEST_F(HtmlElements, MotionScriptsStayInTheDocumentAndTheNoteNamesThem)
     Polygon(Main(), shape, 0, 100, 100);
     shape->AddMotionScriptEffect(new Script);
     Page();
-    EXPECT_EQ(m_Output.skipped.count("motion script \"wobble\" of box"), 1u);
-    EXPECT_EQ(shape->GetMotionScriptEffectCount(), 1);
+    EXPECT_EQ(m_Output.removedScripts, std::vector<std::string>{"box, non-Html5 motion script \"wobble\" removed"});
+    EXPECT_EQ(m_Output.skipped.count("motion script \"wobble\" of box"), 0u);
+    EXPECT_EQ(shape->GetMotionScriptEffectCount(), 0);
 }
 
 

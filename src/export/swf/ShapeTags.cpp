@@ -179,12 +179,18 @@ SwfMatrix GradientFillMatrix(const CGradient& gradient, float left, float top, f
 
 SwfOutline FrameShapeOutline(const ShapeByFrame& shape, int x0, int y0, const SwfShapeTransform& t)
 {
-    SwfOutline o;
     const int n = shape.GetVertexCount();
     std::vector<const CVertexByFrame*> vertices;
     for (int i = 0; i < n; ++i)
         if (const CVertexByFrame* v = shape.GetVertexAt(i))
             vertices.push_back(v);
+    return VertexListOutline(shape, vertices, x0, y0, t);
+}
+
+SwfOutline VertexListOutline(const ShapeByFrame& shape, const std::vector<const CVertexByFrame*>& vertices, int x0,
+                             int y0, const SwfShapeTransform& t)
+{
+    SwfOutline o;
     if (vertices.empty())
         return o;
     const int count = static_cast<int>(vertices.size());

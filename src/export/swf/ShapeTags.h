@@ -9,6 +9,7 @@
 class CGradient;
 class CMainFrameState;
 class CTweenShape;
+class CVertexByFrame;
 class CZevMovieHolder;
 class ShapeByFrame;
 
@@ -33,6 +34,9 @@ struct SwfShapeTransform {
 // The outline of a vector shape (x' = xx·x + xy·y, y' = yx·x + yy·y after the
 // offset), in twips less the origin, walked from its topmost vertex.
 SwfOutline FrameShapeOutline(const ShapeByFrame& shape, int x0, int y0, const SwfShapeTransform& t);
+// The same with `vertices` standing for the shape's own points.
+SwfOutline VertexListOutline(const ShapeByFrame& shape, const std::vector<const CVertexByFrame*>& vertices, int x0,
+                             int y0, const SwfShapeTransform& t);
 // The outline of a shape tween at a frame; empty for tweens without vertices.
 SwfOutline TweenShapeOutline(CTweenShape& tween, int frame, int x0, int y0);
 

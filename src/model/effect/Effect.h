@@ -130,6 +130,9 @@ public:
     // A set of the HTML5 script library a page writes itself: motion and
     // text scripts, 3D, CSS and textillate sets (not transitions or skins).
     virtual bool IsHtml5Script() const { return false; }
+    // Finds the set's script file, taking the library's file of the same
+    // script when its own has moved; 0 when there is none.
+    virtual int LocateLibraryFile() { return 0; }
     // The script of an HTML5 3D text effect: defines "init3d" + the scene's
     // instance (the text's 3D suffix), which builds the scene in the
     // element of the scene's container id. 0 when the effect has none.

@@ -12,6 +12,7 @@
 #include "model/movie/VKeyFrame.h"
 #include "model/shape/ShapeByFrame.h"
 #include "model/shape/ShapeParent.h"
+#include "model/vertex/VertexByFrame.h"
 #include "platform/Messages.h"
 
 CZevMovie::CZevMovie() = default;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,7 @@ class CTweenFrameIndex;
 class CRecordReader;
 class CRecordWriter;
 class CVKeyFrame;
+class CVertexByFrame;
 class CDocumentHost;
 struct CObjectKind;
 class CZevMovieHolder;
@@ -212,6 +214,12 @@ public:
     void RecomputeLevels();
     // Deletes the definitions nobody uses; stops at a negative use count.
     int PurgeUnusedDefinitions();
+    // Takes out of every definition the motion scripts a web page cannot
+    // play: any that is no HTML5 script, and an HTML5 script whose file is
+    // gone (which marks the document modified). One line per removal is
+    // appended to `messages`, naming the shape, "in" `context` when it is
+    // not empty, and the script.
+    void RemoveNonHtml5MotionScripts(const std::string& context, std::vector<std::string>& messages);
 
     // ---- Lists ----
     CTypedPtrArray<CVKeyFrame> m_KeyFrames;
@@ -251,6 +259,21 @@ public:
     CTypedPtrArray<ShapeByFrame> m_StashedBufferShapes;
     CTypedPtrArray<CTweenShape> m_TweenShapes;
     CTypedPtrArray<ShapeByFrame> m_SavedBufferShapes;
+
+    // The outline of one key frame's state of a vector shape with one point
+    // per vertex of the definition: the frame's own where it has them, the
+    // others placed between their found neighbours around the outline. The
+    // list is the movie's scratch, rebuilt by every call; the vertices count
+    // as uses of their definitions until ClearTweenVertices.
+    void PrepareTweenVertices(const ShapeByFrame& frameState);
+    void ClearTweenVertices();
+    int GetTweenVertexCount() const { return static_cast<int>(m_TweenVertices.size()); }
+    CVertexByFrame* GetTweenVertex(int index) const
+    {
+        return index >= 0 && index < GetTweenVertexCount() ? m_TweenVertices[static_cast<size_t>(index)].get()
+                                                          : nullptr;
+    }
+    std::vector<std::unique_ptr<CVertexByFrame>> m_TweenVertices;
 
     // ---- Scalars ----
     int m_OwnsContents = 1;

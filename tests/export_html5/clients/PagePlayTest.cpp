@@ -1288,6 +1288,8 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
         std::vector<std::string> chained;
         // The least match of a frame, in dB.
         double least = 30;
+        // Written for the program's own runtime too.
+        bool own = true;
     };
     auto keys = [&](std::initializer_list<int> tweens) {
         int k = 0;
@@ -1337,6 +1339,54 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
              Polygon(Main(), d, 1, 450, 300, 4, 70, 0x30A050);
          },
          {}},
+        // A diamond that gains a fifth point in its second key frame as it
+        // moves: the first key frame lists that point too, between its
+        // neighbours, so both key frames have the same path numbers.
+        {"grown",
+         [&] {
+             NSidedShape* d = Definition(Main(), "diamond");
+             Polygon(Main(), d, 0, 150, 200, 4, 60, 0x3050C0);
+             CVKeyFrame* frame = Main().m_KeyFrames.GetAt(0)->Duplicate();
+             Main().AddKeyFrame(frame);
+             m_Doc.GetKeyFrame(0)->SetTweensRaw(5);
+             frame->SetTweensRaw(0);
+             ShapeByFrame* r = frame->FindShapeByDefinition(d);
+             for (int i = 0; i < r->GetVertexCount(); ++i)
+                 r->GetVertexAt(i)->SetX(r->GetVertexAt(i)->GetX() + 250);
+             static_cast<ShapeWVByFrame*>(r)->InsertPointOnSegment(1, IntPoint{430, 230}, IntPoint{0, 0}, 1.0f);
+             ASSERT_EQ(r->GetVertexCount(), 5);
+             ASSERT_EQ(d->GetVertexParentCount(), 5);
+             r->GetVertexAt(1)->SetX(470);
+             r->GetVertexAt(1)->SetY(270);
+         },
+         {".tw(Tw.get(v", ".m("}},
+        // A square filled with a gradient crossing the stage, then held: its
+        // gradient moves with it.
+        {"shaded",
+         [&] {
+             NSidedByFrame* shaded = Polygon(Main(), Definition(Main(), "shaded"), 0, 150, 200, 4, 80, 0);
+             auto gradient = std::make_unique<CGradient>();
+             gradient->m_Linear = 1;
+             for (auto [position, colour] : {std::pair{0.0f, 0x0000FFu}, {1.0f, 0xFF8000u}}) {
+                 auto band = std::make_unique<CGradientBand>();
+                 band->m_Position = position;
+                 band->m_Color = colour;
+                 gradient->AddBand(std::move(band));
+             }
+             shaded->SetGradient(gradient.release());
+             CVKeyFrame* frame = Main().m_KeyFrames.GetAt(0)->Duplicate();
+             Main().AddKeyFrame(frame);
+             ShapeByFrame* r = frame->FindShapeByDefinition(shaded->GetShape());
+             for (int i = 0; i < r->GetVertexCount(); ++i) {
+                 r->GetVertexAt(i)->SetX(r->GetVertexAt(i)->GetX() + 250);
+                 r->GetVertexAt(i)->SetY(r->GetVertexAt(i)->GetY() + 50);
+             }
+             Main().AddKeyFrame(frame->Duplicate());
+             int k = 0;
+             for (int t : {5, 2, 0})
+                 m_Doc.GetKeyFrame(k++)->SetTweensRaw(t);
+         },
+         {".tw(Tw.get(v", ".t({x:250,y:50}"}},
         // A line of text moving and fading, beside a shape; the browser's
         // face of the font is not the outlines the stage draws, hence the
         // lower match.
@@ -1354,7 +1404,7 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
          20},
     };
     for (const Document& doc : documents) {
-        for (int own = 0; own < 2; ++own) {
+        for (int own = 0; own < (doc.own ? 2 : 1); ++own) {
             NewDocument();
             doc.build();
             m_Doc.m_Html5Export = own;

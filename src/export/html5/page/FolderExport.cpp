@@ -173,6 +173,10 @@ FolderExportResult ExportHtml5ToFolder(CZevDoc& doc, const std::string& pagePath
         html.cssFileName = title + ".css";
         outputs.emplace_back(html.pagePath, BuildHtml5Page(doc, html, style));
     }
+    // The document has lost them whether or not the page is written.
+    for (const auto& [path, output] : outputs)
+        result.removedScripts.insert(result.removedScripts.end(), output.removedScripts.begin(),
+                                     output.removedScripts.end());
     for (const auto& [path, output] : outputs) {
         const std::string problem = platform::OutputProblem(path);
         if (!problem.empty()) {

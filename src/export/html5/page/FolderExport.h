@@ -23,6 +23,8 @@ struct FolderExportResult {
     // Runtime files missing from the program folder (the export failed).
     std::vector<std::string> missing;
     std::map<std::string, int> skipped;
+    // Motion scripts taken out of the document (see PageOutput).
+    std::vector<std::string> removedScripts;
 };
 
 // The program's "Javascripts for HTML" folder.

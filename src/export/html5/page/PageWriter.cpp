@@ -525,8 +525,8 @@ void PageBuilder::NoteEffects()
     for (const auto& [kind, used] : kinds)
         if (used)
             ++m_Output.skipped[kind];
-    // Motion scripts stay in the document; the page plays the first one of
-    // a text or a picture, and none of the others.
+    // The scripts that stayed are HTML5 ones; the page plays the first one
+    // of a text or a picture, and none of the others.
     ForEachUsedShapeInClips(movie, [&](CZevMovie&, CShapeParent& d) {
         std::string played;
         const CEffect* runs = FirstHtml5MotionScript(d, played, "v");
@@ -812,6 +812,10 @@ PageOutput BuildHtml5Page(CZevDoc& doc, const PageRequest& request, PageStyle st
     actions.m_OwnHtml5Runtime = doc.UsesOwnHtml5Runtime() && style != PageStyle::MobilePages;
     CScopedActionOutput scoped(actions);
     PageOutput output;
+    // Scripts a page cannot play leave the document before its script is
+    // written, and the user is told which.
+    if (CZevMovie* movie = doc.GetMovie(); movie && request.writeScriptCode)
+        doc.RemoveNonHtml5MotionScripts(*movie, "", output.removedScripts);
     PageBuilder(doc, request, style, output).Build();
     return output;
 }

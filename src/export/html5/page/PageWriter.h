@@ -47,6 +47,9 @@ struct PageOutput {
     std::vector<std::string> typefaceFonts;
     // The page holds HTML5 3D texts.
     bool has3d = false;
+    // The motion scripts taken out of the document because a page cannot
+    // play them, one line each.
+    std::vector<std::string> removedScripts;
 };
 
 // The element id of a jQuery Mobile page: its name without blanks.

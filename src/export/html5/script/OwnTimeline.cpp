@@ -18,6 +18,7 @@
 #include "model/bitmap/ShapeBitmap.h"
 #include "model/effect/Effect.h"
 #include "model/font/ShapeFont.h"
+#include "model/gradient/Gradient.h"
 #include "model/holder/GlyphHolder.h"
 #include "model/movie/SymbolPlacement.h"
 #include "model/movie/VKeyFrame.h"
@@ -82,11 +83,21 @@ struct Sample {
 // path numbers, with the numbers and the markers between them.
 struct VectorPath {
     std::vector<std::string> items;
+    bool gradient = false;
     std::vector<std::size_t> numbers;  // indexes into items
     std::vector<float> values;
     std::string layout;                 // markers and contour starts
     bool ok = false;
 };
+
+// Puts a gradient's items after the fill colour, before the path numbers.
+void AddGradient(VectorPath& p, const std::vector<std::string>& items)
+{
+    p.items.insert(p.items.begin() + 5, items.begin(), items.end());
+    for (std::size_t& at : p.numbers)
+        at += items.size();
+    p.gradient = true;
+}
 
 class OwnWriter {
 public:
@@ -112,6 +123,8 @@ private:
     }
     void Skip(const std::string& why) { ++m_C.skipped[why]; }
     VectorPath Path(const SwfOutline& o, unsigned fill, bool filled, float thickness, unsigned border, int dx, int dy) const;
+    // The "$g" items of a gradient fill laid over a box of the stage.
+    std::vector<std::string> GradientItems(const CGradient& g, float left, float top, float width, float height) const;
     Sample SampleOf(const ShapeByFrame& r) const;
     bool Declare(ShapeByFrame& r, const std::string& name, const std::string& wrapper, const std::string& colour,
                  bool wrap, int ox, int oy);
@@ -193,6 +206,22 @@ VectorPath OwnWriter::Path(const SwfOutline& o, unsigned fill, bool filled, floa
     p.items.push_back("$d");
     p.ok = true;
     return p;
+}
+
+std::vector<std::string> OwnWriter::GradientItems(const CGradient& g, float left, float top, float w, float h) const
+{
+    std::string colours = "[", ratios = "[";
+    for (int i = 0; i < g.GetBandCount(); ++i) {
+        const CGradientBand* band = g.GetBand(i);
+        colours += (i ? "," : "") + JsString(CanvasColor(band->m_Color, band->m_Transparency));
+        ratios += (i ? "," : "") + ShortNumber(std::clamp(band->m_Position, 0.0f, 1.0f));
+    }
+    // The gradient's square [-1, 1] on the box, as the stage lays it.
+    const std::string place = "[" + PlainFloat(g.m_ScaleX * 0.5f * w) + "," + PlainFloat(w * (g.m_RotateSkew0 * 0.5f)) +
+                              "," + PlainFloat(h * (g.m_RotateSkew1 * 0.5f)) + "," + PlainFloat(g.m_ScaleY * 0.5f * h) +
+                              "," + PlainFloat(left + w * g.m_CenterX - static_cast<float>(m_X0)) + "," +
+                              PlainFloat(top + h * g.m_CenterY - static_cast<float>(m_Y0)) + "]";
+    return {"$g", colours + "]", ratios + "]", g.m_Linear ? "1" : "0", place};
 }
 
 Sample OwnWriter::SampleOf(const ShapeByFrame& r) const
@@ -420,6 +449,13 @@ void OwnWriter::WriteVector(CShapeParent& d, int first, int last)
         keys[k].record = r;
         keys[k].path = Path(o, r->GetBodyColor(), o.Filled, o.Lined ? r->GetScaledOutlineThickness() : 0.0f,
                             r->GetOutlineColor(), m_X0, m_Y0);
+        if (const CGradient* g = r->GetGradient(); g && o.Filled && g->GetBandCount() > 0 && keys[k].path.ok) {
+            CRect box;
+            r->GetBoundingRect(box, CPoint{0, 0}, 1.0f);
+            AddGradient(keys[k].path,
+                        GradientItems(*g, static_cast<float>(box.left), static_cast<float>(box.top),
+                                      static_cast<float>(box.right - box.left), static_cast<float>(box.bottom - box.top)));
+        }
         keys[k].sample = SampleOf(*r);
     }
     const Key& f = keys[first];
@@ -455,11 +491,17 @@ void OwnWriter::WriteVector(CShapeParent& d, int first, int last)
     auto sample = [&](int k, CTweenShape& tween) {
         for (int step = 1; step < m_S[k + 1] - m_S[k]; ++step) {
             const SwfOutline o = TweenShapeOutline(tween, step, 0, 0);
-            const VectorPath p = Path(o, tween.GetBodyColorAt(step), o.Filled,
-                                      o.Lined ? tween.GetScaledBorderWidthAt(step) : 0.0f, tween.GetBorderColorAt(step),
-                                      m_X0, m_Y0);
+            VectorPath p = Path(o, tween.GetBodyColorAt(step), o.Filled,
+                                o.Lined ? tween.GetScaledBorderWidthAt(step) : 0.0f, tween.GetBorderColorAt(step),
+                                m_X0, m_Y0);
             if (!p.ok)
                 continue;
+            if (const CGradient* g = tween.GetFrameGradient(step); g && o.Filled && g->GetBandCount() > 0) {
+                PixelRect box;
+                tween.GetFrameBoundsWithEffects(box, IntPoint{}, 1.0f, step);
+                AddGradient(p, GradientItems(*g, static_cast<float>(box.left), static_cast<float>(box.top),
+                                             static_cast<float>(box.Width()), static_cast<float>(box.Height())));
+            }
             const std::string s = "v" + std::to_string(m_Object++);
             sampled << "var " << s << " = new D(D.VECTOR, [";
             for (std::size_t i = 0; i < p.items.size(); ++i)
@@ -483,7 +525,12 @@ void OwnWriter::WriteVector(CShapeParent& d, int first, int last)
             show(m_S[k], m_S[k + 1] - 1);
         built.DeleteTweenShapes();
     };
+    // A gradient stays where it was laid while value tweens move the
+    // points: such a shape is declared by each key frame.
     bool steady = true;
+    for (int k = first; k <= last; ++k)
+        if (keys[k].record && keys[k].path.gradient)
+            steady = false;
     for (int k = first; k <= last; ++k)
         if (keys[k].record && (keys[k].path.layout != f.path.layout || keys[k].path.values.size() != f.path.values.size() ||
                                keys[k].path.items[1] != f.path.items[1] || keys[k].path.items[2] != f.path.items[2] ||

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cctype>
 #include <filesystem>
 #include <sstream>
@@ -337,7 +338,7 @@ private:
     void Skip(const std::string& kind) { ++m_C.skipped[kind]; }
     void WriteFrameActions();
     // Declares one record as `name`; false when the page cannot show it.
-    bool Declare(ShapeByFrame& record, const std::string& name, float ox, float oy);
+    bool Declare(ShapeByFrame& record, const std::string& name, float ox, float oy, std::ostream* to = nullptr);
     bool DeclareVector(const std::string& name, const SwfOutline& o, const VectorStyle& s, bool mask, float ox,
                        float oy, std::ostream* to = nullptr);
     // With `opaque` the colour takes no transparency: a chain fades the text.
@@ -356,7 +357,9 @@ private:
     // where the timeline first draws the shape.
     std::map<const CShapeParent*, std::string> m_Chains;
     void PrepareChains();
+    SwfOutline KeyOutline(const ShapeByFrame& r);
     void PrepareTextChains();
+    void PrepareMoveChains();
     // The line that adds `name` to the timeline on the frames it shows.
     std::string AddLine(const std::string& name, const ShownFrames& frames) const;
 };
@@ -548,6 +551,24 @@ void TimelineWriter::Write()
 // and chains of its fill colour and opacity. A span whose in-betweens the
 // chains would not draw as the stage does (an easing, a path that turns or
 // bends, a change of points) shows the stage's in-between shapes instead.
+// A key frame's outline with a point for every vertex of its shape's
+// definition, so that each key frame lists the same path numbers: a shape
+// that gained points after the key frame was made gets them there too.
+SwfOutline TimelineWriter::KeyOutline(const ShapeByFrame& r)
+{
+    const CShapeParent* d = r.GetShape();
+    if (!d || d->GetVertexParentCount() == r.GetVertexCount())
+        return FrameShapeOutline(r, 0, 0, SwfShapeTransform{});
+    m_Movie.PrepareTweenVertices(r);
+    std::vector<const CVertexByFrame*> vertices;
+    for (int i = 0; i < m_Movie.GetTweenVertexCount(); ++i)
+        vertices.push_back(m_Movie.GetTweenVertex(i));
+    SwfOutline outline = VertexListOutline(r, vertices, 0, 0, SwfShapeTransform{});
+    // The scratch points count as uses of the definition's vertices.
+    m_Movie.ClearTweenVertices();
+    return outline;
+}
+
 void TimelineWriter::PrepareChains()
 {
     const std::size_t K = m_KeyIndex.size();
@@ -592,7 +613,7 @@ void TimelineWriter::PrepareChains()
             if (r) {
                 Key& key = it->second.keys[n];
                 key.record = r;
-                key.outline = FrameShapeOutline(*r, 0, 0, SwfShapeTransform{});
+                key.outline = KeyOutline(*r);
                 // One declaration draws the border and the fill's presence
                 // of every key frame.
                 const Key* earlier = nullptr;
@@ -829,6 +850,7 @@ void TimelineWriter::PrepareChains()
         m_Chains[d] = out.str();
     }
     PrepareTextChains();
+    PrepareMoveChains();
 }
 
 std::string TimelineWriter::AddLine(const std::string& name, const ShownFrames& frames) const
@@ -988,6 +1010,185 @@ void TimelineWriter::PrepareTextChains()
     }
 }
 
+namespace {
+
+// Two declarations that differ in no more than a pixel in any number: the
+// stage puts an in-between's gradient on whole pixels, its points not.
+bool SameDrawing(const std::string& a, const std::string& b)
+{
+    // The text with each number replaced by '#', and the numbers.
+    auto split = [](const std::string& text, std::vector<double>& values) {
+        std::string rest;
+        auto digit = [&](std::size_t at) {
+            return at < text.size() && std::isdigit(static_cast<unsigned char>(text[at]));
+        };
+        for (std::size_t i = 0; i < text.size();) {
+            if (!digit(i) && !(text[i] == '-' && digit(i + 1))) {
+                rest += text[i++];
+                continue;
+            }
+            std::size_t end = i + 1;
+            while (digit(end) || (end < text.size() && text[end] == '.'))
+                ++end;
+            values.push_back(std::strtod(text.substr(i, end - i).c_str(), nullptr));
+            rest += '#';
+            i = end;
+        }
+        return rest;
+    };
+    std::vector<double> x, y;
+    if (split(a, x) != split(b, y) || x.size() != y.size())
+        return false;
+    for (std::size_t i = 0; i < x.size(); ++i)
+        if (std::fabs(x[i] - y[i]) > 1.0)
+            return false;
+    return true;
+}
+
+}  // namespace
+
+// A shape with a gradient fill that keeps its drawing and only moves in
+// straight blends from key frame to key frame is one object with a chain of
+// its place: a morph of its points would leave the gradient behind.
+void TimelineWriter::PrepareMoveChains()
+{
+    const std::size_t K = m_KeyIndex.size();
+    struct Key {
+        ShapeByFrame* record = nullptr;
+        float x = 0, y = 0;
+    };
+    // Where the shape stands (its first point) and its drawing declared
+    // from there: equal drawings are the same shape moved.
+    auto drawingOf = [&](ShapeByFrame& r, Key& key, std::string& text) {
+        if (!dynamic_cast<ShapeWVByFrame*>(&r) || r.m_MaskRecord || !r.GetGradient() || r.GetVertexCount() == 0 ||
+            !r.GetVertexAt(0))
+            return false;
+        key.record = &r;
+        key.x = r.GetVertexAt(0)->GetX() + r.GetXTranslate();
+        key.y = r.GetVertexAt(0)->GetY() + r.GetYTranslate();
+        std::ostringstream out;
+        if (!Declare(r, "v", m_OffsetX + key.x, m_OffsetY + key.y, &out))
+            return false;
+        text = out.str();
+        return true;
+    };
+    std::map<const CShapeParent*, std::vector<Key>> shapes;
+    for (int i = 0; i < m_Movie.GetShapeParentCount(); ++i) {
+        const CShapeParent* d = m_Movie.GetShapeParent(i);
+        if (d && d->m_Visible && d->IsVectorShape() && !d->IsMask() && !d->GetFillBitmap() && !m_Chains.count(d) &&
+            d->GetTransitionCount() == 0 && d->GetSpinRotateEffectCount() == 0 &&
+            d->GetMotionScriptEffectCount() == 0 &&
+            std::find(m_C.elements.begin(), m_C.elements.end(), d) == m_C.elements.end())
+            shapes[d].resize(K);
+    }
+    std::map<const CShapeParent*, std::string> drawings;
+    for (std::size_t n = 0; n < K && !shapes.empty(); ++n) {
+        CVKeyFrame* frame = m_Movie.m_KeyFrames.GetAt(m_KeyIndex[n]);
+        frame->ResolveMasks(0);
+        for (auto it = shapes.begin(); it != shapes.end();) {
+            ShapeByFrame* r = frame->FindShapeByDefinition(it->first);
+            std::string text;
+            if (r && (!drawingOf(*r, it->second[n], text) ||
+                      (drawings.count(it->first) && !SameDrawing(drawings[it->first], text)))) {
+                it = shapes.erase(it);
+                continue;
+            }
+            if (r)
+                drawings[it->first] = text;
+            ++it;
+        }
+    }
+    // Each span the stage tweens must be the same drawing moved in a
+    // straight line.
+    std::map<const CShapeParent*, std::vector<bool>> tweened;
+    for (std::size_t n = 0; n + 1 < K && !shapes.empty(); ++n) {
+        const int tweens = m_Movie.m_KeyFrames.GetAt(m_KeyIndex[n])->GetTweens();
+        if (tweens <= 0)
+            continue;
+        const CFrameTweens built = m_Movie.BuildFrameTweens(m_Movie.GetFrameNumberOfKeyFrame(m_KeyIndex[n]));
+        for (auto it = shapes.begin(); it != shapes.end();) {
+            const Key& a = it->second[n];
+            const Key& b = it->second[n + 1];
+            CTweenShape* tween = a.record ? built.FindFrom(a.record) : nullptr;
+            bool straight = true;
+            for (int step = 1; tween && b.record && step <= tweens && straight; ++step) {
+                const std::unique_ptr<ShapeByFrame> state(tween->CreateFrameState(step));
+                Key at;
+                std::string text;
+                if (!state || !state->GetShape() || !drawingOf(*state, at, text) ||
+                    !SameDrawing(text, drawings[it->first])) {
+                    straight = false;
+                    break;
+                }
+                const float q = static_cast<float>(step) / static_cast<float>(tweens + 1);
+                straight = std::fabs(at.x - (a.x + (b.x - a.x) * q)) <= 0.75f &&
+                           std::fabs(at.y - (a.y + (b.y - a.y) * q)) <= 0.75f;
+            }
+            if (tween && (!b.record || !straight)) {
+                it = shapes.erase(it);
+                continue;
+            }
+            auto& spans = tweened[it->first];
+            spans.resize(K, false);
+            spans[n] = tween != nullptr;
+            ++it;
+        }
+    }
+    for (auto& [d, keys] : shapes) {
+        std::size_t first = K, last = 0;
+        for (std::size_t n = 0; n < K; ++n)
+            if (keys[n].record)
+                first = std::min(first, n), last = n;
+        if (first == K)
+            continue;
+        std::vector<bool> spans = tweened[d];
+        spans.resize(K, false);
+        const Key& f = keys[first];
+        // Still shapes are drawn as before.
+        bool moves = false;
+        for (std::size_t n = first; n <= last; ++n)
+            moves = moves || (keys[n].record && (keys[n].x != f.x || keys[n].y != f.y));
+        if (!moves)
+            continue;
+        std::ostringstream out;
+        const std::string name = NextName("v", m_C.counters.object);
+        if (!Declare(*f.record, name, m_OffsetX, m_OffsetY, &out))
+            continue;
+        ShownFrames frames;
+        std::string place;
+        int placeEnd = 0, previous = m_Start[m_KeyIndex[first]];
+        const Key* before = &f;
+        for (std::size_t n = first; n <= last; ++n) {
+            const int F = m_Start[m_KeyIndex[n]];
+            const Key& key = keys[n];
+            if (!key.record) {
+                previous = F;
+                continue;
+            }
+            frames.Add(F, F);
+            if (n + 1 < K)
+                frames.Add(F, m_Start[m_KeyIndex[n + 1]] - 1);  // tweened or held
+            if (n == first) {
+                previous = F;
+                continue;
+            }
+            // After a span held without a tween the shape jumps on its last
+            // frame.
+            if (keys[n - 1].record && !spans[n - 1] && F - previous > 1)
+                previous = F - 1;
+            if (key.x != before->x || key.y != before->y || !place.empty())
+                ChainStep(place, placeEnd, m_Timeline, name, previous, F,
+                          "x:" + PlainFloat(key.x - f.x) + ",y:" + PlainFloat(key.y - f.y), F - previous);
+            before = &key;
+            previous = F;
+        }
+        if (!place.empty())
+            out << place << ");\r\n";
+        out << AddLine(name, frames);
+        m_Chains[d] = out.str();
+    }
+}
+
 void TimelineWriter::WriteFrameActions()
 {
     for (std::size_t n = 0; n < m_KeyIndex.size(); ++n) {
@@ -1022,7 +1223,7 @@ void TimelineWriter::Place(const std::string& name, int first, int end)
 
 std::string TimelineWriter::AudioElement(const CSwfSound& sound) { return PageAudioElementIn(m_C, sound); }
 
-bool TimelineWriter::Declare(ShapeByFrame& record, const std::string& name, float ox, float oy)
+bool TimelineWriter::Declare(ShapeByFrame& record, const std::string& name, float ox, float oy, std::ostream* to)
 {
     const CShapeParent& d = *record.GetShape();
     if (d.IsText() && !d.IsTextField()) {
@@ -1092,7 +1293,7 @@ bool TimelineWriter::Declare(ShapeByFrame& record, const std::string& name, floa
     s.border = record.GetOutlineColor();
     s.borderTransparency = effect.border;
     s.closed = o.Closed;
-    const bool ok = DeclareVector(name, o, s, d.IsMask(), ox, oy);
+    const bool ok = DeclareVector(name, o, s, d.IsMask(), ox, oy, to);
     if (ok && !s.image.empty() && !d.IsMask())
         WriteMotionScript(d, name);
     return ok;
