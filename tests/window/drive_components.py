@@ -13,21 +13,26 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from window_driver import *  # noqa: E402,F403
 
 PELLWICK, XVFB_DIR, WORK = sys.argv[1:4]
-start(PELLWICK, XVFB_DIR, WORK)
+CONFIG = start(PELLWICK, XVFB_DIR, WORK)
+# The program starts in the HTML5 style (a stored Flash style is read as
+# it), whose Add Component offers the slide show and the media player; the
+# video help the media player offers there has been declined before.
+REGISTRY = os.path.join(CONFIG, "pellwick", "registry.reg")
+with open(REGISTRY) as f:
+    SETTINGS = f.read()
+with open(REGISTRY, "w") as f:
+    f.write(SETTINGS.replace('"bDontAskSkillLevel"=dword:00000001\n',
+                             '"bDontAskSkillLevel"=dword:00000001\n"bDontShowHtml5Video"=dword:00000001\n'))
 DOCUMENT = os.path.join(WORK, "components.zev")
 OFFER = "The Flash 9 version of this component is superior"
 
 # The entry of Objects > Add Component, the drag (from the stage's centre)
-# and the per-frame tag its record is saved under. The slider dragged taller
-# than wide is the vertical bar the menu calls a scroll bar.
+# and the per-frame tag its record is saved under.
 PLACED = [
-    ("Push Button", (-250, -150, -170, -120), "$pbs$"),
-    ("Check Box", (-120, -150, -40, -130), "$cbs$"),
-    ("Slider/Scrollbar", (0, -150, 150, -130), "$sls$"),
-    ("List Box", (-250, -60, -150, 80), "$lbs$"),
-    ("Combo Box", (-100, -60, 20, -35), "$obs$"),
-    ("Slider/Scrollbar", (80, -60, 100, 100), "$sls$"),
+    ("Slide Show/Rotating Images", (-250, -150, -50, 0), "$sss$"),
+    ("Media Player", (0, -150, 200, 20), "$mps$"),
 ]
+TAGS = ("$sss$", "$mps$")
 
 
 def main_window(title):
@@ -77,22 +82,35 @@ def drag(box):
     settle()
 
 
-def answer_offer():
-    """The offer of the ActionScript 3 form, when the kind makes it: No keeps
-    the movie as it is."""
-    def question(tree):
-        return next((w for w in tree["windows"] if w["visible"] and any(
-            OFFER in (n.get("text") or "") for n in find_nodes(w))), None)
-    tree = read_tree()
-    if tree is not None and question(tree):
+def message_box(tree):
+    """A message box of the program over the main window: its node and text."""
+    for w in tree["windows"]:
+        if w["visible"] and w["title"] == "Pellwick":
+            texts = [n.get("text") or "" for n in find_nodes(w) if n.get("class") == "Static"]
+            return w, " ".join(texts)
+    return None
+
+
+def answer_messages():
+    """No to the offer of the ActionScript 3 form (the movie stays as it is);
+    OK to a notice, whose text the log keeps."""
+    while True:
+        tree = read_tree()
+        shown = message_box(tree) if tree is not None else None
+        if shown is None:
+            return
         settle(1.0)
-        xdotool("key", "n")
-        wait_for(lambda t: question(t) is None, 15, "the offer closes")
+        if OFFER in shown[1]:
+            xdotool("key", "n")
+        else:
+            print(f"note: {shown[1]}")
+            xdotool("key", "Return")
+        settle()
 
 
 def records(path):
     text = open(path, encoding="latin-1").read()
-    return {tag: text.count(f"\n{tag}\n") for tag in ("$pbs$", "$cbs$", "$sls$", "$lbs$", "$obs$")}
+    return {tag: text.count(f"\n{tag}\n") for tag in TAGS}
 
 
 program = Program()
@@ -110,17 +128,17 @@ handle = find_window("components.zev - Pellwick", 10)
 for entry, box, _ in PLACED:
     if add_component(entry):
         drag(box)
-        answer_offer()
+        answer_messages()
 
-# One more push button, taken back by Ctrl+Z.
-if add_component("Push Button"):
-    drag((150, 60, 230, 90))
-    answer_offer()
+# One more slide show, taken back by Ctrl+Z.
+if add_component("Slide Show/Rotating Images"):
+    drag((-250, 60, -100, 160))
+    answer_messages()
     keys("ctrl+z")
 
 check(save_by_keys(DOCUMENT), "Ctrl+S saves the components")
-expected = {"$pbs$": 1, "$cbs$": 1, "$sls$": 2, "$lbs$": 1, "$obs$": 1}
-check(records(DOCUMENT) == expected, f"six components are saved, the undone one not: {records(DOCUMENT)}")
+check(records(DOCUMENT) == {"$sss$": 1, "$mps$": 1},
+      f"both components are saved, the undone one not: {records(DOCUMENT)}")
 first = open(DOCUMENT, "rb").read()
 drawn = render(DOCUMENT, None, "components")
 check(stage_shows(handle, drawn, "stage", marks=True), "the stage shows the components as their render draws them")
@@ -129,7 +147,15 @@ check(report == "", f"the save writes nothing into the bug report: {report[:600]
 close_without_saving(program, handle)
 
 # Opened again and saved: the same bytes.
-program, handle = open_document(DOCUMENT)
+# A component whose library clip the program lacks is named in a notice as
+# the document opens.
+program = Program(DOCUMENT)
+shown = wait_for(lambda t: next((w for w in t["windows"] if w["visible"] and (
+    w["title"] == "components.zev - Pellwick" or message_box(t))), None), 30, "the document or a notice shows")
+answer_messages()
+main_window("components.zev - Pellwick")
+settle()
+handle = find_window("components.zev - Pellwick", 10)
 # An unchanged document saves as well; the old time tells the new write.
 os.utime(DOCUMENT, (0, 0))
 check(save_by_keys(DOCUMENT), "Ctrl+S saves the document opened again")
