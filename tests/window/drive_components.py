@@ -140,6 +140,8 @@ check(save_by_keys(DOCUMENT), "Ctrl+S saves the components")
 check(records(DOCUMENT) == {"$sss$": 1, "$mps$": 1},
       f"both components are saved, the undone one not: {records(DOCUMENT)}")
 first = open(DOCUMENT, "rb").read()
+with open(os.path.join(WORK, "first.zev"), "wb") as f:
+    f.write(first)
 drawn = render(DOCUMENT, None, "components")
 check(stage_shows(handle, drawn, "stage", marks=True), "the stage shows the components as their render draws them")
 report = bug_report()
