@@ -215,6 +215,7 @@ ShapeByFrame* DrawComponentTool::CreateComponent(const StageRect& rect)
     component.AssignTopLevel(doc->CurrentMovie());
     const auto setFont = [&] {
         component.SetFontName(MessageFace());
+        component.SetScriptFontName(MessageFace());
         component.SetCharSet(static_cast<uint8_t>(GetKeyboardCharSet()));
     };
     if (rules.fontBefore)

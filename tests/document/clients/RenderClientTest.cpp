@@ -635,3 +635,49 @@ TEST(CommandLine, EachCommandHasItsHelpAndOnePrefix)
 }
 
 }  // namespace
+
+namespace {
+
+// Components stand on the stage as a frame with both diagonals; a slider
+// as a bar 19 pixels thick, whatever height it was given.
+TEST(RenderComponents, EachKindIsAFrameWithItsDiagonals)
+{
+    const fs::path folder = platform::TempFolder() / "render-components";
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    const fs::path png = folder / "components.png";
+    const ProgramRun run = RunProgram(PELLWICK_PROGRAM,
+        {"render", (fs::path(PELLWICK_SOURCE_DIR) / "tests/data/document/components.zev").string(), "-o",
+         png.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    render::Image picture;
+    ASSERT_EQ(render::ReadImageFile(png.string(), picture), render::kImageOk);
+    auto dark = [&](int x, int y) { return (picture.At(x, y) & 0xFF) < 128; };
+    // The push button's box is the first drawn: its top-left corner.
+    int left = -1, top = -1;
+    for (int y = 0; y < picture.height && top < 0; ++y)
+        for (int x = 0; x < picture.width; ++x)
+            if (dark(x, y)) {
+                left = x;
+                top = y;
+                break;
+            }
+    ASSERT_GE(top, 0);
+    // Push button, list box, slider, scroll pane, slide show, media player,
+    // menu and tree: 120 by 24 each, 40 apart.
+    for (int i = 0; i < 8; ++i) {
+        const int y = top + 40 * i, height = i == 2 ? 19 : 24;
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(dark(left, y + height - 2));
+        EXPECT_TRUE(dark(left + 119, y + height / 2));
+        // Both diagonals, 20 pixels in from the left side.
+        const int rise = 20 * (height - 1) / 119;
+        auto near = [&](int x, int at) { return dark(x, at - 1) || dark(x, at) || dark(x, at + 1); };
+        EXPECT_TRUE(near(left + 20, y + rise));
+        EXPECT_TRUE(near(left + 20, y + height - 1 - rise));
+        EXPECT_FALSE(dark(left + 20, y + height + 1));
+        EXPECT_FALSE(dark(left - 2, y + height / 2));
+    }
+}
+
+}  // namespace

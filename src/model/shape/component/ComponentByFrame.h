@@ -1,9 +1,17 @@
 // Per-frame records of the components.
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 #include "model/shape/ShapeParent.h"
 #include "model/shape/sprite/SpriteByFrame.h"
 
+class CShapeComponent;
+
+// A component instance in one key frame. It keeps one place and size in
+// every key frame of the movie and is never mirrored, turned or skewed: it
+// keeps the terms it is given but answers none.
 class CComponentByFrame : public CSpriteByFrame {
 public:
     PELLWICK_BYFRAME_KIND(CComponentByFrame)
@@ -14,11 +22,74 @@ public:
     int Load(CRecordReader& reader) override;
     int Save(CRecordWriter& writer, int wholeDocument) override;
     ShapeByFrame* CopyTo(ShapeByFrame& target) const override;
+    ShapeByFrame* CloneForShape(CShapeParent* definition) const override;
     // The overview row of the component's kind, with its picture.
     void AddToMovieTree(CMovieTree& tree, HTREEITEM parent, CObject* owner, CZevMovieHolder* holder, int value) override;
 
+    float GetSymbolScaleX() const override { return 1.0f; }
+    float GetSymbolScaleY() const override { return 1.0f; }
+    float GetSymbolSkew0() const override { return 0.0f; }
+    float GetSymbolSkew1() const override { return 0.0f; }
+    void SetSymbolSkew0(float) override {}
+    void SetSymbolSkew1(float) override {}
+    CPlacementMatrix GetPlacementMatrix() const override { return {}; }
+    void FlipSelectedHorizontally(float) override {}
+    void FlipSelectedVertically(float) override {}
+    void ScaleSelected(const CSymbolByFrame&, float, float, float, float, float, float, float, float) override {}
+    void RotateSelected(const CSymbolByFrame&, float, float, float, float, double, double, float, float) override {}
+    // Scaling and handle drags move and size the component in every key frame.
+    void ScaleAbout(float factor, float x, float y) override;
+    void ScaleYAbout(float factor, float y) override;
+    void StretchSelected(const CSymbolByFrame& source, float left, float right, float top, float bottom, float fx1,
+                         float fx2, float fy1, float fy2) override;
+
+    // The stage shows a frame with both diagonals and the name, never the
+    // component's timeline; a slider is 19 pixels thick there.
+    void GetBoundingRect(CRect& rect, CPoint origin, float zoom) const override;
+    void GetBounds(float& left, float& top, float& right, float& bottom, CPoint origin, float zoom) const override;
+    void Draw(const ShapeDrawRequest& request) override;
+
+    float GetWidth() const { return m_Width; }
+    float GetHeight() const { return m_Height; }
+    void SetWidth(float width) { m_Width = width; }
+    void SetHeight(float height) { m_Height = height; }
+    float GetBoxWidth() const override { return m_Width; }
+    float GetBoxHeight() const override { return m_Height; }
+    void SetBoxWidth(float width) override { m_Width = width; }
+    void SetBoxHeight(float height) override { m_Height = height; }
+    // The records of this component in every key frame of the current movie.
+    void SetXInAllFrames(float x);
+    void SetYInAllFrames(float y);
+    virtual void SetWidthInAllFrames(float width);
+    virtual void SetHeightInAllFrames(float height);
+    // This record's size in every key frame, kept within the skin's limits
+    // for the ActionScript 3 class.
+    virtual void CopySizeToAllFrames();
+    void CopySizeIfSelected();
+
+    // The property commands reach the definition through a selected,
+    // editable record.
+    void ApplyTextEdit(const std::string& fontName, const std::string& text, int italic, int fontWeight, int fontSize,
+                       int charSet);
+    void ApplyScriptFontName(const std::string& name);
+    void ApplyComponentVersion(int version);
+    void ApplyBorderFlag(int border);
+    void ApplyBorderShadow(int shadow);
+    void ApplyGradientStyle(int flag);
+    void ApplyLiquidStyle(int flag);
+    void ApplyShadedStyle(int flag);
+    // The colour named by its saved tag ("$ark$" ... "$tsk$").
+    void ApplyComponentColor(const char* tag, uint32_t color);
+    void ApplyBevel(int angle, int thickness);
+
     float m_Width = 0.0f;
     float m_Height = 0.0f;
+
+protected:
+    // The component definition when this record is selected and editable.
+    CShapeComponent* EditableComponent() const;
+    // The size the stage shows: a slider is a 19-pixel bar.
+    void StageSize(int& width, int& height) const;
 };
 
 class CScrollBarByFrame : public CComponentByFrame {
@@ -31,14 +102,24 @@ public:
     PELLWICK_BYFRAME_KIND(CPushButtonByFrame)
 };
 
+// A check box keeps its size whatever width or height the frames are given.
 class CCheckBoxByFrame : public CComponentByFrame {
 public:
     PELLWICK_BYFRAME_KIND(CCheckBoxByFrame)
+    void SetWidthInAllFrames(float) override {}
+    void SetHeightInAllFrames(float) override {}
+    // The skin's limits for the ActionScript 3 class, else 12 by 12.
+    void CopySizeToAllFrames() override;
 };
 
+// A slider's thickness is fixed: only its length follows the frames' size.
 class CSliderByFrame : public CComponentByFrame {
 public:
     PELLWICK_BYFRAME_KIND(CSliderByFrame)
+    void SetWidthInAllFrames(float width) override;
+    void SetHeightInAllFrames(float height) override;
+    void ApplyHorizontal(int horizontal);
+    void ApplyRange(int minimum, int maximum, int start);
 };
 
 class CListBoxByFrame : public CComponentByFrame {

@@ -350,10 +350,16 @@ void CShapeComponent::SetComponentValue(const char* tag, std::string value)
     m_ComponentRecord->Assign(tag, std::move(value));
 }
 
-void CShapeComponent::SetFontName(const std::string& face)
+void CShapeComponent::SetKindValue(const char* tag, std::string value)
 {
-    SetComponentValue("$fn$", face);
-    SetComponentValue("$fan$", face);
+    const ComponentKind* kind = KindOfDefinition(*this);
+    if (!kind)
+        return;
+    if (!m_KindRecord)
+        m_KindRecord = std::make_unique<CHeldRecord>(kind->own);
+    PutKindValues(*m_KindRecord);
+    m_KindRecord->Assign(tag, std::move(value));
+    TakeKindValues(*m_KindRecord);
 }
 
 std::string CShapeComponent::KindValue(const char* tag) const

@@ -1,5 +1,6 @@
 // The set-up scripts an ActionScript 2 movie runs for a placed component:
 // its size and look on construction, its label, values and handler on load.
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -92,6 +93,15 @@ void CShapeComponent::GetColorScriptValue(uint32_t color, std::string& out)
     char buffer[16];
     std::snprintf(buffer, sizeof buffer, "0x%02x%02x%02x", color & 0xFFu, color >> 8 & 0xFFu, color >> 16 & 0xFFu);
     out = buffer;
+}
+
+void CShapeComponent::GetColorAlphaScriptValue(uint32_t color, int transparency, std::string& out)
+{
+    const int alpha = std::clamp(255 - transparency, 0, 255);
+    GetColorScriptValue(color, out);
+    char buffer[4];
+    std::snprintf(buffer, sizeof buffer, "%02x", static_cast<unsigned>(alpha));
+    out.insert(2, buffer);
 }
 
 void CShapeComponent::GetStyleScript(std::string& out) const

@@ -2,7 +2,9 @@
 // stage, each a movie clip with a component clip of its own.
 #pragma once
 
+#include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -54,14 +56,57 @@ public:
     void GetEscapedText(std::string& out) const override;
     // A value the program sets on a new component (the record is made then).
     void SetComponentValue(const char* tag, std::string value);
-    // The face for both the text and the script, the character set and the
-    // caption of a component placed by a tool.
-    void SetFontName(const std::string& face);
-    void SetCharSet(uint8_t charSet) override { SetComponentValue("$cs$", std::to_string(charSet)); }
+    // The face of the text and the face the scripts name, the character set
+    // and the caption.
+    void SetFontName(const std::string& face) { SetComponentValue("$fn$", face); }
+    void SetScriptFontName(const std::string& face) { SetComponentValue("$fan$", face); }
+    void GetScriptFontName(std::string& out) const { out = ComponentValue("$fan$"); }
+    uint8_t GetCharSet() const override { return static_cast<uint8_t>(ComponentNumber("$cs$")); }
+    void SetCharSet(uint8_t charSet) override { SetComponentNumber("$cs$", charSet); }
     void SetLabel(const std::string& text) { SetComponentValue("$tx$", text); }
+    void SetText(const std::string& text) override { SetLabel(text); }
+
+    // The shared style fields by name, over the saved lines.
+    int GetBorder() const { return ComponentNumber("$bo$"); }
+    int GetGradientStyle() const { return ComponentNumber("$grk$"); }
+    int GetLiquidStyle() const { return ComponentNumber("$lik$"); }
+    int GetShadedStyle() const { return ComponentNumber("$shk$"); }
+    int GetFontWeight() const override { return ComponentNumber("$w$"); }
+    int GetBevelAngle() const { return ComponentNumber("$ban$"); }
+    int GetBevelThickness() const { return ComponentNumber("$bth$"); }
+    int GetBorderShadow() const { return ComponentNumber("$ds$"); }
+    void SetFontWeight(int weight) { SetComponentNumber("$w$", weight); }
+    void SetFontSize(int size) override { SetComponentNumber("$z$", size); }
+    void SetComponentVersion(int version) { m_ComponentVersion = version; }
+    void SetBevelAngle(int angle) { SetComponentNumber("$ban$", angle); }
+    void SetBevelThickness(int thickness) { SetComponentNumber("$bth$", thickness); }
+    // The three style flags and the border are 0 or 1, as the reader demands.
+    void SetBorder(int border) { SetComponentNumber("$bo$", border ? 1 : 0); }
+    void SetBorderShadow(int shadow) { SetComponentNumber("$ds$", shadow); }
+    void SetGradientStyle(int flag) { SetComponentNumber("$grk$", flag ? 1 : 0); }
+    void SetLiquidStyle(int flag) { SetComponentNumber("$lik$", flag ? 1 : 0); }
+    void SetShadedStyle(int flag) { SetComponentNumber("$shk$", flag ? 1 : 0); }
+    // The ten colours (0x00BBGGRR) by their saved tags, "$ark$" ... "$tsk$".
+    uint32_t GetComponentColor(const char* tag) const
+    {
+        return static_cast<uint32_t>(std::strtoul(ComponentValue(tag).c_str(), nullptr, 10));
+    }
+    void SetComponentColor(const char* tag, uint32_t color) { SetComponentNumber(tag, static_cast<long long>(color)); }
+    // The italic flag of the kinds that keep one ("$it$"); 0 for the others,
+    // which ignore a change.
+    int GetItalic() const { return KindNumber("$it$"); }
+    void SetItalic(int italic) { SetKindValue("$it$", italic ? "1" : "0"); }
+    // "0x", the alpha byte (255 less the transparency, within 0..255), then
+    // red, green and blue, as two lower-case hex digits each.
+    static void GetColorAlphaScriptValue(uint32_t color, int transparency, std::string& out);
+    // The highest player version below ActionScript 3 the kind works in.
+    int GetMaxLegacyPlayerVersion() const { return GetFallbackTarget(); }
     bool IsAttachedAS2() const { return IsComponentAS2() && m_MovieHolder != nullptr; }
     bool IsAttachedAS3() const { return IsComponentAS3() && m_MovieHolder != nullptr; }
     int ComponentNumber(const char* tag) const { return std::atoi(ComponentValue(tag).c_str()); }
+    void SetComponentNumber(const char* tag, long long value) { SetComponentValue(tag, std::to_string(value)); }
+    // A line of the kind's own record; a tag the kind does not keep is ignored.
+    void SetKindValue(const char* tag, std::string value);
     int KindNumber(const char* tag) const { return std::atoi(KindValue(tag).c_str()); }
 
     // What the property panel and the scripts read, from the saved values.
@@ -166,6 +211,10 @@ public:
     int GetSliderMin() const override { return KindNumber("$mi$"); }
     int GetSliderMax() const override { return KindNumber("$ma$"); }
     int GetSliderStep() const override { return KindNumber("$st$"); }
+    void SetHorizontal(int horizontal) { m_Horizontal = horizontal ? 1 : 0; }
+    void SetSliderMinimum(int value) { SetKindValue("$mi$", std::to_string(value)); }
+    void SetSliderMaximum(int value) { SetKindValue("$ma$", std::to_string(value)); }
+    void SetSliderStart(int value) { SetKindValue("$st$", std::to_string(value)); }
 
     // "$hz$": 1 horizontal, 0 vertical.
     int m_Horizontal = 1;

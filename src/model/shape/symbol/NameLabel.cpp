@@ -36,7 +36,10 @@ void CSymbolByFrame::DrawNameLabel(CDibSurface& surface, int left, int right, in
         document.SetLabelFont(font);
     }
     platform::LOGFONT description = DescribeForOutlines(*font);
-    if (!CNameText(0, GetMainFrameState()).BuildGlyphs(description, *font, name))
+    // The outlines stay with the label font: a label is no part of the
+    // movie, and outlines left in it would be saved and, once the document
+    // is opened again, made a second time.
+    if (!BuildGlyphs(description, *font, name, 1))
         return;
     const uint32_t color = NameLabelColor(surface, left, top);
     CShapeText text(name, name, font, size, 5);

@@ -9,6 +9,7 @@
 #include "model/DocumentHost.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
+#include "model/shape/symbol/FrameBox.h"
 #include "model/shape/symbol/ShapeSymbol.h"
 #include "model/shape/symbol/SymbolByFrame.h"
 #include "model/shape/text/TextBlock.h"
@@ -380,82 +381,37 @@ int CDivByFrame::Load(CRecordReader& reader)
 
 void CDivByFrame::GetBoundingRect(CRect& rect, CPoint origin, float zoom) const
 {
-    // The size is whole pixels before the zoom.
-    rect.left = static_cast<int>(m_X * zoom) + origin.x;
-    rect.top = static_cast<int>(m_Y * zoom) + origin.y;
-    rect.right = rect.left + static_cast<int>(static_cast<float>(static_cast<int>(m_fDivWidth)) * zoom);
-    rect.bottom = rect.top + static_cast<int>(static_cast<float>(static_cast<int>(m_fDivHeight)) * zoom);
-    if (rect.right == rect.left)
-        rect.right = rect.left + 1;
-    if (rect.bottom == rect.top)
-        rect.bottom = rect.top + 1;
+    rect = framebox::BoxRect(m_X, m_Y, static_cast<int>(m_fDivWidth), static_cast<int>(m_fDivHeight), origin, zoom);
+    framebox::WidenEmpty(rect);
 }
 
 void CDivByFrame::Draw(const ShapeDrawRequest& request)
 {
     if (!m_Shape || !request.surface || !m_Shape->m_Visible)
         return;
-    CDibSurface& surface = *request.surface;
     CRect r;
     GetBoundingRect(r, CPoint{request.origin.x, request.origin.y}, request.zoom);
-    surface.SetPenWidth(1);
-    surface.SetPenColor(render::MakeColorRef(0, 0, 0));
-    surface.DrawFrameRect(r.left, r.top, r.right, r.bottom);
-    if (request.extent) {
-        request.extent->left = std::min(request.extent->left, static_cast<float>(r.left));
-        request.extent->right = std::max(request.extent->right, static_cast<float>(r.right));
-        request.extent->top = std::min(request.extent->top, static_cast<float>(r.top));
-        request.extent->bottom = std::max(request.extent->bottom, static_cast<float>(r.bottom));
-    }
-    const COLORREF black = render::MakeColorRef(0, 0, 0);
-    surface.DrawThickLineAA(r.left, r.top, r.right - 1, r.bottom - 1, black, 1, 0);
-    surface.DrawThickLineAA(r.right - 1, r.top, r.left, r.bottom - 1, black, 1, 0);
-    // Transitions and turns leave no mark on a box that does not move.
-    const CShapeParent& d = *m_Shape;
-    if (d.m_MotionScriptEffects.GetSize() > 0 || d.m_3dEffects.GetSize() > 0 || d.m_FilterEffectsV8.GetSize() > 0 ||
-        d.m_FilterEffectsV10.GetSize() > 0 || d.m_CssEffects.GetSize() > 0 || d.GetBlendMode() > 1)
-        DrawRectOutline(surface, r, static_cast<int>(4.0f * request.zoom), render::MakeColorRef(150, 130, 255));
-    DrawNameLabel(surface, r.left, r.right - 1, r.top, 12);
-}
-
-template <class Apply>
-void CDivByFrame::ForEachFrameState(Apply apply)
-{
-    CZevMovie* movie = GetDocumentHost().GetCurrentMovie();
-    bool self = false;
-    if (movie && m_Shape) {
-        for (int i = 0; i < movie->GetKeyFrameCount(); ++i) {
-            CVKeyFrame* frame = movie->GetKeyFrame(i);
-            auto* state = frame ? dynamic_cast<CDivByFrame*>(frame->FindShapeByDefinition(m_Shape)) : nullptr;
-            if (state) {
-                apply(*state);
-                self = self || state == this;
-            }
-        }
-    }
-    // A state outside the movie's frames (a copy being edited) changes too.
-    if (!self)
-        apply(*this);
+    framebox::Draw(*this, r, r, request);
 }
 
 void CDivByFrame::SetXTranslateInAllFrames(float x)
 {
-    ForEachFrameState([x](CDivByFrame& s) { s.m_X = x; });
+    framebox::ForEachFrameState(*this, [x](CDivByFrame& s) { s.m_X = x; });
 }
 
 void CDivByFrame::SetYTranslateInAllFrames(float y)
 {
-    ForEachFrameState([y](CDivByFrame& s) { s.m_Y = y; });
+    framebox::ForEachFrameState(*this, [y](CDivByFrame& s) { s.m_Y = y; });
 }
 
 void CDivByFrame::SetWidthInAllFrames(float width)
 {
-    ForEachFrameState([width](CDivByFrame& s) { s.m_fDivWidth = width; });
+    framebox::ForEachFrameState(*this, [width](CDivByFrame& s) { s.m_fDivWidth = width; });
 }
 
 void CDivByFrame::SetHeightInAllFrames(float height)
 {
-    ForEachFrameState([height](CDivByFrame& s) { s.m_fDivHeight = height; });
+    framebox::ForEachFrameState(*this, [height](CDivByFrame& s) { s.m_fDivHeight = height; });
 }
 
 void CDivByFrame::ScaleAbout(float k, float x, float y)
@@ -479,26 +435,14 @@ void CDivByFrame::StretchSelected(const CSymbolByFrame& from, float a, float b, 
                                   float g, float h)
 {
     const auto* source = dynamic_cast<const CDivByFrame*>(&from);
-    if (!source || !CanEditTransform())
+    if (!source || !CanEditTransform() || source->m_fDivWidth == 0 || source->m_fDivHeight == 0)
         return;
-    const float w0 = source->m_fDivWidth, h0 = source->m_fDivHeight;
-    if (w0 == 0 || h0 == 0)
-        return;
-    const float sx = source->m_X, sy = source->m_Y;
-    SetXTranslateInAllFrames(sx + (sx - a) * f + (b - sx) * e);
-    SetYTranslateInAllFrames(sy + (sy - c) * h + (d - sy) * g);
-    const float dx = w0 * f - w0 * e, dy = h0 * h - h0 * g;
-    float kx = 1, ky = 1;
-    if (std::fabs(dx) > 1 && std::fabs(dy) > 1) {
-        kx = dx / w0 + 1;
-        ky = dy / h0 + 1;
-    } else if (std::fabs(dx) > 1) {
-        kx = dx / w0 + 1;
-    } else {
-        ky = dy / h0 + 1;
-    }
-    SetWidthInAllFrames(w0 * kx);
-    SetHeightInAllFrames(h0 * ky);
+    const framebox::Stretch s = framebox::StretchBox(source->m_X, source->m_Y, source->m_fDivWidth,
+                                                     source->m_fDivHeight, a, b, c, d, e, f, g, h);
+    SetXTranslateInAllFrames(s.x);
+    SetYTranslateInAllFrames(s.y);
+    SetWidthInAllFrames(s.width);
+    SetHeightInAllFrames(s.height);
 }
 
 // ---- Property changes passed to the definition ----

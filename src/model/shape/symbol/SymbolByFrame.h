@@ -317,8 +317,4 @@ public:
 
     float m_fDivWidth = 0.0f;
     float m_fDivHeight = 0.0f;
-
-private:
-    template <class Apply>
-    void ForEachFrameState(Apply apply);
 };

@@ -1,0 +1,252 @@
+// Components on the stage: a box of one place and size in every key frame,
+// drawn as a frame with its diagonals and name; and the property commands
+// that reach the definition through a selected record.
+#include <string>
+
+#include "model/shape/component/ComponentByFrame.h"
+#include "model/shape/component/ShapeComponent.h"
+#include "model/shape/symbol/FrameBox.h"
+
+namespace {
+
+// The stage shows a slider as a bar of this thickness whatever its size.
+constexpr int kSliderThickness = 19;
+
+}  // namespace
+
+ShapeByFrame* CComponentByFrame::CloneForShape(CShapeParent* definition) const
+{
+    ShapeByFrame* copy = Clone();
+    if (copy)
+        copy->SetShape(definition);
+    return copy;
+}
+
+void CComponentByFrame::StageSize(int& width, int& height) const
+{
+    width = static_cast<int>(m_Width);
+    height = static_cast<int>(m_Height);
+    if (IsSlider()) {
+        const auto* slider = dynamic_cast<const CShapeSlider*>(m_Shape);
+        if (slider && slider->m_Horizontal)
+            height = kSliderThickness;
+        else
+            width = kSliderThickness;
+    }
+}
+
+void CComponentByFrame::GetBoundingRect(CRect& rect, CPoint origin, float zoom) const
+{
+    int width = 0, height = 0;
+    StageSize(width, height);
+    rect = framebox::BoxRect(m_X, m_Y, width, height, origin, zoom);
+    framebox::WidenEmpty(rect);
+}
+
+void CComponentByFrame::GetBounds(float& left, float& top, float& right, float& bottom, CPoint origin,
+                                  float zoom) const
+{
+    CRect r;
+    GetBoundingRect(r, origin, zoom);
+    left = static_cast<float>(r.left);
+    top = static_cast<float>(r.top);
+    right = static_cast<float>(r.right);
+    bottom = static_cast<float>(r.bottom);
+}
+
+void CComponentByFrame::Draw(const ShapeDrawRequest& request)
+{
+    if (!m_Shape || !request.surface || !m_Shape->m_Visible)
+        return;
+    int width = 0, height = 0;
+    StageSize(width, height);
+    const CPoint origin{request.origin.x, request.origin.y};
+    const CRect r = framebox::BoxRect(m_X, m_Y, width, height, origin, request.zoom);
+    CRect marked;
+    GetBoundingRect(marked, origin, request.zoom);
+    framebox::Draw(*this, r, marked, request);
+}
+
+// ---- One place and size in every key frame ----
+
+void CComponentByFrame::SetXInAllFrames(float x)
+{
+    framebox::ForEachFrameState(*this, [x](CComponentByFrame& s) { s.m_X = x; });
+}
+
+void CComponentByFrame::SetYInAllFrames(float y)
+{
+    framebox::ForEachFrameState(*this, [y](CComponentByFrame& s) { s.m_Y = y; });
+}
+
+void CComponentByFrame::SetWidthInAllFrames(float width)
+{
+    framebox::ForEachFrameState(*this, [width](CComponentByFrame& s) { s.SetWidth(width); });
+}
+
+void CComponentByFrame::SetHeightInAllFrames(float height)
+{
+    framebox::ForEachFrameState(*this, [height](CComponentByFrame& s) { s.SetHeight(height); });
+}
+
+void CComponentByFrame::CopySizeToAllFrames()
+{
+    const float width = m_Width, height = m_Height;
+    framebox::ForEachFrameState(*this, [&](CComponentByFrame& s) {
+        s.SetWidth(width);
+        s.SetHeight(height);
+    });
+}
+
+void CComponentByFrame::CopySizeIfSelected()
+{
+    if (IsSelected() && IsEditable())
+        CopySizeToAllFrames();
+}
+
+void CComponentByFrame::ScaleAbout(float factor, float x, float y)
+{
+    const float nx = x - (x - m_X) * factor, ny = y - (y - m_Y) * factor;
+    const float width = m_Width * factor, height = m_Height * factor;
+    SetXInAllFrames(nx);
+    SetYInAllFrames(ny);
+    SetWidthInAllFrames(width);
+    SetHeightInAllFrames(height);
+}
+
+void CComponentByFrame::ScaleYAbout(float factor, float y)
+{
+    const float ny = y - (y - m_Y) * factor, height = m_Height * factor;
+    SetYInAllFrames(ny);
+    SetHeightInAllFrames(height);
+}
+
+void CComponentByFrame::StretchSelected(const CSymbolByFrame& from, float left, float right, float top, float bottom,
+                                        float fx1, float fx2, float fy1, float fy2)
+{
+    const auto* source = dynamic_cast<const CComponentByFrame*>(&from);
+    if (!source || !CanEditTransform())
+        return;
+    if (source->m_Width == 0 || source->m_Height == 0)
+        return;
+    const framebox::Stretch s = framebox::StretchBox(source->m_X, source->m_Y, source->m_Width, source->m_Height, left,
+                                                     right, top, bottom, fx1, fx2, fy1, fy2);
+    SetXInAllFrames(s.x);
+    SetYInAllFrames(s.y);
+    SetWidthInAllFrames(s.width);
+    SetHeightInAllFrames(s.height);
+}
+
+void CCheckBoxByFrame::CopySizeToAllFrames()
+{
+    // Without its ActionScript 3 class a check box is a fixed box.
+    const auto* box = dynamic_cast<const CShapeComponent*>(m_Shape);
+    if (!box || !box->IsComponentAS3()) {
+        m_Width = 12.0f;
+        m_Height = 12.0f;
+    }
+    CComponentByFrame::CopySizeToAllFrames();
+}
+
+void CSliderByFrame::SetWidthInAllFrames(float width)
+{
+    if (const auto* slider = dynamic_cast<const CShapeSlider*>(m_Shape); slider && slider->m_Horizontal)
+        CComponentByFrame::SetWidthInAllFrames(width);
+}
+
+void CSliderByFrame::SetHeightInAllFrames(float height)
+{
+    if (const auto* slider = dynamic_cast<const CShapeSlider*>(m_Shape); slider && !slider->m_Horizontal)
+        CComponentByFrame::SetHeightInAllFrames(height);
+}
+
+// ---- Property commands ----
+
+CShapeComponent* CComponentByFrame::EditableComponent() const
+{
+    return IsSelected() && IsEditable() ? dynamic_cast<CShapeComponent*>(m_Shape) : nullptr;
+}
+
+void CComponentByFrame::ApplyTextEdit(const std::string& fontName, const std::string& text, int italic,
+                                      int fontWeight, int fontSize, int charSet)
+{
+    if (CShapeComponent* c = EditableComponent()) {
+        c->SetFontName(fontName);
+        c->SetText(text);
+        c->SetItalic(italic);
+        c->SetFontWeight(fontWeight);
+        c->SetFontSize(fontSize);
+        c->SetCharSet(static_cast<uint8_t>(charSet & 0xFF));
+    }
+}
+
+void CComponentByFrame::ApplyScriptFontName(const std::string& name)
+{
+    if (CShapeComponent* c = EditableComponent())
+        c->SetScriptFontName(name);
+}
+
+void CComponentByFrame::ApplyComponentVersion(int version)
+{
+    if (CShapeComponent* c = EditableComponent())
+        c->SetComponentVersion(version);
+}
+
+void CComponentByFrame::ApplyBorderFlag(int border)
+{
+    if (CShapeComponent* c = EditableComponent())
+        c->SetBorder(border);
+}
+
+void CComponentByFrame::ApplyBorderShadow(int shadow)
+{
+    if (CShapeComponent* c = EditableComponent())
+        c->SetBorderShadow(shadow);
+}
+
+void CComponentByFrame::ApplyGradientStyle(int flag)
+{
+    if (CShapeComponent* c = EditableComponent())
+        c->SetGradientStyle(flag);
+}
+
+void CComponentByFrame::ApplyLiquidStyle(int flag)
+{
+    if (CShapeComponent* c = EditableComponent())
+        c->SetLiquidStyle(flag);
+}
+
+void CComponentByFrame::ApplyShadedStyle(int flag)
+{
+    if (CShapeComponent* c = EditableComponent())
+        c->SetShadedStyle(flag);
+}
+
+void CComponentByFrame::ApplyComponentColor(const char* tag, uint32_t color)
+{
+    if (CShapeComponent* c = EditableComponent())
+        c->SetComponentColor(tag, color);
+}
+
+void CComponentByFrame::ApplyBevel(int angle, int thickness)
+{
+    if (CShapeComponent* c = EditableComponent()) {
+        c->SetBevelAngle(angle);
+        c->SetBevelThickness(thickness);
+    }
+}
+
+void CSliderByFrame::ApplyHorizontal(int horizontal)
+{
+    if (auto* slider = dynamic_cast<CShapeSlider*>(EditableComponent()))
+        slider->SetHorizontal(horizontal);
+}
+
+void CSliderByFrame::ApplyRange(int minimum, int maximum, int start)
+{
+    if (auto* slider = dynamic_cast<CShapeSlider*>(EditableComponent())) {
+        slider->SetSliderMinimum(minimum);
+        slider->SetSliderMaximum(maximum);
+        slider->SetSliderStart(start);
+    }
+}

@@ -1,0 +1,239 @@
+// Components on the stage and their shared fields: the box they stand as,
+// one place and size in every key frame, and the values the property
+// commands set through a selected record.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+#include <tuple>
+#include <utility>
+#include <string>
+
+#include "RecordTestSupport.h"
+#include "model/DocumentHost.h"
+#include "model/MainFrameState.h"
+#include "model/movie/VKeyFrame.h"
+#include "model/movie/ZevMovie.h"
+#include "model/shape/component/ComponentByFrame.h"
+#include "model/shape/component/ShapeComponent.h"
+#include "platform/Messages.h"
+#include "render/surface/DibSurface.h"
+
+namespace {
+
+TEST(ComponentStage, TheBoxIgnoresTermsAndASliderIsABar)
+{
+    CShapePushButton button("b");
+    CPushButtonByFrame record;
+    record.SetShape(&button);
+    record.m_X = 10;
+    record.m_Y = 5;
+    record.m_Width = 100.5f;
+    record.m_Height = 20;
+    record.m_fSx = 2;
+    record.m_fSin = 0.5f;
+    CRect box;
+    record.GetBoundingRect(box, CPoint{}, 2.0f);
+    EXPECT_EQ((std::array{box.left, box.top, box.right, box.bottom}), (std::array{20, 10, 220, 50}));
+    EXPECT_EQ(record.GetSymbolScaleX(), 1.0f);
+    EXPECT_EQ(record.GetSymbolSkew1(), 0.0f);
+    // Kept as given, for the file.
+    EXPECT_EQ(record.m_fSx, 2.0f);
+    record.m_Width = 0.4f;
+    record.GetBoundingRect(box, CPoint{}, 1.0f);
+    EXPECT_EQ(box.right - box.left, 1);
+    record.SetShape(nullptr);
+
+    CShapeSlider slider("s");
+    CSliderByFrame bar;
+    bar.SetShape(&slider);
+    bar.m_Width = 150;
+    bar.m_Height = 60;
+    for (const auto& [horizontal, width, height] : {std::tuple{1, 150, 19}, std::tuple{0, 19, 60}}) {
+        slider.m_Horizontal = horizontal;
+        bar.GetBoundingRect(box, CPoint{}, 1.0f);
+        EXPECT_EQ(box.right - box.left, width) << horizontal;
+        EXPECT_EQ(box.bottom - box.top, height) << horizontal;
+    }
+    bar.SetShape(nullptr);
+}
+
+TEST(ComponentStage, DrawsAFrameWithBothDiagonals)
+{
+    CShapeCheckBox check("");
+    CCheckBoxByFrame record;
+    record.SetShape(&check);
+    record.m_X = 10;
+    record.m_Y = 10;
+    record.m_Width = 40;
+    record.m_Height = 40;
+    CDibSurface surface;
+    surface.Create(60, 60);
+    surface.Clear(255, 255, 255);
+    ShapeDrawRequest request;
+    request.surface = &surface;
+    CRectFloat extent{1e9f, 1e9f, -1e9f, -1e9f};
+    request.extent = &extent;
+    record.Draw(request);
+    auto dark = [&](int x, int y) { return render::RedOf(surface.GetPixel(x, y)) < 128; };
+    EXPECT_TRUE(dark(30, 10));  // top edge
+    EXPECT_TRUE(dark(10, 30));  // left edge
+    EXPECT_TRUE(dark(30, 30));  // where the diagonals cross
+    EXPECT_TRUE(dark(20, 20));
+    EXPECT_TRUE(dark(39, 20));
+    EXPECT_FALSE(dark(30, 20));
+    EXPECT_FALSE(dark(5, 5));
+    EXPECT_EQ(extent.left, 10);
+    EXPECT_EQ(extent.bottom, 50);
+    // A hidden definition draws nothing.
+    surface.Clear(255, 255, 255);
+    check.m_Visible = 0;
+    record.Draw(request);
+    EXPECT_FALSE(dark(30, 10));
+    record.SetShape(nullptr);
+}
+
+// A component shown in two key frames of the current movie.
+template <class Record>
+struct TwoFrames {
+    explicit TwoFrames(CShapeParent* definition)
+    {
+        host.m_CurrentMovie = &movie;
+        movie.AddShapeParent(definition);
+        for (auto*& record : r) {
+            auto* frame = new CVKeyFrame;
+            movie.AddKeyFrame(frame);
+            record = new Record;
+            record->SetShape(definition);
+            record->m_Width = 100;
+            record->m_Height = 50;
+            frame->AddShape(record);
+        }
+    }
+    ~TwoFrames() { movie.DeleteContents(); }
+
+    CScopedMainFrameState main;
+    CZevMovie movie;
+    CScopedDocumentHost host;
+    Record* r[2] = {};
+};
+
+TEST(ComponentStage, MovesAndSizesReachEveryKeyFrame)
+{
+    TwoFrames<CListBoxByFrame> frames(new CShapeListBox("list"));
+    auto& r = frames.r;
+    r[1]->m_X = 7;
+    r[0]->ScaleAbout(2, 0, 0);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(r[i]->m_Width, 200);
+        EXPECT_EQ(r[i]->m_Height, 100);
+        EXPECT_EQ(r[i]->m_X, 0);
+    }
+    // Never mirrored or turned.
+    r[0]->m_Selected = 1;
+    r[0]->FlipSelectedHorizontally(50);
+    r[0]->RotateSelected(*r[1], 0, 200, 0, 100, 1, 0, 0.5f, 0.5f);
+    EXPECT_EQ(r[0]->m_X, 0);
+    EXPECT_EQ(r[0]->m_fSin, 0);
+    // A handle drag that widens by less than a pixel changes the height alone.
+    CListBoxByFrame start;
+    r[0]->CopyTo(start);
+    r[0]->StretchSelected(start, 0, 200, 0, 100, 0, 0.004f, 0, 0.3f);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(r[i]->m_Width, 200) << i;
+        EXPECT_FLOAT_EQ(r[i]->m_Height, 130) << i;
+    }
+    start.SetShape(nullptr);
+}
+
+TEST(ComponentStage, CheckBoxAndSliderKeepTheirFixedSides)
+{
+    {
+        TwoFrames<CCheckBoxByFrame> frames(new CShapeCheckBox("check"));
+        auto& r = frames.r;
+        r[0]->SetWidthInAllFrames(300);
+        EXPECT_EQ(r[1]->m_Width, 100);
+        // Without the ActionScript 3 class the box is 12 by 12 everywhere.
+        r[0]->CopySizeToAllFrames();
+        EXPECT_EQ(r[1]->m_Width, 12);
+        EXPECT_EQ(r[1]->m_Height, 12);
+    }
+    auto* slider = new CShapeSlider("slider");
+    slider->m_Horizontal = 0;
+    TwoFrames<CSliderByFrame> frames(slider);
+    auto& r = frames.r;
+    r[0]->SetWidthInAllFrames(300);
+    r[0]->SetHeightInAllFrames(250);
+    EXPECT_EQ(r[1]->m_Width, 100);
+    EXPECT_EQ(r[1]->m_Height, 250);
+}
+
+TEST(ComponentStage, CommandsReachTheDefinitionOfASelectedRecordOnly)
+{
+    CScopedMainFrameState main;
+    CZevMovie movie;
+    CScopedDocumentHost host;
+    host.m_CurrentMovie = &movie;
+    auto* button = new CShapePushButton("b");
+    movie.AddShapeParent(button);
+    auto* frame = new CVKeyFrame;
+    movie.AddKeyFrame(frame);
+    auto* record = new CPushButtonByFrame;
+    record->SetShape(button);
+    frame->AddShape(record);
+
+    record->ApplyBevel(30, 5);
+    EXPECT_EQ(button->GetBevelAngle(), 45);
+    record->m_Selected = 1;
+    record->ApplyBevel(30, 5);
+    record->ApplyTextEdit("Verdana", "Go \"now\"", 1, 700, 14, 0x1A0);
+    record->ApplyComponentColor("$fak$", 0x00112233);
+    record->ApplyBorderFlag(7);
+    EXPECT_EQ(button->GetBevelAngle(), 30);
+    EXPECT_EQ(button->GetBevelThickness(), 5);
+    EXPECT_EQ(button->GetItalic(), 1);
+    EXPECT_EQ(button->GetFontWeight(), 700);
+    EXPECT_EQ(button->GetCharSet(), 0xA0);
+    EXPECT_EQ(button->GetComponentColor("$fak$"), 0x00112233u);
+    EXPECT_EQ(button->GetBorder(), 1);
+    std::string escaped;
+    button->GetEscapedText(escaped);
+    EXPECT_EQ(escaped, "Go \\\"now\\\"");
+
+    // What was set is what is saved.
+    RecordWriting w(movie);
+    ASSERT_EQ(button->Save(w.writer, 1), 1);
+    const std::string text = w.Text();
+    for (const char* line : {"$it$\r\n1\r\n", "$fn$\r\nVerdana\r\n", "$w$\r\n700\r\n", "$fak$\r\n1122867\r\n",
+                             "$bth$\r\n5\r\n", "$ban$\r\n30\r\n", "$bo$\r\n1\r\n"})
+        EXPECT_NE(text.find(line), std::string::npos) << line;
+    movie.DeleteContents();
+
+    // A kind without the italic flag ignores it.
+    CShapeScrollBar bar("bar");
+    bar.SetItalic(1);
+    EXPECT_EQ(bar.GetItalic(), 0);
+    // A slider's range goes with its orientation.
+    CShapeSlider slider("s");
+    slider.SetHorizontal(0);
+    slider.SetSliderMinimum(10);
+    slider.SetSliderMaximum(20);
+    slider.SetSliderStart(15);
+    EXPECT_EQ(slider.m_Horizontal, 0);
+    EXPECT_EQ((std::array{slider.GetSliderMin(), slider.GetSliderMax(), slider.GetSliderStep()}),
+              (std::array{10, 20, 15}));
+}
+
+TEST(ComponentStage, ColourWithAlphaForTheScripts)
+{
+    std::string out;
+    for (const auto& [transparency, text] :
+         {std::pair{0, "0xff9e876d"}, {300, "0x009e876d"}, {-10, "0xff9e876d"}, {55, "0xc89e876d"}}) {
+        CShapeComponent::GetColorAlphaScriptValue(0x006D879E, transparency, out);
+        EXPECT_EQ(out, text) << transparency;
+    }
+    CShapeComponent::GetColorScriptValue(0x00000A, out);
+    EXPECT_EQ(out, "0x0a0000");
+}
+
+}  // namespace

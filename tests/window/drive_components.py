@@ -1,0 +1,167 @@
+#!/usr/bin/env python3
+"""Components placed from Objects > Add Component by a drag on the stage, on
+a real X server: each stands on the stage as its render draws it, Ctrl+Z
+takes the last one back, and the saved document, opened again and saved,
+is the same file byte for byte.
+
+Usage: drive_components.py PELLWICK XVFB_DIR WORK_DIR
+"""
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from window_driver import *  # noqa: E402,F403
+
+PELLWICK, XVFB_DIR, WORK = sys.argv[1:4]
+CONFIG = start(PELLWICK, XVFB_DIR, WORK)
+# The program starts in the HTML5 style (a stored Flash style is read as
+# it), whose Add Component offers the slide show and the media player; the
+# video help the media player offers there has been declined before.
+REGISTRY = os.path.join(CONFIG, "pellwick", "registry.reg")
+with open(REGISTRY) as f:
+    SETTINGS = f.read()
+with open(REGISTRY, "w") as f:
+    f.write(SETTINGS.replace('"bDontAskSkillLevel"=dword:00000001\n',
+                             '"bDontAskSkillLevel"=dword:00000001\n"bDontShowHtml5Video"=dword:00000001\n'))
+DOCUMENT = os.path.join(WORK, "components.zev")
+OFFER = "The Flash 9 version of this component is superior"
+
+# The entry of Objects > Add Component, the drag (from the stage's centre)
+# and the per-frame tag its record is saved under.
+PLACED = [
+    ("Slide Show/Rotating Images", (-250, -150, -50, 0), "$sss$"),
+    ("Media Player", (0, -150, 200, 20), "$mps$"),
+]
+TAGS = ("$sss$", "$mps$")
+
+
+def main_window(title):
+    return wait_for(lambda t: next((w for w in t["windows"] if w["title"] == title and w["visible"]), None), 30,
+                    f"the window \"{title}\" shows")
+
+
+def stage_centre(window):
+    stage = find_node(window, **{"class": "PellwickStage"})
+    x, y, w, h = stage["rect"]
+    return x + w // 2, y + h // 2
+
+
+def keys(*sequence):
+    """Keys for the menus, at a user's pace: each drop-down is a window of its own."""
+    for key in sequence:
+        xdotool("key", key)
+        settle()
+
+
+def add_component(entry):
+    """F10 opens File, three Rights reach Objects; Ups from its bottom reach
+    Add Component, Right opens it and Downs reach the entry."""
+    objects = (menu_entry(read_tree(), "Objects") or {}).get("items", [])
+    texts = [i["text"] for i in objects]
+    if not check("Add Component" in texts, f"Objects has Add Component ({texts})"):
+        return False
+    kinds = [i["text"] for i in objects[texts.index("Add Component")].get("items", [])]
+    if not check(entry in kinds, f"Add Component has {entry} ({kinds})"):
+        return False
+    xdotool("mousemove", "1279", "1023")
+    keys("F10", "Right", "Right", "Right", *["Up"] * (len(texts) - texts.index("Add Component")), "Right",
+         *["Down"] * kinds.index(entry), "Return")
+    return True
+
+
+def drag(box):
+    x1, y1, x2, y2 = box
+    xdotool("mousemove", str(CX + x1), str(CY + y1))
+    settle()
+    xdotool("mousedown", "1")
+    settle()
+    for i in range(1, 7):
+        xdotool("mousemove", str(CX + x1 + (x2 - x1) * i // 6), str(CY + y1 + (y2 - y1) * i // 6))
+        settle(0.1)
+    xdotool("mouseup", "1")
+    settle()
+
+
+def message_box(tree):
+    """A message box of the program over the main window: its node and text."""
+    for w in tree["windows"]:
+        if w["visible"] and w["title"] == "Pellwick":
+            texts = [n.get("text") or "" for n in find_nodes(w) if n.get("class") == "Static"]
+            return w, " ".join(texts)
+    return None
+
+
+def answer_messages():
+    """No to the offer of the ActionScript 3 form (the movie stays as it is);
+    OK to a notice, whose text the log keeps."""
+    while True:
+        tree = read_tree()
+        shown = message_box(tree) if tree is not None else None
+        if shown is None:
+            return
+        settle(1.0)
+        if OFFER in shown[1]:
+            xdotool("key", "n")
+        else:
+            print(f"note: {shown[1]}")
+            xdotool("key", "Return")
+        settle()
+
+
+def records(path):
+    text = open(path, encoding="latin-1").read()
+    return {tag: text.count(f"\n{tag}\n") for tag in TAGS}
+
+
+program = Program()
+window = main_window("Untitled - Pellwick")
+CX, CY = stage_centre(window)
+settle()
+xdotool("key", "ctrl+s")
+check(tree_window("Save As", 15) is not None, "Ctrl+S asks for a name")
+settle()
+xdotool("type", "--delay", "5", DOCUMENT)
+xdotool("key", "Return")
+main_window("components.zev - Pellwick")
+handle = find_window("components.zev - Pellwick", 10)
+
+for entry, box, _ in PLACED:
+    if add_component(entry):
+        drag(box)
+        answer_messages()
+
+# One more slide show, taken back by Ctrl+Z.
+if add_component("Slide Show/Rotating Images"):
+    drag((-250, 60, -100, 160))
+    answer_messages()
+    keys("ctrl+z")
+
+check(save_by_keys(DOCUMENT), "Ctrl+S saves the components")
+check(records(DOCUMENT) == {"$sss$": 1, "$mps$": 1},
+      f"both components are saved, the undone one not: {records(DOCUMENT)}")
+first = open(DOCUMENT, "rb").read()
+with open(os.path.join(WORK, "first.zev"), "wb") as f:
+    f.write(first)
+drawn = render(DOCUMENT, None, "components")
+check(stage_shows(handle, drawn, "stage", marks=True), "the stage shows the components as their render draws them")
+report = bug_report()
+check(report == "", f"the save writes nothing into the bug report: {report[:600]}")
+close_without_saving(program, handle)
+
+# Opened again and saved: the same bytes.
+# A component whose library clip the program lacks is named in a notice as
+# the document opens.
+program = Program(DOCUMENT)
+shown = wait_for(lambda t: next((w for w in t["windows"] if w["visible"] and (
+    w["title"] == "components.zev - Pellwick" or message_box(t))), None), 30, "the document or a notice shows")
+answer_messages()
+main_window("components.zev - Pellwick")
+settle()
+handle = find_window("components.zev - Pellwick", 10)
+# An unchanged document saves as well; the old time tells the new write.
+os.utime(DOCUMENT, (0, 0))
+check(save_by_keys(DOCUMENT), "Ctrl+S saves the document opened again")
+check(open(DOCUMENT, "rb").read() == first, "the document opened again saves the same bytes")
+check(stage_shows(handle, drawn, "reopened", marks=True), "the components opened again show as before")
+close_without_saving(program, handle)
+finish()
