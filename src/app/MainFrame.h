@@ -533,5 +533,7 @@ private:
     // The drop-shadow dialog beside the stage, while open.
     std::unique_ptr<CDropShadowDlg> m_pDropShadow;
     void OpenDropShadow(bool checks);
+    // Effects > Blend Mode...: the one selected clip or button's blend mode.
+    void OpenBlendMode();
     bool m_bColorDialogOpen = false;
 };
