@@ -84,6 +84,7 @@ CMainFrame::~CMainFrame()
     CloseObjectList();
     CloseScenesList();
     ClosePagesList();
+    CloseSymbolLibrary();
     if (m_pPlayerTimer)
         m_pPlayerTimer->Stop();
     if (GetZevDoc() && &GetDocumentHost() == GetZevDoc())
@@ -1033,6 +1034,7 @@ void CMainFrame::MapCommands()
     MapColourCommands();
     MapOverlayCommands();
     MapSceneListCommands();
+    MapLibraryCommands();
 }
 
 ui::CCmdUI CMainFrame::QueryCommand(UINT id)
