@@ -11,6 +11,7 @@
 #include "app/ClassFileCommands.h"
 #include "app/MainFrameTools.h"
 #include "app/MainFrameWindows.h"
+#include "app/SymbolLibrary.h"
 #include "app/bars/TrueColorToolBar.h"
 #include "app/dialogs/ModHistoryDlg.h"
 #include "editing/dialogs/ColorDlgs.h"

@@ -17,12 +17,11 @@
 #include "publish/MovieUsage.h"
 #include "resource.h"
 
-using namespace platform;
 
 namespace {
 
 struct Kind {
-    UINT pageId;
+    platform::UINT pageId;
     const char* text;
     bool as3Only;
 };
@@ -68,11 +67,11 @@ int UseCount(CZevDoc& doc, CZevMovie& movie)
 
 // ---- the list and the preview
 
-LRESULT CSymbolListCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+platform::LRESULT CSymbolListCtrl::WindowProc(platform::UINT message, platform::WPARAM wParam, platform::LPARAM lParam)
 {
-    if (message == WM_LBUTTONDOWN && m_pLibrary) {
-        const POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-        const int item = ListViewHitTest(m_hWnd, at);
+    if (message == platform::WM_LBUTTONDOWN && m_pLibrary) {
+        const platform::POINT at{platform::GET_X_LPARAM(lParam), platform::GET_Y_LPARAM(lParam)};
+        const int item = platform::ListViewHitTest(m_hWnd, at);
         if (CLibraryPage* page = m_pLibrary->ActivePage(); page && item >= 0) {
             page->m_nSelected = item;
             m_pLibrary->UpdatePreview();
@@ -82,7 +81,7 @@ LRESULT CSymbolListCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     return CWnd::WindowProc(message, wParam, lParam);
 }
 
-COLORREF CFrameThumbnailBtn3::Background() const
+platform::COLORREF CFrameThumbnailBtn3::Background() const
 {
     const CZevDoc* doc = m_pLibrary ? m_pLibrary->Document() : nullptr;
     return doc ? doc->GetBackgroundColor() : ui::RGB(255, 255, 255);
@@ -90,7 +89,7 @@ COLORREF CFrameThumbnailBtn3::Background() const
 
 // ---- the pages
 
-CLibraryPage::CLibraryPage(UINT templateId, const char* thirdColumnAS1)
+CLibraryPage::CLibraryPage(platform::UINT templateId, const char* thirdColumnAS1)
     : TStackedPage(templateId), m_pThirdColumnAS1(thirdColumnAS1) {}
 
 CZevDoc* CLibraryPage::Document() const { return m_pLibrary ? m_pLibrary->Document() : nullptr; }
@@ -101,13 +100,13 @@ bool CLibraryPage::OnInitDialog()
     m_List.SubclassDlgItem(IDC_LIB_LIST, this);
     m_List.SetLibrary(m_pLibrary);
     const bool as3 = m_pLibrary && m_pLibrary->IsAS3();
-    RECT r;
-    GetClientRect(m_List.m_hWnd, &r);
+    platform::RECT r;
+    platform::GetClientRect(m_List.m_hWnd, &r);
     const double s = (r.right - r.left - 6) / 423.0;
     auto width = [s](int base) { return static_cast<int>(base * s); };
-    ListViewInsertColumn(m_List.m_hWnd, 0, LoadString(IDS_LIB_DESCRIPTION), width(as3 ? 150 : 185));
-    ListViewInsertColumn(m_List.m_hWnd, 1, "Used", width(50));
-    ListViewInsertColumn(m_List.m_hWnd, 2, as3 ? LoadString(IDS_LIB_CLASS_NAME) : std::string(m_pThirdColumnAS1),
+    platform::ListViewInsertColumn(m_List.m_hWnd, 0, platform::LoadString(IDS_LIB_DESCRIPTION), width(as3 ? 150 : 185));
+    platform::ListViewInsertColumn(m_List.m_hWnd, 1, "Used", width(50));
+    platform::ListViewInsertColumn(m_List.m_hWnd, 2, as3 ? platform::LoadString(IDS_LIB_CLASS_NAME) : std::string(m_pThirdColumnAS1),
                          width(as3 ? 220 : 185));
     FillList();
     return true;
@@ -126,10 +125,10 @@ void CLibraryPage::OnSetActive()
 void CLibraryPage::FillList()
 {
     CZevDoc* doc = Document();
-    const HWND list = m_List.m_hWnd;
+    const platform::HWND list = m_List.m_hWnd;
     if (!list)
         return;
-    ListViewDeleteAllItems(list);
+    platform::ListViewDeleteAllItems(list);
     m_Rows.clear();
     m_nSelected = -1;
     if (m_pLibrary)
@@ -146,13 +145,13 @@ void CLibraryPage::FillList()
     });
     for (std::size_t row = 0; row < m_Rows.size(); ++row) {
         CZevMovie& movie = *m_Rows[row]->GetMovie();
-        const int item = ListViewInsertItem(list, static_cast<int>(row), movie.m_Description, -1,
-                                            reinterpret_cast<LPARAM>(m_Rows[row]));
-        ListViewSetItemText(list, item, 1, std::to_string(UseCount(*doc, movie)));
-        ListViewSetItemText(list, item, 2, NameOf(movie, *doc));
+        const int item = platform::ListViewInsertItem(list, static_cast<int>(row), movie.m_Description, -1,
+                                            reinterpret_cast<platform::LPARAM>(m_Rows[row]));
+        platform::ListViewSetItemText(list, item, 1, std::to_string(UseCount(*doc, movie)));
+        platform::ListViewSetItemText(list, item, 2, NameOf(movie, *doc));
     }
     if (doc->GetLibMovieClipCount() > 0 && !m_Rows.empty() &&
-        ListViewSetItemState(list, 0, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED))
+        platform::ListViewSetItemState(list, 0, platform::LVIS_SELECTED | platform::LVIS_FOCUSED, platform::LVIS_SELECTED | platform::LVIS_FOCUSED))
         m_nSelected = 0;
 }
 
@@ -178,25 +177,25 @@ void CLibraryPage::OnLinkage()
             dialog = std::make_unique<CButtonClassDetailsDlg>(linkage, className, baseClass, order, exported, doc, this);
         else
             dialog = std::make_unique<CMovieClassDetailsDlg>(linkage, className, baseClass, order, exported, doc, this);
-        if (dialog->DoModal() != IDOK)
+        if (dialog->DoModal() != platform::IDOK)
             return;
         if (NameTaken(*doc, entry, dialog->m_strClassName)) {
-            AfxMessageBox(LoadString(IDS_CLASS_USED), MB_OK);
+            platform::AfxMessageBox(platform::LoadString(IDS_CLASS_USED), platform::MB_OK);
             return;
         }
         movie.SetClassSettings(dialog->m_strClassName, dialog->m_strBaseClass, dialog->m_nExportOrder,
                                dialog->m_bExport);
     } else {
         CLinkNameDlg dialog(movie.m_Linkage, this);
-        if (dialog.DoModal() != IDOK)
+        if (dialog.DoModal() != platform::IDOK)
             return;
         if (NameTaken(*doc, entry, dialog.m_strLinkName)) {
-            AfxMessageBox(LoadString(IDS_LINKAGE_USED), MB_OK);
+            platform::AfxMessageBox(platform::LoadString(IDS_LINKAGE_USED), platform::MB_OK);
             return;
         }
         movie.SetLinkageOrClassName(*doc, dialog.m_strLinkName);
     }
-    ListViewSetItemText(m_List.m_hWnd, m_nSelected, 2, NameOf(movie, *doc));
+    platform::ListViewSetItemText(m_List.m_hWnd, m_nSelected, 2, NameOf(movie, *doc));
     doc->SetModifiedFlag(1);
 }
 
@@ -207,10 +206,10 @@ void CLibraryPage::OnDescribe()
     if (!doc || !entry || !entry->GetMovie())
         return;
     CNameSymbolLibrary dialog(entry->GetMovie()->m_Description, doc->IsAS3(), this);
-    if (dialog.DoModal() != IDOK)
+    if (dialog.DoModal() != platform::IDOK)
         return;
     entry->GetMovie()->m_Description = dialog.m_strName;
-    ListViewSetItemText(m_List.m_hWnd, m_nSelected, 0, dialog.m_strName);
+    platform::ListViewSetItemText(m_List.m_hWnd, m_nSelected, 0, dialog.m_strName);
     doc->SetModifiedFlag(1);
 }
 
@@ -229,11 +228,11 @@ void CLibraryPage::OnDelete()
 void CLibraryPage::OnCleanup()
 {
     CZevDoc* doc = Document();
-    if (!doc || AfxMessageBox(LoadString(IDS_LIB_CLEANUP_ASK), MB_YESNO | MB_ICONQUESTION) != IDYES)
+    if (!doc || platform::AfxMessageBox(platform::LoadString(IDS_LIB_CLEANUP_ASK), platform::MB_YESNO | platform::MB_ICONQUESTION) != platform::IDYES)
         return;
     int removed = 0;
     for (std::size_t row = 0; row < m_Rows.size(); ++row) {
-        if (ListViewGetItemText(m_List.m_hWnd, static_cast<int>(row), 1) != "0" || !doc->RemoveLibMovieClip(m_Rows[row]))
+        if (platform::ListViewGetItemText(m_List.m_hWnd, static_cast<int>(row), 1) != "0" || !doc->RemoveLibMovieClip(m_Rows[row]))
             continue;
         delete m_Rows[row];
         ++removed;
@@ -269,8 +268,8 @@ bool CComponentsLibraryPage::Lists(const CLibMovieClip& entry, bool as3) const
 CSymbolLibrary::CSymbolLibrary(CMainFrame& frame)
     : TStackedDialog(IDC_LIB_PLACEHOLDER, IDD_SYMBOL_LIBRARY, &frame), m_Frame(frame)
 {
-    OnNotifyCode(IDC_LIB_KINDS, LBN_SELCHANGE, [this] {
-        m_nKind = GetListSelection(GetDlgItem(m_hWnd, IDC_LIB_KINDS));
+    OnNotifyCode(IDC_LIB_KINDS, platform::LBN_SELCHANGE, [this] {
+        m_nKind = platform::GetListSelection(platform::GetDlgItem(m_hWnd, IDC_LIB_KINDS));
         if (m_nKind >= 0 && m_nKind < static_cast<int>(m_PageIds.size()))
             SetPage(m_PageIds[static_cast<std::size_t>(m_nKind)]);
         UpdateButtons();
@@ -279,7 +278,7 @@ CSymbolLibrary::CSymbolLibrary(CMainFrame& frame)
 
 CSymbolLibrary::~CSymbolLibrary()
 {
-    if (m_hWnd && IsWindow(m_hWnd))
+    if (m_hWnd && platform::IsWindow(m_hWnd))
         DestroyWindow();
 }
 
@@ -287,7 +286,7 @@ bool CSymbolLibrary::Create() { return CDialog::Create(IDD_SYMBOL_LIBRARY, &m_Fr
 
 CZevDoc* CSymbolLibrary::Document() const { return m_Frame.GetZevDoc(); }
 
-TStackedPage* CSymbolLibrary::CreatePage(UINT pageId)
+TStackedPage* CSymbolLibrary::CreatePage(platform::UINT pageId)
 {
     CLibraryPage* page = nullptr;
     switch (pageId) {
@@ -305,19 +304,19 @@ bool CSymbolLibrary::OnInitDialog()
     TStackedDialog::OnInitDialog();
     m_Preview.SubclassDlgItem(IDC_LIB_PREVIEW, this);
     m_Preview.m_pLibrary = this;
-    const HWND kinds = GetDlgItem(m_hWnd, IDC_LIB_KINDS);
+    const platform::HWND kinds = platform::GetDlgItem(m_hWnd, IDC_LIB_KINDS);
     for (const Kind& kind : kKinds) {
         if (kind.as3Only && !IsAS3())
             continue;
-        SendMessage(kinds, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(kind.text));
+        platform::SendMessage(kinds, platform::LB_ADDSTRING, 0, reinterpret_cast<platform::LPARAM>(kind.text));
         m_PageIds.push_back(kind.pageId);
         AddPage(kind.pageId);
     }
     if (IsAS3())
-        SetWindowText(GetDlgItem(m_hWnd, IDC_LIB_LINKAGE), LoadString(IDS_LIB_CLASS_NAME));
-    SetWindowText(m_hWnd, LoadString(IsAS3() ? IDS_LIB_CAPTION_AS3 : IDS_LIB_CAPTION_AS1));
+        platform::SetWindowText(platform::GetDlgItem(m_hWnd, IDC_LIB_LINKAGE), platform::LoadString(IDS_LIB_CLASS_NAME));
+    platform::SetWindowText(m_hWnd, platform::LoadString(IsAS3() ? IDS_LIB_CAPTION_AS3 : IDS_LIB_CAPTION_AS1));
     SetPage(IDD_LIB_MOVIE_CLIPS);
-    SendMessage(kinds, LB_SETCURSEL, 0, 0);
+    platform::SendMessage(kinds, platform::LB_SETCURSEL, 0, 0);
     m_nKind = 0;
     UpdateButtons();
     return true;
@@ -360,7 +359,7 @@ void CSymbolLibrary::UpdateButtons()
     const CLibraryPage* page = ActivePage();
     const bool chosen = page && page->Selected();
     // Only the commands built so far are offered.
-    const std::pair<UINT, bool> states[] = {
+    const std::pair<platform::UINT, bool> states[] = {
         {IDC_LIB_ADD_TO_MOVIE, false},
         {IDC_LIB_EDIT, false},
         {IDC_LIB_USAGE, false},
@@ -373,12 +372,12 @@ void CSymbolLibrary::UpdateButtons()
         {IDC_LIB_CLEANUP, index >= 0 && index <= 1 && chosen},
     };
     for (const auto& [id, enabled] : states)
-        EnableWindow(GetDlgItem(m_hWnd, id), enabled);
+        platform::EnableWindow(platform::GetDlgItem(m_hWnd, id), enabled);
 }
 
-bool CSymbolLibrary::OnCommand(WPARAM wParam, LPARAM lParam)
+bool CSymbolLibrary::OnCommand(platform::WPARAM wParam, platform::LPARAM lParam)
 {
-    const UINT id = LOWORD(wParam);
+    const platform::UINT id = platform::LOWORD(wParam);
     CLibraryPage* page = ActivePage();
     const int index = ActivePageIndex();
     switch (id) {

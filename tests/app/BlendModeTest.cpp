@@ -21,6 +21,8 @@ protected:
     BlendModeTest()
     {
         SetNumber("bDontAskGuideWizard", 1);
+        // The advanced style: the HTML5 styles have no blend modes.
+        SetNumber("nSkillLevel", 786);
         OpenStepsInMainFrame(doc, frame);
     }
     ~BlendModeTest() override { app.SetMainFrame(nullptr); }
@@ -66,7 +68,8 @@ TEST_F(BlendModeTest, PickIsStoredCancelPutsTheStartBackOkKeepsIt)
         EXPECT_EQ(shape.GetBlendMode(), c.after);
         EXPECT_EQ(doc.IsModified() != 0, c.modified);
     }
-    EXPECT_TRUE(driver.Failures().empty());
+    for (const std::string& failure : driver.Failures())
+        ADD_FAILURE() << failure;
 }
 
 TEST_F(BlendModeTest, TheCommandRefusesWhatIsNeitherClipNorButton)
@@ -75,7 +78,8 @@ TEST_F(BlendModeTest, TheCommandRefusesWhatIsNeitherClipNorButton)
     frame.State().UpdateSelectionKind();
     driver.ExpectMessage("Filter effects can only be applied to movie clips", IDOK);
     frame.RunCommand(993);
-    EXPECT_TRUE(driver.Failures().empty());
+    for (const std::string& failure : driver.Failures())
+        ADD_FAILURE() << failure;
 }
 
 }  // namespace

@@ -110,7 +110,8 @@ TEST_F(SymbolLibraryTest, LinkageIdsAreGivenCheckedAndKept)
     EXPECT_EQ(Column(0), (std::vector<std::string>{"Press"}));
     SelectListItem(GetDlgItem(Library()->m_hWnd, IDC_LIB_KINDS), 2);
     EXPECT_FALSE(IsWindowEnabled(GetDlgItem(Library()->m_hWnd, IDC_LIB_LINKAGE))) << "components keep their names";
-    EXPECT_TRUE(driver.Failures().empty());
+    for (const std::string& failure : driver.Failures())
+        ADD_FAILURE() << failure;
 
     // Saved and opened again, the name and description are the clip's.
     const auto path = scratch.Path() / "library.zev";
@@ -141,8 +142,6 @@ TEST_F(SymbolLibraryTest, ClassNamesInAnActionScript3Document)
 
     // The dialog refuses a space and a blank name and stays open; a class
     // another symbol (a button) has is refused by the page after OK.
-    driver.ExpectMessage("There is a space in the class name.", IDOK);
-    driver.ExpectMessage("Class name is blank.", IDOK);
     driver.ExpectDialog(IDD_CLASS_DETAILS, std::vector<DialogDriver::Script>{
         [](HWND d) {
             EXPECT_EQ(GetWindowText(GetDlgItem(d, IDC_CLASS_BASE)), "flash.display.MovieClip");
@@ -152,6 +151,8 @@ TEST_F(SymbolLibraryTest, ClassNamesInAnActionScript3Document)
             ClickButton(GetDlgItem(d, IDOK));
         },
         Typed(IDC_CLASS_NAME, "", IDOK), Typed(IDC_CLASS_NAME, "Taken", IDOK)});
+    driver.ExpectMessage("There is a space in the class name.", IDOK);
+    driver.ExpectMessage("Class name is blank.", IDOK);
     driver.ExpectMessage("Class name is already used.", IDOK);
     Press(IDC_LIB_LINKAGE);
     EXPECT_EQ(clip.m_ClassName, "");
@@ -170,7 +171,8 @@ TEST_F(SymbolLibraryTest, ClassNamesInAnActionScript3Document)
     EXPECT_EQ(baseClass, "flash.display.Sprite");
     EXPECT_EQ(order, 1);
     EXPECT_EQ(Column(2), (std::vector<std::string>{"Hero"}));
-    EXPECT_TRUE(driver.Failures().empty());
+    for (const std::string& failure : driver.Failures())
+        ADD_FAILURE() << failure;
 }
 
 TEST_F(SymbolLibraryTest, DeleteAndCleanupTakeLibraryEntriesAway)
@@ -189,7 +191,8 @@ TEST_F(SymbolLibraryTest, DeleteAndCleanupTakeLibraryEntriesAway)
     Press(IDC_LIB_CLEANUP);
     EXPECT_TRUE(Column(0).empty()) << "nothing is placed: every row reads 0";
     EXPECT_FALSE(IsWindowEnabled(GetDlgItem(Library()->m_hWnd, IDC_LIB_DELETE)));
-    EXPECT_TRUE(driver.Failures().empty());
+    for (const std::string& failure : driver.Failures())
+        ADD_FAILURE() << failure;
 }
 
 }  // namespace

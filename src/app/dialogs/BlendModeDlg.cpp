@@ -25,8 +25,8 @@ constexpr unsigned kReplayDelayMs = 500;
 CBlendModeDlg::CBlendModeDlg(CShapeParent& definition, CZevDoc* doc, ui::CWnd* parent)
     : CResizingDialog(IDD_BLEND_MODE, parent), m_Definition(definition), m_pDoc(doc)
 {
-    for (const platform::UINT id : {IDC_BLEND_DEFAULT, IDC_BLEND_HELP, platform::UINT(platform::IDOK),
-                                    platform::UINT(platform::IDCANCEL), IDC_BLEND_REPLAY})
+    for (const platform::UINT id : {platform::UINT(IDC_BLEND_DEFAULT), platform::UINT(IDC_BLEND_HELP), platform::UINT(platform::IDOK),
+                                    platform::UINT(platform::IDCANCEL), platform::UINT(IDC_BLEND_REPLAY)})
         SetControlInfo(id, RSZ_MOVE_X);
     SetControlInfo(IDC_BLEND_LIST, RSZ_SIZE_Y);
     SetControlInfo(IDC_BLEND_BROWSER, RSZ_SIZE_X | RSZ_SIZE_Y);

@@ -13,7 +13,6 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Window.h"
 
-using namespace platform;
 
 CLinkNameDlg::CLinkNameDlg(std::string name, ui::CWnd* parent)
     : CDialog(IDD_LINK_NAME, parent), m_strLinkName(std::move(name)) {}
@@ -31,9 +30,9 @@ bool CNameSymbolLibrary::OnInitDialog()
 {
     CDialog::OnInitDialog();
     if (!m_bAS3) {
-        const HWND box = GetDlgItem(m_hWnd, IDC_NAME_SYMBOL_CLASS);
-        ShowWindow(box, SW_HIDE);
-        EnableWindow(box, false);
+        const platform::HWND box = platform::GetDlgItem(m_hWnd, IDC_NAME_SYMBOL_CLASS);
+        platform::ShowWindow(box, platform::SW_HIDE);
+        platform::EnableWindow(box, false);
     }
     return true;
 }
@@ -83,10 +82,10 @@ void CSymbolClassDetailsDlg::OfferBaseClasses(const std::vector<std::string>& ch
 {
     if (m_strBaseClass.empty())
         m_strBaseClass = choices.front();
-    const HWND combo = GetDlgItem(m_hWnd, IDC_CLASS_BASE);
-    SendMessage(combo, CB_RESETCONTENT, 0, 0);
+    const platform::HWND combo = platform::GetDlgItem(m_hWnd, IDC_CLASS_BASE);
+    platform::SendMessage(combo, platform::CB_RESETCONTENT, 0, 0);
     for (const std::string& choice : choices)
-        SendMessage(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(choice.c_str()));
+        platform::SendMessage(combo, platform::CB_ADDSTRING, 0, reinterpret_cast<platform::LPARAM>(choice.c_str()));
     // The search starts at the second choice and wraps round to the first.
     int found = -1;
     for (std::size_t k = 0; k < choices.size() && found < 0; ++k) {
@@ -95,20 +94,20 @@ void CSymbolClassDetailsDlg::OfferBaseClasses(const std::vector<std::string>& ch
             found = static_cast<int>(i);
     }
     if (found < 0)
-        found = static_cast<int>(SendMessage(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(m_strBaseClass.c_str())));
-    SendMessage(combo, CB_SETCURSEL, static_cast<WPARAM>(found), 0);
-    const HWND order = GetDlgItem(m_hWnd, IDC_CLASS_ORDER);
+        found = static_cast<int>(platform::SendMessage(combo, platform::CB_ADDSTRING, 0, reinterpret_cast<platform::LPARAM>(m_strBaseClass.c_str())));
+    platform::SendMessage(combo, platform::CB_SETCURSEL, static_cast<platform::WPARAM>(found), 0);
+    const platform::HWND order = platform::GetDlgItem(m_hWnd, IDC_CLASS_ORDER);
     if (exportOrder) {
-        for (const UINT id : {IDS_EXPORT_AT_BEGINNING, IDS_EXPORT_WHEN_NEEDED}) {
-            const std::string text = LoadString(id);
-            SendMessage(order, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
+        for (const platform::UINT id : {IDS_EXPORT_AT_BEGINNING, IDS_EXPORT_WHEN_NEEDED}) {
+            const std::string text = platform::LoadString(id);
+            platform::SendMessage(order, platform::CB_ADDSTRING, 0, reinterpret_cast<platform::LPARAM>(text.c_str()));
         }
-        SendMessage(order, CB_SETCURSEL, static_cast<WPARAM>(m_nExportOrder), 0);
+        platform::SendMessage(order, platform::CB_SETCURSEL, static_cast<platform::WPARAM>(m_nExportOrder), 0);
         return;
     }
-    for (const HWND control : {order, GetDlgItem(m_hWnd, IDC_CLASS_ORDER_LABEL)}) {
-        ShowWindow(control, SW_HIDE);
-        EnableWindow(control, false);
+    for (const platform::HWND control : {order, platform::GetDlgItem(m_hWnd, IDC_CLASS_ORDER_LABEL)}) {
+        platform::ShowWindow(control, platform::SW_HIDE);
+        platform::EnableWindow(control, false);
     }
 }
 
@@ -120,8 +119,8 @@ void CSymbolClassDetailsDlg::OnOK()
     // A hidden order list has no selection: the order stays as given.
     if (m_nExportOrder < 0)
         m_nExportOrder = order;
-    auto refuse = [](UINT message) {
-        AfxMessageBox(LoadString(message), MB_OK);
+    auto refuse = [](platform::UINT message) {
+        platform::AfxMessageBox(platform::LoadString(message), platform::MB_OK);
         return;
     };
     if (m_strClassName.find(' ') != std::string::npos || m_strBaseClass.find(' ') != std::string::npos)
@@ -130,7 +129,7 @@ void CSymbolClassDetailsDlg::OnOK()
         return refuse(IDS_CLASS_BLANK);
     if (m_pDoc && !IsNameFreeOfInstances(*m_pDoc, m_strClassName))
         return refuse(IDS_CLASS_INSTANCE_NAME);
-    EndDialog(IDOK);
+    EndDialog(platform::IDOK);
 }
 
 bool CMovieClassDetailsDlg::OnInitDialog()
