@@ -24,7 +24,12 @@ protected:
         SetNumber("bDontAskGuideWizard", 1);
         OpenStepsInMainFrame(doc, frame);
     }
-    ~SymbolLibraryTest() override { app.SetMainFrame(nullptr); }
+    ~SymbolLibraryTest() override
+    {
+        app.SetMainFrame(nullptr);
+        // Opening a document moves into its folder, which the scratch folder's end removes.
+        std::filesystem::current_path(cwd_);
+    }
 
     CZevMovie& AddClip(const char* description, bool button = false)
     {
@@ -57,6 +62,7 @@ protected:
         };
     }
 
+    std::filesystem::path cwd_ = std::filesystem::current_path();
     CZevDoc doc;
     CMainFrame frame{app};
     DialogDriver driver;

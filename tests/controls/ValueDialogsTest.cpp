@@ -38,7 +38,8 @@ TEST(ValueDialogs, BevelListsSelectByTextAndReturnTheirNumbers) {
         EXPECT_EQ(dialog.m_nAngle, c.angleAfter);
         EXPECT_EQ(dialog.m_nThickness, c.thicknessAfter);
     }
-    EXPECT_TRUE(driver.Failures().empty());
+    for (const std::string& failure : driver.Failures())
+        ADD_FAILURE() << failure;
     ResetWindowLayer();
 }
 
@@ -60,14 +61,14 @@ TEST(ValueDialogs, LineStyleWidthListFollowsTheStyle) {
     EXPECT_EQ(dialog.DoModal(), IDOK);
     EXPECT_EQ(dialog.m_nStyle, 2);
     EXPECT_EQ(dialog.m_nWidestIndex, 4);
-    EXPECT_TRUE(driver.Failures().empty());
+    for (const std::string& failure : driver.Failures())
+        ADD_FAILURE() << failure;
     ResetWindowLayer();
 }
 
 TEST(ValueDialogs, CustomSizeOutOfRangeKeepsTheDialogOpen) {
     DialogDriver driver;
     ui::CCustomSize dialog(320, 240);
-    driver.ExpectMessage("Enter an integer between 2 and 5000.", IDOK);
     driver.ExpectDialog(IDD_CUSTOM_SIZE, std::vector<DialogDriver::Script>{
         [](HWND d) {
             EXPECT_EQ(GetWindowText(GetDlgItem(d, IDC_CUSTOM_WIDTH)), "320");
@@ -80,9 +81,11 @@ TEST(ValueDialogs, CustomSizeOutOfRangeKeepsTheDialogOpen) {
             SetWindowText(GetDlgItem(d, IDC_CUSTOM_HEIGHT), "2");
             ClickButton(GetDlgItem(d, IDOK));
         }});
+    driver.ExpectMessage("integer between 2 and 5000.", IDOK);
     EXPECT_EQ(dialog.DoModal(), IDOK);
     EXPECT_EQ(dialog.m_nWidth, 640);
     EXPECT_EQ(dialog.m_nHeight, 2);
-    EXPECT_TRUE(driver.Failures().empty());
+    for (const std::string& failure : driver.Failures())
+        ADD_FAILURE() << failure;
     ResetWindowLayer();
 }

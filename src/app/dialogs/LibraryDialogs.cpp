@@ -96,6 +96,8 @@ void CSymbolClassDetailsDlg::OfferBaseClasses(const std::vector<std::string>& ch
     if (found < 0)
         found = static_cast<int>(platform::SendMessage(combo, platform::CB_ADDSTRING, 0, reinterpret_cast<platform::LPARAM>(m_strBaseClass.c_str())));
     platform::SendMessage(combo, platform::CB_SETCURSEL, static_cast<platform::WPARAM>(found), 0);
+    // The edit part shows the choice, as OK reads it from there.
+    platform::SetWindowText(combo, platform::GetListItems(combo)[static_cast<std::size_t>(found)]);
     const platform::HWND order = platform::GetDlgItem(m_hWnd, IDC_CLASS_ORDER);
     if (exportOrder) {
         for (const platform::UINT id : {IDS_EXPORT_AT_BEGINNING, IDS_EXPORT_WHEN_NEEDED}) {
