@@ -22,7 +22,7 @@ protected:
     {
         SetNumber("bDontAskGuideWizard", 1);
         // The advanced style: the HTML5 styles have no blend modes.
-        SetNumber("nSkillLevel", 786);
+        SetNumber("nSkillLevel", 33096);
         OpenStepsInMainFrame(doc, frame);
     }
     ~BlendModeTest() override { app.SetMainFrame(nullptr); }

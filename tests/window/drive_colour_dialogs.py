@@ -21,48 +21,72 @@ from window_driver import *  # noqa: E402,F403
 
 PELLWICK, XVFB_DIR, WORK, STEPS = sys.argv[1:5]
 CONFIG = start(PELLWICK, XVFB_DIR, WORK)
-# The advanced interface style, whose menus carry both colour windows.
+# The wizards style, whose menus carry both colour windows.
 registry = os.path.join(CONFIG, "pellwick", "registry.reg")
 with open(registry) as f:
     settings = f.read()
 with open(registry, "w") as f:
     f.write(settings.replace('"bDontAskSkillLevel"=dword:00000001\n',
-                             '"bDontAskSkillLevel"=dword:00000001\n"nSkillLevel"=dword:00000312\n'))
+                             '"bDontAskSkillLevel"=dword:00000001\n"nSkillLevel"=dword:0000030b\n'))
 
 HEX, OK, CANCEL = 1696, 1, 1156
 SAMPLES_TOGGLE, SAMPLES_ADD, SAMPLES_SELECT, SAMPLES_GRID = 1688, 1769, 1770, 1666
 TITLE = "steps.zev - Pellwick"
 
 
+def popups():
+    """The label lists of the open drop-downs."""
+    tree = read_tree() or {"windows": []}
+    return [w for w in tree["windows"] if w["class"] == "PellwickMenu" and w["visible"] and w.get("rows")]
+
+
+def labels(popup):
+    return [r["label"] for r in popup["rows"] if r["label"]]
+
+
 def menu_command(*path):
-    """A menu bar entry picked with the keys a user would press: F10 opens
-    the first drop-down, Right moves along the bar and into a submenu, Down
-    steps to the entry (the tree lists the entries without separators)."""
+    """A menu bar entry picked with the keys a user would press: F10, then
+    Right until the drop-down of the first name shows, Down until each entry
+    is the chosen one, Right into a submenu, Return on the last. Each key
+    waits for the program; the drop-downs are read from the window tree."""
     tree = read_tree()
     bar = [w for w in find_nodes(tree) if "menu" in w]
     items = bar[0]["menu"] if bar else []
     tops = [i["text"] for i in items]
     if not check(path[0] in tops, f"the menu bar has {path[0]} ({tops})"):
         return False
-    keys = ["F10"] + ["Right"] * tops.index(path[0])
     items = items[tops.index(path[0])]["items"]
+    want = [i["text"] for i in items]
+    xdotool("key", "F10")
+    settle()
+    for _ in range(2 * len(tops)):
+        shown = popups()
+        if len(shown) == 1 and labels(shown[0]) == want:
+            break
+        # Right on an entry with a submenu opens it; Right inside the
+        # submenu goes on along the bar.
+        xdotool("key", "Right")
+        settle()
     for depth, text in enumerate(path[1:]):
         texts = [i["text"] for i in items]
         if not check(text in texts, f"{' > '.join(path[:depth + 1])} has {text}"):
             xdotool("key", "Escape", "Escape", "Escape")
             return False
-        # A drop-down opens with nothing chosen, a submenu with its first entry.
-        keys += ["Down"] * (texts.index(text) + (1 if depth == 0 else 0))
         entry = items[texts.index(text)]
+        for _ in range(len(texts) + 2):
+            menu = next((p for p in popups() if labels(p) == texts), None)
+            if menu and any(r["label"] == text and r["selected"] for r in menu["rows"]):
+                break
+            xdotool("key", "Down")
+            settle()
         if "items" in entry:
-            keys.append("Right")
+            xdotool("key", "Right")
+            settle()
             items = entry["items"]
         else:
             check(entry["enabled"], f"{text} is enabled")
-            keys.append("Return")
-    for key in keys:
-        xdotool("key", key)
-        settle()
+            xdotool("key", "Return")
+            settle()
     return True
 
 

@@ -25,7 +25,7 @@ with open(registry) as f:
     settings = f.read()
 with open(registry, "w") as f:
     f.write(settings.replace('"bDontAskSkillLevel"=dword:00000001\n',
-                             '"bDontAskSkillLevel"=dword:00000001\n"nSkillLevel"=dword:00000312\n'))
+                             '"bDontAskSkillLevel"=dword:00000001\n"nSkillLevel"=dword:00008148\n'))
 
 PANE = "Symbol Library (Action Script 1.0)"
 NAMING = "Symbol Linkage ID"
