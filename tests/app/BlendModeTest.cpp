@@ -21,8 +21,8 @@ protected:
     BlendModeTest()
     {
         SetNumber("bDontAskGuideWizard", 1);
-        // The advanced style: the HTML5 styles have no blend modes.
-        SetNumber("nSkillLevel", 33096);
+        // A Flash style: the HTML5 styles have no blend modes.
+        SetNumber("nSkillLevel", 779);
         OpenStepsInMainFrame(doc, frame);
     }
     ~BlendModeTest() override { app.SetMainFrame(nullptr); }
