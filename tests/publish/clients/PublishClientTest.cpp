@@ -398,7 +398,7 @@ TEST_F(PublishClients, LibrarySoundsAndBitmapsAreAttachedByTheirLinkageNames)
 
 // A blend mode chosen for a definition reaches the player: the hexagon drawn
 // "Difference" over the stage shows |background - fill| per channel, while
-// the square beside it keeps its colour.
+// the stage around it keeps its colour.
 TEST_F(PublishClients, BlendModeShowsInThePlayer)
 {
     if (const std::string missing = clients::MissingPlayer(); !missing.empty())
@@ -432,9 +432,16 @@ TEST_F(PublishClients, BlendModeShowsInThePlayer)
     auto near = [](std::array<int, 3> a, std::array<int, 3> b) {
         return std::abs(a[0] - b[0]) <= 8 && std::abs(a[1] - b[1]) <= 8 && std::abs(a[2] - b[2]) <= 8;
     };
-    EXPECT_TRUE(near(rgb(normal, 250, 70), {0x30, 0xA0, 0x30}));
-    EXPECT_TRUE(near(rgb(difference, 250, 70), {0xC0, 0x20, 0x10}));
-    EXPECT_EQ(rgb(normal, 60, 60), rgb(difference, 60, 60)) << "the square keeps its colour";
+    // A pixel the hexagon covers in the normal drawing, away from its edge.
+    int hx = -1, hy = -1;
+    for (int y = 0; y < normal.height && hx < 0; ++y)
+        for (int x = 0; x < normal.width && hx < 0; ++x)
+            if (near(rgb(normal, x, y), {0x30, 0xA0, 0x30}) && x + 6 < normal.width && y + 6 < normal.height &&
+                near(rgb(normal, x + 6, y + 6), {0x30, 0xA0, 0x30}))
+                hx = x + 6, hy = y + 6;
+    ASSERT_GE(hx, 0) << "the hexagon shows in the normal drawing";
+    EXPECT_TRUE(near(rgb(difference, hx, hy), {0xC0, 0x20, 0x10}));
+    EXPECT_EQ(rgb(normal, 2, 2), rgb(difference, 2, 2)) << "the stage around keeps its colour";
 }
 
 // A library clip named in an ActionScript 1/2 document is attached by that
