@@ -11,6 +11,7 @@
 #include "app/ClassFileCommands.h"
 #include "app/MainFrameTools.h"
 #include "app/MainFrameWindows.h"
+#include "app/SymbolLibrary.h"
 #include "app/bars/TrueColorToolBar.h"
 #include "app/dialogs/ModHistoryDlg.h"
 #include "editing/dialogs/ColorDlgs.h"
@@ -84,6 +85,7 @@ CMainFrame::~CMainFrame()
     CloseObjectList();
     CloseScenesList();
     ClosePagesList();
+    CloseSymbolLibrary();
     if (m_pPlayerTimer)
         m_pPlayerTimer->Stop();
     if (GetZevDoc() && &GetDocumentHost() == GetZevDoc())
@@ -1033,6 +1035,7 @@ void CMainFrame::MapCommands()
     MapColourCommands();
     MapOverlayCommands();
     MapSceneListCommands();
+    MapLibraryCommands();
 }
 
 ui::CCmdUI CMainFrame::QueryCommand(UINT id)

@@ -35,6 +35,7 @@ class CScoreDlg;
 class CAllObjectsDlg;
 class CFramesDlg;
 class CScenesDlg;
+class CSymbolLibrary;
 class CScenesHost;
 class CScoreHost;
 class CShapeParent;
@@ -361,6 +362,12 @@ public:
     CScenesDlg* GetPagesPalette() const { return m_pPages.get(); }
     void OpenScenesList();
     void CloseScenesList();
+    // Views > Symbol Library... (F11): the library window of the document's
+    // script version, with its caption bar; closed by command 947.
+    void OpenSymbolLibrary();
+    void CloseSymbolLibrary();
+    CSymbolLibrary* GetSymbolLibrary() const { return m_pSymbolLibrary.get(); }
+    CTitleBarDlg* GetSymbolsBar() const { return m_pSymbolsBar.get(); }
     void OpenPagesList();
     void ClosePagesList();
     void RefreshScenesList(int mode);
@@ -435,6 +442,7 @@ private:
     void MapImportCommands();
     void MapSceneListCommands();
     bool PreTranslateSceneLists(platform::MSG* msg);
+    void MapLibraryCommands();
     void SceneListsIdle();
 public:
     // After the scene commands: the stage shows the current scene's first
@@ -523,6 +531,8 @@ private:
     std::unique_ptr<CScenesHost> m_pScenesLink;
     std::unique_ptr<CScenesDlg> m_pScenes, m_pPages;
     std::unique_ptr<CTitleBarDlg> m_pScenesBar, m_pPagesBar;
+    std::unique_ptr<CSymbolLibrary> m_pSymbolLibrary;
+    std::unique_ptr<CTitleBarDlg> m_pSymbolsBar;
     // The colour window's caption bar, made with the first colour window.
     std::unique_ptr<CTitleBarDlg> m_pColorBar;
     bool m_bReopenScenes = false, m_bReopenPages = false;
@@ -535,5 +545,7 @@ private:
     // The drop-shadow dialog beside the stage, while open.
     std::unique_ptr<CDropShadowDlg> m_pDropShadow;
     void OpenDropShadow(bool checks);
+    // Effects > Blend Mode...: the one selected clip or button's blend mode.
+    void OpenBlendMode();
     bool m_bColorDialogOpen = false;
 };

@@ -2,7 +2,11 @@
 // background) and the colour and thickness choosers, and the one colour
 // window the main window keeps open beside the stage.
 #include "app/MainFrame.h"
+
+#include <algorithm>
+
 #include "app/TitleBarDlg.h"
+#include "app/dialogs/BlendModeDlg.h"
 #include "app/dialogs/DropShadowDlg.h"
 
 #include "colordialogs.h"
@@ -16,6 +20,8 @@
 #include "model/shape/ShapeParent.h"
 #include "platform/Messages.h"
 #include "platform/Resources.h"
+#include "ui/dialogs/ValueDialogs.h"
+#include "valuedialogs.h"
 
 namespace {
 
@@ -28,6 +34,8 @@ constexpr platform::UINT kCloseColorAndShadow = 547;
 constexpr platform::UINT kAddDropShadow = 32981;
 constexpr platform::UINT kModifyDropShadow = 33023;
 constexpr platform::UINT kDropShadowRow = 534;
+constexpr platform::UINT kLineStyle = 943;
+constexpr platform::UINT kBlendMode = 993;
 
 // The topmost selected record of the shown key frame, or null.
 ShapeByFrame* TopmostSelected(CEditingHost& host)
@@ -243,6 +251,74 @@ void CMainFrame::MapColourCommands()
         cmd->Enable(!m_bPlaying);
         cmd->SetCheck(State().m_UnselectedPointChoice == static_cast<int>(kCustomPointColor));
     });
+    OnCommandId(kLineStyle, [this] {
+        CMainFrameState& state = State();
+        if (m_bPlaying || !GetZevDoc())
+            return;
+        // Widths below 2 are shown as the narrowest the list offers.
+        const int widest = std::max(static_cast<int>(state.m_BorderT2), 2);
+        ui::CBorderStyleDlg dialog(static_cast<int>(state.m_BorderStyle), widest - 2, this);
+        if (dialog.DoModal() != platform::IDOK)
+            return;
+        EndCurrentOperation(true, true);
+        state.m_BorderStyle = static_cast<float>(std::max(dialog.m_nStyle, 0));
+        state.m_BorderT2 = static_cast<float>(std::max(dialog.m_nWidestIndex, 0) + 2);
+        state.ArmChangeAllInstances();
+        editing::ChangeOverScope(*this, "Line style", [](CVKeyFrame& frame) { frame.ApplyBorderStyle(); });
+        GetZevDoc()->SetModifiedFlag(1);
+        UpdateTitle();
+        UpdatePropertiesPanel();
+        InvalidateStage();
+    });
+    OnUpdateId(kLineStyle, [this](ui::CCmdUI* cmd) { cmd->Enable(!m_bPlaying && GetZevDoc()); });
+
+    OnCommandId(kBlendMode, [this] { OpenBlendMode(); });
+    OnUpdateId(kBlendMode, [this](ui::CCmdUI* cmd) {
+        cmd->Enable(!m_bPlaying && !IsEditingSymbol() && !IsBonesMode() && GetZevDoc() && State().m_ShapesSelected &&
+                    !IsHtml5Style(GetSkillLevel()));
+        if (const ShapeByFrame* record = TopmostSelected(*this); record && record->GetShape())
+            cmd->SetCheck(record->GetShape()->GetBlendMode() > 1 ? 1 : 0);
+    });
     m_Accelerators.Add(0, 'F', kShapeFill);
     editing::SetColorWindowOpener(KeepColorWindow, this);
+}
+
+void CMainFrame::OpenBlendMode()
+{
+    CZevDoc* doc = GetZevDoc();
+    if (m_bPlaying || IsEditingSymbol() || IsBonesMode() || !doc)
+        return;
+    EndCurrentOperation(true, true);
+    CVKeyFrame* frame = editing::ShownKeyFrame(*this);
+    if (!State().m_ShapesSelected || !frame) {
+        platform::AfxMessageBox(platform::LoadString(IDS_FIRST_SELECT_SHAPE), platform::MB_OK);
+        return;
+    }
+    if (!frame->HasSingleSelection()) {
+        platform::AfxMessageBox(platform::LoadString(IDS_EFFECTS_SINGLE_SELECTION), platform::MB_OK);
+        return;
+    }
+    ShapeByFrame* target = nullptr;
+    for (ShapeByFrame* record : editing::RecordsOf(*frame))
+        if (record->IsSelected() && record->IsEditable()) {
+            target = record;
+            break;
+        }
+    CShapeParent* definition = target ? target->GetShape() : nullptr;
+    if (!definition)
+        return;
+    // Only clips and buttons blend with what lies under them.
+    if (!target->IsSprite() && !target->IsButton()) {
+        platform::AfxMessageBox(platform::LoadString(IDS_FILTERS_KINDS_ONLY), platform::MB_OK);
+        return;
+    }
+    if (definition->GetMotionScriptEffectCount() > 0) {
+        platform::AfxMessageBox(platform::LoadString(IDS_NOT_WITH_MOTION_SCRIPTS), platform::MB_OK);
+        return;
+    }
+    CBlendModeDlg dialog(*definition, doc, this);
+    dialog.DoModal();
+    UpdateTitle();
+    UpdatePropertiesPanel();
+    InvalidateStage();
 }

@@ -147,7 +147,7 @@ void CMainFrame::AfterScenesChanged()
 bool CMainFrame::PreTranslateSceneLists(MSG* msg)
 {
     auto within = [msg](HWND window) { return window && (msg->hwnd == window || IsChild(window, msg->hwnd)); };
-    for (CTitleBarDlg* bar : {m_pScenesBar.get(), m_pPagesBar.get()})
+    for (CTitleBarDlg* bar : {m_pScenesBar.get(), m_pPagesBar.get(), m_pSymbolsBar.get()})
         if (bar && within(bar->m_hWnd))
             return bar->PreTranslateMessage(msg);
     const std::pair<CScenesDlg*, CTitleBarDlg*> lists[] = {{m_pScenes.get(), m_pScenesBar.get()},

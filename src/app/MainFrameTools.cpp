@@ -280,6 +280,10 @@ void CMainFrame::ShowToolPalette(int level)
     }
     if (!m_pTools || !m_hWnd)
         return;
+    // The menu bar was made before the settings were read: it follows the
+    // stored style from here.
+    if (level == GetSkillLevel())
+        SwitchStyle(0);
     // Each level has its own palette; the slide-show level none.
     std::optional<platform::POINT> place;
     if (m_pToolPalette && m_pToolPalette->Level() != level) {

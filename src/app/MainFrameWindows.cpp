@@ -168,6 +168,7 @@ void CMainFrame::HideAllPalettes()
     CloseKeyFrameList();
     CloseScenesList();
     ClosePagesList();
+    CloseSymbolLibrary();
     CloseObjectList();
     HideScore();
     CloseNumericTransform();

@@ -94,6 +94,7 @@ const Entry kEntries[] = {
     {"Views > List of Objects...\tF9", 4144, kAll},
     {"Views > List of Key Frames...\tCtrl+K", 4145, kAll},
     {"Views > List of Scenes...\tShift+F2", 33208, kAdvanced | kBasic},
+    {"Views > Symbol Library...\tF11", 33204, kAdvanced},
     {"Views > Story &Board...", 33067, kAll},
     {"Views > ", 0, kAdvanced | kBasic},
     {"Views > Wizards (Effects, SlideShow)...", ID_STYLE_WIZARDS, kAdvanced},

@@ -1,6 +1,7 @@
 #include "app/TitleBarDlg.h"
 
 #include "app/MainFrame.h"
+#include "app/SymbolLibrary.h"
 #include "editing/dialogs/FillDlg.h"
 #include "mainwindows.h"
 #include "objectlist/ShapeTreeCtrl.h"
@@ -173,4 +174,12 @@ LRESULT CFillTitleDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     }
     return CTitleBarDlg::WindowProc(message, wParam, lParam);
+}
+
+CSymbolsTitleDlg::CSymbolsTitleDlg(CMainFrame& frame) : CTitleBarDlg(frame, CSymbolLibrary::kCloseCommand) {}
+
+HWND CSymbolsTitleDlg::Collapsed() const
+{
+    const CSymbolLibrary* library = m_Frame.GetSymbolLibrary();
+    return library ? library->m_hWnd : nullptr;
 }

@@ -100,3 +100,12 @@ protected:
     platform::HWND Collapsed() const override;
     platform::LRESULT WindowProc(platform::UINT message, platform::WPARAM wParam, platform::LPARAM lParam) override;
 };
+
+// The Symbol Library's bar.
+class CSymbolsTitleDlg : public CTitleBarDlg {
+public:
+    explicit CSymbolsTitleDlg(CMainFrame& frame);
+
+protected:
+    platform::HWND Collapsed() const override;
+};

@@ -569,8 +569,11 @@ int CZevDoc::RemoveLibMovieClip(CLibMovieClip* entry)
 {
     if (!RemoveLibEntry(m_LibMovieClips, entry))
         return 0;
-    if (entry->GetMovie())
-        entry->GetMovie()->Release();
+    // A timeline placed nowhere goes with its entry; placed ones live on.
+    if (CZevMovie* movie = entry->GetMovie(); movie && movie != m_MainMovie) {
+        movie->Release();
+        DeleteUnusedMovie(movie);
+    }
     return 1;
 }
 

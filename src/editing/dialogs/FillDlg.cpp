@@ -667,6 +667,7 @@ void CFillDlg::AddSample() {
         sample->SetGradient(MakeGradient());
         doc->AddGradientSample(sample, 0);
     }
+    doc->SetModifiedFlag(1);
     m_nSelSample = 0;
     if (m_btnSamples.m_hWnd)
         m_btnSamples.Invalidate(false);
@@ -827,6 +828,8 @@ void CFillDlg::RemoveSample() {
     else
         return;
     m_nSelSample = SampleCount() > 0 ? 0 : -1;
+    // The swatches are saved with the document: closing must offer to keep them.
+    doc->SetModifiedFlag(1);
     if (m_btnSamples.m_hWnd)
         m_btnSamples.Invalidate(false);
 }

@@ -4,6 +4,7 @@
 // `pellwick render --frame N` draws.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <fstream>
 #include <map>
@@ -15,6 +16,8 @@
 #include "../../support/SoundFiles.h"
 #include "common/Registry.h"
 #include "document/LibraryItems.h"
+#include "model/movie/ZevMovie.h"
+#include "model/shape/ShapeParent.h"
 #include "model/action/ActionKinds.h"
 #include "model/bitmap/ShapeBitmap.h"
 #include "publish/SwfExportDriver.h"
@@ -391,4 +394,79 @@ TEST_F(PublishClients, LibrarySoundsAndBitmapsAreAttachedByTheirLinkageNames)
     EXPECT_EQ(played.traces[0].rfind("sound ", 0), 0u) << played.traces[0];
     EXPECT_NEAR(std::atof(played.traces[0].c_str() + 6), 1000.0, 5.0) << played.traces[0];
     EXPECT_EQ(played.traces[1], "bitmap 12x7");
+}
+
+// A blend mode chosen for a definition reaches the player: the hexagon drawn
+// "Difference" over the stage shows |background - fill| per channel, while
+// the stage around it keeps its colour.
+TEST_F(PublishClients, BlendModeShowsInThePlayer)
+{
+    if (const std::string missing = clients::MissingPlayer(); !missing.empty())
+        GTEST_SKIP() << "SWF player unavailable: " << missing;
+    BuildMovingDocument();
+    m_Doc.m_SwfVersion = 8;
+    CShapeParent* hexagon = nullptr;
+    for (int i = 0; i < Main().GetShapeParentCount(); ++i)
+        if (CShapeParent* p = Main().GetShapeParent(i); p && p->Name() == "hexagon")
+            hexagon = p;
+    ASSERT_NE(hexagon, nullptr);
+    auto shot = [&](int mode, const char* name) {
+        hexagon->SetBlendMode(mode);
+        const fs::path swf = m_Folder / (std::string(name) + ".swf");
+        EXPECT_TRUE(publish::ExportSwf(m_Doc, swf.string(), 1, 1).ok) << m_Messages.LastText();
+        clients::RuffleOptions options;
+        options.screenshot = m_Folder / (std::string(name) + ".png");
+        const clients::RuffleResult played = clients::RunRuffle(swf, options);
+        EXPECT_TRUE(played.ran) << played.report;
+        return Read(played.screenshot);
+    };
+    const render::Image normal = shot(1, "normal");
+    const render::Image difference = shot(7, "difference");
+    ASSERT_EQ(normal.width, kWidth);
+    ASSERT_EQ(difference.width, kWidth);
+    auto rgb = [](const render::Image& image, int x, int y) {
+        const std::uint32_t p = image.pixels[static_cast<std::size_t>(y * image.width + x)];
+        return std::array<int, 3>{static_cast<int>(p >> 16 & 0xFF), static_cast<int>(p >> 8 & 0xFF),
+                                  static_cast<int>(p & 0xFF)};
+    };
+    auto near = [](std::array<int, 3> a, std::array<int, 3> b) {
+        return std::abs(a[0] - b[0]) <= 8 && std::abs(a[1] - b[1]) <= 8 && std::abs(a[2] - b[2]) <= 8;
+    };
+    // A pixel the hexagon covers in the normal drawing, away from its edge.
+    int hx = -1, hy = -1;
+    for (int y = 0; y < normal.height && hx < 0; ++y)
+        for (int x = 0; x < normal.width && hx < 0; ++x)
+            if (near(rgb(normal, x, y), {0x30, 0xA0, 0x30}) && x + 6 < normal.width && y + 6 < normal.height &&
+                near(rgb(normal, x + 6, y + 6), {0x30, 0xA0, 0x30}))
+                hx = x + 6, hy = y + 6;
+    ASSERT_GE(hx, 0) << "the hexagon shows in the normal drawing";
+    EXPECT_TRUE(near(rgb(difference, hx, hy), {0xC0, 0x20, 0x10}));
+    EXPECT_EQ(rgb(normal, 2, 2), rgb(difference, 2, 2)) << "the stage around keeps its colour";
+}
+
+// A library clip named in an ActionScript 1/2 document is attached by that
+// name in the player.
+TEST_F(PublishClients, LibraryClipIsAttachedByItsLinkageName)
+{
+    if (const std::string missing = clients::MissingPlayer(); !missing.empty())
+        GTEST_SKIP() << "SWF player unavailable: " << missing;
+    BuildMovingDocument();
+    m_Doc.m_SwfVersion = 8;
+    auto* movie = new CZevMovie;
+    movie->SetDocument(&m_Doc);
+    movie->m_IsMainMovie = 0;
+    movie->m_Description = "Hero";
+    movie->SetKeyFrameCount(1);
+    movie->AppendNewKeyFrame();
+    movie->SetLinkageOrClassName(m_Doc, "hero");
+    ASSERT_TRUE(m_Doc.AddLibMovieClip(new CLibMovieClip(movie), true));
+    m_Doc.GetKeyFrame(0)->AddAction(new CActionScripting(
+        "var m = attachMovie(\"hero\", \"h\", 5); trace(typeof m); trace(h == m);"));
+    const fs::path swf = m_Folder / "attach.swf";
+    ASSERT_TRUE(publish::ExportSwf(m_Doc, swf.string(), 1, 1).ok) << m_Messages.LastText();
+    clients::RuffleOptions options;
+    options.traces = 2;
+    const clients::RuffleResult played = clients::RunRuffle(swf, options);
+    ASSERT_TRUE(played.ran) << played.report;
+    EXPECT_EQ(played.traces, (std::vector<std::string>{"movieclip", "true"})) << played.report;
 }

@@ -1,0 +1,85 @@
+// Effects > Blend Mode...: the command refuses objects that are neither
+// clips nor buttons; the dialog lists the fourteen modes, stores a pick at
+// once, puts the starting mode back on Cancel and keeps the pick on OK.
+#include "AppTestSupport.h"
+
+#include "app/dialogs/BlendModeDlg.h"
+#include "model/movie/VKeyFrame.h"
+#include "model/movie/ZevMovie.h"
+#include "model/shape/ShapeByFrame.h"
+#include "model/shape/ShapeParent.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DialogDriver.h"
+#include "valuedialogs.h"
+
+namespace {
+
+using namespace platform;
+
+class BlendModeTest : public AppTest {
+protected:
+    BlendModeTest()
+    {
+        SetNumber("bDontAskGuideWizard", 1);
+        // A Flash style: the HTML5 styles have no blend modes.
+        SetNumber("nSkillLevel", 779);
+        OpenStepsInMainFrame(doc, frame);
+    }
+    ~BlendModeTest() override { app.SetMainFrame(nullptr); }
+    ShapeByFrame& First() { return *doc.CurrentMovie().GetKeyFrame(0)->CurrentShapes().front(); }
+
+    CZevDoc doc;
+    CMainFrame frame{app};
+    DialogDriver driver;
+};
+
+TEST_F(BlendModeTest, PickIsStoredCancelPutsTheStartBackOkKeepsIt)
+{
+    CShapeParent& shape = *First().GetShape();
+    shape.SetBlendMode(0);
+    struct Case {
+        const char* what;
+        int button;
+        int after;
+        bool modified;
+    } cases[] = {
+        {"Cancel puts 0 back", IDCANCEL, 0, false},
+        {"OK keeps Multiply", IDOK, 3, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CBlendModeDlg dialog(shape, &doc);
+        driver.ExpectDialog(IDD_BLEND_MODE, std::vector<DialogDriver::Script>{
+            [&](HWND d) {
+                const HWND list = GetDlgItem(d, IDC_BLEND_LIST);
+                const auto names = GetListItems(list);
+                ASSERT_EQ(names.size(), 14u);
+                EXPECT_EQ(names.front(), "Normal");
+                EXPECT_EQ(names[2], "Multiply");
+                EXPECT_EQ(names.back(), "Hardlight");
+                EXPECT_EQ(GetListSelection(list), -1) << "a stored 0 shows no mode";
+                SelectListItem(list, 2);
+            },
+            [&](HWND d) {
+                EXPECT_EQ(shape.GetBlendMode(), 3) << "the pick is stored at once";
+                ClickButton(GetDlgItem(d, c.button));
+            }});
+        dialog.DoModal();
+        EXPECT_EQ(shape.GetBlendMode(), c.after);
+        EXPECT_EQ(doc.IsModified() != 0, c.modified);
+    }
+    for (const std::string& failure : driver.Failures())
+        ADD_FAILURE() << failure;
+}
+
+TEST_F(BlendModeTest, TheCommandRefusesWhatIsNeitherClipNorButton)
+{
+    First().Select();
+    frame.State().UpdateSelectionKind();
+    driver.ExpectMessage("Filter effects can only be applied to movie clips", IDOK);
+    frame.RunCommand(993);
+    for (const std::string& failure : driver.Failures())
+        ADD_FAILURE() << failure;
+}
+
+}  // namespace

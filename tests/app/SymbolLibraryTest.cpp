@@ -1,0 +1,204 @@
+// Views > Symbol Library... in the main window: the window lists the
+// document's library timelines by kind; "Linkage ID" names a clip for
+// scripts (refusing a name another symbol has), "Class Name" does the same
+// with a class in an ActionScript 3 document; Describe renames, Delete and
+// Cleanup take library entries away; the names survive save and reopen.
+#include "AppTestSupport.h"
+
+#include "app/SymbolLibrary.h"
+#include "document/LibraryItems.h"
+#include "library.h"
+#include "model/movie/ZevMovie.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DialogDriver.h"
+#include "platform/ui/ListView.h"
+
+namespace {
+
+using namespace platform;
+
+class SymbolLibraryTest : public AppTest {
+protected:
+    SymbolLibraryTest()
+    {
+        SetNumber("bDontAskGuideWizard", 1);
+        OpenStepsInMainFrame(doc, frame);
+    }
+    ~SymbolLibraryTest() override
+    {
+        app.SetMainFrame(nullptr);
+        // Opening a document moves into its folder, which the scratch folder's end removes.
+        std::filesystem::current_path(cwd_);
+    }
+
+    CZevMovie& AddClip(const char* description, bool button = false)
+    {
+        auto* movie = new CZevMovie;
+        movie->SetDocument(&doc);
+        movie->m_IsMainMovie = 0;
+        movie->m_Description = description;
+        movie->SetKeyFrameCount(1);
+        movie->AppendNewKeyFrame();
+        auto* entry = new CLibMovieClip(movie);
+        entry->m_IsButton = button ? 1 : 0;
+        EXPECT_TRUE(doc.AddLibMovieClip(entry, true));
+        return *movie;
+    }
+    CSymbolLibrary* Library() { return frame.GetSymbolLibrary(); }
+    HWND List() { return GetDlgItem(Library()->ActivePage()->m_hWnd, IDC_LIB_LIST); }
+    std::vector<std::string> Column(int column)
+    {
+        std::vector<std::string> texts;
+        for (int i = 0; i < ListViewGetItemCount(List()); ++i)
+            texts.push_back(ListViewGetItemText(List(), i, column));
+        return texts;
+    }
+    void Press(int id) { ClickButton(GetDlgItem(Library()->m_hWnd, id)); }
+    static DialogDriver::Script Typed(int edit, std::string text, int button)
+    {
+        return [=](HWND d) {
+            SetWindowText(GetDlgItem(d, edit), text);
+            ClickButton(GetDlgItem(d, button));
+        };
+    }
+
+    std::filesystem::path cwd_ = std::filesystem::current_path();
+    CZevDoc doc;
+    CMainFrame frame{app};
+    DialogDriver driver;
+};
+
+TEST_F(SymbolLibraryTest, LinkageIdsAreGivenCheckedAndKept)
+{
+    CZevMovie& zulu = AddClip("Zulu");
+    CZevMovie& alpha = AddClip("Alpha");
+    AddClip("Press", true);
+    frame.RunCommand(CSymbolLibrary::kOpenCommand);
+    ASSERT_NE(Library(), nullptr);
+    EXPECT_EQ(GetWindowText(Library()->m_hWnd), "Symbol Library (Action Script 1.0)");
+    EXPECT_EQ(GetListItems(GetDlgItem(Library()->m_hWnd, IDC_LIB_KINDS)),
+              (std::vector<std::string>{"Movie clips", "Buttons", "Components"}));
+    EXPECT_EQ(GetWindowText(GetDlgItem(Library()->m_hWnd, IDC_LIB_LINKAGE)), "Linkage ID");
+    EXPECT_EQ(Column(0), (std::vector<std::string>{"Alpha", "Zulu"})) << "sorted by description";
+    EXPECT_EQ(Column(1), (std::vector<std::string>{"0", "0"}));
+
+    // Row 0 after the fill: "Alpha" is named; Cancel changes nothing.
+    driver.ExpectDialog(IDD_LINK_NAME, Typed(IDC_LINK_NAME_EDIT, "ignored", IDCANCEL));
+    Press(IDC_LIB_LINKAGE);
+    EXPECT_EQ(alpha.m_Linkage, "");
+    EXPECT_FALSE(doc.IsModified());
+    driver.ExpectDialog(IDD_LINK_NAME, Typed(IDC_LINK_NAME_EDIT, "hero", IDOK));
+    Press(IDC_LIB_LINKAGE);
+    EXPECT_EQ(alpha.m_Linkage, "hero");
+    EXPECT_EQ(Column(2), (std::vector<std::string>{"hero", ""}));
+    EXPECT_TRUE(doc.IsModified());
+
+    // The same name for "Zulu" is refused; its own name again is not.
+    Library()->ActivePage()->m_nSelected = 1;
+    driver.ExpectDialog(IDD_LINK_NAME, Typed(IDC_LINK_NAME_EDIT, "hero", IDOK));
+    driver.ExpectMessage("Linkage ID is already being used.", IDOK);
+    Press(IDC_LIB_LINKAGE);
+    EXPECT_EQ(zulu.m_Linkage, "");
+    Library()->ActivePage()->m_nSelected = 0;
+    driver.ExpectDialog(IDD_LINK_NAME, Typed(IDC_LINK_NAME_EDIT, "hero", IDOK));
+    Press(IDC_LIB_LINKAGE);
+    EXPECT_EQ(alpha.m_Linkage, "hero");
+
+    // Describe renames; the buttons page lists the button alone.
+    driver.ExpectDialog(IDD_NAME_SYMBOL, [](HWND d) {
+        EXPECT_FALSE(IsWindowVisible(GetDlgItem(d, IDC_NAME_SYMBOL_CLASS))) << "no class box for ActionScript 1/2";
+        SetWindowText(GetDlgItem(d, IDC_NAME_SYMBOL_EDIT), "Hero");
+        ClickButton(GetDlgItem(d, IDOK));
+    });
+    Press(IDC_LIB_DESCRIBE);
+    EXPECT_EQ(alpha.m_Description, "Hero");
+    SelectListItem(GetDlgItem(Library()->m_hWnd, IDC_LIB_KINDS), 1);
+    EXPECT_EQ(Column(0), (std::vector<std::string>{"Press"}));
+    SelectListItem(GetDlgItem(Library()->m_hWnd, IDC_LIB_KINDS), 2);
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(Library()->m_hWnd, IDC_LIB_LINKAGE))) << "components keep their names";
+    for (const std::string& failure : driver.Failures())
+        ADD_FAILURE() << failure;
+
+    // Saved and opened again, the name and description are the clip's.
+    const auto path = scratch.Path() / "library.zev";
+    ASSERT_EQ(doc.OnSaveDocument(path), 1);
+    CZevDoc reopened;
+    ASSERT_EQ(reopened.OnOpenDocument(path), 1);
+    bool found = false;
+    for (int i = 0; i < reopened.GetLibMovieClipCount(); ++i)
+        if (const CZevMovie* movie = reopened.GetLibMovieClip(i)->GetMovie(); movie && movie->m_Description == "Hero")
+            found = movie->m_Linkage == "hero";
+    EXPECT_TRUE(found);
+
+    // F11 again closes the window.
+    frame.RunCommand(CSymbolLibrary::kOpenCommand);
+    EXPECT_EQ(Library(), nullptr);
+}
+
+TEST_F(SymbolLibraryTest, ClassNamesInAnActionScript3Document)
+{
+    doc.m_SwfTargetVersion = 9;
+    CZevMovie& clip = AddClip("Clip");
+    CZevMovie& other = AddClip("Other", true);
+    other.SetClassSettings("Taken", "flash.display.SimpleButton", 0, 1);
+    frame.RunCommand(CSymbolLibrary::kOpenCommand);
+    ASSERT_NE(Library(), nullptr);
+    EXPECT_EQ(GetWindowText(Library()->m_hWnd), "Symbol Library (Action Script 3.0)");
+    EXPECT_EQ(GetWindowText(GetDlgItem(Library()->m_hWnd, IDC_LIB_LINKAGE)), "Class Name");
+
+    // The dialog refuses a space and a blank name and stays open; a class
+    // another symbol (a button) has is refused by the page after OK.
+    driver.ExpectDialog(IDD_CLASS_DETAILS, std::vector<DialogDriver::Script>{
+        [](HWND d) {
+            EXPECT_EQ(GetWindowText(GetDlgItem(d, IDC_CLASS_BASE)), "flash.display.MovieClip");
+            EXPECT_EQ(GetListItems(GetDlgItem(d, IDC_CLASS_ORDER)),
+                      (std::vector<std::string>{"export at beginning", "export when needed"}));
+            SetWindowText(GetDlgItem(d, IDC_CLASS_NAME), "Hero ");
+            ClickButton(GetDlgItem(d, IDOK));
+        },
+        Typed(IDC_CLASS_NAME, "", IDOK), Typed(IDC_CLASS_NAME, "Taken", IDOK)});
+    driver.ExpectMessage("There is a space in the class name.", IDOK);
+    driver.ExpectMessage("Class name is blank.", IDOK);
+    driver.ExpectMessage("Class name is already used.", IDOK);
+    Press(IDC_LIB_LINKAGE);
+    EXPECT_EQ(clip.m_ClassName, "");
+
+    driver.ExpectDialog(IDD_CLASS_DETAILS, [](HWND d) {
+        SetWindowText(GetDlgItem(d, IDC_CLASS_NAME), "Hero");
+        SetWindowText(GetDlgItem(d, IDC_CLASS_BASE), "flash.display.Sprite");
+        SelectListItem(GetDlgItem(d, IDC_CLASS_ORDER), 1);
+        ClickButton(GetDlgItem(d, IDOK));
+    });
+    Press(IDC_LIB_LINKAGE);
+    std::string linkage, className, baseClass;
+    int order = -1, exported = -1;
+    clip.GetLinkageSettings(linkage, className, baseClass, order, exported);
+    EXPECT_EQ(className, "Hero");
+    EXPECT_EQ(baseClass, "flash.display.Sprite");
+    EXPECT_EQ(order, 1);
+    EXPECT_EQ(Column(2), (std::vector<std::string>{"Hero"}));
+    for (const std::string& failure : driver.Failures())
+        ADD_FAILURE() << failure;
+}
+
+TEST_F(SymbolLibraryTest, DeleteAndCleanupTakeLibraryEntriesAway)
+{
+    AddClip("One");
+    AddClip("Two");
+    AddClip("Three");
+    frame.RunCommand(CSymbolLibrary::kOpenCommand);
+    ASSERT_NE(Library(), nullptr);
+    Press(IDC_LIB_DELETE);
+    EXPECT_EQ(Column(0), (std::vector<std::string>{"Three", "Two"}));
+    driver.ExpectMessage("no longer referenced", IDNO);
+    Press(IDC_LIB_CLEANUP);
+    EXPECT_EQ(Column(0).size(), 2u);
+    driver.ExpectMessage("no longer referenced", IDYES);
+    Press(IDC_LIB_CLEANUP);
+    EXPECT_TRUE(Column(0).empty()) << "nothing is placed: every row reads 0";
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(Library()->m_hWnd, IDC_LIB_DELETE)));
+    for (const std::string& failure : driver.Failures())
+        ADD_FAILURE() << failure;
+}
+
+}  // namespace

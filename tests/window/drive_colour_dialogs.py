@@ -1,0 +1,189 @@
+#!/usr/bin/env python3
+"""The colour windows of the menus on a real X server, as a user drives them.
+
+Line Color (Objects > Fill and Border) and Background Color (Movie), one
+table: each opened from its menu entry with every object selected, a colour
+typed into its hex box; Cancel leaves the saved document drawing as before,
+OK changes it (the saved file's render shows the colour). Then the shape fill
+window (F) keeps two swatches: Samples >>, Add twice, Ctrl+S; the program
+started again on the file shows both swatches in a second fill window, and
+Select takes the first into the hex box.
+
+Usage: drive_colour_dialogs.py PELLWICK XVFB_DIR WORK_DIR STEPS.zev
+"""
+import os
+import re
+import shutil
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from window_driver import *  # noqa: E402,F403
+
+PELLWICK, XVFB_DIR, WORK, STEPS = sys.argv[1:5]
+CONFIG = start(PELLWICK, XVFB_DIR, WORK)
+# The wizards style, whose menus carry both colour windows.
+registry = os.path.join(CONFIG, "pellwick", "registry.reg")
+with open(registry) as f:
+    settings = f.read()
+with open(registry, "w") as f:
+    f.write(settings.replace('"bDontAskSkillLevel"=dword:00000001\n',
+                             '"bDontAskSkillLevel"=dword:00000001\n"nSkillLevel"=dword:0000030b\n'))
+
+HEX, OK, CANCEL = 1696, 1, 1156
+SAMPLES_TOGGLE, SAMPLES_ADD, SAMPLES_SELECT, SAMPLES_GRID = 1688, 1769, 1770, 1666
+TITLE = "steps.zev - Pellwick"
+
+
+def popups():
+    """The label lists of the open drop-downs."""
+    tree = read_tree() or {"windows": []}
+    return [w for w in tree["windows"] if w["class"] == "PellwickMenu" and w["visible"] and w.get("rows")]
+
+
+def labels(popup):
+    return [r["label"] for r in popup["rows"] if r["label"]]
+
+
+def menu_command(*path):
+    """A menu bar entry picked with the keys a user would press: F10, then
+    Right until the drop-down of the first name shows, Down until each entry
+    is the chosen one, Right into a submenu, Return on the last. Each key
+    waits for the program; the drop-downs are read from the window tree."""
+    tree = read_tree()
+    bar = [w for w in find_nodes(tree) if "menu" in w]
+    items = bar[0]["menu"] if bar else []
+    tops = [i["text"] for i in items]
+    if not check(path[0] in tops, f"the menu bar has {path[0]} ({tops})"):
+        return False
+    items = items[tops.index(path[0])]["items"]
+    want = [i["text"] for i in items]
+    xdotool("key", "F10")
+    settle()
+    for _ in range(2 * len(tops)):
+        shown = popups()
+        if len(shown) == 1 and labels(shown[0]) == want:
+            break
+        # Right on an entry with a submenu opens it; Right inside the
+        # submenu goes on along the bar.
+        xdotool("key", "Right")
+        settle()
+    for depth, text in enumerate(path[1:]):
+        texts = [i["text"] for i in items]
+        if not check(text in texts, f"{' > '.join(path[:depth + 1])} has {text}"):
+            xdotool("key", "Escape", "Escape", "Escape")
+            return False
+        entry = items[texts.index(text)]
+        for _ in range(len(texts) + 2):
+            menu = next((p for p in popups() if labels(p) == texts), None)
+            if menu and any(r["label"] == text and r["selected"] for r in menu["rows"]):
+                break
+            xdotool("key", "Down")
+            settle()
+        if "items" in entry:
+            xdotool("key", "Right")
+            settle()
+            items = entry["items"]
+        else:
+            check(entry["enabled"], f"{text} is enabled")
+            xdotool("key", "Return")
+            settle()
+    return True
+
+
+def control(title, id):
+    """A shown control of a top-level window, by its id, waited for."""
+    return wait_for(lambda t: find_node(next((w for w in t["windows"] if w["title"] == title and w["visible"]),
+                                             None), id=id, visible=True), 20, f"{title} shows control {id}")
+
+
+def type_hex(title, colour):
+    box = control(title, HEX)
+    if box:
+        click_node(box)
+        settle()
+        xdotool("key", "ctrl+a", "BackSpace")
+        xdotool("type", colour)
+        settle()
+        wait_for(lambda t: (find_node(t, id=HEX, visible=True) or {}).get("text", "").upper() == colour.upper(), 10,
+                 f"{title}'s hex box shows {colour}")
+
+
+def press(title, id):
+    button = control(title, id)
+    if button:
+        click_node(button)
+        settle()
+
+
+def colour_pixels(ppm, rgb):
+    _, _, data = ppm
+    colour = bytes(rgb)
+    return sum(1 for i in range(0, len(data), 3) if data[i:i + 3] == colour)
+
+
+document = os.path.join(WORK, "steps.zev")
+shutil.copy(STEPS, document)
+original = read_ppm(render(document, 1, "original"))
+program, window = open_document(document)
+
+KINDS = [
+    ("Line Color", ("Objects", "Fill and Border", "Line Color..."), "#FF0000", (255, 0, 0)),
+    ("Background Color", ("Movie", "Background Color..."), "#00FF00", (0, 255, 0)),
+]
+before = original
+for title, path, colour, rgb in KINDS:
+    for button, name in [(CANCEL, "Cancel"), (OK, "OK")]:
+        chord(window, "ctrl+a")
+        settle()
+        if not menu_command(*path):
+            continue
+        if not check(tree_window(title, 20) is not None, f"{' > '.join(path)} opens {title}"):
+            continue
+        type_hex(title, colour)
+        press(title, button)
+        check(window_gone(title, 10), f"{name} closes {title}")
+        save_by_keys(document)
+        after = read_ppm(render(document, 1, f"{title}-{name}".replace(" ", "-")))
+        if button == CANCEL:
+            check(after == before, f"{title}: Cancel leaves the saved document drawing as before")
+        else:
+            check(colour_pixels(after, rgb) > colour_pixels(before, rgb) + 50,
+                  f"{title}: OK gives the saved document {colour}")
+        before = after
+
+# Swatches: two added in the shape fill window, kept by the document.
+chord(window, "ctrl+a")
+settle()
+xdotool("key", "f")
+if check(tree_window("Shape Fill", 20) is not None, "F opens Shape Fill"):
+    press("Shape Fill", SAMPLES_TOGGLE)
+    for colour in ["#0000FF", "#FFFF00"]:
+        type_hex("Shape Fill", colour)
+        press("Shape Fill", SAMPLES_ADD)
+    press("Shape Fill", CANCEL)
+    check(window_gone("Shape Fill", 10), "Cancel closes Shape Fill")
+check(save_by_keys(document), "Ctrl+S saves the swatches")
+text = open(document, encoding="latin-1").read()
+records = re.findall(r"\$ssam\$\n\$c\$\n(\d+)\n\$t\$\n(\d+)\n", text)
+check(records == [("65535", "0"), ("16711680", "0")], f"the file keeps both swatches, newest first ({records})")
+close_without_saving(program, find_window(TITLE, 10))
+
+program, window = open_document(document)
+chord(window, "ctrl+a")
+settle()
+xdotool("key", "f")
+if check(tree_window("Shape Fill", 20) is not None, "F opens Shape Fill in the reopened document"):
+    press("Shape Fill", SAMPLES_TOGGLE)
+    grid = control("Shape Fill", SAMPLES_GRID)
+    type_hex("Shape Fill", "#123456")
+    if grid:
+        shot = screenshot(find_window("Shape Fill", 5), "swatches")
+        check(len(where(shot, bytes((255, 255, 0)))) > 20 and len(where(shot, bytes((0, 0, 255)))) > 20,
+              "the second fill window shows both swatches")
+    press("Shape Fill", SAMPLES_SELECT)
+    check(wait_for(lambda t: (find_node(t, id=HEX, visible=True) or {}).get("text", "").upper() == "#FFFF00", 10)
+          is not None, "Select takes the first swatch into the hex box")
+    press("Shape Fill", CANCEL)
+    check(window_gone("Shape Fill", 10), "Cancel closes the second Shape Fill")
+close_without_saving(program, find_window(TITLE, 10))
+finish()
