@@ -12,6 +12,7 @@
 #include "app/dialogs/PlayIntervalDlg.h"
 #include "common/Registry.h"
 #include "common/WindowsVersion.h"
+#include "document/DocumentMessages.h"
 #include "document/ZevDoc.h"
 #include "effects/LibrarySets.h"
 #include "model/MainFrameState.h"
@@ -188,9 +189,7 @@ bool CZevApp::InitInstance(const std::string& commandLineDocument)
     };
     // ... and whether to read on past a record this version does not know.
     doc.m_UnknownTagAnswer = [](const std::string& tag) {
-        return platform::AfxMessageBox("Unknown tag encountered: " + tag +
-                                           "\r\nDo you wish to continue reading the file?",
-                                       platform::MB_YESNO | platform::MB_ICONQUESTION) == platform::IDYES;
+        return platform::AskYesNo(document::UnknownTagQuestion(tag));
     };
     doc.m_Defaults.m_MovieWidth = static_cast<uint32_t>(m_DefaultMovieWidth);
     doc.m_Defaults.m_MovieHeight = static_cast<uint32_t>(m_DefaultMovieHeight);

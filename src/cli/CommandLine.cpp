@@ -6,6 +6,7 @@
 #include <system_error>
 #include <string_view>
 
+#include "document/DocumentMessages.h"
 #include "document/ZevDoc.h"
 #include "platform/FileSystem.h"
 
@@ -45,6 +46,10 @@ void AnswerUnknownTags(CZevDoc& doc)
 {
     if (auto* sink = dynamic_cast<CliMessageSink*>(&platform::CurrentMessageSink()))
         doc.m_UnknownTagAnswer = [sink](const std::string& tag) { return sink->ReadOnPast(tag); };
+    else
+        doc.m_UnknownTagAnswer = [](const std::string& tag) {
+            return platform::AskYesNo(document::UnknownTagQuestion(tag));
+        };
 }
 
 int OpenDocumentInPlace(CZevDoc& doc, const std::string& path)

@@ -22,7 +22,8 @@ bool ResolveArgumentPath(std::string& path);
 // False after the message; the caller then exits with 1.
 bool ResolveOutputOf(std::string& output, std::vector<std::string*> inputs);
 
-// The reader's unknown-tag question for `doc` goes to the command's sink.
+// The reader's unknown-tag question for `doc` goes to the command's sink,
+// which answers it for itself; another sink gets it as the question box.
 void AnswerUnknownTags(CZevDoc& doc);
 // Opens `path` into `doc` as File > Open does, then puts the working folder
 // back where the user stands: the open moves it to the document's folder.

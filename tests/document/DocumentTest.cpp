@@ -15,6 +15,7 @@
 
 #include "DocumentText.h"
 #include "GzipText.h"
+#include "document/DocumentMessages.h"
 #include "document/ZevDoc.h"
 #include "model/easing/EasingEqn.h"
 #include "document/file/ZevFile.h"
@@ -214,6 +215,9 @@ TEST_F(DocumentTest, UnknownTagIsDecidedByTheCaller)
     };
     ASSERT_EQ(m_Doc.OpenDocumentText(body), 1);
     EXPECT_EQ(asked, std::vector<std::string>{"$zzz$"});
+    // The window asks this, with Yes and No.
+    EXPECT_EQ(document::UnknownTagQuestion("$zzz$"),
+              "Unknown tag encountered: $zzz$\r\nDo you wish to continue reading the file?");
     EXPECT_TRUE(m_Messages.shown.empty());
     // The skipped line was the "$kf$" after the tag: one key frame only.
     EXPECT_EQ(KeyFrameNames(), std::vector<std::string>{"a"});
