@@ -167,7 +167,7 @@ bool CZevApp::InitInstance(const std::string& commandLineDocument)
     // first; off unless the user turned the question on.
     frame.State().m_AskChangeAllInstances = m_Settings.bChangeAllInstances != 0 ? 1 : 0;
     // The model's questions are the user's to answer.
-    frame.State().m_AskUser = [](const std::string& question) { return platform::AskYesNo(question); };
+    frame.State().m_AskUser = platform::AskYesNo;
 
     // The document and the window exist from here on.
     if (!m_pDocument) {
