@@ -28,7 +28,7 @@
 #include "model/sound/SwfSound.h"
 #include "platform/Folders.h"
 #include "render/surface/DibSurface.h"
-#include "platform/Messages.h"
+#include "platform/Resources.h"
 #include "ExportStrings.h"
 #include "resource.h"
 #include "script/avm1/Avm1Codes.h"
