@@ -6,6 +6,7 @@
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeByFrame.h"
+#include "platform/Messages.h"
 #include "platform/Resources.h"
 #include "publish/ScriptVersion.h"
 #include "ui/dialogs/AddClipartOptionsDlg.h"
@@ -73,15 +74,16 @@ void CFrameState::ShowInfoAskAgain(const std::string& key, const std::string& ca
         app.SetNumberSetting(key.c_str(), 1);
 }
 
-void CFrameState::WarnLocalHttpLinks()
+bool CFrameState::WarnLocalHttpLinks()
 {
     CZevApp& app = m_Frame.GetApp();
     if (app.GetNumberSetting("bDontAskLocalHttp", 0))
-        return;
+        return true;
     CHttpLocalDlg box(&m_Frame);
     box.DoModal();
     if (box.m_bDontDisplayAgain)
         app.SetNumberSetting("bDontAskLocalHttp", 1);
+    return true;
 }
 
 bool CFrameState::ConvertMovieToAS3()
@@ -94,7 +96,7 @@ bool CFrameState::ConvertMovieToAS3()
         return true;
     }
     const int old = doc->m_SwfVersion;
-    if (!doc->ConfirmScriptVersionChange(old < 0 ? 8 : old, 9))
+    if (!doc->ConfirmScriptVersionChange(old < 0 ? 8 : old, 9, platform::AskYesNo))
         return false;
     doc->m_SwfVersion = 9;
     const std::string removed = publish::ConvertScriptsForVersionChange(*doc, old, 9);

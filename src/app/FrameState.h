@@ -22,7 +22,7 @@ public:
     int AskAddOptions(int templateId, int captionId) override;
     void ShowInfoAskAgain(const std::string& key, const std::string& caption, const std::string& text) override;
     bool ConvertMovieToAS3() override;
-    void WarnLocalHttpLinks() override;
+    bool WarnLocalHttpLinks() override;
     // The pointer over the stage: the status bar's readout.
     void HitTestMovieFrame(int x, int y) override;
 

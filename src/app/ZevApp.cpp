@@ -12,6 +12,7 @@
 #include "app/dialogs/PlayIntervalDlg.h"
 #include "common/Registry.h"
 #include "common/WindowsVersion.h"
+#include "document/DocumentMessages.h"
 #include "document/ZevDoc.h"
 #include "app/DataTables.h"
 #include "effects/FilterEffects.h"
@@ -26,6 +27,7 @@
 #include "platform/Resources.h"
 #include "platform/StoredFolder.h"
 #include "platform/ui/Window.h"
+#include "ui/dialogs/CantFindFile.h"
 #include "resource.h"
 
 namespace {
@@ -179,6 +181,8 @@ bool CZevApp::InitInstance(const std::string& commandLineDocument)
     // Whether a change to a drawing every instance of a symbol shares asks
     // first; off unless the user turned the question on.
     frame.State().m_AskChangeAllInstances = m_Settings.bChangeAllInstances != 0 ? 1 : 0;
+    // The model's questions are the user's to answer.
+    frame.State().m_AskUser = platform::AskYesNo;
 
     // The document and the window exist from here on.
     if (!m_pDocument) {
@@ -187,7 +191,21 @@ bool CZevApp::InitInstance(const std::string& commandLineDocument)
     }
     CZevDoc& doc = *m_pDocument;
     // A user is here to say where a moved file went.
-    doc.m_AskForMissingFiles = 1;
+    doc.m_MissingFileDialog = [&doc](const std::string& message, const std::string& path, std::string& chosen,
+                                     CDocumentHost::MissingFileKind kind) {
+        CCantFindFile dialog({doc.m_AlternateFolder, doc.m_LookInAlternateFirst,
+                              [&doc](const std::string& full) { return doc.MakeRelativePath(full); }},
+                             path, kind == CDocumentHost::MissingFileKind::Image,
+                             kind == CDocumentHost::MissingFileKind::Sound, message, doc.m_LookInAlternateFirst);
+        if (dialog.DoModal() != platform::IDOK)
+            return false;
+        chosen = dialog.m_strPathText;
+        return true;
+    };
+    // ... and whether to read on past a record this version does not know.
+    doc.m_UnknownTagAnswer = [](const std::string& tag) {
+        return platform::AskYesNo(document::UnknownTagQuestion(tag));
+    };
     doc.m_Defaults.m_MovieWidth = static_cast<uint32_t>(m_DefaultMovieWidth);
     doc.m_Defaults.m_MovieHeight = static_cast<uint32_t>(m_DefaultMovieHeight);
     doc.m_Defaults.m_FrameRate = static_cast<uint32_t>(m_DefaultFrameRate);

@@ -6,6 +6,7 @@
 #include <system_error>
 #include <string_view>
 
+#include "document/DocumentMessages.h"
 #include "document/ZevDoc.h"
 #include "platform/FileSystem.h"
 
@@ -41,10 +42,21 @@ bool ResolveOutputOf(std::string& output, std::vector<std::string*> inputs)
     return true;
 }
 
+void AnswerUnknownTags(CZevDoc& doc)
+{
+    if (auto* sink = dynamic_cast<CliMessageSink*>(&platform::CurrentMessageSink()))
+        doc.m_UnknownTagAnswer = [sink](const std::string& tag) { return sink->ReadOnPast(tag); };
+    else
+        doc.m_UnknownTagAnswer = [](const std::string& tag) {
+            return platform::AskYesNo(document::UnknownTagQuestion(tag));
+        };
+}
+
 int OpenDocumentInPlace(CZevDoc& doc, const std::string& path)
 {
     std::error_code error;
     const std::filesystem::path here = std::filesystem::current_path(error);
+    AnswerUnknownTags(doc);
     const int opened = doc.OnOpenDocument(path);
     if (!error)
         std::filesystem::current_path(here, error);
@@ -88,27 +100,18 @@ std::string CliMessageSink::UserText(std::string text) const
     return joined;
 }
 
-bool CliMessageSink::UnknownTagQuestion(const platform::MessageRequest& request, std::string& tag)
+bool CliMessageSink::ReadOnPast(const std::string& tag)
 {
-    static constexpr std::string_view kQuestion = "Unknown tag encountered: ";
-    const std::string& text = request.text;
-    if ((request.flags & platform::MB_TYPEMASK) != platform::MB_YESNO || text.rfind(kQuestion, 0) != 0)
-        return false;
-    const std::size_t end = text.find("\r\n", kQuestion.size());
-    tag = text.substr(kQuestion.size(), end == std::string::npos ? end : end - kQuestion.size());
+    m_UnknownTags.push_back(tag);
+    std::fprintf(stderr,
+                 "pellwick: unknown tag %s: passed over with the one value line after it, and the file read on "
+                 "(the answer Yes to \"Do you wish to continue reading the file?\")\n",
+                 platform::EscapeControlBytes(tag).c_str());
     return true;
 }
 
 int CliMessageSink::Show(const platform::MessageRequest& request)
 {
-    if (std::string tag; UnknownTagQuestion(request, tag)) {
-        m_UnknownTags.push_back(tag);
-        std::fprintf(stderr,
-                     "pellwick: unknown tag %s: passed over with the one value line after it, and the file read on "
-                     "(the answer Yes to \"Do you wish to continue reading the file?\")\n",
-                     platform::EscapeControlBytes(tag).c_str());
-        return platform::IDYES;
-    }
     return StderrMessageSink::Show({UserText(request.text), request.caption, request.flags});
 }
 

@@ -22,6 +22,9 @@ bool ResolveArgumentPath(std::string& path);
 // False after the message; the caller then exits with 1.
 bool ResolveOutputOf(std::string& output, std::vector<std::string*> inputs);
 
+// The reader's unknown-tag question for `doc` goes to the command's sink,
+// which answers it for itself; another sink gets it as the question box.
+void AnswerUnknownTags(CZevDoc& doc);
 // Opens `path` into `doc` as File > Open does, then puts the working folder
 // back where the user stands: the open moves it to the document's folder.
 int OpenDocumentInPlace(CZevDoc& doc, const std::string& path);
@@ -40,11 +43,9 @@ public:
     std::string UserText(std::string text) const;
     // The unknown tags passed over so far, as the file has them.
     const std::vector<std::string>& UnknownTags() const { return m_UnknownTags; }
-
-protected:
-    // The tag the request asks about when it is the reader's unknown-tag
-    // question.
-    static bool UnknownTagQuestion(const platform::MessageRequest& request, std::string& tag);
+    // The reader's unknown-tag question: every command passes the tag over
+    // and says so.
+    virtual bool ReadOnPast(const std::string& tag);
 
 private:
     std::vector<std::pair<std::string, std::string>> m_Renames;

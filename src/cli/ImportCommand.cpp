@@ -122,6 +122,7 @@ int RunImport(const std::vector<std::string>& args)
     {
         CZevDoc doc;
         SetDocumentHost(&doc);
+        AnswerUnknownTags(doc);
         const bool opened = into.empty() ? doc.OnNewDocument() != 0 : OpenDocumentInPlace(doc, into) != 0;
         // A frame group holds no objects: the drawing goes into the first
         // key frame that shows.

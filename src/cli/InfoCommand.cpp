@@ -99,13 +99,12 @@ class UnknownTagSink : public CliMessageSink {
 public:
     explicit UnknownTagSink(bool strict) : m_Strict(strict) {}
 
-    int Show(const platform::MessageRequest& request) override
+    bool ReadOnPast(const std::string& tag) override
     {
-        std::string tag;
-        if (!m_Strict || !UnknownTagQuestion(request, tag))
-            return CliMessageSink::Show(request);
+        if (!m_Strict)
+            return CliMessageSink::ReadOnPast(tag);
         std::fprintf(stderr, "pellwick: unknown tag %s refused (--strict)\n", platform::EscapeControlBytes(tag).c_str());
-        return platform::IDNO;
+        return false;
     }
 
 private:

@@ -17,15 +17,12 @@ namespace cli {
 namespace {
 
 // Prints every message; an unknown tag is passed over as every command
-// does, any other question is answered No.
+// does, any question is answered No.
 class RefusingMessageSink : public CliMessageSink {
 public:
     int Show(const platform::MessageRequest& request) override
     {
         const int answer = CliMessageSink::Show(request);
-        std::string tag;
-        if (UnknownTagQuestion(request, tag))
-            return answer;
         return (request.flags & platform::MB_TYPEMASK) == platform::MB_YESNO ? platform::IDNO : answer;
     }
 };

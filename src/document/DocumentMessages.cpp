@@ -20,4 +20,9 @@ int ShowDocMessage(std::string_view text, unsigned flags)
     return platform::AfxMessageBox(text, flags);
 }
 
+std::string UnknownTagQuestion(const std::string& tag)
+{
+    return "Unknown tag encountered: " + tag + "\r\nDo you wish to continue reading the file?";
+}
+
 }  // namespace document

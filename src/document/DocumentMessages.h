@@ -15,5 +15,8 @@ std::string DocString(unsigned id);
 int ShowDocString(unsigned id, unsigned flags = 0);
 // Shows a literal text.
 int ShowDocMessage(std::string_view text, unsigned flags = 0);
+// The reader's question about a tag it does not know, for the caller that
+// asks the user (Yes reads on).
+std::string UnknownTagQuestion(const std::string& tag);
 
 }  // namespace document

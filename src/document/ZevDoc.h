@@ -23,6 +23,7 @@
 #include "format/zev/ReadingState.h"
 #include "model/DocumentHost.h"
 #include "model/TypedPtrArray.h"
+#include "model/UserQuestion.h"
 #include "model/action/Action.h"
 #include "model/bitmap/ShapeBitmap.h"
 #include "model/effect/Effect.h"
@@ -219,9 +220,9 @@ public:
     // folder; and the path of a file as a page beside the document refers to
     // it, escaped to stand inside a single-quoted script string.
     bool FindInAlternateFolder(const std::string& path, std::string& found) override;
-    // The "Cannot Find File" dialog while a window runs the document
-    // (m_AskForMissingFiles); without one the message goes to the user as a
-    // plain notice and the file stays missing.
+    // The "Cannot Find File" question, put to m_MissingFileDialog when the
+    // caller gave one (the window does); without one the message goes to
+    // the user as a plain notice and the file stays missing.
     bool AskForMissingFile(const std::string& message, const std::string& path, std::string& chosen,
                            MissingFileKind kind) override;
     // After an open in the window: every picture of the movies whose file is
@@ -647,8 +648,9 @@ public:
     // was added.
     int ImportSwfAsObject(const std::string& path);
     // Checks the go-to targets of `timeline`, then, when it had none to
-    // mend, of each movie clip's timeline inside it.
-    void CheckGotoTargets(CZevMovie& timeline, const std::string& name);
+    // mend, of each movie clip's timeline inside it. The user's message for
+    // each target mended, in order.
+    std::vector<std::string> CheckGotoTargets(CZevMovie& timeline, const std::string& name);
     // Sets player 9 when the document is below ActionScript 3.
     bool SwitchToActionScript3() override;
     // HTML5 pages run on the program's own runtime ("$h5e$" 1) rather than
@@ -747,12 +749,15 @@ public:
     int NeedsFlash5();
     // The version of an entry of the dialogs' version choice list.
     static int VersionOfChoice(int index);
-    int ConfirmExportVersionChange(int oldIndex, int newIndex);
-    int ConfirmScriptVersionChange(int oldVersion, int newVersion);
+    // What changing the version loses, put to `ask` when there is any; 1
+    // when the change may go ahead.
+    int ConfirmExportVersionChange(int oldIndex, int newIndex, const AskYesNoFn& ask);
+    int ConfirmScriptVersionChange(int oldVersion, int newVersion, const AskYesNoFn& ask);
     // Before a final export for player 8 or later with local playback
     // security: the user is told when the movie links to web pages, which
-    // such a movie cannot open.
-    void WarnLocalHttpLinks(int version);
+    // such a movie cannot open. The window's state tells them; otherwise the
+    // notice is given back for the caller to show (empty when none).
+    std::string WarnLocalHttpLinks(int version);
     // True when an action of the movie or of a clip nested in it (frame or
     // object actions) goes to a web address ("http:" or "https:").
     static bool RefersToWebPages(const CZevMovie& movie);
@@ -802,7 +807,9 @@ public:
     // counter; with the write flag clear only the counter moves.
     int WriteUniqueFonts(int& nextId, int write);
     int WriteUniqueSounds(int& nextId, int write);
-    int WriteUniqueBitmaps(int& nextId, int write);
+    // A bitmap the writer refuses abandons the export; the user's message
+    // goes to `told` when given.
+    int WriteUniqueBitmaps(int& nextId, int write, std::string* told = nullptr);
     // Entries of the export lists; an index outside raises invalid_argument.
     CShapeFont* GetExportFont(int index) const;
     CSwfSound* GetExportSound(int index) const;
@@ -880,8 +887,11 @@ public:
     std::string m_AlternateFolder;
     // The missing-file dialog's "Look in this folder first" state.
     int m_LookInAlternateFirst = 1;
-    // Set by the main window: missing files may be asked for.
-    int m_AskForMissingFiles = 0;
+    // Set by the main window: missing files may be asked for. True with
+    // the stored path the user chose.
+    std::function<bool(const std::string& message, const std::string& path, std::string& chosen,
+                       MissingFileKind kind)>
+        m_MissingFileDialog;
     std::string m_VersionCheckReason;
 
     // Versions.
@@ -998,6 +1008,12 @@ public:
     // Set once the start-up made the exporters and the database check ran.
     int m_ExportersMade = 0;
     CZevFile* m_ActiveReader = nullptr;
+    // Reading: whether to read on past a tag this version does not know,
+    // with the one value line after it passed over. The caller decides (the
+    // window asks, the command line answers for itself); unset, the tag is
+    // passed over and kept in m_PassedOverTags.
+    std::function<bool(const std::string& tag)> m_UnknownTagAnswer;
+    std::vector<std::string> m_PassedOverTags;
     // The application has finished starting: opens run the start-up.
     int m_AppStarted = 1;
     CDocumentDefaults m_Defaults;

@@ -164,7 +164,7 @@ bool IsImageButton(const CShapeParent& p)
 std::string Text(unsigned id) { return platform::LoadString(id); }
 
 // Joins the parts, adds the question and asks; 1 when nothing needs asking.
-int AskVersionQuestion(const std::vector<unsigned>& parts, unsigned question)
+int AskVersionQuestion(const std::vector<unsigned>& parts, unsigned question, const AskYesNoFn& ask)
 {
     if (parts.empty())
         return 1;
@@ -175,7 +175,7 @@ int AskVersionQuestion(const std::vector<unsigned>& parts, unsigned question)
         text += Text(id);
     }
     text += "\r\n\r\n" + Text(question);
-    return platform::AfxMessageBox(text, platform::MB_YESNO | platform::MB_ICONQUESTION) == platform::IDYES;
+    return ask(text) ? 1 : 0;
 }
 
 }  // namespace
@@ -515,7 +515,7 @@ int CZevDoc::VersionOfChoice(int index)
     return index >= 0 && index < 8 ? versions[index] : 0;
 }
 
-int CZevDoc::ConfirmExportVersionChange(int oldIndex, int newIndex)
+int CZevDoc::ConfirmExportVersionChange(int oldIndex, int newIndex, const AskYesNoFn& ask)
 {
     const int from = VersionOfChoice(oldIndex), to = VersionOfChoice(newIndex);
     std::vector<unsigned> parts;
@@ -527,7 +527,7 @@ int CZevDoc::ConfirmExportVersionChange(int oldIndex, int newIndex)
             parts.push_back(IDS_TO_AS3_SCROLL_TEXT);
         if (ScanActionScriptingOutsideComponents(m_MainMovie))
             parts.push_back(IDS_TO_AS3_SCRIPTS);
-        return AskVersionQuestion(parts, IDS_TO_AS3_QUESTION);
+        return AskVersionQuestion(parts, IDS_TO_AS3_QUESTION, ask);
     }
     if (from >= 9 && to <= 8) {
         int component = 0, gif = 0, model3d = 0, motion = 0;
@@ -538,12 +538,12 @@ int CZevDoc::ConfirmExportVersionChange(int oldIndex, int newIndex)
             parts.push_back(IDS_TO_AS2_VIDEO);
         if (ScanActionScriptingOutsideComponents(m_MainMovie))
             parts.push_back(IDS_TO_AS2_SCRIPTS);
-        return AskVersionQuestion(parts, IDS_TO_AS2_QUESTION);
+        return AskVersionQuestion(parts, IDS_TO_AS2_QUESTION, ask);
     }
     return 1;
 }
 
-int CZevDoc::ConfirmScriptVersionChange(int oldVersion, int newVersion)
+int CZevDoc::ConfirmScriptVersionChange(int oldVersion, int newVersion, const AskYesNoFn& ask)
 {
     std::vector<unsigned> parts;
     if (newVersion >= 9 && oldVersion <= 8) {
@@ -552,13 +552,13 @@ int CZevDoc::ConfirmScriptVersionChange(int oldVersion, int newVersion)
             parts.push_back(IDS_TO_AS3_SCROLL_TEXT);
         if (ScanActionScriptingOutsideComponents(m_MainMovie))
             parts.push_back(IDS_TO_AS3_SCRIPTS);
-        return AskVersionQuestion(parts, IDS_TO_AS3_QUESTION);
+        return AskVersionQuestion(parts, IDS_TO_AS3_QUESTION, ask);
     }
     if (oldVersion >= 9 && newVersion <= 8) {
         parts.push_back(IDS_CONVERT_TO_AS2);
         if (ScanActionScriptingOutsideComponents(m_MainMovie))
             parts.push_back(IDS_TO_AS2_SCRIPTS);
-        return AskVersionQuestion(parts, IDS_TO_AS2_QUESTION);
+        return AskVersionQuestion(parts, IDS_TO_AS2_QUESTION, ask);
     }
     return 1;
 }
@@ -597,11 +597,11 @@ bool CZevDoc::RefersToWebPages(const CZevMovie& movie)
     return found;
 }
 
-void CZevDoc::WarnLocalHttpLinks(int version)
+std::string CZevDoc::WarnLocalHttpLinks(int version)
 {
     if (version < 8 || m_LocalPlaybackSecurity != 0 || !GetMovie() || !RefersToWebPages(*GetMovie()))
-        return;
-    GetMainFrameState().WarnLocalHttpLinks();
+        return {};
+    return GetMainFrameState().WarnLocalHttpLinks() ? std::string() : std::string(kLocalHttpLinksNotice);
 }
 
 // ---- Merged media ----
@@ -796,7 +796,7 @@ int CZevDoc::WriteUniqueSounds(int& nextId, int write)
     return 1;
 }
 
-int CZevDoc::WriteUniqueBitmaps(int& nextId, int write)
+int CZevDoc::WriteUniqueBitmaps(int& nextId, int write, std::string* told)
 {
     CExportSwf& writer = GetSwfWriter();
     for (int i = 0; i < m_UniqueBitmaps.GetSize(); ++i) {
@@ -810,7 +810,8 @@ int CZevDoc::WriteUniqueBitmaps(int& nextId, int write)
         if (bitmap->m_LoadFailed)
             continue;
         if (m_MediaWriters.bitmap && !m_MediaWriters.bitmap(writer, *bitmap, nextId) && !writer.m_ErrorShown) {
-            platform::AfxMessageBox(IDS_PROBLEM_WRITING_SWF);
+            if (told)
+                *told = platform::LoadString(IDS_PROBLEM_WRITING_SWF);
             writer.m_ErrorShown = 1;
         }
         if (writer.m_ErrorShown)

@@ -14,7 +14,6 @@
 #include "model/movie/ZevMovie.h"
 #include "platform/FileSystem.h"
 #include "platform/Messages.h"
-#include "ui/dialogs/CantFindFile.h"
 
 bool CZevDoc::FindInAlternateFolder(const std::string& path, std::string& found)
 {
@@ -42,18 +41,11 @@ bool CZevDoc::FindInAlternateFolder(const std::string& path, std::string& found)
 bool CZevDoc::AskForMissingFile(const std::string& message, const std::string& path, std::string& chosen,
                                 MissingFileKind kind)
 {
-    if (!m_AskForMissingFiles) {
+    if (!m_MissingFileDialog) {
         platform::AfxMessageBox(message, platform::MB_OK);
         return false;
     }
-    CCantFindFile dialog({m_AlternateFolder, m_LookInAlternateFirst,
-                          [this](const std::string& full) { return MakeRelativePath(full); }},
-                         path, kind == MissingFileKind::Image, kind == MissingFileKind::Sound, message,
-                         m_LookInAlternateFirst);
-    if (dialog.DoModal() != platform::IDOK)
-        return false;
-    chosen = dialog.m_strPathText;
-    return true;
+    return m_MissingFileDialog(message, path, chosen, kind);
 }
 
 void CZevDoc::LocateMissingPictures()

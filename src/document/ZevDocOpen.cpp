@@ -262,6 +262,7 @@ int CZevDoc::ReadOpenedFile(CZevFile& reader, bool existed)
     }
     SetIndexBases(false);
 
+    m_PassedOverTags.clear();
     m_ActiveReader = &reader;
     const int read = reader.ParseText();
     m_ActiveReader = nullptr;
@@ -322,7 +323,7 @@ int CZevDoc::ReadOpenedFile(CZevFile& reader, bool existed)
             ~Resolved() { flag = 0; }
         } resolved{m_ResolvingMedia};
         LoadBackgroundImage();
-        if (m_AskForMissingFiles)
+        if (m_MissingFileDialog)
             LocateMissingPictures();
     }
     if (m_BonesWarning)

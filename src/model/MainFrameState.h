@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/UserQuestion.h"
 #include "model/vertex/OutlinePoint.h"
 
 class CDibSurface;
@@ -189,6 +190,10 @@ public:
     CShapeParent* m_RememberedDefinition = nullptr;
     // Ask before a change reaches every instance of a symbol.
     int m_AskChangeAllInstances = 1;
+    // Who answers the model's Yes/No questions (the window asks the user);
+    // unset, every question is answered Yes, its default button.
+    AskYesNoFn m_AskUser;
+    bool AskUser(const std::string& question) const { return !m_AskUser || m_AskUser(question); }
 
     // Definitions collected from the selection by the current command.
     std::vector<CShapeParent*> m_SelectedDefinitions;
@@ -311,8 +316,9 @@ public:
     std::vector<std::string> m_InfoNotes;
     // The notice that web links will not open under local playback security
     // (before a final SWF export). The window shows it unless the user asked
-    // not to see it again; without a window it is a plain message.
-    virtual void WarnLocalHttpLinks();
+    // not to see it again and answers true; without a window it answers
+    // false and the caller shows kLocalHttpLinksNotice as a plain message.
+    virtual bool WarnLocalHttpLinks();
     int m_LocalHttpWarnings = 0;
 };
 
@@ -320,6 +326,11 @@ public:
 CMainFrameState& GetMainFrameState();
 // Installs `state` (null restores the default) and answers the previous one.
 CMainFrameState* SetMainFrameState(CMainFrameState* state);
+
+inline constexpr const char* kLocalHttpLinksNotice =
+    "Your animation references web pages in other domains (e.g., http://). Exporting as Flash 8/9 with Local "
+    "Playback Security set to Local may cause these pages not to display. Change the file security to Network "
+    "in File > Export Settings.";
 
 // Installs a fresh state for the life of the object (tests).
 class CScopedMainFrameState : public CMainFrameState {

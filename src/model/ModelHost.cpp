@@ -6,7 +6,6 @@
 #include "model/easing/EasingEqn.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeParent.h"
-#include "platform/Messages.h"
 
 namespace {
 
@@ -38,14 +37,10 @@ CMainFrameState* SetMainFrameState(CMainFrameState* state)
     return previous;
 }
 
-void CMainFrameState::WarnLocalHttpLinks()
+bool CMainFrameState::WarnLocalHttpLinks()
 {
     ++m_LocalHttpWarnings;
-    platform::AfxMessageBox(
-        "Your animation references web pages in other domains (e.g., http://). Exporting as Flash 8/9 with Local "
-        "Playback Security set to Local may cause these pages not to display. Change the file security to Network "
-        "in File > Export Settings.",
-        platform::MB_OK | platform::MB_ICONINFORMATION);
+    return false;
 }
 
 CDocumentHost& GetDocumentHost()

@@ -97,4 +97,9 @@ int AfxMessageBox(unsigned id, unsigned flags)
     return AfxMessageBox(LoadString(id), flags);
 }
 
+bool AskYesNo(std::string_view question)
+{
+    return AfxMessageBox(question, MB_YESNO | MB_ICONQUESTION) == IDYES;
+}
+
 }  // namespace platform

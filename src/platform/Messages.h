@@ -104,5 +104,8 @@ int MessageBox(std::string_view text, std::string_view caption, unsigned flags =
 int AfxMessageBox(std::string_view text, unsigned flags = MB_OK);
 // A message box whose text is string-table entry `id`.
 int AfxMessageBox(unsigned id, unsigned flags = MB_OK);
+// A Yes/No question with the question icon and the application's caption;
+// true for Yes.
+bool AskYesNo(std::string_view question);
 
 }  // namespace platform

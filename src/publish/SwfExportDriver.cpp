@@ -141,9 +141,11 @@ SwfExportResult ExportSwfAS2(CZevDoc& doc, const std::string& path, int finalExp
     }
     if (finalExport) {
         PurgeMovieTree(doc, *movie);
-        doc.CheckGotoTargets(*movie, platform::LoadString(IDS_MAIN_MOVIE));
+        for (const std::string& told : doc.CheckGotoTargets(*movie, platform::LoadString(IDS_MAIN_MOVIE)))
+            platform::AfxMessageBox(told, platform::MB_OK);
         if (writeToPath)
-            doc.WarnLocalHttpLinks(doc.GetExportFlashVersion());
+            if (const std::string notice = doc.WarnLocalHttpLinks(doc.GetExportFlashVersion()); !notice.empty())
+                platform::AfxMessageBox(notice, platform::MB_OK | platform::MB_ICONINFORMATION);
     }
     const std::string destination = writeToPath ? path : MeasuringExportPath();
     // The document keeps its preloader as read; the writer asks the kind.
@@ -166,7 +168,10 @@ void ShowSwfExportMessages(CZevDoc& doc, const SwfExportResult& result)
         CInstallOrgGifDlg().DoModal();
     }
     for (const SwfExportMessage& message : result.messages)
-        platform::MessageBox(message.text, message.title, platform::MB_OK | platform::MB_ICONINFORMATION);
+        if (message.title.empty())
+            platform::AfxMessageBox(message.text, message.flags);
+        else
+            platform::MessageBox(message.text, message.title, message.flags);
 }
 
 }  // namespace publish

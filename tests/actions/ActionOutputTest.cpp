@@ -248,17 +248,20 @@ TEST_F(GoToFrames, TargetsPastTheEndAreSetBackOneAtATime)
     m_Movie.GetKeyFrame(1)->SetName("middle");
 
     platform::ScopedMessageRecorder messages;
-    EXPECT_EQ(m_Movie.CheckGoToFrames("clip1"), 0);
+    std::string told;
+    EXPECT_EQ(m_Movie.CheckGoToFrames("clip1", told), 0);
     EXPECT_EQ(past->GetTargetFrame(), 0);
     EXPECT_EQ(click->GetTargetFrame(), 7);
-    ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.LastText(), "The go-to frame associated with the following frame and movie clip exceeds the "
-                                   "number of frames in that movie clip. It has been reset to the first frame.middle (clip1)");
-    EXPECT_EQ(m_Movie.CheckGoToFrames("clip1"), 0);
+    EXPECT_EQ(told, "The go-to frame associated with the following frame and movie clip exceeds the "
+                    "number of frames in that movie clip. It has been reset to the first frame.middle (clip1)");
+    EXPECT_EQ(m_Movie.CheckGoToFrames("clip1", told), 0);
     EXPECT_EQ(click->GetTargetFrame(), 0);
-    EXPECT_NE(messages.LastText().find("first frame.\r\n\r\nButton B1 (clip1)"), std::string::npos) << messages.LastText();
-    EXPECT_EQ(m_Movie.CheckGoToFrames("clip1"), 1);
-    EXPECT_EQ(messages.shown.size(), 2u);
+    EXPECT_NE(told.find("first frame.\r\n\r\nButton B1 (clip1)"), std::string::npos) << told;
+    told.clear();
+    EXPECT_EQ(m_Movie.CheckGoToFrames("clip1", told), 1);
+    EXPECT_TRUE(told.empty());
+    // The model tells the caller; it shows nothing itself.
+    EXPECT_TRUE(messages.shown.empty());
     EXPECT_EQ(inside->GetTargetFrame(), 2);
 }
 

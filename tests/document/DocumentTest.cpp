@@ -15,6 +15,7 @@
 
 #include "DocumentText.h"
 #include "GzipText.h"
+#include "document/DocumentMessages.h"
 #include "document/ZevDoc.h"
 #include "model/easing/EasingEqn.h"
 #include "document/file/ZevFile.h"
@@ -202,21 +203,37 @@ TEST_F(DocumentTest, MalformedNumbersAndShortCountsAreRefusedWithTagClassAndLine
     EXPECT_THAT(m_Messages.shown[1].text, ::testing::HasSubstr("near line " + std::to_string(countLine) + ","));
 }
 
-TEST_F(DocumentTest, UnknownTagSkipsOneLineOnYesAndStopsOnNo)
+// The document asks nobody about a tag it does not know: its caller's
+// answer decides, and without one the tag is passed over and kept.
+TEST_F(DocumentTest, UnknownTagIsDecidedByTheCaller)
 {
     const std::string body = Header() + Lines({"$zzz$", "$kf$"}) + MovieRecord(1, 0) + KeyFrame("a") + "$end$\n";
-    m_Messages.Answer(platform::IDYES);
+    std::vector<std::string> asked;
+    m_Doc.m_UnknownTagAnswer = [&asked](const std::string& tag) {
+        asked.push_back(tag);
+        return asked.size() == 1;
+    };
     ASSERT_EQ(m_Doc.OpenDocumentText(body), 1);
-    ASSERT_EQ(m_Messages.shown.size(), 1u);
-    EXPECT_EQ(m_Messages.shown[0].text, "Unknown tag encountered: $zzz$\r\nDo you wish to continue reading the file?");
-    EXPECT_EQ(m_Messages.shown[0].flags, platform::MB_YESNO | platform::MB_ICONQUESTION);
+    EXPECT_EQ(asked, std::vector<std::string>{"$zzz$"});
+    // The window asks this, with Yes and No.
+    EXPECT_EQ(document::UnknownTagQuestion("$zzz$"),
+              "Unknown tag encountered: $zzz$\r\nDo you wish to continue reading the file?");
+    EXPECT_TRUE(m_Messages.shown.empty());
     // The skipped line was the "$kf$" after the tag: one key frame only.
     EXPECT_EQ(KeyFrameNames(), std::vector<std::string>{"a"});
 
-    m_Messages.shown.clear();
-    m_Messages.Answer(platform::IDNO);
+    // No: the read stops, and the open says where.
     EXPECT_EQ(m_Doc.OpenDocumentText(body), 0);
-    EXPECT_EQ(m_Messages.shown.size(), 2u);
+    EXPECT_EQ(asked.size(), 2u);
+    ASSERT_EQ(m_Messages.shown.size(), 1u);
+    EXPECT_THAT(m_Messages.shown[0].text, ::testing::HasSubstr("while loading class CZevFile"));
+
+    m_Messages.shown.clear();
+    m_Doc.m_UnknownTagAnswer = nullptr;
+    ASSERT_EQ(m_Doc.OpenDocumentText(body), 1);
+    EXPECT_TRUE(m_Messages.shown.empty());
+    EXPECT_EQ(m_Doc.m_PassedOverTags, std::vector<std::string>{"$zzz$"});
+    EXPECT_EQ(KeyFrameNames(), std::vector<std::string>{"a"});
 }
 
 TEST_F(DocumentTest, RecordsOfKindsNotBuiltAreRefusedByName)

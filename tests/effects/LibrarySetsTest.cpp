@@ -105,11 +105,14 @@ TEST_F(EffectDocumentTest, AnUnknownEffectKindIsRefusedByName)
 {
     const std::string body = MovieRecord(1, 0) + PlainShapeDefinition() +
                              Lines({"$fai$", "$nk$", "2", "$af$", "0", "$qqx$", "$v$", "1"});
+    // The reader puts the tag to its caller, who stops the read here.
+    std::vector<std::string> asked;
+    m_Doc.m_UnknownTagAnswer = [&asked](const std::string& tag) {
+        asked.push_back(tag);
+        return false;
+    };
     EXPECT_EQ(Open(body), 0);
-    bool named = false;
-    for (const auto& shown : m_Messages.shown)
-        named = named || shown.text.find("$qqx$") != std::string::npos;
-    EXPECT_TRUE(named) << m_Messages.LastText();
+    EXPECT_EQ(asked, std::vector<std::string>{"$qqx$"}) << m_Messages.LastText();
 }
 
 TEST(LibraryScripts, EveryShippedAs3DefinitionFillsToCodeOurCompilerAccepts)

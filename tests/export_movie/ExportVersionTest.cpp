@@ -199,34 +199,51 @@ TEST_F(ExportVersion, AButtonShowingAnImageInAStateNeedsSeven)
     EXPECT_EQ(m_Doc.m_VersionCheckReason, platform::LoadString(IDS_REASON_IMAGE_BUTTONS));
 }
 
+// The questions go to the caller's answer, which the document gives the
+// whole text; the document shows nothing itself.
+struct Answers {
+    std::vector<std::string> asked;
+    bool yes = false;
+    AskYesNoFn Fn()
+    {
+        return [this](const std::string& question) {
+            asked.push_back(question);
+            return yes;
+        };
+    }
+};
+
 TEST_F(ExportVersion, CrossingBackToEightWithAVideoAsks)
 {
     auto* video = new CShapeFlvSprite("V");
     video->InitMovie(m_Doc);
     Add(video);
-    m_Messages.Answer(platform::IDNO);
-    EXPECT_EQ(m_Doc.ConfirmExportVersionChange(6, 4), 0);
-    ASSERT_EQ(m_Messages.shown.size(), 1u);
-    const std::string& text = m_Messages.shown[0].text;
+    Answers answers;
+    EXPECT_EQ(m_Doc.ConfirmExportVersionChange(6, 4, answers.Fn()), 0);
+    ASSERT_EQ(answers.asked.size(), 1u);
+    const std::string& text = answers.asked[0];
     EXPECT_NE(text.find(platform::LoadString(3922)), std::string::npos) << text;
     EXPECT_NE(text.find(platform::LoadString(3924)), std::string::npos) << text;
     EXPECT_EQ(text.find(platform::LoadString(3919)), std::string::npos) << "no scripts to rewrite";
 
-    m_Messages.Answer(platform::IDYES);
-    EXPECT_EQ(m_Doc.ConfirmExportVersionChange(6, 4), 1);
+    answers.yes = true;
+    EXPECT_EQ(m_Doc.ConfirmExportVersionChange(6, 4, answers.Fn()), 1);
     // Towards 10 there is nothing to convert: no question.
-    EXPECT_EQ(m_Doc.ConfirmExportVersionChange(4, 6), 1);
-    EXPECT_EQ(m_Messages.shown.size(), 2u);
+    EXPECT_EQ(m_Doc.ConfirmExportVersionChange(4, 6, answers.Fn()), 1);
+    EXPECT_EQ(answers.asked.size(), 2u);
+    EXPECT_TRUE(m_Messages.shown.empty());
 }
 
 TEST_F(ExportVersion, AScriptVersionChangeAlwaysAsks)
 {
-    m_Messages.Answer(platform::IDYES);
-    EXPECT_EQ(m_Doc.ConfirmScriptVersionChange(8, 9), 1);
-    ASSERT_EQ(m_Messages.shown.size(), 1u);
-    EXPECT_NE(m_Messages.shown[0].text.find(platform::LoadString(IDS_TO_AS3_QUESTION)), std::string::npos);
-    EXPECT_EQ(m_Doc.ConfirmScriptVersionChange(6, 8), 1);
-    EXPECT_EQ(m_Messages.shown.size(), 1u);
+    Answers answers;
+    answers.yes = true;
+    EXPECT_EQ(m_Doc.ConfirmScriptVersionChange(8, 9, answers.Fn()), 1);
+    ASSERT_EQ(answers.asked.size(), 1u);
+    EXPECT_NE(answers.asked[0].find(platform::LoadString(IDS_TO_AS3_QUESTION)), std::string::npos);
+    EXPECT_EQ(m_Doc.ConfirmScriptVersionChange(6, 8, answers.Fn()), 1);
+    EXPECT_EQ(answers.asked.size(), 1u);
+    EXPECT_TRUE(m_Messages.shown.empty());
 }
 
 TEST_F(ExportVersion, WebLinksUnderLocalSecurityAreWarnedOfFromPlayerEight)
@@ -272,13 +289,11 @@ TEST_F(ExportVersion, WebLinksUnderLocalSecurityAreWarnedOfFromPlayerEight)
         doc.m_LocalPlaybackSecurity = c.security;
         CScopedMainFrameState state;
         const size_t before = m_Messages.shown.size();
-        doc.WarnLocalHttpLinks(c.version);
+        const std::string notice = doc.WarnLocalHttpLinks(c.version);
         EXPECT_EQ(state.m_LocalHttpWarnings, c.warned);
-        // Without a window the notice is a plain message.
-        EXPECT_EQ(m_Messages.shown.size(), before + static_cast<size_t>(c.warned));
-        if (c.warned) {
-            EXPECT_NE(m_Messages.LastText().find("Change the file security to Network"), std::string::npos);
-        }
+        // Without a window the notice is the caller's to show.
+        EXPECT_EQ(m_Messages.shown.size(), before);
+        EXPECT_EQ(notice.find("Change the file security to Network") != std::string::npos, c.warned != 0) << notice;
         SetDocumentHost(previous);
     }
 }

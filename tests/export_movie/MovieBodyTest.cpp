@@ -25,8 +25,10 @@
 #include "model/shape/vector/ShapeWV.h"
 #include "model/shape/vector/ShapeWVByFrame.h"
 #include "platform/Folders.h"
+#include "platform/Resources.h"
 #include "script/compiler/ActionScriptCompiler.h"
 #include "script/compiler/ScriptDocument.h"
+#include "ExportStrings.h"
 
 namespace fs = std::filesystem;
 using swf_read::Tag;
@@ -317,6 +319,18 @@ TEST_F(MovieBody, TwoBitmapsLinkedToOneDefineItOnce)
     EXPECT_EQ(body.ExportBitmap(5, &second), 1);
     EXPECT_EQ(m_BitmapIds, (std::vector<int>{4}));
     EXPECT_EQ(target.m_ExportId, 4);
+}
+
+// A bitmap the writer refuses: the body keeps the user's message for the
+// export's caller and shows nothing itself.
+TEST_F(MovieBody, ARefusedBitmapIsToldToTheCaller)
+{
+    m_Doc.m_MediaWriters.bitmap = [](CExportSwf&, CShapeBitmap&, int) { return false; };
+    CSwfMovieWriter body(m_Doc, m_Doc.GetSwfWriter());
+    CShapeBitmap bitmap;
+    EXPECT_EQ(body.ExportBitmap(4, &bitmap), 0);
+    EXPECT_EQ(body.m_Told, std::vector<std::string>{platform::LoadString(IDS_PROBLEM_WRITING_SWF)});
+    EXPECT_TRUE(m_Messages.shown.empty());
 }
 
 TEST_F(MovieBody, AVideoPathWithAQuoteStaysAString)

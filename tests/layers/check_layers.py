@@ -7,7 +7,12 @@ the areas bottom to top in PELLWICK_AREA_DIRS. This fails, naming the file and
 the line, when
   - a source file includes a header of an area its own area does not declare,
   - an area declares an area that is not below it in that list,
-  - the declared graph has a cycle.
+  - the declared graph has a cycle,
+  - a file of the model or the document (src/model, src/document) calls a
+    message box or includes a window header: they hand what the user is to
+    be told, and every question, to their caller. The files that still do
+    are listed in tests/layers/message-boxes-left.txt; a listed file that no
+    longer does must leave the list.
 The command folder (src/cli) may include any area.
 
 Usage: check_layers.py SOURCE_ROOT
@@ -20,6 +25,12 @@ LIBRARY = re.compile(r"pellwick_library\(\s*(\w+)([^)]*)\)", re.S)
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 AREA_DIRS = re.compile(r"set\(\s*PELLWICK_AREA_DIRS\s+([^)]*)\)", re.S)
 FREE_FOLDERS = {"cli"}
+# Areas that tell the user nothing themselves.
+QUIET_AREAS = ("model/", "document/")
+MESSAGE_BOX = re.compile(r"\b(AfxMessageBox|MessageBox|ShowDocString|ShowDocMessage|ShowErrnoMessage|"
+                         r"ShowErrorMessage|ShowFileNotFound|DoModal)\s*\(")
+WINDOW_HEADER = re.compile(r"^(ui/dialogs/|ui/controls/|ui/Wnd\.h|ui/UiHost\.h|ui/Menu\.h|platform/ui/|display/)")
+LEFT_LIST = os.path.join("tests", "layers", "message-boxes-left.txt")
 
 
 def read(path):
@@ -124,6 +135,46 @@ def check(root):
                     line = text.count("\n", 0, m.start()) + 1
                     problems.append(f"src/{path}:{line}: includes \"{included}\" of area {target_name}, "
                                     f"which area {own_name} does not declare")
+    problems += check_quiet_areas(root, src)
+    return problems
+
+
+def code_only(text):
+    """The text with comments and string literals blanked, lines kept."""
+    return re.sub(r'//[^\n]*|/\*.*?\*/|"(?:\\.|[^"\\\n])*"',
+                  lambda m: "\n" * m.group(0).count("\n"), text, flags=re.S)
+
+
+def check_quiet_areas(root, src):
+    left = set()
+    left_path = os.path.join(root, LEFT_LIST)
+    if os.path.exists(left_path):
+        left = {line.strip() for line in read(left_path).splitlines() if line.strip() and not line.startswith("#")}
+    problems = []
+    for area in QUIET_AREAS:
+        for folder, _, files in os.walk(os.path.join(src, area)):
+            for file in sorted(files):
+                if not file.endswith((".h", ".hpp", ".cpp", ".cc", ".inl")):
+                    continue
+                path = "src/" + os.path.relpath(os.path.join(folder, file), src).replace(os.sep, "/")
+                text = read(os.path.join(root, path))
+                found = []
+                for m in INCLUDE.finditer(text):
+                    if WINDOW_HEADER.match(m.group(1)):
+                        found.append((text.count("\n", 0, m.start()) + 1, f"includes the window header \"{m.group(1)}\""))
+                code = code_only(text)
+                for m in MESSAGE_BOX.finditer(code):
+                    found.append((code.count("\n", 0, m.start()) + 1, f"calls {m.group(1)}"))
+                if path in left:
+                    left.discard(path)
+                    if not found:
+                        problems.append(f"{path}: shows the user nothing any more; take it off {LEFT_LIST}")
+                    continue
+                for line, what in sorted(found):
+                    problems.append(f"{path}:{line}: {what}; the model and the document hand messages and "
+                                    f"questions to their caller")
+    for path in sorted(left):
+        problems.append(f"{LEFT_LIST}: {path} is no file of the model or the document")
     return problems
 
 
@@ -137,7 +188,8 @@ def main():
     if problems:
         print(f"{len(problems)} layering problem(s)", file=sys.stderr)
         return 1
-    print("layers: every include and every declared area points down")
+    print("layers: every include and every declared area points down; the model and the document show nothing "
+          "but what the list leaves")
     return 0
 
 

@@ -19,7 +19,12 @@
 namespace {
 
 struct ConvertScene {
-    ConvertScene() { host.m_CurrentMovie = &movie; }
+    ConvertScene()
+    {
+        host.m_CurrentMovie = &movie;
+        // The model's questions are asked as the window asks them.
+        main.m_AskUser = platform::AskYesNo;
+    }
     ~ConvertScene() { movie.DeleteContents(); }
     // A key frame holding `copies` records of the shape (the first one made
     // defines it), each a 20 x 10 box at (x, y).

@@ -48,6 +48,8 @@ struct Stage {
     Stage()
     {
         host.m_CurrentMovie = &movie;
+        // The model's questions are asked as the window asks them.
+        main.m_AskUser = platform::AskYesNo;
         frame = CVKeyFrame::CreateEmpty();
         movie.AddKeyFrame(frame);
     }

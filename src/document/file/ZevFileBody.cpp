@@ -576,11 +576,12 @@ int BodyReader::UnknownTag(std::string& tag)
     if (IsUnsupportedTag(tag))
         return m_In.Fail("This version cannot read the record " + tag +
             " of this document yet; the document was not opened.");
-    const int answer = platform::AfxMessageBox(
-        "Unknown tag encountered: " + tag + "\r\nDo you wish to continue reading the file?",
-        platform::MB_YESNO | platform::MB_ICONQUESTION);
-    if (answer != platform::IDYES)
-        return 0;
+    if (m_Doc.m_UnknownTagAnswer) {
+        if (!m_Doc.m_UnknownTagAnswer(tag))
+            return 0;
+    } else {
+        m_Doc.m_PassedOverTags.push_back(tag);
+    }
     m_In.ReadLine(tag);
     return 1;
 }

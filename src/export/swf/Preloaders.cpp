@@ -179,7 +179,8 @@ bool As3PreloaderScripts(const CEffect& preloader, DownloadSimulation speed, As3
 }
 
 bool WriteFilePreloader(CExportSwf& writer, CSwfActionWriter& scripts, CZevDoc& doc, const ZevFilePreloaderValues& v,
-                        const std::string& simulation, int& nextId, int& frames, std::string& problem)
+                        const std::string& simulation, int& nextId, int& frames, std::string& problem,
+                        std::vector<std::string>& told)
 {
     const std::filesystem::path path = platform::MapPath(doc.ResolvePath(v.fileName));
     std::string extension = path.extension().string();
@@ -199,6 +200,8 @@ bool WriteFilePreloader(CExportSwf& writer, CSwfActionWriter& scripts, CZevDoc& 
     } restore{previous};
     preloader.m_Defaults.m_ObjectLibrary = 0;
     preloader.m_ComponentsLoaded = 1;
+    // An unknown record in it is decided as in the document itself.
+    preloader.m_UnknownTagAnswer = doc.m_UnknownTagAnswer;
     CZevMovie* movie = preloader.OnOpenDocument(path) ? preloader.GetMovie() : nullptr;
     if (!movie) {
         problem = "the preloader movie " + path.string() + " could not be read";
@@ -227,6 +230,7 @@ bool WriteFilePreloader(CExportSwf& writer, CSwfActionWriter& scripts, CZevDoc& 
     }
     if (!body.ExportAllSprites(*movie, nextId, 0, 0, 0) || writer.m_ErrorShown ||
         !body.WriteSwfBody(*movie, nullptr, nextId, 0, 1, 0, SwfBodyPass{}) || writer.m_ErrorShown) {
+        told.insert(told.end(), body.m_Told.begin(), body.m_Told.end());
         problem = "the preloader movie could not be written";
         return false;
     }

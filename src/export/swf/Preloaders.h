@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 class CEffect;
 class CExportSwf;
@@ -50,7 +51,8 @@ bool As3PreloaderScripts(const CEffect& preloader, DownloadSimulation speed, As3
 // them, and a frame after them that scales the bar and goes back to the
 // first; its removals open the movie. `frames` gets the frames written.
 // False, with the reason, when the file is no readable document or a
-// script or clip cannot be written.
+// script or clip cannot be written; what the user is to be told is added
+// to `told`.
 bool WriteFilePreloader(CExportSwf& writer, CSwfActionWriter& scripts, CZevDoc& doc,
                         const ZevFilePreloaderValues& values, const std::string& simulation, int& nextId, int& frames,
-                        std::string& problem);
+                        std::string& problem, std::vector<std::string>& told);

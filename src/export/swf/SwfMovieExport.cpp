@@ -268,11 +268,18 @@ SwfExportResult ExportSwfMovie(CZevDoc& doc, const std::string& destination, con
     body.m_OriginX = stage.x * 20;
     body.m_OriginY = stage.y * 20;
 
+    // The writer's own notes come first: it met them while writing.
+    auto tell = [&] {
+        for (const std::string& text : body.m_Told)
+            result.messages.push_back({{}, text, platform::MB_OK});
+        result.messages.insert(result.messages.end(), session.messages.begin(), session.messages.end());
+    };
     auto fail = [&](const std::string& problem) {
         writer.Abort(1);
         result.ok = false;
         result.problem = problem;
         result.skipped = body.m_Skipped;
+        tell();
         return result;
     };
     // The player refuses an ActionScript 3 movie of more frames.
@@ -324,7 +331,8 @@ SwfExportResult ExportSwfMovie(CZevDoc& doc, const std::string& destination, con
             ZevFilePreloaderValues values;
             preloader->GetZevFilePreloaderValues(values);
             std::string problem;
-            if (!WriteFilePreloader(writer, scripts, doc, values, simulation, nextId, preloaderFrames, problem))
+            if (!WriteFilePreloader(writer, scripts, doc, values, simulation, nextId, preloaderFrames, problem,
+                                    body.m_Told))
                 return fail(problem);
             written = true;
         } else {
@@ -385,14 +393,11 @@ SwfExportResult ExportSwfMovie(CZevDoc& doc, const std::string& destination, con
     result.imageBytes = writer.m_BitmapBytes;
     result.scriptBytes = writer.m_ScriptBytes;
     result.uncompressedLength = writer.GetFilePosition();
-    if (!writer.Finish(destination)) {
-        writer.Abort(1);
-        result.problem = "the SWF file could not be written";
-        return result;
-    }
+    if (!writer.Finish(destination))
+        return fail("the SWF file could not be written");
     result.ok = true;
     if (const std::string report = NamingReport(program.duplicateClasses, renamed); !report.empty())
         session.messages.push_back({"Instance Name Issues", report});
-    result.messages = session.messages;
+    tell();
     return result;
 }

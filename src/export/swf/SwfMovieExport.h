@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "export/swf/Preloaders.h"
+#include "platform/Messages.h"
 #include "script/as3/ClassPaths.h"
 
 class CEffect;
@@ -40,10 +41,12 @@ struct SwfExportOptions {
     bool absoluteMediaPaths = false;
 };
 
-// What an export tells the user, for the caller to show.
+// What an export tells the user, for the caller to show. An empty title
+// means the program's own caption.
 struct SwfExportMessage {
     std::string title;
     std::string text;
+    unsigned flags = platform::MB_OK | platform::MB_ICONINFORMATION;
 };
 
 struct SwfExportResult {

@@ -28,7 +28,7 @@
 #include "model/sound/SwfSound.h"
 #include "platform/Folders.h"
 #include "render/surface/DibSurface.h"
-#include "platform/Messages.h"
+#include "platform/Resources.h"
 #include "ExportStrings.h"
 #include "resource.h"
 #include "script/avm1/Avm1Codes.h"
@@ -86,7 +86,7 @@ bool CSwfMovieWriter::IsWrittenFrame(const CVKeyFrame* frame)
 int CSwfMovieWriter::Failed()
 {
     if (!m_Writer.m_ErrorShown) {
-        platform::AfxMessageBox(IDS_SWF_NOT_CREATED);
+        m_Told.push_back(platform::LoadString(IDS_SWF_NOT_CREATED));
         m_Writer.m_ErrorShown = 1;
     }
     m_Writer.Abort(1);
@@ -743,7 +743,7 @@ int CSwfMovieWriter::ExportBitmap(int id, CShapeBitmap* bitmap)
         return 1;
     }
     if (!m_Doc.m_MediaWriters.bitmap(m_Writer, *bitmap, id) && !m_Writer.m_ErrorShown) {
-        platform::AfxMessageBox(IDS_PROBLEM_WRITING_SWF);
+        m_Told.push_back(platform::LoadString(IDS_PROBLEM_WRITING_SWF));
         return 0;
     }
     return m_Writer.m_ErrorShown ? Failed() : 1;

@@ -113,6 +113,9 @@ public:
     int m_PreloaderTopDepth = 0;
     // Objects and tags this export leaves out, by kind, for the report.
     std::map<std::string, int> m_Skipped;
+    // What the user is to be told once the export is over (plain boxes
+    // with the program's caption), in order.
+    std::vector<std::string> m_Told;
     // ShowFrame tags of the main movie's body.
     int m_MainShowFrames = 0;
     // Extra frames at the end of the main movie (motion scripts).
@@ -219,7 +222,8 @@ private:
     // Frame f of the movie is written (it is a key frame inside the play
     // interval and not a frame group).
     static bool IsWrittenFrame(const CVKeyFrame* frame);
-    // Reports the failure once and abandons the writer; answers 0.
+    // Notes the failure for the user once (in m_Told) and abandons the
+    // writer; answers 0.
     int Failed();
     void WriteStopAction(bool controls);
 

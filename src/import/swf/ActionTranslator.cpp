@@ -1496,6 +1496,8 @@ void CActionTranslator::Store(ExprRef target, ExprRef value)
 
 // ---------------------------------------------------------------- actions
 
+// Kept long: one case per action opcode, each a few lines on the one stack,
+// read side by side; split up they would only pass the stack around.
 size_t CActionTranslator::Step(size_t i, size_t hi)
 {
     const Instr& in = m_Code[i];

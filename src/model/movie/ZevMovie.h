@@ -412,8 +412,8 @@ public:
     void RelinkActions();
     // Export check: the first frame or button go-to action aimed at or past
     // this timeline's last key frame is set back to the first frame and
-    // reported, naming the timeline `movieName`; 0 then, else 1.
-    int CheckGoToFrames(const std::string& movieName);
+    // reported in `told`, naming the timeline `movieName`; 0 then, else 1.
+    int CheckGoToFrames(const std::string& movieName, std::string& told);
     // Sizes the tween table to n empty entries (when n > 0) and restarts its
     // fill counter; entries are not deleted.
     void ResetTweenShapeTable(int n);

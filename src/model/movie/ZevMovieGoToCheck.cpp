@@ -1,6 +1,6 @@
 // The export's check of go-to targets: a target past a clip's last key
 // frame would send the player nowhere, so it is set back to the first frame
-// and the user is told which action it was.
+// and the caller is given the user's message naming the action.
 #include <string>
 
 #include "model/ModelStrings.h"
@@ -8,7 +8,6 @@
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeParent.h"
-#include "platform/Messages.h"
 #include "ExportStrings.h"
 
 namespace {
@@ -23,7 +22,7 @@ std::string FrameDescription(const CVKeyFrame& frame, int index)
 
 }  // namespace
 
-int CZevMovie::CheckGoToFrames(const std::string& movieName)
+int CZevMovie::CheckGoToFrames(const std::string& movieName, std::string& told)
 {
     const int count = GetKeyFrameCount();
     const std::string where = " (" + movieName + ")";
@@ -33,8 +32,7 @@ int CZevMovie::CheckGoToFrames(const std::string& movieName)
             CAction* action = frame->GetActionAt(a);
             if (action && action->IsGoToFrame() && action->GetTargetFrame() >= count) {
                 action->ResetTargetFrame();
-                platform::AfxMessageBox(ModelString(IDS_GOTO_FRAME_PAST_CLIP) + FrameDescription(*frame, f) + where,
-                                        platform::MB_OK);
+                told = ModelString(IDS_GOTO_FRAME_PAST_CLIP) + FrameDescription(*frame, f) + where;
                 return 0;
             }
         }
@@ -47,9 +45,7 @@ int CZevMovie::CheckGoToFrames(const std::string& movieName)
                 action->ResetTargetFrame();
                 std::string name;
                 definition->GetName(name);
-                platform::AfxMessageBox(ModelString(IDS_GOTO_BUTTON_PAST_CLIP) + "\r\n\r\n" + ModelString(2560) + " " +
-                                            name + where,
-                                        platform::MB_OK);
+                told = ModelString(IDS_GOTO_BUTTON_PAST_CLIP) + "\r\n\r\n" + ModelString(2560) + " " + name + where;
                 return 0;
             }
         }

@@ -129,9 +129,7 @@ bool ShapeByFrame::ConfirmChangeAllInstances()
         return false;
     if (!main.m_ChangeAllAsked && main.m_AskChangeAllInstances && !main.m_EditedSymbol) {
         main.m_ChangeAllAsked = 1;
-        const int answer = platform::AfxMessageBox(
-            ModelString(IDS_CHANGE_ALL_INSTANCES), platform::MB_YESNO | platform::MB_ICONQUESTION);
-        main.m_ChangeAllAnswer = answer == platform::IDYES ? 1 : 0;
+        main.m_ChangeAllAnswer = main.AskUser(ModelString(IDS_CHANGE_ALL_INSTANCES)) ? 1 : 0;
     }
     return main.m_ChangeAllAnswer != 0;
 }

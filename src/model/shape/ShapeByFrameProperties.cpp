@@ -187,85 +187,78 @@ void MergeTransparencyText(std::string& member, int transparency)
         member = Text(IDS_MIXED);
 }
 
-}  // namespace
-
-void ShapeByFrame::AddToSelectionProperties(CSelectionProperties& p) const
+// A kind flag stays set while every record merged so far is of its kind.
+void MergeKindFlags(const ShapeByFrame& r, const CShapeParent& d, bool html5, CSelectionProperties& p)
 {
-    if (!IsEditable() || !m_Shape)
-        return;
-    if (!IsSelected())
-        return;
-    const CShapeParent& d = *m_Shape;
-    const CMainFrameState& main = GetMainFrameState();
-    const bool html5 = IsHtml5Style(main.m_SkillLevel);
-    const std::string mixed = Text(IDS_MIXED);
-    ++p.m_nCount;
-
-    // Kind flags.
     auto keep = [](int& flag, bool is) {
         if (!is)
             flag = 0;
     };
-    keep(p.m_bAllTextShapes, IsText() && !IsTextField());
-    keep(p.m_bAllTextFields, IsTextField());
-    keep(p.m_bAllClips, (IsSprite() || IsComponent()) && !IsButton());
-    keep(p.m_bAllSwf, IsSwf());
-    keep(p.m_bAllFlv, IsFlvSprite());
-    keep(p.m_bAllGif, IsGifSprite());
-    keep(p.m_bAllImported3D, IsImported3DSprite());
-    keep(p.m_bAllScrollBars, IsScrollBar());
-    keep(p.m_bAllPushButtons, IsPushButton());
-    keep(p.m_bAllCheckBoxes, IsCheckBox());
-    keep(p.m_bAllListBoxes, IsListBox() || IsComboBox());
-    keep(p.m_bAllComboBoxes, IsComboBox());
+    keep(p.m_bAllTextShapes, r.IsText() && !r.IsTextField());
+    keep(p.m_bAllTextFields, r.IsTextField());
+    keep(p.m_bAllClips, (r.IsSprite() || r.IsComponent()) && !r.IsButton());
+    keep(p.m_bAllSwf, r.IsSwf());
+    keep(p.m_bAllFlv, r.IsFlvSprite());
+    keep(p.m_bAllGif, r.IsGifSprite());
+    keep(p.m_bAllImported3D, r.IsImported3DSprite());
+    keep(p.m_bAllScrollBars, r.IsScrollBar());
+    keep(p.m_bAllPushButtons, r.IsPushButton());
+    keep(p.m_bAllCheckBoxes, r.IsCheckBox());
+    keep(p.m_bAllListBoxes, r.IsListBox() || r.IsComboBox());
+    keep(p.m_bAllComboBoxes, r.IsComboBox());
     p.m_bAllReservedKind = 0;
-    keep(p.m_bAllSliders, IsSlider());
-    keep(p.m_bAllScrollPanes, IsScrollPane());
-    keep(p.m_bAllSlideShows, IsSlideShow());
-    keep(p.m_bAllMediaPlayers, IsMediaPlayer());
-    keep(p.m_bAllColorPickers, IsColorPicker());
-    keep(p.m_bAllDateChoosers, IsDateChooser());
-    keep(p.m_bAllKnobs, IsKnob());
-    keep(p.m_bAllRichTextEditors, IsRichTextEditor());
-    keep(p.m_bAllSpectrumAnalyzers, IsSpectrumAnalyzer());
-    keep(p.m_bAllMenus, IsMenu());
-    keep(p.m_bAllTrees, IsTree());
-    keep(p.m_bAllWindows, IsWindow());
-    keep(p.m_bAllDivs, IsDiv());
-    keep(p.m_bAllJQuery, IsJQuery());
-    keep(p.m_bAllJQueryButtons, IsJQueryButton());
-    keep(p.m_bAllJQueryTexts, IsJQueryText());
-    keep(p.m_bAllJQueryToolbars, IsJQueryToolbar());
-    keep(p.m_bAllJQueryListViews, IsJQueryListView());
-    keep(p.m_bAllJQueryNavbars, IsJQueryNavbar());
-    keep(p.m_bAllJQueryTextInputs, IsJQueryTextInput());
-    keep(p.m_bAllJQueryCheckBoxes, IsJQueryCheckBox());
-    keep(p.m_bAllJQueryRadioBoxes, IsJQueryRadioBox());
-    keep(p.m_bAllJQueryContainers, IsJQueryContainer());
-    keep(p.m_bAllGroups, IsGroup());
-    keep(p.m_bAllButtons, IsButton());
-    if (IsBones())
+    keep(p.m_bAllSliders, r.IsSlider());
+    keep(p.m_bAllScrollPanes, r.IsScrollPane());
+    keep(p.m_bAllSlideShows, r.IsSlideShow());
+    keep(p.m_bAllMediaPlayers, r.IsMediaPlayer());
+    keep(p.m_bAllColorPickers, r.IsColorPicker());
+    keep(p.m_bAllDateChoosers, r.IsDateChooser());
+    keep(p.m_bAllKnobs, r.IsKnob());
+    keep(p.m_bAllRichTextEditors, r.IsRichTextEditor());
+    keep(p.m_bAllSpectrumAnalyzers, r.IsSpectrumAnalyzer());
+    keep(p.m_bAllMenus, r.IsMenu());
+    keep(p.m_bAllTrees, r.IsTree());
+    keep(p.m_bAllWindows, r.IsWindow());
+    keep(p.m_bAllDivs, r.IsDiv());
+    keep(p.m_bAllJQuery, r.IsJQuery());
+    keep(p.m_bAllJQueryButtons, r.IsJQueryButton());
+    keep(p.m_bAllJQueryTexts, r.IsJQueryText());
+    keep(p.m_bAllJQueryToolbars, r.IsJQueryToolbar());
+    keep(p.m_bAllJQueryListViews, r.IsJQueryListView());
+    keep(p.m_bAllJQueryNavbars, r.IsJQueryNavbar());
+    keep(p.m_bAllJQueryTextInputs, r.IsJQueryTextInput());
+    keep(p.m_bAllJQueryCheckBoxes, r.IsJQueryCheckBox());
+    keep(p.m_bAllJQueryRadioBoxes, r.IsJQueryRadioBox());
+    keep(p.m_bAllJQueryContainers, r.IsJQueryContainer());
+    keep(p.m_bAllGroups, r.IsGroup());
+    keep(p.m_bAllButtons, r.IsButton());
+    if (r.IsBones())
         p.m_bAnyBones = 1;
-    if (IsTextGlyph() || IsNonTextGlyph() || IsSpriteGlyph())
+    if (r.IsTextGlyph() || r.IsNonTextGlyph() || r.IsSpriteGlyph())
         p.m_bAnyGlyph = 1;
-    const bool placed = IsSwf() || IsFlvSprite() || IsGifSprite() || IsImported3DSprite() || IsSprite()
-        || IsComponent() || IsTextField() || IsGroup() || IsButton() || IsComponentKind(*this) || IsDiv()
-        || IsJQuery();
+    const bool placed = r.IsSwf() || r.IsFlvSprite() || r.IsGifSprite() || r.IsImported3DSprite() || r.IsSprite()
+        || r.IsComponent() || r.IsTextField() || r.IsGroup() || r.IsButton() || IsComponentKind(r) || r.IsDiv()
+        || r.IsJQuery();
     if (placed) {
         p.m_bAllDrawnShapes = 0;
         p.m_bAllTextShapes = 0;
     }
-    if (IsButton())
+    if (r.IsButton())
         p.m_bAllClips = 0;
-    if (!IsButton() && !IsMasked()) {
+    if (!r.IsButton() && !r.IsMasked()) {
         p.m_bAnyUnmaskedNonButton = 1;
-        if (html5 && d.GetFillBitmap() && (IsNonText() || d.IsVectorShape()))
+        if (html5 && d.GetFillBitmap() && (r.IsNonText() || d.IsVectorShape()))
             p.m_bAnyUnmaskedNonButton = 0;
     }
-    if (!IsMask() && !IsMasked())
+    if (!r.IsMask() && !r.IsMasked())
         p.m_bAnyUnmaskedNonMask = 1;
+}
 
-    // Name and position.
+// The name, kept while every record has the same, and the selection's
+// position from the stage's origin (or the edited symbol's).
+void MergeNameAndPosition(const CShapeParent& d, CSelectionProperties& p)
+{
+    const CMainFrameState& main = GetMainFrameState();
     p.m_sName = p.m_sName == kUnset ? d.Name() : std::string();
     const bool inSymbol = main.m_EditedSymbol != nullptr;
     const double originX = inSymbol ? main.m_GlyphOriginX : main.m_StageOriginX;
@@ -273,15 +266,19 @@ void ShapeByFrame::AddToSelectionProperties(CSelectionProperties& p) const
     const double zoom = main.m_Zoom > 0.0f ? main.m_Zoom : 1.0;
     p.m_sPosition = "(" + Fixed((main.m_SelectionLeft - originX) / zoom, "%#6.1f") + ", "
         + Fixed((main.m_SelectionTop - originY) / zoom, "%#6.1f") + ")";
+}
 
-    // Texts every record has.
-    if (std::string easing; GetDocumentHost().GetEasingName(GetEasing(), easing))
+// The texts every kind of record has.
+void MergeCommonTexts(const ShapeByFrame& r, const CShapeParent& d, bool html5, const std::string& mixed,
+                      CSelectionProperties& p)
+{
+    if (std::string easing; GetDocumentHost().GetEasingName(r.GetEasing(), easing))
         MergeText(p.m_sEasing, easing, mixed);
     std::string path = Text(IDS_NONE);
     if (const CMotionPath* motion = d.GetMotionPath())
         motion->GetDisplayNameLower(path);
     MergeText(p.m_sMotionPath, path, mixed);
-    if (!IsSprite() && !IsComponent()) {
+    if (!r.IsSprite() && !r.IsComponent()) {
         p.m_sLibraryClip = mixed;
     } else if (p.m_sLibraryClip == kUnset) {
         p.m_sLibraryClip = Text(IDS_NO);
@@ -291,11 +288,11 @@ void ShapeByFrame::AddToSelectionProperties(CSelectionProperties& p) const
     // The icon of a group's only member (group definitions keep no member
     // list of their own, so widget groups count their members here too).
     std::string icon;
-    if (GetChildCount() == 1)
-        if (const ShapeByFrame* only = GetChildAt(0))
+    if (r.GetChildCount() == 1)
+        if (const ShapeByFrame* only = r.GetChildAt(0))
             only->GetJQueryIconAttribute(icon);
-    MergeCount(p.m_sWidgetIcon, GetChildCount(), icon, mixed);
-    if (!IsSwf()) {
+    MergeCount(p.m_sWidgetIcon, r.GetChildCount(), icon, mixed);
+    if (!r.IsSwf()) {
         if (d.GetParameterCount() > 0)
             MergeText(p.m_sClipParameters, Text(IDS_YES), mixed);
         NoneIfEmpty(p.m_sClipParameters);
@@ -322,76 +319,300 @@ void ShapeByFrame::AddToSelectionProperties(CSelectionProperties& p) const
     std::transform(blend.begin(), blend.end(), blend.begin(), [](unsigned char c) { return std::tolower(c); });
     MergeText(p.m_sBlendMode, blend, mixed);
     NoneIfEmpty(p.m_sBlendMode);
-    MergeText(p.m_sDropShadow, Text(HasDropShadow() ? IDS_YES : IDS_NONE), mixed);
+    MergeText(p.m_sDropShadow, Text(r.HasDropShadow() ? IDS_YES : IDS_NONE), mixed);
     NoneIfEmpty(p.m_sDropShadow);
     const bool sounds = d.GetUpSound() || d.GetOverSound() || d.GetDownSound();
     MergeText(p.m_sSounds, Text(sounds ? IDS_YES : IDS_NONE), mixed);
     NoneIfEmpty(p.m_sSounds);
+}
 
-    // Values every record has.
-    MergeYesNo(p.m_nButtonStates, HasButtonStates());
-    MergeYesNo(p.m_nSkeleton, HasSkeleton());
-    MergeYesNo(p.m_nButton, IsButton());
+// The values every kind of record has.
+void MergeCommonValues(const ShapeByFrame& r, const CShapeParent& d, const std::string& mixed, CSelectionProperties& p)
+{
+    MergeYesNo(p.m_nButtonStates, r.HasButtonStates());
+    MergeYesNo(p.m_nSkeleton, r.HasSkeleton());
+    MergeYesNo(p.m_nButton, r.IsButton());
     MergeYesNo(p.m_nNmFlag, d.m_NmFlag != 0);
-    MergeYesNo(p.m_nMask, IsMask());
+    MergeYesNo(p.m_nMask, r.IsMask());
     MergeYesNo(p.m_nSymbolFlag, d.GetSymbolFlag() != 0);
     MergeText(p.m_sMaskDepth, Decimal(d.GetMaskDepth()), mixed);
     MergeChoice(p.m_nHitArea, d.GetHitAreaValue() / 25 - 4, 4, 5);
     std::string puNu;
     d.GetPuText(puNu);
     MergeText(p.m_sSymbolPuNu, puNu, mixed);
+}
+
+// Text shapes and text fields.
+void MergeTextRecord(const ShapeByFrame& r, const CShapeParent& d, CSelectionProperties& p)
+{
+    p.m_bAllDrawnShapes = 0;
+    MergeChoice(p.m_nLineSpacing, d.GetLineSpacing() / 10 - 6, 10, 11);
+    MergeChoice(p.m_nAlignment, d.GetTextAlignment(), 3, 4);
+    MergeYesNo(p.m_nMultiline, d.HasSeveralLines());
+    MergeColor(p.m_sFill, p.m_nFirstFillColor, p.m_nBodyTransparency, r.GetBodyColor(), r.GetBodyTransparency());
+    std::string text;
+    d.GetText(text);
+    MergeText(p.m_sText, ReplaceLineBreaks(text), Text(IDS_MIXED_TYPE));
+    if (r.IsTextField()) {
+        const std::string specs = Text(IDS_MIXED_SPECS);
+        MergeText(p.m_sTextFieldEf, Text(d.GetTextFieldFlags() >= 1 ? IDS_YES : IDS_NO), specs);
+        MergeText(p.m_sTextFieldLe, Decimal(d.GetTextFieldLe()), specs);
+        MergeYesNo(p.m_nReadOnly, d.IsReadOnly());
+        MergeYesNo(p.m_nSelectable, d.GetTextFieldXs() != 0);
+        MergeYesNo(p.m_nWordWrap, d.GetWordWrap() != 0);
+        MergeYesNo(p.m_nPassword, d.IsPassword());
+        MergeYesNo(p.m_nHtml, d.IsHtml());
+        MergeYesNo(p.m_nScrollBar, d.HasScrollBar());
+        MergeYesNo(p.m_nBorder, d.HasBorder());
+        MergeYesNo(p.m_nMultilineField, d.IsMultiline());
+        if (const auto* field = dynamic_cast<const CTextField*>(&d)) {
+            if (p.m_sVariableName == kUnset)
+                p.m_sVariableName = field->m_VariableName;
+            else if (p.m_sVariableName != field->m_VariableName)
+                p.m_sVariableName.clear();
+            MergeText(p.m_sFieldSpecs, field->GetScrollSpecsText(), specs);
+            if (field->HasScrollBar()) {
+                std::string skin;
+                const bool found = GetDocumentHost().FindComponentSkinName(field->m_SkinName, skin);
+                MergeSkin(p.m_sSkin, found, skin);
+            }
+        }
+    }
+}
+
+// Placed SWF movies.
+void MergeSwfRecord(const ShapeByFrame& r, const CShapeParent& d, const std::string& mixed, CSelectionProperties& p)
+{
+    p.m_bAllDrawnShapes = p.m_bAllTextShapes = 0;
+    std::string file;
+    d.GetFilePath(file);
+    if (p.m_sSource == kUnset)
+        p.m_sSource = file.substr(file.find_last_of('\\') + 1);
+    else
+        p.m_sSource = mixed;
+    if (const auto* swf = dynamic_cast<const CShapeSwf*>(&d)) {
+        std::string parameters;
+        swf->GetParameters(parameters);
+        MergeText(p.m_sClipParameters, parameters, mixed);
+    }
+    NoneIfEmpty(p.m_sClipParameters);
+    MergeTransparencyText(p.m_sTransparency, r.GetBodyTransparency());
+    MergeYesNo(p.m_nSwfEm, d.GetSwfEm() != 0);
+}
+
+// Components and widgets: their version, source, label, colours, skin and
+// the choices of each kind.
+void MergeComponentRecord(const ShapeByFrame& r, const CShapeParent& d, bool html5, const std::string& mixed,
+                          CSelectionProperties& p)
+{
+    p.m_bAllDrawnShapes = p.m_bAllTextShapes = 0;
+    const int version = d.IsComponentAS3() ? 2 : d.IsComponentAS2() ? 1 : 0;
+    const int choice = version == 2 ? 0 : version == 1 ? 1 : d.IsComponentSetB() ? 2 : 1;
+    if (p.m_nComponentVersion == -1)
+        p.m_nComponentVersion = choice;
+    else if (p.m_nComponentVersion != choice)
+        p.m_nComponentVersion = 3;
+    if (r.IsSlideShow())
+        MergeChoice(p.m_nAlignment, d.GetTextAlignment(), 2, 3);
+    const bool defaultSlider = d.GetSliderMin() == 0 && d.GetSliderMax() == 100 && d.GetSliderStep() == 0;
+    MergeText(p.m_sSliderSpecs, Text(defaultSlider ? IDS_DEFAULT_SPECS : IDS_CUSTOM_SPECS), mixed);
+    if (version == 0) {
+        p.m_sComponentSpecs.clear();
+        p.m_sComponentFont.clear();
+    } else {
+        const bool defaultSpecs = d.GetComponentBan() == 45 && d.GetComponentBth() == 2;
+        MergeText(p.m_sComponentSpecs, Text(defaultSpecs ? IDS_DEFAULT_SPECS : IDS_CUSTOM_SPECS), mixed);
+        std::string font;
+        d.GetFontName(font);
+        MergeText(p.m_sComponentFont, font + " " + Decimal(d.GetFontSize()), mixed);
+    }
+    if (version == 0)
+        p.m_sLibraryClip = mixed;
+    // Where the content comes from.
+    if (version == 0) {
+        std::string file;
+        d.GetFilePath(file);
+        p.m_sSource = p.m_sSource == kUnset ? file : mixed;
+    } else if (p.m_sSource != kUnset) {
+        p.m_sSource = mixed;
+    } else if (r.IsScrollPane()) {
+        const int pages = d.GetPageCount();
+        p.m_sSource = pages == 0 ? Text(IDS_NONE) : pages > 1 ? Text(IDS_MULTIPLE) : PageKindText(d.GetPageKind(0));
+    } else if (r.IsSlideShow()) {
+        const int slides = d.GetSlideCount();
+        p.m_sSource = Text(slides == 0 ? IDS_NONE : slides == 1 ? IDS_SINGLE_SLIDE : IDS_MULTIPLE_SLIDES);
+    } else if (r.IsMediaPlayer()) {
+        p.m_sSource = Text(d.GetMediaItemCount() == 0 ? IDS_EMPTY : IDS_HAS_ITEMS);
+    } else if (r.IsMenu()) {
+        p.m_sClipParameters = Text(d.GetMenuItemCount() > 0 ? IDS_YES : IDS_NONE);
+    } else if (r.IsTree()) {
+        const auto* tree = dynamic_cast<const CShapeTree*>(&d);
+        const CTreeComponentTreeItem* root = tree ? tree->GetTreeRoot() : nullptr;
+        p.m_sClipParameters = Text(root && root->GetChildCount() > 0 ? IDS_YES : IDS_NONE);
+    }
+    std::string label;
+    if (r.IsSlideShow() || r.IsListBox() || r.IsComboBox() || r.IsMenu() || r.IsTree() || r.IsWindow())
+        d.GetText(label);
+    else
+        d.GetFontAlias(label);
+    MergeText(p.m_sWidgetLabel, label, Text(IDS_MIXED_TYPE));
+    const auto key = [](int value) { return static_cast<uint32_t>(value); };
+    MergeKeyColor(p.m_sArrowColor, p.m_nFirstArrowColor, key(d.GetStyleArk()));
+    MergeKeyColor(p.m_sBackgroundColor, p.m_nFirstBackgroundColor, key(d.GetStyleBgk()));
+    MergeKeyColor(p.m_sBorderKeyColor, p.m_nFirstBorderKeyColor, key(d.GetStyleBrk()));
+    MergeKeyColor(p.m_sCheckColor, p.m_nFirstCheckColor, key(d.GetStyleChk()));
+    MergeKeyColor(p.m_sFaceColor, p.m_nFirstFaceColor, key(d.GetStyleFak()));
+    MergeKeyColor(p.m_sScrollBarColor, p.m_nFirstScrollBarColor, key(d.GetStyleSbk()));
+    MergeKeyColor(p.m_sScrollTrackColor, p.m_nFirstScrollTrackColor, key(d.GetStyleStk()));
+    MergeKeyColor(p.m_sSelectionColor, p.m_nFirstSelectionColor, key(d.GetStyleSek()));
+    MergeKeyColor(p.m_sTextColor, p.m_nFirstTextColor, key(d.GetStyleTck()));
+    MergeKeyColor(p.m_sTextSelectedColor, p.m_nFirstTextSelectedColor, key(d.GetStyleTsk()));
+    MergeKeyColor(p.m_sTbgColor, p.m_nFirstTbgColor, key(d.GetTbg()));
+    MergeKeyColor(p.m_sCl1Color, p.m_nFirstCl1Color, d.GetColorCl1());
+    MergeKeyColor(p.m_sCl2Color, p.m_nFirstCl2Color, d.GetColorCl2());
+    // The skin: a media player's style, a component's skin by its name.
+    if (r.IsSlideShow() && html5) {
+        const auto* show = dynamic_cast<const CShapeSlideShow*>(&d);
+        const CHeldEffect* navigation = show ? show->GetHtml5Skin() : nullptr;
+        MergeSkin(p.m_sSkin, navigation != nullptr, navigation ? navigation->GetDisplayName() : std::string());
+    } else {
+        std::string key2, name;
+        if (r.IsMediaPlayer() && version == 1 && !html5) {
+            d.GetMediaPlayerString(key2);
+            MergeSkin(p.m_sSkin, GetDocumentHost().FindMediaPlayerStyleName(key2, name), name);
+        } else if (version == 2 && !html5) {
+            d.GetSkinName(key2);
+            MergeSkin(p.m_sSkin, GetDocumentHost().FindComponentSkinName(key2, name), name);
+        }
+    }
+    MergeYesNo(p.m_nScrollPaneMp, d.GetScrollPaneMp() != 0);
+    MergeYesNo(p.m_nMultipleSelection, d.AllowsMultipleSelection());
+    MergeYesNo(p.m_nSliderVertical, !d.IsHorizontal());
+    MergeYesNo(p.m_nComponentBo, d.GetComponentBo() != 0);
+    MergeYesNo(p.m_nStyleGradient, d.GetStyleGradient() != 0);
+    MergeYesNo(p.m_nStyleLiquid, d.GetStyleLiquid() != 0);
+    MergeYesNo(p.m_nStyleShaded, d.GetStyleShaded() != 0);
+    MergeYesNo(p.m_nSpectrumAgl, d.GetSpectrumAgl() != 0);
+    MergeYesNo(p.m_nSpectrumSba, d.GetSpectrumSba() != 0);
+    const int ds = d.GetComponentDs();
+    MergeChoice(p.m_nComponentDs, ds == 10 ? 1 : ds == 20 ? 2 : ds == 30 ? 3 : 0, 3, 4);
+    if (r.IsSlideShow()) {
+        MergeYesNo(p.m_nSlideShowNa, d.GetSlideShowNa() != 0);
+        MergeYesNo(p.m_nLoopOrValue, d.GetSlideShowL() != 0);
+        MergeChoice(p.m_nSlideShowSs, d.GetSlideShowSs(), 2, 3);
+    }
+    if (r.IsMediaPlayer()) {
+        const int value = d.GetMediaPlayerValue();
+        MergeChoice(p.m_nLoopOrValue, value == 1 || value == 2 ? value : 0, 2, 3);
+    }
+    if (r.IsSlideShow() || r.IsMediaPlayer()) {
+        MergeYesNo(p.m_nMediaSb, d.GetMediaPlayerSb() != 0);
+        const int sm = d.GetMediaPlayerSm();
+        MergeChoice(p.m_nMediaSm, sm >= 1 && sm <= 3 ? sm : 0, 3, 4);
+        MergeYesNo(p.m_nUf, d.GetUf() != 0);
+        MergeText(p.m_sMediaSd, Decimal(d.GetMediaPlayerSd()), mixed);
+        MergeText(p.m_sMediaFt, Decimal(d.GetMediaPlayerFt()), mixed);
+        MergeText(p.m_sMediaAv, Decimal(d.GetMediaPlayerAv()), mixed);
+        const bool defaultColors = d.GetDc() == Rgb(223, 231, 241) && d.GetCb() == Rgb(215, 223, 233)
+            && d.GetBc() == Rgb(252, 252, 252) && d.GetColor1() == Rgb(131, 153, 187)
+            && d.GetColor2() == Rgb(131, 153, 187) && d.GetColor3() == Rgb(215, 223, 233);
+        MergeText(p.m_sColorSpecs, Text(defaultColors ? IDS_DEFAULT_SPECS : IDS_CUSTOM_SPECS), mixed);
+    }
+    if (r.IsScrollPane()) {
+        const int hide = d.GetAutoHide();
+        MergeChoice(p.m_nAutoHide, hide >= 1 && hide <= 3 ? hide : 0, 3, 4);
+    } else if (r.IsListBox() || r.IsComboBox()) {
+        MergeChoice(p.m_nAutoHide, d.GetAutoHide() == 1 ? 1 : 0, 1, 2);
+    }
+}
+
+// Drawn shapes; a symbol answers for the drawing it shows. False for a
+// symbol that shows none: nothing more of the record is merged.
+bool MergeDrawnRecord(const ShapeByFrame& r, const std::string& mixed, CSelectionProperties& p)
+{
+    p.m_bAllTextShapes = 0;
+    MergeYesNo(p.m_nSymbol, r.IsSymbol());
+    const ShapeByFrame* source = &r;
+    if (r.IsSymbol()) {
+        source = r.GetSymbolDrawing();
+        if (!source)
+            return false;
+    }
+    MergeYesNo(p.m_nFilled, source->HasFill());
+    MergeYesNo(p.m_nClosed, source->IsClosed());
+    MergeChoice(p.m_nThickness, ThicknessChoice(source->GetScaledOutlineThickness()), 10, 11);
+    MergeText(p.m_sOutline, Text(source->GetBos() != 0 ? IDS_YES : IDS_NONE), mixed);
+    const CShapeParent* sourceDefinition = source->GetShape();
+    const bool gradient = source->GetGradient() != nullptr;
+    const bool bitmap = sourceDefinition && sourceDefinition->GetFillBitmap();
+    if (p.m_sFill == kUnset) {
+        if (gradient || bitmap) {
+            p.m_sFill = Text(gradient ? IDS_GRADIENT : IDS_BITMAP);
+        } else {
+            MergeColor(p.m_sFill, p.m_nFirstFillColor, p.m_nBodyTransparency, source->GetBodyColor(),
+                source->GetBodyTransparency());
+        }
+    } else if (!gradient && !bitmap && IsColorText(p.m_sFill)) {
+        MergeColor(p.m_sFill, p.m_nFirstFillColor, p.m_nBodyTransparency, source->GetBodyColor(),
+            source->GetBodyTransparency());
+    } else if (gradient) {
+        if (p.m_sFill != Text(IDS_GRADIENT))
+            p.m_sFill = Text(IDS_MIXED_TYPE);
+    } else if (bitmap) {
+        if (p.m_sFill != Text(IDS_BITMAP))
+            p.m_sFill = Text(IDS_MIXED_TYPE);
+    } else if (p.m_sFill != Text(IDS_MIXED_COLORS)) {
+        p.m_sFill = Text(IDS_MIXED_TYPE);
+    }
+    MergeColor(p.m_sBorderColor, p.m_nFirstBorderColor, p.m_nBorderTransparency, source->GetOutlineColor(),
+        source->GetOutlineTransparency());
+    return true;
+}
+
+// The kinds with values of their own besides their branch.
+void MergeTrailingValues(const ShapeByFrame& r, const CShapeParent& d, const std::string& mixed,
+                         CSelectionProperties& p)
+{
+    if (r.IsMenu())
+        MergeText(p.m_sTextFieldLe, Decimal(d.GetMenuIh()), mixed);
+    if (r.IsImported3DSprite()) {
+        MergeText(p.m_sRotationX, Decimal(d.GetRotationX()), mixed);
+        MergeText(p.m_sRotationY, Decimal(d.GetRotationY()), mixed);
+        MergeText(p.m_sCameraX, Decimal(d.GetCenterX()), mixed);
+        MergeText(p.m_sCameraY, Decimal(d.GetCenterY()), mixed);
+        MergeText(p.m_sCameraZ, Decimal(d.GetCenterZ()), mixed);
+        MergeText(p.m_sCameraLp, Decimal(d.GetImported3DLp()), mixed);
+        MergeText(p.m_sScale3D, Fixed(d.GetImported3DScale(), "%#6.3f"), mixed);
+        if (const auto* model = dynamic_cast<const CShapeImported3DSprite*>(&d)) {
+            MergeText(p.m_sImported3DString1, model->m_TextureFile, mixed);
+            MergeText(p.m_sImported3DString2, model->m_TextureClass, mixed);
+            MergeText(p.m_sImported3DString3, model->m_SequenceName, mixed);
+        }
+    }
+}
+
+}  // namespace
+
+void ShapeByFrame::AddToSelectionProperties(CSelectionProperties& p) const
+{
+    if (!IsEditable() || !m_Shape)
+        return;
+    if (!IsSelected())
+        return;
+    const CShapeParent& d = *m_Shape;
+    const bool html5 = IsHtml5Style(GetMainFrameState().m_SkillLevel);
+    const std::string mixed = Text(IDS_MIXED);
+    ++p.m_nCount;
+    MergeKindFlags(*this, d, html5, p);
+    MergeNameAndPosition(d, p);
+    MergeCommonTexts(*this, d, html5, mixed, p);
+    MergeCommonValues(*this, d, mixed, p);
 
     // The record's own kind.
     if (IsText() || IsTextField()) {
-        p.m_bAllDrawnShapes = 0;
-        MergeChoice(p.m_nLineSpacing, d.GetLineSpacing() / 10 - 6, 10, 11);
-        MergeChoice(p.m_nAlignment, d.GetTextAlignment(), 3, 4);
-        MergeYesNo(p.m_nMultiline, d.HasSeveralLines());
-        MergeColor(p.m_sFill, p.m_nFirstFillColor, p.m_nBodyTransparency, m_BodyColor, m_BodyTransparency);
-        std::string text;
-        d.GetText(text);
-        MergeText(p.m_sText, ReplaceLineBreaks(text), Text(IDS_MIXED_TYPE));
-        if (IsTextField()) {
-            const std::string specs = Text(IDS_MIXED_SPECS);
-            MergeText(p.m_sTextFieldEf, Text(d.GetTextFieldFlags() >= 1 ? IDS_YES : IDS_NO), specs);
-            MergeText(p.m_sTextFieldLe, Decimal(d.GetTextFieldLe()), specs);
-            MergeYesNo(p.m_nReadOnly, d.IsReadOnly());
-            MergeYesNo(p.m_nSelectable, d.GetTextFieldXs() != 0);
-            MergeYesNo(p.m_nWordWrap, d.GetWordWrap() != 0);
-            MergeYesNo(p.m_nPassword, d.IsPassword());
-            MergeYesNo(p.m_nHtml, d.IsHtml());
-            MergeYesNo(p.m_nScrollBar, d.HasScrollBar());
-            MergeYesNo(p.m_nBorder, d.HasBorder());
-            MergeYesNo(p.m_nMultilineField, d.IsMultiline());
-            if (const auto* field = dynamic_cast<const CTextField*>(&d)) {
-                if (p.m_sVariableName == kUnset)
-                    p.m_sVariableName = field->m_VariableName;
-                else if (p.m_sVariableName != field->m_VariableName)
-                    p.m_sVariableName.clear();
-                MergeText(p.m_sFieldSpecs, field->GetScrollSpecsText(), specs);
-                if (field->HasScrollBar()) {
-                    std::string skin;
-                    const bool found = GetDocumentHost().FindComponentSkinName(field->m_SkinName, skin);
-                    MergeSkin(p.m_sSkin, found, skin);
-                }
-            }
-        }
+        MergeTextRecord(*this, d, p);
     } else if (IsSwf()) {
-        p.m_bAllDrawnShapes = p.m_bAllTextShapes = 0;
-        std::string file;
-        d.GetFilePath(file);
-        if (p.m_sSource == kUnset)
-            p.m_sSource = file.substr(file.find_last_of('\\') + 1);
-        else
-            p.m_sSource = mixed;
-        if (const auto* swf = dynamic_cast<const CShapeSwf*>(&d)) {
-            std::string parameters;
-            swf->GetParameters(parameters);
-            MergeText(p.m_sClipParameters, parameters, mixed);
-        }
-        NoneIfEmpty(p.m_sClipParameters);
-        MergeTransparencyText(p.m_sTransparency, m_BodyTransparency);
-        MergeYesNo(p.m_nSwfEm, d.GetSwfEm() != 0);
+        MergeSwfRecord(*this, d, mixed, p);
     } else if (IsFlvSprite() || IsGifSprite() || IsImported3DSprite()) {
         p.m_bAllDrawnShapes = p.m_bAllTextShapes = 0;
         std::string file;
@@ -411,185 +632,14 @@ void ShapeByFrame::AddToSelectionProperties(CSelectionProperties& p) const
             label = label.substr(0, 9) + "...";
         MergeText(p.m_sWidgetLabel, label, Text(IDS_MIXED_TYPE));
     } else if (IsComponent()) {
-        p.m_bAllDrawnShapes = p.m_bAllTextShapes = 0;
-        const int version = d.IsComponentAS3() ? 2 : d.IsComponentAS2() ? 1 : 0;
-        const int choice = version == 2 ? 0 : version == 1 ? 1 : d.IsComponentSetB() ? 2 : 1;
-        if (p.m_nComponentVersion == -1)
-            p.m_nComponentVersion = choice;
-        else if (p.m_nComponentVersion != choice)
-            p.m_nComponentVersion = 3;
-        if (IsSlideShow())
-            MergeChoice(p.m_nAlignment, d.GetTextAlignment(), 2, 3);
-        const bool defaultSlider = d.GetSliderMin() == 0 && d.GetSliderMax() == 100 && d.GetSliderStep() == 0;
-        MergeText(p.m_sSliderSpecs, Text(defaultSlider ? IDS_DEFAULT_SPECS : IDS_CUSTOM_SPECS), mixed);
-        if (version == 0) {
-            p.m_sComponentSpecs.clear();
-            p.m_sComponentFont.clear();
-        } else {
-            const bool defaultSpecs = d.GetComponentBan() == 45 && d.GetComponentBth() == 2;
-            MergeText(p.m_sComponentSpecs, Text(defaultSpecs ? IDS_DEFAULT_SPECS : IDS_CUSTOM_SPECS), mixed);
-            std::string font;
-            d.GetFontName(font);
-            MergeText(p.m_sComponentFont, font + " " + Decimal(d.GetFontSize()), mixed);
-        }
-        if (version == 0)
-            p.m_sLibraryClip = mixed;
-        // Where the content comes from.
-        if (version == 0) {
-            std::string file;
-            d.GetFilePath(file);
-            p.m_sSource = p.m_sSource == kUnset ? file : mixed;
-        } else if (p.m_sSource != kUnset) {
-            p.m_sSource = mixed;
-        } else if (IsScrollPane()) {
-            const int pages = d.GetPageCount();
-            p.m_sSource = pages == 0 ? Text(IDS_NONE) : pages > 1 ? Text(IDS_MULTIPLE) : PageKindText(d.GetPageKind(0));
-        } else if (IsSlideShow()) {
-            const int slides = d.GetSlideCount();
-            p.m_sSource = Text(slides == 0 ? IDS_NONE : slides == 1 ? IDS_SINGLE_SLIDE : IDS_MULTIPLE_SLIDES);
-        } else if (IsMediaPlayer()) {
-            p.m_sSource = Text(d.GetMediaItemCount() == 0 ? IDS_EMPTY : IDS_HAS_ITEMS);
-        } else if (IsMenu()) {
-            p.m_sClipParameters = Text(d.GetMenuItemCount() > 0 ? IDS_YES : IDS_NONE);
-        } else if (IsTree()) {
-            const auto* tree = dynamic_cast<const CShapeTree*>(&d);
-            const CTreeComponentTreeItem* root = tree ? tree->GetTreeRoot() : nullptr;
-            p.m_sClipParameters = Text(root && root->GetChildCount() > 0 ? IDS_YES : IDS_NONE);
-        }
-        std::string label;
-        if (IsSlideShow() || IsListBox() || IsComboBox() || IsMenu() || IsTree() || IsWindow())
-            d.GetText(label);
-        else
-            d.GetFontAlias(label);
-        MergeText(p.m_sWidgetLabel, label, Text(IDS_MIXED_TYPE));
-        const auto key = [](int value) { return static_cast<uint32_t>(value); };
-        MergeKeyColor(p.m_sArrowColor, p.m_nFirstArrowColor, key(d.GetStyleArk()));
-        MergeKeyColor(p.m_sBackgroundColor, p.m_nFirstBackgroundColor, key(d.GetStyleBgk()));
-        MergeKeyColor(p.m_sBorderKeyColor, p.m_nFirstBorderKeyColor, key(d.GetStyleBrk()));
-        MergeKeyColor(p.m_sCheckColor, p.m_nFirstCheckColor, key(d.GetStyleChk()));
-        MergeKeyColor(p.m_sFaceColor, p.m_nFirstFaceColor, key(d.GetStyleFak()));
-        MergeKeyColor(p.m_sScrollBarColor, p.m_nFirstScrollBarColor, key(d.GetStyleSbk()));
-        MergeKeyColor(p.m_sScrollTrackColor, p.m_nFirstScrollTrackColor, key(d.GetStyleStk()));
-        MergeKeyColor(p.m_sSelectionColor, p.m_nFirstSelectionColor, key(d.GetStyleSek()));
-        MergeKeyColor(p.m_sTextColor, p.m_nFirstTextColor, key(d.GetStyleTck()));
-        MergeKeyColor(p.m_sTextSelectedColor, p.m_nFirstTextSelectedColor, key(d.GetStyleTsk()));
-        MergeKeyColor(p.m_sTbgColor, p.m_nFirstTbgColor, key(d.GetTbg()));
-        MergeKeyColor(p.m_sCl1Color, p.m_nFirstCl1Color, d.GetColorCl1());
-        MergeKeyColor(p.m_sCl2Color, p.m_nFirstCl2Color, d.GetColorCl2());
-        // The skin: a media player's style, a component's skin by its name.
-        if (IsSlideShow() && html5) {
-            const auto* show = dynamic_cast<const CShapeSlideShow*>(&d);
-            const CHeldEffect* navigation = show ? show->GetHtml5Skin() : nullptr;
-            MergeSkin(p.m_sSkin, navigation != nullptr, navigation ? navigation->GetDisplayName() : std::string());
-        } else {
-            std::string key2, name;
-            if (IsMediaPlayer() && version == 1 && !html5) {
-                d.GetMediaPlayerString(key2);
-                MergeSkin(p.m_sSkin, GetDocumentHost().FindMediaPlayerStyleName(key2, name), name);
-            } else if (version == 2 && !html5) {
-                d.GetSkinName(key2);
-                MergeSkin(p.m_sSkin, GetDocumentHost().FindComponentSkinName(key2, name), name);
-            }
-        }
-        MergeYesNo(p.m_nScrollPaneMp, d.GetScrollPaneMp() != 0);
-        MergeYesNo(p.m_nMultipleSelection, d.AllowsMultipleSelection());
-        MergeYesNo(p.m_nSliderVertical, !d.IsHorizontal());
-        MergeYesNo(p.m_nComponentBo, d.GetComponentBo() != 0);
-        MergeYesNo(p.m_nStyleGradient, d.GetStyleGradient() != 0);
-        MergeYesNo(p.m_nStyleLiquid, d.GetStyleLiquid() != 0);
-        MergeYesNo(p.m_nStyleShaded, d.GetStyleShaded() != 0);
-        MergeYesNo(p.m_nSpectrumAgl, d.GetSpectrumAgl() != 0);
-        MergeYesNo(p.m_nSpectrumSba, d.GetSpectrumSba() != 0);
-        const int ds = d.GetComponentDs();
-        MergeChoice(p.m_nComponentDs, ds == 10 ? 1 : ds == 20 ? 2 : ds == 30 ? 3 : 0, 3, 4);
-        if (IsSlideShow()) {
-            MergeYesNo(p.m_nSlideShowNa, d.GetSlideShowNa() != 0);
-            MergeYesNo(p.m_nLoopOrValue, d.GetSlideShowL() != 0);
-            MergeChoice(p.m_nSlideShowSs, d.GetSlideShowSs(), 2, 3);
-        }
-        if (IsMediaPlayer()) {
-            const int value = d.GetMediaPlayerValue();
-            MergeChoice(p.m_nLoopOrValue, value == 1 || value == 2 ? value : 0, 2, 3);
-        }
-        if (IsSlideShow() || IsMediaPlayer()) {
-            MergeYesNo(p.m_nMediaSb, d.GetMediaPlayerSb() != 0);
-            const int sm = d.GetMediaPlayerSm();
-            MergeChoice(p.m_nMediaSm, sm >= 1 && sm <= 3 ? sm : 0, 3, 4);
-            MergeYesNo(p.m_nUf, d.GetUf() != 0);
-            MergeText(p.m_sMediaSd, Decimal(d.GetMediaPlayerSd()), mixed);
-            MergeText(p.m_sMediaFt, Decimal(d.GetMediaPlayerFt()), mixed);
-            MergeText(p.m_sMediaAv, Decimal(d.GetMediaPlayerAv()), mixed);
-            const bool defaultColors = d.GetDc() == Rgb(223, 231, 241) && d.GetCb() == Rgb(215, 223, 233)
-                && d.GetBc() == Rgb(252, 252, 252) && d.GetColor1() == Rgb(131, 153, 187)
-                && d.GetColor2() == Rgb(131, 153, 187) && d.GetColor3() == Rgb(215, 223, 233);
-            MergeText(p.m_sColorSpecs, Text(defaultColors ? IDS_DEFAULT_SPECS : IDS_CUSTOM_SPECS), mixed);
-        }
-        if (IsScrollPane()) {
-            const int hide = d.GetAutoHide();
-            MergeChoice(p.m_nAutoHide, hide >= 1 && hide <= 3 ? hide : 0, 3, 4);
-        } else if (IsListBox() || IsComboBox()) {
-            MergeChoice(p.m_nAutoHide, d.GetAutoHide() == 1 ? 1 : 0, 1, 2);
-        }
+        MergeComponentRecord(*this, d, html5, mixed, p);
     } else if (IsSprite()) {
         p.m_bAllDrawnShapes = p.m_bAllTextShapes = 0;
         MergeTransparencyText(p.m_sTransparency, m_BodyTransparency);
-    } else {
-        // Drawn shapes; a symbol answers for the drawing it shows.
-        p.m_bAllTextShapes = 0;
-        MergeYesNo(p.m_nSymbol, IsSymbol());
-        const ShapeByFrame* source = this;
-        if (IsSymbol()) {
-            source = GetSymbolDrawing();
-            if (!source)
-                return;
-        }
-        MergeYesNo(p.m_nFilled, source->HasFill());
-        MergeYesNo(p.m_nClosed, source->IsClosed());
-        MergeChoice(p.m_nThickness, ThicknessChoice(source->GetScaledOutlineThickness()), 10, 11);
-        MergeText(p.m_sOutline, Text(source->GetBos() != 0 ? IDS_YES : IDS_NONE), mixed);
-        const CShapeParent* sourceDefinition = source->GetShape();
-        const bool gradient = source->GetGradient() != nullptr;
-        const bool bitmap = sourceDefinition && sourceDefinition->GetFillBitmap();
-        if (p.m_sFill == kUnset) {
-            if (gradient || bitmap) {
-                p.m_sFill = Text(gradient ? IDS_GRADIENT : IDS_BITMAP);
-            } else {
-                MergeColor(p.m_sFill, p.m_nFirstFillColor, p.m_nBodyTransparency, source->m_BodyColor,
-                    source->m_BodyTransparency);
-            }
-        } else if (!gradient && !bitmap && IsColorText(p.m_sFill)) {
-            MergeColor(p.m_sFill, p.m_nFirstFillColor, p.m_nBodyTransparency, source->m_BodyColor,
-                source->m_BodyTransparency);
-        } else if (gradient) {
-            if (p.m_sFill != Text(IDS_GRADIENT))
-                p.m_sFill = Text(IDS_MIXED_TYPE);
-        } else if (bitmap) {
-            if (p.m_sFill != Text(IDS_BITMAP))
-                p.m_sFill = Text(IDS_MIXED_TYPE);
-        } else if (p.m_sFill != Text(IDS_MIXED_COLORS)) {
-            p.m_sFill = Text(IDS_MIXED_TYPE);
-        }
-        MergeColor(p.m_sBorderColor, p.m_nFirstBorderColor, p.m_nBorderTransparency, source->GetOutlineColor(),
-            source->GetOutlineTransparency());
+    } else if (!MergeDrawnRecord(*this, mixed, p)) {
+        return;
     }
-
-    // Kinds with values of their own after the branch.
-    if (IsMenu())
-        MergeText(p.m_sTextFieldLe, Decimal(d.GetMenuIh()), mixed);
-    if (IsImported3DSprite()) {
-        MergeText(p.m_sRotationX, Decimal(d.GetRotationX()), mixed);
-        MergeText(p.m_sRotationY, Decimal(d.GetRotationY()), mixed);
-        MergeText(p.m_sCameraX, Decimal(d.GetCenterX()), mixed);
-        MergeText(p.m_sCameraY, Decimal(d.GetCenterY()), mixed);
-        MergeText(p.m_sCameraZ, Decimal(d.GetCenterZ()), mixed);
-        MergeText(p.m_sCameraLp, Decimal(d.GetImported3DLp()), mixed);
-        MergeText(p.m_sScale3D, Fixed(d.GetImported3DScale(), "%#6.3f"), mixed);
-        if (const auto* model = dynamic_cast<const CShapeImported3DSprite*>(&d)) {
-            MergeText(p.m_sImported3DString1, model->m_TextureFile, mixed);
-            MergeText(p.m_sImported3DString2, model->m_TextureClass, mixed);
-            MergeText(p.m_sImported3DString3, model->m_SequenceName, mixed);
-        }
-    }
+    MergeTrailingValues(*this, d, mixed, p);
 }
 
 void ShapeByFrame::GetJQueryIconAttribute(std::string& out) const

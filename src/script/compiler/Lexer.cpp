@@ -476,6 +476,8 @@ void CJSCompiler::ReadNameRest(CStreamString& stream, std::string& word) {
     word += text.substr(at, end - at);
 }
 
+// Kept long: the lexer's one loop over characters; each kind of token is a
+// block that returns it or goes on to the next character, tried in order.
 int CJSCompiler::Lex(CStreamString& stream, CTokenValue& value, int& line) {
     for (;;) {
         char c;

@@ -23,6 +23,8 @@ namespace tools_test {
 
 class FakeFrame : public tools::CToolFrame {
 public:
+    // The model's questions are asked as the window asks them.
+    FakeFrame() { state.m_AskUser = platform::AskYesNo; }
     CZevDoc* GetToolDocument() override { return doc; }
     CMainFrameState& ToolState() override { return state; }
     IntPoint GetStageOrigin() const override { return origin; }

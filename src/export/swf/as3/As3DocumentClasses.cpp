@@ -573,6 +573,49 @@ std::string As3DocumentPackage(const CZevDoc& doc)
     return package;
 }
 
+// A class of the top-level package needs no import: the class files of the
+// document's folder and of the shared class paths are known by name, so that
+// a script that names one compiles it. A document never saved looks in no
+// folder.
+static void AddClassFileNames(const std::string& documentFolder, ExportScriptDocument& script)
+{
+    if (documentFolder.empty())
+        return;
+    std::vector<std::string> folders{documentFolder};
+    folders.insert(folders.end(), script.classPaths.m_SharedClassPaths.begin(),
+                   script.classPaths.m_SharedClassPaths.end());
+    for (const std::string& folder : folders)
+        for (std::string& title : ListClassFileTitles(folder))
+            script.classFileNames.push_back(std::move(title));
+}
+
+// The file a class embeds, of the kind its extension says: a sound, a
+// bitmap, else bytes. False with the reason, named by `what`, for a font or
+// a file that cannot be read.
+static bool EmbeddedFileOf(const std::string& source, const std::string& qualified, const std::string& what,
+                           As3EmbeddedFile& file, const AssetKind*& kind, std::string& error)
+{
+    const std::string extension = FileExtension(source);
+    file.path = source;
+    file.qualifiedName = qualified;
+    kind = &kBinaryAsset;
+    if (extension == "mp3") {
+        file.kind = As3EmbeddedFile::Sound;
+        kind = &kSoundAsset;
+    } else if (extension == "gif" || extension == "jpg" || extension == "jpeg" || extension == "png") {
+        file.kind = As3EmbeddedFile::Bitmap;
+        kind = &kBitmapAsset;
+    } else if (extension == "ttf" || extension == "fon") {
+        error = what + ": fonts cannot be embedded from a class file; use a library font with a class name";
+        return false;
+    }
+    if (!IsReadableFile(file.path)) {
+        error = what + ": the file cannot be read";
+        return false;
+    }
+    return true;
+}
+
 bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std::string& error,
                      const As3PreloaderFrames* preloader, const CClassPathSearch* search, CZevMovie* testedClip,
                      bool absoluteMediaPaths)
@@ -601,18 +644,7 @@ bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std
     if (search)
         script.classPaths = *search;
     script.classPaths.m_ProjectFolder = doc.m_DocumentLocation;
-    // A class of the top-level package needs no import: the class files of
-    // the document's folder and of the shared class paths are known by name,
-    // so that a script that names one compiles it. A document never saved
-    // looks in no folder.
-    if (!doc.m_DocumentLocation.empty()) {
-        std::vector<std::string> folders{doc.m_DocumentLocation};
-        folders.insert(folders.end(), script.classPaths.m_SharedClassPaths.begin(),
-                       script.classPaths.m_SharedClassPaths.end());
-        for (const std::string& folder : folders)
-            for (std::string& title : ListClassFileTitles(folder))
-                script.classFileNames.push_back(std::move(title));
-    }
+    AddClassFileNames(doc.m_DocumentLocation, script);
     const std::string documentPackage = As3DocumentPackage(doc);
 
     // Which timelines get a class: the main movie's (the document class
@@ -846,25 +878,10 @@ bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std
         if (!embeddedNames.insert(qualified).second)
             continue;
         const std::string what = "class " + qualified + " (embedded file " + asset.source + ")";
-        const std::string extension = FileExtension(asset.source);
         As3EmbeddedFile file;
-        file.path = asset.source;
-        file.qualifiedName = qualified;
-        const AssetKind* kind = &kBinaryAsset;
-        if (extension == "mp3") {
-            file.kind = As3EmbeddedFile::Sound;
-            kind = &kSoundAsset;
-        } else if (extension == "gif" || extension == "jpg" || extension == "jpeg" || extension == "png") {
-            file.kind = As3EmbeddedFile::Bitmap;
-            kind = &kBitmapAsset;
-        } else if (extension == "ttf" || extension == "fon") {
-            error = what + ": fonts cannot be embedded from a class file; use a library font with a class name";
+        const AssetKind* kind = nullptr;
+        if (!EmbeddedFileOf(asset.source, qualified, what, file, kind, error))
             return false;
-        }
-        if (!IsReadableFile(file.path)) {
-            error = what + ": the file cannot be read";
-            return false;
-        }
         if (!asset.baseClass.empty()) {
             script.libraryClasses.push_back({file.kind == As3EmbeddedFile::Bitmap  ? ScriptLibraryClass::Bitmap
                                              : file.kind == As3EmbeddedFile::Sound ? ScriptLibraryClass::Sound

@@ -144,8 +144,8 @@ ShapeByFrame* NSidedByFrame::BuildSymbolInstance(int& ask, int& answer)
     if (!elsewhere)
         return result;
     if (ask) {
-        answer = platform::AfxMessageBox(ModelString(IDS_CONVERT_ALL_OCCURRENCES),
-                                         platform::MB_YESNO | platform::MB_ICONQUESTION);
+        answer = GetMainFrameState().AskUser(ModelString(IDS_CONVERT_ALL_OCCURRENCES)) ? platform::IDYES
+                                                                                        : platform::IDNO;
         ask = 0;
     }
     if (answer != platform::IDYES)

@@ -1,0 +1,55 @@
+#!/usr/bin/env python3
+"""A document with a record this version does not know, opened in the real
+program on an X server: the window asks whether to read on, in its own
+box; Yes passes the record over and opens the document, No leaves it
+unopened.
+
+Usage: drive_unknown_tag.py PELLWICK XVFB_DIR WORK_DIR STEPS.zev
+Exit 77 (skipped) when the X server or xdotool is missing.
+"""
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from window_driver import *  # noqa: E402,F403
+
+PELLWICK, XVFB_DIR, WORK, STEPS = sys.argv[1:5]
+start(PELLWICK, XVFB_DIR, WORK)
+
+QUESTION = "Unknown tag encountered: $zz$\r\nDo you wish to continue reading the file?"
+
+text = open(STEPS, encoding="latin-1").read()
+assert text.endswith("$end$\n")
+document = os.path.join(WORK, "unknown.zev")
+with open(document, "w", encoding="latin-1", newline="") as f:
+    f.write(text[:-len("$end$\n")] + "$zz$\n1\n$end$\n")
+
+
+def asked(tree):
+    return next((w for w in tree["windows"] if w["visible"] and w["title"] == "Pellwick" and
+                 (find_node(w, text=QUESTION) or find_node(w, text=QUESTION.replace("\r\n", "\n")))), None)
+
+
+for answer in ("y", "n"):
+    program = Program(document)
+    if check(wait_for(asked, timeout=60) is not None, f"the open asks about the unknown tag ({answer})"):
+        settle()
+        xdotool("key", answer)
+    if answer == "y":
+        window = program.wait_window("unknown.zev - Pellwick", timeout=30)
+        check(window is not None, "Yes opens the document")
+    else:
+        problem = wait_for(lambda t: next((w for w in t["windows"] if w["visible"] and w["title"] == "Pellwick" and
+                                           not asked(t)), None), timeout=30,
+                           what="No stops the read, and the program says where")
+        if problem is not None:
+            settle()
+            xdotool("key", "Return")
+        window = program.wait_window("Untitled - Pellwick", timeout=30)
+        check(window is not None, "No leaves the document unopened: the program starts with an empty one")
+    if window:
+        close_without_saving(program, window)
+    else:
+        program.process.kill()
+        program.end()
+finish()
