@@ -738,7 +738,7 @@ bool CInputScript::DefineCharacter(int id, std::unique_ptr<Character> character)
             m_Report.mediaFiles.erase(listed);
         }
     }
-    delete character->sprite;
+    m_DroppedClips.emplace_back(character->sprite);
     delete character->sound;
     delete character->bitmap;
     ReleaseFont(*character);

@@ -284,6 +284,10 @@ private:
     SwfBytes m_Bytes;
     CActionTranslator m_Translator{m_Bytes};
     std::map<int, std::unique_ptr<Character>> m_Dictionary;
+    // Clips of characters left out. Their timelines may hold the first
+    // instance of another clip, whose timeline later instances share, so
+    // they go only with the import.
+    std::vector<std::unique_ptr<CShapeSprite>> m_DroppedClips;
     int m_OriginX = 0, m_OriginY = 0;  // twips
     bool m_Continue = true;
     int m_Version = 0;
