@@ -138,13 +138,15 @@ def duration_drop_down():
         step(False, f"the duration dialog opens (palette at {now.get('rect')}, was at {palette.get('rect')};"
                     f" its button {button.get('rect')} enabled {button.get('enabled')})")
         # Whether the click was lost or the button does nothing: a second one.
+        # The round goes on with what it opens, so that the next round starts
+        # clean; it has failed all the same.
         click_control(now or palette, 409, 1744)
         dialog = shown("Between This Key Frame and Next")
         step(False, f"a second click {'opens' if dialog else 'does not open'} it")
     ok = not missed
-    if ok:
+    if dialog is not None:
         click_control(dialog, 4540, 1718)
-        ok = step(shown("ComboLBox") is not None, "the unit drop-down opens")
+        ok = step(shown("ComboLBox") is not None, "the unit drop-down opens") and ok
         xdotool("key", "Escape")
         ok = step(gone("ComboLBox"), "Escape closes the drop-down") and ok
         xdotool("key", "Escape")
