@@ -235,12 +235,24 @@ std::string CZevDoc::GetSceneName(int scene) const
     return name;
 }
 
+namespace {
+
+// A key frame of the main timeline, or null past its end: the scenes' frame
+// counts of a damaged document may promise more key frames than it has.
+const CVKeyFrame* MainKeyFrame(const CZevMovie* movie, int keyFrame)
+{
+    if (!movie || keyFrame < 0 || keyFrame >= movie->m_KeyFrames.GetSize())
+        return nullptr;
+    return movie->m_KeyFrames.GetAt(keyFrame);
+}
+
+}  // namespace
+
 std::string CZevDoc::GetKeyFrameLabel(int keyFrame) const
 {
     std::string label;
-    if (m_MainMovie)
-        if (const CVKeyFrame* frame = m_MainMovie->m_KeyFrames.GetAt(keyFrame))
-            frame->GetName(label);
+    if (const CVKeyFrame* frame = MainKeyFrame(m_MainMovie, keyFrame))
+        frame->GetName(label);
     return label;
 }
 
@@ -249,7 +261,7 @@ std::string CZevDoc::GetKeyFrameLabel(int keyFrame) const
 // count of a slot's frames, this plus one, passes it over.
 int CZevDoc::GetKeyFrameTweenCount(int keyFrame) const
 {
-    const CVKeyFrame* frame = m_MainMovie ? m_MainMovie->m_KeyFrames.GetAt(keyFrame) : nullptr;
+    const CVKeyFrame* frame = MainKeyFrame(m_MainMovie, keyFrame);
     if (!frame)
         return 0;
     if (frame->IsGroup() || frame->m_ExcludedFromPlay)
