@@ -158,31 +158,6 @@ TEST_F(WindowLayer, InputIsReadWhilePostsKeepComing) {
     EXPECT_TRUE(arrived) << "input read " << display.reads << " times";
 }
 
-// The window tree for tests is written from the wait hook: a program that
-// is never quiet (a movie playing on a loaded machine) must still call it.
-TEST_F(WindowLayer, TheWaitHookRunsWhilePostsKeepComing) {
-    struct Display : Backend {
-        Display() : previous(SetBackend(this)) {}
-        ~Display() override { SetBackend(previous); }
-        bool WaitForInput(HWND, int) override { return true; }
-        Backend* previous;
-    } display;
-    int hooked = 0;
-    WaitHook previous = SetWaitHook([&] { ++hooked; });
-    Probe probe;
-    probe.onMessage = [&](UINT m, WPARAM, LPARAM) {
-        if (m == WM_USER)
-            PostMessage(probe.hwnd, WM_USER, 0, 0);
-    };
-    PostMessage(probe.hwnd, WM_USER, 0, 0);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    MSG msg;
-    while (hooked == 0 && std::chrono::steady_clock::now() < deadline && GetMessage(&msg))
-        DispatchMessage(msg);
-    SetWaitHook(std::move(previous));
-    EXPECT_GT(hooked, 0);
-}
-
 TEST_F(WindowLayer, SetTimerFailureCanBeInjected) {
     Probe probe;
     SetTimerFailure(true);

@@ -1459,9 +1459,7 @@ namespace {
 // only before a wait, is called now and then for the same reason.
 void ReadInputWhenBusy(HWND modal) {
     constexpr std::int64_t kEveryMs = 50;
-    constexpr std::int64_t kHookEveryMs = 250;
     static std::int64_t last = 0;
-    static std::int64_t lastHook = 0;
     if (!CurrentClock().CanWait())
         return;
     {
@@ -1474,10 +1472,6 @@ void ReadInputWhenBusy(HWND modal) {
         return;
     last = now;
     CurrentBackend().WaitForInput(modal, 0);
-    if (g_waitHook && now - lastHook >= kHookEveryMs) {
-        lastHook = now;
-        g_waitHook();
-    }
 }
 
 }  // namespace
