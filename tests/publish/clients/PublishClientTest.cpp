@@ -432,15 +432,19 @@ TEST_F(PublishClients, BlendModeShowsInThePlayer)
     auto near = [](std::array<int, 3> a, std::array<int, 3> b) {
         return std::abs(a[0] - b[0]) <= 8 && std::abs(a[1] - b[1]) <= 8 && std::abs(a[2] - b[2]) <= 8;
     };
-    // A pixel the hexagon covers in the normal drawing, away from its edge.
-    int hx = -1, hy = -1;
-    for (int y = 0; y < normal.height && hx < 0; ++y)
-        for (int x = 0; x < normal.width && hx < 0; ++x)
-            if (near(rgb(normal, x, y), {0x30, 0xA0, 0x30}) && x + 6 < normal.width && y + 6 < normal.height &&
-                near(rgb(normal, x + 6, y + 6), {0x30, 0xA0, 0x30}))
-                hx = x + 6, hy = y + 6;
-    ASSERT_GE(hx, 0) << "the hexagon shows in the normal drawing";
-    EXPECT_TRUE(near(rgb(difference, hx, hy), {0xC0, 0x20, 0x10}));
+    // The hexagon moves, and the two pictures need not catch it at one
+    // place: each is searched for an inside pixel of its colour, away from
+    // the edge.
+    auto inside = [&](const render::Image& image, std::array<int, 3> colour) {
+        for (int y = 0; y + 6 < image.height; ++y)
+            for (int x = 0; x + 6 < image.width; ++x)
+                if (near(rgb(image, x, y), colour) && near(rgb(image, x + 6, y + 6), colour))
+                    return true;
+        return false;
+    };
+    ASSERT_TRUE(inside(normal, {0x30, 0xA0, 0x30})) << "the hexagon shows in the normal drawing";
+    EXPECT_FALSE(inside(normal, {0xC0, 0x20, 0x10})) << "nothing of the difference colour without the mode";
+    EXPECT_TRUE(inside(difference, {0xC0, 0x20, 0x10})) << "the hexagon shows |background - fill|";
     EXPECT_EQ(rgb(normal, 2, 2), rgb(difference, 2, 2)) << "the stage around keeps its colour";
 }
 
