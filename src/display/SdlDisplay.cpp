@@ -115,6 +115,12 @@ std::unique_ptr<SdlDisplay> SdlDisplay::Open(std::string* error) {
         // the posting thread, which may be a window being destroyed.
         display->wakeFd_ = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
         x11::InstallErrorHandler();
+        // Clicks and the wheel come from the server's events: SDL drops a
+        // release that reaches a window it has just destroyed (its pointer
+        // grab follows the keyboard focus, which a closing menu may hold),
+        // then drops the next press as a button already down.
+        SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+        display->x11Pointer_ = true;
     }
     display->previous_ = SetBackend(display.get());
     display->ReadScreenFacts();
@@ -325,11 +331,17 @@ void SdlDisplay::Handle(const SDL_Event& e) {
         return;
     }
     switch (e.type) {
+    case SDL_SYSWMEVENT:
+        if (x11Pointer_)
+            HandleX11Pointer(e);
+        break;
     case SDL_MOUSEMOTION:
         InjectMouseMove(ScreenPoint(e.motion.windowID, e.motion.x, e.motion.y));
         break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
+        if (x11Pointer_)
+            break;
         MouseButton button = MouseButton::Left;
         if (e.button.button == SDL_BUTTON_MIDDLE)
             button = MouseButton::Middle;
@@ -342,6 +354,8 @@ void SdlDisplay::Handle(const SDL_Event& e) {
         break;
     }
     case SDL_MOUSEWHEEL: {
+        if (x11Pointer_)
+            break;
         int x = 0, y = 0;
         SDL_GetGlobalMouseState(&x, &y);
         const int notches = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
@@ -369,6 +383,24 @@ void SdlDisplay::Handle(const SDL_Event& e) {
         }
         break;
     default:
+        break;
+    }
+}
+
+void SdlDisplay::HandleX11Pointer(const SDL_Event& e) {
+    using Kind = x11::PointerEvent::Kind;
+    const x11::PointerEvent p = x11::PointerOf(e);
+    const POINT at{p.x, p.y};
+    static constexpr MouseButton kButtons[] = {MouseButton::Left, MouseButton::Middle, MouseButton::Right};
+    switch (p.kind) {
+    case Kind::Press:
+    case Kind::Release:
+        InjectMouseButton(at, kButtons[p.button - 1], p.kind == Kind::Press);
+        break;
+    case Kind::Wheel:
+        InjectMouseWheel(at, p.notches * WHEEL_DELTA);
+        break;
+    case Kind::None:
         break;
     }
 }

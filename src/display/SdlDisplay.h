@@ -52,6 +52,7 @@ private:
     SdlDisplay();
     void ReadScreenFacts();
     void Handle(const SDL_Event& event);
+    void HandleX11Pointer(const SDL_Event& event);
     platform::HWND WindowOf(unsigned windowId) const;
     platform::POINT ScreenPoint(unsigned windowId, int x, int y) const;
     // The X11 wait: SDL's events, then the X connection and the wake file.
@@ -76,6 +77,8 @@ private:
     // a native window exists.
     int wakeFd_ = -1;
     void* xDisplay_ = nullptr;
+    // On X11 the pointer is read from the server's own events.
+    bool x11Pointer_ = false;
 };
 
 }  // namespace display

@@ -109,4 +109,23 @@ bool Sync(void* connection)
     return XEventsQueued(static_cast<Display*>(connection), QueuedAlready) > 0;
 }
 
+PointerEvent PointerOf(const SDL_Event& event)
+{
+    PointerEvent out;
+    if (event.type != SDL_SYSWMEVENT || !event.syswm.msg || event.syswm.msg->subsystem != SDL_SYSWM_X11)
+        return out;
+    const XEvent& x = event.syswm.msg->msg.x11.event;
+    using Kind = PointerEvent::Kind;
+    if (x.type == ButtonPress || x.type == ButtonRelease) {
+        const unsigned b = x.xbutton.button;
+        const bool press = x.type == ButtonPress;
+        if (b >= Button1 && b <= Button3)
+            out = {press ? Kind::Press : Kind::Release, x.xbutton.x_root, x.xbutton.y_root, static_cast<int>(b)};
+        // Each notch of the wheel is a press and a release of button 4 or 5.
+        else if (press && (b == Button4 || b == Button5))
+            out = {Kind::Wheel, x.xbutton.x_root, x.xbutton.y_root, 0, b == Button4 ? 1 : -1};
+    }
+    return out;
+}
+
 }  // namespace display::x11

@@ -5,6 +5,7 @@
 #include <vector>
 
 struct SDL_Window;
+union SDL_Event;
 
 namespace display::x11 {
 
@@ -27,5 +28,17 @@ bool Sync(void* connection);
 void RaiseKeepingOrder(const std::vector<SDL_Window*>& windows);
 // Tells the window manager the window belongs to its owner (kept above it).
 void SetOwner(SDL_Window* window, SDL_Window* owner);
+
+// A click or a wheel notch as the X server reports it, in screen
+// coordinates. (Motion comes as an input-extension event, which SDL keeps.)
+struct PointerEvent {
+    enum class Kind { None, Press, Release, Wheel } kind = Kind::None;
+    int x = 0, y = 0;
+    int button = 0;   // 1 left, 2 middle, 3 right
+    int notches = 0;  // wheel: positive away from the user
+};
+// The click or notch a window-manager event of SDL carries (kind None for
+// any other).
+PointerEvent PointerOf(const SDL_Event& event);
 
 }  // namespace display::x11
