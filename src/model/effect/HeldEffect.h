@@ -124,7 +124,7 @@ public:
     const HeldKind& Kind() const { return *m_Kind; }
     CHeldRecord& Record() { return m_Record; }
     const CHeldRecord& Record() const { return m_Record; }
-    int Load(CRecordReader& reader) { return m_Record.Load(reader); }
+    int Load(CRecordReader& reader) override { return m_Record.Load(reader); }
     int Save(CRecordWriter& writer) const override;
     CAction* Clone() const override { return new CHeldAction(*this); }
     bool HasAs3Form() const override;

@@ -110,6 +110,7 @@ class CEditCtrlDlg : public ui::CDialog {
 public:
     explicit CEditCtrlDlg(ui::CWnd* parent = nullptr);
     ~CEditCtrlDlg() override;
+    using CDialog::Create;
     bool Create(ui::CWnd* parent) { return CDialog::Create(GetTemplateId(), parent); }
 
     void SetValue(const std::string& text);

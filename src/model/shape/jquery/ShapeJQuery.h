@@ -30,11 +30,11 @@ public:
     CShapeParent* MarkListViewItem() override { return m_ListViewItem = 1, this; }
     CShapeParent* MarkNavbarItem() override { return m_NavbarItem = 1, this; }
     void SetZ(int z) { m_Z = z; }
-    void GetText(std::string& out) const { out = m_Text; }
-    void SetText(const std::string& text) { m_Text = text; }
-    CShapeFont* GetFont() const { return m_Font; }
+    void GetText(std::string& out) const override { out = m_Text; }
+    void SetText(const std::string& text) override { m_Text = text; }
+    CShapeFont* GetFont() const override { return m_Font; }
     // The widget holds one use of its font.
-    void SetFont(CShapeFont* font);
+    void SetFont(CShapeFont* font) override;
     void ReplaceFont(CShapeFont* old, CShapeFont* replacement) override
     {
         if (m_Font == old)

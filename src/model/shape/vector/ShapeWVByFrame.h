@@ -101,6 +101,7 @@ public:
 
     // ---- Geometry and hit tests ----
     // Float extent of the flattened outline.
+    using ShapeByFrame::GetBounds;
     void GetBounds(float& left, float& top, float& right, float& bottom, IntPoint origin, float zoom, float scale,
                    float m11, float m22, float m21, float m12, float ox, float oy, int fold) const;
     PixelRect GetBoundingRect(IntPoint origin, float zoom, float scale = 1.0f, float m11 = 1.0f, float m22 = 1.0f,
