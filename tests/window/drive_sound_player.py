@@ -8,7 +8,8 @@ loop count of 2; the others (frames 11-21) keep quiet. Ctrl+Enter plays it; once
 a second Ctrl+Enter stops it. Cross-correlation of the device's output with
 each file as FFmpeg decodes it must find the WAV sound where play began, the
 MP3 sound half a second (five frames) later and once more right after its
-own end.
+own end. Without a device (an unknown driver) the program plays on and says
+so once.
 
 Usage: drive_sound_player.py PELLWICK XVFB_DIR WORK_DIR
 Exit 77 (skipped) when the X server is missing; ffmpeg and NumPy are needed.
@@ -77,6 +78,19 @@ while time.time() < deadline and (not os.path.exists(out) or os.path.getsize(out
 check(os.path.exists(out) and os.path.getsize(out) >= needed, "the player's sounds reach the audio device")
 chord(window, "ctrl+Return")
 close_without_saving(program, window)
+
+# Without a device the program plays on silently and says so once.
+ENV.update(SDL_AUDIODRIVER="none-such")
+program, window = open_document(document)
+for _ in range(2):
+    chord(window, "ctrl+Return")
+    settle(0.5)
+    chord(window, "ctrl+Return")
+    settle(0.5)
+chord(window, "alt+F4")
+code, err = program.end()
+check(code == 0 and err.count("no audio device") == 1,
+      f"without a device the program plays silently and says so once ({code}) {err.strip()[-300:]}")
 
 output = numpy.fromfile(out, dtype="<i2")
 output = output[:len(output) // 2 * 2].reshape(-1, 2).astype(numpy.float64)
