@@ -24,6 +24,8 @@ constexpr int kStyleHtml5 = 6196, kStyleJQuery = 6213;
 void Show(HWND page, int id, bool on)
 {
     const HWND control = platform::GetDlgItem(page, id);
+    if (!control)
+        return;  // the dialog has no player-controls box
     platform::ShowWindow(control, on ? SW_SHOW : SW_HIDE);
     platform::EnableWindow(control, on);
 }
@@ -31,9 +33,21 @@ void Show(HWND page, int id, bool on)
 }  // namespace
 
 CFrameSoundPage::CFrameSoundPage(FrameEventsContext& context, ui::CWnd* parent)
-    : TStackedPage(IDD_FRAME_SOUND, parent), m_Context(context)
+    : CFrameSoundPage(IDD_FRAME_SOUND, context, parent)
 {
 }
+
+CFrameSoundPage::CFrameSoundPage(platform::UINT templateId, FrameEventsContext& context, ui::CWnd* parent)
+    : TStackedPage(templateId, parent), m_Context(context)
+{
+}
+
+CFrameSoundDlg::CFrameSoundDlg(FrameEventsContext& context, ui::CWnd* parent)
+    : CFrameSoundPage(IDD_FRAME_SOUND_DLG, context, parent)
+{
+}
+
+void CFrameSoundDlg::OnCancel() { EndDialog(platform::IDCANCEL); }
 
 bool CFrameSoundPage::Html5Style() const { return m_Context.style == kStyleHtml5 || m_Context.style == kStyleJQuery; }
 

@@ -1,14 +1,17 @@
 #!/usr/bin/env python3
-"""A sound chosen for a key frame in its Frame Actions and Sound dialog, on
-a real X server, in the advanced style.
+"""Sounds chosen for key frames in their dialogs, on a real X server, in
+the basic style.
 
-F8 opens the dialog on key frame 1 of STEPS.zev; its Sound row shows the
-sound page, whose "..." button asks for the file: a WAV file is typed in
-and its loop count set to 2. Ctrl+S saves; the program started again on the
-saved document shows the same file and loop count. The saved document,
-exported, carries the sound: swf-parser reads its DefineSound and a
-StartSound that loops twice in frame 1, and ffprobe reads a sound track in
-the AVI and MP4 videos, whose AVI samples are the file's from the start.
+F8 opens Frame Actions and Sound on key frame 1 of STEPS.zev; its Sound row
+shows the sound page, whose "..." button asks for the file: a WAV file is
+typed in and its loop count set to 2. Ctrl+S saves; the program started
+again on the saved document shows the same file and loop count. There the
+Actions and Sounds Overview's "+ event" > Start Sound... on key frame 2's
+row opens the Sound dialog, where an MP3 file is chosen to stream. The
+saved document, exported, carries both: swf-parser reads the WAV sound's
+DefineSound and a StartSound that loops twice in frame 1, and the MP3
+sound's stream; ffprobe reads a sound track in the AVI and MP4 videos,
+whose AVI samples are the WAV file's from the start.
 
 Usage: drive_sound_dialogs.py PELLWICK XVFB_DIR WORK_DIR STEPS.zev SWF_PARSE
 Exit 77 (skipped) when the X server is missing; ffmpeg and node are needed.
@@ -21,7 +24,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from window_driver import *  # noqa: E402,F403
-from sound_documents import make_wav  # noqa: E402
+from sound_documents import make_mp3, make_wav  # noqa: E402
 
 PELLWICK, XVFB_DIR, WORK, STEPS, SWF_PARSE = sys.argv[1:6]
 CONFIG = start(PELLWICK, XVFB_DIR, WORK)
@@ -37,6 +40,7 @@ with open(settings, "w") as f:
 
 EVENTS_PAGES, SOUND_FILE, SOUND_SELECT, SOUND_LOOPS = 30310, 401, 1150, 1265
 wav = make_wav(WORK, "click.wav", 3, 0.5)
+mp3 = make_mp3(WORK, "tune.mp3", 4, 1.0)
 document = os.path.join(WORK, "steps.zev")
 shutil.copy(STEPS, document)
 
@@ -91,7 +95,47 @@ if sound_page():
     check(field(SOUND_FILE) == wav and field(SOUND_LOOPS) == "2",
           f"opened again, key frame 1 plays the file twice ({field(SOUND_FILE)}, {field(SOUND_LOOPS)})")
     close_dialog()
+
+# The overview's "+ event" on key frame 2's row: Start Sound... opens the
+# Sound dialog, where an MP3 file is chosen and set to stream.
+OVERVIEW, EVENT_LIST, ROW_BUTTON, ADD_EVENT, STREAM = "Actions and Sounds Overview", 1157, 502, 1663, 1675
+xdotool("key", "ctrl+e")
+if check(tree_window(OVERVIEW, timeout=20) is not None, "Ctrl+E opens the Actions and Sounds Overview"):
+    settle()
+    first = find_node(tree_window(OVERVIEW), id=ROW_BUTTON)["rect"]
+    events = find_node(tree_window(OVERVIEW), id=EVENT_LIST)["rect"]
+    xdotool("mousemove", str(events[0] + 40), str(first[1] + first[3] // 2), "click", "1")
+    settle()
+    xdotool("key", "Down")
+    check(wait_for(lambda tree: (find_node(tree_window(OVERVIEW, 1), id=ROW_BUTTON) or {"rect": first})["rect"][1] >
+                   first[1], 20) is not None, "Down selects key frame 2's row")
+    click_node(find_node(tree_window(OVERVIEW), id=ADD_EVENT))
+    settle()
+    xdotool("key", "Down")
+    xdotool("key", "Return")
+    if check(tree_window("Sound", timeout=20) is not None, "+ event's Start Sound... opens the Sound dialog"):
+        settle()
+        click_node(find_node(tree_window("Sound"), id=SOUND_SELECT))
+        if check(tree_window("Sound (mp3, wav)", timeout=20) is not None, "its \"...\" asks for the file"):
+            settle()
+            xdotool("type", "--delay", "5", mp3)
+            xdotool("key", "Return")
+            chosen = wait_for(lambda tree: (find_node(tree_window("Sound", 1), id=SOUND_FILE) or {}).get("text") == mp3
+                              and find_node(tree_window("Sound", 1), id=STREAM).get("enabled"), 20)
+            if check(chosen is not None, "the dialog shows the MP3 file, which may stream"):
+                click_node(find_node(tree_window("Sound"), id=STREAM))
+                settle()
+        click_node(find_node(tree_window("Sound"), id=2))
+        check(wait_for(lambda tree: not any(w["title"] == "Sound" for w in tree["windows"]), 20) is not None,
+              "OK closes the Sound dialog")
+    xdotool("key", "Escape")
+    check(wait_for(lambda tree: not any(w["title"] == OVERVIEW for w in tree["windows"]), 20) is not None,
+          "Escape closes the overview")
+check(save_by_keys(document), "Ctrl+S saves the overview's sound")
 close_without_saving(program, window)
+key_frames = open(document, encoding="latin-1").read().split("\n$kf$\n")[1:]
+check(len(key_frames) >= 2 and "\n$ss$\n1\n" in key_frames[1] and "\n$fs$\n1\n" in key_frames[1],
+      "key frame 2 streams the movie's second sound")
 
 movie = os.path.join(WORK, "steps.swf")
 run = subprocess.run([PELLWICK, "export", document, "--swf", "-o", movie], env=ENV, capture_output=True, text=True,
@@ -111,6 +155,8 @@ check(len(defined) == 1 and (defined[0].get("format"), defined[0].get("soundType
       (1, 1, 22050), "the movie defines the WAV sound as stereo ADPCM of its 22050 samples")
 check(len(starts) == 1 and defined and starts[0].get("soundId") == defined[0].get("id") and
       starts[0].get("soundInfo", {}).get("loopCount") == 2, "frame 1 starts it to play twice")
+check(sum(t["type"] == "SoundStreamHead" for t in tags) == 1 and sum(t["type"] == "SoundStreamBlock" for t in tags) > 0,
+      "key frame 2's MP3 sound streams")
 
 for kind in ("avi", "mp4"):
     video = os.path.join(WORK, "steps." + kind)
@@ -127,7 +173,8 @@ track = subprocess.run(["ffmpeg", "-v", "error", "-i", os.path.join(WORK, "steps
                         "-"], capture_output=True, timeout=60).stdout
 source = subprocess.run(["ffmpeg", "-v", "error", "-i", wav, "-f", "s16le", "-"], capture_output=True,
                         timeout=60).stdout
-# The movie is shorter than the two plays: its end cuts the track.
-check(len(track) > 0 and track == (source * 2)[:len(track)],
-      f"the AVI sound track plays the file from the first frame ({len(track) // 4} samples)")
+# Key frame 2 (frame 6 at 16 frames a second) starts the MP3 sound.
+before = 5 * 44100 // 16 * 4
+check(len(track) > before and track[:before] == (source * 2)[:before],
+      f"the AVI sound track plays the WAV file from the first frame ({len(track) // 4} samples)")
 finish()
