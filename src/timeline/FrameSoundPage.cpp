@@ -233,6 +233,19 @@ void CFrameSoundPage::OnStreamClicked()
     m_Context.doc->SetModifiedFlag(1);
 }
 
+void CFrameSoundPage::OnPlaySound()
+{
+    if (m_pSound && m_pSound->IsMP3() && m_Context.doc)
+        m_pSound->Play(*m_Context.doc, 0);
+}
+
+void CFrameSoundPage::OnPlayerControlsClicked()
+{
+    if (m_pSound)
+        m_pSound->m_bShowControls =
+            platform::SendMessage(platform::GetDlgItem(m_hWnd, IDC_SOUND_PLAYER_CONTROLS), BM_GETCHECK, 0, 0) ? 1 : 0;
+}
+
 bool CFrameSoundPage::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     switch (LOWORD(wParam)) {
@@ -243,8 +256,7 @@ bool CFrameSoundPage::OnCommand(WPARAM wParam, LPARAM lParam)
         OnRemoveSound();
         return true;
     case IDC_SOUND_PLAY:
-        if (m_pSound && m_pSound->IsMP3() && m_Context.doc)
-            m_pSound->Play(*m_Context.doc, 0);
+        OnPlaySound();
         return true;
     case IDC_SOUND_LOOPS:
         if (HIWORD(wParam) == EN_CHANGE)
@@ -254,9 +266,7 @@ bool CFrameSoundPage::OnCommand(WPARAM wParam, LPARAM lParam)
         OnStreamClicked();
         return true;
     case IDC_SOUND_PLAYER_CONTROLS:
-        if (m_pSound)
-            m_pSound->m_bShowControls =
-                platform::SendMessage(platform::GetDlgItem(m_hWnd, IDC_SOUND_PLAYER_CONTROLS), BM_GETCHECK, 0, 0) ? 1 : 0;
+        OnPlayerControlsClicked();
         return true;
     default:
         break;

@@ -30,6 +30,9 @@ public:
     void OnRemoveSound();
     void OnLoopsChanged();
     void OnStreamClicked();
+    // MP3 sounds only, as the enabled button says.
+    void OnPlaySound();
+    void OnPlayerControlsClicked();
 
 protected:
     // A window of its own with the page's controls (CFrameSoundDlg).
