@@ -484,7 +484,9 @@ void CMainFrame::PlayRange(long long first, long long last, bool once)
         m_pPlayerTimer = std::make_unique<CMultimediaTimer>();
     if (!m_pPlayer)
         m_pPlayer = std::make_unique<CInternalPlayer>();
+    CInternalPlayer::PrepareSounds(doc->CurrentMovie(), *doc);
     m_pPlayer->Start(first, std::min(last, GetLastSteppableFrame()), doc->m_FrameRate, once);
+    m_pPlayer->StartSounds(doc->CurrentMovie(), *doc);
     if (!m_pPlayerTimer->Start(m_pPlayer->TickPeriodMs(), m_hWnd, kPlayerTick)) {
         m_pPlayer->Stop();
         MessageBox("Unable to obtain timer", "IDT_TIMER_2", MB_OK);
@@ -510,6 +512,8 @@ void CMainFrame::PlayerTick()
         StopPlayer();  // played once to the end
         return;
     }
+    if (CZevDoc* doc = GetZevDoc())
+        m_pPlayer->StartSounds(doc->CurrentMovie(), *doc);
     if (frame == m_nTimelineFrame)
         return;
     GoToTimelineFrame(frame);

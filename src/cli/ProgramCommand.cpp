@@ -6,6 +6,8 @@
 #include "app/ZevApp.h"
 #include "display/SdlDisplay.h"
 #include "document/ZevDoc.h"
+#include "media/AudioOut.h"
+#include "platform/Audio.h"
 #include "platform/Ascii.h"
 #include "platform/ui/Window.h"
 #include "ui/ScreenPrompts.h"
@@ -38,6 +40,18 @@ private:
     CMainFrame& frame_;
 };
 
+// The machine's audio device plays the program's sounds while it runs.
+class ScopedSpeakers {
+public:
+    ScopedSpeakers() { platform::SetAudioSink(&out_); }
+    ~ScopedSpeakers() { platform::SetAudioSink(nullptr); }
+    ScopedSpeakers(const ScopedSpeakers&) = delete;
+    ScopedSpeakers& operator=(const ScopedSpeakers&) = delete;
+
+private:
+    media::AudioOut out_;
+};
+
 }  // namespace
 
 bool StartsProgram(const std::vector<std::string>& args)
@@ -59,6 +73,7 @@ int RunProgram(const std::vector<std::string>& args)
         return 1;
     }
     ui::CScreenMessageSink messages;
+    ScopedSpeakers speakers;
     int exitCode = 1;
     {
         CZevApp app;

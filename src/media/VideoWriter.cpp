@@ -14,9 +14,11 @@
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
+#include <libavutil/channel_layout.h>
 #include <libavutil/imgutils.h>
 #include <libavutil/opt.h>
 #include <libavutil/pixdesc.h>
+#include <libswresample/swresample.h>
 #include <libswscale/swscale.h>
 }
 
@@ -146,8 +148,16 @@ struct VideoWriter::State {
     AVFrame* frame = nullptr;
     AVPacket* packet = nullptr;
     int width = 0, height = 0;
+    int fps = 1;
     int frames = 0;
     bool open = false;
+    // The sound track's stream, when there is one.
+    const std::vector<std::int16_t>* track = nullptr;
+    AVCodecContext* soundEncoder = nullptr;
+    AVStream* soundStream = nullptr;
+    SwrContext* resample = nullptr;
+    AVFrame* soundFrame = nullptr;
+    std::int64_t soundWritten = 0;  // sample frames handed to the encoder
 
     bool Fail(std::string text)
     {
@@ -156,23 +166,31 @@ struct VideoWriter::State {
         return false;
     }
     // Hands every packet the encoder has ready to the file.
-    bool Drain()
+    bool Drain(AVCodecContext* from, AVStream* to)
     {
         for (;;) {
-            int r = avcodec_receive_packet(encoder, packet);
+            int r = avcodec_receive_packet(from, packet);
             if (r == AVERROR(EAGAIN) || r == AVERROR_EOF)
                 return true;
             if (r < 0)
                 return Fail("the encoder failed: " + ErrorText(r));
-            av_packet_rescale_ts(packet, encoder->time_base, stream->time_base);
-            packet->stream_index = stream->index;
+            av_packet_rescale_ts(packet, from->time_base, to->time_base);
+            packet->stream_index = to->index;
             r = av_interleaved_write_frame(format, packet);
             if (r < 0)
                 return Fail(ErrorText(r));
         }
     }
+    bool Drain() { return Drain(encoder, stream); }
+    bool OpenSound(VideoContainer container);
+    // Encodes the track up to sample frame `end` (silence past its end); a
+    // short last piece only when `last`.
+    bool WriteSound(std::int64_t end, bool last);
     void Release()
     {
+        av_frame_free(&soundFrame);
+        swr_free(&resample);
+        avcodec_free_context(&soundEncoder);
         av_frame_free(&frame);
         av_packet_free(&packet);
         sws_freeContext(scaler);
@@ -190,6 +208,82 @@ struct VideoWriter::State {
         fd = -1;
     }
 };
+
+bool VideoWriter::State::OpenSound(VideoContainer container)
+{
+    const AVCodec* codec = avcodec_find_encoder_by_name(container == VideoContainer::Avi ? "pcm_s16le" : "aac");
+    if (!codec || !ContainerHolds(format->oformat, codec))
+        return Fail("FFmpeg has no sound encoder for the movie's sound track");
+    soundStream = avformat_new_stream(format, nullptr);
+    soundEncoder = avcodec_alloc_context3(codec);
+    if (!soundStream || !soundEncoder)
+        return Fail("FFmpeg has no memory for the sound stream");
+    AVChannelLayout stereo = AV_CHANNEL_LAYOUT_STEREO;
+    av_channel_layout_copy(&soundEncoder->ch_layout, &stereo);
+    soundEncoder->sample_rate = VideoWriter::kSoundRate;
+    soundEncoder->sample_fmt = codec->sample_fmts ? codec->sample_fmts[0] : AV_SAMPLE_FMT_S16;
+    soundEncoder->time_base = AVRational{1, VideoWriter::kSoundRate};
+    soundEncoder->bit_rate = 192000;
+    if (format->oformat->flags & AVFMT_GLOBALHEADER)
+        soundEncoder->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+    int r = avcodec_open2(soundEncoder, codec, nullptr);
+    if (r < 0)
+        return Fail("the sound encoder does not start: " + ErrorText(r));
+    r = avcodec_parameters_from_context(soundStream->codecpar, soundEncoder);
+    if (r < 0)
+        return Fail(ErrorText(r));
+    soundStream->time_base = soundEncoder->time_base;
+    if (swr_alloc_set_opts2(&resample, &soundEncoder->ch_layout, soundEncoder->sample_fmt, VideoWriter::kSoundRate,
+                            &stereo, AV_SAMPLE_FMT_S16, VideoWriter::kSoundRate, 0, nullptr) < 0 ||
+        swr_init(resample) < 0)
+        return Fail("FFmpeg cannot convert the sound track");
+    soundFrame = av_frame_alloc();
+    if (!soundFrame)
+        return Fail("FFmpeg has no memory for the sound stream");
+    return true;
+}
+
+bool VideoWriter::State::WriteSound(std::int64_t end, bool last)
+{
+    if (!soundEncoder)
+        return true;
+    // PCM takes any length; the others a fixed one.
+    const int size = soundEncoder->frame_size > 0 ? soundEncoder->frame_size : 1024;
+    std::vector<std::int16_t> piece;
+    while (soundWritten < end && (last || soundWritten + size <= end)) {
+        const int count = static_cast<int>(std::min<std::int64_t>(size, end - soundWritten));
+        piece.assign(static_cast<std::size_t>(count) * 2, 0);
+        const auto from = static_cast<std::size_t>(soundWritten) * 2;
+        if (from < track->size())
+            std::copy_n(track->begin() + static_cast<std::ptrdiff_t>(from),
+                        std::min(piece.size(), track->size() - from), piece.begin());
+        av_frame_unref(soundFrame);
+        soundFrame->format = soundEncoder->sample_fmt;
+        soundFrame->nb_samples = count;
+        soundFrame->sample_rate = VideoWriter::kSoundRate;
+        if (av_channel_layout_copy(&soundFrame->ch_layout, &soundEncoder->ch_layout) < 0 ||
+            av_frame_get_buffer(soundFrame, 0) < 0)
+            return Fail("FFmpeg has no memory for the sound track");
+        const auto* source = reinterpret_cast<const std::uint8_t*>(piece.data());
+        if (swr_convert(resample, soundFrame->data, count, &source, count) != count)
+            return Fail("FFmpeg cannot convert the sound track");
+        soundFrame->pts = soundWritten;
+        const int r = avcodec_send_frame(soundEncoder, soundFrame);
+        if (r < 0)
+            return Fail("the sound encoder failed: " + ErrorText(r));
+        soundWritten += count;
+        if (!Drain(soundEncoder, soundStream))
+            return false;
+    }
+    if (last)
+        return avcodec_send_frame(soundEncoder, nullptr) >= 0 && Drain(soundEncoder, soundStream);
+    return true;
+}
+
+void VideoWriter::SetSoundTrack(std::vector<std::int16_t> samples)
+{
+    m_SoundTrack = std::move(samples);
+}
 
 VideoWriter::VideoWriter() : m_State(std::make_unique<State>())
 {
@@ -290,6 +384,12 @@ bool VideoWriter::Open(const std::string& target, VideoContainer container, cons
         return s.Fail(ErrorText(r));
     s.stream->time_base = s.encoder->time_base;
     s.stream->avg_frame_rate = s.encoder->framerate;
+    s.fps = fps;
+    if (!m_SoundTrack.empty()) {
+        s.track = &m_SoundTrack;
+        if (!s.OpenSound(container))
+            return false;
+    }
     r = avformat_write_header(s.format, nullptr);
     if (r < 0)
         return s.Fail(ErrorText(r));
@@ -326,7 +426,7 @@ bool VideoWriter::WriteFrame(const std::uint32_t* pixels, int stride)
     if (r < 0)
         return s.Fail("the encoder failed: " + ErrorText(r));
     ++s.frames;
-    return s.Drain();
+    return s.Drain() && s.WriteSound(static_cast<std::int64_t>(s.frames) * kSoundRate / s.fps, false);
 }
 
 bool VideoWriter::Finish()
@@ -336,7 +436,8 @@ bool VideoWriter::Finish()
         Abandon();
         return false;
     }
-    bool ok = avcodec_send_frame(s.encoder, nullptr) >= 0 && s.Drain();
+    bool ok = avcodec_send_frame(s.encoder, nullptr) >= 0 && s.Drain() &&
+              s.WriteSound(static_cast<std::int64_t>(s.frames) * kSoundRate / s.fps, true);
     if (ok) {
         const int r = av_write_trailer(s.format);
         if (r < 0)

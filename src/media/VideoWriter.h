@@ -34,6 +34,11 @@ public:
     VideoWriter(const VideoWriter&) = delete;
     VideoWriter& operator=(const VideoWriter&) = delete;
 
+    // The movie's sound track: 16-bit stereo samples at kSoundRate from the
+    // first frame on, cut where the frames end. Given before Open, it makes
+    // the file's second stream: AAC in MP4, PCM in AVI.
+    static constexpr int kSoundRate = 44100;
+    void SetSoundTrack(std::vector<std::int16_t> samples);
     // Starts the file: `width` × `height` pixels at `fps` frames a second.
     // False with Problem() set when the target may not be written, the codec
     // is unknown or cannot take the size.
@@ -53,6 +58,7 @@ public:
 private:
     struct State;
     std::unique_ptr<State> m_State;
+    std::vector<std::int16_t> m_SoundTrack;
 };
 
 }  // namespace media

@@ -12,10 +12,12 @@
 #include <memory>
 
 #include "document/ZevDoc.h"
+#include "media/AudioOut.h"
 #include "model/movie/StageFrame.h"
 #include "model/movie/StageView.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
+#include "model/sound/FrameSounds.h"
 #include "model/shape/group/ShapeGroup.h"
 #include "model/shape/sprite/SpriteByFrame.h"
 #include "model/shape/symbol/SymbolByFrame.h"
@@ -293,6 +295,21 @@ CaptureResult WriteVideo(CZevDoc& doc, const std::string& path, media::VideoCont
     }
     const int rate = static_cast<int>(std::clamp<std::uint32_t>(doc.m_FrameRate, 1, 120));
     media::VideoWriter writer;
+    // The key frames' sounds, each from its frame's moment.
+    std::vector<media::TrackSound> sounds;
+    for (int n = 1; n <= count; ++n) {
+        if (const CZevMovie* movie = doc.GetMovie())
+            for (const SoundStart& start : FrameSoundStarts(*movie, n, doc))
+                sounds.push_back({start.path, start.plays, static_cast<double>(n - 1) / rate});
+    }
+    if (!sounds.empty()) {
+        std::vector<std::int16_t> track = media::MixSoundTrack(
+            sounds, static_cast<std::int64_t>(count) * media::VideoWriter::kSoundRate / rate,
+            media::VideoWriter::kSoundRate, result.problem);
+        if (track.empty())
+            return result;
+        writer.SetSoundTrack(std::move(track));
+    }
     if (!writer.Open(path, container, codec, frames.Width(), frames.Height(), rate)) {
         result.problem = writer.Problem();
         return result;

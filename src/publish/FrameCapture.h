@@ -3,8 +3,8 @@
 // size, exactly as `pellwick render --movie --frame N` draws frame N (the
 // movie as the player shows it: masks applied, no editor marks): no browser
 // and no screen are photographed, so what only a playing movie shows (scripts,
-// effects run by the player, sounds, clips' own timelines running on) is
-// not in the pictures.
+// effects run by the player, clips' own timelines running on) is not in the
+// pictures. A video carries the key frames' sounds as its sound track.
 #pragma once
 
 #include <cstdint>

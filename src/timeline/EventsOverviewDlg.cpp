@@ -13,6 +13,7 @@
 #include "timeline/FrameDurationDlg.h"
 #include "timeline/ButtonEvents.h"
 #include "timeline/FrameEvents.h"
+#include "timeline/FrameSoundPage.h"
 #include "timeline/FrameThumbnail.h"
 #include "ui/Dc.h"
 #include "ui/Menu.h"
@@ -598,8 +599,7 @@ void CFrameSound::OnStartSound()
     const int saved = m_Context.frame ? m_Context.frame->m_CurrentFrame : 0;
     if (m_Context.frame)
         m_Context.frame->m_CurrentFrame = row.keyFrameIndex;
-    CFrameEvents dialog(std::move(context), this);
-    dialog.ShowSoundPageFirst();
+    CFrameSoundDlg dialog(context, this);
     dialog.DoModal();
     if (m_Context.frame)
         m_Context.frame->m_CurrentFrame = saved;

@@ -24,6 +24,8 @@ constexpr int kStyleHtml5 = 6196, kStyleJQuery = 6213;
 void Show(HWND page, int id, bool on)
 {
     const HWND control = platform::GetDlgItem(page, id);
+    if (!control)
+        return;  // the dialog has no player-controls box
     platform::ShowWindow(control, on ? SW_SHOW : SW_HIDE);
     platform::EnableWindow(control, on);
 }
@@ -31,9 +33,21 @@ void Show(HWND page, int id, bool on)
 }  // namespace
 
 CFrameSoundPage::CFrameSoundPage(FrameEventsContext& context, ui::CWnd* parent)
-    : TStackedPage(IDD_FRAME_SOUND, parent), m_Context(context)
+    : CFrameSoundPage(IDD_FRAME_SOUND, context, parent)
 {
 }
+
+CFrameSoundPage::CFrameSoundPage(platform::UINT templateId, FrameEventsContext& context, ui::CWnd* parent)
+    : TStackedPage(templateId, parent), m_Context(context)
+{
+}
+
+CFrameSoundDlg::CFrameSoundDlg(FrameEventsContext& context, ui::CWnd* parent)
+    : CFrameSoundPage(IDD_FRAME_SOUND_DLG, context, parent)
+{
+}
+
+void CFrameSoundDlg::OnCancel() { EndDialog(platform::IDCANCEL); }
 
 bool CFrameSoundPage::Html5Style() const { return m_Context.style == kStyleHtml5 || m_Context.style == kStyleJQuery; }
 
@@ -219,6 +233,19 @@ void CFrameSoundPage::OnStreamClicked()
     m_Context.doc->SetModifiedFlag(1);
 }
 
+void CFrameSoundPage::OnPlaySound()
+{
+    if (m_pSound && m_pSound->IsMP3() && m_Context.doc)
+        m_pSound->Play(*m_Context.doc, 0);
+}
+
+void CFrameSoundPage::OnPlayerControlsClicked()
+{
+    if (m_pSound)
+        m_pSound->m_bShowControls =
+            platform::SendMessage(platform::GetDlgItem(m_hWnd, IDC_SOUND_PLAYER_CONTROLS), BM_GETCHECK, 0, 0) ? 1 : 0;
+}
+
 bool CFrameSoundPage::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     switch (LOWORD(wParam)) {
@@ -229,8 +256,7 @@ bool CFrameSoundPage::OnCommand(WPARAM wParam, LPARAM lParam)
         OnRemoveSound();
         return true;
     case IDC_SOUND_PLAY:
-        if (m_pSound && m_pSound->IsMP3() && m_Context.doc)
-            m_pSound->Play(*m_Context.doc, 0);
+        OnPlaySound();
         return true;
     case IDC_SOUND_LOOPS:
         if (HIWORD(wParam) == EN_CHANGE)
@@ -240,9 +266,7 @@ bool CFrameSoundPage::OnCommand(WPARAM wParam, LPARAM lParam)
         OnStreamClicked();
         return true;
     case IDC_SOUND_PLAYER_CONTROLS:
-        if (m_pSound)
-            m_pSound->m_bShowControls =
-                platform::SendMessage(platform::GetDlgItem(m_hWnd, IDC_SOUND_PLAYER_CONTROLS), BM_GETCHECK, 0, 0) ? 1 : 0;
+        OnPlayerControlsClicked();
         return true;
     default:
         break;

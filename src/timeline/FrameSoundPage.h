@@ -30,8 +30,13 @@ public:
     void OnRemoveSound();
     void OnLoopsChanged();
     void OnStreamClicked();
+    // MP3 sounds only, as the enabled button says.
+    void OnPlaySound();
+    void OnPlayerControlsClicked();
 
 protected:
+    // A window of its own with the page's controls (CFrameSoundDlg).
+    CFrameSoundPage(platform::UINT templateId, FrameEventsContext& context, ui::CWnd* parent);
     bool OnInitDialog() override;
     bool OnCommand(platform::WPARAM wParam, platform::LPARAM lParam) override;
     void OnCancel() override;
@@ -51,4 +56,18 @@ private:
     CSwfSound* m_pSound = nullptr;
     bool m_bChanged = false;
     bool m_bFilling = false;
+};
+
+// The "Sound" dialog: the page's controls for one key frame in a window of
+// their own, opened by the actions and sounds overview's Start Sound...;
+// its OK button closes it, since every change applies at once.
+class CFrameSoundDlg : public CFrameSoundPage {
+public:
+    explicit CFrameSoundDlg(FrameEventsContext& context, ui::CWnd* parent = nullptr);
+
+protected:
+    void OnCancel() override;
+    void OnOK() override { OnCancel(); }
+    // Made on the caller's stack: not deleted when its window goes.
+    void PostNcDestroy() override { ui::CDialog::PostNcDestroy(); }
 };

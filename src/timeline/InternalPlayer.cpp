@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "model/sound/FrameSounds.h"
+#include "platform/Audio.h"
 #include "platform/ui/Window.h"
 
 std::int64_t CInternalPlayer::Now() const
@@ -17,23 +19,64 @@ void CInternalPlayer::Start(long long first, long long last, unsigned rate, bool
     m_bOnce = once;
     m_nStartMs = Now();
     m_bRunning = true;
+    m_nSoundsDue = 0;
+    platform::CurrentAudioSink().StartTimeline();
+}
+
+void CInternalPlayer::PrepareSounds(const CZevMovie& movie, const CDocumentHost& document)
+{
+    for (const SoundStart& start : MovieSoundStarts(movie, document))
+        platform::CurrentAudioSink().Prepare(start.path);
+}
+
+void CInternalPlayer::Stop()
+{
+    if (m_bRunning)
+        platform::CurrentAudioSink().StopAll();
+    m_bRunning = false;
+}
+
+void CInternalPlayer::StartSounds(const CZevMovie& movie, const CDocumentHost& document)
+{
+    if (!m_bRunning)
+        return;
+    // A quarter of a second ahead (a frame at least), so that the output has
+    // them before their moment comes even when the window is slow to ask.
+    const long long upTo = PlayedNow() + std::max(1u, m_nRate / 4);
+    for (; m_nSoundsDue <= upTo; ++m_nSoundsDue) {
+        const long long frame = FrameAt(m_nSoundsDue);
+        if (frame == 0)
+            continue;
+        for (const SoundStart& start : FrameSoundStarts(movie, frame, document))
+            platform::CurrentAudioSink().Play(start.path, start.plays, static_cast<double>(m_nSoundsDue) / m_nRate);
+    }
+}
+
+long long CInternalPlayer::PlayedNow() const
+{
+    const std::int64_t elapsed = std::max<std::int64_t>(0, Now() - m_nStartMs);
+    // Frame k starts at k * 1000 / rate ms.
+    return static_cast<long long>(elapsed * m_nRate / 1000);
+}
+
+long long CInternalPlayer::FrameAt(long long played) const
+{
+    const long long firstPass = m_nLast - m_nFirst + 1;
+    if (played < firstPass)
+        return m_nFirst + played;
+    if (m_bOnce)
+        return 0;
+    return 1 + (played - firstPass) % m_nLast;
 }
 
 long long CInternalPlayer::FrameNow()
 {
     if (!m_bRunning)
         return 0;
-    const std::int64_t elapsed = std::max<std::int64_t>(0, Now() - m_nStartMs);
-    // Frames begun since the start: frame k starts at k * 1000 / rate ms.
-    const long long played = static_cast<long long>(elapsed * m_nRate / 1000);
-    const long long firstPass = m_nLast - m_nFirst + 1;
-    if (played < firstPass)
-        return m_nFirst + played;
-    if (m_bOnce) {
-        m_bRunning = false;
-        return 0;
-    }
-    return 1 + (played - firstPass) % m_nLast;
+    const long long frame = FrameAt(PlayedNow());
+    if (frame == 0)
+        m_bRunning = false;  // the sounds set off play to their end
+    return frame;
 }
 
 unsigned CInternalPlayer::TickPeriodMs() const { return std::clamp(500u / m_nRate, 1u, 21u); }

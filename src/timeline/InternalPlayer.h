@@ -6,6 +6,9 @@
 
 #include <cstdint>
 
+class CDocumentHost;
+class CZevMovie;
+
 namespace platform {
 class Clock;
 }
@@ -19,8 +22,13 @@ public:
     // the last key frame, whose in-between frames are not shown) at `rate`
     // frames per second (0 plays at 1). Once: ends after the last frame's
     // period; else goes on from frame 1.
+    // Reads the sounds of the key frames of `movie` ahead, so that the
+    // first is on time.
+    static void PrepareSounds(const CZevMovie& movie, const CDocumentHost& document);
+    // The sound output's timeline clock starts with it.
     void Start(long long first, long long last, unsigned rate, bool once);
-    void Stop() { m_bRunning = false; }
+    // Silences the sounds it set off.
+    void Stop();
     bool IsRunning() const { return m_bRunning; }
     bool IsOnce() const { return m_bOnce; }
     unsigned Rate() const { return m_nRate; }
@@ -28,6 +36,16 @@ public:
     // The frame to show now; 0 when play once has passed its end (the
     // player stops then).
     long long FrameNow();
+    // Frames begun since play began (the first counts 0), and the frame
+    // shown as the one of that count (0 past the end of play once): the
+    // sounds of a frame are set off for the moment it is due, not when a
+    // tick happens to show it.
+    long long PlayedNow() const;
+    long long FrameAt(long long played) const;
+    // Sets off the sounds of the key frames of `movie` begun by now or in
+    // the next moments that have not had theirs yet, each for its frame's
+    // moment and as often as its loop count says.
+    void StartSounds(const CZevMovie& movie, const CDocumentHost& document);
     // How often the timer should ask: twice a frame, at most 21 ms apart.
     unsigned TickPeriodMs() const;
 
@@ -41,4 +59,5 @@ private:
     unsigned m_nRate = 1;
     bool m_bOnce = false;
     bool m_bRunning = false;
+    long long m_nSoundsDue = 0;  // the first frame count whose sounds are not set off
 };

@@ -10,6 +10,8 @@
 #include "model/shape/ShapeByFrame.h"
 #include "platform/Messages.h"
 #include "platform/ui/Window.h"
+#include "timeline/FrameEvents.h"
+#include "timeline/FrameSoundPage.h"
 #include "timeline/ScoreDlg.h"
 #include "ui/Dc.h"
 #include "ui/Menu.h"
@@ -190,9 +192,17 @@ void CScoreDlg::ShowEventMenu(POINT point)
             // The action edits its own parameters.
             if (m_Choice.action->EditParameters(false))
                 AfterEventChange();
-        } else {
-            // The frame's actions and sound dialog edits the sound.
-            m_Host.ScoreCommand(ID_FRAME_EVENTS);
+        } else if (CVKeyFrame* key = doc->CurrentMovie().GetKeyFrame(m_Choice.keyFrame)) {
+            // The Sound dialog edits the sound of its key frame.
+            FrameEventsContext context;
+            context.doc = doc;
+            context.keyFrame = key;
+            context.keyFrameIndex = m_Choice.keyFrame;
+            context.style = m_Host.GetScoreFrameState().m_SkillLevel;
+            CFrameSoundDlg dialog(context, this);
+            dialog.DoModal();
+            if (dialog.Changed())
+                AfterEventChange();
         }
         break;
     case ID_EVENT_DELETE:

@@ -1,10 +1,19 @@
 // The internal player's pacing on the virtual clock: the frames a second
-// of play shows, the end of play once, the loop back to frame 1, and a
-// receiver that looks late.
+// of play shows, the end of play once, the loop back to frame 1, a
+// receiver that looks late, and the sounds it sets off.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <filesystem>
+#include <string>
 #include <vector>
 
+#include "document/ZevDoc.h"
+#include "model/DocumentHost.h"
+#include "model/movie/VKeyFrame.h"
+#include "model/movie/ZevMovie.h"
+#include "model/sound/SwfSound.h"
+#include "platform/Audio.h"
 #include "platform/ui/Window.h"
 #include "timeline/InternalPlayer.h"
 
@@ -72,3 +81,86 @@ TEST(InternalPlayer, ALateLookSkipsToTheFrameOfTheTimeInsteadOfFallingBehind)
 }
 
 }  // namespace
+
+// The sounds the player sets off, heard by a recording sink: each key
+// frame's at its frame's moment, as often as its loop count says, again on
+// the next round of the loop; a stop silences them, the end of play once
+// lets them play out.
+class InternalPlayerSounds : public testing::Test {
+protected:
+    InternalPlayerSounds() : m_Previous(platform::SetAudioSink(&sink))
+    {
+        SetDocumentHost(&doc);
+        doc.m_Defaults.m_ObjectLibrary = 0;
+        doc.m_ComponentsLoaded = 1;
+        EXPECT_EQ(doc.OnNewDocument(), 1);
+        CZevMovie& movie = doc.CurrentMovie();
+        while (movie.GetKeyFrameCount() < 3)
+            movie.AppendNewKeyFrame();
+        // Frames 1-5, 6-10 and 11.
+        movie.GetKeyFrame(0)->SetTweensRaw(4);
+        movie.GetKeyFrame(1)->SetTweensRaw(4);
+        auto* click = new CWavSound("click.wav");
+        auto* tune = new CMP3Sound("tune.mp3");
+        auto* gone = new CMP3Sound("gone.mp3");
+        gone->m_bMissing = 1;
+        for (CSwfSound* sound : std::initializer_list<CSwfSound*>{click, tune, gone})
+            movie.AddSound(sound);
+        movie.GetKeyFrame(0)->AddSound(click);
+        movie.GetKeyFrame(1)->AddSound(tune);
+        movie.GetKeyFrame(1)->SetSoundLoops(3);
+        movie.GetKeyFrame(2)->AddSound(gone);
+    }
+    ~InternalPlayerSounds() override
+    {
+        platform::SetAudioSink(m_Previous);
+        SetDocumentHost(nullptr);
+    }
+
+    // What the sink heard while the clock ran `ms`, asked at every tick.
+    std::vector<std::string> Run(CInternalPlayer& player, platform::VirtualClock& clock, int ms)
+    {
+        const int step = static_cast<int>(player.TickPeriodMs());
+        for (int t = 0; t < ms && player.IsRunning(); t += step) {
+            if (player.FrameNow())
+                player.StartSounds(doc.CurrentMovie(), doc);
+            clock.Advance(step);
+        }
+        std::vector<std::string> heard;
+        for (const platform::AudioRequest& r : sink.requests) {
+            if (r.kind == platform::AudioRequest::Kind::Play) {
+                char at[32];
+                std::snprintf(at, sizeof at, "%.2f", r.at);
+                heard.push_back(std::filesystem::path(r.path).filename().string() + " x" + std::to_string(r.plays) +
+                                " at " + at);
+            } else {
+                heard.push_back(r.kind == platform::AudioRequest::Kind::StopAll ? "stop" : "start");
+            }
+        }
+        sink.requests.clear();
+        return heard;
+    }
+
+    platform::RecordingAudioSink sink;
+    platform::AudioSink* m_Previous;
+    CZevDoc doc;
+};
+
+TEST_F(InternalPlayerSounds, KeyFramesSoundAtTheirMomentsAndAgainOnTheNextRound)
+{
+    platform::VirtualClock clock;
+    CInternalPlayer loop;
+    loop.Start(1, 11, 10, false);
+    EXPECT_EQ(Run(loop, clock, 1300), (std::vector<std::string>{"start", "click.wav x1 at 0.00", "tune.mp3 x3 at 0.50",
+                                                                "click.wav x1 at 1.10"}));
+    loop.Stop();
+    EXPECT_EQ(Run(loop, clock, 0), (std::vector<std::string>{"stop"}));
+
+    // From frame 6: the tune at once; play once ends without a stop.
+    CInternalPlayer once;
+    once.Start(6, 11, 10, true);
+    EXPECT_EQ(Run(once, clock, 2000), (std::vector<std::string>{"start", "tune.mp3 x3 at 0.00"}));
+    EXPECT_FALSE(once.IsRunning());
+    once.Stop();
+    EXPECT_TRUE(sink.requests.empty());
+}

@@ -12,6 +12,7 @@
 #include "model/ModelStrings.h"
 #include "model/sound/SoundPreview.h"
 #include "model/sound/SwfSound.h"
+#include "platform/Audio.h"
 #include "platform/FileSystem.h"
 #include "platform/Messages.h"
 #include "ExportStrings.h"
@@ -136,7 +137,7 @@ long long FindChunk(std::FILE* file, long long end, const char* id)
 
 }  // namespace
 
-int CWavSound::Play(CDocumentHost& document, int /*infoOnly*/)
+int CWavSound::Play(CDocumentHost& document, int infoOnly)
 {
     std::FILE* opened = OpenSound(document, m_strFile);
     if (!opened)
@@ -170,6 +171,13 @@ int CWavSound::Play(CDocumentHost& document, int /*infoOnly*/)
         return Refuse("Size of data zero");
     m_nSampleRate = static_cast<int>(rate);
     m_fDuration = static_cast<float>(static_cast<double>(dataSize / blockAlign) / static_cast<double>(rate));
+    if (!infoOnly) {
+        // One sound at a time: the one playing stops for this one.
+        platform::AudioSink& out = platform::CurrentAudioSink();
+        out.StopAll();
+        if (!out.Play(platform::MapPath(document.ResolvePath(m_strFile)).string(), 1))
+            return Refuse("Problem opening output device");
+    }
     return 1;
 }
 

@@ -72,7 +72,8 @@ public:
     PELLWICK_RUNTIME_CLASS(CWavSound)
     using CSwfSound::CSwfSound;
     // Reads the PCM format's rate and the data's length (SoundInfo.cpp);
-    // there is no output device, so playing stops there too.
+    // unless infoOnly, the sound output then plays the file, stopping what
+    // it played before.
     int Play(CDocumentHost& document, int infoOnly) override;
     // Also makes sure the file can be opened.
     int LocateFile(CDocumentHost& document) override;

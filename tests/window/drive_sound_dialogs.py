@@ -1,0 +1,180 @@
+#!/usr/bin/env python3
+"""Sounds chosen for key frames in their dialogs, on a real X server, in
+the basic style.
+
+F8 opens Frame Actions and Sound on key frame 1 of STEPS.zev; its Sound row
+shows the sound page, whose "..." button asks for the file: a WAV file is
+typed in and its loop count set to 2. Ctrl+S saves; the program started
+again on the saved document shows the same file and loop count. There the
+Actions and Sounds Overview's "+ event" > Start Sound... on key frame 2's
+row opens the Sound dialog, where an MP3 file is chosen to stream. The
+saved document, exported, carries both: swf-parser reads the WAV sound's
+DefineSound and a StartSound that loops twice in frame 1, and the MP3
+sound's stream; ffprobe reads a sound track in the AVI and MP4 videos,
+whose AVI samples are the WAV file's from the start.
+
+Usage: drive_sound_dialogs.py PELLWICK XVFB_DIR WORK_DIR STEPS.zev SWF_PARSE
+Exit 77 (skipped) when the X server is missing; ffmpeg and node are needed.
+"""
+import json
+import os
+import shutil
+import subprocess
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from window_driver import *  # noqa: E402,F403
+from sound_documents import make_mp3, make_wav  # noqa: E402
+
+PELLWICK, XVFB_DIR, WORK, STEPS, SWF_PARSE = sys.argv[1:6]
+CONFIG = start(PELLWICK, XVFB_DIR, WORK)
+for tool in ("ffmpeg", "ffprobe", "node"):
+    if not shutil.which(tool):
+        sys.exit(f"FAIL {tool} is missing (scripts/packages.txt)")
+BASIC = 0x30b  # a style with loop counts (the HTML5 ones have none)
+settings = os.path.join(CONFIG, "pellwick", "registry.reg")
+text = open(settings).read()
+with open(settings, "w") as f:
+    f.write(text.replace('"bDontAskSkillLevel"=dword:00000001\n',
+                         f'"bDontAskSkillLevel"=dword:00000001\n"nSkillLevel"=dword:{BASIC:08x}\n'))
+
+EVENTS_PAGES, SOUND_FILE, SOUND_SELECT, SOUND_LOOPS = 30310, 401, 1150, 1265
+wav = make_wav(WORK, "click.wav", 3, 0.5)
+mp3 = make_mp3(WORK, "tune.mp3", 4, 1.0)
+document = os.path.join(WORK, "steps.zev")
+shutil.copy(STEPS, document)
+
+
+def sound_page():
+    """F8, then the dialog's Sound row (the row below Actions): the dialog's node once the page shows."""
+    xdotool("key", "F8")
+    if not check(tree_window("Frame Actions and Sound", timeout=20) is not None, "F8 opens Frame Actions and Sound"):
+        return None
+    settle()
+    pages = find_node(tree_window("Frame Actions and Sound"), id=EVENTS_PAGES)
+    x, y, _, _ = pages["rect"]
+    xdotool("mousemove", str(x + 20), str(y + 5), "click", "1")
+    settle()
+    xdotool("key", "Down")
+    return wait_for(lambda tree: find_node(tree, id=SOUND_SELECT) and tree_window("Frame Actions and Sound", 1),
+                    timeout=20, what="the Sound row shows the sound page")
+
+
+def field(node_id):
+    return (find_node(tree_window("Frame Actions and Sound"), id=node_id) or {}).get("text")
+
+
+def close_dialog():
+    xdotool("key", "Escape")
+    check(wait_for(lambda tree: not any(w["title"] == "Frame Actions and Sound" for w in tree["windows"]), 20)
+          is not None, "Escape closes the dialog")
+    settle()
+
+
+program, window = open_document(document)
+xdotool("mousemove", "1279", "1023")
+if sound_page():
+    click_node(find_node(tree_window("Frame Actions and Sound"), id=SOUND_SELECT))
+    if check(tree_window("Sound (mp3, wav)", timeout=20) is not None, "\"...\" asks for an MP3 or WAV file"):
+        settle()
+        xdotool("type", "--delay", "5", wav)
+        xdotool("key", "Return")
+        check(wait_for(lambda tree: field(SOUND_FILE) == wav, 20) is not None, "the page shows the chosen file")
+        click_node(find_node(tree_window("Frame Actions and Sound"), id=SOUND_LOOPS))
+        xdotool("key", "ctrl+a")
+        xdotool("type", "2")
+        check(wait_for(lambda tree: field(SOUND_LOOPS) == "2", 20) is not None, "the loop count takes 2")
+    close_dialog()
+check(save_by_keys(document), "Ctrl+S saves the document")
+close_without_saving(program, window)
+
+saved = open(document, encoding="latin-1").read()
+check(f"\n$s$\n" in saved and f"\n$fi$\n{wav}\n" in saved, "the saved document holds the WAV sound's record")
+program, window = open_document(document)
+if sound_page():
+    check(field(SOUND_FILE) == wav and field(SOUND_LOOPS) == "2",
+          f"opened again, key frame 1 plays the file twice ({field(SOUND_FILE)}, {field(SOUND_LOOPS)})")
+    close_dialog()
+
+# The overview's "+ event" on key frame 2's row: Start Sound... opens the
+# Sound dialog, where an MP3 file is chosen and set to stream.
+OVERVIEW, EVENT_LIST, ROW_BUTTON, ADD_EVENT, STREAM = "Actions and Sounds Overview", 1157, 502, 1663, 1675
+xdotool("key", "ctrl+e")
+if check(tree_window(OVERVIEW, timeout=20) is not None, "Ctrl+E opens the Actions and Sounds Overview"):
+    settle()
+    first = find_node(tree_window(OVERVIEW), id=ROW_BUTTON)["rect"]
+    events = find_node(tree_window(OVERVIEW), id=EVENT_LIST)["rect"]
+    xdotool("mousemove", str(events[0] + 40), str(first[1] + first[3] // 2), "click", "1")
+    settle()
+    xdotool("key", "Down")
+    check(wait_for(lambda tree: (find_node(tree_window(OVERVIEW, 1), id=ROW_BUTTON) or {"rect": first})["rect"][1] >
+                   first[1], 20) is not None, "Down selects key frame 2's row")
+    click_node(find_node(tree_window(OVERVIEW), id=ADD_EVENT))
+    settle()
+    xdotool("key", "Down")
+    xdotool("key", "Return")
+    if check(tree_window("Sound", timeout=20) is not None, "+ event's Start Sound... opens the Sound dialog"):
+        settle()
+        click_node(find_node(tree_window("Sound"), id=SOUND_SELECT))
+        if check(tree_window("Sound (mp3, wav)", timeout=20) is not None, "its \"...\" asks for the file"):
+            settle()
+            xdotool("type", "--delay", "5", mp3)
+            xdotool("key", "Return")
+            chosen = wait_for(lambda tree: (find_node(tree_window("Sound", 1), id=SOUND_FILE) or {}).get("text") == mp3
+                              and find_node(tree_window("Sound", 1), id=STREAM).get("enabled"), 20)
+            if check(chosen is not None, "the dialog shows the MP3 file, which may stream"):
+                click_node(find_node(tree_window("Sound"), id=STREAM))
+                settle()
+        click_node(find_node(tree_window("Sound"), id=2))
+        check(wait_for(lambda tree: not any(w["title"] == "Sound" for w in tree["windows"]), 20) is not None,
+              "OK closes the Sound dialog")
+    xdotool("key", "Escape")
+    check(wait_for(lambda tree: not any(w["title"] == OVERVIEW for w in tree["windows"]), 20) is not None,
+          "Escape closes the overview")
+check(save_by_keys(document), "Ctrl+S saves the overview's sound")
+close_without_saving(program, window)
+key_frames = open(document, encoding="latin-1").read().split("\n$kf$\n")[1:]
+check(len(key_frames) >= 2 and "\n$ss$\n1\n" in key_frames[1] and "\n$fs$\n1\n" in key_frames[1],
+      "key frame 2 streams the movie's second sound")
+
+movie = os.path.join(WORK, "steps.swf")
+run = subprocess.run([PELLWICK, "export", document, "--swf", "-o", movie], env=ENV, capture_output=True, text=True,
+                     timeout=120)
+check(run.returncode == 0, f"the SWF export succeeds {run.stderr[-300:]}")
+parsed = subprocess.run(["node", SWF_PARSE, movie], capture_output=True, text=True, timeout=120)
+tags = json.loads(parsed.stdout)["tags"] if parsed.returncode == 0 else []
+defined = [t for t in tags if t["type"] == "DefineSound"]
+starts = []
+for tag in tags:
+    if tag["type"] == "ShowFrame":
+        break
+    if tag["type"] == "StartSound":
+        starts.append(tag)
+print("sound tags:", [{k: v for k, v in t.items() if k != "data"} for t in defined + starts])
+check(len(defined) == 1 and (defined[0].get("format"), defined[0].get("soundType"), defined[0].get("sampleCount")) ==
+      (1, 1, 22050), "the movie defines the WAV sound as stereo ADPCM of its 22050 samples")
+check(len(starts) == 1 and defined and starts[0].get("soundId") == defined[0].get("id") and
+      starts[0].get("soundInfo", {}).get("loopCount") == 2, "frame 1 starts it to play twice")
+check(sum(t["type"] == "SoundStreamHead" for t in tags) == 1 and sum(t["type"] == "SoundStreamBlock" for t in tags) > 0,
+      "key frame 2's MP3 sound streams")
+
+for kind in ("avi", "mp4"):
+    video = os.path.join(WORK, "steps." + kind)
+    run = subprocess.run([PELLWICK, "export", document, "--" + kind, video], env=ENV, capture_output=True, text=True,
+                         timeout=300)
+    check(run.returncode == 0, f"the {kind.upper()} export succeeds {run.stderr[-300:]}")
+    probe = subprocess.run(["ffprobe", "-v", "error", "-select_streams", "a", "-show_entries",
+                            "stream=codec_type,sample_rate,channels", "-of", "json", video],
+                           capture_output=True, text=True, timeout=60)
+    streams = json.loads(probe.stdout or "{}").get("streams", [])
+    check(streams == [{"codec_type": "audio", "sample_rate": "44100", "channels": 2}],
+          f"ffprobe reads a stereo sound track in the {kind.upper()} file ({streams})")
+track = subprocess.run(["ffmpeg", "-v", "error", "-i", os.path.join(WORK, "steps.avi"), "-map", "0:a", "-f", "s16le",
+                        "-"], capture_output=True, timeout=60).stdout
+source = subprocess.run(["ffmpeg", "-v", "error", "-i", wav, "-f", "s16le", "-"], capture_output=True,
+                        timeout=60).stdout
+# Key frame 2 (frame 6 at 16 frames a second) starts the MP3 sound.
+before = 5 * 44100 // 16 * 4
+check(len(track) > before and track[:before] == (source * 2)[:before],
+      f"the AVI sound track plays the WAV file from the first frame ({len(track) // 4} samples)")
+finish()

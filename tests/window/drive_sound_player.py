@@ -1,0 +1,108 @@
+#!/usr/bin/env python3
+"""Frame sounds heard from the internal player, through SDL's disk audio
+driver (the device writes what it plays to a file).
+
+A document of four key frames at 10 frames a second: key frame 1 (frames
+1-5) starts a WAV sound once, key frame 2 (frames 6-10) an MP3 sound with a
+loop count of 2; the others (frames 11-21) keep quiet. Ctrl+Enter plays it; once the device has written enough,
+a second Ctrl+Enter stops it. Cross-correlation of the device's output with
+each file as FFmpeg decodes it must find the WAV sound where play began, the
+MP3 sound half a second (five frames) later and once more right after its
+own end. Without a device (an unknown driver) the program plays on and says
+so once.
+
+Usage: drive_sound_player.py PELLWICK XVFB_DIR WORK_DIR
+Exit 77 (skipped) when the X server is missing; ffmpeg and NumPy are needed.
+"""
+import os
+import subprocess
+import sys
+import time
+
+try:
+    import numpy
+except ImportError:
+    # NumPy comes from Debian's python3-numpy, which serves Debian's own
+    # interpreter; another one first on the PATH goes without it.
+    if os.path.exists("/usr/bin/python3") and os.path.realpath(sys.executable) != os.path.realpath("/usr/bin/python3"):
+        os.execv("/usr/bin/python3", ["/usr/bin/python3", *sys.argv])
+    raise
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from window_driver import *  # noqa: E402,F403
+
+PELLWICK, XVFB_DIR, WORK = sys.argv[1:4]
+start(PELLWICK, XVFB_DIR, WORK)
+from sound_documents import RATE, make_mp3, make_wav, write_document  # noqa: E402
+
+
+def decoded(path):
+    raw = subprocess.run(["ffmpeg", "-v", "error", "-i", path, "-f", "s16le", "-ac", "2", "-ar", str(RATE), "-"],
+                         check=True, capture_output=True, timeout=60).stdout
+    return numpy.frombuffer(raw, dtype="<i2").reshape(-1, 2).astype(numpy.float64)
+
+
+def offsets(output, sound, count):
+    """Where the sound starts in the output, the `count` best matches as
+    (sample offset, normalised correlation), earliest first."""
+    a, b = output[:, 0], sound[:, 0]
+    places = len(a) - len(b) + 1  # where the whole sound fits
+    size = 1 << int(numpy.ceil(numpy.log2(len(a) + len(b))))
+    corr = numpy.fft.irfft(numpy.fft.rfft(a, size) * numpy.conj(numpy.fft.rfft(b, size)), size)[:places]
+    energy = numpy.concatenate(([0.0], numpy.cumsum(a * a)))
+    norm = numpy.sqrt(numpy.sum(b * b) * (energy[len(b):len(b) + places] - energy[:places]))
+    score = corr / numpy.maximum(norm, 1e-9)
+    found = []
+    for i in numpy.argsort(-score):
+        if all(abs(int(i) - j) > len(b) // 2 for j, _ in found):
+            found.append((int(i), float(score[i])))
+        if len(found) == count:
+            break
+    return sorted(found)
+
+
+wav = make_wav(WORK, "click.wav", 7, 0.3)
+mp3 = make_mp3(WORK, "tune.mp3", 11, 0.4)
+document = write_document(os.path.join(WORK, "sounds.zev"), 10, [wav, mp3],
+                          [(4, 0, 0, False), (4, 1, 2, False), (9, None, 0, False), (-1, None, 0, False)])
+
+out = os.path.join(WORK, "device.raw")
+ENV.update(SDL_AUDIODRIVER="disk", SDL_DISKAUDIOFILE=out)
+program, window = open_document(document)
+chord(window, "ctrl+Return")
+# The device writes as it plays: 1.5 s take the play past both sounds.
+needed = int(1.5 * RATE) * 4
+deadline = time.time() + 60
+while time.time() < deadline and (not os.path.exists(out) or os.path.getsize(out) < needed):
+    time.sleep(0.1)
+check(os.path.exists(out) and os.path.getsize(out) >= needed, "the player's sounds reach the audio device")
+chord(window, "ctrl+Return")
+close_without_saving(program, window)
+
+# Without a device the program plays on silently and says so once.
+ENV.update(SDL_AUDIODRIVER="none-such")
+program, window = open_document(document)
+for _ in range(2):
+    chord(window, "ctrl+Return")
+    settle(0.5)
+    chord(window, "ctrl+Return")
+    settle(0.5)
+chord(window, "alt+F4")
+code, err = program.end()
+check(code == 0 and err.count("no audio device") == 1,
+      f"without a device the program plays silently and says so once ({code}) {err.strip()[-300:]}")
+
+output = numpy.fromfile(out, dtype="<i2")
+output = output[:len(output) // 2 * 2].reshape(-1, 2).astype(numpy.float64)
+click, tune = decoded(wav), decoded(mp3)
+[(at_click, score_click)] = offsets(output[:needed // 4], click, 1)
+check(score_click > 0.95 and at_click < 0.1 * RATE,
+      f"the WAV sound of key frame 1 starts as play begins (at {at_click / RATE:.3f} s, match {score_click:.3f})")
+tunes = offsets(output[:needed // 4], tune, 2)
+print("MP3 sound found at", [(round(i / RATE, 4), round(s, 3)) for i, s in tunes])
+check(len(tunes) == 2 and all(s > 0.95 for _, s in tunes), "the MP3 sound of key frame 2 plays twice")
+if len(tunes) == 2:
+    check(abs(tunes[0][0] - at_click - RATE // 2) <= 2,
+          f"it starts five frames (0.5 s) after the first ({(tunes[0][0] - at_click) / RATE:.4f} s)")
+    check(tunes[1][0] - tunes[0][0] == len(tune), "its second play follows its end at once")
+finish()
