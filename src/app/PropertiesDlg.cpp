@@ -215,3 +215,39 @@ platform::LRESULT CPropertiesDlg::WindowProc(platform::UINT message, platform::W
     }
     return ui::CWnd::WindowProc(message, wParam, lParam);
 }
+
+CComponentPropertiesDlg::CComponentPropertiesDlg(int templateId, std::string captionWord, CPropertiesContext context)
+    : CPropertiesDlg(templateId, std::move(captionWord), context)
+{
+    m_nHelpId = 819;
+}
+
+CComponentPropertiesDlg::~CComponentPropertiesDlg() = default;
+
+void CComponentPropertiesDlg::BuildRows(const CSelectionValues& values)
+{
+    const CSelectionProperties& s = values.summary;
+    const bool any = values.any;
+    auto text = [any](const std::string& value) { return any ? ShownText(value) : std::string(); };
+    m_nVersion = any ? s.m_nComponentVersion : -1;
+    m_nGradient = any ? s.m_nStyleGradient : -1;
+    m_nLiquid = any ? s.m_nStyleLiquid : -1;
+    m_nShaded = any ? s.m_nStyleShaded : -1;
+    m_strArrowColor = text(s.m_sArrowColor);
+    m_strBackgroundColor = text(s.m_sBackgroundColor);
+    m_strBorderColor = text(s.m_sBorderKeyColor);
+    m_strCheckColor = text(s.m_sCheckColor);
+    m_strFaceColor = text(s.m_sFaceColor);
+    m_strScrollBarColor = text(s.m_sScrollBarColor);
+    m_strScrollTrackColor = text(s.m_sScrollTrackColor);
+    m_strSelectionColor = text(s.m_sSelectionColor);
+    m_strTextColor = text(s.m_sTextColor);
+    m_strSelectedTextColor = text(s.m_sTextSelectedColor);
+    m_strLabel = text(s.m_sComponentFont);
+    m_strOnChange = any ? values.actions : std::string();
+    m_strContent = text(s.m_sSource);
+    m_strItems = any ? values.items : std::string();
+    m_strSkin = text(s.m_sSkin);
+    m_strFiltersV10 = text(s.m_sFilters10);
+    CPropertiesDlg::BuildRows(values);
+}

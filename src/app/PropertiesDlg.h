@@ -134,6 +134,7 @@ protected:
 
     CPropertiesContext m_Context;
     std::string m_strCaptionWord;
+    int m_nHelpId = 4457;  // the context help topic
     ui::CWnd* m_pOwner = nullptr;
 
 private:
@@ -145,6 +146,39 @@ private:
     int m_nTemplate;
     ui::CEdit m_editDescription;
     std::vector<std::unique_ptr<ui::CButton>> m_Toggles;
+};
+
+// The base of the component kinds. Its fields keep the values the window
+// was built with; the rows refresh from each new selection record.
+class CComponentPropertiesDlg : public CPropertiesDlg {
+public:
+    CComponentPropertiesDlg(int templateId, std::string captionWord, CPropertiesContext context);
+    ~CComponentPropertiesDlg() override;
+
+    int m_nVersion = -1;
+    int m_nGradient = -1;
+    int m_nLiquid = -1;
+    int m_nShaded = -1;
+    std::string m_strArrowColor;
+    std::string m_strBackgroundColor;
+    std::string m_strBorderColor;
+    std::string m_strCheckColor;
+    std::string m_strFaceColor;
+    std::string m_strScrollBarColor;
+    std::string m_strScrollTrackColor;
+    std::string m_strSelectionColor;
+    std::string m_strTextColor;
+    std::string m_strSelectedTextColor;
+    std::string m_strLabel;
+    std::string m_strOnChange;
+    std::string m_strContent;
+    std::string m_strItems;
+    std::string m_strSkin;
+    // Kept even by the kinds that show no filters row.
+    std::string m_strFiltersV10;
+
+protected:
+    void BuildRows(const CSelectionValues& values) override;
 };
 
 // The dialog that the selection's kind asks for, not yet created; the

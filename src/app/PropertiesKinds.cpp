@@ -476,12 +476,205 @@ CPropertyRowTable NonTextRows()
             Choose<CHasBonesPropertyItem>(B, Choice(&S::m_nSkeleton), And(notSymbol, Clear), BonesStyle)};
 }
 
-// ---- list and combo boxes, until their own windows come
+// ---- components
+
+// The record's version index: 0 is always the newest version, the kind's
+// older ones follow; past them, the objects' versions differ.
+int Version(const R& r) { return r.values.any ? r.s().m_nComponentVersion : -1; }
+Pred VersionIs(int version)
+{
+    return [version](const R& r) { return Version(r) == version; };
+}
+bool NotNewest(const R& r) { return Version(r) != 0; }
+bool NotOldest(const R& r) { return Version(r) <= 1; }
+bool Newer(const R& r) { return Version(r) == 0 || Version(r) == 1; }
+
+CPropertyRowDef Helped(CPropertyRowDef def, const char* help)
+{
+    def.make = [make = def.make, help](const R& r) {
+        CPropertyItem* row = make(r);
+        row->m_strHelp = help;
+        return row;
+    };
+    return def;
+}
+
+// The version row of a kind with `versions` versions; differing versions
+// show the empty last choice.
+template <class Row>
+CPropertyRowDef VersionRow(int versions)
+{
+    const ChoiceOf choice = [versions](const R& r) {
+        const int version = Version(r);
+        return version < 0 ? -1 : std::min(version, versions);
+    };
+    return Helped(Choose<Row>(L, choice), "At this time there are 2 versions; the latest requires Flash 8 export");
+}
+
+template <class Row>
+CPropertyRowDef Colour(std::string CSelectionProperties::*field, const char* help, Pred enabled = kYes)
+{
+    return Helped(Text<Row>(L, Field(field), std::move(enabled)), help);
+}
+
+template <class Row>
+CPropertyRowDef Look(int CSelectionProperties::*field, const char* help, Pred enabled)
+{
+    return Helped(Choose<Row>(L, Choice(field), std::move(enabled)), help);
+}
+
+template <class Row>
+CPropertyRowDef Look(std::string CSelectionProperties::*field, const char* help, Pred enabled)
+{
+    return Helped(Text<Row>(L, Field(field), std::move(enabled)), help);
+}
+
+using S = CSelectionProperties;
+constexpr const char* kStyleHelp = "Indicates color rendering style";
+
+CPropertyRowDef Skin() { return Look<CMediaPlayerSkinPropertyItem>(&S::m_sSkin, "Skin for the component", VersionIs(0)); }
+CPropertyRowDef Bevel(Pred enabled)
+{
+    return Look<CBevelSettingsPropertyItem>(
+        &S::m_sComponentSpecs,
+        "Configures the look of the bevel for Flash 8/9 components. Most skins don't use these settings but some of "
+        "them, for example the classic skin, do.",
+        std::move(enabled));
+}
+CPropertyRowDef Styles(int CSelectionProperties::*field, Pred enabled)
+{
+    return field == &S::m_nStyleGradient ? Look<CGradientVStyleItem>(field, kStyleHelp, std::move(enabled))
+           : field == &S::m_nStyleLiquid ? Look<CLiquidVStyleItem>(field, kStyleHelp, std::move(enabled))
+                                         : Look<CShadedVStyleItem>(field, kStyleHelp, std::move(enabled));
+}
+CPropertyRowDef Items()
+{
+    return Helped(Text<CListItemsPropertyItem>(L, [](const R& r) { return r.values.items; }),
+                  "Items that populate the list box. The values for each item can be accessed using GetValue() in "
+                  "action script.");
+}
+CPropertyRowDef Font()
+{
+    return Look<CListBoxTextPropertyItem>(&S::m_sComponentFont, "Font and font size for list box items", kYes);
+}
+CPropertyRowDef OnChange(const char* help)
+{
+    return Helped(Text<COnChangePropertyItem>(B, [](const R& r) { return r.values.actions; }, NotNewest), help);
+}
+constexpr const char* kListChangeHelp =
+    "Action script code which defines actions to take when the selection in the list box changes. For AS3, add "
+    "code as a frame action.";
+
+// The effects and behavior rows every component kind ends with: the
+// filters, ease and motion path only in the advanced and bones styles;
+// the Behavior heading in every style when the kind has a script row.
+void AddComponentEnd(CPropertyRowTable& rows, bool scriptRow)
+{
+    rows.push_back(Heading("Effects", Full));
+    rows.push_back(Filters10(Full));
+    rows.push_back(scriptRow ? Heading("Behavior") : Heading("Behavior", Full));
+    rows.push_back(Ease(Full));
+    rows.push_back(MotionPath(Full));
+}
+
+CPropertyRowTable CheckBoxRows()
+{
+    CPropertyRowTable rows{
+        Heading("Look"), Position(),
+        Look<CCheckBoxTextPropertyItem>(&S::m_sComponentFont, "Text, font, and font size for label", kYes),
+        VersionRow<CComponentVersion69Item>(2), Skin(),
+        Colour<CBackgroundVStyleItem>(&S::m_sBackgroundColor, "Color of background"),
+        Colour<CBorderVStyleItem>(&S::m_sBorderKeyColor, "Color of border"),
+        Colour<CCheckVStyleItem>(&S::m_sCheckColor, "Color of check in check box"),
+        Colour<CTextColorVStyleItem>(&S::m_sTextColor, "Color of text"),
+        Styles(&S::m_nStyleGradient, NotNewest), Styles(&S::m_nStyleShaded, NotNewest)};
+    AddComponentEnd(rows, true);
+    rows.push_back(OnChange("Action script code which defines actions to take when the check box is clicked. For "
+                            "AS3, add code as a frame action."));
+    return rows;
+}
+
+// The colours of the list and combo boxes, arrow to selected text.
+void AddListColours(CPropertyRowTable& rows)
+{
+    rows.push_back(Colour<CArrowVStyleItem>(&S::m_sArrowColor, "Color of arrow"));
+    rows.push_back(Colour<CBackgroundVStyleItem>(&S::m_sBackgroundColor, "Color of background"));
+    rows.push_back(Colour<CFaceVStyleItem>(&S::m_sFaceColor, "Color of button or face"));
+    rows.push_back(Colour<CScrollBarVStyleItem>(&S::m_sScrollBarColor, "Color of scroll bar"));
+    rows.push_back(Colour<CScrollTrackVStyleItem>(&S::m_sScrollTrackColor, "Color of scroll track in a scroll bar"));
+    rows.push_back(Colour<CSelectionVStyleItem>(
+        &S::m_sSelectionColor, "Color of selection bar that forms the background of selected text"));
+    rows.push_back(Colour<CTextColorVStyleItem>(&S::m_sTextColor, "Color of text"));
+    rows.push_back(Colour<CTextSelectedVStyleItem>(&S::m_sTextSelectedColor, "Color of selected text"));
+}
+
+CPropertyRowDef TextBackground(Pred enabled)
+{
+    return Colour<CTextBackgroundColorItem>(&S::m_sTbgColor, "Color of surface underneath text items",
+                                            std::move(enabled));
+}
+CPropertyRowDef HideScrollBar(Pred enabled)
+{
+    return Look<CAutoHideBar1Item>(&S::m_nAutoHide, "Don't display vertical scroll bar if possible",
+                                   std::move(enabled));
+}
 
 CPropertyRowTable ListBoxRows()
 {
-    return {Heading("Look"), Position(), Heading("Behavior"),
-            Text<CListItemsPropertyItem>(B, [](const R& r) { return r.values.items; })};
+    CPropertyRowTable rows{Heading("Look"), Position(), Items(), VersionRow<CComponentVersion689Item>(3), Skin(),
+                           Bevel(Newer), HideScrollBar(NotOldest),
+                           Look<CMultipleSelectionItem>(&S::m_nMultipleSelection, "Enable single or multiple selection",
+                                                        NotOldest),
+                           Font()};
+    AddListColours(rows);
+    rows.push_back(TextBackground(NotOldest));
+    rows.push_back(Colour<CBorderVStyleItem>(&S::m_sBorderKeyColor, "Color of border", VersionIs(2)));
+    for (int S::*style : {&S::m_nStyleGradient, &S::m_nStyleLiquid, &S::m_nStyleShaded})
+        rows.push_back(Styles(style, VersionIs(2)));
+    AddComponentEnd(rows, true);
+    rows.push_back(OnChange(kListChangeHelp));
+    return rows;
+}
+
+CPropertyRowTable ComboBoxRows()
+{
+    CPropertyRowTable rows{Heading("Look"), Position(), Items(), VersionRow<CComponentVersion89Item>(2), Skin(),
+                           HideScrollBar(kYes), Font()};
+    AddListColours(rows);
+    rows.push_back(TextBackground(kYes));
+    rows.push_back(Bevel(kYes));
+    AddComponentEnd(rows, true);
+    rows.push_back(OnChange(kListChangeHelp));
+    return rows;
+}
+
+CPropertyRowTable ScrollPaneRows()
+{
+    CPropertyRowTable rows{
+        Heading("Look"), Position(), VersionRow<CComponentVersion689Item>(3), Skin(),
+        Look<CMultiPageContentItem>(
+            &S::m_nScrollPaneMp,
+            "With multipage content turned on, you can specify different content for each page and the user can "
+            "press page numbers to navigate the pages. Only supported by Flash version 8 component.",
+            VersionIs(1)),
+        Look<CFileNamePropertyItem>(
+            &S::m_sSource,
+            "Set the content of the content pane component. Flash 8 version has a large selection of content types. "
+            "This can be also done through action script as shown in the Components folder in the Example folder.",
+            kYes),
+        Look<CTextHtmlSettingsPropertyItem>(&S::m_sComponentFont, "  Text/html settings", NotOldest), Bevel(Newer),
+        Colour<CArrowVStyleItem>(&S::m_sArrowColor, "Color of arrow"),
+        Colour<CBackgroundVStyleItem>(&S::m_sBackgroundColor, "Color of background"),
+        Colour<CFaceVStyleItem>(&S::m_sFaceColor, "Color of button or face"),
+        Colour<CScrollBarVStyleItem>(&S::m_sScrollBarColor, "Color of scroll bar"),
+        Colour<CScrollTrackVStyleItem>(&S::m_sScrollTrackColor, "Color of scroll track in a scroll bar"),
+        Colour<CBorderVStyleItem>(&S::m_sBorderKeyColor, "Color of border", VersionIs(2)),
+        Look<CAutoHideBarItem>(&S::m_nAutoHide, "Don't display any, one, or both of the scroll bars if possible",
+                               VersionIs(1))};
+    for (int S::*style : {&S::m_nStyleGradient, &S::m_nStyleLiquid, &S::m_nStyleShaded})
+        rows.push_back(Styles(style, VersionIs(2)));
+    AddComponentEnd(rows, false);
+    return rows;
 }
 
 }  // namespace kind_rows
@@ -669,15 +862,24 @@ private:
     properties::CPropSheetBones m_sheetBones;
 };
 
-// List and combo boxes keep their items row until their own windows come.
-PELLWICK_KIND_DIALOG(CListBoxPropertiesDlg, CPropertiesDlg, CPropSheetListBox, 328, "List Box",
+PELLWICK_KIND_DIALOG(CCheckBoxPropertiesDlg, CComponentPropertiesDlg, CPropSheetCheckBox, 328, "Check Box",
+                     kind_rows::CheckBoxRows())
+bool IsCheckBoxDlg() const override { return true; }
+PELLWICK_END_KIND_DIALOG
+
+PELLWICK_KIND_DIALOG(CListBoxPropertiesDlg, CComponentPropertiesDlg, CPropSheetListBox, 328, "List Box",
                      kind_rows::ListBoxRows())
 bool IsListBoxDlg() const override { return true; }
 PELLWICK_END_KIND_DIALOG
 
-PELLWICK_KIND_DIALOG(CComboBoxPropertiesDlg, CPropertiesDlg, CPropSheetListBox, 328, "Combo Box",
-                     kind_rows::ListBoxRows())
+PELLWICK_KIND_DIALOG(CComboBoxPropertiesDlg, CComponentPropertiesDlg, CPropSheetListBox, 328, "Combo Box",
+                     kind_rows::ComboBoxRows())
 bool IsComboBoxDlg() const override { return true; }
+PELLWICK_END_KIND_DIALOG
+
+PELLWICK_KIND_DIALOG(CScrollPanePropertiesDlg, CComponentPropertiesDlg, CPropSheetScrollPane, 328, "Content Pane",
+                     kind_rows::ScrollPaneRows())
+bool IsScrollPaneDlg() const override { return true; }
 PELLWICK_END_KIND_DIALOG
 
 using Maker = std::unique_ptr<CPropertiesDlg> (*)(const CPropertiesContext&);
@@ -706,6 +908,8 @@ const std::map<std::string, Maker>& Makers()
         {"CNonTextBonesPropertiesDlg", Make<CNonTextBonesPropertiesDlg>},
         {"CListBoxPropertiesDlg", Make<CListBoxPropertiesDlg>},
         {"CComboBoxPropertiesDlg", Make<CComboBoxPropertiesDlg>},
+        {"CCheckBoxPropertiesDlg", Make<CCheckBoxPropertiesDlg>},
+        {"CScrollPanePropertiesDlg", Make<CScrollPanePropertiesDlg>},
     };
     return makers;
 }

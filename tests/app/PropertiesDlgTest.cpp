@@ -100,6 +100,8 @@ TEST_F(PropertiesDlgTest, EachClassAnswersItsOwnKindQueryAndItsBases)
         {"CNonTextBonesPropertiesDlg", {"NonText", "Bones"}},
         {"CListBoxPropertiesDlg", {"ListBox"}},
         {"CComboBoxPropertiesDlg", {"ComboBox"}},
+        {"CCheckBoxPropertiesDlg", {"CheckBox"}},
+        {"CScrollPanePropertiesDlg", {"ScrollPane"}},
     };
     for (const std::string& name : PropertiesDlgClasses()) {
         std::unique_ptr<CPropertiesDlg> dlg = MakePropertiesDlgByClass(name, {});
@@ -210,6 +212,145 @@ TEST_F(PropertiesDlgTest, EnabledRulesAndRefreshReadTheSameValues)
     drawn->DestroyWindow();
 }
 
+// The component kinds: their rows per style and page.
+TEST_F(PropertiesDlgTest, ComponentRowsFollowTheStyle)
+{
+    using Labels_ = std::vector<std::string>;
+    const Labels_ listLook{"Position/size", "Items", "Version", "Skin", "Bevel settings", "Hide scrollbar",
+                           "Multiple selection", "Font", "Arrow color", "Background color", "Button color",
+                           "Scroll bar color", "Scroll track color", "Selection bar color", "Text color",
+                           "Selected text color", "Text background color", "Border color", "Has gradient style",
+                           "Has liquid style", "Has shaded style"};
+    const struct {
+        const char* kind;
+        int style;
+        int page;
+        Labels_ labels;
+    } cases[] = {
+        {"CCheckBoxPropertiesDlg", kStyleBasic, 0,
+         {"Look", "Position/size", "Label", "Version", "Skin", "Background color", "Border color", "Check color",
+          "Text color", "Has gradient style", "Has shaded style", "Behavior", "On change"}},
+        {"CCheckBoxPropertiesDlg", kStyleAdvanced, 0,
+         {"Look", "Position/size", "Label", "Version", "Skin", "Background color", "Border color", "Check color",
+          "Text color", "Has gradient style", "Has shaded style", "Effects", "Filters (Flash 10)", "Behavior",
+          "Ease in/out", "Motion path", "On change"}},
+        {"CCheckBoxPropertiesDlg", kStyleBasic, 2, {}},
+        {"CCheckBoxPropertiesDlg", kStyleBasic, 3, {"On change"}},
+        {"CCheckBoxPropertiesDlg", kStyleBones, 2, {"Filters (Flash 10)"}},
+        {"CCheckBoxPropertiesDlg", kStyleBones, 3, {"Ease in/out", "Motion path", "On change"}},
+        {"CListBoxPropertiesDlg", kStyleBasic, 1, listLook},
+        {"CListBoxPropertiesDlg", kStyleHtml5, 3, {"On change"}},
+        {"CComboBoxPropertiesDlg", kStyleBasic, 1,
+         {"Position/size", "Items", "Version", "Skin", "Hide scrollbar", "Font", "Arrow color", "Background color",
+          "Button color", "Scroll bar color", "Scroll track color", "Selection bar color", "Text color",
+          "Selected text color", "Text background color", "Bevel settings"}},
+        {"CComboBoxPropertiesDlg", kStyleAdvanced, 3, {"Ease in/out", "Motion path", "On change"}},
+        // The content pane has no script row: no Behavior heading outside the full styles.
+        {"CScrollPanePropertiesDlg", kStyleBasic, 0,
+         {"Look", "Position/size", "Version", "Skin", "Multipage content", "Content", "Text/html settings",
+          "Bevel settings", "Arrow color", "Background color", "Button color", "Scroll bar color",
+          "Scroll track color", "Border color", "Hide scrollbars", "Has gradient style", "Has liquid style",
+          "Has shaded style"}},
+        {"CScrollPanePropertiesDlg", kStyleBasic, 3, {}},
+        {"CScrollPanePropertiesDlg", kStyleAdvanced, 3, {"Ease in/out", "Motion path"}},
+    };
+    for (const auto& c : cases) {
+        std::unique_ptr<CPropertiesDlg> dlg = Open(Selected(c.kind), c.style);
+        properties::CPropertyList* lists[] = {dlg->GetAllList(), dlg->GetLookList(), dlg->GetEffectsList(),
+                                              dlg->GetBehaviorList()};
+        EXPECT_EQ(Labels(lists[c.page]), c.labels) << c.kind << " style " << c.style << " page " << c.page;
+        dlg->DestroyWindow();
+    }
+}
+
+// Which rows each version of a component enables, when built and after a
+// refresh with another version, on every page that shows the row.
+TEST_F(PropertiesDlgTest, ComponentVersionsEnableTheirRows)
+{
+    const struct {
+        const char* kind;
+        int version;
+        std::vector<std::string> on, off;
+    } cases[] = {
+        {"CCheckBoxPropertiesDlg", 0, {"Skin", "Background color", "Label", "Position/size"},
+         {"Has gradient style", "Has shaded style", "On change"}},
+        {"CCheckBoxPropertiesDlg", 1, {"Has gradient style", "Has shaded style", "On change", "Check color"},
+         {"Skin"}},
+        {"CListBoxPropertiesDlg", 0, {"Skin", "Bevel settings", "Hide scrollbar", "Multiple selection"},
+         {"On change", "Border color", "Has liquid style"}},
+        {"CListBoxPropertiesDlg", 1,
+         {"Bevel settings", "Hide scrollbar", "Multiple selection", "Text background color", "On change"},
+         {"Skin", "Border color", "Has gradient style", "Has liquid style", "Has shaded style"}},
+        {"CListBoxPropertiesDlg", 2, {"Border color", "Has gradient style", "Has liquid style", "On change"},
+         {"Skin", "Bevel settings", "Hide scrollbar", "Multiple selection", "Text background color"}},
+        {"CComboBoxPropertiesDlg", 0, {"Skin", "Bevel settings", "Hide scrollbar"}, {"On change"}},
+        {"CComboBoxPropertiesDlg", 1, {"On change", "Bevel settings", "Hide scrollbar", "Text background color"},
+         {"Skin"}},
+        {"CScrollPanePropertiesDlg", 0, {"Skin", "Text/html settings", "Bevel settings"},
+         {"Multipage content", "Hide scrollbars", "Border color"}},
+        {"CScrollPanePropertiesDlg", 1, {"Multipage content", "Hide scrollbars", "Text/html settings"},
+         {"Skin", "Border color", "Has gradient style"}},
+        {"CScrollPanePropertiesDlg", 2, {"Border color", "Has gradient style", "Has liquid style", "Content"},
+         {"Skin", "Multipage content", "Hide scrollbars", "Text/html settings", "Bevel settings"}},
+    };
+    for (const auto& c : cases) {
+        CSelectionValues values = Selected(c.kind);
+        values.summary.m_nComponentVersion = c.version;
+        CSelectionValues other = Selected(c.kind);
+        other.summary.m_nComponentVersion = c.version == 0 ? 1 : 0;
+        // Built with another version, then refreshed: the same rules.
+        for (bool refreshed : {false, true}) {
+            std::unique_ptr<CPropertiesDlg> dlg = Open(refreshed ? other : values, kStyleAdvanced);
+            if (refreshed)
+                dlg->Refresh(values);
+            for (properties::CPropertyList* list : {dlg->GetAllList(), dlg->GetLookList(), dlg->GetBehaviorList()})
+                for (const auto& [labels, enabled] : {std::pair{&c.on, true}, std::pair{&c.off, false}})
+                    for (const std::string& label : *labels) {
+                        if (properties::CPropertyItem* row = Row(list, label)) {
+                            EXPECT_EQ(row->IsEnabled(), enabled)
+                                << c.kind << " version " << c.version << " " << label << (refreshed ? " refreshed" : "");
+                        }
+                    }
+            for (const auto* labels : {&c.on, &c.off})
+                for (const std::string& label : *labels)
+                    EXPECT_TRUE(Row(dlg->GetAllList(), label)) << c.kind << " " << label;
+            dlg->DestroyWindow();
+        }
+    }
+}
+
+TEST_F(PropertiesDlgTest, ComponentValuesAndTheirKeptCopies)
+{
+    // Differing versions show the version row's empty last choice.
+    CSelectionValues mixed = Selected("CCheckBoxPropertiesDlg");
+    mixed.summary.m_nComponentVersion = 3;
+    std::unique_ptr<CPropertiesDlg> check = Open(mixed, kStyleBasic);
+    int choice = -1;
+    Row(check->GetAllList(), "Version")->GetCurSel(choice);
+    EXPECT_EQ(choice, 2);
+    check->DestroyWindow();
+
+    // The content pane keeps its filters text in the basic style, which shows
+    // no filters row; a refresh leaves the kept values as they were built.
+    CSelectionValues pane = Selected("CScrollPanePropertiesDlg");
+    pane.summary.m_sFilters10 = "2 filters";
+    pane.summary.m_sSkin = "Halo";
+    pane.summary.m_nComponentVersion = 0;
+    std::unique_ptr<CPropertiesDlg> dlg = Open(pane, kStyleBasic);
+    auto* component = dynamic_cast<CComponentPropertiesDlg*>(dlg.get());
+    ASSERT_TRUE(component);
+    EXPECT_FALSE(Row(dlg->GetAllList(), "Filters (Flash 10)"));
+    EXPECT_EQ(component->m_strFiltersV10, "2 filters");
+    EXPECT_EQ(Row(dlg->GetLookList(), "Skin")->m_strValue, "Halo");
+    pane.summary.m_sSkin = "Sample";
+    pane.summary.m_nComponentVersion = 1;
+    dlg->Refresh(pane);
+    EXPECT_EQ(Row(dlg->GetLookList(), "Skin")->m_strValue, "Sample");
+    EXPECT_EQ(component->m_strSkin, "Halo");
+    EXPECT_EQ(component->m_nVersion, 0);
+    dlg->DestroyWindow();
+}
+
 TEST_F(PropertiesDlgTest, Captions)
 {
     CSelectionValues unnamed = Selected("CButtonPropertiesDlg");
@@ -228,6 +369,8 @@ TEST_F(PropertiesDlgTest, Captions)
         {drawnButton, "Button box"},
         {textButton, "Text Button box"},
         {Selected("CTextFieldPropertiesDlg"), "Dynamic Text box"},
+        {Selected("CCheckBoxPropertiesDlg"), "Check Box box"},
+        {Selected("CScrollPanePropertiesDlg"), "Content Pane box"},
         {Selected(""), "Nothing Selected"},
     };
     for (const auto& c : cases) {
