@@ -677,6 +677,57 @@ CPropertyRowTable ScrollPaneRows()
     return rows;
 }
 
+CPropertyRowTable ScrollBarRows()
+{
+    CPropertyRowTable rows{Heading("Look"), Position(), VersionRow<CComponentVersion89Item>(2), Skin(),
+                           Colour<CArrowVStyleItem>(&S::m_sArrowColor, "Color of arrow"),
+                           Colour<CBorderVStyleItem>(&S::m_sBorderKeyColor, "Color of border"),
+                           Colour<CFaceVStyleItem>(&S::m_sFaceColor, "Color of button or face"),
+                           Colour<CScrollBarVStyleItem>(&S::m_sScrollBarColor, "Color of scroll bar"),
+                           Colour<CScrollTrackVStyleItem>(&S::m_sScrollTrackColor,
+                                                          "Color of scroll track in a scroll bar")};
+    for (int S::*style : {&S::m_nStyleGradient, &S::m_nStyleLiquid, &S::m_nStyleShaded})
+        rows.push_back(Styles(style, NotNewest));
+    AddComponentEnd(rows, false);
+    return rows;
+}
+
+CPropertyRowTable PushButtonRows()
+{
+    CPropertyRowTable rows{Heading("Look"), Position(), VersionRow<CComponentVersion689Item>(3), Skin(),
+                           Bevel(Newer),
+                           Look<CCheckBoxTextPropertyItem>(&S::m_sComponentFont, "Text, font, and font size for label",
+                                                           kYes),
+                           Colour<CFaceVStyleItem>(&S::m_sFaceColor, "Color of button or face"),
+                           Colour<CTextColorVStyleItem>(&S::m_sTextColor, "Color of text"),
+                           Colour<CBorderVStyleItem>(&S::m_sBorderKeyColor, "Color of border", VersionIs(2))};
+    for (int S::*style : {&S::m_nStyleGradient, &S::m_nStyleLiquid, &S::m_nStyleShaded})
+        rows.push_back(Styles(style, VersionIs(2)));
+    AddComponentEnd(rows, true);
+    rows.push_back(Worded(OnChange(""), "  On click",
+                          "Action script code which defines actions to take when the push button is pressed. For "
+                          "AS3, add code as a frame action."));
+    return rows;
+}
+
+CPropertyRowTable SliderRows()
+{
+    CPropertyRowTable rows{
+        Heading("Look"), Position(), VersionRow<CComponentVersion89Item>(2), Skin(),
+        Look<CHorizontalPropertyItem>(&S::m_nSliderVertical, "Orientation of object -- horizontal or vertical", kYes),
+        Bevel(kYes),
+        Look<CSliderSettingsPropertyItem>(&S::m_sSliderSpecs, "Set the minimum, maximum, and start values", kYes),
+        Colour<CArrowVStyleItem>(&S::m_sArrowColor, "Color of arrow"),
+        Colour<CFaceVStyleItem>(&S::m_sFaceColor, "Color of button or face"),
+        Colour<CScrollBarVStyleItem>(&S::m_sScrollBarColor, "Color of scroll bar"),
+        Colour<CScrollTrackVStyleItem>(&S::m_sScrollTrackColor, "Color of scroll track in a scroll bar")};
+    AddComponentEnd(rows, true);
+    rows.push_back(Worded(OnChange(""), "  On move",
+                          "Action script code which defines actions to take when the slider bar moves. For AS3, add "
+                          "code as a frame action."));
+    return rows;
+}
+
 }  // namespace kind_rows
 
 namespace {
@@ -877,6 +928,22 @@ PELLWICK_KIND_DIALOG(CComboBoxPropertiesDlg, CComponentPropertiesDlg, CPropSheet
 bool IsComboBoxDlg() const override { return true; }
 PELLWICK_END_KIND_DIALOG
 
+PELLWICK_KIND_DIALOG(CScrollBarPropertiesDlg, CComponentPropertiesDlg, CPropSheetScrollBar, 328, "Scroll Bar",
+                     kind_rows::ScrollBarRows())
+bool IsScrollBarDlg() const override { return true; }
+PELLWICK_END_KIND_DIALOG
+
+PELLWICK_KIND_DIALOG(CPushButtonPropertiesDlg, CComponentPropertiesDlg, CPropSheetPushButton, 328, "Push Button",
+                     kind_rows::PushButtonRows())
+bool IsPushButtonDlg() const override { return true; }
+PELLWICK_END_KIND_DIALOG
+
+// The slider uses the push button's sheet.
+PELLWICK_KIND_DIALOG(CSliderPropertiesDlg, CComponentPropertiesDlg, CPropSheetPushButton, 328, "Slider",
+                     kind_rows::SliderRows())
+bool IsSliderDlg() const override { return true; }
+PELLWICK_END_KIND_DIALOG
+
 PELLWICK_KIND_DIALOG(CScrollPanePropertiesDlg, CComponentPropertiesDlg, CPropSheetScrollPane, 328, "Content Pane",
                      kind_rows::ScrollPaneRows())
 bool IsScrollPaneDlg() const override { return true; }
@@ -910,6 +977,9 @@ const std::map<std::string, Maker>& Makers()
         {"CComboBoxPropertiesDlg", Make<CComboBoxPropertiesDlg>},
         {"CCheckBoxPropertiesDlg", Make<CCheckBoxPropertiesDlg>},
         {"CScrollPanePropertiesDlg", Make<CScrollPanePropertiesDlg>},
+        {"CScrollBarPropertiesDlg", Make<CScrollBarPropertiesDlg>},
+        {"CPushButtonPropertiesDlg", Make<CPushButtonPropertiesDlg>},
+        {"CSliderPropertiesDlg", Make<CSliderPropertiesDlg>},
     };
     return makers;
 }

@@ -102,6 +102,9 @@ TEST_F(PropertiesDlgTest, EachClassAnswersItsOwnKindQueryAndItsBases)
         {"CComboBoxPropertiesDlg", {"ComboBox"}},
         {"CCheckBoxPropertiesDlg", {"CheckBox"}},
         {"CScrollPanePropertiesDlg", {"ScrollPane"}},
+        {"CScrollBarPropertiesDlg", {"ScrollBar"}},
+        {"CPushButtonPropertiesDlg", {"PushButton"}},
+        {"CSliderPropertiesDlg", {"Slider"}},
     };
     for (const std::string& name : PropertiesDlgClasses()) {
         std::unique_ptr<CPropertiesDlg> dlg = MakePropertiesDlgByClass(name, {});
@@ -252,6 +255,22 @@ TEST_F(PropertiesDlgTest, ComponentRowsFollowTheStyle)
           "Scroll track color", "Border color", "Hide scrollbars", "Has gradient style", "Has liquid style",
           "Has shaded style"}},
         {"CScrollPanePropertiesDlg", kStyleBasic, 3, {}},
+        // The scroll bar's Behavior heading only in the full styles; the push
+        // button and the slider keep theirs for the script row.
+        {"CScrollBarPropertiesDlg", kStyleBasic, 0,
+         {"Look", "Position/size", "Version", "Skin", "Arrow color", "Border color", "Button color",
+          "Scroll bar color", "Scroll track color", "Has gradient style", "Has liquid style", "Has shaded style"}},
+        {"CScrollBarPropertiesDlg", kStyleBasic, 3, {}},
+        {"CScrollBarPropertiesDlg", kStyleAdvanced, 3, {"Ease in/out", "Motion path"}},
+        {"CPushButtonPropertiesDlg", kStyleBasic, 0,
+         {"Look", "Position/size", "Version", "Skin", "Bevel settings", "Label", "Button color", "Text color",
+          "Border color", "Has gradient style", "Has liquid style", "Has shaded style", "Behavior", "On click"}},
+        {"CPushButtonPropertiesDlg", kStyleBones, 2, {"Filters (Flash 10)"}},
+        {"CSliderPropertiesDlg", kStyleAdvanced, 0,
+         {"Look", "Position/size", "Version", "Skin", "Orientation", "Bevel settings", "Slider settings",
+          "Arrow color", "Button color", "Scroll bar color", "Scroll track color", "Effects", "Filters (Flash 10)",
+          "Behavior", "Ease in/out", "Motion path", "On move"}},
+        {"CSliderPropertiesDlg", kStyleBasic, 3, {"On move"}},
         {"CScrollPanePropertiesDlg", kStyleAdvanced, 3, {"Ease in/out", "Motion path"}},
     };
     for (const auto& c : cases) {
@@ -286,6 +305,17 @@ TEST_F(PropertiesDlgTest, ComponentVersionsEnableTheirRows)
         {"CComboBoxPropertiesDlg", 0, {"Skin", "Bevel settings", "Hide scrollbar"}, {"On change"}},
         {"CComboBoxPropertiesDlg", 1, {"On change", "Bevel settings", "Hide scrollbar", "Text background color"},
          {"Skin"}},
+        {"CScrollBarPropertiesDlg", 0, {"Skin", "Arrow color"}, {"Has gradient style", "Has shaded style"}},
+        {"CScrollBarPropertiesDlg", 1, {"Has gradient style", "Has liquid style", "Border color"}, {"Skin"}},
+        {"CPushButtonPropertiesDlg", 0, {"Skin", "Bevel settings"},
+         {"Border color", "Has gradient style", "Has liquid style", "Has shaded style", "On click"}},
+        {"CPushButtonPropertiesDlg", 1, {"Bevel settings", "On click"},
+         {"Skin", "Border color", "Has gradient style", "Has liquid style", "Has shaded style"}},
+        {"CPushButtonPropertiesDlg", 2,
+         {"Border color", "Has gradient style", "Has liquid style", "Has shaded style", "On click"},
+         {"Skin", "Bevel settings"}},
+        {"CSliderPropertiesDlg", 0, {"Bevel settings", "Slider settings", "Skin"}, {"On move"}},
+        {"CSliderPropertiesDlg", 1, {"Bevel settings", "Slider settings", "On move"}, {"Skin"}},
         {"CScrollPanePropertiesDlg", 0, {"Skin", "Text/html settings", "Bevel settings"},
          {"Multipage content", "Hide scrollbars", "Border color"}},
         {"CScrollPanePropertiesDlg", 1, {"Multipage content", "Hide scrollbars", "Text/html settings"},
@@ -357,6 +387,8 @@ TEST_F(PropertiesDlgTest, Captions)
     unnamed.summary.m_sName = "";
     CSelectionValues drawnButton = Selected("CNonTextPropertiesDlg");
     drawnButton.summary.m_nButton = 1;
+    CSelectionValues unnamedSlider = Selected("CSliderPropertiesDlg");
+    unnamedSlider.summary.m_sName = "";
     CSelectionValues textButton = Selected("CTextPropertiesDlg");
     textButton.summary.m_nButton = 1;
     const struct {
@@ -371,6 +403,8 @@ TEST_F(PropertiesDlgTest, Captions)
         {Selected("CTextFieldPropertiesDlg"), "Dynamic Text box"},
         {Selected("CCheckBoxPropertiesDlg"), "Check Box box"},
         {Selected("CScrollPanePropertiesDlg"), "Content Pane box"},
+        {Selected("CScrollBarPropertiesDlg"), "Scroll Bar box"},
+        {unnamedSlider, "Object Properties"},
         {Selected(""), "Nothing Selected"},
     };
     for (const auto& c : cases) {
