@@ -50,6 +50,15 @@ protected:
         EXPECT_TRUE(dlg->Create(nullptr, platform::RECT{0, 0, 300, 400}, values));
         return dlg;
     }
+    // The labels of one page (0 All ... 3 Behavior) of a kind in a style.
+    void ExpectPage(const char* kind, int style, int page, const std::vector<std::string>& labels)
+    {
+        std::unique_ptr<CPropertiesDlg> dlg = Open(Selected(kind), style);
+        properties::CPropertyList* lists[] = {dlg->GetAllList(), dlg->GetLookList(), dlg->GetEffectsList(),
+                                              dlg->GetBehaviorList()};
+        EXPECT_EQ(Labels(lists[page]), labels) << kind << " style " << style << " page " << page;
+        dlg->DestroyWindow();
+    }
 };
 
 TEST_F(PropertiesDlgTest, TheSelectionsKindPicksTheClass)
@@ -164,13 +173,8 @@ TEST_F(PropertiesDlgTest, RowsFollowTheStyle)
         {"CImported3DPropertiesDlg", kStyleBasic, 3,
          {"Imported object", "Texture file", "Texture class", "Sequence name", "Animation loops"}},
     };
-    for (const auto& c : cases) {
-        std::unique_ptr<CPropertiesDlg> dlg = Open(Selected(c.kind), c.style);
-        properties::CPropertyList* lists[] = {dlg->GetAllList(), dlg->GetLookList(), dlg->GetEffectsList(),
-                                              dlg->GetBehaviorList()};
-        EXPECT_EQ(Labels(lists[c.page]), c.labels) << c.kind << " style " << c.style << " page " << c.page;
-        dlg->DestroyWindow();
-    }
+    for (const auto& c : cases)
+        ExpectPage(c.kind, c.style, c.page, c.labels);
 }
 
 TEST_F(PropertiesDlgTest, EnabledRulesAndRefreshReadTheSameValues)
@@ -273,13 +277,8 @@ TEST_F(PropertiesDlgTest, ComponentRowsFollowTheStyle)
         {"CSliderPropertiesDlg", kStyleBasic, 3, {"On move"}},
         {"CScrollPanePropertiesDlg", kStyleAdvanced, 3, {"Ease in/out", "Motion path"}},
     };
-    for (const auto& c : cases) {
-        std::unique_ptr<CPropertiesDlg> dlg = Open(Selected(c.kind), c.style);
-        properties::CPropertyList* lists[] = {dlg->GetAllList(), dlg->GetLookList(), dlg->GetEffectsList(),
-                                              dlg->GetBehaviorList()};
-        EXPECT_EQ(Labels(lists[c.page]), c.labels) << c.kind << " style " << c.style << " page " << c.page;
-        dlg->DestroyWindow();
-    }
+    for (const auto& c : cases)
+        ExpectPage(c.kind, c.style, c.page, c.labels);
 }
 
 // Which rows each version of a component enables, when built and after a

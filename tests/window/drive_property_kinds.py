@@ -10,7 +10,8 @@ tabs; the clip's and the button's windows have their two buttons above the
 tabs. On the Behavior tab the text's Is a button makes it a button (the
 button's window follows) and Ctrl+Z a text again; the drawn shape's Is a
 mask and the button's Hit area are changed by their drop-downs, and the
-document saved and opened again shows both.
+document saved and opened again shows both. A list box of the test data
+shows the list box's own window with the rows of every version.
 
 Usage: drive_property_kinds.py PELLWICK XVFB_DIR WORK_DIR
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
@@ -213,5 +214,27 @@ if kind_window("button", BUTTON):
 if kind_window("drawn shape", DRAWN):
     tab("Behavior")
     check(rows_of(read_tree()).get("Is a mask", {}).get("value") == "yes", "the drawn shape is still a mask")
+close_without_saving(program, window)
+
+# A list box: the component's own window, its rows of every version.
+LIST_BOX_ROWS = ["Look", "Position/size", "Items", "Version", "Skin", "Bevel settings", "Hide scrollbar",
+                 "Multiple selection", "Font", "Arrow color", "Background color", "Button color", "Scroll bar color",
+                 "Scroll track color", "Selection bar color", "Text color", "Selected text color",
+                 "Text background color", "Border color", "Has gradient style", "Has liquid style",
+                 "Has shaded style", "Behavior", "On change"]
+listed = os.path.join(WORK, "listbox.zev")
+with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "window", "properties",
+                       "listbox.zev"), "rb") as source, open(listed, "wb") as target:
+    target.write(source.read())
+program, window = open_document(listed)
+chord(window, "ctrl+a")
+settle()
+xdotool("key", "p")
+shown = wait_for(lambda t: window_of(t) and window_of(t)["title"].startswith(("List Box", "Object Properties"))
+                 and labels_of(t) == LIST_BOX_ROWS, what="the list box shows its own window")
+tree = read_tree()
+check(shown is not None, f"the list box's window: {window_of(tree) and window_of(tree)['title']!r}, "
+                         f"rows {labels_of(tree)}")
+check((rows_of(tree).get("Items") or {}).get("value") == "Pear", "its Items row names the list's item")
 close_without_saving(program, window)
 finish()
