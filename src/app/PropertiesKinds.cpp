@@ -913,6 +913,18 @@ private:
     properties::CPropSheetBones m_sheetBones;
 };
 
+// A component kind's own values as the window is built: it keeps them
+// beside the shared ones.
+struct KindValues {
+    explicit KindValues(const CSelectionValues& values) : values(values) {}
+    int Choice(int CSelectionProperties::*field) const { return values.any ? values.summary.*field : -1; }
+    std::string Text(std::string CSelectionProperties::*field) const
+    {
+        return values.any ? ShownText(values.summary.*field) : std::string();
+    }
+    const CSelectionValues& values;
+};
+
 PELLWICK_KIND_DIALOG(CCheckBoxPropertiesDlg, CComponentPropertiesDlg, CPropSheetCheckBox, 328, "Check Box",
                      kind_rows::CheckBoxRows())
 bool IsCheckBoxDlg() const override { return true; }
@@ -921,11 +933,39 @@ PELLWICK_END_KIND_DIALOG
 PELLWICK_KIND_DIALOG(CListBoxPropertiesDlg, CComponentPropertiesDlg, CPropSheetListBox, 328, "List Box",
                      kind_rows::ListBoxRows())
 bool IsListBoxDlg() const override { return true; }
+int m_nHideScrollBar = -1;
+int m_nMultipleSelection = -1;
+std::string m_strBevelSettings;
+std::string m_strTextBackgroundColor;
+
+protected:
+void BuildRows(const CSelectionValues& values) override
+{
+    const KindValues kept(values);
+    m_nHideScrollBar = kept.Choice(&CSelectionProperties::m_nAutoHide);
+    m_nMultipleSelection = kept.Choice(&CSelectionProperties::m_nMultipleSelection);
+    m_strBevelSettings = kept.Text(&CSelectionProperties::m_sComponentSpecs);
+    m_strTextBackgroundColor = kept.Text(&CSelectionProperties::m_sTbgColor);
+    CComponentPropertiesDlg::BuildRows(values);
+}
 PELLWICK_END_KIND_DIALOG
 
 PELLWICK_KIND_DIALOG(CComboBoxPropertiesDlg, CComponentPropertiesDlg, CPropSheetListBox, 328, "Combo Box",
                      kind_rows::ComboBoxRows())
 bool IsComboBoxDlg() const override { return true; }
+int m_nHideScrollBar = -1;
+std::string m_strBevelSettings;
+std::string m_strTextBackgroundColor;
+
+protected:
+void BuildRows(const CSelectionValues& values) override
+{
+    const KindValues kept(values);
+    m_nHideScrollBar = kept.Choice(&CSelectionProperties::m_nAutoHide);
+    m_strBevelSettings = kept.Text(&CSelectionProperties::m_sComponentSpecs);
+    m_strTextBackgroundColor = kept.Text(&CSelectionProperties::m_sTbgColor);
+    CComponentPropertiesDlg::BuildRows(values);
+}
 PELLWICK_END_KIND_DIALOG
 
 PELLWICK_KIND_DIALOG(CScrollBarPropertiesDlg, CComponentPropertiesDlg, CPropSheetScrollBar, 328, "Scroll Bar",
@@ -936,17 +976,53 @@ PELLWICK_END_KIND_DIALOG
 PELLWICK_KIND_DIALOG(CPushButtonPropertiesDlg, CComponentPropertiesDlg, CPropSheetPushButton, 328, "Push Button",
                      kind_rows::PushButtonRows())
 bool IsPushButtonDlg() const override { return true; }
+std::string m_strBevelSettings;
+
+protected:
+void BuildRows(const CSelectionValues& values) override
+{
+    m_strBevelSettings = KindValues(values).Text(&CSelectionProperties::m_sComponentSpecs);
+    CComponentPropertiesDlg::BuildRows(values);
+}
 PELLWICK_END_KIND_DIALOG
 
 // The slider uses the push button's sheet.
 PELLWICK_KIND_DIALOG(CSliderPropertiesDlg, CComponentPropertiesDlg, CPropSheetPushButton, 328, "Slider",
                      kind_rows::SliderRows())
 bool IsSliderDlg() const override { return true; }
+int m_nOrientation = -1;
+std::string m_strBevelSettings;
+std::string m_strSliderSettings;
+
+protected:
+void BuildRows(const CSelectionValues& values) override
+{
+    const KindValues kept(values);
+    m_nOrientation = kept.Choice(&CSelectionProperties::m_nSliderVertical);
+    m_strBevelSettings = kept.Text(&CSelectionProperties::m_sComponentSpecs);
+    m_strSliderSettings = kept.Text(&CSelectionProperties::m_sSliderSpecs);
+    CComponentPropertiesDlg::BuildRows(values);
+}
 PELLWICK_END_KIND_DIALOG
 
 PELLWICK_KIND_DIALOG(CScrollPanePropertiesDlg, CComponentPropertiesDlg, CPropSheetScrollPane, 328, "Content Pane",
                      kind_rows::ScrollPaneRows())
 bool IsScrollPaneDlg() const override { return true; }
+int m_nMultiPageContent = -1;
+int m_nHideScrollBars = -1;
+std::string m_strBevelSettings;
+std::string m_strTextHtmlSettings;
+
+protected:
+void BuildRows(const CSelectionValues& values) override
+{
+    const KindValues kept(values);
+    m_nMultiPageContent = kept.Choice(&CSelectionProperties::m_nScrollPaneMp);
+    m_nHideScrollBars = kept.Choice(&CSelectionProperties::m_nAutoHide);
+    m_strBevelSettings = kept.Text(&CSelectionProperties::m_sComponentSpecs);
+    m_strTextHtmlSettings = kept.Text(&CSelectionProperties::m_sComponentFont);
+    CComponentPropertiesDlg::BuildRows(values);
+}
 PELLWICK_END_KIND_DIALOG
 
 using Maker = std::unique_ptr<CPropertiesDlg> (*)(const CPropertiesContext&);
