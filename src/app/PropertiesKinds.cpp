@@ -922,6 +922,13 @@ struct KindValues {
     {
         return values.any ? ShownText(values.summary.*field) : std::string();
     }
+    // The list and combo boxes' hide scroll bar, bevel and text background.
+    void KeepList(int& hide, std::string& bevel, std::string& background) const
+    {
+        hide = Choice(&CSelectionProperties::m_nAutoHide);
+        bevel = Text(&CSelectionProperties::m_sComponentSpecs);
+        background = Text(&CSelectionProperties::m_sTbgColor);
+    }
     const CSelectionValues& values;
 };
 
@@ -941,11 +948,8 @@ std::string m_strTextBackgroundColor;
 protected:
 void BuildRows(const CSelectionValues& values) override
 {
-    const KindValues kept(values);
-    m_nHideScrollBar = kept.Choice(&CSelectionProperties::m_nAutoHide);
-    m_nMultipleSelection = kept.Choice(&CSelectionProperties::m_nMultipleSelection);
-    m_strBevelSettings = kept.Text(&CSelectionProperties::m_sComponentSpecs);
-    m_strTextBackgroundColor = kept.Text(&CSelectionProperties::m_sTbgColor);
+    m_nMultipleSelection = KindValues(values).Choice(&CSelectionProperties::m_nMultipleSelection);
+    KindValues(values).KeepList(m_nHideScrollBar, m_strBevelSettings, m_strTextBackgroundColor);
     CComponentPropertiesDlg::BuildRows(values);
 }
 PELLWICK_END_KIND_DIALOG
@@ -960,10 +964,7 @@ std::string m_strTextBackgroundColor;
 protected:
 void BuildRows(const CSelectionValues& values) override
 {
-    const KindValues kept(values);
-    m_nHideScrollBar = kept.Choice(&CSelectionProperties::m_nAutoHide);
-    m_strBevelSettings = kept.Text(&CSelectionProperties::m_sComponentSpecs);
-    m_strTextBackgroundColor = kept.Text(&CSelectionProperties::m_sTbgColor);
+    KindValues(values).KeepList(m_nHideScrollBar, m_strBevelSettings, m_strTextBackgroundColor);
     CComponentPropertiesDlg::BuildRows(values);
 }
 PELLWICK_END_KIND_DIALOG
