@@ -12,7 +12,7 @@
 
 #include "app/FrameState.h"
 #include "app/MainFrameHost.h"
-#include "app/PropertiesPanel.h"
+#include "app/PropertiesDlg.h"
 #include "editing/commands/EditCommands.h"
 #include "editing/commands/PropertyCommands.h"
 #include "editing/commands/SelectionCommands.h"
@@ -28,7 +28,7 @@ struct IntPoint;
 class CZevDoc;
 class CZevMovie;
 class CZevView;
-class CPropertiesPanel;
+class CPropertiesDlg;
 class CMultimediaTimer;
 class CInternalPlayer;
 class CScoreDlg;
@@ -276,9 +276,11 @@ public:
     void OpenPropertiesPanel();
     void ClosePropertiesPanel();
     void UpdatePropertiesPanel();
-    CPropertiesPanel* GetPropertiesPanel() const { return m_pPropertiesDlg.get(); }
+    CPropertiesDlg* GetPropertiesPanel() const { return m_pPropertiesDlg.get(); }
     CSelectionValues SelectionValues();
     void BuildPropertiesDialog(CSelectionValues values);
+    // The style, the locks and the document the property window is built for.
+    CPropertiesContext PropertiesContext();
     // Arms the auto-save timer by the user's settings (read after the window
     // is made).
     void StartAutoSaveTimer();
@@ -466,7 +468,7 @@ private:
     CFrameState m_FrameState{*this};
     CZevApp& m_App;
     std::unique_ptr<CZevView> m_pView;
-    std::unique_ptr<CPropertiesPanel> m_pPropertiesDlg;
+    std::unique_ptr<CPropertiesDlg> m_pPropertiesDlg;
     int m_bPropertiesOpen = 0;       // the window counts as open only with a dialog and this set
     int m_bPropertiesRequested = 0;  // the user opened it (P)
     CSelectionValues m_ShownValues;

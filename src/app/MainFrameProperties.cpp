@@ -5,11 +5,12 @@
 
 #include "app/MainFrame.h"
 #include "app/MainFrameTools.h"
-#include "app/PropertiesPanel.h"
+#include "app/PropertiesDlg.h"
 #include "common/TextUtils.h"
 #include "document/ZevDoc.h"
 #include "model/effect/Parameter.h"
 #include "model/movie/VKeyFrame.h"
+#include "model/shape/ObjectKinds.h"
 #include "model/shape/ShapeByFrame.h"
 #include "model/shape/ShapeParent.h"
 #include "model/shape/SelectionProperties.h"
@@ -64,6 +65,32 @@ CSelectionValues CMainFrame::SelectionValues()
     values.summary.m_sPosition = position;
     values.drawn = values.any && values.summary.m_bAllDrawnShapes == 1;
     values.listBoxes = values.any && values.summary.m_bAllListBoxes == 1;
+    // The kind table names the window of each selected object; differing
+    // windows leave the name empty. The actions and the bitmap caching are
+    // the definitions' own.
+    bool first = true;
+    for (const ShapeByFrame* record : frame->CurrentShapes()) {
+        if (!record || !record->IsSelectedEditable())
+            continue;
+        const CObjectKind* kind = record->GetObjectKind();
+        const std::string dialog = kind && kind->dialogClass ? kind->dialogClass : "";
+        const CShapeParent* shape = record->GetShape();
+        const std::string actions = shape && shape->GetActionCount() > 0 ? "yes" : "none";
+        const int caching = shape && shape->GetCacheAsBitmap() != 0 ? 1 : 0;
+        if (first) {
+            values.dialogClass = dialog;
+            values.actions = actions;
+            values.cacheAsBitmap = caching;
+            first = false;
+            continue;
+        }
+        if (values.dialogClass != dialog)
+            values.dialogClass.clear();
+        if (values.actions != actions)
+            values.actions.clear();
+        if (values.cacheAsBitmap != caching)
+            values.cacheAsBitmap = 2;
+    }
     for (const ShapeByFrame* record : frame->CurrentShapes()) {
         const auto* list = record && record->IsSelectedEditable() ? dynamic_cast<const CShapeListBox*>(record->GetShape())
                                                                   : nullptr;
@@ -93,7 +120,7 @@ void CMainFrame::BuildPropertiesDialog(CSelectionValues values)
 {
     m_ShownValues = std::move(values);
     FollowSelectedFill();
-    auto panel = std::make_unique<CPropertiesPanel>();
+    std::unique_ptr<CPropertiesDlg> panel = MakePropertiesDlg(m_ShownValues, PropertiesContext());
     platform::RECT frame;
     GetWindowRect(&frame);
     platform::RECT at{frame.right - 300, frame.top + 120, frame.right - 40, frame.top + 120 + 330};
@@ -112,13 +139,25 @@ void CMainFrame::BuildPropertiesDialog(CSelectionValues values)
     FocusStage();
 }
 
+CPropertiesContext CMainFrame::PropertiesContext()
+{
+    CPropertiesContext context;
+    context.style = GetSkillLevel();
+    context.bonesEditing = IsBonesMode();
+    if (const CZevDoc* doc = GetZevDoc()) {
+        context.effectsLocked = doc->IsButtonTimeline() != 0;
+        context.as3 = doc->IsAS3();
+    }
+    return context;
+}
+
 void CMainFrame::ClosePropertiesPanel()
 {
     m_bPropertiesOpen = 0;
     m_bPropertiesRequested = 0;
     if (!m_pPropertiesDlg)
         return;
-    std::unique_ptr<CPropertiesPanel> panel = std::move(m_pPropertiesDlg);
+    std::unique_ptr<CPropertiesDlg> panel = std::move(m_pPropertiesDlg);
     platform::RECT r;
     panel->GetWindowRect(&r);
     m_PropertiesPlace = platform::POINT{r.left, r.top};
@@ -134,13 +173,18 @@ void CMainFrame::UpdatePropertiesPanel()
     // After a commit the rows are shown again even when the objects refused
     // the change, so that a row never shows what they do not hold.
     const int commits = m_pPropertiesDlg->Commits();
-    if (CPropertiesPanel::KindOf(values) != m_pPropertiesDlg->Kind()) {
-        // Another kind of selection: its own window in place of this one.
+    const CPropertiesContext context = PropertiesContext();
+    if (ChoosePropertiesDlgClass(values, context) != m_pPropertiesDlg->ClassName() ||
+        context.effectsLocked != m_pPropertiesDlg->Context().effectsLocked ||
+        context.bonesEditing != m_pPropertiesDlg->Context().bonesEditing) {
+        // Another kind of selection (or bones editing began or ended): its own
+        // window in place of this one. A new style reaches the rows when the
+        // window is built again.
         ClosePropertiesPanel();
         BuildPropertiesDialog(std::move(values));
         return;
     }
-    if (CPropertiesPanel::Signature(values) == CPropertiesPanel::Signature(m_ShownValues) &&
+    if (m_pPropertiesDlg->Signature(values) == m_pPropertiesDlg->Signature(m_ShownValues) &&
         commits == m_nShownCommits)
         return;
     m_nShownCommits = commits;
@@ -175,7 +219,7 @@ void CMainFrame::MapPropertiesCommands()
         cmd->Enable(!IsBonesMode());
         cmd->SetCheck(m_pPropertiesDlg ? 1 : 0);
     });
-    OnCommandId(CPropertiesPanel::kCloseCommand, [this] { ClosePropertiesPanel(); });
+    OnCommandId(CPropertiesDlg::kCloseCommand, [this] { ClosePropertiesPanel(); });
     // "Position/size...": the numeric transform window.
     OnCommandId(kPositionSize, [this] {
         if (m_bPlaying)
@@ -204,12 +248,12 @@ void CMainFrame::MapPropertiesCommands()
         UpdatePropertiesPanel();
     });
     // A new X or Y moves the selection's box there, as one undo step.
-    OnCommandId(CPropertiesPanel::kPositionCommand, [this] {
-        if (!m_pPropertiesDlg || m_bPlaying)
+    OnCommandId(CPropertiesDlg::kPositionCommand, [this] {
+        if (!m_pPropertiesDlg || m_bPlaying || !m_pPropertiesDlg->GetActivePropertyList())
             return;
-        const properties::CPropertyList& list = m_pPropertiesDlg->List();
-        const bool isX = list.m_nLastId == CPropertiesPanel::kRowX;
-        if (!isX && list.m_nLastId != CPropertiesPanel::kRowY)
+        const properties::CPropertyList& list = *m_pPropertiesDlg->GetActivePropertyList();
+        const bool isX = list.m_nLastId == CPropertiesDlg::kRowX;
+        if (!isX && list.m_nLastId != CPropertiesDlg::kRowY)
             return;
         std::string text = TrimWhiteSpace(list.m_strLastText);
         CZevDoc* doc = GetZevDoc();

@@ -421,6 +421,13 @@ void CBasePropertyList::GetValueRect(RECT& rect) const
 
 void CBasePropertyList::GetDefaultLabelWidth(int width, int* out) const { (void)width, (void)out; }
 
+void CPropertyList::OnRowSelected(CPropertyItem* row)
+{
+    CBasePropertyList::OnRowSelected(row);
+    if (m_pOwner && m_pOwner->m_hWnd)
+        m_pOwner->PostMessage(platform::WM_COMMAND, kRowSelectedCommand, 0);
+}
+
 void CPropertyList::GetDefaultLabelWidth(int width, int* out) const
 {
     (void)width;

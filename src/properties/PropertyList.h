@@ -124,9 +124,14 @@ private:
 // The kind on the object property pages.
 class CPropertyList : public CBasePropertyList {
 public:
+    // Posted to the owner when another row is selected: its help is shown.
+    static constexpr unsigned kRowSelectedCommand = 1250;
     // The window whose width sets the first label width; the list's parent when null.
     ui::CWnd* m_pOwner = nullptr;
     void GetDefaultLabelWidth(int width, int* out) const override;
+
+protected:
+    void OnRowSelected(CPropertyItem* row) override;
 };
 
 }  // namespace properties

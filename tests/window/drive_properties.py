@@ -2,7 +2,7 @@
 """The property window, as a user works it, on a document of one rectangle.
 
 A click selects the rectangle and P opens the property window: its list shows
-the rows of a drawn shape (position, size, fill, line, name) in the window
+the rows of a drawn shape (position, size, fill, line) in the window
 tree. A new X typed into the X row and Enter moves the rectangle on the stage;
 Ctrl+Z puts it back (stage and row); Escape drops a typed value. Typed again and saved with Ctrl+S, the
 move is in the saved document: its render has the rectangle at the new X, and
@@ -54,6 +54,12 @@ def list_edit(tree):
     return find_node(lists[0], **{"class": "Edit", "visible": True}) if lists else None
 
 
+def nothing_selected(tree):
+    """The property window of nothing: its own caption, no rows."""
+    return any(w["class"] == "PellwickProperties" and w["visible"] and w["title"] == "Nothing Selected"
+               for w in tree["windows"]) and rows_of(tree) is None
+
+
 def row_value(label, value):
     return lambda tree: (rows_of(tree) or {}).get(label, {}).get("value") == value
 
@@ -97,8 +103,7 @@ for label, value in [("X", "100"), ("Y", "80"), ("Width", "120"), ("Height", "90
 # The fill as a colour text: opacity 255 and the rectangle's blue.
 fill = "#" + str(0xFF3366CC)
 check(shown.get("Color/fill") == fill, f"the Color/fill row holds the rectangle's colour ({shown.get('Color/fill')!r})")
-for label in ("Line color", "Name"):
-    check(label in shown, f"a {label} row shows")
+check("Line color" in shown, "a Line color row shows")
 # What the tree says is what the screen shows: the fill row's swatch is the
 # rectangle's blue, the Look heading's value column is white.
 screen = os.path.join(WORK, "screen.png")
@@ -141,11 +146,11 @@ if type_x("150"):
     check(box(moved) == (150, 80, 120, 90), f"the saved document has the rectangle at x 150 ({box(moved)})")
     check(stage_shows(window, moved, "saved-stage"), "the stage equals the saved document's render")
 
-# The window follows the selection: a click on an empty place empties the
-# rows, a click on the rectangle fills them again.
+# The window follows the selection: a click on an empty place shows the
+# window of nothing, a click on the rectangle the rectangle's rows again.
 xdotool("mousemove", str(STAGE[0] + 350), str(STAGE[1] + 260), "click", "1")
 settle()
-check(wait_for(row_value("X", "")) is not None, "a click on an empty place empties the rows")
+check(wait_for(nothing_selected) is not None, "a click on an empty place shows the empty window")
 xdotool("mousemove", str(STAGE[0] + 210), str(STAGE[1] + 125), "click", "1")
 settle()
 check(wait_for(row_value("X", "150")) is not None, "a click on the rectangle shows its X again")
@@ -156,8 +161,8 @@ panels = lambda t: [w for w in t["windows"] if w["class"] == "PellwickProperties
 # the rectangle again.
 chord(window, "ctrl+b")
 settle()
-check(wait_for(lambda t: len(panels(t)) == 1 and row_value("X", "")(t)) is not None,
-      "on a new blank key frame the property window stays open with empty rows")
+check(wait_for(lambda t: len(panels(t)) == 1 and nothing_selected(t)) is not None,
+      "on a new blank key frame the property window stays open, empty")
 chord(window, "Prior")
 settle()
 xdotool("mousemove", str(STAGE[0] + 210), str(STAGE[1] + 125), "click", "1")

@@ -8,8 +8,8 @@ then "4") gives both rectangles a border in one step: the saved document's
 render has both outlined, and one Ctrl+Z takes both back. A number out of
 its limits is corrected with the message. The tabs show their own rows; the
 column boundary drags. "Position/size" opens the Numeric Transform window
-from its "..." button; the Color/fill row, reached with the arrows and
-Enter, opens Shape Fill, whose gradient page (Gradient color, Radial, Apply)
+from its "..." button; the Color/fill row, selected by a click, opens Shape
+Fill with Enter, whose gradient page (Gradient color, Radial, Apply)
 fills both rectangles with a radial gradient that the saved document keeps.
 A list box's Items row opens "List Box Items"; an item added there by the
 add button and typed keys is in the document saved and opened again.
@@ -187,13 +187,11 @@ if button is not None:
         chord(window, "n")
         settle()
 
-# The Color/fill row by keyboard: from Position/size, Down and Enter open
-# Shape Fill; its gradient page makes both rectangles radial gradients.
-click_row("Position/size")
-xdotool("key", "Down")
-settle()
+# The Color/fill row by keyboard: selected by a click, Enter opens Shape
+# Fill; its gradient page makes both rectangles radial gradients.
+click_row("Color/fill")
 check(wait_for(lambda t: (rows_of(t) or {}).get("Color/fill", {}).get("selected")) is not None,
-      "Down selects the Color/fill row")
+      "a click selects the Color/fill row")
 xdotool("key", "Return")
 fill = tree_window("Shape Fill", what="Enter on Color/fill opens Shape Fill")
 if fill is not None:

@@ -1,0 +1,240 @@
+#!/usr/bin/env python3
+"""The property window of each kind of object, as a user opens and works it.
+
+A drawing of five rectangles and a text becomes, by the Objects menu's keys
+and Ctrl+G, a document with a drawn shape, a button, a movie clip, a group
+and a text. A click on each and P (or the open window following the click)
+shows that kind's own window: its caption and the rows of its All tab are
+compared with a table of the kind. A click on a row shows its help below the
+tabs; the clip's and the button's windows have their two buttons above the
+tabs. On the Behavior tab the text's Is a button makes it a button (the
+button's window follows) and Ctrl+Z a text again; the drawn shape's Is a
+mask and the button's Hit area are changed by their drop-downs, and the
+document saved and opened again shows both. A list box of the test data
+shows the list box's own window with the rows of every version.
+
+Usage: drive_property_kinds.py PELLWICK XVFB_DIR WORK_DIR
+Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
+"""
+import os
+import subprocess
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from window_driver import *  # noqa: E402,F403
+
+PELLWICK, XVFB_DIR, WORK = sys.argv[1:4]
+start(PELLWICK, XVFB_DIR, WORK)
+
+svg = os.path.join(WORK, "kinds.svg")
+with open(svg, "w") as f:
+    f.write('<svg xmlns="http://www.w3.org/2000/svg" width="400" height="300">'
+            '<rect x="20" y="20" width="80" height="60" fill="#cc3333"/>'
+            '<rect x="150" y="20" width="80" height="60" fill="#cc9933"/>'
+            '<rect x="280" y="20" width="80" height="60" fill="#9933cc"/>'
+            '<rect x="20" y="150" width="50" height="50" fill="#3366cc"/>'
+            '<rect x="90" y="150" width="50" height="50" fill="#33cc66"/>'
+            '<text x="220" y="200" font-size="36" fill="#000000">Hello</text></svg>')
+document = os.path.join(WORK, "kinds.zev")
+subprocess.run([PELLWICK, "import", svg, "-o", document], env=ENV, check=True, timeout=60, capture_output=True)
+DRAWN, BUTTON, CLIP, GROUP_A, GROUP_B, TEXT = (60, 50), (190, 50), (320, 50), (45, 175), (115, 175), (230, 190)
+
+# The All tab of each kind in the HTML5 key-frame style, the style a user
+# starts in.
+KINDS = {
+    "drawn shape": ("Shape", ["Look", "Position/size", "X", "Y", "Width", "Height", "Is filled", "Color/fill",
+                              "Line width", "Line color", "Is closed", "Effects", "Motion script", "CSS3 animation",
+                              "Fade/size", "Spin/rotate", "Drop shadow", "Behavior", "Is a button", "Is a symbol",
+                              "Is a mask", "Masking depth", "Ease in/out"]),
+    "button": ("Button", ["Look", "Position/size", "Effects", "Fade/size", "Spin/rotate", "Behavior", "Actions",
+                          "Sound", "Hit area", "Ease in/out"]),
+    "movie clip": ("Movie Clip", ["Look", "Position/size"]),
+    "group": ("Group", ["Effects", "Fade/size", "Spin/rotate", "Behavior", "Is a button"]),
+    "text": ("Text", ["Look", "Position/size", "Text", "Color", "Alignment", "Effects", "Motion script",
+                      "CSS3 animation", "Letter animation", "3D", "Fade/size", "Spin/rotate", "Drop shadow",
+                      "Behavior", "Is a button", "Ease in/out"]),
+}
+TOGGLES = {"button": ["Symbol", "States"], "movie clip": ["Symbol", "Frames"]}
+
+
+def window_of(tree):
+    return next((w for w in tree["windows"] if w["class"] == "PellwickProperties" and w["visible"]), None)
+
+
+def shown_list(tree):
+    panel = window_of(tree)
+    lists = [n for n in find_nodes(panel, **{"class": "PellwickPropertyList"}) if n.get("visible")] if panel else []
+    return lists[0] if lists else None
+
+
+def labels_of(tree):
+    shown = shown_list(tree)
+    return [r["label"].strip() for r in shown.get("rows", [])] if shown else None
+
+
+def rows_of(tree):
+    shown = shown_list(tree)
+    return {r["label"].strip(): r for r in shown.get("rows", [])} if shown else {}
+
+
+def at_stage(point):
+    return str(STAGE[0] + point[0]), str(STAGE[1] + point[1])
+
+
+def click_stage(point, shift=False):
+    if shift:
+        xdotool("mousemove", *at_stage(point), "keydown", "shift", "click", "1", "keyup", "shift")
+    else:
+        xdotool("mousemove", *at_stage(point), "click", "1")
+    settle()
+
+
+def menu_keys(*sequence):
+    for key in sequence:
+        xdotool("key", key)
+        settle()
+
+
+def objects_menu(entry):
+    """F10 opens File, three Rights reach Objects, Ups from its bottom the entry, Return picks it."""
+    items = (menu_entry(read_tree(), "Objects") or {}).get("items", [])
+    texts = [i["text"] for i in items]
+    ups = len(texts) - texts.index(entry) if entry in texts else 0
+    check(ups > 0, f"the Objects menu has {entry}")
+    menu_keys("F10", "Right", "Right", "Right", *["Up"] * ups, "Return")
+
+
+def tab(name):
+    tabs = find_node(window_of(read_tree()), **{"class": "SysTabControl32"})
+    row = next((r for r in (tabs or {}).get("rows", []) if r["label"] == name), None)
+    if check(row is not None, f"the window has the {name} tab"):
+        click_node(row)
+        settle()
+
+
+def choose(label, choice, shown=True):
+    """The row's drop-down, then the choice; whether the row shows it (or,
+    when the window may change, whether the choice was taken)."""
+    row = rows_of(read_tree()).get(label)
+    if not check(row is not None, f"a {label} row shows"):
+        return False
+    click_node(row)
+    settle()
+    combo = wait_for(lambda t: next((c for c in find_nodes(shown_list(t), **{"class": "ComboBox", "visible": True})),
+                                    None), what=f"a click on {label} shows its drop-down")
+    if combo is None:
+        return False
+    x, y, w, h = combo["rect"]
+    xdotool("mousemove", str(x + w // 2), str(y + 9), "click", "1")
+    settle()
+    entry = wait_for(lambda t: next((r for n in find_nodes(t, **{"class": "ComboLBox", "visible": True})
+                                     for r in n.get("rows", []) if r["label"] == choice), None),
+                     what=f"the drop-down lists {choice}")
+    if entry is None:
+        return False
+    click_node(entry)
+    settle()
+    if not shown:
+        return True
+    return wait_for(lambda t: rows_of(t).get(label, {}).get("value") == choice,
+                    what=f"the {label} row shows {choice}") is not None
+
+
+def kind_window(kind, point):
+    """A click on the object: its kind's window, caption and All rows as the table says."""
+    word, expected = KINDS[kind]
+    click_stage(point)
+    if not window_of(read_tree()):
+        xdotool("key", "p")
+    shown = wait_for(lambda t: window_of(t) and window_of(t)["title"].startswith(word) and labels_of(t) == expected,
+                     what=f"the {kind} shows its own window")
+    tree = read_tree()
+    check(shown is not None, f"the {kind}'s window: {window_of(tree) and window_of(tree)['title']!r}, "
+                             f"rows {labels_of(tree)}")
+    for toggle in TOGGLES.get(kind, []):
+        check(find_node(window_of(tree), **{"class": "Button", "text": toggle}) is not None,
+              f"the {kind}'s window has its {toggle} button")
+    return shown is not None
+
+
+original = render(document, 1, "original")
+program, window = open_document(document)
+xdotool("mousemove", "1279", "1023")
+STAGE = stage_position(screenshot(window, "start"), original)
+if STAGE is None:
+    sys.exit(1)
+
+# The kinds, made as a user makes them.
+click_stage(BUTTON)
+objects_menu("Convert to Button")
+click_stage(CLIP)
+objects_menu("Convert to Movie Clip")
+click_stage(GROUP_A)
+click_stage(GROUP_B, shift=True)
+chord(window, "ctrl+g")
+settle()
+check(save_by_keys(document), "Ctrl+S saves the document of every kind")
+
+for kind, point in (("drawn shape", DRAWN), ("button", BUTTON), ("movie clip", CLIP), ("group", GROUP_A),
+                    ("text", TEXT)):
+    kind_window(kind, point)
+
+# A row's help shows below the tabs.
+click_node(rows_of(read_tree())["Position/size"])
+help_box = wait_for(lambda t: (find_node(window_of(t), id=1250) or {}).get("text"), what="the help box fills")
+check(help_box is not None and "position" in help_box.lower(), f"Position/size's help shows ({help_box!r})")
+
+# The text made a button is a button's window; Ctrl+Z makes it a text again.
+tab("Behavior")
+if choose("Is a button", "yes", shown=False):
+    check(wait_for(lambda t: window_of(t) and window_of(t)["title"].startswith("Button")) is not None,
+          "the text made a button shows the button's window")
+    chord(window, "ctrl+z")
+    settle()
+    word, expected = KINDS["text"]
+    check(wait_for(lambda t: window_of(t) and window_of(t)["title"].startswith(word) and labels_of(t) == expected)
+          is not None, "Ctrl+Z: the text's own window again")
+
+# The drawn shape made a mask and the button's hit area, saved.
+if kind_window("drawn shape", DRAWN):
+    tab("Behavior")
+    choose("Is a mask", "yes")
+if kind_window("button", BUTTON):
+    tab("Behavior")
+    choose("Hit area", "150 %")
+check(save_by_keys(document), "Ctrl+S saves the changes")
+close_without_saving(program, window)
+
+# Opened again, the windows show what was saved.
+program, window = open_document(document)
+xdotool("mousemove", "1279", "1023")
+if kind_window("button", BUTTON):
+    tab("Behavior")
+    check(rows_of(read_tree()).get("Hit area", {}).get("value") == "150 %", "the button keeps its hit area")
+if kind_window("drawn shape", DRAWN):
+    tab("Behavior")
+    check(rows_of(read_tree()).get("Is a mask", {}).get("value") == "yes", "the drawn shape is still a mask")
+close_without_saving(program, window)
+
+# A list box: the component's own window, its rows of every version.
+LIST_BOX_ROWS = ["Look", "Position/size", "Items", "Version", "Skin", "Bevel settings", "Hide scrollbar",
+                 "Multiple selection", "Font", "Arrow color", "Background color", "Button color", "Scroll bar color",
+                 "Scroll track color", "Selection bar color", "Text color", "Selected text color",
+                 "Text background color", "Border color", "Has gradient style", "Has liquid style",
+                 "Has shaded style", "Behavior", "On change"]
+listed = os.path.join(WORK, "listbox.zev")
+with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "window", "properties",
+                       "listbox.zev"), "rb") as source, open(listed, "wb") as target:
+    target.write(source.read())
+program, window = open_document(listed)
+chord(window, "ctrl+a")
+settle()
+xdotool("key", "p")
+shown = wait_for(lambda t: window_of(t) and window_of(t)["title"].startswith(("List Box", "Object Properties"))
+                 and labels_of(t) == LIST_BOX_ROWS, what="the list box shows its own window")
+tree = read_tree()
+check(shown is not None, f"the list box's window: {window_of(tree) and window_of(tree)['title']!r}, "
+                         f"rows {labels_of(tree)}")
+check((rows_of(tree).get("Items") or {}).get("value") == "Pear", "its Items row names the list's item")
+close_without_saving(program, window)
+finish()
