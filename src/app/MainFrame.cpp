@@ -817,15 +817,8 @@ void CMainFrame::MapCommands()
     });
     m_pDocumentCommands->Map(*this);
     MapClassFileCommands(*this);
-    // File > Preferences...: until the preferences window is built, the
-    // settings window the program has, Export Settings.
-    constexpr platform::UINT kPreferences = 32908, kExportSettings = 33181;
-    OnCommandId(kPreferences, [this] {
-        if (m_bPlaying)
-            return;
-        EndCurrentOperation(true, true);
-        RunCommand(kExportSettings);
-    });
+    constexpr platform::UINT kPreferences = 32908;
+    OnCommandId(kPreferences, [this] { OnPreferences(); });
     OnUpdateId(kPreferences, [this](ui::CCmdUI* ui) {
         ui->Enable(!m_bPlaying && !IsEditingSymbol() && !IsBonesMode() && GetZevDoc());
     });

@@ -197,6 +197,8 @@ public:
     // Frame commands run: no playing, no button timeline, no bones.
     bool FrameCommandsUsable() const;
     void SwitchStyle(int command);
+    // File > Preferences...
+    void OnPreferences();
 
     // ---- documents
     // Opens a file into the document; on failure (after its messages) the

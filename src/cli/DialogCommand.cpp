@@ -71,6 +71,7 @@
 #include "importdialogs.h"
 #include "morphsource.h"
 #include "onionskin.h"
+#include "preferences.h"
 #include "scenelists.h"
 #include "parameterdialogs.h"
 #include "removedscripts.h"
@@ -83,6 +84,7 @@
 #include "app/ClassFileCommands.h"
 #include "app/dialogs/ModHistoryDlg.h"
 #include "app/dialogs/PlayIntervalDlg.h"
+#include "app/dialogs/PreferencesDlg.h"
 #include "app/dialogs/TipDlg.h"
 #include "document/ZevDoc.h"
 #include "editing/dialogs/MorphSourceDlg.h"
@@ -532,6 +534,8 @@ std::unique_ptr<ui::CDialog> MakeDialogClass(int id) {
         return std::make_unique<editing::CTranslateFillDlg>("pixels");
     case IDD_MOD_HISTORY:
         return std::make_unique<CModHistoryDlg>(true, HistoryRows{}, [](int) {}, nullptr);
+    case IDD_PREFERENCES:
+        return std::make_unique<CPreferencesDlg>(PreferenceValues{});
     case IDD_TIP:
         return std::make_unique<CTipDlg>((platform::ProgramFolder() / "Bin" / "Tips.tip").string(),
                                          "Software\\Pellwick\\Tip");
