@@ -803,6 +803,7 @@ void CMainFrame::MapCommands()
     m_pDocumentCommands->SetSceneRenamed([this](int index, const std::string& oldName, const std::string& newName) {
         m_pEditCommands->SceneRenamed(index, oldName, newName);
     });
+    m_pDocumentCommands->SetAskPlayFolder([this](const std::string& current) { return AskPlayFolder(current); });
     m_pDocumentCommands->SetAskOnionSkinning(
         [this](int& on, int& before, int& after) { return AskOnionSkinning(on, before, after, this); });
     m_pDocumentCommands->SetClassSearch([this] { return m_App.ClassSearch(); });

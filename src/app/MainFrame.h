@@ -199,6 +199,8 @@ public:
     void SwitchStyle(int command);
     // File > Preferences...
     void OnPreferences();
+    // Play > Set Play Directory...: the chosen folder, empty when cancelled.
+    std::string AskPlayFolder(const std::string& current);
 
     // ---- documents
     // Opens a file into the document; on failure (after its messages) the

@@ -10,7 +10,6 @@
 #include "app/dialogs/PreferencesDlg.h"
 #include "common/Registry.h"
 #include "document/ZevDoc.h"
-#include "editing/dialogs/ColorDlgs.h"
 #include "editing/tools/ToolPalette.h"
 #include "publish/SwfPublishing.h"
 #include "platform/Resources.h"
@@ -24,7 +23,24 @@ constexpr platform::UINT kNavTop = 33015, kNavBottom = 33016;
 
 bool IsHtml5Level(int level) { return level == 6196 || level == 6213; }
 
+// The folder chooser titled "Select Folder", starting at `folder`.
+bool ChooseFolder(ui::CWnd& owner, std::string& folder)
+{
+    CFolderDialog chooser(platform::LoadString(IDS_SELECT_FOLDER).c_str(), folder.c_str(), &owner, 0);
+    if (chooser.DoModal() != platform::IDOK)
+        return false;
+    folder = chooser.GetFolderPath();
+    return true;
+}
+
 }  // namespace
+
+std::string CMainFrame::AskPlayFolder(const std::string& current)
+{
+    CPlayerPath dialog(current, this);
+    dialog.m_ChooseFolder = [&dialog](std::string& folder) { return ChooseFolder(dialog, folder); };
+    return dialog.DoModal() == ui::IDOK ? dialog.m_strFolder : std::string();
+}
 
 void CMainFrame::OnPreferences()
 {
@@ -92,20 +108,7 @@ void CMainFrame::OnPreferences()
 
     CPreferencesDlg dialog(v, this);
     dialog.m_CloseColorWindows = [this] { CloseColorDialog(); };
-    dialog.m_ChooseColor = [&dialog](std::uint32_t& color) {
-        editing::COptionsColorDlg chooser(&dialog, color, nullptr, nullptr);
-        if (chooser.DoModal() != ui::IDOK)
-            return false;
-        color = chooser.GetColor();
-        return true;
-    };
-    dialog.m_ChooseFolder = [&dialog](std::string& folder) {
-        CFolderDialog chooser(platform::LoadString(IDS_SELECT_FOLDER).c_str(), folder.c_str(), &dialog, 0);
-        if (chooser.DoModal() != platform::IDOK)
-            return false;
-        folder = chooser.GetFolderPath();
-        return true;
-    };
+    dialog.m_ChooseFolder = [&dialog](std::string& folder) { return ChooseFolder(dialog, folder); };
     for (int i = 0; i < m_App.GetAudioEditorCount(); ++i)
         dialog.m_AudioEditors.emplace_back(m_App.GetAudioEditorAt(i)->m_Name, m_App.GetAudioEditorAt(i)->m_Path);
     for (int i = 0; i < m_App.GetImageEditorCount(); ++i)

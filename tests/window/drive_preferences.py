@@ -131,6 +131,14 @@ if check(preferences() is not None, "Preferences opens"):
     for caption, control_id, _, _, _ in SAVED:
         click_control_of(caption, control_id)
     choose("Save", 30111, "60")
+    # The grid transparency is a per cent: 250 becomes 100 as it is typed.
+    edit = control("View", 1413)
+    if check(edit is not None, "the View page shows the grid transparency"):
+        click_node(edit)
+        xdotool("key", "ctrl+a")
+        xdotool("type", "--delay", "30", "250")
+        check(wait_for(lambda tree: (find_node(tree, id=1413) or {}).get("text") == "100") is not None,
+              "typing 250 into the transparency leaves 100")
     button("Cancel")
     if check(preferences() is not None, "Preferences opens again after Cancel"):
         for caption, control_id, _, _, checked in SAVED:

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <utility>
 
 #include "platform/Resources.h"
 #include "platform/ui/Controls.h"
@@ -213,13 +214,13 @@ void CViewOptionsPage::ChooseColor(bool grid)
 {
     if (m_pWindow->m_CloseColorWindows)
         m_pWindow->m_CloseColorWindows();
-    std::uint32_t color = grid ? m_Values.gridColor : m_Values.canvasColor;
-    if (!m_pWindow->m_ChooseColor || !m_pWindow->m_ChooseColor(color))
-        return;
-    if (grid)
-        m_pWindow->SetGridColor(color);
+    CGridColorDlg gridChooser(m_pWindow, m_Values.gridColor);
+    COffstageColorDlg canvasChooser(m_pWindow, m_Values.canvasColor);
+    editing::COptionsColorDlg& chooser = grid ? static_cast<editing::COptionsColorDlg&>(gridChooser) : canvasChooser;
+    if (m_pWindow->m_RunColorChooser)
+        m_pWindow->m_RunColorChooser(chooser);
     else
-        m_pWindow->SetCanvasColor(color);
+        chooser.DoModal();
 }
 
 void CViewOptionsPage::SetGridSwatch(std::uint32_t color)
@@ -437,6 +438,49 @@ void CScriptingPage::ShowFont()
     platform::SetWindowText(platform::GetDlgItem(m_hWnd, IDC_SCRIPT_FONT),
                             ScriptFontDescription(m_Values.scriptFontName, m_Values.scriptFontSize));
 }
+
+// ---- the play folder
+
+CPlayerPath::CPlayerPath(std::string folder, ui::CWnd* parent)
+    : CDialog(IDD_PLAYER_PATH, parent), m_strFolder(std::move(folder))
+{
+    OnNotifyCode(IDC_PLAY_FOLDER_BROWSE, platform::BN_CLICKED, [this] {
+        std::string folder = m_strFolder;
+        if (!m_ChooseFolder || !m_ChooseFolder(folder))
+            return;
+        m_strFolder = folder;
+        platform::SetWindowText(platform::GetDlgItem(m_hWnd, IDC_PLAY_FOLDER), folder);
+    });
+}
+
+bool CPlayerPath::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    platform::SetWindowText(platform::GetDlgItem(m_hWnd, IDC_PLAY_FOLDER), m_strFolder);
+    if (m_Tips.Create(this)) {
+        m_Tips.AddTool(GetDlgItem(IDC_PLAY_FOLDER_BROWSE), platform::LoadString(IDS_SELECT_PATH));
+        m_Tips.Activate(true);
+    }
+    if (!m_strCaption.empty())
+        SetWindowText(m_strCaption);
+    return true;
+}
+
+// ---- the colour choosers
+
+CGridColorDlg::CGridColorDlg(CPreferencesDlg* window, std::uint32_t color)
+    : editing::COptionsColorDlg(window, color, nullptr, nullptr), m_pWindow(window)
+{
+}
+
+void CGridColorDlg::TakeColor(platform::COLORREF color) { m_pWindow->SetGridColor(color); }
+
+COffstageColorDlg::COffstageColorDlg(CPreferencesDlg* window, std::uint32_t color)
+    : editing::COptionsColorDlg(window, color, nullptr, nullptr), m_pWindow(window)
+{
+}
+
+void COffstageColorDlg::TakeColor(platform::COLORREF color) { m_pWindow->SetCanvasColor(color); }
 
 // ---- the window
 

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "editing/dialogs/ColorDlgs.h"
 #include "ui/Wnd.h"
 #include "ui/controls/ColorBtn.h"
 #include "ui/dialogs/StackedDialog.h"
@@ -189,6 +190,44 @@ private:
     void ShowFont();
 };
 
+// "Select Directory for Playing the Animation": the play folder outside
+// the Preferences window. After IDOK the caller takes m_strFolder.
+class CPlayerPath : public ui::CDialog {
+public:
+    CPlayerPath(std::string folder, ui::CWnd* parent = nullptr);
+
+    std::string m_strFolder;
+    // Replaces the window title when not empty.
+    std::string m_strCaption;
+    // Runs the folder chooser from `folder`; true with the chosen one after OK.
+    std::function<bool(std::string& folder)> m_ChooseFolder;
+
+protected:
+    bool OnInitDialog() override;
+
+private:
+    ui::CToolTipCtrl m_Tips;
+};
+
+// The View page's two colour choosers: OK puts the colour into the window.
+class CGridColorDlg : public editing::COptionsColorDlg {
+public:
+    CGridColorDlg(CPreferencesDlg* window, std::uint32_t color);
+    void TakeColor(platform::COLORREF color) override;
+
+private:
+    CPreferencesDlg* m_pWindow;
+};
+
+class COffstageColorDlg : public editing::COptionsColorDlg {
+public:
+    COffstageColorDlg(CPreferencesDlg* window, std::uint32_t color);
+    void TakeColor(platform::COLORREF color) override;
+
+private:
+    CPreferencesDlg* m_pWindow;
+};
+
 class CPreferencesDlg : public TStackedDialog {
 public:
     explicit CPreferencesDlg(const PreferenceValues& values, ui::CWnd* parent = nullptr);
@@ -202,8 +241,8 @@ public:
     PreferenceValues m_Values;
     // Closes the main window's modeless colour dialogs before a chooser or the end.
     std::function<void()> m_CloseColorWindows;
-    // Runs a colour chooser from `color`; true with the chosen one after OK.
-    std::function<bool(std::uint32_t& color)> m_ChooseColor;
+    // Runs a colour chooser modally (tests answer it themselves).
+    std::function<void(editing::COptionsColorDlg& chooser)> m_RunColorChooser;
     // Runs the folder chooser from `folder`; true with the chosen one after OK.
     std::function<bool(std::string& folder)> m_ChooseFolder;
     // The application's external audio and image editors (name, program):
