@@ -139,6 +139,16 @@ if check(preferences() is not None, "Preferences opens"):
         xdotool("type", "--delay", "30", "250")
         check(wait_for(lambda tree: (find_node(tree, id=1413) or {}).get("text") == "100") is not None,
               "typing 250 into the transparency leaves 100")
+        # The spin's lower arrow steps it down by one, its upper one back up.
+        spin = control("View", 1415)
+        if check(spin is not None, "the View page shows the transparency's spin"):
+            x, y, w, h = spin["rect"]
+            xdotool("mousemove", str(x + w // 2), str(y + 3 * h // 4), "click", "1")
+            check(wait_for(lambda tree: (find_node(tree, id=1413) or {}).get("text") == "99") is not None,
+                  "the spin's lower arrow leaves 99")
+            xdotool("mousemove", str(x + w // 2), str(y + h // 4), "click", "1")
+            check(wait_for(lambda tree: (find_node(tree, id=1413) or {}).get("text") == "100") is not None,
+                  "the upper arrow leaves 100 again")
     button("Cancel")
     if check(preferences() is not None, "Preferences opens again after Cancel"):
         for caption, control_id, _, _, checked in SAVED:

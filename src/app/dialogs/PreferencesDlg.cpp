@@ -8,6 +8,7 @@
 #include "platform/Resources.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Trackbar.h"
+#include "platform/ui/UpDown.h"
 #include "platform/ui/Window.h"
 #include "preferences.h"
 #include "resource.h"
@@ -147,6 +148,11 @@ bool CViewOptionsPage::OnInitDialog()
     m_Slider.SubclassDlgItem(IDC_GRID_TRANS_SLIDER, this);
     m_Slider.SetRange(0, 100);
     m_Slider.SetPos(m_Values.gridTransparency);
+    const platform::HWND spin = platform::GetDlgItem(m_hWnd, IDC_GRID_TRANS_SPIN);
+    platform::SendMessage(spin, platform::UDM_SETRANGE32, 0, 100);
+    platform::SendMessage(spin, platform::UDM_SETBUDDY,
+                          reinterpret_cast<platform::WPARAM>(platform::GetDlgItem(m_hWnd, IDC_GRID_TRANS)), 0);
+    MoveSpin(m_Values.gridTransparency);
     m_bWriting = true;
     platform::SetWindowText(platform::GetDlgItem(m_hWnd, IDC_GRID_TRANS), std::to_string(m_Values.gridTransparency));
     m_GridSwatch.SubclassDlgItem(IDC_GRID_COLOR, this);
@@ -188,7 +194,14 @@ void CViewOptionsPage::TransparencyTyped()
         platform::SetWindowText(edit, std::to_string(value));
         m_bWriting = false;
     }
+    MoveSpin(value);
     m_Values.gridTransparency = value;
+}
+
+void CViewOptionsPage::MoveSpin(int position)
+{
+    m_nSpinPos = position;
+    platform::SendMessage(platform::GetDlgItem(m_hWnd, IDC_GRID_TRANS_SPIN), platform::UDM_SETPOS32, 0, position);
 }
 
 void CViewOptionsPage::SliderMoved(int position)
@@ -196,6 +209,7 @@ void CViewOptionsPage::SliderMoved(int position)
     m_bWriting = true;
     platform::SetWindowText(platform::GetDlgItem(m_hWnd, IDC_GRID_TRANS), std::to_string(position));
     m_bWriting = false;
+    MoveSpin(position);
     m_Values.gridTransparency = position;
 }
 
@@ -205,6 +219,14 @@ platform::LRESULT CViewOptionsPage::WindowProc(platform::UINT message, platform:
     if (message == platform::WM_HSCROLL && m_Slider.m_hWnd &&
         reinterpret_cast<platform::HWND>(lParam) == m_Slider.m_hWnd) {
         SliderMoved(m_Slider.GetPos());
+        return 0;
+    }
+    const platform::HWND spin = platform::GetDlgItem(m_hWnd, IDC_GRID_TRANS_SPIN);
+    if (message == platform::WM_VSCROLL && spin && reinterpret_cast<platform::HWND>(lParam) == spin) {
+        // The step goes onto the number typed; the edit's own clamp follows.
+        const int step = static_cast<int>(platform::SendMessage(spin, platform::UDM_GETPOS32, 0, 0)) - m_nSpinPos;
+        const platform::HWND edit = platform::GetDlgItem(m_hWnd, IDC_GRID_TRANS);
+        platform::SetWindowText(edit, std::to_string(NumberOf(platform::GetWindowText(edit)) + step));
         return 0;
     }
     return CPreferencesPage::WindowProc(message, wParam, lParam);

@@ -124,11 +124,13 @@ protected:
 
 private:
     void TransparencyTyped();
+    void MoveSpin(int position);
     void ChooseColor(bool grid);
 
     CGridTransSlider m_Slider;
     ui::CColorBtn m_GridSwatch, m_CanvasSwatch;
     bool m_bWriting = false;
+    int m_nSpinPos = 0;
 };
 
 class CSelectionOptionsPage : public CPreferencesPage {
