@@ -538,6 +538,8 @@ std::unique_ptr<ui::CDialog> MakeDialogClass(int id) {
         return std::make_unique<CModHistoryDlg>(true, HistoryRows{}, [](int) {}, nullptr);
     case IDD_CONTEXT_HELP:
         return std::make_unique<CContextHelpDlg>(IDS_LOAD_MOVIE_HELP, IDD_CONTEXT_HELP);
+    case IDD_SCRIPT_FONT:
+        return std::make_unique<CScriptFontDlg>("Courier New", 10, 500, 0);
     case IDD_PLAYER_PATH:
         return std::make_unique<CPlayerPath>("/tmp/play");
     case IDD_PREFERENCES:

@@ -94,6 +94,35 @@ def choose(caption, control_id, item):
                  what=f"the list {control_id} shows {item}")
 
 
+def pick_font(face, size):
+    """Scripting's "..." and the font chooser: a face and a size, OK."""
+    node = control("Scripting", 1592)
+    if not check(node is not None, "the Scripting page has the font's ... button"):
+        return
+    click_node(node)
+    chooser = tree_window("Font", what="... opens the font chooser")
+    if not chooser:
+        return
+    faces = find_node(chooser, id=1136)
+    row = next((r for r in (faces or {}).get("rows", []) if r["label"] == face), None)
+    if not check(row is not None, f"the chooser offers the fixed-pitch {face} "
+                                  f"({[r['label'] for r in (faces or {}).get('rows', [])]})"):
+        xdotool("key", "Escape")
+        return
+    proportional = [r["label"] for r in faces["rows"] if r["label"] in ("DejaVu Sans", "DejaVu Serif")]
+    check(not proportional, f"and no proportional face ({proportional})")
+    click_node(row)
+    click_node(find_node(chooser, id=1138))
+    drop = wait_for(lambda tree: next((w for w in tree["windows"] if w["class"].lower() == "combolbox"
+                                       and w["visible"] and w.get("rows")), None), what="the sizes drop down")
+    if drop:
+        click_node(next(r for r in drop["rows"] if r["label"] == size))
+        wait_for(lambda tree: (find_node(tree_window("Font"), id=1138) or {}).get("text") == size,
+                 what=f"the size shows {size}")
+    click_node(find_node(tree_window("Font"), id=1))
+    check(window_gone("Font"), "OK closes the font chooser")
+
+
 def button(text):
     window = tree_window("Preferences")
     node = find_node(window, text=text, **{"class": "Button"}) if window else None
@@ -161,6 +190,10 @@ if check(preferences() is not None, "Preferences opens"):
         for caption, control_id, _, _, _ in SAVED:
             click_control_of(caption, control_id)
         choose("Save", 30111, "60")
+        pick_font("DejaVu Sans Mono", "12")
+        font = control("Scripting", 1591)
+        check(font is not None and font["text"] == "DejaVu Sans Mono, 12points",
+              f"the Scripting page describes the chosen font ({font and font['text']})")
         button("OK")
 
 # The level switched: the menus are those of the new level.
@@ -172,6 +205,8 @@ if check(preferences() is not None, "Preferences opens after OK"):
               f"after OK the {caption} page shows control {control_id} {'on' if checked else 'off'}")
     node = control("Save", 30111)
     check(node is not None and node["text"] == "60", "after OK auto-save is every 60 minutes")
+    font = control("Scripting", 1591)
+    check(font is not None and font["text"] == "DejaVu Sans Mono, 12points", "after OK the script font is kept")
     button("Cancel")
 
 window = find_window(TITLE, 10) or window

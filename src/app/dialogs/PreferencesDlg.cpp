@@ -3,15 +3,18 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <set>
 #include <utility>
 
 #include "platform/Resources.h"
+#include "platform/fonts/GlyphOutline.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Trackbar.h"
 #include "platform/ui/UpDown.h"
 #include "platform/ui/Window.h"
 #include "preferences.h"
 #include "resource.h"
+#include "ui/UiHost.h"
 
 namespace {
 
@@ -439,6 +442,21 @@ CScriptingPage::CScriptingPage(CPreferencesDlg* window) : CPreferencesPage(IDD_S
     for (std::size_t i = 0; i < kImportBoxes.size(); ++i)
         Toggles(kImportBoxes[i], m_Values.imports[i]);
     Toggles(IDC_PREF_TRACE, m_Values.traceOutput);
+    OnNotifyCode(IDC_SCRIPT_FONT_BROWSE, platform::BN_CLICKED, [this] {
+        // A double-byte system starts the chooser from no font, and keeps no character set.
+        const bool doubleByte = ui::UiHost().IsDoubleByteSystem();
+        CScriptFontDlg chooser(doubleByte ? std::string() : m_Values.scriptFontName, m_Values.scriptFontSize,
+                               m_Values.scriptFontWeight, m_Values.scriptItalic, this);
+        if (chooser.DoModal() != ui::IDOK)
+            return;
+        m_Values.scriptFontName = chooser.m_Face;
+        m_Values.scriptFontSize = chooser.m_Size;
+        m_Values.scriptFontWeight = chooser.m_Weight;
+        m_Values.scriptItalic = chooser.m_Italic;
+        if (doubleByte)
+            m_Values.scriptCharSet = 0;
+        ShowFont();
+    });
 }
 
 bool CScriptingPage::OnInitDialog()
@@ -459,6 +477,63 @@ void CScriptingPage::ShowFont()
 {
     platform::SetWindowText(platform::GetDlgItem(m_hWnd, IDC_SCRIPT_FONT),
                             ScriptFontDescription(m_Values.scriptFontName, m_Values.scriptFontSize));
+}
+
+// ---- the script font
+
+CScriptFontDlg::CScriptFontDlg(std::string face, int size, int weight, int italic, ui::CWnd* parent)
+    : CDialog(IDD_SCRIPT_FONT, parent), m_Face(std::move(face)), m_Size(size), m_Weight(weight), m_Italic(italic)
+{
+}
+
+bool CScriptFontDlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    std::set<std::string> families;
+    for (const platform::InstalledFace& face : platform::ListInstalledFaces())
+        if (face.fixedPitch)
+            families.insert(face.family);
+    const platform::HWND faces = platform::GetDlgItem(m_hWnd, IDC_SCRIPT_FONT_FACES);
+    int index = 0;
+    for (const std::string& family : families) {
+        platform::SendMessage(faces, platform::LB_ADDSTRING, 0, reinterpret_cast<platform::LPARAM>(family.c_str()));
+        if (family == m_Face || family == platform::MatchFamily(m_Face))
+            platform::SendMessage(faces, platform::LB_SETCURSEL, static_cast<platform::WPARAM>(index), 0);
+        ++index;
+    }
+    const platform::HWND sizes = platform::GetDlgItem(m_hWnd, IDC_SCRIPT_FONT_SIZE);
+    for (int size : {8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 72}) {
+        const std::string text = std::to_string(size);
+        const auto at = platform::SendMessage(sizes, platform::CB_ADDSTRING, 0, reinterpret_cast<platform::LPARAM>(text.c_str()));
+        if (size == m_Size)
+            platform::SendMessage(sizes, platform::CB_SETCURSEL, static_cast<platform::WPARAM>(at), 0);
+    }
+    platform::SendMessage(platform::GetDlgItem(m_hWnd, IDC_SCRIPT_FONT_BOLD), platform::BM_SETCHECK, m_Weight >= 700, 0);
+    platform::SendMessage(platform::GetDlgItem(m_hWnd, IDC_SCRIPT_FONT_ITALIC), platform::BM_SETCHECK, m_Italic != 0, 0);
+    return true;
+}
+
+void CScriptFontDlg::OnOK()
+{
+    const platform::HWND faces = platform::GetDlgItem(m_hWnd, IDC_SCRIPT_FONT_FACES);
+    const int face = platform::GetListSelection(faces);
+    if (face >= 0) {
+        std::string text;
+        platform::SendMessage(faces, platform::LB_GETTEXT, static_cast<platform::WPARAM>(face),
+                              reinterpret_cast<platform::LPARAM>(&text));
+        m_Face = text;
+    }
+    const platform::HWND sizes = platform::GetDlgItem(m_hWnd, IDC_SCRIPT_FONT_SIZE);
+    const int size = platform::GetListSelection(sizes);
+    if (size >= 0)
+        m_Size = NumberOf(ListText(sizes, size));
+    m_Weight = platform::SendMessage(platform::GetDlgItem(m_hWnd, IDC_SCRIPT_FONT_BOLD), platform::BM_GETCHECK, 0, 0)
+                   ? 700
+                   : 400;
+    m_Italic = platform::SendMessage(platform::GetDlgItem(m_hWnd, IDC_SCRIPT_FONT_ITALIC), platform::BM_GETCHECK, 0, 0)
+                   ? 1
+                   : 0;
+    CDialog::OnOK();
 }
 
 // ---- the play folder

@@ -192,6 +192,20 @@ private:
     void ShowFont();
 };
 
+// The script editors' font: a fixed-pitch face of those installed, its
+// size in points, bold and italic. After IDOK the caller takes the members.
+class CScriptFontDlg : public ui::CDialog {
+public:
+    CScriptFontDlg(std::string face, int size, int weight, int italic, ui::CWnd* parent = nullptr);
+
+    std::string m_Face;
+    int m_Size, m_Weight, m_Italic;
+
+protected:
+    bool OnInitDialog() override;
+    void OnOK() override;
+};
+
 // "Select Directory for Playing the Animation": the play folder outside
 // the Preferences window. After IDOK the caller takes m_strFolder.
 class CPlayerPath : public ui::CDialog {
