@@ -782,6 +782,7 @@ void CMainFrame::TimelineChanged() { GoToFrame(State().m_CurrentFrame); }
 void CMainFrame::MapCommands()
 {
     MapScoreCommands();
+    MapHintCommands();
     m_pEditCommands = std::make_unique<editing::CEditCommands>(*this);
     m_pEditCommands->Map(*this);
     m_pSymbolContexts = std::make_unique<editing::CSymbolContexts>(*this);
@@ -1055,8 +1056,10 @@ bool CMainFrame::OnCommand(WPARAM wParam, LPARAM lParam)
         // A disabled entry is never run, whether from a key or a post.
         if (!QueryCommand(id).m_bEnabled)
             return true;
-        if (OnCmdMsg(id, ui::CN_COMMAND, nullptr))
+        if (OnCmdMsg(id, ui::CN_COMMAND, nullptr)) {
+            PostHintAfter(id);
             return true;
+        }
         if (m_App.OnCommand(static_cast<int>(id)))
             return true;
     }
