@@ -15,7 +15,11 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from window_driver import *  # noqa: E402,F403
 
 PELLWICK, XVFB_DIR, WORK, STEPS = sys.argv[1:5]
-start(PELLWICK, XVFB_DIR, WORK)
+config = start(PELLWICK, XVFB_DIR, WORK)
+# A user who still sees the hints.
+registry = os.path.join(config, "pellwick", "registry.reg")
+text = open(registry).read().replace('"bDontAskSuggestions"=dword:00000001', '"bDontAskSuggestions"=dword:00000000')
+open(registry, "w").write(text)
 document = os.path.join(WORK, "steps.zev")
 shutil.copy(STEPS, document)
 TITLE = "steps.zev - Pellwick"

@@ -31,7 +31,7 @@ SAVED = [
     ("View", 30183, "nSkillLevel", 6213, True),
     ("Drawing/Selection", 1521, "bDrawModeAfter", 1, True),
     ("Toolbars", 1831, "bLimitCheckPopups", 0, False),
-    ("Messages/Warnings", 1959, "bDontAskSuggestions", 1, False),
+    ("Messages/Warnings", 1959, "bDontAskSuggestions", 0, True),
     ("Play/Browser", 1598, "nBrowser", 1, True),
 ]
 
