@@ -95,6 +95,15 @@ void CPreferencesPage::ShowControl(int id, bool shown)
     platform::EnableWindow(control, shown);
 }
 
+void CPreferencesPage::Picks(int id, int& value)
+{
+    OnNotifyCode(static_cast<platform::UINT>(id), platform::CBN_SELCHANGE, [this, id, &value] {
+        const int index = ListIndex(id);
+        if (index >= 0)
+            value = index;
+    });
+}
+
 void CPreferencesPage::Toggles(int id, int& value)
 {
     OnNotifyCode(static_cast<platform::UINT>(id), platform::BN_CLICKED, [this, id, &value] {
@@ -138,11 +147,7 @@ CViewOptionsPage::CViewOptionsPage(CPreferencesDlg* window) : CPreferencesPage(I
     OnNotifyCode(IDC_SCROLL_HRANGE, platform::EN_CHANGE, [this] {
         m_Values.maxHScroll = NumberOf(platform::GetWindowText(platform::GetDlgItem(m_hWnd, IDC_SCROLL_HRANGE)));
     });
-    OnNotifyCode(IDC_MOUSE_WHEEL, platform::CBN_SELCHANGE, [this] {
-        const int index = ListIndex(IDC_MOUSE_WHEEL);
-        if (index >= 0)
-            m_Values.mouseWheel = index;
-    });
+    Picks(IDC_MOUSE_WHEEL, m_Values.mouseWheel);
 }
 
 bool CViewOptionsPage::OnInitDialog()
@@ -272,10 +277,8 @@ CSelectionOptionsPage::CSelectionOptionsPage(CPreferencesDlg* window)
     Toggles(IDC_PREF_DRAG_RESIZING, m_Values.dragResizing);
     Toggles(IDC_PREF_DRAW_SYMBOLS, m_Values.drawSymbols);
     Toggles(IDC_PREF_RETAIN_SELECTION, m_Values.retainSelection);
-    OnNotifyCode(IDC_PREF_LOCAL_UNDOS, platform::CBN_SELCHANGE,
-                 [this] { m_Values.localUndos = ListIndex(IDC_PREF_LOCAL_UNDOS); });
-    OnNotifyCode(IDC_PREF_GLOBAL_UNDOS, platform::CBN_SELCHANGE,
-                 [this] { m_Values.globalUndos = ListIndex(IDC_PREF_GLOBAL_UNDOS); });
+    Picks(IDC_PREF_LOCAL_UNDOS, m_Values.localUndos);
+    Picks(IDC_PREF_GLOBAL_UNDOS, m_Values.globalUndos);
 }
 
 bool CSelectionOptionsPage::OnInitDialog()
@@ -314,16 +317,13 @@ platform::LRESULT CSelectionOptionsPage::WindowProc(platform::UINT message, plat
 
 CToolBarPage::CToolBarPage(CPreferencesDlg* window) : CPreferencesPage(IDD_TOOLBAR_OPTIONS, window)
 {
-    OnNotifyCode(IDC_ICON_SUBMENU, platform::CBN_SELCHANGE,
-                 [this] { m_Values.iconSubmenu = std::max(0, ListIndex(IDC_ICON_SUBMENU)); });
+    Picks(IDC_ICON_SUBMENU, m_Values.iconSubmenu);
     OnNotifyCode(IDC_ICON_SIZE, platform::CBN_SELCHANGE, [this] {
         m_Values.iconSize = std::max(0, ListIndex(IDC_ICON_SIZE));
         platform::EnableWindow(platform::GetDlgItem(m_hWnd, IDC_ICON_COLUMNS), m_Values.iconSize != 0);
     });
-    OnNotifyCode(IDC_ICON_COLUMNS, platform::CBN_SELCHANGE,
-                 [this] { m_Values.iconColumns = std::max(0, ListIndex(IDC_ICON_COLUMNS)); });
-    OnNotifyCode(IDC_ICON_SPACING, platform::CBN_SELCHANGE,
-                 [this] { m_Values.iconSpacing = std::max(0, ListIndex(IDC_ICON_SPACING)); });
+    Picks(IDC_ICON_COLUMNS, m_Values.iconColumns);
+    Picks(IDC_ICON_SPACING, m_Values.iconSpacing);
     Toggles(IDC_PREF_SCENES_ICON, m_Values.scenesIcon);
     Toggles(IDC_PREF_LIMIT_POPUPS, m_Values.limitPopups);
     Toggles(IDC_PREF_VIEW_TOOLBAR, m_Values.viewToolbar);
@@ -419,11 +419,7 @@ CSaveOptions::CSaveOptions(CPreferencesDlg* window) : CPreferencesPage(IDD_SAVE_
 {
     Toggles(IDC_PREF_SAVE_COMPRESSED, m_Values.saveCompressed);
     Toggles(IDC_PREF_AUTO_SAVE, m_Values.autoSave);
-    OnNotifyCode(IDC_PREF_AUTO_SAVE_MINUTES, platform::CBN_SELCHANGE, [this] {
-        const int index = ListIndex(IDC_PREF_AUTO_SAVE_MINUTES);
-        if (index >= 0)
-            m_Values.autoSaveIndex = index;
-    });
+    Picks(IDC_PREF_AUTO_SAVE_MINUTES, m_Values.autoSaveIndex);
 }
 
 bool CSaveOptions::OnInitDialog()

@@ -97,6 +97,8 @@ protected:
     void FillList(int id, std::initializer_list<const char*> items, int selected);
     int ListIndex(int id) const;
     void ShowControl(int id, bool shown);
+    // A new selection of a drop-down list stores its index in `value`.
+    void Picks(int id, int& value);
     // A check box click toggles `value`.
     void Toggles(int id, int& value);
 
