@@ -786,6 +786,7 @@ void CMainFrame::TimelineChanged() { GoToFrame(State().m_CurrentFrame); }
 void CMainFrame::MapCommands()
 {
     MapScoreCommands();
+    MapHintCommands();
     m_pEditCommands = std::make_unique<editing::CEditCommands>(*this);
     m_pEditCommands->Map(*this);
     m_pSymbolContexts = std::make_unique<editing::CSymbolContexts>(*this);
@@ -807,6 +808,7 @@ void CMainFrame::MapCommands()
     m_pDocumentCommands->SetSceneRenamed([this](int index, const std::string& oldName, const std::string& newName) {
         m_pEditCommands->SceneRenamed(index, oldName, newName);
     });
+    m_pDocumentCommands->SetAskPlayFolder([this](const std::string& current) { return AskPlayFolder(current); });
     m_pDocumentCommands->SetAskOnionSkinning(
         [this](int& on, int& before, int& after) { return AskOnionSkinning(on, before, after, this); });
     m_pDocumentCommands->SetClassSearch([this] { return m_App.ClassSearch(); });
@@ -821,15 +823,8 @@ void CMainFrame::MapCommands()
     });
     m_pDocumentCommands->Map(*this);
     MapClassFileCommands(*this);
-    // File > Preferences...: until the preferences window is built, the
-    // settings window the program has, Export Settings.
-    constexpr platform::UINT kPreferences = 32908, kExportSettings = 33181;
-    OnCommandId(kPreferences, [this] {
-        if (m_bPlaying)
-            return;
-        EndCurrentOperation(true, true);
-        RunCommand(kExportSettings);
-    });
+    constexpr platform::UINT kPreferences = 32908;
+    OnCommandId(kPreferences, [this] { OnPreferences(); });
     OnUpdateId(kPreferences, [this](ui::CCmdUI* ui) {
         ui->Enable(!m_bPlaying && !IsEditingSymbol() && !IsBonesMode() && GetZevDoc());
     });
@@ -1065,8 +1060,10 @@ bool CMainFrame::OnCommand(WPARAM wParam, LPARAM lParam)
         // A disabled entry is never run, whether from a key or a post.
         if (!QueryCommand(id).m_bEnabled)
             return true;
-        if (OnCmdMsg(id, ui::CN_COMMAND, nullptr))
+        if (OnCmdMsg(id, ui::CN_COMMAND, nullptr)) {
+            PostHintAfter(id);
             return true;
+        }
         if (m_App.OnCommand(static_cast<int>(id)))
             return true;
     }

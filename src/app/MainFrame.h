@@ -40,6 +40,7 @@ class CScenesHost;
 class CScoreHost;
 class CShapeParent;
 class CDropShadowDlg;
+class CFloatingHelpDlg;
 class CMainFrameToolLink;
 class CRecoveryCopy;
 namespace tools {
@@ -197,6 +198,16 @@ public:
     // Frame commands run: no playing, no button timeline, no bones.
     bool FrameCommandsUsable() const;
     void SwitchStyle(int command);
+    // File > Preferences...
+    void OnPreferences();
+    // The floating hint over the main window: one at most; opening one
+    // while one shows, or while the movie plays, does nothing.
+    void ShowFloatingHelp(int helpId, int x, int y);
+    void ShowHtml5VideoHelp(int helpId, int x, int y);
+    void CloseFloatingHelp();
+    CFloatingHelpDlg* GetFloatingHelp() const { return m_pFloatingHelp; }
+    // Play > Set Play Directory...: the chosen folder, empty when cancelled.
+    std::string AskPlayFolder(const std::string& current);
 
     // ---- documents
     // Opens a file into the document; on failure (after its messages) the
@@ -414,6 +425,10 @@ private:
     bool TranslateFloatingAccelerator(platform::MSG* msg);
     void MapCommands();
     void MapScoreCommands();
+    void MapHintCommands();
+    // The hint a command earns once it has run, unless hints are off.
+    void PostHintAfter(platform::UINT command);
+    void OpenFloatingHelp(CFloatingHelpDlg* hint);
     void MapKeyFrameCommands();
     // After key frames were removed, reordered or added: relabel, go to
     // `index`, refresh the score and the stage.
@@ -544,6 +559,9 @@ private:
     editing::CFillDlg* m_pColorDialog = nullptr;
     // The drop-shadow dialog beside the stage, while open.
     std::unique_ptr<CDropShadowDlg> m_pDropShadow;
+    // The open floating hint (it deletes itself) and whether one is open.
+    CFloatingHelpDlg* m_pFloatingHelp = nullptr;
+    bool m_bFloatingHelpOpen = false;
     void OpenDropShadow(bool checks);
     // Effects > Blend Mode...: the one selected clip or button's blend mode.
     void OpenBlendMode();

@@ -190,6 +190,8 @@ public:
     int ScriptFontSize() const override { return m_Settings.nScriptFontSize; }
     int ScriptFontWeight() const override { return m_Settings.nScriptFontWeight; }
     std::string MessageFace() const override { return m_MessageFontName; }
+    // A dialog's help button: the help window on its page, modal.
+    void ShowContextHelp(int helpId) override;
 
     // ---- wiring ----
     void SetDocument(CZevDoc* document) { m_pDocument = document; }

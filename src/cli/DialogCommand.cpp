@@ -71,6 +71,8 @@
 #include "importdialogs.h"
 #include "morphsource.h"
 #include "onionskin.h"
+#include "contexthelp.h"
+#include "preferences.h"
 #include "scenelists.h"
 #include "parameterdialogs.h"
 #include "removedscripts.h"
@@ -83,6 +85,8 @@
 #include "app/ClassFileCommands.h"
 #include "app/dialogs/ModHistoryDlg.h"
 #include "app/dialogs/PlayIntervalDlg.h"
+#include "app/dialogs/PreferencesDlg.h"
+#include "ui/dialogs/ContextHelpDlg.h"
 #include "app/dialogs/TipDlg.h"
 #include "document/ZevDoc.h"
 #include "editing/dialogs/MorphSourceDlg.h"
@@ -532,6 +536,14 @@ std::unique_ptr<ui::CDialog> MakeDialogClass(int id) {
         return std::make_unique<editing::CTranslateFillDlg>("pixels");
     case IDD_MOD_HISTORY:
         return std::make_unique<CModHistoryDlg>(true, HistoryRows{}, [](int) {}, nullptr);
+    case IDD_CONTEXT_HELP:
+        return std::make_unique<CContextHelpDlg>(IDS_LOAD_MOVIE_HELP, IDD_CONTEXT_HELP);
+    case IDD_SCRIPT_FONT:
+        return std::make_unique<CScriptFontDlg>("Courier New", 10, 500, 0);
+    case IDD_PLAYER_PATH:
+        return std::make_unique<CPlayerPath>("/tmp/play");
+    case IDD_PREFERENCES:
+        return std::make_unique<CPreferencesDlg>(PreferenceValues{});
     case IDD_TIP:
         return std::make_unique<CTipDlg>((platform::ProgramFolder() / "Bin" / "Tips.tip").string(),
                                          "Software\\Pellwick\\Tip");
@@ -725,7 +737,23 @@ private:
     platform::ModalHook* previous_;
 };
 
+// A dialog's help button opens the help window, as in the program.
+class HelpWindowHost : public ui::CUiHost {
+public:
+    void ShowContextHelp(int helpId) override {
+        lastHelpId = helpId;
+        CContextHelpDlg help(helpId, IDD_CONTEXT_HELP);
+        help.DoModal();
+    }
+};
+
 int ShowDialog(int id, int dpi, const std::string& page) {
+    HelpWindowHost help;
+    ui::CUiHost* previous = ui::SetUiHost(&help);
+    struct Restore {
+        ui::CUiHost* host;
+        ~Restore() { ui::SetUiHost(host); }
+    } restore{previous};
     std::string error;
     auto screen = display::SdlDisplay::Open(&error);
     if (!screen) {

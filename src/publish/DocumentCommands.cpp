@@ -417,8 +417,10 @@ void CDocumentCommands::SetPlayFolder()
     if (!Guard(true, true))
         return;
     std::string problem;
-    const std::string folder = m_Ask ? m_Ask("Select Directory for Playing the Animation", PlayFolder(&problem))
-                                     : std::string();
+    const std::string current = PlayFolder(&problem);
+    const std::string folder = m_AskPlayFolder ? m_AskPlayFolder(current)
+                               : m_Ask         ? m_Ask("Select Directory for Playing the Animation", current)
+                                               : std::string();
     if (folder.empty())
         return;
     std::error_code ec;

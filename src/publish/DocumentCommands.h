@@ -162,6 +162,9 @@ public:
     // Shows the onion-skinning window; false when cancelled.
     using AskOnionSkinning = std::function<bool(int& on, int& before, int& after)>;
     void SetAskOnionSkinning(AskOnionSkinning ask) { m_AskOnionSkinning = std::move(ask); }
+    // Play > Set Play Directory...: the folder chosen from the current one, empty when cancelled.
+    using AskPlayFolder = std::function<std::string(const std::string& current)>;
+    void SetAskPlayFolder(AskPlayFolder ask) { m_AskPlayFolder = std::move(ask); }
 
     // Scenes of the main timeline: a new one after the last (made current,
     // with one blank key frame), the current one deleted with its key
@@ -190,6 +193,7 @@ private:
     AskText m_AskSceneName;
     SceneRenamed m_SceneRenamed;
     AskOnionSkinning m_AskOnionSkinning;
+    AskPlayFolder m_AskPlayFolder;
     std::function<CClassPathSearch()> m_ClassSearch;
     StoreMovieDefaults m_StoreMovieDefaults;
     ui::CWnd* m_Window = nullptr;

@@ -8,6 +8,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Maximise.h"
 #include "platform/ui/Trackbar.h"
+#include "platform/ui/UpDown.h"
 #include "platform/ui/TreeImages.h"
 #include "platform/ui/WebView.h"
 #include "ui/PaintParts.h"
@@ -486,6 +487,8 @@ void PaintDefault(CDC& dc, HWND hwnd) {
         PaintTree(dc, hwnd, client);
     else if (AsciiLower(cls) == TRACKBAR_CLASS)
         PaintTrackbar(dc, hwnd, client);
+    else if (AsciiLower(cls) == UPDOWN_CLASS)
+        PaintUpDown(dc, hwnd, client);
     else if (AsciiLower(cls) == "scrollbar")
         PaintScrollBarControl(dc, hwnd, client);
     else if (AsciiLower(cls) == "systabcontrol32")

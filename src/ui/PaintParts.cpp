@@ -5,6 +5,7 @@
 #include "platform/fonts/Fonts.h"
 #include "platform/ui/ScrollBar.h"
 #include "platform/ui/TabControl.h"
+#include "platform/ui/UpDown.h"
 #include "platform/ui/Window.h"
 
 namespace ui {
@@ -62,6 +63,18 @@ void PaintScrollBarControl(CDC& dc, HWND hwnd, const RECT& client) {
     RECT thumb = parts.thumb;
     if (!thumb.IsEmpty())
         dc.DrawFrameControl(&thumb, DFC_BUTTON, DFCS_BUTTONPUSH);
+}
+
+void PaintUpDown(CDC& dc, HWND hwnd, const RECT& client) {
+    const int pressed = GetUpDownPressed(hwnd);
+    const int half = client.Height() / 2;
+    RECT up{client.left, client.top, client.right, client.top + half};
+    RECT down{client.left, client.top + half, client.right, client.bottom};
+    dc.DrawFrameControl(&up, DFC_BUTTON, DFCS_BUTTONPUSH | (pressed == 1 ? static_cast<unsigned>(DFCS_PUSHED) : 0u));
+    dc.DrawFrameControl(&down, DFC_BUTTON, DFCS_BUTTONPUSH | (pressed == 2 ? static_cast<unsigned>(DFCS_PUSHED) : 0u));
+    const COLORREF colour = GetSysColor(IsWindowEnabled(hwnd) ? COLOR_BTNTEXT : COLOR_GRAYTEXT);
+    Arrow(dc, up, 0, colour);
+    Arrow(dc, down, 1, colour);
 }
 
 void PaintTabControl(CDC& dc, HWND hwnd, const RECT& client) {

@@ -11,6 +11,8 @@ namespace ui {
 void DrawPicture(CDC& dc, const platform::ListViewImage& image, int x, int y);
 
 void PaintScrollBarControl(CDC& dc, platform::HWND hwnd, const platform::RECT& client);
+// The spin control: two arrow buttons, the held one pushed.
+void PaintUpDown(CDC& dc, platform::HWND hwnd, const platform::RECT& client);
 void PaintTabControl(CDC& dc, platform::HWND hwnd, const platform::RECT& client);
 void PaintListView(CDC& dc, platform::HWND hwnd, const platform::RECT& client);
 // The vertical scroll bar of a list, tree, list view or multi-line edit.

@@ -311,6 +311,7 @@ std::vector<InstalledFace> ListInstalledFaces()
         for (const auto& bit : kCodePageBits)
             if (range & (1UL << bit.bit))
                 face.charSets.push_back(bit.charSet);
+        face.fixedPitch = FT_IS_FIXED_WIDTH(ft) != 0;
         FT_Done_Face(ft);
         faces.push_back(std::move(face));
     }

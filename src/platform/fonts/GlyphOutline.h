@@ -53,6 +53,8 @@ struct InstalledFace {
     std::string family;
     std::string file;
     std::vector<int> charSets;
+    // Every glyph of the same width.
+    bool fixedPitch = false;
 };
 // Every TrueType or OpenType face fontconfig knows, in its order.
 std::vector<InstalledFace> ListInstalledFaces();

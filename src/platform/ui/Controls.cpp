@@ -10,6 +10,7 @@
 #include "platform/ui/ListView.h"
 #include "platform/ui/TabControl.h"
 #include "platform/ui/Trackbar.h"
+#include "platform/ui/UpDown.h"
 #include "platform/ui/WindowInternal.h"
 
 namespace platform {
@@ -167,6 +168,7 @@ void detail::RegisterBuiltInClasses(State& state) {
     state.classes["combolbox"] = ListBoxProc;
     state.classes["systreeview32"] = TreeProc;
     state.classes["msctls_trackbar32"] = TrackbarProc;
+    state.classes["msctls_updown32"] = UpDownProc;
     state.classes["scrollbar"] = ScrollBarProc;
     state.classes["systabcontrol32"] = TabControlProc;
     state.classes["syslistview32"] = ListViewProc;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Messages.h"
 #include "platform/Resources.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Window.h"

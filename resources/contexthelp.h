@@ -1,0 +1,20 @@
+// The help window a dialog's help button opens, and the help pages' strings
+// that belong to no other dialog's resources.
+#pragma once
+#define IDD_CONTEXT_HELP 4454
+#define IDC_HELP_BROWSER 1024
+#define IDS_ADD_TO_CANVAS_HELP 883
+#define IDS_SWF_SETTINGS_HELP 4476
+#define IDS_SWF_SETTINGS_BASIC_HELP 4490
+#define IDS_IMPORT_SWF_SHAPES_HELP 4496
+#define IDS_HTML5_PROBLEMS_HELP 6202
+#define IDD_FLOATING_HELP 4666
+#define IDD_HELP_WITH_CONTINUE 4710
+#define IDC_HELP_DONT_SHOW 1518
+#define IDS_POSITION_AFTER_WIZARD_HELP 1017
+#define IDS_WIZARD_VIEW_HINT 1021
+#define IDS_BUTTON_HINT 6137
+#define IDS_MOVIE_CLIP_HINT 6136
+#define IDS_SLIDE_SHOW_HINT 6208
+#define IDS_MEDIA_PLAYER_HINT 6209
+#define IDS_HTML5_VIDEO_PLAYER_HELP 126

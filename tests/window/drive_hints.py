@@ -1,0 +1,86 @@
+#!/usr/bin/env python3
+"""The floating hint on a real X server: Objects > Add Movie Clip opens the
+"Hint" window over the main window with the movie-clip page, the stage keeps
+the keyboard, and "Don't show again" turns the task hints off at once (the
+Preferences window shows it).
+
+Usage: drive_hints.py PELLWICK XVFB_DIR WORK_DIR STEPS.zev
+Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
+"""
+import os
+import shutil
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from window_driver import *  # noqa: E402,F403
+
+PELLWICK, XVFB_DIR, WORK, STEPS = sys.argv[1:5]
+config = start(PELLWICK, XVFB_DIR, WORK)
+# A user who still sees the hints.
+registry = os.path.join(config, "pellwick", "registry.reg")
+text = open(registry).read().replace('"bDontAskSuggestions"=dword:00000001', '"bDontAskSuggestions"=dword:00000000')
+open(registry, "w").write(text)
+document = os.path.join(WORK, "steps.zev")
+shutil.copy(STEPS, document)
+TITLE = "steps.zev - Pellwick"
+
+
+def menu_row(label):
+    """F10, then Right until a drop-down offers `label`; clicks it."""
+    xdotool("mousemove", "1279", "1023")
+    xdotool("key", "F10")
+    for _ in range(12):
+        popup = wait_for(lambda tree: next((w for w in tree["windows"] if w["class"] == "PellwickMenu"
+                                            and w["visible"] and w.get("rows")), None), timeout=5)
+        row = next((r for r in (popup or {}).get("rows", []) if r["label"] == label), None)
+        if row:
+            click_node(row)
+            return True
+        xdotool("key", "Right")
+        settle(0.6)
+    xdotool("key", "Escape")
+    return False
+
+
+def hint_page(tree):
+    window = next((w for w in tree["windows"] if w["title"] == "Hint" and w["visible"]), None)
+    view = next((n for n in find_nodes(window) if "page" in n), None) if window else None
+    return view["page"] if view and not view["page"]["loading"] else None
+
+
+program, window = open_document(document)
+if check(menu_row("Add Movie Clip"), "the Objects menu offers Add Movie Clip"):
+    page = wait_for(hint_page, timeout=30, what="Add Movie Clip opens the Hint window")
+    if page:
+        check(page["url"].replace("%20", " ").endswith("/Context Help/moviecliphint.htm"),
+              f"the hint shows the movie-clip page ({page['url']})")
+        main = tree_window(TITLE)
+        hint = next(w for w in read_tree()["windows"] if w["title"] == "Hint")
+        check(not any(n.get("focused") for n in find_nodes(hint)), "the hint does not take the keyboard")
+        click_node(find_node(hint, id=1518))
+        check(wait_for(lambda tree: (find_node(next((w for w in tree["windows"] if w["title"] == "Hint"), None),
+                                               id=1518) or {}).get("checked")) is not None,
+              "Don't show again is ticked")
+
+# The task hints are off now: the Preferences window says so. The hint
+# has the keyboard since its click: File is clicked on the menu bar.
+bar = next((n for n in find_nodes(tree_window(TITLE)) if "menu" in n), None)
+if check(bar is not None, "the main window has its menu bar"):
+    x, y, w, h = bar["rect"]
+    xdotool("mousemove", str(x + 12), str(y + h // 2), "click", "1")
+popup = wait_for(lambda tree: next((w for w in tree["windows"] if w["class"] == "PellwickMenu" and w["visible"]
+                                    and any(r["label"] == "Preferences..." for r in w.get("rows", []))), None),
+                 what="F10 opens the File menu")
+if popup:
+    click_node(next(r for r in popup["rows"] if r["label"] == "Preferences..."))
+    prefs = tree_window("Preferences", what="Preferences opens")
+    if prefs:
+        row = next(r for r in find_node(prefs, id=30310)["rows"] if r["label"] == "Messages/Warnings")
+        click_node(row)
+        hints = wait_for(lambda tree: find_node(next((w for w in tree["windows"] if w["title"] == "Preferences"),
+                                                     None), id=1959), what="the Messages/Warnings page shows")
+        check(hints is not None and hints.get("checked") is False, "Task specific hints is off")
+        xdotool("key", "Escape")
+        window_gone("Preferences")
+close_without_saving(program, find_window(TITLE, 10) or window)
+finish()

@@ -1,0 +1,59 @@
+#!/usr/bin/env python3
+"""A document whose picture was moved, opened in the real program on an X
+server: "Cannot Find File" asks for it, "..." points it at the new place,
+OK opens the document with the picture drawn, and Ctrl+S saves the new path.
+
+Usage: drive_moved_picture.py PELLWICK XVFB_DIR WORK_DIR PICTURE_FILL.zev
+Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
+"""
+import os
+import shutil
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from window_driver import *  # noqa: E402,F403
+
+PELLWICK, XVFB_DIR, WORK, PICTURE_FILL = sys.argv[1:5]
+start(PELLWICK, XVFB_DIR, WORK)
+
+RED = (255, 0, 0)  # the picture-filled shape drawn without its picture
+document = os.path.join(WORK, "moved.zev")
+shutil.copy(PICTURE_FILL, document)
+moved = os.path.join(WORK, "pictures", "picture-fill.png")
+os.makedirs(os.path.dirname(moved))
+shutil.copy(os.path.join(os.path.dirname(PICTURE_FILL), "picture-fill.png"), moved)
+check(not os.path.exists(os.path.join(WORK, "picture-fill.png")), "the picture is not beside the document")
+
+program = Program(document)
+asking = tree_window("Cannot Find File", timeout=30, what="the open asks for the moved picture")
+if asking:
+    click_node(find_node(asking, id=1635))
+    chooser = wait_for(lambda tree: next((w for w in tree["windows"] if w["title"].startswith("Locate File")
+                                          and w["visible"]), None), what="... opens the Locate File chooser")
+    if chooser:
+        settle(0.5)
+        xdotool("key", "ctrl+a")
+        xdotool("type", "--delay", "5", moved)
+        xdotool("key", "Return")
+        shown = wait_for(lambda tree: next((n for w in tree["windows"] if w["title"] == "Cannot Find File"
+                                            for n in find_nodes(w, id=1634) if n["text"]), None),
+                         what="the chosen file shows in the dialog")
+        check(shown is not None and shown["text"].replace("\\", "/").endswith("pictures/picture-fill.png"),
+              f"the path box names the new place, relative to the document ({shown and shown['text']})")
+        click_node(find_node(tree_window("Cannot Find File"), id=1))
+window = program.wait_window("moved.zev - Pellwick", timeout=30)
+if check(window is not None, "OK opens the document"):
+    check(not tree_window("Cannot Find File", timeout=2), "nothing more is asked")
+    shot = screenshot(window, "opened")
+    check(not where(shot, bytes(RED)), "the shape is drawn with its picture, not without it")
+    check(save_by_keys(document), "Ctrl+S saves")
+    text = open(document, encoding="latin-1").read().replace("\r", "")
+    check("\n$fi$\npictures\\picture-fill.png\n" in text or "\n$fi$\npictures/picture-fill.png\n" in text,
+          "the saved document names the picture at its new place")
+    check(stage_shows(window, render(document, 1, "render"), "stage"),
+          "the stage equals pellwick render of the saved document (its picture drawn)")
+    close_without_saving(program, window)
+else:
+    program.process.kill()
+    print(program.end()[1])
+finish()

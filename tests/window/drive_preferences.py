@@ -1,0 +1,221 @@
+#!/usr/bin/env python3
+"""File > Preferences... in the real program on an X server.
+
+One change on each page that keeps a setting: OK stores it, the window opened
+again shows it, and after the program was closed and started again the
+settings file holds it and the window shows it once more. The pages whose
+values live only while the program runs (Save) show theirs again in the same
+run. Cancel after a change on every page keeps everything as it was.
+
+Usage: drive_preferences.py PELLWICK XVFB_DIR WORK_DIR STEPS.zev
+Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
+"""
+import os
+import re
+import shutil
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from window_driver import *  # noqa: E402,F403
+
+PELLWICK, XVFB_DIR, WORK, STEPS = sys.argv[1:5]
+config = start(PELLWICK, XVFB_DIR, WORK)
+REGISTRY = os.path.join(config, "pellwick", "registry.reg")
+document = os.path.join(WORK, "steps.zev")
+shutil.copy(STEPS, document)
+TITLE = "steps.zev - Pellwick"
+
+# (page, control clicked, the setting it keeps, its value afterwards, the
+# control's check state afterwards). The first row switches the level.
+SAVED = [
+    ("View", 30183, "nSkillLevel", 6213, True),
+    ("Drawing/Selection", 1521, "bDrawModeAfter", 1, True),
+    ("Toolbars", 1831, "bLimitCheckPopups", 0, False),
+    ("Messages/Warnings", 1959, "bDontAskSuggestions", 0, True),
+    ("Play/Browser", 1598, "nBrowser", 1, True),
+]
+
+
+def preferences():
+    """The Preferences window's node, after opening it from the File menu."""
+    xdotool("mousemove", "1279", "1023")
+    xdotool("key", "F10")
+    popup = wait_for(lambda tree: next((w for w in tree["windows"] if w["class"] == "PellwickMenu" and w["visible"]
+                                        and any(r["label"] == "Preferences..." for r in w.get("rows", []))), None),
+                     what="F10 opens the File menu with Preferences...")
+    if not popup:
+        return None
+    click_node(next(r for r in popup["rows"] if r["label"] == "Preferences..."))
+    return tree_window("Preferences", what="File > Preferences... shows the Preferences window")
+
+
+def page(caption):
+    """Shows a page by its entry in the list; the window's node once it shows."""
+    window = tree_window("Preferences")
+    pages = find_node(window, id=30310)
+    row = next((r for r in (pages or {}).get("rows", []) if r["label"] == caption), None)
+    if not check(row is not None, f"the list of pages names {caption}"):
+        return None
+    click_node(row)
+    return wait_for(lambda tree: next((w for w in tree["windows"] if w["title"] == "Preferences"
+                                       and any(r["label"] == caption and r["selected"]
+                                               for n in find_nodes(w, id=30310) for r in n.get("rows", []))), None),
+                    what=f"the {caption} page shows")
+
+
+def control(caption, control_id):
+    window = page(caption)
+    return find_node(window, id=control_id) if window else None
+
+
+def click_control_of(caption, control_id):
+    node = control(caption, control_id)
+    if check(node is not None, f"the {caption} page shows control {control_id}"):
+        before = node.get("checked")
+        click_node(node)
+        wait_for(lambda tree: (find_node(next((w for w in tree["windows"] if w["title"] == "Preferences"), None),
+                                         id=control_id) or {}).get("checked") != before,
+                 what=f"a click on {control_id} changes it")
+
+
+def choose(caption, control_id, item):
+    """Picks an item of a drop-down list of a page."""
+    node = control(caption, control_id)
+    if not check(node is not None, f"the {caption} page shows the list {control_id}"):
+        return
+    click_node(node)
+    drop = wait_for(lambda tree: next((w for w in tree["windows"] if w["class"].lower() == "combolbox"
+                                       and w["visible"] and w.get("rows")), None),
+                    what=f"the list {control_id} drops down")
+    if drop:
+        click_node(next(r for r in drop["rows"] if r["label"] == item))
+        wait_for(lambda tree: (find_node(next((w for w in tree["windows"] if w["title"] == "Preferences"), None),
+                                         id=control_id) or {}).get("text") == item,
+                 what=f"the list {control_id} shows {item}")
+
+
+def pick_font(face, size):
+    """Scripting's "..." and the font chooser: a face and a size, OK."""
+    node = control("Scripting", 1592)
+    if not check(node is not None, "the Scripting page has the font's ... button"):
+        return
+    click_node(node)
+    chooser = tree_window("Font", what="... opens the font chooser")
+    if not chooser:
+        return
+    faces = find_node(chooser, id=1136)
+    row = next((r for r in (faces or {}).get("rows", []) if r["label"] == face), None)
+    if not check(row is not None, f"the chooser offers the fixed-pitch {face} "
+                                  f"({[r['label'] for r in (faces or {}).get('rows', [])]})"):
+        xdotool("key", "Escape")
+        return
+    proportional = [r["label"] for r in faces["rows"] if r["label"] in ("DejaVu Sans", "DejaVu Serif")]
+    check(not proportional, f"and no proportional face ({proportional})")
+    click_node(row)
+    click_node(find_node(chooser, id=1138))
+    drop = wait_for(lambda tree: next((w for w in tree["windows"] if w["class"].lower() == "combolbox"
+                                       and w["visible"] and w.get("rows")), None), what="the sizes drop down")
+    if drop:
+        click_node(next(r for r in drop["rows"] if r["label"] == size))
+        wait_for(lambda tree: (find_node(tree_window("Font"), id=1138) or {}).get("text") == size,
+                 what=f"the size shows {size}")
+    click_node(find_node(tree_window("Font"), id=1))
+    check(window_gone("Font"), "OK closes the font chooser")
+
+
+def button(text):
+    window = tree_window("Preferences")
+    node = find_node(window, text=text, **{"class": "Button"}) if window else None
+    if check(node is not None, f"the Preferences window has {text}"):
+        click_node(node)
+        check(wait_for(lambda tree: all(w["title"] != "Preferences" for w in tree["windows"])) is not None,
+              f"{text} closes the Preferences window")
+
+
+def shows(what):
+    """Opens the window and checks each page's control as the table expects;
+    the Save page's list against `auto_save` when given."""
+    if not check(preferences() is not None, f"Preferences opens {what}"):
+        return
+    for caption, control_id, _, _, checked in SAVED:
+        node = control(caption, control_id)
+        check(node is not None and node.get("checked") == checked,
+              f"{what}: the {caption} page shows control {control_id} {'on' if checked else 'off'}")
+    button("Cancel")
+
+
+def stored(name):
+    text = open(REGISTRY, encoding="utf-8", errors="replace").read()
+    found = re.search(rf'"{name}"=dword:([0-9a-fA-F]+)', text)
+    return int(found.group(1), 16) if found else None
+
+
+program, window = open_document(document)
+
+# 1. Cancel after a change on every page keeps everything.
+if check(preferences() is not None, "Preferences opens"):
+    font = control("Scripting", 1591)
+    check(font is not None and font["text"] == "Arial, 10points",
+          f"the Scripting page describes the script font ({font and font['text']})")
+    for caption, control_id, _, _, _ in SAVED:
+        click_control_of(caption, control_id)
+    choose("Save", 30111, "60")
+    # The grid transparency is a per cent: 250 becomes 100 as it is typed.
+    edit = control("View", 1413)
+    if check(edit is not None, "the View page shows the grid transparency"):
+        click_node(edit)
+        xdotool("key", "ctrl+a")
+        xdotool("type", "--delay", "30", "250")
+        check(wait_for(lambda tree: (find_node(tree, id=1413) or {}).get("text") == "100") is not None,
+              "typing 250 into the transparency leaves 100")
+        # The spin's lower arrow steps it down by one, its upper one back up.
+        spin = control("View", 1415)
+        if check(spin is not None, "the View page shows the transparency's spin"):
+            x, y, w, h = spin["rect"]
+            xdotool("mousemove", str(x + w // 2), str(y + 3 * h // 4), "click", "1")
+            check(wait_for(lambda tree: (find_node(tree, id=1413) or {}).get("text") == "99") is not None,
+                  "the spin's lower arrow leaves 99")
+            xdotool("mousemove", str(x + w // 2), str(y + h // 4), "click", "1")
+            check(wait_for(lambda tree: (find_node(tree, id=1413) or {}).get("text") == "100") is not None,
+                  "the upper arrow leaves 100 again")
+    button("Cancel")
+    if check(preferences() is not None, "Preferences opens again after Cancel"):
+        for caption, control_id, _, _, checked in SAVED:
+            node = control(caption, control_id)
+            check(node is not None and node.get("checked") != checked,
+                  f"after Cancel the {caption} page shows control {control_id} as before")
+        node = control("Save", 30111)
+        check(node is not None and node["text"] == "30", f"after Cancel auto-save is still every 30 minutes")
+        # 2. The same changes, then OK.
+        for caption, control_id, _, _, _ in SAVED:
+            click_control_of(caption, control_id)
+        choose("Save", 30111, "60")
+        pick_font("DejaVu Sans Mono", "12")
+        font = control("Scripting", 1591)
+        check(font is not None and font["text"] == "DejaVu Sans Mono, 12points",
+              f"the Scripting page describes the chosen font ({font and font['text']})")
+        button("OK")
+
+# The level switched: the menus are those of the new level.
+settle()
+if check(preferences() is not None, "Preferences opens after OK"):
+    for caption, control_id, _, _, checked in SAVED:
+        node = control(caption, control_id)
+        check(node is not None and node.get("checked") == checked,
+              f"after OK the {caption} page shows control {control_id} {'on' if checked else 'off'}")
+    node = control("Save", 30111)
+    check(node is not None and node["text"] == "60", "after OK auto-save is every 60 minutes")
+    font = control("Scripting", 1591)
+    check(font is not None and font["text"] == "DejaVu Sans Mono, 12points", "after OK the script font is kept")
+    button("Cancel")
+
+window = find_window(TITLE, 10) or window
+close_without_saving(program, window)
+for _, _, name, value, _ in SAVED:
+    check(stored(name) == value, f"the settings file keeps {name} = {value} ({stored(name)})")
+
+# 3. Started again, the window shows what was kept.
+program, window = open_document(document)
+shows("after a restart")
+close_without_saving(program, find_window(TITLE, 10) or window)
+finish()
