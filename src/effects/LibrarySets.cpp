@@ -14,6 +14,7 @@
 #include "common/XmlNodes.h"
 #include "document/ZevDoc.h"
 #include "effects/CssSets.h"
+#include "effects/bychar/ByCharKinds.h"
 #include "export/swf/as3/As3MotionScripts.h"
 #include "format/zev/ReadingState.h"
 #include "format/zev/RecordReader.h"
@@ -705,6 +706,8 @@ CEffect* CreateLibraryEffect(std::string_view tag)
 {
     if (CEffect* filter = CreateFilterEffectV8(tag))
         return filter;
+    if (CEffect* byChar = CreateByCharEffect(tag))
+        return byChar;
     if (tag == "$msh$")
         return new CMotionScriptHtml5Parameters;
     if (tag == "$msht$")
@@ -757,6 +760,21 @@ void RegisterEffectKinds()
                     float& x, float& y) -> CShapeSprite* {
         auto* set = dynamic_cast<CMotionScriptAS3Parameters*>(&effect);
         return set ? set->Build(document, shape, number, record, x, y) : nullptr;
+    };
+    kind.buildClassic = [](CEffect& effect, CShapeParent& shape, ShapeByFrame& record, float& movedX, float& movedY,
+                           float& offsetX, float& offsetY) -> CShapeSprite* {
+        auto* byChar = dynamic_cast<CByCharAS*>(&effect);
+        if (!byChar)
+            return nullptr;
+        float left = 0, top = 0, right = 0, bottom = 0;
+        record.GetBounds(left, top, right, bottom, CPoint(0, 0), 1.0f);
+        CShapeSprite* clip = byChar->BuildExportSprite(nullptr, shape, offsetX, offsetY, record.GetBodyColor(),
+                                                       record.GetBodyTransparency(), &record);
+        float movedLeft = 0, movedTop = 0;
+        record.GetBounds(movedLeft, movedTop, right, bottom, CPoint(0, 0), 1.0f);
+        movedX = left - movedLeft;
+        movedY = top - movedTop;
+        return clip;
     };
     SetAs3MotionScriptKind(kind);
 }

@@ -1,0 +1,616 @@
+#include "effects/bychar/ByCharKinds.h"
+
+#include <cctype>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+
+#include "format/zev/RecordReader.h"
+#include "format/zev/RecordWriter.h"
+
+namespace {
+
+constexpr ByCharKindInfo kSpin{"$spms$", "CSpinAS", "Motion Scripts\\Spin", "Spin", "spin", true, 33118};
+constexpr ByCharKindInfo kBounce{"$boms$", "CBounceAS", "Motion Scripts\\Bounce", "Bounce", "bounce", true, 33122};
+constexpr ByCharKindInfo kSnake{"$snms$", "CSnakeAS", "Motion Scripts\\Snake", "Snake", "snake", true, 33125};
+constexpr ByCharKindInfo kShake{"$shms$", "CShakeAS", "Motion Scripts\\Shake", "Shake", "shake", true, 33129};
+constexpr ByCharKindInfo kDecode{"$dems$", "CDecodeAS", "Motion Scripts\\Decode", "Decode", "decode", true, 33130};
+constexpr ByCharKindInfo kFloatToCenter{"$ftc$", "CFloatToCenterAS", "Motion Scripts\\Float to Center",
+                                        "Float to Center", nullptr, true, 842};
+constexpr ByCharKindInfo kTwirl1by1{"$tw1$", "CTwirl1by1AS", "Motion Scripts\\Twirl One by One", "Twirl One by One",
+                                    nullptr, true, 843};
+constexpr ByCharKindInfo kFromADistance{"$fdi$", "CFromADistanceAS", "Motion Scripts\\From a Distance",
+                                        "From a Distance", nullptr, true, 849};
+constexpr ByCharKindInfo kCartWheel{"$cwh$", "CCartWheelAS", "Motion Scripts\\Cartwheel", "Cartwheel", nullptr, true,
+                                    850};
+
+constexpr effects::ParmLabel kPauseBeforeEffect{3282, "Pause before effect starts (frames)"};
+
+// Reads tag and value pairs in a fixed order; the first tag out of place
+// stops it with "expected TAG in CLASS". Values convert as atoi and atof do.
+class PairReader {
+public:
+    PairReader(CRecordReader& reader, const char* className) : m_Reader(reader) { reader.SetClass(className); }
+    bool Int(const char* tag, int& value)
+    {
+        std::string line;
+        if (!Value(tag, line))
+            return false;
+        value = std::atoi(line.c_str());
+        return true;
+    }
+    bool Real(const char* tag, float& value)
+    {
+        std::string line;
+        if (!Value(tag, line))
+            return false;
+        value = static_cast<float>(std::atof(line.c_str()));
+        return true;
+    }
+    bool Text(const char* tag, std::string& value) { return Value(tag, value); }
+
+private:
+    bool Value(const char* tag, std::string& line)
+    {
+        if (!m_Reader.ReadLine(line) || line != tag)
+            return m_Reader.Fail(std::string("expected ") + tag + " in " + m_Reader.ClassName());
+        line.clear();
+        m_Reader.ReadLine(line);
+        return true;
+    }
+    CRecordReader& m_Reader;
+};
+
+// One variable line: the name, the value as the format gives it (in ten
+// characters at most) and ";".
+void Variable(std::string& script, const char* name, const char* format, double value)
+{
+    char buffer[10];
+    std::snprintf(buffer, sizeof buffer, format, value);
+    script += name;
+    script += buffer;
+    script += ";\r\n";
+}
+
+void Variable(std::string& script, const char* name, int value)
+{
+    char buffer[10];
+    std::snprintf(buffer, sizeof buffer, "%d", value);
+    script += name;
+    script += buffer;
+    script += ";\r\n";
+}
+
+template <class Kind>
+Kind* Same(CEffect& other)
+{
+    return dynamic_cast<Kind*>(&other);
+}
+
+// A new instance of the kind with its defaults, then the settings copied.
+template <class Kind>
+CEffect* CloneOf(const Kind& kind)
+{
+    auto* copy = new Kind;
+    kind.CopyTo(*copy);
+    return copy;
+}
+
+}  // namespace
+
+CByCharKind::CByCharKind(const ByCharKindInfo& info) : m_Info(&info)
+{
+    m_ScriptFolder = info.folder;
+    m_NameId = info.nameId;
+    if (info.named)
+        m_Name = info.displayName;
+}
+
+std::string CByCharKind::GetLowerCaseName() const
+{
+    if (m_Info->lowerCaseName)
+        return m_Info->lowerCaseName;
+    std::string lower = m_Info->displayName;
+    for (char& c : lower)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return lower;
+}
+
+// ---- Spin ----
+
+CSpinAS::CSpinAS() : CByCharKind(kSpin) {}
+
+int CSpinAS::Save(CRecordWriter& writer) const
+{
+    writer.Tag(kSpin.tag);
+    writer.Real("$sp$", m_Speed);
+    writer.Int("$nc$", m_NumCir);
+    writer.Int("$ra$", m_Random);
+    writer.Int("$re$", m_Reverse);
+    writer.Int("$lo$", m_Loop);
+    writer.Int("$ld$", m_LoopDelay);
+    writer.Text("$ax$", m_Axis);
+    writer.Int("$wc$", m_WaitCharEnd);
+    writer.Int("$de$", m_Delay);
+    return 1;
+}
+
+int CSpinAS::Load(CRecordReader& reader)
+{
+    PairReader in(reader, "CSpinAS");
+    return in.Real("$sp$", m_Speed) && in.Int("$nc$", m_NumCir) && in.Int("$ra$", m_Random) &&
+           in.Int("$re$", m_Reverse) && in.Int("$lo$", m_Loop) && in.Int("$ld$", m_LoopDelay) &&
+           in.Text("$ax$", m_Axis) && in.Int("$wc$", m_WaitCharEnd) && in.Int("$de$", m_Delay);
+}
+
+CEffect* CSpinAS::Clone() const { return CloneOf(*this); }
+
+void CSpinAS::CopyTo(CEffect& other) const
+{
+    CByCharAS::CopyTo(other);
+    if (auto* to = Same<CSpinAS>(other)) {
+        to->m_Speed = m_Speed;
+        to->m_NumCir = m_NumCir;
+        to->m_Random = m_Random;
+        to->m_Reverse = m_Reverse;
+        to->m_Loop = m_Loop;
+        to->m_LoopDelay = m_LoopDelay;
+        to->m_Axis = m_Axis;
+        to->m_WaitCharEnd = m_WaitCharEnd;
+        to->m_Delay = m_Delay;
+    }
+}
+
+void CSpinAS::BuildParameters()
+{
+    AddSpeedFactorParm(m_Speed);
+    AddSpinAxisParm(m_Axis);
+    AddSpinsPerCharacterParm(m_NumCir);
+    AddDirectionOfEffectParm(m_Reverse, m_Random);
+    AddCharacterSequencingParm(m_WaitCharEnd);
+    AddPauseBetweenCharactersMsecParm(m_Delay);
+    AddLoopParm(m_Loop);
+    AddPauseBetweenLoopsMsecParm(m_LoopDelay);
+}
+
+void CSpinAS::ReadParameters(const CMotionScriptParmList& list)
+{
+    if (list.GetRowCount() == 0)
+        return;
+    GetSpeedFactorParm(list, m_Speed);
+    GetSpinAxisParm(list, m_Axis);
+    GetSpinsPerCharacterParm(list, m_NumCir);
+    GetDirectionOfEffectParm(list, m_Reverse, m_Random);
+    GetCharacterSequencingParm(list, m_WaitCharEnd);
+    GetPauseBetweenCharactersMsecParm(list, m_Delay);
+    GetLoopParm(list, m_Loop);
+    GetPauseBetweenLoopsMsecParm(list, m_LoopDelay);
+}
+
+void CSpinAS::WriteScriptVariables(std::string& script, int /*padding*/) const
+{
+    script += "\r\n";
+    Variable(script, "speed = ", "%#4.1f", m_Speed);
+    Variable(script, "numCir = ", m_NumCir);
+    script += "axis = \"" + m_Axis + "\";\r\n";
+    Variable(script, "random = ", m_Random);
+    Variable(script, "reverse = ", m_Reverse);
+    Variable(script, "loop = ", m_Loop);
+    Variable(script, "loopDelay = ", m_LoopDelay);
+    Variable(script, "waitCharEnd = ", m_WaitCharEnd);
+    Variable(script, "delay = ", m_Delay);
+}
+
+// ---- Bounce ----
+
+CBounceAS::CBounceAS() : CByCharKind(kBounce) {}
+
+int CBounceAS::Save(CRecordWriter& writer) const
+{
+    writer.Tag(kBounce.tag);
+    writer.Real("$sp$", m_Speed);
+    writer.Int("$ra$", m_Random);
+    writer.Int("$re$", m_Reverse);
+    writer.Real("$gr$", m_Gravity);
+    writer.Real("$dr$", m_Drag);
+    writer.Real("$bo$", m_Bounce);
+    writer.Int("$to$", m_Top);
+    writer.Int("$de$", m_Delay);
+    return 1;
+}
+
+int CBounceAS::Load(CRecordReader& reader)
+{
+    PairReader in(reader, "CBounceAS");
+    return in.Real("$sp$", m_Speed) && in.Int("$ra$", m_Random) && in.Int("$re$", m_Reverse) &&
+           in.Real("$gr$", m_Gravity) && in.Real("$dr$", m_Drag) && in.Real("$bo$", m_Bounce) &&
+           in.Int("$to$", m_Top) && in.Int("$de$", m_Delay);
+}
+
+CEffect* CBounceAS::Clone() const { return CloneOf(*this); }
+
+void CBounceAS::CopyTo(CEffect& other) const
+{
+    CByCharAS::CopyTo(other);
+    if (auto* to = Same<CBounceAS>(other)) {
+        to->m_Speed = m_Speed;
+        to->m_Random = m_Random;
+        to->m_Reverse = m_Reverse;
+        to->m_Gravity = m_Gravity;
+        to->m_Drag = m_Drag;
+        to->m_Bounce = m_Bounce;
+        to->m_Top = m_Top;
+        to->m_Delay = m_Delay;
+    }
+}
+
+void CBounceAS::BuildParameters()
+{
+    AddSpeed10To70Parm(m_Speed);
+    AddGravityParm(m_Gravity);
+    AddDragCoefficientParm(m_Drag);
+    AddBounceCoefficientParm(m_Bounce);
+    AddDirectionOfEffectParm(m_Reverse, m_Random);
+    AddPauseBetweenCharactersMsecParm(m_Delay);
+    AddMaxBounceHeightParm(m_Top);
+}
+
+void CBounceAS::ReadParameters(const CMotionScriptParmList& list)
+{
+    if (list.GetRowCount() == 0)
+        return;
+    GetSpeed10To70Parm(list, m_Speed);
+    GetGravityParm(list, m_Gravity);
+    GetDragCoefficientParm(list, m_Drag);
+    GetBounceCoefficientParm(list, m_Bounce);
+    GetDirectionOfEffectParm(list, m_Reverse, m_Random);
+    GetPauseBetweenCharactersMsecParm(list, m_Delay);
+    GetMaxBounceHeightParm(list, m_Top);
+}
+
+void CBounceAS::WriteScriptVariables(std::string& script, int /*padding*/) const
+{
+    script += "\r\n";
+    Variable(script, "speed = ", static_cast<int>(m_Speed));
+    Variable(script, "random = ", m_Random);
+    Variable(script, "reverse = ", m_Reverse);
+    Variable(script, "gravity = ", "%#4.1f", m_Gravity);
+    Variable(script, "drag = ", "%#4.2f", m_Drag);
+    Variable(script, "bounce = ", "%#4.2f", m_Bounce);
+    Variable(script, "top = ", m_Top);
+    Variable(script, "delay = ", m_Delay);
+}
+
+// ---- Snake ----
+
+CSnakeAS::CSnakeAS() : CByCharKind(kSnake) {}
+
+int CSnakeAS::Save(CRecordWriter& writer) const
+{
+    writer.Tag(kSnake.tag);
+    writer.Real("$sp$", m_Speed);
+    writer.Int("$ra$", m_Random);
+    writer.Int("$re$", m_Reverse);
+    writer.Int("$to$", m_Height);
+    writer.Int("$de$", m_Delay);
+    return 1;
+}
+
+int CSnakeAS::Load(CRecordReader& reader)
+{
+    PairReader in(reader, "CSnakeAS");
+    return in.Real("$sp$", m_Speed) && in.Int("$ra$", m_Random) && in.Int("$re$", m_Reverse) &&
+           in.Int("$to$", m_Height) && in.Int("$de$", m_Delay);
+}
+
+CEffect* CSnakeAS::Clone() const { return CloneOf(*this); }
+
+void CSnakeAS::CopyTo(CEffect& other) const
+{
+    CByCharAS::CopyTo(other);
+    if (auto* to = Same<CSnakeAS>(other)) {
+        to->m_Speed = m_Speed;
+        to->m_Random = m_Random;
+        to->m_Reverse = m_Reverse;
+        to->m_Height = m_Height;
+        to->m_Delay = m_Delay;
+    }
+}
+
+void CSnakeAS::BuildParameters()
+{
+    AddSpeed5To50Parm(m_Speed);
+    AddDirectionOfEffectParm(m_Reverse, m_Random);
+    AddPauseBetweenCharactersMsecParm(m_Delay);
+    AddHeightOfEffectParm(m_Height);
+}
+
+void CSnakeAS::ReadParameters(const CMotionScriptParmList& list)
+{
+    if (list.GetRowCount() == 0)
+        return;
+    GetSpeed5To50Parm(list, m_Speed);
+    GetDirectionOfEffectParm(list, m_Reverse, m_Random);
+    GetPauseBetweenCharactersMsecParm(list, m_Delay);
+    GetHeightOfEffectParm(list, m_Height);
+}
+
+void CSnakeAS::WriteScriptVariables(std::string& script, int /*padding*/) const
+{
+    script += "\r\n";
+    Variable(script, "speed = ", static_cast<int>(m_Speed));
+    Variable(script, "random = ", m_Random);
+    Variable(script, "reverse = ", m_Reverse);
+    Variable(script, "height = ", m_Height);
+    Variable(script, "delay = ", m_Delay);
+}
+
+// ---- Shake ----
+
+CShakeAS::CShakeAS() : CByCharKind(kShake) {}
+
+int CShakeAS::Save(CRecordWriter& writer) const
+{
+    writer.Tag(kShake.tag);
+    writer.Int("$ra$", m_Random);
+    writer.Int("$re$", m_Reverse);
+    writer.Int("$de$", m_Delay);
+    writer.Int("$sx$", m_ScaleX);
+    writer.Int("$sy$", m_ScaleY);
+    writer.Int("$px$", m_PosX);
+    writer.Int("$py$", m_PosY);
+    return 1;
+}
+
+int CShakeAS::Load(CRecordReader& reader)
+{
+    PairReader in(reader, "CShakeAS");
+    return in.Int("$ra$", m_Random) && in.Int("$re$", m_Reverse) && in.Int("$de$", m_Delay) &&
+           in.Int("$sx$", m_ScaleX) && in.Int("$sy$", m_ScaleY) && in.Int("$px$", m_PosX) && in.Int("$py$", m_PosY);
+}
+
+CEffect* CShakeAS::Clone() const { return CloneOf(*this); }
+
+void CShakeAS::CopyTo(CEffect& other) const
+{
+    CByCharAS::CopyTo(other);
+    if (auto* to = Same<CShakeAS>(other)) {
+        to->m_Random = m_Random;
+        to->m_Reverse = m_Reverse;
+        to->m_Delay = m_Delay;
+        to->m_ScaleX = m_ScaleX;
+        to->m_ScaleY = m_ScaleY;
+        to->m_PosX = m_PosX;
+        to->m_PosY = m_PosY;
+    }
+}
+
+void CShakeAS::BuildParameters()
+{
+    AddHorizontalScaleAmplitudeParm(m_ScaleX);
+    AddVerticalScaleAmplitudeParm(m_ScaleY);
+    AddHorizontalPositionAmplitudeParm(m_PosX);
+    AddVerticalPositionAmplitudeParm(m_PosY);
+    AddPauseBetweenCharactersMsecParm(m_Delay);
+    AddDirectionOfEffectParm(m_Reverse, m_Random);
+}
+
+void CShakeAS::ReadParameters(const CMotionScriptParmList& list)
+{
+    if (list.GetRowCount() == 0)
+        return;
+    GetHorizontalScaleAmplitudeParm(list, m_ScaleX);
+    GetVerticalScaleAmplitudeParm(list, m_ScaleY);
+    GetHorizontalPositionAmplitudeParm(list, m_PosX);
+    GetVerticalPositionAmplitudeParm(list, m_PosY);
+    GetPauseBetweenCharactersMsecParm(list, m_Delay);
+    GetDirectionOfEffectParm(list, m_Reverse, m_Random);
+}
+
+void CShakeAS::WriteScriptVariables(std::string& script, int /*padding*/) const
+{
+    script += "\r\n";
+    Variable(script, "random = ", m_Random);
+    Variable(script, "reverse = ", m_Reverse);
+    Variable(script, "delay = ", m_Delay);
+    Variable(script, "scaleX = ", m_ScaleX);
+    Variable(script, "scaleY = ", m_ScaleY);
+    Variable(script, "posX = ", m_PosX);
+    Variable(script, "posY = ", m_PosY);
+}
+
+// ---- Decode ----
+
+CDecodeAS::CDecodeAS() : CByCharKind(kDecode) {}
+
+int CDecodeAS::Save(CRecordWriter& writer) const
+{
+    writer.Tag(kDecode.tag);
+    writer.Int("$nc$", m_NumCirc);
+    writer.Int("$ra$", m_Random);
+    writer.Int("$re$", m_Reverse);
+    writer.Int("$de$", m_Delay);
+    return 1;
+}
+
+int CDecodeAS::Load(CRecordReader& reader)
+{
+    PairReader in(reader, "CDecodeAS");
+    return in.Int("$nc$", m_NumCirc) && in.Int("$ra$", m_Random) && in.Int("$re$", m_Reverse) &&
+           in.Int("$de$", m_Delay);
+}
+
+CEffect* CDecodeAS::Clone() const { return CloneOf(*this); }
+
+void CDecodeAS::CopyTo(CEffect& other) const
+{
+    CByCharAS::CopyTo(other);
+    if (auto* to = Same<CDecodeAS>(other)) {
+        to->m_NumCirc = m_NumCirc;
+        to->m_Random = m_Random;
+        to->m_Reverse = m_Reverse;
+        to->m_Delay = m_Delay;
+    }
+}
+
+void CDecodeAS::BuildParameters()
+{
+    AddDecodesPerCharacterParm(m_NumCirc);
+    AddDirectionOfEffectParm(m_Reverse, m_Random);
+    AddPauseBetweenCharactersMsecParm(m_Delay);
+}
+
+void CDecodeAS::ReadParameters(const CMotionScriptParmList& list)
+{
+    if (list.GetRowCount() == 0)
+        return;
+    GetDecodesPerCharacterParm(list, m_NumCirc);
+    GetDirectionOfEffectParm(list, m_Reverse, m_Random);
+    GetPauseBetweenCharactersMsecParm(list, m_Delay);
+}
+
+void CDecodeAS::WriteScriptVariables(std::string& script, int /*padding*/) const
+{
+    script += "\r\n";
+    Variable(script, "numCirc = ", m_NumCirc);
+    Variable(script, "random = ", m_Random);
+    Variable(script, "reverse = ", m_Reverse);
+    Variable(script, "delay = ", m_Delay);
+}
+
+// ---- Float to Center and its variants ----
+
+CFloatToCenterAS::CFloatToCenterAS() : CByCharKind(kFloatToCenter) {}
+
+CFloatToCenterAS::CFloatToCenterAS(const ByCharKindInfo& info, int outEffect, int subOrder)
+    : CByCharKind(info), m_OutEffect(outEffect), m_SubOrder(subOrder)
+{
+}
+
+int CFloatToCenterAS::Save(CRecordWriter& writer) const
+{
+    writer.Tag(m_Info->tag);
+    return SaveEngineSettings(writer);
+}
+
+int CFloatToCenterAS::SaveEngineSettings(CRecordWriter& writer) const
+{
+    writer.Int("$pau$", m_InitialWait);
+    writer.Int("$oe$", m_OutEffect);
+    writer.Int("$lsf$", m_LastSubFrame);
+    writer.Int("$sd$", m_SubDelay);
+    writer.Int("$so$", m_SubOrder);
+    writer.Int("$gd$", m_GlowDelay);
+    writer.Real("$gf$", m_GlowFactor);
+    writer.Int("$ld$", m_LoopDelay);
+    return 1;
+}
+
+int CFloatToCenterAS::Load(CRecordReader& reader)
+{
+    PairReader in(reader, "CFloatToCenterAS");
+    if (reader.Version() > 55) {
+        std::string line;
+        if (!reader.ReadLine(line) || line != "$pau$")
+            return reader.Fail("expected $pau$");
+        reader.ReadLine(line);
+        m_InitialWait = std::atoi(line.c_str());
+    }
+    return in.Int("$oe$", m_OutEffect) && in.Int("$lsf$", m_LastSubFrame) && in.Int("$sd$", m_SubDelay) &&
+           in.Int("$so$", m_SubOrder) && in.Int("$gd$", m_GlowDelay) && in.Real("$gf$", m_GlowFactor) &&
+           in.Int("$ld$", m_LoopDelay);
+}
+
+CEffect* CFloatToCenterAS::Clone() const { return CloneOf(*this); }
+
+void CFloatToCenterAS::CopyTo(CEffect& other) const
+{
+    CByCharAS::CopyTo(other);
+    if (auto* to = Same<CFloatToCenterAS>(other)) {
+        to->m_OutEffect = m_OutEffect;
+        to->m_LastSubFrame = m_LastSubFrame;
+        to->m_SubDelay = m_SubDelay;
+        to->m_SubOrder = m_SubOrder;
+        to->m_GlowDelay = m_GlowDelay;
+        to->m_GlowFactor = m_GlowFactor;
+        to->m_LoopDelay = m_LoopDelay;
+    }
+}
+
+void CFloatToCenterAS::BuildParameters()
+{
+    AddIntegerRow(kPauseBeforeEffect, m_InitialWait, INT_MIN, INT_MAX);
+    AddReverseEffectParm(m_OutEffect);
+    AddSpeedFramesParm(m_LastSubFrame);
+    AddPauseBetweenCharactersFramesParm(m_SubDelay);
+    AddFlowDirectionParm(m_SubOrder);
+    AddAfterImageDelayParm(m_GlowDelay);
+    AddAfterImageTransparencyParm(m_GlowFactor);
+    AddLoopPauseFramesParm(m_LoopDelay);
+}
+
+void CFloatToCenterAS::ReadParameters(const CMotionScriptParmList& list)
+{
+    if (list.GetRowCount() == 0)
+        return;
+    m_InitialWait = ReadInteger(list, kPauseBeforeEffect, m_InitialWait);
+    GetReverseEffectParm(list, m_OutEffect);
+    GetSpeedFramesParm(list, m_LastSubFrame);
+    GetPauseBetweenCharactersFramesParm(list, m_SubDelay);
+    GetFlowDirectionParm(list, m_SubOrder);
+    GetAfterImageDelayParm(list, m_GlowDelay);
+    GetAfterImageTransparencyParm(list, m_GlowFactor);
+    GetLoopPauseFramesParm(list, m_LoopDelay);
+}
+
+void CFloatToCenterAS::WriteScriptVariables(std::string& script, int padding) const
+{
+    script += "\r\n";
+    Variable(script, "$padding = ", padding);
+    Variable(script, "out_effect = ", m_OutEffect);
+    Variable(script, "lastsubframe = ", m_LastSubFrame);
+    Variable(script, "sub_delay = ", m_SubDelay);
+    Variable(script, "sub_order = ", m_SubOrder);
+    Variable(script, "glow_delay = ", m_GlowDelay);
+    Variable(script, "glow_factor = ", "%#5.2f", m_GlowFactor);
+    Variable(script, "loop_delay = ", m_LoopDelay);
+}
+
+CTwirl1by1AS::CTwirl1by1AS() : CFloatToCenterAS(kTwirl1by1, 0, 0) {}
+
+CEffect* CTwirl1by1AS::Clone() const { return CloneOf(*this); }
+
+CFromADistanceAS::CFromADistanceAS() : CFloatToCenterAS(kFromADistance, 0, 14) {}
+
+CEffect* CFromADistanceAS::Clone() const { return CloneOf(*this); }
+
+CCartWheelAS::CCartWheelAS() : CFloatToCenterAS(kCartWheel, 0, 3) {}
+
+CEffect* CCartWheelAS::Clone() const { return CloneOf(*this); }
+
+namespace effects {
+
+CEffect* CreateByCharEffect(std::string_view tag)
+{
+    if (tag == kSpin.tag)
+        return new CSpinAS;
+    if (tag == kBounce.tag)
+        return new CBounceAS;
+    if (tag == kSnake.tag)
+        return new CSnakeAS;
+    if (tag == kShake.tag)
+        return new CShakeAS;
+    if (tag == kDecode.tag)
+        return new CDecodeAS;
+    if (tag == kFloatToCenter.tag)
+        return new CFloatToCenterAS;
+    if (tag == kTwirl1by1.tag)
+        return new CTwirl1by1AS;
+    if (tag == kFromADistance.tag)
+        return new CFromADistanceAS;
+    if (tag == kCartWheel.tag)
+        return new CCartWheelAS;
+    return nullptr;
+}
+
+}  // namespace effects

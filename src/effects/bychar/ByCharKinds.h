@@ -1,0 +1,197 @@
+// The letter-by-letter effect kinds built so far: the first-generation
+// Spin, Bounce, Snake, Shake and Decode, run by the seven-frame clip, and Float to Center with
+// its three variants, run by the text-effect engine.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "effects/bychar/ByCharAS.h"
+
+// What fixes a kind besides its settings: its record tag, class name,
+// template folder, names and the number the chooser knows it by.
+struct ByCharKindInfo {
+    const char* tag;
+    const char* className;
+    const char* folder;
+    const char* displayName;
+    // Null: the display name in lower case.
+    const char* lowerCaseName;
+    // Whether the constructor gives m_Name the display name.
+    bool named;
+    int nameId;
+};
+
+// A kind's constant part, kept by the kind's constructor.
+class CByCharKind : public CByCharAS {
+public:
+    explicit CByCharKind(const ByCharKindInfo& info);
+    std::string GetDisplayName() const override { return m_Info->displayName; }
+    std::string GetLowerCaseName() const override;
+    const ByCharKindInfo& Info() const { return *m_Info; }
+    std::string m_Name;
+    int m_NameId = 0;
+
+protected:
+    const ByCharKindInfo* m_Info;
+};
+
+class CSpinAS : public CByCharKind {
+public:
+    PELLWICK_RUNTIME_CLASS(CSpinAS)
+    CSpinAS();
+    int Save(CRecordWriter& writer) const override;
+    int Load(CRecordReader& reader) override;
+    CEffect* Clone() const override;
+    void CopyTo(CEffect& other) const override;
+    void BuildParameters() override;
+    void ReadParameters(const CMotionScriptParmList& list) override;
+    void WriteScriptVariables(std::string& script, int padding) const override;
+
+    float m_Speed = -0.5f;
+    int m_NumCir = 1;
+    int m_Random = 0;
+    int m_Reverse = 0;
+    int m_Loop = 1;
+    int m_LoopDelay = 0;
+    std::string m_Axis = "v";
+    int m_WaitCharEnd = 0;
+    int m_Delay = 0;
+};
+
+class CBounceAS : public CByCharKind {
+public:
+    PELLWICK_RUNTIME_CLASS(CBounceAS)
+    CBounceAS();
+    int Save(CRecordWriter& writer) const override;
+    int Load(CRecordReader& reader) override;
+    CEffect* Clone() const override;
+    void CopyTo(CEffect& other) const override;
+    void BuildParameters() override;
+    void ReadParameters(const CMotionScriptParmList& list) override;
+    void WriteScriptVariables(std::string& script, int padding) const override;
+
+    float m_Speed = 30.0f;
+    int m_Random = 0;
+    int m_Reverse = 0;
+    float m_Gravity = 2.0f;
+    float m_Drag = 0.98f;
+    float m_Bounce = 0.9f;
+    int m_Top = 200;
+    int m_Delay = 0;
+};
+
+class CSnakeAS : public CByCharKind {
+public:
+    PELLWICK_RUNTIME_CLASS(CSnakeAS)
+    CSnakeAS();
+    int Save(CRecordWriter& writer) const override;
+    int Load(CRecordReader& reader) override;
+    CEffect* Clone() const override;
+    void CopyTo(CEffect& other) const override;
+    void BuildParameters() override;
+    void ReadParameters(const CMotionScriptParmList& list) override;
+    void WriteScriptVariables(std::string& script, int padding) const override;
+
+    float m_Speed = 30.0f;
+    int m_Random = 0;
+    int m_Reverse = 0;
+    int m_Height = 20;
+    int m_Delay = 0;
+};
+
+class CShakeAS : public CByCharKind {
+public:
+    PELLWICK_RUNTIME_CLASS(CShakeAS)
+    CShakeAS();
+    int Save(CRecordWriter& writer) const override;
+    int Load(CRecordReader& reader) override;
+    CEffect* Clone() const override;
+    void CopyTo(CEffect& other) const override;
+    void BuildParameters() override;
+    void ReadParameters(const CMotionScriptParmList& list) override;
+    void WriteScriptVariables(std::string& script, int padding) const override;
+
+    int m_Random = 0;
+    int m_Reverse = 0;
+    int m_Delay = 0;
+    int m_ScaleX = 10;
+    int m_ScaleY = 10;
+    int m_PosX = 2;
+    int m_PosY = 2;
+};
+
+class CDecodeAS : public CByCharKind {
+public:
+    PELLWICK_RUNTIME_CLASS(CDecodeAS)
+    CDecodeAS();
+    int Save(CRecordWriter& writer) const override;
+    int Load(CRecordReader& reader) override;
+    CEffect* Clone() const override;
+    void CopyTo(CEffect& other) const override;
+    void BuildParameters() override;
+    void ReadParameters(const CMotionScriptParmList& list) override;
+    void WriteScriptVariables(std::string& script, int padding) const override;
+
+    int m_NumCirc = 1;
+    int m_Random = 0;
+    int m_Reverse = 0;
+    int m_Delay = 0;
+};
+
+// The engine settings of Float to Center; its variants change only the
+// defaults and the constant part.
+class CFloatToCenterAS : public CByCharKind {
+public:
+    PELLWICK_RUNTIME_CLASS(CFloatToCenterAS)
+    CFloatToCenterAS();
+    int Save(CRecordWriter& writer) const override;
+    int Load(CRecordReader& reader) override;
+    CEffect* Clone() const override;
+    void CopyTo(CEffect& other) const override;
+    void BuildParameters() override;
+    void ReadParameters(const CMotionScriptParmList& list) override;
+    void WriteScriptVariables(std::string& script, int padding) const override;
+    bool UsesRandomOrder() const override { return m_SubOrder == 14; }
+    // The pairs after the class tag.
+    virtual int SaveEngineSettings(CRecordWriter& writer) const;
+
+    int m_OutEffect = 1;
+    int m_LastSubFrame = 12;
+    int m_SubDelay = 5;
+    int m_SubOrder = 0;
+    int m_GlowDelay = 2;
+    float m_GlowFactor = 0.5f;
+    int m_LoopDelay = -1;
+
+protected:
+    CFloatToCenterAS(const ByCharKindInfo& info, int outEffect, int subOrder);
+};
+
+class CTwirl1by1AS : public CFloatToCenterAS {
+public:
+    PELLWICK_RUNTIME_CLASS(CTwirl1by1AS)
+    CTwirl1by1AS();
+    CEffect* Clone() const override;
+};
+
+class CFromADistanceAS : public CFloatToCenterAS {
+public:
+    PELLWICK_RUNTIME_CLASS(CFromADistanceAS)
+    CFromADistanceAS();
+    CEffect* Clone() const override;
+};
+
+class CCartWheelAS : public CFloatToCenterAS {
+public:
+    PELLWICK_RUNTIME_CLASS(CCartWheelAS)
+    CCartWheelAS();
+    CEffect* Clone() const override;
+};
+
+namespace effects {
+
+// A new effect of the kind whose record starts with `tag`, or null.
+CEffect* CreateByCharEffect(std::string_view tag);
+
+}  // namespace effects

@@ -1,0 +1,366 @@
+// The letter-by-letter effects: their records, their variable blocks, the
+// script assembled from a template and the clips laid out for a text.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../document/DocumentTextTest.h"
+#include "ExportFixture.h"
+#include "effects/LibrarySets.h"
+#include "effects/ParameterRows.h"
+#include "effects/bychar/ByCharKinds.h"
+#include "model/action/ActionKinds.h"
+#include "model/effect/EffectFactory.h"
+#include "model/font/ShapeFont.h"
+#include "model/movie/VKeyFrame.h"
+#include "model/movie/ZevMovie.h"
+#include "model/shape/ShapeParent.h"
+#include "model/shape/sprite/ShapeSprite.h"
+#include "model/shape/text/ShapeText.h"
+#include "model/shape/text/TextByFrame.h"
+#include "platform/Folders.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The kinds built, each with a record that differs from its defaults.
+struct KindRecord {
+    const char* className;
+    std::vector<std::string> lines;
+};
+const KindRecord kRecords[] = {
+    {"CSpinAS", {"$spms$", "$sp$", "-0.7", "$nc$", "3", "$ra$", "1", "$re$", "0", "$lo$", "0", "$ld$", "250", "$ax$",
+                 "h", "$wc$", "1", "$de$", "40"}},
+    {"CBounceAS", {"$boms$", "$sp$", "50", "$ra$", "0", "$re$", "1", "$gr$", "4", "$dr$", "0.95", "$bo$", "0.85",
+                   "$to$", "120", "$de$", "10"}},
+    {"CSnakeAS", {"$snms$", "$sp$", "12.7", "$ra$", "0", "$re$", "1", "$to$", "35", "$de$", "100"}},
+    {"CShakeAS", {"$shms$", "$ra$", "1", "$re$", "0", "$de$", "0", "$sx$", "20", "$sy$", "5", "$px$", "3", "$py$",
+                  "4"}},
+    {"CDecodeAS", {"$dems$", "$nc$", "3", "$ra$", "0", "$re$", "0", "$de$", "60"}},
+    {"CFloatToCenterAS", {"$ftc$", "$pau$", "6", "$oe$", "0", "$lsf$", "20", "$sd$", "3", "$so$", "14", "$gd$", "0",
+                          "$gf$", "0.3", "$ld$", "24"}},
+    {"CTwirl1by1AS", {"$tw1$", "$pau$", "0", "$oe$", "1", "$lsf$", "12", "$sd$", "5", "$so$", "2", "$gd$", "2",
+                      "$gf$", "0.5", "$ld$", "-1"}},
+    {"CFromADistanceAS", {"$fdi$", "$pau$", "1", "$oe$", "0", "$lsf$", "9", "$sd$", "5", "$so$", "14", "$gd$", "4",
+                          "$gf$", "0.7", "$ld$", "-1"}},
+    {"CCartWheelAS", {"$cwh$", "$pau$", "0", "$oe$", "0", "$lsf$", "12", "$sd$", "1", "$so$", "3", "$gd$", "2",
+                      "$gf$", "0.5", "$ld$", "0"}},
+};
+
+class ByCharDocument : public DocumentTextTest {
+protected:
+    ByCharDocument() { effects::RegisterEffectKinds(); }
+    ~ByCharDocument() override { SetEffectMaker(nullptr); }
+};
+
+std::string Crlf(const std::string& text)
+{
+    std::string out;
+    for (char c : text) {
+        if (c == '\n' && (out.empty() || out.back() != '\r'))
+            out += '\r';
+        out += c;
+    }
+    return out;
+}
+
+TEST_F(ByCharDocument, EveryBuiltKindIsReadAsItsClassAndWrittenBackByteForByte)
+{
+    std::string effects;
+    for (const KindRecord& kind : kRecords)
+        effects += Lines(kind.lines);
+    ASSERT_EQ(Open(MovieRecord(1, 0) + PlainShapeDefinition() + effects), 1) << m_Messages.LastText();
+    CShapeParent* shape = m_Doc.GetMovie()->GetShapeParent(0);
+    ASSERT_TRUE(shape);
+    ASSERT_EQ(shape->GetMotionScriptEffectCount(), static_cast<int>(std::size(kRecords)));
+    for (int i = 0; i < shape->GetMotionScriptEffectCount(); ++i) {
+        const CEffect* effect = shape->GetMotionScriptEffectAt(i);
+        EXPECT_STREQ(effect->GetRuntimeClass(), kRecords[i].className);
+        EXPECT_TRUE(effect->IsByCharAS());
+    }
+    auto* spin = dynamic_cast<CSpinAS*>(shape->GetMotionScriptEffectAt(0));
+    ASSERT_TRUE(spin);
+    EXPECT_FLOAT_EQ(spin->m_Speed, -0.7f);
+    EXPECT_EQ(spin->m_Axis, "h");
+    auto* snake = dynamic_cast<CSnakeAS*>(shape->GetMotionScriptEffectAt(2));
+    ASSERT_TRUE(snake);
+    EXPECT_FLOAT_EQ(snake->m_Speed, 12.7f);
+    std::string snakeScript;
+    snake->WriteScriptVariables(snakeScript, 4);
+    EXPECT_EQ(snakeScript, "\r\nspeed = 12;\r\nrandom = 0;\r\nreverse = 1;\r\nheight = 35;\r\ndelay = 100;\r\n");
+    auto* floating = dynamic_cast<CFloatToCenterAS*>(shape->GetMotionScriptEffectAt(5));
+    ASSERT_TRUE(floating);
+    EXPECT_EQ(floating->m_InitialWait, 6);
+    EXPECT_TRUE(floating->UsesRandomOrder());
+    const std::string saved = Save();
+    EXPECT_NE(saved.find(Crlf(effects)), std::string::npos) << saved;
+}
+
+TEST_F(ByCharDocument, ATagOutOfPlaceStopsTheReadNamingTheKind)
+{
+    const struct {
+        std::vector<std::string> lines;
+        const char* message;
+    } cases[] = {
+        {{"$spms$", "$sp$", "-0.5", "$nc$", "1", "$ra$", "0", "$re$", "0", "$lo$", "1", "$ld$", "$ax$", "v"},
+         "expected $ax$ in CSpinAS"},
+        {{"$boms$", "$sp$", "30", "$ra$", "0", "$re$", "0", "$gr$", "2", "$dr$", "0.98", "$bo$", "0.9", "$to$", "200",
+          "$wc$", "0"},
+         "expected $de$ in CBounceAS"},
+        {{"$ftc$", "$oe$", "1"}, "expected $pau$"},
+        {{"$shms$", "$re$", "0", "$ra$", "0"}, "expected $ra$ in CShakeAS"},
+        {{"$cwh$", "$pau$", "0", "$oe$", "1", "$sd$", "5"}, "expected $lsf$ in CFloatToCenterAS"},
+    };
+    for (const auto& c : cases) {
+        m_Messages.shown.clear();
+        m_Doc.DeleteContents();
+        EXPECT_EQ(Open(MovieRecord(1, 0) + PlainShapeDefinition() + Lines(c.lines)), 0) << c.message;
+        bool named = false;
+        for (const auto& shown : m_Messages.shown)
+            named = named || shown.text == c.message;
+        EXPECT_TRUE(named) << c.message << " / " << m_Messages.LastText();
+    }
+}
+
+TEST(ByCharScript, NewKindsWriteTheirVariablesInTheirFormats)
+{
+    std::string spin;
+    CSpinAS().WriteScriptVariables(spin, 4);
+    EXPECT_EQ(spin, "\r\nspeed = -0.5;\r\nnumCir = 1;\r\naxis = \"v\";\r\nrandom = 0;\r\nreverse = 0;\r\nloop = 1;\r\n"
+                    "loopDelay = 0;\r\nwaitCharEnd = 0;\r\ndelay = 0;\r\n");
+    CBounceAS bounce;
+    std::string script;
+    bounce.WriteScriptVariables(script, 4);
+    EXPECT_EQ(script, "\r\nspeed = 30;\r\nrandom = 0;\r\nreverse = 0;\r\ngravity =  2.0;\r\ndrag = 0.98;\r\n"
+                      "bounce = 0.90;\r\ntop = 200;\r\ndelay = 0;\r\n");
+    bounce.m_Gravity = 0.5f;
+    script.clear();
+    bounce.WriteScriptVariables(script, 4);
+    EXPECT_NE(script.find("gravity =  0.5;"), std::string::npos);
+    std::string shake, decode;
+    CShakeAS().WriteScriptVariables(shake, 4);
+    EXPECT_EQ(shake, "\r\nrandom = 0;\r\nreverse = 0;\r\ndelay = 0;\r\nscaleX = 10;\r\nscaleY = 10;\r\nposX = 2;\r\n"
+                     "posY = 2;\r\n");
+    CDecodeAS().WriteScriptVariables(decode, 4);
+    EXPECT_EQ(decode.rfind("\r\nnumCirc = 1;\r\n", 0), 0u);
+    std::string floating;
+    CFloatToCenterAS().WriteScriptVariables(floating, 8);
+    EXPECT_EQ(floating, "\r\n$padding = 8;\r\nout_effect = 1;\r\nlastsubframe = 12;\r\nsub_delay = 5;\r\n"
+                        "sub_order = 0;\r\nglow_delay = 2;\r\nglow_factor =  0.50;\r\nloop_delay = -1;\r\n");
+}
+
+// The rows a kind shows change what it writes.
+TEST(ByCharScript, EditedRowsChangeTheVariables)
+{
+    CSpinAS spin;
+    std::string error;
+    ASSERT_TRUE(effects::EditParameterRow(spin, "Speed", "fast", error)) << error;
+    EXPECT_FLOAT_EQ(spin.m_Speed, -0.7f);
+    ASSERT_TRUE(effects::EditParameterRow(spin, "Spin axis", "horizontal", error)) << error;
+    std::string script;
+    spin.WriteScriptVariables(script, 4);
+    EXPECT_NE(script.find("speed = -0.7;"), std::string::npos) << script;
+    EXPECT_NE(script.find("axis = \"h\";"), std::string::npos) << script;
+    CCartWheelAS wheel;
+    ASSERT_TRUE(effects::EditParameterRow(wheel, "Pause before effect starts (frames)", "12", error)) << error;
+    ASSERT_TRUE(effects::EditParameterRow(wheel, "Direction of effect", "random", error)) << error;
+    EXPECT_EQ(wheel.m_InitialWait, 12);
+    EXPECT_TRUE(wheel.UsesRandomOrder());
+    std::unique_ptr<CEffect> copy(wheel.Clone());
+    auto* cloned = dynamic_cast<CCartWheelAS*>(copy.get());
+    ASSERT_TRUE(cloned);
+    EXPECT_EQ(cloned->m_InitialWait, 12);
+    EXPECT_EQ(cloned->m_SubOrder, 14);
+    const std::vector<effects::ParameterRow> rows = effects::ListParameterRows(wheel);
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows.front().label, "Pause before effect starts (frames)");
+}
+
+// A program folder of our own with the templates a test writes.
+class ByCharBuild : public ExportFixture {
+protected:
+    ByCharBuild()
+    {
+        m_Home = platform::TempFolder() / "bychar-home";
+        fs::create_directories(m_Home);
+        const char* old = std::getenv("PELLWICK_HOME");
+        m_OldHome = old ? old : "";
+        ::setenv("PELLWICK_HOME", m_Home.c_str(), 1);
+    }
+    ~ByCharBuild() override
+    {
+        m_OldHome.empty() ? ::unsetenv("PELLWICK_HOME") : ::setenv("PELLWICK_HOME", m_OldHome.c_str(), 1);
+        std::error_code ignored;
+        fs::remove_all(m_Home, ignored);
+    }
+    void Template(const std::string& folder, const char* file, const std::string& text)
+    {
+        fs::create_directories(m_Home / "Motion Scripts" / folder);
+        std::ofstream(m_Home / "Motion Scripts" / folder / file, std::ios::binary) << text;
+    }
+    void Remove(const std::string& folder, const char* file)
+    {
+        std::error_code ignored;
+        fs::remove(m_Home / "Motion Scripts" / folder / file, ignored);
+    }
+    // A text on a font whose letters are 30 wide.
+    CShapeText* Text(const std::string& content)
+    {
+        auto* font = new CShapeFont("Test", 400, 0, 0, 0);
+        font->SetLineHeight(60);
+        Main().AddShapeFont(font);
+        for (int letter : {'A', 'B', 'C', 'D', 'E', ' ', '/'}) {
+            auto* definition = new CGlyphParent(std::string(1, static_cast<char>(letter)));
+            Main().AddCharGlyphParent(definition);
+            auto* g = new CCharGlyph(definition, letter, 0, 0, 0, 1);
+            g->m_fWidth = 30;
+            g->m_fMaxY = 40;
+            if (letter != ' ') {
+                g->AddLineVertex(0, 0, 0);
+                g->AddLineVertex(30, 0, 0);
+                g->AddLineVertex(30, -40, 0);
+            }
+            font->AddGlyph(g);
+        }
+        auto* text = new CShapeText(content, content, font, 51, 0);
+        Main().AddShapeParent(text);
+        return text;
+    }
+    static std::string FrameScript(CShapeSprite& clip, int key)
+    {
+        const CVKeyFrame* frame = clip.GetMovie()->GetKeyFrame(key);
+        if (!frame || frame->GetActionCount() == 0)
+            return {};
+        const auto* action = dynamic_cast<const CActionScripting*>(frame->GetActionAt(0));
+        return action ? action->m_strScript : std::string();
+    }
+    static std::vector<std::string> ClipNames(CZevMovie& movie)
+    {
+        std::vector<std::string> names;
+        for (int i = 0; i < movie.GetShapeParentCount(); ++i)
+            names.push_back(movie.GetShapeParent(i)->Name());
+        return names;
+    }
+    fs::path m_Home;
+    std::string m_OldHome;
+};
+
+TEST_F(ByCharBuild, TheTemplateFilesDecideTheEngineModeAndThePlayerVersion)
+{
+    CSpinAS spin;
+    EXPECT_EQ(spin.DetectEngineMode(), 0);
+    EXPECT_EQ(spin.GetRequiredPlayerVersion(), 5);
+    float x = 0, y = 0;
+    CShapeText* text = Text("AB");
+    EXPECT_EQ(spin.BuildExportSprite(nullptr, *text, x, y, 0, 0, nullptr), nullptr);
+    EXPECT_EQ(m_Messages.LastText(), "Effect uses undefined motion script engine");
+    Template("Spin", "effect2.txt", "");
+    EXPECT_EQ(spin.DetectEngineMode(), 2);
+    EXPECT_EQ(spin.GetRequiredPlayerVersion(), 6);
+    Template("Spin", "effect.txt", "");
+    EXPECT_EQ(spin.DetectEngineMode(), 1);
+    Remove("Spin", "effect.txt");
+    Remove("Spin", "effect2.txt");
+    EXPECT_EQ(spin.GetRequiredPlayerVersion(), 5);
+}
+
+TEST_F(ByCharBuild, TheScriptIsTheCountTheVariablesAndTheTemplateLines)
+{
+    CSpinAS spin;
+    spin.m_EngineMode = 1;
+    CShapeText* text = Text("A B\nC");
+    Template("Spin", "effect.txt", "one\r\ntwo\r\n");
+    std::string crlf, lf, empty;
+    const fs::path file = m_Home / "Motion Scripts" / "Spin" / "effect.txt";
+    ASSERT_TRUE(spin.AssembleScript(file, file, *text, crlf, 4));
+    Template("Spin", "effect.txt", "one\ntwo\n");
+    ASSERT_TRUE(spin.AssembleScript(file, file, *text, lf, 4));
+    EXPECT_EQ(crlf, lf);
+    std::string variables;
+    spin.WriteScriptVariables(variables, 4);
+    EXPECT_EQ(crlf, "numChar = 3" + variables + "\r\none\r\ntwo");
+    Template("Spin", "effect.txt", "");
+    ASSERT_TRUE(spin.AssembleScript(file, file, *text, empty, 4));
+    EXPECT_EQ(empty, "numChar = 3" + variables);
+
+    CFloatToCenterAS floating;
+    floating.m_EngineMode = 2;
+    floating.SetInitialWait(12);
+    std::string waiting;
+    ASSERT_TRUE(floating.AssembleScript(file, file, *text, waiting, 0));
+    EXPECT_EQ(waiting.rfind("initial_wait = 12\r\n$padding = 0;", 0), 0u) << waiting;
+
+    const fs::path missing = m_Home / "nowhere" / "effect.txt";
+    std::string none;
+    EXPECT_FALSE(spin.AssembleScript(missing, missing, *text, none, 4));
+    EXPECT_NE(m_Messages.LastText().find(missing.string()), std::string::npos) << m_Messages.LastText();
+}
+
+TEST_F(ByCharBuild, ATextBecomesOneClipPerVisibleCharacter)
+{
+    Template("Spin", "effect.txt", "mcN = \"letter\";");
+    Template("Float to Center", "effect2.txt", "function sub_init(mc) {}");
+    CShapeText* text = Text("AB C");
+    float x = 0, y = 0;
+    CSpinAS spin;
+    std::unique_ptr<CShapeSprite> seven(spin.BuildExportSprite(nullptr, *text, x, y, 0xFF, 0, nullptr));
+    ASSERT_TRUE(seven) << m_Messages.LastText();
+    CZevMovie& outer = *seven->GetMovie();
+    EXPECT_EQ(outer.GetKeyFrameCount(), 7);
+    EXPECT_EQ(ClipNames(outer), (std::vector<std::string>{"letter0", "letter1", "letter2"}));
+    EXPECT_EQ(FrameScript(*seven, 1), "i = 0;\r\nnow = getTimer();\r\nloopNow = 0;\r\n");
+    EXPECT_NE(FrameScript(*seven, 0).find("numChar = 3\r\n"), std::string::npos);
+    EXPECT_EQ(FrameScript(*seven, 3), "");
+    for (int k = 0; k < 7; ++k)
+        EXPECT_EQ(outer.GetKeyFrame(k)->GetShapeCount(), 3);
+    auto* letter = static_cast<CShapeSprite*>(outer.GetShapeParent(0));
+    EXPECT_EQ(letter->GetMovie()->GetKeyFrameCount(), 6);
+    EXPECT_EQ(FrameScript(*letter, 2), "init();");
+    EXPECT_TRUE(spin.m_LineBreaks.empty());
+
+    CFloatToCenterAS floating;
+    std::unique_ptr<CShapeSprite> engine(floating.BuildExportSprite(nullptr, *text, x, y, 0xFF, 0, nullptr));
+    ASSERT_TRUE(engine) << m_Messages.LastText();
+    ASSERT_EQ(engine->GetMovie()->GetKeyFrameCount(), 1);
+    auto* main = static_cast<CShapeSprite*>(engine->GetMovie()->GetShapeParent(0));
+    EXPECT_EQ(main->Name(), "main");
+    EXPECT_EQ(ClipNames(*main->GetMovie()), (std::vector<std::string>{"sub1", "sub2", "sub4"}));
+    const std::string script = FrameScript(*engine, 0);
+    EXPECT_NE(script.find("$padding = 4;"), std::string::npos);
+    EXPECT_NE(script.find("function sub_init(mc) {}\r\n\r\n"), std::string::npos) << script;
+    EXPECT_NE(script.find("k = 1;"), std::string::npos);
+    EXPECT_NE(script.find("deg360 = 360 * Math.PI / 180;"), std::string::npos);
+}
+
+TEST_F(ByCharBuild, LineBreaksAreCountedInVisibleCharacters)
+{
+    Template("Float to Center", "effect2.txt", "");
+    CShapeText* text = Text("AB\nC\nDE");
+    float x = 0, y = 0;
+    CFloatToCenterAS floating;
+    floating.m_SubOrder = 14;
+    std::unique_ptr<CShapeSprite> clip(floating.BuildExportSprite(nullptr, *text, x, y, 0, 0, nullptr));
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(floating.m_LineBreaks, "2,3");
+    EXPECT_EQ(floating.m_VSpacing, "60");
+    const std::string script = FrameScript(*clip, 0);
+    EXPECT_NE(script.find("$padding = 8;"), std::string::npos);
+    EXPECT_NE(script.find("k = Math.random();"), std::string::npos);
+    // The slash is named for what it is.
+    CShapeText* slash = Text("A/");
+    CSpinAS spin;
+    Template("Spin", "effect.txt", "");
+    std::unique_ptr<CShapeSprite> seven(spin.BuildExportSprite(nullptr, *slash, x, y, 0, 0, nullptr));
+    ASSERT_TRUE(seven);
+    auto* letter = static_cast<CShapeSprite*>(seven->GetMovie()->GetShapeParent(1));
+    auto* inner = static_cast<CShapeSprite*>(letter->GetMovie()->GetShapeParent(0));
+    EXPECT_EQ(inner->GetMovie()->GetShapeParent(0)->Name(), "slash");
+}
+
+}  // namespace

@@ -1,0 +1,129 @@
+// Each letter-by-letter effect kind on a three-letter text, exported and
+// played by Ruffle in one run: the stage at three moments differs from
+// moment to moment and from the same text without the effect.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "ClientOutput.h"
+#include "ExportFixture.h"
+#include "RuffleHarness.h"
+#include "StageDrawing.h"
+#include "effects/LibrarySets.h"
+#include "effects/bychar/ByCharKinds.h"
+#include "export/swf/SwfMovieExport.h"
+#include "model/font/ShapeFont.h"
+#include "model/shape/text/ShapeText.h"
+#include "model/shape/text/TextByFrame.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path Output(const std::string& name) { return clients::ClientOutput("effects", "bychar/" + name); }
+
+constexpr int kMoments[] = {250, 800, 1500};
+
+class ByCharPlay : public ExportFixture {
+protected:
+    void SetUp() override
+    {
+        if (std::string missing = clients::MissingClients(); !missing.empty())
+            GTEST_SKIP() << "SWF player unavailable: " << missing;
+        if (!Have("compare"))
+            GTEST_SKIP() << "compare (imagemagick) is not installed";
+        effects::RegisterEffectKinds();
+    }
+
+    // A font whose letters are filled blocks of different shapes, and the
+    // text "ABC" in it at the stage's middle.
+    CShapeText* AddText()
+    {
+        auto* font = new CShapeFont("Blocks", 400, 0, 0, 0);
+        font->SetLineHeight(60);
+        font->SetDefineFont2(1);
+        Main().AddShapeFont(font);
+        int notch = 0;
+        for (int letter : {'A', 'B', 'C', ' '}) {
+            auto* definition = new CGlyphParent(std::string(1, static_cast<char>(letter)));
+            Main().AddCharGlyphParent(definition);
+            auto* g = new CCharGlyph(definition, letter, 0, 0, 0, 1);
+            g->m_fWidth = 44;
+            g->m_fMaxY = 40;
+            g->m_fMinY = 0;
+            if (letter != ' ') {
+                g->AddLineVertex(0, 0, 0);
+                g->AddLineVertex(36, 0, 0);
+                g->AddLineVertex(36, -40 + 10 * notch, 0);
+                g->AddLineVertex(18, -40, 0);
+                g->AddLineVertex(0, -40, 0);
+                ++notch;
+            }
+            font->AddGlyph(g);
+        }
+        auto* text = new CShapeText("ABC", "ABC", font, 102, 0);
+        Main().AddShapeParent(text);
+        auto* record = new CTextByFrame(text, 0x1050E0, 0, 0, 1);
+        record->m_X = 180;
+        record->m_Y = 180;
+        m_Doc.GetKeyFrame(0)->AddShape(record);
+        return text;
+    }
+};
+
+TEST_F(ByCharPlay, EveryKindMovesTheLettersOfItsText)
+{
+    const char* const kinds[] = {"$spms$", "$boms$", "$snms$", "$shms$", "$dems$", "$ftc$", "$tw1$", "$fdi$", "$cwh$"};
+    std::vector<clients::BatchMovie> batch;
+    auto play = [&](const fs::path& swf, int ms, const std::string& picture) {
+        clients::BatchMovie movie;
+        movie.swf = swf;
+        movie.options.milliseconds = ms;
+        movie.options.screenshot = Output(picture + ".png");
+        batch.push_back(movie);
+    };
+    auto build = [&](const std::string& name, const char* tag) {
+        m_Doc.DeleteContents();
+        ASSERT_EQ(m_Doc.OnNewDocument(), 1);
+        m_Doc.m_CompressSwf = 0;
+        CShapeText* text = AddText();
+        if (tag)
+            text->AddMotionScriptEffect(effects::CreateByCharEffect(tag));
+        ASSERT_EQ(m_Doc.OnSaveDocument(Output(name + ".zev")), 1) << m_Messages.LastText();
+        const SwfExportResult result = ExportSwfMovie(m_Doc, Output(name + ".swf").string(), {});
+        ASSERT_TRUE(result.ok) << name << ": " << result.problem << " " << m_Messages.LastText();
+    };
+    build("plain", nullptr);
+    play(Output("plain.swf"), kMoments[1], "plain");
+    std::vector<std::string> names;
+    for (const char* tag : kinds) {
+        const std::string name = std::string(tag).substr(1, std::string(tag).size() - 2);
+        build(name, tag);
+        names.push_back(name);
+        for (int ms : kMoments)
+            play(Output(name + ".swf"), ms, name + "-" + std::to_string(ms));
+    }
+    const std::vector<clients::RuffleResult> results = clients::RunRuffleBatch(batch);
+    ASSERT_EQ(results.size(), batch.size());
+    for (size_t i = 0; i < batch.size(); ++i) {
+        ASSERT_TRUE(results[i].ok) << batch[i].swf << "\n" << results[i].report;
+        for (const std::string& warning : results[i].warnings)
+            EXPECT_EQ(warning.find("rror"), std::string::npos) << batch[i].swf << ": " << warning;
+    }
+    const fs::path plain = Output("plain.png");
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        std::vector<fs::path> shots;
+        for (int ms : kMoments)
+            shots.push_back(Output(name + "-" + std::to_string(ms) + ".png"));
+        for (size_t a = 0; a < shots.size(); ++a) {
+            EXPECT_LT(Psnr(shots[a], plain), 45.0) << shots[a];
+            for (size_t b = a + 1; b < shots.size(); ++b)
+                EXPECT_LT(Psnr(shots[a], shots[b]), 45.0) << shots[a] << " " << shots[b];
+        }
+    }
+}
+
+}  // namespace
