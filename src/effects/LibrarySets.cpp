@@ -21,6 +21,7 @@
 #include "format/zev/RecordWriter.h"
 #include "model/effect/EffectFactory.h"
 #include "model/effect/HeldEffect.h"
+#include "model/shape/ShapeByFrame.h"
 #include "platform/Folders.h"
 #include "platform/Messages.h"
 

@@ -35,22 +35,38 @@ struct KindRecord {
     std::vector<std::string> lines;
 };
 const KindRecord kRecords[] = {
-    {"CSpinAS", {"$spms$", "$sp$", "-0.7", "$nc$", "3", "$ra$", "1", "$re$", "0", "$lo$", "0", "$ld$", "250", "$ax$",
-                 "h", "$wc$", "1", "$de$", "40"}},
-    {"CBounceAS", {"$boms$", "$sp$", "50", "$ra$", "0", "$re$", "1", "$gr$", "4", "$dr$", "0.95", "$bo$", "0.85",
-                   "$to$", "120", "$de$", "10"}},
+    {"CSpinAS",
+     {"$spms$", "$sp$", "-0.7", "$nc$", "3", "$ra$", "1", "$re$", "0", "$lo$", "0", "$ld$", "250", "$ax$", "h", "$wc$",
+      "1", "$de$", "40"}},
+    {"CBounceAS",
+     {"$boms$", "$sp$", "50", "$ra$", "0", "$re$", "1", "$gr$", "4", "$dr$", "0.95", "$bo$", "0.85", "$to$", "120",
+      "$de$", "10"}},
     {"CSnakeAS", {"$snms$", "$sp$", "12.7", "$ra$", "0", "$re$", "1", "$to$", "35", "$de$", "100"}},
-    {"CShakeAS", {"$shms$", "$ra$", "1", "$re$", "0", "$de$", "0", "$sx$", "20", "$sy$", "5", "$px$", "3", "$py$",
-                  "4"}},
+    {"CShakeAS",
+     {"$shms$", "$ra$", "1", "$re$", "0", "$de$", "0", "$sx$", "20", "$sy$", "5", "$px$", "3", "$py$", "4"}},
     {"CDecodeAS", {"$dems$", "$nc$", "3", "$ra$", "0", "$re$", "0", "$de$", "60"}},
-    {"CFloatToCenterAS", {"$ftc$", "$pau$", "6", "$oe$", "0", "$lsf$", "20", "$sd$", "3", "$so$", "14", "$gd$", "0",
-                          "$gf$", "0.3", "$ld$", "24"}},
-    {"CTwirl1by1AS", {"$tw1$", "$pau$", "0", "$oe$", "1", "$lsf$", "12", "$sd$", "5", "$so$", "2", "$gd$", "2",
-                      "$gf$", "0.5", "$ld$", "-1"}},
-    {"CFromADistanceAS", {"$fdi$", "$pau$", "1", "$oe$", "0", "$lsf$", "9", "$sd$", "5", "$so$", "14", "$gd$", "4",
-                          "$gf$", "0.7", "$ld$", "-1"}},
-    {"CCartWheelAS", {"$cwh$", "$pau$", "0", "$oe$", "0", "$lsf$", "12", "$sd$", "1", "$so$", "3", "$gd$", "2",
-                      "$gf$", "0.5", "$ld$", "0"}},
+    {"CFloatToCenterAS",
+     {"$ftc$", "$pau$", "6", "$oe$", "0", "$lsf$", "20", "$sd$", "3", "$so$", "14", "$gd$", "0", "$gf$", "0.3", "$ld$",
+      "24"}},
+    {"CTwirl1by1AS",
+     {"$tw1$", "$pau$", "0", "$oe$", "1", "$lsf$", "12", "$sd$", "5", "$so$", "2", "$gd$", "2", "$gf$", "0.5", "$ld$",
+      "-1"}},
+    {"CFromADistanceAS",
+     {"$fdi$", "$pau$", "1", "$oe$", "0", "$lsf$", "9", "$sd$", "5", "$so$", "14", "$gd$", "4", "$gf$", "0.7", "$ld$",
+      "-1"}},
+    {"CCartWheelAS",
+     {"$cwh$", "$pau$", "0", "$oe$", "0", "$lsf$", "12", "$sd$", "1", "$so$", "3", "$gd$", "2", "$gf$", "0.5", "$ld$",
+      "0"}},
+    {"COpposingMotionAS",
+     {"$opm$", "$pau$", "0", "$oe$", "1", "$lsf$", "12", "$sd$", "5", "$so$", "0", "$sho$", "4", "$sdi$", "315",
+      "$sal$", "35", "$ld$", "-1"}},
+    {"CFallForwardAS",
+     {"$faf$", "$pau$", "2", "$oe$", "0", "$lsf$", "10", "$sd$", "4", "$so$", "5", "$sho$", "8", "$sdi$", "45", "$sal$",
+      "50", "$ld$", "12"}},
+    {"CBlindsAS",
+     {"$bli$", "$pau$", "0", "$oe$", "0", "$lsf$", "12", "$lsp$", "1", "$vb$", "1", "$bs$", "6", "$ld$", "-1"}},
+    {"CPunchWaveAS",
+     {"$pwa$", "$ms$", "300", "$lsf$", "12", "$sd$", "5", "$so$", "14", "$gd$", "2", "$gf$", "0.5", "$ld$", "-1"}},
 };
 
 class ByCharDocument : public DocumentTextTest {
@@ -116,6 +132,9 @@ TEST_F(ByCharDocument, ATagOutOfPlaceStopsTheReadNamingTheKind)
         {{"$ftc$", "$oe$", "1"}, "expected $pau$"},
         {{"$shms$", "$re$", "0", "$ra$", "0"}, "expected $ra$ in CShakeAS"},
         {{"$cwh$", "$pau$", "0", "$oe$", "1", "$sd$", "5"}, "expected $lsf$ in CFloatToCenterAS"},
+        {{"$faf$", "$pau$", "0", "$oe$", "1", "$lsf$", "12", "$sd$", "5", "$so$", "0", "$sdi$", "4"},
+         "expected $sho$ in COpposingMotionAS"},
+        {{"$pwa$", "$pau$", "0"}, "expected $ms$ in CPunchWaveAS"},
     };
     for (const auto& c : cases) {
         m_Messages.shown.clear();
@@ -149,6 +168,17 @@ TEST(ByCharScript, NewKindsWriteTheirVariablesInTheirFormats)
                      "posY = 2;\r\n");
     CDecodeAS().WriteScriptVariables(decode, 4);
     EXPECT_EQ(decode.rfind("\r\nnumCirc = 1;\r\n", 0), 0u);
+    std::string opposing, blinds, punch;
+    COpposingMotionAS().WriteScriptVariables(opposing, 4);
+    EXPECT_EQ(opposing, "\r\n$padding = 4;\r\nout_effect = 1;\r\nlastsubframe = 12;\r\nsub_delay = 5;\r\n"
+                        "sub_order = 0;\r\nshade_offset = 4;\r\nshade_direction = 315;\r\nshade_alpha = 35;\r\n"
+                        "loop_delay = -1;\r\n");
+    CBlindsAS().WriteScriptVariables(blinds, 4);
+    EXPECT_EQ(blinds, "\r\n$padding = 4;\r\nout_effect = 0;\r\nlastsubframe = 12;\r\nlinear_speed = 0;\r\n"
+                      "vertical_blinds = 0;\r\nblind_size = 2;\r\nloop_delay = -1;\r\n");
+    CPunchWaveAS().WriteScriptVariables(punch, 4);
+    EXPECT_EQ(punch, "\r\n$padding = 4;\r\nmax_scale = 150;\r\nlastsubframe = 12;\r\nsub_delay = 5;\r\n"
+                     "sub_order = 0;\r\nglow_delay = 2;\r\nglow_factor =  0.50;\r\nloop_delay = -1;\r\n");
     std::string floating;
     CFloatToCenterAS().WriteScriptVariables(floating, 8);
     EXPECT_EQ(floating, "\r\n$padding = 8;\r\nout_effect = 1;\r\nlastsubframe = 12;\r\nsub_delay = 5;\r\n"
@@ -177,6 +207,17 @@ TEST(ByCharScript, EditedRowsChangeTheVariables)
     ASSERT_TRUE(cloned);
     EXPECT_EQ(cloned->m_InitialWait, 12);
     EXPECT_EQ(cloned->m_SubOrder, 14);
+    COpposingMotionAS opposing;
+    ASSERT_TRUE(effects::EditParameterRow(opposing, "Shadow transparency", "80", error)) << error;
+    EXPECT_EQ(opposing.m_ShadeAlpha, 20);
+    EXPECT_FALSE(CBlindsAS().UsesRandomOrder());
+    CBlindsAS blinds;
+    std::vector<std::string> labels;
+    for (const effects::ParameterRow& row : effects::ListParameterRows(blinds))
+        labels.push_back(row.label);
+    EXPECT_EQ(labels, (std::vector<std::string>{"Pause before effect starts (frames)", "Reverse effect", "Speed",
+                                                "Linear speed", "Vertical effect", "Blinds size (pixels)", "Loop",
+                                                "Pause between loops (frames)"}));
     const std::vector<effects::ParameterRow> rows = effects::ListParameterRows(wheel);
     ASSERT_FALSE(rows.empty());
     EXPECT_EQ(rows.front().label, "Pause before effect starts (frames)");

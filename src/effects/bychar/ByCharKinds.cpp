@@ -15,12 +15,12 @@ constexpr ByCharKindInfo kBounce{"$boms$", "CBounceAS", "Motion Scripts\\Bounce"
 constexpr ByCharKindInfo kSnake{"$snms$", "CSnakeAS", "Motion Scripts\\Snake", "Snake", "snake", true, 33125};
 constexpr ByCharKindInfo kShake{"$shms$", "CShakeAS", "Motion Scripts\\Shake", "Shake", "shake", true, 33129};
 constexpr ByCharKindInfo kDecode{"$dems$", "CDecodeAS", "Motion Scripts\\Decode", "Decode", "decode", true, 33130};
-constexpr ByCharKindInfo kFloatToCenter{"$ftc$", "CFloatToCenterAS", "Motion Scripts\\Float to Center",
-                                        "Float to Center", nullptr, true, 842};
-constexpr ByCharKindInfo kTwirl1by1{"$tw1$", "CTwirl1by1AS", "Motion Scripts\\Twirl One by One", "Twirl One by One",
-                                    nullptr, true, 843};
-constexpr ByCharKindInfo kFromADistance{"$fdi$", "CFromADistanceAS", "Motion Scripts\\From a Distance",
-                                        "From a Distance", nullptr, true, 849};
+constexpr ByCharKindInfo kFloatToCenter{
+    "$ftc$", "CFloatToCenterAS", "Motion Scripts\\Float to Center", "Float to Center", nullptr, true, 842};
+constexpr ByCharKindInfo kTwirl1by1{
+    "$tw1$", "CTwirl1by1AS", "Motion Scripts\\Twirl One by One", "Twirl One by One", nullptr, true, 843};
+constexpr ByCharKindInfo kFromADistance{
+    "$fdi$", "CFromADistanceAS", "Motion Scripts\\From a Distance", "From a Distance", nullptr, true, 849};
 constexpr ByCharKindInfo kCartWheel{"$cwh$", "CCartWheelAS", "Motion Scripts\\Cartwheel", "Cartwheel", nullptr, true,
                                     850};
 
@@ -478,103 +478,247 @@ void CDecodeAS::WriteScriptVariables(std::string& script, int /*padding*/) const
     Variable(script, "delay = ", m_Delay);
 }
 
-// ---- Float to Center and its variants ----
+// ---- The engine's kinds ----
 
-CFloatToCenterAS::CFloatToCenterAS() : CByCharKind(kFloatToCenter) {}
-
-CFloatToCenterAS::CFloatToCenterAS(const ByCharKindInfo& info, int outEffect, int subOrder)
-    : CByCharKind(info), m_OutEffect(outEffect), m_SubOrder(subOrder)
-{
-}
-
-int CFloatToCenterAS::Save(CRecordWriter& writer) const
+int CEngineKindAS::Save(CRecordWriter& writer) const
 {
     writer.Tag(m_Info->tag);
     return SaveEngineSettings(writer);
 }
 
-int CFloatToCenterAS::SaveEngineSettings(CRecordWriter& writer) const
+int CEngineKindAS::SaveEngineSettings(CRecordWriter& writer) const
 {
-    writer.Int("$pau$", m_InitialWait);
-    writer.Int("$oe$", m_OutEffect);
-    writer.Int("$lsf$", m_LastSubFrame);
-    writer.Int("$sd$", m_SubDelay);
-    writer.Int("$so$", m_SubOrder);
-    writer.Int("$gd$", m_GlowDelay);
-    writer.Real("$gf$", m_GlowFactor);
-    writer.Int("$ld$", m_LoopDelay);
+    for (const EngineSetting* s = m_List.begin; s != m_List.end; ++s) {
+        if (s->real)
+            writer.Real(s->tag, this->*s->real);
+        else
+            writer.Int(s->tag, this->*s->integer);
+    }
     return 1;
 }
 
-int CFloatToCenterAS::Load(CRecordReader& reader)
+int CEngineKindAS::Load(CRecordReader& reader)
 {
-    PairReader in(reader, "CFloatToCenterAS");
-    if (reader.Version() > 55) {
-        std::string line;
-        if (!reader.ReadLine(line) || line != "$pau$")
-            return reader.Fail("expected $pau$");
-        reader.ReadLine(line);
-        m_InitialWait = std::atoi(line.c_str());
+    PairReader in(reader, m_List.readerClass);
+    const EngineSetting* s = m_List.begin;
+    if (s != m_List.end && s->integer == &CByCharAS::m_InitialWait) {
+        // Documents before version 56 have no pause.
+        if (reader.Version() > 55) {
+            std::string line;
+            if (!reader.ReadLine(line) || line != "$pau$")
+                return reader.Fail("expected $pau$");
+            reader.ReadLine(line);
+            m_InitialWait = std::atoi(line.c_str());
+        }
+        ++s;
     }
-    return in.Int("$oe$", m_OutEffect) && in.Int("$lsf$", m_LastSubFrame) && in.Int("$sd$", m_SubDelay) &&
-           in.Int("$so$", m_SubOrder) && in.Int("$gd$", m_GlowDelay) && in.Real("$gf$", m_GlowFactor) &&
-           in.Int("$ld$", m_LoopDelay);
+    for (; s != m_List.end; ++s)
+        if (!(s->real ? in.Real(s->tag, this->*s->real) : in.Int(s->tag, this->*s->integer)))
+            return 0;
+    return 1;
 }
 
-CEffect* CFloatToCenterAS::Clone() const { return CloneOf(*this); }
-
-void CFloatToCenterAS::CopyTo(CEffect& other) const
+void CEngineKindAS::CopyTo(CEffect& other) const
 {
     CByCharAS::CopyTo(other);
-    if (auto* to = Same<CFloatToCenterAS>(other)) {
-        to->m_OutEffect = m_OutEffect;
-        to->m_LastSubFrame = m_LastSubFrame;
-        to->m_SubDelay = m_SubDelay;
-        to->m_SubOrder = m_SubOrder;
-        to->m_GlowDelay = m_GlowDelay;
-        to->m_GlowFactor = m_GlowFactor;
-        to->m_LoopDelay = m_LoopDelay;
+    auto* to = dynamic_cast<CEngineKindAS*>(&other);
+    if (!to || &to->m_List != &m_List)
+        return;
+    for (const EngineSetting* s = m_List.begin; s != m_List.end; ++s) {
+        if (s->real)
+            to->*s->real = this->*s->real;
+        else
+            to->*s->integer = this->*s->integer;
     }
 }
 
-void CFloatToCenterAS::BuildParameters()
+void CEngineKindAS::BuildParameters()
 {
-    AddIntegerRow(kPauseBeforeEffect, m_InitialWait, INT_MIN, INT_MAX);
-    AddReverseEffectParm(m_OutEffect);
-    AddSpeedFramesParm(m_LastSubFrame);
-    AddPauseBetweenCharactersFramesParm(m_SubDelay);
-    AddFlowDirectionParm(m_SubOrder);
-    AddAfterImageDelayParm(m_GlowDelay);
-    AddAfterImageTransparencyParm(m_GlowFactor);
-    AddLoopPauseFramesParm(m_LoopDelay);
+    for (const EngineSetting* s = m_List.begin; s != m_List.end; ++s) {
+        if (s->integer == &CByCharAS::m_InitialWait)
+            AddIntegerRow(kPauseBeforeEffect, m_InitialWait, INT_MIN, INT_MAX);
+        else if (s->real)
+            (this->*s->addReal)(this->*s->real);
+        else
+            (this->*s->addInt)(this->*s->integer);
+    }
 }
 
-void CFloatToCenterAS::ReadParameters(const CMotionScriptParmList& list)
+void CEngineKindAS::ReadParameters(const CMotionScriptParmList& list)
 {
     if (list.GetRowCount() == 0)
         return;
-    m_InitialWait = ReadInteger(list, kPauseBeforeEffect, m_InitialWait);
-    GetReverseEffectParm(list, m_OutEffect);
-    GetSpeedFramesParm(list, m_LastSubFrame);
-    GetPauseBetweenCharactersFramesParm(list, m_SubDelay);
-    GetFlowDirectionParm(list, m_SubOrder);
-    GetAfterImageDelayParm(list, m_GlowDelay);
-    GetAfterImageTransparencyParm(list, m_GlowFactor);
-    GetLoopPauseFramesParm(list, m_LoopDelay);
+    for (const EngineSetting* s = m_List.begin; s != m_List.end; ++s) {
+        if (s->integer == &CByCharAS::m_InitialWait)
+            m_InitialWait = ReadInteger(list, kPauseBeforeEffect, m_InitialWait);
+        else if (s->real)
+            (this->*s->getReal)(list, this->*s->real);
+        else
+            (this->*s->getInt)(list, this->*s->integer);
+    }
 }
 
-void CFloatToCenterAS::WriteScriptVariables(std::string& script, int padding) const
+void CEngineKindAS::WriteScriptVariables(std::string& script, int padding) const
 {
     script += "\r\n";
     Variable(script, "$padding = ", padding);
-    Variable(script, "out_effect = ", m_OutEffect);
-    Variable(script, "lastsubframe = ", m_LastSubFrame);
-    Variable(script, "sub_delay = ", m_SubDelay);
-    Variable(script, "sub_order = ", m_SubOrder);
-    Variable(script, "glow_delay = ", m_GlowDelay);
-    Variable(script, "glow_factor = ", "%#5.2f", m_GlowFactor);
-    Variable(script, "loop_delay = ", m_LoopDelay);
+    for (const EngineSetting* s = m_List.begin; s != m_List.end; ++s) {
+        if (!s->variable)
+            continue;
+        if (s->real)
+            Variable(script, s->variable, "%#5.2f", this->*s->real);
+        else
+            Variable(script, s->variable, this->*s->integer);
+    }
 }
+
+bool CEngineKindAS::UsesRandomOrder() const
+{
+    for (const EngineSetting* s = m_List.begin; s != m_List.end; ++s)
+        if (s->addInt == &CMotionScriptEffect::AddFlowDirectionParm)
+            return this->*s->integer == 14;
+    return false;
+}
+
+namespace {
+
+using C = CMotionScriptEffect;
+
+template <class Kind>
+EngineSetting Int(const char* tag, int Kind::*member, const char* variable, EngineSetting::AddInt add,
+                  EngineSetting::GetInt get)
+{
+    EngineSetting s{tag};
+    s.integer = static_cast<int CByCharAS::*>(member);
+    s.variable = variable;
+    s.addInt = add;
+    s.getInt = get;
+    return s;
+}
+
+template <class Kind>
+EngineSetting Real(const char* tag, float Kind::*member, const char* variable, EngineSetting::AddReal add,
+                   EngineSetting::GetReal get)
+{
+    EngineSetting s{tag};
+    s.real = static_cast<float CByCharAS::*>(member);
+    s.variable = variable;
+    s.addReal = add;
+    s.getReal = get;
+    return s;
+}
+
+EngineSetting Pause()
+{
+    EngineSetting s{"$pau$"};
+    s.integer = &CByCharAS::m_InitialWait;
+    return s;
+}
+
+// The settings most kinds share, for the kind that declares the members.
+template <class Kind>
+EngineSetting OutEffect()
+{
+    return Int("$oe$", &Kind::m_OutEffect, "out_effect = ", &C::AddReverseEffectParm, &C::GetReverseEffectParm);
+}
+template <class Kind>
+EngineSetting LastSubFrame()
+{
+    return Int("$lsf$", &Kind::m_LastSubFrame, "lastsubframe = ", &C::AddSpeedFramesParm, &C::GetSpeedFramesParm);
+}
+template <class Kind>
+EngineSetting SubDelay()
+{
+    return Int("$sd$", &Kind::m_SubDelay, "sub_delay = ", &C::AddPauseBetweenCharactersFramesParm,
+               &C::GetPauseBetweenCharactersFramesParm);
+}
+template <class Kind>
+EngineSetting SubOrder()
+{
+    return Int("$so$", &Kind::m_SubOrder, "sub_order = ", &C::AddFlowDirectionParm, &C::GetFlowDirectionParm);
+}
+template <class Kind>
+EngineSetting GlowDelay()
+{
+    return Int("$gd$", &Kind::m_GlowDelay, "glow_delay = ", &C::AddAfterImageDelayParm, &C::GetAfterImageDelayParm);
+}
+template <class Kind>
+EngineSetting GlowFactor()
+{
+    return Real("$gf$", &Kind::m_GlowFactor, "glow_factor = ", &C::AddAfterImageTransparencyParm,
+                &C::GetAfterImageTransparencyParm);
+}
+template <class Kind>
+EngineSetting LoopDelay()
+{
+    return Int("$ld$", &Kind::m_LoopDelay, "loop_delay = ", &C::AddLoopPauseFramesParm, &C::GetLoopPauseFramesParm);
+}
+
+template <size_t N>
+EngineSettings List(const EngineSetting (&settings)[N], const char* readerClass)
+{
+    return {settings, settings + N, readerClass};
+}
+
+using F = CFloatToCenterAS;
+const EngineSetting kFloatSettings[] = {Pause(),       OutEffect<F>(), LastSubFrame<F>(), SubDelay<F>(),
+                                        SubOrder<F>(), GlowDelay<F>(), GlowFactor<F>(),   LoopDelay<F>()};
+const EngineSettings kFloatList = List(kFloatSettings, "CFloatToCenterAS");
+
+using O = COpposingMotionAS;
+const EngineSetting kOpposingSettings[] = {
+    Pause(),
+    OutEffect<O>(),
+    LastSubFrame<O>(),
+    SubDelay<O>(),
+    SubOrder<O>(),
+    Int("$sho$", &O::m_ShadeOffset, "shade_offset = ", &C::AddShadowOffsetParm, &C::GetShadowOffsetParm),
+    Int("$sdi$", &O::m_ShadeDirection, "shade_direction = ", &C::AddShadowDirectionParm, &C::GetShadowDirectionParm),
+    Int("$sal$", &O::m_ShadeAlpha, "shade_alpha = ", &C::AddShadowTransparencyParm, &C::GetShadowTransparencyParm),
+    LoopDelay<O>()};
+const EngineSettings kOpposingList = List(kOpposingSettings, "COpposingMotionAS");
+
+using B = CBlindsAS;
+const EngineSetting kBlindsSettings[] = {
+    Pause(),
+    OutEffect<B>(),
+    LastSubFrame<B>(),
+    Int("$lsp$", &B::m_LinearSpeed, "linear_speed = ", &C::AddLinearSpeedParm, &C::GetLinearSpeedParm),
+    Int("$vb$", &B::m_VerticalBlinds, "vertical_blinds = ", &C::AddVerticalEffectParm, &C::GetVerticalEffectParm),
+    Int("$bs$", &B::m_BlindSize, "blind_size = ", &C::AddBlindsSizeParm, &C::GetBlindsSizeParm),
+    LoopDelay<B>()};
+const EngineSettings kBlindsList = List(kBlindsSettings, "CBlindsAS");
+
+using P = CPunchWaveAS;
+const EngineSetting kPunchSettings[] = {
+    Int("$ms$", &P::m_MaxScale, "max_scale = ", &C::AddMaximumAmplitudeParm, &C::GetMaximumAmplitudeParm),
+    LastSubFrame<P>(),
+    SubDelay<P>(),
+    SubOrder<P>(),
+    GlowDelay<P>(),
+    GlowFactor<P>(),
+    LoopDelay<P>()};
+const EngineSettings kPunchList = List(kPunchSettings, "CPunchWaveAS");
+
+constexpr ByCharKindInfo kOpposingMotion{
+    "$opm$", "COpposingMotionAS", "Motion Scripts\\Opposing Motion", "Opposing Motion", nullptr, true, 844};
+constexpr ByCharKindInfo kFallForward{
+    "$faf$", "CFallForwardAS", "Motion Scripts\\Fall Forward", "Fall Forward", nullptr, true, 846};
+constexpr ByCharKindInfo kBlinds{"$bli$", "CBlindsAS", "Motion Scripts\\Blinds", "Blinds", nullptr, true, 845};
+constexpr ByCharKindInfo kPunchWave{"$pwa$", "CPunchWaveAS", "Motion Scripts\\Punch Wave", "Punch Wave", nullptr, true,
+                                    847};
+
+}  // namespace
+
+CFloatToCenterAS::CFloatToCenterAS() : CEngineKindAS(kFloatToCenter, kFloatList) {}
+
+CFloatToCenterAS::CFloatToCenterAS(const ByCharKindInfo& info, int outEffect, int subOrder)
+    : CEngineKindAS(info, kFloatList),
+      m_OutEffect(outEffect),
+      m_SubOrder(subOrder)
+{}
+
+CEffect* CFloatToCenterAS::Clone() const { return CloneOf(*this); }
 
 CTwirl1by1AS::CTwirl1by1AS() : CFloatToCenterAS(kTwirl1by1, 0, 0) {}
 
@@ -587,6 +731,27 @@ CEffect* CFromADistanceAS::Clone() const { return CloneOf(*this); }
 CCartWheelAS::CCartWheelAS() : CFloatToCenterAS(kCartWheel, 0, 3) {}
 
 CEffect* CCartWheelAS::Clone() const { return CloneOf(*this); }
+
+COpposingMotionAS::COpposingMotionAS() : CEngineKindAS(kOpposingMotion, kOpposingList) {}
+
+COpposingMotionAS::COpposingMotionAS(const ByCharKindInfo& info, int outEffect)
+    : CEngineKindAS(info, kOpposingList),
+      m_OutEffect(outEffect)
+{}
+
+CEffect* COpposingMotionAS::Clone() const { return CloneOf(*this); }
+
+CFallForwardAS::CFallForwardAS() : COpposingMotionAS(kFallForward, 0) {}
+
+CEffect* CFallForwardAS::Clone() const { return CloneOf(*this); }
+
+CBlindsAS::CBlindsAS() : CEngineKindAS(kBlinds, kBlindsList) {}
+
+CEffect* CBlindsAS::Clone() const { return CloneOf(*this); }
+
+CPunchWaveAS::CPunchWaveAS() : CEngineKindAS(kPunchWave, kPunchList) {}
+
+CEffect* CPunchWaveAS::Clone() const { return CloneOf(*this); }
 
 namespace effects {
 
@@ -610,6 +775,14 @@ CEffect* CreateByCharEffect(std::string_view tag)
         return new CFromADistanceAS;
     if (tag == kCartWheel.tag)
         return new CCartWheelAS;
+    if (tag == kOpposingMotion.tag)
+        return new COpposingMotionAS;
+    if (tag == kFallForward.tag)
+        return new CFallForwardAS;
+    if (tag == kBlinds.tag)
+        return new CBlindsAS;
+    if (tag == kPunchWave.tag)
+        return new CPunchWaveAS;
     return nullptr;
 }
 

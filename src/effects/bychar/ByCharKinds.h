@@ -1,6 +1,7 @@
 // The letter-by-letter effect kinds built so far: the first-generation
-// Spin, Bounce, Snake, Shake and Decode, run by the seven-frame clip, and Float to Center with
-// its three variants, run by the text-effect engine.
+// Spin, Bounce, Snake, Shake and Decode, run by the seven-frame clip, and
+// Float to Center with its three variants, Opposing Motion, Fall Forward,
+// Blinds and Punch Wave, run by the text-effect engine.
 #pragma once
 
 #include <string>
@@ -139,22 +140,60 @@ public:
     int m_Delay = 0;
 };
 
-// The engine settings of Float to Center; its variants change only the
-// defaults and the constant part.
-class CFloatToCenterAS : public CByCharKind {
+// One setting of a kind run by the text-effect engine: its record tag, the
+// member that holds it (an integer or a real), the row it shows as and the
+// variable it writes (none for the pause, which the assembly writes).
+struct EngineSetting {
+    using AddInt = void (CMotionScriptEffect::*)(int);
+    using GetInt = void (CMotionScriptEffect::*)(const CMotionScriptParmList&, int&);
+    using AddReal = void (CMotionScriptEffect::*)(float);
+    using GetReal = void (CMotionScriptEffect::*)(const CMotionScriptParmList&, float&);
+    const char* tag;
+    int CByCharAS::*integer = nullptr;
+    float CByCharAS::*real = nullptr;
+    const char* variable = nullptr;
+    AddInt addInt = nullptr;
+    GetInt getInt = nullptr;
+    AddReal addReal = nullptr;
+    GetReal getReal = nullptr;
+};
+
+// A kind's list of settings: the order of its record, its rows and its
+// variables. A list that starts with "$pau$" reads it from documents of
+// version 56 on.
+struct EngineSettings {
+    const EngineSetting* begin;
+    const EngineSetting* end;
+    // The class the read's messages name.
+    const char* readerClass;
+};
+
+// A kind of the engine: everything follows its list.
+class CEngineKindAS : public CByCharKind {
 public:
-    PELLWICK_RUNTIME_CLASS(CFloatToCenterAS)
-    CFloatToCenterAS();
+    CEngineKindAS(const ByCharKindInfo& info, const EngineSettings& settings) : CByCharKind(info), m_List(settings) {}
     int Save(CRecordWriter& writer) const override;
     int Load(CRecordReader& reader) override;
-    CEffect* Clone() const override;
     void CopyTo(CEffect& other) const override;
     void BuildParameters() override;
     void ReadParameters(const CMotionScriptParmList& list) override;
     void WriteScriptVariables(std::string& script, int padding) const override;
-    bool UsesRandomOrder() const override { return m_SubOrder == 14; }
+    // True when the list holds a character order and it is "random".
+    bool UsesRandomOrder() const override;
     // The pairs after the class tag.
     virtual int SaveEngineSettings(CRecordWriter& writer) const;
+
+private:
+    const EngineSettings& m_List;
+};
+
+// The engine settings of Float to Center; its variants change only the
+// defaults and the constant part.
+class CFloatToCenterAS : public CEngineKindAS {
+public:
+    PELLWICK_RUNTIME_CLASS(CFloatToCenterAS)
+    CFloatToCenterAS();
+    CEffect* Clone() const override;
 
     int m_OutEffect = 1;
     int m_LastSubFrame = 12;
@@ -187,6 +226,63 @@ public:
     PELLWICK_RUNTIME_CLASS(CCartWheelAS)
     CCartWheelAS();
     CEffect* Clone() const override;
+};
+
+// Characters moving in opposite directions with a shadow; Fall Forward
+// differs in its defaults.
+class COpposingMotionAS : public CEngineKindAS {
+public:
+    PELLWICK_RUNTIME_CLASS(COpposingMotionAS)
+    COpposingMotionAS();
+    CEffect* Clone() const override;
+
+    int m_OutEffect = 1;
+    int m_LastSubFrame = 12;
+    int m_SubDelay = 5;
+    int m_SubOrder = 0;
+    int m_ShadeOffset = 4;
+    int m_ShadeDirection = 315;
+    int m_ShadeAlpha = 35;
+    int m_LoopDelay = -1;
+
+protected:
+    COpposingMotionAS(const ByCharKindInfo& info, int outEffect);
+};
+
+class CFallForwardAS : public COpposingMotionAS {
+public:
+    PELLWICK_RUNTIME_CLASS(CFallForwardAS)
+    CFallForwardAS();
+    CEffect* Clone() const override;
+};
+
+class CBlindsAS : public CEngineKindAS {
+public:
+    PELLWICK_RUNTIME_CLASS(CBlindsAS)
+    CBlindsAS();
+    CEffect* Clone() const override;
+
+    int m_OutEffect = 0;
+    int m_LastSubFrame = 12;
+    int m_LinearSpeed = 0;
+    int m_VerticalBlinds = 0;
+    int m_BlindSize = 2;
+    int m_LoopDelay = -1;
+};
+
+class CPunchWaveAS : public CEngineKindAS {
+public:
+    PELLWICK_RUNTIME_CLASS(CPunchWaveAS)
+    CPunchWaveAS();
+    CEffect* Clone() const override;
+
+    int m_MaxScale = 150;
+    int m_LastSubFrame = 12;
+    int m_SubDelay = 5;
+    int m_SubOrder = 0;
+    int m_GlowDelay = 2;
+    float m_GlowFactor = 0.5f;
+    int m_LoopDelay = -1;
 };
 
 namespace effects {

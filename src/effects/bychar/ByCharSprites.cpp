@@ -24,8 +24,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // The outer clip's frame scripts of the seven-frame form, by key frame.
-const char* const kStartNext =
-    "i = 0;\r\nnow = getTimer();\r\nloopNow = 0;\r\n";
+const char* const kStartNext = "i = 0;\r\nnow = getTimer();\r\nloopNow = 0;\r\n";
 const char* const kStartLetter =
     "this[mcN + aLetters[i]].gotoAndPlay(3);\r\nnow = getTimer();\r\ni = i + 1;\r\nif (i == numChar){\r\n"
     "  gotoAndStop(\"end\");\r\n}\r\n";
@@ -197,12 +196,11 @@ CShapeSprite* CByCharAS::BuildTextSprite(const CShapeText& text, float& offsetX,
     const int size = text.GetFontSize();
     const double sizeFactor = size / 51.0;
     CShapeFont* font = text.GetFont();
-    const int lineHeight =
-        Truncate((font ? font->GetLineHeight() : 0) * 1.0f * size / 51.0);
+    const int lineHeight = Truncate((font ? font->GetLineHeight() : 0) * 1.0f * size / 51.0);
     const int padding = text.IsMultiLine() ? 8 : 4;
     const float halfWidth = static_cast<float>((rect.right - rect.left) * 0.5);
-    const float halfHeight = static_cast<float>(m_EngineMode == 1 ? (rect.bottom - rect.top) * 0.5
-                                                                  : (rect.bottom + rect.top) * 0.5);
+    const float halfHeight =
+        static_cast<float>(m_EngineMode == 1 ? (rect.bottom - rect.top) * 0.5 : (rect.bottom + rect.top) * 0.5);
     const std::vector<text_letters::TextChar> chars = text_letters::SplitChars(content);
     if (m_EngineMode == 2) {
         int count = 0;
@@ -289,8 +287,8 @@ CShapeSprite* CByCharAS::BuildTextSprite(const CShapeText& text, float& offsetX,
             const float placeX = (x - static_cast<float>(cx)) - halfWidth;
             const float placeY = (static_cast<float>(y) - static_cast<float>(cy)) - halfHeight;
             if (m_EngineMode == 1) {
-                AddLetterClip(document, *outer, m_LetterPrefix + std::to_string(letters), letter, record, true,
-                              placeX, placeY);
+                AddLetterClip(document, *outer, m_LetterPrefix + std::to_string(letters), letter, record, true, placeX,
+                              placeY);
                 ++letters;
             } else {
                 AddSubClip(document, *main, "sub" + std::to_string(named + 1), letter, record, true, placeX, placeY);

@@ -75,7 +75,8 @@ protected:
 
 TEST_F(ByCharPlay, EveryKindMovesTheLettersOfItsText)
 {
-    const char* const kinds[] = {"$spms$", "$boms$", "$snms$", "$shms$", "$dems$", "$ftc$", "$tw1$", "$fdi$", "$cwh$"};
+    const char* const kinds[] = {"$spms$", "$boms$", "$snms$", "$shms$", "$dems$", "$ftc$", "$tw1$",
+                                 "$fdi$",  "$cwh$",  "$opm$",  "$faf$",  "$bli$",  "$pwa$"};
     std::vector<clients::BatchMovie> batch;
     auto play = [&](const fs::path& swf, int ms, const std::string& picture) {
         clients::BatchMovie movie;
