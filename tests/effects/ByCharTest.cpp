@@ -67,6 +67,15 @@ const KindRecord kRecords[] = {
      {"$bli$", "$pau$", "0", "$oe$", "0", "$lsf$", "12", "$lsp$", "1", "$vb$", "1", "$bs$", "6", "$ld$", "-1"}},
     {"CPunchWaveAS",
      {"$pwa$", "$ms$", "300", "$lsf$", "12", "$sd$", "5", "$so$", "14", "$gd$", "2", "$gf$", "0.5", "$ld$", "-1"}},
+    {"CStarburstAS", {"$sta$", "$pau$",    "0",    "$oe$",     "0",    "$lsf$", "12",   "$so$", "0",    "$ss$", "15",
+                      "$ci$",  "16777152", "$co$", "16744448", "$ai$", "50",    "$ao$", "50",   "$ld$", "-1"}},
+    {"CVanishAS",
+     {"$van$", "$pau$", "3", "$xy$", "1", "$oe$", "1", "$lsf$", "12", "$sd$", "0", "$so$", "0", "$gd$", "0", "$gf$",
+      "0.5", "$ld$", "-1"}},
+    {"CRandomAS", {"$ran$", "$sl$", "1",    "$cc$", "0",    "$mi$", "5",    "$ma$", "50",   "$lsf$", "12",
+                   "$sd$",  "1",    "$so$", "0",    "$gd$", "0",    "$gf$", "0.5",  "$ld$", "-1"}},
+    {"CWriteOn4AS", {"$wo4$", "$pau$", "0",    "$fa$", "1",    "$xs$", "-400", "$ys$", "100",  "$oe$", "0",
+                     "$lsf$", "6",     "$so$", "0",    "$gd$", "2",    "$gf$", "0.5",  "$ld$", "-1"}},
 };
 
 class ByCharDocument : public DocumentTextTest {
@@ -218,6 +227,21 @@ TEST(ByCharScript, EditedRowsChangeTheVariables)
     EXPECT_EQ(labels, (std::vector<std::string>{"Pause before effect starts (frames)", "Reverse effect", "Speed",
                                                 "Linear speed", "Vertical effect", "Blinds size (pixels)", "Loop",
                                                 "Pause between loops (frames)"}));
+    // Twirl 2 keeps a flipped scale as a negative one.
+    CWriteOn4AS twirl;
+    std::string shown;
+    for (const effects::ParameterRow& row : effects::ListParameterRows(twirl))
+        shown += row.label + "=" + row.value + ";";
+    EXPECT_NE(shown.find("Initial vertical scale (%)=100;Flip vertically=no;Initial horizontal scale (%)=400;"
+                         "Flip horizontally=yes;"),
+              std::string::npos)
+        << shown;
+    ASSERT_TRUE(effects::EditParameterRow(twirl, "Initial horizontal scale (%)", "250", error)) << error;
+    ASSERT_TRUE(effects::EditParameterRow(twirl, "Flip horizontally", "no", error)) << error;
+    EXPECT_EQ(twirl.m_InitialXScale, 250);
+    std::string starburst;
+    CStarburstAS().WriteScriptVariables(starburst, 4);
+    EXPECT_NE(starburst.find("suncolin = 16777152;\r\nsuncolout = 16744448;"), std::string::npos) << starburst;
     const std::vector<effects::ParameterRow> rows = effects::ListParameterRows(wheel);
     ASSERT_FALSE(rows.empty());
     EXPECT_EQ(rows.front().label, "Pause before effect starts (frames)");

@@ -532,9 +532,22 @@ void CEngineKindAS::CopyTo(CEffect& other) const
     }
 }
 
+std::vector<const EngineSetting*> CEngineKindAS::Rows() const
+{
+    std::vector<const EngineSetting*> rows;
+    if (m_List.rowsBegin) {
+        for (const int* i = m_List.rowsBegin; i != m_List.rowsEnd; ++i)
+            rows.push_back(m_List.begin + *i);
+    } else {
+        for (const EngineSetting* s = m_List.begin; s != m_List.end; ++s)
+            rows.push_back(s);
+    }
+    return rows;
+}
+
 void CEngineKindAS::BuildParameters()
 {
-    for (const EngineSetting* s = m_List.begin; s != m_List.end; ++s) {
+    for (const EngineSetting* s : Rows()) {
         if (s->integer == &CByCharAS::m_InitialWait)
             AddIntegerRow(kPauseBeforeEffect, m_InitialWait, INT_MIN, INT_MAX);
         else if (s->real)
@@ -548,7 +561,7 @@ void CEngineKindAS::ReadParameters(const CMotionScriptParmList& list)
 {
     if (list.GetRowCount() == 0)
         return;
-    for (const EngineSetting* s = m_List.begin; s != m_List.end; ++s) {
+    for (const EngineSetting* s : Rows()) {
         if (s->integer == &CByCharAS::m_InitialWait)
             m_InitialWait = ReadInteger(list, kPauseBeforeEffect, m_InitialWait);
         else if (s->real)
@@ -700,6 +713,83 @@ const EngineSetting kPunchSettings[] = {
     LoopDelay<P>()};
 const EngineSettings kPunchList = List(kPunchSettings, "CPunchWaveAS");
 
+template <size_t N, size_t M>
+EngineSettings List(const EngineSetting (&settings)[N], const char* readerClass, const int (&rows)[M])
+{
+    return {settings, settings + N, readerClass, rows, rows + M};
+}
+
+using S = CStarburstAS;
+const EngineSetting kStarburstSettings[] = {
+    Pause(),
+    OutEffect<S>(),
+    LastSubFrame<S>(),
+    SubOrder<S>(),
+    Int("$ss$", &S::m_SunSpeed, "sunspeed = ", &C::AddCycleSpeedParm, &C::GetCycleSpeedParm),
+    Int("$ci$", &S::m_SunColorIn, "suncolin = ", &C::AddColor1Parm, &C::GetColor1Parm),
+    Int("$co$", &S::m_SunColorOut, "suncolout = ", &C::AddColor2Parm, &C::GetColor2Parm),
+    Int("$ai$", &S::m_SunAlphaIn, "sunalphain = ", &C::AddTransparency1Parm, &C::GetTransparency1Parm),
+    Int("$ao$", &S::m_SunAlphaOut, "sunalphaout = ", &C::AddTransparency2Parm, &C::GetTransparency2Parm),
+    LoopDelay<S>()};
+const EngineSettings kStarburstList = List(kStarburstSettings, "CStarburstAS");
+
+using V = CVanishAS;
+const EngineSetting kVanishSettings[] = {
+    Pause(),
+    Int("$xy$", &V::m_SwitchXYOrder, "switch_xy_order = ", &C::AddOrientationParm, &C::GetOrientationParm),
+    OutEffect<V>(),
+    LastSubFrame<V>(),
+    SubDelay<V>(),
+    SubOrder<V>(),
+    GlowDelay<V>(),
+    GlowFactor<V>(),
+    LoopDelay<V>()};
+const int kVanishRows[] = {0, 2, 1, 3, 4, 5, 6, 7, 8};
+const EngineSettings kVanishList = List(kVanishSettings, "CVanishAS", kVanishRows);
+
+using R = CRandomAS;
+const EngineSetting kRandomSettings[] = {
+    Int("$sl$", &R::m_Sloppy, "sloppy = ", &C::AddRotationMotionParm, &C::GetRotationMotionParm),
+    Int("$cc$", &R::m_CenterCloud, "center_cloud = ", &C::AddOriginateFromCenterParm, &C::GetOriginateFromCenterParm),
+    Int("$mi$", &R::m_MinDistance, "min_distance = ", &C::AddMinimumOffsetParm, &C::GetMinimumOffsetParm),
+    Int("$ma$", &R::m_MaxDistance, "max_distance = ", &C::AddMaximumOffsetParm, &C::GetMaximumOffsetParm),
+    LastSubFrame<R>(),
+    SubDelay<R>(),
+    SubOrder<R>(),
+    GlowDelay<R>(),
+    GlowFactor<R>(),
+    LoopDelay<R>()};
+const EngineSettings kRandomList = List(kRandomSettings, "CRandomAS");
+
+using W = CWriteOn4AS;
+const EngineSetting kWriteOn4Settings[] = {
+    Pause(),
+    Int("$fa$", &W::m_Fade, "fade = ", &C::AddFadeInParm, &C::GetFadeInParm),
+    Int("$xs$", &W::m_InitialXScale, "initial_xscale = ", &C::AddInitialHorizontalScaleParm,
+        &C::GetInitialHorizontalScaleParm),
+    Int("$ys$", &W::m_InitialYScale, "initial_yscale = ", &C::AddInitialVerticalScaleParm,
+        &C::GetInitialVerticalScaleParm),
+    OutEffect<W>(),
+    LastSubFrame<W>(),
+    SubOrder<W>(),
+    GlowDelay<W>(),
+    GlowFactor<W>(),
+    LoopDelay<W>()};
+const int kWriteOn4Rows[] = {0, 4, 3, 2, 1, 5, 6, 7, 8, 9};
+const EngineSettings kWriteOn4List = List(kWriteOn4Settings, "CWriteOn4AS", kWriteOn4Rows);
+
+constexpr effects::ParmLabel kFlipHorizontally{3029, "Flip horizontally"};
+constexpr effects::ParmLabel kFlipVertically{3030, "Flip vertically"};
+constexpr effects::ParmLabel kInitialVerticalScale{2921, "Initial vertical scale (%)"};
+constexpr effects::ParmLabel kInitialHorizontalScale{2924, "Initial horizontal scale (%)"};
+
+constexpr ByCharKindInfo kStarburst{"$sta$", "CStarburstAS", "Motion Scripts\\Starburst", "Starburst", nullptr, true,
+                                    848};
+constexpr ByCharKindInfo kVanish{"$van$", "CVanishAS", "Motion Scripts\\Vanish", "Vanish", nullptr, true, 861};
+constexpr ByCharKindInfo kRandom{"$ran$", "CRandomAS", "Motion Scripts\\Random", "Random", nullptr, true, 864};
+constexpr ByCharKindInfo kWriteOn4{
+    "$wo4$", "CWriteOn4AS", "Motion Scripts\\Write On 4", "Twirl 2 One by One", nullptr, true, 863};
+
 constexpr ByCharKindInfo kOpposingMotion{
     "$opm$", "COpposingMotionAS", "Motion Scripts\\Opposing Motion", "Opposing Motion", nullptr, true, 844};
 constexpr ByCharKindInfo kFallForward{
@@ -753,6 +843,46 @@ CPunchWaveAS::CPunchWaveAS() : CEngineKindAS(kPunchWave, kPunchList) {}
 
 CEffect* CPunchWaveAS::Clone() const { return CloneOf(*this); }
 
+CStarburstAS::CStarburstAS() : CEngineKindAS(kStarburst, kStarburstList) {}
+
+CEffect* CStarburstAS::Clone() const { return CloneOf(*this); }
+
+CVanishAS::CVanishAS() : CEngineKindAS(kVanish, kVanishList) {}
+
+CEffect* CVanishAS::Clone() const { return CloneOf(*this); }
+
+CRandomAS::CRandomAS() : CEngineKindAS(kRandom, kRandomList) {}
+
+CEffect* CRandomAS::Clone() const { return CloneOf(*this); }
+
+CWriteOn4AS::CWriteOn4AS() : CEngineKindAS(kWriteOn4, kWriteOn4List) {}
+
+CEffect* CWriteOn4AS::Clone() const { return CloneOf(*this); }
+
+void CWriteOn4AS::AddInitialVerticalScaleParm(int v)
+{
+    AddIntegerRow(kInitialVerticalScale, v < 0 ? -v : v, 0, 20000);
+    AddChoiceRow(kFlipVertically, {"no", "yes"}, v < 0 ? 1 : 0);
+}
+
+void CWriteOn4AS::AddInitialHorizontalScaleParm(int v)
+{
+    AddIntegerRow(kInitialHorizontalScale, v < 0 ? -v : v, 0, 20000);
+    AddChoiceRow(kFlipHorizontally, {"no", "yes"}, v < 0 ? 1 : 0);
+}
+
+void CWriteOn4AS::GetInitialVerticalScaleParm(const CMotionScriptParmList& list, int& out)
+{
+    const int v = ReadInteger(list, kInitialVerticalScale, out < 0 ? -out : out);
+    out = ReadInteger(list, kFlipVertically, out < 0 ? 1 : 0) != 0 ? -v : v;
+}
+
+void CWriteOn4AS::GetInitialHorizontalScaleParm(const CMotionScriptParmList& list, int& out)
+{
+    const int v = ReadInteger(list, kInitialHorizontalScale, out < 0 ? -out : out);
+    out = ReadInteger(list, kFlipHorizontally, out < 0 ? 1 : 0) != 0 ? -v : v;
+}
+
 namespace effects {
 
 CEffect* CreateByCharEffect(std::string_view tag)
@@ -783,6 +913,14 @@ CEffect* CreateByCharEffect(std::string_view tag)
         return new CBlindsAS;
     if (tag == kPunchWave.tag)
         return new CPunchWaveAS;
+    if (tag == kStarburst.tag)
+        return new CStarburstAS;
+    if (tag == kVanish.tag)
+        return new CVanishAS;
+    if (tag == kRandom.tag)
+        return new CRandomAS;
+    if (tag == kWriteOn4.tag)
+        return new CWriteOn4AS;
     return nullptr;
 }
 

@@ -1,11 +1,13 @@
 // The letter-by-letter effect kinds built so far: the first-generation
 // Spin, Bounce, Snake, Shake and Decode, run by the seven-frame clip, and
 // Float to Center with its three variants, Opposing Motion, Fall Forward,
-// Blinds and Punch Wave, run by the text-effect engine.
+// Blinds, Punch Wave, Starburst, Vanish, Random and Twirl 2 One by One, run
+// by the text-effect engine.
 #pragma once
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "effects/bychar/ByCharAS.h"
 
@@ -166,6 +168,9 @@ struct EngineSettings {
     const EngineSetting* end;
     // The class the read's messages name.
     const char* readerClass;
+    // The order of the rows when it is not the list's: indexes into it.
+    const int* rowsBegin = nullptr;
+    const int* rowsEnd = nullptr;
 };
 
 // A kind of the engine: everything follows its list.
@@ -184,6 +189,8 @@ public:
     virtual int SaveEngineSettings(CRecordWriter& writer) const;
 
 private:
+    // The settings in the order of the rows.
+    std::vector<const EngineSetting*> Rows() const;
     const EngineSettings& m_List;
 };
 
@@ -279,6 +286,81 @@ public:
     int m_MaxScale = 150;
     int m_LastSubFrame = 12;
     int m_SubDelay = 5;
+    int m_SubOrder = 0;
+    int m_GlowDelay = 2;
+    float m_GlowFactor = 0.5f;
+    int m_LoopDelay = -1;
+};
+
+// A rotating sun behind characters that grow out of it.
+class CStarburstAS : public CEngineKindAS {
+public:
+    PELLWICK_RUNTIME_CLASS(CStarburstAS)
+    CStarburstAS();
+    CEffect* Clone() const override;
+
+    int m_OutEffect = 0;
+    int m_LastSubFrame = 12;
+    int m_SubOrder = 0;
+    int m_SunSpeed = 15;
+    int m_SunColorIn = 0xFFFFC0;
+    int m_SunColorOut = 0xFF8000;
+    int m_SunAlphaIn = 50;
+    int m_SunAlphaOut = 50;
+    int m_LoopDelay = -1;
+};
+
+class CVanishAS : public CEngineKindAS {
+public:
+    PELLWICK_RUNTIME_CLASS(CVanishAS)
+    CVanishAS();
+    CEffect* Clone() const override;
+
+    int m_SwitchXYOrder = 0;
+    int m_OutEffect = 1;
+    int m_LastSubFrame = 12;
+    int m_SubDelay = 0;
+    int m_SubOrder = 0;
+    int m_GlowDelay = 0;
+    float m_GlowFactor = 0.5f;
+    int m_LoopDelay = -1;
+};
+
+class CRandomAS : public CEngineKindAS {
+public:
+    PELLWICK_RUNTIME_CLASS(CRandomAS)
+    CRandomAS();
+    CEffect* Clone() const override;
+
+    int m_Sloppy = 1;
+    int m_CenterCloud = 0;
+    int m_MinDistance = 5;
+    int m_MaxDistance = 50;
+    int m_LastSubFrame = 12;
+    int m_SubDelay = 1;
+    int m_SubOrder = 0;
+    int m_GlowDelay = 0;
+    float m_GlowFactor = 0.5f;
+    int m_LoopDelay = -1;
+};
+
+// Twirl 2 One by One: its initial scales are signed, a flip row telling
+// the sign.
+class CWriteOn4AS : public CEngineKindAS {
+public:
+    PELLWICK_RUNTIME_CLASS(CWriteOn4AS)
+    CWriteOn4AS();
+    CEffect* Clone() const override;
+    void AddInitialVerticalScaleParm(int v) override;
+    void AddInitialHorizontalScaleParm(int v) override;
+    void GetInitialVerticalScaleParm(const CMotionScriptParmList& list, int& out) override;
+    void GetInitialHorizontalScaleParm(const CMotionScriptParmList& list, int& out) override;
+
+    int m_Fade = 1;
+    int m_InitialXScale = -400;
+    int m_InitialYScale = 100;
+    int m_OutEffect = 0;
+    int m_LastSubFrame = 6;
     int m_SubOrder = 0;
     int m_GlowDelay = 2;
     float m_GlowFactor = 0.5f;
