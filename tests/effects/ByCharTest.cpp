@@ -76,6 +76,13 @@ const KindRecord kRecords[] = {
                    "$sd$",  "1",    "$so$", "0",    "$gd$", "0",    "$gf$", "0.5",  "$ld$", "-1"}},
     {"CWriteOn4AS", {"$wo4$", "$pau$", "0",    "$fa$", "1",    "$xs$", "-400", "$ys$", "100",  "$oe$", "0",
                      "$lsf$", "6",     "$so$", "0",    "$gd$", "2",    "$gf$", "0.5",  "$ld$", "-1"}},
+    {"CSlideInAS", {"$sli$", "$pau$", "0",    "$oe$", "0",    "$lsf$", "12",   "$lsp$", "0",    "$fa$", "1",
+                    "$sc$",  "1",     "$ro$", "1.5",  "$rr$", "0",     "$di$", "180",   "$ld$", "-1"}},
+    {"CHighlightAS",
+     {"$hil$", "$pau$", "0", "$co$", "16752543", "$so$", "0", "$rl$", "0", "$br$", "30", "$bw$", "150", "$cy$", "1",
+      "$cs$", "10", "$ld$", "-1"}},
+    {"CElasticAS",
+     {"$ela$", "$pau$", "0", "$es$", "7", "$di$", "0", "$ms$", "1000", "$qr$", "1", "$cy$", "1", "$ld$", "-1"}},
 };
 
 class ByCharDocument : public DocumentTextTest {
@@ -242,6 +249,23 @@ TEST(ByCharScript, EditedRowsChangeTheVariables)
     std::string starburst;
     CStarburstAS().WriteScriptVariables(starburst, 4);
     EXPECT_NE(starburst.find("suncolin = 16777152;\r\nsuncolout = 16744448;"), std::string::npos) << starburst;
+    CElasticAS elastic;
+    elastic.m_EffectSpeed = 7;
+    for (const effects::ParameterRow& row : effects::ListParameterRows(elastic))
+        if (row.label == "Cycle speed")
+            EXPECT_EQ(row.value, "slow");
+    ASSERT_TRUE(effects::EditParameterRow(elastic, "Cycle speed", "very slow", error)) << error;
+    EXPECT_EQ(elastic.m_EffectSpeed, 20);
+    CHighlightAS highlight;
+    highlight.m_ShowOriginal = 0;
+    ASSERT_TRUE(effects::EditParameterRow(highlight, "Cycles", "3", error)) << error;
+    std::string sweep, slide;
+    highlight.WriteScriptVariables(sweep, 4);
+    EXPECT_NE(sweep.find("showoriginal = 0;\r\n"), std::string::npos) << sweep;
+    CSlideInAS slider;
+    slider.m_Rotations = 1.5f;
+    slider.WriteScriptVariables(slide, 4);
+    EXPECT_NE(slide.find("rotations =  1.50;"), std::string::npos) << slide;
     const std::vector<effects::ParameterRow> rows = effects::ListParameterRows(wheel);
     ASSERT_FALSE(rows.empty());
     EXPECT_EQ(rows.front().label, "Pause before effect starts (frames)");

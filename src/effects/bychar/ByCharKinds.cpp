@@ -548,6 +548,8 @@ std::vector<const EngineSetting*> CEngineKindAS::Rows() const
 void CEngineKindAS::BuildParameters()
 {
     for (const EngineSetting* s : Rows()) {
+        if (!s->addInt && !s->addReal && s->integer != &CByCharAS::m_InitialWait)
+            continue;
         if (s->integer == &CByCharAS::m_InitialWait)
             AddIntegerRow(kPauseBeforeEffect, m_InitialWait, INT_MIN, INT_MAX);
         else if (s->real)
@@ -562,6 +564,8 @@ void CEngineKindAS::ReadParameters(const CMotionScriptParmList& list)
     if (list.GetRowCount() == 0)
         return;
     for (const EngineSetting* s : Rows()) {
+        if (!s->getInt && !s->getReal && s->integer != &CByCharAS::m_InitialWait)
+            continue;
         if (s->integer == &CByCharAS::m_InitialWait)
             m_InitialWait = ReadInteger(list, kPauseBeforeEffect, m_InitialWait);
         else if (s->real)
@@ -778,7 +782,53 @@ const EngineSetting kWriteOn4Settings[] = {
 const int kWriteOn4Rows[] = {0, 4, 3, 2, 1, 5, 6, 7, 8, 9};
 const EngineSettings kWriteOn4List = List(kWriteOn4Settings, "CWriteOn4AS", kWriteOn4Rows);
 
+using SI = CSlideInAS;
+const EngineSetting kSlideInSettings[] = {
+    Pause(),
+    OutEffect<SI>(),
+    LastSubFrame<SI>(),
+    Int("$lsp$", &SI::m_LinearSpeed, "linear_speed = ", &C::AddLinearSpeedParm, &C::GetLinearSpeedParm),
+    Int("$fa$", &SI::m_Fade, "fade = ", &C::AddFadeInParm, &C::GetFadeInParm),
+    Int("$sc$", &SI::m_Scale, "scale = ", &C::AddZoomInParm, &C::GetZoomInParm),
+    Real("$ro$", &SI::m_Rotations, "rotations = ", &C::AddNumberOfRotationsParm, &C::GetNumberOfRotationsParm),
+    Int("$rr$", &SI::m_ReverseRotation, "reverse_rotation = ", &C::AddReverseRotationParm, &C::GetReverseRotationParm),
+    Int("$di$", &SI::m_Direction, "direction = ", &C::AddAngleOfEntryParm, &C::GetAngleOfEntryParm),
+    LoopDelay<SI>()};
+const EngineSettings kSlideInList = List(kSlideInSettings, "CSlideInAS");
+
+using H = CHighlightAS;
+const EngineSetting kHighlightSettings[] = {
+    Pause(),
+    Int("$co$", &H::m_GlowBarColor, "glowbarcolor = ", &C::AddColorParm, &C::GetColorParm),
+    Int<H>("$so$", &H::m_ShowOriginal, "showoriginal = ", nullptr, nullptr),
+    Int("$rl$", &H::m_RightToLeft, "righttoleft = ", &C::AddRightToLeftParm, &C::GetRightToLeftParm),
+    Int("$br$", &H::m_BarRotation, "barrotation = ", &C::AddAngleParm, &C::GetAngleParm),
+    Int("$bw$", &H::m_BarWidth, "barwidth = ", &C::AddWidthParm, &C::GetWidthParm),
+    Int("$cy$", &H::m_Cycles, "cycles = ", &C::AddCyclesParm, &C::GetCyclesParm),
+    Int("$cs$", &H::m_CycleSpeed, "cyclespeed = ", &C::AddCycleSpeedParm, &C::GetCycleSpeedParm),
+    LoopDelay<H>()};
+const EngineSettings kHighlightList = List(kHighlightSettings, "CHighlightAS");
+
+using E = CElasticAS;
+const EngineSetting kElasticSettings[] = {
+    Pause(),
+    Int("$es$", &E::m_EffectSpeed, "effectspeed = ", &C::AddCycleSpeedParm, &C::GetCycleSpeedParm),
+    Int("$di$", &E::m_Opposite, "opposite = ", &C::AddReverseEffectParm, &C::GetReverseEffectParm),
+    Int("$ms$", &E::m_MaxScale, "maxscale = ", &C::AddMaxHorizontalScaleParm, &C::GetMaxHorizontalScaleParm),
+    Int("$qr$", &E::m_QuickReturn, "quick_return = ", &C::AddQuickReturnParm, &C::GetQuickReturnParm),
+    Int("$cy$", &E::m_Cycles, "cycles = ", &C::AddCyclesParm, &C::GetCyclesParm),
+    LoopDelay<E>()};
+const int kElasticRows[] = {0, 2, 1, 3, 4, 5, 6};
+const EngineSettings kElasticList = List(kElasticSettings, "CElasticAS", kElasticRows);
+
+constexpr ByCharKindInfo kSlideIn{"$sli$", "CSlideInAS", "Motion Scripts\\Slide In", "Slide In/Out", nullptr,
+                                  true,    866};
+constexpr ByCharKindInfo kHighlight{
+    "$hil$", "CHighlightAS", "Motion Scripts\\Sweeping Highlight", "Sweeping Highlight", nullptr, true, 865};
+constexpr ByCharKindInfo kElastic{"$ela$", "CElasticAS", "Motion Scripts\\Elastic", "Elastic", nullptr, true, 867};
+
 constexpr effects::ParmLabel kFlipHorizontally{3029, "Flip horizontally"};
+constexpr effects::ParmLabel kCycleSpeedChoice{3003, "Cycle speed"};
 constexpr effects::ParmLabel kFlipVertically{3030, "Flip vertically"};
 constexpr effects::ParmLabel kInitialVerticalScale{2921, "Initial vertical scale (%)"};
 constexpr effects::ParmLabel kInitialHorizontalScale{2924, "Initial horizontal scale (%)"};
@@ -859,6 +909,29 @@ CWriteOn4AS::CWriteOn4AS() : CEngineKindAS(kWriteOn4, kWriteOn4List) {}
 
 CEffect* CWriteOn4AS::Clone() const { return CloneOf(*this); }
 
+CSlideInAS::CSlideInAS() : CEngineKindAS(kSlideIn, kSlideInList) {}
+
+CEffect* CSlideInAS::Clone() const { return CloneOf(*this); }
+
+CHighlightAS::CHighlightAS() : CEngineKindAS(kHighlight, kHighlightList) {}
+
+CEffect* CHighlightAS::Clone() const { return CloneOf(*this); }
+
+CElasticAS::CElasticAS() : CEngineKindAS(kElastic, kElasticList) {}
+
+CEffect* CElasticAS::Clone() const { return CloneOf(*this); }
+
+void CElasticAS::AddCycleSpeedParm(int v)
+{
+    const int item = v <= 2 ? 4 : v <= 4 ? 3 : v <= 6 ? 2 : v <= 12 ? 1 : 0;
+    AddChoiceRow(kCycleSpeedChoice, {"very slow", "slow", "medium", "fast", "very fast"}, item);
+}
+
+void CElasticAS::GetCycleSpeedParm(const CMotionScriptParmList& list, int& out)
+{
+    ReadIndexed(list, kCycleSpeedChoice, {20, 12, 6, 4, 2}, out);
+}
+
 void CWriteOn4AS::AddInitialVerticalScaleParm(int v)
 {
     AddIntegerRow(kInitialVerticalScale, v < 0 ? -v : v, 0, 20000);
@@ -921,6 +994,12 @@ CEffect* CreateByCharEffect(std::string_view tag)
         return new CRandomAS;
     if (tag == kWriteOn4.tag)
         return new CWriteOn4AS;
+    if (tag == kSlideIn.tag)
+        return new CSlideInAS;
+    if (tag == kHighlight.tag)
+        return new CHighlightAS;
+    if (tag == kElastic.tag)
+        return new CElasticAS;
     return nullptr;
 }
 

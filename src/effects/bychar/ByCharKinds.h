@@ -1,8 +1,8 @@
 // The letter-by-letter effect kinds built so far: the first-generation
 // Spin, Bounce, Snake, Shake and Decode, run by the seven-frame clip, and
 // Float to Center with its three variants, Opposing Motion, Fall Forward,
-// Blinds, Punch Wave, Starburst, Vanish, Random and Twirl 2 One by One, run
-// by the text-effect engine.
+// Blinds, Punch Wave, Starburst, Vanish, Random, Twirl 2 One by One, Slide
+// In/Out, Sweeping Highlight and Elastic, run by the text-effect engine.
 #pragma once
 
 #include <string>
@@ -364,6 +364,57 @@ public:
     int m_SubOrder = 0;
     int m_GlowDelay = 2;
     float m_GlowFactor = 0.5f;
+    int m_LoopDelay = -1;
+};
+
+class CSlideInAS : public CEngineKindAS {
+public:
+    PELLWICK_RUNTIME_CLASS(CSlideInAS)
+    CSlideInAS();
+    CEffect* Clone() const override;
+
+    int m_OutEffect = 0;
+    int m_LastSubFrame = 12;
+    int m_LinearSpeed = 0;
+    int m_Fade = 0;
+    int m_Scale = 0;
+    float m_Rotations = 0.0f;
+    int m_ReverseRotation = 0;
+    int m_Direction = 180;
+    int m_LoopDelay = -1;
+};
+
+class CHighlightAS : public CEngineKindAS {
+public:
+    PELLWICK_RUNTIME_CLASS(CHighlightAS)
+    CHighlightAS();
+    CEffect* Clone() const override;
+
+    int m_GlowBarColor = 0xFF9F9F;
+    // Kept and written, never shown.
+    int m_ShowOriginal = 1;
+    int m_RightToLeft = 0;
+    int m_BarRotation = 30;
+    int m_BarWidth = 150;
+    int m_Cycles = 1;
+    int m_CycleSpeed = 10;
+    int m_LoopDelay = -1;
+};
+
+// Elastic shows its cycle speed as five speeds, not as a number.
+class CElasticAS : public CEngineKindAS {
+public:
+    PELLWICK_RUNTIME_CLASS(CElasticAS)
+    CElasticAS();
+    CEffect* Clone() const override;
+    void AddCycleSpeedParm(int v) override;
+    void GetCycleSpeedParm(const CMotionScriptParmList& list, int& out) override;
+
+    int m_EffectSpeed = 6;
+    int m_Opposite = 0;
+    int m_MaxScale = 1000;
+    int m_QuickReturn = 1;
+    int m_Cycles = 1;
     int m_LoopDelay = -1;
 };
 
