@@ -83,6 +83,11 @@ const KindRecord kRecords[] = {
       "$cs$", "10", "$ld$", "-1"}},
     {"CElasticAS",
      {"$ela$", "$pau$", "0", "$es$", "7", "$di$", "0", "$ms$", "1000", "$qr$", "1", "$cy$", "1", "$ld$", "-1"}},
+    {"CRainbowAS",
+     {"$rai$", "$sz$", "400", "$ss$", "500", "$rs$",  "1", "$c1$",  "16711680", "$c2$",  "14737408", "$ve$",
+      "0",     "$cs$", "6",   "$ta$", "0",   "$sho$", "4", "$sdi$", "315",      "$sal$", "35"}},
+    {"CMatrixAS",
+     {"$mat$", "$le$", "40", "$sb$", "1", "$tv$", "0", "$lc$", "49152", "$ad$", "2", "$fs$", "6", "$cs$", "30"}},
 };
 
 class ByCharDocument : public DocumentTextTest {
@@ -266,6 +271,16 @@ TEST(ByCharScript, EditedRowsChangeTheVariables)
     slider.m_Rotations = 1.5f;
     slider.WriteScriptVariables(slide, 4);
     EXPECT_NE(slide.find("rotations =  1.50;"), std::string::npos) << slide;
+    CRainbowAS rainbow;
+    rainbow.m_SpectrumStart = 500;
+    effects::ListParameterRows(rainbow);
+    EXPECT_EQ(rainbow.m_SpectrumStart, 399);
+    ASSERT_TRUE(effects::EditParameterRow(rainbow, "Spectrum size", "10", error)) << error;
+    EXPECT_EQ(rainbow.m_CycleSpeed, 6);
+    EXPECT_EQ(rainbow.m_SpectrumStart, 9);
+    std::string matrix;
+    CMatrixAS().WriteScriptVariables(matrix, 4);
+    EXPECT_NE(matrix.find("letter_color = 49152;"), std::string::npos) << matrix;
     const std::vector<effects::ParameterRow> rows = effects::ListParameterRows(wheel);
     ASSERT_FALSE(rows.empty());
     EXPECT_EQ(rows.front().label, "Pause before effect starts (frames)");

@@ -512,9 +512,12 @@ int CEngineKindAS::Load(CRecordReader& reader)
         }
         ++s;
     }
-    for (; s != m_List.end; ++s)
+    for (; s != m_List.end; ++s) {
+        if (reader.Version() <= s->since)
+            continue;
         if (!(s->real ? in.Real(s->tag, this->*s->real) : in.Int(s->tag, this->*s->integer)))
             return 0;
+    }
     return 1;
 }
 
@@ -827,6 +830,44 @@ constexpr ByCharKindInfo kHighlight{
     "$hil$", "CHighlightAS", "Motion Scripts\\Sweeping Highlight", "Sweeping Highlight", nullptr, true, 865};
 constexpr ByCharKindInfo kElastic{"$ela$", "CElasticAS", "Motion Scripts\\Elastic", "Elastic", nullptr, true, 867};
 
+using RB = CRainbowAS;
+const EngineSetting kRainbowSettings[] = {
+    Int("$sz$", &RB::m_SpectrumSize, "spectrum_size = ", &C::AddSpectrumSizeParm, &C::GetSpectrumSizeParm),
+    Int("$ss$", &RB::m_SpectrumStart, "spectrum_start = ", &C::AddSpectrumStartParm, &C::GetSpectrumStartParm),
+    Int("$rs$", &RB::m_RainbowSpectrum, "rainbow_spectrum = ", &C::AddRainbowSpectrumParm, &C::GetRainbowSpectrumParm),
+    Int("$c1$", &RB::m_SpectrumColor1, "spectrum_color1 = ", &C::AddColor1Parm, &C::GetColor1Parm),
+    Int("$c2$", &RB::m_SpectrumColor2, "spectrum_color2 = ", &C::AddColor2Parm, &C::GetColor2Parm),
+    Int("$ve$", &RB::m_CycleVertical, "cycle_vertical = ", &C::AddVerticalEffectParm, &C::GetVerticalEffectParm),
+    Int("$cs$", &RB::m_CycleSpeed, "cycle_speed = ", &C::AddCycleSpeedParm, &C::GetCycleSpeedParm),
+    Int("$ta$", &RB::m_OrigTextAlpha, "orig_text_alpha = ", &C::AddColorDueToEffectParm, &C::GetColorDueToEffectParm),
+    Int("$sho$", &RB::m_ShadeOffset, "shade_offset = ", &C::AddShadowOffsetParm, &C::GetShadowOffsetParm),
+    Int("$sdi$", &RB::m_ShadeDirection, "shade_direction = ", &C::AddShadowDirectionParm, &C::GetShadowDirectionParm),
+    Int("$sal$", &RB::m_ShadeAlpha, "shade_alpha = ", &C::AddShadowTransparencyParm, &C::GetShadowTransparencyParm)};
+const EngineSettings kRainbowList = List(kRainbowSettings, "CRainbowAS");
+
+using M = CMatrixAS;
+EngineSetting ColumnSpace()
+{
+    EngineSetting s =
+        Int("$cs$", &M::m_ColSpace, "colspace = ", &C::AddSpaceBetweenColumnsParm, &C::GetSpaceBetweenColumnsParm);
+    // Documents before version 46 have no column space.
+    s.since = 45;
+    return s;
+}
+const EngineSetting kMatrixSettings[] = {
+    Int("$le$", &M::m_Letters, "letters = ", &C::AddVisibleCharactersParm, &C::GetVisibleCharactersParm),
+    Int("$sb$", &M::m_StartBlank, "start_blank = ", &C::AddStartBlankParm, &C::GetStartBlankParm),
+    Int("$tv$", &M::m_TextVisible, "text_visible = ", &C::AddOriginalTextVisibleParm, &C::GetOriginalTextVisibleParm),
+    Int("$lc$", &M::m_LetterColor, "letter_color = ", &C::AddColorParm, &C::GetColorParm),
+    Int("$ad$", &M::m_AlphaDecreaseSpeed, "alpha_decrease_speed = ", &C::AddAlphaDecreaseSpeedParm,
+        &C::GetAlphaDecreaseSpeedParm),
+    Int("$fs$", &M::m_FallSpeed, "fall_speed = ", &C::AddSpeedPixelsPerFrameParm, &C::GetSpeedPixelsPerFrameParm),
+    ColumnSpace()};
+const EngineSettings kMatrixList = List(kMatrixSettings, "CMatrixAS");
+
+constexpr ByCharKindInfo kRainbow{"$rai$", "CRainbowAS", "Motion Scripts\\Rainbow", "Rainbow", nullptr, true, 851};
+constexpr ByCharKindInfo kMatrix{"$mat$", "CMatrixAS", "Motion Scripts\\Matrix", "Matrix", nullptr, true, 862};
+
 constexpr effects::ParmLabel kFlipHorizontally{3029, "Flip horizontally"};
 constexpr effects::ParmLabel kCycleSpeedChoice{3003, "Cycle speed"};
 constexpr effects::ParmLabel kFlipVertically{3030, "Flip vertically"};
@@ -932,6 +973,35 @@ void CElasticAS::GetCycleSpeedParm(const CMotionScriptParmList& list, int& out)
     ReadIndexed(list, kCycleSpeedChoice, {20, 12, 6, 4, 2}, out);
 }
 
+CRainbowAS::CRainbowAS() : CEngineKindAS(kRainbow, kRainbowList) {}
+
+CEffect* CRainbowAS::Clone() const { return CloneOf(*this); }
+
+void CRainbowAS::LimitSpectrum()
+{
+    if (m_SpectrumStart >= m_SpectrumSize)
+        m_SpectrumStart = m_SpectrumSize - 1;
+    if (m_CycleSpeed >= m_SpectrumSize)
+        m_CycleSpeed = m_SpectrumSize - 1;
+}
+
+void CRainbowAS::BuildParameters()
+{
+    LimitSpectrum();
+    CEngineKindAS::BuildParameters();
+}
+
+void CRainbowAS::ReadParameters(const CMotionScriptParmList& list)
+{
+    CEngineKindAS::ReadParameters(list);
+    if (list.GetRowCount() > 0)
+        LimitSpectrum();
+}
+
+CMatrixAS::CMatrixAS() : CEngineKindAS(kMatrix, kMatrixList) {}
+
+CEffect* CMatrixAS::Clone() const { return CloneOf(*this); }
+
 void CWriteOn4AS::AddInitialVerticalScaleParm(int v)
 {
     AddIntegerRow(kInitialVerticalScale, v < 0 ? -v : v, 0, 20000);
@@ -1000,6 +1070,10 @@ CEffect* CreateByCharEffect(std::string_view tag)
         return new CHighlightAS;
     if (tag == kElastic.tag)
         return new CElasticAS;
+    if (tag == kRainbow.tag)
+        return new CRainbowAS;
+    if (tag == kMatrix.tag)
+        return new CMatrixAS;
     return nullptr;
 }
 

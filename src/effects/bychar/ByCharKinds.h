@@ -2,7 +2,8 @@
 // Spin, Bounce, Snake, Shake and Decode, run by the seven-frame clip, and
 // Float to Center with its three variants, Opposing Motion, Fall Forward,
 // Blinds, Punch Wave, Starburst, Vanish, Random, Twirl 2 One by One, Slide
-// In/Out, Sweeping Highlight and Elastic, run by the text-effect engine.
+// In/Out, Sweeping Highlight, Elastic, Rainbow and Matrix, run by the
+// text-effect engine.
 #pragma once
 
 #include <string>
@@ -158,6 +159,8 @@ struct EngineSetting {
     GetInt getInt = nullptr;
     AddReal addReal = nullptr;
     GetReal getReal = nullptr;
+    // Read only from documents of a later version than this.
+    int since = 0;
 };
 
 // A kind's list of settings: the order of its record, its rows and its
@@ -416,6 +419,48 @@ public:
     int m_QuickReturn = 1;
     int m_Cycles = 1;
     int m_LoopDelay = -1;
+};
+
+// Characters coloured along a moving spectrum, with a shadow.
+class CRainbowAS : public CEngineKindAS {
+public:
+    PELLWICK_RUNTIME_CLASS(CRainbowAS)
+    CRainbowAS();
+    CEffect* Clone() const override;
+    // The start and the cycle speed stay below the spectrum's size.
+    void BuildParameters() override;
+    void ReadParameters(const CMotionScriptParmList& list) override;
+
+    int m_SpectrumSize = 400;
+    int m_SpectrumStart = 0;
+    int m_RainbowSpectrum = 1;
+    int m_SpectrumColor1 = 0xFF0000;
+    int m_SpectrumColor2 = 0xE0E000;
+    int m_CycleVertical = 0;
+    int m_CycleSpeed = 6;
+    int m_OrigTextAlpha = 0;
+    int m_ShadeOffset = 4;
+    int m_ShadeDirection = 315;
+    int m_ShadeAlpha = 35;
+
+private:
+    void LimitSpectrum();
+};
+
+// Characters falling in columns over the text.
+class CMatrixAS : public CEngineKindAS {
+public:
+    PELLWICK_RUNTIME_CLASS(CMatrixAS)
+    CMatrixAS();
+    CEffect* Clone() const override;
+
+    int m_Letters = 40;
+    int m_StartBlank = 1;
+    int m_TextVisible = 0;
+    int m_LetterColor = 0x00C000;
+    int m_AlphaDecreaseSpeed = 2;
+    int m_FallSpeed = 6;
+    int m_ColSpace = 30;
 };
 
 namespace effects {
