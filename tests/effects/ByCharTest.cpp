@@ -256,9 +256,11 @@ TEST(ByCharScript, EditedRowsChangeTheVariables)
     EXPECT_NE(starburst.find("suncolin = 16777152;\r\nsuncolout = 16744448;"), std::string::npos) << starburst;
     CElasticAS elastic;
     elastic.m_EffectSpeed = 7;
-    for (const effects::ParameterRow& row : effects::ListParameterRows(elastic))
-        if (row.label == "Cycle speed")
+    for (const effects::ParameterRow& row : effects::ListParameterRows(elastic)) {
+        if (row.label == "Cycle speed") {
             EXPECT_EQ(row.value, "slow");
+        }
+    }
     ASSERT_TRUE(effects::EditParameterRow(elastic, "Cycle speed", "very slow", error)) << error;
     EXPECT_EQ(elastic.m_EffectSpeed, 20);
     CHighlightAS highlight;

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "../../model/clients/CommandSupport.h"
 #include "ClientOutput.h"
 #include "ExportFixture.h"
 #include "RuffleHarness.h"
-#include "StageDrawing.h"
 #include "effects/LibrarySets.h"
 #include "effects/bychar/ByCharKinds.h"
 #include "export/swf/SwfMovieExport.h"
@@ -22,7 +22,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path Output(const std::string& name) { return clients::ClientOutput("effects", "bychar/" + name); }
+fs::path ByCharOutput(const std::string& name) { return clients::ClientOutput("effects", "bychar/" + name); }
+
+double ByCharPsnr(const fs::path& a, const fs::path& b)
+{
+    std::string out;
+    RunCommand("compare -metric PSNR '" + a.string() + "' '" + b.string() + "' null:", out);
+    return ParsePsnr(out);
+}
 
 constexpr int kMoments[] = {250, 800, 1500};
 
@@ -82,7 +89,7 @@ TEST_F(ByCharPlay, EveryKindMovesTheLettersOfItsText)
         clients::BatchMovie movie;
         movie.swf = swf;
         movie.options.milliseconds = ms;
-        movie.options.screenshot = Output(picture + ".png");
+        movie.options.screenshot = ByCharOutput(picture + ".png");
         batch.push_back(movie);
     };
     auto build = [&](const std::string& name, const char* tag) {
@@ -92,19 +99,19 @@ TEST_F(ByCharPlay, EveryKindMovesTheLettersOfItsText)
         CShapeText* text = AddText();
         if (tag)
             text->AddMotionScriptEffect(effects::CreateByCharEffect(tag));
-        ASSERT_EQ(m_Doc.OnSaveDocument(Output(name + ".zev")), 1) << m_Messages.LastText();
-        const SwfExportResult result = ExportSwfMovie(m_Doc, Output(name + ".swf").string(), {});
+        ASSERT_EQ(m_Doc.OnSaveDocument(ByCharOutput(name + ".zev")), 1) << m_Messages.LastText();
+        const SwfExportResult result = ExportSwfMovie(m_Doc, ByCharOutput(name + ".swf").string(), {});
         ASSERT_TRUE(result.ok) << name << ": " << result.problem << " " << m_Messages.LastText();
     };
     build("plain", nullptr);
-    play(Output("plain.swf"), kMoments[1], "plain");
+    play(ByCharOutput("plain.swf"), kMoments[1], "plain");
     std::vector<std::string> names;
     for (const char* tag : kinds) {
         const std::string name = std::string(tag).substr(1, std::string(tag).size() - 2);
         build(name, tag);
         names.push_back(name);
         for (int ms : kMoments)
-            play(Output(name + ".swf"), ms, name + "-" + std::to_string(ms));
+            play(ByCharOutput(name + ".swf"), ms, name + "-" + std::to_string(ms));
     }
     const std::vector<clients::RuffleResult> results = clients::RunRuffleBatch(batch);
     ASSERT_EQ(results.size(), batch.size());
@@ -113,16 +120,16 @@ TEST_F(ByCharPlay, EveryKindMovesTheLettersOfItsText)
         for (const std::string& warning : results[i].warnings)
             EXPECT_EQ(warning.find("rror"), std::string::npos) << batch[i].swf << ": " << warning;
     }
-    const fs::path plain = Output("plain.png");
+    const fs::path plain = ByCharOutput("plain.png");
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
         std::vector<fs::path> shots;
         for (int ms : kMoments)
-            shots.push_back(Output(name + "-" + std::to_string(ms) + ".png"));
+            shots.push_back(ByCharOutput(name + "-" + std::to_string(ms) + ".png"));
         for (size_t a = 0; a < shots.size(); ++a) {
-            EXPECT_LT(Psnr(shots[a], plain), 45.0) << shots[a];
+            EXPECT_LT(ByCharPsnr(shots[a], plain), 45.0) << shots[a];
             for (size_t b = a + 1; b < shots.size(); ++b)
-                EXPECT_LT(Psnr(shots[a], shots[b]), 45.0) << shots[a] << " " << shots[b];
+                EXPECT_LT(ByCharPsnr(shots[a], shots[b]), 45.0) << shots[a] << " " << shots[b];
         }
     }
 }
