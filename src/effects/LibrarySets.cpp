@@ -21,7 +21,6 @@
 #include "format/zev/RecordWriter.h"
 #include "model/effect/EffectFactory.h"
 #include "model/effect/HeldEffect.h"
-#include "model/shape/ShapeByFrame.h"
 #include "platform/Folders.h"
 #include "platform/Messages.h"
 
@@ -765,17 +764,7 @@ void RegisterEffectKinds()
     kind.buildClassic = [](CEffect& effect, CShapeParent& shape, ShapeByFrame& record, float& movedX, float& movedY,
                            float& offsetX, float& offsetY) -> CShapeSprite* {
         auto* byChar = dynamic_cast<CByCharAS*>(&effect);
-        if (!byChar)
-            return nullptr;
-        float left = 0, top = 0, right = 0, bottom = 0;
-        record.GetBounds(left, top, right, bottom, CPoint(0, 0), 1.0f);
-        CShapeSprite* clip = byChar->BuildExportSprite(nullptr, shape, offsetX, offsetY, record.GetBodyColor(),
-                                                       record.GetBodyTransparency(), &record);
-        float movedLeft = 0, movedTop = 0;
-        record.GetBounds(movedLeft, movedTop, right, bottom, CPoint(0, 0), 1.0f);
-        movedX = left - movedLeft;
-        movedY = top - movedTop;
-        return clip;
+        return byChar ? BuildPlacedClip(*byChar, shape, record, movedX, movedY, offsetX, offsetY) : nullptr;
     };
     SetAs3MotionScriptKind(kind);
 }

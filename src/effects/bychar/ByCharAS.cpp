@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "common/TextUtils.h"
+#include "model/shape/ShapeByFrame.h"
 #include "model/shape/ShapeParent.h"
 #include "model/shape/text/ShapeText.h"
 #include "platform/Folders.h"
@@ -29,6 +30,38 @@ fs::path ByCharFolder(const fs::path& root, const std::string& folder)
         }
     }
     return out;
+}
+
+CShapeSprite* BuildPlacedClip(CByCharAS& effect, CShapeParent& shape, ShapeByFrame& record, float& movedX,
+                              float& movedY, float& offsetX, float& offsetY)
+{
+    auto whole = [](float v) { return static_cast<float>(static_cast<int>(v + 0.5f)); };
+    float left = 0, top = 0, right = 0, bottom = 0;
+    record.GetBounds(left, top, right, bottom, CPoint(0, 0), 1.0f);
+    const float middleX = whole((left + right) / 2), middleY = whole((top + bottom) / 2);
+    CShapeSprite* clip = effect.BuildExportSprite(nullptr, shape, offsetX, offsetY, record.GetBodyColor(),
+                                                  record.GetBodyTransparency(), &record);
+    movedX = movedY = 0;
+    const auto* text = dynamic_cast<const CShapeText*>(&shape);
+    if (!clip || !shape.IsText() || !text) {
+        float movedLeft = 0, movedTop = 0;
+        record.GetBounds(movedLeft, movedTop, right, bottom, CPoint(0, 0), 1.0f);
+        movedX = left - movedLeft;
+        movedY = top - movedTop;
+        return clip;
+    }
+    // The characters lie around the middle of the laid-out text (its middle
+    // line in the engine's form), measured from the text's first baseline,
+    // which is where the record puts the text; the engine's form counts its
+    // offset from the text's top.
+    PixelRect rect;
+    text->GetTextBounds(rect);
+    const float halfWidth = (rect.right - rect.left) * 0.5f;
+    const float halfHeight = effect.m_EngineMode == 1 ? (rect.bottom - rect.top) * 0.5f
+                                                      : (rect.bottom + rect.top) * 0.5f - rect.top;
+    offsetX += record.GetXTranslate() + halfWidth - middleX;
+    offsetY += record.GetYTranslate() + halfHeight - middleY;
+    return clip;
 }
 
 }  // namespace effects

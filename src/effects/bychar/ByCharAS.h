@@ -76,4 +76,11 @@ namespace effects {
 // Scripts\Spin"), under `root`.
 std::filesystem::path ByCharFolder(const std::filesystem::path& root, const std::string& folder);
 
+// The clip that stands for `record`'s object in an export that places it at
+// the middle of the record's bounds: `record` is moved by (-movedX,
+// -movedY) and the clip's place gains (offsetX, offsetY). Null after the
+// effect's message.
+CShapeSprite* BuildPlacedClip(CByCharAS& effect, CShapeParent& shape, ShapeByFrame& record, float& movedX,
+                              float& movedY, float& offsetX, float& offsetY);
+
 }  // namespace effects

@@ -74,7 +74,7 @@ protected:
         Main().AddShapeParent(text);
         auto* record = new CTextByFrame(text, 0x1050E0, 0, 0, 1);
         record->m_X = 180;
-        record->m_Y = 180;
+        record->m_Y = 330;
         m_Doc.GetKeyFrame(0)->AddShape(record);
         return text;
     }
