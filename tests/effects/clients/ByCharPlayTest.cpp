@@ -1,6 +1,7 @@
 // Each letter-by-letter effect kind on a three-letter text, exported and
 // played by Ruffle in one run: the stage at three moments differs from
-// moment to moment and from the same text without the effect.
+// moment to moment and from the same text without the effect, and once the
+// effect has run it shows what the kind ends with.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -31,7 +32,7 @@ double ByCharPsnr(const fs::path& a, const fs::path& b)
     return ParsePsnr(out);
 }
 
-constexpr int kMoments[] = {250, 800, 1500};
+constexpr int kMoments[] = {250, 600, 1000};
 
 class ByCharPlay : public ExportFixture {
 protected:
@@ -80,10 +81,24 @@ protected:
     }
 };
 
+// Where a kind leaves its text once it has run: as the plain text, gone,
+// something else (a shadow, a sun), or still moving (it loops or never ends).
+enum class End { Plain, Blank, Other, Moving };
+
 TEST_F(ByCharPlay, EveryKindMovesTheLettersOfItsText)
 {
-    const char* const kinds[] = {"$spms$", "$boms$", "$snms$", "$shms$", "$dems$", "$ftc$", "$tw1$",
-                                 "$fdi$",  "$cwh$",  "$opm$",  "$faf$",  "$bli$",  "$pwa$"};
+    const struct {
+        const char* tag;
+        End end;
+    } kinds[] = {
+        {"$spms$", End::Moving}, {"$boms$", End::Plain}, {"$snms$", End::Moving}, {"$shms$", End::Moving},
+        {"$dems$", End::Plain},  {"$ftc$", End::Blank},  {"$tw1$", End::Plain},   {"$fdi$", End::Plain},
+        {"$cwh$", End::Plain},   {"$opm$", End::Blank},  {"$faf$", End::Other},   {"$bli$", End::Plain},
+        {"$pwa$", End::Plain},   {"$sta$", End::Other},  {"$van$", End::Blank},   {"$ran$", End::Plain},
+        {"$wo4$", End::Plain},   {"$sli$", End::Plain},  {"$hil$", End::Plain},   {"$ela$", End::Plain},
+        {"$rai$", End::Moving},  {"$mat$", End::Moving},
+    };
+    constexpr int kEnd = 8000;
     std::vector<clients::BatchMovie> batch;
     auto play = [&](const fs::path& swf, int ms, const std::string& picture) {
         clients::BatchMovie movie;
@@ -92,36 +107,45 @@ TEST_F(ByCharPlay, EveryKindMovesTheLettersOfItsText)
         movie.options.screenshot = ByCharOutput(picture + ".png");
         batch.push_back(movie);
     };
-    auto build = [&](const std::string& name, const char* tag) {
+    auto build = [&](const std::string& name, const char* tag, bool withText) {
         m_Doc.DeleteContents();
         ASSERT_EQ(m_Doc.OnNewDocument(), 1);
         m_Doc.m_CompressSwf = 0;
-        CShapeText* text = AddText();
-        if (tag)
-            text->AddMotionScriptEffect(effects::CreateByCharEffect(tag));
+        if (withText) {
+            CShapeText* text = AddText();
+            if (tag)
+                text->AddMotionScriptEffect(effects::CreateByCharEffect(tag));
+        }
         ASSERT_EQ(m_Doc.OnSaveDocument(ByCharOutput(name + ".zev")), 1) << m_Messages.LastText();
         const SwfExportResult result = ExportSwfMovie(m_Doc, ByCharOutput(name + ".swf").string(), {});
         ASSERT_TRUE(result.ok) << name << ": " << result.problem << " " << m_Messages.LastText();
     };
-    build("plain", nullptr);
+    build("plain", nullptr, true);
     play(ByCharOutput("plain.swf"), kMoments[1], "plain");
+    build("blank", nullptr, false);
+    play(ByCharOutput("blank.swf"), kMoments[1], "blank");
     std::vector<std::string> names;
-    for (const char* tag : kinds) {
-        const std::string name = std::string(tag).substr(1, std::string(tag).size() - 2);
-        build(name, tag);
+    for (const auto& kind : kinds) {
+        const std::string tag = kind.tag;
+        const std::string name = tag.substr(1, tag.size() - 2);
+        build(name, kind.tag, true);
         names.push_back(name);
         for (int ms : kMoments)
             play(ByCharOutput(name + ".swf"), ms, name + "-" + std::to_string(ms));
+        if (kind.end != End::Moving)
+            play(ByCharOutput(name + ".swf"), kEnd, name + "-end");
     }
-    const std::vector<clients::RuffleResult> results = clients::RunRuffleBatch(batch);
+    const std::vector<clients::RuffleResult> results = clients::RunRuffleBatch(batch, 900000);
     ASSERT_EQ(results.size(), batch.size());
     for (size_t i = 0; i < batch.size(); ++i) {
         ASSERT_TRUE(results[i].ok) << batch[i].swf << "\n" << results[i].report;
         for (const std::string& warning : results[i].warnings)
             EXPECT_EQ(warning.find("rror"), std::string::npos) << batch[i].swf << ": " << warning;
     }
-    const fs::path plain = ByCharOutput("plain.png");
-    for (const std::string& name : names) {
+    const fs::path plain = ByCharOutput("plain.png"), blank = ByCharOutput("blank.png");
+    ASSERT_LT(ByCharPsnr(plain, blank), 45.0);
+    for (size_t k = 0; k < names.size(); ++k) {
+        const std::string& name = names[k];
         SCOPED_TRACE(name);
         std::vector<fs::path> shots;
         for (int ms : kMoments)
@@ -130,6 +154,21 @@ TEST_F(ByCharPlay, EveryKindMovesTheLettersOfItsText)
             EXPECT_LT(ByCharPsnr(shots[a], plain), 45.0) << shots[a];
             for (size_t b = a + 1; b < shots.size(); ++b)
                 EXPECT_LT(ByCharPsnr(shots[a], shots[b]), 45.0) << shots[a] << " " << shots[b];
+        }
+        const fs::path end = ByCharOutput(name + "-end.png");
+        switch (kinds[k].end) {
+        case End::Plain:
+            EXPECT_GE(ByCharPsnr(end, plain), 45.0) << end;
+            break;
+        case End::Blank:
+            EXPECT_GE(ByCharPsnr(end, blank), 45.0) << end;
+            break;
+        case End::Other:
+            EXPECT_LT(ByCharPsnr(end, plain), 45.0) << end;
+            EXPECT_LT(ByCharPsnr(end, blank), 45.0) << end;
+            break;
+        case End::Moving:
+            break;
         }
     }
 }
