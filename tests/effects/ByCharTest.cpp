@@ -14,6 +14,7 @@
 #include "effects/LibrarySets.h"
 #include "effects/ParameterRows.h"
 #include "effects/bychar/ByCharKinds.h"
+#include "export/swf/SwfMovieExport.h"
 #include "model/action/ActionKinds.h"
 #include "model/effect/EffectFactory.h"
 #include "model/font/ShapeFont.h"
@@ -88,6 +89,7 @@ const KindRecord kRecords[] = {
       "0",     "$cs$", "6",   "$ta$", "0",   "$sho$", "4", "$sdi$", "315",      "$sal$", "35"}},
     {"CMatrixAS",
      {"$mat$", "$le$", "40", "$sb$", "1", "$tv$", "0", "$lc$", "49152", "$ad$", "2", "$fs$", "6", "$cs$", "30"}},
+    {"CMotionScript3AS", {"$ms3$"}},
 };
 
 class ByCharDocument : public DocumentTextTest {
@@ -139,6 +141,14 @@ TEST_F(ByCharDocument, EveryBuiltKindIsReadAsItsClassAndWrittenBackByteForByte)
     EXPECT_NE(saved.find(Crlf(effects)), std::string::npos) << saved;
 }
 
+TEST_F(ByCharDocument, NoEffectLeavesNoRecord)
+{
+    ASSERT_EQ(Open(MovieRecord(1, 0) + PlainShapeDefinition()), 1) << m_Messages.LastText();
+    const std::string before = Save();
+    m_Doc.GetMovie()->GetShapeParent(0)->AddMotionScriptEffect(new CNoEffectAS);
+    EXPECT_EQ(Save(), before);
+}
+
 TEST_F(ByCharDocument, ATagOutOfPlaceStopsTheReadNamingTheKind)
 {
     const struct {
@@ -170,6 +180,27 @@ TEST_F(ByCharDocument, ATagOutOfPlaceStopsTheReadNamingTheKind)
 
 TEST(ByCharScript, NewKindsWriteTheirVariablesInTheirFormats)
 {
+    CMotionScript5AS mine;
+    EXPECT_EQ(mine.GetDisplayName(), "My motion script 5");
+    EXPECT_EQ(mine.GetLowerCaseName(), "my motion script 5");
+    std::string own;
+    mine.WriteScriptVariables(own, 8);
+    EXPECT_EQ(own, "\r\n$padding = 8;\r\n");
+    mine.m_LineBreaks = "0,0,1";
+    mine.m_VSpacing = "24";
+    own.clear();
+    mine.WriteScriptVariables(own, 8);
+    EXPECT_EQ(own, "\r\n$padding = 8;\r\n$linebreak = \"0,0,1\";\r\n$vspacing = 24;\r\n");
+    CNoEffectAS none;
+    std::string nothing;
+    none.WriteScriptVariables(nothing, 4);
+    EXPECT_TRUE(nothing.empty());
+    EXPECT_TRUE(none.IsNoEffect());
+    EXPECT_EQ(none.GetDisplayName(), "");
+    EXPECT_FALSE(none.HasParameters());
+    EXPECT_FALSE(mine.HasParameters());
+    EXPECT_TRUE(CSpinAS().HasParameters());
+
     std::string spin;
     CSpinAS().WriteScriptVariables(spin, 4);
     EXPECT_EQ(spin, "\r\nspeed = -0.5;\r\nnumCir = 1;\r\naxis = \"v\";\r\nrandom = 0;\r\nreverse = 0;\r\nloop = 1;\r\n"
@@ -442,6 +473,42 @@ TEST_F(ByCharBuild, ATextBecomesOneClipPerVisibleCharacter)
     EXPECT_NE(script.find("function sub_init(mc) {}\r\n\r\n"), std::string::npos) << script;
     EXPECT_NE(script.find("k = 1;"), std::string::npos);
     EXPECT_NE(script.find("deg360 = 360 * Math.PI / 180;"), std::string::npos);
+}
+
+TEST_F(ByCharBuild, AUserScriptRunsTheUsersOwnTemplate)
+{
+    CShapeText* text = Text("AB\nC");
+    float x = 0, y = 0;
+    CMotionScript2AS mine;
+    EXPECT_EQ(mine.BuildExportSprite(nullptr, *text, x, y, 0, 0, nullptr), nullptr);
+    EXPECT_EQ(m_Messages.LastText(), "Effect uses undefined motion script engine");
+    Template("My Scripts/Motion Script 2", "effect2.txt", "function sub_init(mc) {}");
+    std::unique_ptr<CShapeSprite> clip(mine.BuildExportSprite(nullptr, *text, x, y, 0, 0, nullptr));
+    ASSERT_TRUE(clip) << m_Messages.LastText();
+    const std::string script = FrameScript(*clip, 0);
+    EXPECT_NE(script.find("initial_wait = 0\r\n$padding = 8;\r\n$linebreak = \"2\";\r\n$vspacing = 60;\r\n"),
+              std::string::npos)
+        << script;
+}
+
+// The export stops when an effect gives no clip, and leaves the document
+// as it was.
+TEST_F(ByCharBuild, AnEffectWithoutItsTemplateStopsTheExport)
+{
+    CShapeText* text = Text("AB");
+    auto* record = new CTextByFrame(text, 0, 0, 0, 1);
+    m_Doc.GetKeyFrame(0)->AddShape(record);
+    text->AddMotionScriptEffect(new CMotionScript1AS);
+    m_Doc.m_Modified = 0;
+    const fs::path swf = m_Home / "out.swf";
+    const SwfExportResult result = ExportSwfMovie(m_Doc, swf.string(), {});
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.problem, "There is a problem with the motion scripts. One or more of them is probably missing "
+                              "from the Motion Scripts folder.");
+    EXPECT_FALSE(fs::exists(swf));
+    EXPECT_EQ(m_Doc.m_Modified, 0);
+    EXPECT_GE(Main().FindShapeParent(text), 0);
+    EXPECT_EQ(m_Doc.GetKeyFrame(0)->GetShapeAt(0), record);
 }
 
 TEST_F(ByCharBuild, LineBreaksAreCountedInVisibleCharacters)

@@ -28,6 +28,8 @@ public:
     // else 0; asked afresh every time.
     virtual int DetectEngineMode() const;
     bool IsByCharAS() const override { return true; }
+    // Whether the kind shows rows in the property list.
+    virtual bool HasParameters() const { return false; }
     // The frame-1 script: the counter or wait line, the variable block and
     // the template's lines; false after a message when the template cannot
     // be opened.

@@ -1026,6 +1026,48 @@ void CWriteOn4AS::GetInitialHorizontalScaleParm(const CMotionScriptParmList& lis
     out = ReadInteger(list, kFlipHorizontally, out < 0 ? 1 : 0) != 0 ? -v : v;
 }
 
+// ---- No effect and the user's own scripts ----
+
+CNoEffectAS::CNoEffectAS() : m_Name("No effect"), m_NameId(791) { m_ScriptFolder = "Motion Scripts\\No Effect"; }
+
+CEffect* CNoEffectAS::Clone() const
+{
+    auto* copy = new CNoEffectAS;
+    CByCharAS::CopyTo(*copy);
+    return copy;
+}
+
+CMyMotionScriptAS::CMyMotionScriptAS(int number) : m_NameId(33131 + number), m_Number(number)
+{
+    m_ScriptFolder = "Motion Scripts\\My Scripts\\Motion Script " + std::to_string(number);
+}
+
+std::string CMyMotionScriptAS::GetDisplayName() const { return "My motion script " + std::to_string(m_Number); }
+
+std::string CMyMotionScriptAS::GetLowerCaseName() const { return "my motion script " + std::to_string(m_Number); }
+
+int CMyMotionScriptAS::Save(CRecordWriter& writer) const
+{
+    writer.Tag(("$ms" + std::to_string(m_Number) + "$").c_str());
+    return 1;
+}
+
+void CMyMotionScriptAS::WriteScriptVariables(std::string& script, int padding) const
+{
+    script += "\r\n";
+    Variable(script, "$padding = ", padding);
+    if (!m_LineBreaks.empty())
+        script += "$linebreak = \"" + m_LineBreaks + "\";\r\n";
+    if (!m_VSpacing.empty())
+        script += "$vspacing = " + m_VSpacing + ";\r\n";
+}
+
+CEffect* CMotionScript1AS::Clone() const { return CloneOf(*this); }
+CEffect* CMotionScript2AS::Clone() const { return CloneOf(*this); }
+CEffect* CMotionScript3AS::Clone() const { return CloneOf(*this); }
+CEffect* CMotionScript4AS::Clone() const { return CloneOf(*this); }
+CEffect* CMotionScript5AS::Clone() const { return CloneOf(*this); }
+
 namespace effects {
 
 CEffect* CreateByCharEffect(std::string_view tag)
@@ -1074,6 +1116,16 @@ CEffect* CreateByCharEffect(std::string_view tag)
         return new CRainbowAS;
     if (tag == kMatrix.tag)
         return new CMatrixAS;
+    if (tag == "$ms1$")
+        return new CMotionScript1AS;
+    if (tag == "$ms2$")
+        return new CMotionScript2AS;
+    if (tag == "$ms3$")
+        return new CMotionScript3AS;
+    if (tag == "$ms4$")
+        return new CMotionScript4AS;
+    if (tag == "$ms5$")
+        return new CMotionScript5AS;
     return nullptr;
 }
 

@@ -32,6 +32,7 @@ public:
     explicit CByCharKind(const ByCharKindInfo& info);
     std::string GetDisplayName() const override { return m_Info->displayName; }
     std::string GetLowerCaseName() const override;
+    bool HasParameters() const override { return true; }
     const ByCharKindInfo& Info() const { return *m_Info; }
     std::string m_Name;
     int m_NameId = 0;
@@ -461,6 +462,75 @@ public:
     int m_AlphaDecreaseSpeed = 2;
     int m_FallSpeed = 6;
     int m_ColSpace = 30;
+};
+
+// "No effect": stands for the choice of none; it shows, writes and reads
+// nothing, so it never comes back from a file.
+class CNoEffectAS : public CByCharAS {
+public:
+    PELLWICK_RUNTIME_CLASS(CNoEffectAS)
+    CNoEffectAS();
+    int Save(CRecordWriter& /*writer*/) const override { return 1; }
+    virtual int SaveEngineSettings(CRecordWriter& /*writer*/) const { return 1; }
+    int Load(CRecordReader& /*reader*/) override { return 1; }
+    bool IsNoEffect() const override { return true; }
+    CEffect* Clone() const override;
+    std::string m_Name;
+    int m_NameId = 0;
+};
+
+// The user's own motion scripts: a template of the user's in a folder of
+// their own, no settings; the record is the class tag alone.
+class CMyMotionScriptAS : public CByCharAS {
+public:
+    int Load(CRecordReader& /*reader*/) override { return 1; }
+    // The padding, and the line breaks and line height of the last text
+    // built.
+    void WriteScriptVariables(std::string& script, int padding) const override;
+    std::string GetDisplayName() const override;
+    std::string GetLowerCaseName() const override;
+    int Save(CRecordWriter& writer) const override;
+    int m_NameId = 0;
+    // 1 to 5.
+    int m_Number = 0;
+
+protected:
+    explicit CMyMotionScriptAS(int number);
+};
+
+class CMotionScript1AS : public CMyMotionScriptAS {
+public:
+    PELLWICK_RUNTIME_CLASS(CMotionScript1AS)
+    CMotionScript1AS() : CMyMotionScriptAS(1) {}
+    CEffect* Clone() const override;
+};
+
+class CMotionScript2AS : public CMyMotionScriptAS {
+public:
+    PELLWICK_RUNTIME_CLASS(CMotionScript2AS)
+    CMotionScript2AS() : CMyMotionScriptAS(2) {}
+    CEffect* Clone() const override;
+};
+
+class CMotionScript3AS : public CMyMotionScriptAS {
+public:
+    PELLWICK_RUNTIME_CLASS(CMotionScript3AS)
+    CMotionScript3AS() : CMyMotionScriptAS(3) {}
+    CEffect* Clone() const override;
+};
+
+class CMotionScript4AS : public CMyMotionScriptAS {
+public:
+    PELLWICK_RUNTIME_CLASS(CMotionScript4AS)
+    CMotionScript4AS() : CMyMotionScriptAS(4) {}
+    CEffect* Clone() const override;
+};
+
+class CMotionScript5AS : public CMyMotionScriptAS {
+public:
+    PELLWICK_RUNTIME_CLASS(CMotionScript5AS)
+    CMotionScript5AS() : CMyMotionScriptAS(5) {}
+    CEffect* Clone() const override;
 };
 
 namespace effects {
