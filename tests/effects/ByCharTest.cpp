@@ -89,6 +89,12 @@ const KindRecord kRecords[] = {
       "0",     "$cs$", "6",   "$ta$", "0",   "$sho$", "4", "$sdi$", "315",      "$sal$", "35"}},
     {"CMatrixAS",
      {"$mat$", "$le$", "40", "$sb$", "1", "$tv$", "0", "$lc$", "49152", "$ad$", "2", "$fs$", "6", "$cs$", "30"}},
+    {"CSpiralInAS", {"$sims$", "$sp$", "400",  "$ra$", "0",    "$re$", "1",    "$an$", "-360", "$al$", "0",
+                     "$de$",   "400",  "$lo$", "0",    "$ld$", "0",    "$wc$", "0",    "$sc$", "3000"}},
+    {"CJigsawAS", {"$jsms$", "$sp$", "300",  "$ra$", "1",    "$re$", "0",    "$to$", "200",  "$al$", "100",
+                   "$de$",   "400",  "$lo$", "0",    "$ld$", "0",    "$wc$", "0",    "$sc$", "100"}},
+    {"CWriteOn1AS", {"$w1ms$", "$sp$", "250",  "$ra$", "0",    "$re$", "0",    "$to$", "400",  "$al$", "0",
+                     "$de$",   "400",  "$lo$", "1",    "$ld$", "500",  "$wc$", "1",    "$sc$", "3000"}},
     {"CMotionScript3AS", {"$ms3$"}},
 };
 
@@ -166,6 +172,9 @@ TEST_F(ByCharDocument, ATagOutOfPlaceStopsTheReadNamingTheKind)
         {{"$faf$", "$pau$", "0", "$oe$", "1", "$lsf$", "12", "$sd$", "5", "$so$", "0", "$sdi$", "4"},
          "expected $sho$ in COpposingMotionAS"},
         {{"$pwa$", "$pau$", "0"}, "expected $ms$ in CPunchWaveAS"},
+        {{"$jsms$", "$sp$", "300", "$ra$", "1", "$re$", "0", "$to$", "200", "$de$", "400"},
+         "expected $al$ in CDropInAS"},
+        {{"$dims$", "$sp$", "300", "$ra$", "1", "$re$", "0", "$an$", "200"}, "expected $to$ in CDropInAS"},
     };
     for (const auto& c : cases) {
         m_Messages.shown.clear();
@@ -191,6 +200,19 @@ TEST(ByCharScript, NewKindsWriteTheirVariablesInTheirFormats)
     own.clear();
     mine.WriteScriptVariables(own, 8);
     EXPECT_EQ(own, "\r\n$padding = 8;\r\n$linebreak = \"0,0,1\";\r\n$vspacing = 24;\r\n");
+    std::string spiral, jigsaw;
+    CSpiralInAS().WriteScriptVariables(spiral, 4);
+    EXPECT_EQ(spiral, "\r\nspeed = 300;\r\nrandom = 0;\r\nreverse = 0;\r\nangle = -360;\r\nalpha = 0;\r\n"
+                      "delay = 400;\r\nloop = 0;\r\nloopDelay = 0;\r\nwaitCharEnd = 0;\r\nscale = 3000;\r\n");
+    CJigsawAS jig;
+    jig.WriteScriptVariables(jigsaw, 4);
+    EXPECT_NE(jigsaw.find("random = 1;\r\nreverse = 0;\r\ntop = 200;\r\nalpha = 100;"), std::string::npos) << jigsaw;
+    std::string rows;
+    for (const effects::ParameterRow& row : effects::ListParameterRows(jig))
+        rows += row.label + "=" + row.value + ";";
+    EXPECT_EQ(rows, "Speed=medium;Initial scale (%)=100;Initial transparency (%)=0;Initial offset (pixels)=200;"
+                    "Direction of effect=random;Character sequencing=all at once;Pause between characters (msec)=400;"
+                    "Loop=no;Pause between loops (msec)=0;");
     CNoEffectAS none;
     std::string nothing;
     none.WriteScriptVariables(nothing, 4);

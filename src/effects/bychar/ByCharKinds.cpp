@@ -1,9 +1,11 @@
 #include "effects/bychar/ByCharKinds.h"
 
+#include <array>
 #include <cctype>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 
 #include "format/zev/RecordReader.h"
 #include "format/zev/RecordWriter.h"
@@ -548,9 +550,26 @@ std::vector<const EngineSetting*> CEngineKindAS::Rows() const
     return rows;
 }
 
+std::vector<const EngineSetting*> CEngineKindAS::Variables() const
+{
+    std::vector<const EngineSetting*> variables;
+    if (m_List.variablesBegin) {
+        for (const int* i = m_List.variablesBegin; i != m_List.variablesEnd; ++i)
+            variables.push_back(m_List.begin + *i);
+    } else {
+        for (const EngineSetting* s = m_List.begin; s != m_List.end; ++s)
+            variables.push_back(s);
+    }
+    return variables;
+}
+
 void CEngineKindAS::BuildParameters()
 {
     for (const EngineSetting* s : Rows()) {
+        if (s->addPair) {
+            (this->*s->addPair)(this->*s->integer, this->*s->second);
+            continue;
+        }
         if (!s->addInt && !s->addReal && s->integer != &CByCharAS::m_InitialWait)
             continue;
         if (s->integer == &CByCharAS::m_InitialWait)
@@ -567,6 +586,10 @@ void CEngineKindAS::ReadParameters(const CMotionScriptParmList& list)
     if (list.GetRowCount() == 0)
         return;
     for (const EngineSetting* s : Rows()) {
+        if (s->getPair) {
+            (this->*s->getPair)(list, this->*s->integer, this->*s->second);
+            continue;
+        }
         if (!s->getInt && !s->getReal && s->integer != &CByCharAS::m_InitialWait)
             continue;
         if (s->integer == &CByCharAS::m_InitialWait)
@@ -581,12 +604,15 @@ void CEngineKindAS::ReadParameters(const CMotionScriptParmList& list)
 void CEngineKindAS::WriteScriptVariables(std::string& script, int padding) const
 {
     script += "\r\n";
-    Variable(script, "$padding = ", padding);
-    for (const EngineSetting* s = m_List.begin; s != m_List.end; ++s) {
+    if (m_List.engine)
+        Variable(script, "$padding = ", padding);
+    for (const EngineSetting* s : Variables()) {
         if (!s->variable)
             continue;
-        if (s->real)
-            Variable(script, s->variable, "%#5.2f", this->*s->real);
+        if (s->real && s->truncated)
+            Variable(script, s->variable, static_cast<int>(this->*s->real));
+        else if (s->real)
+            Variable(script, s->variable, s->format, this->*s->real);
         else
             Variable(script, s->variable, this->*s->integer);
     }
@@ -868,6 +894,86 @@ const EngineSettings kMatrixList = List(kMatrixSettings, "CMatrixAS");
 constexpr ByCharKindInfo kRainbow{"$rai$", "CRainbowAS", "Motion Scripts\\Rainbow", "Rainbow", nullptr, true, 851};
 constexpr ByCharKindInfo kMatrix{"$mat$", "CMatrixAS", "Motion Scripts\\Matrix", "Matrix", nullptr, true, 862};
 
+// The first-generation lists: record order, then rows and variables.
+template <class Kind>
+EngineSetting Speed(float Kind::*member, EngineSetting::AddReal add, EngineSetting::GetReal get)
+{
+    EngineSetting s = Real("$sp$", member, "speed = ", add, get);
+    s.truncated = true;
+    return s;
+}
+template <class Kind>
+EngineSetting Direction(int Kind::*reverse, int Kind::*random)
+{
+    EngineSetting s = Int<Kind>("$re$", reverse, "reverse = ", nullptr, nullptr);
+    s.second = static_cast<int CByCharAS::*>(random);
+    s.addPair = &C::AddDirectionOfEffectParm;
+    s.getPair = &C::GetDirectionOfEffectParm;
+    return s;
+}
+template <size_t N, size_t M, size_t V>
+EngineSettings FirstList(const EngineSetting (&settings)[N], const char* readerClass, const int (&rows)[M],
+                         const int (&variables)[V])
+{
+    return {settings, settings + N, readerClass, rows, rows + M, false, variables, variables + V};
+}
+
+// Speed, random, reverse, the fourth member, alpha, delay, loop, loop
+// pause, sequencing, scale.
+template <class Kind, class Fourth>
+std::array<EngineSetting, 10> EntrySettings(Fourth fourth)
+{
+    return {Speed(&Kind::m_Speed, &C::AddSpeed100To1000Parm, &C::GetSpeed100To1000Parm),
+            Int<Kind>("$ra$", &Kind::m_Random, "random = ", nullptr, nullptr),
+            Direction(&Kind::m_Reverse, &Kind::m_Random),
+            fourth,
+            Int("$al$", &Kind::m_Alpha, "alpha = ", &C::AddInitialTransparencyParm, &C::GetInitialTransparencyParm),
+            Int("$de$", &Kind::m_Delay, "delay = ", &C::AddPauseBetweenCharactersMsecParm,
+                &C::GetPauseBetweenCharactersMsecParm),
+            Int("$lo$", &Kind::m_Loop, "loop = ", &C::AddLoopParm, &C::GetLoopParm),
+            Int("$ld$", &Kind::m_LoopDelay, "loopDelay = ", &C::AddPauseBetweenLoopsMsecParm,
+                &C::GetPauseBetweenLoopsMsecParm),
+            Int("$wc$", &Kind::m_WaitCharEnd, "waitCharEnd = ", &C::AddCharacterSequencingParm,
+                &C::GetCharacterSequencingParm),
+            Int("$sc$", &Kind::m_Scale, "scale = ", &C::AddInitialScaleParm, &C::GetInitialScaleParm)};
+}
+const int kEntryRows[] = {0, 9, 4, 3, 2, 8, 5, 6, 7};
+const int kEntryVariables[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+
+const auto kSpiralInSettings = EntrySettings<CSpiralInAS>(
+    Int("$an$", &CSpiralInAS::m_Angle, "angle = ", &C::AddInitialAngleParm, &C::GetInitialAngleParm));
+const auto kDropInSettings = EntrySettings<CDropInAS>(
+    Int("$to$", &CDropInAS::m_Top, "top = ", &C::AddInitialVerticalOffsetParm, &C::GetInitialVerticalOffsetParm));
+const auto kJigsawSettings = EntrySettings<CDropInAS>(
+    Int("$to$", &CDropInAS::m_Top, "top = ", &C::AddInitialOffsetParm, &C::GetInitialOffsetParm));
+const auto kWriteOn1Settings = EntrySettings<CWriteOn1AS>(
+    Int("$to$", &CWriteOn1AS::m_Top, "top = ", &C::AddInitialHorizontalOffsetParm, &C::GetInitialHorizontalOffsetParm));
+template <size_t N>
+EngineSettings EntryList(const std::array<EngineSetting, N>& settings, const char* readerClass)
+{
+    return {settings.data(),
+            settings.data() + N,
+            readerClass,
+            std::begin(kEntryRows),
+            std::end(kEntryRows),
+            false,
+            std::begin(kEntryVariables),
+            std::end(kEntryVariables)};
+}
+const EngineSettings kSpiralInList = EntryList(kSpiralInSettings, "CSpiralInAS");
+const EngineSettings kDropInList = EntryList(kDropInSettings, "CDropInAS");
+const EngineSettings kJigsawList = EntryList(kJigsawSettings, "CDropInAS");
+const EngineSettings kWriteOn1List = EntryList(kWriteOn1Settings, "CWriteOn1AS");
+
+constexpr ByCharKindInfo kSpiralIn{"$sims$", "CSpiralInAS", "Motion Scripts\\Spiral In", "Spiral in", "spiral in",
+                                   false,    33137};
+constexpr ByCharKindInfo kDropIn{"$dims$", "CDropInAS", "Motion Scripts\\Drop In", "Drop in", "drop in", false, 33142};
+constexpr ByCharKindInfo kJigsaw{"$jsms$", "CJigsawAS", "Motion Scripts\\Jigsaw", "Jigsaw", "jigsaw", true, 33151};
+constexpr ByCharKindInfo kJigsawTumble{
+    "$jtms$", "CJigsawTumbleAS", "Motion Scripts\\Jigsaw Tumble", "Jigsaw tumble", "jigsaw tumble", true, 33153};
+constexpr ByCharKindInfo kWriteOn1{
+    "$w1ms$", "CWriteOn1AS", "Motion Scripts\\Write On 1", "Flow on Stretched", "flow on stretched", false, 33139};
+
 constexpr effects::ParmLabel kFlipHorizontally{3029, "Flip horizontally"};
 constexpr effects::ParmLabel kCycleSpeedChoice{3003, "Cycle speed"};
 constexpr effects::ParmLabel kFlipVertically{3030, "Flip vertically"};
@@ -972,6 +1078,33 @@ void CElasticAS::GetCycleSpeedParm(const CMotionScriptParmList& list, int& out)
 {
     ReadIndexed(list, kCycleSpeedChoice, {20, 12, 6, 4, 2}, out);
 }
+
+CSpiralInAS::CSpiralInAS() : CEngineKindAS(kSpiralIn, kSpiralInList) {}
+
+CEffect* CSpiralInAS::Clone() const { return CloneOf(*this); }
+
+CDropInAS::CDropInAS() : CEngineKindAS(kDropIn, kDropInList) {}
+
+CDropInAS::CDropInAS(const ByCharKindInfo& info, const EngineSettings& settings) : CEngineKindAS(info, settings)
+{
+    m_Random = 1;
+    m_Alpha = 100;
+    m_Scale = 100;
+}
+
+CEffect* CDropInAS::Clone() const { return CloneOf(*this); }
+
+CJigsawAS::CJigsawAS() : CDropInAS(kJigsaw, kJigsawList) { m_Name = "Jigsaw Motion Script"; }
+
+CEffect* CJigsawAS::Clone() const { return CloneOf(*this); }
+
+CJigsawTumbleAS::CJigsawTumbleAS() : CDropInAS(kJigsawTumble, kJigsawList) { m_Name = "Jigsaw Tumble Motion Script"; }
+
+CEffect* CJigsawTumbleAS::Clone() const { return CloneOf(*this); }
+
+CWriteOn1AS::CWriteOn1AS() : CEngineKindAS(kWriteOn1, kWriteOn1List) {}
+
+CEffect* CWriteOn1AS::Clone() const { return CloneOf(*this); }
 
 CRainbowAS::CRainbowAS() : CEngineKindAS(kRainbow, kRainbowList) {}
 
@@ -1116,6 +1249,16 @@ CEffect* CreateByCharEffect(std::string_view tag)
         return new CRainbowAS;
     if (tag == kMatrix.tag)
         return new CMatrixAS;
+    if (tag == kSpiralIn.tag)
+        return new CSpiralInAS;
+    if (tag == kDropIn.tag)
+        return new CDropInAS;
+    if (tag == kJigsaw.tag)
+        return new CJigsawAS;
+    if (tag == kJigsawTumble.tag)
+        return new CJigsawTumbleAS;
+    if (tag == kWriteOn1.tag)
+        return new CWriteOn1AS;
     if (tag == "$ms1$")
         return new CMotionScript1AS;
     if (tag == "$ms2$")

@@ -1,5 +1,6 @@
 // The letter-by-letter effect kinds built so far: the first-generation
-// Spin, Bounce, Snake, Shake and Decode, run by the seven-frame clip, and
+// Spin, Bounce, Snake, Shake, Decode, Spiral In, Drop In, Jigsaw, Jigsaw
+// Tumble and Flow on Stretched, run by the seven-frame clip, and
 // Float to Center with its three variants, Opposing Motion, Fall Forward,
 // Blinds, Punch Wave, Starburst, Vanish, Random, Twirl 2 One by One, Slide
 // In/Out, Sweeping Highlight, Elastic, Rainbow and Matrix, run by the
@@ -152,6 +153,8 @@ struct EngineSetting {
     using GetInt = void (CMotionScriptEffect::*)(const CMotionScriptParmList&, int&);
     using AddReal = void (CMotionScriptEffect::*)(float);
     using GetReal = void (CMotionScriptEffect::*)(const CMotionScriptParmList&, float&);
+    using AddPair = void (CMotionScriptEffect::*)(int, int);
+    using GetPair = void (CMotionScriptEffect::*)(const CMotionScriptParmList&, int&, int&);
     const char* tag;
     int CByCharAS::*integer = nullptr;
     float CByCharAS::*real = nullptr;
@@ -162,6 +165,13 @@ struct EngineSetting {
     GetReal getReal = nullptr;
     // Read only from documents of a later version than this.
     int since = 0;
+    // A real written as its truncated integer, else with this format.
+    bool truncated = false;
+    const char* format = "%#5.2f";
+    // One row for this member and a second one (direction and random).
+    int CByCharAS::*second = nullptr;
+    AddPair addPair = nullptr;
+    GetPair getPair = nullptr;
 };
 
 // A kind's list of settings: the order of its record, its rows and its
@@ -175,9 +185,15 @@ struct EngineSettings {
     // The order of the rows when it is not the list's: indexes into it.
     const int* rowsBegin = nullptr;
     const int* rowsEnd = nullptr;
+    // The engine's kinds begin their variables with the padding; the first
+    // ones do not, and may write them in an order of their own.
+    bool engine = true;
+    const int* variablesBegin = nullptr;
+    const int* variablesEnd = nullptr;
 };
 
-// A kind of the engine: everything follows its list.
+// A kind whose record, rows and variables follow its list: the engine's
+// kinds and the later first-generation ones.
 class CEngineKindAS : public CByCharKind {
 public:
     CEngineKindAS(const ByCharKindInfo& info, const EngineSettings& settings) : CByCharKind(info), m_List(settings) {}
@@ -193,8 +209,9 @@ public:
     virtual int SaveEngineSettings(CRecordWriter& writer) const;
 
 private:
-    // The settings in the order of the rows.
+    // The settings in the order of the rows, of the variables.
     std::vector<const EngineSetting*> Rows() const;
+    std::vector<const EngineSetting*> Variables() const;
     const EngineSettings& m_List;
 };
 
@@ -531,6 +548,80 @@ public:
     PELLWICK_RUNTIME_CLASS(CMotionScript5AS)
     CMotionScript5AS() : CMyMotionScriptAS(5) {}
     CEffect* Clone() const override;
+};
+
+// The kinds whose characters enter from an initial scale, transparency and
+// offset or angle.
+class CSpiralInAS : public CEngineKindAS {
+public:
+    PELLWICK_RUNTIME_CLASS(CSpiralInAS)
+    CSpiralInAS();
+    CEffect* Clone() const override;
+
+    float m_Speed = 300.0f;
+    int m_Random = 0;
+    int m_Reverse = 0;
+    int m_Angle = -360;
+    int m_Alpha = 0;
+    int m_Delay = 400;
+    int m_Loop = 0;
+    int m_LoopDelay = 0;
+    int m_WaitCharEnd = 0;
+    int m_Scale = 3000;
+};
+
+class CDropInAS : public CEngineKindAS {
+public:
+    PELLWICK_RUNTIME_CLASS(CDropInAS)
+    CDropInAS();
+    CEffect* Clone() const override;
+
+    float m_Speed = 300.0f;
+    int m_Random = 0;
+    int m_Reverse = 0;
+    int m_Top = 200;
+    int m_Alpha = 0;
+    int m_Delay = 400;
+    int m_Loop = 0;
+    int m_LoopDelay = 0;
+    int m_WaitCharEnd = 0;
+    int m_Scale = 3000;
+
+protected:
+    CDropInAS(const ByCharKindInfo& info, const EngineSettings& settings);
+};
+
+class CJigsawAS : public CDropInAS {
+public:
+    PELLWICK_RUNTIME_CLASS(CJigsawAS)
+    CJigsawAS();
+    CEffect* Clone() const override;
+};
+
+class CJigsawTumbleAS : public CDropInAS {
+public:
+    PELLWICK_RUNTIME_CLASS(CJigsawTumbleAS)
+    CJigsawTumbleAS();
+    CEffect* Clone() const override;
+};
+
+// Flow on Stretched.
+class CWriteOn1AS : public CEngineKindAS {
+public:
+    PELLWICK_RUNTIME_CLASS(CWriteOn1AS)
+    CWriteOn1AS();
+    CEffect* Clone() const override;
+
+    float m_Speed = 300.0f;
+    int m_Random = 0;
+    int m_Reverse = 0;
+    int m_Top = 400;
+    int m_Alpha = 0;
+    int m_Delay = 400;
+    int m_Loop = 0;
+    int m_LoopDelay = 0;
+    int m_WaitCharEnd = 0;
+    int m_Scale = 3000;
 };
 
 namespace effects {

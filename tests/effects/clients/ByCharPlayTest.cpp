@@ -96,7 +96,8 @@ TEST_F(ByCharPlay, EveryKindMovesTheLettersOfItsText)
         {"$cwh$", End::Plain},   {"$opm$", End::Blank},  {"$faf$", End::Other},   {"$bli$", End::Plain},
         {"$pwa$", End::Plain},   {"$sta$", End::Other},  {"$van$", End::Blank},   {"$ran$", End::Plain},
         {"$wo4$", End::Plain},   {"$sli$", End::Plain},  {"$hil$", End::Plain},   {"$ela$", End::Plain},
-        {"$rai$", End::Moving},  {"$mat$", End::Moving},
+        {"$rai$", End::Moving},  {"$mat$", End::Moving}, {"$sims$", End::Plain},  {"$dims$", End::Plain},
+        {"$jsms$", End::Plain},  {"$jtms$", End::Plain}, {"$w1ms$", End::Plain},
     };
     constexpr int kEnd = 8000;
     std::vector<clients::BatchMovie> batch;
