@@ -95,6 +95,18 @@ const KindRecord kRecords[] = {
                    "$de$",   "400",  "$lo$", "0",    "$ld$", "0",    "$wc$", "0",    "$sc$", "100"}},
     {"CWriteOn1AS", {"$w1ms$", "$sp$", "250",  "$ra$", "0",    "$re$", "0",    "$to$", "400",  "$al$", "0",
                      "$de$",   "400",  "$lo$", "1",    "$ld$", "500",  "$wc$", "1",    "$sc$", "3000"}},
+    {"CWriteOn2AS",
+     {"$w2ms$", "$sp$", "12",   "$ra$", "0",    "$re$", "0",    "$al$", "0",    "$de$", "400",  "$lo$", "0",
+      "$ld$",   "0",    "$wc$", "0",    "$sx$", "0",    "$sy$", "0",    "$xd$", "-80",  "$yd$", "-30"}},
+    {"CWriteOn3AS", {"$w3ms$", "$sp$", "20",   "$ra$", "1",    "$re$", "0",    "$al$", "10",   "$de$", "400",
+                     "$lo$",   "0",    "$ld$", "0",    "$wc$", "0",    "$sx$", "0",    "$sy$", "0",    "$a$",
+                     "150",    "$b$",  "20",   "$sa$", "45",   "$fa$", "-45",  "$an$", "-45"}},
+    {"CRippleAS", {"$rims$", "$sp$", "12", "$ra$", "0", "$re$", "0",   "$al$", "0",   "$de$", "100", "$lo$",
+                   "0",      "$ld$", "0",  "$wc$", "0", "$sx$", "200", "$sy$", "200", "$yd$", "0"}},
+    {"CSimpleWriteOnAS", {"$swms$", "$ra$", "0", "$re$", "0", "$de$", "300", "$lo$", "1", "$ld$", "700"}},
+    {"CFallingLeavesAS",
+     {"$flms$", "$sp$", "12", "$ra$", "1", "$re$", "0", "$al$", "0", "$de$", "400", "$lo$", "0", "$ld$", "0", "$wc$",
+      "0", "$yd$", "-80"}},
     {"CMotionScript3AS", {"$ms3$"}},
 };
 
@@ -213,6 +225,22 @@ TEST(ByCharScript, NewKindsWriteTheirVariablesInTheirFormats)
     EXPECT_EQ(rows, "Speed=medium;Initial scale (%)=100;Initial transparency (%)=0;Initial offset (pixels)=200;"
                     "Direction of effect=random;Character sequencing=all at once;Pause between characters (msec)=400;"
                     "Loop=no;Pause between loops (msec)=0;");
+    // Simple Write On keeps its loop settings without rows.
+    CSimpleWriteOnAS simple;
+    simple.m_Loop = 1;
+    std::string simpleRows, simpleScript;
+    for (const effects::ParameterRow& row : effects::ListParameterRows(simple))
+        simpleRows += row.label + ";";
+    EXPECT_EQ(simpleRows, "Pause between characters (msec);Direction of effect;");
+    std::string error;
+    ASSERT_TRUE(effects::EditParameterRow(simple, "Direction of effect", "right to left", error)) << error;
+    simple.WriteScriptVariables(simpleScript, 4);
+    EXPECT_EQ(simpleScript, "\r\nrandom = 0;\r\nreverse = 1;\r\ndelay = 300;\r\nloop = 1;\r\nloopDelay = 0;\r\n");
+    CWriteOn3AS curved;
+    ASSERT_TRUE(effects::EditParameterRow(curved, "Speed", "very slow", error)) << error;
+    std::string curvedScript;
+    curved.WriteScriptVariables(curvedScript, 4);
+    EXPECT_EQ(curvedScript.rfind("\r\nincrements = 30;\r\n", 0), 0u) << curvedScript;
     CNoEffectAS none;
     std::string nothing;
     none.WriteScriptVariables(nothing, 4);

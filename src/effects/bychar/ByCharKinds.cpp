@@ -5,7 +5,9 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
 #include <iterator>
+#include <vector>
 
 #include "format/zev/RecordReader.h"
 #include "format/zev/RecordWriter.h"
@@ -896,9 +898,10 @@ constexpr ByCharKindInfo kMatrix{"$mat$", "CMatrixAS", "Motion Scripts\\Matrix",
 
 // The first-generation lists: record order, then rows and variables.
 template <class Kind>
-EngineSetting Speed(float Kind::*member, EngineSetting::AddReal add, EngineSetting::GetReal get)
+EngineSetting Speed(float Kind::*member, EngineSetting::AddReal add, EngineSetting::GetReal get,
+                    const char* variable = "speed = ")
 {
-    EngineSetting s = Real("$sp$", member, "speed = ", add, get);
+    EngineSetting s = Real("$sp$", member, variable, add, get);
     s.truncated = true;
     return s;
 }
@@ -964,6 +967,97 @@ const EngineSettings kSpiralInList = EntryList(kSpiralInSettings, "CSpiralInAS")
 const EngineSettings kDropInList = EntryList(kDropInSettings, "CDropInAS");
 const EngineSettings kJigsawList = EntryList(kJigsawSettings, "CDropInAS");
 const EngineSettings kWriteOn1List = EntryList(kWriteOn1Settings, "CWriteOn1AS");
+
+template <size_t N, size_t M>
+EngineSettings FirstList(const EngineSetting (&settings)[N], const char* readerClass, const int (&rows)[M])
+{
+    return {settings, settings + N, readerClass, rows, rows + M, false};
+}
+
+// Increments, random, reverse, alpha, delay, loop, loop pause, sequencing:
+// the start of the flow and ripple records.
+template <class Kind>
+std::vector<EngineSetting> FlowSettings(std::initializer_list<EngineSetting> more)
+{
+    std::vector<EngineSetting> settings = {
+        Speed(&Kind::m_Increments, &C::AddSpeedDelayParm, &C::GetSpeedDelayParm, "increments = "),
+        Int<Kind>("$ra$", &Kind::m_Random, "random = ", nullptr, nullptr),
+        Direction(&Kind::m_Reverse, &Kind::m_Random),
+        Int("$al$", &Kind::m_Alpha, "alpha = ", &C::AddInitialTransparencyParm, &C::GetInitialTransparencyParm),
+        Int("$de$", &Kind::m_Delay, "delay = ", &C::AddPauseBetweenCharactersMsecParm,
+            &C::GetPauseBetweenCharactersMsecParm),
+        Int("$lo$", &Kind::m_Loop, "loop = ", &C::AddLoopParm, &C::GetLoopParm),
+        Int("$ld$", &Kind::m_LoopDelay, "loopDelay = ", &C::AddPauseBetweenLoopsMsecParm,
+            &C::GetPauseBetweenLoopsMsecParm),
+        Int("$wc$", &Kind::m_WaitCharEnd, "waitCharEnd = ", &C::AddCharacterSequencingParm,
+            &C::GetCharacterSequencingParm)};
+    settings.insert(settings.end(), more);
+    return settings;
+}
+template <size_t M>
+EngineSettings VectorList(const std::vector<EngineSetting>& settings, const char* readerClass, const int (&rows)[M])
+{
+    return {settings.data(), settings.data() + settings.size(), readerClass, rows, rows + M, false};
+}
+
+using W2 = CWriteOn2AS;
+const std::vector<EngineSetting> kWriteOn2Settings = FlowSettings<W2>({
+    Int("$sx$", &W2::m_XScale, "xscale = ", &C::AddInitialHorizontalScaleParm, &C::GetInitialHorizontalScaleParm),
+    Int("$sy$", &W2::m_YScale, "yscale = ", &C::AddInitialVerticalScaleParm, &C::GetInitialVerticalScaleParm),
+    Int("$xd$", &W2::m_XDis, "xDis = ", &C::AddInitialHorizontalOffsetParm, &C::GetInitialHorizontalOffsetParm),
+    Int("$yd$", &W2::m_YDis, "yDis = ", &C::AddInitialVerticalOffsetParm, &C::GetInitialVerticalOffsetParm),
+});
+const int kWriteOn2Rows[] = {0, 8, 9, 3, 10, 11, 2, 7, 4, 5, 6};
+const EngineSettings kWriteOn2List = VectorList(kWriteOn2Settings, "CWriteOn2AS", kWriteOn2Rows);
+
+using W3 = CWriteOn3AS;
+const std::vector<EngineSetting> kWriteOn3Settings = FlowSettings<W3>({
+    Int("$sx$", &W3::m_XScale, "xscale = ", &C::AddInitialHorizontalScaleParm, &C::GetInitialHorizontalScaleParm),
+    Int("$sy$", &W3::m_YScale, "yscale = ", &C::AddInitialVerticalScaleParm, &C::GetInitialVerticalScaleParm),
+    Int("$a$", &W3::m_A, "a = ", &C::AddEllipseSemimajorAxisParm, &C::GetEllipseSemimajorAxisParm),
+    Int("$b$", &W3::m_B, "b = ", &C::AddEllipseSemiminorAxisParm, &C::GetEllipseSemiminorAxisParm),
+    Int("$sa$", &W3::m_StartAngle, "startAngle = ", &C::AddInitialPolarAngleParm, &C::GetInitialPolarAngleParm),
+    Int("$fa$", &W3::m_FinalAngle, "finalAngle = ", &C::AddFinalPolarAngleParm, &C::GetFinalPolarAngleParm),
+    Int("$an$", &W3::m_Tilt, "tilt = ", &C::AddInitialCharacterTiltParm, &C::GetInitialCharacterTiltParm),
+});
+const int kWriteOn3Rows[] = {0, 8, 9, 3, 10, 11, 12, 13, 14, 2, 7, 4, 5, 6};
+const EngineSettings kWriteOn3List = VectorList(kWriteOn3Settings, "CWriteOn3AS", kWriteOn3Rows);
+
+using RI = CRippleAS;
+const std::vector<EngineSetting> kRippleSettings = FlowSettings<RI>({
+    Int("$sx$", &RI::m_XScale, "xscale = ", &C::AddMaxHorizontalScaleParm, &C::GetMaxHorizontalScaleParm),
+    Int("$sy$", &RI::m_YScale, "yscale = ", &C::AddMaxVerticalScaleParm, &C::GetMaxVerticalScaleParm),
+    Int("$yd$", &RI::m_YDis, "yDis = ", &C::AddMaxVerticalOffsetParm, &C::GetMaxVerticalOffsetParm),
+});
+const int kRippleRows[] = {0, 8, 9, 3, 10, 2, 7, 4, 5, 6};
+const EngineSettings kRippleList = VectorList(kRippleSettings, "CRippleAS", kRippleRows);
+
+using SW = CSimpleWriteOnAS;
+const EngineSetting kSimpleWriteOnSettings[] = {
+    Int<SW>("$ra$", &SW::m_Random, "random = ", nullptr, nullptr), Direction(&SW::m_Reverse, &SW::m_Random),
+    Int("$de$", &SW::m_Delay, "delay = ", &C::AddPauseBetweenCharactersMsecParm, &C::GetPauseBetweenCharactersMsecParm),
+    Int<SW>("$lo$", &SW::m_Loop, "loop = ", nullptr, nullptr),
+    Int<SW>("$ld$", &SW::m_LoopDelay, "loopDelay = ", nullptr, nullptr)};
+const int kSimpleWriteOnRows[] = {2, 1};
+const EngineSettings kSimpleWriteOnList = FirstList(kSimpleWriteOnSettings, "CSimpleWriteOnAS", kSimpleWriteOnRows);
+
+using FL = CFallingLeavesAS;
+const std::vector<EngineSetting> kFallingLeavesSettings = FlowSettings<FL>({
+    Int("$yd$", &FL::m_YDis, "yDis = ", &C::AddInitialVerticalOffsetParm, &C::GetInitialVerticalOffsetParm),
+});
+const int kFallingLeavesRows[] = {0, 3, 8, 2, 7, 4, 5, 6};
+const EngineSettings kFallingLeavesList = VectorList(kFallingLeavesSettings, "CFallingLeavesAS", kFallingLeavesRows);
+
+constexpr ByCharKindInfo kWriteOn2{
+    "$w2ms$", "CWriteOn2AS", "Motion Scripts\\Write On 2", "Flow on Straight", "Flow on straight", false, 33140};
+constexpr ByCharKindInfo kWriteOn3{
+    "$w3ms$", "CWriteOn3AS", "Motion Scripts\\Write On 3", "Flow on Curved", "flow on curved", false, 33141};
+constexpr ByCharKindInfo kRipple{"$rims$", "CRippleAS", "Motion Scripts\\Ripple", "Ripple", "ripple", false, 33143};
+constexpr ByCharKindInfo kSimpleWriteOn{
+    "$swms$", "CSimpleWriteOnAS", "Motion Scripts\\Simple Write On", "Simple write on", "simple write on", false,
+    33144};
+constexpr ByCharKindInfo kFallingLeaves{
+    "$flms$", "CFallingLeavesAS", "Motion Scripts\\Falling Leaves", "Falling leaves", "falling leaves", false, 33145};
 
 constexpr ByCharKindInfo kSpiralIn{"$sims$", "CSpiralInAS", "Motion Scripts\\Spiral In", "Spiral in", "spiral in",
                                    false,    33137};
@@ -1105,6 +1199,26 @@ CEffect* CJigsawTumbleAS::Clone() const { return CloneOf(*this); }
 CWriteOn1AS::CWriteOn1AS() : CEngineKindAS(kWriteOn1, kWriteOn1List) {}
 
 CEffect* CWriteOn1AS::Clone() const { return CloneOf(*this); }
+
+CWriteOn2AS::CWriteOn2AS() : CEngineKindAS(kWriteOn2, kWriteOn2List) {}
+
+CEffect* CWriteOn2AS::Clone() const { return CloneOf(*this); }
+
+CWriteOn3AS::CWriteOn3AS() : CEngineKindAS(kWriteOn3, kWriteOn3List) {}
+
+CEffect* CWriteOn3AS::Clone() const { return CloneOf(*this); }
+
+CRippleAS::CRippleAS() : CEngineKindAS(kRipple, kRippleList) {}
+
+CEffect* CRippleAS::Clone() const { return CloneOf(*this); }
+
+CSimpleWriteOnAS::CSimpleWriteOnAS() : CEngineKindAS(kSimpleWriteOn, kSimpleWriteOnList) {}
+
+CEffect* CSimpleWriteOnAS::Clone() const { return CloneOf(*this); }
+
+CFallingLeavesAS::CFallingLeavesAS() : CEngineKindAS(kFallingLeaves, kFallingLeavesList) {}
+
+CEffect* CFallingLeavesAS::Clone() const { return CloneOf(*this); }
 
 CRainbowAS::CRainbowAS() : CEngineKindAS(kRainbow, kRainbowList) {}
 
@@ -1259,6 +1373,16 @@ CEffect* CreateByCharEffect(std::string_view tag)
         return new CJigsawTumbleAS;
     if (tag == kWriteOn1.tag)
         return new CWriteOn1AS;
+    if (tag == kWriteOn2.tag)
+        return new CWriteOn2AS;
+    if (tag == kWriteOn3.tag)
+        return new CWriteOn3AS;
+    if (tag == kRipple.tag)
+        return new CRippleAS;
+    if (tag == kSimpleWriteOn.tag)
+        return new CSimpleWriteOnAS;
+    if (tag == kFallingLeaves.tag)
+        return new CFallingLeavesAS;
     if (tag == "$ms1$")
         return new CMotionScript1AS;
     if (tag == "$ms2$")

@@ -1,6 +1,7 @@
 // The letter-by-letter effect kinds built so far: the first-generation
 // Spin, Bounce, Snake, Shake, Decode, Spiral In, Drop In, Jigsaw, Jigsaw
-// Tumble and Flow on Stretched, run by the seven-frame clip, and
+// Tumble, Flow on Stretched, Flow on Straight, Flow on Curved, Ripple,
+// Simple Write On and Falling Leaves, run by the seven-frame clip, and
 // Float to Center with its three variants, Opposing Motion, Fall Forward,
 // Blinds, Punch Wave, Starburst, Vanish, Random, Twirl 2 One by One, Slide
 // In/Out, Sweeping Highlight, Elastic, Rainbow and Matrix, run by the
@@ -622,6 +623,101 @@ public:
     int m_LoopDelay = 0;
     int m_WaitCharEnd = 0;
     int m_Scale = 3000;
+};
+
+// Flow on Straight.
+class CWriteOn2AS : public CEngineKindAS {
+public:
+    PELLWICK_RUNTIME_CLASS(CWriteOn2AS)
+    CWriteOn2AS();
+    CEffect* Clone() const override;
+
+    float m_Increments = 12.0f;
+    int m_Random = 0;
+    int m_Reverse = 0;
+    int m_Alpha = 0;
+    int m_Delay = 400;
+    int m_Loop = 0;
+    int m_LoopDelay = 0;
+    int m_WaitCharEnd = 0;
+    int m_XScale = 0;
+    int m_YScale = 0;
+    int m_XDis = -80;
+    int m_YDis = -30;
+};
+
+// Flow on Curved.
+class CWriteOn3AS : public CEngineKindAS {
+public:
+    PELLWICK_RUNTIME_CLASS(CWriteOn3AS)
+    CWriteOn3AS();
+    CEffect* Clone() const override;
+
+    float m_Increments = 12.0f;
+    int m_Random = 0;
+    int m_Reverse = 0;
+    int m_Alpha = 0;
+    int m_Delay = 400;
+    int m_Loop = 0;
+    int m_LoopDelay = 0;
+    int m_WaitCharEnd = 0;
+    int m_XScale = 0;
+    int m_YScale = 0;
+    int m_A = 150;
+    int m_B = 20;
+    int m_StartAngle = 45;
+    int m_FinalAngle = -45;
+    int m_Tilt = -45;
+};
+
+class CRippleAS : public CEngineKindAS {
+public:
+    PELLWICK_RUNTIME_CLASS(CRippleAS)
+    CRippleAS();
+    CEffect* Clone() const override;
+
+    float m_Increments = 12.0f;
+    int m_Random = 0;
+    int m_Reverse = 0;
+    int m_Alpha = 0;
+    int m_Delay = 100;
+    int m_Loop = 0;
+    int m_LoopDelay = 0;
+    int m_WaitCharEnd = 0;
+    int m_XScale = 200;
+    int m_YScale = 200;
+    int m_YDis = 0;
+};
+
+// Its loop settings have no rows: they keep what the document gave.
+class CSimpleWriteOnAS : public CEngineKindAS {
+public:
+    PELLWICK_RUNTIME_CLASS(CSimpleWriteOnAS)
+    CSimpleWriteOnAS();
+    CEffect* Clone() const override;
+
+    int m_Random = 0;
+    int m_Reverse = 0;
+    int m_Delay = 300;
+    int m_Loop = 0;
+    int m_LoopDelay = 0;
+};
+
+class CFallingLeavesAS : public CEngineKindAS {
+public:
+    PELLWICK_RUNTIME_CLASS(CFallingLeavesAS)
+    CFallingLeavesAS();
+    CEffect* Clone() const override;
+
+    float m_Increments = 12.0f;
+    int m_Random = 1;
+    int m_Reverse = 0;
+    int m_Alpha = 0;
+    int m_Delay = 400;
+    int m_Loop = 0;
+    int m_LoopDelay = 0;
+    int m_WaitCharEnd = 0;
+    int m_YDis = -80;
 };
 
 namespace effects {

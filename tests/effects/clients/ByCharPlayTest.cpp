@@ -13,6 +13,7 @@
 #include "ExportFixture.h"
 #include "RuffleHarness.h"
 #include "effects/LibrarySets.h"
+#include "effects/ParameterRows.h"
 #include "effects/bychar/ByCharKinds.h"
 #include "export/swf/SwfMovieExport.h"
 #include "model/font/ShapeFont.h"
@@ -31,8 +32,6 @@ double ByCharPsnr(const fs::path& a, const fs::path& b)
     RunCommand("compare -metric PSNR '" + a.string() + "' '" + b.string() + "' null:", out);
     return ParsePsnr(out);
 }
-
-constexpr int kMoments[] = {250, 600, 1000};
 
 class ByCharPlay : public ExportFixture {
 protected:
@@ -87,17 +86,48 @@ enum class End { Plain, Blank, Other, Moving };
 
 TEST_F(ByCharPlay, EveryKindMovesTheLettersOfItsText)
 {
-    const struct {
+    struct Kind {
         const char* tag;
         End end;
-    } kinds[] = {
-        {"$spms$", End::Moving}, {"$boms$", End::Plain}, {"$snms$", End::Moving}, {"$shms$", End::Moving},
-        {"$dems$", End::Plain},  {"$ftc$", End::Blank},  {"$tw1$", End::Plain},   {"$fdi$", End::Plain},
-        {"$cwh$", End::Plain},   {"$opm$", End::Blank},  {"$faf$", End::Other},   {"$bli$", End::Plain},
-        {"$pwa$", End::Plain},   {"$sta$", End::Other},  {"$van$", End::Blank},   {"$ran$", End::Plain},
-        {"$wo4$", End::Plain},   {"$sli$", End::Plain},  {"$hil$", End::Plain},   {"$ela$", End::Plain},
-        {"$rai$", End::Moving},  {"$mat$", End::Moving}, {"$sims$", End::Plain},  {"$dims$", End::Plain},
-        {"$jsms$", End::Plain},  {"$jtms$", End::Plain}, {"$w1ms$", End::Plain},
+        // A row set before the export, and moments of the kind's own.
+        const char* label = nullptr;
+        const char* value = nullptr;
+        std::vector<int> moments = {250, 600, 1000};
+    };
+    const Kind kinds[] = {
+        {"$spms$", End::Moving},
+        {"$boms$", End::Plain},
+        {"$snms$", End::Moving},
+        {"$shms$", End::Moving},
+        {"$dems$", End::Plain},
+        {"$ftc$", End::Blank},
+        {"$tw1$", End::Plain},
+        {"$fdi$", End::Plain},
+        {"$cwh$", End::Plain},
+        {"$opm$", End::Blank},
+        {"$faf$", End::Other},
+        {"$bli$", End::Plain},
+        {"$pwa$", End::Plain},
+        {"$sta$", End::Other},
+        {"$van$", End::Blank},
+        {"$ran$", End::Plain},
+        {"$wo4$", End::Plain},
+        {"$sli$", End::Plain},
+        {"$hil$", End::Plain},
+        {"$ela$", End::Plain},
+        {"$rai$", End::Moving},
+        {"$mat$", End::Moving},
+        {"$sims$", End::Plain},
+        {"$dims$", End::Plain},
+        {"$jsms$", End::Plain},
+        {"$jtms$", End::Plain},
+        {"$w1ms$", End::Plain},
+        {"$w2ms$", End::Plain},
+        {"$w3ms$", End::Plain},
+        {"$rims$", End::Plain},
+        {"$flms$", End::Plain},
+        // One character every 600 milliseconds: none, one, then two.
+        {"$swms$", End::Plain, "Pause between characters (msec)", "600", {150, 700, 1300}},
     };
     constexpr int kEnd = 8000;
     std::vector<clients::BatchMovie> batch;
@@ -108,30 +138,38 @@ TEST_F(ByCharPlay, EveryKindMovesTheLettersOfItsText)
         movie.options.screenshot = ByCharOutput(picture + ".png");
         batch.push_back(movie);
     };
-    auto build = [&](const std::string& name, const char* tag, bool withText) {
+    auto build = [&](const std::string& name, const Kind* kind, bool withText) {
         m_Doc.DeleteContents();
         ASSERT_EQ(m_Doc.OnNewDocument(), 1);
         m_Doc.m_CompressSwf = 0;
         if (withText) {
             CShapeText* text = AddText();
-            if (tag)
-                text->AddMotionScriptEffect(effects::CreateByCharEffect(tag));
+            if (kind) {
+                CEffect* effect = effects::CreateByCharEffect(kind->tag);
+                ASSERT_TRUE(effect) << kind->tag;
+                std::string error;
+                if (kind->label)
+                    ASSERT_TRUE(effects::EditParameterRow(*static_cast<CMotionScriptEffect*>(effect), kind->label,
+                                                          kind->value, error))
+                        << error;
+                text->AddMotionScriptEffect(effect);
+            }
         }
         ASSERT_EQ(m_Doc.OnSaveDocument(ByCharOutput(name + ".zev")), 1) << m_Messages.LastText();
         const SwfExportResult result = ExportSwfMovie(m_Doc, ByCharOutput(name + ".swf").string(), {});
         ASSERT_TRUE(result.ok) << name << ": " << result.problem << " " << m_Messages.LastText();
     };
     build("plain", nullptr, true);
-    play(ByCharOutput("plain.swf"), kMoments[1], "plain");
+    play(ByCharOutput("plain.swf"), 600, "plain");
     build("blank", nullptr, false);
-    play(ByCharOutput("blank.swf"), kMoments[1], "blank");
+    play(ByCharOutput("blank.swf"), 600, "blank");
     std::vector<std::string> names;
     for (const auto& kind : kinds) {
         const std::string tag = kind.tag;
         const std::string name = tag.substr(1, tag.size() - 2);
-        build(name, kind.tag, true);
+        build(name, &kind, true);
         names.push_back(name);
-        for (int ms : kMoments)
+        for (int ms : kind.moments)
             play(ByCharOutput(name + ".swf"), ms, name + "-" + std::to_string(ms));
         if (kind.end != End::Moving)
             play(ByCharOutput(name + ".swf"), kEnd, name + "-end");
@@ -149,7 +187,7 @@ TEST_F(ByCharPlay, EveryKindMovesTheLettersOfItsText)
         const std::string& name = names[k];
         SCOPED_TRACE(name);
         std::vector<fs::path> shots;
-        for (int ms : kMoments)
+        for (int ms : kinds[k].moments)
             shots.push_back(ByCharOutput(name + "-" + std::to_string(ms) + ".png"));
         for (size_t a = 0; a < shots.size(); ++a) {
             EXPECT_LT(ByCharPsnr(shots[a], plain), 45.0) << shots[a];
