@@ -107,6 +107,11 @@ const KindRecord kRecords[] = {
     {"CFallingLeavesAS",
      {"$flms$", "$sp$", "12", "$ra$", "1", "$re$", "0", "$al$", "0", "$de$", "400", "$lo$", "0", "$ld$", "0", "$wc$",
       "0", "$yd$", "-80"}},
+    {"CZoomInAS",
+     {"$zims$", "$sp$", "300", "$ra$", "0", "$re$", "0", "$al$", "0", "$de$", "400", "$lo$", "0", "$ld$", "0", "$wc$",
+      "0", "$sc$", "3000"}},
+    {"CExplodeAS", {"$exms$", "$sp$", "12",   "$ra$", "0",    "$re$", "0",    "$al$", "0",    "$de$", "400",
+                    "$lo$",   "0",    "$ld$", "0",    "$wc$", "0",    "$sc$", "5000", "$sd$", "1000"}},
     {"CMotionScript3AS", {"$ms3$"}},
 };
 
@@ -184,6 +189,12 @@ TEST_F(ByCharDocument, ATagOutOfPlaceStopsTheReadNamingTheKind)
         {{"$faf$", "$pau$", "0", "$oe$", "1", "$lsf$", "12", "$sd$", "5", "$so$", "0", "$sdi$", "4"},
          "expected $sho$ in COpposingMotionAS"},
         {{"$pwa$", "$pau$", "0"}, "expected $ms$ in CPunchWaveAS"},
+        {{"$zoms$", "$sp$", "300", "$ra$", "0", "$re$", "0", "$al$", "0", "$de$", "400", "$lo$", "0", "$ld$", "0",
+          "$wc$", "0", "$sd$", "5000"},
+         "expected $sc$ in CZoomAS"},
+        {{"$exms$", "$sp$", "12",   "$ra$", "0",    "$re$", "0",    "$al$", "0",    "$de$", "400",
+          "$lo$",   "0",    "$ld$", "0",    "$wc$", "0",    "$sc$", "5000", "$lo$", "1000"},
+         "expected $sd$ in CExplodeAS"},
         {{"$jsms$", "$sp$", "300", "$ra$", "1", "$re$", "0", "$to$", "200", "$de$", "400"},
          "expected $al$ in CDropInAS"},
         {{"$dims$", "$sp$", "300", "$ra$", "1", "$re$", "0", "$an$", "200"}, "expected $to$ in CDropInAS"},
@@ -225,6 +236,14 @@ TEST(ByCharScript, NewKindsWriteTheirVariablesInTheirFormats)
     EXPECT_EQ(rows, "Speed=medium;Initial scale (%)=100;Initial transparency (%)=0;Initial offset (pixels)=200;"
                     "Direction of effect=random;Character sequencing=all at once;Pause between characters (msec)=400;"
                     "Loop=no;Pause between loops (msec)=0;");
+    std::string zoomRows, explode;
+    for (const effects::ParameterRow& row : effects::ListParameterRows(*std::make_unique<CZoomOutAS>()))
+        zoomRows += row.label + ";";
+    EXPECT_EQ(zoomRows, "Pause before zoom out (msec);Speed;Final scale (%);Direction of effect;Character sequencing;"
+                        "Pause between characters (msec);Loop;Pause between loops (msec);");
+    CExplodeAS().WriteScriptVariables(explode, 4);
+    EXPECT_EQ(explode, "\r\nincrements = 12;\r\nrandom = 0;\r\nreverse = 0;\r\nalpha = 0;\r\ndelay = 400;\r\n"
+                       "loop = 0;\r\nloopDelay = 0;\r\nwaitCharEnd = 0;\r\nscale = 5000;\r\nstartDelay = 1000;\r\n");
     // Simple Write On keeps its loop settings without rows.
     CSimpleWriteOnAS simple;
     simple.m_Loop = 1;

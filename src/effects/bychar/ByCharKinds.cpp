@@ -519,6 +519,8 @@ int CEngineKindAS::Load(CRecordReader& reader)
     for (; s != m_List.end; ++s) {
         if (reader.Version() <= s->since)
             continue;
+        if (s->readerClass)
+            reader.SetClass(s->readerClass);
         if (!(s->real ? in.Real(s->tag, this->*s->real) : in.Int(s->tag, this->*s->integer)))
             return 0;
     }
@@ -1048,6 +1050,54 @@ const std::vector<EngineSetting> kFallingLeavesSettings = FlowSettings<FL>({
 const int kFallingLeavesRows[] = {0, 3, 8, 2, 7, 4, 5, 6};
 const EngineSettings kFallingLeavesList = VectorList(kFallingLeavesSettings, "CFallingLeavesAS", kFallingLeavesRows);
 
+// The zoom kinds' nine common pairs, then the pause of the outward ones.
+template <class Kind>
+std::vector<EngineSetting> ZoomSettings(bool increments, bool outward, const char* pauseClass = nullptr)
+{
+    using Z = CZoomAS;
+    std::vector<EngineSetting> settings = {
+        increments ? Speed(&Z::m_Speed, &C::AddSpeedDelayParm, &C::GetSpeedDelayParm, "increments = ")
+                   : Speed(&Z::m_Speed, &C::AddSpeed100To1000Parm, &C::GetSpeed100To1000Parm),
+        Int<Z>("$ra$", &Z::m_Random, "random = ", nullptr, nullptr),
+        Direction(&Z::m_Reverse, &Z::m_Random),
+        outward ? Int<Z>("$al$", &Z::m_Alpha, "alpha = ", nullptr, nullptr)
+                : Int("$al$", &Z::m_Alpha, "alpha = ", &C::AddInitialTransparencyParm, &C::GetInitialTransparencyParm),
+        Int("$de$", &Z::m_Delay, "delay = ", &C::AddPauseBetweenCharactersMsecParm,
+            &C::GetPauseBetweenCharactersMsecParm),
+        Int("$lo$", &Z::m_Loop, "loop = ", &C::AddLoopParm, &C::GetLoopParm),
+        Int("$ld$", &Z::m_LoopDelay, "loopDelay = ", &C::AddPauseBetweenLoopsMsecParm,
+            &C::GetPauseBetweenLoopsMsecParm),
+        Int("$wc$", &Z::m_WaitCharEnd, "waitCharEnd = ", &C::AddCharacterSequencingParm,
+            &C::GetCharacterSequencingParm),
+        outward ? Int("$sc$", &Z::m_Scale, "scale = ", &C::AddFinalScaleParm, &C::GetFinalScaleParm)
+                : Int("$sc$", &Z::m_Scale, "scale = ", &C::AddInitialScaleParm, &C::GetInitialScaleParm)};
+    if constexpr (requires { &Kind::m_StartDelay; }) {
+        EngineSetting pause = Int("$sd$", &Kind::m_StartDelay, "startDelay = ", &C::AddPauseBeforeZoomOutParm,
+                                  &C::GetPauseBeforeZoomOutParm);
+        pause.readerClass = pauseClass;
+        settings.push_back(pause);
+    }
+    return settings;
+}
+const int kZoomInRows[] = {0, 8, 3, 2, 7, 4, 5, 6};
+const int kZoomOutRows[] = {9, 0, 8, 2, 7, 4, 5, 6};
+const std::vector<EngineSetting> kZoomInSettings = ZoomSettings<CZoomInAS>(false, false);
+const std::vector<EngineSetting> kTumbleInSettings = ZoomSettings<CTumbleInAS>(true, false);
+const std::vector<EngineSetting> kZoomOutSettings = ZoomSettings<CZoomOutAS>(false, true, "CZoomOutAS");
+const std::vector<EngineSetting> kExplodeSettings = ZoomSettings<CExplodeAS>(true, true, "CExplodeAS");
+const EngineSettings kZoomInList = VectorList(kZoomInSettings, "CZoomAS", kZoomInRows);
+const EngineSettings kTumbleInList = VectorList(kTumbleInSettings, "CZoomAS", kZoomInRows);
+const EngineSettings kZoomOutList = VectorList(kZoomOutSettings, "CZoomAS", kZoomOutRows);
+const EngineSettings kExplodeList = VectorList(kExplodeSettings, "CZoomAS", kZoomOutRows);
+
+constexpr ByCharKindInfo kZoomIn{"$zims$", "CZoomInAS", "Motion Scripts\\Zoom In", "Zoom In", "zoom in", false, 33123};
+constexpr ByCharKindInfo kTumbleIn{"$tims$", "CTumbleInAS", "Motion Scripts\\Tumble In", "Tumble In", "tumble in",
+                                   false,    33146};
+constexpr ByCharKindInfo kZoomOut{"$zoms$", "CZoomOutAS", "Motion Scripts\\Zoom Out", "Zoom Out", "zoom out",
+                                  false,    33124};
+constexpr ByCharKindInfo kExplode{"$exms$", "CExplodeAS", "Motion Scripts\\Explode", "Explode", "explode",
+                                  false,    33147};
+
 constexpr ByCharKindInfo kWriteOn2{
     "$w2ms$", "CWriteOn2AS", "Motion Scripts\\Write On 2", "Flow on Straight", "Flow on straight", false, 33140};
 constexpr ByCharKindInfo kWriteOn3{
@@ -1220,6 +1270,28 @@ CFallingLeavesAS::CFallingLeavesAS() : CEngineKindAS(kFallingLeaves, kFallingLea
 
 CEffect* CFallingLeavesAS::Clone() const { return CloneOf(*this); }
 
+CZoomAS::CZoomAS(const ByCharKindInfo& info, const EngineSettings& settings, float speed, int scale)
+    : CEngineKindAS(info, settings),
+      m_Speed(speed),
+      m_Scale(scale)
+{}
+
+CZoomInAS::CZoomInAS() : CZoomAS(kZoomIn, kZoomInList, 300.0f, 3000) { m_Name = "Zoom In Motion Script"; }
+
+CEffect* CZoomInAS::Clone() const { return CloneOf(*this); }
+
+CTumbleInAS::CTumbleInAS() : CZoomAS(kTumbleIn, kTumbleInList, 12.0f, 3000) { m_Name = "Tumble In Motion Script"; }
+
+CEffect* CTumbleInAS::Clone() const { return CloneOf(*this); }
+
+CZoomOutAS::CZoomOutAS() : CZoomAS(kZoomOut, kZoomOutList, 300.0f, 5000) { m_Name = "Zoom Out Motion Script"; }
+
+CEffect* CZoomOutAS::Clone() const { return CloneOf(*this); }
+
+CExplodeAS::CExplodeAS() : CZoomAS(kExplode, kExplodeList, 12.0f, 5000) { m_Name = "Explode Motion Script"; }
+
+CEffect* CExplodeAS::Clone() const { return CloneOf(*this); }
+
 CRainbowAS::CRainbowAS() : CEngineKindAS(kRainbow, kRainbowList) {}
 
 CEffect* CRainbowAS::Clone() const { return CloneOf(*this); }
@@ -1383,6 +1455,14 @@ CEffect* CreateByCharEffect(std::string_view tag)
         return new CSimpleWriteOnAS;
     if (tag == kFallingLeaves.tag)
         return new CFallingLeavesAS;
+    if (tag == kZoomIn.tag)
+        return new CZoomInAS;
+    if (tag == kTumbleIn.tag)
+        return new CTumbleInAS;
+    if (tag == kZoomOut.tag)
+        return new CZoomOutAS;
+    if (tag == kExplode.tag)
+        return new CExplodeAS;
     if (tag == "$ms1$")
         return new CMotionScript1AS;
     if (tag == "$ms2$")

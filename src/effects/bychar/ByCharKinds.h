@@ -1,7 +1,8 @@
 // The letter-by-letter effect kinds built so far: the first-generation
 // Spin, Bounce, Snake, Shake, Decode, Spiral In, Drop In, Jigsaw, Jigsaw
 // Tumble, Flow on Stretched, Flow on Straight, Flow on Curved, Ripple,
-// Simple Write On and Falling Leaves, run by the seven-frame clip, and
+// Simple Write On, Falling Leaves, Zoom In, Tumble In, Zoom Out and Explode,
+// run by the seven-frame clip, and
 // Float to Center with its three variants, Opposing Motion, Fall Forward,
 // Blinds, Punch Wave, Starburst, Vanish, Random, Twirl 2 One by One, Slide
 // In/Out, Sweeping Highlight, Elastic, Rainbow and Matrix, run by the
@@ -169,6 +170,8 @@ struct EngineSetting {
     // A real written as its truncated integer, else with this format.
     bool truncated = false;
     const char* format = "%#5.2f";
+    // The class the messages name from this pair on, when another.
+    const char* readerClass = nullptr;
     // One row for this member and a second one (direction and random).
     int CByCharAS::*second = nullptr;
     AddPair addPair = nullptr;
@@ -718,6 +721,53 @@ public:
     int m_LoopDelay = 0;
     int m_WaitCharEnd = 0;
     int m_YDis = -80;
+};
+
+// The common part of the zoom kinds; never made by itself.
+class CZoomAS : public CEngineKindAS {
+public:
+    float m_Speed = 300.0f;
+    int m_Random = 0;
+    int m_Reverse = 0;
+    int m_Alpha = 0;
+    int m_Delay = 400;
+    int m_Loop = 0;
+    int m_LoopDelay = 0;
+    int m_WaitCharEnd = 0;
+    int m_Scale = 3000;
+
+protected:
+    CZoomAS(const ByCharKindInfo& info, const EngineSettings& settings, float speed, int scale);
+};
+
+class CZoomInAS : public CZoomAS {
+public:
+    PELLWICK_RUNTIME_CLASS(CZoomInAS)
+    CZoomInAS();
+    CEffect* Clone() const override;
+};
+
+class CTumbleInAS : public CZoomAS {
+public:
+    PELLWICK_RUNTIME_CLASS(CTumbleInAS)
+    CTumbleInAS();
+    CEffect* Clone() const override;
+};
+
+class CZoomOutAS : public CZoomAS {
+public:
+    PELLWICK_RUNTIME_CLASS(CZoomOutAS)
+    CZoomOutAS();
+    CEffect* Clone() const override;
+    int m_StartDelay = 1000;
+};
+
+class CExplodeAS : public CZoomAS {
+public:
+    PELLWICK_RUNTIME_CLASS(CExplodeAS)
+    CExplodeAS();
+    CEffect* Clone() const override;
+    int m_StartDelay = 1000;
 };
 
 namespace effects {

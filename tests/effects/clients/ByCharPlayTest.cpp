@@ -92,7 +92,7 @@ TEST_F(ByCharPlay, EveryKindMovesTheLettersOfItsText)
         // A row set before the export, and moments of the kind's own.
         const char* label = nullptr;
         const char* value = nullptr;
-        std::vector<int> moments = {250, 600, 1000};
+        std::vector<int> moments = {200, 450, 700};
     };
     const Kind kinds[] = {
         {"$spms$", End::Moving},
@@ -126,6 +126,11 @@ TEST_F(ByCharPlay, EveryKindMovesTheLettersOfItsText)
         {"$w3ms$", End::Plain},
         {"$rims$", End::Plain},
         {"$flms$", End::Plain},
+        {"$zims$", End::Plain},
+        {"$tims$", End::Plain},
+        // The outward zooms wait a second before each character goes.
+        {"$zoms$", End::Blank, nullptr, nullptr, {1200, 1600, 2000}},
+        {"$exms$", End::Blank, nullptr, nullptr, {1200, 1600, 2000}},
         // One character every 600 milliseconds: none, one, then two.
         {"$swms$", End::Plain, "Pause between characters (msec)", "600", {150, 700, 1300}},
     };
