@@ -153,10 +153,11 @@ TEST_F(ByCharPlay, EveryKindMovesTheLettersOfItsText)
                 CEffect* effect = effects::CreateByCharEffect(kind->tag);
                 ASSERT_TRUE(effect) << kind->tag;
                 std::string error;
-                if (kind->label)
+                if (kind->label) {
                     ASSERT_TRUE(effects::EditParameterRow(*static_cast<CMotionScriptEffect*>(effect), kind->label,
                                                           kind->value, error))
                         << error;
+                }
                 text->AddMotionScriptEffect(effect);
             }
         }
