@@ -112,6 +112,17 @@ const KindRecord kRecords[] = {
       "0", "$sc$", "3000"}},
     {"CExplodeAS", {"$exms$", "$sp$", "12",   "$ra$", "0",    "$re$", "0",    "$al$", "0",    "$de$", "400",
                     "$lo$",   "0",    "$ld$", "0",    "$wc$", "0",    "$sc$", "5000", "$sd$", "1000"}},
+    {"CTickerTapeAS",
+     {"$tic$", "$wi$", "200", "$co$", "15786208", "$al$", "0", "$pa$", "5", "$oe$", "1", "$cs$", "5", "$ld$", "-1"}},
+    {"CFlamesAS",
+     {"$fla$", "$pau$", "0", "$hf$", "1", "$cf$", "0", "$oe$", "0", "$lsf$", "20", "$sd$", "4", "$so$", "2", "$ld$",
+      "-1"}},
+    {"CRipplesAS",
+     {"$rip$", "$co$", "3170559", "$al$", "50", "$yx$", "0.4", "$sc$", "200", "$lsf$", "20", "$sd$", "5", "$so$", "14",
+      "$ld$", "-1"}},
+    {"CLightProjectionAS",
+     {"$lig$", "$ms$", "200", "$lsf$", "4", "$so$", "0", "$lx$", "0", "$ly$", "0", "$co$", "16777170", "$fo$", "2",
+      "$ld$", "-1"}},
     {"CMotionScript3AS", {"$ms3$"}},
 };
 
@@ -244,6 +255,23 @@ TEST(ByCharScript, NewKindsWriteTheirVariablesInTheirFormats)
     CExplodeAS().WriteScriptVariables(explode, 4);
     EXPECT_EQ(explode, "\r\nincrements = 12;\r\nrandom = 0;\r\nreverse = 0;\r\nalpha = 0;\r\ndelay = 400;\r\n"
                        "loop = 0;\r\nloopDelay = 0;\r\nwaitCharEnd = 0;\r\nscale = 5000;\r\nstartDelay = 1000;\r\n");
+    // Ticker Tape's speed is a choice, its direction shown turned round.
+    CTickerTapeAS ticker;
+    ticker.m_CycleSpeed = 5;
+    std::string tickerRows, tickerScript;
+    for (const effects::ParameterRow& row : effects::ListParameterRows(ticker))
+        tickerRows += row.label + "=" + row.value + ";";
+    EXPECT_EQ(tickerRows.rfind("Speed=fast;Reverse effect=no;", 0), 0u) << tickerRows;
+    std::string error;
+    ASSERT_TRUE(effects::EditParameterRow(ticker, "Reverse effect", "yes", error)) << error;
+    EXPECT_EQ(ticker.m_CycleSpeed, 6);
+    ticker.WriteScriptVariables(tickerScript, 4);
+    EXPECT_NE(tickerScript.find("ltorlang = 0;\r\ncycle_speed = 6;"), std::string::npos) << tickerScript;
+    CFlamesAS flames;
+    flames.m_LastSubFrame = 30;
+    ASSERT_TRUE(effects::EditParameterRow(flames, "Speed", "very slow", error)) << error;
+    EXPECT_EQ(flames.m_LastSubFrame, 60);
+    EXPECT_TRUE(CRipplesAS().UsesRandomOrder());
     // Simple Write On keeps its loop settings without rows.
     CSimpleWriteOnAS simple;
     simple.m_Loop = 1;
@@ -251,7 +279,6 @@ TEST(ByCharScript, NewKindsWriteTheirVariablesInTheirFormats)
     for (const effects::ParameterRow& row : effects::ListParameterRows(simple))
         simpleRows += row.label + ";";
     EXPECT_EQ(simpleRows, "Pause between characters (msec);Direction of effect;");
-    std::string error;
     ASSERT_TRUE(effects::EditParameterRow(simple, "Direction of effect", "right to left", error)) << error;
     simple.WriteScriptVariables(simpleScript, 4);
     EXPECT_EQ(simpleScript, "\r\nrandom = 0;\r\nreverse = 1;\r\ndelay = 300;\r\nloop = 1;\r\nloopDelay = 0;\r\n");

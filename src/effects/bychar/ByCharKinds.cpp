@@ -1118,6 +1118,67 @@ constexpr ByCharKindInfo kJigsawTumble{
 constexpr ByCharKindInfo kWriteOn1{
     "$w1ms$", "CWriteOn1AS", "Motion Scripts\\Write On 1", "Flow on Stretched", "flow on stretched", false, 33139};
 
+using TT = CTickerTapeAS;
+const EngineSetting kTickerSettings[] = {
+    Int("$wi$", &TT::m_TickerboxWidth, "tickerbox_width = ", &C::AddWidthParm, &C::GetWidthParm),
+    Int("$co$", &TT::m_TickerboxColor, "tickerbox_color = ", &C::AddBackgroundColorParm, &C::GetBackgroundColorParm),
+    Int("$al$", &TT::m_TickerboxAlpha, "tickerbox_alpha = ", &C::AddBackgroundTransparencyParm,
+        &C::GetBackgroundTransparencyParm),
+    Int("$pa$", &TT::m_TickerboxPadding, "tickerbox_padding = ", &C::AddMarginParm, &C::GetMarginParm),
+    Int("$oe$", &TT::m_LtorLang, "ltorlang = ", &C::AddReverseEffectParm, &C::GetReverseEffectParm),
+    Int("$cs$", &TT::m_CycleSpeed, "cycle_speed = ", &C::AddCycleSpeedParm, &C::GetCycleSpeedParm),
+    LoopDelay<TT>()};
+const int kTickerRows[] = {5, 4, 0, 3, 1, 2, 6};
+const EngineSettings kTickerList = List(kTickerSettings, "CTickerTapeAS", kTickerRows);
+
+using FA = CFlamesAS;
+const EngineSetting kFlamesSettings[] = {
+    Pause(),
+    Int("$hf$", &FA::m_HighFlames, "high_flames = ", &C::AddDoubleFlamesInHeightParm, &C::GetDoubleFlamesInHeightParm),
+    Int("$cf$", &FA::m_CalmFire, "calm_fire = ", &C::AddCalmFlamesParm, &C::GetCalmFlamesParm),
+    OutEffect<FA>(),
+    LastSubFrame<FA>(),
+    SubDelay<FA>(),
+    SubOrder<FA>(),
+    LoopDelay<FA>()};
+const int kFlamesRows[] = {0, 3, 1, 2, 4, 5, 6, 7};
+const EngineSettings kFlamesList = List(kFlamesSettings, "CFlamesAS", kFlamesRows);
+
+using RP = CRipplesAS;
+const EngineSetting kRipplesSettings[] = {
+    Int("$co$", &RP::m_Color, "color = ", &C::AddColorParm, &C::GetColorParm),
+    Int("$al$", &RP::m_Alpha, "alpha = ", &C::AddTransparencyPctParm, &C::GetTransparencyPctParm),
+    Real("$yx$", &RP::m_YxFactor, "yxfactor = ", &C::AddYXRatioParm, &C::GetYXRatioParm),
+    Int("$sc$", &RP::m_InitialCharScale, "initial_char_scale = ", &C::AddInitialScaleParm, &C::GetInitialScaleParm),
+    LastSubFrame<RP>(),
+    SubDelay<RP>(),
+    SubOrder<RP>(),
+    LoopDelay<RP>()};
+const EngineSettings kRipplesList = List(kRipplesSettings, "CRipplesAS");
+
+using LP = CLightProjectionAS;
+const EngineSetting kLightSettings[] = {
+    Int("$ms$", &LP::m_MaxScale, "max_scale = ", &C::AddEffectScaleParm, &C::GetEffectScaleParm),
+    Int("$lsf$", &LP::m_LastSubFrame, "lastsubframe = ", &C::AddCycleSpeedParm, &C::GetCycleSpeedParm),
+    SubOrder<LP>(),
+    Int("$lx$", &LP::m_LightX, "light_x = ", &C::AddHorizontalOffsetParm, &C::GetHorizontalOffsetParm),
+    Int("$ly$", &LP::m_LightY, "light_y = ", &C::AddVerticalOffsetParm, &C::GetVerticalOffsetParm),
+    Int("$co$", &LP::m_LightColor, "light_color = ", &C::AddColorParm, &C::GetColorParm),
+    Int("$fo$", &LP::m_LightForce, "light_force = ", &C::AddEffectIntensityParm, &C::GetEffectIntensityParm),
+    LoopDelay<LP>()};
+const EngineSettings kLightList = List(kLightSettings, "CLightProjectionAS");
+
+constexpr ByCharKindInfo kTickerTape{
+    "$tic$", "CTickerTapeAS", "Motion Scripts\\Ticker Tape", "Ticker Tape", nullptr, true, 868};
+constexpr ByCharKindInfo kFlames{"$fla$", "CFlamesAS", "Motion Scripts\\Flames", "Flames", nullptr, true, 869};
+constexpr ByCharKindInfo kRipples{"$rip$", "CRipplesAS", "Motion Scripts\\Ripples", "Ripples", nullptr, true, 870};
+constexpr ByCharKindInfo kLightProjection{
+    "$lig$", "CLightProjectionAS", "Motion Scripts\\Light Projection", "Light Projection", nullptr, true, 875};
+constexpr effects::ParmLabel kSpeedChoice{2898, "Speed"};
+constexpr effects::ParmLabel kSpeedFramesChoice{2991, "Speed"};
+constexpr effects::ParmLabel kInitialScale{2910, "Initial scale (%)"};
+const std::vector<std::string> kSpeedItems = {"very slow", "slow", "medium", "fast", "very fast"};
+
 constexpr effects::ParmLabel kFlipHorizontally{3029, "Flip horizontally"};
 constexpr effects::ParmLabel kCycleSpeedChoice{3003, "Cycle speed"};
 constexpr effects::ParmLabel kFlipVertically{3030, "Flip vertically"};
@@ -1292,6 +1353,72 @@ CExplodeAS::CExplodeAS() : CZoomAS(kExplode, kExplodeList, 12.0f, 5000) { m_Name
 
 CEffect* CExplodeAS::Clone() const { return CloneOf(*this); }
 
+CTickerTapeAS::CTickerTapeAS() : CEngineKindAS(kTickerTape, kTickerList) {}
+
+CEffect* CTickerTapeAS::Clone() const { return CloneOf(*this); }
+
+void CTickerTapeAS::AddCycleSpeedParm(int v)
+{
+    AddChoiceRow(kSpeedChoice, kSpeedItems, v <= 1 ? 0 : v <= 2 ? 1 : v <= 4 ? 2 : v <= 6 ? 3 : 4);
+}
+
+void CTickerTapeAS::GetCycleSpeedParm(const CMotionScriptParmList& list, int& out)
+{
+    ReadIndexed(list, kSpeedChoice, {1, 2, 4, 6, 8}, out);
+}
+
+void CTickerTapeAS::AddReverseEffectParm(int v) { CEngineKindAS::AddReverseEffectParm(1 - v); }
+
+void CTickerTapeAS::GetReverseEffectParm(const CMotionScriptParmList& list, int& out)
+{
+    int shown = 1 - out;
+    CEngineKindAS::GetReverseEffectParm(list, shown);
+    out = 1 - shown;
+}
+
+CFlamesAS::CFlamesAS() : CEngineKindAS(kFlames, kFlamesList) {}
+
+CEffect* CFlamesAS::Clone() const { return CloneOf(*this); }
+
+void CEngineKindAS::AddLongSpeedRow(int frames)
+{
+    const int item = frames <= 6 ? 4 : frames <= 10 ? 3 : frames <= 20 ? 2 : frames <= 40 ? 1 : 0;
+    AddChoiceRow(kSpeedFramesChoice, kSpeedItems, item);
+}
+
+void CEngineKindAS::ReadLongSpeedRow(const CMotionScriptParmList& list, int& out)
+{
+    ReadIndexed(list, kSpeedFramesChoice, {60, 40, 20, 10, 6}, out);
+}
+
+void CFlamesAS::AddSpeedFramesParm(int frames) { AddLongSpeedRow(frames); }
+
+void CFlamesAS::GetSpeedFramesParm(const CMotionScriptParmList& list, int& out) { ReadLongSpeedRow(list, out); }
+
+CRipplesAS::CRipplesAS() : CEngineKindAS(kRipples, kRipplesList) {}
+
+CEffect* CRipplesAS::Clone() const { return CloneOf(*this); }
+
+void CRipplesAS::AddSpeedFramesParm(int frames) { AddLongSpeedRow(frames); }
+
+void CRipplesAS::GetSpeedFramesParm(const CMotionScriptParmList& list, int& out) { ReadLongSpeedRow(list, out); }
+
+void CRipplesAS::AddInitialScaleParm(int v) { AddIntegerRow(kInitialScale, v, 0, 20000); }
+
+CLightProjectionAS::CLightProjectionAS() : CEngineKindAS(kLightProjection, kLightList) {}
+
+CEffect* CLightProjectionAS::Clone() const { return CloneOf(*this); }
+
+void CLightProjectionAS::AddCycleSpeedParm(int v)
+{
+    AddChoiceRow(kSpeedChoice, kSpeedItems, v <= 2 ? 4 : v <= 4 ? 3 : v <= 6 ? 2 : v <= 12 ? 1 : 0);
+}
+
+void CLightProjectionAS::GetCycleSpeedParm(const CMotionScriptParmList& list, int& out)
+{
+    ReadIndexed(list, kSpeedChoice, {20, 12, 6, 4, 2}, out);
+}
+
 CRainbowAS::CRainbowAS() : CEngineKindAS(kRainbow, kRainbowList) {}
 
 CEffect* CRainbowAS::Clone() const { return CloneOf(*this); }
@@ -1463,6 +1590,14 @@ CEffect* CreateByCharEffect(std::string_view tag)
         return new CZoomOutAS;
     if (tag == kExplode.tag)
         return new CExplodeAS;
+    if (tag == kTickerTape.tag)
+        return new CTickerTapeAS;
+    if (tag == kFlames.tag)
+        return new CFlamesAS;
+    if (tag == kRipples.tag)
+        return new CRipplesAS;
+    if (tag == kLightProjection.tag)
+        return new CLightProjectionAS;
     if (tag == "$ms1$")
         return new CMotionScript1AS;
     if (tag == "$ms2$")

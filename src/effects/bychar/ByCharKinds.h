@@ -5,8 +5,8 @@
 // run by the seven-frame clip, and
 // Float to Center with its three variants, Opposing Motion, Fall Forward,
 // Blinds, Punch Wave, Starburst, Vanish, Random, Twirl 2 One by One, Slide
-// In/Out, Sweeping Highlight, Elastic, Rainbow and Matrix, run by the
-// text-effect engine.
+// In/Out, Sweeping Highlight, Elastic, Rainbow, Matrix, Ticker Tape, Flames,
+// Ripples and Light Projection, run by the text-effect engine.
 #pragma once
 
 #include <string>
@@ -211,6 +211,11 @@ public:
     bool UsesRandomOrder() const override;
     // The pairs after the class tag.
     virtual int SaveEngineSettings(CRecordWriter& writer) const;
+
+protected:
+    // The long form of "Speed": 6, 10, 20 and 40 frames part its items.
+    void AddLongSpeedRow(int frames);
+    void ReadLongSpeedRow(const CMotionScriptParmList& list, int& out);
 
 private:
     // The settings in the order of the rows, of the variables.
@@ -768,6 +773,84 @@ public:
     CExplodeAS();
     CEffect* Clone() const override;
     int m_StartDelay = 1000;
+};
+
+// The text runs through a box like a ticker tape. Its speed is a choice of
+// five, and its reading direction shows as "Reverse effect" turned round.
+class CTickerTapeAS : public CEngineKindAS {
+public:
+    PELLWICK_RUNTIME_CLASS(CTickerTapeAS)
+    CTickerTapeAS();
+    CEffect* Clone() const override;
+    void AddCycleSpeedParm(int v) override;
+    void GetCycleSpeedParm(const CMotionScriptParmList& list, int& out) override;
+    void AddReverseEffectParm(int v) override;
+    void GetReverseEffectParm(const CMotionScriptParmList& list, int& out) override;
+
+    int m_TickerboxWidth = 200;
+    int m_TickerboxColor = 0xF0E0E0;
+    int m_TickerboxAlpha = 0;
+    int m_TickerboxPadding = 5;
+    int m_LtorLang = 1;
+    int m_CycleSpeed = 4;
+    int m_LoopDelay = -1;
+};
+
+// Flames and Ripples show their speed on a longer scale.
+class CFlamesAS : public CEngineKindAS {
+public:
+    PELLWICK_RUNTIME_CLASS(CFlamesAS)
+    CFlamesAS();
+    CEffect* Clone() const override;
+    void AddSpeedFramesParm(int frames) override;
+    void GetSpeedFramesParm(const CMotionScriptParmList& list, int& out) override;
+
+    int m_HighFlames = 0;
+    int m_CalmFire = 0;
+    int m_OutEffect = 0;
+    int m_LastSubFrame = 20;
+    int m_SubDelay = 4;
+    int m_SubOrder = 2;
+    int m_LoopDelay = -1;
+};
+
+class CRipplesAS : public CEngineKindAS {
+public:
+    PELLWICK_RUNTIME_CLASS(CRipplesAS)
+    CRipplesAS();
+    CEffect* Clone() const override;
+    void AddSpeedFramesParm(int frames) override;
+    void GetSpeedFramesParm(const CMotionScriptParmList& list, int& out) override;
+    // From 0, not 100.
+    void AddInitialScaleParm(int v) override;
+
+    int m_Color = 0x3060FF;
+    int m_Alpha = 50;
+    float m_YxFactor = 0.4f;
+    int m_InitialCharScale = 200;
+    int m_LastSubFrame = 20;
+    int m_SubDelay = 5;
+    int m_SubOrder = 14;
+    int m_LoopDelay = -1;
+};
+
+// Its speed, the frames of a character, is a choice of five.
+class CLightProjectionAS : public CEngineKindAS {
+public:
+    PELLWICK_RUNTIME_CLASS(CLightProjectionAS)
+    CLightProjectionAS();
+    CEffect* Clone() const override;
+    void AddCycleSpeedParm(int v) override;
+    void GetCycleSpeedParm(const CMotionScriptParmList& list, int& out) override;
+
+    int m_MaxScale = 200;
+    int m_LastSubFrame = 4;
+    int m_SubOrder = 0;
+    int m_LightX = 0;
+    int m_LightY = 0;
+    int m_LightColor = 0xFFFFD2;
+    int m_LightForce = 2;
+    int m_LoopDelay = -1;
 };
 
 namespace effects {

@@ -128,6 +128,11 @@ TEST_F(ByCharPlay, EveryKindMovesTheLettersOfItsText)
         {"$flms$", End::Plain},
         {"$zims$", End::Plain},
         {"$tims$", End::Plain},
+        {"$fla$", End::Plain},
+        {"$rip$", End::Plain},
+        {"$lig$", End::Plain},
+        // The tape runs into its box from the right at eight pixels a frame.
+        {"$tic$", End::Other, "Speed", "very fast", {900, 1500, 2100}},
         // The outward zooms wait a second before each character goes.
         {"$zoms$", End::Blank, nullptr, nullptr, {1200, 1600, 2000}},
         {"$exms$", End::Blank, nullptr, nullptr, {1200, 1600, 2000}},
