@@ -57,8 +57,8 @@ CShapeSprite* BuildPlacedClip(CByCharAS& effect, CShapeParent& shape, ShapeByFra
     PixelRect rect;
     text->GetTextBounds(rect);
     const float halfWidth = (rect.right - rect.left) * 0.5f;
-    const float halfHeight = effect.m_EngineMode == 1 ? (rect.bottom - rect.top) * 0.5f
-                                                      : (rect.bottom + rect.top) * 0.5f - rect.top;
+    const float halfHeight =
+        effect.m_EngineMode == 1 ? (rect.bottom - rect.top) * 0.5f : (rect.bottom + rect.top) * 0.5f - rect.top;
     offsetX += record.GetXTranslate() + halfWidth - middleX;
     offsetY += record.GetYTranslate() + halfHeight - middleY;
     return clip;

@@ -11,6 +11,7 @@
 
 #include "effects/MotionScriptEffect.h"
 
+class CDocumentHost;
 class CRecordReader;
 class CRecordWriter;
 class CShapeParent;
@@ -67,6 +68,9 @@ protected:
     CShapeSprite* BuildObjectSprite(CShapeParent& shape, float& offsetX, float& offsetY, ShapeByFrame& frameState);
 
 private:
+    // The frame scripts of the mode on the outer clip; the engine's form
+    // gets its clip "main", which is returned.
+    CShapeSprite* AttachScript(CDocumentHost& document, CShapeSprite& outer, std::string& script) const;
     // The template of the current mode under the program folder and under
     // the working folder.
     void TemplatePaths(std::filesystem::path& programPath, std::filesystem::path& workingPath) const;

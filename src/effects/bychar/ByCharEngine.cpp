@@ -174,21 +174,9 @@ const char* const kRun[] = {
     "            if (mc.$gd >= glow_delay && mc._alpha >= 99) {",
     "              $mmc[\"$gm\" + j].removeMovieClip();",
     "            } else {",
-    "              r = $buf[$buf_idx];",
-    "              g = $mmc[\"$gm\" + j];",
-    "              if (g == undefined) {",
-    "                mc.duplicateMovieClip(\"$gm\" + j, j * 10);",
-    "                g = $mmc[\"$gm\" + j];",
-    "              }",
-    "              if (r != undefined) {",
-    "                g._x = r[0];",
-    "                g._y = r[1];",
-    "                g._xscale = r[2];",
-    "                g._yscale = r[3];",
-    "                g._rotation = r[4];",
-    "                g._alpha = r[5];",
-    "              }",
-    "              $av(g);",
+};
+
+const char* const kRunMiddle[] = {
     "            }",
     "          } else {",
     "            $done_cnt++;",
@@ -201,21 +189,9 @@ const char* const kRun[] = {
     "          }",
     "          if (glow_delay > 0) {",
     "            if ($sub_fr - glow_delay > 0) {",
-    "              r = $buf[$buf_idx];",
-    "              g = $mmc[\"$gm\" + j];",
-    "              if (g == undefined) {",
-    "                mc.duplicateMovieClip(\"$gm\" + j, j * 10);",
-    "                g = $mmc[\"$gm\" + j];",
-    "              }",
-    "              if (r != undefined) {",
-    "                g._x = r[0];",
-    "                g._y = r[1];",
-    "                g._xscale = r[2];",
-    "                g._yscale = r[3];",
-    "                g._rotation = r[4];",
-    "                g._alpha = r[5];",
-    "              }",
-    "              $av(g);",
+};
+
+const char* const kRunEnd[] = {
     "            }",
     "            $buf[$buf_idx] = [mc._x, mc._y, mc._xscale, mc._yscale, mc._rotation, mc._alpha * glow_factor];",
     "          }",
@@ -243,6 +219,26 @@ const char* const kRun[] = {
     "// ****************************************",
 };
 
+// An after image put where its character stood "glow_delay" frames ago,
+// made again when it is gone.
+const char* const kAfterImage[] = {
+    "              r = $buf[$buf_idx];",
+    "              g = $mmc[\"$gm\" + j];",
+    "              if (g == undefined) {",
+    "                mc.duplicateMovieClip(\"$gm\" + j, j * 10);",
+    "                g = $mmc[\"$gm\" + j];",
+    "              }",
+    "              if (r != undefined) {",
+    "                g._x = r[0];",
+    "                g._y = r[1];",
+    "                g._xscale = r[2];",
+    "                g._yscale = r[3];",
+    "                g._rotation = r[4];",
+    "                g._alpha = r[5];",
+    "              }",
+    "              $av(g);",
+};
+
 template <size_t N>
 void AppendLines(std::string& script, const char* const (&lines)[N])
 {
@@ -264,4 +260,8 @@ void CByCharAS::AppendEngineLibrary(std::string& script) const
     for (int angle = 0; angle <= 360; angle += 15)
         script += "deg" + std::to_string(angle) + " = " + std::to_string(angle) + " * Math.PI / 180;\r\n";
     AppendLines(script, kRun);
+    AppendLines(script, kAfterImage);
+    AppendLines(script, kRunMiddle);
+    AppendLines(script, kAfterImage);
+    AppendLines(script, kRunEnd);
 }

@@ -120,368 +120,6 @@ std::string CByCharKind::GetLowerCaseName() const
     return lower;
 }
 
-// ---- Spin ----
-
-CSpinAS::CSpinAS() : CByCharKind(kSpin) {}
-
-int CSpinAS::Save(CRecordWriter& writer) const
-{
-    writer.Tag(kSpin.tag);
-    writer.Real("$sp$", m_Speed);
-    writer.Int("$nc$", m_NumCir);
-    writer.Int("$ra$", m_Random);
-    writer.Int("$re$", m_Reverse);
-    writer.Int("$lo$", m_Loop);
-    writer.Int("$ld$", m_LoopDelay);
-    writer.Text("$ax$", m_Axis);
-    writer.Int("$wc$", m_WaitCharEnd);
-    writer.Int("$de$", m_Delay);
-    return 1;
-}
-
-int CSpinAS::Load(CRecordReader& reader)
-{
-    PairReader in(reader, "CSpinAS");
-    return in.Real("$sp$", m_Speed) && in.Int("$nc$", m_NumCir) && in.Int("$ra$", m_Random) &&
-           in.Int("$re$", m_Reverse) && in.Int("$lo$", m_Loop) && in.Int("$ld$", m_LoopDelay) &&
-           in.Text("$ax$", m_Axis) && in.Int("$wc$", m_WaitCharEnd) && in.Int("$de$", m_Delay);
-}
-
-CEffect* CSpinAS::Clone() const { return CloneOf(*this); }
-
-void CSpinAS::CopyTo(CEffect& other) const
-{
-    CByCharAS::CopyTo(other);
-    if (auto* to = Same<CSpinAS>(other)) {
-        to->m_Speed = m_Speed;
-        to->m_NumCir = m_NumCir;
-        to->m_Random = m_Random;
-        to->m_Reverse = m_Reverse;
-        to->m_Loop = m_Loop;
-        to->m_LoopDelay = m_LoopDelay;
-        to->m_Axis = m_Axis;
-        to->m_WaitCharEnd = m_WaitCharEnd;
-        to->m_Delay = m_Delay;
-    }
-}
-
-void CSpinAS::BuildParameters()
-{
-    AddSpeedFactorParm(m_Speed);
-    AddSpinAxisParm(m_Axis);
-    AddSpinsPerCharacterParm(m_NumCir);
-    AddDirectionOfEffectParm(m_Reverse, m_Random);
-    AddCharacterSequencingParm(m_WaitCharEnd);
-    AddPauseBetweenCharactersMsecParm(m_Delay);
-    AddLoopParm(m_Loop);
-    AddPauseBetweenLoopsMsecParm(m_LoopDelay);
-}
-
-void CSpinAS::ReadParameters(const CMotionScriptParmList& list)
-{
-    if (list.GetRowCount() == 0)
-        return;
-    GetSpeedFactorParm(list, m_Speed);
-    GetSpinAxisParm(list, m_Axis);
-    GetSpinsPerCharacterParm(list, m_NumCir);
-    GetDirectionOfEffectParm(list, m_Reverse, m_Random);
-    GetCharacterSequencingParm(list, m_WaitCharEnd);
-    GetPauseBetweenCharactersMsecParm(list, m_Delay);
-    GetLoopParm(list, m_Loop);
-    GetPauseBetweenLoopsMsecParm(list, m_LoopDelay);
-}
-
-void CSpinAS::WriteScriptVariables(std::string& script, int /*padding*/) const
-{
-    script += "\r\n";
-    Variable(script, "speed = ", "%#4.1f", m_Speed);
-    Variable(script, "numCir = ", m_NumCir);
-    script += "axis = \"" + m_Axis + "\";\r\n";
-    Variable(script, "random = ", m_Random);
-    Variable(script, "reverse = ", m_Reverse);
-    Variable(script, "loop = ", m_Loop);
-    Variable(script, "loopDelay = ", m_LoopDelay);
-    Variable(script, "waitCharEnd = ", m_WaitCharEnd);
-    Variable(script, "delay = ", m_Delay);
-}
-
-// ---- Bounce ----
-
-CBounceAS::CBounceAS() : CByCharKind(kBounce) {}
-
-int CBounceAS::Save(CRecordWriter& writer) const
-{
-    writer.Tag(kBounce.tag);
-    writer.Real("$sp$", m_Speed);
-    writer.Int("$ra$", m_Random);
-    writer.Int("$re$", m_Reverse);
-    writer.Real("$gr$", m_Gravity);
-    writer.Real("$dr$", m_Drag);
-    writer.Real("$bo$", m_Bounce);
-    writer.Int("$to$", m_Top);
-    writer.Int("$de$", m_Delay);
-    return 1;
-}
-
-int CBounceAS::Load(CRecordReader& reader)
-{
-    PairReader in(reader, "CBounceAS");
-    return in.Real("$sp$", m_Speed) && in.Int("$ra$", m_Random) && in.Int("$re$", m_Reverse) &&
-           in.Real("$gr$", m_Gravity) && in.Real("$dr$", m_Drag) && in.Real("$bo$", m_Bounce) &&
-           in.Int("$to$", m_Top) && in.Int("$de$", m_Delay);
-}
-
-CEffect* CBounceAS::Clone() const { return CloneOf(*this); }
-
-void CBounceAS::CopyTo(CEffect& other) const
-{
-    CByCharAS::CopyTo(other);
-    if (auto* to = Same<CBounceAS>(other)) {
-        to->m_Speed = m_Speed;
-        to->m_Random = m_Random;
-        to->m_Reverse = m_Reverse;
-        to->m_Gravity = m_Gravity;
-        to->m_Drag = m_Drag;
-        to->m_Bounce = m_Bounce;
-        to->m_Top = m_Top;
-        to->m_Delay = m_Delay;
-    }
-}
-
-void CBounceAS::BuildParameters()
-{
-    AddSpeed10To70Parm(m_Speed);
-    AddGravityParm(m_Gravity);
-    AddDragCoefficientParm(m_Drag);
-    AddBounceCoefficientParm(m_Bounce);
-    AddDirectionOfEffectParm(m_Reverse, m_Random);
-    AddPauseBetweenCharactersMsecParm(m_Delay);
-    AddMaxBounceHeightParm(m_Top);
-}
-
-void CBounceAS::ReadParameters(const CMotionScriptParmList& list)
-{
-    if (list.GetRowCount() == 0)
-        return;
-    GetSpeed10To70Parm(list, m_Speed);
-    GetGravityParm(list, m_Gravity);
-    GetDragCoefficientParm(list, m_Drag);
-    GetBounceCoefficientParm(list, m_Bounce);
-    GetDirectionOfEffectParm(list, m_Reverse, m_Random);
-    GetPauseBetweenCharactersMsecParm(list, m_Delay);
-    GetMaxBounceHeightParm(list, m_Top);
-}
-
-void CBounceAS::WriteScriptVariables(std::string& script, int /*padding*/) const
-{
-    script += "\r\n";
-    Variable(script, "speed = ", static_cast<int>(m_Speed));
-    Variable(script, "random = ", m_Random);
-    Variable(script, "reverse = ", m_Reverse);
-    Variable(script, "gravity = ", "%#4.1f", m_Gravity);
-    Variable(script, "drag = ", "%#4.2f", m_Drag);
-    Variable(script, "bounce = ", "%#4.2f", m_Bounce);
-    Variable(script, "top = ", m_Top);
-    Variable(script, "delay = ", m_Delay);
-}
-
-// ---- Snake ----
-
-CSnakeAS::CSnakeAS() : CByCharKind(kSnake) {}
-
-int CSnakeAS::Save(CRecordWriter& writer) const
-{
-    writer.Tag(kSnake.tag);
-    writer.Real("$sp$", m_Speed);
-    writer.Int("$ra$", m_Random);
-    writer.Int("$re$", m_Reverse);
-    writer.Int("$to$", m_Height);
-    writer.Int("$de$", m_Delay);
-    return 1;
-}
-
-int CSnakeAS::Load(CRecordReader& reader)
-{
-    PairReader in(reader, "CSnakeAS");
-    return in.Real("$sp$", m_Speed) && in.Int("$ra$", m_Random) && in.Int("$re$", m_Reverse) &&
-           in.Int("$to$", m_Height) && in.Int("$de$", m_Delay);
-}
-
-CEffect* CSnakeAS::Clone() const { return CloneOf(*this); }
-
-void CSnakeAS::CopyTo(CEffect& other) const
-{
-    CByCharAS::CopyTo(other);
-    if (auto* to = Same<CSnakeAS>(other)) {
-        to->m_Speed = m_Speed;
-        to->m_Random = m_Random;
-        to->m_Reverse = m_Reverse;
-        to->m_Height = m_Height;
-        to->m_Delay = m_Delay;
-    }
-}
-
-void CSnakeAS::BuildParameters()
-{
-    AddSpeed5To50Parm(m_Speed);
-    AddDirectionOfEffectParm(m_Reverse, m_Random);
-    AddPauseBetweenCharactersMsecParm(m_Delay);
-    AddHeightOfEffectParm(m_Height);
-}
-
-void CSnakeAS::ReadParameters(const CMotionScriptParmList& list)
-{
-    if (list.GetRowCount() == 0)
-        return;
-    GetSpeed5To50Parm(list, m_Speed);
-    GetDirectionOfEffectParm(list, m_Reverse, m_Random);
-    GetPauseBetweenCharactersMsecParm(list, m_Delay);
-    GetHeightOfEffectParm(list, m_Height);
-}
-
-void CSnakeAS::WriteScriptVariables(std::string& script, int /*padding*/) const
-{
-    script += "\r\n";
-    Variable(script, "speed = ", static_cast<int>(m_Speed));
-    Variable(script, "random = ", m_Random);
-    Variable(script, "reverse = ", m_Reverse);
-    Variable(script, "height = ", m_Height);
-    Variable(script, "delay = ", m_Delay);
-}
-
-// ---- Shake ----
-
-CShakeAS::CShakeAS() : CByCharKind(kShake) {}
-
-int CShakeAS::Save(CRecordWriter& writer) const
-{
-    writer.Tag(kShake.tag);
-    writer.Int("$ra$", m_Random);
-    writer.Int("$re$", m_Reverse);
-    writer.Int("$de$", m_Delay);
-    writer.Int("$sx$", m_ScaleX);
-    writer.Int("$sy$", m_ScaleY);
-    writer.Int("$px$", m_PosX);
-    writer.Int("$py$", m_PosY);
-    return 1;
-}
-
-int CShakeAS::Load(CRecordReader& reader)
-{
-    PairReader in(reader, "CShakeAS");
-    return in.Int("$ra$", m_Random) && in.Int("$re$", m_Reverse) && in.Int("$de$", m_Delay) &&
-           in.Int("$sx$", m_ScaleX) && in.Int("$sy$", m_ScaleY) && in.Int("$px$", m_PosX) && in.Int("$py$", m_PosY);
-}
-
-CEffect* CShakeAS::Clone() const { return CloneOf(*this); }
-
-void CShakeAS::CopyTo(CEffect& other) const
-{
-    CByCharAS::CopyTo(other);
-    if (auto* to = Same<CShakeAS>(other)) {
-        to->m_Random = m_Random;
-        to->m_Reverse = m_Reverse;
-        to->m_Delay = m_Delay;
-        to->m_ScaleX = m_ScaleX;
-        to->m_ScaleY = m_ScaleY;
-        to->m_PosX = m_PosX;
-        to->m_PosY = m_PosY;
-    }
-}
-
-void CShakeAS::BuildParameters()
-{
-    AddHorizontalScaleAmplitudeParm(m_ScaleX);
-    AddVerticalScaleAmplitudeParm(m_ScaleY);
-    AddHorizontalPositionAmplitudeParm(m_PosX);
-    AddVerticalPositionAmplitudeParm(m_PosY);
-    AddPauseBetweenCharactersMsecParm(m_Delay);
-    AddDirectionOfEffectParm(m_Reverse, m_Random);
-}
-
-void CShakeAS::ReadParameters(const CMotionScriptParmList& list)
-{
-    if (list.GetRowCount() == 0)
-        return;
-    GetHorizontalScaleAmplitudeParm(list, m_ScaleX);
-    GetVerticalScaleAmplitudeParm(list, m_ScaleY);
-    GetHorizontalPositionAmplitudeParm(list, m_PosX);
-    GetVerticalPositionAmplitudeParm(list, m_PosY);
-    GetPauseBetweenCharactersMsecParm(list, m_Delay);
-    GetDirectionOfEffectParm(list, m_Reverse, m_Random);
-}
-
-void CShakeAS::WriteScriptVariables(std::string& script, int /*padding*/) const
-{
-    script += "\r\n";
-    Variable(script, "random = ", m_Random);
-    Variable(script, "reverse = ", m_Reverse);
-    Variable(script, "delay = ", m_Delay);
-    Variable(script, "scaleX = ", m_ScaleX);
-    Variable(script, "scaleY = ", m_ScaleY);
-    Variable(script, "posX = ", m_PosX);
-    Variable(script, "posY = ", m_PosY);
-}
-
-// ---- Decode ----
-
-CDecodeAS::CDecodeAS() : CByCharKind(kDecode) {}
-
-int CDecodeAS::Save(CRecordWriter& writer) const
-{
-    writer.Tag(kDecode.tag);
-    writer.Int("$nc$", m_NumCirc);
-    writer.Int("$ra$", m_Random);
-    writer.Int("$re$", m_Reverse);
-    writer.Int("$de$", m_Delay);
-    return 1;
-}
-
-int CDecodeAS::Load(CRecordReader& reader)
-{
-    PairReader in(reader, "CDecodeAS");
-    return in.Int("$nc$", m_NumCirc) && in.Int("$ra$", m_Random) && in.Int("$re$", m_Reverse) &&
-           in.Int("$de$", m_Delay);
-}
-
-CEffect* CDecodeAS::Clone() const { return CloneOf(*this); }
-
-void CDecodeAS::CopyTo(CEffect& other) const
-{
-    CByCharAS::CopyTo(other);
-    if (auto* to = Same<CDecodeAS>(other)) {
-        to->m_NumCirc = m_NumCirc;
-        to->m_Random = m_Random;
-        to->m_Reverse = m_Reverse;
-        to->m_Delay = m_Delay;
-    }
-}
-
-void CDecodeAS::BuildParameters()
-{
-    AddDecodesPerCharacterParm(m_NumCirc);
-    AddDirectionOfEffectParm(m_Reverse, m_Random);
-    AddPauseBetweenCharactersMsecParm(m_Delay);
-}
-
-void CDecodeAS::ReadParameters(const CMotionScriptParmList& list)
-{
-    if (list.GetRowCount() == 0)
-        return;
-    GetDecodesPerCharacterParm(list, m_NumCirc);
-    GetDirectionOfEffectParm(list, m_Reverse, m_Random);
-    GetPauseBetweenCharactersMsecParm(list, m_Delay);
-}
-
-void CDecodeAS::WriteScriptVariables(std::string& script, int /*padding*/) const
-{
-    script += "\r\n";
-    Variable(script, "numCirc = ", m_NumCirc);
-    Variable(script, "random = ", m_Random);
-    Variable(script, "reverse = ", m_Reverse);
-    Variable(script, "delay = ", m_Delay);
-}
-
 // ---- The engine's kinds ----
 
 int CEngineKindAS::Save(CRecordWriter& writer) const
@@ -493,7 +131,9 @@ int CEngineKindAS::Save(CRecordWriter& writer) const
 int CEngineKindAS::SaveEngineSettings(CRecordWriter& writer) const
 {
     for (const EngineSetting* s = m_List.begin; s != m_List.end; ++s) {
-        if (s->real)
+        if (s->text)
+            writer.Text(s->tag, this->*s->text);
+        else if (s->real)
             writer.Real(s->tag, this->*s->real);
         else
             writer.Int(s->tag, this->*s->integer);
@@ -521,7 +161,10 @@ int CEngineKindAS::Load(CRecordReader& reader)
             continue;
         if (s->readerClass)
             reader.SetClass(s->readerClass);
-        if (!(s->real ? in.Real(s->tag, this->*s->real) : in.Int(s->tag, this->*s->integer)))
+        const bool read = s->text   ? in.Text(s->tag, this->*s->text)
+                          : s->real ? in.Real(s->tag, this->*s->real)
+                                    : in.Int(s->tag, this->*s->integer);
+        if (!read)
             return 0;
     }
     return 1;
@@ -534,7 +177,9 @@ void CEngineKindAS::CopyTo(CEffect& other) const
     if (!to || &to->m_List != &m_List)
         return;
     for (const EngineSetting* s = m_List.begin; s != m_List.end; ++s) {
-        if (s->real)
+        if (s->text)
+            to->*s->text = this->*s->text;
+        else if (s->real)
             to->*s->real = this->*s->real;
         else
             to->*s->integer = this->*s->integer;
@@ -574,6 +219,10 @@ void CEngineKindAS::BuildParameters()
             (this->*s->addPair)(this->*s->integer, this->*s->second);
             continue;
         }
+        if (s->addText) {
+            (this->*s->addText)(this->*s->text);
+            continue;
+        }
         if (!s->addInt && !s->addReal && s->integer != &CByCharAS::m_InitialWait)
             continue;
         if (s->integer == &CByCharAS::m_InitialWait)
@@ -592,6 +241,10 @@ void CEngineKindAS::ReadParameters(const CMotionScriptParmList& list)
     for (const EngineSetting* s : Rows()) {
         if (s->getPair) {
             (this->*s->getPair)(list, this->*s->integer, this->*s->second);
+            continue;
+        }
+        if (s->getText) {
+            (this->*s->getText)(list, this->*s->text);
             continue;
         }
         if (!s->getInt && !s->getReal && s->integer != &CByCharAS::m_InitialWait)
@@ -613,7 +266,9 @@ void CEngineKindAS::WriteScriptVariables(std::string& script, int padding) const
     for (const EngineSetting* s : Variables()) {
         if (!s->variable)
             continue;
-        if (s->real && s->truncated)
+        if (s->text)
+            script += s->variable + ('"' + this->*s->text + "\";\r\n");
+        else if (s->real && s->truncated)
             Variable(script, s->variable, static_cast<int>(this->*s->real));
         else if (s->real)
             Variable(script, s->variable, s->format, this->*s->real);
@@ -923,6 +578,91 @@ EngineSettings FirstList(const EngineSetting (&settings)[N], const char* readerC
     return {settings, settings + N, readerClass, rows, rows + M, false, variables, variables + V};
 }
 
+template <size_t N, size_t M>
+EngineSettings FirstList(const EngineSetting (&settings)[N], const char* readerClass, const int (&rows)[M])
+{
+    return {settings, settings + N, readerClass, rows, rows + M, false};
+}
+
+template <class Kind>
+EngineSetting Real(const char* tag, float Kind::*member, const char* variable, const char* format,
+                   EngineSetting::AddReal add, EngineSetting::GetReal get)
+{
+    EngineSetting s = Real(tag, member, variable, add, get);
+    s.format = format;
+    return s;
+}
+
+using SP = CSpinAS;
+EngineSetting SpinAxis()
+{
+    EngineSetting s{"$ax$"};
+    s.text = static_cast<std::string CByCharAS::*>(&SP::m_Axis);
+    s.variable = "axis = ";
+    s.addText = &C::AddSpinAxisParm;
+    s.getText = &C::GetSpinAxisParm;
+    return s;
+}
+const EngineSetting kSpinSettings[] = {
+    Real("$sp$", &SP::m_Speed, "speed = ", "%#4.1f", &C::AddSpeedFactorParm, &C::GetSpeedFactorParm),
+    Int("$nc$", &SP::m_NumCir, "numCir = ", &C::AddSpinsPerCharacterParm, &C::GetSpinsPerCharacterParm),
+    Int<SP>("$ra$", &SP::m_Random, "random = ", nullptr, nullptr),
+    Direction(&SP::m_Reverse, &SP::m_Random),
+    Int("$lo$", &SP::m_Loop, "loop = ", &C::AddLoopParm, &C::GetLoopParm),
+    Int("$ld$", &SP::m_LoopDelay, "loopDelay = ", &C::AddPauseBetweenLoopsMsecParm, &C::GetPauseBetweenLoopsMsecParm),
+    SpinAxis(),
+    Int("$wc$", &SP::m_WaitCharEnd, "waitCharEnd = ", &C::AddCharacterSequencingParm, &C::GetCharacterSequencingParm),
+    Int("$de$", &SP::m_Delay, "delay = ", &C::AddPauseBetweenCharactersMsecParm,
+        &C::GetPauseBetweenCharactersMsecParm)};
+const int kSpinRows[] = {0, 6, 1, 3, 7, 8, 4, 5};
+const int kSpinVariables[] = {0, 1, 6, 2, 3, 4, 5, 7, 8};
+const EngineSettings kSpinList = FirstList(kSpinSettings, "CSpinAS", kSpinRows, kSpinVariables);
+
+using BO = CBounceAS;
+const EngineSetting kBounceSettings[] = {
+    Speed(&BO::m_Speed, &C::AddSpeed10To70Parm, &C::GetSpeed10To70Parm),
+    Int<BO>("$ra$", &BO::m_Random, "random = ", nullptr, nullptr),
+    Direction(&BO::m_Reverse, &BO::m_Random),
+    Real("$gr$", &BO::m_Gravity, "gravity = ", "%#4.1f", &C::AddGravityParm, &C::GetGravityParm),
+    Real("$dr$", &BO::m_Drag, "drag = ", "%#4.2f", &C::AddDragCoefficientParm, &C::GetDragCoefficientParm),
+    Real("$bo$", &BO::m_Bounce, "bounce = ", "%#4.2f", &C::AddBounceCoefficientParm, &C::GetBounceCoefficientParm),
+    Int("$to$", &BO::m_Top, "top = ", &C::AddMaxBounceHeightParm, &C::GetMaxBounceHeightParm),
+    Int("$de$", &BO::m_Delay, "delay = ", &C::AddPauseBetweenCharactersMsecParm,
+        &C::GetPauseBetweenCharactersMsecParm)};
+const int kBounceRows[] = {0, 3, 4, 5, 2, 7, 6};
+const EngineSettings kBounceList = FirstList(kBounceSettings, "CBounceAS", kBounceRows);
+
+using SN = CSnakeAS;
+const EngineSetting kSnakeSettings[] = {
+    Speed(&SN::m_Speed, &C::AddSpeed5To50Parm, &C::GetSpeed5To50Parm),
+    Int<SN>("$ra$", &SN::m_Random, "random = ", nullptr, nullptr), Direction(&SN::m_Reverse, &SN::m_Random),
+    Int("$to$", &SN::m_Height, "height = ", &C::AddHeightOfEffectParm, &C::GetHeightOfEffectParm),
+    Int("$de$", &SN::m_Delay, "delay = ", &C::AddPauseBetweenCharactersMsecParm,
+        &C::GetPauseBetweenCharactersMsecParm)};
+const int kSnakeRows[] = {0, 2, 4, 3};
+const EngineSettings kSnakeList = FirstList(kSnakeSettings, "CSnakeAS", kSnakeRows);
+
+using SH = CShakeAS;
+const EngineSetting kShakeSettings[] = {
+    Int<SH>("$ra$", &SH::m_Random, "random = ", nullptr, nullptr),
+    Direction(&SH::m_Reverse, &SH::m_Random),
+    Int("$de$", &SH::m_Delay, "delay = ", &C::AddPauseBetweenCharactersMsecParm, &C::GetPauseBetweenCharactersMsecParm),
+    Int("$sx$", &SH::m_ScaleX, "scaleX = ", &C::AddHorizontalScaleAmplitudeParm, &C::GetHorizontalScaleAmplitudeParm),
+    Int("$sy$", &SH::m_ScaleY, "scaleY = ", &C::AddVerticalScaleAmplitudeParm, &C::GetVerticalScaleAmplitudeParm),
+    Int("$px$", &SH::m_PosX, "posX = ", &C::AddHorizontalPositionAmplitudeParm, &C::GetHorizontalPositionAmplitudeParm),
+    Int("$py$", &SH::m_PosY, "posY = ", &C::AddVerticalPositionAmplitudeParm, &C::GetVerticalPositionAmplitudeParm)};
+const int kShakeRows[] = {3, 4, 5, 6, 2, 1};
+const EngineSettings kShakeList = FirstList(kShakeSettings, "CShakeAS", kShakeRows);
+
+using DE = CDecodeAS;
+const EngineSetting kDecodeSettings[] = {
+    Int("$nc$", &DE::m_NumCirc, "numCirc = ", &C::AddDecodesPerCharacterParm, &C::GetDecodesPerCharacterParm),
+    Int<DE>("$ra$", &DE::m_Random, "random = ", nullptr, nullptr), Direction(&DE::m_Reverse, &DE::m_Random),
+    Int("$de$", &DE::m_Delay, "delay = ", &C::AddPauseBetweenCharactersMsecParm,
+        &C::GetPauseBetweenCharactersMsecParm)};
+const int kDecodeRows[] = {0, 2, 3};
+const EngineSettings kDecodeList = FirstList(kDecodeSettings, "CDecodeAS", kDecodeRows);
+
 // Speed, random, reverse, the fourth member, alpha, delay, loop, loop
 // pause, sequencing, scale.
 template <class Kind, class Fourth>
@@ -969,12 +709,6 @@ const EngineSettings kSpiralInList = EntryList(kSpiralInSettings, "CSpiralInAS")
 const EngineSettings kDropInList = EntryList(kDropInSettings, "CDropInAS");
 const EngineSettings kJigsawList = EntryList(kJigsawSettings, "CDropInAS");
 const EngineSettings kWriteOn1List = EntryList(kWriteOn1Settings, "CWriteOn1AS");
-
-template <size_t N, size_t M>
-EngineSettings FirstList(const EngineSetting (&settings)[N], const char* readerClass, const int (&rows)[M])
-{
-    return {settings, settings + N, readerClass, rows, rows + M, false};
-}
 
 // Increments, random, reverse, alpha, delay, loop, loop pause, sequencing:
 // the start of the flow and ripple records.
@@ -1283,6 +1017,26 @@ void CElasticAS::GetCycleSpeedParm(const CMotionScriptParmList& list, int& out)
 {
     ReadIndexed(list, kCycleSpeedChoice, {20, 12, 6, 4, 2}, out);
 }
+
+CSpinAS::CSpinAS() : CEngineKindAS(kSpin, kSpinList) {}
+
+CEffect* CSpinAS::Clone() const { return CloneOf(*this); }
+
+CBounceAS::CBounceAS() : CEngineKindAS(kBounce, kBounceList) {}
+
+CEffect* CBounceAS::Clone() const { return CloneOf(*this); }
+
+CSnakeAS::CSnakeAS() : CEngineKindAS(kSnake, kSnakeList) {}
+
+CEffect* CSnakeAS::Clone() const { return CloneOf(*this); }
+
+CShakeAS::CShakeAS() : CEngineKindAS(kShake, kShakeList) {}
+
+CEffect* CShakeAS::Clone() const { return CloneOf(*this); }
+
+CDecodeAS::CDecodeAS() : CEngineKindAS(kDecode, kDecodeList) {}
+
+CEffect* CDecodeAS::Clone() const { return CloneOf(*this); }
 
 CSpiralInAS::CSpiralInAS() : CEngineKindAS(kSpiralIn, kSpiralInList) {}
 

@@ -44,109 +44,6 @@ protected:
     const ByCharKindInfo* m_Info;
 };
 
-class CSpinAS : public CByCharKind {
-public:
-    PELLWICK_RUNTIME_CLASS(CSpinAS)
-    CSpinAS();
-    int Save(CRecordWriter& writer) const override;
-    int Load(CRecordReader& reader) override;
-    CEffect* Clone() const override;
-    void CopyTo(CEffect& other) const override;
-    void BuildParameters() override;
-    void ReadParameters(const CMotionScriptParmList& list) override;
-    void WriteScriptVariables(std::string& script, int padding) const override;
-
-    float m_Speed = -0.5f;
-    int m_NumCir = 1;
-    int m_Random = 0;
-    int m_Reverse = 0;
-    int m_Loop = 1;
-    int m_LoopDelay = 0;
-    std::string m_Axis = "v";
-    int m_WaitCharEnd = 0;
-    int m_Delay = 0;
-};
-
-class CBounceAS : public CByCharKind {
-public:
-    PELLWICK_RUNTIME_CLASS(CBounceAS)
-    CBounceAS();
-    int Save(CRecordWriter& writer) const override;
-    int Load(CRecordReader& reader) override;
-    CEffect* Clone() const override;
-    void CopyTo(CEffect& other) const override;
-    void BuildParameters() override;
-    void ReadParameters(const CMotionScriptParmList& list) override;
-    void WriteScriptVariables(std::string& script, int padding) const override;
-
-    float m_Speed = 30.0f;
-    int m_Random = 0;
-    int m_Reverse = 0;
-    float m_Gravity = 2.0f;
-    float m_Drag = 0.98f;
-    float m_Bounce = 0.9f;
-    int m_Top = 200;
-    int m_Delay = 0;
-};
-
-class CSnakeAS : public CByCharKind {
-public:
-    PELLWICK_RUNTIME_CLASS(CSnakeAS)
-    CSnakeAS();
-    int Save(CRecordWriter& writer) const override;
-    int Load(CRecordReader& reader) override;
-    CEffect* Clone() const override;
-    void CopyTo(CEffect& other) const override;
-    void BuildParameters() override;
-    void ReadParameters(const CMotionScriptParmList& list) override;
-    void WriteScriptVariables(std::string& script, int padding) const override;
-
-    float m_Speed = 30.0f;
-    int m_Random = 0;
-    int m_Reverse = 0;
-    int m_Height = 20;
-    int m_Delay = 0;
-};
-
-class CShakeAS : public CByCharKind {
-public:
-    PELLWICK_RUNTIME_CLASS(CShakeAS)
-    CShakeAS();
-    int Save(CRecordWriter& writer) const override;
-    int Load(CRecordReader& reader) override;
-    CEffect* Clone() const override;
-    void CopyTo(CEffect& other) const override;
-    void BuildParameters() override;
-    void ReadParameters(const CMotionScriptParmList& list) override;
-    void WriteScriptVariables(std::string& script, int padding) const override;
-
-    int m_Random = 0;
-    int m_Reverse = 0;
-    int m_Delay = 0;
-    int m_ScaleX = 10;
-    int m_ScaleY = 10;
-    int m_PosX = 2;
-    int m_PosY = 2;
-};
-
-class CDecodeAS : public CByCharKind {
-public:
-    PELLWICK_RUNTIME_CLASS(CDecodeAS)
-    CDecodeAS();
-    int Save(CRecordWriter& writer) const override;
-    int Load(CRecordReader& reader) override;
-    CEffect* Clone() const override;
-    void CopyTo(CEffect& other) const override;
-    void BuildParameters() override;
-    void ReadParameters(const CMotionScriptParmList& list) override;
-    void WriteScriptVariables(std::string& script, int padding) const override;
-
-    int m_NumCirc = 1;
-    int m_Random = 0;
-    int m_Reverse = 0;
-    int m_Delay = 0;
-};
-
 // One setting of a kind run by the text-effect engine: its record tag, the
 // member that holds it (an integer or a real), the row it shows as and the
 // variable it writes (none for the pause, which the assembly writes).
@@ -156,6 +53,8 @@ struct EngineSetting {
     using AddReal = void (CMotionScriptEffect::*)(float);
     using GetReal = void (CMotionScriptEffect::*)(const CMotionScriptParmList&, float&);
     using AddPair = void (CMotionScriptEffect::*)(int, int);
+    using AddText = void (CMotionScriptEffect::*)(const std::string&);
+    using GetText = void (CMotionScriptEffect::*)(const CMotionScriptParmList&, std::string&);
     using GetPair = void (CMotionScriptEffect::*)(const CMotionScriptParmList&, int&, int&);
     const char* tag;
     int CByCharAS::*integer = nullptr;
@@ -176,6 +75,10 @@ struct EngineSetting {
     int CByCharAS::*second = nullptr;
     AddPair addPair = nullptr;
     GetPair getPair = nullptr;
+    // A text, written between double quotes.
+    std::string CByCharAS::*text = nullptr;
+    AddText addText = nullptr;
+    GetText getText = nullptr;
 };
 
 // A kind's list of settings: the order of its record, its rows and its
@@ -222,6 +125,79 @@ private:
     std::vector<const EngineSetting*> Rows() const;
     std::vector<const EngineSetting*> Variables() const;
     const EngineSettings& m_List;
+};
+
+class CSpinAS : public CEngineKindAS {
+public:
+    PELLWICK_RUNTIME_CLASS(CSpinAS)
+    CSpinAS();
+    CEffect* Clone() const override;
+
+    float m_Speed = -0.5f;
+    int m_NumCir = 1;
+    int m_Random = 0;
+    int m_Reverse = 0;
+    int m_Loop = 1;
+    int m_LoopDelay = 0;
+    std::string m_Axis = "v";
+    int m_WaitCharEnd = 0;
+    int m_Delay = 0;
+};
+
+class CBounceAS : public CEngineKindAS {
+public:
+    PELLWICK_RUNTIME_CLASS(CBounceAS)
+    CBounceAS();
+    CEffect* Clone() const override;
+
+    float m_Speed = 30.0f;
+    int m_Random = 0;
+    int m_Reverse = 0;
+    float m_Gravity = 2.0f;
+    float m_Drag = 0.98f;
+    float m_Bounce = 0.9f;
+    int m_Top = 200;
+    int m_Delay = 0;
+};
+
+class CSnakeAS : public CEngineKindAS {
+public:
+    PELLWICK_RUNTIME_CLASS(CSnakeAS)
+    CSnakeAS();
+    CEffect* Clone() const override;
+
+    float m_Speed = 30.0f;
+    int m_Random = 0;
+    int m_Reverse = 0;
+    int m_Height = 20;
+    int m_Delay = 0;
+};
+
+class CShakeAS : public CEngineKindAS {
+public:
+    PELLWICK_RUNTIME_CLASS(CShakeAS)
+    CShakeAS();
+    CEffect* Clone() const override;
+
+    int m_Random = 0;
+    int m_Reverse = 0;
+    int m_Delay = 0;
+    int m_ScaleX = 10;
+    int m_ScaleY = 10;
+    int m_PosX = 2;
+    int m_PosY = 2;
+};
+
+class CDecodeAS : public CEngineKindAS {
+public:
+    PELLWICK_RUNTIME_CLASS(CDecodeAS)
+    CDecodeAS();
+    CEffect* Clone() const override;
+
+    int m_NumCirc = 1;
+    int m_Random = 0;
+    int m_Reverse = 0;
+    int m_Delay = 0;
 };
 
 // The engine settings of Float to Center; its variants change only the

@@ -170,6 +170,22 @@ void LineStart(const CShapeText& text, int textWidth, int lineWidth, const std::
 
 }  // namespace
 
+CShapeSprite* CByCharAS::AttachScript(CDocumentHost& document, CShapeSprite& outer, std::string& script) const
+{
+    CZevMovie& timeline = *outer.GetMovie();
+    if (m_EngineMode == 1) {
+        AddSequenceScripts(timeline, script);
+        return nullptr;
+    }
+    AppendEngineLibrary(script);
+    AddScript(*timeline.GetKeyFrame(0), script);
+    CShapeSprite* main = NewClip(document, "main", 1, &outer);
+    auto* record = new CSpriteByFrame;
+    record->SetShape(main);
+    timeline.GetKeyFrame(0)->AddShape(record);
+    return main;
+}
+
 CShapeSprite* CByCharAS::BuildTextSprite(const CShapeText& text, float& offsetX, float& offsetY, uint32_t bodyColor,
                                          int bodyTransparency)
 {
@@ -223,17 +239,7 @@ CShapeSprite* CByCharAS::BuildTextSprite(const CShapeText& text, float& offsetX,
         document.m_Modified = modified;
         return nullptr;
     }
-    CShapeSprite* main = nullptr;
-    if (m_EngineMode == 1) {
-        AddSequenceScripts(timeline, script);
-    } else {
-        AppendEngineLibrary(script);
-        AddScript(*timeline.GetKeyFrame(0), script);
-        main = NewClip(document, "main", 1, outer);
-        auto* record = new CSpriteByFrame;
-        record->SetShape(main);
-        timeline.GetKeyFrame(0)->AddShape(record);
-    }
+    CShapeSprite* main = AttachScript(document, *outer, script);
 
     // The first line's start.
     const int textWidth = text.GetTextWidth(content);
@@ -328,17 +334,7 @@ CShapeSprite* CByCharAS::BuildObjectSprite(CShapeParent& shape, float& offsetX, 
         document.m_Modified = modified;
         return nullptr;
     }
-    CShapeSprite* main = nullptr;
-    if (m_EngineMode == 1) {
-        AddSequenceScripts(timeline, script);
-    } else {
-        AppendEngineLibrary(script);
-        AddScript(*timeline.GetKeyFrame(0), script);
-        main = NewClip(document, "main", 1, outer);
-        auto* record = new CSpriteByFrame;
-        record->SetShape(main);
-        timeline.GetKeyFrame(0)->AddShape(record);
-    }
+    CShapeSprite* main = AttachScript(document, *outer, script);
     if (frameState.IsSprite()) {
         frameState.MoveBy(-frameState.GetXTranslate(), -frameState.GetYTranslate());
     } else {
