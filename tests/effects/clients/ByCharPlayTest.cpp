@@ -139,7 +139,7 @@ TEST_F(ByCharPlay, EveryKindMovesTheLettersOfItsText)
         // One character every 600 milliseconds: none, one, then two.
         {"$swms$", End::Plain, "Pause between characters (msec)", "600", {150, 700, 1300}},
     };
-    constexpr int kEnd = 8000;
+    constexpr int kEnd = 6000;
     std::vector<clients::BatchMovie> batch;
     auto play = [&](const fs::path& swf, int ms, const std::string& picture) {
         clients::BatchMovie movie;
