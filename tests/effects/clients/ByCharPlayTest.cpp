@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -45,8 +46,8 @@ protected:
     }
 
     // A font whose letters are filled blocks of different shapes, and the
-    // text "ABC" in it at the stage's middle.
-    CShapeText* AddText()
+    // a text of those letters (ABC unless told) at the stage's middle.
+    CShapeText* AddText(const std::string& content = "ABC")
     {
         auto* font = new CShapeFont("Blocks", 400, 0, 0, 0);
         font->SetLineHeight(60);
@@ -70,7 +71,7 @@ protected:
             }
             font->AddGlyph(g);
         }
-        auto* text = new CShapeText("ABC", "ABC", font, 102, 0);
+        auto* text = new CShapeText(content, content, font, 102, 0);
         Main().AddShapeParent(text);
         auto* record = new CTextByFrame(text, 0x1050E0, 0, 0, 1);
         record->m_X = 180;
@@ -93,6 +94,8 @@ TEST_F(ByCharPlay, EveryKindMovesTheLettersOfItsText)
         const char* label = nullptr;
         const char* value = nullptr;
         std::vector<int> moments = {200, 450, 700};
+        // Its own text, for a kind whose steps are its letters.
+        const char* text = "ABC";
     };
     const Kind kinds[] = {
         {"$spms$", End::Moving},
@@ -132,12 +135,12 @@ TEST_F(ByCharPlay, EveryKindMovesTheLettersOfItsText)
         {"$rip$", End::Plain},
         {"$lig$", End::Plain},
         // The tape runs into its box from the right at eight pixels a frame.
-        {"$tic$", End::Other, "Speed", "very fast", {900, 1500, 2100}},
+        {"$tic$", End::Blank, "Speed", "very fast", {900, 1500, 2100}},
         // The outward zooms wait a second before each character goes.
         {"$zoms$", End::Blank, nullptr, nullptr, {1200, 1600, 2000}},
         {"$exms$", End::Blank, nullptr, nullptr, {1200, 1600, 2000}},
-        // One character every 600 milliseconds: none, one, then two.
-        {"$swms$", End::Plain, "Pause between characters (msec)", "600", {150, 700, 1300}},
+        // One letter of five every 600 milliseconds: one, two, then three.
+        {"$swms$", End::Plain, "Pause between characters (msec)", "600", {150, 900, 1500}, "ABCAB"},
     };
     constexpr int kEnd = 6000;
     std::vector<clients::BatchMovie> batch;
@@ -148,12 +151,12 @@ TEST_F(ByCharPlay, EveryKindMovesTheLettersOfItsText)
         movie.options.screenshot = ByCharOutput(picture + ".png");
         batch.push_back(movie);
     };
-    auto build = [&](const std::string& name, const Kind* kind, bool withText) {
+    auto build = [&](const std::string& name, const Kind* kind, const char* content) {
         m_Doc.DeleteContents();
         ASSERT_EQ(m_Doc.OnNewDocument(), 1);
         m_Doc.m_CompressSwf = 0;
-        if (withText) {
-            CShapeText* text = AddText();
+        if (content) {
+            CShapeText* text = AddText(content);
             if (kind) {
                 CEffect* effect = effects::CreateByCharEffect(kind->tag);
                 ASSERT_TRUE(effect) << kind->tag;
@@ -170,15 +173,21 @@ TEST_F(ByCharPlay, EveryKindMovesTheLettersOfItsText)
         const SwfExportResult result = ExportSwfMovie(m_Doc, ByCharOutput(name + ".swf").string(), {});
         ASSERT_TRUE(result.ok) << name << ": " << result.problem << " " << m_Messages.LastText();
     };
-    build("plain", nullptr, true);
-    play(ByCharOutput("plain.swf"), 600, "plain");
-    build("blank", nullptr, false);
+    // The text without effect, for each text the kinds use.
+    std::set<std::string> texts;
+    for (const auto& kind : kinds)
+        texts.insert(kind.text);
+    for (const std::string& text : texts) {
+        build("plain-" + text, nullptr, text.c_str());
+        play(ByCharOutput("plain-" + text + ".swf"), 600, "plain-" + text);
+    }
+    build("blank", nullptr, nullptr);
     play(ByCharOutput("blank.swf"), 600, "blank");
     std::vector<std::string> names;
     for (const auto& kind : kinds) {
         const std::string tag = kind.tag;
         const std::string name = tag.substr(1, tag.size() - 2);
-        build(name, &kind, true);
+        build(name, &kind, kind.text);
         names.push_back(name);
         for (int ms : kind.moments)
             play(ByCharOutput(name + ".swf"), ms, name + "-" + std::to_string(ms));
@@ -192,11 +201,12 @@ TEST_F(ByCharPlay, EveryKindMovesTheLettersOfItsText)
         for (const std::string& warning : results[i].warnings)
             EXPECT_EQ(warning.find("rror"), std::string::npos) << batch[i].swf << ": " << warning;
     }
-    const fs::path plain = ByCharOutput("plain.png"), blank = ByCharOutput("blank.png");
-    ASSERT_LT(ByCharPsnr(plain, blank), 45.0);
+    const fs::path blank = ByCharOutput("blank.png");
     for (size_t k = 0; k < names.size(); ++k) {
         const std::string& name = names[k];
         SCOPED_TRACE(name);
+        const fs::path plain = ByCharOutput("plain-" + std::string(kinds[k].text) + ".png");
+        ASSERT_LT(ByCharPsnr(plain, blank), 45.0);
         std::vector<fs::path> shots;
         for (int ms : kinds[k].moments)
             shots.push_back(ByCharOutput(name + "-" + std::to_string(ms) + ".png"));
