@@ -93,7 +93,7 @@ TEST_F(ByCharPlay, EveryKindMovesTheLettersOfItsText)
         // A row set before the export, and moments of the kind's own.
         const char* label = nullptr;
         const char* value = nullptr;
-        std::vector<int> moments = {200, 450, 700};
+        std::vector<int> moments = {150, 350, 550};
         // Its own text, for a kind whose steps are its letters.
         const char* text = "ABC";
     };
