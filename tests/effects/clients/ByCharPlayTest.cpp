@@ -93,38 +93,40 @@ TEST_F(ByCharPlay, EveryKindMovesTheLettersOfItsText)
         // A row set before the export, and moments of the kind's own.
         const char* label = nullptr;
         const char* value = nullptr;
-        std::vector<int> moments = {150, 350, 550};
+        std::vector<int> moments = {250, 450, 650};
         // Its own text, for a kind whose steps are its letters.
         const char* text = "ABC";
     };
+    // The quick kinds are slowed through a row, and the entries of the first
+    // kinds, a character every 400 milliseconds, are caught while one moves.
     const Kind kinds[] = {
         {"$spms$", End::Moving},
         {"$boms$", End::Plain},
         {"$snms$", End::Moving},
         {"$shms$", End::Moving},
-        {"$dems$", End::Plain},
+        {"$dems$", End::Plain, "Decodes per character", "3"},
         {"$ftc$", End::Blank},
         {"$tw1$", End::Plain},
         {"$fdi$", End::Plain},
         {"$cwh$", End::Plain},
         {"$opm$", End::Blank},
         {"$faf$", End::Other},
-        {"$bli$", End::Plain},
+        {"$bli$", End::Plain, "Speed", "very slow"},
         {"$pwa$", End::Plain},
         {"$sta$", End::Other},
-        {"$van$", End::Blank},
-        {"$ran$", End::Plain},
-        {"$wo4$", End::Plain},
-        {"$sli$", End::Plain},
+        {"$van$", End::Blank, "Speed", "very slow"},
+        {"$ran$", End::Plain, "Speed", "very slow"},
+        {"$wo4$", End::Plain, "Speed", "very slow"},
+        {"$sli$", End::Plain, "Speed", "very slow"},
         {"$hil$", End::Plain},
         {"$ela$", End::Plain},
         {"$rai$", End::Moving},
         {"$mat$", End::Moving},
-        {"$sims$", End::Plain},
-        {"$dims$", End::Plain},
-        {"$jsms$", End::Plain},
-        {"$jtms$", End::Plain},
-        {"$w1ms$", End::Plain},
+        {"$sims$", End::Plain, nullptr, nullptr, {200, 650, 1100}},
+        {"$dims$", End::Plain, nullptr, nullptr, {200, 650, 1100}},
+        {"$jsms$", End::Plain, nullptr, nullptr, {200, 650, 1100}},
+        {"$jtms$", End::Plain, nullptr, nullptr, {200, 650, 1100}},
+        {"$w1ms$", End::Plain, nullptr, nullptr, {200, 650, 1100}},
         {"$w2ms$", End::Plain},
         {"$w3ms$", End::Plain},
         {"$rims$", End::Plain},
@@ -133,7 +135,7 @@ TEST_F(ByCharPlay, EveryKindMovesTheLettersOfItsText)
         {"$tims$", End::Plain},
         {"$fla$", End::Plain},
         {"$rip$", End::Plain},
-        {"$lig$", End::Plain},
+        {"$lig$", End::Plain, "Speed", "very slow"},
         // The tape runs into its box from the right at eight pixels a frame.
         {"$tic$", End::Blank, "Speed", "very fast", {900, 1500, 2100}},
         // The outward zooms wait a second before each character goes.
