@@ -14,6 +14,7 @@
 #include "common/XmlNodes.h"
 #include "document/ZevDoc.h"
 #include "effects/CssSets.h"
+#include "effects/bychar/ByCharKinds.h"
 #include "export/swf/as3/As3MotionScripts.h"
 #include "format/zev/ReadingState.h"
 #include "format/zev/RecordReader.h"
@@ -705,6 +706,8 @@ CEffect* CreateLibraryEffect(std::string_view tag)
 {
     if (CEffect* filter = CreateFilterEffectV8(tag))
         return filter;
+    if (CEffect* byChar = CreateByCharEffect(tag))
+        return byChar;
     if (tag == "$msh$")
         return new CMotionScriptHtml5Parameters;
     if (tag == "$msht$")
@@ -757,6 +760,11 @@ void RegisterEffectKinds()
                     float& x, float& y) -> CShapeSprite* {
         auto* set = dynamic_cast<CMotionScriptAS3Parameters*>(&effect);
         return set ? set->Build(document, shape, number, record, x, y) : nullptr;
+    };
+    kind.buildClassic = [](CEffect& effect, CShapeParent& shape, ShapeByFrame& record, float& movedX, float& movedY,
+                           float& offsetX, float& offsetY) -> CShapeSprite* {
+        auto* byChar = dynamic_cast<CByCharAS*>(&effect);
+        return byChar ? BuildPlacedClip(*byChar, shape, record, movedX, movedY, offsetX, offsetY) : nullptr;
     };
     SetAs3MotionScriptKind(kind);
 }

@@ -42,6 +42,15 @@ function usage(message) {
   process.exit(2);
 }
 
+// Prints the report and exits once it is written: a report larger than a
+// pipe's buffer is otherwise cut short by the exit.
+let exiting = false;
+function exitWith(result, code) {
+  if (exiting) return;
+  exiting = true;
+  process.stdout.write(JSON.stringify(result) + "\n", () => process.exit(code));
+}
+
 function parseArgs(argv) {
   const options = { frames: null, ms: null, traces: null, screenshot: null, timeout: 60000, batch: null };
   for (let i = 0; i < argv.length; i++) {
@@ -217,8 +226,7 @@ async function playBatch(options) {
   const result = { ok: false, movies: list.map((entry) => ({ swf: entry.swf, ok: false, traces: [], errors: [], warnings: [], log: [] })), errors: [] };
   if (!existsSync(chromiumPath)) {
     result.errors.push(`chromium not found at ${chromiumPath}`);
-    console.log(JSON.stringify(result));
-    process.exit(3);
+    return exitWith(result, 3);
   }
   const server = await serve(null, list);
   const origin = `http://127.0.0.1:${server.address().port}`;
@@ -227,8 +235,7 @@ async function playBatch(options) {
   const started = Date.now();
   const timer = setTimeout(() => {
     result.errors.push(`timed out after ${options.timeout} ms`);
-    console.log(JSON.stringify(result));
-    process.exit(4);
+    exitWith(result, 4);
   }, options.timeout);
   let current = null;
   try {
@@ -324,8 +331,7 @@ async function closeRun(timer, context, server, profile) {
 }
 
 function report(result) {
-  console.log(JSON.stringify(result));
-  process.exit(result.ok ? 0 : 1);
+  exitWith(result, result.ok ? 0 : 1);
 }
 
 // Opens a page as a browser would and reports the player element that took
@@ -338,8 +344,7 @@ async function playPage(options) {
   }
   if (!existsSync(chromiumPath)) {
     result.errors.push(`chromium not found at ${chromiumPath}`);
-    console.log(JSON.stringify(result));
-    process.exit(3);
+    return exitWith(result, 3);
   }
   const server = await serve(null, null, dirname(options.page));
   const origin = `http://127.0.0.1:${server.address().port}`;
@@ -347,8 +352,7 @@ async function playPage(options) {
   let context = null;
   const timer = setTimeout(() => {
     result.errors.push(`timed out after ${options.timeout} ms`);
-    console.log(JSON.stringify(result));
-    process.exit(4);
+    exitWith(result, 4);
   }, options.timeout);
   try {
     const launched = await launch(profile, origin);
@@ -399,13 +403,11 @@ async function main() {
   const result = { ok: false, traces: [], errors: [], warnings: [], log: [], screenshot: null, frameRate: null };
   if (!existsSync(options.swf)) {
     result.errors.push(`no such file: ${options.swf}`);
-    console.log(JSON.stringify(result));
-    process.exit(1);
+    return exitWith(result, 1);
   }
   if (!existsSync(chromiumPath)) {
     result.errors.push(`chromium not found at ${chromiumPath}`);
-    console.log(JSON.stringify(result));
-    process.exit(3);
+    return exitWith(result, 3);
   }
   const server = await serve(options.swf);
   const origin = `http://127.0.0.1:${server.address().port}`;
@@ -414,8 +416,7 @@ async function main() {
   const started = Date.now();
   const timer = setTimeout(() => {
     result.errors.push(`timed out after ${options.timeout} ms`);
-    console.log(JSON.stringify(result));
-    process.exit(4);
+    exitWith(result, 4);
   }, options.timeout);
   try {
     const launched = await launch(profile, origin);

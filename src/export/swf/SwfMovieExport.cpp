@@ -233,8 +233,12 @@ SwfExportResult ExportSwfMovie(CZevDoc& doc, const std::string& destination, con
                                                  : std::vector<std::string>();
     // Objects with motion scripts go out as the clips their code runs on.
     std::optional<CAs3MotionScriptClips> motionScripts;
-    if (as3)
-        motionScripts.emplace(doc);
+    motionScripts.emplace(doc, as3);
+    if (motionScripts->Failed()) {
+        result.problem = "There is a problem with the motion scripts. One or more of them is probably missing from "
+                         "the Motion Scripts folder.";
+        return result;
+    }
     ResetExportMarks(doc);
     // Fonts, sounds and bitmaps shared between timelines are defined once.
     // The links go when the export ends, while every resource still lives.

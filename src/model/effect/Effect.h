@@ -167,6 +167,8 @@ public:
     virtual bool AppliesAtEnd() const { return false; }
     virtual bool IsNoEffect() const { return false; }
     virtual bool IsMotionScriptEffect() const { return false; }
+    // An effect that animates its object letter by letter.
+    virtual bool IsByCharAS() const { return false; }
     virtual bool IsFilterEffectV8() const { return false; }
     virtual bool IsDropShadowFilter() const { return false; }
     virtual bool IsBlurFilter() const { return false; }

@@ -44,6 +44,15 @@ CEffect* As3MotionScript(const CShapeParent& shape, std::string& code)
     return nullptr;
 }
 
+// The first letter-by-letter effect of the object.
+CEffect* ByCharEffect(const CShapeParent& shape)
+{
+    for (int i = 0; i < shape.GetMotionScriptEffectCount(); ++i)
+        if (CEffect* effect = shape.GetMotionScriptEffectAt(i); effect && effect->IsByCharAS())
+            return effect;
+    return nullptr;
+}
+
 }  // namespace
 
 void SetAs3MotionScriptKind(const As3MotionScriptKind& kind) { g_Kind = kind; }
@@ -53,7 +62,7 @@ std::string As3MotionScriptFrameCode(const std::string& code)
     return "import flash.display.*;\r\nimport flash.events.*;\r\nimport flash.utils.*;\r\n" + code;
 }
 
-CAs3MotionScriptClips::CAs3MotionScriptClips(CZevDoc& doc)
+CAs3MotionScriptClips::CAs3MotionScriptClips(CZevDoc& doc, bool as3)
 {
     std::vector<CZevMovie*> roots{doc.GetMovie()};
     for (int i = 0; i < doc.GetLibMovieClipCount(); ++i)
@@ -74,8 +83,8 @@ CAs3MotionScriptClips::CAs3MotionScriptClips(CZevDoc& doc)
     }
     for (auto [movie, shape] : objects) {
         std::string code;
-        CEffect* effect = As3MotionScript(*shape, code);
-        if (!effect)
+        CEffect* effect = as3 ? As3MotionScript(*shape, code) : ByCharEffect(*shape);
+        if (!effect || (!as3 && !g_Kind.buildClassic))
             continue;
         Swap swap;
         swap.movie = movie;
@@ -99,24 +108,31 @@ CAs3MotionScriptClips::CAs3MotionScriptClips(CZevDoc& doc)
         movie->RemoveShapeParent(shape);
         swap.moved = std::get<2>(swap.frames.front());
         swap.movedFrom = std::get<0>(swap.frames.front());
-        swap.outer = g_Kind.build(*effect, doc, *shape, swap.shapeIndex, *swap.moved, swap.dx, swap.dy);
+        float offsetX = 0, offsetY = 0;
+        swap.outer = as3 ? g_Kind.build(*effect, doc, *shape, swap.shapeIndex, *swap.moved, swap.dx, swap.dy)
+                         : g_Kind.buildClassic(*effect, *shape, *swap.moved, swap.dx, swap.dy, offsetX, offsetY);
         if (!swap.outer) {
             movie->m_ShapeParents.InsertAt(swap.shapeIndex, shape);
-            continue;
+            if (as3)
+                continue;
+            m_Failed = true;
+            return;
         }
         for (int i = 0; i < shape->GetMotionScriptEffectCount(); ++i)
             swap.effects.push_back(shape->GetMotionScriptEffectAt(i));
         shape->DetachMotionScriptEffects();
-        CShapeSprite* main = static_cast<CShapeSprite*>(swap.outer->GetMovie()->GetShapeParent(0));
-        main->GetMovie()->GetKeyFrame(0)->AddAction(new CActionScripting(As3MotionScriptFrameCode(code)));
+        if (as3) {
+            CShapeSprite* main = static_cast<CShapeSprite*>(swap.outer->GetMovie()->GetShapeParent(0));
+            main->GetMovie()->GetKeyFrame(0)->AddAction(new CActionScripting(As3MotionScriptFrameCode(code)));
+        }
         swap.outer->SetLevel(shape->GetLevel());
         movie->m_ShapeParents.InsertAt(swap.shapeIndex, swap.outer);
         for (size_t i = 0; i < swap.frames.size(); ++i) {
             auto& [frame, slot, record, placed] = swap.frames[i];
             auto* outerRecord = new CSpriteByFrame;
             outerRecord->SetShape(swap.outer);
-            outerRecord->m_X = origins[i].first;
-            outerRecord->m_Y = origins[i].second;
+            outerRecord->m_X = origins[i].first + offsetX;
+            outerRecord->m_Y = origins[i].second + offsetY;
             placed = outerRecord;
             frame->Shapes().SetAt(slot, outerRecord);
         }

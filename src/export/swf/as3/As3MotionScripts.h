@@ -24,19 +24,28 @@ struct As3MotionScriptKind {
     int (*code)(CEffect& effect, std::string& out) = nullptr;
     CShapeSprite* (*build)(CEffect& effect, CDocumentHost& document, CShapeParent& shape, int number,
                            ShapeByFrame& record, float& x, float& y) = nullptr;
+    // The clip that stands for an object with a letter-by-letter effect in
+    // an ActionScript 1/2 movie, its scripts in it; null after the effect's
+    // message. `record` is moved by (-movedX, -movedY); the clip's place
+    // gains (offsetX, offsetY).
+    CShapeSprite* (*buildClassic)(CEffect& effect, CShapeParent& shape, ShapeByFrame& record, float& movedX,
+                                  float& movedY, float& offsetX, float& offsetY) = nullptr;
 };
 void SetAs3MotionScriptKind(const As3MotionScriptKind& kind);
 
 // While alive, the document's timelines hold the trees in place of the
-// objects; the destructor puts every object, record and list back.
+// objects; the destructor puts every object, record and list back. Without
+// `as3` the objects with a letter-by-letter effect are swapped instead.
 class CAs3MotionScriptClips {
 public:
-    explicit CAs3MotionScriptClips(CZevDoc& doc);
+    explicit CAs3MotionScriptClips(CZevDoc& doc, bool as3 = true);
     ~CAs3MotionScriptClips();
     CAs3MotionScriptClips(const CAs3MotionScriptClips&) = delete;
     CAs3MotionScriptClips& operator=(const CAs3MotionScriptClips&) = delete;
 
     int GetCount() const { return static_cast<int>(m_Swaps.size()); }
+    // An effect gave no clip: the export cannot go on.
+    bool Failed() const { return m_Failed; }
 
 private:
     struct Swap {
@@ -55,6 +64,7 @@ private:
         std::vector<std::tuple<CVKeyFrame*, int, ShapeByFrame*, ShapeByFrame*>> frames;
     };
     std::vector<Swap> m_Swaps;
+    bool m_Failed = false;
 };
 
 // The frame script of a tree's main clip: the code with the player

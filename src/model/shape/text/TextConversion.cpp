@@ -11,39 +11,17 @@
 #include "model/movie/ZevMovie.h"
 #include "model/shape/text/ShapeText.h"
 #include "model/shape/text/TextByFrame.h"
+#include "model/shape/text/TextLetters.h"
 #include "model/shape/vector/ShapeWV.h"
 #include "model/shape/vector/ShapeWVByFrame.h"
 #include "model/vertex/VertexByFrame.h"
 #include "model/vertex/VertexParent.h"
 
+using namespace text_letters;
+
 namespace {
 
 constexpr float kReferenceSize = 51.0f;
-
-// Characters that neither draw nor move the pen.
-bool IsSkipped(int code)
-{
-    return code == '\r' || code == 7 || code == 8 || code == 12 || code == '\t' || code == 11;
-}
-
-// The text's characters with their code and their bytes.
-struct TextChar {
-    int code;
-    std::string bytes;
-};
-
-std::vector<TextChar> SplitChars(const std::string& text)
-{
-    std::vector<TextChar> chars;
-    const std::vector<std::uint16_t> codes = GetCharCodes(text);
-    size_t at = 0;
-    for (const std::uint16_t code : codes) {
-        const size_t n = code > 0xFF ? 2 : 1;
-        chars.push_back({code, text.substr(at, n)});
-        at += n;
-    }
-    return chars;
-}
 
 // The name of a shape made from a text: its first twelve characters on one
 // line.
@@ -57,19 +35,6 @@ std::string OutlineName(const std::string& text)
         name += c == '\n' ? ' ' : c;
     }
     return name;
-}
-
-std::string LetterName(const std::string& letter)
-{
-    if (letter == "'")
-        return "single quote";
-    if (letter == "\"")
-        return "double quote";
-    if (letter == "\\")
-        return "backslash";
-    if (letter == " ")
-        return "space";
-    return letter;
 }
 
 bool QualifiesForConversion(const CTextByFrame& record)

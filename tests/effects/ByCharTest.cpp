@@ -1,0 +1,645 @@
+// The letter-by-letter effects: their records, their variable blocks, the
+// script assembled from a template and the clips laid out for a text.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../document/DocumentTextTest.h"
+#include "ExportFixture.h"
+#include "effects/LibrarySets.h"
+#include "effects/ParameterRows.h"
+#include "effects/bychar/ByCharKinds.h"
+#include "export/swf/SwfMovieExport.h"
+#include "model/action/ActionKinds.h"
+#include "model/effect/EffectFactory.h"
+#include "model/font/ShapeFont.h"
+#include "model/movie/VKeyFrame.h"
+#include "model/movie/ZevMovie.h"
+#include "model/shape/ShapeParent.h"
+#include "model/shape/sprite/ShapeSprite.h"
+#include "model/shape/text/ShapeText.h"
+#include "model/shape/text/TextByFrame.h"
+#include "platform/Folders.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The kinds built, each with a record that differs from its defaults.
+struct KindRecord {
+    const char* className;
+    std::vector<std::string> lines;
+};
+const KindRecord kRecords[] = {
+    {"CSpinAS",
+     {"$spms$", "$sp$", "-0.7", "$nc$", "3", "$ra$", "1", "$re$", "0", "$lo$", "0", "$ld$", "250", "$ax$", "h", "$wc$",
+      "1", "$de$", "40"}},
+    {"CBounceAS",
+     {"$boms$", "$sp$", "50", "$ra$", "0", "$re$", "1", "$gr$", "4", "$dr$", "0.95", "$bo$", "0.85", "$to$", "120",
+      "$de$", "10"}},
+    {"CSnakeAS", {"$snms$", "$sp$", "12.7", "$ra$", "0", "$re$", "1", "$to$", "35", "$de$", "100"}},
+    {"CShakeAS",
+     {"$shms$", "$ra$", "1", "$re$", "0", "$de$", "0", "$sx$", "20", "$sy$", "5", "$px$", "3", "$py$", "4"}},
+    {"CDecodeAS", {"$dems$", "$nc$", "3", "$ra$", "0", "$re$", "0", "$de$", "60"}},
+    {"CFloatToCenterAS",
+     {"$ftc$", "$pau$", "6", "$oe$", "0", "$lsf$", "20", "$sd$", "3", "$so$", "14", "$gd$", "0", "$gf$", "0.3", "$ld$",
+      "24"}},
+    {"CTwirl1by1AS",
+     {"$tw1$", "$pau$", "0", "$oe$", "1", "$lsf$", "12", "$sd$", "5", "$so$", "2", "$gd$", "2", "$gf$", "0.5", "$ld$",
+      "-1"}},
+    {"CFromADistanceAS",
+     {"$fdi$", "$pau$", "1", "$oe$", "0", "$lsf$", "9", "$sd$", "5", "$so$", "14", "$gd$", "4", "$gf$", "0.7", "$ld$",
+      "-1"}},
+    {"CCartWheelAS",
+     {"$cwh$", "$pau$", "0", "$oe$", "0", "$lsf$", "12", "$sd$", "1", "$so$", "3", "$gd$", "2", "$gf$", "0.5", "$ld$",
+      "0"}},
+    {"COpposingMotionAS",
+     {"$opm$", "$pau$", "0", "$oe$", "1", "$lsf$", "12", "$sd$", "5", "$so$", "0", "$sho$", "4", "$sdi$", "315",
+      "$sal$", "35", "$ld$", "-1"}},
+    {"CFallForwardAS",
+     {"$faf$", "$pau$", "2", "$oe$", "0", "$lsf$", "10", "$sd$", "4", "$so$", "5", "$sho$", "8", "$sdi$", "45", "$sal$",
+      "50", "$ld$", "12"}},
+    {"CBlindsAS",
+     {"$bli$", "$pau$", "0", "$oe$", "0", "$lsf$", "12", "$lsp$", "1", "$vb$", "1", "$bs$", "6", "$ld$", "-1"}},
+    {"CPunchWaveAS",
+     {"$pwa$", "$ms$", "300", "$lsf$", "12", "$sd$", "5", "$so$", "14", "$gd$", "2", "$gf$", "0.5", "$ld$", "-1"}},
+    {"CStarburstAS", {"$sta$", "$pau$",    "0",    "$oe$",     "0",    "$lsf$", "12",   "$so$", "0",    "$ss$", "15",
+                      "$ci$",  "16777152", "$co$", "16744448", "$ai$", "50",    "$ao$", "50",   "$ld$", "-1"}},
+    {"CVanishAS",
+     {"$van$", "$pau$", "3", "$xy$", "1", "$oe$", "1", "$lsf$", "12", "$sd$", "0", "$so$", "0", "$gd$", "0", "$gf$",
+      "0.5", "$ld$", "-1"}},
+    {"CRandomAS", {"$ran$", "$sl$", "1",    "$cc$", "0",    "$mi$", "5",    "$ma$", "50",   "$lsf$", "12",
+                   "$sd$",  "1",    "$so$", "0",    "$gd$", "0",    "$gf$", "0.5",  "$ld$", "-1"}},
+    {"CWriteOn4AS", {"$wo4$", "$pau$", "0",    "$fa$", "1",    "$xs$", "-400", "$ys$", "100",  "$oe$", "0",
+                     "$lsf$", "6",     "$so$", "0",    "$gd$", "2",    "$gf$", "0.5",  "$ld$", "-1"}},
+    {"CSlideInAS", {"$sli$", "$pau$", "0",    "$oe$", "0",    "$lsf$", "12",   "$lsp$", "0",    "$fa$", "1",
+                    "$sc$",  "1",     "$ro$", "1.5",  "$rr$", "0",     "$di$", "180",   "$ld$", "-1"}},
+    {"CHighlightAS",
+     {"$hil$", "$pau$", "0", "$co$", "16752543", "$so$", "0", "$rl$", "0", "$br$", "30", "$bw$", "150", "$cy$", "1",
+      "$cs$", "10", "$ld$", "-1"}},
+    {"CElasticAS",
+     {"$ela$", "$pau$", "0", "$es$", "7", "$di$", "0", "$ms$", "1000", "$qr$", "1", "$cy$", "1", "$ld$", "-1"}},
+    {"CRainbowAS",
+     {"$rai$", "$sz$", "400", "$ss$", "500", "$rs$",  "1", "$c1$",  "16711680", "$c2$",  "14737408", "$ve$",
+      "0",     "$cs$", "6",   "$ta$", "0",   "$sho$", "4", "$sdi$", "315",      "$sal$", "35"}},
+    {"CMatrixAS",
+     {"$mat$", "$le$", "40", "$sb$", "1", "$tv$", "0", "$lc$", "49152", "$ad$", "2", "$fs$", "6", "$cs$", "30"}},
+    {"CSpiralInAS", {"$sims$", "$sp$", "400",  "$ra$", "0",    "$re$", "1",    "$an$", "-360", "$al$", "0",
+                     "$de$",   "400",  "$lo$", "0",    "$ld$", "0",    "$wc$", "0",    "$sc$", "3000"}},
+    {"CJigsawAS", {"$jsms$", "$sp$", "300",  "$ra$", "1",    "$re$", "0",    "$to$", "200",  "$al$", "100",
+                   "$de$",   "400",  "$lo$", "0",    "$ld$", "0",    "$wc$", "0",    "$sc$", "100"}},
+    {"CWriteOn1AS", {"$w1ms$", "$sp$", "250",  "$ra$", "0",    "$re$", "0",    "$to$", "400",  "$al$", "0",
+                     "$de$",   "400",  "$lo$", "1",    "$ld$", "500",  "$wc$", "1",    "$sc$", "3000"}},
+    {"CWriteOn2AS",
+     {"$w2ms$", "$sp$", "12",   "$ra$", "0",    "$re$", "0",    "$al$", "0",    "$de$", "400",  "$lo$", "0",
+      "$ld$",   "0",    "$wc$", "0",    "$sx$", "0",    "$sy$", "0",    "$xd$", "-80",  "$yd$", "-30"}},
+    {"CWriteOn3AS", {"$w3ms$", "$sp$", "20",   "$ra$", "1",    "$re$", "0",    "$al$", "10",   "$de$", "400",
+                     "$lo$",   "0",    "$ld$", "0",    "$wc$", "0",    "$sx$", "0",    "$sy$", "0",    "$a$",
+                     "150",    "$b$",  "20",   "$sa$", "45",   "$fa$", "-45",  "$an$", "-45"}},
+    {"CRippleAS", {"$rims$", "$sp$", "12", "$ra$", "0", "$re$", "0",   "$al$", "0",   "$de$", "100", "$lo$",
+                   "0",      "$ld$", "0",  "$wc$", "0", "$sx$", "200", "$sy$", "200", "$yd$", "0"}},
+    {"CSimpleWriteOnAS", {"$swms$", "$ra$", "0", "$re$", "0", "$de$", "300", "$lo$", "1", "$ld$", "700"}},
+    {"CFallingLeavesAS",
+     {"$flms$", "$sp$", "12", "$ra$", "1", "$re$", "0", "$al$", "0", "$de$", "400", "$lo$", "0", "$ld$", "0", "$wc$",
+      "0", "$yd$", "-80"}},
+    {"CZoomInAS",
+     {"$zims$", "$sp$", "300", "$ra$", "0", "$re$", "0", "$al$", "0", "$de$", "400", "$lo$", "0", "$ld$", "0", "$wc$",
+      "0", "$sc$", "3000"}},
+    {"CExplodeAS", {"$exms$", "$sp$", "12",   "$ra$", "0",    "$re$", "0",    "$al$", "0",    "$de$", "400",
+                    "$lo$",   "0",    "$ld$", "0",    "$wc$", "0",    "$sc$", "5000", "$sd$", "1000"}},
+    {"CTickerTapeAS",
+     {"$tic$", "$wi$", "200", "$co$", "15786208", "$al$", "0", "$pa$", "5", "$oe$", "1", "$cs$", "5", "$ld$", "-1"}},
+    {"CFlamesAS",
+     {"$fla$", "$pau$", "0", "$hf$", "1", "$cf$", "0", "$oe$", "0", "$lsf$", "20", "$sd$", "4", "$so$", "2", "$ld$",
+      "-1"}},
+    {"CRipplesAS",
+     {"$rip$", "$co$", "3170559", "$al$", "50", "$yx$", "0.4", "$sc$", "200", "$lsf$", "20", "$sd$", "5", "$so$", "14",
+      "$ld$", "-1"}},
+    {"CLightProjectionAS",
+     {"$lig$", "$ms$", "200", "$lsf$", "4", "$so$", "0", "$lx$", "0", "$ly$", "0", "$co$", "16777170", "$fo$", "2",
+      "$ld$", "-1"}},
+    {"CDropInAS", {"$dims$", "$sp$", "200",  "$ra$", "0",    "$re$", "0",    "$to$", "150",  "$al$", "0",
+                   "$de$",   "400",  "$lo$", "0",    "$ld$", "0",    "$wc$", "0",    "$sc$", "3000"}},
+    {"CJigsawTumbleAS", {"$jtms$", "$sp$", "300",  "$ra$", "1",    "$re$", "0",    "$to$", "200",  "$al$", "100",
+                         "$de$",   "400",  "$lo$", "0",    "$ld$", "0",    "$wc$", "0",    "$sc$", "100"}},
+    {"CTumbleInAS",
+     {"$tims$", "$sp$", "12", "$ra$", "0", "$re$", "0", "$al$", "0", "$de$", "400", "$lo$", "0", "$ld$", "0", "$wc$",
+      "0", "$sc$", "3000"}},
+    {"CZoomOutAS", {"$zoms$", "$sp$", "300",  "$ra$", "0",    "$re$", "0",    "$al$", "0",    "$de$", "400",
+                    "$lo$",   "0",    "$ld$", "0",    "$wc$", "0",    "$sc$", "5000", "$sd$", "1000"}},
+    {"CMotionScript1AS", {"$ms1$"}},
+    {"CMotionScript3AS", {"$ms3$"}},
+};
+
+class ByCharDocument : public DocumentTextTest {
+protected:
+    ByCharDocument() { effects::RegisterEffectKinds(); }
+    ~ByCharDocument() override { SetEffectMaker(nullptr); }
+};
+
+std::string Crlf(const std::string& text)
+{
+    std::string out;
+    for (char c : text) {
+        if (c == '\n' && (out.empty() || out.back() != '\r'))
+            out += '\r';
+        out += c;
+    }
+    return out;
+}
+
+TEST_F(ByCharDocument, EveryBuiltKindIsReadAsItsClassAndWrittenBackByteForByte)
+{
+    std::string effects;
+    for (const KindRecord& kind : kRecords)
+        effects += Lines(kind.lines);
+    ASSERT_EQ(Open(MovieRecord(1, 0) + PlainShapeDefinition() + effects), 1) << m_Messages.LastText();
+    CShapeParent* shape = m_Doc.GetMovie()->GetShapeParent(0);
+    ASSERT_TRUE(shape);
+    ASSERT_EQ(shape->GetMotionScriptEffectCount(), static_cast<int>(std::size(kRecords)));
+    for (int i = 0; i < shape->GetMotionScriptEffectCount(); ++i) {
+        const CEffect* effect = shape->GetMotionScriptEffectAt(i);
+        EXPECT_STREQ(effect->GetRuntimeClass(), kRecords[i].className);
+        EXPECT_TRUE(effect->IsByCharAS());
+    }
+    auto* spin = dynamic_cast<CSpinAS*>(shape->GetMotionScriptEffectAt(0));
+    ASSERT_TRUE(spin);
+    EXPECT_FLOAT_EQ(spin->m_Speed, -0.7f);
+    EXPECT_EQ(spin->m_Axis, "h");
+    auto* snake = dynamic_cast<CSnakeAS*>(shape->GetMotionScriptEffectAt(2));
+    ASSERT_TRUE(snake);
+    EXPECT_FLOAT_EQ(snake->m_Speed, 12.7f);
+    std::string snakeScript;
+    snake->WriteScriptVariables(snakeScript, 4);
+    EXPECT_EQ(snakeScript, "\r\nspeed = 12;\r\nrandom = 0;\r\nreverse = 1;\r\nheight = 35;\r\ndelay = 100;\r\n");
+    auto* floating = dynamic_cast<CFloatToCenterAS*>(shape->GetMotionScriptEffectAt(5));
+    ASSERT_TRUE(floating);
+    EXPECT_EQ(floating->m_InitialWait, 6);
+    EXPECT_TRUE(floating->UsesRandomOrder());
+    const std::string saved = Save();
+    EXPECT_NE(saved.find(Crlf(effects)), std::string::npos) << saved;
+}
+
+TEST_F(ByCharDocument, NoEffectLeavesNoRecord)
+{
+    ASSERT_EQ(Open(MovieRecord(1, 0) + PlainShapeDefinition()), 1) << m_Messages.LastText();
+    const std::string before = Save();
+    m_Doc.GetMovie()->GetShapeParent(0)->AddMotionScriptEffect(new CNoEffectAS);
+    EXPECT_EQ(Save(), before);
+}
+
+TEST_F(ByCharDocument, ATagOutOfPlaceStopsTheReadNamingTheKind)
+{
+    const struct {
+        std::vector<std::string> lines;
+        const char* message;
+    } cases[] = {
+        {{"$spms$", "$sp$", "-0.5", "$nc$", "1", "$ra$", "0", "$re$", "0", "$lo$", "1", "$ld$", "$ax$", "v"},
+         "expected $ax$ in CSpinAS"},
+        {{"$boms$", "$sp$", "30", "$ra$", "0", "$re$", "0", "$gr$", "2", "$dr$", "0.98", "$bo$", "0.9", "$to$", "200",
+          "$wc$", "0"},
+         "expected $de$ in CBounceAS"},
+        {{"$ftc$", "$oe$", "1"}, "expected $pau$"},
+        {{"$shms$", "$re$", "0", "$ra$", "0"}, "expected $ra$ in CShakeAS"},
+        {{"$cwh$", "$pau$", "0", "$oe$", "1", "$sd$", "5"}, "expected $lsf$ in CFloatToCenterAS"},
+        {{"$faf$", "$pau$", "0", "$oe$", "1", "$lsf$", "12", "$sd$", "5", "$so$", "0", "$sdi$", "4"},
+         "expected $sho$ in COpposingMotionAS"},
+        {{"$pwa$", "$pau$", "0"}, "expected $ms$ in CPunchWaveAS"},
+        {{"$zoms$", "$sp$", "300", "$ra$", "0", "$re$", "0", "$al$", "0", "$de$", "400", "$lo$", "0", "$ld$", "0",
+          "$wc$", "0", "$sd$", "5000"},
+         "expected $sc$ in CZoomAS"},
+        {{"$exms$", "$sp$", "12",   "$ra$", "0",    "$re$", "0",    "$al$", "0",    "$de$", "400",
+          "$lo$",   "0",    "$ld$", "0",    "$wc$", "0",    "$sc$", "5000", "$lo$", "1000"},
+         "expected $sd$ in CExplodeAS"},
+        {{"$jsms$", "$sp$", "300", "$ra$", "1", "$re$", "0", "$to$", "200", "$de$", "400"},
+         "expected $al$ in CDropInAS"},
+        {{"$dims$", "$sp$", "300", "$ra$", "1", "$re$", "0", "$an$", "200"}, "expected $to$ in CDropInAS"},
+    };
+    for (const auto& c : cases) {
+        m_Messages.shown.clear();
+        m_Doc.DeleteContents();
+        EXPECT_EQ(Open(MovieRecord(1, 0) + PlainShapeDefinition() + Lines(c.lines)), 0) << c.message;
+        bool named = false;
+        for (const auto& shown : m_Messages.shown)
+            named = named || shown.text == c.message;
+        EXPECT_TRUE(named) << c.message << " / " << m_Messages.LastText();
+    }
+}
+
+TEST(ByCharScript, NewKindsWriteTheirVariablesInTheirFormats)
+{
+    CMotionScript5AS mine;
+    EXPECT_EQ(mine.GetDisplayName(), "My motion script 5");
+    EXPECT_EQ(mine.GetLowerCaseName(), "my motion script 5");
+    std::string own;
+    mine.WriteScriptVariables(own, 8);
+    EXPECT_EQ(own, "\r\n$padding = 8;\r\n");
+    mine.m_LineBreaks = "0,0,1";
+    mine.m_VSpacing = "24";
+    own.clear();
+    mine.WriteScriptVariables(own, 8);
+    EXPECT_EQ(own, "\r\n$padding = 8;\r\n$linebreak = \"0,0,1\";\r\n$vspacing = 24;\r\n");
+    std::string spiral, jigsaw;
+    CSpiralInAS().WriteScriptVariables(spiral, 4);
+    EXPECT_EQ(spiral, "\r\nspeed = 300;\r\nrandom = 0;\r\nreverse = 0;\r\nangle = -360;\r\nalpha = 0;\r\n"
+                      "delay = 400;\r\nloop = 0;\r\nloopDelay = 0;\r\nwaitCharEnd = 0;\r\nscale = 3000;\r\n");
+    CJigsawAS jig;
+    jig.WriteScriptVariables(jigsaw, 4);
+    EXPECT_NE(jigsaw.find("random = 1;\r\nreverse = 0;\r\ntop = 200;\r\nalpha = 100;"), std::string::npos) << jigsaw;
+    std::string rows;
+    for (const effects::ParameterRow& row : effects::ListParameterRows(jig))
+        rows += row.label + "=" + row.value + ";";
+    EXPECT_EQ(rows, "Speed=medium;Initial scale (%)=100;Initial transparency (%)=0;Initial offset (pixels)=200;"
+                    "Direction of effect=random;Character sequencing=all at once;Pause between characters (msec)=400;"
+                    "Loop=no;Pause between loops (msec)=0;");
+    std::string zoomRows, explode;
+    for (const effects::ParameterRow& row : effects::ListParameterRows(*std::make_unique<CZoomOutAS>()))
+        zoomRows += row.label + ";";
+    EXPECT_EQ(zoomRows, "Pause before zoom out (msec);Speed;Final scale (%);Direction of effect;Character sequencing;"
+                        "Pause between characters (msec);Loop;Pause between loops (msec);");
+    CExplodeAS().WriteScriptVariables(explode, 4);
+    EXPECT_EQ(explode, "\r\nincrements = 12;\r\nrandom = 0;\r\nreverse = 0;\r\nalpha = 0;\r\ndelay = 400;\r\n"
+                       "loop = 0;\r\nloopDelay = 0;\r\nwaitCharEnd = 0;\r\nscale = 5000;\r\nstartDelay = 1000;\r\n");
+    // Ticker Tape's speed is a choice, its direction shown turned round.
+    CTickerTapeAS ticker;
+    ticker.m_CycleSpeed = 5;
+    std::string tickerRows, tickerScript;
+    for (const effects::ParameterRow& row : effects::ListParameterRows(ticker))
+        tickerRows += row.label + "=" + row.value + ";";
+    EXPECT_EQ(tickerRows.rfind("Speed=fast;Reverse effect=no;", 0), 0u) << tickerRows;
+    std::string error;
+    ASSERT_TRUE(effects::EditParameterRow(ticker, "Reverse effect", "yes", error)) << error;
+    EXPECT_EQ(ticker.m_CycleSpeed, 6);
+    ticker.WriteScriptVariables(tickerScript, 4);
+    EXPECT_NE(tickerScript.find("ltorlang = 0;\r\ncycle_speed = 6;"), std::string::npos) << tickerScript;
+    CFlamesAS flames;
+    flames.m_LastSubFrame = 30;
+    ASSERT_TRUE(effects::EditParameterRow(flames, "Speed", "very slow", error)) << error;
+    EXPECT_EQ(flames.m_LastSubFrame, 60);
+    EXPECT_TRUE(CRipplesAS().UsesRandomOrder());
+    // Simple Write On keeps its loop settings without rows.
+    CSimpleWriteOnAS simple;
+    simple.m_Loop = 1;
+    std::string simpleRows, simpleScript;
+    for (const effects::ParameterRow& row : effects::ListParameterRows(simple))
+        simpleRows += row.label + ";";
+    EXPECT_EQ(simpleRows, "Pause between characters (msec);Direction of effect;");
+    ASSERT_TRUE(effects::EditParameterRow(simple, "Direction of effect", "right to left", error)) << error;
+    simple.WriteScriptVariables(simpleScript, 4);
+    EXPECT_EQ(simpleScript, "\r\nrandom = 0;\r\nreverse = 1;\r\ndelay = 300;\r\nloop = 1;\r\nloopDelay = 0;\r\n");
+    CWriteOn3AS curved;
+    ASSERT_TRUE(effects::EditParameterRow(curved, "Speed", "very slow", error)) << error;
+    std::string curvedScript;
+    curved.WriteScriptVariables(curvedScript, 4);
+    EXPECT_EQ(curvedScript.rfind("\r\nincrements = 30;\r\n", 0), 0u) << curvedScript;
+    CNoEffectAS none;
+    std::string nothing;
+    none.WriteScriptVariables(nothing, 4);
+    EXPECT_TRUE(nothing.empty());
+    EXPECT_TRUE(none.IsNoEffect());
+    EXPECT_EQ(none.GetDisplayName(), "");
+    EXPECT_FALSE(none.HasParameters());
+    EXPECT_FALSE(mine.HasParameters());
+    EXPECT_TRUE(CSpinAS().HasParameters());
+
+    std::string spin;
+    CSpinAS().WriteScriptVariables(spin, 4);
+    EXPECT_EQ(spin, "\r\nspeed = -0.5;\r\nnumCir = 1;\r\naxis = \"v\";\r\nrandom = 0;\r\nreverse = 0;\r\nloop = 1;\r\n"
+                    "loopDelay = 0;\r\nwaitCharEnd = 0;\r\ndelay = 0;\r\n");
+    CBounceAS bounce;
+    std::string script;
+    bounce.WriteScriptVariables(script, 4);
+    EXPECT_EQ(script, "\r\nspeed = 30;\r\nrandom = 0;\r\nreverse = 0;\r\ngravity =  2.0;\r\ndrag = 0.98;\r\n"
+                      "bounce = 0.90;\r\ntop = 200;\r\ndelay = 0;\r\n");
+    bounce.m_Gravity = 0.5f;
+    script.clear();
+    bounce.WriteScriptVariables(script, 4);
+    EXPECT_NE(script.find("gravity =  0.5;"), std::string::npos);
+    std::string shake, decode;
+    CShakeAS().WriteScriptVariables(shake, 4);
+    EXPECT_EQ(shake, "\r\nrandom = 0;\r\nreverse = 0;\r\ndelay = 0;\r\nscaleX = 10;\r\nscaleY = 10;\r\nposX = 2;\r\n"
+                     "posY = 2;\r\n");
+    CDecodeAS().WriteScriptVariables(decode, 4);
+    EXPECT_EQ(decode.rfind("\r\nnumCirc = 1;\r\n", 0), 0u);
+    std::string opposing, blinds, punch;
+    COpposingMotionAS().WriteScriptVariables(opposing, 4);
+    EXPECT_EQ(opposing, "\r\n$padding = 4;\r\nout_effect = 1;\r\nlastsubframe = 12;\r\nsub_delay = 5;\r\n"
+                        "sub_order = 0;\r\nshade_offset = 4;\r\nshade_direction = 315;\r\nshade_alpha = 35;\r\n"
+                        "loop_delay = -1;\r\n");
+    CBlindsAS().WriteScriptVariables(blinds, 4);
+    EXPECT_EQ(blinds, "\r\n$padding = 4;\r\nout_effect = 0;\r\nlastsubframe = 12;\r\nlinear_speed = 0;\r\n"
+                      "vertical_blinds = 0;\r\nblind_size = 2;\r\nloop_delay = -1;\r\n");
+    CPunchWaveAS().WriteScriptVariables(punch, 4);
+    EXPECT_EQ(punch, "\r\n$padding = 4;\r\nmax_scale = 150;\r\nlastsubframe = 12;\r\nsub_delay = 5;\r\n"
+                     "sub_order = 0;\r\nglow_delay = 2;\r\nglow_factor =  0.50;\r\nloop_delay = -1;\r\n");
+    std::string floating;
+    CFloatToCenterAS().WriteScriptVariables(floating, 8);
+    EXPECT_EQ(floating, "\r\n$padding = 8;\r\nout_effect = 1;\r\nlastsubframe = 12;\r\nsub_delay = 5;\r\n"
+                        "sub_order = 0;\r\nglow_delay = 2;\r\nglow_factor =  0.50;\r\nloop_delay = -1;\r\n");
+}
+
+// The rows a kind shows change what it writes.
+TEST(ByCharScript, EditedRowsChangeTheVariables)
+{
+    CSpinAS spin;
+    std::string error;
+    ASSERT_TRUE(effects::EditParameterRow(spin, "Speed", "fast", error)) << error;
+    EXPECT_FLOAT_EQ(spin.m_Speed, -0.7f);
+    ASSERT_TRUE(effects::EditParameterRow(spin, "Spin axis", "horizontal", error)) << error;
+    std::string script;
+    spin.WriteScriptVariables(script, 4);
+    EXPECT_NE(script.find("speed = -0.7;"), std::string::npos) << script;
+    EXPECT_NE(script.find("axis = \"h\";"), std::string::npos) << script;
+    CCartWheelAS wheel;
+    ASSERT_TRUE(effects::EditParameterRow(wheel, "Pause before effect starts (frames)", "12", error)) << error;
+    ASSERT_TRUE(effects::EditParameterRow(wheel, "Direction of effect", "random", error)) << error;
+    EXPECT_EQ(wheel.m_InitialWait, 12);
+    EXPECT_TRUE(wheel.UsesRandomOrder());
+    std::unique_ptr<CEffect> copy(wheel.Clone());
+    auto* cloned = dynamic_cast<CCartWheelAS*>(copy.get());
+    ASSERT_TRUE(cloned);
+    EXPECT_EQ(cloned->m_InitialWait, 12);
+    EXPECT_EQ(cloned->m_SubOrder, 14);
+    COpposingMotionAS opposing;
+    ASSERT_TRUE(effects::EditParameterRow(opposing, "Shadow transparency", "80", error)) << error;
+    EXPECT_EQ(opposing.m_ShadeAlpha, 20);
+    EXPECT_FALSE(CBlindsAS().UsesRandomOrder());
+    CBlindsAS blinds;
+    std::vector<std::string> labels;
+    for (const effects::ParameterRow& row : effects::ListParameterRows(blinds))
+        labels.push_back(row.label);
+    EXPECT_EQ(labels, (std::vector<std::string>{"Pause before effect starts (frames)", "Reverse effect", "Speed",
+                                                "Linear speed", "Vertical effect", "Blinds size (pixels)", "Loop",
+                                                "Pause between loops (frames)"}));
+    // Twirl 2 keeps a flipped scale as a negative one.
+    CWriteOn4AS twirl;
+    std::string shown;
+    for (const effects::ParameterRow& row : effects::ListParameterRows(twirl))
+        shown += row.label + "=" + row.value + ";";
+    EXPECT_NE(shown.find("Initial vertical scale (%)=100;Flip vertically=no;Initial horizontal scale (%)=400;"
+                         "Flip horizontally=yes;"),
+              std::string::npos)
+        << shown;
+    ASSERT_TRUE(effects::EditParameterRow(twirl, "Initial horizontal scale (%)", "250", error)) << error;
+    ASSERT_TRUE(effects::EditParameterRow(twirl, "Flip horizontally", "no", error)) << error;
+    EXPECT_EQ(twirl.m_InitialXScale, 250);
+    std::string starburst;
+    CStarburstAS().WriteScriptVariables(starburst, 4);
+    EXPECT_NE(starburst.find("suncolin = 16777152;\r\nsuncolout = 16744448;"), std::string::npos) << starburst;
+    CElasticAS elastic;
+    elastic.m_EffectSpeed = 7;
+    for (const effects::ParameterRow& row : effects::ListParameterRows(elastic)) {
+        if (row.label == "Cycle speed") {
+            EXPECT_EQ(row.value, "slow");
+        }
+    }
+    ASSERT_TRUE(effects::EditParameterRow(elastic, "Cycle speed", "very slow", error)) << error;
+    EXPECT_EQ(elastic.m_EffectSpeed, 20);
+    CHighlightAS highlight;
+    highlight.m_ShowOriginal = 0;
+    ASSERT_TRUE(effects::EditParameterRow(highlight, "Cycles", "3", error)) << error;
+    std::string sweep, slide;
+    highlight.WriteScriptVariables(sweep, 4);
+    EXPECT_NE(sweep.find("showoriginal = 0;\r\n"), std::string::npos) << sweep;
+    CSlideInAS slider;
+    slider.m_Rotations = 1.5f;
+    slider.WriteScriptVariables(slide, 4);
+    EXPECT_NE(slide.find("rotations =  1.50;"), std::string::npos) << slide;
+    CRainbowAS rainbow;
+    rainbow.m_SpectrumStart = 500;
+    effects::ListParameterRows(rainbow);
+    EXPECT_EQ(rainbow.m_SpectrumStart, 399);
+    ASSERT_TRUE(effects::EditParameterRow(rainbow, "Spectrum size", "10", error)) << error;
+    EXPECT_EQ(rainbow.m_CycleSpeed, 6);
+    EXPECT_EQ(rainbow.m_SpectrumStart, 9);
+    std::string matrix;
+    CMatrixAS().WriteScriptVariables(matrix, 4);
+    EXPECT_NE(matrix.find("letter_color = 49152;"), std::string::npos) << matrix;
+    const std::vector<effects::ParameterRow> rows = effects::ListParameterRows(wheel);
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows.front().label, "Pause before effect starts (frames)");
+}
+
+// A program folder of our own with the templates a test writes.
+class ByCharBuild : public ExportFixture {
+protected:
+    ByCharBuild()
+    {
+        m_Home = platform::TempFolder() / "bychar-home";
+        fs::create_directories(m_Home);
+        const char* old = std::getenv("PELLWICK_HOME");
+        m_OldHome = old ? old : "";
+        ::setenv("PELLWICK_HOME", m_Home.c_str(), 1);
+    }
+    ~ByCharBuild() override
+    {
+        m_OldHome.empty() ? ::unsetenv("PELLWICK_HOME") : ::setenv("PELLWICK_HOME", m_OldHome.c_str(), 1);
+        std::error_code ignored;
+        fs::remove_all(m_Home, ignored);
+    }
+    void Template(const std::string& folder, const char* file, const std::string& text)
+    {
+        fs::create_directories(m_Home / "Motion Scripts" / folder);
+        std::ofstream(m_Home / "Motion Scripts" / folder / file, std::ios::binary) << text;
+    }
+    void Remove(const std::string& folder, const char* file)
+    {
+        std::error_code ignored;
+        fs::remove(m_Home / "Motion Scripts" / folder / file, ignored);
+    }
+    // A text on a font whose letters are 30 wide.
+    CShapeText* Text(const std::string& content)
+    {
+        auto* font = new CShapeFont("Test", 400, 0, 0, 0);
+        font->SetLineHeight(60);
+        Main().AddShapeFont(font);
+        for (int letter : {'A', 'B', 'C', 'D', 'E', ' ', '/'}) {
+            auto* definition = new CGlyphParent(std::string(1, static_cast<char>(letter)));
+            Main().AddCharGlyphParent(definition);
+            auto* g = new CCharGlyph(definition, letter, 0, 0, 0, 1);
+            g->m_fWidth = 30;
+            g->m_fMaxY = 40;
+            if (letter != ' ') {
+                g->AddLineVertex(0, 0, 0);
+                g->AddLineVertex(30, 0, 0);
+                g->AddLineVertex(30, -40, 0);
+            }
+            font->AddGlyph(g);
+        }
+        auto* text = new CShapeText(content, content, font, 51, 0);
+        Main().AddShapeParent(text);
+        return text;
+    }
+    static std::string FrameScript(CShapeSprite& clip, int key)
+    {
+        const CVKeyFrame* frame = clip.GetMovie()->GetKeyFrame(key);
+        if (!frame || frame->GetActionCount() == 0)
+            return {};
+        const auto* action = dynamic_cast<const CActionScripting*>(frame->GetActionAt(0));
+        return action ? action->m_strScript : std::string();
+    }
+    static std::vector<std::string> ClipNames(CZevMovie& movie)
+    {
+        std::vector<std::string> names;
+        for (int i = 0; i < movie.GetShapeParentCount(); ++i)
+            names.push_back(movie.GetShapeParent(i)->Name());
+        return names;
+    }
+    fs::path m_Home;
+    std::string m_OldHome;
+};
+
+TEST_F(ByCharBuild, TheTemplateFilesDecideTheEngineModeAndThePlayerVersion)
+{
+    CSpinAS spin;
+    EXPECT_EQ(spin.DetectEngineMode(), 0);
+    EXPECT_EQ(spin.GetRequiredPlayerVersion(), 5);
+    float x = 0, y = 0;
+    CShapeText* text = Text("AB");
+    EXPECT_EQ(spin.BuildExportSprite(nullptr, *text, x, y, 0, 0, nullptr), nullptr);
+    EXPECT_EQ(m_Messages.LastText(), "Effect uses undefined motion script engine");
+    Template("Spin", "effect2.txt", "");
+    EXPECT_EQ(spin.DetectEngineMode(), 2);
+    EXPECT_EQ(spin.GetRequiredPlayerVersion(), 6);
+    Template("Spin", "effect.txt", "");
+    EXPECT_EQ(spin.DetectEngineMode(), 1);
+    Remove("Spin", "effect.txt");
+    Remove("Spin", "effect2.txt");
+    EXPECT_EQ(spin.GetRequiredPlayerVersion(), 5);
+}
+
+TEST_F(ByCharBuild, TheScriptIsTheCountTheVariablesAndTheTemplateLines)
+{
+    CSpinAS spin;
+    spin.m_EngineMode = 1;
+    CShapeText* text = Text("A B\nC");
+    Template("Spin", "effect.txt", "one\r\ntwo\r\n");
+    std::string crlf, lf, empty;
+    const fs::path file = m_Home / "Motion Scripts" / "Spin" / "effect.txt";
+    ASSERT_TRUE(spin.AssembleScript(file, file, *text, crlf, 4));
+    Template("Spin", "effect.txt", "one\ntwo\n");
+    ASSERT_TRUE(spin.AssembleScript(file, file, *text, lf, 4));
+    EXPECT_EQ(crlf, lf);
+    std::string variables;
+    spin.WriteScriptVariables(variables, 4);
+    EXPECT_EQ(crlf, "numChar = 3" + variables + "\r\none\r\ntwo");
+    Template("Spin", "effect.txt", "");
+    ASSERT_TRUE(spin.AssembleScript(file, file, *text, empty, 4));
+    EXPECT_EQ(empty, "numChar = 3" + variables);
+
+    CFloatToCenterAS floating;
+    floating.m_EngineMode = 2;
+    floating.SetInitialWait(12);
+    std::string waiting;
+    ASSERT_TRUE(floating.AssembleScript(file, file, *text, waiting, 0));
+    EXPECT_EQ(waiting.rfind("initial_wait = 12\r\n$padding = 0;", 0), 0u) << waiting;
+
+    const fs::path missing = m_Home / "nowhere" / "effect.txt";
+    std::string none;
+    EXPECT_FALSE(spin.AssembleScript(missing, missing, *text, none, 4));
+    EXPECT_NE(m_Messages.LastText().find(missing.string()), std::string::npos) << m_Messages.LastText();
+}
+
+TEST_F(ByCharBuild, ATextBecomesOneClipPerVisibleCharacter)
+{
+    Template("Spin", "effect.txt", "mcN = \"letter\";");
+    Template("Float to Center", "effect2.txt", "function sub_init(mc) {}");
+    CShapeText* text = Text("AB C");
+    float x = 0, y = 0;
+    CSpinAS spin;
+    std::unique_ptr<CShapeSprite> seven(spin.BuildExportSprite(nullptr, *text, x, y, 0xFF, 0, nullptr));
+    ASSERT_TRUE(seven) << m_Messages.LastText();
+    CZevMovie& outer = *seven->GetMovie();
+    EXPECT_EQ(outer.GetKeyFrameCount(), 7);
+    EXPECT_EQ(ClipNames(outer), (std::vector<std::string>{"letter0", "letter1", "letter2"}));
+    EXPECT_EQ(FrameScript(*seven, 1), "i = 0;\r\nnow = getTimer();\r\nloopNow = 0;\r\n");
+    EXPECT_NE(FrameScript(*seven, 0).find("numChar = 3\r\n"), std::string::npos);
+    EXPECT_EQ(FrameScript(*seven, 3), "");
+    for (int k = 0; k < 7; ++k)
+        EXPECT_EQ(outer.GetKeyFrame(k)->GetShapeCount(), 3);
+    auto* letter = static_cast<CShapeSprite*>(outer.GetShapeParent(0));
+    EXPECT_EQ(letter->GetMovie()->GetKeyFrameCount(), 6);
+    EXPECT_EQ(FrameScript(*letter, 2), "init();");
+    EXPECT_TRUE(spin.m_LineBreaks.empty());
+
+    CFloatToCenterAS floating;
+    std::unique_ptr<CShapeSprite> engine(floating.BuildExportSprite(nullptr, *text, x, y, 0xFF, 0, nullptr));
+    ASSERT_TRUE(engine) << m_Messages.LastText();
+    ASSERT_EQ(engine->GetMovie()->GetKeyFrameCount(), 1);
+    auto* main = static_cast<CShapeSprite*>(engine->GetMovie()->GetShapeParent(0));
+    EXPECT_EQ(main->Name(), "main");
+    EXPECT_EQ(ClipNames(*main->GetMovie()), (std::vector<std::string>{"sub1", "sub2", "sub4"}));
+    const std::string script = FrameScript(*engine, 0);
+    EXPECT_NE(script.find("$padding = 4;"), std::string::npos);
+    EXPECT_NE(script.find("function sub_init(mc) {}\r\n\r\n"), std::string::npos) << script;
+    EXPECT_NE(script.find("k = 1;"), std::string::npos);
+    EXPECT_NE(script.find("deg360 = 360 * Math.PI / 180;"), std::string::npos);
+}
+
+TEST_F(ByCharBuild, AUserScriptRunsTheUsersOwnTemplate)
+{
+    CShapeText* text = Text("AB\nC");
+    float x = 0, y = 0;
+    CMotionScript2AS mine;
+    EXPECT_EQ(mine.BuildExportSprite(nullptr, *text, x, y, 0, 0, nullptr), nullptr);
+    EXPECT_EQ(m_Messages.LastText(), "Effect uses undefined motion script engine");
+    Template("My Scripts/Motion Script 2", "effect2.txt", "function sub_init(mc) {}");
+    std::unique_ptr<CShapeSprite> clip(mine.BuildExportSprite(nullptr, *text, x, y, 0, 0, nullptr));
+    ASSERT_TRUE(clip) << m_Messages.LastText();
+    const std::string script = FrameScript(*clip, 0);
+    EXPECT_NE(script.find("initial_wait = 0\r\n$padding = 8;\r\n$linebreak = \"2\";\r\n$vspacing = 60;\r\n"),
+              std::string::npos)
+        << script;
+}
+
+// The export stops when an effect gives no clip, and leaves the document
+// as it was.
+TEST_F(ByCharBuild, AnEffectWithoutItsTemplateStopsTheExport)
+{
+    CShapeText* text = Text("AB");
+    auto* record = new CTextByFrame(text, 0, 0, 0, 1);
+    m_Doc.GetKeyFrame(0)->AddShape(record);
+    text->AddMotionScriptEffect(new CMotionScript1AS);
+    m_Doc.m_Modified = 0;
+    const fs::path swf = m_Home / "out.swf";
+    const SwfExportResult result = ExportSwfMovie(m_Doc, swf.string(), {});
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.problem, "There is a problem with the motion scripts. One or more of them is probably missing "
+                              "from the Motion Scripts folder.");
+    EXPECT_FALSE(fs::exists(swf));
+    EXPECT_EQ(m_Doc.m_Modified, 0);
+    EXPECT_GE(Main().FindShapeParent(text), 0);
+    EXPECT_EQ(m_Doc.GetKeyFrame(0)->GetShapeAt(0), record);
+}
+
+TEST_F(ByCharBuild, LineBreaksAreCountedInVisibleCharacters)
+{
+    Template("Float to Center", "effect2.txt", "");
+    CShapeText* text = Text("AB\nC\nDE");
+    float x = 0, y = 0;
+    CFloatToCenterAS floating;
+    floating.m_SubOrder = 14;
+    std::unique_ptr<CShapeSprite> clip(floating.BuildExportSprite(nullptr, *text, x, y, 0, 0, nullptr));
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(floating.m_LineBreaks, "2,3");
+    EXPECT_EQ(floating.m_VSpacing, "60");
+    const std::string script = FrameScript(*clip, 0);
+    EXPECT_NE(script.find("$padding = 8;"), std::string::npos);
+    EXPECT_NE(script.find("k = Math.random();"), std::string::npos);
+    // The slash is named for what it is.
+    CShapeText* slash = Text("A/");
+    CSpinAS spin;
+    Template("Spin", "effect.txt", "");
+    std::unique_ptr<CShapeSprite> seven(spin.BuildExportSprite(nullptr, *slash, x, y, 0, 0, nullptr));
+    ASSERT_TRUE(seven);
+    auto* letter = static_cast<CShapeSprite*>(seven->GetMovie()->GetShapeParent(1));
+    auto* inner = static_cast<CShapeSprite*>(letter->GetMovie()->GetShapeParent(0));
+    EXPECT_EQ(inner->GetMovie()->GetShapeParent(0)->Name(), "slash");
+}
+
+}  // namespace

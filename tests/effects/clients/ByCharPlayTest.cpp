@@ -1,0 +1,238 @@
+// Each letter-by-letter effect kind on a three-letter text, exported and
+// played by Ruffle in one run: the stage at three moments differs from
+// moment to moment and from the same text without the effect, and once the
+// effect has run it shows what the kind ends with.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "../../model/clients/CommandSupport.h"
+#include "ClientOutput.h"
+#include "ExportFixture.h"
+#include "RuffleHarness.h"
+#include "effects/LibrarySets.h"
+#include "effects/ParameterRows.h"
+#include "effects/bychar/ByCharKinds.h"
+#include "export/swf/SwfMovieExport.h"
+#include "model/font/ShapeFont.h"
+#include "model/shape/text/ShapeText.h"
+#include "model/shape/text/TextByFrame.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path ByCharOutput(const std::string& name) { return clients::ClientOutput("effects", "bychar/" + name); }
+
+double ByCharPsnr(const fs::path& a, const fs::path& b)
+{
+    std::string out;
+    RunCommand("compare -metric PSNR '" + a.string() + "' '" + b.string() + "' null:", out);
+    return ParsePsnr(out);
+}
+
+class ByCharPlay : public ExportFixture {
+protected:
+    void SetUp() override
+    {
+        if (std::string missing = clients::MissingClients(); !missing.empty())
+            GTEST_SKIP() << "SWF player unavailable: " << missing;
+        if (!Have("compare"))
+            GTEST_SKIP() << "compare (imagemagick) is not installed";
+        effects::RegisterEffectKinds();
+    }
+
+    // A font whose letters are filled blocks of different shapes, and the
+    // a text of those letters (ABC unless told) at the stage's middle.
+    CShapeText* AddText(const std::string& content = "ABC")
+    {
+        auto* font = new CShapeFont("Blocks", 400, 0, 0, 0);
+        font->SetLineHeight(60);
+        font->SetDefineFont2(1);
+        Main().AddShapeFont(font);
+        int notch = 0;
+        for (int letter : {'A', 'B', 'C', ' '}) {
+            auto* definition = new CGlyphParent(std::string(1, static_cast<char>(letter)));
+            Main().AddCharGlyphParent(definition);
+            auto* g = new CCharGlyph(definition, letter, 0, 0, 0, 1);
+            g->m_fWidth = 44;
+            g->m_fMaxY = 40;
+            g->m_fMinY = 0;
+            if (letter != ' ') {
+                g->AddLineVertex(0, 0, 0);
+                g->AddLineVertex(36, 0, 0);
+                g->AddLineVertex(36, -40 + 10 * notch, 0);
+                g->AddLineVertex(18, -40, 0);
+                g->AddLineVertex(0, -40, 0);
+                ++notch;
+            }
+            font->AddGlyph(g);
+        }
+        auto* text = new CShapeText(content, content, font, 102, 0);
+        Main().AddShapeParent(text);
+        auto* record = new CTextByFrame(text, 0x1050E0, 0, 0, 1);
+        record->m_X = 180;
+        record->m_Y = 330;
+        m_Doc.GetKeyFrame(0)->AddShape(record);
+        return text;
+    }
+};
+
+// Where a kind leaves its text once it has run: as the plain text, gone,
+// something else (a shadow, a sun), or still moving (it loops or never ends).
+enum class End { Plain, Blank, Other, Moving };
+
+TEST_F(ByCharPlay, EveryKindMovesTheLettersOfItsText)
+{
+    struct Kind {
+        const char* tag;
+        End end;
+        // A row set before the export, and moments of the kind's own.
+        const char* label = nullptr;
+        const char* value = nullptr;
+        std::vector<int> moments = {250, 450, 650};
+        // Its own text, for a kind whose steps are its letters.
+        const char* text = "ABC";
+    };
+    // The quick kinds are slowed through a row, and the entries of the first
+    // kinds, a character every 400 milliseconds, are caught while one moves.
+    const Kind kinds[] = {
+        {"$spms$", End::Moving},
+        {"$boms$", End::Plain},
+        {"$snms$", End::Moving},
+        {"$shms$", End::Moving},
+        {"$dems$", End::Plain, "Decodes per character", "3"},
+        {"$ftc$", End::Blank},
+        {"$tw1$", End::Plain},
+        {"$fdi$", End::Plain},
+        {"$cwh$", End::Plain},
+        {"$opm$", End::Blank},
+        {"$faf$", End::Other},
+        {"$bli$", End::Plain, "Speed", "very slow"},
+        {"$pwa$", End::Plain},
+        {"$sta$", End::Other},
+        {"$van$", End::Blank, "Speed", "very slow"},
+        {"$ran$", End::Plain, "Speed", "very slow"},
+        {"$wo4$", End::Plain, "Speed", "very slow"},
+        {"$sli$", End::Plain, "Speed", "very slow"},
+        {"$hil$", End::Plain},
+        {"$ela$", End::Plain},
+        {"$rai$", End::Moving},
+        {"$mat$", End::Moving},
+        {"$sims$", End::Plain, nullptr, nullptr, {200, 650, 1100}},
+        {"$dims$", End::Plain, nullptr, nullptr, {200, 650, 1100}},
+        {"$jsms$", End::Plain, nullptr, nullptr, {200, 650, 1100}},
+        {"$jtms$", End::Plain, nullptr, nullptr, {200, 650, 1100}},
+        {"$w1ms$", End::Plain, nullptr, nullptr, {200, 650, 1100}},
+        {"$w2ms$", End::Plain},
+        {"$w3ms$", End::Plain},
+        {"$rims$", End::Plain},
+        {"$flms$", End::Plain},
+        {"$zims$", End::Plain},
+        {"$tims$", End::Plain},
+        {"$fla$", End::Plain},
+        {"$rip$", End::Plain},
+        {"$lig$", End::Plain, "Speed", "very slow"},
+        // The tape runs into its box from the right at eight pixels a frame.
+        {"$tic$", End::Blank, "Speed", "very fast", {900, 1500, 2100}},
+        // The outward zooms wait a second before each character goes.
+        {"$zoms$", End::Blank, nullptr, nullptr, {1200, 1600, 2000}},
+        {"$exms$", End::Blank, nullptr, nullptr, {1200, 1600, 2000}},
+        // One letter of five every 600 milliseconds: one, two, then three.
+        {"$swms$", End::Plain, "Pause between characters (msec)", "600", {150, 900, 1500}, "ABCAB"},
+    };
+    constexpr int kEnd = 6000;
+    std::vector<clients::BatchMovie> batch;
+    auto play = [&](const fs::path& swf, int ms, const std::string& picture) {
+        clients::BatchMovie movie;
+        movie.swf = swf;
+        movie.options.milliseconds = ms;
+        movie.options.screenshot = ByCharOutput(picture + ".png");
+        batch.push_back(movie);
+    };
+    auto build = [&](const std::string& name, const Kind* kind, const char* content) {
+        m_Doc.DeleteContents();
+        ASSERT_EQ(m_Doc.OnNewDocument(), 1);
+        m_Doc.m_CompressSwf = 0;
+        if (content) {
+            CShapeText* text = AddText(content);
+            if (kind) {
+                CEffect* effect = effects::CreateByCharEffect(kind->tag);
+                ASSERT_TRUE(effect) << kind->tag;
+                std::string error;
+                if (kind->label) {
+                    ASSERT_TRUE(effects::EditParameterRow(*static_cast<CMotionScriptEffect*>(effect), kind->label,
+                                                          kind->value, error))
+                        << error;
+                }
+                text->AddMotionScriptEffect(effect);
+            }
+        }
+        ASSERT_EQ(m_Doc.OnSaveDocument(ByCharOutput(name + ".zev")), 1) << m_Messages.LastText();
+        const SwfExportResult result = ExportSwfMovie(m_Doc, ByCharOutput(name + ".swf").string(), {});
+        ASSERT_TRUE(result.ok) << name << ": " << result.problem << " " << m_Messages.LastText();
+    };
+    // The text without effect, for each text the kinds use.
+    std::set<std::string> texts;
+    for (const auto& kind : kinds)
+        texts.insert(kind.text);
+    for (const std::string& text : texts) {
+        build("plain-" + text, nullptr, text.c_str());
+        play(ByCharOutput("plain-" + text + ".swf"), 600, "plain-" + text);
+    }
+    build("blank", nullptr, nullptr);
+    play(ByCharOutput("blank.swf"), 600, "blank");
+    std::vector<std::string> names;
+    for (const auto& kind : kinds) {
+        const std::string tag = kind.tag;
+        const std::string name = tag.substr(1, tag.size() - 2);
+        build(name, &kind, kind.text);
+        names.push_back(name);
+        for (int ms : kind.moments)
+            play(ByCharOutput(name + ".swf"), ms, name + "-" + std::to_string(ms));
+        if (kind.end != End::Moving)
+            play(ByCharOutput(name + ".swf"), kEnd, name + "-end");
+    }
+    const std::vector<clients::RuffleResult> results = clients::RunRuffleBatch(batch, 900000);
+    ASSERT_EQ(results.size(), batch.size());
+    for (size_t i = 0; i < batch.size(); ++i) {
+        ASSERT_TRUE(results[i].ok) << batch[i].swf << "\n" << results[i].report;
+        for (const std::string& warning : results[i].warnings)
+            EXPECT_EQ(warning.find("rror"), std::string::npos) << batch[i].swf << ": " << warning;
+    }
+    const fs::path blank = ByCharOutput("blank.png");
+    for (size_t k = 0; k < names.size(); ++k) {
+        const std::string& name = names[k];
+        SCOPED_TRACE(name);
+        const fs::path plain = ByCharOutput("plain-" + std::string(kinds[k].text) + ".png");
+        ASSERT_LT(ByCharPsnr(plain, blank), 45.0);
+        std::vector<fs::path> shots;
+        for (int ms : kinds[k].moments)
+            shots.push_back(ByCharOutput(name + "-" + std::to_string(ms) + ".png"));
+        for (size_t a = 0; a < shots.size(); ++a) {
+            EXPECT_LT(ByCharPsnr(shots[a], plain), 45.0) << shots[a];
+            for (size_t b = a + 1; b < shots.size(); ++b)
+                EXPECT_LT(ByCharPsnr(shots[a], shots[b]), 45.0) << shots[a] << " " << shots[b];
+        }
+        const fs::path end = ByCharOutput(name + "-end.png");
+        switch (kinds[k].end) {
+        case End::Plain:
+            EXPECT_GE(ByCharPsnr(end, plain), 45.0) << end;
+            break;
+        case End::Blank:
+            EXPECT_GE(ByCharPsnr(end, blank), 45.0) << end;
+            break;
+        case End::Other:
+            EXPECT_LT(ByCharPsnr(end, plain), 45.0) << end;
+            EXPECT_LT(ByCharPsnr(end, blank), 45.0) << end;
+            break;
+        case End::Moving:
+            break;
+        }
+    }
+}
+
+}  // namespace
