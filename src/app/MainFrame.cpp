@@ -1030,6 +1030,7 @@ void CMainFrame::MapCommands()
     MapBonesCommands();
     MapShapeDialogCommands();
     MapPropertiesCommands();
+    MapComponentRowCommands();
     MapWindowCommands();
     MapImportCommands();
     MapColourCommands();
