@@ -1029,6 +1029,7 @@ void CMainFrame::MapCommands()
     MapBonesCommands();
     MapShapeDialogCommands();
     MapPropertiesCommands();
+    MapComponentRowCommands();
     MapWindowCommands();
     MapImportCommands();
     MapColourCommands();

@@ -445,6 +445,9 @@ private:
     void MapBonesCommands();
     void MapShapeDialogCommands();
     void MapPropertiesCommands();
+    // The component rows' choices, applied to the selected components.
+    void MapComponentRowCommands();
+    void ApplyToSelectedComponents(const char* label, bool redraw, const std::function<void(ShapeByFrame&)>& apply);
     void FollowSelectedFill();
     // The stage position that the dialogs count from: the movie frame's
     // corner while the main movie is edited, else the stage origin.

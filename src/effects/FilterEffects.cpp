@@ -245,8 +245,8 @@ void CFilterEffectV8::ReadScheduledInteger(const CMotionScriptParmList& grid, in
                                            int labelId)
 {
     ReadIntegerValue(grid, member, labelId);
-    if (const CMotionScriptPropertyItem* row = grid.FindRow(labelId))
-        schedule = row->Parameter().GetSpreadText();
+    if (const properties::CPropertyItem* row = grid.FindItemByKey(labelId))
+        row->GetSpreadText(schedule);
 }
 
 void CFilterEffectV8::AddScheduledTransparency(int percent, const std::string& schedule, int labelId)
@@ -318,10 +318,10 @@ void CFilterEffectV8::AddGradientParameter(int labelId)
 
 void CFilterEffectV8::ReadGradientParameter(const CMotionScriptParmList& grid, int labelId)
 {
-    const CMotionScriptPropertyItem* row = grid.FindRow(labelId);
-    if (!row)
+    if (!grid.FindItemByKey(labelId))
         return;
-    const std::string text = row->GetValueText();
+    std::string text;
+    grid.GetDisplayTextByKey(labelId, text);
     DeleteAllBands();
     for (const FilterSchedulePoint& p : FilterParsePoints(text)) {
         const auto n = static_cast<uint32_t>(static_cast<uint64_t>(p.value));
@@ -529,7 +529,7 @@ void CDropShadowFilter::BuildParameters()
 
 void CDropShadowFilter::ReadParameters(const CMotionScriptParmList& grid)
 {
-    if (grid.GetRowCount() == 0)
+    if (grid.GetItemCount() == 0)
         return;
     ReadScheduledInteger(grid, m_nAngle, m_AngleSchedule, kRowAngle.id);
     ReadScheduledInteger(grid, m_nBlurX, m_BlurXSchedule, kRowBlurX.id);
@@ -615,7 +615,7 @@ void CBlurFilter::BuildParameters()
 
 void CBlurFilter::ReadParameters(const CMotionScriptParmList& grid)
 {
-    if (grid.GetRowCount() == 0)
+    if (grid.GetItemCount() == 0)
         return;
     ReadScheduledInteger(grid, m_nBlurX, m_BlurXSchedule, kRowBlurX.id);
     ReadScheduledInteger(grid, m_nBlurY, m_BlurYSchedule, kRowBlurY.id);
@@ -689,7 +689,7 @@ void CGlowFilter::BuildParameters()
 
 void CGlowFilter::ReadParameters(const CMotionScriptParmList& grid)
 {
-    if (grid.GetRowCount() == 0)
+    if (grid.GetItemCount() == 0)
         return;
     ReadScheduledInteger(grid, m_nBlurX, m_BlurXSchedule, kRowBlurX.id);
     ReadScheduledInteger(grid, m_nBlurY, m_BlurYSchedule, kRowBlurY.id);
@@ -782,7 +782,7 @@ void CBevelFilter::BuildParameters()
 
 void CBevelFilter::ReadParameters(const CMotionScriptParmList& grid)
 {
-    if (grid.GetRowCount() == 0)
+    if (grid.GetItemCount() == 0)
         return;
     ReadScheduledInteger(grid, m_nHighlightAlpha, m_HighlightAlphaSchedule, kRowHighlightAlpha.id);
     ReadScheduledInteger(grid, m_nShadowAlpha, m_ShadowAlphaSchedule, kRowShadowAlpha.id);
@@ -880,7 +880,7 @@ void CGradientFilterV8::BuildParameters()
 
 void CGradientFilterV8::ReadParameters(const CMotionScriptParmList& grid)
 {
-    if (grid.GetRowCount() == 0)
+    if (grid.GetItemCount() == 0)
         return;
     ReadScheduledInteger(grid, m_nAngle, m_AngleSchedule, kRowAngle.id);
     ReadScheduledInteger(grid, m_nBlurX, m_BlurXSchedule, kRowBlurX.id);
@@ -962,7 +962,7 @@ void CAdjustColorFilter::BuildParameters()
 
 void CAdjustColorFilter::ReadParameters(const CMotionScriptParmList& grid)
 {
-    if (grid.GetRowCount() == 0)
+    if (grid.GetItemCount() == 0)
         return;
     ReadScheduledInteger(grid, m_nHue, m_HueSchedule, kRowHue.id);
     ReadScheduledInteger(grid, m_nSaturation, m_SaturationSchedule, kRowSaturation.id);
@@ -1149,13 +1149,15 @@ void CConvolutionFilter::AddKernelChoice(int kernelId, int labelId)
 
 bool CConvolutionFilter::ReadKernelChoice(const CMotionScriptParmList& grid, int labelId)
 {
-    const CMotionScriptPropertyItem* row = grid.FindRow(labelId);
-    if (!row)
+    const properties::CPropertyItem* row = grid.FindItemByKey(labelId);
+    int index = -1;
+    grid.GetCurSelByKey(labelId, index);
+    if (!row || index < 0 || index >= row->GetChoiceCount())
         return false;
-    const effects::CCboItem* item = row->Parameter().GetItemAt(row->Parameter().GetIntValue());
-    if (!item || item->m_nValue == m_nKernelId)
+    const int kernel = grid.GetItemValue(labelId);
+    if (kernel == m_nKernelId)
         return false;
-    m_nKernelId = item->m_nValue;
+    m_nKernelId = kernel;
     for (const ConvolutionPreset& preset : GetConvolutionPresets())
         if (preset.id == m_nKernelId) {
             m_nBias = preset.bias;
@@ -1178,7 +1180,7 @@ void CConvolutionFilter::BuildParameters()
 
 void CConvolutionFilter::ReadParameters(const CMotionScriptParmList& grid)
 {
-    if (grid.GetRowCount() == 0)
+    if (grid.GetItemCount() == 0)
         return;
     for (int i = 0; i < 9; ++i) {
         float v = m_fKernel[static_cast<std::size_t>(i)];

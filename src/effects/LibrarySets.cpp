@@ -373,10 +373,10 @@ void CMotionScriptParameters::ReadParameters()
 
 void CMotionScriptParameters::ReadParameters(const CMotionScriptParmList& list)
 {
-    if (list.GetRowCount() == 0)
+    if (list.GetItemCount() == 0)
         return;
     for (int i = 0; i < GetParameterCount() && i < GetNameValueCount(); ++i)
-        list.GetStoredValueText(i + 1, m_Values[static_cast<size_t>(i)]);
+        list.GetValueStringByKey(i + 1, m_Values[static_cast<size_t>(i)]);
 }
 
 void CMotionScriptParameters::AddTyped(int position, const LibraryDefinitionEntry& entry,

@@ -37,72 +37,6 @@ float NumberFromText(std::string text)
 
 }  // namespace effects
 
-// ---- Grid rows ----
-
-int CMotionScriptPropertyItem::GetIntValue() const
-{
-    if (m_Parameter->IsChoice())
-        return m_Parameter->GetIntValue();
-    if (const auto* integer = dynamic_cast<const effects::CIntegerParm*>(m_Parameter.get()))
-        return std::atoi(integer->GetValueText().c_str());
-    return -1;
-}
-
-std::string CMotionScriptPropertyItem::GetValueText() const
-{
-    if (m_Parameter->IsChoice()) {
-        const effects::CCboItem* item = m_Parameter->GetItemAt(m_Parameter->GetIntValue());
-        return item ? item->m_Text : std::string();
-    }
-    return m_Parameter->GetValueText();
-}
-
-std::string CMotionScriptPropertyItem::GetStoredValueText() const
-{
-    return m_Parameter->IsChoice() ? std::to_string(m_Parameter->GetIntValue()) : m_Parameter->GetValueText();
-}
-
-// ---- The grid ----
-
-void CMotionScriptParmList::ShowParameters(const CMotionScriptEffect& effect)
-{
-    m_Rows.clear();
-    for (int i = 0; i < effect.GetParameterCount(); ++i)
-        if (auto row = effect.GetParameterAt(i)->CreatePropertyItem())
-            m_Rows.push_back(std::move(row));
-}
-
-CMotionScriptPropertyItem* CMotionScriptParmList::GetRow(int index) const
-{
-    return index >= 0 && index < GetRowCount() ? m_Rows[static_cast<size_t>(index)].get() : nullptr;
-}
-
-CMotionScriptPropertyItem* CMotionScriptParmList::FindRow(int labelId) const
-{
-    for (size_t i = m_Rows.size(); i-- > 0;)
-        if (m_Rows[i]->GetLabelId() == labelId)
-            return m_Rows[i].get();
-    return nullptr;
-}
-
-void CMotionScriptParmList::GetIntValue(int labelId, int& out) const
-{
-    if (const CMotionScriptPropertyItem* row = FindRow(labelId))
-        out = row->GetIntValue();
-}
-
-void CMotionScriptParmList::GetValueText(int labelId, std::string& out) const
-{
-    if (const CMotionScriptPropertyItem* row = FindRow(labelId))
-        out = row->GetValueText();
-}
-
-void CMotionScriptParmList::GetStoredValueText(int labelId, std::string& out) const
-{
-    if (const CMotionScriptPropertyItem* row = FindRow(labelId))
-        out = row->GetStoredValueText();
-}
-
 // ---- The parameter list ----
 
 int CMotionScriptEffect::RemoveParameter(const effects::CParameter* parameter)
@@ -184,20 +118,26 @@ void CMotionScriptEffect::AddColorRow(const Label& label, int colour)
 
 int CMotionScriptEffect::ReadInteger(const CMotionScriptParmList& list, const Label& label, int fallback)
 {
-    list.GetIntValue(label.id, fallback);
+    list.GetCurSelByKey(label.id, fallback);
     return fallback;
 }
 
 int CMotionScriptEffect::ReadColor(const CMotionScriptParmList& list, const Label& label, int fallback)
 {
-    const CMotionScriptPropertyItem* row = list.FindRow(label.id);
-    return row ? effects::ColorFromValueText(row->GetValueText()) : fallback;
+    std::string text;
+    if (!list.FindItemByKey(label.id))
+        return fallback;
+    list.GetDisplayTextByKey(label.id, text);
+    return effects::ColorFromValueText(text);
 }
 
 float CMotionScriptEffect::ReadNumber(const CMotionScriptParmList& list, const Label& label, float fallback)
 {
-    const CMotionScriptPropertyItem* row = list.FindRow(label.id);
-    return row ? effects::NumberFromText(row->GetValueText()) : fallback;
+    std::string text;
+    if (!list.FindItemByKey(label.id))
+        return fallback;
+    list.GetDisplayTextByKey(label.id, text);
+    return effects::NumberFromText(text);
 }
 
 template <class T>
@@ -364,14 +304,18 @@ void CMotionScriptEffect::GetDirectionOfEffectParm(const CMotionScriptParmList& 
 
 void CMotionScriptEffect::GetCharacterSequencingParm(const CMotionScriptParmList& list, int& out)
 {
-    if (const CMotionScriptPropertyItem* row = list.FindRow(kCharacterSequencing.id))
-        out = row->GetIntValue() != 0 ? 1 : 0;
+    if (int index = 0; list.FindItemByKey(kCharacterSequencing.id)) {
+        list.GetCurSelByKey(kCharacterSequencing.id, index);
+        out = index != 0 ? 1 : 0;
+    }
 }
 
 void CMotionScriptEffect::GetLoopParm(const CMotionScriptParmList& list, int& out)
 {
-    if (const CMotionScriptPropertyItem* row = list.FindRow(kLoop.id))
-        out = row->GetIntValue() == 1 ? 1 : 0;
+    if (int index = 0; list.FindItemByKey(kLoop.id)) {
+        list.GetCurSelByKey(kLoop.id, index);
+        out = index == 1 ? 1 : 0;
+    }
 }
 
 void CMotionScriptEffect::GetLoopPauseFramesParm(const CMotionScriptParmList& list, int& out)
@@ -381,8 +325,10 @@ void CMotionScriptEffect::GetLoopPauseFramesParm(const CMotionScriptParmList& li
 
 void CMotionScriptEffect::GetNumberOfRotationsParm(const CMotionScriptParmList& list, float& out)
 {
-    if (const CMotionScriptPropertyItem* row = list.FindRow(kNumberOfRotations.id))
-        out = static_cast<float>(row->GetIntValue()) * 0.5f;
+    if (int index = 0; list.FindItemByKey(kNumberOfRotations.id)) {
+        list.GetCurSelByKey(kNumberOfRotations.id, index);
+        out = static_cast<float>(index) * 0.5f;
+    }
 }
 
 void CMotionScriptEffect::ReleaseTextArgument(int /*first*/, int /*second*/, const std::string& /*text*/,
@@ -403,8 +349,10 @@ void CMotionScriptEffect::GetRotateMaskParm(const CMotionScriptParmList& list, i
 
 void CMotionScriptEffect::GetRotationSpeedParm(const CMotionScriptParmList& list, int& out)
 {
-    if (const CMotionScriptPropertyItem* row = list.FindRow(kRotationSpeed.id))
-        out = row->GetIntValue() - 2;
+    if (int index = 0; list.FindItemByKey(kRotationSpeed.id)) {
+        list.GetCurSelByKey(kRotationSpeed.id, index);
+        out = index - 2;
+    }
 }
 
 void CMotionScriptEffect::GetSymbolLinkageParm(const CMotionScriptParmList& list, std::string& out)
@@ -426,7 +374,7 @@ void CMotionScriptEffect::GetSpreadIntegerValue(const CMotionScriptParmList& /*l
 
 void CMotionScriptEffect::GetIntegerValue(const CMotionScriptParmList& list, int& out, int labelId)
 {
-    list.GetIntValue(labelId, out);
+    list.GetCurSelByKey(labelId, out);
 }
 
 void CMotionScriptEffect::GetNumericValue(const CMotionScriptParmList& list, float& out, int labelId)
@@ -436,7 +384,7 @@ void CMotionScriptEffect::GetNumericValue(const CMotionScriptParmList& list, flo
 
 void CMotionScriptEffect::ReadIntegerValue(const CMotionScriptParmList& list, int& out, int labelId)
 {
-    list.GetIntValue(labelId, out);
+    list.GetCurSelByKey(labelId, out);
 }
 
 void CMotionScriptEffect::GetColorValue(const CMotionScriptParmList& list, int& out, int labelId)

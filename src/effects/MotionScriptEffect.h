@@ -8,30 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "effects/ParameterLists.h"
 #include "effects/Parameters.h"
 #include "model/effect/Effect.h"
-
-// One row of the parameter grid: a copy of the parameter it shows, edited
-// in place.
-class CMotionScriptPropertyItem {
-public:
-    explicit CMotionScriptPropertyItem(std::unique_ptr<effects::CParameter> parameter)
-        : m_Parameter(std::move(parameter))
-    {
-    }
-    effects::CParameter& Parameter() { return *m_Parameter; }
-    const effects::CParameter& Parameter() const { return *m_Parameter; }
-    int GetLabelId() const { return m_Parameter->GetLabelId(); }
-    // An integer row's number, a choice row's selected index, -1 otherwise.
-    int GetIntValue() const;
-    // The row's text; a choice row gives its selected choice's text.
-    std::string GetValueText() const;
-    // The value as the library sets store it: a choice's index in decimal.
-    std::string GetStoredValueText() const;
-
-private:
-    std::unique_ptr<effects::CParameter> m_Parameter;
-};
 
 class CMotionScriptEffect;
 
@@ -43,27 +22,6 @@ struct ParmLabel {
     const char* text;
 };
 }  // namespace effects
-
-// The parameter grid. A read of a label visits every row, so with two rows
-// of one label the later one wins, and with none the output keeps its value.
-class CMotionScriptParmList {
-public:
-    // Empties the grid and shows one row per parameter of `effect`, in list
-    // order.
-    void ShowParameters(const CMotionScriptEffect& effect);
-    void RemoveAll() { m_Rows.clear(); }
-    int GetRowCount() const { return static_cast<int>(m_Rows.size()); }
-    CMotionScriptPropertyItem* GetRow(int index) const;
-    // The last row of the label, or null.
-    CMotionScriptPropertyItem* FindRow(int labelId) const;
-
-    void GetIntValue(int labelId, int& out) const;
-    void GetValueText(int labelId, std::string& out) const;
-    void GetStoredValueText(int labelId, std::string& out) const;
-
-private:
-    std::vector<std::unique_ptr<CMotionScriptPropertyItem>> m_Rows;
-};
 
 // An effect that keeps an ordered list of typed parameters as the editing
 // view of its settings. The subclass keeps the settings in its own fields:

@@ -7,15 +7,15 @@ using namespace effects::labels;
 
 void CMotionScriptEffect::GetPauseBetweenLoopsMsecParm(const CMotionScriptParmList& list, int& out)
 {
-    list.GetIntValue(kPauseBetweenLoopsMsec.id, out);
+    list.GetCurSelByKey(kPauseBetweenLoopsMsec.id, out);
 }
 void CMotionScriptEffect::GetSpinsPerCharacterParm(const CMotionScriptParmList& list, int& out)
 {
-    list.GetIntValue(kSpinsPerCharacter.id, out);
+    list.GetCurSelByKey(kSpinsPerCharacter.id, out);
 }
 void CMotionScriptEffect::GetPauseBetweenCharactersMsecParm(const CMotionScriptParmList& list, int& out)
 {
-    list.GetIntValue(kPauseBetweenCharactersMsec.id, out);
+    list.GetCurSelByKey(kPauseBetweenCharactersMsec.id, out);
 }
 void CMotionScriptEffect::GetSpeedFactorParm(const CMotionScriptParmList& list, float& out)
 {
@@ -51,39 +51,39 @@ void CMotionScriptEffect::GetBounceCoefficientParm(const CMotionScriptParmList& 
 }
 void CMotionScriptEffect::GetMaxBounceHeightParm(const CMotionScriptParmList& list, int& out)
 {
-    list.GetIntValue(kMaxBounceHeight.id, out);
+    list.GetCurSelByKey(kMaxBounceHeight.id, out);
 }
 void CMotionScriptEffect::GetHeightOfEffectParm(const CMotionScriptParmList& list, int& out)
 {
-    list.GetIntValue(kHeightOfEffect.id, out);
+    list.GetCurSelByKey(kHeightOfEffect.id, out);
 }
 void CMotionScriptEffect::GetHorizontalScaleAmplitudeParm(const CMotionScriptParmList& list, int& out)
 {
-    list.GetIntValue(kHorizontalScaleAmplitude.id, out);
+    list.GetCurSelByKey(kHorizontalScaleAmplitude.id, out);
 }
 void CMotionScriptEffect::GetVerticalScaleAmplitudeParm(const CMotionScriptParmList& list, int& out)
 {
-    list.GetIntValue(kVerticalScaleAmplitude.id, out);
+    list.GetCurSelByKey(kVerticalScaleAmplitude.id, out);
 }
 void CMotionScriptEffect::GetHorizontalPositionAmplitudeParm(const CMotionScriptParmList& list, int& out)
 {
-    list.GetIntValue(kHorizontalPositionAmplitude.id, out);
+    list.GetCurSelByKey(kHorizontalPositionAmplitude.id, out);
 }
 void CMotionScriptEffect::GetVerticalPositionAmplitudeParm(const CMotionScriptParmList& list, int& out)
 {
-    list.GetIntValue(kVerticalPositionAmplitude.id, out);
+    list.GetCurSelByKey(kVerticalPositionAmplitude.id, out);
 }
 void CMotionScriptEffect::GetDecodesPerCharacterParm(const CMotionScriptParmList& list, int& out)
 {
-    list.GetIntValue(kDecodesPerCharacter.id, out);
+    list.GetCurSelByKey(kDecodesPerCharacter.id, out);
 }
 void CMotionScriptEffect::GetInitialScaleParm(const CMotionScriptParmList& list, int& out)
 {
-    list.GetIntValue(kInitialScale.id, out);
+    list.GetCurSelByKey(kInitialScale.id, out);
 }
 void CMotionScriptEffect::GetFinalScaleParm(const CMotionScriptParmList& list, int& out)
 {
-    list.GetIntValue(kFinalScale.id, out);
+    list.GetCurSelByKey(kFinalScale.id, out);
 }
 void CMotionScriptEffect::GetInitialTransparencyParm(const CMotionScriptParmList& list, int& out)
 {
@@ -91,67 +91,67 @@ void CMotionScriptEffect::GetInitialTransparencyParm(const CMotionScriptParmList
 }
 void CMotionScriptEffect::GetInitialAngleParm(const CMotionScriptParmList& list, int& out)
 {
-    list.GetIntValue(kInitialAngle.id, out);
+    list.GetCurSelByKey(kInitialAngle.id, out);
 }
 void CMotionScriptEffect::GetInitialVerticalOffsetParm(const CMotionScriptParmList& list, int& out)
 {
-    list.GetIntValue(kInitialVerticalOffset.id, out);
+    list.GetCurSelByKey(kInitialVerticalOffset.id, out);
 }
 void CMotionScriptEffect::GetInitialHorizontalOffsetParm(const CMotionScriptParmList& list, int& out)
 {
-    list.GetIntValue(kInitialHorizontalOffset.id, out);
+    list.GetCurSelByKey(kInitialHorizontalOffset.id, out);
 }
 void CMotionScriptEffect::GetInitialOffsetParm(const CMotionScriptParmList& list, int& out)
 {
-    list.GetIntValue(kInitialOffset.id, out);
+    list.GetCurSelByKey(kInitialOffset.id, out);
 }
 void CMotionScriptEffect::GetInitialVerticalScaleParm(const CMotionScriptParmList& list, int& out)
 {
-    list.GetIntValue(kInitialVerticalScale.id, out);
+    list.GetCurSelByKey(kInitialVerticalScale.id, out);
 }
 void CMotionScriptEffect::GetInitialHorizontalScaleParm(const CMotionScriptParmList& list, int& out)
 {
-    list.GetIntValue(kInitialHorizontalScale.id, out);
+    list.GetCurSelByKey(kInitialHorizontalScale.id, out);
 }
 void CMotionScriptEffect::GetEllipseSemimajorAxisParm(const CMotionScriptParmList& list, int& out)
 {
-    list.GetIntValue(kEllipseSemimajorAxis.id, out);
+    list.GetCurSelByKey(kEllipseSemimajorAxis.id, out);
 }
 void CMotionScriptEffect::GetEllipseSemiminorAxisParm(const CMotionScriptParmList& list, int& out)
 {
-    list.GetIntValue(kEllipseSemiminorAxis.id, out);
+    list.GetCurSelByKey(kEllipseSemiminorAxis.id, out);
 }
 void CMotionScriptEffect::GetInitialPolarAngleParm(const CMotionScriptParmList& list, int& out)
 {
-    list.GetIntValue(kInitialPolarAngle.id, out);
+    list.GetCurSelByKey(kInitialPolarAngle.id, out);
 }
 void CMotionScriptEffect::GetFinalPolarAngleParm(const CMotionScriptParmList& list, int& out)
 {
-    list.GetIntValue(kFinalPolarAngle.id, out);
+    list.GetCurSelByKey(kFinalPolarAngle.id, out);
 }
 void CMotionScriptEffect::GetInitialCharacterTiltParm(const CMotionScriptParmList& list, int& out)
 {
-    list.GetIntValue(kInitialCharacterTilt.id, out);
+    list.GetCurSelByKey(kInitialCharacterTilt.id, out);
 }
 void CMotionScriptEffect::GetMaxVerticalOffsetParm(const CMotionScriptParmList& list, int& out)
 {
-    list.GetIntValue(kMaxVerticalOffset.id, out);
+    list.GetCurSelByKey(kMaxVerticalOffset.id, out);
 }
 void CMotionScriptEffect::GetMaxVerticalScaleParm(const CMotionScriptParmList& list, int& out)
 {
-    list.GetIntValue(kMaxVerticalScale.id, out);
+    list.GetCurSelByKey(kMaxVerticalScale.id, out);
 }
 void CMotionScriptEffect::GetMaxHorizontalScaleParm(const CMotionScriptParmList& list, int& out)
 {
-    list.GetIntValue(kMaxHorizontalScale.id, out);
+    list.GetCurSelByKey(kMaxHorizontalScale.id, out);
 }
 void CMotionScriptEffect::GetPauseBeforeZoomOutParm(const CMotionScriptParmList& list, int& out)
 {
-    list.GetIntValue(kPauseBeforeZoomOut.id, out);
+    list.GetCurSelByKey(kPauseBeforeZoomOut.id, out);
 }
 void CMotionScriptEffect::GetReverseEffectParm(const CMotionScriptParmList& list, int& out)
 {
-    list.GetIntValue(kReverseEffect.id, out);
+    list.GetCurSelByKey(kReverseEffect.id, out);
 }
 void CMotionScriptEffect::GetSpeedFramesParm(const CMotionScriptParmList& list, int& out)
 {
@@ -159,15 +159,15 @@ void CMotionScriptEffect::GetSpeedFramesParm(const CMotionScriptParmList& list, 
 }
 void CMotionScriptEffect::GetPauseBetweenCharactersFramesParm(const CMotionScriptParmList& list, int& out)
 {
-    list.GetIntValue(kPauseBetweenCharactersFrames.id, out);
+    list.GetCurSelByKey(kPauseBetweenCharactersFrames.id, out);
 }
 void CMotionScriptEffect::GetFlowDirectionParm(const CMotionScriptParmList& list, int& out)
 {
-    list.GetIntValue(kFlowDirection.id, out);
+    list.GetCurSelByKey(kFlowDirection.id, out);
 }
 void CMotionScriptEffect::GetAfterImageDelayParm(const CMotionScriptParmList& list, int& out)
 {
-    list.GetIntValue(kAfterImageDelay.id, out);
+    list.GetCurSelByKey(kAfterImageDelay.id, out);
 }
 void CMotionScriptEffect::GetAfterImageTransparencyParm(const CMotionScriptParmList& list, float& out)
 {
@@ -175,15 +175,15 @@ void CMotionScriptEffect::GetAfterImageTransparencyParm(const CMotionScriptParmL
 }
 void CMotionScriptEffect::GetMaximumAmplitudeParm(const CMotionScriptParmList& list, int& out)
 {
-    list.GetIntValue(kMaximumAmplitude.id, out);
+    list.GetCurSelByKey(kMaximumAmplitude.id, out);
 }
 void CMotionScriptEffect::GetShadowOffsetParm(const CMotionScriptParmList& list, int& out)
 {
-    list.GetIntValue(kShadowOffset.id, out);
+    list.GetCurSelByKey(kShadowOffset.id, out);
 }
 void CMotionScriptEffect::GetShadowDirectionParm(const CMotionScriptParmList& list, int& out)
 {
-    list.GetIntValue(kShadowDirection.id, out);
+    list.GetCurSelByKey(kShadowDirection.id, out);
 }
 void CMotionScriptEffect::GetShadowTransparencyParm(const CMotionScriptParmList& list, int& out)
 {
@@ -191,11 +191,11 @@ void CMotionScriptEffect::GetShadowTransparencyParm(const CMotionScriptParmList&
 }
 void CMotionScriptEffect::GetLinearSpeedParm(const CMotionScriptParmList& list, int& out)
 {
-    list.GetIntValue(kLinearSpeed.id, out);
+    list.GetCurSelByKey(kLinearSpeed.id, out);
 }
 void CMotionScriptEffect::GetBlindsSizeParm(const CMotionScriptParmList& list, int& out)
 {
-    list.GetIntValue(kBlindsSize.id, out);
+    list.GetCurSelByKey(kBlindsSize.id, out);
 }
 void CMotionScriptEffect::GetColorParm(const CMotionScriptParmList& list, int& out)
 {
@@ -219,27 +219,27 @@ void CMotionScriptEffect::GetTransparency2Parm(const CMotionScriptParmList& list
 }
 void CMotionScriptEffect::GetCycleSpeedParm(const CMotionScriptParmList& list, int& out)
 {
-    list.GetIntValue(kCycleSpeed.id, out);
+    list.GetCurSelByKey(kCycleSpeed.id, out);
 }
 void CMotionScriptEffect::GetCycleSpeedRangeParm(const CMotionScriptParmList& list, int& out)
 {
-    list.GetIntValue(kCycleSpeed.id, out);
+    list.GetCurSelByKey(kCycleSpeed.id, out);
 }
 void CMotionScriptEffect::GetSpectrumSizeParm(const CMotionScriptParmList& list, int& out)
 {
-    list.GetIntValue(kSpectrumSize.id, out);
+    list.GetCurSelByKey(kSpectrumSize.id, out);
 }
 void CMotionScriptEffect::GetSpectrumStartParm(const CMotionScriptParmList& list, int& out)
 {
-    list.GetIntValue(kSpectrumStart.id, out);
+    list.GetCurSelByKey(kSpectrumStart.id, out);
 }
 void CMotionScriptEffect::GetRainbowSpectrumParm(const CMotionScriptParmList& list, int& out)
 {
-    list.GetIntValue(kRainbowSpectrum.id, out);
+    list.GetCurSelByKey(kRainbowSpectrum.id, out);
 }
 void CMotionScriptEffect::GetVerticalEffectParm(const CMotionScriptParmList& list, int& out)
 {
-    list.GetIntValue(kVerticalEffect.id, out);
+    list.GetCurSelByKey(kVerticalEffect.id, out);
 }
 void CMotionScriptEffect::GetColorDueToEffectParm(const CMotionScriptParmList& list, int& out)
 {
@@ -247,83 +247,83 @@ void CMotionScriptEffect::GetColorDueToEffectParm(const CMotionScriptParmList& l
 }
 void CMotionScriptEffect::GetVisibleCharactersParm(const CMotionScriptParmList& list, int& out)
 {
-    list.GetIntValue(kVisibleCharacters.id, out);
+    list.GetCurSelByKey(kVisibleCharacters.id, out);
 }
 void CMotionScriptEffect::GetStartBlankParm(const CMotionScriptParmList& list, int& out)
 {
-    list.GetIntValue(kStartBlank.id, out);
+    list.GetCurSelByKey(kStartBlank.id, out);
 }
 void CMotionScriptEffect::GetOriginalTextVisibleParm(const CMotionScriptParmList& list, int& out)
 {
-    list.GetIntValue(kOriginalTextVisible.id, out);
+    list.GetCurSelByKey(kOriginalTextVisible.id, out);
 }
 void CMotionScriptEffect::GetAlphaDecreaseSpeedParm(const CMotionScriptParmList& list, int& out)
 {
-    list.GetIntValue(kAlphaDecreaseSpeed.id, out);
+    list.GetCurSelByKey(kAlphaDecreaseSpeed.id, out);
 }
 void CMotionScriptEffect::GetSpeedPixelsPerFrameParm(const CMotionScriptParmList& list, int& out)
 {
-    list.GetIntValue(kSpeedPixelsPerFrame.id, out);
+    list.GetCurSelByKey(kSpeedPixelsPerFrame.id, out);
 }
 void CMotionScriptEffect::GetOrientationParm(const CMotionScriptParmList& list, int& out)
 {
-    list.GetIntValue(kOrientation.id, out);
+    list.GetCurSelByKey(kOrientation.id, out);
 }
 void CMotionScriptEffect::GetSpaceBetweenColumnsParm(const CMotionScriptParmList& list, int& out)
 {
-    list.GetIntValue(kSpaceBetweenColumns.id, out);
+    list.GetCurSelByKey(kSpaceBetweenColumns.id, out);
 }
 void CMotionScriptEffect::GetFadeInParm(const CMotionScriptParmList& list, int& out)
 {
-    list.GetIntValue(kFadeIn.id, out);
+    list.GetCurSelByKey(kFadeIn.id, out);
 }
 void CMotionScriptEffect::GetRotationMotionParm(const CMotionScriptParmList& list, int& out)
 {
-    list.GetIntValue(kRotationMotion.id, out);
+    list.GetCurSelByKey(kRotationMotion.id, out);
 }
 void CMotionScriptEffect::GetOriginateFromCenterParm(const CMotionScriptParmList& list, int& out)
 {
-    list.GetIntValue(kOriginateFromCenter.id, out);
+    list.GetCurSelByKey(kOriginateFromCenter.id, out);
 }
 void CMotionScriptEffect::GetMinimumOffsetParm(const CMotionScriptParmList& list, int& out)
 {
-    list.GetIntValue(kMinimumOffset.id, out);
+    list.GetCurSelByKey(kMinimumOffset.id, out);
 }
 void CMotionScriptEffect::GetMaximumOffsetParm(const CMotionScriptParmList& list, int& out)
 {
-    list.GetIntValue(kMaximumOffset.id, out);
+    list.GetCurSelByKey(kMaximumOffset.id, out);
 }
 void CMotionScriptEffect::GetRightToLeftParm(const CMotionScriptParmList& list, int& out)
 {
-    list.GetIntValue(kRightToLeft.id, out);
+    list.GetCurSelByKey(kRightToLeft.id, out);
 }
 void CMotionScriptEffect::GetAngleParm(const CMotionScriptParmList& list, int& out)
 {
-    list.GetIntValue(kAngle.id, out);
+    list.GetCurSelByKey(kAngle.id, out);
 }
 void CMotionScriptEffect::GetWidthParm(const CMotionScriptParmList& list, int& out)
 {
-    list.GetIntValue(kWidth.id, out);
+    list.GetCurSelByKey(kWidth.id, out);
 }
 void CMotionScriptEffect::GetCyclesParm(const CMotionScriptParmList& list, int& out)
 {
-    list.GetIntValue(kCycles.id, out);
+    list.GetCurSelByKey(kCycles.id, out);
 }
 void CMotionScriptEffect::GetZoomInParm(const CMotionScriptParmList& list, int& out)
 {
-    list.GetIntValue(kZoomIn.id, out);
+    list.GetCurSelByKey(kZoomIn.id, out);
 }
 void CMotionScriptEffect::GetReverseRotationParm(const CMotionScriptParmList& list, int& out)
 {
-    list.GetIntValue(kReverseRotation.id, out);
+    list.GetCurSelByKey(kReverseRotation.id, out);
 }
 void CMotionScriptEffect::GetAngleOfEntryParm(const CMotionScriptParmList& list, int& out)
 {
-    list.GetIntValue(kAngleOfEntry.id, out);
+    list.GetCurSelByKey(kAngleOfEntry.id, out);
 }
 void CMotionScriptEffect::GetMarginParm(const CMotionScriptParmList& list, int& out)
 {
-    list.GetIntValue(kMargin.id, out);
+    list.GetCurSelByKey(kMargin.id, out);
 }
 void CMotionScriptEffect::GetBackgroundColorParm(const CMotionScriptParmList& list, int& out)
 {
@@ -335,11 +335,11 @@ void CMotionScriptEffect::GetBackgroundTransparencyParm(const CMotionScriptParmL
 }
 void CMotionScriptEffect::GetDoubleFlamesInHeightParm(const CMotionScriptParmList& list, int& out)
 {
-    list.GetIntValue(kDoubleFlamesInHeight.id, out);
+    list.GetCurSelByKey(kDoubleFlamesInHeight.id, out);
 }
 void CMotionScriptEffect::GetCalmFlamesParm(const CMotionScriptParmList& list, int& out)
 {
-    list.GetIntValue(kCalmFlames.id, out);
+    list.GetCurSelByKey(kCalmFlames.id, out);
 }
 void CMotionScriptEffect::GetTransparencyPctParm(const CMotionScriptParmList& list, int& out)
 {
@@ -351,112 +351,112 @@ void CMotionScriptEffect::GetYXRatioParm(const CMotionScriptParmList& list, floa
 }
 void CMotionScriptEffect::GetQuickReturnParm(const CMotionScriptParmList& list, int& out)
 {
-    list.GetIntValue(kQuickReturn.id, out);
+    list.GetCurSelByKey(kQuickReturn.id, out);
 }
 void CMotionScriptEffect::GetDistanceParm(const CMotionScriptParmList& list, int& out)
 {
-    list.GetIntValue(kDistance.id, out);
+    list.GetCurSelByKey(kDistance.id, out);
 }
 void CMotionScriptEffect::GetEffectAngleParm(const CMotionScriptParmList& list, int& out)
 {
-    list.GetIntValue(kEffectAngle.id, out);
+    list.GetCurSelByKey(kEffectAngle.id, out);
 }
 void CMotionScriptEffect::GetRotateParm(const CMotionScriptParmList& list, int& out)
 {
-    list.GetIntValue(kRotate.id, out);
+    list.GetCurSelByKey(kRotate.id, out);
 }
 void CMotionScriptEffect::GetHorizontalOffsetParm(const CMotionScriptParmList& list, int& out)
 {
-    list.GetIntValue(kHorizontalOffset.id, out);
+    list.GetCurSelByKey(kHorizontalOffset.id, out);
 }
 void CMotionScriptEffect::GetVerticalOffsetParm(const CMotionScriptParmList& list, int& out)
 {
-    list.GetIntValue(kVerticalOffset.id, out);
+    list.GetCurSelByKey(kVerticalOffset.id, out);
 }
 void CMotionScriptEffect::GetEffectIntensityParm(const CMotionScriptParmList& list, int& out)
 {
-    list.GetIntValue(kEffectIntensity.id, out);
+    list.GetCurSelByKey(kEffectIntensity.id, out);
 }
 void CMotionScriptEffect::GetEffectScaleParm(const CMotionScriptParmList& list, int& out)
 {
-    list.GetIntValue(kEffectScale.id, out);
+    list.GetCurSelByKey(kEffectScale.id, out);
 }
 void CMotionScriptEffect::Get4PartEffectParm(const CMotionScriptParmList& list, int& out)
 {
-    list.GetIntValue(k4PartEffect.id, out);
+    list.GetCurSelByKey(k4PartEffect.id, out);
 }
 void CMotionScriptEffect::GetZoomMaskParm(const CMotionScriptParmList& list, int& out)
 {
-    list.GetIntValue(kZoomMask.id, out);
+    list.GetCurSelByKey(kZoomMask.id, out);
 }
 void CMotionScriptEffect::GetRotateDegreesParm(const CMotionScriptParmList& list, int& out)
 {
-    list.GetIntValue(kRotateDegrees.id, out);
+    list.GetCurSelByKey(kRotateDegrees.id, out);
 }
-void CMotionScriptEffect::GetRowsParm(const CMotionScriptParmList& list, int& out) { list.GetIntValue(kRows.id, out); }
+void CMotionScriptEffect::GetRowsParm(const CMotionScriptParmList& list, int& out) { list.GetCurSelByKey(kRows.id, out); }
 void CMotionScriptEffect::GetColumnsParm(const CMotionScriptParmList& list, int& out)
 {
-    list.GetIntValue(kColumns.id, out);
+    list.GetCurSelByKey(kColumns.id, out);
 }
 void CMotionScriptEffect::GetShapeParm(const CMotionScriptParmList& list, int& out)
 {
-    list.GetIntValue(kShape.id, out);
+    list.GetCurSelByKey(kShape.id, out);
 }
 void CMotionScriptEffect::GetVariableBlockSizeParm(const CMotionScriptParmList& list, int& out)
 {
-    list.GetIntValue(kVariableBlockSize.id, out);
+    list.GetCurSelByKey(kVariableBlockSize.id, out);
 }
 void CMotionScriptEffect::GetDirectionParm(const CMotionScriptParmList& list, int& out)
 {
-    list.GetIntValue(kDirection.id, out);
+    list.GetCurSelByKey(kDirection.id, out);
 }
 void CMotionScriptEffect::GetMouseSensitiveParm(const CMotionScriptParmList& list, int& out)
 {
-    list.GetIntValue(kMouseSensitive.id, out);
+    list.GetCurSelByKey(kMouseSensitive.id, out);
 }
 void CMotionScriptEffect::GetStrongnessOfEffectParm(const CMotionScriptParmList& list, int& out)
 {
-    list.GetIntValue(kStrongnessOfEffect.id, out);
+    list.GetCurSelByKey(kStrongnessOfEffect.id, out);
 }
 void CMotionScriptEffect::GetMotionPathParm(const CMotionScriptParmList& list, int& out)
 {
-    list.GetIntValue(kMotionPath.id, out);
+    list.GetCurSelByKey(kMotionPath.id, out);
 }
 void CMotionScriptEffect::GetMaximumRadiusParm(const CMotionScriptParmList& list, int& out)
 {
-    list.GetIntValue(kMaximumRadius.id, out);
+    list.GetCurSelByKey(kMaximumRadius.id, out);
 }
 void CMotionScriptEffect::GetUseCenterParm(const CMotionScriptParmList& list, int& out)
 {
-    list.GetIntValue(kUseCenter.id, out);
+    list.GetCurSelByKey(kUseCenter.id, out);
 }
 void CMotionScriptEffect::GetMotionPathFlipParm(const CMotionScriptParmList& list, int& out)
 {
-    list.GetIntValue(kMotionPathFlip.id, out);
+    list.GetCurSelByKey(kMotionPathFlip.id, out);
 }
 void CMotionScriptEffect::GetScalingParm(const CMotionScriptParmList& list, int& out)
 {
-    list.GetIntValue(kScaling.id, out);
+    list.GetCurSelByKey(kScaling.id, out);
 }
 void CMotionScriptEffect::GetNumberOfFramesToFadeParm(const CMotionScriptParmList& list, int& out)
 {
-    list.GetIntValue(kNumberOfFramesToFade.id, out);
+    list.GetCurSelByKey(kNumberOfFramesToFade.id, out);
 }
 void CMotionScriptEffect::GetNumberOfFramesForMaxAlphaParm(const CMotionScriptParmList& list, int& out)
 {
-    list.GetIntValue(kNumberOfFramesForMaxAlpha.id, out);
+    list.GetCurSelByKey(kNumberOfFramesForMaxAlpha.id, out);
 }
 void CMotionScriptEffect::GetWipeInDirectionParm(const CMotionScriptParmList& list, int& out)
 {
-    list.GetIntValue(kWipeInDirection.id, out);
+    list.GetCurSelByKey(kWipeInDirection.id, out);
 }
 void CMotionScriptEffect::GetWipeOutDirectionParm(const CMotionScriptParmList& list, int& out)
 {
-    list.GetIntValue(kWipeOutDirection.id, out);
+    list.GetCurSelByKey(kWipeOutDirection.id, out);
 }
 void CMotionScriptEffect::GetNumberOfFramesForWipeParm(const CMotionScriptParmList& list, int& out)
 {
-    list.GetIntValue(kNumberOfFramesForWipe.id, out);
+    list.GetCurSelByKey(kNumberOfFramesForWipe.id, out);
 }
 void CMotionScriptEffect::GetBarTransparencyParm(const CMotionScriptParmList& list, int& out)
 {
@@ -464,17 +464,17 @@ void CMotionScriptEffect::GetBarTransparencyParm(const CMotionScriptParmList& li
 }
 void CMotionScriptEffect::GetMaskWidthAndHeightEqualParm(const CMotionScriptParmList& list, int& out)
 {
-    list.GetIntValue(kMaskWidthAndHeightEqual.id, out);
+    list.GetCurSelByKey(kMaskWidthAndHeightEqual.id, out);
 }
 void CMotionScriptEffect::GetRadiusParm(const CMotionScriptParmList& list, int& out)
 {
-    list.GetIntValue(kRadius.id, out);
+    list.GetCurSelByKey(kRadius.id, out);
 }
 void CMotionScriptEffect::GetStartingAngleParm(const CMotionScriptParmList& list, int& out)
 {
-    list.GetIntValue(kStartingAngle.id, out);
+    list.GetCurSelByKey(kStartingAngle.id, out);
 }
 void CMotionScriptEffect::GetFinalAngleParm(const CMotionScriptParmList& list, int& out)
 {
-    list.GetIntValue(kFinalAngle.id, out);
+    list.GetCurSelByKey(kFinalAngle.id, out);
 }

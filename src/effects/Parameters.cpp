@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "effects/MotionScriptEffect.h"
+#include "effects/ParameterItems.h"
 #include "effects/ScriptText.h"
 #include "platform/Messages.h"
 #include "ui/dialogs/ParameterDialogs.h"
@@ -45,16 +46,49 @@ void CParameter::CopyTo(CParameter& target) const
 
 namespace {
 
-std::unique_ptr<CMotionScriptPropertyItem> RowOf(std::unique_ptr<CParameter> copy)
+using Row = std::unique_ptr<properties::CPropertyItem>;
+
+template <class Item>
+Row TextRow(CParameter& parameter, platform::HWND owner, int id, bool help = true)
 {
-    return copy ? std::make_unique<CMotionScriptPropertyItem>(std::move(copy)) : nullptr;
+    return std::make_unique<Item>(owner, &parameter, id, parameter.GetName(), parameter.GetValueText(),
+                                  help ? parameter.GetDescription() : std::string(), true);
+}
+
+template <class Item>
+Row ChoiceRow(CParameter& parameter, platform::HWND owner, int id)
+{
+    return std::make_unique<Item>(owner, &parameter, id, parameter.GetName(), parameter.GetIntValue(),
+                                  parameter.GetDescription(), true);
 }
 
 }  // namespace
 
-std::unique_ptr<CMotionScriptPropertyItem> CTextValueParm::CreatePropertyItem() const { return RowOf(Clone()); }
-std::unique_ptr<CMotionScriptPropertyItem> CBooleanParm::CreatePropertyItem() const { return RowOf(Clone()); }
-std::unique_ptr<CMotionScriptPropertyItem> CCboParm::CreatePropertyItem() const { return RowOf(Clone()); }
+Row CParameter::CreatePropertyItem(platform::HWND /*owner*/) { return nullptr; }
+Row CArrayParm::CreatePropertyItem(platform::HWND owner) { return TextRow<CArrayParmItem>(*this, owner, 44); }
+Row CFontParm::CreatePropertyItem(platform::HWND owner) { return TextRow<CFontParmItem>(*this, owner, 47); }
+Row CGradientParm::CreatePropertyItem(platform::HWND owner) { return TextRow<CGradientParmItem>(*this, owner, 89); }
+Row CColorParm::CreatePropertyItem(platform::HWND owner) { return TextRow<CColorParmItem>(*this, owner, 46); }
+Row CTextParm::CreatePropertyItem(platform::HWND owner) { return TextRow<CTextParmItem>(*this, owner, 49); }
+Row CHexColorParm::CreatePropertyItem(platform::HWND owner) { return TextRow<CHexColorParmItem>(*this, owner, 49); }
+Row CTextParmNoHelp::CreatePropertyItem(platform::HWND owner)
+{
+    return TextRow<CTextParmItem>(*this, owner, 49, false);
+}
+Row CNumericParm::CreatePropertyItem(platform::HWND owner) { return TextRow<CNumericParmItem>(*this, owner, 48); }
+Row CIntegerParm::CreatePropertyItem(platform::HWND owner) { return TextRow<CIntegerParmItem>(*this, owner, 48); }
+Row CSpreadIntegerParm::CreatePropertyItem(platform::HWND owner)
+{
+    return std::make_unique<CSpreadIntegerParmItem>(owner, this, 48, GetName(), m_nSpreadMode, GetValueText(),
+                                                    m_Spread, GetDescription(), true);
+}
+Row CZevFileParm::CreatePropertyItem(platform::HWND owner) { return TextRow<CZevFileParmItem>(*this, owner, 90); }
+Row CBooleanParm::CreatePropertyItem(platform::HWND owner) { return ChoiceRow<CBooleanParmItem>(*this, owner, 45); }
+Row CBooleanIntParm::CreatePropertyItem(platform::HWND owner)
+{
+    return ChoiceRow<CBooleanIntParmItem>(*this, owner, 142);
+}
+Row CCboParm::CreatePropertyItem(platform::HWND owner) { return ChoiceRow<CCboParmItem>(*this, owner, 69); }
 
 std::string CParameter::GetNameForScript() const
 {

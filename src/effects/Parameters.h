@@ -8,8 +8,11 @@
 #include <vector>
 
 #include "model/Object.h"
+#include "platform/ui/WinTypes.h"
 
-class CMotionScriptPropertyItem;
+namespace properties {
+class CPropertyItem;
+}
 
 namespace effects {
 
@@ -52,9 +55,9 @@ public:
     virtual int GetItemCount() const { return 0; }
 
     virtual std::unique_ptr<CParameter> Clone() const { return nullptr; }
-    // The grid row that shows and edits a copy of the parameter; null for a
-    // kind without a row.
-    virtual std::unique_ptr<CMotionScriptPropertyItem> CreatePropertyItem() const { return nullptr; }
+    // The row a parameter list shows the parameter as, posting its commands
+    // to `owner`; null for a kind without a row.
+    virtual std::unique_ptr<properties::CPropertyItem> CreatePropertyItem(platform::HWND owner);
     // Copies the label id, name and description.
     virtual void CopyTo(CParameter& target) const;
 
@@ -110,7 +113,6 @@ public:
     using CParameter::CParameter;
     std::string GetValueText() const override { return m_Value; }
     void SetValueText(const std::string& text) override { m_Value = text; }
-    std::unique_ptr<CMotionScriptPropertyItem> CreatePropertyItem() const override;
 
 protected:
     std::string m_Value;
@@ -121,6 +123,7 @@ protected:
     public:                                                                                        \
         PELLWICK_RUNTIME_CLASS(Name)                                                               \
         Name() { m_Value = Default; }                                                              \
+        std::unique_ptr<properties::CPropertyItem> CreatePropertyItem(platform::HWND owner) override; \
         bool Query() const override { return true; }                                               \
         std::string GetKindLabel() const override { return Label; }                                \
         std::unique_ptr<CParameter> Clone() const override { return std::make_unique<Name>(*this); } \
@@ -134,6 +137,7 @@ PELLWICK_TEXT_PARM(CGradientParm, CTextValueParm, IsGradient, "Gradient Paramete
 class CColorParm : public CTextValueParm {
 public:
     PELLWICK_RUNTIME_CLASS(CColorParm)
+    std::unique_ptr<properties::CPropertyItem> CreatePropertyItem(platform::HWND owner) override;
     CColorParm() { m_Value = "#4294967295"; }
     bool IsColor() const override { return true; }
     std::string GetKindLabel() const override { return "Color Parameter"; }
@@ -145,6 +149,7 @@ public:
 class CTextParm : public CTextValueParm {
 public:
     PELLWICK_RUNTIME_CLASS(CTextParm)
+    std::unique_ptr<properties::CPropertyItem> CreatePropertyItem(platform::HWND owner) override;
     bool IsText() const override { return true; }
     std::string GetKindLabel() const override { return "String Parameter"; }
     std::unique_ptr<CParameter> Clone() const override { return std::make_unique<CTextParm>(*this); }
@@ -156,18 +161,21 @@ public:
 class CHexColorParm : public CTextParm {
 public:
     PELLWICK_RUNTIME_CLASS(CHexColorParm)
+    std::unique_ptr<properties::CPropertyItem> CreatePropertyItem(platform::HWND owner) override;
     std::unique_ptr<CParameter> Clone() const override { return std::make_unique<CHexColorParm>(*this); }
 };
 
 class CTextParmNoHelp : public CTextParm {
 public:
     PELLWICK_RUNTIME_CLASS(CTextParmNoHelp)
+    std::unique_ptr<properties::CPropertyItem> CreatePropertyItem(platform::HWND owner) override;
     std::unique_ptr<CParameter> Clone() const override { return std::make_unique<CTextParmNoHelp>(*this); }
 };
 
 class CNumericParm : public CTextValueParm {
 public:
     PELLWICK_RUNTIME_CLASS(CNumericParm)
+    std::unique_ptr<properties::CPropertyItem> CreatePropertyItem(platform::HWND owner) override;
     CNumericParm() { m_Value = "0"; }
     bool IsNumeric() const override { return true; }
     std::string GetKindLabel() const override { return "Number Parameter"; }
@@ -188,6 +196,7 @@ protected:
 class CIntegerParm : public CNumericParm {
 public:
     PELLWICK_RUNTIME_CLASS(CIntegerParm)
+    std::unique_ptr<properties::CPropertyItem> CreatePropertyItem(platform::HWND owner) override;
     std::unique_ptr<CParameter> Clone() const override { return std::make_unique<CIntegerParm>(*this); }
     void SetIntValue(int value) override { m_Value = std::to_string(value); }
     virtual bool IsInteger() const { return true; }
@@ -196,6 +205,7 @@ public:
 class CSpreadIntegerParm : public CIntegerParm {
 public:
     PELLWICK_RUNTIME_CLASS(CSpreadIntegerParm)
+    std::unique_ptr<properties::CPropertyItem> CreatePropertyItem(platform::HWND owner) override;
     std::unique_ptr<CParameter> Clone() const override { return std::make_unique<CSpreadIntegerParm>(*this); }
     void SetSpreadText(const std::string& text) override { m_Spread = text; }
     std::string GetSpreadText() const override { return m_Spread; }
@@ -217,7 +227,7 @@ public:
     void SetValueText(const std::string& text) override { m_nIndex = text == TrueText() ? 0 : 1; }
     void SetIntValue(int value) override { m_nIndex = value; }
     int GetIntValue() const override { return m_nIndex; }
-    std::unique_ptr<CMotionScriptPropertyItem> CreatePropertyItem() const override;
+    std::unique_ptr<properties::CPropertyItem> CreatePropertyItem(platform::HWND owner) override;
 
 protected:
     virtual const char* TrueText() const { return "true"; }
@@ -228,6 +238,7 @@ protected:
 class CBooleanIntParm : public CBooleanParm {
 public:
     PELLWICK_RUNTIME_CLASS(CBooleanIntParm)
+    std::unique_ptr<properties::CPropertyItem> CreatePropertyItem(platform::HWND owner) override;
     std::unique_ptr<CParameter> Clone() const override { return std::make_unique<CBooleanIntParm>(*this); }
 
 protected:
@@ -242,7 +253,7 @@ public:
     CCboParm(const CCboParm& other);
     bool IsChoice() const override { return true; }
     std::unique_ptr<CParameter> Clone() const override { return std::make_unique<CCboParm>(*this); }
-    std::unique_ptr<CMotionScriptPropertyItem> CreatePropertyItem() const override;
+    std::unique_ptr<properties::CPropertyItem> CreatePropertyItem(platform::HWND owner) override;
     std::string GetDisplayValueText() const override { return std::to_string(m_nIndex); }
     // An index past the list chooses the first item.
     void SetValueText(const std::string& text) override;
@@ -266,6 +277,7 @@ private:
 class CZevFileParm : public CTextValueParm {
 public:
     PELLWICK_RUNTIME_CLASS(CZevFileParm)
+    std::unique_ptr<properties::CPropertyItem> CreatePropertyItem(platform::HWND owner) override;
     std::unique_ptr<CParameter> Clone() const override { return std::make_unique<CZevFileParm>(*this); }
     std::string GetKindLabel() const override { return "Movie File Parameter"; }
     bool IsZevFileParameter() const override { return true; }

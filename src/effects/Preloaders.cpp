@@ -658,10 +658,10 @@ void CTextPreloader::BuildParameters()
 
 void CTextPreloader::ReadParameters(const CMotionScriptParmList& list)
 {
-    if (list.GetRowCount() == 0)
+    if (list.GetItemCount() == 0)
         return;
-    list.GetValueText(kMessageRow, m_Message);
-    if (list.FindRow(kFontRow.id)) {
+    list.GetDisplayTextByKey(kMessageRow, m_Message);
+    if (list.FindItemByKey(kFontRow.id)) {
         const int face = ReadInteger(list, kFontRow, -1);
         const auto& names = InstalledFontNames();
         // A face not installed here shows as the first one; unless another
@@ -678,7 +678,7 @@ void CTextPreloader::ReadParameters(const CMotionScriptParmList& list)
         m_Italic = style % 2;
     }
     // The face's set; a face not installed keeps the one it has.
-    if (const CFontName* name = FindFontName(m_FontName); name && list.FindRow(kCharSetRow.id)) {
+    if (const CFontName* name = FindFontName(m_FontName); name && list.FindItemByKey(kCharSetRow.id)) {
         const auto sets = ListedCharSets(*name);
         const int set = ReadInteger(list, kCharSetRow, -1);
         m_CharSet = set >= 0 && set < static_cast<int>(sets.size()) ? sets[static_cast<size_t>(set)].first : 0;
@@ -729,7 +729,7 @@ void CTolvanePreloader::BuildParameters()
 
 void CTolvanePreloader::ReadParameters(const CMotionScriptParmList& list)
 {
-    if (list.GetRowCount() == 0)
+    if (list.GetItemCount() == 0)
         return;
     GetIntegerValue(list, m_OffsetX, 3456);
     GetIntegerValue(list, m_OffsetY, 3457);
@@ -834,20 +834,20 @@ void CTolvanePreloader::AddSecondGradientParm(int labelId)
 void CTolvanePreloader::ReadFirstGradient(const CMotionScriptParmList& list, int labelId)
 {
     // A grid without the row leaves the bands alone.
-    if (!list.FindRow(labelId))
+    if (!list.FindItemByKey(labelId))
         return;
     std::string text;
-    list.GetValueText(labelId, text);
+    list.GetDisplayTextByKey(labelId, text);
     ParseGradientText(text, m_First);
 }
 
 void CTolvanePreloader::ReadSecondGradient(const CMotionScriptParmList& list, int labelId)
 {
     // A grid without the row leaves the bands alone.
-    if (!list.FindRow(labelId))
+    if (!list.FindItemByKey(labelId))
         return;
     std::string text;
-    list.GetValueText(labelId, text);
+    list.GetDisplayTextByKey(labelId, text);
     ParseGradientText(text, m_Second);
 }
 
@@ -871,9 +871,9 @@ void CZevFilePreloader::BuildParameters()
 
 void CZevFilePreloader::ReadParameters(const CMotionScriptParmList& list)
 {
-    if (list.GetRowCount() == 0)
+    if (list.GetItemCount() == 0)
         return;
-    list.GetValueText(kFileRow, m_FileName);
+    list.GetDisplayTextByKey(kFileRow, m_FileName);
     GetIntegerValue(list, m_Percent, 3486);
     GetIntegerValue(list, m_HasBar, 3487);
     GetIntegerValue(list, m_BarWidth, 3488);
@@ -897,7 +897,7 @@ void CGlowBarPreloader::BuildParameters()
 
 void CGlowBarPreloader::ReadParameters(const CMotionScriptParmList& list)
 {
-    if (list.GetRowCount() == 0)
+    if (list.GetItemCount() == 0)
         return;
     GetIntegerValue(list, m_Width, 3488);
     GetIntegerValue(list, m_Height, 3489);
@@ -917,7 +917,7 @@ void CMovingLinesPreloader::BuildParameters()
 
 void CMovingLinesPreloader::ReadParameters(const CMotionScriptParmList& list)
 {
-    if (list.GetRowCount() == 0)
+    if (list.GetItemCount() == 0)
         return;
     GetIntegerValue(list, m_Width, 3488);
     GetIntegerValue(list, m_Height, 3489);

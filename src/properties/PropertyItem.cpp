@@ -22,16 +22,15 @@ void DrawLine(ui::CDC& dc, platform::RECT rect, const std::string& text, unsigne
     dc.DrawText(text, &rect, ui::DT_SINGLELINE | ui::DT_VCENTER | ui::DT_NOPREFIX | extra);
 }
 
-// The message of a rejected number, and the corrected text in row and editor.
-bool Reject(CPropertyItem& row, std::string& editText, const std::string& message, const std::string& corrected)
+}  // namespace
+
+bool RejectValue(CPropertyItem& row, std::string& editText, const std::string& message, const std::string& corrected)
 {
     platform::AfxMessageBox(message, platform::MB_OK);
     row.SetValueText(corrected);
     editText = corrected;
     return false;
 }
-
-}  // namespace
 
 std::string FitWithEllipsis(const ui::CDC& dc, const std::string& text, int width)
 {
@@ -246,13 +245,13 @@ bool CIntegerPropertyItem::Validate(std::string& editText)
 {
     if (m_strValue.empty())
         return true;
-    if (!IsValidIntegerText(m_strValue) || TrimWhiteSpace(m_strValue).empty())
-        return Reject(*this, editText, "Value is not an integer. Re-enter.", "0");
+    if (!IsIntegerText(m_strValue) || TrimWhiteSpace(m_strValue).empty())
+        return RejectValue(*this, editText, "Value is not an integer. Re-enter.", "0");
     const long long n = std::strtoll(TrimWhiteSpace(m_strValue).c_str(), nullptr, 10);
     if (n > m_nMax)
-        return Reject(*this, editText, "Value cannot be greater than " + std::to_string(m_nMax), std::to_string(m_nMax));
+        return RejectValue(*this, editText, "Value cannot be greater than " + std::to_string(m_nMax), std::to_string(m_nMax));
     if (n < m_nMin)
-        return Reject(*this, editText, "Value cannot be less than " + std::to_string(m_nMin), std::to_string(m_nMin));
+        return RejectValue(*this, editText, "Value cannot be less than " + std::to_string(m_nMin), std::to_string(m_nMin));
     return true;
 }
 
@@ -261,7 +260,7 @@ bool CNumericPropertyItem::Validate(std::string& editText)
     if (m_strValue.empty())
         return true;
     if (!IsValidFloatText(m_strValue) || TrimWhiteSpace(m_strValue).empty())
-        return Reject(*this, editText, "Value is not a number. Re-enter.", "0");
+        return RejectValue(*this, editText, "Value is not a number. Re-enter.", "0");
     std::string text = TrimWhiteSpace(m_strValue);
     const float v = StringToFloat(text);
     auto limit = [](float value) {
@@ -270,9 +269,9 @@ bool CNumericPropertyItem::Validate(std::string& editText)
         return std::string(buffer);
     };
     if (v > m_fMax)
-        return Reject(*this, editText, "Value cannot be greater than " + limit(m_fMax), limit(m_fMax));
+        return RejectValue(*this, editText, "Value cannot be greater than " + limit(m_fMax), limit(m_fMax));
     if (v < m_fMin)
-        return Reject(*this, editText, "Value cannot be less than " + limit(m_fMin), limit(m_fMin));
+        return RejectValue(*this, editText, "Value cannot be less than " + limit(m_fMin), limit(m_fMin));
     return true;
 }
 

@@ -31,6 +31,11 @@ void DrawShortenedLine(ui::CDC& dc, const platform::RECT& rect, const std::strin
 void SetMainCommandWindow(platform::HWND window);
 platform::HWND GetMainCommandWindow();
 
+class CPropertyItem;
+// Shows `message`, puts `corrected` into the row and the edit box, and
+// rejects the edit.
+bool RejectValue(CPropertyItem& row, std::string& editText, const std::string& message, const std::string& corrected);
+
 class CPropertyItem {
 public:
     CPropertyItem(int id, std::string label, std::string help, bool enabled, bool group);

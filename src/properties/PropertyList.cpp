@@ -231,6 +231,9 @@ void CBasePropertyList::BeginEdit()
     area.left = LabelWidth();
     area.bottom -= 1;
     area.top -= 1;
+    // A list with a third column ends the editors where it begins.
+    if (RECT spread = area; (GetSpreadRect(spread), spread.left > area.left && spread.left < area.right))
+        area.right = spread.left;
     switch (item->GetEditor()) {
     case CPropertyItem::Editor::None:
         SetFocus();

@@ -104,15 +104,16 @@ protected:
     int LabelWidth() const;
     void MoveTo(int row);  // commits a pending edit, selects and opens the row's editor
 
+    int m_nPrevRow = -1;
+    bool m_bEditActive = false;
+    CPropertyEdit m_TextEditor;
+
 private:
     std::vector<std::unique_ptr<CPropertyItem>> m_Items;
     int m_nCurRow = -1;
-    int m_nPrevRow = -1;
     int m_nTopIndex = 0;
-    bool m_bEditActive = false;
     bool m_bDragging = false;
     int m_nDragX = 0;
-    CPropertyEdit m_TextEditor;
     ui::CComboBox m_ChoiceEditor;
     ui::CWnd m_BrowseButton;
     bool m_bFilling = false;  // the choice editor is being filled

@@ -173,12 +173,15 @@ void CPreloaderDlg::ShowParameters()
     effect->BuildParameters();
     CMotionScriptParmList grid;
     grid.ShowParameters(*effect);
-    for (int i = 0; i < grid.GetRowCount(); ++i) {
-        const CMotionScriptPropertyItem* row = grid.GetRow(i);
-        std::string label = row->Parameter().GetName();
-        if (label.empty())
-            label = CPreloaderEffect::RowLabelText(row->GetLabelId());
-        const std::string line = label + ": " + row->GetValueText();
+    for (int i = 0; i < grid.GetItemCount(); ++i) {
+        const properties::CPropertyItem* row = grid.GetItem(i);
+        std::string label = row->m_strLabel;
+        if (const auto* parameter = dynamic_cast<const effects::CParameter*>(row->GetOwnerObject());
+            label.empty() && parameter)
+            label = CPreloaderEffect::RowLabelText(parameter->GetLabelId());
+        std::string value;
+        row->GetDisplayText(value);
+        const std::string line = label + ": " + value;
         rows->SendMessage(platform::LB_ADDSTRING, 0, reinterpret_cast<platform::LPARAM>(line.c_str()));
     }
 }

@@ -27,7 +27,21 @@ struct Built {
         build(effect);
         grid.ShowParameters(effect);
     }
-    CMotionScriptPropertyItem& Row(int index) { return *grid.GetRow(index); }
+    properties::CPropertyItem& Row(int index) { return *grid.GetItem(index); }
+    std::string Text(int row) const
+    {
+        std::string text;
+        grid.GetItem(row)->GetDisplayText(text);
+        return text;
+    }
+    // A row's index as the readers see it: a choice's position, a whole
+    // number's value.
+    int Index(int row) const
+    {
+        int index = -1;
+        grid.GetItem(row)->GetCurSel(index);
+        return index;
+    }
 };
 
 }  // namespace
@@ -61,8 +75,8 @@ TEST(MotionScriptParms, ChoiceBuildersPickByThresholdAndReadBack)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Built built([&](Probe& p) { c.build(p, c.value); });
-        ASSERT_EQ(built.grid.GetRowCount(), 1);
-        EXPECT_EQ(built.Row(0).GetIntValue(), c.index);
+        ASSERT_EQ(built.grid.GetItemCount(), 1);
+        EXPECT_EQ(built.Index(0), c.index);
         float back = 12345.0f;
         c.read(built.effect, built.grid, back);
         EXPECT_FLOAT_EQ(back, c.value);
@@ -93,7 +107,7 @@ TEST(MotionScriptParms, IntegerBuildersRoundTripAndKeepOutOfRangeValues)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Built built([&](Probe& p) { c.build(p, c.value); });
-        EXPECT_EQ(built.Row(0).GetIntValue(), c.shown);
+        EXPECT_EQ(built.Index(0), c.shown);
         int back = -777;
         c.read(built.effect, built.grid, back);
         EXPECT_EQ(back, c.value);
@@ -121,31 +135,31 @@ TEST(MotionScriptParms, EdgeValuesChooseAsTheirRulesSay)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Built built(c.build);
-        EXPECT_EQ(built.Row(0).GetIntValue(), c.index);
+        EXPECT_EQ(built.Index(0), c.index);
     }
 }
 
 TEST(MotionScriptParms, CombinedRowsBuildTwoAndReadBoth)
 {
     Built noLoop([](Probe& p) { p.AddLoopPauseFramesParm(-1); });
-    ASSERT_EQ(noLoop.grid.GetRowCount(), 2);
-    EXPECT_EQ(noLoop.Row(0).GetValueText(), "no");
-    EXPECT_EQ(noLoop.Row(1).GetIntValue(), 18);
+    ASSERT_EQ(noLoop.grid.GetItemCount(), 2);
+    EXPECT_EQ(noLoop.Text(0), "no");
+    EXPECT_EQ(noLoop.Index(1), 18);
     int pause = 5;
     noLoop.effect.GetLoopPauseFramesParm(noLoop.grid, pause);
     EXPECT_EQ(pause, -1);
 
     Built loop([](Probe& p) { p.AddLoopPauseFramesParm(0); });
-    EXPECT_EQ(loop.Row(0).GetValueText(), "yes");
+    EXPECT_EQ(loop.Text(0), "yes");
     loop.effect.GetLoopPauseFramesParm(loop.grid, pause);
     EXPECT_EQ(pause, 0);
 
     Built off([](Probe& p) { p.AddCursorBlinksParm(0); });
-    EXPECT_EQ(off.Row(0).GetIntValue(), 0);
-    EXPECT_EQ(off.Row(1).GetIntValue(), 11);
+    EXPECT_EQ(off.Index(0), 0);
+    EXPECT_EQ(off.Index(1), 11);
     Built on([](Probe& p) { p.AddCursorBlinksParm(5); });
-    EXPECT_EQ(on.Row(0).GetIntValue(), 1);
-    EXPECT_EQ(on.Row(1).GetIntValue(), 16);
+    EXPECT_EQ(on.Index(0), 1);
+    EXPECT_EQ(on.Index(1), 16);
     int speed = -1;
     on.effect.GetCursorBlinksParm(on.grid, speed);
     EXPECT_EQ(speed, 5);
@@ -157,7 +171,7 @@ TEST(MotionScriptParms, CombinedRowsBuildTwoAndReadBoth)
     int degrees = 0;
     mask.effect.GetRotateMaskParm(mask.grid, degrees);
     EXPECT_EQ(degrees, 45);
-    mask.Row(0).Parameter().SetIntValue(0);
+    mask.Row(0).SetCurSel(0);
     mask.effect.GetRotateMaskParm(mask.grid, degrees);
     EXPECT_EQ(degrees, 0);
 
@@ -178,20 +192,20 @@ TEST(MotionScriptParms, TextsOfColoursAndNumbers)
         p.AddNumericParm(2.0f, 8, 0, 5, "%#6.3f");
         p.AddTimeOfFirstEmissionParm(12.5f);
     });
-    EXPECT_EQ(colours.Row(0).GetValueText(), "#4294901760");
-    EXPECT_EQ(colours.Row(1).GetValueText(), "#4278190080");
+    EXPECT_EQ(colours.Text(0), "#4294901760");
+    EXPECT_EQ(colours.Text(1), "#4278190080");
     // The row's text stays as formatted, its leading blank too.
-    EXPECT_EQ(colours.Row(2).GetValueText(), " 0.50");
-    EXPECT_EQ(colours.Row(3).GetValueText(), "0.5");
-    EXPECT_EQ(colours.Row(4).GetValueText(), "2");
-    EXPECT_EQ(colours.Row(5).GetValueText(), "  12.50");
+    EXPECT_EQ(colours.Text(2), " 0.50");
+    EXPECT_EQ(colours.Text(3), "0.5");
+    EXPECT_EQ(colours.Text(4), "2");
+    EXPECT_EQ(colours.Text(5), "  12.50");
 
     // A decimal comma reads as a point; a text without digits gives 0.
-    colours.Row(2).Parameter().SetValueText("0,75");
+    colours.Row(2).SetValueText("0,75");
     float number = 0;
     colours.effect.GetAfterImageTransparencyParm(colours.grid, number);
     EXPECT_FLOAT_EQ(number, 0.75f);
-    colours.Row(0).Parameter().SetValueText("#");
+    colours.Row(0).SetValueText("#");
     int colour = 5;
     colours.effect.GetColorParm(colours.grid, colour);
     EXPECT_EQ(colour, 0);
@@ -303,14 +317,14 @@ TEST(MotionScriptParms, TheGradientBarsGradientRowsShowAndTakeBackTheBands)
     bar.BuildParameters();
     CMotionScriptParmList grid;
     grid.ShowParameters(bar);
-    ASSERT_EQ(grid.GetRowCount(), 23);
-    EXPECT_EQ(grid.GetRow(17)->GetLabelId(), 3477);
-    EXPECT_EQ(grid.GetRow(17)->GetValueText(), "#4281677109|0#4294967295|10000");
-    EXPECT_EQ(grid.GetRow(22)->GetLabelId(), 3476);
-    EXPECT_EQ(grid.GetRow(22)->GetValueText(), "#4291875040|0#4291875040|10000");
+    ASSERT_EQ(grid.GetItemCount(), 23);
+    EXPECT_EQ(grid.GetItem(17)->m_strKey, "3477");
+    EXPECT_EQ(grid.GetItem(17)->m_strValue, "#4281677109|0#4294967295|10000");
+    EXPECT_EQ(grid.GetItem(22)->m_strKey, "3476");
+    EXPECT_EQ(grid.GetItem(22)->m_strValue, "#4291875040|0#4291875040|10000");
     EXPECT_EQ(bar.GetFirstBandCount(), 2);
 
-    grid.GetRow(17)->Parameter().SetValueText("#2164195328|0#4278190335|5000#4294967295|10000");
+    grid.GetItem(17)->SetValueText("#2164195328|0#4278190335|5000#4294967295|10000");
     bar.ReadParameters(grid);
     ASSERT_EQ(bar.GetFirstBandCount(), 3);
     const CFilterGradientBand* red = bar.GetFirstBandAt(0);
@@ -328,7 +342,7 @@ TEST(MotionScriptParms, TheGradientBarsGradientRowsShowAndTakeBackTheBands)
     bar.RemoveAllParameters();
     bar.BuildParameters();
     grid.ShowParameters(bar);
-    EXPECT_EQ(grid.GetRow(17)->GetValueText(), "#2164195328|0#4278190335|5000#4294967295|10000");
+    EXPECT_EQ(grid.GetItem(17)->m_strValue, "#2164195328|0#4278190335|5000#4294967295|10000");
 }
 
 // The text message's font rows: the installed faces by name, the four

@@ -7,7 +7,9 @@ tree. A new X typed into the X row and Enter moves the rectangle on the stage;
 Ctrl+Z puts it back (stage and row); Escape drops a typed value. Typed again and saved with Ctrl+S, the
 move is in the saved document: its render has the rectangle at the new X, and
 the stage equals that render. The rows follow the selection's clicks; the Is filled row
-works by keyboard (the borderless rectangle refuses to lose its fill).
+works by keyboard (the borderless rectangle refuses to lose its fill). Last, the
+rectangle becomes a movie clip and Ctrl+F enters it: the window follows into
+the clip's timeline, where Ctrl+A shows the rectangle again.
 
 Usage: drive_properties.py PELLWICK XVFB_DIR WORK_DIR
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
@@ -188,6 +190,31 @@ if combo is not None:
         settle()
     check(wait_for(row_value("Is filled", "yes")) is not None, "after the refusal the Is filled row shows yes")
     check(stage_shows(window, moved, "refused-stage"), "the rectangle stays filled")
+
+# Into a movie clip: the rectangle becomes a clip (the Objects menu's last
+# entry) and the window shows the clip; Ctrl+F enters the clip's own
+# timeline and the window, still open, leaves the clip for what the clip's
+# timeline has; Ctrl+A there shows the rectangle inside.
+xdotool("mousemove", str(STAGE[0] + 210), str(STAGE[1] + 125), "click", "1")
+settle()
+check(wait_for(row_value("Width", "120")) is not None, "the rectangle is selected before it becomes a clip")
+for key in ("F10", "Right", "Right", "Right", "Up", "Return"):
+    xdotool("key", key)
+    settle(0.8)
+check(wait_for(lambda t: len(panels(t)) == 1 and row_value("Name", "mc1")(t)) is not None,
+      "the clip that replaced the rectangle shows in the window, still open")
+chord(window, "ctrl+f")
+settle()
+check(wait_for(lambda t: len(panels(t)) == 1 and rows_of(t) is not None and not row_value("Name", "mc1")(t)) is not None,
+      "entering the clip: the window stays open and no longer shows the clip")
+chord(window, "ctrl+a")
+settle()
+inside = wait_for(lambda t: len(panels(t)) == 1 and row_value("Is filled", "yes")(t) and t,
+                  what="Ctrl+A inside the clip shows the rectangle's rows")
+if inside is not None:
+    shown = {label: r["value"] for label, r in rows_of(inside).items()}
+    check(shown.get("Color/fill") == fill and shown.get("Name") != "mc1" and shown.get("Width") in ("119", "120"),
+          f"inside the clip the rows are the rectangle's ({shown})")
 
 close_without_saving(program, window)
 finish()
