@@ -5,7 +5,9 @@
 #include "actiondialogs.h"
 #include "actions/ButtonActionDialogs.h"
 #include "actions/FrameActionDialogs.h"
+#include "actions/ScriptEditorDlg.h"
 #include "buttonactions.h"
+#include "scripteditor.h"
 #include "model/DocumentHost.h"
 #include "model/action/ActionDialogs.h"
 
@@ -83,6 +85,18 @@ public:
         if (!Accepted(*dialog))
             return false;
         values = {dialog->m_bStop, dialog->m_bByKeyFrame, dialog->m_bPrevious, dialog->m_bNext, dialog->m_nKeyFrame};
+        return true;
+    }
+
+    bool ScriptEditor(std::string& text, int owner, int& hasErrors) override
+    {
+        const CDocumentHost& host = GetDocumentHost();
+        CScriptEditorDlg d(IDD_SCRIPT_EDITOR, text, host.IsAS3(), host.GetExportFlashVersion() >= 10);
+        d.m_Owner = static_cast<CScriptEditorDlg::Owner>(owner);
+        if (!Accepted(d))
+            return false;
+        text = d.m_Script;
+        hasErrors = d.m_bHasErrors;
         return true;
     }
 

@@ -165,7 +165,8 @@ CAction* CreateFrameAction(unsigned command)
     case ID_ACTION_FS_COMMAND: return new CFSCommand;
     case ID_ACTION_SET_DYNAMIC_TEXT: return new CSetDynamicText;
     case ID_ACTION_LOAD_DYNAMIC_TEXT: return new CLoadVariables;
-    default: return nullptr;  // the script and JavaScript kinds need editors this program lacks
+    case ID_ACTION_SCRIPT: return new CActionScripting;
+    default: return nullptr;  // the JavaScript kinds need editors this program lacks
     }
 }
 

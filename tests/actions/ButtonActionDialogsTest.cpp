@@ -11,6 +11,7 @@
 #include "actiondialogs.h"
 #include "actions/InstalledActionDialogs.h"
 #include "buttonactions.h"
+#include "scripteditor.h"
 #include "document/ZevDoc.h"
 #include "model/DocumentHost.h"
 #include "model/action/ActionDialogs.h"
@@ -242,6 +243,56 @@ TEST_F(ButtonActionDialogsTest, LevelOutsideTheRangeKeepsTheLoadMovieDialogOpen)
     EXPECT_EQ(action.GetLevel(), 5);
     EXPECT_EQ(Flags(action), "00100100");
     EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+}
+
+TEST_F(ButtonActionDialogsTest, ScriptEditorChecksOnOkAndNamesTheLineOfTheError)
+{
+    const auto setText = [](HWND d, const char* text) { SetWindowText(GetDlgItem(d, IDC_SCRIPT_TEXT), text); };
+    std::string opened;
+    DialogDriver driver;
+    driver.ExpectDialog(IDD_SCRIPT_EDITOR, std::vector<DialogDriver::Script>{
+                                               [&](HWND d) {
+                                                   opened = Text(d, IDC_SCRIPT_TEXT) + "|" + Text(d, IDC_SCRIPT_STATUS) +
+                                                            "|" + Text(d, IDC_SCRIPT_DIALECT);
+                                                   setText(d, "trace(1);\r\nvar a = ;");
+                                                   SendMessage(d, WM_COMMAND, IDOK, 0);  // Yes: stays open
+                                               },
+                                               [&](HWND d) {
+                                                   setText(d, "trace(1);\r\nvar a = 2;");
+                                                   SendMessage(d, WM_COMMAND, IDC_SCRIPT_TEST, 0);
+                                               },
+                                               [&](HWND d) { SendMessage(d, WM_COMMAND, IDOK, 0); }});
+    driver.ExpectMessage("Line 2: var a = ;", IDOK);
+    driver.ExpectMessage("Errors were found. Do you wish to keep the script editor open and fix the errors?", IDYES);
+    driver.ExpectMessage("No errors.", IDOK);
+    CActionScripting action("\xEF\xBB\xBFstop();");
+    EXPECT_TRUE(action.EditParameters(false));
+    EXPECT_EQ(opened, "stop();|Ln 1, Col 1|ActionScript 1.0");
+    EXPECT_EQ(action.m_strScript, "trace(1);\r\nvar a = 2;");
+    EXPECT_EQ(action.m_bBad, 0);
+    EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+
+    // No keeps the faulty text, marked bad; the mark is saved with it.
+    DialogDriver again;
+    again.ExpectDialog(IDD_SCRIPT_EDITOR, [&](HWND d) {
+        setText(d, "if (a {");
+        SendMessage(d, WM_COMMAND, IDOK, 0);
+    });
+    again.ExpectMessage("Line 1: if (a {", IDOK);
+    again.ExpectMessage("Errors were found.", IDNO);
+    EXPECT_TRUE(action.EditParameters(false));
+    EXPECT_EQ(action.m_strScript, "if (a {");
+    EXPECT_TRUE(action.IsBad());
+    EXPECT_TRUE(again.Failures().empty()) << again.Failures().front();
+
+    // Cancel keeps the action as it was.
+    DialogDriver cancelled;
+    cancelled.ExpectDialog(IDD_SCRIPT_EDITOR, [&](HWND d) {
+        setText(d, "play();");
+        SendMessage(d, WM_COMMAND, IDCANCEL, 0);
+    });
+    EXPECT_FALSE(action.EditParameters(false));
+    EXPECT_EQ(action.m_strScript, "if (a {");
 }
 
 }  // namespace button_dialogs

@@ -50,6 +50,10 @@ public:
     // scene and stop or play only.
     virtual bool GoToFrame(GoToFrameValues& /*values*/, bool /*mobile*/) { return false; }
 
+    // The script editor on `text`; `owner` 0 a frame, 1 a button, 2 a movie
+    // clip. On OK `hasErrors` tells whether the compiler found an error.
+    virtual bool ScriptEditor(std::string& /*text*/, int /*owner*/, int& /*hasErrors*/) { return false; }
+
     // The button kinds' dialogs, with the mouse events. `as3`: the form of
     // an ActionScript 3 document (release named click, double click shown,
     // press and release outside hidden). The dialogs without double click

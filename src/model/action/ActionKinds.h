@@ -578,6 +578,8 @@ public:
     int Load(CRecordReader& reader) override;
     CAction* Clone() const override { return CloneScript(new CActionScripting); }
     bool HasParameters() const override { return true; }
+    // The script editor; its error result becomes the bad flag.
+    bool EditParameters(bool force) override;
     bool IsActionScripting() const override { return true; }
     bool IsInitClipScript() const override;
     bool IsBad() const override { return m_bBad != 0; }
@@ -639,6 +641,7 @@ public:
     int Load(CRecordReader& reader) override;
     CAction* Clone() const override { return CopyTo(new CClickTagAction); }
     bool HasParameters() const override { return false; }
+    bool EditParameters(bool) override { return true; }  // a fixed handler
     bool HasAs3Form() const override { return true; }
     void WriteSwfActions(CExportSwf& writer) override;
     void GetScriptText(std::string& out, const CZevMovie* movie = nullptr) const override;

@@ -142,6 +142,21 @@ bool CGoToFrame::EditParameters(bool force)
     return changed || force;
 }
 
+bool CActionScripting::EditParameters(bool force)
+{
+    // The text comes back even with errors; the flag says so.
+    const int owner = dynamic_cast<const CSpriteActionScripting*>(this)  ? 2
+                      : dynamic_cast<const CBtnActionScripting*>(this) ? 1
+                                                                       : 0;
+    std::string text = m_strScript;
+    int hasErrors = 0;
+    if (!GetActionDialogs().ScriptEditor(text, owner, hasErrors))
+        return false;
+    const bool changed = Take(m_strScript, text);
+    m_bBad = hasErrors ? 1 : 0;
+    return changed || force;
+}
+
 // ---- the button kinds: the values and the mouse events in one dialog
 
 MouseEvents CAction::GetMouseEvents() const
