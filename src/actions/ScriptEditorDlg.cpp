@@ -36,11 +36,8 @@ CScriptEditorDlg::CScriptEditorDlg(platform::UINT templateId, std::string& text,
     if (text.starts_with("\xEF\xBB\xBF"))
         text.erase(0, 3);
     m_Script = text;
-    OnCommandId(IDC_SCRIPT_TEST, [this] {
-        ReadTextBack();
-        ValidateScript(true);
-    });
-    OnNotifyCode(IDC_SCRIPT_TEXT, platform::EN_CHANGE, [this] { ShowCaretStatus(); });
+    OnCommandId(IDC_SCRIPT_TEST, [this] { OnTest(); });
+    OnNotifyCode(IDC_SCRIPT_TEXT, platform::EN_CHANGE, [this] { OnUpdateCaretStatus(); });
 }
 
 bool CScriptEditorDlg::OnInitDialog()
@@ -51,14 +48,14 @@ bool CScriptEditorDlg::OnInitDialog()
         platform::SendMessage(dialect, platform::CB_ADDSTRING, 0, reinterpret_cast<platform::LPARAM>(item));
     platform::SendMessage(dialect, platform::CB_SETCURSEL, static_cast<platform::WPARAM>(m_nDialect));
     platform::SetWindowText(platform::GetDlgItem(m_hWnd, IDC_SCRIPT_TEXT), WithCrLf(m_Script));
-    ShowCaretStatus();
+    OnUpdateCaretStatus();
     platform::SetFocus(platform::GetDlgItem(m_hWnd, IDC_SCRIPT_TEXT));
     return false;
 }
 
 void CScriptEditorDlg::ReadTextBack() { m_Script = WithCrLf(platform::GetWindowText(platform::GetDlgItem(m_hWnd, IDC_SCRIPT_TEXT))); }
 
-void CScriptEditorDlg::ShowCaretStatus()
+void CScriptEditorDlg::OnUpdateCaretStatus()
 {
     // Line and column of the caret, both from 1.
     const platform::HWND edit = platform::GetDlgItem(m_hWnd, IDC_SCRIPT_TEXT);
@@ -91,6 +88,12 @@ void CScriptEditorDlg::ValidateScript(bool showNoErrors)
                            : std::make_unique<CActionScriptCompiler>(&document);
     compiler->Parse(m_Script, showNoErrors);
     m_bHasErrors = compiler->HasError();
+}
+
+void CScriptEditorDlg::OnTest()
+{
+    ReadTextBack();
+    ValidateScript(true);
 }
 
 void CScriptEditorDlg::OnOK()

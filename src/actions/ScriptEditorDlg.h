@@ -24,12 +24,14 @@ public:
     // Checks `m_Script`; the compiler shows the first error with its line,
     // and with `showNoErrors` a clean text says so.
     void ValidateScript(bool showNoErrors);
+    // "test": the check now, saying "No errors." when there are none.
+    void OnTest();
 
 protected:
     bool OnInitDialog() override;
     void OnOK() override;
     void ReadTextBack();
-    void ShowCaretStatus();
+    void OnUpdateCaretStatus();
 };
 
 }  // namespace actions
