@@ -26,14 +26,21 @@ void AddItems(platform::HWND combo, const std::vector<std::string>& items)
         platform::SendMessage(combo, platform::CB_ADDSTRING, 0, reinterpret_cast<platform::LPARAM>(item.c_str()));
 }
 
-// Shows `text` in an editable combo, choosing the entry that matches it.
+// Shows `text` in an editable combo: the first entry that begins with it,
+// letter case aside, is chosen; with none the text stands as typed.
 void ShowComboText(platform::HWND combo, const std::string& text)
 {
     const std::vector<std::string> items = platform::GetListItems(combo);
-    const auto found = std::find(items.begin(), items.end(), text);
-    if (found != items.end())
-        platform::SendMessage(combo, platform::CB_SETCURSEL, static_cast<platform::WPARAM>(found - items.begin()));
-    platform::SetWindowText(combo, text);
+    const std::string wanted = platform::AsciiLower(text);
+    const auto found = std::find_if(items.begin(), items.end(), [&](const std::string& item) {
+        return platform::AsciiLower(item).starts_with(wanted);
+    });
+    if (found == items.end()) {
+        platform::SetWindowText(combo, text);
+        return;
+    }
+    platform::SendMessage(combo, platform::CB_SETCURSEL, static_cast<platform::WPARAM>(found - items.begin()));
+    platform::SetWindowText(combo, *found);
 }
 
 // The targets a link or a form answer may open in.
@@ -51,7 +58,8 @@ bool CHelpedDialog::OnInitDialog()
 {
     CDialog::OnInitDialog();
     if (m_ToolTip.Create(this)) {
-        m_ToolTip.AddTool(GetDlgItem(IDC_ACTION_HELP), platform::LoadString(kHelpTip));
+        if (platform::GetDlgItem(m_hWnd, IDC_ACTION_HELP))
+            m_ToolTip.AddTool(GetDlgItem(IDC_ACTION_HELP), platform::LoadString(kHelpTip));
         m_ToolTip.Activate(true);
     }
     return true;
@@ -89,6 +97,11 @@ CFSCommandDlg::CFSCommandDlg(std::string command, std::string arguments, ui::CWn
 {
 }
 
+CFSCommandDlg::CFSCommandDlg(platform::UINT templateId, std::string command, std::string arguments)
+    : CDialog(templateId, nullptr), m_strCommand(std::move(command)), m_strArguments(std::move(arguments))
+{
+}
+
 void CFSCommandDlg::DoDataExchange(ui::CDataExchange* dx)
 {
     CDialog::DoDataExchange(dx);
@@ -101,8 +114,8 @@ void CFSCommandDlg::DoDataExchange(ui::CDataExchange* dx)
 
 // ---- load and unload a movie, load variables
 
-CLoadMovieDlg::CLoadMovieDlg(std::string url, int level, ui::CWnd* parent)
-    : CHelpedDialog(IDD_LOAD_MOVIE, IDS_LOAD_MOVIE_HELP, parent), m_strUrl(std::move(url)), m_nLevel(level)
+CLoadMovieDlg::CLoadMovieDlg(std::string url, int level, ui::CWnd* parent, platform::UINT templateId)
+    : CHelpedDialog(templateId ? templateId : IDD_LOAD_MOVIE, IDS_LOAD_MOVIE_HELP, parent), m_strUrl(std::move(url)), m_nLevel(level)
 {
 }
 
@@ -115,7 +128,10 @@ void CLoadMovieDlg::DoDataExchange(ui::CDataExchange* dx)
         ui::DDX_Text(dx, IDC_ACTION_MOVIE_URL, m_strUrl);
 }
 
-CUnloadMovieDlg::CUnloadMovieDlg(int level, ui::CWnd* parent) : CDialog(IDD_UNLOAD_MOVIE, parent), m_nLevel(level) {}
+CUnloadMovieDlg::CUnloadMovieDlg(int level, ui::CWnd* parent, platform::UINT templateId)
+    : CDialog(templateId ? templateId : IDD_UNLOAD_MOVIE, parent), m_nLevel(level)
+{
+}
 
 void CUnloadMovieDlg::DoDataExchange(ui::CDataExchange* dx)
 {
@@ -124,8 +140,8 @@ void CUnloadMovieDlg::DoDataExchange(ui::CDataExchange* dx)
     ui::DDV_MinMaxInt(dx, m_nLevel, 0, 100);
 }
 
-CLoadVariablesDlg::CLoadVariablesDlg(std::string file, ui::CWnd* parent)
-    : CHelpedDialog(IDD_LOAD_VARIABLES, IDS_LOAD_DYNAMIC_TEXT_HELP, parent), m_strFile(std::move(file))
+CLoadVariablesDlg::CLoadVariablesDlg(std::string file, ui::CWnd* parent, platform::UINT templateId)
+    : CHelpedDialog(templateId ? templateId : IDD_LOAD_VARIABLES, IDS_LOAD_DYNAMIC_TEXT_HELP, parent), m_strFile(std::move(file))
 {
 }
 
@@ -137,8 +153,9 @@ void CLoadVariablesDlg::DoDataExchange(ui::CDataExchange* dx)
 
 // ---- send variables
 
-CSendVariablesDlg::CSendVariablesDlg(std::string url, std::string window, int method, ui::CWnd* parent)
-    : CDialog(IDD_SEND_VARIABLES, parent), m_strUrl(std::move(url)), m_strWindow(std::move(window)), m_nMethod(method)
+CSendVariablesDlg::CSendVariablesDlg(std::string url, std::string window, int method, ui::CWnd* parent,
+                                     platform::UINT templateId)
+    : CDialog(templateId ? templateId : IDD_SEND_VARIABLES, parent), m_strUrl(std::move(url)), m_strWindow(std::move(window)), m_nMethod(method)
 {
     OnNotifyCode(IDC_ACTION_METHOD, platform::CBN_SELCHANGE, [this] {
         m_nMethod = static_cast<int>(platform::SendMessage(platform::GetDlgItem(m_hWnd, IDC_ACTION_METHOD), platform::CB_GETCURSEL));
@@ -169,8 +186,9 @@ bool CSendVariablesDlg::OnInitDialog()
 
 // ---- set dynamic text
 
-CSetDynamicTextDlg::CSetDynamicTextDlg(std::string text, std::string object, ui::CWnd* parent)
-    : CDialog(IDD_SET_DYNAMIC_TEXT, parent), m_strText(std::move(text)), m_strObject(std::move(object))
+CSetDynamicTextDlg::CSetDynamicTextDlg(std::string text, std::string object, ui::CWnd* parent,
+                                       platform::UINT templateId)
+    : CDialog(templateId ? templateId : IDD_SET_DYNAMIC_TEXT, parent), m_strText(std::move(text)), m_strObject(std::move(object))
 {
     OnNotifyCode(IDC_ACTION_TEXT_OBJECT, platform::CBN_SELCHANGE, [this] {
         const platform::HWND list = platform::GetDlgItem(m_hWnd, IDC_ACTION_TEXT_OBJECT);
@@ -237,8 +255,8 @@ bool CSetDynamicTextDlg::OnInitDialog()
 
 // ---- get URL
 
-CGetURLDlg::CGetURLDlg(std::string url, std::string window, ui::CWnd* parent)
-    : CHelpedDialog(IDD_GET_URL, IDS_GET_URL_HELP, parent), m_strUrl(std::move(url)), m_strWindow(std::move(window))
+CGetURLDlg::CGetURLDlg(std::string url, std::string window, ui::CWnd* parent, platform::UINT templateId)
+    : CHelpedDialog(templateId ? templateId : IDD_GET_URL, IDS_GET_URL_HELP, parent), m_strUrl(std::move(url)), m_strWindow(std::move(window))
 {
 }
 

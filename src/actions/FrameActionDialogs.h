@@ -34,6 +34,8 @@ protected:
 class CFSCommandDlg : public ui::CDialog {
 public:
     CFSCommandDlg(std::string command, std::string arguments, ui::CWnd* parent = nullptr);
+    // The button form's template.
+    CFSCommandDlg(platform::UINT templateId, std::string command, std::string arguments);
     std::string m_strCommand;
     std::string m_strArguments;
 
@@ -43,7 +45,7 @@ protected:
 
 class CLoadMovieDlg : public CHelpedDialog {
 public:
-    CLoadMovieDlg(std::string url, int level, ui::CWnd* parent = nullptr);
+    CLoadMovieDlg(std::string url, int level, ui::CWnd* parent = nullptr, platform::UINT templateId = 0);
     std::string m_strUrl;
     int m_nLevel;
 
@@ -53,7 +55,7 @@ protected:
 
 class CUnloadMovieDlg : public ui::CDialog {
 public:
-    explicit CUnloadMovieDlg(int level, ui::CWnd* parent = nullptr);
+    explicit CUnloadMovieDlg(int level, ui::CWnd* parent = nullptr, platform::UINT templateId = 0);
     int m_nLevel;
 
 protected:
@@ -63,7 +65,7 @@ protected:
 // The text file a movie loads its variables from.
 class CLoadVariablesDlg : public CHelpedDialog {
 public:
-    explicit CLoadVariablesDlg(std::string file, ui::CWnd* parent = nullptr);
+    explicit CLoadVariablesDlg(std::string file, ui::CWnd* parent = nullptr, platform::UINT templateId = 0);
     std::string m_strFile;
 
 protected:
@@ -72,7 +74,8 @@ protected:
 
 class CSendVariablesDlg : public ui::CDialog {
 public:
-    CSendVariablesDlg(std::string url, std::string window, int method, ui::CWnd* parent = nullptr);
+    CSendVariablesDlg(std::string url, std::string window, int method, ui::CWnd* parent = nullptr,
+                      platform::UINT templateId = 0);
     std::string m_strUrl;
     std::string m_strWindow;
     int m_nMethod;  // 0 POST, 1 GET
@@ -86,7 +89,7 @@ protected:
 // variable name comes with it.
 class CSetDynamicTextDlg : public ui::CDialog {
 public:
-    CSetDynamicTextDlg(std::string text, std::string object, ui::CWnd* parent = nullptr);
+    CSetDynamicTextDlg(std::string text, std::string object, ui::CWnd* parent = nullptr, platform::UINT templateId = 0);
     std::string m_strText;
     std::string m_strObject;
     std::string m_strVariable;
@@ -102,7 +105,7 @@ private:
 // A link and the browser window it opens in.
 class CGetURLDlg : public CHelpedDialog {
 public:
-    CGetURLDlg(std::string url, std::string window, ui::CWnd* parent = nullptr);
+    CGetURLDlg(std::string url, std::string window, ui::CWnd* parent = nullptr, platform::UINT templateId = 0);
     std::string m_strUrl;
     std::string m_strWindow;
 

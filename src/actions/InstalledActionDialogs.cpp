@@ -3,7 +3,11 @@
 #include <memory>
 
 #include "actiondialogs.h"
+#include "actions/ButtonActionDialogs.h"
 #include "actions/FrameActionDialogs.h"
+#include "actions/ScriptEditorDlg.h"
+#include "buttonactions.h"
+#include "scripteditor.h"
 #include "model/DocumentHost.h"
 #include "model/action/ActionDialogs.h"
 
@@ -84,7 +88,104 @@ public:
         return true;
     }
 
+    bool ScriptEditor(std::string& text, int owner, int& hasErrors) override
+    {
+        const CDocumentHost& host = GetDocumentHost();
+        CScriptEditorDlg d(IDD_SCRIPT_EDITOR, text, host.IsAS3(), host.GetExportFlashVersion() >= 10);
+        d.m_Owner = static_cast<CScriptEditorDlg::Owner>(owner);
+        if (!Accepted(d))
+            return false;
+        text = d.m_Script;
+        hasErrors = d.m_bHasErrors;
+        return true;
+    }
+
+    // ---- the button kinds: the dialog's values, then its events
+
+    bool BtnMouseEvents(bool as3, const std::string& caption, MouseEvents& events) override
+    {
+        CBtnMouseEvents d(as3 ? IDD_BTN_MOUSE_EVENTS_AS3 : IDD_BTN_MOUSE_EVENTS, caption, events);
+        return TakeEvents(d, events);
+    }
+    bool BtnTellTarget(const std::string& caption, std::string& target, MouseEvents& events) override
+    {
+        CBtnTellTarget d(caption, target, events);
+        return TakeEvents(d, events) && (target = d.m_strTarget, true);
+    }
+    bool BtnGetUrl(bool as3, std::string& url, std::string& window, MouseEvents& events) override
+    {
+        CBtnGetURLDlg d(events, true, url, window, nullptr, as3 ? IDD_BTN_GET_URL_AS3 : IDD_BTN_GET_URL);
+        return TakeEvents(d, events) && (url = d.m_strUrl, window = d.m_strWindow, true);
+    }
+    bool BtnGoToFrame(bool as3, GoToFrameValues& values, MouseEvents& events) override
+    {
+        const CDocumentHost& host = GetDocumentHost();
+        const bool scenes = host.UsesSceneFrames() && host.GetSceneCount() > 1;
+        const platform::UINT templateId = scenes ? (as3 ? IDD_BTN_GO_TO_FRAME_SCENES_AS3 : IDD_BTN_GO_TO_FRAME_SCENES)
+                                                 : (as3 ? IDD_BTN_GO_TO_FRAME_AS3 : IDD_BTN_GO_TO_FRAME);
+        CBtnGoToFrameDlg d(events, true, templateId, values.byKeyFrame, values.stop, values.previous, values.next,
+                           values.keyFrame);
+        d.m_ViewKeyFrame = m_Viewer;
+        if (!TakeEvents(d, events))
+            return false;
+        values = {d.m_bStop, d.m_bByKeyFrame, d.m_bPrevious, d.m_bNext, d.m_nKeyFrame};
+        return true;
+    }
+    bool BtnEmail(bool as3, std::string& mailTo, std::string& subject, MouseEvents& events) override
+    {
+        CBtnEmailDlg d(as3 ? IDD_BTN_EMAIL_AS3 : IDD_BTN_EMAIL, mailTo, subject, events);
+        return TakeEvents(d, events) && (mailTo = d.m_strMailTo, subject = d.m_strSubject, true);
+    }
+    bool BtnFsCommand(bool as3, std::string& command, std::string& arguments, MouseEvents& events) override
+    {
+        CBtnFSCommandDlg d(events, true, as3 ? IDD_BTN_FS_COMMAND_AS3 : IDD_BTN_FS_COMMAND, command, arguments);
+        return TakeEvents(d, events) && (command = d.m_strCommand, arguments = d.m_strArguments, true);
+    }
+    bool BtnJavascript(bool as3, std::string& code, MouseEvents& events) override
+    {
+        CBtnJavascriptDlg d(as3 ? IDD_BTN_JAVASCRIPT_AS3 : IDD_BTN_JAVASCRIPT, code, events);
+        return TakeEvents(d, events) && (code = d.m_strCode, true);
+    }
+    bool BtnLoadMovie(std::string& url, int& level, MouseEvents& events) override
+    {
+        CBtnLoadMovieDlg d(events, false, url, level, nullptr, IDD_BTN_LOAD_MOVIE);
+        return TakeEvents(d, events) && (url = d.m_strUrl, level = d.m_nLevel, true);
+    }
+    bool BtnUnloadMovie(int& level, MouseEvents& events) override
+    {
+        CBtnUnloadMovieDlg d(events, false, level, nullptr, IDD_BTN_UNLOAD_MOVIE);
+        return TakeEvents(d, events) && (level = d.m_nLevel, true);
+    }
+    bool BtnLoadVariables(bool as3, std::string& file, MouseEvents& events) override
+    {
+        CBtnLoadVariablesDlg d(events, true, file, nullptr, as3 ? IDD_BTN_LOAD_VARIABLES_AS3 : IDD_BTN_LOAD_VARIABLES);
+        return TakeEvents(d, events) && (file = d.m_strFile, true);
+    }
+    bool BtnSendVariables(bool as3, std::string& url, std::string& window, int& method, MouseEvents& events) override
+    {
+        CBtnSendVariablesDlg d(events, true, url, window, method, nullptr,
+                               as3 ? IDD_BTN_SEND_VARIABLES_AS3 : IDD_BTN_SEND_VARIABLES);
+        return TakeEvents(d, events) && (url = d.m_strUrl, window = d.m_strWindow, method = d.m_nMethod, true);
+    }
+    bool BtnSetDynamicText(std::string& text, std::string& object, std::string& variable,
+                           MouseEvents& events) override
+    {
+        CBtnSetDynamicTextDlg d(events, false, text, object, nullptr, IDD_BTN_SET_DYNAMIC_TEXT);
+        return TakeEvents(d, events) &&
+               (text = d.m_strText, object = d.m_strObject, variable = d.m_strVariable, true);
+    }
+
 private:
+    // Runs `dialog`; on OK the events come back from its boxes.
+    template <class Dialog>
+    static bool TakeEvents(Dialog& dialog, MouseEvents& events)
+    {
+        if (!Accepted(dialog))
+            return false;
+        events = dialog.GetEvents(events);
+        return true;
+    }
+
     KeyFrameViewer m_Viewer;
 };
 

@@ -9,9 +9,11 @@
 #include "editing/commands/SymbolContexts.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
+#include "model/shape/ShapeByFrame.h"
 #include "platform/Messages.h"
 #include "platform/ui/Window.h"
 #include "timeline/FrameDurationDlg.h"
+#include "timeline/BtnActionsDlg.h"
 #include "timeline/ButtonEvents.h"
 #include "timeline/EventsOverviewDlg.h"
 #include "timeline/FrameEvents.h"
@@ -42,6 +44,26 @@ constexpr UINT ID_PROPERTIES = 32952;
 constexpr UINT ID_HIDE_KEY_FRAMES = 548;
 constexpr UINT ID_STORY_BOARD = 33067;
 constexpr UINT ID_EVENTS_OVERVIEW = 32907;
+constexpr UINT ID_BUTTON_ACTIONS = 32944;
+constexpr UINT ID_BUTTON_EVENTS = 767;
+
+// The one selected button of the key frame: null with none, and `twice`
+// set when a second one is selected too.
+CShapeParent* SingleSelectedButton(const CVKeyFrame& key, bool& twice)
+{
+    CShapeParent* found = nullptr;
+    twice = false;
+    for (const ShapeByFrame* r : key.CurrentShapes()) {
+        if (!r || !r->IsSelectedButton())
+            continue;
+        if (found) {
+            twice = true;
+            return nullptr;
+        }
+        found = r->GetShape();
+    }
+    return found;
+}
 
 class CFrameScoreHost : public CScoreHost {
 public:
@@ -247,6 +269,59 @@ void CMainFrame::MapScoreCommands()
             InvalidateStage();
     });
     OnUpdateId(ID_FRAME_EVENTS, [this](ui::CCmdUI* ui) { ui->Enable(Usable()); });
+    // A button's actions: the one selected button of the current key frame.
+    const auto selectedButton = [this, currentKeyFrame](const char* twiceMessage) -> CShapeParent* {
+        const CVKeyFrame* key = IsPlaying() ? nullptr : currentKeyFrame();
+        if (!key || key->CurrentShapes().empty())
+            return nullptr;
+        bool twice = false;
+        CShapeParent* button = SingleSelectedButton(*key, twice);
+        if (twice)
+            MessageBox(twiceMessage, "", MB_OK);
+        return button;
+    };
+    const auto buttonContext = [this](CShapeParent& button) {
+        FrameEventsContext context;
+        context.doc = GetZevDoc();
+        context.button = &button;
+        context.style = GetSkillLevel();
+        context.refreshScore = [this] { RefreshScore(); };
+        return context;
+    };
+    OnCommandId(ID_BUTTON_ACTIONS, [this, selectedButton, buttonContext] {
+        CShapeParent* button =
+            selectedButton("Actions can only be viewed or edited for a single button. Reduce the selections to one.");
+        if (!button)
+            return;
+        CBtnActionsDlg dialog(buttonContext(*button), this);
+        dialog.DoModal();
+        if (GetZevDoc())
+            GetZevDoc()->SetModifiedFlag(1);
+        RefreshAfterFrameChange();
+        InvalidateStage();
+    });
+    OnUpdateId(ID_BUTTON_ACTIONS, [this, currentKeyFrame](ui::CCmdUI* ui) {
+        const CVKeyFrame* key = currentKeyFrame();
+        bool any = false, allButtons = true;
+        for (const ShapeByFrame* r : key ? key->CurrentShapes() : std::vector<ShapeByFrame*>{})
+            if (r && r->IsSelectedAndEditable()) {
+                any = true;
+                allButtons = allButtons && r->IsButton();
+            }
+        ui->Enable(Usable() && !IsBonesMode() && any && allButtons);
+    });
+    OnCommandId(ID_BUTTON_EVENTS, [this, selectedButton, buttonContext] {
+        CShapeParent* button = selectedButton(
+            "Button sounds can only be viewed or edit for a single button. Reduce the selections to one.");
+        if (!button)
+            return;
+        CButtonEvents dialog(buttonContext(*button), this);
+        dialog.DoModal();
+        RefreshAfterFrameChange();
+        if (dialog.Changed())
+            InvalidateStage();
+    });
+    OnUpdateId(ID_BUTTON_EVENTS, [this](ui::CCmdUI* ui) { ui->Enable(!IsPlaying()); });
     OnCommandId(ID_FRAME_DURATION, [this, currentKeyFrame] {
         CZevDoc* doc = GetZevDoc();
         CVKeyFrame* key = currentKeyFrame();

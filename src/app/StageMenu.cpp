@@ -21,6 +21,7 @@ enum : platform::UINT {
     kEditMovieClipFrames = 33192,
     kConvertToButton = 33222,
     kFrameActions = 752,
+    kButtonEvents = 767,
     kScale = 4147,
     kGetPosition = 32900,
     kSetPosition = 32899,
@@ -79,7 +80,8 @@ std::vector<StageEntry> EntriesFor(CMainFrame& frame, const CVKeyFrame& key)
     if (k.any) {
         if (k.buttons)
             return {{kProperties, "Show Properties..."}, {kEditButtonStates, "Edit Button States..."},
-                    {kRename, "Rename Button..."}};
+                    {kRename, "Rename Button..."},
+                    {kButtonEvents, html5 ? "Edit Button Actions..." : "Edit Button Actions/Sounds..."}};
         if (k.texts)
             return {{kProperties, "Show Properties..."}, {kEditText, "Edit Text..."}, {kRename, "Rename Text Object..."}};
         if (k.shapes)

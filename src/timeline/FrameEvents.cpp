@@ -10,6 +10,7 @@
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeParent.h"
 #include "platform/Messages.h"
+#include "platform/Resources.h"
 #include "platform/ui/Window.h"
 #include "resource.h"
 #include "timeline/FrameSoundPage.h"
@@ -33,6 +34,17 @@ enum : UINT {
     ID_ACTION_SCRIPT = 587,
     ID_ACTION_SET_DYNAMIC_TEXT = 33064,
     ID_ACTION_LOAD_DYNAMIC_TEXT = 33068,
+    ID_ACTION_SEND_FORM = 33065,
+    ID_ACTION_EMAIL = 33245,
+    ID_ACTION_CLICK_TAG = 33244,
+    ID_ACTION_PRINT = 32994,
+    ID_ACTION_PRINT_BITMAP = 32995,
+    ID_ACTION_TELL_PLAY = 33038,
+    ID_ACTION_TELL_STOP = 33037,
+    ID_ACTION_TELL_STOP_SOUNDS = 33039,
+    ID_ACTION_MOUSE_EVENT = 32963,
+    ID_ACTION_OTHER = 33254,
+    ID_ACTION_GO_TO_PAGE = 33313,
 };
 constexpr int kStyleHtml5 = 6196, kStyleJQuery = 6213, kStyleAdvanced = 33096, kStyleBones = 773;
 
@@ -65,6 +77,49 @@ std::vector<FrameActionMenuEntry> FrameActionMenu(int style, bool as3)
     return {{ID_ACTION_GET_URL, "Go To URL (URL Link)..."}, {ID_ACTION_GO_TO_FRAME, "Go To Key Frame..."}, {0, ""},
             {ID_ACTION_PLAY_MOVIE, "Play Movie"}, {ID_ACTION_STOP_MOVIE, "Stop Movie"},
             {ID_ACTION_STOP_SOUNDS, "Stop Sounds"}};
+}
+
+std::vector<FrameActionMenuEntry> ButtonActionMenu(int style, bool as3)
+{
+    if (style == kStyleHtml5)
+        return {{ID_ACTION_GET_URL, "Go to URL (URL Link)..."}, {ID_ACTION_GO_TO_FRAME, "Go to Key Frame..."}, {0, ""},
+                {ID_ACTION_PLAY_MOVIE, "Play Movie..."}, {ID_ACTION_STOP_MOVIE, "Stop Movie..."}, {0, ""},
+                {ID_ACTION_LOAD_DYNAMIC_TEXT, "Load TextArea..."}, {ID_ACTION_CUSTOM_JAVASCRIPT, "Custom Javascript..."}};
+    if (style == kStyleJQuery)
+        return {{ID_ACTION_GET_URL, "Go to URL (URL Link)..."}, {ID_ACTION_GO_TO_PAGE, "Go to Page..."}};
+    const std::vector<FrameActionMenuEntry> mail = {{ID_ACTION_EMAIL, "Email To..."}, {0, ""},
+                                                    {ID_ACTION_CLICK_TAG, "getURL(clickTAG)"}, {0, ""}};
+    std::vector<FrameActionMenuEntry> menu;
+    const auto add = [&menu](std::initializer_list<FrameActionMenuEntry> entries) {
+        menu.insert(menu.end(), entries.begin(), entries.end());
+    };
+    if (style != kStyleAdvanced && style != kStyleBones) {
+        add({{ID_ACTION_GET_URL, "Go to URL (URL Link)..."}, {ID_ACTION_GO_TO_FRAME, "Go to Key Frame..."}, {0, ""},
+             {ID_ACTION_PLAY_MOVIE, "Play Movie..."}, {ID_ACTION_STOP_MOVIE, "Stop Movie..."},
+             {ID_ACTION_STOP_SOUNDS, "Stop Sounds..."}, {0, ""}});
+        menu.insert(menu.end(), mail.begin(), mail.end());
+        add({{ID_ACTION_MOUSE_EVENT, "Mouse Effect Only..."}});
+        return menu;
+    }
+    if (!as3)
+        add({{ID_ACTION_SCRIPT, "Action Script (AS1)..."}, {0, ""}});
+    add({{ID_ACTION_GET_URL, "Go to URL (URL Link)..."}, {ID_ACTION_GO_TO_FRAME, "Go to Key Frame..."}, {0, ""}});
+    if (!as3)
+        add({{ID_ACTION_LOAD_MOVIE, "Load Movie..."}, {ID_ACTION_UNLOAD_MOVIE, "Unload Movie..."}, {0, ""}});
+    add({{ID_ACTION_PLAY_MOVIE, "Play Movie..."}, {ID_ACTION_STOP_MOVIE, "Stop Movie..."},
+         {ID_ACTION_STOP_SOUNDS, "Stop Sounds..."}, {0, ""}});
+    if (!as3)
+        add({{ID_ACTION_SET_DYNAMIC_TEXT, "Set Dynamic Text..."}});
+    add({{ID_ACTION_LOAD_DYNAMIC_TEXT, "Load Dynamic Text..."}, {ID_ACTION_SEND_FORM, "Send Form Data..."}, {0, ""}});
+    menu.insert(menu.end(), mail.begin(), mail.end());
+    add({{ID_ACTION_PRINT, "Print..."}, {ID_ACTION_PRINT_BITMAP, "Print as Bitmap..."}, {0, ""},
+         {ID_ACTION_FS_COMMAND, "FS Command..."}, {ID_ACTION_JAVASCRIPT, "Javascript..."}, {0, ""}});
+    if (as3)
+        add({{ID_ACTION_OTHER, "Other..."}});
+    else
+        add({{ID_ACTION_TELL_PLAY, "Tell Target > Play Movie..."}, {ID_ACTION_TELL_STOP, "Tell Target > Stop Movie..."},
+             {ID_ACTION_TELL_STOP_SOUNDS, "Tell Target > Stop Sounds..."}, {ID_ACTION_MOUSE_EVENT, "Mouse Effect Only..."}});
+    return menu;
 }
 
 void WarnOfEarlyStop(const FrameEventsContext& context, const CAction& action)
@@ -110,9 +165,25 @@ CAction* CreateFrameAction(unsigned command)
     case ID_ACTION_FS_COMMAND: return new CFSCommand;
     case ID_ACTION_SET_DYNAMIC_TEXT: return new CSetDynamicText;
     case ID_ACTION_LOAD_DYNAMIC_TEXT: return new CLoadVariables;
-    default: return nullptr;  // the script and JavaScript kinds need editors this program lacks
+    case ID_ACTION_SCRIPT: return new CActionScripting;
+    default: return nullptr;  // the JavaScript kinds need editors this program lacks
     }
 }
+
+namespace {
+
+bool HasTextField(const CZevDoc* doc)
+{
+    if (!doc || !doc->GetCurrentMovieHolder())
+        return false;
+    const CZevMovie& movie = doc->CurrentMovie();
+    for (int i = 0; i < movie.GetShapeParentCount(); ++i)
+        if (movie.GetShapeParent(i) && movie.GetShapeParent(i)->IsTextField())
+            return true;
+    return false;
+}
+
+}  // namespace
 
 bool OffersFrameAction(unsigned command, int style, const CZevDoc* doc)
 {
@@ -121,27 +192,57 @@ bool OffersFrameAction(unsigned command, int style, const CZevDoc* doc)
         if (command == ID_ACTION_LOAD_DYNAMIC_TEXT && (style == kStyleHtml5 || style == kStyleJQuery))
             return false;
         // Both need a text field to write into.
-        if (!doc || !doc->GetCurrentMovieHolder())
-            return false;
-        const CZevMovie& movie = doc->CurrentMovie();
-        bool textField = false;
-        for (int i = 0; i < movie.GetShapeParentCount() && !textField; ++i)
-            textField = movie.GetShapeParent(i) && movie.GetShapeParent(i)->IsTextField();
-        if (!textField)
+        if (!HasTextField(doc))
             return false;
     }
     std::unique_ptr<CAction> probe(CreateFrameAction(command));
     return probe != nullptr;
 }
 
-CAction* CreateButtonAction(unsigned command)
+CAction* CreateButtonAction(unsigned command, int style)
 {
     switch (command) {
-    case ID_ACTION_STOP_MOVIE: return new CBtnStopMovie;
+    case ID_ACTION_SCRIPT: return new CBtnActionScripting;
+    case ID_ACTION_GET_URL: return new CBtnGetURL;
+    case ID_ACTION_GO_TO_FRAME: return new CBtnGoToFrame;
+    case ID_ACTION_LOAD_MOVIE: return new CBtnLoadMovie;
+    case ID_ACTION_UNLOAD_MOVIE: return new CBtnUnloadMovie;
     case ID_ACTION_PLAY_MOVIE: return new CBtnPlayMovie;
+    case ID_ACTION_STOP_MOVIE: return new CBtnStopMovie;
     case ID_ACTION_STOP_SOUNDS: return new CBtnStopSounds;
+    case ID_ACTION_SET_DYNAMIC_TEXT: return new CBtnSetDynamicText;
+    case ID_ACTION_LOAD_DYNAMIC_TEXT:
+        if (style == kStyleHtml5 || style == kStyleJQuery)
+            return new CBtnLoadTextAreaHtml5;
+        return new CBtnLoadVariables;
+    case ID_ACTION_SEND_FORM: return new CBtnSendVariables;
+    case ID_ACTION_EMAIL: return new CBtnEmail;
+    case ID_ACTION_CLICK_TAG: return new CClickTagAction;
+    case ID_ACTION_PRINT: return new CBtnPrint;
+    case ID_ACTION_PRINT_BITMAP: return new CBtnPrintAsBmp;
+    case ID_ACTION_FS_COMMAND: return new CBtnFSCommand;
+    case ID_ACTION_JAVASCRIPT: return new CBtnJavascript;
+    case ID_ACTION_CUSTOM_JAVASCRIPT: return new CBtnJavascriptHtml5;
+    case ID_ACTION_TELL_PLAY: return new CBtnPlayMovieTellTarget;
+    case ID_ACTION_TELL_STOP: return new CBtnStopMovieTellTarget;
+    case ID_ACTION_TELL_STOP_SOUNDS: return new CBtnStopSoundsTellTarget;
+    case ID_ACTION_MOUSE_EVENT: return new CBtnMouseEvent;
+    case ID_ACTION_GO_TO_PAGE: return new CJQueryGoToPage;
     default: return nullptr;
     }
+}
+
+bool OffersButtonAction(unsigned command, const CZevDoc* doc, bool buttonDialog)
+{
+    if (command == ID_ACTION_OTHER)
+        return true;
+    if (command == ID_ACTION_GO_TO_PAGE)
+        return !buttonDialog;
+    if (command == ID_ACTION_SET_DYNAMIC_TEXT || command == ID_ACTION_LOAD_DYNAMIC_TEXT ||
+        command == ID_ACTION_SEND_FORM)
+        return HasTextField(doc);
+    std::unique_ptr<CAction> probe(CreateButtonAction(command));
+    return probe != nullptr;
 }
 
 // ---- the actions page
@@ -191,7 +292,7 @@ void CFrameActionsPage::SwapActions(int i, int j)
 CAction* CFrameActionsPage::CreateAction(unsigned command) const
 {
     if (m_Context.button)
-        return CreateButtonAction(command);
+        return CreateButtonAction(command, m_Context.style);
     return OffersFrameAction(command, m_Context.style, m_Context.doc) ? CreateFrameAction(command) : nullptr;
 }
 
@@ -238,6 +339,12 @@ void CFrameActionsPage::AddNewAction(CAction* action)
 {
     if (!action)
         return;
+    // A jQuery Mobile button runs one action.
+    if (m_Context.button && !m_Context.buttonDialog && m_Context.style == kStyleJQuery && ActionCount() > 0) {
+        MessageBox("The button can have only a single action.", "", MB_OK);
+        delete action;
+        return;
+    }
     // A new action asks for its parameters; Cancel leaves it out.
     if (!action->EditParameters(true) || !AppendAction(action)) {
         delete action;
@@ -258,22 +365,31 @@ void CFrameActionsPage::OnAddAction()
     platform::GetWindowRect(platform::GetDlgItem(m_hWnd, IDC_FRAME_ACTION_ADD), &r);
     const bool as3 = m_Context.doc && m_Context.doc->IsAS3();
     ui::CMenu menu;
-    for (const FrameActionMenuEntry& e : FrameActionMenu(m_Context.style, as3)) {
+    const auto entries = m_Context.button ? ButtonActionMenu(m_Context.style, as3) : FrameActionMenu(m_Context.style, as3);
+    for (const FrameActionMenuEntry& e : entries) {
         if (e.id == 0) {
             menu.AppendMenu(ui::MF_SEPARATOR);
             continue;
         }
-        bool offered = false;
-        if (m_Context.button) {
-            std::unique_ptr<CAction> probe(CreateButtonAction(e.id));
-            offered = probe != nullptr;
-        } else {
-            offered = OffersFrameAction(e.id, m_Context.style, m_Context.doc);
+        const bool offered = m_Context.button ? OffersButtonAction(e.id, m_Context.doc, m_Context.buttonDialog)
+                                              : OffersFrameAction(e.id, m_Context.style, m_Context.doc);
+        // "Parent > Item": the item goes into the submenu of that name.
+        const std::string text = e.text;
+        ui::CMenu* into = &menu;
+        std::string item = text;
+        if (const auto cut = text.find(" > "); cut != std::string::npos) {
+            const std::string parent = text.substr(0, cut);
+            into = menu.FindPopup(parent);
+            if (!into)
+                into = &menu.AppendPopup(parent);
+            item = text.substr(cut + 3);
         }
-        menu.AppendMenu(offered ? ui::MF_ENABLED : ui::MF_GRAYED, e.id, e.text);
+        into->AppendMenu(offered ? ui::MF_ENABLED : ui::MF_GRAYED, e.id, item);
     }
     const int chosen = ui::TrackPopupMenu(menu, ui::TPM_RETURNCMD, POINT{r.left, r.bottom}, m_hWnd);
-    if (chosen > 0)
+    if (chosen == static_cast<int>(ID_ACTION_OTHER))
+        MessageBox(platform::LoadString(244), "", MB_OK);
+    else if (chosen > 0)
         AddNewAction(CreateAction(static_cast<unsigned>(chosen)));
 }
 

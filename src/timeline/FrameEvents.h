@@ -27,6 +27,9 @@ struct FrameEventsContext {
     std::function<void()> refreshScore;
     // Set when a button's actions and sounds are edited in place of the key frame's.
     CShapeParent* button = nullptr;
+    // The button's actions in their own dialog rather than a page of the
+    // actions and sounds one: no jQuery page action there.
+    bool buttonDialog = false;
 };
 
 // The action a menu command of the add button makes; null for a command
@@ -35,8 +38,12 @@ CAction* CreateFrameAction(unsigned command);
 // Whether the add menu offers the frame action of `command`: a kind this
 // program makes, and for the dynamic-text kinds a text field to write to.
 bool OffersFrameAction(unsigned command, int style, const CZevDoc* doc);
-// The same for a button: the kinds that run on its mouse events.
-CAction* CreateButtonAction(unsigned command);
+// The same for a button: the kinds that run on its mouse events; the
+// dynamic-text loader is the HTML5 text-area one in the HTML5 styles.
+CAction* CreateButtonAction(unsigned command, int style = 0);
+// Whether a button's add menu offers `command`: the dynamic-text kinds
+// need a text field; the jQuery page action only on the page.
+bool OffersButtonAction(unsigned command, const CZevDoc* doc, bool buttonDialog);
 
 // The add button's menu of an interface style: command ids (0 for a
 // separator) and texts.
@@ -45,6 +52,8 @@ struct FrameActionMenuEntry {
     const char* text;
 };
 std::vector<FrameActionMenuEntry> FrameActionMenu(int style, bool as3);
+// The same for a button's actions; "Tell Target > ..." entries form a submenu.
+std::vector<FrameActionMenuEntry> ButtonActionMenu(int style, bool as3);
 
 // After `action` was added to the context's key frame: the warnings of a
 // stop that comes too early for the movie to hold it.

@@ -195,7 +195,7 @@ TEST(ActionParameters, EachKindTakesBackWhatItsDialogGaveAndSaysWhetherItChanged
     }
 }
 
-TEST(ActionParameters, KindsWithoutADialogHereAnswerAsTheirParametersSay)
+TEST(ActionParameters, KindsAnswerAsTheirParametersAndDialogsSay)
 {
     CScopedDocumentHost host;
     ScriptedDialogs dialogs;
@@ -204,13 +204,17 @@ TEST(ActionParameters, KindsWithoutADialogHereAnswerAsTheirParametersSay)
         std::unique_ptr<CAction> action(plain);
         EXPECT_TRUE(action->EditParameters(false));
     }
-    // The button kinds and the script kinds have editors of their own that
-    // this program lacks: an edit changes nothing, a new one keeps its defaults.
-    for (CAction* button : std::vector<CAction*>{new CBtnLoadMovie, new CBtnGetURL, new CBtnFSCommand, new CBtnGoToFrame,
-                                                 new CBtnPlayMovie, new CJavascript, new CActionScripting}) {
-        std::unique_ptr<CAction> action(button);
-        EXPECT_FALSE(action->EditParameters(false)) << action->GetKind();
-        EXPECT_TRUE(action->EditParameters(true)) << action->GetKind();
+    // A kind whose editor this program lacks: an edit changes nothing, a
+    // new one keeps its defaults.
+    CJavascript javascript;
+    EXPECT_FALSE(javascript.EditParameters(false));
+    EXPECT_TRUE(javascript.EditParameters(true));
+    // The button and script kinds ask dialogs of their own, which these
+    // scripted ones leave unanswered: cancelled, even for a new action.
+    for (CAction* asked : std::vector<CAction*>{new CBtnLoadMovie, new CBtnGetURL, new CBtnFSCommand, new CBtnGoToFrame,
+                                                new CBtnPlayMovie, new CActionScripting}) {
+        std::unique_ptr<CAction> action(asked);
+        EXPECT_FALSE(action->EditParameters(true)) << action->GetKind();
     }
     EXPECT_TRUE(dialogs.opened.empty());
     // Without dialogs installed every one answers Cancel.

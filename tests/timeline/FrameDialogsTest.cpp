@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -23,6 +24,9 @@
 #include "framedefaults.h"
 #include "resource.h"
 #include "model/shape/symbol/ShapeSymbol.h"
+#include "buttonactions.h"
+#include "model/shape/text/ShapeText.h"
+#include "timeline/BtnActionsDlg.h"
 #include "timeline/ButtonEvents.h"
 #include "timeline/FrameDurationDlg.h"
 #include "render/surface/DibSurface.h"
@@ -427,6 +431,7 @@ TEST_F(FrameDialogsTest, SoundPageChoosesLoopsStreamsAndRemovesTheKeyFramesSound
     EXPECT_TRUE(dialog.Changed());
     EXPECT_TRUE(doc.IsModified());
     EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+    SetActionDialogs(nullptr);
     SetDocumentHost(nullptr);
     std::filesystem::remove_all(folder);
 }
@@ -465,7 +470,7 @@ TEST_F(FrameDialogsTest, ButtonEventsEditTheButtonsActionsAndItsOverAndDownSound
         SendMessage(GetDlgItem(actions->m_hWnd, IDC_FRAME_ACTION_LIST), LB_SETCURSEL, 1);
         Notify(actions->m_hWnd, IDC_FRAME_ACTION_LIST, LBN_SELCHANGE);
         actions->OnDeleteAction();
-        actions->AddNewAction(CreateButtonAction(32955));
+        actions->AddNewAction(CreateButtonAction(32955));  // its events dialog answers OK
         // Row 1: the over sound; row 2: the down sound, each its own.
         SendMessage(selector, LB_SETCURSEL, 1);
         Notify(dialog, IDC_FRAME_EVENTS_PAGES, LBN_SELCHANGE);
@@ -491,7 +496,9 @@ TEST_F(FrameDialogsTest, ButtonEventsEditTheButtonsActionsAndItsOverAndDownSound
         SendMessage(sound->m_hWnd, WM_COMMAND, IDC_SOUND_REMOVE, 0);
         SendMessage(dialog, WM_CLOSE);
     });
+    driver.ExpectDialog(IDD_BTN_MOUSE_EVENTS, [](HWND events) { SendMessage(events, WM_COMMAND, IDOK, 0); });
     driver.ExpectMessage("Are you sure you want to remove the sound?", IDYES);
+    actions::RegisterActionDialogs();
     CButtonEvents dialog(context);
     dialog.DoModal();
     EXPECT_TRUE(dialog.Changed());
@@ -506,8 +513,109 @@ TEST_F(FrameDialogsTest, ButtonEventsEditTheButtonsActionsAndItsOverAndDownSound
     EXPECT_EQ(button->GetDownSound(), nullptr);
     EXPECT_GE(refreshes, 2);
     EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+    SetActionDialogs(nullptr);
     SetDocumentHost(nullptr);
     std::filesystem::remove_all(folder);
+}
+
+TEST_F(FrameDialogsTest, ButtonAddMenusFollowTheStyleAndTheDocument)
+{
+    const auto texts = [](int style, bool as3) {
+        std::string out;
+        for (const FrameActionMenuEntry& e : ButtonActionMenu(style, as3))
+            out += e.id ? std::string(e.text) + ";" : "|";
+        return out;
+    };
+    EXPECT_EQ(texts(33096, false),
+              "Action Script (AS1)...;|Go to URL (URL Link)...;Go to Key Frame...;|Load Movie...;Unload Movie...;|"
+              "Play Movie...;Stop Movie...;Stop Sounds...;|Set Dynamic Text...;Load Dynamic Text...;Send Form Data...;|"
+              "Email To...;|getURL(clickTAG);|Print...;Print as Bitmap...;|FS Command...;Javascript...;|"
+              "Tell Target > Play Movie...;Tell Target > Stop Movie...;Tell Target > Stop Sounds...;"
+              "Mouse Effect Only...;");
+    EXPECT_EQ(texts(773, true),
+              "Go to URL (URL Link)...;Go to Key Frame...;|Play Movie...;Stop Movie...;Stop Sounds...;|"
+              "Load Dynamic Text...;Send Form Data...;|Email To...;|getURL(clickTAG);|Print...;Print as Bitmap...;|"
+              "FS Command...;Javascript...;|Other...;");
+    EXPECT_EQ(texts(6196, false), "Go to URL (URL Link)...;Go to Key Frame...;|Play Movie...;Stop Movie...;|"
+                                  "Load TextArea...;Custom Javascript...;");
+    EXPECT_EQ(texts(6213, false), "Go to URL (URL Link)...;Go to Page...;");
+    EXPECT_EQ(texts(33097, false), "Go to URL (URL Link)...;Go to Key Frame...;|Play Movie...;Stop Movie...;"
+                                   "Stop Sounds...;|Email To...;|getURL(clickTAG);|Mouse Effect Only...;");
+    // Every command of every menu makes its kind; the text-field kinds wait for a text field.
+    CZevDoc doc;
+    ASSERT_TRUE(NewDocument(doc));
+    for (int style : {33096, 6196, 6213, 33097})
+        for (const FrameActionMenuEntry& e : ButtonActionMenu(style, false)) {
+            if (!e.id)
+                continue;
+            std::unique_ptr<CAction> made(CreateButtonAction(e.id, style));
+            EXPECT_TRUE(made != nullptr) << e.text;
+            const bool textKind = e.id == 33064 || e.id == 33068 || e.id == 33065;
+            EXPECT_EQ(OffersButtonAction(e.id, &doc, false), !textKind) << e.text;
+        }
+    EXPECT_FALSE(OffersButtonAction(33313, &doc, true)) << "Go to Page has no handler in the dialog";
+    std::unique_ptr<CAction> loader(CreateButtonAction(33068, 6196));
+    EXPECT_STREQ(loader->GetRuntimeClass(), "CBtnLoadTextAreaHtml5");
+    doc.CurrentMovie().AddShapeParent(new CTextField("score"));
+    EXPECT_TRUE(OffersButtonAction(33064, &doc, false));
+    SetDocumentHost(nullptr);
+}
+
+TEST_F(FrameDialogsTest, ButtonActionsDialogAddsEditsAndClosesWithEverythingKept)
+{
+    ScopedMessageRecorder messages;
+    CZevDoc doc;
+    ASSERT_TRUE(NewDocument(doc));
+    doc.CurrentMovie().AppendNewKeyFrame();
+    doc.AddFramesToScene(0, 1);
+    actions::RegisterActionDialogs();
+    auto* button = new CShapeSymbol("B1");
+    doc.CurrentMovie().AddShapeParent(button);
+    FrameEventsContext context;
+    context.doc = &doc;
+    context.button = button;
+    int refreshes = 0;
+    context.refreshScore = [&] { ++refreshes; };
+    DialogDriver driver;
+    std::vector<std::string> lines;
+    bool helpShown = false;
+    driver.ExpectDialog(IDD_BTN_ACTIONS, [&](HWND dialog) {
+        EXPECT_EQ(GetWindowText(dialog), "Button Actions");
+        auto* actions = static_cast<CBtnActionsDlg*>(ui::CWnd::FromHandlePermanent(dialog))->GetActionsPage();
+        ASSERT_NE(actions, nullptr);
+        const HWND p = actions->m_hWnd;
+        EXPECT_FALSE(IsWindowEnabled(GetDlgItem(p, IDC_FRAME_ACTION_EDIT)));
+        EXPECT_FALSE(IsWindowEnabled(GetDlgItem(p, IDC_FRAME_ACTION_DELETE)));
+        actions->AddNewAction(CreateButtonAction(32972));  // Go to Key Frame..., cancelled
+        actions->AddNewAction(CreateButtonAction(32972));
+        actions->AddNewAction(CreateButtonAction(32962));  // Go to URL
+        lines = GetListItems(GetDlgItem(p, IDC_FRAME_ACTION_LIST));
+        EXPECT_EQ(actions->GetSelection(), 1);
+        SendMessage(dialog, WM_COMMAND, IDC_ACTION_HELP, 0);
+        helpShown = true;
+        SendMessage(dialog, WM_COMMAND, IDOK, 0);  // Enter closes, keeping the actions
+    });
+    driver.ExpectDialog(IDD_BTN_GO_TO_FRAME, [](HWND d) { SendMessage(d, WM_COMMAND, IDCANCEL, 0); });
+    driver.ExpectDialog(IDD_BTN_GO_TO_FRAME, [](HWND d) {
+        SendMessage(GetDlgItem(d, IDC_GOTO_KEY_FRAMES), CB_SETCURSEL, 1);
+        SendMessage(d, WM_COMMAND, IDOK, 0);
+    });
+    driver.ExpectDialog(IDD_BTN_GET_URL, [](HWND d) {
+        SetWindowText(GetDlgItem(d, IDC_ACTION_URL), "https://example.com/");
+        SendMessage(d, WM_COMMAND, IDOK, 0);
+    });
+    CBtnActionsDlg dialog(context);
+    dialog.DoModal();
+    EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+    EXPECT_TRUE(helpShown);
+    ASSERT_EQ(button->GetActionCount(), 2);
+    EXPECT_EQ(static_cast<CBtnGoToFrame*>(button->GetActionAt(0))->m_nKeyFrame, 1);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NE(lines[1].find("https://example.com/"), std::string::npos) << lines[1];
+    EXPECT_EQ(refreshes, 2);
+    EXPECT_TRUE(doc.IsModified());
+    SetActionDialogs(nullptr);
+    SetDocumentHost(nullptr);
 }
 
 }  // namespace

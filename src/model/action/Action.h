@@ -16,6 +16,7 @@ struct TreeItemHandle;
 class CRecordReader;
 class CRecordWriter;
 class CZevMovie;
+struct MouseEvents;
 
 class CAction : public CObject {
 public:
@@ -137,6 +138,15 @@ public:
     // The names of the events set, ", " between them; `clickName` names
     // the release event "click" (HTML5 styles, ActionScript 3 documents).
     std::string GetEventsText(bool clickName = false) const;
+    MouseEvents GetMouseEvents() const;
+    void SetMouseEvents(const MouseEvents& events);
+    // In an ActionScript 3 document press alone becomes release before a
+    // dialog opens (its form has no press); the change stays on Cancel.
+    void PressToReleaseForAs3();
+    // The events dialog on the eight flags; the tell-target dialog on seven
+    // and the target path. True when OK changed something or `force`.
+    bool EditEvents(bool force);
+    bool EditEventsAndTarget(bool force);
     // " (on <events>)" when any event is set, else empty.
     std::string EventSuffix() const;
     void SaveEvents(CRecordWriter& writer) const;

@@ -15,6 +15,19 @@ struct GoToFrameValues {
     int keyFrame = 0;
 };
 
+// The mouse events of a button action, in the order its dialogs show them.
+struct MouseEvents {
+    int doubleClick = 0;
+    int press = 0;
+    int release = 1;
+    int releaseOutside = 0;
+    int rollOver = 0;
+    int rollOut = 0;
+    int dragOver = 0;
+    int dragOut = 0;
+    bool operator==(const MouseEvents&) const = default;
+};
+
 class CActionDialogs {
 public:
     virtual ~CActionDialogs() = default;
@@ -36,6 +49,48 @@ public:
     // `mobile`: the reduced form of the HTML5 styles, a key frame of one
     // scene and stop or play only.
     virtual bool GoToFrame(GoToFrameValues& /*values*/, bool /*mobile*/) { return false; }
+
+    // The script editor on `text`; `owner` 0 a frame, 1 a button, 2 a movie
+    // clip. On OK `hasErrors` tells whether the compiler found an error.
+    virtual bool ScriptEditor(std::string& /*text*/, int /*owner*/, int& /*hasErrors*/) { return false; }
+
+    // The button kinds' dialogs, with the mouse events. `as3`: the form of
+    // an ActionScript 3 document (release named click, double click shown,
+    // press and release outside hidden). The dialogs without double click
+    // leave it as given.
+    virtual bool BtnMouseEvents(bool /*as3*/, const std::string& /*caption*/, MouseEvents& /*events*/) { return false; }
+    virtual bool BtnTellTarget(const std::string& /*caption*/, std::string& /*target*/, MouseEvents& /*events*/)
+    {
+        return false;
+    }
+    virtual bool BtnGetUrl(bool /*as3*/, std::string& /*url*/, std::string& /*window*/, MouseEvents& /*events*/)
+    {
+        return false;
+    }
+    virtual bool BtnGoToFrame(bool /*as3*/, GoToFrameValues& /*values*/, MouseEvents& /*events*/) { return false; }
+    virtual bool BtnEmail(bool /*as3*/, std::string& /*mailTo*/, std::string& /*subject*/, MouseEvents& /*events*/)
+    {
+        return false;
+    }
+    virtual bool BtnFsCommand(bool /*as3*/, std::string& /*command*/, std::string& /*arguments*/,
+                              MouseEvents& /*events*/)
+    {
+        return false;
+    }
+    virtual bool BtnJavascript(bool /*as3*/, std::string& /*code*/, MouseEvents& /*events*/) { return false; }
+    virtual bool BtnLoadMovie(std::string& /*url*/, int& /*level*/, MouseEvents& /*events*/) { return false; }
+    virtual bool BtnUnloadMovie(int& /*level*/, MouseEvents& /*events*/) { return false; }
+    virtual bool BtnLoadVariables(bool /*as3*/, std::string& /*file*/, MouseEvents& /*events*/) { return false; }
+    virtual bool BtnSendVariables(bool /*as3*/, std::string& /*url*/, std::string& /*window*/, int& /*method*/,
+                                  MouseEvents& /*events*/)
+    {
+        return false;
+    }
+    virtual bool BtnSetDynamicText(std::string& /*text*/, std::string& /*object*/, std::string& /*variable*/,
+                                   MouseEvents& /*events*/)
+    {
+        return false;
+    }
 };
 
 // The program runs in one of the two HTML5 interface styles, whose dialogs

@@ -54,6 +54,8 @@ public:
 class CBtnPlayMovie : public CPlayMovie {
 public:
     PELLWICK_RUNTIME_CLASS(CBtnPlayMovie)
+    // The events dialog; the HTML5 styles have none for play and stop.
+    bool EditParameters(bool force) override;
     CBtnPlayMovie();
     int Save(CRecordWriter& writer) const override;
     int Load(CRecordReader& reader) override;
@@ -77,6 +79,7 @@ public:
 class CBtnStopSounds : public CBtnPlayMovie {
 public:
     PELLWICK_RUNTIME_CLASS(CBtnStopSounds)
+    bool EditParameters(bool force) override { return EditEvents(force); }
     CBtnStopSounds();
     CAction* Clone() const override { return CopyTo(new CBtnStopSounds); }
     bool HasParameters() const override { return true; }
@@ -87,6 +90,7 @@ public:
 class CBtnPlayMovieTellTarget : public CBtnPlayMovie {
 public:
     PELLWICK_RUNTIME_CLASS(CBtnPlayMovieTellTarget)
+    bool EditParameters(bool force) override { return EditEventsAndTarget(force); }
     CBtnPlayMovieTellTarget();
     int Save(CRecordWriter& writer) const override;
     int Load(CRecordReader& reader) override;
@@ -119,6 +123,7 @@ public:
 class CBtnMouseEvent : public CAction {
 public:
     PELLWICK_RUNTIME_CLASS(CBtnMouseEvent)
+    bool EditParameters(bool force) override { return EditEvents(force); }
     CBtnMouseEvent();
     int Save(CRecordWriter& writer) const override;
     int Load(CRecordReader& reader) override;
@@ -161,8 +166,7 @@ protected:
 class CBtnSetDynamicText : public CSetDynamicText {
 public:
     PELLWICK_RUNTIME_CLASS(CBtnSetDynamicText)
-    // Its own dialog (with the mouse events) is not part of this program yet.
-    bool EditParameters(bool force) override { return CAction::EditParameters(force); }
+    bool EditParameters(bool force) override;
     int Save(CRecordWriter& writer) const override;
     int Load(CRecordReader& reader) override;
     CAction* Clone() const override;
@@ -200,8 +204,7 @@ protected:
 class CBtnSendVariables : public CSendVariables {
 public:
     PELLWICK_RUNTIME_CLASS(CBtnSendVariables)
-    // Its own dialog (with the mouse events) is not part of this program yet.
-    bool EditParameters(bool force) override { return CAction::EditParameters(force); }
+    bool EditParameters(bool force) override;
     int Save(CRecordWriter& writer) const override;
     int Load(CRecordReader& reader) override;
     CAction* Clone() const override;
@@ -238,8 +241,7 @@ protected:
 class CBtnLoadVariables : public CLoadVariables {
 public:
     PELLWICK_RUNTIME_CLASS(CBtnLoadVariables)
-    // Its own dialog (with the mouse events) is not part of this program yet.
-    bool EditParameters(bool force) override { return CAction::EditParameters(force); }
+    bool EditParameters(bool force) override;
     int Save(CRecordWriter& writer) const override;
     int Load(CRecordReader& reader) override;
     CAction* Clone() const override;
@@ -280,8 +282,7 @@ protected:
 class CBtnLoadMovie : public CLoadMovie {
 public:
     PELLWICK_RUNTIME_CLASS(CBtnLoadMovie)
-    // Its own dialog (with the mouse events) is not part of this program yet.
-    bool EditParameters(bool force) override { return CAction::EditParameters(force); }
+    bool EditParameters(bool force) override;
     int Save(CRecordWriter& writer) const override;
     int Load(CRecordReader& reader) override;
     CAction* Clone() const override;
@@ -313,8 +314,7 @@ protected:
 class CBtnUnloadMovie : public CUnloadMovie {
 public:
     PELLWICK_RUNTIME_CLASS(CBtnUnloadMovie)
-    // Its own dialog (with the mouse events) is not part of this program yet.
-    bool EditParameters(bool force) override { return CAction::EditParameters(force); }
+    bool EditParameters(bool force) override;
     int Save(CRecordWriter& writer) const override;
     int Load(CRecordReader& reader) override;
     CAction* Clone() const override;
@@ -371,8 +371,7 @@ protected:
 class CBtnGetURL : public CGetURL {
 public:
     PELLWICK_RUNTIME_CLASS(CBtnGetURL)
-    // The HTML5 styles ask for the URL alone; the full dialog with the mouse
-    // events is not part of this program yet.
+    // The HTML5 styles ask for the URL alone.
     bool EditParameters(bool force) override;
     CBtnGetURL() = default;
     CBtnGetURL(const std::string& url, const std::string& window) : CGetURL(url, window) {}
@@ -400,8 +399,7 @@ public:
 class CBtnFSCommand : public CBtnGetURL {
 public:
     PELLWICK_RUNTIME_CLASS(CBtnFSCommand)
-    // Its own dialog is not part of this program yet.
-    bool EditParameters(bool force) override { return CAction::EditParameters(force); }
+    bool EditParameters(bool force) override;
     int Save(CRecordWriter& writer) const override;
     CAction* Clone() const override { return CloneAs<CBtnFSCommand>(); }
     void GetListText(std::string& out) const override { out = "FS Command" + EventSuffix(); }
@@ -422,8 +420,7 @@ public:
 class CBtnJavascript : public CBtnGetURL {
 public:
     PELLWICK_RUNTIME_CLASS(CBtnJavascript)
-    // Its own dialog is not part of this program yet.
-    bool EditParameters(bool force) override { return CAction::EditParameters(force); }
+    bool EditParameters(bool force) override;
     int Save(CRecordWriter& writer) const override;
     CAction* Clone() const override { return CloneAs<CBtnJavascript>(); }
     void GetListText(std::string& out) const override { out = "Javascript Command" + EventSuffix(); }
@@ -433,8 +430,8 @@ public:
 class CBtnPrint : public CBtnGetURL {
 public:
     PELLWICK_RUNTIME_CLASS(CBtnPrint)
-    // Its own dialog is not part of this program yet.
-    bool EditParameters(bool force) override { return CAction::EditParameters(force); }
+    // Only the events: the address is fixed.
+    bool EditParameters(bool force) override { return EditEvents(force); }
     CBtnPrint();
     int Save(CRecordWriter& writer) const override;
     CAction* Clone() const override { return CloneAs<CBtnPrint>(); }
@@ -445,8 +442,8 @@ public:
 class CBtnPrintAsBmp : public CBtnGetURL {
 public:
     PELLWICK_RUNTIME_CLASS(CBtnPrintAsBmp)
-    // Its own dialog is not part of this program yet.
-    bool EditParameters(bool force) override { return CAction::EditParameters(force); }
+    // Only the events: the address is fixed.
+    bool EditParameters(bool force) override { return EditEvents(force); }
     CBtnPrintAsBmp();
     int Save(CRecordWriter& writer) const override;
     CAction* Clone() const override { return CloneAs<CBtnPrintAsBmp>(); }
@@ -458,8 +455,7 @@ public:
 class CBtnEmail : public CBtnGetURL {
 public:
     PELLWICK_RUNTIME_CLASS(CBtnEmail)
-    // Its own dialog is not part of this program yet.
-    bool EditParameters(bool force) override { return CAction::EditParameters(force); }
+    bool EditParameters(bool force) override;
     CBtnEmail();
     int Save(CRecordWriter& writer) const override;
     CAction* Clone() const override { return CloneAs<CBtnEmail>(); }
@@ -582,6 +578,8 @@ public:
     int Load(CRecordReader& reader) override;
     CAction* Clone() const override { return CloneScript(new CActionScripting); }
     bool HasParameters() const override { return true; }
+    // The script editor; its error result becomes the bad flag.
+    bool EditParameters(bool force) override;
     bool IsActionScripting() const override { return true; }
     bool IsInitClipScript() const override;
     bool IsBad() const override { return m_bBad != 0; }
@@ -643,6 +641,7 @@ public:
     int Load(CRecordReader& reader) override;
     CAction* Clone() const override { return CopyTo(new CClickTagAction); }
     bool HasParameters() const override { return false; }
+    bool EditParameters(bool) override { return true; }  // a fixed handler
     bool HasAs3Form() const override { return true; }
     void WriteSwfActions(CExportSwf& writer) override;
     void GetScriptText(std::string& out, const CZevMovie* movie = nullptr) const override;

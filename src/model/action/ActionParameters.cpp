@@ -1,11 +1,13 @@
 // The kinds' parameter editing: each hands copies of its fields to its
-// dialog and takes them back only on OK.
+// dialog and takes them back only on OK. The button kinds' dialogs take
+// their mouse events along.
 #include <algorithm>
 
 #include "model/DocumentHost.h"
 #include "model/MainFrameState.h"
 #include "model/action/ActionDialogs.h"
 #include "model/action/ActionKinds.h"
+#include "model/movie/ZevMovie.h"
 
 namespace {
 
@@ -25,6 +27,8 @@ bool Take(T& field, const T& value)
     field = value;
     return true;
 }
+
+bool As3Document() { return GetDocumentHost().IsAS3(); }
 
 }  // namespace
 
@@ -63,17 +67,6 @@ bool CGetURL::EditParameters(bool force)
     const bool urlChanged = Take(m_strUrl, url);
     const bool windowChanged = Take(m_strWindow, window);
     return urlChanged || windowChanged || force;
-}
-
-bool CBtnGetURL::EditParameters(bool force)
-{
-    if (!InHtml5InterfaceStyle())
-        return CAction::EditParameters(force);
-    // The window and the events stay as they are.
-    std::string url = m_strUrl;
-    if (!GetActionDialogs().GetUrlOnly(url))
-        return false;
-    return Take(m_strUrl, url) || force;
 }
 
 bool CLoadMovie::EditParameters(bool force)
@@ -128,11 +121,13 @@ bool CSetDynamicText::EditParameters(bool force)
     return objectChanged || textChanged || force;
 }
 
+bool CBtnGoToFrameEdit(CGoToFrame& action, bool force);  // below
+
 bool CGoToFrame::EditParameters(bool force)
 {
     const bool mobile = InHtml5InterfaceStyle();
     if (!mobile && IsBtnGoToFrame())
-        return CAction::EditParameters(force);  // the button's own dialog is not part of this program yet
+        return CBtnGoToFrameEdit(*this, force);
     GoToFrameValues values{m_bStop, m_bByKeyFrame, m_bPrevious, m_bNext, m_nKeyFrame};
     if (!GetActionDialogs().GoToFrame(values, mobile))
         return false;
@@ -144,5 +139,231 @@ bool CGoToFrame::EditParameters(bool force)
         changed = Take(m_bPrevious, values.previous) || changed;
         changed = Take(m_bNext, values.next) || changed;
     }
+    return changed || force;
+}
+
+bool CActionScripting::EditParameters(bool force)
+{
+    // The text comes back even with errors; the flag says so.
+    const int owner = dynamic_cast<const CSpriteActionScripting*>(this)  ? 2
+                      : dynamic_cast<const CBtnActionScripting*>(this) ? 1
+                                                                       : 0;
+    std::string text = m_strScript;
+    int hasErrors = 0;
+    if (!GetActionDialogs().ScriptEditor(text, owner, hasErrors))
+        return false;
+    const bool changed = Take(m_strScript, text);
+    m_bBad = hasErrors ? 1 : 0;
+    return changed || force;
+}
+
+// ---- the button kinds: the values and the mouse events in one dialog
+
+MouseEvents CAction::GetMouseEvents() const
+{
+    return {m_bDoubleClick, m_bPress, m_bRelease, m_bReleaseOutside, m_bRollOver, m_bRollOut, m_bDragOver, m_bDragOut};
+}
+
+void CAction::SetMouseEvents(const MouseEvents& e)
+{
+    m_bDoubleClick = e.doubleClick;
+    m_bPress = e.press;
+    m_bRelease = e.release;
+    m_bReleaseOutside = e.releaseOutside;
+    m_bRollOver = e.rollOver;
+    m_bRollOut = e.rollOut;
+    m_bDragOver = e.dragOver;
+    m_bDragOut = e.dragOut;
+}
+
+void CAction::PressToReleaseForAs3()
+{
+    if (As3Document() && m_bPress && !m_bRelease) {
+        m_bRelease = 1;
+        m_bPress = 0;
+    }
+}
+
+bool CAction::EditEvents(bool force)
+{
+    PressToReleaseForAs3();
+    MouseEvents events = GetMouseEvents();
+    if (!GetActionDialogs().BtnMouseEvents(As3Document(), m_strName, events))
+        return false;
+    const bool changed = events != GetMouseEvents();
+    SetMouseEvents(events);
+    return changed || force;
+}
+
+bool CAction::EditEventsAndTarget(bool force)
+{
+    MouseEvents events = GetMouseEvents();
+    std::string target = m_strTarget;
+    if (!GetActionDialogs().BtnTellTarget(m_strName, target, events))
+        return false;
+    events.doubleClick = m_bDoubleClick;  // not offered here
+    const bool changed = events != GetMouseEvents() || target != m_strTarget;
+    SetMouseEvents(events);
+    m_strTarget = target;
+    return changed || force;
+}
+
+bool CBtnPlayMovie::EditParameters(bool force)
+{
+    if (!HasParameters())
+        return true;
+    return EditEvents(force);
+}
+
+bool CBtnGetURL::EditParameters(bool force)
+{
+    std::string url = m_strUrl, window = m_strWindow;
+    if (InHtml5InterfaceStyle()) {
+        // The window and the events stay as they are.
+        if (!GetActionDialogs().GetUrlOnly(url))
+            return false;
+        return Take(m_strUrl, url) || force;
+    }
+    PressToReleaseForAs3();
+    MouseEvents events = GetMouseEvents();
+    if (!GetActionDialogs().BtnGetUrl(As3Document(), url, window, events))
+        return false;
+    bool changed = events != GetMouseEvents();
+    SetMouseEvents(events);
+    changed = Take(m_strWindow, window) || changed;
+    changed = Take(m_strUrl, url) || changed;
+    return changed || force;
+}
+
+bool CBtnFSCommand::EditParameters(bool force)
+{
+    PressToReleaseForAs3();
+    std::string command = m_strUrl, arguments = m_strWindow;
+    MouseEvents events = GetMouseEvents();
+    if (!GetActionDialogs().BtnFsCommand(As3Document(), command, arguments, events))
+        return false;
+    bool changed = events != GetMouseEvents();
+    SetMouseEvents(events);
+    changed = Take(m_strUrl, WithoutLineBreaks(command)) || changed;
+    changed = Take(m_strWindow, WithoutLineBreaks(arguments)) || changed;
+    return changed || force;
+}
+
+bool CBtnJavascript::EditParameters(bool force)
+{
+    PressToReleaseForAs3();
+    std::string code = m_strUrl;
+    MouseEvents events = GetMouseEvents();
+    if (!GetActionDialogs().BtnJavascript(As3Document(), code, events))
+        return false;
+    bool changed = events != GetMouseEvents();
+    SetMouseEvents(events);
+    changed = Take(m_strUrl, WithoutLineBreaks(code)) || changed;
+    return changed || force;
+}
+
+bool CBtnEmail::EditParameters(bool force)
+{
+    PressToReleaseForAs3();
+    std::string address = m_strUrl, subject = m_strWindow;
+    MouseEvents events = GetMouseEvents();
+    if (!GetActionDialogs().BtnEmail(As3Document(), address, subject, events))
+        return false;
+    bool changed = events != GetMouseEvents();
+    SetMouseEvents(events);
+    changed = Take(m_strUrl, address) || changed;
+    changed = Take(m_strWindow, subject) || changed;
+    return changed || force;
+}
+
+bool CBtnLoadMovie::EditParameters(bool force)
+{
+    std::string url = m_strUrl;
+    int level = m_nLevel;
+    MouseEvents events = GetMouseEvents();
+    if (!GetActionDialogs().BtnLoadMovie(url, level, events))
+        return false;
+    bool changed = events != GetMouseEvents();
+    SetMouseEvents(events);
+    changed = Take(m_nLevel, level) || changed;
+    changed = Take(m_strUrl, url) || changed;
+    return changed || force;
+}
+
+bool CBtnUnloadMovie::EditParameters(bool force)
+{
+    int level = m_nLevel;
+    MouseEvents events = GetMouseEvents();
+    if (!GetActionDialogs().BtnUnloadMovie(level, events))
+        return false;
+    bool changed = events != GetMouseEvents();
+    SetMouseEvents(events);
+    changed = Take(m_nLevel, level) || changed;
+    return changed || force;
+}
+
+bool CBtnLoadVariables::EditParameters(bool force)
+{
+    PressToReleaseForAs3();
+    std::string file = m_strUrl;
+    MouseEvents events = GetMouseEvents();
+    if (!GetActionDialogs().BtnLoadVariables(As3Document(), file, events))
+        return false;
+    bool changed = events != GetMouseEvents();
+    SetMouseEvents(events);
+    changed = Take(m_strUrl, WithoutLineBreaks(file)) || changed;
+    return changed || force;
+}
+
+bool CBtnSendVariables::EditParameters(bool force)
+{
+    PressToReleaseForAs3();
+    std::string url = m_strUrl, window = m_strWindow;
+    int method = m_nSendMethod;
+    MouseEvents events = GetMouseEvents();
+    if (!GetActionDialogs().BtnSendVariables(As3Document(), url, window, method, events))
+        return false;
+    bool changed = events != GetMouseEvents();
+    SetMouseEvents(events);
+    changed = Take(m_strUrl, WithoutLineBreaks(url)) || changed;
+    changed = Take(m_strWindow, window) || changed;
+    changed = Take(m_nSendMethod, method) || changed;
+    return changed || force;
+}
+
+bool CBtnSetDynamicText::EditParameters(bool force)
+{
+    std::string text = m_strText, object = m_strTextObject, variable;
+    MouseEvents events = GetMouseEvents();
+    if (!GetActionDialogs().BtnSetDynamicText(text, object, variable, events))
+        return false;
+    bool changed = events != GetMouseEvents();
+    SetMouseEvents(events);
+    changed = Take(m_strTextObject, object) || changed;
+    changed = Take(m_strText, text) || changed;
+    m_strVariableName = variable;
+    return changed || force;
+}
+
+// The button form: the eight events with the five values. A target past
+// the movie's end is drawn back to its last key frame first.
+bool CBtnGoToFrameEdit(CGoToFrame& action, bool force)
+{
+    if (const CZevMovie* movie = GetDocumentHost().GetCurrentMovie())
+        if (const int count = movie->GetKeyFrameCount(); count > 0 && action.m_nKeyFrame >= count)
+            action.m_nKeyFrame = count - 1;
+    action.PressToReleaseForAs3();
+    GoToFrameValues values{action.m_bStop, action.m_bByKeyFrame, action.m_bPrevious, action.m_bNext,
+                           action.m_nKeyFrame};
+    MouseEvents events = action.GetMouseEvents();
+    if (!GetActionDialogs().BtnGoToFrame(As3Document(), values, events))
+        return false;
+    bool changed = events != action.GetMouseEvents();
+    action.SetMouseEvents(events);
+    changed = Take(action.m_bStop, values.stop) || changed;
+    changed = Take(action.m_bByKeyFrame, values.byKeyFrame) || changed;
+    changed = Take(action.m_bPrevious, values.previous) || changed;
+    changed = Take(action.m_bNext, values.next) || changed;
+    changed = Take(action.m_nKeyFrame, values.keyFrame) || changed;
     return changed || force;
 }

@@ -13,7 +13,12 @@
 #include "ActionDocument.h"
 #include "ClientOutput.h"
 #include "RuffleHarness.h"
+#include "actions/InstalledActionDialogs.h"
 #include "export/swf/SwfMovieExport.h"
+#include "model/action/ActionDialogs.h"
+#include "platform/ui/DialogDriver.h"
+#include "platform/ui/Window.h"
+#include "scripteditor.h"
 
 namespace fs = std::filesystem;
 
@@ -141,6 +146,41 @@ TEST_F(ActionClients, EachButtonDoesWhatItsActionSays)
                             [](const std::string& w) { return w.find("SWF tried to open a URL") != std::string::npos; }),
               2)
         << run.report;
+}
+
+// A frame script typed into the script editor, first with an error the
+// editor names, then fixed: the exported movie runs the fixed text.
+TEST_F(ActionClients, AScriptTypedInTheEditorRunsInThePlayer)
+{
+    actions::RegisterActionDialogs();
+    platform::DialogDriver driver;
+    const auto type = [](platform::HWND d, const char* text) {
+        platform::SetWindowText(platform::GetDlgItem(d, IDC_SCRIPT_TEXT), text);
+        platform::SendMessage(d, platform::WM_COMMAND, platform::IDOK, 0);
+    };
+    driver.ExpectDialog(IDD_SCRIPT_EDITOR, std::vector<platform::DialogDriver::Script>{
+                                               [&](platform::HWND d) { type(d, "var n = 6 *;\r\ntrace(n);"); },
+                                               [&](platform::HWND d) {
+                                                   type(d, "var n = 6 * 7;\r\ntrace(\"typed \" + n);\r\nstop();");
+                                               }});
+    driver.ExpectMessage("Line 1: var n = 6 *;", platform::IDOK);
+    driver.ExpectMessage("Errors were found.", platform::IDYES);
+    auto* script = new CActionScripting;
+    ASSERT_TRUE(script->EditParameters(true));
+    EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+    EXPECT_FALSE(script->IsBad());
+    m_Doc.GetKeyFrame(0)->AddAction(script);
+    SetActionDialogs(nullptr);
+    platform::ResetWindowLayer();
+
+    const fs::path out = clients::ClientOutput("actions", "typed-script.swf");
+    SwfExportResult result = ExportSwfMovie(m_Doc, out.string(), {});
+    ASSERT_TRUE(result.ok) << result.problem << " " << m_Messages.LastText();
+    clients::RuffleOptions options;
+    options.traces = 1;
+    const clients::RuffleResult run = clients::RunRuffle(out, options);
+    ASSERT_TRUE(run.ran) << run.report;
+    EXPECT_EQ(run.traces, (std::vector<std::string>{"typed 42"})) << run.report;
 }
 
 }  // namespace

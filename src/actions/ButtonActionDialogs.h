@@ -1,0 +1,125 @@
+// The button kinds' parameter dialogs: each is the frame kind's dialog on a
+// template of its own with the mouse events that run the action. Made with
+// copies of an action's fields; the members hold the user's values after OK.
+#pragma once
+
+#include <string>
+
+#include "actions/FrameActionDialogs.h"
+#include "actions/GoToFrameDlg.h"
+#include "model/action/ActionDialogs.h"
+
+namespace actions {
+
+// The event check boxes: the flags under the action's names, exchanged
+// with the boxes (hidden ones too, so they give back what they were given).
+class CMouseEventFlags {
+public:
+    explicit CMouseEventFlags(const MouseEvents& events, bool doubleClick = true);
+    MouseEvents GetEvents(const MouseEvents& before) const;
+    int m_bDoubleClick, m_bPress, m_bRelease, m_bReleaseOutside, m_bRollOver, m_bRollOut, m_bDragOver, m_bDragOut;
+
+protected:
+    void ExchangeEvents(ui::CDataExchange* dx);
+    void AddEventTips(ui::CWnd& dialog, ui::CToolTipCtrl& tips);
+
+private:
+    bool m_bHasDoubleClick;
+};
+
+// Mouse events only, under the action's name.
+class CBtnMouseEvents : public ui::CDialog, public CMouseEventFlags {
+public:
+    CBtnMouseEvents(platform::UINT templateId, std::string caption, const MouseEvents& events);
+    std::string m_strCaption;
+
+protected:
+    void DoDataExchange(ui::CDataExchange* dx) override;
+    bool OnInitDialog() override;
+    bool PreTranslateMessage(platform::MSG* msg) override;
+    ui::CToolTipCtrl m_toolTip;
+};
+
+// The path of the movie clip told; no double click.
+class CBtnTellTarget : public CBtnMouseEvents {
+public:
+    CBtnTellTarget(std::string caption, std::string target, const MouseEvents& events);
+    std::string m_strTarget;
+
+protected:
+    void DoDataExchange(ui::CDataExchange* dx) override;
+};
+
+class CBtnEmailDlg : public CBtnMouseEvents {
+public:
+    CBtnEmailDlg(platform::UINT templateId, std::string mailTo, std::string subject, const MouseEvents& events);
+    std::string m_strMailTo;
+    std::string m_strSubject;
+
+protected:
+    void DoDataExchange(ui::CDataExchange* dx) override;
+};
+
+class CBtnJavascriptDlg : public CBtnMouseEvents {
+public:
+    CBtnJavascriptDlg(platform::UINT templateId, std::string code, const MouseEvents& events);
+    std::string m_strCode;
+
+protected:
+    void DoDataExchange(ui::CDataExchange* dx) override;
+    bool OnInitDialog() override;
+};
+
+// The frame kinds' dialogs with the events added: the template chosen by
+// the caller, the event boxes exchanged after the dialog's own fields.
+template <class Frame>
+class TButtonForm : public Frame, public CMouseEventFlags {
+public:
+    template <class... Args>
+    TButtonForm(const MouseEvents& events, bool doubleClick, Args&&... args)
+        : Frame(std::forward<Args>(args)...), CMouseEventFlags(events, doubleClick)
+    {
+    }
+
+protected:
+    void DoDataExchange(ui::CDataExchange* dx) override
+    {
+        Frame::DoDataExchange(dx);
+        if (!dx->m_bFailed)
+            ExchangeEvents(dx);
+    }
+    bool OnInitDialog() override
+    {
+        Frame::OnInitDialog();
+        if (m_EventTips.Create(this)) {
+            AddEventTips(*this, m_EventTips);
+            m_EventTips.Activate(true);
+        }
+        return true;
+    }
+    bool PreTranslateMessage(platform::MSG* msg) override
+    {
+        m_EventTips.RelayEvent(msg);
+        return Frame::PreTranslateMessage(msg);
+    }
+    ui::CToolTipCtrl m_EventTips;
+};
+
+using CBtnFSCommandDlg = TButtonForm<CFSCommandDlg>;
+using CBtnGetURLDlg = TButtonForm<CGetURLDlg>;
+using CBtnLoadMovieDlg = TButtonForm<CLoadMovieDlg>;
+using CBtnLoadVariablesDlg = TButtonForm<CLoadVariablesDlg>;
+using CBtnSendVariablesDlg = TButtonForm<CSendVariablesDlg>;
+using CBtnSetDynamicTextDlg = TButtonForm<CSetDynamicTextDlg>;
+using CBtnUnloadMovieDlg = TButtonForm<CUnloadMovieDlg>;
+
+// Opens moved a little left of where it would; the events with the target.
+class CBtnGoToFrameDlg : public TButtonForm<CGoToFrameDlg> {
+public:
+    using TButtonForm<CGoToFrameDlg>::TButtonForm;
+
+protected:
+    bool OnInitDialog() override;
+};
+
+}  // namespace actions

@@ -1,0 +1,298 @@
+// The button kinds' parameter dialogs as the actions open them: the values
+// and the mouse events shown, changed by a user and given back on OK; the
+// ActionScript 3 forms; Cancel keeping the action.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "actiondialogs.h"
+#include "actions/InstalledActionDialogs.h"
+#include "buttonactions.h"
+#include "scripteditor.h"
+#include "document/ZevDoc.h"
+#include "model/DocumentHost.h"
+#include "model/action/ActionDialogs.h"
+#include "model/action/ActionKinds.h"
+#include "model/movie/ZevMovie.h"
+#include "platform/Messages.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DialogDriver.h"
+#include "platform/ui/Window.h"
+
+using namespace platform;
+
+namespace button_dialogs {
+
+class ButtonActionDialogsTest : public testing::Test {
+protected:
+    ButtonActionDialogsTest()
+    {
+        actions::RegisterActionDialogs();
+        SetDocumentHost(&m_Doc);
+        ScopedMessageRecorder messages;
+        m_Doc.m_Defaults.m_ObjectLibrary = 0;
+        m_Doc.m_ComponentsLoaded = 1;
+        m_Doc.OnNewDocument();
+        while (m_Doc.CurrentMovie().GetKeyFrameCount() < 3) {
+            m_Doc.CurrentMovie().AppendNewKeyFrame();
+            m_Doc.AddFramesToScene(0, 1);
+        }
+    }
+    ~ButtonActionDialogsTest() override
+    {
+        SetActionDialogs(nullptr);
+        SetDocumentHost(nullptr);
+        ResetWindowLayer();
+    }
+    CZevDoc m_Doc;
+};
+
+std::string Text(HWND d, int id) { return GetWindowText(GetDlgItem(d, id)); }
+bool Checked(HWND d, int id) { return SendMessage(GetDlgItem(d, id), BM_GETCHECK) != 0; }
+void Tick(HWND d, int id, bool on) { SendMessage(GetDlgItem(d, id), BM_SETCHECK, on ? 1 : 0); }
+
+void Choose(HWND d, int id, int index)
+{
+    SendMessage(GetDlgItem(d, id), CB_SETCURSEL, static_cast<WPARAM>(index));
+    SendMessage(d, WM_COMMAND, MAKEWPARAM(static_cast<unsigned>(id), CBN_SELCHANGE),
+                reinterpret_cast<LPARAM>(GetDlgItem(d, id)));
+}
+
+// The event boxes as a user sees them: "-" for a hidden box, else 0 or 1,
+// in the order double click, press, release, release outside, roll over,
+// roll out, drag over, drag out.
+std::string Boxes(HWND d)
+{
+    std::string out;
+    for (int id : {IDC_EVENT_DOUBLE_CLICK, IDC_EVENT_PRESS, IDC_EVENT_RELEASE, IDC_EVENT_RELEASE_OUTSIDE,
+                   IDC_EVENT_ROLL_OVER, IDC_EVENT_ROLL_OUT, IDC_EVENT_DRAG_OVER, IDC_EVENT_DRAG_OUT}) {
+        const HWND box = GetDlgItem(d, id);
+        out += !box || !IsWindowVisible(box) ? '-' : Checked(d, id) ? '1' : '0';
+    }
+    return out;
+}
+
+std::string Flags(const CAction& a)
+{
+    const MouseEvents e = a.GetMouseEvents();
+    std::string out;
+    for (int f : {e.doubleClick, e.press, e.release, e.releaseOutside, e.rollOver, e.rollOut, e.dragOver, e.dragOut})
+        out += static_cast<char>('0' + f);
+    return out;
+}
+
+std::string Values(const CAction& a)
+{
+    std::string text, window;
+    a.GetText(text);
+    a.GetWindow(window);
+    return text + "|" + window;
+}
+
+TEST_F(ButtonActionDialogsTest, EachDialogShowsTheValuesAndEventsAndGivesBackWhatTheUserLeft)
+{
+    struct Case {
+        const char* name;
+        int templateId;
+        std::function<CAction*()> make;
+        std::function<void(HWND, std::string&)> user;  // notes what it saw
+        std::string seen;
+        std::function<std::string(const CAction&)> fields;
+        std::string expected;
+    };
+    const auto ok = [](HWND d) { SendMessage(d, WM_COMMAND, IDOK, 0); };
+    const std::vector<Case> cases = {
+        {"get URL: the target list sorted, roll over added", IDD_BTN_GET_URL, [] { return new CBtnGetURL("a.html", "_s"); },
+         [&](HWND d, std::string& seen) {
+             const auto items = GetListItems(GetDlgItem(d, IDC_ACTION_WINDOW));
+             seen = Text(d, IDC_ACTION_URL) + " " + Text(d, IDC_ACTION_WINDOW) + " " + std::to_string(items.size()) +
+                    " " + items[1] + " " + Boxes(d) + " " + GetWindowText(d);
+             SetWindowText(GetDlgItem(d, IDC_ACTION_URL), "https://example.com/");
+             Tick(d, IDC_EVENT_ROLL_OVER, true);
+             ok(d);
+         },
+         "a.html _self 5 _blank -0100000 Go to URL", [](const CAction& a) { return Values(a) + " " + Flags(a); },
+         "https://example.com/|_self 00101000"},
+        {"mouse events: the action's name as the caption", IDD_BTN_MOUSE_EVENTS, [] { return new CBtnStopSounds; },
+         [&](HWND d, std::string& seen) {
+             seen = Boxes(d) + " " + GetWindowText(d);
+             Tick(d, IDC_EVENT_DRAG_OUT, true);
+             ok(d);
+         },
+         "-0100000 Stop Sounds", Flags, "00100001"},
+        {"tell target: the path, no double click", IDD_BTN_TELL_TARGET, [] { return new CBtnPlayMovieTellTarget; },
+         [&](HWND d, std::string& seen) {
+             seen = Boxes(d);
+             SetWindowText(GetDlgItem(d, IDC_BTN_TARGET), "_root.clip");
+             ok(d);
+         },
+         "-0100000", [](const CAction& a) { return a.m_strTarget + " " + Flags(a); }, "_root.clip 00100000"},
+        {"FS command: a new one starts from the prefix", IDD_BTN_FS_COMMAND, [] { return new CBtnFSCommand; },
+         [&](HWND d, std::string& seen) {
+             seen = Text(d, IDC_ACTION_COMMAND);
+             SetWindowText(GetDlgItem(d, IDC_ACTION_COMMAND), "FScommand:\r\nquit");
+             ok(d);
+         },
+         "FScommand:", Values, "FScommand:quit|"},
+        {"JavaScript: a new one starts from the prefix", IDD_BTN_JAVASCRIPT, [] { return new CBtnJavascript; },
+         [&](HWND d, std::string& seen) {
+             seen = Text(d, IDC_ACTION_COMMAND);
+             SetWindowText(GetDlgItem(d, IDC_ACTION_COMMAND), "Javascript:alert(1)");
+             ok(d);
+         },
+         "Javascript:", Values, "Javascript:alert(1)|"},
+        {"e-mail: address and subject", IDD_BTN_EMAIL, [] { return new CBtnEmail; },
+         [&](HWND d, std::string&) {
+             SetWindowText(GetDlgItem(d, IDC_BTN_TARGET), "me@example.com");
+             SetWindowText(GetDlgItem(d, IDC_BTN_SUBJECT), "Hi");
+             ok(d);
+         },
+         "", Values, "me@example.com|Hi"},
+        {"unload movie: seven events", IDD_BTN_UNLOAD_MOVIE, [] { return new CBtnUnloadMovie; },
+         [&](HWND d, std::string& seen) {
+             seen = Boxes(d);
+             SetWindowText(GetDlgItem(d, IDC_ACTION_LEVEL), "4");
+             ok(d);
+         },
+         "-0100000", [](const CAction& a) { return std::to_string(a.GetLevel()); }, "4"},
+        {"send variables: GET", IDD_BTN_SEND_VARIABLES, [] { return new CBtnSendVariables; },
+         [&](HWND d, std::string&) {
+             Choose(d, IDC_ACTION_METHOD, 1);
+             SetWindowText(GetDlgItem(d, IDC_ACTION_SEND_URL), "form.php");
+             ok(d);
+         },
+         "", [](const CAction& a) { return Values(a) + std::to_string(a.GetSendMethod()); }, "form.php|_self1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DialogDriver driver;
+        std::string seen;
+        driver.ExpectDialog(c.templateId, [&](HWND d) { c.user(d, seen); });
+        std::unique_ptr<CAction> action(c.make());
+        EXPECT_TRUE(action->EditParameters(false));
+        EXPECT_EQ(seen, c.seen);
+        EXPECT_EQ(c.fields(*action), c.expected);
+        EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+    }
+}
+
+TEST_F(ButtonActionDialogsTest, ActionScript3FormsTurnPressIntoClickEvenOnCancel)
+{
+    m_Doc.m_SwfTargetVersion = 9;
+    DialogDriver driver;
+    std::string seen;
+    driver.ExpectDialog(IDD_BTN_GET_URL_AS3, [&](HWND d) {
+        seen = Boxes(d) + " " + Text(d, IDC_EVENT_RELEASE);
+        Tick(d, IDC_EVENT_DOUBLE_CLICK, true);
+        SendMessage(d, WM_COMMAND, IDCANCEL, 0);
+    });
+    CBtnGetURL action("a.html", "");
+    action.m_bPress = 1;
+    action.m_bRelease = 0;
+    action.m_bReleaseOutside = 1;
+    EXPECT_FALSE(action.EditParameters(false));
+    // Press and release outside are hidden: the first became release, the
+    // second stays as it was.
+    EXPECT_EQ(seen, "0-1-0000 Click");
+    EXPECT_EQ(Flags(action), "00110000");
+    EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+}
+
+TEST_F(ButtonActionDialogsTest, GoToFrameTakesTheKeyFrameChosenWithTheEvents)
+{
+    DialogDriver driver;
+    std::string seen;
+    driver.ExpectDialog(IDD_BTN_GO_TO_FRAME, [&](HWND d) {
+        const HWND frames = GetDlgItem(d, IDC_GOTO_KEY_FRAMES);
+        seen = std::to_string(GetListItems(frames).size()) + " " + std::to_string(GetListSelection(frames)) + " " +
+               Boxes(d);
+        Choose(d, IDC_GOTO_KEY_FRAMES, 1);
+        Choose(d, IDC_GOTO_PLAY_MODE, 1);
+        Tick(d, IDC_EVENT_PRESS, true);
+        SendMessage(d, WM_COMMAND, IDOK, 0);
+    });
+    // A target past the movie's end opens on its last key frame.
+    CBtnGoToFrame action(true, true, false, false, 7);
+    EXPECT_TRUE(action.EditParameters(false));
+    EXPECT_EQ(seen, "3 2 -0100000");
+    EXPECT_EQ(action.m_nKeyFrame, 1);
+    EXPECT_EQ(action.m_bStop, 0);
+    EXPECT_EQ(Flags(action), "01100000");
+    EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+}
+
+TEST_F(ButtonActionDialogsTest, LevelOutsideTheRangeKeepsTheLoadMovieDialogOpen)
+{
+    DialogDriver driver;
+    driver.ExpectDialog(IDD_BTN_LOAD_MOVIE, std::vector<DialogDriver::Script>{
+                                                [](HWND d) {
+                                                    SetWindowText(GetDlgItem(d, IDC_ACTION_LEVEL), "101");
+                                                    SendMessage(d, WM_COMMAND, IDOK, 0);
+                                                },
+                                                [](HWND d) {
+                                                    SetWindowText(GetDlgItem(d, IDC_ACTION_LEVEL), "5");
+                                                    Tick(d, IDC_EVENT_ROLL_OUT, true);
+                                                    SendMessage(d, WM_COMMAND, IDOK, 0);
+                                                }});
+    driver.ExpectMessage("Please enter an integer between 0 and 100.", IDOK);
+    CBtnLoadMovie action;
+    EXPECT_TRUE(action.EditParameters(false));
+    EXPECT_EQ(action.GetLevel(), 5);
+    EXPECT_EQ(Flags(action), "00100100");
+    EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+}
+
+TEST_F(ButtonActionDialogsTest, ScriptEditorChecksOnOkAndNamesTheLineOfTheError)
+{
+    const auto setText = [](HWND d, const char* text) { SetWindowText(GetDlgItem(d, IDC_SCRIPT_TEXT), text); };
+    std::string opened;
+    DialogDriver driver;
+    driver.ExpectDialog(IDD_SCRIPT_EDITOR, std::vector<DialogDriver::Script>{
+                                               [&](HWND d) {
+                                                   opened = Text(d, IDC_SCRIPT_TEXT) + "|" + Text(d, IDC_SCRIPT_STATUS) +
+                                                            "|" + Text(d, IDC_SCRIPT_DIALECT);
+                                                   setText(d, "trace(1);\r\nvar a = ;");
+                                                   SendMessage(d, WM_COMMAND, IDOK, 0);  // Yes: stays open
+                                               },
+                                               [&](HWND d) {
+                                                   setText(d, "trace(1);\r\nvar a = 2;");
+                                                   SendMessage(d, WM_COMMAND, IDC_SCRIPT_TEST, 0);
+                                               },
+                                               [&](HWND d) { SendMessage(d, WM_COMMAND, IDOK, 0); }});
+    driver.ExpectMessage("Line 2: var a = ;", IDOK);
+    driver.ExpectMessage("Errors were found. Do you wish to keep the script editor open and fix the errors?", IDYES);
+    driver.ExpectMessage("No errors.", IDOK);
+    CActionScripting action("\xEF\xBB\xBFstop();");
+    EXPECT_TRUE(action.EditParameters(false));
+    EXPECT_EQ(opened, "stop();|Ln 1, Col 1|ActionScript 1.0");
+    EXPECT_EQ(action.m_strScript, "trace(1);\r\nvar a = 2;");
+    EXPECT_EQ(action.m_bBad, 0);
+    EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+
+    // No keeps the faulty text, marked bad; the mark is saved with it.
+    DialogDriver again;
+    again.ExpectDialog(IDD_SCRIPT_EDITOR, [&](HWND d) {
+        setText(d, "if (a {");
+        SendMessage(d, WM_COMMAND, IDOK, 0);
+    });
+    again.ExpectMessage("Line 1: if (a {", IDOK);
+    again.ExpectMessage("Errors were found.", IDNO);
+    EXPECT_TRUE(action.EditParameters(false));
+    EXPECT_EQ(action.m_strScript, "if (a {");
+    EXPECT_TRUE(action.IsBad());
+    EXPECT_TRUE(again.Failures().empty()) << again.Failures().front();
+
+    // Cancel keeps the action as it was.
+    DialogDriver cancelled;
+    cancelled.ExpectDialog(IDD_SCRIPT_EDITOR, [&](HWND d) {
+        setText(d, "play();");
+        SendMessage(d, WM_COMMAND, IDCANCEL, 0);
+    });
+    EXPECT_FALSE(action.EditParameters(false));
+    EXPECT_EQ(action.m_strScript, "if (a {");
+}
+
+}  // namespace button_dialogs
