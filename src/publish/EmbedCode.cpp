@@ -539,8 +539,8 @@ std::string MakeSwfEmbedCode(const std::string& swfPath, bool wholePage, bool he
     return out;
 }
 
-std::string BuildSwfHtmlPage(const std::string& swfPath, const PageSettings& s, int width, int height,
-                             std::uint32_t background, int version)
+EmbedScriptArgs MovieEmbedArgs(const std::string& swfPath, const PageSettings& s, int width, int height,
+                               std::uint32_t background, int version)
 {
     const std::string file = FileNameOf(swfPath);
     const std::string id = MovieIdOf(file);
@@ -556,6 +556,19 @@ std::string BuildSwfHtmlPage(const std::string& swfPath, const PageSettings& s, 
     a.quotedMovie = "\"" + url + "\"";
     a.base = base;
     a.version = version;
+    return a;
+}
+
+std::string AlternativeContentDiv(const std::string& id)
+{
+    return "<div id=\"" + HtmlEscape(id) + "\"> " + kAlternative + " </div>";
+}
+
+std::string BuildSwfHtmlPage(const std::string& swfPath, const PageSettings& s, int width, int height,
+                             std::uint32_t background, int version)
+{
+    const EmbedScriptArgs a = MovieEmbedArgs(swfPath, s, width, height, background, version);
+    const std::string& id = a.id;
     const std::string fragment = MakeEmbedScript(a, s);
 
     std::string p;
@@ -572,7 +585,7 @@ std::string BuildSwfHtmlPage(const std::string& swfPath, const PageSettings& s, 
     line("<BODY BGCOLOR=\"#" + a.bg + "\">");
     line("<CENTER>");
     if (s.embedMethod != 1)
-        line("<div id=\"" + HtmlEscape(id) + "\"> " + kAlternative + " </div>");
+        line(AlternativeContentDiv(id));
     else
         line(fragment);
     line("</CENTER>");

@@ -67,6 +67,12 @@ struct EmbedScriptArgs {
     std::string base;      // the sub-folder with its "/"
     int version = 6;
 };
+// The arguments of the fragment for the movie at `swfPath` (its folder in
+// the page is the settings' sub-folder) from the file's details.
+EmbedScriptArgs MovieEmbedArgs(const std::string& swfPath, const PageSettings& settings, int width, int height,
+                               std::uint32_t background, int version);
+// The element the SWFObject fragment replaces by the movie.
+std::string AlternativeContentDiv(const std::string& id);
 // The fragment inserted into a page (lines end with a lone CR).
 std::string MakeEmbedScript(const EmbedScriptArgs& args, const PageSettings& settings);
 
