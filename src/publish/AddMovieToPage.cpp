@@ -92,8 +92,8 @@ CAddMovieToHTML::CAddMovieToHTML(CZevDoc& doc, ui::CWnd* parent)
         UpdateEnabling();
     });
     OnNotifyCode(IDC_AM_IMAGES, platform::CBN_SELCHANGE, [this] {
-        if (auto* list = static_cast<ui::CComboBox*>(GetDlgItem(IDC_AM_IMAGES)))
-            m_nImage = list->GetCurSel();
+        m_nImage = static_cast<int>(
+            platform::SendMessage(platform::GetDlgItem(m_hWnd, IDC_AM_IMAGES), platform::CB_GETCURSEL, 0, 0));
     });
     OnCommandId(IDC_AM_LOOP, [this] { m_bLoop = !m_bLoop; });
     OnCommandId(IDC_AM_TRANSPARENT, [this] { m_bTransparent = !m_bTransparent; });
@@ -311,15 +311,15 @@ bool CAddMovieToHTML::FindNextWebImage(std::size_t start, int& tagStart, int& ta
 
 void CAddMovieToHTML::ShowImages()
 {
-    auto* list = m_hWnd ? static_cast<ui::CComboBox*>(GetDlgItem(IDC_AM_IMAGES)) : nullptr;
-    if (!list)
+    if (!m_hWnd)
         return;
-    list->ResetContent();
+    const platform::HWND list = platform::GetDlgItem(m_hWnd, IDC_AM_IMAGES);
+    platform::SendMessage(list, platform::CB_RESETCONTENT, 0, 0);
     for (const auto& image : m_WebImages)
-        list->AddString(image->m_sFileName);
+        platform::SendMessage(list, platform::CB_ADDSTRING, 0, reinterpret_cast<platform::LPARAM>(image->m_sFileName.c_str()));
     if (!m_WebImages.empty())
-        list->SetCurSel(0);
-    list->Invalidate();
+        platform::SendMessage(list, platform::CB_SETCURSEL, 0, 0);
+    platform::InvalidateRect(list, nullptr, true);
 }
 
 void CAddMovieToHTML::GetSwfDetails(const std::string& path, int& width, int& height, std::uint32_t& colour,
