@@ -325,11 +325,23 @@ void CAddMovieToHTML::ShowImages()
 void CAddMovieToHTML::GetSwfDetails(const std::string& path, int& width, int& height, std::uint32_t& colour,
                                     int& version)
 {
-    const SwfFileDetails details = ReadSwfFileDetails(path);
-    width = details.width;
-    height = details.height;
-    colour = details.background;
-    version = details.version;
+    CSwfFileDetails details;
+    details.ImportFile(path);
+    width = details.m_nMovieWidth;
+    height = details.m_nMovieHeight;
+    colour = details.m_nBackgroundColor;
+    version = details.m_nSwfVersion;
+}
+
+void CAddMovieToHTML::PrepareMovie()
+{
+    TakeSubfolder();
+    int width = 0, height = 0, version = 4;
+    std::uint32_t colour = 0;
+    GetSwfDetails(m_sSwfPath, width, height, colour, version);
+    m_MovieSettings = PageSettingsOf(m_Doc);
+    m_MovieSettings.swfFolder = m_sSwfSubfolder;
+    m_Movie = MovieEmbedArgs(m_sSwfPath, m_MovieSettings, width, height, colour, version);
 }
 
 void CAddMovieToHTML::TakeSubfolder()
@@ -351,15 +363,8 @@ std::string CAddMovieToHTML::EditHead(std::string head)
     // second reference to it.
     if (Lower(head).find(Lower(script)) == std::string::npos)
         insert = "<script src=\"" + script + "\" type=\"text/javascript\"></script>\r\n";
-    if (method == 0) {
-        int width = 0, height = 0, version = 4;
-        std::uint32_t colour = 0;
-        GetSwfDetails(m_sSwfPath, width, height, colour, version);
-        PageSettings settings = PageSettingsOf(m_Doc);
-        settings.swfFolder = m_sSwfSubfolder;
-        insert += MakeEmbedScript(MovieEmbedArgs(m_sSwfPath, settings, width, height, colour, version), settings) +
-                  "\r\n";
-    }
+    if (method == 0)
+        insert += MakeEmbedScript(m_Movie, m_MovieSettings) + "\r\n";
     effects::ReplaceAll(head, close, insert + close);
     return head;
 }
@@ -369,15 +374,8 @@ void CAddMovieToHTML::WriteMovieMarkup(std::string& out, bool centred)
     const int method = m_Doc.m_EmbedScript;
     if (centred)
         out += "<CENTER>\r\n";
-    if (method == 0 || method == 1) {
-        int width = 0, height = 0, version = 4;
-        std::uint32_t colour = 0;
-        GetSwfDetails(m_sSwfPath, width, height, colour, version);
-        PageSettings settings = PageSettingsOf(m_Doc);
-        settings.swfFolder = m_sSwfSubfolder;
-        const EmbedScriptArgs args = MovieEmbedArgs(m_sSwfPath, settings, width, height, colour, version);
-        out += method == 0 ? AlternativeContentDiv(args.id) : MakeEmbedScript(args, settings);
-    }
+    if (method == 0 || method == 1)
+        out += method == 0 ? AlternativeContentDiv(m_Movie.id) : MakeEmbedScript(m_Movie, m_MovieSettings);
     if (centred)
         out += "\r\n</CENTER>\r\n";
 }
@@ -394,7 +392,7 @@ bool CAddMovieToHTML::WritePage(const std::string& path, std::string text)
 
 bool CAddMovieToHTML::WriteInsertAtTop(const std::string& path)
 {
-    TakeSubfolder();
+    PrepareMovie();
     const std::size_t cut = static_cast<std::size_t>(m_nInsertPos) + 1;
     std::string out = EditHead(m_sPageText.substr(0, cut)) + "\r\n";
     WriteMovieMarkup(out, true);
@@ -407,7 +405,7 @@ bool CAddMovieToHTML::WriteReplaceImage(const std::string& path)
     const CWebImage* image = GetWebImage(m_nImage);
     if (!image || image->m_nTagStart < 0 || image->m_nTagEnd < image->m_nTagStart)
         return false;
-    TakeSubfolder();
+    PrepareMovie();
     std::string out = EditHead(m_sPageText.substr(0, static_cast<std::size_t>(image->m_nTagStart)));
     WriteMovieMarkup(out, false);
     out.append(m_sPageText, static_cast<std::size_t>(image->m_nTagEnd) + 1);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "publish/EmbedCode.h"
 #include "ui/Wnd.h"
 
 class CZevDoc;
@@ -55,7 +56,8 @@ public:
     // nothing was written.
     bool WriteInsertAtTop(const std::string& path);
     bool WriteReplaceImage(const std::string& path);
-    // The markup put at the insertion point.
+    // The markup put at the insertion point, for the movie as the last
+    // page write read it.
     void WriteMovieMarkup(std::string& out, bool centred);
     // "Save As...": asks for the output file, then SaveWebPageAs.
     void SaveWebPage();
@@ -107,6 +109,12 @@ private:
     // The next place of each image extension at or after m_FoundFrom.
     mutable std::size_t m_Found[3] = {0, 0, 0};
     mutable std::size_t m_FoundFrom = std::size_t(-1);
+
+    // The movie values of the page about to be written: the sub-folder from
+    // its control, the SWF's details read once.
+    void PrepareMovie();
+    PageSettings m_MovieSettings;
+    EmbedScriptArgs m_Movie;
 
     bool WritePage(const std::string& path, std::string text);
     // The edited head text and the markup: false when the movie values

@@ -198,3 +198,49 @@ TEST_F(AddMovieToPage, TheMissingPathsAreSaidBeforeAnythingIsWritten)
     window.DeleteTestFile();
     EXPECT_FALSE(fs::exists(site / "~test.html"));
 }
+
+// A movie file that is not one: the reader says why, and the page is still
+// written, with the reader's initial values.
+TEST_F(AddMovieToPage, AMovieThatCannotBeReadIsSaidAndThePageKeepsItsPlace)
+{
+    const fs::path site = Site();
+    const struct {
+        const char* name;
+        std::string bytes;
+        const char* message;
+    } cases[] = {
+        {"text.swf", "this is a text file, not a movie", "Illegal Header - not a Shockwave Flash File"},
+        {"short.swf", "FWS", "Can't read the header of file"},
+        {"tiny.swf", std::string("FWS\x06\x10\0\0\0", 8), "File size is too short"},
+        {"broken.swf", std::string("CWS\x06\x00\x10\0\0", 8) + "not zlib at all", "Zlib data error : incorrect header check"},
+        {"missing.swf", "", "ERROR: Can't open file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (std::string(c.name) != "missing.swf")
+            WriteBytes(site / c.name, c.bytes);
+        m_Messages.shown.clear();
+        publish::CSwfFileDetails details;
+        EXPECT_EQ(details.ImportFile((site / c.name).string()), 0);
+        EXPECT_EQ(m_Messages.LastText(), c.message);
+        EXPECT_EQ(std::vector<int>({details.m_nMovieWidth, details.m_nMovieHeight, details.m_nSwfVersion}),
+                  std::vector<int>({0, 0, 4}));
+    }
+    publish::CAddMovieToHTML window(m_Doc);
+    ASSERT_TRUE(window.LoadWebPage((site / "three-images.html").string()));
+    window.ChooseSwf((site / "text.swf").string());
+    m_Messages.shown.clear();
+    ASSERT_TRUE(window.SaveWebPageAs((site / "out.html").string()));
+    // Said once for the page, not once for each use of the values.
+    EXPECT_EQ(m_Messages.shown.size(), 1u);
+    EXPECT_NE(ReadBytes(site / "out.html").find("\"text.swf\", \"text\", \"0\", \"0\", \"4.0.0\""), std::string::npos);
+
+    // A real movie: its frame size, colour and version.
+    publish::CSwfFileDetails movie;
+    ASSERT_EQ(movie.ImportFile((site / "my movie.swf").string()), 1);
+    EXPECT_EQ(movie.m_nMovieWidth, kWidth);
+    EXPECT_EQ(movie.m_nMovieHeight, kHeight);
+    EXPECT_EQ(movie.m_nFrameCount, kFrames);
+    EXPECT_EQ(movie.m_nFrameRate, kRate);
+    EXPECT_EQ(movie.m_nBackgroundColor, 0x40C0F0u);
+}
