@@ -82,6 +82,8 @@
 #include "playportion.h"
 #include "preloaderchooser.h"
 #include "swfstatistics.h"
+#include "addmovie.h"
+#include "iframecode.h"
 #include "app/ClassFileCommands.h"
 #include "app/dialogs/ModHistoryDlg.h"
 #include "app/dialogs/PlayIntervalDlg.h"
@@ -94,6 +96,8 @@
 #include "publish/PreloaderChooser.h"
 #include "publish/ScenePick.h"
 #include "publish/SwfStatistics.h"
+#include "publish/AddMovieToPage.h"
+#include "publish/IframeCode.h"
 #include "timeline/MovieOverviewDlg.h"
 #include "timeline/SceneDialogs.h"
 #include "timeline/ScenesDlg.h"
@@ -624,6 +628,12 @@ std::unique_ptr<ui::CDialog> MakeDialogClass(int id) {
     }
     case IDD_SWF_STATISTICS:
         return std::make_unique<publish::CSwfStatisticsDlg>(ScratchDocument(), publish::SwfMeasure{});
+    case IDD_ADD_MOVIE_TO_PAGE:
+        return std::make_unique<publish::CAddMovieToHTML>(ScratchDocument());
+    case IDD_IFRAME_CODE:
+        return std::make_unique<publish::CIframeCode>(ScratchDocument());
+    case IDD_SWF_URL:
+        return std::make_unique<publish::CSwfUrl>("Url for Swf File", "", 550, 400);
     default:
         return std::make_unique<ui::CDialog>(static_cast<platform::UINT>(id));
     }

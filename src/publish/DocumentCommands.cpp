@@ -1,5 +1,8 @@
 #include "publish/DocumentCommands.h"
 
+#include "publish/AddMovieToPage.h"
+#include "publish/IframeCode.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -15,6 +18,7 @@
 #include "model/movie/ZevMovie.h"
 #include "platform/Messages.h"
 #include "common/Registry.h"
+#include "publish/AddMovieToPage.h"
 #include "publish/ExportSettings.h"
 #include "publish/ImagePosition.h"
 #include "publish/FrameCapture.h"
@@ -321,6 +325,20 @@ void CDocumentCommands::ClearTraceImage()
     m_Host.StageChanged();
 }
 
+void CDocumentCommands::AddMovieToPage()
+{
+    if (!Guard(false, true))
+        return;
+    CAddMovieToHTML(*Document(), nullptr).DoModal();
+}
+
+void CDocumentCommands::CreateIframeCode()
+{
+    if (!Guard(true, true))
+        return;
+    CIframeCode(*Document(), nullptr).DoModal();
+}
+
 void CDocumentCommands::ShowSwfStatistics()
 {
     if (!Guard(true, true))
@@ -550,6 +568,8 @@ void CDocumentCommands::Map(ui::CWnd& window)
         {kCmdExportVideo, &CDocumentCommands::ExportVideo, EnableRule::MainTimelineIdle},
         {kCmdExportGif, &CDocumentCommands::ExportAnimatedGif, EnableRule::MainTimelineIdle},
         {kCmdSwfStatistics, &CDocumentCommands::ShowSwfStatistics, EnableRule::MainTimelineIdle},
+        {kCmdAddMovieToPage, &CDocumentCommands::AddMovieToPage, EnableRule::MainTimelineIdle},
+        {kCmdIframeCode, &CDocumentCommands::CreateIframeCode, EnableRule::MainTimelineIdle},
         {kCmdPreloader, &CDocumentCommands::ChoosePreloader, EnableRule::MainTimelineIdle},
         {kCmdDiagnoseWebPage, &CDocumentCommands::DiagnoseWebPage, EnableRule::MainTimelineIdle},
         {kCmdExportSettings, &CDocumentCommands::EditExportSettings, EnableRule::MainTimelineIdle},

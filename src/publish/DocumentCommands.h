@@ -36,6 +36,8 @@ enum : unsigned {
     kCmdExportVideo = 33303,
     kCmdExportGif = 33337,
     kCmdSwfStatistics = 32977,
+    kCmdAddMovieToPage = 32990,
+    kCmdIframeCode = 33342,
     kCmdPreloader = 32933,
     kCmdDiagnoseWebPage = 33217,
     kCmdExportSvg = 33184,
@@ -120,6 +122,8 @@ public:
     void EditExportSettings();
     // A measuring export whose size is shown.
     void ShowSwfStatistics();
+    void AddMovieToPage();
+    void CreateIframeCode();
     // The preloader chooser.
     void ChoosePreloader();
     // The web-server problem wizard; the help page in the HTML5 styles.

@@ -10,6 +10,7 @@
 #include "common/Registry.h"
 #include "document/ZevDoc.h"
 #include "platform/Folders.h"
+#include "platform/Messages.h"
 #include "publish/PageText.h"
 
 namespace publish {
@@ -333,22 +334,34 @@ SwfFileDetails ReadSwfFileDetails(const std::string& path)
 {
     SwfFileDetails d;
     std::ifstream in(path, std::ios::binary);
-    if (!in)
+    if (!in) {
+        d.problem = "ERROR: Can't open file";
         return d;
-    constexpr std::size_t kLimit = std::size_t(128) << 20;
+    }
     std::string raw;
     raw.resize(8);
-    if (!in.read(raw.data(), 8))
+    if (!in.read(raw.data(), 8)) {
+        d.problem = "Can't read the header of file";
         return d;
+    }
     const char kind = raw[0];
-    if ((kind != 'F' && kind != 'C') || raw[1] != 'W' || raw[2] != 'S')
+    if ((kind != 'F' && kind != 'C') || raw[1] != 'W' || raw[2] != 'S') {
+        d.problem = "Illegal Header - not a Shockwave Flash File";
         return d;
+    }
+    const auto byte = [&raw](int i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(raw[i])); };
+    if ((byte(4) | byte(5) << 8 | byte(6) << 16 | byte(7) << 24) < 21) {
+        d.problem = "File size is too short";
+        return d;
+    }
     const int version = static_cast<unsigned char>(raw[3]);
-    std::string rest((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // Only the start is needed: the header and the first tags.
+    std::string rest(std::size_t(1) << 20, '\0');
+    in.read(rest.data(), static_cast<std::streamsize>(rest.size()));
+    rest.resize(static_cast<std::size_t>(in.gcount()));
     std::string body;
     if (kind == 'C') {
-        // Only the start is needed: the header and the first tags.
-        body.resize(std::min<std::size_t>(kLimit, 1 << 16));
+        body.resize(std::size_t(1) << 16);
         z_stream z{};
         if (inflateInit(&z) != Z_OK)
             return d;
@@ -358,9 +371,12 @@ SwfFileDetails ReadSwfFileDetails(const std::string& path)
         z.avail_out = static_cast<uInt>(body.size());
         const int r = inflate(&z, Z_SYNC_FLUSH);
         body.resize(body.size() - z.avail_out);
+        const std::string message = z.msg ? z.msg : "";
         inflateEnd(&z);
-        if (r != Z_OK && r != Z_STREAM_END && r != Z_BUF_ERROR)
+        if (r != Z_OK && r != Z_STREAM_END && r != Z_BUF_ERROR) {
+            d.problem = "Zlib data error : " + message;
             return d;
+        }
     } else {
         body = std::move(rest);
     }
@@ -376,8 +392,10 @@ SwfFileDetails ReadSwfFileDetails(const std::string& path)
         return v;
     };
     const int nbits = static_cast<int>(bits(5));
-    if (nbits <= 0)
+    if (nbits <= 0) {
+        d.problem = "Can't read the header of file";
         return d;
+    }
     auto sbits = [&](int n) {
         long long v = bits(n);
         if (n > 0 && (v >> (n - 1)) & 1)
@@ -386,8 +404,10 @@ SwfFileDetails ReadSwfFileDetails(const std::string& path)
     };
     const long long xmin = sbits(nbits), xmax = sbits(nbits), ymin = sbits(nbits), ymax = sbits(nbits);
     std::size_t at = (bit + 7) / 8;
-    if (at + 4 > body.size())
+    if (at + 4 > body.size()) {
+        d.problem = "Can't read the header of file";
         return d;
+    }
     d.version = version;
     d.width = static_cast<int>((xmax - xmin) / 20);
     d.height = static_cast<int>((ymax - ymin) / 20);
@@ -539,8 +559,8 @@ std::string MakeSwfEmbedCode(const std::string& swfPath, bool wholePage, bool he
     return out;
 }
 
-std::string BuildSwfHtmlPage(const std::string& swfPath, const PageSettings& s, int width, int height,
-                             std::uint32_t background, int version)
+EmbedScriptArgs MovieEmbedArgs(const std::string& swfPath, const PageSettings& s, int width, int height,
+                               std::uint32_t background, int version)
 {
     const std::string file = FileNameOf(swfPath);
     const std::string id = MovieIdOf(file);
@@ -556,6 +576,19 @@ std::string BuildSwfHtmlPage(const std::string& swfPath, const PageSettings& s, 
     a.quotedMovie = "\"" + url + "\"";
     a.base = base;
     a.version = version;
+    return a;
+}
+
+std::string AlternativeContentDiv(const std::string& id)
+{
+    return "<div id=\"" + HtmlEscape(id) + "\"> " + kAlternative + " </div>";
+}
+
+std::string BuildSwfHtmlPage(const std::string& swfPath, const PageSettings& s, int width, int height,
+                             std::uint32_t background, int version)
+{
+    const EmbedScriptArgs a = MovieEmbedArgs(swfPath, s, width, height, background, version);
+    const std::string& id = a.id;
     const std::string fragment = MakeEmbedScript(a, s);
 
     std::string p;
@@ -572,13 +605,30 @@ std::string BuildSwfHtmlPage(const std::string& swfPath, const PageSettings& s, 
     line("<BODY BGCOLOR=\"#" + a.bg + "\">");
     line("<CENTER>");
     if (s.embedMethod != 1)
-        line("<div id=\"" + HtmlEscape(id) + "\"> " + kAlternative + " </div>");
+        line(AlternativeContentDiv(id));
     else
         line(fragment);
     line("</CENTER>");
     line("</BODY>");
     line("</html>");
     return p;
+}
+
+int CSwfFileDetails::ImportFile(const std::string& path)
+{
+    const SwfFileDetails d = ReadSwfFileDetails(path);
+    if (!d.read) {
+        if (!d.problem.empty())
+            platform::AfxMessageBox(d.problem, platform::MB_OK | platform::MB_ICONEXCLAMATION);
+        return 0;
+    }
+    m_nMovieWidth = d.width;
+    m_nMovieHeight = d.height;
+    m_nFrameRate = d.frameRate;
+    m_nFrameCount = d.frameCount;
+    m_nSwfVersion = d.version;
+    m_nBackgroundColor = d.background;
+    return 1;
 }
 
 }  // namespace publish

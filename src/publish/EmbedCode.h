@@ -67,6 +67,12 @@ struct EmbedScriptArgs {
     std::string base;      // the sub-folder with its "/"
     int version = 6;
 };
+// The arguments of the fragment for the movie at `swfPath` (its folder in
+// the page is the settings' sub-folder) from the file's details.
+EmbedScriptArgs MovieEmbedArgs(const std::string& swfPath, const PageSettings& settings, int width, int height,
+                               std::uint32_t background, int version);
+// The element the SWFObject fragment replaces by the movie.
+std::string AlternativeContentDiv(const std::string& id);
 // The fragment inserted into a page (lines end with a lone CR).
 std::string MakeEmbedScript(const EmbedScriptArgs& args, const PageSettings& settings);
 
@@ -78,8 +84,27 @@ struct SwfFileDetails {
     int frameRate = 0;
     int frameCount = 0;
     bool read = false;
+    // Why the file could not be read; empty when it was.
+    std::string problem;
 };
 SwfFileDetails ReadSwfFileDetails(const std::string& path);
+
+// The same facts for a caller that shows why a file cannot be read: after a
+// failure the message has been shown and the members keep their initial
+// values. The colour is taken from the first SetBackgroundColor tag among
+// the leading tags, whichever tags come before it.
+class CSwfFileDetails {
+public:
+    // 1 when the file was read, else 0.
+    int ImportFile(const std::string& path);
+
+    int m_nMovieWidth = 0;
+    int m_nMovieHeight = 0;
+    int m_nFrameRate = 0;
+    int m_nFrameCount = 0;
+    int m_nSwfVersion = 4;
+    std::uint32_t m_nBackgroundColor = 0;  // red in the low byte
+};
 
 // A whole page or the code to paste into one, from a SWF file on disk.
 // `warning` receives the sub-folder inconsistency message when there is one.

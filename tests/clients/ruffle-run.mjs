@@ -10,8 +10,9 @@
 // A page is served from its own folder as it stands, with the player's
 // script and settings put in front of its closing head tag, so the player
 // takes the place of the movie elements the page (or its scripts) makes; the
-// report then names the element under "player" with its size and the
-// movie's own metadata.
+// report then names the element under "player" with its size, place and the
+// movie's own metadata, and lists the page's pictures under "images". The
+// player may be in a frame of the page (an iframe of a page of the folder).
 // A batch plays many movies one after the other in one browser (each entry
 // may name a "screenshot" PNG of its stage): the file is
 // a JSON list of {"swf", "frames" or "ms", "traces"}, and the output has a
@@ -362,8 +363,15 @@ async function playPage(options) {
     fileConsoleMessages(tab, pending, () => result);
     tab.on("pageerror", (error) => result.errors.push(String(error)));
     await tab.goto(origin + "/site/" + encodeURIComponent(options.page.split("/").pop()));
-    const element = tab.locator("ruffle-object, ruffle-embed").first();
-    await element.waitFor({ state: "attached", timeout: Math.max(1000, options.timeout - 5000) });
+    // The player may be in the page itself or in a frame the page holds.
+    let element = null;
+    while (!element) {
+      for (const frame of tab.frames()) {
+        const found = frame.locator("ruffle-object, ruffle-embed").first();
+        if (await found.count()) { element = found; break; }
+      }
+      if (!element) await tab.waitForTimeout(100);
+    }
     const metadata = await element.evaluate((player) => new Promise((ok) => {
       const done = () => ok(player.metadata || null);
       if (player.metadata) return done();
@@ -380,8 +388,15 @@ async function playPage(options) {
       tag: await element.evaluate((player) => player.tagName.toLowerCase()),
       width: box ? Math.round(box.width) : 0,
       height: box ? Math.round(box.height) : 0,
+      x: box ? Math.round(box.x) : 0,
+      y: box ? Math.round(box.y) : 0,
       metadata,
     };
+    // Where the page's own pictures are, beside the player.
+    result.images = await tab.evaluate(() => Array.from(document.images, (image) => {
+      const r = image.getBoundingClientRect();
+      return { src: image.getAttribute("src"), x: Math.round(r.x), y: Math.round(r.y), loaded: image.naturalWidth > 0 };
+    }));
     if (!metadata) result.errors.push("the player loaded no movie");
     if (options.screenshot) {
       await element.screenshot({ path: options.screenshot });

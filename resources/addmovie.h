@@ -1,0 +1,25 @@
+// "Add Flash Movie to Existing Web Page": a movie put into a page of the user's own.
+#pragma once
+#define IDD_ADD_MOVIE_TO_PAGE 410
+#define IDC_AM_PAGE_PATH 1333
+#define IDC_AM_PAGE_BROWSE 1334
+#define IDC_AM_SAME_FOLDER 30031
+#define IDC_AM_SUBFOLDER_RADIO 30032
+#define IDC_AM_SUBFOLDER 30030
+#define IDC_AM_CREATE_SWF 1342
+#define IDC_AM_SWF_PATH 1340
+#define IDC_AM_SWF_BROWSE 1336
+#define IDC_AM_AT_TOP 1331
+#define IDC_AM_REPLACE_IMAGE 1332
+#define IDC_AM_IMAGES 1343
+#define IDC_AM_LOOP 1345
+#define IDC_AM_TRANSPARENT 1828
+#define IDC_AM_FULL_SCREEN 30047
+#define IDC_AM_ADVANCED 30048
+#define IDC_AM_UPLOAD_LIST 30049
+#define IDC_AM_COPY 30050
+#define IDC_AM_TEST 92
+#define IDC_AM_HELP 1674
+#define IDC_AM_HYPERLINK 1350
+#define IDC_AM_HYPERLINK_URL 1351
+#define IDC_AM_DEFAULT 1182

@@ -1,0 +1,193 @@
+#include "publish/IframeCode.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "common/TextFile.h"
+#include "common/TextUtils.h"
+#include "document/ZevDoc.h"
+#include "effects/ScriptText.h"
+#include "iframecode.h"
+#include "platform/FileSystem.h"
+#include "platform/Folders.h"
+#include "platform/Messages.h"
+#include "publish/PageText.h"
+#include "publish/SwfPublishing.h"
+#include "ui/UiHost.h"
+#include "ui/dialogs/InfoAskAgain.h"
+
+namespace fs = std::filesystem;
+
+namespace publish {
+
+namespace {
+
+constexpr int kHelpPage = 6257;
+// The responsive example's notice, not shown again once the user says so
+// (until the program ends).
+int g_DontResponsiveAgain = 0;
+
+void Tell(const std::string& text) { platform::AfxMessageBox(text, platform::MB_OK | platform::MB_ICONEXCLAMATION); }
+
+}  // namespace
+
+CSwfUrl::CSwfUrl(std::string caption, std::string url, int width, int height, ui::CWnd* parent)
+    : ui::CDialog(IDD_SWF_URL, parent),
+      m_sCaption(std::move(caption)),
+      m_sUrl(url.empty() ? "http://" : std::move(url)),
+      m_nWidth(width),
+      m_nHeight(height)
+{
+}
+
+bool CSwfUrl::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    SetWindowText(m_sCaption);
+    return true;
+}
+
+void CSwfUrl::DoDataExchange(ui::CDataExchange* dx)
+{
+    CDialog::DoDataExchange(dx);
+    ui::DDX_Text(dx, IDC_SU_URL, m_sUrl);
+    ui::DDX_Text(dx, IDC_SU_WIDTH, m_nWidth);
+    ui::DDX_Text(dx, IDC_SU_HEIGHT, m_nHeight);
+}
+
+CIframeCode::CIframeCode(CZevDoc& doc, ui::CWnd* parent) : ui::CDialog(IDD_IFRAME_CODE, parent), m_Doc(doc)
+{
+    OnCommandId(IDC_IF_EDIT_URL, [this] { OnEditUrl(); });
+    OnCommandId(IDC_IF_IFRAME_ONLY, [this] { ChooseKind(0); });
+    OnCommandId(IDC_IF_FULL_EXAMPLE, [this] { ChooseKind(1); });
+    OnCommandId(IDC_IF_RESPONSIVE, [this] { ChooseKind(2); });
+    OnCommandId(IDC_IF_COPY, [this] { CopyTextToClipboard(m_hWnd, GetDlgItemText(IDC_IF_CODE)); });
+    OnCommandId(IDC_IF_TEST, [this] { TestCode(); });
+    OnCommandId(IDC_IF_HELP, [] { ui::UiHost().ShowContextHelp(kHelpPage); });
+}
+
+bool CIframeCode::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    platform::SendMessage(platform::GetDlgItem(m_hWnd, IDC_IF_IFRAME_ONLY), platform::BM_SETCHECK, 1, 0);
+    m_nFrameWidth = static_cast<int>(m_Doc.m_MovieWidth);
+    m_nFrameHeight = static_cast<int>(m_Doc.m_MovieHeight);
+    return true;
+}
+
+void CIframeCode::DoDataExchange(ui::CDataExchange* dx)
+{
+    CDialog::DoDataExchange(dx);
+    ui::DDX_Text(dx, IDC_IF_URL, m_sUrl);
+    if (m_sCode.size() > 5000)
+        m_sCode.resize(5000);
+    ui::DDX_Text(dx, IDC_IF_CODE, m_sCode);
+}
+
+std::string CIframeCode::BuildIframeTag() const
+{
+    return "<iframe src=\"" + m_sUrl + "\" width=\"" + std::to_string(m_nFrameWidth) + "\" height=\"" +
+           std::to_string(m_nFrameHeight) + "\" frameborder=\"0\"></iframe>";
+}
+
+std::string CIframeCode::BuildFullHtmlExample() const
+{
+    return "<!DOCTYPE html>\r\n<html>\r\n<head>\r\n<title></title>\r\n"
+           "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\r\n</head>\r\n"
+           "<body style=\"background-color:#" +
+           ColourHex(m_Doc.m_BackgroundColor) + "\">\r\n" + BuildIframeTag() + "\r\n</body>\r\n</html>";
+}
+
+std::string CIframeCode::BuildResponsiveExample() const
+{
+    if (m_nFrameWidth < 600) {
+        Tell("The responsive iframe example was designed for movies greater than 600 pixels wide. Sorry.");
+        return {};
+    }
+    const fs::path file = platform::ProgramFolder() / "Bin" / "Responsive" / "iframe_responsive.html";
+    std::string text, problem;
+    if (!platform::ReadRegularFile(file, text, std::size_t(1) << 20, problem)) {
+        Tell("Could not open the file " + file.string() + "\n\n" + problem);
+        return {};
+    }
+    effects::ReplaceAll(text, "#flashswf", m_sUrl);
+    effects::ReplaceAll(text, "#width", std::to_string(m_nFrameWidth));
+    effects::ReplaceAll(text, "#height", std::to_string(m_nFrameHeight));
+    effects::ReplaceAll(text, "#switchwidth", std::to_string(std::max(m_nFrameWidth - 250, 350)));
+    effects::ReplaceAll(text, "#paddingbottom", std::to_string(m_nFrameWidth > 0 ? m_nFrameHeight * 100 / m_nFrameWidth : 0));
+    return text;
+}
+
+void CIframeCode::ShowCode()
+{
+    m_sCode = m_nCodeKind == 0 ? BuildIframeTag() : m_nCodeKind == 1 ? BuildFullHtmlExample() : BuildResponsiveExample();
+    if (m_hWnd)
+        SetDlgItemText(IDC_IF_CODE, m_sCode);
+}
+
+void CIframeCode::ChooseKind(int kind)
+{
+    static constexpr int kRadios[] = {IDC_IF_IFRAME_ONLY, IDC_IF_FULL_EXAMPLE, IDC_IF_RESPONSIVE};
+    if (m_hWnd)
+        for (int i = 0; i < 3; ++i)
+            platform::SendMessage(platform::GetDlgItem(m_hWnd, kRadios[i]), platform::BM_SETCHECK, i == kind, 0);
+    m_nCodeKind = kind;
+    ShowCode();
+}
+
+void CIframeCode::OnEditUrl()
+{
+    CSwfUrl dialog("Url for Swf File", GetDlgItemText(IDC_IF_URL), m_nFrameWidth, m_nFrameHeight);
+    if (dialog.DoModal() != platform::IDOK)
+        return;
+    SetDlgItemText(IDC_IF_URL, dialog.m_sUrl);
+    m_sUrl = dialog.m_sUrl;
+    m_nFrameWidth = dialog.m_nWidth;
+    m_nFrameHeight = dialog.m_nHeight;
+    if (m_sUrl.empty()) {
+        Tell("Url for swf is blank.");
+        m_sCode.clear();
+        SetDlgItemText(IDC_IF_CODE, "");
+        return;
+    }
+    ShowCode();
+}
+
+std::string CIframeCode::TestCode(bool open)
+{
+    std::string problem;
+    const std::string folder = PlayFolder(&problem);
+    if (folder.empty()) {
+        Tell(problem);
+        return {};
+    }
+    std::string content;
+    if (m_nCodeKind == 2) {
+        if (!g_DontResponsiveAgain && m_hWnd) {
+            CInfoAskAgain notice("Responsive IFrame",
+                                 "The following is one possible way to implement a responsive iframe. When the web "
+                                 "browser appears, resize the browser window horizontally to see the iframe width "
+                                 "change and then be replaced by non-Flash content.",
+                                 this);
+            notice.DoModal();
+            g_DontResponsiveAgain = notice.m_bDontShowAgain;
+        }
+        content = BuildResponsiveExample();
+    } else {
+        content = BuildFullHtmlExample();
+    }
+    const fs::path page = fs::path(folder) / "~test.html";
+    platform::ReplacingFile file;
+    if (!file.Open(page) || !file.Write(content + "\r\n") || !file.Commit()) {
+        Tell("Could not create the file " + page.string() + "\n\n" + file.Problem());
+        return {};
+    }
+    PlayResult shown;
+    shown.pagePath = page.string();
+    shown = OpenWrittenPage(std::move(shown), open);
+    if (!shown.ok)
+        Tell(shown.problem);
+    return page.string();
+}
+
+}  // namespace publish

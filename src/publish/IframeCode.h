@@ -1,0 +1,56 @@
+// The code that shows a published movie inside another page through an
+// iframe, and the window that writes it, copies it and tries it.
+#pragma once
+
+#include <string>
+
+#include "ui/Wnd.h"
+
+class CZevDoc;
+
+namespace publish {
+
+// "URL for Swf File": the address of a published file and the frame's size.
+class CSwfUrl : public ui::CDialog {
+public:
+    CSwfUrl(std::string caption, std::string url, int width, int height, ui::CWnd* parent = nullptr);
+    bool OnInitDialog() override;
+
+    std::string m_sCaption;
+    std::string m_sUrl;
+    int m_nWidth, m_nHeight;
+
+protected:
+    void DoDataExchange(ui::CDataExchange* dx) override;
+};
+
+class CIframeCode : public ui::CDialog {
+public:
+    explicit CIframeCode(CZevDoc& doc, ui::CWnd* parent = nullptr);
+    bool OnInitDialog() override;
+
+    std::string BuildIframeTag() const;
+    std::string BuildFullHtmlExample() const;
+    // Empty after its message for frames narrower than 600 pixels.
+    std::string BuildResponsiveExample() const;
+    // The code of the current kind into the code box.
+    void ShowCode();
+    // Writes "~test.html" in the play folder and opens it when `open`; the
+    // written path, or empty after the message of what failed.
+    std::string TestCode(bool open = true);
+
+    CZevDoc& m_Doc;
+    std::string m_sUrl;
+    int m_nFrameWidth = 99, m_nFrameHeight = 99;
+    std::string m_sCode;
+    int m_nCodeKind = 0;  // 0 iframe only, 1 full HTML example, 2 responsive
+
+protected:
+    void DoDataExchange(ui::CDataExchange* dx) override;
+
+private:
+    void OnEditUrl();
+    void ChooseKind(int kind);
+};
+
+}  // namespace publish

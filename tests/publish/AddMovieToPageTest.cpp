@@ -1,0 +1,246 @@
+// A movie put into a page of the user's own: what is found in the page, what
+// the written page holds, what is never touched, and pages that are not what
+// they seem.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "PublishFixture.h"
+#include "document/ZevDoc.h"
+#include "publish/AddMovieToPage.h"
+#include "publish/SwfExportDriver.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void WriteBytes(const fs::path& file, const std::string& bytes)
+{
+    std::ofstream(file, std::ios::binary) << bytes;
+}
+
+const fs::path kSite = fs::path(PELLWICK_SOURCE_DIR) / "tests" / "data" / "publish" / "site";
+
+}  // namespace
+
+class AddMovieToPage : public PublishFixture {
+protected:
+    // The test page copied into a site folder with a movie beside it.
+    fs::path Site()
+    {
+        BuildMovingDocument();
+        const fs::path site = m_Folder / "site";
+        fs::create_directories(site);
+        fs::copy(kSite, site, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        const SwfExportResult exported = publish::ExportSwf(m_Doc, (site / "my movie.swf").string(), 1, 1);
+        EXPECT_TRUE(exported.ok) << exported.problem;
+        return site;
+    }
+};
+
+TEST_F(AddMovieToPage, TheMovieTakesThePlaceOfTheChosenImageAndNothingElseChanges)
+{
+    const fs::path site = Site();
+    const fs::path page = site / "three-images.html";
+    const std::string original = ReadBytes(page);
+    publish::CAddMovieToHTML window(m_Doc);
+    ASSERT_TRUE(window.LoadWebPage(page.string())) << m_Messages.LastText();
+    // Found after the body tag, in page order, in lower case whatever the tag's case.
+    ASSERT_EQ(window.GetWebImageCount(), 3);
+    EXPECT_EQ(window.GetWebImage(0)->m_sFileName, "images/first.png");
+    EXPECT_EQ(window.GetWebImage(1)->m_sFileName, "images/second.png");
+    EXPECT_EQ(window.GetWebImage(2)->m_sFileName, "images/third.png");
+    const publish::CWebImage& second = *window.GetWebImage(1);
+    EXPECT_EQ(original.substr(second.m_nTagStart, 4), "<IMG");
+    EXPECT_EQ(original[second.m_nTagEnd], '>');
+    EXPECT_EQ(original.substr(window.m_nInsertPos - 23, 24), "<BODY bgcolor=\"#ffffff\">");
+
+    window.ChooseSwf((site / "my movie.swf").string());
+    window.m_nLayout = 1;
+    window.m_nImage = 1;
+    const fs::path out = site / "with movie.html";
+    ASSERT_TRUE(window.SaveWebPageAs(out.string())) << m_Messages.LastText();
+    EXPECT_EQ(ReadBytes(page), original);
+    EXPECT_FALSE(fs::exists(site / "three-images.html.bak"));
+    EXPECT_TRUE(fs::exists(site / "swfobject.js"));
+
+    // Before the closing head tag: the script and the embedding call; the
+    // image tag's bytes exactly replaced by the movie's element; every other
+    // byte the page's own.
+    const std::string written = ReadBytes(out);
+    const std::size_t head = original.find("</head>");
+    EXPECT_EQ(written.compare(0, head, original, 0, head), 0);
+    const std::size_t script = written.find("<script src=\"swfobject.js\" type=\"text/javascript\"></script>\r\n");
+    EXPECT_EQ(script, head);
+    EXPECT_NE(written.find("swfobject.embedSWF(\"my movie.swf\", \"mymovie\", \"320\", \"240\""), std::string::npos);
+    const std::string between = original.substr(head, second.m_nTagStart - head);
+    const std::size_t kept = written.find(between);
+    ASSERT_NE(kept, std::string::npos);
+    const std::string markup = written.substr(kept + between.size(), written.size() - kept - between.size() -
+                                                                         (original.size() - second.m_nTagEnd - 1));
+    EXPECT_EQ(markup.rfind("<div id=\"mymovie\">", 0), 0u) << markup;
+    EXPECT_EQ(written.substr(written.size() - (original.size() - second.m_nTagEnd - 1)),
+              original.substr(second.m_nTagEnd + 1));
+
+    // The list of files to upload names the page and the movie.
+    EXPECT_NE(window.m_sUploadList.find("with movie.html"), std::string::npos);
+    EXPECT_NE(window.m_sUploadList.find("my movie.swf [ftp as binary]"), std::string::npos);
+}
+
+TEST_F(AddMovieToPage, AtTheTopOfTheBodyAndOverThePageItselfWithABackup)
+{
+    const fs::path site = Site();
+    const fs::path page = site / "three-images.html";
+    const std::string original = ReadBytes(page);
+    publish::CAddMovieToHTML window(m_Doc);
+    ASSERT_TRUE(window.LoadWebPage(page.string()));
+    window.ChooseSwf((site / "my movie.swf").string());
+    m_Doc.m_SwfSubfolder = "graphics/";
+    window.m_sSwfSubfolder = "graphics/";
+    window.m_nSwfLocation = 1;
+    ASSERT_TRUE(window.SaveWebPageAs(page.string())) << m_Messages.LastText();
+    EXPECT_EQ(ReadBytes(site / "three-images.html.bak"), original);
+    const std::string written = ReadBytes(page);
+    const std::size_t cut = window.m_nInsertPos + 1;
+    const std::size_t top = written.find("<CENTER>\r\n<div id=\"mymovie\">");
+    ASSERT_NE(top, std::string::npos);
+    EXPECT_EQ(written.substr(top - 2, 2), "\r\n");
+    // One slash before the file name, however the folder was typed.
+    EXPECT_NE(written.find("\"graphics/my movie.swf\""), std::string::npos);
+    EXPECT_EQ(written.substr(written.size() - (original.size() - cut)), original.substr(cut));
+    EXPECT_NE(window.m_sUploadList.find("-- ftp following files into graphics/ folder --"), std::string::npos);
+
+    // Saved a second time, the page that loads the script already gets no
+    // second reference to it.
+    ASSERT_TRUE(window.LoadWebPage(page.string()));
+    ASSERT_TRUE(window.SaveWebPageAs((site / "again.html").string()));
+    const std::string again = ReadBytes(site / "again.html");
+    EXPECT_EQ(again.find("<script src=\"swfobject.js\""), again.rfind("<script src=\"swfobject.js\""));
+}
+
+// Pages that are not what a page should be: each gives its message, leaves
+// nothing half written and never stops the program.
+TEST_F(AddMovieToPage, PagesThatCannotBeUsedAreSaidAndWriteNothing)
+{
+    const fs::path site = Site();
+    const fs::path swf = site / "my movie.swf";
+    std::string utf16;
+    for (char c : std::string("<html><body><img src=\"a.png\"></body></html>"))
+        utf16 += std::string{c, '\0'};
+    // Every reference found once, however many there are.
+    std::string manyImages = "<html><body>";
+    for (int i = 0; i < 50000; ++i)
+        manyImages += "<i src=x.gif>";
+    const fs::path huge = site / "huge.html";
+    std::ofstream(huge).close();
+    fs::resize_file(huge, publish::kMaxWebPageBytes + 1);
+    struct Case {
+        const char* name;
+        std::string bytes;
+        bool loads;
+        const char* message;
+    } cases[] = {
+        {"nobody.html", "<html><head></head><p>no body here</p></html>", false, "Can't find BODY tag."},
+        {"utf16.html", "\xff\xfe" + utf16, false, "Can't find BODY tag."},
+        {"unclosed.html", "<html><body", false, ""},
+        {"empty.html", "", false, "Can't find BODY tag."},
+        {"many.html", manyImages, true, ""},
+    };
+    const int counts[] = {0, 0, 0, 0, 50000};
+    int index = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteBytes(site / c.name, c.bytes);
+        m_Messages.shown.clear();
+        publish::CAddMovieToHTML window(m_Doc);
+        EXPECT_EQ(window.LoadWebPage((site / c.name).string()), c.loads);
+        EXPECT_EQ(window.GetWebImageCount(), counts[index++]);
+        EXPECT_EQ(m_Messages.shown.empty() ? "" : m_Messages.LastText(), c.message);
+        window.ChooseSwf(swf.string());
+        if (!c.loads) {
+            EXPECT_FALSE(window.SaveWebPageAs((site / "out.html").string()));
+            EXPECT_FALSE(fs::exists(site / "out.html"));
+        }
+    }
+    // Text without a ">" after the references offers nothing to replace.
+    WriteBytes(site / "open-ended.html", "<html><body>see a.png and b.gif");
+    publish::CAddMovieToHTML window(m_Doc);
+    ASSERT_TRUE(window.LoadWebPage((site / "open-ended.html").string()));
+    EXPECT_EQ(window.GetWebImageCount(), 0);
+
+    for (const fs::path& bad : {huge, site / "missing.html", site / "images"}) {
+        SCOPED_TRACE(bad.string());
+        m_Messages.shown.clear();
+        publish::CAddMovieToHTML refused(m_Doc);
+        EXPECT_FALSE(refused.LoadWebPage(bad.string()));
+        EXPECT_EQ(m_Messages.LastText().rfind("Could not open the file " + bad.string(), 0), 0u)
+            << m_Messages.LastText();
+        refused.ChooseSwf(swf.string());
+        EXPECT_FALSE(refused.SaveWebPageAs((site / "out.html").string()));
+    }
+    EXPECT_FALSE(fs::exists(site / "out.html"));
+}
+
+TEST_F(AddMovieToPage, TheMissingPathsAreSaidBeforeAnythingIsWritten)
+{
+    const fs::path site = Site();
+    publish::CAddMovieToHTML window(m_Doc);
+    EXPECT_FALSE(window.SaveWebPageAs((site / "out.html").string()));
+    EXPECT_EQ(m_Messages.LastText(), "Web page file is missing.");
+    ASSERT_TRUE(window.LoadWebPage((site / "three-images.html").string()));
+    EXPECT_FALSE(window.TestWebPage(false));
+    EXPECT_EQ(m_Messages.LastText(), "Swf file is missing.");
+    // The preview is written beside the page and gone with the window.
+    window.ChooseSwf((site / "my movie.swf").string());
+    ASSERT_TRUE(window.TestWebPage(false)) << m_Messages.LastText();
+    EXPECT_TRUE(fs::exists(site / "~test.html"));
+    window.DeleteTestFile();
+    EXPECT_FALSE(fs::exists(site / "~test.html"));
+}
+
+// A movie file that is not one: the reader says why, and the page is still
+// written, with the reader's initial values.
+TEST_F(AddMovieToPage, AMovieThatCannotBeReadIsSaidAndThePageKeepsItsPlace)
+{
+    const fs::path site = Site();
+    const struct {
+        const char* name;
+        std::string bytes;
+        const char* message;
+    } cases[] = {
+        {"text.swf", "this is a text file, not a movie", "Illegal Header - not a Shockwave Flash File"},
+        {"short.swf", "FWS", "Can't read the header of file"},
+        {"tiny.swf", std::string("FWS\x06\x10\0\0\0", 8), "File size is too short"},
+        {"broken.swf", std::string("CWS\x06\x00\x10\0\0", 8) + "not zlib at all", "Zlib data error : incorrect header check"},
+        {"missing.swf", "", "ERROR: Can't open file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (std::string(c.name) != "missing.swf")
+            WriteBytes(site / c.name, c.bytes);
+        m_Messages.shown.clear();
+        publish::CSwfFileDetails details;
+        EXPECT_EQ(details.ImportFile((site / c.name).string()), 0);
+        EXPECT_EQ(m_Messages.LastText(), c.message);
+        EXPECT_EQ(std::vector<int>({details.m_nMovieWidth, details.m_nMovieHeight, details.m_nSwfVersion}),
+                  std::vector<int>({0, 0, 4}));
+    }
+    publish::CAddMovieToHTML window(m_Doc);
+    ASSERT_TRUE(window.LoadWebPage((site / "three-images.html").string()));
+    window.ChooseSwf((site / "text.swf").string());
+    m_Messages.shown.clear();
+    ASSERT_TRUE(window.SaveWebPageAs((site / "out.html").string()));
+    // Said once for the page, not once for each use of the values.
+    EXPECT_EQ(m_Messages.shown.size(), 1u);
+    EXPECT_NE(ReadBytes(site / "out.html").find("\"text.swf\", \"text\", \"0\", \"0\", \"4.0.0\""), std::string::npos);
+
+    // A real movie: its frame size, colour and version.
+    publish::CSwfFileDetails movie;
+    ASSERT_EQ(movie.ImportFile((site / "my movie.swf").string()), 1);
+    EXPECT_EQ(movie.m_nMovieWidth, kWidth);
+    EXPECT_EQ(movie.m_nMovieHeight, kHeight);
+    EXPECT_EQ(movie.m_nFrameCount, kFrames);
+    EXPECT_EQ(movie.m_nFrameRate, kRate);
+    EXPECT_EQ(movie.m_nBackgroundColor, 0x40C0F0u);
+}

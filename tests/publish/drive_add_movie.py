@@ -1,0 +1,115 @@
+#!/usr/bin/env python3
+"""The "Add Flash Movie to Existing Web Page" window on a real X server, used
+as a user uses it: the page and the movie chosen in the file dialogs, the
+second picture chosen for the movie, the page saved under a new name.
+
+Usage: drive_add_movie.py PELLWICK XVFB_DIR WORK_DIR WINDOW_DRIVER_DIR SOURCE_DIR
+"""
+import os
+import shutil
+import subprocess
+import sys
+
+sys.path.insert(0, sys.argv[4])
+from window_driver import *  # noqa: E402,F401,F403
+
+PELLWICK, XVFB_DIR, WORK, SOURCE = sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[5]
+start(PELLWICK, XVFB_DIR, WORK)
+TITLE = "Add Flash Movie to Existing Web Page"
+IDD = 410
+PAGE_PATH, PAGE_BROWSE, SWF_PATH, SWF_BROWSE = 1333, 1334, 1340, 1336
+AT_TOP, REPLACE, IMAGES, SAVE, TEST, UPLOAD = 1331, 1332, 1343, 1, 92, 30049
+NAME_EDIT = 1152
+
+site = os.path.join(WORK, "site")
+shutil.rmtree(site, ignore_errors=True)
+shutil.copytree(os.path.join(SOURCE, "tests", "data", "publish", "site"), site)
+page = os.path.join(site, "three-images.html")
+movie = os.path.join(site, "movie.swf")
+out = os.path.join(site, "with-movie.html")
+subprocess.run([PELLWICK, "export", os.path.join(SOURCE, "examples", "hello.zev"), "--swf", "-o", movie],
+               env=ENV, check=True, capture_output=True, timeout=120)
+with open(page, "rb") as f:
+    original = f.read()
+
+shown = watched(subprocess.Popen([PELLWICK, "dialog", str(IDD), "--show"], env=ENV,
+                                 stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True))
+
+
+def window():
+    return tree_window(TITLE, what="the window shows")
+
+
+def control(node, ident):
+    return find_node(node, id=ident)
+
+
+node = window()
+if node is None:
+    shown.kill()
+    shown.communicate()
+    sys.exit(1)
+check(not control(node, SAVE)["enabled"] and not control(node, TEST)["enabled"],
+      "Save As and Test wait for a page and a movie")
+# Without a page there is no picture to replace.
+click_control(node, IDD, REPLACE)
+node = window()
+check(control(node, AT_TOP).get("checked") and not control(node, REPLACE).get("checked"),
+      "the movie stays at the top while the page has no pictures")
+
+
+def choose_file(browse, title, path):
+    click_control(window(), IDD, browse)
+    dialog = tree_window(title, what=f"the {title} dialog shows")
+    if dialog is None:
+        return
+    click_node(find_node(dialog, id=NAME_EDIT))
+    xdotool("key", "ctrl+a")
+    xdotool("type", "--delay", "20", path)
+    xdotool("key", "Return")
+    settle()
+
+
+choose_file(PAGE_BROWSE, "Open", page)
+node = wait_for(lambda tree: next((w for w in tree["windows"] if w["title"] == TITLE and
+                                   (find_node(w, id=PAGE_PATH) or {}).get("text") == page), None),
+                what="the page's path shows")
+images = control(node, IMAGES) if node else None
+check(images is not None and [row["label"] for row in images.get("rows", [])] ==
+      ["images/first.png", "images/second.png", "images/third.png"], "the page's pictures are offered in order")
+
+choose_file(SWF_BROWSE, "Open", movie)
+node = wait_for(lambda tree: next((w for w in tree["windows"] if w["title"] == TITLE and
+                                   (find_node(w, id=SWF_PATH) or {}).get("text") == movie), None),
+                what="the movie's path shows")
+check(node is not None and control(node, SAVE)["enabled"], "Save As is offered once both are chosen")
+check(node is not None and "movie.swf [ftp as binary]" in control(node, UPLOAD).get("text", ""),
+      "the movie is listed for upload")
+
+click_control(window(), IDD, REPLACE)
+node = window()
+check(control(node, REPLACE).get("checked") and control(node, IMAGES)["enabled"], "the picture list is offered")
+click_node(control(node, IMAGES))
+settle()
+xdotool("key", "Down")
+xdotool("key", "Return")
+settle()
+node = wait_for(lambda tree: next((w for w in tree["windows"] if w["title"] == TITLE and
+                                   (find_node(w, id=IMAGES) or {}).get("text") == "images/second.png"), None),
+                what="the second picture is chosen")
+
+choose_file(SAVE, "Save As", out)
+try:
+    _, err = shown.communicate(timeout=60)
+except subprocess.TimeoutExpired:
+    shown.kill()
+    _, err = shown.communicate()
+    check(False, "the window closes after saving")
+check(shown.returncode == 0, f"the program ends cleanly ({shown.returncode}): {err[-400:]}")
+with open(page, "rb") as f:
+    check(f.read() == original, "the user's page is untouched")
+written = open(out, "rb").read() if os.path.exists(out) else b""
+check(b'<div id="movie">' in written and b"images/second.png" not in written and b"images/third.png" in written,
+      "the saved page holds the movie in place of the second picture")
+check(os.path.exists(os.path.join(site, "swfobject.js")), "the embedding script is beside the saved page")
+finish()
