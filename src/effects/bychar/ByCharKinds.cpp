@@ -236,7 +236,7 @@ void CEngineKindAS::BuildParameters()
 
 void CEngineKindAS::ReadParameters(const CMotionScriptParmList& list)
 {
-    if (list.GetRowCount() == 0)
+    if (list.GetItemCount() == 0)
         return;
     for (const EngineSetting* s : Rows()) {
         if (s->getPair) {
@@ -1194,7 +1194,7 @@ void CRainbowAS::BuildParameters()
 void CRainbowAS::ReadParameters(const CMotionScriptParmList& list)
 {
     CEngineKindAS::ReadParameters(list);
-    if (list.GetRowCount() > 0)
+    if (list.GetItemCount() > 0)
         LimitSpectrum();
 }
 
