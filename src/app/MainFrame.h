@@ -545,5 +545,7 @@ private:
     void OpenDropShadow(bool checks);
     // Effects > Blend Mode...: the one selected clip or button's blend mode.
     void OpenBlendMode();
+    // The easing picker on the selection's topmost object.
+    void OpenEaseInOut();
     bool m_bColorDialogOpen = false;
 };

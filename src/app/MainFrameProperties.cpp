@@ -42,6 +42,10 @@ void CMainFrame::ShownOffset(float& ox, float& oy) const
 CSelectionValues CMainFrame::SelectionValues()
 {
     CSelectionValues values;
+    // The HTML5 styles too: start-up turns the other two into the first of
+    // them, and the picker has its own rules for them.
+    values.tweenRows =
+        GetSkillLevel() == ID_STYLE_ADVANCED || GetSkillLevel() == ID_STYLE_BONES || IsHtml5Style(GetSkillLevel());
     CZevDoc* doc = GetZevDoc();
     const CVKeyFrame* frame = doc ? doc->GetKeyFrame(State().m_CurrentFrame) : nullptr;
     if (!frame)
