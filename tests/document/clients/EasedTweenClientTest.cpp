@@ -1,7 +1,7 @@
 // A document's easing reaches the command line's outputs: the in-between
 // pictures of `pellwick render` (measured by ImageMagick) against an
-// independent package's equations, and the morph ratios of the SWF export
-// (read by swf-parser).
+// independent package's equations, the morph ratios of the SWF export (read
+// by swf-parser) and the frames Ruffle shows.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,7 +22,8 @@ namespace {
 
 // A red 40 x 30 square on white moving 200 pixels right over eight
 // in-betweens; its tween eased by equation `easing` (1: quadratic ease in).
-std::string MovingSquare(int easing, int rate = 12)
+// With `stopAt`, the first frame's script shows that frame and stops there.
+std::string MovingSquare(int easing, int rate = 12, int stopAt = 0)
 {
     std::string square;
     const int xs[4] = {0, 40, 40, 0}, ys[4] = {0, 0, 30, 30};
@@ -33,6 +34,8 @@ std::string MovingSquare(int easing, int rate = 12)
     second.replace(second.find("$x$\n0"), 5, "$x$\n200");
     return Header(640, 480, rate, 0xFFFFFF) + MovieRecord(1, 2) +
            DrawnShapeDefinition("$np$", std::vector<std::string>(4, "$lv$")) + KeyFrameWith(1) + first +
+           (stopAt ? Lines({"$as$", "$bad$", "0", "$cdm$", "gotoAndStop(" + std::to_string(stopAt) + ");", "$cde$"})
+                   : std::string()) +
            KeyFrameWith(1) + second + "$end$\n";
 }
 
@@ -48,20 +51,23 @@ fs::path Folder()
     return folder;
 }
 
-fs::path WriteDocument(int easing, int rate = 12)
+fs::path WriteDocument(int easing, int rate = 12, int stopAt = 0)
 {
-    const fs::path file = Folder() / ("square" + std::to_string(easing) + "-" + std::to_string(rate) + ".zev");
-    std::ofstream(file, std::ios::binary) << MovingSquare(easing, rate);
+    const fs::path file = Folder() / ("square" + std::to_string(easing) + "-" + std::to_string(rate) + "-" +
+                                      std::to_string(stopAt) + ".zev");
+    std::ofstream(file, std::ios::binary) << MovingSquare(easing, rate, stopAt);
     return file;
 }
 
 // The left edge of the red square in a picture, as ImageMagick trims it;
-// -1000 when there is none.
+// -1000 when there is none. A near red counts: a player may round the
+// colour of a shape between two key frames.
 int RedLeftEdge(const fs::path& png)
 {
     const ProgramRun trim = RunProgram(
-        "/bin/sh", {"-c", "convert '" + png.string() +
-                              "' -fill black +opaque '#FF0000' -fill white -opaque '#FF0000' -trim -format %X info:"});
+        "/bin/sh",
+        {"-c", "convert '" + png.string() +
+                   "' -fuzz 8% -fill black +opaque '#FF0000' -fill white -opaque '#FF0000' -trim -format %X info:"});
     EXPECT_EQ(trim.exitCode, 0) << trim.err;
     return trim.out.empty() ? -1000 : std::stoi(trim.out);
 }
@@ -122,6 +128,45 @@ TEST(EasedTweenClient, EveryEquationPlacesTheInBetweensWhereThePackageDoes)
         ++compared;
     }
     EXPECT_EQ(compared, 28);
+}
+
+TEST(EasedTweenClient, RuffleShowsTheInBetweensWhereRenderDrawsThem)
+{
+    if (!Installed("convert"))
+        GTEST_SKIP() << "ImageMagick is not installed";
+    if (const std::string missing = clients::MissingPlayer(); !missing.empty())
+        GTEST_SKIP() << missing;
+    // Each movie's first frame goes to one frame and stops there.
+    const int easings[] = {0, 1, 5};
+    const int frames[] = {1, 4, 8};
+    std::vector<clients::BatchMovie> movies;
+    for (const int easing : easings)
+        for (const int frame : frames) {
+            const std::string name = "ruffle" + std::to_string(easing) + "-" + std::to_string(frame);
+            const fs::path swf = Folder() / (name + ".swf");
+            const ProgramRun run = RunProgram(
+                PELLWICK_PROGRAM, {"export", WriteDocument(easing, 12, frame).string(), "--swf", "-o", swf.string()});
+            ASSERT_EQ(run.exitCode, 0) << run.err;
+            clients::BatchMovie movie;
+            movie.swf = swf;
+            movie.options.frames = 4;
+            movie.options.screenshot = Folder() / (name + ".png");
+            movies.push_back(movie);
+        }
+    const std::vector<clients::RuffleResult> shown = clients::RunRuffleBatch(movies);
+    ASSERT_EQ(shown.size(), movies.size());
+    for (size_t m = 0; m < std::size(easings); ++m) {
+        SCOPED_TRACE(easings[m]);
+        const size_t first = m * std::size(frames);
+        for (size_t f = 0; f < std::size(frames); ++f)
+            ASSERT_TRUE(shown[first + f].ran) << shown[first + f].report;
+        const int start = RedLeftEdge(shown[first].screenshot);
+        const int rendered = RenderedLeftEdge(easings[m], 1);
+        for (size_t f = 1; f < std::size(frames); ++f)
+            EXPECT_NEAR(RedLeftEdge(shown[first + f].screenshot) - start,
+                        RenderedLeftEdge(easings[m], frames[f]) - rendered, 2.5)
+                << "frame " << frames[f];
+    }
 }
 
 TEST(EasedTweenClient, TheSwfMorphRatiosFollowTheEasing)
