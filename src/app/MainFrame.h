@@ -547,5 +547,7 @@ private:
     void OpenBlendMode();
     // The easing picker on the selection's topmost object.
     void OpenEaseInOut();
+    // The motion path of the selected object's definition.
+    void OpenMotionPath();
     bool m_bColorDialogOpen = false;
 };

@@ -59,6 +59,8 @@ RowValue ValueOf(int id, const CSelectionValues& v)
     case 88: return {any ? Shown(s.m_sBlendMode) : "", -1, any};
     case 102:
         return {any ? Shown(s.m_sEasing) : "", -1, any};
+    case 113:
+        return {any ? Shown(s.m_sMotionPath) : "", -1, any};
     case 11: return {"", drawn ? s.m_nButton : -1, drawn};
     case 15: return {"", drawn ? s.m_nSymbol : -1, drawn};
     case 25: return {"", drawn ? s.m_nMask : -1, drawn};
@@ -131,6 +133,8 @@ void AddBehavior(CPropertyList& list, const CSelectionValues& v)
     list.AddItem(new CMorphingPropertyItem(ValueOf(24, v).choice, ValueOf(24, v).enabled));
     if (v.tweenRows)
         list.AddItem(new CEaseInOutPropertyItem(ValueOf(102, v).text, v.any));
+    if (v.tweenRows)
+        list.AddItem(new CMotionPathPropertyItem(ValueOf(113, v).text, v.any));
 }
 
 }  // namespace panel_rows
@@ -143,7 +147,7 @@ std::string CPropertiesPanel::Signature(const CSelectionValues& values)
 {
     std::string out = values.any ? "1" : "0";
     for (int id : std::initializer_list<int>{kRowX, kRowY, kRowWidth, kRowHeight, kRowName, 103, 3,  6,  2,  5,  7,  20,
-                                             27,    38,    39,        87,         88,       11,  15, 25, 24, 68, 102}) {
+                                             27,    38,    39,        87,         88,       11,  15, 25, 24, 68, 102, 113}) {
         const panel_rows::RowValue value = panel_rows::ValueOf(id, values);
         out += '\x1f' + value.text + '\x1e' + std::to_string(value.choice) + (value.enabled ? "+" : "-");
     }
