@@ -68,6 +68,7 @@ CSelectionValues CMainFrame::SelectionValues()
     values.summary.m_sPosition = position;
     values.drawn = values.any && values.summary.m_bAllDrawnShapes == 1;
     values.listBoxes = values.any && values.summary.m_bAllListBoxes == 1;
+    values.textFields = values.any && values.summary.m_bAllTextFields == 1;
     for (const ShapeByFrame* record : frame->CurrentShapes()) {
         const auto* list = record && record->IsSelectedEditable() ? dynamic_cast<const CShapeListBox*>(record->GetShape())
                                                                   : nullptr;

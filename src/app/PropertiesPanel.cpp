@@ -131,6 +131,8 @@ void AddBehavior(CPropertyList& list, const CSelectionValues& v)
     list.AddItem(new CIsASymbolPropertyItem(ValueOf(15, v).choice, ValueOf(15, v).enabled));
     list.AddItem(new CIsAMaskPropertyItem(ValueOf(25, v).choice, ValueOf(25, v).enabled));
     list.AddItem(new CMorphingPropertyItem(ValueOf(24, v).choice, ValueOf(24, v).enabled));
+    if (v.textFields)
+        list.AddItem(new CEmbedFlagsPropertyItem("", true));
     if (v.tweenRows)
         list.AddItem(new CEaseInOutPropertyItem(ValueOf(102, v).text, v.any));
     if (v.tweenRows)
@@ -146,6 +148,7 @@ using properties::CPropertyItem;
 std::string CPropertiesPanel::Signature(const CSelectionValues& values)
 {
     std::string out = values.any ? "1" : "0";
+    out += values.textFields ? "t" : "";
     for (int id : std::initializer_list<int>{kRowX, kRowY, kRowWidth, kRowHeight, kRowName, 103, 3,  6,  2,  5,  7,  20,
                                              27,    38,    39,        87,         88,       11,  15, 25, 24, 68, 102, 113}) {
         const panel_rows::RowValue value = panel_rows::ValueOf(id, values);

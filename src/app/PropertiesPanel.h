@@ -20,6 +20,7 @@ struct CSelectionValues {
     CSelectionProperties summary;               // the merged values; differing ones say so
     bool listBoxes = false;                     // every selected object is a list or combo box
     std::string items;                          // the first list box's item names
+    bool textFields = false;                    // every selected object is a text field
     bool tweenRows = false;                     // the styles that offer the ease in/out row
 };
 
