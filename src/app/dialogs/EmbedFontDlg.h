@@ -30,6 +30,7 @@ protected:
     bool OnCommand(platform::WPARAM wParam, platform::LPARAM lParam) override;
     bool PreTranslateMessage(platform::MSG* msg) override;
     void OnOK() override;
+    void OnKickIdle() override { UpdateDialogControls(this, false); }
 
 private:
     void ShowChecks();

@@ -63,6 +63,7 @@ protected:
     void OnTimer(std::uintptr_t id) override;
     void OnOK() override;
     void OnCancel() override;
+    void OnKickIdle() override { UpdateDialogControls(this, false); }
 
 private:
     void StartPreviewTimer();
