@@ -568,5 +568,9 @@ private:
     void OpenDropShadow(bool checks);
     // Effects > Blend Mode...: the one selected clip or button's blend mode.
     void OpenBlendMode();
+    // The easing picker on the selection's topmost object.
+    void OpenEaseInOut();
+    // The motion path of the selected object's definition.
+    void OpenMotionPath();
     bool m_bColorDialogOpen = false;
 };

@@ -6,8 +6,13 @@
 #include <algorithm>
 
 #include "app/TitleBarDlg.h"
+#include "app/ZevApp.h"
 #include "app/dialogs/BlendModeDlg.h"
 #include "app/dialogs/DropShadowDlg.h"
+#include "app/dialogs/EaseInOutDlg.h"
+#include "app/dialogs/MotionPathDlg.h"
+#include "model/shape/component/ComponentByFrame.h"
+#include "motionpath.h"
 
 #include "colordialogs.h"
 #include "dropshadow.h"
@@ -36,6 +41,8 @@ constexpr platform::UINT kModifyDropShadow = 33023;
 constexpr platform::UINT kDropShadowRow = 534;
 constexpr platform::UINT kLineStyle = 943;
 constexpr platform::UINT kBlendMode = 993;
+constexpr platform::UINT kEaseInOut = 6049;
+constexpr platform::UINT kMotionPath = 6138;
 
 // The topmost selected record of the shown key frame, or null.
 ShapeByFrame* TopmostSelected(CEditingHost& host)
@@ -279,8 +286,70 @@ void CMainFrame::MapColourCommands()
         if (const ShapeByFrame* record = TopmostSelected(*this); record && record->GetShape())
             cmd->SetCheck(record->GetShape()->GetBlendMode() > 1 ? 1 : 0);
     });
+    OnCommandId(kEaseInOut, [this] { OpenEaseInOut(); });
+    OnUpdateId(kEaseInOut,
+               [this](ui::CCmdUI* cmd) { cmd->Enable(!m_bPlaying && GetZevDoc() && State().m_ShapesSelected); });
+    OnCommandId(kMotionPath, [this] { OpenMotionPath(); });
+    OnUpdateId(kMotionPath,
+               [this](ui::CCmdUI* cmd) { cmd->Enable(!m_bPlaying && GetZevDoc() && State().m_ShapesSelected); });
     m_Accelerators.Add(0, 'F', kShapeFill);
     editing::SetColorWindowOpener(KeepColorWindow, this);
+}
+
+void CMainFrame::OpenEaseInOut()
+{
+    CZevDoc* doc = GetZevDoc();
+    if (m_bPlaying || !doc)
+        return;
+    EndCurrentOperation(true, true);
+    CVKeyFrame* frame = editing::ShownKeyFrame(*this);
+    ShapeByFrame* record = frame ? frame->FindTopSelectedShape() : nullptr;
+    if (!record) {
+        platform::AfxMessageBox(platform::LoadString(IDS_FIRST_SELECT_SHAPE), platform::MB_OK);
+        return;
+    }
+    CZevApp* app = GetZevApp();
+    CEaseInOutDlg dialog(*record, this, doc, IsHtml5Style(GetSkillLevel()),
+                         app ? app->Settings().bPreviewEntireMovie : 0, this);
+    const int result = dialog.DoModal();
+    if (app)
+        app->Settings().bPreviewEntireMovie = dialog.m_PreviewAll;
+    if (result == platform::IDOK) {
+        doc->SetModifiedFlag(1);
+        CGlobalEasing(*this, dialog.m_EasingId).Execute();
+        UpdateTitle();
+        UpdatePropertiesPanel();
+    }
+    InvalidateStage();
+}
+
+void CMainFrame::OpenMotionPath()
+{
+    CZevDoc* doc = GetZevDoc();
+    if (m_bPlaying || !doc)
+        return;
+    EndCurrentOperation(true, true);
+    CVKeyFrame* frame = editing::ShownKeyFrame(*this);
+    ShapeByFrame* record = frame ? frame->FindTopSelectedShape() : nullptr;
+    CShapeParent* definition = record ? record->GetShape() : nullptr;
+    if (!definition || dynamic_cast<CSlideShowByFrame*>(record) || dynamic_cast<CMediaPlayerByFrame*>(record))
+        return;
+    int count = 0, first = -1, last = -1;
+    doc->CurrentMovie().FindShapeFrameRange(definition, count, first, last, false);
+    if (first == last) {
+        platform::AfxMessageBox(platform::LoadString(IDS_MOTION_PATH_ONE_FRAME), platform::MB_OK);
+        return;
+    }
+    CMotionPathDlg dialog(*definition, *doc, this);
+    if (dialog.DoModal() == platform::IDOK) {
+        // The key frames between the first and the last follow the path, so
+        // the saved document and its exports show it.
+        definition->ApplyMotionPathInMovie(doc->CurrentMovie(), nullptr);
+        doc->SetModifiedFlag(1);
+        UpdateTitle();
+        UpdatePropertiesPanel();
+    }
+    InvalidateStage();
 }
 
 void CMainFrame::OpenBlendMode()

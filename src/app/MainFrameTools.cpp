@@ -12,7 +12,9 @@
 #include "editing/tools/BonesToolsDlg.h"
 #include "editing/tools/NumericTransformWnd.h"
 #include "editing/tools/Overlays.h"
+#include "app/dialogs/EmbedFontDlg.h"
 #include "editing/tools/ToolCommands.h"
+#include "model/shape/text/ShapeText.h"
 #include "model/DocumentHost.h"
 #include "editing/tools/ToolPalette.h"
 #include "editing/tools/ToolRegistry.h"
@@ -230,6 +232,18 @@ void CMainFrame::MapToolCommands()
     m_pTools->SelectDefaultTool();
     InstallDrawerBars();
     MapPaletteMenuCommands();
+    // The property panel's Embed characters row.
+    constexpr platform::UINT kEmbedCharacters = 955;
+    OnCommandId(kEmbedCharacters, [this] {
+        const std::vector<CTextField*> fields = Usable() ? tools::SelectedTextFields(*m_pTools) : std::vector<CTextField*>{};
+        if (fields.empty())
+            return;
+        std::string characters;
+        fields.back()->GetOc(characters);
+        CEmbedFontDlg dialog(fields.back()->GetEmbedFlags(), characters, this);
+        if (dialog.DoModal() == platform::IDOK)
+            tools::EmbedFieldCharacters(*m_pTools, dialog.m_Flags, dialog.m_Characters);
+    });
     OnCommandId(kNumericTransformCommand, [this] {
         if (Usable())
             m_pToolLink->ToggleNumericTransform();

@@ -7,6 +7,9 @@ word, keeps the face it starts on (DejaVu Sans, the system's match for the
 missing message face) and types a size of 60 into the size box, presses OK, saves
 with Ctrl+S and checks with `pellwick render` that the word is drawn at the
 click and at that size (a 24-pixel text would be less than half as tall).
+Edit > Edit Text... then opens the dialog on that text: another face, size
+40 and letter spacing 20 show on the stage as `pellwick render` draws them;
+a second round of changes ended with Cancel leaves stage and file alone.
 Then starts the program again on a copy of the first document: the next
 text, typed without touching the size, is drawn at size 60 too, the size
 the first one remembered.
@@ -75,6 +78,125 @@ def place_text(window, shown, click):
     return dialog
 
 
+def menu_keys(*sequence):
+    """Keys for an open drop-down, at a user's pace: each is a window of its own."""
+    for key in sequence:
+        xdotool("key", key)
+        settle(0.8)
+
+
+def open_edit_text():
+    """Edit > Edit Text... by keys (F10 opens File, Right moves to Edit)."""
+    items = (menu_entry(read_tree(), "Edit") or {}).get("items", [])
+    texts = [i["text"] for i in items]
+    if not check("Edit Text..." in texts, f"the Edit menu offers Edit Text... ({texts})"):
+        return None
+    menu_keys("F10", "Right", *(["Up"] * (len(texts) - texts.index("Edit Text..."))), "Return")
+    dialog = find_window("Text and Font", 15)
+    if dialog is not None:
+        settle(1.0)
+        dialog = find_window("Text and Font", 5)
+    return dialog
+
+
+def control_node(control):
+    """The tree node of a control of the shown Text and Font dialog."""
+    return wait_for(lambda tree: next((find_node(w, id=control) for w in tree["windows"]
+                                       if w["title"] == "Text and Font" and w["visible"]), None), 10)
+
+
+def replace_box(dialog, control, value):
+    """A click into an edit box, its text cleared, the value typed."""
+    click_control(dialog, 208, control)
+    xdotool("key", "End", *(["BackSpace"] * 4))
+    xdotool("type", "--delay", "20", value)
+    settle()
+
+
+def pick_face(dialog, face):
+    """The face box dropped by a click, the face's row clicked."""
+    click_control(dialog, 208, 1071)
+    row = wait_for(lambda tree: next((r for n in find_nodes(tree) for r in n.get("rows", [])
+                                      if r["label"] == face and n.get("class") != "ComboBox"), None), 10)
+    if not check(row is not None, f"the dropped face list shows {face}"):
+        return
+    x, y, w, h = row["rect"]
+    xdotool("mousemove", str(x + w // 2), str(y + h // 2), "click", "1")
+    settle()
+
+
+def text_box(path):
+    """The box of the red-free dark pixels: the text, not the square."""
+    w, h, a = read_ppm(path)
+    xs, ys = [], []
+    for row in range(h):
+        for col in range(w):
+            i = (row * w + col) * 3
+            r, g, b = a[i], a[i + 1], a[i + 2]
+            if r < 128 and g < 128 and b < 128:
+                xs.append(col)
+                ys.append(row)
+    return (min(xs), min(ys), max(xs), max(ys)) if xs else None
+
+
+def edit_placed_text(window, document, blank, first):
+    """Edit Text on the placed text: face, size and letter spacing changed
+    show on the stage and in the render; Cancel leaves everything as it was."""
+    dialog = open_edit_text()
+    if not check(dialog is not None, "Edit > Edit Text... opens Text and Font on the placed text"):
+        return
+    check(control_node(1073)["text"] == "60", f"the size box starts on the text's 60 ({control_node(1073)['text']})")
+    pick_face(dialog, "DejaVu Serif")
+    replace_box(dialog, 1073, "40")
+    replace_box(dialog, 1119, "20")
+    click_control(dialog, 208, 1)
+    check(window_gone("Text and Font"), "OK closes the dialog")
+    check(save_by_keys(document), "Ctrl+S saves the edited text")
+    edited = render(document, None, "edited-render")
+    check(stage_shows(window, edited, "edited"), "the stage shows the edited text as render draws it")
+    with open(document, encoding="latin-1") as f:
+        saved = f.read()
+    check("DejaVu Serif" in saved, "the saved document uses DejaVu Serif")
+    check("\n$sp$\n20\n" in saved, "the saved text has a letter spacing of 20")
+    box, old = text_box(edited), text_box(first)
+    if check(box is not None and old is not None, "the render draws the edited text"):
+        height, old_height = box[3] - box[1] + 1, old[3] - old[1] + 1
+        check(abs(height - old_height * 40 / 60) <= 4, f"size 40 draws two thirds of size 60's height: {height} of {old_height}")
+    # The same text with no spacing and with twice the spacing: the word
+    # widens by three even gaps, so twice the spacing widens it twice as much.
+    def width_with(spacing):
+        copy = os.path.join(WORK, f"spacing{spacing}.zev")
+        with open(copy, "w", encoding="latin-1") as f:
+            f.write(saved.replace("\n$sp$\n20\n", f"\n$sp$\n{spacing}\n"))
+        drawn = text_box(render(copy, None, f"spacing{spacing}-render"))
+        return drawn[2] - drawn[0] if drawn else None
+    narrow, double = width_with(0), width_with(40)
+    if check(box is not None and narrow and double, "the text draws with spacings 0 and 40"):
+        wide = box[2] - box[0]
+        check(wide - narrow > 30 and abs((double - narrow) - 2 * (wide - narrow)) <= 3,
+              f"the spacing widens the word evenly: {narrow}, {wide}, {double} pixels for spacings 0, 20, 40")
+
+    # Changes then Cancel: nothing moves.
+    dialog = open_edit_text()
+    if not check(dialog is not None, "Edit Text opens again"):
+        return
+    check(control_node(1073)["text"] == "40", "the size box starts on the edited 40")
+    check(control_node(1119)["text"] == "20", "the spacing box starts on the edited 20")
+    check(control_node(1071)["text"] == "DejaVu Serif", "the face box starts on DejaVu Serif")
+    pick_face(dialog, "DejaVu Sans Mono")
+    replace_box(dialog, 1073, "90")
+    replace_box(dialog, 1119, "0")
+    click_control(dialog, 208, 2)
+    check(window_gone("Text and Font"), "Cancel closes the dialog")
+    check(stage_shows(window, edited, "cancelled"), "after Cancel the stage still shows the edited text")
+    save_by_keys(document)
+    check(same_picture(render(document, None, "cancelled-render"), edited), "after Cancel the saved text renders as before")
+
+
+def same_picture(a, b):
+    return read_ppm(a) == read_ppm(b)
+
+
 svg = os.path.join(WORK, "square.svg")
 with open(svg, "w") as f:
     f.write('<svg xmlns="http://www.w3.org/2000/svg" width="400" height="300" viewBox="0 0 400 300">'
@@ -119,6 +241,7 @@ with open(document, "rb") as f:
 with open(os.path.join(WORK, "config", "pellwick", "registry.reg"), encoding="utf-8", errors="replace") as f:
     stored = f.read()
 check('"nPrevFontSize"=dword:0000003c' in stored, "the settings remember size 60")
+edit_placed_text(window, document, before, after)
 close_without_saving(program, window)
 
 # A new session on a copy of the first document: the size box starts on 60.

@@ -14,6 +14,7 @@
 #include "model/movie/VKeyFrame.h"
 #include "model/shape/ShapeByFrame.h"
 #include "model/shape/text/ShapeText.h"
+#include "model/shape/text/TextByFrame.h"
 #include "ui/Wnd.h"
 
 namespace tools {
@@ -93,19 +94,46 @@ bool EditSelectedText(CToolRegistry& registry)
     return true;
 }
 
-bool EditDynamicText(CToolRegistry& registry)
+std::vector<CTextField*> SelectedTextFields(CToolRegistry& registry)
 {
     CToolFrame& frame = registry.Frame();
     CVKeyFrame* keyFrame = ShownFrame(frame);
-    if (!keyFrame || frame.ToolState().m_PlaybackState != 0)
-        return false;
     std::vector<CTextField*> fields;
+    if (!keyFrame || frame.ToolState().m_PlaybackState != 0)
+        return fields;
     for (ShapeByFrame* record : keyFrame->CurrentShapes())
         if (record && record->IsSelectedAndEditable())
             if (auto* field = dynamic_cast<CTextField*>(record->GetShape()))
                 if (std::find(fields.begin(), fields.end(), field) == fields.end())
                     fields.push_back(field);
+    return fields;
+}
+
+bool EmbedFieldCharacters(CToolRegistry& registry, int flags, const std::string& characters)
+{
+    const std::vector<CTextField*> fields = SelectedTextFields(registry);
     if (fields.empty())
+        return false;
+    CToolFrame& frame = registry.Frame();
+    CVKeyFrame* keyFrame = ShownFrame(frame);
+    for (ShapeByFrame* record : keyFrame->CurrentShapes())
+        if (auto* field = dynamic_cast<CTextFieldByFrame*>(record); field && field->IsSelectedAndEditable())
+            field->SetEmbedding(flags, characters);
+    CDynamicText tool(*fields.back(), registry);
+    for (CTextField* field : fields)
+        tool.EmbedGlyphs(*field);
+    keyFrame->m_NeedsRedraw = keyFrame->m_NeedsRebuild = 1;
+    frame.DocumentEdited();
+    frame.RedrawStage();
+    return true;
+}
+
+bool EditDynamicText(CToolRegistry& registry)
+{
+    CToolFrame& frame = registry.Frame();
+    CVKeyFrame* keyFrame = ShownFrame(frame);
+    const std::vector<CTextField*> fields = SelectedTextFields(registry);
+    if (!keyFrame || fields.empty())
         return false;
     CDynamicText tool(*fields.back(), registry);
     if (!tool.AskText())

@@ -2,6 +2,11 @@
 // key frame's edits, registered on the main window.
 #pragma once
 
+#include <string>
+#include <vector>
+
+class CTextField;
+
 namespace ui {
 class CCmdTarget;
 }
@@ -22,6 +27,14 @@ inline constexpr unsigned kCommandDynamicText = 663;
 // every selected text field, which embed their characters again. False
 // when nothing changed.
 bool EditDynamicText(CToolRegistry& registry);
+
+// The selected text fields of the current key frame, for the embed
+// characters dialog, each field once.
+std::vector<CTextField*> SelectedTextFields(CToolRegistry& registry);
+// Gives the embed flags and extra characters to every selected text field
+// of the current key frame, whose fonts then hold those glyphs. False when
+// no field is selected.
+bool EmbedFieldCharacters(CToolRegistry& registry, int flags, const std::string& characters);
 
 // Edits the first selected text of the current key frame; the text tool
 // takes its font choice. False when nothing changed.

@@ -1,0 +1,14 @@
+// The characters of a text field's font embedded in the SWF movie.
+#pragma once
+#define IDD_EMBED_FONT 4631
+#define IDC_EMBED_NONE 1757
+#define IDC_EMBED_ALL 1758
+#define IDC_EMBED_FOLLOWING 1300
+#define IDC_EMBED_UPPERCASE 1903
+#define IDC_EMBED_LOWERCASE 1904
+#define IDC_EMBED_NUMBERS 1905
+#define IDC_EMBED_PUNCTUATION 1906
+#define IDC_EMBED_OTHER 1907
+#define IDC_EMBED_OTHER_TEXT 1908
+#define IDC_EMBED_HELP 1674
+#define IDS_EMBED_FONT_HELP 957

@@ -1,0 +1,117 @@
+// The main window's motion-path command: refused for an object of one key
+// frame; the dialog's pick is live on the definition and Cancel or None
+// leaves the object without a path.
+#include "AppTestSupport.h"
+
+#include <filesystem>
+
+#include "app/MainFrame.h"
+#include "document/ZevDoc.h"
+#include "model/motionpath/MotionPath.h"
+#include "model/movie/VKeyFrame.h"
+#include "model/movie/ZevMovie.h"
+#include "model/shape/text/ShapeText.h"
+#include "model/shape/text/TextByFrame.h"
+#include "motionpath.h"
+#include "platform/Messages.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DialogDriver.h"
+#include "platform/ui/Window.h"
+
+namespace {
+
+using platform::ClickButton;
+using platform::DialogDriver;
+using platform::GetDlgItem;
+using platform::GetListItems;
+using platform::HWND;
+using platform::IDCANCEL;
+using platform::IDOK;
+using platform::LB_GETCURSEL;
+using platform::PumpPostedMessages;
+using platform::SelectListItem;
+using platform::SendMessage;
+
+class MotionPathCommandTest : public AppTest {
+protected:
+    MotionPathCommandTest()
+    {
+        SetNumber("bDontAskGuideWizard", 1);
+        OpenStepsInMainFrame(doc, frame);
+        movie = new CTextField("field");
+        movie->m_Visible = 1;
+        doc.CurrentMovie().AddShapeParent(movie);
+        record = new CTextFieldByFrame;
+        record->SetShape(movie);
+        doc.GetKeyFrame(frame.State().m_CurrentFrame)->AddShape(record);
+        record->Select();
+        // As a click on the stage leaves it.
+        frame.State().m_ShapesSelected = 1;
+    }
+    ~MotionPathCommandTest() override
+    {
+        app.SetMainFrame(nullptr);
+        std::filesystem::current_path(cwd_);
+    }
+    void PlaceInSecondKeyFrame()
+    {
+        auto* other = new CTextFieldByFrame;
+        other->SetShape(movie);
+        doc.GetKeyFrame(frame.State().m_CurrentFrame + 1)->AddShape(other);
+    }
+    // Picks the list entry of that text, then the button.
+    static void Pick(HWND d, const std::string& kind, int button)
+    {
+        HWND list = GetDlgItem(d, IDC_MOTION_PATH_LIST);
+        const std::vector<std::string> items = GetListItems(list);
+        ASSERT_EQ(items, (std::vector<std::string>{"None", "Linear"}));
+        SelectListItem(list, kind == "None" ? 0 : 1);
+        PumpPostedMessages();
+        ClickButton(GetDlgItem(d, button));
+    }
+
+    std::filesystem::path cwd_ = std::filesystem::current_path();
+    CZevDoc doc;
+    CMainFrame frame{app};
+    CTextField* movie = nullptr;
+    CTextFieldByFrame* record = nullptr;
+};
+
+TEST_F(MotionPathCommandTest, OneKeyFrameIsRefused)
+{
+    DialogDriver driver;
+    driver.ExpectMessage("The object must occupy more than a single frame.", IDOK);
+    frame.RunCommand(6138);
+    EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+    EXPECT_EQ(movie->GetMotionPath(), nullptr);
+}
+
+TEST_F(MotionPathCommandTest, CancelAndNoneLeaveNoPathAndOkKeepsLinear)
+{
+    PlaceInSecondKeyFrame();
+    DialogDriver driver;
+    driver.ExpectDialog(IDD_MOTION_PATH, [](HWND d) { Pick(d, "Linear", IDCANCEL); });
+    frame.RunCommand(6138);
+    EXPECT_EQ(movie->GetMotionPath(), nullptr);
+
+    driver.ExpectDialog(IDD_MOTION_PATH, [](HWND d) { Pick(d, "Linear", IDOK); });
+    frame.RunCommand(6138);
+    ASSERT_NE(movie->GetMotionPath(), nullptr);
+    EXPECT_EQ(movie->GetMotionPath()->m_NameId, CLinearMotionPath::kNameId);
+
+    // Opened on Linear; Cancel after None gives the linear path back.
+    driver.ExpectDialog(IDD_MOTION_PATH, [](HWND d) {
+        EXPECT_EQ(SendMessage(GetDlgItem(d, IDC_MOTION_PATH_LIST), LB_GETCURSEL, 0, 0), 1);
+        Pick(d, "None", IDCANCEL);
+    });
+    frame.RunCommand(6138);
+    ASSERT_NE(movie->GetMotionPath(), nullptr);
+    EXPECT_EQ(movie->GetMotionPath()->m_NameId, CLinearMotionPath::kNameId);
+
+    driver.ExpectDialog(IDD_MOTION_PATH, [](HWND d) { Pick(d, "None", IDOK); });
+    frame.RunCommand(6138);
+    EXPECT_EQ(movie->GetMotionPath(), nullptr);
+    EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+}
+
+}  // namespace

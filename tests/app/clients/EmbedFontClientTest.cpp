@@ -1,0 +1,168 @@
+// "Embed Font Characters in SWF" through the main window's command: the
+// characters chosen in the dialog are the glyphs of the field's font in the
+// exported movie, as the independent swf-parser reads them.
+#include "../AppTestSupport.h"
+
+#include <filesystem>
+#include <functional>
+
+#include "ClientOutput.h"
+#include "RuffleHarness.h"
+#include "app/MainFrame.h"
+#include "app/dialogs/EmbedFontDlg.h"
+#include "document/ZevDoc.h"
+#include "embedfont.h"
+#include "model/movie/VKeyFrame.h"
+#include "model/movie/ZevMovie.h"
+#include "model/shape/text/ShapeText.h"
+#include "model/shape/text/TextByFrame.h"
+#include "platform/Messages.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DialogDriver.h"
+#include "platform/ui/Window.h"
+#include "publish/SwfExportDriver.h"
+
+namespace {
+
+using namespace platform;
+using json = nlohmann::json;
+
+bool Checked(HWND dialog, int id) { return SendMessage(GetDlgItem(dialog, id), BM_GETCHECK, 0, 0) == BST_CHECKED; }
+bool Enabled(HWND dialog, int id) { return IsWindowEnabled(GetDlgItem(dialog, id)); }
+
+constexpr int kGroups[] = {IDC_EMBED_UPPERCASE, IDC_EMBED_LOWERCASE, IDC_EMBED_NUMBERS, IDC_EMBED_PUNCTUATION,
+                           IDC_EMBED_OTHER};
+
+// The dialog's own rules, one script per case: what it opens with and the
+// flags and characters OK gives back.
+TEST(EmbedFontDlg, OpensWithTheFlagsAndGivesBackTheChoice)
+{
+    struct Case {
+        int flags;
+        std::string characters;
+        std::function<void(HWND)> script;
+        int flagsAfter;
+        std::string charactersAfter;
+    };
+    const Case cases[] = {
+        {0, "",
+         [](HWND d) {
+             EXPECT_TRUE(Checked(d, IDC_EMBED_NONE));
+             for (int id : kGroups)
+                 EXPECT_FALSE(Enabled(d, id)) << id;
+             EXPECT_FALSE(Enabled(d, IDC_EMBED_OTHER_TEXT));
+             // The following characters with nothing checked embed nothing.
+             ClickButton(GetDlgItem(d, IDC_EMBED_FOLLOWING));
+             for (int id : kGroups)
+                 EXPECT_TRUE(Enabled(d, id)) << id;
+             EXPECT_FALSE(Enabled(d, IDC_EMBED_OTHER_TEXT));
+             ClickButton(GetDlgItem(d, IDOK));
+         },
+         0, ""},
+        {1, "",
+         [](HWND d) {
+             EXPECT_TRUE(Checked(d, IDC_EMBED_ALL));
+             EXPECT_FALSE(Enabled(d, IDC_EMBED_NUMBERS));
+             ClickButton(GetDlgItem(d, IDOK));
+         },
+         1, ""},
+        {32, "xyz",
+         [](HWND d) {
+             EXPECT_TRUE(Checked(d, IDC_EMBED_FOLLOWING));
+             EXPECT_TRUE(Checked(d, IDC_EMBED_OTHER));
+             EXPECT_FALSE(Checked(d, IDC_EMBED_NUMBERS));
+             EXPECT_TRUE(Enabled(d, IDC_EMBED_OTHER_TEXT));
+             EXPECT_EQ(GetWindowText(GetDlgItem(d, IDC_EMBED_OTHER_TEXT)), "xyz");
+             ClickButton(GetDlgItem(d, IDC_EMBED_OTHER));
+             EXPECT_FALSE(Enabled(d, IDC_EMBED_OTHER_TEXT));
+             ClickButton(GetDlgItem(d, IDC_EMBED_OTHER));
+             ClickButton(GetDlgItem(d, IDC_EMBED_UPPERCASE));
+             ClickButton(GetDlgItem(d, IDOK));
+         },
+         34, "xyz"},
+        // All characters and back: every group cleared, no characters.
+        {2 + 8 + 32, "@",
+         [](HWND d) {
+             ClickButton(GetDlgItem(d, IDC_EMBED_ALL));
+             ClickButton(GetDlgItem(d, IDC_EMBED_FOLLOWING));
+             for (int id : kGroups)
+                 EXPECT_FALSE(Checked(d, id)) << id;
+             EXPECT_EQ(GetWindowText(GetDlgItem(d, IDC_EMBED_OTHER_TEXT)), "");
+             ClickButton(GetDlgItem(d, IDOK));
+         },
+         0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.flags);
+        DialogDriver driver;
+        driver.ExpectDialog(IDD_EMBED_FONT, c.script);
+        CEmbedFontDlg dialog(c.flags, c.characters);
+        EXPECT_EQ(dialog.DoModal(), IDOK);
+        EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+        EXPECT_EQ(dialog.m_Flags, c.flagsAfter);
+        EXPECT_EQ(dialog.m_Characters, c.charactersAfter);
+    }
+}
+
+class EmbedFontClientTest : public AppTest {
+protected:
+    EmbedFontClientTest()
+    {
+        SetNumber("bDontAskGuideWizard", 1);
+        OpenStepsInMainFrame(doc, frame);
+        field = new CTextField("digits");
+        field->m_Visible = 1;
+        field->m_FontName = "Liberation Sans";
+        field->SetText("0123456789 and letters");
+        field->SetFontSize(20);
+        doc.CurrentMovie().AddShapeParent(field);
+        auto* record = new CTextFieldByFrame;
+        record->SetShape(field);
+        doc.GetKeyFrame(frame.State().m_CurrentFrame)->AddShape(record);
+        record->Select();
+    }
+    ~EmbedFontClientTest() override
+    {
+        app.SetMainFrame(nullptr);
+        std::filesystem::current_path(cwd_);
+    }
+
+    std::filesystem::path cwd_ = std::filesystem::current_path();
+    CZevDoc doc;
+    CMainFrame frame{app};
+    CTextField* field = nullptr;
+};
+
+TEST_F(EmbedFontClientTest, NumbersOnlyPutExactlyTheDigitsIntoTheMoviesFont)
+{
+    SKIP_WITHOUT_SWF_PARSER();
+    DialogDriver driver;
+    driver.ExpectDialog(IDD_EMBED_FONT, [](HWND d) {
+        EXPECT_TRUE(Checked(d, IDC_EMBED_NONE));
+        ClickButton(GetDlgItem(d, IDC_EMBED_FOLLOWING));
+        ClickButton(GetDlgItem(d, IDC_EMBED_NUMBERS));
+        ClickButton(GetDlgItem(d, IDOK));
+    });
+    frame.RunCommand(955);
+    ASSERT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+    EXPECT_EQ(field->GetEmbedFlags(), CEmbedFontDlg::kNumbers);
+
+    const std::filesystem::path swf = clients::ClientOutput("app", "embed-digits.swf");
+    ASSERT_TRUE(publish::ExportSwf(doc, swf.string(), 0, 1).ok);
+    const clients::ParseResult parsed = clients::ParseSwf(swf);
+    ASSERT_TRUE(parsed.ok) << parsed.error;
+    std::vector<json> fonts;
+    for (const json& tag : parsed.movie["tags"])
+        if (tag["type"] == "DefineFont")
+            fonts.push_back(tag);
+    ASSERT_EQ(fonts.size(), 1u);
+    SCOPED_TRACE(fonts[0].dump().substr(0, 600));
+    // The blank every embedded font carries, then the ten digits.
+    json codes = json::array({32});
+    for (int c = '0'; c <= '9'; ++c)
+        codes.push_back(c);
+    EXPECT_EQ(fonts[0]["codeUnits"], codes);
+    EXPECT_EQ(fonts[0]["glyphs"].size(), 11u);
+}
+
+}  // namespace

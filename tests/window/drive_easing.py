@@ -1,0 +1,172 @@
+#!/usr/bin/env python3
+"""The easing picker ("Ease In/Out") on a real X server.
+
+A red square moves 200 pixels right over eight in-betweens. Selected, its
+property row "Ease in/out" opens the picker from the row's "..." button:
+the list offers the equations of the style with "Linear tweening" chosen and the curve
+drawn. Two picks then Cancel leave the tween linear (the picker opens on
+"Linear tweening" again); "Quadratic ease in" then OK puts the easing on
+the tween: the saved document's in-betweens, as `pellwick render` draws
+them, lie where 200 * p * p puts them, and one Ctrl+Z makes it linear again.
+
+Usage: drive_easing.py PELLWICK XVFB_DIR WORK_DIR FIXTURE
+"""
+import os
+import re
+import shutil
+import subprocess
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from window_driver import *  # noqa: E402,F403
+
+PELLWICK, XVFB_DIR, WORK, FIXTURE = sys.argv[1:5]
+start(PELLWICK, XVFB_DIR, WORK)
+document = os.path.join(WORK, "square.zev")
+shutil.copy(FIXTURE, document)
+
+
+def left_edge(frame, name):
+    """The square's left edge in a frame of the saved document's render."""
+    png = render(document, frame, name)
+    out = subprocess.run(["convert", png, "-fill", "black", "+opaque", "#FF0000", "-fill", "white", "-opaque",
+                          "#FF0000", "-trim", "-format", "%X", "info:"], capture_output=True, text=True, check=True)
+    return int(out.stdout)
+
+
+def easings():
+    """The easing ids of the saved document's records, key frame by key frame."""
+    with open(document, encoding="latin-1") as f:
+        return [int(v) for v in re.findall(r"\n\$ea\$\n(-?\d+)", f.read())]
+
+
+def panel_rows(tree):
+    panel = find_node(tree, **{"class": "PellwickProperties", "visible": True})
+    lists = [n for n in find_nodes(panel, **{"class": "PellwickPropertyList"}) if n.get("visible")] if panel else []
+    if not lists or not lists[0].get("rows"):
+        return None
+    return {r["label"].strip(): r for r in lists[0]["rows"]}
+
+
+def panel_list(tree):
+    panel = find_node(tree, **{"class": "PellwickProperties", "visible": True})
+    lists = [n for n in find_nodes(panel, **{"class": "PellwickPropertyList"}) if n.get("visible")] if panel else []
+    return lists[0] if lists else None
+
+
+def row_shown(tree):
+    """The Ease in/out row once scrolled inside its list."""
+    shown, row = panel_list(tree), (panel_rows(tree) or {}).get("Ease in/out")
+    if not shown or not row:
+        return None
+    top, bottom = shown["rect"][1], shown["rect"][1] + shown["rect"][3]
+    return row if top <= row["rect"][1] and row["rect"][1] + row["rect"][3] <= bottom else None
+
+
+def open_picker():
+    """The Ease in/out row, below the list's fold until the window is made
+    taller: a click on it shows its "..." button, which opens the picker."""
+    shown = wait_for(panel_list, what="the property window shows its rows")
+    if shown is None or not check(wait_for(lambda t: (panel_rows(t) or {}).get("Ease in/out")) is not None,
+                                  "the property window has Ease in/out"):
+        return None
+    # The window made taller by the window manager's way: its rows all show.
+    panel = find_node(read_tree(), **{"class": "PellwickProperties", "visible": True})
+    found = find_window(panel["title"], 5) if panel else None
+    if found:
+        xdotool("windowsize", found, str(panel["rect"][2]), "700")
+        settle()
+    row = wait_for(row_shown, what="the taller property window shows Ease in/out")
+    if row is None:
+        return None
+    click_node(row)
+    settle()
+    button = wait_for(lambda t: find_node(panel_list(t), **{"class": "Button", "text": "...", "visible": True}),
+                      what="Ease in/out shows its ... button")
+    if button is None:
+        return None
+    click_node(button)
+    return tree_window("Ease In/Out", what="the ... button opens Ease In/Out")
+
+
+def picker_list(tree):
+    return next((find_node(w, id=1698) for w in tree["windows"] if w["title"] == "Ease In/Out" and w["visible"]), None)
+
+
+def pick(label):
+    row = next((r for r in (wait_for(picker_list) or {}).get("rows", []) if r["label"] == label), None)
+    if check(row is not None, f"the list offers {label}"):
+        click_node(row)
+        settle()
+        check(wait_for(lambda t: any(r["selected"] and r["label"] == label
+                                     for r in (picker_list(t) or {}).get("rows", []))) is not None,
+              f"{label} is chosen")
+
+
+def chosen():
+    return [r["label"] for r in (wait_for(picker_list) or {}).get("rows", []) if r["selected"]]
+
+
+def curve_drawn(picker):
+    """Red pixels of the curve inside the curve button."""
+    shot = screenshot(find_window("Ease In/Out", 5), "curve")
+    button = find_node(picker, id=1988)
+    x, y, w, h = button["rect"]
+    px, py = picker["rect"][0], picker["rect"][1]
+    sw, _, pixels = read_ppm(shot)
+    red = 0
+    for row in range(y - py, y - py + h):
+        for col in range(x - px, x - px + w):
+            i = (row * sw + col) * 3
+            if pixels[i] > 200 and pixels[i + 1] < 80 and pixels[i + 2] < 80:
+                red += 1
+    return red
+
+
+start_edge = left_edge(1, "start")
+linear = render(document, 1, "frame1")
+program, window = open_document(document)
+xdotool("mousemove", "1279", "1023")
+check(stage_shows(window, linear, "stage"), "the stage shows the document")
+stage = stage_position(os.path.join(WORK, "stage.png"), linear)
+if not check(stage is not None, "the movie frame is found on the stage"):
+    close_without_saving(program, window)
+    finish()
+
+# The square, then P.
+# The square's middle, (36, 52) in the movie.
+xdotool("mousemove", "--window", window, str(stage[0] + 36), str(stage[1] + 52), "click", "1")
+settle()
+xdotool("key", "p")
+picker = open_picker()
+if picker is not None:
+    rows = (picker_list(read_tree()) or {}).get("rows", [])
+    # The HTML5 style leaves out the exponential, overshooting and elastic ones.
+    check(len(rows) == 22, f"the list offers the 22 equations of the HTML5 style ({len(rows)})")
+    check(chosen() == ["Linear tweening"], f"the linear tween is chosen ({chosen()})")
+    pick("Quadratic ease in")
+    check(curve_drawn(tree_window("Ease In/Out")) > 20, "the curve of the chosen equation is drawn")
+    pick("Bounce ease out*")
+    check(not any(r["label"].startswith("Elastic") for r in rows), "no elastic equation is offered")
+    click_node(find_node(tree_window("Ease In/Out"), id=2))
+    check(window_gone("Ease In/Out"), "Cancel closes the picker")
+    picker = open_picker()
+if picker is not None:
+    check(chosen() == ["Linear tweening"], f"after Cancel the tween is linear still ({chosen()})")
+    pick("Quadratic ease in")
+    click_node(find_node(tree_window("Ease In/Out"), id=1))
+    check(window_gone("Ease In/Out"), "OK closes the picker")
+    check(save_by_keys(document), "Ctrl+S saves the eased tween")
+    check(easings()[:1] == [1], f"the saved tween is eased by the quadratic ease in ({easings()})")
+    for frame in (4, 8):
+        p = (frame - 1) / 9.0
+        edge = left_edge(frame, f"eased{frame}") - start_edge
+        check(abs(edge - 200 * p * p) <= 2.5, f"frame {frame} puts the square at {200 * p * p:.1f}: {edge}")
+    chord(window, "ctrl+z")
+    settle()
+    check(save_by_keys(document), "Ctrl+S saves after Ctrl+Z")
+    check(easings()[:1] == [0], f"one Ctrl+Z makes the tween linear again ({easings()})")
+    edge = left_edge(4, "undone4") - start_edge
+    check(abs(edge - 200 / 3.0) <= 2.5, f"after Ctrl+Z frame 4 is linear again: {edge}")
+close_without_saving(program, window)
+finish()

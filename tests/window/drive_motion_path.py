@@ -1,0 +1,179 @@
+#!/usr/bin/env python3
+"""The motion-path dialog ("Motion Path") on a real X server.
+
+A red square sits in three key frames, eight in-betweens apart: left, low
+in the middle, right. Selected in its first key frame, its property row
+"Motion path" opens the dialog from the row's "..." button: None is
+chosen and the view offers the first and the last frame. Linear draws the
+red line between the square's first and last places over the preview;
+Cancel leaves the square without a path (the saved document has no path
+record). Linear then OK gives it the path: the middle key frame of the
+saved document, as `pellwick render` draws it, puts the square's centre on
+the straight line from its first centre to its last, within a pixel; the
+document opened again shows the path in the property row.
+
+Usage: drive_motion_path.py PELLWICK XVFB_DIR WORK_DIR FIXTURE
+"""
+import os
+import shutil
+import subprocess
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from window_driver import *  # noqa: E402,F403
+
+PELLWICK, XVFB_DIR, WORK, FIXTURE = sys.argv[1:5]
+start(PELLWICK, XVFB_DIR, WORK)
+document = os.path.join(WORK, "bent.zev")
+shutil.copy(FIXTURE, document)
+TITLE = "Motion Path"
+
+
+def centre(frame, name):
+    """The centre of the square in a frame of the saved document's render."""
+    png = render(document, frame, name)
+    out = subprocess.run(["convert", png, "-fill", "black", "+opaque", "#FF0000", "-fill", "white", "-opaque",
+                          "#FF0000", "-trim", "-format", "%X %Y %w %h", "info:"], capture_output=True, text=True,
+                         check=True)
+    x, y, w, h = (int(v) for v in out.stdout.split())
+    return x + w / 2.0, y + h / 2.0
+
+
+def saved_paths():
+    with open(document, encoding="latin-1") as f:
+        return f.read().count("\n$lmp$\n")
+
+
+def panel_list(tree):
+    panel = find_node(tree, **{"class": "PellwickProperties", "visible": True})
+    lists = [n for n in find_nodes(panel, **{"class": "PellwickPropertyList"}) if n.get("visible")] if panel else []
+    return lists[0] if lists else None
+
+
+def path_row(tree):
+    """The Motion path row once scrolled inside its list."""
+    shown = panel_list(tree)
+    rows = {r["label"].strip(): r for r in (shown or {}).get("rows", [])}
+    row = rows.get("Motion path")
+    if not shown or not row:
+        return None
+    top, bottom = shown["rect"][1], shown["rect"][1] + shown["rect"][3]
+    return row if top <= row["rect"][1] and row["rect"][1] + row["rect"][3] <= bottom else None
+
+
+def open_dialog():
+    """The property window made tall enough for every row; a click on the
+    Motion path row shows its "..." button, which opens the dialog."""
+    if wait_for(panel_list, what="the property window shows its rows") is None:
+        return None
+    panel = find_node(read_tree(), **{"class": "PellwickProperties", "visible": True})
+    found = find_window(panel["title"], 5) if panel else None
+    if found:
+        xdotool("windowsize", found, str(panel["rect"][2]), "760")
+        settle()
+    row = wait_for(path_row, what="the property window shows Motion path")
+    if row is None:
+        return None
+    click_node(row)
+    settle()
+    button = wait_for(lambda t: find_node(panel_list(t), **{"class": "Button", "text": "...", "visible": True}),
+                      what="Motion path shows its ... button")
+    if button is None:
+        return None
+    click_node(button)
+    return tree_window(TITLE, what="the ... button opens Motion Path")
+
+
+def kinds(tree=None):
+    dialog = next((w for w in (tree or read_tree())["windows"] if w["title"] == TITLE and w["visible"]), None)
+    return (find_node(dialog, id=1698) or {}).get("rows", []) if dialog else []
+
+
+def chosen():
+    return [r["label"] for r in kinds() if r["selected"]]
+
+
+def pick(label):
+    row = next((r for r in kinds(wait_for(lambda t: kinds(t) and t)) if r["label"] == label), None)
+    if check(row is not None, f"the list offers {label}"):
+        click_node(row)
+        settle()
+        check(wait_for(lambda t: any(r["selected"] and r["label"] == label for r in kinds(t))) is not None,
+              f"{label} is chosen")
+
+
+def red_pixels(dialog):
+    """Red pixels inside the preview canvas: the square, and the path's
+    line when one is drawn."""
+    shot = screenshot(find_window(TITLE, 5), "preview")
+    canvas = find_node(dialog, id=1988)
+    x, y, w, h = canvas["rect"]
+    px, py = dialog["rect"][0], dialog["rect"][1]
+    sw, _, pixels = read_ppm(shot)
+    red = 0
+    for row in range(y - py, y - py + h):
+        for col in range(x - px, x - px + w):
+            i = (row * sw + col) * 3
+            if pixels[i] > 200 and pixels[i + 1] < 80 and pixels[i + 2] < 80:
+                red += 1
+    return red
+
+
+first, last = centre(1, "first"), centre(19, "last")
+bent = centre(10, "bent")
+check(abs(bent[1] - first[1]) > 20, f"without a path the middle key frame is off the line ({bent} from {first})")
+program, window = open_document(document)
+xdotool("mousemove", "1279", "1023")
+expected = render(document, 1, "frame1")
+check(stage_shows(window, expected, "stage"), "the stage shows the document")
+stage = stage_position(os.path.join(WORK, "stage.png"), expected)
+if not check(stage is not None, "the movie frame is found on the stage"):
+    close_without_saving(program, window)
+    finish()
+
+xdotool("mousemove", "--window", window, str(stage[0] + 36), str(stage[1] + 52), "click", "1")
+settle()
+xdotool("key", "p")
+dialog = open_dialog()
+if dialog is not None:
+    check([r["label"] for r in kinds()] == ["None", "Linear"], f"the kinds are None and Linear ({kinds()})")
+    check(chosen() == ["None"], f"a square without a path has None chosen ({chosen()})")
+    view = find_node(tree_window(TITLE), id=30029) or {}
+    check(view.get("text") == "first frame", f"the view shows the first frame ({view.get('text')})")
+    square = wait_for(lambda t: red_pixels(tree_window(TITLE)) or None, timeout=10)
+    check(square is not None, "the preview shows the square")
+    pick("Linear")
+    # The preview is drawn a quarter second after the pick: wait on the picture.
+    drawn = wait_for(lambda t: red_pixels(tree_window(TITLE)) > (square or 0) + 50 or None, timeout=10)
+    check(drawn is not None, "Linear draws the path over the preview")
+    click_node(find_node(tree_window(TITLE), id=2))
+    check(window_gone(TITLE), "Cancel closes the dialog")
+    check(save_by_keys(document), "Ctrl+S saves after Cancel")
+    check(saved_paths() == 0, "after Cancel the square has no path")
+    dialog = open_dialog()
+if dialog is not None:
+    check(chosen() == ["None"], f"after Cancel None is chosen again ({chosen()})")
+    pick("Linear")
+    click_node(find_node(tree_window(TITLE), id=1))
+    check(window_gone(TITLE), "OK closes the dialog")
+    check(save_by_keys(document), "Ctrl+S saves the path")
+    check(saved_paths() == 1, f"the saved square has its path ({saved_paths()})")
+    middle = centre(10, "path")
+    on = ((first[0] + last[0]) / 2.0, (first[1] + last[1]) / 2.0)
+    check(abs(middle[0] - on[0]) <= 1 and abs(middle[1] - on[1]) <= 1,
+          f"the middle frame puts the square on the path at {on}: {middle}")
+    check(centre(1, "first-after") == first and centre(19, "last-after") == last, "the end points stay")
+close_without_saving(program, window)
+
+# Opened again, the square still has its path.
+program, window = open_document(document)
+xdotool("mousemove", "--window", window, str(stage[0] + 36), str(stage[1] + 52), "click", "1")
+settle()
+xdotool("key", "p")
+dialog = open_dialog()
+if dialog is not None:
+    check(chosen() == ["Linear"], f"the reopened document's square has Linear chosen ({chosen()})")
+    click_node(find_node(tree_window(TITLE), id=2))
+    check(window_gone(TITLE), "Cancel closes the dialog")
+close_without_saving(program, window)
+finish()
