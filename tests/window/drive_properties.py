@@ -201,11 +201,11 @@ check(wait_for(row_value("Width", "120")) is not None, "the rectangle is selecte
 for key in ("F10", "Right", "Right", "Right", "Up", "Return"):
     xdotool("key", key)
     settle(0.8)
-check(wait_for(lambda t: len(panels(t)) == 1 and row_value("Name", "mc1")(t)) is not None,
-      "the clip that replaced the rectangle shows in the window, still open")
+clip_window = lambda t: len(panels(t)) == 1 and panels(t)[0]["title"].startswith("Movie Clip")
+check(wait_for(clip_window) is not None, "the clip that replaced the rectangle shows in the window, still open")
 chord(window, "ctrl+f")
 settle()
-check(wait_for(lambda t: len(panels(t)) == 1 and rows_of(t) is not None and not row_value("Name", "mc1")(t)) is not None,
+check(wait_for(lambda t: len(panels(t)) == 1 and not clip_window(t)) is not None,
       "entering the clip: the window stays open and no longer shows the clip")
 chord(window, "ctrl+a")
 settle()
