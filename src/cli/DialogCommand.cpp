@@ -336,6 +336,8 @@ std::unique_ptr<TStackedDialog> MakePageParent(int id) {
 
 // The program's class for a dialog, made as the program makes it; the plain
 // dialog for a template no class of its own runs.
+// Kept long: one case per dialog the command can show, each a line or two;
+// split, the table would only be harder to search.
 std::unique_ptr<ui::CDialog> MakeDialogClass(int id) {
     if (IsPage(id))
         return MakePageParent(id);

@@ -430,6 +430,9 @@ class ByCharBuild : public ExportFixture {
 protected:
     ByCharBuild()
     {
+        // The export builds the clips through the registered kinds, as the
+        // program does; each test may run in a process of its own.
+        effects::RegisterEffectKinds();
         m_Home = platform::TempFolder() / "bychar-home";
         fs::create_directories(m_Home);
         const char* old = std::getenv("PELLWICK_HOME");
