@@ -45,14 +45,14 @@ KINDS = {
     "drawn shape": ("Shape", ["Look", "Position/size", "X", "Y", "Width", "Height", "Is filled", "Color/fill",
                               "Line width", "Line color", "Is closed", "Effects", "Motion script", "CSS3 animation",
                               "Fade/size", "Spin/rotate", "Drop shadow", "Behavior", "Is a button", "Is a symbol",
-                              "Is a mask", "Masking depth", "Ease in/out"]),
+                              "Is a mask", "Masking depth", "Ease in/out", "Motion path"]),
     "button": ("Button", ["Look", "Position/size", "Effects", "Fade/size", "Spin/rotate", "Behavior", "Actions",
                           "Sound", "Hit area", "Ease in/out"]),
     "movie clip": ("Movie Clip", ["Look", "Position/size"]),
     "group": ("Group", ["Effects", "Fade/size", "Spin/rotate", "Behavior", "Is a button"]),
     "text": ("Text", ["Look", "Position/size", "Text", "Color", "Alignment", "Effects", "Motion script",
                       "CSS3 animation", "Letter animation", "3D", "Fade/size", "Spin/rotate", "Drop shadow",
-                      "Behavior", "Is a button", "Ease in/out"]),
+                      "Behavior", "Is a button", "Ease in/out", "Motion path"]),
 }
 TOGGLES = {"button": ["Symbol", "States"], "movie clip": ["Symbol", "Frames"]}
 
