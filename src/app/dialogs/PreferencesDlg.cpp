@@ -104,8 +104,17 @@ void CPreferencesPage::Picks(int id, int& value)
     });
 }
 
+bool CPreferencesPage::OnInitDialog()
+{
+    TStackedPage::OnInitDialog();
+    for (const auto& [id, value] : m_Toggles)
+        Check(id, *value);
+    return true;
+}
+
 void CPreferencesPage::Toggles(int id, int& value)
 {
+    m_Toggles.emplace_back(id, &value);
     OnNotifyCode(static_cast<platform::UINT>(id), platform::BN_CLICKED, [this, id, &value] {
         value = Checked(id) ? 1 : 0;
     });
@@ -167,7 +176,6 @@ bool CViewOptionsPage::OnInitDialog()
     m_CanvasSwatch.SubclassDlgItem(IDC_CANVAS_COLOR, this);
     m_GridSwatch.SetColor(m_Values.gridColor);
     m_CanvasSwatch.SetColor(m_Values.canvasColor);
-    Check(IDC_GRID_ON_TOP, m_Values.gridOnTop);
     const std::string size = std::to_string(m_Values.fontSize);
     FillList(IDC_UI_FONT_SIZE, {"7", "8", "9", "10"}, -1);
     const platform::HWND sizes = platform::GetDlgItem(m_hWnd, IDC_UI_FONT_SIZE);
@@ -179,7 +187,6 @@ bool CViewOptionsPage::OnInitDialog()
     for (int hidden : {IDC_LEVEL_WIZARDS, IDC_LEVEL_BASIC, IDC_LEVEL_ADVANCED, IDC_LEVEL_CARTOONING})
         ShowControl(hidden, false);
     Check(IDC_SCROLL_VERTICAL, m_Values.verticalScroll);
-    Check(IDC_SCROLL_HORIZONTAL, m_Values.horizontalScroll);
     platform::SetWindowText(platform::GetDlgItem(m_hWnd, IDC_SCROLL_VRANGE), std::to_string(m_Values.maxVScroll));
     platform::SetWindowText(platform::GetDlgItem(m_hWnd, IDC_SCROLL_HRANGE), std::to_string(m_Values.maxHScroll));
     if (!m_Values.verticalScroll)
@@ -284,11 +291,6 @@ CSelectionOptionsPage::CSelectionOptionsPage(CPreferencesDlg* window)
 bool CSelectionOptionsPage::OnInitDialog()
 {
     CPreferencesPage::OnInitDialog();
-    Check(IDC_PREF_DRAW_MODE_AFTER, m_Values.drawModeAfter);
-    Check(IDC_PREF_OPENGL, m_Values.openGL);
-    Check(IDC_PREF_DRAG_RESIZING, m_Values.dragResizing);
-    Check(IDC_PREF_DRAW_SYMBOLS, m_Values.drawSymbols);
-    Check(IDC_PREF_RETAIN_SELECTION, m_Values.retainSelection);
     Check(IDC_PREF_ADD_TO_LIBRARY, m_Values.addToSymbolLibrary);
     ShowControl(IDC_PREF_ADD_TO_LIBRARY, false);
     FillList(IDC_PREF_LOCAL_UNDOS, {"1", "2", "3", "4", "5", "6", "7", "8"}, m_Values.localUndos);
@@ -337,9 +339,6 @@ bool CToolBarPage::OnInitDialog()
     FillList(IDC_ICON_COLUMNS, {"Single", "Double"}, m_Values.iconColumns);
     FillList(IDC_ICON_SPACING, {"Compact", "Normal", "Expanded"}, m_Values.iconSpacing);
     platform::EnableWindow(platform::GetDlgItem(m_hWnd, IDC_ICON_COLUMNS), m_Values.iconSize != 0);
-    Check(IDC_PREF_SCENES_ICON, m_Values.scenesIcon);
-    Check(IDC_PREF_LIMIT_POPUPS, m_Values.limitPopups);
-    Check(IDC_PREF_VIEW_TOOLBAR, m_Values.viewToolbar);
     // Shown nowhere, carried through as they are.
     Check(IDC_PREF_TOOLS_TOOLBAR, m_Values.palettesShown);
     Check(IDC_PREF_STATUS_BAR, m_Values.statusBar);
@@ -366,11 +365,6 @@ CWarningsPage::CWarningsPage(CPreferencesDlg* window) : CPreferencesPage(IDD_WAR
 bool CWarningsPage::OnInitDialog()
 {
     CPreferencesPage::OnInitDialog();
-    Check(IDC_PREF_ADD_TO_MOVIE, m_Values.addToMovieMessage);
-    Check(IDC_PREF_TASK_HINTS, m_Values.taskHints);
-    Check(IDC_PREF_CHANGE_ALL, m_Values.changeAllInstances);
-    Check(IDC_PREF_FTP_NOTICE, m_Values.notifySwfHtmlExport);
-    Check(IDC_PREF_ANIMATION_MISSING, m_Values.animationMissing);
     ShowControl(IDC_PREF_FTP_NOTICE, false);
     ShowControl(IDC_PREF_ANIMATION_MISSING, false);
     return true;
@@ -392,8 +386,6 @@ bool CPlayerOptionPage::OnInitDialog()
     CPreferencesPage::OnInitDialog();
     Check(m_Values.browser ? IDC_PREF_BROWSER_DEFAULT : IDC_PREF_BROWSER_NATIVE, 1);
     platform::SetWindowText(platform::GetDlgItem(m_hWnd, IDC_PLAY_FOLDER), m_Values.playFolder);
-    Check(IDC_PREF_MARK_OF_WEB, m_Values.markOfWeb);
-    Check(IDC_PREF_YIELD_EXTRA, m_Values.yieldExtra);
     ShowControl(IDC_PREF_YIELD_EXTRA, false);
     if (!m_Values.markOfWebShown)
         ShowControl(IDC_PREF_MARK_OF_WEB, false);
@@ -425,8 +417,6 @@ CSaveOptions::CSaveOptions(CPreferencesDlg* window) : CPreferencesPage(IDD_SAVE_
 bool CSaveOptions::OnInitDialog()
 {
     CPreferencesPage::OnInitDialog();
-    Check(IDC_PREF_SAVE_COMPRESSED, m_Values.saveCompressed);
-    Check(IDC_PREF_AUTO_SAVE, m_Values.autoSave);
     FillList(IDC_PREF_AUTO_SAVE_MINUTES, {"10", "20", "30", "40", "50", "60"}, m_Values.autoSaveIndex);
     return true;
 }
@@ -459,9 +449,6 @@ bool CScriptingPage::OnInitDialog()
 {
     CPreferencesPage::OnInitDialog();
     ShowFont();
-    for (std::size_t i = 0; i < kImportBoxes.size(); ++i)
-        Check(kImportBoxes[i], m_Values.imports[i]);
-    Check(IDC_PREF_TRACE, m_Values.traceOutput);
     if (!m_Values.scriptOptionsShown)
         for (int id : {IDC_IMPORTS_GROUP, IDC_IMPORT_COMPONENTS, IDC_IMPORT_CORE, IDC_IMPORT_MATH, IDC_IMPORT_DISPLAY,
                        IDC_IMPORT_SKINS, IDC_IMPORT_UI, IDC_OPTIONS_GROUP, IDC_PREF_TRACE})

@@ -90,6 +90,8 @@ class CPreferencesDlg;
 class CPreferencesPage : public TStackedPage {
 public:
     CPreferencesPage(platform::UINT templateId, CPreferencesDlg* window);
+    // Ticks every check box that toggles a value as its value says.
+    bool OnInitDialog() override;
 
 protected:
     bool Checked(int id) const;
@@ -99,11 +101,14 @@ protected:
     void ShowControl(int id, bool shown);
     // A new selection of a drop-down list stores its index in `value`.
     void Picks(int id, int& value);
-    // A check box click toggles `value`.
+    // A check box click toggles `value`; the box shows it when the page opens.
     void Toggles(int id, int& value);
 
     CPreferencesDlg* m_pWindow;
     PreferenceValues& m_Values;
+
+private:
+    std::vector<std::pair<int, int*>> m_Toggles;
 };
 
 class CViewOptionsPage;
