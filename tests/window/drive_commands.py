@@ -331,8 +331,9 @@ if check(window is not None, "pellwick view.zev shows its window"):
     menu_keys(*options, "Up", "Up", "Up", "Up", "Return")
     check(stage_shows(window, view_render, "filled-again"), "a second Wire Frame Rendering fills the shapes again")
 
-    keys("ctrl+Return")
-    settle(1.0)
+    # While the movie plays the program is never quiet: a short wait then.
+    xdotool("key", "ctrl+Return")
+    settle(1.0, timeout=3)
     keys("ctrl+Return")
     settle(0.5)
     # The loop stops on whichever key frame it reached.

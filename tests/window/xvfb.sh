@@ -22,6 +22,14 @@ start)
     while [ $n -lt 100 ]; do
         number=$(tr -d '\n' <"$dir/displayfd")
         if [ -n "$number" ]; then
+            # No key repeats: on a loaded machine a typed key can stay down
+            # past the repeat delay between its press and its release, and
+            # F10 pressed twice opens and closes the menu it was to open.
+            if ! xset -display ":$number" r off; then
+                echo "xset (Debian package x11-xserver-utils) could not turn key repeat off"
+                kill "$(cat "$dir/pid")" 2>/dev/null
+                exit 1
+            fi
             echo ":$number" >"$dir/display"
             echo "Xvfb on :$number"
             exit 0
