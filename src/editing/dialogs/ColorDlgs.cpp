@@ -92,6 +92,12 @@ CBasicColorNoTransDlg::CBasicColorNoTransDlg(platform::COLORREF color, CEditingH
     m_bHidePreview = 1;
 }
 
+CBasicColorWithTransDlg::CBasicColorWithTransDlg(platform::COLORREF color, int transparency, CEditingHost* host,
+                                                 ui::CWnd* mainWnd)
+    : CFillDlg(IDD_COLOR_OPTION, color, transparency, host, mainWnd) {
+    m_bHidePreview = 1;
+}
+
 COptionsColorDlg::COptionsColorDlg(ui::CWnd* owner, platform::COLORREF color, CEditingHost* host,
                                    ui::CWnd* mainWnd)
     : CFillDlg(IDD_COLOR_OPTION, color, 0, host, mainWnd), m_pOwner(owner) {
