@@ -7,13 +7,16 @@
 #include <string>
 #include <utility>
 
+#include "addtext.h"
 #include "app/MainFrame.h"
 #include "app/PropertiesDlg.h"
 #include "common/TextUtils.h"
 #include "document/ZevDoc.h"
 #include "editing/commands/FrameRecords.h"
+#include "editing/dialogs/AddTextDlg.h"
 #include "editing/dialogs/ColorDlgs.h"
 #include "editing/dialogs/MediaPlayerColors.h"
+#include "editing/tools/ToolFrame.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeByFrame.h"
@@ -182,6 +185,21 @@ constexpr platform::UINT kVersion9 = 6149;
 constexpr platform::UINT kVersion8 = 966;
 constexpr platform::UINT kVersion6 = 967;
 constexpr platform::UINT kBevelSettings = 965;
+
+// The text rows: their dialog, and whether the label text is edited (the
+// font rows give the components an empty text).
+struct TextRow {
+    platform::UINT id;
+    int templateId;
+    bool withText;
+    const char* label;
+};
+constexpr TextRow kTextRows[] = {
+    {817, IDD_LABEL_TEXT, true, "Label"},
+    {6156, IDD_RICH_TEXT_COMPONENT, true, "Text"},
+    {818, IDD_LIST_BOX_TEXT, false, "Font"},
+    {6043, IDD_SLIDE_SHOW_TEXT, false, "Font"},
+};
 constexpr platform::UINT kParametersPassed = 6048;
 constexpr platform::UINT kVariableName = 930;
 
@@ -489,6 +507,38 @@ void CMainFrame::MapComponentRowCommands()
                 model->SetSequenceName(text);
         });
     });
+    // The text dialogs start from the topmost selected component's text and
+    // font; OK gives them to every selected component.
+    for (const TextRow& row : kTextRows)
+        OnCommandId(row.id, [this, row] {
+            CVKeyFrame* frame = GetZevDoc() ? editing::ShownKeyFrame(*this) : nullptr;
+            if (m_bPlaying || !frame || frame->CurrentShapes().GetSize() == 0)
+                return;
+            ShapeByFrame* reference = editing::TopmostSelected(*this);
+            const auto* shown = reference ? dynamic_cast<const CShapeComponent*>(reference->GetShape()) : nullptr;
+            if (!shown)
+                return;
+            tools::TextFontRequest request;
+            request.templateId = row.templateId;
+            shown->GetText(request.text);
+            shown->GetFontName(request.face);
+            request.weight = shown->GetFontWeight();
+            request.italic = shown->GetItalic();
+            request.size = shown->GetFontSize();
+            request.charSet = shown->GetCharSet();
+            if (!editing::RunTextFontDialog(request, this))
+                return;
+            const std::string text = row.withText ? request.text : std::string();
+            const std::string scriptFace = request.displayName.empty() ? request.face : request.displayName;
+            ApplyToShownRecords(*frame, row.label, true, [&](ShapeByFrame& record) {
+                if (auto* component = dynamic_cast<CComponentByFrame*>(&record)) {
+                    component->ApplyTextEdit(request.face, text, request.italic, request.weight, request.size,
+                                             request.charSet);
+                    component->ApplyScriptFontName(scriptFace);
+                }
+            });
+        });
+
     // The settings dialogs start from the topmost selected object's values;
     // OK gives them to every selected object that keeps them.
     OnCommandId(kBevelSettings, [this] {
