@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "addtext.h"
 #include "colordialogs.h"
 #include "mediaplayercolors.h"
 #include "app/MainFrame.h"
@@ -314,6 +315,35 @@ TEST_F(ComponentRowsTest, AVariableNameNeedsOnlyTextFieldsSelected)
     EXPECT_EQ(field->m_VariableName, "score");
     frame.RunCommand(CEditCommands::kCmdUndo);
     EXPECT_EQ(field->m_VariableName, "before");
+}
+
+// The label row: the dialog starts from the topmost selected component's
+// label; OK gives the label and the font to every selected component, Cancel
+// leaves them.
+TEST_F(ComponentRowsTest, TheLabelGoesToEverySelectedComponent)
+{
+    chosen->SetLabel("Stop");
+    slider->SetLabel("Knob");
+    std::string started;
+    for (const bool ok : {false, true}) {
+        platform::DialogDriver driver;
+        driver.ExpectDialog(IDD_LABEL_TEXT, [&](platform::HWND dialog) {
+            started = platform::GetWindowText(platform::GetDlgItem(dialog, IDC_TEXT_EDIT));
+            platform::SetWindowText(platform::GetDlgItem(dialog, IDC_TEXT_EDIT), "Go");
+            platform::SendMessage(dialog, platform::WM_COMMAND, ok ? platform::IDOK : platform::IDCANCEL, 0);
+        });
+        frame.RunCommand(817);
+        EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+        std::string label;
+        chosen->GetText(label);
+        EXPECT_EQ(label, ok ? "Go" : "Stop");
+    }
+    EXPECT_EQ(started, "Knob") << "the slider is the topmost selected component";
+    std::string label;
+    slider->GetText(label);
+    EXPECT_EQ(label, "Go");
+    other->GetText(label);
+    EXPECT_NE(label, "Go") << "an object not selected keeps its label";
 }
 
 }  // namespace
