@@ -308,7 +308,7 @@ void CMainFrame::ApplyTypedValue(platform::UINT id, const char* label, bool empt
     const bool sequence = id == kSequenceName;
     if (sequence) {
         // The sequence name needs objects to name, and leaves the tool as it is.
-        if (!State().m_ShapesSelected || frame->CurrentShapes().GetSize() == 0)
+        if (!editing::TopmostSelected(*this) || frame->CurrentShapes().empty())
             return;
     } else {
         EndCurrentOperation(true, true);
@@ -512,7 +512,7 @@ void CMainFrame::MapComponentRowCommands()
     for (const TextRow& row : kTextRows)
         OnCommandId(row.id, [this, row] {
             CVKeyFrame* frame = GetZevDoc() ? editing::ShownKeyFrame(*this) : nullptr;
-            if (m_bPlaying || !frame || frame->CurrentShapes().GetSize() == 0)
+            if (m_bPlaying || !frame || frame->CurrentShapes().empty())
                 return;
             ShapeByFrame* reference = editing::TopmostSelected(*this);
             const auto* shown = reference ? dynamic_cast<const CShapeComponent*>(reference->GetShape()) : nullptr;
@@ -580,7 +580,7 @@ void CMainFrame::MapComponentRowCommands()
     // Only when every selected object is a text field.
     OnCommandId(kVariableName, [this] {
         CVKeyFrame* frame = GetZevDoc() ? editing::ShownKeyFrame(*this) : nullptr;
-        if (m_bPlaying || !frame || !State().m_ShapesSelected)
+        if (m_bPlaying || !frame || !editing::TopmostSelected(*this))
             return;
         bool allFields = true;
         for (ShapeByFrame* record : editing::RecordsOf(*frame))

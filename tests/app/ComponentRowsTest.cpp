@@ -161,7 +161,7 @@ TEST_F(ComponentRowsTest, KindChoicesReachOnlyTheKindsThatKeepThem)
         EXPECT_EQ(c.kind->KindValue(c.tag), c.value);
     }
     EXPECT_EQ(chosen->KindValue("$ah$"), "") << "a push button keeps no scroll bars";
-    EXPECT_EQ(pane->KindValue("$ms$"), "0") << "a content pane has no multiple selection";
+    EXPECT_EQ(pane->KindValue("$ms$"), "") << "a content pane has no multiple selection";
     EXPECT_EQ(player->KindValue("$ss$"), "") << "a media player has no slide timing";
 }
 
@@ -178,18 +178,18 @@ TEST_F(ComponentRowsTest, UndoAndRedoPutComponentValuesBack)
     ASSERT_EQ(list->KindValue("$ah$"), "3");
     ASSERT_FALSE(slider->IsHorizontal());
 
-    frame.RunCommand(CEditCommands::kCmdUndo);
+    frame.RunCommand(editing::kCmdUndo);
     EXPECT_TRUE(slider->IsHorizontal()) << "the orientation comes back first";
     EXPECT_EQ(list->KindValue("$ah$"), "3");
-    frame.RunCommand(CEditCommands::kCmdUndo);
+    frame.RunCommand(editing::kCmdUndo);
     EXPECT_EQ(list->KindValue("$ah$"), "0");
     EXPECT_EQ(chosen->GetGradientStyle(), 1);
-    frame.RunCommand(CEditCommands::kCmdUndo);
+    frame.RunCommand(editing::kCmdUndo);
     EXPECT_EQ(chosen->GetGradientStyle(), 0);
     EXPECT_EQ(slider->GetGradientStyle(), 0);
 
-    frame.RunCommand(CEditCommands::kCmdRedo);
-    frame.RunCommand(CEditCommands::kCmdRedo);
+    frame.RunCommand(editing::kCmdRedo);
+    frame.RunCommand(editing::kCmdRedo);
     EXPECT_EQ(chosen->GetGradientStyle(), 1);
     EXPECT_EQ(list->KindValue("$ah$"), "3");
     EXPECT_TRUE(slider->IsHorizontal());
@@ -234,7 +234,7 @@ TEST_F(ComponentRowsTest, ColourRowsChooseAndApplyTheColour)
     EXPECT_EQ(editor->KindValue("$cl1$"), "255");
     EXPECT_EQ(spectrum->KindValue("$bct$"), "128");
 
-    frame.RunCommand(CEditCommands::kCmdUndo);
+    frame.RunCommand(editing::kCmdUndo);
     EXPECT_EQ(spectrum->KindValue("$cl1$"), "8421504");
     EXPECT_EQ(spectrum->KindValue("$bct$"), "0");
 }
@@ -293,7 +293,7 @@ TEST_F(ComponentRowsTest, TypedValuesAreHeldInTheirRange)
         Type(c.id, c.text);
         EXPECT_EQ(c.read(), c.value);
     }
-    frame.RunCommand(CEditCommands::kCmdUndo);
+    frame.RunCommand(editing::kCmdUndo);
     std::string name;
     model->GetSequenceName(name);
     EXPECT_EQ(name, "walk") << "undo gives the model its sequence name back";
@@ -313,7 +313,7 @@ TEST_F(ComponentRowsTest, AVariableNameNeedsOnlyTextFieldsSelected)
             record->m_Selected = 0;
     Type(930, "score");
     EXPECT_EQ(field->m_VariableName, "score");
-    frame.RunCommand(CEditCommands::kCmdUndo);
+    frame.RunCommand(editing::kCmdUndo);
     EXPECT_EQ(field->m_VariableName, "before");
 }
 
@@ -344,6 +344,28 @@ TEST_F(ComponentRowsTest, TheLabelGoesToEverySelectedComponent)
     EXPECT_EQ(label, "Go");
     other->GetText(label);
     EXPECT_NE(label, "Go") << "an object not selected keeps its label";
+}
+
+// The window's box of a selection is the same inside a movie clip as on the
+// main stage, where the objects sit around the clip's centre (it was one
+// pixel smaller: the bounds' rounding is toward zero).
+TEST_F(ComponentRowsTest, AShapeKeepsItsSizeInsideTheClipItBecame)
+{
+    CVKeyFrame& shown = Shown();
+    shown.DeselectShapes();
+    ASSERT_FALSE(shown.CurrentShapes().empty());
+    ShapeByFrame* first = shown.CurrentShapes().front();
+    ASSERT_NE(first, nullptr);
+    first->m_Selected = 1;
+    const CSelectionValues before = frame.SelectionValues();
+    ASSERT_TRUE(before.any);
+    frame.RunCommand(33081);  // Convert to Movie Clip
+    frame.RunCommand(33192);  // into the clip's timeline
+    frame.RunCommand(32823);  // Select All
+    const CSelectionValues inside = frame.SelectionValues();
+    ASSERT_TRUE(inside.any);
+    EXPECT_FLOAT_EQ(inside.width, before.width);
+    EXPECT_FLOAT_EQ(inside.height, before.height);
 }
 
 }  // namespace
