@@ -39,6 +39,7 @@ class CSymbolLibrary;
 class CScenesHost;
 class CScoreHost;
 class CShapeParent;
+class CShapeComponent;
 class CDropShadowDlg;
 class CFloatingHelpDlg;
 class CMainFrameToolLink;
@@ -448,6 +449,25 @@ private:
     // The component rows' choices, applied to the selected components.
     void MapComponentRowCommands();
     void ApplyToSelectedComponents(const char* label, bool redraw, const std::function<void(ShapeByFrame&)>& apply);
+    // One undo step `label` on the shown key frame: `apply` on each record
+    // and group member, then the title, the property window and the stage.
+    void ApplyToShownRecords(CVKeyFrame& frame, const char* label, bool redraw,
+                             const std::function<void(ShapeByFrame&)>& apply);
+    // A line of the kind's record on the selected components `responds` takes.
+    void ApplyKindValue(const char* label, const char* tag, bool (*responds)(const CShapeComponent&),
+                        const std::string& value, bool redraw);
+    // The colour rows' choosers (with a transparency when one is given);
+    // false on Cancel.
+    bool RunPropertyColourChooser(uint32_t& colour, int* transparency);
+    // Starts from the topmost selected object's colour; OK gives every
+    // selected component the chosen one.
+    void ChooseComponentColour(const char* label, const std::function<uint32_t(const CShapeComponent&)>& read,
+                               const std::function<void(CShapeComponent&, uint32_t)>& write);
+    // The text of the property window's edit box, applied by `apply`.
+    void ApplyTypedValue(platform::UINT id, const char* label, bool emptyIsZero,
+                         const std::function<void(ShapeByFrame&, const std::string&)>& apply);
+    // The component version rows: 9, 8 or 6.
+    void ApplyComponentVersionChoice(int version);
     void FollowSelectedFill();
     // The stage position that the dialogs count from: the movie frame's
     // corner while the main movie is edited, else the stage origin.

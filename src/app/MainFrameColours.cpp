@@ -44,19 +44,6 @@ constexpr platform::UINT kBlendMode = 993;
 constexpr platform::UINT kEaseInOut = 6049;
 constexpr platform::UINT kMotionPath = 6138;
 
-// The topmost selected record of the shown key frame, or null.
-ShapeByFrame* TopmostSelected(CEditingHost& host)
-{
-    CVKeyFrame* frame = editing::ShownKeyFrame(host);
-    if (!frame)
-        return nullptr;
-    const std::vector<ShapeByFrame*> records = editing::RecordsOf(*frame);
-    for (auto it = records.rbegin(); it != records.rend(); ++it)
-        if ((*it)->IsSelected())
-            return *it;
-    return nullptr;
-}
-
 // The drawing tools' option pages open their colour windows through here.
 void KeepColorWindow(void* owner, editing::CFillDlg* dialog, platform::UINT templateId)
 {
@@ -113,7 +100,7 @@ void CMainFrame::OpenDropShadow(bool checks)
         platform::AfxMessageBox("First select a shape.");
         return;
     }
-    const ShapeByFrame* record = TopmostSelected(*this);
+    const ShapeByFrame* record = editing::TopmostSelected(*this);
     const CShapeParent* definition = record ? record->GetShape() : nullptr;
     if (!definition)
         return;
@@ -170,7 +157,7 @@ void CMainFrame::MapColourCommands()
         state.AimColorsAtShapes();
         platform::COLORREF color = state.m_nBorderColorDef;
         int transparency = state.m_nBorderTransDef;
-        if (const ShapeByFrame* record = TopmostSelected(*this)) {
+        if (const ShapeByFrame* record = editing::TopmostSelected(*this)) {
             color = record->m_BorderColor;
             transparency = record->m_BorderTransparency;
         }
@@ -202,7 +189,7 @@ void CMainFrame::MapColourCommands()
     OnCommandId(kShapeFill, [this] {
         if (m_bPlaying || !GetZevDoc())
             return;
-        const ShapeByFrame* record = TopmostSelected(*this);
+        const ShapeByFrame* record = editing::TopmostSelected(*this);
         if (!record) {
             platform::AfxMessageBox(platform::LoadString(IDS_FIRST_SELECT_SHAPE), platform::MB_OK);
             return;
@@ -283,7 +270,7 @@ void CMainFrame::MapColourCommands()
     OnUpdateId(kBlendMode, [this](ui::CCmdUI* cmd) {
         cmd->Enable(!m_bPlaying && !IsEditingSymbol() && !IsBonesMode() && GetZevDoc() && State().m_ShapesSelected &&
                     !IsHtml5Style(GetSkillLevel()));
-        if (const ShapeByFrame* record = TopmostSelected(*this); record && record->GetShape())
+        if (const ShapeByFrame* record = editing::TopmostSelected(*this); record && record->GetShape())
             cmd->SetCheck(record->GetShape()->GetBlendMode() > 1 ? 1 : 0);
     });
     OnCommandId(kEaseInOut, [this] { OpenEaseInOut(); });

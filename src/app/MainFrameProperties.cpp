@@ -47,9 +47,14 @@ CSelectionValues CMainFrame::SelectionValues()
     const CVKeyFrame* frame = doc ? doc->GetKeyFrame(State().m_CurrentFrame) : nullptr;
     if (!frame)
         return values;
+    // Measured from far up and left: the pixel rounding of the bounds takes
+    // half up toward zero, which would make a box across 0 (as inside a
+    // movie clip, whose objects sit around its centre) one pixel smaller.
+    constexpr int kFarOrigin = 1 << 15;  // beyond the 16000 a position may take either way
     float l = 0, t = 0, r = 0, b = 0;
-    if (!frame->GetSelectionBoundsF(l, t, r, b, CPoint{0, 0}, 1.0f))
+    if (!frame->GetSelectionBoundsF(l, t, r, b, CPoint{kFarOrigin, kFarOrigin}, 1.0f))
         return values;
+    l -= kFarOrigin, t -= kFarOrigin, r -= kFarOrigin, b -= kFarOrigin;
     float ox = 0, oy = 0;
     ShownOffset(ox, oy);
     values.x = l - ox, values.y = t - oy, values.width = r - l, values.height = b - t;

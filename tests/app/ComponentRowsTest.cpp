@@ -1,15 +1,28 @@
-// The component rows' choices through the main window's commands: each
-// reaches the selected components of the shown key frame only.
+// The component rows' choices, colours and typed values through the main
+// window's commands: each reaches the selected objects of the kinds that keep
+// it in the shown key frame only, as one step undo takes back.
 #include "AppTestSupport.h"
 
 #include <filesystem>
+#include <string>
 
+#include "addtext.h"
+#include "colordialogs.h"
+#include "mediaplayercolors.h"
 #include "app/MainFrame.h"
+#include "app/PropertiesDlg.h"
 #include "document/ZevDoc.h"
+#include "editing/commands/EditCommands.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/component/ComponentByFrame.h"
 #include "model/shape/component/ShapeComponent.h"
+#include "model/shape/sprite/ShapeSprite.h"
+#include "model/shape/text/ShapeText.h"
+#include "model/shape/text/TextByFrame.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DialogDriver.h"
+#include "properties/PropertyList.h"
 
 namespace {
 
@@ -40,6 +53,44 @@ protected:
         shown.AddShape(record);
         record->m_Selected = selected ? 1 : 0;
         return definition;
+    }
+
+    CVKeyFrame& Shown() { return *doc.GetKeyFrame(frame.State().m_CurrentFrame); }
+    // The text the property window's edit box committed, then its command.
+    void Type(platform::UINT id, const std::string& text)
+    {
+        if (!frame.GetPropertiesPanel())
+            frame.OpenPropertiesPanel();
+        ASSERT_NE(frame.GetPropertiesPanel(), nullptr);
+        properties::CPropertyList* list = frame.GetPropertiesPanel()->GetActivePropertyList();
+        ASSERT_NE(list, nullptr);
+        list->m_strLastText = text;
+        frame.RunCommand(id);
+    }
+    // A control of a dialog, however deep in its pages.
+    static platform::HWND Find(platform::HWND root, int id)
+    {
+        for (platform::HWND child = platform::GetWindow(root, platform::GW_CHILD); child;
+             child = platform::GetWindow(child, platform::GW_HWNDNEXT)) {
+            if (platform::GetDlgCtrlID(child) == id)
+                return child;
+            if (platform::HWND deeper = Find(child, id))
+                return deeper;
+        }
+        return nullptr;
+    }
+    // The colour chooser's answer: OK with that colour (and transparency),
+    // or Cancel.
+    static platform::DialogDriver::Script Answer(int r, int g, int b, bool ok, int transparency = -1)
+    {
+        return [=](platform::HWND dialog) {
+            platform::SetWindowText(Find(dialog, IDC_FILL_RED), std::to_string(r));
+            platform::SetWindowText(Find(dialog, IDC_FILL_GREEN), std::to_string(g));
+            platform::SetWindowText(Find(dialog, IDC_FILL_BLUE), std::to_string(b));
+            if (transparency >= 0)
+                platform::SetWindowText(Find(dialog, IDC_FILL_TRANSPARENCY), std::to_string(transparency));
+            platform::SendMessage(dialog, platform::WM_COMMAND, ok ? platform::IDOK : platform::IDCANCEL, 0);
+        };
     }
 
     std::filesystem::path cwd_ = std::filesystem::current_path();
@@ -80,6 +131,241 @@ TEST_F(ComponentRowsTest, AChoiceReachesTheSelectedComponentsAsOneStep)
     EXPECT_TRUE(slider->IsHorizontal());
     frame.RunCommand(6008);
     EXPECT_EQ(chosen->GetBorderShadow(), 10);
+}
+
+// Each choice is a line of the kind's record, and only the kinds that keep
+// it take it; a group passes it to the members that are selected themselves.
+TEST_F(ComponentRowsTest, KindChoicesReachOnlyTheKindsThatKeepThem)
+{
+    CVKeyFrame& shown = Shown();
+    auto* list = Place<CShapeListBox, CListBoxByFrame>(shown, "list", true);
+    auto* pane = Place<CShapeScrollPane, CScrollPaneByFrame>(shown, "pane", true);
+    auto* show = Place<CShapeSlideShow, CSlideShowByFrame>(shown, "show", true);
+    auto* player = Place<CShapeMediaPlayer, CMediaPlayerByFrame>(shown, "player", true);
+    auto* spectrum = Place<CShapeSpectrumAnalyzer, CSpectrumAnalyzerByFrame>(shown, "spectrum", true);
+    const struct {
+        platform::UINT id;
+        CShapeComponent* kind;
+        const char* tag;
+        const char* value;
+    } cases[] = {
+        {1009, list, "$ah$", "3"},      {972, pane, "$ah$", "2"},     {969, pane, "$mp$", "1"},
+        {981, list, "$ms$", "1"},       {6003, show, "$na$", "1"},    {6012, show, "$l$", "1"},
+        {6047, show, "$ss$", "2"},      {6046, show, "$ss$", "1"},    {6088, player, "$r$", "0"},
+        {6105, player, "$sb$", "1"},    {6108, player, "$sm$", "2"},  {6186, show, "$uf$", "1"},
+        {6186, player, "$uf$", "1"},    {6157, spectrum, "$agl$", "0"}, {6160, spectrum, "$sba$", "1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        frame.RunCommand(c.id);
+        EXPECT_EQ(c.kind->KindValue(c.tag), c.value);
+    }
+    EXPECT_EQ(chosen->KindValue("$ah$"), "") << "a push button keeps no scroll bars";
+    EXPECT_EQ(pane->KindValue("$ms$"), "") << "a content pane has no multiple selection";
+    EXPECT_EQ(player->KindValue("$ss$"), "") << "a media player has no slide timing";
+}
+
+// The fault of the shared definition: the values live in the component's
+// definition, which every undo state shares; undo and redo put them back.
+TEST_F(ComponentRowsTest, UndoAndRedoPutComponentValuesBack)
+{
+    CVKeyFrame& shown = Shown();
+    auto* list = Place<CShapeListBox, CListBoxByFrame>(shown, "list", true);
+    frame.RunCommand(801);
+    frame.RunCommand(1009);
+    frame.RunCommand(986);
+    ASSERT_EQ(chosen->GetGradientStyle(), 1);
+    ASSERT_EQ(list->KindValue("$ah$"), "3");
+    ASSERT_FALSE(slider->IsHorizontal());
+
+    frame.RunCommand(editing::kCmdUndo);
+    EXPECT_TRUE(slider->IsHorizontal()) << "the orientation comes back first";
+    EXPECT_EQ(list->KindValue("$ah$"), "3");
+    frame.RunCommand(editing::kCmdUndo);
+    EXPECT_EQ(list->KindValue("$ah$"), "0");
+    EXPECT_EQ(chosen->GetGradientStyle(), 1);
+    frame.RunCommand(editing::kCmdUndo);
+    EXPECT_EQ(chosen->GetGradientStyle(), 0);
+    EXPECT_EQ(slider->GetGradientStyle(), 0);
+
+    frame.RunCommand(editing::kCmdRedo);
+    frame.RunCommand(editing::kCmdRedo);
+    EXPECT_EQ(chosen->GetGradientStyle(), 1);
+    EXPECT_EQ(list->KindValue("$ah$"), "3");
+    EXPECT_TRUE(slider->IsHorizontal());
+}
+
+// A colour row starts the chooser from the topmost selected object's colour;
+// OK gives the colour to every selected component, Cancel changes nothing.
+TEST_F(ComponentRowsTest, ColourRowsChooseAndApplyTheColour)
+{
+    CVKeyFrame& shown = Shown();
+    auto* spectrum = Place<CShapeSpectrumAnalyzer, CSpectrumAnalyzerByFrame>(shown, "spectrum", true);
+    auto* editor = Place<CShapeRichTextEditor, CRichTextEditorByFrame>(shown, "editor", true);
+    {
+        platform::DialogDriver driver;
+        driver.ExpectDialog(IDD_COLOR_OPTION, Answer(0x12, 0x34, 0x56, true));
+        frame.RunCommand(806);
+        EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+    }
+    EXPECT_EQ(chosen->GetComponentColor("$ark$"), 0x563412u);
+    EXPECT_EQ(slider->GetComponentColor("$ark$"), 0x563412u);
+    EXPECT_EQ(other->GetComponentColor("$ark$"), 15790320u) << "an object not selected keeps its colour";
+
+    doc.SetModifiedFlag(0);
+    {
+        platform::DialogDriver driver;
+        driver.ExpectDialog(IDD_COLOR_OPTION, Answer(1, 2, 3, false));
+        frame.RunCommand(807);
+        EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+    }
+    EXPECT_EQ(chosen->GetComponentColor("$bgk$"), 16777215u);
+    EXPECT_FALSE(doc.IsModified()) << "Cancel changes nothing";
+
+    // The bar colour: colour 1 for the three kinds, its transparency for the
+    // spectrum analyzer alone.
+    {
+        platform::DialogDriver driver;
+        driver.ExpectDialog(IDD_COLOR_OPTION, Answer(255, 0, 0, true, 50));
+        frame.RunCommand(6154);
+        EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+    }
+    EXPECT_EQ(spectrum->KindValue("$cl1$"), "255");
+    EXPECT_EQ(editor->KindValue("$cl1$"), "255");
+    EXPECT_EQ(spectrum->KindValue("$bct$"), "128");
+
+    frame.RunCommand(editing::kCmdUndo);
+    EXPECT_EQ(spectrum->KindValue("$cl1$"), "8421504");
+    EXPECT_EQ(spectrum->KindValue("$bct$"), "0");
+}
+
+// The media player's six colours: one dialog, each button its chooser.
+TEST_F(ComponentRowsTest, MediaPlayerColoursGoToEveryPlayer)
+{
+    auto* player = Place<CShapeMediaPlayer, CMediaPlayerByFrame>(Shown(), "player", true);
+    platform::DialogDriver driver;
+    driver.ExpectDialog(IDD_MEDIA_PLAYER_COLORS, [](platform::HWND dialog) {
+        platform::SendMessage(dialog, platform::WM_COMMAND,
+                              platform::MAKEWPARAM(IDC_MPC_CONTROL2, platform::BN_CLICKED), 0);
+        platform::SendMessage(dialog, platform::WM_COMMAND, platform::IDOK, 0);
+    });
+    driver.ExpectDialog(IDD_COLOR_OPTION, Answer(0, 0, 255, true));
+    frame.RunCommand(6097);
+    EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+    EXPECT_EQ(player->KindValue("$c2$"), std::to_string(0xFF0000));
+    EXPECT_EQ(player->KindValue("$c1$"), "8624571") << "the colours not chosen stay";
+}
+
+// Typed values: held in their range; empty text changes nothing or counts as
+// 0 where the row says so.
+TEST_F(ComponentRowsTest, TypedValuesAreHeldInTheirRange)
+{
+    CVKeyFrame& shown = Shown();
+    auto* player = Place<CShapeMediaPlayer, CMediaPlayerByFrame>(shown, "player", true);
+    auto* menu = Place<CShapeMenu, CMenuByFrame>(shown, "menu", true);
+    auto* model = Place<CShapeImported3DSprite, CSpriteByFrame>(shown, "model", true);
+    const struct {
+        platform::UINT id;
+        const char* text;
+        std::function<std::string()> read;
+        const char* value;
+    } cases[] = {
+        {6096, "150", [&] { return player->KindValue("$av$"); }, "100"},
+        {6096, "", [&] { return player->KindValue("$av$"); }, "100"},
+        {6096, "-5", [&] { return player->KindValue("$av$"); }, "0"},
+        {6094, "2000", [&] { return player->KindValue("$sd$"); }, "1000"},
+        {6095, "12abc", [&] { return player->KindValue("$ft$"); }, "12"},
+        {6193, "", [&] { return menu->KindValue("$ih$"); }, "0"},
+        {6193, "44", [&] { return menu->KindValue("$ih$"); }, "44"},
+        {6188, "", [&] { return std::to_string(model->GetAnimationLoops()); }, "0"},
+        {6179, "", [&] { return std::to_string(model->GetRotationX()); }, "90"},
+        {6183, "-20", [&] { return std::to_string(model->GetCameraZ()); }, "-20"},
+        {6178, "2,5", [&] { return std::to_string(model->GetModelScaling()); }, "2.500000"},
+        {6187, "", [&] {
+             std::string name = "unset";
+             model->GetSequenceName(name);
+             return name;
+         }, ""},
+    };
+    model->SetSequenceName("walk");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.id) + " \"" + c.text + "\"");
+        Type(c.id, c.text);
+        EXPECT_EQ(c.read(), c.value);
+    }
+    frame.RunCommand(editing::kCmdUndo);
+    std::string name;
+    model->GetSequenceName(name);
+    EXPECT_EQ(name, "walk") << "undo gives the model its sequence name back";
+}
+
+// A variable name goes only to text fields, and only when nothing else is
+// selected.
+TEST_F(ComponentRowsTest, AVariableNameNeedsOnlyTextFieldsSelected)
+{
+    CVKeyFrame& shown = Shown();
+    auto* field = Place<CTextField, CTextFieldByFrame>(shown, "field", true);
+    field->m_VariableName = "before";
+    Type(930, "score");
+    EXPECT_EQ(field->m_VariableName, "before") << "the selected push buttons are no text fields";
+    for (ShapeByFrame* record : shown.CurrentShapes())
+        if (record && record->GetShape() != field)
+            record->m_Selected = 0;
+    Type(930, "score");
+    EXPECT_EQ(field->m_VariableName, "score");
+    frame.RunCommand(editing::kCmdUndo);
+    EXPECT_EQ(field->m_VariableName, "before");
+}
+
+// The label row: the dialog starts from the topmost selected component's
+// label; OK gives the label and the font to every selected component, Cancel
+// leaves them.
+TEST_F(ComponentRowsTest, TheLabelGoesToEverySelectedComponent)
+{
+    chosen->SetLabel("Stop");
+    slider->SetLabel("Knob");
+    std::string started;
+    for (const bool ok : {false, true}) {
+        platform::DialogDriver driver;
+        driver.ExpectDialog(IDD_LABEL_TEXT, [&](platform::HWND dialog) {
+            started = platform::GetWindowText(platform::GetDlgItem(dialog, IDC_TEXT_EDIT));
+            platform::SetWindowText(platform::GetDlgItem(dialog, IDC_TEXT_EDIT), "Go");
+            platform::SendMessage(dialog, platform::WM_COMMAND, ok ? platform::IDOK : platform::IDCANCEL, 0);
+        });
+        frame.RunCommand(817);
+        EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+        std::string label;
+        chosen->GetText(label);
+        EXPECT_EQ(label, ok ? "Go" : "Stop");
+    }
+    EXPECT_EQ(started, "Knob") << "the slider is the topmost selected component";
+    std::string label;
+    slider->GetText(label);
+    EXPECT_EQ(label, "Go");
+    other->GetText(label);
+    EXPECT_NE(label, "Go") << "an object not selected keeps its label";
+}
+
+// The window's box of a selection is the same inside a movie clip as on the
+// main stage, where the objects sit around the clip's centre (it was one
+// pixel smaller: the bounds' rounding is toward zero).
+TEST_F(ComponentRowsTest, AShapeKeepsItsSizeInsideTheClipItBecame)
+{
+    CVKeyFrame& shown = Shown();
+    shown.DeselectShapes();
+    ASSERT_FALSE(shown.CurrentShapes().empty());
+    ShapeByFrame* first = shown.CurrentShapes().front();
+    ASSERT_NE(first, nullptr);
+    first->m_Selected = 1;
+    const CSelectionValues before = frame.SelectionValues();
+    ASSERT_TRUE(before.any);
+    frame.RunCommand(33081);  // Convert to Movie Clip
+    frame.RunCommand(33192);  // into the clip's timeline
+    frame.RunCommand(32823);  // Select All
+    const CSelectionValues inside = frame.SelectionValues();
+    ASSERT_TRUE(inside.any);
+    EXPECT_FLOAT_EQ(inside.width, before.width);
+    EXPECT_FLOAT_EQ(inside.height, before.height);
 }
 
 }  // namespace

@@ -213,7 +213,7 @@ inside = wait_for(lambda t: len(panels(t)) == 1 and row_value("Is filled", "yes"
                   what="Ctrl+A inside the clip shows the rectangle's rows")
 if inside is not None:
     shown = {label: r["value"] for label, r in rows_of(inside).items()}
-    check(shown.get("Color/fill") == fill and shown.get("Name") != "mc1" and shown.get("Width") in ("119", "120"),
+    check(shown.get("Color/fill") == fill and shown.get("Name") != "mc1" and shown.get("Width") == "120",
           f"inside the clip the rows are the rectangle's ({shown})")
 
 close_without_saving(program, window)

@@ -12,7 +12,10 @@ from its "..." button; the Color/fill row, selected by a click, opens Shape
 Fill with Enter, whose gradient page (Gradient color, Radial, Apply)
 fills both rectangles with a radial gradient that the saved document keeps.
 A list box's Items row opens "List Box Items"; an item added there by the
-add button and typed keys is in the document saved and opened again.
+add button and typed keys is in the document saved and opened again. Enter
+on its Arrow color row opens the colour chooser, whose colour the saved
+document keeps; its Has gradient style row, reached by Down, chooses by
+mouse and by keys, and Ctrl+Z takes the choice back.
 
 Usage: drive_properties_rows.py PELLWICK XVFB_DIR WORK_DIR
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
@@ -263,5 +266,91 @@ program, window = open_document(listed)
 items = items_row(window)
 check(items is not None and items["value"] == "Pear, Plum",
       f"opened again, the list box has both items ({items and items['value']!r})")
+
+
+def saved_value(tag):
+    """The value line after `tag` in the saved document."""
+    with open(listed, encoding="latin-1") as f:
+        lines = f.read().splitlines()
+    return next((lines[i + 1] for i, line in enumerate(lines[:-1]) if line == tag), None)
+
+
+def selected_row(tree):
+    return next((label for label, r in (rows_of(tree) or {}).items() if r.get("selected")), None)
+
+
+def down_to(label):
+    """Down from the selected row until `label` is; its editor opens there."""
+    for _ in range(16):
+        if selected_row(read_tree()) == label:
+            return True
+        xdotool("key", "Down")
+        settle(0.3)
+    return check(selected_row(read_tree()) == label, f"Down reaches the {label} row")
+
+
+def open_combo():
+    return wait_for(lambda t: next((c for c in find_nodes(panel_list(t), **{"class": "ComboBox", "visible": True})),
+                                   None), what="the choice row shows its drop-down")
+
+
+# A colour row by keyboard: selected by a click, Enter opens the colour
+# chooser; the hex box's colour, with OK, is the list's arrow colour.
+click_row("Arrow color")
+check(wait_for(lambda t: selected_row(t) == "Arrow color") is not None, "a click selects the Arrow color row")
+xdotool("key", "Return")
+chooser = tree_window("Color Option", what="Enter on Arrow color opens the colour chooser")
+if chooser is not None:
+    box = find_node(chooser, id=1696, visible=True)
+    if box is not None:
+        click_node(box)
+        settle()
+        xdotool("key", "ctrl+a", "BackSpace")
+        xdotool("type", "#FF0000")
+        settle()
+        wait_for(lambda t: (find_node(tree_window("Color Option", 5), id=1696) or {}).get("text", "").upper()
+                 == "#FF0000", what="the hex box shows #FF0000")
+    click_node(find_node(tree_window("Color Option"), id=1))
+    check(window_gone("Color Option"), "OK ends the colour chooser")
+check(wait_for(row_value("Arrow color", "#4294901760")) is not None,
+      f"the Arrow color row shows red ({(rows_of(read_tree()) or {}).get('Arrow color', {}).get('value')!r})")
+
+# A choice row below the list's fold, reached by Down: by mouse in its
+# drop-down, the list box gets the gradient style; Ctrl+Z takes the choice
+# back, though the value lives in the component's definition. By keys (Down,
+# Enter in the drop-down) it is taken again.
+click_row("Arrow color")
+if down_to("Has gradient style"):
+    combo = open_combo()
+    if combo is not None:
+        x, y, w, h = combo["rect"]
+        xdotool("mousemove", str(x + w // 2), str(y + 9), "click", "1")
+        settle()
+        entry = wait_for(lambda t: next((r for n in find_nodes(t, **{"class": "ComboLBox", "visible": True})
+                                         for r in n.get("rows", []) if r["label"] == "yes"), None),
+                         what="the drop-down lists yes")
+        if entry is not None:
+            click_node(entry)
+            settle()
+check(wait_for(row_value("Has gradient style", "yes")) is not None, "the Has gradient style row shows yes")
+chord(window, "ctrl+z")
+settle()
+check(wait_for(row_value("Has gradient style", "no")) is not None, "Ctrl+Z gives the row no again")
+check(wait_for(row_value("Arrow color", "#4294901760")) is not None, "and keeps the colour of the step before")
+click_row("Arrow color")
+if down_to("Has gradient style") and open_combo() is not None:
+    xdotool("key", "Down")
+    settle()
+    xdotool("key", "Return")
+    settle()
+check(wait_for(row_value("Has gradient style", "yes")) is not None, "Down and Enter in the drop-down choose yes")
+check(save_by_keys(listed), "Ctrl+S writes the list box's colour and style")
+check(saved_value("$ark$") == str(0x0000FF), f"the saved list box has a red arrow ({saved_value('$ark$')!r})")
+check(saved_value("$grk$") == "1", f"and the gradient style ({saved_value('$grk$')!r})")
+close_without_saving(program, window)
+
+program, window = open_document(listed)
+items_row(window)
+check(wait_for(row_value("Has gradient style", "yes")) is not None, "opened again, the row shows yes")
 close_without_saving(program, window)
 finish()

@@ -9,8 +9,7 @@
 #include "model/MainFrameState.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
-
-class ShapeByFrame;
+#include "model/shape/ShapeByFrame.h"
 
 namespace editing {
 
@@ -35,6 +34,20 @@ inline CVKeyFrame* ShownKeyFrame(CEditingHost& host)
     const int index = host.EditingState().m_CurrentFrame;
     CVKeyFrame* frame = index >= 0 && index < movie.m_KeyFrames.GetSize() ? movie.m_KeyFrames.GetAt(index) : nullptr;
     return frame && !frame->IsGroup() ? frame : nullptr;
+}
+
+// The topmost selected record of the shown key frame (the object whose values
+// a colour row starts from), or null.
+inline ShapeByFrame* TopmostSelected(CEditingHost& host)
+{
+    CVKeyFrame* frame = ShownKeyFrame(host);
+    if (!frame)
+        return nullptr;
+    const std::vector<ShapeByFrame*> records = RecordsOf(*frame);
+    for (auto it = records.rbegin(); it != records.rend(); ++it)
+        if ((*it)->IsSelected())
+            return *it;
+    return nullptr;
 }
 
 }  // namespace editing

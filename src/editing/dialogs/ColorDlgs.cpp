@@ -1,4 +1,5 @@
 #include "editing/dialogs/ColorDlgs.h"
+#include "editing/dialogs/MediaPlayerColors.h"
 
 #include <algorithm>
 #include <functional>
@@ -6,6 +7,7 @@
 #include <memory>
 
 #include "colordialogs.h"
+#include "mediaplayercolors.h"
 #include "document/ZevDoc.h"
 #include "editing/commands/EditingHost.h"
 #include "editing/commands/FrameRecords.h"
@@ -89,6 +91,12 @@ bool ChangeOverScope(CEditingHost& host, const char* label, const std::function<
 CBasicColorNoTransDlg::CBasicColorNoTransDlg(platform::COLORREF color, CEditingHost* host, ui::CWnd* mainWnd)
     : CFillDlg(IDD_COLOR_OPTION, color, 0, host, mainWnd) {
     m_bNoTransparency = 1;
+    m_bHidePreview = 1;
+}
+
+CBasicColorWithTransDlg::CBasicColorWithTransDlg(platform::COLORREF color, int transparency, CEditingHost* host,
+                                                 ui::CWnd* mainWnd)
+    : CFillDlg(IDD_COLOR_OPTION, color, transparency, host, mainWnd) {
     m_bHidePreview = 1;
 }
 
@@ -420,6 +428,46 @@ bool CBonesOptionsPage::OnCommand(platform::WPARAM wParam, platform::LPARAM lPar
         return true;
     }
     return TStackedPage::OnCommand(wParam, lParam);
+}
+
+// ---- Media Player Color Options
+namespace {
+
+constexpr int kButtonIds[CMediaPlayerColors::kCount] = {IDC_MPC_DISPLAY,  IDC_MPC_COMPONENT, IDC_MPC_BASE,
+                                                        IDC_MPC_CONTROL1, IDC_MPC_CONTROL2,  IDC_MPC_CONTROL3};
+
+}  // namespace
+
+CMediaPlayerColors::CMediaPlayerColors(CEditingHost* host, ui::CWnd* parent)
+    : CDialog(IDD_MEDIA_PLAYER_COLORS, parent), m_pHost(host)
+{
+}
+
+bool CMediaPlayerColors::OnInitDialog()
+{
+    const bool result = CDialog::OnInitDialog();
+    for (int i = 0; i < kCount; ++i) {
+        m_Buttons[i].SubclassDlgItem(kButtonIds[i], this);
+        m_Buttons[i].SetColor(m_Colors[i]);
+    }
+    return result;
+}
+
+bool CMediaPlayerColors::OnCommand(platform::WPARAM wParam, platform::LPARAM lParam)
+{
+    if (platform::HIWORD(wParam) == platform::BN_CLICKED)
+        for (int i = 0; i < kCount; ++i) {
+            if (platform::LOWORD(wParam) != static_cast<unsigned>(kButtonIds[i]))
+                continue;
+            CBasicColorNoTransDlg chooser(m_Colors[i], m_pHost, nullptr);
+            if (chooser.DoModal() == platform::IDOK) {
+                m_Colors[i] = chooser.GetColor();
+                m_Buttons[i].SetColor(m_Colors[i]);
+                m_Buttons[i].Invalidate(false);
+            }
+            return true;
+        }
+    return CDialog::OnCommand(wParam, lParam);
 }
 
 }  // namespace editing

@@ -28,6 +28,13 @@ public:
     CBasicColorNoTransDlg(platform::COLORREF color, CEditingHost* host, ui::CWnd* mainWnd);
 };
 
+// Modal, with transparency, no Preview: the caller reads GetColor and
+// GetTransparency (0 to 255) after IDOK.
+class CBasicColorWithTransDlg : public CFillDlg {
+public:
+    CBasicColorWithTransDlg(platform::COLORREF color, int transparency, CEditingHost* host, ui::CWnd* mainWnd);
+};
+
 // The colours of the preferences: OK hands the colour to TakeColor.
 class COptionsColorDlg : public CFillDlg {
 public:

@@ -1,10 +1,16 @@
 #include "model/movie/ModifiedFrame.h"
 
+#include <string_view>
+
 #include "model/ModelStrings.h"
 #include "model/bitmap/ShapeBitmap.h"
 #include "model/bones/SharedJoint.h"
 #include "model/shape/ShapeByFrame.h"
 #include "model/shape/ShapeParent.h"
+#include "model/shape/component/ShapeComponent.h"
+#include "model/shape/sprite/ShapeSprite.h"
+#include "model/shape/symbol/ShapeSymbol.h"
+#include "model/shape/text/ShapeText.h"
 #include "model/vertex/VertexByFrame.h"
 
 common::CompactString CModifiedFrame::InitialLabel()
@@ -163,6 +169,7 @@ template <typename Visit> void EachDefinition(const ShapeByFrame& record, Visit&
 void CModifiedFrame::TakeFillImages()
 {
     m_FillImages.clear();
+    m_KeptValues.clear();
     for (int i = 0; i < m_Shapes.GetSize(); ++i)
         if (const ShapeByFrame* record = m_Shapes.GetAt(i))
             EachDefinition(*record, [this](CShapeParent* definition) {
@@ -172,7 +179,122 @@ void CModifiedFrame::TakeFillImages()
                 m_FillImages.push_back({definition, definition->GetFillBitmap(), definition->HasShadow(),
                                         definition->GetShadowOffsetX(), definition->GetShadowOffsetY(),
                                         definition->GetShadowTransparency(), definition->GetShadowColor()});
+                KeptValues values{definition};
+                if (KeepValues(*definition, values))
+                    m_KeptValues.push_back(std::move(values));
             });
+}
+
+namespace {
+
+using TaggedValues = std::vector<std::pair<const char*, std::string>>;
+
+template <typename Read> TaggedValues ReadLines(const CHeldRecord* record, Read&& read)
+{
+    TaggedValues out;
+    if (record)
+        for (const HeldFieldLayout& field : record->Layout().fields)
+            if (std::string_view(field.tag) != "$cv$")  // the form, written from the component at a save
+                out.emplace_back(field.tag, read(field.tag));
+    return out;
+}
+
+// Puts the kept lines back; a record made since the lines were kept goes back
+// to the defaults it stood for. True when a value changed.
+template <typename Read, typename Write>
+bool WriteLines(const TaggedValues& kept, bool hadRecord, const CHeldRecord* now, Read&& read, Write&& write)
+{
+    bool changed = false;
+    auto put = [&](const char* tag, const std::string& value) {
+        if (read(tag) != value) {
+            write(tag, value);
+            changed = true;
+        }
+    };
+    if (hadRecord)
+        for (const auto& [tag, value] : kept)
+            put(tag, value);
+    else if (now)
+        for (const HeldFieldLayout& field : now->Layout().fields)
+            if (std::string_view(field.tag) != "$cv$")
+                put(field.tag, field.absentValue);
+    return changed;
+}
+
+}  // namespace
+
+bool CModifiedFrame::KeepValues(CShapeParent& definition, KeptValues& out)
+{
+    if (auto* component = dynamic_cast<CShapeComponent*>(&definition)) {
+        out.hadComponentRecord = component->ComponentRecord() != nullptr;
+        out.hadKindRecord = component->KindRecord() != nullptr;
+        out.component = ReadLines(component->ComponentRecord(),
+                                  [component](const char* tag) { return component->ComponentValue(tag); });
+        out.kind = ReadLines(component->KindRecord(), [component](const char* tag) { return component->KindValue(tag); });
+        if (const auto* slider = dynamic_cast<const CShapeSlider*>(component))
+            out.horizontal = slider->m_Horizontal;
+        return true;
+    }
+    if (const auto* model = dynamic_cast<const CShapeImported3DSprite*>(&definition)) {
+        out.rotationX = model->m_RotationX, out.rotationY = model->m_RotationY;
+        out.cameraX = model->m_CameraX, out.cameraY = model->m_CameraY, out.cameraZ = model->m_CameraZ;
+        out.loops = model->m_AnimationLoops, out.scaling = model->m_Scaling, out.sequence = model->m_SequenceName;
+        return true;
+    }
+    if (const auto* movie = dynamic_cast<const CShapeSwf*>(&definition)) {
+        out.embed = movie->GetEmbed();
+        movie->GetParameters(out.text);
+        return true;
+    }
+    if (const auto* field = dynamic_cast<const CTextField*>(&definition)) {
+        out.text = field->m_VariableName;
+        return true;
+    }
+    return false;
+}
+
+bool CModifiedFrame::RestoreValues(const KeptValues& kept)
+{
+    if (auto* component = dynamic_cast<CShapeComponent*>(kept.definition)) {
+        bool changed = WriteLines(
+            kept.component, kept.hadComponentRecord, component->ComponentRecord(),
+            [component](const char* tag) { return component->ComponentValue(tag); },
+            [component](const char* tag, const std::string& value) { component->SetComponentValue(tag, value); });
+        changed |= WriteLines(
+            kept.kind, kept.hadKindRecord, component->KindRecord(),
+            [component](const char* tag) { return component->KindValue(tag); },
+            [component](const char* tag, const std::string& value) { component->SetKindValue(tag, value); });
+        // The kind's lines set the slider's flag from its record; the flag
+        // itself is what was kept.
+        if (auto* slider = dynamic_cast<CShapeSlider*>(component); slider && slider->m_Horizontal != kept.horizontal) {
+            slider->m_Horizontal = kept.horizontal;
+            changed = true;
+        }
+        return changed;
+    }
+    if (auto* model = dynamic_cast<CShapeImported3DSprite*>(kept.definition)) {
+        const bool changed = model->m_RotationX != kept.rotationX || model->m_RotationY != kept.rotationY ||
+                             model->m_CameraX != kept.cameraX || model->m_CameraY != kept.cameraY ||
+                             model->m_CameraZ != kept.cameraZ || model->m_AnimationLoops != kept.loops ||
+                             model->m_Scaling != kept.scaling || model->m_SequenceName != kept.sequence;
+        model->m_RotationX = kept.rotationX, model->m_RotationY = kept.rotationY;
+        model->m_CameraX = kept.cameraX, model->m_CameraY = kept.cameraY, model->m_CameraZ = kept.cameraZ;
+        model->m_AnimationLoops = kept.loops, model->m_Scaling = kept.scaling, model->m_SequenceName = kept.sequence;
+        return changed;
+    }
+    if (auto* movie = dynamic_cast<CShapeSwf*>(kept.definition)) {
+        std::string parameters;
+        movie->GetParameters(parameters);
+        const bool changed = movie->GetEmbed() != kept.embed || parameters != kept.text;
+        movie->SetEmbed(kept.embed);
+        movie->SetParameters(kept.text);
+        return changed;
+    }
+    if (auto* field = dynamic_cast<CTextField*>(kept.definition); field && field->m_VariableName != kept.text) {
+        field->m_VariableName = kept.text;
+        return true;
+    }
+    return false;
 }
 
 bool CModifiedFrame::RestoreFillImage(const FillImage& kept, const CTypedPtrArray<CShapeBitmap>& listed) const

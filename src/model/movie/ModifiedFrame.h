@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/CompactString.h"
@@ -82,6 +83,9 @@ public:
         for (const FillImage& kept : m_FillImages)
             if (RestoreFillImage(kept, listed))
                 changed(kept.definition);
+        for (const KeptValues& kept : m_KeptValues)
+            if (RestoreValues(kept))
+                changed(kept.definition);
     }
 
 private:
@@ -95,6 +99,33 @@ private:
     };
     bool RestoreFillImage(const FillImage& kept, const CTypedPtrArray<CShapeBitmap>& listed) const;
     std::vector<FillImage> m_FillImages;
+
+public:
+    // The values the property rows set on a definition (a component's
+    // saved lines, an imported model's view, a placed movie's embedding),
+    // kept and put back the same way.
+    struct KeptValues {
+        CShapeParent* definition;
+        // Tag and value of each line; `hadRecord` false when the definition
+        // held no record yet, so that its lines were the defaults.
+        std::vector<std::pair<const char*, std::string>> component, kind;
+        bool hadComponentRecord = false, hadKindRecord = false;
+        // Not the component's form: binding or freeing its library clip is
+        // no value a state can put back.
+        int horizontal = 0;
+        int rotationX = 0, rotationY = 0, cameraX = 0, cameraY = 0, cameraZ = 0, loops = 0;
+        float scaling = 0.0f;
+        std::string sequence;
+        // A placed movie's embedding and parameters; a text field's variable.
+        int embed = 0;
+        std::string text;
+    };
+    static bool KeepValues(CShapeParent& definition, KeptValues& out);
+    // True when `kept` differed from what the definition holds now.
+    static bool RestoreValues(const KeptValues& kept);
+
+private:
+    std::vector<KeptValues> m_KeptValues;
 };
 
 // The state of a bones frame: the records and the shared joints of the
