@@ -532,7 +532,7 @@ TEST(ByCharScript, LaterKindsShowTheirSettingsAsRows)
                             "Shape=oval;Variable block size=yes;Direction=Snake in;Loop=no;"
                             "Pause between loops (frames)=18;");
     CFrameAS frame;
-    EXPECT_NE(shown(frame).find("Transparency 1=0;  Color=#4294967040;Transparency 2=100;"), std::string::npos)
+    EXPECT_NE(shown(frame).find("Transparency 1=0;  Color=#FFFF00;Transparency 2=100;"), std::string::npos)
         << shown(frame);
     CLineDissolveAS dissolve;
     EXPECT_NE(shown(dissolve).find("Block width=20;Block height=1.5;Block angle=45;"), std::string::npos)
@@ -551,12 +551,15 @@ TEST(ByCharScript, LaterKindsShowTheirSettingsAsRows)
     EXPECT_EQ(trail.m_ShapeRotation, 0);
     ASSERT_TRUE(effects::EditParameterRow(dissolve, "Block height", "2,5", error)) << error;
     EXPECT_FLOAT_EQ(dissolve.m_BlockHeight, 2.5f);
+    // The mask's turn is its degrees while "Rotate mask" is "yes".
     CGrowingMaskAS growing;
+    growing.m_Rotate = 45;
     ASSERT_TRUE(effects::EditParameterRow(growing, "Shape", "Star", error)) << error;
-    ASSERT_TRUE(effects::EditParameterRow(growing, "Rotate mask", "yes", error)) << error;
     ASSERT_TRUE(effects::EditParameterRow(growing, "Rotate (degrees)", "-90", error)) << error;
     EXPECT_EQ(growing.m_Shape, 3);
     EXPECT_EQ(growing.m_Rotate, -90);
+    ASSERT_TRUE(effects::EditParameterRow(growing, "Rotate mask", "no", error)) << error;
+    EXPECT_EQ(growing.m_Rotate, 0);
     CAlphaBarsAS bars;
     ASSERT_TRUE(effects::EditParameterRow(bars, "Blend mode (ignored unless Flash 8)", "multiply", error)) << error;
     std::string script;

@@ -499,6 +499,9 @@ public:
     PELLWICK_RUNTIME_CLASS(CParticlesAS)
     CParticlesAS();
     CEffect* Clone() const override;
+    // The library clip its script attaches, which a preview must carry.
+    bool UsesLibrarySymbol() const { return true; }
+    std::string GetLibrarySymbolName() const { return m_LinkName; }
 
     std::string m_LinkName;
     int m_EmissionOrder = 0;
