@@ -847,6 +847,28 @@ TEST_F(ByCharBuild, AnEffectWithoutItsTemplateStopsTheExport)
     EXPECT_EQ(m_Doc.GetKeyFrame(0)->GetShapeAt(0), record);
 }
 
+// An ActionScript 3 movie cannot run the effect's ActionScript 1/2 code:
+// the text goes out plain and the export says so.
+TEST_F(ByCharBuild, AnActionScript3MovieTellsOfTheTextsItLeavesPlain)
+{
+    CShapeText* text = Text("AB");
+    m_Doc.GetKeyFrame(0)->AddShape(new CTextByFrame(text, 0, 0, 0, 1));
+    text->AddMotionScriptEffect(new CSpinAS);
+    CShapeText* other = Text("CD");
+    m_Doc.GetKeyFrame(0)->AddShape(new CTextByFrame(other, 0, 0, 60, 1));
+    other->AddMotionScriptEffect(new CExplosionAS);
+    m_Doc.m_SwfVersion = 9;
+    const fs::path swf = m_Home / "as3.swf";
+    const SwfExportResult result = ExportSwfMovie(m_Doc, swf.string(), {});
+    ASSERT_TRUE(result.ok) << result.problem;
+    EXPECT_GT(result.version, 8);
+    const auto told = result.skipped.find("letter-by-letter text effects in an ActionScript 3 movie (the texts go "
+                                          "out plain)");
+    ASSERT_NE(told, result.skipped.end());
+    EXPECT_EQ(told->second, 2);
+    EXPECT_EQ(text->GetMotionScriptEffectCount(), 1);
+}
+
 TEST_F(ByCharBuild, LineBreaksAreCountedInVisibleCharacters)
 {
     Template("Float to Center", "effect2.txt", "");
