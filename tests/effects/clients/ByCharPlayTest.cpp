@@ -152,7 +152,8 @@ TEST_F(ByCharPlay, EveryKindMovesTheLettersOfItsText)
         {"$blf$", End::Blank},
         {"$mot$", End::Plain},
         {"$swa$", End::Plain},
-        {"$mfa$", End::Blank},
+        // Faded in over twenty frames, held, faded out.
+        {"$mfa$", End::Blank, "Number of frames to fade", "20", {250, 650, 1100}},
         {"$mwi$", End::Blank},
         {"$mtr$", End::Moving},
         {"$fra$", End::Moving},
