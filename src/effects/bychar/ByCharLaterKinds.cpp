@@ -252,11 +252,10 @@ CEffect* CloneOf(const Kind& kind)
     return copy;
 }
 
-
+// Read only from documents of a later version than this.
 EngineSetting Since(EngineSetting s, int version)
 {
-    // Read from documents of this version on.
-    s.since = version - 1;
+    s.since = version;
     return s;
 }
 
@@ -296,9 +295,9 @@ const char* MotionLine(int path)
 
 const std::vector<std::string> kTrailMotions = {"horizontal", "circular", "figure 8"};
 const std::vector<std::string> kCursorVisibilities = {"no cursor", "normal", "Cursor remains after effect"};
-const std::vector<std::string> kBlendModes = {"normal",   "layer",  "multiply", "screen", "lighten",
-                                              "darken",   "difference", "add",  "subtract", "invert",
-                                              "alpha",    "erase",  "overlay",  "hardlight"};
+const std::vector<std::string> kBlendModes = {"normal", "layer",      "multiply", "screen",   "lighten",
+                                              "darken", "difference", "add",      "subtract", "invert",
+                                              "alpha",  "erase",      "overlay",  "hardlight"};
 
 EngineSetting Blend(Label label)
 {
@@ -307,7 +306,6 @@ EngineSetting Blend(Label label)
     s.scriptOffset = 1;
     return s;
 }
-
 
 // Reveal One by One
 const EngineSetting kReveal1by1Settings[] = {
@@ -320,8 +318,8 @@ const EngineSetting kReveal1by1Settings[] = {
     SubOrder<CReveal1by1AS>(),
     LoopDelay<CReveal1by1AS>()};
 const EngineSettings kReveal1by1List = List(kReveal1by1Settings, "CReveal1by1AS");
-constexpr ByCharKindInfo kReveal1by1{"$rev$", "CReveal1by1AS", "Motion Scripts\\Reveal One by One", "Reveal One by One", nullptr, true, 873};
-
+constexpr ByCharKindInfo kReveal1by1{
+    "$rev$", "CReveal1by1AS", "Motion Scripts\\Reveal One by One", "Reveal One by One", nullptr, true, 873};
 
 // Merging Parts
 const EngineSetting kMergingPartsSettings[] = {
@@ -336,8 +334,8 @@ const EngineSetting kMergingPartsSettings[] = {
     SubOrder<CMergingPartsAS>(),
     LoopDelay<CMergingPartsAS>()};
 const EngineSettings kMergingPartsList = List(kMergingPartsSettings, "CMergingPartsAS");
-constexpr ByCharKindInfo kMergingParts{"$mer$", "CMergingPartsAS", "Motion Scripts\\Merging Parts", "Merging Parts", nullptr, true, 874};
-
+constexpr ByCharKindInfo kMergingParts{
+    "$mer$", "CMergingPartsAS", "Motion Scripts\\Merging Parts", "Merging Parts", nullptr, true, 874};
 
 // Write On with Bar
 const EngineSetting kBarWriteOnSettings[] = {
@@ -345,11 +343,12 @@ const EngineSetting kBarWriteOnSettings[] = {
     OutEffect<CBarWriteOnAS>(),
     Int("$rl$", &CBarWriteOnAS::m_Rtol, "rtol = ", &C::AddRightToLeftParm, &C::GetRightToLeftParm),
     Int("$co$", &CBarWriteOnAS::m_SwColor, "sw_color = ", &C::AddColorParm, &C::GetColorParm),
-    Int("$sp$", &CBarWriteOnAS::m_SwSpeed, "sw_speed = ", &C::AddSpeedPixelsPerFrameParm, &C::GetSpeedPixelsPerFrameParm),
+    Int("$sp$", &CBarWriteOnAS::m_SwSpeed, "sw_speed = ", &C::AddSpeedPixelsPerFrameParm,
+        &C::GetSpeedPixelsPerFrameParm),
     LoopDelay<CBarWriteOnAS>()};
 const EngineSettings kBarWriteOnList = List(kBarWriteOnSettings, "CBarWriteOnAS");
-constexpr ByCharKindInfo kBarWriteOn{"$baw$", "CBarWriteOnAS", "Motion Scripts\\Bar Write On", "Write On with Bar", nullptr, true, 876};
-
+constexpr ByCharKindInfo kBarWriteOn{
+    "$baw$", "CBarWriteOnAS", "Motion Scripts\\Bar Write On", "Write On with Bar", nullptr, true, 876};
 
 // Moving Mask
 const EngineSetting kMovingMask1Settings[] = {
@@ -359,13 +358,14 @@ const EngineSetting kMovingMask1Settings[] = {
     Int("$pa$", &CMovingMask1AS::m_Part4, "part4 = ", &C::Add4PartEffectParm, &C::Get4PartEffectParm),
     Int("$zo$", &CMovingMask1AS::m_Zoom, "zoom = ", &C::AddZoomMaskParm, &C::GetZoomMaskParm),
     Int("$ea$", &CMovingMask1AS::m_EffectAngle, "effect_angle = ", &C::AddEffectAngleParm, &C::GetEffectAngleParm),
-    Int("$ro$", &CMovingMask1AS::m_EffectRotation, "effect_rotation = ", &C::AddRotateDegreesParm, &C::GetRotateDegreesParm),
+    Int("$ro$", &CMovingMask1AS::m_EffectRotation, "effect_rotation = ", &C::AddRotateDegreesParm,
+        &C::GetRotateDegreesParm),
     SubDelay<CMovingMask1AS>(),
     SubOrder<CMovingMask1AS>(),
     LoopDelay<CMovingMask1AS>()};
 const EngineSettings kMovingMask1List = List(kMovingMask1Settings, "CMovingMask1AS");
-constexpr ByCharKindInfo kMovingMask1{"$mov$", "CMovingMask1AS", "Motion Scripts\\Moving Mask", "Moving Mask", nullptr, true, 877};
-
+constexpr ByCharKindInfo kMovingMask1{
+    "$mov$", "CMovingMask1AS", "Motion Scripts\\Moving Mask", "Moving Mask", nullptr, true, 877};
 
 // Block Mask
 const EngineSetting kBlockSettings[] = {
@@ -382,7 +382,6 @@ const int kBlockRows[] = {0, 2, 1, 3, 4, 5, 6, 7, 8};
 const EngineSettings kBlockList = List(kBlockSettings, "CBlockAS", kBlockRows);
 constexpr ByCharKindInfo kBlock{"$blo$", "CBlockAS", "Motion Scripts\\Block", "Block Mask", nullptr, true, 905};
 
-
 // Growing Mask
 const EngineSetting kGrowingMaskSettings[] = {
     Pause(),
@@ -392,12 +391,13 @@ const EngineSetting kGrowingMaskSettings[] = {
     Int("$co$", &CGrowingMaskAS::m_Cols, "cols = ", &C::AddColumnsParm, &C::GetColumnsParm),
     Int("$sh$", &CGrowingMaskAS::m_Shape, "shape = ", &C::AddShape5Parm, &C::GetShapeParm),
     Int("$ro$", &CGrowingMaskAS::m_Rotate, "rotate = ", &C::AddRotateMaskParm, &C::GetRotateMaskParm),
-    Int("$ew$", &CGrowingMaskAS::m_EqualWh, "equal_wh = ", &C::AddMaskWidthAndHeightEqualParm, &C::GetMaskWidthAndHeightEqualParm),
+    Int("$ew$", &CGrowingMaskAS::m_EqualWh, "equal_wh = ", &C::AddMaskWidthAndHeightEqualParm,
+        &C::GetMaskWidthAndHeightEqualParm),
     LoopDelay<CGrowingMaskAS>()};
 const int kGrowingMaskRows[] = {0, 2, 1, 3, 4, 5, 7, 6, 8};
 const EngineSettings kGrowingMaskList = List(kGrowingMaskSettings, "CGrowingMaskAS", kGrowingMaskRows);
-constexpr ByCharKindInfo kGrowingMask{"$grm$", "CGrowingMaskAS", "Motion Scripts\\Growing Mask", "Growing Mask", nullptr, true, 906};
-
+constexpr ByCharKindInfo kGrowingMask{
+    "$grm$", "CGrowingMaskAS", "Motion Scripts\\Growing Mask", "Growing Mask", nullptr, true, 906};
 
 // Blur
 const EngineSetting kBlurSettings[] = {
@@ -411,7 +411,6 @@ const EngineSetting kBlurSettings[] = {
 const EngineSettings kBlurList = List(kBlurSettings, "CBlurAS");
 constexpr ByCharKindInfo kBlur{"$blu$", "CBlurAS", "Motion Scripts\\Blur", "Blur", nullptr, true, 907};
 
-
 // Blur and Fade
 const EngineSetting kBlurAndFadeSettings[] = {
     Pause(),
@@ -422,8 +421,8 @@ const EngineSetting kBlurAndFadeSettings[] = {
     LoopDelay<CBlurAndFadeAS>()};
 const int kBlurAndFadeRows[] = {0, 4, 1, 2, 3, 5};
 const EngineSettings kBlurAndFadeList = List(kBlurAndFadeSettings, "CBlurAndFadeAS", kBlurAndFadeRows);
-constexpr ByCharKindInfo kBlurAndFade{"$blf$", "CBlurAndFadeAS", "Motion Scripts\\Blur and Fade", "Blur and Fade", nullptr, true, 940};
-
+constexpr ByCharKindInfo kBlurAndFade{
+    "$blf$", "CBlurAndFadeAS", "Motion Scripts\\Blur and Fade", "Blur and Fade", nullptr, true, 940};
 
 // Sweeping Arc
 const EngineSetting kSweepingArcSettings[] = {
@@ -435,13 +434,15 @@ const EngineSetting kSweepingArcSettings[] = {
     LoopDelay<CSweepingArcAS>()};
 const int kSweepingArcRows[] = {0, 2, 1, 3, 4, 5};
 const EngineSettings kSweepingArcList = List(kSweepingArcSettings, "CSweepingArcAS", kSweepingArcRows);
-constexpr ByCharKindInfo kSweepingArc{"$swa$", "CSweepingArcAS", "Motion Scripts\\Sweeping Arc", "Sweeping Arc", nullptr, true, 911};
-
+constexpr ByCharKindInfo kSweepingArc{
+    "$swa$", "CSweepingArcAS", "Motion Scripts\\Sweeping Arc", "Sweeping Arc", nullptr, true, 911};
 
 // Muli-fade
 const EngineSetting kMultiFadeSettings[] = {
-    Int("$ff$", &CMultiFadeAS::m_FadeFrames, "fade_frames = ", &C::AddNumberOfFramesToFadeParm, &C::GetNumberOfFramesToFadeParm),
-    Int("$ma$", &CMultiFadeAS::m_MaxAlphaFrames, "max_alpha_frames = ", &C::AddNumberOfFramesForMaxAlphaParm, &C::GetNumberOfFramesForMaxAlphaParm),
+    Int("$ff$", &CMultiFadeAS::m_FadeFrames, "fade_frames = ", &C::AddNumberOfFramesToFadeParm,
+        &C::GetNumberOfFramesToFadeParm),
+    Int("$ma$", &CMultiFadeAS::m_MaxAlphaFrames, "max_alpha_frames = ", &C::AddNumberOfFramesForMaxAlphaParm,
+        &C::GetNumberOfFramesForMaxAlphaParm),
     LoopDelay<CMultiFadeAS>()};
 EngineSettings MultiFadeList()
 {
@@ -451,15 +452,17 @@ EngineSettings MultiFadeList()
     return list;
 }
 const EngineSettings kMultiFadeList = MultiFadeList();
-constexpr ByCharKindInfo kMultiFade{"$mfa$", "CMultiFadeAS", "Motion Scripts\\Multi Fade", "Muli-fade", nullptr, true, 909};
-
+constexpr ByCharKindInfo kMultiFade{"$mfa$", "CMultiFadeAS", "Motion Scripts\\Multi Fade", "Muli-fade", nullptr, true,
+                                    909};
 
 // Multi-wipe
 const EngineSetting kMultiWipeSettings[] = {
     Int("$wi$", &CMultiWipeAS::m_WipeIn, "wipe_in = ", &C::AddWipeInDirectionParm, &C::GetWipeInDirectionParm),
     Int("$wo$", &CMultiWipeAS::m_WipeOut, "wipe_out = ", &C::AddWipeOutDirectionParm, &C::GetWipeOutDirectionParm),
-    Int("$wf$", &CMultiWipeAS::m_WipeFrames, "wipe_frames = ", &C::AddNumberOfFramesForWipeParm, &C::GetNumberOfFramesForWipeParm),
-    Int("$mf$", &CMultiWipeAS::m_MaxWideFrames, "max_wide_frames = ", &C::AddNumberOfFramesForMaxAlphaParm, &C::GetNumberOfFramesForMaxAlphaParm),
+    Int("$wf$", &CMultiWipeAS::m_WipeFrames, "wipe_frames = ", &C::AddNumberOfFramesForWipeParm,
+        &C::GetNumberOfFramesForWipeParm),
+    Int("$mf$", &CMultiWipeAS::m_MaxWideFrames, "max_wide_frames = ", &C::AddNumberOfFramesForMaxAlphaParm,
+        &C::GetNumberOfFramesForMaxAlphaParm),
     Int("$lc$", &CMultiWipeAS::m_LineColor, "line_color = ", &C::AddColorParm, &C::GetColorParm),
     Int("$la$", &CMultiWipeAS::m_LineAlpha, "line_alpha = ", &C::AddBarTransparencyParm, &C::GetBarTransparencyParm),
     LoopDelay<CMultiWipeAS>()};
@@ -471,8 +474,8 @@ EngineSettings MultiWipeList()
     return list;
 }
 const EngineSettings kMultiWipeList = MultiWipeList();
-constexpr ByCharKindInfo kMultiWipe{"$mwi$", "CMultiWipeAS", "Motion Scripts\\Multi Wipe", "Multi-wipe", nullptr, true, 910};
-
+constexpr ByCharKindInfo kMultiWipe{"$mwi$", "CMultiWipeAS", "Motion Scripts\\Multi Wipe", "Multi-wipe", nullptr, true,
+                                    910};
 
 // Mouse Trail
 const EngineSetting kMouseTrailSettings[] = {
@@ -480,11 +483,12 @@ const EngineSetting kMouseTrailSettings[] = {
     Ranged("$ra$", &CMouseTrailAS::m_Radius, "radius = ", kRadiusPixels3135, 1, 100),
     Ranged("$sp$", &CMouseTrailAS::m_Speed, "speed = ", kSpeed2898, -4, 4),
     Ranged("$tl$", &CMouseTrailAS::m_TrailLength, "trail_length = ", kTrailLength3252, 1, 12),
-    Int("$sr$", &CMouseTrailAS::m_ShapeRotation, "shape_rotation = ", &C::AddRotationSpeedParm, &C::GetRotationSpeedParm),
+    Int("$sr$", &CMouseTrailAS::m_ShapeRotation, "shape_rotation = ", &C::AddRotationSpeedParm,
+        &C::GetRotationSpeedParm),
     YesNo("$hm$", &CMouseTrailAS::m_HideMouse, "hide_mouse = ", kHideOriginalMouse3259)};
 const EngineSettings kMouseTrailList = List(kMouseTrailSettings, "CMouseTrailAS");
-constexpr ByCharKindInfo kMouseTrail{"$mtr$", "CMouseTrailAS", "Motion Scripts\\Mouse Trail", "Mouse Trail", nullptr, true, 937};
-
+constexpr ByCharKindInfo kMouseTrail{
+    "$mtr$", "CMouseTrailAS", "Motion Scripts\\Mouse Trail", "Mouse Trail", nullptr, true, 937};
 
 // Frame
 const EngineSetting kFrameSettings[] = {
@@ -501,7 +505,6 @@ const EngineSetting kFrameSettings[] = {
 const EngineSettings kFrameList = List(kFrameSettings, "CFrameAS");
 constexpr ByCharKindInfo kFrame{"$fra$", "CFrameAS", "Motion Scripts\\Frame", "Frame", nullptr, true, 935};
 
-
 // Sparkles
 const EngineSetting kSparklesSettings[] = {
     Ranged("$in$", &CSparklesAS::m_Intensity, "intensity = ", kEffectIntensity3287, 1, 300),
@@ -514,7 +517,6 @@ const EngineSetting kSparklesSettings[] = {
 const EngineSettings kSparklesList = List(kSparklesSettings, "CSparklesAS");
 constexpr ByCharKindInfo kSparkles{"$spa$", "CSparklesAS", "Motion Scripts\\Sparkles", "Sparkles", nullptr, true, 939};
 
-
 // Mouse Sensitivity
 const EngineSetting kMouseSensitivitySettings[] = {
     Ranged("$mi$", &CMouseSensitivityAS::m_MinScale, "min_scale = ", kMinimumAmplitude3231, 0, 100),
@@ -522,8 +524,8 @@ const EngineSetting kMouseSensitivitySettings[] = {
     YesNo("$ua$", &CMouseSensitivityAS::m_UseAlpha, "use_alpha = ", kUseTransparency3230),
     Ranged("$sa$", &CMouseSensitivityAS::m_SensitivityArea, "sensitivity_area = ", kSensitivityArea3229, 1, 4)};
 const EngineSettings kMouseSensitivityList = List(kMouseSensitivitySettings, "CMouseSensitivityAS");
-constexpr ByCharKindInfo kMouseSensitivity{"$mse$", "CMouseSensitivityAS", "Motion Scripts\\Mouse Sensitivity", "Mouse Sensitivity", nullptr, true, 936};
-
+constexpr ByCharKindInfo kMouseSensitivity{
+    "$mse$", "CMouseSensitivityAS", "Motion Scripts\\Mouse Sensitivity", "Mouse Sensitivity", nullptr, true, 936};
 
 // Scratchy Video
 const EngineSetting kFlickerSettings[] = {
@@ -534,8 +536,8 @@ const EngineSetting kFlickerSettings[] = {
     YesNo("$sh$", &CFlickerAS::m_Shake, "shake = ", kShake3280),
     YesNo("$ra$", &CFlickerAS::m_RandomError, "random_error = ", kRandomEffect3281)};
 const EngineSettings kFlickerList = List(kFlickerSettings, "CFlickerAS");
-constexpr ByCharKindInfo kFlicker{"$fli$", "CFlickerAS", "Motion Scripts\\Flicker", "Scratchy Video", nullptr, true, 933};
-
+constexpr ByCharKindInfo kFlicker{"$fli$", "CFlickerAS", "Motion Scripts\\Flicker", "Scratchy Video", nullptr,
+                                  true,    933};
 
 // Cursor Write On
 const EngineSetting kCursorWriteOnSettings[] = {
@@ -544,8 +546,10 @@ const EngineSetting kCursorWriteOnSettings[] = {
     Ranged("$cw$", &CCursorWriteOnAS::m_CursorWidth, "cursor_width = ", kCursorWidth3297, 1, 50),
     Ranged("$ch$", &CCursorWriteOnAS::m_CursorHeight, "cursor_height = ", kCursorHeight3298, 1, 50),
     Colour("$co$", &CCursorWriteOnAS::m_CursorColor, "cursor_color = ", kCursorColor3305),
-    Int("$bs$", &CCursorWriteOnAS::m_CursorBlinkSpeed, "cursor_blink_speed = ", &C::AddCursorBlinksParm, &C::GetCursorBlinksParm),
-    Choice("$cv$", &CCursorWriteOnAS::m_CursorVisibility, "cursor_visibility = ", kCursorVisibility3301, kCursorVisibilities),
+    Int("$bs$", &CCursorWriteOnAS::m_CursorBlinkSpeed, "cursor_blink_speed = ", &C::AddCursorBlinksParm,
+        &C::GetCursorBlinksParm),
+    Choice("$cv$", &CCursorWriteOnAS::m_CursorVisibility, "cursor_visibility = ", kCursorVisibility3301,
+           kCursorVisibilities),
     LoopDelay<CCursorWriteOnAS>()};
 EngineSettings CursorWriteOnList()
 {
@@ -555,8 +559,8 @@ EngineSettings CursorWriteOnList()
     return list;
 }
 const EngineSettings kCursorWriteOnList = CursorWriteOnList();
-constexpr ByCharKindInfo kCursorWriteOn{"$cwo$", "CCursorWriteOnAS", "Motion Scripts\\Cursor Write On", "Cursor Write On", nullptr, true, 944};
-
+constexpr ByCharKindInfo kCursorWriteOn{
+    "$cwo$", "CCursorWriteOnAS", "Motion Scripts\\Cursor Write On", "Cursor Write On", nullptr, true, 944};
 
 // Explosion
 const EngineSetting kExplosionSettings[] = {
@@ -573,8 +577,8 @@ const EngineSetting kExplosionSettings[] = {
     LoopDelay<CExplosionAS>()};
 const int kExplosionRows[] = {0, 9, 1, 2, 3, 4, 5, 6, 7, 8, 10};
 const EngineSettings kExplosionList = List(kExplosionSettings, "CExplosionAS", kExplosionRows);
-constexpr ByCharKindInfo kExplosion{"$exl$", "CExplosionAS", "Motion Scripts\\Explosion", "Explosion", nullptr, true, 934};
-
+constexpr ByCharKindInfo kExplosion{"$exl$", "CExplosionAS", "Motion Scripts\\Explosion", "Explosion", nullptr, true,
+                                    934};
 
 // Cross
 const EngineSetting kCrossSettings[] = {
@@ -593,19 +597,18 @@ const int kCrossRows[] = {0, 9, 1, 2, 3, 4, 5, 6, 7, 8, 10};
 const EngineSettings kCrossList = List(kCrossSettings, "CCrossAS", kCrossRows);
 constexpr ByCharKindInfo kCross{"$cro$", "CCrossAS", "Motion Scripts\\Cross", "Cross", nullptr, true, 941};
 
-
 // Blur 2
 const EngineSetting kBlur2Settings[] = {
     Pause(),
     LastSubFrame<CBlur2AS>(),
     Ranged("$th$", &CBlur2AS::m_Thickness, "thickness = ", kThickness3262, 1, 4),
     YesNo("$sp$", &CBlur2AS::m_Special, "special = ", kSpecialEffect3274),
-    Ranged("$id$", &CBlur2AS::m_SpecialInitialDistance, "special_initial_distance = ", kInitialDistanceForSpecialEffect3275, 1, 20),
+    Ranged("$id$", &CBlur2AS::m_SpecialInitialDistance,
+           "special_initial_distance = ", kInitialDistanceForSpecialEffect3275, 1, 20),
     YesNo("$ro$", &CBlur2AS::m_SpecialRotation, "special_rotation = ", kRotationWithSpecialEffect3276),
     LoopDelay<CBlur2AS>()};
 const EngineSettings kBlur2List = List(kBlur2Settings, "CBlur2AS");
 constexpr ByCharKindInfo kBlur2{"$bl2$", "CBlur2AS", "Motion Scripts\\Blur 2", "Blur 2", nullptr, true, 932};
-
 
 // Moving Bars
 const EngineSetting kMovingBarsSettings[] = {
@@ -624,8 +627,8 @@ const EngineSetting kMovingBarsSettings[] = {
     LoopDelay<CMovingBarsAS>()};
 const int kMovingBarsRows[] = {0, 11, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12};
 const EngineSettings kMovingBarsList = List(kMovingBarsSettings, "CMovingBarsAS", kMovingBarsRows);
-constexpr ByCharKindInfo kMovingBars{"$mvb$", "CMovingBarsAS", "Motion Scripts\\Moving Bars", "Moving Bars", nullptr, true, 950};
-
+constexpr ByCharKindInfo kMovingBars{
+    "$mvb$", "CMovingBarsAS", "Motion Scripts\\Moving Bars", "Moving Bars", nullptr, true, 950};
 
 // Bar Slide In **
 const EngineSetting kBarSlideInSettings[] = {
@@ -642,15 +645,16 @@ const EngineSetting kBarSlideInSettings[] = {
     LoopDelay<CBarSlideInAS>()};
 const int kBarSlideInRows[] = {0, 9, 1, 2, 3, 4, 7, 5, 6, 8, 10};
 const EngineSettings kBarSlideInList = List(kBarSlideInSettings, "CBarSlideInAS", kBarSlideInRows);
-constexpr ByCharKindInfo kBarSlideIn{"$bsl$", "CBarSlideInAS", "Motion Scripts\\Bar Slide In", "Bar Slide In **", nullptr, true, 951};
-
+constexpr ByCharKindInfo kBarSlideIn{
+    "$bsl$", "CBarSlideInAS", "Motion Scripts\\Bar Slide In", "Bar Slide In **", nullptr, true, 951};
 
 // Rising Water
 const EngineSetting kRisingWaterSettings[] = {
     Pause(),
     Opacity("$oa$", &CRisingWaterAS::m_OriginalAlpha, "original_alpha = ", kTransparencyOfObject3327),
     YesNo("$sc$", &CRisingWaterAS::m_SolidColorEnd, "solid_color_end = ", kFinishWithSolidColor3328),
-    Real("$fs$", &CRisingWaterAS::m_WaterFillSpeed, "water_fill_speed = ", kFillSpeed3329, 0.01f, 2.0f, "%#6.3f", "%#6.3f"),
+    Real("$fs$", &CRisingWaterAS::m_WaterFillSpeed, "water_fill_speed = ", kFillSpeed3329, 0.01f, 2.0f, "%#6.3f",
+         "%#6.3f"),
     Ranged("$wl$", &CRisingWaterAS::m_WaterWaveLength, "water_wave_length = ", kWaterWaveLength3330, 5, 40),
     Ranged("$ms$", &CRisingWaterAS::m_WaterMotionSpeed, "water_motion_speed = ", kWaterMotionSpeed3331, 1, 10),
     Ranged("$lv$", &CRisingWaterAS::m_WaterLevels, "water_levels = ", kWaterLevels3332, 1, 5),
@@ -662,8 +666,8 @@ const EngineSetting kRisingWaterSettings[] = {
     Opacity("$a2$", &CRisingWaterAS::m_WaterAlpha2, "water_alpha2 = ", kWaterTransparency23338),
     LoopDelay<CRisingWaterAS>()};
 const EngineSettings kRisingWaterList = List(kRisingWaterSettings, "CRisingWaterAS");
-constexpr ByCharKindInfo kRisingWater{"$riw$", "CRisingWaterAS", "Motion Scripts\\Rising Water", "Rising Water", nullptr, true, 954};
-
+constexpr ByCharKindInfo kRisingWater{
+    "$riw$", "CRisingWaterAS", "Motion Scripts\\Rising Water", "Rising Water", nullptr, true, 954};
 
 // Displacement
 const EngineSetting kDisplacementSettings[] = {
@@ -680,8 +684,8 @@ const EngineSetting kDisplacementSettings[] = {
     LoopDelay<CDisplacementAS>()};
 const int kDisplacementRows[] = {0, 9, 1, 2, 3, 4, 5, 6, 7, 8, 10};
 const EngineSettings kDisplacementList = List(kDisplacementSettings, "CDisplacementAS", kDisplacementRows);
-constexpr ByCharKindInfo kDisplacement{"$dis$", "CDisplacementAS", "Motion Scripts\\Displacement", "Displacement", nullptr, true, 984};
-
+constexpr ByCharKindInfo kDisplacement{
+    "$dis$", "CDisplacementAS", "Motion Scripts\\Displacement", "Displacement", nullptr, true, 984};
 
 // Line Dissolve
 const EngineSetting kLineDissolveSettings[] = {
@@ -694,9 +698,10 @@ const EngineSetting kLineDissolveSettings[] = {
     LoopDelay<CLineDissolveAS>()};
 const int kLineDissolveRows[] = {0, 5, 1, 2, 4, 3, 6};
 const int kLineDissolveVariables[] = {1, 2, 4, 3, 5, 6};
-const EngineSettings kLineDissolveList = List(kLineDissolveSettings, "CLineDissolveAS", kLineDissolveRows, kLineDissolveVariables);
-constexpr ByCharKindInfo kLineDissolve{"$ldi$", "CLineDissolveAS", "Motion Scripts\\Line Dissolve", "Line Dissolve", nullptr, true, 982};
-
+const EngineSettings kLineDissolveList =
+    List(kLineDissolveSettings, "CLineDissolveAS", kLineDissolveRows, kLineDissolveVariables);
+constexpr ByCharKindInfo kLineDissolve{
+    "$ldi$", "CLineDissolveAS", "Motion Scripts\\Line Dissolve", "Line Dissolve", nullptr, true, 982};
 
 // Alpha Letters
 const EngineSetting kAlphaLettersSettings[] = {
@@ -709,9 +714,10 @@ const EngineSetting kAlphaLettersSettings[] = {
     LoopDelay<CAlphaLettersAS>()};
 const int kAlphaLettersRows[] = {0, 5, 1, 2, 3, 4, 6};
 const int kAlphaLettersVariables[] = {1, 3, 2, 4, 5, 6};
-const EngineSettings kAlphaLettersList = List(kAlphaLettersSettings, "CAlphaLettersAS", kAlphaLettersRows, kAlphaLettersVariables);
-constexpr ByCharKindInfo kAlphaLetters{"$all$", "CAlphaLettersAS", "Motion Scripts\\Alpha Letters", "Alpha Letters", nullptr, true, 1012};
-
+const EngineSettings kAlphaLettersList =
+    List(kAlphaLettersSettings, "CAlphaLettersAS", kAlphaLettersRows, kAlphaLettersVariables);
+constexpr ByCharKindInfo kAlphaLetters{
+    "$all$", "CAlphaLettersAS", "Motion Scripts\\Alpha Letters", "Alpha Letters", nullptr, true, 1012};
 
 // Alpha Bars
 const EngineSetting kAlphaBarsSettings[] = {
@@ -728,24 +734,23 @@ const EngineSetting kAlphaBarsSettings[] = {
 const int kAlphaBarsRows[] = {0, 1, 2, 5, 3, 6, 4, 8, 9, 7};
 const int kAlphaBarsVariables[] = {0, 1, 2, 3, 5, 4, 6, 7, 8, 9};
 const EngineSettings kAlphaBarsList = List(kAlphaBarsSettings, "CAlphaBarsAS", kAlphaBarsRows, kAlphaBarsVariables);
-constexpr ByCharKindInfo kAlphaBars{"$alb$", "CAlphaBarsAS", "Motion Scripts\\Alpha Bars", "Alpha Bars", nullptr, true, 1013};
-
+constexpr ByCharKindInfo kAlphaBars{"$alb$", "CAlphaBarsAS", "Motion Scripts\\Alpha Bars", "Alpha Bars", nullptr, true,
+                                    1013};
 
 // Clockwise Sweep
 const EngineSetting kClockwiseSettings[] = {
-    Pause(),
-    LastSubFrame<CClockwiseAS>(),
+    Pause(), LastSubFrame<CClockwiseAS>(),
     YesNo("$cc$", &CClockwiseAS::m_CounterClock, "counter_clock = ", kCounterClockWiseMotion3523),
-    OutEffect<CClockwiseAS>(),
-    LoopDelay<CClockwiseAS>()};
+    OutEffect<CClockwiseAS>(), LoopDelay<CClockwiseAS>()};
 const int kClockwiseRows[] = {0, 3, 1, 2, 4};
 const EngineSettings kClockwiseList = List(kClockwiseSettings, "CClockwiseAS", kClockwiseRows);
-constexpr ByCharKindInfo kClockwise{"$clo$", "CClockwiseAS", "Motion Scripts\\Clockwise", "Clockwise Sweep", nullptr, true, 1014};
-
+constexpr ByCharKindInfo kClockwise{
+    "$clo$", "CClockwiseAS", "Motion Scripts\\Clockwise", "Clockwise Sweep", nullptr, true, 1014};
 
 // Motion Path 1
 const EngineSetting kMotionsSettings[] = {
-    Line(Int("$mo$", &CMotionsAS::m_MotionPath, "motion = ", &C::AddMotionPathParm, &C::GetMotionPathParm), &MotionLine),
+    Line(Int("$mo$", &CMotionsAS::m_MotionPath, "motion = ", &C::AddMotionPathParm, &C::GetMotionPathParm),
+         &MotionLine),
     Int("$mr$", &CMotionsAS::m_MaxRadius, "max_radius = ", &C::AddMaximumRadiusParm, &C::GetMaximumRadiusParm),
     Int("$uc$", &CMotionsAS::m_UseCenter, "use_center = ", &C::AddUseCenterParm, &C::GetUseCenterParm),
     Int("$fm$", &CMotionsAS::m_FlipMotion, "flip_motion = ", &C::AddMotionPathFlipParm, &C::GetMotionPathFlipParm),
@@ -756,13 +761,16 @@ const EngineSetting kMotionsSettings[] = {
     LastSubFrame<CFloatToCenterAS>(),
     SubDelay<CFloatToCenterAS>(),
     SubOrder<CFloatToCenterAS>(),
-    Int("$gd$", &CFloatToCenterAS::m_GlowDelay, "glow_delay = ", &C::AddAfterImageDelayParm, &C::GetAfterImageDelayParm),
-    RealBuilder("$gf$", &CFloatToCenterAS::m_GlowFactor, "glow_factor = ", &C::AddAfterImageTransparencyParm, &C::GetAfterImageTransparencyParm),
+    Int("$gd$", &CFloatToCenterAS::m_GlowDelay, "glow_delay = ", &C::AddAfterImageDelayParm,
+        &C::GetAfterImageDelayParm),
+    RealBuilder("$gf$", &CFloatToCenterAS::m_GlowFactor, "glow_factor = ", &C::AddAfterImageTransparencyParm,
+                &C::GetAfterImageTransparencyParm),
     LoopDelay<CFloatToCenterAS>()};
 const int kMotionsRows[] = {6, 7, 8, 0, 1, 2, 3, 4, 5, 9, 10, 11, 12, 13};
 const int kMotionsVariables[] = {7, 8, 0, 1, 2, 3, 4, 5, 9, 10, 11, 12, 13};
 const EngineSettings kMotionsList = List(kMotionsSettings, "CMotionsAS", kMotionsRows, kMotionsVariables);
-constexpr ByCharKindInfo kMotions{"$mot$", "CMotionsAS", "Motion Scripts\\Motions", "Motion Path 1", nullptr, true, 908};
+constexpr ByCharKindInfo kMotions{"$mot$", "CMotionsAS", "Motion Scripts\\Motions", "Motion Path 1", nullptr,
+                                  true,    908};
 
 }  // namespace
 
@@ -871,45 +879,27 @@ CBlur2AS::CBlur2AS() : CEngineKindAS(kBlur2, kBlur2List) {}
 
 CEffect* CBlur2AS::Clone() const { return CloneOf(*this); }
 
-CMovingBarsAS::CMovingBarsAS() : CEngineKindAS(kMovingBars, kMovingBarsList)
-{
-    m_InitialWait = 10;
-}
+CMovingBarsAS::CMovingBarsAS() : CEngineKindAS(kMovingBars, kMovingBarsList) { m_InitialWait = 10; }
 
 CEffect* CMovingBarsAS::Clone() const { return CloneOf(*this); }
 
-CBarSlideInAS::CBarSlideInAS() : CEngineKindAS(kBarSlideIn, kBarSlideInList)
-{
-    m_InitialWait = 10;
-}
+CBarSlideInAS::CBarSlideInAS() : CEngineKindAS(kBarSlideIn, kBarSlideInList) { m_InitialWait = 10; }
 
 CEffect* CBarSlideInAS::Clone() const { return CloneOf(*this); }
 
-CRisingWaterAS::CRisingWaterAS() : CEngineKindAS(kRisingWater, kRisingWaterList)
-{
-    m_InitialWait = 5;
-}
+CRisingWaterAS::CRisingWaterAS() : CEngineKindAS(kRisingWater, kRisingWaterList) { m_InitialWait = 5; }
 
 CEffect* CRisingWaterAS::Clone() const { return CloneOf(*this); }
 
-CDisplacementAS::CDisplacementAS() : CEngineKindAS(kDisplacement, kDisplacementList)
-{
-    m_InitialWait = 5;
-}
+CDisplacementAS::CDisplacementAS() : CEngineKindAS(kDisplacement, kDisplacementList) { m_InitialWait = 5; }
 
 CEffect* CDisplacementAS::Clone() const { return CloneOf(*this); }
 
-CLineDissolveAS::CLineDissolveAS() : CEngineKindAS(kLineDissolve, kLineDissolveList)
-{
-    m_InitialWait = 5;
-}
+CLineDissolveAS::CLineDissolveAS() : CEngineKindAS(kLineDissolve, kLineDissolveList) { m_InitialWait = 5; }
 
 CEffect* CLineDissolveAS::Clone() const { return CloneOf(*this); }
 
-CAlphaLettersAS::CAlphaLettersAS() : CEngineKindAS(kAlphaLetters, kAlphaLettersList)
-{
-    m_InitialWait = 12;
-}
+CAlphaLettersAS::CAlphaLettersAS() : CEngineKindAS(kAlphaLetters, kAlphaLettersList) { m_InitialWait = 12; }
 
 CEffect* CAlphaLettersAS::Clone() const { return CloneOf(*this); }
 
@@ -917,10 +907,7 @@ CAlphaBarsAS::CAlphaBarsAS() : CEngineKindAS(kAlphaBars, kAlphaBarsList) {}
 
 CEffect* CAlphaBarsAS::Clone() const { return CloneOf(*this); }
 
-CClockwiseAS::CClockwiseAS() : CEngineKindAS(kClockwise, kClockwiseList)
-{
-    m_InitialWait = 12;
-}
+CClockwiseAS::CClockwiseAS() : CEngineKindAS(kClockwise, kClockwiseList) { m_InitialWait = 12; }
 
 CEffect* CClockwiseAS::Clone() const { return CloneOf(*this); }
 

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "document/ZevDoc.h"
-#include "effects/bychar/ByCharLaterKinds.h"
-#include "effects/Parameters.h"
-#include "format/zev/RecordWriter.h"
-#include "model/gradient/GradientBand.h"
 #include "document/LibraryItems.h"
+#include "document/ZevDoc.h"
+#include "effects/Parameters.h"
+#include "effects/bychar/ByCharLaterKinds.h"
+#include "format/zev/RecordWriter.h"
 #include "model/DocumentHost.h"
+#include "model/gradient/GradientBand.h"
 #include "model/movie/ZevMovie.h"
 
 namespace {
@@ -23,8 +23,8 @@ using C = CMotionScriptEffect;
 using Label = effects::ParmLabel;
 using Row = EngineSetting::Row;
 
-EngineSetting ShapeInt(const char* tag, int CByCharAS::*member, const char* variable, Row row, Label label,
-                       int min = 1, int max = 0)
+EngineSetting ShapeInt(const char* tag, int CByCharAS::*member, const char* variable, Row row, Label label, int min = 1,
+                       int max = 0)
 {
     EngineSetting s{tag};
     s.integer = member;
@@ -83,8 +83,8 @@ using P = CParticlesAS;
 const EngineSetting kParticlesSettings[] = {
     LinkName(),
     ShapeInt("$eo$", Member(&P::m_EmissionOrder), "emission_order = ", Row::Integer, {3268, "Emission order"}),
-    ShapeInt("$mp$", Member(&P::m_MaxParticles), "max_particles = ", Row::Integer,
-             {3269, "Max number of particles"}, 1, 250),
+    ShapeInt("$mp$", Member(&P::m_MaxParticles), "max_particles = ", Row::Integer, {3269, "Max number of particles"}, 1,
+             250),
     Emission("$fe$", &P::m_FirstEmission, "first_emission = ", "%#8.2f", &C::AddTimeOfFirstEmissionParm,
              {3233, "Time of first emission (sec)"}),
     Emission("$mb$", &P::m_MinBetween, "min_between = ", "%#8.2f", &C::AddMinTimeBetweenEmissionsParm,
@@ -106,13 +106,12 @@ const EngineSetting kParticlesSettings[] = {
     Emission("$al$", &P::m_MaxLifetime, "max_lifetime = ", "%#8.3f", &C::AddMaxParticleLifetimeParm,
              {3244, "Max. particle lifetime (sec)"}),
     ShapeInt("$oo$", Member(&P::m_OneOrigin), "one_origin = ", Row::YesNo, {3245, "One emission origin"}),
-    ShapeInt("$pr$", Member(&P::m_ParticleRotation), "particle_rotation = ", Row::YesNo,
-             {3247, "Particle rotation"}),
+    ShapeInt("$pr$", Member(&P::m_ParticleRotation), "particle_rotation = ", Row::YesNo, {3247, "Particle rotation"}),
     ShapeInt("$ho$", Member(&P::m_HideOriginal), "hide_original = ", Row::YesNo, {3246, "Hide original object"}),
     ShapeInt("$ps$", Member(&P::m_ParticleScale), "mp_scale = ", Row::Integer, {3248, "Particle scale"})};
 const EngineSettings kParticlesList{std::begin(kParticlesSettings), std::end(kParticlesSettings), "CParticlesAS"};
-constexpr ByCharKindInfo kParticles{
-    "$par$", "CParticlesAS", "Motion Scripts\\Particles", "Particles **", nullptr, true, 938};
+constexpr ByCharKindInfo kParticles{"$par$", "CParticlesAS", "Motion Scripts\\Particles", "Particles **", nullptr, true,
+                                    938};
 
 EngineSetting ShapeId()
 {
@@ -132,8 +131,8 @@ const EngineSetting kShapesSettings[] = {
         return s;
     }(),
     ShapeId(),
-    ShapeInt("$sp$", Member(&S::m_ShapesPerChar), "shapes_per_char = ", Row::Integer, {3525, "Shapes per character"},
-             1, 50),
+    ShapeInt("$sp$", Member(&S::m_ShapesPerChar), "shapes_per_char = ", Row::Integer, {3525, "Shapes per character"}, 1,
+             50),
     ShapeInt("$sn$", Member(&S::m_ShapeScaleMin), "shape_scale_min = ", Row::Integer, {3231, "Minimum amplitude (%)"},
              0, 200),
     ShapeInt("$sx$", Member(&S::m_ShapeScaleMax), "shape_scale_max = ", Row::Integer, {2997, "Maximum amplitude (%)"},
@@ -144,8 +143,7 @@ const EngineSetting kShapesSettings[] = {
     ShapeInt("$ga$", Member(&S::m_GlowAlpha), "glow_alpha = ", Row::Transparency,
              {3529, "Glow transparency (0 - 100)"}),
     ShapeInt("$go$", Member(&S::m_GlowOnly), "glow_only = ", Row::YesNo, {3530, "Glow only"}),
-    ShapeInt("$md$", Member(&S::m_MaxDist), "max_dist = ", Row::Integer, {3531, "Maximum distance from shape"}, 0,
-             200),
+    ShapeInt("$md$", Member(&S::m_MaxDist), "max_dist = ", Row::Integer, {3531, "Maximum distance from shape"}, 0, 200),
     ShapeInt("$fs$", Member(&S::m_FadeSpeed), "fade_speed = ", Row::Choice, {3535, "Fade speed"}),
     Builder("$so$", &S::m_SubOrder, "sub_order = ", &C::AddFlowDirectionParm, &C::GetFlowDirectionParm),
     Builder("$sd$", &S::m_SubDelay, "sub_delay = ", &C::AddPauseBetweenCharactersFramesParm,
@@ -334,8 +332,7 @@ void CShapesAS::ReadGlowColorsParameter(const CMotionScriptParmList& list, int l
         const std::string number = text.substr(at, bar == std::string::npos ? std::string::npos : bar - at);
         const unsigned long long n = number.size() > 1 ? std::strtoull(number.c_str() + 1, nullptr, 10) : 0;
         const int transparency = std::clamp(255 - static_cast<int>((n >> 24) & 0xFF), 0, 255);
-        const uint32_t colour =
-            static_cast<uint32_t>(((n >> 16) & 0xFF) | (n & 0xFF00) | ((n & 0xFF) << 16));
+        const uint32_t colour = static_cast<uint32_t>(((n >> 16) & 0xFF) | (n & 0xFF00) | ((n & 0xFF) << 16));
         const size_t from = bar == std::string::npos ? text.size() : bar + 1;
         const size_t next = text.find('#', from);
         const std::string position = text.substr(from, next == std::string::npos ? std::string::npos : next - from);
