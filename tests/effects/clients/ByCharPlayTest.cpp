@@ -153,7 +153,7 @@ TEST_F(ByCharPlay, EveryKindMovesTheLettersOfItsText)
         {"$mot$", End::Plain},
         {"$swa$", End::Plain},
         // Faded in over twenty frames, held, faded out.
-        {"$mfa$", End::Blank, "Number of frames to fade", "20", {250, 650, 1100}},
+        {"$mfa$", End::Blank, "Number of frames to fade", "20", {200, 450, 700}},
         {"$mwi$", End::Blank},
         {"$mtr$", End::Moving},
         {"$fra$", End::Moving},
