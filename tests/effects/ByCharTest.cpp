@@ -14,6 +14,7 @@
 #include "effects/LibrarySets.h"
 #include "effects/ParameterRows.h"
 #include "effects/bychar/ByCharKinds.h"
+#include "effects/bychar/ByCharLaterKinds.h"
 #include "export/swf/SwfMovieExport.h"
 #include "model/action/ActionKinds.h"
 #include "model/effect/EffectFactory.h"
@@ -132,6 +133,83 @@ const KindRecord kRecords[] = {
       "0", "$sc$", "3000"}},
     {"CZoomOutAS", {"$zoms$", "$sp$", "300",  "$ra$", "0",    "$re$", "0",    "$al$", "0",    "$de$", "400",
                     "$lo$",   "0",    "$ld$", "0",    "$wc$", "0",    "$sc$", "5000", "$sd$", "1000"}},
+    {"CReveal1by1AS",
+     {"$rev$", "$pau$", "2", "$oe$", "1", "$lsf$", "20", "$lsp$", "1", "$di$", "90", "$sd$", "3", "$so$", "14", "$ld$",
+      "18"}},
+    {"CMergingPartsAS",
+     {"$mer$", "$pau$", "0", "$oe$", "0", "$lsf$", "6", "$di$", "40", "$ea$", "180", "$ro$", "1", "$fa$", "0", "$sd$",
+      "2", "$so$", "9", "$ld$", "-1"}},
+    {"CBarWriteOnAS", {"$baw$", "$pau$", "0", "$oe$", "0", "$rl$", "1", "$co$", "255", "$sp$", "6", "$ld$", "-1"}},
+    {"CMovingMask1AS",
+     {"$mov$", "$pau$", "0", "$oe$", "0", "$lsf$", "12", "$pa$", "0", "$zo$", "1", "$ea$", "30", "$ro$", "180", "$sd$",
+      "2", "$so$", "4", "$ld$", "-1"}},
+    {"CBlockAS",
+     {"$blo$", "$pau$", "0", "$lsf$", "30", "$oe$", "1", "$ro$", "4", "$co$", "5", "$sh$", "2", "$vs$", "0", "$bo$",
+      "14", "$ld$", "-1"}},
+    {"CGrowingMaskAS",
+     {"$grm$", "$pau$", "0", "$lsf$", "20", "$oe$", "0", "$ro$", "4", "$co$", "2", "$sh$", "3", "$ro$", "30", "$ew$",
+      "1", "$ld$", "-1"}},
+    {"CBlurAS", {"$blu$", "$pau$", "1", "$lsf$", "12", "$sd$", "2", "$so$", "3", "$df$", "9", "$mo$", "1", "$ld$", "-1"}},
+    {"CBlurAndFadeAS", {"$blf$", "$pau$", "0", "$lsf$", "6", "$mx$", "300", "$bl$", "10", "$oe$", "0", "$ld$", "20"}},
+    {"CMotionsAS",
+     {"$mot$", "$mo$", "0", "$mr$", "60", "$uc$", "1", "$fm$", "3", "$sc$", "2", "$fa$", "1", "$pau$", "0", "$oe$",
+      "0", "$lsf$", "20", "$sd$", "3", "$so$", "0", "$gd$", "1", "$gf$", "0.5", "$ld$", "-1"}},
+    {"CMultiFadeAS", {"$mfa$", "$ff$", "10", "$ma$", "20", "$ld$", "5"}},
+    {"CMultiWipeAS",
+     {"$mwi$", "$wi$", "1", "$wo$", "0", "$wf$", "15", "$mf$", "25", "$lc$", "65280", "$la$", "60", "$ld$", "-1"}},
+    {"CSweepingArcAS",
+     {"$swa$", "$lsf$", "20", "$ra$", "80", "$fa$", "0", "$bd$", "-90", "$ed$", "45", "$ld$", "-1"}},
+    {"CBlurAndFadeAS", {"$blf$", "$pau$", "0", "$lsf$", "12", "$mx$", "200", "$bl$", "20", "$oe$", "1", "$ld$", "-1"}},
+    {"CMouseTrailAS", {"$mtr$", "$mo$", "1", "$ra$", "20", "$sp$", "-4", "$tl$", "6", "$sr$", "0", "$hm$", "0"}},
+    {"CFrameAS",
+     {"$fra$", "$pa$", "12", "$th$", "6", "$in$", "90", "$rs$", "-20", "$c1$", "16744448", "$a1$", "100", "$c2$", "255",
+      "$a2$", "0", "$c3$", "16776960", "$a3$", "90"}},
+    {"CParticlesAS",
+     {"$par$", "$ln$", "Dot",  "$eo$", "1",    "$mp$", "50",   "$fe$", "2.5",  "$mb$", "0.15", "$se$", "0",
+      "$bc$", "-0.0025", "$ix$", "-2.5", "$ax$", "2.5", "$iy$", "-6.25", "$ay$", "0", "$zg$", "1", "$nl$", "1",
+      "$is$", "10",  "$as$", "90",   "$il$", "0.25", "$al$", "1.25", "$oo$", "0",    "$pr$", "1",  "$ho$", "0",
+      "$ps$", "64"}},
+    {"CSparklesAS",
+     {"$spa$", "$in$", "200", "$c1$", "16776960", "$a1$", "50", "$c2$", "65535", "$a2$", "80", "$es$", "2", "$ho$",
+      "1"}},
+    {"CMouseSensitivityAS", {"$mse$", "$mi$", "20", "$ma$", "150", "$ua$", "0", "$sa$", "3"}},
+    {"CExplosionAS",
+     {"$exl$", "$pau$", "0", "$lsf$", "24", "$pa$", "12", "$di$", "70", "$ro$", "-30", "$cr$", "0", "$os$", "200",
+      "$so$", "14", "$sd$", "3", "$oe$", "1", "$ld$", "-1"}},
+    {"CBlur2AS",
+     {"$bl2$", "$pau$", "0", "$lsf$", "12", "$th$", "3", "$sp$", "0", "$id$", "5", "$ro$", "1", "$ld$", "-1"}},
+    {"CFlickerAS", {"$fli$", "$st$", "30", "$es$", "3", "$al$", "0", "$fs$", "1", "$sh$", "0", "$ra$", "1"}},
+    {"CCrossAS",
+     {"$cro$", "$pau$", "0", "$lsf$", "24", "$nl$", "0", "$is$", "10", "$as$", "900", "$fa$", "1", "$ro$", "45",
+      "$so$", "2", "$sd$", "1", "$oe$", "0", "$ld$", "-1"}},
+    {"CCursorWriteOnAS",
+     {"$cwo$", "$id$", "2", "$ad$", "4", "$cw$", "8", "$ch$", "3", "$co$", "65280", "$bs$", "0", "$cv$", "1", "$ld$",
+      "-1"}},
+    {"CMovingBarsAS",
+     {"$mvb$", "$pau$", "10", "$lsf$", "30", "$ls$", "1", "$di$", "150", "$bs$", "6", "$ba$", "45", "$fa$", "1",
+      "$sc$", "0", "$an$", "90", "$ar$", "180", "$br$", "-90", "$oe$", "0", "$ld$", "-1"}},
+    {"CBarSlideInAS",
+     {"$bsl$", "$pau$", "10", "$lsf$", "24", "$ls$", "0", "$di$", "100", "$bs$", "12", "$fa$", "1", "$an$", "75",
+      "$ba$", "75", "$sd$", "5", "$oe$", "0", "$ld$", "-1"}},
+    {"CRisingWaterAS",
+     {"$riw$", "$pau$", "5", "$oa$", "50", "$sc$", "1", "$fs$", "0.25", "$wl$", "10", "$ms$", "2", "$lv$", "3", "$lc$",
+      "16777215", "$la$", "30", "$c1$", "2121983", "$a1$", "90", "$c2$", "2121888", "$a2$", "80", "$ld$", "-1"}},
+    {"CLineDissolveAS",
+     {"$ldi$", "$pau$", "5", "$lsf$", "30", "$bw$", "20", "$ba$", "45", "$bh$", "1.5", "$oe$", "0", "$ld$", "-1"}},
+    {"CDisplacementAS",
+     {"$dis$", "$pau$", "5", "$lsf$", "30", "$dx$", "40", "$dy$", "20", "$sc$", "1", "$pe$", "0", "$bx$", "10", "$by$",
+      "12", "$oc$", "3", "$oe$", "0", "$ld$", "-1"}},
+    {"CShapesAS",
+     {"$shs$", "$pau$", "10", "$si$", "heart", "$sp$", "7", "$sn$", "70", "$sx$", "100", "$sb$", "2", "$va$", "1",
+      "$bc$", "16777119", "$ga$", "100", "$go$", "0", "$md$", "10", "$fs$", "2", "$so$", "2", "$sd$", "3", "$lsf$",
+      "30", "$oe$", "0", "$ld$", "-1", "$fbd$", "$col$", "255", "$pos$", "0", "$tra$", "0", "$fbd$", "$col$",
+      "16711935", "$pos$", "1", "$tra$", "0"}},
+    {"CAlphaLettersAS",
+     {"$all$", "$pau$", "12", "$lsf$", "4", "$le$", "8", "$st$", "1", "$so$", "14", "$oe$", "0", "$ld$", "-1"}},
+    {"CAlphaBarsAS",
+     {"$alb$", "$ba$", "4", "$ve$", "0", "$co$", "16777215", "$w1$", "4", "$w2$", "80", "$a1$", "70", "$a2$", "30",
+      "$bl$", "2", "$s1$", "0.5", "$s2$", "2"}},
+    {"CClockwiseAS", {"$clo$", "$pau$", "12", "$lsf$", "30", "$cc$", "1", "$oe$", "0", "$ld$", "-1"}},
     {"CMotionScript1AS", {"$ms1$"}},
     {"CMotionScript3AS", {"$ms3$"}},
 };
@@ -219,6 +297,19 @@ TEST_F(ByCharDocument, ATagOutOfPlaceStopsTheReadNamingTheKind)
         {{"$jsms$", "$sp$", "300", "$ra$", "1", "$re$", "0", "$to$", "200", "$de$", "400"},
          "expected $al$ in CDropInAS"},
         {{"$dims$", "$sp$", "300", "$ra$", "1", "$re$", "0", "$an$", "200"}, "expected $to$ in CDropInAS"},
+        {{"$blu$", "$lsf$", "12"}, "expected $pau$"},
+        {{"$mer$", "$pau$", "0", "$oe$", "0", "$lsf$", "12", "$ea$", "270"}, "expected $di$ in CMergingPartsAS"},
+        {{"$grm$", "$pau$", "0", "$lsf$", "20", "$oe$", "0", "$ro$", "1", "$co$", "1", "$sh$", "2", "$ew$", "0"},
+         "expected $ro$ in CGrowingMaskAS"},
+        {{"$mot$", "$mr$", "80"}, "expected $mo$ in CMotionsAS"},
+        {{"$mot$", "$mo$", "4", "$mr$", "80", "$uc$", "0", "$fm$", "0", "$sc$", "1", "$fa$", "0", "$pau$", "0", "$lsf$",
+          "20"},
+         "expected $oe$ in CFloatToCenterAS"},
+        {{"$shs$", "$pau$", "10", "$sp$", "7"}, "expected $si$ in CShapesAS"},
+        {{"$dis$", "$lsf$", "30"}, "expected $pau$"},
+        {{"$par$", "$eo$", "0"}, "expected $ln$ in CParticlesAS"},
+        {{"$swa$", "$lsf$", "12", "$fa$", "1"}, "expected $ra$ in CSweepingArcAS"},
+        {{"$mse$", "$mi$", "10", "$ma$", "100", "$sa$", "1"}, "expected $ua$ in CMouseSensitivityAS"},
     };
     for (const auto& c : cases) {
         m_Messages.shown.clear();
@@ -344,6 +435,142 @@ TEST(ByCharScript, NewKindsWriteTheirVariablesInTheirFormats)
 }
 
 // The rows a kind shows change what it writes.
+// The variable blocks whose lines the kinds write in a form of their own.
+TEST(ByCharScript, LaterKindsWriteTheirBlocksInTheirOrderAndFormats)
+{
+    CMotionsAS motions;
+    CLineDissolveAS dissolve;
+    CAlphaBarsAS bars;
+    CRisingWaterAS water;
+    CGrowingMaskAS growing;
+    growing.m_Rotate = -90;
+    CShapesAS shapes;
+    shapes.m_ShapeId = "heart";
+    CMultiFadeAS fade;
+    fade.m_LineBreaks = "2,5";
+    fade.m_VSpacing = "24";
+    CCursorWriteOnAS cursor;
+    cursor.m_LineBreaks = "2";
+    cursor.m_VSpacing = "24";
+    CSweepingArcAS arc;
+    arc.m_LineBreaks = "2";
+    const struct {
+        CByCharAS* kind;
+        const char* block;
+    } cases[] = {
+        {&motions,
+         "out_effect = 0;\r\nlastsubframe = 20;\r\nmotion = [180,0,180,0];\r\nmax_radius = 80;\r\nuse_center = 0;\r\n"
+         "flip_motion = 0;\r\nscaling = 1;\r\nfade = 0;\r\nsub_delay = 3;\r\nsub_order = 0;\r\nglow_delay = 1;\r\n"
+         "glow_factor =  0.50;\r\nloop_delay = -1;\r\n"},
+        {&dissolve,
+         "lastsubframe = 30;\r\nblock_width = 20;\r\nblock_height =     1.50;\r\nblock_angle = 45;\r\nout_effect = 0;\r\n"
+         "loop_delay = -1;\r\n"},
+        {&bars,
+         "bars = 3;\r\nvertical = 1;\r\ncolor = 16777215;\r\nthin_width = 4;\r\nthin_alpha = 70;\r\nthick_width = 80;\r\n"
+         "thick_alpha = 30;\r\nblend = 1;\r\nmin_speed =     0.50;\r\nmax_speed =     2.00;\r\n"},
+        {&water,
+         "original_alpha = 50;\r\nsolid_color_end = 1;\r\nwater_fill_speed =  0.150;\r\nwater_wave_length = 10;\r\n"
+         "water_motion_speed = 2;\r\nwater_levels = 3;\r\nwater_line_color = 16777215;\r\nwater_line_alpha = 30;\r\n"
+         "water_color1 = 2121983;\r\nwater_alpha1 = 90;\r\nwater_color2 = 2121888;\r\nwater_alpha2 = 80;\r\n"
+         "loop_delay = -1;\r\n"},
+        {&growing,
+         "lastsubframe = 20;\r\nout_effect = 0;\r\nrows = 1;\r\ncols = 1;\r\nshape = 2;\r\nrotate = -90;\r\n"
+         "equal_wh = 0;\r\nloop_delay = -1;\r\n"},
+        {&shapes,
+         "shape_id = 2;\r\nshapes_per_char = 7;\r\nshape_scale_min = 70;\r\nshape_scale_max = 100;\r\nshape_blur = 2;\r\n"
+         "vary_angle = 1;\r\nbase_color = 16777119;\r\nglow_colors = [];\r\nglow_alpha = 100;\r\nglow_only = 0;\r\n"
+         "max_dist = 10;\r\nfade_speed = 2;\r\nsub_order = 2;\r\nsub_delay = 3;\r\nlastsubframe = 30;\r\n"
+         "out_effect = 0;\r\nloop_delay = -1;\r\n"},
+        {&fade, "fade_frames = 8;\r\nmax_alpha_frames = 30;\r\nloop_delay = -1;\r\n$linebreak = \"2,5\";\r\n"
+                "$vspacing = 24;\r\n"},
+        {&cursor,
+         "min_char_delay = 5;\r\nmax_char_delay = 10;\r\ncursor_width = 10;\r\ncursor_height = 2;\r\n"
+         "cursor_color = 65280;\r\ncursor_blink_speed = 10;\r\ncursor_visibility = 2;\r\nloop_delay = -1;\r\n"
+         "$vspacing = 24;\r\n"},
+        {&arc,
+         "lastframe = 12;\r\n_radius = 100;\r\n_fadein = 1;\r\n_begin_degree = 180;\r\n_end_degree = 90;\r\n"
+         "loop_delay = -1;\r\n"},
+    };
+    for (const auto& c : cases) {
+        std::string script;
+        c.kind->WriteScriptVariables(script, 8);
+        EXPECT_EQ(script, std::string("\r\n$padding = 8;\r\n") + c.block) << c.kind->GetDisplayName();
+    }
+    // Once its rows are built Shapes has its four glow bands; a library
+    // name goes out quoted.
+    shapes.BuildParameters();
+    shapes.m_ShapeId = "Sparkle";
+    std::string script;
+    shapes.WriteScriptVariables(script, 8);
+    EXPECT_NE(script.find("shape_id = \"Sparkle\";\r\n"), std::string::npos) << script;
+    EXPECT_NE(script.find("glow_colors = [16711680,65280,255,16711935];"), std::string::npos) << script;
+    EXPECT_EQ(bars.GetRequiredPlayerVersion(), 6);
+    bars.m_BlendMode = 2;
+    EXPECT_EQ(bars.GetRequiredPlayerVersion(), 8);
+    EXPECT_EQ(shapes.GetRequiredPlayerVersion(), 8);
+    EXPECT_EQ(dissolve.GetRequiredPlayerVersion(), 8);
+    // The characters' order: random only where the kind has one.
+    CExplosionAS explosion;
+    CBlockAS block;
+    block.m_BlockOrder = 14;
+    EXPECT_TRUE(explosion.UsesRandomOrder());
+    EXPECT_FALSE(block.UsesRandomOrder());
+    EXPECT_FALSE(CBlur2AS().UsesRandomOrder());
+    EXPECT_TRUE(CAlphaLettersAS().UsesRandomOrder());
+}
+
+TEST(ByCharScript, LaterKindsShowTheirSettingsAsRows)
+{
+    auto shown = [](CMotionScriptEffect& effect) {
+        std::string rows;
+        for (const effects::ParameterRow& row : effects::ListParameterRows(effect))
+            rows += row.label + "=" + row.value + ";";
+        return rows;
+    };
+    CBlockAS block;
+    EXPECT_EQ(shown(block), "Pause before effect starts (frames)=0;Reverse effect=no;Speed=slow;Rows=10;Columns=10;"
+                            "Shape=oval;Variable block size=yes;Direction=Snake in;Loop=no;"
+                            "Pause between loops (frames)=18;");
+    CFrameAS frame;
+    EXPECT_NE(shown(frame).find("Transparency 1=0;  Color=#FFFF00;Transparency 2=100;"), std::string::npos)
+        << shown(frame);
+    CLineDissolveAS dissolve;
+    EXPECT_NE(shown(dissolve).find("Block width=20;Block height=1.5;Block angle=45;"), std::string::npos)
+        << shown(dissolve);
+    CMouseTrailAS trail;
+    EXPECT_NE(shown(trail).find("Trail motion=figure 8;"), std::string::npos) << shown(trail);
+    EXPECT_NE(shown(trail).find("Rotation speed=fast clockwise;Hide original mouse=yes;"), std::string::npos)
+        << shown(trail);
+    std::string error;
+    // Edited rows go back as the kinds store them.
+    ASSERT_TRUE(effects::EditParameterRow(frame, "Transparency 3", "10", error)) << error;
+    EXPECT_EQ(frame.m_Alpha3, 90);
+    ASSERT_TRUE(effects::EditParameterRow(frame, "Rotation speed", "-20", error)) << error;
+    EXPECT_EQ(frame.m_RotationSpeed, -20);
+    ASSERT_TRUE(effects::EditParameterRow(trail, "Rotation speed", "no rotation", error)) << error;
+    EXPECT_EQ(trail.m_ShapeRotation, 0);
+    ASSERT_TRUE(effects::EditParameterRow(dissolve, "Block height", "2,5", error)) << error;
+    EXPECT_FLOAT_EQ(dissolve.m_BlockHeight, 2.5f);
+    // The mask's turn is its degrees while "Rotate mask" is "yes".
+    CGrowingMaskAS growing;
+    growing.m_Rotate = 45;
+    ASSERT_TRUE(effects::EditParameterRow(growing, "Shape", "Star", error)) << error;
+    ASSERT_TRUE(effects::EditParameterRow(growing, "Rotate (degrees)", "-90", error)) << error;
+    EXPECT_EQ(growing.m_Shape, 3);
+    EXPECT_EQ(growing.m_Rotate, -90);
+    ASSERT_TRUE(effects::EditParameterRow(growing, "Rotate mask", "no", error)) << error;
+    EXPECT_EQ(growing.m_Rotate, 0);
+    CAlphaBarsAS bars;
+    ASSERT_TRUE(effects::EditParameterRow(bars, "Blend mode (ignored unless Flash 8)", "multiply", error)) << error;
+    std::string script;
+    bars.WriteScriptVariables(script, 4);
+    EXPECT_NE(script.find("blend = 3;"), std::string::npos) << script;
+    CExplosionAS explosion;
+    ASSERT_TRUE(effects::EditParameterRow(explosion, "Direction of effect", "inner to outer", error)) << error;
+    EXPECT_FALSE(explosion.UsesRandomOrder());
+    EXPECT_EQ(explosion.m_LastSubFrame, 30);
+}
+
 TEST(ByCharScript, EditedRowsChangeTheVariables)
 {
     CSpinAS spin;
@@ -618,6 +845,28 @@ TEST_F(ByCharBuild, AnEffectWithoutItsTemplateStopsTheExport)
     EXPECT_EQ(m_Doc.m_Modified, 0);
     EXPECT_GE(Main().FindShapeParent(text), 0);
     EXPECT_EQ(m_Doc.GetKeyFrame(0)->GetShapeAt(0), record);
+}
+
+// An ActionScript 3 movie cannot run the effect's ActionScript 1/2 code:
+// the text goes out plain and the export says so.
+TEST_F(ByCharBuild, AnActionScript3MovieTellsOfTheTextsItLeavesPlain)
+{
+    CShapeText* text = Text("AB");
+    m_Doc.GetKeyFrame(0)->AddShape(new CTextByFrame(text, 0, 0, 0, 1));
+    text->AddMotionScriptEffect(new CSpinAS);
+    CShapeText* other = Text("CD");
+    m_Doc.GetKeyFrame(0)->AddShape(new CTextByFrame(other, 0, 0, 60, 1));
+    other->AddMotionScriptEffect(new CExplosionAS);
+    m_Doc.m_SwfVersion = 9;
+    const fs::path swf = m_Home / "as3.swf";
+    const SwfExportResult result = ExportSwfMovie(m_Doc, swf.string(), {});
+    ASSERT_TRUE(result.ok) << result.problem;
+    EXPECT_GT(result.version, 8);
+    const auto told = result.skipped.find("letter-by-letter text effects in an ActionScript 3 movie (the texts go "
+                                          "out plain)");
+    ASSERT_NE(told, result.skipped.end());
+    EXPECT_EQ(told->second, 2);
+    EXPECT_EQ(text->GetMotionScriptEffectCount(), 1);
 }
 
 TEST_F(ByCharBuild, LineBreaksAreCountedInVisibleCharacters)

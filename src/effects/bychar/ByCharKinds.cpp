@@ -144,23 +144,22 @@ int CEngineKindAS::SaveEngineSettings(CRecordWriter& writer) const
 int CEngineKindAS::Load(CRecordReader& reader)
 {
     PairReader in(reader, m_List.readerClass);
-    const EngineSetting* s = m_List.begin;
-    if (s != m_List.end && s->integer == &CByCharAS::m_InitialWait) {
-        // Documents before version 56 have no pause.
-        if (reader.Version() > 55) {
+    for (const EngineSetting* s = m_List.begin; s != m_List.end; ++s) {
+        if (s->readerClass)
+            reader.SetClass(s->readerClass);
+        if (s->integer == &CByCharAS::m_InitialWait) {
+            // Documents before version 56 have no pause.
+            if (!s->always && reader.Version() <= 55)
+                continue;
             std::string line;
             if (!reader.ReadLine(line) || line != "$pau$")
                 return reader.Fail("expected $pau$");
             reader.ReadLine(line);
             m_InitialWait = std::atoi(line.c_str());
+            continue;
         }
-        ++s;
-    }
-    for (; s != m_List.end; ++s) {
         if (reader.Version() <= s->since)
             continue;
-        if (s->readerClass)
-            reader.SetClass(s->readerClass);
         const bool read = s->text   ? in.Text(s->tag, this->*s->text)
                           : s->real ? in.Real(s->tag, this->*s->real)
                                     : in.Int(s->tag, this->*s->integer);
@@ -212,9 +211,88 @@ std::vector<const EngineSetting*> CEngineKindAS::Variables() const
     return variables;
 }
 
+namespace {
+
+std::vector<std::string> YesNo() { return {"no", "yes"}; }
+
+}  // namespace
+
+void CEngineKindAS::AddLabelledRow(const EngineSetting& s)
+{
+    using Row = EngineSetting::Row;
+    const int value = s.integer ? this->*s.integer : 0;
+    switch (s.row) {
+    case Row::Integer:
+        if (s.min > s.max)
+            AddIntegerRow(s.label, value, INT_MIN, INT_MAX);
+        else
+            AddIntegerRow(s.label, value, s.min, s.max);
+        break;
+    case Row::YesNo:
+        AddChoiceRow(s.label, YesNo(), value);
+        break;
+    case Row::Color:
+        AddColorRow(s.label, value);
+        break;
+    case Row::Transparency:
+        AddIntegerRow(s.label, 100 - value, 0, 100);
+        break;
+    case Row::Real: {
+        if (s.addReal) {
+            (this->*s.addReal)(this->*s.real);
+            break;
+        }
+        // Shown without trailing zeros, blanks or point.
+        char buffer[32];
+        std::snprintf(buffer, sizeof buffer, s.display, static_cast<double>(this->*s.real));
+        std::string text = buffer;
+        if (text.find('.') != std::string::npos)
+            text.erase(text.find_last_not_of('0') + 1);
+        text.erase(0, text.find_first_not_of(' '));
+        if (!text.empty() && text.back() == '.')
+            text.pop_back();
+        AddNumberRow(s.label, 0.0f, "%g", s.low, s.high);
+        GetParameterAt(GetParameterCount() - 1)->SetValueText(text);
+        break;
+    }
+    case Row::Choice:
+        AddChoiceRow(s.label, *s.items, value >= 0 && value < static_cast<int>(s.items->size()) ? value : 0);
+        break;
+    case Row::Builder:
+        break;
+    }
+}
+
+void CEngineKindAS::ReadLabelledRow(const CMotionScriptParmList& list, const EngineSetting& s)
+{
+    using Row = EngineSetting::Row;
+    switch (s.row) {
+    case Row::Integer:
+    case Row::YesNo:
+    case Row::Choice:
+        this->*s.integer = ReadInteger(list, s.label, this->*s.integer);
+        break;
+    case Row::Color:
+        this->*s.integer = ReadColor(list, s.label, this->*s.integer);
+        break;
+    case Row::Transparency:
+        this->*s.integer = 100 - ReadInteger(list, s.label, 100 - this->*s.integer);
+        break;
+    case Row::Real:
+        this->*s.real = ReadNumber(list, s.label, this->*s.real);
+        break;
+    case Row::Builder:
+        break;
+    }
+}
+
 void CEngineKindAS::BuildParameters()
 {
     for (const EngineSetting* s : Rows()) {
+        if (s->row != EngineSetting::Row::Builder) {
+            AddLabelledRow(*s);
+            continue;
+        }
         if (s->addPair) {
             (this->*s->addPair)(this->*s->integer, this->*s->second);
             continue;
@@ -239,6 +317,10 @@ void CEngineKindAS::ReadParameters(const CMotionScriptParmList& list)
     if (list.GetItemCount() == 0)
         return;
     for (const EngineSetting* s : Rows()) {
+        if (s->row != EngineSetting::Row::Builder) {
+            ReadLabelledRow(list, *s);
+            continue;
+        }
         if (s->getPair) {
             (this->*s->getPair)(list, this->*s->integer, this->*s->second);
             continue;
@@ -266,15 +348,21 @@ void CEngineKindAS::WriteScriptVariables(std::string& script, int padding) const
     for (const EngineSetting* s : Variables()) {
         if (!s->variable)
             continue;
-        if (s->text)
+        if (s->line)
+            script += s->line(this->*s->integer) + std::string(";\r\n");
+        else if (s->text)
             script += s->variable + ('"' + this->*s->text + "\";\r\n");
         else if (s->real && s->truncated)
             Variable(script, s->variable, static_cast<int>(this->*s->real));
         else if (s->real)
             Variable(script, s->variable, s->format, this->*s->real);
         else
-            Variable(script, s->variable, this->*s->integer);
+            Variable(script, s->variable, this->*s->integer + s->scriptOffset);
     }
+    if (m_List.lineBreaks && !m_LineBreaks.empty())
+        script += "$linebreak = \"" + m_LineBreaks + "\";\r\n";
+    if (m_List.vSpacing && !m_VSpacing.empty())
+        script += "$vspacing = " + m_VSpacing + ";\r\n";
 }
 
 bool CEngineKindAS::UsesRandomOrder() const
@@ -938,6 +1026,10 @@ constexpr ByCharKindInfo kPunchWave{"$pwa$", "CPunchWaveAS", "Motion Scripts\\Pu
 
 CFloatToCenterAS::CFloatToCenterAS() : CEngineKindAS(kFloatToCenter, kFloatList) {}
 
+CFloatToCenterAS::CFloatToCenterAS(const ByCharKindInfo& info, const EngineSettings& settings)
+    : CEngineKindAS(info, settings)
+{}
+
 CFloatToCenterAS::CFloatToCenterAS(const ByCharKindInfo& info, int outEffect, int subOrder)
     : CEngineKindAS(info, kFloatList),
       m_OutEffect(outEffect),
@@ -1362,7 +1454,7 @@ CEffect* CreateByCharEffect(std::string_view tag)
         return new CMotionScript4AS;
     if (tag == "$ms5$")
         return new CMotionScript5AS;
-    return nullptr;
+    return CreateLaterByCharEffect(tag);
 }
 
 }  // namespace effects

@@ -79,6 +79,25 @@ struct EngineSetting {
     std::string CByCharAS::*text = nullptr;
     AddText addText = nullptr;
     GetText getText = nullptr;
+    // A row made here from its label, in place of the builders above: an
+    // integer within bounds (none when min > max), "no" or "yes", a
+    // colour, an opacity shown as a transparency, a real shown with
+    // `display`, or one of `items`.
+    enum class Row : unsigned char { Builder, Integer, YesNo, Color, Transparency, Real, Choice };
+    Row row = Row::Builder;
+    effects::ParmLabel label{0, nullptr};
+    int min = 1;
+    int max = 0;
+    float low = 0.0f;
+    float high = 0.0f;
+    const char* display = nullptr;
+    const std::vector<std::string>* items = nullptr;
+    // Added to the value the script gets.
+    int scriptOffset = 0;
+    // The pause, read whatever the document's version.
+    bool always = false;
+    // The whole variable line for a value, when the kind fixes its lines.
+    const char* (*line)(int) = nullptr;
 };
 
 // A kind's list of settings: the order of its record, its rows and its
@@ -97,6 +116,10 @@ struct EngineSettings {
     bool engine = true;
     const int* variablesBegin = nullptr;
     const int* variablesEnd = nullptr;
+    // The line breaks and the line spacing of the last text built, after
+    // the variables.
+    bool lineBreaks = false;
+    bool vSpacing = false;
 };
 
 // A kind whose record, rows and variables follow its list: the engine's
@@ -119,6 +142,9 @@ protected:
     // The long form of "Speed": 6, 10, 20 and 40 frames part its items.
     void AddLongSpeedRow(int frames);
     void ReadLongSpeedRow(const CMotionScriptParmList& list, int& out);
+    // The rows a setting makes from its label.
+    void AddLabelledRow(const EngineSetting& s);
+    void ReadLabelledRow(const CMotionScriptParmList& list, const EngineSetting& s);
 
 private:
     // The settings in the order of the rows, of the variables.
@@ -218,6 +244,8 @@ public:
 
 protected:
     CFloatToCenterAS(const ByCharKindInfo& info, int outEffect, int subOrder);
+    // A kind whose own pairs come ahead of these.
+    CFloatToCenterAS(const ByCharKindInfo& info, const EngineSettings& settings);
 };
 
 class CTwirl1by1AS : public CFloatToCenterAS {
@@ -833,5 +861,9 @@ namespace effects {
 
 // A new effect of the kind whose record starts with `tag`, or null.
 CEffect* CreateByCharEffect(std::string_view tag);
+// The same for the kinds of ByCharLaterKinds.h.
+CEffect* CreateLaterByCharEffect(std::string_view tag);
+// Particles and Shapes.
+CEffect* CreateLibraryClipByCharEffect(std::string_view tag);
 
 }  // namespace effects

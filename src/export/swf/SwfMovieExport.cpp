@@ -393,6 +393,8 @@ SwfExportResult ExportSwfMovie(CZevDoc& doc, const std::string& destination, con
     writer.PatchFrameCount(body.m_MainShowFrames + preloaderFrames);
     result.frameCount = body.m_MainShowFrames + preloaderFrames;
     result.skipped = body.m_Skipped;
+    if (const int plain = motionScripts->GetPlainByCharCount())
+        result.skipped["letter-by-letter text effects in an ActionScript 3 movie (the texts go out plain)"] = plain;
     result.soundBytes = writer.m_SoundBytes;
     result.imageBytes = writer.m_BitmapBytes;
     result.scriptBytes = writer.m_ScriptBytes;

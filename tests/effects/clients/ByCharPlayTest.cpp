@@ -141,6 +141,42 @@ TEST_F(ByCharPlay, EveryKindMovesTheLettersOfItsText)
         // The outward zooms wait a second before each character goes.
         {"$zoms$", End::Blank, nullptr, nullptr, {1200, 1600, 2000}},
         {"$exms$", End::Blank, nullptr, nullptr, {1200, 1600, 2000}},
+        {"$rev$", End::Plain},
+        {"$mer$", End::Plain},
+        // The bar runs four pixels a frame.
+        {"$baw$", End::Plain},
+        {"$mov$", End::Plain},
+        {"$blo$", End::Plain},
+        {"$grm$", End::Plain},
+        {"$blu$", End::Plain},
+        {"$blf$", End::Blank},
+        {"$mot$", End::Plain},
+        {"$swa$", End::Plain},
+        // Faded in over twenty frames, held, faded out.
+        {"$mfa$", End::Blank, "Number of frames to fade", "20", {200, 450, 700}},
+        {"$mwi$", End::Blank},
+        {"$mtr$", End::Moving},
+        {"$fra$", End::Moving},
+        {"$spa$", End::Moving},
+        {"$par$", End::Moving},
+        {"$mse$", End::Moving},
+        {"$fli$", End::Moving},
+        // A character every ten frames; the cursor stays and blinks.
+        {"$cwo$", End::Moving, "Minimum character delay", "10", {250, 900, 1600}},
+        {"$exl$", End::Blank},
+        {"$cro$", End::Plain},
+        {"$bl2$", End::Plain},
+        // These wait ten frames, the ones after five or twelve, first.
+        {"$mvb$", End::Plain, nullptr, nullptr, {800, 1200, 1600}},
+        {"$bsl$", End::Plain, nullptr, nullptr, {800, 1200, 1600}},
+        // The water fills the text and the text takes its colour.
+        {"$riw$", End::Other, nullptr, nullptr, {600, 1500, 2500}},
+        {"$dis$", End::Plain, nullptr, nullptr, {450, 900, 1400}},
+        {"$ldi$", End::Plain, nullptr, nullptr, {450, 1000, 1800}},
+        {"$all$", End::Plain, nullptr, nullptr, {900, 1300, 1700}},
+        {"$alb$", End::Moving},
+        {"$clo$", End::Plain, nullptr, nullptr, {1000, 1500, 2000}},
+        {"$shs$", End::Plain, nullptr, nullptr, {900, 1500, 2100}},
         // One letter of five every 600 milliseconds: one, two, then three.
         {"$swms$", End::Plain, "Pause between characters (msec)", "600", {150, 900, 1500}, "ABCAB"},
     };

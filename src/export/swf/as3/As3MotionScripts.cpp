@@ -84,6 +84,8 @@ CAs3MotionScriptClips::CAs3MotionScriptClips(CZevDoc& doc, bool as3)
     for (auto [movie, shape] : objects) {
         std::string code;
         CEffect* effect = as3 ? As3MotionScript(*shape, code) : ByCharEffect(*shape);
+        if (as3 && !effect && ByCharEffect(*shape) && movie->IsShapeReferenced(shape))
+            ++m_PlainByChar;
         if (!effect || (!as3 && !g_Kind.buildClassic))
             continue;
         Swap swap;

@@ -46,6 +46,9 @@ public:
     int GetCount() const { return static_cast<int>(m_Swaps.size()); }
     // An effect gave no clip: the export cannot go on.
     bool Failed() const { return m_Failed; }
+    // The objects of an ActionScript 3 movie whose letter-by-letter effect
+    // (ActionScript 1/2 code) goes out without it.
+    int GetPlainByCharCount() const { return m_PlainByChar; }
 
 private:
     struct Swap {
@@ -65,6 +68,7 @@ private:
     };
     std::vector<Swap> m_Swaps;
     bool m_Failed = false;
+    int m_PlainByChar = 0;
 };
 
 // The frame script of a tree's main clip: the code with the player
