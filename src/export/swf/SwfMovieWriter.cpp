@@ -270,6 +270,9 @@ int CSwfMovieWriter::WriteSwfBody(CZevMovie& movie, CShapeParent* sprite, int& n
             // The built-in component classes, ahead of every frame script.
             m_Writer.BeginDoAction();
             m_Writer.MergeComponentMovies((platform::ProgramFolder() / "Bin").string());
+            if (const std::string runtime = PlainComponentClasses(); !runtime.empty() &&
+                                                                     !scripts.CompileScriptText(runtime))
+                return Failed();
             m_Writer.EndActionTag();
         }
         if (std::string styleScript = "myStyle = new VStyleFormat();\r\n";
@@ -277,6 +280,17 @@ int CSwfMovieWriter::WriteSwfBody(CZevMovie& movie, CShapeParent* sprite, int& n
             if (controls)
                 m_Writer.BeginDoAction();
             if (!scripts.CompileScriptText(styleScript))
+                return Failed();
+            if (controls)
+                m_Writer.EndActionTag();
+        }
+        // Components placed without a library clip become the run-time
+        // classes' instances.
+        if (std::string conversion; !m_As3 && !preloader && slot.key &&
+                                    BuildConversionScript(movie, conversion, slot.keyIndex)) {
+            if (controls)
+                m_Writer.BeginDoAction();
+            if (!scripts.CompileScriptText(conversion))
                 return Failed();
             if (controls)
                 m_Writer.EndActionTag();
@@ -900,7 +914,7 @@ bool CSwfMovieWriter::UsesComponentLibrary(const CZevMovie& movie) const
     movie_tree::ForEachMovie(movie, [&](CZevMovie& m) {
         for (int i = 0; i < m.GetShapeParentCount() && !found; ++i)
             if (const CShapeParent* p = m.GetShapeParent(i))
-                found = p->IsComponentAS2();
+                found = p->IsComponentAS2() || (p->IsComponent() && p->IsComponentUnattached());
     });
     return found;
 }

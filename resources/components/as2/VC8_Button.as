@@ -1,0 +1,61 @@
+// The push button: a bevelled face with its label, pressed in while the
+// mouse is down over it; a click calls the instance's onClick.
+#initclip
+function VButton() {
+    this.pressed = false;
+    this.drawFace();
+}
+VButton.prototype = new MovieClip();
+VButton.prototype.drawFace = function() {
+    var w = this.width, h = this.height;
+    if (w == undefined || h == undefined)
+        return;
+    var t = this.s == undefined ? 2 : this.s[0];
+    this.clear();
+    this.lineStyle(0, 0x404040, 100);
+    this.beginFill(this.c == undefined ? 0xb8d8e6 : this.c[0], 100);
+    this.moveTo(0, 0);
+    this.lineTo(w, 0);
+    this.lineTo(w, h);
+    this.lineTo(0, h);
+    this.lineTo(0, 0);
+    this.endFill();
+    if (t > 0 && w > 2 * t && h > 2 * t) {
+        this.lineStyle(t, this.pressed ? 0x404040 : 0xffffff, 50);
+        this.moveTo(t, h - t);
+        this.lineTo(t, t);
+        this.lineTo(w - t, t);
+        this.lineStyle(t, this.pressed ? 0xffffff : 0x404040, 50);
+        this.lineTo(w - t, h - t);
+        this.lineTo(t, h - t);
+    }
+};
+VButton.prototype.setLabel = function(text, format) {
+    if (this.labelField == undefined) {
+        this.createTextField("labelField", 1, 0, 0, this.width, this.height);
+        this.labelField.selectable = false;
+    }
+    var f = this.labelField;
+    f.text = text;
+    if (format != undefined)
+        f.setTextFormat(format);
+    f._height = f.textHeight + 4;
+    f._y = (this.height - f._height) / 2;
+    this.drawFace();
+};
+VButton.prototype.onPress = function() {
+    this.pressed = true;
+    this.drawFace();
+};
+VButton.prototype.onRelease = function() {
+    this.pressed = false;
+    this.drawFace();
+    if (this.onClick != undefined)
+        this.onClick();
+};
+VButton.prototype.onReleaseOutside = function() {
+    this.pressed = false;
+    this.drawFace();
+};
+Object.registerClass("VC8_Button", VButton);
+#endinitclip
