@@ -1,12 +1,12 @@
 // The push button: a bevelled face with its label, pressed in while the
 // mouse is down over it; a click calls the instance's onClick.
 #initclip
-function VButton() {
+function VC8Button() {
     this.pressed = false;
     this.drawFace();
 }
-VButton.prototype = new MovieClip();
-VButton.prototype.drawFace = function() {
+VC8Button.prototype = new MovieClip();
+VC8Button.prototype.drawFace = function() {
     var w = this.width, h = this.height;
     if (w == undefined || h == undefined)
         return;
@@ -30,7 +30,7 @@ VButton.prototype.drawFace = function() {
         this.lineTo(t, h - t);
     }
 };
-VButton.prototype.setLabel = function(text, format) {
+VC8Button.prototype.setLabel = function(text, format) {
     if (this.labelField == undefined) {
         this.createTextField("labelField", 1, 0, 0, this.width, this.height);
         this.labelField.selectable = false;
@@ -43,19 +43,19 @@ VButton.prototype.setLabel = function(text, format) {
     f._y = (this.height - f._height) / 2;
     this.drawFace();
 };
-VButton.prototype.onPress = function() {
+VC8Button.prototype.onPress = function() {
     this.pressed = true;
     this.drawFace();
 };
-VButton.prototype.onRelease = function() {
+VC8Button.prototype.onRelease = function() {
     this.pressed = false;
     this.drawFace();
     if (this.onClick != undefined)
         this.onClick();
 };
-VButton.prototype.onReleaseOutside = function() {
+VC8Button.prototype.onReleaseOutside = function() {
     this.pressed = false;
     this.drawFace();
 };
-Object.registerClass("VC8_Button", VButton);
+Object.registerClass("VC8_Button", VC8Button);
 #endinitclip
