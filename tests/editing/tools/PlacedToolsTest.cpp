@@ -141,14 +141,14 @@ TEST_F(PlacedToolTest, AnUndonePlacementLeavesNoDefinitionInTheSavedFile)
     ASSERT_EQ(ShapeCount(), 2);
     ASSERT_TRUE(UndoToolEdit(frame));
     std::string text = saved();
-    EXPECT_EQ(count(text, "\n$sdr$\n"), 1u);
-    EXPECT_EQ(count(text, "\n$lbx$\n"), 0u) << "the undone list box is saved";
+    EXPECT_EQ(count(text, "\n$sdr$\r\n"), 1u);
+    EXPECT_EQ(count(text, "\n$lbx$\r\n"), 0u) << "the undone list box is saved";
     // Redo after the save still has the list box to bring back.
     ASSERT_TRUE(RedoToolEdit(frame));
     ASSERT_EQ(ShapeCount(), 2);
     text = saved();
-    EXPECT_EQ(count(text, "\n$lbx$\n"), 1u);
-    EXPECT_EQ(count(text, "\n$lbs$\n"), 1u);
+    EXPECT_EQ(count(text, "\n$lbx$\r\n"), 1u);
+    EXPECT_EQ(count(text, "\n$lbs$\r\n"), 1u);
     std::filesystem::remove(path);
 }
 
