@@ -7,8 +7,9 @@ MovieClip.prototype.vConvertMC = function(className, props) {
     if (made == undefined)
         return;
     this.__proto__ = made.prototype;
-    for (var key in props)
-        this[key] = props[key];
+    if (props != undefined)
+        for (var key in props)
+            this[key] = props[key];
     made.call(this);
 };
 ASSetPropFlags(MovieClip.prototype, "vConvertMC", 1);

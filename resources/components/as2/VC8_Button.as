@@ -25,7 +25,10 @@ VC8Button.prototype.drawFace = function() {
         this.moveTo(t, h - t);
         this.lineTo(t, t);
         this.lineTo(w - t, t);
+        // A new line style starts where the pen is in some players, at the
+        // corner in others: the pen is put back first.
         this.lineStyle(t, this.pressed ? 0xffffff : 0x404040, 50);
+        this.moveTo(w - t, t);
         this.lineTo(w - t, h - t);
         this.lineTo(t, h - t);
     }
@@ -39,7 +42,10 @@ VC8Button.prototype.setLabel = function(text, format) {
     f.text = text;
     if (format != undefined)
         f.setTextFormat(format);
+    // Centred by its measured size, whatever alignment the format asks.
+    f._width = Math.min(this.width, f.textWidth + 5);
     f._height = f.textHeight + 4;
+    f._x = (this.width - f._width) / 2;
     f._y = (this.height - f._height) / 2;
     this.drawFace();
 };

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ClientOutput.h"
 #include "PublishFixture.h"
 #include "RuffleHarness.h"
 #include "model/action/ActionKinds.h"
@@ -42,7 +43,7 @@ protected:
     {
         component->m_Visible = 1;
         component->SetComponentVersion(form);
-        component->AddAction(new CActionScripting(handler));
+        component->AddAction(new CComponentActionScripting(handler));
         Main().AddShapeParent(component);
         auto* record = new Record;
         record->SetShape(component);
@@ -70,7 +71,8 @@ TEST_F(ComponentClips, ClicksReachEachKindsHandler)
     slider->SetSliderMinimum(0);
     slider->SetSliderMaximum(100);
     slider->SetSliderStart(0);
-    Add<CPushButtonByFrame>(new CShapePushButton("go"), 10, 10, 80, 24, "trace(\"button \" + this._name);");
+    Add<CPushButtonByFrame>(new CShapePushButton("go"), 10, 10, 80, 24, "trace(\"button \" + this._name);")
+        ->SetLabel("Go \"now\"");
     Add<CSliderByFrame>(slider, 10, 80, 150, 19, "trace(\"slider \" + (v > 40 && v < 60));");
     auto* list = Add<CListBoxByFrame>(new CShapeListBox("colours"), 180, 10, 120, 100, "trace(\"list \" + v);");
     AddItems(*list, {{"red", "r"}, {"green", "g"}, {"blue", "b"}, {"cyan", "c"}, {"magenta", "m"}, {"yellow", "y"},
@@ -91,13 +93,13 @@ TEST_F(ComponentClips, ClicksReachEachKindsHandler)
     clients::BatchMovie movie;
     movie.swf = swf;
     movie.options.frames = 2;
-    movie.options.screenshot = m_Folder / "components-ruffle.png";
+    movie.options.screenshot = clients::ClientOutput("publish", "components-ruffle.png");
     movie.options.clicks = {
         {50, 22},    // the button
         {90, 89},    // the slider's middle
-        {220, 70},   // the list's third row
+        {220, 60},   // the list's third row
         {292, 104},  // the list's scroll bar, one row down
-        {220, 70},   // now the fourth item
+        {220, 60},   // now the fourth item
         {200, 141},  // the combo box opens
         {200, 182},  // and its second item is chosen
         {16, 156},   // the check box is ticked
