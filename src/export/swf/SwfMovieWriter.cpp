@@ -275,25 +275,19 @@ int CSwfMovieWriter::WriteSwfBody(CZevMovie& movie, CShapeParent* sprite, int& n
                 return Failed();
             m_Writer.EndActionTag();
         }
-        if (std::string styleScript = "myStyle = new VStyleFormat();\r\n";
-            !m_As3 && !preloader && slot.key && BuildStyleScript(movie, styleScript, slot.keyIndex)) {
-            if (controls)
-                m_Writer.BeginDoAction();
-            if (!scripts.CompileScriptText(styleScript))
-                return Failed();
-            if (controls)
-                m_Writer.EndActionTag();
-        }
-        // Components placed without a library clip become the run-time
-        // classes' instances.
-        if (std::string conversion; !m_As3 && !preloader && slot.key &&
-                                    BuildConversionScript(movie, conversion, slot.keyIndex)) {
-            if (controls)
-                m_Writer.BeginDoAction();
-            if (!scripts.CompileScriptText(conversion))
-                return Failed();
-            if (controls)
-                m_Writer.EndActionTag();
+        // One frame script makes the style object, gives it the look of the
+        // components placed without a library clip, and turns their
+        // placeholders into the run-time classes' instances.
+        if (std::string styleScript = "myStyle = new VStyleFormat();\r\n"; !m_As3 && !preloader && slot.key) {
+            const bool styled = BuildStyleScript(movie, styleScript, slot.keyIndex);
+            if (BuildConversionScript(movie, styleScript, slot.keyIndex) || styled) {
+                if (controls)
+                    m_Writer.BeginDoAction();
+                if (!scripts.CompileScriptText(styleScript))
+                    return Failed();
+                if (controls)
+                    m_Writer.EndActionTag();
+            }
         }
         if (std::string videoScript; !m_As3 && slot.key && BuildVideoScript(movie, videoScript, slot.keyIndex)) {
             if (controls)

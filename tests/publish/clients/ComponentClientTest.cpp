@@ -83,6 +83,12 @@ TEST_F(ComponentClips, ClicksReachEachKindsHandler)
     auto* check = Add<CCheckBoxByFrame>(new CShapeCheckBox("agree"), 10, 150, 12, 12,
                                         "trace(\"check \" + this.getValue());", 0);
     check->SetLabel("I agree");
+    // A push button and a list box may stay in that form too.
+    Add<CPushButtonByFrame>(new CShapePushButton("plainGo"), 10, 190, 70, 22, "trace(\"plain button\");", 0)
+        ->SetLabel("Plain");
+    auto* plainList = Add<CListBoxByFrame>(new CShapeListBox("plainList"), 100, 180, 70, 54,
+                                           "trace(\"plain list \" + this.getValue());", 0);
+    AddItems(*plainList, {{"x", "1"}, {"y", "2"}, {"z", "3"}});
 
     const fs::path doc = m_Folder / "components.zev";
     ASSERT_EQ(m_Doc.OnSaveDocument(doc), 1) << m_Messages.LastText();
@@ -104,13 +110,15 @@ TEST_F(ComponentClips, ClicksReachEachKindsHandler)
         {200, 182},  // and its second item is chosen
         {16, 156},   // the check box is ticked
         {60, 156},   // and cleared by a click on its label
+        {40, 200},   // the plain button
+        {130, 207},  // the plain list's second row
     };
     const std::vector<clients::RuffleResult> played = clients::RunRuffleBatch({movie});
     ASSERT_EQ(played.size(), 1u);
     EXPECT_TRUE(played[0].ok) << played[0].report;
     EXPECT_EQ(played[0].traces,
               (std::vector<std::string>{"button go", "slider true", "list b", "list c", "combo 2",
-                                        "check true", "check false"}))
+                                        "check true", "check false", "plain button", "plain list 2"}))
         << played[0].report;
 }
 
