@@ -63,14 +63,16 @@ protected:
         std::error_code ignored;
         fs::remove(m_Out, ignored);
     }
-    // The DoAction tags of the exported main movie that hold `text`.
+    // The DoAction tags of the exported main movie that make the style
+    // object and hold `text` (the run-time classes read the same field
+    // names, in a script of their own).
     int ActionsHolding(const std::string& text)
     {
         const SwfExportResult result = ExportSwfMovie(m_Doc, m_Out.string(), {});
         EXPECT_TRUE(result.ok) << result.problem << " " << m_Messages.LastText();
         const swf_read::Movie movie = swf_read::ReadMovie(m_Out);
         return static_cast<int>(std::count_if(movie.tags.begin(), movie.tags.end(), [&](const swf_read::Tag& t) {
-            return t.code == kDoAction && Holds(t, text);
+            return t.code == kDoAction && Holds(t, "myStyle") && Holds(t, text);
         }));
     }
     fs::path m_Out = platform::TempFolder() / "component-style.swf";

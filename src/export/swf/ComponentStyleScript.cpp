@@ -1,11 +1,14 @@
 #include "export/swf/ComponentStyleScript.h"
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeByFrame.h"
 #include "model/shape/component/ShapeComponent.h"
+#include "platform/Folders.h"
 
 bool BuildStyleScript(const CZevMovie& movie, std::string& script, int keyIndex)
 {
@@ -25,4 +28,25 @@ bool BuildStyleScript(const CZevMovie& movie, std::string& script, int keyIndex)
         added = added || script.size() != before;
     }
     return added;
+}
+
+bool BuildConversionScript(const CZevMovie& movie, std::string& script, int keyIndex)
+{
+    const int count = movie.GetKeyFrameCount();
+    if (count == 0 || keyIndex < 0 || keyIndex >= count)
+        return false;
+    const CVKeyFrame* frame = movie.m_KeyFrames.GetAt(keyIndex);
+    if (!frame)
+        return false;
+    int appended = 0;
+    for (ShapeByFrame* record : frame->CurrentShapes())
+        if (record)
+            record->AppendConversionScript(script, keyIndex, appended);
+    return appended != 0;
+}
+
+std::string PlainComponentClasses()
+{
+    std::ifstream in(platform::ProgramFolder() / "Bin" / "vcomponents.as", std::ios::binary);
+    return in ? std::string(std::istreambuf_iterator<char>(in), {}) : std::string();
 }

@@ -26,6 +26,7 @@
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeByFrame.h"
 #include "model/shape/ShapeParent.h"
+#include "model/shape/component/ShapeComponent.h"
 #include "model/shape/symbol/ShapeSymbol.h"
 #include "model/shape/text/ShapeText.h"
 #include "model/sound/SwfSound.h"
@@ -34,6 +35,16 @@
 #include "platform/Messages.h"
 
 namespace {
+
+// A component placed without a library clip that the movie's run-time
+// classes convert: its placeholder is all it needs.
+bool IsConvertedAtRunTime(const CShapeParent& definition)
+{
+    if (!definition.IsComponentUnattached() || dynamic_cast<const CShapeComboBox*>(&definition))
+        return false;
+    return dynamic_cast<const CShapePushButton*>(&definition) || dynamic_cast<const CShapeCheckBox*>(&definition) ||
+           dynamic_cast<const CShapeListBox*>(&definition);
+}
 
 int EdgeCount(const CTweenShape& t)
 {
@@ -526,7 +537,8 @@ int CSwfMovieWriter::DefineObject(BodyState& state, ObjectPlan& plan, int s, int
         plan.instanceName = name;
         if (defs && t.GetStartState())
             m_Writer.WriteComponentPlaceholderSprite(plan.charId, t.GetStartState()->m_ExportId);
-        ++m_Skipped["component content"];
+        if (m_As3 || !IsConvertedAtRunTime(d))
+            ++m_Skipped["component content"];
     } else if (IsSpriteKind(t) || (t.IsComponentTween() && d.IsComponentAS2())) {
         if (!t.IsButtonTween())
             plan.instanceName = name;

@@ -270,16 +270,24 @@ int CSwfMovieWriter::WriteSwfBody(CZevMovie& movie, CShapeParent* sprite, int& n
             // The built-in component classes, ahead of every frame script.
             m_Writer.BeginDoAction();
             m_Writer.MergeComponentMovies((platform::ProgramFolder() / "Bin").string());
+            if (const std::string runtime = PlainComponentClasses(); !runtime.empty() &&
+                                                                     !scripts.CompileScriptText(runtime))
+                return Failed();
             m_Writer.EndActionTag();
         }
-        if (std::string styleScript = "myStyle = new VStyleFormat();\r\n";
-            !m_As3 && !preloader && slot.key && BuildStyleScript(movie, styleScript, slot.keyIndex)) {
-            if (controls)
-                m_Writer.BeginDoAction();
-            if (!scripts.CompileScriptText(styleScript))
-                return Failed();
-            if (controls)
-                m_Writer.EndActionTag();
+        // One frame script makes the style object, gives it the look of the
+        // components placed without a library clip, and turns their
+        // placeholders into the run-time classes' instances.
+        if (std::string styleScript = "myStyle = new VStyleFormat();\r\n"; !m_As3 && !preloader && slot.key) {
+            const bool styled = BuildStyleScript(movie, styleScript, slot.keyIndex);
+            if (BuildConversionScript(movie, styleScript, slot.keyIndex) || styled) {
+                if (controls)
+                    m_Writer.BeginDoAction();
+                if (!scripts.CompileScriptText(styleScript))
+                    return Failed();
+                if (controls)
+                    m_Writer.EndActionTag();
+            }
         }
         if (std::string videoScript; !m_As3 && slot.key && BuildVideoScript(movie, videoScript, slot.keyIndex)) {
             if (controls)
@@ -900,7 +908,7 @@ bool CSwfMovieWriter::UsesComponentLibrary(const CZevMovie& movie) const
     movie_tree::ForEachMovie(movie, [&](CZevMovie& m) {
         for (int i = 0; i < m.GetShapeParentCount() && !found; ++i)
             if (const CShapeParent* p = m.GetShapeParent(i))
-                found = p->IsComponentAS2();
+                found = p->IsComponentAS2() || (p->IsComponent() && p->IsComponentUnattached());
     });
     return found;
 }

@@ -1,4 +1,8 @@
+#include <map>
 #include <optional>
+#include <set>
+#include <utility>
+#include <vector>
 
 #include "format/zev/RecordReader.h"
 #include "format/zev/RecordWriter.h"
@@ -7,7 +11,11 @@
 #include "model/holder/CurrentMovieGuard.h"
 #include "model/font/ShapeFont.h"
 #include "model/holder/GlyphHolder.h"
+#include "model/movie/ModifiedFrame.h"
+#include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
+#include "model/shape/ShapeByFrame.h"
+#include "model/shape/ShapeParent.h"
 #include "model/sound/SwfSound.h"
 
 int CZevMovie::Load(CRecordReader& reader, CDocumentHost& document)
@@ -46,6 +54,71 @@ void DropEmptyEntries(CTypedPtrArray<T>& list)
             list.RemoveAt(i);
 }
 
+// Counts the uses `record` and the records inside it give definitions.
+void CountUses(const ShapeByFrame* record, std::map<const CShapeParent*, int>& uses)
+{
+    if (!record)
+        return;
+    if (const CShapeParent* definition = record->GetShape())
+        ++uses[definition];
+    for (int i = 0; i < record->GetChildCount(); ++i)
+        CountUses(record->GetChildAt(i), uses);
+}
+
+// The definitions named by `record` and the records inside it, as their
+// definition or as their group's.
+void CollectNamed(const ShapeByFrame* record, std::set<const CShapeParent*>& named)
+{
+    if (!record)
+        return;
+    named.insert(record->GetShape());
+    named.insert(record->GetGroupParent());
+    for (int i = 0; i < record->GetChildCount(); ++i)
+        CollectNamed(record->GetChildAt(i), named);
+}
+
+// Around a save: the definitions only undone steps of the history use (an
+// object placed and taken back) leave the list, each with its index, and
+// return in that order afterwards.
+std::vector<std::pair<int, CShapeParent*>> TakeOutUndoneDefinitions(CTypedPtrArray<CShapeParent>& definitions,
+                                                                   const CTypedPtrArray<CVKeyFrame>& keyFrames)
+{
+    // Only a step the user took back uses them: placed, then undone. The
+    // history keeps them for Redo, and the file has no use for them.
+    std::map<const CShapeParent*, int> historyUses;
+    std::set<const CShapeParent*> named;
+    for (int k = 0; k < keyFrames.GetSize(); ++k) {
+        const CVKeyFrame* frame = keyFrames.GetAt(k);
+        if (!frame)
+            continue;
+        const CModifiedFrame* current = frame->GetCurrentModifiedFrame();
+        for (int s = 0; s < frame->m_ModifiedFrames.GetSize(); ++s) {
+            const CModifiedFrame* state = frame->m_ModifiedFrames.GetAt(s);
+            if (!state)
+                continue;
+            for (int i = 0; i < state->m_Shapes.GetSize(); ++i) {
+                if (state == current)
+                    CollectNamed(state->m_Shapes.GetAt(i), named);
+                else
+                    CountUses(state->m_Shapes.GetAt(i), historyUses);
+            }
+        }
+        for (const ShapeByFrame* record : frame->CurrentShapes())
+            CollectNamed(record, named);
+    }
+    std::vector<std::pair<int, CShapeParent*>> taken;
+    for (int i = 0; i < definitions.GetSize(); ++i) {
+        CShapeParent* definition = definitions.GetAt(i);
+        const auto found = historyUses.find(definition);
+        if (definition && found != historyUses.end() && found->second == definition->GetUseCount() &&
+            !named.count(definition))
+            taken.emplace_back(i, definition);
+    }
+    for (auto it = taken.rbegin(); it != taken.rend(); ++it)
+        definitions.RemoveAt(it->first);
+    return taken;
+}
+
 }  // namespace
 
 int CZevMovie::Save(CRecordWriter& writer, CZevMovieHolder* holder)
@@ -67,7 +140,10 @@ int CZevMovie::Save(CRecordWriter& writer, CZevMovieHolder* holder)
         m_Document->m_CurrentMovie = this;
     }
     state.m_CurrentMovie = this;
+    std::vector<std::pair<int, CShapeParent*>> undone;
     auto finish = [&](int result) {
+        for (const auto& [index, definition] : undone)
+            m_ShapeParents.InsertAt(index, definition);
         state.m_CurrentMovie = previous;
         if (guard)
             guard->Restore();
@@ -86,6 +162,7 @@ int CZevMovie::Save(CRecordWriter& writer, CZevMovieHolder* holder)
     DropEmptyEntries(m_BonesParents);
     DropEmptyEntries(m_ShapeParents);
     RemoveEmptyKeyFrameSlots();
+    undone = TakeOutUndoneDefinitions(m_ShapeParents, m_KeyFrames);
 
     writer.Tag("$fnm$");
     writer.Int("$si$", m_SaveId);

@@ -143,6 +143,11 @@ void ShapeByFrame::AppendConversionScript(std::string& script, int keyFramePosit
             break;
         }
     }
+    // The kind writes its script afresh; the frame's collects them.
+    std::string own;
+    GetComponentConversionScript(own);
+    if (own.empty())
+        return;
     appended = 1;
-    GetComponentConversionScript(script);
+    script += own;
 }

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "editing/tools/ComponentTools.h"
 #include "editing/tools/CurveTools.h"
@@ -115,6 +117,39 @@ TEST_F(PlacedToolTest, SliderDirectionLabelAndTheNewerFormOffered)
     EXPECT_EQ(button->ComponentValue("$tx$"), "Label");
     EXPECT_EQ(button->ComponentValue("$fn$"), ui::UiHost().MessageFace());
     EXPECT_TRUE(Saves()) << recorder.LastText();
+}
+
+TEST_F(PlacedToolTest, AnUndonePlacementLeavesNoDefinitionInTheSavedFile)
+{
+    const auto path = std::filesystem::temp_directory_path() / "pellwick-undone-component.zev";
+    auto saved = [&] {
+        EXPECT_EQ(doc.OnSaveDocument(path.string()), 1) << recorder.LastText();
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    auto count = [](const std::string& text, const char* tag) {
+        std::size_t n = 0;
+        for (std::size_t at = text.find(tag); at != std::string::npos; at = text.find(tag, at + 1))
+            ++n;
+        return n;
+    };
+    Choose(kToolSlider);
+    Drag({110, 60}, {160, 70});
+    recorder.Answer(platform::IDNO);  // the list box stays in the older form
+    Choose(kToolListBox);
+    Drag({110, 100}, {200, 200});
+    ASSERT_EQ(ShapeCount(), 2);
+    ASSERT_TRUE(UndoToolEdit(frame));
+    std::string text = saved();
+    EXPECT_EQ(count(text, "\n$sdr$\r\n"), 1u);
+    EXPECT_EQ(count(text, "\n$lbx$\r\n"), 0u) << "the undone list box is saved";
+    // Redo after the save still has the list box to bring back.
+    ASSERT_TRUE(RedoToolEdit(frame));
+    ASSERT_EQ(ShapeCount(), 2);
+    text = saved();
+    EXPECT_EQ(count(text, "\n$lbx$\r\n"), 1u);
+    EXPECT_EQ(count(text, "\n$lbs$\r\n"), 1u);
+    std::filesystem::remove(path);
 }
 
 TEST_F(PlacedToolTest, LibraryPlacementCentresOnTheStage)

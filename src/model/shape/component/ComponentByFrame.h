@@ -90,6 +90,10 @@ protected:
     CShapeComponent* EditableComponent() const;
     // The size the stage shows: a slider is a 19-pixel bar.
     void StageSize(int& width, int& height) const;
+    // What a conversion script says of the instance: its name, its size and
+    // its place on the stage (from the stage's corner on the main timeline),
+    // all truncated to whole pixels. False without a plain component.
+    bool ConversionValues(std::string& name, int& width, int& height, int& x, int& y) const;
 };
 
 class CScrollBarByFrame : public CComponentByFrame {
@@ -100,12 +104,14 @@ public:
 class CPushButtonByFrame : public CComponentByFrame {
 public:
     PELLWICK_BYFRAME_KIND(CPushButtonByFrame)
+    void GetComponentConversionScript(std::string& script) const override;
 };
 
 // A check box keeps its size whatever width or height the frames are given.
 class CCheckBoxByFrame : public CComponentByFrame {
 public:
     PELLWICK_BYFRAME_KIND(CCheckBoxByFrame)
+    void GetComponentConversionScript(std::string& script) const override;
     void SetWidthInAllFrames(float) override {}
     void SetHeightInAllFrames(float) override {}
     // The skin's limits for the ActionScript 3 class, else 12 by 12.
@@ -125,6 +131,7 @@ public:
 class CListBoxByFrame : public CComponentByFrame {
 public:
     PELLWICK_BYFRAME_KIND(CListBoxByFrame)
+    void GetComponentConversionScript(std::string& script) const override;
 };
 
 class CScrollPaneByFrame : public CComponentByFrame {
@@ -182,7 +189,9 @@ public:
     PELLWICK_BYFRAME_KIND(CWindowByFrame)
 };
 
+// The combo box has no form without its library clip.
 class CComboBoxByFrame : public CListBoxByFrame {
 public:
     PELLWICK_BYFRAME_KIND(CComboBoxByFrame)
+    void GetComponentConversionScript(std::string&) const override {}
 };

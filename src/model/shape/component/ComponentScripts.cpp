@@ -9,8 +9,12 @@
 #include <string_view>
 #include <utility>
 
+#include "model/DocumentHost.h"
 #include "model/effect/HeldEffect.h"
 #include "model/effect/Parameter.h"
+#include "model/movie/StageView.h"
+#include "model/movie/ZevMovie.h"
+#include "model/shape/component/ComponentByFrame.h"
 #include "model/shape/component/ShapeComponent.h"
 #include "platform/Messages.h"
 
@@ -251,4 +255,86 @@ void CShapeScrollPane::BuildAS2ClipEventScript(std::string& out, int width, int 
     if (several)
         out += "setContent(pages,1);\r\n";
     out += "}\r\n";
+}
+
+// ---- the plain form: a placeholder clip the run-time classes convert
+
+bool CComponentByFrame::ConversionValues(std::string& name, int& width, int& height, int& x, int& y) const
+{
+    const auto* component = dynamic_cast<const CShapeComponent*>(m_Shape);
+    if (!component || component->IsComponentAS2() || component->IsComponentAS3())
+        return false;
+    component->GetName(name);
+    width = static_cast<int>(m_Width);
+    height = static_cast<int>(m_Height);
+    IntPoint origin{0, 0};
+    const CDocumentHost& document = GetDocumentHost();
+    if (const CZevMovie* movie = document.GetCurrentMovie(); !movie || movie->m_IsMainMovie)
+        origin = StageTopLeftOf(document.GetMovieWidth(), document.GetMovieHeight());
+    x = static_cast<int>(GetXTranslate() - static_cast<float>(origin.x));
+    y = static_cast<int>(GetYTranslate() - static_cast<float>(origin.y));
+    return true;
+}
+
+namespace {
+
+// The lines a push button and a check box share: the conversion, the place,
+// the label and the look; then the handler under `handler`.
+void LabelledConversion(const CShapeComponent& component, const std::string& name, const char* className,
+                        const std::string* size, int x, int y, const char* handler, std::string& script)
+{
+    const ScriptValues v(component);
+    std::string label;
+    component.GetEscapedText(label);
+    script = name + ".vConvertMC(\"" + className + "\");\r\n";
+    if (size)
+        script += name + ".setSize(" + *size + ");\r\n";
+    script += name + "._x = " + std::to_string(x) + ";\r\n" + name + "._y = " + std::to_string(y) + ";\r\n";
+    script += name + ".setLabel(\"" + label + "\");\r\n";
+    component.GetStyleScript(script);
+    script += name + ".setStyle(myStyle);";
+    v.AddHandler(script, (name + handler).c_str());
+}
+
+}  // namespace
+
+void CPushButtonByFrame::GetComponentConversionScript(std::string& script) const
+{
+    std::string name;
+    int w = 0, h = 0, x = 0, y = 0;
+    if (!ConversionValues(name, w, h, x, y))
+        return;
+    const std::string size = std::to_string(w) + "," + std::to_string(h);
+    LabelledConversion(static_cast<const CShapeComponent&>(*m_Shape), name, "VPushButton", &size, x, y,
+                       ".onClick = function() {", script);
+}
+
+void CCheckBoxByFrame::GetComponentConversionScript(std::string& script) const
+{
+    std::string name;
+    int w = 0, h = 0, x = 0, y = 0;
+    if (!ConversionValues(name, w, h, x, y))
+        return;
+    LabelledConversion(static_cast<const CShapeComponent&>(*m_Shape), name, "VCheckBox", nullptr, x, y,
+                       ".onChange = function() {", script);
+}
+
+void CListBoxByFrame::GetComponentConversionScript(std::string& script) const
+{
+    std::string name;
+    int w = 0, h = 0, x = 0, y = 0;
+    if (!ConversionValues(name, w, h, x, y))
+        return;
+    const auto& list = static_cast<const CShapeComponent&>(*m_Shape);
+    const ScriptValues v(list);
+    const int rows = h / 18;
+    script = name + ".vConvertMC(\"VListBox\",{'_x':" + std::to_string(x) + ",'_y':" + std::to_string(y) +
+             ",'width':" + std::to_string(w) + ",'rowcount':" + std::to_string(rows) + "});\r\n";
+    list.GetStyleScript(script);
+    script += name + ".setStyle(myStyle);";
+    v.AddHandler(script, (name + ".onChange = function() {").c_str());
+    for (const auto& item : list.m_Parameters)
+        if (item)
+            script += name + ".addItem(\"" + Escaped(item->m_Record.Find("$n$")) + "\",\"" +
+                      Escaped(item->m_Record.Find("$v$")) + "\");\r\n";
 }
