@@ -1,0 +1,227 @@
+#!/usr/bin/env python3
+"""Effects > Flash 8 Filters... on a real X server, in the advanced style.
+
+The moving red square becomes a movie clip (Objects > Convert to Movie
+Clip); the filter dialog opens on it with an empty list and its web view
+plays the movie (two pictures a second apart differ). "add" offers the
+eight kinds; Blur is added, chosen and shown in the grid, and the preview
+is built again; a wider blur typed into the grid changes the preview. OK
+keeps the filter: the saved document holds it with the typed value, the
+exported movie's placement carries a blur FILTER record, and the dialog
+opened on the reopened document lists it. "add" Glow then Cancel leaves the
+document's filters as they were.
+
+Usage: drive_filters.py PELLWICK XVFB_DIR WORK_DIR FIXTURE SWF_CHECK
+"""
+import json
+import os
+import re
+import shutil
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from window_driver import *  # noqa: E402,F403
+
+PELLWICK, XVFB_DIR, WORK, FIXTURE, SWF_CHECK = sys.argv[1:6]
+CONFIG = start(PELLWICK, XVFB_DIR, WORK, tools=[("node", "nodejs")])
+registry = os.path.join(CONFIG, "pellwick", "registry.reg")
+with open(registry) as f:
+    settings = f.read()
+with open(registry, "w") as f:
+    f.write(settings.replace('"bDontAskSkillLevel"=dword:00000001\n',
+                             '"bDontAskSkillLevel"=dword:00000001\n"nSkillLevel"=dword:00008148\n'))
+
+TITLE = "Flash 8 Filter Effects"
+LIST, ADD, GRID, BROWSER = 1235, 1237, 1645, 1024
+KINDS = ["Adjust Color", "Bevel", "Blur", "Convolution", "Drop Shadow", "Glow", "Gradient Bevel", "Gradient Glow"]
+document = os.path.join(WORK, "filters.zev")
+shutil.copy(FIXTURE, document)
+
+
+def popups():
+    tree = read_tree() or {"windows": []}
+    return [w for w in tree["windows"] if w["class"] == "PellwickMenu" and w["visible"] and w.get("rows")]
+
+
+def labels(popup):
+    return [r["label"] for r in popup["rows"] if r["label"]]
+
+
+def menu_command(*path):
+    """F10, Right until the first name's drop-down shows, Down to the entry,
+    Return; each key waits for the program."""
+    tree = read_tree()
+    bar = [w for w in find_nodes(tree) if "menu" in w]
+    items = bar[0]["menu"] if bar else []
+    tops = [i["text"] for i in items]
+    if not check(path[0] in tops, f"the menu bar has {path[0]} ({tops})"):
+        return False
+    items = items[tops.index(path[0])]["items"]
+    want = [i["text"] for i in items]
+    xdotool("key", "F10")
+    settle()
+    for _ in range(2 * len(tops)):
+        shown = popups()
+        if len(shown) == 1 and labels(shown[0]) == want:
+            break
+        xdotool("key", "Right")
+        settle()
+    texts = [i["text"] for i in items]
+    if not check(path[1] in texts, f"{path[0]} has {path[1]}"):
+        xdotool("key", "Escape", "Escape")
+        return False
+    for _ in range(len(texts) + 2):
+        menu = next((p for p in popups() if labels(p) == texts), None)
+        if menu and any(r["label"] == path[1] and r["selected"] for r in menu["rows"]):
+            break
+        xdotool("key", "Down")
+        settle()
+    check(items[texts.index(path[1])]["enabled"], f"{path[1]} is enabled")
+    xdotool("key", "Return")
+    settle()
+    return True
+
+
+def dialog(tree):
+    return next((w for w in tree["windows"] if w["title"] == TITLE and w["visible"]), None)
+
+
+def control(tree, id):
+    shown = dialog(tree)
+    return find_node(shown, id=id) if shown else None
+
+
+def filter_rows():
+    return [r["label"] for r in (control(read_tree(), LIST) or {}).get("rows", [])]
+
+
+def grid_rows(tree):
+    grid = control(tree, GRID)
+    return {r["label"].strip(): r for r in grid.get("rows", [])} if grid else {}
+
+
+def preview_loaded(tree):
+    """The web view once the preview movie's page plays in it."""
+    view = control(tree, BROWSER)
+    page = (view or {}).get("page", {})
+    if page and not page.get("loading") and page.get("url", "").endswith("preview/~test.html") and \
+            page.get("title") == "SWF preview playing":
+        return view
+    return None
+
+
+def view_picture(view, name):
+    x, y, w, h = view["rect"]
+    return crop(screenshot("root", name), x, y, w, h)
+
+
+def preview_moves(name):
+    """Two pictures of the preview a second apart differ (within a few tries)."""
+    view = wait_for(preview_loaded, 60, f"the preview plays in the web view ({name})")
+    if view is None:
+        return None
+    first = view_picture(view, f"{name}-1")
+    for attempt in range(4):
+        time.sleep(1)
+        second = view_picture(view, f"{name}-{attempt + 2}")
+        if second != first:
+            break
+    check(first != second, f"two pictures of the preview a second apart differ ({name})")
+    return second
+
+
+def add_kind(kind):
+    click_node(control(read_tree(), ADD))
+    menu = wait_for(lambda t: next((w for w in t["windows"] if w["class"] == "PellwickMenu" and w["visible"]
+                                    and w.get("rows")), None), 10, "add shows the kinds")
+    if menu is None:
+        return False
+    check(labels(menu) == KINDS, f"add offers the eight kinds in order ({labels(menu)})")
+    click_node(next(r for r in menu["rows"] if r["label"] == kind))
+    settle()
+    return check(wait_for(lambda t: any(r["label"] == kind and r["selected"]
+                                        for r in (control(t, LIST) or {}).get("rows", []))) is not None,
+                 f"{kind} is added and chosen")
+
+
+def saved_filters():
+    with open(document, encoding="latin-1") as f:
+        text = f.read()
+    return re.findall(r"\n\$(blr|glf)\$\n\$bx\$\n(-?\d+)", text)
+
+
+def open_dialog():
+    menu_command("Effects", "Flash 8 Filters...")
+    return tree_window(TITLE, 20, "Effects > Flash 8 Filters... opens the filter dialog")
+
+
+linear = render(document, 1, "frame1")
+program, window = open_document(document)
+xdotool("mousemove", "1279", "1023")
+check(stage_shows(window, linear, "stage"), "the stage shows the document")
+stage = stage_position(os.path.join(WORK, "stage.png"), linear)
+if not check(stage is not None, "the movie frame is found on the stage"):
+    close_without_saving(program, window)
+    finish()
+
+# The square's middle, (36, 52) in the movie, becomes a movie clip.
+xdotool("mousemove", "--window", window, str(stage[0] + 36), str(stage[1] + 52), "click", "1")
+settle()
+menu_command("Objects", "Convert to Movie Clip")
+if open_dialog():
+    check(filter_rows() == [], f"the clip has no filter yet ({filter_rows()})")
+    plain = preview_moves("plain")
+    if add_kind("Blur"):
+        rows = wait_for(lambda t: grid_rows(t) or None, 10, "the grid shows Blur's rows")
+        check(rows is not None and "Horizontal extent (pixels)" in rows, f"Blur's rows ({list(rows or {})})")
+        blurred = preview_moves("blur")
+        row = (rows or {}).get("Horizontal extent (pixels)")
+        if row:
+            click_node(row)
+            settle()
+            xdotool("key", "ctrl+a", "BackSpace")
+            xdotool("type", "40")
+            xdotool("key", "Return")
+            settle()
+            check(wait_for(lambda t: grid_rows(t).get("Horizontal extent (pixels)", {}).get("value") == "40", 10)
+                  is not None, "the grid shows the typed extent")
+            wider = preview_moves("wider")
+            check(wider is not None and blurred is not None and wider != blurred,
+                  "the wider blur changes the preview")
+    click_node(control(read_tree(), 1))
+    check(window_gone(TITLE), "OK closes the filter dialog")
+    check(save_by_keys(document), "Ctrl+S saves the filter")
+    check(saved_filters() == [("blr", "40")], f"the saved clip has the blur of 40 ({saved_filters()})")
+
+    # The exported movie places the clip with a blur FILTER record.
+    movie = os.path.join(WORK, "filters.swf")
+    subprocess.run([PELLWICK, "export", document, "--swf", "-o", movie], env=ENV, capture_output=True, timeout=120)
+    run = subprocess.run(["node", SWF_CHECK, movie], capture_output=True, text=True, timeout=120)
+    blurs = []
+    if check(run.returncode == 0, f"swf-parser reads the exported movie {run.stderr[-300:]}"):
+        tags = json.loads(run.stdout).get("tags", [])
+        blurs = [f for t in tags if t.get("type") == "PlaceObject" for f in t.get("filters") or []
+                 if f.get("filter") == 1]
+    # 40 pixels as 16.16 fixed point.
+    check(bool(blurs) and all(str(40 * 65536) in json.dumps(f["blurX"]) for f in blurs),
+          f"the exported clip is placed with the blur of 40 ({blurs[:2]})")
+close_without_saving(program, window)
+
+# Reopened: the dialog lists the saved blur; Glow added then Cancel keeps
+# the document as it was.
+program, window = open_document(document)
+stage_shows(window, render(document, 1, "reopened"), "reopened")
+xdotool("mousemove", "--window", window, str(stage[0] + 36), str(stage[1] + 52), "click", "1")
+settle()
+if open_dialog():
+    check(filter_rows() == ["Blur"], f"the reopened clip lists its blur ({filter_rows()})")
+    if add_kind("Glow"):
+        check(filter_rows() == ["Blur", "Glow"], f"the list has both ({filter_rows()})")
+    click_node(control(read_tree(), 2))
+    check(window_gone(TITLE), "Cancel closes the filter dialog")
+    check(save_by_keys(document), "Ctrl+S saves after Cancel")
+    check(saved_filters() == [("blr", "40")], f"Cancel left the blur alone ({saved_filters()})")
+close_without_saving(program, window)
+finish()
