@@ -108,7 +108,7 @@ TEST_F(FilterEffectsDlgTest, UpAndDownAreOfferedWhereTheChosenRowCanMove)
     };
     Run(dialog, {[&](HWND d) {
                      EXPECT_EQ(GetListItems(GetDlgItem(d, IDC_FILTER_LIST)),
-                               (std::vector<std::string>{"Blur", "Glow", "Drop Shadow"}));
+                               (std::vector<std::string>{"Blur", "Glow", "Drop shadow"}));
                      EXPECT_EQ(dialog.m_nCurSel, 0) << "the first filter is chosen on opening";
                      EXPECT_FALSE(Enabled(d, IDC_FILTER_UP));
                      EXPECT_TRUE(Enabled(d, IDC_FILTER_DOWN));
@@ -121,7 +121,7 @@ TEST_F(FilterEffectsDlgTest, UpAndDownAreOfferedWhereTheChosenRowCanMove)
                  },
                  [&](HWND d) {
                      EXPECT_EQ(GetListItems(GetDlgItem(d, IDC_FILTER_LIST)),
-                               (std::vector<std::string>{"Blur", "Drop Shadow", "Glow"}));
+                               (std::vector<std::string>{"Blur", "Drop shadow", "Glow"}));
                      EXPECT_EQ(dialog.m_nCurSel, 1) << "the moved filter stays chosen";
                      Command(d, IDCANCEL);
                  }});
@@ -136,8 +136,8 @@ TEST_F(FilterEffectsDlgTest, CancelGivesBackWhatTheObjectHadAndOkKeepsTheWorking
         std::vector<std::string> after;
         bool modified;
     } cases[] = {
-        {"Cancel", IDCANCEL, {"Blur", "Glow", "Drop Shadow"}, false},
-        {"OK", IDOK, {"Bevel", "Blur", "Drop Shadow"}, true},
+        {"Cancel", IDCANCEL, {"Blur", "Glow", "Drop shadow"}, false},
+        {"OK", IDOK, {"Bevel", "Blur", "Drop shadow"}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -161,7 +161,7 @@ TEST_F(FilterEffectsDlgTest, CancelGivesBackWhatTheObjectHadAndOkKeepsTheWorking
                          Command(d, IDC_FILTER_DELETE);
                      },
                      [&](HWND d) {
-                         EXPECT_EQ(ShapeFilters(), (std::vector<std::string>{"Bevel", "Blur", "Drop Shadow"}));
+                         EXPECT_EQ(ShapeFilters(), (std::vector<std::string>{"Bevel", "Blur", "Drop shadow"}));
                          Command(d, c.button);
                      }});
         EXPECT_EQ(ShapeFilters(), c.after);

@@ -34,7 +34,7 @@ protected:
     {
         std::vector<std::string> names;
         for (int i = 0; i < shape->GetTransitionCount(); ++i)
-            names.push_back(shape->GetTransitionAt(i)->GetDisplayName());
+            names.push_back(shape->GetTransitionAt(i)->GetTitle());
         return names;
     }
     static void Click(HWND d, int id) { ClickButton(GetDlgItem(d, id)); }
@@ -117,39 +117,58 @@ TEST_F(TransitionDlgsTest, RivalSizeTransitionsAreRefused)
     }
 }
 
-// The object shows in one key frame of the steps movie: a fade of two
-// more key frames than it has goes on into the key frames after it.
+// A fade needing two key frames more than the object shows in: it goes on
+// into the key frames after its last one, or, at the movie's end, frames
+// are asked for there. Cancel gives back the old list; the frames stay.
 TEST_F(TransitionDlgsTest, ANewTransitionLengthensTheObjectAndCancelKeepsItsOldList)
 {
-    int count = 0, first = -1, last = -1;
-    doc.FindShapeFrameRange(shape, count, first, last);
-    ASSERT_GE(doc.CurrentMovie().GetKeyFrameCount(), last + 3) << "the fixture has key frames after the object";
-    shape->AddTransition(new CFadeOut);
-    CFadeSizeTransitionsDlg dialog(*shape, &doc, &frame.State(), &frame);
-    driver.ExpectDialog(IDD_FADE_SIZE, std::vector<DialogDriver::Script>{
-        [&](HWND d) {
-            Click(d, IDC_FS_FADE_OUT);  // off: removed at once
-            EXPECT_TRUE(Transitions().empty());
-            Click(d, IDC_FS_FADE_IN);
-        },
-        [&](HWND d) {
-            EXPECT_TRUE(Checked(d, IDC_FS_FADE_IN));
-            EXPECT_EQ(Transitions(), (std::vector<std::string>{"Initial Fade In"}));
-            Click(d, IDC_FS_GROW);  // its frames dialog cancelled: nothing added
-        },
-        [&](HWND d) {
-            EXPECT_FALSE(Checked(d, IDC_FS_GROW));
-            EXPECT_EQ(Transitions(), (std::vector<std::string>{"Initial Fade In"}));
-            Click(d, IDCANCEL);
-        }});
-    ExpectFrames(std::to_string(count + 1).c_str(), IDOK);
-    driver.ExpectDialog(IDD_FADE_IN, [](HWND d) { ClickButton(GetDlgItem(d, IDCANCEL)); });
-    dialog.DoModal();
-    Finish();
-    EXPECT_EQ(Transitions(), (std::vector<std::string>{"Final Fade Out"})) << "Cancel gives back the old list";
-    int after = 0;
-    doc.FindShapeFrameRange(shape, after, first, last);
-    EXPECT_EQ(after, count + 2) << "the object goes on into two more key frames, which stay";
+    struct Case {
+        const char* what;
+        int appended;
+        bool copied;
+    } cases[] = {
+        {"key frames follow: the object is copied into two", 2, true},
+        {"at the movie's end: two frames are inserted", 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (int i = 0; i < c.appended; ++i)
+            doc.AppendNewKeyFrame();
+        frame.State().m_InsertedFrames.clear();
+        shape->DeleteTransitions();
+        shape->AddTransition(new CFadeOut);
+        int count = 0, first = -1, last = -1;
+        doc.FindShapeFrameRange(shape, count, first, last);
+        ASSERT_EQ(last + 1 + c.appended, doc.CurrentMovie().GetKeyFrameCount()) << "the object ends the fixture";
+        CFadeSizeTransitionsDlg dialog(*shape, &doc, &frame.State(), &frame);
+        driver.ExpectDialog(IDD_FADE_SIZE, std::vector<DialogDriver::Script>{
+            [&](HWND d) {
+                Click(d, IDC_FS_FADE_OUT);  // off: removed at once
+                EXPECT_TRUE(Transitions().empty());
+                Click(d, IDC_FS_FADE_IN);
+            },
+            [&](HWND d) {
+                EXPECT_TRUE(Checked(d, IDC_FS_FADE_IN));
+                EXPECT_EQ(Transitions(), (std::vector<std::string>{"Initial Fade In"}));
+                Click(d, IDC_FS_GROW);  // its frames dialog cancelled: nothing added
+            },
+            [&](HWND d) {
+                EXPECT_FALSE(Checked(d, IDC_FS_GROW));
+                EXPECT_EQ(Transitions(), (std::vector<std::string>{"Initial Fade In"}));
+                Click(d, IDCANCEL);
+            }});
+        ExpectFrames(std::to_string(count + 1).c_str(), IDOK);
+        driver.ExpectDialog(IDD_FADE_IN, [](HWND d) { ClickButton(GetDlgItem(d, IDCANCEL)); });
+        dialog.DoModal();
+        Finish();
+        EXPECT_EQ(Transitions(), (std::vector<std::string>{"Final Fade Out"})) << "Cancel gives back the old list";
+        int after = 0;
+        doc.FindShapeFrameRange(shape, after, first, last);
+        EXPECT_EQ(after, c.copied ? count + 2 : count);
+        using Inserted = std::vector<std::pair<int, int>>;
+        const Inserted expected = c.copied ? Inserted{} : Inserted{{last, 2}};
+        EXPECT_EQ(frame.State().m_InsertedFrames, expected);
+    }
 }
 
 // The frames dialog refuses counts outside 1 to 999 and keeps what it takes.

@@ -152,7 +152,7 @@ bool EditTransition(CEffect& transition, int isNew, ui::CWnd* parent)
     const int add = transition.GetAddFramesIfNeeded();
     if (transition.IsZoomIn() || transition.IsZoomOut()) {
         const int percent = transition.GetZoomPercent();
-        CZoomEffectDlg dialog(transition.GetDisplayName(), frames, percent, add, isNew, parent);
+        CZoomEffectDlg dialog(transition.GetTitle(), frames, percent, add, isNew, parent);
         if (dialog.DoModal() != platform::IDOK)
             return false;
         transition.SetKeyFrameCount(dialog.m_nFrames);
@@ -160,7 +160,7 @@ bool EditTransition(CEffect& transition, int isNew, ui::CWnd* parent)
         transition.SetZoomPercent(dialog.m_nPercent);
         return isNew || dialog.m_nFrames != frames || dialog.m_bAddFrames != add || dialog.m_nPercent != percent;
     }
-    CFadeInDlg dialog(transition.GetDisplayName(), frames, add, isNew, parent);
+    CFadeInDlg dialog(transition.GetTitle(), frames, add, isNew, parent);
     if (dialog.DoModal() != platform::IDOK)
         return false;
     transition.SetKeyFrameCount(dialog.m_nFrames);
