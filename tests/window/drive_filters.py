@@ -49,50 +49,6 @@ document = os.path.join(WORK, "filters.zev")
 shutil.copy(FIXTURE, document)
 
 
-def popups():
-    tree = read_tree() or {"windows": []}
-    return [w for w in tree["windows"] if w["class"] == "PellwickMenu" and w["visible"] and w.get("rows")]
-
-
-def labels(popup):
-    return [r["label"] for r in popup["rows"] if r["label"]]
-
-
-def menu_command(*path):
-    """F10, Right until the first name's drop-down shows, Down to the entry,
-    Return; each key waits for the program."""
-    tree = read_tree()
-    bar = [w for w in find_nodes(tree) if "menu" in w]
-    items = bar[0]["menu"] if bar else []
-    tops = [i["text"] for i in items]
-    if not check(path[0] in tops, f"the menu bar has {path[0]} ({tops})"):
-        return False
-    items = items[tops.index(path[0])]["items"]
-    want = [i["text"] for i in items]
-    xdotool("key", "F10")
-    settle()
-    for _ in range(2 * len(tops)):
-        shown = popups()
-        if len(shown) == 1 and labels(shown[0]) == want:
-            break
-        xdotool("key", "Right")
-        settle()
-    texts = [i["text"] for i in items]
-    if not check(path[1] in texts, f"{path[0]} has {path[1]} ({texts})"):
-        xdotool("key", "Escape", "Escape")
-        return False
-    for _ in range(len(texts) + 2):
-        menu = next((p for p in popups() if labels(p) == texts), None)
-        if menu and any(r["label"] == path[1] and r["selected"] for r in menu["rows"]):
-            break
-        xdotool("key", "Down")
-        settle()
-    check(items[texts.index(path[1])]["enabled"], f"{path[1]} is enabled")
-    xdotool("key", "Return")
-    settle()
-    return True
-
-
 def dialog(tree):
     return next((w for w in tree["windows"] if w["title"] == TITLE and w["visible"]), None)
 
@@ -169,7 +125,7 @@ def add_kind(kind):
                                     and w.get("rows")), None), 10, "add shows the kinds")
     if menu is None:
         return False
-    check(labels(menu) == KINDS, f"add offers the eight kinds in order ({labels(menu)})")
+    check(menu_labels(menu) == KINDS, f"add offers the eight kinds in order ({menu_labels(menu)})")
     click_node(next(r for r in menu["rows"] if r["label"] == kind))
     settle()
     return check(wait_for(lambda t: any(r["label"] == kind and r["selected"]
