@@ -1033,6 +1033,7 @@ void CMainFrame::MapCommands()
     MapWindowCommands();
     MapImportCommands();
     MapColourCommands();
+    MapEffectDialogCommands();
     MapOverlayCommands();
     MapSceneListCommands();
     MapLibraryCommands();

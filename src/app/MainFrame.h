@@ -40,6 +40,7 @@ class CScenesHost;
 class CScoreHost;
 class CShapeParent;
 class CShapeComponent;
+class ShapeByFrame;
 class CDropShadowDlg;
 class CFloatingHelpDlg;
 class CMainFrameToolLink;
@@ -592,5 +593,13 @@ private:
     void OpenEaseInOut();
     // The motion path of the selected object's definition.
     void OpenMotionPath();
+    // The one selected, editable object of the shown key frame, after the
+    // effect commands' messages for none or several (MainFrameEffects.cpp).
+    ShapeByFrame* SingleEffectTarget();
+    // Effects > Flash 8 Filters...: the filters of that object's definition.
+    void OpenFilterEffects();
+    // Effects > Fade/Size...: the transitions of that object's definition.
+    void OpenFadeSize();
+    void MapEffectDialogCommands();
     bool m_bColorDialogOpen = false;
 };

@@ -15,7 +15,8 @@ __all__ = ["start", "ENV", "failures", "check", "xdotool", "find_window", "windo
            "render", "stage_position", "stage_matches", "crop", "stage_shows", "Program", "close_without_saving",
            "finish", "open_document", "save_by_keys", "ShownDialog", "where", "bands",
            "click_control", "read_tree", "wait_for", "find_node", "find_nodes", "tree_window", "menu_entry",
-           "click_node", "MARK_COLOURS", "same_but_marks", "watched", "showing", "chord", "bug_report"]
+           "click_node", "MARK_COLOURS", "same_but_marks", "watched", "showing", "chord", "bug_report",
+           "menu_command", "menu_labels"]
 
 PELLWICK = None
 WORK = None
@@ -567,3 +568,48 @@ def click_control(window, dialog_id, control):
         where = ["mousemove", "--window", window, str(x), str(y)]
     subprocess.run(["xdotool", *where, "click", "1"], env=ENV, timeout=20, capture_output=True)
     settle()
+
+
+def popups():
+    """The shown drop-down menus with rows."""
+    tree = read_tree() or {"windows": []}
+    return [w for w in tree["windows"] if w["class"] == "PellwickMenu" and w["visible"] and w.get("rows")]
+
+
+def menu_labels(popup):
+    return [r["label"] for r in popup["rows"] if r["label"]]
+
+
+def menu_command(*path):
+    """F10, Right until the first name's drop-down shows, Down to the entry,
+    Return; each key waits for the program."""
+    tree = read_tree()
+    bar = [w for w in find_nodes(tree) if "menu" in w]
+    items = bar[0]["menu"] if bar else []
+    tops = [i["text"] for i in items]
+    if not check(path[0] in tops, f"the menu bar has {path[0]} ({tops})"):
+        return False
+    items = items[tops.index(path[0])]["items"]
+    want = [i["text"] for i in items]
+    xdotool("key", "F10")
+    settle()
+    for _ in range(2 * len(tops)):
+        shown = popups()
+        if len(shown) == 1 and menu_labels(shown[0]) == want:
+            break
+        xdotool("key", "Right")
+        settle()
+    texts = [i["text"] for i in items]
+    if not check(path[1] in texts, f"{path[0]} has {path[1]} ({texts})"):
+        xdotool("key", "Escape", "Escape")
+        return False
+    for _ in range(len(texts) + 2):
+        menu = next((p for p in popups() if menu_labels(p) == texts), None)
+        if menu and any(r["label"] == path[1] and r["selected"] for r in menu["rows"]):
+            break
+        xdotool("key", "Down")
+        settle()
+    check(items[texts.index(path[1])]["enabled"], f"{path[1]} is enabled")
+    xdotool("key", "Return")
+    settle()
+    return True

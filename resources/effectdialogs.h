@@ -1,0 +1,46 @@
+// The filter choosers: the list of filters on the object, the add, delete
+// and move buttons, the parameter grid and the movie previewed with them.
+#pragma once
+#define IDD_FILTER_EFFECTS 4652
+#define IDC_FILTER_DEFAULT 1182
+#define IDC_FILTER_HELP 1674
+#define IDC_FILTER_GRID 1645
+#define IDC_FILTER_BROWSER 1024
+#define IDC_FILTER_REPLAY 1596
+#define IDC_FILTER_PREVIEW_ALL 1748
+#define IDC_FILTER_LIST 1235
+#define IDC_FILTER_ADD 1237
+#define IDC_FILTER_DELETE 1236
+#define IDC_FILTER_UP 1238
+#define IDC_FILTER_DOWN 1239
+#define IDS_FILTER_HELP 1000
+#define IDS_FILTER_V10_TITLE 3999
+#define IDS_ADD_ACTION_TIP 4250
+#define IDS_DELETE_ACTION_TIP 4252
+#define IDS_MOVE_ACTION_UP_TIP 4253
+#define IDS_MOVE_ACTION_DOWN_TIP 4254
+// Effects > Fade/Size...: the six transitions of an object, and the small
+// dialogs that set a fade's, size's or zoom's key frames.
+#define IDD_FADE_SIZE 4526
+#define IDC_FS_FADE_IN 1702
+#define IDC_FS_GROW 1703
+#define IDC_FS_ZOOM_IN 1704
+#define IDC_FS_FADE_OUT 1705
+#define IDC_FS_SHRINK 1706
+#define IDC_FS_ZOOM_OUT 1707
+#define IDC_FS_EDIT_FADE_IN 1708
+#define IDC_FS_EDIT_GROW 1709
+#define IDC_FS_EDIT_ZOOM_IN 1710
+#define IDC_FS_EDIT_FADE_OUT 1711
+#define IDC_FS_EDIT_SHRINK 1713
+#define IDC_FS_EDIT_ZOOM_OUT 1715
+#define IDC_FS_HELP 1674
+#define IDD_FADE_IN 473
+#define IDD_ZOOM_EFFECT 4358
+#define IDC_TRANSITION_SPIN 1378
+#define IDC_TRANSITION_FRAMES 1385
+#define IDC_TRANSITION_ADD_FRAMES 1387
+#define IDC_ZOOM_PERCENT 1504
+#define IDS_NOT_WITH_SIZE_TRANSITION 2819
+#define IDS_EDIT_EFFECT_TIP 2806
+#define IDS_FADE_SIZE_HELP 4530

@@ -1,0 +1,102 @@
+// The Effects commands that open the effect choosers on the one selected
+// object, after the checks every chooser shares.
+#include "app/MainFrame.h"
+
+#include "app/ZevApp.h"
+#include "app/dialogs/FilterEffectsDlg.h"
+#include "app/dialogs/TransitionDlgs.h"
+#include "colordialogs.h"
+#include "document/ZevDoc.h"
+#include "editing/commands/FrameRecords.h"
+#include "model/movie/VKeyFrame.h"
+#include "model/shape/ShapeByFrame.h"
+#include "model/shape/ShapeParent.h"
+#include "model/shape/text/TextByFrame.h"
+#include "platform/Messages.h"
+#include "platform/Resources.h"
+#include "valuedialogs.h"
+
+namespace {
+
+constexpr platform::UINT kFlash8FiltersCommand = 33227;
+constexpr platform::UINT kFadeSizeCommand = 637;
+constexpr const char* kNotInButtonStateText = "Effect cannot be applied to an object in a button state.";
+
+}  // namespace
+
+ShapeByFrame* CMainFrame::SingleEffectTarget()
+{
+    CVKeyFrame* frame = editing::ShownKeyFrame(*this);
+    if (!State().m_ShapesSelected || !frame) {
+        platform::AfxMessageBox(platform::LoadString(IDS_FIRST_SELECT_SHAPE), platform::MB_OK);
+        return nullptr;
+    }
+    if (!frame->HasSingleSelection()) {
+        platform::AfxMessageBox(platform::LoadString(IDS_EFFECTS_SINGLE_SELECTION), platform::MB_OK);
+        return nullptr;
+    }
+    for (ShapeByFrame* record : editing::RecordsOf(*frame))
+        if (record->IsSelected() && record->IsEditable())
+            return record->GetShape() ? record : nullptr;
+    return nullptr;
+}
+
+void CMainFrame::OpenFilterEffects()
+{
+    CZevDoc* doc = GetZevDoc();
+    if (m_bPlaying || IsBonesMode() || !doc)
+        return;
+    EndCurrentOperation(true, true);
+    ShapeByFrame* target = SingleEffectTarget();
+    if (!target)
+        return;
+    if (!target->IsSprite() && !target->IsButton() && !dynamic_cast<CTextFieldByFrame*>(target)) {
+        platform::AfxMessageBox(platform::LoadString(IDS_FILTERS_KINDS_ONLY), platform::MB_OK);
+        return;
+    }
+    if (State().m_EditingButtonState) {
+        platform::AfxMessageBox(kNotInButtonStateText, platform::MB_OK);
+        return;
+    }
+    CShapeParent* definition = target->GetShape();
+    if (definition->GetMotionScriptEffectCount() > 0) {
+        platform::AfxMessageBox(platform::LoadString(IDS_NOT_WITH_MOTION_SCRIPTS), platform::MB_OK);
+        return;
+    }
+    CZevApp* app = GetZevApp();
+    CFilterEffectsDlg dialog(*definition, this, this, doc, app ? app->Settings().bPreviewEntireMovie : 0, this);
+    dialog.DoModal();
+    UpdateTitle();
+    UpdatePropertiesPanel();
+    InvalidateStage();
+    PostCommand(ID_SELECT_OBJECTS);
+}
+
+void CMainFrame::OpenFadeSize()
+{
+    CZevDoc* doc = GetZevDoc();
+    if (m_bPlaying || IsBonesMode() || !doc)
+        return;
+    EndCurrentOperation(true, true);
+    ShapeByFrame* target = SingleEffectTarget();
+    if (!target)
+        return;
+    CFadeSizeTransitionsDlg dialog(*target->GetShape(), doc, &State(), this);
+    dialog.DoModal();
+    UpdateTitle();
+    UpdatePropertiesPanel();
+    TimelineChanged();
+    InvalidateStage();
+}
+
+void CMainFrame::MapEffectDialogCommands()
+{
+    OnCommandId(kFadeSizeCommand, [this] { OpenFadeSize(); });
+    OnUpdateId(kFadeSizeCommand, [this](ui::CCmdUI* cmd) {
+        cmd->Enable(!m_bPlaying && !IsBonesMode() && GetZevDoc() && State().m_ShapesSelected);
+    });
+    OnCommandId(kFlash8FiltersCommand, [this] { OpenFilterEffects(); });
+    OnUpdateId(kFlash8FiltersCommand, [this](ui::CCmdUI* cmd) {
+        cmd->Enable(!m_bPlaying && !IsBonesMode() && GetZevDoc() && State().m_ShapesSelected);
+    });
+}

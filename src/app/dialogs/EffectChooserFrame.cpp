@@ -1,0 +1,304 @@
+#include "app/dialogs/EffectChooserFrame.h"
+
+#include <cinttypes>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "document/ZevDoc.h"
+#include "editing/dialogs/ColorDlgs.h"
+#include "effects/MotionScriptEffect.h"
+#include "platform/Messages.h"
+#include "platform/Resources.h"
+#include "platform/ui/Backend.h"
+#include "platform/ui/WebView.h"
+#include "platform/ui/Window.h"
+#include "publish/EmbedCode.h"
+#include "publish/SwfExportDriver.h"
+#include "publish/SwfPreviewPage.h"
+#include "publish/SwfPublishing.h"
+#include "resource.h"
+#include "ui/UiHost.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr unsigned kChooserSystemModal = 0x1000;
+
+void ChooserTimerRefused()
+{
+    platform::MessageBox("Unable to obtain timer", "IDT_TIMER_0", platform::MB_OK | kChooserSystemModal);
+}
+
+}  // namespace
+
+std::string ColorParameterText(platform::COLORREF color)
+{
+    const std::uint32_t r = color & 0xFF, g = (color >> 8) & 0xFF, b = (color >> 16) & 0xFF;
+    const std::uint32_t argb = 0xFF000000u | r << 16 | g << 8 | b;
+    return "#" + std::to_string(argb);
+}
+
+platform::COLORREF ColorOfParameterText(const std::string& text)
+{
+    const std::uint32_t v =
+        text.size() > 1 ? static_cast<std::uint32_t>(std::strtoul(text.c_str() + 1, nullptr, 10)) : 0;
+    return ui::RGB((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
+}
+
+CEffectChooserFrame::CEffectChooserFrame(platform::UINT templateId, CShapeParent& shape, CEditingHost* host,
+                                         ui::CWnd* mainWnd, CZevDoc* doc, int previewAll, int helpPage,
+                                         ui::CWnd* parent)
+    : CResizingDialog(templateId, parent),
+      m_pShape(&shape),
+      m_pMainFrame(host),
+      m_pMainWnd(mainWnd),
+      m_pDoc(doc),
+      m_bPreviewAll(previewAll),
+      m_nHelpPage(helpPage)
+{
+}
+
+bool CEffectChooserFrame::OnInitDialog()
+{
+    CResizingDialog::OnInitDialog();
+    if (m_toolTip.Create(this)) {
+        m_toolTip.AddTool(GetDlgItem(kHelp), platform::LoadString(IDS_IMPORT_SWF_HELP));
+        m_toolTip.Activate(true);
+    }
+    return true;
+}
+
+bool CEffectChooserFrame::CreateGrid()
+{
+    const platform::HWND placeholder = platform::GetDlgItem(m_hWnd, kGridId);
+    if (!placeholder)
+        return false;
+    platform::RECT rect{};
+    platform::GetWindowRect(placeholder, &rect);
+    ScreenToClient(&rect);
+    platform::DestroyWindow(placeholder);
+    return Grid().Create(this, rect, kGridId);
+}
+
+bool CEffectChooserFrame::KillReplayTimer()
+{
+    if (!m_nReplayTimer)
+        return false;
+    KillTimer(m_nReplayTimer);
+    m_nReplayTimer = 0;
+    return true;
+}
+
+void CEffectChooserFrame::StartReplayTimer()
+{
+    KillReplayTimer();
+    m_nReplayTimer = SetTimer(kTimerId, kReplayDelayMs);
+    if (!m_nReplayTimer)
+        ChooserTimerRefused();
+}
+
+bool CEffectChooserFrame::KillPreviewTimer()
+{
+    if (!m_nPreviewTimer)
+        return false;
+    KillTimer(m_nPreviewTimer);
+    m_nPreviewTimer = 0;
+    return true;
+}
+
+void CEffectChooserFrame::StartPreviewTimer(unsigned delayMs)
+{
+    KillPreviewTimer();
+    if (m_pDoc && m_pDoc->IsAS3() && m_bPreviewAll)
+        delayMs = 1500;
+    m_nPreviewTimer = SetTimer(kTimerId, delayMs);
+    if (!m_nPreviewTimer)
+        ChooserTimerRefused();
+}
+
+void CEffectChooserFrame::OnSize(platform::UINT type, int cx, int cy)
+{
+    CResizingDialog::OnSize(type, cx, cy);
+    // Creation and the remembered size come first; after them a resize
+    // replays the page once the user has stopped.
+    if (m_nSizeCount > 1 && m_cxPrev != 0)
+        StartReplayTimer();
+    ++m_nSizeCount;
+}
+
+void CEffectChooserFrame::OnTimer(std::uintptr_t id)
+{
+    // Both timers share one id: the marks tell which was meant.
+    if (id == kTimerId && m_nReplayTimer) {
+        KillReplayTimer();
+        PostMessage(platform::WM_COMMAND, kReplay, 0);
+        return;
+    }
+    if (id == kTimerId && m_nPreviewTimer) {
+        KillPreviewTimer();
+        PostMessage(platform::WM_COMMAND, ID_BUILD_PREVIEW, 0);
+        return;
+    }
+    CResizingDialog::OnTimer(id);
+}
+
+bool CEffectChooserFrame::WriteBlankPreviewPage()
+{
+    KillReplayTimer();
+    Grid().KillEditTimer();
+    std::string problem;
+    const std::string folder = publish::PlayFolder(&problem);
+    const std::string path = folder.empty() ? std::string() : (fs::path(folder) / "~test.html").string();
+    std::ofstream out;
+    if (!path.empty())
+        out.open(path, std::ios::binary | std::ios::trunc);
+    if (!out) {
+        platform::AfxMessageBox(platform::LoadString(IDS_COULD_NOT_CREATE_FILE), platform::MB_OK);
+        return false;
+    }
+    out << "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\">\r\n<html>\r\n<head>\r\n"
+           "<title></title>\r\n";
+    if (publish::MarkOfWebSetting())
+        out << "<!-- saved from url=(0013)about:internet -->\r\n";
+    out << "</head>\r\n<BODY BGCOLOR=\"#ffffff\">\r\n</BODY>\r\n</html>\r\n";
+    out.close();
+    if (!out) {
+        platform::AfxMessageBox(platform::LoadString(IDS_COULD_NOT_CREATE_FILE), platform::MB_OK);
+        return false;
+    }
+    Navigate(path);
+    return true;
+}
+
+void CEffectChooserFrame::Navigate(const std::string& page)
+{
+    m_strPreviewPage = page;
+    platform::WebViewNavigate(Browser(), page);
+}
+
+void CEffectChooserFrame::PreviewWholeMovie()
+{
+    if (!m_pDoc)
+        return;
+    std::string problem;
+    const std::string play = publish::PlayFolder(&problem);
+    if (play.empty())
+        return;
+    // Beside the blank page, so that the view never shows a half-written movie.
+    const fs::path folder = fs::path(play) / "preview";
+    std::error_code error;
+    fs::create_directories(folder, error);
+    const std::string movie = (folder / "~player.swf").string();
+    const std::string page = (folder / "~test.html").string();
+    if (!publish::ExportSwf(*m_pDoc, movie, 0, 1).ok)
+        return;
+    if (!publish::WriteSwfPreviewPage(page, movie, static_cast<int>(m_pDoc->GetMovieWidth()),
+                                      static_cast<int>(m_pDoc->GetMovieHeight()), &problem)) {
+        platform::AfxMessageBox(problem, platform::MB_OK);
+        return;
+    }
+    ++m_nPreviewBuilds;
+    Navigate(page);
+}
+
+void CEffectChooserFrame::RedrawParameterList() { Grid().HideEditorsAndRedraw(); }
+
+void CEffectChooserFrame::OnParameterChanged()
+{
+    if (Grid().m_nLastRow < 0)
+        return;
+    CMotionScriptEffect* effect = GetCurrentEffect();
+    if (!effect)
+        return;
+    effect->ReadParameters(Grid());
+    RedrawParameterList();
+    PreviewChanged();
+}
+
+void CEffectChooserFrame::OnFontParameterChanged()
+{
+    RedrawParameterList();
+    PreviewChanged();
+}
+
+void CEffectChooserFrame::OnEditColorParameter()
+{
+    const int row = Grid().m_nLastRow;
+    if (row < 0 || row >= Grid().GetItemCount())
+        return;
+    std::string value;
+    Grid().GetItem(row)->GetValueString(value);
+    editing::CBasicColorNoTransDlg chooser(ColorOfParameterText(value), m_pMainFrame, m_pMainWnd);
+    if (chooser.DoModal() != platform::IDOK)
+        return;
+    const std::string text = ColorParameterText(chooser.GetColor());
+    CMotionScriptEffect* effect = GetCurrentEffect();
+    if (!effect)
+        return;
+    if (effects::CParameter* parameter = effect->GetParameterAt(row))
+        parameter->SetValueText(text);
+    Grid().GetItem(row)->SetValueText(text);
+    effect->ReadParameters(Grid());
+    RedrawParameterList();
+    PreviewChanged();
+}
+
+// Enter commits the grid's edit and leaves the dialog open.
+void CEffectChooserFrame::OnEnterKey() { Grid().CommitEditIfActive(Grid().GetCurRow()); }
+
+void CEffectChooserFrame::OnReplay()
+{
+    Grid().KillEditTimer();
+    platform::WebViewReload(Browser());
+}
+
+void CEffectChooserFrame::OnContextHelp()
+{
+    Grid().CommitEditIfActive(Grid().GetCurRow());
+    ui::UiHost().ShowContextHelp(m_nHelpPage);
+}
+
+bool CEffectChooserFrame::OnCommand(platform::WPARAM wParam, platform::LPARAM lParam)
+{
+    switch (platform::LOWORD(wParam)) {
+    case ID_PARAM_ARRAY_CHANGED:
+    case ID_PARAM_NUMBER_CHANGED:
+    case ID_PARAM_TEXT_CHANGED:
+    case ID_PARAM_BOOL_TRUE:
+    case ID_PARAM_BOOL_FALSE:
+    case ID_PARAM_CHOICE_CHANGED:
+    case ID_PARAM_INTEGER_CHANGED:
+        OnParameterChanged();
+        return true;
+    case ID_PARAM_FONT_CHANGED:
+        OnFontParameterChanged();
+        return true;
+    case ID_PARAM_COLOR_EDIT:
+        OnEditColorParameter();
+        return true;
+    case ID_BUILD_PREVIEW:
+        OnBuildPreview();
+        return true;
+    case kEnterKey:
+        OnEnterKey();
+        return true;
+    case kReplay:
+        OnReplay();
+        return true;
+    case kHelp:
+        OnContextHelp();
+        return true;
+    default:
+        break;
+    }
+    return CResizingDialog::OnCommand(wParam, lParam);
+}
+
+bool CEffectChooserFrame::PreTranslateMessage(platform::MSG* msg)
+{
+    m_toolTip.RelayEvent(msg);
+    return CResizingDialog::PreTranslateMessage(msg);
+}

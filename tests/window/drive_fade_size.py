@@ -1,0 +1,118 @@
+#!/usr/bin/env python3
+"""Effects > Fade/Size... on a real X server, in the HTML5 style a new user
+starts in.
+
+On the moving red square the dialog opens with no box ticked and every
+edit button disabled. "Initial fade in" asks for its key frames ("Initial
+Fade In", 2 typed), is ticked and its edit button enabled; "Initial zoom
+in" beside "Initial grow" is refused with its message. OK, saved: the
+document holds the fade-in over 2 key frames, which `pellwick render`
+draws fainter in the first frame. Reopened, the box is ticked; cleared,
+then Cancel: the saved document still has its fade-in.
+
+Usage: drive_fade_size.py PELLWICK XVFB_DIR WORK_DIR FIXTURE
+"""
+import os
+import re
+import shutil
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from window_driver import *  # noqa: E402,F403
+
+PELLWICK, XVFB_DIR, WORK, FIXTURE = sys.argv[1:5]
+start(PELLWICK, XVFB_DIR, WORK)
+TITLE = "Fade and Size Transitions"
+FADE_IN, GROW, ZOOM_IN = 1702, 1703, 1704
+EDIT_FADE_IN, EDIT_GROW = 1708, 1709
+FRAMES = 1385
+document = os.path.join(WORK, "fade.zev")
+shutil.copy(FIXTURE, document)
+
+
+def control(tree, title, id):
+    shown = next((w for w in tree["windows"] if w["title"] == title and w["visible"]), None)
+    return find_node(shown, id=id) if shown else None
+
+
+def ticked(id):
+    return bool((control(read_tree(), TITLE, id) or {}).get("checked"))
+
+
+def enabled(id):
+    return bool((control(read_tree(), TITLE, id) or {}).get("enabled"))
+
+
+def fade_ins():
+    """The frame counts of the saved document's fade-ins."""
+    with open(document, encoding="latin-1") as f:
+        return [int(n) for n in re.findall(r"\n\$fai\$\n\$[a-z]+\$\n(\d+)", f.read())]
+
+
+def open_dialog(window):
+    # The square's middle, (36, 52) in the movie.
+    xdotool("mousemove", "--window", window, str(stage[0] + 36), str(stage[1] + 52), "click", "1")
+    settle()
+    menu_command("Effects", "Fade/Size...")
+    return tree_window(TITLE, 20, "Effects > Fade/Size... opens the dialog")
+
+
+plain = render(document, 1, "plain")
+program, window = open_document(document)
+xdotool("mousemove", "1279", "1023")
+check(stage_shows(window, plain, "stage"), "the stage shows the document")
+stage = stage_position(os.path.join(WORK, "stage.png"), plain)
+if not check(stage is not None, "the movie frame is found on the stage"):
+    close_without_saving(program, window)
+    finish()
+
+if open_dialog(window):
+    check(not any(ticked(i) for i in (FADE_IN, GROW, ZOOM_IN)), "no transition is ticked")
+    check(not enabled(EDIT_FADE_IN) and not enabled(EDIT_GROW), "the edit buttons are disabled")
+    click_node(control(read_tree(), TITLE, FADE_IN))
+    frames = wait_for(lambda t: control(t, "Initial Fade In", FRAMES), 10, "the fade in asks for its key frames")
+    if frames:
+        click_node(frames)
+        xdotool("key", "ctrl+a", "BackSpace")
+        xdotool("type", "2")
+        xdotool("key", "Return")
+        check(window_gone("Initial Fade In"), "OK takes the key frames")
+    settle()
+    check(ticked(FADE_IN), "Initial fade in is ticked")
+    check(wait_for(lambda t: (control(t, TITLE, EDIT_FADE_IN) or {}).get("enabled"), 10) is not None,
+          "its edit button is enabled")
+    # Grow, then zoom in: refused.
+    click_node(control(read_tree(), TITLE, GROW))
+    if wait_for(lambda t: control(t, "Initial Grow", FRAMES) or control(t, "Initial Expand from Nothing", FRAMES),
+                10, "the grow asks for its key frames"):
+        xdotool("key", "Return")
+        settle()
+    click_node(control(read_tree(), TITLE, ZOOM_IN))
+    message = wait_for(lambda t: next((w for w in t["windows"] if w["visible"] and
+                                       find_node(w, text="Not compatible with other size transition.")), None),
+                       10, "zoom in beside grow is refused with its message")
+    if message:
+        xdotool("key", "Return")
+        settle()
+    check(not ticked(ZOOM_IN), "Initial zoom in stays clear")
+    click_node(control(read_tree(), TITLE, 1))
+    check(window_gone(TITLE), "OK closes the dialog")
+    check(save_by_keys(document), "Ctrl+S saves the transitions")
+    check(fade_ins() == [2], f"the saved square fades in over 2 key frames ({fade_ins()})")
+    faded = render(document, 1, "faded")
+    check(read_ppm(faded) != read_ppm(plain), "the first frame draws the square fading in")
+close_without_saving(program, window)
+
+program, window = open_document(document)
+stage_shows(window, render(document, 1, "reopened"), "reopened")
+if open_dialog(window):
+    check(ticked(FADE_IN), "the reopened square's fade in is ticked")
+    click_node(control(read_tree(), TITLE, FADE_IN))
+    settle()
+    check(not ticked(FADE_IN), "a click clears it")
+    click_node(control(read_tree(), TITLE, 2))
+    check(window_gone(TITLE), "Cancel closes the dialog")
+    check(save_by_keys(document), "Ctrl+S saves after Cancel")
+    check(fade_ins() == [2], f"Cancel gave the fade in back ({fade_ins()})")
+close_without_saving(program, window)
+finish()

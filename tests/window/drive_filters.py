@@ -1,0 +1,225 @@
+#!/usr/bin/env python3
+"""The filter dialog on a real X server.
+
+In the HTML5 style a new user starts in, the moving red square becomes a
+movie clip (Objects > Convert to Movie Clip) and is saved. In the wizards
+style, whose Effects menu has Flash 8 Filters..., the dialog opens on it
+with an empty list and its web view plays the movie (two pictures a
+second apart differ). "add" offers the eight kinds; Blur is added, chosen
+and shown in the grid, and the preview is built again with it; a wider
+blur typed into the grid rebuilds the preview movie with it (the player
+inside the view draws no filters, so the movie tells). OK keeps the
+filter: the saved document holds it with the typed value, the exported
+movie's placement carries the blur, and the dialog opened on the reopened
+document lists it. "add" Glow then Cancel leaves the document as it was.
+
+Usage: drive_filters.py PELLWICK XVFB_DIR WORK_DIR FIXTURE SWF_CHECK
+"""
+import json
+import os
+import re
+import shutil
+import subprocess
+import sys
+import time
+import urllib.parse
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from window_driver import *  # noqa: E402,F403
+
+PELLWICK, XVFB_DIR, WORK, FIXTURE, SWF_CHECK = sys.argv[1:6]
+CONFIG = start(PELLWICK, XVFB_DIR, WORK, tools=[("node", "nodejs")])
+REGISTRY = os.path.join(CONFIG, "pellwick", "registry.reg")
+
+
+def wizards_style():
+    """The wizards style from the next start on (the program keeps its settings there on exit)."""
+    with open(REGISTRY) as f:
+        lines = [line for line in f.read().split("\n") if not line.startswith('"nSkillLevel"=')]
+    at = next(i for i, line in enumerate(lines) if line.startswith('"bDontAskSkillLevel"='))
+    lines.insert(at + 1, '"nSkillLevel"=dword:0000030b')
+    with open(REGISTRY, "w") as f:
+        f.write("\n".join(lines))
+
+
+TITLE = "Flash 8 Filter Effects"
+LIST, ADD, GRID, BROWSER = 1235, 1237, 1645, 1024
+KINDS = ["Adjust Color", "Bevel", "Blur", "Convolution", "Drop Shadow", "Glow", "Gradient Bevel", "Gradient Glow"]
+document = os.path.join(WORK, "filters.zev")
+shutil.copy(FIXTURE, document)
+
+
+def dialog(tree):
+    return next((w for w in tree["windows"] if w["title"] == TITLE and w["visible"]), None)
+
+
+def control(tree, id):
+    shown = dialog(tree)
+    return find_node(shown, id=id) if shown else None
+
+
+def filter_rows():
+    return [r["label"] for r in (control(read_tree(), LIST) or {}).get("rows", [])]
+
+
+def grid_rows(tree):
+    grid = control(tree, GRID)
+    return {r["label"].strip(): r for r in grid.get("rows", [])} if grid else {}
+
+
+def preview_loaded(tree):
+    """The web view once the preview movie's page plays in it."""
+    view = control(tree, BROWSER)
+    page = (view or {}).get("page", {})
+    # The player keeps the page loading while it plays; its title says it started.
+    if page and page.get("url", "").endswith("preview/~test.html") and page.get("title") == "SWF preview playing":
+        return view
+    return None
+
+
+def view_picture(view, name):
+    x, y, w, h = view["rect"]
+    return crop(screenshot("root", name), x, y, w, h)
+
+
+def preview_moves(name):
+    """Two pictures of the preview a second apart differ (within a few tries)."""
+    view = wait_for(preview_loaded, 60, f"the preview plays in the web view ({name})")
+    if view is None:
+        print("the web view shows", (control(read_tree(), BROWSER) or {}).get("page"))
+        return None
+    first = view_picture(view, f"{name}-1")
+    for attempt in range(4):
+        time.sleep(1)
+        second = view_picture(view, f"{name}-{attempt + 2}")
+        if second != first:
+            break
+    check(first != second, f"two pictures of the preview a second apart differ ({name})")
+    return second
+
+
+def blurs_of(movie):
+    """The blur FILTER records of the movie's placements, as swf-parser reads them."""
+    if not os.path.exists(movie):
+        return []
+    run = subprocess.run(["node", SWF_CHECK, movie], capture_output=True, text=True, timeout=120)
+    if run.returncode != 0:
+        return []
+    tags = json.loads(run.stdout).get("tags", [])
+    return [f for t in tags if t.get("type") == "PlaceObject" for f in t.get("filters") or [] if f.get("filter") == 1]
+
+
+def preview_blur(pixels):
+    """Whether the preview movie the web view plays places the clip with a
+    blur of that many pixels (16.16 fixed point)."""
+    view = control(read_tree(), BROWSER)
+    url = (view or {}).get("page", {}).get("url", "")
+    movie = os.path.join(os.path.dirname(urllib.parse.unquote(urllib.parse.urlparse(url).path)), "~player.swf")
+    blurs = blurs_of(movie)
+    return bool(blurs) and all(str(pixels * 65536) in json.dumps(f["blurX"]) for f in blurs)
+
+
+def add_kind(kind):
+    click_node(control(read_tree(), ADD))
+    menu = wait_for(lambda t: next((w for w in t["windows"] if w["class"] == "PellwickMenu" and w["visible"]
+                                    and w.get("rows")), None), 10, "add shows the kinds")
+    if menu is None:
+        return False
+    check(menu_labels(menu) == KINDS, f"add offers the eight kinds in order ({menu_labels(menu)})")
+    click_node(next(r for r in menu["rows"] if r["label"] == kind))
+    settle()
+    return check(wait_for(lambda t: any(r["label"] == kind and r["selected"]
+                                        for r in (control(t, LIST) or {}).get("rows", []))) is not None,
+                 f"{kind} is added and chosen")
+
+
+def saved_filters():
+    with open(document, encoding="latin-1") as f:
+        text = f.read()
+    return re.findall(r"\n\$(blr|glf)\$\n\$bx\$\n(-?\d+)", text)
+
+
+def open_dialog():
+    menu_command("Effects", "Flash 8 Filters...")
+    return tree_window(TITLE, 20, "Effects > Flash 8 Filters... opens the filter dialog")
+
+
+linear = render(document, 1, "frame1")
+program, window = open_document(document)
+xdotool("mousemove", "1279", "1023")
+check(stage_shows(window, linear, "stage"), "the stage shows the document")
+stage = stage_position(os.path.join(WORK, "stage.png"), linear)
+if not check(stage is not None, "the movie frame is found on the stage"):
+    close_without_saving(program, window)
+    finish()
+
+# The square's middle, (36, 52) in the movie, becomes a movie clip.
+xdotool("mousemove", "--window", window, str(stage[0] + 36), str(stage[1] + 52), "click", "1")
+settle()
+menu_command("Objects", "Convert to Movie Clip")
+check(save_by_keys(document), "Ctrl+S saves the clip")
+close_without_saving(program, window)
+wizards_style()
+program, window = open_document(document)
+stage_shows(window, render(document, 1, "clip"), "clip")
+xdotool("mousemove", "--window", window, str(stage[0] + 36), str(stage[1] + 52), "click", "1")
+settle()
+if open_dialog():
+    check(filter_rows() == [], f"the clip has no filter yet ({filter_rows()})")
+    plain = preview_moves("plain")
+    if add_kind("Blur"):
+        rows = wait_for(lambda t: grid_rows(t) or None, 10, "the grid shows Blur's rows")
+        check(rows is not None and "Horizontal extent (pixels)" in rows, f"Blur's rows ({list(rows or {})})")
+        preview_moves("blur")
+        check(preview_blur(5), "the preview movie places the clip with Blur's 5 pixels")
+        row = (rows or {}).get("Horizontal extent (pixels)")
+        if row:
+            click_node(row)
+            settle()
+            # The schedule's "..." beside it takes the focus; a click puts it in the box.
+            edit = wait_for(lambda t: find_node(control(t, GRID), **{"class": "Edit", "visible": True}),
+                            10, "a click on the extent opens its edit box")
+            if edit:
+                click_node(edit)
+                settle()
+            xdotool("key", "ctrl+a", "BackSpace")
+            xdotool("type", "40")
+            xdotool("key", "Return")
+            settle()
+            check(wait_for(lambda t: grid_rows(t).get("Horizontal extent (pixels)", {}).get("value") == "40", 10)
+                  is not None, "the grid shows the typed extent")
+            preview_moves("wider")
+            # The player in the view draws no filters: the movie it plays tells the change.
+            check(wait_for(lambda t: preview_blur(40), 30) is not None, "the preview movie is built with the wider blur")
+    click_node(control(read_tree(), 1))
+    check(window_gone(TITLE), "OK closes the filter dialog")
+    check(save_by_keys(document), "Ctrl+S saves the filter")
+    check(saved_filters() == [("blr", "40")], f"the saved clip has the blur of 40 ({saved_filters()})")
+
+    # The exported movie places the clip with a blur FILTER record.
+    movie = os.path.join(WORK, "filters.swf")
+    subprocess.run([PELLWICK, "export", document, "--swf", "-o", movie], env=ENV, capture_output=True, timeout=120)
+    run = subprocess.run(["node", SWF_CHECK, movie], capture_output=True, text=True, timeout=120)
+    check(run.returncode == 0, f"swf-parser reads the exported movie {run.stderr[-300:]}")
+    blurs = blurs_of(movie)
+    # 40 pixels as 16.16 fixed point.
+    check(bool(blurs) and all(str(40 * 65536) in json.dumps(f["blurX"]) for f in blurs),
+          f"the exported clip is placed with the blur of 40 ({blurs[:2]})")
+close_without_saving(program, window)
+
+# Reopened: the dialog lists the saved blur; Glow added then Cancel keeps
+# the document as it was.
+program, window = open_document(document)
+stage_shows(window, render(document, 1, "reopened"), "reopened")
+xdotool("mousemove", "--window", window, str(stage[0] + 36), str(stage[1] + 52), "click", "1")
+settle()
+if open_dialog():
+    check(filter_rows() == ["Blur"], f"the reopened clip lists its blur ({filter_rows()})")
+    if add_kind("Glow"):
+        check(filter_rows() == ["Blur", "Glow"], f"the list has both ({filter_rows()})")
+    click_node(control(read_tree(), 2))
+    check(window_gone(TITLE), "Cancel closes the filter dialog")
+    check(save_by_keys(document), "Ctrl+S saves after Cancel")
+    check(saved_filters() == [("blr", "40")], f"Cancel left the blur alone ({saved_filters()})")
+close_without_saving(program, window)
+finish()
