@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "common/Notices.h"
 #include "format/zev/ReadingState.h"
 #include "model/DocumentHost.h"
 #include "model/MainFrameState.h"
@@ -477,7 +478,7 @@ bool PurgeDefinitions(CTypedPtrArray<T>& list, unsigned negativeMessage)
             continue;
         int uses = UseCountOf(p);
         if (uses < 0) {
-            platform::AfxMessageBox(ModelString(negativeMessage), platform::MB_OK);
+            common::Tell(ModelString(negativeMessage));
             return false;
         }
         if (uses == 0) {
