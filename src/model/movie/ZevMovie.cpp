@@ -18,8 +18,12 @@
 
 CZevMovie::CZevMovie() = default;
 
-// The elements are deleted beforehand by DeleteContents.
-CZevMovie::~CZevMovie() = default;
+// A movie frees what it owns; an owner that emptied it already with
+// DeleteContents leaves nothing to free twice.
+CZevMovie::~CZevMovie()
+{
+    DeleteContents();
+}
 
 namespace {
 
