@@ -10,8 +10,6 @@
 
 namespace {
 
-using namespace platform;
-
 class ExportVersionQuestion : public AppTest {
 protected:
     ExportVersionQuestion()
@@ -44,17 +42,17 @@ TEST_F(ExportVersionQuestion, MovingAScriptedMovieToNineAsksFirst)
     ASSERT_EQ(dialog.m_Settings.versionIndex, 4);
 
     const std::string question = "Change to a Flash version of 9 or later?";
-    DialogDriver driver;
-    driver.ExpectDialog(IDD_EXPORT_SETTINGS, [&](HWND d) {
-        HWND list = GetDlgItem(d, IDC_ES_VERSION);
-        SelectListItem(list, 5);
-        EXPECT_EQ(GetListSelection(list), 4) << "No keeps version 8";
-        SelectListItem(list, 5);
-        EXPECT_EQ(GetListSelection(list), 5) << "Yes takes version 9";
-        ClickButton(GetDlgItem(d, IDOK));
+    platform::DialogDriver driver;
+    driver.ExpectDialog(IDD_EXPORT_SETTINGS, [&](platform::HWND d) {
+        platform::HWND list = platform::GetDlgItem(d, IDC_ES_VERSION);
+        platform::SelectListItem(list, 5);
+        EXPECT_EQ(platform::GetListSelection(list), 4) << "No keeps version 8";
+        platform::SelectListItem(list, 5);
+        EXPECT_EQ(platform::GetListSelection(list), 5) << "Yes takes version 9";
+        platform::ClickButton(platform::GetDlgItem(d, platform::IDOK));
     });
-    driver.ExpectMessage(question, IDNO);
-    driver.ExpectMessage(question, IDYES);
+    driver.ExpectMessage(question, platform::IDNO);
+    driver.ExpectMessage(question, platform::IDYES);
     EXPECT_EQ(dialog.DoModal(), ui::IDOK);
     EXPECT_EQ(dialog.m_Settings.versionIndex, 5);
     EXPECT_EQ(driver.Failures(), std::vector<std::string>{});
