@@ -183,6 +183,7 @@ bool CZevApp::InitInstance(const std::string& commandLineDocument)
     frame.State().m_AskChangeAllInstances = m_Settings.bChangeAllInstances != 0 ? 1 : 0;
     // The model's questions are the user's to answer.
     frame.State().m_AskUser = platform::AskYesNo;
+    frame.State().m_PumpMessages = platform::PumpPostedMessages;
 
     // The document and the window exist from here on.
     if (!m_pDocument) {
@@ -534,4 +535,9 @@ bool CZevApp::SaveModified()
     // A cancelled Save As or a failed save keeps the program open: closing
     // now would lose the changes the user just asked to keep.
     return !path.empty() && m_pDocument->OnSaveDocument(path) != 0;
+}
+
+bool CZevApp::ConfirmExportVersionChange(int previousIndex, int newIndex)
+{
+    return !m_pDocument || m_pDocument->ConfirmExportVersionChange(previousIndex, newIndex, platform::AskYesNo) != 0;
 }

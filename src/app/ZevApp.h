@@ -192,6 +192,9 @@ public:
     std::string MessageFace() const override { return m_MessageFontName; }
     // A dialog's help button: the help window on its page, modal.
     void ShowContextHelp(int helpId) override;
+    // The export-settings dialogs' version list: the document says what the
+    // change would convert and the user answers in a box.
+    bool ConfirmExportVersionChange(int previousIndex, int newIndex) override;
 
     // ---- wiring ----
     void SetDocument(CZevDoc* document) { m_pDocument = document; }

@@ -1,6 +1,5 @@
 #include "document/DocumentMessages.h"
 
-#include "platform/Messages.h"
 #include "platform/Resources.h"
 
 namespace document {
@@ -8,16 +7,6 @@ namespace document {
 std::string DocString(unsigned id)
 {
     return platform::LoadString(id);
-}
-
-int ShowDocString(unsigned id, unsigned flags)
-{
-    return platform::AfxMessageBox(DocString(id), flags);
-}
-
-int ShowDocMessage(std::string_view text, unsigned flags)
-{
-    return platform::AfxMessageBox(text, flags);
 }
 
 std::string UnknownTagQuestion(const std::string& tag)

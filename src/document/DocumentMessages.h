@@ -1,5 +1,6 @@
-// The document's messages: string-table entries (ids in "resource.h") or
-// literal texts, shown with the application's caption.
+// The document's messages: string-table entries (ids in "resource.h") and
+// the texts of its questions. The document hands them to its caller
+// (common/Notices.h); it shows nothing itself.
 #pragma once
 
 #include <string>
@@ -11,10 +12,6 @@ namespace document {
 
 // The text of string `id` from the program's resources.
 std::string DocString(unsigned id);
-// Shows string `id`.
-int ShowDocString(unsigned id, unsigned flags = 0);
-// Shows a literal text.
-int ShowDocMessage(std::string_view text, unsigned flags = 0);
 // The reader's question about a tag it does not know, for the caller that
 // asks the user (Yes reads on).
 std::string UnknownTagQuestion(const std::string& tag);

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "common/Notices.h"
 #include "document/DocumentMessages.h"
 #include "platform/FileSystem.h"
 
@@ -21,7 +22,7 @@ constexpr int kTagSetBackgroundColor = 9;
 
 int NotASwf()
 {
-    document::ShowDocMessage("Illegal Header - not a Shockwave Flash File");
+    common::Tell("Illegal Header - not a Shockwave Flash File");
     return 0;
 }
 
@@ -88,7 +89,7 @@ uint32_t Le(std::string_view bytes, size_t at, int count)
 int ReadSwfDetailsFromBytes(std::string_view bytes, CSwfDetails& details)
 {
     if (bytes.size() < 8) {
-        document::ShowDocMessage("Can't read the header of file");
+        common::Tell("Can't read the header of file");
         return 0;
     }
     const std::string_view signature = bytes.substr(0, 3);
@@ -149,7 +150,7 @@ int ReadSwfDetails(const std::filesystem::path& path, CSwfDetails& details)
         std::fclose(in);
     }
     if (!problem.empty()) {
-        document::ShowDocMessage("Can't read the header of file " + path.string() + ": " + problem);
+        common::Tell("Can't read the header of file " + path.string() + ": " + problem);
         return 0;
     }
     return ReadSwfDetailsFromBytes(bytes, details);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "common/Notices.h"
 #include "document/DocumentMessages.h"
 #include "document/ZevDoc.h"
 #include "platform/Folders.h"
@@ -52,5 +53,5 @@ void CZevDoc::AppendBugReport(const std::vector<std::string>& lines)
 
 void CZevDoc::ReportSaveFailure()
 {
-    document::ShowDocString(IDS_CHANGES_NOT_SAVED);
+    common::TellString(IDS_CHANGES_NOT_SAVED);
 }

@@ -3,6 +3,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "common/Notices.h"
 #include "document/DocumentMessages.h"
 #include "document/ZevDoc.h"
 #include "model/MainFrameState.h"
@@ -136,7 +137,7 @@ int CZevDoc::WriteTransitionsBitmap(int& idCounter, CSwfBitmapSink& exporter)
     const std::filesystem::path path = platform::ProgramFolder() / "Bin" / "transitions.gif";
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error)) {
-        document::ShowDocMessage("can't find transitions.gif in Bin folder");
+        common::Tell("can't find transitions.gif in Bin folder");
         return 0;
     }
     ++idCounter;

@@ -6,6 +6,7 @@
 #include <set>
 #include <system_error>
 
+#include "common/Notices.h"
 #include "document/DocumentMessages.h"
 #include "document/ZevDoc.h"
 #include "model/effect/ComponentSkin.h"
@@ -48,7 +49,7 @@ void CZevDoc::LoadHtml5Skins()
         for (const fs::path& file : files) {
             auto* skin = new CComponentSkinHtml5Parameters(file.stem().string(), folder.filename().string());
             if (!skin->ReadDefinitionId(file.string()))
-                document::ShowDocMessage("Could not open the file " + file.string());
+                common::Tell("Could not open the file " + file.string());
             m_ComponentSkinHtml5Parameters.Add(skin);
         }
     }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/Notices.h"
 #include "document/DocumentMessages.h"
 #include "document/ZevDoc.h"
 #include "resource.h"
@@ -18,7 +19,7 @@ bool IsStageImageFile(const std::string& path)
     for (const char* extension : kExtensions)
         if (CZevDoc::HasExtension(path, extension))
             return true;
-    document::ShowDocString(IDS_EXTENSION_NOT_SUPPORTED);
+    common::TellString(IDS_EXTENSION_NOT_SUPPORTED);
     return false;
 }
 

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <string>
 
+#include "common/Notices.h"
 #include "common/Path.h"
 #include "common/TextUtils.h"
 #include "document/ZevDoc.h"
@@ -42,7 +43,7 @@ bool CZevDoc::AskForMissingFile(const std::string& message, const std::string& p
                                 MissingFileKind kind)
 {
     if (!m_MissingFileDialog) {
-        platform::AfxMessageBox(message, platform::MB_OK);
+        common::Tell(message);
         return false;
     }
     return m_MissingFileDialog(message, path, chosen, kind);

@@ -4,6 +4,7 @@
 #include <vector>
 #include <system_error>
 
+#include "common/Notices.h"
 #include "document/DocumentMessages.h"
 #include "document/ZevDoc.h"
 #include "document/file/ZevFile.h"
@@ -94,7 +95,7 @@ int CZevDoc::LoadComponentFile()
     }
     m_LoadingComponents = 0;
     if (!loaded) {
-        document::ShowDocMessage("Can't open components file");
+        common::Tell("Can't open components file");
         return 0;
     }
     for (int i = count; i < m_LibMovieClips.GetSize(); ++i) {
@@ -154,7 +155,7 @@ bool CZevDoc::BeginOpening(const fs::path& path, bool& existed)
     std::error_code error;
     fs::current_path(path.parent_path(), error);
     if (error)
-        document::ShowDocMessage("couldn't set current working directory");
+        common::Tell("couldn't set current working directory");
 
     std::string title = path.stem().string() + "_zev";
     std::erase(title, ' ');
@@ -162,7 +163,7 @@ bool CZevDoc::BeginOpening(const fs::path& path, bool& existed)
 
     if (!HasExtension(path.string(), "zev")) {
         m_Opening = 0;
-        document::ShowDocString(IDS_ONLY_ZEV_OPEN);
+        common::TellString(IDS_ONLY_ZEV_OPEN);
         return false;
     }
     m_DocumentLocation = path.parent_path().string();
@@ -256,7 +257,7 @@ int CZevDoc::ReadOpenedFile(CZevFile& reader, bool existed)
     ClearNumberedMovies();
 
     if (!m_ComponentsLoaded && !LoadComponentFile()) {
-        document::ShowDocMessage("Can't load AS1 component library");
+        common::Tell("Can't load AS1 component library");
         m_Opening = m_InParse = 0;
         return 0;
     }
@@ -278,7 +279,7 @@ int CZevDoc::ReadOpenedFile(CZevFile& reader, bool existed)
     }
 
     if (!read) {
-        document::ShowDocMessage("A problem was encountered in parsing the .zev file, near line " +
+        common::Tell("A problem was encountered in parsing the .zev file, near line " +
             std::to_string(GetReaderLine()) + ", while loading class " + GetReaderClass());
         if (existed) {
             ClearContents();
@@ -306,7 +307,7 @@ int CZevDoc::ReadOpenedFile(CZevFile& reader, bool existed)
         ConvertShapePoints();
 
     if (HasDuplicateInstanceNames())
-        document::ShowDocString(IDS_DUPLICATE_INSTANCE_NAMES);
+        common::TellString(IDS_DUPLICATE_INSTANCE_NAMES);
 
     if (bufferKind && oldSwfVersion != 0 && (oldSwfVersion < 9) == (m_SwfVersion < 9) && m_CurrentMovie)
         m_CurrentMovie->CarryBufferIn(bufferKind, 0, 0);
@@ -327,7 +328,7 @@ int CZevDoc::ReadOpenedFile(CZevFile& reader, bool existed)
             LocateMissingPictures();
     }
     if (m_BonesWarning)
-        document::ShowDocString(IDS_BONES_CHANGED);
+        common::TellString(IDS_BONES_CHANGED);
     return 1;
 }
 

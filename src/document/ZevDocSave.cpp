@@ -15,6 +15,7 @@
 #include <system_error>
 #include <vector>
 
+#include "common/Notices.h"
 #include "document/DocumentMessages.h"
 #include "document/JssorSlider.h"
 #include "document/ZevDoc.h"
@@ -32,8 +33,6 @@
 #include "platform/StoredFolder.h"
 
 namespace fs = std::filesystem;
-using document::ShowDocMessage;
-using document::ShowDocString;
 
 namespace {
 
@@ -261,11 +260,11 @@ int CZevDoc::SaveDocumentFile(const fs::path& given, int autoSave)
     if (error)
         path = given;
     if (!HasExtension(path.string(), "zev")) {
-        ShowDocString(IDS_ONLY_ZEV_SAVE);
+        common::TellString(IDS_ONLY_ZEV_SAVE);
         return 0;
     }
     if (!m_MainMovie) {
-        ShowDocMessage("There is no document to save.");
+        common::Tell("There is no document to save.");
         return 0;
     }
     m_MovieTitle = MovieTitleOf(path);
@@ -335,8 +334,8 @@ int CZevDoc::SaveDocumentFile(const fs::path& given, int autoSave)
 
     CDocumentOutput output;
     if (!output.Open(path, m_SaveCompressed != 0)) {
-        ShowDocMessage(output.Problem());
-        ShowDocString(IDS_COULD_NOT_CREATE_FILE);
+        common::Tell(output.Problem());
+        common::TellString(IDS_COULD_NOT_CREATE_FILE);
         guard.Restore();
         return 0;
     }
@@ -355,8 +354,8 @@ int CZevDoc::SaveDocumentFile(const fs::path& given, int autoSave)
     }
     if (!written || !stream || !output.Finish()) {
         output.Abandon();
-        ShowDocMessage(output.Problem().empty() ? "writing " + path.string() + " failed" : output.Problem());
-        ShowDocString(IDS_COULD_NOT_CREATE_FILE);
+        common::Tell(output.Problem().empty() ? "writing " + path.string() + " failed" : output.Problem());
+        common::TellString(IDS_COULD_NOT_CREATE_FILE);
         guard.Restore();
         return 0;
     }
@@ -372,6 +371,6 @@ int CZevDoc::SaveDocumentFile(const fs::path& given, int autoSave)
     // Records written past a problem were reported while the save went on.
     AppendBugReport(problems);
     if (saveProblem)
-        ShowDocString(IDS_SAVE_PROBLEM);
+        common::TellString(IDS_SAVE_PROBLEM);
     return 1;
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/Notices.h"
 #include "document/DocumentMessages.h"
 #include "document/ZevDoc.h"
 #include "document/file/DocumentOutput.h"
@@ -141,7 +142,7 @@ int CZevDoc::WriteSelectionText(CZevMovie& movie, const CSelectionDocument& requ
     auto failed = [&](bool quiet = false) {
         ClearSelectionLists(movie);
         if (!quiet)
-            document::ShowDocMessage("Problem encountered. Movie cannot be saved.");
+            common::Tell("Problem encountered. Movie cannot be saved.");
         return 0;
     };
     if (!WriteHeader(w, true))
@@ -218,8 +219,8 @@ int CZevDoc::WriteSelectionDocument(CZevMovie& movie, const CSelectionDocument& 
         return 0;
     CDocumentOutput output;
     if (!output.Open(platform::MapPath(request.path), false)) {
-        document::ShowDocMessage(output.Problem());
-        document::ShowDocMessage(platform::LoadString(IDS_COULD_NOT_CREATE_FILE) + " " + request.path);
+        common::Tell(output.Problem());
+        common::Tell(platform::LoadString(IDS_COULD_NOT_CREATE_FILE) + " " + request.path);
         return 0;
     }
     std::ostream stream(&output);

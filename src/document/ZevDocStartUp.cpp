@@ -4,6 +4,7 @@
 
 #include <system_error>
 
+#include "common/Notices.h"
 #include "document/DocumentMessages.h"
 #include "document/ZevDoc.h"
 #include "model/MainFrameState.h"
@@ -38,7 +39,7 @@ void EnsureLibraryDatabase(const fs::path& database)
         return;
     fs::create_directories(database.parent_path(), error);
     if (error) {
-        document::ShowDocMessage("Couldn't create database subdirectory in appdata");
+        common::Tell("Couldn't create database subdirectory in appdata");
         return;
     }
     sqlite3* db = nullptr;
@@ -46,7 +47,7 @@ void EnsureLibraryDatabase(const fs::path& database)
     if (rc == SQLITE_OK)
         rc = sqlite3_exec(db, kCreateItems, nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK)
-        document::ShowDocMessage(std::string(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)) + " (" +
+        common::Tell(std::string(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)) + " (" +
             std::to_string(rc) + ")");
     sqlite3_close(db);
 }

@@ -1,3 +1,4 @@
+#include "common/Notices.h"
 #include "common/Path.h"
 #include "model/DocumentHost.h"
 #include "model/ModelStrings.h"
@@ -39,7 +40,7 @@ std::string CDocumentHost::ResolvePath(const std::string& path) const
 
 int CDocumentHost::ImportSwf(const std::string& /*path*/, const std::string& /*folder*/)
 {
-    platform::AfxMessageBox(ModelString(IDS_SWF_IMPORT_UNAVAILABLE), platform::MB_OK);
+    common::Tell(ModelString(IDS_SWF_IMPORT_UNAVAILABLE));
     return 0;
 }
 

@@ -5,6 +5,7 @@
 // directly.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include <utility>
@@ -194,6 +195,14 @@ public:
     // unset, every question is answered Yes, its default button.
     AskYesNoFn m_AskUser;
     bool AskUser(const std::string& question) const { return !m_AskUser || m_AskUser(question); }
+    // Lets the window's waiting messages run before a long copy to the edit
+    // buffer (the window sets it; unset, there is nothing waiting).
+    std::function<void()> m_PumpMessages;
+    void PumpMessages() const
+    {
+        if (m_PumpMessages)
+            m_PumpMessages();
+    }
 
     // Definitions collected from the selection by the current command.
     std::vector<CShapeParent*> m_SelectedDefinitions;

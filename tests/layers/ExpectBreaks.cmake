@@ -1,4 +1,4 @@
-# Runs the layer check on a tree that breaks the layers in five ways and
+# Runs the layer check on a tree that breaks the layers in six ways and
 # requires a failing exit that names each of them.
 execute_process(COMMAND ${PYTHON} ${CHECK} ${ROOT} RESULT_VARIABLE result ERROR_VARIABLE err)
 if(result EQUAL 0)
@@ -9,6 +9,7 @@ foreach(expected
     "src/platform/CMakeLists.txt: area platform declares document, which is not below it"
     "the declared areas form a cycle: "
     "src/model/Movie.cpp:4: calls AfxMessageBox"
+    "src/model/Movie.cpp:6: calls CurrentMessageSink"
     "src/document/Ask.cpp:1: includes the window header \"ui/dialogs/CantFindFile.h\"")
   string(FIND "${err}" "${expected}" at)
   if(at EQUAL -1)

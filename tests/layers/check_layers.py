@@ -10,9 +10,8 @@ the line, when
   - the declared graph has a cycle,
   - a file of the model or the document (src/model, src/document) calls a
     message box or includes a window header: they hand what the user is to
-    be told, and every question, to their caller. The files that still do
-    are listed in tests/layers/message-boxes-left.txt; a listed file that no
-    longer does must leave the list.
+    be told, and every question, to their caller (common/Notices.h,
+    model/UserQuestion.h).
 The command folder (src/cli) may include any area.
 
 Usage: check_layers.py SOURCE_ROOT
@@ -28,9 +27,8 @@ FREE_FOLDERS = {"cli"}
 # Areas that tell the user nothing themselves.
 QUIET_AREAS = ("model/", "document/")
 MESSAGE_BOX = re.compile(r"\b(AfxMessageBox|MessageBox|ShowDocString|ShowDocMessage|ShowErrnoMessage|"
-                         r"ShowErrorMessage|ShowFileNotFound|DoModal)\s*\(")
+                         r"ShowErrorMessage|ShowFileNotFound|DoModal|AskYesNo|CurrentMessageSink|SetMessageSink)\s*\(")
 WINDOW_HEADER = re.compile(r"^(ui/dialogs/|ui/controls/|ui/Wnd\.h|ui/UiHost\.h|ui/Menu\.h|platform/ui/|display/)")
-LEFT_LIST = os.path.join("tests", "layers", "message-boxes-left.txt")
 
 
 def read(path):
@@ -135,7 +133,7 @@ def check(root):
                     line = text.count("\n", 0, m.start()) + 1
                     problems.append(f"src/{path}:{line}: includes \"{included}\" of area {target_name}, "
                                     f"which area {own_name} does not declare")
-    problems += check_quiet_areas(root, src)
+    problems += check_quiet_areas(src)
     return problems
 
 
@@ -145,19 +143,16 @@ def code_only(text):
                   lambda m: "\n" * m.group(0).count("\n"), text, flags=re.S)
 
 
-def check_quiet_areas(root, src):
-    left = set()
-    left_path = os.path.join(root, LEFT_LIST)
-    if os.path.exists(left_path):
-        left = {line.strip() for line in read(left_path).splitlines() if line.strip() and not line.startswith("#")}
+def check_quiet_areas(src):
     problems = []
     for area in QUIET_AREAS:
         for folder, _, files in os.walk(os.path.join(src, area)):
             for file in sorted(files):
                 if not file.endswith((".h", ".hpp", ".cpp", ".cc", ".inl")):
                     continue
-                path = "src/" + os.path.relpath(os.path.join(folder, file), src).replace(os.sep, "/")
-                text = read(os.path.join(root, path))
+                path = os.path.join(folder, file)
+                shown = "src/" + os.path.relpath(path, src).replace(os.sep, "/")
+                text = read(path)
                 found = []
                 for m in INCLUDE.finditer(text):
                     if WINDOW_HEADER.match(m.group(1)):
@@ -165,16 +160,9 @@ def check_quiet_areas(root, src):
                 code = code_only(text)
                 for m in MESSAGE_BOX.finditer(code):
                     found.append((code.count("\n", 0, m.start()) + 1, f"calls {m.group(1)}"))
-                if path in left:
-                    left.discard(path)
-                    if not found:
-                        problems.append(f"{path}: shows the user nothing any more; take it off {LEFT_LIST}")
-                    continue
                 for line, what in sorted(found):
-                    problems.append(f"{path}:{line}: {what}; the model and the document hand messages and "
+                    problems.append(f"{shown}:{line}: {what}; the model and the document hand messages and "
                                     f"questions to their caller")
-    for path in sorted(left):
-        problems.append(f"{LEFT_LIST}: {path} is no file of the model or the document")
     return problems
 
 
@@ -188,8 +176,7 @@ def main():
     if problems:
         print(f"{len(problems)} layering problem(s)", file=sys.stderr)
         return 1
-    print("layers: every include and every declared area points down; the model and the document show nothing "
-          "but what the list leaves")
+    print("layers: every include and every declared area points down; the model and the document show nothing")
     return 0
 
 

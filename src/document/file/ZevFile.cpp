@@ -10,6 +10,7 @@
 #include <new>
 #include <vector>
 
+#include "common/Notices.h"
 #include "common/StandardMessages.h"
 #include "document/DocumentMessages.h"
 #include "document/ZevDoc.h"
@@ -24,8 +25,6 @@
 #include "platform/Resources.h"
 #include "resource.h"
 
-using document::ShowDocMessage;
-using document::ShowDocString;
 
 namespace {
 
@@ -119,7 +118,7 @@ int CZevFile::LoadText()
     platform::LoadedText data;
     std::string problem;
     if (!platform::ReadRegularFile(m_Path, data, m_TextLimit, problem)) {
-        ShowDocMessage("Unable to open " + m_Path.string() + " in CZevFile::Parse: " + problem);
+        common::Tell("Unable to open " + m_Path.string() + " in CZevFile::Parse: " + problem);
         return 0;
     }
     return LoadBytes(std::move(data));
@@ -131,9 +130,8 @@ void CZevFile::KeepPlainCopy() const
     if (platform::WriteWholeFile(platform::TempFolder() / "~ascii.zev", m_Text.View(), &error) ==
         platform::WriteFailure::None)
         return;
-    errno = error;
-    ShowErrnoMessage("CopyFile");
-    ShowDocString(IDS_COULD_NOT_CREATE_FILE);
+    common::Tell(ErrorText("CopyFile", error));
+    common::TellString(IDS_COULD_NOT_CREATE_FILE);
 }
 
 int CZevFile::LoadData(std::string data)
@@ -148,19 +146,19 @@ int CZevFile::LoadBytes(platform::LoadedText bytes)
     const std::string name = m_Path.string();
     const std::string_view data = bytes.View();
     if (data.empty()) {
-        ShowDocMessage("The file " + name + " is empty.");
+        common::Tell("The file " + name + " is empty.");
         return 0;
     }
     switch (RecogniseContainer(data)) {
     case Container::Unknown:
         if (data.find_first_not_of('\0') == std::string_view::npos)
-            ShowDocString(IDS_NOT_A_DOCUMENT);
+            common::TellString(IDS_NOT_A_DOCUMENT);
         else
-            ShowDocString(IDS_UNKNOWN_COMPRESSION);
+            common::TellString(IDS_UNKNOWN_COMPRESSION);
         return 0;
     case Container::Plain:
         if (data.size() > m_TextLimit) {
-            ShowDocMessage("The file " + name + " is larger than the " + LimitText() + " a document can have.");
+            common::Tell("The file " + name + " is larger than the " + LimitText() + " a document can have.");
             return 0;
         }
         m_Text = std::move(bytes);
@@ -177,10 +175,10 @@ int CZevFile::LoadBytes(platform::LoadedText bytes)
         if (!ok) {
             m_Text.Clear();
             if (tooLarge)
-                ShowDocMessage("The file " + name + " expands to more than the " + LimitText() +
+                common::Tell("The file " + name + " expands to more than the " + LimitText() +
                     " a document can have; it was not opened.");
             else
-                ShowDocMessage("Unable to expand " + name + ": the compressed data is damaged or cut short.");
+                common::Tell("Unable to expand " + name + ": the compressed data is damaged or cut short.");
             return 0;
         }
         if (m_Doc.m_Settings.m_bMakeAsciiZev)
@@ -229,7 +227,7 @@ int CZevFile::ParseHeader(CRecordReader& in)
     std::string line;
     in.ReadLine(line);
     if (!CRecordReader::IsTag(line, "$v$", "$version$")) {
-        ShowDocString(IDS_NOT_A_DOCUMENT);
+        common::TellString(IDS_NOT_A_DOCUMENT);
         return 0;
     }
     in.SetClass("CZevDoc");
@@ -239,7 +237,7 @@ int CZevFile::ParseHeader(CRecordReader& in)
     m_Doc.m_LoadedVersion = version;
     state.m_LoadedVersion = version;
     if (version > m_Doc.m_FileVersion)
-        ShowDocString(IDS_NEWER_VERSION);
+        common::TellString(IDS_NEWER_VERSION);
 
     in.ReadLine(line);
     if (int language = 0; line == "$lang$") {
@@ -371,7 +369,7 @@ int CZevFile::ParseOldPreloader(CRecordReader& in)
     // A movie-file preloader whose file is gone is dropped: there is nothing
     // it could show.
     if (style == 1 && !path.empty() && !fs::exists(platform::MapPath(m_Doc.ResolvePath(path)))) {
-        document::ShowDocMessage(platform::LoadString(IDS_PRELOADER_FILE_MISSING) + path);
+        common::Tell(platform::LoadString(IDS_PRELOADER_FILE_MISSING) + path);
         path.clear();
     }
     if (style == 1 && path.empty()) {

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/Notices.h"
 #include "document/DocumentMessages.h"
 #include "document/JssorSlider.h"
 #include "document/ZevDoc.h"
@@ -538,7 +539,7 @@ int BodyReader::ReadNext()
         return KeyFrame();
     std::string line;
     if (!m_In.ReadLine(line)) {
-        document::ShowDocString(IDS_END_NOT_REACHED);
+        common::TellString(IDS_END_NOT_REACHED);
         return 0;
     }
     m_Movie = m_Doc.m_CurrentMovie;
@@ -738,11 +739,11 @@ void BodyReader::BindComponent(CShapeComponent& component)
     if (component.IsComponentAS2() && component.BindsAS2ClipOnRead()) {
         if (!component.AttachVC8(m_Doc, m_Doc.FindComponentClip(component.AS2ClipName()), 0) &&
             !std::exchange(m_Current.reportedAS2Clip, true))
-            document::ShowDocMessage("AttachVC8: can't attach to component movie clip");
+            common::Tell("AttachVC8: can't attach to component movie clip");
     } else if (component.IsComponentAS3()) {
         if (!component.AttachAS3ComponentClip(m_Doc, m_Doc.FindComponentClip(component.AS3ClassName()), 0) &&
             !std::exchange(m_Current.reportedAS3Clip, true))
-            document::ShowDocMessage("VC9: can't find AS3 component movie clip");
+            common::Tell("VC9: can't find AS3 component movie clip");
     }
 }
 
@@ -760,7 +761,7 @@ void BodyReader::AttachSkin(CShapeSlideShow& show)
     if (show.AttachHtml5Skin(skins))
         m_Doc.DeleteComponentSkinHtml5Parameters();
     else if (!std::exchange(m_Current.reportedSkin, true))
-        document::ShowDocMessage("Html5 skin was not successfully attached to slideshow in loading file");
+        common::Tell("Html5 skin was not successfully attached to slideshow in loading file");
 }
 
 // ---- Timelines, counts and document options ----
@@ -828,7 +829,7 @@ int BodyReader::End(const std::string&)
     // frames in the wrong timeline.
     if (m_Current.depth > 0 || m_Current.libraryHolder) {
         m_In.SetClass("CZevFile");
-        document::ShowDocString(IDS_END_NOT_REACHED);
+        common::TellString(IDS_END_NOT_REACHED);
         return 0;
     }
     m_Finished = true;

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <utility>
 
-#include "platform/Messages.h"
+#include "common/Notices.h"
 #include "platform/Numbers.h"
 
 namespace {
@@ -322,6 +322,7 @@ bool CRecordReader::BadValue(const char* tag)
 
 bool CRecordReader::Fail(std::string_view message)
 {
-    platform::AfxMessageBox(message, platform::MB_OK);
+    m_LastFailure.assign(message);
+    common::Tell(m_LastFailure);
     return false;
 }

@@ -155,12 +155,15 @@ public:
     // are joined with CR LF and carriage returns inside them removed.
     bool MultiLineText(std::string& value);
 
-    // Shows "expected <tag> in <class>" / "bad value for <tag> in <class>";
-    // both answer false so that a Load can return their result.
+    // Tell the caller "expected <tag> in <class>" / "bad value for <tag> in
+    // <class>"; both answer false so that a Load can return their result.
     bool Expected(const char* tag);
     bool BadValue(const char* tag);
-    // Shows a message of the class's own; answers false.
+    // Tells the caller a message of the class's own (common/Notices.h: a
+    // collector takes it as a value) and keeps it; answers false.
     bool Fail(std::string_view message);
+    // The last failure told, empty while the read has gone well.
+    const std::string& LastFailure() const { return m_LastFailure; }
 
 private:
     // ReadLine without the copy, for the lines only parsed. Most lines are
@@ -231,4 +234,5 @@ private:
     std::string m_Held;
     bool m_HasHeld = false;
     CReadingState& m_State;
+    std::string m_LastFailure;
 };

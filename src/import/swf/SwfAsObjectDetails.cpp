@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "common/Notices.h"
 #include "document/DocumentMessages.h"
 #include "model/DocumentHost.h"
 #include "model/TypedPtrArray.h"
@@ -26,7 +27,7 @@ int CSwfAsObjectDetails::ImportFile(const std::string& path)
     std::vector<uint8_t> data;
     std::string error;
     if (!ReadSwfFile(path, m_MaxMovieBytes, data, error) || !ImportData(data.data(), data.size(), error)) {
-        document::ShowDocMessage(error);
+        common::Tell(error);
         return 0;
     }
     return 1;

@@ -3,6 +3,7 @@
 // ones, which exports store as they are.
 #include <algorithm>
 
+#include "common/Notices.h"
 #include "format/zev/RecordWriter.h"
 #include "model/DocumentHost.h"
 #include "model/ModelStrings.h"
@@ -36,7 +37,7 @@ int CDavBitmap::LoadImage(CDocumentHost& document, int readPixels, int resolvePa
     if (result != render::kImageOk) {
         const std::string message = render::ImageResultMessage(result, path.empty() ? sImageFile : path);
         if (!message.empty())
-            platform::AfxMessageBox(message, platform::MB_OK);
+            common::Tell(message);
         m_LoadFailed = 1;
         return 0;
     }
@@ -44,7 +45,7 @@ int CDavBitmap::LoadImage(CDocumentHost& document, int readPixels, int resolvePa
     m_Bitmap = std::make_unique<CDibSurface>();
     if (!m_Bitmap->Create(image->width, image->height)) {
         m_Bitmap.reset();
-        platform::AfxMessageBox(ModelString(IDS_IMAGE_UNDEFINED_PROBLEM), platform::MB_OK);
+        common::Tell(ModelString(IDS_IMAGE_UNDEFINED_PROBLEM));
         m_LoadFailed = 1;
         return 0;
     }
@@ -62,7 +63,7 @@ int CDavBitmap::LoadImage(CDocumentHost& document, int readPixels, int resolvePa
     if (readPixels && !keepPixels && HasAnyExtension(path, {"png", "gif", "bmp"})) {
         switch (image->bitCount) {
         case 4:
-            platform::AfxMessageBox(ModelString(IDS_4_BIT_IMAGE), platform::MB_OK);
+            common::Tell(ModelString(IDS_4_BIT_IMAGE));
             m_LoadFailed = 1;
             m_Bitmap.reset();
             m_Palette.clear();

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "common/Notices.h"
 #include "format/zev/RecordReader.h"
 #include "format/zev/RecordWriter.h"
 #include "model/DocumentHost.h"
@@ -122,8 +123,7 @@ int CShapeBitmap::LoadImage(CDocumentHost& document, int readPixels, int resolve
     const std::string path = PathToOpen(document, resolvePath);
     auto bitmap = std::make_unique<CDibSurface>();
     if (path.empty() || !render::LoadBmpFile(path, *bitmap, &m_Palette, 1)) {
-        platform::AfxMessageBox(ModelString(IDS_PROBLEM_LOADING_BITMAP) + (path.empty() ? sImageFile : path),
-                                platform::MB_OK);
+        common::Tell(ModelString(IDS_PROBLEM_LOADING_BITMAP) + (path.empty() ? sImageFile : path));
         m_LoadFailed = 1;
         return 0;
     }
@@ -234,8 +234,8 @@ int CShapeBitmap::GetImageSize(const std::string& path, int& width, int& height)
     const int fd = ::open(platform::MapPath(path).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         const int error = errno;
-        platform::AfxMessageBox("Unable to open sImageFile in CShapeBitmap in GetImageSize", platform::MB_OK);
-        platform::AfxMessageBox("Error number = " + std::to_string(error), platform::MB_OK);
+        common::Tell("Unable to open sImageFile in CShapeBitmap in GetImageSize");
+        common::Tell("Error number = " + std::to_string(error));
         return 0;
     }
     struct Closer {

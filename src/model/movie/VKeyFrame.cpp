@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "common/Notices.h"
 #include "model/DocumentHost.h"
 #include "model/MainFrameState.h"
 #include "model/action/Action.h"
@@ -247,7 +248,7 @@ bool CVKeyFrame::AddShape(ShapeByFrame* record)
     if (!record)
         return false;
     if (!IsShapeParentUnique(record->GetShape())) {
-        platform::AfxMessageBox(ModelString(IDS_PARENT_NOT_UNIQUE), platform::MB_OK);
+        common::Tell(ModelString(IDS_PARENT_NOT_UNIQUE));
         return false;
     }
     Shapes().AddToFirstGap(record);
@@ -262,7 +263,7 @@ bool CVKeyFrame::InsertShapeAt(ShapeByFrame* record, int index)
     if (!record)
         return false;
     if (!IsShapeParentUnique(record->GetShape())) {
-        platform::AfxMessageBox(ModelString(IDS_PARENT_NOT_UNIQUE), platform::MB_OK);
+        common::Tell(ModelString(IDS_PARENT_NOT_UNIQUE));
         return false;
     }
     auto& list = Shapes();

@@ -1,3 +1,4 @@
+#include "common/Notices.h"
 #include "model/MainFrameState.h"
 #include "model/ModelStrings.h"
 #include "model/movie/VKeyFrame.h"
@@ -115,7 +116,7 @@ void CVKeyFrame::DeleteSelectedPoints(int& warned)
     ApplyToRecords(true, [&](ShapeByFrame& r) { r.DeleteSelectedPoints(ok); });
     ApplyToRecords(true, [&](ShapeByFrame& r) { r.DeleteSelectedControlPoints(ok); });
     if (!ok && !warned) {
-        platform::AfxMessageBox(ModelString(IDS_POINTS_NOT_DELETED), platform::MB_OK);
+        common::Tell(ModelString(IDS_POINTS_NOT_DELETED));
         warned = 1;
     }
     GetMainFrameState().UpdateSelectionKind();

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "common/Notices.h"
 #include "model/DocumentHost.h"
 #include "model/MainFrameState.h"
 #include "model/ModelStrings.h"
@@ -117,7 +118,7 @@ bool CVKeyFrame::Undo(int steps)
 {
     int current = IndexOfCurrentModifiedFrame();
     if (current <= 0) {
-        platform::AfxMessageBox(ModelString(IDS_UNDO_NOT_ENABLED), platform::MB_OK);
+        common::Tell(ModelString(IDS_UNDO_NOT_ENABLED));
         return false;
     }
     if (steps < 1)
@@ -129,7 +130,7 @@ bool CVKeyFrame::Undo(int steps)
 bool CVKeyFrame::Redo(int steps)
 {
     if (!CanRedo()) {
-        platform::AfxMessageBox(ModelString(IDS_REDO_NOT_ENABLED), platform::MB_OK);
+        common::Tell(ModelString(IDS_REDO_NOT_ENABLED));
         return false;
     }
     if (steps < 1)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "common/Notices.h"
 #include "format/zev/ReadingState.h"
 #include "model/DocumentHost.h"
 #include "model/MainFrameState.h"
@@ -17,8 +18,12 @@
 
 CZevMovie::CZevMovie() = default;
 
-// The elements are deleted beforehand by DeleteContents.
-CZevMovie::~CZevMovie() = default;
+// A movie frees what it owns; an owner that emptied it already with
+// DeleteContents leaves nothing to free twice.
+CZevMovie::~CZevMovie()
+{
+    DeleteContents();
+}
 
 namespace {
 
@@ -477,7 +482,7 @@ bool PurgeDefinitions(CTypedPtrArray<T>& list, unsigned negativeMessage)
             continue;
         int uses = UseCountOf(p);
         if (uses < 0) {
-            platform::AfxMessageBox(ModelString(negativeMessage), platform::MB_OK);
+            common::Tell(ModelString(negativeMessage));
             return false;
         }
         if (uses == 0) {

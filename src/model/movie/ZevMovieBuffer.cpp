@@ -10,7 +10,6 @@
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeByFrame.h"
-#include "platform/ui/Window.h"
 
 namespace {
 
@@ -33,7 +32,7 @@ int WriteFrames(CZevMovie& movie, const CTypedPtrArray<CVKeyFrame>& list, int se
 {
     if (movie.GetShapeParentCount() == 0)
         return 0;
-    platform::PumpPostedMessages();
+    GetMainFrameState().PumpMessages();
     CDocumentHost& document = GetDocumentHost();
     CSelectionDocument request;
     request.path = CZevMovie::BufferFilePath(document);
@@ -75,7 +74,7 @@ int CZevMovie::WriteKeyFrameDocument(const CVKeyFrame* keyFrame, int selectedOnl
 {
     if (!keyFrame || GetShapeParentCount() == 0)
         return 0;
-    platform::PumpPostedMessages();
+    GetMainFrameState().PumpMessages();
     CDocumentHost& document = GetDocumentHost();
     CSelectionDocument request;
     request.path = BufferFilePath(document);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "common/Notices.h"
 #include "model/DocumentHost.h"
 #include "model/ModelStrings.h"
 #include "model/holder/CurrentMovieGuard.h"
@@ -77,7 +78,7 @@ int ReadBufferInto(CDocumentHost& document, CCurrentMovieGuard& guard, CZevMovie
 int TransferFailed(CCurrentMovieGuard& guard)
 {
     guard.Restore();
-    platform::AfxMessageBox(ModelString(IDS_TRANSFER_FAILED), platform::MB_OK);
+    common::Tell(ModelString(IDS_TRANSFER_FAILED));
     return 0;
 }
 
@@ -310,7 +311,7 @@ ShapeByFrame* CZevMovie::DuplicateShape(ShapeByFrame* record)
     m_BufferShapes.TakeAll(m_SavedBufferShapes);
     m_BufferKeyFrames.TakeAll(frames);
     if (!written || !LoadFromFile(CZevMovie::BufferFilePath(document), 1, 0, 0, 0, 0, 0)) {
-        platform::AfxMessageBox(ModelString(IDS_TRANSFER_FAILED), platform::MB_OK);
+        common::Tell(ModelString(IDS_TRANSFER_FAILED));
         return nullptr;
     }
     const CVKeyFrame* read = GetOutputFrameCount() > 0 ? GetOutputFrame(0) : nullptr;
@@ -320,7 +321,7 @@ ShapeByFrame* CZevMovie::DuplicateShape(ShapeByFrame* record)
         NameCopyByKind(*copy);
     DeleteOutputFrames();
     if (!copy)
-        platform::AfxMessageBox(ModelString(IDS_TRANSFER_FAILED), platform::MB_OK);
+        common::Tell(ModelString(IDS_TRANSFER_FAILED));
     return copy;
 }
 

@@ -1,3 +1,4 @@
+#include "common/Notices.h"
 #include "model/ModelStrings.h"
 #include "model/movie/MemberHooks.h"
 #include "model/movie/VKeyFrame.h"
@@ -134,7 +135,7 @@ int CZevMovie::PurgeUnusedVertexParents()
             for (int v = definition->GetVertexParentCount(); v-- > 0;) {
                 const int uses = definition->GetVertexParentUseCount(v);
                 if (uses < 0) {
-                    platform::AfxMessageBox(ModelString(IDS_NEGATIVE_VERTEX_PARENT_COUNT), platform::MB_OK);
+                    common::Tell(ModelString(IDS_NEGATIVE_VERTEX_PARENT_COUNT));
                     return 0;
                 }
                 if (uses == 0)

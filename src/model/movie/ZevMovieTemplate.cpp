@@ -1,3 +1,4 @@
+#include "common/Notices.h"
 #include "model/DocumentHost.h"
 #include "model/MainFrameState.h"
 #include "model/ModelStrings.h"
@@ -118,7 +119,7 @@ CZevMovie* CZevMovie::SetComponentSaveId(int id)
 void CZevMovie::OnSwfExportFailed()
 {
     m_TweenShapes.DeleteAll();
-    platform::AfxMessageBox(ModelString(IDS_SWF_NOT_CREATED), platform::MB_OK);
+    common::Tell(ModelString(IDS_SWF_NOT_CREATED));
     GetDocumentHost().AbortSwfExport();
 }
 

@@ -1,5 +1,6 @@
 #include <memory>
 
+#include "common/Notices.h"
 #include "model/DocumentHost.h"
 #include "model/MainFrameState.h"
 #include "model/ModelStrings.h"
@@ -48,7 +49,7 @@ void ClearFillBitmap(CShapeParent* definition)
 
 void ShowNoFillNoBorder()
 {
-    platform::AfxMessageBox(ModelString(IDS_NO_FILL_NO_BORDER), platform::MB_OK);
+    common::Tell(ModelString(IDS_NO_FILL_NO_BORDER));
 }
 
 // A selected, editable record's definition takes the change.
@@ -315,7 +316,7 @@ int ShapeByFrame::ToggleButton()
         return 1;
     }
     if (GetMainFrameState().m_EditingButtonState) {
-        platform::AfxMessageBox(ModelString(IDS_BUTTON_IN_BUTTON_STATE), platform::MB_OK);
+        common::Tell(ModelString(IDS_BUTTON_IN_BUTTON_STATE));
         return 0;
     }
     SetLegacyButton(1);

@@ -4,6 +4,7 @@
 // works on its shared drawing, through its terms.
 #include <cstdio>
 
+#include "common/Notices.h"
 #include "model/MainFrameState.h"
 #include "model/ModelStrings.h"
 #include "model/bones/SharedJoint.h"
@@ -416,7 +417,7 @@ int ShapeByFrame::DeletePointAt(IntPoint point)
     if (!target)
         return 0;
     if (!ShapeWVByFrame::CanLosePoint(target->GetVertexCount(), target->IsClosed())) {
-        platform::AfxMessageBox(ModelString(IDS_POINT_NOT_DELETED), platform::MB_OK);
+        common::Tell(ModelString(IDS_POINT_NOT_DELETED));
         return 0;
     }
     SelectVertex(target->GetVertexAt(index));

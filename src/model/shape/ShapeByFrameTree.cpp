@@ -2,6 +2,7 @@
 // the selection kept in step between the pane and the stage.
 #include <string>
 
+#include "common/Notices.h"
 #include "model/DocumentHost.h"
 #include "model/MainFrameState.h"
 #include "model/ModelStrings.h"
@@ -16,7 +17,7 @@ namespace {
 
 void ReportMissingRow()
 {
-    platform::AfxMessageBox("hItem is NULL(1) -- write this down", platform::MB_OK);
+    common::Tell("hItem is NULL(1) -- write this down");
 }
 
 // The row's data must be the record that remembers the row; anything else
@@ -26,9 +27,9 @@ bool CheckRowData(const CTreeCtrlEx& tree, const CTreeItem& record)
 {
     if (tree.GetItemData(record.GetTreeHandle()) == &record)
         return true;
-    platform::AfxMessageBox("Bad shape pointer -- what operation occurred before select?", platform::MB_OK);
+    common::Tell("Bad shape pointer -- what operation occurred before select?");
     GetDocumentHost().WriteBugReport("Bad shape pointer");
-    platform::AfxMessageBox(ModelString(IDS_CHANGES_NOT_SAVED), platform::MB_OK);
+    common::Tell(ModelString(IDS_CHANGES_NOT_SAVED));
     return false;
 }
 

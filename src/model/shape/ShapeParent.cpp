@@ -1,5 +1,6 @@
 #include "model/shape/ShapeParent.h"
 
+#include "common/Notices.h"
 #include "format/zev/ReadingState.h"
 #include "format/zev/RecordReader.h"
 #include "format/zev/RecordWriter.h"
@@ -218,7 +219,7 @@ bool CShapeParent::IsPositionSetByMotionPath(const CVKeyFrame* keyFrame)
     if (index < 0 || index == first || index == last)
         return false;
     if (!host.m_MotionPathNoticeShown)
-        platform::AfxMessageBox(ModelString(IDS_POSITION_SET_BY_MOTION_PATH), platform::MB_OK);
+        common::Tell(ModelString(IDS_POSITION_SET_BY_MOTION_PATH));
     host.m_MotionPathNoticeShown = 1;
     return true;
 }

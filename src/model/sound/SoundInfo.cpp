@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/Notices.h"
 #include "format/swf/ExportSwf.h"
 #include "model/DocumentHost.h"
 #include "model/ModelStrings.h"
@@ -106,7 +107,7 @@ std::string NotPcmMessage(int tag)
 
 int Refuse(const std::string& text)
 {
-    platform::AfxMessageBox(text, platform::MB_OK);
+    common::Tell(text);
     return 0;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "common/Notices.h"
 #include "model/DocumentHost.h"
 #include "model/ModelStrings.h"
 #include "model/movie/ZevMovie.h"
@@ -26,7 +27,7 @@ int CWavSound::LocateFile(CDocumentHost& document)
         std::fclose(file);
         return 1;
     }
-    platform::AfxMessageBox(ModelString(IDS_CANT_READ_SOUND_FILE) + resolved + ": " + problem, platform::MB_OK);
+    common::Tell(ModelString(IDS_CANT_READ_SOUND_FILE) + resolved + ": " + problem);
     return 0;
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "common/Mask.h"
+#include "common/Notices.h"
 #include "model/ModelStrings.h"
 #include "model/gradient/Gradient.h"
 #include "model/shape/ShapeParent.h"
@@ -72,7 +73,7 @@ void CTweenShapeWV::RenderFrame(CDocumentHost* /*document*/, CDibSurface& surfac
     if (!EmitOutline(t, tr, points, count, openCount, truncated))
         return;
     if (truncated)
-        platform::AfxMessageBox(ModelString(IDS_TOO_MANY_POINTS), platform::MB_OK);
+        common::Tell(ModelString(IDS_TOO_MANY_POINTS));
 
     PolygonPoint* ints = SharedPolygon();
     for (int i = 0; i < count; ++i)

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <utility>
 
+#include "common/Notices.h"
 #include "model/DocumentHost.h"
 #include "model/effect/HeldEffect.h"
 #include "model/effect/Parameter.h"
@@ -245,9 +246,8 @@ void CShapeScrollPane::BuildAS2ClipEventScript(std::string& out, int width, int 
                 if (w != 0 && h != 0)
                     entry += ",new flash.geom.Rectangle(0,0," + std::to_string(w) + "," + std::to_string(h) + ")";
                 else
-                    platform::AfxMessageBox("Re-select the swf file and then export/play again. The Flash 8 "
-                                            "component is missing some information.",
-                        platform::MB_OK);
+                    common::Tell("Re-select the swf file and then export/play again. The Flash 8 "
+                                 "component is missing some information.");
             }
         }
         out += several ? "pages.push([" + entry + "]);\r\n" : "setContent(" + entry + ");\r\n";

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "common/Notices.h"
 #include "model/DocumentHost.h"
 #include "model/MainFrameState.h"
 #include "model/ModelStrings.h"
@@ -124,7 +125,7 @@ int CShapeGroup::ToggleButton()
         return answer;
     }
     if (GetMainFrameState().m_EditingButtonState) {
-        platform::AfxMessageBox(ModelString(IDS_BUTTON_IN_BUTTON_STATE), platform::MB_OK);
+        common::Tell(ModelString(IDS_BUTTON_IN_BUTTON_STATE));
         return 0;
     }
     SetLegacyButton(1);

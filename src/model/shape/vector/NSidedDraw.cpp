@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "common/Mask.h"
+#include "common/Notices.h"
 #include "model/ModelStrings.h"
 #include "model/bones/SharedJoint.h"
 #include "model/bones/Skeleton.h"
@@ -223,7 +224,7 @@ void NSidedByFrame::Draw(const ShapeDrawRequest& request)
     float penX = points[0].x, penY = points[0].y;
     for (int k = 1; k <= bandCount; ++k) {
         if (count >= kOutlinePointLimit) {
-            platform::AfxMessageBox(ModelString(IDS_TOO_MANY_POINTS), platform::MB_OK);
+            common::Tell(ModelString(IDS_TOO_MANY_POINTS));
             break;
         }
         m_OutlineVertices.GetAt(k == bandCount ? 0 : k)->EmitPointsF(penX, penY, t, points, count);
@@ -257,7 +258,7 @@ void NSidedByFrame::DrawFootprint(CShapeFootPrint& grid, CPoint origin)
     for (int j = 1; j <= n; ++j) {
         if (count >= kOutlinePointLimit) {
             if (!warned)
-                platform::AfxMessageBox(ModelString(IDS_TOO_MANY_POINTS), platform::MB_OK);
+                common::Tell(ModelString(IDS_TOO_MANY_POINTS));
             warned = true;
             break;
         }

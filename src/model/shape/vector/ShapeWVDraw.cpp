@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/Mask.h"
+#include "common/Notices.h"
 #include "model/DocumentHost.h"
 #include "model/ModelStrings.h"
 #include "model/bitmap/ShapeBitmap.h"
@@ -327,7 +328,7 @@ void ShapeWVByFrame::Draw(const ShapeDrawRequest& request)
     for (int j = 1; j <= n; ++j) {
         if (count >= kOutlinePointLimit) {
             if (!warned)
-                platform::AfxMessageBox(ModelString(IDS_TOO_MANY_POINTS), platform::MB_OK);
+                common::Tell(ModelString(IDS_TOO_MANY_POINTS));
             warned = true;
             break;
         }

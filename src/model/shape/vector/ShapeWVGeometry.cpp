@@ -3,6 +3,7 @@
 #include <climits>
 #include <vector>
 
+#include "common/Notices.h"
 #include "model/ModelStrings.h"
 #include "model/shape/vector/ShapeWVByFrame.h"
 #include "platform/Messages.h"
@@ -15,7 +16,7 @@ void ReportTooManyPoints(bool& shown)
     if (shown)
         return;
     shown = true;
-    platform::AfxMessageBox(ModelString(IDS_TOO_MANY_POINTS), platform::MB_OK);
+    common::Tell(ModelString(IDS_TOO_MANY_POINTS));
 }
 
 // Grows an integer extent by the points of one segment.

@@ -1,0 +1,116 @@
+#!/usr/bin/env python3
+"""The export settings of an opened movie on a real X server: a version 8
+movie with ActionScript 1 frame scripts, version 9 chosen in the list. The
+program asks first whether to change; No puts the list back on 8, Yes keeps
+9, and the saved document has 9.
+
+Usage: drive_export_version.py PELLWICK XVFB_DIR WORK_DIR TIMELINE8.zev WINDOW_DRIVER_DIR
+Exit 77 (skipped) when the X server or xdotool is missing.
+"""
+import os
+import shutil
+import sys
+
+sys.path.insert(0, sys.argv[5])
+from window_driver import *  # noqa: E402,F401,F403
+
+PELLWICK, XVFB_DIR, WORK, SCRIPTED = sys.argv[1:5]
+CONFIG = start(PELLWICK, XVFB_DIR, WORK)
+# The wizards style: its File menu carries Export Settings (the advanced
+# style starts as the HTML5 one, which has none).
+registry = os.path.join(CONFIG, "pellwick", "registry.reg")
+with open(registry) as f:
+    settings = f.read()
+with open(registry, "w") as f:
+    f.write(settings.replace('"bDontAskSkillLevel"=dword:00000001\n',
+                             '"bDontAskSkillLevel"=dword:00000001\n"nSkillLevel"=dword:0000030b\n'))
+
+IDC_ES_VERSION = 29405
+QUESTION = "Change to a Flash version of 9 or later?"
+SCRIPTS = "The ActionScript of this movie must be rewritten as ActionScript 3."
+EIGHT, NINE = "8 - ActionScript 1.0", "9 - ActionScript 3.0"
+
+document = os.path.join(WORK, "scripted.zev")
+shutil.copy(SCRIPTED, document)
+program, window = open_document(document)
+
+
+def menu_keys(*sequence):
+    for key in sequence:
+        xdotool("key", key)
+        settle(0.8)
+
+
+def downs_to(items, entry):
+    texts = [i["text"] for i in items if i.get("text")]
+    return texts.index(entry) if entry in texts else None
+
+
+def open_export_settings():
+    """File > Export/Publish Movie > Export Settings... by the menu's keys."""
+    file_items = (menu_entry(read_tree(), "File") or {}).get("items", [])
+    export = next((i for i in file_items if i.get("text") == "Export/Publish Movie"), {})
+    first, second = downs_to(file_items, "Export/Publish Movie"), downs_to(export.get("items", []),
+                                                                            "Export Settings...")
+    if not check(first is not None and second is not None, "the File menu offers Export Settings..."):
+        return None
+    xdotool("mousemove", "--window", window, "200", "700", "click", "1")
+    settle(0.8)
+    xdotool("mousemove", "1279", "1023")
+    menu_keys("F10", *["Down"] * first, "Return", *["Down"] * second, "Return")
+    return tree_window("Export Settings", timeout=60, what="Export Settings opens")
+
+
+def version_shown():
+    dialog = tree_window("Export Settings", 5)
+    return (find_node(dialog, id=IDC_ES_VERSION) or {}).get("text") if dialog else None
+
+
+def choose(label):
+    combo = find_node(tree_window("Export Settings", 5), id=IDC_ES_VERSION)
+    x, y, w, h = combo["rect"]
+    xdotool("mousemove", str(x + w // 2), str(y + 9), "click", "1")
+    settle()
+    entry = wait_for(lambda t: next((r for n in find_nodes(t, **{"class": "ComboLBox", "visible": True})
+                                     for r in n.get("rows", []) if r["label"] == label), None),
+                     what=f"the version list drops down with {label}")
+    if entry:
+        click_node(entry)
+
+
+def question_text(tree):
+    for w in tree["windows"]:
+        if w["visible"] and w["title"] == "Pellwick":
+            for n in find_nodes(w):
+                if QUESTION in n.get("text", "").replace("\r\n", "\n"):
+                    return n["text"]
+    return None
+
+
+dialog = open_export_settings()
+if dialog:
+    settle()
+    check(version_shown() == EIGHT, f"the list shows the movie's version ({version_shown()!r})")
+    for answer, expected in (("n", EIGHT), ("y", NINE)):
+        choose(NINE)
+        asked = wait_for(question_text, timeout=30, what=f"choosing 9 asks first ({answer})")
+        if check(asked is not None, f"choosing 9 asks whether to change ({answer})"):
+            check(SCRIPTS in asked, f"the question says the scripts must be rewritten: {asked!r}")
+            settle()
+            xdotool("key", answer)
+            settle()
+        check(wait_for(lambda t: version_shown() == expected, timeout=20) is not None,
+              f"{answer} leaves the list on {expected} ({version_shown()!r})")
+    xdotool("key", "Return")
+    # Code version 9 cannot play may be listed before the window goes.
+    for _ in range(3):
+        if not showing("Removed AS1 Code"):
+            break
+        xdotool("key", "Escape")
+    check(wait_for(lambda t: not any(w["visible"] and w["title"] == "Export Settings" for w in t["windows"]),
+                   timeout=20) is not None, "OK closes Export Settings")
+    check(save_by_keys(document), "Ctrl+S saves the document")
+    text = open(document, encoding="latin-1").read()
+    check("\n$fv$\n9\n" in text, "the saved document exports as version 9")
+close_without_saving(program, window)
+finish()
