@@ -340,6 +340,30 @@ for attempt in range(2):
     if stage_menu():
         break
 check(stage_menu() is not None, "a right click on the stage opens its pop-up menu")
+
+
+def menu_labels():
+    return [r["label"] for r in (stage_menu() or {}).get("rows", []) if r.get("label")]
+
+
+check(menu_labels() == ["Show Properties...", "Rename Shape...", "Edit Frame Actions...", "Pan"],
+      f"the stage's menu of this style ({menu_labels()})")
+xdotool("key", "Escape")
+settle(0.3)
+# With a point tool current the menu is the points' menu.
+palette_button("addpoint")
+move(300, 300)
+xdotool("click", "3")
+labels = wait_for(lambda t: menu_labels() or None, 5) or []
+check(labels[:4] == ["Get Position...", "Set Position...", "Add Point", "Delete Point"],
+      f"a right click with the Add Point tool opens the points' menu ({labels})")
+xdotool("key", "Escape")
+settle(0.3)
+palette_button("select")
+move(300, 300)
+settle(0.2)
+xdotool("click", "3")
+check(stage_menu() is not None, "a right click with the select tool opens the stage's menu again")
 xdotool("key", "p")
 settle(0.3)
 press_drag(300, 300, 360, 340)
