@@ -16,6 +16,7 @@ SVG) and checks, with real clicks and keys and screenshots compared with
 - after a click on each palette, Ctrl+A and Ctrl+G group and Ctrl+S saves;
 - Pan (H), the scroll bar, the wheel move the view at zoom 1 and 2, "+" and
   "-" zoom, Antialiased Rendering changes the stage's pixels;
+- the stage's pop-up menu and, with a point tool, the points' menu;
 - the rotate box dragged shows the turn in degrees in the status bar;
 - a key frame added with K is taken back by Ctrl+Z.
 
@@ -348,17 +349,23 @@ def menu_labels():
 
 check(menu_labels() == ["Show Properties...", "Rename Shape...", "Edit Frame Actions...", "Pan"],
       f"the stage's menu of this style ({menu_labels()})")
-xdotool("key", "Escape")
-settle(0.3)
+
+
+def menu_closed():
+    xdotool("key", "Escape")
+    wait_for(lambda t: not any(w["class"] == "PellwickMenu" and w["visible"] for w in t["windows"]), 5)
+
+
+menu_closed()
 # With a point tool current the menu is the points' menu.
 palette_button("addpoint")
 move(300, 300)
+settle(0.2)
 xdotool("click", "3")
 labels = wait_for(lambda t: menu_labels() or None, 5) or []
 check(labels[:4] == ["Get Position...", "Set Position...", "Add Point", "Delete Point"],
       f"a right click with the Add Point tool opens the points' menu ({labels})")
-xdotool("key", "Escape")
-settle(0.3)
+menu_closed()
 palette_button("select")
 move(300, 300)
 settle(0.2)
