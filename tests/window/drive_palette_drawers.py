@@ -9,7 +9,7 @@ with the mouse on a real X server (the styles a user can start in).
 - Wizards style: the Libraries and Effects buttons open their menus to the
   left of the button, right edges and tops level.
 - A right click on the empty stage opens the style's own menu (jQuery
-  Mobile, wizards, advanced).
+  Mobile, wizards, slideshow).
 
 Usage: drive_palette_drawers.py PELLWICK XVFB_DIR WORK_DIR
 """
@@ -147,9 +147,10 @@ for tip, expected, what in [
         check(popup_gone(), f"Escape closes {what}")
 close_without_saving(program, find_window("Untitled - Pellwick", 10))
 
-# ---- Advanced style: the stage's own menu
-program = run_style(33096)
-stage_menu(["Show Properties...", "Rename Shape...", "Edit Frame Action Script..."], "advanced")
+# ---- Slideshow style: the stage's first menu (the advanced style starts
+# as the HTML5 one)
+program = run_style(33375)
+stage_menu(["Show Properties...", "Rename Shape...", "Edit Frame Action Script..."], "slideshow")
 close_without_saving(program, find_window("Untitled - Pellwick", 10))
 
 finish()

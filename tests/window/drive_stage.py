@@ -24,6 +24,7 @@ Usage: drive_stage.py PELLWICK XVFB_DIR WORK_DIR
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
 """
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -265,6 +266,13 @@ if check(dialog is not None, "the text tool asks for the text"):
     if check(glyph, "the text is drawn"):
         gx = sorted(glyph)[len(glyph) // 2]
         click(*gx)
+        # A text is a symbol: the readout adds its scale and rotate-skew terms.
+        move(gx[0] + 1, gx[1])
+        if wait_status("Scale/Rot: Sx=", "the status bar shows the selected text's Scale/Rot terms"):
+            terms = status_text().split("Scale/Rot:")[1].split()[:4]
+            check([t.split("=")[0] for t in terms] == ["Sx", "Sy", "Rb", "Rc"] and
+                  all(re.fullmatch(r"-?\d*\.\d\d", t.split("=")[1]) for t in terms),
+                  f"the terms read Sx, Sy, Rb and Rc to two places ({terms})")
         xdotool("key", "Delete")
         settle()
         check(read_ppm(save("text-deleted")) == read_ppm(moved), f"a click on a glyph at {gx} selects the text")
@@ -357,14 +365,15 @@ def menu_closed():
 
 
 menu_closed()
-# With a point tool current the menu is the points' menu.
-palette_button("addpoint")
+# With a point tool current the menu is the points' menu (Move Point: a
+# list palette opened above lies over the Tools palette's right column).
+palette_button("movepoint")
 move(300, 300)
 settle(0.2)
 xdotool("click", "3")
 labels = wait_for(lambda t: menu_labels() or None, 5) or []
 check(labels[:4] == ["Get Position...", "Set Position...", "Add Point", "Delete Point"],
-      f"a right click with the Add Point tool opens the points' menu ({labels})")
+      f"a right click with the Move Point tool opens the points' menu ({labels})")
 menu_closed()
 palette_button("select")
 move(300, 300)
