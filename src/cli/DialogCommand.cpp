@@ -16,11 +16,17 @@
 
 #include "actiondialogs.h"
 #include "actions/FrameActionDialogs.h"
+#include "actions/ButtonActionDialogs.h"
 #include "actions/GoToFrameDlg.h"
+#include "buttonactions.h"
+#include "model/action/ActionDialogs.h"
 #include "app/AboutDlg.h"
 #include "app/dialogs/BlendModeDlg.h"
 #include "app/dialogs/DropShadowDlg.h"
+#include "app/dialogs/EaseInOutDlg.h"
 #include "app/dialogs/EmbedFontDlg.h"
+#include "easing.h"
+#include "timeline/FrameSoundPage.h"
 #include "app/dialogs/LibraryDialogs.h"
 #include "app/dialogs/MotionPathDlg.h"
 #include "model/movie/VKeyFrame.h"
@@ -168,22 +174,29 @@ CZevDoc& ScratchDocument() {
     return *doc;
 }
 
+// The events a new button action starts with (a release).
+const MouseEvents& ButtonEvents() {
+    static const MouseEvents events;
+    return events;
+}
+
 // A rectangle's definition on the empty document's first key frame, for the
 // dialogs about one object.
-CShapeParent& ScratchDefinition() {
-    static NSidedShape* shape = nullptr;
-    if (!shape) {
+NSidedByFrame& ScratchRecord() {
+    static NSidedByFrame* record = nullptr;
+    if (!record) {
         CZevDoc& doc = ScratchDocument();
-        shape = new NSidedShape("Shape1", 1);
+        auto* shape = new NSidedShape("Shape1", 1);
         doc.GetMovie()->AddShapeParent(shape);
-        auto* record = new NSidedByFrame(shape, 0x3060C0, 1, 0, 1);
+        record = new NSidedByFrame(shape, 0x3060C0, 1, 0, 1);
         for (auto [x, y] : {std::pair{100.0f, 100.0f}, {200.0f, 100.0f}, {200.0f, 180.0f}, {100.0f, 180.0f}})
             record->AddLineVertex(x, y, 0);
-        if (!doc.GetKeyFrame(0)->AddShape(record))
-            delete record;
+        doc.GetKeyFrame(0)->AddShape(record);
     }
-    return *shape;
+    return *record;
 }
+
+CShapeParent& ScratchDefinition() { return *ScratchRecord().GetShape(); }
 
 // The first key frame of the empty document, for the frame events dialogs.
 FrameEventsContext ScratchFrameEvents() {
@@ -560,6 +573,48 @@ std::unique_ptr<ui::CDialog> MakeDialogClass(int id) {
         return std::make_unique<actions::CGoToFrameDlg>(static_cast<platform::UINT>(id), 1, 1, 0, 0, 0);
     case IDD_GO_TO_KEY_FRAME:
         return std::make_unique<actions::CGoToFrameMobileBtn>(1, 1, 0);
+    // A button's actions, each on a press and release.
+    case IDD_BTN_MOUSE_EVENTS:
+    case IDD_BTN_MOUSE_EVENTS_AS3:
+        return std::make_unique<actions::CBtnMouseEvents>(id, "Mouse Events", ButtonEvents());
+    case IDD_BTN_TELL_TARGET:
+        return std::make_unique<actions::CBtnTellTarget>("Tell Target", "", ButtonEvents());
+    case IDD_BTN_EMAIL:
+    case IDD_BTN_EMAIL_AS3:
+        return std::make_unique<actions::CBtnEmailDlg>(id, "", "", ButtonEvents());
+    case IDD_BTN_JAVASCRIPT:
+    case IDD_BTN_JAVASCRIPT_AS3:
+        return std::make_unique<actions::CBtnJavascriptDlg>(id, "", ButtonEvents());
+    case IDD_BTN_FS_COMMAND:
+    case IDD_BTN_FS_COMMAND_AS3:
+        return std::make_unique<actions::CBtnFSCommandDlg>(ButtonEvents(), true, static_cast<platform::UINT>(id), "", "");
+    case IDD_BTN_GET_URL:
+    case IDD_BTN_GET_URL_AS3:
+        return std::make_unique<actions::CBtnGetURLDlg>(ButtonEvents(), true, "", "", nullptr,
+                                                        static_cast<platform::UINT>(id));
+    case IDD_BTN_LOAD_MOVIE:
+        return std::make_unique<actions::CBtnLoadMovieDlg>(ButtonEvents(), false, "", 1, nullptr,
+                                                           static_cast<platform::UINT>(id));
+    case IDD_BTN_UNLOAD_MOVIE:
+        return std::make_unique<actions::CBtnUnloadMovieDlg>(ButtonEvents(), false, 1, nullptr,
+                                                             static_cast<platform::UINT>(id));
+    case IDD_BTN_LOAD_VARIABLES:
+    case IDD_BTN_LOAD_VARIABLES_AS3:
+        return std::make_unique<actions::CBtnLoadVariablesDlg>(ButtonEvents(), true, "", nullptr,
+                                                               static_cast<platform::UINT>(id));
+    case IDD_BTN_SEND_VARIABLES:
+    case IDD_BTN_SEND_VARIABLES_AS3:
+        return std::make_unique<actions::CBtnSendVariablesDlg>(ButtonEvents(), true, "", "_self", 0, nullptr,
+                                                               static_cast<platform::UINT>(id));
+    case IDD_BTN_SET_DYNAMIC_TEXT:
+        return std::make_unique<actions::CBtnSetDynamicTextDlg>(ButtonEvents(), false, "", "", nullptr,
+                                                                static_cast<platform::UINT>(id));
+    case IDD_BTN_GO_TO_FRAME:
+    case IDD_BTN_GO_TO_FRAME_AS3:
+    case IDD_BTN_GO_TO_FRAME_SCENES:
+    case IDD_BTN_GO_TO_FRAME_SCENES_AS3:
+        return std::make_unique<actions::CBtnGoToFrameDlg>(ButtonEvents(), true, static_cast<platform::UINT>(id), 1, 1,
+                                                           0, 0, 0);
     case IDD_EDIT_CTRL:
         return std::make_unique<CEditCtrlDlg>();
     case IDD_GET_POINT_POSITION:
@@ -620,6 +675,12 @@ std::unique_ptr<ui::CDialog> MakeDialogClass(int id) {
         return std::make_unique<CBlendModeDlg>(ScratchDefinition(), &ScratchDocument());
     case IDD_MOTION_PATH:
         return std::make_unique<CMotionPathDlg>(ScratchDefinition(), ScratchDocument());
+    case IDD_EASE_IN_OUT:
+        return std::make_unique<CEaseInOutDlg>(ScratchRecord(), nullptr, &ScratchDocument(), true, 0);
+    case IDD_FRAME_SOUND_DLG: {
+        static FrameEventsContext context = ScratchFrameEvents();
+        return std::make_unique<CFrameSoundDlg>(context);
+    }
     case IDD_HELP_WITH_CONTINUE:
         return std::make_unique<CHelpWithContinue>(IDS_LOAD_MOVIE_HELP, IDS_LOAD_MOVIE_HELP, 100, 100);
     case IDD_TIP:

@@ -151,6 +151,8 @@ close_without_saving(program, find_window("Untitled - Pellwick", 10))
 # as the HTML5 one)
 program = run_style(33375)
 stage_menu(["Show Properties...", "Rename Shape...", "Edit Frame Action Script..."], "slideshow")
+check(not any(w["title"] == "Tools" and w["visible"] for w in read_tree()["windows"]),
+      "the slideshow style shows no Tools palette")
 close_without_saving(program, find_window("Untitled - Pellwick", 10))
 
 finish()
