@@ -149,7 +149,7 @@ close_without_saving(program, find_window("Untitled - Pellwick", 10))
 
 # ---- Slideshow style: the stage's first menu (the advanced style starts
 # as the HTML5 one)
-program = run_style(33375)
+program = run_style(6268)
 stage_menu(["Show Properties...", "Rename Shape...", "Edit Frame Action Script..."], "slideshow")
 check(not any(w["title"] == "Tools" and w["visible"] for w in read_tree()["windows"]),
       "the slideshow style shows no Tools palette")
