@@ -192,8 +192,9 @@ if check(preferences() is not None, "Preferences opens"):
         choose("Save", 30111, "60")
         pick_font("DejaVu Sans Mono", "12")
         # The page takes the chosen face once the chooser has gone.
-        font = wait_for(lambda tree: (control("Scripting", 1591) or {}).get("text") == "DejaVu Sans Mono, 12points"
-                        and control("Scripting", 1591), 10) or control("Scripting", 1591)
+        font = control("Scripting", 1591)
+        font = wait_for(lambda tree: (find_node(tree, id=1591) or {}).get("text") == "DejaVu Sans Mono, 12points"
+                        and find_node(tree, id=1591), 10) or font
         check(font is not None and font["text"] == "DejaVu Sans Mono, 12points",
               f"the Scripting page describes the chosen font ({font and font['text']})")
         button("OK")
