@@ -43,6 +43,7 @@
 #define BS_AUTORADIOBUTTON 0x9L
 #define BS_OWNERDRAW 0xBL
 #define BS_BITMAP 0x80L
+#define BS_MULTILINE 0x2000L
 
 #define SS_LEFT 0x0L
 #define SS_CENTER 0x1L

@@ -16,9 +16,28 @@
 
 #include "actiondialogs.h"
 #include "actions/FrameActionDialogs.h"
+#include "actions/ButtonActionDialogs.h"
 #include "actions/GoToFrameDlg.h"
+#include "buttonactions.h"
+#include "model/action/ActionDialogs.h"
 #include "app/AboutDlg.h"
+#include "app/dialogs/BlendModeDlg.h"
 #include "app/dialogs/DropShadowDlg.h"
+#include "app/dialogs/EaseInOutDlg.h"
+#include "app/dialogs/EmbedFontDlg.h"
+#include "easing.h"
+#include "timeline/FrameSoundPage.h"
+#include "app/dialogs/LibraryDialogs.h"
+#include "app/dialogs/MotionPathDlg.h"
+#include "model/movie/VKeyFrame.h"
+#include "model/movie/ZevMovie.h"
+#include "model/shape/vector/ShapeWV.h"
+#include "model/shape/vector/ShapeWVByFrame.h"
+#include "ui/dialogs/ValueDialogs.h"
+#include "valuedialogs.h"
+#include "library.h"
+#include "embedfont.h"
+#include "motionpath.h"
 #include "dropshadow.h"
 #include "app/dialogs/TextMenuItemDlg.h"
 #include "addtext.h"
@@ -155,6 +174,30 @@ CZevDoc& ScratchDocument() {
     return *doc;
 }
 
+// The events a new button action starts with (a release).
+const MouseEvents& ButtonEvents() {
+    static const MouseEvents events;
+    return events;
+}
+
+// A rectangle's definition on the empty document's first key frame, for the
+// dialogs about one object.
+NSidedByFrame& ScratchRecord() {
+    static NSidedByFrame* record = nullptr;
+    if (!record) {
+        CZevDoc& doc = ScratchDocument();
+        auto* shape = new NSidedShape("Shape1", 1);
+        doc.GetMovie()->AddShapeParent(shape);
+        record = new NSidedByFrame(shape, 0x3060C0, 1, 0, 1);
+        for (auto [x, y] : {std::pair{100.0f, 100.0f}, {200.0f, 100.0f}, {200.0f, 180.0f}, {100.0f, 180.0f}})
+            record->AddLineVertex(x, y, 0);
+        doc.GetKeyFrame(0)->AddShape(record);
+    }
+    return *record;
+}
+
+CShapeParent& ScratchDefinition() { return *ScratchRecord().GetShape(); }
+
 // The first key frame of the empty document, for the frame events dialogs.
 FrameEventsContext ScratchFrameEvents() {
     FrameEventsContext context;
@@ -287,7 +330,8 @@ bool IsPage(int id) {
     static const int pages[] = {IDD_FILL_COLOR_PAGE, IDD_FILL_BITMAP_PAGE, IDD_GRADIENT_PAGE,  IDD_SSW_SYMPTOMS,
                                 IDD_SSW_NOT_ON_SERVER, IDD_SSW_FTP_CHECKS, IDD_SSW_TOO_LARGE, IDD_REG_TEXT_PAGE,
                                 IDD_FRAME_ACTIONS,   IDD_FRAME_SOUND,      IDD_BLANK_OPTIONS,  IDD_DRAW_LINE_OPTIONS,
-                                IDD_DRAW_SHAPE_OPTIONS};
+                                IDD_DRAW_SHAPE_OPTIONS, IDD_VIEW_OPTIONS,   IDD_SELECTION_OPTIONS, IDD_TOOLBAR_OPTIONS,
+                                IDD_WARNINGS_OPTIONS, IDD_PLAYER_OPTIONS, IDD_SAVE_OPTIONS,   IDD_SCRIPTING_OPTIONS};
     return std::find(std::begin(pages), std::end(pages), id) != std::end(pages);
 }
 
@@ -329,6 +373,27 @@ std::unique_ptr<TStackedDialog> MakePageParent(int id) {
     case IDD_DRAW_LINE_OPTIONS:
     case IDD_DRAW_SHAPE_OPTIONS:
         return std::make_unique<OptionPageHolder>(id);
+    case IDD_VIEW_OPTIONS:
+    case IDD_SELECTION_OPTIONS:
+    case IDD_TOOLBAR_OPTIONS:
+    case IDD_WARNINGS_OPTIONS:
+    case IDD_PLAYER_OPTIONS:
+    case IDD_SAVE_OPTIONS:
+    case IDD_SCRIPTING_OPTIONS:
+        // File > Preferences... with that page's row of the list clicked.
+        return std::make_unique<AfterInit<CPreferencesDlg>>(
+            [id](CPreferencesDlg& preferences) {
+                static const int rows[] = {IDD_VIEW_OPTIONS,   IDD_SELECTION_OPTIONS, IDD_TOOLBAR_OPTIONS,
+                                           IDD_WARNINGS_OPTIONS, IDD_PLAYER_OPTIONS,  IDD_SAVE_OPTIONS,
+                                           IDD_SCRIPTING_OPTIONS};
+                const auto row = std::find(std::begin(rows), std::end(rows), id) - std::begin(rows);
+                const platform::HWND list = platform::GetDlgItem(preferences.m_hWnd, IDC_PREF_PAGES);
+                platform::SendMessage(list, platform::LB_SETCURSEL, static_cast<platform::WPARAM>(row), 0);
+                preferences.SendMessage(platform::WM_COMMAND,
+                                        platform::MAKEWPARAM(IDC_PREF_PAGES, platform::LBN_SELCHANGE),
+                                        reinterpret_cast<platform::LPARAM>(list));
+            },
+            PreferenceValues{});
     default:
         return nullptr;
     }
@@ -508,6 +573,48 @@ std::unique_ptr<ui::CDialog> MakeDialogClass(int id) {
         return std::make_unique<actions::CGoToFrameDlg>(static_cast<platform::UINT>(id), 1, 1, 0, 0, 0);
     case IDD_GO_TO_KEY_FRAME:
         return std::make_unique<actions::CGoToFrameMobileBtn>(1, 1, 0);
+    // A button's actions, each on a press and release.
+    case IDD_BTN_MOUSE_EVENTS:
+    case IDD_BTN_MOUSE_EVENTS_AS3:
+        return std::make_unique<actions::CBtnMouseEvents>(id, "Mouse Events", ButtonEvents());
+    case IDD_BTN_TELL_TARGET:
+        return std::make_unique<actions::CBtnTellTarget>("Tell Target", "", ButtonEvents());
+    case IDD_BTN_EMAIL:
+    case IDD_BTN_EMAIL_AS3:
+        return std::make_unique<actions::CBtnEmailDlg>(id, "", "", ButtonEvents());
+    case IDD_BTN_JAVASCRIPT:
+    case IDD_BTN_JAVASCRIPT_AS3:
+        return std::make_unique<actions::CBtnJavascriptDlg>(id, "", ButtonEvents());
+    case IDD_BTN_FS_COMMAND:
+    case IDD_BTN_FS_COMMAND_AS3:
+        return std::make_unique<actions::CBtnFSCommandDlg>(ButtonEvents(), true, static_cast<platform::UINT>(id), "", "");
+    case IDD_BTN_GET_URL:
+    case IDD_BTN_GET_URL_AS3:
+        return std::make_unique<actions::CBtnGetURLDlg>(ButtonEvents(), true, "", "", nullptr,
+                                                        static_cast<platform::UINT>(id));
+    case IDD_BTN_LOAD_MOVIE:
+        return std::make_unique<actions::CBtnLoadMovieDlg>(ButtonEvents(), false, "", 1, nullptr,
+                                                           static_cast<platform::UINT>(id));
+    case IDD_BTN_UNLOAD_MOVIE:
+        return std::make_unique<actions::CBtnUnloadMovieDlg>(ButtonEvents(), false, 1, nullptr,
+                                                             static_cast<platform::UINT>(id));
+    case IDD_BTN_LOAD_VARIABLES:
+    case IDD_BTN_LOAD_VARIABLES_AS3:
+        return std::make_unique<actions::CBtnLoadVariablesDlg>(ButtonEvents(), true, "", nullptr,
+                                                               static_cast<platform::UINT>(id));
+    case IDD_BTN_SEND_VARIABLES:
+    case IDD_BTN_SEND_VARIABLES_AS3:
+        return std::make_unique<actions::CBtnSendVariablesDlg>(ButtonEvents(), true, "", "_self", 0, nullptr,
+                                                               static_cast<platform::UINT>(id));
+    case IDD_BTN_SET_DYNAMIC_TEXT:
+        return std::make_unique<actions::CBtnSetDynamicTextDlg>(ButtonEvents(), false, "", "", nullptr,
+                                                                static_cast<platform::UINT>(id));
+    case IDD_BTN_GO_TO_FRAME:
+    case IDD_BTN_GO_TO_FRAME_AS3:
+    case IDD_BTN_GO_TO_FRAME_SCENES:
+    case IDD_BTN_GO_TO_FRAME_SCENES_AS3:
+        return std::make_unique<actions::CBtnGoToFrameDlg>(ButtonEvents(), true, static_cast<platform::UINT>(id), 1, 1,
+                                                           0, 0, 0);
     case IDD_EDIT_CTRL:
         return std::make_unique<CEditCtrlDlg>();
     case IDD_GET_POINT_POSITION:
@@ -550,6 +657,32 @@ std::unique_ptr<ui::CDialog> MakeDialogClass(int id) {
         return std::make_unique<CPlayerPath>("/tmp/play");
     case IDD_PREFERENCES:
         return std::make_unique<CPreferencesDlg>(PreferenceValues{});
+    case IDD_BEVEL_SETTINGS:
+        return std::make_unique<ui::CBevelSettings>(45, 2);
+    case IDD_LINE_STYLE:
+        return std::make_unique<ui::CBorderStyleDlg>(0, 0);
+    case IDD_CUSTOM_SIZE:
+        return std::make_unique<ui::CCustomSize>(550, 400);
+    case IDD_LINK_NAME:
+        return std::make_unique<CLinkNameDlg>("");
+    case IDD_NAME_SYMBOL:
+        return std::make_unique<CNameSymbolLibrary>("", false);
+    case IDD_CLASS_DETAILS:
+        return std::make_unique<CMovieClassDetailsDlg>("", "", "", 0, 0, &ScratchDocument());
+    case IDD_EMBED_FONT:
+        return std::make_unique<CEmbedFontDlg>(0, "");
+    case IDD_BLEND_MODE:
+        return std::make_unique<CBlendModeDlg>(ScratchDefinition(), &ScratchDocument());
+    case IDD_MOTION_PATH:
+        return std::make_unique<CMotionPathDlg>(ScratchDefinition(), ScratchDocument());
+    case IDD_EASE_IN_OUT:
+        return std::make_unique<CEaseInOutDlg>(ScratchRecord(), nullptr, &ScratchDocument(), true, 0);
+    case IDD_FRAME_SOUND_DLG: {
+        static FrameEventsContext context = ScratchFrameEvents();
+        return std::make_unique<CFrameSoundDlg>(context);
+    }
+    case IDD_HELP_WITH_CONTINUE:
+        return std::make_unique<CHelpWithContinue>(IDS_LOAD_MOVIE_HELP, IDS_LOAD_MOVIE_HELP, 100, 100);
     case IDD_TIP:
         return std::make_unique<CTipDlg>((platform::ProgramFolder() / "Bin" / "Tips.tip").string(),
                                          "Software\\Pellwick\\Tip");

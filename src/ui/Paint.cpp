@@ -24,6 +24,9 @@ HFONT FontOf(HWND hwnd) {
     return font ? font : GetDefaultGuiFont();
 }
 
+// A button's text wraps at words (the style's BS_MULTILINE).
+constexpr std::uint32_t kButtonMultiline = 0x2000;
+
 void PaintButton(CDC& dc, HWND hwnd, const RECT& client) {
     const std::uint32_t style = GetStyle(hwnd);
     const std::uint32_t type = style & BS_TYPEMASK;
@@ -58,12 +61,20 @@ void PaintButton(CDC& dc, HWND hwnd, const RECT& client) {
             state |= DFCS_INACTIVE;
         dc.DrawFrameControl(&r, DFC_BUTTON, state);
         RECT t{box + 4, 0, client.right, client.bottom};
-        dc.DrawText(text, &t, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+        // A multi-line box wraps its text at words, the lines centred as one.
+        const bool multiline = (style & kButtonMultiline) != 0;
+        const unsigned lines = multiline ? DT_WORDBREAK : DT_SINGLELINE;
+        RECT around = t;
+        dc.DrawText(text, &around, DT_LEFT | lines | DT_CALCRECT);
+        const int top = (client.Height() - around.Height()) / 2;
+        if (multiline) {
+            RECT wrapped{t.left, top, t.right, top + around.Height()};
+            dc.DrawText(text, &wrapped, DT_LEFT | DT_WORDBREAK);
+        } else {
+            dc.DrawText(text, &t, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+        }
         // The keyboard's place: a dotted frame round the text.
         if (GetFocus() == hwnd && !text.empty()) {
-            RECT around = t;
-            dc.DrawText(text, &around, DT_LEFT | DT_SINGLELINE | DT_CALCRECT);
-            const int top = (client.Height() - around.Height()) / 2;
             dc.DrawFocusRect(RECT{t.left - 1, top - 1, std::min<int>(client.right, t.left + around.Width() + 1),
                                   top + around.Height() + 1});
         }

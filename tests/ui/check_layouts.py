@@ -13,7 +13,7 @@ import subprocess
 import sys
 import tempfile
 
-BS_TYPEMASK, BS_GROUPBOX, BS_OWNERDRAW, BS_BITMAP = 0x0F, 0x07, 0x0B, 0x80
+BS_TYPEMASK, BS_GROUPBOX, BS_OWNERDRAW, BS_BITMAP, BS_MULTILINE = 0x0F, 0x07, 0x0B, 0x80, 0x2000
 BS_CHECKS = {0x02, 0x03, 0x04, 0x05, 0x06, 0x09}  # check boxes and radio buttons
 SS_TYPEMASK, SS_LEFT_TYPES = 0x1F, {0x00, 0x01, 0x02, 0x0C}  # left, centre, right, left without wrap
 CHECK_BOX = 13 + 4  # the box and the gap before the text
@@ -41,7 +41,9 @@ def text_room(control):
         if kind == BS_GROUPBOX:
             return right - left - 10
         if kind in BS_CHECKS:
-            return right - left - CHECK_BOX
+            # A multi-line box wraps its text on the lines its height holds.
+            lines = max(1, (bottom - top) // 13) if style & BS_MULTILINE else 1
+            return (right - left - CHECK_BOX) * lines
         return right - left - 4
     if cls == "Static" and (style & SS_TYPEMASK) in SS_LEFT_TYPES:
         # A label that wraps has the lines its height holds.

@@ -195,9 +195,29 @@ tree = wait_for(lambda t: main_node(t) and t, timeout=30, what="the reopened doc
 if tree:
     check(rect_of(tree)[2:] == (900, 640), f"the window comes back at the size it was left ({rect_of(tree)})")
     layout_follows(tree, "reopened")
+    # Left maximised, it comes back maximised, and its maximise box gives
+    # back the size it had before.
+    r = rect_of(tree)
+    xdotool("mousemove", str(r[0] + 200), str(r[1] + FRAME + CAPTION // 2), "click", "--repeat", "2",
+            "--delay", "80", "1")
+    wait_for(lambda t: rect_of(t) if rect_of(t) and rect_of(t)[2] == 1280 else None,
+             what="a double click on the caption maximises the reopened window")
     xdotool("key", "alt+F4")
     code, err = program.end()
     check(code == 0, f"the reopened program ends with 0 ({code}) {err.strip()[-500:]}")
+    program = Program(hello)
+    tree = wait_for(lambda t: main_node(t) and t, timeout=30, what="the document opens a third time")
+    if tree:
+        full = rect_of(tree)
+        check(full[2] == 1280 and full[3] >= 1000, f"left maximised, the window comes back maximised ({full})")
+        layout_follows(tree, "reopened maximised")
+        xdotool("mousemove", str(full[0] + full[2] - 40), str(full[1] + FRAME + CAPTION // 2), "click", "1")
+        back = wait_for(lambda t: rect_of(t) if rect_of(t) and rect_of(t)[2] < 1280 else None,
+                        what="the maximise box restores the reopened window")
+        check(back is not None and back[2:] == (900, 640), f"restored, it has the size it had before ({back})")
+        xdotool("key", "alt+F4")
+    code, err = program.end()
+    check(code == 0, f"the program opened a third time ends with 0 ({code}) {err.strip()[-500:]}")
 else:
     program.process.kill()
     program.end()

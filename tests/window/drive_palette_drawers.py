@@ -8,6 +8,8 @@ with the mouse on a real X server (the styles a user can start in).
 - jQuery Mobile style: the widgets button's drawer.
 - Wizards style: the Libraries and Effects buttons open their menus to the
   left of the button, right edges and tops level.
+- A right click on the empty stage opens the style's own menu (jQuery
+  Mobile, wizards, slideshow).
 
 Usage: drive_palette_drawers.py PELLWICK XVFB_DIR WORK_DIR
 """
@@ -86,6 +88,23 @@ def drawer_of(tip, expected, what):
     return button
 
 
+def stage_menu(expected, what):
+    """A right click in the middle of the empty stage opens the style's menu."""
+    view = wait_for(lambda t: find_node(t, **{"class": "PellwickStage"}), 10, "the stage view is in the tree")
+    if not view:
+        return
+    x, y, w, h = view["rect"]
+    xdotool("mousemove", str(x + w // 2), str(y + h // 2))
+    settle(0.2)
+    xdotool("click", "3")
+    menu = popup()
+    labels = [r["label"] for r in menu["rows"]] if menu else None
+    check(labels == expected, f"{what}: the stage's menu lists {labels}")
+    if menu:
+        xdotool("key", "Escape")
+        popup_gone()
+
+
 # ---- HTML5 style (the style a new user starts in): its drawers
 program = run_style(6196)
 drawer_of("Effects: CSS3 animation, Motion scripts, Spin/Rotate, Fade/Size, Drop shadow", HTML5_EFFECTS,
@@ -99,10 +118,12 @@ close_without_saving(program, find_window("Untitled - Pellwick", 10))
 program = run_style(6213)
 drawer_of("jQuery Mobile Widgets: Toolbar, Container, ListView, Button, Checkbox, Radiobox, Textinput", WIDGETS,
           "jQuery widgets")
+stage_menu(["Show Properties...", "Rename Shape...", "Pan"], "jQuery Mobile")
 close_without_saving(program, find_window("Untitled - Pellwick", 10))
 
 # ---- Wizards style: the Libraries and Effects buttons' menus
 program = run_style(779)
+stage_menu(["Show Properties...", "Rename Shape...", "Resize/Scale...", "Edit Text..."], "wizards")
 for tip, expected, what in [
         ("Libraries: Text effects templates, Clip art, Buttons",
          ["Text Effects Templates...", "Clip Art...", "Animated Clip Art...", "Buttons..."], "the libraries menu"),
@@ -124,6 +145,14 @@ for tip, expected, what in [
               f"{what} opens left of its button, right edges and tops level ({menu['rect']} by {button['rect']})")
         xdotool("key", "Escape")
         check(popup_gone(), f"Escape closes {what}")
+close_without_saving(program, find_window("Untitled - Pellwick", 10))
+
+# ---- Slideshow style: the stage's first menu (the advanced style starts
+# as the HTML5 one)
+program = run_style(6268)
+stage_menu(["Show Properties...", "Rename Shape...", "Edit Frame Action Script..."], "slideshow")
+check(not any(w["title"] == "Tools" and w["visible"] for w in read_tree()["windows"]),
+      "the slideshow style shows no Tools palette")
 close_without_saving(program, find_window("Untitled - Pellwick", 10))
 
 finish()

@@ -191,7 +191,10 @@ if check(preferences() is not None, "Preferences opens"):
             click_control_of(caption, control_id)
         choose("Save", 30111, "60")
         pick_font("DejaVu Sans Mono", "12")
+        # The page takes the chosen face once the chooser has gone.
         font = control("Scripting", 1591)
+        font = wait_for(lambda tree: (find_node(tree, id=1591) or {}).get("text") == "DejaVu Sans Mono, 12points"
+                        and find_node(tree, id=1591), 10) or font
         check(font is not None and font["text"] == "DejaVu Sans Mono, 12points",
               f"the Scripting page describes the chosen font ({font and font['text']})")
         button("OK")

@@ -16,6 +16,7 @@ SVG) and checks, with real clicks and keys and screenshots compared with
 - after a click on each palette, Ctrl+A and Ctrl+G group and Ctrl+S saves;
 - Pan (H), the scroll bar, the wheel move the view at zoom 1 and 2, "+" and
   "-" zoom, Antialiased Rendering changes the stage's pixels;
+- the stage's pop-up menu and, with a point tool, the points' menu;
 - the rotate box dragged shows the turn in degrees in the status bar;
 - a key frame added with K is taken back by Ctrl+Z.
 
@@ -23,6 +24,7 @@ Usage: drive_stage.py PELLWICK XVFB_DIR WORK_DIR
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
 """
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -264,6 +266,13 @@ if check(dialog is not None, "the text tool asks for the text"):
     if check(glyph, "the text is drawn"):
         gx = sorted(glyph)[len(glyph) // 2]
         click(*gx)
+        # A text is a symbol: the readout adds its scale and rotate-skew terms.
+        move(gx[0] + 1, gx[1])
+        if wait_status("Scale/Rot: Sx=", "the status bar shows the selected text's Scale/Rot terms"):
+            terms = status_text().split("Scale/Rot:")[1].split()[:4]
+            check([t.split("=")[0] for t in terms] == ["Sx", "Sy", "Rb", "Rc"] and
+                  all(re.fullmatch(r"-?\d*\.\d\d", t.split("=")[1]) for t in terms),
+                  f"the terms read Sx, Sy, Rb and Rc to two places ({terms})")
         xdotool("key", "Delete")
         settle()
         check(read_ppm(save("text-deleted")) == read_ppm(moved), f"a click on a glyph at {gx} selects the text")
@@ -340,6 +349,37 @@ for attempt in range(2):
     if stage_menu():
         break
 check(stage_menu() is not None, "a right click on the stage opens its pop-up menu")
+
+
+def menu_labels():
+    return [r["label"] for r in (stage_menu() or {}).get("rows", []) if r.get("label")]
+
+
+check(menu_labels() == ["Show Properties...", "Rename Shape...", "Edit Frame Actions...", "Pan"],
+      f"the stage's menu of this style ({menu_labels()})")
+
+
+def menu_closed():
+    xdotool("key", "Escape")
+    wait_for(lambda t: not any(w["class"] == "PellwickMenu" and w["visible"] for w in t["windows"]), 5)
+
+
+menu_closed()
+# With a point tool current the menu is the points' menu (Move Point: a
+# list palette opened above lies over the Tools palette's right column).
+palette_button("movepoint")
+move(300, 300)
+settle(0.2)
+xdotool("click", "3")
+labels = wait_for(lambda t: menu_labels() or None, 5) or []
+check(labels[:4] == ["Get Position...", "Set Position...", "Add Point", "Delete Point"],
+      f"a right click with the Move Point tool opens the points' menu ({labels})")
+menu_closed()
+palette_button("select")
+move(300, 300)
+settle(0.2)
+xdotool("click", "3")
+check(stage_menu() is not None, "a right click with the select tool opens the stage's menu again")
 xdotool("key", "p")
 settle(0.3)
 press_drag(300, 300, 360, 340)

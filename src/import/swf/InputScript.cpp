@@ -487,7 +487,9 @@ void CInputScript::ReadFillStyle(bool alpha, bool morph, std::vector<Outline>& f
             style.endFillTransparency = 255 - sum[1][3] / records;
         }
     } else if (type & 0x40) {
-        style.bitmapId = m_Bytes.ReadWord();
+        // 65535 names no bitmap; 0 is a character like any other.
+        if (const int id = m_Bytes.ReadWord(); id != 0xFFFF)
+            style.bitmapId = id;
         const SwfMatrix m = m_Bytes.ReadMatrix();
         if (morph)
             m_Bytes.ReadMatrix();
@@ -1378,7 +1380,7 @@ bool SameOutlines(const std::vector<Outline>& a, const Placement& ma, const std:
     constexpr float kSame = 0.01f;
     for (size_t i = 0; i < a.size(); ++i) {
         if (a[i].vertices.size() != b[i].vertices.size() || a[i].closed != b[i].closed ||
-            (a[i].bitmapId != 0) != (b[i].bitmapId != 0))
+            (a[i].bitmapId >= 0) != (b[i].bitmapId >= 0))
             return false;
         const std::vector<OutlineVertex> pa = PlacedVertices(a[i], ma), pb = PlacedVertices(b[i], mb);
         for (size_t j = 0; j < pa.size(); ++j) {
@@ -1505,7 +1507,7 @@ void CInputScript::PlaceInstance(Timeline& timeline, PlacedCharacter& placed)
         m_Doc.MakeUniqueSymbolName(name);
         auto* shape = new NSidedShape(name, outline.closed ? 1 : 0);
         shape->m_Visible = 1;
-        if (outline.bitmapId) {
+        if (outline.bitmapId >= 0) {
             if (CShapeBitmap* bitmap = UseBitmap(outline.bitmapId, movie))
                 shape->SetFillBitmap(bitmap);
             else
@@ -1589,7 +1591,7 @@ void CInputScript::AddRecords(Timeline& timeline, CVKeyFrame& frame, PlacedChara
         record->SetBorderTransparency(borderT);
         if (thickness > 0)
             record->SetSu(width / static_cast<float>(thickness));
-        if (o.bitmapId && placed.shapes[i]->HasFillBitmap()) {
+        if (o.bitmapId >= 0 && placed.shapes[i]->HasFillBitmap()) {
             // The fill's matrix follows the placement.
             record->SetBsx(m.a * o.bitmapA + m.c * o.bitmapB);
             record->SetBco(m.b * o.bitmapA + m.d * o.bitmapB);
@@ -1615,7 +1617,7 @@ void CInputScript::AddRecords(Timeline& timeline, CVKeyFrame& frame, PlacedChara
                 record->AddLineVertex(x, y, 0);
             }
         }
-        if (o.gradient && o.filled && !o.bitmapId)
+        if (o.gradient && o.filled && o.bitmapId < 0)
             GiveGradient(*record, *o.gradient, m, ox, oy, ct);
         if (!frame.AddShape(record)) {
             delete record;

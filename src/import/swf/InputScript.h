@@ -67,8 +67,8 @@ struct Outline {
     int endBorderTransparency = 0;
     float endBorderWidth = 0;
     // A bitmap fill: the character and its matrix, bitmap pixels to
-    // shape pixels (x' = a u + c v + tx, y' = b u + d v + ty).
-    int bitmapId = 0;
+    // shape pixels (x' = a u + c v + tx, y' = b u + d v + ty); -1: none.
+    int bitmapId = -1;
     float bitmapA = 1, bitmapB = 0, bitmapC = 0, bitmapD = 1, bitmapX = 0, bitmapY = 0;
     // A gradient fill (its colour above is the bands' mean).
     std::shared_ptr<const GradientFill> gradient;

@@ -59,7 +59,7 @@ class SvgPictures : public ::testing::TestWithParam<Picture> {};
 TEST_P(SvgPictures, ImportAndExportDrawAsTheReferenceDoes)
 {
     if (!OnPath("rsvg-convert") || !OnPath("compare") || !OnPath("xmllint"))
-        GTEST_SKIP() << "rsvg-convert, xmllint or ImageMagick is not installed";
+        FAIL() << "rsvg-convert, xmllint or ImageMagick is not installed";
     const std::string name = GetParam().name;
     const fs::path folder = platform::TempFolder() / ("svg-" + name);
     fs::create_directories(folder);
@@ -107,7 +107,7 @@ class MetafilePictures : public ::testing::TestWithParam<Metafile> {};
 TEST_P(MetafilePictures, ImportDrawsAsTheProducerDid)
 {
     if (!OnPath("compare") || !OnPath("convert"))
-        GTEST_SKIP() << "ImageMagick is not installed";
+        FAIL() << "ImageMagick is not installed";
     const std::string name = GetParam().name;
     const fs::path folder = platform::TempFolder() / ("metafile-" + name);
     fs::create_directories(folder);
@@ -139,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(Producer, MetafilePictures,
 TEST(ImportCommand, EpsBoundingBoxIsTheStage)
 {
     if (!OnPath("compare"))
-        GTEST_SKIP() << "ImageMagick is not installed";
+        FAIL() << "ImageMagick is not installed";
     const fs::path folder = platform::TempFolder() / "eps-stage";
     fs::create_directories(folder);
     const fs::path source = kData / "eps" / "boxes.eps";
@@ -197,7 +197,7 @@ TEST(ImportCommand, IntoADocumentThatOpensOnAFrameGroup)
                                           (folder / "hello.zev").string(), "-o", (folder / "out.zev").string()});
     ASSERT_EQ(imported.exitCode, 0) << imported.err;
     if (!OnPath("convert"))
-        GTEST_SKIP() << "ImageMagick is not installed";
+        FAIL() << "ImageMagick is not installed";
     // File > Import centres the drawing on the stage, over the sky.
     auto centre = [&](const std::string& doc) {
         const fs::path png = folder / (doc + ".png");

@@ -468,6 +468,32 @@ TEST(ImportClients, MoviesOfOtherToolsImportWithoutLoss)
     EXPECT_NE(info.out.find("\"background\": 52479"), std::string::npos) << info.out;
 }
 
+// ffmpeg's SWF of a video: each frame a rectangle filled with a JPEG whose
+// character id is 0. The imported stage shows the picture the player shows.
+TEST(ImportClients, AVideoMovieOfAnotherToolShowsItsPicture)
+{
+    if (const std::string missing = clients::MissingPlayer(); !missing.empty())
+        FAIL() << "SWF player unavailable: " << missing;
+    if (!fs::exists("/usr/bin/ffmpeg") || !HaveCompare())
+        FAIL() << "ffmpeg or ImageMagick is not installed";
+    const fs::path swf = Output("ffmpeg.swf"), zev = Output("ffmpeg.zev"), drawn = Output("ffmpeg-render.png");
+    const clients::ProcessResult made = clients::RunProcess(
+        {"/usr/bin/ffmpeg", "-v", "error", "-y", "-f", "lavfi", "-i", "gradients=s=160x120:r=4:d=1:speed=0.1",
+         "-c:v", "mjpeg", "-q:v", "2", swf.string()},
+        120);
+    ASSERT_EQ(made.exitCode, 0) << made.err;
+    clients::RuffleOptions options;
+    options.screenshot = Output("ffmpeg-player.png");
+    const auto played = clients::RunRuffleBatch({{swf, options}});
+    ASSERT_EQ(played.size(), 1u);
+    ASSERT_TRUE(played[0].ran) << played[0].report;
+    const ProgramRun imported = Pellwick({"import", swf.string(), "-o", zev.string()});
+    ASSERT_EQ(imported.exitCode, 0) << imported.out << imported.err;
+    EXPECT_EQ(imported.out.find("Missing bitmap"), std::string::npos) << imported.out;
+    ASSERT_EQ(Pellwick({"render", zev.string(), "-o", drawn.string()}).exitCode, 0);
+    EXPECT_GE(Psnr(options.screenshot, drawn), 25.0) << imported.out;
+}
+
 // A movie we export, placed as an object in another document: the second
 // export loads the first beside it, and its scripts run inside the page.
 TEST(ImportClients, AMovieImportedAsAnObjectPlaysInsideTheExport)
