@@ -48,6 +48,7 @@
 #define SS_CENTER 0x1L
 #define SS_RIGHT 0x2L
 #define SS_BLACKFRAME 0x7L
+#define SS_GRAYFRAME 0x8L
 #define SS_NOTIFY 0x100L
 #define SS_SUNKEN 0x1000L
 

@@ -247,12 +247,12 @@ TEST_F(ButtonActionDialogsTest, LevelOutsideTheRangeKeepsTheLoadMovieDialogOpen)
 
 TEST_F(ButtonActionDialogsTest, ScriptEditorChecksOnOkAndNamesTheLineOfTheError)
 {
-    const auto setText = [](HWND d, const char* text) { SetWindowText(GetDlgItem(d, IDC_SCRIPT_TEXT), text); };
+    const auto setText = [](HWND d, const char* text) { SetWindowText(GetDlgItem(d, IDC_SCRIPT_EDITOR), text); };
     std::string opened;
     DialogDriver driver;
     driver.ExpectDialog(IDD_SCRIPT_EDITOR, std::vector<DialogDriver::Script>{
                                                [&](HWND d) {
-                                                   opened = Text(d, IDC_SCRIPT_TEXT) + "|" + Text(d, IDC_SCRIPT_STATUS) +
+                                                   opened = Text(d, IDC_SCRIPT_EDITOR) + "|" + Text(d, IDC_SCRIPT_STATUS) +
                                                             "|" + Text(d, IDC_SCRIPT_DIALECT);
                                                    setText(d, "trace(1);\r\nvar a = ;");
                                                    SendMessage(d, WM_COMMAND, IDOK, 0);  // Yes: stays open
