@@ -6,6 +6,7 @@
 #include "actions/ScriptPrinting.h"
 #include "model/DocumentHost.h"
 #include "platform/FileSystem.h"
+#include "platform/Folders.h"
 #include "platform/Messages.h"
 #include "platform/Resources.h"
 #include "platform/fonts/GlyphOutline.h"
@@ -117,6 +118,7 @@ CScriptEditorDlg::CScriptEditorDlg(platform::UINT templateId, std::string& text,
     OnCommandId(IDC_SCRIPT_HELP, [this] { OnHelpMenu(); });
     OnCommandId(kContextHelpCommand, [this] { OnContextHelp(); });
     OnCommandId(IDC_SCRIPT_DOC, [this] { OnAS3Documentation(); });
+    OnCommandId(IDC_SCRIPT_DICT, [this] { OnInsertFromLanguageMenu(); });
     OnNotifyCode(IDC_SCRIPT_DIALECT, CBN_SELCHANGE, [this] { OnDialectChanged(); });
     OnCommandId(IDC_SCRIPT_CUT, [this] { Forward(ui::ID_EDIT_CUT, false); });
     OnCommandId(IDC_SCRIPT_COPY, [this] { Forward(ui::ID_EDIT_COPY, false); });
@@ -391,6 +393,16 @@ void CScriptEditorDlg::OnHelpMenu()
 }
 
 void CScriptEditorDlg::OnContextHelp() { ui::UiHost().ShowContextHelp(IsPackageEditor() ? kPackageEditorHelp : kScriptEditorHelp); }
+
+void CScriptEditorDlg::OnInsertFromLanguageMenu()
+{
+    RECT r;
+    platform::GetWindowRect(platform::GetDlgItem(m_hWnd, IDC_SCRIPT_DICT), &r);
+    const std::string file = (ProgramFolder() / "Bin" / "language.xml").string();
+    const std::string chosen = ui::UiHost().ChooseFromXmlMenu(m_hWnd, file, "name", r.left, r.bottom, 500);
+    if (!chosen.empty())
+        InsertTextAtCaret(m_Editor, chosen, m_TextBuffer);
+}
 
 void CScriptEditorDlg::OnAS3Documentation() { ui::UiHost().ShowContextHelp(kAS3Documentation); }
 

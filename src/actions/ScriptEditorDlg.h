@@ -53,6 +53,8 @@ public:
     void OnHelpMenu();
     void OnContextHelp();
     void OnAS3Documentation();
+    // The "dict" button: a word of the language menu at the caret.
+    void OnInsertFromLanguageMenu();
     void OnDialectChanged();
     void StartFocusTimer();
 
@@ -68,6 +70,20 @@ protected:
     void Forward(platform::UINT command, bool focus);
 
     ui::CFont m_EditorFont;
+};
+
+// The editors of a button's and a movie clip's script: the text is checked
+// on its own, with the compiler of its owner.
+class CBtnScriptEditorDlg : public CScriptEditorDlg {
+public:
+    CBtnScriptEditorDlg(std::string& text, bool as3, bool version10, ui::CWnd* parent = nullptr)
+        : CScriptEditorDlg(445, text, as3, version10, parent) { m_Owner = kButton; }
+};
+
+class CSpriteScriptEditorDlg : public CScriptEditorDlg {
+public:
+    CSpriteScriptEditorDlg(std::string& text, bool as3, bool version10, ui::CWnd* parent = nullptr)
+        : CScriptEditorDlg(445, text, as3, version10, parent) { m_Owner = kClip; }
 };
 
 // The lines of an appended file as the editor takes them: '\r' removed,

@@ -192,6 +192,8 @@ public:
     std::string ScriptFontName() const override { return m_Settings.ScriptFontName; }
     void SetScriptFontName(const std::string& face) override { m_Settings.ScriptFontName = face; }
     int ScriptCharSet() const override { return m_Settings.nScriptCharSet; }
+    std::string ChooseFromXmlMenu(platform::HWND owner, const std::string& file, const std::string& attribute, int x,
+                                  int y, platform::UINT baseId) override;
     std::string MessageFace() const override { return m_MessageFontName; }
     // A dialog's help button: the help window on its page, modal.
     void ShowContextHelp(int helpId) override;

@@ -14,11 +14,16 @@
 #include "actions/ScriptPrinting.h"
 #include "actions/ScriptView.h"
 #include "platform/Clipboard.h"
+#include "platform/Messages.h"
 #include "platform/ui/Backend.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DialogDriver.h"
 #include "platform/ui/Window.h"
 #include "render/surface/DibSurface.h"
 #include "ui/Dc.h"
 #include "ui/Paint.h"
+#include "scripteditor.h"
+#include "ui/UiHost.h"
 #include "ui/controls/CrystalTextBuffer.h"
 
 namespace script_editor_kit {
@@ -325,6 +330,54 @@ TEST(ScriptEditorFiles, AnAppendedFileKeepsItsLinesWithTabsAsBlanks)
     EXPECT_EQ(actions::AppendedFileText(""), "");
     // A line of 20,480 characters ends the reading there.
     EXPECT_EQ(actions::AppendedFileText("x\n" + std::string(20480, 'y') + "\nz"), "x");
+}
+
+// The editor's own buttons on an opened dialog: nothing to undo at first,
+// a file appended at the caret and the whole text saved, a missing file
+// named, the dialect list choosing the keywords, the help page.
+TEST(ScriptEditorDialog, ToolButtonsActOnTheEditorsText)
+{
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::path(testing::TempDir()) / "script-editor-files";
+    fs::create_directories(folder);
+    const fs::path appended = folder / "part.as", saved = folder / "saved.as";
+    std::ofstream(appended, std::ios::binary) << "if (a)\tb();\r\nstop();\n";
+    std::string seen, savedBytes;
+    int as3Keywords = -1;
+    DialogDriver driver;
+    driver.ExpectDialog(IDD_SCRIPT_EDITOR, [&](HWND d) {
+        auto* dialog = dynamic_cast<actions::CScriptEditorDlg*>(ui::CWnd::FromHandlePermanent(d));
+        ASSERT_NE(dialog, nullptr);
+        SendMessage(d, WM_KICKIDLE, 0, 0);
+        seen = std::to_string(IsWindowEnabled(GetDlgItem(d, IDC_SCRIPT_UNDO))) + "|" +
+               GetWindowText(GetDlgItem(d, IDC_SCRIPT_EDITOR)) + "|" + GetWindowText(GetDlgItem(d, IDC_SCRIPT_STATUS));
+        // The caret after "play();": the file goes in there.
+        dialog->m_Editor.SetCursorPos({7, 0});
+        dialog->m_Editor.SetAnchor({7, 0});
+        EXPECT_TRUE(dialog->AppendFile(appended.string()));
+        SendMessage(d, WM_KICKIDLE, 0, 0);
+        seen += "|" + GetWindowText(GetDlgItem(d, IDC_SCRIPT_EDITOR)) + "|" +
+                GetWindowText(GetDlgItem(d, IDC_SCRIPT_STATUS)) + "|" +
+                std::to_string(IsWindowEnabled(GetDlgItem(d, IDC_SCRIPT_UNDO)));
+        EXPECT_TRUE(dialog->SaveToFile(saved.string()));
+        std::ifstream in(saved, std::ios::binary);
+        savedBytes.assign(std::istreambuf_iterator<char>(in), {});
+        EXPECT_FALSE(dialog->AppendFile((folder / "missing.as").string()));
+        SendMessage(GetDlgItem(d, IDC_SCRIPT_DIALECT), CB_SETCURSEL, 1);
+        SendMessage(d, WM_COMMAND, MAKEWPARAM(IDC_SCRIPT_DIALECT, CBN_SELCHANGE),
+                    reinterpret_cast<LPARAM>(GetDlgItem(d, IDC_SCRIPT_DIALECT)));
+        as3Keywords = dialog->m_Editor.m_bAS3Keywords;
+        SendMessage(d, WM_COMMAND, IDCANCEL, 0);
+    });
+    driver.ExpectMessage("Could not open the file " + (folder / "missing.as").string(), IDOK);
+    std::string text = "\xEF\xBB\xBFplay();";
+    actions::CScriptEditorDlg dialog(IDD_SCRIPT_EDITOR, text, false, false);
+    EXPECT_EQ(dialog.DoModal(), ui::IDCANCEL);
+    EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+    EXPECT_EQ(text, "play();");
+    EXPECT_EQ(seen, "0|play();|Ln 1, Col 1|play();if (a)   b();\r\nstop();|Ln 2, Col 8|1");
+    EXPECT_EQ(savedBytes, "play();if (a)   b();\r\nstop();\r\n");
+    EXPECT_EQ(as3Keywords, 1);
 }
 
 }  // namespace script_editor_kit
