@@ -161,7 +161,7 @@ if editor:
     click_node(find_node(tree_window(EDITOR_TITLE, 5), text="OK"))
     settle()
     check(answer("Line 1: var n = 6 *;", "OK"), "OK names the line of the error")
-    check(answer("Errors were found", "Yes"), "the editor asks whether to fix the errors")
+    check(answer("Errors were found", "&Yes"), "the editor asks whether to fix the errors")
     check(tree_window(EDITOR_TITLE, timeout=5) is not None, "Yes keeps the editor open")
 
     # The fixed script over the whole text.
