@@ -59,6 +59,7 @@
 #define ES_READONLY 0x800L
 #define ES_WANTRETURN 0x1000L
 
+#define CBS_DROPDOWN 0x2L
 #define CBS_DROPDOWNLIST 0x3L
 
 #define TBS_BOTH 0x8L
