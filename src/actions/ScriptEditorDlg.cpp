@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "actions/ScriptDictionary.h"
 #include "actions/ScriptPrinting.h"
 #include "model/DocumentHost.h"
 #include "platform/FileSystem.h"
@@ -117,6 +118,7 @@ CScriptEditorDlg::CScriptEditorDlg(platform::UINT templateId, std::string& text,
     OnCommandId(IDC_SCRIPT_PRINT, [this] { OnPrint(); });
     OnCommandId(IDC_SCRIPT_HELP, [this] { OnHelpMenu(); });
     OnCommandId(kContextHelpCommand, [this] { OnContextHelp(); });
+    OnCommandId(kSyntaxAssistanceCommand, [this] { OnSyntaxAssistance(); });
     OnCommandId(IDC_SCRIPT_DOC, [this] { OnAS3Documentation(); });
     OnCommandId(IDC_SCRIPT_DICT, [this] { OnInsertFromLanguageMenu(); });
     OnNotifyCode(IDC_SCRIPT_DIALECT, CBN_SELCHANGE, [this] { OnDialectChanged(); });
@@ -386,7 +388,7 @@ void CScriptEditorDlg::OnHelpMenu()
 {
     ui::CMenu menu;
     menu.AppendMenu(ui::MF_ENABLED, kContextHelpCommand, "Context Help...");
-    menu.AppendMenu(ui::MF_GRAYED, kSyntaxAssistanceCommand, "Syntax Assistance...");
+    menu.AppendMenu(ui::MF_ENABLED, kSyntaxAssistanceCommand, "Syntax Assistance...");
     RECT r;
     platform::GetWindowRect(platform::GetDlgItem(m_hWnd, IDC_SCRIPT_HELP), &r);
     ui::TrackPopupMenu(menu, ui::TPM_RIGHTALIGN, POINT{r.right, r.top}, m_hWnd);
@@ -402,6 +404,12 @@ void CScriptEditorDlg::OnInsertFromLanguageMenu()
     const std::string chosen = ui::UiHost().ChooseFromXmlMenu(m_hWnd, file, "name", r.left, r.bottom, 500);
     if (!chosen.empty())
         InsertTextAtCaret(m_Editor, chosen, m_TextBuffer);
+}
+
+void CScriptEditorDlg::OnSyntaxAssistance()
+{
+    CScriptDictionary dictionary(this);
+    dictionary.DoModal();
 }
 
 void CScriptEditorDlg::OnAS3Documentation() { ui::UiHost().ShowContextHelp(kAS3Documentation); }

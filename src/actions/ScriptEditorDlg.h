@@ -52,6 +52,7 @@ public:
     bool PrintToFile(const std::string& path);
     void OnHelpMenu();
     void OnContextHelp();
+    void OnSyntaxAssistance();
     void OnAS3Documentation();
     // The "dict" button: a word of the language menu at the caret.
     void OnInsertFromLanguageMenu();

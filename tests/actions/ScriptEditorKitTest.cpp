@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "actions/ScriptDictionary.h"
 #include "actions/ScriptEditorDlg.h"
 #include "actions/ScriptPrinting.h"
 #include "actions/ScriptView.h"
@@ -367,9 +368,32 @@ TEST(ScriptEditorDialog, ToolButtonsActOnTheEditorsText)
         SendMessage(d, WM_COMMAND, MAKEWPARAM(IDC_SCRIPT_DIALECT, CBN_SELCHANGE),
                     reinterpret_cast<LPARAM>(GetDlgItem(d, IDC_SCRIPT_DIALECT)));
         as3Keywords = dialog->m_Editor.m_bAS3Keywords;
+        // Help > Syntax Assistance...: the dictionary, shown and closed.
+        SendMessage(d, WM_COMMAND, 33197, 0);
         SendMessage(d, WM_COMMAND, IDCANCEL, 0);
     });
     driver.ExpectMessage("Could not open the file " + (folder / "missing.as").string(), IDOK);
+    std::vector<std::string> categories;
+    std::size_t flashSubs = 0, entries = 0;
+    driver.ExpectDialog(IDD_SCRIPT_DICTIONARY, [&](HWND d) {
+        const HWND tree = GetDlgItem(d, IDC_SCRIPT_DICTIONARY_TREE);
+        const auto top = TreeGetChildren(tree, TVI_ROOT);
+        ASSERT_EQ(top.size(), 1u);
+        EXPECT_EQ(TreeGetItemText(tree, top[0]), "Syntax");
+        EXPECT_TRUE(TreeIsExpanded(tree, top[0]));
+        for (HTREEITEM category : TreeGetChildren(tree, top[0])) {
+            categories.push_back(TreeGetItemText(tree, category));
+            EXPECT_FALSE(TreeIsExpanded(tree, category));
+            for (HTREEITEM child : TreeGetChildren(tree, category)) {
+                const auto grand = TreeGetChildren(tree, child);
+                if (grand.empty())
+                    ++entries;
+                else
+                    ++flashSubs, entries += grand.size();
+            }
+        }
+        SendMessage(d, WM_COMMAND, IDCANCEL, 0);
+    });
     std::string text = "\xEF\xBB\xBFplay();";
     actions::CScriptEditorDlg dialog(IDD_SCRIPT_EDITOR, text, false, false);
     EXPECT_EQ(dialog.DoModal(), ui::IDCANCEL);
@@ -378,6 +402,10 @@ TEST(ScriptEditorDialog, ToolButtonsActOnTheEditorsText)
     EXPECT_EQ(seen, "0|play();|Ln 1, Col 1|play();if (a)   b();\r\nstop();|Ln 2, Col 8|1");
     EXPECT_EQ(savedBytes, "play();if (a)   b();\r\nstop();\r\n");
     EXPECT_EQ(as3Keywords, 1);
+    EXPECT_EQ(categories.size(), 17u);
+    EXPECT_EQ(categories.front(), "Actions");
+    EXPECT_EQ(flashSubs, 12u);
+    EXPECT_EQ(entries, 426u);
 }
 
 }  // namespace script_editor_kit
