@@ -4,9 +4,13 @@
 #include <cairo-pdf.h>
 #include <cairo-ps.h>
 #include <cairo.h>
+#include <cairo-ft.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
 
 #include "platform/CodePage.h"
 #include "platform/FileSystem.h"
+#include "platform/fonts/Fonts.h"
 
 namespace actions {
 
@@ -86,7 +90,24 @@ bool PrintScriptToFile(const std::string& text, int points, const std::string& p
                                    ? cairo_ps_surface_create_for_stream(Collect, &bytes, kPageWidth, kPageHeight)
                                    : cairo_pdf_surface_create_for_stream(Collect, &bytes, kPageWidth, kPageHeight);
     cairo_t* cr = cairo_create(surface);
-    cairo_select_font_face(cr, "Arial", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    // The face from its file, so that printing needs no font lookup of cairo's own.
+    // The FreeType face lives as long as cairo keeps the font face.
+    static FT_Library library = [] {
+        FT_Library made = nullptr;
+        return FT_Init_FreeType(&made) == 0 ? made : nullptr;
+    }();
+    static const cairo_user_data_key_t kFaceKey{};
+    FT_Face ftFace = nullptr;
+    cairo_font_face_t* face = nullptr;
+    const std::string file = platform::FindFontFile("Arial", 400, false);
+    if (library && !file.empty() && FT_New_Face(library, file.c_str(), 0, &ftFace) == 0) {
+        face = cairo_ft_font_face_create_for_ft_face(ftFace, 0);
+        cairo_font_face_set_user_data(face, &kFaceKey, ftFace,
+                                      [](void* data) { FT_Done_Face(static_cast<FT_Face>(data)); });
+        cairo_set_font_face(cr, face);
+    } else {
+        cairo_select_font_face(cr, "Arial", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    }
     cairo_set_font_size(cr, std::max(1, points));
     cairo_font_extents_t font;
     cairo_font_extents(cr, &font);
@@ -113,6 +134,8 @@ bool PrintScriptToFile(const std::string& text, int points, const std::string& p
     cairo_surface_finish(surface);
     const bool ok = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
     cairo_surface_destroy(surface);
+    if (face)
+        cairo_font_face_destroy(face);
     return ok && platform::WriteWholeFile(path, bytes) == platform::WriteFailure::None;
 }
 

@@ -174,25 +174,33 @@ TEST_F(ScriptEditorView, KeysTypeSelectUndoAndPaste)
     Keys({VK_CONTROL}, 'Y');
     EXPECT_EQ(Text(), "if (a) {\r\n\ttrace(a);\r\n}");
 
-    // Shift+Home and Shift+Up select back to the start of line 2; Ctrl+C
-    // copies, Delete removes, Ctrl+V puts it back twice.
+    // Shift+Up twice and Shift+End select back to the end of line 1;
+    // Ctrl+C copies, Delete removes, Ctrl+V puts it back twice.
     Keys({VK_SHIFT}, VK_UP);
-    Keys({VK_SHIFT}, VK_HOME);
-    Keys({VK_SHIFT}, VK_HOME);
-    EXPECT_EQ(view_.GetSelectedText(), "\ttrace(a);\r\n}");
+    Keys({VK_SHIFT}, VK_UP);
+    Keys({VK_SHIFT}, VK_END);
+    EXPECT_EQ(view_.GetSelectedText(), "\r\n\ttrace(a);\r\n}");
     Keys({VK_CONTROL}, 'C');
     Keys({}, VK_DELETE);
-    EXPECT_EQ(Text(), "if (a) {\r\n");
+    EXPECT_EQ(Text(), "if (a) {");
     Keys({VK_CONTROL}, 'V');
     Keys({VK_CONTROL}, 'V');
-    EXPECT_EQ(Text(), "if (a) {\r\n\ttrace(a);\r\n}\ttrace(a);\r\n}");
+    const std::string twice = "if (a) {\r\n\ttrace(a);\r\n}\r\n\ttrace(a);\r\n}";
+    EXPECT_EQ(Text(), twice);
+    // Home goes to the first non-blank, then to the line's start.
+    Keys({}, VK_UP);
+    Keys({}, VK_END);
+    Keys({}, VK_HOME);
+    EXPECT_EQ(view_.GetCursorPos(), (CTextPoint{1, 3}));
+    Keys({}, VK_HOME);
+    EXPECT_EQ(view_.GetCursorPos(), (CTextPoint{0, 3}));
 
     // Ctrl+A and a typed character replace everything, one step to undo.
     Keys({VK_CONTROL}, 'A');
     Type("x");
     EXPECT_EQ(Text(), "x");
     Keys({VK_CONTROL}, 'Z');
-    EXPECT_EQ(Text(), "if (a) {\r\n\ttrace(a);\r\n}\ttrace(a);\r\n}");
+    EXPECT_EQ(Text(), twice);
 
     // Tab over two selected lines indents both; Shift+Tab takes it back out.
     buffer_.FreeAll();
@@ -292,7 +300,7 @@ TEST(ScriptPrinting, LinesBreakAtWordsAndPagesCountThem)
         {"a\r\n\r\nb", {"a", "", "b"}},
         {"ab cdef", {"ab ", "cdef"}},       // the word that overflows starts the next line
         {"abcdefgh", {"abcde", "fgh"}},     // no blank: cut at the last character that fits
-        {"abcde ", {"abcde", " "}},
+        {"abcd ef", {"abcd ", "ef"}},    // the blank that reaches the edge stays on its line
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -310,10 +318,10 @@ TEST(ScriptPrinting, LinesBreakAtWordsAndPagesCountThem)
     EXPECT_EQ(actions::PrintPageCount(50, 50), 1);
     EXPECT_EQ(actions::PrintPageCount(51, 50), 2);
 
-    // Into a file: 120 lines at 12 points fill two A4 pages.
+    // Into a file: 80 lines at 12 points fill two A4 pages.
     const std::filesystem::path pdf = std::filesystem::path(testing::TempDir()) / "script-print.pdf";
     std::string text;
-    for (int i = 0; i < 120; ++i)
+    for (int i = 0; i < 80; ++i)
         text += "trace(" + std::to_string(i) + ");\r\n";
     ASSERT_TRUE(actions::PrintScriptToFile(text, 12, pdf.string()));
     std::ifstream in(pdf, std::ios::binary);
@@ -381,10 +389,10 @@ TEST(ScriptEditorDialog, ToolButtonsActOnTheEditorsText)
         ASSERT_EQ(top.size(), 1u);
         EXPECT_EQ(TreeGetItemText(tree, top[0]), "Syntax");
         EXPECT_TRUE(TreeIsExpanded(tree, top[0]));
-        for (HTREEITEM category : TreeGetChildren(tree, top[0])) {
+        for (platform::HTREEITEM category : TreeGetChildren(tree, top[0])) {
             categories.push_back(TreeGetItemText(tree, category));
             EXPECT_FALSE(TreeIsExpanded(tree, category));
-            for (HTREEITEM child : TreeGetChildren(tree, category)) {
+            for (platform::HTREEITEM child : TreeGetChildren(tree, category)) {
                 const auto grand = TreeGetChildren(tree, child);
                 if (grand.empty())
                     ++entries;
