@@ -17,6 +17,7 @@
 #include "actiondialogs.h"
 #include "actions/FrameActionDialogs.h"
 #include "actions/GoToFrameDlg.h"
+#include "actions/ScriptEditorDlg.h"
 #include "app/AboutDlg.h"
 #include "app/dialogs/DropShadowDlg.h"
 #include "dropshadow.h"
@@ -77,6 +78,7 @@
 #include "parameterdialogs.h"
 #include "removedscripts.h"
 #include "classpaths.h"
+#include "scripteditor.h"
 #include "mainwindows.h"
 #include "scenepick.h"
 #include "playportion.h"
@@ -364,6 +366,11 @@ std::unique_ptr<ui::CDialog> MakeDialogClass(int id) {
         return std::make_unique<publish::CMovieSizeDlg>(550, 400);
     case IDD_MOVIE_SPEED:
         return std::make_unique<publish::CMovieSpeedDlg>(12);
+    case IDD_SCRIPT_EDITOR: {
+        // A frame script of an ActionScript 1/2 movie.
+        static std::string script = "stop();";
+        return std::make_unique<actions::CScriptEditorDlg>(IDD_SCRIPT_EDITOR, script, false, false);
+    }
     case IDD_REMOVED_AS1_CODE:
         return std::make_unique<publish::CRemovedAS1Code>("Object button:\r\nstop();");
     case IDD_COLOR_ADJUST: {

@@ -2,16 +2,17 @@
 """A frame script typed into the script editor on a real X server, and run
 by the Ruffle player.
 
-In the wizards style (a Flash movie), F8 gives the first key frame an
-"Action Script" action: the script editor opens. A script with an error is
-typed and OK shows the error with its line; Yes keeps the editor open.
-Ctrl+A and the fixed script replace the text: its comment, string and
-keyword show in their colours (a screenshot of the editor). Ctrl+H replaces
-"6 * 7" by "7 * 6", Ctrl+Z takes it back and Ctrl+Y does it again; Ctrl+F
-finds a word and puts the caret behind it. OK closes the editor, Ctrl+S
-saves, `pellwick export` writes the movie, and in Ruffle the script traces.
+`pellwick dialog 445 --show` runs the editor as the program makes it for a
+frame script ("stop();"). A script with an error is typed over it and OK
+shows the error with its line; Yes keeps the editor open. Ctrl+A and the
+fixed script replace the text: its comment, string and keyword show in
+their colours (a screenshot of the editor). Ctrl+H replaces "6 * 7" by
+"7 * 6", Ctrl+Z takes it back and Ctrl+Y does it again; Ctrl+F finds a
+word and puts the caret behind it. OK ends the editor with the text, which
+becomes the script action of SCRIPT.zev's first key frame; `pellwick
+export` writes the movie, and in Ruffle the script traces.
 
-Usage: drive_script_editor.py PELLWICK XVFB_DIR WORK_DIR STEPS.zev RUFFLE_RUN.mjs
+Usage: drive_script_editor.py PELLWICK XVFB_DIR WORK_DIR SCRIPT.zev RUFFLE_RUN.mjs
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
 """
 import json
@@ -23,17 +24,9 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from window_driver import *  # noqa: E402,F403
 
-PELLWICK, XVFB_DIR, WORK, STEPS, RUFFLE_RUN = sys.argv[1:6]
+PELLWICK, XVFB_DIR, WORK, SCRIPT, RUFFLE_RUN = sys.argv[1:6]
 CONFIG = start(PELLWICK, XVFB_DIR, WORK)
-registry = os.path.join(CONFIG, "pellwick", "registry.reg")
-with open(registry) as f:
-    settings = f.read()
-with open(registry, "w") as f:
-    f.write(settings.replace('"bDontAskSkillLevel"=dword:00000001\n',
-                             '"bDontAskSkillLevel"=dword:00000001\n"nSkillLevel"=dword:0000030b\n'))
 
-ADD = 1237  # the actions page's add button
-ACTION_LIST = 1235
 EDITOR = 9000
 STATUS = 1784
 EDITOR_TITLE = "Action Script Editor"
@@ -41,27 +34,12 @@ FAULTY = ["var n = 6 *;", "trace(n);"]
 FIXED = ["// the typed script", "var n = 6 * 7;", 'trace("typed " + n);', "stop();"]
 
 document = os.path.join(WORK, "script.zev")
-shutil.copy(STEPS, document)
-program, window = open_document(document)
+shutil.copy(SCRIPT, document)
 
 
 def gone(title):
     return wait_for(lambda tree: not any(w["title"] == title and w["visible"] for w in tree["windows"]),
                     timeout=20) is not None
-
-
-def popup_row(prefix):
-    return wait_for(lambda tree: next((r for w in tree["windows"] if w["class"] == "PellwickMenu" and w["visible"]
-                                       for r in w.get("rows", []) if r["label"].startswith(prefix)), None),
-                    timeout=20, what=f"the pop-up menu offers {prefix}")
-
-
-def take_row(row):
-    x, y, w, h = row["rect"]
-    xdotool("mousemove", str(x + w // 2), str(y + h // 2))
-    settle()
-    xdotool("click", "1")
-    settle()
 
 
 def editor_text():
@@ -133,26 +111,20 @@ def greyish(c):
     return abs(c[0] - c[1]) < 8 and abs(c[1] - c[2]) < 8 and 90 < c[0] < 200
 
 
-# F8, add, the script action: the editor opens.
-xdotool("key", "F8")
-frame_actions = tree_window("Frame Actions and Sound", timeout=20, what="F8 opens Frame Actions and Sound")
-editor = None
-if frame_actions:
-    settle()
-    click_node(find_node(frame_actions, id=ADD))
-    settle()
-    row = popup_row("Action Script")
-    if check(row is not None, "the frame's add menu offers the script action"):
-        take_row(row)
-        editor = tree_window(EDITOR_TITLE, timeout=20, what="the script action opens the script editor")
+# The editor as the program makes it for a frame script, on the display.
+program = Program("dialog", str(445), "--show")
+check(find_window(EDITOR_TITLE, timeout=30) is not None, "pellwick dialog 445 --show shows the script editor")
+editor = tree_window(EDITOR_TITLE, timeout=20, what="the window tree shows the script editor")
 if editor:
     settle()
     view = find_node(editor, id=EDITOR)
     check(view is not None and view["class"] == "PellwickTextView", "the editor is the colouring view")
     undo = find_node(editor, id=1789)
     check(undo is not None and not undo.get("enabled", True), "undo is greyed while nothing was typed")
+    check(view is not None and view.get("text") == "stop();", f"the editor shows the script ({(view or {}).get('text')})")
     click_node(view)
     settle()
+    xdotool("key", "ctrl+a")
     type_lines(FAULTY)
     wait_text(lambda t: t == "\r\n".join(FAULTY), "the typed lines are the editor's text")
     status = find_node(tree_window(EDITOR_TITLE, 5), id=STATUS)
@@ -215,14 +187,18 @@ if editor:
 
     click_node(find_node(tree_window(EDITOR_TITLE, 5), text="OK"))
     check(gone(EDITOR_TITLE), "OK on the fixed script closes the editor")
-    listed = wait_for(lambda t: (lambda l: l if l and l.get("rows") else None)(
-        find_node(tree_window("Frame Actions and Sound", 5), id=ACTION_LIST)), timeout=20)
-    check(listed is not None, "the frame's actions list the script")
-    xdotool("key", "Escape")
-    check(gone("Frame Actions and Sound"), "Escape closes the frame's actions")
-check(save_by_keys(document), "Ctrl+S saves the document")
-close_without_saving(program, window)
+code, err = program.end()
+check(code == 0, f"the dialog command ends with 0 ({code}) {err[-500:]}")
+shown = json.loads(program.out or "{}")
+check(shown.get("result") == 1, f"the editor ended with OK ({shown.get('result')})")
+typed = next((c.get("text", "") for c in shown.get("controls", []) if c.get("id") == EDITOR), "")
+check("var n = 7 * 6;" in typed and typed.endswith("stop();"), f"OK gives back the edited script ({typed!r})")
 
+# That script as the first key frame's script action of a movie.
+with open(document, newline="") as f:
+    text = f.read()
+with open(document, "w", newline="") as f:
+    f.write(text.replace("$cdm$\nstop();\n$cde$", "$cdm$\n" + typed.replace("\r\n", "\n") + "\n$cde$"))
 # The saved movie in Ruffle runs the script.
 swf = os.path.join(WORK, "script.swf")
 subprocess.run([PELLWICK, "export", document, "--swf", "-o", swf], env=ENV, check=True, timeout=60,

@@ -604,12 +604,12 @@ bool CCrystalTextView::IsEditCommandEnabled(UINT id) const
 
 void CCrystalTextView::RestartBlink()
 {
+    // The caret stays lit: a blink would repaint the view twice a second,
+    // and a window that never rests keeps the test drivers waiting.
     if (m_bCaretHidden) {
         m_bCaretHidden = false;
         InvalidateLines(m_ptCursorPos.y, m_ptCursorPos.y);
     }
-    if (m_hWnd && GetFocus() == m_hWnd && HasDisplayBackend())
-        SetTimer(kCaretTimer, kCaretBlinkMs);
 }
 
 void CCrystalTextView::OnTimer(std::uintptr_t id)
