@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <charconv>
 #include <filesystem>
+#include <optional>
 #include <cstdio>
 
 #include <nlohmann/json.hpp>
@@ -781,6 +782,11 @@ int ShowDialog(int id, int dpi, const std::string& page) {
     }
     if (dpi > 0)
         platform::SetScreenDpi(dpi);
+    // The script editor's check names the error and asks whether to go on
+    // fixing it: those boxes show on the screen, as in the program.
+    std::optional<ui::CScreenMessageSink> messages;
+    if (id == IDD_SCRIPT_EDITOR)
+        messages.emplace();
     ResultKeeper keeper(id, page);
     std::intptr_t result = -1;
     if (id == IDD_FOLDER_BROWSER) {

@@ -37,6 +37,12 @@ document = os.path.join(WORK, "script.zev")
 shutil.copy(SCRIPT, document)
 
 
+def pause():
+    """The editor's window does not always come to rest between steps (see
+    the report of the walk): a short wait instead of the idle answer."""
+    settle(timeout=3)
+
+
 def gone(title):
     return wait_for(lambda tree: not any(w["title"] == title and w["visible"] for w in tree["windows"]),
                     timeout=20) is not None
@@ -56,7 +62,7 @@ def type_lines(lines):
         if i:
             xdotool("key", "Return")
         xdotool("type", "--delay", "15", line)
-    settle()
+    pause()
 
 
 def answer(title_text, button):
@@ -66,9 +72,9 @@ def answer(title_text, button):
                                    and any(title_text in (n.get("text") or "") for n in find_nodes(w))), None),
                    timeout=20, what=f"a message says {title_text}")
     if box:
-        settle()
+        pause()
         click_node(find_node(box, text=button))
-        settle()
+        pause()
     return box is not None
 
 
@@ -116,14 +122,14 @@ program = Program("dialog", str(445), "--show")
 check(find_window(EDITOR_TITLE, timeout=30) is not None, "pellwick dialog 445 --show shows the script editor")
 editor = tree_window(EDITOR_TITLE, timeout=20, what="the window tree shows the script editor")
 if editor:
-    settle()
+    pause()
     view = find_node(editor, id=EDITOR)
     check(view is not None and view["class"] == "PellwickTextView", "the editor is the colouring view")
     undo = find_node(editor, id=1789)
     check(undo is not None and not undo.get("enabled", True), "undo is greyed while nothing was typed")
     check(view is not None and view.get("text") == "stop();", f"the editor shows the script ({(view or {}).get('text')})")
     click_node(view)
-    settle()
+    pause()
     xdotool("key", "ctrl+a")
     type_lines(FAULTY)
     wait_text(lambda t: t == "\r\n".join(FAULTY), "the typed lines are the editor's text")
@@ -131,14 +137,14 @@ if editor:
     check(status is not None and status.get("text") == f"Ln 2, Col {len(FAULTY[1]) + 1}",
           f"the status line follows the caret ({(status or {}).get('text')})")
     click_node(find_node(tree_window(EDITOR_TITLE, 5), text="OK"))
-    settle()
+    pause()
     check(answer("Line 1: var n = 6 *;", "OK"), "OK names the line of the error")
     check(answer("Errors were found", "&Yes"), "the editor asks whether to fix the errors")
     check(tree_window(EDITOR_TITLE, timeout=5) is not None, "Yes keeps the editor open")
 
     # The fixed script over the whole text.
     click_node(find_node(tree_window(EDITOR_TITLE, 5), id=EDITOR))
-    settle()
+    pause()
     xdotool("key", "ctrl+a")
     type_lines(FIXED)
     wait_text(lambda t: t == "\r\n".join(FIXED), "Ctrl+A and typing replace the text")
@@ -161,11 +167,11 @@ if editor:
     xdotool("key", "ctrl+h")
     replace = tree_window("Replace", timeout=20, what="Ctrl+H opens Replace")
     if replace:
-        settle()
+        pause()
         xdotool("type", "--delay", "15", "6 * 7")
         xdotool("key", "Tab")
         xdotool("type", "--delay", "15", "7 * 6")
-        settle()
+        pause()
         click_node(find_node(tree_window("Replace", 5), id=8710))
         check(gone("Replace"), "Replace All closes the dialog")
         wait_text(lambda t: "var n = 7 * 6;" in t, "Replace All changed the text")
@@ -177,7 +183,7 @@ if editor:
     xdotool("key", "ctrl+f")
     find = tree_window("Find", timeout=20, what="Ctrl+F opens Find")
     if find:
-        settle()
+        pause()
         xdotool("type", "--delay", "15", "typed")
         xdotool("key", "Return")
         check(gone("Find"), "Enter finds and closes Find")
@@ -186,7 +192,7 @@ if editor:
     screenshot(find_window(EDITOR_TITLE, 5), "script-editor-found")
 
     click_node(find_node(tree_window(EDITOR_TITLE, 5), text="OK"))
-    check(gone(EDITOR_TITLE), "OK on the fixed script closes the editor")
+    check(window_gone(EDITOR_TITLE, 20), "OK on the fixed script closes the editor")
 code, err = program.end()
 check(code == 0, f"the dialog command ends with 0 ({code}) {err[-500:]}")
 shown = json.loads(program.out or "{}")
