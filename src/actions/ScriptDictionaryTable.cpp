@@ -4,6 +4,7 @@
 
 namespace actions {
 
+// Kept long: one table of the reference's 426 entries, in the order shown.
 const std::vector<SyntaxCategory>& SyntaxCategories()
 {
     static const std::vector<SyntaxCategory> categories = {
