@@ -49,6 +49,7 @@
 #define SS_CENTER 0x1L
 #define SS_RIGHT 0x2L
 #define SS_BLACKFRAME 0x7L
+#define SS_GRAYFRAME 0x8L
 #define SS_NOTIFY 0x100L
 #define SS_SUNKEN 0x1000L
 
@@ -59,6 +60,7 @@
 #define ES_READONLY 0x800L
 #define ES_WANTRETURN 0x1000L
 
+#define CBS_DROPDOWN 0x2L
 #define CBS_DROPDOWNLIST 0x3L
 
 #define TBS_BOTH 0x8L

@@ -1,12 +1,54 @@
 #include "actions/ButtonActionDialogs.h"
 
 #include "actiondialogs.h"
+#include "model/DocumentHost.h"
+#include "model/movie/ZevMovie.h"
+#include "model/shape/ShapeParent.h"
 #include "buttonactions.h"
 #include "platform/Resources.h"
 #include "platform/ui/Controls.h"
 #include "ui/DataChecks.h"
 
 namespace actions {
+
+CAddGetUrlBtn::CAddGetUrlBtn(ui::CWnd* parent) : CDialog(IDD_ADD_GET_URL_BTN, parent) {}
+
+void CAddGetUrlBtn::DoDataExchange(ui::CDataExchange* dx)
+{
+    CDialog::DoDataExchange(dx);
+    ui::DDX_Control(dx, IDC_ADD_URL_BUTTONS, m_cboButtons);
+}
+
+bool CAddGetUrlBtn::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    // Every button definition in the movie's order; two of one name are two entries.
+    if (CZevMovie* movie = GetDocumentHost().GetCurrentMovie())
+        for (int i = 0; i < movie->GetShapeParentCount(); ++i)
+            if (CShapeParent* shape = movie->GetShapeParent(i); shape && shape->IsButton()) {
+                std::string name;
+                shape->GetName(name);
+                const int entry = m_cboButtons.AddString(name);
+                m_cboButtons.SendMessage(platform::CB_SETITEMDATA, static_cast<platform::WPARAM>(entry),
+                                         static_cast<platform::LPARAM>(m_Buttons.size()));
+                m_Buttons.push_back(shape);
+            }
+    return true;
+}
+
+void CAddGetUrlBtn::OnOK()
+{
+    if (!UpdateData(true))
+        return;
+    const int sel = m_cboButtons.GetCurSel();
+    if (sel >= 0) {
+        const auto index = static_cast<std::size_t>(m_cboButtons.SendMessage(platform::CB_GETITEMDATA, static_cast<platform::WPARAM>(sel)));
+        if (index < m_Buttons.size())
+            m_pChosenButton = m_Buttons[index];
+    }
+    EndDialog(ui::IDOK);
+}
+
 
 namespace {
 

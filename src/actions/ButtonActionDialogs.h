@@ -4,12 +4,31 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "actions/FrameActionDialogs.h"
 #include "actions/GoToFrameDlg.h"
 #include "model/action/ActionDialogs.h"
 
+class CShapeParent;
+
 namespace actions {
+
+// Asks which button of the current movie a new get-URL action goes to; it
+// changes nothing itself. After OK `m_pChosenButton` is the definition
+// chosen, or null when no entry was.
+class CAddGetUrlBtn : public ui::CDialog {
+public:
+    explicit CAddGetUrlBtn(ui::CWnd* parent = nullptr);
+    ui::CComboBox m_cboButtons;
+    CShapeParent* m_pChosenButton = nullptr;
+
+protected:
+    void DoDataExchange(ui::CDataExchange* dx) override;
+    bool OnInitDialog() override;
+    void OnOK() override;
+    std::vector<CShapeParent*> m_Buttons;
+};
 
 // The event check boxes: the flags under the action's names, exchanged
 // with the boxes (hidden ones too, so they give back what they were given).

@@ -91,12 +91,15 @@ public:
     bool ScriptEditor(std::string& text, int owner, int& hasErrors) override
     {
         const CDocumentHost& host = GetDocumentHost();
-        CScriptEditorDlg d(IDD_SCRIPT_EDITOR, text, host.IsAS3(), host.GetExportFlashVersion() >= 10);
-        d.m_Owner = static_cast<CScriptEditorDlg::Owner>(owner);
-        if (!Accepted(d))
+        const bool as3 = host.IsAS3(), version10 = host.GetExportFlashVersion() >= 10;
+        std::unique_ptr<CScriptEditorDlg> d =
+            owner == CScriptEditorDlg::kButton  ? std::make_unique<CBtnScriptEditorDlg>(text, as3, version10)
+            : owner == CScriptEditorDlg::kClip ? std::make_unique<CSpriteScriptEditorDlg>(text, as3, version10)
+                                                : std::make_unique<CScriptEditorDlg>(IDD_SCRIPT_EDITOR, text, as3, version10);
+        if (!Accepted(*d))
             return false;
-        text = d.m_Script;
-        hasErrors = d.m_bHasErrors;
+        text = d->m_Script;
+        hasErrors = d->m_bHasErrors;
         return true;
     }
 

@@ -3,74 +3,300 @@
 #include <algorithm>
 #include <memory>
 
+#include "actions/ScriptDictionary.h"
+#include "actions/ScriptPrinting.h"
 #include "model/DocumentHost.h"
+#include "platform/FileSystem.h"
+#include "platform/Folders.h"
 #include "platform/Messages.h"
 #include "platform/Resources.h"
+#include "platform/fonts/GlyphOutline.h"
 #include "platform/ui/Controls.h"
+#include "resource.h"
 #include "script/compiler/ActionScriptCompiler.h"
 #include "script/compiler/ScriptDocument.h"
 #include "scripteditor.h"
+#include "ui/ButtonGlyphs.h"
+#include "ui/Menu.h"
+#include "ui/UiHost.h"
+#include "ui/dialogs/FileDialog.h"
 
 namespace actions {
 
+using namespace platform;
+
 namespace {
 
-// The edit control's text has "\r\n" line ends; so has the script.
-std::string WithCrLf(const std::string& text)
+constexpr std::uintptr_t kFocusTimer = 1228;
+constexpr UINT kContextHelpCommand = 1674;
+constexpr UINT kSyntaxAssistanceCommand = 33197;
+constexpr int kScriptEditorHelp = IDS_SCRIPT_EDITOR_HELP_PAGE;
+constexpr int kPackageEditorHelp = IDS_PACKAGE_EDITOR_HELP_PAGE;
+constexpr int kAS3Documentation = IDS_AS3_DOCUMENTATION_PAGE;
+constexpr std::size_t kAppendLineLimit = 20480;
+constexpr std::size_t kAppendFileLimit = 64u << 20;
+
+struct Tool {
+    int id;
+    ui::Glyph glyph;
+    int tip;
+    bool disabledCell;  // greys while its command cannot run
+};
+
+const Tool kTools[] = {
+    {IDC_SCRIPT_DICT, ui::Glyph::Dict, IDS_SCRIPT_ADD_SYNTAX_TIP, false},
+    {IDC_SCRIPT_LIBRARY, ui::Glyph::Library, IDS_SCRIPT_LIBRARY_TIP, false},
+    {IDC_SCRIPT_DOC, ui::Glyph::Doc, IDS_SCRIPT_DOC_TIP, false},
+    {IDC_SCRIPT_TEST, ui::Glyph::Check, IDS_SCRIPT_CHECK_TIP, false},
+    {IDC_SCRIPT_LINKS, ui::Glyph::Links, 0, false},
+    {IDC_SCRIPT_OPEN, ui::Glyph::Open, IDS_SCRIPT_APPEND_TIP, false},
+    {IDC_SCRIPT_SAVE, ui::Glyph::ToFile, IDS_SCRIPT_SAVE_TIP, false},
+    {IDC_SCRIPT_PRINT, ui::Glyph::Print, IDS_SCRIPT_PRINT_TIP, false},
+    {IDC_SCRIPT_CUT, ui::Glyph::Cut, IDS_CUT_TIP, true},
+    {IDC_SCRIPT_COPY, ui::Glyph::Copy, IDS_COPY_TIP, true},
+    {IDC_SCRIPT_PASTE, ui::Glyph::Paste, IDS_PASTE_TIP, true},
+    {IDC_SCRIPT_UNDO, ui::Glyph::Undo, IDS_SCRIPT_UNDO_TIP, true},
+    {IDC_SCRIPT_REDO, ui::Glyph::Redo, IDS_SCRIPT_REDO_TIP, true},
+    {IDC_SCRIPT_FIND, ui::Glyph::Find, IDS_SCRIPT_FIND_TIP, true},
+    {IDC_SCRIPT_AGAIN, ui::Glyph::FindAgain, IDS_SCRIPT_AGAIN_TIP, true},
+    {IDC_SCRIPT_REPLACE, ui::Glyph::Replace, IDS_SCRIPT_REPLACE_TIP, true},
+    {IDC_SCRIPT_HELP, ui::Glyph::Help, IDS_SCRIPT_HELP_TIP, false},
+    {IDC_SCRIPT_NAV, ui::Glyph::Nav, IDS_SCRIPT_NAV_TIP, false},
+};
+
+// The filter of the string table in the file dialog's form: the Part's
+// string names each pattern twice ("*.as|*.as|...").
+std::string FileFilter() { return LoadString(IDS_SCRIPT_FILE_FILTER); }
+
+}  // namespace
+
+std::string AppendedFileText(const std::string& bytes)
 {
     std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r'))
-            out += '\r';
-        out += text[i];
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        std::size_t end = bytes.find('\n', start);
+        const bool last = end == std::string::npos;
+        if (last)
+            end = bytes.size();
+        // A line too long for the reading's buffer ends it there.
+        if (end - start + (last ? 0 : 1) >= kAppendLineLimit)
+            break;
+        std::string line;
+        for (std::size_t i = start; i < end; ++i) {
+            if (bytes[i] == '\r')
+                continue;
+            if (bytes[i] == '\t')
+                line += "   ";
+            else
+                line += bytes[i];
+        }
+        if (!out.empty())
+            out += "\r\n";
+        out += line;
+        start = end + 1;
     }
     return out;
 }
 
-}  // namespace
-
 CScriptEditorDlg::CScriptEditorDlg(platform::UINT templateId, std::string& text, bool as3, bool version10,
                                    ui::CWnd* parent)
-    : CDialog(templateId, parent), m_nDialect(version10 ? 2 : as3 ? 1 : 0)
+    : CResizingDialog(templateId, parent), m_nDialect(version10 ? 2 : as3 ? 1 : 0)
 {
+    SetControlInfo(IDC_SCRIPT_TEXT, RSZ_SIZE_X | RSZ_SIZE_Y);
+    SetControlInfo(IDC_SCRIPT_FRAME, RSZ_SIZE_X | RSZ_SIZE_Y);
+    SetControlInfo(ui::IDOK, RSZ_MOVE_X | RSZ_MOVE_Y);
+    SetControlInfo(ui::IDCANCEL, RSZ_MOVE_X | RSZ_MOVE_Y);
+    for (UINT id : {IDC_SCRIPT_STATUS, IDC_SCRIPT_NAV, IDC_SCRIPT_FRAME_LABEL, IDC_SCRIPT_DIALECT})
+        SetControlInfo(id, RSZ_MOVE_Y);
     if (text.starts_with("\xEF\xBB\xBF"))
         text.erase(0, 3);
     m_Script = text;
     OnCommandId(IDC_SCRIPT_TEST, [this] { OnTest(); });
-    OnNotifyCode(IDC_SCRIPT_TEXT, platform::EN_CHANGE, [this] { OnUpdateCaretStatus(); });
+    OnCommandId(IDC_SCRIPT_SAVE, [this] { OnSaveToFile(); });
+    OnCommandId(IDC_SCRIPT_OPEN, [this] { OnAppendFile(); });
+    OnCommandId(IDC_SCRIPT_PRINT, [this] { OnPrint(); });
+    OnCommandId(IDC_SCRIPT_HELP, [this] { OnHelpMenu(); });
+    OnCommandId(kContextHelpCommand, [this] { OnContextHelp(); });
+    OnCommandId(kSyntaxAssistanceCommand, [this] { OnSyntaxAssistance(); });
+    OnCommandId(IDC_SCRIPT_DOC, [this] { OnAS3Documentation(); });
+    OnCommandId(IDC_SCRIPT_DICT, [this] { OnInsertFromLanguageMenu(); });
+    OnNotifyCode(IDC_SCRIPT_DIALECT, CBN_SELCHANGE, [this] { OnDialectChanged(); });
+    OnCommandId(IDC_SCRIPT_CUT, [this] { Forward(ui::ID_EDIT_CUT, false); });
+    OnCommandId(IDC_SCRIPT_COPY, [this] { Forward(ui::ID_EDIT_COPY, false); });
+    OnCommandId(IDC_SCRIPT_PASTE, [this] { Forward(ui::ID_EDIT_PASTE, false); });
+    OnCommandId(IDC_SCRIPT_UNDO, [this] { Forward(ui::ID_EDIT_UNDO, false); });
+    OnCommandId(IDC_SCRIPT_REDO, [this] { Forward(ui::ID_EDIT_REDO, false); });
+    OnCommandId(IDC_SCRIPT_FIND, [this] { Forward(ui::ID_EDIT_FIND, true); });
+    OnCommandId(IDC_SCRIPT_AGAIN, [this] { Forward(ui::ID_EDIT_REPEAT, true); });
+    OnCommandId(IDC_SCRIPT_REPLACE, [this] { Forward(ui::ID_EDIT_REPLACE, true); });
+    const auto enabled = [this](UINT id, UINT command) {
+        OnUpdateId(id, [this, command](ui::CCmdUI* cmd) { cmd->Enable(m_Editor.IsCommandEnabled(command)); });
+    };
+    enabled(IDC_SCRIPT_CUT, ui::ID_EDIT_CUT);
+    enabled(IDC_SCRIPT_COPY, ui::ID_EDIT_COPY);
+    enabled(IDC_SCRIPT_PASTE, ui::ID_EDIT_PASTE);
+    enabled(IDC_SCRIPT_UNDO, ui::ID_EDIT_UNDO);
+    enabled(IDC_SCRIPT_REDO, ui::ID_EDIT_REDO);
+    enabled(IDC_SCRIPT_AGAIN, ui::ID_EDIT_REPEAT);
+}
+
+CScriptEditorDlg::~CScriptEditorDlg()
+{
+    m_Editor.DetachFromBuffer();
+    if (m_TextBuffer.IsLoaded())
+        m_TextBuffer.FreeAll();
+}
+
+void CScriptEditorDlg::DoDataExchange(ui::CDataExchange* dx)
+{
+    CResizingDialog::DoDataExchange(dx);
+    const HWND list = platform::GetDlgItem(m_hWnd, IDC_SCRIPT_DIALECT);
+    if (!list)
+        return;
+    if (dx->m_bSaveAndValidate) {
+        const auto sel = static_cast<int>(platform::SendMessage(list, CB_GETCURSEL));
+        if (sel >= 0)
+            m_nDialect = sel;
+    } else {
+        platform::SendMessage(list, CB_SETCURSEL, static_cast<WPARAM>(m_nDialect));
+    }
 }
 
 bool CScriptEditorDlg::OnInitDialog()
 {
-    CDialog::OnInitDialog();
-    const platform::HWND dialect = platform::GetDlgItem(m_hWnd, IDC_SCRIPT_DIALECT);
+    const HWND dialect = platform::GetDlgItem(m_hWnd, IDC_SCRIPT_DIALECT);
     for (const char* item : {"ActionScript 1.0", "ActionScript 3.0 (Flash 9)", "ActionScript 3.0 (Flash 10)"})
-        platform::SendMessage(dialect, platform::CB_ADDSTRING, 0, reinterpret_cast<platform::LPARAM>(item));
-    platform::SendMessage(dialect, platform::CB_SETCURSEL, static_cast<platform::WPARAM>(m_nDialect));
-    platform::SetWindowText(platform::GetDlgItem(m_hWnd, IDC_SCRIPT_TEXT), WithCrLf(m_Script));
+        platform::SendMessage(dialect, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item));
+    CResizingDialog::OnInitDialog();
+
+    m_Editor.CreateInPlaceOf(this, IDC_SCRIPT_TEXT);
+    m_TextBuffer.InitNew("\r\n");
+    m_Editor.AttachToBuffer(&m_TextBuffer);
+    int endLine = 0, endChar = 0;
+    m_TextBuffer.InsertText(nullptr, 0, 0, m_Script, endLine, endChar);
+    // What was loaded cannot be undone.
+    m_TextBuffer.ClearUndoHistory();
+    m_TextBuffer.SetModified(false);
+
+    for (const Tool& tool : kTools)
+        ui::PutGlyphOnButton(platform::GetDlgItem(m_hWnd, tool.id), tool.glyph);
+    if (m_ToolTip.Create(this)) {
+        for (const Tool& tool : kTools) {
+            const int tip = tool.id == IDC_SCRIPT_LINKS
+                                ? (m_nDialect == 0 ? IDS_SCRIPT_LINKS_AS1_TIP : IDS_SCRIPT_LINKS_AS3_TIP)
+                                : tool.tip;
+            m_ToolTip.AddTool(ui::CWnd::FromHandle(platform::GetDlgItem(m_hWnd, tool.id)), LoadString(static_cast<unsigned>(tip)));
+        }
+        m_ToolTip.AddTool(ui::CWnd::FromHandle(dialect), LoadString(IDS_SCRIPT_DIALECT_TIP));
+        m_ToolTip.Activate(true);
+    }
+    for (int id : {IDC_SCRIPT_TREE, IDC_SCRIPT_NAV, IDC_SCRIPT_FRAME_LABEL}) {
+        platform::ShowWindow(platform::GetDlgItem(m_hWnd, id), SW_HIDE);
+        platform::EnableWindow(platform::GetDlgItem(m_hWnd, id), false);
+    }
+
+    // The script font: a fixed-pitch face, the user's size and weight.
+    ui::CUiHost& host = ui::UiHost();
+    std::vector<std::string> fixed;
+    for (const InstalledFace& face : ListInstalledFaces())
+        if (face.fixedPitch && std::find(fixed.begin(), fixed.end(), face.family) == fixed.end())
+            fixed.push_back(face.family);
+    if (!fixed.empty() && std::find(fixed.begin(), fixed.end(), host.ScriptFontName()) == fixed.end())
+        host.SetScriptFontName(fixed.front());
+    if (!host.IsDoubleByteSystem()) {
+        LOGFONT log;
+        log.lfHeight = -MulDiv(host.ScriptFontSize(), GetScreenDpi(), 72);
+        log.lfWeight = host.ScriptFontWeight();
+        log.lfCharSet = static_cast<std::uint8_t>(host.ScriptCharSet());
+        log.lfPitchAndFamily = 1;  // fixed pitch
+        log.lfFaceName = host.ScriptFontName();
+        if (m_EditorFont.CreateFontIndirect(log))
+            m_Editor.SetFont(m_EditorFont, true);
+    }
+    CenterWindow();
+    m_Editor.m_bAS3Keywords = m_nDialect == 1 || m_nDialect == 2;
     OnUpdateCaretStatus();
-    platform::SetFocus(platform::GetDlgItem(m_hWnd, IDC_SCRIPT_TEXT));
+    m_Editor.SetFocus();
+    StartFocusTimer();
     return false;
 }
 
-void CScriptEditorDlg::ReadTextBack() { m_Script = WithCrLf(platform::GetWindowText(platform::GetDlgItem(m_hWnd, IDC_SCRIPT_TEXT))); }
+void CScriptEditorDlg::StartFocusTimer()
+{
+    if (m_nTimer)
+        KillTimer(m_nTimer);
+    m_nTimer = SetTimer(kFocusTimer, 500);
+    if (!m_nTimer)
+        MessageBox("Unable to obtain timer", "IDT_TIMER_0", MB_OK);
+}
+
+void CScriptEditorDlg::OnTimer(std::uintptr_t id)
+{
+    if (id == kFocusTimer && m_nTimer) {
+        KillTimer(m_nTimer);
+        m_nTimer = 0;
+        if (m_Editor.m_hWnd)
+            m_Editor.SetFocus();
+    }
+    CResizingDialog::OnTimer(id);
+}
+
+bool CScriptEditorDlg::PreTranslateMessage(MSG* msg)
+{
+    m_ToolTip.RelayEvent(msg);
+    return CResizingDialog::PreTranslateMessage(msg);
+}
+
+void CScriptEditorDlg::OnKickIdle()
+{
+    UpdateDialogControls(this, false);
+    OnUpdateCaretStatus();
+}
+
+void CScriptEditorDlg::Forward(UINT command, bool focus)
+{
+    if (!m_Editor.m_hWnd)
+        return;
+    if (focus)
+        m_Editor.SetFocus();
+    m_Editor.PostMessage(WM_COMMAND, command, 0);
+    if (focus)
+        m_Editor.SetFocus();
+}
+
+void CScriptEditorDlg::OnSize(UINT type, int cx, int cy)
+{
+    CResizingDialog::OnSize(type, cx, cy);
+    if (type == 1 /* minimised */)
+        return;
+    if (m_nLastCx && m_Editor.m_hWnd) {
+        RECT r;
+        m_Editor.GetWindowRect(&r);
+        ScreenToClient(&r);
+        r.right += cx - m_nLastCx;
+        r.bottom += cy - m_nLastCy;
+        m_Editor.MoveWindow(r);
+        for (int id : {ui::IDOK, ui::IDCANCEL})
+            platform::InvalidateRect(platform::GetDlgItem(m_hWnd, id), nullptr, true);
+    }
+    m_nLastCx = cx;
+    m_nLastCy = cy;
+}
+
+void CScriptEditorDlg::ReadTextBack()
+{
+    UpdateData(true);
+    m_Script = m_TextBuffer.IsLoaded() ? m_TextBuffer.GetAllText() : m_Script;
+}
 
 void CScriptEditorDlg::OnUpdateCaretStatus()
 {
-    // Line and column of the caret, both from 1.
-    const platform::HWND edit = platform::GetDlgItem(m_hWnd, IDC_SCRIPT_TEXT);
-    const std::string text = platform::GetWindowText(edit);
-    const auto selection = platform::SendMessage(edit, platform::EM_GETSEL);
-    const std::size_t caret = std::min<std::size_t>(platform::HIWORD(static_cast<std::uintptr_t>(selection)), text.size());
-    int line = 1;
-    std::size_t lineStart = 0;
-    for (std::size_t i = 0; i < caret; ++i)
-        if (text[i] == '\n') {
-            ++line;
-            lineStart = i + 1;
-        }
-    platform::SetWindowText(platform::GetDlgItem(m_hWnd, IDC_SCRIPT_STATUS),
-                            "Ln " + std::to_string(line) + ", Col " + std::to_string(caret - lineStart + 1));
+    const ui::CTextPoint caret = m_Editor.GetCursorPos();
+    const std::string status = "Ln " + std::to_string(caret.y + 1) + ", Col " + std::to_string(caret.x + 1);
+    const HWND line = platform::GetDlgItem(m_hWnd, IDC_SCRIPT_STATUS);
+    if (platform::GetWindowText(line) != status)
+        platform::SetWindowText(line, status);
 }
 
 void CScriptEditorDlg::ValidateScript(bool showNoErrors)
@@ -101,11 +327,99 @@ void CScriptEditorDlg::OnOK()
     ReadTextBack();
     ValidateScript(false);
     // Errors never keep the text back: the user may close with them.
-    if (m_bHasErrors &&
-        platform::MessageBox(platform::LoadString(IDS_SCRIPT_ERRORS_FOUND), "",
-                             platform::MB_YESNO | platform::MB_ICONQUESTION) == platform::IDYES)
+    if (m_bHasErrors && MessageBox(LoadString(IDS_SCRIPT_ERRORS_FOUND), "", MB_YESNO | MB_ICONQUESTION) == IDYES)
         return;
     EndDialog(ui::IDOK);
+}
+
+void CScriptEditorDlg::OnSaveToFile()
+{
+    ui::CFileDialog dialog(false, "as", {}, ui::CFileDialog::OFN_OVERWRITEPROMPT, FileFilter(), m_hWnd);
+    if (dialog.DoModal() == ui::IDOK)
+        SaveToFile(dialog.GetPathName());
+}
+
+bool CScriptEditorDlg::SaveToFile(const std::string& path)
+{
+    ReadTextBack();
+    // Lines end in CR LF, the last one too.
+    return WriteWholeFile(path, m_Script + "\r\n") == WriteFailure::None;
+}
+
+void CScriptEditorDlg::OnAppendFile()
+{
+    ui::CFileDialog dialog(true, {}, {}, ui::CFileDialog::OFN_FILEMUSTEXIST | ui::CFileDialog::OFN_PATHMUSTEXIST,
+                           FileFilter(), m_hWnd);
+    if (dialog.DoModal() == ui::IDOK)
+        AppendFile(dialog.GetPathName());
+}
+
+bool CScriptEditorDlg::AppendFile(const std::string& path)
+{
+    std::string bytes, problem;
+    if (!ReadRegularFile(path, bytes, kAppendFileLimit, problem)) {
+        MessageBox(LoadString(IDS_COULD_NOT_OPEN_FILE) + " " + path, "", MB_OK);
+        return false;
+    }
+    m_Script = AppendedFileText(bytes);
+    InsertTextAtCaret(m_Editor, m_Script, m_TextBuffer);
+    return true;
+}
+
+void CScriptEditorDlg::OnPrint()
+{
+    // Printers are the desktop's: the text is printed into a PDF or
+    // PostScript file the user names.
+    ui::CFileDialog dialog(false, "pdf", {}, ui::CFileDialog::OFN_OVERWRITEPROMPT,
+                           "PDF Files (*.pdf)|*.pdf|PostScript Files (*.ps)|*.ps||", m_hWnd);
+    dialog.m_Title = "Print";
+    if (dialog.DoModal() == ui::IDOK && !PrintToFile(dialog.GetPathName()))
+        MessageBox("The script could not be printed to " + dialog.GetPathName(), "", MB_OK | MB_ICONEXCLAMATION);
+}
+
+bool CScriptEditorDlg::PrintToFile(const std::string& path)
+{
+    if (!m_TextBuffer.IsLoaded())
+        return false;
+    return PrintScriptToFile(m_TextBuffer.GetAllText(), ui::UiHost().ScriptFontSize() + 2, path);
+}
+
+void CScriptEditorDlg::OnHelpMenu()
+{
+    ui::CMenu menu;
+    menu.AppendMenu(ui::MF_ENABLED, kContextHelpCommand, "Context Help...");
+    menu.AppendMenu(ui::MF_ENABLED, kSyntaxAssistanceCommand, "Syntax Assistance...");
+    RECT r;
+    platform::GetWindowRect(platform::GetDlgItem(m_hWnd, IDC_SCRIPT_HELP), &r);
+    ui::TrackPopupMenu(menu, ui::TPM_RIGHTALIGN, POINT{r.right, r.top}, m_hWnd);
+}
+
+void CScriptEditorDlg::OnContextHelp() { ui::UiHost().ShowContextHelp(IsPackageEditor() ? kPackageEditorHelp : kScriptEditorHelp); }
+
+void CScriptEditorDlg::OnInsertFromLanguageMenu()
+{
+    RECT r;
+    platform::GetWindowRect(platform::GetDlgItem(m_hWnd, IDC_SCRIPT_DICT), &r);
+    const std::string file = (ProgramFolder() / "Bin" / "language.xml").string();
+    const std::string chosen = ui::UiHost().ChooseFromXmlMenu(m_hWnd, file, "name", r.left, r.bottom, 500);
+    if (!chosen.empty())
+        InsertTextAtCaret(m_Editor, chosen, m_TextBuffer);
+}
+
+void CScriptEditorDlg::OnSyntaxAssistance()
+{
+    CScriptDictionary dictionary(this);
+    dictionary.DoModal();
+}
+
+void CScriptEditorDlg::OnAS3Documentation() { ui::UiHost().ShowContextHelp(kAS3Documentation); }
+
+void CScriptEditorDlg::OnDialectChanged()
+{
+    UpdateData(true);
+    // The colouring follows the dialect at once.
+    m_Editor.m_bAS3Keywords = m_nDialect == 1 || m_nDialect == 2;
+    m_Editor.Invalidate(false);
 }
 
 }  // namespace actions

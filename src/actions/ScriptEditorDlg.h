@@ -1,37 +1,95 @@
-// The script editor: the text of a script action typed and, on OK, checked
-// with the script compiler of the document's version. Modal; after OK the
-// caller reads the text and whether it had errors.
+// The script editor: the text of a script action typed in the colouring
+// editor and, on OK, checked with the script compiler of the document's
+// version. Modal; after OK the caller reads the text and whether it had
+// errors.
 #pragma once
 
 #include <string>
 
-#include "ui/Wnd.h"
+#include "actions/ScriptView.h"
+#include "ui/controls/CrystalTextBuffer.h"
+#include "ui/dialogs/ResizingDialog.h"
 
 namespace actions {
 
-class CScriptEditorDlg : public ui::CDialog {
+class CScriptEditorDlg : public CResizingDialog {
 public:
     // `text` loses a leading UTF-8 byte-order mark here, even on Cancel.
     CScriptEditorDlg(platform::UINT templateId, std::string& text, bool as3, bool version10,
                      ui::CWnd* parent = nullptr);
+    ~CScriptEditorDlg() override;
 
     std::string m_Script;
     int m_bHasErrors = 0;
+    int m_bPackage = 0;
     int m_nDialect;  // 0 ActionScript 1.0, 1 ActionScript 3 for player 9, 2 for player 10
+    int m_nLastCx = 0;
+    int m_nLastCy = 0;
+    std::uintptr_t m_nTimer = 0;
     // Button and movie-clip scripts are checked as such.
     enum Owner { kFrame, kButton, kClip } m_Owner = kFrame;
+
+    ui::CCrystalTextBuffer m_TextBuffer;
+    CCrystalEditControl m_Editor;
+    ui::CToolTipCtrl m_ToolTip;
 
     // Checks `m_Script`; the compiler shows the first error with its line,
     // and with `showNoErrors` a clean text says so.
     void ValidateScript(bool showNoErrors);
     // "test": the check now, saying "No errors." when there are none.
     void OnTest();
+    // The buffer's text into `m_Script` (and the dialect list into `m_nDialect`).
+    void ReadTextBack();
+    virtual bool IsPackageEditor() const { return false; }
+
+    // The tool buttons; the file ones take the chosen path (tests give it).
+    void OnSaveToFile();
+    bool SaveToFile(const std::string& path);
+    void OnAppendFile();
+    bool AppendFile(const std::string& path);
+    void OnPrint();
+    // Prints the text into a PDF or PostScript file (by its extension).
+    bool PrintToFile(const std::string& path);
+    void OnHelpMenu();
+    void OnContextHelp();
+    void OnSyntaxAssistance();
+    void OnAS3Documentation();
+    // The "dict" button: a word of the language menu at the caret.
+    void OnInsertFromLanguageMenu();
+    void OnDialectChanged();
+    void StartFocusTimer();
 
 protected:
     bool OnInitDialog() override;
     void OnOK() override;
-    void ReadTextBack();
+    void DoDataExchange(ui::CDataExchange* dx) override;
+    bool PreTranslateMessage(platform::MSG* msg) override;
+    void OnSize(platform::UINT type, int cx, int cy) override;
+    void OnTimer(std::uintptr_t id) override;
+    void OnKickIdle() override;
     void OnUpdateCaretStatus();
+    void Forward(platform::UINT command, bool focus);
+
+    ui::CFont m_EditorFont;
 };
+
+// The editors of a button's and a movie clip's script: the text is checked
+// on its own, with the compiler of its owner.
+class CBtnScriptEditorDlg : public CScriptEditorDlg {
+public:
+    CBtnScriptEditorDlg(std::string& text, bool as3, bool version10, ui::CWnd* parent = nullptr)
+        : CScriptEditorDlg(445, text, as3, version10, parent) { m_Owner = kButton; }
+};
+
+class CSpriteScriptEditorDlg : public CScriptEditorDlg {
+public:
+    CSpriteScriptEditorDlg(std::string& text, bool as3, bool version10, ui::CWnd* parent = nullptr)
+        : CScriptEditorDlg(445, text, as3, version10, parent) { m_Owner = kClip; }
+};
+
+// The lines of an appended file as the editor takes them: '\r' removed,
+// tabs as three blanks, lines joined by "\r\n"; a line of 20,480 characters
+// or more ends the reading.
+std::string AppendedFileText(const std::string& bytes);
 
 }  // namespace actions

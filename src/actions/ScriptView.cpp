@@ -3,6 +3,8 @@
 #include <cctype>
 #include <cstring>
 
+#include "platform/ui/Window.h"
+
 namespace {
 
 bool InTable(const char* const* table, const char* chars, int length)
@@ -137,4 +139,61 @@ unsigned CScriptView::ParseLine(unsigned state, const char* line, int length, st
     if (wordStart >= 0)
         lookUp(wordStart, length);
     return line[length - 1] == '\\' ? state : state & kBlockComment;
+}
+
+unsigned CScriptView::ParseLine(unsigned state, int lineIndex, TEXTBLOCK* blocks, int& actualItems)
+{
+    if (!m_pTextBuffer || lineIndex < 0 || lineIndex >= m_pTextBuffer->GetLineCount())
+        return state & kBlockComment;
+    const std::string& line = m_pTextBuffer->GetLine(lineIndex);
+    if (!blocks)
+        return ParseLine(state, line.data(), static_cast<int>(line.size()), nullptr);
+    std::vector<TextBlock> found;
+    const unsigned next = ParseLine(state, line.data(), static_cast<int>(line.size()), &found);
+    // The kit's array holds a block for every character at most, and more
+    // than enough for a line of several thousand.
+    for (const TextBlock& b : found) {
+        if (actualItems >= 4096)
+            break;
+        blocks[actualItems++] = {b.m_nCharPos, b.m_nColorIndex};
+    }
+    return next;
+}
+
+bool CCrystalEditControl::CreateInPlaceOf(ui::CWnd* dialog, int placeholderId)
+{
+    const platform::HWND placeholder = platform::GetDlgItem(dialog->m_hWnd, placeholderId);
+    if (!placeholder)
+        return false;
+    platform::RECT r;
+    platform::GetWindowRect(placeholder, &r);
+    r = platform::ScreenToClient(dialog->m_hWnd, r);
+    return Create(dialog, r, kControlId, platform::WS_VISIBLE | platform::WS_TABSTOP);
+}
+
+platform::LRESULT CCrystalEditControl::WindowProc(platform::UINT message, platform::WPARAM wParam, platform::LPARAM lParam)
+{
+    // Tab, Enter and Escape are the editor's, not the dialog's.
+    if (message == platform::WM_GETDLGCODE)
+        return platform::DLGC_WANTALLKEYS;
+    return CScriptView::WindowProc(message, wParam, lParam);
+}
+
+void CCrystalEditControl::OnDestroy()
+{
+    DetachFromBuffer();
+    CScriptView::OnDestroy();
+}
+
+void InsertTextAtCaret(ui::CCrystalEditView& view, const std::string& text, ui::CCrystalTextBuffer& buffer)
+{
+    if (view.m_hWnd)
+        view.SetFocus();
+    const ui::CTextPoint at = view.GetCursorPos();
+    ui::CTextPoint end = at;
+    if (!buffer.InsertText(&view, at.y, at.x, text, end.y, end.x))
+        return;
+    view.SetAnchor(end);
+    view.SetSelection(end, end);
+    view.EnsureVisible(end);
 }

@@ -3,7 +3,10 @@
 // the next line (an open block comment, a line continued by a backslash).
 #pragma once
 
+#include <string>
 #include <vector>
+
+#include "ui/controls/CrystalTextView.h"
 
 extern const char* const g_AS2Keywords[];
 extern const char* const g_AS3Keywords[];
@@ -14,7 +17,7 @@ bool IsAS3Keyword(const char* chars, int length);
 // or "E" after the first.
 bool IsScriptNumber(const char* chars, int length);
 
-class CScriptView {
+class CScriptView : public ui::CCrystalEditView {
 public:
     // Colour indices of the blocks.
     enum Colour { kNormal = 2, kKeyword = 6, kComment = 7, kNumber = 8, kString = 10, kDirective = 11 };
@@ -30,7 +33,26 @@ public:
     // Appends the blocks of `line` to `blocks` (none looked at when null)
     // and answers the state the next line starts in.
     unsigned ParseLine(unsigned state, const char* line, int length, std::vector<TextBlock>* blocks) const;
+    // The kit's form: the buffer's line `lineIndex`, blocks into its array.
+    unsigned ParseLine(unsigned state, int lineIndex, TEXTBLOCK* blocks, int& actualItems) override;
 
     // The ActionScript 3 table in place of the ActionScript 1/2 one.
     int m_bAS3Keywords = 0;
 };
+
+// The script view as a dialog's control, made over a placeholder of the
+// dialog's template; a member of its dialog, never deleted through its window.
+class CCrystalEditControl : public CScriptView {
+public:
+    static constexpr int kControlId = 9000;
+    // Over the placeholder's rectangle, as control 9000; the placeholder stays.
+    bool CreateInPlaceOf(ui::CWnd* dialog, int placeholderId);
+
+protected:
+    platform::LRESULT WindowProc(platform::UINT message, platform::WPARAM wParam, platform::LPARAM lParam) override;
+    void OnDestroy() override;
+};
+
+// Puts `text` at the view's caret through the buffer; the caret goes behind
+// it, with nothing selected, and is scrolled into view.
+void InsertTextAtCaret(ui::CCrystalEditView& view, const std::string& text, ui::CCrystalTextBuffer& buffer);

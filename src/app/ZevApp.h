@@ -189,6 +189,11 @@ public:
     double PaletteDpi() const override { return m_ToolPaletteSize; }
     int ScriptFontSize() const override { return m_Settings.nScriptFontSize; }
     int ScriptFontWeight() const override { return m_Settings.nScriptFontWeight; }
+    std::string ScriptFontName() const override { return m_Settings.ScriptFontName; }
+    void SetScriptFontName(const std::string& face) override { m_Settings.ScriptFontName = face; }
+    int ScriptCharSet() const override { return m_Settings.nScriptCharSet; }
+    std::string ChooseFromXmlMenu(platform::HWND owner, const std::string& file, const std::string& attribute, int x,
+                                  int y, platform::UINT baseId) override;
     std::string MessageFace() const override { return m_MessageFontName; }
     // A dialog's help button: the help window on its page, modal.
     void ShowContextHelp(int helpId) override;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <charconv>
 #include <filesystem>
+#include <optional>
 #include <cstdio>
 
 #include <nlohmann/json.hpp>
@@ -18,6 +19,7 @@
 #include "actions/FrameActionDialogs.h"
 #include "actions/ButtonActionDialogs.h"
 #include "actions/GoToFrameDlg.h"
+#include "actions/ScriptEditorDlg.h"
 #include "buttonactions.h"
 #include "model/action/ActionDialogs.h"
 #include "app/AboutDlg.h"
@@ -96,6 +98,7 @@
 #include "parameterdialogs.h"
 #include "removedscripts.h"
 #include "classpaths.h"
+#include "scripteditor.h"
 #include "mainwindows.h"
 #include "scenepick.h"
 #include "playportion.h"
@@ -429,6 +432,11 @@ std::unique_ptr<ui::CDialog> MakeDialogClass(int id) {
         return std::make_unique<publish::CMovieSizeDlg>(550, 400);
     case IDD_MOVIE_SPEED:
         return std::make_unique<publish::CMovieSpeedDlg>(12);
+    case IDD_SCRIPT_EDITOR: {
+        // A frame script of an ActionScript 1/2 movie.
+        static std::string script = "stop();";
+        return std::make_unique<actions::CScriptEditorDlg>(IDD_SCRIPT_EDITOR, script, false, false);
+    }
     case IDD_REMOVED_AS1_CODE:
         return std::make_unique<publish::CRemovedAS1Code>("Object button:\r\nstop();");
     case IDD_COLOR_ADJUST: {
@@ -907,6 +915,11 @@ int ShowDialog(int id, int dpi, const std::string& page) {
     }
     if (dpi > 0)
         platform::SetScreenDpi(dpi);
+    // The script editor's check names the error and asks whether to go on
+    // fixing it: those boxes show on the screen, as in the program.
+    std::optional<ui::CScreenMessageSink> messages;
+    if (id == IDD_SCRIPT_EDITOR)
+        messages.emplace();
     ResultKeeper keeper(id, page);
     std::intptr_t result = -1;
     if (id == IDD_FOLDER_BROWSER) {

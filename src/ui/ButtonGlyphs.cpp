@@ -87,6 +87,88 @@ void DrawGlyph(CDC& dc, Glyph glyph)
             dc.FillSolidRect(3 + k, 10 - k, 1, 2 * k + 1, ink);
         }
         return;
+    case Glyph::Undo:
+    case Glyph::Redo: {
+        // A hooked arrow, pointing left for undo and right for redo.
+        const bool left = glyph == Glyph::Undo;
+        const auto at = [&](int x, int y, int w, int h) { dc.FillSolidRect(left ? x : 16 - x - w, y, w, h, ink); };
+        at(5, 5, 7, 1);
+        at(12, 6, 1, 5);
+        at(11, 11, 1, 1);
+        for (int k = 0; k < 4; ++k)
+            at(2 + k, 5 - k, 1, 2 * k + 1);
+        return;
+    }
+    case Glyph::Find:
+    case Glyph::FindAgain:
+    case Glyph::Replace: {
+        // A magnifier; a second for "again", a pencil line for "replace".
+        const auto lens = [&](int x, int y) {
+            dc.FillSolidRect(x + 1, y, 4, 1, ink);
+            dc.FillSolidRect(x + 1, y + 5, 4, 1, ink);
+            dc.FillSolidRect(x, y + 1, 1, 4, ink);
+            dc.FillSolidRect(x + 5, y + 1, 1, 4, ink);
+            for (int k = 0; k < 4; ++k)
+                dc.FillSolidRect(x + 5 + k, y + 5 + k, 2, 1, ink);
+        };
+        lens(1, 1);
+        if (glyph == Glyph::FindAgain)
+            lens(7, 3);
+        if (glyph == Glyph::Replace)
+            for (int k = 0; k < 6; ++k)
+                dc.FillSolidRect(9 + k, 14 - k, 2, 1, red);
+        return;
+    }
+    case Glyph::Open:
+        dc.FillSolidRect(1, 4, 14, 10, RGB(220, 180, 60));
+        dc.FillSolidRect(1, 3, 6, 1, RGB(220, 180, 60));
+        dc.FrameRect(RECT{1, 4, 15, 14}, ink);
+        return;
+    case Glyph::Print:
+        page(4, 1, 8, 6);
+        dc.FillSolidRect(1, 6, 14, 6, RGB(120, 120, 120));
+        page(4, 10, 8, 5);
+        return;
+    case Glyph::Check:
+        for (int k = 0; k < 4; ++k)
+            dc.FillSolidRect(2 + k, 8 + k, 2, 2, RGB(30, 130, 30));
+        for (int k = 0; k < 8; ++k)
+            dc.FillSolidRect(6 + k, 11 - k, 2, 2, RGB(30, 130, 30));
+        return;
+    case Glyph::Help:
+        // A question mark.
+        dc.FillSolidRect(5, 2, 6, 2, RGB(30, 60, 170));
+        dc.FillSolidRect(10, 3, 2, 4, RGB(30, 60, 170));
+        dc.FillSolidRect(4, 3, 2, 2, RGB(30, 60, 170));
+        dc.FillSolidRect(7, 7, 4, 2, RGB(30, 60, 170));
+        dc.FillSolidRect(7, 9, 2, 2, RGB(30, 60, 170));
+        dc.FillSolidRect(7, 12, 2, 2, RGB(30, 60, 170));
+        return;
+    case Glyph::Dict:
+    case Glyph::Doc:
+        // A book; the documentation one carries lines of text.
+        dc.FillSolidRect(2, 1, 12, 14, glyph == Glyph::Dict ? RGB(30, 60, 170) : RGB(30, 110, 30));
+        dc.FillSolidRect(4, 3, 8, 10, paper);
+        for (int y = 4; y < 12; y += 2)
+            dc.FillSolidRect(5, y, glyph == Glyph::Dict ? 3 : 6, 1, ink);
+        return;
+    case Glyph::Library:
+        for (int k = 0; k < 3; ++k)
+            page(1 + 4 * k, 2 + k, 5, 12 - k);
+        return;
+    case Glyph::Links:
+        for (int x0 : {1, 7}) {
+            dc.FillSolidRect(x0 + 1, 5, 6, 1, ink);
+            dc.FillSolidRect(x0 + 1, 10, 6, 1, ink);
+            dc.FillSolidRect(x0, 6, 1, 4, ink);
+            dc.FillSolidRect(x0 + 7, 6, 1, 4, ink);
+        }
+        return;
+    case Glyph::Nav:
+        page(1, 3, 8, 10);
+        for (int k = 0; k < 4; ++k)
+            dc.FillSolidRect(10 + k, 4 + k, 1, 8 - 2 * k, ink);
+        return;
     case Glyph::Tween:
         // Two frames and the steps between them.
         page(1, 4, 5, 8);

@@ -6,7 +6,11 @@
 
 namespace ui {
 
-enum class Glyph { Up, Down, Cut, Copy, Paste, ToFile, Delete, Lock, LockAll, Reverse, Tween };
+enum class Glyph {
+    Up, Down, Cut, Copy, Paste, ToFile, Delete, Lock, LockAll, Reverse, Tween,
+    // the script editor's tools
+    Undo, Redo, Find, FindAgain, Replace, Open, Print, Check, Help, Dict, Library, Links, Doc, Nav,
+};
 
 // Puts the glyph on a push button (owner-drawn or not): the button becomes
 // a plain push button showing the picture; its text stays for tips and tests.

@@ -25,6 +25,17 @@ public:
     // Script editors' font size (points) and weight.
     virtual int ScriptFontSize() const { return 10; }
     virtual int ScriptFontWeight() const { return 400; }
+    // Script editors' face and character set; the editor may put another
+    // face in the setting when the one named is not fixed-pitch.
+    virtual std::string ScriptFontName() const { return m_strScriptFontName; }
+    virtual void SetScriptFontName(const std::string& face) { m_strScriptFontName = face; }
+    virtual int ScriptCharSet() const { return 0; }
+    std::string m_strScriptFontName = "Arial";
+    // A pop-up menu built from an XML file, each element labelled by its
+    // `attribute`, at a screen point; the label chosen, empty for none.
+    virtual std::string ChooseFromXmlMenu(platform::HWND /*owner*/, const std::string& /*file*/,
+                                          const std::string& /*attribute*/, int /*x*/, int /*y*/,
+                                          platform::UINT /*baseId*/) { return {}; }
     // Face of the system's message font.
     virtual std::string MessageFace() const { return "Segoe UI"; }
     // Whether an external editor's end is to be reported; written by the

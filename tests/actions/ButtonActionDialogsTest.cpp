@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "actiondialogs.h"
+#include "actions/ButtonActionDialogs.h"
 #include "actions/InstalledActionDialogs.h"
 #include "buttonactions.h"
 #include "scripteditor.h"
@@ -17,6 +18,7 @@
 #include "model/action/ActionDialogs.h"
 #include "model/action/ActionKinds.h"
 #include "model/movie/ZevMovie.h"
+#include "model/shape/sprite/ShapeSprite.h"
 #include "platform/Messages.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DialogDriver.h"
@@ -247,12 +249,12 @@ TEST_F(ButtonActionDialogsTest, LevelOutsideTheRangeKeepsTheLoadMovieDialogOpen)
 
 TEST_F(ButtonActionDialogsTest, ScriptEditorChecksOnOkAndNamesTheLineOfTheError)
 {
-    const auto setText = [](HWND d, const char* text) { SetWindowText(GetDlgItem(d, IDC_SCRIPT_TEXT), text); };
+    const auto setText = [](HWND d, const char* text) { SetWindowText(GetDlgItem(d, IDC_SCRIPT_EDITOR), text); };
     std::string opened;
     DialogDriver driver;
     driver.ExpectDialog(IDD_SCRIPT_EDITOR, std::vector<DialogDriver::Script>{
                                                [&](HWND d) {
-                                                   opened = Text(d, IDC_SCRIPT_TEXT) + "|" + Text(d, IDC_SCRIPT_STATUS) +
+                                                   opened = Text(d, IDC_SCRIPT_EDITOR) + "|" + Text(d, IDC_SCRIPT_STATUS) +
                                                             "|" + Text(d, IDC_SCRIPT_DIALECT);
                                                    setText(d, "trace(1);\r\nvar a = ;");
                                                    SendMessage(d, WM_COMMAND, IDOK, 0);  // Yes: stays open
@@ -293,6 +295,54 @@ TEST_F(ButtonActionDialogsTest, ScriptEditorChecksOnOkAndNamesTheLineOfTheError)
     });
     EXPECT_FALSE(action.EditParameters(false));
     EXPECT_EQ(action.m_strScript, "if (a {");
+}
+
+// The button picker lists every button definition of the movie, two of one
+// name as two entries, and gives back the one chosen; no choice gives none.
+TEST_F(ButtonActionDialogsTest, TheButtonPickerGivesTheChosenDefinition)
+{
+    CZevMovie& movie = m_Doc.CurrentMovie();
+    auto* first = new CShapeButton("go");
+    auto* second = new CShapeButton("go");
+    movie.AddShapeParent(first);
+    movie.AddShapeParent(new CShapeSprite("clip"));
+    movie.AddShapeParent(second);
+    struct Case {
+        const char* name;
+        std::function<void(HWND)> act;
+        std::intptr_t result;
+        CShapeParent* chosen;
+    };
+    const std::vector<Case> cases = {
+        {"the second of two of one name", [](HWND d) { Choose(d, IDC_ADD_URL_BUTTONS, 1); SendMessage(d, WM_COMMAND, IDOK, 0); },
+         ui::IDOK, second},
+        {"typed text that selects nothing", [](HWND d) {
+             SetWindowText(GetDlgItem(d, IDC_ADD_URL_BUTTONS), "go");
+             SendMessage(d, WM_COMMAND, IDOK, 0);
+         }, ui::IDOK, nullptr},
+        {"cancel", [](HWND d) { Choose(d, IDC_ADD_URL_BUTTONS, 0); SendMessage(d, WM_COMMAND, IDCANCEL, 0); },
+         ui::IDCANCEL, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> rows;
+        DialogDriver driver;
+        driver.ExpectDialog(IDD_ADD_GET_URL_BTN, [&](HWND d) {
+            const HWND list = GetDlgItem(d, IDC_ADD_URL_BUTTONS);
+            for (int i = 0; i < static_cast<int>(SendMessage(list, CB_GETCOUNT)); ++i) {
+                std::string row;
+                SendMessage(list, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&row));
+                rows.push_back(row);
+            }
+            EXPECT_EQ(SendMessage(list, CB_GETCURSEL), -1);
+            c.act(d);
+        });
+        actions::CAddGetUrlBtn picker;
+        EXPECT_EQ(picker.DoModal(), c.result);
+        EXPECT_EQ(picker.m_pChosenButton, c.chosen);
+        EXPECT_EQ(rows, (std::vector<std::string>{"go", "go"}));
+        EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+    }
 }
 
 }  // namespace button_dialogs

@@ -155,7 +155,7 @@ TEST_F(ActionClients, AScriptTypedInTheEditorRunsInThePlayer)
     actions::RegisterActionDialogs();
     platform::DialogDriver driver;
     const auto type = [](platform::HWND d, const char* text) {
-        platform::SetWindowText(platform::GetDlgItem(d, IDC_SCRIPT_TEXT), text);
+        platform::SetWindowText(platform::GetDlgItem(d, IDC_SCRIPT_EDITOR), text);
         platform::SendMessage(d, platform::WM_COMMAND, platform::IDOK, 0);
     };
     driver.ExpectDialog(IDD_SCRIPT_EDITOR, std::vector<platform::DialogDriver::Script>{

@@ -1,0 +1,13 @@
+// The text editor's find and replace dialogs.
+#pragma once
+#define IDD_EDIT_FIND 8700
+#define IDD_EDIT_REPLACE 8701
+#define IDC_EDIT_FIND_TEXT 8702
+#define IDC_EDIT_REPLACE_TEXT 8703
+#define IDC_EDIT_MATCH_CASE 8704
+#define IDC_EDIT_WHOLE_WORD 8705
+#define IDC_EDIT_DIRECTION_UP 8706
+#define IDC_EDIT_DIRECTION_DOWN 8707
+#define IDC_EDIT_SKIP 8708
+#define IDC_EDIT_REPLACE 8709
+#define IDC_EDIT_REPLACE_ALL 8710
