@@ -93,6 +93,10 @@ std::unique_ptr<SdlDisplay> SdlDisplay::Open(std::string* error) {
     // The first click into a window is a click, not only its activation.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_PING, "0");
+    // The layer paints whole windows by the CPU: a window's first paint
+    // would otherwise make SDL swap the native window for an OpenGL one,
+    // and a click or key that reached the first one in between was lost.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         if (error)
             *error = std::string("no display can be opened: ") + SDL_GetError();

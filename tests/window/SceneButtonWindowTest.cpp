@@ -39,22 +39,39 @@ protected:
     // list ($w is the list's window, its rows 14 pixels high below a
     // 27-pixel caption).
     // The pick runs in its own loop, so the input comes from a process of
-    // its own while this one settles.
+    // its own while this one settles. Each key waits for the window it is
+    // meant for: on a loaded machine a menu can take seconds to show, and a
+    // key sent before it lands elsewhere and leaves the pick waiting.
     void ChangeSceneWith(const std::string& inList, int expectedScene) {
         CNavBar* nav = frame.GetBars().GetNavBar();
         ASSERT_NE(nav, nullptr);
         const HWND button = nav->GetItem(ID_NAV_SCENE);
         ASSERT_NE(button, nullptr);
         ASSERT_TRUE(IsWindowVisible(button));
-        // The search goes round until the list is there: a search that meets
-        // the menu's window as it closes fails on it.
-        const std::string script = "(xdotool mousemove " + At(button, POINT{5, 5}) +
-            " click 1 sleep 1 key Down sleep 0.3 key Return; w=; while [ -z \"$w\" ]; do sleep 0.2;"
-            " w=$(xdotool search --name '^Scenes$' 2>/dev/null | head -n 1); done; sleep 1; xdotool " + inList +
-            ") >/dev/null 2>&1 &";
+        const std::filesystem::path done = scratch.Path() / "input-done";
+        // shows NAME: up to a minute for a shown window of that name, in $w,
+        // and for it to stay where it is (it is placed after it shows);
+        // gone: up to ten seconds for window $w to go.
+        // The list gets a second click when the first did not close it, and
+        // Escape when neither did, so that the test fails rather than waits
+        // for ever in the list's loop.
+        const std::string script =
+            "(shows() { w=; n=0; while [ -z \"$w\" ] && [ $n -lt 600 ]; do"
+            " w=$(xdotool search --onlyvisible --name \"^$1$\" 2>/dev/null | head -n 1); n=$((n+1));"
+            " [ -n \"$w\" ] || sleep 0.1; done; [ -n \"$w\" ] || return 1; a=; b=x; n=0;"
+            " while [ \"$a\" != \"$b\" ] && [ $n -lt 100 ]; do a=$b; sleep 0.2;"
+            " b=$(xdotool getwindowgeometry $w 2>/dev/null); n=$((n+1)); done; };"
+            " gone() { n=0; while xdotool search --onlyvisible --name '^Scenes$' 2>/dev/null | grep -qx $w; do"
+            " [ $n -lt 100 ] || return 1; sleep 0.1; n=$((n+1)); done; };"
+            " xdotool mousemove " + At(button, POINT{5, 5}) + " click 1 && shows PellwickMenu &&"
+            " xdotool key Down key Return && shows Scenes &&"
+            " xdotool " + inList + "; gone || { xdotool " + inList + "; gone || xdotool key Escape; };"
+            " touch '" + done.string() + "') >/dev/null 2>&1 &";
+        std::filesystem::remove(done);
         ASSERT_EQ(std::system(script.c_str()), 0);
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (doc.m_CurrentScene != expectedScene && std::chrono::steady_clock::now() < until)
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+        while ((doc.m_CurrentScene != expectedScene || !std::filesystem::exists(done)) &&
+               std::chrono::steady_clock::now() < until)
             Settle(100);
         // The list is gone and the main window has the keys back.
         Settle(1500);
