@@ -905,7 +905,7 @@ TEST_F(PagePlay, ScriptActionsRunAndTextLinesStandAsOnTheStage)
     page["steps"].push_back(
         {{"eval", "(function(){var t=D.t('MM','serif',30,'#000','400',{mw:25});"
                   "return Math.round(t.getMeasuredWidth()*t.scaleX);})()"}});
-    Hold(page, "scripts", 0, 0, 0, 20);
+    Hold(page, "scripts", 0, 0, 0, 25);
     // A page of a text field alone has no canvas and no canvas runtime, and
     // its body asks for no init() it lacks.
     NewDocument();
@@ -972,16 +972,10 @@ TEST_F(PagePlay, ScriptActionsRunAndTextLinesStandAsOnTheStage)
     ASSERT_GE(results.size(), 5u) << results.dump();
     EXPECT_EQ(results[0], json::array({1, 2, "clip", nullptr})) << results.dump();
     EXPECT_EQ(results[2], "pressed");
-    const double k = 30.0 / kGlyphReferenceHeight;
-    const int step = static_cast<int>(1.5f * k * font->GetLineHeight());
-    ASSERT_EQ(results[3].size(), 2u) << results.dump();
-    EXPECT_EQ(results[3][0][0], "center");
-    EXPECT_EQ(results[3][0][1], step);
-    // The character-height font is drawn at its size as the em.
-    EXPECT_NE(results[3][1][2].get<std::string>().find("40.00px"), std::string::npos) << results.dump();
-    // The same face here and in the program: the width stays as it is.
-    EXPECT_NEAR(results[3][0][3].get<double>(), 1.0, 0.03) << results.dump();
-    EXPECT_NEAR(results[3][1][3].get<double>(), 1.0, 0.03) << results.dump();
+    // Texts whose letters have outlines are drawn by them, lines, alignment
+    // and the character-height size as the stage lays them out (the held
+    // frame shows it); none is left to the browser's fonts.
+    EXPECT_TRUE(results[3].empty()) << results.dump();
     EXPECT_NEAR(results[4].get<double>(), 50, 1.5) << results.dump();
     EXPECT_EQ(report["pages"][1]["results"], json::array({json::array({"only me", false, "undefined", false})}))
         << report["pages"][1].dump();
@@ -1150,6 +1144,32 @@ TEST_F(PagePlay, KeyFramesShowTheirTransitions)
         c.effect->SetKeyFrameCount(2);
         d->AddTransition(c.effect);
     }
+    // A gradient square fading out, and a square that turns as it crosses
+    // the stage.
+    NSidedShape* shaded = Definition(Main(), "shaded");
+    for (int k = 0; k < 3; ++k) {
+        auto gradient = std::make_unique<CGradient>();
+        gradient->m_Linear = 1;
+        for (auto [position, colour] : {std::pair{0.0f, 0x0000FFu}, {1.0f, 0xFF8000u}}) {
+            auto band = std::make_unique<CGradientBand>();
+            band->m_Position = position;
+            band->m_Color = colour;
+            gradient->AddBand(std::move(band));
+        }
+        Polygon(Main(), shaded, k, static_cast<float>(left) + 500, static_cast<float>(top) + 320, 4, 50, 0)
+            ->SetGradient(gradient.release());
+    }
+    auto* fadeOut = new CFadeOut;
+    fadeOut->SetKeyFrameCount(2);
+    shaded->AddTransition(fadeOut);
+    NSidedShape* turning = Definition(Main(), "turning");
+    for (int k = 0; k < 3; ++k)
+        Polygon(Main(), turning, k, static_cast<float>(left + 80 + 120 * k), static_cast<float>(top) + 330, 4, 40,
+                0xC04080);
+    auto* turn = new CRotateEffect;
+    turn->SetDegrees(30);
+    turn->SetAllFramesFlag(1);
+    turning->AddSpinRotateEffect(turn);
     const fs::path folder = Output("transitions");
     fs::remove_all(folder);
     fs::create_directories(folder);
@@ -1162,6 +1182,34 @@ TEST_F(PagePlay, KeyFramesShowTheirTransitions)
     // The key frames, and an in-between of each span.
     for (int index : {0, 2, 4, 6, 8})
         HoldRendered(page, zev, "transitions-" + std::to_string(index + 1), index, 30);
+    // The same movie on the program's own runtime, every frame.
+    m_Doc.m_Html5Export = 1;
+    const fs::path ownZev = folder / "own.zev";
+    ASSERT_EQ(m_Doc.OnSaveDocument(ownZev.string()), 1) << m_Messages.LastText();
+    const ProgramRun ownRun = RunProgram(PELLWICK_PROGRAM, {"export", ownZev.string(), "--html5", "-o",
+                                                            (folder / "own.html").string()});
+    ASSERT_EQ(ownRun.exitCode, 0) << ownRun.out << ownRun.err;
+    EXPECT_EQ(ownRun.out.find("transition or turn"), std::string::npos) << ownRun.out;
+    json& own = Queue("transitions/own.html");
+    own["ready"] = kOwnReady;
+    for (int index = 0; index <= 8; ++index) {
+        HoldRendered(own, ownZev, "transitions-own-" + std::to_string(index + 1), index, 30);
+        own["steps"].back()["canvas"] = "canvas";
+    }
+    {
+        // The still shapes go in wrappers whose steps follow the effects;
+        // none is drawn frame by frame.
+        std::string script;
+        ASSERT_TRUE(platform::ReadWholeFile(folder / "own.js", script) || platform::ReadWholeFile(folder / "own.html", script));
+        EXPECT_NE(script.find("v_0.t(0,"), std::string::npos) << script;
+        EXPECT_NE(script.find("'alpha',0,"), std::string::npos) << script;
+        EXPECT_NE(script.find("'rotation',"), std::string::npos) << script;
+        std::size_t vectors = 0;
+        for (std::size_t at = script.find("new D(D.VECTOR"); at != std::string::npos;
+             at = script.find("new D(D.VECTOR", at + 1))
+            ++vectors;
+        EXPECT_EQ(vectors, 7u) << script;
+    }
 
     // A text and a clip fading in: half way at their second key frame
     // (browser and program letters differ a little, hence the lower mark);
@@ -1195,8 +1243,8 @@ TEST_F(PagePlay, KeyFramesShowTheirTransitions)
     HoldRendered(fading, fadingZev, "transitions-fading-5", 4, 20);
     const json report = Run();
     JudgeHolds(true);
-    ASSERT_EQ(report["pages"].size(), 2u) << report.dump();
-    const json& alphas = report["pages"][1]["results"];
+    ASSERT_EQ(report["pages"].size(), 3u) << report.dump();
+    const json& alphas = report["pages"][2]["results"];
     ASSERT_FALSE(alphas.empty()) << report.dump();
     EXPECT_EQ(alphas[0], json::array({0, 0.25, 0.5})) << alphas.dump();
 }
@@ -1387,9 +1435,8 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
                  m_Doc.GetKeyFrame(k++)->SetTweensRaw(t);
          },
          {".tw(Tw.get(v", ".t({x:250,y:50}"}},
-        // A line of text moving and fading, beside a shape; the browser's
-        // face of the font is not the outlines the stage draws, hence the
-        // lower match.
+        // A line of text moving and fading, beside a shape: drawn by the
+        // font's outlines, as the stage draws it.
         {"text",
          [&] {
              keys({5, 0});
@@ -1401,7 +1448,7 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
              Polygon(Main(), d, 1, 450, 300, 5, 30, 0x2060A0);
          },
          {".t({x:", ".t({alpha:"},
-         20},
+         25},
     };
     for (const Document& doc : documents) {
         for (int own = 0; own < (doc.own ? 2 : 1); ++own) {
@@ -1441,5 +1488,46 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
         }
     }
     Run();
+    JudgeHolds();
+}
+
+// Texts in a font the browser does not have: Chromium sees only the
+// Liberation faces, the document's texts are in DejaVu Sans. Written by
+// their outlines, every frame still shows them as `render` does, on both
+// runtimes.
+TEST_F(PagePlay, TextLooksTheSameWhereItsFontIsMissing)
+{
+    for (int own = 0; own < 2; ++own) {
+        NewDocument();
+        m_Doc.AppendNewKeyFrame();
+        m_Doc.GetKeyFrame(0)->SetTweensRaw(3);
+        CShapeText* moving = OutlinedText("Pellwick 27", 700, 40);
+        Place<CTextByFrame>(moving, 0, 120, 120);
+        Place<CTextByFrame>(moving, 1, 220, 180)->SetBodyTransparency(80);
+        CShapeText* lines = OutlinedText("Two lines\nof text", 400, 30);
+        for (int k = 0; k < 2; ++k)
+            Place<CTextByFrame>(lines, k, 300, 300);
+        m_Doc.m_Html5Export = own;
+        const std::string name = std::string("fontless-") + (own ? "own" : "createjs");
+        json& page = Export(name);
+        if (own)
+            page["ready"] = kOwnReady;
+        for (int index = 0; index < 5; ++index) {
+            Hold(page, name, index < 4 ? 0 : 1, index < 4 ? index : 0, index, 25);
+            if (own)
+                page["steps"].back()["canvas"] = "canvas";
+        }
+        std::string script;
+        ASSERT_TRUE(platform::ReadWholeFile(Output(name) / "page.js", script) ||
+                    platform::ReadWholeFile(Output(name) / "page.html", script));
+        // No text is left to the browser's fonts.
+        EXPECT_EQ(script.find("DejaVu"), std::string::npos) << script;
+    }
+    const fs::path conf = Output("liberation-only.conf");
+    std::ofstream(conf) << "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n"
+                           "<fontconfig>\n  <dir>/usr/share/fonts/truetype/liberation</dir>\n</fontconfig>\n";
+    ASSERT_EQ(setenv("FONTCONFIG_FILE", conf.c_str(), 1), 0);
+    Run();
+    ASSERT_EQ(setenv("FONTCONFIG_FILE", PELLWICK_TEST_DATA "/fonts/fonts.conf", 1), 0);
     JudgeHolds();
 }

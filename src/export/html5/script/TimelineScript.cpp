@@ -17,6 +17,8 @@
 #include "export/html5/script/Escape.h"
 #include "export/html5/page/MediaNames.h"
 #include "export/html5/script/ClipWalkers.h"
+#include "export/html5/script/KeyFrameEffect.h"
+#include "export/html5/script/TextOutline.h"
 #include "model/bitmap/ShapeBitmap.h"
 #include "model/DocumentHost.h"
 #include "model/sound/SwfSound.h"
@@ -115,40 +117,8 @@ struct VectorStyle {
     float bitmapTerms[6] = {1, 0, 0, 1, 0, 0};
 };
 
-// What the transitions and turns of a record's definition make of it at
-// its key frame, as the stage draws it: its transparencies, and a linear
-// map (x' = a·x + c·y, y' = b·x + d·y) about a centre, in stage pixels.
-struct KeyFrameEffect {
-    int body = 0, border = 0;
-    bool moves = false;
-    float a = 1, b = 0, c = 0, d = 1;
-    float cx = 0, cy = 0;
+}  // namespace
 
-    void Map(float& x, float& y) const
-    {
-        const float u = x - cx, v = y - cy;
-        x = a * u + c * v + cx;
-        y = b * u + d * v + cy;
-    }
-    void MapTwips(int32_t& x, int32_t& y) const
-    {
-        float fx = static_cast<float>(x) / 20.0f, fy = static_cast<float>(y) / 20.0f;
-        Map(fx, fy);
-        x = static_cast<int32_t>(std::lround(fx * 20.0f));
-        y = static_cast<int32_t>(std::lround(fy * 20.0f));
-    }
-    // The map after the matrix (ta, tb, tc, td, tx, ty) in the runtime's order.
-    void Compose(float (&t)[6]) const
-    {
-        const float ta = a * t[0] + c * t[1], tb = b * t[0] + d * t[1];
-        const float tc = a * t[2] + c * t[3], td = b * t[2] + d * t[3];
-        t[0] = ta, t[1] = tb, t[2] = tc, t[3] = td;
-        Map(t[4], t[5]);
-    }
-};
-
-// The record's definition must have its appearances numbered for the key
-// frame (CZevMovie::NumberAppearances).
 KeyFrameEffect KeyFrameEffectOf(const ShapeByFrame& record)
 {
     KeyFrameEffect k;
@@ -186,6 +156,8 @@ void ApplyToOutline(const KeyFrameEffect& k, SwfOutline& o)
             k.MapTwips(v.ControlX, v.ControlY);
     }
 }
+
+namespace {
 
 // The audio element of a sound, written once per page: its id, or empty
 // when its file cannot stand in the page's folder.
@@ -1514,6 +1486,17 @@ bool TimelineWriter::DeclareText(ShapeByFrame& record, const std::string& name, 
                 out << ",L," << PlainFloat(c[0]) << "," << PlainFloat(c[1]);
             out << "]);\r\n" << name << ".mask=" << mask << ";\r\n";
         }
+        return true;
+    }
+    // Drawn by the font's outlines, the letters are the stage's on every
+    // machine, whatever fonts the browser has.
+    if (SwfOutline letters; TextRecordOutline(record, letters) && !letters.Vertices.empty()) {
+        VectorStyle vs;
+        vs.filled = true;
+        vs.fill = record.GetBodyColor();
+        vs.fillTransparency = opaque ? 0 : KeyFrameEffectOf(record).body;
+        DeclareVector(name, letters, vs, false, static_cast<float>(box.left), static_cast<float>(box.top), &out);
+        out << name << place.substr(1);
         return true;
     }
     std::string layout = em;
