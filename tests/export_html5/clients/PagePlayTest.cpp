@@ -1449,6 +1449,24 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
          },
          {".t({x:", ".t({alpha:"},
          25},
+        // A square casting a drop shadow as it moves. The page blurs the
+        // shadow a little, the stage does not; the own runtime's object
+        // form casts none.
+        {"shadowed",
+         [&] {
+             keys({4, 0});
+             NSidedShape* d = Definition(Main(), "shadowed");
+             d->SetShadow(true);
+             d->SetShadowColor(0x303030);
+             d->SetShadowTransparency(100);
+             d->SetShadowOffsetX(8);
+             d->SetShadowOffsetY(6);
+             Polygon(Main(), d, 0, 150, 150, 4, 50, 0x40A0E0);
+             Polygon(Main(), d, 1, 400, 250, 4, 50, 0x40A0E0);
+         },
+         {".shadow=new createjs.Shadow(\"rgba(48,48,48,0.607843)\",8,6,5);"},
+         25,
+         false},
     };
     for (const Document& doc : documents) {
         for (int own = 0; own < (doc.own ? 2 : 1); ++own) {

@@ -115,7 +115,23 @@ struct VectorStyle {
     // skew c, scale y, place) in page pixels.
     std::string image;
     float bitmapTerms[6] = {1, 0, 0, 1, 0, 0};
+    // The definition whose drop shadow the object casts.
+    const CShapeParent* shadow = nullptr;
 };
+
+// The drop shadow of a definition cast by the object `v`, as a CreateJS
+// shadow; empty without one. A mask casts none.
+std::string ShadowLine(const CShapeParent& d, const std::string& v)
+{
+    if (!d.HasShadow() || d.IsMask())
+        return {};
+    const unsigned c = d.GetShadowColor();
+    const int t = d.GetShadowTransparency();
+    const double alpha = t <= 0 ? 1.0 : t >= 255 ? 0.0 : 1.0 - t / 255.0;
+    return v + ".shadow=new createjs.Shadow(\"rgba(" + std::to_string(c & 0xFF) + "," +
+           std::to_string((c >> 8) & 0xFF) + "," + std::to_string((c >> 16) & 0xFF) + "," + PlainFloat(alpha) + ")\"," +
+           std::to_string(d.GetShadowOffsetX()) + "," + std::to_string(d.GetShadowOffsetY()) + ",5);\r\n";
+}
 
 }  // namespace
 
@@ -493,6 +509,7 @@ void TimelineWriter::Write()
                 s.border = tween->GetBorderColorAt(step);
                 s.borderTransparency = tween->GetBorderTransparencyAt(step);
                 s.closed = o.Closed;
+                s.shadow = tween->GetDefinition();
                 const std::string name = NextName("v", m_C.counters.object);
                 if (!DeclareVector(name, o, s, false, m_OffsetX, m_OffsetY))
                     continue;
@@ -632,6 +649,7 @@ void TimelineWriter::PrepareChains()
                 s.style.border = tween->GetBorderColorAt(step);
                 s.style.borderTransparency = tween->GetBorderTransparencyAt(step);
                 s.style.closed = s.outline.Closed;
+                s.style.shadow = d;
                 steps.push_back(std::move(s));
             }
         }
@@ -653,6 +671,7 @@ void TimelineWriter::PrepareChains()
         style.thickness = f.outline.Lined ? f.record->GetScaledOutlineThickness() : 0.0f;
         style.border = f.record->GetOutlineColor();
         style.closed = f.outline.Closed;
+        style.shadow = d;
         if (!DeclareVector(name, f.outline, style, false, m_OffsetX, m_OffsetY, &out))
             continue;
         // Frames on which the object shows: [first, last] pairs.
@@ -1240,7 +1259,7 @@ bool TimelineWriter::Declare(ShapeByFrame& record, const std::string& name, floa
         if (const int t = std::clamp(effect.body, 0, 255); t > 0)
             m_Out << ".set({alpha:" << ShortNumber(1.0 - t / 255.0) << "})";
         m_Out << ".set({x:" << PlainFloat(s.bitmapTerms[4] - ox) << ",y:" << PlainFloat(s.bitmapTerms[5] - oy)
-              << "});\r\n";
+              << "});\r\n" << ShadowLine(d, name);
         WriteMotionScript(d, name);
         return true;
     }
@@ -1265,6 +1284,7 @@ bool TimelineWriter::Declare(ShapeByFrame& record, const std::string& name, floa
     s.border = record.GetOutlineColor();
     s.borderTransparency = effect.border;
     s.closed = o.Closed;
+    s.shadow = &d;
     const bool ok = DeclareVector(name, o, s, d.IsMask(), ox, oy, to);
     if (ok && !s.image.empty() && !d.IsMask())
         WriteMotionScript(d, name);
@@ -1333,6 +1353,8 @@ bool TimelineWriter::DeclareVector(const std::string& name, const SwfOutline& o,
               << ",ty:" << PlainFloat(s.boxTop + h * g.m_CenterY - oy) << "}";
     }
     out << ");\r\n";
+    if (s.shadow)
+        out << ShadowLine(*s.shadow, name);
     return true;
 }
 
@@ -1389,6 +1411,7 @@ bool TimelineWriter::DeclareSymbol(ShapeByFrame& record, const std::string& name
     s.thickness = o.Lined ? outline->GetScaledOutlineThickness() : 0.0f;
     s.border = outline->GetOutlineColor();
     s.closed = o.Closed;
+    s.shadow = record.GetShape();
     const std::string inner = name + "_";
     if (!DeclareVector(inner, o, s, false, 0, 0))
         return false;
@@ -1472,7 +1495,7 @@ bool TimelineWriter::DeclareText(ShapeByFrame& record, const std::string& name, 
         }
         out << "var " << name << "=D.te([" << chars << "],[" << starts << "],[" << lines << "],"
               << JsString(font) << "," << size << "," << colour << "," << JsString(style)
-              << (em.empty() ? "" : ",{" + em + "}") << place;
+              << (em.empty() ? "" : ",{" + em + "}") << place << ShadowLine(d, name);
         // Letters that come from outside show only inside the text's own
         // picture: a rectangle a little larger than its ink, in the
         // parent's space as every mask is.
@@ -1495,6 +1518,7 @@ bool TimelineWriter::DeclareText(ShapeByFrame& record, const std::string& name, 
         vs.filled = true;
         vs.fill = record.GetBodyColor();
         vs.fillTransparency = opaque ? 0 : KeyFrameEffectOf(record).body;
+        vs.shadow = &d;
         DeclareVector(name, letters, vs, false, static_cast<float>(box.left), static_cast<float>(box.top), &out);
         out << name << place.substr(1);
         return true;
@@ -1513,7 +1537,7 @@ bool TimelineWriter::DeclareText(ShapeByFrame& record, const std::string& name, 
         }
     }
     out << "var " << name << "=D.t(" << JsString(text) << "," << JsString(font) << "," << size << "," << colour
-          << "," << JsString(style) << (layout.empty() ? "" : ",{" + layout + "}") << place;
+          << "," << JsString(style) << (layout.empty() ? "" : ",{" + layout + "}") << place << ShadowLine(d, name);
     return true;
 }
 
