@@ -1116,10 +1116,6 @@ TEST_F(PagePlay, MediaOfASavedDocumentAreCopiedBesideThePage)
 TEST_F(PagePlay, KeyFramesShowTheirTransitions)
 {
     NewDocument();
-    for (int k = 1; k < 3; ++k)
-        m_Doc.AppendNewKeyFrame();
-    for (int k = 0; k < 3; ++k)
-        m_Doc.GetKeyFrame(k)->SetTweensRaw(k < 2 ? 3 : 0);
     const int left = 304 - static_cast<int>(m_Doc.m_MovieWidth / 2), top = 203 - static_cast<int>(m_Doc.m_MovieHeight / 2);
     auto* spin = new CSpinEffect;
     spin->SetDegrees(20);
@@ -1134,9 +1130,8 @@ TEST_F(PagePlay, KeyFramesShowTheirTransitions)
                   {"spin", spin, 400, 150}};
     for (const auto& c : shapes) {
         NSidedShape* d = Definition(Main(), c.name);
-        for (int k = 0; k < 3; ++k)
-            Polygon(Main(), d, k, static_cast<float>(left) + c.x, static_cast<float>(top) + c.y, c.effect == spin ? 3 : 8,
-                    60, 0x2060C0);
+        Polygon(Main(), d, 0, static_cast<float>(left) + c.x, static_cast<float>(top) + c.y, c.effect == spin ? 3 : 8,
+                60, 0x2060C0);
         if (c.effect == spin) {
             d->AddSpinRotateEffect(spin);
             continue;
@@ -1147,7 +1142,7 @@ TEST_F(PagePlay, KeyFramesShowTheirTransitions)
     // A gradient square fading out, and a square that turns as it crosses
     // the stage.
     NSidedShape* shaded = Definition(Main(), "shaded");
-    for (int k = 0; k < 3; ++k) {
+    {
         auto gradient = std::make_unique<CGradient>();
         gradient->m_Linear = 1;
         for (auto [position, colour] : {std::pair{0.0f, 0x0000FFu}, {1.0f, 0xFF8000u}}) {
@@ -1156,20 +1151,29 @@ TEST_F(PagePlay, KeyFramesShowTheirTransitions)
             band->m_Color = colour;
             gradient->AddBand(std::move(band));
         }
-        Polygon(Main(), shaded, k, static_cast<float>(left) + 500, static_cast<float>(top) + 320, 4, 50, 0)
+        Polygon(Main(), shaded, 0, static_cast<float>(left) + 480, static_cast<float>(top) + 250, 4, 40, 0)
             ->SetGradient(gradient.release());
     }
     auto* fadeOut = new CFadeOut;
     fadeOut->SetKeyFrameCount(2);
     shaded->AddTransition(fadeOut);
     NSidedShape* turning = Definition(Main(), "turning");
-    for (int k = 0; k < 3; ++k)
-        Polygon(Main(), turning, k, static_cast<float>(left + 80 + 120 * k), static_cast<float>(top) + 330, 4, 40,
-                0xC04080);
+    Polygon(Main(), turning, 0, static_cast<float>(left + 340), static_cast<float>(top) + 40, 4, 30, 0xC04080);
     auto* turn = new CRotateEffect;
     turn->SetDegrees(30);
     turn->SetAllFramesFlag(1);
     turning->AddSpinRotateEffect(turn);
+    // The key frames after the first as the editor makes them, copies of
+    // the one before; the turning square moves on.
+    for (int k = 1; k < 3; ++k) {
+        CVKeyFrame* frame = Main().m_KeyFrames.GetAt(k - 1)->Duplicate();
+        Main().AddKeyFrame(frame);
+        ShapeByFrame* r = frame->FindShapeByDefinition(turning);
+        for (int i = 0; i < r->GetVertexCount(); ++i)
+            r->GetVertexAt(i)->SetX(r->GetVertexAt(i)->GetX() + 60);
+    }
+    for (int k = 0; k < 3; ++k)
+        m_Doc.GetKeyFrame(k)->SetTweensRaw(k < 2 ? 3 : 0);
     const fs::path folder = Output("transitions");
     fs::remove_all(folder);
     fs::create_directories(folder);
@@ -1196,6 +1200,7 @@ TEST_F(PagePlay, KeyFramesShowTheirTransitions)
         HoldRendered(own, ownZev, "transitions-own-" + std::to_string(index + 1), index, 30);
         own["steps"].back()["canvas"] = "canvas";
     }
+    m_Doc.m_Html5Export = 0;
     {
         // The still shapes go in wrappers whose steps follow the effects;
         // none is drawn frame by frame.
@@ -1204,11 +1209,18 @@ TEST_F(PagePlay, KeyFramesShowTheirTransitions)
         EXPECT_NE(script.find("v_0.t(0,"), std::string::npos) << script;
         EXPECT_NE(script.find("'alpha',0,"), std::string::npos) << script;
         EXPECT_NE(script.find("'rotation',"), std::string::npos) << script;
-        std::size_t vectors = 0;
-        for (std::size_t at = script.find("new D(D.VECTOR"); at != std::string::npos;
-             at = script.find("new D(D.VECTOR", at + 1))
-            ++vectors;
-        EXPECT_EQ(vectors, 7u) << script;
+        // One declaration for each of the five octagons and the turning
+        // square. The gradient's in-betweens carry the fade in their bands,
+        // which no wrapper gives: those are sampled.
+        auto declared = [&](const std::string& fill) {
+            std::size_t n = 0;
+            for (std::size_t at = script.find("new D(D.VECTOR"); at != std::string::npos;
+                 at = script.find("new D(D.VECTOR", at + 1))
+                n += script.compare(script.find("$f,", at) + 3, fill.size(), fill) == 0 ? 1 : 0;
+            return n;
+        };
+        EXPECT_EQ(declared("'#c06020'"), 5u) << script;
+        EXPECT_EQ(declared("'#8040c0'"), 1u) << script;
     }
 
     // A text and a clip fading in: half way at their second key frame

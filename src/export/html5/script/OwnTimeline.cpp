@@ -537,7 +537,7 @@ void OwnWriter::WriteVector(CShapeParent& d, int first, int last)
             for (std::size_t i = 0; i < p.items.size(); ++i)
                 sampled << (i ? "," : "") << p.items[i];
             sampled << "]);" << kOwnEol;
-            const int tr = std::clamp(tween.GetBodyTransparencyAt(step), 0, 255);
+            const int tr = p.gradient ? 0 : std::clamp(tween.GetBodyTransparencyAt(step), 0, 255);
             if (tr > 0)
                 sampled << s << ".alpha = " << Real(1.0 - tr / 255.0) << ";" << kOwnEol;
             const int at = m_S[k] + step;
@@ -772,16 +772,39 @@ std::vector<std::pair<double, double>> OutlinePoints(const SwfOutline& o)
     return out;
 }
 
+WrapperPlace FitPlaceAsWalked(const SwfOutline& from, const SwfOutline& to);
+
 // The map that takes the points of `from` to those of `to` within a
-// fraction of a pixel: a turn and a scale on each axis, and a shift.
+// fraction of a pixel: a turn and a scale on each axis, and a shift. The
+// two may walk one contour from different starts (a shape's outline starts
+// at its topmost point, which a turn moves).
 WrapperPlace FitPlace(const SwfOutline& from, const SwfOutline& to)
+{
+    WrapperPlace w = FitPlaceAsWalked(from, to);
+    const std::size_t n = to.Vertices.size();
+    bool single = n > 1 && n == from.Vertices.size() && n <= 256;
+    for (std::size_t i = 1; i < n && single; ++i)
+        single = !to.Vertices[i].Restart;
+    for (std::size_t by = 1; by < n && single && !w.fits; ++by) {
+        SwfOutline shifted = to;
+        for (std::size_t i = 0; i < n; ++i)
+            shifted.Vertices[i] = to.Vertices[(i + by) % n];
+        for (std::size_t i = 0; i < n; ++i)
+            shifted.Vertices[i].Restart = i == 0 && to.Vertices[0].Restart;
+        w = FitPlaceAsWalked(from, shifted);
+    }
+    return w;
+}
+
+WrapperPlace FitPlaceAsWalked(const SwfOutline& from, const SwfOutline& to)
 {
     WrapperPlace w;
     if (from.Vertices.size() != to.Vertices.size() || from.Filled != to.Filled || from.Lined != to.Lined ||
         from.Closed != to.Closed)
         return w;
     for (std::size_t i = 0; i < from.Vertices.size(); ++i)
-        if (from.Vertices[i].Curve != to.Vertices[i].Curve || from.Vertices[i].Restart != to.Vertices[i].Restart)
+        if (from.Vertices[i].Curve != to.Vertices[i].Curve ||
+            (i > 0 && from.Vertices[i].Restart != to.Vertices[i].Restart))
             return w;
     const auto p = OutlinePoints(from), q = OutlinePoints(to);
     // Least squares for (a, c, tx) and (b, d, ty) over the points.
@@ -897,7 +920,8 @@ void OwnWriter::WriteEffectVector(CShapeParent& d, int first, int last)
             look.present = true;
             look.outline = TweenShapeOutline(*tween, step, 0, 0);
             look.thickness = tween->GetScaledBorderWidthAt(step);
-            look.transparency = tween->GetBodyTransparencyAt(step);
+            // An in-between's gradient has its transparency in its bands.
+            look.transparency = tween->GetFrameGradient(step) ? 0 : tween->GetBodyTransparencyAt(step);
             PixelRect frameBox;
             tween->GetFrameBoundsWithEffects(frameBox, IntPoint{}, 1.0f, step);
             look.path = StyledPath(look.outline, tween->GetBodyColorAt(step), look.thickness,

@@ -117,6 +117,9 @@ struct VectorStyle {
     float bitmapTerms[6] = {1, 0, 0, 1, 0, 0};
     // The definition whose drop shadow the object casts.
     const CShapeParent* shadow = nullptr;
+    // A key frame's transparency (a fade) over every band of its gradient,
+    // as the stage draws it; an in-between's gradient has it in its bands.
+    int gradientTransparency = 0;
 };
 
 // The drop shadow of a definition cast by the object `v`, as a CreateJS
@@ -392,15 +395,16 @@ void TimelineWriter::Write()
         // the stage draws it at that step.
         const int tweens = frame->GetTweens();
         const bool between = !still && n + 1 < m_KeyIndex.size() && tweens > 0;
+        // Transitions and turns act by each record's place among the key
+        // frames that show its definition, as the stage draws the frame; the
+        // tweens take their fades from it, so it comes first.
+        m_Movie.NumberAppearances(k, 0);
         CFrameTweens built;
         if (between)
             built = m_Movie.BuildFrameTweens(m_Movie.GetFrameNumberOfKeyFrame(k));
         const int tweenCount = built.GetTweenShapeCount();
         auto tweenOf = [&](const ShapeByFrame* record) { return built.FindFrom(record); };
         std::vector<const CTweenShape*> sampled;
-        // Transitions and turns act by each record's place among the key
-        // frames that show its definition, as the stage draws the frame.
-        m_Movie.NumberAppearances(k, 0);
         frame->ResolveMasks(0);
         std::map<const ShapeByFrame*, std::string> masks;
         // The mask a record is drawn through, declared once per key frame.
@@ -1266,6 +1270,7 @@ bool TimelineWriter::Declare(ShapeByFrame& record, const std::string& name, floa
     s.filled = o.Filled;
     s.fill = record.GetBodyColor();
     s.fillTransparency = effect.body;
+    s.gradientTransparency = effect.body;
     if (const CGradient* g = record.GetGradient()) {
         CRect box;
         record.GetBoundingRect(box, CPoint{0, 0}, 1.0f);
@@ -1338,9 +1343,11 @@ bool TimelineWriter::DeclareVector(const std::string& name, const SwfOutline& o,
     if (gradient) {
         const CGradient& g = *s.gradient;
         out << ",[";
+        const int body = std::clamp(s.gradientTransparency, 0, 255);
         for (int i = 0; i < g.GetBandCount(); ++i) {
             const CGradientBand* band = g.GetBand(i);
-            out << (i ? "," : "") << JsString(CanvasColor(band->m_Color, band->m_Transparency));
+            const int own = std::clamp(band->m_Transparency, 0, 255);
+            out << (i ? "," : "") << JsString(CanvasColor(band->m_Color, 255 - (255 - own) * (255 - body) / 255));
         }
         out << "],[";
         for (int i = 0; i < g.GetBandCount(); ++i)
