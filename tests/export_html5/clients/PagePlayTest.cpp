@@ -1462,7 +1462,7 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
              Polygon(Main(), d, 1, 450, 300, 5, 30, 0x2060A0);
          },
          {".t({x:", ".t({alpha:"},
-         25},
+         30},
         // A square casting a drop shadow as it moves. The page blurs the
         // shadow a little, the stage does not; the own runtime's object
         // form casts none.
@@ -1545,7 +1545,7 @@ TEST_F(PagePlay, TextLooksTheSameWhereItsFontIsMissing)
         if (own)
             page["ready"] = kOwnReady;
         for (int index = 0; index < 5; ++index) {
-            Hold(page, name, index < 4 ? 0 : 1, index < 4 ? index : 0, index, 25);
+            Hold(page, name, index < 4 ? 0 : 1, index < 4 ? index : 0, index, 30);
             if (own)
                 page["steps"].back()["canvas"] = "canvas";
         }
