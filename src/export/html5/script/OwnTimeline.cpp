@@ -1002,16 +1002,20 @@ void OwnWriter::WriteEffectVector(CShapeParent& d, int first, int last)
                 places[f].rotation += 360;
         }
 
-    const std::string name = "v" + std::to_string(m_Object++);
-    const std::string wrapper = "v_" + std::to_string(m_Wrapper++);
-    m_Out << "var " << wrapper << " = new D(D.CONTAINER);" << kOwnEol;
-    m_Out << "var " << name << " = new D(D.VECTOR, [";
-    for (std::size_t i = 0; i < inner.items.size(); ++i)
-        m_Out << (i ? "," : "") << inner.items[i];
-    m_Out << "]);" << kOwnEol;
-    if (alpha0 < 1)
-        m_Out << name << ".alpha = " << Real(alpha0) << ";" << kOwnEol;
-    m_Out << wrapper << ".addChild(" << name << ");" << kOwnEol;
+    const bool anyFits = std::any_of(places.begin(), places.end(), [](const WrapperPlace& w) { return w.fits; });
+    const std::string name = anyFits ? "v" + std::to_string(m_Object++) : std::string();
+    const std::string wrapper = anyFits ? "v_" + std::to_string(m_Wrapper++) : std::string();
+    if (anyFits)
+        m_Out << "var " << wrapper << " = new D(D.CONTAINER);" << kOwnEol;
+    if (anyFits) {
+        m_Out << "var " << name << " = new D(D.VECTOR, [";
+        for (std::size_t i = 0; i < inner.items.size(); ++i)
+            m_Out << (i ? "," : "") << inner.items[i];
+        m_Out << "]);" << kOwnEol;
+        if (alpha0 < 1)
+            m_Out << name << ".alpha = " << Real(alpha0) << ";" << kOwnEol;
+        m_Out << wrapper << ".addChild(" << name << ");" << kOwnEol;
+    }
     // Each property a chain of straight steps over the runs of frames the
     // wrapper draws.
     struct Property {
