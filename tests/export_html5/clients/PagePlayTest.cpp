@@ -1463,6 +1463,71 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
          },
          {".t({x:", ".t({alpha:"},
          30},
+        // A clip of two shapes that moves, turns a little and fades in straight
+        // blends, then eases; a button crossing the stage beside it. Each is
+        // one object: a chain of its matrix terms, the eased span a step a
+        // frame.
+        {"placed",
+         [&] {
+             keys({4, 3, 0});
+             CShapeSprite* clip = AddClip(Main(), "Ball", {0});
+             Polygon(*clip->GetMovie(), Definition(*clip->GetMovie(), "disc"), 0, 0, 0, 12, 40, 0xC03030);
+             Polygon(*clip->GetMovie(), Definition(*clip->GetMovie(), "spot"), 0, 10, -10, 6, 12, 0xF0F020);
+             Place<CSpriteByFrame>(clip, 0, 150, 150);
+             CSpriteByFrame* middle = Place<CSpriteByFrame>(clip, 1, 380, 220);
+             middle->SetSymbolScaleX(0.866f);
+             middle->SetSymbolScaleY(0.866f);
+             middle->SetSymbolSkew0(0.5f);
+             middle->SetSymbolSkew1(-0.5f);
+             middle->SetBodyTransparency(100);
+             middle->SetEasing(2);
+             Place<CSpriteByFrame>(clip, 2, 250, 320);
+             auto* button = new CShapeButton("crossing");
+             button->InitMovie(m_Doc);
+             button->m_Visible = 1;
+             button->GetMovie()->AddKeyFrame(CVKeyFrame::CreateEmpty());
+             Polygon(*button->GetMovie(), Definition(*button->GetMovie(), "face"), 0, 0, 0, 4, 30, 0x3366CC);
+             Main().AddShapeParent(button);
+             for (auto [k, x] : {std::pair{0, 450.0f}, {1, 520.0f}, {2, 520.0f}})
+                 Place<CButtonByFrame>(button, k, x, 100 + 60.0f * k);
+         },
+         {".tw(Tw.get(mc", ".tw(Tw.get(btn", ".set({ma:1,mb:0,mc:0,md:1,mx:", "{mx:", "},1).t({ma:"},
+         30,
+         // The own runtime declares no clips.
+         false},
+        // A picture as imported and a diamond filled with it, crossing the
+        // stage together and then held: each one object whose place is
+        // chained, the picture moving with its shape.
+        {"pictured",
+         [&] {
+             keys({4, 2, 0});
+             std::string out;
+             const fs::path picture = Output("pictured-quads.png");
+             ASSERT_EQ(RunCommand("convert -size 20x20 xc:'#d02020' xc:'#20a020' +append \\( -size 20x20 "
+                                  "xc:'#2040d0' xc:'#e0c020' +append \\) -append 'PNG24:" + picture.string() + "'",
+                                  out), 0) << out;
+             auto* bitmap = new CDavBitmap(picture.string());
+             ASSERT_TRUE(bitmap->LoadImage(m_Doc, 1, 1, 1)) << picture;
+             Main().AddShapeBitmap(bitmap);
+             NSidedShape* upright = Definition(Main(), "upright");
+             upright->SetFillBitmap(bitmap);
+             NSidedShape* diamond = Definition(Main(), "diamond");
+             diamond->SetFillBitmap(bitmap);
+             for (int k = 0; k < 3; ++k) {
+                 const float dx = k == 0 ? 0.0f : 240.0f, dy = k == 0 ? 0.0f : 90.0f;
+                 auto* plain = new NSidedByFrame(upright, 0, 0, 0, 1);
+                 for (auto [x, y] : {std::pair{150.0f, 120.0f}, {190.0f, 120.0f}, {190.0f, 160.0f}, {150.0f, 160.0f}})
+                     plain->AddLineVertex(x + dx, y + dy, 0);
+                 plain->SetFillBitmapX(150 + dx);
+                 plain->SetFillBitmapY(120 + dy);
+                 m_Doc.GetKeyFrame(k)->AddShape(plain);
+                 NSidedByFrame* r = Polygon(Main(), diamond, k, 200 + dx, 280 + dy, 4, 60, 0);
+                 r->SetBsx(1.5f), r->SetBco(0.4f), r->SetBsi(-0.2f), r->SetBsy(0.8f);
+                 r->SetFillBitmapX(150 + dx);
+                 r->SetFillBitmapY(230 + dy);
+             }
+         },
+         {".tw(Tw.get(v", "=D.i(_preloader.getAsset(", ".t({x:"}},
         // A square casting a drop shadow as it moves. The page blurs the
         // shadow a little, the stage does not; the own runtime's object
         // form casts none.
@@ -1516,6 +1581,15 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
             } else {
                 for (const std::string& form : doc.chained)
                     EXPECT_NE(text.find(form), std::string::npos) << form << "\n" << text;
+                // A chained clip, button or picture is declared once for its
+                // whole life.
+                for (const char* declaration : {"=new MC(false, null);", "=new Btn(", "=D.i("}) {
+                    int count = 0;
+                    for (std::size_t at = text.find(declaration); at != std::string::npos;
+                         at = text.find(declaration, at + 1))
+                        ++count;
+                    EXPECT_LE(count, 1) << declaration << "\n" << text;
+                }
             }
         }
     }

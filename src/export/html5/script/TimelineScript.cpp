@@ -1,6 +1,7 @@
 #include "export/html5/script/TimelineScript.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -340,6 +341,10 @@ private:
     bool DeclareButton(ShapeByFrame& record, const std::string& name, float ox, float oy);
     bool DeclareSymbol(ShapeByFrame& record, const std::string& name);
     void WriteKeys(const std::string& name, const ShapeByFrame& record, CTweenShape* tween, int start, int steps);
+    // Each placed object's sampled place and transparency, by frame:
+    // [frame, a, b, c, d, x, y, alpha], written when the timeline is done.
+    std::vector<std::pair<std::string, std::vector<std::array<double, 8>>>> m_Tracks;
+    void WriteTracks();
     void Place(const std::string& name, int first, int end);
     std::string AudioElement(const CSwfSound& sound);
     void WriteButtonSounds(const CShapeParent& button, const std::string& name);
@@ -534,6 +539,7 @@ void TimelineWriter::Write()
         }
     }
 
+    WriteTracks();
     // A looping main movie goes back to its first frame after the last.
     if (!still && m_Movie.m_IsMainMovie && m_C.depth == 0 && m_C.doc.m_Loop && m_FrameCount > 0)
         m_Out << m_Timeline << ".action({at:" << m_FrameCount << ", gotoframe:0, play:true});\r\n";
@@ -1042,9 +1048,9 @@ bool SameDrawing(const std::string& a, const std::string& b)
 
 }  // namespace
 
-// A shape with a gradient fill that keeps its drawing and only moves in
-// straight blends from key frame to key frame is one object with a chain of
-// its place: a morph of its points would leave the gradient behind.
+// A shape with a gradient or picture fill that keeps its drawing and only
+// moves in straight blends from key frame to key frame is one object with a
+// chain of its place: a morph of its points would leave the fill behind.
 void TimelineWriter::PrepareMoveChains()
 {
     const std::size_t K = m_KeyIndex.size();
@@ -1055,8 +1061,14 @@ void TimelineWriter::PrepareMoveChains()
     // Where the shape stands (its first point) and its drawing declared
     // from there: equal drawings are the same shape moved.
     auto drawingOf = [&](ShapeByFrame& r, Key& key, std::string& text) {
-        if (!dynamic_cast<ShapeWVByFrame*>(&r) || r.m_MaskRecord || !r.GetGradient() || r.GetVertexCount() == 0 ||
-            !r.GetVertexAt(0))
+        const CShapeBitmap* bitmap = r.GetShape() ? r.GetShape()->GetFillBitmap() : nullptr;
+        if (!dynamic_cast<ShapeWVByFrame*>(&r) || r.m_MaskRecord || (!r.GetGradient() && !bitmap) ||
+            r.GetVertexCount() == 0 || !r.GetVertexAt(0))
+            return false;
+        // A picture the preloader does not hold is left to the key frames,
+        // which say so.
+        if (bitmap && std::find(m_C.preloaded.begin(), m_C.preloaded.end(), BitmapAssetName(m_C.media, *bitmap)) ==
+                          m_C.preloaded.end())
             return false;
         key.record = &r;
         key.x = r.GetVertexAt(0)->GetX() + r.GetXTranslate();
@@ -1070,7 +1082,7 @@ void TimelineWriter::PrepareMoveChains()
     std::map<const CShapeParent*, std::vector<Key>> shapes;
     for (int i = 0; i < m_Movie.GetShapeParentCount(); ++i) {
         const CShapeParent* d = m_Movie.GetShapeParent(i);
-        if (d && d->m_Visible && d->IsVectorShape() && !d->IsMask() && !d->GetFillBitmap() && !m_Chains.count(d) &&
+        if (d && d->m_Visible && d->IsVectorShape() && !d->IsMask() && !m_Chains.count(d) &&
             d->GetTransitionCount() == 0 && d->GetSpinRotateEffectCount() == 0 &&
             d->GetMotionScriptEffectCount() == 0 &&
             std::find(m_C.elements.begin(), m_C.elements.end(), d) == m_C.elements.end())
@@ -1149,6 +1161,13 @@ void TimelineWriter::PrepareMoveChains()
         const std::string name = NextName("v", m_C.counters.object);
         if (!Declare(*f.record, name, m_OffsetX, m_OffsetY, &out))
             continue;
+        // A picture drawn as an image object stands where its place says; an
+        // outline is drawn where it stands, its place nought.
+        float baseX = -f.x, baseY = -f.y;
+        if (d->GetFillBitmap() && out.str().find("=D.i(") != std::string::npos) {
+            baseX = f.record->GetFillBitmapX() - m_OffsetX - f.x;
+            baseY = f.record->GetFillBitmapY() - m_OffsetY - f.y;
+        }
         ShownFrames frames;
         std::string place;
         int placeEnd = 0, previous = m_Start[m_KeyIndex[first]];
@@ -1173,7 +1192,7 @@ void TimelineWriter::PrepareMoveChains()
                 previous = F - 1;
             if (key.x != before->x || key.y != before->y || !place.empty())
                 ChainStep(place, placeEnd, m_Timeline, name, previous, F,
-                          "x:" + PlainFloat(key.x - f.x) + ",y:" + PlainFloat(key.y - f.y), F - previous);
+                          "x:" + PlainFloat(baseX + key.x) + ",y:" + PlainFloat(baseY + key.y), F - previous);
             before = &key;
             previous = F;
         }
@@ -1259,11 +1278,12 @@ bool TimelineWriter::Declare(ShapeByFrame& record, const std::string& name, floa
     // The plain picture is an image object; a transition that moves it
     // needs its outline.
     if (!s.image.empty() && !d.IsMask() && !effect.moves && !IsBitmapRecordDrawnAsPath(&record)) {
-        m_Out << "var " << name << "=D.i(_preloader.getAsset(" << JsString(s.image) << "))";
+        std::ostream& out = to ? *to : m_Out;
+        out << "var " << name << "=D.i(_preloader.getAsset(" << JsString(s.image) << "))";
         if (const int t = std::clamp(effect.body, 0, 255); t > 0)
-            m_Out << ".set({alpha:" << ShortNumber(1.0 - t / 255.0) << "})";
-        m_Out << ".set({x:" << PlainFloat(s.bitmapTerms[4] - ox) << ",y:" << PlainFloat(s.bitmapTerms[5] - oy)
-              << "});\r\n" << ShadowLine(d, name);
+            out << ".set({alpha:" << ShortNumber(1.0 - t / 255.0) << "})";
+        out << ".set({x:" << PlainFloat(s.bitmapTerms[4] - ox) << ",y:" << PlainFloat(s.bitmapTerms[5] - oy)
+            << "});\r\n" << ShadowLine(d, name);
         WriteMotionScript(d, name);
         return true;
     }
@@ -1366,11 +1386,13 @@ bool TimelineWriter::DeclareVector(const std::string& name, const SwfOutline& o,
 }
 
 // A placed object's matrix, place and transparency at the key frame and
-// at each step of its tween: [frame, a, b, c, d, x, y, alpha].
+// at each step of its tween.
 void TimelineWriter::WriteKeys(const std::string& name, const ShapeByFrame& record, CTweenShape* tween, int start,
                                int steps)
 {
-    m_Out << name << ".keys([";
+    auto track = std::find_if(m_Tracks.begin(), m_Tracks.end(), [&](const auto& t) { return t.first == name; });
+    if (track == m_Tracks.end())
+        track = m_Tracks.insert(m_Tracks.end(), {name, {}});
     for (int step = 0; step <= steps; ++step) {
         std::unique_ptr<ShapeByFrame> owned;
         const ShapeByFrame* state = &record;
@@ -1393,11 +1415,88 @@ void TimelineWriter::WriteKeys(const std::string& name, const ShapeByFrame& reco
                 effect.Compose(t);
         }
         transparency = std::clamp(transparency, 0, 255);
-        m_Out << (step ? "," : "") << "[" << start + step << "," << PlainFloat(t[0]) << "," << PlainFloat(t[1])
-              << "," << PlainFloat(t[2]) << "," << PlainFloat(t[3]) << "," << PlainFloat(t[4] - m_OffsetX) << ","
-              << PlainFloat(t[5] - m_OffsetY) << "," << ShortNumber(1.0 - transparency / 255.0) << "]";
+        track->second.push_back({static_cast<double>(start + step), t[0], t[1], t[2], t[3], t[4] - m_OffsetX,
+                                 t[5] - m_OffsetY, 1.0 - transparency / 255.0});
     }
-    m_Out << "]);\r\n";
+}
+
+// A placed object whose samples lie on straight lines over runs of frames
+// is one chain: a step per run, each term moved evenly as the stage's
+// in-betweens move it. A span that eases, turns or curves has a one-frame
+// step per sample. An object with no such run keeps its list of samples.
+void TimelineWriter::WriteTracks()
+{
+    static const char* const kTerms[] = {"ma", "mb", "mc", "md", "mx", "my", "alpha"};
+    // Matrix terms, pixels and opacity each as fine as the page shows them.
+    static const double kNear[] = {0.002, 0.002, 0.002, 0.002, 0.1, 0.1, 0.004};
+    for (const auto& [name, samples] : m_Tracks) {
+        if (samples.empty())
+            continue;
+        auto between = [&](std::size_t i, std::size_t k, std::size_t j) {
+            const double q = (samples[k][0] - samples[i][0]) / (samples[j][0] - samples[i][0]);
+            for (int v = 1; v < 8; ++v)
+                if (std::fabs(samples[k][v] - (samples[i][v] + (samples[j][v] - samples[i][v]) * q)) > kNear[v - 1])
+                    return false;
+            return true;
+        };
+        // Runs of consecutive frames on one line: each run's last sample.
+        std::vector<std::size_t> ends;
+        bool merged = false;
+        for (std::size_t i = 0; i + 1 < samples.size();) {
+            std::size_t j = i + 1;
+            if (samples[j][0] == samples[i][0] + 1) {
+                while (j + 1 < samples.size() && samples[j + 1][0] == samples[j][0] + 1) {
+                    bool straight = true;
+                    for (std::size_t k = i + 1; k <= j && straight; ++k)
+                        straight = between(i, k, j + 1);
+                    if (!straight)
+                        break;
+                    ++j;
+                }
+            }
+            merged = merged || j > i + 1;
+            ends.push_back(j);
+            i = j;
+        }
+        auto term = [&](const std::array<double, 8>& e, int v) {
+            return kTerms[v - 1] + std::string(":") + (v == 7 ? ShortNumber(e[v]) : PlainFloat(e[v]));
+        };
+        if (!merged) {
+            m_Out << name << ".keys([";
+            for (std::size_t i = 0; i < samples.size(); ++i) {
+                const auto& e = samples[i];
+                m_Out << (i ? "," : "") << "[" << static_cast<int>(e[0]);
+                for (int v = 1; v < 7; ++v)
+                    m_Out << "," << PlainFloat(e[v]);
+                m_Out << "," << ShortNumber(e[7]) << "]";
+            }
+            m_Out << "]);\r\n";
+            continue;
+        }
+        std::string first;
+        for (int v = 1; v < 8; ++v)
+            first += (v > 1 ? "," : "") + term(samples[0], v);
+        m_Out << name << ".set({" << first << "});\r\n";
+        std::string chain;
+        int end = 0;
+        std::size_t at = 0;
+        for (const std::size_t j : ends) {
+            std::string step;
+            for (int v = 1; v < 8; ++v)
+                if (term(samples[j], v) != term(samples[at], v))
+                    step += (step.empty() ? "" : ",") + term(samples[j], v);
+            const int to = static_cast<int>(samples[j][0]);
+            // Across frames the object is not shown it keeps its place, then
+            // takes the next on the sample's frame.
+            const int from = samples[j][0] == samples[at][0] + 1 || j > at + 1 ? static_cast<int>(samples[at][0])
+                                                                                   : to - 1;
+            if (!step.empty())
+                ChainStep(chain, end, m_Timeline, name, from, to, step, to - from);
+            at = j;
+        }
+        if (!chain.empty())
+            m_Out << chain << ");\r\n";
+    }
 }
 
 // A drawn shape made a symbol: its outline in a container that the keys
