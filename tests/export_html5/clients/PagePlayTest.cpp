@@ -1500,7 +1500,6 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
         // chained, the picture moving with its shape.
         {"pictured",
          [&] {
-             keys({4, 2, 0});
              std::string out;
              const fs::path picture = Output("pictured-quads.png");
              ASSERT_EQ(RunCommand("convert -size 20x20 xc:'#d02020' xc:'#20a020' +append \\( -size 20x20 "
@@ -1513,21 +1512,36 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
              upright->SetFillBitmap(bitmap);
              NSidedShape* diamond = Definition(Main(), "diamond");
              diamond->SetFillBitmap(bitmap);
-             for (int k = 0; k < 3; ++k) {
-                 const float dx = k == 0 ? 0.0f : 240.0f, dy = k == 0 ? 0.0f : 90.0f;
-                 auto* plain = new NSidedByFrame(upright, 0, 0, 0, 1);
-                 for (auto [x, y] : {std::pair{150.0f, 120.0f}, {190.0f, 120.0f}, {190.0f, 160.0f}, {150.0f, 160.0f}})
-                     plain->AddLineVertex(x + dx, y + dy, 0);
-                 plain->SetFillBitmapX(150 + dx);
-                 plain->SetFillBitmapY(120 + dy);
-                 m_Doc.GetKeyFrame(k)->AddShape(plain);
-                 NSidedByFrame* r = Polygon(Main(), diamond, k, 200 + dx, 280 + dy, 4, 60, 0);
-                 r->SetBsx(1.5f), r->SetBco(0.4f), r->SetBsi(-0.2f), r->SetBsy(0.8f);
-                 r->SetFillBitmapX(150 + dx);
-                 r->SetFillBitmapY(230 + dy);
+             auto* plain = new NSidedByFrame(upright, 0, 0, 0, 1);
+             for (auto [x, y] : {std::pair{150.0f, 120.0f}, {190.0f, 120.0f}, {190.0f, 160.0f}, {150.0f, 160.0f}})
+                 plain->AddLineVertex(x, y, 0);
+             plain->SetFillBitmapX(150);
+             plain->SetFillBitmapY(120);
+             m_Doc.GetKeyFrame(0)->AddShape(plain);
+             NSidedByFrame* r = Polygon(Main(), diamond, 0, 200, 280, 4, 60, 0);
+             r->SetBsx(1.5f), r->SetBco(0.4f), r->SetBsi(-0.2f), r->SetBsy(0.8f);
+             r->SetFillBitmapX(150);
+             r->SetFillBitmapY(230);
+             // Key frames made as the editor makes them: copies, moved.
+             CVKeyFrame* frame = Main().m_KeyFrames.GetAt(0)->Duplicate();
+             Main().AddKeyFrame(frame);
+             for (ShapeByFrame* moved : frame->CurrentShapes()) {
+                 for (int i = 0; i < moved->GetVertexCount(); ++i) {
+                     moved->GetVertexAt(i)->SetX(moved->GetVertexAt(i)->GetX() + 240);
+                     moved->GetVertexAt(i)->SetY(moved->GetVertexAt(i)->GetY() + 90);
+                 }
+                 moved->SetFillBitmapX(moved->GetFillBitmapX() + 240);
+                 moved->SetFillBitmapY(moved->GetFillBitmapY() + 90);
              }
+             Main().AddKeyFrame(frame->Duplicate());
+             int k = 0;
+             for (int t : {4, 2, 0})
+                 m_Doc.GetKeyFrame(k++)->SetTweensRaw(t);
          },
-         {".tw(Tw.get(v", "=D.i(_preloader.getAsset(", ".t({x:"}},
+         {".tw(Tw.get(v", "=D.i(_preloader.getAsset(", ".t({x:86,y:7},5));", ".t({x:240,y:90},5));"},
+         30,
+         // The own runtime's page shows no pictures.
+         false},
         // A square casting a drop shadow as it moves. The page blurs the
         // shadow a little, the stage does not; the own runtime's object
         // form casts none.

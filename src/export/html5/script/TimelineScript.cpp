@@ -1190,7 +1190,7 @@ void TimelineWriter::PrepareMoveChains()
             // frame.
             if (keys[n - 1].record && !spans[n - 1] && F - previous > 1)
                 previous = F - 1;
-            if (key.x != before->x || key.y != before->y || !place.empty())
+            if (key.x != before->x || key.y != before->y)
                 ChainStep(place, placeEnd, m_Timeline, name, previous, F,
                           "x:" + PlainFloat(baseX + key.x) + ",y:" + PlainFloat(baseY + key.y), F - previous);
             before = &key;
