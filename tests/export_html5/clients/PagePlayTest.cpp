@@ -160,10 +160,10 @@ protected:
     }
     // Holds the page at timeline frame `index` and compares it with our
     // drawing of key frame `key` at `step`.
-    void Hold(json& page, const std::string& name, int key, int step, int index, double least)
+    void Hold(json& page, const std::string& name, int key, int step, int index, double least, bool movieLook = false)
     {
         const std::string tag = name + "-" + std::to_string(index + 1);
-        ASSERT_TRUE(DrawFrame(m_Doc, key, step, Output(tag + ".png")));
+        ASSERT_TRUE(DrawFrame(m_Doc, key, step, Output(tag + ".png"), movieLook));
         page["steps"].push_back({{"frame", index}, {"screenshot", Output(tag + "-chromium.png").string()}});
         m_Holds.push_back({tag, least});
     }
@@ -1542,6 +1542,38 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
          30,
          // The own runtime's page shows no pictures.
          false},
+        // An octagon moving and growing under a still round mask, then
+        // eased: one object drawn through one mask, its eased span sampled
+        // through the same mask.
+        {"masked",
+         [&] {
+             NSidedShape* under = Definition(Main(), "under");
+             under->m_Level = 1;
+             NSidedShape* hole = Definition(Main(), "hole");
+             hole->m_Level = 2;
+             hole->SetIsMask(1);
+             hole->SetMaskDepth(1);
+             Polygon(Main(), under, 0, 200, 200, 8, 60, 0x8040C0);
+             Polygon(Main(), hole, 0, 300, 220, 24, 110, 0x000000);
+             for (auto [dx, radius] : {std::pair{180.0f, 90.0f}, {60.0f, 50.0f}}) {
+                 CVKeyFrame* frame = Main().m_KeyFrames.GetAt(Main().GetKeyFrameCount() - 1)->Duplicate();
+                 Main().AddKeyFrame(frame);
+                 ShapeByFrame* r = frame->FindShapeByDefinition(under);
+                 for (int i = 0; i < r->GetVertexCount(); ++i) {
+                     const float a = 6.2831853f * static_cast<float>(i) / 8.0f;
+                     r->GetVertexAt(i)->SetX(200 + dx + radius * std::cos(a));
+                     r->GetVertexAt(i)->SetY(220 + radius * std::sin(a));
+                 }
+             }
+             Main().m_KeyFrames.GetAt(1)->FindShapeByDefinition(under)->SetEasing(2);
+             int k = 0;
+             for (int t : {4, 3, 0})
+                 m_Doc.GetKeyFrame(k++)->SetTweensRaw(t);
+         },
+         {".tw(Tw.get(v", ",{$:", ".mask=v"},
+         30,
+         // The own runtime's key frames do not clip by the mask yet (20 dB).
+         false},
         // A square casting a drop shadow as it moves. The page blurs the
         // shadow a little, the stage does not; the own runtime's object
         // form casts none.
@@ -1576,7 +1608,8 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
             for (int k = 0; k < count; ++k) {
                 const int steps = k + 1 < count ? std::max(0, m_Doc.GetKeyFrame(k)->GetTweens()) : 0;
                 for (int step = 0; step <= steps; ++step) {
-                    Hold(page, name, k, step, index++, doc.least);
+                    // Masks clip at key frames as the movie shows them.
+                    Hold(page, name, k, step, index++, doc.least, true);
                     // The own page's canvas has no id.
                     if (own)
                         page["steps"].back()["canvas"] = "canvas";
@@ -1603,6 +1636,19 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
                          at = text.find(declaration, at + 1))
                         ++count;
                     EXPECT_LE(count, 1) << declaration << "\n" << text;
+                }
+                // The chained shape and its sampled span share the mask.
+                if (std::string(doc.name) == "masked") {
+                    const std::size_t at = text.find(".mask=v");
+                    ASSERT_NE(at, std::string::npos);
+                    const std::string mask = text.substr(at + 6, text.find(';', at) - at - 6);
+                    EXPECT_NE(text.find("var " + mask + "="), std::string::npos) << text;
+                    int through = 0;
+                    for (std::size_t m = text.find(".mask="); m != std::string::npos; m = text.find(".mask=", m + 1)) {
+                        ++through;
+                        EXPECT_EQ(text.compare(m + 6, mask.size() + 1, mask + ";"), 0) << text;
+                    }
+                    EXPECT_GE(through, 4) << "the object and the eased span's three steps\n" << text;
                 }
             }
         }

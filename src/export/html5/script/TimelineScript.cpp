@@ -577,6 +577,9 @@ void TimelineWriter::PrepareChains()
         PathItems path;
         unsigned colour = 0;
         float alpha = 1;
+        // The still mask the shape is drawn through, as declared.
+        const ShapeByFrame* mask = nullptr;
+        std::string maskText;
     };
     struct Step {
         SwfOutline outline;
@@ -602,9 +605,27 @@ void TimelineWriter::PrepareChains()
         frame->ResolveMasks(0);
         for (auto it = chains.begin(); it != chains.end();) {
             ShapeByFrame* r = frame->FindShapeByDefinition(it->first);
-            const bool plain = !r || (dynamic_cast<ShapeWVByFrame*>(r) && !r->GetGradient() && !r->m_MaskRecord &&
-                                      (r->GetScaledOutlineThickness() <= 0.0f ||
-                                       r->GetOutlineTransparency() == r->GetBodyTransparency()));
+            bool plain = !r || (dynamic_cast<ShapeWVByFrame*>(r) && !r->GetGradient() &&
+                                (r->GetScaledOutlineThickness() <= 0.0f ||
+                                 r->GetOutlineTransparency() == r->GetBodyTransparency()));
+            // A mask that stands still in every key frame of the shape is
+            // one object the chained shape is drawn through.
+            std::string maskText;
+            if (plain && r && r->m_MaskRecord) {
+                const ShapeByFrame* mask = r->m_MaskRecord;
+                const SwfOutline mo = mask->GetShape() && dynamic_cast<const ShapeWVByFrame*>(mask)
+                                          ? FrameShapeOutline(*mask, 0, 0, SwfShapeTransform{})
+                                          : SwfOutline{};
+                std::ostringstream text;
+                plain = !mo.Vertices.empty() && DeclareVector("m", mo, VectorStyle{}, true, m_OffsetX, m_OffsetY, &text);
+                maskText = text.str();
+                for (std::size_t j = 0; j < n && plain; ++j)
+                    if (const Key& earlier = it->second.keys[j]; earlier.record)
+                        plain = earlier.maskText == maskText;
+            } else if (plain && r) {
+                for (std::size_t j = 0; j < n && plain; ++j)
+                    plain = !it->second.keys[j].record || it->second.keys[j].maskText.empty();
+            }
             if (!plain) {
                 it = chains.erase(it);
                 continue;
@@ -612,6 +633,8 @@ void TimelineWriter::PrepareChains()
             if (r) {
                 Key& key = it->second.keys[n];
                 key.record = r;
+                key.mask = r->m_MaskRecord;
+                key.maskText = maskText;
                 key.outline = KeyOutline(*r);
                 // One declaration draws the border and the fill's presence
                 // of every key frame.
@@ -684,6 +707,13 @@ void TimelineWriter::PrepareChains()
         style.shadow = d;
         if (!DeclareVector(name, f.outline, style, false, m_OffsetX, m_OffsetY, &out))
             continue;
+        std::string maskName;
+        if (f.mask) {
+            maskName = NextName("v", m_C.counters.object);
+            DeclareVector(maskName, FrameShapeOutline(*f.mask, 0, 0, SwfShapeTransform{}), VectorStyle{}, true,
+                          m_OffsetX, m_OffsetY, &out);
+            out << name << ".mask=" << maskName << ";\r\n";
+        }
         // Frames on which the object shows: [first, last] pairs.
         ShownFrames frames;
         auto show = [&](int a, int b) { frames.Add(a, b); };
@@ -718,8 +748,11 @@ void TimelineWriter::PrepareChains()
                     if (s.outline.Vertices.empty())
                         continue;
                     const std::string shape = NextName("v", m_C.counters.object);
-                    if (DeclareVector(shape, s.outline, s.style, false, m_OffsetX, m_OffsetY, &sampled))
+                    if (DeclareVector(shape, s.outline, s.style, false, m_OffsetX, m_OffsetY, &sampled)) {
+                        if (!maskName.empty())
+                            sampled << shape << ".mask=" << maskName << ";\r\n";
                         sampled << m_Timeline << ".add(" << shape << ",[" << frame << "," << frame + 1 << "]);\r\n";
+                    }
                 }
             };
             // Toward a key frame without the shape: the stage's in-betweens
