@@ -354,6 +354,10 @@ private:
     std::map<const CShapeParent*, std::string> m_Chains;
     void PrepareChains();
     SwfOutline KeyOutline(const ShapeByFrame& r);
+    // A vector mask's declaration, to tell whether it stands still.
+    bool DeclaredMask(const ShapeByFrame& mask, std::string& text);
+    // Declares `mask` into `out` and draws `name` through it: the mask's name.
+    std::string DrawThroughMask(const std::string& name, const ShapeByFrame& mask, std::ostream& out);
     void PrepareTextChains();
     void PrepareMoveChains();
     // The line that adds `name` to the timeline on the frames it shows.
@@ -568,6 +572,27 @@ SwfOutline TimelineWriter::KeyOutline(const ShapeByFrame& r)
     return outline;
 }
 
+bool TimelineWriter::DeclaredMask(const ShapeByFrame& mask, std::string& text)
+{
+    if (!mask.GetShape() || !dynamic_cast<const ShapeWVByFrame*>(&mask))
+        return false;
+    const SwfOutline o = FrameShapeOutline(mask, 0, 0, SwfShapeTransform{});
+    std::ostringstream out;
+    if (o.Vertices.empty() || !DeclareVector("m", o, VectorStyle{}, true, m_OffsetX, m_OffsetY, &out))
+        return false;
+    text = out.str();
+    return true;
+}
+
+std::string TimelineWriter::DrawThroughMask(const std::string& name, const ShapeByFrame& mask, std::ostream& out)
+{
+    const std::string maskName = NextName("v", m_C.counters.object);
+    DeclareVector(maskName, FrameShapeOutline(mask, 0, 0, SwfShapeTransform{}), VectorStyle{}, true, m_OffsetX,
+                  m_OffsetY, &out);
+    out << name << ".mask=" << maskName << ";\r\n";
+    return maskName;
+}
+
 void TimelineWriter::PrepareChains()
 {
     const std::size_t K = m_KeyIndex.size();
@@ -611,20 +636,10 @@ void TimelineWriter::PrepareChains()
             // A mask that stands still in every key frame of the shape is
             // one object the chained shape is drawn through.
             std::string maskText;
-            if (plain && r && r->m_MaskRecord) {
-                const ShapeByFrame* mask = r->m_MaskRecord;
-                const SwfOutline mo = mask->GetShape() && dynamic_cast<const ShapeWVByFrame*>(mask)
-                                          ? FrameShapeOutline(*mask, 0, 0, SwfShapeTransform{})
-                                          : SwfOutline{};
-                std::ostringstream text;
-                plain = !mo.Vertices.empty() && DeclareVector("m", mo, VectorStyle{}, true, m_OffsetX, m_OffsetY, &text);
-                maskText = text.str();
+            if (plain && r) {
+                plain = !r->m_MaskRecord || DeclaredMask(*r->m_MaskRecord, maskText);
                 for (std::size_t j = 0; j < n && plain; ++j)
-                    if (const Key& earlier = it->second.keys[j]; earlier.record)
-                        plain = earlier.maskText == maskText;
-            } else if (plain && r) {
-                for (std::size_t j = 0; j < n && plain; ++j)
-                    plain = !it->second.keys[j].record || it->second.keys[j].maskText.empty();
+                    plain = !it->second.keys[j].record || it->second.keys[j].maskText == maskText;
             }
             if (!plain) {
                 it = chains.erase(it);
@@ -707,13 +722,7 @@ void TimelineWriter::PrepareChains()
         style.shadow = d;
         if (!DeclareVector(name, f.outline, style, false, m_OffsetX, m_OffsetY, &out))
             continue;
-        std::string maskName;
-        if (f.mask) {
-            maskName = NextName("v", m_C.counters.object);
-            DeclareVector(maskName, FrameShapeOutline(*f.mask, 0, 0, SwfShapeTransform{}), VectorStyle{}, true,
-                          m_OffsetX, m_OffsetY, &out);
-            out << name << ".mask=" << maskName << ";\r\n";
-        }
+        const std::string maskName = f.mask ? DrawThroughMask(name, *f.mask, out) : std::string();
         // Frames on which the object shows: [first, last] pairs.
         ShownFrames frames;
         auto show = [&](int a, int b) { frames.Add(a, b); };
@@ -748,11 +757,9 @@ void TimelineWriter::PrepareChains()
                     if (s.outline.Vertices.empty())
                         continue;
                     const std::string shape = NextName("v", m_C.counters.object);
-                    if (DeclareVector(shape, s.outline, s.style, false, m_OffsetX, m_OffsetY, &sampled)) {
-                        if (!maskName.empty())
-                            sampled << shape << ".mask=" << maskName << ";\r\n";
-                        sampled << m_Timeline << ".add(" << shape << ",[" << frame << "," << frame + 1 << "]);\r\n";
-                    }
+                    if (DeclareVector(shape, s.outline, s.style, false, m_OffsetX, m_OffsetY, &sampled))
+                        sampled << (maskName.empty() ? "" : shape + ".mask=" + maskName + ";\r\n") << m_Timeline
+                                << ".add(" << shape << ",[" << frame << "," << frame + 1 << "]);\r\n";
                 }
             };
             // Toward a key frame without the shape: the stage's in-betweens
