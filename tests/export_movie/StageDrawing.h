@@ -14,8 +14,9 @@
 #include "render/surface/SurfacePng.h"
 
 // Our drawing of key frame `key`, or of its in-between `step`, as the
-// render command draws it.
-inline bool DrawFrame(CZevDoc& doc, int key, int step, const std::filesystem::path& png)
+// render command draws it; with `movie` a key frame as the movie shows it
+// (masks clip what lies under them), as `render --movie` draws it.
+inline bool DrawFrame(CZevDoc& doc, int key, int step, const std::filesystem::path& png, bool movieLook = false)
 {
     CZevMovie& movie = *doc.GetMovie();
     const int width = static_cast<int>(doc.m_MovieWidth), height = static_cast<int>(doc.m_MovieHeight);
@@ -35,6 +36,8 @@ inline bool DrawFrame(CZevDoc& doc, int key, int step, const std::filesystem::pa
         view.GetMask().EnsureSize(width, height);
         view.DrawStageBorder(surface, origin, 1.0f, s.stageColor, s.workAreaColor, true);
         tweens.Draw(&doc, surface, view.GetMask(), origin, 1.0f, step);
+    } else if (movieLook) {
+        movie.m_KeyFrames.GetAt(key)->DrawMovie(view, origin, 1.0f);
     } else {
         movie.m_KeyFrames.GetAt(key)->DrawPlain(view, nullptr, origin, 1.0f);
     }

@@ -4,13 +4,16 @@
 
 #include "common/Mask.h"
 #include "common/Notices.h"
+#include "model/DocumentHost.h"
 #include "model/ModelStrings.h"
+#include "model/bitmap/ShapeBitmap.h"
 #include "model/gradient/Gradient.h"
 #include "model/shape/ShapeParent.h"
 #include "model/shape/vector/ShapeWVByFrame.h"
 #include "model/tween/TweenShapeWV.h"
 #include "model/vertex/OutlineBuffers.h"
 #include "platform/Messages.h"
+#include "render/polygon/BitmapPolygon.h"
 #include "render/polygon/GradientPolygon.h"
 #include "render/polygon/MaskPolygon.h"
 #include "render/polygon/Polygon.h"
@@ -99,9 +102,26 @@ void CTweenShapeWV::RenderFrame(CDocumentHost* /*document*/, CDibSurface& surfac
                                   : m_FrameGradients[static_cast<size_t>(std::clamp(
                                                          frame, 0, static_cast<int>(m_FrameGradients.size()) - 1))]
                                         .get();
+        CShapeBitmap* bitmap = m_pDefinition->GetFillBitmap();
+        if (bitmap && (!bitmap->ReadOnFirstUse(GetDocumentHost()) || bitmap->m_LoadFailed ||
+                       bitmap->GetWidth() <= 0 || bitmap->GetHeight() <= 0))
+            bitmap = nullptr;
         if (maskMode && mask) {
             mask->m_bUsed = 1;
             CMaskPolygon fill(mask, factor, shift);
+            fill.Fill(list);
+        } else if (bitmap) {
+            // The picture goes with the shape: its place and matrix are the
+            // step's blend of the two key frames', as a key frame draws it.
+            const float ox = static_cast<float>(
+                static_cast<int>(static_cast<float>(GetBitmapXAt(frame, false)) * s + static_cast<float>(offset.x) + 0.5f));
+            const float oy = static_cast<float>(
+                static_cast<int>(static_cast<float>(GetBitmapYAt(frame, false)) * s + static_cast<float>(offset.y) + 0.5f));
+            CBitmapPolygon fill(&surface, mask, masked, antiAlias, factor, shift, bitmap, s, bodyT, 0, e.sx, e.sy,
+                                e.k1, e.k0, static_cast<float>(GetBitmapScaleXAt(frame, false)),
+                                static_cast<float>(GetBitmapScaleYAt(frame, false)),
+                                static_cast<float>(GetBitmapSkew0At(frame, false)),
+                                static_cast<float>(GetBitmapSkew1At(frame, false)), 0, 0, 0, 0, ox, oy);
             fill.Fill(list);
         } else if (gradient) {
             // The gradient maps a pixel's offset from the origin, so its box

@@ -160,10 +160,10 @@ protected:
     }
     // Holds the page at timeline frame `index` and compares it with our
     // drawing of key frame `key` at `step`.
-    void Hold(json& page, const std::string& name, int key, int step, int index, double least)
+    void Hold(json& page, const std::string& name, int key, int step, int index, double least, bool movieLook = false)
     {
         const std::string tag = name + "-" + std::to_string(index + 1);
-        ASSERT_TRUE(DrawFrame(m_Doc, key, step, Output(tag + ".png")));
+        ASSERT_TRUE(DrawFrame(m_Doc, key, step, Output(tag + ".png"), movieLook));
         page["steps"].push_back({{"frame", index}, {"screenshot", Output(tag + "-chromium.png").string()}});
         m_Holds.push_back({tag, least});
     }
@@ -718,9 +718,9 @@ TEST_F(PagePlay, OutputFormsPagesSlidersAndHostileNames)
                       "MC.root().children.filter(function(c){return c.text!==undefined;}).length]);})();})"}});
         page["steps"].push_back(
             {{"eval", "new Promise(function(done){var t0=Date.now();(function poll(){"
-                      "var p=MC.root().children.filter(function(c){return c.text==='Pulsing';})[0];"
-                      "if(p&&p.scaleX>1.01){done(true);return;}"
-                      "if(Date.now()-t0>3000){done(p?p.scaleX:null);return;}setTimeout(poll,50);})();})"}});
+                      "var p=MC.root().children.filter(function(c){return c.scaleX>1.01;})[0];"
+                      "if(p){done(true);return;}"
+                      "if(Date.now()-t0>3000){done(null);return;}setTimeout(poll,50);})();})"}});
         page["steps"].push_back(
             {{"eval", "new Promise(function(done){var t0=Date.now();(function poll(){"
                       "var i=document.querySelector('#pic img');"
@@ -749,7 +749,9 @@ TEST_F(PagePlay, OutputFormsPagesSlidersAndHostileNames)
     ASSERT_EQ(elements.size(), 3u) << elements.dump();
     EXPECT_EQ(elements[2], json::array({30, "bounce"})) << elements.dump();
     EXPECT_TRUE(fs::exists(Output("elements/pic.png")));
-    EXPECT_EQ(elements[0], json::array({"Letters", 7, true, "typed <here>", true, "bold", 1})) << elements.dump();
+    // The pulsing text stands on the canvas by its letters' outlines, not
+    // as a text object.
+    EXPECT_EQ(elements[0], json::array({"Letters", 7, true, "typed <here>", true, "bold", 0})) << elements.dump();
     EXPECT_EQ(elements[1], true) << "the motion script did not scale its text: " << elements.dump();
     EXPECT_TRUE(fs::exists(Output("elements/jquery.textillate.js")));
     const json& mobile = report["pages"][mobilePage]["results"];
@@ -905,7 +907,7 @@ TEST_F(PagePlay, ScriptActionsRunAndTextLinesStandAsOnTheStage)
     page["steps"].push_back(
         {{"eval", "(function(){var t=D.t('MM','serif',30,'#000','400',{mw:25});"
                   "return Math.round(t.getMeasuredWidth()*t.scaleX);})()"}});
-    Hold(page, "scripts", 0, 0, 0, 20);
+    Hold(page, "scripts", 0, 0, 0, 25);
     // A page of a text field alone has no canvas and no canvas runtime, and
     // its body asks for no init() it lacks.
     NewDocument();
@@ -972,16 +974,10 @@ TEST_F(PagePlay, ScriptActionsRunAndTextLinesStandAsOnTheStage)
     ASSERT_GE(results.size(), 5u) << results.dump();
     EXPECT_EQ(results[0], json::array({1, 2, "clip", nullptr})) << results.dump();
     EXPECT_EQ(results[2], "pressed");
-    const double k = 30.0 / kGlyphReferenceHeight;
-    const int step = static_cast<int>(1.5f * k * font->GetLineHeight());
-    ASSERT_EQ(results[3].size(), 2u) << results.dump();
-    EXPECT_EQ(results[3][0][0], "center");
-    EXPECT_EQ(results[3][0][1], step);
-    // The character-height font is drawn at its size as the em.
-    EXPECT_NE(results[3][1][2].get<std::string>().find("40.00px"), std::string::npos) << results.dump();
-    // The same face here and in the program: the width stays as it is.
-    EXPECT_NEAR(results[3][0][3].get<double>(), 1.0, 0.03) << results.dump();
-    EXPECT_NEAR(results[3][1][3].get<double>(), 1.0, 0.03) << results.dump();
+    // Texts whose letters have outlines are drawn by them, lines, alignment
+    // and the character-height size as the stage lays them out (the held
+    // frame shows it); none is left to the browser's fonts.
+    EXPECT_TRUE(results[3].empty()) << results.dump();
     EXPECT_NEAR(results[4].get<double>(), 50, 1.5) << results.dump();
     EXPECT_EQ(report["pages"][1]["results"], json::array({json::array({"only me", false, "undefined", false})}))
         << report["pages"][1].dump();
@@ -1122,10 +1118,6 @@ TEST_F(PagePlay, MediaOfASavedDocumentAreCopiedBesideThePage)
 TEST_F(PagePlay, KeyFramesShowTheirTransitions)
 {
     NewDocument();
-    for (int k = 1; k < 3; ++k)
-        m_Doc.AppendNewKeyFrame();
-    for (int k = 0; k < 3; ++k)
-        m_Doc.GetKeyFrame(k)->SetTweensRaw(k < 2 ? 3 : 0);
     const int left = 304 - static_cast<int>(m_Doc.m_MovieWidth / 2), top = 203 - static_cast<int>(m_Doc.m_MovieHeight / 2);
     auto* spin = new CSpinEffect;
     spin->SetDegrees(20);
@@ -1140,9 +1132,8 @@ TEST_F(PagePlay, KeyFramesShowTheirTransitions)
                   {"spin", spin, 400, 150}};
     for (const auto& c : shapes) {
         NSidedShape* d = Definition(Main(), c.name);
-        for (int k = 0; k < 3; ++k)
-            Polygon(Main(), d, k, static_cast<float>(left) + c.x, static_cast<float>(top) + c.y, c.effect == spin ? 3 : 8,
-                    60, 0x2060C0);
+        Polygon(Main(), d, 0, static_cast<float>(left) + c.x, static_cast<float>(top) + c.y, c.effect == spin ? 3 : 8,
+                60, 0x2060C0);
         if (c.effect == spin) {
             d->AddSpinRotateEffect(spin);
             continue;
@@ -1150,6 +1141,41 @@ TEST_F(PagePlay, KeyFramesShowTheirTransitions)
         c.effect->SetKeyFrameCount(2);
         d->AddTransition(c.effect);
     }
+    // A gradient square fading out, and a square that turns as it crosses
+    // the stage.
+    NSidedShape* shaded = Definition(Main(), "shaded");
+    {
+        auto gradient = std::make_unique<CGradient>();
+        gradient->m_Linear = 1;
+        for (auto [position, colour] : {std::pair{0.0f, 0x0000FFu}, {1.0f, 0xFF8000u}}) {
+            auto band = std::make_unique<CGradientBand>();
+            band->m_Position = position;
+            band->m_Color = colour;
+            gradient->AddBand(std::move(band));
+        }
+        Polygon(Main(), shaded, 0, static_cast<float>(left) + 480, static_cast<float>(top) + 250, 4, 40, 0)
+            ->SetGradient(gradient.release());
+    }
+    auto* fadeOut = new CFadeOut;
+    fadeOut->SetKeyFrameCount(2);
+    shaded->AddTransition(fadeOut);
+    NSidedShape* turning = Definition(Main(), "turning");
+    Polygon(Main(), turning, 0, static_cast<float>(left + 340), static_cast<float>(top) + 40, 4, 30, 0xC04080);
+    auto* turn = new CRotateEffect;
+    turn->SetDegrees(30);
+    turn->SetAllFramesFlag(1);
+    turning->AddSpinRotateEffect(turn);
+    // The key frames after the first as the editor makes them, copies of
+    // the one before; the turning square moves on.
+    for (int k = 1; k < 3; ++k) {
+        CVKeyFrame* frame = Main().m_KeyFrames.GetAt(k - 1)->Duplicate();
+        Main().AddKeyFrame(frame);
+        ShapeByFrame* r = frame->FindShapeByDefinition(turning);
+        for (int i = 0; i < r->GetVertexCount(); ++i)
+            r->GetVertexAt(i)->SetX(r->GetVertexAt(i)->GetX() + 60);
+    }
+    for (int k = 0; k < 3; ++k)
+        m_Doc.GetKeyFrame(k)->SetTweensRaw(k < 2 ? 3 : 0);
     const fs::path folder = Output("transitions");
     fs::remove_all(folder);
     fs::create_directories(folder);
@@ -1162,6 +1188,42 @@ TEST_F(PagePlay, KeyFramesShowTheirTransitions)
     // The key frames, and an in-between of each span.
     for (int index : {0, 2, 4, 6, 8})
         HoldRendered(page, zev, "transitions-" + std::to_string(index + 1), index, 30);
+    // The same movie on the program's own runtime, every frame.
+    m_Doc.m_Html5Export = 1;
+    const fs::path ownZev = folder / "own.zev";
+    ASSERT_EQ(m_Doc.OnSaveDocument(ownZev.string()), 1) << m_Messages.LastText();
+    const ProgramRun ownRun = RunProgram(PELLWICK_PROGRAM, {"export", ownZev.string(), "--html5", "-o",
+                                                            (folder / "own.html").string()});
+    ASSERT_EQ(ownRun.exitCode, 0) << ownRun.out << ownRun.err;
+    EXPECT_EQ(ownRun.out.find("transition or turn"), std::string::npos) << ownRun.out;
+    json& own = Queue("transitions/own.html");
+    own["ready"] = kOwnReady;
+    for (int index = 0; index <= 8; ++index) {
+        HoldRendered(own, ownZev, "transitions-own-" + std::to_string(index + 1), index, 30);
+        own["steps"].back()["canvas"] = "canvas";
+    }
+    m_Doc.m_Html5Export = 0;
+    {
+        // The still shapes go in wrappers whose steps follow the effects;
+        // none is drawn frame by frame.
+        std::string script;
+        ASSERT_TRUE(platform::ReadWholeFile(folder / "own.js", script) || platform::ReadWholeFile(folder / "own.html", script));
+        EXPECT_NE(script.find("v_0.t(0,"), std::string::npos) << script;
+        EXPECT_NE(script.find("'alpha',0,"), std::string::npos) << script;
+        EXPECT_NE(script.find("'rotation',"), std::string::npos) << script;
+        // One declaration for each of the five octagons and the turning
+        // square. The gradient's in-betweens carry the fade in their bands,
+        // which no wrapper gives: those are sampled.
+        auto declared = [&](const std::string& fill) {
+            std::size_t n = 0;
+            for (std::size_t at = script.find("new D(D.VECTOR"); at != std::string::npos;
+                 at = script.find("new D(D.VECTOR", at + 1))
+                n += script.compare(script.find("$f,", at) + 3, fill.size(), fill) == 0 ? 1 : 0;
+            return n;
+        };
+        EXPECT_EQ(declared("'#c06020'"), 5u) << script;
+        EXPECT_EQ(declared("'#8040c0'"), 1u) << script;
+    }
 
     // A text and a clip fading in: half way at their second key frame
     // (browser and program letters differ a little, hence the lower mark);
@@ -1195,8 +1257,8 @@ TEST_F(PagePlay, KeyFramesShowTheirTransitions)
     HoldRendered(fading, fadingZev, "transitions-fading-5", 4, 20);
     const json report = Run();
     JudgeHolds(true);
-    ASSERT_EQ(report["pages"].size(), 2u) << report.dump();
-    const json& alphas = report["pages"][1]["results"];
+    ASSERT_EQ(report["pages"].size(), 3u) << report.dump();
+    const json& alphas = report["pages"][2]["results"];
     ASSERT_FALSE(alphas.empty()) << report.dump();
     EXPECT_EQ(alphas[0], json::array({0, 0.25, 0.5})) << alphas.dump();
 }
@@ -1387,9 +1449,8 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
                  m_Doc.GetKeyFrame(k++)->SetTweensRaw(t);
          },
          {".tw(Tw.get(v", ".t({x:250,y:50}"}},
-        // A line of text moving and fading, beside a shape; the browser's
-        // face of the font is not the outlines the stage draws, hence the
-        // lower match.
+        // A line of text moving and fading, beside a shape: drawn by the
+        // font's outlines, as the stage draws it.
         {"text",
          [&] {
              keys({5, 0});
@@ -1401,7 +1462,136 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
              Polygon(Main(), d, 1, 450, 300, 5, 30, 0x2060A0);
          },
          {".t({x:", ".t({alpha:"},
-         20},
+         30},
+        // A clip of two shapes that moves, turns a little and fades in straight
+        // blends, then eases; a button crossing the stage beside it. Each is
+        // one object: a chain of its matrix terms, the eased span a step a
+        // frame.
+        {"placed",
+         [&] {
+             keys({4, 3, 0});
+             CShapeSprite* clip = AddClip(Main(), "Ball", {0});
+             Polygon(*clip->GetMovie(), Definition(*clip->GetMovie(), "disc"), 0, 0, 0, 12, 40, 0xC03030);
+             Polygon(*clip->GetMovie(), Definition(*clip->GetMovie(), "spot"), 0, 10, -10, 6, 12, 0xF0F020);
+             Place<CSpriteByFrame>(clip, 0, 150, 150);
+             CSpriteByFrame* middle = Place<CSpriteByFrame>(clip, 1, 380, 220);
+             middle->SetSymbolScaleX(0.866f);
+             middle->SetSymbolScaleY(0.866f);
+             middle->SetSymbolSkew0(0.5f);
+             middle->SetSymbolSkew1(-0.5f);
+             middle->SetBodyTransparency(100);
+             middle->SetEasing(2);
+             Place<CSpriteByFrame>(clip, 2, 250, 320);
+             auto* button = new CShapeButton("crossing");
+             button->InitMovie(m_Doc);
+             button->m_Visible = 1;
+             button->GetMovie()->AddKeyFrame(CVKeyFrame::CreateEmpty());
+             Polygon(*button->GetMovie(), Definition(*button->GetMovie(), "face"), 0, 0, 0, 4, 30, 0x3366CC);
+             Main().AddShapeParent(button);
+             for (auto [k, x] : {std::pair{0, 450.0f}, {1, 520.0f}, {2, 520.0f}})
+                 Place<CButtonByFrame>(button, k, x, 100 + 60.0f * k);
+         },
+         {".tw(Tw.get(mc", ".tw(Tw.get(btn", ".set({ma:1,mb:0,mc:0,md:1,mx:", "{mx:", "},1).t({ma:"},
+         30,
+         // The own runtime declares no clips.
+         false},
+        // A picture as imported and a diamond filled with it, crossing the
+        // stage together and then held: each one object whose place is
+        // chained, the picture moving with its shape.
+        {"pictured",
+         [&] {
+             std::string out;
+             const fs::path picture = Output("pictured-quads.png");
+             ASSERT_EQ(RunCommand("convert -size 20x20 xc:'#d02020' xc:'#20a020' +append \\( -size 20x20 "
+                                  "xc:'#2040d0' xc:'#e0c020' +append \\) -append 'PNG24:" + picture.string() + "'",
+                                  out), 0) << out;
+             auto* bitmap = new CDavBitmap(picture.string());
+             ASSERT_TRUE(bitmap->LoadImage(m_Doc, 1, 1, 1)) << picture;
+             Main().AddShapeBitmap(bitmap);
+             NSidedShape* upright = Definition(Main(), "upright");
+             upright->SetFillBitmap(bitmap);
+             NSidedShape* diamond = Definition(Main(), "diamond");
+             diamond->SetFillBitmap(bitmap);
+             auto* plain = new NSidedByFrame(upright, 0, 0, 0, 1);
+             for (auto [x, y] : {std::pair{150.0f, 120.0f}, {190.0f, 120.0f}, {190.0f, 160.0f}, {150.0f, 160.0f}})
+                 plain->AddLineVertex(x, y, 0);
+             plain->SetFillBitmapX(150);
+             plain->SetFillBitmapY(120);
+             m_Doc.GetKeyFrame(0)->AddShape(plain);
+             NSidedByFrame* r = Polygon(Main(), diamond, 0, 200, 280, 4, 60, 0);
+             r->SetBsx(1.5f), r->SetBco(0.4f), r->SetBsi(-0.2f), r->SetBsy(0.8f);
+             r->SetFillBitmapX(150);
+             r->SetFillBitmapY(230);
+             // Key frames made as the editor makes them: copies, moved.
+             CVKeyFrame* frame = Main().m_KeyFrames.GetAt(0)->Duplicate();
+             Main().AddKeyFrame(frame);
+             for (ShapeByFrame* moved : frame->CurrentShapes()) {
+                 for (int i = 0; i < moved->GetVertexCount(); ++i) {
+                     moved->GetVertexAt(i)->SetX(moved->GetVertexAt(i)->GetX() + 240);
+                     moved->GetVertexAt(i)->SetY(moved->GetVertexAt(i)->GetY() + 90);
+                 }
+                 moved->SetFillBitmapX(moved->GetFillBitmapX() + 240);
+                 moved->SetFillBitmapY(moved->GetFillBitmapY() + 90);
+             }
+             Main().AddKeyFrame(frame->Duplicate());
+             int k = 0;
+             for (int t : {4, 2, 0})
+                 m_Doc.GetKeyFrame(k++)->SetTweensRaw(t);
+         },
+         {".tw(Tw.get(v", "=D.i(_preloader.getAsset(", ".t({x:86,y:7},5));", ".t({x:240,y:90},5));"},
+         30,
+         // The own runtime's page shows no pictures.
+         false},
+        // An octagon moving and growing under a still round mask, then
+        // eased: one object drawn through one mask, its eased span sampled
+        // through the same mask.
+        {"masked",
+         [&] {
+             NSidedShape* under = Definition(Main(), "under");
+             under->m_Level = 1;
+             NSidedShape* hole = Definition(Main(), "hole");
+             hole->m_Level = 2;
+             hole->SetIsMask(1);
+             hole->SetMaskDepth(1);
+             Polygon(Main(), under, 0, 200, 200, 8, 60, 0x8040C0);
+             Polygon(Main(), hole, 0, 300, 220, 24, 110, 0x000000);
+             for (auto [dx, radius] : {std::pair{180.0f, 90.0f}, {60.0f, 50.0f}}) {
+                 CVKeyFrame* frame = Main().m_KeyFrames.GetAt(Main().GetKeyFrameCount() - 1)->Duplicate();
+                 Main().AddKeyFrame(frame);
+                 ShapeByFrame* r = frame->FindShapeByDefinition(under);
+                 for (int i = 0; i < r->GetVertexCount(); ++i) {
+                     const float a = 6.2831853f * static_cast<float>(i) / 8.0f;
+                     r->GetVertexAt(i)->SetX(200 + dx + radius * std::cos(a));
+                     r->GetVertexAt(i)->SetY(220 + radius * std::sin(a));
+                 }
+             }
+             Main().m_KeyFrames.GetAt(1)->FindShapeByDefinition(under)->SetEasing(2);
+             int k = 0;
+             for (int t : {4, 3, 0})
+                 m_Doc.GetKeyFrame(k++)->SetTweensRaw(t);
+         },
+         {".tw(Tw.get(v", ",{$:", ".mask=v"},
+         30,
+         // The own runtime's key frames do not clip by the mask yet (20 dB).
+         false},
+        // A square casting a drop shadow as it moves. The page blurs the
+        // shadow a little, the stage does not; the own runtime's object
+        // form casts none.
+        {"shadowed",
+         [&] {
+             keys({4, 0});
+             NSidedShape* d = Definition(Main(), "shadowed");
+             d->SetShadow(true);
+             d->SetShadowColor(0x303030);
+             d->SetShadowTransparency(100);
+             d->SetShadowOffsetX(8);
+             d->SetShadowOffsetY(6);
+             Polygon(Main(), d, 0, 150, 150, 4, 50, 0x40A0E0);
+             Polygon(Main(), d, 1, 400, 250, 4, 50, 0x40A0E0);
+         },
+         {".shadow=new createjs.Shadow(\"rgba(48,48,48,0.607843)\",8,6,5);"},
+         25,
+         false},
     };
     for (const Document& doc : documents) {
         for (int own = 0; own < (doc.own ? 2 : 1); ++own) {
@@ -1418,7 +1608,8 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
             for (int k = 0; k < count; ++k) {
                 const int steps = k + 1 < count ? std::max(0, m_Doc.GetKeyFrame(k)->GetTweens()) : 0;
                 for (int step = 0; step <= steps; ++step) {
-                    Hold(page, name, k, step, index++, doc.least);
+                    // Masks clip at key frames as the movie shows them.
+                    Hold(page, name, k, step, index++, doc.least, true);
                     // The own page's canvas has no id.
                     if (own)
                         page["steps"].back()["canvas"] = "canvas";
@@ -1437,9 +1628,72 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
             } else {
                 for (const std::string& form : doc.chained)
                     EXPECT_NE(text.find(form), std::string::npos) << form << "\n" << text;
+                // A chained clip, button or picture is declared once for its
+                // whole life.
+                for (const char* declaration : {"=new MC(false, null);", "=new Btn(", "=D.i("}) {
+                    int count = 0;
+                    for (std::size_t at = text.find(declaration); at != std::string::npos;
+                         at = text.find(declaration, at + 1))
+                        ++count;
+                    EXPECT_LE(count, 1) << declaration << "\n" << text;
+                }
+                // The chained shape and its sampled span share the mask.
+                if (std::string(doc.name) == "masked") {
+                    const std::size_t at = text.find(".mask=v");
+                    ASSERT_NE(at, std::string::npos);
+                    const std::string mask = text.substr(at + 6, text.find(';', at) - at - 6);
+                    EXPECT_NE(text.find("var " + mask + "="), std::string::npos) << text;
+                    int through = 0;
+                    for (std::size_t m = text.find(".mask="); m != std::string::npos; m = text.find(".mask=", m + 1)) {
+                        ++through;
+                        EXPECT_EQ(text.compare(m + 6, mask.size() + 1, mask + ";"), 0) << text;
+                    }
+                    EXPECT_GE(through, 4) << "the object and the eased span's three steps\n" << text;
+                }
             }
         }
     }
     Run();
+    JudgeHolds();
+}
+
+// Texts in a font the browser does not have: Chromium sees only the
+// Liberation faces, the document's texts are in DejaVu Sans. Written by
+// their outlines, every frame still shows them as `render` does, on both
+// runtimes.
+TEST_F(PagePlay, TextLooksTheSameWhereItsFontIsMissing)
+{
+    for (int own = 0; own < 2; ++own) {
+        NewDocument();
+        m_Doc.AppendNewKeyFrame();
+        m_Doc.GetKeyFrame(0)->SetTweensRaw(3);
+        CShapeText* moving = OutlinedText("Pellwick 27", 700, 40);
+        Place<CTextByFrame>(moving, 0, 120, 120);
+        Place<CTextByFrame>(moving, 1, 220, 180)->SetBodyTransparency(80);
+        CShapeText* lines = OutlinedText("Two lines\nof text", 400, 30);
+        for (int k = 0; k < 2; ++k)
+            Place<CTextByFrame>(lines, k, 300, 300);
+        m_Doc.m_Html5Export = own;
+        const std::string name = std::string("fontless-") + (own ? "own" : "createjs");
+        json& page = Export(name);
+        if (own)
+            page["ready"] = kOwnReady;
+        for (int index = 0; index < 5; ++index) {
+            Hold(page, name, index < 4 ? 0 : 1, index < 4 ? index : 0, index, 30);
+            if (own)
+                page["steps"].back()["canvas"] = "canvas";
+        }
+        std::string script;
+        ASSERT_TRUE(platform::ReadWholeFile(Output(name) / "page.js", script) ||
+                    platform::ReadWholeFile(Output(name) / "page.html", script));
+        // No text is left to the browser's fonts.
+        EXPECT_EQ(script.find("DejaVu"), std::string::npos) << script;
+    }
+    const fs::path conf = Output("liberation-only.conf");
+    std::ofstream(conf) << "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n"
+                           "<fontconfig>\n  <dir>/usr/share/fonts/truetype/liberation</dir>\n</fontconfig>\n";
+    ASSERT_EQ(setenv("FONTCONFIG_FILE", conf.c_str(), 1), 0);
+    Run();
+    ASSERT_EQ(setenv("FONTCONFIG_FILE", PELLWICK_TEST_DATA "/fonts/fonts.conf", 1), 0);
     JudgeHolds();
 }

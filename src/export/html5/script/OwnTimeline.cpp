@@ -12,6 +12,8 @@
 
 #include "export/html5/script/ClipWalkers.h"
 #include "export/html5/script/Escape.h"
+#include "export/html5/script/KeyFrameEffect.h"
+#include "export/html5/script/TextOutline.h"
 #include "export/swf/ShapeTags.h"
 #include "format/swf/SwfRecords.h"
 #include "model/action/Action.h"
@@ -130,9 +132,14 @@ private:
                  bool wrap, int ox, int oy);
     void DeclareText(std::ostream& out, const ShapeByFrame& r, const std::string& v, const std::string& text, float x,
                      float y, bool place, const std::string& colour);
+    bool DeclareOutlinedText(std::ostream& out, const ShapeByFrame& r, const std::string& v, float ox, float oy);
     void DeclareButton(ShapeByFrame& r, const std::string& name);
     void WriteObject(CShapeParent& d);
     void WriteVector(CShapeParent& d, int first, int last);
+    void WriteEffectVector(CShapeParent& d, int first, int last);
+    // A shape's vector array, its gradient laid over `box` (page pixels).
+    VectorPath StyledPath(const SwfOutline& o, unsigned fill, float thickness, unsigned border,
+                          const CGradient* gradient, float left, float top, float width, float height) const;
     std::string Visibility(const std::vector<std::pair<int, int>>& shown, bool always) const;
     std::string FontText(const CShapeParent& d) const;
 };
@@ -294,6 +301,26 @@ void OwnWriter::DeclareText(std::ostream& out, const ShapeByFrame& r, const std:
     out << v << ".setOptions({font:'" << FontText(*r.GetShape()) << "',color:'#" << colour << "'});" << kOwnEol;
 }
 
+bool OwnWriter::DeclareOutlinedText(std::ostream& out, const ShapeByFrame& r, const std::string& v, float ox, float oy)
+{
+    SwfOutline o;
+    if (!TextRecordOutline(r, o))
+        return false;
+    const auto dx = static_cast<int32_t>(std::lround(ox * 20.0f)), dy = static_cast<int32_t>(std::lround(oy * 20.0f));
+    for (SwfOutlineVertex& p : o.Vertices) {
+        p.X -= dx, p.Y -= dy;
+        p.ControlX -= dx, p.ControlY -= dy;
+    }
+    const VectorPath p = Path(o, r.GetBodyColor(), true, 0.0f, 0, 0, 0);
+    if (!p.ok)
+        return false;
+    out << "var " << v << " = new D(D.VECTOR, [";
+    for (std::size_t i = 0; i < p.items.size(); ++i)
+        out << (i ? "," : "") << p.items[i];
+    out << "]);" << kOwnEol;
+    return true;
+}
+
 // The object-form declaration of one record; false when nothing was
 // declared.
 bool OwnWriter::Declare(ShapeByFrame& r, const std::string& name, const std::string& wrapper, const std::string& colour,
@@ -303,9 +330,12 @@ bool OwnWriter::Declare(ShapeByFrame& r, const std::string& name, const std::str
     const std::string v = wrap ? wrapper : name;
     std::ostringstream decl;
     if (r.IsText()) {
+        CRect b;
+        r.GetBoundingRect(b, CPoint{0, 0}, 1.0f);
         std::string text;
         d.GetText(text);
-        DeclareText(decl, r, v, text, 0, 0, false, colour);
+        if (!DeclareOutlinedText(decl, r, v, static_cast<float>(b.left), r.GetYTranslate()))
+            DeclareText(decl, r, v, text, 0, 0, false, colour);
     } else if (const CShapeBitmap* bitmap = d.GetFillBitmap(); bitmap && !d.IsVectorShape()) {
         const std::string id = BitmapAssetName(m_C.media, *bitmap);
         decl << "var " << v << " = new D(D.BITMAP, " << JsString(id) << ");" << kOwnEol;
@@ -507,7 +537,7 @@ void OwnWriter::WriteVector(CShapeParent& d, int first, int last)
             for (std::size_t i = 0; i < p.items.size(); ++i)
                 sampled << (i ? "," : "") << p.items[i];
             sampled << "]);" << kOwnEol;
-            const int tr = std::clamp(tween.GetBodyTransparencyAt(step), 0, 255);
+            const int tr = p.gradient ? 0 : std::clamp(tween.GetBodyTransparencyAt(step), 0, 255);
             if (tr > 0)
                 sampled << s << ".alpha = " << Real(1.0 - tr / 255.0) << ";" << kOwnEol;
             const int at = m_S[k] + step;
@@ -702,6 +732,366 @@ void OwnWriter::WriteVector(CShapeParent& d, int first, int last)
     m_Out << sampled.str();
 }
 
+VectorPath OwnWriter::StyledPath(const SwfOutline& o, unsigned fill, float thickness, unsigned border,
+                                 const CGradient* gradient, float left, float top, float width, float height) const
+{
+    VectorPath p = Path(o, fill, o.Filled, o.Lined ? thickness : 0.0f, border, m_X0, m_Y0);
+    if (p.ok && gradient && o.Filled && gradient->GetBandCount() > 0)
+        AddGradient(p, GradientItems(*gradient, left, top, width, height));
+    return p;
+}
+
+namespace {
+
+// A frame of a shape as the stage draws it, its transitions and turns
+// applied.
+struct FrameLook {
+    bool present = false;
+    SwfOutline outline;
+    VectorPath path;
+    float thickness = 0;
+    int transparency = 0;
+};
+
+// Where the wrapper of a shape stands at a frame: x' = R(rotation) ·
+// S(scaleX, scaleY) · p + (x, y), and its alpha.
+struct WrapperPlace {
+    bool fits = false;
+    float x = 0, y = 0, rotation = 0, scaleX = 1, scaleY = 1, alpha = 1;
+};
+
+// The points of an outline in page pixels, control points included.
+std::vector<std::pair<double, double>> OutlinePoints(const SwfOutline& o)
+{
+    std::vector<std::pair<double, double>> out;
+    for (const SwfOutlineVertex& v : o.Vertices) {
+        if (v.Curve)
+            out.emplace_back(v.ControlX / 20.0, v.ControlY / 20.0);
+        out.emplace_back(v.X / 20.0, v.Y / 20.0);
+    }
+    return out;
+}
+
+WrapperPlace FitPlaceAsWalked(const SwfOutline& from, const SwfOutline& to);
+
+// The map that takes the points of `from` to those of `to` within a
+// fraction of a pixel: a turn and a scale on each axis, and a shift. The
+// two may walk one contour from different starts (a shape's outline starts
+// at its topmost point, which a turn moves).
+WrapperPlace FitPlace(const SwfOutline& from, const SwfOutline& to)
+{
+    WrapperPlace w = FitPlaceAsWalked(from, to);
+    const std::size_t n = to.Vertices.size();
+    bool single = n > 1 && n == from.Vertices.size() && n <= 256;
+    for (std::size_t i = 1; i < n && single; ++i)
+        single = !to.Vertices[i].Restart;
+    for (std::size_t by = 1; by < n && single && !w.fits; ++by) {
+        SwfOutline shifted = to;
+        for (std::size_t i = 0; i < n; ++i)
+            shifted.Vertices[i] = to.Vertices[(i + by) % n];
+        for (std::size_t i = 0; i < n; ++i)
+            shifted.Vertices[i].Restart = i == 0 && to.Vertices[0].Restart;
+        w = FitPlaceAsWalked(from, shifted);
+    }
+    return w;
+}
+
+WrapperPlace FitPlaceAsWalked(const SwfOutline& from, const SwfOutline& to)
+{
+    WrapperPlace w;
+    if (from.Vertices.size() != to.Vertices.size() || from.Filled != to.Filled || from.Lined != to.Lined ||
+        from.Closed != to.Closed)
+        return w;
+    for (std::size_t i = 0; i < from.Vertices.size(); ++i)
+        if (from.Vertices[i].Curve != to.Vertices[i].Curve ||
+            (i > 0 && from.Vertices[i].Restart != to.Vertices[i].Restart))
+            return w;
+    const auto p = OutlinePoints(from), q = OutlinePoints(to);
+    // Least squares for (a, c, tx) and (b, d, ty) over the points.
+    double m[3][3] = {}, rx[3] = {}, ry[3] = {};
+    for (std::size_t i = 0; i < p.size(); ++i) {
+        const double v[3] = {p[i].first, p[i].second, 1.0};
+        for (int r = 0; r < 3; ++r) {
+            for (int c = 0; c < 3; ++c)
+                m[r][c] += v[r] * v[c];
+            rx[r] += v[r] * q[i].first;
+            ry[r] += v[r] * q[i].second;
+        }
+    }
+    const auto det3 = [](const double (&a)[3][3]) {
+        return a[0][0] * (a[1][1] * a[2][2] - a[1][2] * a[2][1]) - a[0][1] * (a[1][0] * a[2][2] - a[1][2] * a[2][0]) +
+               a[0][2] * (a[1][0] * a[2][1] - a[1][1] * a[2][0]);
+    };
+    const double det = det3(m);
+    if (std::fabs(det) < 1e-6)
+        return w;
+    auto solve = [&](const double (&rhs)[3], double (&out)[3]) {
+        for (int col = 0; col < 3; ++col) {
+            double t[3][3];
+            for (int r = 0; r < 3; ++r)
+                for (int c = 0; c < 3; ++c)
+                    t[r][c] = c == col ? rhs[r] : m[r][c];
+            out[col] = det3(t) / det;
+        }
+    };
+    double ux[3], uy[3];
+    solve(rx, ux), solve(ry, uy);
+    const double a = ux[0], c = ux[1], tx = ux[2], b = uy[0], d = uy[1], ty = uy[2];
+    for (std::size_t i = 0; i < p.size(); ++i)
+        if (std::fabs(a * p[i].first + c * p[i].second + tx - q[i].first) > 0.75 ||
+            std::fabs(b * p[i].first + d * p[i].second + ty - q[i].second) > 0.75)
+            return w;
+    // R(t)·S(sx, sy) = [cos·sx, -sin·sy; sin·sx, cos·sy].
+    double t = 0, sx = a, sy = d;
+    if (std::fabs(b) > 1e-4 || std::fabs(c) > 1e-4) {
+        t = std::atan2(b, a);
+        sx = std::hypot(a, b);
+        sy = (a * d - b * c) / sx;
+        if (std::fabs(-std::sin(t) * sy - c) > 2e-3 || std::fabs(std::cos(t) * sy - d) > 2e-3)
+            return w;
+    }
+    w.fits = true;
+    w.x = static_cast<float>(tx), w.y = static_cast<float>(ty);
+    w.rotation = static_cast<float>(t * 180.0 / 3.14159265358979);
+    w.scaleX = static_cast<float>(sx), w.scaleY = static_cast<float>(sy);
+    return w;
+}
+
+// A number with at most `places` decimals, without trailing zeros.
+std::string Fixed(double v, int places)
+{
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*f", places, std::isfinite(v) ? v : 0.0);
+    std::string s = buf;
+    if (s.find('.') != std::string::npos) {
+        while (s.back() == '0')
+            s.pop_back();
+        if (s.back() == '.')
+            s.pop_back();
+    }
+    return s == "-0" ? "0" : s;
+}
+
+}  // namespace
+
+// A vector shape with transitions or turns. The stage scales, turns and
+// fades it about its box at every frame, key frames and in-betweens: its
+// first key frame's outline goes in a wrapper whose place, turn, scale and
+// alpha follow each frame's drawing, as a chain of straight steps. A frame
+// that no such wrapper draws (its points change shape, its colour, border
+// or gradient changes, a gradient turned or mirrored) is drawn from its own
+// sampled shape.
+void OwnWriter::WriteEffectVector(CShapeParent& d, int first, int last)
+{
+    const int start = m_S[first];
+    const int E = m_S[last] + (last == m_K - 1 ? 0 : T(last));
+    std::vector<FrameLook> looks(static_cast<std::size_t>(E - start + 1));
+    CFrameTweens built;
+    for (int k = first; k <= last; ++k) {
+        ShapeByFrame* r = m_Keys[k]->FindShapeByDefinition(&d);
+        if (!r)
+            continue;
+        m_Movie.NumberAppearances(m_Movie.m_KeyFrames.Find(m_Keys[k]), 0);
+        const KeyFrameEffect effect = KeyFrameEffectOf(*r);
+        FrameLook key;
+        key.present = true;
+        key.outline = FrameShapeOutline(*r, 0, 0, SwfShapeTransform{});
+        ApplyToOutline(effect, key.outline);
+        key.thickness = r->GetScaledOutlineThickness();
+        key.transparency = effect.body;
+        CRect box;
+        r->GetBoundingRect(box, CPoint{0, 0}, 1.0f);
+        key.path = StyledPath(key.outline, r->GetBodyColor(), key.thickness, r->GetOutlineColor(), r->GetGradient(),
+                              static_cast<float>(box.left), static_cast<float>(box.top),
+                              static_cast<float>(box.right - box.left), static_cast<float>(box.bottom - box.top));
+        looks[static_cast<std::size_t>(m_S[k] - start)] = key;
+        const int steps = std::min(m_S[k + 1] - 1, E) - m_S[k];
+        if (steps <= 0)
+            continue;
+        built = m_Movie.BuildFrameTweens(m_Movie.GetFrameNumberOfKeyFrame(m_Movie.m_KeyFrames.Find(m_Keys[k])));
+        CTweenShape* tween = T(k) > 0 ? built.FindFrom(r) : nullptr;
+        for (int step = 1; step <= steps; ++step) {
+            FrameLook& look = looks[static_cast<std::size_t>(m_S[k] + step - start)];
+            if (!tween) {
+                // Without a tween the stage holds the key frame.
+                look = key;
+                continue;
+            }
+            look.present = true;
+            look.outline = TweenShapeOutline(*tween, step, 0, 0);
+            look.thickness = tween->GetScaledBorderWidthAt(step);
+            // An in-between's gradient has its transparency in its bands.
+            look.transparency = tween->GetFrameGradient(step) ? 0 : tween->GetBodyTransparencyAt(step);
+            PixelRect frameBox;
+            tween->GetFrameBoundsWithEffects(frameBox, IntPoint{}, 1.0f, step);
+            look.path = StyledPath(look.outline, tween->GetBodyColorAt(step), look.thickness,
+                                   tween->GetBorderColorAt(step), tween->GetFrameGradient(step),
+                                   static_cast<float>(frameBox.left), static_cast<float>(frameBox.top),
+                                   static_cast<float>(frameBox.Width()), static_cast<float>(frameBox.Height()));
+        }
+        built.DeleteTweenShapes();
+    }
+    // The shape without its effects at its first key frame stands in the
+    // wrapper.
+    ShapeByFrame* r0 = m_Keys[first]->FindShapeByDefinition(&d);
+    const SwfOutline base = FrameShapeOutline(*r0, 0, 0, SwfShapeTransform{});
+    CRect box0;
+    r0->GetBoundingRect(box0, CPoint{0, 0}, 1.0f);
+    const float thickness0 = base.Lined ? r0->GetScaledOutlineThickness() : 0.0f;
+    const VectorPath inner = StyledPath(base, r0->GetBodyColor(), thickness0, r0->GetOutlineColor(), r0->GetGradient(),
+                                        static_cast<float>(box0.left), static_cast<float>(box0.top),
+                                        static_cast<float>(box0.right - box0.left),
+                                        static_cast<float>(box0.bottom - box0.top));
+    if (!inner.ok) {
+        Skip("vector shape without outline");
+        return;
+    }
+    const float alpha0 = 1.0f - static_cast<float>(std::clamp(r0->GetBodyTransparency(), 0, 255)) / 255.0f;
+    // What of a declaration a wrapper cannot change: everything but the
+    // path numbers and a gradient's place.
+    auto style = [](const VectorPath& p) {
+        std::string s;
+        std::size_t n = 0;
+        for (std::size_t i = 0; i < p.items.size(); ++i) {
+            if (n < p.numbers.size() && p.numbers[n] == i) {
+                ++n;
+                continue;
+            }
+            if (p.gradient && i == 9)
+                continue;
+            s += p.items[i] + ",";
+        }
+        return s;
+    };
+    const std::string innerStyle = style(inner);
+    std::vector<WrapperPlace> places(looks.size());
+    for (std::size_t f = 0; f < looks.size(); ++f) {
+        const FrameLook& look = looks[f];
+        if (!look.present || !look.path.ok || style(look.path) != innerStyle)
+            continue;
+        WrapperPlace w = FitPlace(base, look.outline);
+        if (!w.fits)
+            continue;
+        // A gradient is laid over each frame's box: a wrapper only scales
+        // and moves it the same way when it neither turns nor mirrors.
+        if (inner.gradient && (w.rotation != 0 || w.scaleX <= 0 || w.scaleY <= 0))
+            continue;
+        const float scale = std::sqrt(std::fabs(w.scaleX * w.scaleY));
+        if (std::fabs(thickness0 * scale - (look.outline.Lined ? look.thickness : 0.0f)) > 0.5f)
+            continue;
+        const float alpha = 1.0f - static_cast<float>(std::clamp(look.transparency, 0, 255)) / 255.0f;
+        if (alpha0 <= 0 || alpha > alpha0 + 0.002f)
+            continue;
+        w.alpha = std::min(1.0f, alpha / alpha0);
+        // The inner path stands less the stage origin, as the wrapper's
+        // place does.
+        const float ox = static_cast<float>(m_X0), oy = static_cast<float>(m_Y0);
+        const float t = w.rotation * 3.14159265f / 180.0f;
+        const float a = std::cos(t) * w.scaleX, b = std::sin(t) * w.scaleX, c = -std::sin(t) * w.scaleY,
+                    dd = std::cos(t) * w.scaleY;
+        w.x = a * ox + c * oy + w.x - ox;
+        w.y = b * ox + dd * oy + w.y - oy;
+        places[f] = w;
+    }
+    // Turns run on without a jump at the half turn.
+    for (std::size_t f = 1; f < places.size(); ++f)
+        if (places[f].fits && places[f - 1].fits) {
+            while (places[f].rotation - places[f - 1].rotation > 180)
+                places[f].rotation -= 360;
+            while (places[f].rotation - places[f - 1].rotation < -180)
+                places[f].rotation += 360;
+        }
+
+    const bool anyFits = std::any_of(places.begin(), places.end(), [](const WrapperPlace& w) { return w.fits; });
+    const std::string name = anyFits ? "v" + std::to_string(m_Object++) : std::string();
+    const std::string wrapper = anyFits ? "v_" + std::to_string(m_Wrapper++) : std::string();
+    if (anyFits)
+        m_Out << "var " << wrapper << " = new D(D.CONTAINER);" << kOwnEol;
+    if (anyFits) {
+        m_Out << "var " << name << " = new D(D.VECTOR, [";
+        for (std::size_t i = 0; i < inner.items.size(); ++i)
+            m_Out << (i ? "," : "") << inner.items[i];
+        m_Out << "]);" << kOwnEol;
+        if (alpha0 < 1)
+            m_Out << name << ".alpha = " << Real(alpha0) << ";" << kOwnEol;
+        m_Out << wrapper << ".addChild(" << name << ");" << kOwnEol;
+    }
+    // Each property a chain of straight steps over the runs of frames the
+    // wrapper draws.
+    struct Property {
+        const char* name;
+        float WrapperPlace::*value;
+        float rest, tolerance;
+        int places;
+    };
+    static const Property kProperties[] = {{"x", &WrapperPlace::x, 0, 0.25f, 2},
+                                           {"y", &WrapperPlace::y, 0, 0.25f, 2},
+                                           {"rotation", &WrapperPlace::rotation, 0, 0.2f, 2},
+                                           {"scaleX", &WrapperPlace::scaleX, 1, 0.003f, 3},
+                                           {"scaleY", &WrapperPlace::scaleY, 1, 0.003f, 3},
+                                           {"alpha", &WrapperPlace::alpha, 1, 0.004f, 3}};
+    for (const Property& prop : kProperties) {
+        bool rests = true;
+        for (const WrapperPlace& w : places)
+            if (w.fits && std::fabs(w.*prop.value - prop.rest) > prop.tolerance / 4)
+                rests = false;
+        if (rests)
+            continue;
+        const auto text = [&](float v) { return Fixed(v, prop.places); };
+        std::size_t f = 0;
+        while (f < places.size()) {
+            if (!places[f].fits) {
+                ++f;
+                continue;
+            }
+            // The longest step from f whose frames lie on its straight line.
+            std::size_t g = f;
+            for (std::size_t h = f + 1; h < places.size() && places[h].fits; ++h) {
+                const float from = places[f].*prop.value, to = places[h].*prop.value;
+                bool straight = true;
+                for (std::size_t i = f + 1; i < h && straight; ++i) {
+                    const float q = static_cast<float>(i - f) / static_cast<float>(h - f);
+                    straight = std::fabs(from + (to - from) * q - places[i].*prop.value) <= prop.tolerance;
+                }
+                if (!straight)
+                    break;
+                g = h;
+            }
+            const int a = start + static_cast<int>(f), b = start + static_cast<int>(g);
+            m_Out << wrapper << ".t(" << a << "," << b << ",'" << prop.name << "'," << text(places[f].*prop.value)
+                  << "," << text(places[g].*prop.value) << ");" << kOwnEol;
+            f = g == f ? f + 1 : g;
+            // A step that reaches the run's end closes it.
+            if (g + 1 >= places.size() || !places[g + 1].fits)
+                f = g + 1;
+        }
+    }
+    ShownFrames shown;
+    std::ostringstream sampled;
+    for (std::size_t f = 0; f < looks.size(); ++f) {
+        const int at = start + static_cast<int>(f);
+        if (places[f].fits) {
+            shown.Add(at, at);
+            continue;
+        }
+        const FrameLook& look = looks[f];
+        if (!look.present || !look.path.ok)
+            continue;
+        const std::string each = "v" + std::to_string(m_Object++);
+        sampled << "var " << each << " = new D(D.VECTOR, [";
+        for (std::size_t i = 0; i < look.path.items.size(); ++i)
+            sampled << (i ? "," : "") << look.path.items[i];
+        sampled << "]);" << kOwnEol;
+        const int tr = std::clamp(look.transparency, 0, 255);
+        if (tr > 0)
+            sampled << each << ".alpha = " << Real(1.0 - tr / 255.0) << ";" << kOwnEol;
+        sampled << "root.addChild(" << each << "," << at << "," << at << ");" << kOwnEol;
+    }
+    if (!shown.runs.empty())
+        m_Out << "root.addChild(" << wrapper << Visibility(shown.runs, false) << ");" << kOwnEol;
+    m_Out << sampled.str();
+}
+
 void OwnWriter::WriteObject(CShapeParent& d)
 {
     int first = -1, last = -1;
@@ -712,8 +1102,9 @@ void OwnWriter::WriteObject(CShapeParent& d)
         return;
     if (d.IsVectorShape() && !d.GetFillBitmap()) {
         if (d.GetTransitionCount() > 0 || d.GetSpinRotateEffectCount() > 0)
-            Skip("transition or turn of a vector shape on the own runtime");
-        WriteVector(d, first, last);
+            WriteEffectVector(d, first, last);
+        else
+            WriteVector(d, first, last);
         return;
     }
     // Transitions and turns scale and turn the object about its centre: a
@@ -771,7 +1162,9 @@ void OwnWriter::WriteObject(CShapeParent& d)
         lastSample = s;
         if (!appeared) {
             appeared = true;
-            isText = r->IsText();
+            // A text drawn by its outlines takes the colour of its fill.
+            SwfOutline letters;
+            isText = r->IsText() && !(TextRecordOutline(*r, letters) && !letters.Vertices.empty());
             holdStart = firstFrame = w;
             for (int& c : closing)
                 c = w;
@@ -787,6 +1180,10 @@ void OwnWriter::WriteObject(CShapeParent& d)
             d.GetText(text);
             if (r->IsButton()) {
                 DeclareButton(*r, name);
+            } else if (r->IsText() && text.find_first_of("\r\n") != std::string::npos &&
+                       DeclareOutlinedText(m_Out, *r, name, s.x + static_cast<float>(m_X0),
+                                           s.y + static_cast<float>(m_Y0))) {
+                // Its lines in one outline, about the same centre.
             } else if (r->IsText() && text.find_first_of("\r\n") != std::string::npos) {
                 m_Out << "var " << name << " = new D(D.CONTAINER);" << kOwnEol;
                 const CShapeFont* font = d.GetFont();

@@ -1,6 +1,7 @@
 #include "export/html5/script/TimelineScript.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -17,6 +18,8 @@
 #include "export/html5/script/Escape.h"
 #include "export/html5/page/MediaNames.h"
 #include "export/html5/script/ClipWalkers.h"
+#include "export/html5/script/KeyFrameEffect.h"
+#include "export/html5/script/TextOutline.h"
 #include "model/bitmap/ShapeBitmap.h"
 #include "model/DocumentHost.h"
 #include "model/sound/SwfSound.h"
@@ -113,42 +116,29 @@ struct VectorStyle {
     // skew c, scale y, place) in page pixels.
     std::string image;
     float bitmapTerms[6] = {1, 0, 0, 1, 0, 0};
+    // The definition whose drop shadow the object casts.
+    const CShapeParent* shadow = nullptr;
+    // A key frame's transparency (a fade) over every band of its gradient,
+    // as the stage draws it; an in-between's gradient has it in its bands.
+    int gradientTransparency = 0;
 };
 
-// What the transitions and turns of a record's definition make of it at
-// its key frame, as the stage draws it: its transparencies, and a linear
-// map (x' = a·x + c·y, y' = b·x + d·y) about a centre, in stage pixels.
-struct KeyFrameEffect {
-    int body = 0, border = 0;
-    bool moves = false;
-    float a = 1, b = 0, c = 0, d = 1;
-    float cx = 0, cy = 0;
+// The drop shadow of a definition cast by the object `v`, as a CreateJS
+// shadow; empty without one. A mask casts none.
+std::string ShadowLine(const CShapeParent& d, const std::string& v)
+{
+    if (!d.HasShadow() || d.IsMask())
+        return {};
+    const unsigned c = d.GetShadowColor();
+    const int t = d.GetShadowTransparency();
+    const double alpha = t <= 0 ? 1.0 : t >= 255 ? 0.0 : 1.0 - t / 255.0;
+    return v + ".shadow=new createjs.Shadow(\"rgba(" + std::to_string(c & 0xFF) + "," +
+           std::to_string((c >> 8) & 0xFF) + "," + std::to_string((c >> 16) & 0xFF) + "," + PlainFloat(alpha) + ")\"," +
+           std::to_string(d.GetShadowOffsetX()) + "," + std::to_string(d.GetShadowOffsetY()) + ",5);\r\n";
+}
 
-    void Map(float& x, float& y) const
-    {
-        const float u = x - cx, v = y - cy;
-        x = a * u + c * v + cx;
-        y = b * u + d * v + cy;
-    }
-    void MapTwips(int32_t& x, int32_t& y) const
-    {
-        float fx = static_cast<float>(x) / 20.0f, fy = static_cast<float>(y) / 20.0f;
-        Map(fx, fy);
-        x = static_cast<int32_t>(std::lround(fx * 20.0f));
-        y = static_cast<int32_t>(std::lround(fy * 20.0f));
-    }
-    // The map after the matrix (ta, tb, tc, td, tx, ty) in the runtime's order.
-    void Compose(float (&t)[6]) const
-    {
-        const float ta = a * t[0] + c * t[1], tb = b * t[0] + d * t[1];
-        const float tc = a * t[2] + c * t[3], td = b * t[2] + d * t[3];
-        t[0] = ta, t[1] = tb, t[2] = tc, t[3] = td;
-        Map(t[4], t[5]);
-    }
-};
+}  // namespace
 
-// The record's definition must have its appearances numbered for the key
-// frame (CZevMovie::NumberAppearances).
 KeyFrameEffect KeyFrameEffectOf(const ShapeByFrame& record)
 {
     KeyFrameEffect k;
@@ -186,6 +176,8 @@ void ApplyToOutline(const KeyFrameEffect& k, SwfOutline& o)
             k.MapTwips(v.ControlX, v.ControlY);
     }
 }
+
+namespace {
 
 // The audio element of a sound, written once per page: its id, or empty
 // when its file cannot stand in the page's folder.
@@ -349,6 +341,10 @@ private:
     bool DeclareButton(ShapeByFrame& record, const std::string& name, float ox, float oy);
     bool DeclareSymbol(ShapeByFrame& record, const std::string& name);
     void WriteKeys(const std::string& name, const ShapeByFrame& record, CTweenShape* tween, int start, int steps);
+    // Each placed object's sampled place and transparency, by frame:
+    // [frame, a, b, c, d, x, y, alpha], written when the timeline is done.
+    std::vector<std::pair<std::string, std::vector<std::array<double, 8>>>> m_Tracks;
+    void WriteTracks();
     void Place(const std::string& name, int first, int end);
     std::string AudioElement(const CSwfSound& sound);
     void WriteButtonSounds(const CShapeParent& button, const std::string& name);
@@ -358,6 +354,10 @@ private:
     std::map<const CShapeParent*, std::string> m_Chains;
     void PrepareChains();
     SwfOutline KeyOutline(const ShapeByFrame& r);
+    // A vector mask's declaration, to tell whether it stands still.
+    bool DeclaredMask(const ShapeByFrame& mask, std::string& text);
+    // Declares `mask` into `out` and draws `name` through it: the mask's name.
+    std::string DrawThroughMask(const std::string& name, const ShapeByFrame& mask, std::ostream& out);
     void PrepareTextChains();
     void PrepareMoveChains();
     // The line that adds `name` to the timeline on the frames it shows.
@@ -404,15 +404,16 @@ void TimelineWriter::Write()
         // the stage draws it at that step.
         const int tweens = frame->GetTweens();
         const bool between = !still && n + 1 < m_KeyIndex.size() && tweens > 0;
+        // Transitions and turns act by each record's place among the key
+        // frames that show its definition, as the stage draws the frame; the
+        // tweens take their fades from it, so it comes first.
+        m_Movie.NumberAppearances(k, 0);
         CFrameTweens built;
         if (between)
             built = m_Movie.BuildFrameTweens(m_Movie.GetFrameNumberOfKeyFrame(k));
         const int tweenCount = built.GetTweenShapeCount();
         auto tweenOf = [&](const ShapeByFrame* record) { return built.FindFrom(record); };
         std::vector<const CTweenShape*> sampled;
-        // Transitions and turns act by each record's place among the key
-        // frames that show its definition, as the stage draws the frame.
-        m_Movie.NumberAppearances(k, 0);
         frame->ResolveMasks(0);
         std::map<const ShapeByFrame*, std::string> masks;
         // The mask a record is drawn through, declared once per key frame.
@@ -521,6 +522,7 @@ void TimelineWriter::Write()
                 s.border = tween->GetBorderColorAt(step);
                 s.borderTransparency = tween->GetBorderTransparencyAt(step);
                 s.closed = o.Closed;
+                s.shadow = tween->GetDefinition();
                 const std::string name = NextName("v", m_C.counters.object);
                 if (!DeclareVector(name, o, s, false, m_OffsetX, m_OffsetY))
                     continue;
@@ -541,6 +543,7 @@ void TimelineWriter::Write()
         }
     }
 
+    WriteTracks();
     // A looping main movie goes back to its first frame after the last.
     if (!still && m_Movie.m_IsMainMovie && m_C.depth == 0 && m_C.doc.m_Loop && m_FrameCount > 0)
         m_Out << m_Timeline << ".action({at:" << m_FrameCount << ", gotoframe:0, play:true});\r\n";
@@ -569,6 +572,27 @@ SwfOutline TimelineWriter::KeyOutline(const ShapeByFrame& r)
     return outline;
 }
 
+bool TimelineWriter::DeclaredMask(const ShapeByFrame& mask, std::string& text)
+{
+    if (!mask.GetShape() || !dynamic_cast<const ShapeWVByFrame*>(&mask))
+        return false;
+    const SwfOutline o = FrameShapeOutline(mask, 0, 0, SwfShapeTransform{});
+    std::ostringstream out;
+    if (o.Vertices.empty() || !DeclareVector("m", o, VectorStyle{}, true, m_OffsetX, m_OffsetY, &out))
+        return false;
+    text = out.str();
+    return true;
+}
+
+std::string TimelineWriter::DrawThroughMask(const std::string& name, const ShapeByFrame& mask, std::ostream& out)
+{
+    const std::string maskName = NextName("v", m_C.counters.object);
+    DeclareVector(maskName, FrameShapeOutline(mask, 0, 0, SwfShapeTransform{}), VectorStyle{}, true, m_OffsetX,
+                  m_OffsetY, &out);
+    out << name << ".mask=" << maskName << ";\r\n";
+    return maskName;
+}
+
 void TimelineWriter::PrepareChains()
 {
     const std::size_t K = m_KeyIndex.size();
@@ -578,6 +602,9 @@ void TimelineWriter::PrepareChains()
         PathItems path;
         unsigned colour = 0;
         float alpha = 1;
+        // The still mask the shape is drawn through, as declared.
+        const ShapeByFrame* mask = nullptr;
+        std::string maskText;
     };
     struct Step {
         SwfOutline outline;
@@ -603,9 +630,17 @@ void TimelineWriter::PrepareChains()
         frame->ResolveMasks(0);
         for (auto it = chains.begin(); it != chains.end();) {
             ShapeByFrame* r = frame->FindShapeByDefinition(it->first);
-            const bool plain = !r || (dynamic_cast<ShapeWVByFrame*>(r) && !r->GetGradient() && !r->m_MaskRecord &&
-                                      (r->GetScaledOutlineThickness() <= 0.0f ||
-                                       r->GetOutlineTransparency() == r->GetBodyTransparency()));
+            bool plain = !r || (dynamic_cast<ShapeWVByFrame*>(r) && !r->GetGradient() &&
+                                (r->GetScaledOutlineThickness() <= 0.0f ||
+                                 r->GetOutlineTransparency() == r->GetBodyTransparency()));
+            // A mask that stands still in every key frame of the shape is
+            // one object the chained shape is drawn through.
+            std::string maskText;
+            if (plain && r) {
+                plain = !r->m_MaskRecord || DeclaredMask(*r->m_MaskRecord, maskText);
+                for (std::size_t j = 0; j < n && plain; ++j)
+                    plain = !it->second.keys[j].record || it->second.keys[j].maskText == maskText;
+            }
             if (!plain) {
                 it = chains.erase(it);
                 continue;
@@ -613,6 +648,8 @@ void TimelineWriter::PrepareChains()
             if (r) {
                 Key& key = it->second.keys[n];
                 key.record = r;
+                key.mask = r->m_MaskRecord;
+                key.maskText = maskText;
                 key.outline = KeyOutline(*r);
                 // One declaration draws the border and the fill's presence
                 // of every key frame.
@@ -660,6 +697,7 @@ void TimelineWriter::PrepareChains()
                 s.style.border = tween->GetBorderColorAt(step);
                 s.style.borderTransparency = tween->GetBorderTransparencyAt(step);
                 s.style.closed = s.outline.Closed;
+                s.style.shadow = d;
                 steps.push_back(std::move(s));
             }
         }
@@ -681,8 +719,10 @@ void TimelineWriter::PrepareChains()
         style.thickness = f.outline.Lined ? f.record->GetScaledOutlineThickness() : 0.0f;
         style.border = f.record->GetOutlineColor();
         style.closed = f.outline.Closed;
+        style.shadow = d;
         if (!DeclareVector(name, f.outline, style, false, m_OffsetX, m_OffsetY, &out))
             continue;
+        const std::string maskName = f.mask ? DrawThroughMask(name, *f.mask, out) : std::string();
         // Frames on which the object shows: [first, last] pairs.
         ShownFrames frames;
         auto show = [&](int a, int b) { frames.Add(a, b); };
@@ -718,7 +758,8 @@ void TimelineWriter::PrepareChains()
                         continue;
                     const std::string shape = NextName("v", m_C.counters.object);
                     if (DeclareVector(shape, s.outline, s.style, false, m_OffsetX, m_OffsetY, &sampled))
-                        sampled << m_Timeline << ".add(" << shape << ",[" << frame << "," << frame + 1 << "]);\r\n";
+                        sampled << (maskName.empty() ? "" : shape + ".mask=" + maskName + ";\r\n") << m_Timeline
+                                << ".add(" << shape << ",[" << frame << "," << frame + 1 << "]);\r\n";
                 }
             };
             // Toward a key frame without the shape: the stage's in-betweens
@@ -1047,9 +1088,9 @@ bool SameDrawing(const std::string& a, const std::string& b)
 
 }  // namespace
 
-// A shape with a gradient fill that keeps its drawing and only moves in
-// straight blends from key frame to key frame is one object with a chain of
-// its place: a morph of its points would leave the gradient behind.
+// A shape with a gradient or picture fill that keeps its drawing and only
+// moves in straight blends from key frame to key frame is one object with a
+// chain of its place: a morph of its points would leave the fill behind.
 void TimelineWriter::PrepareMoveChains()
 {
     const std::size_t K = m_KeyIndex.size();
@@ -1060,8 +1101,14 @@ void TimelineWriter::PrepareMoveChains()
     // Where the shape stands (its first point) and its drawing declared
     // from there: equal drawings are the same shape moved.
     auto drawingOf = [&](ShapeByFrame& r, Key& key, std::string& text) {
-        if (!dynamic_cast<ShapeWVByFrame*>(&r) || r.m_MaskRecord || !r.GetGradient() || r.GetVertexCount() == 0 ||
-            !r.GetVertexAt(0))
+        const CShapeBitmap* bitmap = r.GetShape() ? r.GetShape()->GetFillBitmap() : nullptr;
+        if (!dynamic_cast<ShapeWVByFrame*>(&r) || r.m_MaskRecord || (!r.GetGradient() && !bitmap) ||
+            r.GetVertexCount() == 0 || !r.GetVertexAt(0))
+            return false;
+        // A picture the preloader does not hold is left to the key frames,
+        // which say so.
+        if (bitmap && std::find(m_C.preloaded.begin(), m_C.preloaded.end(), BitmapAssetName(m_C.media, *bitmap)) ==
+                          m_C.preloaded.end())
             return false;
         key.record = &r;
         key.x = r.GetVertexAt(0)->GetX() + r.GetXTranslate();
@@ -1075,7 +1122,7 @@ void TimelineWriter::PrepareMoveChains()
     std::map<const CShapeParent*, std::vector<Key>> shapes;
     for (int i = 0; i < m_Movie.GetShapeParentCount(); ++i) {
         const CShapeParent* d = m_Movie.GetShapeParent(i);
-        if (d && d->m_Visible && d->IsVectorShape() && !d->IsMask() && !d->GetFillBitmap() && !m_Chains.count(d) &&
+        if (d && d->m_Visible && d->IsVectorShape() && !d->IsMask() && !m_Chains.count(d) &&
             d->GetTransitionCount() == 0 && d->GetSpinRotateEffectCount() == 0 &&
             d->GetMotionScriptEffectCount() == 0 &&
             std::find(m_C.elements.begin(), m_C.elements.end(), d) == m_C.elements.end())
@@ -1154,6 +1201,13 @@ void TimelineWriter::PrepareMoveChains()
         const std::string name = NextName("v", m_C.counters.object);
         if (!Declare(*f.record, name, m_OffsetX, m_OffsetY, &out))
             continue;
+        // A picture drawn as an image object stands where its place says; an
+        // outline is drawn where it stands, its place nought.
+        float baseX = -f.x, baseY = -f.y;
+        if (d->GetFillBitmap() && out.str().find("=D.i(") != std::string::npos) {
+            baseX = f.record->GetFillBitmapX() - m_OffsetX - f.x;
+            baseY = f.record->GetFillBitmapY() - m_OffsetY - f.y;
+        }
         ShownFrames frames;
         std::string place;
         int placeEnd = 0, previous = m_Start[m_KeyIndex[first]];
@@ -1176,9 +1230,9 @@ void TimelineWriter::PrepareMoveChains()
             // frame.
             if (keys[n - 1].record && !spans[n - 1] && F - previous > 1)
                 previous = F - 1;
-            if (key.x != before->x || key.y != before->y || !place.empty())
+            if (key.x != before->x || key.y != before->y)
                 ChainStep(place, placeEnd, m_Timeline, name, previous, F,
-                          "x:" + PlainFloat(key.x - f.x) + ",y:" + PlainFloat(key.y - f.y), F - previous);
+                          "x:" + PlainFloat(baseX + key.x) + ",y:" + PlainFloat(baseY + key.y), F - previous);
             before = &key;
             previous = F;
         }
@@ -1264,17 +1318,19 @@ bool TimelineWriter::Declare(ShapeByFrame& record, const std::string& name, floa
     // The plain picture is an image object; a transition that moves it
     // needs its outline.
     if (!s.image.empty() && !d.IsMask() && !effect.moves && !IsBitmapRecordDrawnAsPath(&record)) {
-        m_Out << "var " << name << "=D.i(_preloader.getAsset(" << JsString(s.image) << "))";
+        std::ostream& out = to ? *to : m_Out;
+        out << "var " << name << "=D.i(_preloader.getAsset(" << JsString(s.image) << "))";
         if (const int t = std::clamp(effect.body, 0, 255); t > 0)
-            m_Out << ".set({alpha:" << ShortNumber(1.0 - t / 255.0) << "})";
-        m_Out << ".set({x:" << PlainFloat(s.bitmapTerms[4] - ox) << ",y:" << PlainFloat(s.bitmapTerms[5] - oy)
-              << "});\r\n";
+            out << ".set({alpha:" << ShortNumber(1.0 - t / 255.0) << "})";
+        out << ".set({x:" << PlainFloat(s.bitmapTerms[4] - ox) << ",y:" << PlainFloat(s.bitmapTerms[5] - oy)
+            << "});\r\n" << ShadowLine(d, name);
         WriteMotionScript(d, name);
         return true;
     }
     s.filled = o.Filled;
     s.fill = record.GetBodyColor();
     s.fillTransparency = effect.body;
+    s.gradientTransparency = effect.body;
     if (const CGradient* g = record.GetGradient()) {
         CRect box;
         record.GetBoundingRect(box, CPoint{0, 0}, 1.0f);
@@ -1293,6 +1349,7 @@ bool TimelineWriter::Declare(ShapeByFrame& record, const std::string& name, floa
     s.border = record.GetOutlineColor();
     s.borderTransparency = effect.border;
     s.closed = o.Closed;
+    s.shadow = &d;
     const bool ok = DeclareVector(name, o, s, d.IsMask(), ox, oy, to);
     if (ok && !s.image.empty() && !d.IsMask())
         WriteMotionScript(d, name);
@@ -1346,9 +1403,11 @@ bool TimelineWriter::DeclareVector(const std::string& name, const SwfOutline& o,
     if (gradient) {
         const CGradient& g = *s.gradient;
         out << ",[";
+        const int body = std::clamp(s.gradientTransparency, 0, 255);
         for (int i = 0; i < g.GetBandCount(); ++i) {
             const CGradientBand* band = g.GetBand(i);
-            out << (i ? "," : "") << JsString(CanvasColor(band->m_Color, band->m_Transparency));
+            const int own = std::clamp(band->m_Transparency, 0, 255);
+            out << (i ? "," : "") << JsString(CanvasColor(band->m_Color, 255 - (255 - own) * (255 - body) / 255));
         }
         out << "],[";
         for (int i = 0; i < g.GetBandCount(); ++i)
@@ -1361,15 +1420,19 @@ bool TimelineWriter::DeclareVector(const std::string& name, const SwfOutline& o,
               << ",ty:" << PlainFloat(s.boxTop + h * g.m_CenterY - oy) << "}";
     }
     out << ");\r\n";
+    if (s.shadow)
+        out << ShadowLine(*s.shadow, name);
     return true;
 }
 
 // A placed object's matrix, place and transparency at the key frame and
-// at each step of its tween: [frame, a, b, c, d, x, y, alpha].
+// at each step of its tween.
 void TimelineWriter::WriteKeys(const std::string& name, const ShapeByFrame& record, CTweenShape* tween, int start,
                                int steps)
 {
-    m_Out << name << ".keys([";
+    auto track = std::find_if(m_Tracks.begin(), m_Tracks.end(), [&](const auto& t) { return t.first == name; });
+    if (track == m_Tracks.end())
+        track = m_Tracks.insert(m_Tracks.end(), {name, {}});
     for (int step = 0; step <= steps; ++step) {
         std::unique_ptr<ShapeByFrame> owned;
         const ShapeByFrame* state = &record;
@@ -1392,11 +1455,88 @@ void TimelineWriter::WriteKeys(const std::string& name, const ShapeByFrame& reco
                 effect.Compose(t);
         }
         transparency = std::clamp(transparency, 0, 255);
-        m_Out << (step ? "," : "") << "[" << start + step << "," << PlainFloat(t[0]) << "," << PlainFloat(t[1])
-              << "," << PlainFloat(t[2]) << "," << PlainFloat(t[3]) << "," << PlainFloat(t[4] - m_OffsetX) << ","
-              << PlainFloat(t[5] - m_OffsetY) << "," << ShortNumber(1.0 - transparency / 255.0) << "]";
+        track->second.push_back({static_cast<double>(start + step), t[0], t[1], t[2], t[3], t[4] - m_OffsetX,
+                                 t[5] - m_OffsetY, 1.0 - transparency / 255.0});
     }
-    m_Out << "]);\r\n";
+}
+
+// A placed object whose samples lie on straight lines over runs of frames
+// is one chain: a step per run, each term moved evenly as the stage's
+// in-betweens move it. A span that eases, turns or curves has a one-frame
+// step per sample. An object with no such run keeps its list of samples.
+void TimelineWriter::WriteTracks()
+{
+    static const char* const kTerms[] = {"ma", "mb", "mc", "md", "mx", "my", "alpha"};
+    // Matrix terms, pixels and opacity each as fine as the page shows them.
+    static const double kNear[] = {0.002, 0.002, 0.002, 0.002, 0.1, 0.1, 0.004};
+    for (const auto& [name, samples] : m_Tracks) {
+        if (samples.empty())
+            continue;
+        auto between = [&](std::size_t i, std::size_t k, std::size_t j) {
+            const double q = (samples[k][0] - samples[i][0]) / (samples[j][0] - samples[i][0]);
+            for (int v = 1; v < 8; ++v)
+                if (std::fabs(samples[k][v] - (samples[i][v] + (samples[j][v] - samples[i][v]) * q)) > kNear[v - 1])
+                    return false;
+            return true;
+        };
+        // Runs of consecutive frames on one line: each run's last sample.
+        std::vector<std::size_t> ends;
+        bool merged = false;
+        for (std::size_t i = 0; i + 1 < samples.size();) {
+            std::size_t j = i + 1;
+            if (samples[j][0] == samples[i][0] + 1) {
+                while (j + 1 < samples.size() && samples[j + 1][0] == samples[j][0] + 1) {
+                    bool straight = true;
+                    for (std::size_t k = i + 1; k <= j && straight; ++k)
+                        straight = between(i, k, j + 1);
+                    if (!straight)
+                        break;
+                    ++j;
+                }
+            }
+            merged = merged || j > i + 1;
+            ends.push_back(j);
+            i = j;
+        }
+        auto term = [&](const std::array<double, 8>& e, int v) {
+            return kTerms[v - 1] + std::string(":") + (v == 7 ? ShortNumber(e[v]) : PlainFloat(e[v]));
+        };
+        if (!merged) {
+            m_Out << name << ".keys([";
+            for (std::size_t i = 0; i < samples.size(); ++i) {
+                const auto& e = samples[i];
+                m_Out << (i ? "," : "") << "[" << static_cast<int>(e[0]);
+                for (int v = 1; v < 7; ++v)
+                    m_Out << "," << PlainFloat(e[v]);
+                m_Out << "," << ShortNumber(e[7]) << "]";
+            }
+            m_Out << "]);\r\n";
+            continue;
+        }
+        std::string first;
+        for (int v = 1; v < 8; ++v)
+            first += (v > 1 ? "," : "") + term(samples[0], v);
+        m_Out << name << ".set({" << first << "});\r\n";
+        std::string chain;
+        int end = 0;
+        std::size_t at = 0;
+        for (const std::size_t j : ends) {
+            std::string step;
+            for (int v = 1; v < 8; ++v)
+                if (term(samples[j], v) != term(samples[at], v))
+                    step += (step.empty() ? "" : ",") + term(samples[j], v);
+            const int to = static_cast<int>(samples[j][0]);
+            // Across frames the object is not shown it keeps its place, then
+            // takes the next on the sample's frame.
+            const int from = samples[j][0] == samples[at][0] + 1 || j > at + 1 ? static_cast<int>(samples[at][0])
+                                                                                   : to - 1;
+            if (!step.empty())
+                ChainStep(chain, end, m_Timeline, name, from, to, step, to - from);
+            at = j;
+        }
+        if (!chain.empty())
+            m_Out << chain << ");\r\n";
+    }
 }
 
 // A drawn shape made a symbol: its outline in a container that the keys
@@ -1417,6 +1557,7 @@ bool TimelineWriter::DeclareSymbol(ShapeByFrame& record, const std::string& name
     s.thickness = o.Lined ? outline->GetScaledOutlineThickness() : 0.0f;
     s.border = outline->GetOutlineColor();
     s.closed = o.Closed;
+    s.shadow = record.GetShape();
     const std::string inner = name + "_";
     if (!DeclareVector(inner, o, s, false, 0, 0))
         return false;
@@ -1500,7 +1641,7 @@ bool TimelineWriter::DeclareText(ShapeByFrame& record, const std::string& name, 
         }
         out << "var " << name << "=D.te([" << chars << "],[" << starts << "],[" << lines << "],"
               << JsString(font) << "," << size << "," << colour << "," << JsString(style)
-              << (em.empty() ? "" : ",{" + em + "}") << place;
+              << (em.empty() ? "" : ",{" + em + "}") << place << ShadowLine(d, name);
         // Letters that come from outside show only inside the text's own
         // picture: a rectangle a little larger than its ink, in the
         // parent's space as every mask is.
@@ -1514,6 +1655,18 @@ bool TimelineWriter::DeclareText(ShapeByFrame& record, const std::string& name, 
                 out << ",L," << PlainFloat(c[0]) << "," << PlainFloat(c[1]);
             out << "]);\r\n" << name << ".mask=" << mask << ";\r\n";
         }
+        return true;
+    }
+    // Drawn by the font's outlines, the letters are the stage's on every
+    // machine, whatever fonts the browser has.
+    if (SwfOutline letters; TextRecordOutline(record, letters) && !letters.Vertices.empty()) {
+        VectorStyle vs;
+        vs.filled = true;
+        vs.fill = record.GetBodyColor();
+        vs.fillTransparency = opaque ? 0 : KeyFrameEffectOf(record).body;
+        vs.shadow = &d;
+        DeclareVector(name, letters, vs, false, static_cast<float>(box.left), static_cast<float>(box.top), &out);
+        out << name << place.substr(1);
         return true;
     }
     std::string layout = em;
@@ -1530,7 +1683,7 @@ bool TimelineWriter::DeclareText(ShapeByFrame& record, const std::string& name, 
         }
     }
     out << "var " << name << "=D.t(" << JsString(text) << "," << JsString(font) << "," << size << "," << colour
-          << "," << JsString(style) << (layout.empty() ? "" : ",{" + layout + "}") << place;
+          << "," << JsString(style) << (layout.empty() ? "" : ",{" + layout + "}") << place << ShadowLine(d, name);
     return true;
 }
 

@@ -1,0 +1,52 @@
+// What the transitions and turns of an object make of it at a key frame,
+// shared by the two timeline writers.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+
+#include "format/swf/SwfRecords.h"
+
+class ShapeByFrame;
+
+namespace html5 {
+
+// What the transitions and turns of a record's definition make of it at
+// its key frame, as the stage draws it: its transparencies, and a linear
+// map (x' = a·x + c·y, y' = b·x + d·y) about a centre, in stage pixels.
+struct KeyFrameEffect {
+    int body = 0, border = 0;
+    bool moves = false;
+    float a = 1, b = 0, c = 0, d = 1;
+    float cx = 0, cy = 0;
+
+    void Map(float& x, float& y) const
+    {
+        const float u = x - cx, v = y - cy;
+        x = a * u + c * v + cx;
+        y = b * u + d * v + cy;
+    }
+    void MapTwips(int32_t& x, int32_t& y) const
+    {
+        float fx = static_cast<float>(x) / 20.0f, fy = static_cast<float>(y) / 20.0f;
+        Map(fx, fy);
+        x = static_cast<int32_t>(std::lround(fx * 20.0f));
+        y = static_cast<int32_t>(std::lround(fy * 20.0f));
+    }
+    // The map after the matrix (ta, tb, tc, td, tx, ty) in the runtime's order.
+    void Compose(float (&t)[6]) const
+    {
+        const float ta = a * t[0] + c * t[1], tb = b * t[0] + d * t[1];
+        const float tc = a * t[2] + c * t[3], td = b * t[2] + d * t[3];
+        t[0] = ta, t[1] = tb, t[2] = tc, t[3] = td;
+        Map(t[4], t[5]);
+    }
+};
+
+// The record's definition must have its appearances numbered for the key
+// frame (CZevMovie::NumberAppearances).
+KeyFrameEffect KeyFrameEffectOf(const ShapeByFrame& record);
+// Moves and scales the outline's points by the effect's map.
+void ApplyToOutline(const KeyFrameEffect& k, SwfOutline& o);
+
+}  // namespace html5
