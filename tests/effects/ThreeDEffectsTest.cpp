@@ -1,0 +1,213 @@
+// The 3D text effects: their shared record across file versions, the
+// variables their templates run against, and the colour steps.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../document/DocumentTextTest.h"
+#include "effects/LibrarySets.h"
+#include "effects/ThreeDEffects.h"
+#include "format/zev/RecordReader.h"
+#include "format/zev/RecordWriter.h"
+#include "model/effect/EffectFactory.h"
+#include "model/movie/ZevMovie.h"
+#include "model/shape/ShapeParent.h"
+#include "platform/Messages.h"
+#include "script/compiler/ActionScriptCompiler.h"
+#include "script/compiler/ScriptDocument.h"
+
+namespace three_d_effects_test {
+
+std::string Crlf(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\r\n";
+    return text;
+}
+
+std::string Written(const CEffect& effect)
+{
+    std::ostringstream out;
+    CWritingState state;
+    CRecordWriter writer(out, state);
+    EXPECT_EQ(effect.Save(writer), 1);
+    return out.str();
+}
+
+TEST(ThreeDRecords, DefaultsAndOlderFilesReadIntoTodaysRecord)
+{
+    const std::vector<std::string> defaults = {"$t3d$", "$nf$", "50", "$lo$", "1", "$fl$", "200", "$t$", "20",
+        "$lt$", "0", "$pa$", "37", "$lx$", "0", "$ly$", "276", "$lz$", "155", "$ms$", "1", "$hf$", "0"};
+    CTest3d fresh;
+    EXPECT_EQ(Written(fresh), Crlf(defaults));
+    EXPECT_EQ(fresh.GetRequiredPlayerVersion(), 6);
+    const std::string path = fresh.GetTemplatePath();
+    EXPECT_TRUE(path.ends_with("/3D Scripts/Test/effect.txt")) << path;
+
+    struct Case {
+        const char* name;
+        int version;
+        std::vector<std::string> read, written;
+    } cases[] = {
+        // Before 78 the record ends after "$lz$"; before 82 the x angle is
+        // dropped and the y angle turns by 270, wrapping past 360 only.
+        {"77", 77,
+            {"$nf$", "40", "$lo$", "0", "$fl$", "300", "$t$", "10", "$lt$", "2", "$pa$", "30", "$lx$", "40", "$ly$",
+                "100", "$lz$", "155"},
+            {"$t3d$", "$nf$", "40", "$lo$", "0", "$fl$", "300", "$t$", "10", "$lt$", "2", "$pa$", "30", "$lx$", "0",
+                "$ly$", "10", "$lz$", "155", "$ms$", "1", "$hf$", "0"}},
+        {"81, a quarter turn lands on 360", 81,
+            {"$nf$", "50", "$lo$", "1", "$fl$", "200", "$t$", "20", "$lt$", "0", "$pa$", "37", "$lx$", "5", "$ly$",
+                "90", "$lz$", "155", "$ms$", "3", "$hf$", "0.3"},
+            {"$t3d$", "$nf$", "50", "$lo$", "1", "$fl$", "200", "$t$", "20", "$lt$", "0", "$pa$", "37", "$lx$", "0",
+                "$ly$", "360", "$lz$", "155", "$ms$", "3", "$hf$", "0.3"}},
+        {"82 as written", 82, {defaults.begin() + 1, defaults.end()}, defaults},
+    };
+    platform::ScopedMessageRecorder messages;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string text;
+        for (const std::string& line : c.read)
+            text += line + "\n";
+        CReadingState state;
+        state.m_LoadedVersion = c.version;
+        CRecordReader reader(text, state);
+        CTest3d effect;
+        ASSERT_EQ(effect.Load(reader), 1) << messages.LastText();
+        EXPECT_EQ(Written(effect), Crlf(c.written));
+        std::unique_ptr<CEffect> copy(effect.Clone());
+        ASSERT_TRUE(dynamic_cast<CTest3d*>(copy.get()));
+        EXPECT_EQ(Written(*copy), Crlf(c.written));
+    }
+}
+
+TEST(ThreeDRecords, AWrongTagNamesTheTagExpected)
+{
+    platform::ScopedMessageRecorder messages;
+    CReadingState state;
+    state.m_LoadedVersion = 113;
+    CRecordReader reader("$nf$\n50\n$lo$\n1\n$fl$\n200\n$lt$\n0\n", state);
+    CTest3d effect;
+    EXPECT_EQ(effect.Load(reader), 0);
+    EXPECT_EQ(messages.LastText(), "expected $t$ in C3dEffect");
+}
+
+class ThreeDDocumentTest : public DocumentTextTest {
+protected:
+    ThreeDDocumentTest() { effects::RegisterEffectKinds(); }
+    ~ThreeDDocumentTest() override { SetEffectMaker(nullptr); }
+};
+
+TEST_F(ThreeDDocumentTest, ADocumentKeepsItsEffectAsItsKind)
+{
+    const std::string record = Lines({"$t3d$", "$nf$", "12", "$lo$", "0", "$fl$", "250", "$t$", "8", "$lt$", "1",
+        "$pa$", "40", "$lx$", "10", "$ly$", "20", "$lz$", "30", "$ms$", "2", "$hf$", "1.5"});
+    ASSERT_EQ(Open(MovieRecord(1, 0) + PlainShapeDefinition() + record), 1) << m_Messages.LastText();
+    CShapeParent* shape = m_Doc.GetMovie()->GetShapeParent(0);
+    ASSERT_TRUE(shape);
+    ASSERT_EQ(shape->Get3dEffectCount(), 1);
+    auto* effect = dynamic_cast<CTest3d*>(shape->Get3dEffectAt(0));
+    ASSERT_TRUE(effect);
+    EXPECT_EQ(effect->GetFrameCount(), 12);
+    EXPECT_FALSE(effect->IsLooping());
+    std::string crlf;
+    for (char c : record) {
+        if (c == '\n')
+            crlf += '\r';
+        crlf += c;
+    }
+    EXPECT_NE(Save().find(crlf), std::string::npos);
+}
+
+TEST(ThreeDVariables, TemplatesRunAgainstTheFramesVariablesWhateverTheCase)
+{
+    CTest3d effect;
+    effect.SetFrameCount(10);
+    effect.SetFrameVariables({640, 480, 100, 50, 300, 150});
+    const int shared = effect.GetScriptVariableCount();
+    EXPECT_EQ(effect.GetScriptVariable("LastSubFrame"), 9.0f);
+    EXPECT_EQ(effect.GetScriptVariable("width"), 200.0f);
+    EXPECT_EQ(effect.GetScriptVariable("bglyphcentered"), 1.0f);
+    EXPECT_EQ(effect.GetScriptVariable("nothing"), 0.0f);
+    effect.SetScriptVariable("XROTATE", 15.0f);
+    EXPECT_EQ(effect.GetScriptVariable("xrotate"), 15.0f);
+    EXPECT_EQ(effect.GetScriptVariableCount(), shared);
+
+    SimpleScriptDocument doc(6);
+    effect.SetScriptVariable("frame", 4.0f);
+    C3dScriptCompiler compiler(&doc);
+    compiler.ParseTemplate("yrotate = frame / lastsubframe * 360;\r\nTz = tz + thickness;");
+    ASSERT_FALSE(compiler.HasError());
+    effect.RunTemplate(compiler);
+    effect.RunTemplate(compiler);  // nothing resets between runs
+    EXPECT_FLOAT_EQ(effect.GetScriptVariable("yrotate"), 160.0f);
+    EXPECT_EQ(effect.GetScriptVariable("tz"), 40.0f);
+
+    // A template that does not compile changes nothing.
+    platform::ScopedMessageRecorder messages;
+    C3dScriptCompiler broken(&doc);
+    broken.ParseTemplate("xscale = (;");
+    effect.RunTemplate(broken);
+    EXPECT_EQ(effect.GetScriptVariable("xscale"), 1.0f);
+}
+
+TEST(ThreeDVariables, TemplateFilesAreJoinedAndStopBeforeAnOverlongLine)
+{
+    const auto dir = std::filesystem::temp_directory_path() / "pellwick-3d-template";
+    std::filesystem::create_directories(dir);
+    const std::string path = (dir / "effect.txt").string();
+    std::ofstream(path, std::ios::binary) << "a = 1;\r\nb = 2;\n" << std::string(2560, ' ') << "\nc = 3;\n";
+    std::string text;
+    ASSERT_TRUE(C3dEffect::ReadTemplate(path, text));
+    EXPECT_EQ(text, "a = 1;\r\nb = 2;");
+    EXPECT_FALSE(C3dEffect::ReadTemplate((dir / "missing.txt").string(), text));
+    std::filesystem::remove_all(dir);
+}
+
+TEST(ThreeDColours, HueSaturationValueAndLightSteps)
+{
+    struct Case {
+        int r, g, b, hue, s, v;
+    } cases[] = {
+        {255, 0, 0, 0, 255, 255}, {0, 255, 0, 120, 255, 255}, {0, 0, 255, 240, 255, 255},
+        {255, 0, 255, 300, 255, 255}, {80, 80, 80, 0, 0, 80}, {200, 100, 50, 20, 191, 200},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b));
+        int hue = -1, s = -1, v = -1;
+        C3dEffect::RgbToHsv(c.r, c.g, c.b, hue, s, v);
+        EXPECT_EQ(hue, c.hue);
+        EXPECT_EQ(s, c.s);
+        EXPECT_EQ(v, c.v);
+        int r = -1, g = -1, b = -1;
+        C3dEffect::HsvToRgb(hue, s, v, r, g, b);
+        EXPECT_NEAR(r, c.r, 1);
+        EXPECT_NEAR(g, c.g, 1);
+        EXPECT_NEAR(b, c.b, 1);
+    }
+    // Black is lifted by 60 percent of its way to mid grey, white lowered by
+    // a tenth of its way, and a colour summing to 382 kept.
+    struct Light {
+        int in[3], out[3];
+    } lights[] = {
+        {{0, 0, 0}, {76, 76, 76}},
+        {{255, 255, 255}, {243, 243, 243}},
+        {{127, 127, 128}, {127, 127, 128}},
+        {{250, 100, 20}, {247, 100, 23}},
+    };
+    for (const Light& l : lights) {
+        int r = l.in[0], g = l.in[1], b = l.in[2];
+        C3dEffect::AdjustForLight(r, g, b);
+        EXPECT_EQ(r, l.out[0]);
+        EXPECT_EQ(g, l.out[1]);
+        EXPECT_EQ(b, l.out[2]);
+    }
+}
+
+}  // namespace three_d_effects_test
