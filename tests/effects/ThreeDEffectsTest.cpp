@@ -2,6 +2,7 @@
 // variables their templates run against, and the colour steps.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -11,7 +12,9 @@
 
 #include "../document/DocumentTextTest.h"
 #include "effects/LibrarySets.h"
+#include "../export_swf/SwfTestSupport.h"
 #include "effects/ThreeDEffects.h"
+#include "effects/ThreeDProjection.h"
 #include "format/zev/RecordReader.h"
 #include "format/zev/RecordWriter.h"
 #include "model/effect/EffectFactory.h"
@@ -208,6 +211,99 @@ TEST(ThreeDColours, HueSaturationValueAndLightSteps)
         EXPECT_EQ(g, l.out[1]);
         EXPECT_EQ(b, l.out[2]);
     }
+}
+
+
+// A closed square of side 20 about the outline's origin, wound either way.
+C3dOutline Square(bool clockwise, float x0 = -10, float y0 = -10)
+{
+    C3dOutline o;
+    std::vector<std::pair<float, float>> corners = {{x0, y0}, {x0 + 20, y0}, {x0 + 20, y0 + 20}, {x0, y0 + 20}};
+    if (!clockwise)
+        std::reverse(corners.begin(), corners.end());
+    for (auto [x, y] : corners)
+        o.vertices.push_back({x, y});
+    o.vertices.push_back(o.vertices.front());
+    return o;
+}
+
+struct DrawnShape {
+    swf_test::Bytes bytes;
+    int minX, maxX, minY, maxY;
+};
+
+DrawnShape Draw(const C3dOutline& outline, const C3dPose& pose, float opacity = 100, uint32_t colour = 0xC8C8C8)
+{
+    swf_test::BufferWriter w;
+    w->BeginEffectShape(3);
+    C3dProjection projection;
+    projection.Init(&*w, {0, 0});
+    projection.DrawShape(outline, opacity, 1, 0, 0, colour, pose, C3dLighting{});
+    DrawnShape out{{}, w->m_EffectMinX, w->m_EffectMaxX, w->m_EffectMinY, w->m_EffectMaxY};
+    w->EndEffectShape();
+    out.bytes = w.Written();
+    return out;
+}
+
+TEST(ThreeDProjection, AFacingSquareIsDrawnAtItsSizeWithTheLightsShade)
+{
+    C3dPose pose;
+    pose.thickness = 20;
+    for (bool clockwise : {true, false}) {
+        SCOPED_TRACE(clockwise ? "clockwise" : "anticlockwise");
+        // Seen straight on, only the front is drawn, at its true size about
+        // (150, 150): no side face widens the bounds.
+        DrawnShape d = Draw(Square(clockwise), pose);
+        EXPECT_EQ(d.minX, 2800);
+        EXPECT_EQ(d.maxX, 3200);
+        EXPECT_EQ(d.minY, 2800);
+        EXPECT_EQ(d.maxY, 3200);
+        // Header, id, bounds, one fill style: 200 under the default light
+        // and 37 percent ambient is 184, opaque.
+        ASSERT_GT(d.bytes.size(), 22u);
+        EXPECT_EQ(d.bytes[17], 1);
+        EXPECT_EQ(d.bytes[19], 184);
+        EXPECT_EQ(d.bytes[22], 255);
+    }
+    EXPECT_EQ(Draw(Square(true), pose, 40).bytes[22], 102);
+    EXPECT_EQ(Draw(Square(true), pose, 140).bytes[22], 255);
+}
+
+TEST(ThreeDProjection, TurnedAndNearLetters)
+{
+    C3dPose pose;
+    pose.thickness = 20;
+    // Moved to the right, the square shows its left side: that face reaches
+    // back toward the centre beyond the front's left edge.
+    C3dOutline right = Square(true, 40, -10);
+    DrawnShape moved = Draw(right, pose);
+    EXPECT_EQ(moved.maxX, 20 * (150 + 60));
+    EXPECT_LT(moved.minX, 20 * (150 + 40));
+    // Turned half a turn about y the back faces the eye instead: it now
+    // lies on the projection plane, at true size, the front behind it.
+    pose.yrotate = 180;
+    DrawnShape turned = Draw(Square(true), pose);
+    EXPECT_EQ(turned.minX, 2800);
+    EXPECT_EQ(turned.maxX, 3200);
+    // Brought within 20 pixels of the eye, the whole letter is left out.
+    pose.yrotate = 0;
+    pose.tz = -190;
+    EXPECT_EQ(Draw(Square(true), pose).minX, 100000);
+}
+
+TEST(ThreeDProjection, OrientationOfTheFirstSubPath)
+{
+    EXPECT_EQ(C3dProjection::GetOutlineOrientation(Square(true)), 1);
+    EXPECT_EQ(C3dProjection::GetOutlineOrientation(Square(false)), 0);
+    C3dOutline line;
+    line.vertices = {{0, 0}, {10, 0}};
+    EXPECT_EQ(C3dProjection::GetOutlineOrientation(line), 0);
+    // An L shape: not convex, told by its area.
+    C3dOutline ell;
+    for (auto [x, y] : std::vector<std::pair<float, float>>{{0, 0}, {20, 0}, {20, 10}, {10, 10}, {10, 20}, {0, 20},
+                                                           {0, 0}})
+        ell.vertices.push_back({x, y});
+    EXPECT_EQ(C3dProjection::GetOutlineOrientation(ell), 1);
 }
 
 }  // namespace three_d_effects_test
