@@ -8,8 +8,10 @@
 #include "effects/Parameters.h"
 #include "format/zev/RecordReader.h"
 #include "format/zev/RecordWriter.h"
+#include "format/swf/ExportSwf.h"
 #include "platform/Folders.h"
-#include "script/compiler/JSCompiler.h"
+#include "platform/Messages.h"
+#include "script/compiler/ActionScriptCompiler.h"
 
 namespace {
 
@@ -191,6 +193,154 @@ void C3dEffect::RunTemplate(const CJSCompiler& compiled)
     for (int i = 0; i < compiled.GetStatementCount(); ++i)
         if (Cstmt* statement = compiled.GetStatement(i))
             statement->GetConstantValue(variables);
+}
+
+// ---- The sprite ----
+
+void C3dEffect::ReadPose(C3dPose& pose, bool& glyphCentred) const
+{
+    pose.xscale = GetScriptVariable("xscale");
+    pose.yscale = GetScriptVariable("yscale");
+    pose.zscale = GetScriptVariable("zscale");
+    pose.xrotate = GetScriptVariable("xrotate");
+    pose.yrotate = GetScriptVariable("yrotate");
+    pose.zrotate = GetScriptVariable("zrotate");
+    pose.tx = GetScriptVariable("tx");
+    pose.ty = GetScriptVariable("ty");
+    pose.tz = GetScriptVariable("tz");
+    pose.focalLength = GetScriptVariable("focallength");
+    pose.thickness = static_cast<int>(GetScriptVariable("thickness"));
+    glyphCentred = static_cast<int>(GetScriptVariable("bGlyphCentered")) != 0;
+}
+
+void C3dEffect::ReadLighting(C3dLighting& light, float& alpha) const
+{
+    light.lineThickness = static_cast<int>(GetScriptVariable("linethickness"));
+    alpha = GetScriptVariable("alpha");
+    light.percentAmbient = static_cast<int>(GetScriptVariable("perAmbient"));
+    light.angleX = GetScriptVariable("lightAng_x");
+    light.angleY = GetScriptVariable("lightAng_y");
+    light.angleZ = GetScriptVariable("lightAng_z");
+}
+
+uint32_t C3dEffect::FrameColour(uint32_t body, int frame) const
+{
+    int r = static_cast<int>(body & 0xFF), g = static_cast<int>((body >> 8) & 0xFF),
+        b = static_cast<int>((body >> 16) & 0xFF);
+    if (m_fHueCycles != 0.0f && m_nFrames > 0) {
+        int h0 = 0, s = 0, v = 0;
+        RgbToHsv(r, g, b, h0, s, v);
+        int hue = static_cast<int>(h0 + m_fHueCycles * 360.0f * static_cast<float>(frame) / m_nFrames);
+        // More than a turn, or a turn backward, comes round again.
+        hue %= 360;
+        if (hue < 0)
+            hue += 360;
+        HsvToRgb(hue, s, v, r, g, b);
+    }
+    AdjustForLight(r, g, b);
+    return static_cast<uint32_t>(r) | static_cast<uint32_t>(g) << 8 | static_cast<uint32_t>(b) << 16;
+}
+
+bool C3dEffect::BuildSprite(CExportSwf& writer, const C3dSubject& subject, const ScriptDocument* document,
+                            int& counter)
+{
+    const std::string path = GetTemplatePath();
+    std::string script;
+    if (!ReadTemplate(path, script)) {
+        platform::AfxMessageBox("Could not open the file " + path);
+        return false;
+    }
+    // ActionScript 3 movies get the sprite as a version 8 player draws it.
+    const int version = writer.m_Version;
+    const bool as3 = version >= 9;
+    if (as3)
+        writer.m_Version = 8;
+    C3dScriptCompiler compiler(document);
+    compiler.ParseTemplate(script);
+
+    m_ptCentre = {(subject.left + subject.right) / 2, (subject.top + subject.bottom) / 2};
+    const Stage stage{subject.movieWidth, subject.movieHeight, subject.left, subject.top, subject.right,
+                      subject.bottom};
+    const int n = static_cast<int>(subject.letters.size());
+    const float L = subject.scale, halfW = subject.boxWidth / 2, halfH = subject.boxHeight / 2;
+    auto placeLetter = [&](int index) {
+        const C3dLetter& letter = subject.letters[static_cast<size_t>(index)];
+        SetScriptVariable("letter", static_cast<float>(index));
+        SetScriptVariable("numletters", static_cast<float>(n));
+        if (subject.isText) {
+            SetScriptVariable("__x", (letter.penX + letter.gx) * L - halfW);
+            SetScriptVariable("__y", (letter.penY - letter.gy) * L - halfH);
+        }
+    };
+    for (int f = 0; f < m_nFrames; ++f) {
+        writer.BeginEffectShape(counter + f);
+        C3dProjection projection;
+        projection.Init(&writer, m_ptCentre);
+        SetFrameVariables(stage);
+        const uint32_t colour = FrameColour(subject.bodyColour, f);
+        C3dPose pose;
+        C3dLighting light;
+        bool centred = true;
+        float alpha = 100;
+        if (subject.isText) {
+            // Depths first, then the letters farthest first; equal depths
+            // keep text order.
+            std::vector<float> depth(static_cast<size_t>(n));
+            std::vector<int> order(static_cast<size_t>(n));
+            for (int i = 0; i < n; ++i) {
+                const C3dLetter& letter = subject.letters[static_cast<size_t>(i)];
+                SetScriptVariable("frame", static_cast<float>(f));
+                placeLetter(i);
+                RunTemplate(compiler);
+                ReadPose(pose, centred);
+                depth[static_cast<size_t>(i)] = projection.GetDepth(*letter.outline, centred, letter.gx, letter.gy,
+                                                                    L, letter.penX, letter.penY, pose);
+                order[static_cast<size_t>(i)] = i;
+            }
+            for (int pass = 0; pass < 11; ++pass) {
+                bool swapped = false;
+                for (int i = 0; i + 1 < n; ++i)
+                    if (depth[static_cast<size_t>(order[i])] < depth[static_cast<size_t>(order[i + 1])]) {
+                        std::swap(order[i], order[i + 1]);
+                        swapped = true;
+                    }
+                if (!swapped)
+                    break;
+            }
+            for (int index : order) {
+                const C3dLetter& letter = subject.letters[static_cast<size_t>(index)];
+                SetScriptVariable("frame", static_cast<float>(f));
+                placeLetter(index);
+                RunTemplate(compiler);
+                ReadPose(pose, centred);
+                ReadLighting(light, alpha);
+                if (centred)
+                    projection.DrawGlyphCentred(*letter.outline, alpha, letter.gx, letter.gy, L, letter.penX,
+                                                letter.penY, colour, pose, light);
+                else
+                    projection.DrawShape(*letter.outline, alpha, L, letter.penX, 19.0f, colour, pose, light);
+            }
+        } else if (n > 0) {
+            SetScriptVariable("letter", 0);
+            SetScriptVariable("numletters", 1);
+            SetScriptVariable("frame", static_cast<float>(f));
+            RunTemplate(compiler);
+            ReadPose(pose, centred);
+            ReadLighting(light, alpha);
+            projection.DrawShape(*subject.letters.front().outline, alpha, 1, 0, 0, colour, pose, light);
+        }
+        const int minX = writer.m_EffectMinX, maxX = writer.m_EffectMaxX;
+        const int minY = writer.m_EffectMinY, maxY = writer.m_EffectMaxY;
+        writer.EndEffectShape();
+        if (f == m_nFrames - 1) {
+            const int cx = static_cast<int>((minX + maxX) * 0.5 * 0.05), cy = static_cast<int>((minY + maxY) * 0.5 * 0.05);
+            m_ptPreviewOffset = {m_ptCentre.x - 304, m_ptCentre.y - 203};
+            m_ptCentre = {m_ptCentre.x - cx, m_ptCentre.y - cy};
+        }
+    }
+    writer.WriteFrameSequenceSprite(counter, m_nFrames, m_bLoop == 1, as3, subject.name);
+    writer.m_Version = version;
+    return true;
 }
 
 // ---- Colours ----

@@ -9,9 +9,35 @@
 #include <vector>
 
 #include "effects/MotionScriptEffect.h"
+#include "effects/ThreeDProjection.h"
 #include "script/tree/Tree.h"
 
+class CExportSwf;
 class ScriptDocument;
+
+// What a 3D effect's sprite is built from: the object's letters (a text's
+// drawn glyphs in text order, or the one outline of a symbol or shape),
+// laid out by the caller, and the object's look on the stage.
+struct C3dLetter {
+    const C3dOutline* outline = nullptr;
+    // The letter's centre from its outline origin, and the pen where the
+    // letter stands, in outline units.
+    float gx = 0, gy = 0;
+    float penX = 0, penY = 0;
+};
+
+struct C3dSubject {
+    std::vector<C3dLetter> letters;
+    bool isText = false;
+    // A text's outline scale to pixels and its box, pixels.
+    float scale = 1, boxWidth = 0, boxHeight = 0;
+    uint32_t bodyColour = 0;  // 0x00BBGGRR
+    // The object's bounds on the stage, pixels.
+    int left = 0, top = 0, right = 0, bottom = 0;
+    int movieWidth = 0, movieHeight = 0;
+    // The definition's name, given to the sprite.
+    std::string name;
+};
 
 // One named variable of a template script.
 class C3dParm : public CObject {
@@ -86,6 +112,14 @@ public:
     // Runs a compiled template once against the variables.
     void RunTemplate(const class CJSCompiler& compiled);
 
+    // ---- The sprite ----
+    // Writes one shape per frame at ids counter, counter + 1, ..., then the
+    // sprite showing them; `counter` ends on the sprite's id. A template
+    // that cannot be read is named in a message, and nothing is written.
+    bool BuildSprite(CExportSwf& writer, const C3dSubject& subject, const ScriptDocument* document, int& counter);
+    C3dProjection::Point GetCentre() const { return m_ptCentre; }
+    C3dProjection::Point GetPreviewOffset() const { return m_ptPreviewOffset; }
+
     // ---- Colours ----
     static void RgbToHsv(int r, int g, int b, int& hue, int& s, int& v);
     static void HsvToRgb(int hue, int s, int v, int& r, int& g, int& b);
@@ -114,14 +148,16 @@ protected:
     int m_nLightAngleZ = 155;
     int m_nMinSeparation = 1;
     float m_fHueCycles = 0.0f;
-    struct Point {
-        int x = 0, y = 0;
-    };
-    Point m_ptCentre, m_ptPreviewOffset;
+    C3dProjection::Point m_ptCentre, m_ptPreviewOffset;
     std::string m_strScriptFolder;
     std::vector<std::unique_ptr<C3dParm>> m_Variables;
 
 private:
+    // The pose and light a run of the template leaves.
+    void ReadPose(C3dPose& pose, bool& glyphCentred) const;
+    void ReadLighting(C3dLighting& light, float& alpha) const;
+    uint32_t FrameColour(uint32_t body, int frame) const;
+
     // The template's names read and store the effect's variables.
     class Variables : public ScriptEvaluationContext {
     public:

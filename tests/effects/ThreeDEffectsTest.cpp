@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -41,6 +42,19 @@ std::string Written(const CEffect& effect)
     CRecordWriter writer(out, state);
     EXPECT_EQ(effect.Save(writer), 1);
     return out.str();
+}
+
+// A closed square of side 20 about the outline's origin, wound either way.
+C3dOutline Square(bool clockwise, float x0 = -10, float y0 = -10)
+{
+    C3dOutline o;
+    std::vector<std::pair<float, float>> corners = {{x0, y0}, {x0 + 20, y0}, {x0 + 20, y0 + 20}, {x0, y0 + 20}};
+    if (!clockwise)
+        std::reverse(corners.begin(), corners.end());
+    for (auto [x, y] : corners)
+        o.vertices.push_back({x, y});
+    o.vertices.push_back(o.vertices.front());
+    return o;
 }
 
 TEST(ThreeDRecords, DefaultsAndOlderFilesReadIntoTodaysRecord)
@@ -173,6 +187,30 @@ TEST(ThreeDVariables, TemplateFilesAreJoinedAndStopBeforeAnOverlongLine)
     std::filesystem::remove_all(dir);
 }
 
+TEST(ThreeDVariables, AMissingTemplateIsNamedAndWritesNothing)
+{
+    const auto home = std::filesystem::temp_directory_path() / "pellwick-3d-empty-home";
+    std::filesystem::create_directories(home);
+    const char* previous = std::getenv("PELLWICK_HOME");
+    const std::string kept = previous ? previous : "";
+    setenv("PELLWICK_HOME", home.c_str(), 1);
+    platform::ScopedMessageRecorder messages;
+    CTest3d effect;
+    C3dOutline square = Square(true);
+    C3dSubject subject;
+    subject.letters.push_back({&square});
+    swf_test::BufferWriter w;
+    int counter = 5;
+    EXPECT_FALSE(effect.BuildSprite(*w, subject, nullptr, counter));
+    EXPECT_EQ(counter, 5);
+    EXPECT_TRUE(w.Written().empty());
+    EXPECT_EQ(messages.LastText(), "Could not open the file " + (home / "3D Scripts/Test/effect.txt").string());
+    if (previous)
+        setenv("PELLWICK_HOME", kept.c_str(), 1);
+    else
+        unsetenv("PELLWICK_HOME");
+}
+
 TEST(ThreeDColours, HueSaturationValueAndLightSteps)
 {
     struct Case {
@@ -213,19 +251,6 @@ TEST(ThreeDColours, HueSaturationValueAndLightSteps)
     }
 }
 
-
-// A closed square of side 20 about the outline's origin, wound either way.
-C3dOutline Square(bool clockwise, float x0 = -10, float y0 = -10)
-{
-    C3dOutline o;
-    std::vector<std::pair<float, float>> corners = {{x0, y0}, {x0 + 20, y0}, {x0 + 20, y0 + 20}, {x0, y0 + 20}};
-    if (!clockwise)
-        std::reverse(corners.begin(), corners.end());
-    for (auto [x, y] : corners)
-        o.vertices.push_back({x, y});
-    o.vertices.push_back(o.vertices.front());
-    return o;
-}
 
 struct DrawnShape {
     swf_test::Bytes bytes;
