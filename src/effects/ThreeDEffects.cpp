@@ -1,5 +1,7 @@
 #include "effects/ThreeDEffects.h"
 
+#include "effects/ThreeDCatalogue.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -455,6 +457,13 @@ CEffect* Create3dEffect(std::string_view tag)
 {
     if (tag == "$t3d$")
         return new CTest3d;
+    static constexpr std::string_view slots[] = {"$3d1$", "$3d2$", "$3d3$", "$3d4$", "$3d5$"};
+    for (int i = 0; i < 5; ++i)
+        if (tag == slots[i])
+            return Create3dEffectForKind(6014 + i);
+    for (const auto& kind : Named3dKinds())
+        if (tag == kind.tag)
+            return new C3dNamedEffect(kind);
     return nullptr;
 }
 

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -329,6 +330,137 @@ TEST(ThreeDProjection, OrientationOfTheFirstSubPath)
                                                            {0, 0}})
         ell.vertices.push_back({x, y});
     EXPECT_EQ(C3dProjection::GetOutlineOrientation(ell), 1);
+}
+
+}  // namespace three_d_effects_test
+
+#include "effects/ParameterLists.h"
+#include "effects/ThreeDCatalogue.h"
+
+namespace three_d_effects_test {
+
+std::vector<std::string> RowLabels(C3dEffect& effect)
+{
+    effect.BuildParameters();
+    std::vector<std::string> labels;
+    for (int i = 0; i < effect.GetParameterCount(); ++i)
+        labels.push_back(effect.GetParameterAt(i)->GetName());
+    return labels;
+}
+
+TEST(ThreeDCatalogue, EveryKindSavesReadsAndClonesItsOwnRecord)
+{
+    std::set<std::string> tags;
+    std::set<int> ids;
+    platform::ScopedMessageRecorder messages;
+    for (const C3dKindInfo& kind : effects::Named3dKinds()) {
+        SCOPED_TRACE(kind.className);
+        EXPECT_TRUE(tags.insert(kind.tag).second);
+        EXPECT_TRUE(ids.insert(kind.kindId).second);
+        std::unique_ptr<CEffect> fresh(effects::Create3dEffect(kind.tag));
+        ASSERT_TRUE(fresh);
+        EXPECT_STREQ(fresh->GetRuntimeClass(), kind.className);
+        const std::string saved = Written(*fresh);
+        // Read back from the lines after the class tag.
+        std::string text;
+        for (size_t at = saved.find("\r\n") + 2; at < saved.size();) {
+            const size_t end = saved.find("\r\n", at);
+            text += saved.substr(at, end - at) + "\n";
+            at = end + 2;
+        }
+        CReadingState state;
+        state.m_LoadedVersion = 113;
+        CRecordReader reader(text, state);
+        std::unique_ptr<CEffect> read(effects::Create3dEffect(kind.tag));
+        ASSERT_EQ(read->Load(reader), 1) << messages.LastText();
+        std::unique_ptr<CEffect> copy(read->Clone());
+        EXPECT_EQ(Written(*copy), saved);
+    }
+    EXPECT_EQ(tags.size(), 43u);
+}
+
+TEST(ThreeDCatalogue, RecordsRowsAndVariablesOfTheKindsThatDifferFromThePattern)
+{
+    std::unique_ptr<C3dEffect> tossing(effects::Create3dEffectForKind(3577));
+    ASSERT_TRUE(tossing);
+    EXPECT_EQ(Written(*tossing),
+        Crlf({"$ts3d$", "$nf$", "40", "$lo$", "0", "$fl$", "200", "$t$", "10", "$lt$", "0", "$pa$", "37", "$lx$",
+            "0", "$ly$", "276", "$lz$", "155", "$ms$", "1", "$hf$", "0", "$so$", "0", "$rs$", "0", "$xr$", "1",
+            "$zr$", "1", "$my$", "50"}));
+    EXPECT_EQ(RowLabels(*tossing),
+        (std::vector<std::string>{"Loop", "Reverse effect", "Direction of effect", "Number of frames *",
+            "Rotations about x axis", "Rotations about z axis", "Maximum y distance", "Focal length, pixels",
+            "3D thickness, pixels", "Line thickness, pixels", "Remove points closer than (pixels)",
+            "Percent ambient light", "Angle of light from x direction", "Angle of light from y direction",
+            "Angle of light from z direction", "Number of cycles in hue"}));
+
+    struct Case {
+        int kindId;
+        std::vector<std::string> firstRows;  // up to the focal length or thickness row
+        bool thicknessRow, focalRow;
+    } cases[] = {
+        {6058, {"Loop", "Reverse effect", "Direction of effect", "Number of frames *", "Diameter (pixels)",
+                   "Spacing (pixels)", "End position (0-360)", "Letter scale (%)", "Twist"}, true, true},
+        {6022, {"Loop", "Reverse effect", "Number of frames *", "Rotations about x axis", "Use scaling"}, true, true},
+        {6055, {"Loop", "Reverse effect", "Number of frames *", "Diameter (pixels)", "Spacing (pixels)",
+                   "End position (0-360)", "Wave height (pixels)", "Invert wave"}, true, true},
+        {6070, {"Loop", "Reverse effect", "Direction of effect", "Number of frames *", "Maximum z distance",
+                   "Use scaling", "Use transparency"}, false, true},
+        {6076, {"Loop", "Reverse effect", "Direction of effect", "Number of frames *", "Rotations about x axis",
+                   "Maximum z distance", "Use scaling", "Use transparency"}, true, false},
+        {6060, {"Loop", "Reverse effect", "Direction of effect", "Number of frames *", "Wave depth (pixels)",
+                   "Jumble angles", "Use scaling"}, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kindId);
+        std::unique_ptr<C3dEffect> effect(effects::Create3dEffectForKind(c.kindId));
+        ASSERT_TRUE(effect);
+        std::vector<std::string> rows = RowLabels(*effect);
+        ASSERT_GE(rows.size(), c.firstRows.size());
+        EXPECT_EQ(std::vector<std::string>(rows.begin(), rows.begin() + static_cast<long>(c.firstRows.size())),
+                  c.firstRows);
+        EXPECT_EQ(std::count(rows.begin(), rows.end(), "3D thickness, pixels"), c.thicknessRow ? 1 : 0);
+        EXPECT_EQ(std::count(rows.begin(), rows.end(), "Focal length, pixels"), c.focalRow ? 1 : 0);
+        EXPECT_EQ(rows.back(), "Number of cycles in hue");
+    }
+
+    // The template gets the kind's own values beside the shared ones; a
+    // kind with no direction row still hands none.
+    std::unique_ptr<C3dEffect> orbital(effects::Create3dEffectForKind(6058));
+    orbital->SetFrameVariables({});
+    EXPECT_EQ(orbital->GetScriptVariable("dia"), 10.0f);
+    EXPECT_EQ(orbital->GetScriptVariable("sub_order"), 4.0f);
+    EXPECT_EQ(orbital->GetScriptVariable("focallength"), 300.0f);
+    std::unique_ptr<C3dEffect> boomerang(effects::Create3dEffectForKind(6022));
+    const int before = [&] {
+        boomerang->ClearScriptVariables();
+        return boomerang->GetScriptVariableCount();
+    }();
+    boomerang->WriteScriptVariables();
+    EXPECT_EQ(boomerang->GetScriptVariableCount() - before, 3);
+}
+
+TEST(ThreeDCatalogue, ABadOwnTagAndTheUsersSlots)
+{
+    platform::ScopedMessageRecorder messages;
+    CReadingState state;
+    state.m_LoadedVersion = 113;
+    CRecordReader reader("$nf$\n40\n$lo$\n0\n$fl$\n200\n$t$\n10\n$lt$\n0\n$pa$\n37\n$lx$\n0\n$ly$\n276\n$lz$\n155\n"
+                         "$ms$\n1\n$hf$\n0\n$so$\n3\n$xr$\n1\n",
+                         state);
+    std::unique_ptr<CEffect> tossing(effects::Create3dEffect("$ts3d$"));
+    EXPECT_EQ(tossing->Load(reader), 0);
+    EXPECT_EQ(messages.LastText(), "expected $rs$ in CTossing3d");
+    EXPECT_EQ(static_cast<C3dNamedEffect&>(*tossing).GetMember("$so$"), 3);
+
+    std::unique_ptr<CEffect> mine(effects::Create3dEffect("$3d3$"));
+    ASSERT_TRUE(mine);
+    EXPECT_EQ(Written(*mine), "$3d3$\r\n");
+    std::unique_ptr<CEffect> copy(mine->Clone());
+    EXPECT_STREQ(copy->GetRuntimeClass(), "CMy3dEffect3");
+    EXPECT_EQ(static_cast<C3dEffect&>(*copy).GetKindId(), 6016);
+    EXPECT_TRUE(static_cast<C3dEffect&>(*copy).GetTemplatePath().ends_with("3D Scripts/My Scripts/3D Script 3/effect.txt"));
+    EXPECT_EQ(static_cast<C3dEffect&>(*copy).GetFrameCount(), 50);
 }
 
 }  // namespace three_d_effects_test
