@@ -440,6 +440,34 @@ TEST(ThreeDCatalogue, RecordsRowsAndVariablesOfTheKindsThatDifferFromThePattern)
     EXPECT_EQ(boomerang->GetScriptVariableCount() - before, 3);
 }
 
+TEST(ThreeDCatalogue, EditedRowsComeBackAndAnEmptyGridChangesNothing)
+{
+    std::unique_ptr<C3dEffect> effect(effects::Create3dEffectForKind(3577));
+    auto& tossing = static_cast<C3dNamedEffect&>(*effect);
+    const std::string before = Written(tossing);
+    CMotionScriptParmList empty;
+    tossing.ReadParameters(empty);
+    EXPECT_EQ(Written(tossing), before);
+
+    tossing.SetMember("$so$", 7);  // read from a file, out of the choice's range
+    tossing.BuildParameters();
+    EXPECT_EQ(tossing.GetParameterAt(2)->GetIntValue(), 0);  // shown as "left to right"
+    tossing.GetParameterAt(0)->SetIntValue(1);       // loop
+    tossing.GetParameterAt(3)->SetIntValue(25);      // frames
+    tossing.GetParameterAt(6)->SetIntValue(300);     // maximum y distance
+    tossing.GetParameterAt(15)->SetValueText("1,5");  // hue cycles, a decimal comma
+    CMotionScriptParmList grid;
+    grid.ShowParameters(tossing);
+    tossing.ReadParameters(grid);
+    EXPECT_TRUE(tossing.IsLooping());
+    EXPECT_EQ(tossing.GetFrameCount(), 25);
+    EXPECT_EQ(tossing.GetMember("$my$"), 300);
+    EXPECT_EQ(tossing.GetMember("$so$"), 0);
+    tossing.SetFrameVariables({});
+    EXPECT_EQ(tossing.GetScriptVariable("max_delta_y"), 300.0f);
+    EXPECT_NE(Written(tossing).find("$hf$\r\n1.5\r\n"), std::string::npos);
+}
+
 TEST(ThreeDCatalogue, ABadOwnTagAndTheUsersSlots)
 {
     platform::ScopedMessageRecorder messages;
