@@ -14,6 +14,7 @@
 #include "common/XmlNodes.h"
 #include "document/ZevDoc.h"
 #include "effects/CssSets.h"
+#include "effects/ThreeDEffects.h"
 #include "effects/bychar/ByCharKinds.h"
 #include "export/swf/as3/As3MotionScripts.h"
 #include "format/zev/ReadingState.h"
@@ -708,6 +709,8 @@ CEffect* CreateLibraryEffect(std::string_view tag)
         return filter;
     if (CEffect* byChar = CreateByCharEffect(tag))
         return byChar;
+    if (CEffect* effect3d = Create3dEffect(tag))
+        return effect3d;
     if (tag == "$msh$")
         return new CMotionScriptHtml5Parameters;
     if (tag == "$msht$")

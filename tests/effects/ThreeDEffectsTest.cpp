@@ -1,0 +1,494 @@
+// The 3D text effects: their shared record across file versions, the
+// variables their templates run against, and the colour steps.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../document/DocumentTextTest.h"
+#include "effects/LibrarySets.h"
+#include "../export_swf/SwfTestSupport.h"
+#include "effects/ThreeDEffects.h"
+#include "effects/ThreeDProjection.h"
+#include "format/zev/RecordReader.h"
+#include "format/zev/RecordWriter.h"
+#include "model/effect/EffectFactory.h"
+#include "model/movie/ZevMovie.h"
+#include "model/shape/ShapeParent.h"
+#include "platform/Messages.h"
+#include "script/compiler/ActionScriptCompiler.h"
+#include "script/compiler/ScriptDocument.h"
+
+namespace three_d_effects_test {
+
+std::string Crlf(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\r\n";
+    return text;
+}
+
+std::string Written(const CEffect& effect)
+{
+    std::ostringstream out;
+    CWritingState state;
+    CRecordWriter writer(out, state);
+    EXPECT_EQ(effect.Save(writer), 1);
+    return out.str();
+}
+
+// A closed square of side 20 about the outline's origin, wound either way.
+C3dOutline Square(bool clockwise, float x0 = -10, float y0 = -10)
+{
+    C3dOutline o;
+    std::vector<std::pair<float, float>> corners = {{x0, y0}, {x0 + 20, y0}, {x0 + 20, y0 + 20}, {x0, y0 + 20}};
+    if (!clockwise)
+        std::reverse(corners.begin(), corners.end());
+    for (auto [x, y] : corners)
+        o.vertices.push_back({x, y});
+    o.vertices.push_back(o.vertices.front());
+    return o;
+}
+
+TEST(ThreeDRecords, DefaultsAndOlderFilesReadIntoTodaysRecord)
+{
+    const std::vector<std::string> defaults = {"$t3d$", "$nf$", "50", "$lo$", "1", "$fl$", "200", "$t$", "20",
+        "$lt$", "0", "$pa$", "37", "$lx$", "0", "$ly$", "276", "$lz$", "155", "$ms$", "1", "$hf$", "0"};
+    CTest3d fresh;
+    EXPECT_EQ(Written(fresh), Crlf(defaults));
+    EXPECT_EQ(fresh.GetRequiredPlayerVersion(), 6);
+    const std::string path = fresh.GetTemplatePath();
+    EXPECT_TRUE(path.ends_with("/3D Scripts/Test/effect.txt")) << path;
+
+    struct Case {
+        const char* name;
+        int version;
+        std::vector<std::string> read, written;
+    } cases[] = {
+        // Before 78 the record ends after "$lz$"; before 82 the x angle is
+        // dropped and the y angle turns by 270, wrapping past 360 only.
+        {"77", 77,
+            {"$nf$", "40", "$lo$", "0", "$fl$", "300", "$t$", "10", "$lt$", "2", "$pa$", "30", "$lx$", "40", "$ly$",
+                "100", "$lz$", "155"},
+            {"$t3d$", "$nf$", "40", "$lo$", "0", "$fl$", "300", "$t$", "10", "$lt$", "2", "$pa$", "30", "$lx$", "0",
+                "$ly$", "10", "$lz$", "155", "$ms$", "1", "$hf$", "0"}},
+        {"81, a quarter turn lands on 360", 81,
+            {"$nf$", "50", "$lo$", "1", "$fl$", "200", "$t$", "20", "$lt$", "0", "$pa$", "37", "$lx$", "5", "$ly$",
+                "90", "$lz$", "155", "$ms$", "3", "$hf$", "0.3"},
+            {"$t3d$", "$nf$", "50", "$lo$", "1", "$fl$", "200", "$t$", "20", "$lt$", "0", "$pa$", "37", "$lx$", "0",
+                "$ly$", "360", "$lz$", "155", "$ms$", "3", "$hf$", "0.3"}},
+        {"82 as written", 82, {defaults.begin() + 1, defaults.end()}, defaults},
+    };
+    platform::ScopedMessageRecorder messages;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string text;
+        for (const std::string& line : c.read)
+            text += line + "\n";
+        CReadingState state;
+        state.m_LoadedVersion = c.version;
+        CRecordReader reader(text, state);
+        CTest3d effect;
+        ASSERT_EQ(effect.Load(reader), 1) << messages.LastText();
+        EXPECT_EQ(Written(effect), Crlf(c.written));
+        std::unique_ptr<CEffect> copy(effect.Clone());
+        ASSERT_TRUE(dynamic_cast<CTest3d*>(copy.get()));
+        EXPECT_EQ(Written(*copy), Crlf(c.written));
+    }
+}
+
+TEST(ThreeDRecords, AWrongTagNamesTheTagExpected)
+{
+    platform::ScopedMessageRecorder messages;
+    CReadingState state;
+    state.m_LoadedVersion = 113;
+    CRecordReader reader("$nf$\n50\n$lo$\n1\n$fl$\n200\n$lt$\n0\n", state);
+    CTest3d effect;
+    EXPECT_EQ(effect.Load(reader), 0);
+    EXPECT_EQ(messages.LastText(), "expected $t$ in C3dEffect");
+}
+
+class ThreeDDocumentTest : public DocumentTextTest {
+protected:
+    ThreeDDocumentTest() { effects::RegisterEffectKinds(); }
+    ~ThreeDDocumentTest() override { SetEffectMaker(nullptr); }
+};
+
+TEST_F(ThreeDDocumentTest, ADocumentKeepsItsEffectAsItsKind)
+{
+    const std::string record = Lines({"$t3d$", "$nf$", "12", "$lo$", "0", "$fl$", "250", "$t$", "8", "$lt$", "1",
+        "$pa$", "40", "$lx$", "10", "$ly$", "20", "$lz$", "30", "$ms$", "2", "$hf$", "1.5"});
+    ASSERT_EQ(Open(MovieRecord(1, 0) + PlainShapeDefinition() + record), 1) << m_Messages.LastText();
+    CShapeParent* shape = m_Doc.GetMovie()->GetShapeParent(0);
+    ASSERT_TRUE(shape);
+    ASSERT_EQ(shape->Get3dEffectCount(), 1);
+    auto* effect = dynamic_cast<CTest3d*>(shape->Get3dEffectAt(0));
+    ASSERT_TRUE(effect);
+    EXPECT_EQ(effect->GetFrameCount(), 12);
+    EXPECT_FALSE(effect->IsLooping());
+    std::string crlf;
+    for (char c : record) {
+        if (c == '\n')
+            crlf += '\r';
+        crlf += c;
+    }
+    EXPECT_NE(Save().find(crlf), std::string::npos);
+}
+
+TEST(ThreeDVariables, TemplatesRunAgainstTheFramesVariablesWhateverTheCase)
+{
+    CTest3d effect;
+    effect.SetFrameCount(10);
+    effect.SetFrameVariables({640, 480, 100, 50, 300, 150});
+    const int shared = effect.GetScriptVariableCount();
+    EXPECT_EQ(effect.GetScriptVariable("LastSubFrame"), 9.0f);
+    EXPECT_EQ(effect.GetScriptVariable("width"), 200.0f);
+    EXPECT_EQ(effect.GetScriptVariable("bglyphcentered"), 1.0f);
+    EXPECT_EQ(effect.GetScriptVariable("nothing"), 0.0f);
+    effect.SetScriptVariable("XROTATE", 15.0f);
+    EXPECT_EQ(effect.GetScriptVariable("xrotate"), 15.0f);
+    EXPECT_EQ(effect.GetScriptVariableCount(), shared);
+
+    SimpleScriptDocument doc(6);
+    effect.SetScriptVariable("frame", 4.0f);
+    C3dScriptCompiler compiler(&doc);
+    compiler.ParseTemplate("yrotate = frame / lastsubframe * 360;\r\nTz = tz + thickness;");
+    ASSERT_FALSE(compiler.HasError());
+    effect.RunTemplate(compiler);
+    effect.RunTemplate(compiler);  // nothing resets between runs
+    EXPECT_FLOAT_EQ(effect.GetScriptVariable("yrotate"), 160.0f);
+    EXPECT_EQ(effect.GetScriptVariable("tz"), 40.0f);
+
+    // A template that does not compile changes nothing.
+    platform::ScopedMessageRecorder messages;
+    C3dScriptCompiler broken(&doc);
+    broken.ParseTemplate("xscale = (;");
+    effect.RunTemplate(broken);
+    EXPECT_EQ(effect.GetScriptVariable("xscale"), 1.0f);
+}
+
+TEST(ThreeDVariables, TemplateFilesAreJoinedAndStopBeforeAnOverlongLine)
+{
+    const auto dir = std::filesystem::temp_directory_path() / "pellwick-3d-template";
+    std::filesystem::create_directories(dir);
+    const std::string path = (dir / "effect.txt").string();
+    std::ofstream(path, std::ios::binary) << "a = 1;\r\nb = 2;\n" << std::string(2560, ' ') << "\nc = 3;\n";
+    std::string text;
+    ASSERT_TRUE(C3dEffect::ReadTemplate(path, text));
+    EXPECT_EQ(text, "a = 1;\r\nb = 2;");
+    EXPECT_FALSE(C3dEffect::ReadTemplate((dir / "missing.txt").string(), text));
+    std::filesystem::remove_all(dir);
+}
+
+TEST(ThreeDVariables, AMissingTemplateIsNamedAndWritesNothing)
+{
+    const auto home = std::filesystem::temp_directory_path() / "pellwick-3d-empty-home";
+    std::filesystem::create_directories(home);
+    const char* previous = std::getenv("PELLWICK_HOME");
+    const std::string kept = previous ? previous : "";
+    setenv("PELLWICK_HOME", home.c_str(), 1);
+    platform::ScopedMessageRecorder messages;
+    CTest3d effect;
+    C3dOutline square = Square(true);
+    C3dSubject subject;
+    subject.letters.push_back({&square});
+    swf_test::BufferWriter w;
+    int counter = 5;
+    EXPECT_FALSE(effect.BuildSprite(*w, subject, nullptr, counter));
+    EXPECT_EQ(counter, 5);
+    EXPECT_TRUE(w.Written().empty());
+    EXPECT_EQ(messages.LastText(), "Could not open the file " + (home / "3D Scripts/Test/effect.txt").string());
+    if (previous)
+        setenv("PELLWICK_HOME", kept.c_str(), 1);
+    else
+        unsetenv("PELLWICK_HOME");
+}
+
+TEST(ThreeDColours, HueSaturationValueAndLightSteps)
+{
+    struct Case {
+        int r, g, b, hue, s, v;
+    } cases[] = {
+        {255, 0, 0, 0, 255, 255}, {0, 255, 0, 120, 255, 255}, {0, 0, 255, 240, 255, 255},
+        {255, 0, 255, 300, 255, 255}, {80, 80, 80, 0, 0, 80}, {200, 100, 50, 20, 191, 200},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b));
+        int hue = -1, s = -1, v = -1;
+        C3dEffect::RgbToHsv(c.r, c.g, c.b, hue, s, v);
+        EXPECT_EQ(hue, c.hue);
+        EXPECT_EQ(s, c.s);
+        EXPECT_EQ(v, c.v);
+        int r = -1, g = -1, b = -1;
+        C3dEffect::HsvToRgb(hue, s, v, r, g, b);
+        EXPECT_NEAR(r, c.r, 1);
+        EXPECT_NEAR(g, c.g, 1);
+        EXPECT_NEAR(b, c.b, 1);
+    }
+    // Black is lifted by 60 percent of its way to mid grey, white lowered by
+    // a tenth of its way, and a colour summing to 382 kept.
+    struct Light {
+        int in[3], out[3];
+    } lights[] = {
+        {{0, 0, 0}, {76, 76, 76}},
+        {{255, 255, 255}, {243, 243, 243}},
+        {{127, 127, 128}, {127, 127, 128}},
+        {{250, 100, 20}, {247, 100, 23}},
+    };
+    for (const Light& l : lights) {
+        int r = l.in[0], g = l.in[1], b = l.in[2];
+        C3dEffect::AdjustForLight(r, g, b);
+        EXPECT_EQ(r, l.out[0]);
+        EXPECT_EQ(g, l.out[1]);
+        EXPECT_EQ(b, l.out[2]);
+    }
+}
+
+
+struct DrawnShape {
+    swf_test::Bytes bytes;
+    int minX, maxX, minY, maxY;
+};
+
+DrawnShape Draw(const C3dOutline& outline, const C3dPose& pose, float opacity = 100, uint32_t colour = 0xC8C8C8)
+{
+    swf_test::BufferWriter w;
+    w->BeginEffectShape(3);
+    C3dProjection projection;
+    projection.Init(&*w, {0, 0});
+    projection.DrawShape(outline, opacity, 1, 0, 0, colour, pose, C3dLighting{});
+    DrawnShape out{{}, w->m_EffectMinX, w->m_EffectMaxX, w->m_EffectMinY, w->m_EffectMaxY};
+    w->EndEffectShape();
+    out.bytes = w.Written();
+    return out;
+}
+
+TEST(ThreeDProjection, AFacingSquareIsDrawnAtItsSizeWithTheLightsShade)
+{
+    C3dPose pose;
+    pose.thickness = 20;
+    for (bool clockwise : {true, false}) {
+        SCOPED_TRACE(clockwise ? "clockwise" : "anticlockwise");
+        // Seen straight on, only the front is drawn, at its true size about
+        // (150, 150): no side face widens the bounds.
+        DrawnShape d = Draw(Square(clockwise), pose);
+        EXPECT_EQ(d.minX, 2800);
+        EXPECT_EQ(d.maxX, 3200);
+        EXPECT_EQ(d.minY, 2800);
+        EXPECT_EQ(d.maxY, 3200);
+        // Header, id, bounds, one fill style: 200 under the default light
+        // and 37 percent ambient is 184, opaque.
+        ASSERT_GT(d.bytes.size(), 22u);
+        EXPECT_EQ(d.bytes[17], 1);
+        EXPECT_EQ(d.bytes[19], 184);
+        EXPECT_EQ(d.bytes[22], 255);
+    }
+    EXPECT_EQ(Draw(Square(true), pose, 40).bytes[22], 102);
+    EXPECT_EQ(Draw(Square(true), pose, 140).bytes[22], 255);
+}
+
+TEST(ThreeDProjection, TurnedAndNearLetters)
+{
+    C3dPose pose;
+    pose.thickness = 20;
+    // Moved to the right, the square shows its left side: that face reaches
+    // back toward the centre beyond the front's left edge.
+    C3dOutline right = Square(true, 40, -10);
+    DrawnShape moved = Draw(right, pose);
+    EXPECT_EQ(moved.maxX, 20 * (150 + 60));
+    EXPECT_LT(moved.minX, 20 * (150 + 40));
+    // Turned half a turn about y the back faces the eye instead: it now
+    // lies on the projection plane, at true size, the front behind it.
+    pose.yrotate = 180;
+    DrawnShape turned = Draw(Square(true), pose);
+    EXPECT_EQ(turned.minX, 2800);
+    EXPECT_EQ(turned.maxX, 3200);
+    // Brought within 20 pixels of the eye, the whole letter is left out.
+    pose.yrotate = 0;
+    pose.tz = -190;
+    EXPECT_EQ(Draw(Square(true), pose).minX, 100000);
+}
+
+TEST(ThreeDProjection, OrientationOfTheFirstSubPath)
+{
+    EXPECT_EQ(C3dProjection::GetOutlineOrientation(Square(true)), 1);
+    EXPECT_EQ(C3dProjection::GetOutlineOrientation(Square(false)), 0);
+    C3dOutline line;
+    line.vertices = {{0, 0}, {10, 0}};
+    EXPECT_EQ(C3dProjection::GetOutlineOrientation(line), 0);
+    // An L shape: not convex, told by its area.
+    C3dOutline ell;
+    for (auto [x, y] : std::vector<std::pair<float, float>>{{0, 0}, {20, 0}, {20, 10}, {10, 10}, {10, 20}, {0, 20},
+                                                           {0, 0}})
+        ell.vertices.push_back({x, y});
+    EXPECT_EQ(C3dProjection::GetOutlineOrientation(ell), 1);
+}
+
+}  // namespace three_d_effects_test
+
+#include "effects/ParameterLists.h"
+#include "effects/ThreeDCatalogue.h"
+
+namespace three_d_effects_test {
+
+std::vector<std::string> RowLabels(C3dEffect& effect)
+{
+    effect.BuildParameters();
+    std::vector<std::string> labels;
+    for (int i = 0; i < effect.GetParameterCount(); ++i)
+        labels.push_back(effect.GetParameterAt(i)->GetName());
+    return labels;
+}
+
+TEST(ThreeDCatalogue, EveryKindSavesReadsAndClonesItsOwnRecord)
+{
+    std::set<std::string> tags;
+    std::set<int> ids;
+    platform::ScopedMessageRecorder messages;
+    for (const C3dKindInfo& kind : effects::Named3dKinds()) {
+        SCOPED_TRACE(kind.className);
+        EXPECT_TRUE(tags.insert(kind.tag).second);
+        EXPECT_TRUE(ids.insert(kind.kindId).second);
+        std::unique_ptr<CEffect> fresh(effects::Create3dEffect(kind.tag));
+        ASSERT_TRUE(fresh);
+        EXPECT_STREQ(fresh->GetRuntimeClass(), kind.className);
+        const std::string saved = Written(*fresh);
+        // Read back from the lines after the class tag.
+        std::string text;
+        for (size_t at = saved.find("\r\n") + 2; at < saved.size();) {
+            const size_t end = saved.find("\r\n", at);
+            text += saved.substr(at, end - at) + "\n";
+            at = end + 2;
+        }
+        CReadingState state;
+        state.m_LoadedVersion = 113;
+        CRecordReader reader(text, state);
+        std::unique_ptr<CEffect> read(effects::Create3dEffect(kind.tag));
+        ASSERT_EQ(read->Load(reader), 1) << messages.LastText();
+        std::unique_ptr<CEffect> copy(read->Clone());
+        EXPECT_EQ(Written(*copy), saved);
+    }
+    EXPECT_EQ(tags.size(), 43u);
+}
+
+TEST(ThreeDCatalogue, RecordsRowsAndVariablesOfTheKindsThatDifferFromThePattern)
+{
+    std::unique_ptr<C3dEffect> tossing(effects::Create3dEffectForKind(3577));
+    ASSERT_TRUE(tossing);
+    EXPECT_EQ(Written(*tossing),
+        Crlf({"$ts3d$", "$nf$", "40", "$lo$", "0", "$fl$", "200", "$t$", "10", "$lt$", "0", "$pa$", "37", "$lx$",
+            "0", "$ly$", "276", "$lz$", "155", "$ms$", "1", "$hf$", "0", "$so$", "0", "$rs$", "0", "$xr$", "1",
+            "$zr$", "1", "$my$", "50"}));
+    EXPECT_EQ(RowLabels(*tossing),
+        (std::vector<std::string>{"Loop", "Reverse effect", "Direction of effect", "Number of frames *",
+            "Rotations about x axis", "Rotations about z axis", "Maximum y distance", "Focal length, pixels",
+            "3D thickness, pixels", "Line thickness, pixels", "Remove points closer than (pixels)",
+            "Percent ambient light", "Angle of light from x direction", "Angle of light from y direction",
+            "Angle of light from z direction", "Number of cycles in hue"}));
+
+    struct Case {
+        int kindId;
+        std::vector<std::string> firstRows;  // up to the focal length or thickness row
+        bool thicknessRow, focalRow;
+    } cases[] = {
+        {6058, {"Loop", "Reverse effect", "Direction of effect", "Number of frames *", "Diameter (pixels)",
+                   "Spacing (pixels)", "End position (0-360)", "Letter scale (%)", "Twist"}, true, true},
+        {6022, {"Loop", "Reverse effect", "Number of frames *", "Rotations about x axis", "Use scaling"}, true, true},
+        {6055, {"Loop", "Reverse effect", "Number of frames *", "Diameter (pixels)", "Spacing (pixels)",
+                   "End position (0-360)", "Wave height (pixels)", "Invert wave"}, true, true},
+        {6070, {"Loop", "Reverse effect", "Direction of effect", "Number of frames *", "Maximum z distance",
+                   "Use scaling", "Use transparency"}, false, true},
+        {6076, {"Loop", "Reverse effect", "Direction of effect", "Number of frames *", "Rotations about x axis",
+                   "Maximum z distance", "Use scaling", "Use transparency"}, true, false},
+        {6060, {"Loop", "Reverse effect", "Direction of effect", "Number of frames *", "Wave depth (pixels)",
+                   "Jumble angles", "Use scaling"}, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kindId);
+        std::unique_ptr<C3dEffect> effect(effects::Create3dEffectForKind(c.kindId));
+        ASSERT_TRUE(effect);
+        std::vector<std::string> rows = RowLabels(*effect);
+        ASSERT_GE(rows.size(), c.firstRows.size());
+        EXPECT_EQ(std::vector<std::string>(rows.begin(), rows.begin() + static_cast<long>(c.firstRows.size())),
+                  c.firstRows);
+        EXPECT_EQ(std::count(rows.begin(), rows.end(), "3D thickness, pixels"), c.thicknessRow ? 1 : 0);
+        EXPECT_EQ(std::count(rows.begin(), rows.end(), "Focal length, pixels"), c.focalRow ? 1 : 0);
+        EXPECT_EQ(rows.back(), "Number of cycles in hue");
+    }
+
+    // The template gets the kind's own values beside the shared ones; a
+    // kind with no direction row still hands none.
+    std::unique_ptr<C3dEffect> orbital(effects::Create3dEffectForKind(6058));
+    orbital->SetFrameVariables({});
+    EXPECT_EQ(orbital->GetScriptVariable("dia"), 10.0f);
+    EXPECT_EQ(orbital->GetScriptVariable("sub_order"), 4.0f);
+    EXPECT_EQ(orbital->GetScriptVariable("focallength"), 300.0f);
+    std::unique_ptr<C3dEffect> boomerang(effects::Create3dEffectForKind(6022));
+    const int before = [&] {
+        boomerang->ClearScriptVariables();
+        return boomerang->GetScriptVariableCount();
+    }();
+    boomerang->WriteScriptVariables();
+    EXPECT_EQ(boomerang->GetScriptVariableCount() - before, 3);
+}
+
+TEST(ThreeDCatalogue, EditedRowsComeBackAndAnEmptyGridChangesNothing)
+{
+    std::unique_ptr<C3dEffect> effect(effects::Create3dEffectForKind(3577));
+    auto& tossing = static_cast<C3dNamedEffect&>(*effect);
+    const std::string before = Written(tossing);
+    CMotionScriptParmList empty;
+    tossing.ReadParameters(empty);
+    EXPECT_EQ(Written(tossing), before);
+
+    tossing.SetMember("$so$", 7);  // read from a file, out of the choice's range
+    tossing.BuildParameters();
+    EXPECT_EQ(tossing.GetParameterAt(2)->GetIntValue(), 0);  // shown as "left to right"
+    tossing.GetParameterAt(0)->SetIntValue(1);       // loop
+    tossing.GetParameterAt(3)->SetIntValue(25);      // frames
+    tossing.GetParameterAt(6)->SetIntValue(300);     // maximum y distance
+    tossing.GetParameterAt(15)->SetValueText("1,5");  // hue cycles, a decimal comma
+    CMotionScriptParmList grid;
+    grid.ShowParameters(tossing);
+    tossing.ReadParameters(grid);
+    EXPECT_TRUE(tossing.IsLooping());
+    EXPECT_EQ(tossing.GetFrameCount(), 25);
+    EXPECT_EQ(tossing.GetMember("$my$"), 300);
+    EXPECT_EQ(tossing.GetMember("$so$"), 0);
+    tossing.SetFrameVariables({});
+    EXPECT_EQ(tossing.GetScriptVariable("max_delta_y"), 300.0f);
+    EXPECT_NE(Written(tossing).find("$hf$\r\n1.5\r\n"), std::string::npos);
+}
+
+TEST(ThreeDCatalogue, ABadOwnTagAndTheUsersSlots)
+{
+    platform::ScopedMessageRecorder messages;
+    CReadingState state;
+    state.m_LoadedVersion = 113;
+    CRecordReader reader("$nf$\n40\n$lo$\n0\n$fl$\n200\n$t$\n10\n$lt$\n0\n$pa$\n37\n$lx$\n0\n$ly$\n276\n$lz$\n155\n"
+                         "$ms$\n1\n$hf$\n0\n$so$\n3\n$xr$\n1\n",
+                         state);
+    std::unique_ptr<CEffect> tossing(effects::Create3dEffect("$ts3d$"));
+    EXPECT_EQ(tossing->Load(reader), 0);
+    EXPECT_EQ(messages.LastText(), "expected $rs$ in CTossing3d");
+    EXPECT_EQ(static_cast<C3dNamedEffect&>(*tossing).GetMember("$so$"), 3);
+
+    std::unique_ptr<CEffect> mine(effects::Create3dEffect("$3d3$"));
+    ASSERT_TRUE(mine);
+    EXPECT_EQ(Written(*mine), "$3d3$\r\n");
+    std::unique_ptr<CEffect> copy(mine->Clone());
+    EXPECT_STREQ(copy->GetRuntimeClass(), "CMy3dEffect3");
+    EXPECT_EQ(static_cast<C3dEffect&>(*copy).GetKindId(), 6016);
+    EXPECT_TRUE(static_cast<C3dEffect&>(*copy).GetTemplatePath().ends_with("3D Scripts/My Scripts/3D Script 3/effect.txt"));
+    EXPECT_EQ(static_cast<C3dEffect&>(*copy).GetFrameCount(), 50);
+}
+
+}  // namespace three_d_effects_test
