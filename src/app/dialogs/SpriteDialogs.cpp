@@ -98,8 +98,8 @@ CSpriteActionsDlg::~CSpriteActionsDlg()
 {
     if (m_hWnd && IsWindow(m_hWnd))
         DestroyWindow();
-    DeleteBitmap(m_hStrip);
-    DeleteBitmap(m_hDisabledStrip);
+    ui::DeleteBitmap(m_hStrip);
+    ui::DeleteBitmap(m_hDisabledStrip);
 }
 
 void CSpriteActionsDlg::DoDataExchange(ui::CDataExchange* dx)
@@ -293,8 +293,8 @@ CSpriteParameters::~CSpriteParameters()
         m_List.DeleteAllItems();
     if (m_hWnd && IsWindow(m_hWnd))
         DestroyWindow();
-    DeleteBitmap(m_hStrip);
-    DeleteBitmap(m_hDisabledStrip);
+    ui::DeleteBitmap(m_hStrip);
+    ui::DeleteBitmap(m_hDisabledStrip);
 }
 
 void CSpriteParameters::DoDataExchange(ui::CDataExchange* dx)
@@ -314,9 +314,8 @@ bool CSpriteParameters::OnInitDialog()
                          {IDS_SPRITE_ADD_PARAMETER, IDS_SPRITE_EDIT_PARAMETER, IDS_SPRITE_DELETE_PARAMETER,
                           IDS_SPRITE_PARAMETER_UP, IDS_SPRITE_PARAMETER_DOWN},
                          m_ToolTip, m_hStrip, m_hDisabledStrip);
-    if (m_ToolTip.m_hWnd)
-        if (ui::CWnd* lock = GetDlgItem(IDC_SPRITE_LOCK))
-            m_ToolTip.AddTool(lock, LoadString(IDS_SPRITE_LOCK_PARAMETERS));
+    if (ui::CWnd* lock = GetDlgItem(IDC_SPRITE_LOCK))
+        m_ToolTip.AddTool(lock, LoadString(IDS_SPRITE_LOCK_PARAMETERS));
     // The list takes the place of its frame, which keeps the list's id.
     RECT place{};
     if (ui::CWnd* frame = GetDlgItem(IDC_SPRITE_PARAMETER_LIST)) {
