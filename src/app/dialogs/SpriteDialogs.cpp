@@ -15,8 +15,11 @@
 #include "platform/Messages.h"
 #include "platform/Resources.h"
 #include "properties/PropertyItem.h"
+#include "render/surface/DibSurface.h"
+#include "render/surface/PixelFormat.h"
 #include "spritedialogs.h"
 #include "ui/Menu.h"
+#include "ui/Bitmaps.h"
 #include "ui/UiHost.h"
 #include "ui/dialogs/ParameterDialogs.h"
 
@@ -83,7 +86,26 @@ constexpr NewKind kNewKinds[] = {
     {CSpriteParameters::kAddString, "$tpm$", "String"},     {CSpriteParameters::kAddFont, "$fpm$", nullptr},
 };
 
-bool IsChecked(HWND button) { return button && platform::SendMessage(button, BM_GETCHECK) == BST_CHECKED; }
+// A padlock in one 16-pixel cell, on the button face.
+HBITMAP MakeLockPicture()
+{
+    constexpr int kCell = 16;
+    auto surface = std::make_unique<CDibSurface>();
+    surface->Create(kCell, kCell);
+    const ui::COLORREF face = ui::GetSysColor(ui::COLOR_BTNFACE);
+    surface->FillRect(0, 0, kCell, kCell, render::RedOf(face), render::GreenOf(face), render::BlueOf(face));
+    const ui::COLORREF ink = ui::RGB(0, 0, 128);
+    for (int x = 4; x <= 11; ++x)
+        for (int y = 8; y <= 13; ++y)
+            surface->SetPixelRGB(x, y, ink);
+    for (int y = 3; y <= 7; ++y) {
+        surface->SetPixelRGB(5, y, ink);
+        surface->SetPixelRGB(10, y, ink);
+    }
+    for (int x = 6; x <= 9; ++x)
+        surface->SetPixelRGB(x, 2, ink);
+    return ui::CreateBitmapFromSurface(std::move(surface));
+}
 
 }  // namespace
 
@@ -295,6 +317,7 @@ CSpriteParameters::~CSpriteParameters()
         DestroyWindow();
     ui::DeleteBitmap(m_hStrip);
     ui::DeleteBitmap(m_hDisabledStrip);
+    ui::DeleteBitmap(m_hLockPicture);
 }
 
 void CSpriteParameters::DoDataExchange(ui::CDataExchange* dx)
@@ -304,6 +327,7 @@ void CSpriteParameters::DoDataExchange(ui::CDataExchange* dx)
     DDX_Control(dx, IDC_SPRITE_DELETE, m_DeleteButton);
     DDX_Control(dx, IDC_SPRITE_UP, m_UpButton);
     DDX_Control(dx, IDC_SPRITE_DOWN, m_DownButton);
+    DDX_Control(dx, IDC_SPRITE_LOCK, m_LockButton);
 }
 
 bool CSpriteParameters::OnInitDialog()
@@ -314,8 +338,9 @@ bool CSpriteParameters::OnInitDialog()
                          {IDS_SPRITE_ADD_PARAMETER, IDS_SPRITE_EDIT_PARAMETER, IDS_SPRITE_DELETE_PARAMETER,
                           IDS_SPRITE_PARAMETER_UP, IDS_SPRITE_PARAMETER_DOWN},
                          m_ToolTip, m_hStrip, m_hDisabledStrip);
-    if (ui::CWnd* lock = GetDlgItem(IDC_SPRITE_LOCK))
-        m_ToolTip.AddTool(lock, LoadString(IDS_SPRITE_LOCK_PARAMETERS));
+    m_hLockPicture = MakeLockPicture();
+    m_LockButton.SetBitmapCell(m_hLockPicture, 0, 16, IDC_SPRITE_LOCK);
+    m_ToolTip.AddTool(&m_LockButton, LoadString(IDS_SPRITE_LOCK_PARAMETERS));
     // The list takes the place of its frame, which keeps the list's id.
     RECT place{};
     if (ui::CWnd* frame = GetDlgItem(IDC_SPRITE_PARAMETER_LIST)) {
@@ -330,8 +355,7 @@ bool CSpriteParameters::OnInitDialog()
     if (m_pClip && m_pClip->GetParameterCount() > 0)
         m_List.SelectRow(0);
     m_bLock = m_pClip ? m_pClip->GetLockParameters() : 0;
-    platform::SendMessage(platform::GetDlgItem(m_hWnd, IDC_SPRITE_LOCK), BM_SETCHECK,
-                          m_bLock ? BST_CHECKED : BST_UNCHECKED);
+    m_LockButton.SetSelected(m_bLock != 0);
     UpdateDialogControls(this, false);
     return true;
 }
@@ -492,7 +516,8 @@ void CSpriteParameters::OnDown()
 void CSpriteParameters::OnLock()
 {
     EndEditing();
-    m_bLock = IsChecked(platform::GetDlgItem(m_hWnd, IDC_SPRITE_LOCK)) ? 1 : 0;
+    m_bLock = m_bLock ? 0 : 1;
+    m_LockButton.SetSelected(m_bLock != 0);
     UpdateDialogControls(this, false);
 }
 

@@ -133,5 +133,8 @@ private:
     ui::CFont m_Font;
     ui::CToolTipCtrl m_ToolTip;
     ui::CButtonST m_AddButton, m_EditButton, m_DeleteButton, m_UpButton, m_DownButton;
+    // Drawn pressed while the lock is on.
+    ui::CButtonST m_LockButton;
+    platform::HBITMAP m_hLockPicture = nullptr;
     platform::HBITMAP m_hStrip = nullptr, m_hDisabledStrip = nullptr;
 };
