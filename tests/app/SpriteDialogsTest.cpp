@@ -127,6 +127,7 @@ TEST_F(SpriteParametersTest, DeleteKeepsARowSelectedUntilTheListIsEmpty)
     dialog->OnDelete();
     EXPECT_EQ(Names(), (std::vector<std::string>{"pb", "pc"}));
     EXPECT_EQ(dialog->SelectedRow(), 0) << "deleting row 0 selects the new row 0";
+    EXPECT_EQ(GetWindowText(GetDlgItem(dialog->m_hWnd, IDC_SPRITE_DESCRIPTION)), "help b") << "with its help";
     dialog->m_List.SelectRow(1);
     dialog->OnDelete();
     EXPECT_EQ(dialog->SelectedRow(), 0);

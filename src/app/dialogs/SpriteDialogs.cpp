@@ -353,7 +353,7 @@ bool CSpriteParameters::OnInitDialog()
         m_List.SetFont(m_Font);
     FillParameterRows();
     if (m_pClip && m_pClip->GetParameterCount() > 0)
-        m_List.SelectRow(0);
+        SelectParameter(0);
     m_bLock = m_pClip ? m_pClip->GetLockParameters() : 0;
     m_LockButton.SetSelected(m_bLock != 0);
     UpdateDialogControls(this, false);
@@ -371,6 +371,15 @@ void CSpriteParameters::FillParameterRows()
             m_List.AddItem(row.release());
     }
     UpdateDialogControls(this, false);
+}
+
+void CSpriteParameters::SelectParameter(int row)
+{
+    const bool shown = row >= 0 && row < m_List.GetItemCount();
+    if (shown)
+        m_List.SelectRow(row);
+    // Selecting by code tells the list nothing: the help follows here.
+    SetDlgItemText(IDC_SPRITE_DESCRIPTION, shown ? m_List.GetItem(row)->m_strHelp : std::string());
 }
 
 int CSpriteParameters::SelectedRow() const
@@ -400,8 +409,7 @@ void CSpriteParameters::EndEditing()
 void CSpriteParameters::Changed(int select)
 {
     FillParameterRows();
-    if (select >= 0 && select < m_List.GetItemCount())
-        m_List.SelectRow(select);
+    SelectParameter(select);
     UpdateDialogControls(this, false);
     if (m_OnModified)
         m_OnModified();

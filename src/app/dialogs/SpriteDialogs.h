@@ -102,6 +102,8 @@ public:
     bool CanMoveUp() const { return !m_bLock && SelectedRow() >= 1; }
     bool CanMoveDown() const;
     int SelectedRow() const;
+    // Selects the row (none for -1) and shows its help.
+    void SelectParameter(int row);
 
     CShapeSprite* m_pClip;
     int m_bLock = 0;
