@@ -6,6 +6,7 @@
 #include "app/MainFrame.h"
 #include "app/MainFrameTools.h"
 #include "app/PropertiesDlg.h"
+#include "app/dialogs/SpriteDialogs.h"
 #include "common/TextUtils.h"
 #include "document/ZevDoc.h"
 #include "model/effect/Parameter.h"
@@ -15,6 +16,7 @@
 #include "model/shape/ShapeParent.h"
 #include "model/shape/SelectionProperties.h"
 #include "model/shape/component/ShapeComponent.h"
+#include "model/shape/sprite/ShapeSprite.h"
 #include "objectlist/ListBoxItems.h"
 #include "platform/Messages.h"
 #include "properties/PropertyItem.h"
@@ -25,6 +27,8 @@ constexpr platform::UINT kProperties = 32952;
 constexpr platform::UINT kPositionSize = 6050;
 constexpr platform::UINT kNumericTransform = 33077;
 constexpr platform::UINT kListItems = 822;
+constexpr platform::UINT kSpriteActions = 1498;
+constexpr platform::UINT kSpriteParameters = 755;
 constexpr const char* kLabelMove = "Move";
 
 }  // namespace
@@ -250,6 +254,68 @@ void CMainFrame::MapPropertiesCommands()
         doc->SetModifiedFlag(1);
         UpdateTitle();
         InvalidateStage();
+        UpdatePropertiesPanel();
+    });
+    // A movie clip's actions and parameters: the one selected clip of the
+    // key frame (a group asks its members).
+    const auto selectedClip = [this]() -> CShapeSprite* {
+        CZevDoc* doc = GetZevDoc();
+        CVKeyFrame* frame = doc ? doc->GetKeyFrame(State().m_CurrentFrame) : nullptr;
+        if (m_bPlaying || !frame)
+            return nullptr;
+        State().m_RememberedDefinition = nullptr;
+        bool twice = false;
+        for (const ShapeByFrame* record : frame->CurrentShapes())
+            if (record && !record->RememberSelectedSprite())
+                twice = true;
+        CShapeParent* found = State().m_RememberedDefinition;
+        State().m_RememberedDefinition = nullptr;
+        if (twice) {
+            MessageBox("Actions can only be viewed or edited for a single button. Reduce the selections to one.", "",
+                       platform::MB_OK);
+            return nullptr;
+        }
+        return dynamic_cast<CShapeSprite*>(found);
+    };
+    OnCommandId(kSpriteActions, [this, selectedClip] {
+        CShapeSprite* clip = selectedClip();
+        if (!clip)
+            return;
+        CZevDoc* doc = GetZevDoc();
+        CSpriteActionsDlg dialog(clip, this);
+        dialog.m_OnModified = [doc] { doc->SetModifiedFlag(1); };
+        dialog.DoModal();
+        UpdateTitle();
+        InvalidateStage();
+        UpdatePropertiesPanel();
+    });
+    OnCommandId(kSpriteParameters, [this, selectedClip] {
+        CShapeSprite* clip = selectedClip();
+        if (!clip)
+            return;
+        CZevDoc* doc = GetZevDoc();
+        // Cancel puts back the parameters as they were, and the document's
+        // changed mark with them.
+        std::vector<std::unique_ptr<CParameter>> backup;
+        for (int i = 0; i < clip->GetParameterCount(); ++i)
+            if (const CParameter* parameter = clip->GetSpriteParameter(i))
+                backup.push_back(parameter->Clone());
+        const bool wasModified = doc->IsModified();
+        CSpriteParameters dialog(clip, this);
+        dialog.m_OnModified = [doc] { doc->SetModifiedFlag(1); };
+        dialog.m_ChooseColor = [this](std::uint32_t& colour) { return RunPropertyColourChooser(colour, nullptr); };
+        if (dialog.DoModal() == platform::IDOK) {
+            if (clip->GetLockParameters() != dialog.m_bLock) {
+                clip->SetLockParameters(dialog.m_bLock);
+                doc->SetModifiedFlag(1);
+            }
+        } else {
+            clip->ClearParameters();
+            for (std::unique_ptr<CParameter>& parameter : backup)
+                clip->AddParameter(std::move(parameter));
+            doc->SetModifiedFlag(wasModified ? 1 : 0);
+        }
+        UpdateTitle();
         UpdatePropertiesPanel();
     });
     // A new X or Y moves the selection's box there, as one undo step.

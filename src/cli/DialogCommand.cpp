@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <tuple>
 #include <typeinfo>
 
 #include "actiondialogs.h"
@@ -41,7 +42,11 @@
 #include "embedfont.h"
 #include "motionpath.h"
 #include "dropshadow.h"
+#include "app/dialogs/SpriteDialogs.h"
+#include "model/action/ActionKinds.h"
+#include "model/shape/sprite/ShapeSprite.h"
 #include "app/dialogs/TextMenuItemDlg.h"
+#include "spritedialogs.h"
 #include "addtext.h"
 #include "editing/dialogs/AddTextDlg.h"
 #include "editing/dialogs/ColorDlgs.h"
@@ -481,6 +486,22 @@ std::unique_ptr<ui::CDialog> MakeDialogClass(int id) {
     }
     case IDD_LIST_ITEM:
         return std::make_unique<ui::CListItem>("", "");
+    case IDD_SPRITE_ACTIONS:
+    case IDD_SPRITE_PARAMETERS: {
+        // A clip of its own with one script and a number and a colour.
+        static std::unique_ptr<CShapeSprite> clip;
+        clip = std::make_unique<CShapeSprite>("Clip");
+        clip->AddAction(new CSpriteActionScripting("stop();"));
+        for (auto [tag, name, value] : {std::tuple{"$npm$", "speed", "3"}, {"$cpm$", "tint", "#4294901760"}}) {
+            auto item = std::make_unique<CParameter>(*FindParameterLayout(tag));
+            item->m_Record.Assign("$n$", name);
+            item->m_Record.Assign("$v$", value);
+            clip->AddParameter(std::move(item));
+        }
+        if (id == IDD_SPRITE_ACTIONS)
+            return std::make_unique<CSpriteActionsDlg>(clip.get());
+        return std::make_unique<CSpriteParameters>(clip.get());
+    }
     case IDD_VIEW_SPRITE_PARENT:
         return std::make_unique<ui::CViewSpriteParent>(1, 50);
     case IDD_IMPORT_SWF:

@@ -140,7 +140,7 @@ void CPropertyCommands::ScrollBarDetails()
         return;
     CScrollSpecs specs = field->m_ScrollSpecs;
     const bool ok = m_AskScrollSpecs ? m_AskScrollSpecs(specs) : [&] {
-        CScrollBarSpecDlg dialog(specs, m_pWindow);
+        CScrollBarSpecDlg dialog(specs, m_pWindow, &m_Host, m_pWindow);
         if (dialog.DoModal() != ui::IDOK)
             return false;
         specs = dialog.m_Specs;

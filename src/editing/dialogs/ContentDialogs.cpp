@@ -1,5 +1,8 @@
 #include "editing/dialogs/ContentDialogs.h"
 
+#include <memory>
+
+#include "colordialogs.h"
 #include "contentdialogs.h"
 #include "editing/dialogs/ShapeDialogs.h"
 #include "platform/Messages.h"
@@ -67,9 +70,68 @@ void DDX_Filled(ui::CDataExchange* dx, int id, int& filled)
 
 }  // namespace
 
-CScrollBarSpecDlg::CScrollBarSpecDlg(const CScrollSpecs& specs, ui::CWnd* parent)
-    : ui::CDialog(IDD_SCROLL_BAR_SPEC, parent), m_Specs(specs)
+CScrollBarSpecDlg::CScrollBarSpecDlg(const CScrollSpecs& specs, ui::CWnd* parent, CEditingHost* host,
+                                     ui::CWnd* mainWnd)
+    : ui::CDialog(IDD_SCROLL_BAR_SPEC, parent), m_Specs(specs), m_pHost(host), m_pMainWnd(mainWnd)
 {
+}
+
+void CScrollBarSpecDlg::TakeColor(Swatch swatch, platform::COLORREF color, int transparency)
+{
+    m_Specs.*kSwatches[swatch].color = color;
+    m_Specs.*kSwatches[swatch].transparency = transparency;
+    if (m_Swatches[swatch].m_hWnd) {
+        m_Swatches[swatch].SetColor(color);
+        m_Swatches[swatch].SetTransparency(transparency);
+        m_Swatches[swatch].Invalidate();
+    }
+}
+
+void CScrollBarSpecDlg::ChooseColor(Swatch swatch)
+{
+    if (!m_pHost)
+        return;
+    // One colour window at a time: the main window's modeless one goes first.
+    if (m_pMainWnd && m_pMainWnd->m_hWnd)
+        platform::SendMessage(m_pMainWnd->m_hWnd, platform::WM_COMMAND, kCmdCloseColorDialog, 0);
+    const platform::COLORREF color = m_Specs.*kSwatches[swatch].color;
+    const int transparency = m_Specs.*kSwatches[swatch].transparency;
+    std::unique_ptr<CFillDlg> dialog;
+    switch (swatch) {
+    case kSliderBorder: dialog = std::make_unique<CSliderBorderColorDlg>(color, transparency, m_pHost, m_pMainWnd, this); break;
+    case kSliderFill: dialog = std::make_unique<CSliderFillColorDlg>(color, transparency, m_pHost, m_pMainWnd, this); break;
+    case kTrackBorder: dialog = std::make_unique<CTrackBorderColorDlg>(color, transparency, m_pHost, m_pMainWnd, this); break;
+    case kTrackFill: dialog = std::make_unique<CTrackFillColorDlg>(color, transparency, m_pHost, m_pMainWnd, this); break;
+    }
+    if (m_pRunChooser)
+        m_pRunChooser(*dialog);
+    else
+        dialog->DoModal();
+}
+
+bool CScrollBarSpecDlg::OnCommand(platform::WPARAM wParam, platform::LPARAM lParam)
+{
+    const int id = platform::LOWORD(wParam);
+    if (platform::HIWORD(wParam) == platform::BN_CLICKED)
+        for (int i = 0; i < 4; ++i)
+            if (kSwatches[i].id == id) {
+                ChooseColor(static_cast<Swatch>(i));
+                return true;
+            }
+    return ui::CDialog::OnCommand(wParam, lParam);
+}
+
+CSliderBorderColorDlg::CSliderBorderColorDlg(platform::COLORREF color, int transparency, CEditingHost* host,
+                                             ui::CWnd* mainWnd, CScrollBarSpecDlg* owner)
+    : CFillDlg(IDD_LINE_COLOR, color, transparency, host, mainWnd), m_pOwner(owner)
+{
+    m_bHidePreview = 1;
+}
+
+void CSliderBorderColorDlg::Apply()
+{
+    if (m_pOwner)
+        m_pOwner->TakeColor(Target(), GetColor(), GetTransparency());
 }
 
 bool CScrollBarSpecDlg::OnInitDialog()

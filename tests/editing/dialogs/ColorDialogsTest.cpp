@@ -14,7 +14,9 @@
 #include "document/LibraryItems.h"
 #include "document/ZevDoc.h"
 #include "editing/commands/EditCommands.h"
+#include "contentdialogs.h"
 #include "editing/dialogs/ColorDlgs.h"
+#include "editing/dialogs/ContentDialogs.h"
 #include "editing/dialogs/DrawOptionDlgs.h"
 #include "shapedialogs.h"
 #include "model/gradient/Gradient.h"
@@ -511,6 +513,48 @@ TEST_F(ColorDialogsTest, ModalChoosersHandTheColourToTheirCaller)
     EXPECT_EQ(owner.color, ui::RGB(0, 255, 0));
     EXPECT_EQ(page->m_BonesColor.m_Color, ui::RGB(0, 255, 0));
     page->DestroyWindow();
+}
+
+// The scroll bar's four swatches: each opens its own colour dialog, whose
+// OK stores that swatch's colour alone and whose Cancel keeps it.
+TEST_F(ColorDialogsTest, ScrollBarSwatchesTakeTheirOwnColours)
+{
+    CScrollSpecs specs;
+    specs.sliderBorderTransparency = 51;
+    CScrollBarSpecDlg dialog(specs, nullptr, &m_Host, nullptr);
+    ASSERT_TRUE(dialog.Create(IDD_SCROLL_BAR_SPEC));
+    static bool confirm;
+    static int red;
+    dialog.m_pRunChooser = [](CFillDlg& chooser) -> std::intptr_t {
+        EXPECT_TRUE(chooser.Create(IDD_LINE_COLOR, nullptr));
+        EXPECT_FALSE(platform::IsWindowVisible(platform::GetDlgItem(chooser.m_hWnd, IDC_FILL_PREVIEW)));
+        TypeColor(chooser, red, 0, 0);
+        Press(chooser, confirm ? platform::IDOK : IDC_FILL_CANCEL);
+        return confirm ? 1 : 2;
+    };
+    struct Case {
+        int id;
+        uint32_t CScrollSpecs::* color;
+    } cases[] = {{IDC_SLIDER_BORDER_COLOR, &CScrollSpecs::sliderBorderColor},
+                 {IDC_SLIDER_FILL_COLOR, &CScrollSpecs::sliderFillColor},
+                 {IDC_TRACK_BORDER_COLOR, &CScrollSpecs::trackBorderColor},
+                 {IDC_TRACK_FILL_COLOR, &CScrollSpecs::trackFillColor}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        const CScrollSpecs before = dialog.m_Specs;
+        confirm = false;
+        red = 7;
+        platform::SendMessage(dialog.m_hWnd, platform::WM_COMMAND, platform::MAKEWPARAM(c.id, platform::BN_CLICKED), 0);
+        EXPECT_EQ(dialog.m_Specs, before) << "Cancel keeps the colour";
+        confirm = true;
+        red = 10 + c.id % 200;
+        platform::SendMessage(dialog.m_hWnd, platform::WM_COMMAND, platform::MAKEWPARAM(c.id, platform::BN_CLICKED), 0);
+        CScrollSpecs expected = before;
+        expected.*c.color = ui::RGB(red, 0, 0);
+        EXPECT_EQ(dialog.m_Specs, expected) << "OK changes this swatch's colour alone";
+    }
+    EXPECT_EQ(dialog.m_Specs.sliderBorderTransparency, 51) << "the transparency comes back as it went";
+    dialog.DestroyWindow();
 }
 
 // The drawing tools' pages: each colour button opens its window, which
