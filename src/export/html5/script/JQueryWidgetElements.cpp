@@ -1,5 +1,7 @@
 #include "export/html5/script/JQueryWidgetElements.h"
 
+#include "export/html5/script/Escape.h"
+
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeByFrame.h"
@@ -70,7 +72,7 @@ JQueryWidgetElements BuildJQueryWidgetElements(CZevMovie& movie, int keyFrame, i
         d->WriteJQueryHtml(frame, html, page);
         const int left = static_cast<int>(record->m_X) - x0;
         const int top = out.headerHeight + static_cast<int>(record->m_Y) + record->GetVerticalOffset() - y0;
-        out.body += "  <div id=\"" + d->Name() + "div\" style=\"position:absolute; top:" + std::to_string(top) +
+        out.body += "  <div id=\"" + HtmlEscape(d->Name()) + "div\" style=\"position:absolute; top:" + std::to_string(top) +
                     "px; left:" + std::to_string(left) + "px;\">" + kWidgetEol + "    " + html + kWidgetEol + "  </div>" + kWidgetEol;
     }
     return out;

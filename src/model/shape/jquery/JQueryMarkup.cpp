@@ -82,6 +82,22 @@ std::string ChildMarkup(const ShapeByFrame& child, const CVKeyFrame* keyFrame, i
     return text;
 }
 
+// Text inside a double-quoted attribute: a quote in a caption or name
+// would end the attribute and turn the rest into markup.
+std::string Quoted(const std::string& text)
+{
+    std::string out;
+    for (char c : text) {
+        if (c == '&')
+            out += "&amp;";
+        else if (c == '"')
+            out += "&quot;";
+        else
+            out += c;
+    }
+    return out;
+}
+
 std::string WithoutBlanks(std::string text)
 {
     std::erase(text, ' ');
@@ -205,11 +221,11 @@ void CShapeJQueryButton::WriteJQueryHtml(const CVKeyFrame*, std::string& out, in
             }
         }
     }
-    out = "<a href=\"" + target + "\"";
+    out = "<a href=\"" + Quoted(target) + "\"";
     if (!IsInGroup())
-        out += " data-role=\"button\" id=\"" + Name() + "\"";
+        out += " data-role=\"button\" id=\"" + Quoted(Name()) + "\"";
     else if (IsContainerItem())
-        out += " class=\"ui-btn ui-corner-all\" id=\"" + Name() + "\"";
+        out += " class=\"ui-btn ui-corner-all\" id=\"" + Quoted(Name()) + "\"";
     else if (IsNavbarItem() && m_ActiveNavbarItem)
         out += " class=\"ui-btn-active\"";
     static const Default kDefaults[] = {{"data-corners", "true"}, {"data-disabled", "false"},
@@ -246,7 +262,8 @@ void CShapeJQueryButton::WriteJQueryHtml(const CVKeyFrame*, std::string& out, in
 
 void CShapeJQueryTextInput::WriteJQueryHtml(const CVKeyFrame*, std::string& out, int)
 {
-    out = "<input type=\"text\" name=\"" + Name() + "\" id=\"" + Name() + "\" value=\"" + m_Text + "\"";
+    out = "<input type=\"text\" name=\"" + Quoted(Name()) + "\" id=\"" + Quoted(Name()) + "\" value=\"" +
+          Quoted(m_Text) + "\"";
     static const Default kDefaults[] = {{"data-disabled", "false"}, {"data-theme", "inherit"}, {"data-mini", "false"}};
     if (WriteAttributes(out, [](const std::string& n, const std::string& v, int) { return IsDefault(kDefaults, n, v); }))
         out += ">";
@@ -257,7 +274,7 @@ namespace {
 void WriteChoiceBox(CShapeJQuery& widget, const char* type, const std::string& caption, std::string& out,
                     const std::function<bool(std::string&)>& attributes)
 {
-    out = std::string("<label><input type=\"") + type + "\" name=\"" + widget.Name() + "\" id=\"" + widget.Name() +
+    out = std::string("<label><input type=\"") + type + "\" name=\"" + Quoted(widget.Name()) + "\" id=\"" + Quoted(widget.Name()) +
           "\"";
     if (attributes(out))
         out += ">" + caption + "</label>";
@@ -310,7 +327,7 @@ void CShapeGroupParentJQuery::GetListLabel(std::string& out) { out = std::string
 
 void CShapeJQueryToolbar::WriteJQueryHtml(const CVKeyFrame* keyFrame, std::string& out, int page)
 {
-    out = "<div id=\"" + Name() + "\"";
+    out = "<div id=\"" + Quoted(Name()) + "\"";
     static const Default kDefaults[] = {{"data-disabled", "false"}, {"data-theme", "inherit"}};
     if (!WriteAttributes(out, [](const std::string& n, const std::string& v, int) { return IsDefault(kDefaults, n, v); }))
         return;
@@ -339,7 +356,7 @@ void CShapeJQueryToolbar::WriteJQueryHtml(const CVKeyFrame* keyFrame, std::strin
 
 void CShapeJQueryContainer::WriteJQueryHtml(const CVKeyFrame* keyFrame, std::string& out, int page)
 {
-    out = "<div data-role=\"controlgroup\" id=\"" + Name() + "\"";
+    out = "<div data-role=\"controlgroup\" id=\"" + Quoted(Name()) + "\"";
     static const Default kDefaults[] = {{"data-corners", "true"}, {"data-disabled", "false"}, {"data-shadow", "true"},
                                         {"data-theme", "inherit"}, {"data-mini", "false"}};
     if (!WriteAttributes(out, [](const std::string& n, const std::string& v, int) { return IsDefault(kDefaults, n, v); }))
@@ -356,7 +373,7 @@ void CShapeJQueryContainer::WriteJQueryHtml(const CVKeyFrame* keyFrame, std::str
 
 void CShapeJQueryListView::WriteJQueryHtml(const CVKeyFrame* keyFrame, std::string& out, int page)
 {
-    out = "<ul data-role=\"listview\" id=\"" + Name() + "\"";
+    out = "<ul data-role=\"listview\" id=\"" + Quoted(Name()) + "\"";
     static const Default kDefaults[] = {{"data-disabled", "false"}, {"data-theme", "inherit"},
                                         {"data-autodividers", "false"}};
     if (!WriteAttributes(out, [](const std::string& n, const std::string& v, int) { return IsDefault(kDefaults, n, v); }))
@@ -371,7 +388,7 @@ void CShapeJQueryListView::WriteJQueryHtml(const CVKeyFrame* keyFrame, std::stri
 
 void CShapeJQueryNavbar::WriteJQueryHtml(const CVKeyFrame* keyFrame, std::string& out, int page)
 {
-    out = " <div data-role=\"navbar\" id=\"" + Name() + "\"";
+    out = " <div data-role=\"navbar\" id=\"" + Quoted(Name()) + "\"";
     if (!WriteAttributes(out, [](const std::string& n, const std::string& v, int) {
             return (n == "data-disabled" && v == "false") || (n == "data-iconpos" && v == "top") || n == "data-role";
         }))
