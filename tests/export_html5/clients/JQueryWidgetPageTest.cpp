@@ -52,8 +52,9 @@ protected:
         Main().AddShapeParent(widget);
         auto* record = new Record;
         record->SetShape(widget);
-        record->m_X = x;
-        record->m_Y = y;
+        // The movie's corner stands there on the stage.
+        record->m_X = x + 304 - static_cast<float>(m_Doc.m_MovieWidth / 2);
+        record->m_Y = y + 203 - static_cast<float>(m_Doc.m_MovieHeight / 2);
         record->m_Width = 120;
         record->m_Height = 40;
         if (group)
@@ -71,8 +72,8 @@ protected:
         Main().AddShapeParent(group);
         auto* record = new Record;
         record->SetShape(group);
-        record->m_X = x;
-        record->m_Y = y;
+        record->m_X = x + 304 - static_cast<float>(m_Doc.m_MovieWidth / 2);
+        record->m_Y = y + 203 - static_cast<float>(m_Doc.m_MovieHeight / 2);
         record->m_Height = height;
         m_Doc.GetKeyFrame(0)->AddShape(record);
         return record;
