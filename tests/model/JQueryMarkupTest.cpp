@@ -9,7 +9,9 @@
 #include <string>
 
 #include "model/action/ActionKinds.h"
+#include "model/shape/group/ShapeGroup.h"
 #include "model/shape/group/ShapeGroupParent.h"
+#include "model/shape/jquery/JQueryByFrame.h"
 #include "model/shape/jquery/ShapeJQuery.h"
 
 namespace fs = std::filesystem;
@@ -36,6 +38,8 @@ protected:
         write("navbar.xml",
               "<parameter type=\"EnumeratedCombo\" labels=\"header,footer\" default=\"footer\">data-role</parameter>\n"
               "<parameter type=\"Boolean_int\" default=\"1\">data-x</parameter>\n");
+        write("container.xml",
+              "<parameter type=\"EnumeratedCombo\" labels=\"vertical,horizontal\" default=\"vertical\">data-type</parameter>\n");
         if (const char* home = std::getenv("PELLWICK_HOME"))
             m_Saved = home;
         ::setenv("PELLWICK_HOME", m_Home.c_str(), 1);
@@ -154,6 +158,44 @@ TEST_F(JQueryMarkup, WithoutADefinitionFileTheWritersStopEarly)
     CShapeJQueryToolbar bar("hdr");
     EXPECT_EQ(Markup(bar), "<div id=\"hdr\"");
     EXPECT_FALSE(bar.IsHeaderToolbar());
+}
+
+// Children's boxes add up as the kind lays them out.
+TEST_F(JQueryMarkup, GroupsTakeTheSizeOfWhatTheyHold)
+{
+    CShapeJQueryContainer group("g");
+    CShapeJQueryText text("t");
+    CShapeJQueryButton button("b");
+    CShapeJQueryTextInput input("i");
+    auto child = [](CShapeParent& d, ShapeByFrame* record, float w, float h) {
+        record->SetShape(&d);
+        record->SetBoxWidth(w);
+        record->SetBoxHeight(h);
+        return record;
+    };
+    CJQueryContainerShapeGroup container;
+    container.SetShape(&group);
+    EXPECT_EQ(container.GetLayoutWidth(), 100);
+    EXPECT_EQ(container.GetLayoutHeight(), 100);
+    container.AddChild(child(text, new CJQueryTextByFrame, 50, 60));
+    container.AddChild(child(button, new CJQueryButtonByFrame, 80, 47));
+    // Vertical: a gap before the text and one at the end for it.
+    EXPECT_EQ(container.GetLayoutHeight(), 12 + 60 + 47 + 12);
+    EXPECT_EQ(container.GetLayoutWidth(), 80);
+    group.SetNumberAttribute("data-type", 1);
+    container.AddChild(child(input, new CJQueryTextInputByFrame, 105, 37));
+    EXPECT_EQ(container.GetLayoutWidth(), 50 + 20 + 80 + 20 + 105);
+    EXPECT_EQ(container.GetLayoutHeight(), 37);
+
+    CShapeJQueryListView view("v");
+    CJQueryListViewShapeGroup list;
+    list.SetShape(&view);
+    list.AddChild(child(text, new CJQueryTextByFrame, 50, 12));
+    list.AddChild(child(text, new CJQueryTextByFrame, 50, 12));
+    EXPECT_EQ(list.GetLayoutWidth(), 84);
+    EXPECT_EQ(list.GetLayoutHeight(), 2 * 15 + 12 + 26 + 12);
+    list.AddChild(child(button, new CJQueryButtonByFrame, 50, 12));
+    EXPECT_EQ(list.GetLayoutWidth(), 109);
 }
 
 }  // namespace
