@@ -125,10 +125,11 @@ TEST(ShapeKinds, EveryDefinitionClassAnswersItsKindTestsAndTheDefaults)
         {"CShapeGroupParent", Make<CShapeGroupParent>(), {"IsGroupParent"}},
         {"CTextGroupParent", Make<CTextGroupParent>(), {"IsGroupParent"}},
         {"CShapeGroupParentJQuery", Make<CShapeGroupParentJQuery>(), kJQueryGroup},
-        {"CShapeJQueryToolbar", Make<CShapeJQueryToolbar>(), With(kJQueryGroup, {"IsJQueryToolbar"})},
+        // A new bar is a header by its definition file's default place.
+        {"CShapeJQueryToolbar", Make<CShapeJQueryToolbar>(), With(kJQueryGroup, {"IsJQueryToolbar", "IsHeaderToolbar"})},
         {"CShapeJQueryContainer", Make<CShapeJQueryContainer>(), With(kJQueryGroup, {"IsJQueryContainer"})},
         {"CShapeJQueryListView", Make<CShapeJQueryListView>(), With(kJQueryGroup, {"IsJQueryListView"})},
-        {"CShapeJQueryNavbar", Make<CShapeJQueryNavbar>(), With(kJQueryGroup, {"IsJQueryNavbar"})},
+        {"CShapeJQueryNavbar", Make<CShapeJQueryNavbar>(), With(kJQueryGroup, {"IsJQueryNavbar", "IsHeaderNavbar"})},
         {"ShapeWV", Make<ShapeWV>(), {"IsVectorShape", "IsClosed"}},
         {"NSidedShape", Make<NSidedShape>(), {"IsVectorShape", "IsClosed"}},
         {"CShapeWHole", Make<CShapeWHole>(), {"IsVectorShape", "IsClosed"}},

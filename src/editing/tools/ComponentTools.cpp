@@ -9,9 +9,12 @@
 #include "model/effect/ComponentSkin.h"
 #include "model/font/GlyphBuilder.h"
 #include "model/movie/VKeyFrame.h"
+#include "model/movie/StageView.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/component/ComponentByFrame.h"
 #include "model/shape/component/ShapeComponent.h"
+#include "model/shape/group/ShapeGroup.h"
+#include "model/shape/group/ShapeGroupParent.h"
 #include "model/shape/jquery/JQueryByFrame.h"
 #include "model/shape/jquery/ShapeJQuery.h"
 #include "model/shape/symbol/ShapeSymbol.h"
@@ -351,6 +354,82 @@ std::unique_ptr<CShapeParent> DrawJQueryKind<Definition, Record>::NewDefinition(
     return std::make_unique<Definition>(name);
 }
 
+// ---- jQuery Mobile group widgets
+
+ShapeByFrame* DrawJQueryGroupTool::CreateGroup(float x, float y, float width, float height)
+{
+    CZevDoc* doc = Frame().GetToolDocument();
+    if (!doc)
+        return nullptr;
+    std::string name;
+    std::unique_ptr<CShapeGroupParentJQuery> definition;
+    std::unique_ptr<CJQueryShapeGroup> record;
+    switch (m_Kind) {
+    case Kind::ListView:
+        doc->MakeUniqueJQueryListViewName(name);
+        definition = std::make_unique<CShapeJQueryListView>(name);
+        record = std::make_unique<CJQueryListViewShapeGroup>();
+        break;
+    case Kind::Container:
+        doc->MakeUniqueJQueryContainerName(name);
+        definition = std::make_unique<CShapeJQueryContainer>(name);
+        record = std::make_unique<CJQueryContainerShapeGroup>();
+        break;
+    case Kind::Toolbar:
+        doc->MakeUniqueJQueryToolbarName(name);
+        definition = std::make_unique<CShapeJQueryToolbar>(name);
+        record = std::make_unique<CJQueryToolbarShapeGroup>();
+        break;
+    case Kind::Navbar:
+        doc->MakeUniqueJQueryNavbarName(name);
+        definition = std::make_unique<CShapeJQueryNavbar>(name);
+        record = std::make_unique<CJQueryNavbarShapeGroup>();
+        break;
+    }
+    definition->LoadWidgetDefinition();
+    definition->AssignTopLevel(doc->CurrentMovie());
+    CShapeGroupParentJQuery* owned = definition.release();
+    doc->AddShapeParent(owned);
+    record->SetShape(owned);
+    record->m_X = x;
+    record->m_Y = y;
+    record->m_Width = width;
+    record->m_Height = height;
+    return record.release();
+}
+
+void DrawJQueryGroupTool::OnLButtonUp(unsigned, IntPoint point)
+{
+    float x = 0, y = 0, w = 0, h = 0;
+    if (IsBar() || !EndDrag(point, x, y, w, h))
+        return;
+    PlaceObject(CreateGroup(x, y, w, h));
+}
+
+bool DrawJQueryGroupTool::PlaceBar()
+{
+    CZevDoc* doc = Frame().GetToolDocument();
+    CVKeyFrame* keyFrame = CurrentKeyFrame();
+    if (!doc || !keyFrame || !IsBar())
+        return false;
+    const bool toolbar = m_Kind == Kind::Toolbar;
+    // Only the key frame's own objects count: a bar inside a group is not
+    // one of the page's.
+    int count = 0;
+    for (int i = 0; i < keyFrame->GetShapeCount(); ++i)
+        if (const ShapeByFrame* record = keyFrame->GetShapeAt(i))
+            count += toolbar ? record->IsJQueryToolbar() : record->IsJQueryNavbar();
+    if (count >= 2) {
+        platform::AfxMessageBox(toolbar ? "Page already has 2 Toolbars." : "Page already has 2 Navbars.",
+                                platform::MB_OK);
+        return false;
+    }
+    const IntPoint origin = StageTopLeftOf(doc->m_MovieWidth, doc->m_MovieHeight);
+    PlaceObject(CreateGroup(static_cast<float>(origin.x), static_cast<float>(origin.y),
+                            static_cast<float>(doc->m_MovieWidth), toolbar ? 45.0f : 36.0f));
+    return true;
+}
+
 // ---- the kinds
 
 using DrawPushButton = DrawComponentKind<CShapePushButton, CPushButtonByFrame>;
@@ -483,6 +562,11 @@ void RegisterComponentTools(CToolRegistry& registry)
     registry.Register(std::make_unique<DrawJQueryCheckBox>(kToolJQueryCheckBox, registry, kJCheckBox));
     registry.Register(std::make_unique<DrawJQueryRadioBox>(kToolJQueryRadioBox, registry, kJRadioBox));
     registry.Register(std::make_unique<DrawJQueryTextInput>(kToolJQueryTextInput, registry, kJTextInput));
+    using Group = DrawJQueryGroupTool::Kind;
+    registry.Register(std::make_unique<DrawJQueryGroupTool>(kToolJQueryListView, registry, Group::ListView));
+    registry.Register(std::make_unique<DrawJQueryGroupTool>(kToolJQueryContainer, registry, Group::Container));
+    registry.Register(std::make_unique<DrawJQueryGroupTool>(kToolJQueryToolbar, registry, Group::Toolbar));
+    registry.Register(std::make_unique<DrawJQueryGroupTool>(kToolJQueryNavbar, registry, Group::Navbar));
 }
 
 }  // namespace tools

@@ -38,6 +38,10 @@ enum : int {
     kToolJQueryCheckBox = 33323,
     kToolJQueryRadioBox = 33324,
     kToolJQueryTextInput = 33322,
+    kToolJQueryToolbar = 33320,
+    kToolJQueryListView = 33321,
+    kToolJQueryContainer = 33325,
+    kToolJQueryNavbar = 33328,
 };
 
 // A rectangle in whole stage units.
@@ -167,6 +171,23 @@ public:
 protected:
     std::unique_ptr<CShapeParent> NewDefinition(const std::string& name) const override;
     std::unique_ptr<ShapeByFrame> NewRecord() const override { return std::make_unique<Record>(); }
+};
+
+// The jQuery Mobile group widgets: a list view or control group placed by
+// a drag, a toolbar or navbar made at once across the top of the movie.
+class DrawJQueryGroupTool : public CSizedObjectTool {
+public:
+    enum class Kind { ListView, Container, Toolbar, Navbar };
+    DrawJQueryGroupTool(int id, CToolRegistry& registry, Kind kind) : CSizedObjectTool(id, registry), m_Kind(kind) {}
+    void OnLButtonUp(unsigned flags, IntPoint point) override;
+    bool IsBar() const { return m_Kind == Kind::Toolbar || m_Kind == Kind::Navbar; }
+    // A toolbar (45 high) or navbar (36) as wide as the movie; refused with
+    // a message when the key frame already holds two of its kind.
+    bool PlaceBar();
+
+private:
+    ShapeByFrame* CreateGroup(float x, float y, float width, float height);
+    Kind m_Kind;
 };
 
 // Registers the tools of this file.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "document/ZevDoc.h"
+#include "editing/tools/ComponentTools.h"
 #include "editing/tools/CurveTools.h"
 #include "editing/tools/MovieFrameTool.h"
 #include "editing/tools/Overlays.h"
@@ -200,6 +201,12 @@ void MapToolCommands(ui::CCmdTarget& target, CToolRegistry& registry)
                 registry.Frame().ToolState().ArmChangeAllInstances();
             if (id == kToolDeletePoint && DeleteSelectedPoints(registry))
                 return;
+            // The page's bars are made at once rather than drawn.
+            if (auto* bar = dynamic_cast<DrawJQueryGroupTool*>(registry.FindDrawTool(id)); bar && bar->IsBar()) {
+                registry.EndCurrentOperation(true);
+                bar->PlaceBar();
+                return;
+            }
             if (!registry.SelectTool(id) || !movieFrame)
                 return;
             if (CZevDoc* doc = registry.Frame().GetToolDocument())

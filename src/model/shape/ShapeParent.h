@@ -206,6 +206,16 @@ public:
     virtual CShapeParent* MarkContainerItem() { return nullptr; }
     virtual CShapeParent* MarkListViewItem() { return nullptr; }
     virtual CShapeParent* MarkNavbarItem() { return nullptr; }
+    // A widget's attribute as its markup writes it (a choice's label);
+    // `out` is emptied when the widget has no such attribute.
+    virtual void GetAttribute(const std::string& /*name*/, std::string& /*out*/) {}
+    // A widget's choice or Boolean attribute set from a property row's index.
+    virtual void SetNumberAttribute(const std::string& /*name*/, int /*choice*/) {}
+    // A widget's jQuery Mobile markup for `keyFrame` (a group's children are
+    // its record's there); `page` is the index of the page being written.
+    virtual void WriteJQueryHtml(const CVKeyFrame* /*keyFrame*/, std::string& out, int /*page*/ = 0) { out.clear(); }
+    // A widget's one-line label in the group lists.
+    virtual void GetListLabel(std::string& out) { out.clear(); }
     virtual bool IsHeaderToolbar() const { return false; }
     virtual bool IsFooterToolbar() const { return false; }
     virtual bool IsHeaderNavbar() const { return false; }
@@ -551,6 +561,10 @@ public:
     CTypedPtrArray<CEffect> m_TextillateEffects;
     CTypedPtrArray<CAction> m_Actions;
     int m_Valid;
+    // Set on a widget by the group writing it: the only button of its
+    // toolbar, the item of its navbar for the page being written.
+    int m_SoleToolbarButton = 0;
+    int m_ActiveNavbarItem = 0;
 
     // Working fields named by the operations that use them.
     int m_SelectedInAllFrames;

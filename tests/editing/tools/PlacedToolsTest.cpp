@@ -12,6 +12,7 @@
 #include "editing/tools/Eyedropper.h"
 #include "editing/tools/TextTools.h"
 #include "model/gradient/Gradient.h"
+#include "model/movie/StageView.h"
 #include "model/shape/component/ComponentByFrame.h"
 #include "model/shape/component/ShapeComponent.h"
 #include "model/shape/text/ShapeText.h"
@@ -346,6 +347,41 @@ TEST_F(PlacedToolTest, EyeDroppersFillTheOpenColourWindowOnly)
     Choose(kToolGradientEyeDropper);
     Click({190, 120});
     EXPECT_EQ(page.m_Radial, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PlacedToolTest, WidgetBarsSpanTheMovieAndAPageTakesTwoOfEach)
+{
+    const IntPoint corner = StageTopLeftOf(doc.m_MovieWidth, doc.m_MovieHeight);
+    for (int i = 0; i < 3; ++i)
+        Run(kToolJQueryToolbar);
+    ASSERT_EQ(ShapeCount(), 2);
+    EXPECT_EQ(recorder.LastText(), "Page already has 2 Toolbars.");
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_TRUE(Shape(i)->IsJQueryToolbar());
+        EXPECT_FLOAT_EQ(Shape(i)->GetXTranslate(), static_cast<float>(corner.x));
+        EXPECT_FLOAT_EQ(Shape(i)->GetYTranslate(), static_cast<float>(corner.y));
+        EXPECT_FLOAT_EQ(Shape(i)->GetBoxWidth(), static_cast<float>(doc.m_MovieWidth));
+        EXPECT_FLOAT_EQ(Shape(i)->GetBoxHeight(), 45);
+    }
+    EXPECT_EQ(NameOf(Shape(0)), "tbar1");
+    // Navbars are counted apart from toolbars.
+    Run(kToolJQueryNavbar);
+    ASSERT_EQ(ShapeCount(), 3);
+    EXPECT_TRUE(Shape(2)->IsJQueryNavbar());
+    EXPECT_FLOAT_EQ(Shape(2)->GetBoxHeight(), 36);
+    // A list view and a control group take the dragged box.
+    Choose(kToolJQueryListView);
+    Drag({110, 60}, {300, 300});
+    Choose(kToolJQueryContainer);
+    Drag({110, 60}, {200, 200});
+    ASSERT_EQ(ShapeCount(), 5);
+    EXPECT_TRUE(Shape(3)->IsJQueryListView());
+    EXPECT_TRUE(Shape(4)->IsJQueryContainer());
+    EXPECT_TRUE(Saves()) << recorder.LastText();
 }
 
 }  // namespace

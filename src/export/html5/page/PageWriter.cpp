@@ -13,6 +13,7 @@
 #include "export/html5/script/CssAnimations.h"
 #include "export/html5/script/Escape.h"
 #include "export/html5/script/HtmlElements.h"
+#include "export/html5/script/JQueryWidgetElements.h"
 #include "export/html5/script/OwnTimeline.h"
 #include "export/html5/script/Text3d.h"
 #include "export/html5/script/TimelineScript.h"
@@ -759,6 +760,11 @@ void PageBuilder::WriteMobilePages()
         Line("       init" + k + "();");
         Line("    });");
         Line("  </script>");
+        JQueryWidgetElements widgets;
+        if (m_Doc.GetMovie())
+            widgets = BuildJQueryWidgetElements(*m_Doc.GetMovie(), FirstKeyFrameOfPage(i), static_cast<int>(i),
+                                                StageLeft(), StageTop());
+        m_Out << widgets.header;
         // Under a 3D scene the canvas stands at the same place.
         if (m_Has3d)
             Line("  <canvas id=\"canvas" + k + "\" " + SizeAttrs() + SizeStyleOpen() +
@@ -778,6 +784,7 @@ void PageBuilder::WriteMobilePages()
             m_Out << m_PageHtml[i].html;
         if (i < m_PageCss.size())
             m_Out << m_PageCss[i].elements << m_PageCss[i].textillatePageScript;
+        m_Out << widgets.body << widgets.footer;
         if (!calls.empty()) {
             Line("  <script type=\"text/javascript\">");
             Line("    $(" + JsString("#" + id) + ").on('pageshow', function() {");

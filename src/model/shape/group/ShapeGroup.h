@@ -485,6 +485,16 @@ public:
     void SetBoxWidth(float width) override { m_Width = width; }
     void SetBoxHeight(float height) override { m_Height = height; }
     int GetVerticalOffset() const override { return m_nVerticalOffset; }
+    // The widget's own box (not its children's), its size the kind's.
+    void GetBoundingRect(CRect& rect, CPoint origin, float zoom) const override;
+    // The size the kind lays out: bars span the movie, a list view or
+    // control group holds its children.
+    virtual float GetLayoutWidth() const { return m_Width; }
+    virtual float GetLayoutHeight() const { return m_Height; }
+    // Where the kind stands: its own place, or for a bar, docked to the
+    // movie's top or bottom edge (and stored there).
+    virtual float GetLayoutX() { return m_X; }
+    virtual float GetLayoutY() { return m_Y; }
 
     float m_Width = 0.0f;
     float m_Height = 0.0f;
@@ -498,6 +508,10 @@ class CJQueryToolbarShapeGroup : public CJQueryShapeGroup {
 public:
     PELLWICK_RUNTIME_CLASS(CJQueryToolbarShapeGroup)
     using CJQueryShapeGroup::CJQueryShapeGroup;
+    void Draw(const ShapeDrawRequest& request) override;
+    float GetLayoutWidth() const override;
+    float GetLayoutX() override;
+    float GetLayoutY() override;
 
 protected:
     CShapeGroup* MakeEmpty() const override { return new CJQueryToolbarShapeGroup; }
@@ -507,6 +521,9 @@ class CJQueryContainerShapeGroup : public CJQueryShapeGroup {
 public:
     PELLWICK_RUNTIME_CLASS(CJQueryContainerShapeGroup)
     using CJQueryShapeGroup::CJQueryShapeGroup;
+    void Draw(const ShapeDrawRequest& request) override;
+    float GetLayoutWidth() const override;
+    float GetLayoutHeight() const override;
 
 protected:
     CShapeGroup* MakeEmpty() const override { return new CJQueryContainerShapeGroup; }
@@ -516,6 +533,9 @@ class CJQueryListViewShapeGroup : public CJQueryShapeGroup {
 public:
     PELLWICK_RUNTIME_CLASS(CJQueryListViewShapeGroup)
     using CJQueryShapeGroup::CJQueryShapeGroup;
+    void Draw(const ShapeDrawRequest& request) override;
+    float GetLayoutWidth() const override;
+    float GetLayoutHeight() const override;
 
 protected:
     CShapeGroup* MakeEmpty() const override { return new CJQueryListViewShapeGroup; }
@@ -525,6 +545,10 @@ class CJQueryNavbarShapeGroup : public CJQueryShapeGroup {
 public:
     PELLWICK_RUNTIME_CLASS(CJQueryNavbarShapeGroup)
     using CJQueryShapeGroup::CJQueryShapeGroup;
+    void Draw(const ShapeDrawRequest& request) override;
+    float GetLayoutWidth() const override;
+    float GetLayoutX() override;
+    float GetLayoutY() override;
 
 protected:
     CShapeGroup* MakeEmpty() const override { return new CJQueryNavbarShapeGroup; }

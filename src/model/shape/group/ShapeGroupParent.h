@@ -106,12 +106,31 @@ public:
     CShapeParent* MarkToolbarItem() override { return m_ToolbarItem = 1, this; }
     // "Toolbar", "ControlGroup", "ListView" or "Navbar".
     void GetWidgetLabel(std::string& out) const { out = WidgetLabel(); }
+    int GetAttributeCount() const override { return m_Parameters.GetValueCount(); }
+    void GetAttribute(const std::string& name, std::string& out) override
+    {
+        m_Parameters.GetAttribute(DefinitionFile(), name, out);
+    }
+    void SetNumberAttribute(const std::string& name, int choice) override
+    {
+        m_Parameters.SetNumberAttribute(DefinitionFile(), name, choice);
+    }
+    void LoadWidgetDefinition() { m_Parameters.LoadWidgetDefinition(DefinitionFile()); }
+    void CopyAttributesTo(CShapeParent& target) const override;
+    // The kind and the definition's name: "Navbar nav".
+    void GetListLabel(std::string& out) override;
 
     int m_ToolbarItem = 0;
     CJQueryWidgetParameters m_Parameters;
 
 protected:
     virtual const char* WidgetLabel() const { return ""; }
+    virtual const char* DefinitionFile() const { return nullptr; }
+    // The "data-role" of the definition is "header" (1), "footer" (2) or
+    // neither (0).
+    int Placement();
+    template <class Skip>
+    bool WriteAttributes(std::string& out, Skip skip);
 };
 
 class CShapeJQueryToolbar : public CShapeGroupParentJQuery {
@@ -119,9 +138,13 @@ public:
     PELLWICK_RUNTIME_CLASS(CShapeJQueryToolbar)
     PELLWICK_TWEEN_CREATORS
     using CShapeGroupParentJQuery::CShapeGroupParentJQuery;
+    void WriteJQueryHtml(const CVKeyFrame* keyFrame, std::string& out, int page = 0) override;
+    bool IsHeaderToolbar() const override { return const_cast<CShapeJQueryToolbar*>(this)->Placement() == 1; }
+    bool IsFooterToolbar() const override { return const_cast<CShapeJQueryToolbar*>(this)->Placement() == 2; }
 
 protected:
     const char* WidgetLabel() const override { return "Toolbar"; }
+    const char* DefinitionFile() const override { return "toolbar.xml"; }
 };
 
 class CShapeJQueryContainer : public CShapeGroupParentJQuery {
@@ -129,9 +152,11 @@ public:
     PELLWICK_RUNTIME_CLASS(CShapeJQueryContainer)
     PELLWICK_TWEEN_CREATORS
     using CShapeGroupParentJQuery::CShapeGroupParentJQuery;
+    void WriteJQueryHtml(const CVKeyFrame* keyFrame, std::string& out, int page = 0) override;
 
 protected:
     const char* WidgetLabel() const override { return "ControlGroup"; }
+    const char* DefinitionFile() const override { return "container.xml"; }
 };
 
 class CShapeJQueryListView : public CShapeGroupParentJQuery {
@@ -139,9 +164,11 @@ public:
     PELLWICK_RUNTIME_CLASS(CShapeJQueryListView)
     PELLWICK_TWEEN_CREATORS
     using CShapeGroupParentJQuery::CShapeGroupParentJQuery;
+    void WriteJQueryHtml(const CVKeyFrame* keyFrame, std::string& out, int page = 0) override;
 
 protected:
     const char* WidgetLabel() const override { return "ListView"; }
+    const char* DefinitionFile() const override { return "listview.xml"; }
 };
 
 class CShapeJQueryNavbar : public CShapeGroupParentJQuery {
@@ -149,7 +176,11 @@ public:
     PELLWICK_RUNTIME_CLASS(CShapeJQueryNavbar)
     PELLWICK_TWEEN_CREATORS
     using CShapeGroupParentJQuery::CShapeGroupParentJQuery;
+    void WriteJQueryHtml(const CVKeyFrame* keyFrame, std::string& out, int page = 0) override;
+    bool IsHeaderNavbar() const override { return const_cast<CShapeJQueryNavbar*>(this)->Placement() == 1; }
+    bool IsFooterNavbar() const override { return const_cast<CShapeJQueryNavbar*>(this)->Placement() == 2; }
 
 protected:
     const char* WidgetLabel() const override { return "Navbar"; }
+    const char* DefinitionFile() const override { return "navbar.xml"; }
 };

@@ -27,9 +27,6 @@ void CopyBox(const Record& from, ShapeByFrame& target)
     }
 }
 
-constexpr HeldFieldLayout kAttributes[] = {{"$num$", HeldField::Pairs}};
-constexpr HeldLayout kAttributesLayout{"$num$", "CJQueryWidgetParameters", kAttributes};
-
 // Only CSS effects go with a widget's record.
 constexpr unsigned kCssOnly = 1u << 6;
 
@@ -58,32 +55,6 @@ bool RefuseMotionPath(CRecordWriter& writer, const CShapeParent& shape)
 }
 
 }  // namespace
-
-// ---- Attributes ----
-
-CJQueryWidgetParameters::CJQueryWidgetParameters() : m_Record(kAttributesLayout) {}
-
-int CJQueryWidgetParameters::Save(CRecordWriter& writer) const
-{
-    m_Record.SaveAs(writer, nullptr);
-    return writer.Ok() ? 1 : 0;
-}
-
-int CJQueryWidgetParameters::GetValueCount() const
-{
-    const std::string* count = m_Record.Find("$num$");
-    return count ? ParseRecordInt(*count) : 0;
-}
-
-bool CJQueryWidgetParameters::GetNameValueAt(int index, std::string& name, std::string& value) const
-{
-    if (index < 0 || index >= GetValueCount())
-        return false;
-    const auto& values = m_Record.Values();
-    name = values[1 + 2 * static_cast<size_t>(index)];
-    value = values[2 + 2 * static_cast<size_t>(index)];
-    return true;
-}
 
 // ---- Single widgets ----
 
@@ -148,7 +119,7 @@ int CShapeJQuery::Load(CRecordReader& reader)
         !reader.Bool(m_ContainerItem, "$ci$") || !reader.Bool(m_ListViewItem, "$li$") ||
         !reader.Bool(m_NavbarItem, "$ni$"))
         return 0;
-    return m_Parameters.Load(reader);
+    return m_Parameters.Load(reader, DefinitionFile());
 }
 
 // ---- Group widgets ----
@@ -167,7 +138,7 @@ int CShapeGroupParentJQuery::Load(CRecordReader& reader)
     if (!CShapeParent::Load(reader))
         return 0;
     reader.SetClass("CShapeGroupParentJQuery");
-    return reader.Bool(m_ToolbarItem, "$ti$") && m_Parameters.Load(reader) ? 1 : 0;
+    return reader.Bool(m_ToolbarItem, "$ti$") && m_Parameters.Load(reader, DefinitionFile()) ? 1 : 0;
 }
 
 // ---- Per-frame records ----
@@ -226,4 +197,33 @@ ShapeByFrame* CJQueryShapeGroup::CopyTo(ShapeByFrame& target) const
     CShapeGroup::CopyTo(target);
     CopyBox(*this, target);
     return &target;
+}
+
+// ---- Copies ----
+
+void CShapeJQuery::CopyAttributesTo(CShapeParent& target) const
+{
+    CShapeSymbol::CopyAttributesTo(target);
+    auto* widget = dynamic_cast<CShapeJQuery*>(&target);
+    if (!widget)
+        return;
+    widget->m_Z = m_Z;
+    widget->m_Text = m_Text;
+    widget->SetFont(m_Font);
+    // Flags set here are set there; a flag clear here leaves the target's.
+    widget->m_ToolbarItem |= m_ToolbarItem;
+    widget->m_ContainerItem |= m_ContainerItem;
+    widget->m_ListViewItem |= m_ListViewItem;
+    widget->m_NavbarItem |= m_NavbarItem;
+    widget->m_Parameters.CopyParametersFrom(widget->DefinitionFile(), m_Parameters);
+}
+
+void CShapeGroupParentJQuery::CopyAttributesTo(CShapeParent& target) const
+{
+    CShapeGroupParent::CopyAttributesTo(target);
+    auto* group = dynamic_cast<CShapeGroupParentJQuery*>(&target);
+    if (!group)
+        return;
+    group->m_ToolbarItem |= m_ToolbarItem;
+    group->m_Parameters.CopyParametersFrom(group->DefinitionFile(), m_Parameters);
 }

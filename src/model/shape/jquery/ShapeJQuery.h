@@ -42,6 +42,26 @@ public:
     }
     // "Text", "Button", "TextInput", "CheckBox" or "RadioBox".
     void GetWidgetLabel(std::string& out) const { out = WidgetLabel(); }
+    int GetAttributeCount() const override { return m_Parameters.GetValueCount(); }
+    // The caption size; "data-mini" makes it four fifths.
+    int GetFontSize() const override;
+    void SetFontSize(int size) override { m_Z = size; }
+    void GetAttribute(const std::string& name, std::string& out) override
+    {
+        m_Parameters.GetAttribute(DefinitionFile(), name, out);
+    }
+    void SetNumberAttribute(const std::string& name, int choice) override
+    {
+        m_Parameters.SetNumberAttribute(DefinitionFile(), name, choice);
+    }
+    void LoadWidgetDefinition() { m_Parameters.LoadWidgetDefinition(DefinitionFile()); }
+    // "Button [home icon, OK]": the kind, the icon, the caption.
+    void GetListLabel(std::string& out) override;
+    // The caption inside a double-quoted script string.
+    void GetScriptText(std::string& out) const;
+    // Caption, font, size, the set group flags and the attributes.
+    void CopyAttributesTo(CShapeParent& target) const override;
+    bool IsInGroup() const { return m_ToolbarItem || m_ContainerItem || m_ListViewItem || m_NavbarItem; }
 
     int m_ToolbarItem = 0;
     int m_ContainerItem = 0;
@@ -54,6 +74,11 @@ public:
 
 protected:
     virtual const char* WidgetLabel() const { return ""; }
+    virtual const char* DefinitionFile() const { return nullptr; }
+    // The attributes written in file order, each kind leaving out what
+    // `skip` names; false when the widget has no parameters at all.
+    template <class Skip>
+    bool WriteAttributes(std::string& out, Skip skip);
 };
 
 class CShapeJQueryText : public CShapeJQuery {
@@ -61,9 +86,13 @@ public:
     PELLWICK_RUNTIME_CLASS(CShapeJQueryText)
     PELLWICK_TWEEN_CREATORS
     using CShapeJQuery::CShapeJQuery;
+    void WriteJQueryHtml(const CVKeyFrame* keyFrame, std::string& out, int page = 0) override;
+    // By the heading level, not the stored size.
+    int GetFontSize() const override;
 
 protected:
     const char* WidgetLabel() const override { return "Text"; }
+    const char* DefinitionFile() const override { return "text.xml"; }
 };
 
 class CShapeJQueryButton : public CShapeJQuery {
@@ -71,11 +100,14 @@ public:
     PELLWICK_RUNTIME_CLASS(CShapeJQueryButton)
     PELLWICK_TWEEN_CREATORS
     using CShapeJQuery::CShapeJQuery;
+    void WriteJQueryHtml(const CVKeyFrame* keyFrame, std::string& out, int page = 0) override;
+    void GetListLabel(std::string& out) override;
     // The only widget whose actions are written.
     bool WritesActions() const override { return true; }
 
 protected:
     const char* WidgetLabel() const override { return "Button"; }
+    const char* DefinitionFile() const override { return "button.xml"; }
 };
 
 class CShapeJQueryTextInput : public CShapeJQuery {
@@ -83,9 +115,11 @@ public:
     PELLWICK_RUNTIME_CLASS(CShapeJQueryTextInput)
     PELLWICK_TWEEN_CREATORS
     using CShapeJQuery::CShapeJQuery;
+    void WriteJQueryHtml(const CVKeyFrame* keyFrame, std::string& out, int page = 0) override;
 
 protected:
     const char* WidgetLabel() const override { return "TextInput"; }
+    const char* DefinitionFile() const override { return "textinput.xml"; }
 };
 
 class CShapeJQueryCheckBox : public CShapeJQuery {
@@ -93,9 +127,11 @@ public:
     PELLWICK_RUNTIME_CLASS(CShapeJQueryCheckBox)
     PELLWICK_TWEEN_CREATORS
     using CShapeJQuery::CShapeJQuery;
+    void WriteJQueryHtml(const CVKeyFrame* keyFrame, std::string& out, int page = 0) override;
 
 protected:
     const char* WidgetLabel() const override { return "CheckBox"; }
+    const char* DefinitionFile() const override { return "checkbox.xml"; }
 };
 
 class CShapeJQueryRadioBox : public CShapeJQuery {
@@ -103,7 +139,9 @@ public:
     PELLWICK_RUNTIME_CLASS(CShapeJQueryRadioBox)
     PELLWICK_TWEEN_CREATORS
     using CShapeJQuery::CShapeJQuery;
+    void WriteJQueryHtml(const CVKeyFrame* keyFrame, std::string& out, int page = 0) override;
 
 protected:
     const char* WidgetLabel() const override { return "RadioBox"; }
+    const char* DefinitionFile() const override { return "radiobox.xml"; }
 };

@@ -1,0 +1,215 @@
+// A document with every jQuery Mobile widget kind, saved, opened and saved
+// again by the program, exported as pages and shown in headless Chromium:
+// each widget comes out as jQuery Mobile enhances it, in the document's
+// order, and a button's go-to-page action turns the page.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "../../support/RunProgram.h"
+#include "../../model/clients/CommandSupport.h"
+#include "ClientOutput.h"
+#include "ExportFixture.h"
+#include "export/html5/page/FolderExport.h"
+#include "model/action/ActionKinds.h"
+#include "model/scene/Scene.h"
+#include "model/shape/group/ShapeGroup.h"
+#include "model/shape/group/ShapeGroupParent.h"
+#include "model/shape/jquery/JQueryByFrame.h"
+#include "model/shape/jquery/ShapeJQuery.h"
+
+namespace fs = std::filesystem;
+using json = nlohmann::json;
+
+namespace {
+
+fs::path WidgetOutput(const std::string& name) { return clients::ClientOutput("export_html5", "widgets/" + name); }
+
+std::string FileBytes(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+class JQueryWidgetPage : public ExportFixture {
+protected:
+    template <class Definition, class Record>
+    Definition* Widget(const char* name, const char* caption, ShapeByFrame* group = nullptr, float x = 0, float y = 0)
+    {
+        auto* widget = new Definition(name);
+        widget->SetText(caption);
+        widget->SetFontSize(18);
+        widget->LoadWidgetDefinition();
+        widget->AssignTopLevel(Main());
+        Main().AddShapeParent(widget);
+        auto* record = new Record;
+        record->SetShape(widget);
+        // The movie's corner stands there on the stage.
+        record->m_X = x + 304 - static_cast<float>(m_Doc.m_MovieWidth / 2);
+        record->m_Y = y + 203 - static_cast<float>(m_Doc.m_MovieHeight / 2);
+        record->m_Width = 120;
+        record->m_Height = 40;
+        if (group)
+            group->AddChild(record);
+        else
+            m_Doc.GetKeyFrame(0)->AddShape(record);
+        return widget;
+    }
+    template <class Definition, class Record>
+    Record* Group(const char* name, float x, float y, float height)
+    {
+        auto* group = new Definition(name);
+        group->LoadWidgetDefinition();
+        group->AssignTopLevel(Main());
+        Main().AddShapeParent(group);
+        auto* record = new Record;
+        record->SetShape(group);
+        record->m_X = x + 304 - static_cast<float>(m_Doc.m_MovieWidth / 2);
+        record->m_Y = y + 203 - static_cast<float>(m_Doc.m_MovieHeight / 2);
+        record->m_Height = height;
+        m_Doc.GetKeyFrame(0)->AddShape(record);
+        return record;
+    }
+};
+
+TEST_F(JQueryWidgetPage, EveryKindShowsAsJQueryMobileBuildsIt)
+{
+    ASSERT_TRUE(fs::exists(fs::path(html5::RuntimeFolder()) / "jquery.mobile-1.4.1.min.js"))
+        << "the published libraries are not installed (scripts/html5-runtime.sh)";
+    ASSERT_TRUE(Have("node")) << "node is not installed";
+    const char* chromium = std::getenv("PELLWICK_CHROMIUM");
+    ASSERT_TRUE(fs::exists(chromium ? chromium : "/usr/bin/chromium")) << "chromium is not installed";
+
+    m_Doc.GetScene(0)->SetFrameCount(1);
+    auto* second = new CScene("Second page");
+    second->SetFrameCount(1);
+    m_Doc.AddScene(second);
+    m_Doc.AppendNewKeyFrame();
+
+    // A header bar with one button at its right end, a footer navbar of two.
+    auto* header = Group<CShapeJQueryToolbar, CJQueryToolbarShapeGroup>("hdr", 0, 0, 45);
+    auto* back = Widget<CShapeJQueryButton, CJQueryButtonByFrame>("back", "Back", header);
+    back->MarkToolbarItem();
+    back->SetNumberAttribute("toolbar-position", 2);
+    back->SetNumberAttribute("data-icon", 6);
+    auto* text = Widget<CShapeJQueryText, CJQueryTextByFrame>("title", "Widgets", nullptr, 20, 10);
+    text->SetNumberAttribute("htag", 1);
+    auto* go = Widget<CShapeJQueryButton, CJQueryButtonByFrame>("go", "Next page", nullptr, 20, 70);
+    auto* toPage = new CJQueryGoToPage;
+    toPage->m_nPage = 1;
+    go->AddAction(toPage);
+    go->SetNumberAttribute("data-icon", 3);
+    go->SetNumberAttribute("data-inline", 0);
+    Widget<CShapeJQueryTextInput, CJQueryTextInputByFrame>("name", "Say \"hi\"", nullptr, 20, 130);
+    Widget<CShapeJQueryCheckBox, CJQueryCheckBoxByFrame>("agree", "I <b>agree</b>", nullptr, 20, 190);
+    Widget<CShapeJQueryRadioBox, CJQueryRadioBoxByFrame>("pick", "Pick me", nullptr, 20, 250);
+    auto* list = Group<CShapeJQueryListView, CJQueryListViewShapeGroup>("fruit", 300, 10, 0);
+    for (const char* item : {"Apple", "Pear"})
+        Widget<CShapeJQueryText, CJQueryTextByFrame>(item, item, list)->MarkListViewItem();
+    list->GetShape()->SetNumberAttribute("data-inset", 0);
+    auto* group = Group<CShapeJQueryContainer, CJQueryContainerShapeGroup>("sizes", 300, 200, 0);
+    group->GetShape()->SetNumberAttribute("data-type", 1);
+    for (const char* size : {"Small", "Large"})
+        Widget<CShapeJQueryCheckBox, CJQueryCheckBoxByFrame>(size, size, group)->MarkContainerItem();
+    auto* navbar = Group<CShapeJQueryNavbar, CJQueryNavbarShapeGroup>("nav", 0, 300, 36);
+    navbar->GetShape()->SetNumberAttribute("data-role", 1);
+    // The same bar on the second page, its second item that page's.
+    auto* navbar2 = new CJQueryNavbarShapeGroup;
+    navbar2->SetShape(navbar->GetShape());
+    navbar2->m_Height = 36;
+    m_Doc.GetKeyFrame(1)->AddShape(navbar2);
+    for (const char* item : {"One", "Two"}) {
+        auto* button = Widget<CShapeJQueryButton, CJQueryButtonByFrame>(item, item, navbar);
+        button->MarkNavbarItem();
+        auto* again = new CJQueryButtonByFrame;
+        again->SetShape(button);
+        navbar2->AddChild(again);
+    }
+
+    // Saved, then opened and saved again by the program: the same bytes.
+    const fs::path folder = WidgetOutput("");
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    const fs::path first = folder / "widgets.zev", again = folder / "again.zev";
+    ASSERT_EQ(m_Doc.OnSaveDocument(first.string()), 1) << m_Messages.LastText();
+    std::string out;
+    ASSERT_EQ(RunCommand("'" PELLWICK_PROGRAM "' save '" + first.string() + "' -o '" + again.string() + "'", out), 0)
+        << out;
+    const fs::path third = folder / "third.zev";
+    ASSERT_EQ(RunCommand("'" PELLWICK_PROGRAM "' save '" + again.string() + "' -o '" + third.string() + "'", out), 0)
+        << out;
+    EXPECT_EQ(FileBytes(again), FileBytes(third));
+    EXPECT_NE(FileBytes(again).find("$jsb$"), std::string::npos);
+    ASSERT_EQ(RunCommand("'" PELLWICK_PROGRAM "' export '" + again.string() + "' --html5 --style pages -o '" +
+                             (folder / "page.html").string() + "'", out), 0)
+        << out;
+    const std::string html = FileBytes(folder / "page.html");
+    // The markup as written, before any script runs.
+    EXPECT_NE(html.find("<a href=\"#Secondpage\" data-role=\"button\" id=\"go\" data-icon=\"arrow-r\" "
+                        "data-iconpos=\"left\" data-inline=\"true\">Next page</a>"), std::string::npos) << html;
+    EXPECT_NE(html.find("<a href=\"#\" data-icon=\"back\" class=\"ui-btn-right\">Back</a>\n    "
+                        "<span class=\"ui-title\" />\n </div> <!-- end of toolbar -->"), std::string::npos) << html;
+    EXPECT_NE(html.find("value=\"Say &quot;hi&quot;\""), std::string::npos);
+
+    const json pages = {{"root", folder.string()},
+                        {"pages", json::array({{{"page", "page.html"},
+                                                {"ready", "window.jQuery && jQuery('.ui-page-active').length > 0"},
+                                                {"steps", json::array()}}})}};
+    json& steps = const_cast<json&>(pages["pages"][0]["steps"]);
+    const char* const kLook =
+        "(function(){var p=jQuery('[data-role=page]').first();"
+        "var ids=p.find('[id]').map(function(){return this.id;}).get().filter(function(i){"
+        "return ['hdr','titlediv','go','name','agree','pick','fruit','sizes','Small','Large','nav'].indexOf(i)>=0;});"
+        "return {ids:ids,"
+        "header:jQuery('#hdr').hasClass('ui-header'),"
+        "headerButton:jQuery('#hdr a.ui-btn.ui-btn-right').text(),"
+        "heading:p.find('#titlediv h2').text(),"
+        "button:jQuery('#go').hasClass('ui-btn')&&jQuery('#go').hasClass('ui-btn-icon-left'),"
+        "input:jQuery('#name').parent().hasClass('ui-input-text')&&jQuery('#name').val(),"
+        "check:jQuery('#agree').closest('.ui-checkbox').length===1&&jQuery('#agree').parent().find('label b').text(),"
+        "radio:jQuery('#pick').closest('.ui-radio').length===1,"
+        "list:jQuery('#fruit').hasClass('ui-listview')&&jQuery('#fruit li').map(function(){return jQuery(this).text();}).get().join(','),"
+        "group:jQuery('#sizes').hasClass('ui-controlgroup-horizontal')&&jQuery('#sizes .ui-checkbox').length,"
+        "navbar:p.find('#nav').hasClass('ui-navbar')&&p.find('#nav a.ui-btn-active').text()};})()";
+    steps.push_back({{"eval", kLook}});
+    steps.push_back({{"screenshot", (folder / "page1-chromium.png").string()}, {"selector", "[data-role=page]"}});
+    // The button's action: a real click on the link turns to the second page.
+    steps.push_back({{"eval", "new Promise(function(done){jQuery('#go')[0].click();var t0=Date.now();(function poll(){"
+                              "var id=jQuery('.ui-page-active').attr('id');"
+                              "if(id!=='Secondpage'&&Date.now()-t0<8000){setTimeout(poll,100);return;}"
+                              "done([id,jQuery('#Secondpage #nav a.ui-btn-active').text()]);})();})"}});
+    const fs::path list_ = folder / "pages.json";
+    std::ofstream(list_) << pages.dump(1);
+    RunCommand("node '" PELLWICK_CLIENTS_DIR "/html5-run.mjs' --batch '" + list_.string() + "' --timeout 60000", out);
+    const std::size_t brace = out.find('{');
+    const json report = json::parse(brace == std::string::npos ? "{}" : out.substr(brace), nullptr, false);
+    ASSERT_TRUE(report.is_object() && report.value("ok", false)) << out;
+    const json& page = report["pages"][0];
+    EXPECT_TRUE(page["errors"].empty()) << page["errors"].dump();
+    const json& results = page["results"];
+    ASSERT_GE(results.size(), 3u) << page.dump();
+    const json look = results[0];
+    EXPECT_EQ(look["ids"], json::parse(R"(["hdr","titlediv","go","name","agree","pick","fruit","sizes","Small","Large","nav"])"))
+        << look.dump();
+    EXPECT_EQ(look["header"], true);
+    EXPECT_EQ(look["headerButton"], "Back");
+    EXPECT_EQ(look["heading"], "Widgets");
+    EXPECT_EQ(look["button"], true);
+    EXPECT_EQ(look["input"], "Say \"hi\"") << "a caption with a quote cuts the value short";
+    EXPECT_EQ(look["check"], "agree");
+    EXPECT_EQ(look["radio"], true);
+    EXPECT_EQ(look["list"], "Apple,Pear");
+    EXPECT_EQ(look["group"], 2);
+    EXPECT_EQ(look["navbar"], "One");
+    EXPECT_EQ(results[2], json::parse(R"(["Secondpage","Two"])")) << results.dump();
+}
+
+}  // namespace
