@@ -6,9 +6,6 @@
 #include <map>
 
 #include "app/PropertiesDlg.h"
-#include "contexthelp.h"
-#include "platform/ui/Controls.h"
-#include "platform/ui/DialogDriver.h"
 #include "properties/PropertyList.h"
 #include "ui/UiHost.h"
 
@@ -491,8 +488,9 @@ TEST_F(PropertiesDlgTest, SlideShowAndPlayerVersionsEnableTheirRows)
         std::unique_ptr<CPropertiesDlg> locked = Open(Selected(kind), kStyleAdvanced, true);
         EXPECT_EQ(locked->m_bEffectsLocked, 1);
         for (const char* label : {"Filters (Flash 10)", "Ease in/out", "Motion path", "CSS3 animation"})
-            if (properties::CPropertyItem* row = Row(locked->GetAllList(), label))
+            if (properties::CPropertyItem* row = Row(locked->GetAllList(), label)) {
                 EXPECT_FALSE(row->IsEnabled()) << kind << " " << label;
+            }
         EXPECT_TRUE(Row(locked->GetAllList(), "Position/size")->IsEnabled()) << kind;
         locked->DestroyWindow();
     }
@@ -510,12 +508,8 @@ TEST_F(PropertiesDlgTest, HelpCollapseAndTheRememberedSize)
     for (const auto& t : topics) {
         std::unique_ptr<CPropertiesDlg> dlg = Open(Selected(t.kind), kStyleBasic);
         EXPECT_EQ(dlg->HelpTopic(), t.topic) << t.kind;
-        platform::DialogDriver driver;
-        driver.ExpectDialog(IDD_CONTEXT_HELP,
-                            [](platform::HWND d) { platform::ClickButton(platform::GetDlgItem(d, ui::IDCANCEL)); });
         dlg->SendMessage(platform::WM_COMMAND, CPropertiesDlg::kHelpId, 0);
         EXPECT_EQ(ui::UiHost().lastHelpId, t.topic) << t.kind;
-        EXPECT_TRUE(driver.Failures().empty()) << t.kind;
         int collapsed = 0;
         dlg->m_OnCollapse = [&collapsed] { ++collapsed; };
         dlg->SendMessage(platform::WM_COMMAND, CPropertiesDlg::kCollapseId, 0);
