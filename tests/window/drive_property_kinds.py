@@ -244,19 +244,40 @@ close_without_saving(program, window)
 # window with the All rows of the HTML5 style. The menu's item height is
 # typed, undone, typed again and saved.
 COMPONENTS = {
-    "slide show": ((80, 202), "Slide Show", ["Look", "Position/size", "Content", "Skin"]),
-    "media player": ((80, 242), "Media Player", ["Look", "Position/size", "Video sources", "Effects",
+    "slide show": ((96, 240), "Slide Show", ["Look", "Position/size", "Content", "Skin"]),
+    "media player": ((96, 280), "Media Player", ["Look", "Position/size", "Video sources", "Effects",
                                                  "CSS3 animation"]),
-    "menu": ((80, 282), "Menu", ["Look", "Position/size", "Menu items", "Version", "Skin", "Font",
+    "menu": ((96, 320), "Menu", ["Look", "Position/size", "Menu items", "Version", "Skin", "Font",
                                  "Menu item height"]),
-    "tree": ((80, 322), "Tree", ["Look", "Position/size", "Tree items", "Version", "Skin", "Font"]),
+    "tree": ((96, 360), "Tree", ["Look", "Position/size", "Tree items", "Version", "Skin", "Font"]),
 }
 components = os.path.join(WORK, "components.zev")
 with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "document", "components.zev"),
           "rb") as source, open(components, "wb") as target:
     target.write(source.read())
 placed = render(components, 1, "components")
-program, window = open_document(components)
+
+
+def open_components():
+    """The components document: in the HTML5 style the slide show's skin is
+    reported missing while it loads; OK goes on."""
+    started = Program(components)
+    note = wait_for(lambda t: next((find_node(w, **{"class": "Button", "text": "OK"}) for w in t["windows"]
+                                    if w["visible"] and find_node(w, **{"class": "Static"}, text=SKIN_NOTE)), None),
+                    what="the slide show's skin is reported")
+    if note is not None:
+        click_node(note)
+    shown = find_window("components.zev - Pellwick", timeout=30)
+    if not check(shown is not None, "pellwick components.zev shows its window"):
+        started.process.kill()
+        print(started.end()[1])
+        sys.exit(1)
+    settle()
+    return started, shown
+
+
+SKIN_NOTE = "Html5 skin was not successfully attached to slideshow in loading file"
+program, window = open_components()
 xdotool("mousemove", "1279", "1023")
 STAGE = stage_position(screenshot(window, "components-start"), placed)
 if STAGE is None:
@@ -296,18 +317,19 @@ for kind in COMPONENTS:
     component_window(kind)
 if component_window("menu"):
     before = rows_of(read_tree()).get("Menu item height", {}).get("value")
-    type_item_height("30")
-    check(wait_for(item_height("30")) is not None, "the menu's item height row shows 30")
+    type_item_height("44")
+    check(wait_for(item_height("44")) is not None, f"the menu's item height row shows 44 (was {before})")
+    screenshot(find_window("Menu menu", 5) or window, "menu-window")
     chord(window, "ctrl+z")
     settle()
     check(wait_for(item_height(before)) is not None, f"Ctrl+Z: the item height is {before} again")
-    type_item_height("30")
-    check(wait_for(item_height("30")) is not None, "typed again, the row shows 30")
+    type_item_height("44")
+    check(wait_for(item_height("44")) is not None, "typed again, the row shows 44")
     check(save_by_keys(components), "Ctrl+S writes the menu")
 close_without_saving(program, window)
-program, window = open_document(components)
+program, window = open_components()
 xdotool("mousemove", "1279", "1023")
 if component_window("menu"):
-    check(wait_for(item_height("30")) is not None, "opened again, the menu's items are 30 pixels high")
+    check(wait_for(item_height("44")) is not None, "opened again, the menu's items are 44 pixels high")
 close_without_saving(program, window)
 finish()
