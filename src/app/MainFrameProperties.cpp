@@ -132,7 +132,7 @@ void CMainFrame::BuildPropertiesDialog(CSelectionValues values)
     GetWindowRect(&frame);
     // Every kind opens with the size the user last gave one.
     const int w = std::max(160, ui::UiHost().GetProfileInt(CPropertiesDlg::kSizeSection, "CX", 260));
-    const int h = std::max(160, ui::UiHost().GetProfileInt(CPropertiesDlg::kSizeSection, "CY", 330));
+    const int h = std::max(160, ui::UiHost().GetProfileInt(CPropertiesDlg::kSizeSection, "CY", 354));
     platform::RECT at{frame.right - 40 - w, frame.top + 120, frame.right - 40, frame.top + 120 + h};
     // A replaced window opens where the last one was.
     if (m_bPropertiesPlaced)
