@@ -320,6 +320,18 @@ if component_window("menu"):
     type_item_height("44")
     check(wait_for(item_height("44")) is not None, f"the menu's item height row shows 44 (was {before})")
     screenshot(find_window("Menu menu", 5) or window, "menu-window")
+    # The collapse button leaves the window's title bar; its button brings the window back.
+    collapse = find_node(window_of(read_tree()), id=1626)
+    if check(collapse is not None, "the window has its collapse button"):
+        click_node(collapse)
+        bar = wait_for(lambda t: not window_of(t) and next((w for w in t["windows"] if w["visible"] and
+                                                           w.get("title") == "Properties"), None),
+                       what="the collapse button leaves the Properties title bar")
+        expand = find_node(bar, **{"class": "Button"}) if bar else None
+        if check(expand is not None, "the title bar has its button"):
+            click_node(expand)
+            check(wait_for(lambda t: window_of(t) and window_of(t)["title"].startswith("Menu")) is not None,
+                  "the title bar's button shows the menu's window again")
     chord(window, "ctrl+z")
     settle()
     check(wait_for(item_height(before)) is not None, f"Ctrl+Z: the item height is {before} again")
