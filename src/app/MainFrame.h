@@ -508,6 +508,7 @@ private:
     CZevApp& m_App;
     std::unique_ptr<CZevView> m_pView;
     std::unique_ptr<CPropertiesDlg> m_pPropertiesDlg;
+    std::unique_ptr<CTitleBarDlg> m_pPropertiesBar;
     int m_bPropertiesOpen = 0;       // the window counts as open only with a dialog and this set
     int m_bPropertiesRequested = 0;  // the user opened it (P)
     CSelectionValues m_ShownValues;

@@ -6,6 +6,7 @@
 #include "app/MainFrame.h"
 #include "app/MainFrameTools.h"
 #include "app/PropertiesDlg.h"
+#include "app/TitleBarDlg.h"
 #include "app/dialogs/SpriteDialogs.h"
 #include "common/TextUtils.h"
 #include "document/ZevDoc.h"
@@ -20,6 +21,7 @@
 #include "objectlist/ListBoxItems.h"
 #include "platform/Messages.h"
 #include "properties/PropertyItem.h"
+#include "ui/UiHost.h"
 
 namespace {
 
@@ -132,19 +134,30 @@ void CMainFrame::BuildPropertiesDialog(CSelectionValues values)
     std::unique_ptr<CPropertiesDlg> panel = MakePropertiesDlg(m_ShownValues, PropertiesContext());
     platform::RECT frame;
     GetWindowRect(&frame);
-    platform::RECT at{frame.right - 300, frame.top + 120, frame.right - 40, frame.top + 120 + 330};
+    // Every kind opens with the size the user last gave one.
+    const int w = std::max(160, ui::UiHost().GetProfileInt(CPropertiesDlg::kSizeSection, "CX", 260));
+    const int h = std::max(160, ui::UiHost().GetProfileInt(CPropertiesDlg::kSizeSection, "CY", 354));
+    platform::RECT at{frame.right - 40 - w, frame.top + 120, frame.right - 40, frame.top + 120 + h};
     // A replaced window opens where the last one was.
-    if (m_bPropertiesPlaced) {
-        const int w = at.right - at.left, h = at.bottom - at.top;
+    if (m_bPropertiesPlaced)
         at = platform::RECT{m_PropertiesPlace.x, m_PropertiesPlace.y, m_PropertiesPlace.x + w, m_PropertiesPlace.y + h};
-    }
     if (!panel->Create(this, at, m_ShownValues))
         return;
     m_bPropertiesOpen = 1;
     m_nShownCommits = panel->Commits();
     properties::SetMainCommandWindow(m_hWnd);
     panel->ShowWindow(platform::SW_SHOWNOACTIVATE);
+    panel->m_OnCollapse = [this] {
+        if (!m_pPropertiesBar || !m_pPropertiesDlg)
+            return;
+        m_pPropertiesBar->CollapseFrom(m_pPropertiesDlg->m_hWnd);
+        m_pPropertiesBar->SetWindowText("Properties");
+    };
     m_pPropertiesDlg = std::move(panel);
+    // The bar the window collapses to, made hidden beside it.
+    m_pPropertiesBar = std::make_unique<CPropertiesTitleDlg>(*this);
+    if (!m_pPropertiesBar->Create())
+        m_pPropertiesBar.reset();
     FocusStage();
 }
 
@@ -166,6 +179,7 @@ void CMainFrame::ClosePropertiesPanel()
     m_bPropertiesRequested = 0;
     if (!m_pPropertiesDlg)
         return;
+    m_pPropertiesBar.reset();
     std::unique_ptr<CPropertiesDlg> panel = std::move(m_pPropertiesDlg);
     platform::RECT r;
     panel->GetWindowRect(&r);

@@ -1,7 +1,10 @@
 #include "app/PropertiesDlg.h"
 
+#include <tuple>
+
 #include "app/PropertiesRowTable.h"
 #include "platform/ui/Window.h"
+#include "ui/UiHost.h"
 
 using properties::CPropertiesPropSheet;
 using properties::CPropertyItem;
@@ -11,6 +14,8 @@ namespace {
 
 constexpr int kDescriptionHeight = 44;
 constexpr int kToggleHeight = 20;
+constexpr int kCollapseWidth = 14;
+constexpr int kHelpWidth = 20;
 
 }  // namespace
 
@@ -19,7 +24,10 @@ bool IsFullStyle(int style) { return style == kStyleAdvanced || style == kStyleB
 std::string ShownText(const std::string& text) { return text == "-1" ? std::string() : text; }
 
 CPropertiesDlg::CPropertiesDlg(int templateId, std::string captionWord, CPropertiesContext context)
-    : m_Context(context), m_strCaptionWord(std::move(captionWord)), m_nTemplate(templateId)
+    : m_Context(context),
+      m_strCaptionWord(std::move(captionWord)),
+      m_bEffectsLocked(context.effectsLocked ? 1 : 0),
+      m_nTemplate(templateId)
 {
 }
 
@@ -65,6 +73,11 @@ bool CPropertiesDlg::Create(ui::CWnd* owner, const platform::RECT& rect, const C
         SetFont(owner->GetFont(), false);
     platform::RECT client;
     GetClientRect(&client);
+    m_CreatedSize = platform::SIZE{rect.right - rect.left, rect.bottom - rect.top};
+    for (auto [button, id, label] : {std::tuple{&m_btnHelp, kHelpId, "?"}, std::tuple{&m_btnCollapse, kCollapseId, "-"}})
+        if (button->CreateEx(0, "Button", label, platform::WS_CHILD | platform::WS_VISIBLE | platform::BS_PUSHBUTTON,
+                             platform::RECT{0, 0, 10, 10}, this, id))
+            button->SetFont(GetFont(), false);
     for (const ToggleButton& toggle : ToggleButtons()) {
         auto button = std::make_unique<ui::CButton>();
         if (button->CreateEx(0, "Button", toggle.label,
@@ -159,15 +172,18 @@ int CPropertiesDlg::Commits()
 
 void CPropertiesDlg::Layout(int cx, int cy)
 {
-    int top = 0;
-    if (!m_Toggles.empty()) {
-        int x = 24;
-        for (auto& toggle : m_Toggles) {
-            toggle->MoveWindow(platform::RECT{x, 2, x + 66, 2 + kToggleHeight});
-            x += 70;
-        }
-        top = kToggleHeight + 4;
+    // The strip above the tabs: help at the left, the kind's toggle
+    // buttons after it, collapse at the right.
+    if (m_btnHelp.m_hWnd)
+        m_btnHelp.MoveWindow(platform::RECT{2, 2, 2 + kHelpWidth, 2 + kToggleHeight});
+    if (m_btnCollapse.m_hWnd)
+        m_btnCollapse.MoveWindow(platform::RECT{cx - 2 - kCollapseWidth, 2, cx - 2, 2 + kToggleHeight - 6});
+    int x = 4 + kHelpWidth + 4;
+    for (auto& toggle : m_Toggles) {
+        toggle->MoveWindow(platform::RECT{x, 2, x + 66, 2 + kToggleHeight});
+        x += 70;
     }
+    const int top = kToggleHeight + 4;
     const int description = cy - top > 3 * kDescriptionHeight ? kDescriptionHeight : 0;
     if (CPropertiesPropSheet* sheet = GetPropertySheet(); sheet && sheet->m_hWnd)
         sheet->MoveWindow(platform::RECT{0, top, cx, cy - description});
@@ -179,6 +195,23 @@ void CPropertiesDlg::OnSize(platform::UINT type, int cx, int cy)
 {
     ui::CWnd::OnSize(type, cx, cy);
     Layout(cx, cy);
+    if (type == platform::SIZE_MINIMIZED || !m_CreatedSize.cx)
+        return;
+    platform::RECT r;
+    GetWindowRect(&r);
+    if (r.right - r.left != m_CreatedSize.cx || r.bottom - r.top != m_CreatedSize.cy)
+        m_bResized = true;
+}
+
+void CPropertiesDlg::RememberSize()
+{
+    if (!m_bResized || !m_hWnd)
+        return;
+    platform::RECT r;
+    GetWindowRect(&r);
+    ui::UiHost().WriteProfileInt(kSizeSection, "CX", r.right - r.left);
+    ui::UiHost().WriteProfileInt(kSizeSection, "CY", r.bottom - r.top);
+    m_bResized = false;
 }
 
 void CPropertiesDlg::ShowHelp()
@@ -195,6 +228,16 @@ bool CPropertiesDlg::OnCommand(platform::WPARAM wParam, platform::LPARAM lParam)
         ShowHelp();
         return true;
     }
+    if (id == kHelpId) {
+        ui::UiHost().ShowContextHelp(m_nHelpId);
+        return true;
+    }
+    if (id == kCollapseId) {
+        EndEditAll();
+        if (m_OnCollapse)
+            m_OnCollapse();
+        return true;
+    }
     for (const ToggleButton& toggle : ToggleButtons()) {
         if (static_cast<int>(id) != toggle.id)
             continue;
@@ -207,6 +250,8 @@ bool CPropertiesDlg::OnCommand(platform::WPARAM wParam, platform::LPARAM lParam)
 
 platform::LRESULT CPropertiesDlg::WindowProc(platform::UINT message, platform::WPARAM wParam, platform::LPARAM lParam)
 {
+    if (message == platform::WM_DESTROY)
+        RememberSize();
     if (message == platform::WM_CLOSE) {
         EndEditAll();
         if (m_pOwner)

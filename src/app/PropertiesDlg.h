@@ -80,6 +80,10 @@ public:
     static constexpr unsigned kPositionCommand = 6290;  // X and Y typed into their rows
     static constexpr unsigned kCloseCommand = 499;
     static constexpr int kDescriptionId = 1250;
+    static constexpr int kCollapseId = 1626;
+    static constexpr int kHelpId = 1674;
+    // Every kind keeps its size under the one profile section.
+    static constexpr const char* kSizeSection = "148";
     static constexpr const char* kWindowClass = "PellwickProperties";
 
     CPropertiesDlg(int templateId, std::string captionWord, CPropertiesContext context);
@@ -111,6 +115,11 @@ public:
     int Commits();
     int TemplateId() const { return m_nTemplate; }
     const CPropertiesContext& Context() const { return m_Context; }
+    int HelpTopic() const { return m_nHelpId; }
+    // The collapse button: the owner hides the window behind its title bar.
+    std::function<void()> m_OnCollapse;
+    // Set while the edited movie is a button's own timeline: effects locked.
+    const int m_bEffectsLocked;
     // The caption for these values.
     virtual std::string Caption(const CSelectionValues& values) const;
 
@@ -141,10 +150,15 @@ private:
     properties::CPropertyList* ListOf(int page);
     void Layout(int cx, int cy);
     void ShowHelp();
+    void RememberSize();
     void ShowPressedToggle();
 
     int m_nTemplate;
     ui::CEdit m_editDescription;
+    ui::CButton m_btnCollapse;
+    ui::CButton m_btnHelp;
+    platform::SIZE m_CreatedSize{};
+    bool m_bResized = false;
     std::vector<std::unique_ptr<ui::CButton>> m_Toggles;
 };
 

@@ -731,6 +731,274 @@ CPropertyRowTable SliderRows()
     return rows;
 }
 
+
+// ---- the player, picker, editor and scripted components
+
+bool NotHtml5(const R& r) { return !Html5(r); }
+
+// A rule that differs between opening the window and a later refresh.
+Pred BuiltOrRefreshed(Pred built, Pred refreshed)
+{
+    return [built, refreshed](const R& r) { return r.building ? built(r) : refreshed(r); };
+}
+
+// The row exists only where `present` holds.
+CPropertyRowDef Only(CPropertyRowDef def, Pred present)
+{
+    def.present = std::move(present);
+    return def;
+}
+
+// A refresh sets the row's value and leaves its enabled state as built.
+CPropertyRowDef KeepsEnabled(CPropertyRowDef def)
+{
+    def.refresh = [refresh = def.refresh](CPropertyItem& row, const R& r) {
+        const bool enabled = row.IsEnabled();
+        refresh(row, r);
+        row.SetEnabled(enabled);
+    };
+    return def;
+}
+
+// A row that explains itself one way on the All page and another on its own page.
+CPropertyRowDef HelpedByPage(CPropertyRowDef def, const char* all, const char* own)
+{
+    def.make = [make = def.make, all, own](const R& r) {
+        CPropertyItem* row = make(r);
+        row->m_strHelp = r.page == 0 ? all : own;
+        return row;
+    };
+    return def;
+}
+
+// A choice past the row's last entry shows the empty last entry.
+ChoiceOf Clamped(int CSelectionProperties::*field, int last)
+{
+    return [field, last](const R& r) { return r.values.any ? std::min(r.s().*field, last) : -1; };
+}
+
+template <class Row>
+CPropertyRowDef LookChoice(int CSelectionProperties::*field, int last, const char* help, Pred enabled = kYes)
+{
+    return Helped(Choose<Row>(L, Clamped(field, last), std::move(enabled)), help);
+}
+
+constexpr const char* kSkinHelp = "Skin for the component";
+constexpr const char* kShuffleHelp = "Play in random order";
+constexpr const char* kColorOptionsHelp =
+    "Color options for the skin (click on Skin property to see if colors can be changed)";
+constexpr const char* kShadowHelp =
+    "Intensity of component's drop shadow. Most Flash 8/9 skins don't use this setting but some of them, for "
+    "example the classic skin, do.";
+constexpr const char* kDuotoneHelp =
+    "The duotone property can be used to convert the colors of the component into duotone. The first color is the "
+    "dark color; the second color is the light color.";
+constexpr const char* kCss3Help = "Add effect using CSS3 animation which is incompatible with canvas effects";
+
+CPropertyRowDef ColorOptions()
+{
+    return Look<CMediaPlayerColorsPropertyItem>(&S::m_sColorSpecs, kColorOptionsHelp, kYes);
+}
+CPropertyRowDef BorderShadow() { return LookChoice<CComponentShadowPropertyItem>(&S::m_nComponentDs, 4, kShadowHelp); }
+CPropertyRowDef Duotone1() { return Colour<CDuotoneColor1Item>(&S::m_sCl1Color, kDuotoneHelp); }
+CPropertyRowDef Duotone2() { return Colour<CDuotoneColor2Item>(&S::m_sCl2Color, kDuotoneHelp); }
+CPropertyRowDef Css3Animation(Pred present)
+{
+    return Helped(Css3(std::move(present)), kCss3Help);
+}
+
+// The slide show's sound timing: the Flash 8 show has three timings, the
+// Flash 9 show two. The row's class follows the version the window is
+// built with; a later change of version needs a new window.
+CPropertyRowDef SoundTiming()
+{
+    constexpr const char* help =
+        "Sound stops when the transition ends, before the next slide, or the slide waits until the sound is "
+        "completed";
+    CPropertyRowDef def = Helped(Choose<CSlideSoundMode9PropertyItem>(L, Clamped(&S::m_nSlideShowSs, 2)), help);
+    def.make = [help](const R& r) -> CPropertyItem* {
+        const bool flash8 = Version(r) == 1;
+        const int value = r.values.any ? std::min(r.s().m_nSlideShowSs, flash8 ? 3 : 2) : -1;
+        CPropertyItem* row = flash8 ? static_cast<CPropertyItem*>(new CSlideSoundModePropertyItem(value))
+                                    : new CSlideSoundMode9PropertyItem(value);
+        row->m_strHelp = help;
+        return row;
+    };
+    def.refresh = [](CPropertyItem& row, const R& r) {
+        const int last = dynamic_cast<CSlideSoundModePropertyItem*>(&row) ? 3 : 2;
+        row.SetCurSel(r.values.any ? std::min(r.s().m_nSlideShowSs, last) : -1);
+    };
+    return def;
+}
+
+CPropertyRowTable SlideShowRows()
+{
+    const Pred flash8 = VersionIs(1);
+    // The navigation's colours follow the version when the window opens,
+    // and the navigation controls too from the first refresh on.
+    const Pred navigationColour =
+        BuiltOrRefreshed(flash8, [](const R& r) { return Version(r) == 1 && r.s().m_nSlideShowNa == 1; });
+    const auto colour = [&](CPropertyRowDef def) { return Only(std::move(def), NotHtml5); };
+    CPropertyRowTable rows{
+        Heading("Look"), Position(),
+        HelpedByPage(Text<CSlideContentPropertyItem>(L, Field(&S::m_sSource)),
+                     "Define the content of the slide show -- the image file, transition, cropping, etc  for each "
+                     "slide",
+                     "Set the content of the content pane component. Flash 8 version has a large selection of "
+                     "content types. This can be also done through action script as shown in the Components folder "
+                     "in the Example folder."),
+        Only(VersionRow<CComponentVersion89Item>(2), NotHtml5),
+        Look<CMediaPlayerSkinPropertyItem>(&S::m_sSkin, kSkinHelp,
+                                           [](const R& r) { return Html5(r) || Version(r) == 0; }),
+        Only(KeepsEnabled(LookChoice<CLoopPropertyItem>(&S::m_nLoopOrValue, 2,
+                                                        "On completion, slide show loops back to the first slide")),
+             NotHtml5),
+        Only(KeepsEnabled(LookChoice<CShufflePropertyItem>(&S::m_nUf, 2, kShuffleHelp, VersionIs(0))), NotHtml5),
+        Only(KeepsEnabled(SoundTiming()), NotHtml5),
+        Only(LookChoice<CSlideNavigationPropertyItem>(
+                 &S::m_nSlideShowNa, 2,
+                 "Slide navigation controls include back/next buttons and slider. This option is disabled for Flash "
+                 "9 component. Instead, select the skin with no navigation controls.",
+                 flash8),
+             NotHtml5),
+        Only(LookChoice<CComponentBorderPropertyItem>(&S::m_nComponentBo, 2, "Border around the component", flash8),
+             NotHtml5),
+        colour(Colour<CBackgroundVStyleItem>(&S::m_sBackgroundColor, "Color of background", flash8)),
+        colour(Colour<CArrowVStyleItem>(&S::m_sArrowColor, "Color of arrow", navigationColour)),
+        colour(Colour<CFaceVStyleItem>(&S::m_sFaceColor, "Color of button or face", navigationColour)),
+        colour(Colour<CScrollBarVStyleItem>(&S::m_sScrollBarColor, "Color of scroll bar", navigationColour)),
+        colour(Colour<CScrollTrackVStyleItem>(&S::m_sScrollTrackColor, "Color of scroll track in a scroll bar",
+                                              navigationColour)),
+        Only(ColorOptions(), NotHtml5), Only(BorderShadow(), NotHtml5), Only(Bevel(kYes), NotHtml5),
+        Only(Look<CSlideShowTextPropertyItem>(&S::m_sComponentFont, "Font and size for slide show captions", kYes),
+             NotHtml5),
+        colour(Colour<CTextColorVStyleItem>(&S::m_sTextColor, "Color of slide show captions")),
+        Only(LookChoice<CTextAlignPropertyItem>(&S::m_nAlignment, 3, "Alignment of the text."), NotHtml5)};
+    AddComponentEnd(rows, false);
+    return rows;
+}
+
+CPropertyRowTable MediaPlayerRows()
+{
+    CPropertyRowDef playlist = Helped(
+        Text<CMediaPlayerContentPropertyItem>(L, Field(&S::m_sSource)),
+        "Playlist of video and images for media player (or video sources for HTML5 video player)");
+    playlist.make = [make = playlist.make](const R& r) {
+        CPropertyItem* row = make(r);
+        if (Html5(r))
+            row->m_strLabel = "  Video sources";
+        return row;
+    };
+    CPropertyRowTable rows{
+        Heading("Look"), Position(), Only(VersionRow<CComponentVersion89Item>(2), NotHtml5),
+        Only(Look<CMediaPlayerSkinPropertyItem>(&S::m_sSkin, kSkinHelp, kYes), NotHtml5), playlist,
+        Only(LookChoice<CRepeatPropertyItem>(&S::m_nLoopOrValue, 3, "Repeat media files -- all, selected one, or none"),
+             NotHtml5),
+        Only(LookChoice<CStartPausedPropertyItem>(&S::m_nMediaSb, 2, "Option to start the player paused"), NotHtml5),
+        Only(LookChoice<CShufflePropertyItem>(&S::m_nUf, 2, kShuffleHelp, VersionIs(0)), NotHtml5),
+        Only(Look<CStillsDurationPropertyItem>(&S::m_sMediaSd, "Time duration in seconds for displaying still images",
+                                               kYes),
+             NotHtml5),
+        Only(Look<CFlvBufferTimePropertyItem>(
+                 &S::m_sMediaFt, "The amount of the FLV/MP4 file, in seconds, downloaded before play back begins", kYes),
+             NotHtml5),
+        Only(Look<CAudioVolumePropertyItem>(&S::m_sMediaAv, "Starting audio volume of mp3 files, 0 - 100 in value",
+                                            kYes),
+             NotHtml5),
+        Only(LookChoice<CScaleModePropertyItem>(
+                 &S::m_nMediaSm, 4,
+                 "Scaling/cropping options for sizing the visual media files (for Flash 8 component only)",
+                 [](const R& r) { return Version(r) != 0; }),
+             NotHtml5),
+        Only(ColorOptions(), NotHtml5), Only(BorderShadow(), NotHtml5), Only(Bevel(kYes), NotHtml5),
+        // The one kind with an effect row in the HTML5 styles.
+        Heading("Effects", Html5), Css3Animation(Html5)};
+    AddComponentEnd(rows, false);
+    return rows;
+}
+
+// The colour picker and the knob; the date chooser has its duotone colours
+// in place of the skin.
+CPropertyRowTable SkinnedFlash9Rows()
+{
+    CPropertyRowTable rows{Heading("Look"), Position(), VersionRow<CComponentVersion9Item>(1),
+                           Look<CMediaPlayerSkinPropertyItem>(&S::m_sSkin, kSkinHelp, kYes)};
+    AddComponentEnd(rows, false);
+    return rows;
+}
+
+CPropertyRowTable DateChooserRows()
+{
+    CPropertyRowTable rows{Heading("Look"), Position(), VersionRow<CComponentVersion9Item>(1), Duotone1(),
+                           Duotone2()};
+    AddComponentEnd(rows, false);
+    return rows;
+}
+
+CPropertyRowTable RichTextRows()
+{
+    CPropertyRowTable rows{Heading("Look"),
+                           Position(),
+                           VersionRow<CComponentVersion9Item>(1),
+                           Duotone1(),
+                           Duotone2(),
+                           Colour<CTextColorVStyleItem>(&S::m_sTextColor, "Color of text"),
+                           Look<CRichTextTextPropertyItem>(&S::m_sComponentFont,
+                                                           "Initial text, type face, and style.", kYes)};
+    AddComponentEnd(rows, false);
+    return rows;
+}
+
+CPropertyRowTable SpectrumRows()
+{
+    CPropertyRowTable rows{Heading("Look"),
+                           Position(),
+                           VersionRow<CComponentVersion9Item>(1),
+                           LookChoice<CAfterGlowPropertyItem>(&S::m_nSpectrumAgl, 2, "Afterglow effect."),
+                           LookChoice<CSolidBarsPropertyItem>(&S::m_nSpectrumSba, 2,
+                                                              "Bars can be solid or broken into blocks"),
+                           Colour<CBarColorItem>(&S::m_sCl1Color, "Color of spectrum bars."),
+                           Colour<CPeakColorItem>(&S::m_sCl2Color, "Color associated with peak volume.")};
+    AddComponentEnd(rows, false);
+    return rows;
+}
+
+// The menu, the tree and the window: items (menu and tree), version, skin,
+// font, and the menu's item height.
+CPropertyRowTable ScriptedRows(CPropertyRowDef items, bool itemHeight)
+{
+    CPropertyRowTable rows{Heading("Look"), Position()};
+    if (items.make)
+        rows.push_back(std::move(items));
+    rows.push_back(VersionRow<CComponentVersion9Item>(1));
+    rows.push_back(Look<CMediaPlayerSkinPropertyItem>(&S::m_sSkin, kSkinHelp, kYes));
+    rows.push_back(Font());
+    if (itemHeight)
+        rows.push_back(Look<CMenuHeightPropertyItem>(&S::m_sTextFieldLe, "Height of menu items in pixels", kYes));
+    AddComponentEnd(rows, false);
+    return rows;
+}
+CPropertyRowTable MenuRows()
+{
+    return ScriptedRows(Look<CMenuItemsPropertyItem>(&S::m_sClipParameters, "Add menu items to menu component", kYes),
+                        true);
+}
+CPropertyRowTable TreeRows()
+{
+    return ScriptedRows(Look<CTreeItemsPropertyItem>(&S::m_sClipParameters, "Add tree items to tree component", kYes),
+                        false);
+}
+CPropertyRowTable WindowRows() { return ScriptedRows({}, false); }
+
+// The div: its place, its html and a CSS3 animation, in every style.
+CPropertyRowTable HtmlDivRows()
+{
+    const Pred always = kYes;
+    return {Heading("Look"), Position(),
+            Look<CHtmlDivPropertyItem>(&S::m_sWidgetLabel, "Html content of Div element", kYes), Heading("Effects"),
+            Css3Animation(always)};
+}
+
 }  // namespace kind_rows
 
 namespace {
@@ -745,10 +1013,15 @@ std::string ButtonCaption(const CSelectionValues& values, const std::string& cap
     return word + caption.substr(caption.find(' '));
 }
 
-#define PELLWICK_KIND_DIALOG(Class, Base, Sheet, Template, Word, Table)                               \
+// `Help` is the kind's own context help topic; 0 keeps its base's.
+#define PELLWICK_KIND_DIALOG_HELP(Class, Base, Sheet, Template, Word, Table, Help)                   \
     class Class : public Base {                                                                      \
     public:                                                                                          \
-        explicit Class(const CPropertiesContext& context) : Base(Template, Word, context) {}         \
+        explicit Class(const CPropertiesContext& context) : Base(Template, Word, context)            \
+        {                                                                                            \
+            if (Help)                                                                                \
+                m_nHelpId = Help;                                                                    \
+        }                                                                                            \
         const char* ClassName() const override { return #Class; }                                    \
         properties::CPropertiesPropSheet* GetPropertySheet() override { return &m_sheet; }           \
                                                                                                      \
@@ -763,6 +1036,9 @@ std::string ButtonCaption(const CSelectionValues& values, const std::string& cap
         properties::Sheet m_sheet;                                                                   \
                                                                                                      \
     public:
+
+#define PELLWICK_KIND_DIALOG(Class, Base, Sheet, Template, Word, Table) \
+    PELLWICK_KIND_DIALOG_HELP(Class, Base, Sheet, Template, Word, Table, 0)
 
 #define PELLWICK_END_KIND_DIALOG \
     }                            \
@@ -1029,6 +1305,117 @@ void BuildRows(const CSelectionValues& values) override
 }
 PELLWICK_END_KIND_DIALOG
 
+PELLWICK_KIND_DIALOG_HELP(CSlideShowPropertiesDlg, CComponentPropertiesDlg, CPropSheetSlideShow, 328, "Slide Show",
+                          kind_rows::SlideShowRows(), 6210)
+bool IsSlideShowDlg() const override { return true; }
+PELLWICK_END_KIND_DIALOG
+
+PELLWICK_KIND_DIALOG_HELP(CMediaPlayerPropertiesDlg, CComponentPropertiesDlg, CPropSheetSlideShow, 328,
+                          "Media Player", kind_rows::MediaPlayerRows(), 6211)
+bool IsMediaPlayerDlg() const override { return true; }
+PELLWICK_END_KIND_DIALOG
+
+PELLWICK_KIND_DIALOG(CColorPickerPropertiesDlg, CComponentPropertiesDlg, CPropSheetSlideShow, 328, "Color Picker",
+                     kind_rows::SkinnedFlash9Rows())
+bool IsColorPickerDlg() const override { return true; }
+PELLWICK_END_KIND_DIALOG
+
+PELLWICK_KIND_DIALOG(CKnobPropertiesDlg, CComponentPropertiesDlg, CPropSheetSlideShow, 328, "Knob",
+                     kind_rows::SkinnedFlash9Rows())
+bool IsKnobDlg() const override { return true; }
+PELLWICK_END_KIND_DIALOG
+
+PELLWICK_KIND_DIALOG(CDateChooserPropertiesDlg, CComponentPropertiesDlg, CPropSheetSlideShow, 328, "Date Chooser",
+                     kind_rows::DateChooserRows())
+bool IsDateChooserDlg() const override { return true; }
+PELLWICK_END_KIND_DIALOG
+
+PELLWICK_KIND_DIALOG(CRichTextPropertiesDlg, CComponentPropertiesDlg, CPropSheetSlideShow, 328, "Rich Text Editor",
+                     kind_rows::RichTextRows())
+bool IsRichTextDlg() const override { return true; }
+PELLWICK_END_KIND_DIALOG
+
+PELLWICK_KIND_DIALOG(CSpectrumPropertiesDlg, CComponentPropertiesDlg, CPropSheetSlideShow, 328, "Spectrum Analyzer",
+                     kind_rows::SpectrumRows())
+bool IsSpectrumDlg() const override { return true; }
+int m_nAfterGlow = -1;
+int m_nSolidBars = -1;
+std::string m_strBarColor;
+std::string m_strPeakColor;
+
+protected:
+void BuildRows(const CSelectionValues& values) override
+{
+    const KindValues kept(values);
+    m_nAfterGlow = kept.Choice(&CSelectionProperties::m_nSpectrumAgl);
+    m_nSolidBars = kept.Choice(&CSelectionProperties::m_nSpectrumSba);
+    m_strBarColor = kept.Text(&CSelectionProperties::m_sCl1Color);
+    m_strPeakColor = kept.Text(&CSelectionProperties::m_sCl2Color);
+    CComponentPropertiesDlg::BuildRows(values);
+}
+PELLWICK_END_KIND_DIALOG
+
+PELLWICK_KIND_DIALOG_HELP(CMenuPropertiesDlg, CComponentPropertiesDlg, CPropSheetSlideShow, 328, "Menu",
+                          kind_rows::MenuRows(), 125)
+bool IsMenuDlg() const override { return true; }
+std::string m_strMenuItems;
+std::string m_strFont;
+std::string m_strMenuItemHeight;
+
+protected:
+void BuildRows(const CSelectionValues& values) override
+{
+    const KindValues kept(values);
+    m_strMenuItems = kept.Text(&CSelectionProperties::m_sClipParameters);
+    m_strFont = kept.Text(&CSelectionProperties::m_sComponentFont);
+    m_strMenuItemHeight = kept.Text(&CSelectionProperties::m_sTextFieldLe);
+    CComponentPropertiesDlg::BuildRows(values);
+}
+PELLWICK_END_KIND_DIALOG
+
+PELLWICK_KIND_DIALOG(CTreePropertiesDlg, CComponentPropertiesDlg, CPropSheetSlideShow, 328, "Tree",
+                     kind_rows::TreeRows())
+bool IsTreeDlg() const override { return true; }
+std::string m_strTreeItems;
+std::string m_strFont;
+
+protected:
+void BuildRows(const CSelectionValues& values) override
+{
+    const KindValues kept(values);
+    m_strTreeItems = kept.Text(&CSelectionProperties::m_sClipParameters);
+    m_strFont = kept.Text(&CSelectionProperties::m_sComponentFont);
+    CComponentPropertiesDlg::BuildRows(values);
+}
+PELLWICK_END_KIND_DIALOG
+
+PELLWICK_KIND_DIALOG(CWindowPropertiesDlg, CComponentPropertiesDlg, CPropSheetSlideShow, 328, "Window",
+                     kind_rows::WindowRows())
+bool IsWindowDlg() const override { return true; }
+std::string m_strFont;
+
+protected:
+void BuildRows(const CSelectionValues& values) override
+{
+    m_strFont = KindValues(values).Text(&CSelectionProperties::m_sComponentFont);
+    CComponentPropertiesDlg::BuildRows(values);
+}
+PELLWICK_END_KIND_DIALOG
+
+// The div is no component: it keeps the shape help topic.
+PELLWICK_KIND_DIALOG(CHtmlDivPropertiesDlg, CPropertiesDlg, CPropSheetSlideShow, 328, "Div",
+                     kind_rows::HtmlDivRows())
+bool IsHtmlDivDlg() const override { return true; }
+std::string m_strHtml;
+
+protected:
+void BuildRows(const CSelectionValues& values) override
+{
+    m_strHtml = KindValues(values).Text(&CSelectionProperties::m_sWidgetLabel);
+    CPropertiesDlg::BuildRows(values);
+}
+PELLWICK_END_KIND_DIALOG
+
 using Maker = std::unique_ptr<CPropertiesDlg> (*)(const CPropertiesContext&);
 
 template <class Dlg>
@@ -1060,6 +1447,17 @@ const std::map<std::string, Maker>& Makers()
         {"CScrollBarPropertiesDlg", Make<CScrollBarPropertiesDlg>},
         {"CPushButtonPropertiesDlg", Make<CPushButtonPropertiesDlg>},
         {"CSliderPropertiesDlg", Make<CSliderPropertiesDlg>},
+        {"CSlideShowPropertiesDlg", Make<CSlideShowPropertiesDlg>},
+        {"CMediaPlayerPropertiesDlg", Make<CMediaPlayerPropertiesDlg>},
+        {"CColorPickerPropertiesDlg", Make<CColorPickerPropertiesDlg>},
+        {"CKnobPropertiesDlg", Make<CKnobPropertiesDlg>},
+        {"CDateChooserPropertiesDlg", Make<CDateChooserPropertiesDlg>},
+        {"CRichTextPropertiesDlg", Make<CRichTextPropertiesDlg>},
+        {"CSpectrumPropertiesDlg", Make<CSpectrumPropertiesDlg>},
+        {"CMenuPropertiesDlg", Make<CMenuPropertiesDlg>},
+        {"CTreePropertiesDlg", Make<CTreePropertiesDlg>},
+        {"CWindowPropertiesDlg", Make<CWindowPropertiesDlg>},
+        {"CHtmlDivPropertiesDlg", Make<CHtmlDivPropertiesDlg>},
     };
     return makers;
 }

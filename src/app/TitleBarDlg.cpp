@@ -21,6 +21,7 @@ constexpr UINT kCloseObjectList = 601;
 constexpr UINT kCloseKeyFrames = 548;
 constexpr UINT kCloseOverview = 750;
 constexpr UINT kCloseScore = 639;
+constexpr UINT kCloseProperties = CPropertiesDlg::kCloseCommand;
 
 }  // namespace
 
@@ -182,4 +183,12 @@ HWND CSymbolsTitleDlg::Collapsed() const
 {
     const CSymbolLibrary* library = m_Frame.GetSymbolLibrary();
     return library ? library->m_hWnd : nullptr;
+}
+
+CPropertiesTitleDlg::CPropertiesTitleDlg(CMainFrame& frame) : CTitleBarDlg(frame, kCloseProperties) {}
+
+HWND CPropertiesTitleDlg::Collapsed() const
+{
+    const CPropertiesDlg* panel = m_Frame.GetPropertiesPanel();
+    return panel ? panel->m_hWnd : nullptr;
 }

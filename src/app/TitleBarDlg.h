@@ -101,6 +101,15 @@ protected:
     platform::LRESULT WindowProc(platform::UINT message, platform::WPARAM wParam, platform::LPARAM lParam) override;
 };
 
+// The property window's bar.
+class CPropertiesTitleDlg : public CTitleBarDlg {
+public:
+    explicit CPropertiesTitleDlg(CMainFrame& frame);
+
+protected:
+    platform::HWND Collapsed() const override;
+};
+
 // The Symbol Library's bar.
 class CSymbolsTitleDlg : public CTitleBarDlg {
 public:

@@ -7,6 +7,7 @@
 
 #include "app/PropertiesDlg.h"
 #include "properties/PropertyList.h"
+#include "ui/UiHost.h"
 
 namespace {
 
@@ -85,7 +86,8 @@ TEST_F(PropertiesDlgTest, TheSelectionsKindPicksTheClass)
         // Kinds that differ, nothing selected, a kind whose window is not there.
         {Selected(""), flash, "CEmptyPropertiesDlg"},
         {nothing, flash, "CEmptyPropertiesDlg"},
-        {Selected("CKnobPropertiesDlg"), flash, "CEmptyPropertiesDlg"},
+        {Selected("CJQueryButtonPropertiesDlg"), flash, "CEmptyPropertiesDlg"},
+        {Selected("CKnobPropertiesDlg"), flash, "CKnobPropertiesDlg"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ChoosePropertiesDlgClass(c.values, c.context), c.expected) << c.values.dialogClass;
@@ -114,6 +116,17 @@ TEST_F(PropertiesDlgTest, EachClassAnswersItsOwnKindQueryAndItsBases)
         {"CScrollBarPropertiesDlg", {"ScrollBar"}},
         {"CPushButtonPropertiesDlg", {"PushButton"}},
         {"CSliderPropertiesDlg", {"Slider"}},
+        {"CSlideShowPropertiesDlg", {"SlideShow"}},
+        {"CMediaPlayerPropertiesDlg", {"MediaPlayer"}},
+        {"CColorPickerPropertiesDlg", {"ColorPicker"}},
+        {"CKnobPropertiesDlg", {"Knob"}},
+        {"CDateChooserPropertiesDlg", {"DateChooser"}},
+        {"CRichTextPropertiesDlg", {"RichText"}},
+        {"CSpectrumPropertiesDlg", {"Spectrum"}},
+        {"CMenuPropertiesDlg", {"Menu"}},
+        {"CTreePropertiesDlg", {"Tree"}},
+        {"CWindowPropertiesDlg", {"Window"}},
+        {"CHtmlDivPropertiesDlg", {"HtmlDiv"}},
     };
     for (const std::string& name : PropertiesDlgClasses()) {
         std::unique_ptr<CPropertiesDlg> dlg = MakePropertiesDlgByClass(name, {});
@@ -348,6 +361,174 @@ TEST_F(PropertiesDlgTest, ComponentVersionsEnableTheirRows)
     }
 }
 
+TEST_F(PropertiesDlgTest, PlayerPickerAndScriptedKindsFollowTheStyle)
+{
+    using Labels_ = std::vector<std::string>;
+    const Labels_ slideLook{"Position/size", "Content", "Version", "Skin", "Loop", "Shuffle play",
+                            "Sound/slide timing", "Navigation controls", "Border", "Background color", "Arrow color",
+                            "Button color", "Scroll bar color", "Scroll track color", "Color options",
+                            "Border shadow", "Bevel settings", "Font", "Text color", "Alignment"};
+    const Labels_ full{"Effects", "Filters (Flash 10)", "Behavior", "Ease in/out", "Motion path"};
+    const auto with = [](Labels_ a, const Labels_& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    const struct {
+        const char* kind;
+        int style;
+        int page;
+        Labels_ labels;
+    } cases[] = {
+        {"CSlideShowPropertiesDlg", kStyleBasic, 1, slideLook},
+        {"CSlideShowPropertiesDlg", kStyleBasic, 2, {}},
+        {"CSlideShowPropertiesDlg", kStyleHtml5, 0, {"Look", "Position/size", "Content", "Skin"}},
+        {"CSlideShowPropertiesDlg", kStyleJQuery, 3, {}},
+        {"CSlideShowPropertiesDlg", kStyleBones, 3, {"Ease in/out", "Motion path"}},
+        {"CMediaPlayerPropertiesDlg", kStyleBasic, 1,
+         {"Position/size", "Version", "Skin", "Playlist", "Repeat playlist", "Start paused", "Shuffle play",
+          "Stills duration (s)", "FLV/MP4 buffer time (s)", "Starting volume", "Scale/crop", "Color options",
+          "Border shadow", "Bevel settings"}},
+        {"CMediaPlayerPropertiesDlg", kStyleHtml5, 0,
+         {"Look", "Position/size", "Video sources", "Effects", "CSS3 animation"}},
+        {"CMediaPlayerPropertiesDlg", kStyleJQuery, 2, {"CSS3 animation"}},
+        {"CMediaPlayerPropertiesDlg", kStyleAdvanced, 2, {"Filters (Flash 10)"}},
+        {"CColorPickerPropertiesDlg", kStyleHtml5, 1, {"Position/size", "Version", "Skin"}},
+        {"CKnobPropertiesDlg", kStyleAdvanced, 0, with({"Look", "Position/size", "Version", "Skin"}, full)},
+        {"CDateChooserPropertiesDlg", kStyleBasic, 1,
+         {"Position/size", "Version", "Duotone color 1", "Duotone color 2"}},
+        {"CRichTextPropertiesDlg", kStyleJQuery, 1,
+         {"Position/size", "Version", "Duotone color 1", "Duotone color 2", "Text color", "Text"}},
+        {"CSpectrumPropertiesDlg", kStyleBasic, 0,
+         {"Look", "Position/size", "Version", "Afterglow effect", "Solid bars", "Bar color", "Peak color"}},
+        {"CSpectrumPropertiesDlg", kStyleBasic, 3, {}},
+        {"CMenuPropertiesDlg", kStyleAdvanced, 0,
+         with({"Look", "Position/size", "Menu items", "Version", "Skin", "Font", "Menu item height"}, full)},
+        {"CTreePropertiesDlg", kStyleBasic, 1, {"Position/size", "Tree items", "Version", "Skin", "Font"}},
+        {"CWindowPropertiesDlg", kStyleBones, 2, {"Filters (Flash 10)"}},
+        {"CWindowPropertiesDlg", kStyleBasic, 0, {"Look", "Position/size", "Version", "Skin", "Font"}},
+        // The div's rows do not follow the style.
+        {"CHtmlDivPropertiesDlg", kStyleBasic, 0,
+         {"Look", "Position/size", "Html inside Div", "Effects", "CSS3 animation"}},
+        {"CHtmlDivPropertiesDlg", kStyleAdvanced, 0,
+         {"Look", "Position/size", "Html inside Div", "Effects", "CSS3 animation"}},
+        {"CHtmlDivPropertiesDlg", kStyleAdvanced, 3, {}},
+        {"CHtmlDivPropertiesDlg", kStyleHtml5, 2, {"CSS3 animation"}},
+    };
+    for (const auto& c : cases)
+        ExpectPage(c.kind, c.style, c.page, c.labels);
+}
+
+// The slide show's and the media player's rows by version, built and refreshed.
+TEST_F(PropertiesDlgTest, SlideShowAndPlayerVersionsEnableTheirRows)
+{
+    const auto enabled = [](CPropertiesDlg& dlg, const char* label) {
+        properties::CPropertyItem* all = Row(dlg.GetAllList(), label);
+        properties::CPropertyItem* look = Row(dlg.GetLookList(), label);
+        EXPECT_TRUE(all && look) << label;
+        EXPECT_EQ(all && all->IsEnabled(), look && look->IsEnabled()) << label;
+        return all && all->IsEnabled();
+    };
+    const char* navigationColours[] = {"Arrow color", "Button color", "Scroll bar color", "Scroll track color"};
+    const auto choices = [](properties::CPropertyItem* row) { return row ? row->GetChoiceCount() : -1; };
+
+    // Flash 9 show: skin and shuffle, no navigation, border or style colours; two timings.
+    CSelectionValues flash9 = Selected("CSlideShowPropertiesDlg");
+    flash9.summary.m_nComponentVersion = 0;
+    flash9.summary.m_nSlideShowNa = 1;
+    std::unique_ptr<CPropertiesDlg> dlg = Open(flash9, kStyleBasic);
+    for (const char* on : {"Skin", "Shuffle play", "Loop", "Bevel settings"})
+        EXPECT_TRUE(enabled(*dlg, on)) << on;
+    for (const char* off : {"Navigation controls", "Border", "Background color", "Arrow color", "Scroll bar color"})
+        EXPECT_FALSE(enabled(*dlg, off)) << off;
+    EXPECT_EQ(choices(Row(dlg->GetLookList(), "Sound/slide timing")), 3);
+    // A refresh with the Flash 8 version leaves shuffle and the timing row as built.
+    CSelectionValues flash8 = flash9;
+    flash8.summary.m_nComponentVersion = 1;
+    dlg->Refresh(flash8);
+    EXPECT_TRUE(enabled(*dlg, "Shuffle play"));
+    EXPECT_FALSE(enabled(*dlg, "Skin"));
+    EXPECT_TRUE(enabled(*dlg, "Navigation controls"));
+    EXPECT_EQ(choices(Row(dlg->GetAllList(), "Sound/slide timing")), 3);
+    dlg->DestroyWindow();
+
+    // Flash 8 show: the reverse, three timings. Opened, the navigation's
+    // colours follow the version alone; refreshed, the navigation too.
+    flash8.summary.m_nSlideShowNa = 0;
+    flash8.summary.m_nAlignment = 7;
+    dlg = Open(flash8, kStyleBasic);
+    EXPECT_FALSE(enabled(*dlg, "Skin"));
+    EXPECT_FALSE(enabled(*dlg, "Shuffle play"));
+    EXPECT_TRUE(enabled(*dlg, "Border"));
+    EXPECT_EQ(choices(Row(dlg->GetLookList(), "Sound/slide timing")), 4);
+    for (const char* colour : navigationColours)
+        EXPECT_TRUE(enabled(*dlg, colour)) << colour;
+    dlg->Refresh(flash8);
+    for (const char* colour : navigationColours)
+        EXPECT_FALSE(enabled(*dlg, colour)) << colour;
+    EXPECT_TRUE(enabled(*dlg, "Background color"));
+    int alignment = -1;
+    Row(dlg->GetAllList(), "Alignment")->GetCurSel(alignment);
+    EXPECT_EQ(alignment, 3);
+    dlg->DestroyWindow();
+
+    // The player: shuffle for Flash 9, scale/crop for Flash 8, after a refresh too.
+    CSelectionValues player = Selected("CMediaPlayerPropertiesDlg");
+    player.summary.m_nComponentVersion = 0;
+    dlg = Open(player, kStyleAdvanced);
+    EXPECT_TRUE(enabled(*dlg, "Shuffle play"));
+    EXPECT_FALSE(enabled(*dlg, "Scale/crop"));
+    player.summary.m_nComponentVersion = 1;
+    dlg->Refresh(player);
+    EXPECT_FALSE(enabled(*dlg, "Shuffle play"));
+    EXPECT_TRUE(enabled(*dlg, "Scale/crop"));
+    dlg->DestroyWindow();
+
+    // Inside a button's timeline the effect rows are locked; the div's CSS3 row too.
+    for (const char* kind : {"CMenuPropertiesDlg", "CHtmlDivPropertiesDlg"}) {
+        std::unique_ptr<CPropertiesDlg> locked = Open(Selected(kind), kStyleAdvanced, true);
+        EXPECT_EQ(locked->m_bEffectsLocked, 1);
+        for (const char* label : {"Filters (Flash 10)", "Ease in/out", "Motion path", "CSS3 animation"})
+            if (properties::CPropertyItem* row = Row(locked->GetAllList(), label)) {
+                EXPECT_FALSE(row->IsEnabled()) << kind << " " << label;
+            }
+        EXPECT_TRUE(Row(locked->GetAllList(), "Position/size")->IsEnabled()) << kind;
+        locked->DestroyWindow();
+    }
+}
+
+// The help and collapse buttons, and the size every kind shares.
+TEST_F(PropertiesDlgTest, HelpCollapseAndTheRememberedSize)
+{
+    const struct {
+        const char* kind;
+        int topic;
+    } topics[] = {{"CSlideShowPropertiesDlg", 6210}, {"CMediaPlayerPropertiesDlg", 6211},
+                  {"CMenuPropertiesDlg", 125},       {"CTreePropertiesDlg", 819},
+                  {"CHtmlDivPropertiesDlg", 4457},   {"CSpritePropertiesDlg", 4457}};
+    for (const auto& t : topics) {
+        std::unique_ptr<CPropertiesDlg> dlg = Open(Selected(t.kind), kStyleBasic);
+        EXPECT_EQ(dlg->HelpTopic(), t.topic) << t.kind;
+        dlg->SendMessage(platform::WM_COMMAND, CPropertiesDlg::kHelpId, 0);
+        EXPECT_EQ(ui::UiHost().lastHelpId, t.topic) << t.kind;
+        int collapsed = 0;
+        dlg->m_OnCollapse = [&collapsed] { ++collapsed; };
+        dlg->SendMessage(platform::WM_COMMAND, CPropertiesDlg::kCollapseId, 0);
+        EXPECT_EQ(collapsed, 1) << t.kind;
+        dlg->DestroyWindow();
+    }
+
+    // Only a size the user gave is written, under the one section of every kind.
+    ui::UiHost().WriteProfileInt(CPropertiesDlg::kSizeSection, "CX", 0);
+    std::unique_ptr<CPropertiesDlg> same = Open(Selected("CKnobPropertiesDlg"), kStyleBasic);
+    same->DestroyWindow();
+    EXPECT_EQ(ui::UiHost().GetProfileInt(CPropertiesDlg::kSizeSection, "CX", 0), 0);
+    std::unique_ptr<CPropertiesDlg> resized = Open(Selected("CSpectrumPropertiesDlg"), kStyleBasic);
+    resized->SetWindowPos(nullptr, 0, 0, 340, 420, platform::SWP_NOMOVE | platform::SWP_NOZORDER);
+    resized->DestroyWindow();
+    EXPECT_EQ(ui::UiHost().GetProfileInt(CPropertiesDlg::kSizeSection, "CX", 0), 340);
+    EXPECT_EQ(ui::UiHost().GetProfileInt(CPropertiesDlg::kSizeSection, "CY", 0), 420);
+}
+
 TEST_F(PropertiesDlgTest, ComponentValuesAndTheirKeptCopies)
 {
     // Differing versions show the version row's empty last choice.
@@ -404,6 +585,10 @@ TEST_F(PropertiesDlgTest, Captions)
         {Selected("CScrollPanePropertiesDlg"), "Content Pane box"},
         {Selected("CScrollBarPropertiesDlg"), "Scroll Bar box"},
         {unnamedSlider, "Object Properties"},
+        {Selected("CSlideShowPropertiesDlg"), "Slide Show box"},
+        {Selected("CRichTextPropertiesDlg"), "Rich Text Editor box"},
+        {Selected("CSpectrumPropertiesDlg"), "Spectrum Analyzer box"},
+        {Selected("CHtmlDivPropertiesDlg"), "Div box"},
         {Selected(""), "Nothing Selected"},
     };
     for (const auto& c : cases) {

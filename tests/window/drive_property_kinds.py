@@ -11,7 +11,9 @@ tabs. On the Behavior tab the text's Is a button makes it a button (the
 button's window follows) and Ctrl+Z a text again; the drawn shape's Is a
 mask and the button's Hit area are changed by their drop-downs, and the
 document saved and opened again shows both. A list box of the test data
-shows the list box's own window with the rows of every version.
+shows the list box's own window with the rows of every version; the slide
+show, media player, menu and tree of the components document their own,
+and the menu's item height typed into its row is undone and saved.
 
 Usage: drive_property_kinds.py PELLWICK XVFB_DIR WORK_DIR
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
@@ -236,5 +238,110 @@ tree = read_tree()
 check(shown is not None, f"the list box's window: {window_of(tree) and window_of(tree)['title']!r}, "
                          f"rows {labels_of(tree)}")
 check((rows_of(tree).get("Items") or {}).get("value") == "Pear", "its Items row names the list's item")
+close_without_saving(program, window)
+
+# The components of the test data, one below the other: each its own
+# window with the All rows of the HTML5 style. The menu's item height is
+# typed, undone, typed again and saved.
+COMPONENTS = {
+    "slide show": ((96, 240), "Slide Show", ["Look", "Position/size", "Content", "Skin"]),
+    "media player": ((96, 280), "Media Player", ["Look", "Position/size", "Video sources", "Effects",
+                                                 "CSS3 animation"]),
+    "menu": ((96, 320), "Menu", ["Look", "Position/size", "Menu items", "Version", "Skin", "Font",
+                                 "Menu item height"]),
+    "tree": ((96, 360), "Tree", ["Look", "Position/size", "Tree items", "Version", "Skin", "Font"]),
+}
+components = os.path.join(WORK, "components.zev")
+with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "document", "components.zev"),
+          "rb") as source, open(components, "wb") as target:
+    target.write(source.read())
+placed = render(components, 1, "components")
+
+
+def open_components():
+    """The components document: in the HTML5 style the slide show's skin is
+    reported missing while it loads; OK goes on."""
+    started = Program(components)
+    note = wait_for(lambda t: next((find_node(w, **{"class": "Button", "text": "OK"}) for w in t["windows"]
+                                    if w["visible"] and find_node(w, **{"class": "Static"}, text=SKIN_NOTE)), None),
+                    what="the slide show's skin is reported")
+    if note is not None:
+        click_node(note)
+    shown = find_window("components.zev - Pellwick", timeout=30)
+    if not check(shown is not None, "pellwick components.zev shows its window"):
+        started.process.kill()
+        print(started.end()[1])
+        sys.exit(1)
+    settle()
+    return started, shown
+
+
+SKIN_NOTE = "Html5 skin was not successfully attached to slideshow in loading file"
+program, window = open_components()
+xdotool("mousemove", "1279", "1023")
+STAGE = stage_position(screenshot(window, "components-start"), placed)
+if STAGE is None:
+    sys.exit(1)
+
+
+def component_window(kind):
+    point, word, expected = COMPONENTS[kind]
+    click_stage(point)
+    if not window_of(read_tree()):
+        xdotool("key", "p")
+    shown = wait_for(lambda t: window_of(t) and window_of(t)["title"].startswith(word) and labels_of(t) == expected,
+                     what=f"the {kind} shows its own window")
+    tree = read_tree()
+    check(shown is not None, f"the {kind}'s window: {window_of(tree) and window_of(tree)['title']!r}, "
+                             f"rows {labels_of(tree)}")
+    return shown is not None
+
+
+def item_height(value):
+    return lambda t: rows_of(t).get("Menu item height", {}).get("value") == value
+
+
+def type_item_height(text):
+    click_node(rows_of(read_tree())["Menu item height"])
+    settle()
+    edit = wait_for(lambda t: find_node(shown_list(t), **{"class": "Edit", "visible": True, "focused": True}),
+                    what="the Menu item height row opens its edit box")
+    if edit is not None:
+        xdotool("key", "ctrl+a")
+        xdotool("type", text)
+        xdotool("key", "Return")
+        settle()
+
+
+for kind in COMPONENTS:
+    component_window(kind)
+if component_window("menu"):
+    before = rows_of(read_tree()).get("Menu item height", {}).get("value")
+    type_item_height("44")
+    check(wait_for(item_height("44")) is not None, f"the menu's item height row shows 44 (was {before})")
+    screenshot(find_window("Menu menu", 5) or window, "menu-window")
+    # The collapse button leaves the window's title bar; its button brings the window back.
+    collapse = find_node(window_of(read_tree()), id=1626)
+    if check(collapse is not None, "the window has its collapse button"):
+        click_node(collapse)
+        bar = wait_for(lambda t: not window_of(t) and next((w for w in t["windows"] if w["visible"] and
+                                                           w.get("title") == "Properties"), None),
+                       what="the collapse button leaves the Properties title bar")
+        expand = find_node(bar, **{"class": "Button"}) if bar else None
+        if check(expand is not None, "the title bar has its button"):
+            click_node(expand)
+            check(wait_for(lambda t: window_of(t) and window_of(t)["title"].startswith("Menu")) is not None,
+                  "the title bar's button shows the menu's window again")
+    chord(window, "ctrl+z")
+    settle()
+    check(wait_for(item_height(before)) is not None, f"Ctrl+Z: the item height is {before} again")
+    type_item_height("44")
+    check(wait_for(item_height("44")) is not None, "typed again, the row shows 44")
+    check(save_by_keys(components), "Ctrl+S writes the menu")
+close_without_saving(program, window)
+program, window = open_components()
+xdotool("mousemove", "1279", "1023")
+if component_window("menu"):
+    check(wait_for(item_height("44")) is not None, "opened again, the menu's items are 44 pixels high")
 close_without_saving(program, window)
 finish()

@@ -137,6 +137,24 @@ public:
     int GetAutoHide() const override { return KindNumber("$ah$"); }
     int GetScrollPaneMp() const override { return KindNumber("$mp$"); }
     bool AllowsMultipleSelection() const override { return KindNumber("$ms$") == 1; }
+    // The slide show's, media player's, spectrum analyzer's and menu's own
+    // values; a kind without the line answers 0.
+    int GetSlideShowNa() const override { return KindNumber("$na$"); }
+    int GetSlideShowL() const override { return KindNumber("$l$"); }
+    int GetSlideShowSs() const override { return KindNumber("$ss$"); }
+    int GetTextAlignment() const override { return KindNumber("$ta$"); }
+    int GetMediaPlayerSb() const override { return KindNumber("$sb$"); }
+    int GetMediaPlayerSm() const override { return KindNumber("$sm$"); }
+    int GetMediaPlayerValue() const override { return KindNumber("$r$"); }
+    int GetMediaPlayerSd() const override { return KindNumber("$sd$"); }
+    int GetMediaPlayerFt() const override { return KindNumber("$ft$"); }
+    int GetMediaPlayerAv() const override { return KindNumber("$av$"); }
+    int GetUf() const override { return KindNumber("$uf$"); }
+    int GetSpectrumAgl() const override { return KindNumber("$agl$"); }
+    int GetSpectrumSba() const override { return KindNumber("$sba$"); }
+    int GetMenuIh() const override { return KindNumber("$ih$"); }
+    uint32_t GetColorCl1() const override { return static_cast<uint32_t>(KindNumber("$cl1$")); }
+    uint32_t GetColorCl2() const override { return static_cast<uint32_t>(KindNumber("$cl2$")); }
 
     // The names of the library clips the kind binds to; empty when none.
     const char* AS2ClipName() const;
