@@ -480,9 +480,21 @@ int CDC::DrawText(std::string_view input, RECT* rect, unsigned format) {
 }
 
 void CDC::DrawSurface(const CDibSurface& source, int x, int y) {
-    for (int sy = 0; sy < source.GetHeight(); ++sy)
-        for (int sx = 0; sx < source.GetWidth(); ++sx)
-            Plot(x + sx, y + sy, source.GetPixel(sx, sy));
+    if (!surface_ || !surface_->GetBits() || !source.GetBits())
+        return;
+    // Row by row: the stage is copied into its window at every frame a
+    // movie plays, and a call per pixel kept the player behind its frames.
+    const int dx = x + origin_.x, dy = y + origin_.y;
+    const int left = std::max({dx, clip_.left, 0});
+    const int right = std::min({dx + source.GetWidth(), static_cast<int>(clip_.right), surface_->GetWidth()});
+    const int top = std::max({dy, clip_.top, 0});
+    const int bottom = std::min({dy + source.GetHeight(), static_cast<int>(clip_.bottom), surface_->GetHeight()});
+    for (int row = top; row < bottom; ++row) {
+        const std::uint32_t* from = source.GetBits() + static_cast<std::size_t>(row - dy) * source.GetWidth() + (left - dx);
+        std::uint32_t* to = surface_->GetBits() + static_cast<std::size_t>(row) * surface_->GetWidth() + left;
+        for (int i = 0; i < right - left; ++i)
+            to[i] = from[i] & 0x00FFFFFFu;
+    }
 }
 
 void CDC::DrawPixels(const std::uint32_t* pixels, int width, int height, int x, int y) {

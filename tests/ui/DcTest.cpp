@@ -100,4 +100,23 @@ TEST(Dc, TextMeasuresAndDrawsInsideItsClip) {
     platform::DeleteFont(font);
 }
 
+TEST(Dc, DrawSurfaceCopiesOnlyWhatLiesInsideClipAndTarget) {
+    // A picture hanging over the clip's left and the surface's bottom edge,
+    // drawn through an offset origin.
+    CDibSurface picture;
+    picture.Create(6, 6);
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 6; ++x)
+            picture.SetPixelRGB(x, y, RGB(10 * x, 20 * y, 7));
+    Canvas c(12, 10);
+    CDC dc(&c.surface, POINT{2, 3}, RECT{3, 0, 12, 10});
+    dc.DrawSurface(picture, -1, 2);
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 12; ++x) {
+            const int px = x - 1, py = y - 5;  // the picture's pixel at (x, y)
+            const bool inside = x >= 3 && px >= 0 && px < 6 && py >= 0 && py < 6;
+            EXPECT_EQ(c.surface.GetPixel(x, y), inside ? RGB(10 * px, 20 * py, 7) : kBack) << x << "," << y;
+        }
+}
+
 }  // namespace

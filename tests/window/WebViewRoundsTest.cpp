@@ -95,7 +95,9 @@ TEST(WebViewRounds, OpenedAndClosedTwentyTimesLeavesNothingGrowing) {
         ASSERT_TRUE(WebViewHasPage(view)) << WebEngineProblem();
         WebViewNavigate(view, page);
         ASSERT_TRUE(RunUntil([&] { return !WebViewIsLoading(view); }, 30000)) << "round " << round;
-        EXPECT_EQ(WebViewGetTitle(view), "Still");
+        // The title is an event of its own, and may come after the load.
+        RunUntil([&] { return !WebViewGetTitle(view).empty(); }, 10000);
+        EXPECT_EQ(WebViewGetTitle(view), "Still") << "round " << round;
         DestroyWindow(dialog);
         // The helpers go a moment after their page.
         RunUntil([&] { return CurrentWebEngine()->PageCount() == 0; }, 5000);
