@@ -294,9 +294,10 @@ void CScriptEditorDlg::OnUpdateCaretStatus()
 {
     const ui::CTextPoint caret = m_Editor.GetCursorPos();
     const std::string status = "Ln " + std::to_string(caret.y + 1) + ", Col " + std::to_string(caret.x + 1);
-    const HWND line = platform::GetDlgItem(m_hWnd, IDC_SCRIPT_STATUS);
-    if (platform::GetWindowText(line) != status)
-        platform::SetWindowText(line, status);
+    if (status == m_strStatus)
+        return;
+    m_strStatus = status;
+    platform::SetWindowText(platform::GetDlgItem(m_hWnd, IDC_SCRIPT_STATUS), status);
 }
 
 void CScriptEditorDlg::ValidateScript(bool showNoErrors)

@@ -26,6 +26,9 @@ public:
     int m_nLastCx = 0;
     int m_nLastCy = 0;
     std::uintptr_t m_nTimer = 0;
+    // What the status line shows: the idle update compares with this, not
+    // with the control, so that a resting editor sends no message at all.
+    std::string m_strStatus;
     // Button and movie-clip scripts are checked as such.
     enum Owner { kFrame, kButton, kClip } m_Owner = kFrame;
 
