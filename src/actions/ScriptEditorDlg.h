@@ -4,11 +4,15 @@
 // errors.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "actions/ScriptView.h"
 #include "ui/controls/CrystalTextBuffer.h"
 #include "ui/dialogs/ResizingDialog.h"
+
+class CJSCompiler;
 
 namespace actions {
 
@@ -88,6 +92,35 @@ class CSpriteScriptEditorDlg : public CScriptEditorDlg {
 public:
     CSpriteScriptEditorDlg(std::string& text, bool as3, bool version10, ui::CWnd* parent = nullptr)
         : CScriptEditorDlg(445, text, as3, version10, parent) { m_Owner = kClip; }
+};
+
+// The editor of an ActionScript 3 class file: a package holding one class
+// or function. "Save to File" checks the text as a class file and writes it
+// to an ".as" file named after the class, in the folder its package names.
+class CPackageScriptEditorDlg : public CScriptEditorDlg {
+public:
+    CPackageScriptEditorDlg(std::string& text, bool as3, bool version10, ui::CWnd* parent = nullptr);
+    bool IsPackageEditor() const override { return true; }
+
+    // Where "Save to File" writes; empty when the user cancels. A save file
+    // dialog unless set (tests give the path).
+    std::function<std::string()> m_ChooseFile;
+
+    // What the structure of a checked text allows: the package's name parts
+    // and its class or function, or the message that refuses it.
+    struct ClassSource {
+        std::vector<std::string> packageParts;
+        std::string memberName;
+        unsigned problem = 0;  // a string id; 0 when the text may be saved
+    };
+    static ClassSource ReadClassSource(const CJSCompiler& compiler);
+    // The message refusing `path` for that class (its name, then its
+    // folder against the package); 0 when the class may be saved there.
+    static unsigned CheckClassPath(const ClassSource& source, const std::string& path);
+
+protected:
+    bool OnInitDialog() override;
+    void OnOK() override;
 };
 
 // The lines of an appended file as the editor takes them: '\r' removed,
