@@ -312,12 +312,20 @@ std::string Lower(std::string text)
     return text;
 }
 
+// A class file checked on its own: its package's folder is the one it is
+// about to be saved in, so no folder is looked up for it.
+class ClassFileDocument : public SimpleScriptDocument {
+public:
+    using SimpleScriptDocument::SimpleScriptDocument;
+    const CClassPaths* GetClassPaths() const override { return nullptr; }
+};
+
 // Compiles `text` as a class file (a package first); the compiler shows the
 // first error. `failed` takes its error flag.
 CPackageScriptEditorDlg::ClassSource CompileClassFile(const std::string& text, bool showNoErrors, bool& failed)
 {
     // A class is ActionScript 3 whatever the document exports.
-    SimpleScriptDocument document(std::max(9, GetDocumentHost().GetExportFlashVersion()));
+    ClassFileDocument document(std::max(9, GetDocumentHost().GetExportFlashVersion()));
     CSymbolHolder holder;
     auto compiler = std::make_unique<CAS3Compiler>(&document, -1, nullptr, &holder);
     compiler->m_ClassFileMode = 1;
