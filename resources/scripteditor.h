@@ -1,6 +1,7 @@
 // The script editor: a script typed, checked with the script compiler.
 #pragma once
 #define IDD_SCRIPT_EDITOR 445
+#define IDD_JAVASCRIPT_EDITOR 4812
 #define IDC_SCRIPT_TEXT 1356
 #define IDC_SCRIPT_FRAME 1590
 #define IDC_SCRIPT_TEST 1353

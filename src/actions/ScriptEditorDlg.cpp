@@ -344,6 +344,18 @@ CPackageScriptEditorDlg::ClassSource CompileClassFile(const std::string& text, b
 void CScriptEditorDlg::ValidateScript(bool showNoErrors)
 {
     const CDocumentHost& host = GetDocumentHost();
+    if (m_bJavascript) {
+        SimpleScriptDocument document(std::max(9, host.GetExportFlashVersion()));
+        CSymbolHolder holder;
+        auto compiler = std::make_unique<CJavascriptHtml5Compiler>(&document);
+        compiler->m_ClassHolder = &holder;
+        m_bHasErrors = !compiler->CheckScript(m_Script, showNoErrors);
+        holder.DeleteFunctionVariables();
+        holder.DeleteWithVariables();
+        holder.DeleteSlots();
+        compiler.reset();
+        return;
+    }
     if (m_bPackage) {
         bool failed = false;
         CompileClassFile(m_Script, showNoErrors, failed);

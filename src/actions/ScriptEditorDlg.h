@@ -35,6 +35,8 @@ public:
     std::string m_strStatus;
     // Button and movie-clip scripts are checked as such.
     enum Owner { kFrame, kButton, kClip } m_Owner = kFrame;
+    // The JavaScript editors check with the JavaScript parser.
+    bool m_bJavascript = false;
 
     ui::CCrystalTextBuffer m_TextBuffer;
     CCrystalEditControl m_Editor;
@@ -92,6 +94,20 @@ class CSpriteScriptEditorDlg : public CScriptEditorDlg {
 public:
     CSpriteScriptEditorDlg(std::string& text, bool as3, bool version10, ui::CWnd* parent = nullptr)
         : CScriptEditorDlg(445, text, as3, version10, parent) { m_Owner = kClip; }
+};
+
+// The editors of the HTML5 JavaScript actions of frames and of buttons: the
+// text is checked as JavaScript whatever the document's script version.
+class CJavascriptEditorDlg : public CScriptEditorDlg {
+public:
+    CJavascriptEditorDlg(std::string& text, bool as3, bool version10, ui::CWnd* parent = nullptr)
+        : CScriptEditorDlg(4812, text, as3, version10, parent) { m_bJavascript = true; }
+};
+
+class CBtnJavascriptEditorDlg : public CScriptEditorDlg {
+public:
+    CBtnJavascriptEditorDlg(std::string& text, bool as3, bool version10, ui::CWnd* parent = nullptr)
+        : CScriptEditorDlg(4812, text, as3, version10, parent) { m_bJavascript = true; }
 };
 
 // The editor of an ActionScript 3 class file: a package holding one class
