@@ -103,6 +103,20 @@ public:
         return true;
     }
 
+    bool JavascriptEditor(std::string& text, bool button, int& hasErrors) override
+    {
+        // Built as for a player-9 document: the editor colours ActionScript 3
+        // words, the nearest to JavaScript's.
+        std::unique_ptr<CScriptEditorDlg> d =
+            button ? std::unique_ptr<CScriptEditorDlg>(std::make_unique<CBtnJavascriptEditorDlg>(text, true, false))
+                   : std::make_unique<CJavascriptEditorDlg>(text, true, false);
+        if (!Accepted(*d))
+            return false;
+        text = d->m_Script;
+        hasErrors = d->m_bHasErrors;
+        return true;
+    }
+
     // ---- the button kinds: the dialog's values, then its events
 
     bool BtnMouseEvents(bool as3, const std::string& caption, MouseEvents& events) override

@@ -1,6 +1,7 @@
 #include "actions/ScriptEditorDlg.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 
 #include "actions/ScriptDictionary.h"
@@ -13,6 +14,8 @@
 #include "platform/fonts/GlyphOutline.h"
 #include "platform/ui/Controls.h"
 #include "resource.h"
+#include "script/as3/DeclarationNodes.h"
+#include "script/as3/SymbolHolder.h"
 #include "script/compiler/ActionScriptCompiler.h"
 #include "script/compiler/ScriptDocument.h"
 #include "scripteditor.h"
@@ -294,14 +297,71 @@ void CScriptEditorDlg::OnUpdateCaretStatus()
 {
     const ui::CTextPoint caret = m_Editor.GetCursorPos();
     const std::string status = "Ln " + std::to_string(caret.y + 1) + ", Col " + std::to_string(caret.x + 1);
-    const HWND line = platform::GetDlgItem(m_hWnd, IDC_SCRIPT_STATUS);
-    if (platform::GetWindowText(line) != status)
-        platform::SetWindowText(line, status);
+    if (status == m_strStatus)
+        return;
+    m_strStatus = status;
+    platform::SetWindowText(platform::GetDlgItem(m_hWnd, IDC_SCRIPT_STATUS), status);
 }
+
+namespace {
+
+std::string Lower(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c); });
+    return text;
+}
+
+// A class file checked on its own: its package's folder is the one it is
+// about to be saved in, so no folder is looked up for it.
+class ClassFileDocument : public SimpleScriptDocument {
+public:
+    using SimpleScriptDocument::SimpleScriptDocument;
+    const CClassPaths* GetClassPaths() const override { return nullptr; }
+};
+
+// Compiles `text` as a class file (a package first); the compiler shows the
+// first error. `failed` takes its error flag.
+CPackageScriptEditorDlg::ClassSource CompileClassFile(const std::string& text, bool showNoErrors, bool& failed)
+{
+    // A class is ActionScript 3 whatever the document exports.
+    ClassFileDocument document(std::max(9, GetDocumentHost().GetExportFlashVersion()));
+    CSymbolHolder holder;
+    auto compiler = std::make_unique<CAS3Compiler>(&document, -1, nullptr, &holder);
+    compiler->m_ClassFileMode = 1;
+    failed = !compiler->CheckScript(text, showNoErrors);
+    CPackageScriptEditorDlg::ClassSource source = CPackageScriptEditorDlg::ReadClassSource(*compiler);
+    // The holder's records point into the compiler's trees: they go first.
+    holder.DeleteFunctionVariables();
+    holder.DeleteWithVariables();
+    holder.DeleteSlots();
+    compiler.reset();
+    return source;
+}
+
+}  // namespace
 
 void CScriptEditorDlg::ValidateScript(bool showNoErrors)
 {
     const CDocumentHost& host = GetDocumentHost();
+    if (m_bJavascript) {
+        SimpleScriptDocument document(std::max(9, host.GetExportFlashVersion()));
+        CSymbolHolder holder;
+        auto compiler = std::make_unique<CJavascriptHtml5Compiler>(&document);
+        compiler->m_ClassHolder = &holder;
+        m_bHasErrors = !compiler->CheckScript(m_Script, showNoErrors);
+        holder.DeleteFunctionVariables();
+        holder.DeleteWithVariables();
+        holder.DeleteSlots();
+        compiler.reset();
+        return;
+    }
+    if (m_bPackage) {
+        bool failed = false;
+        CompileClassFile(m_Script, showNoErrors, failed);
+        m_bHasErrors = failed;
+        return;
+    }
     SimpleScriptDocument document(host.GetExportFlashVersion());
     if (host.IsAS3()) {
         CAS3Compiler compiler(&document, 0, nullptr, nullptr);
@@ -420,6 +480,103 @@ void CScriptEditorDlg::OnDialectChanged()
     // The colouring follows the dialect at once.
     m_Editor.m_bAS3Keywords = m_nDialect == 1 || m_nDialect == 2;
     m_Editor.Invalidate(false);
+}
+
+CPackageScriptEditorDlg::CPackageScriptEditorDlg(std::string& text, bool as3, bool version10, ui::CWnd* parent)
+    : CScriptEditorDlg(445, text, as3, version10, parent)
+{
+    m_bPackage = 1;
+}
+
+bool CPackageScriptEditorDlg::OnInitDialog()
+{
+    CScriptEditorDlg::OnInitDialog();
+    // A class file is ActionScript 3: there is no dialect to choose.
+    const HWND dialect = platform::GetDlgItem(m_hWnd, IDC_SCRIPT_DIALECT);
+    platform::ShowWindow(dialect, SW_HIDE);
+    platform::EnableWindow(dialect, false);
+    platform::SetWindowText(platform::GetDlgItem(m_hWnd, ui::IDOK), LoadString(IDS_SCRIPT_SAVE_TIP));
+    SetWindowText(LoadString(IDS_CLASS_EDITOR_TITLE));
+    return true;
+}
+
+CPackageScriptEditorDlg::ClassSource CPackageScriptEditorDlg::ReadClassSource(const CJSCompiler& compiler)
+{
+    ClassSource source;
+    // Imports and helper classes after the package are statements of the
+    // file too; a second package is not.
+    int packages = 0;
+    for (int i = 0; i < compiler.GetStatementCount(); ++i)
+        packages += compiler.GetStatement(i)->IsPackage() ? 1 : 0;
+    const auto* package = compiler.GetStatementCount() > 0
+                              ? dynamic_cast<const Cstmt_package*>(compiler.GetStatement(0))
+                              : nullptr;
+    if (packages > 1)
+        source.problem = IDS_CLASS_MULTIPLE_PACKAGES;
+    else if (!package)
+        source.problem = IDS_CLASS_NOT_PACKAGE;
+    else {
+        package->GetPackageNameParts(source.packageParts);
+        source.memberName = package->GetPackageMainName();
+        if (source.memberName.empty())
+            source.problem = IDS_CLASS_NO_MEMBER;
+    }
+    return source;
+}
+
+unsigned CPackageScriptEditorDlg::CheckClassPath(const ClassSource& source, const std::string& path)
+{
+    const std::filesystem::path file(path);
+    if (Lower(source.memberName) != Lower(file.stem().string()))
+        return IDS_CLASS_NAME_NOT_FILE;
+    if (source.packageParts.empty())
+        return 0;
+    // The folders of the path end with the package's name parts: a.b is
+    // saved in .../a/b.
+    std::string packagePath;
+    for (const std::string& part : source.packageParts)
+        packagePath += "/" + part;
+    std::string location = file.parent_path().string();
+    while (location.size() > 1 && location.back() == '/')
+        location.pop_back();
+    return Lower(location).ends_with(Lower(packagePath)) ? 0 : IDS_CLASS_FOLDER_NOT_PACKAGE;
+}
+
+void CPackageScriptEditorDlg::OnOK()
+{
+    ReadTextBack();
+    bool failed = false;
+    const ClassSource source = CompileClassFile(m_Script, false, failed);
+    m_bHasErrors = failed;
+    if (m_bHasErrors && MessageBox(LoadString(IDS_SCRIPT_ERRORS_FOUND), "", MB_YESNO | MB_ICONQUESTION) == IDYES)
+        return;
+    // A text that is no class file stays in the editor to be mended: closing
+    // would throw the typed class away.
+    if (source.problem) {
+        MessageBox(LoadString(source.problem), "", MB_OK);
+        return;
+    }
+    std::string path;
+    if (m_ChooseFile) {
+        path = m_ChooseFile();
+    } else {
+        ui::CFileDialog dialog(false, "as", {}, ui::CFileDialog::OFN_OVERWRITEPROMPT, LoadString(IDS_CLASS_FILE_FILTER),
+                               m_hWnd);
+        if (dialog.DoModal() == ui::IDOK)
+            path = dialog.GetPathName();
+    }
+    if (path.empty())
+        return;
+    if (const unsigned problem = CheckClassPath(source, path)) {
+        MessageBox(LoadString(problem), "", MB_OK);
+        return;
+    }
+    ReadTextBack();
+    if (WriteWholeFile(path, m_Script + "\r\n") != WriteFailure::None) {
+        MessageBox("The class could not be saved to " + path, "", MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    EndDialog(ui::IDOK);
 }
 
 }  // namespace actions

@@ -4,11 +4,15 @@
 // errors.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "actions/ScriptView.h"
 #include "ui/controls/CrystalTextBuffer.h"
 #include "ui/dialogs/ResizingDialog.h"
+
+class CJSCompiler;
 
 namespace actions {
 
@@ -26,8 +30,13 @@ public:
     int m_nLastCx = 0;
     int m_nLastCy = 0;
     std::uintptr_t m_nTimer = 0;
+    // What the status line shows: the idle update compares with this, not
+    // with the control, so that a resting editor sends no message at all.
+    std::string m_strStatus;
     // Button and movie-clip scripts are checked as such.
     enum Owner { kFrame, kButton, kClip } m_Owner = kFrame;
+    // The JavaScript editors check with the JavaScript parser.
+    bool m_bJavascript = false;
 
     ui::CCrystalTextBuffer m_TextBuffer;
     CCrystalEditControl m_Editor;
@@ -85,6 +94,49 @@ class CSpriteScriptEditorDlg : public CScriptEditorDlg {
 public:
     CSpriteScriptEditorDlg(std::string& text, bool as3, bool version10, ui::CWnd* parent = nullptr)
         : CScriptEditorDlg(445, text, as3, version10, parent) { m_Owner = kClip; }
+};
+
+// The editors of the HTML5 JavaScript actions of frames and of buttons: the
+// text is checked as JavaScript whatever the document's script version.
+class CJavascriptEditorDlg : public CScriptEditorDlg {
+public:
+    CJavascriptEditorDlg(std::string& text, bool as3, bool version10, ui::CWnd* parent = nullptr)
+        : CScriptEditorDlg(4812, text, as3, version10, parent) { m_bJavascript = true; }
+};
+
+class CBtnJavascriptEditorDlg : public CScriptEditorDlg {
+public:
+    CBtnJavascriptEditorDlg(std::string& text, bool as3, bool version10, ui::CWnd* parent = nullptr)
+        : CScriptEditorDlg(4812, text, as3, version10, parent) { m_bJavascript = true; }
+};
+
+// The editor of an ActionScript 3 class file: a package holding one class
+// or function. "Save to File" checks the text as a class file and writes it
+// to an ".as" file named after the class, in the folder its package names.
+class CPackageScriptEditorDlg : public CScriptEditorDlg {
+public:
+    CPackageScriptEditorDlg(std::string& text, bool as3, bool version10, ui::CWnd* parent = nullptr);
+    bool IsPackageEditor() const override { return true; }
+
+    // Where "Save to File" writes; empty when the user cancels. A save file
+    // dialog unless set (tests give the path).
+    std::function<std::string()> m_ChooseFile;
+
+    // What the structure of a checked text allows: the package's name parts
+    // and its class or function, or the message that refuses it.
+    struct ClassSource {
+        std::vector<std::string> packageParts;
+        std::string memberName;
+        unsigned problem = 0;  // a string id; 0 when the text may be saved
+    };
+    static ClassSource ReadClassSource(const CJSCompiler& compiler);
+    // The message refusing `path` for that class (its name, then its
+    // folder against the package); 0 when the class may be saved there.
+    static unsigned CheckClassPath(const ClassSource& source, const std::string& path);
+
+protected:
+    bool OnInitDialog() override;
+    void OnOK() override;
 };
 
 // The lines of an appended file as the editor takes them: '\r' removed,

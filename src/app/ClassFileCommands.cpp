@@ -3,18 +3,26 @@
 #include <algorithm>
 #include <string>
 
+#include "actions/ScriptEditorDlg.h"
 #include "app/MainFrame.h"
 #include "app/ZevApp.h"
 #include "classpaths.h"
 #include "common/Registry.h"
+#include "common/TextFile.h"
 #include "document/ZevDoc.h"
 #include "model/movie/ZevMovie.h"
 #include "platform/Messages.h"
+#include "platform/Resources.h"
+#include "scripteditor.h"
+#include "ui/dialogs/ContextHelpDlg.h"
+#include "ui/dialogs/FileDialog.h"
 #include "ui/dialogs/FolderChoosers.h"
 #include "ui/dialogs/SmallDialogs.h"
 
 namespace {
 
+constexpr platform::UINT kNewClass = 33247;
+constexpr platform::UINT kOpenClass = 33248;
 constexpr platform::UINT kDocumentClass = 33260;
 constexpr platform::UINT kRootPathsForClasses = 33251;
 
@@ -117,6 +125,46 @@ bool EnsureAs3ForClasses(CZevDoc& doc)
 
 void MapClassFileCommands(CMainFrame& frame)
 {
+    // The class editor writes the file itself: nothing comes back to the document.
+    const auto editClass = [](CZevDoc& doc, std::string text, CMainFrame& parent) {
+        actions::CPackageScriptEditorDlg editor(text, true, doc.IsSwfVersion10OrLater(), &parent);
+        editor.DoModal();
+    };
+    frame.OnCommandId(kNewClass, [&frame, editClass] {
+        CZevDoc* doc = frame.GetZevDoc();
+        if (!doc || frame.IsPlayerRunning())
+            return;
+        frame.EndCurrentOperation(true, true);
+        if (!EnsureAs3ForClasses(*doc))
+            return;
+        AppSettings& settings = frame.GetApp().Settings();
+        if (!settings.bDontAskSaveClass) {
+            CHelpWithContinue help(IDS_SAVE_CLASS_TITLE, IDS_SAVE_CLASS_HELP_PAGE, 175, 5, &frame);
+            help.DoModal();
+            settings.bDontAskSaveClass = help.m_bDontShowAgain;
+        }
+        editClass(*doc, std::string(), frame);
+    });
+    frame.OnCommandId(kOpenClass, [&frame, editClass] {
+        CZevDoc* doc = frame.GetZevDoc();
+        if (!doc || frame.IsPlayerRunning())
+            return;
+        frame.EndCurrentOperation(true, true);
+        if (!EnsureAs3ForClasses(*doc))
+            return;
+        ui::CFileDialog dialog(true, "as", {}, ui::CFileDialog::OFN_PATHMUSTEXIST | ui::CFileDialog::OFN_FILEMUSTEXIST,
+                               platform::LoadString(IDS_CLASS_FILE_FILTER), frame.m_hWnd);
+        if (dialog.DoModal() != platform::IDOK)
+            return;
+        std::string text;
+        // A file that cannot be read says so and opens nothing.
+        if (ReadTextFile(dialog.GetPathName(), text))
+            editClass(*doc, std::move(text), frame);
+    });
+    for (platform::UINT id : {kNewClass, kOpenClass})
+        frame.OnUpdateId(id, [&frame](ui::CCmdUI* ui) {
+            ui->Enable(frame.GetZevDoc() != nullptr && !frame.IsPlayerRunning());
+        });
     frame.OnCommandId(kDocumentClass, [&frame] {
         CZevDoc* doc = frame.GetZevDoc();
         if (!doc || !doc->GetMovie() || frame.IsPlayerRunning())

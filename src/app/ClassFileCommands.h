@@ -1,6 +1,6 @@
-// The "Action Script Classes" commands of the File menu that exist so far:
-// naming the document class and the folders class files are looked for in.
-// They work on an ActionScript 3 document only.
+// The "Action Script Classes" commands of the File menu: writing a class
+// file in the class editor, naming the document class and the folders class
+// files are looked for in. They work on an ActionScript 3 document only.
 #pragma once
 
 #include <functional>

@@ -47,6 +47,8 @@ const Entry kEntries[] = {
     {"&File > Export/Publish Movie > Diagnose Web Page Problems...", 33217, kAdvanced | kBasic},
     {"&File > Export/Publish Movie > As Flash Animation", 33373, kHtml5Styles},
     {"&File > Object/Script Library...", 33347, kAll},
+    {"&File > Action Script &Classes > &New Class...", 33247, kAll},
+    {"&File > Action Script &Classes > &Open Class...", 33248, kAll},
     {"&File > Action Script &Classes > &Document Class...", 33260, kAll},
     {"&File > Action Script &Classes > &Root Paths for Classes...", 33251, kAll},
     {"&File > ", 0, kAdvanced | kHtml5Styles},

@@ -297,6 +297,60 @@ TEST_F(ButtonActionDialogsTest, ScriptEditorChecksOnOkAndNamesTheLineOfTheError)
     EXPECT_EQ(action.m_strScript, "if (a {");
 }
 
+// The HTML5 JavaScript actions open the JavaScript editor: only "test", the
+// edit buttons, the editor and its status show; the text is checked as
+// JavaScript in a player-8 document too: functions without a name and
+// nested ones pass, a type annotation does not.
+TEST_F(ButtonActionDialogsTest, JavascriptEditorChecksTheTextAsJavascript)
+{
+    ASSERT_FALSE(m_Doc.IsAS3());
+    const auto setText = [](HWND d, const char* text) { SetWindowText(GetDlgItem(d, IDC_SCRIPT_EDITOR), text); };
+    std::string shown;
+    const auto visible = [&](HWND d) {
+        for (int id : {IDC_SCRIPT_TEST, IDC_SCRIPT_CUT, IDC_SCRIPT_REPLACE, IDC_SCRIPT_STATUS, IDC_SCRIPT_HELP,
+                       IDC_SCRIPT_PRINT, IDC_SCRIPT_DICT, IDC_SCRIPT_LIBRARY, IDC_SCRIPT_DOC, IDC_SCRIPT_LINKS,
+                       IDC_SCRIPT_OPEN, IDC_SCRIPT_SAVE, IDC_SCRIPT_NAV, IDC_SCRIPT_FRAME_LABEL, IDC_SCRIPT_DIALECT})
+            shown += IsWindowVisible(GetDlgItem(d, id)) ? '1' : '0';
+    };
+    DialogDriver driver;
+    driver.ExpectDialog(IDD_JAVASCRIPT_EDITOR, std::vector<DialogDriver::Script>{
+                                                   [&](HWND d) {
+                                                       visible(d);
+                                                       setText(d, "function f(a:int) {\r\n}");
+                                                       SendMessage(d, WM_COMMAND, IDOK, 0);  // Yes: stays open
+                                                   },
+                                                   [&](HWND d) {
+                                                       setText(d, "var g = function () {\r\n"
+                                                                  "  function inner() { return 1; }\r\n"
+                                                                  "  return inner();\r\n};");
+                                                       SendMessage(d, WM_COMMAND, IDC_SCRIPT_TEST, 0);
+                                                   },
+                                                   [&](HWND d) { SendMessage(d, WM_COMMAND, IDOK, 0); }});
+    driver.ExpectMessage("variable types are not supported by javascript", IDOK);
+    driver.ExpectMessage("Errors were found.", IDYES);
+    driver.ExpectMessage("No errors.", IDOK);
+    CJavascriptHtml5 action;
+    EXPECT_TRUE(action.EditParameters(false));
+    EXPECT_EQ(shown, "111100000000000");
+    EXPECT_NE(action.m_strScript.find("function inner()"), std::string::npos);
+    EXPECT_FALSE(action.IsBad());
+    EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+
+    // A button's: No keeps the faulty text, marked bad.
+    DialogDriver again;
+    again.ExpectDialog(IDD_JAVASCRIPT_EDITOR, [&](HWND d) {
+        setText(d, "var x:Number = 1;");
+        SendMessage(d, WM_COMMAND, IDOK, 0);
+    });
+    again.ExpectMessage("variable types are not supported by javascript", IDOK);
+    again.ExpectMessage("Errors were found.", IDNO);
+    CBtnJavascriptHtml5 button;
+    EXPECT_TRUE(button.EditParameters(false));
+    EXPECT_EQ(button.m_strScript, "var x:Number = 1;");
+    EXPECT_TRUE(button.IsBad());
+    EXPECT_TRUE(again.Failures().empty()) << again.Failures().front();
+}
+
 // The button picker lists every button definition of the movie, two of one
 // name as two entries, and gives back the one chosen; no choice gives none.
 TEST_F(ButtonActionDialogsTest, TheButtonPickerGivesTheChosenDefinition)

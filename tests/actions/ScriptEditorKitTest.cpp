@@ -416,4 +416,92 @@ TEST(ScriptEditorDialog, ToolButtonsActOnTheEditorsText)
     EXPECT_EQ(entries, 426u);
 }
 
+// The class editor's "Save to File": the class name against the file's
+// name and the package against its folders, case ignored.
+TEST(ClassEditor, TheFileIsNamedAfterTheClassInItsPackagesFolder)
+{
+    using Dlg = actions::CPackageScriptEditorDlg;
+    Dlg::ClassSource packaged{{"a", "b"}, "C", 0}, unnamed{{}, "C", 0};
+    const struct {
+        const Dlg::ClassSource* source;
+        const char* path;
+        unsigned problem;
+    } cases[] = {
+        {&packaged, "/work/a/b/C.as", 0},
+        {&packaged, "/work/a/b/c.as", 0},
+        {&packaged, "/work/A/B/C.as", 0},
+        {&packaged, "/work/a/C.as", IDS_CLASS_FOLDER_NOT_PACKAGE},
+        {&packaged, "/work/xa/b/C.as", IDS_CLASS_FOLDER_NOT_PACKAGE},
+        {&packaged, "/C.as", IDS_CLASS_FOLDER_NOT_PACKAGE},
+        {&packaged, "/work/a/b/D.as", IDS_CLASS_NAME_NOT_FILE},
+        {&unnamed, "/anywhere/C.as", 0},
+        {&unnamed, "/anywhere/D.as", IDS_CLASS_NAME_NOT_FILE},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Dlg::CheckClassPath(*c.source, c.path), c.problem) << c.path;
+}
+
+// Save to File on the dialog: a folder that does not fit the package says so
+// and keeps the editor, the right one gets the text with CR LF line ends; a
+// text that is no class file names why and keeps the editor open, so that
+// the typed class is not lost; an unwritable file says so.
+TEST(ClassEditor, SaveToFileChecksTheTextThenWritesTheClass)
+{
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::path(testing::TempDir()) / "class-editor";
+    fs::remove_all(folder);
+    fs::create_directories(folder / "a" / "b");
+    const std::string text = "package a.b {\r\npublic class C {\r\n}\r\n}";
+    const struct {
+        std::string text;
+        std::vector<std::string> paths;  // chosen at each "Save to File"
+        std::vector<std::pair<std::string, int>> messages;
+        int result;
+    } cases[] = {
+        {text, {(folder / "a" / "C.as").string(), (folder / "a" / "b" / "C.as").string()},
+         {{"not consistent with the name of the package", IDOK}}, ui::IDOK},
+        {"package a {\r\n}", {}, {{"no class or function within package", IDOK}}, ui::IDCANCEL},
+        {"public class C {\r\n}", {},
+         {{"expecting a package", IDOK}, {"Errors were found", IDNO}, {"First line is not a package.", IDOK}},
+         ui::IDCANCEL},
+        {text, {(folder / "missing" / "a" / "b" / "C.as").string()},
+         {{"The class could not be saved to", IDOK}}, ui::IDCANCEL},
+    };
+    for (const auto& c : cases) {
+        DialogDriver driver;
+        std::string title, okCaption;
+        bool dialectShown = true;
+        std::size_t chosen = 0;
+        actions::CPackageScriptEditorDlg* editor = nullptr;
+        driver.ExpectDialog(IDD_SCRIPT_EDITOR, [&](HWND d) {
+            title = GetWindowText(d);
+            okCaption = GetWindowText(GetDlgItem(d, IDOK));
+            dialectShown = IsWindowVisible(GetDlgItem(d, IDC_SCRIPT_DIALECT));
+            // Each "Save to File" until the dialog ends; the editor stays
+            // open after each refusal.
+            for (std::size_t tries = 0; tries <= c.paths.size() && IsWindow(d) && !IsDialogEnded(d); ++tries)
+                SendMessage(d, WM_COMMAND, IDOK, 0);
+            if (IsWindow(d) && !IsDialogEnded(d))
+                SendMessage(d, WM_COMMAND, IDCANCEL, 0);
+        });
+        for (const auto& [message, answer] : c.messages)
+            driver.ExpectMessage(message, answer);
+        std::string script = c.text;
+        actions::CPackageScriptEditorDlg dialog(script, true, false);
+        editor = &dialog;
+        editor->m_ChooseFile = [&] { return chosen < c.paths.size() ? c.paths[chosen++] : std::string(); };
+        EXPECT_EQ(dialog.DoModal(), c.result) << c.text;
+        EXPECT_TRUE(driver.Failures().empty()) << c.text << ": " << driver.Failures().front();
+        EXPECT_EQ(title, "Action Script Class Editor");
+        EXPECT_EQ(okCaption, "Save to File");
+        EXPECT_FALSE(dialectShown);
+        EXPECT_EQ(dialog.m_bHasErrors, c.text.starts_with("public") ? 1 : 0) << c.text;
+    }
+    std::ifstream in(folder / "a" / "b" / "C.as", std::ios::binary);
+    const std::string saved(std::istreambuf_iterator<char>(in), {});
+    EXPECT_EQ(saved, text + "\r\n");
+    EXPECT_FALSE(fs::exists(folder / "a" / "C.as"));
+}
+
 }  // namespace script_editor_kit
+

@@ -7,18 +7,27 @@ shows no dialog; Yes switches it to version 9 and shows the dialog, where
 the typed name becomes the document class; Ctrl+S saves both. Root Paths
 for Classes... then opens its dialog without asking.
 
-Usage: drive_classes.py PELLWICK XVFB_DIR WORK_DIR TIMELINE8.zev
+New Class... shows the saving instructions ("Don't show again" ticked),
+then the class editor: the typed class Main, saved as Other.as, is refused
+for its name and the editor stays; saved as Main.as beside the document it
+is written. Open Class... shows that file in the editor; New Class... again
+opens the editor at once. The document exported with Main as its class
+runs the class in Ruffle (its trace).
+
+Usage: drive_classes.py PELLWICK XVFB_DIR WORK_DIR TIMELINE8.zev RUFFLE_RUN.mjs
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
 """
+import json
 import os
 import shutil
+import subprocess
 import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from window_driver import *  # noqa: E402,F403
 
-PELLWICK, XVFB_DIR, WORK, SOURCE = sys.argv[1:5]
+PELLWICK, XVFB_DIR, WORK, SOURCE, RUFFLE_RUN = sys.argv[1:6]
 start(PELLWICK, XVFB_DIR, WORK)
 
 
@@ -27,6 +36,48 @@ def saved_values(document):
     lines = open(document, encoding="latin-1").read().splitlines()
     version = lines[lines.index("$fv$") + 1]
     return version, lines[lines.index("$cl$") + 1]
+
+
+def classes_command(key):
+    """F10 opens File, c its Action Script Classes submenu, `key` the command."""
+    xdotool("mousemove", "1279", "1023")
+    settle()
+    for k in ["F10", "c", key]:
+        xdotool("key", k)
+        settle()
+
+
+EDITOR_TITLE = "Action Script Class Editor"
+EDITOR = 9000
+CLASS = ["package {", "import flash.display.MovieClip;", "public class Main extends MovieClip {",
+         "public function Main() {", 'trace("class made");', "}", "}", "}"]
+
+
+def editor_text():
+    node = find_node(tree_window(EDITOR_TITLE, timeout=5) or {}, id=EDITOR)
+    return (node or {}).get("text", "")
+
+
+def answer(text, button="OK"):
+    """The message box holding `text`, answered by its button; whether it came."""
+    box = wait_for(lambda t: next((w for w in t["windows"] if w["visible"] and w["title"] == "Pellwick"
+                                   and any(text in (n.get("text") or "") for n in find_nodes(w))), None),
+                   timeout=20, what=f"a message says {text}")
+    if box:
+        settle()
+        click_node(find_node(box, text=button))
+        settle()
+    return box is not None
+
+
+def save_class_as(path):
+    """Save to File, the path typed into the Save As dialog."""
+    click_node(find_node(tree_window(EDITOR_TITLE, 5), text="Save to File"))
+    if check(tree_window("Save As", 15) is not None, "Save to File asks for a file"):
+        settle()
+        xdotool("type", "--delay", "5", path)
+        xdotool("key", "Return")
+        settle()
 
 
 def document_class_command():
@@ -89,9 +140,79 @@ if check(paths is not None, "Root Paths for Classes... shows its dialog"):
     xdotool("key", "Escape")
     check(window_gone("Root Paths for Classes"), "Escape closes it")
 
+# New Class...: the instructions first, then the class editor.
+classes_command("n")
+hint = tree_window("Instructions for Saving Class in Package", 15,
+                   "New Class... shows the instructions for saving a class")
+if hint:
+    settle()
+    click_node(find_node(hint, text="Don't show again"))
+    settle()
+    click_node(find_node(tree_window("Instructions for Saving Class in Package", 5), text="Continue"))
+    check(window_gone("Instructions for Saving Class in Package"), "Continue closes the instructions")
+editor = tree_window(EDITOR_TITLE, 20, "then the class editor shows")
+if editor:
+    settle()
+    check(find_node(editor, text="Save to File") is not None, "its OK button is Save to File")
+    check(not any((n.get("text") or "").startswith("ActionScript") for n in find_nodes(editor)),
+          "it has no dialect list")
+    click_node(find_node(editor, id=EDITOR))
+    settle()
+    for i, line in enumerate(CLASS):
+        if i:
+            xdotool("key", "Return")
+        xdotool("type", "--delay", "10", line)
+    settle()
+    check(wait_for(lambda t: editor_text() == "\r\n".join(CLASS), 10) is not None,
+          f"the class is typed ({editor_text()!r})")
+    screenshot(find_window(EDITOR_TITLE, 5), "class-editor")
+    save_class_as(os.path.join(WORK, "Other.as"))
+    check(answer("Class name is different from file name."), "a file not named after the class is refused")
+    check(tree_window(EDITOR_TITLE, 5) is not None and not os.path.exists(os.path.join(WORK, "Other.as")),
+          "the editor stays open and nothing is written")
+    save_class_as(os.path.join(WORK, "Main.as"))
+    check(window_gone(EDITOR_TITLE, 20), "saved as Main.as the editor closes")
+saved_class = os.path.join(WORK, "Main.as")
+written = open(saved_class, newline="").read() if os.path.exists(saved_class) else ""
+check(written == "\r\n".join(CLASS) + "\r\n", f"Main.as holds the class, lines ending in CR LF ({written!r})")
+
+# Open Class...: the file in the editor again.
+classes_command("o")
+if check(tree_window("Open", 15) is not None, "Open Class... asks for a file"):
+    settle()
+    xdotool("type", "--delay", "5", saved_class)
+    xdotool("key", "Return")
+    settle()
+    check(wait_for(lambda t: editor_text() == "\r\n".join(CLASS), 20) is not None,
+          f"the editor shows the opened class ({editor_text()!r})")
+    click_node(find_node(tree_window(EDITOR_TITLE, 5), text="Cancel"))
+    check(window_gone(EDITOR_TITLE, 20), "Cancel closes it")
+# "Don't show again" was kept: the editor comes at once.
+classes_command("n")
+check(tree_window(EDITOR_TITLE, 20) is not None and not showing("Instructions for Saving Class in Package"),
+      "New Class... again opens the editor without the instructions")
+if showing(EDITOR_TITLE):
+    click_node(find_node(tree_window(EDITOR_TITLE, 5), text="Cancel"))
+    check(window_gone(EDITOR_TITLE, 20), "Cancel closes the empty editor")
+
 xdotool("key", "alt+F4")
 code, err = program.end()
 check(code == 0, f"Alt+F4 after the save ends with 0 ({code}) {err.strip()[-300:]}")
+
+# The saved document with Main as its class: the class file beside it runs in Ruffle.
+swf = os.path.join(WORK, "classes.swf")
+exported = subprocess.run([PELLWICK, "export", document, "--swf", "-o", swf], env=ENV, timeout=120,
+                          capture_output=True, text=True)
+check(exported.returncode == 0, f"the document exports ({exported.stderr[-300:]})")
+check(shutil.which("node") is not None, "node runs the Ruffle player")
+batch = os.path.join(WORK, "ruffle.json")
+with open(batch, "w") as f:
+    json.dump([{"swf": swf, "frames": 5, "traces": 1}], f)
+result = subprocess.run(["node", RUFFLE_RUN, "--batch", batch], capture_output=True, text=True, timeout=300)
+movies = json.loads(result.stdout or "{}").get("movies", [])
+traces = movies[0].get("traces", []) if movies else []
+# The class is made before the timeline's own frame scripts trace.
+check(traces[:1] == ["class made"], f"the class saved by the editor runs in Ruffle ({traces} {result.stderr[-300:]})")
 
 if failures:
     print(f"{len(failures)} check(s) failed")

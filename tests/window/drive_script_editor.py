@@ -38,9 +38,9 @@ shutil.copy(SCRIPT, document)
 
 
 def pause():
-    """The editor's window does not always come to rest between steps (see
-    the report of the walk): a short wait instead of the idle answer."""
-    settle(timeout=3)
+    """The program has handled every key and click so far and rests: an open
+    editor sends itself nothing while nobody types."""
+    check(settle(timeout=30), "the program with the script editor open goes idle")
 
 
 def gone(title):

@@ -53,6 +53,9 @@ public:
     // The script editor on `text`; `owner` 0 a frame, 1 a button, 2 a movie
     // clip. On OK `hasErrors` tells whether the compiler found an error.
     virtual bool ScriptEditor(std::string& /*text*/, int /*owner*/, int& /*hasErrors*/) { return false; }
+    // The JavaScript editor of an HTML5 action on `text` (`button` for a
+    // button's); on OK `hasErrors` tells whether the parser found an error.
+    virtual bool JavascriptEditor(std::string& /*text*/, bool /*button*/, int& /*hasErrors*/) { return false; }
 
     // The button kinds' dialogs, with the mouse events. `as3`: the form of
     // an ActionScript 3 document (release named click, double click shown,

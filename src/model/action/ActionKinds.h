@@ -663,6 +663,7 @@ public:
     CAction* Clone() const override;
     bool HasParameters() const override { return true; }
     bool IsJavascriptHtml5() const override { return true; }
+    bool EditParameters(bool force) override;
     bool IsBad() const override { return m_bBad != 0; }
     bool IsInScript(std::string_view name) const override;
     void GetText(std::string& out) const override { out = m_strScript; }
@@ -695,6 +696,8 @@ class CLoadTextAreaHtml5 : public CJavascriptHtml5 {
 public:
     PELLWICK_RUNTIME_CLASS(CLoadTextAreaHtml5)
     CLoadTextAreaHtml5();
+    // Its element and URL have a dialog of their own, not the JavaScript editor.
+    bool EditParameters(bool force) override { return CAction::EditParameters(force); }
     int Save(CRecordWriter& writer) const override;
     int Load(CRecordReader& reader) override;
     CAction* Clone() const override;

@@ -157,6 +157,17 @@ bool CActionScripting::EditParameters(bool force)
     return changed || force;
 }
 
+bool CJavascriptHtml5::EditParameters(bool force)
+{
+    std::string text = m_strScript;
+    int hasErrors = 0;
+    if (!GetActionDialogs().JavascriptEditor(text, dynamic_cast<const CBtnJavascriptHtml5*>(this) != nullptr, hasErrors))
+        return false;
+    const bool changed = Take(m_strScript, text);
+    m_bBad = hasErrors ? 1 : 0;
+    return changed || force;
+}
+
 // ---- the button kinds: the values and the mouse events in one dialog
 
 MouseEvents CAction::GetMouseEvents() const
