@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -16,6 +17,7 @@
 #include "model/MainFrameState.h"
 #include "model/bitmap/ShapeBitmap.h"
 #include "model/gradient/Gradient.h"
+#include "model/vertex/OutlinePoint.h"
 #include "model/shape/vector/ShapeWV.h"
 #include "model/shape/vector/ShapeWVByFrame.h"
 #include "platform/Messages.h"
@@ -184,7 +186,7 @@ TEST(PictureClients, RuffleDrawsOurShapesAsWeDo)
         const fs::path swf = Output(std::string(p.name) + ".swf");
         ASSERT_EQ(WriteMovie(writer, doc, 8, swf,
                              [&](CExportSwf& w) {
-                                 WriteDefineFrameShape(w, *shape.record, SwfShapeCase{}, 1, SwfShapeTransform{});
+                                 WriteDefineFrameShape(w, *shape.record, 1, SwfShapeTransform{});
                                  w.WritePlaceObject2New(1, 1, SwfMatrix::Translation(0, 0), 0);
                                  w.WriteShowFrame();
                                  return 1;
@@ -215,68 +217,154 @@ TEST(PictureClients, RuffleDrawsOurShapesAsWeDo)
     }
 }
 
-// A square filled with a 40 x 30 picture tiled from its corner: the bitmap
-// tag and the fill's matrix as the player reads them.
-TEST(PictureClients, RuffleDrawsABitmapFillAsWeDo)
+// How far the player's picture lies from ours inside a box: the PSNR of
+// the two with ours moved by (dx, dy) pixels, 0 when a picture is missing.
+double BoxPsnr(const render::Image& theirs, const render::Image& ours, const PixelRect& box, int dx, int dy)
 {
-    std::string missing = clients::MissingPlayer();
-    if (!missing.empty())
-        GTEST_SKIP() << "SWF player unavailable: " << missing;
-    if (!Have("compare"))
-        GTEST_SKIP() << "compare (imagemagick) is not installed";
+    double sum = 0;
+    long long count = 0;
+    for (int y = box.top; y < box.bottom; ++y)
+        for (int x = box.left; x < box.right; ++x) {
+            const int ox = x + dx, oy = y + dy;
+            if (x < 0 || y < 0 || x >= theirs.width || y >= theirs.height || ox < 0 || oy < 0 ||
+                ox >= ours.width || oy >= ours.height)
+                return 0;
+            const std::uint32_t a = theirs.pixels[static_cast<std::size_t>(y) * theirs.width + x];
+            const std::uint32_t b = ours.pixels[static_cast<std::size_t>(oy) * ours.width + ox];
+            for (int shift : {0, 8, 16}) {
+                const double d = static_cast<double>((a >> shift) & 0xFF) - static_cast<double>((b >> shift) & 0xFF);
+                sum += d * d;
+                ++count;
+            }
+        }
+    if (count == 0)
+        return 0;
+    const double mse = sum / static_cast<double>(count);
+    return mse == 0 ? 1000 : 10.0 * std::log10(255.0 * 255.0 / mse);
+}
+
+// A 40 x 30 picture: red and green ramps along x and y, and a blue
+// checkerboard that shows half a pixel of drift at once.
+bool WriteFillPicture(const fs::path& png)
+{
+    render::Image picture;
+    if (!render::AllocateImage(picture, 40, 30, false))
+        return false;
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 40; ++x)
+            picture.pixels[static_cast<std::size_t>(y) * 40 + x] =
+                0xFF000000u | static_cast<std::uint32_t>(x * 6) << 16 | static_cast<std::uint32_t>(y * 8) << 8 |
+                (((x ^ y) & 1) ? 0xC0u : 0x40u);
+    return render::WriteImageFile(png.string(), picture) == render::kImageOk;
+}
+
+struct FillCase {
+    const char* name;
+    float x, y;        // the fill's origin on the stage
+    float a, b, c, d;  // its matrix
+    int version;
+};
+
+// The fill's origin at the square's corner and inside it (tiles on every
+// side) at each writer version, and placed off the pixel grid, scaled and
+// turned. Version 8 on, the player smooths the fill's picture: the rows that
+// look between its pixels are written at version 7, which it samples as the
+// stage does. No row has pixel centres on the picture's pixel edges, where
+// either pixel may be taken.
+const FillCase kFills[] = {
+    {"corner", 150, 100, 1, 0, 0, 1, 8},
+    {"inside", 187, 133, 1, 0, 0, 1, 8},
+    {"inside-6", 187, 133, 1, 0, 0, 1, 6},
+    {"inside-7", 187, 133, 1, 0, 0, 1, 7},
+    {"off-grid", 150.25f, 100.7f, 1, 0, 0, 1, 7},
+    {"double", 187, 133, 2, 0, 0, 2, 7},
+    {"threefold-off-grid", 187.3f, 133.6f, 3, 0, 0, 3, 7},
+    {"root-two", 187, 133, 1.4142f, 0, 0, 1.4142f, 7},
+    {"quarter-turn", 187, 133, 0, 1, -1, 0, 7},
+    {"quarter-turn-double", 187, 133, 0, 2, -2, 0, 7},
+    {"eighth-turn", 187, 133, 0.7071f, 0.7071f, -0.7071f, 0.7071f, 7},
+};
+
+// A 200 x 150 square at (150, 100) filled with the tiled picture: the
+// player shows each pixel of the fill where our stage drawing does.
+TEST(PictureClients, RuffleDrawsBitmapFillsWhereWeDo)
+{
+    if (const std::string missing = clients::MissingPlayer(); !missing.empty())
+        FAIL() << "SWF player unavailable: " << missing;
     CScopedMainFrameState main;
     CScopedDocumentHost host;
     platform::ScopedMessageRecorder messages;
 
-    render::Image picture;
-    ASSERT_TRUE(render::AllocateImage(picture, 40, 30, false));
-    for (int y = 0; y < 30; ++y)
-        for (int x = 0; x < 40; ++x)
-            picture.pixels[static_cast<std::size_t>(y) * 40 + x] =
-                0xFF000000u | static_cast<std::uint32_t>(x * 6) << 16 | static_cast<std::uint32_t>(y * 8) << 8 | 0x40;
-    const fs::path png = Output("bitmap-picture.png");
-    ASSERT_EQ(render::WriteImageFile(png.string(), picture), render::kImageOk);
+    const fs::path png = Output("fill-picture.png");
+    ASSERT_TRUE(WriteFillPicture(png));
     CDavBitmap bitmap(png.string());
     CDocumentHost document;
     ASSERT_EQ(bitmap.LoadImage(document, 1, 0, 0), 1) << messages.LastText();
     bitmap.m_ExportId = 2;
 
-    Shape shape(1);
-    Square(*shape.record);
-    shape.definition->SetFillBitmap(&bitmap);
-    shape.record->SetFillBitmapX(shape.record->m_X);
-    shape.record->SetFillBitmapY(shape.record->m_Y);
-    SimpleSwfDocument doc;
-    CExportSwf0 writer;
-    const fs::path swf = Output("bitmap.swf");
-    ASSERT_EQ(WriteMovie(writer, doc, 8, swf,
-                         [&](CExportSwf& w) {
-                             // A true-colour picture: format 5.
-                             const SwfBitmapData data = MakeSwfBitmap(bitmap);
-                             EXPECT_TRUE(data.ColorMapped.empty());
-                             w.WriteDefineBitsLossless2(2, data);
-                             WriteDefineFrameShape(w, *shape.record, SwfShapeCase{}, 1, SwfShapeTransform{});
-                             w.WritePlaceObject2New(1, 1, SwfMatrix::Translation(0, 0), 0);
-                             w.WriteShowFrame();
-                             return 1;
-                         }),
-              1);
-    ASSERT_TRUE(DrawOwnPictures(*shape.record, "bitmap"));
-    shape.definition->SetFillBitmap(nullptr);
-    clients::BatchMovie movie;
-    movie.swf = swf;
-    movie.options.frames = 2;
-    movie.options.screenshot = Output("bitmap-ruffle.png");
-    const std::vector<clients::RuffleResult> results = clients::RunRuffleBatch({movie});
-    ASSERT_EQ(results.size(), 1u);
-    ASSERT_TRUE(results[0].ok) << results[0].report;
-    ASSERT_TRUE(fs::exists(movie.options.screenshot)) << results[0].report;
-    const std::string theirs = movie.options.screenshot.string();
-    std::string out = ComparePsnr(theirs, "bitmap");
-    const double psnr = ParsePsnr(out);
-    EXPECT_GE(psnr, 25.0) << out;
-    out = ComparePsnr(theirs, "bitmap-moved");
-    EXPECT_LT(ParsePsnr(out), std::max(25.0, psnr - 5.0)) << "a fill moved by 5 pixels should not pass: " << out;
+    std::vector<clients::BatchMovie> movies;
+    for (const FillCase& f : kFills) {
+        Shape shape(1);
+        Square(*shape.record);
+        shape.definition->SetFillBitmap(&bitmap);
+        shape.record->SetFillBitmapX(f.x);
+        shape.record->SetFillBitmapY(f.y);
+        shape.record->SetBsx(f.a);
+        shape.record->SetBco(f.b);
+        shape.record->SetBsi(f.c);
+        shape.record->SetBsy(f.d);
+        SimpleSwfDocument doc;
+        CExportSwf0 writer;
+        const fs::path swf = Output(std::string(f.name) + ".swf");
+        ASSERT_EQ(WriteMovie(writer, doc, f.version, swf,
+                             [&](CExportSwf& w) {
+                                 // A true-colour picture: format 5.
+                                 const SwfBitmapData data = MakeSwfBitmap(bitmap);
+                                 EXPECT_TRUE(data.ColorMapped.empty());
+                                 w.WriteDefineBitsLossless2(2, data);
+                                 WriteDefineFrameShape(w, *shape.record, 1, SwfShapeTransform{});
+                                 w.WritePlaceObject2New(1, 1, SwfMatrix::Translation(0, 0), 0);
+                                 w.WriteShowFrame();
+                                 return 1;
+                             }),
+                  1);
+        ASSERT_TRUE(DrawOwnPictures(*shape.record, f.name));
+        shape.definition->SetFillBitmap(nullptr);
+        clients::BatchMovie movie;
+        movie.swf = swf;
+        movie.options.frames = 2;
+        movie.options.screenshot = Output(std::string(f.name) + "-ruffle.png");
+        movies.push_back(movie);
+    }
+    const std::vector<clients::RuffleResult> results = clients::RunRuffleBatch(movies);
+    ASSERT_EQ(results.size(), movies.size());
+    // Inside the square, clear of its smoothed edges.
+    const PixelRect box{153, 103, 347, 247};
+    for (size_t i = 0; i < movies.size(); ++i) {
+        const FillCase& f = kFills[i];
+        SCOPED_TRACE(f.name);
+        ASSERT_TRUE(results[i].ok) << results[i].report;
+        render::Image theirs, ours;
+        ASSERT_EQ(render::ReadImageFile(movies[i].options.screenshot.string(), theirs), render::kImageOk);
+        ASSERT_EQ(render::ReadImageFile(Output(std::string(f.name) + ".png").string(), ours), render::kImageOk);
+        // Ours as it stands and moved by a pixel each way: in place it
+        // matches, and clearly better than moved.
+        double psnr[3][3];
+        std::string report;
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
+                psnr[dy + 1][dx + 1] = BoxPsnr(theirs, ours, box, dx, dy);
+                report += " (" + std::to_string(dx) + "," + std::to_string(dy) + ") " +
+                          std::to_string(psnr[dy + 1][dx + 1]);
+            }
+        EXPECT_GE(psnr[1][1], 25.0) << report;
+        for (int dy = 0; dy < 3; ++dy)
+            for (int dx = 0; dx < 3; ++dx) {
+                if (dx != 1 || dy != 1) {
+                    EXPECT_GT(psnr[1][1], psnr[dy][dx] + 5.0) << "ours moved matches better:" << report;
+                }
+            }
+    }
 }
 
 }  // namespace
