@@ -692,6 +692,10 @@ int CSwfMovieWriter::PlaceObject(BodyState& state, ObjectPlan& plan, int s, int 
     }
 
     if (pass.WritesControlTags()) {
+        // A bitmap-filled shape is defined afresh at every step: the step
+        // before is taken off first, or a player keeps showing it.
+        if (!plan.instanceLike && d.HasFillBitmap() && plan.removeFirst && s > 0)
+            RemoveObject(state, plan, true);
         const std::string name = d.Name();
         const bool placesShadow = d.HasShadow() && marks.shadowId && code != 14 && code != 15 && code != 16 && code != 17;
         // Out of reach, the shadow first: reported once; the placement is

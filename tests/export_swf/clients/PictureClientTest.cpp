@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <functional>
 #include <memory>
 
 #include "../../model/clients/CommandSupport.h"
 #include "ClientOutput.h"
+#include "PictureShift.h"
 #include "RuffleHarness.h"
 #include "SwfTestSupport.h"
 #include "export/swf/BitmapTags.h"
@@ -17,7 +17,6 @@
 #include "model/MainFrameState.h"
 #include "model/bitmap/ShapeBitmap.h"
 #include "model/gradient/Gradient.h"
-#include "model/vertex/OutlinePoint.h"
 #include "model/shape/vector/ShapeWV.h"
 #include "model/shape/vector/ShapeWVByFrame.h"
 #include "platform/Messages.h"
@@ -217,32 +216,6 @@ TEST(PictureClients, RuffleDrawsOurShapesAsWeDo)
     }
 }
 
-// How far the player's picture lies from ours inside a box: the PSNR of
-// the two with ours moved by (dx, dy) pixels, 0 when a picture is missing.
-double BoxPsnr(const render::Image& theirs, const render::Image& ours, const PixelRect& box, int dx, int dy)
-{
-    double sum = 0;
-    long long count = 0;
-    for (int y = box.top; y < box.bottom; ++y)
-        for (int x = box.left; x < box.right; ++x) {
-            const int ox = x + dx, oy = y + dy;
-            if (x < 0 || y < 0 || x >= theirs.width || y >= theirs.height || ox < 0 || oy < 0 ||
-                ox >= ours.width || oy >= ours.height)
-                return 0;
-            const std::uint32_t a = theirs.pixels[static_cast<std::size_t>(y) * theirs.width + x];
-            const std::uint32_t b = ours.pixels[static_cast<std::size_t>(oy) * ours.width + ox];
-            for (int shift : {0, 8, 16}) {
-                const double d = static_cast<double>((a >> shift) & 0xFF) - static_cast<double>((b >> shift) & 0xFF);
-                sum += d * d;
-                ++count;
-            }
-        }
-    if (count == 0)
-        return 0;
-    const double mse = sum / static_cast<double>(count);
-    return mse == 0 ? 1000 : 10.0 * std::log10(255.0 * 255.0 / mse);
-}
-
 // A 40 x 30 picture: red and green ramps along x and y, and a blue
 // checkerboard that shows half a pixel of drift at once.
 bool WriteFillPicture(const fs::path& png)
@@ -339,7 +312,7 @@ TEST(PictureClients, RuffleDrawsBitmapFillsWhereWeDo)
     const std::vector<clients::RuffleResult> results = clients::RunRuffleBatch(movies);
     ASSERT_EQ(results.size(), movies.size());
     // Inside the square, clear of its smoothed edges.
-    const PixelRect box{153, 103, 347, 247};
+    const clients::Box box{153, 103, 347, 247};
     for (size_t i = 0; i < movies.size(); ++i) {
         const FillCase& f = kFills[i];
         SCOPED_TRACE(f.name);
@@ -347,23 +320,10 @@ TEST(PictureClients, RuffleDrawsBitmapFillsWhereWeDo)
         render::Image theirs, ours;
         ASSERT_EQ(render::ReadImageFile(movies[i].options.screenshot.string(), theirs), render::kImageOk);
         ASSERT_EQ(render::ReadImageFile(Output(std::string(f.name) + ".png").string(), ours), render::kImageOk);
-        // Ours as it stands and moved by a pixel each way: in place it
-        // matches, and clearly better than moved.
-        double psnr[3][3];
-        std::string report;
-        for (int dy = -1; dy <= 1; ++dy)
-            for (int dx = -1; dx <= 1; ++dx) {
-                psnr[dy + 1][dx + 1] = BoxPsnr(theirs, ours, box, dx, dy);
-                report += " (" + std::to_string(dx) + "," + std::to_string(dy) + ") " +
-                          std::to_string(psnr[dy + 1][dx + 1]);
-            }
-        EXPECT_GE(psnr[1][1], 25.0) << report;
-        for (int dy = 0; dy < 3; ++dy)
-            for (int dx = 0; dx < 3; ++dx) {
-                if (dx != 1 || dy != 1) {
-                    EXPECT_GT(psnr[1][1], psnr[dy][dx] + 5.0) << "ours moved matches better:" << report;
-                }
-            }
+        // In place ours matches, and clearly better than moved by a pixel.
+        const clients::Alignment aligned = clients::Align(theirs, ours, box);
+        EXPECT_GE(aligned.InPlace(), 25.0) << aligned.report;
+        EXPECT_GT(aligned.InPlace(), aligned.BestMoved() + 5.0) << aligned.report;
     }
 }
 
