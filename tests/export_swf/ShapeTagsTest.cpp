@@ -98,7 +98,7 @@ TEST_F(ShapeTags, UnfilledWidthThreeHasOnlyALineAndWiderBounds)
 {
     Square s(0, 3);
     BufferWriter w;
-    WriteDefineFrameShape(*w, *s.record, SwfShapeCase{}, 7, SwfShapeTransform{});
+    WriteDefineFrameShape(*w, *s.record, 7, SwfShapeTransform{});
     DecodedShape d = Decode(w.Written());
     EXPECT_EQ(d.code, 32);
     EXPECT_EQ(d.id, 7);
@@ -124,7 +124,7 @@ TEST_F(ShapeTags, FilledSquareWalksItsAbsolutePointsAndCloses)
 {
     Square s(1, 0);
     BufferWriter w;
-    WriteDefineFrameShape(*w, *s.record, SwfShapeCase{}, 3, SwfShapeTransform{});
+    WriteDefineFrameShape(*w, *s.record, 3, SwfShapeTransform{});
     DecodedShape d = Decode(w.Written());
     EXPECT_EQ(d.fillCount, 1);
     EXPECT_EQ(d.fillType, 0x00);
@@ -167,18 +167,6 @@ TEST_F(ShapeTags, OpenShapeIsMarkedOpenAndShadowBodyKeepsOnlyTheFill)
     EXPECT_EQ(d.lineCount, 0);
 }
 
-TEST(ShapeCase, SymbolAndTopHolderFromTheMainFrame)
-{
-    CMainFrameState frame;
-    EXPECT_FALSE(MakeShapeCase(frame, nullptr, true).editingSymbol);
-    NSidedShape symbol("S", 1);
-    frame.m_EditedSymbol = &symbol;
-    SwfShapeCase c = MakeShapeCase(frame, nullptr, false);
-    EXPECT_TRUE(c.editingSymbol);
-    EXPECT_TRUE(c.topHolder);
-    EXPECT_FALSE(c.nestedClip);
-}
-
 }  // namespace
 
 #include "../model/TweenScenes.h"
@@ -207,7 +195,7 @@ TEST_F(ShapeTags, TweenOutlineStartsAtTheStartShapeAndMovesWithTheTween)
     EXPECT_EQ(half.Vertices[0].X, still.Vertices[0].X + 50 * 20 - 100);
 
     BufferWriter w;
-    WriteDefineTweenShape(*w, tween, SwfShapeCase{}, 11, 1, 0, 0);
+    WriteDefineTweenShape(*w, tween, 11, 1, 0, 0);
     DecodedShape d = Decode(w.Written());
     EXPECT_EQ(d.id, 11);
     EXPECT_EQ(m.start->m_ExportId, 11);

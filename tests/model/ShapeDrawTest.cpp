@@ -8,6 +8,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <tuple>
 
 #include "../render/GoldenCheck.h"
 #include "ShapeScenes.h"
@@ -91,7 +92,8 @@ TEST(ShapeDraw, AGlyphBorderShowsOnlyAsItsOutline)
 
 // A plain rectangle filled one to one with its bitmap shows the bitmap's
 // pixels exactly, wholly on the surface (where they are copied) and partly
-// off it (where the fill draws them).
+// off it (where the fill draws them), the picture starting at the pixel
+// whose centre its corner lies left of: left of the surface too.
 TEST(ShapeDraw, ABitmapRectangleShowsItsPixelsExactly)
 {
     CScopedMainFrameState main;
@@ -106,14 +108,16 @@ TEST(ShapeDraw, ABitmapRectangleShowsItsPixelsExactly)
     auto definition = std::make_unique<NSidedShape>("Photo", 1);
     definition->m_Visible = 1;
     definition->SetFillBitmap(&picture);
-    for (const int left : {10, 80}) {
+    // Left, fill origin, the column the picture starts at, width.
+    for (const auto& [left, fillX, first, width] :
+         {std::tuple{10, 10.0f, 10, 30}, {80, 80.0f, 80, 30}, {-20, -19.7f, -20, 130}}) {
         SCOPED_TRACE(left);
         NSidedByFrame rectangle(definition.get(), 0xFFFFFF, 0, 0, 1);
         rectangle.AddLineVertex(static_cast<float>(left), 10, 0);
-        rectangle.AddLineVertex(static_cast<float>(left + 30), 10, 0);
-        rectangle.AddLineVertex(static_cast<float>(left + 30), 30, 0);
+        rectangle.AddLineVertex(static_cast<float>(left + width), 10, 0);
+        rectangle.AddLineVertex(static_cast<float>(left + width), 30, 0);
         rectangle.AddLineVertex(static_cast<float>(left), 30, 0);
-        rectangle.SetFillBitmapX(static_cast<float>(left));
+        rectangle.SetFillBitmapX(fillX);
         rectangle.SetFillBitmapY(10);
         CDibSurface surface;
         surface.Create(100, 60);
@@ -124,8 +128,9 @@ TEST(ShapeDraw, ABitmapRectangleShowsItsPixelsExactly)
         int wrong = 0;
         for (int y = 0; y < 60; ++y)
             for (int x = 0; x < 100; ++x) {
-                const int u = x - left, v = y - 10;
-                const COLORREF expected = u >= 0 && u < 30 && v >= 0 && v < 20 ? picture.m_Pixels[v * 30 + u] : 0xFFFFFF;
+                const int u = x - first, v = y - 10;
+                const bool inside = x >= left && x < left + width && v >= 0 && v < 20;
+                const COLORREF expected = inside ? picture.m_Pixels[v * 30 + (u % 30 + 30) % 30] : 0xFFFFFF;
                 wrong += (surface.GetPixel(x, y) & 0xFFFFFF) != expected ? 1 : 0;
             }
         EXPECT_EQ(wrong, 0);

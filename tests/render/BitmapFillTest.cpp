@@ -75,6 +75,50 @@ TEST(BitmapFill, ZoomTwoPairsColumns)
     EXPECT_EQ(columns, (std::vector<int>{0, 0, 1, 1, 2, 2}));
 }
 
+// Left of and above the origin the picture tiles on at the same step: no
+// column or row of it is doubled where the fill's coordinates turn negative.
+TEST(BitmapFill, ZoomTwoTilesBothSidesOfTheOriginAlike)
+{
+    Picture picture;
+    CDibSurface surface;
+    surface.Create(20, 20);
+    Fill fill(&surface, &picture, 2.0f, 0, 10, 10);
+    std::vector<int> columns, rows;
+    for (int c = 6; c < 14; ++c) {
+        int u = 0, v = 0;
+        fill.MapToBitmap(c, c, u, v);
+        columns.push_back(u);
+        rows.push_back(v);
+    }
+    EXPECT_EQ(columns, (std::vector<int>{6, 6, 7, 7, 0, 0, 1, 1}));
+    EXPECT_EQ(rows, (std::vector<int>{2, 2, 3, 3, 0, 0, 1, 1}));
+}
+
+// A turned fill is sampled at pixel centres, as the players sample it: a
+// quarter turn (x = -v, y = u) shows the picture's last row in the first
+// column right of the origin, and its first column in the first row below.
+TEST(BitmapFill, ATurnedFillIsSampledAtPixelCentres)
+{
+    Picture picture;
+    CDibSurface surface;
+    surface.Create(20, 20);
+    struct Turned : CBitmapPolygon {
+        Turned(CDibSurface* s, const CBitmapSource* b)
+            : CBitmapPolygon(s, nullptr, 0, 0, 1, 0, b, 1.0f, 0, 0, 1, 1, 0, 0, 0, 0, 1, -1, 0, 0, 0, 0, 10, 10)
+        {
+            PrepareFill();
+        }
+    } fill(&surface, &picture);
+    const struct {
+        int column, row, u, v;
+    } cases[] = {{10, 10, 0, 3}, {11, 10, 0, 2}, {10, 11, 1, 3}, {9, 10, 0, 0}};
+    for (const auto& c : cases) {
+        int u = -1, v = -1;
+        fill.MapToBitmap(c.column, c.row, u, v);
+        EXPECT_EQ(std::pair(u, v), std::pair(c.u, c.v)) << c.column << "," << c.row;
+    }
+}
+
 TEST(BitmapFill, AlphaAndTransparentColourDecideTheWrite)
 {
     const struct {

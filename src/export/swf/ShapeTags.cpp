@@ -5,10 +5,8 @@
 
 #include "format/swf/SwfMessages.h"
 #include "model/Geometry.h"
-#include "model/MainFrameState.h"
 #include "model/bitmap/ShapeBitmap.h"
 #include "model/gradient/Gradient.h"
-#include "model/holder/ZevMovieHolder.h"
 #include "model/shape/ShapeByFrame.h"
 #include "model/shape/ShapeParent.h"
 #include "model/tween/TweenShape.h"
@@ -40,28 +38,9 @@ int TwipsLessOrigin(float v, int origin, bool& outOfRange)
 // Twips of a bounds edge in whole pixels, held within what a SWF rectangle holds.
 int BoundsTwips(int pixels) { return Trunc(std::clamp(pixels * 20.0, -kFarthestTwips, kFarthestTwips)); }
 
-// The row of the bitmap-fill offset table for the case and version.
-struct Offset {
-    int dx, dy;
-};
-Offset BitmapFillOffset(const SwfShapeCase& c, int version, bool tween)
-{
-    static constexpr Offset kFrame[4][4] = {
-        {{0, -10}, {-10, 0}, {0, 10}, {0, 10}},      // T
-        {{-10, 0}, {-10, 0}, {-10, 10}, {-10, 10}},  // S
-        {{-20, 0}, {-20, 0}, {-10, 10}, {-10, 10}},  // not N
-        {{0, 0}, {-10, 0}, {0, 10}, {0, 10}},        // N
-    };
-    static constexpr Offset kTween[4][4] = {
-        {{-10, -10}, {-20, -10}, {-10, -10}, {0, 0}},
-        {{-20, -20}, {-20, -20}, {-10, -10}, {0, 0}},
-        {{-20, -20}, {-20, -20}, {0, 0}, {0, 0}},
-        {{-10, -10}, {-10, -10}, {-10, -10}, {0, 0}},
-    };
-    const int row = c.topHolder && c.editingSymbol ? 0 : c.editingSymbol ? 1 : !c.nestedClip ? 2 : 3;
-    const int column = version < 6 ? 0 : version == 6 ? 1 : version == 7 ? 2 : 3;
-    return tween ? kTween[row][column] : kFrame[row][column];
-}
+// Twips of a bitmap fill's translation: the matrix places the picture's
+// corner exactly where the stage draws it, in every version and timeline.
+int TranslationTwips(double pixels) { return Trunc(std::floor(pixels * 20.0 + 0.5)); }
 
 // The fill bitmap of a definition, when its image is there.
 const CShapeBitmap* PresentFillBitmap(const CShapeParent* definition)
@@ -159,16 +138,6 @@ void WriteTweenBounds(CExportSwf& writer, CTweenShape& tween, int frame, int x0,
 }
 
 }  // namespace
-
-SwfShapeCase MakeShapeCase(const CMainFrameState& mainFrame, const CZevMovieHolder* currentHolder, bool nestedClip)
-{
-    SwfShapeCase c;
-    c.editingSymbol = mainFrame.m_EditedSymbol != nullptr;
-    const CZevMovieHolder* parent = currentHolder ? currentHolder->GetParentHolder() : nullptr;
-    c.topHolder = c.editingSymbol && (!parent || parent->m_Reserved1 == 0);
-    c.nestedClip = nestedClip;
-    return c;
-}
 
 SwfMatrix GradientFillMatrix(const CGradient& gradient, float left, float top, float width, float height, int x0,
                              int y0)
@@ -297,7 +266,7 @@ void WriteTweenOutline(CExportSwf& writer, CTweenShape& tween, int frame, int x0
         writer.WriteOutline(outline);
 }
 
-void WriteShapeBody(CExportSwf& writer, ShapeByFrame& shape, const SwfShapeCase& c, const SwfShapeTransform& t)
+void WriteShapeBody(CExportSwf& writer, ShapeByFrame& shape, const SwfShapeTransform& t)
 {
     const int fills = shape.HasFill() ? 1 : 0;
     writer.WriteStyleCount(fills);
@@ -310,9 +279,8 @@ void WriteShapeBody(CExportSwf& writer, ShapeByFrame& shape, const SwfShapeCase&
             m.ScaleY = Trunc((sy * t.yy + r1 * t.yx) * kTwentyFixed);
             m.RotateSkew0 = Trunc((r0 * t.yy + sx * t.yx) * kTwentyFixed);
             m.RotateSkew1 = Trunc((r1 * t.xx + sy * t.xy) * kTwentyFixed);
-            const Offset d = BitmapFillOffset(c, writer.m_Version, false);
-            m.TranslateX = Trunc((shape.GetFillBitmapX() - t.ox) * 20.0f) + d.dx;
-            m.TranslateY = Trunc((shape.GetFillBitmapY() - t.oy) * 20.0f) - 20 + d.dy;
+            m.TranslateX = TranslationTwips(shape.GetFillBitmapX() - t.ox);
+            m.TranslateY = TranslationTwips(shape.GetFillBitmapY() - t.oy);
             writer.WriteBitmapFillStyle(false, BitmapCharacterId(*bitmap), m);
         } else if (const CGradient* gradient = shape.GetGradient()) {
             const CRect box = FrameBounds(shape);
@@ -335,14 +303,13 @@ void WriteShapeBody(CExportSwf& writer, ShapeByFrame& shape, const SwfShapeCase&
     WriteShapeOutline(writer, shape, 0, 0, t);
 }
 
-void WriteDefineFrameShape(CExportSwf& writer, ShapeByFrame& shape, const SwfShapeCase& c, int id,
-                           const SwfShapeTransform& t)
+void WriteDefineFrameShape(CExportSwf& writer, ShapeByFrame& shape, int id, const SwfShapeTransform& t)
 {
     shape.m_ExportId = id;
     writer.BeginTag(kSwfTagDefineShape3);
     writer.WriteUI16(id);
     WriteFrameShapeBounds(writer, shape, t, true);
-    WriteShapeBody(writer, shape, c, t);
+    WriteShapeBody(writer, shape, t);
     writer.EndShapeTag();
 }
 
@@ -370,7 +337,7 @@ void WriteDefineSolidShape(CExportSwf& writer, ShapeByFrame& shape, int id, cons
     writer.EndShapeTag();
 }
 
-void WriteTweenShapeBody(CExportSwf& writer, CTweenShape& tween, const SwfShapeCase& c, int frame, int x0, int y0)
+void WriteTweenShapeBody(CExportSwf& writer, CTweenShape& tween, int frame, int x0, int y0)
 {
     const int fills = tween.m_bFilled ? 1 : 0;
     writer.WriteStyleCount(fills);
@@ -392,16 +359,15 @@ void WriteTweenShapeBody(CExportSwf& writer, CTweenShape& tween, const SwfShapeC
             m.RotateSkew1 = Trunc((D * a + B * b) * k);
             const bool identity = k == 1.0 && a == 1.0 && d == 1.0 && b == 0.0 && cc == 0.0 && !TweenTurns(tween);
             if (identity) {
-                m.TranslateX = Trunc(20.0 * tx) + (tx != std::trunc(tx) ? 10 : 0);
-                m.TranslateY = Trunc(20.0 * ty) + (ty != std::trunc(ty) ? 10 : 0);
+                m.TranslateX = TranslationTwips(tx);
+                m.TranslateY = TranslationTwips(ty);
             } else {
                 const double px = e.refX * k, py = e.refY * k;
-                m.TranslateX = Trunc(((tx / 2.0 + e.dx) * k * a + px + (ty / 2.0 + e.dy) * k * b) * 20.0);
-                m.TranslateY = Trunc(((ty / 2.0 + e.dy) * k * d + py + (tx / 2.0 + e.dx) * k * cc) * 20.0);
+                m.TranslateX = TranslationTwips((tx / 2.0 + e.dx) * k * a + px + (ty / 2.0 + e.dy) * k * b);
+                m.TranslateY = TranslationTwips((ty / 2.0 + e.dy) * k * d + py + (tx / 2.0 + e.dx) * k * cc);
             }
-            const Offset off = BitmapFillOffset(c, writer.m_Version, true);
-            m.TranslateX += off.dx - x0;
-            m.TranslateY += off.dy - y0;
+            m.TranslateX -= x0;
+            m.TranslateY -= y0;
             writer.WriteBitmapFillStyle(false, BitmapCharacterId(*bitmap), m);
         } else if (gradient) {
             PixelRect box;
@@ -432,8 +398,7 @@ void WriteTweenShapeBody(CExportSwf& writer, CTweenShape& tween, const SwfShapeC
     WriteTweenOutline(writer, tween, frame, x0, y0);
 }
 
-void WriteDefineTweenShape(CExportSwf& writer, CTweenShape& tween, const SwfShapeCase& c, int id, int frame, int x0,
-                           int y0)
+void WriteDefineTweenShape(CExportSwf& writer, CTweenShape& tween, int id, int frame, int x0, int y0)
 {
     writer.FlushBits();
     writer.FlushBuffer(0);
@@ -442,7 +407,7 @@ void WriteDefineTweenShape(CExportSwf& writer, CTweenShape& tween, const SwfShap
     writer.BeginTag(kSwfTagDefineShape3);
     writer.WriteUI16(id);
     WriteTweenBounds(writer, tween, frame, x0, y0, true, 0, 0);
-    WriteTweenShapeBody(writer, tween, c, frame, x0, y0);
+    WriteTweenShapeBody(writer, tween, frame, x0, y0);
     writer.EndShapeTag();
 }
 

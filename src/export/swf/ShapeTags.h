@@ -7,23 +7,9 @@
 #include "format/swf/ExportSwf.h"
 
 class CGradient;
-class CMainFrameState;
 class CTweenShape;
 class CVertexByFrame;
-class CZevMovieHolder;
 class ShapeByFrame;
-
-// The three conditions that move a bitmap fill by a few twips: the timeline
-// being written is a symbol's (S), and in addition its holder stands at the
-// top (T); the body writer is writing a nested clip (N).
-struct SwfShapeCase {
-    bool editingSymbol = false;
-    bool topHolder = false;
-    bool nestedClip = false;
-};
-// The case of the current timeline: S from the main frame, T from the
-// document's current holder.
-SwfShapeCase MakeShapeCase(const CMainFrameState& mainFrame, const CZevMovieHolder* currentHolder, bool nestedClip);
 
 // A per-frame 2-by-2 matrix and pixel offset applied to the shape's points.
 struct SwfShapeTransform {
@@ -50,18 +36,16 @@ void WriteTweenOutline(CExportSwf& writer, CTweenShape& tween, int frame, int x0
 
 // DefineShape3 of a per-frame shape with its fill and line; the id goes into
 // the per-frame record.
-void WriteDefineFrameShape(CExportSwf& writer, ShapeByFrame& shape, const SwfShapeCase& c, int id,
-                           const SwfShapeTransform& t);
-void WriteShapeBody(CExportSwf& writer, ShapeByFrame& shape, const SwfShapeCase& c, const SwfShapeTransform& t);
+void WriteDefineFrameShape(CExportSwf& writer, ShapeByFrame& shape, int id, const SwfShapeTransform& t);
+void WriteShapeBody(CExportSwf& writer, ShapeByFrame& shape, const SwfShapeTransform& t);
 // DefineShape3 with the body and outline colours only (drop shadows).
 void WriteDefineSolidShape(CExportSwf& writer, ShapeByFrame& shape, int id, const SwfShapeTransform& t);
 void WriteSolidShapeBody(CExportSwf& writer, ShapeByFrame& shape, const SwfShapeTransform& t);
 
 // DefineShape3 of a tween at a frame; the id goes into the record of its
 // first key frame.
-void WriteDefineTweenShape(CExportSwf& writer, CTweenShape& tween, const SwfShapeCase& c, int id, int frame, int x0,
-                           int y0);
+void WriteDefineTweenShape(CExportSwf& writer, CTweenShape& tween, int id, int frame, int x0, int y0);
 // Styles, index widths and outline of one tween: one part of a grouped shape.
-void WriteTweenShapeBody(CExportSwf& writer, CTweenShape& tween, const SwfShapeCase& c, int frame, int x0, int y0);
+void WriteTweenShapeBody(CExportSwf& writer, CTweenShape& tween, int frame, int x0, int y0);
 void WriteDefineTweenShadow(CExportSwf& writer, CTweenShape& tween, int id, int frame, int x0, int y0);
 void WriteTweenShadowBody(CExportSwf& writer, CTweenShape& tween, int frame, int x0, int y0);

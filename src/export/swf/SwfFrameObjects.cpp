@@ -16,7 +16,6 @@
 #include "export/swf/TextFieldTags.h"
 #include "export/swf/TextTags.h"
 #include "format/swf/ExportSwf.h"
-#include "model/MainFrameState.h"
 #include "model/action/Action.h"
 #include "model/easing/EasingEqn.h"
 #include "model/effect/Effect.h"
@@ -506,9 +505,7 @@ int CSwfMovieWriter::DefineObject(BodyState& state, ObjectPlan& plan, int s, int
         }
         plan.charId = ++nextId;
         if (defs && code == 1)
-            WriteDefineTweenShape(m_Writer, t,
-                                  MakeShapeCase(GetMainFrameState(), m_Doc.GetCurrentMovieHolder(), state.spriteBody),
-                                  plan.charId, s, x0, y0);
+            WriteDefineTweenShape(m_Writer, t, plan.charId, s, x0, y0);
         else if (defs)
             WriteDefineMorphShape(m_Writer, t, plan.charId, x0, y0);
         return m_Writer.m_ErrorShown ? 0 : 1;
@@ -608,10 +605,7 @@ int CSwfMovieWriter::DefineObject(BodyState& state, ObjectPlan& plan, int s, int
         } else {
             plan.charId = ++nextId;
             if (defs)
-                WriteDefineFrameShape(m_Writer, shape,
-                                      MakeShapeCase(GetMainFrameState(), m_Doc.GetCurrentMovieHolder(),
-                                                    state.spriteBody),
-                                      plan.charId, SwfShapeTransform{});
+                WriteDefineFrameShape(m_Writer, shape, plan.charId, SwfShapeTransform{});
             state.glyphHolders[holder] = plan.charId;
         }
     } else if (!t.IsButtonTween()) {
@@ -698,6 +692,10 @@ int CSwfMovieWriter::PlaceObject(BodyState& state, ObjectPlan& plan, int s, int 
     }
 
     if (pass.WritesControlTags()) {
+        // A bitmap-filled shape is defined afresh at every step: the step
+        // before is taken off first, or a player keeps showing it.
+        if (!plan.instanceLike && d.HasFillBitmap() && plan.removeFirst && s > 0)
+            RemoveObject(state, plan, true);
         const std::string name = d.Name();
         const bool placesShadow = d.HasShadow() && marks.shadowId && code != 14 && code != 15 && code != 16 && code != 17;
         // Out of reach, the shadow first: reported once; the placement is

@@ -1600,7 +1600,7 @@ void CInputScript::AddRecords(Timeline& timeline, CVKeyFrame& frame, PlacedChara
             float bx, by;
             transform(o.bitmapX, o.bitmapY, bx, by);
             record->SetFillBitmapX(bx);
-            record->SetFillBitmapY(by + 1.0f);
+            record->SetFillBitmapY(by);
         }
         float x, y, cx, cy;
         if (!o.closed) {

@@ -1,5 +1,6 @@
 // Drawing one frame of a morph into the frame surface or a mask.
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "common/Mask.h"
@@ -113,10 +114,10 @@ void CTweenShapeWV::RenderFrame(CDocumentHost* /*document*/, CDibSurface& surfac
         } else if (bitmap) {
             // The picture goes with the shape: its place and matrix are the
             // step's blend of the two key frames', as a key frame draws it.
-            const float ox = static_cast<float>(
-                static_cast<int>(static_cast<float>(GetBitmapXAt(frame, false)) * s + static_cast<float>(offset.x) + 0.5f));
-            const float oy = static_cast<float>(
-                static_cast<int>(static_cast<float>(GetBitmapYAt(frame, false)) * s + static_cast<float>(offset.y) + 0.5f));
+            const float ox =
+                std::floor(static_cast<float>(GetBitmapXAt(frame, false)) * s + static_cast<float>(offset.x) + 0.5f);
+            const float oy =
+                std::floor(static_cast<float>(GetBitmapYAt(frame, false)) * s + static_cast<float>(offset.y) + 0.5f);
             CBitmapPolygon fill(&surface, mask, masked, antiAlias, factor, shift, bitmap, s, bodyT, 0, e.sx, e.sy,
                                 e.k1, e.k0, static_cast<float>(GetBitmapScaleXAt(frame, false)),
                                 static_cast<float>(GetBitmapScaleYAt(frame, false)),

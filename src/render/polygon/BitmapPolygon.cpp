@@ -1,6 +1,7 @@
 #include "render/polygon/BitmapPolygon.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "common/Mask.h"
@@ -17,6 +18,10 @@ int Truncate(float v)
         return std::numeric_limits<int>::max();
     return static_cast<int>(v);
 }
+
+// The whole number at or below a float, saturated like Truncate: a picture
+// tiles on both sides of its origin without a doubled row or column.
+int Floor(float v) { return Truncate(std::floor(v)); }
 
 int Wrap(long long value, int size)
 {
@@ -71,23 +76,25 @@ void CBitmapPolygon::PrepareFill()
     Invert(m_Fill, static_cast<double>(m_fZoom), m_FillInverse);
 }
 
-void CBitmapPolygon::MapToFill(int column, int row, int& p, int& q) const
+void CBitmapPolygon::MapToFill(int column, int row, float& p, float& q) const
 {
-    const float dx = static_cast<float>(static_cast<long long>(column) - m_nOriginX);
-    const float dy = static_cast<float>(static_cast<long long>(row) - m_nOriginY);
-    p = Truncate(dx * m_ShapeInverse[0] + dy * m_ShapeInverse[2]);
-    q = Truncate(dx * m_ShapeInverse[1] + dy * m_ShapeInverse[3]);
+    // A pixel shows the picture at its centre, as the players sample a
+    // bitmap fill: a turned or scaled picture lands where theirs does.
+    const auto dx = static_cast<float>(static_cast<double>(column) + 0.5 - static_cast<double>(m_nOriginX));
+    const auto dy = static_cast<float>(static_cast<double>(row) + 0.5 - static_cast<double>(m_nOriginY));
+    p = dx * m_ShapeInverse[0] + dy * m_ShapeInverse[2];
+    q = dx * m_ShapeInverse[1] + dy * m_ShapeInverse[3];
 }
 
 void CBitmapPolygon::MapToBitmap(int column, int row, int& u, int& v) const
 {
-    int p = 0, q = 0;
+    float p = 0, q = 0;
     MapToFill(column, row, p, q);
-    const float fp = static_cast<float>(static_cast<long long>(p) - Truncate(m_FirstOffset[0]));
-    const float fq = static_cast<float>(static_cast<long long>(q) - Truncate(m_FirstOffset[1]));
-    const long long uu = static_cast<long long>(Truncate(fp * m_FillInverse[0] + fq * m_FillInverse[2])) +
+    const float fp = p - static_cast<float>(Truncate(m_FirstOffset[0]));
+    const float fq = q - static_cast<float>(Truncate(m_FirstOffset[1]));
+    const long long uu = static_cast<long long>(Floor(fp * m_FillInverse[0] + fq * m_FillInverse[2])) +
                          Truncate(m_SecondOffset[0]);
-    const long long vv = static_cast<long long>(Truncate(fp * m_FillInverse[1] + fq * m_FillInverse[3])) +
+    const long long vv = static_cast<long long>(Floor(fp * m_FillInverse[1] + fq * m_FillInverse[3])) +
                          Truncate(m_SecondOffset[1]);
     u = Wrap(uu, m_nWidth);
     v = Wrap(vv, m_nHeight);

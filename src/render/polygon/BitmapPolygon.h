@@ -17,8 +17,8 @@ public:
 
     int IsBitmapFill() const override { return 1; }
 
-    // The pixel relative to the fill origin, in the shape's own axes.
-    void MapToFill(int column, int row, int& p, int& q) const;
+    // The pixel's centre relative to the fill origin, in the shape's own axes.
+    void MapToFill(int column, int row, float& p, float& q) const;
     // The picture pixel that surface pixel (column, row) shows, wrapped into
     // the picture.
     void MapToBitmap(int column, int row, int& u, int& v) const;

@@ -21,10 +21,12 @@
 #include "StageDrawing.h"
 #include "FrameHold.h"
 #include "ClientOutput.h"
+#include "PictureShift.h"
 #include "RuffleHarness.h"
 #include "export/swf/SwfMovieExport.h"
 #include "model/font/GlyphBuilder.h"
 #include "model/font/ShapeFont.h"
+#include "model/bitmap/ShapeBitmap.h"
 #include "model/gradient/Gradient.h"
 #include "model/movie/StageView.h"
 #include "model/shape/sprite/SpriteByFrame.h"
@@ -33,6 +35,7 @@
 #include "model/shape/text/TextByFrame.h"
 #include "model/shape/vector/ShapeWV.h"
 #include "model/shape/vector/ShapeWVByFrame.h"
+#include "render/image/Image.h"
 #include "render/surface/DibSurface.h"
 #include "render/surface/SurfacePng.h"
 
@@ -304,6 +307,115 @@ TEST_F(MoviePictures, RuffleShowsOurFramesAsWeDrawThem)
     Queue("button", {{0, 0, 0, 30}});
 
     Judge();
+}
+
+// A picture with red and green ramps along x and y and a blue checkerboard
+// that shows half a pixel of drift at once, its alpha channel opaque: the
+// export keeps it lossless.
+bool WriteFillPicture(const fs::path& png)
+{
+    render::Image picture;
+    if (!render::AllocateImage(picture, 40, 30, false))
+        return false;
+    picture.hasAlpha = true;
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 40; ++x)
+            picture.pixels[static_cast<std::size_t>(y) * 40 + x] =
+                0xFF000000u | static_cast<std::uint32_t>(x * 6) << 16 | static_cast<std::uint32_t>(y * 8) << 8 |
+                (((x ^ y) & 1) ? 0xC0u : 0x40u);
+    return render::WriteImageFile(png.string(), picture) == render::kImageOk;
+}
+
+// Rectangles of 100 x 80 pixels filled with the picture, its corner on
+// theirs, inside them and scaled, turned, in a clip, and moving over an
+// in-between to a place off the pixel grid: in the exported movie each
+// pixel of the picture lies where the stage draws it.
+TEST_F(MoviePictures, BitmapFillsLieWhereTheStageDrawsThem)
+{
+    NewDocument();
+    m_Doc.GetKeyFrame(0)->SetTweensRaw(4);
+    m_Doc.AppendNewKeyFrame()->SetTweensRaw(0);
+    const fs::path png = Output("fill-picture.png");
+    ASSERT_TRUE(WriteFillPicture(png));
+    auto* bitmap = new CDavBitmap(png.string());
+    ASSERT_EQ(bitmap->LoadImage(m_Doc, 1, 0, 0), 1) << m_Messages.LastText();
+    Main().AddShapeBitmap(bitmap);
+    // Places below are the movie's pixels; the stage holds them from here.
+    const IntPoint stage = StageTopLeftOf(m_Doc.m_MovieWidth, m_Doc.m_MovieHeight);
+    const auto sx = static_cast<float>(stage.x), sy = static_cast<float>(stage.y);
+    auto rectangle = [&](CZevMovie& movie, NSidedShape* d, int k, float left, float top) {
+        auto* r = new NSidedByFrame(d, 0xC0C0C0, 0, 0, 1);
+        for (auto [x, y] : {std::pair{0.0f, 0.0f}, {100.0f, 0.0f}, {100.0f, 80.0f}, {0.0f, 80.0f}})
+            r->AddLineVertex(left + x, top + y, 0);
+        movie.GetKeyFrame(k)->AddShape(r);
+        return r;
+    };
+    struct Filled {
+        const char* name;
+        float left, top;          // the rectangle's corner on the stage
+        float x, y;               // the fill's origin in key frame 0
+        float a, b, c, d;         // its matrix
+        float endX, endY;         // its origin in key frame 1
+    };
+    const Filled filled[] = {
+        {"corner", 20, 20, 20, 20, 1, 0, 0, 1, 20, 20},
+        {"inside-double", 150, 20, 187, 53, 2, 0, 0, 2, 187, 53},
+        {"root-two", 280, 20, 301, 44, 1.4142f, 0, 0, 1.4142f, 301, 44},
+        {"quarter-turn", 410, 20, 447, 61, 0, 1, -1, 0, 447, 61},
+        // Two fifths of the way at the second in-between: (22.8, 151.2).
+        {"moving", 20, 150, 20, 150, 1, 0, 0, 1, 27, 153},
+    };
+    for (const Filled& f : filled) {
+        NSidedShape* d = Definition(Main(), f.name);
+        d->SetFillBitmap(bitmap);
+        NSidedByFrame* r = rectangle(Main(), d, 0, sx + f.left, sy + f.top);
+        r->SetFillBitmapX(sx + f.x);
+        r->SetFillBitmapY(sy + f.y);
+        r->SetBsx(f.a);
+        r->SetBco(f.b);
+        r->SetBsi(f.c);
+        r->SetBsy(f.d);
+        // The same points in key frame 1, the fill moved.
+        ShapeByFrame* end = r->Clone();
+        ASSERT_NE(end, nullptr);
+        end->SetFillBitmapX(sx + f.endX);
+        end->SetFillBitmapY(sy + f.endY);
+        m_Doc.GetKeyFrame(1)->AddShape(end);
+    }
+    // A clip holding a filled rectangle, placed at (150, 150); its picture
+    // is its timeline's own, as the fill window gives it.
+    CShapeSprite* clip = AddClip(Main(), "Framed", {0});
+    auto* own = new CDavBitmap(png.string());
+    ASSERT_EQ(own->LoadImage(m_Doc, 1, 0, 0), 1) << m_Messages.LastText();
+    clip->GetMovie()->AddShapeBitmap(own);
+    NSidedShape* inner = Definition(*clip->GetMovie(), "framed");
+    inner->SetFillBitmap(own);
+    NSidedByFrame* r = rectangle(*clip->GetMovie(), inner, 0, 0, 0);
+    r->SetFillBitmapX(13);
+    r->SetFillBitmapY(7);
+    for (int k = 0; k < 2; ++k)
+        Place<CSpriteByFrame>(clip, k, sx + 150, sy + 150);
+    Queue("fills", {{0, 0, 0, 20}, {0, 2, 2, 20}});
+    Judge();
+
+    const struct {
+        const char* name;
+        int left, top;
+    } corners[] = {{"corner", 20, 20},       {"inside-double", 150, 20}, {"root-two", 280, 20},
+                   {"quarter-turn", 410, 20}, {"moving", 20, 150},       {"clip", 150, 150}};
+    for (const char* held : {"fills-1", "fills-3"}) {
+        render::Image theirs, ours;
+        ASSERT_EQ(render::ReadImageFile(Output(std::string(held) + "-ruffle.png").string(), theirs), render::kImageOk);
+        ASSERT_EQ(render::ReadImageFile(Output(std::string(held) + ".png").string(), ours), render::kImageOk);
+        for (const auto& corner : corners) {
+            SCOPED_TRACE(std::string(held) + " " + corner.name);
+            // Inside the rectangle, clear of its smoothed edges.
+            const clients::Box box{corner.left + 3, corner.top + 3, corner.left + 97, corner.top + 77};
+            const clients::Alignment aligned = clients::Align(theirs, ours, box);
+            EXPECT_GE(aligned.InPlace(), 25.0) << aligned.report;
+            EXPECT_GT(aligned.InPlace(), aligned.BestMoved() + 5.0) << aligned.report;
+        }
+    }
 }
 
 TEST_F(MoviePictures, TheShapesAfterAMorphReplaceIt)

@@ -8,6 +8,7 @@
 
 #include "../../model/clients/CommandSupport.h"
 #include "ClientOutput.h"
+#include "PictureShift.h"
 #include "RuffleHarness.h"
 #include "SwfTestSupport.h"
 #include "export/swf/BitmapTags.h"
@@ -184,7 +185,7 @@ TEST(PictureClients, RuffleDrawsOurShapesAsWeDo)
         const fs::path swf = Output(std::string(p.name) + ".swf");
         ASSERT_EQ(WriteMovie(writer, doc, 8, swf,
                              [&](CExportSwf& w) {
-                                 WriteDefineFrameShape(w, *shape.record, SwfShapeCase{}, 1, SwfShapeTransform{});
+                                 WriteDefineFrameShape(w, *shape.record, 1, SwfShapeTransform{});
                                  w.WritePlaceObject2New(1, 1, SwfMatrix::Translation(0, 0), 0);
                                  w.WriteShowFrame();
                                  return 1;
@@ -215,68 +216,115 @@ TEST(PictureClients, RuffleDrawsOurShapesAsWeDo)
     }
 }
 
-// A square filled with a 40 x 30 picture tiled from its corner: the bitmap
-// tag and the fill's matrix as the player reads them.
-TEST(PictureClients, RuffleDrawsABitmapFillAsWeDo)
+// A 40 x 30 picture: red and green ramps along x and y, and a blue
+// checkerboard that shows half a pixel of drift at once.
+bool WriteFillPicture(const fs::path& png)
 {
-    std::string missing = clients::MissingPlayer();
-    if (!missing.empty())
-        GTEST_SKIP() << "SWF player unavailable: " << missing;
-    if (!Have("compare"))
-        GTEST_SKIP() << "compare (imagemagick) is not installed";
+    render::Image picture;
+    if (!render::AllocateImage(picture, 40, 30, false))
+        return false;
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 40; ++x)
+            picture.pixels[static_cast<std::size_t>(y) * 40 + x] =
+                0xFF000000u | static_cast<std::uint32_t>(x * 6) << 16 | static_cast<std::uint32_t>(y * 8) << 8 |
+                (((x ^ y) & 1) ? 0xC0u : 0x40u);
+    return render::WriteImageFile(png.string(), picture) == render::kImageOk;
+}
+
+struct FillCase {
+    const char* name;
+    float x, y;        // the fill's origin on the stage
+    float a, b, c, d;  // its matrix
+    int version;
+};
+
+// The fill's origin at the square's corner and inside it (tiles on every
+// side) at each writer version, and placed off the pixel grid, scaled and
+// turned. Version 8 on, the player smooths the fill's picture: the rows that
+// look between its pixels are written at version 7, which it samples as the
+// stage does. No row has pixel centres on the picture's pixel edges, where
+// either pixel may be taken.
+const FillCase kFills[] = {
+    {"corner", 150, 100, 1, 0, 0, 1, 8},
+    {"inside", 187, 133, 1, 0, 0, 1, 8},
+    {"inside-6", 187, 133, 1, 0, 0, 1, 6},
+    {"inside-7", 187, 133, 1, 0, 0, 1, 7},
+    {"off-grid", 150.25f, 100.7f, 1, 0, 0, 1, 7},
+    {"double", 187, 133, 2, 0, 0, 2, 7},
+    {"threefold-off-grid", 187.3f, 133.6f, 3, 0, 0, 3, 7},
+    {"root-two", 187, 133, 1.4142f, 0, 0, 1.4142f, 7},
+    {"quarter-turn", 187, 133, 0, 1, -1, 0, 7},
+    {"quarter-turn-double", 187, 133, 0, 2, -2, 0, 7},
+    {"eighth-turn", 187, 133, 0.7071f, 0.7071f, -0.7071f, 0.7071f, 7},
+};
+
+// A 200 x 150 square at (150, 100) filled with the tiled picture: the
+// player shows each pixel of the fill where our stage drawing does.
+TEST(PictureClients, RuffleDrawsBitmapFillsWhereWeDo)
+{
+    if (const std::string missing = clients::MissingPlayer(); !missing.empty())
+        FAIL() << "SWF player unavailable: " << missing;
     CScopedMainFrameState main;
     CScopedDocumentHost host;
     platform::ScopedMessageRecorder messages;
 
-    render::Image picture;
-    ASSERT_TRUE(render::AllocateImage(picture, 40, 30, false));
-    for (int y = 0; y < 30; ++y)
-        for (int x = 0; x < 40; ++x)
-            picture.pixels[static_cast<std::size_t>(y) * 40 + x] =
-                0xFF000000u | static_cast<std::uint32_t>(x * 6) << 16 | static_cast<std::uint32_t>(y * 8) << 8 | 0x40;
-    const fs::path png = Output("bitmap-picture.png");
-    ASSERT_EQ(render::WriteImageFile(png.string(), picture), render::kImageOk);
+    const fs::path png = Output("fill-picture.png");
+    ASSERT_TRUE(WriteFillPicture(png));
     CDavBitmap bitmap(png.string());
     CDocumentHost document;
     ASSERT_EQ(bitmap.LoadImage(document, 1, 0, 0), 1) << messages.LastText();
     bitmap.m_ExportId = 2;
 
-    Shape shape(1);
-    Square(*shape.record);
-    shape.definition->SetFillBitmap(&bitmap);
-    shape.record->SetFillBitmapX(shape.record->m_X);
-    shape.record->SetFillBitmapY(shape.record->m_Y);
-    SimpleSwfDocument doc;
-    CExportSwf0 writer;
-    const fs::path swf = Output("bitmap.swf");
-    ASSERT_EQ(WriteMovie(writer, doc, 8, swf,
-                         [&](CExportSwf& w) {
-                             // A true-colour picture: format 5.
-                             const SwfBitmapData data = MakeSwfBitmap(bitmap);
-                             EXPECT_TRUE(data.ColorMapped.empty());
-                             w.WriteDefineBitsLossless2(2, data);
-                             WriteDefineFrameShape(w, *shape.record, SwfShapeCase{}, 1, SwfShapeTransform{});
-                             w.WritePlaceObject2New(1, 1, SwfMatrix::Translation(0, 0), 0);
-                             w.WriteShowFrame();
-                             return 1;
-                         }),
-              1);
-    ASSERT_TRUE(DrawOwnPictures(*shape.record, "bitmap"));
-    shape.definition->SetFillBitmap(nullptr);
-    clients::BatchMovie movie;
-    movie.swf = swf;
-    movie.options.frames = 2;
-    movie.options.screenshot = Output("bitmap-ruffle.png");
-    const std::vector<clients::RuffleResult> results = clients::RunRuffleBatch({movie});
-    ASSERT_EQ(results.size(), 1u);
-    ASSERT_TRUE(results[0].ok) << results[0].report;
-    ASSERT_TRUE(fs::exists(movie.options.screenshot)) << results[0].report;
-    const std::string theirs = movie.options.screenshot.string();
-    std::string out = ComparePsnr(theirs, "bitmap");
-    const double psnr = ParsePsnr(out);
-    EXPECT_GE(psnr, 25.0) << out;
-    out = ComparePsnr(theirs, "bitmap-moved");
-    EXPECT_LT(ParsePsnr(out), std::max(25.0, psnr - 5.0)) << "a fill moved by 5 pixels should not pass: " << out;
+    std::vector<clients::BatchMovie> movies;
+    for (const FillCase& f : kFills) {
+        Shape shape(1);
+        Square(*shape.record);
+        shape.definition->SetFillBitmap(&bitmap);
+        shape.record->SetFillBitmapX(f.x);
+        shape.record->SetFillBitmapY(f.y);
+        shape.record->SetBsx(f.a);
+        shape.record->SetBco(f.b);
+        shape.record->SetBsi(f.c);
+        shape.record->SetBsy(f.d);
+        SimpleSwfDocument doc;
+        CExportSwf0 writer;
+        const fs::path swf = Output(std::string(f.name) + ".swf");
+        ASSERT_EQ(WriteMovie(writer, doc, f.version, swf,
+                             [&](CExportSwf& w) {
+                                 // A true-colour picture: format 5.
+                                 const SwfBitmapData data = MakeSwfBitmap(bitmap);
+                                 EXPECT_TRUE(data.ColorMapped.empty());
+                                 w.WriteDefineBitsLossless2(2, data);
+                                 WriteDefineFrameShape(w, *shape.record, 1, SwfShapeTransform{});
+                                 w.WritePlaceObject2New(1, 1, SwfMatrix::Translation(0, 0), 0);
+                                 w.WriteShowFrame();
+                                 return 1;
+                             }),
+                  1);
+        ASSERT_TRUE(DrawOwnPictures(*shape.record, f.name));
+        shape.definition->SetFillBitmap(nullptr);
+        clients::BatchMovie movie;
+        movie.swf = swf;
+        movie.options.frames = 2;
+        movie.options.screenshot = Output(std::string(f.name) + "-ruffle.png");
+        movies.push_back(movie);
+    }
+    const std::vector<clients::RuffleResult> results = clients::RunRuffleBatch(movies);
+    ASSERT_EQ(results.size(), movies.size());
+    // Inside the square, clear of its smoothed edges.
+    const clients::Box box{153, 103, 347, 247};
+    for (size_t i = 0; i < movies.size(); ++i) {
+        const FillCase& f = kFills[i];
+        SCOPED_TRACE(f.name);
+        ASSERT_TRUE(results[i].ok) << results[i].report;
+        render::Image theirs, ours;
+        ASSERT_EQ(render::ReadImageFile(movies[i].options.screenshot.string(), theirs), render::kImageOk);
+        ASSERT_EQ(render::ReadImageFile(Output(std::string(f.name) + ".png").string(), ours), render::kImageOk);
+        // In place ours matches, and clearly better than moved by a pixel.
+        const clients::Alignment aligned = clients::Align(theirs, ours, box);
+        EXPECT_GE(aligned.InPlace(), 25.0) << aligned.report;
+        EXPECT_GT(aligned.InPlace(), aligned.BestMoved() + 5.0) << aligned.report;
+    }
 }
 
 }  // namespace

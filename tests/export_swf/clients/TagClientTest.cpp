@@ -154,8 +154,8 @@ TEST_F(TagClients, EveryTagKindDecodesAsWritten)
     fs::path path = Output("tags.swf");
     ASSERT_EQ(WriteMovie(writer, doc, 8, path,
                          [&](CExportSwf& w) {
-                             WriteDefineFrameShape(w, *solid.record, SwfShapeCase{}, 1, SwfShapeTransform{});
-                             WriteDefineFrameShape(w, *outline.record, SwfShapeCase{}, 2, SwfShapeTransform{});
+                             WriteDefineFrameShape(w, *solid.record, 1, SwfShapeTransform{});
+                             WriteDefineFrameShape(w, *outline.record, 2, SwfShapeTransform{});
                              w.WriteWhiteRectShape(3, 10, 110, 20, 70);
                              w.WriteStateButton(4, 1, 2, 0, 3, 1, 5, 6, 0, 0, 1, 1, 0, 0, 1, 1, 0, 0, 7, 8);
                              // One condition action (release, no actions), as callers append.

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -445,6 +446,136 @@ TEST(ImportClients, ATransparentJpegKeepsItsAlphaThroughImportAndExport)
     ASSERT_TRUE(played[0].ran) << played[0].report;
     ASSERT_TRUE(played[1].ran) << played[1].report;
     EXPECT_GE(Psnr(first.screenshot, second.screenshot), 25.0) << imported.out;
+}
+
+// The bitmap fill matrices of a movie's shapes, clips' shapes too, in the
+// order swf-parser reads them: "a b c d tx ty" in 16.16 and twips.
+std::vector<std::string> BitmapFillMatrices(const fs::path& swf)
+{
+    const clients::ParseResult parsed = clients::ParseSwf(swf);
+    EXPECT_TRUE(parsed.ok) << parsed.error;
+    std::vector<std::string> out;
+    std::function<void(const nlohmann::json&)> walk = [&](const nlohmann::json& tags) {
+        for (const auto& tag : tags) {
+            if (tag["type"] == "DefineSprite")
+                walk(tag["tags"]);
+            if (tag["type"] != "DefineShape")
+                continue;
+            for (const auto& fill : tag["shape"]["initialStyles"]["fill"]) {
+                if (!fill.contains("bitmapId"))
+                    continue;
+                const auto& m = fill["matrix"];
+                out.push_back(std::to_string(m["scaleX"]["epsilons"].get<long long>()) + " " +
+                              std::to_string(m["rotateSkew0"]["epsilons"].get<long long>()) + " " +
+                              std::to_string(m["rotateSkew1"]["epsilons"].get<long long>()) + " " +
+                              std::to_string(m["scaleY"]["epsilons"].get<long long>()) + " " +
+                              std::to_string(m["translateX"].get<long long>()) + " " +
+                              std::to_string(m["translateY"].get<long long>()));
+            }
+        }
+    };
+    if (parsed.ok)
+        walk(parsed.movie["tags"]);
+    return out;
+}
+
+// A saved document with bitmap fills (at a shape's corner, inside a shape
+// doubled, a quarter turned, a quarter pixel off, and in a clip) exported,
+// imported and exported again: the second movie holds the first one's fill
+// matrices, which place the picture where the document does, and the
+// document comes back drawing its fills where it did.
+TEST(ImportClients, BitmapFillsKeepTheirMatrixThroughImportAndExport)
+{
+    if (const std::string missing = clients::MissingParser(); !missing.empty())
+        FAIL() << "SWF parser unavailable: " << missing;
+    if (!HaveCompare())
+        FAIL() << "ImageMagick's compare is not installed";
+    const fs::path zev = Output("fills.zev"), swf = Output("fills.swf"), back = Output("fills-back.zev"),
+                   again = Output("fills-again.swf");
+    {
+        DocumentBuilder b;
+        const fs::path png = Output("fill-picture.png");
+        // With its opaque alpha channel the picture goes through lossless.
+        render::Image picture;
+        ASSERT_TRUE(render::AllocateImage(picture, 8, 6, false));
+        picture.hasAlpha = true;
+        for (int y = 0; y < 6; ++y)
+            for (int x = 0; x < 8; ++x)
+                picture.pixels[static_cast<size_t>(y * 8 + x)] = 0xFF000000u | (x * 30u) << 16 | (y * 40u) << 8 |
+                                                                 (((x ^ y) & 1) ? 0xC0u : 0x40u);
+        ASSERT_EQ(render::WriteImageFile(png.string(), picture), render::kImageOk);
+        auto bitmapOf = [&](CZevMovie& movie) {
+            auto* bitmap = new CDavBitmap(png.string());
+            bitmap->LoadImage(b.m_Doc, 1, 0, 0);
+            movie.AddShapeBitmap(bitmap);
+            return bitmap;
+        };
+        CDavBitmap* bitmap = bitmapOf(b.Main());
+        // Stage pixels: the stage's top left is (144, 83).
+        const struct {
+            float left, top, x, y, a, bb, c, d;
+        } filled[] = {
+            {160, 100, 160, 100, 1, 0, 0, 1},
+            {260, 100, 273, 111, 2, 0, 0, 2},
+            {360, 100, 371, 109, 0, 1, -1, 0},
+            {160, 200, 163.25f, 202.75f, 1, 0, 0, 1},
+        };
+        for (const auto& f : filled) {
+            NSidedShape* d = b.Definition(b.Main());
+            d->SetFillBitmap(bitmap);
+            NSidedByFrame* r = b.Polygon(b.Frame(0), d,
+                                         {{f.left, f.top}, {f.left + 80, f.top}, {f.left + 80, f.top + 60},
+                                          {f.left, f.top + 60}},
+                                         0xC0C0C0);
+            r->SetFillBitmapX(f.x);
+            r->SetFillBitmapY(f.y);
+            r->SetBsx(f.a);
+            r->SetBco(f.bb);
+            r->SetBsi(f.c);
+            r->SetBsy(f.d);
+        }
+        auto* clip = new CShapeSprite("framed");
+        clip->m_Visible = 1;
+        clip->InitMovie(b.m_Doc);
+        CZevMovie& inner = *clip->GetMovie();
+        inner.AddKeyFrame(CVKeyFrame::CreateEmpty());
+        NSidedShape* framed = b.Definition(inner);
+        framed->SetFillBitmap(bitmapOf(inner));
+        NSidedByFrame* r = b.Polygon(*inner.GetKeyFrame(0), framed, {{0, 0}, {80, 0}, {80, 60}, {0, 60}}, 0xC0C0C0);
+        r->SetFillBitmapX(5);
+        r->SetFillBitmapY(3);
+        b.Main().AddShapeParent(clip);
+        auto* placed = new CSpriteByFrame;
+        placed->SetShape(clip);
+        placed->m_X = 260;
+        placed->m_Y = 200;
+        b.Frame(0).AddShape(placed);
+        ASSERT_TRUE(b.Save(zev)) << b.m_Messages.LastText();
+    }
+    ProgramRun run = Pellwick({"export", zev.string(), "--swf", "-o", swf.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    run = Pellwick({"import", swf.string(), "-o", back.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    run = Pellwick({"export", back.string(), "--swf", "-o", again.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+
+    const std::vector<std::string> first = BitmapFillMatrices(swf);
+    // In the movie's twips: the stage's corner is its (0, 0), a picture
+    // pixel is 20 twips at scale 1.
+    const std::vector<std::string> expected = {"1310720 0 0 1310720 100 60",          "1310720 0 0 1310720 320 340",
+                                               "2621440 0 0 2621440 2580 560",   "0 1310720 -1310720 0 4540 520",
+                                               "1310720 0 0 1310720 385 2395"};
+    std::vector<std::string> sorted = first;
+    std::sort(sorted.begin(), sorted.end());
+    std::vector<std::string> wanted = expected;
+    std::sort(wanted.begin(), wanted.end());
+    EXPECT_EQ(sorted, wanted);
+    EXPECT_EQ(BitmapFillMatrices(again), first);
+
+    const fs::path a = Output("fills.png"), c = Output("fills-back.png");
+    ASSERT_EQ(Pellwick({"render", zev.string(), "-o", a.string()}).exitCode, 0);
+    ASSERT_EQ(Pellwick({"render", back.string(), "-o", c.string()}).exitCode, 0);
+    EXPECT_GE(Psnr(a, c), 40.0);
 }
 
 TEST(ImportClients, MoviesOfOtherToolsImportWithoutLoss)

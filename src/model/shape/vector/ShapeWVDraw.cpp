@@ -373,8 +373,9 @@ void ShapeWVByFrame::Draw(const ShapeDrawRequest& request)
             // The fill origin in view pixels; the bitmap steps with the zoom.
             const float xo = GetFillBitmapX() + (request.noMarkers ? 0.0f : request.fillOffsetX);
             const float yo = GetFillBitmapY() + (request.noMarkers ? 0.0f : request.fillOffsetY);
-            const float ox = static_cast<float>(static_cast<int>(xo * s + static_cast<float>(request.origin.x) + 0.5f));
-            const float oy = static_cast<float>(static_cast<int>(yo * s + static_cast<float>(request.origin.y) + 0.5f));
+            // Rounded down from the half, left of the view's corner too.
+            const float ox = std::floor(xo * s + static_cast<float>(request.origin.x) + 0.5f);
+            const float oy = std::floor(yo * s + static_cast<float>(request.origin.y) + 0.5f);
             const float vx = request.noMarkers ? 0.0f : -request.vertexOffsetX;
             const float vy = request.noMarkers ? 0.0f : -request.vertexOffsetY;
             if (!fastRectangle || !CopyBitmapRectangle(surface, *bitmap, s, static_cast<int>(ox), static_cast<int>(oy),
