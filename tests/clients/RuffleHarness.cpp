@@ -1,6 +1,8 @@
 #include "RuffleHarness.h"
 
+#include <algorithm>
 #include <fstream>
+#include <future>
 
 #include <cerrno>
 #include <chrono>
@@ -222,8 +224,25 @@ RuffleResult RunRuffle(const fs::path& swf, const RuffleOptions& options)
     return result;
 }
 
-std::vector<RuffleResult> RunRuffleBatch(const std::vector<BatchMovie>& movies, int timeoutMs)
+std::vector<RuffleResult> RunRuffleBatch(const std::vector<BatchMovie>& movies, int timeoutMs, int players)
 {
+    if (players > 1 && movies.size() > 1) {
+        // Contiguous shares, each in a player of its own, at the same time.
+        players = std::min<int>(players, static_cast<int>(movies.size()));
+        std::vector<std::future<std::vector<RuffleResult>>> runs;
+        for (int p = 0; p < players; ++p) {
+            const auto begin = movies.begin() + static_cast<std::ptrdiff_t>(movies.size() * p / players);
+            const auto end = movies.begin() + static_cast<std::ptrdiff_t>(movies.size() * (p + 1) / players);
+            runs.push_back(std::async(std::launch::async, [begin, end, timeoutMs] {
+                return RunRuffleBatch(std::vector<BatchMovie>(begin, end), timeoutMs, 1);
+            }));
+        }
+        std::vector<RuffleResult> results;
+        for (auto& run : runs)
+            for (RuffleResult& result : run.get())
+                results.push_back(std::move(result));
+        return results;
+    }
     std::vector<RuffleResult> results(movies.size());
     if (movies.empty())
         return results;
@@ -247,6 +266,8 @@ std::vector<RuffleResult> RunRuffleBatch(const std::vector<BatchMovie>& movies, 
             entry["navigation"] = true;
         if (!movie.options.renderer.empty())
             entry["renderer"] = movie.options.renderer;
+        for (const auto& [ms, picture] : movie.options.laterShots)
+            entry["shots"].push_back({{"ms", ms}, {"screenshot", fs::absolute(picture).string()}});
         list.push_back(entry);
     }
     fs::path listFile = fs::absolute(movies.front().swf).parent_path() /

@@ -42,6 +42,9 @@ struct RuffleOptions {
     // Batch runs: the player's renderer, when not its canvas one (which
     // draws no bitmap filters): "wgpu-webgl".
     std::string renderer;
+    // Batch runs: more pictures of the same run after the screenshot, each
+    // this many milliseconds after the movie loaded (in rising order).
+    std::vector<std::pair<int, std::filesystem::path>> laterShots;
 };
 
 struct RuffleResult {
@@ -60,12 +63,15 @@ struct RuffleResult {
 RuffleResult RunRuffle(const std::filesystem::path& swf, const RuffleOptions& options = {});
 
 // Plays many movies one after the other in one browser (one start-up for
-// all); a result per movie, in order, with its screenshot when asked.
+// all); a result per movie, in order, with its screenshot when asked. With
+// more than one player, the list is shared among that many browsers
+// playing at once: for long tables whose movies mostly wait on the clock.
 struct BatchMovie {
     std::filesystem::path swf;
     RuffleOptions options;
 };
-std::vector<RuffleResult> RunRuffleBatch(const std::vector<BatchMovie>& movies, int timeoutMs = 180000);
+std::vector<RuffleResult> RunRuffleBatch(const std::vector<BatchMovie>& movies, int timeoutMs = 180000,
+                                         int players = 1);
 
 struct ParseResult {
     bool ok = false;

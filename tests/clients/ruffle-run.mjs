@@ -23,7 +23,9 @@
 // other after the wait, and set "navigation" to let the movie open addresses:
 // each request is reported under "navigations" as "<url> <window>" and goes
 // nowhere. "renderer" names the player's renderer for that movie (the
-// canvas one draws no bitmap filters; "wgpu-webgl" does).
+// canvas one draws no bitmap filters; "wgpu-webgl" does). "shots" lists more
+// pictures of the same run, {"ms", "screenshot"}, each taken that many
+// milliseconds after the movie loaded: one load for several moments.
 //
 // The movie is served from 127.0.0.1 with the player; nothing else is
 // reachable from the page and the player's own networking is off.
@@ -277,6 +279,7 @@ async function playBatch(options) {
           player.style.height = (metadata && metadata.height ? metadata.height : 400) + "px";
           return metadata && metadata.frameRate ? metadata.frameRate : 12;
         }, { url: `/movie/${i}.swf`, navigation: Boolean(entry.navigation), renderer: entry.renderer || null });
+        const loadedAt = Date.now();
         const frames = entry.frames ?? 1;
         const wait = entry.ms != null ? entry.ms : Math.ceil((frames * 1000) / frameRate) + 250;
         await tab.waitForTimeout(wait);
@@ -305,6 +308,11 @@ async function playBatch(options) {
           const path = resolve(dirname(options.batch), String(entry.screenshot));
           await tab.locator("#player").screenshot({ path });
           current.screenshot = path;
+        }
+        for (const shot of Array.isArray(entry.shots) ? entry.shots : []) {
+          await tab.waitForTimeout(Math.max(0, loadedAt + Number(shot.ms) - Date.now()));
+          await Promise.all(pending);
+          await tab.locator("#player").screenshot({ path: resolve(dirname(options.batch), String(shot.screenshot)) });
         }
       } catch (error) {
         current.errors.push(String(error && error.message || error));

@@ -227,12 +227,16 @@ TEST_F(ByCharPlay, EveryKindMovesTheLettersOfItsText)
         const std::string name = tag.substr(1, tag.size() - 2);
         build(name, &kind, kind.text);
         names.push_back(name);
-        for (int ms : kind.moments)
-            play(ByCharOutput(name + ".swf"), ms, name + "-" + std::to_string(ms));
+        // One run of the movie for all its moments.
+        play(ByCharOutput(name + ".swf"), kind.moments.front(), name + "-" + std::to_string(kind.moments.front()));
+        auto& later = batch.back().options.laterShots;
+        for (size_t m = 1; m < kind.moments.size(); ++m)
+            later.emplace_back(kind.moments[m], ByCharOutput(name + "-" + std::to_string(kind.moments[m]) + ".png"));
         if (kind.end != End::Moving)
-            play(ByCharOutput(name + ".swf"), kEnd, name + "-end");
+            later.emplace_back(kEnd, ByCharOutput(name + "-end.png"));
     }
-    const std::vector<clients::RuffleResult> results = clients::RunRuffleBatch(batch, 900000);
+    // Two players at once: the movies mostly wait for their moments.
+    const std::vector<clients::RuffleResult> results = clients::RunRuffleBatch(batch, 900000, 2);
     ASSERT_EQ(results.size(), batch.size());
     for (size_t i = 0; i < batch.size(); ++i) {
         ASSERT_TRUE(results[i].ok) << batch[i].swf << "\n" << results[i].report;
