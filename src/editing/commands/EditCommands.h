@@ -61,6 +61,8 @@ enum : unsigned {
     kCmdBreakIntoCharacters = 32934,
     kCmdConvertTextToShapes = 32935,
     kCmdDeleteObjects = 32796,
+    // The List of Objects' "to file" button: the edit buffer as a document.
+    kCmdSaveShapesToFile = 32975,
     // The Delete key: the selected objects, else the selected points.
     kCmdDeleteKey = 32993,
     kCmdDeletePoints = 32786,
@@ -110,6 +112,19 @@ public:
     // Into key frames first..last (both included), one undo step.
     bool PasteObjectsToFrames(int first, int last);
     bool CanPaste() const;
+    // The List of Objects' buttons: something is selected and nothing plays
+    // (cut and lock); not in the all-frames scope either (delete); not in
+    // bones mode either (copy).
+    bool CanCutShapes() const;
+    bool CanDeleteShapes() const;
+    bool CanCopyShapes() const;
+    // The edit buffer holds objects and nothing blocks: its "to file" button.
+    bool CanSaveShapesToFile() const;
+    // Asks for a document file and writes the edit buffer there as a whole
+    // document; false when cancelled, refused or not written (after a message).
+    bool SaveShapesToFile();
+    // Copy Frames: nothing blocks and no selected key frame lies in a group.
+    bool CanCopyFrames() const;
     // A new or opened document got the buffer of the previous one.
     void BufferCarriedOver() { m_BufferCarriedOver = true; }
     int PasteCount() const { return m_PasteCount; }
@@ -233,6 +248,8 @@ public:
 private:
     CZevMovie* Movie() const;
     bool Busy() const;
+    // Playing, a button's states edited or bones mode.
+    bool Blocked() const;
     void ResetBufferState();
     bool LoadBufferFromClipboard();
     void PublishBuffer();

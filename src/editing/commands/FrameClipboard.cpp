@@ -12,6 +12,7 @@
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeByFrame.h"
 #include "platform/Messages.h"
+#include "timeline/KeyFrameCommands.h"
 
 namespace editing {
 
@@ -81,6 +82,12 @@ void CEditCommands::MarkFrameEdit(int kind)
     m_RedoFrameEdit = 0;
     m_LastFrameEdit = kind;
     m_FrameEditMark = HistoryMark();
+}
+
+bool CEditCommands::CanCopyFrames() const
+{
+    const CZevMovie* movie = Movie();
+    return movie && !Blocked() && !HasGroupedSelectedKeyFrame(*movie);
 }
 
 bool CEditCommands::CopyFrames()
