@@ -195,6 +195,13 @@ public:
     // Takes back the last frame added, cut or deleted; false when there is
     // none (the key frame's own history is next).
     bool UndoFrameEdit();
+    // `count` copies of key frame `after` go in after it (an effect needs
+    // more frames than the movie has); the current key frame keeps its
+    // selection, and the frame edit Undo knew is forgotten.
+    void InsertFrames(int after, int count);
+    // A change began on a key frame: the frames held by Cut, Copy and
+    // Delete Frames go, and with them the frame edit Undo would take back.
+    void ClearFrameBuffer();
     // The movie was resized on the stage (an edge drag) from that size:
     // Undo gives it back.
     // The movie took a new size (the document holds it) from the old one;
