@@ -117,6 +117,8 @@ std::vector<std::unique_ptr<CFontName>> BuildInstalledFontNames()
     return names;
 }
 
+std::string ExcludedFontsFile() { return (platform::ProgramFolder() / "Bin" / "excludefonts.txt").string(); }
+
 void RemoveExcludedFontNames(std::vector<std::unique_ptr<CFontName>>& names, const std::string& path)
 {
     constexpr std::size_t kLongestLine = 255;
@@ -139,7 +141,7 @@ const std::vector<std::unique_ptr<CFontName>>& InstalledFontNames()
 {
     static const std::vector<std::unique_ptr<CFontName>> names = [] {
         std::vector<std::unique_ptr<CFontName>> list = BuildInstalledFontNames();
-        RemoveExcludedFontNames(list, (platform::ProgramFolder() / "Bin" / "excludefonts.txt").string());
+        RemoveExcludedFontNames(list, ExcludedFontsFile());
         std::sort(list.begin(), list.end(),
                   [](const auto& a, const auto& b) { return a->GetFaceName() < b->GetFaceName(); });
         return list;

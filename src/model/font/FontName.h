@@ -48,6 +48,8 @@ const std::vector<std::unique_ptr<CFontName>>& InstalledFontNames();
 // reading) the first entry of exactly that family leaves the list. A file
 // that cannot be read changes nothing.
 void RemoveExcludedFontNames(std::vector<std::unique_ptr<CFontName>>& names, const std::string& path);
+// The program folder's "Bin/excludefonts.txt".
+std::string ExcludedFontsFile();
 
 class CLabelFrame : public CObject {
 public:
