@@ -230,7 +230,8 @@ bool CEditCommands::Blocked() const { return Busy() || m_Host.EditingState().m_E
 
 bool CEditCommands::CanCutShapes() const
 {
-    return m_Host.EditingState().m_ShapesSelected != 0 && !m_Host.IsPlaying();
+    // The records themselves: a selection made in the list sets no flag.
+    return SelectedCount() > 0 && !m_Host.IsPlaying();
 }
 
 bool CEditCommands::CanDeleteShapes() const
