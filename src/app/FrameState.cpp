@@ -3,6 +3,7 @@
 #include "app/MainFrame.h"
 #include "app/ZevApp.h"
 #include "document/ZevDoc.h"
+#include "editing/commands/EditCommands.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeByFrame.h"
@@ -16,6 +17,18 @@
 void CFrameState::PostCommand(int id) { m_Frame.PostCommand(id); }
 
 void CFrameState::InvalidateStage() { m_Frame.InvalidateStage(); }
+
+void CFrameState::InsertFrames(int after, int count)
+{
+    if (m_Frame.HasEditCommands())
+        m_Frame.EditCommands().InsertFrames(after, count);
+}
+
+void CFrameState::DropFrameBuffer()
+{
+    if (m_Frame.HasEditCommands())
+        m_Frame.EditCommands().ClearFrameBuffer();
+}
 
 void CFrameState::RefreshFrameViews()
 {

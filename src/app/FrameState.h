@@ -25,6 +25,10 @@ public:
     bool WarnLocalHttpLinks() override;
     // The pointer over the stage: the status bar's readout.
     void HitTestMovieFrame(int x, int y) override;
+    // Frames past the movie's end for an effect, and the frame buffer that a
+    // change makes stale: the editing commands' work.
+    void InsertFrames(int after, int count) override;
+    void DropFrameBuffer() override;
 
 private:
     CMainFrame& m_Frame;

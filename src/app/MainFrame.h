@@ -275,6 +275,7 @@ public:
     bool IsWireFrame() const { return m_pPropertyCommands && m_pPropertyCommands->WireFrame(); }
     bool IsAntiAliased() const { return m_bAntiAlias != 0; }
     editing::CEditCommands& EditCommands() { return *m_pEditCommands; }
+    bool HasEditCommands() const { return m_pEditCommands != nullptr; }
     // Bones mode and the bones palette (MainFrameBones.cpp).
     bool IsBonesMode() const override;
     tools::CBonesCommands* GetBonesCommands() const { return m_pBones.get(); }

@@ -364,6 +364,10 @@ void CMainFrame::FloatingWindowsIdle()
             m_pObjectListLink->List().ShowModelSelection();
         m_nObjectListCount = count;
         m_nObjectListSelected = selected;
+        // Its buttons follow the selection and the edit buffer; the list is
+        // owned, not a child, so the frame's own kick does not reach it.
+        if (platform::IsWindowVisible(m_pObjectList->m_hWnd))
+            m_pObjectList->OnKickIdle();
     }
 }
 

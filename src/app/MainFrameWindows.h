@@ -7,6 +7,8 @@
 #include "app/MainFrame.h"
 #include "app/TitleBarDlg.h"
 #include "app/ZevApp.h"
+#include "editing/commands/EditCommands.h"
+#include "editing/commands/MovieEdits.h"
 #include "objectlist/ShapeTreeCtrl.h"
 
 // What the List of Objects asks of the frame.
@@ -14,7 +16,25 @@ class CObjectListLink : public ui::CShapesDlgHost {
 public:
     explicit CObjectListLink(CMainFrame& frame) : m_Frame(frame), m_List(&frame.State(), nullptr) {}
     platform::HWND GetMainWindow() const override { return m_Frame.m_hWnd; }
-    bool IsCommandEnabled(platform::UINT id) const override { return m_Frame.QueryCommand(id).m_bEnabled; }
+    // The list's own buttons ask for a selection where the menu entries
+    // answer "First select a shape." instead.
+    bool IsCommandEnabled(platform::UINT id) const override
+    {
+        const editing::CEditCommands& commands = m_Frame.EditCommands();
+        switch (id) {
+        case editing::kCmdCutObjects:
+        case editing::kCmdLockSelected:
+            return commands.CanCutShapes();
+        case editing::kCmdCopyObjects:
+            return commands.CanCopyShapes();
+        case editing::kCmdDeleteObjects:
+            return commands.CanDeleteShapes();
+        case editing::kCmdSaveShapesToFile:
+            return commands.CanSaveShapesToFile();
+        default:
+            return m_Frame.QueryCommand(id).m_bEnabled;
+        }
+    }
     platform::HWND GetTitleBarWindow() const override
     {
         const CTitleBarDlg* bar = m_Frame.GetObjectListBar();

@@ -26,6 +26,11 @@ constexpr int kHBarId = 1;
 constexpr int kVBarId = 2;
 constexpr int kCmdProperties = 32952;
 constexpr COLORREF kWorkArea = 0xC0C0C0;
+constexpr int kSlideShowStyle = 6268;
+// The menu key's virtual key, as the display layer hands it on.
+constexpr WPARAM kMenuKey = 0x5D;
+// The menu key opens the stage's menu this far inside the view's corner.
+constexpr int kMenuKeyInset = 5;
 
 }  // namespace
 
@@ -219,6 +224,46 @@ void CZevView::ScrollBy(int dx, int dy)
     }
 }
 
+bool CZevView::WheelZooms() const
+{
+    // Without a vertical bar the wheel has nothing to scroll.
+    return m_Frame.GetApp().Settings().nMouseWheel == 1 || !m_VBar.m_hWnd || !platform::IsWindowVisible(m_VBar.m_hWnd);
+}
+
+void CZevView::WheelZoomAt(bool in, POINT screen)
+{
+    const POINT at = platform::ScreenToClient(m_hWnd, screen);
+    const float zoom = m_Frame.GetZoom();
+    const IntPoint origin = StageOrigin();
+    const int sx = static_cast<int>(static_cast<float>(at.x - origin.x) / zoom + 0.5f);
+    const int sy = static_cast<int>(static_cast<float>(at.y - origin.y) / zoom + 0.5f);
+    // Whole steps 0.5, 1, 2, 3 ...; back from below a half never zooms in.
+    float next;
+    if (in)
+        next = zoom < 0.6f ? 1.0f : zoom + 1.0f;
+    else
+        next = zoom < 1.1f ? std::min(zoom, 0.5f) : zoom - 1.0f;
+    if (next == zoom)
+        return;
+    m_Frame.SetZoom(next);
+    if (next == 1.0f) {
+        ResetScroll();
+        return;
+    }
+    // The stage point under the pointer comes to the middle of the view.
+    const float now = m_Frame.GetZoom();
+    const IntPoint moved = StageOrigin();
+    const int wantX = GetClientWidth() / 2 - static_cast<int>(static_cast<float>(sx) * now + 0.5f);
+    const int wantY = GetClientHeight() / 2 - static_cast<int>(static_cast<float>(sy) * now + 0.5f);
+    ScrollBy(moved.x - wantX, moved.y - wantY);
+    SyncScrollBars();
+}
+
+void CZevView::OpenMenuFromKey()
+{
+    ShowStageMenu(m_Frame, platform::ClientToScreen(m_hWnd, POINT{kMenuKeyInset, kMenuKeyInset}));
+}
+
 void CZevView::DrawFrame()
 {
     CZevDoc* doc = m_Frame.GetZevDoc();
@@ -368,22 +413,37 @@ LRESULT CZevView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
                 return 0;
             }
             break;
+        case kMenuKey: OpenMenuFromKey(); return 0;
         case VK_NEXT: m_Frame.RunCommand(ID_FRAME_NEXT); return 0;
         case VK_PRIOR: m_Frame.RunCommand(ID_FRAME_PREVIOUS); return 0;
         default: break;
         }
         break;
     case WM_MOUSEWHEEL: {
+        // The slide show and the player take no wheel.
+        if (m_Frame.GetSkillLevel() == kSlideShowStyle || m_Frame.IsPlayerRunning())
+            return 0;
         const int delta = static_cast<std::int16_t>(HIWORD(static_cast<std::uintptr_t>(wParam)));
         const int pixels = -delta / WHEEL_DELTA * 40;
+        if (delta == 0)
+            return 0;
         if (wParam & MK_CONTROL)
             m_Frame.StepZoom(delta > 0);
+        else if (WheelZooms())
+            WheelZoomAt(delta > 0, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
         else if (wParam & MK_SHIFT)
             ScrollBy(pixels, 0);
         else
             ScrollBy(0, pixels);
         return 0;
     }
+    case WM_CONTEXTMENU:
+        // Only the menu key's own request (-1, -1): a click opens its menu on release.
+        if (lParam == static_cast<LPARAM>(-1) || (GET_X_LPARAM(lParam) == -1 && GET_Y_LPARAM(lParam) == -1)) {
+            OpenMenuFromKey();
+            return 0;
+        }
+        break;
     case WM_GETDLGCODE:
         return DLGC_WANTCHARS | DLGC_WANTARROWS;
     default:

@@ -64,6 +64,12 @@ private:
     // Range, page and position of both bars from the canvas and the scroll.
     void SyncScrollBars();
     void OnScroll(bool vertical, unsigned request, platform::HWND bar);
+    // The wheel zooms where "nMouseWheel" says so or the view has no
+    // vertical bar; a step in or out about the stage point under `screen`.
+    bool WheelZooms() const;
+    void WheelZoomAt(bool in, platform::POINT screen);
+    // The menu key: the stage's menu just inside the view's top-left corner.
+    void OpenMenuFromKey();
     CMainFrame& m_Frame;
     ui::CWnd m_HBar;
     ui::CWnd m_VBar;

@@ -583,6 +583,10 @@ public:
     void DeselectAllFrames();
     void ReselectCurrentFrameShapes();
     void ReselectCurrentFramePoints();
+    // The vertex definitions of the points (curve control points) selected
+    // in the current key frame are marked, every other mark cleared.
+    void MarkSelectedVertices();
+    void MarkSelectedControlPoints();
     void ReselectCurrentFrameBonesPoints();
 
     // Frame commands on the current movie.

@@ -175,6 +175,8 @@ void CZevDoc::DeselectBonesPointsOtherFrames(const CVKeyFrame* keep) { CurrentMo
 void CZevDoc::DeselectAllFrames() { CurrentMovie().DeselectAllFrameItems(); }
 void CZevDoc::ReselectCurrentFrameShapes() { CurrentMovie().KeepShapeSelectionInCurrentFrame(); }
 void CZevDoc::ReselectCurrentFramePoints() { CurrentMovie().KeepPointSelectionInCurrentFrame(); }
+void CZevDoc::MarkSelectedVertices() { CurrentMovie().MarkSelectedPoints(); }
+void CZevDoc::MarkSelectedControlPoints() { CurrentMovie().MarkSelectedControlPoints(); }
 void CZevDoc::ReselectCurrentFrameBonesPoints() { CurrentMovie().KeepBonePointSelectionInCurrentFrame(); }
 
 namespace {

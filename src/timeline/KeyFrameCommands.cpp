@@ -24,6 +24,17 @@ int CountSelectedKeyFrames(const CZevMovie& movie)
     return count;
 }
 
+bool HasGroupedSelectedKeyFrame(const CZevMovie& movie)
+{
+    if (movie.GetKeyFrameCount() == 0)
+        return true;
+    for (int i = 0; i < movie.GetKeyFrameCount(); ++i)
+        if (const CVKeyFrame* frame = movie.m_KeyFrames.GetAt(i);
+            Ordinary(frame) && frame->IsSelected() && frame->GetGroup())
+            return true;
+    return false;
+}
+
 void SelectOnlyKeyFrame(CZevMovie& movie, int index)
 {
     for (int i = 0; i < movie.GetKeyFrameCount(); ++i)
@@ -58,10 +69,12 @@ KeyFrameCommandState GetKeyFrameCommandState(CZevDoc& doc)
     state.anySelected = selected > 0;
     state.canMoveUp = selected > 0 && !isSelected(start);
     state.canMoveDown = selected > 0 && !isSelected(last);
-    state.canCut = count >= 2;
+    const bool grouped = HasGroupedSelectedKeyFrame(movie);
+    state.canCut = count >= 2 && !grouped;
+    state.canCopy = !grouped;
     state.canDelete = count >= 2;
     state.canPaste = movie.GetBufferKeyFrameCount() > 0;
-    state.canReverse = selected >= 2;
+    state.canReverse = selected >= 2 && !grouped;
     state.canPasteToFile = movie.CanPasteFramesToFile() != 0;
     return state;
 }

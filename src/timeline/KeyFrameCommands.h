@@ -13,6 +13,9 @@ class CZevMovie;
 
 // Selected ordinary key frames of the movie (frame-group entries aside).
 int CountSelectedKeyFrames(const CZevMovie& movie);
+// A selected ordinary key frame lies inside a frame group, or the movie has
+// no key frames: the frame clipboard commands refuse such a selection.
+bool HasGroupedSelectedKeyFrame(const CZevMovie& movie);
 // Makes `index` the only selected key frame.
 void SelectOnlyKeyFrame(CZevMovie& movie, int index);
 
@@ -23,10 +26,11 @@ bool RenameKeyFrame(CVKeyFrame& frame, const std::string& name);
 struct KeyFrameCommandState {
     bool canMoveUp = false;    // the scene's first key frame is not selected
     bool canMoveDown = false;  // nor its last
-    bool canCut = false;       // two key frames or more
+    bool canCut = false;       // two key frames or more, no grouped selection
+    bool canCopy = false;      // no grouped selection
     bool canPaste = false;     // frames wait on the frame clipboard
     bool canDelete = false;    // two key frames or more
-    bool canReverse = false;   // two selected or more
+    bool canReverse = false;   // two selected or more, no grouped selection
     bool anySelected = false;
     bool canPasteToFile = false;  // the frame clipboard holds key frames
 };

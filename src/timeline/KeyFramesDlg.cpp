@@ -38,6 +38,8 @@ bool ButtonAllowed(int id, const KeyFrameCommandState& state)
         return state.canMoveDown;
     case IDC_KEY_FRAMES_CUT:
         return state.canCut;
+    case IDC_KEY_FRAMES_COPY:
+        return state.canCopy;
     case IDC_KEY_FRAMES_PASTE:
         return state.canPaste;
     case IDC_KEY_FRAMES_DELETE:

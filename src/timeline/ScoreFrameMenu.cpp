@@ -17,7 +17,7 @@ using namespace platform;
 
 namespace {
 
-enum Rule { kAlways, kDelete, kCut, kPaste, kReverse, kEarlier, kLater, kToFile };
+enum Rule { kAlways, kDelete, kCut, kCopy, kPaste, kReverse, kEarlier, kLater, kToFile };
 
 struct FrameMenuEntry {
     unsigned id;  // the menu's own id
@@ -36,7 +36,7 @@ constexpr std::array<FrameMenuEntry, 17> kFrameMenu{{
     {0, "", 0, kAlways},
     {33052, "Delete", 4143, kDelete},
     {33163, "Cut", 32936, kCut},
-    {33164, "Cop&y", 32937, kAlways},
+    {33164, "Cop&y", 32937, kCopy},
     {33165, "Paste Before Selection", 32938, kPaste},
     {0, "", 0, kAlways},
     {33058, "Add Copy of Frame", 32825, kAlways},
@@ -60,6 +60,8 @@ bool Allowed(Rule rule, const KeyFrameCommandState& state)
         return state.canDelete;
     case kCut:
         return state.canCut;
+    case kCopy:
+        return state.canCopy;
     case kPaste:
         return state.canPaste;
     case kReverse:

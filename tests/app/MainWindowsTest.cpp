@@ -22,6 +22,13 @@
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "objectlist/ShapeTreeCtrl.h"
+#include "model/MainFrameState.h"
+#include "model/shape/ShapeByFrame.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DialogDriver.h"
+#include "resource.h"
+#include "timeline/KeyFrameCommands.h"
+#include "ui/dialogs/FileDialog.h"
 
 namespace {
 
@@ -117,6 +124,100 @@ TEST_F(MainWindowsTest, ListOfObjectsOpensClosesAndCollapsesToItsCaptionBar)
     EXPECT_TRUE(Visible(frame.GetObjectList()->m_hWnd));
     frame.RunCommand(168);
     EXPECT_EQ(frame.GetObjectList(), nullptr);
+}
+
+TEST_F(MainWindowsTest, ListOfObjectsButtonsNeedASelectionAndToFileWritesTheBuffer)
+{
+    const std::string steps = (std::filesystem::path(PELLWICK_SOURCE_DIR) / "tests/data/window/steps.zev").string();
+    ASSERT_TRUE(frame.OpenDocumentFile(steps));
+    frame.RunCommand(4144);
+    ASSERT_NE(frame.GetObjectList(), nullptr);
+    ui::CShapesDlg& list = *frame.GetObjectList();
+    CVKeyFrame& key = *doc.CurrentMovie().GetKeyFrame(0);
+    ASSERT_GE(key.GetShapeCount(), 1);
+    auto shown = [&](int button) {
+        list.OnKickIdle();
+        return platform::IsWindowEnabled(platform::GetDlgItem(list.m_hWnd, button));
+    };
+    const int buttons[] = {IDC_SHAPE_CUT, IDC_SHAPE_COPY, IDC_SHAPE_DELETE, IDC_SHAPE_LOCK, IDC_SHAPE_TO_FILE};
+    struct Case {
+        const char* what;
+        bool select;
+        int scope;
+        bool buttonStates;
+        bool copied;
+        bool expected[5];  // cut, copy, delete, lock, to file
+    };
+    const Case cases[] = {
+        {"nothing selected", false, 0, false, false, {false, false, false, false, false}},
+        {"one selected", true, 0, false, false, {true, true, true, true, false}},
+        {"all-frames scope", true, 3, false, false, {true, true, false, true, false}},
+        {"copied, nothing selected", false, 0, false, true, {false, false, false, false, true}},
+        {"copied, button states edited", true, 0, true, true, {true, true, true, true, false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        frame.EditCommands().ClearPasteBuffer();
+        frame.State().m_SelectionScope = 0;
+        frame.State().m_EditingButtonState = 0;
+        key.GetShapeAt(0)->Select();
+        frame.State().UpdateSelectionKind();
+        if (c.copied)
+            frame.RunCommand(57634);
+        if (!c.select)
+            key.GetShapeAt(0)->Deselect();
+        frame.State().UpdateSelectionKind();
+        frame.State().m_SelectionScope = c.scope;
+        frame.State().m_EditingButtonState = c.buttonStates ? 1 : 0;
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(shown(buttons[i]), c.expected[i]) << buttons[i];
+    }
+    frame.State().m_SelectionScope = 0;
+    frame.State().m_EditingButtonState = 0;
+    // The Edit menu still offers Delete and Cut: they say what to select.
+    EXPECT_TRUE(Enabled(32796));
+    EXPECT_TRUE(Enabled(57635));
+
+    // "to file" writes the copied object as a document that opens again.
+    const std::string copy = (scratch.Path() / "copied.zev").string();
+    platform::DialogDriver driver;
+    driver.ExpectDialog(0, [&](platform::HWND chooser) {
+        platform::SetWindowText(platform::GetDlgItem(chooser, ui::CFileDialog::kNameEdit), copy);
+        platform::ClickButton(platform::GetDlgItem(chooser, platform::IDOK));
+    });
+    platform::PostMessage(list.m_hWnd, platform::WM_COMMAND, IDC_SHAPE_TO_FILE, 0);
+    Pump();
+    EXPECT_TRUE(driver.Failures().empty()) << ::testing::PrintToString(driver.Failures());
+    ASSERT_TRUE(std::filesystem::is_regular_file(scratch.Path() / "copied.zev"));
+    ASSERT_TRUE(frame.OpenDocumentFile(copy));
+    EXPECT_EQ(doc.CurrentMovie().GetKeyFrame(0)->GetShapeCount(), 1);
+}
+
+TEST_F(MainWindowsTest, CopyFramesRefusesAKeyFrameInsideAGroup)
+{
+    frame.NewDocument();
+    frame.RunCommand(32826);  // Add Blank Frame
+    CZevMovie& movie = doc.CurrentMovie();
+    ASSERT_EQ(movie.GetKeyFrameCount(), 2);
+    SelectOnlyKeyFrame(movie, 1);
+    EXPECT_FALSE(HasGroupedSelectedKeyFrame(movie));
+    EXPECT_TRUE(GetKeyFrameCommandState(doc).canCopy);
+    EXPECT_TRUE(GetKeyFrameCommandState(doc).canCut);
+    EXPECT_TRUE(Enabled(32937));
+    // The first frame stands in for a group entry: the second one lies in it.
+    movie.m_KeyFrames.GetAt(1)->SetGroup(movie.m_KeyFrames.GetAt(0));
+    EXPECT_TRUE(HasGroupedSelectedKeyFrame(movie));
+    EXPECT_FALSE(GetKeyFrameCommandState(doc).canCopy);
+    EXPECT_FALSE(GetKeyFrameCommandState(doc).canCut);
+    EXPECT_FALSE(Enabled(32937));
+    // Selected on its own the first one copies again.
+    SelectOnlyKeyFrame(movie, 0);
+    EXPECT_TRUE(Enabled(32937));
+    movie.m_KeyFrames.GetAt(1)->SetGroup(nullptr);
+    // Editing a button's states blocks it.
+    frame.State().m_EditingButtonState = 1;
+    EXPECT_FALSE(Enabled(32937));
+    frame.State().m_EditingButtonState = 0;
 }
 
 TEST_F(MainWindowsTest, ToolsHidesAndShowsThePaletteOfTheStyle)

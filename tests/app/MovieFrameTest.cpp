@@ -183,4 +183,67 @@ TEST_F(MovieFrameTest, AZoomMakesTheActiveOverlayMeasureTheSelectionAgain)
     EXPECT_NEAR(overlay->m_nRight - overlay->m_nLeft, 2 * width, 2) << "the handles hold the zoomed selection";
 }
 
+// With "nMouseWheel" 1 the wheel zooms in whole steps 0.5, 1, 2, 3 and
+// brings the stage point under the pointer to the middle of the view; back
+// to 1 the movie is centred again. Set to scroll it leaves the zoom, and in
+// the slide show it does nothing.
+TEST_F(MovieFrameTest, TheWheelZoomsAtThePointerWhereTheSettingsSaySo)
+{
+    CZevView& view = View();
+    auto wheel = [&](int notches, IntPoint at) {
+        const POINT screen = ClientToScreen(view.m_hWnd, POINT{at.x, at.y});
+        SendMessage(view.m_hWnd, WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<unsigned>(notches * WHEEL_DELTA) & 0xFFFF),
+                    MAKELPARAM(screen.x, screen.y));
+    };
+    auto stageAt = [&](IntPoint p) {
+        const IntPoint o = view.StageOrigin();
+        const float zoom = frame.GetZoom();
+        return IntPoint{static_cast<int>(static_cast<float>(p.x - o.x) / zoom + 0.5f),
+                        static_cast<int>(static_cast<float>(p.y - o.y) / zoom + 0.5f)};
+    };
+    const IntPoint middle{view.GetClientWidth() / 2, view.GetClientHeight() / 2};
+    const IntPoint home = view.StageOrigin();
+    app.Settings().nMouseWheel = 1;
+    const IntPoint pointer{middle.x + 60, middle.y - 40};
+    struct Step {
+        int notches;
+        float zoom;
+        bool centred;  // the movie at its home place
+    } steps[] = {{1, 2.0f, false}, {1, 3.0f, false}, {-1, 2.0f, false}, {-1, 1.0f, true}, {-1, 0.5f, false},
+                 {-1, 0.5f, false}, {1, 1.0f, true}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(std::to_string(step.notches) + " to " + std::to_string(step.zoom));
+        const IntPoint under = stageAt(pointer);
+        wheel(step.notches, pointer);
+        EXPECT_FLOAT_EQ(frame.GetZoom(), step.zoom);
+        if (step.centred) {
+            EXPECT_EQ(view.GetScroll().x, 0);
+            EXPECT_EQ(view.GetScroll().y, 0);
+            EXPECT_EQ(view.StageOrigin().x, home.x);
+        } else if (step.zoom > 1.0f) {
+            // The point that was under the pointer is now in the middle.
+            const IntPoint now = stageAt(middle);
+            EXPECT_NEAR(now.x, under.x, 1);
+            EXPECT_NEAR(now.y, under.y, 1);
+        }
+    }
+
+    // Scrolling: the zoom stays and the view moves down.
+    app.Settings().nMouseWheel = 0;
+    const IntPoint before = view.StageOrigin();
+    wheel(-1, pointer);
+    EXPECT_FLOAT_EQ(frame.GetZoom(), 1.0f);
+    EXPECT_LT(view.StageOrigin().y, before.y);
+
+    // The slide show takes no wheel at all.
+    app.Settings().nMouseWheel = 1;
+    app.Settings().nSkillLevel = 6268;
+    const IntPoint still = view.StageOrigin();
+    wheel(1, pointer);
+    wheel(-1, pointer);
+    EXPECT_FLOAT_EQ(frame.GetZoom(), 1.0f);
+    EXPECT_EQ(view.StageOrigin().x, still.x);
+    EXPECT_EQ(view.StageOrigin().y, still.y);
+}
+
 }  // namespace

@@ -4,6 +4,8 @@
 // it needs more, and Cancel gives back the transitions it had.
 #include "AppTestSupport.h"
 
+#include <filesystem>
+
 #include "app/dialogs/TransitionDlgs.h"
 #include "effectdialogs.h"
 #include "model/effect/SimpleTransforms.h"
@@ -118,8 +120,8 @@ TEST_F(TransitionDlgsTest, RivalSizeTransitionsAreRefused)
 }
 
 // A fade needing two key frames more than the object shows in: it goes on
-// into the key frames after its last one, or, at the movie's end, frames
-// are asked for there. Cancel gives back the old list; the frames stay.
+// into the key frames after its last one, or, at the movie's end, copies of
+// the last frame are added. Cancel gives back the old list; the frames stay.
 TEST_F(TransitionDlgsTest, ANewTransitionLengthensTheObjectAndCancelKeepsItsOldList)
 {
     struct Case {
@@ -134,7 +136,7 @@ TEST_F(TransitionDlgsTest, ANewTransitionLengthensTheObjectAndCancelKeepsItsOldL
         SCOPED_TRACE(c.what);
         for (int i = 0; i < c.appended; ++i)
             doc.AppendNewKeyFrame();
-        frame.State().m_InsertedFrames.clear();
+        const int framesBefore = doc.CurrentMovie().GetKeyFrameCount();
         shape->DeleteTransitions();
         shape->AddTransition(new CFadeOut);
         int count = 0, first = -1, last = -1;
@@ -164,11 +166,22 @@ TEST_F(TransitionDlgsTest, ANewTransitionLengthensTheObjectAndCancelKeepsItsOldL
         EXPECT_EQ(Transitions(), (std::vector<std::string>{"Final Fade Out"})) << "Cancel gives back the old list";
         int after = 0;
         doc.FindShapeFrameRange(shape, after, first, last);
-        EXPECT_EQ(after, c.copied ? count + 2 : count);
-        using Inserted = std::vector<std::pair<int, int>>;
-        const Inserted expected = c.copied ? Inserted{} : Inserted{{last, 2}};
-        EXPECT_EQ(frame.State().m_InsertedFrames, expected);
+        EXPECT_EQ(after, count + 2);
+        EXPECT_EQ(last + 1, doc.CurrentMovie().GetKeyFrameCount()) << "the object still ends the movie";
+        EXPECT_EQ(doc.CurrentMovie().GetKeyFrameCount(), framesBefore + (c.copied ? 0 : 2));
     }
+    // The frames added at the end are saved with the object in them.
+    int count = 0, first = -1, last = -1;
+    doc.FindShapeFrameRange(shape, count, first, last);
+    const int frames = doc.CurrentMovie().GetKeyFrameCount();
+    const std::filesystem::path saved = scratch.Path() / "lengthened.zev";
+    ASSERT_TRUE(doc.OnSaveDocument(saved));
+    ASSERT_TRUE(frame.OpenDocumentFile(saved.string()));
+    EXPECT_EQ(doc.CurrentMovie().GetKeyFrameCount(), frames);
+    int reopened = 0;
+    for (int k = 0; k < frames; ++k)
+        reopened += doc.CurrentMovie().GetKeyFrame(k)->GetShapeCount() > 0 ? 1 : 0;
+    EXPECT_GE(reopened, count);
 }
 
 // The frames dialog refuses counts outside 1 to 999 and keeps what it takes.

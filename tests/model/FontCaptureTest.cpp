@@ -10,6 +10,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -238,6 +240,44 @@ TEST(FontNames, UnlistedSetsCountAsOther)
     name.m_OwnedByDialog = 1;
     EXPECT_EQ(name.Clone()->m_OwnedByDialog, 0);
     EXPECT_EQ(name.Clone()->IndexOfCharSet(161), 1);
+}
+
+// The exclusion file's lines name families exactly: the first of a name goes,
+// a second line of it finds nothing, blanks and case count, a line past 255
+// characters ends the reading, and no file changes nothing.
+TEST(FontNames, TheExclusionFileRemovesTheFamiliesItNamesExactly)
+{
+    auto list = [] {
+        std::vector<std::unique_ptr<CFontName>> names;
+        for (const char* face : {"Alpha", "Beta", "Beta", "Gamma", "Delta", "Omega"})
+            names.push_back(std::make_unique<CFontName>(face, 0));
+        return names;
+    };
+    auto faces = [](const std::vector<std::unique_ptr<CFontName>>& names) {
+        std::vector<std::string> out;
+        for (const auto& n : names)
+            out.push_back(n->GetFaceName());
+        return out;
+    };
+    const std::string path = ::testing::TempDir() + "excludefonts.txt";
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << "Alpha\r\nGamma\r\nAlpha\ngamma\nDelta \nNobody\n" << std::string(256, 'x') << "\nOmega\n";
+    }
+    auto names = list();
+    RemoveExcludedFontNames(names, path);
+    EXPECT_EQ(faces(names), (std::vector<std::string>{"Beta", "Beta", "Delta", "Omega"}));
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << "Beta\nBeta\nBeta";
+    }
+    names = list();
+    RemoveExcludedFontNames(names, path);
+    EXPECT_EQ(faces(names), (std::vector<std::string>{"Alpha", "Gamma", "Delta", "Omega"}));
+    std::remove(path.c_str());
+    names = list();
+    RemoveExcludedFontNames(names, path);
+    EXPECT_EQ(names.size(), 6u);
 }
 
 }  // namespace

@@ -12,6 +12,9 @@
 #include "model/shape/sprite/SpriteByFrame.h"
 #include "model/shape/vector/ShapeWV.h"
 #include "model/shape/vector/ShapeWVByFrame.h"
+#include "model/movie/VKeyFrame.h"
+#include "model/vertex/VertexByFrame.h"
+#include "model/vertex/VertexParent.h"
 
 namespace {
 
@@ -178,6 +181,63 @@ TEST(ShapeSelection, SelectionToTheFirstFrameSelectsTheMarkedDefinitionsThere)
     records[2]->SelectToLastFrame();
     EXPECT_FALSE(records[1]->m_Selected);
     EXPECT_TRUE(records[3]->m_Selected);
+    movie.DeleteContents();
+}
+
+// A control point picked with the scope "to the last frame" is picked in
+// every later key frame that shows the same curve point, and nowhere else;
+// a mark left by an earlier walk carries nothing.
+TEST(ShapeSelection, AControlPointCarriesToTheLastFrameByItsMarkedDefinition)
+{
+    CScopedMainFrameState main;
+    CScopedDocumentHost host;
+    CZevMovie movie;
+    host.m_CurrentMovie = &movie;
+    auto* a = new ShapeWV("A");
+    movie.AddShapeParent(a);
+    auto* picked = new CSplineVertexParent(0);
+    auto* other = new CSplineVertexParent(0);
+    a->AddVertexParent(picked);
+    a->AddVertexParent(other);
+    std::vector<std::vector<CSplineVertexByFrame*>> points;
+    for (int i = 0; i < 4; ++i) {
+        auto* frame = CVKeyFrame::CreateEmpty();
+        auto* record = new ShapeWVByFrame;
+        record->SetShape(a);
+        std::vector<CSplineVertexByFrame*> mine;
+        for (CVertexParent* parent : {static_cast<CVertexParent*>(picked), static_cast<CVertexParent*>(other)}) {
+            auto* v = new CSplineVertexByFrame;
+            v->SetParent(parent);
+            parent->AddRef();
+            record->AddVertex(v);
+            mine.push_back(v);
+        }
+        frame->AddShape(record);
+        movie.AddKeyFrame(frame);
+        points.push_back(mine);
+    }
+    other->m_bMarked = 1;  // stale
+    main.m_CurrentFrame = 1;
+    points[0][0]->SelectControl();
+    points[1][0]->SelectControl();
+    movie.MarkSelectedControlPoints();
+    EXPECT_TRUE(picked->m_bMarked);
+    EXPECT_FALSE(other->m_bMarked);
+    // A plainly selected point is no control point.
+    points[1][0]->DeselectControl();
+    points[1][1]->Select();
+    movie.MarkSelectedControlPoints();
+    EXPECT_FALSE(picked->m_bMarked);
+    EXPECT_FALSE(other->m_bMarked);
+    points[1][1]->Deselect();
+
+    other->m_bMarked = 1;
+    points[1][0]->SelectControlToLastFrame();
+    for (int k = 0; k < 4; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(points[static_cast<size_t>(k)][0]->IsControlSelected(), k >= 1);
+        EXPECT_FALSE(points[static_cast<size_t>(k)][1]->IsControlSelected());
+    }
     movie.DeleteContents();
 }
 

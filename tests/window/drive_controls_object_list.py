@@ -6,7 +6,8 @@ under the root "Objects" one row per object, and a tick beside each object
 selected on the stage. A click on a row selects that object on the stage
 (one tick), a Ctrl+click adds another (two ticks); a click on the empty work
 area clears the stage's selection (no tick) and Ctrl+A there selects every
-object (a tick beside each of the three rows).
+object (a tick beside each of the three rows). Cut, Copy and Delete wait for
+a selection, "to file" for a copy.
 
 Usage: drive_controls_object_list.py PELLWICK XVFB_DIR WORK_DIR SCORE.zev
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
@@ -24,6 +25,8 @@ from window_driver import *  # noqa: E402,F403
 PELLWICK, XVFB_DIR, WORK, SCORE = sys.argv[1:5]
 start(PELLWICK, XVFB_DIR, WORK)
 TICK = bytes((32, 32, 32))
+# The list's Cut, Copy, "to file" and Delete buttons.
+BUTTONS = {"Cut": 1369, "Copy": 1370, "to file": 1372, "Delete": 1373}
 
 # Where the tree's rows lie in the window, as the program lays the list out.
 out = subprocess.run([PELLWICK, "dialog", "455", "--dpi", "96", "--layout", "-o", os.path.join(WORK, "layout.png")],
@@ -37,6 +40,18 @@ row_height = tree["rowHeight"]
 def row_y(row):
     """The middle of a row (0: the root) in the window."""
     return oy + tree["rect"][1] + 1 + row * row_height + row_height // 2
+
+
+def buttons_enabled(wanted, what):
+    """Waits until the list's buttons are enabled as `wanted` says (name: bool)."""
+    seen = {}
+
+    def state(tree):
+        node = next((w for w in tree["windows"] if w["title"] == "Objects" and w["visible"]), None)
+        seen.update({name: (find_node(node, id=ident) or {}).get("enabled") for name, ident in BUTTONS.items()})
+        return all(seen[name] == on for name, on in wanted.items()) or None
+    got = wait_for(state, 10)
+    check(got is not None, f"{what}: the list's buttons enabled as {wanted} ({seen})")
 
 
 def ticks(objects, name, count, timeout=10):
@@ -68,12 +83,16 @@ if objects is None:  # the key reached the window before it was ready for it
 if check(objects is not None, "F9 opens the List of Objects"):
     settle(1)
     check(ticks(objects, "none", 0) == [], "no tick before anything is selected")
+    buttons_enabled({"Cut": False, "Copy": False, "Delete": False, "to file": False}, "nothing selected")
     label_x = str(ox + tree["rect"][0] + 34)
     xdotool("mousemove", "--window", objects, label_x, str(row_y(2)), "click", "1")
     settle(1)
     one = ticks(objects, "one", 1)
     check(len(one) == 1 and one[0][0] <= row_y(2) <= one[0][1] + 2,
           f"a click on the second object's row selects it on the stage: its tick ({one}, row at {row_y(2)})")
+    buttons_enabled({"Cut": True, "Copy": True, "Delete": True, "to file": False}, "one object selected")
+    xdotool("key", "ctrl+c")
+    buttons_enabled({"Copy": True, "to file": True}, "after Ctrl+C")
     xdotool("mousemove", "--window", objects, label_x, str(row_y(3)))
     xdotool("keydown", "ctrl", "click", "1", "keyup", "ctrl")
     settle(1)

@@ -16,7 +16,8 @@ SVG) and checks, with real clicks and keys and screenshots compared with
 - after a click on each palette, Ctrl+A and Ctrl+G group and Ctrl+S saves;
 - Pan (H), the scroll bar, the wheel move the view at zoom 1 and 2, "+" and
   "-" zoom, Antialiased Rendering changes the stage's pixels;
-- the stage's pop-up menu and, with a point tool, the points' menu;
+- the stage's pop-up menu, from a right click and from the menu key, and,
+  with a point tool, the points' menu;
 - the rotate box dragged shows the turn in degrees in the status bar;
 - a key frame added with K is taken back by Ctrl+Z.
 
@@ -364,6 +365,16 @@ def menu_closed():
     wait_for(lambda t: not any(w["class"] == "PellwickMenu" and w["visible"] for w in t["windows"]), 5)
 
 
+menu_closed()
+# The menu key opens the same menu five pixels inside the view's corner.
+stage_view = find_node(read_tree(), **{"class": "PellwickStage"})
+xdotool("key", "Menu")
+keyed = stage_menu()
+if check(keyed is not None and stage_view is not None, "the menu key opens the stage's pop-up menu"):
+    check(keyed["rect"][:2] == [stage_view["rect"][0] + 5, stage_view["rect"][1] + 5],
+          f"the menu key's menu opens 5 pixels inside the view ({keyed['rect']} in {stage_view['rect']})")
+    check(menu_labels() == ["Show Properties...", "Rename Shape...", "Edit Frame Actions...", "Pan"],
+          f"the menu key's menu is the stage's menu ({menu_labels()})")
 menu_closed()
 # With a point tool current the menu is the points' menu (Move Point: a
 # list palette opened above lies over the Tools palette's right column).

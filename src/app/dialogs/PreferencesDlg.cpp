@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <memory>
 #include <set>
 #include <utility>
+#include <vector>
 
+#include "model/font/FontName.h"
 #include "platform/Resources.h"
 #include "platform/fonts/GlyphOutline.h"
 #include "platform/ui/Controls.h"
@@ -476,9 +479,15 @@ bool CScriptFontDlg::OnInitDialog()
     for (const platform::InstalledFace& face : platform::ListInstalledFaces())
         if (face.fixedPitch)
             families.insert(face.family);
+    // The families the program folder excludes leave this list too.
+    std::vector<std::unique_ptr<CFontName>> kept;
+    for (const std::string& family : families)
+        kept.push_back(std::make_unique<CFontName>(family, 0));
+    RemoveExcludedFontNames(kept, ExcludedFontsFile());
     const platform::HWND faces = platform::GetDlgItem(m_hWnd, IDC_SCRIPT_FONT_FACES);
     int index = 0;
-    for (const std::string& family : families) {
+    for (const auto& name : kept) {
+        const std::string& family = name->GetFaceName();
         platform::SendMessage(faces, platform::LB_ADDSTRING, 0, reinterpret_cast<platform::LPARAM>(family.c_str()));
         if (family == m_Face || family == platform::MatchFamily(m_Face))
             platform::SendMessage(faces, platform::LB_SETCURSEL, static_cast<platform::WPARAM>(index), 0);

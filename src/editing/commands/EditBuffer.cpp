@@ -20,6 +20,8 @@
 #include "platform/Folders.h"
 #include "platform/Messages.h"
 #include "platform/StoredFolder.h"
+#include "ui/Wnd.h"
+#include "ui/dialogs/FileDialog.h"
 
 namespace fs = std::filesystem;
 
@@ -222,6 +224,47 @@ void CEditCommands::CutObjects()
     m_Host.EditedDocument()->SetModifiedFlag(1);
     PublishBuffer();
     m_Host.StageChanged();
+}
+
+bool CEditCommands::Blocked() const { return Busy() || m_Host.EditingState().m_EditingButtonState != 0; }
+
+bool CEditCommands::CanCutShapes() const
+{
+    // The records themselves: a selection made in the list sets no flag.
+    return SelectedCount() > 0 && !m_Host.IsPlaying();
+}
+
+bool CEditCommands::CanDeleteShapes() const
+{
+    // The all-frames scope deletes through the scope's own command.
+    return CanCutShapes() && m_Host.EditingState().m_SelectionScope != 3;
+}
+
+bool CEditCommands::CanCopyShapes() const { return CanCutShapes() && !m_Host.IsBonesMode(); }
+
+bool CEditCommands::CanSaveShapesToFile() const
+{
+    const CZevMovie* movie = Movie();
+    return movie && movie->GetBufferShapeCount() > 0 && !Blocked();
+}
+
+bool CEditCommands::SaveShapesToFile()
+{
+    CZevMovie* movie = Movie();
+    if (!CanSaveShapesToFile() || !movie)
+        return false;
+    m_Host.EndOperation(true, false);
+    ui::CFileDialog dialog(false, "zev", "", ui::CFileDialog::OFN_OVERWRITEPROMPT, "*.zev|*.zev||",
+                           m_pWindow ? m_pWindow->m_hWnd : nullptr);
+    if (dialog.DoModal() != platform::IDOK)
+        return false;
+    const std::string path = dialog.GetPathName();
+    // Half a document is no copy: say so rather than leave the user guessing.
+    if (movie->WriteSelectionDocument(path, 1) == 0) {
+        platform::AfxMessageBox("Can't write " + path, platform::MB_OK);
+        return false;
+    }
+    return true;
 }
 
 bool CEditCommands::CanPaste() const

@@ -572,6 +572,7 @@ void CEditCommands::Map(ui::CWnd& window)
     on(kCmdCopyObjects, [this] { CopyObjects(); }, [this] { return !Busy(); });
     on(kCmdCutObjects, [this] { CutObjects(); }, [this] { return !m_Host.IsPlaying(); });
     on(kCmdPasteObjects, [this] { PasteObjects(false); }, [this] { return CanPaste(); });
+    on(kCmdSaveShapesToFile, [this] { SaveShapesToFile(); }, [this] { return CanSaveShapesToFile(); });
     on(kCmdPasteCompleteCopy, [this] { PasteObjects(true); }, [this] { return CanPaste(); });
     auto rangePaste = [this] {
         const CZevMovie* movie = Movie();
@@ -639,7 +640,7 @@ void CEditCommands::Map(ui::CWnd& window)
     on(kCmdAddBlankFrame, [this] { AddKeyFrame(false, false); }, addable);
     on(kCmdAddBlankFrameToEnd, [this] { AddKeyFrame(false, true); }, addable);
     // Posted by the frame lists.
-    on(kCmdCopyFrames, [this] { CopyFrames(); }, [] { return true; });
+    on(kCmdCopyFrames, [this] { CopyFrames(); }, [this] { return CanCopyFrames(); });
     on(kCmdPasteFrames, [this] { PasteFrames(); }, [] { return true; });
     on(kCmdCutFrames, [this] { CutFrames(); }, [] { return true; });
     on(kCmdReverseFrames, [this] { ReverseFrames(); }, [] { return true; });

@@ -61,6 +61,8 @@ enum : unsigned {
     kCmdBreakIntoCharacters = 32934,
     kCmdConvertTextToShapes = 32935,
     kCmdDeleteObjects = 32796,
+    // The List of Objects' "to file" button: the edit buffer as a document.
+    kCmdSaveShapesToFile = 32975,
     // The Delete key: the selected objects, else the selected points.
     kCmdDeleteKey = 32993,
     kCmdDeletePoints = 32786,
@@ -110,6 +112,19 @@ public:
     // Into key frames first..last (both included), one undo step.
     bool PasteObjectsToFrames(int first, int last);
     bool CanPaste() const;
+    // The List of Objects' buttons: something is selected and nothing plays
+    // (cut and lock); not in the all-frames scope either (delete); not in
+    // bones mode either (copy).
+    bool CanCutShapes() const;
+    bool CanDeleteShapes() const;
+    bool CanCopyShapes() const;
+    // The edit buffer holds objects and nothing blocks: its "to file" button.
+    bool CanSaveShapesToFile() const;
+    // Asks for a document file and writes the edit buffer there as a whole
+    // document; false when cancelled, refused or not written (after a message).
+    bool SaveShapesToFile();
+    // Copy Frames: nothing blocks and no selected key frame lies in a group.
+    bool CanCopyFrames() const;
     // A new or opened document got the buffer of the previous one.
     void BufferCarriedOver() { m_BufferCarriedOver = true; }
     int PasteCount() const { return m_PasteCount; }
@@ -180,6 +195,13 @@ public:
     // Takes back the last frame added, cut or deleted; false when there is
     // none (the key frame's own history is next).
     bool UndoFrameEdit();
+    // `count` copies of key frame `after` go in after it (an effect needs
+    // more frames than the movie has); the current key frame keeps its
+    // selection, and the frame edit Undo knew is forgotten.
+    void InsertFrames(int after, int count);
+    // A change began on a key frame: the frames held by Cut, Copy and
+    // Delete Frames go, and with them the frame edit Undo would take back.
+    void ClearFrameBuffer();
     // The movie was resized on the stage (an edge drag) from that size:
     // Undo gives it back.
     // The movie took a new size (the document holds it) from the old one;
@@ -233,6 +255,8 @@ public:
 private:
     CZevMovie* Movie() const;
     bool Busy() const;
+    // Playing, a button's states edited or bones mode.
+    bool Blocked() const;
     void ResetBufferState();
     bool LoadBufferFromClipboard();
     void PublishBuffer();

@@ -12,6 +12,7 @@
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeByFrame.h"
 #include "platform/Messages.h"
+#include "timeline/KeyFrameCommands.h"
 
 namespace editing {
 
@@ -81,6 +82,57 @@ void CEditCommands::MarkFrameEdit(int kind)
     m_RedoFrameEdit = 0;
     m_LastFrameEdit = kind;
     m_FrameEditMark = HistoryMark();
+}
+
+void CEditCommands::InsertFrames(int after, int count)
+{
+    CZevMovie* movie = Movie();
+    if (!movie || count <= 0 || after < 0 || after >= movie->m_KeyFrames.GetSize())
+        return;
+    CMainFrameState& state = m_Host.EditingState();
+    CVKeyFrame* current = CurrentKeyFrame();
+    for (int k = 0; k < movie->m_KeyFrames.GetSize(); ++k)
+        if (CVKeyFrame* frame = movie->m_KeyFrames.GetAt(k))
+            frame->DeleteOtherModifiedFrames();
+    movie->MarkSelectedShapes();
+    int at = after;
+    for (int i = 0; i < count; ++i) {
+        const CVKeyFrame* source = movie->m_KeyFrames.GetAt(at);
+        if (!source || source->IsGroup())
+            break;
+        const int added = movie->InsertDuplicateKeyFrame(at, false);
+        if (added < 0)
+            break;
+        at = added;
+    }
+    movie->RenumberKeyFrames();
+    movie->SetFramesChanged();
+    // The frame shown stays the same one when copies went in before it.
+    if (current) {
+        const int index = movie->m_KeyFrames.Find(current);
+        if (index >= 0)
+            state.m_CurrentFrame = index;
+        current->SelectMarkedShapes();
+    }
+    if (m_LastFrameEdit == kFramesRemoved || m_LastFrameEdit == kFrameAdded)
+        m_LastFrameEdit = 0;
+    m_Host.EditedDocument()->SetModifiedFlag(1);
+    m_Host.TimelineChanged();
+    state.UpdateSelectionKind();
+}
+
+void CEditCommands::ClearFrameBuffer()
+{
+    if (m_LastFrameEdit == kFramesRemoved || m_LastFrameEdit == kFrameAdded)
+        m_LastFrameEdit = 0;
+    if (CZevMovie* movie = Movie(); movie && movie->GetBufferKeyFrameCount() > 0)
+        movie->DeleteBufferKeyFrames();
+}
+
+bool CEditCommands::CanCopyFrames() const
+{
+    const CZevMovie* movie = Movie();
+    return movie && !Blocked() && !HasGroupedSelectedKeyFrame(*movie);
 }
 
 bool CEditCommands::CopyFrames()

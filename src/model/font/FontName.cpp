@@ -1,7 +1,9 @@
 #include "model/font/FontName.h"
 
 #include <algorithm>
+#include <fstream>
 
+#include "platform/Folders.h"
 #include "platform/fonts/GlyphOutline.h"
 
 namespace {
@@ -115,10 +117,31 @@ std::vector<std::unique_ptr<CFontName>> BuildInstalledFontNames()
     return names;
 }
 
+std::string ExcludedFontsFile() { return (platform::ProgramFolder() / "Bin" / "excludefonts.txt").string(); }
+
+void RemoveExcludedFontNames(std::vector<std::unique_ptr<CFontName>>& names, const std::string& path)
+{
+    constexpr std::size_t kLongestLine = 255;
+    std::ifstream in(path, std::ios::binary);
+    std::string line;
+    while (in && std::getline(in, line)) {
+        // The line's own end only: a trailing blank is part of the name.
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (line.size() > kLongestLine)
+            break;
+        const auto it = std::find_if(names.begin(), names.end(),
+                                     [&](const auto& name) { return name && name->GetFaceName() == line; });
+        if (it != names.end())
+            names.erase(it);
+    }
+}
+
 const std::vector<std::unique_ptr<CFontName>>& InstalledFontNames()
 {
     static const std::vector<std::unique_ptr<CFontName>> names = [] {
         std::vector<std::unique_ptr<CFontName>> list = BuildInstalledFontNames();
+        RemoveExcludedFontNames(list, ExcludedFontsFile());
         std::sort(list.begin(), list.end(),
                   [](const auto& a, const auto& b) { return a->GetFaceName() < b->GetFaceName(); });
         return list;

@@ -41,8 +41,15 @@ public:
 // The installed TrueType faces, one entry per family name, with every set
 // any of its files supports.
 std::vector<std::unique_ptr<CFontName>> BuildInstalledFontNames();
-// The same, sorted by face name, read once for the run.
+// The same, sorted by face name, read once for the run, less the families
+// the program folder's "Bin/excludefonts.txt" names.
 const std::vector<std::unique_ptr<CFontName>>& InstalledFontNames();
+// For each line of the file (at most 255 characters; a longer one ends the
+// reading) the first entry of exactly that family leaves the list. A file
+// that cannot be read changes nothing.
+void RemoveExcludedFontNames(std::vector<std::unique_ptr<CFontName>>& names, const std::string& path);
+// The program folder's "Bin/excludefonts.txt".
+std::string ExcludedFontsFile();
 
 class CLabelFrame : public CObject {
 public:

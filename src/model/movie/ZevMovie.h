@@ -395,6 +395,8 @@ public:
     // Clear the marks of the vertex definitions (of the bones definitions
     // for the last), then mark those of what is selected in the current frame.
     void MarkSelectedPoints();
+    // The same for the curve points whose control point is selected.
+    void MarkSelectedControlPoints();
     void MarkNotifiedPoints();
     void MarkSelectedBonePoints();
     void KeepPointSelectionInCurrentFrame();
@@ -771,6 +773,8 @@ public:
     void ClearBufferShapes() { m_BufferShapes.RemoveAll(); }
     void ClearBufferKeyFrames() { m_BufferKeyFrames.RemoveAll(); }
     void DeleteBufferObjects();
+    // Deletes the buffered key frames, the last first; the objects stay.
+    void DeleteBufferKeyFrames();
 
     // ---- Selection documents and the edit buffer (ZevMovieBuffer.cpp) ----
     // The first four write the buffer file in the working folder and answer

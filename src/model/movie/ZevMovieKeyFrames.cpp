@@ -370,6 +370,11 @@ void CZevMovie::DeleteBufferObjects()
     for (int i = m_BufferShapes.GetSize(); i-- > 0;)
         delete m_BufferShapes.GetAt(i);
     m_BufferShapes.RemoveAll();
+    DeleteBufferKeyFrames();
+}
+
+void CZevMovie::DeleteBufferKeyFrames()
+{
     for (int i = m_BufferKeyFrames.GetSize(); i-- > 0;)
         delete m_BufferKeyFrames.GetAt(i);
     m_BufferKeyFrames.RemoveAll();

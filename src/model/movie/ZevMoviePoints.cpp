@@ -5,6 +5,7 @@
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeByFrame.h"
 #include "model/shape/ShapeParent.h"
+#include "model/vertex/VertexParent.h"
 #include "platform/Messages.h"
 
 namespace {
@@ -39,8 +40,14 @@ void ForEachGlyphHolder(const CZevMovie& movie, F&& apply)
 void ClearVertexMarks(const CTypedPtrArray<CShapeParent>& list)
 {
     for (int i = 0; i < list.GetSize(); ++i)
-        if (CShapeParent* definition = list.GetAt(i))
+        if (CShapeParent* definition = list.GetAt(i)) {
+            // A mark left from an earlier walk would carry a point that is
+            // no longer selected.
+            for (int v = 0; v < definition->GetVertexParentCount(); ++v)
+                if (CVertexParent* parent = definition->GetVertexParentAt(v))
+                    parent->m_bMarked = 0;
             definition->ClearVertexParentMarks();
+        }
 }
 
 }  // namespace
@@ -86,6 +93,12 @@ void CZevMovie::MarkSelectedPoints()
 {
     ClearVertexMarks(m_ShapeParents);
     ForEachCurrentRecord(*this, [](ShapeByFrame& r) { r.MarkSelectedPointParents(); });
+}
+
+void CZevMovie::MarkSelectedControlPoints()
+{
+    ClearVertexMarks(m_ShapeParents);
+    ForEachCurrentRecord(*this, [](ShapeByFrame& r) { r.MarkSelectedControlParents(); });
 }
 
 void CZevMovie::MarkNotifiedPoints()

@@ -12,6 +12,7 @@
 #include "model/DocumentHost.h"
 #include "model/MainFrameState.h"
 #include "model/effect/SimpleTransforms.h"
+#include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeByFrame.h"
 #include "model/shape/ShapeParent.h"
@@ -77,11 +78,17 @@ void Lengthen(const CShapeParent& definition, int frames, int neededBefore, int 
         return;
     const int beyond = std::max(0, last + extra + 1 - movie->GetKeyFrameCount());
     const int inside = std::max(0, extra - beyond);
-    CMainFrameState& main = GetMainFrameState();
+    // The key frames that follow take the object; new ones go in only past
+    // the movie's end, so the frames after the object keep their places.
     if (inside > 0)
-        main.InsertFrames(last, inside);
+        if (const CVKeyFrame* from = movie->GetKeyFrame(last))
+            if (const ShapeByFrame* record = from->FindShapeByDefinition(&definition))
+                for (int k = last + 1; k <= last + inside; ++k)
+                    if (CVKeyFrame* to = movie->GetKeyFrame(k); to && !to->FindShapeByDefinition(&definition))
+                        if (ShapeByFrame* copy = record->Clone(); copy && !to->AddShape(copy))
+                            delete copy;
     if (beyond > 0 && addFrames)
-        main.InsertFrames(last + inside, beyond);
+        GetMainFrameState().InsertFrames(last + inside, beyond);
 }
 
 CEffect* NewEffect(const char* tag)

@@ -43,18 +43,12 @@ void CarrySelection(bool control, bool toFirst)
     CZevMovie* movie = GetDocumentHost().GetCurrentMovie();
     if (!movie)
         return;
-    for (int i = 0; i < movie->m_ShapeParents.GetSize(); ++i)
-        if (auto* definition = dynamic_cast<ShapeWV*>(movie->m_ShapeParents.GetAt(i)))
-            for (int k = 0; k < definition->m_VertexParents.GetSize(); ++k)
-                if (CVertexParent* parent = definition->m_VertexParents.GetAt(k))
-                    parent->m_bMarked = 0;
+    if (control)
+        movie->MarkSelectedControlPoints();
+    else
+        movie->MarkSelectedPoints();
     const int count = movie->GetKeyFrameCount();
     int current = GetMainFrameState().m_CurrentFrame;
-    if (current >= 0 && current < count)
-        ForEachVertexIn(movie->m_KeyFrames.GetAt(current), [&](CVertexByFrame& v) {
-            if ((control ? v.IsControlSelected() : v.IsSelected()) && v.GetParent())
-                v.GetParent()->m_bMarked = 1;
-        });
     for (int k = 0; k < count; ++k)
         ForEachVertexIn(movie->m_KeyFrames.GetAt(k), [&](CVertexByFrame& v) {
             if (control)
