@@ -1017,7 +1017,11 @@ void CMainFrame::MapCommands()
     // Selection scope.
     const UINT scopes[] = {ID_SCOPE_THIS_FRAME, ID_SCOPE_ALL_FRAMES, ID_SCOPE_TO_FIRST, ID_SCOPE_TO_LAST};
     for (int scope = 0; scope < 4; ++scope) {
-        OnCommandId(scopes[scope], [this, scope] { State().m_SelectionScope = scope; });
+        OnCommandId(scopes[scope], [this, scope, scopes] {
+            State().m_SelectionScope = scope;
+            if (m_pToolPalette && m_pToolPalette->m_hWnd)
+                m_pToolPalette->SetSelectionMode(static_cast<int>(scopes[scope]));
+        });
         OnUpdateId(scopes[scope], [this, scope](ui::CCmdUI* ui) {
             ui->Enable(!m_bPlaying);
             ui->SetCheck(State().m_SelectionScope == scope ? 1 : 0);
@@ -1268,6 +1272,8 @@ bool CMainFrame::OnIdle(long count)
     UpdatePropertiesPanel();
     if (m_pBonesPalette)
         m_pBonesPalette->UpdateControls();
+    if (m_pToolPalette && m_pToolPalette->m_hWnd)
+        m_pToolPalette->UpdateControls();
     // The modeless windows update their own controls.
     for (HWND child : GetChildren(m_hWnd))
         if (platform::IsWindowVisible(child) && GetClassName(child) == "#32770")

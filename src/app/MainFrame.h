@@ -282,6 +282,9 @@ public:
     void ShowBonesPalette(bool show);
     // The slide-show level works without tool palettes: every one is hidden.
     void CloseToolPalettes();
+    // An import command made itself the current tool: the palette shows its
+    // import button pressed while the import runs.
+    void ShowImportToolActive();
     // A group selected alone: the member to select instead, by a dialog;
     // false when no group is selected.
     bool ChooseGroupMember();
