@@ -119,6 +119,15 @@ bool CSelectionOptions::OnCommand(platform::WPARAM wParam, platform::LPARAM lPar
             platform::PostMessage(m_hMainWindow, platform::WM_COMMAND, static_cast<platform::WPARAM>(m_nCommand), 0);
         return true;
     }
+    // The keys go back to the main window once the dropped list closes, as
+    // after a click on a palette button.
+    if (platform::LOWORD(wParam) == IDC_SCOPE_LIST && platform::HIWORD(wParam) == platform::CBN_CLOSEUP) {
+        if (m_hMainWindow) {
+            platform::SetActiveWindow(m_hMainWindow);
+            platform::SetFocus(m_hMainWindow);
+        }
+        return true;
+    }
     return TStackedSetDpiPage::OnCommand(wParam, lParam);
 }
 

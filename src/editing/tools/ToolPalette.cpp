@@ -581,6 +581,15 @@ void CToolPalette::ShowOptionPage()
     options->SetWindowPos(nullptr, 0, rows * Cell(), 0, 0, SWP_NOSIZE | SWP_NOZORDER);
     options->ShowWindow(SW_SHOW);
     m_pOptions = options;
+    // The page is laid out in the palette's font: the palette grows to hold
+    // it whole rather than cut its lists off.
+    RECT pageRect, window;
+    platform::GetWindowRect(options->m_hWnd, &pageRect);
+    platform::GetWindowRect(m_hWnd, &window);
+    const int width = std::max<int>(m_nColumns * Cell(), pageRect.right - pageRect.left) + 2;
+    const int height = rows * Cell() + std::max<int>(kOptionsHeight, pageRect.bottom - pageRect.top) + 2;
+    if (width != window.right - window.left || height != window.bottom - window.top)
+        SetWindowPos(nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void CToolPalette::ChooseFromDrawer(int index, int command)
