@@ -133,7 +133,11 @@ public:
     void RunCommand(int id) override;
     void PostCommand(int id) override;
     void ShowToolPalette(int level) override;
-    void UpdateScenesBar() override {}
+    void UpdateScenesBar() override { RefreshScenesIcon(); }
+    // The navigation bar's scene name and scene button: shown while the
+    // document numbers its frames by scene and the scenes icon is wanted.
+    void RefreshScenesIcon();
+    bool ShowsScenesIcon() const;
     void DeleteMenuCommand(int id) override;
     void SetMenuText(int id, const std::string& text) override;
     void DestroyBars() override {}
