@@ -37,6 +37,7 @@ class CFramesDlg;
 class CScenesDlg;
 class CSymbolLibrary;
 class CScenesHost;
+struct ProcessRecord;
 class CScoreHost;
 class CShapeParent;
 class CShapeComponent;
@@ -138,6 +139,17 @@ public:
     // document numbers its frames by scene and the scenes icon is wanted.
     void RefreshScenesIcon();
     bool ShowsScenesIcon() const;
+    // The pop-up menus of the configured external editors (the first six of
+    // each list) at a screen point; a pick goes to `window` as its command.
+    void ShowAudioEditorMenu(ui::CWnd* window, int x, int y);
+    void ShowImageEditorMenu(ui::CWnd* window, int x, int y);
+    void FillAudioEditorMenu(ui::CMenu& menu) const;
+    void FillImageEditorMenu(ui::CMenu& menu) const;
+    // The editor a menu command starts, or -1; and the start itself, on
+    // the media file (a sound's source file, an image's path).
+    static int AudioEditorOfCommand(int command);
+    static int ImageEditorOfCommand(int command);
+    bool LaunchEditorOfCommand(int command, const std::string& file, ProcessRecord& process);
     void DeleteMenuCommand(int id) override;
     void SetMenuText(int id, const std::string& text) override;
     void DestroyBars() override {}
