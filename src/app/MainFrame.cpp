@@ -12,6 +12,7 @@
 #include "app/MainFrameTools.h"
 #include "app/MainFrameWindows.h"
 #include "app/SymbolLibrary.h"
+#include "app/bars/ToolBars.h"
 #include "app/bars/TrueColorToolBar.h"
 #include "app/dialogs/ModHistoryDlg.h"
 #include "editing/dialogs/ColorDlgs.h"
@@ -578,6 +579,9 @@ void CMainFrame::SwitchStyle(int command)
         // drawing of shapes as symbols on.
         if (style != GetSkillLevel() && (style == 779 || style == 6196 || style == 6213 || style == 6268))
             m_App.m_bDrawSymbols = 1;
+        // The wizards and HTML5 styles number no frames by scene on the bar.
+        if (style != GetSkillLevel() && (style == 779 || style == 6196))
+            m_App.m_bShowScenesIcons = 0;
         m_App.m_Settings.nSkillLevel = style;
         State().m_SkillLevel = style;
     }
@@ -602,6 +606,9 @@ void CMainFrame::SwitchStyle(int command)
     m_MenuBar.SetMenu(m_pMenu);
     if (command && m_hWnd) {
         m_pBars->BuildForLevel(style);
+        // The jQuery style keeps the icon as it was.
+        if (style != 6213)
+            RefreshScenesIcon();
         RecalcLayout();
         if (m_pToolPalette && m_pToolPalette->Level() != style)
             ShowToolPalette(style);
@@ -622,6 +629,19 @@ void CMainFrame::SwitchStyle(int command)
         InvalidateStage();
     }
     FocusStage();
+}
+
+bool CMainFrame::ShowsScenesIcon() const
+{
+    const CZevDoc* doc = GetZevDoc();
+    return doc && doc->UsesSceneFrames() && m_App.m_bShowScenesIcons != 0;
+}
+
+void CMainFrame::RefreshScenesIcon()
+{
+    if (m_pBars)
+        if (CNavBar* nav = m_pBars->GetNavBar())
+            nav->ShowSceneControls(ShowsScenesIcon() ? 1 : 0);
 }
 
 // ---- documents
@@ -1017,7 +1037,11 @@ void CMainFrame::MapCommands()
     // Selection scope.
     const UINT scopes[] = {ID_SCOPE_THIS_FRAME, ID_SCOPE_ALL_FRAMES, ID_SCOPE_TO_FIRST, ID_SCOPE_TO_LAST};
     for (int scope = 0; scope < 4; ++scope) {
-        OnCommandId(scopes[scope], [this, scope] { State().m_SelectionScope = scope; });
+        OnCommandId(scopes[scope], [this, scope, scopes] {
+            State().m_SelectionScope = scope;
+            if (m_pToolPalette && m_pToolPalette->m_hWnd)
+                m_pToolPalette->SetSelectionMode(static_cast<int>(scopes[scope]));
+        });
         OnUpdateId(scopes[scope], [this, scope](ui::CCmdUI* ui) {
             ui->Enable(!m_bPlaying);
             ui->SetCheck(State().m_SelectionScope == scope ? 1 : 0);
@@ -1268,6 +1292,8 @@ bool CMainFrame::OnIdle(long count)
     UpdatePropertiesPanel();
     if (m_pBonesPalette)
         m_pBonesPalette->UpdateControls();
+    if (m_pToolPalette && m_pToolPalette->m_hWnd)
+        m_pToolPalette->UpdateControls();
     // The modeless windows update their own controls.
     for (HWND child : GetChildren(m_hWnd))
         if (platform::IsWindowVisible(child) && GetClassName(child) == "#32770")

@@ -37,6 +37,7 @@ class CFramesDlg;
 class CScenesDlg;
 class CSymbolLibrary;
 class CScenesHost;
+struct ProcessRecord;
 class CScoreHost;
 class CShapeParent;
 class CShapeComponent;
@@ -133,7 +134,22 @@ public:
     void RunCommand(int id) override;
     void PostCommand(int id) override;
     void ShowToolPalette(int level) override;
-    void UpdateScenesBar() override {}
+    void UpdateScenesBar() override { RefreshScenesIcon(); }
+    // The navigation bar's scene name and scene button: shown while the
+    // document numbers its frames by scene and the scenes icon is wanted.
+    void RefreshScenesIcon();
+    bool ShowsScenesIcon() const;
+    // The pop-up menus of the configured external editors (the first six of
+    // each list) at a screen point; a pick goes to `window` as its command.
+    void ShowAudioEditorMenu(ui::CWnd* window, int x, int y);
+    void ShowImageEditorMenu(ui::CWnd* window, int x, int y);
+    void FillAudioEditorMenu(ui::CMenu& menu) const;
+    void FillImageEditorMenu(ui::CMenu& menu) const;
+    // The editor a menu command starts, or -1; and the start itself, on
+    // the media file (a sound's source file, an image's path).
+    static int AudioEditorOfCommand(int command);
+    static int ImageEditorOfCommand(int command);
+    bool LaunchEditorOfCommand(int command, const std::string& file, ProcessRecord& process);
     void DeleteMenuCommand(int id) override;
     void SetMenuText(int id, const std::string& text) override;
     void DestroyBars() override {}
@@ -283,6 +299,9 @@ public:
     void ShowBonesPalette(bool show);
     // The slide-show level works without tool palettes: every one is hidden.
     void CloseToolPalettes();
+    // An import command made itself the current tool: the palette shows its
+    // import button pressed while the import runs.
+    void ShowImportToolActive();
     // A group selected alone: the member to select instead, by a dialog;
     // false when no group is selected.
     bool ChooseGroupMember();

@@ -92,6 +92,7 @@ void CMainFrame::MapImportCommands()
             return;
         EndCurrentOperation(false, false);
         State().m_CurrentTool = static_cast<int>(kImportImage);
+        ShowImportToolActive();
         CImportImageDlg dialog(kImageTitle, true, "", "",
                                CImportDlg::OFN_HIDEREADONLY | ui::CFileDialog::OFN_PATHMUSTEXIST | CImportDlg::OFN_EXPLORER,
                                kImageFilter, m_hWnd);
@@ -114,6 +115,7 @@ void CMainFrame::MapImportCommands()
                 return;
             EndCurrentOperation(true, true);
             State().m_CurrentTool = static_cast<int>(kImportVector);
+            ShowImportToolActive();
             CImportDlg dialog(kVectorTitle, true, "", "", CImportDlg::OFN_HIDEREADONLY | ui::CFileDialog::OFN_PATHMUSTEXIST,
                               id == kImportSvg ? kSvgFilter : kVectorFilter, m_hWnd);
             if (dialog.DoModal() == ui::IDOK)
@@ -133,6 +135,7 @@ void CMainFrame::MapSwfImportCommands()
             return;
         EndCurrentOperation(false, false);
         State().m_CurrentTool = static_cast<int>(kImportSwf);
+        ShowImportToolActive();
         if (State().m_SkillLevel == ID_STYLE_WIZARDS)
             SwitchStyle(ID_STYLE_BASIC);
         int* options = m_nSwfObjectOptions;

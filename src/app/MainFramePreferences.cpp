@@ -195,12 +195,14 @@ void CMainFrame::OnPreferences()
     s.nIconSubmenu = r.iconSubmenu;
 
     const int now = s.nSkillLevel;
+    const int scenesIconBefore = m_App.m_bShowScenesIcons;
     if (now == 33096 || now == 773 || IsHtml5Level(now)) {
         m_App.m_bDrawSymbols = s.bDrawSymbolsPref;
         m_App.m_bShowScenesIcons = s.bScenesIconPref;
     }
-    if (s.bScenesIconPref != v.scenesIcon)
-        UpdateScenesBar();
+    // The icon follows the flag it is shown by, not only a changed setting.
+    if (s.bScenesIconPref != v.scenesIcon || m_App.m_bShowScenesIcons != scenesIconBefore)
+        RefreshScenesIcon();
     s.bLargeIconToolbar = r.smallIcons ? 0 : 1;
     if (r.navBarOnTop != v.navBarOnTop)
         PostCommand(static_cast<int>(r.navBarOnTop ? kNavTop : kNavBottom));

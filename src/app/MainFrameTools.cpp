@@ -310,7 +310,9 @@ void CMainFrame::ShowToolPalette(int level)
     if (!tools::CToolPalette::LevelHasPalette(level))
         return;
     if (!m_pToolPalette) {
-        m_pToolPalette = std::make_unique<tools::CToolPalette>(*m_pTools, level);
+        const AppSettings& settings = m_App.Settings();
+        m_pToolPalette = std::make_unique<tools::CToolPalette>(
+            *m_pTools, level, tools::PaletteForm::FromSettings(settings.nIconSize, settings.nIconColumns));
         platform::POINT p{8, 64};
         ClientToScreen(&p);
         if (place)
@@ -323,6 +325,12 @@ void CMainFrame::ShowToolPalette(int level)
         m_pTools->SetToolChangedHook([palette] { palette->Refresh(); });
     }
     m_pToolPalette->ShowWindow(platform::SW_SHOWNOACTIVATE);
+}
+
+void CMainFrame::ShowImportToolActive()
+{
+    if (m_pToolPalette && m_pToolPalette->m_hWnd)
+        m_pToolPalette->ShowImportToolActive();
 }
 
 void CMainFrame::RememberActiveOverlay()

@@ -53,6 +53,7 @@
 #include "contentdialogs.h"
 #include "editing/dialogs/ContentDialogs.h"
 #include "editing/dialogs/DrawOptionDlgs.h"
+#include "editing/dialogs/SelectionOptions.h"
 #include "editing/dialogs/ShapeDialogs.h"
 #include "model/MainFrameState.h"
 #include "shapedialogs.h"
@@ -287,6 +288,8 @@ public:
             return new editing::CDrawLineOptionDlg(settings, this);
         if (id == IDD_DRAW_SHAPE_OPTIONS)
             return new editing::CDrawShapeOptionDlg(settings, this);
+        if (id == IDD_SELECTION_SCOPE_OPTIONS)
+            return new editing::CSelectionOptions(settings, nullptr, this);
         return new CBlankOptions(this);
     }
     void OnPageChanged(platform::UINT, bool) override {}
@@ -338,7 +341,7 @@ bool IsPage(int id) {
     static const int pages[] = {IDD_FILL_COLOR_PAGE, IDD_FILL_BITMAP_PAGE, IDD_GRADIENT_PAGE,  IDD_SSW_SYMPTOMS,
                                 IDD_SSW_NOT_ON_SERVER, IDD_SSW_FTP_CHECKS, IDD_SSW_TOO_LARGE, IDD_REG_TEXT_PAGE,
                                 IDD_FRAME_ACTIONS,   IDD_FRAME_SOUND,      IDD_BLANK_OPTIONS,  IDD_DRAW_LINE_OPTIONS,
-                                IDD_DRAW_SHAPE_OPTIONS, IDD_VIEW_OPTIONS,   IDD_SELECTION_OPTIONS, IDD_TOOLBAR_OPTIONS,
+                                IDD_DRAW_SHAPE_OPTIONS, IDD_SELECTION_SCOPE_OPTIONS, IDD_VIEW_OPTIONS,   IDD_SELECTION_OPTIONS, IDD_TOOLBAR_OPTIONS,
                                 IDD_WARNINGS_OPTIONS, IDD_PLAYER_OPTIONS, IDD_SAVE_OPTIONS,   IDD_SCRIPTING_OPTIONS};
     return std::find(std::begin(pages), std::end(pages), id) != std::end(pages);
 }
@@ -380,6 +383,7 @@ std::unique_ptr<TStackedDialog> MakePageParent(int id) {
     case IDD_BLANK_OPTIONS:
     case IDD_DRAW_LINE_OPTIONS:
     case IDD_DRAW_SHAPE_OPTIONS:
+    case IDD_SELECTION_SCOPE_OPTIONS:
         return std::make_unique<OptionPageHolder>(id);
     case IDD_VIEW_OPTIONS:
     case IDD_SELECTION_OPTIONS:

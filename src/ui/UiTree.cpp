@@ -16,6 +16,7 @@
 #include "platform/ui/Window.h"
 #include "ui/Menu.h"
 #include "ui/Wnd.h"
+#include "ui/controls/ButtonST.h"
 #include "ui/controls/TextImageBtns.h"
 
 namespace ui {
@@ -142,6 +143,9 @@ json Describe(HWND hwnd, const std::map<HWND, std::string>& tips, HWND focus, bo
         // A bar's text button that stays pushed (a button's shown state).
         else if (auto* latching = dynamic_cast<CTextBtn*>(CWnd::FromHandlePermanent(hwnd)))
             w["checked"] = latching->m_bLatched != 0;
+        // A palette button shown pressed.
+        else if (auto* picture = dynamic_cast<CButtonST*>(CWnd::FromHandlePermanent(hwnd)))
+            w["checked"] = picture->GetSelected();
     }
     if (IsWebView(hwnd)) {
         const SIZE content = WebViewGetContentSize(hwnd);

@@ -5,6 +5,7 @@
 #include "AppTestSupport.h"
 
 #include <filesystem>
+#include <sys/stat.h>
 #include <map>
 
 #include "app/MainFrame.h"
@@ -16,6 +17,7 @@
 #include "model/movie/VKeyFrame.h"
 #include "model/shape/ShapeByFrame.h"
 #include "platform/ui/DialogDriver.h"
+#include "platform/process/Process.h"
 #include "moviesettings.h"
 
 namespace {
@@ -358,6 +360,41 @@ TEST_F(MainFrameTest, AFileThatCannotBeOpenedKeepsTheOpenDocument)
         EXPECT_EQ(frame.GetTimelineFrame(), shown);
         EXPECT_TRUE(doc.IsModified());
     }
+}
+
+// The editor menus list the first six editors of each list under their
+// commands; a command starts its editor on the media file, given as one
+// argument whatever the name holds.
+TEST_F(MainFrameTest, TheEditorMenusListSixEditorsAndStartThemOnTheFile)
+{
+    const std::filesystem::path script =
+        scratch.Write("editor.sh", "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$(dirname \"$0\")/args.txt\"\n");
+    ::chmod(script.c_str(), 0755);
+    for (int i = 0; i < 8; ++i)
+        app.AddImageEditor(std::make_unique<CImageEditor>("Painter " + std::to_string(i), script.string()));
+    app.AddAudioEditor(std::make_unique<CAudioEditor>("Recorder", script.string()));
+    ui::CMenu images, sounds;
+    frame.FillImageEditorMenu(images);
+    frame.FillAudioEditorMenu(sounds);
+    const std::vector<UINT> imageIds{33040, 644, 645, 646, 647, 648};
+    ASSERT_EQ(images.GetMenuItemCount(), 6);
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(images.GetItem(i).id, imageIds[static_cast<std::size_t>(i)]);
+        EXPECT_EQ(images.GetItem(i).text, "Painter " + std::to_string(i));
+    }
+    ASSERT_EQ(sounds.GetMenuItemCount(), 1);
+    EXPECT_EQ(sounds.GetItem(0).id, 32984u);
+    EXPECT_EQ(CMainFrame::ImageEditorOfCommand(646), 3);
+    EXPECT_EQ(CMainFrame::AudioEditorOfCommand(646), -1);
+
+    const std::string picture = (scratch.Path() / "my picture; $(touch hacked).png").string();
+    ProcessRecord process;
+    EXPECT_FALSE(frame.LaunchEditorOfCommand(4242, picture, process));
+    ASSERT_TRUE(frame.LaunchEditorOfCommand(645, picture, process));
+    EXPECT_EQ(platform::WaitForProcess(process.pid), 0);
+    app.EditorEnded();
+    EXPECT_EQ(ScratchFolder::Read(scratch.Path() / "args.txt"), picture + "\n");
+    EXPECT_FALSE(std::filesystem::exists(scratch.Path() / "hacked"));
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """The palettes' and list windows' dialogs laid out by `pellwick dialog ID
 --layout`: no text a control draws is wider than the control, and no two
-controls overlap (a group box may hold others; a picture button shows no
-text).
+controls overlap (a group box or a frame may hold others; a picture button
+shows no text).
 
 Usage: check_layouts.py PELLWICK [--own-class] ID...
 With --own-class it checks only that a class of the program's own runs each
@@ -16,6 +16,7 @@ import tempfile
 BS_TYPEMASK, BS_GROUPBOX, BS_OWNERDRAW, BS_BITMAP, BS_MULTILINE = 0x0F, 0x07, 0x0B, 0x80, 0x2000
 BS_CHECKS = {0x02, 0x03, 0x04, 0x05, 0x06, 0x09}  # check boxes and radio buttons
 SS_TYPEMASK, SS_LEFT_TYPES = 0x1F, {0x00, 0x01, 0x02, 0x0C}  # left, centre, right, left without wrap
+SS_FRAMES = {0x07, 0x08, 0x09, 0x12}  # black, grey, white and etched frames
 CHECK_BOX = 13 + 4  # the box and the gap before the text
 
 failures = []
@@ -72,6 +73,10 @@ def is_group(control):
     return control["class"] == "Button" and control["style"] & BS_TYPEMASK == BS_GROUPBOX
 
 
+def is_frame(control):
+    return control["class"] == "Static" and control["style"] & SS_TYPEMASK in SS_FRAMES
+
+
 pellwick, ids = sys.argv[1], sys.argv[2:]
 own_class = "--own-class" in ids
 ids = [i for i in ids if i != "--own-class"]
@@ -103,6 +108,9 @@ with tempfile.TemporaryDirectory() as folder:
                 if is_group(a) and holds_or_captions(a, b):
                     continue
                 if is_group(b) and holds_or_captions(b, a):
+                    continue
+                # A frame drawn round a control.
+                if (is_frame(a) and holds(ra, rb)) or (is_frame(b) and holds(rb, ra)):
                     continue
                 crossed.append(f'{a["id"]} {ra} / {b["id"]} {rb}')
         check(not crossed, f"dialog {dialog}: no two controls overlap {crossed}")

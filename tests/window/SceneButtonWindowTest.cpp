@@ -31,6 +31,11 @@ protected:
     void SetUp() override {
         std::ofstream(DocumentPath(), std::ios::binary) << kThreeScenes;
         RealBars::SetUp();
+        // The HTML5 style starts without the scenes icon; Preferences turns
+        // it on.
+        app.m_bShowScenesIcons = 1;
+        frame.RefreshScenesIcon();
+        Settle(100);
     }
     std::filesystem::path DocumentPath() const override { return scratch.Path() / "scenes.zev"; }
 

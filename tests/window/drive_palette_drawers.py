@@ -10,6 +10,12 @@ with the mouse on a real X server (the styles a user can start in).
   left of the button, right edges and tops level.
 - A right click on the empty stage opens the style's own menu (jQuery
   Mobile, wizards, slideshow).
+- HTML5 style: the select tool's scope page under the buttons; a pick there
+  sets Objects > Selection Scope, the menu's scope shows there; the buttons
+  are off while the movie plays; the import button shows pressed while its
+  file dialog is open.
+- The large icons in one column, then in two: the palette's buttons stacked
+  in 36-pixel cells without the options area, or in two columns with it.
 
 Usage: drive_palette_drawers.py PELLWICK XVFB_DIR WORK_DIR
 """
@@ -18,6 +24,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from window_driver import *  # noqa: E402,F403
+from window_driver import popups  # noqa: E402
 
 PELLWICK, XVFB_DIR, WORK = sys.argv[1:4]
 CONFIG = start(PELLWICK, XVFB_DIR, WORK)
@@ -113,6 +120,119 @@ drawer_of("Html5 Components: Slide Show, Video, Div with custom Html5", HTML5_CO
 drawer_of("Create empty button or convert selected objects to a button", BUTTON, "button")
 drawer_of("Transforms: Scale, Rotate, Flip, Slant, Squish, Perspective", TRANSFORMS, "transforms")
 close_without_saving(program, find_window("Untitled - Pellwick", 10))
+
+SCOPE_TIP = "Selection scope (this frame, all frames, this frame to start, this frame to end)"
+SCOPES = ["This Frame", "All Frames", "This Frame to First Frame", "This Frame To Last Frame"]
+
+
+def tools_palette(tree):
+    return next((w for w in tree["windows"] if w["title"] == "Tools" and w["visible"]), None)
+
+
+def scope_list(tree):
+    palette = tools_palette(tree)
+    return find_node(palette, id=1457, visible=True) if palette else None
+
+
+def scope_shown(item):
+    """Waits for the scope page to show the item and the menu to check the same scope."""
+    def both(tree):
+        node = scope_list(tree)
+        main = next((w for w in tree["windows"] if w["title"] == "Untitled - Pellwick"), None)
+        entry = menu_entry(main, "Objects", "Selection Scope", SCOPES[item]) if main else None
+        return node if node and node.get("rows") and node["rows"][item]["selected"] and entry and entry["checked"] \
+            else None
+    return wait_for(both, 10)
+
+
+def palette_buttons(tree):
+    palette = tools_palette(tree)
+    return [b for b in find_nodes(palette, **{"class": "Button"}) if b.get("tip")] if palette else []
+
+
+def scope_by_menu(item):
+    """Objects > Selection Scope > the item, with the keys."""
+    if not menu_command("Objects", "Selection Scope"):
+        return
+    sub = wait_for(lambda t: next((p for p in popups() if menu_labels(p) == SCOPES), None), 8,
+                   "Selection Scope opens its submenu")
+    for _ in range(len(SCOPES) + 1):
+        sub = next((p for p in popups() if menu_labels(p) == SCOPES), None)
+        if sub and any(r["label"] == SCOPES[item] and r["selected"] for r in sub["rows"]):
+            break
+        xdotool("key", "Down")
+        settle()
+    xdotool("key", "Return")
+    settle()
+
+
+program = run_style(6196)
+select = palette_button("Select/move objects")
+if select:
+    press(select, mark=False)
+    shown = wait_for(scope_list, 10, "the select tool shows the scope list under the palette's buttons")
+    if shown:
+        check(len(shown.get("rows", [])) == 4 and shown["rows"][0]["selected"] and shown.get("tip") == SCOPE_TIP,
+              f"the scope list holds four pictures, This Frame chosen, with its tip ({shown.get('tip')})")
+        px, py, pw, ph = tools_palette(read_tree())["rect"]
+        x, y, w, h = shown["rect"]
+        check(px <= x and x + w <= px + pw and y + h <= py + ph,
+              f"the palette holds the scope list whole ({shown['rect']} in {[px, py, pw, ph]})")
+        click_node(shown)
+        drop = wait_for(lambda t: next((w for w in t["windows"] if w["class"].lower() == "combolbox"
+                                        and w["visible"] and w.get("rows")), None), 8, "the scope list drops down")
+        if drop:
+            click_node(drop["rows"][1])
+            check(scope_shown(1) is not None, "a click on the second picture makes the scope All Frames")
+        scope_by_menu(3)
+        check(scope_shown(3) is not None, "Objects > Selection Scope > This Frame To Last Frame shows on the page")
+        screenshot(find_window("Tools", 10), "palette-scope-page")
+    # The buttons are off while the movie plays, on again once it stops.
+    menu_command("Play", "Play in Internal Player")
+    check(wait_for(lambda t: (lambda b: b and not any(x["enabled"] for x in b))(palette_buttons(t)), 10) is not None,
+          "every palette button is off while the movie plays")
+    xdotool("key", "Escape")
+    check(wait_for(lambda t: (lambda b: b and all(x["enabled"] for x in b))(palette_buttons(t)), 10) is not None,
+          "the palette's buttons are on again once the movie stops")
+    # The import button stays pressed while the import's file dialog is open.
+    image = palette_button("Add  image")
+    if image:
+        press(image, mark=False)
+        if check(tree_window("Import Image Graphic", 15) is not None, "the image button opens the import's dialog"):
+            pressed = wait_for(lambda t: (lambda b: b if b and [x["tip"] for x in b if x.get("checked")] == ["Add  image"]
+                                          else None)(palette_buttons(t)), 10)
+            check(pressed is not None, "the import button alone shows pressed while the import runs")
+            xdotool("key", "Escape")
+            check(wait_for(lambda t: (lambda b: b and [x["tip"] for x in b if x.get("checked")] == ["Select/move objects"])(
+                palette_buttons(t)), 10) is not None, "after the import the select button shows pressed again")
+close_without_saving(program, find_window("Untitled - Pellwick", 10))
+
+# ---- The large icons: one column without the options area, then two with it
+for columns in (0, 1):
+    with open(REGISTRY, "w") as f:
+        f.write(SETTINGS.replace('"nIconSize"=dword:00000000\n',
+                                 f'"nIconSize"=dword:00000001\n"nIconColumns"=dword:{columns:08x}\n'))
+    program = Program()
+    if check(program.wait_window("Untitled - Pellwick", 30) is not None, f"pellwick starts with large icons ({columns})"):
+        buttons = wait_for(lambda t: palette_buttons(t) if len(palette_buttons(t)) >= 12 else None, 10,
+                           "the Tools palette shows its buttons")
+        if buttons:
+            sizes = {(b["rect"][2], b["rect"][3]) for b in buttons}
+            lefts = sorted({b["rect"][0] for b in buttons})
+            palette = tools_palette(read_tree())
+            check(sizes == {(36, 36)} and len(lefts) == columns + 1,
+                  f"large icons: 36-pixel buttons in {columns + 1} column(s) ({sizes}, lefts {lefts})")
+            # Two columns also hold the options page whole, laid out in the
+            # large palette font.
+            width = palette["rect"][2]
+            check(width == 38 if columns == 0 else width >= 74,
+                  f"the palette holds its columns ({palette['rect']})")
+            press(buttons[0], mark=False)
+            settle()
+            has_page = scope_list(read_tree()) is not None
+            check(has_page == (columns == 1), f"the scope page shows only in two columns ({has_page})")
+            screenshot(find_window("Tools", 10), f"palette-large-{columns + 1}")
+    close_without_saving(program, find_window("Untitled - Pellwick", 10))
 
 # ---- jQuery Mobile style: the widgets drawer
 program = run_style(6213)

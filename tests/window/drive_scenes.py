@@ -5,7 +5,9 @@ Opens a document of three scenes (A with key frame A1, B with B1 and B2, C
 with C1), shows the palette with Shift+F2, clicks scene C in its tree and
 its Up button: Ctrl+S then saves C before B, its key frame with it. The
 Delete button with every scene selected is refused; Shift+F2 again closes
-the palette.
+the palette. The navigation bar's scene button: hidden in the HTML5 style as
+it starts, shown after Preferences' OK with "Include on Navigation Toolbar"
+checked, hidden again once it is unchecked.
 
 Usage: drive_scenes.py PELLWICK XVFB_DIR WORK_DIR
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
@@ -108,6 +110,49 @@ if check(palette is not None, "Shift+F2 shows the Scenes palette"):
     xdotool("key", "shift+F2")
     settle()
     check(window_gone("Scenes"), "Shift+F2 again closes it")
+
+
+
+def scene_button_shown():
+    """Whether the navigation bar's scene button (922) is shown, the program settled."""
+    settle()
+    main = next((w for w in read_tree()["windows"] if w["title"] == "scenes.zev - Pellwick"), None)
+    return any(n["visible"] for n in find_nodes(main, id=922)) if main else None
+
+
+def toolbars_ok(check_scenes):
+    """File > Preferences..., the Toolbars page's scenes icon box set as asked, OK."""
+    xdotool("mousemove", "--window", window, "600", "150", "click", "1")
+    settle()
+    xdotool("key", "F10")
+    popup = wait_for(lambda t: next((w for w in t["windows"] if w["class"] == "PellwickMenu" and w["visible"]
+                                     and any(r["label"] == "Preferences..." for r in w.get("rows", []))), None),
+                     10, "F10 opens the File menu with Preferences...")
+    if not popup:
+        return
+    click_node(next(r for r in popup["rows"] if r["label"] == "Preferences..."))
+    prefs = tree_window("Preferences", 15, "File > Preferences... shows the Preferences window")
+    row = next((r for r in (find_node(prefs, id=30310) or {}).get("rows", []) if r["label"] == "Toolbars"), None)
+    if not check(row is not None, "the Preferences list names Toolbars"):
+        return
+    click_node(row)
+    box = wait_for(lambda t: find_node(next((w for w in t["windows"] if w["title"] == "Preferences"), None),
+                                       id=1822, visible=True), 10, "the Toolbars page shows its scenes icon box")
+    if box and box["checked"] != check_scenes:
+        click_node(box)
+        wait_for(lambda t: (find_node(next((w for w in t["windows"] if w["title"] == "Preferences"), None),
+                                      id=1822) or {}).get("checked") == check_scenes, 10)
+    ok = find_node(tree_window("Preferences"), text="OK", **{"class": "Button"})
+    if check(ok is not None, "the Preferences window has OK"):
+        click_node(ok)
+        window_gone("Preferences")
+
+
+check(scene_button_shown() is False, "the HTML5 style starts without the scene button on the navigation bar")
+toolbars_ok(True)
+check(scene_button_shown() is True, "Preferences with the scenes icon checked shows the scene button")
+toolbars_ok(False)
+check(scene_button_shown() is False, "unchecking the scenes icon hides the scene button again")
 
 close_without_saving(program, window)
 finish()

@@ -54,6 +54,8 @@ def start(pellwick, xvfb_dir, work, tools=()):
                 '"bAddToMovieMsg"=dword:00000000\n'
                 # The floating hints after commands switched off.
                 '"bDontAskSuggestions"=dword:00000001\n'
+                # The small two-column Tools palette the walks click in.
+                '"nIconSize"=dword:00000000\n'
                 # Tips switched off at start-up, as after the first showing.
                 '\n[HKEY_CURRENT_USER\\Software\\HarrowfieldDesigns\\Pellwick\\Tip]\n"StartUp"=dword:00000001\n')
     ENV.update(os.environ, DISPLAY=open(display_file).read().strip(), XDG_CONFIG_HOME=config,

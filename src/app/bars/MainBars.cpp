@@ -488,7 +488,7 @@ void CMainBars::FrameChanged() {
         std::string time = seconds;
         time.erase(std::remove(time.begin(), time.end(), ' '), time.end());
         nav->SetTimeLabel(time + " " + LoadString(2885));
-        nav->ShowSceneControls(scenes ? 1 : 0);
+        nav->ShowSceneControls(scenes && m_Frame.ShowsScenesIcon() ? 1 : 0);
         if (scenes)
             nav->ShowSceneName(*doc);
     }

@@ -9,7 +9,7 @@ namespace tools {
 
 namespace {
 
-constexpr const char* kLabelAddPoint = "Add point";
+constexpr const char* kLabelAddCurvePoint = "Add point";
 constexpr const char* kLabelAppendPoint = "Append point";
 
 }  // namespace
@@ -33,7 +33,7 @@ void AddPointAllFrTool::OnLButtonDown(unsigned flags, IntPoint point)
                 showing = i;
         if (showing < 0)
             continue;
-        frame->BeginModification(0, kLabelAddPoint, 0);
+        frame->BeginModification(0, kLabelAddCurvePoint, 0);
         for (int i = 0; i < frame->GetShapeCount(); ++i)
             if (ShapeByFrame* shape = frame->GetShapeAt(i);
                 shape && shape->AddVertexIfDefinition(state.m_InsertedDefinition, state.m_InsertedVertexParent))

@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "editing/dialogs/DrawOptionDlgs.h"
+#include "editing/dialogs/SelectionOptions.h"
 #include "editing/tools/ComponentTools.h"
 #include "editing/tools/CurveTools.h"
+#include "editing/tools/PointSelectTools.h"
 #include "editing/tools/ToolRegistry.h"
 #include "platform/ui/Window.h"
 #include "render/surface/DibSurface.h"
@@ -196,13 +198,17 @@ void CToolPalette::AddButton(std::unique_ptr<ui::CToolbarBtn> control, PaletteBu
     m_Buttons.push_back(std::move(button));
 }
 
-CToolPalette::CToolPalette(CToolRegistry& registry, int level) : m_Registry(registry), m_nLevel(level)
+CToolPalette::CToolPalette(CToolRegistry& registry, int level, PaletteForm form)
+    : m_Registry(registry), m_nLevel(level), m_nPaletteCellWidth(form.cellWidth), m_nColumns(form.columns)
 {
     using std::make_unique;
     const std::vector<int> primitives{kToolCircleCurves, kToolEllipse, kToolSquare, kToolRectangle,
                                       kToolRoundedRectangle, kToolStar, kToolPolygon};
     if (level == kLevelBasic || level == kLevelWizards) {
-        // The basic palette: nine buttons without drawers.
+        // The basic palette: nine buttons without drawers, stacked, with
+        // its own 20-pixel pictures whatever the icon settings.
+        m_nPaletteCellWidth = 20;
+        m_nColumns = 1;
         AddButton(make_unique<ui::CSelectShapeBtn>(), {"select", kToolSelectObjects, {}, "Select\\Move Objects"});
         AddButton(make_unique<CCommandBtn>("libraries"),
                   {"libraries", kCmdLibrariesMenu, {}, "Libraries: Text effects templates, Clip art, Buttons"});
@@ -215,6 +221,11 @@ CToolPalette::CToolPalette(CToolRegistry& registry, int level) : m_Registry(regi
         AddButton(make_unique<CCommandBtn>("transform"), {"transform", kCmdTransform, {}, "Scale in Size"});
         AddButton(make_unique<ui::CPaintBucketBtn>(),
                   {"paintbucket", kCmdPaintBucket, {}, "Fill with solid color, gradient, or image"});
+        for (PaletteButton& b : m_Buttons) {
+            b.needsFree = b.name != "select" && b.name != "transform" && b.name != "paintbucket";
+            if (b.name == "select")
+                b.pressedFor = {kToolSelectObjectsAll, kToolSelectObjectsToFirst, kToolSelectObjectsToLast};
+        }
         return;
     }
     const bool html5 = level == kLevelHtml5 || level == kLevelJQuery;
@@ -294,6 +305,21 @@ CToolPalette::CToolPalette(CToolRegistry& registry, int level) : m_Registry(regi
               {"effect", html5 ? kCmdCss3Effects : kCmdEffects, effects,
                html5 ? "Effects: CSS3 animation, Motion scripts, Spin/Rotate, Fade/Size, Drop shadow"
                      : "Effects: Motion script, Fade/size, Spin/rotate, 3D, Filters, Drop shadow"});
+    // The buttons that edit what is there stay on in the bones mode; those
+    // that add something need the stage free.
+    static const char* const kEditing[] = {"select", "selectpoint", "line", "addpoint", "delpoint", "movepoint",
+                                           "addcurve", "transform", "effect", "paintbucket"};
+    for (PaletteButton& b : m_Buttons) {
+        b.needsFree = std::find_if(std::begin(kEditing), std::end(kEditing),
+                                   [&](const char* name) { return b.name == name; }) == std::end(kEditing);
+        if (b.name == "select")
+            b.pressedFor = {kToolSelectObjectsAll, kToolSelectObjectsToFirst, kToolSelectObjectsToLast};
+        else if (b.name == "selectpoint")
+            b.pressedFor = {kToolSelectPointsAll, kToolSelectPointsToFirst, kToolSelectPointsToLast, kToolSelectJoints,
+                            kToolSelectJoints + 1, kToolSelectJoints + 2, kToolSelectJoints + 3};
+        else if (b.name == "addtext")
+            b.pressedFor = {33063};
+    }
 }
 
 CToolPalette::~CToolPalette()
@@ -314,9 +340,9 @@ bool CToolPalette::Create(ui::CWnd* owner, POINT topLeft)
     m_pOwner = owner;
     if (!IsWindowClassRegistered("PellwickToolPalette"))
         RegisterWindowClass("PellwickToolPalette", platform::DefWindowProc);
-    const int rows = (static_cast<int>(m_Buttons.size()) + kColumns - 1) / kColumns;
-    const RECT r{topLeft.x, topLeft.y, topLeft.x + kColumns * kCell + 2,
-                 topLeft.y + rows * kCell + 2 + (HasOptionPages() ? kOptionsHeight : 0)};
+    const int rows = (static_cast<int>(m_Buttons.size()) + m_nColumns - 1) / m_nColumns;
+    const RECT r{topLeft.x, topLeft.y, topLeft.x + m_nColumns * Cell() + 2,
+                 topLeft.y + rows * Cell() + 2 + (HasOptionPages() ? kOptionsHeight : 0)};
     if (!CreateEx(WS_EX_TOOLWINDOW, "PellwickToolPalette", "Tools", WS_POPUP | WS_BORDER, r, owner, 0))
         return false;
     MakePictures();
@@ -325,10 +351,10 @@ bool CToolPalette::Create(ui::CWnd* owner, POINT topLeft)
         if (!button.CreateEx(0, "Button", "", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, ButtonRect(static_cast<int>(i)),
                              this, static_cast<UINT>(1460 + i)))
             return false;
-        button.SetBitmapCell(m_Strip, CellOf(m_Buttons[i].command), kPicture, m_Buttons[i].command);
+        button.SetBitmapCell(m_Strip, CellOf(m_Buttons[i].command), m_nPaletteCellWidth, m_Buttons[i].command);
         // The drawer mark's press square sits in the lower right corner.
-        button.m_DrawerX = kCell - 8;
-        button.m_DrawerY = kCell - 8;
+        button.m_DrawerX = Cell() - 8;
+        button.m_DrawerY = Cell() - 8;
     }
     if (m_Tips.Create(this)) {
         for (std::size_t i = 0; i < m_Controls.size(); ++i)
@@ -339,6 +365,7 @@ bool CToolPalette::Create(ui::CWnd* owner, POINT topLeft)
     m_pPreviousHost = ui::SetToolPaletteHost(this);
     m_bHostInstalled = true;
     Refresh();
+    UpdateControls();
     return true;
 }
 
@@ -359,7 +386,7 @@ RECT PaletteCell(int index, int columns, int cell)
     return RECT{col * cell, row * cell, (col + 1) * cell, (row + 1) * cell};
 }
 
-RECT CToolPalette::ButtonRect(int index) const { return PaletteCell(index, kColumns, kCell); }
+RECT CToolPalette::ButtonRect(int index) const { return PaletteCell(index, m_nColumns, Cell()); }
 
 void ReleaseDrawerButton(ui::CToolbarBtn* button)
 {
@@ -393,12 +420,13 @@ void CToolPalette::MakePictures()
 {
     auto surface = std::make_unique<CDibSurface>();
     const int count = static_cast<int>(std::size(kNames));
-    surface->Create(count * kPicture, kPicture);
+    const int w = m_nPaletteCellWidth;
+    surface->Create(count * w, w);
     {
         ui::CDC dc(surface.get());
-        dc.FillRect(RECT{0, 0, count * kPicture, kPicture}, kFace);
+        dc.FillRect(RECT{0, 0, count * w, w}, kFace);
         for (int i = 0; i < count; ++i)
-            DrawToolPicture(dc, RECT{i * kPicture - 4, -4, (i + 1) * kPicture + 4, kPicture + 4}, kNames[i].id);
+            DrawToolPicture(dc, RECT{i * w - 4, -4, (i + 1) * w + 4, w + 4}, kNames[i].id);
     }
     m_Strip = ui::CreateBitmapFromSurface(std::move(surface));
 }
@@ -415,27 +443,117 @@ void CToolPalette::RunCommand(int command)
 
 void CToolPalette::Refresh()
 {
-    const int current = m_Registry.GetCurrentToolId();
     for (std::size_t i = 0; i < m_Controls.size(); ++i)
         if (m_Controls[i]->m_hWnd)
-            m_Controls[i]->SetSelected(m_Buttons[i].command == current);
+            m_Controls[i]->SetSelected(IsButtonPressed(static_cast<int>(i)));
     ShowOptionPage();
+    const int scope = SelectionScope();
+    SetSelectionMode(editing::kScopeCommands[static_cast<std::size_t>(scope >= 0 && scope < 4 ? scope : 0)]);
+}
+
+bool CToolPalette::IsButtonEnabled(int index) const
+{
+    if (index < 0 || index >= static_cast<int>(m_Buttons.size()))
+        return false;
+    const PaletteButton& b = m_Buttons[static_cast<std::size_t>(index)];
+    // The basic palette's effects menu is always offered.
+    if (b.command == kCmdEffectsMenu)
+        return true;
+    CToolFrame& frame = m_Registry.Frame();
+    if (frame.ToolState().m_PlaybackState != 0)
+        return false;
+    return !b.needsFree || !frame.IsBonesMode();
+}
+
+bool CToolPalette::IsButtonPressed(int index) const
+{
+    if (index < 0 || index >= static_cast<int>(m_Buttons.size()))
+        return false;
+    const PaletteButton& b = m_Buttons[static_cast<std::size_t>(index)];
+    const int current = m_Registry.GetCurrentToolId();
+    if (current == 0 || b.command == kCmdPaintBucket || b.command == kCmdLibrariesMenu || b.command == kCmdEffectsMenu)
+        return false;
+    auto has = [current](const std::vector<int>& list) {
+        return std::find(list.begin(), list.end(), current) != list.end();
+    };
+    return b.command == current || has(b.drawer) || has(b.pressedFor);
+}
+
+void CToolPalette::UpdateControls()
+{
+    for (std::size_t i = 0; i < m_Controls.size(); ++i) {
+        ui::CToolbarBtn& button = *m_Controls[i];
+        if (!button.m_hWnd)
+            continue;
+        const bool enabled = IsButtonEnabled(static_cast<int>(i));
+        if (platform::IsWindowEnabled(button.m_hWnd) != enabled)
+            platform::EnableWindow(button.m_hWnd, enabled);
+        // Repainted only when the state changes.
+        const bool pressed = IsButtonPressed(static_cast<int>(i));
+        if (button.GetSelected() != pressed)
+            button.SetSelected(pressed);
+    }
+}
+
+void CToolPalette::ShowImportToolActive()
+{
+    for (std::size_t i = 0; i < m_Controls.size(); ++i) {
+        ui::CToolbarBtn& button = *m_Controls[i];
+        const std::string& name = m_Buttons[i].name;
+        if (!button.m_hWnd || name == "makebutton")
+            continue;
+        const bool pressed = name == "import" || name == "image";
+        if (button.GetSelected() != pressed)
+            button.SetSelected(pressed);
+    }
+}
+
+void CToolPalette::SetSelectionMode(int command)
+{
+    if (m_nOptionsTemplate != kSelectionOptionsPage || !m_pOptions)
+        return;
+    auto* page = static_cast<editing::CSelectionOptions*>(m_pOptions);
+    if (page->ShownCommand() != command)
+        page->SelectScopeCommand(command);
+}
+
+void CToolPalette::RelayTipEvent(const platform::MSG* msg)
+{
+    m_Tips.RelayEvent(msg);
+    if (m_nOptionsTemplate == kSelectionOptionsPage && m_pOptions)
+        static_cast<editing::CSelectionOptions*>(m_pOptions)->RelayTipEvent(msg);
+}
+
+int CToolPalette::OptionPageFor() const
+{
+    static const int lines[] = {kToolLine, kToolFreehandLine, kToolPointByPointOpen};
+    static const int shapes[] = {kToolRectangle, kToolSquare,         kToolRoundedRectangle, kToolStar,
+                                 kToolPolygon,   kToolEllipse,        kToolCircleLines,      kToolCircleCurves,
+                                 kToolPointByPoint, kToolFreehandFilled};
+    static const int selects[] = {kToolSelectObjects,   kToolSelectObjectsAll,    kToolSelectObjectsToFirst,
+                                  kToolSelectObjectsToLast, kToolSelectPoints,    kToolSelectPointsAll,
+                                  kToolSelectPointsToFirst, kToolSelectPointsToLast};
+    const int current = m_Registry.GetCurrentToolId();
+    auto in = [current](const auto& list) { return std::find(std::begin(list), std::end(list), current) != std::end(list); };
+    if (in(lines))
+        return 4331;
+    if (in(shapes))
+        return 4328;
+    if (in(selects)) {
+        // The bones tools keep the page they found; a symbol's own timeline
+        // has no scope to choose.
+        if (m_Registry.Frame().IsBonesMode())
+            return m_nOptionsTemplate;
+        return m_Registry.Frame().ShowsMainMovie() ? kSelectionOptionsPage : kBlankOptionsPage;
+    }
+    return 0;
 }
 
 void CToolPalette::ShowOptionPage()
 {
     if (!m_hWnd || !HasOptionPages())
         return;
-    static const int lines[] = {kToolLine, kToolFreehandLine, kToolPointByPointOpen};
-    static const int shapes[] = {kToolRectangle, kToolSquare,         kToolRoundedRectangle, kToolStar,
-                                 kToolPolygon,   kToolEllipse,        kToolCircleLines,      kToolCircleCurves,
-                                 kToolPointByPoint, kToolFreehandFilled};
-    const int current = m_Registry.GetCurrentToolId();
-    int page = 0;
-    if (std::find(std::begin(lines), std::end(lines), current) != std::end(lines))
-        page = 4331;
-    else if (std::find(std::begin(shapes), std::end(shapes), current) != std::end(shapes))
-        page = 4328;
+    const int page = OptionPageFor();
     if (page == m_nOptionsTemplate)
         return;
     if (m_pOptions && m_pOptions->m_hWnd)
@@ -445,17 +563,33 @@ void CToolPalette::ShowOptionPage()
     if (!page)
         return;
     CMainFrameState& settings = m_Registry.Frame().ToolState();
-    ui::CDialog* options = page == 4331 ? static_cast<ui::CDialog*>(new editing::CDrawLineOptionDlg(settings, this))
-                                        : new editing::CDrawShapeOptionDlg(settings, this);
+    ui::CDialog* options = nullptr;
+    if (page == 4331)
+        options = new editing::CDrawLineOptionDlg(settings, this);
+    else if (page == 4328)
+        options = new editing::CDrawShapeOptionDlg(settings, this);
+    else if (page == kSelectionOptionsPage)
+        options = new editing::CSelectionOptions(settings, m_pOwner ? m_pOwner->m_hWnd : nullptr, this);
+    else
+        options = new CBlankOptions(this);
     if (!options->Create(static_cast<UINT>(page), this)) {
         delete options;
         m_nOptionsTemplate = 0;
         return;
     }
-    const int rows = (static_cast<int>(m_Buttons.size()) + kColumns - 1) / kColumns;
-    options->SetWindowPos(nullptr, 0, rows * kCell, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    const int rows = (static_cast<int>(m_Buttons.size()) + m_nColumns - 1) / m_nColumns;
+    options->SetWindowPos(nullptr, 0, rows * Cell(), 0, 0, SWP_NOSIZE | SWP_NOZORDER);
     options->ShowWindow(SW_SHOW);
     m_pOptions = options;
+    // The page is laid out in the palette's font: the palette grows to hold
+    // it whole rather than cut its lists off.
+    RECT pageRect, window;
+    platform::GetWindowRect(options->m_hWnd, &pageRect);
+    platform::GetWindowRect(m_hWnd, &window);
+    const int width = std::max<int>(m_nColumns * Cell(), pageRect.right - pageRect.left) + 2;
+    const int height = rows * Cell() + std::max<int>(kOptionsHeight, pageRect.bottom - pageRect.top) + 2;
+    if (width != window.right - window.left || height != window.bottom - window.top)
+        SetWindowPos(nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void CToolPalette::ChooseFromDrawer(int index, int command)
@@ -469,7 +603,7 @@ void CToolPalette::ChooseFromDrawer(int index, int command)
     if (m_Registry.FindDrawTool(command) || m_Registry.FindOverlay(command)) {
         b.command = command;
         if (ui::CToolbarBtn* button = ButtonControl(index); button && button->m_hWnd)
-            button->SetBitmapCell(m_Strip, CellOf(command), kPicture, command);
+            button->SetBitmapCell(m_Strip, CellOf(command), m_nPaletteCellWidth, command);
     }
     RunCommand(command);
 }

@@ -69,13 +69,29 @@ struct PaletteButton {
     int command = 0;               // the command a click runs now
     std::vector<int> drawer;       // the drawer's commands; empty: none
     std::string tip;               // the tool tip
+    std::vector<int> pressedFor;   // the current tools that show it pressed
+    bool needsFree = true;         // also off while the bones tools own the stage
+};
+
+// The palette's form from the icon settings ("nIconSize", "nIconColumns"):
+// small icons always take two columns, large icons one or two.
+struct PaletteForm {
+    int cellWidth = 18;  // a picture's width in the strip
+    int columns = 2;
+    static PaletteForm FromSettings(int iconSize, int iconColumns)
+    {
+        if (iconSize != 1)
+            return {18, 2};
+        return {26, iconColumns != 0 ? 2 : 1};
+    }
 };
 
 class CToolPalette : public ui::CWnd, public ui::CToolPaletteHost {
 public:
-    static constexpr int kCell = 28;
+    // The drawers' mini tool bars keep one picture size.
     static constexpr int kPicture = 20;
-    static constexpr int kColumns = 2;
+    // A button is its picture and a 5-pixel frame each side.
+    static constexpr int kButtonFrame = 5;
 
     // The user-interface levels that have their own button sets.
     static constexpr int kLevelAdvanced = 33096, kLevelBones = 773, kLevelHtml5 = 6196, kLevelJQuery = 6213,
@@ -83,13 +99,18 @@ public:
     // The slide-show level has no palette.
     static bool LevelHasPalette(int level) { return level != kLevelSlideShow; }
 
-    explicit CToolPalette(CToolRegistry& registry, int level = kLevelAdvanced);
+    explicit CToolPalette(CToolRegistry& registry, int level = kLevelAdvanced, PaletteForm form = {});
     int Level() const { return m_nLevel; }
-    // The basic and jQuery palettes have no options area.
+    // The basic and jQuery palettes, and every one-column form, have no
+    // options area.
     bool HasOptionPages() const
     {
-        return m_nLevel != kLevelBasic && m_nLevel != kLevelWizards && m_nLevel != kLevelJQuery;
+        return m_nColumns > 1 && m_nLevel != kLevelBasic && m_nLevel != kLevelWizards && m_nLevel != kLevelJQuery;
     }
+    int PaletteCellWidth() const { return m_nPaletteCellWidth; }
+    int Columns() const { return m_nColumns; }
+    // A button's square, in pixels.
+    int Cell() const { return m_nPaletteCellWidth + 2 * kButtonFrame; }
     ~CToolPalette() override;
     // A borderless tool window titled "Tools" at the screen point, owned
     // by the main window (commands go there).
@@ -103,6 +124,17 @@ public:
     void ChooseFromDrawer(int index, int command);
     // The tool changed elsewhere: the latched button follows.
     void Refresh();
+    // Idle time: the buttons are enabled and pressed as the main window's
+    // state says (none while the movie plays).
+    void UpdateControls();
+    bool IsButtonEnabled(int index) const;
+    bool IsButtonPressed(int index) const;
+    // An import runs: its button shows pressed, every other one released
+    // (the make-button button keeps its state).
+    void ShowImportToolActive();
+    // The scope changed elsewhere: the selection options page shows it
+    // (a scope command, 554, 557, 558 or 559).
+    void SetSelectionMode(int command);
     // Opens the drawer of the button at the index as a pop-up beside it.
     void OpenDrawer(int index);
     // The screen rectangle of the button that runs `command`; false when
@@ -111,6 +143,7 @@ public:
     // The option page under the buttons for the current tool's family
     // (line or shape tools), null for other tools.
     ui::CDialog* OptionPage() const { return m_pOptions; }
+    static constexpr int kSelectionOptionsPage = 4333, kBlankOptionsPage = 4330;
     // Height of the option page's place under the buttons.
     static constexpr int kOptionsHeight = 80;
 
@@ -139,7 +172,7 @@ protected:
 
 public:
     // Mouse moves over the buttons show their tips.
-    void RelayTipEvent(const platform::MSG* msg) { m_Tips.RelayEvent(msg); }
+    void RelayTipEvent(const platform::MSG* msg);
     const ui::CToolTipCtrl& Tips() const { return m_Tips; }
 
 private:
@@ -156,6 +189,8 @@ private:
 
     CToolRegistry& m_Registry;
     int m_nLevel;
+    int m_nPaletteCellWidth;
+    int m_nColumns;
     ui::CToolTipCtrl m_Tips;
     ui::CWnd* m_pOwner = nullptr;
     std::vector<PaletteButton> m_Buttons;
@@ -168,6 +203,9 @@ private:
     ui::CDialog* m_pOptions = nullptr;
     int m_nOptionsTemplate = 0;
     void ShowOptionPage();
+    // The option page for the current tool: line, shape or selection
+    // options, blank, or none.
+    int OptionPageFor() const;
 };
 
 // The cell of button `index` in a palette grid of `columns` square cells.
