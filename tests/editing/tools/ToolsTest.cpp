@@ -917,6 +917,15 @@ TEST_F(ToolTest, SelectToolDragsAMovieFrameEdgeToResizeTheMovie)
         registry.OnStageMouseMove(0, at);
         EXPECT_EQ(registry.GetStageCursor(), cursor) << at.x << "," << at.y;
     }
+    // Hidden, the shape frees its part of the edge, and shown it takes it
+    // back: the resting pointer's cursor follows without a move.
+    CShapeParent* rectangle = Shape(ShapeCount() - 1)->GetShape();
+    rectangle->m_Visible = 0;
+    registry.FindHoverShape();
+    EXPECT_EQ(registry.GetStageCursor(), kCursorSizeNS);
+    rectangle->m_Visible = 1;
+    registry.FindHoverShape();
+    EXPECT_EQ(registry.GetStageCursor(), kCursorArrow);
     const unsigned w = doc.m_MovieWidth, h = doc.m_MovieHeight;
     frame.state.m_Zoom = 2.0f;
     Drag({679, 200}, {689, 202});  // the right edge, 10 pixels at zoom 2
