@@ -946,6 +946,31 @@ TEST_F(ToolTest, SelectToolDragsAMovieFrameEdgeToResizeTheMovie)
     EXPECT_GT(frame.edits, 0);
 }
 
+TEST_F(ToolTest, TheLastClickedShapeIsTheTopmostHitAndTheScopeToolsForgetIt)
+{
+    Choose(kToolRectangle);
+    Drag({200, 200}, {260, 240});
+    Drag({230, 220}, {300, 280});  // over the first one's corner
+    ASSERT_EQ(ShapeCount(), 2);
+    Choose(kToolSelectObjects);
+    const void*& last = frame.state.m_LastClickedShape;
+    Click({240, 230});
+    EXPECT_EQ(last, Shape(1)) << "the topmost of the two under the point";
+    Click({205, 205});
+    EXPECT_EQ(last, Shape(0));
+    Click({600, 380});
+    EXPECT_EQ(last, Shape(0)) << "a click on the empty stage hits nothing";
+    // Every scope tool, of objects and of points, forgets it.
+    for (int scope : {int{kToolSelectObjectsAll}, int{kToolSelectObjectsToFirst}, int{kToolSelectObjects},
+                      int{kToolSelectPointsToLast}}) {
+        Choose(kToolSelectObjects);
+        Click({290, 270});
+        ASSERT_EQ(last, Shape(1));
+        Choose(scope);
+        EXPECT_EQ(last, nullptr) << scope;
+    }
+}
+
 TEST(ViewTools, ClickZoomsStepByWholeFactorsDownToAHalf)
 {
     struct Case {
