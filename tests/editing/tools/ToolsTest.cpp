@@ -698,6 +698,38 @@ TEST_F(ToolTest, NumericTransformKeepsProportionsAndOpensItsHelp)
     window.DestroyWindow();
 }
 
+// Each Apply carries its change to the other key frames of the scope at
+// once, with the values it applied: another position typed between two
+// Applies moves every frame as far as the current one, and no change waits
+// for the window to close (a save in between keeps it whole).
+TEST_F(ToolTest, NumericTransformCarriesEachApplyToTheOtherFramesAtOnce)
+{
+    using W = CNumericTransformWnd;
+    const auto leftOf = [&](int key) { return doc.GetKeyFrame(key)->GetShapeAt(0)->GetXTranslate() +
+                                              doc.GetKeyFrame(key)->GetShapeAt(0)->GetVertexAt(0)->GetX(); };
+    Choose(kToolRectangle);
+    Drag({110, 60}, {260, 160});
+    ASSERT_TRUE(doc.AddCopyOfFrame(0, false));
+    frame.state.m_CurrentFrame = 0;
+    frame.state.m_ShapeSelectedByTool = 0;
+    Choose(kToolSelectObjectsAll);
+    Click({150, 100});
+    ASSERT_TRUE(doc.GetKeyFrame(1)->GetShapeAt(0)->IsSelected());
+    frame.state.m_ShapeSelectedByTool = 0;
+    W window(registry);
+    ASSERT_TRUE(window.Create(nullptr, platform::POINT{40, 40}));
+    const float start = leftOf(0);
+    for (const char* x : {"50.0", "80.0"}) {
+        SCOPED_TRACE(x);
+        platform::SetWindowText(platform::GetDlgItem(window.m_hWnd, W::kX), x);
+        ASSERT_TRUE(window.Apply());
+        EXPECT_NE(leftOf(0), start);
+        EXPECT_FLOAT_EQ(leftOf(1), leftOf(0));
+    }
+    window.DestroyWindow();
+    EXPECT_FLOAT_EQ(leftOf(1), leftOf(0)) << "closing carries nothing more";
+}
+
 TEST_F(ToolTest, TheRotationJointToolTurnsTheMarkOfTheSegmentsStart)
 {
     Choose(kToolRectangle);
