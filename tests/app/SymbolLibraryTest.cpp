@@ -254,6 +254,10 @@ TEST_F(SymbolLibraryTest, EditOpensTheLibraryTimelineOnTheStageUntilTheStageIsBa
     EXPECT_EQ(doc.GetLibrarySymbol(), nullptr);
     EXPECT_EQ(frame.State().m_EditedSymbol, nullptr);
     EXPECT_TRUE(doc.CurrentMovie().m_IsMainMovie);
+    CZevMovie& again = AddClip("Again");
+    edit(0);
+    EXPECT_EQ(&doc.CurrentMovie(), &again);
+    EXPECT_EQ(frame.SymbolContexts().Context().path, (std::vector<std::string>{"Main movie", "Again"}));
     for (const std::string& failure : driver.Failures())
         ADD_FAILURE() << failure;
 }

@@ -72,6 +72,10 @@ bool CSymbolContexts::SwitchTo(CZevMovieHolder* holder, int frame, const char* a
     m_Host.EndOperation(true, true);
     CZevMovie& source = doc->CurrentMovie();
     CZevMovie& target = *holder->GetMovie();
+    // From the main movie nothing is entered: what a document that went
+    // (a new one, one opened) left here is no context any more.
+    if (source.m_IsMainMovie)
+        m_Entered.clear();
     // The history of the timeline left goes: its steps could not be
     // undone from another timeline.
     for (int k = 0; k < source.m_KeyFrames.GetSize(); ++k)
