@@ -284,6 +284,9 @@ public:
     void StageChanged() override { InvalidateStage(); }
     void TimelineChanged() override;
     void SetCommandText(unsigned id, const std::string& text) override { SetMenuText(static_cast<int>(id), text); }
+    // The current tool's hover state at the pointer's last place, and the
+    // stage's cursor when the pointer rests on it (MainFrameTools.cpp).
+    void FindHoverShape() override;
     void StoreDefaultTweens(int tweens) override;
     void RememberActiveOverlay() override;
     void ClearPasteBuffer() override;

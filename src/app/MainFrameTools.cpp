@@ -254,6 +254,16 @@ void CMainFrame::MapToolCommands()
     });
 }
 
+void CMainFrame::FindHoverShape()
+{
+    if (!m_pTools)
+        return;
+    m_pTools->FindHoverShape();
+    const platform::HWND stage = m_pView ? m_pView->m_hWnd : nullptr;
+    if (stage && platform::WindowFromPoint(platform::GetCursorPos()) == stage)
+        platform::SetCursor(platform::LoadCursor(m_pTools->GetStageCursor()));
+}
+
 bool CMainFrameToolLink::IsNumericTransformOpen() const
 {
     return m_pNumeric && m_pNumeric->m_hWnd && platform::IsWindowVisible(m_pNumeric->m_hWnd);

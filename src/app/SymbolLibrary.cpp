@@ -7,6 +7,7 @@
 #include "app/dialogs/LibraryDialogs.h"
 #include "document/LibraryItems.h"
 #include "document/ZevDoc.h"
+#include "editing/commands/ModelBinding.h"
 #include "library.h"
 #include "model/movie/ZevMovie.h"
 #include "platform/Messages.h"
@@ -199,6 +200,20 @@ void CLibraryPage::OnLinkage()
     doc->SetModifiedFlag(1);
 }
 
+bool CLibraryPage::OnEdit()
+{
+    CLibMovieClip* entry = Selected();
+    if (!entry || !entry->GetMovie() || !m_pLibrary)
+        return false;
+    CSymbolLibrary& library = *m_pLibrary;
+    editing::CModelBinding binding(library.m_Frame);
+    if (!library.m_Frame.SymbolContexts().OpenLibrarySymbol(*entry->GetMovie(), entry->m_IsButton != 0))
+        return false;
+    // The stage edits the symbol now: the window goes.
+    library.OnCancel();
+    return true;
+}
+
 void CLibraryPage::OnDescribe()
 {
     CZevDoc* doc = Document();
@@ -361,7 +376,7 @@ void CSymbolLibrary::UpdateButtons()
     // Only the commands built so far are offered.
     const std::pair<platform::UINT, bool> states[] = {
         {IDC_LIB_ADD_TO_MOVIE, false},
-        {IDC_LIB_EDIT, false},
+        {IDC_LIB_EDIT, index >= 0 && index <= 1 && chosen},
         {IDC_LIB_USAGE, false},
         {IDC_LIB_PLAY, false},
         {IDC_LIB_REPLACE, false},
@@ -384,6 +399,10 @@ bool CSymbolLibrary::OnCommand(platform::WPARAM wParam, platform::LPARAM lParam)
     case IDC_LIB_LINKAGE:
         if (page && index != 2)
             page->OnLinkage();
+        break;
+    case IDC_LIB_EDIT:
+        if (page && index >= 0 && index <= 1 && page->OnEdit())
+            return true;
         break;
     case IDC_LIB_DESCRIBE:
         if (page && index <= 1)

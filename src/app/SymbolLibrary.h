@@ -54,6 +54,9 @@ public:
     CLibMovieClip* Selected() const;
 
     // The window's commands on this page.
+    // Opens the symbol on the stage (its frames, a button's states) and
+    // closes the window; false when it did not open.
+    bool OnEdit();
     void OnLinkage();
     void OnDescribe();
     void OnDelete();
@@ -126,10 +129,11 @@ public:
     CFrameThumbnailBtn3 m_Preview;
     int m_nKind = 0;
 
+    void OnCancel() override;
+
 protected:
     bool OnInitDialog() override;
     bool OnCommand(platform::WPARAM wParam, platform::LPARAM lParam) override;
-    void OnCancel() override;
 };
 
 class CSymbolLibraryAS1 : public CSymbolLibrary {

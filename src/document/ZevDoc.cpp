@@ -145,6 +145,7 @@ void CZevDoc::DeleteLibrary()
 
 void CZevDoc::ClearContents()
 {
+    DropLibrarySymbol();
     SetPreloaderEffect(nullptr);
     m_CustomJavascript.reset();
     m_JssorSlider.reset();
@@ -581,6 +582,27 @@ int CZevDoc::RemoveLibSound(CLibSound* entry) { return RemoveLibEntry(m_LibSound
 int CZevDoc::RemoveLibBitmap(CLibBitmap* entry) { return RemoveLibEntry(m_LibBitmaps, entry); }
 int CZevDoc::RemoveLibBinary(CLibBinary* entry) { return RemoveLibEntry(m_LibBinaries, entry); }
 int CZevDoc::RemoveLibFont(CLibFont* entry) { return RemoveLibEntry(m_LibFonts, entry); }
+
+void CZevDoc::SetLibrarySymbol(std::unique_ptr<CShapeParent> symbol)
+{
+    DropLibrarySymbol();
+    m_LibrarySymbol = std::move(symbol);
+    CMainFrameState& state = GetMainFrameState();
+    state.m_EditedSymbol = m_LibrarySymbol.get();
+    state.m_EditedSymbolHolder = m_LibrarySymbol ? m_LibrarySymbol->GetMovieHolder() : nullptr;
+}
+
+void CZevDoc::DropLibrarySymbol()
+{
+    if (!m_LibrarySymbol)
+        return;
+    CMainFrameState& state = GetMainFrameState();
+    if (state.m_EditedSymbol == m_LibrarySymbol.get()) {
+        state.m_EditedSymbol = nullptr;
+        state.m_EditedSymbolHolder = nullptr;
+    }
+    m_LibrarySymbol.reset();
+}
 
 bool CZevDoc::IsLibraryMovie(const CZevMovie* movie) const
 {

@@ -426,6 +426,13 @@ public:
     int RemoveLibBinary(CLibBinary* entry);
     int RemoveLibFont(CLibFont* entry);
     bool IsLibraryMovie(const CZevMovie* movie) const;
+    // The definition the symbol library opened a library timeline through
+    // for editing (the main window's edited symbol). The document keeps it
+    // so that it goes before the library it shows; dropping it ends the
+    // main window's hold on it too.
+    void SetLibrarySymbol(std::unique_ptr<CShapeParent> symbol);
+    CShapeParent* GetLibrarySymbol() const { return m_LibrarySymbol.get(); }
+    void DropLibrarySymbol();
     // Library binary items (ZevDocBinaries.cpp): the record after "$bflb$"
     // read into a new library entry; every item written in library order,
     // stopping at the first that fails.
@@ -987,6 +994,7 @@ public:
     std::unique_ptr<CEffect> m_PreloaderEffect;
     // The movie's own script for HTML5 output; written after the preloader.
     std::unique_ptr<CAction> m_CustomJavascript;
+    std::unique_ptr<CShapeParent> m_LibrarySymbol;
     // The HTML5 slider's settings and slides, when the document has them;
     // written after the main movie.
     std::unique_ptr<CJssorSlider> m_JssorSlider;

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "document/ZevDoc.h"
+#include "model/MainFrameState.h"
 #include "model/action/Action.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
@@ -209,6 +210,10 @@ std::string Lower(std::string text)
 
 CShapeParent* OwnerOfTimeline(const CZevMovieHolder& holder)
 {
+    // A library timeline opened for editing belongs to no definition of the
+    // movie around it: its own stands in.
+    if (const CMainFrameState& state = GetMainFrameState(); state.m_EditedSymbol && state.m_EditedSymbolHolder == &holder)
+        return state.m_EditedSymbol;
     const CZevMovieHolder* parent = holder.GetParentHolder();
     const CZevMovie* movie = parent ? parent->GetMovie() : nullptr;
     for (int i = 0; movie && i < movie->GetShapeParentCount(); ++i)

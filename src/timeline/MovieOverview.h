@@ -56,7 +56,8 @@ struct OverviewViews {
 };
 
 // The clip or button whose timeline the holder is (a definition of the
-// enclosing timeline's movie); null for the main movie.
+// enclosing timeline's movie, or the library symbol opened for editing);
+// null for the main movie.
 CShapeParent* OwnerOfTimeline(const CZevMovieHolder& holder);
 
 std::vector<OverviewRow> BuildMovieOverview(CZevDoc& doc, const std::string& title, const OverviewViews& views = {});

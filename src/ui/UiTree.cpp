@@ -188,7 +188,8 @@ json DescribeAll() {
     for (HWND top : GetTopLevelWindows())
         if (IsWindowVisible(top))
             windows.push_back(Describe(top, tips, focus, true));
-    return json{{"windows", std::move(windows)}};
+    // The pointer's shape, by its resource id: what a hover shows.
+    return json{{"windows", std::move(windows)}, {"cursor", GetCursorResourceId(GetCursor())}};
 }
 
 std::string Dump(const json& tree) { return tree.dump(1, ' ', false, json::error_handler_t::replace); }

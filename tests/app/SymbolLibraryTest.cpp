@@ -7,7 +7,9 @@
 
 #include "app/SymbolLibrary.h"
 #include "document/LibraryItems.h"
+#include "editing/commands/SymbolContexts.h"
 #include "library.h"
+#include "shapedialogs.h"
 #include "model/movie/ZevMovie.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DialogDriver.h"
@@ -197,6 +199,65 @@ TEST_F(SymbolLibraryTest, DeleteAndCleanupTakeLibraryEntriesAway)
     Press(IDC_LIB_CLEANUP);
     EXPECT_TRUE(Column(0).empty()) << "nothing is placed: every row reads 0";
     EXPECT_FALSE(IsWindowEnabled(GetDlgItem(Library()->m_hWnd, IDC_LIB_DELETE)));
+    for (const std::string& failure : driver.Failures())
+        ADD_FAILURE() << failure;
+}
+
+TEST_F(SymbolLibraryTest, EditOpensTheLibraryTimelineOnTheStageUntilTheStageIsBack)
+{
+    CZevMovie& hero = AddClip("Hero");
+    CZevMovie& press = AddClip("Press", true);
+    CZevMovie& main = *doc.GetMovie();
+    auto pump = [] {
+        platform::MSG msg;
+        while (platform::PeekMessage(&msg))
+            platform::DispatchMessage(msg);
+    };
+    auto edit = [&](int kind) {
+        frame.RunCommand(CSymbolLibrary::kOpenCommand);
+        ASSERT_NE(Library(), nullptr);
+        SelectListItem(GetDlgItem(Library()->m_hWnd, IDC_LIB_KINDS), kind);
+        EXPECT_TRUE(IsWindowEnabled(GetDlgItem(Library()->m_hWnd, IDC_LIB_EDIT)));
+        Press(IDC_LIB_EDIT);
+        pump();
+        EXPECT_EQ(Library(), nullptr) << "Edit closes the window";
+    };
+
+    // A clip: the stage edits the library's own timeline, named after it.
+    edit(0);
+    EXPECT_EQ(&doc.CurrentMovie(), &hero);
+    ASSERT_NE(frame.State().m_EditedSymbol, nullptr);
+    EXPECT_EQ(frame.SymbolContexts().Context().path, (std::vector<std::string>{"Main movie", "Hero"}));
+    EXPECT_EQ(frame.SymbolContexts().Context().kind, editing::CEditingContext::MovieClip);
+
+    // Another symbol from there: the first is left (and goes) before.
+    edit(1);
+    EXPECT_EQ(&doc.CurrentMovie(), &press);
+    EXPECT_TRUE(frame.SymbolContexts().InButtonStates());
+    EXPECT_EQ(frame.State().m_CurrentFrame, 0) << "the Up state";
+    EXPECT_EQ(press.GetKeyFrameCount(), 3) << "Over and Down are reachable";
+    EXPECT_EQ(frame.SymbolContexts().Context().path, (std::vector<std::string>{"Main movie", "Press"}));
+    driver.ExpectDialog(IDD_NO_OVER_DOWN, [](HWND d) { ClickButton(GetDlgItem(d, IDCANCEL)); });
+    frame.RunCommand(editing::kCmdButtonDownState);
+    EXPECT_EQ(frame.State().m_CurrentFrame, 2);
+
+    // Leaving brings the main movie back and ends the hold.
+    frame.RunCommand(editing::kCmdExitButtonStates);
+    EXPECT_EQ(&doc.CurrentMovie(), &main);
+    EXPECT_EQ(frame.State().m_EditedSymbol, nullptr);
+    EXPECT_EQ(doc.GetLibrarySymbol(), nullptr);
+
+    // A document replaced while a library symbol is open takes it along.
+    edit(0);
+    EXPECT_NE(doc.GetLibrarySymbol(), nullptr);
+    frame.NewDocument();
+    EXPECT_EQ(doc.GetLibrarySymbol(), nullptr);
+    EXPECT_EQ(frame.State().m_EditedSymbol, nullptr);
+    EXPECT_TRUE(doc.CurrentMovie().m_IsMainMovie);
+    CZevMovie& again = AddClip("Again");
+    edit(0);
+    EXPECT_EQ(&doc.CurrentMovie(), &again);
+    EXPECT_EQ(frame.SymbolContexts().Context().path, (std::vector<std::string>{"Main movie", "Again"}));
     for (const std::string& failure : driver.Failures())
         ADD_FAILURE() << failure;
 }

@@ -23,6 +23,9 @@ public:
     // The timeline shown changed (another movie, frames added or removed):
     // the frame display follows the current key frame index.
     virtual void TimelineChanged() = 0;
+    // The objects shown changed under a resting pointer: the hover state
+    // and the cursor follow at once, not at the next move.
+    virtual void FindHoverShape() {}
     // A menu item's text follows a state (Hide Points / Show Points).
     virtual void SetCommandText(unsigned id, const std::string& text) = 0;
     // The user's default tween count for new documents took a new value.

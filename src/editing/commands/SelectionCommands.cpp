@@ -127,6 +127,7 @@ void CSelectionCommands::HideOrShowObjects()
         m_Host.SetCommandText(kCmdHideObjects, kShowText);
     }
     doc->CurrentMovie().SetFramesChanged();
+    m_Host.FindHoverShape();
     m_Host.StageChanged();
 }
 

@@ -1,6 +1,7 @@
 #include "editing/commands/SymbolContexts.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "document/ZevDoc.h"
 #include "editing/commands/EditCommands.h"
@@ -14,6 +15,7 @@
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeByFrame.h"
 #include "model/shape/ShapeParent.h"
+#include "model/shape/sprite/ShapeSprite.h"
 #include "timeline/MovieOverview.h"
 #include "ui/Wnd.h"
 
@@ -70,6 +72,10 @@ bool CSymbolContexts::SwitchTo(CZevMovieHolder* holder, int frame, const char* a
     m_Host.EndOperation(true, true);
     CZevMovie& source = doc->CurrentMovie();
     CZevMovie& target = *holder->GetMovie();
+    // From the main movie nothing is entered: what a document that went
+    // (a new one, one opened) left here is no context any more.
+    if (source.m_IsMainMovie)
+        m_Entered.clear();
     // The history of the timeline left goes: its steps could not be
     // undone from another timeline.
     for (int k = 0; k < source.m_KeyFrames.GetSize(); ++k)
@@ -153,7 +159,45 @@ bool CSymbolContexts::Leave(int frame)
     if (!SwitchTo(parent, frame, button ? "Out of button states" : "Out of sprite frames"))
         return false;
     m_Host.EditingState().m_EditingButtonState = InButtonStates() ? 1 : 0;
+    // Back where the library symbol was opened from: its definition goes.
+    if (doc->CurrentMovie().m_IsMainMovie)
+        doc->DropLibrarySymbol();
     return true;
+}
+
+bool CSymbolContexts::OpenLibrarySymbol(CZevMovie& movie, bool button)
+{
+    CZevDoc* doc = m_Host.EditedDocument();
+    if (!doc || m_Host.IsPlaying() || m_Host.IsBonesMode() || &movie == doc->GetMovie() || !doc->m_MainMovieHolder)
+        return false;
+    // An earlier library symbol may be the timeline shown: it is left (and
+    // goes) before another opens.
+    if (!GoToTimeline(doc->m_MainMovieHolder, -1))
+        return false;
+    std::unique_ptr<CShapeSprite> symbol =
+        button ? std::make_unique<CShapeButton>(movie.m_Description) : std::make_unique<CShapeSprite>(movie.m_Description);
+    symbol->InitMovie(*doc, &movie);
+    CZevMovieHolder* holder = symbol->GetMovieHolder();
+    holder->SetParentHolder(doc->m_MainMovieHolder);
+    holder->m_IsStateTimeline = button ? 1 : 0;
+    holder->LinkChildHolders();
+    doc->SetLibrarySymbol(std::move(symbol));
+    if (button ? EditLibraryButtonStates() : EditLibraryMovieClipFrames())
+        return true;
+    doc->DropLibrarySymbol();
+    return false;
+}
+
+bool CSymbolContexts::EditLibraryMovieClipFrames()
+{
+    CZevMovieHolder* holder = m_Host.EditingState().m_EditedSymbolHolder;
+    return holder && GoToTimeline(holder, -1);
+}
+
+bool CSymbolContexts::EditLibraryButtonStates()
+{
+    CZevMovieHolder* holder = m_Host.EditingState().m_EditedSymbolHolder;
+    return holder && GoToTimeline(holder, 0);
 }
 
 bool CSymbolContexts::GoToTimeline(CZevMovieHolder* holder, int frame)

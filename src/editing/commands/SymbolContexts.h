@@ -73,6 +73,13 @@ public:
     // `frame` (-1: the frame shown when it was last left; a button's: its
     // Up state). False when a step was refused.
     bool GoToTimeline(CZevMovieHolder* holder, int frame);
+    // The symbol library's Edit: the stage goes back to the main movie, the
+    // library timeline gets a definition of its own (the edited symbol,
+    // kept until the stage is back in the main movie) and opens, a clip at
+    // the frame it showed last, a button at its Up state.
+    bool OpenLibrarySymbol(CZevMovie& movie, bool button);
+    bool EditLibraryMovieClipFrames();
+    bool EditLibraryButtonStates();
     CEditingContext Context() const;
     // The frame a timeline showed when the stage last left it (0 if never).
     int RememberedFrame(const CZevMovie& movie) const

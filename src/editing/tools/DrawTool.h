@@ -150,6 +150,9 @@ public:
     virtual void OnMouseMove(unsigned flags, IntPoint point);
     virtual void OnLButtonUp(unsigned flags, IntPoint point);
     virtual void OnLButtonDblClk(unsigned flags, IntPoint point);
+    // Works out again what lies under the resting pointer and the cursor
+    // that follows, as a move there would (the objects shown changed).
+    virtual void FindHover(IntPoint /*point*/) {}
     // Arrow keys nudge the selection by one view pixel; false when the key
     // was not taken.
     virtual bool OnKeyDown(unsigned key, unsigned repeat, unsigned flags);

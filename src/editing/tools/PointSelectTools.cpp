@@ -141,6 +141,17 @@ void SelectPointsTool::DragMovePoints(unsigned flags, IntPoint point)
     session.m_ptDragLast = point;
 }
 
+void SelectPointsTool::FindHover(IntPoint point)
+{
+    const CVKeyFrame* frame = CurrentKeyFrame();
+    if (!ShowsHover() || !frame)
+        return;
+    bool over = false;
+    for (const ShapeByFrame* record : frame->CurrentShapes())
+        over = over || (record && record->IsPointAt(point));
+    m_nHoverCursor = over ? kCursorArrow : kCursorPoints;
+}
+
 void SelectPointsTool::OnMouseMove(unsigned flags, IntPoint point)
 {
     ToolSession& session = Session();
@@ -150,12 +161,7 @@ void SelectPointsTool::OnMouseMove(unsigned flags, IntPoint point)
     }
     CVKeyFrame* frame = CurrentKeyFrame();
     if (!session.m_bDragging || !(flags & kMkLButton)) {
-        if (ShowsHover() && frame) {
-            bool over = false;
-            for (const ShapeByFrame* record : frame->CurrentShapes())
-                over = over || (record && record->IsPointAt(point));
-            m_nHoverCursor = over ? kCursorArrow : kCursorPoints;
-        }
+        FindHover(point);
         return;
     }
     if (frame && AnySelected()) {

@@ -34,6 +34,7 @@ public:
     void OnMouseMove(unsigned flags, IntPoint point) override;
     void OnLButtonUp(unsigned flags, IntPoint point) override;
     void OnLButtonDblClk(unsigned flags, IntPoint point) override;
+    void FindHover(IntPoint point) override;
     bool OnKeyDown(unsigned key, unsigned repeat, unsigned flags) override;
     bool MoveOnKey(int dx, int dy, bool stepEachPress) override;
     void EndOperation() override { m_bMoving = false; }

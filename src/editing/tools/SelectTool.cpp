@@ -117,6 +117,23 @@ void SelectShapesTool::DragEdge(IntPoint point)
     Frame().RedrawStage();
 }
 
+void SelectShapesTool::FindHover(IntPoint point)
+{
+    // Shown shapes lying over an edge stay selectable: no sizing cursor
+    // there. A hidden one takes no click, so it keeps the edge free.
+    m_nHoverEdge = EdgeAt(point);
+    const CVKeyFrame* frame = CurrentKeyFrame();
+    for (int i = 0; m_nHoverEdge && frame && i < frame->GetShapeCount(); ++i) {
+        const ShapeByFrame* shape = frame->GetShapeAt(i);
+        if (!shape || !shape->IsShown())
+            continue;
+        CRect r;
+        shape->GetBoundingRect(r, CPoint{Origin().x, Origin().y}, Zoom());
+        if (point.x >= r.left && point.x < r.right && point.y >= r.top && point.y < r.bottom)
+            m_nHoverEdge = 0;
+    }
+}
+
 void SelectShapesTool::OnMouseMove(unsigned flags, IntPoint point)
 {
     ToolSession& session = Session();
@@ -128,19 +145,8 @@ void SelectShapesTool::OnMouseMove(unsigned flags, IntPoint point)
         DragEdge(point);
         return;
     }
-    if (!session.m_bDragging) {
-        // Shapes lying over an edge stay selectable: no sizing cursor there.
-        m_nHoverEdge = EdgeAt(point);
-        const CVKeyFrame* frame = CurrentKeyFrame();
-        for (int i = 0; m_nHoverEdge && frame && i < frame->GetShapeCount(); ++i) {
-            const ShapeByFrame* shape = frame->GetShapeAt(i);
-            CRect r;
-            if (shape)
-                shape->GetBoundingRect(r, CPoint{Origin().x, Origin().y}, Zoom());
-            if (shape && point.x >= r.left && point.x < r.right && point.y >= r.top && point.y < r.bottom)
-                m_nHoverEdge = 0;
-        }
-    }
+    if (!session.m_bDragging)
+        FindHover(point);
     if (!session.m_bDragging || !(flags & kMkLButton) || !ClickDelayElapsed())
         return;
     CVKeyFrame* frame = CurrentKeyFrame();

@@ -21,6 +21,7 @@ public:
     void OnMouseMove(unsigned flags, IntPoint point) override;
     void OnLButtonUp(unsigned flags, IntPoint point) override;
     void OnLButtonDblClk(unsigned flags, IntPoint point) override;
+    void FindHover(IntPoint point) override;
 
     // Escape during a drag: a move goes back with its undo step, an edge
     // drag gives the movie its size back, a band goes.

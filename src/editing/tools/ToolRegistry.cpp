@@ -333,6 +333,16 @@ void CToolRegistry::EndCurrentOperation(bool dropToolState)
     SelectDefaultTool();
 }
 
+void CToolRegistry::FindHoverShape()
+{
+    const CMainFrameState& state = m_Frame.ToolState();
+    CDrawTool* tool = CurrentTool();
+    if (state.m_PlaybackState != 0 || m_Session.m_bDragging || RoutedOverlay() || !tool)
+        return;
+    SyncOrigin();
+    tool->FindHover(IntPoint{state.m_LastMouseX, state.m_LastMouseY});
+}
+
 void CToolRegistry::SyncOrigin()
 {
     // The model's point tools read the origin from the shared state.

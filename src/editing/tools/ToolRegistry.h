@@ -84,6 +84,10 @@ public:
     // Ends what the current tool does: the move sequence of the arrow keys,
     // and with `dropToolState` the tool's unfinished shape.
     void EndCurrentOperation(bool dropToolState);
+    // The objects shown changed under a resting pointer: the current tool
+    // works out its hover state at the pointer's last place again. Nothing
+    // while a drag or the player runs.
+    void FindHoverShape();
 
     // The end of a one-shot view tool: the tool its command found current
     // comes back, with `overlay` the overlay too, and an active overlay

@@ -32,6 +32,7 @@ public:
     void EndOperation(bool, bool) override {}
     void StageChanged() override { ++m_Redraws; }
     void SetCommandText(unsigned id, const std::string& text) override { m_Texts[id] = text; }
+    void FindHoverShape() override { ++m_HoverFinds; }
     void TimelineChanged() override
     {
         ++m_Redraws;
@@ -54,6 +55,7 @@ public:
     bool m_Playing = false;
     int m_Redraws = 0;
     std::map<unsigned, std::string> m_Texts;
+    int m_HoverFinds = 0;
     // The timeline shown changed.
     int m_Switches = 0;
 };

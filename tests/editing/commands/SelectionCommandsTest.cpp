@@ -95,12 +95,14 @@ TEST_F(SelectionCommandsTest, HideObjectsHidesTheSelectionEverywhereAndShowBring
     EXPECT_FALSE(Record(0).IsSelected());
     EXPECT_EQ(Record(1).GetShape()->m_Visible, 1);
     EXPECT_EQ(m_Host.m_Texts[kCmdHideObjects], "Show Objects\tCtrl+H");
+    EXPECT_EQ(m_Host.m_HoverFinds, 1) << "the pointer's hover follows at once";
     // With nothing selected Show stays available.
     EXPECT_TRUE(Query(kCmdHideObjects).m_bEnabled);
     Run(kCmdHideObjects);
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(Record(i).GetShape()->m_Visible, 1) << i;
     EXPECT_EQ(m_Host.m_Texts[kCmdHideObjects], "Hide Objects\tCtrl+H");
+    EXPECT_EQ(m_Host.m_HoverFinds, 2);
     EXPECT_FALSE(Query(kCmdHideObjects).m_bEnabled);
 }
 

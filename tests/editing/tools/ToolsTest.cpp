@@ -698,6 +698,38 @@ TEST_F(ToolTest, NumericTransformKeepsProportionsAndOpensItsHelp)
     window.DestroyWindow();
 }
 
+// Each Apply carries its change to the other key frames of the scope at
+// once, with the values it applied: another position typed between two
+// Applies moves every frame as far as the current one, and no change waits
+// for the window to close (a save in between keeps it whole).
+TEST_F(ToolTest, NumericTransformCarriesEachApplyToTheOtherFramesAtOnce)
+{
+    using W = CNumericTransformWnd;
+    const auto leftOf = [&](int key) { return doc.GetKeyFrame(key)->GetShapeAt(0)->GetXTranslate() +
+                                              doc.GetKeyFrame(key)->GetShapeAt(0)->GetVertexAt(0)->GetX(); };
+    Choose(kToolRectangle);
+    Drag({110, 60}, {260, 160});
+    ASSERT_TRUE(doc.AddCopyOfFrame(0, false));
+    frame.state.m_CurrentFrame = 0;
+    frame.state.m_ShapeSelectedByTool = 0;
+    Choose(kToolSelectObjectsAll);
+    Click({150, 100});
+    ASSERT_TRUE(doc.GetKeyFrame(1)->GetShapeAt(0)->IsSelected());
+    frame.state.m_ShapeSelectedByTool = 0;
+    W window(registry);
+    ASSERT_TRUE(window.Create(nullptr, platform::POINT{40, 40}));
+    const float start = leftOf(0);
+    for (const char* x : {"50.0", "80.0"}) {
+        SCOPED_TRACE(x);
+        platform::SetWindowText(platform::GetDlgItem(window.m_hWnd, W::kX), x);
+        ASSERT_TRUE(window.Apply());
+        EXPECT_NE(leftOf(0), start);
+        EXPECT_FLOAT_EQ(leftOf(1), leftOf(0));
+    }
+    window.DestroyWindow();
+    EXPECT_FLOAT_EQ(leftOf(1), leftOf(0)) << "closing carries nothing more";
+}
+
 TEST_F(ToolTest, TheRotationJointToolTurnsTheMarkOfTheSegmentsStart)
 {
     Choose(kToolRectangle);
@@ -917,6 +949,15 @@ TEST_F(ToolTest, SelectToolDragsAMovieFrameEdgeToResizeTheMovie)
         registry.OnStageMouseMove(0, at);
         EXPECT_EQ(registry.GetStageCursor(), cursor) << at.x << "," << at.y;
     }
+    // Hidden, the shape frees its part of the edge, and shown it takes it
+    // back: the resting pointer's cursor follows without a move.
+    CShapeParent* rectangle = Shape(ShapeCount() - 1)->GetShape();
+    rectangle->m_Visible = 0;
+    registry.FindHoverShape();
+    EXPECT_EQ(registry.GetStageCursor(), kCursorSizeNS);
+    rectangle->m_Visible = 1;
+    registry.FindHoverShape();
+    EXPECT_EQ(registry.GetStageCursor(), kCursorArrow);
     const unsigned w = doc.m_MovieWidth, h = doc.m_MovieHeight;
     frame.state.m_Zoom = 2.0f;
     Drag({679, 200}, {689, 202});  // the right edge, 10 pixels at zoom 2
@@ -935,6 +976,31 @@ TEST_F(ToolTest, SelectToolDragsAMovieFrameEdgeToResizeTheMovie)
     Drag({300, 402}, {300, 300});
     EXPECT_EQ(doc.m_MovieHeight, 2000u);
     EXPECT_GT(frame.edits, 0);
+}
+
+TEST_F(ToolTest, TheLastClickedShapeIsTheTopmostHitAndTheScopeToolsForgetIt)
+{
+    Choose(kToolRectangle);
+    Drag({200, 200}, {260, 240});
+    Drag({230, 220}, {300, 280});  // over the first one's corner
+    ASSERT_EQ(ShapeCount(), 2);
+    Choose(kToolSelectObjects);
+    const void*& last = frame.state.m_LastClickedShape;
+    Click({240, 230});
+    EXPECT_EQ(last, Shape(1)) << "the topmost of the two under the point";
+    Click({205, 205});
+    EXPECT_EQ(last, Shape(0));
+    Click({600, 380});
+    EXPECT_EQ(last, Shape(0)) << "a click on the empty stage hits nothing";
+    // Every scope tool, of objects and of points, forgets it.
+    for (int scope : {int{kToolSelectObjectsAll}, int{kToolSelectObjectsToFirst}, int{kToolSelectObjects},
+                      int{kToolSelectPointsToLast}}) {
+        Choose(kToolSelectObjects);
+        Click({290, 270});
+        ASSERT_EQ(last, Shape(1));
+        Choose(scope);
+        EXPECT_EQ(last, nullptr) << scope;
+    }
 }
 
 TEST(ViewTools, ClickZoomsStepByWholeFactorsDownToAHalf)

@@ -1,0 +1,100 @@
+#!/usr/bin/env python3
+"""The pointer's hover after Hide/Show Objects, and the Key Frames palette's
+delete question at the screen's edge, on a real X server.
+
+A blue rectangle lies across the movie frame's top edge. With the pointer
+resting on the edge over the rectangle the cursor is the arrow (the shape
+stays selectable there); Ctrl+H hides the selected rectangle and, without a
+move, the cursor becomes the edge's sizing cursor; Ctrl+H again shows it and
+the arrow comes back. Then a second key frame (K), the Key Frames palette
+(Ctrl+K, left at the screen's right edge last time), its Delete button: the
+question stands whole on the screen; No answers it.
+
+Usage: drive_hover_prompts.py PELLWICK XVFB_DIR WORK_DIR
+Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
+"""
+import os
+import subprocess
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from window_driver import *  # noqa: E402,F403
+
+PELLWICK, XVFB_DIR, WORK = sys.argv[1:4]
+CONFIG = start(PELLWICK, XVFB_DIR, WORK)
+# The Key Frames palette opens where it was left: at the screen's right edge.
+EDGE_X = 1140
+registry = os.path.join(CONFIG, "pellwick", "registry.reg")
+with open(registry) as f:
+    settings = f.read()
+with open(registry, "w") as f:
+    f.write(settings.replace('"bDontAskSkillLevel"=dword:00000001\n',
+                             f'"bDontAskSkillLevel"=dword:00000001\n"nXFramesDlg"=dword:{EDGE_X:08x}\n'
+                             '"nYFramesDlg"=dword:0000012c\n'))
+
+ARROW, SIZE_NS = 32512, 32645
+SCREEN = (1280, 1024)
+PALETTE, DELETE = "Key Frames", 1338
+QUESTION = "Are you sure you want to delete frame(s)?"
+
+svg = os.path.join(WORK, "edge.svg")
+with open(svg, "w") as f:
+    f.write('<svg xmlns="http://www.w3.org/2000/svg" width="550" height="400" viewBox="0 0 550 400">'
+            '<rect x="200" y="-30" width="120" height="80" fill="#3366cc"/></svg>')
+document = os.path.join(WORK, "edge.zev")
+subprocess.run([PELLWICK, "import", svg, "-o", document], env=ENV, check=True, timeout=60, capture_output=True)
+expected = render(document, 1, "original")
+
+program, window = open_document(document)
+geometry = dict(line.split("=", 1) for line in xdotool("getwindowgeometry", "--shell", window).split())
+ORIGIN = int(geometry["X"]), int(geometry["Y"])
+xdotool("mousemove", "1279", "1023")
+if not check(stage_shows(window, expected, "start", marks=False), "the stage shows the document"):
+    print(program.end(5)[1][-3000:])
+    sys.exit(1)
+STAGE = stage_position(os.path.join(WORK, "start.png"), expected, marks=False)
+
+
+def move(x, y):
+    xdotool("mousemove", str(ORIGIN[0] + STAGE[0] + x), str(ORIGIN[1] + STAGE[1] + y))
+    settle(0.2)
+
+
+def cursor_becomes(cursor, what):
+    check(wait_for(lambda t: t.get("cursor") == cursor, 10) is not None, f"{what} ({read_tree().get('cursor')})")
+
+
+# The rectangle's part of the top edge: the arrow, the shape stays selectable.
+move(260, 30)
+xdotool("click", "1")
+settle()
+move(260, 0)
+cursor_becomes(ARROW, "over the rectangle on the edge the cursor is the arrow")
+chord(window, "ctrl+h")
+cursor_becomes(SIZE_NS, "Ctrl+H hides it: the resting pointer gets the edge's sizing cursor")
+chord(window, "ctrl+h")
+cursor_becomes(ARROW, "Ctrl+H shows it again: the arrow comes back without a move")
+
+# The palette's delete question at the screen's right edge.
+move(400, 300)
+chord(window, "k")
+chord(window, "ctrl+k")
+palette = tree_window(PALETTE, 20, "Ctrl+K opens the Key Frames palette")
+if palette:
+    check(palette["rect"][0] == EDGE_X, f"the palette stands at the screen's right edge ({palette['rect']})")
+    delete = wait_for(lambda t: find_node(next((p for p in t["windows"] if p["title"] == PALETTE), None),
+                                          id=DELETE, enabled=True), 10, "the palette's Delete is enabled")
+    if delete:
+        click_node(delete)
+        box = wait_for(lambda t: next((b for b in t["windows"] if b["visible"] and
+                                       find_node(b, text=QUESTION)), None), 20, "Delete asks its question")
+        if box:
+            bx, by, bw, bh = box["rect"]
+            check(bx >= 0 and by >= 0 and bx + bw <= SCREEN[0] and by + bh <= SCREEN[1],
+                  f"the question stands whole on the screen ({box['rect']})")
+            settle()
+            xdotool("key", "n")
+            check(wait_for(lambda t: not any(find_node(b, text=QUESTION) for b in t["windows"]), 10) is not None,
+                  "No answers the question")
+close_without_saving(program, find_window("edge.zev - Pellwick", 10))
+finish()
