@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ui/Wnd.h"
@@ -65,6 +66,12 @@ enum : int {
 };
 
 struct PaletteButton {
+    PaletteButton(std::string name, int command, std::vector<int> drawer, std::string tip,
+                  std::vector<int> pressedFor = {}, bool needsFree = true)
+        : name(std::move(name)), command(command), drawer(std::move(drawer)), tip(std::move(tip)),
+          pressedFor(std::move(pressedFor)), needsFree(needsFree)
+    {
+    }
     std::string name;              // "primitive", "freehand", ...
     int command = 0;               // the command a click runs now
     std::vector<int> drawer;       // the drawer's commands; empty: none

@@ -179,7 +179,8 @@ void CModifiedFrame::TakeFillImages()
                 m_FillImages.push_back({definition, definition->GetFillBitmap(), definition->HasShadow(),
                                         definition->GetShadowOffsetX(), definition->GetShadowOffsetY(),
                                         definition->GetShadowTransparency(), definition->GetShadowColor()});
-                KeptValues values{definition};
+                KeptValues values;
+                values.definition = definition;
                 if (KeepValues(*definition, values))
                     m_KeptValues.push_back(std::move(values));
             });

@@ -105,7 +105,7 @@ public:
     // saved lines, an imported model's view, a placed movie's embedding),
     // kept and put back the same way.
     struct KeptValues {
-        CShapeParent* definition;
+        CShapeParent* definition = nullptr;
         // Tag and value of each line; `hadRecord` false when the definition
         // held no record yet, so that its lines were the defaults.
         std::vector<std::pair<const char*, std::string>> component, kind;
