@@ -24,9 +24,9 @@ bool IsFullStyle(int style) { return style == kStyleAdvanced || style == kStyleB
 std::string ShownText(const std::string& text) { return text == "-1" ? std::string() : text; }
 
 CPropertiesDlg::CPropertiesDlg(int templateId, std::string captionWord, CPropertiesContext context)
-    : m_Context(context),
+    : m_bEffectsLocked(context.effectsLocked ? 1 : 0),
+      m_Context(context),
       m_strCaptionWord(std::move(captionWord)),
-      m_bEffectsLocked(context.effectsLocked ? 1 : 0),
       m_nTemplate(templateId)
 {
 }
