@@ -67,6 +67,8 @@ test)
     fi
     cmake --build build-test -j "$jobs"
     export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1
+    # Every client was installed above: a test that finds one missing fails.
+    export PELLWICK_CLIENTS_REQUIRED=1
     # The suite's settings and application data stay inside the build, away
     # from the user's own.
     export XDG_CONFIG_HOME="$root/build-test/home/config" XDG_DATA_HOME="$root/build-test/home/data"

@@ -8,6 +8,7 @@
 
 #include "../support/TestFolder.h"
 #include "RuffleHarness.h"
+#include "../support/ClientMissing.h"
 
 namespace clients {
 
@@ -28,5 +29,5 @@ inline std::filesystem::path ClientOutput(const std::string& area, const std::st
 #define SKIP_WITHOUT_SWF_PARSER()                                                   \
     do {                                                                            \
         if (const std::string missing = clients::MissingParser(); !missing.empty()) \
-            GTEST_SKIP() << "SWF parser unavailable: " << missing;                  \
+            PELLWICK_CLIENT_MISSING("SWF parser unavailable: " << missing);        \
     } while (0)

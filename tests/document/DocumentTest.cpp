@@ -33,6 +33,7 @@
 #include "platform/Messages.h"
 #include "platform/StoredFolder.h"
 #include "../support/RunProgram.h"
+#include "../support/ClientMissing.h"
 
 namespace fs = std::filesystem;
 
@@ -656,7 +657,7 @@ TEST_F(StartUpTest, CreatesTheLibraryDatabaseWithItsOneTable)
     EXPECT_TRUE(m_Messages.shown.empty());
 
     if (RunCommand("command -v sqlite3").empty())
-        GTEST_SKIP() << "sqlite3 is not installed";
+        PELLWICK_CLIENT_MISSING("sqlite3 is not installed");
     EXPECT_EQ(RunCommand("sqlite3 '" + db.string() + "' .schema"),
         "CREATE TABLE items (rowid INTEGER PRIMARY KEY AUTOINCREMENT, category TEXT, title TEXT, code TEXT, "
         "description TEXT, comments TEXT, icon TEXT, created TEXT);\n"

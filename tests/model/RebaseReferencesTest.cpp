@@ -11,6 +11,7 @@
 #include "model/shape/component/ShapeComponent.h"
 #include "model/shape/symbol/ShapeSymbol.h"
 #include "model/sound/SwfSound.h"
+#include "../support/ClientMissing.h"
 
 namespace {
 
@@ -185,7 +186,7 @@ TEST(RelativePaths, AgreeWithPythonsWindowsRelpath)
         output.append(buffer, n);
     int status = ::pclose(pipe);
     if (status != 0 || output.empty())
-        GTEST_SKIP() << "python3 is not available";
+        PELLWICK_CLIENT_MISSING("python3 is not available");
     std::vector<std::string> expected;
     for (size_t start = 0, end; (end = output.find('\n', start)) != std::string::npos; start = end + 1)
         expected.push_back(output.substr(start, end - start));

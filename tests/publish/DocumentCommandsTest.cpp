@@ -36,6 +36,7 @@
 #include "platform/ui/DialogDriver.h"
 #include "platform/ui/Window.h"
 #include "ui/Paint.h"
+#include "../support/ClientMissing.h"
 
 namespace fs = std::filesystem;
 
@@ -427,7 +428,7 @@ TEST_F(DocumentCommands, TraceImageIsShownCentredAndCleared)
     const fs::path picture = m_Folder / "trace.png";
     const ProgramRun made = RunShell("convert -size 100x60 xc:red '" + picture.string() + "'");
     if (made.exitCode != 0)
-        GTEST_SKIP() << "ImageMagick convert is not available";
+        PELLWICK_CLIENT_MISSING("ImageMagick convert is not available");
     m_Answers = {picture.string()};
     m_Commands.DisplayTraceImage();
     ASSERT_EQ(m_Asked.size(), 1u);
@@ -531,7 +532,7 @@ TEST_F(DocumentCommands, BackgroundImageIsChosenPlacedAndCleared)
 {
     const fs::path picture = m_Folder / "back.png";
     if (RunShell("convert -size 100x60 xc:blue '" + picture.string() + "'").exitCode != 0)
-        GTEST_SKIP() << "ImageMagick convert is not available";
+        PELLWICK_CLIENT_MISSING("ImageMagick convert is not available");
     platform::DialogDriver driver;
     m_Answers = {picture.string()};
     driver.ExpectDialog(IDD_IMAGE_POSITION, [](platform::HWND d) {

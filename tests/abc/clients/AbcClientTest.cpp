@@ -6,6 +6,7 @@
 #include "AbcReader.h"
 #include "AbcTestModel.h"
 #include "RuffleHarness.h"
+#include "../../support/ClientMissing.h"
 
 namespace fs = std::filesystem;
 
@@ -34,7 +35,7 @@ fs::path WriteTimelineMovie(const std::string& name) {
 
 TEST(AbcClients, RufflePlaysTheTimelineClassFrameScripts) {
     std::string missing = clients::MissingClients();
-    if (!missing.empty()) GTEST_SKIP() << "SWF clients unavailable: " << missing;
+    if (!missing.empty()) PELLWICK_CLIENT_MISSING("SWF clients unavailable: " << missing);
     fs::path swf = WriteTimelineMovie("timeline.swf");
     clients::RuffleOptions options;
     options.frames = 8;  // well past frame 3, where a looping timeline would trace again
@@ -69,7 +70,7 @@ clients::ProcessResult CompileAgainstMovie(const std::string& className, const s
 
 TEST(AbcClients, HaxeAcceptsTheMovieAsALibrary) {
     clients::ProcessResult result = CompileAgainstMovie("demo_zev.MainTimeline", "haxe");
-    if (result.exitCode == -2) GTEST_SKIP() << "haxe is not installed (Debian package haxe)";
+    if (result.exitCode == -2) PELLWICK_CLIENT_MISSING("haxe is not installed (Debian package haxe)");
     EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
 }
 
@@ -77,7 +78,7 @@ TEST(AbcClients, HaxeAcceptsTheMovieAsALibrary) {
 // must fail, or the test above would prove nothing.
 TEST(AbcClients, HaxeRefusesAClassTheMovieLacks) {
     clients::ProcessResult result = CompileAgainstMovie("demo_zev.OtherTimeline", "haxe-missing");
-    if (result.exitCode == -2) GTEST_SKIP() << "haxe is not installed (Debian package haxe)";
+    if (result.exitCode == -2) PELLWICK_CLIENT_MISSING("haxe is not installed (Debian package haxe)");
     EXPECT_NE(result.exitCode, 0) << result.out << result.err;
     EXPECT_NE((result.out + result.err).find("OtherTimeline"), std::string::npos) << result.out << result.err;
 }

@@ -19,6 +19,7 @@
 #include "model/shape/sprite/ShapeSprite.h"
 #include "model/shape/sprite/SpriteByFrame.h"
 #include "script/as3/As3Movie.h"
+#include "../../support/ClientMissing.h"
 
 namespace fs = std::filesystem;
 
@@ -706,7 +707,7 @@ TEST(As3Player, EveryCasePrintsItsLinesInRuffle) {
         built[test.name] = swf;
     }
     std::string missing = clients::MissingPlayer();
-    if (!missing.empty()) GTEST_SKIP() << "Ruffle unavailable: " << missing;
+    if (!missing.empty()) PELLWICK_CLIENT_MISSING("Ruffle unavailable: " << missing);
     std::vector<clients::BatchMovie> movies;
     std::vector<const PlayerCase*> played;
     for (const PlayerCase& test : Cases()) {
@@ -779,7 +780,7 @@ clients::ProcessResult CompileHaxeAgainst(const std::string& memberUse, const st
 TEST(As3Player, HaxeCompilesAgainstTheDocumentClass) {
     clients::ProcessResult result =
         CompileHaxeAgainst("var a:Float = m.area() + m.size + Main.twice(Main.count); m.size = 2;", "haxe-use");
-    if (result.exitCode == -2) GTEST_SKIP() << "haxe is not installed (Debian package haxe)";
+    if (result.exitCode == -2) PELLWICK_CLIENT_MISSING("haxe is not installed (Debian package haxe)");
     EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
     // The control: a member Main lacks must fail.
     clients::ProcessResult wrong = CompileHaxeAgainst("var a:Float = m.perimeter();", "haxe-wrong");
@@ -797,7 +798,7 @@ const char* const kJavaScriptCases[] = {"logical_operands", "bitnot", "return_ru
 
 TEST(As3Player, PlainJavaScriptCasesPrintTheSameUnderNode) {
     auto which = clients::RunProcess({"/bin/sh", "-c", "command -v node"}, 10);
-    if (which.exitCode != 0) GTEST_SKIP() << "node is not installed";
+    if (which.exitCode != 0) PELLWICK_CLIENT_MISSING("node is not installed");
     const std::string node = which.out.substr(0, which.out.find('\n'));
     for (const char* name : kJavaScriptCases) {
         SCOPED_TRACE(name);
@@ -819,7 +820,7 @@ TEST(As3Player, PlainJavaScriptCasesPrintTheSameUnderNode) {
 // names are well formed.
 TEST(As3Player, HaxeReadsEverySuiteMovie) {
     auto which = clients::RunProcess({"/bin/sh", "-c", "command -v haxe"}, 10);
-    if (which.exitCode != 0) GTEST_SKIP() << "haxe is not installed (Debian package haxe)";
+    if (which.exitCode != 0) PELLWICK_CLIENT_MISSING("haxe is not installed (Debian package haxe)");
     const std::string haxe = which.out.substr(0, which.out.find('\n'));
     fs::path folder = Output("haxe-every");
     std::ofstream(folder / "Use.hx") << "class Use {\n    static function main() {}\n}\n";

@@ -19,6 +19,7 @@
 #include "platform/ui/DialogDriver.h"
 #include "platform/ui/Window.h"
 #include "scripteditor.h"
+#include "../../support/ClientMissing.h"
 
 namespace fs = std::filesystem;
 
@@ -29,7 +30,7 @@ protected:
     void SetUp() override
     {
         if (std::string missing = clients::MissingPlayer(); !missing.empty())
-            GTEST_SKIP() << "SWF player unavailable: " << missing;
+            PELLWICK_CLIENT_MISSING("SWF player unavailable: " << missing);
     }
 
     // A button at slot `slot` (two rows of eight) in every key frame of the

@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "platform/PngFile.h"
+#include "../../support/ClientMissing.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ using AppClientTest = AppTest;
 TEST_F(AppClientTest, ConverterMakesThreeAnimatedGifs)
 {
     if (!std::filesystem::exists("/usr/bin/convert") || !HasProgram("identify"))
-        GTEST_SKIP() << "ImageMagick (Debian imagemagick) is not installed";
+        PELLWICK_CLIENT_MISSING("ImageMagick (Debian imagemagick) is not installed");
     for (int i = 0; i < 3; ++i) {
         std::vector<std::uint32_t> pixels(16 * 16, 0xFF000000u | (0x40u << (8 * i)));
         ASSERT_TRUE(platform::WritePngFile(scratch.Path() / ("frame " + std::to_string(i) + ".png"), 16, 16,
@@ -66,7 +67,7 @@ TEST_F(AppClientTest, ConverterWithoutFramesSaysSo)
 TEST_F(AppClientTest, ReaderAndXmllintAgree)
 {
     if (!HasProgram("xmllint"))
-        GTEST_SKIP() << "xmllint (Debian libxml2-utils) is not installed";
+        PELLWICK_CLIENT_MISSING("xmllint (Debian libxml2-utils) is not installed");
     const char* fixtures[] = {
         "<script keywords=\"a\"><code>x</code></script>",
         "<script><code>x</script>",

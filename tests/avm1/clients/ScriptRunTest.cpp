@@ -13,6 +13,7 @@
 #include "RuffleHarness.h"
 #include "platform/Messages.h"
 #include "script/avm1/Avm1ScriptMovie.h"
+#include "../../support/ClientMissing.h"
 
 namespace fs = std::filesystem;
 using Lines = std::vector<std::string>;
@@ -52,7 +53,7 @@ void ExpectLinesInRuffle(const std::vector<ScriptCase>& cases, int version, cons
 {
     std::string missing = clients::MissingPlayer();
     if (!missing.empty())
-        GTEST_SKIP() << "SWF player unavailable: " << missing;
+        PELLWICK_CLIENT_MISSING("SWF player unavailable: " << missing);
     ScriptMovieOptions options;
     options.swfVersion = version;
     options.tracePrelude = true;
@@ -111,7 +112,7 @@ TEST(Avm1Scripts, JavaScriptAgreesWithTheExpectedLines)
     std::ofstream(input) << sources.dump();
     std::string node = FindNode();
     if (node.empty())
-        GTEST_SKIP() << "Node.js is not installed (Debian package nodejs)";
+        PELLWICK_CLIENT_MISSING("Node.js is not installed (Debian package nodejs)");
     clients::ProcessResult run =
         clients::RunProcess({node, std::string(PELLWICK_AVM1_CLIENTS) + "/run-js.mjs", input.string()}, 60);
     ASSERT_EQ(run.exitCode, 0) << run.err;
@@ -139,7 +140,7 @@ TEST(Avm1Scripts, EveryJumpLandsOnAnActionInVersion6)
 {
     std::string missing = clients::MissingParser();
     if (!missing.empty())
-        GTEST_SKIP() << "SWF parser unavailable: " << missing;
+        PELLWICK_CLIENT_MISSING("SWF parser unavailable: " << missing);
     ScriptMovieOptions options;
     options.swfVersion = 6;
     std::vector<std::string> scripts = Scripts(Cases());

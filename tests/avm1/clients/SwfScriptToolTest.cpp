@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "RuffleHarness.h"
+#include "../../support/ClientMissing.h"
 
 namespace fs = std::filesystem;
 
@@ -39,7 +40,7 @@ TEST_F(SwfScriptTool, WritesAOneFrameMovieTheParserReads)
 {
     std::string missing = clients::MissingParser();
     if (!missing.empty())
-        GTEST_SKIP() << "SWF parser unavailable: " << missing;
+        PELLWICK_CLIENT_MISSING("SWF parser unavailable: " << missing);
     fs::path in = Script("ok.as", "var total = 0;\nfor (var i = 0; i < 3; i++) total += i;\ntrace(total);\n");
     fs::path out = folder / "ok.swf";
     fs::remove(out);

@@ -7,6 +7,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include "../../support/ClientMissing.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ TEST(CXmlDocument, WhatItWritesIsWellFormedForXmllint)
 
     int lint = XmlLint(file);
     if (lint < 0)
-        GTEST_SKIP() << "xmllint is not installed (Debian package libxml2-utils); the well-formedness check did not run";
+        PELLWICK_CLIENT_MISSING("xmllint is not installed (Debian package libxml2-utils); the well-formedness check did not run");
     EXPECT_EQ(lint, 0) << written;
 }
 

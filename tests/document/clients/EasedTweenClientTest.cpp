@@ -15,6 +15,7 @@
 #include "../DocumentText.h"
 #include "RuffleHarness.h"
 #include "platform/Folders.h"
+#include "../../support/ClientMissing.h"
 
 namespace fs = std::filesystem;
 
@@ -106,9 +107,9 @@ double ReferenceAt(const nlohmann::json& values, double p)
 TEST(EasedTweenClient, EveryEquationPlacesTheInBetweensWhereThePackageDoes)
 {
     if (!Installed("convert"))
-        GTEST_SKIP() << "ImageMagick is not installed";
+        PELLWICK_CLIENT_MISSING("ImageMagick is not installed");
     if (const std::string missing = clients::MissingEasing(); !missing.empty())
-        GTEST_SKIP() << missing;
+        PELLWICK_CLIENT_MISSING(missing);
     const clients::EasingResult reference = clients::EasingReference();
     ASSERT_TRUE(reference.ok) << reference.error;
     const int start = RenderedLeftEdge(0, 1);
@@ -133,9 +134,9 @@ TEST(EasedTweenClient, EveryEquationPlacesTheInBetweensWhereThePackageDoes)
 TEST(EasedTweenClient, RuffleShowsTheInBetweensWhereRenderDrawsThem)
 {
     if (!Installed("convert"))
-        GTEST_SKIP() << "ImageMagick is not installed";
+        PELLWICK_CLIENT_MISSING("ImageMagick is not installed");
     if (const std::string missing = clients::MissingPlayer(); !missing.empty())
-        GTEST_SKIP() << missing;
+        PELLWICK_CLIENT_MISSING(missing);
     // Each movie's first frame goes to one frame and stops there.
     const int easings[] = {0, 1, 5};
     const int frames[] = {1, 4, 8};
@@ -172,7 +173,7 @@ TEST(EasedTweenClient, RuffleShowsTheInBetweensWhereRenderDrawsThem)
 TEST(EasedTweenClient, TheSwfMorphRatiosFollowTheEasing)
 {
     if (const std::string missing = clients::MissingParser(); !missing.empty())
-        GTEST_SKIP() << missing;
+        PELLWICK_CLIENT_MISSING(missing);
     for (const int easing : {0, 1, 5}) {
         SCOPED_TRACE(easing);
         const fs::path swf = Folder() / ("square" + std::to_string(easing) + ".swf");

@@ -25,6 +25,7 @@
 #include "model/vertex/VertexByFrame.h"
 #include "platform/Folders.h"
 #include "render/image/Image.h"
+#include "../../support/ClientMissing.h"
 
 namespace fs = std::filesystem;
 
@@ -218,7 +219,7 @@ class RenderAgainstSvg : public ::testing::TestWithParam<std::tuple<Scene, int>>
 TEST_P(RenderAgainstSvg, MatchesTheSvgPicture)
 {
     if (!OnPath("rsvg-convert") || !OnPath("compare"))
-        GTEST_SKIP() << "rsvg-convert or ImageMagick is not installed";
+        PELLWICK_CLIENT_MISSING("rsvg-convert or ImageMagick is not installed");
     const auto& [scene, scale] = GetParam();
     const fs::path folder = platform::TempFolder() / "render";
     fs::create_directories(folder);
@@ -261,7 +262,7 @@ INSTANTIATE_TEST_SUITE_P(Scenes, RenderAgainstSvg, ::testing::Combine(::testing:
 TEST(RenderBitmapFill, TilesAsAPatternAndCopiesThePictureExactlyAtScaleOne)
 {
     if (!OnPath("rsvg-convert") || !OnPath("compare"))
-        GTEST_SKIP() << "rsvg-convert or ImageMagick is not installed";
+        PELLWICK_CLIENT_MISSING("rsvg-convert or ImageMagick is not installed");
     const fs::path folder = platform::TempFolder() / "render-bitmap";
     fs::create_directories(folder);
     render::Image picture;
@@ -327,7 +328,7 @@ TEST(RenderBitmapFill, TilesAsAPatternAndCopiesThePictureExactlyAtScaleOne)
     ASSERT_EQ(exported.exitCode, 0) << exported.err;
     const std::string missing = clients::MissingPlayer();
     if (!missing.empty())
-        GTEST_SKIP() << "SWF player unavailable: " << missing;
+        PELLWICK_CLIENT_MISSING("SWF player unavailable: " << missing);
     clients::RuffleOptions options;
     options.frames = 2;
     options.screenshot = folder / "bitmap-ruffle.png";
@@ -346,7 +347,7 @@ TEST(RenderBitmapFill, TilesAsAPatternAndCopiesThePictureExactlyAtScaleOne)
 TEST(RenderTween, AnInBetweenFrameIsTheLinearMixOfItsKeyFrames)
 {
     if (!OnPath("rsvg-convert") || !OnPath("compare"))
-        GTEST_SKIP() << "rsvg-convert or ImageMagick is not installed";
+        PELLWICK_CLIENT_MISSING("rsvg-convert or ImageMagick is not installed");
     const fs::path folder = platform::TempFolder() / "render-tween";
     fs::create_directories(folder);
     const float from[4][2] = {{20, 20}, {80, 20}, {80, 80}, {20, 80}};
@@ -401,7 +402,7 @@ TEST(RenderTween, AnInBetweenFrameIsTheLinearMixOfItsKeyFrames)
 TEST(RenderTween, AStillGradientIsTheSameInEveryFrame)
 {
     if (!OnPath("compare"))
-        GTEST_SKIP() << "ImageMagick is not installed";
+        PELLWICK_CLIENT_MISSING("ImageMagick is not installed");
     const fs::path folder = platform::TempFolder() / "render-still-gradient";
     fs::create_directories(folder);
     for (const int linear : {1, 0}) {
@@ -438,7 +439,7 @@ TEST(RenderTween, AStillGradientIsTheSameInEveryFrame)
 TEST(RenderTween, AMaskTweenOnlyClipsWhatLiesUnderIt)
 {
     if (!OnPath("rsvg-convert") || !OnPath("compare"))
-        GTEST_SKIP() << "rsvg-convert or ImageMagick is not installed";
+        PELLWICK_CLIENT_MISSING("rsvg-convert or ImageMagick is not installed");
     const fs::path folder = platform::TempFolder() / "render-mask-tween";
     fs::create_directories(folder);
     CZevMovie movie;
@@ -483,7 +484,7 @@ TEST(RenderTween, AMaskTweenOnlyClipsWhatLiesUnderIt)
 TEST(RenderBackground, TheBackgroundImageIsCopiedAtItsPlace)
 {
     if (!OnPath("compare"))
-        GTEST_SKIP() << "ImageMagick is not installed";
+        PELLWICK_CLIENT_MISSING("ImageMagick is not installed");
     const fs::path folder = platform::TempFolder() / "render-background";
     fs::create_directories(folder);
     render::Image picture;
@@ -558,7 +559,7 @@ TEST(RenderCommand, BadFramesAndFilesGiveAMessageAndNoPicture)
 TEST(RenderRows, ARectangleFillsTheRowsItCovers)
 {
     if (!OnPath("convert"))
-        GTEST_SKIP() << "ImageMagick is not installed";
+        PELLWICK_CLIENT_MISSING("ImageMagick is not installed");
     const fs::path folder = platform::TempFolder() / "render-rows";
     fs::create_directories(folder);
     CZevMovie movie;

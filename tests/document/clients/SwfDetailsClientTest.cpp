@@ -8,13 +8,14 @@
 #include "SwfBytes.h"
 #include "document/SwfDetails.h"
 #include "platform/Folders.h"
+#include "../../support/ClientMissing.h"
 
 namespace {
 
 TEST(SwfDetailsClient, AgreesWithSwfParser)
 {
     if (const std::string missing = clients::MissingParser(); !missing.empty())
-        GTEST_SKIP() << missing;
+        PELLWICK_CLIENT_MISSING(missing);
     const std::filesystem::path folder = platform::TempFolder() / "pellwick-swf-details";
     std::filesystem::create_directories(folder);
     const std::string plain = SwfBytes(9, 640 * 20, 360 * 20, 0x0080FF, true);

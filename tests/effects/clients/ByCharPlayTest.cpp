@@ -20,6 +20,7 @@
 #include "model/font/ShapeFont.h"
 #include "model/shape/text/ShapeText.h"
 #include "model/shape/text/TextByFrame.h"
+#include "../../support/ClientMissing.h"
 
 namespace fs = std::filesystem;
 
@@ -39,9 +40,9 @@ protected:
     void SetUp() override
     {
         if (std::string missing = clients::MissingClients(); !missing.empty())
-            GTEST_SKIP() << "SWF player unavailable: " << missing;
+            PELLWICK_CLIENT_MISSING("SWF player unavailable: " << missing);
         if (!Have("compare"))
-            GTEST_SKIP() << "compare (imagemagick) is not installed";
+            PELLWICK_CLIENT_MISSING("compare (imagemagick) is not installed");
         effects::RegisterEffectKinds();
     }
 

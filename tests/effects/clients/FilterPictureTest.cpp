@@ -21,6 +21,7 @@
 #include "export/swf/SwfMovieExport.h"
 #include "model/shape/sprite/ShapeSprite.h"
 #include "model/shape/sprite/SpriteByFrame.h"
+#include "../../support/ClientMissing.h"
 
 namespace fs = std::filesystem;
 
@@ -130,7 +131,7 @@ protected:
     void SetUp() override
     {
         if (std::string missing = clients::MissingClients(); !missing.empty())
-            GTEST_SKIP() << "SWF clients unavailable: " << missing;
+            PELLWICK_CLIENT_MISSING("SWF clients unavailable: " << missing);
     }
 
     // The clip at its place, with the effect (none for null); saved and

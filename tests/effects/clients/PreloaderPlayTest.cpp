@@ -14,6 +14,7 @@
 #include "effects/Preloaders.h"
 #include "model/action/ActionKinds.h"
 #include "platform/Folders.h"
+#include "../../support/ClientMissing.h"
 
 namespace fs = std::filesystem;
 
@@ -22,7 +23,7 @@ protected:
     void SetUp() override
     {
         if (std::string missing = clients::MissingPlayer(); !missing.empty())
-            GTEST_SKIP() << "SWF player unavailable: " << missing;
+            PELLWICK_CLIENT_MISSING("SWF player unavailable: " << missing);
     }
 };
 

@@ -12,6 +12,7 @@
 #include "../LibraryTestSupport.h"
 #include "effects/LibrarySets.h"
 #include "platform/Messages.h"
+#include "../../support/ClientMissing.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ TEST(LibraryScripts, EveryShippedHtml5DefinitionFillsToJavaScriptThatNodeParses)
         if (node.empty() && std::filesystem::exists(candidate))
             node = candidate;
     if (node.empty())
-        GTEST_SKIP() << "node is not installed";
+        PELLWICK_CLIENT_MISSING("node is not installed");
     platform::ScopedMessageRecorder messages;
     std::vector<std::filesystem::path> files;
     auto write = [&](const std::string& name, const std::string& code) {

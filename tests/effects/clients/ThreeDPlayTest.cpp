@@ -18,6 +18,7 @@
 #include "format/swf/SimpleSwfDocument.h"
 #include "platform/Messages.h"
 #include "script/compiler/ScriptDocument.h"
+#include "../../support/ClientMissing.h"
 
 namespace fs = std::filesystem;
 
@@ -73,7 +74,7 @@ Box Drawn(const rendertest::Picture& p)
 TEST(ThreeDPlay, TheTemplateTurnsTheObjectOverTheSpritesFrames)
 {
     if (std::string missing = clients::MissingClients(); !missing.empty())
-        GTEST_SKIP() << "SWF clients unavailable: " << missing;
+        PELLWICK_CLIENT_MISSING("SWF clients unavailable: " << missing);
     // Half a turn about z and twice as wide by the last frame.
     ScopedProgramFolder home("zrotate = frame / lastsubframe * 45;\r\nxscale = 1 + frame / lastsubframe;\n");
     CTest3d effect;

@@ -18,6 +18,7 @@
 #include "RuffleHarness.h"
 #include "export/swf/SwfMovieExport.h"
 #include "model/effect/SimpleTransforms.h"
+#include "../../support/ClientMissing.h"
 
 namespace fs = std::filesystem;
 
@@ -43,9 +44,9 @@ protected:
     void SetUp() override
     {
         if (std::string missing = clients::MissingClients(); !missing.empty())
-            GTEST_SKIP() << "SWF player unavailable: " << missing;
+            PELLWICK_CLIENT_MISSING("SWF player unavailable: " << missing);
         if (!Have("compare"))
-            GTEST_SKIP() << "compare (imagemagick) is not installed";
+            PELLWICK_CLIENT_MISSING("compare (imagemagick) is not installed");
     }
 };
 

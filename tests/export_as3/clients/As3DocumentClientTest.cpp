@@ -16,6 +16,7 @@
 #include "export/swf/SwfMovieExport.h"
 #include "model/action/ActionKinds.h"
 #include "model/scene/Scene.h"
+#include "../../support/ClientMissing.h"
 
 namespace fs = std::filesystem;
 
@@ -392,7 +393,7 @@ SwfExportResult ExportCase(const DocumentCase& c, const fs::path& out, std::stri
 TEST(As3DocumentClients, DocumentsPlayWithTheirTraces)
 {
     if (std::string missing = clients::MissingPlayer(); !missing.empty())
-        GTEST_SKIP() << "SWF player unavailable: " << missing;
+        PELLWICK_CLIENT_MISSING("SWF player unavailable: " << missing);
     const std::vector<DocumentCase> cases = Cases();
     std::vector<clients::BatchMovie> movies;
     for (const DocumentCase& c : cases) {
@@ -426,7 +427,7 @@ TEST(As3DocumentClients, HaxeReadsTheClassesOfTheMovies)
 {
     auto which = clients::RunProcess({"/bin/sh", "-c", "command -v haxe"}, 10);
     if (which.exitCode != 0)
-        GTEST_SKIP() << "haxe is not installed (Debian package haxe)";
+        PELLWICK_CLIENT_MISSING("haxe is not installed (Debian package haxe)");
     const std::string haxe = which.out.substr(0, which.out.find('\n'));
     std::vector<std::string> arguments{haxe};
     const fs::path folder = clients::ClientOutput("export_as3", "haxe");

@@ -18,6 +18,7 @@
 #include "ClientOutput.h"
 #include "RuffleHarness.h"
 #include "../../support/RunProgram.h"
+#include "../../support/ClientMissing.h"
 
 namespace fs = std::filesystem;
 
@@ -111,7 +112,7 @@ std::vector<SavedCase> SavedCases()
 TEST(As3SavedDocumentClients, SavedDocumentsExportedByTheCommandPlay)
 {
     if (std::string missing = clients::MissingPlayer(); !missing.empty())
-        GTEST_SKIP() << "SWF player unavailable: " << missing;
+        PELLWICK_CLIENT_MISSING("SWF player unavailable: " << missing);
     const std::vector<SavedCase> cases = SavedCases();
     // The documents stay until the movies have played: their folders go with them.
     std::vector<std::unique_ptr<As3TestDocument>> documents;
@@ -208,7 +209,7 @@ CShapeImported3DSprite* PlacedModel(As3TestDocument& t, const char* name, const 
 TEST(As3SavedDocumentClients, ImportedClipsPlayTheirTemplateScripts)
 {
     if (std::string missing = clients::MissingPlayer(); !missing.empty())
-        GTEST_SKIP() << "SWF player unavailable: " << missing;
+        PELLWICK_CLIENT_MISSING("SWF player unavailable: " << missing);
     As3TestDocument t;
     t.Doc().m_SwfVersion = 10;
     t.Script(t.Frame(0), "stop();");

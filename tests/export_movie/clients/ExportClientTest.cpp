@@ -27,6 +27,7 @@
 #include "model/shape/text/TextByFrame.h"
 #include "model/shape/vector/ShapeWV.h"
 #include "model/shape/vector/ShapeWVByFrame.h"
+#include "../../support/ClientMissing.h"
 
 namespace fs = std::filesystem;
 
@@ -131,7 +132,7 @@ TEST_F(ExportClients, TheTracePreludeDefinesAGlobalFunctionAndPlays)
                                                  "GetVariable", "Trace", "SetMember", "End"}));
 
     if (std::string missing = clients::MissingPlayer(); !missing.empty())
-        GTEST_SKIP() << "SWF player unavailable: " << missing;
+        PELLWICK_CLIENT_MISSING("SWF player unavailable: " << missing);
     clients::RuffleResult played = clients::RunRuffle(out);
     EXPECT_TRUE(played.ran) << played.report;
     EXPECT_TRUE(played.errors.empty()) << played.report;
@@ -161,7 +162,7 @@ TEST_F(ExportClients, APreloaderMovieShowsItsBarToItsScript)
     std::set<int> defined;
     ExpectConsistentSprites(parsed.movie["tags"], defined);
     if (std::string missing = clients::MissingPlayer(); !missing.empty())
-        GTEST_SKIP() << "SWF player unavailable: " << missing;
+        PELLWICK_CLIENT_MISSING("SWF player unavailable: " << missing);
     const clients::RuffleResult played = PlayCleanly(out, 2, 3);
     // The whole bar, its left edge 30 pixels left of the stage's middle.
     EXPECT_EQ(played.traces, (std::vector<std::string>{"81", std::to_string(width / 2 - 30)})) << played.report;
@@ -205,7 +206,7 @@ TEST_F(ExportClients, AStillClipsRunningFiltersAreReplacedEachFrame)
     EXPECT_DOUBLE_EQ(blurs.back(), 20.0);
     EXPECT_TRUE(std::is_sorted(blurs.begin(), blurs.end()));
     if (std::string missing = clients::MissingPlayer(); !missing.empty())
-        GTEST_SKIP() << "SWF player unavailable: " << missing;
+        PELLWICK_CLIENT_MISSING("SWF player unavailable: " << missing);
     PlayCleanly(out, 0, 4);
 }
 
@@ -244,7 +245,7 @@ TEST_F(ExportClients, ScriptsOfFramesAndClipsRunInTheirOrder)
     EXPECT_TRUE(clipEvent);
 
     if (std::string missing = clients::MissingPlayer(); !missing.empty())
-        GTEST_SKIP() << "SWF player unavailable: " << missing;
+        PELLWICK_CLIENT_MISSING("SWF player unavailable: " << missing);
     const clients::RuffleResult played = PlayCleanly(out, 3, 4);
     ASSERT_EQ(played.traces.size(), 3u) << played.report;
     // The frames' own order holds; the clip's event comes in frame 1.
@@ -292,7 +293,7 @@ TEST_F(ExportClients, SoundsAreDefinedBeforeTheyStartAndTheStreamPlays)
     EXPECT_EQ(sounds, (std::vector<std::string>{"DefineSound", "StartSound", "SoundStreamHead", "SoundStreamBlock"}));
 
     if (std::string missing = clients::MissingPlayer(); !missing.empty())
-        GTEST_SKIP() << "SWF player unavailable: " << missing;
+        PELLWICK_CLIENT_MISSING("SWF player unavailable: " << missing);
     const clients::RuffleResult played = PlayCleanly(out, 2, 5);
     ASSERT_GE(played.traces.size(), 2u) << played.report;
     EXPECT_EQ(played.traces[0], "start");
@@ -368,7 +369,7 @@ TEST_F(ExportClients, FontsAndSoundsSharedByTimelinesAreDefinedOnce)
     EXPECT_EQ(started, sounds);
 
     if (std::string missing = clients::MissingPlayer(); !missing.empty())
-        GTEST_SKIP() << "SWF player unavailable: " << missing;
+        PELLWICK_CLIENT_MISSING("SWF player unavailable: " << missing);
     PlayCleanly(out, 0, 3);
 }
 
@@ -391,7 +392,7 @@ TEST_F(ExportClients, InitClipsRunInTheirOrderBeforeTheFirstFrame)
     EXPECT_EQ(order, (std::vector<int>{b->GetCharacterId(), a->GetCharacterId()}));
 
     if (std::string missing = clients::MissingPlayer(); !missing.empty())
-        GTEST_SKIP() << "SWF player unavailable: " << missing;
+        PELLWICK_CLIENT_MISSING("SWF player unavailable: " << missing);
     const clients::RuffleResult played = PlayCleanly(out, 3, 2);
     EXPECT_EQ(played.traces, (std::vector<std::string>{"init b", "init a", "main"})) << played.report;
 }
@@ -413,7 +414,7 @@ TEST_F(ExportClients, APlainComponentsStyleIsSetBeforeTheFrameScript)
     const fs::path out = Output("componentstyle.swf");
     ASSERT_TRUE(ExportAndParse(out).ok);
     if (std::string missing = clients::MissingPlayer(); !missing.empty())
-        GTEST_SKIP() << "SWF player unavailable: " << missing;
+        PELLWICK_CLIENT_MISSING("SWF player unavailable: " << missing);
     const clients::RuffleResult played = PlayCleanly(out, 3, 2);
     EXPECT_EQ(played.traces, (std::vector<std::string>{"true", std::to_string(0xFF0000), "Arial"})) << played.report;
 }
@@ -431,7 +432,7 @@ TEST_F(ExportClients, ATextFieldsScrollBarIsPlacedUnderItsNameWithTheKnobOnTop)
     EXPECT_EQ(defined.size(), 2u);
 
     if (std::string missing = clients::MissingPlayer(); !missing.empty())
-        GTEST_SKIP() << "SWF player unavailable: " << missing;
+        PELLWICK_CLIENT_MISSING("SWF player unavailable: " << missing);
     const clients::RuffleResult played = PlayCleanly(out, 2, 2);
     // The knob starts at the top of its travel: 6 - 100 + 1 pixels.
     EXPECT_EQ(played.traces, (std::vector<std::string>{"movieclip", "-93"})) << played.report;
@@ -467,7 +468,7 @@ TEST_F(ExportClients, LabelsAfterAFrameGroupAreWhereGotoLands)
     EXPECT_EQ(labels, (std::map<std::string, int>{{"Title", 1}, {"Middle", 10}, {"End", 19}}));
 
     if (std::string missing = clients::MissingPlayer(); !missing.empty())
-        GTEST_SKIP() << "SWF player unavailable: " << missing;
+        PELLWICK_CLIENT_MISSING("SWF player unavailable: " << missing);
     const clients::RuffleResult played = PlayCleanly(out, 2, 4);
     EXPECT_EQ(played.traces, (std::vector<std::string>{"title 1", "middle 10"})) << played.report;
 }
@@ -492,7 +493,7 @@ TEST_F(ExportClients, AnObjectMovedWithoutInBetweensIsPlacedAgain)
     const fs::path out = Output("jump.swf");
     ASSERT_TRUE(ExportAndParse(out).ok);
     if (std::string missing = clients::MissingPlayer(); !missing.empty())
-        GTEST_SKIP() << "SWF player unavailable: " << missing;
+        PELLWICK_CLIENT_MISSING("SWF player unavailable: " << missing);
     const clients::RuffleResult played = PlayCleanly(out, 2, 3);
     ASSERT_EQ(played.traces.size(), 2u) << played.report;
     EXPECT_NE(played.traces[0], played.traces[1]) << played.report;

@@ -38,6 +38,7 @@
 #include "render/image/Image.h"
 #include "render/surface/DibSurface.h"
 #include "render/surface/SurfacePng.h"
+#include "../../support/ClientMissing.h"
 
 namespace fs = std::filesystem;
 
@@ -85,9 +86,9 @@ protected:
     {
         ASSERT_TRUE(kFontsPinned);
         if (std::string missing = clients::MissingClients(); !missing.empty())
-            GTEST_SKIP() << "SWF player unavailable: " << missing;
+            PELLWICK_CLIENT_MISSING("SWF player unavailable: " << missing);
         if (!Have("compare"))
-            GTEST_SKIP() << "compare (imagemagick) is not installed";
+            PELLWICK_CLIENT_MISSING("compare (imagemagick) is not installed");
     }
     // A frame to hold: key frame, step, SWF frame index, least PSNR. With
     // `nextStep`, the player's picture must also match our drawing of that

@@ -23,6 +23,7 @@
 #include "render/image/Image.h"
 #include "render/surface/DibSurface.h"
 #include "render/surface/SurfacePng.h"
+#include "../../support/ClientMissing.h"
 
 using namespace swf_test;
 namespace fs = std::filesystem;
@@ -169,9 +170,9 @@ TEST(PictureClients, RuffleDrawsOurShapesAsWeDo)
 {
     std::string missing = clients::MissingPlayer();
     if (!missing.empty())
-        GTEST_SKIP() << "SWF player unavailable: " << missing;
+        PELLWICK_CLIENT_MISSING("SWF player unavailable: " << missing);
     if (!Have("compare"))
-        GTEST_SKIP() << "compare (imagemagick) is not installed";
+        PELLWICK_CLIENT_MISSING("compare (imagemagick) is not installed");
     CScopedMainFrameState main;
     CScopedDocumentHost host;
     platform::ScopedMessageRecorder messages;

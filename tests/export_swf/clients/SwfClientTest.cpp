@@ -6,12 +6,13 @@
 #include "RuffleHarness.h"
 #include "SwfTestSupport.h"
 #include "format/swf/ExportSwf1stPass.h"
+#include "../../support/ClientMissing.h"
 
 #define SKIP_WITHOUT_PLAYER()                                              \
     do {                                                                   \
         std::string missing = clients::MissingPlayer();                    \
         if (!missing.empty())                                              \
-            GTEST_SKIP() << "SWF player unavailable: " << missing;         \
+            PELLWICK_CLIENT_MISSING("SWF player unavailable: " << missing);  \
     } while (0)
 
 using namespace swf_test;

@@ -342,6 +342,7 @@ TEST_F(TagClients, EveryTagKindDecodesAsWritten)
 
 #include "../../support/ImageFiles.h"
 #include "export/swf/BitmapTags.h"
+#include "../../support/ClientMissing.h"
 
 namespace {
 
@@ -350,7 +351,7 @@ namespace {
 TEST(JpegClient, JpegImageMatchesItsBitmapFile)
 {
     if (!Have("compare"))
-        GTEST_SKIP() << "compare (imagemagick) is not installed";
+        PELLWICK_CLIENT_MISSING("compare (imagemagick) is not installed");
     std::vector<std::vector<std::uint32_t>> rows(48, std::vector<std::uint32_t>(64));
     for (int y = 0; y < 48; ++y)
         for (int x = 0; x < 64; ++x)

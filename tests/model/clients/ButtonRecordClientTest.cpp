@@ -18,6 +18,7 @@
 #include "model/shape/vector/ShapeWV.h"
 #include "model/shape/vector/ShapeWVByFrame.h"
 #include "platform/Messages.h"
+#include "../../support/ClientMissing.h"
 
 namespace fs = std::filesystem;
 
@@ -29,7 +30,7 @@ TEST(ButtonRecordClient, StatesDecodeWithTheirIdsDepthsMatrixAndColour)
 {
     const std::string missing = clients::MissingParser();
     if (!missing.empty())
-        GTEST_SKIP() << "SWF parser unavailable: " << missing;
+        PELLWICK_CLIENT_MISSING("SWF parser unavailable: " << missing);
 
     CScopedDocumentHost host;
     CScopedMainFrameState main;

@@ -6,13 +6,14 @@
 
 #include "RuffleHarness.h"
 #include "model/easing/EasingEqn.h"
+#include "../../support/ClientMissing.h"
 
 namespace {
 
 TEST(EasingClient, MatchesTheClassicEquations)
 {
     if (const std::string missing = clients::MissingEasing(); !missing.empty())
-        GTEST_SKIP() << missing;
+        PELLWICK_CLIENT_MISSING(missing);
     const clients::EasingResult reference = clients::EasingReference();
     ASSERT_TRUE(reference.ok) << reference.error;
     static const char* const kFamilies[] = {"Quadratic", "Cubic", "Quartic", "Quintic", "Sinusoidal",

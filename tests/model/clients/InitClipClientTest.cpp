@@ -17,6 +17,7 @@
 #include "script/avm1/Avm1Generator.h"
 #include "script/compiler/ActionScriptCompiler.h"
 #include "script/compiler/ScriptDocument.h"
+#include "../../support/ClientMissing.h"
 
 namespace fs = std::filesystem;
 
@@ -86,7 +87,7 @@ TEST(InitClipClient, InitActionsRunBeforeTheFrameScript)
 {
     const std::string missing = clients::MissingClients();
     if (!missing.empty())
-        GTEST_SKIP() << missing;
+        PELLWICK_CLIENT_MISSING(missing);
     CScopedDocumentHost host;
     CZevMovie clip;
     clip.AppendNewKeyFrame()->AddAction(new CompiledScript("trace(\"init\");"));

@@ -19,6 +19,7 @@
 #include "model/movie/ZevMovie.h"
 #include "model/shape/vector/ShapeWV.h"
 #include "platform/Folders.h"
+#include "../../support/ClientMissing.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ TEST(KeyFrameTurnClient, TurnsMatchTheLibrarysRotationAboutThePivot)
             break;
         }
     if (python.empty())
-        GTEST_SKIP() << "python3 with the cairo module is not installed (Debian package python3-cairo)";
+        PELLWICK_CLIENT_MISSING("python3 with the cairo module is not installed (Debian package python3-cairo)");
     const Turn turns[] = {{"left", 1.0f, 0, 0, 1, 90}, {"right", 1.0f, 0, 0, -1, -90},
         {"left at zoom 2", 2.0f, 37, 11, 1, 90}, {"right at zoom 2", 2.0f, 5, 8, -1, -90},
         {"30 degrees", 1.0f, 0, 0, 0, 30}, {"-135 degrees", 1.0f, 0, 0, 0, -135}};

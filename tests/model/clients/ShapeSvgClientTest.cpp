@@ -23,6 +23,7 @@
 #include "platform/Folders.h"
 #include "platform/Messages.h"
 #include "render/surface/SurfacePng.h"
+#include "../../support/ClientMissing.h"
 
 namespace fs = std::filesystem;
 
@@ -110,9 +111,9 @@ TEST_P(ShapeSvgClient, RendersLikeTheStage)
     ASSERT_EQ(shape.record->WriteSvg(path, 1, 0, 0), 1);
     const SvgRun run = ValidateAndRender(name, path.str());
     if (!run.skip.empty())
-        GTEST_SKIP() << run.skip;
+        PELLWICK_CLIENT_MISSING(run.skip);
     if (!Have("compare"))
-        GTEST_SKIP() << "compare is not installed (Debian package imagemagick)";
+        PELLWICK_CLIENT_MISSING("compare is not installed (Debian package imagemagick)");
     EXPECT_GE(StagePsnr(run, [&](ShapeDrawRequest& request) { shape.record->Draw(request); }), MinimumPsnr(name))
         << run.folder;
 }
@@ -156,7 +157,7 @@ TEST(SymbolSvgClient, TransformedSymbolRendersLikeTheStage)
     const SvgRun run = ValidateAndRender("symbol", svgText.str());
     if (!run.skip.empty() || !Have("compare")) {
         state.SetShape(nullptr);
-        GTEST_SKIP() << (run.skip.empty() ? "compare is not installed (Debian package imagemagick)" : run.skip);
+        PELLWICK_CLIENT_MISSING((run.skip.empty() ? "compare is not installed (Debian package imagemagick)" : run.skip));
     }
     EXPECT_GE(StagePsnr(run, [&](ShapeDrawRequest& request) { state.Draw(request); }), 28.0) << run.folder;
     state.SetShape(nullptr);
@@ -185,7 +186,7 @@ TEST(TextSvgClient, EscapedTextIsWellFormedAndRenders)
 
     const SvgRun run = ValidateAndRender("text", svgText.str());
     if (!run.skip.empty())
-        GTEST_SKIP() << run.skip;
+        PELLWICK_CLIENT_MISSING(run.skip);
     EXPECT_GT(fs::file_size(run.rendered), 0u);
 }
 
@@ -217,7 +218,7 @@ TEST(GroupSvgClient, NestedGroupIsOneValidPicture)
 
     const SvgRun run = ValidateAndRender("group", elements.str());
     if (!run.skip.empty())
-        GTEST_SKIP() << run.skip;
+        PELLWICK_CLIENT_MISSING(run.skip);
     EXPECT_GT(fs::file_size(run.rendered), 0u);
 }
 

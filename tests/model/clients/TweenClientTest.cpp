@@ -19,6 +19,7 @@
 #include "platform/Messages.h"
 #include "render/surface/DibSurface.h"
 #include "render/surface/SurfacePng.h"
+#include "../../support/ClientMissing.h"
 
 namespace fs = std::filesystem;
 
@@ -38,7 +39,7 @@ void ExpectFrameMatches(CTweenShape& tween, int frame, const std::string& points
                           "<polygon transform=\"translate(0,0.5)\" fill=\"" << fill << "\" points=\""
                        << points << "\"/>\n</svg>\n";
     if (!Have("rsvg-convert") || !Have("compare"))
-        GTEST_SKIP() << "rsvg-convert (librsvg2-bin) or compare (imagemagick) is not installed";
+        PELLWICK_CLIENT_MISSING("rsvg-convert (librsvg2-bin) or compare (imagemagick) is not installed");
     std::string out;
     ASSERT_EQ(RunCommand("rsvg-convert -b white -o '" + theirs.string() + "' '" + svg.string() + "'", out), 0) << out;
     CDibSurface surface;

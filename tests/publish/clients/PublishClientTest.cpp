@@ -27,6 +27,7 @@
 #include "RuffleHarness.h"
 #include "render/image/Image.h"
 #include "PictureCompare.h"
+#include "../../support/ClientMissing.h"
 
 namespace fs = std::filesystem;
 
@@ -86,7 +87,7 @@ protected:
 TEST_F(PublishClients, TheWebPagePlaysTheMovie)
 {
     if (const std::string missing = clients::MissingPlayer(); !missing.empty())
-        GTEST_SKIP() << "SWF player unavailable: " << missing;
+        PELLWICK_CLIENT_MISSING("SWF player unavailable: " << missing);
     const fs::path doc = SaveMovingDocument();
     const fs::path site = m_Folder / "site";
     fs::create_directory(site);
@@ -169,7 +170,7 @@ TEST_F(PublishClients, VideosReadByFfmpeg)
 {
     for (const char* program : {"ffprobe", "ffmpeg"})
         if (const std::string missing = Missing(program); !missing.empty())
-            GTEST_SKIP() << missing;
+            PELLWICK_CLIENT_MISSING(missing);
     const fs::path doc = SaveMovingDocument();
     struct Video { const char* option; const char* file; const char* codec; const char* expected; double psnr; };
     for (const Video& v : {Video{"--avi", "mjpeg.avi", "", "mjpeg", 30}, {"--avi", "mpeg4.avi", "mpeg4", "mpeg4", 25},
@@ -196,7 +197,7 @@ TEST_F(PublishClients, AnimatedGifReadByImageMagick)
 {
     for (const char* program : {"identify", "convert"})
         if (const std::string missing = Missing(program); !missing.empty())
-            GTEST_SKIP() << missing;
+            PELLWICK_CLIENT_MISSING(missing);
     const fs::path doc = SaveMovingDocument();
     const fs::path gif = m_Folder / "movie.gif";
     const ProgramRun run = Pellwick({"export", doc.string(), "--gif", gif.string()});
@@ -223,7 +224,7 @@ TEST_F(PublishClients, AnimatedGifVariantsWithTheirOptions)
 {
     for (const char* program : {"identify", "convert"})
         if (const std::string missing = Missing(program); !missing.empty())
-            GTEST_SKIP() << missing;
+            PELLWICK_CLIENT_MISSING(missing);
     const fs::path doc = SaveMovingDocument();
     const fs::path folder = m_Folder / "gifs";
     fs::create_directory(folder);
@@ -253,7 +254,7 @@ TEST_F(PublishClients, AnimatedGifVariantsWithTheirOptions)
 TEST_F(PublishClients, AnimatedGifLoopCounts)
 {
     if (const std::string missing = Missing("gifsicle"); !missing.empty())
-        GTEST_SKIP() << missing;
+        PELLWICK_CLIENT_MISSING(missing);
     const fs::path doc = SaveMovingDocument();
     for (const auto& [loops, expected] : {std::pair{"0", "loop forever"}, std::pair{"1", ""},
                                           std::pair{"3", "loop count 2"}, std::pair{"10", "loop count 9"}}) {
@@ -276,7 +277,7 @@ TEST_F(PublishClients, AnimatedGifLoopCounts)
 TEST_F(PublishClients, AnMp3SoundsPreviewPageShowsItsOneFrameMovie)
 {
     if (const std::string missing = clients::MissingPlayer(); !missing.empty())
-        GTEST_SKIP() << "SWF player unavailable: " << missing;
+        PELLWICK_CLIENT_MISSING("SWF player unavailable: " << missing);
     BuildMovingDocument();
     platform::RegistryStore store;
     platform::ScopedRegistryStore scoped(store);
@@ -324,7 +325,7 @@ TEST_F(PublishClients, AnMp3SoundsPreviewPageShowsItsOneFrameMovie)
 TEST_F(PublishClients, LibrarySoundsAndBitmapsAreAttachedByTheirLinkageNames)
 {
     if (const std::string missing = clients::MissingPlayer(); !missing.empty())
-        GTEST_SKIP() << "SWF player unavailable: " << missing;
+        PELLWICK_CLIENT_MISSING("SWF player unavailable: " << missing);
     BuildMovingDocument();
     m_Doc.m_SwfVersion = 8;
     const fs::path wav = m_Folder / "boom.wav";
@@ -402,7 +403,7 @@ TEST_F(PublishClients, LibrarySoundsAndBitmapsAreAttachedByTheirLinkageNames)
 TEST_F(PublishClients, BlendModeShowsInThePlayer)
 {
     if (const std::string missing = clients::MissingPlayer(); !missing.empty())
-        GTEST_SKIP() << "SWF player unavailable: " << missing;
+        PELLWICK_CLIENT_MISSING("SWF player unavailable: " << missing);
     BuildMovingDocument();
     m_Doc.m_SwfVersion = 8;
     CShapeParent* hexagon = nullptr;
@@ -453,7 +454,7 @@ TEST_F(PublishClients, BlendModeShowsInThePlayer)
 TEST_F(PublishClients, LibraryClipIsAttachedByItsLinkageName)
 {
     if (const std::string missing = clients::MissingPlayer(); !missing.empty())
-        GTEST_SKIP() << "SWF player unavailable: " << missing;
+        PELLWICK_CLIENT_MISSING("SWF player unavailable: " << missing);
     BuildMovingDocument();
     m_Doc.m_SwfVersion = 8;
     auto* movie = new CZevMovie;

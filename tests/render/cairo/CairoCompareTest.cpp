@@ -19,6 +19,7 @@
 #ifdef PELLWICK_HAVE_CAIRO
 #include "scenes/CairoScenes.h"
 #endif
+#include "../../support/ClientMissing.h"
 
 extern char** environ;
 
@@ -67,10 +68,10 @@ class CairoCompareTest : public testing::TestWithParam<scenes::Scene> {};
 
 TEST_P(CairoCompareTest, DiffersOnlyAtTheEdges) {
 #ifndef PELLWICK_HAVE_CAIRO
-    GTEST_SKIP() << "cairo was not found when this test was built (Debian package libcairo2-dev)";
+    PELLWICK_CLIENT_MISSING("cairo was not found when this test was built (Debian package libcairo2-dev)");
 #else
     if (!HaveCompare())
-        GTEST_SKIP() << "ImageMagick's compare is not installed (Debian package imagemagick)";
+        PELLWICK_CLIENT_MISSING("ImageMagick's compare is not installed (Debian package imagemagick)");
     const std::string name = GetParam().name;
     CDibSurface ours, theirs;
     scenes::Draw(name, ours);

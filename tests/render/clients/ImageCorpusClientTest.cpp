@@ -11,6 +11,7 @@
 
 #include "../../support/RunProgram.h"
 #include "platform/Folders.h"
+#include "../../support/ClientMissing.h"
 
 namespace fs = std::filesystem;
 
@@ -67,7 +68,7 @@ TEST_P(ImageCorpus, DecodesAsImageMagickDoes)
         const std::size_t end = std::min(tools.find(' ', at), tools.size());
         const std::string tool = tools.substr(at, end - at);
         if (!tool.empty() && !OnPath(tool))
-            GTEST_SKIP() << tool << " is not installed";
+            PELLWICK_CLIENT_MISSING(tool << " is not installed");
         at = end + 1;
     }
     const fs::path& folder = s_Folder;
@@ -180,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ImageCorpusOrders, TopDownBmpAndTopOriginTargaMatchTheirBottomUpSource)
 {
     if (!OnPath("convert") || !OnPath("compare"))
-        GTEST_SKIP() << "ImageMagick is not installed";
+        PELLWICK_CLIENT_MISSING("ImageMagick is not installed");
     const fs::path folder = platform::TempFolder() / "orders";
     fs::create_directories(folder);
     ASSERT_EQ(Shell("convert rose: -resize 61x37! -type truecolor BMP3:up.bmp && "
