@@ -130,12 +130,17 @@ void MapClassFileCommands(CMainFrame& frame)
         actions::CPackageScriptEditorDlg editor(text, true, doc.IsSwfVersion10OrLater(), &parent);
         editor.DoModal();
     };
-    frame.OnCommandId(kNewClass, [&frame, editClass] {
+    // The document both class commands work on, once it takes classes.
+    const auto classDocument = [&frame]() -> CZevDoc* {
         CZevDoc* doc = frame.GetZevDoc();
         if (!doc || frame.IsPlayerRunning())
-            return;
+            return nullptr;
         frame.EndCurrentOperation(true, true);
-        if (!EnsureAs3ForClasses(*doc))
+        return EnsureAs3ForClasses(*doc) ? doc : nullptr;
+    };
+    frame.OnCommandId(kNewClass, [&frame, editClass, classDocument] {
+        CZevDoc* doc = classDocument();
+        if (!doc)
             return;
         AppSettings& settings = frame.GetApp().Settings();
         if (!settings.bDontAskSaveClass) {
@@ -145,12 +150,9 @@ void MapClassFileCommands(CMainFrame& frame)
         }
         editClass(*doc, std::string(), frame);
     });
-    frame.OnCommandId(kOpenClass, [&frame, editClass] {
-        CZevDoc* doc = frame.GetZevDoc();
-        if (!doc || frame.IsPlayerRunning())
-            return;
-        frame.EndCurrentOperation(true, true);
-        if (!EnsureAs3ForClasses(*doc))
+    frame.OnCommandId(kOpenClass, [&frame, editClass, classDocument] {
+        CZevDoc* doc = classDocument();
+        if (!doc)
             return;
         ui::CFileDialog dialog(true, "as", {}, ui::CFileDialog::OFN_PATHMUSTEXIST | ui::CFileDialog::OFN_FILEMUSTEXIST,
                                platform::LoadString(IDS_CLASS_FILE_FILTER), frame.m_hWnd);

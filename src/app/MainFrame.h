@@ -617,8 +617,9 @@ private:
     void OpenEaseInOut();
     // The motion path of the selected object's definition.
     void OpenMotionPath();
-    // The one selected, editable object of the shown key frame, after the
-    // effect commands' messages for none or several (MainFrameEffects.cpp).
+    // The one selected, editable object of the shown key frame, once the
+    // current operation has ended, after the effect commands' messages for
+    // none or several; none while playing or in bones mode (MainFrameEffects.cpp).
     ShapeByFrame* SingleEffectTarget();
     // Effects > Flash 8 Filters...: the filters of that object's definition.
     void OpenFilterEffects();

@@ -26,6 +26,9 @@ constexpr const char* kNotInButtonStateText = "Effect cannot be applied to an ob
 
 ShapeByFrame* CMainFrame::SingleEffectTarget()
 {
+    if (m_bPlaying || IsBonesMode() || !GetZevDoc())
+        return nullptr;
+    EndCurrentOperation(true, true);
     CVKeyFrame* frame = editing::ShownKeyFrame(*this);
     if (!State().m_ShapesSelected || !frame) {
         platform::AfxMessageBox(platform::LoadString(IDS_FIRST_SELECT_SHAPE), platform::MB_OK);
@@ -43,13 +46,10 @@ ShapeByFrame* CMainFrame::SingleEffectTarget()
 
 void CMainFrame::OpenFilterEffects()
 {
-    CZevDoc* doc = GetZevDoc();
-    if (m_bPlaying || IsBonesMode() || !doc)
-        return;
-    EndCurrentOperation(true, true);
     ShapeByFrame* target = SingleEffectTarget();
     if (!target)
         return;
+    CZevDoc* doc = GetZevDoc();
     if (!target->IsSprite() && !target->IsButton() && !dynamic_cast<CTextFieldByFrame*>(target)) {
         platform::AfxMessageBox(platform::LoadString(IDS_FILTERS_KINDS_ONLY), platform::MB_OK);
         return;
@@ -74,13 +74,10 @@ void CMainFrame::OpenFilterEffects()
 
 void CMainFrame::OpenFadeSize()
 {
-    CZevDoc* doc = GetZevDoc();
-    if (m_bPlaying || IsBonesMode() || !doc)
-        return;
-    EndCurrentOperation(true, true);
     ShapeByFrame* target = SingleEffectTarget();
     if (!target)
         return;
+    CZevDoc* doc = GetZevDoc();
     CFadeSizeTransitionsDlg dialog(*target->GetShape(), doc, &State(), this);
     dialog.DoModal();
     UpdateTitle();

@@ -480,33 +480,31 @@ int CDC::DrawText(std::string_view input, RECT* rect, unsigned format) {
 }
 
 void CDC::DrawSurface(const CDibSurface& source, int x, int y) {
-    if (!surface_ || !surface_->GetBits() || !source.GetBits())
-        return;
-    // Row by row: the stage is copied into its window at every frame a
-    // movie plays, and a call per pixel kept the player behind its frames.
-    const int dx = x + origin_.x, dy = y + origin_.y;
-    const int left = std::max({dx, clip_.left, 0});
-    const int right = std::min({dx + source.GetWidth(), static_cast<int>(clip_.right), surface_->GetWidth()});
-    const int top = std::max({dy, clip_.top, 0});
-    const int bottom = std::min({dy + source.GetHeight(), static_cast<int>(clip_.bottom), surface_->GetHeight()});
-    for (int row = top; row < bottom; ++row) {
-        const std::uint32_t* from = source.GetBits() + static_cast<std::size_t>(row - dy) * source.GetWidth() + (left - dx);
-        std::uint32_t* to = surface_->GetBits() + static_cast<std::size_t>(row) * surface_->GetWidth() + left;
-        for (int i = 0; i < right - left; ++i)
-            to[i] = from[i] & 0x00FFFFFFu;
-    }
+    if (source.GetBits())
+        CopyRows(source.GetBits(), source.GetWidth(), source.GetHeight(), x, y, 0x00FFFFFFu);
 }
 
 void CDC::DrawPixels(const std::uint32_t* pixels, int width, int height, int x, int y) {
-    if (!surface_ || !pixels)
+    if (pixels)
+        CopyRows(pixels, width, height, x, y, 0xFFFFFFFFu);
+}
+
+// Row by row: the stage is copied into its window at every frame a movie
+// plays, and a call per pixel kept the player behind its frames.
+void CDC::CopyRows(const std::uint32_t* pixels, int width, int height, int x, int y, std::uint32_t keep) {
+    if (!surface_ || !surface_->GetBits())
         return;
-    const int left = std::max(x + origin_.x, clip_.left), right = std::min(x + origin_.x + width, clip_.right);
-    const int top = std::max(y + origin_.y, clip_.top), bottom = std::min(y + origin_.y + height, clip_.bottom);
-    for (int sy = top; sy < bottom; ++sy)
-        for (int sx = left; sx < right; ++sx)
-            surface_->SetPixel(sx, sy,
-                               pixels[static_cast<std::size_t>(sy - y - origin_.y) * static_cast<std::size_t>(width) +
-                                      static_cast<std::size_t>(sx - x - origin_.x)]);
+    const int dx = x + origin_.x, dy = y + origin_.y;
+    const int left = std::max({dx, static_cast<int>(clip_.left), 0});
+    const int right = std::min({dx + width, static_cast<int>(clip_.right), surface_->GetWidth()});
+    const int top = std::max({dy, static_cast<int>(clip_.top), 0});
+    const int bottom = std::min({dy + height, static_cast<int>(clip_.bottom), surface_->GetHeight()});
+    for (int row = top; row < bottom; ++row) {
+        const std::uint32_t* from = pixels + static_cast<std::size_t>(row - dy) * static_cast<std::size_t>(width) + (left - dx);
+        std::uint32_t* to = surface_->GetBits() + static_cast<std::size_t>(row) * surface_->GetWidth() + left;
+        for (int i = 0; i < right - left; ++i)
+            to[i] = from[i] & keep;
+    }
 }
 
 }  // namespace ui

@@ -150,6 +150,8 @@ public:
     void DrawPixels(const std::uint32_t* pixels, int width, int height, int x, int y);
 
 private:
+    // The clipped rows of a picture of `width` by `height`, each pixel ANDed with `keep`.
+    void CopyRows(const std::uint32_t* pixels, int width, int height, int x, int y, std::uint32_t keep);
     void Plot(int x, int y, COLORREF color);
     void Span(int x1, int x2, int y, COLORREF color);  // x1..x2-1, context coordinates
     void DrawLineText(std::string_view text, int x, int y, bool underline);
