@@ -6,13 +6,16 @@
 //   node ruffle-run.mjs --swf movie.swf [--frames N | --ms N]
 //                       [--traces N] [--screenshot stage.png] [--timeout MS]
 //   node ruffle-run.mjs --batch movies.json [--timeout MS]
-//   node ruffle-run.mjs --page page.html [--frames N | --ms N] [--screenshot stage.png]
+//   node ruffle-run.mjs --page page.html [--frames N | --ms N] [--screenshot stage.png] [--shots N]
 // A page is served from its own folder as it stands, with the player's
 // script and settings put in front of its closing head tag, so the player
 // takes the place of the movie elements the page (or its scripts) makes; the
 // report then names the element under "player" with its size, place and the
 // movie's own metadata, and lists the page's pictures under "images". The
 // player may be in a frame of the page (an iframe of a page of the folder).
+// --shots N takes N more pictures of the page's player, 300 ms apart, named
+// after the screenshot with "-1", "-2"... (reported under "shots"): a loaded
+// machine may show the first one before the player has drawn the stage.
 // A batch plays many movies one after the other in one browser (each entry
 // may name a "screenshot" PNG of its stage): the file is
 // a JSON list of {"swf", "frames" or "ms", "traces"}, and the output has a
@@ -55,7 +58,7 @@ function exitWith(result, code) {
 }
 
 function parseArgs(argv) {
-  const options = { frames: null, ms: null, traces: null, screenshot: null, timeout: 60000, batch: null };
+  const options = { frames: null, ms: null, traces: null, screenshot: null, timeout: 60000, batch: null, shots: 0 };
   for (let i = 0; i < argv.length; i++) {
     const name = argv[i];
     const value = argv[i + 1];
@@ -69,10 +72,11 @@ function parseArgs(argv) {
     else if (name === "--timeout") options.timeout = Number(value);
     else if (name === "--batch") options.batch = resolve(value);
     else if (name === "--page") options.page = resolve(value);
+    else if (name === "--shots") options.shots = Number(value);
     else usage(`unknown option ${name}`);
   }
   if (!options.swf && !options.batch && !options.page) usage("no --swf, --batch or --page given");
-  for (const key of ["frames", "ms", "traces", "timeout"]) {
+  for (const key of ["frames", "ms", "traces", "timeout", "shots"]) {
     if (options[key] !== null && !(Number.isFinite(options[key]) && options[key] >= 0)) usage(`bad --${key}`);
   }
   if (options.frames === null && options.ms === null) options.frames = 1;
@@ -409,6 +413,13 @@ async function playPage(options) {
     if (options.screenshot) {
       await element.screenshot({ path: options.screenshot });
       result.screenshot = options.screenshot;
+      result.shots = [];
+      for (let n = 1; n <= options.shots; n++) {
+        await tab.waitForTimeout(300);
+        const path = options.screenshot.replace(/(\.png)?$/i, `-${n}.png`);
+        await element.screenshot({ path });
+        result.shots.push(path);
+      }
     }
     result.ok = result.errors.length === 0;
   } catch (error) {

@@ -4,11 +4,13 @@
 // `pellwick render --frame N` draws.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -104,7 +106,7 @@ TEST_F(PublishClients, TheWebPagePlaysTheMovie)
     const fs::path shot = m_Folder / "page.png";
     const clients::ProcessResult played = clients::RunProcess(
         {"/usr/bin/env", "node", PELLWICK_SOURCE_DIR "/tests/clients/ruffle-run.mjs", "--page", (site / "my movie.html").string(),
-         "--frames", std::to_string(kFrames + 2), "--screenshot", shot.string()},
+         "--frames", std::to_string(kFrames + 2), "--screenshot", shot.string(), "--shots", "3"},
         120);
     const nlohmann::json report = nlohmann::json::parse(played.out, nullptr, false);
     ASSERT_TRUE(report.is_object()) << played.out << played.err;
@@ -118,10 +120,9 @@ TEST_F(PublishClients, TheWebPagePlaysTheMovie)
     EXPECT_EQ(player["metadata"]["swfVersion"], 6);
     // The stage shows the movie on its background: the corner in the
     // document's colour, the shapes drawn in theirs. The movie loops and the
-    // square passes over the hexagon half way, so the shot counts both.
-    const render::Image stage = Read(shot);
-    ASSERT_EQ(stage.width, kWidth);
-    EXPECT_EQ(stage.At(2, 2) & 0xFFFFFF, 0xF0C040u);
+    // square passes over the hexagon half way, so each picture counts both.
+    // A loaded machine may take the first picture before the player has
+    // drawn the whole stage: the best of the four pictures is judged.
     auto near = [](std::uint32_t pixel, std::uint32_t colour) {
         for (int shift : {0, 8, 16})
             if (std::abs(int((pixel >> shift) & 0xFF) - int((colour >> shift) & 0xFF)) >= 24)
@@ -129,8 +130,19 @@ TEST_F(PublishClients, TheWebPagePlaysTheMovie)
         return true;
     };
     int drawn = 0;
-    for (std::uint32_t pixel : stage.pixels)
-        drawn += near(pixel, 0x30A030) || near(pixel, 0xC04020);
+    std::vector<std::string> shots{shot.string()};
+    for (const auto& later : report["shots"])
+        shots.push_back(later.get<std::string>());
+    ASSERT_EQ(shots.size(), 4u) << played.out;
+    for (const std::string& path : shots) {
+        const render::Image stage = Read(path);
+        ASSERT_EQ(stage.width, kWidth);
+        EXPECT_EQ(stage.At(2, 2) & 0xFFFFFF, 0xF0C040u);
+        int inShot = 0;
+        for (std::uint32_t pixel : stage.pixels)
+            inShot += near(pixel, 0x30A030) || near(pixel, 0xC04020);
+        drawn = std::max(drawn, inShot);
+    }
     EXPECT_GT(drawn, kWidth * kHeight / 40);
 }
 
