@@ -78,11 +78,12 @@ test)
     test_jobs=$((jobs < 4 ? 2 * jobs : jobs))
     if ! ctest --test-dir build-test --output-on-failure -j "$test_jobs" --timeout 600; then
         # The failures once more, one at a time, so their output ends the log.
-        # Tests driven through an outside client (player, browser, a real X
-        # server) get this second run as their chance, named in a warning;
-        # any other failure stands.
+        # Tests driven through an outside player or browser get this second
+        # run as their chance, named in a warning; any other failure stands,
+        # the window walks' among them: a walk that fails once is a fault of
+        # the program or of the walk.
         status=0
-        clients=$(ctest --test-dir build-test -N -L client | sed -n 's/^ *Test *#[0-9]*: //p')
+        clients=$(ctest --test-dir build-test -N -L client -LE window | sed -n 's/^ *Test *#[0-9]*: //p')
         own=() outside=()
         while IFS=: read -r _ name; do
             if grep -qxF "$name" <<<"$clients"; then
