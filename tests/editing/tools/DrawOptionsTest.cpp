@@ -9,6 +9,10 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Window.h"
 #include "shapedialogs.h"
+#include "ui/UiHost.h"
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -134,40 +138,108 @@ TEST_F(ToolTest, ThePaletteButtonsFollowPlaybackAndTheBonesMode)
     EXPECT_FALSE(enabled("primitive") || enabled("import") || enabled("addtext") || enabled("component"));
 }
 
-// The icon settings choose the form: small icons always in two columns of
-// 28-pixel buttons, large ones in one or two columns of 36; the wizards
-// palette stacks its own buttons whatever they say.
-TEST_F(ToolTest, TheIconSettingsChooseThePalettesForm)
+// The palette's resolution as the icon size and spacing settings give it.
+class PaletteDpiHost : public ui::CUiHost {
+public:
+    explicit PaletteDpiHost(double dpi) : m_Dpi(dpi), m_pPrevious(ui::SetUiHost(this)) {}
+    ~PaletteDpiHost() override { ui::SetUiHost(m_pPrevious); }
+    double PaletteDpi() const override { return m_Dpi; }
+
+private:
+    double m_Dpi;
+    ui::CUiHost* m_pPrevious;
+};
+
+// The icon settings choose the form and its template: small icons always in
+// two columns, large ones in one or two; the wizards palette stacks its own
+// buttons whatever they say. Each template's option page fills its options
+// area exactly, below the buttons.
+TEST_F(ToolTest, TheIconSettingsChooseThePalettesTemplate)
 {
     struct Case {
-        int iconSize, iconColumns, cellWidth, columns;
+        int level, iconSize, iconColumns;
+        int templateId, cellWidth, columns;
+        bool options;
     };
-    for (const Case c : {Case{0, 0, 18, 2}, Case{0, 1, 18, 2}, Case{7, 0, 18, 2}, Case{1, 1, 26, 2},
-                         Case{1, 0, 26, 1}}) {
-        const PaletteForm form = PaletteForm::FromSettings(c.iconSize, c.iconColumns);
-        EXPECT_EQ(form.cellWidth, c.cellWidth) << c.iconSize << "/" << c.iconColumns;
-        EXPECT_EQ(form.columns, c.columns) << c.iconSize << "/" << c.iconColumns;
+    const Case cases[] = {
+        {CToolPalette::kLevelAdvanced, 0, 0, 4319, 18, 2, true}, {CToolPalette::kLevelAdvanced, 0, 1, 4319, 18, 2, true},
+        {CToolPalette::kLevelAdvanced, 7, 0, 4319, 18, 2, true}, {CToolPalette::kLevelAdvanced, 1, 1, 4851, 26, 2, true},
+        {CToolPalette::kLevelAdvanced, 1, 0, 4876, 26, 1, false}, {CToolPalette::kLevelBones, 1, 1, 4851, 26, 2, true},
+        {CToolPalette::kLevelHtml5, 0, 0, 4775, 18, 2, true},    {CToolPalette::kLevelHtml5, 1, 1, 4861, 26, 2, true},
+        {CToolPalette::kLevelHtml5, 1, 0, 4877, 26, 1, false},   {CToolPalette::kLevelJQuery, 0, 0, 4824, 18, 2, false},
+        {CToolPalette::kLevelJQuery, 1, 1, 4860, 26, 2, false},  {CToolPalette::kLevelJQuery, 1, 0, 4878, 26, 1, false},
+        {CToolPalette::kLevelWizards, 1, 1, 4360, 20, 1, false}, {CToolPalette::kLevelBasic, 0, 0, 4360, 20, 1, false},
+    };
+    for (const Case& c : cases) {
+        const std::string what = std::to_string(c.level) + " " + std::to_string(c.iconSize) + "/" +
+                                 std::to_string(c.iconColumns);
+        PaletteDpiHost host(c.iconSize == 1 ? 160.0 : 130.0);
+        CToolPalette palette(registry, c.level, PaletteForm::FromSettings(c.iconSize, c.iconColumns));
+        EXPECT_EQ(palette.Template().id, c.templateId) << what;
+        EXPECT_EQ(palette.PaletteCellWidth(), c.cellWidth) << what;
+        EXPECT_EQ(palette.Columns(), c.columns) << what;
+        EXPECT_EQ(palette.HasOptionPages(), c.options) << what;
+        ASSERT_TRUE(palette.Create(nullptr, platform::POINT{0, 0})) << what;
+        const PaletteGeometry& g = palette.Geometry();
+        // Every picture has room in its button; the buttons stand in the
+        // client area, side by side or stacked without gaps.
+        EXPECT_GE(g.button.cx, c.cellWidth + 4) << what;
+        EXPECT_GE(g.button.cy, c.cellWidth + 4) << what;
+        const int count = static_cast<int>(palette.Buttons().size());
+        const platform::RECT last = palette.ButtonRect(count - 1);
+        EXPECT_EQ(palette.ButtonRect(1).left, c.columns == 1 ? palette.ButtonRect(0).left : palette.ButtonRect(0).right)
+            << what;
+        EXPECT_LE(last.bottom, g.client.cy) << what;
+        EXPECT_LE(palette.ButtonRect(c.columns - 1).right, g.client.cx) << what;
+        platform::RECT client;
+        palette.GetClientRect(&client);
+        EXPECT_EQ(client.right - client.left, g.client.cx) << what;
+        EXPECT_EQ(client.bottom - client.top, g.client.cy) << what;
+        Choose(kToolRectangle);
+        palette.Refresh();
+        if (!c.options) {
+            EXPECT_EQ(palette.OptionPage(), nullptr) << what;
+            EXPECT_EQ(g.client.cy, (count + c.columns - 1) / c.columns * g.button.cy) << what;
+            continue;
+        }
+        ASSERT_NE(palette.OptionPage(), nullptr) << what;
+        platform::RECT page;
+        platform::GetWindowRect(palette.OptionPage()->m_hWnd, &page);
+        const platform::POINT origin = platform::ClientToScreen(palette.m_hWnd, platform::POINT{0, 0});
+        EXPECT_EQ(page.left - origin.x, g.options.left) << what;
+        EXPECT_EQ(page.top - origin.y, g.options.top) << what;
+        EXPECT_EQ(page.right - origin.x, g.options.right) << what;
+        EXPECT_EQ(page.bottom - origin.y, g.options.bottom) << what;
+        EXPECT_GT(g.options.top, last.bottom) << what;
+        EXPECT_LE(g.options.right, g.client.cx) << what;
     }
-    CToolPalette small(registry, CToolPalette::kLevelAdvanced, PaletteForm::FromSettings(0, 0));
-    EXPECT_EQ(small.Cell(), 28);
-    EXPECT_TRUE(small.HasOptionPages());
-    CToolPalette tall(registry, CToolPalette::kLevelHtml5, PaletteForm::FromSettings(1, 0));
-    ASSERT_TRUE(tall.Create(nullptr, platform::POINT{0, 0}));
-    EXPECT_EQ(tall.Cell(), 36);
-    EXPECT_FALSE(tall.HasOptionPages());
-    const platform::RECT first = tall.ButtonRect(0), second = tall.ButtonRect(1);
-    EXPECT_EQ(second.left, first.left);
-    EXPECT_EQ(second.top, first.bottom);
-    Choose(kToolRectangle);
-    tall.Refresh();
-    EXPECT_EQ(tall.OptionPage(), nullptr);
-    platform::RECT window;
-    platform::GetWindowRect(tall.m_hWnd, &window);
-    EXPECT_EQ(window.right - window.left, 36 + 2);
-    EXPECT_EQ(window.bottom - window.top, static_cast<int>(tall.Buttons().size()) * 36 + 2);
-    CToolPalette wizards(registry, CToolPalette::kLevelWizards, PaletteForm::FromSettings(1, 1));
-    EXPECT_EQ(wizards.Columns(), 1);
-    EXPECT_EQ(wizards.PaletteCellWidth(), 20);
+}
+
+// The spacing setting moves the resolution by ten each way: a compact
+// palette is narrower than a normal one, an expanded one wider, and large
+// icons wider still, none of them shorter.
+TEST_F(ToolTest, TheIconSpacingSizesThePalette)
+{
+    std::vector<platform::SIZE> sizes;
+    for (double dpi : {120.0, 130.0, 140.0, 160.0}) {
+        PaletteDpiHost host(dpi);
+        CToolPalette palette(registry, CToolPalette::kLevelAdvanced, PaletteForm::FromSettings(dpi > 150 ? 1 : 0, 1));
+        ASSERT_TRUE(palette.Create(nullptr, platform::POINT{0, 0}));
+        sizes.push_back(palette.Geometry().client);
+    }
+    for (std::size_t i = 1; i < sizes.size(); ++i) {
+        EXPECT_GT(sizes[i].cx, sizes[i - 1].cx) << i;
+        EXPECT_GE(sizes[i].cy, sizes[i - 1].cy) << i;
+    }
+    // The basic palette keeps the screen's resolution.
+    PaletteDpiHost compact(120.0);
+    CToolPalette a(registry, CToolPalette::kLevelBasic);
+    ASSERT_TRUE(a.Create(nullptr, platform::POINT{0, 0}));
+    PaletteDpiHost expanded(170.0);
+    CToolPalette b(registry, CToolPalette::kLevelBasic);
+    ASSERT_TRUE(b.Create(nullptr, platform::POINT{0, 0}));
+    EXPECT_EQ(a.Geometry().client.cx, b.Geometry().client.cx);
+    EXPECT_EQ(a.Geometry().client.cy, b.Geometry().client.cy);
 }
 
 }  // namespace
