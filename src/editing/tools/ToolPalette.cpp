@@ -124,6 +124,11 @@ const char* CommandLabel(int command)
 {
     switch (command) {
     case kCmdImportImage: return "Im";
+    case kCmdImportGif: return "Gi";
+    case kCmdImportSwf: return "Sw";
+    case kCmdImportFlv: return "Fl";
+    case kCmdImportVector: return "Vg";
+    case kCmdImport3D: return "3d";
     case kCmdLibraries:
     case kCmdLibrariesMenu: return "Li";
     case kCmdMovieClip: return "Mc";
@@ -343,13 +348,15 @@ CToolPalette::CToolPalette(CToolRegistry& registry, int level, PaletteForm form)
                      : "Components: Media player, Slide show, etc. -- click and drag mouse"});
     AddButton(make_unique<ui::CAddCurveBtn>(), {"addcurve", kToolAddCurve, {}, "Add curve to shape boundary"});
     // The level's own buttons.
+    // The import button shows pressed while any import runs.
+    const std::vector<int> imports{kCmdImportSwf, kCmdImportVector, kCmdImportImage};
     if (html5)
-        AddButton(make_unique<ui::CImportsMobileBtn>(), {"import", kCmdImportImage, {}, "Add  image"});
+        AddButton(make_unique<ui::CImportsMobileBtn>(), {"import", kCmdImportImage, {}, "Add  image", imports});
     else
         AddButton(make_unique<ui::CImportsBtn>(),
                   {"import", kCmdImportImage,
                    {kCmdImportImage, kCmdImportGif, kCmdImportSwf, kCmdImportFlv, kCmdImportVector, kCmdImport3D},
-                   "Import  image, vector graphic, SWF, video, animated gif, 3D model"});
+                   "Import  image, vector graphic, SWF, video, animated gif, 3D model", imports});
     if (!html5) {
         AddButton(make_unique<ui::CLibrariesBtn>(),
                   {"libraries", kCmdLibraries,
@@ -579,12 +586,20 @@ void CToolPalette::UpdateControls()
 
 void CToolPalette::ShowImportToolActive()
 {
+    const int current = m_Registry.GetCurrentToolId();
     for (std::size_t i = 0; i < m_Controls.size(); ++i) {
         ui::CToolbarBtn& button = *m_Controls[i];
-        const std::string& name = m_Buttons[i].name;
-        if (!button.m_hWnd || name == "makebutton")
+        PaletteButton& b = m_Buttons[i];
+        if (!button.m_hWnd || b.name == "makebutton")
             continue;
-        const bool pressed = name == "import" || name == "image";
+        // An import from the menu becomes its drawer button's own, as a
+        // pick in the drawer would.
+        if (b.name == "import" && current != b.command &&
+            std::find(b.drawer.begin(), b.drawer.end(), current) != b.drawer.end()) {
+            b.command = current;
+            button.SetBitmapCell(m_Strip, CellOf(current), m_nPaletteCellWidth, current);
+        }
+        const bool pressed = (b.name == "import" || b.name == "image") && IsButtonPressed(static_cast<int>(i));
         if (button.GetSelected() != pressed)
             button.SetSelected(pressed);
     }

@@ -165,7 +165,8 @@ public:
     void UpdateControls();
     bool IsButtonEnabled(int index) const;
     bool IsButtonPressed(int index) const;
-    // An import runs: its button shows pressed, every other one released
+    // An import runs (it is the current tool): the import button takes it
+    // when its drawer holds it and shows pressed, every other one released
     // (the make-button button keeps its state).
     void ShowImportToolActive();
     // The scope changed elsewhere: the selection options page shows it

@@ -138,6 +138,60 @@ TEST_F(ToolTest, ThePaletteButtonsFollowPlaybackAndTheBonesMode)
     EXPECT_FALSE(enabled("primitive") || enabled("import") || enabled("addtext") || enabled("component"));
 }
 
+// Each import, current while it runs, presses the import button alone (the
+// make-button button keeps its state); a drawer button takes the import as
+// its own, so a plain click runs it again. The basic palette's image button
+// shows only the image import.
+TEST_F(ToolTest, AnImportPressesTheImportButtonAlone)
+{
+    struct Case {
+        int level, import;
+        const char* button;
+        bool pressed;
+        int command;  // the button's command afterwards
+    };
+    const Case cases[] = {
+        {CToolPalette::kLevelAdvanced, kCmdImportImage, "import", true, kCmdImportImage},
+        {CToolPalette::kLevelAdvanced, kCmdImportSwf, "import", true, kCmdImportSwf},
+        {CToolPalette::kLevelBones, kCmdImportVector, "import", true, kCmdImportVector},
+        {CToolPalette::kLevelHtml5, kCmdImportSwf, "import", true, kCmdImportImage},
+        {CToolPalette::kLevelJQuery, kCmdImportVector, "import", true, kCmdImportImage},
+        {CToolPalette::kLevelBasic, kCmdImportImage, "image", true, kCmdImportImage},
+        {CToolPalette::kLevelBasic, kCmdImportSwf, "image", false, kCmdImportImage},
+    };
+    for (const Case& c : cases) {
+        const std::string what = std::to_string(c.level) + " " + std::to_string(c.import);
+        CToolPalette palette(registry, c.level);
+        ASSERT_TRUE(palette.Create(nullptr, platform::POINT{0, 0})) << what;
+        Choose(kToolSelectObjects);
+        palette.Refresh();
+        int makeButton = -1;
+        for (std::size_t i = 0; i < palette.Buttons().size(); ++i)
+            if (palette.Buttons()[i].name == "makebutton")
+                makeButton = static_cast<int>(i);
+        frame.state.m_CurrentTool = c.import;
+        palette.ShowImportToolActive();
+        // Idle time keeps what the import showed.
+        palette.UpdateControls();
+        for (std::size_t i = 0; i < palette.Buttons().size(); ++i) {
+            const PaletteButton& b = palette.Buttons()[i];
+            const bool selected = palette.ButtonControl(static_cast<int>(i))->GetSelected();
+            if (b.name == c.button) {
+                EXPECT_EQ(selected, c.pressed) << what;
+                EXPECT_EQ(b.command, c.command) << what;
+                EXPECT_EQ(palette.ButtonControl(static_cast<int>(i))->m_CommandId, c.command) << what;
+            } else if (static_cast<int>(i) != makeButton) {
+                EXPECT_FALSE(selected) << what << " " << b.name;
+            }
+        }
+        if (makeButton >= 0) {
+            palette.ButtonControl(makeButton)->SetSelected(true);
+            palette.ShowImportToolActive();
+            EXPECT_TRUE(palette.ButtonControl(makeButton)->GetSelected()) << what;
+        }
+    }
+}
+
 // The palette's resolution as the icon size and spacing settings give it.
 class PaletteDpiHost : public ui::CUiHost {
 public:
@@ -195,21 +249,40 @@ TEST_F(ToolTest, TheIconSettingsChooseThePalettesTemplate)
         palette.GetClientRect(&client);
         EXPECT_EQ(client.right - client.left, g.client.cx) << what;
         EXPECT_EQ(client.bottom - client.top, g.client.cy) << what;
-        Choose(kToolRectangle);
-        palette.Refresh();
         if (!c.options) {
-            EXPECT_EQ(palette.OptionPage(), nullptr) << what;
+            // No page for any tool; a scope chosen elsewhere changes nothing.
+            for (int tool : {kToolRectangle, kToolSelectObjects}) {
+                Choose(tool);
+                palette.Refresh();
+                EXPECT_EQ(palette.OptionPage(), nullptr) << what;
+            }
+            palette.SetSelectionMode(557);
             EXPECT_EQ(g.client.cy, (count + c.columns - 1) / c.columns * g.button.cy) << what;
             continue;
         }
-        ASSERT_NE(palette.OptionPage(), nullptr) << what;
-        platform::RECT page;
-        platform::GetWindowRect(palette.OptionPage()->m_hWnd, &page);
-        const platform::POINT origin = platform::ClientToScreen(palette.m_hWnd, platform::POINT{0, 0});
-        EXPECT_EQ(page.left - origin.x, g.options.left) << what;
-        EXPECT_EQ(page.top - origin.y, g.options.top) << what;
-        EXPECT_EQ(page.right - origin.x, g.options.right) << what;
-        EXPECT_EQ(page.bottom - origin.y, g.options.bottom) << what;
+        // The shape page and the scope page each fill the options area.
+        for (int tool : {kToolRectangle, kToolSelectObjects}) {
+            Choose(tool);
+            palette.Refresh();
+            ASSERT_NE(palette.OptionPage(), nullptr) << what;
+            platform::RECT page;
+            platform::GetWindowRect(palette.OptionPage()->m_hWnd, &page);
+            const platform::POINT origin = platform::ClientToScreen(palette.m_hWnd, platform::POINT{0, 0});
+            EXPECT_EQ(page.left - origin.x, g.options.left) << what << " " << tool;
+            EXPECT_EQ(page.top - origin.y, g.options.top) << what << " " << tool;
+            EXPECT_EQ(page.right - origin.x, g.options.right) << what << " " << tool;
+            EXPECT_EQ(page.bottom - origin.y, g.options.bottom) << what << " " << tool;
+        }
+        // The scope list stands inside its page.
+        const platform::HWND list = platform::GetDlgItem(palette.OptionPage()->m_hWnd, IDC_SCOPE_LIST);
+        ASSERT_NE(list, nullptr) << what;
+        platform::RECT listRect;
+        platform::GetWindowRect(list, &listRect);
+        platform::RECT pageRect;
+        platform::GetWindowRect(palette.OptionPage()->m_hWnd, &pageRect);
+        EXPECT_TRUE(listRect.left >= pageRect.left && listRect.right <= pageRect.right &&
+                    listRect.top >= pageRect.top && listRect.bottom <= pageRect.bottom)
+            << what;
         EXPECT_GT(g.options.top, last.bottom) << what;
         EXPECT_LE(g.options.right, g.client.cx) << what;
     }
