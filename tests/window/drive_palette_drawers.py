@@ -257,8 +257,10 @@ for spacing in (0, 2):
             if shown and palette:
                 px, py, pw, ph = palette["rect"]
                 x, y, w, h = shown["rect"]
-                check(px <= x and x + w <= px + pw and y + h <= py + ph and y >= select["rect"][1] + select["rect"][3],
-                      f"spacing {spacing}: the palette holds the scope list whole ({shown['rect']} in {palette['rect']})")
+                below = y >= select["rect"][1] + select["rect"][3]
+                check(px <= x and x + w <= px + pw and y + h <= py + ph and below,
+                      f"spacing {spacing}: the palette holds the scope list whole below the buttons "
+                      f"({shown['rect']} in {palette['rect']})")
             screenshot(find_window("Tools", 10), f"palette-spacing-{spacing}")
     close_without_saving(program, find_window("Untitled - Pellwick", 10))
 check(widths.get(0, 1 << 20) < SMALL_BUTTON[0] < widths.get(2, 0),
@@ -273,6 +275,15 @@ close_without_saving(program, find_window("Untitled - Pellwick", 10))
 
 # ---- Wizards style: the Libraries and Effects buttons' menus
 program = run_style(779)
+# Its nine buttons stacked, laid out at the screen's resolution.
+wizard_buttons = wait_for(lambda t: palette_buttons(t) if len(palette_buttons(t)) == 9 else None, 10,
+                          "the wizards palette shows its nine buttons")
+if wizard_buttons:
+    lefts = {b["rect"][0] for b in wizard_buttons}
+    sizes = {(b["rect"][2], b["rect"][3]) for b in wizard_buttons}
+    check(len(lefts) == 1 and len(sizes) == 1,
+          f"the wizards palette stacks nine equal buttons ({[b['rect'] for b in wizard_buttons][:2]}...)")
+    screenshot(find_window("Tools", 10), "palette-wizards")
 stage_menu(["Show Properties...", "Rename Shape...", "Resize/Scale...", "Edit Text..."], "wizards")
 for tip, expected, what in [
         ("Libraries: Text effects templates, Clip art, Buttons",

@@ -429,7 +429,8 @@ bool CToolPalette::Create(ui::CWnd* owner, POINT topLeft)
     m_pOwner = owner;
     if (!IsWindowClassRegistered("PellwickToolPalette"))
         RegisterWindowClass("PellwickToolPalette", platform::DefWindowProc);
-    m_Geometry = PaletteGeometry::Of(m_Template, m_nColumns, static_cast<int>(m_Buttons.size()), ui::UiHost().PaletteDpi());
+    m_Geometry =
+        PaletteGeometry::Of(m_Template, m_nColumns, static_cast<int>(m_Buttons.size()), ui::UiHost().PaletteDpi());
     // The client area and a one-pixel border.
     const RECT r{topLeft.x, topLeft.y, topLeft.x + m_Geometry.client.cx + 2, topLeft.y + m_Geometry.client.cy + 2};
     if (!CreateEx(WS_EX_TOOLWINDOW, "PellwickToolPalette", "Tools", WS_POPUP | WS_BORDER, r, owner, 0))

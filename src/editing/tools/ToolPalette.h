@@ -100,6 +100,7 @@ struct PaletteForm {
 // palette keeps the screen's resolution.
 struct PaletteTemplate {
     int id = 4319;
+    // The template's size; the palette's height follows its own buttons.
     int cx = 35, cy = 183;
     int buttonCx = 16, buttonCy = 14;
     bool hasOptions = true;

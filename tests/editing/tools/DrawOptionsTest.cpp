@@ -215,13 +215,13 @@ TEST_F(ToolTest, TheIconSettingsChooseThePalettesTemplate)
         int templateId, cellWidth, columns;
         bool options;
     };
+    constexpr int A = CToolPalette::kLevelAdvanced, C = CToolPalette::kLevelBones, M = CToolPalette::kLevelHtml5,
+                  J = CToolPalette::kLevelJQuery;
     const Case cases[] = {
-        {CToolPalette::kLevelAdvanced, 0, 0, 4319, 18, 2, true}, {CToolPalette::kLevelAdvanced, 0, 1, 4319, 18, 2, true},
-        {CToolPalette::kLevelAdvanced, 7, 0, 4319, 18, 2, true}, {CToolPalette::kLevelAdvanced, 1, 1, 4851, 26, 2, true},
-        {CToolPalette::kLevelAdvanced, 1, 0, 4876, 26, 1, false}, {CToolPalette::kLevelBones, 1, 1, 4851, 26, 2, true},
-        {CToolPalette::kLevelHtml5, 0, 0, 4775, 18, 2, true},    {CToolPalette::kLevelHtml5, 1, 1, 4861, 26, 2, true},
-        {CToolPalette::kLevelHtml5, 1, 0, 4877, 26, 1, false},   {CToolPalette::kLevelJQuery, 0, 0, 4824, 18, 2, false},
-        {CToolPalette::kLevelJQuery, 1, 1, 4860, 26, 2, false},  {CToolPalette::kLevelJQuery, 1, 0, 4878, 26, 1, false},
+        {A, 0, 0, 4319, 18, 2, true},  {A, 0, 1, 4319, 18, 2, true},  {A, 7, 0, 4319, 18, 2, true},
+        {A, 1, 1, 4851, 26, 2, true},  {A, 1, 0, 4876, 26, 1, false}, {C, 1, 1, 4851, 26, 2, true},
+        {M, 0, 0, 4775, 18, 2, true},  {M, 1, 1, 4861, 26, 2, true},  {M, 1, 0, 4877, 26, 1, false},
+        {J, 0, 0, 4824, 18, 2, false}, {J, 1, 1, 4860, 26, 2, false}, {J, 1, 0, 4878, 26, 1, false},
         {CToolPalette::kLevelWizards, 1, 1, 4360, 20, 1, false}, {CToolPalette::kLevelBasic, 0, 0, 4360, 20, 1, false},
     };
     for (const Case& c : cases) {
