@@ -345,9 +345,11 @@ TEST_F(MainWindowsTest, TheAdvancedPalettesCommandButtonsOpenTheirDrawers)
         frame.EndCurrentOperation(false, false);
     }
     const int import = indexOf("import"), component = indexOf("component");
+    // An import re-points its button as it runs: a plain click runs it again.
     palette->ChooseFromDrawer(import, 32978);
     Pump();
-    EXPECT_EQ(palette->Buttons()[static_cast<std::size_t>(import)].command, 32979);
+    EXPECT_EQ(palette->Buttons()[static_cast<std::size_t>(import)].command, 32978);
+    EXPECT_EQ(palette->ButtonControl(import)->m_CommandId, 32978);
     palette->ChooseFromDrawer(component, tools::kToolListBox);
     Pump();
     EXPECT_EQ(palette->Buttons()[static_cast<std::size_t>(component)].command, tools::kToolListBox);

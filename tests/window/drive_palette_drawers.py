@@ -14,8 +14,9 @@ with the mouse on a real X server (the styles a user can start in).
   sets Objects > Selection Scope, the menu's scope shows there; the buttons
   are off while the movie plays; the import button shows pressed while its
   file dialog is open.
-- The large icons in one column, then in two: the palette's buttons stacked
-  in 36-pixel cells without the options area, or in two columns with it.
+- The large icons in one column, then in two: the palette's buttons, larger
+  than the small ones, stacked without the options area, or in two columns
+  with it; compact and expanded spacing make them narrower or wider.
 
 Usage: drive_palette_drawers.py PELLWICK XVFB_DIR WORK_DIR
 """
@@ -168,6 +169,7 @@ def scope_by_menu(item):
 
 program = run_style(6196)
 select = palette_button("Select/move objects")
+SMALL_BUTTON = (select["rect"][2], select["rect"][3]) if select else (0, 0)
 if select:
     press(select, mark=False)
     shown = wait_for(scope_list, 10, "the select tool shows the scope list under the palette's buttons")
@@ -220,12 +222,15 @@ for columns in (0, 1):
             sizes = {(b["rect"][2], b["rect"][3]) for b in buttons}
             lefts = sorted({b["rect"][0] for b in buttons})
             palette = tools_palette(read_tree())
-            check(sizes == {(36, 36)} and len(lefts) == columns + 1,
-                  f"large icons: 36-pixel buttons in {columns + 1} column(s) ({sizes}, lefts {lefts})")
-            # Two columns also hold the options page whole, laid out in the
-            # large palette font.
+            size = next(iter(sizes))
+            check(len(sizes) == 1 and size[0] > SMALL_BUTTON[0] and size[1] > SMALL_BUTTON[1]
+                  and len(lefts) == columns + 1,
+                  f"large icons: buttons larger than the small {SMALL_BUTTON}, in {columns + 1} column(s) "
+                  f"({sizes}, lefts {lefts})")
+            # One column is as wide as its buttons; two also hold the
+            # options page, laid out in the same font.
             width = palette["rect"][2]
-            check(width == 38 if columns == 0 else width >= 74,
+            check(width == size[0] + 2 if columns == 0 else width >= 2 * size[0] + 2,
                   f"the palette holds its columns ({palette['rect']})")
             press(buttons[0], mark=False)
             settle()
@@ -233,6 +238,33 @@ for columns in (0, 1):
             check(has_page == (columns == 1), f"the scope page shows only in two columns ({has_page})")
             screenshot(find_window("Tools", 10), f"palette-large-{columns + 1}")
     close_without_saving(program, find_window("Untitled - Pellwick", 10))
+
+# ---- The spacing: compact and expanded small icons, narrower and wider
+# than normal, the scope page still whole under the buttons
+widths = {}
+for spacing in (0, 2):
+    with open(REGISTRY, "w") as f:
+        f.write(SETTINGS.replace('"nIconSize"=dword:00000000\n',
+                                 f'"nIconSize"=dword:00000000\n"nIconSpacing"=dword:{spacing:08x}\n'))
+    program = Program()
+    if check(program.wait_window("Untitled - Pellwick", 30) is not None, f"pellwick starts with spacing {spacing}"):
+        select = palette_button("Select/move objects")
+        if select:
+            widths[spacing] = select["rect"][2]
+            press(select, mark=False)
+            shown = wait_for(scope_list, 10, f"spacing {spacing}: the select tool shows the scope list")
+            palette = tools_palette(read_tree())
+            if shown and palette:
+                px, py, pw, ph = palette["rect"]
+                x, y, w, h = shown["rect"]
+                below = y >= select["rect"][1] + select["rect"][3]
+                check(px <= x and x + w <= px + pw and y + h <= py + ph and below,
+                      f"spacing {spacing}: the palette holds the scope list whole below the buttons "
+                      f"({shown['rect']} in {palette['rect']})")
+            screenshot(find_window("Tools", 10), f"palette-spacing-{spacing}")
+    close_without_saving(program, find_window("Untitled - Pellwick", 10))
+check(widths.get(0, 1 << 20) < SMALL_BUTTON[0] < widths.get(2, 0),
+      f"compact buttons are narrower than normal ones, expanded ones wider ({widths}, normal {SMALL_BUTTON})")
 
 # ---- jQuery Mobile style: the widgets drawer
 program = run_style(6213)
@@ -243,6 +275,15 @@ close_without_saving(program, find_window("Untitled - Pellwick", 10))
 
 # ---- Wizards style: the Libraries and Effects buttons' menus
 program = run_style(779)
+# Its nine buttons stacked, laid out at the screen's resolution.
+wizard_buttons = wait_for(lambda t: palette_buttons(t) if len(palette_buttons(t)) == 9 else None, 10,
+                          "the wizards palette shows its nine buttons")
+if wizard_buttons:
+    lefts = {b["rect"][0] for b in wizard_buttons}
+    sizes = {(b["rect"][2], b["rect"][3]) for b in wizard_buttons}
+    check(len(lefts) == 1 and len(sizes) == 1,
+          f"the wizards palette stacks nine equal buttons ({[b['rect'] for b in wizard_buttons][:2]}...)")
+    screenshot(find_window("Tools", 10), "palette-wizards")
 stage_menu(["Show Properties...", "Rename Shape...", "Resize/Scale...", "Edit Text..."], "wizards")
 for tip, expected, what in [
         ("Libraries: Text effects templates, Clip art, Buttons",

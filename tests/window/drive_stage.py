@@ -39,8 +39,7 @@ start(PELLWICK, XVFB_DIR, WORK)
 
 BLUE = (0x33, 0x66, 0xCC)
 ORANGE = (0xEE, 0x88, 0x33)
-# The Tools palette: two columns of 28-pixel cells inside a 1-pixel border.
-CELL = 28
+# The Tools palette's buttons in their order.
 BUTTONS = ["select", "selectpoint", "primitive", "nsided", "freehand", "addtext", "movepoint", "addpoint",
            "delpoint", "ellipse", "component", "addcurve"]
 
@@ -165,12 +164,11 @@ def shot(name):
 
 
 def palette_button(button):
-    palette = find_window("Tools", 10)
-    if not palette:
+    rect = palette_button_rect(BUTTONS.index(button))
+    if not rect:
         return False
-    index = BUTTONS.index(button)
-    xdotool("mousemove", "--window", palette, str(1 + (index % 2) * CELL + CELL // 2),
-            str(1 + (index // 2) * CELL + CELL // 2))
+    x, y, w, h = rect
+    xdotool("mousemove", str(x + w // 2), str(y + h // 2))
     settle(0.2)
     xdotool("click", "1")
     settle(0.5)

@@ -59,10 +59,11 @@ def check_text(box, click, what):
 
 def place_text(window, shown, click):
     """The text tool from the palette, a click on the stage: the dialog."""
-    palette = find_window("Tools", 10)
-    check(palette is not None, "the Tools palette shows")
-    # The text tool is the sixth button (second column, third row).
-    xdotool("mousemove", "--window", palette, str(1 + 28 + 14), str(1 + 2 * 28 + 14), "click", "1")
+    # The text tool is the sixth button.
+    rect = palette_button_rect(5)
+    check(rect is not None, "the Tools palette shows")
+    if rect:
+        xdotool("mousemove", str(rect[0] + rect[2] // 2), str(rect[1] + rect[3] // 2), "click", "1")
     settle()
     out = xdotool("getwindowgeometry", "--shell", window)
     values = dict(line.split("=", 1) for line in out.split())

@@ -24,8 +24,7 @@ from window_driver import *  # noqa: E402,F403
 PELLWICK, XVFB_DIR, WORK = sys.argv[1:4]
 CONFIG = start(PELLWICK, XVFB_DIR, WORK)
 
-# The palette's buttons: two columns of 28-pixel cells inside a 1-pixel border.
-CELL = 28
+# The palette's buttons in their order.
 BUTTONS = ["select", "selectpoint", "primitive", "nsided", "freehand", "addtext", "movepoint", "addpoint",
            "delpoint", "ellipse", "component", "addcurve"]
 
@@ -111,13 +110,11 @@ class Session:
 
     def palette(self, button, drawer=False):
         """A click on the palette's button, or with `drawer` on its drawer mark."""
-        palette = find_window("Tools", 10)
-        if not palette:
+        rect = palette_button_rect(BUTTONS.index(button))
+        if not rect:
             return False
-        index = BUTTONS.index(button)
-        x = 1 + (index % 2) * CELL + (CELL - 5 if drawer else CELL // 2)
-        y = 1 + (index // 2) * CELL + (CELL - 5 if drawer else CELL // 2)
-        xdotool("mousemove", "--window", palette, str(x), str(y))
+        x, y, w, h = rect
+        xdotool("mousemove", str(x + (w - 5 if drawer else w // 2)), str(y + (h - 5 if drawer else h // 2)))
         settle(0.2)
         xdotool("click", "1")
         settle()
@@ -523,10 +520,9 @@ if check(m.window is not None, "pellwick starts with the mini tool bar drawers")
         # half its height; its buttons are 24 pixels square inside a
         # one-pixel border. A pop-up menu would open right of the button and
         # leave those 3 columns as they were.
-        px, py = window_origin(palette)
-        index = BUTTONS.index("primitive")
-        left = px + 1 + (index % 2 + 1) * CELL - 3
-        top = py + 1 + (index // 2) * CELL + CELL // 2
+        bx, by, bw, bh = palette_button_rect(BUTTONS.index("primitive")) or (0, 0, 0, 0)
+        left = bx + bw - 3
+        top = by + bh // 2
         closed = screenshot("root", "minibar-closed")
         m.palette("primitive", drawer=True)
         settle(0.6)

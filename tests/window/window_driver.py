@@ -16,7 +16,7 @@ __all__ = ["start", "ENV", "failures", "check", "xdotool", "find_window", "windo
            "finish", "open_document", "save_by_keys", "ShownDialog", "where", "bands",
            "click_control", "read_tree", "wait_for", "find_node", "find_nodes", "tree_window", "menu_entry",
            "click_node", "MARK_COLOURS", "same_but_marks", "watched", "showing", "chord", "bug_report",
-           "menu_command", "menu_labels"]
+           "menu_command", "menu_labels", "palette_button_rect"]
 
 PELLWICK = None
 WORK = None
@@ -187,6 +187,17 @@ def menu_entry(node, *path):
             return None
         items = entry.get("items", [])
     return entry
+
+
+def palette_button_rect(index, timeout=10):
+    """The screen rectangle [x, y, width, height] of the shown Tools
+    palette's button at an index of its order (the buttons' ids count from
+    1460), or None."""
+    def find(tree):
+        palette = next((w for w in tree["windows"] if w["title"] == "Tools" and w["visible"]), None)
+        node = find_node(palette, id=1460 + index) if palette else None
+        return node["rect"] if node else None
+    return wait_for(find, timeout, f"the Tools palette shows its button {index}")
 
 
 def click_node(node, button=1):

@@ -8,11 +8,15 @@
 #include "editing/tools/CurveTools.h"
 #include "editing/tools/PointSelectTools.h"
 #include "editing/tools/ToolRegistry.h"
+#include "platform/fonts/Fonts.h"
+#include "platform/ui/DialogTemplate.h"
 #include "platform/ui/Window.h"
 #include "render/surface/DibSurface.h"
 #include "ui/Bitmaps.h"
 #include "ui/Dc.h"
 #include "ui/Menu.h"
+#include "ui/UiHost.h"
+#include "ui/dialogs/DialogFontScaler.h"
 
 using namespace platform;
 
@@ -120,6 +124,11 @@ const char* CommandLabel(int command)
 {
     switch (command) {
     case kCmdImportImage: return "Im";
+    case kCmdImportGif: return "Gi";
+    case kCmdImportSwf: return "Sw";
+    case kCmdImportFlv: return "Fl";
+    case kCmdImportVector: return "Vg";
+    case kCmdImport3D: return "3d";
     case kCmdLibraries:
     case kCmdLibrariesMenu: return "Li";
     case kCmdMovieClip: return "Mc";
@@ -198,8 +207,86 @@ void CToolPalette::AddButton(std::unique_ptr<ui::CToolbarBtn> control, PaletteBu
     m_Buttons.push_back(std::move(button));
 }
 
+PaletteTemplate PaletteTemplate::For(int level, PaletteForm form)
+{
+    PaletteTemplate t;
+    if (level == CToolPalette::kLevelBasic || level == CToolPalette::kLevelWizards) {
+        t.id = 4360;
+        t.cx = 22;
+        t.cy = 172;
+        t.buttonCx = 18;
+        t.buttonCy = 17;
+        t.hasOptions = false;
+        t.pointSize = 9;
+        t.face = "Segoe UI";
+        t.rescaled = false;
+        return t;
+    }
+    const bool large = form.cellWidth > 18;
+    const bool oneColumn = form.columns == 1;
+    if (large) {
+        t.buttonCx = 18;
+        t.cx = oneColumn ? 18 : 36;
+    }
+    struct Ids {
+        int small, large, oneColumn, smallCy, largeCy, oneColumnCy;
+    };
+    // Advanced and bones; HTML5; jQuery Mobile.
+    const Ids ids = level == CToolPalette::kLevelHtml5    ? Ids{4775, 4861, 4877, 169, 169, 224}
+                    : level == CToolPalette::kLevelJQuery ? Ids{4824, 4860, 4878, 120, 121, 224}
+                                                          : Ids{4319, 4851, 4876, 183, 183, 252};
+    t.id = oneColumn && large ? ids.oneColumn : large ? ids.large : ids.small;
+    t.cy = oneColumn && large ? ids.oneColumnCy : large ? ids.largeCy : ids.smallCy;
+    // The one-column templates keep a placeholder too small for a page.
+    t.hasOptions = level != CToolPalette::kLevelJQuery && !(oneColumn && large);
+    return t;
+}
+
+RECT PaletteGeometry::ButtonRect(int index) const
+{
+    const int col = index % columns, row = index / columns;
+    const int left = firstButton.x + col * button.cx, top = firstButton.y + row * button.cy;
+    return RECT{left, top, left + button.cx, top + button.cy};
+}
+
+PaletteGeometry PaletteGeometry::Of(const PaletteTemplate& t, int columns, int buttons, double dpi)
+{
+    PaletteGeometry g;
+    g.columns = std::max(1, columns);
+    const int height = t.rescaled ? ScaledFontHeight(t.pointSize, dpi)
+                                  : -platform::MulDiv(t.pointSize, platform::GetScreenDpi(), 72);
+    SIZE base{6, 13};
+    if (HFONT font = platform::CreateFont(height, FW_NORMAL, false, false, t.face)) {
+        const SIZE measured = platform::GetDialogBaseUnits(font);
+        if (measured.cx > 0 && measured.cy > 0)
+            base = measured;
+        platform::DeleteFont(font);
+    }
+    auto size = [base](int cx, int cy) {
+        const RECT r = platform::MapDialogRect(base, 0, 0, cx, cy);
+        return SIZE{r.right - r.left, r.bottom - r.top};
+    };
+    g.button = size(t.buttonCx, t.buttonCy);
+    const int rows = (buttons + g.columns - 1) / g.columns;
+    // The buttons stand centred across the template's width, from its top;
+    // the options area follows below a separator, as wide as the template.
+    const SIZE frame = size(t.cx, 0);
+    const int width = std::max<int>(frame.cx, g.columns * g.button.cx);
+    g.firstButton = POINT{(width - g.columns * g.button.cx) / 2, 0};
+    int bottom = rows * g.button.cy;
+    if (t.hasOptions) {
+        const SIZE gap = size(0, 3), area = size(PaletteTemplate::kOptionsCx, PaletteTemplate::kOptionsCy);
+        const int left = (width - area.cx) / 2;
+        g.options = RECT{left, bottom + gap.cy, left + area.cx, bottom + gap.cy + area.cy};
+        bottom = g.options.bottom + size(0, 2).cy;
+    }
+    g.client = SIZE{width, bottom};
+    return g;
+}
+
 CToolPalette::CToolPalette(CToolRegistry& registry, int level, PaletteForm form)
-    : m_Registry(registry), m_nLevel(level), m_nPaletteCellWidth(form.cellWidth), m_nColumns(form.columns)
+    : m_Registry(registry), m_nLevel(level), m_nPaletteCellWidth(form.cellWidth), m_nColumns(form.columns),
+      m_Template(PaletteTemplate::For(level, form))
 {
     using std::make_unique;
     const std::vector<int> primitives{kToolCircleCurves, kToolEllipse, kToolSquare, kToolRectangle,
@@ -261,13 +348,15 @@ CToolPalette::CToolPalette(CToolRegistry& registry, int level, PaletteForm form)
                      : "Components: Media player, Slide show, etc. -- click and drag mouse"});
     AddButton(make_unique<ui::CAddCurveBtn>(), {"addcurve", kToolAddCurve, {}, "Add curve to shape boundary"});
     // The level's own buttons.
+    // The import button shows pressed while any import runs.
+    const std::vector<int> imports{kCmdImportSwf, kCmdImportVector, kCmdImportImage};
     if (html5)
-        AddButton(make_unique<ui::CImportsMobileBtn>(), {"import", kCmdImportImage, {}, "Add  image"});
+        AddButton(make_unique<ui::CImportsMobileBtn>(), {"import", kCmdImportImage, {}, "Add  image", imports});
     else
         AddButton(make_unique<ui::CImportsBtn>(),
                   {"import", kCmdImportImage,
                    {kCmdImportImage, kCmdImportGif, kCmdImportSwf, kCmdImportFlv, kCmdImportVector, kCmdImport3D},
-                   "Import  image, vector graphic, SWF, video, animated gif, 3D model"});
+                   "Import  image, vector graphic, SWF, video, animated gif, 3D model", imports});
     if (!html5) {
         AddButton(make_unique<ui::CLibrariesBtn>(),
                   {"libraries", kCmdLibraries,
@@ -340,9 +429,10 @@ bool CToolPalette::Create(ui::CWnd* owner, POINT topLeft)
     m_pOwner = owner;
     if (!IsWindowClassRegistered("PellwickToolPalette"))
         RegisterWindowClass("PellwickToolPalette", platform::DefWindowProc);
-    const int rows = (static_cast<int>(m_Buttons.size()) + m_nColumns - 1) / m_nColumns;
-    const RECT r{topLeft.x, topLeft.y, topLeft.x + m_nColumns * Cell() + 2,
-                 topLeft.y + rows * Cell() + 2 + (HasOptionPages() ? kOptionsHeight : 0)};
+    m_Geometry =
+        PaletteGeometry::Of(m_Template, m_nColumns, static_cast<int>(m_Buttons.size()), ui::UiHost().PaletteDpi());
+    // The client area and a one-pixel border.
+    const RECT r{topLeft.x, topLeft.y, topLeft.x + m_Geometry.client.cx + 2, topLeft.y + m_Geometry.client.cy + 2};
     if (!CreateEx(WS_EX_TOOLWINDOW, "PellwickToolPalette", "Tools", WS_POPUP | WS_BORDER, r, owner, 0))
         return false;
     MakePictures();
@@ -353,8 +443,8 @@ bool CToolPalette::Create(ui::CWnd* owner, POINT topLeft)
             return false;
         button.SetBitmapCell(m_Strip, CellOf(m_Buttons[i].command), m_nPaletteCellWidth, m_Buttons[i].command);
         // The drawer mark's press square sits in the lower right corner.
-        button.m_DrawerX = Cell() - 8;
-        button.m_DrawerY = Cell() - 8;
+        button.m_DrawerX = m_Geometry.button.cx - 8;
+        button.m_DrawerY = m_Geometry.button.cy - 8;
     }
     if (m_Tips.Create(this)) {
         for (std::size_t i = 0; i < m_Controls.size(); ++i)
@@ -386,7 +476,7 @@ RECT PaletteCell(int index, int columns, int cell)
     return RECT{col * cell, row * cell, (col + 1) * cell, (row + 1) * cell};
 }
 
-RECT CToolPalette::ButtonRect(int index) const { return PaletteCell(index, m_nColumns, Cell()); }
+RECT CToolPalette::ButtonRect(int index) const { return m_Geometry.ButtonRect(index); }
 
 void ReleaseDrawerButton(ui::CToolbarBtn* button)
 {
@@ -497,12 +587,20 @@ void CToolPalette::UpdateControls()
 
 void CToolPalette::ShowImportToolActive()
 {
+    const int current = m_Registry.GetCurrentToolId();
     for (std::size_t i = 0; i < m_Controls.size(); ++i) {
         ui::CToolbarBtn& button = *m_Controls[i];
-        const std::string& name = m_Buttons[i].name;
-        if (!button.m_hWnd || name == "makebutton")
+        PaletteButton& b = m_Buttons[i];
+        if (!button.m_hWnd || b.name == "makebutton")
             continue;
-        const bool pressed = name == "import" || name == "image";
+        // An import from the menu becomes its drawer button's own, as a
+        // pick in the drawer would.
+        if (b.name == "import" && current != b.command &&
+            std::find(b.drawer.begin(), b.drawer.end(), current) != b.drawer.end()) {
+            b.command = current;
+            button.SetBitmapCell(m_Strip, CellOf(current), m_nPaletteCellWidth, current);
+        }
+        const bool pressed = (b.name == "import" || b.name == "image") && IsButtonPressed(static_cast<int>(i));
         if (button.GetSelected() != pressed)
             button.SetSelected(pressed);
     }
@@ -577,19 +675,11 @@ void CToolPalette::ShowOptionPage()
         m_nOptionsTemplate = 0;
         return;
     }
-    const int rows = (static_cast<int>(m_Buttons.size()) + m_nColumns - 1) / m_nColumns;
-    options->SetWindowPos(nullptr, 0, rows * Cell(), 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    // The page is laid out in the palette's font at the palette's
+    // resolution, so it fills the options area.
+    options->SetWindowPos(nullptr, m_Geometry.options.left, m_Geometry.options.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
     options->ShowWindow(SW_SHOW);
     m_pOptions = options;
-    // The page is laid out in the palette's font: the palette grows to hold
-    // it whole rather than cut its lists off.
-    RECT pageRect, window;
-    platform::GetWindowRect(options->m_hWnd, &pageRect);
-    platform::GetWindowRect(m_hWnd, &window);
-    const int width = std::max<int>(m_nColumns * Cell(), pageRect.right - pageRect.left) + 2;
-    const int height = rows * Cell() + std::max<int>(kOptionsHeight, pageRect.bottom - pageRect.top) + 2;
-    if (width != window.right - window.left || height != window.bottom - window.top)
-        SetWindowPos(nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void CToolPalette::ChooseFromDrawer(int index, int command)

@@ -93,12 +93,41 @@ struct PaletteForm {
     }
 };
 
+// The palette's dialog template: its size and its buttons' size in dialog
+// units. The stacked palettes are laid out in the template's font at the
+// palette's resolution (the icon size and spacing settings), as their
+// option pages are, so the pages fill the options area exactly; the basic
+// palette keeps the screen's resolution.
+struct PaletteTemplate {
+    int id = 4319;
+    // The template's size; the palette's height follows its own buttons.
+    int cx = 35, cy = 183;
+    int buttonCx = 16, buttonCy = 14;
+    bool hasOptions = true;
+    int pointSize = 8;
+    const char* face = "MS Shell Dlg";
+    bool rescaled = true;
+    // The options area's size (dialog units).
+    static constexpr int kOptionsCx = 35, kOptionsCy = 47;
+    static PaletteTemplate For(int level, PaletteForm form);
+};
+
+// A palette template in pixels.
+struct PaletteGeometry {
+    platform::SIZE client{};          // the client area
+    platform::SIZE button{};          // one button
+    platform::POINT firstButton{};    // the top left button's corner
+    platform::RECT options{};         // empty without an options area
+    int columns = 2;
+    platform::RECT ButtonRect(int index) const;
+    // The layout of `buttons` buttons in a template at a resolution.
+    static PaletteGeometry Of(const PaletteTemplate& t, int columns, int buttons, double dpi);
+};
+
 class CToolPalette : public ui::CWnd, public ui::CToolPaletteHost {
 public:
     // The drawers' mini tool bars keep one picture size.
     static constexpr int kPicture = 20;
-    // A button is its picture and a 5-pixel frame each side.
-    static constexpr int kButtonFrame = 5;
 
     // The user-interface levels that have their own button sets.
     static constexpr int kLevelAdvanced = 33096, kLevelBones = 773, kLevelHtml5 = 6196, kLevelJQuery = 6213,
@@ -109,15 +138,16 @@ public:
     explicit CToolPalette(CToolRegistry& registry, int level = kLevelAdvanced, PaletteForm form = {});
     int Level() const { return m_nLevel; }
     // The basic and jQuery palettes, and every one-column form, have no
-    // options area.
+    // options area (their templates hold none).
     bool HasOptionPages() const
     {
-        return m_nColumns > 1 && m_nLevel != kLevelBasic && m_nLevel != kLevelWizards && m_nLevel != kLevelJQuery;
+        return m_Template.hasOptions;
     }
     int PaletteCellWidth() const { return m_nPaletteCellWidth; }
     int Columns() const { return m_nColumns; }
-    // A button's square, in pixels.
-    int Cell() const { return m_nPaletteCellWidth + 2 * kButtonFrame; }
+    const PaletteTemplate& Template() const { return m_Template; }
+    // The pixel layout, fixed when the window is made.
+    const PaletteGeometry& Geometry() const { return m_Geometry; }
     ~CToolPalette() override;
     // A borderless tool window titled "Tools" at the screen point, owned
     // by the main window (commands go there).
@@ -136,7 +166,8 @@ public:
     void UpdateControls();
     bool IsButtonEnabled(int index) const;
     bool IsButtonPressed(int index) const;
-    // An import runs: its button shows pressed, every other one released
+    // An import runs (it is the current tool): the import button takes it
+    // when its drawer holds it and shows pressed, every other one released
     // (the make-button button keeps its state).
     void ShowImportToolActive();
     // The scope changed elsewhere: the selection options page shows it
@@ -151,8 +182,6 @@ public:
     // (line or shape tools), null for other tools.
     ui::CDialog* OptionPage() const { return m_pOptions; }
     static constexpr int kSelectionOptionsPage = 4333, kBlankOptionsPage = 4330;
-    // Height of the option page's place under the buttons.
-    static constexpr int kOptionsHeight = 80;
 
     // The name of a command as the drawers list it.
     static std::string CommandText(int command);
@@ -198,6 +227,8 @@ private:
     int m_nLevel;
     int m_nPaletteCellWidth;
     int m_nColumns;
+    PaletteTemplate m_Template;
+    PaletteGeometry m_Geometry;
     ui::CToolTipCtrl m_Tips;
     ui::CWnd* m_pOwner = nullptr;
     std::vector<PaletteButton> m_Buttons;

@@ -9,6 +9,10 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Window.h"
 #include "shapedialogs.h"
+#include "ui/UiHost.h"
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -134,40 +138,181 @@ TEST_F(ToolTest, ThePaletteButtonsFollowPlaybackAndTheBonesMode)
     EXPECT_FALSE(enabled("primitive") || enabled("import") || enabled("addtext") || enabled("component"));
 }
 
-// The icon settings choose the form: small icons always in two columns of
-// 28-pixel buttons, large ones in one or two columns of 36; the wizards
-// palette stacks its own buttons whatever they say.
-TEST_F(ToolTest, TheIconSettingsChooseThePalettesForm)
+// Each import, current while it runs, presses the import button alone (the
+// make-button button keeps its state); a drawer button takes the import as
+// its own, so a plain click runs it again. The basic palette's image button
+// shows only the image import.
+TEST_F(ToolTest, AnImportPressesTheImportButtonAlone)
 {
     struct Case {
-        int iconSize, iconColumns, cellWidth, columns;
+        int level, import;
+        const char* button;
+        bool pressed;
+        int command;  // the button's command afterwards
     };
-    for (const Case c : {Case{0, 0, 18, 2}, Case{0, 1, 18, 2}, Case{7, 0, 18, 2}, Case{1, 1, 26, 2},
-                         Case{1, 0, 26, 1}}) {
-        const PaletteForm form = PaletteForm::FromSettings(c.iconSize, c.iconColumns);
-        EXPECT_EQ(form.cellWidth, c.cellWidth) << c.iconSize << "/" << c.iconColumns;
-        EXPECT_EQ(form.columns, c.columns) << c.iconSize << "/" << c.iconColumns;
+    const Case cases[] = {
+        {CToolPalette::kLevelAdvanced, kCmdImportImage, "import", true, kCmdImportImage},
+        {CToolPalette::kLevelAdvanced, kCmdImportSwf, "import", true, kCmdImportSwf},
+        {CToolPalette::kLevelBones, kCmdImportVector, "import", true, kCmdImportVector},
+        {CToolPalette::kLevelHtml5, kCmdImportSwf, "import", true, kCmdImportImage},
+        {CToolPalette::kLevelJQuery, kCmdImportVector, "import", true, kCmdImportImage},
+        {CToolPalette::kLevelBasic, kCmdImportImage, "image", true, kCmdImportImage},
+        {CToolPalette::kLevelBasic, kCmdImportSwf, "image", false, kCmdImportImage},
+    };
+    for (const Case& c : cases) {
+        const std::string what = std::to_string(c.level) + " " + std::to_string(c.import);
+        CToolPalette palette(registry, c.level);
+        ASSERT_TRUE(palette.Create(nullptr, platform::POINT{0, 0})) << what;
+        Choose(kToolSelectObjects);
+        palette.Refresh();
+        int makeButton = -1;
+        for (std::size_t i = 0; i < palette.Buttons().size(); ++i)
+            if (palette.Buttons()[i].name == "makebutton")
+                makeButton = static_cast<int>(i);
+        frame.state.m_CurrentTool = c.import;
+        palette.ShowImportToolActive();
+        // Idle time keeps what the import showed.
+        palette.UpdateControls();
+        for (std::size_t i = 0; i < palette.Buttons().size(); ++i) {
+            const PaletteButton& b = palette.Buttons()[i];
+            const bool selected = palette.ButtonControl(static_cast<int>(i))->GetSelected();
+            if (b.name == c.button) {
+                EXPECT_EQ(selected, c.pressed) << what;
+                EXPECT_EQ(b.command, c.command) << what;
+                EXPECT_EQ(palette.ButtonControl(static_cast<int>(i))->m_CommandId, c.command) << what;
+            } else if (static_cast<int>(i) != makeButton) {
+                EXPECT_FALSE(selected) << what << " " << b.name;
+            }
+        }
+        if (makeButton >= 0) {
+            palette.ButtonControl(makeButton)->SetSelected(true);
+            palette.ShowImportToolActive();
+            EXPECT_TRUE(palette.ButtonControl(makeButton)->GetSelected()) << what;
+        }
     }
-    CToolPalette small(registry, CToolPalette::kLevelAdvanced, PaletteForm::FromSettings(0, 0));
-    EXPECT_EQ(small.Cell(), 28);
-    EXPECT_TRUE(small.HasOptionPages());
-    CToolPalette tall(registry, CToolPalette::kLevelHtml5, PaletteForm::FromSettings(1, 0));
-    ASSERT_TRUE(tall.Create(nullptr, platform::POINT{0, 0}));
-    EXPECT_EQ(tall.Cell(), 36);
-    EXPECT_FALSE(tall.HasOptionPages());
-    const platform::RECT first = tall.ButtonRect(0), second = tall.ButtonRect(1);
-    EXPECT_EQ(second.left, first.left);
-    EXPECT_EQ(second.top, first.bottom);
-    Choose(kToolRectangle);
-    tall.Refresh();
-    EXPECT_EQ(tall.OptionPage(), nullptr);
-    platform::RECT window;
-    platform::GetWindowRect(tall.m_hWnd, &window);
-    EXPECT_EQ(window.right - window.left, 36 + 2);
-    EXPECT_EQ(window.bottom - window.top, static_cast<int>(tall.Buttons().size()) * 36 + 2);
-    CToolPalette wizards(registry, CToolPalette::kLevelWizards, PaletteForm::FromSettings(1, 1));
-    EXPECT_EQ(wizards.Columns(), 1);
-    EXPECT_EQ(wizards.PaletteCellWidth(), 20);
+}
+
+// The palette's resolution as the icon size and spacing settings give it.
+class PaletteDpiHost : public ui::CUiHost {
+public:
+    explicit PaletteDpiHost(double dpi) : m_Dpi(dpi), m_pPrevious(ui::SetUiHost(this)) {}
+    ~PaletteDpiHost() override { ui::SetUiHost(m_pPrevious); }
+    double PaletteDpi() const override { return m_Dpi; }
+
+private:
+    double m_Dpi;
+    ui::CUiHost* m_pPrevious;
+};
+
+// The icon settings choose the form and its template: small icons always in
+// two columns, large ones in one or two; the wizards palette stacks its own
+// buttons whatever they say. Each template's option page fills its options
+// area exactly, below the buttons.
+TEST_F(ToolTest, TheIconSettingsChooseThePalettesTemplate)
+{
+    struct Case {
+        int level, iconSize, iconColumns;
+        int templateId, cellWidth, columns;
+        bool options;
+    };
+    constexpr int A = CToolPalette::kLevelAdvanced, C = CToolPalette::kLevelBones, M = CToolPalette::kLevelHtml5,
+                  J = CToolPalette::kLevelJQuery;
+    const Case cases[] = {
+        {A, 0, 0, 4319, 18, 2, true},  {A, 0, 1, 4319, 18, 2, true},  {A, 7, 0, 4319, 18, 2, true},
+        {A, 1, 1, 4851, 26, 2, true},  {A, 1, 0, 4876, 26, 1, false}, {C, 1, 1, 4851, 26, 2, true},
+        {M, 0, 0, 4775, 18, 2, true},  {M, 1, 1, 4861, 26, 2, true},  {M, 1, 0, 4877, 26, 1, false},
+        {J, 0, 0, 4824, 18, 2, false}, {J, 1, 1, 4860, 26, 2, false}, {J, 1, 0, 4878, 26, 1, false},
+        {CToolPalette::kLevelWizards, 1, 1, 4360, 20, 1, false}, {CToolPalette::kLevelBasic, 0, 0, 4360, 20, 1, false},
+    };
+    for (const Case& c : cases) {
+        const std::string what = std::to_string(c.level) + " " + std::to_string(c.iconSize) + "/" +
+                                 std::to_string(c.iconColumns);
+        PaletteDpiHost host(c.iconSize == 1 ? 160.0 : 130.0);
+        CToolPalette palette(registry, c.level, PaletteForm::FromSettings(c.iconSize, c.iconColumns));
+        EXPECT_EQ(palette.Template().id, c.templateId) << what;
+        EXPECT_EQ(palette.PaletteCellWidth(), c.cellWidth) << what;
+        EXPECT_EQ(palette.Columns(), c.columns) << what;
+        EXPECT_EQ(palette.HasOptionPages(), c.options) << what;
+        ASSERT_TRUE(palette.Create(nullptr, platform::POINT{0, 0})) << what;
+        const PaletteGeometry& g = palette.Geometry();
+        // Every picture has room in its button; the buttons stand in the
+        // client area, side by side or stacked without gaps.
+        EXPECT_GE(g.button.cx, c.cellWidth + 4) << what;
+        EXPECT_GE(g.button.cy, c.cellWidth + 4) << what;
+        const int count = static_cast<int>(palette.Buttons().size());
+        const platform::RECT last = palette.ButtonRect(count - 1);
+        EXPECT_EQ(palette.ButtonRect(1).left, c.columns == 1 ? palette.ButtonRect(0).left : palette.ButtonRect(0).right)
+            << what;
+        EXPECT_LE(last.bottom, g.client.cy) << what;
+        EXPECT_LE(palette.ButtonRect(c.columns - 1).right, g.client.cx) << what;
+        platform::RECT client;
+        palette.GetClientRect(&client);
+        EXPECT_EQ(client.right - client.left, g.client.cx) << what;
+        EXPECT_EQ(client.bottom - client.top, g.client.cy) << what;
+        if (!c.options) {
+            // No page for any tool; a scope chosen elsewhere changes nothing.
+            for (int tool : {kToolRectangle, kToolSelectObjects}) {
+                Choose(tool);
+                palette.Refresh();
+                EXPECT_EQ(palette.OptionPage(), nullptr) << what;
+            }
+            palette.SetSelectionMode(557);
+            EXPECT_EQ(g.client.cy, (count + c.columns - 1) / c.columns * g.button.cy) << what;
+            continue;
+        }
+        // The shape page and the scope page each fill the options area.
+        for (int tool : {kToolRectangle, kToolSelectObjects}) {
+            Choose(tool);
+            palette.Refresh();
+            ASSERT_NE(palette.OptionPage(), nullptr) << what;
+            platform::RECT page;
+            platform::GetWindowRect(palette.OptionPage()->m_hWnd, &page);
+            const platform::POINT origin = platform::ClientToScreen(palette.m_hWnd, platform::POINT{0, 0});
+            EXPECT_EQ(page.left - origin.x, g.options.left) << what << " " << tool;
+            EXPECT_EQ(page.top - origin.y, g.options.top) << what << " " << tool;
+            EXPECT_EQ(page.right - origin.x, g.options.right) << what << " " << tool;
+            EXPECT_EQ(page.bottom - origin.y, g.options.bottom) << what << " " << tool;
+        }
+        // The scope list stands inside its page.
+        const platform::HWND list = platform::GetDlgItem(palette.OptionPage()->m_hWnd, IDC_SCOPE_LIST);
+        ASSERT_NE(list, nullptr) << what;
+        platform::RECT listRect;
+        platform::GetWindowRect(list, &listRect);
+        platform::RECT pageRect;
+        platform::GetWindowRect(palette.OptionPage()->m_hWnd, &pageRect);
+        EXPECT_TRUE(listRect.left >= pageRect.left && listRect.right <= pageRect.right &&
+                    listRect.top >= pageRect.top && listRect.bottom <= pageRect.bottom)
+            << what;
+        EXPECT_GT(g.options.top, last.bottom) << what;
+        EXPECT_LE(g.options.right, g.client.cx) << what;
+    }
+}
+
+// The spacing setting moves the resolution by ten each way: a compact
+// palette is narrower than a normal one, an expanded one wider, and large
+// icons wider still, none of them shorter.
+TEST_F(ToolTest, TheIconSpacingSizesThePalette)
+{
+    std::vector<platform::SIZE> sizes;
+    for (double dpi : {120.0, 130.0, 140.0, 160.0}) {
+        PaletteDpiHost host(dpi);
+        CToolPalette palette(registry, CToolPalette::kLevelAdvanced, PaletteForm::FromSettings(dpi > 150 ? 1 : 0, 1));
+        ASSERT_TRUE(palette.Create(nullptr, platform::POINT{0, 0}));
+        sizes.push_back(palette.Geometry().client);
+    }
+    for (std::size_t i = 1; i < sizes.size(); ++i) {
+        EXPECT_GT(sizes[i].cx, sizes[i - 1].cx) << i;
+        EXPECT_GE(sizes[i].cy, sizes[i - 1].cy) << i;
+    }
+    // The basic palette keeps the screen's resolution.
+    PaletteDpiHost compact(120.0);
+    CToolPalette a(registry, CToolPalette::kLevelBasic);
+    ASSERT_TRUE(a.Create(nullptr, platform::POINT{0, 0}));
+    PaletteDpiHost expanded(170.0);
+    CToolPalette b(registry, CToolPalette::kLevelBasic);
+    ASSERT_TRUE(b.Create(nullptr, platform::POINT{0, 0}));
+    EXPECT_EQ(a.Geometry().client.cx, b.Geometry().client.cx);
+    EXPECT_EQ(a.Geometry().client.cy, b.Geometry().client.cy);
 }
 
 }  // namespace
