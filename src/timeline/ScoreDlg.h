@@ -8,6 +8,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/ui/WinTypes.h"
 #include "timeline/EffectSpanDrag.h"
@@ -40,6 +41,9 @@ public:
     virtual bool TranslateScoreKey(platform::MSG* msg) = 0;
     // Runs a command of the main window (a frame command of the score's menus).
     virtual void ScoreCommand(unsigned /*id*/) {}
+    // One frame more for Shift Right: a copy of the last frame of the
+    // current scene (or the movie) after it, the navigation range one longer.
+    virtual void AppendFrameForShift() {}
     // Frame commands refuse while the player runs, a button's timeline is
     // edited or bones are edited.
     virtual bool ScoreFrameCommandsBlocked() { return false; }
@@ -150,6 +154,11 @@ private:
     void ShowSelectionMenu(platform::POINT point);
     void ShowEventMenu(platform::POINT point);
     void DeleteSelectedObjectsInAllFrames();
+    // Shift Right (1) or Left (-1): the selected objects one key frame
+    // later or earlier.
+    void ShiftSelectedObjects(int step);
+    // The definitions of the rows selected in the current frame.
+    std::vector<const CShapeParent*> SelectedRowShapes() const;
     // Asks, then removes the chosen action or sound.
     void DeleteChosenEvent();
     void AfterEventChange();

@@ -9,7 +9,9 @@ member; Ctrl+Z takes that back and a second Ctrl+Alt+G is saved. (A click
 cannot pick the circle: it lies inside the group's bounding rectangle, which
 answers the click.)
 Each saved document must hold the group the step leaves, and the stage must
-equal `pellwick render` of it.
+equal `pellwick render` of it. Last, P on the group asks which member to
+select: a click on a member's row leaves that member selected and the property
+window shows it, smaller than the group.
 
 Usage: drive_groups.py PELLWICK XVFB_DIR WORK_DIR STEPS.zev
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
@@ -127,6 +129,43 @@ added_counts = groups(document)
 check(added_counts == [(1, [3]), (1, [3])], f"Ctrl+Alt+G: one group of three in each key frame ({added_counts})")
 added = render(document, 1, "added")
 check(stage_shows(window, added, "added-stage"), "Ctrl+Alt+G: the stage equals its render")
+
+# 4. P with the group alone selected asks which member: a click on a member's
+# row selects it in place of the group, and the property window shows the
+# member. The release of that click is no stage click: the member stays.
+def property_rows(tree):
+    lists = [n for n in find_nodes(tree, **{"class": "PellwickPropertyList"}) if n.get("visible")]
+    if not lists or not lists[0].get("rows"):
+        return None
+    return {r["label"].strip(): r["value"] for r in lists[0]["rows"]}
+
+
+def number(rows, label):
+    try:
+        return float((rows or {}).get(label, ""))
+    except ValueError:
+        return None
+
+
+keys("ctrl+a", "p")
+chooser = tree_window("Select Which Shape ", what="P on a group asks which member to select")
+if chooser is not None:
+    member_rows = [r for n in find_nodes(chooser, **{"class": "SysTreeView32"}) for r in n.get("rows", [])]
+    print("member rows:", [r["label"] for r in member_rows])
+    check(len(member_rows) == 4, f"the tree holds the group and its three members ({len(member_rows)} rows)")
+    if len(member_rows) == 4:
+        click_node(member_rows[1])
+        check(window_gone("Select Which Shape "), "a click on a member's row ends the choice")
+        rows = wait_for(lambda t: number(property_rows(t), "Width") and property_rows(t),
+                        what="the property window opens for the chosen member")
+        member_width = number(rows, "Width")
+        # A click on the group again: the window follows with the group's rows.
+        click(inside(added, TRIANGLE))
+        grouped_rows = wait_for(lambda t: number(property_rows(t), "Width") != member_width and property_rows(t),
+                                timeout=10)
+        group_width = number(grouped_rows, "Width")
+        check(member_width is not None and group_width is not None and member_width < group_width,
+              f"the member's width ({member_width}) is less than the group's ({group_width})")
 
 close_without_saving(program, window)
 finish()

@@ -1,0 +1,125 @@
+#!/usr/bin/env python3
+"""The score's Shift Right and Shift Left, through the object list's context
+menu, on a real X server.
+
+Opens a copy of SCORE.zev (three objects over four key frames, as FRAMES
+says) and shows the score with Shift+F3. A click on S1's name selects it;
+a right click and "Shift Right" (r) move each of its states one key frame
+later: it reaches the last key frame, so the movie gains a fifth key frame,
+a copy of the fourth. Ctrl+S saves; the program ends, opens the saved
+document again and its score shows the five key frames. "Shift Left" (l) on
+S2 then moves it one key frame earlier: its first key frame loses it. Each
+saved document holds the objects the step leaves in every key frame, and
+the stage equals `pellwick render` of the new fifth key frame.
+
+Usage: drive_score_shift.py PELLWICK XVFB_DIR WORK_DIR SCORE.zev
+Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
+"""
+import os
+import re
+import shutil
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from window_driver import *  # noqa: E402,F403
+
+PELLWICK, XVFB_DIR, WORK, SCORE = sys.argv[1:5]
+start(PELLWICK, XVFB_DIR, WORK)
+
+# Which objects (definition indices; S1 is 0) each key frame holds.
+FRAMES = [[0, 1, 2], [0, 2], [1], [0, 1]]
+MARKER_PEN = (102, 102, 102)
+ROW_HEIGHT = 19
+
+
+def marker_tops(shot):
+    """(top, left) of each 5 by 5 marker ring the score draws in its pen."""
+    w, h, p = read_ppm(shot)
+    pen = bytes(MARKER_PEN)
+    found = []
+    for y in range(1, h - 4):
+        row = p[y * w * 3:(y + 1) * w * 3]
+        x = row.find(pen)
+        while x >= 0:
+            if x % 3 == 0:
+                px = x // 3
+                above = p[((y - 1) * w + px) * 3:((y - 1) * w + px) * 3 + 3]
+                left = p[(y * w + px - 1) * 3:(y * w + px) * 3]
+                if (row[x:x + 9] == pen * 3 and above != pen and left != pen and
+                        p[((y + 1) * w + px - 1) * 3:((y + 1) * w + px) * 3] == pen):
+                    found.append((y, px - 1))
+            x = row.find(pen, x + 1)
+    return found
+
+
+def show_score():
+    """Shift+F3; the score window and the top of its first row, once markers show."""
+    xdotool("key", "shift+F3")
+    score = find_window("Score/Timeline", timeout=15)
+    if not check(score is not None, "Shift+F3 shows the score"):
+        return None, None
+    settle()
+    score = find_window("Score/Timeline", timeout=5)
+    for _ in range(20):
+        found = marker_tops(screenshot(score, "score"))
+        if found:
+            return score, min(y for y, _ in found) - 5
+        settle()
+    check(False, "the score shows markers")
+    return score, None
+
+
+def shift(score, first_row, row, key, name):
+    """A click on a row's name, a right click there and the menu's key."""
+    y = str(first_row + row * ROW_HEIGHT + ROW_HEIGHT // 2)
+    xdotool("mousemove", "--window", score, "60", y, "click", "1")
+    settle()
+    xdotool("click", "3")
+    menu = wait_for(lambda tree: next((w for w in tree["windows"]
+                                       if w["visible"] and w.get("class") == "PellwickMenu"), None), 10)
+    if check(menu is not None, f"{name}: a right click on the row opens its menu"):
+        labels = [r["label"] for r in menu.get("rows", [])]
+        check(any(label.replace("&", "") == name for label in labels), f"the menu offers {name} ({labels})")
+        xdotool("key", key)
+        settle()
+
+
+def saved_objects(document):
+    """Per saved key frame: the definition indices of its objects."""
+    text = open(document, "rb").read().replace(b"\r", b"").decode("latin-1")
+    return [sorted(int(re.search(r"\$p\$\n(\d+)", r).group(1)) for r in frame.split("$ns$\n")[1:])
+            for frame in text.split("$kf$\n")[1:]]
+
+
+document = os.path.join(WORK, "score.zev")
+shutil.copy(SCORE, document)
+program, window = open_document(document)
+score, first_row = show_score()
+if first_row is not None:
+    # Rows top-most first: S3, S2, S1. S1 is in key frames 1, 2 and 4.
+    shift(score, first_row, 2, "r", "Shift Right")
+    check(save_by_keys(document), "Ctrl+S saves the shifted movie")
+    right = [[1, 2], [0, 2], [0, 1], [1], [0, 1]]
+    check(saved_objects(document) == right,
+          f"Shift Right: S1 one key frame later, a fifth key frame added ({saved_objects(document)} == {right})")
+close_without_saving(program, window)
+
+# The saved document, opened again: five key frames, and Shift Left on S2.
+program, window = open_document(document)
+fifth = render(document, 5, "render5")
+for key in ["Next"] * 4:
+    xdotool("key", key)
+    settle()
+check(stage_shows(window, fifth, "fifth"), "the reopened document goes to its fifth key frame, drawn as rendered")
+for key in ["Prior"] * 4:
+    xdotool("key", key)
+    settle()
+score, first_row = show_score()
+if first_row is not None:
+    shift(score, first_row, 1, "l", "Shift Left")
+    check(save_by_keys(document), "Ctrl+S saves again")
+    left = [[2], [0, 1, 2], [0, 1], [1], [0]]
+    check(saved_objects(document) == left,
+          f"Shift Left: S2 one key frame earlier, gone from the first ({saved_objects(document)} == {left})")
+close_without_saving(program, window)
+finish()
