@@ -131,41 +131,32 @@ added = render(document, 1, "added")
 check(stage_shows(window, added, "added-stage"), "Ctrl+Alt+G: the stage equals its render")
 
 # 4. P with the group alone selected asks which member: a click on a member's
-# row selects it in place of the group, and the property window shows the
-# member. The release of that click is no stage click: the member stays.
-def property_rows(tree):
-    lists = [n for n in find_nodes(tree, **{"class": "PellwickPropertyList"}) if n.get("visible")]
-    if not lists or not lists[0].get("rows"):
-        return None
-    return {r["label"].strip(): r["value"] for r in lists[0]["rows"]}
-
-
-def number(rows, label):
-    try:
-        return float((rows or {}).get(label, ""))
-    except ValueError:
-        return None
+# row selects it in place of the group, and the property window, titled by
+# the selection, names the member. The release of that click is no stage
+# click: the member stays selected.
+def properties_title(tree):
+    node = find_node(tree, **{"class": "PellwickProperties", "visible": True})
+    return node["title"] if node else None
 
 
 keys("ctrl+a", "p")
 chooser = tree_window("Select Which Shape ", what="P on a group asks which member to select")
 if chooser is not None:
     member_rows = [r for n in find_nodes(chooser, **{"class": "SysTreeView32"}) for r in n.get("rows", [])]
-    print("member rows:", [r["label"] for r in member_rows])
-    check(len(member_rows) == 4, f"the tree holds the group and its three members ({len(member_rows)} rows)")
+    labels = [r["label"] for r in member_rows]
+    check(len(member_rows) == 4, f"the tree holds the group and its three members ({labels})")
     if len(member_rows) == 4:
+        group_name, member = labels[0], labels[1]
         click_node(member_rows[1])
         check(window_gone("Select Which Shape "), "a click on a member's row ends the choice")
-        rows = wait_for(lambda t: number(property_rows(t), "Width") and property_rows(t),
-                        what="the property window opens for the chosen member")
-        member_width = number(rows, "Width")
-        # A click on the group again: the window follows with the group's rows.
+        title = wait_for(lambda t: (properties_title(t) or "").endswith(" " + member) and properties_title(t), 10)
+        check(title is not None, f"the property window opens for the member {member} ({properties_title(read_tree())})")
+        settle()
+        check((properties_title(read_tree()) or "").endswith(" " + member), "the member stays selected")
+        # A click on the group again: the window follows with the group.
         click(inside(added, TRIANGLE))
-        grouped_rows = wait_for(lambda t: number(property_rows(t), "Width") != member_width and property_rows(t),
-                                timeout=10)
-        group_width = number(grouped_rows, "Width")
-        check(member_width is not None and group_width is not None and member_width < group_width,
-              f"the member's width ({member_width}) is less than the group's ({group_width})")
+        title = wait_for(lambda t: (properties_title(t) or "").endswith(" " + group_name) and properties_title(t), 10)
+        check(title is not None, f"a click on the group shows the group's properties ({properties_title(read_tree())})")
 
 close_without_saving(program, window)
 finish()
