@@ -10,6 +10,7 @@
 #include "platform/ui/Window.h"
 #include "render/surface/DibSurface.h"
 #include "ui/Dc.h"
+#include "ui/Menu.h"
 
 using namespace platform;
 
@@ -87,6 +88,18 @@ bool CScoreDlg::Create(ui::CWnd* owner)
                   owner, 0))
         return false;
     m_hCollapse = CreateCollapseButton(m_hWnd);
+    CreateParams shift;
+    shift.className = "Button";
+    shift.text = "shift";
+    shift.style = WS_CHILD | (m_nCurrentPage == kSelectionPage ? WS_VISIBLE : 0u);
+    shift.parent = m_hWnd;
+    shift.id = kShiftButtonId;
+    m_hShift = CreateWindowEx(std::move(shift));
+    if (m_ToolTips.Create(this)) {
+        if (m_hShift)
+            m_ToolTips.m_Tools.emplace_back(m_hShift, "Shift selected objects right or left");
+        m_ToolTips.Activate(true);
+    }
     PlaceCollapseButton();
     RefreshAll();
     platform::ShowWindow(m_hWnd, SW_SHOWNORMAL);
@@ -100,6 +113,32 @@ void CScoreDlg::PlaceCollapseButton()
     GetClientRect(&client);
     if (m_hCollapse)
         platform::MoveWindow(m_hCollapse, std::max<int>(0, client.right - 18), 4, 14, 14);
+    // Left of it, past the tabs.
+    constexpr int kShiftWidth = 40;
+    if (m_hShift)
+        platform::MoveWindow(m_hShift, std::max<int>(4 * (kTabWidth + 2) + 4, client.right - 22 - kShiftWidth), 3,
+                             kShiftWidth, 17);
+}
+
+void CScoreDlg::ShowShiftMenu()
+{
+    if (!m_hShift)
+        return;
+    RECT r;
+    platform::GetWindowRect(m_hShift, &r);
+    ui::CMenu menu;
+    menu.AppendMenu(0, kShiftRightId, "Shift &Right");
+    menu.AppendMenu(0, kShiftLeftId, "Shift &Left");
+    switch (ui::TrackPopupMenu(menu, ui::TPM_RETURNCMD | ui::TPM_RIGHTALIGN, POINT{r.right, r.top}, m_hWnd)) {
+    case kShiftRightId:
+        ShiftSelectedObjects(1);
+        break;
+    case kShiftLeftId:
+        ShiftSelectedObjects(-1);
+        break;
+    default:
+        break;
+    }
 }
 
 int CScoreDlg::SceneStart() const
@@ -211,6 +250,8 @@ void CScoreDlg::SetPage(int pageId)
     m_nCurrentPage = pageId;
     m_nTopRow = 0;
     m_Choice = {};
+    if (m_hShift)
+        platform::ShowWindow(m_hShift, pageId == kSelectionPage ? SW_SHOW : SW_HIDE);
     if (m_hWnd) {
         SetWindowText(CaptionOf(pageId));
         Invalidate(false);
@@ -594,6 +635,7 @@ void CScoreDlg::OnRulerDoubleClick(POINT point)
 
 bool CScoreDlg::PreTranslateMessage(MSG* msg)
 {
+    m_ToolTips.RelayEvent(msg);
     return m_Host.TranslateScoreKey(msg) || CWnd::PreTranslateMessage(msg);
 }
 
@@ -620,6 +662,12 @@ LRESULT CScoreDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_KEYDOWN:
         if (wParam == VK_LEFT || wParam == VK_RIGHT) {
             ScrollFrames(wParam == VK_LEFT ? -1 : 1);
+            return 0;
+        }
+        break;
+    case WM_COMMAND:
+        if (LOWORD(static_cast<std::uintptr_t>(wParam)) == kShiftButtonId) {
+            ShowShiftMenu();
             return 0;
         }
         break;

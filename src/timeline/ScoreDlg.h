@@ -106,6 +106,9 @@ public:
     void OnFrameIdle();
 
     int GetCurrentPage() const { return m_nCurrentPage; }
+    static constexpr int kShiftButtonId = 1631;
+    static constexpr int kShiftRightId = 33060, kShiftLeftId = 33061;
+    platform::HWND ShiftButton() const { return m_hShift; }
     void SetPage(int pageId);
     const ScoreRows& Rows() const { return m_Rows; }
     const ScoreRows& ActionSoundRows() const { return m_ActionRows; }
@@ -133,6 +136,9 @@ protected:
 
 private:
     void PlaceCollapseButton();
+    // The objects page's shift button: its menu of Shift Right and Left,
+    // right-aligned at the button's top-right corner.
+    void ShowShiftMenu();
     // The name column fits the longest name of the three lists.
     void FitNameColumn();
     int m_nNameWidth = kMinNameColumnWidth;
@@ -191,6 +197,8 @@ private:
     int m_nCurrentPage = kSelectionPage;
     int m_nFirstVisible = 0;
     platform::HWND m_hCollapse = nullptr;
+    platform::HWND m_hShift = nullptr;
+    ui::CToolTipCtrl m_ToolTips;
     int m_nTopRow = 0;
     // A marker held down: its object, the frame it came from (within the
     // scene) and the frame under the pointer.

@@ -41,8 +41,8 @@ enum : UINT {
     ID_OBJECT_DELETE_ALL_FRAMES = 33240,
     ID_OBJECT_MOVE_UP = 33199,
     ID_OBJECT_MOVE_DOWN = 33198,
-    ID_OBJECT_SHIFT_RIGHT = 33060,
-    ID_OBJECT_SHIFT_LEFT = 33061,
+    ID_OBJECT_SHIFT_RIGHT = CScoreDlg::kShiftRightId,
+    ID_OBJECT_SHIFT_LEFT = CScoreDlg::kShiftLeftId,
     // Main window commands the menus run.
     ID_FRAME_EVENTS = 752,
     ID_BRING_FORWARD = 602,

@@ -7,8 +7,9 @@ says) and shows the score with Shift+F3. A click on S1's name selects it;
 a right click and "Shift Right" (r) move each of its states one key frame
 later: it reaches the last key frame, so the movie gains a fifth key frame,
 a copy of the fourth. Ctrl+S saves; the program ends, opens the saved
-document again and its score shows the five key frames. "Shift Left" (l) on
-S2 then moves it one key frame earlier: its first key frame loses it. Each
+document again and its score shows the five key frames. The objects page's
+shift button and its "Shift Left" (l), on S2, then move it one key frame
+earlier: its first key frame loses it. Each
 saved document holds the objects the step leaves in every key frame, and
 the stage equals `pellwick render` of the new fifth key frame.
 
@@ -69,15 +70,24 @@ def show_score():
     return score, None
 
 
-def shift(score, first_row, row, key, name):
-    """A click on a row's name, a right click there and the menu's key."""
+def shift(score, first_row, row, key, name, button=False):
+    """A click on a row's name, then a right click there (or a click on the
+    shift button) and the menu's key."""
     y = str(first_row + row * ROW_HEIGHT + ROW_HEIGHT // 2)
     xdotool("mousemove", "--window", score, "60", y, "click", "1")
     settle()
-    xdotool("click", "3")
+    if button:
+        node = find_node(tree_window("Score/Timeline"), id=1631)
+        if not check(node is not None and node["visible"], "the objects page shows its shift button"):
+            return
+        check(node.get("tip") == "Shift selected objects right or left", f"the button's tool tip ({node.get('tip')})")
+        click_node(node)
+    else:
+        xdotool("click", "3")
+    how = "the shift button" if button else "a right click on the row"
     menu = wait_for(lambda tree: next((w for w in tree["windows"]
                                        if w["visible"] and w.get("class") == "PellwickMenu"), None), 10)
-    if check(menu is not None, f"{name}: a right click on the row opens its menu"):
+    if check(menu is not None, f"{name}: {how} opens its menu"):
         labels = [r["label"] for r in menu.get("rows", [])]
         check(any(label.replace("&", "") == name for label in labels), f"the menu offers {name} ({labels})")
         xdotool("key", key)
@@ -116,7 +126,7 @@ for key in ["Prior"] * 4:
     settle()
 score, first_row = show_score()
 if first_row is not None:
-    shift(score, first_row, 1, "l", "Shift Left")
+    shift(score, first_row, 1, "l", "Shift Left", button=True)
     check(save_by_keys(document), "Ctrl+S saves again")
     left = [[2], [0, 1, 2], [0, 1], [1], [0]]
     check(saved_objects(document) == left,
