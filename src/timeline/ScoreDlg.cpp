@@ -88,16 +88,25 @@ bool CScoreDlg::Create(ui::CWnd* owner)
                   owner, 0))
         return false;
     m_hCollapse = CreateCollapseButton(m_hWnd);
-    CreateParams shift;
-    shift.className = "Button";
-    shift.text = "shift";
-    shift.style = WS_CHILD | (m_nCurrentPage == kSelectionPage ? WS_VISIBLE : 0u);
-    shift.parent = m_hWnd;
-    shift.id = kShiftButtonId;
-    m_hShift = CreateWindowEx(std::move(shift));
+    const std::pair<int, const char*> buttons[] = {
+        {kCloneButtonId, "clone"}, {kShiftButtonId, "shift"}, {kEditButtonId, "edit"}};
+    HWND* made[] = {&m_hClone, &m_hShift, &m_hEdit};
+    for (std::size_t i = 0; i < std::size(buttons); ++i) {
+        CreateParams button;
+        button.className = "Button";
+        button.text = buttons[i].second;
+        button.style = WS_CHILD | (m_nCurrentPage == kSelectionPage ? WS_VISIBLE : 0u);
+        button.parent = m_hWnd;
+        button.id = buttons[i].first;
+        *made[i] = CreateWindowEx(std::move(button));
+    }
     if (m_ToolTips.Create(this)) {
-        if (m_hShift)
-            m_ToolTips.m_Tools.emplace_back(m_hShift, "Shift selected objects right or left");
+        const std::pair<HWND, const char*> tips[] = {{m_hClone, "Copy selected objects to next frame"},
+                                                     {m_hShift, "Shift selected objects right or left"},
+                                                     {m_hEdit, "Cut/copy/paste and re-order key frames"}};
+        for (const auto& [button, tip] : tips)
+            if (button)
+                m_ToolTips.m_Tools.emplace_back(button, tip);
         m_ToolTips.Activate(true);
     }
     PlaceCollapseButton();
@@ -113,11 +122,15 @@ void CScoreDlg::PlaceCollapseButton()
     GetClientRect(&client);
     if (m_hCollapse)
         platform::MoveWindow(m_hCollapse, std::max<int>(0, client.right - 18), 4, 14, 14);
-    // Left of it, past the tabs.
-    constexpr int kShiftWidth = 40;
-    if (m_hShift)
-        platform::MoveWindow(m_hShift, std::max<int>(4 * (kTabWidth + 2) + 4, client.right - 22 - kShiftWidth), 3,
-                             kShiftWidth, 17);
+    // Left of it, past the tabs: clone, shift, edit.
+    constexpr int kButtonWidth = 40;
+    const HWND buttons[] = {m_hClone, m_hShift, m_hEdit};
+    int x = std::max<int>(4 * (kTabWidth + 2) + 2, client.right - 22 - 3 * (kButtonWidth + 2));
+    for (HWND button : buttons) {
+        if (button)
+            platform::MoveWindow(button, x, 3, kButtonWidth, 17);
+        x += kButtonWidth + 2;
+    }
 }
 
 void CScoreDlg::ShowShiftMenu()
@@ -250,8 +263,9 @@ void CScoreDlg::SetPage(int pageId)
     m_nCurrentPage = pageId;
     m_nTopRow = 0;
     m_Choice = {};
-    if (m_hShift)
-        platform::ShowWindow(m_hShift, pageId == kSelectionPage ? SW_SHOW : SW_HIDE);
+    for (HWND button : {m_hClone, m_hShift, m_hEdit})
+        if (button)
+            platform::ShowWindow(button, pageId == kSelectionPage ? SW_SHOW : SW_HIDE);
     if (m_hWnd) {
         SetWindowText(CaptionOf(pageId));
         Invalidate(false);
@@ -666,9 +680,18 @@ LRESULT CScoreDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         }
         break;
     case WM_COMMAND:
-        if (LOWORD(static_cast<std::uintptr_t>(wParam)) == kShiftButtonId) {
+        switch (LOWORD(static_cast<std::uintptr_t>(wParam))) {
+        case kCloneButtonId:
+            m_Host.ScoreCommand(kCopyToNextFrameId);
+            return 0;
+        case kShiftButtonId:
             ShowShiftMenu();
             return 0;
+        case kEditButtonId:
+            m_Host.ShowFramesList();
+            return 0;
+        default:
+            break;
         }
         break;
     case WM_SIZE:

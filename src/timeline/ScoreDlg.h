@@ -106,7 +106,8 @@ public:
     void OnFrameIdle();
 
     int GetCurrentPage() const { return m_nCurrentPage; }
-    static constexpr int kShiftButtonId = 1631;
+    static constexpr int kCloneButtonId = 1630, kShiftButtonId = 1631, kEditButtonId = 30217;
+    static constexpr unsigned kCopyToNextFrameId = 33159;
     static constexpr int kShiftRightId = 33060, kShiftLeftId = 33061;
     platform::HWND ShiftButton() const { return m_hShift; }
     void SetPage(int pageId);
@@ -197,7 +198,12 @@ private:
     int m_nCurrentPage = kSelectionPage;
     int m_nFirstVisible = 0;
     platform::HWND m_hCollapse = nullptr;
+    // The objects page's buttons: clone, shift, edit.
+    platform::HWND m_hClone = nullptr;
     platform::HWND m_hShift = nullptr;
+    platform::HWND m_hEdit = nullptr;
+    // Asks for the one selected row's new name.
+    void RenameSelectedObject();
     ui::CToolTipCtrl m_ToolTips;
     int m_nTopRow = 0;
     // A marker held down: its object, the frame it came from (within the

@@ -41,6 +41,8 @@ enum : UINT {
     ID_OBJECT_DELETE_ALL_FRAMES = 33240,
     ID_OBJECT_MOVE_UP = 33199,
     ID_OBJECT_MOVE_DOWN = 33198,
+    ID_OBJECT_RENAME = 33101,
+    ID_OBJECT_COPY_TO_NEXT_FRAME = CScoreDlg::kCopyToNextFrameId,
     ID_OBJECT_SHIFT_RIGHT = CScoreDlg::kShiftRightId,
     ID_OBJECT_SHIFT_LEFT = CScoreDlg::kShiftLeftId,
     // Main window commands the menus run.
@@ -261,6 +263,8 @@ void CScoreDlg::ShowSelectionMenu(POINT point)
     scopes.AppendMenu(scope == 2 ? ui::MF_CHECKED : 0u, ID_SCOPE_TO_FIRST, "This Frame to First Frame");
     scopes.AppendMenu(scope == 3 ? ui::MF_CHECKED : 0u, ID_SCOPE_TO_LAST, "This Frame To Last Frame");
     menu.AppendMenu(ui::MF_SEPARATOR);
+    menu.AppendMenu(SelectedRowShapes().size() == 1 ? 0u : ui::MF_GRAYED, ID_OBJECT_RENAME, "R&ename...");
+    menu.AppendMenu(0, ID_OBJECT_COPY_TO_NEXT_FRAME, "&Copy to Next Frame");
     menu.AppendMenu(0, ID_OBJECT_SHIFT_RIGHT, "Shift &Right");
     menu.AppendMenu(0, ID_OBJECT_SHIFT_LEFT, "Shift &Left");
     menu.AppendMenu(0, ID_OBJECT_DELETE_ALL_FRAMES, "&Delete in All Frames...");
@@ -282,6 +286,12 @@ void CScoreDlg::ShowSelectionMenu(POINT point)
         break;
     case ID_OBJECT_DELETE_ALL_FRAMES:
         DeleteSelectedObjectsInAllFrames();
+        break;
+    case ID_OBJECT_RENAME:
+        RenameSelectedObject();
+        break;
+    case ID_OBJECT_COPY_TO_NEXT_FRAME:
+        m_Host.ScoreCommand(ID_OBJECT_COPY_TO_NEXT_FRAME);
         break;
     case ID_OBJECT_SHIFT_RIGHT:
         ShiftSelectedObjects(1);
@@ -321,11 +331,29 @@ void CScoreDlg::DeleteSelectedObjectsInAllFrames()
     m_Host.ScoreSelectionChanged();
 }
 
+void CScoreDlg::RenameSelectedObject()
+{
+    const int current = CurrentSceneFrame();
+    CShapeParent* chosen = nullptr;
+    for (const auto& row : m_Rows)
+        if (row->GetPresence(current) == kScoreSelected && row->GetShape()) {
+            if (chosen)
+                return;  // more than one
+            chosen = row->GetShape();
+        }
+    if (!chosen || !m_Host.RenameDefinition(*chosen))
+        return;
+    RefreshAll();
+    m_Host.ScoreSelectionChanged();
+}
+
 void CScoreDlg::ShiftSelectedObjects(int step)
 {
     CZevDoc* doc = m_Host.GetScoreDocument();
     const std::vector<const CShapeParent*> chosen = SelectedRowShapes();
-    if (!doc || chosen.empty())
+    // A frame added while playing, or to a button's states or the bones
+    // frame, would break what they count on.
+    if (!doc || chosen.empty() || m_Host.ScoreFrameCommandsBlocked())
         return;
     CZevMovie& movie = doc->CurrentMovie();
     doc->RenumberKeyFrames();

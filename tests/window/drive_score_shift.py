@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""The score's Shift Right and Shift Left, through the object list's context
-menu, on a real X server.
+"""The score's object page on a real X server: Shift Right and Shift Left,
+Rename... and the clone button.
 
 Opens a copy of SCORE.zev (three objects over four key frames, as FRAMES
 says) and shows the score with Shift+F3. A click on S1's name selects it;
@@ -9,9 +9,11 @@ later: it reaches the last key frame, so the movie gains a fifth key frame,
 a copy of the fourth. Ctrl+S saves; the program ends, opens the saved
 document again and its score shows the five key frames. The objects page's
 shift button and its "Shift Left" (l), on S2, then move it one key frame
-earlier: its first key frame loses it. Each
-saved document holds the objects the step leaves in every key frame, and
-the stage equals `pellwick render` of the new fifth key frame.
+earlier: its first key frame loses it. The row menu's "Rename..." (e)
+renames S3. On the last key frame, Ctrl+A and the clone button copy the
+selection into a new sixth key frame, which Ctrl+Z takes back. Each saved
+document holds the objects (and names) the step leaves, and the stage
+equals `pellwick render` of the new fifth key frame.
 
 Usage: drive_score_shift.py PELLWICK XVFB_DIR WORK_DIR SCORE.zev
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
@@ -131,5 +133,43 @@ if first_row is not None:
     left = [[2], [0, 1, 2], [0, 1], [1], [0]]
     check(saved_objects(document) == left,
           f"Shift Left: S2 one key frame earlier, gone from the first ({saved_objects(document)} == {left})")
+
+    # Rename... (e) of the row's menu names S3 anew.
+    y = str(first_row + ROW_HEIGHT // 2)
+    xdotool("mousemove", "--window", score, "60", y, "click", "1")
+    settle()
+    xdotool("click", "3")
+    settle()
+    xdotool("key", "e")
+    if check(tree_window("Rename", timeout=10) is not None, "Rename... opens Rename"):
+        xdotool("key", "ctrl+a")
+        xdotool("type", "--delay", "20", "Top")
+        xdotool("key", "Return")
+        check(window_gone("Rename"), "Return closes Rename")
+        settle()
+        check(save_by_keys(document), "Ctrl+S saves the new name")
+        text = open(document, "rb").read().replace(b"\r", b"").decode("latin-1")
+        check("$n$\nTop\n" in text and "$n$\nS3\n" not in text, "the saved document names S3 Top")
+
+    # The clone button on the last key frame's selection: a sixth key frame
+    # holds the copy. Ctrl+Z takes the added key frame back.
+    for _ in range(4):
+        xdotool("key", "Next")
+        settle()
+    xdotool("key", "ctrl+a")
+    settle()
+    clone = find_node(tree_window("Score/Timeline"), id=1630)
+    if check(clone is not None and clone["visible"], "the objects page shows its clone button"):
+        check(clone.get("tip") == "Copy selected objects to next frame", f"the clone button's tip ({clone.get('tip')})")
+        click_node(clone)
+        settle()
+        check(save_by_keys(document), "Ctrl+S saves the copy")
+        cloned = left + [[0]]
+        check(saved_objects(document) == cloned,
+              f"the clone button copies S1 into a new sixth key frame ({saved_objects(document)} == {cloned})")
+        xdotool("key", "ctrl+z")
+        settle()
+        check(save_by_keys(document), "Ctrl+S after Ctrl+Z")
+        check(saved_objects(document) == left, f"Ctrl+Z takes the added key frame back ({saved_objects(document)})")
 close_without_saving(program, window)
 finish()
