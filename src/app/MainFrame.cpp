@@ -1098,6 +1098,13 @@ bool CMainFrame::OnCommand(WPARAM wParam, LPARAM lParam)
 
 void CMainFrame::OnTimer(std::uintptr_t id)
 {
+    if (m_nEditEndTimer != 0 && id == m_nEditEndTimer) {
+        KillTimer(m_nEditEndTimer);
+        m_nEditEndTimer = 0;
+        if (m_pTools)
+            m_pTools->Session().m_bGroupSelectActive = false;
+        return;
+    }
     if (id == kCloseTimer) {
         KillTimer(kCloseTimer);
         CloseFrame();

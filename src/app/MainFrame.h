@@ -308,6 +308,9 @@ public:
     // A group selected alone: the member to select instead, by a dialog;
     // false when no group is selected.
     bool ChooseGroupMember();
+    // (Re)starts the 500 ms timer whose end clears the group-member flag;
+    // its id, 0 (after a message) when no timer could be had.
+    std::uintptr_t StartEditEndTimer();
     // The property window: opened by P for the selection, then kept in step.
     void OpenPropertiesPanel();
     void ClosePropertiesPanel();
@@ -344,6 +347,9 @@ public:
     // After the current frame changed: the key-frame list, the score and
     // the overview follow.
     void RefreshAfterFrameChange();
+    // Shift Right's frame at the end of the current scene (or the movie): a
+    // copy of its last frame; every key frame's undo history goes.
+    void AppendFrameForShift();
     // The score's pages again, when it is open.
     void RefreshScore();
     void CloseMovieOverview();
@@ -577,6 +583,8 @@ private:
     std::unique_ptr<publish::CDocumentCommands> m_pDocumentCommands;
     std::unique_ptr<CRecoveryCopy> m_pRecovery;
     static constexpr std::uintptr_t kRecoveryTimerId = 1230;
+    static constexpr std::uintptr_t kEditEndTimerId = 1222;
+    std::uintptr_t m_nEditEndTimer = 0;
     // The key frame the recovery copy was last kept at.
     int m_nRecoveryFrame = -1;
     std::unique_ptr<CMainBars> m_pBars;

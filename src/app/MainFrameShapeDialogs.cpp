@@ -59,17 +59,35 @@ bool CMainFrame::ChooseGroupMember()
 {
     CZevDoc* doc = GetZevDoc();
     CVKeyFrame* frame = doc && !m_bPlaying ? doc->GetKeyFrame(State().m_CurrentFrame) : nullptr;
-    ShapeByFrame* group = frame ? FirstSelectedRecord(*frame) : nullptr;
+    if (!frame || !frame->HasSingleSelection())
+        return false;
+    ShapeByFrame* group = FirstSelectedRecord(*frame);
     if (!group || !group->IsGroup())
         return false;
     editing::CGroupSelect dialog(group, this);
     if (m_pTools)
-        m_pTools->Session().GroupSelectOpened();
+        m_pTools->Session().m_bGroupSelectActive = true;
     dialog.DoModal();
-    if (m_pTools)
-        m_pTools->Session().GroupSelectClosed();
+    // A chosen row and a closed window alike: the release that ended the
+    // dialog may still reach the stage.
+    StartEditEndTimer();
     InvalidateStage();
     return true;
+}
+
+std::uintptr_t CMainFrame::StartEditEndTimer()
+{
+    if (m_nEditEndTimer != 0)
+        KillTimer(m_nEditEndTimer);
+    m_nEditEndTimer = SetTimer(kEditEndTimerId, 500);
+    if (m_nEditEndTimer == 0) {
+        constexpr unsigned kSystemModal = 0x1000;
+        platform::MessageBox("Unable to obtain timer", "IDT_TIMER_0", platform::MB_OK | kSystemModal);
+        // Without the timer the flag would block the stage for good.
+        if (m_pTools)
+            m_pTools->Session().m_bGroupSelectActive = false;
+    }
+    return m_nEditEndTimer;
 }
 
 bool CMainFrame::RenameDefinition(CShapeParent& shape)

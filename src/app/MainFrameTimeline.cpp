@@ -79,6 +79,7 @@ public:
         return m_Frame.GetAccelerators().Translate(m_Frame.GetSafeHwnd(), *msg);
     }
     void ScoreCommand(unsigned id) override { m_Frame.PostCommand(id); }
+    void AppendFrameForShift() override { m_Frame.AppendFrameForShift(); }
     bool ScoreFrameCommandsBlocked() override { return !m_Frame.FrameCommandsUsable(); }
     void KeyFramesClosed() override { m_Frame.PostCommand(ID_HIDE_KEY_FRAMES); }
     void ShowFramesList() override
@@ -233,6 +234,29 @@ void CMainFrame::TimelineWindowsIdle()
         m_pScore->OnFrameIdle();
     if (m_pOverview)
         m_pOverview->OnFrameIdle(OverviewTitle());
+}
+
+void CMainFrame::AppendFrameForShift()
+{
+    CZevDoc* doc = GetZevDoc();
+    if (!doc || doc->CurrentMovie().GetKeyFrameCount() == 0)
+        return;
+    CZevMovie& movie = doc->CurrentMovie();
+    for (int k = 0; k < movie.GetKeyFrameCount(); ++k)
+        if (CVKeyFrame* frame = movie.m_KeyFrames.GetAt(k))
+            frame->DeleteOtherModifiedFrames();
+    int last = movie.GetKeyFrameCount() - 1;
+    if (doc->UsesSceneFrames() && doc->GetSceneCount() > 1) {
+        const int scene = doc->FindSceneOfFrame(State().m_CurrentFrame);
+        if (scene >= 0)
+            last = doc->GetSceneStartFrame(scene) + doc->GetSceneFrameCount(scene) - 1;
+    }
+    if (movie.InsertDuplicateKeyFrame(last, false) < 0)
+        return;
+    movie.RenumberKeyFrames();
+    movie.SetFramesChanged();
+    doc->SetModifiedFlag(1);
+    TimelineChanged();  // the navigation bar's range
 }
 
 void CMainFrame::MapScoreCommands()

@@ -10,6 +10,7 @@
 #include "platform/ui/Window.h"
 #include "render/surface/DibSurface.h"
 #include "ui/Dc.h"
+#include "ui/Menu.h"
 
 using namespace platform;
 
@@ -87,6 +88,27 @@ bool CScoreDlg::Create(ui::CWnd* owner)
                   owner, 0))
         return false;
     m_hCollapse = CreateCollapseButton(m_hWnd);
+    const std::pair<int, const char*> buttons[] = {
+        {kCloneButtonId, "clone"}, {kShiftButtonId, "shift"}, {kEditButtonId, "edit"}};
+    HWND* made[] = {&m_hClone, &m_hShift, &m_hEdit};
+    for (std::size_t i = 0; i < std::size(buttons); ++i) {
+        CreateParams button;
+        button.className = "Button";
+        button.text = buttons[i].second;
+        button.style = WS_CHILD | (m_nCurrentPage == kSelectionPage ? WS_VISIBLE : 0u);
+        button.parent = m_hWnd;
+        button.id = buttons[i].first;
+        *made[i] = CreateWindowEx(std::move(button));
+    }
+    if (m_ToolTips.Create(this)) {
+        const std::pair<HWND, const char*> tips[] = {{m_hClone, "Copy selected objects to next frame"},
+                                                     {m_hShift, "Shift selected objects right or left"},
+                                                     {m_hEdit, "Cut/copy/paste and re-order key frames"}};
+        for (const auto& [button, tip] : tips)
+            if (button)
+                m_ToolTips.m_Tools.emplace_back(button, tip);
+        m_ToolTips.Activate(true);
+    }
     PlaceCollapseButton();
     RefreshAll();
     platform::ShowWindow(m_hWnd, SW_SHOWNORMAL);
@@ -100,6 +122,36 @@ void CScoreDlg::PlaceCollapseButton()
     GetClientRect(&client);
     if (m_hCollapse)
         platform::MoveWindow(m_hCollapse, std::max<int>(0, client.right - 18), 4, 14, 14);
+    // Left of it, past the tabs: clone, shift, edit.
+    constexpr int kButtonWidth = 40;
+    const HWND buttons[] = {m_hClone, m_hShift, m_hEdit};
+    int x = std::max<int>(4 * (kTabWidth + 2) + 2, client.right - 22 - 3 * (kButtonWidth + 2));
+    for (HWND button : buttons) {
+        if (button)
+            platform::MoveWindow(button, x, 3, kButtonWidth, 17);
+        x += kButtonWidth + 2;
+    }
+}
+
+void CScoreDlg::ShowShiftMenu()
+{
+    if (!m_hShift)
+        return;
+    RECT r;
+    platform::GetWindowRect(m_hShift, &r);
+    ui::CMenu menu;
+    menu.AppendMenu(0, kShiftRightId, "Shift &Right");
+    menu.AppendMenu(0, kShiftLeftId, "Shift &Left");
+    switch (ui::TrackPopupMenu(menu, ui::TPM_RETURNCMD | ui::TPM_RIGHTALIGN, POINT{r.right, r.top}, m_hWnd)) {
+    case kShiftRightId:
+        ShiftSelectedObjects(1);
+        break;
+    case kShiftLeftId:
+        ShiftSelectedObjects(-1);
+        break;
+    default:
+        break;
+    }
 }
 
 int CScoreDlg::SceneStart() const
@@ -211,6 +263,9 @@ void CScoreDlg::SetPage(int pageId)
     m_nCurrentPage = pageId;
     m_nTopRow = 0;
     m_Choice = {};
+    for (HWND button : {m_hClone, m_hShift, m_hEdit})
+        if (button)
+            platform::ShowWindow(button, pageId == kSelectionPage ? SW_SHOW : SW_HIDE);
     if (m_hWnd) {
         SetWindowText(CaptionOf(pageId));
         Invalidate(false);
@@ -594,6 +649,7 @@ void CScoreDlg::OnRulerDoubleClick(POINT point)
 
 bool CScoreDlg::PreTranslateMessage(MSG* msg)
 {
+    m_ToolTips.RelayEvent(msg);
     return m_Host.TranslateScoreKey(msg) || CWnd::PreTranslateMessage(msg);
 }
 
@@ -621,6 +677,21 @@ LRESULT CScoreDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         if (wParam == VK_LEFT || wParam == VK_RIGHT) {
             ScrollFrames(wParam == VK_LEFT ? -1 : 1);
             return 0;
+        }
+        break;
+    case WM_COMMAND:
+        switch (LOWORD(static_cast<std::uintptr_t>(wParam))) {
+        case kCloneButtonId:
+            m_Host.ScoreCommand(kCopyToNextFrameId);
+            return 0;
+        case kShiftButtonId:
+            ShowShiftMenu();
+            return 0;
+        case kEditButtonId:
+            m_Host.ShowFramesList();
+            return 0;
+        default:
+            break;
         }
         break;
     case WM_SIZE:

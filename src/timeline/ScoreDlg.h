@@ -8,6 +8,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/ui/WinTypes.h"
 #include "timeline/EffectSpanDrag.h"
@@ -40,6 +41,9 @@ public:
     virtual bool TranslateScoreKey(platform::MSG* msg) = 0;
     // Runs a command of the main window (a frame command of the score's menus).
     virtual void ScoreCommand(unsigned /*id*/) {}
+    // One frame more for Shift Right: a copy of the last frame of the
+    // current scene (or the movie) after it, the navigation range one longer.
+    virtual void AppendFrameForShift() {}
     // Frame commands refuse while the player runs, a button's timeline is
     // edited or bones are edited.
     virtual bool ScoreFrameCommandsBlocked() { return false; }
@@ -102,6 +106,10 @@ public:
     void OnFrameIdle();
 
     int GetCurrentPage() const { return m_nCurrentPage; }
+    static constexpr int kCloneButtonId = 1630, kShiftButtonId = 1631, kEditButtonId = 30217;
+    static constexpr unsigned kCopyToNextFrameId = 33159;
+    static constexpr int kShiftRightId = 33060, kShiftLeftId = 33061;
+    platform::HWND ShiftButton() const { return m_hShift; }
     void SetPage(int pageId);
     const ScoreRows& Rows() const { return m_Rows; }
     const ScoreRows& ActionSoundRows() const { return m_ActionRows; }
@@ -129,6 +137,9 @@ protected:
 
 private:
     void PlaceCollapseButton();
+    // The objects page's shift button: its menu of Shift Right and Left,
+    // right-aligned at the button's top-right corner.
+    void ShowShiftMenu();
     // The name column fits the longest name of the three lists.
     void FitNameColumn();
     int m_nNameWidth = kMinNameColumnWidth;
@@ -150,6 +161,11 @@ private:
     void ShowSelectionMenu(platform::POINT point);
     void ShowEventMenu(platform::POINT point);
     void DeleteSelectedObjectsInAllFrames();
+    // Shift Right (1) or Left (-1): the selected objects one key frame
+    // later or earlier.
+    void ShiftSelectedObjects(int step);
+    // The definitions of the rows selected in the current frame.
+    std::vector<const CShapeParent*> SelectedRowShapes() const;
     // Asks, then removes the chosen action or sound.
     void DeleteChosenEvent();
     void AfterEventChange();
@@ -182,6 +198,13 @@ private:
     int m_nCurrentPage = kSelectionPage;
     int m_nFirstVisible = 0;
     platform::HWND m_hCollapse = nullptr;
+    // The objects page's buttons: clone, shift, edit.
+    platform::HWND m_hClone = nullptr;
+    platform::HWND m_hShift = nullptr;
+    platform::HWND m_hEdit = nullptr;
+    // Asks for the one selected row's new name.
+    void RenameSelectedObject();
+    ui::CToolTipCtrl m_ToolTips;
     int m_nTopRow = 0;
     // A marker held down: its object, the frame it came from (within the
     // scene) and the frame under the pointer.

@@ -41,6 +41,10 @@ enum : UINT {
     ID_OBJECT_DELETE_ALL_FRAMES = 33240,
     ID_OBJECT_MOVE_UP = 33199,
     ID_OBJECT_MOVE_DOWN = 33198,
+    ID_OBJECT_RENAME = 33101,
+    ID_OBJECT_COPY_TO_NEXT_FRAME = CScoreDlg::kCopyToNextFrameId,
+    ID_OBJECT_SHIFT_RIGHT = CScoreDlg::kShiftRightId,
+    ID_OBJECT_SHIFT_LEFT = CScoreDlg::kShiftLeftId,
     // Main window commands the menus run.
     ID_FRAME_EVENTS = 752,
     ID_BRING_FORWARD = 602,
@@ -259,6 +263,10 @@ void CScoreDlg::ShowSelectionMenu(POINT point)
     scopes.AppendMenu(scope == 2 ? ui::MF_CHECKED : 0u, ID_SCOPE_TO_FIRST, "This Frame to First Frame");
     scopes.AppendMenu(scope == 3 ? ui::MF_CHECKED : 0u, ID_SCOPE_TO_LAST, "This Frame To Last Frame");
     menu.AppendMenu(ui::MF_SEPARATOR);
+    menu.AppendMenu(SelectedRowShapes().size() == 1 ? 0u : ui::MF_GRAYED, ID_OBJECT_RENAME, "R&ename...");
+    menu.AppendMenu(0, ID_OBJECT_COPY_TO_NEXT_FRAME, "&Copy to Next Frame");
+    menu.AppendMenu(0, ID_OBJECT_SHIFT_RIGHT, "Shift &Right");
+    menu.AppendMenu(0, ID_OBJECT_SHIFT_LEFT, "Shift &Left");
     menu.AppendMenu(0, ID_OBJECT_DELETE_ALL_FRAMES, "&Delete in All Frames...");
     menu.AppendMenu(0, ID_OBJECT_MOVE_UP, "Move &Up");
     menu.AppendMenu(0, ID_OBJECT_MOVE_DOWN, "Move Dow&n");
@@ -279,9 +287,31 @@ void CScoreDlg::ShowSelectionMenu(POINT point)
     case ID_OBJECT_DELETE_ALL_FRAMES:
         DeleteSelectedObjectsInAllFrames();
         break;
+    case ID_OBJECT_RENAME:
+        RenameSelectedObject();
+        break;
+    case ID_OBJECT_COPY_TO_NEXT_FRAME:
+        m_Host.ScoreCommand(ID_OBJECT_COPY_TO_NEXT_FRAME);
+        break;
+    case ID_OBJECT_SHIFT_RIGHT:
+        ShiftSelectedObjects(1);
+        break;
+    case ID_OBJECT_SHIFT_LEFT:
+        ShiftSelectedObjects(-1);
+        break;
     default:
         break;
     }
+}
+
+std::vector<const CShapeParent*> CScoreDlg::SelectedRowShapes() const
+{
+    const int current = CurrentSceneFrame();
+    std::vector<const CShapeParent*> chosen;
+    for (const auto& row : m_Rows)
+        if (row->GetPresence(current) == kScoreSelected && row->GetShape())
+            chosen.push_back(row->GetShape());
+    return chosen;
 }
 
 void CScoreDlg::DeleteSelectedObjectsInAllFrames()
@@ -292,15 +322,105 @@ void CScoreDlg::DeleteSelectedObjectsInAllFrames()
     if (AfxMessageBox("Are you sure you want to delete the selected object in all frames?",
                       MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
-    const int current = CurrentSceneFrame();
-    std::vector<const CShapeParent*> chosen;
-    for (const auto& row : m_Rows)
-        if (row->GetPresence(current) == kScoreSelected && row->GetShape())
-            chosen.push_back(row->GetShape());
+    const std::vector<const CShapeParent*> chosen = SelectedRowShapes();
     // One step, so Ctrl+Z brings them all back.
     if (!DeleteObjectsInAllFrames(doc->CurrentMovie(), chosen, doc->NewObjectId()))
         return;
     doc->SetModifiedFlag(1);
     RefreshAll();
+    m_Host.ScoreSelectionChanged();
+}
+
+void CScoreDlg::RenameSelectedObject()
+{
+    const int current = CurrentSceneFrame();
+    CShapeParent* chosen = nullptr;
+    for (const auto& row : m_Rows)
+        if (row->GetPresence(current) == kScoreSelected && row->GetShape()) {
+            if (chosen)
+                return;  // more than one
+            chosen = row->GetShape();
+        }
+    if (!chosen || !m_Host.RenameDefinition(*chosen))
+        return;
+    RefreshAll();
+    m_Host.ScoreSelectionChanged();
+}
+
+void CScoreDlg::ShiftSelectedObjects(int step)
+{
+    CZevDoc* doc = m_Host.GetScoreDocument();
+    const std::vector<const CShapeParent*> chosen = SelectedRowShapes();
+    // A frame added while playing, or to a button's states or the bones
+    // frame, would break what they count on.
+    if (!doc || chosen.empty() || m_Host.ScoreFrameCommandsBlocked())
+        return;
+    CZevMovie& movie = doc->CurrentMovie();
+    doc->RenumberKeyFrames();
+    const bool scenes = doc->UsesSceneFrames() && doc->GetSceneCount() > 1;
+    auto dropHistories = [&movie](int from, int to) {
+        for (int k = std::max(0, from); k <= to && k < movie.GetKeyFrameCount(); ++k)
+            if (CVKeyFrame* frame = movie.m_KeyFrames.GetAt(k))
+                frame->DeleteOtherModifiedFrames();
+    };
+    bool groupSkipped = false;
+    if (step > 0) {
+        int last = -1;
+        for (const CShapeParent* shape : chosen) {
+            int count = 0, first = -1, end = -1;
+            if (movie.FindShapeFrameRange(shape, count, first, end, false) > 0)
+                last = std::max(last, end);
+        }
+        if (last < 0)
+            return;
+        int bound = movie.GetKeyFrameCount() - 1;
+        if (scenes) {
+            const int scene = doc->FindSceneOfFrame(last);
+            const int start = doc->GetSceneStartFrame(scene);
+            const int count = doc->GetSceneFrameCount(scene);
+            int frames = count;
+            if (start + count == last + 1) {
+                // The scene grows by an empty frame with the settings of its last.
+                // Labelled by its number; no objects, actions or sounds.
+                CVKeyFrame* added = CVKeyFrame::CreateEmpty();
+                if (const CVKeyFrame* source = movie.GetKeyFrame(last)) {
+                    added->SetTweensRaw(source->m_Tweens);
+                    added->SetTweenUnit(source->GetTweenUnit());
+                }
+                movie.InsertKeyFrameBefore(start + count, added);
+                doc->AddFramesToScene(scene, 1);
+                movie.RenumberKeyFrames();
+                movie.SetFramesChanged();
+                m_Host.ScoreGoToFrame(start + count);
+                frames = count + 1;
+            }
+            dropHistories(start, start + count);
+            // The walk ends in the scene: its frames do not run on into the next one.
+            bound = start + frames - 1;
+        } else {
+            if (movie.GetKeyFrameCount() == last + 1)
+                m_Host.AppendFrameForShift();
+            dropHistories(0, movie.GetKeyFrameCount() - 1);
+            bound = movie.GetKeyFrameCount() - 1;
+        }
+        ShiftObjectsOneFrame(movie, chosen, 1, bound, groupSkipped);
+    } else {
+        dropHistories(0, movie.GetKeyFrameCount() - 1);
+        for (const CShapeParent* shape : chosen) {
+            int count = 0, first = -1, last = -1;
+            if (movie.FindShapeFrameRange(shape, count, first, last, false) == 0)
+                continue;
+            const int bound = scenes ? doc->GetSceneStartFrame(doc->FindSceneOfFrame(last)) : 0;
+            bool skipped = false;
+            ShiftObjectsOneFrame(movie, {shape}, -1, bound, skipped);
+            groupSkipped = groupSkipped || skipped;
+        }
+    }
+    if (groupSkipped)
+        AfxMessageBox("Not yet working for group items.", MB_OK);
+    movie.RelinkActions();
+    doc->SetModifiedFlag(1);
+    RefreshAll();
+    m_Host.FrameNamesChanged();
     m_Host.ScoreSelectionChanged();
 }

@@ -309,6 +309,34 @@ bool DeleteObjectsInAllFrames(CZevMovie& movie, const std::vector<const CShapePa
     return any;
 }
 
+bool ShiftObjectsOneFrame(CZevMovie& movie, const std::vector<const CShapeParent*>& shapes, int step, int bound,
+                          bool& groupSkipped)
+{
+    groupSkipped = false;
+    bool any = false;
+    for (const CShapeParent* shape : shapes) {
+        int count = 0, first = -1, last = -1;
+        if (!shape || movie.FindShapeFrameRange(shape, count, first, last, false) == 0)
+            continue;
+        if (shape->m_GroupDefinition) {
+            groupSkipped = true;
+            continue;
+        }
+        bound = std::clamp(bound, 0, movie.GetKeyFrameCount() - 1);
+        ShapeByFrame* carried = nullptr;
+        for (int k = step > 0 ? first : last; step > 0 ? k <= bound : k >= bound; k += step) {
+            CVKeyFrame* frame = PlainKeyFrame(movie, k);
+            if (!frame)
+                continue;
+            ShapeByFrame* old = frame->ReplaceShapeOfDefinition(shape, carried);
+            any = any || old || carried;
+            carried = old;
+        }
+        delete carried;  // pushed past the bound
+    }
+    return any;
+}
+
 namespace {
 
 // The effects an object's definition carries, as span lengths (-1: none).

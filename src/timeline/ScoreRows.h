@@ -197,6 +197,15 @@ bool MoveObjectToKeyFrame(CZevMovie& movie, const CShapeParent* shape, int from,
 // Removes the objects (not ones inside a group) from every key frame that
 // shows them, one undo step `stepId` over those frames; false when none did.
 bool DeleteObjectsInAllFrames(CZevMovie& movie, const std::vector<const CShapeParent*>& shapes, int stepId);
+// Moves each object one key frame later (`step` 1) or earlier (-1): from
+// its first (last) key frame on to key frame `bound`, every frame takes the
+// object's state of the frame before (after) it, so the frame the walk starts
+// at loses the object and a state pushed past `bound` goes. Frame groups are
+// passed over. Objects inside a group stay where they are and set
+// `groupSkipped`. No undo step: the caller drops the frames' histories first.
+// True when any frame changed.
+bool ShiftObjectsOneFrame(CZevMovie& movie, const std::vector<const CShapeParent*>& shapes, int step, int bound,
+                          bool& groupSkipped);
 // How deep the definition sits in groups.
 int GroupDepth(const CShapeParent* shape);
 

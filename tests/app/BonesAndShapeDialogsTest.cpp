@@ -9,6 +9,7 @@
 #include "document/ZevDoc.h"
 #include "editing/tools/BonesCommands.h"
 #include "editing/tools/BonesToolsDlg.h"
+#include "editing/tools/ToolRegistry.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeByFrame.h"
@@ -145,6 +146,11 @@ TEST_F(BonesAndShapeDialogsTest, AClickOnAMemberRowSelectsItInPlaceOfTheGroup)
     });
     EXPECT_TRUE(frame.ChooseGroupMember());
     EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+    // The release that ended the dialog is no stage click until the
+    // edit-end timer fires.
+    EXPECT_TRUE(frame.GetTools()->Session().GroupSelectActive());
+    SendMessage(frame.m_hWnd, WM_TIMER, 1222, 0);
+    EXPECT_FALSE(frame.GetTools()->Session().GroupSelectActive());
     EXPECT_FALSE(group->IsSelected());
     int selected = 0;
     for (int i = 0; i < group->GetChildCount(); ++i)
@@ -155,6 +161,40 @@ TEST_F(BonesAndShapeDialogsTest, AClickOnAMemberRowSelectsItInPlaceOfTheGroup)
             ++selected;
         }
     EXPECT_EQ(selected, 1);
+}
+
+TEST_F(BonesAndShapeDialogsTest, TheMemberChoiceWantsOneGroupAloneAndSurvivesAMissingTimer)
+{
+    ASSERT_GE(Frame().GetShapeCount(), 3);
+    Frame().GetShapeAt(0)->Select();
+    Frame().GetShapeAt(1)->Select();
+    frame.RunCommand(32816);  // Group
+    ShapeByFrame* group = Frame().GetShapeAt(0)->IsGroup() ? Frame().GetShapeAt(0) : Frame().GetShapeAt(1);
+    ASSERT_TRUE(group->IsGroup());
+    // No dialog: a group with another object, or no group.
+    for (ShapeByFrame* record : Frame().CurrentShapes())
+        record->Select();
+    EXPECT_FALSE(frame.ChooseGroupMember());
+    for (ShapeByFrame* record : Frame().CurrentShapes())
+        record->Deselect();
+    for (ShapeByFrame* record : Frame().CurrentShapes())
+        if (!record->IsGroup())
+            record->Select();
+    EXPECT_FALSE(frame.ChooseGroupMember());
+    for (ShapeByFrame* record : Frame().CurrentShapes())
+        record->Deselect();
+    group->Select();
+    // Closed without a choice and no timer to be had: the message, and the
+    // stage takes clicks again at once.
+    DialogDriver driver;
+    driver.ExpectDialog(IDD_GROUP_SELECT, [](HWND dialog) { SendMessage(dialog, WM_COMMAND, IDCANCEL, 0); });
+    driver.ExpectMessage("Unable to obtain timer", IDOK);
+    SetTimerFailure(true);
+    EXPECT_TRUE(frame.ChooseGroupMember());
+    SetTimerFailure(false);
+    EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+    EXPECT_FALSE(frame.GetTools()->Session().GroupSelectActive());
+    EXPECT_TRUE(group->IsSelected());
 }
 
 TEST_F(BonesAndShapeDialogsTest, BonesModeShowsItsPaletteAndWritesTheSkeletonBack)

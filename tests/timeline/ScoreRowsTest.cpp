@@ -266,6 +266,42 @@ TEST_F(ScoreRowsTest, DeletingObjectsInAllFramesIsOneUndoStep)
     EXPECT_FALSE(DeleteObjectsInAllFrames(movie, {nullptr}, doc.NewObjectId()));
 }
 
+TEST_F(ScoreRowsTest, ShiftingMovesEveryStateOfTheObjectOneKeyFrameWithinTheBound)
+{
+    // S3 oo.., S2 o.oo, S1 oo.o to start with.
+    struct Case {
+        int row, step, bound;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {2, 1, 3, "S1 .oo."},   // the state of the last frame is pushed out
+        {2, -1, 0, "S1 o.o."},  // the first frame's goes
+        {1, 1, 3, "S2 .o.o"},
+        {0, 1, 1, "S3 .o.."},   // a bound before the scene's end: nothing runs past it
+        {0, 1, 9, "S3 .oo."},   // a bound past the movie: its last frame
+        {1, -1, 2, "S2 o.o."},  // earlier frames stay
+    };
+    for (const Case& c : cases) {
+        CZevDoc fresh;
+        SetDocumentHost(&fresh);
+        fresh.m_Defaults.m_ObjectLibrary = 0;
+        fresh.m_ComponentsLoaded = 1;
+        ASSERT_EQ(fresh.OnOpenDocument(std::filesystem::path(PELLWICK_TEST_DATA) / "timeline" / "score.zev"), 1);
+        CZevMovie& movie = fresh.CurrentMovie();
+        const CShapeParent* shape = BuildSelectionRows(movie, 0, 4, {})[c.row]->GetShape();
+        bool groupSkipped = true;
+        EXPECT_TRUE(ShiftObjectsOneFrame(movie, {shape}, c.step, c.bound, groupSkipped));
+        EXPECT_FALSE(groupSkipped);
+        // The other objects stay where they were.
+        std::vector<std::string> expected{"S3 oo..", "S2 o.oo", "S1 oo.o"};
+        expected[static_cast<std::size_t>(c.row)] = c.shown;
+        EXPECT_EQ(Show(BuildSelectionRows(movie, 0, 4, {})), expected) << c.row << " by " << c.step << " to " << c.bound;
+        SetDocumentHost(&doc);
+    }
+    bool groupSkipped = false;
+    EXPECT_FALSE(ShiftObjectsOneFrame(doc.CurrentMovie(), {nullptr}, 1, 3, groupSkipped));
+}
+
 TEST(ScoreGeometry, FrameUnderAPointAndItsCentre)
 {
     const ScoreGeometry g{100, 2};

@@ -9,7 +9,9 @@ member; Ctrl+Z takes that back and a second Ctrl+Alt+G is saved. (A click
 cannot pick the circle: it lies inside the group's bounding rectangle, which
 answers the click.)
 Each saved document must hold the group the step leaves, and the stage must
-equal `pellwick render` of it.
+equal `pellwick render` of it. Last, P on the group asks which member to
+select: a click on a member's row leaves that member selected and the property
+window shows it, smaller than the group.
 
 Usage: drive_groups.py PELLWICK XVFB_DIR WORK_DIR STEPS.zev
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
@@ -127,6 +129,34 @@ added_counts = groups(document)
 check(added_counts == [(1, [3]), (1, [3])], f"Ctrl+Alt+G: one group of three in each key frame ({added_counts})")
 added = render(document, 1, "added")
 check(stage_shows(window, added, "added-stage"), "Ctrl+Alt+G: the stage equals its render")
+
+# 4. P with the group alone selected asks which member: a click on a member's
+# row selects it in place of the group, and the property window, titled by
+# the selection, names the member. The release of that click is no stage
+# click: the member stays selected.
+def properties_title(tree):
+    node = find_node(tree, **{"class": "PellwickProperties", "visible": True})
+    return node["title"] if node else None
+
+
+keys("ctrl+a", "p")
+chooser = tree_window("Select Which Shape ", what="P on a group asks which member to select")
+if chooser is not None:
+    member_rows = [r for n in find_nodes(chooser, **{"class": "SysTreeView32"}) for r in n.get("rows", [])]
+    labels = [r["label"] for r in member_rows]
+    check(len(member_rows) == 4, f"the tree holds the group and its three members ({labels})")
+    if len(member_rows) == 4:
+        group_name, member = labels[0], labels[1]
+        click_node(member_rows[1])
+        check(window_gone("Select Which Shape "), "a click on a member's row ends the choice")
+        title = wait_for(lambda t: (properties_title(t) or "").endswith(" " + member) and properties_title(t), 10)
+        check(title is not None, f"the property window opens for the member {member} ({properties_title(read_tree())})")
+        settle()
+        check((properties_title(read_tree()) or "").endswith(" " + member), "the member stays selected")
+        # A click on the group again: the window follows with the group.
+        click(inside(added, TRIANGLE))
+        title = wait_for(lambda t: (properties_title(t) or "").endswith(" " + group_name) and properties_title(t), 10)
+        check(title is not None, f"a click on the group shows the group's properties ({properties_title(read_tree())})")
 
 close_without_saving(program, window)
 finish()

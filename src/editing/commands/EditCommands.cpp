@@ -636,6 +636,7 @@ void CEditCommands::Map(ui::CWnd& window)
         return !Busy() && movie && !movie->m_ExportsInline && CurrentKeyFrame();
     };
     on(kCmdAddCopyOfFrame, [this] { AddKeyFrame(true, false); }, addable);
+    on(kCmdCopyToNextFrame, [this] { CopySelectionToNextFrame(); }, addable);
     on(kCmdAddCopyOfFrameToEnd, [this] { AddKeyFrame(true, true); }, addable);
     on(kCmdAddBlankFrame, [this] { AddKeyFrame(false, false); }, addable);
     on(kCmdAddBlankFrameToEnd, [this] { AddKeyFrame(false, true); }, addable);

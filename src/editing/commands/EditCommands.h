@@ -71,6 +71,8 @@ enum : unsigned {
     kCmdAddCopyOfFrame = 32825,
     kCmdAddBlankFrameToEnd = 4001,
     kCmdAddBlankFrame = 32826,
+    // The score's Copy to Next Frame.
+    kCmdCopyToNextFrame = 33159,
     kCmdCopyFrames = 32937,
     kCmdPasteFrames = 32938,
     kCmdCutFrames = 32936,
@@ -220,6 +222,10 @@ public:
     // A copy of the current key frame (or an empty one) after it, or at the
     // end of its scene; it becomes current. Its index, -1 when refused.
     int AddKeyFrame(bool copy, bool atEnd);
+    // The selected objects copied into the next key frame (one added when
+    // the current is the last of its scene or the movie), which becomes
+    // current. Its index, -1 when refused.
+    int CopySelectionToNextFrame();
 
     // ---- groups
     // The selected objects of the current key frame become one group in

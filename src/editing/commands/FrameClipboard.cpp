@@ -609,4 +609,34 @@ int CEditCommands::AddKeyFrame(bool copy, bool atEnd)
     return at;
 }
 
+int CEditCommands::CopySelectionToNextFrame()
+{
+    CZevMovie* movie = Movie();
+    if (Busy() || !movie || !CurrentKeyFrame() || movie->m_ExportsInline)
+        return -1;
+    m_Host.RememberActiveOverlay();
+    m_Host.EndOperation(true, false);
+    if (SelectedCount() == 0) {
+        platform::AfxMessageBox("First select a shape.");
+        return -1;
+    }
+    const int before = movie->GetKeyFrameCount();
+    const int at = movie->CopySelectionToNextKeyFrame();
+    if (at < 0)
+        return -1;
+    movie->RenumberKeyFrames();
+    movie->SetFramesChanged();
+    m_Host.EditedDocument()->SetModifiedFlag(1);
+    m_Host.EditingState().m_CurrentFrame = at;
+    // Undo takes back only a key frame that was added, never one that was there.
+    if (movie->GetKeyFrameCount() > before) {
+        m_PasteCount = 0;
+        m_AddedFrame = at;
+        MarkFrameEdit(kFrameAdded);
+    }
+    m_Host.TimelineChanged();
+    m_Host.EditingState().PostPendingCommand();
+    return at;
+}
+
 }  // namespace editing

@@ -96,21 +96,11 @@ struct ToolSession {
     // definitions) were remembered become selected; nothing is deselected.
     // The number of records that took a selection.
     int ApplyRememberedSelection(CVKeyFrame& frame) const;
-    // The group-member window: while it is open, and for a moment after
-    // it closed, a release on the stage belongs to its clicks, not to the
-    // select tool.
+    // The group-member window: while it is open, and until the main
+    // frame's edit-end timer fires after it closed, a release on the stage
+    // belongs to its clicks, not to the select tool.
     bool m_bGroupSelectActive = false;
-    std::chrono::steady_clock::time_point m_GroupSelectClosed{};
-    static constexpr std::chrono::milliseconds kGroupSelectGrace{500};
-    void GroupSelectOpened() { m_bGroupSelectActive = true, m_GroupSelectClosed = {}; }
-    void GroupSelectClosed() { m_GroupSelectClosed = std::chrono::steady_clock::now(); }
-    bool GroupSelectActive()
-    {
-        if (m_bGroupSelectActive && m_GroupSelectClosed != std::chrono::steady_clock::time_point{} &&
-            std::chrono::steady_clock::now() - m_GroupSelectClosed >= kGroupSelectGrace)
-            m_bGroupSelectActive = false;
-        return m_bGroupSelectActive;
-    }
+    bool GroupSelectActive() const { return m_bGroupSelectActive; }
 
     void ResetDrawnBounds()
     {

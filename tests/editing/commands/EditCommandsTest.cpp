@@ -673,4 +673,34 @@ TEST_F(EditCommandsTest, AddedKeyFramesGoAfterTheCurrentOneOrAtTheEndAndBecomeCu
     }
 }
 
+TEST_F(EditCommandsTest, CopyToNextFrameAddsAFrameOnlyAfterTheLastAndUndoTakesBackOnlyThat)
+{
+    CZevMovie& movie = m_Doc.CurrentMovie();
+    Open(m_Doc);
+    ASSERT_EQ(movie.m_KeyFrames.GetSize(), 2);
+    m_Host.EditingState().m_CurrentFrame = 0;
+    EXPECT_EQ(m_Commands.CopySelectionToNextFrame(), -1);  // nothing selected
+    EXPECT_EQ(m_Messages.LastText(), "First select a shape.");
+
+    // Into the frame that follows: no frame added, so Ctrl+Z has none to take.
+    Select({0});
+    ASSERT_EQ(m_Commands.CopySelectionToNextFrame(), 1);
+    EXPECT_EQ(movie.m_KeyFrames.GetSize(), 2);
+    EXPECT_EQ(m_Host.EditingState().m_CurrentFrame, 1);
+    EXPECT_FALSE(m_Commands.UndoFrameEdit());
+    EXPECT_EQ(movie.m_KeyFrames.GetSize(), 2);
+
+    // From the last frame a new one holds the copy; Ctrl+Z removes it again.
+    const std::size_t shown = Records(1).size();
+    ASSERT_GT(shown, 0u);
+    for (ShapeByFrame* r : Records(1))
+        r->Select();
+    ASSERT_EQ(m_Commands.CopySelectionToNextFrame(), 2);
+    ASSERT_EQ(movie.m_KeyFrames.GetSize(), 3);
+    EXPECT_EQ(Records(2).size(), shown);
+    EXPECT_TRUE(m_Commands.UndoFrameEdit());
+    EXPECT_EQ(movie.m_KeyFrames.GetSize(), 2);
+    EXPECT_EQ(Records(1).size(), shown);
+}
+
 }  // namespace

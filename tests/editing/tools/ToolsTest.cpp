@@ -321,12 +321,11 @@ TEST_F(ToolTest, TheReleaseAfterTheGroupMemberWindowIsNoClick)
     Drag({110, 60}, {160, 110});
     Choose(kToolSelectObjects);
     ASSERT_TRUE(Shape(0)->IsSelected());
-    registry.Session().GroupSelectOpened();
-    registry.Session().GroupSelectClosed();
+    registry.Session().m_bGroupSelectActive = true;
     Click({400, 400});  // a click there drops the selection
     EXPECT_TRUE(Shape(0)->IsSelected());
-    // Half a second after the window closed the stage takes clicks again.
-    registry.Session().m_GroupSelectClosed -= ToolSession::kGroupSelectGrace;
+    // The main frame's edit-end timer clears the flag: clicks count again.
+    registry.Session().m_bGroupSelectActive = false;
     Click({400, 400});
     EXPECT_FALSE(Shape(0)->IsSelected());
 }
