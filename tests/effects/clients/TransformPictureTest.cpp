@@ -157,15 +157,19 @@ TEST_F(TransformPictures, BitmapFillsTurnAndZoomWithTheirShape)
             picture.pixels[static_cast<size_t>(y * 40 + x)] =
                 0xFF000000u | (x < 20 ? (y < 15 ? 0xD02020u : 0x20A040u) : (y < 15 ? 0x2040D0u : 0xE0C020u));
     ASSERT_EQ(render::WriteImageFile(png.string(), picture), render::kImageOk);
+    const auto rotate = [] { auto* e = new CRotateEffect; e->SetDegrees(40); return static_cast<CEffect*>(e); };
+    // The last case's picture is itself turned by 30 degrees in the fill.
     const Case cases[] = {
-        {"bitmap-rotate", [] { auto* e = new CRotateEffect; e->SetDegrees(40); return e; }, true},
+        {"bitmap-rotate", rotate, true},
         {"bitmap-spin", [] { auto* e = new CSpinEffect; e->SetDegrees(40); return e; }, true},
         {"bitmap-zoom-in", [] { auto* e = new CZoomIn; e->SetZoomPercent(200); return e; }, false},
         {"bitmap-grow", [] { return new CExpand; }, false},
+        {"bitmap-turned-rotate", rotate, true},
     };
     std::vector<clients::BatchMovie> batch;
     std::vector<std::string> tags;
     for (const Case& c : cases) {
+        const bool turnedFill = std::string(c.name) == "bitmap-turned-rotate";
         m_Doc.DeleteContents();
         ASSERT_EQ(m_Doc.OnNewDocument(), 1);
         m_Doc.m_CompressSwf = 0;
@@ -181,8 +185,11 @@ TEST_F(TransformPictures, BitmapFillsTurnAndZoomWithTheirShape)
         auto* record = new NSidedByFrame(shape, 0xC0C0C0, 0, 0, 1);
         for (auto [x, y] : {std::pair{180.0f, 170.0f}, {320.0f, 170.0f}, {320.0f, 290.0f}, {180.0f, 290.0f}})
             record->AddLineVertex(x, y, 0);
-        record->SetBsx(3);
-        record->SetBsy(3);
+        const float cosine = turnedFill ? 3 * std::cos(0.5235988f) : 3, sine = turnedFill ? 3 * std::sin(0.5235988f) : 0;
+        record->SetBsx(cosine);
+        record->SetBco(sine);
+        record->SetBsi(-sine);
+        record->SetBsy(cosine);
         record->SetFillBitmapX(205);
         record->SetFillBitmapY(188);
         m_Doc.GetKeyFrame(0)->AddShape(record);
