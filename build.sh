@@ -41,11 +41,17 @@ configure() {
 
 case "${1:-}" in
 demo)
+    # A test lays out the demo in a folder of its own (PELLWICK_DEMO_BUILD),
+    # building only the targets that compile no code (PELLWICK_DEMO_TARGETS),
+    # so that whatever this step leaves out of the program folder fails it.
+    demo_build=${PELLWICK_DEMO_BUILD:-build}
+    demo_targets=()
+    [[ -n "${PELLWICK_DEMO_TARGETS:-}" ]] && read -ra demo_targets <<<"--target $PELLWICK_DEMO_TARGETS"
     install_packages ""
     bash scripts/html5-runtime.sh
-    configure build -DCMAKE_BUILD_TYPE=Release -DPELLWICK_TESTS=OFF
-    cmake --build build -j "$jobs"
-    for script in scripts/demo.d/*.sh; do [[ -e "$script" ]] && bash "$script" build; done
+    configure "$demo_build" -DCMAKE_BUILD_TYPE=Release -DPELLWICK_TESTS=OFF
+    cmake --build "$demo_build" -j "$jobs" "${demo_targets[@]}"
+    for script in scripts/demo.d/*.sh; do [[ -e "$script" ]] && bash "$script" "$demo_build"; done
     ;;
 test)
     install_packages test

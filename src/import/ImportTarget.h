@@ -39,6 +39,7 @@ struct ImportedShape {
     std::string m_strSvgGroupId;  // the id of the g element that directly enclosed it
     int m_bShown = 1;           // 0 for a shape read inside defs until a use shows it
     int m_nPathMark = 0;        // marked shapes are restyled by metafile path painting
+    int m_bOneUnitPen = 0;      // its outline is a metafile pen one device unit wide at any mapping
     float m_ElementMatrix[6] = {0, 0, 1, 1, 0, 0};  // Tx, Ty, A, D, C, B
     int m_nReservedSlots = 0;   // the vertex slots the reader meant to fill
     int m_bVertexLimitReported = 0;   // the vertex limit was logged for this shape

@@ -352,9 +352,11 @@ void WriteTweenShapeBody(CExportSwf& writer, CTweenShape& tween, int frame, int 
             const auto ty = static_cast<float>(tween.GetBitmapYAt(frame, false));
             const CTweenShape::EffectTransform e = TweenTransform(tween, frame, tx / 2.0f, ty / 2.0f);
             const double k = e.zoom, a = e.sx, b = e.k0, cc = e.k1, d = e.sy;
+            // The tween's transform after the fill's: x' = k (a x + b y),
+            // y' = k (cc x + d y), as the outline's points go.
             SwfMatrix m;
-            m.ScaleX = Trunc((A * a + C * cc) * k);
-            m.ScaleY = Trunc((B * d + D * b) * k);
+            m.ScaleX = Trunc((A * a + C * b) * k);
+            m.ScaleY = Trunc((B * d + D * cc) * k);
             m.RotateSkew0 = Trunc((C * d + A * cc) * k);
             m.RotateSkew1 = Trunc((D * a + B * b) * k);
             const bool identity = k == 1.0 && a == 1.0 && d == 1.0 && b == 0.0 && cc == 0.0 && !TweenTurns(tween);

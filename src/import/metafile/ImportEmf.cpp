@@ -112,6 +112,14 @@ int CImportEmf::PenUnits(int width) const
     return std::max(1, static_cast<int>(std::fmin(width * scale + 0.5, 10000.0)));
 }
 
+bool CImportEmf::IsOneUnitPen(int width) const
+{
+    if (width == -2)
+        return true;
+    const double scale = std::fabs(DeviceX(1) - DeviceX(0)) * m_Scale;
+    return width >= 0 && width * scale + 0.5 < 1.0;
+}
+
 int CImportEmf::Import()
 {
     std::string bytes, problem;
@@ -466,6 +474,7 @@ void CImportEmf::PaintPath(bool fill, bool stroke)
                 shape->SetUnfilled();
             shape->SetOutlineColor(PenColor());
             shape->SetOutlineThickness(PenWidth(1));
+            Info(shape).m_bOneUnitPen = SelectedPenIsOneUnit() ? 1 : 0;
         }
     }
 }
@@ -495,7 +504,12 @@ void CImportEmf::FrameLogicalBounds(const std::vector<NSidedByFrame*>& shapes, f
     for (NSidedByFrame* shape : shapes) {
         if (grow != 1.0f) {
             shape->ScaleAbout(grow, 0, 0);
-            shape->SetOutlineThickness(static_cast<int>(static_cast<float>(shape->GetOutlineThickness()) * grow + 0.5f));
+            // A cosmetic pen stays one unit wide; a pen of logical width
+            // grows with the drawing.
+            const vector_import::ImportedShape* info = FindInfo(shape);
+            if (!info || !info->m_bOneUnitPen)
+                shape->SetOutlineThickness(
+                    static_cast<int>(static_cast<float>(shape->GetOutlineThickness()) * grow + 0.5f));
         }
         shape->MoveBy(dx, dy);
     }

@@ -23,6 +23,7 @@ public:
     double ScaleX(double v) const override;
     double ScaleY(double v) const override;
     int PenUnits(int width) const override;
+    bool IsOneUnitPen(int width) const override;
     // Logical units to device units under the mapping mode, window and
     // viewport: the device-unit metafile the record interpreter expects.
     double DeviceX(double v) const;

@@ -84,12 +84,21 @@ int CMetafileImport::PenWidth(int defaultWidth) const
     return std::max(0, std::min(PenUnits(m_Objects[static_cast<std::size_t>(m_SelectedPen)].width), 10000));
 }
 
+bool CMetafileImport::SelectedPenIsOneUnit() const
+{
+    return m_SelectedPen >= 0 && m_SelectedPen < kObjectCount &&
+           m_Objects[static_cast<std::size_t>(m_SelectedPen)].kind == 1 &&
+           IsOneUnitPen(m_Objects[static_cast<std::size_t>(m_SelectedPen)].width);
+}
+
 NSidedByFrame* CMetafileImport::NewShape(int closed, bool mark, uint32_t body, int width, uint32_t borderColor,
                                          int fill)
 {
     NSidedByFrame* shape = NewVectorShape(closed, body, width, borderColor, fill);
     if (shape && mark && m_Enhanced)
         Info(shape).m_nPathMark = 1;
+    if (shape && width > 0 && SelectedPenIsOneUnit())
+        Info(shape).m_bOneUnitPen = 1;
     return shape;
 }
 

@@ -64,6 +64,8 @@ public:
     virtual double ScaleY(double v) const = 0;
     // A pen's width as the table keeps it, in stage units.
     virtual int PenUnits(int width) const { return width; }
+    // A pen drawn one unit wide whatever the mapping (a cosmetic or thin one).
+    virtual bool IsOneUnitPen(int /*width*/) const { return false; }
 
     void AddRectangle(double left, double top, double right, double bottom);
     void AddEllipse(double left, double top, double right, double bottom);
@@ -99,6 +101,7 @@ protected:
     uint32_t BrushColor() const;
     uint32_t PenColor() const;
     int PenWidth(int defaultWidth) const;
+    bool SelectedPenIsOneUnit() const;
     NSidedByFrame* NewShape(int closed, bool mark, uint32_t body, int width, uint32_t borderColor, int fill);
     void ApplyFillDecision(NSidedByFrame& shape) const;
     void AddMessage(const std::string& message);

@@ -564,7 +564,10 @@ void CInputScript::ReadStyleArrays(bool alpha, bool morph, std::vector<Outline>&
 
 namespace {
 
-// Cuts a shape's edge records into outlines: every move-to starts one.
+// Cuts a shape's edge records into outlines: every move-to starts one,
+// except where a closed, filled outline without a line goes on with the same
+// fill: the next sub-path continues it, so that the holes the player cuts
+// (the sub-paths of one fill are filled together) stay holes.
 class OutlineBuilder {
 public:
     // `keepAll`: outlines without fill or line are kept too (a morph's
@@ -591,7 +594,10 @@ public:
                     const int n = static_cast<int>(m_Bytes.ReadBits(5));
                     m_X = m_Bytes.ReadSignedBits(n);
                     m_Y = m_Bytes.ReadSignedBits(n);
-                    Finish();
+                    if (CanContinue())
+                        m_PendingRestart = true;
+                    else
+                        Finish();
                     m_Started = true;
                 }
                 if (flags & 0x02)
@@ -609,6 +615,9 @@ public:
                     fillBits = static_cast<int>(m_Bytes.ReadBits(4));
                     lineBits = static_cast<int>(m_Bytes.ReadBits(4));
                 }
+                // Another fill or line ends the outline a move-to left open.
+                if (m_PendingRestart && (Fill() != m_CurrentFill || m_Line != m_CurrentLine))
+                    Finish();
                 if (m_Current)
                     ApplyStyles(*m_Current);
                 continue;
@@ -618,6 +627,15 @@ public:
             // The outline starts where its first edge does.
             if (!m_Current)
                 Begin();
+            if (m_PendingRestart) {
+                OutlineVertex start;
+                start.restart = true;
+                start.x = static_cast<float>(m_X) * kTwips;
+                start.y = static_cast<float>(m_Y) * kTwips;
+                m_Current->vertices.push_back(start);
+                m_SubStartX = start.x, m_SubStartY = start.y;
+                m_PendingRestart = false;
+            }
             OutlineVertex v;
             if (straight) {
                 int dx = 0, dy = 0;
@@ -659,12 +677,29 @@ private:
         m_Current = std::make_unique<Outline>();
         m_Current->startX = static_cast<float>(m_X) * kTwips;
         m_Current->startY = static_cast<float>(m_Y) * kTwips;
+        m_SubStartX = m_Current->startX, m_SubStartY = m_Current->startY;
         ApplyStyles(*m_Current);
     }
-    // The outline takes the fill on either side of its edges and its line.
-    void ApplyStyles(Outline& o) const
+    const Outline* Fill() const { return m_Fill1 ? m_Fill1 : m_Fill0; }
+    bool IsClosed(const Outline& o) const
     {
-        const Outline* fill = m_Fill1 ? m_Fill1 : m_Fill0;
+        if (o.vertices.empty())
+            return false;
+        const OutlineVertex& last = o.vertices.back();
+        return std::fabs(last.x - m_SubStartX) < 0.001f && std::fabs(last.y - m_SubStartY) < 0.001f;
+    }
+    // Morph edges pair up outline by outline, so a morph never continues.
+    bool CanContinue() const
+    {
+        return !m_KeepAll && m_Current && m_CurrentFill && !m_CurrentLine && m_Current->filled &&
+               (m_PendingRestart || IsClosed(*m_Current));
+    }
+    // The outline takes the fill on either side of its edges and its line.
+    void ApplyStyles(Outline& o)
+    {
+        const Outline* fill = Fill();
+        m_CurrentFill = fill;
+        m_CurrentLine = m_Line;
         if (fill) {
             o.filled = true;
             o.fillColor = fill->fillColor;
@@ -690,14 +725,14 @@ private:
         if (!m_Current)
             return;
         Outline& o = *m_Current;
-        if (!o.vertices.empty()) {
-            const OutlineVertex& last = o.vertices.back();
-            o.closed = std::fabs(last.x - o.startX) < 0.001f && std::fabs(last.y - o.startY) < 0.001f;
-        }
+        m_PendingRestart = false;
+        if (!o.vertices.empty())
+            o.closed = IsClosed(o);
         // An outline with neither fill nor line draws nothing.
         if ((!o.vertices.empty() || m_KeepEmpty) && (o.filled || o.borderWidth > 0 || m_KeepAll))
             m_Out.push_back(std::move(o));
         m_Current.reset();
+        m_CurrentFill = m_CurrentLine = nullptr;
     }
 
     SwfBytes& m_Bytes;
@@ -706,6 +741,11 @@ private:
     const Outline* m_Fill0 = nullptr;
     const Outline* m_Fill1 = nullptr;
     const Outline* m_Line = nullptr;
+    // The styles the current outline took, and where its last sub-path began.
+    const Outline* m_CurrentFill = nullptr;
+    const Outline* m_CurrentLine = nullptr;
+    float m_SubStartX = 0, m_SubStartY = 0;
+    bool m_PendingRestart = false;
     int m_X = 0, m_Y = 0;
     bool m_Started = false;
     bool m_KeepAll = false;
@@ -1603,8 +1643,11 @@ void CInputScript::AddRecords(Timeline& timeline, CVKeyFrame& frame, PlacedChara
             record->SetFillBitmapY(by);
         }
         float x, y, cx, cy;
-        if (!o.closed) {
-            // An open path keeps its first point.
+        const bool subPaths = std::any_of(o.vertices.begin(), o.vertices.end(),
+                                          [](const OutlineVertex& v) { return v.restart; });
+        if (!o.closed || subPaths) {
+            // An open path keeps its first point; so does one of sub-paths,
+            // whose closing segment would else run from its last sub-path.
             transform(o.startX, o.startY, x, y);
             record->AddLineVertex(x, y, 0);
         }
@@ -1612,10 +1655,17 @@ void CInputScript::AddRecords(Timeline& timeline, CVKeyFrame& frame, PlacedChara
             transform(v.x, v.y, x, y);
             if (v.curve) {
                 transform(v.cx, v.cy, cx, cy);
-                record->AddCurveVertex(x, y, cx, cy, 0);
+                record->AddCurveVertex(x, y, cx, cy, v.restart ? 1 : 0);
             } else {
-                record->AddLineVertex(x, y, 0);
+                record->AddLineVertex(x, y, v.restart ? 1 : 0);
             }
+        }
+        if (subPaths) {
+            // The outline's closing segment runs from its last point to its
+            // first: a move back to the first point keeps it from cutting
+            // across the last sub-path.
+            transform(o.startX, o.startY, x, y);
+            record->AddLineVertex(x, y, 1);
         }
         if (o.gradient && o.filled && o.bitmapId < 0)
             GiveGradient(*record, *o.gradient, m, ox, oy, ct);

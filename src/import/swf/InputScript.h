@@ -32,6 +32,7 @@ namespace swfimport {
 // One vertex of an outline: a straight or quadratic segment's end, pixels.
 struct OutlineVertex {
     bool curve = false;
+    bool restart = false;  // starts another sub-path of the same outline (a hole or a part)
     float x = 0, y = 0, cx = 0, cy = 0;
 };
 

@@ -113,11 +113,16 @@ void CTweenShapeWV::RenderFrame(CDocumentHost* /*document*/, CDibSurface& surfac
             fill.Fill(list);
         } else if (bitmap) {
             // The picture goes with the shape: its place and matrix are the
-            // step's blend of the two key frames', as a key frame draws it.
-            const float ox =
-                std::floor(static_cast<float>(GetBitmapXAt(frame, false)) * s + static_cast<float>(offset.x) + 0.5f);
-            const float oy =
-                std::floor(static_cast<float>(GetBitmapYAt(frame, false)) * s + static_cast<float>(offset.y) + 0.5f);
+            // step's blend of the two key frames', as a key frame draws it,
+            // and its origin zooms and turns about the shape's centre as the
+            // outline's points do.
+            EmitTransform at = tr;
+            at.factor = 1;
+            double fx = 0, fy = 0;
+            at.Map(static_cast<float>(GetBitmapXAt(frame, false)) - m_fStartX,
+                   static_cast<float>(GetBitmapYAt(frame, false)) - m_fStartY, fx, fy);
+            const auto ox = static_cast<float>(std::floor(fx + 0.5));
+            const auto oy = static_cast<float>(std::floor(fy + 0.5));
             CBitmapPolygon fill(&surface, mask, masked, antiAlias, factor, shift, bitmap, s, bodyT, 0, e.sx, e.sy,
                                 e.k1, e.k0, static_cast<float>(GetBitmapScaleXAt(frame, false)),
                                 static_cast<float>(GetBitmapScaleYAt(frame, false)),

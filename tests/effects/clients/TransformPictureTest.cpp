@@ -17,7 +17,9 @@
 #include "FrameHold.h"
 #include "RuffleHarness.h"
 #include "export/swf/SwfMovieExport.h"
+#include "model/bitmap/ShapeBitmap.h"
 #include "model/effect/SimpleTransforms.h"
+#include "render/image/Image.h"
 #include "../../support/ClientMissing.h"
 
 namespace fs = std::filesystem;
@@ -136,6 +138,96 @@ TEST_F(TransformPictures, RuffleMatchesRenderAtAMiddleFrame)
         SCOPED_TRACE(tags[i]);
         ASSERT_TRUE(results[i].ok) << results[i].report;
         const double own = Psnr(batch[i].options.screenshot, Output(tags[i] + ".png"));
+        EXPECT_GE(own, 25.0);
+        EXPECT_LT(Psnr(batch[i].options.screenshot, Output(tags[i] + "-plain.png")), own);
+    }
+}
+
+// A square filled with a picture of four coloured quarters, three times its
+// size and its origin away from the square's corner and centre, turned and
+// zoomed between key frames: the fill turns and scales with the shape, at an
+// in-between as at the key frames' middle, where the player puts it too.
+TEST_F(TransformPictures, BitmapFillsTurnAndZoomWithTheirShape)
+{
+    const fs::path png = Output("quarters.png");
+    render::Image picture;
+    ASSERT_TRUE(render::AllocateImage(picture, 40, 30, false));
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 40; ++x)
+            picture.pixels[static_cast<size_t>(y * 40 + x)] =
+                0xFF000000u | (x < 20 ? (y < 15 ? 0xD02020u : 0x20A040u) : (y < 15 ? 0x2040D0u : 0xE0C020u));
+    ASSERT_EQ(render::WriteImageFile(png.string(), picture), render::kImageOk);
+    const auto rotate = [] { auto* e = new CRotateEffect; e->SetDegrees(40); return static_cast<CEffect*>(e); };
+    // The last case's picture is itself turned by 30 degrees in the fill.
+    const Case cases[] = {
+        {"bitmap-rotate", rotate, true},
+        {"bitmap-spin", [] { auto* e = new CSpinEffect; e->SetDegrees(40); return e; }, true},
+        {"bitmap-zoom-in", [] { auto* e = new CZoomIn; e->SetZoomPercent(200); return e; }, false},
+        {"bitmap-grow", [] { return new CExpand; }, false},
+        {"bitmap-turned-rotate", rotate, true},
+    };
+    std::vector<clients::BatchMovie> batch;
+    std::vector<std::string> tags;
+    for (const Case& c : cases) {
+        const bool turnedFill = std::string(c.name) == "bitmap-turned-rotate";
+        m_Doc.DeleteContents();
+        ASSERT_EQ(m_Doc.OnNewDocument(), 1);
+        m_Doc.m_CompressSwf = 0;
+        for (int k = 1; k < 4; ++k)
+            m_Doc.AppendNewKeyFrame();
+        for (int k = 0; k < 4; ++k)
+            m_Doc.GetKeyFrame(k)->SetTweensRaw(k < 3 ? 3 : 0);
+        auto* bitmap = new CDavBitmap(png.string());
+        ASSERT_TRUE(bitmap->LoadImage(m_Doc, 1, 0, 0));
+        Main().AddShapeBitmap(bitmap);
+        NSidedShape* shape = Definition(Main(), "pictured");
+        shape->SetFillBitmap(bitmap);
+        auto* record = new NSidedByFrame(shape, 0xC0C0C0, 0, 0, 1);
+        for (auto [x, y] : {std::pair{180.0f, 170.0f}, {320.0f, 170.0f}, {320.0f, 290.0f}, {180.0f, 290.0f}})
+            record->AddLineVertex(x, y, 0);
+        const float cosine = turnedFill ? 3 * std::cos(0.5235988f) : 3, sine = turnedFill ? 3 * std::sin(0.5235988f) : 0;
+        record->SetBsx(cosine);
+        record->SetBco(sine);
+        record->SetBsi(-sine);
+        record->SetBsy(cosine);
+        record->SetFillBitmapX(205);
+        record->SetFillBitmapY(188);
+        m_Doc.GetKeyFrame(0)->AddShape(record);
+        for (int k = 1; k < 4; ++k)
+            m_Doc.GetKeyFrame(k)->AddShape(static_cast<ShapeByFrame*>(record->Clone()));
+        CEffect* effect = c.make();
+        effect->SetKeyFrameCount(2);
+        c.spin ? shape->AddSpinRotateEffect(effect) : shape->AddTransition(effect);
+
+        const std::string tag = c.name;
+        const fs::path zev = Output(tag + ".zev"), swf = Output(tag + ".swf");
+        ASSERT_EQ(m_Doc.OnSaveDocument(zev), 1) << m_Messages.LastText();
+        SwfExportResult result = ExportSwfMovie(m_Doc, swf.string(), {});
+        ASSERT_TRUE(result.ok) << result.problem << " " << m_Messages.LastText();
+        // Key frame 1, step 2 (frame 7): half way for zoom and grow, turned
+        // for rotate and spin.
+        const int index = 6;
+        ASSERT_TRUE(HoldAtFrame(swf, Output(tag + "-held.swf"), index));
+        for (const auto& [frame, out] : {std::pair{index + 1, tag + ".png"}, {13, tag + "-plain.png"}}) {
+            const ProgramRun run = RunProgram(
+                PELLWICK_PROGRAM, {"render", zev.string(), "--frame", std::to_string(frame), "-o", Output(out).string()},
+                {{"PELLWICK_HOME", PELLWICK_BUILD_DIR "/resources"}});
+            ASSERT_EQ(run.exitCode, 0) << run.err;
+        }
+        clients::BatchMovie movie;
+        movie.swf = Output(tag + "-held.swf");
+        movie.options.frames = 2;
+        movie.options.screenshot = Output(tag + "-ruffle.png");
+        batch.push_back(movie);
+        tags.push_back(tag);
+    }
+    const std::vector<clients::RuffleResult> results = clients::RunRuffleBatch(batch);
+    ASSERT_EQ(results.size(), batch.size());
+    for (size_t i = 0; i < batch.size(); ++i) {
+        SCOPED_TRACE(tags[i]);
+        ASSERT_TRUE(results[i].ok) << results[i].report;
+        const double own = Psnr(batch[i].options.screenshot, Output(tags[i] + ".png"));
+        std::printf("%s: %.1f dB\n", tags[i].c_str(), own);
         EXPECT_GE(own, 25.0);
         EXPECT_LT(Psnr(batch[i].options.screenshot, Output(tags[i] + "-plain.png")), own);
     }

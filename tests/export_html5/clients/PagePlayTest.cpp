@@ -1011,6 +1011,34 @@ TEST_F(PagePlay, TheExampleExportedByTheCommandPlays)
     JudgeHolds();
 }
 
+// The demo as `./build.sh demo` lays it out: the script's own steps (runtime
+// install, release configuration, the program folder's targets, the demo
+// scripts) into a folder of their own; only the code is not compiled again,
+// the test program standing in for the release one over that folder. A file
+// the demo leaves out of the program folder fails the page or the export.
+TEST_F(PagePlay, TheDemoBuildsPagePlays)
+{
+    const fs::path demo = Output("demo");
+    fs::remove_all(demo);
+    fs::create_directories(demo / "src/cli");
+    const fs::path program = demo / "src/cli/pellwick";
+    std::ofstream(program) << "#!/bin/sh\nPELLWICK_HOME='" << (demo / "resources").string() << "' exec '"
+                           << PELLWICK_PROGRAM << "' \"$@\"\n";
+    fs::permissions(program, fs::perms::owner_exec, fs::perm_options::add);
+    std::string out;
+    ASSERT_EQ(RunCommand("PELLWICK_DEMO_BUILD='" + demo.string() +
+                             "' PELLWICK_DEMO_TARGETS='pellwick_resources pellwick_html5_runtime' "
+                             "'" PELLWICK_SOURCE_DIR "/build.sh' demo",
+                         out), 0) << out;
+    for (const char* name : {"easeljs.min.js", "tweenx.min.js", "movieclip.min.js"})
+        EXPECT_TRUE(fs::exists(demo / "demo-html5" / name)) << name;
+    json& page = Queue("demo/demo-html5/hello.html");
+    for (int index : {0, 9, 18})
+        HoldRendered(page, PELLWICK_EXAMPLES "/hello.zev", "demo-" + std::to_string(index + 1), index, 30);
+    Run();
+    JudgeHolds();
+}
+
 // A picture, a frame sound and slider slides of a document saved and opened
 // again by the command from another folder, by a relative and an absolute
 // path: every file is copied beside the page, which shows the picture; a

@@ -95,6 +95,12 @@ struct Metafile {
     // The stage is the producer's page, larger than the drawing: cut ours
     // to the drawing as well.
     bool cutOurs;
+    // Otherwise the reference picture and, when given, the part of it the
+    // stage stands for (ImageMagick geometry): the two are compared whole,
+    // so a drawing placed off its stage fails.
+    const char* reference = nullptr;
+    const char* stagePart = nullptr;
+    int stageWidth = 0, stageHeight = 0;
 };
 
 void PrintTo(const Metafile& m, std::ostream* os) { *os << m.name; }
@@ -103,12 +109,15 @@ class MetafilePictures : public ::testing::TestWithParam<Metafile> {};
 
 // Metafiles LibreOffice wrote, against the picture LibreOffice drew of each
 // (cut to the drawing), scaled to one size: a drawing as EMF and WMF, and a
-// bitmap as EMF.
+// bitmap as EMF. Metafiles pstoedit wrote of an EPS, against Ghostscript's
+// picture of it, uncut: one whose frame is the EPS's BoundingBox, one whose
+// frame is its shapes' extent.
 TEST_P(MetafilePictures, ImportDrawsAsTheProducerDid)
 {
     if (!OnPath("compare") || !OnPath("convert"))
         FAIL() << "ImageMagick is not installed";
-    const std::string name = GetParam().name;
+    const Metafile& m = GetParam();
+    const std::string name = m.name;
     const fs::path folder = platform::TempFolder() / ("metafile-" + name);
     fs::create_directories(folder);
     const fs::path source = kData / "metafile" / name;
@@ -116,21 +125,43 @@ TEST_P(MetafilePictures, ImportDrawsAsTheProducerDid)
     ASSERT_EQ(imported.exitCode, 0) << imported.err;
     const ProgramRun drawn = Pellwick({"render", (folder / "doc.zev").string(), "-o", (folder / "doc.png").string()});
     ASSERT_EQ(drawn.exitCode, 0) << drawn.err;
+    if (m.reference) {
+        const ProgramRun info = Pellwick({"info", (folder / "doc.zev").string()});
+        EXPECT_NE(info.out.find("\"width\": " + std::to_string(m.stageWidth) + ","), std::string::npos) << info.out;
+        EXPECT_NE(info.out.find("\"height\": " + std::to_string(m.stageHeight) + ","), std::string::npos) << info.out;
+        const std::string size = std::to_string(m.stageWidth) + "x" + std::to_string(m.stageHeight) + "!";
+        ASSERT_EQ(Shell("convert '" + (kData / m.reference).string() + "' " +
+                            (m.stagePart ? "-crop " + std::string(m.stagePart) + " +repage " : std::string()) +
+                            "-resize " + size + " ref.png && convert doc.png -resize " + size + " mine.png",
+                        folder)
+                      .exitCode,
+                  0);
+        EXPECT_GE(Psnr("ref.png", "mine.png", folder), 25.0) << name;
+        return;
+    }
     const fs::path reference = kData / "metafile" / (name + ".png");
     ASSERT_EQ(Shell("convert '" + reference.string() + "' -trim +repage -resize 200x150! ref.png && "
-                    "convert doc.png " + (GetParam().cutOurs ? "-trim +repage " : "") + "-resize 200x150! mine.png",
+                    "convert doc.png " + (m.cutOurs ? "-trim +repage " : "") + "-resize 200x150! mine.png",
                     folder)
                   .exitCode,
               0);
     EXPECT_GE(Psnr("ref.png", "mine.png", folder), 20.0) << name;
 }
 
+// pstoedit maps twips to pixels at 96 to the inch: the 200 x 150 point
+// BoundingBox is 267 x 200 pixels, the shapes' extent (20 to 180 by 20 to
+// 130 points) 213 x 147.
 INSTANTIATE_TEST_SUITE_P(Producer, MetafilePictures,
                          ::testing::Values(Metafile{"drawing.emf", false}, Metafile{"drawing.wmf", false},
-                                           Metafile{"picture.emf", true}, Metafile{"pstoedit.emf", true}),
+                                           Metafile{"picture.emf", true},
+                                           Metafile{"pstoedit.emf", false, "eps/boxes.eps.png", "160x110+20+20", 213,
+                                                    147},
+                                           Metafile{"pstoedit-bbox.emf", false, "eps/boxes.eps.png", nullptr, 267,
+                                                    200}),
                          [](const auto& info) {
                              std::string name = info.param.name;
                              std::replace(name.begin(), name.end(), '.', '_');
+                             std::replace(name.begin(), name.end(), '-', '_');
                              return name;
                          });
 

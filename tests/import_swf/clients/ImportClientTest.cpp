@@ -244,8 +244,10 @@ std::vector<Sample> WriteSamples()
                               "fill=\"#036\">Hello World</text>"
                               "<text x=\"150\" y=\"60\" font-family=\"DejaVu Serif\" font-size=\"18\" "
                               "fill=\"#900\">Pellwick</text></svg>";
-        if (Pellwick({"import", svg.string(), "-o", Output("text.zev").string()}).exitCode == 0)
-            samples.push_back({"text", 1});
+        // A failed import fails the round trip rather than leaving the texts out.
+        const ProgramRun imported = Pellwick({"import", svg.string(), "-o", Output("text.zev").string()});
+        EXPECT_EQ(imported.exitCode, 0) << imported.out << imported.err;
+        samples.push_back({"text", 1});
     }
     return samples;
 }
@@ -597,6 +599,60 @@ TEST(ImportClients, MoviesOfOtherToolsImportWithoutLoss)
     EXPECT_NE(run.out.find("320 x 240 pixels, 24 frames per second, 1 frames"), std::string::npos) << run.out;
     const ProgramRun info = Pellwick({"info", zev.string()});
     EXPECT_NE(info.out.find("\"background\": 52479"), std::string::npos) << info.out;
+}
+
+// Shape-only movies of another tool (the FreeHEP SWF driver, driven from
+// Java2D): fills and holes, strokes written as outlines, transparency, a
+// turned and scaled placement and a gradient render as Ruffle shows them.
+TEST(ImportClients, VectorMoviesOfAnotherToolRenderLikeThePlayerShowsThem)
+{
+    if (const std::string missing = clients::MissingPlayer(); !missing.empty())
+        PELLWICK_CLIENT_MISSING("SWF player unavailable: " << missing);
+    std::string classPath;
+    for (const char* jar : {"graphicsio-swf", "graphicsio", "graphicsbase", "graphics2d", "io", "util"}) {
+        const fs::path file = fs::path("/usr/share/java") / ("freehep-" + std::string(jar) + ".jar");
+        if (!fs::exists(file))
+            PELLWICK_CLIENT_MISSING(file.string() << " is not installed");
+        classPath += (classPath.empty() ? "" : ":") + file.string();
+    }
+    if (!fs::exists("/usr/bin/javac") || !fs::exists("/usr/bin/java") || !HaveCompare())
+        PELLWICK_CLIENT_MISSING("javac, java or ImageMagick is not installed");
+    const fs::path folder = Output("freehep/classes").parent_path();
+    const clients::ProcessResult compiled = clients::RunProcess(
+        {"/usr/bin/javac", "-cp", classPath, "-d", (folder / "classes").string(), VECTOR_MOVIES_JAVA}, 120);
+    ASSERT_EQ(compiled.exitCode, 0) << compiled.err;
+    const clients::ProcessResult written =
+        clients::RunProcess({"/usr/bin/java", "-Djava.awt.headless=true", "-cp",
+                             classPath + ":" + (folder / "classes").string(), "VectorMovies", folder.string()},
+                            120);
+    ASSERT_EQ(written.exitCode, 0) << written.err;
+    const std::vector<std::string> names = {"fills", "strokes", "transparent", "turned", "gradient"};
+    std::vector<clients::BatchMovie> batch;
+    for (const std::string& name : names) {
+        clients::RuffleOptions options;
+        options.screenshot = folder / (name + "-player.png");
+        batch.push_back({folder / (name + ".swf"), options});
+    }
+    const auto played = clients::RunRuffleBatch(batch);
+    ASSERT_EQ(played.size(), batch.size());
+    for (size_t i = 0; i < names.size(); ++i) {
+        const std::string& name = names[i];
+        ASSERT_TRUE(played[i].ran) << name << ": " << played[i].report;
+        const fs::path zev = folder / (name + ".zev"), drawn = folder / (name + "-render.png"),
+                       stage = folder / (name + "-player-stage.png");
+        const ProgramRun imported = Pellwick({"import", batch[i].swf.string(), "-o", zev.string()});
+        ASSERT_EQ(imported.exitCode, 0) << name << "\n" << imported.out << imported.err;
+        EXPECT_EQ(imported.out.find("Missing"), std::string::npos) << name << "\n" << imported.out;
+        // Drawn four times over and brought down, as the player smooths its
+        // edges: the comparison weighs where the import put the shapes.
+        const fs::path large = folder / (name + "-render-x4.png");
+        ASSERT_EQ(Pellwick({"render", zev.string(), "--scale", "4", "-o", large.string()}).exitCode, 0) << name;
+        clients::RunProcess({"/usr/bin/convert", large.string(), "-resize", "200x150!", drawn.string()}, 60);
+        clients::RunProcess({"/usr/bin/convert", batch[i].options.screenshot.string(), "-resize", "200x150!",
+                             stage.string()},
+                            60);
+        EXPECT_GE(Psnr(stage, drawn), 25.0) << name;
+    }
 }
 
 // ffmpeg's SWF of a video: each frame a rectangle filled with a JPEG whose

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "../../support/ClientMissing.h"
 #include "PublishFixture.h"
 #include "PictureCompare.h"
 #include "RuffleHarness.h"
@@ -108,6 +109,43 @@ protected:
         EXPECT_EQ(run.exitCode, 0) << run.err;
         return run.exitCode == 0 ? Read(rendered) : render::Image{};
     }
+    // A square and a clip seen through a moving mask, a shape fading in, a
+    // clip at half transparency and a clip fading out, over three key frames
+    // with four in-betweens each (11 frames).
+    void BuildMaskedMovie()
+    {
+        m_Doc.GetKeyFrame(0)->SetTweensRaw(4);
+        m_Doc.AppendNewKeyFrame()->SetTweensRaw(4);
+        m_Doc.AppendNewKeyFrame()->SetTweensRaw(0);
+        NSidedShape* under = Definition(Main(), "under");
+        under->m_Level = 1;
+        CShapeSprite* inside = AddClip(Main(), "Inside", {0});
+        inside->m_Level = 2;
+        Polygon(*inside->GetMovie(), Definition(*inside->GetMovie(), "dot"), 0, 0, 0, 4, 30, 0x40C040);
+        NSidedShape* hole = Definition(Main(), "hole");
+        hole->m_Level = 3;
+        hole->SetIsMask(1);
+        hole->SetMaskDepth(2);
+        NSidedShape* fading = Definition(Main(), "fading");
+        fading->m_Level = 4;
+        fading->AddTransition(new CFadeIn);
+        CShapeSprite* half = AddClip(Main(), "Half", {0});
+        half->m_Level = 5;
+        Polygon(*half->GetMovie(), Definition(*half->GetMovie(), "disc"), 0, 0, 0, 16, 40, 0xC03030);
+        CShapeSprite* fader = AddClip(Main(), "Fader", {0});
+        fader->m_Level = 6;
+        fader->AddTransition(new CFadeOut);
+        Polygon(*fader->GetMovie(), Definition(*fader->GetMovie(), "box"), 0, 0, 0, 4, 45, 0x20A0E0);
+        const float holeAt[3][2] = {{60, 70}, {110, 90}, {80, 120}};
+        for (int k = 0; k < 3; ++k) {
+            Polygon(Main(), under, k, kX0 + 90, kY0 + 100, 4, 85, 0x2030D0);
+            Place<CSpriteByFrame>(inside, k, kX0 + 120, kY0 + 60);
+            Polygon(Main(), hole, k, kX0 + holeAt[k][0], kY0 + holeAt[k][1], 4, 50, 0x000000);
+            Polygon(Main(), fading, k, kX0 + 240, kY0 + 60, 6, 45, 0x30A030);
+            Place<CSpriteByFrame>(half, k, kX0 + 200, kY0 + 170)->SetBodyTransparency(128);
+            Place<CSpriteByFrame>(fader, k, kX0 + 270, kY0 + 180);
+        }
+    }
     clients::RuffleResult Play(const fs::path& swf, int frames, int traces = -1)
     {
         clients::RuffleOptions options;
@@ -126,37 +164,7 @@ protected:
 // shows the clip's fade as the player does.
 TEST_F(MovieOutputs, FrameCapturesShowTheMovieAsThePlayerDoes)
 {
-    m_Doc.GetKeyFrame(0)->SetTweensRaw(4);
-    m_Doc.AppendNewKeyFrame()->SetTweensRaw(4);
-    m_Doc.AppendNewKeyFrame()->SetTweensRaw(0);
-    NSidedShape* under = Definition(Main(), "under");
-    under->m_Level = 1;
-    CShapeSprite* inside = AddClip(Main(), "Inside", {0});
-    inside->m_Level = 2;
-    Polygon(*inside->GetMovie(), Definition(*inside->GetMovie(), "dot"), 0, 0, 0, 4, 30, 0x40C040);
-    NSidedShape* hole = Definition(Main(), "hole");
-    hole->m_Level = 3;
-    hole->SetIsMask(1);
-    hole->SetMaskDepth(2);
-    NSidedShape* fading = Definition(Main(), "fading");
-    fading->m_Level = 4;
-    fading->AddTransition(new CFadeIn);
-    CShapeSprite* half = AddClip(Main(), "Half", {0});
-    half->m_Level = 5;
-    Polygon(*half->GetMovie(), Definition(*half->GetMovie(), "disc"), 0, 0, 0, 16, 40, 0xC03030);
-    CShapeSprite* fader = AddClip(Main(), "Fader", {0});
-    fader->m_Level = 6;
-    fader->AddTransition(new CFadeOut);
-    Polygon(*fader->GetMovie(), Definition(*fader->GetMovie(), "box"), 0, 0, 0, 4, 45, 0x20A0E0);
-    const float holeAt[3][2] = {{60, 70}, {110, 90}, {80, 120}};
-    for (int k = 0; k < 3; ++k) {
-        Polygon(Main(), under, k, kX0 + 90, kY0 + 100, 4, 85, 0x2030D0);
-        Place<CSpriteByFrame>(inside, k, kX0 + 120, kY0 + 60);
-        Polygon(Main(), hole, k, kX0 + holeAt[k][0], kY0 + holeAt[k][1], 4, 50, 0x000000);
-        Polygon(Main(), fading, k, kX0 + 240, kY0 + 60, 6, 45, 0x30A030);
-        Place<CSpriteByFrame>(half, k, kX0 + 200, kY0 + 170)->SetBodyTransparency(128);
-        Place<CSpriteByFrame>(fader, k, kX0 + 270, kY0 + 180);
-    }
+    BuildMaskedMovie();
     const fs::path doc = Save("movie.zev");
     const fs::path swf = ExportSwf(doc);
     const fs::path frames = m_Folder / "frames";
@@ -182,6 +190,47 @@ TEST_F(MovieOutputs, FrameCapturesShowTheMovieAsThePlayerDoes)
             ASSERT_EQ(run.exitCode, 0) << run.err;
             EXPECT_GE(Psnr(Read(rendered), player), 25.0);
         }
+    }
+}
+
+// The animated GIF and the MP4 video of the same movie: the frames
+// ImageMagick and ffmpeg read from them, key frames and in-betweens, are
+// those `render --movie` draws (the mask applied, the see-through clip and
+// the fades blended), and ffprobe counts every frame.
+TEST_F(MovieOutputs, GifAndVideoShowTheMaskAndTheTransparency)
+{
+    for (const char* program : {"/usr/bin/ffmpeg", "/usr/bin/ffprobe", "/usr/bin/convert"})
+        if (!fs::exists(program))
+            PELLWICK_CLIENT_MISSING(program << " is not installed");
+    BuildMaskedMovie();
+    const fs::path doc = Save("movie.zev");
+    const fs::path gif = m_Folder / "movie.gif", mp4 = m_Folder / "movie.mp4";
+    for (const auto& [option, out] : {std::pair{"--gif", gif}, {"--mp4", mp4}}) {
+        const ProgramRun run = Pellwick({"export", doc.string(), option, out.string()});
+        ASSERT_EQ(run.exitCode, 0) << option << run.err;
+    }
+    const ProgramRun probe = RunProgram("/usr/bin/ffprobe", {"-v", "error", "-count_frames", "-select_streams", "v:0",
+                                                             "-show_entries", "stream=nb_read_frames", "-of",
+                                                             "csv=p=0", mp4.string()});
+    EXPECT_EQ(probe.out, "11\n") << probe.err;
+    const ProgramRun frames =
+        RunProgram("/usr/bin/convert", {gif.string(), "-coalesce", (m_Folder / "gif-%d.png").string()});
+    ASSERT_EQ(frames.exitCode, 0) << frames.err;
+    EXPECT_TRUE(fs::exists(m_Folder / "gif-10.png") && !fs::exists(m_Folder / "gif-11.png"));
+    for (int frame : {1, 3, 6, 8, 9, 11}) {
+        SCOPED_TRACE("frame " + std::to_string(frame));
+        const render::Image drawn = RenderMovie(doc, frame);
+        const double fromGif = Psnr(Read(m_Folder / ("gif-" + std::to_string(frame - 1) + ".png")), drawn);
+        EXPECT_GE(fromGif, 25.0);
+        const fs::path decoded = m_Folder / ("mp4-" + std::to_string(frame) + ".png");
+        const ProgramRun run = RunProgram("/usr/bin/ffmpeg", {"-v", "error", "-i", mp4.string(), "-vf",
+                                                              "select=eq(n\\," + std::to_string(frame - 1) + ")",
+                                                              "-frames:v", "1", "-y", decoded.string()});
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        const double fromVideo = Psnr(Read(decoded), drawn);
+        EXPECT_GE(fromVideo, 25.0);
+        std::printf("frame %d: GIF %.1f dB, MP4 %.1f dB\n", frame, fromGif, fromVideo);
+        std::fflush(stdout);  // before the next program starts
     }
 }
 
