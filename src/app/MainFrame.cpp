@@ -1293,6 +1293,7 @@ bool CMainFrame::OnIdle(long count)
     RefreshStatusBar();
     TimelineWindowsIdle();
     FloatingWindowsIdle();
+    SymbolLibraryIdle();
     if (m_pRecovery && m_nRecoveryFrame != State().m_CurrentFrame)
         KeepRecoveryCopy();
     SceneListsIdle();

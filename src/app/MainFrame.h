@@ -408,6 +408,8 @@ public:
     // script version, with its caption bar; closed by command 947.
     void OpenSymbolLibrary();
     void CloseSymbolLibrary();
+    // The library's buttons follow the stage's timeline.
+    void SymbolLibraryIdle();
     CSymbolLibrary* GetSymbolLibrary() const { return m_pSymbolLibrary.get(); }
     CTitleBarDlg* GetSymbolsBar() const { return m_pSymbolsBar.get(); }
     void OpenPagesList();

@@ -24,6 +24,13 @@ void CMainFrame::OpenSymbolLibrary()
         m_pSymbolsBar.reset();
 }
 
+void CMainFrame::SymbolLibraryIdle()
+{
+    // The window is owned, not a child: the frame's own kick misses it.
+    if (m_pSymbolLibrary && m_pSymbolLibrary->m_hWnd && platform::IsWindowVisible(m_pSymbolLibrary->m_hWnd))
+        m_pSymbolLibrary->OnKickIdle();
+}
+
 void CMainFrame::CloseSymbolLibrary()
 {
     if (!m_pSymbolLibrary)

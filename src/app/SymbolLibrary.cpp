@@ -366,6 +366,13 @@ void CSymbolLibrary::RepaintPreview()
         m_Preview.Invalidate(false);
 }
 
+bool CSymbolLibrary::Locked() const
+{
+    // The stage may be showing one of the library's own timelines: none is
+    // taken away or opened anew until the stage is back on the main movie.
+    return !m_Frame.IsCurrentMovieTopLevel();
+}
+
 void CSymbolLibrary::UpdateButtons()
 {
     if (!m_hWnd)
@@ -373,18 +380,19 @@ void CSymbolLibrary::UpdateButtons()
     const int index = ActivePageIndex();
     const CLibraryPage* page = ActivePage();
     const bool chosen = page && page->Selected();
+    const bool locked = Locked();
     // Only the commands built so far are offered.
     const std::pair<platform::UINT, bool> states[] = {
         {IDC_LIB_ADD_TO_MOVIE, false},
-        {IDC_LIB_EDIT, index >= 0 && index <= 1 && chosen},
+        {IDC_LIB_EDIT, index >= 0 && index <= 1 && chosen && !locked},
         {IDC_LIB_USAGE, false},
         {IDC_LIB_PLAY, false},
         {IDC_LIB_REPLACE, false},
         {IDC_LIB_NEW, false},
         {IDC_LIB_DESCRIBE, index >= 0 && index <= 1 && chosen},
         {IDC_LIB_LINKAGE, index != 2 && chosen},
-        {IDC_LIB_DELETE, index != 2 && chosen},
-        {IDC_LIB_CLEANUP, index >= 0 && index <= 1 && chosen},
+        {IDC_LIB_DELETE, index != 2 && chosen && !locked},
+        {IDC_LIB_CLEANUP, index >= 0 && index <= 1 && chosen && !locked},
     };
     for (const auto& [id, enabled] : states)
         platform::EnableWindow(platform::GetDlgItem(m_hWnd, id), enabled);
@@ -401,7 +409,7 @@ bool CSymbolLibrary::OnCommand(platform::WPARAM wParam, platform::LPARAM lParam)
             page->OnLinkage();
         break;
     case IDC_LIB_EDIT:
-        if (page && index >= 0 && index <= 1 && page->OnEdit())
+        if (page && index >= 0 && index <= 1 && !Locked() && page->OnEdit())
             return true;
         break;
     case IDC_LIB_DESCRIBE:
@@ -409,11 +417,11 @@ bool CSymbolLibrary::OnCommand(platform::WPARAM wParam, platform::LPARAM lParam)
             page->OnDescribe();
         break;
     case IDC_LIB_DELETE:
-        if (page && index != 2)
+        if (page && index != 2 && !Locked())
             page->OnDelete();
         break;
     case IDC_LIB_CLEANUP:
-        if (page && index <= 1)
+        if (page && index <= 1 && !Locked())
             page->OnCleanup();
         break;
     case IDC_LIB_COLLAPSE:

@@ -114,8 +114,12 @@ public:
     void RefreshPages();
     void RepaintPreview();
     void UpdatePreview() { RepaintPreview(); }
-    // The command buttons follow the page and its symbol.
+    // The command buttons follow the page and its symbol, and at idle time
+    // the stage's timeline.
     void UpdateButtons();
+    // While the stage edits a symbol's timeline: Edit, Delete, New and
+    // Cleanup wait.
+    bool Locked() const;
     CZevDoc* Document() const;
 
     TStackedPage* CreatePage(platform::UINT pageId) override;
@@ -130,6 +134,7 @@ public:
     int m_nKind = 0;
 
     void OnCancel() override;
+    void OnKickIdle() override { UpdateButtons(); }
 
 protected:
     bool OnInitDialog() override;

@@ -278,7 +278,9 @@ bool AudioOut::Play(const std::string& path, int plays, double at)
 
 void AudioOut::Prepare(const std::string& path)
 {
-    if (OpenDevice())
+    // Decoding needs no device: it opens when the timeline starts, so that
+    // what it plays does not begin with the time the files took.
+    if (!m_bTried || m_Device)
         Decoded(path);
 }
 
@@ -287,7 +289,9 @@ void AudioOut::StartTimeline()
     if (!OpenDevice())
         return;
     std::lock_guard lock(m_Mutex);
-    m_Origin = m_Clock;
+    // The timeline's first sounds are asked for just after this: counted
+    // from a little ahead, the device cannot pass their moment before.
+    m_Origin = m_Clock + kStartLead;
 }
 
 void AudioOut::StopAll()

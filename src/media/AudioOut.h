@@ -34,6 +34,9 @@ std::vector<int16_t> MixSoundTrack(const std::vector<TrackSound>& sounds, std::i
 class AudioOut : public platform::AudioSink {
 public:
     static constexpr int kRate = 44100;
+    // How far ahead of the device a timeline starts: two of its mix
+    // buffers, about 46 ms.
+    static constexpr std::uint64_t kStartLead = 2048;
 
     AudioOut() = default;
     ~AudioOut() override;

@@ -19,6 +19,7 @@
 #include "model/holder/ZevMovieHolder.h"
 #include "model/tree/MovieTree.h"
 #include "model/tree/RowImages.h"
+#include "model/tween/FrameTweens.h"
 #include "common/TextUtils.h"
 
 namespace {
@@ -28,6 +29,17 @@ int Add(std::vector<OverviewRow>& rows, OverviewKind kind, std::string label, in
     OverviewRow row{kind, std::move(label), parent, keyFrame, nullptr, false, nullptr, -1, nullptr, nullptr, image, false};
     rows.push_back(std::move(row));
     return static_cast<int>(rows.size()) - 1;
+}
+
+// The key frame's mask links as the stage would draw them, for the rows
+// and what their properties show; worked out in its own timeline, which
+// the caller makes current.
+void UpdateMaskLinks(CVKeyFrame& key)
+{
+    if (key.CurrentShapes().empty())
+        return;
+    const auto derived = LockDerivedValues();
+    key.ResolveMasks(0);
 }
 
 // The rows the actions and the per-frame records add of themselves, each
@@ -91,7 +103,7 @@ void AddActions(std::vector<OverviewRow>& rows, int group, int index, CZevMovieH
 // Under a "Buttons" heading, each button of the movie: its actions, its up,
 // over and down sounds and its three states with their objects. Button rows
 // belong to no key frame of the edited timeline.
-void AddButtons(std::vector<OverviewRow>& rows, const CZevMovie& movie, int parent)
+void AddButtons(std::vector<OverviewRow>& rows, CZevDoc& doc, const CZevMovie& movie, int parent)
 {
     int heading = -1;
     for (int i = 0; i < movie.GetShapeParentCount(); ++i) {
@@ -128,8 +140,13 @@ void AddButtons(std::vector<OverviewRow>& rows, const CZevMovie& movie, int pare
             const std::size_t first = rows.size();
             const int state =
                 mark(Add(rows, OverviewKind::ButtonState, kStates[s], row, holder ? s : -1, rowimage::Button));
-            if (const CVKeyFrame* key = own && s < own->GetKeyFrameCount() ? own->m_KeyFrames.GetAt(s) : nullptr)
+            if (CVKeyFrame* key = own && s < own->GetKeyFrameCount() ? own->m_KeyFrames.GetAt(s) : nullptr) {
+                CCurrentMovieGuard guard(doc);
+                guard.SwitchTo(holder);
+                UpdateMaskLinks(*key);
+                guard.Restore();
                 AddObjects(rows, key->CurrentShapes(), state, s, button, holder);
+            }
             for (std::size_t i = first; i < rows.size(); ++i)
                 rows[i].holder = holder;
         }
@@ -137,8 +154,9 @@ void AddButtons(std::vector<OverviewRow>& rows, const CZevMovie& movie, int pare
 }
 
 // A key frame's row with its actions, its first sound and its objects;
-// `index` is its place in the movie (-1 for one of the paste buffer), the
-// row shows `number` + 1 unless the key frame has a name of its own.
+// `index` is its place in the movie (-1 for one of the paste buffer, whose
+// mask links are left as they are), the row shows `number` + 1 unless the
+// key frame has a name of its own.
 void AddKeyFrameRows(std::vector<OverviewRow>& rows, CVKeyFrame& key, int index, int number, int parent,
                      CZevMovieHolder* holder)
 {
@@ -158,6 +176,8 @@ void AddKeyFrameRows(std::vector<OverviewRow>& rows, CVKeyFrame& key, int index,
         if (const CSwfSound* sound = key.GetSoundAt(0))
             Add(rows, OverviewKind::Sound, sound->GetFileNameOnly(), group, index, rowimage::Item);
     }
+    if (index >= 0)
+        UpdateMaskLinks(key);
     AddObjects(rows, key.CurrentShapes(), frameRow, index, nullptr, holder);
 }
 
@@ -269,7 +289,7 @@ void AddTimelineContents(std::vector<OverviewRow>& rows, CZevDoc& doc, CZevMovie
         }
     }
     AddPasteClipboard(rows, movie, movieRow, holder);
-    AddButtons(rows, movie, movieRow);
+    AddButtons(rows, doc, movie, movieRow);
     // The rows of a button's states keep the button's own timeline.
     for (std::size_t i = first; i < rows.size(); ++i)
         if (!rows[i].holder)

@@ -230,7 +230,26 @@ TEST_F(SymbolLibraryTest, EditOpensTheLibraryTimelineOnTheStageUntilTheStageIsBa
     EXPECT_EQ(frame.SymbolContexts().Context().path, (std::vector<std::string>{"Main movie", "Hero"}));
     EXPECT_EQ(frame.SymbolContexts().Context().kind, editing::CEditingContext::MovieClip);
 
-    // Another symbol from there: the first is left (and goes) before.
+    // While the stage shows it, the window opened again edits nothing and
+    // takes nothing away; it follows the stage back to the main movie.
+    frame.RunCommand(CSymbolLibrary::kOpenCommand);
+    ASSERT_NE(Library(), nullptr);
+    for (int id : {IDC_LIB_EDIT, IDC_LIB_DELETE, IDC_LIB_CLEANUP})
+        EXPECT_FALSE(IsWindowEnabled(GetDlgItem(Library()->m_hWnd, id))) << id;
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(Library()->m_hWnd, IDC_LIB_DESCRIBE)));
+    SendMessage(Library()->m_hWnd, WM_COMMAND, IDC_LIB_DELETE, 0);
+    SendMessage(Library()->m_hWnd, WM_COMMAND, IDC_LIB_EDIT, 0);
+    EXPECT_EQ(Column(0), (std::vector<std::string>{"Hero"})) << "the edited clip stays in the library";
+    EXPECT_EQ(&doc.CurrentMovie(), &hero);
+    frame.RunCommand(editing::kCmdExitMovieClip);
+    EXPECT_EQ(&doc.CurrentMovie(), &main);
+    frame.OnIdle(0);
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(Library()->m_hWnd, IDC_LIB_EDIT)));
+    frame.RunCommand(CSymbolLibrary::kCloseCommand);
+    pump();
+    EXPECT_EQ(Library(), nullptr);
+
+    // A button, at its Up state.
     edit(1);
     EXPECT_EQ(&doc.CurrentMovie(), &press);
     EXPECT_TRUE(frame.SymbolContexts().InButtonStates());

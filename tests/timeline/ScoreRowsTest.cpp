@@ -314,6 +314,28 @@ TEST(ScoreGeometry, FrameUnderAPointAndItsCentre)
     EXPECT_EQ(g.CentreX(5), 124);
 }
 
+TEST_F(ScoreRowsTest, OverviewWorksOutTheMaskLinksOfTheKeyFramesItLists)
+{
+    // S3 becomes a mask over the layer below it; nothing drew the frames
+    // since, so no record knows it is masked until the overview lists them.
+    CZevMovie& movie = doc.CurrentMovie();
+    CVKeyFrame& first = *movie.m_KeyFrames.GetAt(0);
+    auto record = [&first](const char* name) {
+        for (ShapeByFrame* r : first.CurrentShapes())
+            if (r->GetShape()->Name() == name)
+                return r;
+        return static_cast<ShapeByFrame*>(nullptr);
+    };
+    ASSERT_TRUE(record("S3") && record("S2") && record("S1"));
+    record("S3")->GetShape()->SetIsMask(1);
+    record("S3")->GetShape()->SetMaskDepth(1);
+    EXPECT_FALSE(record("S2")->IsMasked());
+    BuildMovieOverview(doc, "score.zev");
+    EXPECT_TRUE(record("S2")->IsMasked());
+    EXPECT_FALSE(record("S1")->IsMasked());
+    EXPECT_FALSE(record("S3")->IsMasked());
+}
+
 }  // namespace
 
 #include "timeline/MovieOverview.h"

@@ -5,7 +5,8 @@ driver (the device writes what it plays to a file).
 A document of four key frames at 10 frames a second: key frame 1 (frames
 1-5) starts a WAV sound once, key frame 2 (frames 6-10) an MP3 sound with a
 loop count of 2; the others (frames 11-21) keep quiet. Ctrl+Enter plays it; once the device has written enough,
-a second Ctrl+Enter stops it. Cross-correlation of the device's output with
+a second Ctrl+Enter stops it (the walk waits on the status bar's "Playing":
+a playing program is never idle). Cross-correlation of the device's output with
 each file as FFmpeg decodes it must find the WAV sound where play began, the
 MP3 sound half a second (five frames) later and once more right after its
 own end. Without a device (an unknown driver) the program plays on and says
@@ -61,6 +62,22 @@ def offsets(output, sound, count):
     return sorted(found)
 
 
+def playing(tree):
+    """Whether the status bar says the player runs; None without it."""
+    node = next((n for n in find_nodes(tree, **{"class": "Static"}) if "Zoom " in n.get("text", "")), None)
+    return None if node is None else "Playing" in node["text"]
+
+
+def play_stop(window, what):
+    """Ctrl+Enter twice: the player runs, then stops. While it runs the
+    program is never idle, so the walk waits on the status bar instead."""
+    chord(window, "ctrl+Return")
+    wait_for(lambda tree: playing(tree), 30, f"{what}: Ctrl+Enter plays")
+    chord(window, "ctrl+Return")
+    wait_for(lambda tree: playing(tree) is False, 30, f"{what}: a second Ctrl+Enter stops")
+    settle()
+
+
 wav = make_wav(WORK, "click.wav", 7, 0.3)
 mp3 = make_mp3(WORK, "tune.mp3", 11, 0.4)
 document = write_document(os.path.join(WORK, "sounds.zev"), 10, [wav, mp3],
@@ -77,16 +94,15 @@ while time.time() < deadline and (not os.path.exists(out) or os.path.getsize(out
     time.sleep(0.1)
 check(os.path.exists(out) and os.path.getsize(out) >= needed, "the player's sounds reach the audio device")
 chord(window, "ctrl+Return")
+wait_for(lambda tree: playing(tree) is False, 30, "a second Ctrl+Enter stops the player")
+settle()
 close_without_saving(program, window)
 
 # Without a device the program plays on silently and says so once.
 ENV.update(SDL_AUDIODRIVER="none-such")
 program, window = open_document(document)
 for _ in range(2):
-    chord(window, "ctrl+Return")
-    settle(0.5)
-    chord(window, "ctrl+Return")
-    settle(0.5)
+    play_stop(window, "without a device")
 chord(window, "alt+F4")
 code, err = program.end()
 check(code == 0 and err.count("no audio device") == 1,
