@@ -102,26 +102,30 @@ settle()
 check(shows("Icon", "none"), "Ctrl+Z puts the icon back")
 check(choose_by_mouse("Icon", "arrow-r"), "the Icon row takes arrow-r again")
 
-# The Theme by keys: Down twice in its drop-down, then Enter.
-if open_drop_down("Theme") is not None:
-    xdotool("key", "Down")
+# The Theme by keys: in its opened drop-down Down takes the next choice, a.
+combo = open_drop_down("Theme")
+if combo is not None:
+    x, y, w, h = combo["rect"]
+    xdotool("mousemove", str(x + w // 2), str(y + 9), "click", "1")
     settle()
-    xdotool("key", "Down")
-    settle()
-    xdotool("key", "Return")
-    settle()
-    check(shows("Theme", "b"), "Down, Down and Enter pick the b theme")
+    if wait_for(lambda t: next((n for n in find_nodes(t, **{"class": "ComboLBox", "visible": True})), None),
+                what="the Theme drop-down opens") is not None:
+        xdotool("key", "Down")
+        settle()
+check(shows("Theme", "a"), "Down in the drop-down picks the a theme")
+check(shows("Icon", "arrow-r"), "the Icon row keeps arrow-r")
 screenshot(window, "jquery-chosen")
 
 check(save_by_keys(document), "Ctrl+S saves the widget's attributes")
 close_without_saving(program, window)
 
 page = os.path.join(WORK, "page", "index.html")
+os.makedirs(os.path.dirname(page), exist_ok=True)
 run = subprocess.run([PELLWICK, "export", document, "--html5", "--style", "pages", "-o", page], env=ENV,
                      timeout=120, capture_output=True, text=True)
 check(run.returncode == 0, f"the saved document exports ({run.stderr.strip()[-300:]})")
 html = open(page).read() if os.path.exists(page) else ""
 at = html.find('id="go"')
 tag = html[at:html.find(">", at)] if at >= 0 else ""
-check('data-icon="arrow-r"' in tag and 'data-theme="b"' in tag, f"the page's button carries both ({tag!r})")
+check('data-icon="arrow-r"' in tag and 'data-theme="a"' in tag, f"the page's button carries both ({tag!r})")
 finish()
