@@ -18,6 +18,7 @@
 #include "export/html5/page/PageWriter.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
+#include "model/shape/group/ShapeGroupParent.h"
 #include "model/shape/jquery/JQueryByFrame.h"
 #include "model/shape/jquery/ShapeJQuery.h"
 #include "platform/ui/Window.h"
@@ -79,7 +80,8 @@ protected:
             if (All().GetItem(i)->m_strLabel == label)
                 return *All().GetItem(i);
         ADD_FAILURE() << "no row " << label;
-        return *All().GetItem(0);
+        static properties::CPropertyItem none(0, "", "", true, false);
+        return none;
     }
     int Shows(const std::string& label)
     {
@@ -201,6 +203,37 @@ TEST_F(JQueryRowsTest, TheChoiceIsSavedAndWrittenIntoThePage)
     const std::size_t other = html.find("id=\"home\"");
     ASSERT_NE(other, std::string::npos);
     EXPECT_EQ(html.substr(other, html.find('>', other) - other).find("data-theme=\"b\""), std::string::npos);
+}
+
+// A toolbar's window: its content in place of a caption, no place of its
+// own (it spans the page), its own kind's attributes.
+TEST_F(JQueryRowsTest, AToolbarsWindowShowsItsContent)
+{
+    CShapeJQueryToolbar bar("hdr");
+    bar.LoadWidgetDefinition();
+    bar.SetNumberAttribute("data-theme", 2);
+    CSelectionValues values;
+    values.any = true;
+    values.summary.m_nCount = 1;
+    values.dialogClass = "CJQueryToolbarPropertiesDlg";
+    values.widget.attributes = bar.m_Parameters;
+    for (int i = 0; i < bar.m_Parameters.GetValueCount(); ++i)
+        values.widget.choices.push_back(bar.m_Parameters.GetChoiceAt(i));
+    values.widget.secondText = "Button [Home]";
+    std::unique_ptr<CPropertiesDlg> panel = MakePropertiesDlg(values, {});
+    ASSERT_TRUE(panel->Create(nullptr, platform::RECT{0, 0, 300, 400}, values));
+    EXPECT_STREQ(panel->ClassName(), "CJQueryToolbarPropertiesDlg");
+    properties::CPropertyList& all = *panel->GetAllList();
+    std::vector<std::string> labels;
+    for (int i = 0; i < all.GetItemCount(); ++i)
+        labels.push_back(all.GetItem(i)->m_strLabel);
+    EXPECT_EQ(labels, (std::vector<std::string>{"Look", "  Content", "  Place", "  Fixed", "  Theme", "  Disabled"}));
+    EXPECT_EQ(all.GetItem(1)->m_strValue, "Button [Home]");
+    int theme = -1;
+    all.GetItem(4)->GetCurSel(theme);
+    EXPECT_EQ(theme, 2);
+    EXPECT_EQ(panel->GetBehaviorList()->GetItemCount(), 0);
+    panel->DestroyWindow();
 }
 
 // What a group member's window leaves out, and what a widget alone shows.
