@@ -317,6 +317,8 @@ public:
     void UpdatePropertiesPanel();
     CPropertiesDlg* GetPropertiesPanel() const { return m_pPropertiesDlg.get(); }
     CSelectionValues SelectionValues();
+    // The jQuery Mobile rows' part of the values: the widgets' attributes.
+    void SelectedWidgetValues(const CVKeyFrame& frame, CSelectionValues& values);
     void BuildPropertiesDialog(CSelectionValues values);
     // The style, the locks and the document the property window is built for.
     CPropertiesContext PropertiesContext();

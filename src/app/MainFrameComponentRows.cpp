@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -17,18 +18,22 @@
 #include "editing/dialogs/ColorDlgs.h"
 #include "editing/dialogs/MediaPlayerColors.h"
 #include "editing/tools/ToolFrame.h"
+#include "model/action/ActionKinds.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeByFrame.h"
 #include "model/shape/component/ComponentByFrame.h"
 #include "model/shape/component/ShapeComponent.h"
+#include "model/shape/jquery/ShapeJQuery.h"
 #include "model/shape/sprite/ShapeSprite.h"
 #include "model/shape/symbol/ShapeSymbol.h"
 #include "model/shape/text/ShapeText.h"
 #include "platform/Messages.h"
 #include "properties/PropertyList.h"
+#include "properties/PropertyRows.h"
 #include "publish/ScriptVersion.h"
 #include "ui/dialogs/ParameterDialogs.h"
+#include "timeline/MovieOverviewDlg.h"
 #include "ui/dialogs/ValueDialogs.h"
 
 namespace {
@@ -201,6 +206,8 @@ constexpr TextRow kTextRows[] = {
     {6043, IDD_SLIDE_SHOW_TEXT, false, "Font"},
 };
 constexpr platform::UINT kParametersPassed = 6048;
+constexpr platform::UINT kJQueryAttribute = 6219;
+constexpr platform::UINT kComponentAction = 820;
 constexpr platform::UINT kVariableName = 930;
 
 // The record, then the members of a group, each once.
@@ -595,6 +602,63 @@ void CMainFrame::MapComponentRowCommands()
             if (auto* field = EditableDefinition<CTextField>(record))
                 field->m_VariableName = text;
         });
+    });
+    // "On change", "On click", "On move": the script of the topmost selected
+    // component's handler, made on first use and dropped once emptied.
+    OnCommandId(kComponentAction, [this] {
+        CZevDoc* doc = GetZevDoc();
+        if (m_bPlaying || !doc || !editing::ShownKeyFrame(*this))
+            return;
+        ShapeByFrame* reference = editing::TopmostSelected(*this);
+        auto* component = reference ? dynamic_cast<CShapeComponent*>(reference->GetShape()) : nullptr;
+        if (!component)
+            return;
+        auto empty = [](const CAction& action) {
+            std::string text;
+            action.GetText(text);
+            return TrimWhiteSpace(text).empty();
+        };
+        if (CAction* action = component->GetActionCount() > 0 ? component->GetActionAt(0) : nullptr) {
+            if (!action->EditParameters(true))
+                return;
+            if (empty(*action))
+                component->RemoveActionAt(0);
+        } else {
+            auto created = std::make_unique<CComponentActionScripting>();
+            if (!created->EditParameters(true) || empty(*created))
+                return;
+            if (!component->AddAction(created.get()))
+                return;
+            created.release();
+        }
+        doc->SetModifiedFlag(1);
+        UpdateTitle();
+        if (m_pOverview && m_pOverview->m_hWnd)
+            m_pOverview->Refresh(OverviewTitle());
+        UpdatePropertiesPanel();
+    });
+    // A jQuery Mobile attribute row handed over its attribute and choice.
+    // Group members keep their own attributes: only the selected widgets
+    // of the key frame itself take it.
+    OnCommandId(kJQueryAttribute, [this] {
+        const properties::CJQueryPending pending = properties::MainJQueryPending();
+        CZevDoc* doc = GetZevDoc();
+        CVKeyFrame* frame = doc ? editing::ShownKeyFrame(*this) : nullptr;
+        if (m_bPlaying || !frame || pending.key.empty() || pending.index < 0)
+            return;
+        EndCurrentOperation(true, true);
+        doc->SetModifiedFlag(1);
+        frame->BeginModification(0, "Widget attribute", 0);
+        const std::vector<ShapeByFrame*> records = editing::RecordsOf(*frame);
+        for (ShapeByFrame* record : records)
+            if (record->IsEditable())
+                SetJQueryAttribute(*record, pending.key, pending.index);
+        UpdateTitle();
+        if (!records.empty()) {
+            frame->m_NeedsRedraw = 1;
+            InvalidateStage();
+        }
+        UpdatePropertiesPanel();
     });
     OnCommandId(kMenuItemHeight, [this] {
         ApplyTypedValue(kMenuItemHeight, "Menu item height", true, [](ShapeByFrame& record, const std::string& text) {

@@ -17,6 +17,8 @@
 #include "model/shape/ShapeParent.h"
 #include "model/shape/SelectionProperties.h"
 #include "model/shape/component/ShapeComponent.h"
+#include "model/shape/group/ShapeGroupParent.h"
+#include "model/shape/jquery/ShapeJQuery.h"
 #include "model/shape/sprite/ShapeSprite.h"
 #include "objectlist/ListBoxItems.h"
 #include "platform/Messages.h"
@@ -112,7 +114,57 @@ CSelectionValues CMainFrame::SelectionValues()
                 values.items += (values.items.empty() ? "" : ", ") + ui::ListItemName(*item);
         break;
     }
+    SelectedWidgetValues(*frame, values);
     return values;
+}
+
+void CMainFrame::SelectedWidgetValues(const CVKeyFrame& frame, CSelectionValues& values)
+{
+    if (values.dialogClass.rfind("CJQuery", 0) != 0)
+        return;
+    // The topmost widget gives the rows; the others only say where they differ.
+    const ShapeByFrame* reference = nullptr;
+    for (const ShapeByFrame* record : frame.CurrentShapes())
+        if (record && record->IsSelectedEditable() && record->GetShape() && JQueryAttributesOf(*record->GetShape()))
+            reference = record;
+    if (!reference)
+        return;
+    CShapeParent& shape = *reference->GetShape();
+    if (auto* widget = dynamic_cast<CShapeJQuery*>(&shape))
+        widget->LoadWidgetDefinition();
+    else if (auto* group = dynamic_cast<CShapeGroupParentJQuery*>(&shape))
+        group->LoadWidgetDefinition();
+    CJQueryWidgetValues& out = values.widget;
+    out.attributes = *JQueryAttributesOf(shape);
+    for (int i = 0; i < out.attributes.GetValueCount(); ++i)
+        out.choices.push_back(out.attributes.GetChoiceAt(i));
+    for (const ShapeByFrame* record : frame.CurrentShapes()) {
+        const CJQueryWidgetParameters* other =
+            record && record->IsSelectedEditable() && record->GetShape() ? JQueryAttributesOf(*record->GetShape())
+                                                                           : nullptr;
+        for (int i = 0; other && i < static_cast<int>(out.choices.size()); ++i)
+            if (other->GetChoiceAt(i) != out.choices[static_cast<size_t>(i)])
+                out.choices[static_cast<size_t>(i)] = -1;
+    }
+    out.toolbarMember = shape.IsToolbarItem();
+    out.containerMember = shape.IsContainerItem();
+    out.listViewMember = shape.IsListViewItem();
+    out.navbarMember = shape.IsNavbarItem();
+    out.soleToolbarButton = shape.m_SoleToolbarButton != 0;
+    out.textWidget = shape.IsJQueryText();
+    out.navbarWidget = shape.IsJQueryNavbar();
+    shape.GetText(out.text);
+    if (shape.IsJQueryButton()) {
+        out.secondText = shape.GetActionCount() > 0 ? "yes" : "none";
+        return;
+    }
+    // A group's content: its widgets, as the group editor lists them.
+    for (int i = 0; i < reference->GetChildCount(); ++i)
+        if (ShapeByFrame* child = reference->GetChildAt(i); child && child->GetShape()) {
+            std::string label;
+            child->GetShape()->GetListLabel(label);
+            out.secondText += (out.secondText.empty() ? "" : ", ") + label;
+        }
 }
 
 void CMainFrame::OpenPropertiesPanel()

@@ -14,8 +14,36 @@
 
 #include "model/MainFrameState.h"
 #include "model/shape/SelectionProperties.h"
+#include "model/shape/jquery/JQueryAttributes.h"
 #include "properties/PropertyPages.h"
 #include "ui/Wnd.h"
+
+namespace properties {
+class CPropertyItem;
+struct CJQueryPending;
+}  // namespace properties
+
+// What the jQuery Mobile rows read of the selected widgets: the topmost
+// widget's attribute set, each attribute's choice (-1 where the selected
+// widgets differ), the group that widget belongs to, and its texts.
+struct CJQueryWidgetValues {
+    CJQueryWidgetParameters attributes;
+    std::vector<int> choices;
+    bool toolbarMember = false, containerMember = false, listViewMember = false, navbarMember = false;
+    bool soleToolbarButton = false;
+    bool textWidget = false, navbarWidget = false;
+    std::string text;        // caption or label
+    std::string secondText;  // a button's action, a group's content
+};
+
+// Whether a widget's window offers attribute `name`: a group member leaves
+// out what its group decides.
+bool ShowsWidgetAttribute(const std::string& name, const CJQueryWidgetValues& widget);
+// The row of attribute `index` (id 200 + index, keyed by the attribute's
+// name) showing `choice`; null for an attribute that is neither a choice
+// nor a Boolean. Its choice goes to `target`, null for the main window.
+properties::CPropertyItem* CreateWidgetAttributeRow(const CJQueryWidgetParameters& attributes, int index, int choice,
+                                                    properties::CJQueryPending* target);
 
 // What the window shows of the selection.
 struct CSelectionValues {
@@ -32,6 +60,7 @@ struct CSelectionValues {
     // or empty when they differ) and bitmap caching (-1 none, 0, 1, 2 mixed).
     std::string actions;
     int cacheAsBitmap = -1;
+    CJQueryWidgetValues widget;
 };
 
 // Where the window stands when it is built or refreshed: the user-interface

@@ -999,7 +999,141 @@ CPropertyRowTable HtmlDivRows()
             Css3Animation(always)};
 }
 
+
+// ---- jQuery Mobile widgets
+
+// What a widget kind's window holds besides its attributes.
+enum : int { kJQuerySingle = 1, kJQueryGroup = 2, kJQueryButton = 4, kJQueryLabelled = 8, kJQueryBar = 16 };
+
+bool Member(const R& r)
+{
+    const CJQueryWidgetValues& w = r.values.widget;
+    return w.toolbarMember || w.containerMember || w.listViewMember || w.navbarMember;
+}
+
+template <class Row>
+CPropertyRowDef JQueryEditor(const char* name, int pages, const char* label, const char* help, TextOf value)
+{
+    CPropertyRowDef def;
+    def.id = FindRowSpec(name).id;
+    def.pages = pages;
+    def.make = [label, help, value](const R& r) -> CPropertyItem* {
+        return new Row(nullptr, label, value(r), help, true);
+    };
+    def.refresh = [value](CPropertyItem& row, const R& r) {
+        row.SetValueText(value(r));
+        row.SetEnabled(true);
+    };
+    def.shown = value;
+    return def;
+}
+
+// One row per choice or Boolean attribute of the kind's set, each shown
+// where the filter keeps it.
+CPropertyRowDef WidgetAttribute(int index, const std::string& name)
+{
+    auto choice = [index](const R& r) {
+        const std::vector<int>& choices = r.values.widget.choices;
+        return r.values.any && index < static_cast<int>(choices.size()) ? choices[static_cast<size_t>(index)] : -1;
+    };
+    CPropertyRowDef def;
+    def.id = 200 + index;
+    def.pages = L;
+    def.present = [index, name](const R& r) {
+        const CJQueryParameter* parameter = r.values.widget.attributes.GetParameter(index);
+        std::string shownName, value;
+        return parameter && (parameter->IsChoice() || parameter->IsBoolean()) &&
+               r.values.widget.attributes.GetNameValueAt(index, shownName, value) && shownName == name &&
+               ShowsWidgetAttribute(name, r.values.widget);
+    };
+    def.make = [index, choice](const R& r) {
+        return CreateWidgetAttributeRow(r.values.widget.attributes, index, choice(r), nullptr);
+    };
+    def.refresh = [choice](CPropertyItem& row, const R& r) {
+        row.SetCurSel(choice(r));
+        row.SetEnabled(true);
+    };
+    def.shown = [choice](const R& r) { return std::to_string(choice(r)); };
+    return def;
+}
+
+CPropertyRowTable JQueryRows(int shape, const CJQueryWidgetParameters& attributes)
+{
+    CPropertyRowTable rows{Heading("Look")};
+    if (!(shape & kJQueryBar)) {
+        CPropertyRowDef position = Position();
+        position.present = [](const R& r) { return !Member(r); };
+        rows.push_back(std::move(position));
+    }
+    const TextOf text = [](const R& r) { return r.values.any ? r.values.widget.text : std::string(); };
+    const TextOf second = [](const R& r) { return r.values.any ? r.values.widget.secondText : std::string(); };
+    if (shape & kJQuerySingle)
+        rows.push_back(JQueryEditor<CJQueryTextPropertyItem>(
+            "CJQueryTextPropertyItem", L, (shape & kJQueryLabelled) ? "  Label" : "  Text",
+            "Text for the Button, RadioBox, CheckBox, TextInput, or Text", text));
+    else
+        rows.push_back(JQueryEditor<CJQueryContentPropertyItem>(
+            "CJQueryContentPropertyItem", L, "  Content", "JQuery Mobile Widgets (e.g, Button) in the ControlGroup, Toolbar, Navbar, or ListView.",
+            second));
+    std::string name, value;
+    for (int i = 0; attributes.GetNameValueAt(i, name, value); ++i)
+        rows.push_back(WidgetAttribute(i, name));
+    if (shape & kJQueryButton) {
+        rows.push_back(Heading("Behavior"));
+        rows.push_back(JQueryEditor<CJQueryBtnActionPropertyItem>(
+            "CJQueryBtnActionPropertyItem", B, "  Action", "JQuery Mobile button action -- go to page or go to url", second));
+    }
+    return rows;
+}
+
 }  // namespace kind_rows
+
+bool ShowsWidgetAttribute(const std::string& name, const CJQueryWidgetValues& widget)
+{
+    auto among = [&name](std::initializer_list<const char*> names) {
+        return std::any_of(names.begin(), names.end(), [&name](const char* n) { return name == n; });
+    };
+    if (widget.navbarWidget && widget.toolbarMember) {
+        if (name == "data-role")
+            return false;
+    } else if (widget.toolbarMember || widget.containerMember || widget.listViewMember) {
+        if (among({"data-iconpos", "data-inline", "data-disabled"}))
+            return false;
+    } else if (widget.navbarMember) {
+        if (among({"data-iconpos", "data-inline", "data-disabled", "data-corners", "data-theme", "data-mini",
+                   "data-shadow", "toolbar-position"}))
+            return false;
+    }
+    if (name == "toolbar-position" && !(widget.toolbarMember && widget.soleToolbarButton))
+        return false;
+    if (widget.listViewMember && widget.textWidget)
+        return name != "htag";
+    return !(widget.containerMember && name == "data-mini");
+}
+
+properties::CPropertyItem* CreateWidgetAttributeRow(const CJQueryWidgetParameters& attributes, int index, int choice,
+                                                    properties::CJQueryPending* target)
+{
+    const CJQueryParameter* parameter = attributes.GetParameter(index);
+    std::string name, value;
+    if (!parameter || !attributes.GetNameValueAt(index, name, value))
+        return nullptr;
+    properties::CCboPropertyItem* row = nullptr;
+    const std::string label = "  " + parameter->title;
+    if (parameter->IsChoice()) {
+        row = new properties::CJQueryEnumeratedPropertyItem(target, 200 + index, label, choice, parameter->help, true);
+        for (const std::string& text : parameter->labels)
+            row->AddChoice(text);
+    } else if (parameter->IsBoolean()) {
+        row = new properties::CJQueryBooleanPropertyItem(200 + index, label, choice, parameter->help, true);
+        row->AddChoice("true");
+        row->AddChoice("false");
+    } else {
+        return nullptr;
+    }
+    row->m_strKey = name;
+    return row;
+}
 
 namespace {
 
@@ -1416,6 +1550,65 @@ void BuildRows(const CSelectionValues& values) override
 }
 PELLWICK_END_KIND_DIALOG
 
+// The jQuery Mobile widgets: the rows of each kind's attribute set, read
+// from the selected widget when the window is built.
+class CJQueryWidgetPropertiesDlg : public CPropertiesDlg {
+public:
+    CJQueryWidgetPropertiesDlg(const char* word, int shape, const CPropertiesContext& context)
+        : CPropertiesDlg(328, word, context), m_nShape(shape)
+    {
+    }
+    properties::CPropertiesPropSheet* GetPropertySheet() override { return &m_sheet; }
+    bool IsJQueryWidgetDlg() const override { return true; }
+    std::string Caption(const CSelectionValues& values) const override
+    {
+        // A group's member is called by its kind alone.
+        if (values.any && (values.widget.toolbarMember || values.widget.containerMember ||
+                           values.widget.listViewMember || values.widget.navbarMember))
+            return m_strCaptionWord + "  ";
+        return CPropertiesDlg::Caption(values);
+    }
+
+protected:
+    const CPropertyRowTable& Rows() const override { return m_Rows; }
+    void BuildRows(const CSelectionValues& values) override
+    {
+        m_Rows = kind_rows::JQueryRows(m_nShape, values.widget.attributes);
+        CPropertiesDlg::BuildRows(values);
+    }
+
+private:
+    int m_nShape;
+    CPropertyRowTable m_Rows;
+    properties::CPropSheetSlideShow m_sheet;
+};
+
+#define PELLWICK_JQUERY_DIALOG(Class, Word, Shape, Query)                                                \
+    class Class : public CJQueryWidgetPropertiesDlg {                                                    \
+    public:                                                                                              \
+        explicit Class(const CPropertiesContext& context) : CJQueryWidgetPropertiesDlg(Word, Shape, context) {} \
+        const char* ClassName() const override { return #Class; }                                        \
+        bool Query() const override { return true; }                                                     \
+    };
+
+using kind_rows::kJQueryBar;
+using kind_rows::kJQueryButton;
+using kind_rows::kJQueryGroup;
+using kind_rows::kJQueryLabelled;
+using kind_rows::kJQuerySingle;
+PELLWICK_JQUERY_DIALOG(CJQueryButtonPropertiesDlg, "JQuery Button", kJQuerySingle | kJQueryLabelled | kJQueryButton,
+                       IsJQueryButtonDlg)
+PELLWICK_JQUERY_DIALOG(CJQueryTextPropertiesDlg, "JQuery Text", kJQuerySingle, IsJQueryTextDlg)
+PELLWICK_JQUERY_DIALOG(CJQueryToolbarPropertiesDlg, "JQuery Toolbar", kJQueryGroup | kJQueryBar, IsJQueryToolbarDlg)
+PELLWICK_JQUERY_DIALOG(CJQueryNavbarPropertiesDlg, "JQuery Navbar", kJQueryGroup | kJQueryBar, IsJQueryNavbarDlg)
+PELLWICK_JQUERY_DIALOG(CJQueryListViewPropertiesDlg, "JQuery ListView", kJQueryGroup, IsJQueryListViewDlg)
+PELLWICK_JQUERY_DIALOG(CJQueryTextInputPropertiesDlg, "JQuery TextInput", kJQuerySingle, IsJQueryTextInputDlg)
+PELLWICK_JQUERY_DIALOG(CJQueryCheckBoxPropertiesDlg, "JQuery CheckBox", kJQuerySingle | kJQueryLabelled,
+                       IsJQueryCheckBoxDlg)
+PELLWICK_JQUERY_DIALOG(CJQueryRadioBoxPropertiesDlg, "JQuery RadioBox", kJQuerySingle | kJQueryLabelled,
+                       IsJQueryRadioBoxDlg)
+PELLWICK_JQUERY_DIALOG(CJQueryContainerPropertiesDlg, "JQuery Container", kJQueryGroup, IsJQueryContainerDlg)
+
 using Maker = std::unique_ptr<CPropertiesDlg> (*)(const CPropertiesContext&);
 
 template <class Dlg>
@@ -1458,6 +1651,15 @@ const std::map<std::string, Maker>& Makers()
         {"CTreePropertiesDlg", Make<CTreePropertiesDlg>},
         {"CWindowPropertiesDlg", Make<CWindowPropertiesDlg>},
         {"CHtmlDivPropertiesDlg", Make<CHtmlDivPropertiesDlg>},
+        {"CJQueryButtonPropertiesDlg", Make<CJQueryButtonPropertiesDlg>},
+        {"CJQueryTextPropertiesDlg", Make<CJQueryTextPropertiesDlg>},
+        {"CJQueryToolbarPropertiesDlg", Make<CJQueryToolbarPropertiesDlg>},
+        {"CJQueryNavbarPropertiesDlg", Make<CJQueryNavbarPropertiesDlg>},
+        {"CJQueryListViewPropertiesDlg", Make<CJQueryListViewPropertiesDlg>},
+        {"CJQueryTextInputPropertiesDlg", Make<CJQueryTextInputPropertiesDlg>},
+        {"CJQueryCheckBoxPropertiesDlg", Make<CJQueryCheckBoxPropertiesDlg>},
+        {"CJQueryRadioBoxPropertiesDlg", Make<CJQueryRadioBoxPropertiesDlg>},
+        {"CJQueryContainerPropertiesDlg", Make<CJQueryContainerPropertiesDlg>},
     };
     return makers;
 }

@@ -13,6 +13,8 @@
 #include "app/PropertiesDlg.h"
 #include "document/ZevDoc.h"
 #include "editing/commands/EditCommands.h"
+#include "model/action/ActionDialogs.h"
+#include "model/action/ActionKinds.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/component/ComponentByFrame.h"
@@ -344,6 +346,58 @@ TEST_F(ComponentRowsTest, TheLabelGoesToEverySelectedComponent)
     EXPECT_EQ(label, "Go");
     other->GetText(label);
     EXPECT_NE(label, "Go") << "an object not selected keeps its label";
+}
+
+// The script editor's answers in turn: OK with a text, or Cancel; what it
+// was shown.
+struct ScriptAnswers : CActionDialogs {
+    bool ScriptEditor(std::string& text, int, int& hasErrors) override
+    {
+        shown.push_back(text);
+        if (answers.empty())
+            return false;
+        const auto [ok, answer] = answers.front();
+        answers.erase(answers.begin());
+        if (ok)
+            text = answer;
+        hasErrors = 0;
+        return ok;
+    }
+    std::vector<std::pair<bool, std::string>> answers;
+    std::vector<std::string> shown;
+};
+
+// "On move" (the slider is the topmost selected): the editor makes the
+// handler on first use, edits it after, and an emptied script drops it.
+TEST_F(ComponentRowsTest, TheActionRowEditsTheHandlerOfTheTopmostComponent)
+{
+    ScriptAnswers dialogs;
+    dialogs.answers = {{false, "trace(1);"}, {true, "trace(v);"}, {false, ""}, {true, "trace(\"moved\");"},
+                       {true, " \r\n"}};
+    CActionDialogs* before = SetActionDialogs(&dialogs);
+    doc.SetModifiedFlag(0);
+    frame.RunCommand(820);
+    EXPECT_EQ(slider->GetActionCount(), 0) << "Cancel adds nothing";
+    EXPECT_FALSE(doc.IsModified());
+
+    frame.RunCommand(820);
+    ASSERT_EQ(slider->GetActionCount(), 1);
+    EXPECT_TRUE(slider->GetActionAt(0)->IsComponentActionScripting());
+    std::string text;
+    slider->GetActionAt(0)->GetText(text);
+    EXPECT_EQ(text, "trace(v);");
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(chosen->GetActionCount(), 0) << "only the topmost component's";
+
+    frame.RunCommand(820);  // cancelled
+    frame.RunCommand(820);
+    ASSERT_EQ(slider->GetActionCount(), 1);
+    slider->GetActionAt(0)->GetText(text);
+    EXPECT_EQ(text, "trace(\"moved\");");
+    frame.RunCommand(820);
+    EXPECT_EQ(slider->GetActionCount(), 0) << "an emptied script is no handler";
+    EXPECT_EQ(dialogs.shown, (std::vector<std::string>{"", "", "trace(v);", "trace(v);", "trace(\"moved\");"}));
+    SetActionDialogs(before);
 }
 
 // The window's box of a selection is the same inside a movie clip as on the

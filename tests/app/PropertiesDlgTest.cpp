@@ -86,7 +86,8 @@ TEST_F(PropertiesDlgTest, TheSelectionsKindPicksTheClass)
         // Kinds that differ, nothing selected, a kind whose window is not there.
         {Selected(""), flash, "CEmptyPropertiesDlg"},
         {nothing, flash, "CEmptyPropertiesDlg"},
-        {Selected("CJQueryButtonPropertiesDlg"), flash, "CEmptyPropertiesDlg"},
+        {Selected("CNoSuchPropertiesDlg"), flash, "CEmptyPropertiesDlg"},
+        {Selected("CJQueryButtonPropertiesDlg"), flash, "CJQueryButtonPropertiesDlg"},
         {Selected("CKnobPropertiesDlg"), flash, "CKnobPropertiesDlg"},
     };
     for (const auto& c : cases)
@@ -127,6 +128,15 @@ TEST_F(PropertiesDlgTest, EachClassAnswersItsOwnKindQueryAndItsBases)
         {"CTreePropertiesDlg", {"Tree"}},
         {"CWindowPropertiesDlg", {"Window"}},
         {"CHtmlDivPropertiesDlg", {"HtmlDiv"}},
+        {"CJQueryButtonPropertiesDlg", {"JQueryWidget", "JQueryButton"}},
+        {"CJQueryTextPropertiesDlg", {"JQueryWidget", "JQueryText"}},
+        {"CJQueryToolbarPropertiesDlg", {"JQueryWidget", "JQueryToolbar"}},
+        {"CJQueryNavbarPropertiesDlg", {"JQueryWidget", "JQueryNavbar"}},
+        {"CJQueryListViewPropertiesDlg", {"JQueryWidget", "JQueryListView"}},
+        {"CJQueryTextInputPropertiesDlg", {"JQueryWidget", "JQueryTextInput"}},
+        {"CJQueryCheckBoxPropertiesDlg", {"JQueryWidget", "JQueryCheckBox"}},
+        {"CJQueryRadioBoxPropertiesDlg", {"JQueryWidget", "JQueryRadioBox"}},
+        {"CJQueryContainerPropertiesDlg", {"JQueryWidget", "JQueryContainer"}},
     };
     for (const std::string& name : PropertiesDlgClasses()) {
         std::unique_ptr<CPropertiesDlg> dlg = MakePropertiesDlgByClass(name, {});

@@ -311,8 +311,9 @@ TEST_F(ContextBarsTest, AButtonsStatesShowTheSymbolBarWithTheStatePressed)
     // Down state of its own, whose question the test declines.
     ASSERT_EQ(doc.CurrentMovie().GetKeyFrameCount(), 3);
     {
-        DialogDriver driver;
-        driver.ExpectDialog(IDD_NO_OVER_DOWN, [](HWND dialog) { SendMessage(dialog, WM_COMMAND, ui::IDCANCEL, 0); });
+        platform::DialogDriver driver;
+        driver.ExpectDialog(IDD_NO_OVER_DOWN,
+                            [](HWND dialog) { platform::SendMessage(dialog, platform::WM_COMMAND, ui::IDCANCEL, 0); });
         Click(symbol->GetItem(506), {5, 5});
         platform::PumpPostedMessages();
         EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();

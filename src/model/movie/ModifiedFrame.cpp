@@ -8,6 +8,8 @@
 #include "model/shape/ShapeByFrame.h"
 #include "model/shape/ShapeParent.h"
 #include "model/shape/component/ShapeComponent.h"
+#include "model/shape/group/ShapeGroupParent.h"
+#include "model/shape/jquery/ShapeJQuery.h"
 #include "model/shape/sprite/ShapeSprite.h"
 #include "model/shape/symbol/ShapeSymbol.h"
 #include "model/shape/text/ShapeText.h"
@@ -251,6 +253,10 @@ bool CModifiedFrame::KeepValues(CShapeParent& definition, KeptValues& out)
         out.text = field->m_VariableName;
         return true;
     }
+    if (const CJQueryWidgetParameters* attributes = JQueryAttributesOf(definition)) {
+        out.attributes = attributes->m_Values;
+        return true;
+    }
     return false;
 }
 
@@ -289,6 +295,11 @@ bool CModifiedFrame::RestoreValues(const KeptValues& kept)
         const bool changed = movie->GetEmbed() != kept.embed || parameters != kept.text;
         movie->SetEmbed(kept.embed);
         movie->SetParameters(kept.text);
+        return changed;
+    }
+    if (CJQueryWidgetParameters* attributes = JQueryAttributesOf(*kept.definition)) {
+        const bool changed = attributes->m_Values != kept.attributes;
+        attributes->m_Values = kept.attributes;
         return changed;
     }
     if (auto* field = dynamic_cast<CTextField*>(kept.definition); field && field->m_VariableName != kept.text) {

@@ -119,6 +119,8 @@ public:
         // A placed movie's embedding and parameters; a text field's variable.
         int embed = 0;
         std::string text;
+        // A jQuery Mobile widget's attribute values, by attribute.
+        std::vector<std::string> attributes;
     };
     static bool KeepValues(CShapeParent& definition, KeptValues& out);
     // True when `kept` differed from what the definition holds now.

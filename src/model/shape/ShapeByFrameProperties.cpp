@@ -645,11 +645,7 @@ void ShapeByFrame::AddToSelectionProperties(CSelectionProperties& p) const
 void ShapeByFrame::GetJQueryIconAttribute(std::string& out) const
 {
     out.clear();
-    const CJQueryWidgetParameters* attributes = nullptr;
-    if (const auto* widget = dynamic_cast<const CShapeJQuery*>(m_Shape))
-        attributes = &widget->m_Parameters;
-    else if (const auto* group = dynamic_cast<const CShapeGroupParentJQuery*>(m_Shape))
-        attributes = &group->m_Parameters;
+    const CJQueryWidgetParameters* attributes = m_Shape ? JQueryAttributesOf(*m_Shape) : nullptr;
     std::string name, value;
     for (int i = 0; attributes && attributes->GetNameValueAt(i, name, value); ++i)
         if (name == "data-icon") {

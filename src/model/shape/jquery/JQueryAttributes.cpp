@@ -151,6 +151,25 @@ bool CJQueryWidgetParameters::GetValueText(int index, std::string& out) const
     return true;
 }
 
+int CJQueryWidgetParameters::GetChoiceAt(int index) const
+{
+    const CJQueryParameter* parameter = GetParameter(index);
+    if (!parameter || static_cast<size_t>(index) >= m_Values.size())
+        return -1;
+    const std::string& value = m_Values[static_cast<size_t>(index)];
+    if (parameter->kind == CJQueryParameter::Kind::Boolean)
+        return value == "true" ? 0 : 1;
+    if (parameter->kind == CJQueryParameter::Kind::BooleanInt)
+        return value == "1" ? 0 : 1;
+    if (!parameter->IsChoice())
+        return -1;
+    char* end = nullptr;
+    const long choice = std::strtol(value.c_str(), &end, 10);
+    if (value.empty() || *end || choice < 0 || static_cast<size_t>(choice) >= parameter->labels.size())
+        return -1;
+    return static_cast<int>(choice);
+}
+
 void CJQueryWidgetParameters::GetAttribute(const char* fileName, const std::string& name, std::string& out)
 {
     if (GetParameterCount() == 0)

@@ -43,6 +43,9 @@ public:
     // choice's label; false for the other kinds (and for an index outside
     // the labels).
     bool GetValueText(int index, std::string& out) const;
+    // The choice a row shows for the pair: a choice's stored index, 0 for a
+    // Boolean's "true" (or "1") and 1 otherwise; -1 for the other kinds.
+    int GetChoiceAt(int index) const;
     // The value text of the first parameter named `name`; `out` is emptied
     // when none matches and left alone when there are no parameters.
     void GetAttribute(const char* fileName, const std::string& name, std::string& out);

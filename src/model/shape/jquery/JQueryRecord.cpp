@@ -14,6 +14,26 @@
 #include "model/shape/jquery/ShapeJQuery.h"
 #include "model/shape/ObjectKinds.h"
 
+CJQueryWidgetParameters* JQueryAttributesOf(CShapeParent& definition)
+{
+    if (auto* widget = dynamic_cast<CShapeJQuery*>(&definition))
+        return &widget->m_Parameters;
+    if (auto* group = dynamic_cast<CShapeGroupParentJQuery*>(&definition))
+        return &group->m_Parameters;
+    return nullptr;
+}
+
+const CJQueryWidgetParameters* JQueryAttributesOf(const CShapeParent& definition)
+{
+    return JQueryAttributesOf(const_cast<CShapeParent&>(definition));
+}
+
+void SetJQueryAttribute(ShapeByFrame& record, const std::string& name, int index)
+{
+    if (record.IsSelected() && record.GetShape() && JQueryAttributesOf(*record.GetShape()))
+        record.GetShape()->SetNumberAttribute(name, index);
+}
+
 namespace {
 
 // A widget's or widget group's box onto a copy of the same kind.

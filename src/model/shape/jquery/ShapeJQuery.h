@@ -5,6 +5,16 @@
 #include "model/shape/symbol/ShapeSymbol.h"
 
 class CShapeFont;
+class CShapeParent;
+class ShapeByFrame;
+
+// The attribute set of a jQuery Mobile widget or widget group; null for
+// other definitions.
+CJQueryWidgetParameters* JQueryAttributesOf(CShapeParent& definition);
+const CJQueryWidgetParameters* JQueryAttributesOf(const CShapeParent& definition);
+// The widget's attribute `name` takes choice `index`; only a selected
+// record's definition changes.
+void SetJQueryAttribute(ShapeByFrame& record, const std::string& name, int index);
 
 class CShapeJQuery : public CShapeSymbol {
 public:

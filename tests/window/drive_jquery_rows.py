@@ -1,0 +1,131 @@
+#!/usr/bin/env python3
+"""A jQuery Mobile button's attributes in the property window, as a user works them.
+
+In the jQuery Mobile style a document holding one button is opened; Ctrl+A
+selects the button and P shows its window, "JQuery Button go", with a row for
+each choice of the kind. The Icon row's drop-down picks arrow-r, Ctrl+Z puts
+none back, the pick again and a Theme by keys; Ctrl+S saves. The page the
+program exports from the saved file carries both attributes on the button.
+
+Usage: drive_jquery_rows.py PELLWICK XVFB_DIR WORK_DIR
+Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
+"""
+import os
+import shutil
+import subprocess
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from window_driver import *  # noqa: E402,F403
+
+PELLWICK, XVFB_DIR, WORK = sys.argv[1:4]
+CONFIG = start(PELLWICK, XVFB_DIR, WORK)
+REGISTRY = os.path.join(CONFIG, "pellwick", "registry.reg")
+with open(REGISTRY) as f:
+    settings = f.read()
+with open(REGISTRY, "w") as f:
+    f.write(settings.replace('"bDontAskSkillLevel"=dword:00000001\n',
+                             '"bDontAskSkillLevel"=dword:00000001\n"nSkillLevel"=dword:00001845\n'))
+
+document = os.path.join(WORK, "widgets.zev")
+shutil.copy(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "window", "jquery-button.zev"),
+            document)
+EXPECTED = ["Look", "Position/size", "Label", "Icon", "Icon position", "Inline", "Mini", "Rounded corners", "Shadow",
+            "Theme", "Disabled", "Behavior", "Action"]
+
+
+def window_of(tree):
+    return next((w for w in tree["windows"] if w["class"] == "PellwickProperties" and w["visible"]), None)
+
+
+def shown_list(tree):
+    panel = window_of(tree)
+    lists = [n for n in find_nodes(panel, **{"class": "PellwickPropertyList"}) if n.get("visible")] if panel else []
+    return lists[0] if lists else None
+
+
+def rows_of(tree):
+    shown = shown_list(tree)
+    return {r["label"].strip(): r for r in shown.get("rows", [])} if shown else {}
+
+
+def shows(label, value):
+    return wait_for(lambda t: rows_of(t).get(label, {}).get("value") == value,
+                    what=f"the {label} row shows {value}") is not None
+
+
+def open_drop_down(label):
+    row = rows_of(read_tree()).get(label)
+    if not check(row is not None, f"a {label} row shows"):
+        return None
+    click_node(row)
+    settle()
+    combo = wait_for(lambda t: next((c for c in find_nodes(shown_list(t), **{"class": "ComboBox", "visible": True})),
+                                    None), what=f"a click on {label} shows its drop-down")
+    return combo
+
+
+def choose_by_mouse(label, choice):
+    combo = open_drop_down(label)
+    if combo is None:
+        return False
+    x, y, w, h = combo["rect"]
+    xdotool("mousemove", str(x + w // 2), str(y + 9), "click", "1")
+    settle()
+    entry = wait_for(lambda t: next((r for n in find_nodes(t, **{"class": "ComboLBox", "visible": True})
+                                     for r in n.get("rows", []) if r["label"] == choice), None),
+                     what=f"the drop-down lists {choice}")
+    if entry is None:
+        return False
+    click_node(entry)
+    settle()
+    return shows(label, choice)
+
+
+program, window = open_document(document)
+chord(window, "ctrl+a")
+settle()
+xdotool("key", "p")
+panel = wait_for(lambda t: window_of(t) and window_of(t)["title"] == "JQuery Button go"
+                 and [r for r in rows_of(t)] == EXPECTED, what="P shows the button's own window")
+tree = read_tree()
+check(panel is not None, f"the button's window: {window_of(tree) and window_of(tree)['title']!r}, "
+                         f"rows {list(rows_of(tree))}")
+check(rows_of(tree).get("Icon", {}).get("value") == "none", "the Icon row starts at none")
+check(rows_of(tree).get("Label", {}).get("value") == "Go", "the Label row shows the caption")
+screenshot(find_window("JQuery Button go", 5) or window, "jquery-window")
+
+# The Icon by its drop-down, taken back by Ctrl+Z and picked again.
+check(choose_by_mouse("Icon", "arrow-r"), "the Icon row takes arrow-r")
+chord(window, "ctrl+z")
+settle()
+check(shows("Icon", "none"), "Ctrl+Z puts the icon back")
+check(choose_by_mouse("Icon", "arrow-r"), "the Icon row takes arrow-r again")
+
+# The Theme by keys: in its opened drop-down Down takes the next choice, a.
+combo = open_drop_down("Theme")
+if combo is not None:
+    x, y, w, h = combo["rect"]
+    xdotool("mousemove", str(x + w // 2), str(y + 9), "click", "1")
+    settle()
+    if wait_for(lambda t: next((n for n in find_nodes(t, **{"class": "ComboLBox", "visible": True})), None),
+                what="the Theme drop-down opens") is not None:
+        xdotool("key", "Down")
+        settle()
+check(shows("Theme", "a"), "Down in the drop-down picks the a theme")
+check(shows("Icon", "arrow-r"), "the Icon row keeps arrow-r")
+screenshot(window, "jquery-chosen")
+
+check(save_by_keys(document), "Ctrl+S saves the widget's attributes")
+close_without_saving(program, window)
+
+page = os.path.join(WORK, "page", "index.html")
+os.makedirs(os.path.dirname(page), exist_ok=True)
+run = subprocess.run([PELLWICK, "export", document, "--html5", "--style", "pages", "-o", page], env=ENV,
+                     timeout=120, capture_output=True, text=True)
+check(run.returncode == 0, f"the saved document exports ({run.stderr.strip()[-300:]})")
+html = open(page).read() if os.path.exists(page) else ""
+at = html.find('id="go"')
+tag = html[at:html.find(">", at)] if at >= 0 else ""
+check('data-icon="arrow-r"' in tag and 'data-theme="a"' in tag, f"the page's button carries both ({tag!r})")
+finish()
