@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -85,7 +86,9 @@ struct Sample {
 // path numbers, with the numbers and the markers between them.
 struct VectorPath {
     std::vector<std::string> items;
-    bool gradient = false;
+    bool gradient = false, bitmap = false;
+    // The item that says where a gradient or a picture lies; 0 without.
+    std::size_t placeAt = 0;
     std::vector<std::size_t> numbers;  // indexes into items
     std::vector<float> values;
     std::string layout;                 // markers and contour starts
@@ -99,6 +102,25 @@ void AddGradient(VectorPath& p, const std::vector<std::string>& items)
     for (std::size_t& at : p.numbers)
         at += items.size();
     p.gradient = true;
+    p.placeAt = 9;
+}
+
+// Puts a picture fill's items ($b name place) after the fill colour.
+void AddBitmap(VectorPath& p, const std::vector<std::string>& items)
+{
+    p.items.insert(p.items.begin() + 5, items.begin(), items.end());
+    for (std::size_t& at : p.numbers)
+        at += items.size();
+    p.bitmap = true;
+    p.placeAt = 7;
+}
+
+std::string Joined(const VectorPath& p)
+{
+    std::string s;
+    for (std::size_t i = 0; i < p.items.size(); ++i)
+        s += (i ? "," : "") + p.items[i];
+    return s;
 }
 
 class OwnWriter {
@@ -127,6 +149,15 @@ private:
     VectorPath Path(const SwfOutline& o, unsigned fill, bool filled, float thickness, unsigned border, int dx, int dy) const;
     // The "$g" items of a gradient fill laid over a box of the stage.
     std::vector<std::string> GradientItems(const CGradient& g, float left, float top, float width, float height) const;
+    // The "$b" items of a picture fill: its matrix terms and its place
+    // (page pixels); the picture goes beside the page.
+    std::vector<std::string> BitmapItems(const CShapeBitmap& bitmap, const double (&terms)[6]);
+    // The outline a masked object is drawn through, declared once for all
+    // that share it; empty without a mask.
+    std::string MaskText(const ShapeByFrame* mask) const;
+    std::string MaskText(const SwfOutline& o) const;
+    std::string MaskName(const std::string& text);
+    std::map<std::string, std::string> m_Masks;
     Sample SampleOf(const ShapeByFrame& r) const;
     bool Declare(ShapeByFrame& r, const std::string& name, const std::string& wrapper, const std::string& colour,
                  bool wrap, int ox, int oy);
@@ -229,6 +260,46 @@ std::vector<std::string> OwnWriter::GradientItems(const CGradient& g, float left
                               "," + PlainFloat(left + w * g.m_CenterX - static_cast<float>(m_X0)) + "," +
                               PlainFloat(top + h * g.m_CenterY - static_cast<float>(m_Y0)) + "]";
     return {"$g", colours + "]", ratios + "]", g.m_Linear ? "1" : "0", place};
+}
+
+std::vector<std::string> OwnWriter::BitmapItems(const CShapeBitmap& bitmap, const double (&t)[6])
+{
+    const std::string id = BitmapAssetName(m_C.media, bitmap);
+    const std::pair<std::string, std::string> file{MediaSource(bitmap.GetFileName()), id};
+    if (std::find(m_C.mediaFiles.begin(), m_C.mediaFiles.end(), file) == m_C.mediaFiles.end())
+        m_C.mediaFiles.push_back(file);
+    // The stage lays the picture's corner on a whole pixel.
+    const auto whole = [](double v) { return std::floor(v + 0.5); };
+    std::string place = "[";
+    for (int i = 0; i < 4; ++i)
+        place += PlainFloat(static_cast<float>(t[i])) + ",";
+    place += PlainFloat(static_cast<float>(whole(t[4]) - m_X0)) + "," +
+             PlainFloat(static_cast<float>(whole(t[5]) - m_Y0)) + "]";
+    return {"$b", JsString(id), place};
+}
+
+std::string OwnWriter::MaskText(const SwfOutline& o) const
+{
+    const VectorPath p = Path(o, 0, true, 0.0f, 0, m_X0, m_Y0);
+    return p.ok ? Joined(p) : std::string();
+}
+
+std::string OwnWriter::MaskText(const ShapeByFrame* mask) const
+{
+    if (!mask || !mask->GetShape())
+        return {};
+    return MaskText(FrameShapeOutline(*mask, 0, 0, SwfShapeTransform{}));
+}
+
+std::string OwnWriter::MaskName(const std::string& text)
+{
+    if (text.empty())
+        return {};
+    if (auto found = m_Masks.find(text); found != m_Masks.end())
+        return found->second;
+    const std::string name = "v" + std::to_string(m_Object++);
+    m_Out << "var " << name << " = new D(D.VECTOR, [" << text << "]);" << kOwnEol;
+    return m_Masks[text] = name;
 }
 
 Sample OwnWriter::SampleOf(const ShapeByFrame& r) const
@@ -469,7 +540,10 @@ void OwnWriter::WriteVector(CShapeParent& d, int first, int last)
         ShapeByFrame* record = nullptr;
         VectorPath path;
         Sample sample;
+        const ShapeByFrame* mask = nullptr;
+        std::string maskText;
     };
+    const CShapeBitmap* bitmap = d.GetFillBitmap();
     std::vector<Key> keys(m_K);
     for (int k = first; k <= last; ++k) {
         ShapeByFrame* r = m_Keys[k]->FindShapeByDefinition(&d);
@@ -485,8 +559,15 @@ void OwnWriter::WriteVector(CShapeParent& d, int first, int last)
             AddGradient(keys[k].path,
                         GradientItems(*g, static_cast<float>(box.left), static_cast<float>(box.top),
                                       static_cast<float>(box.right - box.left), static_cast<float>(box.bottom - box.top)));
+        } else if (bitmap && o.Filled && keys[k].path.ok) {
+            const double terms[6] = {r->GetBsx(), r->GetBco(), r->GetBsi(), r->GetBsy(), r->GetFillBitmapX(),
+                                     r->GetFillBitmapY()};
+            AddBitmap(keys[k].path, BitmapItems(*bitmap, terms));
         }
         keys[k].sample = SampleOf(*r);
+        m_Keys[k]->ResolveMasks(0);
+        keys[k].mask = r->m_MaskRecord;
+        keys[k].maskText = MaskText(keys[k].mask);
     }
     const Key& f = keys[first];
     if (!f.path.ok) {
@@ -531,12 +612,23 @@ void OwnWriter::WriteVector(CShapeParent& d, int first, int last)
                 tween.GetFrameBoundsWithEffects(box, IntPoint{}, 1.0f, step);
                 AddGradient(p, GradientItems(*g, static_cast<float>(box.left), static_cast<float>(box.top),
                                              static_cast<float>(box.Width()), static_cast<float>(box.Height())));
+            } else if (bitmap && o.Filled) {
+                const double terms[6] = {tween.GetBitmapScaleXAt(step, false), tween.GetBitmapSkew0At(step, false),
+                                         tween.GetBitmapSkew1At(step, false),  tween.GetBitmapScaleYAt(step, false),
+                                         tween.GetBitmapXAt(step, false),      tween.GetBitmapYAt(step, false)};
+                AddBitmap(p, BitmapItems(*bitmap, terms));
             }
+            // A masked step is drawn through its mask's own step, or the
+            // mask as it stands.
+            std::string maskText = keys[k].maskText;
+            if (keys[k].mask)
+                if (CTweenShape* moving = built.FindFrom(keys[k].mask))
+                    maskText = MaskText(TweenShapeOutline(*moving, step, 0, 0));
+            const std::string mask = MaskName(maskText);
             const std::string s = "v" + std::to_string(m_Object++);
-            sampled << "var " << s << " = new D(D.VECTOR, [";
-            for (std::size_t i = 0; i < p.items.size(); ++i)
-                sampled << (i ? "," : "") << p.items[i];
-            sampled << "]);" << kOwnEol;
+            sampled << "var " << s << " = new D(D.VECTOR, [" << Joined(p) << "]);" << kOwnEol;
+            if (!mask.empty())
+                sampled << s << ".mask = " << mask << ";" << kOwnEol;
             const int tr = p.gradient ? 0 : std::clamp(tween.GetBodyTransparencyAt(step), 0, 255);
             if (tr > 0)
                 sampled << s << ".alpha = " << Real(1.0 - tr / 255.0) << ";" << kOwnEol;
@@ -557,9 +649,10 @@ void OwnWriter::WriteVector(CShapeParent& d, int first, int last)
     };
     // A gradient stays where it was laid while value tweens move the
     // points: such a shape is declared by each key frame.
+    // So is a picture, and a shape whose mask changes.
     bool steady = true;
     for (int k = first; k <= last; ++k)
-        if (keys[k].record && keys[k].path.gradient)
+        if (keys[k].record && (keys[k].path.gradient || keys[k].path.bitmap || keys[k].maskText != f.maskText))
             steady = false;
     for (int k = first; k <= last; ++k)
         if (keys[k].record && (keys[k].path.layout != f.path.layout || keys[k].path.values.size() != f.path.values.size() ||
@@ -582,6 +675,8 @@ void OwnWriter::WriteVector(CShapeParent& d, int first, int last)
                 if (keys[k].sample.alpha < 1)
                     m_Out << each << ".alpha = " << Real(keys[k].sample.alpha) << ";" << kOwnEol;
             }
+            if (const std::string mask = MaskName(keys[k].maskText); !mask.empty())
+                m_Out << each << ".mask = " << mask << ";" << kOwnEol;
             show(m_S[k], m_S[k]);
             if (k + 1 < m_K && keys[k + 1].record) {
                 if (CTweenShape* tween = T(k) > 0 ? tweenFor(k) : nullptr)
@@ -691,7 +786,21 @@ void OwnWriter::WriteVector(CShapeParent& d, int first, int last)
             }
         } else {
             // The span from the sampled shapes; the object jumps to the key
-            // frame's values at its first frame.
+            // frame's values at its first frame. At the span's own first
+            // frame it stands as that key frame has it, not where a tween
+            // toward it left it one step short.
+            for (std::size_t i = 0; i < a.path.values.size(); ++i)
+                if (started[i])
+                    m_Out << name << ".t(" << m << "," << m << ",'src[" << a.path.numbers[i] << "]',"
+                          << PathNumber(a.path.values[i], m_C.precision) << ","
+                          << PathNumber(a.path.values[i], m_C.precision) << ");" << kOwnEol;
+            if (filled && colourStarted)
+                m_Out << name << ".t(" << m << "," << m << ",'src[4]',0x" << Hex6(a.sample.colour) << ",0x"
+                      << Hex6(a.sample.colour) << ",Ease.LINEAR,TweenOptions.COLOR_RGB | TweenOptions.EVAL_PROP);"
+                      << kOwnEol;
+            if (alphaStarted)
+                m_Out << name << ".t(" << m << "," << m << ",'alpha'," << Real(a.sample.alpha) << ","
+                      << Real(a.sample.alpha) << ");" << kOwnEol;
             if (tween && adjacent) {
                 sample(prev, *tween);
             } else if (adjacent && n > 1) {
@@ -727,6 +836,8 @@ void OwnWriter::WriteVector(CShapeParent& d, int first, int last)
         toAbsent(k);
         prev = k;
     }
+    if (const std::string mask = MaskName(f.maskText); !mask.empty())
+        m_Out << name << ".mask = " << mask << ";" << kOwnEol;
     const bool always = shown.size() == 1 && shown[0].first == 0 && shown[0].second >= m_S[m_K - 1];
     m_Out << "root.addChild(" << name << Visibility(shown, always) << ");" << kOwnEol;
     m_Out << sampled.str();
@@ -885,6 +996,8 @@ void OwnWriter::WriteEffectVector(CShapeParent& d, int first, int last)
 {
     const int start = m_S[first];
     const int E = m_S[last] + (last == m_K - 1 ? 0 : T(last));
+    // A picture fill is drawn frame by frame, each in its own place.
+    const CShapeBitmap* bitmap = d.GetFillBitmap();
     std::vector<FrameLook> looks(static_cast<std::size_t>(E - start + 1));
     CFrameTweens built;
     for (int k = first; k <= last; ++k) {
@@ -904,6 +1017,13 @@ void OwnWriter::WriteEffectVector(CShapeParent& d, int first, int last)
         key.path = StyledPath(key.outline, r->GetBodyColor(), key.thickness, r->GetOutlineColor(), r->GetGradient(),
                               static_cast<float>(box.left), static_cast<float>(box.top),
                               static_cast<float>(box.right - box.left), static_cast<float>(box.bottom - box.top));
+        if (bitmap && key.outline.Filled && key.path.ok) {
+            float t[6] = {r->GetBsx(), r->GetBco(), r->GetBsi(), r->GetBsy(), r->GetFillBitmapX(), r->GetFillBitmapY()};
+            if (effect.moves)
+                effect.Compose(t);
+            const double terms[6] = {t[0], t[1], t[2], t[3], t[4], t[5]};
+            AddBitmap(key.path, BitmapItems(*bitmap, terms));
+        }
         looks[static_cast<std::size_t>(m_S[k] - start)] = key;
         const int steps = std::min(m_S[k + 1] - 1, E) - m_S[k];
         if (steps <= 0)
@@ -928,6 +1048,12 @@ void OwnWriter::WriteEffectVector(CShapeParent& d, int first, int last)
                                    tween->GetBorderColorAt(step), tween->GetFrameGradient(step),
                                    static_cast<float>(frameBox.left), static_cast<float>(frameBox.top),
                                    static_cast<float>(frameBox.Width()), static_cast<float>(frameBox.Height()));
+            if (bitmap && look.outline.Filled && look.path.ok) {
+                const double terms[6] = {tween->GetBitmapScaleXAt(step, false), tween->GetBitmapSkew0At(step, false),
+                                         tween->GetBitmapSkew1At(step, false),  tween->GetBitmapScaleYAt(step, false),
+                                         tween->GetBitmapXAt(step, false),      tween->GetBitmapYAt(step, false)};
+                AddBitmap(look.path, BitmapItems(*bitmap, terms));
+            }
         }
         built.DeleteTweenShapes();
     }
@@ -957,7 +1083,7 @@ void OwnWriter::WriteEffectVector(CShapeParent& d, int first, int last)
                 ++n;
                 continue;
             }
-            if (p.gradient && i == 9)
+            if (p.placeAt != 0 && i == p.placeAt)
                 continue;
             s += p.items[i] + ",";
         }
@@ -967,7 +1093,7 @@ void OwnWriter::WriteEffectVector(CShapeParent& d, int first, int last)
     std::vector<WrapperPlace> places(looks.size());
     for (std::size_t f = 0; f < looks.size(); ++f) {
         const FrameLook& look = looks[f];
-        if (!look.present || !look.path.ok || style(look.path) != innerStyle)
+        if (bitmap || !look.present || !look.path.ok || style(look.path) != innerStyle)
             continue;
         WrapperPlace w = FitPlace(base, look.outline);
         if (!w.fits)
@@ -1100,7 +1226,7 @@ void OwnWriter::WriteObject(CShapeParent& d)
             (first < 0 ? first : last) = k, last = k;
     if (first < 0)
         return;
-    if (d.IsVectorShape() && !d.GetFillBitmap()) {
+    if (d.IsVectorShape()) {
         if (d.GetTransitionCount() > 0 || d.GetSpinRotateEffectCount() > 0)
             WriteEffectVector(d, first, last);
         else
