@@ -1336,11 +1336,12 @@ TEST_F(PagePlay, AnHtml5ThreeDTextTurnsInItsScene)
 
 }  // namespace
 
-// Shapes that move, grow, change colour and fade from key frame to key
-// frame, on both runtimes: every frame of every page as our frame shows it.
-// A steady polygon is one object with tween chains on the CreateJS runtime
-// and frame tweens on the own one; an eased span and a span whose in-betweens
-// turn are drawn from the stage's own in-between shapes.
+// Shapes, clips, pictures and masked shapes that move, grow, change colour
+// and fade from key frame to key frame, on both runtimes: every frame of
+// every page as our frame shows it. A steady polygon is one object with tween
+// chains on the CreateJS runtime and frame tweens on the own one; an eased
+// span and a span whose in-betweens turn are drawn from the stage's own
+// in-between shapes.
 TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
 {
     struct Document {
@@ -1352,6 +1353,8 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
         double least = 30;
         // Written for the program's own runtime too.
         bool own = true;
+        // Forms the own runtime's page must hold.
+        std::vector<std::string> ownForms = {};
     };
     auto keys = [&](std::initializer_list<int> tweens) {
         int k = 0;
@@ -1493,8 +1496,10 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
          },
          {".tw(Tw.get(mc", ".tw(Tw.get(btn", ".set({ma:1,mb:0,mc:0,md:1,mx:", "{mx:", "},1).t({ma:"},
          30,
-         // The own runtime declares no clips.
-         false},
+         true,
+         // On the own runtime the clip is one container whose terms tween
+         // over the straight span; the button keeps its states.
+         {" = new D(D.CONTAINER);", ".t(0,5,'ma',1,0.866);", ".t(0,5,'alpha',1,0.608);", "btn0.up = "}},
         // A picture as imported and a diamond filled with it, crossing the
         // stage together and then held: each one object whose place is
         // chained, the picture moving with its shape.
@@ -1540,8 +1545,8 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
          },
          {".tw(Tw.get(v", "=D.i(_preloader.getAsset(", ".t({x:86,y:7},5));", ".t({x:240,y:90},5));"},
          30,
-         // The own runtime's page shows no pictures.
-         false},
+         true,
+         {"$b,\"pictured-quads.png\",[1.5,0.4,-0.2,0.8,"}},
         // An octagon moving and growing under a still round mask, then
         // eased: one object drawn through one mask, its eased span sampled
         // through the same mask.
@@ -1572,8 +1577,8 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
          },
          {".tw(Tw.get(v", ",{$:", ".mask=v"},
          30,
-         // The own runtime's key frames do not clip by the mask yet (20 dB).
-         false},
+         true,
+         {".mask = v"}},
         // A square casting a drop shadow as it moves. The page blurs the
         // shadow a little, the stage does not; the own runtime's object
         // form casts none.
@@ -1624,6 +1629,25 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
                 // The steady shape's points tween value by value.
                 if (std::string(doc.name) == "steady") {
                     EXPECT_NE(text.find("v0.t(0,4,'src["), std::string::npos) << text;
+                }
+                for (const std::string& form : doc.ownForms)
+                    EXPECT_NE(text.find(form), std::string::npos) << form << "\n" << text;
+                // Every picture a fill names stands beside the page.
+                for (std::size_t at = text.find("$b,\""); at != std::string::npos; at = text.find("$b,\"", at + 1)) {
+                    const std::string file = text.substr(at + 4, text.find('"', at + 4) - at - 4);
+                    EXPECT_TRUE(fs::exists(Output(name) / file)) << file;
+                }
+                // One still mask serves the object and its sampled steps.
+                if (std::string(doc.name) == "masked") {
+                    const std::size_t at = text.find(".mask = v");
+                    ASSERT_NE(at, std::string::npos);
+                    const std::string mask = text.substr(at + 8, text.find(';', at) - at - 8);
+                    int through = 0;
+                    for (std::size_t m = text.find(".mask = "); m != std::string::npos; m = text.find(".mask = ", m + 1)) {
+                        ++through;
+                        EXPECT_EQ(text.compare(m + 8, mask.size() + 1, mask + ";"), 0) << text;
+                    }
+                    EXPECT_GE(through, 4) << "the object and the eased span's three steps\n" << text;
                 }
             } else {
                 for (const std::string& form : doc.chained)

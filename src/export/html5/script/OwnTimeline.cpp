@@ -168,6 +168,12 @@ private:
     void WriteObject(CShapeParent& d);
     void WriteVector(CShapeParent& d, int first, int last);
     void WriteEffectVector(CShapeParent& d, int first, int last);
+    // A movie clip: a container of its timeline's first key frame, placed
+    // by chains of its matrix terms, place and alpha frame by frame.
+    void WriteClip(CShapeParent& d, int first, int last);
+    // Declares what a clip's first key frame draws into `container`, in
+    // the clip's own coordinates.
+    void DeclareClipContents(CShapeParent& clip, const std::string& container, int depth);
     // A shape's vector array, its gradient laid over `box` (page pixels).
     VectorPath StyledPath(const SwfOutline& o, unsigned fill, float thickness, unsigned border,
                           const CGradient* gradient, float left, float top, float width, float height) const;
@@ -1218,6 +1224,193 @@ void OwnWriter::WriteEffectVector(CShapeParent& d, int first, int last)
     m_Out << sampled.str();
 }
 
+// A clip of its own timeline: not a button, slide show, placed film,
+// imported clip or the like.
+bool IsPlainClip(const CShapeParent& d)
+{
+    return d.IsSprite() && !d.IsButton() && !d.IsSlideShow() && !d.IsFlvSprite() && !d.IsSpriteImport() &&
+           !d.IsGifSprite() && !d.IsImported3DSprite() && !d.IsComponent() && !d.IsGlyphParent();
+}
+
+// A placed object's matrix terms, place and alpha at one frame.
+struct Placement {
+    bool present = false;
+    double v[7] = {1, 0, 0, 1, 0, 0, 1};  // ma mb mc md x y alpha
+};
+
+Placement PlacementOf(const ShapeByFrame& state, int transparency, int x0, int y0)
+{
+    Placement p;
+    p.present = true;
+    CPlacementMatrix m;
+    if (const auto* symbol = dynamic_cast<const CSymbolPlacement*>(&state))
+        m = symbol->GetPlacementMatrix();
+    float t[6] = {m.m_Sx, m.m_Cos, m.m_Sin, m.m_Sy, state.GetXTranslate(), state.GetYTranslate()};
+    if (const KeyFrameEffect effect = KeyFrameEffectOf(state); effect.moves)
+        effect.Compose(t);
+    for (int i = 0; i < 6; ++i)
+        p.v[i] = t[i];
+    p.v[4] -= x0, p.v[5] -= y0;
+    p.v[6] = 1.0 - std::clamp(transparency, 0, 255) / 255.0;
+    return p;
+}
+
+void OwnWriter::DeclareClipContents(CShapeParent& clip, const std::string& container, int depth)
+{
+    CZevMovie* movie = clip.GetMovie();
+    CVKeyFrame* frame = nullptr;
+    for (int i = 0; movie && !frame && i < movie->GetKeyFrameCount(); ++i)
+        if (CVKeyFrame* f = movie->m_KeyFrames.GetAt(i); f && !f->IsGroup())
+            frame = f;
+    if (!frame)
+        return;
+    if (depth > 16) {
+        Skip("clip nested too deeply");
+        return;
+    }
+    // The clip draws about its own origin.
+    const int x0 = m_X0, y0 = m_Y0;
+    m_X0 = m_Y0 = 0;
+    frame->ResolveMasks(0);
+    for (ShapeByFrame* r : frame->CurrentShapes()) {
+        CShapeParent* md = r ? r->GetShape() : nullptr;
+        if (!md || !md->m_Visible || md->IsMask() || md->IsTextField())
+            continue;
+        const std::string v = "v" + std::to_string(m_Object++);
+        bool declared = false;
+        if (md->IsVectorShape()) {
+            const SwfOutline o = FrameShapeOutline(*r, 0, 0, SwfShapeTransform{});
+            CRect box;
+            r->GetBoundingRect(box, CPoint{0, 0}, 1.0f);
+            VectorPath p = StyledPath(o, r->GetBodyColor(), r->GetScaledOutlineThickness(), r->GetOutlineColor(),
+                                      r->GetGradient(), static_cast<float>(box.left), static_cast<float>(box.top),
+                                      static_cast<float>(box.right - box.left),
+                                      static_cast<float>(box.bottom - box.top));
+            if (const CShapeBitmap* bitmap = md->GetFillBitmap(); bitmap && o.Filled && p.ok) {
+                const double terms[6] = {r->GetBsx(), r->GetBco(), r->GetBsi(), r->GetBsy(), r->GetFillBitmapX(),
+                                         r->GetFillBitmapY()};
+                AddBitmap(p, BitmapItems(*bitmap, terms));
+            }
+            if (p.ok) {
+                m_Out << "var " << v << " = new D(D.VECTOR, [" << Joined(p) << "]);" << kOwnEol;
+                if (const int tr = std::clamp(r->GetBodyTransparency(), 0, 255); tr > 0 && !p.gradient)
+                    m_Out << v << ".alpha = " << Real(1.0 - tr / 255.0) << ";" << kOwnEol;
+                declared = true;
+            }
+        } else if (r->IsText()) {
+            declared = DeclareOutlinedText(m_Out, *r, v, 0, 0);
+        } else if (IsPlainClip(*md)) {
+            m_Out << "var " << v << " = new D(D.CONTAINER);" << kOwnEol;
+            DeclareClipContents(*md, v, depth + 1);
+            const Placement at = PlacementOf(*r, r->GetBodyTransparency(), 0, 0);
+            static const char* const kTerms[] = {"ma", "mb", "mc", "md", "x", "y", "alpha"};
+            for (int i = 0; i < 7; ++i)
+                m_Out << v << "." << kTerms[i] << " = " << Fixed(at.v[i], i < 4 || i == 6 ? 4 : 2) << ";" << kOwnEol;
+            declared = true;
+        }
+        if (!declared) {
+            Skip(std::string("object of kind ") + md->GetRuntimeClass() + " in a clip on the own runtime");
+            continue;
+        }
+        if (const std::string mask = MaskName(MaskText(r->m_MaskRecord)); !mask.empty())
+            m_Out << v << ".mask = " << mask << ";" << kOwnEol;
+        m_Out << container << ".addChild(" << v << ");" << kOwnEol;
+    }
+    m_X0 = x0, m_Y0 = y0;
+}
+
+void OwnWriter::WriteClip(CShapeParent& d, int first, int last)
+{
+    const int start = m_S[first];
+    const int E = m_S[last] + (last == m_K - 1 ? 0 : T(last));
+    std::vector<Placement> frames(static_cast<std::size_t>(E - start + 1));
+    for (int k = first; k <= last; ++k) {
+        ShapeByFrame* r = m_Keys[k]->FindShapeByDefinition(&d);
+        if (!r)
+            continue;
+        // Transitions act by the record's place among the key frames that
+        // show it.
+        m_Movie.NumberAppearances(m_Movie.m_KeyFrames.Find(m_Keys[k]), 0);
+        const Placement key = PlacementOf(*r, KeyFrameEffectOf(*r).body, m_X0, m_Y0);
+        frames[static_cast<std::size_t>(m_S[k] - start)] = key;
+        const int steps = std::min(m_S[k + 1] - 1, E) - m_S[k];
+        if (steps <= 0)
+            continue;
+        CFrameTweens built =
+            m_Movie.BuildFrameTweens(m_Movie.GetFrameNumberOfKeyFrame(m_Movie.m_KeyFrames.Find(m_Keys[k])));
+        CTweenShape* tween = T(k) > 0 ? built.FindFrom(r) : nullptr;
+        for (int step = 1; step <= steps; ++step) {
+            Placement& at = frames[static_cast<std::size_t>(m_S[k] + step - start)];
+            // Without a tween the stage holds the key frame.
+            std::unique_ptr<ShapeByFrame> state(tween ? tween->CreateFrameState(step) : nullptr);
+            if (!state) {
+                at = key;
+                continue;
+            }
+            at = PlacementOf(*state, tween->GetBodyTransparencyAt(step), m_X0, m_Y0);
+            // The step's own terms, not a transition's at the key frame.
+            CPlacementMatrix m;
+            if (const auto* symbol = dynamic_cast<const CSymbolPlacement*>(state.get()))
+                m = symbol->GetPlacementMatrix();
+            const double plain[6] = {m.m_Sx, m.m_Cos, m.m_Sin, m.m_Sy, state->GetXTranslate() - m_X0,
+                                     state->GetYTranslate() - m_Y0};
+            std::copy(std::begin(plain), std::end(plain), at.v);
+        }
+        built.DeleteTweenShapes();
+    }
+    const std::string name = "v" + std::to_string(m_Object++);
+    m_Out << "var " << name << " = new D(D.CONTAINER);" << kOwnEol;
+    DeclareClipContents(d, name, 0);
+    // Each term a chain of straight steps over the runs of frames that
+    // show the clip; a term that never changes is set once.
+    static const char* const kTerms[] = {"ma", "mb", "mc", "md", "x", "y", "alpha"};
+    static const double kNear[] = {0.002, 0.002, 0.002, 0.002, 0.1, 0.1, 0.004};
+    static const int kPlaces[] = {4, 4, 4, 4, 2, 2, 3};
+    for (int term = 0; term < 7; ++term) {
+        const auto text = [&](double v) { return Fixed(v, kPlaces[term]); };
+        std::size_t f = 0;
+        while (f < frames.size() && !frames[f].present)
+            ++f;
+        const double firstValue = frames[f].v[term];
+        bool still = true;
+        for (const Placement& p : frames)
+            if (p.present && std::fabs(p.v[term] - firstValue) > kNear[term] / 4)
+                still = false;
+        if (still) {
+            m_Out << name << ".setFrameProp(0,'" << kTerms[term] << "'," << text(firstValue) << ");" << kOwnEol;
+            continue;
+        }
+        while (f < frames.size()) {
+            if (!frames[f].present) {
+                ++f;
+                continue;
+            }
+            std::size_t g = f;
+            for (std::size_t h = f + 1; h < frames.size() && frames[h].present; ++h) {
+                const double from = frames[f].v[term], to = frames[h].v[term];
+                bool straight = true;
+                for (std::size_t i = f + 1; i < h && straight; ++i) {
+                    const double q = static_cast<double>(i - f) / static_cast<double>(h - f);
+                    straight = std::fabs(from + (to - from) * q - frames[i].v[term]) <= kNear[term];
+                }
+                if (!straight)
+                    break;
+                g = h;
+            }
+            m_Out << name << ".t(" << start + static_cast<int>(f) << "," << start + static_cast<int>(g) << ",'"
+                  << kTerms[term] << "'," << text(frames[f].v[term]) << "," << text(frames[g].v[term]) << ");"
+                  << kOwnEol;
+            f = g == f || g + 1 >= frames.size() || !frames[g + 1].present ? g + 1 : g;
+        }
+    }
+    ShownFrames shown;
+    for (std::size_t f = 0; f < frames.size(); ++f)
+        if (frames[f].present)
+            shown.Add(start + static_cast<int>(f), start + static_cast<int>(f));
+    const bool always = shown.runs.size() == 1 && shown.runs[0].first == 0 && shown.runs[0].second >= m_S[m_K - 1];
+    m_Out << "root.addChild(" << name << Visibility(shown.runs, always) << ");" << kOwnEol;
+}
+
 void OwnWriter::WriteObject(CShapeParent& d)
 {
     int first = -1, last = -1;
@@ -1226,6 +1419,10 @@ void OwnWriter::WriteObject(CShapeParent& d)
             (first < 0 ? first : last) = k, last = k;
     if (first < 0)
         return;
+    if (IsPlainClip(d)) {
+        WriteClip(d, first, last);
+        return;
+    }
     if (d.IsVectorShape()) {
         if (d.GetTransitionCount() > 0 || d.GetSpinRotateEffectCount() > 0)
             WriteEffectVector(d, first, last);
@@ -1533,7 +1730,8 @@ void OwnWriter::Write()
         if (!d->m_Visible || d->IsMask() || d->IsTextField() ||
             std::find(m_C.elements.begin(), m_C.elements.end(), d) != m_C.elements.end())
             continue;
-        const bool handled = d->IsText() || d->IsButton() || d->GetFillBitmap() || d->IsNonText() || d->IsVectorShape();
+        const bool handled = d->IsText() || d->IsButton() || d->GetFillBitmap() || d->IsNonText() ||
+                             d->IsVectorShape() || IsPlainClip(*d);
         if (!handled) {
             Skip(std::string("object of kind ") + d->GetRuntimeClass() + " on the own runtime");
             continue;
