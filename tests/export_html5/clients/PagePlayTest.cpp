@@ -1355,6 +1355,9 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
         bool own = true;
         // Forms the own runtime's page must hold.
         std::vector<std::string> ownForms = {};
+        // Clips, buttons or pictures of one kind in the movie: each is
+        // declared once for its whole life.
+        int objects = 1;
     };
     auto keys = [&](std::initializer_list<int> tweens) {
         int k = 0;
@@ -1500,6 +1503,33 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
          // On the own runtime the clip is one container whose terms tween
          // over the straight span; the button keeps its states.
          {" = new D(D.CONTAINER);", ".t(0,5,'ma',1,0.866);", ".t(0,5,'alpha',1,0.608);", "btn0.up = "}},
+        // A clip holding a square and a turned clip of a triangle, moving:
+        // on the own runtime containers within a container.
+        {"nested",
+         [&] {
+             keys({4, 0});
+             CShapeSprite* outer = AddClip(Main(), "Outer", {0});
+             CZevMovie& plate = *outer->GetMovie();
+             Polygon(plate, Definition(plate, "plate"), 0, 0, 0, 4, 50, 0x40A040);
+             CShapeSprite* inner = AddClip(plate, "Inner", {0});
+             Polygon(*inner->GetMovie(), Definition(*inner->GetMovie(), "wedge"), 0, 0, 0, 3, 25, 0x2020C0);
+             auto* turned = new CSpriteByFrame;
+             turned->SetShape(inner);
+             turned->m_X = 30;
+             turned->m_Y = -20;
+             turned->SetSymbolScaleX(0.866f);
+             turned->SetSymbolScaleY(0.866f);
+             turned->SetSymbolSkew0(0.5f);
+             turned->SetSymbolSkew1(-0.5f);
+             plate.m_KeyFrames.GetAt(0)->AddShape(turned);
+             Place<CSpriteByFrame>(outer, 0, 150, 150);
+             Place<CSpriteByFrame>(outer, 1, 400, 250);
+         },
+         {".tw(Tw.get(mc"},
+         30,
+         true,
+         {".ma = 0.866;", ".t(0,5,'x',"},
+         2},
         // A picture as imported and a diamond filled with it, crossing the
         // stage together and then held: each one object whose place is
         // chained, the picture moving with its shape.
@@ -1659,7 +1689,7 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
                     for (std::size_t at = text.find(declaration); at != std::string::npos;
                          at = text.find(declaration, at + 1))
                         ++count;
-                    EXPECT_LE(count, 1) << declaration << "\n" << text;
+                    EXPECT_LE(count, doc.objects) << declaration << "\n" << text;
                 }
                 // The chained shape and its sampled span share the mask.
                 if (std::string(doc.name) == "masked") {
