@@ -167,6 +167,11 @@ private:
     void DeclareButton(ShapeByFrame& r, const std::string& name);
     void WriteObject(CShapeParent& d);
     void WriteVector(CShapeParent& d, int first, int last);
+    // One-frame tweens that stand the shape `name` at `frame` as a key
+    // frame has it: the path numbers that tween (`started`), its colour and
+    // its alpha when theirs do.
+    void HoldAt(const std::string& name, int frame, const VectorPath& path, const Sample& sample,
+                const std::vector<bool>& started, bool colour, bool alpha);
     void WriteEffectVector(CShapeParent& d, int first, int last);
     // A movie clip: a container of its timeline's first key frame, placed
     // by chains of its matrix terms, place and alpha frame by frame.
@@ -536,6 +541,21 @@ std::string OwnWriter::Visibility(const std::vector<std::pair<int, int>>& shown,
     return s;
 }
 
+void OwnWriter::HoldAt(const std::string& name, int frame, const VectorPath& path, const Sample& sample,
+                       const std::vector<bool>& started, bool colour, bool alpha)
+{
+    const std::string at = name + ".t(" + std::to_string(frame) + "," + std::to_string(frame) + ",";
+    for (std::size_t i = 0; i < path.values.size() && i < started.size(); ++i)
+        if (started[i])
+            m_Out << at << "'src[" << path.numbers[i] << "]'," << PathNumber(path.values[i], m_C.precision) << ","
+                  << PathNumber(path.values[i], m_C.precision) << ");" << kOwnEol;
+    if (colour)
+        m_Out << at << "'src[4]',0x" << Hex6(sample.colour) << ",0x" << Hex6(sample.colour)
+              << ",Ease.LINEAR,TweenOptions.COLOR_RGB | TweenOptions.EVAL_PROP);" << kOwnEol;
+    if (alpha)
+        m_Out << at << "'alpha'," << Real(sample.alpha) << "," << Real(sample.alpha) << ");" << kOwnEol;
+}
+
 // A vector shape: its outline at its first key frame, and value tweens of
 // its path, colour and alpha from key frame to key frame; spans the tweens
 // cannot draw are drawn from the model's in-between shapes.
@@ -776,37 +796,14 @@ void OwnWriter::WriteVector(CShapeParent& d, int first, int last)
             show(m, w);
             // No tween starts here: the key frame's own values from its
             // first frame.
-            if (!atLast && (k == last || !keys[k + 1].record)) {
-                for (std::size_t i = 0; i < b.path.values.size(); ++i)
-                    if (started[i])
-                        m_Out << name << ".t(" << w << "," << w << ",'src[" << b.path.numbers[i] << "]',"
-                              << PathNumber(b.path.values[i], m_C.precision) << ","
-                              << PathNumber(b.path.values[i], m_C.precision) << ");" << kOwnEol;
-                if (colourStarted)
-                    m_Out << name << ".t(" << w << "," << w << ",'src[4]',0x" << Hex6(b.sample.colour) << ",0x"
-                          << Hex6(b.sample.colour) << ",Ease.LINEAR,TweenOptions.COLOR_RGB | TweenOptions.EVAL_PROP);"
-                          << kOwnEol;
-                if (alphaStarted)
-                    m_Out << name << ".t(" << w << "," << w << ",'alpha'," << Real(b.sample.alpha) << ","
-                          << Real(b.sample.alpha) << ");" << kOwnEol;
-            }
+            if (!atLast && (k == last || !keys[k + 1].record))
+                HoldAt(name, w, b.path, b.sample, started, colourStarted, alphaStarted);
         } else {
             // The span from the sampled shapes; the object jumps to the key
             // frame's values at its first frame. At the span's own first
             // frame it stands as that key frame has it, not where a tween
             // toward it left it one step short.
-            for (std::size_t i = 0; i < a.path.values.size(); ++i)
-                if (started[i])
-                    m_Out << name << ".t(" << m << "," << m << ",'src[" << a.path.numbers[i] << "]',"
-                          << PathNumber(a.path.values[i], m_C.precision) << ","
-                          << PathNumber(a.path.values[i], m_C.precision) << ");" << kOwnEol;
-            if (filled && colourStarted)
-                m_Out << name << ".t(" << m << "," << m << ",'src[4]',0x" << Hex6(a.sample.colour) << ",0x"
-                      << Hex6(a.sample.colour) << ",Ease.LINEAR,TweenOptions.COLOR_RGB | TweenOptions.EVAL_PROP);"
-                      << kOwnEol;
-            if (alphaStarted)
-                m_Out << name << ".t(" << m << "," << m << ",'alpha'," << Real(a.sample.alpha) << ","
-                      << Real(a.sample.alpha) << ");" << kOwnEol;
+            HoldAt(name, m, a.path, a.sample, started, colourStarted, alphaStarted);
             if (tween && adjacent) {
                 sample(prev, *tween);
             } else if (adjacent && n > 1) {
