@@ -1609,6 +1609,37 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
          30,
          true,
          {".mask = v"}},
+        // A square that turns as it crosses the stage and a line of text,
+        // both under one still round mask.
+        {"masked-turning",
+         [&] {
+             CShapeText* text = OutlinedText("Masked", 400, 40);
+             text->m_Level = 1;
+             Place<CTextByFrame>(text, 0, 180, 120);
+             NSidedShape* turning = Definition(Main(), "turning");
+             turning->m_Level = 2;
+             Polygon(Main(), turning, 0, 200, 230, 4, 50, 0xC04080);
+             auto* turn = new CRotateEffect;
+             turn->SetDegrees(30);
+             turn->SetAllFramesFlag(1);
+             turning->AddSpinRotateEffect(turn);
+             NSidedShape* hole = Definition(Main(), "hole");
+             hole->m_Level = 3;
+             hole->SetIsMask(1);
+             hole->SetMaskDepth(2);
+             Polygon(Main(), hole, 0, 260, 200, 24, 110, 0x000000);
+             CVKeyFrame* frame = Main().m_KeyFrames.GetAt(0)->Duplicate();
+             Main().AddKeyFrame(frame);
+             ShapeByFrame* r = frame->FindShapeByDefinition(turning);
+             for (int i = 0; i < r->GetVertexCount(); ++i)
+                 r->GetVertexAt(i)->SetX(r->GetVertexAt(i)->GetX() + 120);
+             m_Doc.GetKeyFrame(0)->SetTweensRaw(4);
+             frame->SetTweensRaw(0);
+         },
+         {},
+         30,
+         true,
+         {".mask = v"}},
         // A square casting a drop shadow as it moves. The page blurs the
         // shadow a little, the stage does not; the own runtime's object
         // form casts none.

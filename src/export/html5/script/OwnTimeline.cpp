@@ -865,6 +865,8 @@ struct FrameLook {
     VectorPath path;
     float thickness = 0;
     int transparency = 0;
+    // The outline of the mask the frame is drawn through; empty without.
+    std::string mask;
 };
 
 // Where the wrapper of a shape stands at a frame: x' = R(rotation) ·
@@ -1015,6 +1017,9 @@ void OwnWriter::WriteEffectVector(CShapeParent& d, int first, int last)
         ApplyToOutline(effect, key.outline);
         key.thickness = r->GetScaledOutlineThickness();
         key.transparency = effect.body;
+        m_Keys[k]->ResolveMasks(0);
+        const ShapeByFrame* maskRecord = r->m_MaskRecord;
+        key.mask = MaskText(maskRecord);
         CRect box;
         r->GetBoundingRect(box, CPoint{0, 0}, 1.0f);
         key.path = StyledPath(key.outline, r->GetBodyColor(), key.thickness, r->GetOutlineColor(), r->GetGradient(),
@@ -1041,6 +1046,10 @@ void OwnWriter::WriteEffectVector(CShapeParent& d, int first, int last)
                 continue;
             }
             look.present = true;
+            // A step is drawn through its mask's own step.
+            look.mask = key.mask;
+            if (CTweenShape* moving = maskRecord ? built.FindFrom(maskRecord) : nullptr)
+                look.mask = MaskText(TweenShapeOutline(*moving, step, 0, 0));
             look.outline = TweenShapeOutline(*tween, step, 0, 0);
             look.thickness = tween->GetScaledBorderWidthAt(step);
             // An in-between's gradient has its transparency in its bands.
@@ -1096,7 +1105,8 @@ void OwnWriter::WriteEffectVector(CShapeParent& d, int first, int last)
     std::vector<WrapperPlace> places(looks.size());
     for (std::size_t f = 0; f < looks.size(); ++f) {
         const FrameLook& look = looks[f];
-        if (bitmap || !look.present || !look.path.ok || style(look.path) != innerStyle)
+        // The wrapper is drawn through its first frame's mask.
+        if (bitmap || !look.present || !look.path.ok || style(look.path) != innerStyle || look.mask != looks[0].mask)
             continue;
         WrapperPlace w = FitPlace(base, look.outline);
         if (!w.fits)
@@ -1144,6 +1154,8 @@ void OwnWriter::WriteEffectVector(CShapeParent& d, int first, int last)
         if (alpha0 < 1)
             m_Out << name << ".alpha = " << Real(alpha0) << ";" << kOwnEol;
         m_Out << wrapper << ".addChild(" << name << ");" << kOwnEol;
+        if (const std::string mask = MaskName(looks[0].mask); !mask.empty())
+            m_Out << wrapper << ".mask = " << mask << ";" << kOwnEol;
     }
     // Each property a chain of straight steps over the runs of frames the
     // wrapper draws.
@@ -1214,6 +1226,8 @@ void OwnWriter::WriteEffectVector(CShapeParent& d, int first, int last)
         const int tr = std::clamp(look.transparency, 0, 255);
         if (tr > 0)
             sampled << each << ".alpha = " << Real(1.0 - tr / 255.0) << ";" << kOwnEol;
+        if (const std::string mask = MaskName(look.mask); !mask.empty())
+            sampled << each << ".mask = " << mask << ";" << kOwnEol;
         sampled << "root.addChild(" << each << "," << at << "," << at << ");" << kOwnEol;
     }
     if (!shown.runs.empty())
@@ -1681,6 +1695,21 @@ void OwnWriter::WriteObject(CShapeParent& d)
     if (!scaling && !started[1] && (s.scaleX != 1 || s.scaleY != 1))
         m_Out << name << ".t2(" << closing[1] << "," << w << ",'scaleX', " << Real(prev.scaleX) << ","
               << Real(s.scaleX) << ",'scaleY', " << Real(prev.scaleY) << "," << Real(s.scaleY) << ");" << kOwnEol;
+    // A still mask clips the object; one that moves is drawn where it
+    // first stands.
+    std::string maskText;
+    bool seen = false;
+    for (int k = first; k <= last; ++k)
+        if (ShapeByFrame* r = m_Keys[k]->FindShapeByDefinition(&d)) {
+            m_Keys[k]->ResolveMasks(0);
+            const std::string text = MaskText(r->m_MaskRecord);
+            if (seen && text != maskText)
+                Skip("mask that moves over a text, button or picture");
+            if (!seen)
+                maskText = text, seen = true;
+        }
+    if (const std::string mask = MaskName(maskText); !mask.empty())
+        m_Out << name << ".mask = " << mask << ";" << kOwnEol;
     m_Out << "root.addChild(" << name;
     if (visibleFrom != 0 || !gaps.empty() || last + 1 < m_K) {
         m_Out << "," << visibleFrom << ",";
