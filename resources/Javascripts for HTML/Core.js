@@ -3,13 +3,16 @@
  * builds its timeline; the function runs with this.root set to the root
  * timeline, then the timeline plays at the canvas's "fps". Objects animate
  * by frame tweens: obj.t(first, last, property, from, to [, ease, options])
- * and obj.t2(...) for two properties at once. */
+ * and obj.t2(...) for two properties at once. An object may carry a matrix
+ * (ma, mb, mc, md) applied after its place and turn, and a mask: a vector
+ * object beside it whose outline clips what it draws. */
 (function (window) {
   "use strict";
   var document = window.document;
 
   // Markers of vector arrays: stroke, fill, move, line, curve, draw.
   window.$s = "s"; window.$f = "f"; window.$m = "m"; window.$l = "l"; window.$c = "c"; window.$d = "d"; window.$g = "g";
+  window.$b = "b";
 
   function hexColour(n) {
     return "#" + ("000000" + (Math.round(n) & 0xffffff).toString(16)).slice(-6);
@@ -47,17 +50,34 @@
   D.CONTAINER = 0; D.TEXT = 1; D.BITMAP = 2; D.VECTOR = 3; D.BUTTON = 4;
 
   // Pictures by name, each loaded once; every stage draws again when one
-  // comes in.
+  // comes in. A timeline starts once the pictures its page asked for are
+  // in (or failed), so that no frame shows without them.
   var images = {};
   var stages = [];
+  var loading = 0, waiting = [];
   function loadImage(name) {
     if (!images[name]) {
       var img = new Image();
-      img.onload = function () { for (var i = 0; i < stages.length; i++) stages[i].update(); };
+      ++loading;
+      var done = function () {
+        img.onload = img.onerror = null;
+        for (var i = 0; i < stages.length; i++) stages[i].update();
+        if (--loading === 0) {
+          var run = waiting;
+          waiting = [];
+          for (var j = 0; j < run.length; j++) run[j]();
+        }
+      };
+      img.onload = done;
+      img.onerror = done;
       img.src = name;
       images[name] = img;
     }
     return images[name];
+  }
+  function whenImagesIn(run) {
+    if (loading === 0) run();
+    else waiting.push(run);
   }
 
   D.prototype.addChild = function (child) { this.children.push(child); return child; };
@@ -124,15 +144,31 @@
       }
       this.setProp(prop, value, on.options);
     }
+    if (this.mask) this.mask.seek(frame);
     for (var c = 0; c < this.children.length; c++) this.children[c].seek(frame);
+  };
+  // The object's own place, turn, matrix and scale on the context.
+  D.prototype.transform = function (ctx) {
+    ctx.translate(this.x, this.y);
+    if (this.rotation) ctx.rotate(this.rotation * Math.PI / 180);
+    if (this.ma !== undefined) ctx.transform(this.ma, this.mb, this.mc, this.md, 0, 0);
+    if (this.scaleX !== 1 || this.scaleY !== 1) ctx.scale(this.scaleX, this.scaleY);
+  };
+  // Clips the context to this vector object's outline, where it stands.
+  D.prototype.clip = function (ctx) {
+    var kept = ctx.getTransform();
+    this.transform(ctx);
+    ctx.beginPath();
+    tracePath(ctx, this.src || []);
+    ctx.setTransform(kept);
+    ctx.clip("evenodd");
   };
 
   D.prototype.draw = function (ctx, stage) {
     if (!(this.alpha > 0)) return;
     ctx.save();
-    ctx.translate(this.x, this.y);
-    if (this.rotation) ctx.rotate(this.rotation * Math.PI / 180);
-    if (this.scaleX !== 1 || this.scaleY !== 1) ctx.scale(this.scaleX, this.scaleY);
+    if (this.mask) this.mask.clip(ctx);
+    this.transform(ctx);
     ctx.globalAlpha *= Math.min(1, this.alpha);
     if (this.kind === D.VECTOR) {
       drawVector(ctx, this.src);
@@ -169,12 +205,29 @@
     return g;
   }
 
+  // Only the outline of a vector array, for a clip.
+  function tracePath(ctx, src) {
+    for (var i = 0; i < src.length;) {
+      switch (src[i]) {
+        case "s": i += 3; break;
+        case "f": i += 2; break;
+        case "g": i += 5; break;
+        case "b": i += 3; break;
+        case "m": ctx.moveTo(src[i + 1], src[i + 2]); i += 3; break;
+        case "l": ctx.lineTo(src[i + 1], src[i + 2]); i += 3; break;
+        case "c": ctx.quadraticCurveTo(src[i + 1], src[i + 2], src[i + 3], src[i + 4]); i += 5; break;
+        default: i += 1;
+      }
+    }
+  }
+
   // A vector array: $s colour thickness, $f colour, an optional $g colours
   // ratios linear [a, b, c, d, x, y] (a gradient fill and where its square
-  // lies), then $m x y, $l x y and $c cx cy x y items; $d fills (even-odd)
-  // and strokes what was traced.
+  // lies) or $b picture [a, b, c, d, x, y] (a picture fill, repeated, and
+  // where it lies), then $m x y, $l x y and $c cx cy x y items; $d fills
+  // (even-odd) and strokes what was traced.
   function drawVector(ctx, src) {
-    var stroke = null, width = 0, fill = null, open = false, gradient = null;
+    var stroke = null, width = 0, fill = null, open = false, gradient = null, picture = null;
     ctx.beginPath();
     for (var i = 0; i < src.length;) {
       switch (src[i]) {
@@ -183,12 +236,22 @@
         case "g":
           gradient = { colours: src[i + 1], ratios: src[i + 2], linear: !!src[i + 3], at: src[i + 4] };
           i += 5; break;
+        case "b": picture = { image: loadImage(src[i + 1]), at: src[i + 2] }; i += 3; break;
         case "m": ctx.moveTo(src[i + 1], src[i + 2]); open = true; i += 3; break;
         case "l": ctx.lineTo(src[i + 1], src[i + 2]); i += 3; break;
         case "c": ctx.quadraticCurveTo(src[i + 1], src[i + 2], src[i + 3], src[i + 4]); i += 5; break;
         case "d":
           if (open) {
-            if (gradient) {
+            if (picture) {
+              if (picture.image.complete && picture.image.naturalWidth) {
+                var p = picture.at;
+                ctx.save();
+                ctx.transform(p[0], p[1], p[2], p[3], p[4], p[5]);
+                ctx.fillStyle = ctx.createPattern(picture.image, "repeat");
+                ctx.fill("evenodd");
+                ctx.restore();
+              }
+            } else if (gradient) {
               var t = gradient.at;
               ctx.save();
               ctx.transform(t[0], t[1], t[2], t[3], t[4], t[5]);
@@ -347,42 +410,46 @@
       }
       window[name].call({ root: root });
       root.totalFrames = Math.max(1, root.totalFrames | 0);
-      roots.push(root);
-      stages.push(root.stage);
-      canvas.addEventListener("mousemove", function (e) {
-        var b = root.buttonAt(e);
-        canvas.style.cursor = b ? "pointer" : "";
-        if (b !== root.hover) { root.hover = b; root.render(); }
-      });
-      canvas.addEventListener("mouseleave", function () { root.hover = null; root.pressed = null; root.render(); });
-      canvas.addEventListener("mousedown", function (e) {
-        var b = root.buttonAt(e);
-        root.pressed = b;
-        if (b) {
-          if (b.downSound) play(b.downSound);
-          if (typeof b.action === "function") b.action();
-        }
-        root.render();
-      });
-      canvas.addEventListener("mouseup", function () { root.pressed = null; root.render(); });
-      root.enter(0);
-      root.render();
-      var fps = +canvas.getAttribute("fps") || 12, step = 1000 / fps, due = 0;
-      function tick(now) {
-        if (!due) due = now;
-        // Frames keep their rate when a tick comes late; a long stall
-        // does not make the movie race to catch up.
-        if (now - due > 250) due = now;
-        while (now >= due) {
-          due += step;
-          if (!Core.paused && root.playing) root.advance();
-        }
-        window.requestAnimationFrame(tick);
-      }
-      window.requestAnimationFrame(tick);
+      whenImagesIn(function () { begin(canvas, root); });
       return root;
     }
   };
+  // The timeline's input and clock, once its pictures are in.
+  function begin(canvas, root) {
+    roots.push(root);
+    stages.push(root.stage);
+    canvas.addEventListener("mousemove", function (e) {
+      var b = root.buttonAt(e);
+      canvas.style.cursor = b ? "pointer" : "";
+      if (b !== root.hover) { root.hover = b; root.render(); }
+    });
+    canvas.addEventListener("mouseleave", function () { root.hover = null; root.pressed = null; root.render(); });
+    canvas.addEventListener("mousedown", function (e) {
+      var b = root.buttonAt(e);
+      root.pressed = b;
+      if (b) {
+        if (b.downSound) play(b.downSound);
+        if (typeof b.action === "function") b.action();
+      }
+      root.render();
+    });
+    canvas.addEventListener("mouseup", function () { root.pressed = null; root.render(); });
+    root.enter(0);
+    root.render();
+    var fps = +canvas.getAttribute("fps") || 12, step = 1000 / fps, due = 0;
+    function tick(now) {
+      if (!due) due = now;
+      // Frames keep their rate when a tick comes late; a long stall
+      // does not make the movie race to catch up.
+      if (now - due > 250) due = now;
+      while (now >= due) {
+        due += step;
+        if (!Core.paused && root.playing) root.advance();
+      }
+      window.requestAnimationFrame(tick);
+    }
+    window.requestAnimationFrame(tick);
+  }
   function startAll() {
     var list = document.querySelectorAll("canvas[init]");
     for (var i = 0; i < list.length; i++) Core.start(list[i]);

@@ -667,6 +667,11 @@ public:
     // HTML5 pages run on the program's own runtime ("$h5e$" 1) rather than
     // the CreateJS-based one; never in the jQuery Mobile pages style.
     bool UsesOwnHtml5Runtime() const;
+    // The whole movie on every page of a page-based HTML5 export: set while
+    // a template, a gallery item or a capture is previewed, so that each
+    // page shows every key frame and object rather than its own first key
+    // frame.
+    int m_bPreviewAllPages = 0;
     // The motion-script clean-up of CZevMovie over `movie` and, depth first,
     // the movies of its clips (buttons and components excepted), each once.
     void RemoveNonHtml5MotionScripts(CZevMovie& movie, const std::string& context,

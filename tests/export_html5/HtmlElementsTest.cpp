@@ -8,6 +8,7 @@
 #include "ExportFixture.h"
 #include "export/html5/page/PageWriter.h"
 #include "model/action/ActionKinds.h"
+#include "model/scene/Scene.h"
 #include "model/shape/component/ComponentByFrame.h"
 #include "model/shape/component/ComponentParts.h"
 #include "model/shape/component/ShapeComponent.h"
@@ -192,6 +193,47 @@ TEST_F(HtmlElements, APageOfElementsAloneHasNoCanvasUnlessItsFramesRunScripts)
     page = Page();
     for (const char* part : {"<canvas", "easeljs.min.js", "function init()", "js:\"myFunc0\""})
         EXPECT_NE(page.find(part), std::string::npos) << part << "\n" << page;
+}
+
+// Pages of the page-based style each show their own first key frame; while
+// a preview asks for the whole movie, every page shows every key frame.
+TEST_F(HtmlElements, APreviewOfAllPagesShowsTheWholeMovieOnEachPage)
+{
+    m_Doc.AppendNewKeyFrame();
+    m_Doc.GetKeyFrame(0)->SetTweensRaw(3);
+    Polygon(Main(), Definition(Main(), "first"), 0, 200, 200);
+    Polygon(Main(), Definition(Main(), "second"), 1, 300, 200);
+    ASSERT_GE(m_Doc.GetSceneCount(), 1);
+    m_Doc.GetScene(0)->SetFrameCount(1);
+    auto* second = new CScene("Second");
+    second->SetFrameCount(1);
+    m_Doc.AddScene(second);
+    html5::PageRequest request;
+    request.pagePath = "/tmp/page.html";
+    auto bodies = [&] {
+        const std::string page = html5::BuildHtml5Page(m_Doc, request, html5::PageStyle::MobilePages).text;
+        const std::size_t one = page.find("function body1()"), two = page.find("function body2()");
+        EXPECT_NE(one, std::string::npos) << page;
+        EXPECT_NE(two, std::string::npos) << page;
+        return std::pair{page.substr(one, two - one), page.substr(two, page.find("function ", two + 1) - two)};
+    };
+    auto count = [](const std::string& text, const std::string& part) {
+        int n = 0;
+        for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+            ++n;
+        return n;
+    };
+    for (int all = 0; all < 2; ++all) {
+        SCOPED_TRACE(all);
+        m_Doc.m_bPreviewAllPages = all;
+        const auto [first, second] = bodies();
+        // A page's shape only, or both shapes and the frames between.
+        for (const std::string& body : {first, second}) {
+            EXPECT_EQ(count(body, "=D.v(") >= 2, all == 1) << body;
+            EXPECT_EQ(count(body, "=D.v("), all ? count(body, "=D.v(") : 1) << body;
+        }
+        EXPECT_EQ(first.find("_m1.frames(5);") != std::string::npos, all == 1) << first;
+    }
 }
 
 }  // namespace

@@ -1364,11 +1364,12 @@ TEST_F(PagePlay, AnHtml5ThreeDTextTurnsInItsScene)
 
 }  // namespace
 
-// Shapes that move, grow, change colour and fade from key frame to key
-// frame, on both runtimes: every frame of every page as our frame shows it.
-// A steady polygon is one object with tween chains on the CreateJS runtime
-// and frame tweens on the own one; an eased span and a span whose in-betweens
-// turn are drawn from the stage's own in-between shapes.
+// Shapes, clips, pictures and masked shapes that move, grow, change colour
+// and fade from key frame to key frame, on both runtimes: every frame of
+// every page as our frame shows it. A steady polygon is one object with tween
+// chains on the CreateJS runtime and frame tweens on the own one; an eased
+// span and a span whose in-betweens turn are drawn from the stage's own
+// in-between shapes.
 TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
 {
     struct Document {
@@ -1380,6 +1381,11 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
         double least = 30;
         // Written for the program's own runtime too.
         bool own = true;
+        // Forms the own runtime's page must hold.
+        std::vector<std::string> ownForms = {};
+        // Clips, buttons or pictures of one kind in the movie: each is
+        // declared once for its whole life.
+        int objects = 1;
     };
     auto keys = [&](std::initializer_list<int> tweens) {
         int k = 0;
@@ -1521,8 +1527,37 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
          },
          {".tw(Tw.get(mc", ".tw(Tw.get(btn", ".set({ma:1,mb:0,mc:0,md:1,mx:", "{mx:", "},1).t({ma:"},
          30,
-         // The own runtime declares no clips.
-         false},
+         true,
+         // On the own runtime the clip is one container whose terms tween
+         // over the straight span; the button keeps its states.
+         {" = new D(D.CONTAINER);", ".t(0,5,'ma',1,0.866);", ".t(0,5,'alpha',1,0.608);", "btn0.up = "}},
+        // A clip holding a square and a turned clip of a triangle, moving:
+        // on the own runtime containers within a container.
+        {"nested",
+         [&] {
+             keys({4, 0});
+             CShapeSprite* outer = AddClip(Main(), "Outer", {0});
+             CZevMovie& plate = *outer->GetMovie();
+             Polygon(plate, Definition(plate, "plate"), 0, 0, 0, 4, 50, 0x40A040);
+             CShapeSprite* inner = AddClip(plate, "Inner", {0});
+             Polygon(*inner->GetMovie(), Definition(*inner->GetMovie(), "wedge"), 0, 0, 0, 3, 25, 0x2020C0);
+             auto* turned = new CSpriteByFrame;
+             turned->SetShape(inner);
+             turned->m_X = 30;
+             turned->m_Y = -20;
+             turned->SetSymbolScaleX(0.866f);
+             turned->SetSymbolScaleY(0.866f);
+             turned->SetSymbolSkew0(0.5f);
+             turned->SetSymbolSkew1(-0.5f);
+             plate.m_KeyFrames.GetAt(0)->AddShape(turned);
+             Place<CSpriteByFrame>(outer, 0, 150, 150);
+             Place<CSpriteByFrame>(outer, 1, 400, 250);
+         },
+         {".tw(Tw.get(mc"},
+         30,
+         true,
+         {".ma = 0.866;", ".t(0,5,'x',"},
+         2},
         // A picture as imported and a diamond filled with it, crossing the
         // stage together and then held: each one object whose place is
         // chained, the picture moving with its shape.
@@ -1568,8 +1603,8 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
          },
          {".tw(Tw.get(v", "=D.i(_preloader.getAsset(", ".t({x:86,y:7},5));", ".t({x:240,y:90},5));"},
          30,
-         // The own runtime's page shows no pictures.
-         false},
+         true,
+         {"$b,\"pictured-quads.png\",[1.5,0.4,-0.2,0.8,"}},
         // An octagon moving and growing under a still round mask, then
         // eased: one object drawn through one mask, its eased span sampled
         // through the same mask.
@@ -1600,8 +1635,39 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
          },
          {".tw(Tw.get(v", ",{$:", ".mask=v"},
          30,
-         // The own runtime's key frames do not clip by the mask yet (20 dB).
-         false},
+         true,
+         {".mask = v"}},
+        // A square that turns as it crosses the stage and a line of text,
+        // both under one still round mask.
+        {"masked-turning",
+         [&] {
+             CShapeText* text = OutlinedText("Masked", 400, 40);
+             text->m_Level = 1;
+             Place<CTextByFrame>(text, 0, 180, 120);
+             NSidedShape* turning = Definition(Main(), "turning");
+             turning->m_Level = 2;
+             Polygon(Main(), turning, 0, 200, 230, 4, 50, 0xC04080);
+             auto* turn = new CRotateEffect;
+             turn->SetDegrees(30);
+             turn->SetAllFramesFlag(1);
+             turning->AddSpinRotateEffect(turn);
+             NSidedShape* hole = Definition(Main(), "hole");
+             hole->m_Level = 3;
+             hole->SetIsMask(1);
+             hole->SetMaskDepth(2);
+             Polygon(Main(), hole, 0, 260, 200, 24, 110, 0x000000);
+             CVKeyFrame* frame = Main().m_KeyFrames.GetAt(0)->Duplicate();
+             Main().AddKeyFrame(frame);
+             ShapeByFrame* r = frame->FindShapeByDefinition(turning);
+             for (int i = 0; i < r->GetVertexCount(); ++i)
+                 r->GetVertexAt(i)->SetX(r->GetVertexAt(i)->GetX() + 120);
+             m_Doc.GetKeyFrame(0)->SetTweensRaw(4);
+             frame->SetTweensRaw(0);
+         },
+         {},
+         30,
+         true,
+         {".mask = v"}},
         // A square casting a drop shadow as it moves. The page blurs the
         // shadow a little, the stage does not; the own runtime's object
         // form casts none.
@@ -1653,6 +1719,25 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
                 if (std::string(doc.name) == "steady") {
                     EXPECT_NE(text.find("v0.t(0,4,'src["), std::string::npos) << text;
                 }
+                for (const std::string& form : doc.ownForms)
+                    EXPECT_NE(text.find(form), std::string::npos) << form << "\n" << text;
+                // Every picture a fill names stands beside the page.
+                for (std::size_t at = text.find("$b,\""); at != std::string::npos; at = text.find("$b,\"", at + 1)) {
+                    const std::string file = text.substr(at + 4, text.find('"', at + 4) - at - 4);
+                    EXPECT_TRUE(fs::exists(Output(name) / file)) << file;
+                }
+                // One still mask serves the object and its sampled steps.
+                if (std::string(doc.name) == "masked") {
+                    const std::size_t at = text.find(".mask = v");
+                    ASSERT_NE(at, std::string::npos);
+                    const std::string mask = text.substr(at + 8, text.find(';', at) - at - 8);
+                    int through = 0;
+                    for (std::size_t m = text.find(".mask = "); m != std::string::npos; m = text.find(".mask = ", m + 1)) {
+                        ++through;
+                        EXPECT_EQ(text.compare(m + 8, mask.size() + 1, mask + ";"), 0) << text;
+                    }
+                    EXPECT_GE(through, 4) << "the object and the eased span's three steps\n" << text;
+                }
             } else {
                 for (const std::string& form : doc.chained)
                     EXPECT_NE(text.find(form), std::string::npos) << form << "\n" << text;
@@ -1663,7 +1748,7 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
                     for (std::size_t at = text.find(declaration); at != std::string::npos;
                          at = text.find(declaration, at + 1))
                         ++count;
-                    EXPECT_LE(count, 1) << declaration << "\n" << text;
+                    EXPECT_LE(count, doc.objects) << declaration << "\n" << text;
                 }
                 // The chained shape and its sampled span share the mask.
                 if (std::string(doc.name) == "masked") {

@@ -213,6 +213,12 @@ private:
                 pages.push_back(scene);
         return pages;
     }
+    // The key frame a page's objects and timeline are taken from, or -1
+    // for the whole movie while a preview asks for every page to show it.
+    int PageKeyFrame(std::size_t page) const
+    {
+        return m_Doc.m_bPreviewAllPages ? -1 : FirstKeyFrameOfPage(page);
+    }
     // The key frame each page starts at.
     int FirstKeyFrameOfPage(std::size_t page) const
     {
@@ -285,11 +291,11 @@ void PageBuilder::Build()
         } else {
             // Each page shows its first key frame's elements under its canvas.
             for (std::size_t i = 0; i < std::max<std::size_t>(1, Pages().size()); ++i) {
-                m_PageCss.push_back(BuildCssAnimations(*movie, StageLeft(), StageTop(), FirstKeyFrameOfPage(i)));
+                m_PageCss.push_back(BuildCssAnimations(*movie, StageLeft(), StageTop(), PageKeyFrame(i)));
                 const CssAnimations& css = m_PageCss.back();
                 m_Output.mediaFiles.insert(m_Output.mediaFiles.end(), css.mediaFiles.begin(), css.mediaFiles.end());
                 m_PageHtml.push_back(BuildHtmlElements(*movie, css, MediaNames{}, StageLeft(), StageTop(),
-                                                       FirstKeyFrameOfPage(i)));
+                                                       PageKeyFrame(i)));
                 AddElements(m_PageHtml.back());
             }
             // The classes, style files and rules are the same on every page.
@@ -655,7 +661,7 @@ void PageBuilder::WriteMobileScript()
             std::string scripts = std::string("var\ttwopi = 2 * Math.PI;") + kEol + "var windowHalfX = " +
                                   std::to_string(m_W) + " / 2;" + kEol + "var windowHalfY = " + std::to_string(m_H) +
                                   " / 2;" + kEol;
-            const Page3d page = Scene3d(FirstKeyFrameOfPage(i));
+            const Page3d page = Scene3d(PageKeyFrame(i));
             WriteHtml53dScripts(*movie, scripts, counter3d, page);
             Note3dFailures(page);
             m_Out << scripts;
@@ -683,7 +689,7 @@ void PageBuilder::WriteMobileScript()
             Elements(context);
             context.precision = m_Doc.m_Settings.m_nPrecision;
             context.preloaded = m_Assets.names;
-            context.onlyKeyFrame = FirstKeyFrameOfPage(i);
+            context.onlyKeyFrame = PageKeyFrame(i);
             ExportHtml5ComponentSkins(context, *movie, "_m" + k, static_cast<float>(halfW + StageLeft()),
                                       static_cast<float>(halfH + StageTop()));
             Collect(context);
@@ -775,10 +781,10 @@ void PageBuilder::WriteMobilePages()
         std::string calls;
         if (m_Has3d && m_Doc.GetMovie()) {
             std::string divs;
-            WriteHtml53dDivs(*m_Doc.GetMovie(), divs, SizeAttrs(), SizeStyleOpen(), Scene3d(FirstKeyFrameOfPage(i)), 0,
+            WriteHtml53dDivs(*m_Doc.GetMovie(), divs, SizeAttrs(), SizeStyleOpen(), Scene3d(PageKeyFrame(i)), 0,
                              true);
             m_Out << divs;
-            Write3dInitCalls(*m_Doc.GetMovie(), calls, FirstKeyFrameOfPage(i));
+            Write3dInitCalls(*m_Doc.GetMovie(), calls, PageKeyFrame(i));
         }
         if (i < m_PageHtml.size())
             m_Out << m_PageHtml[i].html;

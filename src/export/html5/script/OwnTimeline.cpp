@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -85,7 +86,9 @@ struct Sample {
 // path numbers, with the numbers and the markers between them.
 struct VectorPath {
     std::vector<std::string> items;
-    bool gradient = false;
+    bool gradient = false, bitmap = false;
+    // The item that says where a gradient or a picture lies; 0 without.
+    std::size_t placeAt = 0;
     std::vector<std::size_t> numbers;  // indexes into items
     std::vector<float> values;
     std::string layout;                 // markers and contour starts
@@ -99,6 +102,25 @@ void AddGradient(VectorPath& p, const std::vector<std::string>& items)
     for (std::size_t& at : p.numbers)
         at += items.size();
     p.gradient = true;
+    p.placeAt = 9;
+}
+
+// Puts a picture fill's items ($b name place) after the fill colour.
+void AddBitmap(VectorPath& p, const std::vector<std::string>& items)
+{
+    p.items.insert(p.items.begin() + 5, items.begin(), items.end());
+    for (std::size_t& at : p.numbers)
+        at += items.size();
+    p.bitmap = true;
+    p.placeAt = 7;
+}
+
+std::string Joined(const VectorPath& p)
+{
+    std::string s;
+    for (std::size_t i = 0; i < p.items.size(); ++i)
+        s += (i ? "," : "") + p.items[i];
+    return s;
 }
 
 class OwnWriter {
@@ -127,6 +149,15 @@ private:
     VectorPath Path(const SwfOutline& o, unsigned fill, bool filled, float thickness, unsigned border, int dx, int dy) const;
     // The "$g" items of a gradient fill laid over a box of the stage.
     std::vector<std::string> GradientItems(const CGradient& g, float left, float top, float width, float height) const;
+    // The "$b" items of a picture fill: its matrix terms and its place
+    // (page pixels); the picture goes beside the page.
+    std::vector<std::string> BitmapItems(const CShapeBitmap& bitmap, const double (&terms)[6]);
+    // The outline a masked object is drawn through, declared once for all
+    // that share it; empty without a mask.
+    std::string MaskText(const ShapeByFrame* mask) const;
+    std::string MaskText(const SwfOutline& o) const;
+    std::string MaskName(const std::string& text);
+    std::map<std::string, std::string> m_Masks;
     Sample SampleOf(const ShapeByFrame& r) const;
     bool Declare(ShapeByFrame& r, const std::string& name, const std::string& wrapper, const std::string& colour,
                  bool wrap, int ox, int oy);
@@ -136,7 +167,18 @@ private:
     void DeclareButton(ShapeByFrame& r, const std::string& name);
     void WriteObject(CShapeParent& d);
     void WriteVector(CShapeParent& d, int first, int last);
+    // One-frame tweens that stand the shape `name` at `frame` as a key
+    // frame has it: the path numbers that tween (`started`), its colour and
+    // its alpha when theirs do.
+    void HoldAt(const std::string& name, int frame, const VectorPath& path, const Sample& sample,
+                const std::vector<bool>& started, bool colour, bool alpha);
     void WriteEffectVector(CShapeParent& d, int first, int last);
+    // A movie clip: a container of its timeline's first key frame, placed
+    // by chains of its matrix terms, place and alpha frame by frame.
+    void WriteClip(CShapeParent& d, int first, int last);
+    // Declares what a clip's first key frame draws into `container`, in
+    // the clip's own coordinates.
+    void DeclareClipContents(CShapeParent& clip, const std::string& container, int depth);
     // A shape's vector array, its gradient laid over `box` (page pixels).
     VectorPath StyledPath(const SwfOutline& o, unsigned fill, float thickness, unsigned border,
                           const CGradient* gradient, float left, float top, float width, float height) const;
@@ -229,6 +271,46 @@ std::vector<std::string> OwnWriter::GradientItems(const CGradient& g, float left
                               "," + PlainFloat(left + w * g.m_CenterX - static_cast<float>(m_X0)) + "," +
                               PlainFloat(top + h * g.m_CenterY - static_cast<float>(m_Y0)) + "]";
     return {"$g", colours + "]", ratios + "]", g.m_Linear ? "1" : "0", place};
+}
+
+std::vector<std::string> OwnWriter::BitmapItems(const CShapeBitmap& bitmap, const double (&t)[6])
+{
+    const std::string id = BitmapAssetName(m_C.media, bitmap);
+    const std::pair<std::string, std::string> file{MediaSource(bitmap.GetFileName()), id};
+    if (std::find(m_C.mediaFiles.begin(), m_C.mediaFiles.end(), file) == m_C.mediaFiles.end())
+        m_C.mediaFiles.push_back(file);
+    // The stage lays the picture's corner on a whole pixel.
+    const auto whole = [](double v) { return std::floor(v + 0.5); };
+    std::string place = "[";
+    for (int i = 0; i < 4; ++i)
+        place += PlainFloat(static_cast<float>(t[i])) + ",";
+    place += PlainFloat(static_cast<float>(whole(t[4]) - m_X0)) + "," +
+             PlainFloat(static_cast<float>(whole(t[5]) - m_Y0)) + "]";
+    return {"$b", JsString(id), place};
+}
+
+std::string OwnWriter::MaskText(const SwfOutline& o) const
+{
+    const VectorPath p = Path(o, 0, true, 0.0f, 0, m_X0, m_Y0);
+    return p.ok ? Joined(p) : std::string();
+}
+
+std::string OwnWriter::MaskText(const ShapeByFrame* mask) const
+{
+    if (!mask || !mask->GetShape())
+        return {};
+    return MaskText(FrameShapeOutline(*mask, 0, 0, SwfShapeTransform{}));
+}
+
+std::string OwnWriter::MaskName(const std::string& text)
+{
+    if (text.empty())
+        return {};
+    if (auto found = m_Masks.find(text); found != m_Masks.end())
+        return found->second;
+    const std::string name = "v" + std::to_string(m_Object++);
+    m_Out << "var " << name << " = new D(D.VECTOR, [" << text << "]);" << kOwnEol;
+    return m_Masks[text] = name;
 }
 
 Sample OwnWriter::SampleOf(const ShapeByFrame& r) const
@@ -459,6 +541,21 @@ std::string OwnWriter::Visibility(const std::vector<std::pair<int, int>>& shown,
     return s;
 }
 
+void OwnWriter::HoldAt(const std::string& name, int frame, const VectorPath& path, const Sample& sample,
+                       const std::vector<bool>& started, bool colour, bool alpha)
+{
+    const std::string at = name + ".t(" + std::to_string(frame) + "," + std::to_string(frame) + ",";
+    for (std::size_t i = 0; i < path.values.size() && i < started.size(); ++i)
+        if (started[i])
+            m_Out << at << "'src[" << path.numbers[i] << "]'," << PathNumber(path.values[i], m_C.precision) << ","
+                  << PathNumber(path.values[i], m_C.precision) << ");" << kOwnEol;
+    if (colour)
+        m_Out << at << "'src[4]',0x" << Hex6(sample.colour) << ",0x" << Hex6(sample.colour)
+              << ",Ease.LINEAR,TweenOptions.COLOR_RGB | TweenOptions.EVAL_PROP);" << kOwnEol;
+    if (alpha)
+        m_Out << at << "'alpha'," << Real(sample.alpha) << "," << Real(sample.alpha) << ");" << kOwnEol;
+}
+
 // A vector shape: its outline at its first key frame, and value tweens of
 // its path, colour and alpha from key frame to key frame; spans the tweens
 // cannot draw are drawn from the model's in-between shapes.
@@ -469,7 +566,10 @@ void OwnWriter::WriteVector(CShapeParent& d, int first, int last)
         ShapeByFrame* record = nullptr;
         VectorPath path;
         Sample sample;
+        const ShapeByFrame* mask = nullptr;
+        std::string maskText;
     };
+    const CShapeBitmap* bitmap = d.GetFillBitmap();
     std::vector<Key> keys(m_K);
     for (int k = first; k <= last; ++k) {
         ShapeByFrame* r = m_Keys[k]->FindShapeByDefinition(&d);
@@ -485,8 +585,15 @@ void OwnWriter::WriteVector(CShapeParent& d, int first, int last)
             AddGradient(keys[k].path,
                         GradientItems(*g, static_cast<float>(box.left), static_cast<float>(box.top),
                                       static_cast<float>(box.right - box.left), static_cast<float>(box.bottom - box.top)));
+        } else if (bitmap && o.Filled && keys[k].path.ok) {
+            const double terms[6] = {r->GetBsx(), r->GetBco(), r->GetBsi(), r->GetBsy(), r->GetFillBitmapX(),
+                                     r->GetFillBitmapY()};
+            AddBitmap(keys[k].path, BitmapItems(*bitmap, terms));
         }
         keys[k].sample = SampleOf(*r);
+        m_Keys[k]->ResolveMasks(0);
+        keys[k].mask = r->m_MaskRecord;
+        keys[k].maskText = MaskText(keys[k].mask);
     }
     const Key& f = keys[first];
     if (!f.path.ok) {
@@ -531,12 +638,23 @@ void OwnWriter::WriteVector(CShapeParent& d, int first, int last)
                 tween.GetFrameBoundsWithEffects(box, IntPoint{}, 1.0f, step);
                 AddGradient(p, GradientItems(*g, static_cast<float>(box.left), static_cast<float>(box.top),
                                              static_cast<float>(box.Width()), static_cast<float>(box.Height())));
+            } else if (bitmap && o.Filled) {
+                const double terms[6] = {tween.GetBitmapScaleXAt(step, false), tween.GetBitmapSkew0At(step, false),
+                                         tween.GetBitmapSkew1At(step, false),  tween.GetBitmapScaleYAt(step, false),
+                                         tween.GetBitmapXAt(step, false),      tween.GetBitmapYAt(step, false)};
+                AddBitmap(p, BitmapItems(*bitmap, terms));
             }
+            // A masked step is drawn through its mask's own step, or the
+            // mask as it stands.
+            std::string maskText = keys[k].maskText;
+            if (keys[k].mask)
+                if (CTweenShape* moving = built.FindFrom(keys[k].mask))
+                    maskText = MaskText(TweenShapeOutline(*moving, step, 0, 0));
+            const std::string mask = MaskName(maskText);
             const std::string s = "v" + std::to_string(m_Object++);
-            sampled << "var " << s << " = new D(D.VECTOR, [";
-            for (std::size_t i = 0; i < p.items.size(); ++i)
-                sampled << (i ? "," : "") << p.items[i];
-            sampled << "]);" << kOwnEol;
+            sampled << "var " << s << " = new D(D.VECTOR, [" << Joined(p) << "]);" << kOwnEol;
+            if (!mask.empty())
+                sampled << s << ".mask = " << mask << ";" << kOwnEol;
             const int tr = p.gradient ? 0 : std::clamp(tween.GetBodyTransparencyAt(step), 0, 255);
             if (tr > 0)
                 sampled << s << ".alpha = " << Real(1.0 - tr / 255.0) << ";" << kOwnEol;
@@ -557,9 +675,10 @@ void OwnWriter::WriteVector(CShapeParent& d, int first, int last)
     };
     // A gradient stays where it was laid while value tweens move the
     // points: such a shape is declared by each key frame.
+    // So is a picture, and a shape whose mask changes.
     bool steady = true;
     for (int k = first; k <= last; ++k)
-        if (keys[k].record && keys[k].path.gradient)
+        if (keys[k].record && (keys[k].path.gradient || keys[k].path.bitmap || keys[k].maskText != f.maskText))
             steady = false;
     for (int k = first; k <= last; ++k)
         if (keys[k].record && (keys[k].path.layout != f.path.layout || keys[k].path.values.size() != f.path.values.size() ||
@@ -582,6 +701,8 @@ void OwnWriter::WriteVector(CShapeParent& d, int first, int last)
                 if (keys[k].sample.alpha < 1)
                     m_Out << each << ".alpha = " << Real(keys[k].sample.alpha) << ";" << kOwnEol;
             }
+            if (const std::string mask = MaskName(keys[k].maskText); !mask.empty())
+                m_Out << each << ".mask = " << mask << ";" << kOwnEol;
             show(m_S[k], m_S[k]);
             if (k + 1 < m_K && keys[k + 1].record) {
                 if (CTweenShape* tween = T(k) > 0 ? tweenFor(k) : nullptr)
@@ -675,23 +796,14 @@ void OwnWriter::WriteVector(CShapeParent& d, int first, int last)
             show(m, w);
             // No tween starts here: the key frame's own values from its
             // first frame.
-            if (!atLast && (k == last || !keys[k + 1].record)) {
-                for (std::size_t i = 0; i < b.path.values.size(); ++i)
-                    if (started[i])
-                        m_Out << name << ".t(" << w << "," << w << ",'src[" << b.path.numbers[i] << "]',"
-                              << PathNumber(b.path.values[i], m_C.precision) << ","
-                              << PathNumber(b.path.values[i], m_C.precision) << ");" << kOwnEol;
-                if (colourStarted)
-                    m_Out << name << ".t(" << w << "," << w << ",'src[4]',0x" << Hex6(b.sample.colour) << ",0x"
-                          << Hex6(b.sample.colour) << ",Ease.LINEAR,TweenOptions.COLOR_RGB | TweenOptions.EVAL_PROP);"
-                          << kOwnEol;
-                if (alphaStarted)
-                    m_Out << name << ".t(" << w << "," << w << ",'alpha'," << Real(b.sample.alpha) << ","
-                          << Real(b.sample.alpha) << ");" << kOwnEol;
-            }
+            if (!atLast && (k == last || !keys[k + 1].record))
+                HoldAt(name, w, b.path, b.sample, started, colourStarted, alphaStarted);
         } else {
             // The span from the sampled shapes; the object jumps to the key
-            // frame's values at its first frame.
+            // frame's values at its first frame. At the span's own first
+            // frame it stands as that key frame has it, not where a tween
+            // toward it left it one step short.
+            HoldAt(name, m, a.path, a.sample, started, colourStarted, alphaStarted);
             if (tween && adjacent) {
                 sample(prev, *tween);
             } else if (adjacent && n > 1) {
@@ -727,6 +839,8 @@ void OwnWriter::WriteVector(CShapeParent& d, int first, int last)
         toAbsent(k);
         prev = k;
     }
+    if (const std::string mask = MaskName(f.maskText); !mask.empty())
+        m_Out << name << ".mask = " << mask << ";" << kOwnEol;
     const bool always = shown.size() == 1 && shown[0].first == 0 && shown[0].second >= m_S[m_K - 1];
     m_Out << "root.addChild(" << name << Visibility(shown, always) << ");" << kOwnEol;
     m_Out << sampled.str();
@@ -751,6 +865,8 @@ struct FrameLook {
     VectorPath path;
     float thickness = 0;
     int transparency = 0;
+    // The outline of the mask the frame is drawn through; empty without.
+    std::string mask;
 };
 
 // Where the wrapper of a shape stands at a frame: x' = R(rotation) ·
@@ -885,6 +1001,8 @@ void OwnWriter::WriteEffectVector(CShapeParent& d, int first, int last)
 {
     const int start = m_S[first];
     const int E = m_S[last] + (last == m_K - 1 ? 0 : T(last));
+    // A picture fill is drawn frame by frame, each in its own place.
+    const CShapeBitmap* bitmap = d.GetFillBitmap();
     std::vector<FrameLook> looks(static_cast<std::size_t>(E - start + 1));
     CFrameTweens built;
     for (int k = first; k <= last; ++k) {
@@ -899,11 +1017,21 @@ void OwnWriter::WriteEffectVector(CShapeParent& d, int first, int last)
         ApplyToOutline(effect, key.outline);
         key.thickness = r->GetScaledOutlineThickness();
         key.transparency = effect.body;
+        m_Keys[k]->ResolveMasks(0);
+        const ShapeByFrame* maskRecord = r->m_MaskRecord;
+        key.mask = MaskText(maskRecord);
         CRect box;
         r->GetBoundingRect(box, CPoint{0, 0}, 1.0f);
         key.path = StyledPath(key.outline, r->GetBodyColor(), key.thickness, r->GetOutlineColor(), r->GetGradient(),
                               static_cast<float>(box.left), static_cast<float>(box.top),
                               static_cast<float>(box.right - box.left), static_cast<float>(box.bottom - box.top));
+        if (bitmap && key.outline.Filled && key.path.ok) {
+            float t[6] = {r->GetBsx(), r->GetBco(), r->GetBsi(), r->GetBsy(), r->GetFillBitmapX(), r->GetFillBitmapY()};
+            if (effect.moves)
+                effect.Compose(t);
+            const double terms[6] = {t[0], t[1], t[2], t[3], t[4], t[5]};
+            AddBitmap(key.path, BitmapItems(*bitmap, terms));
+        }
         looks[static_cast<std::size_t>(m_S[k] - start)] = key;
         const int steps = std::min(m_S[k + 1] - 1, E) - m_S[k];
         if (steps <= 0)
@@ -918,6 +1046,10 @@ void OwnWriter::WriteEffectVector(CShapeParent& d, int first, int last)
                 continue;
             }
             look.present = true;
+            // A step is drawn through its mask's own step.
+            look.mask = key.mask;
+            if (CTweenShape* moving = maskRecord ? built.FindFrom(maskRecord) : nullptr)
+                look.mask = MaskText(TweenShapeOutline(*moving, step, 0, 0));
             look.outline = TweenShapeOutline(*tween, step, 0, 0);
             look.thickness = tween->GetScaledBorderWidthAt(step);
             // An in-between's gradient has its transparency in its bands.
@@ -928,6 +1060,12 @@ void OwnWriter::WriteEffectVector(CShapeParent& d, int first, int last)
                                    tween->GetBorderColorAt(step), tween->GetFrameGradient(step),
                                    static_cast<float>(frameBox.left), static_cast<float>(frameBox.top),
                                    static_cast<float>(frameBox.Width()), static_cast<float>(frameBox.Height()));
+            if (bitmap && look.outline.Filled && look.path.ok) {
+                const double terms[6] = {tween->GetBitmapScaleXAt(step, false), tween->GetBitmapSkew0At(step, false),
+                                         tween->GetBitmapSkew1At(step, false),  tween->GetBitmapScaleYAt(step, false),
+                                         tween->GetBitmapXAt(step, false),      tween->GetBitmapYAt(step, false)};
+                AddBitmap(look.path, BitmapItems(*bitmap, terms));
+            }
         }
         built.DeleteTweenShapes();
     }
@@ -957,7 +1095,7 @@ void OwnWriter::WriteEffectVector(CShapeParent& d, int first, int last)
                 ++n;
                 continue;
             }
-            if (p.gradient && i == 9)
+            if (p.placeAt != 0 && i == p.placeAt)
                 continue;
             s += p.items[i] + ",";
         }
@@ -967,7 +1105,8 @@ void OwnWriter::WriteEffectVector(CShapeParent& d, int first, int last)
     std::vector<WrapperPlace> places(looks.size());
     for (std::size_t f = 0; f < looks.size(); ++f) {
         const FrameLook& look = looks[f];
-        if (!look.present || !look.path.ok || style(look.path) != innerStyle)
+        // The wrapper is drawn through its first frame's mask.
+        if (bitmap || !look.present || !look.path.ok || style(look.path) != innerStyle || look.mask != looks[0].mask)
             continue;
         WrapperPlace w = FitPlace(base, look.outline);
         if (!w.fits)
@@ -1015,6 +1154,8 @@ void OwnWriter::WriteEffectVector(CShapeParent& d, int first, int last)
         if (alpha0 < 1)
             m_Out << name << ".alpha = " << Real(alpha0) << ";" << kOwnEol;
         m_Out << wrapper << ".addChild(" << name << ");" << kOwnEol;
+        if (const std::string mask = MaskName(looks[0].mask); !mask.empty())
+            m_Out << wrapper << ".mask = " << mask << ";" << kOwnEol;
     }
     // Each property a chain of straight steps over the runs of frames the
     // wrapper draws.
@@ -1085,11 +1226,200 @@ void OwnWriter::WriteEffectVector(CShapeParent& d, int first, int last)
         const int tr = std::clamp(look.transparency, 0, 255);
         if (tr > 0)
             sampled << each << ".alpha = " << Real(1.0 - tr / 255.0) << ";" << kOwnEol;
+        if (const std::string mask = MaskName(look.mask); !mask.empty())
+            sampled << each << ".mask = " << mask << ";" << kOwnEol;
         sampled << "root.addChild(" << each << "," << at << "," << at << ");" << kOwnEol;
     }
     if (!shown.runs.empty())
         m_Out << "root.addChild(" << wrapper << Visibility(shown.runs, false) << ");" << kOwnEol;
     m_Out << sampled.str();
+}
+
+// A clip of its own timeline: not a button, slide show, placed film,
+// imported clip or the like.
+bool IsPlainClip(const CShapeParent& d)
+{
+    return d.IsSprite() && !d.IsButton() && !d.IsSlideShow() && !d.IsFlvSprite() && !d.IsSpriteImport() &&
+           !d.IsGifSprite() && !d.IsImported3DSprite() && !d.IsComponent() && !d.IsGlyphParent();
+}
+
+// A placed object's matrix terms, place and alpha at one frame.
+struct Placement {
+    bool present = false;
+    double v[7] = {1, 0, 0, 1, 0, 0, 1};  // ma mb mc md x y alpha
+};
+
+Placement PlacementOf(const ShapeByFrame& state, int transparency, int x0, int y0)
+{
+    Placement p;
+    p.present = true;
+    CPlacementMatrix m;
+    if (const auto* symbol = dynamic_cast<const CSymbolPlacement*>(&state))
+        m = symbol->GetPlacementMatrix();
+    float t[6] = {m.m_Sx, m.m_Cos, m.m_Sin, m.m_Sy, state.GetXTranslate(), state.GetYTranslate()};
+    if (const KeyFrameEffect effect = KeyFrameEffectOf(state); effect.moves)
+        effect.Compose(t);
+    for (int i = 0; i < 6; ++i)
+        p.v[i] = t[i];
+    p.v[4] -= x0, p.v[5] -= y0;
+    p.v[6] = 1.0 - std::clamp(transparency, 0, 255) / 255.0;
+    return p;
+}
+
+void OwnWriter::DeclareClipContents(CShapeParent& clip, const std::string& container, int depth)
+{
+    CZevMovie* movie = clip.GetMovie();
+    CVKeyFrame* frame = nullptr;
+    for (int i = 0; movie && !frame && i < movie->GetKeyFrameCount(); ++i)
+        if (CVKeyFrame* f = movie->m_KeyFrames.GetAt(i); f && !f->IsGroup())
+            frame = f;
+    if (!frame)
+        return;
+    if (depth > 16) {
+        Skip("clip nested too deeply");
+        return;
+    }
+    // The clip draws about its own origin.
+    const int x0 = m_X0, y0 = m_Y0;
+    m_X0 = m_Y0 = 0;
+    frame->ResolveMasks(0);
+    for (ShapeByFrame* r : frame->CurrentShapes()) {
+        CShapeParent* md = r ? r->GetShape() : nullptr;
+        if (!md || !md->m_Visible || md->IsMask() || md->IsTextField())
+            continue;
+        const std::string v = "v" + std::to_string(m_Object++);
+        bool declared = false;
+        if (md->IsVectorShape()) {
+            const SwfOutline o = FrameShapeOutline(*r, 0, 0, SwfShapeTransform{});
+            CRect box;
+            r->GetBoundingRect(box, CPoint{0, 0}, 1.0f);
+            VectorPath p = StyledPath(o, r->GetBodyColor(), r->GetScaledOutlineThickness(), r->GetOutlineColor(),
+                                      r->GetGradient(), static_cast<float>(box.left), static_cast<float>(box.top),
+                                      static_cast<float>(box.right - box.left),
+                                      static_cast<float>(box.bottom - box.top));
+            if (const CShapeBitmap* bitmap = md->GetFillBitmap(); bitmap && o.Filled && p.ok) {
+                const double terms[6] = {r->GetBsx(), r->GetBco(), r->GetBsi(), r->GetBsy(), r->GetFillBitmapX(),
+                                         r->GetFillBitmapY()};
+                AddBitmap(p, BitmapItems(*bitmap, terms));
+            }
+            if (p.ok) {
+                m_Out << "var " << v << " = new D(D.VECTOR, [" << Joined(p) << "]);" << kOwnEol;
+                if (const int tr = std::clamp(r->GetBodyTransparency(), 0, 255); tr > 0 && !p.gradient)
+                    m_Out << v << ".alpha = " << Real(1.0 - tr / 255.0) << ";" << kOwnEol;
+                declared = true;
+            }
+        } else if (r->IsText()) {
+            declared = DeclareOutlinedText(m_Out, *r, v, 0, 0);
+        } else if (IsPlainClip(*md)) {
+            m_Out << "var " << v << " = new D(D.CONTAINER);" << kOwnEol;
+            DeclareClipContents(*md, v, depth + 1);
+            const Placement at = PlacementOf(*r, r->GetBodyTransparency(), 0, 0);
+            static const char* const kTerms[] = {"ma", "mb", "mc", "md", "x", "y", "alpha"};
+            for (int i = 0; i < 7; ++i)
+                m_Out << v << "." << kTerms[i] << " = " << Fixed(at.v[i], i < 4 || i == 6 ? 4 : 2) << ";" << kOwnEol;
+            declared = true;
+        }
+        if (!declared) {
+            Skip(std::string("object of kind ") + md->GetRuntimeClass() + " in a clip on the own runtime");
+            continue;
+        }
+        if (const std::string mask = MaskName(MaskText(r->m_MaskRecord)); !mask.empty())
+            m_Out << v << ".mask = " << mask << ";" << kOwnEol;
+        m_Out << container << ".addChild(" << v << ");" << kOwnEol;
+    }
+    m_X0 = x0, m_Y0 = y0;
+}
+
+void OwnWriter::WriteClip(CShapeParent& d, int first, int last)
+{
+    const int start = m_S[first];
+    const int E = m_S[last] + (last == m_K - 1 ? 0 : T(last));
+    std::vector<Placement> frames(static_cast<std::size_t>(E - start + 1));
+    for (int k = first; k <= last; ++k) {
+        ShapeByFrame* r = m_Keys[k]->FindShapeByDefinition(&d);
+        if (!r)
+            continue;
+        // Transitions act by the record's place among the key frames that
+        // show it.
+        m_Movie.NumberAppearances(m_Movie.m_KeyFrames.Find(m_Keys[k]), 0);
+        const Placement key = PlacementOf(*r, KeyFrameEffectOf(*r).body, m_X0, m_Y0);
+        frames[static_cast<std::size_t>(m_S[k] - start)] = key;
+        const int steps = std::min(m_S[k + 1] - 1, E) - m_S[k];
+        if (steps <= 0)
+            continue;
+        CFrameTweens built =
+            m_Movie.BuildFrameTweens(m_Movie.GetFrameNumberOfKeyFrame(m_Movie.m_KeyFrames.Find(m_Keys[k])));
+        CTweenShape* tween = T(k) > 0 ? built.FindFrom(r) : nullptr;
+        for (int step = 1; step <= steps; ++step) {
+            Placement& at = frames[static_cast<std::size_t>(m_S[k] + step - start)];
+            // Without a tween the stage holds the key frame.
+            std::unique_ptr<ShapeByFrame> state(tween ? tween->CreateFrameState(step) : nullptr);
+            if (!state) {
+                at = key;
+                continue;
+            }
+            at = PlacementOf(*state, tween->GetBodyTransparencyAt(step), m_X0, m_Y0);
+            // The step's own terms, not a transition's at the key frame.
+            CPlacementMatrix m;
+            if (const auto* symbol = dynamic_cast<const CSymbolPlacement*>(state.get()))
+                m = symbol->GetPlacementMatrix();
+            const double plain[6] = {m.m_Sx, m.m_Cos, m.m_Sin, m.m_Sy, state->GetXTranslate() - m_X0,
+                                     state->GetYTranslate() - m_Y0};
+            std::copy(std::begin(plain), std::end(plain), at.v);
+        }
+        built.DeleteTweenShapes();
+    }
+    const std::string name = "v" + std::to_string(m_Object++);
+    m_Out << "var " << name << " = new D(D.CONTAINER);" << kOwnEol;
+    DeclareClipContents(d, name, 0);
+    // Each term a chain of straight steps over the runs of frames that
+    // show the clip; a term that never changes is set once.
+    static const char* const kTerms[] = {"ma", "mb", "mc", "md", "x", "y", "alpha"};
+    static const double kNear[] = {0.002, 0.002, 0.002, 0.002, 0.1, 0.1, 0.004};
+    static const int kPlaces[] = {4, 4, 4, 4, 2, 2, 3};
+    for (int term = 0; term < 7; ++term) {
+        const auto text = [&](double v) { return Fixed(v, kPlaces[term]); };
+        std::size_t f = 0;
+        while (f < frames.size() && !frames[f].present)
+            ++f;
+        const double firstValue = frames[f].v[term];
+        bool still = true;
+        for (const Placement& p : frames)
+            if (p.present && std::fabs(p.v[term] - firstValue) > kNear[term] / 4)
+                still = false;
+        if (still) {
+            m_Out << name << ".setFrameProp(0,'" << kTerms[term] << "'," << text(firstValue) << ");" << kOwnEol;
+            continue;
+        }
+        while (f < frames.size()) {
+            if (!frames[f].present) {
+                ++f;
+                continue;
+            }
+            std::size_t g = f;
+            for (std::size_t h = f + 1; h < frames.size() && frames[h].present; ++h) {
+                const double from = frames[f].v[term], to = frames[h].v[term];
+                bool straight = true;
+                for (std::size_t i = f + 1; i < h && straight; ++i) {
+                    const double q = static_cast<double>(i - f) / static_cast<double>(h - f);
+                    straight = std::fabs(from + (to - from) * q - frames[i].v[term]) <= kNear[term];
+                }
+                if (!straight)
+                    break;
+                g = h;
+            }
+            m_Out << name << ".t(" << start + static_cast<int>(f) << "," << start + static_cast<int>(g) << ",'"
+                  << kTerms[term] << "'," << text(frames[f].v[term]) << "," << text(frames[g].v[term]) << ");"
+                  << kOwnEol;
+            f = g == f || g + 1 >= frames.size() || !frames[g + 1].present ? g + 1 : g;
+        }
+    }
+    ShownFrames shown;
+    for (std::size_t f = 0; f < frames.size(); ++f)
+        if (frames[f].present)
+            shown.Add(start + static_cast<int>(f), start + static_cast<int>(f));
+    const bool always = shown.runs.size() == 1 && shown.runs[0].first == 0 && shown.runs[0].second >= m_S[m_K - 1];
+    m_Out << "root.addChild(" << name << Visibility(shown.runs, always) << ");" << kOwnEol;
 }
 
 void OwnWriter::WriteObject(CShapeParent& d)
@@ -1100,7 +1430,11 @@ void OwnWriter::WriteObject(CShapeParent& d)
             (first < 0 ? first : last) = k, last = k;
     if (first < 0)
         return;
-    if (d.IsVectorShape() && !d.GetFillBitmap()) {
+    if (IsPlainClip(d)) {
+        WriteClip(d, first, last);
+        return;
+    }
+    if (d.IsVectorShape()) {
         if (d.GetTransitionCount() > 0 || d.GetSpinRotateEffectCount() > 0)
             WriteEffectVector(d, first, last);
         else
@@ -1361,6 +1695,21 @@ void OwnWriter::WriteObject(CShapeParent& d)
     if (!scaling && !started[1] && (s.scaleX != 1 || s.scaleY != 1))
         m_Out << name << ".t2(" << closing[1] << "," << w << ",'scaleX', " << Real(prev.scaleX) << ","
               << Real(s.scaleX) << ",'scaleY', " << Real(prev.scaleY) << "," << Real(s.scaleY) << ");" << kOwnEol;
+    // A still mask clips the object; one that moves is drawn where it
+    // first stands.
+    std::string maskText;
+    bool seen = false;
+    for (int k = first; k <= last; ++k)
+        if (ShapeByFrame* r = m_Keys[k]->FindShapeByDefinition(&d)) {
+            m_Keys[k]->ResolveMasks(0);
+            const std::string text = MaskText(r->m_MaskRecord);
+            if (seen && text != maskText)
+                Skip("mask that moves over a text, button or picture");
+            if (!seen)
+                maskText = text, seen = true;
+        }
+    if (const std::string mask = MaskName(maskText); !mask.empty())
+        m_Out << name << ".mask = " << mask << ";" << kOwnEol;
     m_Out << "root.addChild(" << name;
     if (visibleFrom != 0 || !gaps.empty() || last + 1 < m_K) {
         m_Out << "," << visibleFrom << ",";
@@ -1407,7 +1756,8 @@ void OwnWriter::Write()
         if (!d->m_Visible || d->IsMask() || d->IsTextField() ||
             std::find(m_C.elements.begin(), m_C.elements.end(), d) != m_C.elements.end())
             continue;
-        const bool handled = d->IsText() || d->IsButton() || d->GetFillBitmap() || d->IsNonText() || d->IsVectorShape();
+        const bool handled = d->IsText() || d->IsButton() || d->GetFillBitmap() || d->IsNonText() ||
+                             d->IsVectorShape() || IsPlainClip(*d);
         if (!handled) {
             Skip(std::string("object of kind ") + d->GetRuntimeClass() + " on the own runtime");
             continue;

@@ -500,6 +500,18 @@ void TimelineWriter::Write()
                     std::find(sampled.begin(), sampled.end(), tween) != sampled.end())
                     continue;
                 const SwfOutline o = TweenShapeOutline(*tween, step, 0, 0);
+                if (o.Vertices.empty() && tween->IsTextTween()) {
+                    // A text that no chain moves: its step's own record.
+                    std::unique_ptr<ShapeByFrame> state(tween->CreateFrameState(step));
+                    const std::string name = NextName("v", m_C.counters.object);
+                    if (state && state->GetShape() && Declare(*state, name, m_OffsetX, m_OffsetY)) {
+                        if (const ShapeByFrame* from = tween->GetStartState(); from && from->m_MaskRecord)
+                            if (const std::string mask = maskOf(from); !mask.empty())
+                                m_Out << name << ".mask=" << mask << ";\r\n";
+                        Place(name, start + step, start + step + 1);
+                        continue;
+                    }
+                }
                 if (o.Vertices.empty()) {
                     if (step == 1)
                         Skip(std::string("tween of ") + (tween->IsTextTween() ? "text" : "object"));
