@@ -93,6 +93,7 @@ const Entry kEntries[] = {
     {"Views > Score/Timeline...\tShift+F3", 638, kAdvanced | kHtml5 | kJQuery},
     {"Views > Movie Overview...\tAlt+F3", 33150, kAdvanced | kHtml5 | kJQuery},
     {"Views > Actions and Sounds Overview...\tCtrl+E", 32907, kAdvanced | kHtml5},
+    {"Views > Navigation Overview...", 33191, kAdvanced | kBasic},
     {"Views > List of Objects...\tF9", 4144, kAll},
     {"Views > List of Key Frames...\tCtrl+K", 4145, kAll},
     {"Views > List of Scenes...\tShift+F2", 33208, kAdvanced | kBasic},
