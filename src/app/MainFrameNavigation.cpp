@@ -1,8 +1,9 @@
-// The main window's "Navigation Overview..." command.
+// The main window's "Navigation Overview..." and "Edit Action Script..." commands.
 #include "app/MainFrame.h"
 #include "document/ZevDoc.h"
 #include "navigation.h"
 #include "timeline/NavigationDlg.h"
+#include "timeline/ScriptEditorNavigation.h"
 
 void CMainFrame::MapNavigationCommands()
 {
@@ -18,4 +19,18 @@ void CMainFrame::MapNavigationCommands()
         AfterKeyFramesChanged(State().m_CurrentFrame);
     });
     OnUpdateId(ID_NAVIGATION_OVERVIEW, [this](ui::CCmdUI* ui) { ui->Enable(GetZevDoc() && Usable()); });
+    OnCommandId(ID_EDIT_ACTION_SCRIPT, [this] {
+        if (!GetZevDoc() || !Usable())
+            return;
+        CZevDoc& doc = *GetZevDoc();
+        std::string text;
+        CScriptEditorWithNavigationDlg dialog(text, doc.IsAS3(), doc.IsSwfVersion10OrLater(), doc, this);
+        dialog.DoModal();
+        // What the editor stored shows in the score and the overview.
+        AfterKeyFramesChanged(State().m_CurrentFrame);
+    });
+    OnUpdateId(ID_EDIT_ACTION_SCRIPT, [this](ui::CCmdUI* ui) {
+        ui->Enable(GetZevDoc() && Usable() &&
+                   (GetSkillLevel() == ID_STYLE_ADVANCED || GetSkillLevel() == ID_STYLE_BONES));
+    });
 }
