@@ -29,8 +29,11 @@ void CMainFrame::MapNavigationCommands()
         // What the editor stored shows in the score and the overview.
         AfterKeyFramesChanged(State().m_CurrentFrame);
     });
+    // The advanced and bones styles open as the HTML5 one here, so the
+    // wizards style is where Flash movies get their frame scripts.
     OnUpdateId(ID_EDIT_ACTION_SCRIPT, [this](ui::CCmdUI* ui) {
+        const int style = GetSkillLevel();
         ui->Enable(GetZevDoc() && Usable() &&
-                   (GetSkillLevel() == ID_STYLE_ADVANCED || GetSkillLevel() == ID_STYLE_BONES));
+                   (style == ID_STYLE_ADVANCED || style == ID_STYLE_BONES || style == ID_STYLE_WIZARDS));
     });
 }

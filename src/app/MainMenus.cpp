@@ -254,7 +254,7 @@ const Entry kEntries[] = {
     {"Frames > Add Blank Frame to End", 4001, kAll},
     {"Frames > Delete Frame", 4143, kAll},
     {"Frames > Edit Actions/Sounds...\tF8", 752, kAll},
-    {"Frames > Edit Action Script...", 33243, kAdvanced},
+    {"Frames > Edit Action Script...", 33243, kAdvanced | kBasic},
     {"Frames > Add Scene...", 33200, kAdvanced | kBasic},
     {"Frames > ", 0, kAll},
     {"Frames > Cut Frames", 32936, kAll},

@@ -10,7 +10,9 @@ over the cell; the button is picked from its dropped list, and the row
 names the button. The first row's "Stop movie action" cell is set to
 "yes" the same way, and the second's. On the "Go to URL" page, add offers "Go To URL (URL
 Link)...", which asks for the button and then for the link, typed in; the
-page lists it. Close, Ctrl+S; `pellwick export` writes the saved document's
+page lists it. Close. Frames > Edit Action Script... opens the frame-script
+editor on the first key frame, where a trace is typed; Nav (the change
+kept) picks the second key frame, where another is typed; OK. Ctrl+S; `pellwick export` writes the saved document's
 movie. In Ruffle the movie holds at its first key frame until a click on
 the button, which shows the second key frame and asks the player for the
 URL in a new window.
@@ -178,6 +180,55 @@ if check(tree_window(TITLE, timeout=20) is not None, "the overview opens"):
         screenshot(find_window(TITLE) or window, "go-to-url-page")
     click_node(find_node(tree_window(TITLE, 5), text="Close"))
     check(gone(TITLE), "Close closes the overview")
+
+# The frame scripts: Frames > Edit Action Script... on the first key frame,
+# then Nav (the change kept) to the second, each typed in.
+EDITOR_TITLE = "Action Script Editor"
+
+
+def answer(text, button):
+    box = wait_for(lambda t: next((w for w in t["windows"] if w["visible"] and w["title"] == "Pellwick"
+                                   and find_node(w, text=button)
+                                   and any(text in (n.get("text") or "") for n in find_nodes(w))), None),
+                   timeout=20, what=f"a message says {text}")
+    if box:
+        settle()
+        click_node(find_node(box, text=button))
+        settle()
+    return box is not None
+
+
+def type_script(line):
+    view = find_node(tree_window(EDITOR_TITLE, 5), id=9000)
+    click_node(view)
+    settle()
+    xdotool("type", "--delay", "15", line)
+    settle()
+    return wait_for(lambda t: (find_node(tree_window(EDITOR_TITLE, 5) or {}, id=9000) or {}).get("text") == line,
+                    timeout=10) is not None
+
+
+check(menu_command("Frames", "Edit Action Script..."), "Frames offers Edit Action Script...")
+editor = tree_window(EDITOR_TITLE, timeout=20, what="the frame-script editor opens")
+if editor:
+    settle()
+    check((find_node(editor, id=30082) or {}).get("text") == "Key frame 1", "the editor names the first key frame")
+    check(type_script('trace("first key frame");'), "the first key frame's script is typed")
+    click_node(find_node(tree_window(EDITOR_TITLE, 5), id=30083))
+    settle()
+    check(answer("Current script has changed.", "&Yes"), "Nav asks to keep the changed script; Yes")
+    picker = tree_window("Key Frames", timeout=20, what="Nav opens the key-frame picker")
+    line = next((r for n in find_nodes(picker or {}, id=1698) for r in n.get("rows", [])
+                 if r["label"] == "Key frame 2"), None)
+    if check(line is not None, "the picker lists the second key frame"):
+        click_node(line)
+        settle()
+        check(gone("Key Frames"), "a click on the line closes the picker")
+    check(wait_for(lambda t: (find_node(tree_window(EDITOR_TITLE, 5) or {}, id=30082) or {}).get("text")
+                   == "Key frame 2", timeout=10) is not None, "the editor moves to the second key frame")
+    check(type_script('trace("second key frame");'), "the second key frame's script is typed")
+    click_node(find_node(tree_window(EDITOR_TITLE, 5), text="OK"))
+    check(gone(EDITOR_TITLE), "OK stores the script and closes the editor")
 check(save_by_keys(document), "Ctrl+S saves the document")
 close_without_saving(program, window)
 
@@ -191,7 +242,8 @@ before, after = os.path.join(WORK, "ruffle-before.png"), os.path.join(WORK, "ruf
 batch = os.path.join(WORK, "ruffle.json")
 with open(batch, "w") as f:
     json.dump([{"swf": swf, "frames": 20, "screenshot": before},
-               {"swf": swf, "frames": 20, "clicks": [list(CIRCLE)], "navigation": True, "screenshot": after}], f)
+               {"swf": swf, "frames": 20, "clicks": [list(CIRCLE)], "navigation": True, "screenshot": after,
+                "traces": 2}], f)
 result = subprocess.run([node, RUFFLE_RUN, "--batch", batch], capture_output=True, text=True, timeout=300)
 report = json.loads(result.stdout or "{}")
 movies = report.get("movies", [])
@@ -211,4 +263,7 @@ if check(len(movies) == 2, f"Ruffle played the movie twice ({result.stderr[-300:
     check(not bluish(clicked), f"after the click the stage shows the second key frame ({clicked})")
     navigations = movies[1].get("navigations", [])
     check(navigations == [f"{URL} _blank"], f"the click asks the player for the URL in a new window ({navigations})")
+    check(movies[0].get("traces") == ["first key frame"], f"the first key frame's script runs ({movies[0].get('traces')})")
+    check(movies[1].get("traces") == ["first key frame", "second key frame"],
+          f"the second key frame's script runs after the click ({movies[1].get('traces')})")
 finish()
