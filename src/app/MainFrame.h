@@ -465,6 +465,7 @@ private:
     void PostHintAfter(platform::UINT command);
     void OpenFloatingHelp(CFloatingHelpDlg* hint);
     void MapKeyFrameCommands();
+    void MapNavigationCommands();
     // After key frames were removed, reordered or added: relabel, go to
     // `index`, refresh the score and the stage.
     void AfterKeyFramesChanged(int index);

@@ -390,6 +390,7 @@ void CMainFrame::MapScoreCommands()
     });
     OnUpdateId(ID_EVENTS_OVERVIEW, [this](ui::CCmdUI* ui) { ui->Enable(Usable()); });
     MapKeyFrameCommands();
+    MapNavigationCommands();
 }
 
 bool CMainFrame::FrameCommandsUsable() const { return Usable(); }

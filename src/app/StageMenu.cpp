@@ -21,6 +21,7 @@ enum : platform::UINT {
     kEditMovieClipFrames = 33192,
     kConvertToButton = 33222,
     kFrameActions = 752,
+    kFrameScript = 33243,
     kButtonEvents = 767,
     kScale = 4147,
     kGetPosition = 32900,
@@ -103,7 +104,7 @@ std::vector<StageEntry> EntriesFor(CMainFrame& frame, const CVKeyFrame& key)
         return {{kProperties, "Show Properties..."}, {kRename, "Rename Shape..."}, {kFrameActions, "Edit Frame Actions..."},
                 {kPan, "Pan"}};
     return {{kProperties, "Show Properties..."}, {kRename, "Rename Shape..."},
-            {kFrameActions, "Edit Frame Action Script..."}};
+            {kFrameScript, "Edit Frame Action Script..."}};
 }
 
 bool MenuAllowed(CMainFrame& frame)
@@ -123,7 +124,7 @@ std::vector<StageEntry> CurrentEntries(CMainFrame& frame)
     std::vector<StageEntry> entries = EntriesFor(frame, *key);
     // The jQuery Mobile pages have no frame actions.
     if (frame.GetSkillLevel() == ID_STYLE_JQUERY)
-        std::erase_if(entries, [](const StageEntry& e) { return e.id == kFrameActions; });
+        std::erase_if(entries, [](const StageEntry& e) { return e.id == kFrameActions || e.id == kFrameScript; });
     return entries;
 }
 

@@ -145,9 +145,11 @@
 #include "imageposition.h"
 #include "model/movie/ZevMovie.h"
 #include "eventsoverview.h"
+#include "navigation.h"
 #include "publish/ImagePosition.h"
 #include "publish/ServerSymptoms.h"
 #include "timeline/EventsOverviewDlg.h"
+#include "timeline/NavigationDlg.h"
 #include "timeline/FrameEvents.h"
 #include "ui/ScreenPrompts.h"
 #include "ui/dialogs/AddClipartOptionsDlg.h"
@@ -342,7 +344,8 @@ bool IsPage(int id) {
                                 IDD_SSW_NOT_ON_SERVER, IDD_SSW_FTP_CHECKS, IDD_SSW_TOO_LARGE, IDD_REG_TEXT_PAGE,
                                 IDD_FRAME_ACTIONS,   IDD_FRAME_SOUND,      IDD_BLANK_OPTIONS,  IDD_DRAW_LINE_OPTIONS,
                                 IDD_DRAW_SHAPE_OPTIONS, IDD_SELECTION_SCOPE_OPTIONS, IDD_VIEW_OPTIONS,   IDD_SELECTION_OPTIONS, IDD_TOOLBAR_OPTIONS,
-                                IDD_WARNINGS_OPTIONS, IDD_PLAYER_OPTIONS, IDD_SAVE_OPTIONS,   IDD_SCRIPTING_OPTIONS};
+                                IDD_WARNINGS_OPTIONS, IDD_PLAYER_OPTIONS, IDD_SAVE_OPTIONS,   IDD_SCRIPTING_OPTIONS,
+                                IDD_GO_TO_FRAME_OVERVIEW, IDD_GO_TO_URL_OVERVIEW};
     return std::find(std::begin(pages), std::end(pages), id) != std::end(pages);
 }
 
@@ -373,6 +376,12 @@ std::unique_ptr<TStackedDialog> MakePageParent(int id) {
         return std::make_unique<editing::CAddTextDlg>(IDD_ADD_TEXT, InstalledFontNames(), "Text", "Arial", 400, 0,
                                                       24, 0, 0, 0, description, 0);
     }
+    case IDD_GO_TO_FRAME_OVERVIEW:
+    case IDD_GO_TO_URL_OVERVIEW:
+        // The Button Actions Overview with that page's row of the list clicked.
+        return std::make_unique<AfterInit<CNavigationDlg>>(
+            [id](CNavigationDlg& dialog) { dialog.ShowRow(id == IDD_GO_TO_URL_OVERVIEW ? 1 : 0); },
+            NavigationContext{&ScratchDocument(), {}});
     case IDD_FRAME_ACTIONS:
     case IDD_FRAME_SOUND: {
         auto events = std::make_unique<CFrameEvents>(ScratchFrameEvents());
@@ -764,6 +773,8 @@ std::unique_ptr<ui::CDialog> MakeDialogClass(int id) {
                              [&doc](const std::string& full) { return doc.MakeRelativePath(full); }},
             "picture.png", 1, 0, "Cannot find the file picture.png.", doc.m_LookInAlternateFirst);
     }
+    case IDD_NAVIGATION:
+        return std::make_unique<CNavigationDlg>(NavigationContext{&ScratchDocument(), {}});
     case IDD_EVENTS_OVERVIEW: {
         static CMainFrameState state;
         EventsOverviewContext context;

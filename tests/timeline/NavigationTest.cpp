@@ -1,0 +1,267 @@
+// The Button Actions Overview: the key-frame rows (numbered per scene), the
+// buttons that go to them and their stops; the links of the buttons; the
+// changes made through the cell picker; and the picker itself in the
+// dialog: laid over the clicked cell, following the list's scrolling,
+// hidden when the dialog moves.
+#include <gtest/gtest.h>
+
+#include "../actions/ActionDocument.h"
+#include "actions/InstalledActionDialogs.h"
+#include "document/ZevDoc.h"
+#include "model/DocumentHost.h"
+#include "model/action/ActionKinds.h"
+#include "model/scene/Scene.h"
+#include "navigation.h"
+#include "platform/Messages.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DialogDriver.h"
+#include "platform/ui/Window.h"
+#include "timeline/NavigationDlg.h"
+#include "timeline/NavigationRows.h"
+
+using namespace platform;
+using action_document::AddButton;
+
+namespace {
+
+class NavigationTest : public testing::Test {
+protected:
+    NavigationTest()
+    {
+        SetDocumentHost(&doc);
+        ScopedMessageRecorder messages;
+        doc.m_Defaults.m_ObjectLibrary = 0;
+        doc.m_ComponentsLoaded = 1;
+        doc.OnNewDocument();
+        while (doc.CurrentMovie().GetKeyFrameCount() < 5) {
+            doc.CurrentMovie().AppendNewKeyFrame();
+            doc.AddFramesToScene(0, 1);
+        }
+    }
+    ~NavigationTest() override
+    {
+        ResetWindowLayer();
+        SetDocumentHost(nullptr);
+    }
+
+    static CBtnGoToFrame* GoTo(CShapeParent* button, int target)
+    {
+        auto* action = new CBtnGoToFrame(false, true, false, false, target);
+        button->AddAction(action);
+        return action;
+    }
+    static std::vector<int> Targets(CShapeParent* button)
+    {
+        std::vector<int> targets;
+        for (int a = 0; a < button->GetActionCount(); ++a)
+            if (button->GetActionAt(a)->IsBtnGoToFrame())
+                targets.push_back(button->GetActionAt(a)->GetTargetFrame());
+        return targets;
+    }
+    static int Stops(CVKeyFrame* frame)
+    {
+        int stops = 0;
+        for (int a = 0; a < frame->GetActionCount(); ++a)
+            stops += frame->GetActionAt(a)->IsStopMovie() ? 1 : 0;
+        return stops;
+    }
+
+    CZevDoc doc;
+};
+
+std::vector<std::string> Labels(const std::vector<FrameNavRow>& rows)
+{
+    std::vector<std::string> labels;
+    for (const FrameNavRow& row : rows)
+        labels.push_back(row.label);
+    return labels;
+}
+
+TEST_F(NavigationTest, RowsAreNumberedPerSceneAndNamedFramesShowTheirNames)
+{
+    int selected = -1;
+    EXPECT_EQ(Labels(BuildFrameNavRows(doc, selected)), (std::vector<std::string>{"1", "2", "3", "4", "5"}));
+    doc.GetScene(0)->SetName("Intro");
+    doc.GetScene(0)->SetFrameCount(3);
+    auto* second = new CScene("Main");
+    second->SetFrameCount(2);
+    doc.AddScene(second);
+    doc.CurrentMovie().GetKeyFrame(4)->SetName("End");
+    EXPECT_EQ(Labels(BuildFrameNavRows(doc, selected)),
+              (std::vector<std::string>{"1 [Intro]", "2", "3", "1 [Main]", "End"}));
+}
+
+TEST_F(NavigationTest, ButtonCellsNameTheButtonsGoingToTheRowAndTheStopCellItsStops)
+{
+    CShapeButton* first = AddButton(doc, "First", 50, 50);
+    CShapeButton* second = AddButton(doc, "Second", 150, 50);
+    GoTo(second, 2);
+    GoTo(first, 2);
+    GoTo(first, 1);
+    doc.CurrentMovie().GetKeyFrame(1)->AddAction(new CStopMovie);
+    int selected = -1;
+    const std::vector<FrameNavRow> rows = BuildFrameNavRows(doc, selected);
+    ASSERT_EQ(rows.size(), 5u);
+    EXPECT_EQ(selected, 0) << "the current key frame's row";
+    // The first in the movie's definition order fills column 1.
+    EXPECT_EQ(rows[2].firstButton, "First");
+    EXPECT_EQ(rows[2].secondButton, "Second");
+    EXPECT_EQ(rows[1].firstButton, "First");
+    EXPECT_EQ(rows[1].secondButton, "");
+    EXPECT_EQ(rows[1].stopText, "yes");
+    EXPECT_EQ(rows[0].firstButton, "");
+    EXPECT_EQ(rows[0].stopText, "no");
+}
+
+TEST_F(NavigationTest, ChoosingAButtonMovesItsGoToActionsAndStopsAreAddedOrRemoved)
+{
+    CShapeButton* a = AddButton(doc, "A", 50, 50);
+    CShapeButton* b = AddButton(doc, "B", 150, 50);
+    GoTo(b, 4);
+    b->AddAction(new CBtnGetURL("https://example.com/b", ""));
+    // B into the empty cell of row 2: aimed at 2 on release, its other go-to gone, its link kept.
+    EXPECT_TRUE(SetFrameNavButton(2, nullptr, b));
+    EXPECT_EQ(Targets(b), std::vector<int>{2});
+    EXPECT_EQ(b->GetActionCount(), 2);
+    auto* made = b->GetActionAt(1);
+    EXPECT_EQ(made->m_bRelease, 1);
+    // The cell taken from B by A: B loses every go-to, A gains one.
+    EXPECT_TRUE(SetFrameNavButton(2, b, a));
+    EXPECT_TRUE(Targets(b).empty());
+    EXPECT_EQ(Targets(a), std::vector<int>{2});
+    // The same button again changes nothing; the empty entry empties the cell.
+    EXPECT_FALSE(SetFrameNavButton(2, a, a));
+    EXPECT_TRUE(SetFrameNavButton(2, a, nullptr));
+    EXPECT_TRUE(Targets(a).empty());
+
+    CVKeyFrame* frame = doc.CurrentMovie().GetKeyFrame(3);
+    EXPECT_FALSE(SetFrameNavStop(*frame, false)) << "no stop to remove";
+    EXPECT_TRUE(SetFrameNavStop(*frame, true));
+    frame->AddAction(new CStopMovie);
+    EXPECT_EQ(Stops(frame), 2);
+    EXPECT_FALSE(SetFrameNavStop(*frame, true)) << "yes on a stopping key frame changes nothing";
+    EXPECT_TRUE(SetFrameNavStop(*frame, false));
+    EXPECT_EQ(Stops(frame), 0) << "no removes every stop";
+}
+
+TEST_F(NavigationTest, LinksListTheirWindowAndMoveWithTheirEvents)
+{
+    EXPECT_FALSE(CanAddGoToUrl(doc)) << "no button is placed";
+    auto* unplaced = new CShapeButton("Unplaced");
+    doc.CurrentMovie().AddShapeParent(unplaced);
+    unplaced->AddRef();
+    EXPECT_FALSE(CanAddGoToUrl(doc)) << "a button used but in no key frame";
+    CShapeButton* a = AddButton(doc, "A", 50, 50);
+    CShapeButton* b = AddButton(doc, "B", 150, 50);
+    a->AddRef();
+    EXPECT_TRUE(CanAddGoToUrl(doc));
+    auto* first = new CBtnGetURL("https://example.com/one", "_blank");
+    first->m_bRelease = 0;
+    first->m_bRollOver = 1;
+    a->AddAction(first);
+    a->AddAction(new CBtnGetURL("https://example.com/two", ""));
+    b->AddAction(new CBtnGetURL("https://example.com/other", ""));
+    std::vector<UrlNavRow> rows = BuildUrlNavRows(doc);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].text, "https://example.com/one (_blank)");
+    EXPECT_EQ(rows[1].text, "https://example.com/two");
+    EXPECT_EQ(rows[0].buttonName, "A");
+    EXPECT_EQ(rows[1].buttonName, "A");
+
+    EXPECT_FALSE(MoveUrlLinks(a, a));
+    // Every link leaves A; B ends with exactly one, A's first, with its events.
+    EXPECT_TRUE(MoveUrlLinks(a, b));
+    rows = BuildUrlNavRows(doc);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].text, "https://example.com/one (_blank)");
+    EXPECT_EQ(rows[0].button, b);
+    EXPECT_EQ(rows[0].action->m_bRollOver, 1);
+    EXPECT_EQ(rows[0].action->m_bRelease, 0);
+}
+
+// Clicks into the list as a user makes them, on the dialog run modally.
+TEST_F(NavigationTest, ThePickerLiesOverTheCellFollowsTheListAndCommitsAtOnce)
+{
+    while (doc.CurrentMovie().GetKeyFrameCount() < 20) {
+        doc.CurrentMovie().AppendNewKeyFrame();
+        doc.AddFramesToScene(0, 1);
+    }
+    CShapeButton* go = AddButton(doc, "Go", 50, 50);
+    go->AddAction(new CBtnGetURL("https://example.com/go", ""));
+    CNavigationDlg dialog(NavigationContext{&doc, {}});
+    DialogDriver driver;
+    driver.ExpectDialog(IDD_NAVIGATION, [&](HWND) {
+        ASSERT_NE(dialog.m_pFramePage, nullptr);
+        CGoToFrameListCtrl& list = dialog.m_pFramePage->GetList();
+        CCboDlgBase& picker = list.Picker();
+        EXPECT_EQ(picker.GetSelectedData(), nullptr) << "no picker yet";
+        EXPECT_EQ(picker.GetInitialData(), nullptr);
+        const auto click = [&](int row, int column) {
+            const RECT cell = list.GetCellRect(row, column);
+            SendMessage(list.m_hWnd, WM_LBUTTONDOWN, 0, MAKELPARAM(cell.left + 5, cell.top + 5));
+        };
+        // Row 3's first button cell: the picker over it, offering the empty entry and the button.
+        click(3, 1);
+        ASSERT_TRUE(list.PickerShown());
+        RECT at, cell = list.GetCellRect(3, 1);
+        picker.GetWindowRect(&at);
+        const POINT corner = ClientToScreen(list.m_hWnd, POINT{cell.left, cell.top});
+        EXPECT_EQ(at.left, corner.x);
+        EXPECT_EQ(at.top, corner.y);
+        EXPECT_EQ(at.right - at.left, cell.right - cell.left - 1);
+        EXPECT_EQ(picker.m_cboChoice.GetCount(), 2);
+        EXPECT_EQ(picker.GetCurSel(), 0);
+        // Three rows down: the picker 57 pixels up; far down: out of the list, hidden.
+        SendMessage(list.m_hWnd, WM_VSCROLL, SB_LINEDOWN);
+        SendMessage(list.m_hWnd, WM_VSCROLL, SB_LINEDOWN);
+        SendMessage(list.m_hWnd, WM_VSCROLL, SB_LINEDOWN);
+        RECT moved;
+        picker.GetWindowRect(&moved);
+        EXPECT_EQ(at.top - moved.top, 57);
+        EXPECT_TRUE(list.PickerShown());
+        SendMessage(list.m_hWnd, WM_VSCROLL, SB_LINEDOWN);
+        EXPECT_TRUE(list.PickerShown()) << "still at the list's top edge";
+        SendMessage(list.m_hWnd, WM_VSCROLL, SB_LINEDOWN);
+        EXPECT_FALSE(list.PickerShown()) << "scrolled above the list";
+        list.ScrollTo(0);
+        // Choosing the button commits at once: Go goes to row 3's key frame.
+        click(3, 1);
+        SelectListItem(picker.m_cboChoice.m_hWnd, 1);
+        EXPECT_FALSE(list.PickerShown());
+        EXPECT_EQ(Targets(go), std::vector<int>{3});
+        EXPECT_EQ(dialog.m_pFramePage->Rows()[3].firstButton, "Go");
+        EXPECT_TRUE(doc.IsModified());
+        // The stop cell: "yes" adds the key frame's stop.
+        click(4, 3);
+        EXPECT_EQ(picker.m_cboChoice.GetLBText(picker.GetCurSel()), "no");
+        SelectListItem(picker.m_cboChoice.m_hWnd, 1);
+        EXPECT_EQ(dialog.m_pFramePage->Rows()[4].stopText, "yes");
+        EXPECT_EQ(Stops(doc.CurrentMovie().GetKeyFrame(4)), 1);
+        // Moving the dialog leaves no picker behind.
+        click(2, 2);
+        EXPECT_TRUE(list.PickerShown());
+        RECT whole;
+        dialog.GetWindowRect(&whole);
+        MoveWindow(dialog.m_hWnd, whole.left + 30, whole.top + 20, whole.Width(), whole.Height(), true);
+        EXPECT_FALSE(list.PickerShown());
+        // The links' page: the picker offers the buttons with the row's own preselected;
+        // a click below the last row selects nothing and opens no picker.
+        dialog.ShowRow(1);
+        ASSERT_NE(dialog.m_pUrlPage, nullptr);
+        CGoToUrlListCtrl& links = dialog.m_pUrlPage->GetList();
+        ASSERT_EQ(links.GetRowCount(), 1);
+        const RECT link = links.GetCellRect(0, 1);
+        SendMessage(links.m_hWnd, WM_LBUTTONDOWN, 0, MAKELPARAM(link.left + 5, link.top + 5));
+        ASSERT_TRUE(links.PickerShown());
+        EXPECT_EQ(links.Picker().GetInitialData(), go);
+        const RECT below = links.GetCellRect(2, 0);
+        SendMessage(links.m_hWnd, WM_LBUTTONDOWN, 0, MAKELPARAM(below.left + 5, below.top + 5));
+        EXPECT_EQ(dialog.m_pUrlPage->m_nSelectedRow, -1);
+        EXPECT_FALSE(links.PickerShown());
+        SendMessage(dialog.m_hWnd, WM_COMMAND, IDCANCEL, 0);
+    });
+    dialog.DoModal();
+    EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+}
+
+}  // namespace
