@@ -255,6 +255,8 @@ void CVKeyFrame::ResolveMasks(int skip)
     if (skip)
         return;
     const auto records = CurrentShapes();
+    // Links that come out the same are not written again.
+    const CMaskLinkBatch links;
     for (auto it = records.rbegin(); it != records.rend(); ++it)
         if (*it)
             (*it)->ClearMask();
