@@ -17,7 +17,6 @@
 #include "model/movie/ZevMovie.h"
 #include "platform/FileSystem.h"
 #include "platform/Folders.h"
-#include "platform/Messages.h"
 #include "render/image/BmpFile.h"
 
 namespace {

@@ -4,7 +4,6 @@
 #include "model/movie/VKeyFrame.h"
 #include "model/shape/ShapeByFrame.h"
 #include "model/shape/ShapeParent.h"
-#include "platform/Messages.h"
 #include "render/polygon/ShapeFootPrint.h"
 
 namespace {

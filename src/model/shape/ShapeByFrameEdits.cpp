@@ -129,8 +129,18 @@ void ShapeByFrame::SelectIfDefinitionMarked()
 namespace {
 
 thread_local CMaskLinkBatch* t_MaskLinks = nullptr;
-// The masks drawn in this thread's current pass.
-thread_local std::unordered_set<const ShapeByFrame*> t_MasksDrawn;
+// The masks drawn in this thread's current pass, made on first use. A
+// record leaves it when destroyed, so a later record at its address starts
+// undrawn; after the thread's end (static destruction) the set is gone.
+struct MasksDrawn {
+    std::unordered_set<const ShapeByFrame*>* set = nullptr;
+    ~MasksDrawn()
+    {
+        delete set;
+        set = nullptr;
+    }
+};
+thread_local MasksDrawn t_MasksDrawn;
 
 }  // namespace
 
@@ -151,6 +161,10 @@ CMaskLinkBatch* CMaskLinkBatch::Current()
 
 void ShapeByFrame::LinkMask(ShapeByFrame* mask)
 {
+    // A key frame clears every link before it makes any: a record without
+    // a mask has nothing to clear, and a frame without masks nothing to keep.
+    if (!mask && !m_MaskRecord)
+        return;
     if (CMaskLinkBatch* batch = CMaskLinkBatch::Current())
         batch->Add(this, mask);
     else
@@ -159,15 +173,18 @@ void ShapeByFrame::LinkMask(ShapeByFrame* mask)
 
 bool ShapeByFrame::IsMaskDrawn() const
 {
-    return t_MasksDrawn.count(this) != 0;
+    return t_MasksDrawn.set && t_MasksDrawn.set->count(this) != 0;
 }
 
 void ShapeByFrame::SetMaskDrawn(bool drawn) const
 {
-    if (drawn)
-        t_MasksDrawn.insert(this);
-    else
-        t_MasksDrawn.erase(this);
+    if (drawn) {
+        if (!t_MasksDrawn.set)
+            t_MasksDrawn.set = new std::unordered_set<const ShapeByFrame*>;
+        t_MasksDrawn.set->insert(this);
+    } else if (t_MasksDrawn.set) {
+        t_MasksDrawn.set->erase(this);
+    }
 }
 
 ShapeByFrame* ShapeByFrame::ClearMask()

@@ -16,7 +16,6 @@
 #include "model/shape/EffectMarker.h"
 #include "model/shape/vector/ShapeWVByFrame.h"
 #include "model/vertex/OutlineBuffers.h"
-#include "platform/Messages.h"
 #include "render/polygon/BitmapPolygon.h"
 #include "render/polygon/CharGlyphPolygon.h"
 #include "render/polygon/GradientPolygon.h"
