@@ -14,7 +14,6 @@
 #include "model/movie/MovieTree.h"
 #include "model/movie/ZevMovie.h"
 #include "platform/FileSystem.h"
-#include "platform/Messages.h"
 
 bool CZevDoc::FindInAlternateFolder(const std::string& path, std::string& found)
 {

@@ -4,7 +4,6 @@
 #include "model/ModelStrings.h"
 #include "model/font/ShapeFont.h"
 #include "model/movie/ZevMovie.h"
-#include "platform/Messages.h"
 
 namespace {
 

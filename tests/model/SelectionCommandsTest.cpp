@@ -592,7 +592,7 @@ TEST(MaskDrawing, AMaskIsDrawnOncePerPassBeforeWhatItCovers)
     b.DrawWithMask(request);
     EXPECT_EQ(log, (std::vector<std::string>{"m mask fade 0", "a fade 30", "b fade 30"}));
     int count = 0;
-    mask.m_MaskDrawn = 0;
+    mask.SetMaskDrawn(false);
     a.CountPlacements(count);
     b.CountPlacements(count);
     EXPECT_EQ(count, 3);

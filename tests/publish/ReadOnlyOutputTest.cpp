@@ -13,6 +13,8 @@
 #include "export/html5/page/FolderExport.h"
 #include "export/swf/SwfMovieExport.h"
 #include "import/svg/SvgExport.h"
+#include "model/gradient/Gradient.h"
+#include "model/gradient/GradientBand.h"
 #include "media/VideoWriter.h"
 #include "publish/FrameCapture.h"
 #include "render/surface/DibSurface.h"
@@ -33,19 +35,52 @@ std::vector<COLORREF> DrawFrame(publish::MovieFrames& frames, int number)
     return pixels;
 }
 
+// Yellow to purple, the second half transparent.
+CGradient* TwoBands()
+{
+    auto* gradient = new CGradient;
+    for (const auto& [position, color] : {std::pair{0.0f, 0x00FFFFu}, std::pair{1.0f, 0x800080u}}) {
+        auto band = std::make_unique<CGradientBand>();
+        band->m_Position = position;
+        band->m_Color = color;
+        band->m_Transparency = position > 0.5f ? 160 : 0;
+        gradient->AddBand(std::move(band));
+    }
+    return gradient;
+}
+
 }  // namespace
 
-// The fixture's two moving polygons, or the example movie (a clip, tweens
-// and a symbol).
+// The fixture's two moving polygons; the same under a moving mask, the
+// hexagon filled with a gradient; or the example movie (a clip, tweens and
+// a symbol).
 class ReadOnlyOutputTest : public PublishFixture, public ::testing::WithParamInterface<const char*> {
 protected:
     void SetUp() override
     {
         if (std::string(GetParam()) == "moving")
             BuildMovingDocument();
+        else if (std::string(GetParam()) == "masked")
+            BuildMaskedDocument();
         else
             ASSERT_EQ(m_Doc.OnOpenDocument(fs::path(PELLWICK_SOURCE_DIR) / "examples" / GetParam()), 1)
                 << m_Messages.LastText();
+    }
+    // A diamond masking both polygons, partly, moving to the right.
+    void BuildMaskedDocument()
+    {
+        BuildMovingDocument();
+        for (int k = 0; k < 2; ++k)
+            for (ShapeByFrame* record : m_Doc.GetKeyFrame(k)->CurrentShapes())
+                if (record->GetShape()->Name() == "hexagon")
+                    record->SetGradient(TwoBands());
+        NSidedShape* mask = Definition(Main(), "mask");
+        mask->m_Level = 5;
+        mask->SetIsMask(1);
+        mask->SetMaskDepth(2);
+        const float x0 = 304 - kWidth / 2, y0 = 203 - kHeight / 2;
+        Polygon(Main(), mask, 0, x0 + 150, y0 + 120, 4, 110, 0x000000);
+        Polygon(Main(), mask, 1, x0 + 210, y0 + 120, 4, 110, 0x000000);
     }
     int Frames() { return publish::MovieFrames(m_Doc).Count(); }
     std::string SavedBytes(const std::string& name)
@@ -56,7 +91,7 @@ protected:
     }
 };
 
-INSTANTIATE_TEST_SUITE_P(Documents, ReadOnlyOutputTest, ::testing::Values("moving", "hello.zev"),
+INSTANTIATE_TEST_SUITE_P(Documents, ReadOnlyOutputTest, ::testing::Values("moving", "masked", "hello.zev"),
                          [](const auto& info) { return std::string(info.param).substr(0, std::string(info.param).find('.')); });
 
 TEST_P(ReadOnlyOutputTest, EveryOutputLeavesTheSavedBytesAsTheyWere)

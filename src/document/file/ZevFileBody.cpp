@@ -55,7 +55,6 @@
 #include "model/shape/vector/ShapeWVByFrame.h"
 #include "model/vertex/VertexByFrame.h"
 #include "model/vertex/VertexParent.h"
-#include "platform/Messages.h"
 #include "platform/Resources.h"
 #include "resource.h"
 

@@ -166,7 +166,6 @@ void CSwfMovieWriter::BuildOutputFrameTweens(const CZevMovie& movie, int index, 
         context.nextCounts[k] = context.next[k] && k < 2 ? context.next[k]->GetTweens() : 0;
         context.previousCounts[k] = context.previous[k] ? context.previous[k]->GetTweens() : 0;
     }
-    const auto derived = LockDerivedValues();
     frame->ResolveMasks(0);
     for (ShapeByFrame* record : frame->CurrentShapes())
         if (record && !(record->GetShape() && record->GetShape()->IsJQuery()))

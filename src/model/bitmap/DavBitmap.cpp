@@ -9,7 +9,6 @@
 #include "model/ModelStrings.h"
 #include "model/bitmap/ShapeBitmap.h"
 #include "platform/FileSystem.h"
-#include "platform/Messages.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <mutex>
 
 #include "common/Notices.h"
 #include "format/zev/RecordReader.h"
@@ -16,7 +17,6 @@
 #include "model/movie/ZevMovie.h"
 #include "platform/FileSystem.h"
 #include "platform/Folders.h"
-#include "platform/Messages.h"
 #include "render/image/BmpFile.h"
 
 namespace {
@@ -70,6 +70,10 @@ int CShapeBitmap::LocateFile(CDocumentHost& document)
 
 int CShapeBitmap::ReadOnFirstUse(CDocumentHost& document)
 {
+    // Two threads drawing one picture read it once. Recursive: locating the
+    // file may redraw the stage on this thread.
+    static std::recursive_mutex reading;
+    const std::lock_guard<std::recursive_mutex> lock(reading);
     if (HasImageData())
         return 1;
     if (m_LoadFailed || m_Locating)

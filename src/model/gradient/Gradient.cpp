@@ -95,13 +95,18 @@ bool CGradient::Load(CRecordReader& in)
 
 void CGradient::BuildColorTable(int fade)
 {
+    BuildColorTable(fade, *this);
+}
+
+void CGradient::BuildColorTable(int fade, GradientTables& into) const
+{
     const int n = GetBandCount();
     if (n == 0)
         return;
 
-    auto fill = [this](int from, int to, const Stop& stop) {
+    auto fill = [&into](int from, int to, const Stop& stop) {
         for (int c = 0; c < 4; ++c)
-            std::fill(m_ColorTable[c] + from, m_ColorTable[c] + to + 1, stop.channel[c]);
+            std::fill(into.m_ColorTable[c] + from, into.m_ColorTable[c] + to + 1, stop.channel[c]);
     };
 
     Stop previous;
@@ -132,7 +137,7 @@ void CGradient::BuildColorTable(int fade)
             for (int c = 0; c < 4; ++c) {
                 const int32_t step = ((stop.channel[c] - previous.channel[c]) << 8) / d;
                 for (int j = s; j <= e; ++j)
-                    m_ColorTable[c][j] = (step * (j - s) >> 8) + previous.channel[c];
+                    into.m_ColorTable[c][j] = (step * (j - s) >> 8) + previous.channel[c];
             }
             reached = std::max(reached, e);
         }

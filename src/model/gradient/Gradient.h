@@ -49,6 +49,8 @@ public:
     // own transparency) moves every stop's transparency that much of the way
     // toward 255, in 256ths.
     void BuildColorTable(int fade);
+    // The same tables built into `into`, the gradient left alone.
+    void BuildColorTable(int fade, GradientTables& into) const;
     const ColorTables& GetColorTables() const { return m_ColorTable; }
 
     // Table index for a squared distance from a radial gradient's centre:

@@ -77,11 +77,16 @@ void CZevMovie::DetectPivotRotations(int outputFrames) const
         CShapeParent* definition = m_ShapeParents.GetAt(i);
         if (!definition)
             continue;
-        // Stored once, final, for drawings on other threads.
+        // Stored once, final, and only where changed, for drawings on other
+        // threads.
         auto store = [definition](int found, float x, float y, float localX, float localY) {
-            definition->m_bPivotRotation = found;
-            definition->m_fPivotX = x, definition->m_fPivotY = y;
-            definition->m_fPivotLocalX = localX, definition->m_fPivotLocalY = localY;
+            auto set = [](auto& field, auto value) {
+                if (field != value)
+                    field = value;
+            };
+            set(definition->m_bPivotRotation, found);
+            set(definition->m_fPivotX, x), set(definition->m_fPivotY, y);
+            set(definition->m_fPivotLocalX, localX), set(definition->m_fPivotLocalY, localY);
         };
         if (definition->IsButton() || definition->GetNu()) {
             store(0, 0, 0, 0, 0);

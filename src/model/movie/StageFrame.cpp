@@ -60,10 +60,6 @@ void DrawTimelineFrame(CStageView& view, const CZevMovie& movie, int keyFrame, i
     if (!frame)
         return;
     const CClipWorkScope clipWork;
-    // Records and definitions keep what a draw derives (masks, effect
-    // numbers, pivots) and their drawing caches: one frame is drawn at a
-    // time, whichever thread asks.
-    const auto derived = LockDerivedValues();
     if (step == 0) {
         // Transitions and turns act by the record's place among the key
         // frames that show its definition.

@@ -12,7 +12,6 @@
 #include "model/shape/ShapeByFrame.h"
 #include "model/shape/ShapeParent.h"
 #include "model/sound/SwfSound.h"
-#include "platform/Messages.h"
 
 CVKeyFrame::CVKeyFrame() : m_TweenUnit(GetDocumentHost().GetDefaultTweenUnit()) {}
 

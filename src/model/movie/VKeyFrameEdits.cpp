@@ -4,7 +4,6 @@
 #include "model/movie/VKeyFrame.h"
 #include "model/shape/ShapeByFrame.h"
 #include "model/shape/ShapeParent.h"
-#include "platform/Messages.h"
 #include "render/polygon/ShapeFootPrint.h"
 
 namespace {
@@ -255,6 +254,8 @@ void CVKeyFrame::ResolveMasks(int skip)
     if (skip)
         return;
     const auto records = CurrentShapes();
+    // Links that come out the same are not written again.
+    const CMaskLinkBatch links;
     for (auto it = records.rbegin(); it != records.rend(); ++it)
         if (*it)
             (*it)->ClearMask();

@@ -8,7 +8,6 @@
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeByFrame.h"
-#include "platform/Messages.h"
 
 int CVKeyFrame::IndexOfCurrentModifiedFrame() const
 {

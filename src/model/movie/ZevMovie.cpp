@@ -14,7 +14,6 @@
 #include "model/shape/ShapeByFrame.h"
 #include "model/shape/ShapeParent.h"
 #include "model/vertex/VertexByFrame.h"
-#include "platform/Messages.h"
 
 CZevMovie::CZevMovie() = default;
 

@@ -121,8 +121,9 @@ void CZevMovie::FindRotationCentres(int flag)
 
 void CZevMovie::NumberAppearances(int frame, int flag) const
 {
-    // Each value is stored once, final: a drawing on another thread reads
-    // no count half made.
+    // A value is stored only where it changed, final: a drawing on another
+    // thread reads no count half made, and a document drawn before is not
+    // written again.
     const auto& frames = flag ? m_OutputFrames : m_KeyFrames;
     for (int i = 0; i < m_ShapeParents.GetSize(); ++i) {
         CShapeParent* shape = m_ShapeParents.GetAt(i);
@@ -135,12 +136,14 @@ void CZevMovie::NumberAppearances(int frame, int flag) const
                 ShapeByFrame* record = keyFrame ? keyFrame->FindShapeByDefinition(shape) : nullptr;
                 if (!record)
                     continue;
-                if (j == frame)
+                if (j == frame && record->m_EffectFrame != count)
                     record->m_EffectFrame = count;
                 ++count;
             }
-        shape->m_AppearanceCount = count;
-        shape->m_SecondAppearanceCount = 0;
+        if (shape->m_AppearanceCount != count)
+            shape->m_AppearanceCount = count;
+        if (shape->m_SecondAppearanceCount != 0)
+            shape->m_SecondAppearanceCount = 0;
     }
 }
 

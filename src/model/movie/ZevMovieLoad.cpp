@@ -18,7 +18,6 @@
 #include "model/shape/sprite/ShapeSprite.h"
 #include "model/shape/sprite/SpriteByFrame.h"
 #include "model/shape/vector/ShapeWVByFrame.h"
-#include "platform/Messages.h"
 
 namespace {
 

@@ -6,7 +6,6 @@
 #include "model/shape/ShapeByFrame.h"
 #include "model/shape/ShapeParent.h"
 #include "model/vertex/VertexParent.h"
-#include "platform/Messages.h"
 
 namespace {
 

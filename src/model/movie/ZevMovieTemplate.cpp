@@ -7,7 +7,6 @@
 #include "model/shape/ShapeByFrame.h"
 #include "model/shape/ShapeParent.h"
 #include "model/tween/TweenBuild.h"
-#include "platform/Messages.h"
 
 namespace {
 

@@ -20,6 +20,7 @@ ShapeByFrame::ShapeByFrame() = default;
 
 ShapeByFrame::~ShapeByFrame()
 {
+    SetMaskDrawn(false);
     if (m_Shape)
         m_Shape->Release();
     delete m_SavedGradient;

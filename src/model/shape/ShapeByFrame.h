@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <ostream>
 #include <string>
+#include <unordered_map>
 
 #include "model/Geometry.h"
 #include "model/shape/ObjectKinds.h"
@@ -512,8 +513,16 @@ public:
     // The footprint grid: cells the record (its skeleton's bones) covers.
     virtual void DrawFootprint(CShapeFootPrint& /*grid*/, CPoint /*origin*/) {}
     virtual void DrawSkeletonFootprint(CShapeFootPrint& /*grid*/, CPoint /*origin*/) {}
-    // Masks within a key frame.
+    // Masks within a key frame. While a CMaskLinkBatch lives on this thread
+    // the links wait in it and are stored when it ends, only where they
+    // changed: another thread may be drawing the record meanwhile.
     virtual ShapeByFrame* ClearMask();
+    void LinkMask(ShapeByFrame* mask);
+    // Whether this mask was drawn in the current pass of this thread; the
+    // pass is the thread's own, so two threads drawing one frame do not
+    // skip each other's masks.
+    bool IsMaskDrawn() const;
+    void SetMaskDrawn(bool drawn) const;
     virtual void SetMaskIfInRange(ShapeByFrame* mask, int top, int bottom);
     virtual void AssignMaskToLayers(CVKeyFrame& keyFrame);
     virtual void CountMaskLayer(int depth, int& count, int& level) const;
@@ -912,7 +921,6 @@ public:
     int m_Selected = 0;
     int m_PointEditing = 1;
     int m_SymbolPointEditing = 0;
-    int m_MaskDrawn = 0;
     int m_NoTween = 0;
     int m_ExportId = 0;
     int m_SavedTransparency = 0;
@@ -929,6 +937,22 @@ public:
     CShapeParent* m_GroupParent = nullptr;
     CGradient* m_SavedGradient = nullptr;
     ShapeByFrame* m_MaskRecord = nullptr;
+};
+
+// The mask links one key frame works out, stored together at the end.
+class CMaskLinkBatch {
+public:
+    CMaskLinkBatch();
+    ~CMaskLinkBatch();
+    CMaskLinkBatch(const CMaskLinkBatch&) = delete;
+    CMaskLinkBatch& operator=(const CMaskLinkBatch&) = delete;
+    // The batch of this thread, null when none.
+    static CMaskLinkBatch* Current();
+    void Add(ShapeByFrame* record, ShapeByFrame* mask) { m_Links[record] = mask; }
+
+private:
+    std::unordered_map<ShapeByFrame*, ShapeByFrame*> m_Links;
+    CMaskLinkBatch* m_Outer;
 };
 
 // Declares a per-frame kind: its run-time class and a Clone that makes an

@@ -10,7 +10,6 @@
 #include "model/shape/DialogValues.h"
 #include "model/shape/ShapeByFrame.h"
 #include "model/shape/ShapeParent.h"
-#include "platform/Messages.h"
 
 namespace {
 

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <unordered_set>
+#include <utility>
 
 #include "model/DocumentHost.h"
 #include "model/MainFrameState.h"
@@ -124,9 +126,70 @@ void ShapeByFrame::SelectIfDefinitionMarked()
         Select();
 }
 
+namespace {
+
+thread_local CMaskLinkBatch* t_MaskLinks = nullptr;
+// The masks drawn in this thread's current pass, made on first use. A
+// record leaves it when destroyed, so a later record at its address starts
+// undrawn; after the thread's end (static destruction) the set is gone.
+struct MasksDrawn {
+    std::unordered_set<const ShapeByFrame*>* set = nullptr;
+    ~MasksDrawn()
+    {
+        delete set;
+        set = nullptr;
+    }
+};
+thread_local MasksDrawn t_MasksDrawn;
+
+}  // namespace
+
+CMaskLinkBatch::CMaskLinkBatch() : m_Outer(std::exchange(t_MaskLinks, this)) {}
+
+CMaskLinkBatch::~CMaskLinkBatch()
+{
+    t_MaskLinks = m_Outer;
+    for (const auto& [record, mask] : m_Links)
+        if (record->m_MaskRecord != mask)
+            record->m_MaskRecord = mask;
+}
+
+CMaskLinkBatch* CMaskLinkBatch::Current()
+{
+    return t_MaskLinks;
+}
+
+void ShapeByFrame::LinkMask(ShapeByFrame* mask)
+{
+    // A key frame clears every link before it makes any: a record without
+    // a mask has nothing to clear, and a frame without masks nothing to keep.
+    if (!mask && !m_MaskRecord)
+        return;
+    if (CMaskLinkBatch* batch = CMaskLinkBatch::Current())
+        batch->Add(this, mask);
+    else
+        m_MaskRecord = mask;
+}
+
+bool ShapeByFrame::IsMaskDrawn() const
+{
+    return t_MasksDrawn.set && t_MasksDrawn.set->count(this) != 0;
+}
+
+void ShapeByFrame::SetMaskDrawn(bool drawn) const
+{
+    if (drawn) {
+        if (!t_MasksDrawn.set)
+            t_MasksDrawn.set = new std::unordered_set<const ShapeByFrame*>;
+        t_MasksDrawn.set->insert(this);
+    } else if (t_MasksDrawn.set) {
+        t_MasksDrawn.set->erase(this);
+    }
+}
+
 ShapeByFrame* ShapeByFrame::ClearMask()
 {
-    m_MaskRecord = nullptr;
+    LinkMask(nullptr);
     return this;
 }
 
@@ -135,10 +198,17 @@ void ShapeByFrame::SetMaskIfInRange(ShapeByFrame* mask, int top, int bottom)
     const int level = GetLevel();
     if (level >= top || level < bottom || !m_Shape)
         return;
-    m_MaskRecord = mask;
-    m_Shape->SetIsMask(0);
-    m_Shape->SetMaskDepth(-1);
-    m_Shape->SetShadow(false);
+    LinkMask(mask);
+    // Written only when they differ: the definition is read by drawings on
+    // other threads.
+    CShapeParent& d = *m_Shape;
+    if (d.IsMask())
+        d.SetIsMask(0);
+    if (d.GetMaskDepth() != -1)
+        d.SetMaskDepth(-1);
+    // A shadow already off keeps its settings, as saved.
+    if (d.HasShadow())
+        d.SetShadow(false);
 }
 
 void ShapeByFrame::CountMaskLayer(int depth, int& count, int& level) const
@@ -151,7 +221,7 @@ void ShapeByFrame::CountMaskLayer(int depth, int& count, int& level) const
 
 void ShapeByFrame::AssignMaskToLayers(CVKeyFrame& keyFrame)
 {
-    m_MaskDrawn = 0;
+    SetMaskDrawn(false);
     if (!IsMask() || !m_Shape)
         return;
     const int top = m_Shape->m_Level;

@@ -20,8 +20,8 @@ int Channel(uint32_t color, int shift)
 
 void ShapeByFrame::DrawWithMask(const ShapeDrawRequest& request)
 {
-    if (m_MaskRecord && m_MaskRecord->IsMaskShown() && !m_MaskRecord->m_MaskDrawn) {
-        m_MaskRecord->m_MaskDrawn = 1;
+    if (m_MaskRecord && m_MaskRecord->IsMaskShown() && !m_MaskRecord->IsMaskDrawn()) {
+        m_MaskRecord->SetMaskDrawn(true);
         ShapeDrawRequest mask = request;
         mask.maskPass = 1;
         mask.antiAlias = 1;
@@ -44,8 +44,8 @@ void ShapeByFrame::DrawInContext(const CShapeParent* edited, const ShapeDrawRequ
 
 int ShapeByFrame::CountPlacements(int& count)
 {
-    if (m_MaskRecord && !m_MaskRecord->m_MaskDrawn) {
-        m_MaskRecord->m_MaskDrawn = 1;
+    if (m_MaskRecord && !m_MaskRecord->IsMaskDrawn()) {
+        m_MaskRecord->SetMaskDrawn(true);
         ++count;
     }
     return ++count;

@@ -20,7 +20,6 @@
 #include "model/shape/ShapeParent.h"
 #include "model/shape/vector/ShapeWVByFrame.h"
 #include "model/vertex/VertexByFrame.h"
-#include "platform/Messages.h"
 #include "render/surface/DibSurface.h"
 
 namespace {

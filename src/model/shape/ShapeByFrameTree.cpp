@@ -11,7 +11,6 @@
 #include "model/shape/ShapeParent.h"
 #include "model/shape/group/ShapeGroup.h"
 #include "model/tree/TreeCtrlEx.h"
-#include "platform/Messages.h"
 
 namespace {
 

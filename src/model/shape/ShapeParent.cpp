@@ -12,7 +12,6 @@
 #include "model/motionpath/MotionPath.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
-#include "platform/Messages.h"
 
 CShapeParent::CShapeParent()
 {

@@ -15,7 +15,6 @@
 #include "model/sound/SwfSound.h"
 #include "platform/Audio.h"
 #include "platform/FileSystem.h"
-#include "platform/Messages.h"
 #include "ExportStrings.h"
 
 namespace {

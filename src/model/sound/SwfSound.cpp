@@ -7,7 +7,6 @@
 #include "model/ModelStrings.h"
 #include "model/movie/ZevMovie.h"
 #include "platform/FileSystem.h"
-#include "platform/Messages.h"
 
 int CSwfSound::LocateMedia(CDocumentHost& document)
 {

@@ -89,9 +89,3 @@ void CFrameTweens::Draw(CDocumentHost* document, CDibSurface& surface, CMask& ma
     }
     mask.m_bUsed = 0;
 }
-
-std::unique_lock<std::recursive_mutex> LockDerivedValues()
-{
-    static std::recursive_mutex lock;
-    return std::unique_lock<std::recursive_mutex>(lock);
-}

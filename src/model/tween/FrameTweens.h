@@ -5,7 +5,6 @@
 #pragma once
 
 #include <memory>
-#include <mutex>
 #include <vector>
 
 #include "model/vertex/OutlinePoint.h"
@@ -65,9 +64,3 @@ private:
     std::vector<int> m_MaskOf;
     int m_Tweens = 0;
 };
-
-// The values a draw or build derives and keeps on the records and
-// definitions (mask links, appearance numbers, turning pivots, drawing
-// caches) are refreshed and read under this lock, so frames of one
-// document may be drawn from several threads at once.
-std::unique_lock<std::recursive_mutex> LockDerivedValues();

@@ -558,7 +558,9 @@ int CTweenShapeWV::EmitOutline(float t, const EmitTransform& tr, OutlinePoint* o
 int CTweenShapeWV::BoundsAt(PixelRect& rect, IntPoint offset, float scale, int frame, const EffectTransform& e)
 {
     rect = {};
-    static OutlinePoint points[kOutlineBufferSize];
+    // Its own buffer: a caller may hold the shared ones.
+    thread_local const std::unique_ptr<OutlinePoint[]> buffer(new OutlinePoint[kOutlineBufferSize]);
+    OutlinePoint* points = buffer.get();
     const float s = scale * e.zoom;
     EmitTransform tr;
     tr.scale = s;

@@ -13,7 +13,6 @@
 #include "model/shape/vector/ShapeWVByFrame.h"
 #include "model/tween/TweenShapeWV.h"
 #include "model/vertex/OutlineBuffers.h"
-#include "platform/Messages.h"
 #include "render/polygon/BitmapPolygon.h"
 #include "render/polygon/GradientPolygon.h"
 #include "render/polygon/MaskPolygon.h"

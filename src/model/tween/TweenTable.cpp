@@ -245,9 +245,6 @@ void CZevMovie::ResetTweenShapeTable(int n)
 CFrameTweens CZevMovie::BuildFrameTweens(int p, const FrameTweenOptions& options) const
 {
     CFrameTweens tweens;
-    // The masks and pivots the build reads are refreshed on the records and
-    // definitions; another thread's build waits meanwhile.
-    const auto derived = LockDerivedValues();
     // Frame numbers skip the group headers of the key-frame list; the
     // neighbours go through the same mapping. A run of builds shares one
     // index and finds the pivots once.

@@ -1,6 +1,6 @@
 // The point buffers the outline renderers share. Each holds
-// kOutlineBufferSize records and is filled and read within one draw call,
-// on the main thread.
+// kOutlineBufferSize records and is filled and read within one draw call;
+// every drawing thread has its own.
 #pragma once
 
 #include "model/vertex/OutlinePoint.h"

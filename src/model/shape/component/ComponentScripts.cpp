@@ -17,7 +17,6 @@
 #include "model/movie/ZevMovie.h"
 #include "model/shape/component/ComponentByFrame.h"
 #include "model/shape/component/ShapeComponent.h"
-#include "platform/Messages.h"
 
 namespace {
 

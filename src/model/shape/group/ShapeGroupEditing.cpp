@@ -13,7 +13,6 @@
 #include "model/shape/ShapeParent.h"
 #include "model/shape/group/ShapeGroup.h"
 #include "model/shape/sprite/ShapeSprite.h"
-#include "platform/Messages.h"
 #include "render/surface/DibSurface.h"
 
 namespace {

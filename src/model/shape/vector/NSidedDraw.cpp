@@ -14,7 +14,6 @@
 #include "model/vertex/OutlineBuffers.h"
 #include "model/vertex/VertexByFrame.h"
 #include "model/vertex/VertexParent.h"
-#include "platform/Messages.h"
 #include "render/polygon/ShapeFootPrint.h"
 #include "render/polygon/SolidColorPolygon.h"
 #include "render/stage/StageRenderers.h"

@@ -16,7 +16,6 @@
 #include "model/shape/EffectMarker.h"
 #include "model/shape/vector/ShapeWVByFrame.h"
 #include "model/vertex/OutlineBuffers.h"
-#include "platform/Messages.h"
 #include "render/polygon/BitmapPolygon.h"
 #include "render/polygon/CharGlyphPolygon.h"
 #include "render/polygon/GradientPolygon.h"
@@ -163,22 +162,22 @@ void StrokeBorder(CDibSurface& surface, CMask* mask, int masked, int antiAlias, 
 
 }  // namespace
 
-// The shared outline buffers, allocated once.
+// The outline buffers, one set per drawing thread, allocated on first use.
 OutlinePointF* SharedFloatOutline()
 {
-    static std::unique_ptr<OutlinePointF[]> buffer(new OutlinePointF[kOutlineBufferSize]);
+    thread_local const std::unique_ptr<OutlinePointF[]> buffer(new OutlinePointF[kOutlineBufferSize]);
     return buffer.get();
 }
 
 OutlinePoint* SharedOutline()
 {
-    static std::unique_ptr<OutlinePoint[]> buffer(new OutlinePoint[kOutlineBufferSize]);
+    thread_local const std::unique_ptr<OutlinePoint[]> buffer(new OutlinePoint[kOutlineBufferSize]);
     return buffer.get();
 }
 
 PolygonPoint* SharedPolygon()
 {
-    static std::unique_ptr<PolygonPoint[]> buffer(new PolygonPoint[kOutlineBufferSize]);
+    thread_local const std::unique_ptr<PolygonPoint[]> buffer(new PolygonPoint[kOutlineBufferSize]);
     return buffer.get();
 }
 
@@ -385,19 +384,23 @@ void ShapeWVByFrame::Draw(const ShapeDrawRequest& request)
                 fill.Fill(list);
             }
         } else if (CGradient* gradient = GetGradient()) {
-            gradient->BuildColorTable(bodyT);
+            // The faded tables are this draw's own: the gradient is the
+            // document's, and another thread may be drawing it.
+            thread_local GradientTables tables;
+            tables = *gradient;
+            gradient->BuildColorTable(bodyT, tables);
             // The gradient maps a pixel's offset from the origin, so its box
             // is measured from the origin too.
             const PixelRect box = GradientBox(request);
             if (gradient->m_Linear) {
-                CLinGradientPolygon fill(&surface, request.mask, masked, antiAlias, pr.factor, pr.shift, gradient,
+                CLinGradientPolygon fill(&surface, request.mask, masked, antiAlias, pr.factor, pr.shift, &tables,
                                          box.left, box.top, box.right, box.bottom, 0, 0, s, L, N, O, M,
                                          gradient->m_ScaleX, gradient->m_ScaleY, gradient->m_RotateSkew0,
                                          gradient->m_RotateSkew1, 0, 0, 0, 0, static_cast<float>(request.origin.x),
                                          static_cast<float>(request.origin.y));
                 fill.Fill(list);
             } else {
-                CRadGradientPolygon fill(&surface, request.mask, masked, antiAlias, pr.factor, pr.shift, gradient,
+                CRadGradientPolygon fill(&surface, request.mask, masked, antiAlias, pr.factor, pr.shift, &tables,
                                          box.left, box.top, box.right, box.bottom, 0, 0, s, L, N, O, M,
                                          gradient->m_ScaleX, gradient->m_ScaleY, gradient->m_RotateSkew0,
                                          gradient->m_RotateSkew1, 0, 0, 0, 0, static_cast<float>(request.origin.x),

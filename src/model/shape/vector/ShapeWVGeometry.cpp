@@ -6,7 +6,6 @@
 #include "common/Notices.h"
 #include "model/ModelStrings.h"
 #include "model/shape/vector/ShapeWVByFrame.h"
-#include "platform/Messages.h"
 
 namespace {
 

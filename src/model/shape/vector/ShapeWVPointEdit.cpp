@@ -6,7 +6,6 @@
 #include "model/shape/ShapeParent.h"
 #include "model/shape/vector/ShapeWVByFrame.h"
 #include "model/vertex/VertexByFrame.h"
-#include "platform/Messages.h"
 
 namespace {
 
