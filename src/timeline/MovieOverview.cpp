@@ -38,7 +38,6 @@ void UpdateMaskLinks(CVKeyFrame& key)
 {
     if (key.CurrentShapes().empty())
         return;
-    const auto derived = LockDerivedValues();
     key.ResolveMasks(0);
 }
 
