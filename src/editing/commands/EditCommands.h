@@ -318,6 +318,9 @@ private:
     // later step ends what Undo may take back.
     std::vector<const void*> HistoryMark() const;
     void MarkFrameEdit(int kind);
+    // After a key frame was put at `at` (added, or an existing one filled):
+    // the movie renumbered and shown there, the undo mark for an added one.
+    void ShowKeyFrameAt(CZevMovie& movie, int at, bool added);
     // The key frames a cut or a deletion may take: the current scene's on the
     // main timeline of a movie with scenes, else all `count`.
     struct FrameRange {

@@ -597,16 +597,24 @@ int CEditCommands::AddKeyFrame(bool copy, bool atEnd)
     movie->InsertKeyFrameBefore(at, added);
     if (scenes)
         doc->AddFramesToScene(scene, 1);
-    movie->RenumberKeyFrames();
-    movie->SetFramesChanged();
-    doc->SetModifiedFlag(1);
+    ShowKeyFrameAt(*movie, at, true);
+    return at;
+}
+
+void CEditCommands::ShowKeyFrameAt(CZevMovie& movie, int at, bool added)
+{
+    movie.RenumberKeyFrames();
+    movie.SetFramesChanged();
+    m_Host.EditedDocument()->SetModifiedFlag(1);
     m_Host.EditingState().m_CurrentFrame = at;
-    m_PasteCount = 0;
-    m_AddedFrame = at;
-    MarkFrameEdit(kFrameAdded);
+    // Undo takes back only a key frame that was added, never one that was there.
+    if (added) {
+        m_PasteCount = 0;
+        m_AddedFrame = at;
+        MarkFrameEdit(kFrameAdded);
+    }
     m_Host.TimelineChanged();
     m_Host.EditingState().PostPendingCommand();
-    return at;
 }
 
 int CEditCommands::CopySelectionToNextFrame()
@@ -624,18 +632,7 @@ int CEditCommands::CopySelectionToNextFrame()
     const int at = movie->CopySelectionToNextKeyFrame();
     if (at < 0)
         return -1;
-    movie->RenumberKeyFrames();
-    movie->SetFramesChanged();
-    m_Host.EditedDocument()->SetModifiedFlag(1);
-    m_Host.EditingState().m_CurrentFrame = at;
-    // Undo takes back only a key frame that was added, never one that was there.
-    if (movie->GetKeyFrameCount() > before) {
-        m_PasteCount = 0;
-        m_AddedFrame = at;
-        MarkFrameEdit(kFrameAdded);
-    }
-    m_Host.TimelineChanged();
-    m_Host.EditingState().PostPendingCommand();
+    ShowKeyFrameAt(*movie, at, movie->GetKeyFrameCount() > before);
     return at;
 }
 
