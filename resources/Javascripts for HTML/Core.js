@@ -135,7 +135,8 @@
       if (!on) {
         this.setProp(prop, this.base[prop], 0);
         continue;
-      } else if (frame >= on.b) {
+      } else if (frame >= on.b || on.from === on.to) {
+        // A hold needs no blend: so an object (a mask) can be held too.
         value = on.to;
       } else {
         var k = (frame - on.a) / (on.b - on.a);
@@ -161,7 +162,10 @@
     ctx.beginPath();
     tracePath(ctx, this.src || []);
     ctx.setTransform(kept);
-    ctx.clip("evenodd");
+    // The player fills a mask by the non-zero rule: an outline that winds
+    // twice round a region (a tween whose points match off by some) clips
+    // to all of it.
+    ctx.clip("nonzero");
   };
 
   D.prototype.draw = function (ctx, stage) {

@@ -1386,6 +1386,8 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
         // Clips, buttons or pictures of one kind in the movie: each is
         // declared once for its whole life.
         int objects = 1;
+        // Written for CreateJS too.
+        bool createjs = true;
     };
     auto keys = [&](std::initializer_list<int> tweens) {
         int k = 0;
@@ -1668,6 +1670,55 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
          30,
          true,
          {".mask = v"}},
+        // A line of text, a button and a picture-filled square under a round
+        // mask that crosses them and then is gone: on the own runtime the
+        // mask's points chain frame by frame and the objects drop it.
+        {"masked-moving",
+         [&] {
+             keys({4, 3, 0});
+             std::string out;
+             const fs::path picture = Output("masked-moving-quads.png");
+             ASSERT_EQ(RunCommand("convert -size 30x30 xc:'#d02020' xc:'#20a020' +append \\( -size 30x30 "
+                                  "xc:'#2040d0' xc:'#e0c020' +append \\) -append 'PNG24:" + picture.string() + "'",
+                                  out), 0) << out;
+             auto* bitmap = new CDavBitmap(picture.string());
+             ASSERT_TRUE(bitmap->LoadImage(m_Doc, 1, 1, 1)) << picture;
+             Main().AddShapeBitmap(bitmap);
+             CShapeText* text = OutlinedText("Moving", 400, 40);
+             text->m_Level = 1;
+             auto* button = new CShapeButton("under");
+             button->InitMovie(m_Doc);
+             button->m_Visible = 1;
+             button->m_Level = 2;
+             button->GetMovie()->AddKeyFrame(CVKeyFrame::CreateEmpty());
+             Polygon(*button->GetMovie(), Definition(*button->GetMovie(), "face"), 0, 0, 0, 4, 40, 0x3366CC);
+             Main().AddShapeParent(button);
+             NSidedShape* tiles = Definition(Main(), "tiles");
+             tiles->m_Level = 3;
+             tiles->SetFillBitmap(bitmap);
+             NSidedShape* hole = Definition(Main(), "hole");
+             hole->m_Level = 4;
+             hole->SetIsMask(1);
+             hole->SetMaskDepth(3);
+             for (int k = 0; k < 3; ++k) {
+                 Place<CTextByFrame>(text, k, 120, 140);
+                 Place<CButtonByFrame>(button, k, 380, 150);
+                 auto* square = new NSidedByFrame(tiles, 0, 0, 0, 1);
+                 for (auto [x, y] : {std::pair{200.0f, 220.0f}, {260.0f, 220.0f}, {260.0f, 280.0f}, {200.0f, 280.0f}})
+                     square->AddLineVertex(x, y, 0);
+                 square->SetFillBitmapX(200);
+                 square->SetFillBitmapY(220);
+                 m_Doc.GetKeyFrame(k)->AddShape(square);
+             }
+             for (auto [k, x] : {std::pair{0, 160.0f}, {1, 400.0f}})
+                 Polygon(Main(), hole, k, x, 190, 24, 100, 0x000000);
+         },
+         {},
+         30,
+         true,
+         {".mask = v", "'mask',null,null);"},
+         1,
+         false},
         // A square casting a drop shadow as it moves. The page blurs the
         // shadow a little, the stage does not; the own runtime's object
         // form casts none.
@@ -1688,7 +1739,7 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
          false},
     };
     for (const Document& doc : documents) {
-        for (int own = 0; own < (doc.own ? 2 : 1); ++own) {
+        for (int own = doc.createjs ? 0 : 1; own < (doc.own ? 2 : 1); ++own) {
             NewDocument();
             doc.build();
             m_Doc.m_Html5Export = own;

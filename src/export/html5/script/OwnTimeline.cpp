@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -179,6 +180,15 @@ private:
     // Declares what a clip's first key frame draws into `container`, in
     // the clip's own coordinates.
     void DeclareClipContents(CShapeParent& clip, const std::string& container, int depth);
+    // Tweens of `prop` of `name` as a chain of straight steps over the runs
+    // of frames (from `start`) that have a value, each step as long as the
+    // frames it spans lie on its line within `near`.
+    void Chain(const std::string& name, const std::string& prop, int start,
+               const std::vector<std::optional<double>>& values, double near, int places);
+    // What the object `name` of `d` is drawn through over its life, key
+    // frames `first` to `last`: a still mask shared, one that moves a
+    // vector of its own whose points chain from frame to frame.
+    void WriteMaskOf(CShapeParent& d, const std::string& name, int first, int last);
     // A shape's vector array, its gradient laid over `box` (page pixels).
     VectorPath StyledPath(const SwfOutline& o, unsigned fill, float thickness, unsigned border,
                           const CGradient* gradient, float left, float top, float width, float height) const;
@@ -1330,6 +1340,124 @@ void OwnWriter::DeclareClipContents(CShapeParent& clip, const std::string& conta
     m_X0 = x0, m_Y0 = y0;
 }
 
+void OwnWriter::Chain(const std::string& name, const std::string& prop, int start,
+                      const std::vector<std::optional<double>>& values, double near, int places)
+{
+    std::size_t f = 0;
+    while (f < values.size()) {
+        if (!values[f]) {
+            ++f;
+            continue;
+        }
+        std::size_t g = f;
+        for (std::size_t h = f + 1; h < values.size() && values[h]; ++h) {
+            const double from = *values[f], to = *values[h];
+            bool straight = true;
+            for (std::size_t i = f + 1; i < h && straight; ++i) {
+                const double q = static_cast<double>(i - f) / static_cast<double>(h - f);
+                straight = std::fabs(from + (to - from) * q - *values[i]) <= near;
+            }
+            if (!straight)
+                break;
+            g = h;
+        }
+        m_Out << name << ".t(" << start + static_cast<int>(f) << "," << start + static_cast<int>(g) << ",'" << prop
+              << "'," << Fixed(*values[f], places) << "," << Fixed(*values[g], places) << ");" << kOwnEol;
+        // A step that reaches the run's end closes it.
+        f = g == f || g + 1 >= values.size() || !values[g + 1] ? g + 1 : g;
+    }
+}
+
+void OwnWriter::WriteMaskOf(CShapeParent& d, const std::string& name, int first, int last)
+{
+    const int start = m_S[first];
+    const int E = m_S[last] + (last == m_K - 1 ? 0 : T(last));
+    // The mask's outline at each frame that shows the object; not ok
+    // where the object stands unmasked.
+    std::vector<VectorPath> paths(static_cast<std::size_t>(E - start + 1));
+    std::vector<bool> shown(paths.size(), false);
+    bool masked = false;
+    for (int k = first; k <= last; ++k) {
+        ShapeByFrame* r = m_Keys[k]->FindShapeByDefinition(&d);
+        if (!r)
+            continue;
+        m_Keys[k]->ResolveMasks(0);
+        const ShapeByFrame* mask = r->m_MaskRecord;
+        VectorPath key;
+        if (mask && mask->GetShape())
+            key = Path(FrameShapeOutline(*mask, 0, 0, SwfShapeTransform{}), 0, true, 0.0f, 0, m_X0, m_Y0);
+        const int steps = std::min(m_S[k + 1] - 1, E) - m_S[k];
+        // In the in-betweens the mask stands where its own tween has it.
+        CFrameTweens built;
+        CTweenShape* moving = nullptr;
+        if (key.ok && steps > 0 && T(k) > 0) {
+            built = m_Movie.BuildFrameTweens(m_Movie.GetFrameNumberOfKeyFrame(m_Movie.m_KeyFrames.Find(m_Keys[k])));
+            moving = built.FindFrom(mask);
+        }
+        for (int step = 0; step <= steps; ++step) {
+            const auto f = static_cast<std::size_t>(m_S[k] + step - start);
+            shown[f] = true;
+            paths[f] = step > 0 && moving ? Path(TweenShapeOutline(*moving, step, 0, 0), 0, true, 0.0f, 0, m_X0, m_Y0)
+                                          : key;
+            masked = masked || paths[f].ok;
+        }
+        built.DeleteTweenShapes();
+    }
+    if (!masked)
+        return;
+    // Frames whose masks have the same points and markers share one mask
+    // object; the object changes masks where they differ.
+    auto kind = [&](std::size_t f) { return paths[f].ok ? paths[f].layout + "/" + std::to_string(paths[f].values.size()) : std::string(); };
+    struct Run {
+        std::size_t a, b;
+        std::string mask;
+    };
+    std::vector<Run> runs;
+    for (std::size_t f = 0; f < paths.size(); ++f) {
+        if (!shown[f])
+            continue;
+        if (!runs.empty() && kind(runs.back().a) == kind(f))
+            runs.back().b = f;
+        else
+            runs.push_back({f, f, {}});
+    }
+    for (Run& run : runs) {
+        if (!paths[run.a].ok) {
+            run.mask = "null";
+            continue;
+        }
+        const VectorPath& p = paths[run.a];
+        bool still = true;
+        for (std::size_t f = run.a; f <= run.b && still; ++f)
+            still = !shown[f] || Joined(paths[f]) == Joined(p);
+        if (still) {
+            run.mask = MaskName(Joined(p));
+            continue;
+        }
+        run.mask = "v" + std::to_string(m_Object++);
+        m_Out << "var " << run.mask << " = new D(D.VECTOR, [" << Joined(p) << "]);" << kOwnEol;
+        for (std::size_t i = 0; i < p.values.size(); ++i) {
+            std::vector<std::optional<double>> values(run.b - run.a + 1);
+            bool moves = false;
+            for (std::size_t f = run.a; f <= run.b; ++f)
+                if (shown[f]) {
+                    values[f - run.a] = paths[f].values[i];
+                    moves = moves || std::fabs(paths[f].values[i] - p.values[i]) > 0.005;
+                }
+            if (moves)
+                Chain(run.mask, "src[" + std::to_string(p.numbers[i]) + "]", start + static_cast<int>(run.a), values,
+                      0.1, 2);
+        }
+    }
+    if (runs.front().mask != "null")
+        m_Out << name << ".mask = " << runs.front().mask << ";" << kOwnEol;
+    // A hold of an object that is no number: its mask from run to run.
+    if (runs.size() > 1)
+        for (const Run& run : runs)
+            m_Out << name << ".t(" << start + static_cast<int>(run.a) << "," << start + static_cast<int>(run.b)
+                  << ",'mask'," << run.mask << "," << run.mask << ");" << kOwnEol;
+}
+
 void OwnWriter::WriteClip(CShapeParent& d, int first, int last)
 {
     const int start = m_S[first];
@@ -1391,29 +1519,13 @@ void OwnWriter::WriteClip(CShapeParent& d, int first, int last)
             m_Out << name << ".setFrameProp(0,'" << kTerms[term] << "'," << text(firstValue) << ");" << kOwnEol;
             continue;
         }
-        while (f < frames.size()) {
-            if (!frames[f].present) {
-                ++f;
-                continue;
-            }
-            std::size_t g = f;
-            for (std::size_t h = f + 1; h < frames.size() && frames[h].present; ++h) {
-                const double from = frames[f].v[term], to = frames[h].v[term];
-                bool straight = true;
-                for (std::size_t i = f + 1; i < h && straight; ++i) {
-                    const double q = static_cast<double>(i - f) / static_cast<double>(h - f);
-                    straight = std::fabs(from + (to - from) * q - frames[i].v[term]) <= kNear[term];
-                }
-                if (!straight)
-                    break;
-                g = h;
-            }
-            m_Out << name << ".t(" << start + static_cast<int>(f) << "," << start + static_cast<int>(g) << ",'"
-                  << kTerms[term] << "'," << text(frames[f].v[term]) << "," << text(frames[g].v[term]) << ");"
-                  << kOwnEol;
-            f = g == f || g + 1 >= frames.size() || !frames[g + 1].present ? g + 1 : g;
-        }
+        std::vector<std::optional<double>> values(frames.size());
+        for (std::size_t i = 0; i < frames.size(); ++i)
+            if (frames[i].present)
+                values[i] = frames[i].v[term];
+        Chain(name, kTerms[term], start, values, kNear[term], kPlaces[term]);
     }
+    WriteMaskOf(d, name, first, last);
     ShownFrames shown;
     for (std::size_t f = 0; f < frames.size(); ++f)
         if (frames[f].present)
@@ -1695,21 +1807,7 @@ void OwnWriter::WriteObject(CShapeParent& d)
     if (!scaling && !started[1] && (s.scaleX != 1 || s.scaleY != 1))
         m_Out << name << ".t2(" << closing[1] << "," << w << ",'scaleX', " << Real(prev.scaleX) << ","
               << Real(s.scaleX) << ",'scaleY', " << Real(prev.scaleY) << "," << Real(s.scaleY) << ");" << kOwnEol;
-    // A still mask clips the object; one that moves is drawn where it
-    // first stands.
-    std::string maskText;
-    bool seen = false;
-    for (int k = first; k <= last; ++k)
-        if (ShapeByFrame* r = m_Keys[k]->FindShapeByDefinition(&d)) {
-            m_Keys[k]->ResolveMasks(0);
-            const std::string text = MaskText(r->m_MaskRecord);
-            if (seen && text != maskText)
-                Skip("mask that moves over a text, button or picture");
-            if (!seen)
-                maskText = text, seen = true;
-        }
-    if (const std::string mask = MaskName(maskText); !mask.empty())
-        m_Out << name << ".mask = " << mask << ";" << kOwnEol;
+    WriteMaskOf(d, name, first, last);
     m_Out << "root.addChild(" << name;
     if (visibleFrom != 0 || !gaps.empty() || last + 1 < m_K) {
         m_Out << "," << visibleFrom << ",";
