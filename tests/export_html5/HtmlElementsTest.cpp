@@ -73,6 +73,26 @@ TEST_F(HtmlElements, VideosTakeOnlyTheFormatsABrowserPlays)
     EXPECT_EQ(copied, 2);
 }
 
+// A page on the program's own runtime stands its videos over the canvas,
+// inside the canvas's holder, and the canvas leaves the player out without
+// calling it a kind it cannot draw.
+TEST_F(HtmlElements, TheOwnRuntimesPageStandsItsVideosOverTheCanvas)
+{
+    m_Doc.m_Html5Export = 1;
+    Place<CMediaPlayerByFrame>(Player("film", {"films/a.mp4"}), 0, 100, 100);
+    const std::string page = Page();
+    const std::size_t canvas = page.find("init=\"fn_canvas\""), video = page.find("<video id=\"film\" controls");
+    ASSERT_NE(canvas, std::string::npos) << page;
+    ASSERT_NE(video, std::string::npos) << page;
+    EXPECT_LT(canvas, video);
+    EXPECT_LT(video, page.find("</div>", canvas)) << page;
+    EXPECT_EQ(Count(page, "<source  src=\"films/a.mp4\" type=\"video/mp4\" />"), 1) << page;
+    ASSERT_EQ(m_Output.mediaFiles.size(), 1u);
+    EXPECT_EQ(m_Output.mediaFiles[0].second, "films/a.mp4");
+    for (const auto& [why, count] : m_Output.skipped)
+        EXPECT_EQ(why.find("on the own runtime"), std::string::npos) << why;
+}
+
 TEST_F(HtmlElements, TextFieldsBecomeTextAreasAndDivsCarryTheirOwnHtml)
 {
     CTextField* field = AddScrollingField();

@@ -466,6 +466,7 @@ void PageBuilder::WriteOwnTimeline(std::ostream& out)
         return;
     TimelineContext context(m_Doc, out);
     context.precision = m_Doc.m_Settings.m_nPrecision;
+    Elements(context);
     WriteHtml5Timeline(context, *movie, StageLeft(), StageTop());
     m_Audio = context.audio.str();
     m_Output.mediaFiles.insert(m_Output.mediaFiles.end(), context.mediaFiles.begin(), context.mediaFiles.end());
@@ -477,6 +478,11 @@ void PageBuilder::WriteOwnTimeline(std::ostream& out)
 // that builds the main timeline, and the canvas that names it.
 void PageBuilder::BuildOwnPage()
 {
+    // Media players stand over the canvas as video elements.
+    if (CZevMovie* movie = m_Doc.GetMovie()) {
+        m_Html = BuildHtmlElements(*movie, m_Css, MediaNames{}, StageLeft(), StageTop(), -1, true);
+        AddElements(m_Html);
+    }
     WriteHeadOpening();
     if (m_R.writeHead) {
         for (const char* name : {"Core.js", "Ease.js", "ImageEffect.js"})
@@ -514,6 +520,7 @@ void PageBuilder::BuildOwnPage()
         Line("  <canvas" + SizeAttrs() + (m_Doc.m_Loop ? " loop=\"true\"" : "") + " fps=\"" +
              std::to_string(m_Doc.m_FrameRate) + "\" bgcolor=\"#" + m_Colour +
              "\" init=\"fn_canvas\" style=\"position:absolute; top:0; left:0;\"></canvas>");
+        m_Out << m_Html.html;
         Line("</div>");
     }
     FinishBody();

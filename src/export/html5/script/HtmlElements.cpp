@@ -177,12 +177,14 @@ bool ElementWriter::Video(CZevMovie& movie, const CShapeParent& d)
 }  // namespace
 
 HtmlElements BuildHtmlElements(CZevMovie& movie, const CssAnimations& css, const MediaNames& media, int x0, int y0,
-                               int onlyKeyFrame)
+                               int onlyKeyFrame, bool videosOnly)
 {
     HtmlElements out;
     ElementWriter writer(css, media, x0, y0, onlyKeyFrame, out);
     // Kind by kind, as the page stacks them: videos, text areas, divs.
     for (auto kind : {&CShapeParent::IsMediaPlayer, &CShapeParent::IsTextField, &CShapeParent::IsDiv}) {
+        if (videosOnly && kind != &CShapeParent::IsMediaPlayer)
+            continue;
         if (onlyKeyFrame >= 0) {
             for (int i = 0; i < movie.GetShapeParentCount(); ++i)
                 if (CShapeParent* d = movie.GetShapeParent(i); d && (d->*kind)())

@@ -30,8 +30,9 @@ struct HtmlElements {
 // The elements of `movie` and its nested clips; (x0, y0) is the stage's
 // top-left corner in the document's coordinates. An object with a CSS
 // animation carries its class. With `onlyKeyFrame` set (a page of its
-// own), the elements of that key frame of `movie` alone.
+// own), the elements of that key frame of `movie` alone; with
+// `videosOnly`, only the media players' videos.
 HtmlElements BuildHtmlElements(CZevMovie& movie, const CssAnimations& css, const MediaNames& media, int x0, int y0,
-                               int onlyKeyFrame = -1);
+                               int onlyKeyFrame = -1, bool videosOnly = false);
 
 }  // namespace html5
