@@ -91,6 +91,14 @@ TEST_F(HtmlElements, TheOwnRuntimesPageStandsItsVideosOverTheCanvas)
     EXPECT_EQ(m_Output.mediaFiles[0].second, "films/a.mp4");
     for (const auto& [why, count] : m_Output.skipped)
         EXPECT_EQ(why.find("on the own runtime"), std::string::npos) << why;
+    // A text field the own page cannot hold is named, not lost unsaid.
+    CTextField* field = AddScrollingField();
+    field->SetText("notes");
+    Page();
+    int named = 0;
+    for (const auto& [why, count] : m_Output.skipped)
+        named += why.find("on the own runtime") != std::string::npos ? count : 0;
+    EXPECT_EQ(named, 1);
 }
 
 TEST_F(HtmlElements, TextFieldsBecomeTextAreasAndDivsCarryTheirOwnHtml)

@@ -1295,7 +1295,7 @@ void OwnWriter::DeclareClipContents(CShapeParent& clip, const std::string& conta
     frame->ResolveMasks(0);
     for (ShapeByFrame* r : frame->CurrentShapes()) {
         CShapeParent* md = r ? r->GetShape() : nullptr;
-        if (!md || !md->m_Visible || md->IsMask() || md->IsTextField())
+        if (!md || !md->m_Visible || md->IsMask())
             continue;
         const std::string v = "v" + std::to_string(m_Object++);
         bool declared = false;
@@ -1851,7 +1851,7 @@ void OwnWriter::Write()
                 order.push_back(d);
         }
     for (CShapeParent* d : order) {
-        if (!d->m_Visible || d->IsMask() || d->IsTextField() ||
+        if (!d->m_Visible || d->IsMask() ||
             std::find(m_C.elements.begin(), m_C.elements.end(), d) != m_C.elements.end())
             continue;
         const bool handled = d->IsText() || d->IsButton() || d->GetFillBitmap() || d->IsNonText() ||
