@@ -1670,9 +1670,9 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
          30,
          true,
          {".mask = v"}},
-        // A line of text, a button and a picture-filled square under a round
-        // mask that crosses them and then is gone: on the own runtime the
-        // mask's points chain frame by frame and the objects drop it.
+        // A clip, a line of text, a button and a picture-filled square under a
+        // round mask that crosses them and then is gone: on the own runtime
+        // the mask's points chain frame by frame and the objects drop it.
         {"masked-moving",
          [&] {
              keys({4, 3, 0});
@@ -1684,23 +1684,27 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
              auto* bitmap = new CDavBitmap(picture.string());
              ASSERT_TRUE(bitmap->LoadImage(m_Doc, 1, 1, 1)) << picture;
              Main().AddShapeBitmap(bitmap);
+             CShapeSprite* clip = AddClip(Main(), "Dot", {0});
+             clip->m_Level = 1;
+             Polygon(*clip->GetMovie(), Definition(*clip->GetMovie(), "dot"), 0, 0, 0, 6, 25, 0x30A030);
              CShapeText* text = OutlinedText("Moving", 400, 40);
-             text->m_Level = 1;
+             text->m_Level = 2;
              auto* button = new CShapeButton("under");
              button->InitMovie(m_Doc);
              button->m_Visible = 1;
-             button->m_Level = 2;
+             button->m_Level = 3;
              button->GetMovie()->AddKeyFrame(CVKeyFrame::CreateEmpty());
              Polygon(*button->GetMovie(), Definition(*button->GetMovie(), "face"), 0, 0, 0, 4, 40, 0x3366CC);
              Main().AddShapeParent(button);
              NSidedShape* tiles = Definition(Main(), "tiles");
-             tiles->m_Level = 3;
+             tiles->m_Level = 4;
              tiles->SetFillBitmap(bitmap);
              NSidedShape* hole = Definition(Main(), "hole");
-             hole->m_Level = 4;
+             hole->m_Level = 5;
              hole->SetIsMask(1);
-             hole->SetMaskDepth(3);
+             hole->SetMaskDepth(4);
              for (int k = 0; k < 3; ++k) {
+                 Place<CSpriteByFrame>(clip, k, 300, 250);
                  Place<CTextByFrame>(text, k, 120, 140);
                  Place<CButtonByFrame>(button, k, 380, 150);
                  auto* square = new NSidedByFrame(tiles, 0, 0, 0, 1);

@@ -1407,7 +1407,9 @@ void OwnWriter::WriteMaskOf(CShapeParent& d, const std::string& name, int first,
         return;
     // Frames whose masks have the same points and markers share one mask
     // object; the object changes masks where they differ.
-    auto kind = [&](std::size_t f) { return paths[f].ok ? paths[f].layout + "/" + std::to_string(paths[f].values.size()) : std::string(); };
+    auto kind = [&](std::size_t f) {
+        return paths[f].ok ? paths[f].layout + "/" + std::to_string(paths[f].values.size()) : std::string();
+    };
     struct Run {
         std::size_t a, b;
         std::string mask;
