@@ -276,4 +276,87 @@ TEST_F(ByCharPlay, EveryKindMovesTheLettersOfItsText)
     }
 }
 
+// In an ActionScript 3 movie each text plays its effect in a version 8
+// movie of its own, carried as bytes and loaded where the text stands: the
+// letters move, and a kind that ends plain ends on the text as the movie
+// without the effect shows it.
+TEST_F(ByCharPlay, AnActionScript3MoviePlaysTheLetterEffectsItCarries)
+{
+    struct Kind {
+        const char* tag;
+        bool endsPlain;
+        std::vector<int> moments;
+    };
+    const Kind kinds[] = {
+        {"$boms$", true, {250, 450, 650}},
+        {"$tw1$", true, {250, 450, 650}},
+        {"$sims$", true, {200, 450, 650}},
+    };
+    std::vector<clients::BatchMovie> batch;
+    auto play = [&](const std::string& name, const std::vector<int>& moments, bool end) {
+        clients::BatchMovie movie;
+        movie.swf = ByCharOutput(name + ".swf");
+        movie.options.milliseconds = moments.front();
+        movie.options.screenshot = ByCharOutput(name + "-" + std::to_string(moments.front()) + ".png");
+        for (size_t m = 1; m < moments.size(); ++m)
+            movie.options.laterShots.emplace_back(moments[m],
+                                                  ByCharOutput(name + "-" + std::to_string(moments[m]) + ".png"));
+        if (end)
+            movie.options.laterShots.emplace_back(6000, ByCharOutput(name + "-end.png"));
+        batch.push_back(movie);
+    };
+    // Saved, opened again and exported, as a user's document goes.
+    auto build = [&](const std::string& name, const char* tag) {
+        m_Doc.DeleteContents();
+        ASSERT_EQ(m_Doc.OnNewDocument(), 1);
+        m_Doc.m_CompressSwf = 0;
+        m_Doc.m_SwfVersion = 9;
+        CShapeText* text = AddText();
+        if (tag) {
+            CEffect* effect = effects::CreateByCharEffect(tag);
+            ASSERT_TRUE(effect) << tag;
+            text->AddMotionScriptEffect(effect);
+        }
+        const fs::path zev = ByCharOutput(name + ".zev");
+        ASSERT_EQ(m_Doc.OnSaveDocument(zev), 1) << m_Messages.LastText();
+        m_Doc.DeleteContents();
+        ASSERT_EQ(m_Doc.OnOpenDocument(zev), 1) << m_Messages.LastText();
+        const SwfExportResult result = ExportSwfMovie(m_Doc, ByCharOutput(name + ".swf").string(), {});
+        ASSERT_TRUE(result.ok) << name << ": " << result.problem << " " << m_Messages.LastText();
+        EXPECT_GT(result.version, 8);
+        EXPECT_TRUE(result.skipped.empty()) << result.skipped.begin()->first;
+        EXPECT_TRUE(result.notices.empty()) << result.notices.front();
+    };
+    build("as3-plain", nullptr);
+    play("as3-plain", {600}, false);
+    std::vector<std::string> names;
+    for (const Kind& kind : kinds) {
+        const std::string tag = kind.tag;
+        names.push_back("as3-" + tag.substr(1, tag.size() - 2));
+        build(names.back(), kind.tag);
+        play(names.back(), kind.moments, kind.endsPlain);
+    }
+    const std::vector<clients::RuffleResult> results = clients::RunRuffleBatch(batch, 300000, 2);
+    ASSERT_EQ(results.size(), batch.size());
+    for (size_t i = 0; i < batch.size(); ++i) {
+        ASSERT_TRUE(results[i].ok) << batch[i].swf << "\n" << results[i].report;
+        for (const std::string& warning : results[i].warnings)
+            EXPECT_EQ(warning.find("rror"), std::string::npos) << batch[i].swf << ": " << warning;
+    }
+    const fs::path plain = ByCharOutput("as3-plain-600.png");
+    for (size_t k = 0; k < names.size(); ++k) {
+        SCOPED_TRACE(names[k]);
+        std::vector<fs::path> shots;
+        for (int ms : kinds[k].moments)
+            shots.push_back(ByCharOutput(names[k] + "-" + std::to_string(ms) + ".png"));
+        for (size_t a = 0; a < shots.size(); ++a) {
+            EXPECT_LT(ByCharPsnr(shots[a], plain), 45.0) << shots[a];
+            for (size_t b = a + 1; b < shots.size(); ++b)
+                EXPECT_LT(ByCharPsnr(shots[a], shots[b]), 45.0) << shots[a] << " " << shots[b];
+        }
+        if (kinds[k].endsPlain)
+            EXPECT_GE(ByCharPsnr(ByCharOutput(names[k] + "-end.png"), plain), 45.0);
+    }
+}
+
 }  // namespace
