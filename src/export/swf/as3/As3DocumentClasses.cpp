@@ -466,6 +466,32 @@ bool IsReadableFile(const std::string& path)
     return std::filesystem::is_regular_file(platform::MapPath(path), error);
 }
 
+// A placed SWF movie carried as bytes, the `number`th carried movie of the
+// export: its file, found readable, and its classes "__EmbedSwf" + number
+// (made unique) in their packages.
+bool RegisterEmbeddedSwf(CZevDoc& doc, CShapeSwf& swf, size_t number, const std::set<std::string>& taken,
+                         As3CarriedSwf& record, std::string& error)
+{
+    const std::string what = "SWF movie \"" + swf.Name() + "\"";
+    const std::string path = doc.ResolvePath(swf.m_strSwfPath);
+    if (!IsReadableFile(path)) {
+        error = what + ": the file " + path + " cannot be read";
+        return false;
+    }
+    if (!IsSwfFile(path)) {
+        error = what + ": the file " + path + " is not a SWF movie";
+        return false;
+    }
+    std::string name = "__EmbedSwf" + std::to_string(number);
+    for (int n = 1; taken.count(Qualified("zq.swfinstances", name)) || taken.count(Qualified("zq.swfbytes", name)); ++n)
+        name = "__EmbedSwf" + std::to_string(number) + "_" + std::to_string(n);
+    record.object = &swf;
+    record.filePath = path;
+    record.bytesClass = Qualified("zq.swfbytes", name);
+    record.instanceClass = Qualified("zq.swfinstances", name);
+    return true;
+}
+
 // The names handed out to instances in one export.
 class UniqueInstanceNames {
 public:
@@ -856,26 +882,10 @@ bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std
             auto* swf = dynamic_cast<CShapeSwf*>(movie.GetShapeParent(i));
             if (!swf || !swf->GetEmbed() || !movie.IsShapeReferenced(swf) || !carried.insert(swf).second)
                 continue;
-            const std::string what = "SWF movie \"" + swf->Name() + "\"";
-            const std::string path = doc.ResolvePath(swf->m_strSwfPath);
-            if (!IsReadableFile(path)) {
-                error = what + ": the file " + path + " cannot be read";
-                return;
-            }
-            if (!IsSwfFile(path)) {
-                error = what + ": the file " + path + " is not a SWF movie";
-                return;
-            }
-            std::string name = "__EmbedSwf" + std::to_string(program.carriedSwfs.size());
-            for (int n = 1; taken.count(Qualified("zq.swfinstances", name)) ||
-                            taken.count(Qualified("zq.swfbytes", name));
-                 ++n)
-                name = "__EmbedSwf" + std::to_string(program.carriedSwfs.size()) + "_" + std::to_string(n);
             As3CarriedSwf record;
-            record.object = swf;
-            record.filePath = path;
-            record.bytesClass = Qualified("zq.swfbytes", name);
-            record.instanceClass = Qualified("zq.swfinstances", name);
+            if (!RegisterEmbeddedSwf(doc, *swf, program.carriedSwfs.size(), taken, record, error))
+                return;
+            const std::string what = "SWF movie \"" + swf->Name() + "\"";
             addCarried(what, std::move(record));
         }
     };
