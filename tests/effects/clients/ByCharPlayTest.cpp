@@ -18,6 +18,7 @@
 #include "effects/bychar/ByCharKinds.h"
 #include "export/swf/SwfMovieExport.h"
 #include "model/font/ShapeFont.h"
+#include "model/shape/sprite/SpriteByFrame.h"
 #include "model/shape/text/ShapeText.h"
 #include "model/shape/text/TextByFrame.h"
 #include "../../support/ClientMissing.h"
@@ -48,16 +49,17 @@ protected:
 
     // A font whose letters are filled blocks of different shapes, and the
     // a text of those letters (ABC unless told) at the stage's middle.
-    CShapeText* AddText(const std::string& content = "ABC")
+    CShapeText* AddText(const std::string& content = "ABC", CZevMovie* into = nullptr)
     {
+        CZevMovie& movie = into ? *into : Main();
         auto* font = new CShapeFont("Blocks", 400, 0, 0, 0);
         font->SetLineHeight(60);
         font->SetDefineFont2(1);
-        Main().AddShapeFont(font);
+        movie.AddShapeFont(font);
         int notch = 0;
         for (int letter : {'A', 'B', 'C', ' '}) {
             auto* definition = new CGlyphParent(std::string(1, static_cast<char>(letter)));
-            Main().AddCharGlyphParent(definition);
+            movie.AddCharGlyphParent(definition);
             auto* g = new CCharGlyph(definition, letter, 0, 0, 0, 1);
             g->m_fWidth = 44;
             g->m_fMaxY = 40;
@@ -73,11 +75,11 @@ protected:
             font->AddGlyph(g);
         }
         auto* text = new CShapeText(content, content, font, 102, 0);
-        Main().AddShapeParent(text);
+        movie.AddShapeParent(text);
         auto* record = new CTextByFrame(text, 0x1050E0, 0, 0, 1);
         record->m_X = 180;
         record->m_Y = 330;
-        m_Doc.GetKeyFrame(0)->AddShape(record);
+        movie.GetKeyFrame(0)->AddShape(record);
         return text;
     }
 };
@@ -286,11 +288,14 @@ TEST_F(ByCharPlay, AnActionScript3MoviePlaysTheLetterEffectsItCarries)
         const char* tag;
         bool endsPlain;
         std::vector<int> moments;
+        // The text stands in a clip placed on the main timeline.
+        bool nested = false;
     };
     const Kind kinds[] = {
         {"$boms$", true, {250, 450, 650}},
         {"$tw1$", true, {250, 450, 650}},
         {"$sims$", true, {200, 450, 650}},
+        {"$boms$", true, {250, 450, 650}, true},
     };
     std::vector<clients::BatchMovie> batch;
     auto play = [&](const std::string& name, const std::vector<int>& moments, bool end) {
@@ -306,12 +311,18 @@ TEST_F(ByCharPlay, AnActionScript3MoviePlaysTheLetterEffectsItCarries)
         batch.push_back(movie);
     };
     // Saved, opened again and exported, as a user's document goes.
-    auto build = [&](const std::string& name, const char* tag) {
+    auto build = [&](const std::string& name, const char* tag, bool nested) {
         m_Doc.DeleteContents();
         ASSERT_EQ(m_Doc.OnNewDocument(), 1);
         m_Doc.m_CompressSwf = 0;
         m_Doc.m_SwfVersion = 9;
-        CShapeText* text = AddText();
+        CZevMovie* into = nullptr;
+        if (nested) {
+            CShapeSprite* clip = AddClip(Main(), "holder", {0});
+            Place<CSpriteByFrame>(clip, 0, 20, -40);
+            into = clip->GetMovie();
+        }
+        CShapeText* text = AddText("ABC", into);
         if (tag) {
             CEffect* effect = effects::CreateByCharEffect(tag);
             ASSERT_TRUE(effect) << tag;
@@ -327,13 +338,15 @@ TEST_F(ByCharPlay, AnActionScript3MoviePlaysTheLetterEffectsItCarries)
         EXPECT_TRUE(result.skipped.empty()) << result.skipped.begin()->first;
         EXPECT_TRUE(result.notices.empty()) << result.notices.front();
     };
-    build("as3-plain", nullptr);
-    play("as3-plain", {600}, false);
+    for (const char* plain : {"as3-plain", "as3-plain-nested"}) {
+        build(plain, nullptr, plain != std::string("as3-plain"));
+        play(plain, {600}, false);
+    }
     std::vector<std::string> names;
     for (const Kind& kind : kinds) {
         const std::string tag = kind.tag;
-        names.push_back("as3-" + tag.substr(1, tag.size() - 2));
-        build(names.back(), kind.tag);
+        names.push_back("as3-" + tag.substr(1, tag.size() - 2) + (kind.nested ? "-nested" : ""));
+        build(names.back(), kind.tag, kind.nested);
         play(names.back(), kind.moments, kind.endsPlain);
     }
     const std::vector<clients::RuffleResult> results = clients::RunRuffleBatch(batch, 300000, 2);
@@ -343,9 +356,10 @@ TEST_F(ByCharPlay, AnActionScript3MoviePlaysTheLetterEffectsItCarries)
         for (const std::string& warning : results[i].warnings)
             EXPECT_EQ(warning.find("rror"), std::string::npos) << batch[i].swf << ": " << warning;
     }
-    const fs::path plain = ByCharOutput("as3-plain-600.png");
+    ASSERT_LT(ByCharPsnr(ByCharOutput("as3-plain-600.png"), ByCharOutput("as3-plain-nested-600.png")), 45.0);
     for (size_t k = 0; k < names.size(); ++k) {
         SCOPED_TRACE(names[k]);
+        const fs::path plain = ByCharOutput(kinds[k].nested ? "as3-plain-nested-600.png" : "as3-plain-600.png");
         std::vector<fs::path> shots;
         for (int ms : kinds[k].moments)
             shots.push_back(ByCharOutput(names[k] + "-" + std::to_string(ms) + ".png"));
