@@ -853,10 +853,15 @@ TEST_F(ByCharBuild, AnEffectWithoutItsTemplateStopsTheExport)
 // An ActionScript 3 movie cannot run the effect's ActionScript 1/2 code: it
 // carries each text as a version 8 movie of its own, then the placed SWF
 // movies, one count numbering both. A clip with a motion script of its own
-// is not entered: its text goes out plain, and the export says so.
+// is not entered, and a movie that cannot be written is told of: those
+// texts go out plain, and the export says so.
 TEST_F(ByCharBuild, AnActionScript3MovieCarriesItsLetterEffectTextsAsMoviesOfTheirOwn)
 {
     Template("Spin", "effect.txt", "");
+    // Without its template this one gets no movie and takes no number.
+    CShapeText* untemplated = Text("E");
+    m_Doc.GetKeyFrame(0)->AddShape(new CTextByFrame(untemplated, 0, 0, 120, 1));
+    untemplated->AddMotionScriptEffect(new CExplosionAS);
     CShapeText* text = Text("AB");
     auto* first = new CTextByFrame(text, 0, 0, 0, 1);
     m_Doc.GetKeyFrame(0)->AddShape(first);
@@ -897,11 +902,12 @@ TEST_F(ByCharBuild, AnActionScript3MovieCarriesItsLetterEffectTextsAsMoviesOfThe
     const SwfExportResult result = ExportSwfMovie(m_Doc, out.string(), {});
     ASSERT_TRUE(result.ok) << result.problem;
     EXPECT_GT(result.version, 8);
-    EXPECT_TRUE(result.notices.empty()) << result.notices.front();
+    ASSERT_EQ(result.notices.size(), 1u);
+    EXPECT_EQ(result.notices[0].find("the letter effect of \"E\""), 0u) << result.notices[0];
     const auto told = result.skipped.find("letter-by-letter text effects in an ActionScript 3 movie (the texts go "
                                           "out plain)");
     ASSERT_NE(told, result.skipped.end());
-    EXPECT_EQ(told->second, 1);
+    EXPECT_EQ(told->second, 2);
     for (const char* name : {"ms_0.swf", "ms_1.swf"}) {
         std::ifstream in(folder / name, std::ios::binary);
         char head[4] = {};
@@ -920,8 +926,8 @@ TEST_F(ByCharBuild, AnActionScript3MovieCarriesItsLetterEffectTextsAsMoviesOfThe
     // The document is as it was.
     EXPECT_EQ(m_Doc.m_Modified, 0);
     EXPECT_EQ(text->GetMotionScriptEffectCount(), 1);
-    EXPECT_EQ(m_Doc.GetKeyFrame(0)->GetShapeAt(0), first);
-    EXPECT_EQ(Main().FindShapeParent(text), 0);
+    EXPECT_EQ(m_Doc.GetKeyFrame(0)->GetShapeAt(1), first);
+    EXPECT_EQ(Main().FindShapeParent(text), 1);
 }
 
 TEST_F(ByCharBuild, LineBreaksAreCountedInVisibleCharacters)

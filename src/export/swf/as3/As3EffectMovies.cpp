@@ -129,8 +129,11 @@ bool ExportCharacterEffectSwf(CZevDoc& doc, CZevMovie& timeline, CShapeParent& o
         DocumentHostRestorer host;
         CZevDoc movie;
         host.Switch(&movie);
-        // The object alone places no component.
+        // The object alone places no component and needs no object library;
+        // an unknown record in it is decided as in the document itself.
+        movie.m_Defaults.m_ObjectLibrary = 0;
         movie.m_ComponentsLoaded = 1;
+        movie.m_UnknownTagAnswer = doc.m_UnknownTagAnswer;
         if (movie.OpenDocumentText(std::move(text).str())) {
             movie.m_MovieWidth = doc.m_MovieWidth;
             movie.m_MovieHeight = doc.m_MovieHeight;
