@@ -3,8 +3,8 @@
 #include <set>
 
 #include "document/LibraryItems.h"
-#include "export/swf/as3/As3DocumentClasses.h"
 #include "document/ZevDoc.h"
+#include "export/swf/as3/As3DocumentClasses.h"
 #include "model/action/ActionKinds.h"
 #include "model/effect/Effect.h"
 #include "model/movie/MovieTree.h"
@@ -55,17 +55,6 @@ CEffect* ByCharEffect(const CShapeParent& shape)
     return nullptr;
 }
 
-}  // namespace
-
-void SetAs3MotionScriptKind(const As3MotionScriptKind& kind) { g_Kind = kind; }
-
-std::string As3MotionScriptFrameCode(const std::string& code)
-{
-    return "import flash.display.*;\r\nimport flash.events.*;\r\nimport flash.utils.*;\r\n" + code;
-}
-
-namespace {
-
 // An empty clip of one key frame, named as the object it stands for.
 CShapeSprite* NewPlaceholderClip(CZevDoc& doc, const CShapeParent& shape)
 {
@@ -80,6 +69,13 @@ CShapeSprite* NewPlaceholderClip(CZevDoc& doc, const CShapeParent& shape)
 }
 
 }  // namespace
+
+void SetAs3MotionScriptKind(const As3MotionScriptKind& kind) { g_Kind = kind; }
+
+std::string As3MotionScriptFrameCode(const std::string& code)
+{
+    return "import flash.display.*;\r\nimport flash.events.*;\r\nimport flash.utils.*;\r\n" + code;
+}
 
 CAs3MotionScriptClips::CAs3MotionScriptClips(CZevDoc& doc, bool as3, std::vector<As3CarriedSwf>* carried)
 {
