@@ -23,6 +23,9 @@
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeParent.h"
 #include "model/shape/sprite/ShapeSprite.h"
+#include "model/shape/sprite/SpriteByFrame.h"
+#include "model/shape/symbol/ShapeSymbol.h"
+#include "model/shape/symbol/SymbolByFrame.h"
 #include "model/shape/text/ShapeText.h"
 #include "model/shape/text/TextByFrame.h"
 #include "platform/Folders.h"
@@ -847,26 +850,84 @@ TEST_F(ByCharBuild, AnEffectWithoutItsTemplateStopsTheExport)
     EXPECT_EQ(m_Doc.GetKeyFrame(0)->GetShapeAt(0), record);
 }
 
-// An ActionScript 3 movie cannot run the effect's ActionScript 1/2 code:
-// the text goes out plain and the export says so.
-TEST_F(ByCharBuild, AnActionScript3MovieTellsOfTheTextsItLeavesPlain)
+// An ActionScript 3 movie cannot run the effect's ActionScript 1/2 code: it
+// carries each text as a version 8 movie of its own, then the placed SWF
+// movies, one count numbering both. A clip with a motion script of its own
+// is not entered, and a movie that cannot be written is told of: those
+// texts go out plain, and the export says so.
+TEST_F(ByCharBuild, AnActionScript3MovieCarriesItsLetterEffectTextsAsMoviesOfTheirOwn)
 {
+    Template("Spin", "effect.txt", "");
+    // Without its template this one gets no movie and takes no number.
+    CShapeText* untemplated = Text("E");
+    m_Doc.GetKeyFrame(0)->AddShape(new CTextByFrame(untemplated, 0, 0, 120, 1));
+    untemplated->AddMotionScriptEffect(new CExplosionAS);
     CShapeText* text = Text("AB");
-    m_Doc.GetKeyFrame(0)->AddShape(new CTextByFrame(text, 0, 0, 0, 1));
+    auto* first = new CTextByFrame(text, 0, 0, 0, 1);
+    m_Doc.GetKeyFrame(0)->AddShape(first);
     text->AddMotionScriptEffect(new CSpinAS);
     CShapeText* other = Text("CD");
     m_Doc.GetKeyFrame(0)->AddShape(new CTextByFrame(other, 0, 0, 60, 1));
-    other->AddMotionScriptEffect(new CExplosionAS);
+    other->AddMotionScriptEffect(new CSpinAS);
+    // A movie to carry: any SWF file will do.
+    const fs::path carried = m_Home / "carried.swf";
+    std::ofstream(carried, std::ios::binary) << std::string("FWS\x08\x12\0\0\0\x08\0\0\x0c\x01\0\x40\0\0\0", 18);
+    auto* swf = new CShapeSwf("carried", carried.string(), CRect{0, 0, 100, 100});
+    swf->SetEmbed(1);
+    Main().AddShapeParent(swf);
+    auto* swfRecord = new CSwfByFrame;
+    swfRecord->SetShape(swf);
+    m_Doc.GetKeyFrame(0)->AddShape(swfRecord);
+    auto* clip = new CShapeSprite("moving");
+    clip->InitMovie(m_Doc);
+    CVKeyFrame* clipFrame = CVKeyFrame::CreateEmpty();
+    clipFrame->SetTweensRaw(0);
+    clip->GetMovie()->AddKeyFrame(clipFrame);
+    Main().AddShapeParent(clip);
+    auto* clipRecord = new CSpriteByFrame;
+    clipRecord->SetShape(clip);
+    m_Doc.GetKeyFrame(0)->AddShape(clipRecord);
+    clip->AddMotionScriptEffect(new CMotionScriptAS3Parameters("Float"));
+    auto* inner = new CShapeText("E", "E", Main().GetShapeFont(0), 102, 0);
+    clip->GetMovie()->AddShapeParent(inner);
+    clipFrame->AddShape(new CTextByFrame(inner, 0, 0, 0, 1));
+    inner->AddMotionScriptEffect(new CSpinAS);
     m_Doc.m_SwfVersion = 9;
-    const fs::path swf = m_Home / "as3.swf";
-    const SwfExportResult result = ExportSwfMovie(m_Doc, swf.string(), {});
+    m_Doc.m_Modified = 0;
+    const fs::path folder = platform::TempFolder();
+    for (const char* name : {"ms_0.swf", "ms_1.swf", "ms_2.swf"})
+        fs::remove(folder / name);
+
+    const fs::path out = m_Home / "as3.swf";
+    const SwfExportResult result = ExportSwfMovie(m_Doc, out.string(), {});
     ASSERT_TRUE(result.ok) << result.problem;
     EXPECT_GT(result.version, 8);
+    ASSERT_EQ(result.notices.size(), 1u);
+    EXPECT_EQ(result.notices[0].find("the letter effect of \"E\""), 0u) << result.notices[0];
     const auto told = result.skipped.find("letter-by-letter text effects in an ActionScript 3 movie (the texts go "
                                           "out plain)");
     ASSERT_NE(told, result.skipped.end());
     EXPECT_EQ(told->second, 2);
+    for (const char* name : {"ms_0.swf", "ms_1.swf"}) {
+        std::ifstream in(folder / name, std::ios::binary);
+        char head[4] = {};
+        ASSERT_TRUE(in.read(head, 4)) << name;
+        EXPECT_EQ(std::string(head, 3), "FWS") << name;
+        EXPECT_EQ(head[3], 8) << name;
+    }
+    EXPECT_FALSE(fs::exists(folder / "ms_2.swf"));
+    std::ifstream in(out, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // The names the SymbolClass tag binds, each ending in its zero.
+    for (const char* name : {"zq.swfinstances.ms_0_mc", "zq.swfinstances.ms_1_mc", "zq.swfinstances.__EmbedSwf2"})
+        EXPECT_NE(bytes.find(std::string(name) + '\0'), std::string::npos) << name;
+    EXPECT_EQ(bytes.find("ms_2"), std::string::npos);
+    EXPECT_EQ(bytes.find("__EmbedSwf0"), std::string::npos);
+    // The document is as it was.
+    EXPECT_EQ(m_Doc.m_Modified, 0);
     EXPECT_EQ(text->GetMotionScriptEffectCount(), 1);
+    EXPECT_EQ(m_Doc.GetKeyFrame(0)->GetShapeAt(1), first);
+    EXPECT_EQ(Main().FindShapeParent(text), 1);
 }
 
 TEST_F(ByCharBuild, LineBreaksAreCountedInVisibleCharacters)

@@ -521,7 +521,7 @@ int CSwfMovieWriter::DefineObject(BodyState& state, ObjectPlan& plan, int s, int
         // Written as a clip already; the motion script reaches it by name.
         plan.charId = d.GetCharacterId();
         plan.instanceName = MotionScriptInstanceName(*state.movie, d);
-    } else if (auto placeholder = m_PlaceholderIds.find(&d); t.IsSwfTween() && placeholder != m_PlaceholderIds.end()) {
+    } else if (auto placeholder = m_PlaceholderIds.find(&d); placeholder != m_PlaceholderIds.end()) {
         plan.charId = placeholder->second;
         plan.instanceName = name;
     } else if (t.IsSwfTween()) {

@@ -13,6 +13,7 @@
 #include "export/swf/SwfScriptActions.h"
 #include "model/effect/Effect.h"
 #include "export/swf/as3/As3DocumentClasses.h"
+#include "export/swf/as3/As3EffectMovies.h"
 #include "export/swf/as3/As3ImportScripts.h"
 #include "export/swf/as3/As3MotionScripts.h"
 #include "export/swf/as3/As3MovieTags.h"
@@ -231,9 +232,15 @@ SwfExportResult ExportSwfMovie(CZevDoc& doc, const std::string& destination, con
     // scripts name them without.
     const std::vector<std::string> renamed = as3 ? RenameAs3Instances(tested ? *tested : *main)
                                                  : std::vector<std::string>();
+    // Objects with a letter-by-letter effect play in movies of their own,
+    // written before this one begins.
+    int carriedCount = 0;
+    std::vector<As3CarriedSwf> effectMovies;
+    if (as3 && !tested)
+        effectMovies = ExportCharacterEffectSwfs(doc, *main, carriedCount, result.notices);
     // Objects with motion scripts go out as the clips their code runs on.
     std::optional<CAs3MotionScriptClips> motionScripts;
-    motionScripts.emplace(doc, as3);
+    motionScripts.emplace(doc, as3, &effectMovies);
     if (motionScripts->Failed()) {
         result.problem = "There is a problem with the motion scripts. One or more of them is probably missing from "
                          "the Motion Scripts folder.";
@@ -254,7 +261,7 @@ SwfExportResult ExportSwfMovie(CZevDoc& doc, const std::string& destination, con
                               As3PreloaderScripts(*options.preloader, options.simulateDownload, as3Preloader);
     As3DocumentProgram program;
     if (as3 && !BuildAs3Program(doc, result.version, program, result.problem, as3Preloaded ? &as3Preloader : nullptr,
-                                 &options.classSearch, tested, options.absoluteMediaPaths))
+                                 &options.classSearch, tested, options.absoluteMediaPaths, effectMovies))
         return result;
     if (program.gifPlayerMissing) {
         result.notices.push_back("animated GIF clips show nothing: the GIF player classes are not installed (" +

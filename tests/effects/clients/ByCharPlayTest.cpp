@@ -18,6 +18,7 @@
 #include "effects/bychar/ByCharKinds.h"
 #include "export/swf/SwfMovieExport.h"
 #include "model/font/ShapeFont.h"
+#include "model/shape/sprite/SpriteByFrame.h"
 #include "model/shape/text/ShapeText.h"
 #include "model/shape/text/TextByFrame.h"
 #include "../../support/ClientMissing.h"
@@ -48,16 +49,17 @@ protected:
 
     // A font whose letters are filled blocks of different shapes, and the
     // a text of those letters (ABC unless told) at the stage's middle.
-    CShapeText* AddText(const std::string& content = "ABC")
+    CShapeText* AddText(const std::string& content = "ABC", CZevMovie* into = nullptr)
     {
+        CZevMovie& movie = into ? *into : Main();
         auto* font = new CShapeFont("Blocks", 400, 0, 0, 0);
         font->SetLineHeight(60);
         font->SetDefineFont2(1);
-        Main().AddShapeFont(font);
+        movie.AddShapeFont(font);
         int notch = 0;
         for (int letter : {'A', 'B', 'C', ' '}) {
             auto* definition = new CGlyphParent(std::string(1, static_cast<char>(letter)));
-            Main().AddCharGlyphParent(definition);
+            movie.AddCharGlyphParent(definition);
             auto* g = new CCharGlyph(definition, letter, 0, 0, 0, 1);
             g->m_fWidth = 44;
             g->m_fMaxY = 40;
@@ -73,11 +75,11 @@ protected:
             font->AddGlyph(g);
         }
         auto* text = new CShapeText(content, content, font, 102, 0);
-        Main().AddShapeParent(text);
+        movie.AddShapeParent(text);
         auto* record = new CTextByFrame(text, 0x1050E0, 0, 0, 1);
         record->m_X = 180;
         record->m_Y = 330;
-        m_Doc.GetKeyFrame(0)->AddShape(record);
+        movie.GetKeyFrame(0)->AddShape(record);
         return text;
     }
 };
@@ -273,6 +275,101 @@ TEST_F(ByCharPlay, EveryKindMovesTheLettersOfItsText)
         case End::Moving:
             break;
         }
+    }
+}
+
+// In an ActionScript 3 movie each text plays its effect in a version 8
+// movie of its own, carried as bytes and loaded where the text stands: the
+// letters move, and a kind that ends plain ends on the text as the movie
+// without the effect shows it.
+TEST_F(ByCharPlay, AnActionScript3MoviePlaysTheLetterEffectsItCarries)
+{
+    struct Kind {
+        const char* tag;
+        bool endsPlain;
+        std::vector<int> moments;
+        // The text stands in a clip placed on the main timeline.
+        bool nested = false;
+    };
+    const Kind kinds[] = {
+        {"$boms$", true, {250, 450, 650}},
+        {"$tw1$", true, {250, 450, 650}},
+        {"$sims$", true, {200, 450, 650}},
+        {"$boms$", true, {250, 450, 650}, true},
+    };
+    std::vector<clients::BatchMovie> batch;
+    auto play = [&](const std::string& name, const std::vector<int>& moments, bool end) {
+        clients::BatchMovie movie;
+        movie.swf = ByCharOutput(name + ".swf");
+        movie.options.milliseconds = moments.front();
+        movie.options.screenshot = ByCharOutput(name + "-" + std::to_string(moments.front()) + ".png");
+        for (size_t m = 1; m < moments.size(); ++m)
+            movie.options.laterShots.emplace_back(moments[m],
+                                                  ByCharOutput(name + "-" + std::to_string(moments[m]) + ".png"));
+        if (end)
+            movie.options.laterShots.emplace_back(6000, ByCharOutput(name + "-end.png"));
+        batch.push_back(movie);
+    };
+    // Saved, opened again and exported, as a user's document goes.
+    auto build = [&](const std::string& name, const char* tag, bool nested) {
+        m_Doc.DeleteContents();
+        ASSERT_EQ(m_Doc.OnNewDocument(), 1);
+        m_Doc.m_CompressSwf = 0;
+        m_Doc.m_SwfVersion = 9;
+        CZevMovie* into = nullptr;
+        if (nested) {
+            CShapeSprite* clip = AddClip(Main(), "holder", {0});
+            Place<CSpriteByFrame>(clip, 0, 20, -40);
+            into = clip->GetMovie();
+        }
+        CShapeText* text = AddText("ABC", into);
+        if (tag) {
+            CEffect* effect = effects::CreateByCharEffect(tag);
+            ASSERT_TRUE(effect) << tag;
+            text->AddMotionScriptEffect(effect);
+        }
+        const fs::path zev = ByCharOutput(name + ".zev");
+        ASSERT_EQ(m_Doc.OnSaveDocument(zev), 1) << m_Messages.LastText();
+        m_Doc.DeleteContents();
+        ASSERT_EQ(m_Doc.OnOpenDocument(zev), 1) << m_Messages.LastText();
+        const SwfExportResult result = ExportSwfMovie(m_Doc, ByCharOutput(name + ".swf").string(), {});
+        ASSERT_TRUE(result.ok) << name << ": " << result.problem << " " << m_Messages.LastText();
+        EXPECT_GT(result.version, 8);
+        EXPECT_TRUE(result.skipped.empty()) << result.skipped.begin()->first;
+        EXPECT_TRUE(result.notices.empty()) << result.notices.front();
+    };
+    for (const char* plain : {"as3-plain", "as3-plain-nested"}) {
+        build(plain, nullptr, plain != std::string("as3-plain"));
+        play(plain, {600}, false);
+    }
+    std::vector<std::string> names;
+    for (const Kind& kind : kinds) {
+        const std::string tag = kind.tag;
+        names.push_back("as3-" + tag.substr(1, tag.size() - 2) + (kind.nested ? "-nested" : ""));
+        build(names.back(), kind.tag, kind.nested);
+        play(names.back(), kind.moments, kind.endsPlain);
+    }
+    const std::vector<clients::RuffleResult> results = clients::RunRuffleBatch(batch, 300000, 2);
+    ASSERT_EQ(results.size(), batch.size());
+    for (size_t i = 0; i < batch.size(); ++i) {
+        ASSERT_TRUE(results[i].ok) << batch[i].swf << "\n" << results[i].report;
+        for (const std::string& warning : results[i].warnings)
+            EXPECT_EQ(warning.find("rror"), std::string::npos) << batch[i].swf << ": " << warning;
+    }
+    ASSERT_LT(ByCharPsnr(ByCharOutput("as3-plain-600.png"), ByCharOutput("as3-plain-nested-600.png")), 45.0);
+    for (size_t k = 0; k < names.size(); ++k) {
+        SCOPED_TRACE(names[k]);
+        const fs::path plain = ByCharOutput(kinds[k].nested ? "as3-plain-nested-600.png" : "as3-plain-600.png");
+        std::vector<fs::path> shots;
+        for (int ms : kinds[k].moments)
+            shots.push_back(ByCharOutput(names[k] + "-" + std::to_string(ms) + ".png"));
+        for (size_t a = 0; a < shots.size(); ++a) {
+            EXPECT_LT(ByCharPsnr(shots[a], plain), 45.0) << shots[a];
+            for (size_t b = a + 1; b < shots.size(); ++b)
+                EXPECT_LT(ByCharPsnr(shots[a], shots[b]), 45.0) << shots[a] << " " << shots[b];
+        }
+        if (kinds[k].endsPlain)
+            EXPECT_GE(ByCharPsnr(ByCharOutput(names[k] + "-end.png"), plain), 45.0);
     }
 }
 

@@ -466,6 +466,32 @@ bool IsReadableFile(const std::string& path)
     return std::filesystem::is_regular_file(platform::MapPath(path), error);
 }
 
+// A placed SWF movie carried as bytes, the `number`th carried movie of the
+// export: its file, found readable, and its classes "__EmbedSwf" + number
+// (made unique) in their packages.
+bool RegisterEmbeddedSwf(CZevDoc& doc, CShapeSwf& swf, size_t number, const std::set<std::string>& taken,
+                         As3CarriedSwf& record, std::string& error)
+{
+    const std::string what = "SWF movie \"" + swf.Name() + "\"";
+    const std::string path = doc.ResolvePath(swf.m_strSwfPath);
+    if (!IsReadableFile(path)) {
+        error = what + ": the file " + path + " cannot be read";
+        return false;
+    }
+    if (!IsSwfFile(path)) {
+        error = what + ": the file " + path + " is not a SWF movie";
+        return false;
+    }
+    std::string name = "__EmbedSwf" + std::to_string(number);
+    for (int n = 1; taken.count(Qualified("zq.swfinstances", name)) || taken.count(Qualified("zq.swfbytes", name)); ++n)
+        name = "__EmbedSwf" + std::to_string(number) + "_" + std::to_string(n);
+    record.object = &swf;
+    record.filePath = path;
+    record.bytesClass = Qualified("zq.swfbytes", name);
+    record.instanceClass = Qualified("zq.swfinstances", name);
+    return true;
+}
+
 // The names handed out to instances in one export.
 class UniqueInstanceNames {
 public:
@@ -618,7 +644,7 @@ static bool EmbeddedFileOf(const std::string& source, const std::string& qualifi
 
 bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std::string& error,
                      const As3PreloaderFrames* preloader, const CClassPathSearch* search, CZevMovie* testedClip,
-                     bool absoluteMediaPaths)
+                     bool absoluteMediaPaths, const std::vector<As3CarriedSwf>& writtenSwfs)
 {
     program = {};
     CZevMovie* main = doc.GetMovie();
@@ -822,45 +848,45 @@ bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std
 
     program.symbols.insert(program.symbols.end(), assetSymbols.begin(), assetSymbols.end());
 
-    // Placed SWF movies carried as bytes, on every timeline the movie
-    // writes: a bytes class over the file and an instance class that loads
-    // it, bound to the clip placed for the movie.
+    // SWF movies carried as bytes: a bytes class over the file and an
+    // instance class that loads it, bound to the clip placed for the movie.
+    // The movies written for the export come first, then the placed SWF
+    // movies on every timeline the movie writes; one count numbers both.
+    auto addCarried = [&](const std::string& what, As3CarriedSwf swf) {
+        std::string bytesPackage, bytesName, instancePackage, instanceName;
+        SplitClassName(swf.bytesClass, bytesPackage, bytesName);
+        SplitClassName(swf.instanceClass, instancePackage, instanceName);
+        taken.insert(swf.bytesClass);
+        taken.insert(swf.instanceClass);
+        script.libraryClasses.push_back({ScriptLibraryClass::Binary, swf.bytesClass, "flash.utils.ByteArray", false});
+        script.libraryClasses.push_back({ScriptLibraryClass::MovieClip, swf.instanceClass, {}, false});
+        LoadGeneratedClass(importer, script, bytesPackage, bytesName,
+                           AssetClassSource(bytesPackage, bytesName, kBinaryAsset));
+        LoadGeneratedClass(importer, script, instancePackage, instanceName,
+                           CarriedSwfInstanceSource(instancePackage, instanceName, swf.bytesClass));
+        if (!messages.texts.empty()) {
+            error = firstError(what);
+            return false;
+        }
+        program.embedded.push_back({As3EmbeddedFile::Binary, swf.filePath, swf.bytesClass});
+        program.carriedSwfs.push_back(std::move(swf));
+        return true;
+    };
+    if (!testedClip)
+        for (const As3CarriedSwf& swf : writtenSwfs)
+            if (!addCarried("the letter effect of \"" + (swf.object ? swf.object->Name() : std::string()) + "\"", swf))
+                return false;
     std::set<const CShapeParent*> carried;
     auto carry = [&](CZevMovie& movie) {
-        for (int i = 0; i < movie.GetShapeParentCount(); ++i) {
+        for (int i = 0; error.empty() && i < movie.GetShapeParentCount(); ++i) {
             auto* swf = dynamic_cast<CShapeSwf*>(movie.GetShapeParent(i));
             if (!swf || !swf->GetEmbed() || !movie.IsShapeReferenced(swf) || !carried.insert(swf).second)
                 continue;
+            As3CarriedSwf record;
+            if (!RegisterEmbeddedSwf(doc, *swf, program.carriedSwfs.size(), taken, record, error))
+                return;
             const std::string what = "SWF movie \"" + swf->Name() + "\"";
-            const std::string path = doc.ResolvePath(swf->m_strSwfPath);
-            if (!IsReadableFile(path)) {
-                error = what + ": the file " + path + " cannot be read";
-                return;
-            }
-            if (!IsSwfFile(path)) {
-                error = what + ": the file " + path + " is not a SWF movie";
-                return;
-            }
-            std::string name = "__EmbedSwf" + std::to_string(program.carriedSwfs.size());
-            for (int n = 1; taken.count(Qualified("zq.swfinstances", name)) ||
-                            taken.count(Qualified("zq.swfbytes", name));
-                 ++n)
-                name = "__EmbedSwf" + std::to_string(program.carriedSwfs.size()) + "_" + std::to_string(n);
-            taken.insert(Qualified("zq.swfinstances", name));
-            taken.insert(Qualified("zq.swfbytes", name));
-            script.libraryClasses.push_back(
-                {ScriptLibraryClass::Binary, Qualified("zq.swfbytes", name), "flash.utils.ByteArray", false});
-            script.libraryClasses.push_back(
-                {ScriptLibraryClass::MovieClip, Qualified("zq.swfinstances", name), {}, false});
-            LoadGeneratedClass(importer, script, "zq.swfbytes", name, AssetClassSource("zq.swfbytes", name, kBinaryAsset));
-            LoadGeneratedClass(importer, script, "zq.swfinstances", name,
-                               CarriedSwfInstanceSource("zq.swfinstances", name, Qualified("zq.swfbytes", name)));
-            if (!messages.texts.empty()) {
-                error = firstError(what);
-                return;
-            }
-            program.embedded.push_back({As3EmbeddedFile::Binary, path, Qualified("zq.swfbytes", name)});
-            program.carriedSwfs.push_back({swf, Qualified("zq.swfinstances", name)});
+            addCarried(what, std::move(record));
         }
     };
     movie_tree::ForEachMovie(*root, carry, false);

@@ -40,11 +40,22 @@ struct As3EmbeddedFile {
     std::string qualifiedName;
 };
 
-// A placed SWF movie carried as bytes: its placeholder clip is an instance
-// of a class that loads the bytes when it enters.
+// A SWF movie carried as bytes (a placed SWF movie with Embed set, or the
+// movie written for an object with a letter-by-letter effect): its
+// placeholder clip is an instance of a class that loads the bytes when it
+// enters.
 struct As3CarriedSwf {
     CShapeParent* object = nullptr;
+    // Package-qualified.
     std::string instanceClass;
+    // The movie's file and the class of its bytes (package-qualified); made
+    // before the program for the written movies, by the program otherwise.
+    std::string filePath;
+    std::string bytesClass;
+    // The clip that stands where the object stood while the export runs;
+    // the object itself when none does.
+    CShapeParent* placed = nullptr;
+    CShapeParent* PlacedObject() const { return placed ? placed : object; }
 };
 
 struct As3DocumentProgram {
@@ -96,7 +107,9 @@ struct As3PreloaderFrames {
 // states get none), with the classes of the clips nested in it and the
 // library's media, but no other clip's. `absoluteMediaPaths`: the movie
 // plays away from the document, so the scripts of animated GIF and 3D model
-// clips name their files by full path.
+// clips name their files by full path. `writtenSwfs`: the movies written for
+// the export before it, carried first.
 bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std::string& error,
                      const As3PreloaderFrames* preloader = nullptr, const CClassPathSearch* search = nullptr,
-                     CZevMovie* testedClip = nullptr, bool absoluteMediaPaths = false);
+                     CZevMovie* testedClip = nullptr, bool absoluteMediaPaths = false,
+                     const std::vector<As3CarriedSwf>& writtenSwfs = {});

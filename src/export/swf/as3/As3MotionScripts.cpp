@@ -4,9 +4,11 @@
 
 #include "document/LibraryItems.h"
 #include "document/ZevDoc.h"
+#include "export/swf/as3/As3DocumentClasses.h"
 #include "model/action/ActionKinds.h"
 #include "model/effect/Effect.h"
 #include "model/movie/MovieTree.h"
+#include "model/movie/StageView.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeByFrame.h"
@@ -53,6 +55,19 @@ CEffect* ByCharEffect(const CShapeParent& shape)
     return nullptr;
 }
 
+// An empty clip of one key frame, named as the object it stands for.
+CShapeSprite* NewPlaceholderClip(CZevDoc& doc, const CShapeParent& shape)
+{
+    auto* clip = new CShapeSprite(shape.Name());
+    clip->InitMovie(doc);
+    if (clip->GetMovie()->GetKeyFrameCount() == 0) {
+        CVKeyFrame* frame = CVKeyFrame::CreateEmpty();
+        frame->SetTweensRaw(0);
+        clip->GetMovie()->AddKeyFrame(frame);
+    }
+    return clip;
+}
+
 }  // namespace
 
 void SetAs3MotionScriptKind(const As3MotionScriptKind& kind) { g_Kind = kind; }
@@ -62,7 +77,7 @@ std::string As3MotionScriptFrameCode(const std::string& code)
     return "import flash.display.*;\r\nimport flash.events.*;\r\nimport flash.utils.*;\r\n" + code;
 }
 
-CAs3MotionScriptClips::CAs3MotionScriptClips(CZevDoc& doc, bool as3)
+CAs3MotionScriptClips::CAs3MotionScriptClips(CZevDoc& doc, bool as3, std::vector<As3CarriedSwf>* carried)
 {
     std::vector<CZevMovie*> roots{doc.GetMovie()};
     for (int i = 0; i < doc.GetLibMovieClipCount(); ++i)
@@ -84,6 +99,12 @@ CAs3MotionScriptClips::CAs3MotionScriptClips(CZevDoc& doc, bool as3)
     for (auto [movie, shape] : objects) {
         std::string code;
         CEffect* effect = as3 ? As3MotionScript(*shape, code) : ByCharEffect(*shape);
+        As3CarriedSwf* written = nullptr;
+        for (size_t i = 0; as3 && !effect && carried && i < carried->size(); ++i)
+            if ((*carried)[i].object == shape && !(*carried)[i].placed)
+                written = &(*carried)[i];
+        if (written)
+            effect = ByCharEffect(*shape);
         if (as3 && !effect && ByCharEffect(*shape) && movie->IsShapeReferenced(shape))
             ++m_PlainByChar;
         if (!effect || (!as3 && !g_Kind.buildClassic))
@@ -108,11 +129,22 @@ CAs3MotionScriptClips::CAs3MotionScriptClips(CZevDoc& doc, bool as3)
             origins.emplace_back(x, y);
         }
         movie->RemoveShapeParent(shape);
-        swap.moved = std::get<2>(swap.frames.front());
-        swap.movedFrom = std::get<0>(swap.frames.front());
         float offsetX = 0, offsetY = 0;
-        swap.outer = as3 ? g_Kind.build(*effect, doc, *shape, swap.shapeIndex, *swap.moved, swap.dx, swap.dy)
-                         : g_Kind.buildClassic(*effect, *shape, *swap.moved, swap.dx, swap.dy, offsetX, offsetY);
+        if (written) {
+            // The written movie shows the letters where the first record put
+            // them on its stage, which is the document's: the clip goes where
+            // a stage's top left lands, moved as the object moves.
+            swap.outer = NewPlaceholderClip(doc, *shape);
+            const IntPoint stage = StageTopLeftOf(doc.m_MovieWidth, doc.m_MovieHeight);
+            offsetX = static_cast<float>(stage.x) - origins.front().first;
+            offsetY = static_cast<float>(stage.y) - origins.front().second;
+            written->placed = swap.outer;
+        } else {
+            swap.moved = std::get<2>(swap.frames.front());
+            swap.movedFrom = std::get<0>(swap.frames.front());
+            swap.outer = as3 ? g_Kind.build(*effect, doc, *shape, swap.shapeIndex, *swap.moved, swap.dx, swap.dy)
+                             : g_Kind.buildClassic(*effect, *shape, *swap.moved, swap.dx, swap.dy, offsetX, offsetY);
+        }
         if (!swap.outer) {
             movie->m_ShapeParents.InsertAt(swap.shapeIndex, shape);
             if (as3)
@@ -123,7 +155,7 @@ CAs3MotionScriptClips::CAs3MotionScriptClips(CZevDoc& doc, bool as3)
         for (int i = 0; i < shape->GetMotionScriptEffectCount(); ++i)
             swap.effects.push_back(shape->GetMotionScriptEffectAt(i));
         shape->DetachMotionScriptEffects();
-        if (as3) {
+        if (as3 && !written) {
             CShapeSprite* main = static_cast<CShapeSprite*>(swap.outer->GetMovie()->GetShapeParent(0));
             main->GetMovie()->GetKeyFrame(0)->AddAction(new CActionScripting(As3MotionScriptFrameCode(code)));
         }
@@ -150,7 +182,8 @@ CAs3MotionScriptClips::~CAs3MotionScriptClips()
             frame->Shapes().SetAt(slot, record);
             delete placed;
         }
-        swap.moved->MoveBy(swap.dx, swap.dy);
+        if (swap.moved)
+            swap.moved->MoveBy(swap.dx, swap.dy);
         for (CEffect* effect : swap.effects)
             swap.shape->AddMotionScriptEffect(effect);
         swap.movie->RemoveShapeParent(swap.outer);

@@ -8,6 +8,7 @@
 #include <tuple>
 #include <vector>
 
+struct As3CarriedSwf;
 class CDocumentHost;
 class CEffect;
 class CShapeParent;
@@ -38,7 +39,11 @@ void SetAs3MotionScriptKind(const As3MotionScriptKind& kind);
 // `as3` the objects with a letter-by-letter effect are swapped instead.
 class CAs3MotionScriptClips {
 public:
-    explicit CAs3MotionScriptClips(CZevDoc& doc, bool as3 = true);
+    // `carried`: in an ActionScript 3 movie, the objects with a
+    // letter-by-letter effect that were written as movies of their own; each
+    // gives way to an empty clip placed so that the movie it loads shows
+    // the letters where the object stands, and gets that clip as `placed`.
+    explicit CAs3MotionScriptClips(CZevDoc& doc, bool as3 = true, std::vector<As3CarriedSwf>* carried = nullptr);
     ~CAs3MotionScriptClips();
     CAs3MotionScriptClips(const CAs3MotionScriptClips&) = delete;
     CAs3MotionScriptClips& operator=(const CAs3MotionScriptClips&) = delete;
@@ -56,7 +61,8 @@ private:
         CShapeParent* shape = nullptr;
         int shapeIndex = 0;
         CShapeSprite* outer = nullptr;
-        // The record moved into the tree and how far it was moved.
+        // The record moved into the tree and how far it was moved (none
+        // for a carried movie's clip).
         ShapeByFrame* moved = nullptr;
         CVKeyFrame* movedFrom = nullptr;
         float dx = 0, dy = 0;

@@ -127,7 +127,7 @@ int WriteAs3DocumentTags(CExportSwf& writer, CSwfMovieWriter& body, CZevDoc& doc
     body.m_PlaceholderIds.clear();
     for (const As3CarriedSwf& swf : program.carriedSwfs) {
         writer.WriteEmptySprite(++nextId);
-        body.m_PlaceholderIds[swf.object] = nextId;
+        body.m_PlaceholderIds[swf.PlacedObject()] = nextId;
     }
     if (!body.ExportAllSprites(*root, nextId, 0, 0, 0) || writer.m_ErrorShown ||
         !WriteButtonStates(writer, body, doc, *root, nextId))
@@ -182,7 +182,7 @@ int WriteAs3DocumentTags(CExportSwf& writer, CSwfMovieWriter& body, CZevDoc& doc
         fileEntries.emplace_back(id & 0xFFFF, file.qualifiedName);
     }
     for (const As3CarriedSwf& swf : program.carriedSwfs)
-        fileEntries.emplace_back(body.m_PlaceholderIds[swf.object] & 0xFFFF, swf.instanceClass);
+        fileEntries.emplace_back(body.m_PlaceholderIds[swf.PlacedObject()] & 0xFFFF, swf.instanceClass);
 
     std::vector<std::pair<int, std::string>> entries;
     for (const As3SymbolClass& symbol : program.symbols) {
