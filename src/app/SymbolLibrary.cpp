@@ -1,13 +1,28 @@
 #include "app/SymbolLibrary.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdlib>
+#include <filesystem>
 
 #include "app/MainFrame.h"
 #include "app/TitleBarDlg.h"
 #include "app/dialogs/LibraryDialogs.h"
+#include "app/dialogs/WebBrowserDlg.h"
 #include "document/LibraryItems.h"
 #include "document/ZevDoc.h"
+#include "editing/commands/FrameRecords.h"
 #include "editing/commands/ModelBinding.h"
+#include "editing/commands/SymbolContexts.h"
+#include "model/holder/ZevMovieHolder.h"
+#include "model/movie/StageView.h"
+#include "model/movie/VKeyFrame.h"
+#include "model/shape/ShapeByFrame.h"
+#include "model/shape/ShapeParent.h"
+#include "publish/SwfExportDriver.h"
+#include "publish/SwfPreviewPage.h"
+#include "publish/SwfPublishing.h"
+#include "ui/Dc.h"
 #include "library.h"
 #include "model/movie/ZevMovie.h"
 #include "platform/Messages.h"
@@ -80,6 +95,15 @@ platform::LRESULT CSymbolListCtrl::WindowProc(platform::UINT message, platform::
         }
     }
     return CWnd::WindowProc(message, wParam, lParam);
+}
+
+void CFrameThumbnailBtn3::DrawPreview(ui::CDC& dc, const platform::RECT& rect)
+{
+    CPreviewMovieBtn::DrawPreview(dc, rect);
+    const int index = m_pLibrary ? m_pLibrary->ActivePageIndex() : -1;
+    if (index == 0 || index == 1)
+        if (CLibraryPage* page = m_pLibrary->ActivePage())
+            page->ShowPreview(dc, *this);
 }
 
 platform::COLORREF CFrameThumbnailBtn3::Background() const
@@ -258,6 +282,234 @@ void CLibraryPage::OnCleanup()
     FillList();
 }
 
+void CLibraryPage::PreviewExtent(const CZevMovie& movie, int& width, int& height)
+{
+    width = height = 100;
+    const CVKeyFrame* frame = movie.GetKeyFrame(0);
+    if (!frame)
+        return;
+    int left = INT_MAX, top = INT_MAX, right = -INT_MAX, bottom = -INT_MAX;
+    bool any = false;
+    for (const ShapeByFrame* record : editing::RecordsOf(*frame)) {
+        CRect box;
+        record->GetBoundingRect(box, CPoint(0, 0), 1.0f);
+        left = std::min(left, box.left);
+        top = std::min(top, box.top);
+        right = std::max(right, box.right);
+        bottom = std::max(bottom, box.bottom);
+        any = true;
+    }
+    if (!any)
+        return;
+    // The origin in the middle: as far each way as the farthest edge.
+    width = 2 * std::max(right, std::abs(left));
+    height = 2 * std::max(bottom, std::abs(top));
+}
+
+void CLibraryPage::ShowPreview(ui::CDC& dc, ui::CPreviewMovieBtn& preview)
+{
+    CLibMovieClip* entry = Selected();
+    CZevMovie* movie = entry ? entry->GetMovie() : nullptr;
+    CVKeyFrame* frame = movie ? movie->GetKeyFrame(0) : nullptr;
+    CZevDoc* doc = Document();
+    if (!frame || !doc)
+        return;
+    int width = 0, height = 0;
+    PreviewExtent(*movie, width, height);
+    platform::RECT client;
+    platform::GetClientRect(preview.m_hWnd, &client);
+    CHeadlessStageView view(client.right - client.left, client.bottom - client.top);
+    view.Settings().stageColor = doc->GetBackgroundColor();
+    view.Settings().movieWidth = doc->m_MovieWidth;
+    view.Settings().movieHeight = doc->m_MovieHeight;
+    view.GetDibSurface().Create(view.GetClientWidth(), view.GetClientHeight());
+    view.GetMask().Create(view.GetClientWidth(), view.GetClientHeight());
+    frame->DrawSymbolPreview(view, width, height);
+    dc.DrawSurface(view.GetDibSurface(), 0, 0);
+}
+
+void CLibraryPage::OnAddToMovie()
+{
+    CZevDoc* doc = Document();
+    CLibMovieClip* entry = Selected();
+    if (!doc || !entry || !entry->GetMovie() || !m_pLibrary)
+        return;
+    CZevMovie& movie = *entry->GetMovie();
+    int found = 0;
+    movie.ContainsMovie(doc->GetCurrentMovie(), found);
+    if (found) {
+        platform::AfxMessageBox(platform::LoadString(IDS_LIB_RECURSIVE), platform::MB_OK);
+        return;
+    }
+    if (IsComponent(*entry) && doc->IsAS3()) {
+        // The component's own tool places it; none means scripts must.
+        platform::AfxMessageBox(platform::LoadString(IDS_LIB_NO_COMPONENT_TOOL), platform::MB_OK);
+        return;
+    }
+    editing::CModelBinding binding(m_pLibrary->m_Frame);
+    if (m_pLibrary->m_Frame.SymbolContexts().AddLibraryClipInstance(movie, entry->m_IsButton != 0))
+        FillList();
+}
+
+void CLibraryPage::OnUsage()
+{
+    CZevDoc* doc = Document();
+    CLibMovieClip* entry = Selected();
+    if (!doc || !entry || !entry->GetMovie() || !doc->GetMovie())
+        return;
+    std::vector<std::string> lines;
+    publish::FindMovieUses(nullptr, nullptr, *doc->GetMovie(), *entry->GetMovie(), "Main Movie", lines);
+    std::sort(lines.begin(), lines.end());
+    CLibraryUseage dialog(std::move(lines), this);
+    dialog.DoModal();
+}
+
+void CLibraryPage::OnPlay()
+{
+    CZevDoc* doc = Document();
+    CLibMovieClip* entry = Selected();
+    if (!doc || !entry || !entry->GetMovie() || !m_pLibrary)
+        return;
+    publish::PlayResult paths;
+    if (!publish::TakePlayPaths(paths)) {
+        platform::AfxMessageBox(paths.problem, platform::MB_OK | platform::MB_ICONEXCLAMATION);
+        return;
+    }
+    // The clip alone, at the stage's centre; a button of an ActionScript 3
+    // document plays as a player 8 movie.
+    struct VersionAside {
+        CZevDoc& doc;
+        int kept;
+        bool active;
+        ~VersionAside()
+        {
+            if (active)
+                doc.m_SwfTargetVersion = kept;
+        }
+    } aside{*doc, doc->m_SwfTargetVersion, entry->m_IsButton && doc->IsAS3()};
+    if (aside.active)
+        doc->m_SwfTargetVersion = 8;
+    SwfExportOptions options;
+    options.testedClip = entry->GetMovie();
+    options.absoluteMediaPaths = true;
+    const std::filesystem::path folder = std::filesystem::path(paths.moviePath).parent_path();
+    const std::string page = (folder / "~library.html").string();
+    const SwfExportResult exported = publish::ExportSwf(*doc, paths.moviePath, 0, 1, options);
+    std::string problem = exported.problem;
+    if (exported.ok &&
+        publish::WriteSwfPreviewPage(page, std::filesystem::absolute(paths.moviePath).string(),
+                                     static_cast<int>(doc->m_MovieWidth), static_cast<int>(doc->m_MovieHeight), &problem)) {
+        m_pLibrary->m_strPlayedPage = page;
+        CWebBrowserDlg player(page, m_pLibrary);
+        player.DoModal();
+    } else if (!problem.empty()) {
+        platform::AfxMessageBox(problem, platform::MB_OK | platform::MB_ICONEXCLAMATION);
+    }
+}
+
+void CLibraryPage::OnReplace()
+{
+    CZevDoc* doc = Document();
+    CLibMovieClip* entry = Selected();
+    if (!doc || !entry || !entry->GetMovie() || !doc->GetMovie() || !m_pLibrary)
+        return;
+    CZevMovie& replaced = *entry->GetMovie();
+    CReplaceLibMovieClip dialog(*doc, replaced, this);
+    if (dialog.DoModal() != platform::IDOK || !dialog.m_pReplacement)
+        return;
+    CZevMovie* replacement = dialog.m_pReplacement;
+    CMainFrame& frame = m_pLibrary->m_Frame;
+    editing::CModelBinding binding(frame);
+    if (!frame.SymbolContexts().GoToTimeline(doc->m_MainMovieHolder, 0))
+        return;
+    std::vector<publish::CMovieUsage> placements;
+    publish::CollectMovieUsages(nullptr, nullptr, *doc->GetMovie(), replaced, placements);
+    int changed = 0;
+    for (const publish::CMovieUsage& usage : placements) {
+        // A definition seen twice is replaced once: the second time it no
+        // longer shows the timeline.
+        if (!usage.movie || !usage.definition || usage.movie->FindShapeParent(usage.definition) < 0)
+            continue;
+        CZevMovieHolder* holder = usage.definition->GetMovieHolder();
+        if (!holder || holder->GetMovie() != &replaced)
+            continue;
+        holder->ReplaceMovie(replacement);
+        holder->LinkChildHolders();
+        ++changed;
+    }
+    if (changed) {
+        doc->SetModifiedFlag(1);
+        for (int k = 0; k < doc->GetMovie()->GetKeyFrameCount(); ++k)
+            if (CVKeyFrame* key = doc->GetMovie()->GetKeyFrame(k))
+                key->m_NeedsRedraw = key->m_NeedsRebuild = 1;
+        frame.RefreshListsAndPanel();
+        frame.StageChanged();
+    }
+    m_pLibrary->RefreshPages();
+}
+
+bool CLibraryPage::OnNew()
+{
+    CZevDoc* doc = Document();
+    if (!doc || !m_pLibrary)
+        return false;
+    const bool button = IsButtonPage();
+    int timelines = 0;
+    for (int i = 0; i < doc->GetLibMovieClipCount(); ++i)
+        if (const CLibMovieClip* entry = doc->GetLibMovieClip(i); entry && !IsComponent(*entry))
+            ++timelines;
+    CNameSymbolLibrary naming(platform::LoadString(IDS_LIB_SYMBOL) + " " + std::to_string(timelines + 1), doc->IsAS3(),
+                              this);
+    if (naming.DoModal() != platform::IDOK || naming.m_strName.empty())
+        return false;
+    std::string className, baseClass;
+    int order = 0, exported = 1;
+    // The box is hidden outside ActionScript 3 but keeps its tick, so the
+    // class dialog follows there too.
+    if (naming.m_bAssignClass) {
+        std::unique_ptr<CSymbolClassDetailsDlg> details;
+        if (button)
+            details = std::make_unique<CButtonClassDetailsDlg>("", "", "", 0, 1, doc, this);
+        else
+            details = std::make_unique<CMovieClassDetailsDlg>("", "", "", 0, 1, doc, this);
+        if (details->DoModal() == platform::IDOK) {
+            if (NameTaken(*doc, nullptr, details->m_strClassName)) {
+                platform::AfxMessageBox(platform::LoadString(IDS_CLASS_USED), platform::MB_OK);
+                return false;
+            }
+            className = details->m_strClassName;
+            baseClass = details->m_strBaseClass;
+            order = details->m_nExportOrder;
+            exported = details->m_bExport;
+        }
+    }
+    auto* movie = new CZevMovie;
+    movie->SetDocument(doc);
+    movie->m_IsMainMovie = 0;
+    movie->AppendNewKeyFrame();
+    if (button) {
+        // Up, Over and Down, each a copy of the one before.
+        editing::AddMissingButtonStates(*movie);
+        movie->m_ExportsInline = 1;
+    }
+    movie->m_Description = naming.m_strName;
+    doc->NextMovieNumber();
+    if (naming.m_bAssignClass)
+        movie->SetClassSettings(className, baseClass, order, exported);
+    auto* entry = new CLibMovieClip(movie);
+    entry->m_IsButton = button ? 1 : 0;
+    if (!doc->AddLibMovieClip(entry, true)) {
+        delete entry;
+        DeleteMovieTree(movie);
+        return false;
+    }
+    FillList();
+    doc->SetModifiedFlag(1);
+    const auto row = std::find(m_Rows.begin(), m_Rows.end(), entry);
+    m_nSelected = row == m_Rows.end() ? m_nSelected : static_cast<int>(row - m_Rows.begin());
+    return OnEdit();
+}
+
 CMovieClipsLibraryPage::CMovieClipsLibraryPage() : CLibraryPage(IDD_LIB_MOVIE_CLIPS, "Linkage ID") {}
 
 bool CMovieClipsLibraryPage::Lists(const CLibMovieClip& entry, bool) const
@@ -381,15 +633,15 @@ void CSymbolLibrary::UpdateButtons()
     const CLibraryPage* page = ActivePage();
     const bool chosen = page && page->Selected();
     const bool locked = Locked();
-    // Only the commands built so far are offered.
+    const bool timeline = index >= 0 && index <= 1;
     const std::pair<platform::UINT, bool> states[] = {
-        {IDC_LIB_ADD_TO_MOVIE, false},
-        {IDC_LIB_EDIT, index >= 0 && index <= 1 && chosen && !locked},
-        {IDC_LIB_USAGE, false},
-        {IDC_LIB_PLAY, false},
-        {IDC_LIB_REPLACE, false},
-        {IDC_LIB_NEW, false},
-        {IDC_LIB_DESCRIBE, index >= 0 && index <= 1 && chosen},
+        {IDC_LIB_ADD_TO_MOVIE, index >= 0 && index <= 2 && chosen},
+        {IDC_LIB_EDIT, timeline && chosen && !locked},
+        {IDC_LIB_USAGE, index >= 0 && index <= 2 && chosen},
+        {IDC_LIB_PLAY, timeline && chosen},
+        {IDC_LIB_REPLACE, timeline && chosen},
+        {IDC_LIB_NEW, index >= 0 && index <= 1 && !locked},
+        {IDC_LIB_DESCRIBE, timeline && chosen},
         {IDC_LIB_LINKAGE, index != 2 && chosen},
         {IDC_LIB_DELETE, index != 2 && chosen && !locked},
         {IDC_LIB_CLEANUP, index >= 0 && index <= 1 && chosen && !locked},
@@ -423,6 +675,27 @@ bool CSymbolLibrary::OnCommand(platform::WPARAM wParam, platform::LPARAM lParam)
     case IDC_LIB_CLEANUP:
         if (page && index <= 1 && !Locked())
             page->OnCleanup();
+        break;
+    case IDC_LIB_ADD_TO_MOVIE:
+        if (page && index >= 0 && index <= 2)
+            page->OnAddToMovie();
+        break;
+    case IDC_LIB_USAGE:
+        if (page && index >= 0 && index <= 2)
+            page->OnUsage();
+        break;
+    case IDC_LIB_PLAY:
+        if (page && index >= 0 && index <= 1)
+            page->OnPlay();
+        break;
+    case IDC_LIB_REPLACE:
+        if (page && index >= 0 && index <= 1)
+            page->OnReplace();
+        break;
+    case IDC_LIB_NEW:
+        // A new timeline opens on the stage and the window goes.
+        if (page && index >= 0 && index <= 1 && !Locked() && page->OnNew())
+            return true;
         break;
     case IDC_LIB_COLLAPSE:
         if (CTitleBarDlg* bar = m_Frame.GetSymbolsBar())

@@ -11,6 +11,7 @@
 #include "ui/dialogs/StackedDialog.h"
 
 class CLibMovieClip;
+class CZevMovie;
 class CMainFrame;
 class CSymbolLibrary;
 class CZevDoc;
@@ -34,6 +35,7 @@ public:
 
 protected:
     platform::COLORREF Background() const override;
+    void DrawPreview(ui::CDC& dc, const platform::RECT& rect) override;
 };
 
 // A page of library timelines. Its symbol is the row last pressed (row 0
@@ -61,6 +63,18 @@ public:
     void OnDescribe();
     void OnDelete();
     void OnCleanup();
+    void OnAddToMovie();
+    void OnUsage();
+    void OnPlay();
+    void OnReplace();
+    // A new empty timeline of the page's kind, opened on the stage; false
+    // when none was made.
+    bool OnNew();
+    // The selected timeline's first key frame into the window's preview.
+    void ShowPreview(ui::CDC& dc, ui::CPreviewMovieBtn& preview);
+    // The extent a key frame previews at: twice its farthest reach from the
+    // timeline's origin either way, 100 by 100 for an empty one.
+    static void PreviewExtent(const CZevMovie& movie, int& width, int& height);
 
 protected:
     // Whether the page lists the entry.
@@ -114,6 +128,8 @@ public:
     void RefreshPages();
     void RepaintPreview();
     void UpdatePreview() { RepaintPreview(); }
+    // The last preview movie Play wrote and showed; empty before.
+    std::string m_strPlayedPage;
     // The command buttons follow the page and its symbol, and at idle time
     // the stage's timeline.
     void UpdateButtons();
