@@ -10,6 +10,11 @@
 #include "editing/commands/SymbolContexts.h"
 #include "library.h"
 #include "shapedialogs.h"
+#include "webbrowser.h"
+#include "editing/commands/FrameRecords.h"
+#include "model/movie/VKeyFrame.h"
+#include "model/shape/ShapeByFrame.h"
+#include "model/shape/ShapeParent.h"
 #include "model/movie/ZevMovie.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DialogDriver.h"
@@ -279,6 +284,148 @@ TEST_F(SymbolLibraryTest, EditOpensTheLibraryTimelineOnTheStageUntilTheStageIsBa
     EXPECT_EQ(frame.SymbolContexts().Context().path, (std::vector<std::string>{"Main movie", "Again"}));
     for (const std::string& failure : driver.Failures())
         ADD_FAILURE() << failure;
+}
+
+// The timelines the main movie's first key frame places, by description.
+std::vector<std::string> PlacedTimelines(const CZevDoc& doc)
+{
+    std::vector<std::string> names;
+    const CVKeyFrame* frame = doc.GetMovie()->GetKeyFrame(0);
+    for (const ShapeByFrame* record : frame ? editing::RecordsOf(*frame) : std::vector<ShapeByFrame*>{})
+        if (const CShapeParent* shape = record->GetShape(); shape && shape->GetMovie())
+            names.push_back(shape->GetMovie()->m_Description);
+    return names;
+}
+
+TEST_F(SymbolLibraryTest, AddUsageAndReplaceReachThePlacements)
+{
+    CZevMovie& hero = AddClip("Hero");
+    AddClip("Other");
+    AddClip("Press", true);
+    frame.RunCommand(CSymbolLibrary::kOpenCommand);
+    ASSERT_NE(Library(), nullptr);
+    // Nothing placed yet: Usage lists nothing.
+    driver.ExpectDialog(IDD_LIB_USAGE, [](HWND d) {
+        EXPECT_TRUE(GetListItems(GetDlgItem(d, IDC_USAGE_LIST)).empty());
+        SendMessage(d, WM_COMMAND, IDCANCEL, 0);
+    });
+    Press(IDC_LIB_USAGE);
+
+    // Row 0 is "Hero": placed twice in the main movie's key frame.
+    Press(IDC_LIB_ADD_TO_MOVIE);
+    Press(IDC_LIB_ADD_TO_MOVIE);
+    EXPECT_EQ(PlacedTimelines(doc), (std::vector<std::string>{"Hero", "Hero"}));
+    EXPECT_EQ(Column(1), (std::vector<std::string>{"2", "0"})) << "the list counts the new instances";
+    EXPECT_TRUE(doc.IsModified());
+    driver.ExpectDialog(IDD_LIB_USAGE, [](HWND d) {
+        const std::vector<std::string> lines = GetListItems(GetDlgItem(d, IDC_USAGE_LIST));
+        EXPECT_EQ(lines.size(), 2u);
+        for (const std::string& line : lines)
+            EXPECT_EQ(line.rfind("Main Movie/", 0), 0u) << line;
+        SendMessage(d, WM_COMMAND, IDCANCEL, 0);
+    });
+    Press(IDC_LIB_USAGE);
+
+    // Replace offers the other clip only (not itself, not the button);
+    // Cancel and OK without a choice change nothing.
+    driver.ExpectDialog(IDD_REPLACE_LIB_CLIP, [](HWND d) {
+        EXPECT_EQ(GetWindowText(d), "Replace Occurrences of Hero");
+        EXPECT_EQ(GetListItems(GetDlgItem(d, IDC_REPLACE_LIST)), (std::vector<std::string>{"Other"}));
+        ClickButton(GetDlgItem(d, IDOK));
+    });
+    Press(IDC_LIB_REPLACE);
+    EXPECT_EQ(PlacedTimelines(doc), (std::vector<std::string>{"Hero", "Hero"}));
+    driver.ExpectDialog(IDD_REPLACE_LIB_CLIP, [](HWND d) {
+        SelectListItem(GetDlgItem(d, IDC_REPLACE_LIST), 0);
+        ClickButton(GetDlgItem(d, IDOK));
+    });
+    Press(IDC_LIB_REPLACE);
+    EXPECT_EQ(PlacedTimelines(doc), (std::vector<std::string>{"Other", "Other"}));
+    EXPECT_EQ(Column(0), (std::vector<std::string>{"Hero", "Other"})) << "the replaced clip stays in the library";
+    EXPECT_EQ(Column(1), (std::vector<std::string>{"0", "2"}));
+
+    // Saved and opened again, the instances show the replacement.
+    const auto path = scratch.Path() / "replaced.zev";
+    ASSERT_EQ(doc.OnSaveDocument(path), 1);
+    CZevDoc reopened;
+    ASSERT_EQ(reopened.OnOpenDocument(path), 1);
+    EXPECT_EQ(PlacedTimelines(reopened), (std::vector<std::string>{"Other", "Other"}));
+
+    // A clip is not added into its own timeline.
+    frame.RunCommand(CSymbolLibrary::kCloseCommand);
+    ASSERT_TRUE(frame.SymbolContexts().OpenLibrarySymbol(hero, false));
+    frame.RunCommand(CSymbolLibrary::kOpenCommand);
+    ASSERT_NE(Library(), nullptr);
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(Library()->m_hWnd, IDC_LIB_ADD_TO_MOVIE)));
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(Library()->m_hWnd, IDC_LIB_NEW))) << "the stage edits a symbol";
+    driver.ExpectMessage("This libary movie clip is the same as the movie clip you are trying to add it to. This is recursive.", IDOK);
+    Press(IDC_LIB_ADD_TO_MOVIE);
+    EXPECT_TRUE(editing::RecordsOf(*hero.GetKeyFrame(0)).empty());
+    for (const std::string& failure : driver.Failures())
+        ADD_FAILURE() << failure;
+}
+
+TEST_F(SymbolLibraryTest, NewMakesATimelineOfThePagesKindAndOpensIt)
+{
+    AddClip("Hero");
+    AddClip("Other");
+    AddClip("Press", true);
+    const int before = doc.GetLibMovieClipCount();
+    frame.RunCommand(CSymbolLibrary::kOpenCommand);
+    ASSERT_NE(Library(), nullptr);
+    // Cancel, and an empty description, make nothing.
+    driver.ExpectDialog(IDD_NAME_SYMBOL, [](HWND d) {
+        EXPECT_EQ(GetWindowText(GetDlgItem(d, IDC_NAME_SYMBOL_EDIT)), "Symbol 4");
+        ClickButton(GetDlgItem(d, IDCANCEL));
+    });
+    Press(IDC_LIB_NEW);
+    driver.ExpectDialog(IDD_NAME_SYMBOL, Typed(IDC_NAME_SYMBOL_EDIT, "", IDOK));
+    Press(IDC_LIB_NEW);
+    EXPECT_EQ(doc.GetLibMovieClipCount(), before);
+
+    // On the buttons page: the class dialog follows even in ActionScript
+    // 1/2 (its box is hidden but ticked); Cancel there still makes it.
+    SelectListItem(GetDlgItem(Library()->m_hWnd, IDC_LIB_KINDS), 1);
+    driver.ExpectDialog(IDD_NAME_SYMBOL, Typed(IDC_NAME_SYMBOL_EDIT, "Knob", IDOK));
+    driver.ExpectDialog(IDD_CLASS_DETAILS, [](HWND d) { ClickButton(GetDlgItem(d, IDCANCEL)); });
+    Press(IDC_LIB_NEW);
+    platform::MSG msg;
+    while (platform::PeekMessage(&msg))
+        platform::DispatchMessage(msg);
+    EXPECT_EQ(Library(), nullptr) << "the new symbol opens on the stage and the window goes";
+    ASSERT_EQ(doc.GetLibMovieClipCount(), before + 1);
+    const CLibMovieClip* made = doc.GetLibMovieClip(before);
+    ASSERT_NE(made->GetMovie(), nullptr);
+    EXPECT_EQ(made->GetMovie()->m_Description, "Knob");
+    EXPECT_EQ(made->m_IsButton, 1);
+    EXPECT_EQ(made->GetMovie()->GetKeyFrameCount(), 3) << "Up, Over and Down";
+    EXPECT_EQ(&doc.CurrentMovie(), made->GetMovie());
+    EXPECT_TRUE(frame.SymbolContexts().InButtonStates());
+
+    // An empty first key frame previews at 100 by 100.
+    int width = 0, height = 0;
+    CLibraryPage::PreviewExtent(*made->GetMovie(), width, height);
+    EXPECT_EQ(std::make_pair(width, height), std::make_pair(100, 100));
+    for (const std::string& failure : driver.Failures())
+        ADD_FAILURE() << failure;
+}
+
+TEST_F(SymbolLibraryTest, PlayShowsTheClipAloneInThePlayWindow)
+{
+    AddClip("Hero");
+    frame.RunCommand(CSymbolLibrary::kOpenCommand);
+    ASSERT_NE(Library(), nullptr);
+    driver.ExpectDialog(IDD_WEB_BROWSER, [](HWND d) {
+        EXPECT_EQ(GetWindowText(d), "Play");
+        SendMessage(d, WM_COMMAND, IDCANCEL, 0);
+    });
+    Press(IDC_LIB_PLAY);
+    for (const std::string& failure : driver.Failures())
+        ADD_FAILURE() << failure;
+    const std::string page = Library()->m_strPlayedPage;
+    ASSERT_FALSE(page.empty());
+    EXPECT_TRUE(std::filesystem::exists(page));
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(page).parent_path() / "~player.swf"));
 }
 
 }  // namespace
