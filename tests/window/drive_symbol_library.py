@@ -10,6 +10,12 @@ library's button ("Press") opens each on the stage, the window going: the
 context bar names the symbol (the button at its Up state), and its Main
 movie button leaves.
 
+Then Add to Movie places the clip on the stage (its row counts it) and Play
+shows the clip alone playing in the "Play" window; saved, the document's
+render differs from the original's and the program started again on it
+shows that render on the stage. New makes an empty clip, which Replace puts
+in the placed one's stead: the saved render is the original's again.
+
 Usage: drive_symbol_library.py PELLWICK XVFB_DIR WORK_DIR LIBRARY.zev
 """
 import os
@@ -34,6 +40,8 @@ PANE = "Symbol Library (Action Script 1.0)"
 NAMING = "Symbol Linkage ID"
 LIST, LINKAGE, NAME_EDIT, CLOSE = 1815, 1816, 1646, 2
 KINDS, EDIT = 30310, 1811
+ADD, PLAY, REPLACE, NEW, WEB_VIEW = 1810, 1813, 1896, 1902, 1024
+REPLACE_LIST, NAME_SYMBOL, CLASS_DETAILS = 1897, "Description of Symbol", "Class Name"
 # The editing context bars' way back to the main movie, and the Up state.
 SPRITE_BACK, SYMBOL_BACK, UP_STATE = 703, 959, 504
 document = os.path.join(WORK, "library.zev")
@@ -142,5 +150,98 @@ if back:
     settle()
     check(wait_for(lambda t: find_node(main_window(t), id=SYMBOL_BACK, visible=True) is None, 20) is not None,
           "the symbol bar's Main movie button brings the main movie back")
+original = render(LIBRARY, 1, "original-render")
+
+
+def save(what):
+    """Ctrl+S in the main window, waiting until the file is written again."""
+    before = os.path.getmtime(document)
+    chord(window, "ctrl+s")
+    deadline = time.time() + 15
+    while time.time() < deadline and os.path.getmtime(document) == before:
+        time.sleep(0.1)
+    settle(0.3)
+    check(os.path.getmtime(document) != before, what)
+
+
+def movie_clips_page():
+    pane = tree_window(PANE, 20, "F11 opens the Symbol Library")
+    kinds = find_node(pane, id=KINDS) if pane else None
+    row = next((r for r in (kinds or {}).get("rows", []) if r["label"] == "Movie clips"), None)
+    if row:
+        click_node(row)
+        settle()
+
+
+def used(name):
+    return next((r[1] for r in rows() if r[0] == name), None)
+
+
+# Add to Movie: an instance of the clip on the main movie's stage.
+chord(window, "F11")
+movie_clips_page()
+press(PANE, ADD)
+check(wait_for(lambda t: used("Hero") == "1", 10) is not None, f"Add to Movie places Hero once ({rows()})")
+
+
+def playing(tree):
+    play = next((w for w in tree["windows"] if w["title"] == "Play" and w["visible"]), None)
+    view = find_node(play, id=WEB_VIEW) if play else None
+    page = (view or {}).get("page", {})
+    return view if page.get("url", "").endswith("~library.html") and page.get("title") == "SWF preview playing" else None
+
+
+# Play: the clip alone in the Play window's web view.
+press(PANE, PLAY)
+check(wait_for(playing, 60, "Play shows the clip playing") is not None, "Play plays the clip in the Play window")
+play = find_window("Play", 10)
+if play:
+    chord(play, "Escape")
+    check(window_gone("Play", 10), "Escape closes the Play window")
+save("Ctrl+S saves the placed clip")
+added = render(document, 1, "added-render")
+check(read_ppm(added) != read_ppm(original), "the saved movie's render shows the added clip")
+press(PANE, CLOSE)
+close_without_saving(program, find_window(TITLE, 10))
+
+program, window = open_document(document)
+check(stage_shows(window, added, "reopened-added"), "opened again, the stage shows the added clip as rendered")
+
+# New: an empty clip, opened on the stage; the way back to the main movie.
+chord(window, "F11")
+movie_clips_page()
+press(PANE, NEW)
+naming = tree_window(NAME_SYMBOL, 20, "New asks for the description")
+if naming:
+    check(find_node(naming, id=NAME_EDIT).get("text") == "Symbol 3", "New proposes Symbol 3")
+    press(NAME_SYMBOL, 1)
+    press(CLASS_DETAILS, 2)
+    back = wait_for(context_bar(SPRITE_BACK, "Symbol 3"), 20, "the stage edits the new clip")
+    if back:
+        click_node(back)
+        settle()
+
+# Replace: the empty clip in Hero's stead.
+chord(window, "F11")
+movie_clips_page()
+check(wait_for(lambda t: [r[0] for r in rows()] == ["Hero", "Symbol 3"], 10) is not None,
+      f"the new clip is listed ({rows()})")
+press(PANE, REPLACE)
+replace = tree_window("Replace Occurrences of Hero", 20, "Replace asks for the replacement")
+if replace:
+    combo = find_node(replace, id=REPLACE_LIST)
+    click_node(combo)
+    settle()
+    xdotool("key", "Down", "Return")
+    settle()
+    press("Replace Occurrences of Hero", 1)
+    check(wait_for(lambda t: used("Symbol 3") == "1" and used("Hero") == "0", 10) is not None,
+          f"Replace moves the placement to the new clip ({rows()})")
+save("Ctrl+S saves the replacement")
+replaced = render(document, 1, "replaced-render")
+check(read_ppm(replaced) == read_ppm(original), "the replaced movie renders as the original: the new clip is empty")
+press(PANE, CLOSE)
+check(window_gone(PANE, 10), "Close ends the Symbol Library")
+check(stage_shows(window, replaced, "replaced"), "the stage shows the replacement as rendered")
 close_without_saving(program, find_window(TITLE, 10))
 finish()

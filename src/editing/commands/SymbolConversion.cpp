@@ -310,8 +310,23 @@ CShapeParent* CSymbolContexts::AddLibraryClipInstance(CZevMovie& library, bool b
     if (button)
         symbol->GetMovieHolder()->m_IsStateTimeline = 1;
     symbol->GetMovieHolder()->LinkChildHolders();
-    const float x = movie.m_IsMainMovie ? 304.5f : 0.0f;
-    const float y = movie.m_IsMainMovie ? 203.0f : 0.0f;
+    // The clip's first frame in the middle of the stage (of a nested
+    // timeline's origin).
+    float x = movie.m_IsMainMovie ? 304.5f : 0.0f;
+    float y = movie.m_IsMainMovie ? 203.0f : 0.0f;
+    if (const CVKeyFrame* first = library.GetKeyFrame(0)) {
+        CRect box{INT_MAX, INT_MAX, -INT_MAX, -INT_MAX};
+        for (const ShapeByFrame* record : RecordsOf(*first)) {
+            CRect one;
+            record->GetBoundingRect(one, CPoint(0, 0), 1.0f);
+            box = {std::min(box.left, one.left), std::min(box.top, one.top), std::max(box.right, one.right),
+                   std::max(box.bottom, one.bottom)};
+        }
+        if (box.right >= box.left && box.bottom >= box.top) {
+            x -= static_cast<float>(box.left + box.right) / 2.0f;
+            y -= static_cast<float>(box.top + box.bottom) / 2.0f;
+        }
+    }
     frame->BeginModification(0, button ? "Add Button" : "Add Movie Clip", 0);
     ShapeByFrame* instance = button ? new CButtonByFrame : new CSpriteByFrame;
     instance->SetShape(symbol);
