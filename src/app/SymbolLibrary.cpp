@@ -22,6 +22,13 @@
 #include "publish/SwfExportDriver.h"
 #include "publish/SwfPreviewPage.h"
 #include "publish/SwfPublishing.h"
+#include "colordialogs.h"
+#include "model/binary/SwfBinary.h"
+#include "model/SharedMedia.h"
+#include "model/bitmap/ShapeBitmap.h"
+#include "model/sound/SwfSound.h"
+#include "ui/dialogs/FileDialog.h"
+#include "ui/dialogs/ImportDialogs.h"
 #include "ui/Dc.h"
 #include "library.h"
 #include "model/movie/ZevMovie.h"
@@ -41,11 +48,14 @@ struct Kind {
     const char* text;
     bool as3Only;
 };
-// The timelines' kinds; the media kinds have no pages here yet.
+// The fonts of ActionScript 3 documents have no page here yet.
 constexpr Kind kKinds[] = {
     {IDD_LIB_MOVIE_CLIPS, "Movie clips", false},
     {IDD_LIB_BUTTONS, "Buttons", false},
     {IDD_LIB_COMPONENTS, "Components", false},
+    {IDD_LIB_SOUNDS, "Sounds", true},
+    {IDD_LIB_BITMAPS, "Bitmaps", true},
+    {IDD_LIB_BINARIES, "Binaries", true},
 };
 
 bool IsComponent(const CLibMovieClip& entry)
@@ -88,7 +98,7 @@ platform::LRESULT CSymbolListCtrl::WindowProc(platform::UINT message, platform::
     if (message == platform::WM_LBUTTONDOWN && m_pLibrary) {
         const platform::POINT at{platform::GET_X_LPARAM(lParam), platform::GET_Y_LPARAM(lParam)};
         const int item = platform::ListViewHitTest(m_hWnd, at);
-        if (CLibraryPage* page = m_pLibrary->ActivePage(); page && item >= 0) {
+        if (CLibraryPageBase* page = m_pLibrary->ActivePage(); page && item >= 0) {
             page->m_nSelected = item;
             m_pLibrary->UpdatePreview();
             m_pLibrary->UpdateButtons();
@@ -102,7 +112,7 @@ void CFrameThumbnailBtn3::DrawPreview(ui::CDC& dc, const platform::RECT& rect)
     CPreviewMovieBtn::DrawPreview(dc, rect);
     const int index = m_pLibrary ? m_pLibrary->ActivePageIndex() : -1;
     if (index == 0 || index == 1)
-        if (CLibraryPage* page = m_pLibrary->ActivePage())
+        if (CLibraryPage* page = m_pLibrary->TimelinePage())
             page->ShowPreview(dc, *this);
 }
 
@@ -114,30 +124,9 @@ platform::COLORREF CFrameThumbnailBtn3::Background() const
 
 // ---- the pages
 
-CLibraryPage::CLibraryPage(platform::UINT templateId, const char* thirdColumnAS1)
-    : TStackedPage(templateId), m_pThirdColumnAS1(thirdColumnAS1) {}
+CZevDoc* CLibraryPageBase::Document() const { return m_pLibrary ? m_pLibrary->Document() : nullptr; }
 
-CZevDoc* CLibraryPage::Document() const { return m_pLibrary ? m_pLibrary->Document() : nullptr; }
-
-bool CLibraryPage::OnInitDialog()
-{
-    TStackedPage::OnInitDialog();
-    m_List.SubclassDlgItem(IDC_LIB_LIST, this);
-    m_List.SetLibrary(m_pLibrary);
-    const bool as3 = m_pLibrary && m_pLibrary->IsAS3();
-    platform::RECT r;
-    platform::GetClientRect(m_List.m_hWnd, &r);
-    const double s = (r.right - r.left - 6) / 423.0;
-    auto width = [s](int base) { return static_cast<int>(base * s); };
-    platform::ListViewInsertColumn(m_List.m_hWnd, 0, platform::LoadString(IDS_LIB_DESCRIPTION), width(as3 ? 150 : 185));
-    platform::ListViewInsertColumn(m_List.m_hWnd, 1, "Used", width(50));
-    platform::ListViewInsertColumn(m_List.m_hWnd, 2, as3 ? platform::LoadString(IDS_LIB_CLASS_NAME) : std::string(m_pThirdColumnAS1),
-                         width(as3 ? 220 : 185));
-    FillList();
-    return true;
-}
-
-void CLibraryPage::OnSetActive()
+void CLibraryPageBase::OnSetActive()
 {
     if (m_bFirstActivation) {
         m_bFirstActivation = 0;
@@ -146,6 +135,34 @@ void CLibraryPage::OnSetActive()
     if (m_pLibrary)
         m_pLibrary->RepaintPreview();
 }
+
+void CLibraryPageBase::AddColumns(const std::vector<std::pair<std::string, int>>& columns)
+{
+    platform::RECT r;
+    platform::GetClientRect(m_List.m_hWnd, &r);
+    const double scale = (r.right - r.left - 6) / 423.0;
+    int index = 0;
+    for (const auto& [text, width] : columns)
+        platform::ListViewInsertColumn(m_List.m_hWnd, index++, text, static_cast<int>(width * scale));
+}
+
+CLibraryPage::CLibraryPage(platform::UINT templateId, const char* thirdColumnAS1)
+    : CLibraryPageBase(templateId), m_pThirdColumnAS1(thirdColumnAS1) {}
+
+bool CLibraryPage::OnInitDialog()
+{
+    TStackedPage::OnInitDialog();
+    m_List.SubclassDlgItem(IDC_LIB_LIST, this);
+    m_List.SetLibrary(m_pLibrary);
+    const bool as3 = m_pLibrary && m_pLibrary->IsAS3();
+    AddColumns({{platform::LoadString(IDS_LIB_DESCRIPTION), as3 ? 150 : 185},
+                {"Used", 50},
+                {as3 ? platform::LoadString(IDS_LIB_CLASS_NAME) : std::string(m_pThirdColumnAS1), as3 ? 220 : 185}});
+    FillList();
+    return true;
+}
+
+void CLibraryPage::OnSetActive() { CLibraryPageBase::OnSetActive(); }
 
 void CLibraryPage::FillList()
 {
@@ -530,6 +547,283 @@ bool CComponentsLibraryPage::Lists(const CLibMovieClip& entry, bool as3) const
     return IsComponent(entry) && (as3 ? movie.m_Linkage.empty() : movie.m_ClassName.empty());
 }
 
+// ---- the pages of library files
+
+namespace {
+
+// A library file's item as the page reads and writes it.
+struct MediaItem {
+    CSwfSound* sound = nullptr;
+    CShapeBitmap* bitmap = nullptr;
+    CSwfBinary* binary = nullptr;
+
+    explicit MediaItem(const CLibItem& entry)
+        : sound(dynamic_cast<CSwfSound*>(entry.GetItem())), bitmap(dynamic_cast<CShapeBitmap*>(entry.GetItem())),
+          binary(dynamic_cast<CSwfBinary*>(entry.GetItem())) {}
+    bool Valid() const { return sound || bitmap || binary; }
+    std::string FileName() const
+    {
+        return sound ? sound->GetFileName() : bitmap ? bitmap->GetFileName() : binary ? binary->GetFileName() : "";
+    }
+    std::string ExportName(const CZevDoc& doc) const
+    {
+        if (binary)
+            return binary->GetLinkageOrClassName(doc);
+        const CSharedMedia* media = sound ? static_cast<const CSharedMedia*>(sound) : bitmap;
+        return media ? media->GetExportName(doc) : "";
+    }
+    void GetClassInfo(std::string& linkage, std::string& className, std::string& baseClass, int& order,
+                      int& exported) const
+    {
+        if (binary) {
+            binary->GetClassDetails(linkage, className, baseClass, order, exported);
+            return;
+        }
+        const CSharedMedia* media = sound ? static_cast<const CSharedMedia*>(sound) : bitmap;
+        linkage = media->m_strLinkage;
+        className = media->m_strClass;
+        baseClass = media->m_strBaseClass;
+        order = sound ? sound->m_nClassOption : 0;
+        exported = media->m_bExport;
+    }
+    // The export order stays as it was.
+    void SetClassInfo(const std::string& className, const std::string& baseClass, int exported) const
+    {
+        if (binary) {
+            binary->SetClassDetails(className, baseClass, binary->m_ExportOrder, exported);
+            return;
+        }
+        CSharedMedia* media = sound ? static_cast<CSharedMedia*>(sound) : bitmap;
+        media->m_strClass = className;
+        media->m_strBaseClass = baseClass;
+        media->m_bExport = exported;
+    }
+};
+
+int EntryCount(const CZevDoc& doc, CMediaLibraryPage::Kind kind)
+{
+    switch (kind) {
+    case CMediaLibraryPage::Sounds: return doc.GetLibSoundCount();
+    case CMediaLibraryPage::Bitmaps: return doc.GetLibBitmapCount();
+    default: return doc.GetLibBinaryCount();
+    }
+}
+
+CLibItem* EntryAt(const CZevDoc& doc, CMediaLibraryPage::Kind kind, int index)
+{
+    switch (kind) {
+    case CMediaLibraryPage::Sounds: return doc.GetLibSound(index);
+    case CMediaLibraryPage::Bitmaps: return doc.GetLibBitmap(index);
+    default: return doc.GetLibBinary(index);
+    }
+}
+
+// The entry of that kind whose item names exactly that file.
+CLibItem* EntryForFile(const CZevDoc& doc, CMediaLibraryPage::Kind kind, const std::string& path)
+{
+    for (int i = 0; i < EntryCount(doc, kind); ++i)
+        if (CLibItem* entry = EntryAt(doc, kind, i); entry && MediaItem(*entry).Valid() &&
+                                                     MediaItem(*entry).FileName() == path)
+            return entry;
+    return nullptr;
+}
+
+}  // namespace
+
+CSoundsLibraryPage::CSoundsLibraryPage() : CMediaLibraryPage(IDD_LIB_SOUNDS, Sounds) {}
+CBitmapsLibraryPage::CBitmapsLibraryPage() : CMediaLibraryPage(IDD_LIB_BITMAPS, Bitmaps) {}
+CBinariesLibraryPage::CBinariesLibraryPage() : CMediaLibraryPage(IDD_LIB_BINARIES, Binaries) {}
+
+bool CMediaLibraryPage::OnInitDialog()
+{
+    TStackedPage::OnInitDialog();
+    m_List.SubclassDlgItem(IDC_LIB_LIST, this);
+    m_List.SetLibrary(m_pLibrary);
+    AddColumns({{platform::LoadString(IDS_LIB_DESCRIPTION), 150}, {platform::LoadString(IDS_LIB_CLASS_NAME), 270}});
+    FillList();
+    return true;
+}
+
+void CMediaLibraryPage::FillList()
+{
+    const platform::HWND list = m_List.m_hWnd;
+    if (!list)
+        return;
+    platform::ListViewDeleteAllItems(list);
+    CZevDoc* doc = Document();
+    if (!doc)
+        return;
+    std::vector<CLibItem*> rows;
+    for (int i = 0; i < EntryCount(*doc, m_Kind); ++i)
+        if (CLibItem* entry = EntryAt(*doc, m_Kind, i); entry && MediaItem(*entry).Valid())
+            rows.push_back(entry);
+    std::stable_sort(rows.begin(), rows.end(), [](const CLibItem* a, const CLibItem* b) {
+        return MediaItem(*a).FileName() < MediaItem(*b).FileName();
+    });
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        const MediaItem item(*rows[row]);
+        const int at = platform::ListViewInsertItem(list, static_cast<int>(row), item.FileName(), -1,
+                                                    reinterpret_cast<platform::LPARAM>(rows[row]));
+        platform::ListViewSetItemText(list, at, 1, item.ExportName(*doc));
+    }
+}
+
+CLibItem* CMediaLibraryPage::SelectedItem() const
+{
+    if (!m_List.m_hWnd)
+        return nullptr;
+    const int row = platform::ListViewGetNextItem(m_List.m_hWnd, -1, platform::LVNI_SELECTED);
+    return row < 0 ? nullptr : reinterpret_cast<CLibItem*>(platform::ListViewGetItemData(m_List.m_hWnd, row));
+}
+
+void CMediaLibraryPage::OnLinkage()
+{
+    CZevDoc* doc = Document();
+    CLibItem* entry = SelectedItem();
+    if (!doc || !entry || !MediaItem(*entry).Valid())
+        return;
+    const MediaItem item(*entry);
+    std::string linkage, className, baseClass;
+    int order = 0, exported = 1;
+    item.GetClassInfo(linkage, className, baseClass, order, exported);
+    std::unique_ptr<CSymbolClassDetailsDlg> dialog;
+    switch (m_Kind) {
+    case Sounds:
+        dialog = std::make_unique<CSoundClassDetailsDlg>(linkage, className, baseClass.empty() ? "flash.media.Sound" : baseClass,
+                                                         order, exported, doc, this);
+        break;
+    case Bitmaps:
+        dialog = std::make_unique<CBitmapClassDetailsDlg>(
+            linkage, className, baseClass.empty() ? "flash.display.BitmapData" : baseClass, order, exported, doc, this);
+        break;
+    default:
+        dialog = std::make_unique<CBinaryClassDetailsDlg>(
+            linkage, className, baseClass.empty() ? "flash.utils.ByteArray" : baseClass, order, exported, doc, this);
+        break;
+    }
+    if (dialog->DoModal() != platform::IDOK)
+        return;
+    for (int i = 0; i < EntryCount(*doc, m_Kind); ++i)
+        if (const CLibItem* other = EntryAt(*doc, m_Kind, i); other && other != entry && MediaItem(*other).Valid() &&
+                                                             MediaItem(*other).ExportName(*doc) == dialog->m_strClassName) {
+            platform::AfxMessageBox(platform::LoadString(IDS_CLASS_USED), platform::MB_OK);
+            return;
+        }
+    item.SetClassInfo(dialog->m_strClassName, dialog->m_strBaseClass, dialog->m_bExport);
+    const int row = platform::ListViewGetNextItem(m_List.m_hWnd, -1, platform::LVNI_SELECTED);
+    platform::ListViewSetItemText(m_List.m_hWnd, row, 1, item.ExportName(*doc));
+    doc->SetModifiedFlag(1);
+}
+
+void CMediaLibraryPage::OnDelete()
+{
+    CZevDoc* doc = Document();
+    CLibItem* entry = SelectedItem();
+    if (!doc || !entry)
+        return;
+    int removed = 0;
+    switch (m_Kind) {
+    case Sounds: removed = doc->RemoveLibSound(static_cast<CLibSound*>(entry)); break;
+    case Bitmaps: removed = doc->RemoveLibBitmap(static_cast<CLibBitmap*>(entry)); break;
+    default: removed = doc->RemoveLibBinary(static_cast<CLibBinary*>(entry)); break;
+    }
+    if (!removed)
+        return;
+    delete entry;
+    FillList();
+    doc->SetModifiedFlag(1);
+}
+
+CLibItem* CMediaLibraryPage::TakeFile(const std::string& chosen)
+{
+    CZevDoc* doc = Document();
+    if (!doc || chosen.empty())
+        return nullptr;
+    // Beside the document the path is kept relative, so the two move together.
+    const std::string relative = doc->MakeRelativePath(chosen);
+    const std::string path = relative.empty() || relative.rfind("..", 0) == 0 ? chosen : relative;
+    if (CLibItem* known = EntryForFile(*doc, m_Kind, path))
+        return known;
+    CLibItem* entry = nullptr;
+    switch (m_Kind) {
+    case Sounds: {
+        // Only MP3 files, and only those whose frames can be read.
+        if (!CZevDoc::HasExtension(path, "mp3"))
+            return nullptr;
+        auto sound = std::make_unique<CMP3Sound>(path);
+        if (!sound->Play(*doc, 1))
+            return nullptr;
+        entry = new CLibSound(sound.release());
+        break;
+    }
+    case Bitmaps:
+        if (!CZevDoc::HasExtension(path, "jpg") && !CZevDoc::HasExtension(path, "png") &&
+            !CZevDoc::HasExtension(path, "gif")) {
+            platform::AfxMessageBox(platform::LoadString(IDS_NOT_SUPPORTED_IMAGE), platform::MB_OK);
+            return nullptr;
+        }
+        entry = new CLibBitmap(new CDavBitmap(path));
+        break;
+    default: {
+        if (!StoredFileExists(doc->ResolvePath(path)))
+            return nullptr;
+        entry = new CLibBinary(new CSwfBinary(path));
+        break;
+    }
+    }
+    entry->OwnItem();
+    int added = 0;
+    switch (m_Kind) {
+    case Sounds: added = doc->AddLibSound(static_cast<CLibSound*>(entry)); break;
+    case Bitmaps: added = doc->AddLibBitmap(static_cast<CLibBitmap*>(entry)); break;
+    default: added = doc->AddLibBinary(static_cast<CLibBinary*>(entry)); break;
+    }
+    if (!added) {
+        delete entry;
+        return nullptr;
+    }
+    return entry;
+}
+
+bool CMediaLibraryPage::OnNew()
+{
+    CZevDoc* doc = Document();
+    if (!doc || !m_pLibrary)
+        return false;
+    std::string chosen;
+    if (m_ChooseFile) {
+        chosen = m_ChooseFile(*this);
+    } else {
+        const unsigned flags = ui::CFileDialog::OFN_PATHMUSTEXIST | CImportDlg::OFN_HIDEREADONLY;
+        if (m_Kind == Bitmaps) {
+            CImportImageDlg dialog(platform::LoadString(IDS_IMPORT_IMAGE_TITLE), true, "", "", CImportDlg::OFN_EXPLORER | flags,
+                                   platform::LoadString(IDS_LIB_IMAGE_FILTER), m_hWnd);
+            if (dialog.DoModal() == platform::IDOK)
+                chosen = dialog.GetPathName();
+        } else {
+            ui::CFileDialog dialog(true, "", "", flags,
+                                   m_Kind == Sounds ? platform::LoadString(IDS_LIB_SOUND_FILTER) : std::string(), m_hWnd);
+            if (dialog.DoModal() == platform::IDOK)
+                chosen = dialog.GetPathName();
+        }
+    }
+    CLibItem* entry = TakeFile(chosen);
+    if (!entry)
+        return false;
+    FillList();
+    const platform::HWND list = m_List.m_hWnd;
+    for (int row = 0; row < platform::ListViewGetItemCount(list); ++row)
+        if (reinterpret_cast<CLibItem*>(platform::ListViewGetItemData(list, row)) == entry) {
+            platform::ListViewSetItemState(list, row, platform::LVIS_SELECTED | platform::LVIS_FOCUSED,
+                                           platform::LVIS_SELECTED | platform::LVIS_FOCUSED);
+            m_nSelected = row;
+        }
+    // The class dialog opens next.
+    platform::PostMessage(m_pLibrary->m_hWnd, platform::WM_COMMAND, IDC_LIB_LINKAGE, 0);
+    doc->SetModifiedFlag(1);
+    return true;
+}
+
 // ---- the window
 
 CSymbolLibrary::CSymbolLibrary(CMainFrame& frame)
@@ -555,11 +849,14 @@ CZevDoc* CSymbolLibrary::Document() const { return m_Frame.GetZevDoc(); }
 
 TStackedPage* CSymbolLibrary::CreatePage(platform::UINT pageId)
 {
-    CLibraryPage* page = nullptr;
+    CLibraryPageBase* page = nullptr;
     switch (pageId) {
     case IDD_LIB_MOVIE_CLIPS: page = m_pMovieClips = new CMovieClipsLibraryPage; break;
     case IDD_LIB_BUTTONS: page = m_pButtons = new CButtonsLibraryPage; break;
     case IDD_LIB_COMPONENTS: page = m_pComponents = new CComponentsLibraryPage; break;
+    case IDD_LIB_SOUNDS: page = m_pSounds = new CSoundsLibraryPage; break;
+    case IDD_LIB_BITMAPS: page = m_pBitmaps = new CBitmapsLibraryPage; break;
+    case IDD_LIB_BINARIES: page = m_pBinaries = new CBinariesLibraryPage; break;
     default: return nullptr;
     }
     page->m_pLibrary = this;
@@ -598,15 +895,20 @@ int CSymbolLibrary::ActivePageIndex() const
     return at == m_PageIds.end() ? -1 : static_cast<int>(at - m_PageIds.begin());
 }
 
-CLibraryPage* CSymbolLibrary::ActivePage() const
+CLibraryPageBase* CSymbolLibrary::ActivePage() const
 {
     const TStackedPageHelper* active = GetActivePage();
-    return active ? static_cast<CLibraryPage*>(active->GetPage()) : nullptr;
+    return active ? static_cast<CLibraryPageBase*>(active->GetPage()) : nullptr;
 }
+
+CLibraryPage* CSymbolLibrary::TimelinePage() const { return dynamic_cast<CLibraryPage*>(ActivePage()); }
 
 void CSymbolLibrary::RefreshPages()
 {
-    for (CLibraryPage* page : std::initializer_list<CLibraryPage*>{m_pMovieClips, m_pButtons, m_pComponents})
+    std::vector<CLibraryPageBase*> pages{m_pMovieClips, m_pButtons, m_pComponents};
+    if (IsAS3())
+        pages.insert(pages.end(), {m_pSounds, m_pBitmaps, m_pBinaries});
+    for (CLibraryPageBase* page : pages)
         if (page && page->m_hWnd)
             page->FillList();
     UpdateButtons();
@@ -630,8 +932,9 @@ void CSymbolLibrary::UpdateButtons()
     if (!m_hWnd)
         return;
     const int index = ActivePageIndex();
-    const CLibraryPage* page = ActivePage();
-    const bool chosen = page && page->Selected();
+    const CLibraryPageBase* page = ActivePage();
+    const CLibraryPage* timelines = TimelinePage();
+    const bool chosen = timelines ? timelines->Selected() != nullptr : page && page->m_nSelected != -1;
     const bool locked = Locked();
     const bool timeline = index >= 0 && index <= 1;
     const std::pair<platform::UINT, bool> states[] = {
@@ -640,7 +943,7 @@ void CSymbolLibrary::UpdateButtons()
         {IDC_LIB_USAGE, index >= 0 && index <= 2 && chosen},
         {IDC_LIB_PLAY, timeline && chosen},
         {IDC_LIB_REPLACE, timeline && chosen},
-        {IDC_LIB_NEW, index >= 0 && index <= 1 && !locked},
+        {IDC_LIB_NEW, index >= 0 && index != 2 && !locked},
         {IDC_LIB_DESCRIBE, timeline && chosen},
         {IDC_LIB_LINKAGE, index != 2 && chosen},
         {IDC_LIB_DELETE, index != 2 && chosen && !locked},
@@ -653,12 +956,13 @@ void CSymbolLibrary::UpdateButtons()
 bool CSymbolLibrary::OnCommand(platform::WPARAM wParam, platform::LPARAM lParam)
 {
     const platform::UINT id = platform::LOWORD(wParam);
-    CLibraryPage* page = ActivePage();
+    CLibraryPageBase* any = ActivePage();
+    CLibraryPage* page = TimelinePage();
     const int index = ActivePageIndex();
     switch (id) {
     case IDC_LIB_LINKAGE:
-        if (page && index != 2)
-            page->OnLinkage();
+        if (any && index != 2)
+            any->OnLinkage();
         break;
     case IDC_LIB_EDIT:
         if (page && index >= 0 && index <= 1 && !Locked() && page->OnEdit())
@@ -669,8 +973,8 @@ bool CSymbolLibrary::OnCommand(platform::WPARAM wParam, platform::LPARAM lParam)
             page->OnDescribe();
         break;
     case IDC_LIB_DELETE:
-        if (page && index != 2 && !Locked())
-            page->OnDelete();
+        if (any && index != 2 && !Locked())
+            any->OnDelete();
         break;
     case IDC_LIB_CLEANUP:
         if (page && index <= 1 && !Locked())
@@ -696,6 +1000,8 @@ bool CSymbolLibrary::OnCommand(platform::WPARAM wParam, platform::LPARAM lParam)
         // A new timeline opens on the stage and the window goes.
         if (page && index >= 0 && index <= 1 && !Locked() && page->OnNew())
             return true;
+        if (any && !page && !Locked())
+            any->OnNew();
         break;
     case IDC_LIB_COLLAPSE:
         if (CTitleBarDlg* bar = m_Frame.GetSymbolsBar())

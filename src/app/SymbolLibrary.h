@@ -4,12 +4,14 @@
 // lists its library timelines sorted by description.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "ui/controls/PreviewMovieBtn.h"
 #include "ui/dialogs/StackedDialog.h"
 
+class CLibItem;
 class CLibMovieClip;
 class CZevMovie;
 class CMainFrame;
@@ -38,30 +40,49 @@ protected:
     void DrawPreview(ui::CDC& dc, const platform::RECT& rect) override;
 };
 
-// A page of library timelines. Its symbol is the row last pressed (row 0
-// after a fill), -1 for none.
-class CLibraryPage : public TStackedPage {
+// What every page of the window has: its list, the window, the row the
+// user last pressed (-1 for none), and the commands every kind answers.
+class CLibraryPageBase : public TStackedPage {
 public:
-    CLibraryPage(platform::UINT templateId, const char* thirdColumnAS1);
+    explicit CLibraryPageBase(platform::UINT templateId) : TStackedPage(templateId) {}
     CSymbolLibrary* m_pLibrary = nullptr;
     CSymbolListCtrl m_List;
     int m_nSelected = -1;
     int m_bFirstActivation = 1;
+
+    void OnSetActive() override;
+    virtual void FillList() = 0;
+    virtual void OnLinkage() = 0;
+    virtual void OnDelete() = 0;
+    // False when the page made nothing.
+    virtual bool OnNew() = 0;
+
+protected:
+    CZevDoc* Document() const;
+    // The list's columns: each base width scaled to the list.
+    void AddColumns(const std::vector<std::pair<std::string, int>>& columns);
+};
+
+// A page of library timelines. Its symbol is the row last pressed (row 0
+// after a fill), -1 for none.
+class CLibraryPage : public CLibraryPageBase {
+public:
+    CLibraryPage(platform::UINT templateId, const char* thirdColumnAS1);
     // Row by row, the entries the list shows.
     std::vector<CLibMovieClip*> m_Rows;
 
     bool OnInitDialog() override;
     void OnSetActive() override;
-    void FillList();
+    void FillList() override;
     CLibMovieClip* Selected() const;
 
     // The window's commands on this page.
     // Opens the symbol on the stage (its frames, a button's states) and
     // closes the window; false when it did not open.
     bool OnEdit();
-    void OnLinkage();
+    void OnLinkage() override;
     void OnDescribe();
-    void OnDelete();
+    void OnDelete() override;
     void OnCleanup();
     void OnAddToMovie();
     void OnUsage();
@@ -69,7 +90,7 @@ public:
     void OnReplace();
     // A new empty timeline of the page's kind, opened on the stage; false
     // when none was made.
-    bool OnNew();
+    bool OnNew() override;
     // The selected timeline's first key frame into the window's preview.
     void ShowPreview(ui::CDC& dc, ui::CPreviewMovieBtn& preview);
     // The extent a key frame previews at: twice its farthest reach from the
@@ -80,7 +101,6 @@ protected:
     // Whether the page lists the entry.
     virtual bool Lists(const CLibMovieClip& entry, bool as3) const = 0;
     virtual bool IsButtonPage() const { return false; }
-    CZevDoc* Document() const;
 
 private:
     const char* m_pThirdColumnAS1;
@@ -111,6 +131,47 @@ protected:
     bool Lists(const CLibMovieClip& entry, bool as3) const override;
 };
 
+// A page of library files: sounds, images or binary data. Its commands act
+// on the row the list shows selected.
+class CMediaLibraryPage : public CLibraryPageBase {
+public:
+    enum Kind { Sounds, Bitmaps, Binaries };
+    CMediaLibraryPage(platform::UINT templateId, Kind kind) : CLibraryPageBase(templateId), m_Kind(kind) {}
+    const Kind m_Kind;
+
+    bool OnInitDialog() override;
+    void FillList() override;
+    // Names the entry's class; the name must be the entry's alone among
+    // its kind.
+    void OnLinkage() override;
+    void OnDelete() override;
+    // A file chosen from disk becomes an entry (one already listed is
+    // chosen again) whose class is asked for next.
+    bool OnNew() override;
+    // The entry of the list's selected row, null for none.
+    CLibItem* SelectedItem() const;
+    // The entry a file makes, or the one the library has for it; null
+    // (after a message where one is due) when none.
+    CLibItem* TakeFile(const std::string& path);
+    // The file to add, or empty: the open-file dialog by default.
+    std::function<std::string(CMediaLibraryPage&)> m_ChooseFile;
+};
+
+class CSoundsLibraryPage : public CMediaLibraryPage {
+public:
+    CSoundsLibraryPage();
+};
+
+class CBitmapsLibraryPage : public CMediaLibraryPage {
+public:
+    CBitmapsLibraryPage();
+};
+
+class CBinariesLibraryPage : public CMediaLibraryPage {
+public:
+    CBinariesLibraryPage();
+};
+
 class CSymbolLibrary : public TStackedDialog {
 public:
     static constexpr platform::UINT kCloseCommand = 947;
@@ -123,7 +184,9 @@ public:
 
     // The page shown, by its place in the kinds list; -1 before the first.
     int ActivePageIndex() const;
-    CLibraryPage* ActivePage() const;
+    CLibraryPageBase* ActivePage() const;
+    // The active page when it lists timelines, else null.
+    CLibraryPage* TimelinePage() const;
     // Refills every page from the document.
     void RefreshPages();
     void RepaintPreview();
@@ -144,6 +207,9 @@ public:
     CMovieClipsLibraryPage* m_pMovieClips = nullptr;
     CButtonsLibraryPage* m_pButtons = nullptr;
     CComponentsLibraryPage* m_pComponents = nullptr;
+    CSoundsLibraryPage* m_pSounds = nullptr;
+    CBitmapsLibraryPage* m_pBitmaps = nullptr;
+    CBinariesLibraryPage* m_pBinaries = nullptr;
     CMainFrame& m_Frame;
     std::vector<platform::UINT> m_PageIds;
     CFrameThumbnailBtn3 m_Preview;

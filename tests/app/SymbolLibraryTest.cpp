@@ -4,6 +4,9 @@
 // with a class in an ActionScript 3 document; Describe renames, Delete and
 // Cleanup take library entries away; the names survive save and reopen.
 #include "AppTestSupport.h"
+#include "../support/SoundFiles.h"
+
+#include <fstream>
 
 #include "app/SymbolLibrary.h"
 #include "document/LibraryItems.h"
@@ -13,6 +16,7 @@
 #include "webbrowser.h"
 #include "editing/commands/FrameRecords.h"
 #include "model/movie/VKeyFrame.h"
+#include "model/sound/SwfSound.h"
 #include "model/shape/ShapeByFrame.h"
 #include "model/shape/ShapeParent.h"
 #include "model/movie/ZevMovie.h"
@@ -426,6 +430,108 @@ TEST_F(SymbolLibraryTest, PlayShowsTheClipAloneInThePlayWindow)
     ASSERT_FALSE(page.empty());
     EXPECT_TRUE(std::filesystem::exists(page));
     EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(page).parent_path() / "~player.swf"));
+}
+
+TEST_F(SymbolLibraryTest, FilePagesAddNameAndDeleteLibraryFiles)
+{
+    doc.m_SwfVersion = doc.m_SwfTargetVersion = 9;
+    // Beside the document, away from the program folder.
+    const auto folder = scratch.Path() / "work";
+    std::filesystem::create_directories(folder);
+    doc.SetDocFolder(folder.string());
+    auto write = [&](const char* name, const std::string& bytes) {
+        std::ofstream(folder / name, std::ios::binary) << bytes;
+        return (folder / name).string();
+    };
+    const std::string blob = write("data.bin", "any bytes");
+    const std::string other = write("other.bin", "more bytes");
+    const std::string bmp = write("picture.bmp", "BM");
+    const std::string png = write("picture.png", "not read until exported");
+    const std::string wav = write("noise.wav", "RIFF");
+    const auto frames = sound_files::Mp3Frames(20);
+    const std::string song = write("song.mp3", std::string(frames.begin(), frames.end()));
+    frame.RunCommand(CSymbolLibrary::kOpenCommand);
+    ASSERT_NE(Library(), nullptr);
+    const HWND kinds = GetDlgItem(Library()->m_hWnd, IDC_LIB_KINDS);
+    EXPECT_EQ(GetListItems(kinds), (std::vector<std::string>{"Movie clips", "Buttons", "Components", "Sounds",
+                                                              "Bitmaps", "Binaries"}));
+    auto pump = [] {
+        platform::MSG msg;
+        while (platform::PeekMessage(&msg))
+            platform::DispatchMessage(msg);
+    };
+    auto add = [&](int kind, const std::string& file) {
+        SelectListItem(kinds, kind);
+        auto* page = dynamic_cast<CMediaLibraryPage*>(Library()->ActivePage());
+        ASSERT_NE(page, nullptr);
+        page->m_ChooseFile = [file](CMediaLibraryPage&) { return file; };
+        EXPECT_TRUE(IsWindowEnabled(GetDlgItem(Library()->m_hWnd, IDC_LIB_NEW)));
+        Press(IDC_LIB_NEW);
+        pump();
+    };
+
+    // A binary file: listed by its path relative to the document, its class
+    // asked for at once with the kind's base class.
+    driver.ExpectDialog(IDD_CLASS_DETAILS, [](HWND d) {
+        EXPECT_EQ(GetWindowText(GetDlgItem(d, IDC_CLASS_BASE)), "flash.utils.ByteArray");
+        SetWindowText(GetDlgItem(d, IDC_CLASS_NAME), "Blob");
+        ClickButton(GetDlgItem(d, IDOK));
+    });
+    add(5, blob);
+    EXPECT_EQ(Column(0), (std::vector<std::string>{"data.bin"}));
+    EXPECT_EQ(Column(1), (std::vector<std::string>{"Blob"}));
+    // The same file again opens its class again without a second entry.
+    driver.ExpectDialog(IDD_CLASS_DETAILS, [](HWND d) {
+        EXPECT_EQ(GetWindowText(GetDlgItem(d, IDC_CLASS_NAME)), "Blob");
+        ClickButton(GetDlgItem(d, IDCANCEL));
+    });
+    add(5, blob);
+    EXPECT_EQ(doc.GetLibBinaryCount(), 1);
+    // Another file may not take a class its kind has already.
+    driver.ExpectDialog(IDD_CLASS_DETAILS, Typed(IDC_CLASS_NAME, "Blob", IDOK));
+    driver.ExpectMessage("Class name is already used.", IDOK);
+    add(5, other);
+    EXPECT_EQ(Column(1), (std::vector<std::string>{"Blob", ""}));
+
+    // Images: a kind the page does not take is said; a PNG is taken.
+    driver.ExpectMessage("Not a supported image format", IDOK);
+    add(4, bmp);
+    EXPECT_EQ(doc.GetLibBitmapCount(), 0);
+    driver.ExpectDialog(IDD_CLASS_DETAILS, [](HWND d) {
+        EXPECT_EQ(GetWindowText(GetDlgItem(d, IDC_CLASS_BASE)), "flash.display.BitmapData");
+        ClickButton(GetDlgItem(d, IDCANCEL));
+    });
+    add(4, png);
+    EXPECT_EQ(Column(0), (std::vector<std::string>{"picture.png"}));
+
+    // Sounds: MP3 only, silently.
+    add(3, wav);
+    EXPECT_EQ(doc.GetLibSoundCount(), 0);
+    driver.ExpectDialog(IDD_CLASS_DETAILS, [](HWND d) {
+        EXPECT_EQ(GetWindowText(GetDlgItem(d, IDC_CLASS_BASE)), "flash.media.Sound");
+        SetWindowText(GetDlgItem(d, IDC_CLASS_NAME), "Song");
+        ClickButton(GetDlgItem(d, IDOK));
+    });
+    add(3, song);
+    EXPECT_EQ(Column(1), (std::vector<std::string>{"Song"}));
+    for (const std::string& failure : driver.Failures())
+        ADD_FAILURE() << failure;
+
+    // Saved and opened again, the files keep their classes.
+    ASSERT_EQ(doc.OnSaveDocument(folder / "files.zev"), 1);
+    CZevDoc reopened;
+    ASSERT_EQ(reopened.OnOpenDocument(folder / "files.zev"), 1);
+    ASSERT_EQ(reopened.GetLibBinaryCount(), 2);
+    ASSERT_EQ(reopened.GetLibSoundCount(), 1);
+    EXPECT_TRUE(reopened.IsAS3());
+    EXPECT_EQ(dynamic_cast<CSwfSound*>(reopened.GetLibSound(0)->GetItem())->m_strClass, "Song");
+
+    // Delete takes the selected row's entry away.
+    SelectListItem(kinds, 5);
+    ASSERT_TRUE(ListViewSetItemState(List(), 1, LVIS_SELECTED, LVIS_SELECTED));
+    Press(IDC_LIB_DELETE);
+    EXPECT_EQ(Column(0), (std::vector<std::string>{"data.bin"}));
+    EXPECT_EQ(doc.GetLibBinaryCount(), 1);
 }
 
 }  // namespace
