@@ -24,7 +24,14 @@
 #include "publish/SwfPublishing.h"
 #include "colordialogs.h"
 #include "model/binary/SwfBinary.h"
+#include "addtext.h"
+#include "app/DataTables.h"
+#include "editing/dialogs/AddTextDlg.h"
+#include "app/ZevApp.h"
+#include "editing/tools/ToolFrame.h"
 #include "model/SharedMedia.h"
+#include "model/font/GlyphBuilder.h"
+#include "model/font/ShapeFont.h"
 #include "model/bitmap/ShapeBitmap.h"
 #include "model/sound/SwfSound.h"
 #include "ui/dialogs/FileDialog.h"
@@ -48,7 +55,6 @@ struct Kind {
     const char* text;
     bool as3Only;
 };
-// The fonts of ActionScript 3 documents have no page here yet.
 constexpr Kind kKinds[] = {
     {IDD_LIB_MOVIE_CLIPS, "Movie clips", false},
     {IDD_LIB_BUTTONS, "Buttons", false},
@@ -56,6 +62,7 @@ constexpr Kind kKinds[] = {
     {IDD_LIB_SOUNDS, "Sounds", true},
     {IDD_LIB_BITMAPS, "Bitmaps", true},
     {IDD_LIB_BINARIES, "Binaries", true},
+    {IDD_LIB_FONTS, "Fonts", true},
 };
 
 bool IsComponent(const CLibMovieClip& entry)
@@ -824,6 +831,159 @@ bool CMediaLibraryPage::OnNew()
     return true;
 }
 
+// ---- the fonts page
+
+CFontsLibraryPage::CFontsLibraryPage() : CLibraryPageBase(IDD_LIB_FONTS) {}
+
+bool CFontsLibraryPage::OnInitDialog()
+{
+    TStackedPage::OnInitDialog();
+    m_List.SubclassDlgItem(IDC_LIB_LIST, this);
+    m_List.SetLibrary(m_pLibrary);
+    const bool as3 = m_pLibrary && m_pLibrary->IsAS3();
+    AddColumns({{platform::LoadString(IDS_LIB_DESCRIPTION), as3 ? 150 : 185},
+                {as3 ? platform::LoadString(IDS_LIB_CLASS_NAME) : std::string(" "), as3 ? 270 : 235}});
+    FillList();
+    return true;
+}
+
+void CFontsLibraryPage::FillList()
+{
+    const platform::HWND list = m_List.m_hWnd;
+    CZevDoc* doc = Document();
+    if (!list)
+        return;
+    platform::ListViewDeleteAllItems(list);
+    if (!doc)
+        return;
+    std::vector<CLibFont*> rows;
+    for (int i = 0; i < doc->GetLibFontCount(); ++i)
+        if (CLibFont* entry = doc->GetLibFont(i); entry && dynamic_cast<CShapeFont*>(entry->GetItem()))
+            rows.push_back(entry);
+    auto font = [](const CLibFont* entry) { return static_cast<CShapeFont*>(entry->GetItem()); };
+    std::stable_sort(rows.begin(), rows.end(),
+                     [&](const CLibFont* a, const CLibFont* b) { return font(a)->GetName() < font(b)->GetName(); });
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        const int at = platform::ListViewInsertItem(list, static_cast<int>(row), font(rows[row])->GetName(), -1,
+                                                    reinterpret_cast<platform::LPARAM>(rows[row]));
+        platform::ListViewSetItemText(list, at, 1, font(rows[row])->GetLinkageOrClassName(doc->IsAS3()));
+    }
+}
+
+CLibFont* CFontsLibraryPage::SelectedFont() const
+{
+    if (!m_List.m_hWnd)
+        return nullptr;
+    const int row = platform::ListViewGetNextItem(m_List.m_hWnd, -1, platform::LVNI_SELECTED);
+    auto* entry = row < 0 ? nullptr : reinterpret_cast<CLibFont*>(platform::ListViewGetItemData(m_List.m_hWnd, row));
+    return entry && dynamic_cast<CShapeFont*>(entry->GetItem()) ? entry : nullptr;
+}
+
+void CFontsLibraryPage::EditExportName()
+{
+    CZevDoc* doc = Document();
+    CLibFont* entry = SelectedFont();
+    if (!doc || !entry)
+        return;
+    CShapeFont& font = *static_cast<CShapeFont*>(entry->GetItem());
+    const bool as3 = doc->IsAS3();
+    std::string name;
+    std::string baseClass;
+    int option = 0, exported = 1;
+    if (as3) {
+        std::string linkage, className;
+        font.GetLinkageSettings(linkage, className, baseClass, option, exported);
+        CFontClassDetailsDlg dialog(linkage, className, baseClass.empty() ? "flash.text.Font" : baseClass, option,
+                                    exported, doc, this);
+        if (dialog.DoModal() != platform::IDOK)
+            return;
+        name = dialog.m_strClassName;
+        baseClass = dialog.m_strBaseClass;
+        exported = dialog.m_bExport;
+    } else {
+        CLinkNameDlg dialog(font.GetLinkageOrClassName(false), this);
+        if (dialog.DoModal() != platform::IDOK)
+            return;
+        name = dialog.m_strLinkName;
+    }
+    for (int i = 0; i < doc->GetLibFontCount(); ++i) {
+        const CLibFont* other = doc->GetLibFont(i);
+        const auto* face = other && other != entry ? dynamic_cast<const CShapeFont*>(other->GetItem()) : nullptr;
+        if (face && face->GetLinkageOrClassName(as3) == name) {
+            platform::AfxMessageBox(platform::LoadString(as3 ? IDS_CLASS_USED : IDS_LINKAGE_USED), platform::MB_OK);
+            return;
+        }
+    }
+    if (as3)
+        font.SetClassSettings(name, baseClass, option, exported);
+    else
+        font.SetLinkageOrClassName(false, name);
+    const int row = platform::ListViewGetNextItem(m_List.m_hWnd, -1, platform::LVNI_SELECTED);
+    platform::ListViewSetItemText(m_List.m_hWnd, row, 1, name);
+    doc->SetModifiedFlag(1);
+}
+
+void CFontsLibraryPage::DeleteFont()
+{
+    CZevDoc* doc = Document();
+    CLibFont* entry = SelectedFont();
+    if (!doc || !entry || !doc->RemoveLibFont(entry))
+        return;
+    // The entry holds the font's record alone: both go.
+    delete entry;
+    FillList();
+    doc->SetModifiedFlag(1);
+}
+
+bool CFontsLibraryPage::AddFont()
+{
+    CZevDoc* doc = Document();
+    if (!doc || !m_pLibrary)
+        return false;
+    // The face and size of the last text made.
+    const AppSettings& last = m_pLibrary->m_Frame.GetApp().Settings();
+    tools::TextFontRequest request;
+    request.templateId = IDD_ADD_FONT;
+    request.text = platform::LoadString(IDS_SAMPLE_ITEM);
+    request.face = last.PrevFontName;
+    request.displayName = last.PrevFontName;
+    request.weight = 400;
+    request.italic = 0;
+    request.size = last.nPrevFontSize;
+    request.charSet = last.nPrevFontCharSet & 0xFF;
+    if (!editing::RunTextFontDialog(request, this))
+        return false;
+    auto font = std::make_unique<CShapeFont>(request.face, request.weight, request.italic, request.charSet, 1);
+    font->SetDefineFont2(1);
+    std::string characters;
+    m_pLibrary->m_Frame.GetApp().BuildEmbedCharacters(kCharacterSetAll, request.charSet, "", characters);
+    platform::LOGFONT description;
+    description.lfHeight = 0;
+    description.lfWeight = request.weight;
+    description.lfItalic = static_cast<std::uint8_t>(request.italic ? 1 : 0);
+    description.lfCharSet = static_cast<std::uint8_t>(request.charSet);
+    description.lfQuality = 2;
+    description.lfFaceName = request.face.substr(0, 31);
+    BuildGlyphs(description, *font, characters, 1);
+    auto* entry = new CLibFont(font.release());
+    if (!doc->AddLibFont(entry)) {
+        delete entry;
+        return false;
+    }
+    FillList();
+    const platform::HWND list = m_List.m_hWnd;
+    for (int row = 0; row < platform::ListViewGetItemCount(list); ++row)
+        if (reinterpret_cast<CLibFont*>(platform::ListViewGetItemData(list, row)) == entry) {
+            platform::ListViewSetItemState(list, row, platform::LVIS_SELECTED | platform::LVIS_FOCUSED,
+                                           platform::LVIS_SELECTED | platform::LVIS_FOCUSED);
+            m_nSelected = row;
+        }
+    // Its name is asked for next.
+    platform::PostMessage(m_pLibrary->m_hWnd, platform::WM_COMMAND, IDC_LIB_LINKAGE, 0);
+    doc->SetModifiedFlag(1);
+    return true;
+}
+
 // ---- the window
 
 CSymbolLibrary::CSymbolLibrary(CMainFrame& frame)
@@ -857,6 +1017,7 @@ TStackedPage* CSymbolLibrary::CreatePage(platform::UINT pageId)
     case IDD_LIB_SOUNDS: page = m_pSounds = new CSoundsLibraryPage; break;
     case IDD_LIB_BITMAPS: page = m_pBitmaps = new CBitmapsLibraryPage; break;
     case IDD_LIB_BINARIES: page = m_pBinaries = new CBinariesLibraryPage; break;
+    case IDD_LIB_FONTS: page = m_pFonts = new CFontsLibraryPage; break;
     default: return nullptr;
     }
     page->m_pLibrary = this;
@@ -907,7 +1068,7 @@ void CSymbolLibrary::RefreshPages()
 {
     std::vector<CLibraryPageBase*> pages{m_pMovieClips, m_pButtons, m_pComponents};
     if (IsAS3())
-        pages.insert(pages.end(), {m_pSounds, m_pBitmaps, m_pBinaries});
+        pages.insert(pages.end(), {m_pSounds, m_pBitmaps, m_pBinaries, m_pFonts});
     for (CLibraryPageBase* page : pages)
         if (page && page->m_hWnd)
             page->FillList();

@@ -11,6 +11,7 @@
 #include "ui/controls/PreviewMovieBtn.h"
 #include "ui/dialogs/StackedDialog.h"
 
+class CLibFont;
 class CLibItem;
 class CLibMovieClip;
 class CZevMovie;
@@ -172,6 +173,26 @@ public:
     CBinariesLibraryPage();
 };
 
+// The library's fonts: their outlines go into the movie for scripts.
+class CFontsLibraryPage : public CLibraryPageBase {
+public:
+    CFontsLibraryPage();
+
+    bool OnInitDialog() override;
+    void FillList() override;
+    void OnLinkage() override { EditExportName(); }
+    void OnDelete() override { DeleteFont(); }
+    bool OnNew() override { return AddFont(); }
+    // The name scripts reach the selected font by, the font's alone.
+    void EditExportName();
+    void DeleteFont();
+    // A face chosen in "Add Font", its outlines built for every character
+    // of its script; its name is asked for next.
+    bool AddFont();
+    // The entry of the list's selected row, null for none.
+    CLibFont* SelectedFont() const;
+};
+
 class CSymbolLibrary : public TStackedDialog {
 public:
     static constexpr platform::UINT kCloseCommand = 947;
@@ -210,6 +231,7 @@ public:
     CSoundsLibraryPage* m_pSounds = nullptr;
     CBitmapsLibraryPage* m_pBitmaps = nullptr;
     CBinariesLibraryPage* m_pBinaries = nullptr;
+    CFontsLibraryPage* m_pFonts = nullptr;
     CMainFrame& m_Frame;
     std::vector<platform::UINT> m_PageIds;
     CFrameThumbnailBtn3 m_Preview;

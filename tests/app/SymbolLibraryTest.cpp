@@ -17,6 +17,8 @@
 #include "editing/commands/FrameRecords.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/sound/SwfSound.h"
+#include "model/font/ShapeFont.h"
+#include "addtext.h"
 #include "model/shape/ShapeByFrame.h"
 #include "model/shape/ShapeParent.h"
 #include "model/movie/ZevMovie.h"
@@ -454,7 +456,7 @@ TEST_F(SymbolLibraryTest, FilePagesAddNameAndDeleteLibraryFiles)
     ASSERT_NE(Library(), nullptr);
     const HWND kinds = GetDlgItem(Library()->m_hWnd, IDC_LIB_KINDS);
     EXPECT_EQ(GetListItems(kinds), (std::vector<std::string>{"Movie clips", "Buttons", "Components", "Sounds",
-                                                              "Bitmaps", "Binaries"}));
+                                                              "Bitmaps", "Binaries", "Fonts"}));
     auto pump = [] {
         platform::MSG msg;
         while (platform::PeekMessage(&msg))
@@ -525,6 +527,34 @@ TEST_F(SymbolLibraryTest, FilePagesAddNameAndDeleteLibraryFiles)
     ASSERT_EQ(reopened.GetLibSoundCount(), 1);
     EXPECT_TRUE(reopened.IsAS3());
     EXPECT_EQ(dynamic_cast<CSwfSound*>(reopened.GetLibSound(0)->GetItem())->m_strClass, "Song");
+
+    // A font: the face chosen in Add Font, its outlines built, its class
+    // asked for next.
+    SelectListItem(kinds, 6);
+    driver.ExpectDialog(IDD_ADD_FONT, [](HWND d) { ClickButton(GetDlgItem(d, IDOK)); });
+    driver.ExpectDialog(IDD_CLASS_DETAILS, [](HWND d) {
+        EXPECT_EQ(GetWindowText(GetDlgItem(d, IDC_CLASS_BASE)), "flash.text.Font");
+        SetWindowText(GetDlgItem(d, IDC_CLASS_NAME), "Heading");
+        ClickButton(GetDlgItem(d, IDOK));
+    });
+    Press(IDC_LIB_NEW);
+    pump();
+    ASSERT_EQ(doc.GetLibFontCount(), 1);
+    const auto* font = dynamic_cast<CShapeFont*>(doc.GetLibFont(0)->GetItem());
+    ASSERT_NE(font, nullptr);
+    EXPECT_GT(font->GetGlyphParentCount(), 26) << "every character of the script";
+    EXPECT_EQ(Column(0), (std::vector<std::string>{font->GetName()}));
+    EXPECT_EQ(Column(1), (std::vector<std::string>{"Heading"}));
+    ASSERT_EQ(doc.OnSaveDocument(folder / "fonts.zev"), 1);
+    CZevDoc withFont;
+    ASSERT_EQ(withFont.OnOpenDocument(folder / "fonts.zev"), 1);
+    ASSERT_EQ(withFont.GetLibFontCount(), 1);
+    EXPECT_EQ(dynamic_cast<CShapeFont*>(withFont.GetLibFont(0)->GetItem())->GetLinkageOrClassName(true), "Heading");
+    ASSERT_TRUE(ListViewSetItemState(List(), 0, LVIS_SELECTED, LVIS_SELECTED));
+    Press(IDC_LIB_DELETE);
+    EXPECT_EQ(doc.GetLibFontCount(), 0);
+    for (const std::string& failure : driver.Failures())
+        ADD_FAILURE() << failure;
 
     // Delete takes the selected row's entry away.
     SelectListItem(kinds, 5);
