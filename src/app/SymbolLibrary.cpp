@@ -403,16 +403,18 @@ void CLibraryPage::OnPlay()
     // document plays as a player 8 movie.
     struct VersionAside {
         CZevDoc& doc;
-        int kept;
+        int target, writer;
         bool active;
         ~VersionAside()
         {
-            if (active)
-                doc.m_SwfTargetVersion = kept;
+            if (active) {
+                doc.m_SwfTargetVersion = target;
+                doc.m_SwfVersion = writer;
+            }
         }
-    } aside{*doc, doc->m_SwfTargetVersion, entry->m_IsButton && doc->IsAS3()};
+    } aside{*doc, doc->m_SwfTargetVersion, doc->m_SwfVersion, entry->m_IsButton && doc->IsAS3()};
     if (aside.active)
-        doc->m_SwfTargetVersion = 8;
+        doc->m_SwfTargetVersion = doc->m_SwfVersion = 8;
     SwfExportOptions options;
     options.testedClip = entry->GetMovie();
     options.absoluteMediaPaths = true;

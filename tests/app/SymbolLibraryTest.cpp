@@ -431,7 +431,29 @@ TEST_F(SymbolLibraryTest, PlayShowsTheClipAloneInThePlayWindow)
     const std::string page = Library()->m_strPlayedPage;
     ASSERT_FALSE(page.empty());
     EXPECT_TRUE(std::filesystem::exists(page));
-    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(page).parent_path() / "~player.swf"));
+    const auto movie = std::filesystem::path(page).parent_path() / "~player.swf";
+    auto version = [&] {
+        std::ifstream in(movie, std::ios::binary);
+        char header[4] = {};
+        in.read(header, 4);
+        return static_cast<int>(header[3]);
+    };
+    EXPECT_EQ(version(), 6) << "the document's own player";
+
+    // A button of an ActionScript 3 document plays as a player 8 movie; the
+    // document keeps its version.
+    frame.RunCommand(CSymbolLibrary::kCloseCommand);
+    doc.m_SwfVersion = 9;
+    AddClip("Press", true);
+    frame.RunCommand(CSymbolLibrary::kOpenCommand);
+    ASSERT_NE(Library(), nullptr);
+    SelectListItem(GetDlgItem(Library()->m_hWnd, IDC_LIB_KINDS), 1);
+    driver.ExpectDialog(IDD_WEB_BROWSER, [](HWND d) { SendMessage(d, WM_COMMAND, IDCANCEL, 0); });
+    Press(IDC_LIB_PLAY);
+    EXPECT_EQ(version(), 8);
+    EXPECT_EQ(doc.m_SwfVersion, 9);
+    for (const std::string& failure : driver.Failures())
+        ADD_FAILURE() << failure;
 }
 
 TEST_F(SymbolLibraryTest, FilePagesAddNameAndDeleteLibraryFiles)
