@@ -10,7 +10,7 @@ library's button ("Press") opens each on the stage, the window going: the
 context bar names the symbol (the button at its Up state), and its Main
 movie button leaves.
 
-Then Add to Movie places the clip on the stage (its row counts it) and Play
+Then a press on the clip's row previews it, Add to Movie places the clip on the stage (its row counts it) and Play
 shows the clip alone playing in the "Play" window; saved, the document's
 render differs from the original's and the program started again on it
 shows that render on the stage. New makes an empty clip, which Replace puts
@@ -40,7 +40,7 @@ PANE = "Symbol Library (Action Script 1.0)"
 NAMING = "Symbol Linkage ID"
 LIST, LINKAGE, NAME_EDIT, CLOSE = 1815, 1816, 1646, 2
 KINDS, EDIT = 30310, 1811
-ADD, PLAY, REPLACE, NEW, WEB_VIEW = 1810, 1813, 1896, 1902, 1024
+ADD, PLAY, REPLACE, NEW, WEB_VIEW, PREVIEW = 1810, 1813, 1896, 1902, 1024, 1225
 REPLACE_LIST, NAME_SYMBOL, CLASS_DETAILS = 1897, "Description of Symbol", "Class Name"
 # The editing context bars' way back to the main movie, and the Up state.
 SPRITE_BACK, SYMBOL_BACK, UP_STATE = 703, 959, 504
@@ -180,6 +180,23 @@ def used(name):
 # Add to Movie: an instance of the clip on the main movie's stage.
 chord(window, "F11")
 movie_clips_page()
+
+
+def preview_colours(name):
+    """The distinct colours of the window's preview of the selected symbol."""
+    node = find_node(tree_window(PANE, 20), id=PREVIEW)
+    x, y, w, h = node["rect"]
+    picture = crop(screenshot("root", name), x + 2, y + 2, w - 4, h - 4)
+    return {picture[i:i + 3] for i in range(0, len(picture), 3)}
+
+
+# A press on the clip's row draws its first key frame into the preview.
+hero = next((r for r in (find_node(tree_window(PANE, 20), id=LIST) or {}).get("rows", []) if r["label"] == "Hero"), None)
+if check(hero is not None, "the Movie clips page lists Hero"):
+    click_node(hero)
+    settle()
+    check(wait_for(lambda t: len(preview_colours("preview")) > 3, 10) is not None,
+          "the preview shows the pressed clip's shapes")
 press(PANE, ADD)
 check(wait_for(lambda t: used("Hero") == "1", 10) is not None, f"Add to Movie places Hero once ({rows()})")
 
