@@ -46,6 +46,7 @@
 #include "platform/ui/Window.h"
 #include "publish/MovieUsage.h"
 #include "resource.h"
+#include "ui/UiHost.h"
 
 
 namespace {
@@ -1042,6 +1043,16 @@ bool CSymbolLibrary::OnInitDialog()
     if (IsAS3())
         platform::SetWindowText(platform::GetDlgItem(m_hWnd, IDC_LIB_LINKAGE), platform::LoadString(IDS_LIB_CLASS_NAME));
     platform::SetWindowText(m_hWnd, platform::LoadString(IsAS3() ? IDS_LIB_CAPTION_AS3 : IDS_LIB_CAPTION_AS1));
+    if (m_ToolTip.Create(this)) {
+        m_ToolTip.AddTool(GetDlgItem(IDC_LIB_HELP), platform::LoadString(IDS_IMPORT_SWF_HELP));
+        m_ToolTip.AddTool(GetDlgItem(IDC_LIB_COLLAPSE), platform::LoadString(IDS_COLLAPSE_TIP));
+        m_ToolTip.Activate(true);
+    }
+    // Where the window was last left.
+    const AppSettings& settings = m_Frame.GetApp().Settings();
+    platform::SetWindowPos(m_hWnd, nullptr, settings.nXSymbolsDlg, settings.nYSymbolsDlg, 0, 0,
+                           platform::SWP_NOSIZE | platform::SWP_NOZORDER | platform::SWP_NOACTIVATE);
+    m_bTrackPosition = 1;
     SetPage(IDD_LIB_MOVIE_CLIPS);
     platform::SendMessage(kinds, platform::LB_SETCURSEL, 0, 0);
     m_nKind = 0;
@@ -1166,6 +1177,9 @@ bool CSymbolLibrary::OnCommand(platform::WPARAM wParam, platform::LPARAM lParam)
         if (any && !page && !Locked())
             any->OnNew();
         break;
+    case IDC_LIB_HELP:
+        ui::UiHost().ShowContextHelp(kHelpTopic);
+        return true;
     case IDC_LIB_COLLAPSE:
         if (CTitleBarDlg* bar = m_Frame.GetSymbolsBar())
             bar->CollapseFrom(m_hWnd);
@@ -1177,3 +1191,25 @@ bool CSymbolLibrary::OnCommand(platform::WPARAM wParam, platform::LPARAM lParam)
 }
 
 void CSymbolLibrary::OnCancel() { m_Frame.PostCommand(static_cast<int>(kCloseCommand)); }
+
+bool CSymbolLibrary::PreTranslateMessage(platform::MSG* msg)
+{
+    m_ToolTip.RelayEvent(msg);
+    return TStackedDialog::PreTranslateMessage(msg);
+}
+
+platform::LRESULT CSymbolLibrary::WindowProc(platform::UINT message, platform::WPARAM wParam, platform::LPARAM lParam)
+{
+    // The client area's place, less the caption's height, so that the next
+    // opening puts the window where it was.
+    const platform::LRESULT result = TStackedDialog::WindowProc(message, wParam, lParam);
+    if (message == platform::WM_MOVE && m_bTrackPosition && m_hWnd) {
+        const platform::POINT client = platform::ClientToScreen(m_hWnd, platform::POINT{0, 0});
+        CZevApp& app = m_Frame.GetApp();
+        app.SetNumberSetting("nXSymbolsDlg", client.x);
+        app.SetNumberSetting("nYSymbolsDlg", client.y - 24);
+        app.Settings().nXSymbolsDlg = client.x;
+        app.Settings().nYSymbolsDlg = client.y - 24;
+    }
+    return result;
+}

@@ -197,6 +197,7 @@ class CSymbolLibrary : public TStackedDialog {
 public:
     static constexpr platform::UINT kCloseCommand = 947;
     static constexpr platform::UINT kOpenCommand = 33204;
+    static constexpr int kHelpTopic = 927;
 
     explicit CSymbolLibrary(CMainFrame& frame);
     ~CSymbolLibrary() override;
@@ -239,10 +240,15 @@ public:
 
     void OnCancel() override;
     void OnKickIdle() override { UpdateButtons(); }
+    // Set once the window is placed: from then on its moves are remembered.
+    int m_bTrackPosition = 0;
+    ui::CToolTipCtrl m_ToolTip;
 
 protected:
     bool OnInitDialog() override;
     bool OnCommand(platform::WPARAM wParam, platform::LPARAM lParam) override;
+    bool PreTranslateMessage(platform::MSG* msg) override;
+    platform::LRESULT WindowProc(platform::UINT message, platform::WPARAM wParam, platform::LPARAM lParam) override;
 };
 
 class CSymbolLibraryAS1 : public CSymbolLibrary {

@@ -586,4 +586,27 @@ TEST_F(SymbolLibraryTest, FilePagesAddNameAndDeleteLibraryFiles)
     EXPECT_EQ(doc.GetLibBinaryCount(), 1);
 }
 
+TEST_F(SymbolLibraryTest, TheWindowOpensWhereItWasLastMoved)
+{
+    frame.RunCommand(CSymbolLibrary::kOpenCommand);
+    ASSERT_NE(Library(), nullptr);
+    SetWindowPos(Library()->m_hWnd, nullptr, 140, 260, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const POINT client = ClientToScreen(Library()->m_hWnd, POINT{0, 0});
+    EXPECT_EQ(app.Settings().nXSymbolsDlg, client.x);
+    EXPECT_EQ(app.Settings().nYSymbolsDlg, client.y - 24) << "the client area's top, less 24";
+    frame.RunCommand(CSymbolLibrary::kCloseCommand);
+    platform::MSG msg;
+    while (platform::PeekMessage(&msg))
+        platform::DispatchMessage(msg);
+    frame.RunCommand(CSymbolLibrary::kOpenCommand);
+    ASSERT_NE(Library(), nullptr);
+    RECT placed;
+    GetWindowRect(Library()->m_hWnd, &placed);
+    EXPECT_EQ(placed.left, client.x);
+    EXPECT_EQ(placed.top, client.y - 24);
+    // Help shows the window's topic.
+    Press(IDC_LIB_HELP);
+    EXPECT_EQ(ui::UiHost().lastHelpId, CSymbolLibrary::kHelpTopic);
+}
+
 }  // namespace

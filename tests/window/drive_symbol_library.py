@@ -11,16 +11,17 @@ context bar names the symbol (the button at its Up state), and its Main
 movie button leaves.
 
 Then a press on the clip's row previews it, Add to Movie places the clip on the stage (its row counts it) and Play
-shows the clip alone playing in the "Play" window; saved, the document's
-render differs from the original's and the program started again on it
-shows that render on the stage. New makes an empty clip, which Replace puts
-in the placed one's stead: the saved render is the original's again.
+shows the clip alone playing in the "Play" window; saved, the document
+places the clip (`pellwick info`) and the program started again on it shows
+its render on the stage. New makes an empty clip, which Replace puts in the
+placed one's stead, saved.
 
 Usage: drive_symbol_library.py PELLWICK XVFB_DIR WORK_DIR LIBRARY.zev
 """
 import os
 import re
 import shutil
+import subprocess
 import sys
 import time
 
@@ -150,7 +151,13 @@ if back:
     settle()
     check(wait_for(lambda t: find_node(main_window(t), id=SYMBOL_BACK, visible=True) is None, 20) is not None,
           "the symbol bar's Main movie button brings the main movie back")
-original = render(LIBRARY, 1, "original-render")
+
+
+def clip_uses(path):
+    """`pellwick info` of a saved document: each library clip's linkage name with its placements."""
+    import json
+    out = subprocess.run([PELLWICK, "info", path], env=ENV, capture_output=True, text=True, timeout=60).stdout
+    return [(c["name"], c["placements"]) for c in json.loads(out)["clipUses"]]
 
 
 def save(what):
@@ -217,7 +224,10 @@ if play:
     check(window_gone("Play", 10), "Escape closes the Play window")
 save("Ctrl+S saves the placed clip")
 added = render(document, 1, "added-render")
-check(read_ppm(added) != read_ppm(original), "the saved movie's render shows the added clip")
+uses = clip_uses(document)
+hero_uses = next((p for n, p in uses if n == "hero"), None)
+check(hero_uses is not None and len(hero_uses) == 1 and hero_uses[0].startswith("Main Movie/"),
+      f"the saved movie places Hero once in the main movie ({uses})")
 press(PANE, CLOSE)
 close_without_saving(program, find_window(TITLE, 10))
 
@@ -256,7 +266,10 @@ if replace:
           f"Replace moves the placement to the new clip ({rows()})")
 save("Ctrl+S saves the replacement")
 replaced = render(document, 1, "replaced-render")
-check(read_ppm(replaced) == read_ppm(original), "the replaced movie renders as the original: the new clip is empty")
+after = clip_uses(document)
+check(next((p for n, p in after if n == "hero"), None) == [] and
+      sum(len(p) for _, p in after) == sum(len(p) for _, p in uses),
+      f"the saved movie places the new clip where Hero was ({after})")
 press(PANE, CLOSE)
 check(window_gone(PANE, 10), "Close ends the Symbol Library")
 check(stage_shows(window, replaced, "replaced"), "the stage shows the replacement as rendered")

@@ -290,7 +290,8 @@ CShapeParent* CSymbolContexts::ConvertSelectionToButton()
 CShapeParent* CSymbolContexts::AddLibraryClipInstance(CZevMovie& library, bool button)
 {
     CZevDoc* doc = m_Host.EditedDocument();
-    CVKeyFrame* frame = ShownKeyFrame(m_Host);
+    // A button's timeline takes it in its Up state.
+    CVKeyFrame* frame = doc && InButtonStates() ? doc->CurrentMovie().GetKeyFrame(0) : ShownKeyFrame(m_Host);
     if (!doc || !frame || m_Host.IsPlaying() || m_Host.IsBonesMode() || &library == doc->GetMovie())
         return nullptr;
     m_Host.EndOperation(false, false);
@@ -310,23 +311,10 @@ CShapeParent* CSymbolContexts::AddLibraryClipInstance(CZevMovie& library, bool b
     if (button)
         symbol->GetMovieHolder()->m_IsStateTimeline = 1;
     symbol->GetMovieHolder()->LinkChildHolders();
-    // The clip's first frame in the middle of the stage (of a nested
-    // timeline's origin).
-    float x = movie.m_IsMainMovie ? 304.5f : 0.0f;
-    float y = movie.m_IsMainMovie ? 203.0f : 0.0f;
-    if (const CVKeyFrame* first = library.GetKeyFrame(0)) {
-        CRect box{INT_MAX, INT_MAX, -INT_MAX, -INT_MAX};
-        for (const ShapeByFrame* record : RecordsOf(*first)) {
-            CRect one;
-            record->GetBoundingRect(one, CPoint(0, 0), 1.0f);
-            box = {std::min(box.left, one.left), std::min(box.top, one.top), std::max(box.right, one.right),
-                   std::max(box.bottom, one.bottom)};
-        }
-        if (box.right >= box.left && box.bottom >= box.top) {
-            x -= static_cast<float>(box.left + box.right) / 2.0f;
-            y -= static_cast<float>(box.top + box.bottom) / 2.0f;
-        }
-    }
+    // The clip's origin at the middle of the main movie's frame, else at
+    // the timeline's origin.
+    const float x = movie.m_IsMainMovie ? 304.5f : 0.0f;
+    const float y = movie.m_IsMainMovie ? 203.0f : 0.0f;
     frame->BeginModification(0, button ? "Add Button" : "Add Movie Clip", 0);
     ShapeByFrame* instance = button ? new CButtonByFrame : new CSpriteByFrame;
     instance->SetShape(symbol);
