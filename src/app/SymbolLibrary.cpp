@@ -1,13 +1,42 @@
 #include "app/SymbolLibrary.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdlib>
+#include <filesystem>
 
 #include "app/MainFrame.h"
 #include "app/TitleBarDlg.h"
 #include "app/dialogs/LibraryDialogs.h"
+#include "app/dialogs/WebBrowserDlg.h"
 #include "document/LibraryItems.h"
 #include "document/ZevDoc.h"
+#include "editing/commands/FrameRecords.h"
 #include "editing/commands/ModelBinding.h"
+#include "editing/commands/SymbolContexts.h"
+#include "model/holder/ZevMovieHolder.h"
+#include "model/movie/StageView.h"
+#include "model/movie/VKeyFrame.h"
+#include "model/shape/ShapeByFrame.h"
+#include "model/shape/ShapeParent.h"
+#include "publish/SwfExportDriver.h"
+#include "publish/SwfPreviewPage.h"
+#include "publish/SwfPublishing.h"
+#include "colordialogs.h"
+#include "model/binary/SwfBinary.h"
+#include "addtext.h"
+#include "app/DataTables.h"
+#include "editing/dialogs/AddTextDlg.h"
+#include "app/ZevApp.h"
+#include "editing/tools/ToolFrame.h"
+#include "model/SharedMedia.h"
+#include "model/font/GlyphBuilder.h"
+#include "model/font/ShapeFont.h"
+#include "model/bitmap/ShapeBitmap.h"
+#include "model/sound/SwfSound.h"
+#include "ui/dialogs/FileDialog.h"
+#include "ui/dialogs/ImportDialogs.h"
+#include "ui/Dc.h"
 #include "library.h"
 #include "model/movie/ZevMovie.h"
 #include "platform/Messages.h"
@@ -17,6 +46,7 @@
 #include "platform/ui/Window.h"
 #include "publish/MovieUsage.h"
 #include "resource.h"
+#include "ui/UiHost.h"
 
 
 namespace {
@@ -26,11 +56,14 @@ struct Kind {
     const char* text;
     bool as3Only;
 };
-// The timelines' kinds; the media kinds have no pages here yet.
 constexpr Kind kKinds[] = {
     {IDD_LIB_MOVIE_CLIPS, "Movie clips", false},
     {IDD_LIB_BUTTONS, "Buttons", false},
     {IDD_LIB_COMPONENTS, "Components", false},
+    {IDD_LIB_SOUNDS, "Sounds", true},
+    {IDD_LIB_BITMAPS, "Bitmaps", true},
+    {IDD_LIB_BINARIES, "Binaries", true},
+    {IDD_LIB_FONTS, "Fonts", true},
 };
 
 bool IsComponent(const CLibMovieClip& entry)
@@ -73,13 +106,22 @@ platform::LRESULT CSymbolListCtrl::WindowProc(platform::UINT message, platform::
     if (message == platform::WM_LBUTTONDOWN && m_pLibrary) {
         const platform::POINT at{platform::GET_X_LPARAM(lParam), platform::GET_Y_LPARAM(lParam)};
         const int item = platform::ListViewHitTest(m_hWnd, at);
-        if (CLibraryPage* page = m_pLibrary->ActivePage(); page && item >= 0) {
+        if (CLibraryPageBase* page = m_pLibrary->ActivePage(); page && item >= 0) {
             page->m_nSelected = item;
             m_pLibrary->UpdatePreview();
             m_pLibrary->UpdateButtons();
         }
     }
     return CWnd::WindowProc(message, wParam, lParam);
+}
+
+void CFrameThumbnailBtn3::DrawPreview(ui::CDC& dc, const platform::RECT& rect)
+{
+    CPreviewMovieBtn::DrawPreview(dc, rect);
+    const int index = m_pLibrary ? m_pLibrary->ActivePageIndex() : -1;
+    if (index == 0 || index == 1)
+        if (CLibraryPage* page = m_pLibrary->TimelinePage())
+            page->ShowPreview(dc, *this);
 }
 
 platform::COLORREF CFrameThumbnailBtn3::Background() const
@@ -90,30 +132,9 @@ platform::COLORREF CFrameThumbnailBtn3::Background() const
 
 // ---- the pages
 
-CLibraryPage::CLibraryPage(platform::UINT templateId, const char* thirdColumnAS1)
-    : TStackedPage(templateId), m_pThirdColumnAS1(thirdColumnAS1) {}
+CZevDoc* CLibraryPageBase::Document() const { return m_pLibrary ? m_pLibrary->Document() : nullptr; }
 
-CZevDoc* CLibraryPage::Document() const { return m_pLibrary ? m_pLibrary->Document() : nullptr; }
-
-bool CLibraryPage::OnInitDialog()
-{
-    TStackedPage::OnInitDialog();
-    m_List.SubclassDlgItem(IDC_LIB_LIST, this);
-    m_List.SetLibrary(m_pLibrary);
-    const bool as3 = m_pLibrary && m_pLibrary->IsAS3();
-    platform::RECT r;
-    platform::GetClientRect(m_List.m_hWnd, &r);
-    const double s = (r.right - r.left - 6) / 423.0;
-    auto width = [s](int base) { return static_cast<int>(base * s); };
-    platform::ListViewInsertColumn(m_List.m_hWnd, 0, platform::LoadString(IDS_LIB_DESCRIPTION), width(as3 ? 150 : 185));
-    platform::ListViewInsertColumn(m_List.m_hWnd, 1, "Used", width(50));
-    platform::ListViewInsertColumn(m_List.m_hWnd, 2, as3 ? platform::LoadString(IDS_LIB_CLASS_NAME) : std::string(m_pThirdColumnAS1),
-                         width(as3 ? 220 : 185));
-    FillList();
-    return true;
-}
-
-void CLibraryPage::OnSetActive()
+void CLibraryPageBase::OnSetActive()
 {
     if (m_bFirstActivation) {
         m_bFirstActivation = 0;
@@ -122,6 +143,34 @@ void CLibraryPage::OnSetActive()
     if (m_pLibrary)
         m_pLibrary->RepaintPreview();
 }
+
+void CLibraryPageBase::AddColumns(const std::vector<std::pair<std::string, int>>& columns)
+{
+    platform::RECT r;
+    platform::GetClientRect(m_List.m_hWnd, &r);
+    const double scale = (r.right - r.left - 6) / 423.0;
+    int index = 0;
+    for (const auto& [text, width] : columns)
+        platform::ListViewInsertColumn(m_List.m_hWnd, index++, text, static_cast<int>(width * scale));
+}
+
+CLibraryPage::CLibraryPage(platform::UINT templateId, const char* thirdColumnAS1)
+    : CLibraryPageBase(templateId), m_pThirdColumnAS1(thirdColumnAS1) {}
+
+bool CLibraryPage::OnInitDialog()
+{
+    TStackedPage::OnInitDialog();
+    m_List.SubclassDlgItem(IDC_LIB_LIST, this);
+    m_List.SetLibrary(m_pLibrary);
+    const bool as3 = m_pLibrary && m_pLibrary->IsAS3();
+    AddColumns({{platform::LoadString(IDS_LIB_DESCRIPTION), as3 ? 150 : 185},
+                {"Used", 50},
+                {as3 ? platform::LoadString(IDS_LIB_CLASS_NAME) : std::string(m_pThirdColumnAS1), as3 ? 220 : 185}});
+    FillList();
+    return true;
+}
+
+void CLibraryPage::OnSetActive() { CLibraryPageBase::OnSetActive(); }
 
 void CLibraryPage::FillList()
 {
@@ -258,6 +307,236 @@ void CLibraryPage::OnCleanup()
     FillList();
 }
 
+void CLibraryPage::PreviewExtent(const CZevMovie& movie, int& width, int& height)
+{
+    width = height = 100;
+    const CVKeyFrame* frame = movie.GetKeyFrame(0);
+    if (!frame)
+        return;
+    int left = INT_MAX, top = INT_MAX, right = -INT_MAX, bottom = -INT_MAX;
+    bool any = false;
+    for (const ShapeByFrame* record : editing::RecordsOf(*frame)) {
+        CRect box;
+        record->GetBoundingRect(box, CPoint(0, 0), 1.0f);
+        left = std::min(left, box.left);
+        top = std::min(top, box.top);
+        right = std::max(right, box.right);
+        bottom = std::max(bottom, box.bottom);
+        any = true;
+    }
+    if (!any)
+        return;
+    // The origin in the middle: as far each way as the farthest edge.
+    width = 2 * std::max(right, std::abs(left));
+    height = 2 * std::max(bottom, std::abs(top));
+}
+
+void CLibraryPage::ShowPreview(ui::CDC& dc, ui::CPreviewMovieBtn& preview)
+{
+    CLibMovieClip* entry = Selected();
+    CZevMovie* movie = entry ? entry->GetMovie() : nullptr;
+    CVKeyFrame* frame = movie ? movie->GetKeyFrame(0) : nullptr;
+    CZevDoc* doc = Document();
+    if (!frame || !doc)
+        return;
+    int width = 0, height = 0;
+    PreviewExtent(*movie, width, height);
+    platform::RECT client;
+    platform::GetClientRect(preview.m_hWnd, &client);
+    CHeadlessStageView view(client.right - client.left, client.bottom - client.top);
+    view.Settings().stageColor = doc->GetBackgroundColor();
+    view.Settings().movieWidth = doc->m_MovieWidth;
+    view.Settings().movieHeight = doc->m_MovieHeight;
+    view.GetDibSurface().Create(view.GetClientWidth(), view.GetClientHeight());
+    view.GetMask().Create(view.GetClientWidth(), view.GetClientHeight());
+    frame->DrawSymbolPreview(view, width, height);
+    dc.DrawSurface(view.GetDibSurface(), 0, 0);
+}
+
+void CLibraryPage::OnAddToMovie()
+{
+    CZevDoc* doc = Document();
+    CLibMovieClip* entry = Selected();
+    if (!doc || !entry || !entry->GetMovie() || !m_pLibrary)
+        return;
+    CZevMovie& movie = *entry->GetMovie();
+    int found = 0;
+    movie.ContainsMovie(doc->GetCurrentMovie(), found);
+    if (found) {
+        platform::AfxMessageBox(platform::LoadString(IDS_LIB_RECURSIVE), platform::MB_OK);
+        return;
+    }
+    if (IsComponent(*entry) && doc->IsAS3()) {
+        // The component's own tool places it; none means scripts must.
+        platform::AfxMessageBox(platform::LoadString(IDS_LIB_NO_COMPONENT_TOOL), platform::MB_OK);
+        return;
+    }
+    editing::CModelBinding binding(m_pLibrary->m_Frame);
+    if (m_pLibrary->m_Frame.SymbolContexts().AddLibraryClipInstance(movie, entry->m_IsButton != 0))
+        FillList();
+}
+
+void CLibraryPage::OnUsage()
+{
+    CZevDoc* doc = Document();
+    CLibMovieClip* entry = Selected();
+    if (!doc || !entry || !entry->GetMovie() || !doc->GetMovie())
+        return;
+    std::vector<std::string> lines;
+    publish::FindMovieUses(nullptr, nullptr, *doc->GetMovie(), *entry->GetMovie(), "Main Movie", lines);
+    std::sort(lines.begin(), lines.end());
+    CLibraryUseage dialog(std::move(lines), this);
+    dialog.DoModal();
+}
+
+void CLibraryPage::OnPlay()
+{
+    CZevDoc* doc = Document();
+    CLibMovieClip* entry = Selected();
+    if (!doc || !entry || !entry->GetMovie() || !m_pLibrary)
+        return;
+    publish::PlayResult paths;
+    if (!publish::TakePlayPaths(paths)) {
+        platform::AfxMessageBox(paths.problem, platform::MB_OK | platform::MB_ICONEXCLAMATION);
+        return;
+    }
+    // The clip alone, at the stage's centre; a button of an ActionScript 3
+    // document plays as a player 8 movie.
+    struct VersionAside {
+        CZevDoc& doc;
+        int target, writer;
+        bool active;
+        ~VersionAside()
+        {
+            if (active) {
+                doc.m_SwfTargetVersion = target;
+                doc.m_SwfVersion = writer;
+            }
+        }
+    } aside{*doc, doc->m_SwfTargetVersion, doc->m_SwfVersion, entry->m_IsButton && doc->IsAS3()};
+    if (aside.active)
+        doc->m_SwfTargetVersion = doc->m_SwfVersion = 8;
+    SwfExportOptions options;
+    options.testedClip = entry->GetMovie();
+    options.absoluteMediaPaths = true;
+    const std::filesystem::path folder = std::filesystem::path(paths.moviePath).parent_path();
+    const std::string page = (folder / "~library.html").string();
+    const SwfExportResult exported = publish::ExportSwf(*doc, paths.moviePath, 0, 1, options);
+    std::string problem = exported.problem;
+    if (exported.ok &&
+        publish::WriteSwfPreviewPage(page, std::filesystem::absolute(paths.moviePath).string(),
+                                     static_cast<int>(doc->m_MovieWidth), static_cast<int>(doc->m_MovieHeight), &problem)) {
+        m_pLibrary->m_strPlayedPage = page;
+        CWebBrowserDlg player(page, m_pLibrary);
+        player.DoModal();
+    } else if (!problem.empty()) {
+        platform::AfxMessageBox(problem, platform::MB_OK | platform::MB_ICONEXCLAMATION);
+    }
+}
+
+void CLibraryPage::OnReplace()
+{
+    CZevDoc* doc = Document();
+    CLibMovieClip* entry = Selected();
+    if (!doc || !entry || !entry->GetMovie() || !doc->GetMovie() || !m_pLibrary)
+        return;
+    CZevMovie& replaced = *entry->GetMovie();
+    CReplaceLibMovieClip dialog(*doc, replaced, this);
+    if (dialog.DoModal() != platform::IDOK || !dialog.m_pReplacement)
+        return;
+    CZevMovie* replacement = dialog.m_pReplacement;
+    CMainFrame& frame = m_pLibrary->m_Frame;
+    editing::CModelBinding binding(frame);
+    if (!frame.SymbolContexts().GoToTimeline(doc->m_MainMovieHolder, 0))
+        return;
+    std::vector<publish::CMovieUsage> placements;
+    publish::CollectMovieUsages(nullptr, nullptr, *doc->GetMovie(), replaced, placements);
+    int changed = 0;
+    for (const publish::CMovieUsage& usage : placements) {
+        // A definition seen twice is replaced once: the second time it no
+        // longer shows the timeline.
+        if (!usage.movie || !usage.definition || usage.movie->FindShapeParent(usage.definition) < 0)
+            continue;
+        CZevMovieHolder* holder = usage.definition->GetMovieHolder();
+        if (!holder || holder->GetMovie() != &replaced)
+            continue;
+        holder->ReplaceMovie(replacement);
+        holder->LinkChildHolders();
+        ++changed;
+    }
+    if (changed) {
+        doc->SetModifiedFlag(1);
+        for (int k = 0; k < doc->GetMovie()->GetKeyFrameCount(); ++k)
+            if (CVKeyFrame* key = doc->GetMovie()->GetKeyFrame(k))
+                key->m_NeedsRedraw = key->m_NeedsRebuild = 1;
+        frame.RefreshListsAndPanel();
+        frame.StageChanged();
+    }
+    m_pLibrary->RefreshPages();
+}
+
+bool CLibraryPage::OnNew()
+{
+    CZevDoc* doc = Document();
+    if (!doc || !m_pLibrary)
+        return false;
+    const bool button = IsButtonPage();
+    int timelines = 0;
+    for (int i = 0; i < doc->GetLibMovieClipCount(); ++i)
+        if (const CLibMovieClip* entry = doc->GetLibMovieClip(i); entry && !IsComponent(*entry))
+            ++timelines;
+    CNameSymbolLibrary naming(platform::LoadString(IDS_LIB_SYMBOL) + " " + std::to_string(timelines + 1), doc->IsAS3(),
+                              this);
+    if (naming.DoModal() != platform::IDOK || naming.m_strName.empty())
+        return false;
+    std::string className, baseClass;
+    int order = 0, exported = 1;
+    // The box is hidden outside ActionScript 3 but keeps its tick, so the
+    // class dialog follows there too.
+    if (naming.m_bAssignClass) {
+        std::unique_ptr<CSymbolClassDetailsDlg> details;
+        if (button)
+            details = std::make_unique<CButtonClassDetailsDlg>("", "", "", 0, 1, doc, this);
+        else
+            details = std::make_unique<CMovieClassDetailsDlg>("", "", "", 0, 1, doc, this);
+        if (details->DoModal() == platform::IDOK) {
+            if (NameTaken(*doc, nullptr, details->m_strClassName)) {
+                platform::AfxMessageBox(platform::LoadString(IDS_CLASS_USED), platform::MB_OK);
+                return false;
+            }
+            className = details->m_strClassName;
+            baseClass = details->m_strBaseClass;
+            order = details->m_nExportOrder;
+            exported = details->m_bExport;
+        }
+    }
+    auto* movie = new CZevMovie;
+    movie->SetDocument(doc);
+    movie->m_IsMainMovie = 0;
+    movie->AppendNewKeyFrame();
+    if (button) {
+        // Up, Over and Down, each a copy of the one before.
+        editing::AddMissingButtonStates(*movie);
+        movie->m_ExportsInline = 1;
+    }
+    movie->m_Description = naming.m_strName;
+    doc->NextMovieNumber();
+    if (naming.m_bAssignClass)
+        movie->SetClassSettings(className, baseClass, order, exported);
+    auto* entry = new CLibMovieClip(movie);
+    entry->m_IsButton = button ? 1 : 0;
+    if (!doc->AddLibMovieClip(entry, true)) {
+        delete entry;
+        DeleteMovieTree(movie);
+        return false;
+    }
+    FillList();
+    doc->SetModifiedFlag(1);
+    const auto row = std::find(m_Rows.begin(), m_Rows.end(), entry);
+    m_nSelected = row == m_Rows.end() ? m_nSelected : static_cast<int>(row - m_Rows.begin());
+    return OnEdit();
+}
+
 CMovieClipsLibraryPage::CMovieClipsLibraryPage() : CLibraryPage(IDD_LIB_MOVIE_CLIPS, "Linkage ID") {}
 
 bool CMovieClipsLibraryPage::Lists(const CLibMovieClip& entry, bool) const
@@ -276,6 +555,436 @@ bool CComponentsLibraryPage::Lists(const CLibMovieClip& entry, bool as3) const
     // A component made for the other script version is not offered.
     const CZevMovie& movie = *entry.GetMovie();
     return IsComponent(entry) && (as3 ? movie.m_Linkage.empty() : movie.m_ClassName.empty());
+}
+
+// ---- the pages of library files
+
+namespace {
+
+// A library file's item as the page reads and writes it.
+struct MediaItem {
+    CSwfSound* sound = nullptr;
+    CShapeBitmap* bitmap = nullptr;
+    CSwfBinary* binary = nullptr;
+
+    explicit MediaItem(const CLibItem& entry)
+        : sound(dynamic_cast<CSwfSound*>(entry.GetItem())), bitmap(dynamic_cast<CShapeBitmap*>(entry.GetItem())),
+          binary(dynamic_cast<CSwfBinary*>(entry.GetItem())) {}
+    bool Valid() const { return sound || bitmap || binary; }
+    std::string FileName() const
+    {
+        return sound ? sound->GetFileName() : bitmap ? bitmap->GetFileName() : binary ? binary->GetFileName() : "";
+    }
+    std::string ExportName(const CZevDoc& doc) const
+    {
+        if (binary)
+            return binary->GetLinkageOrClassName(doc);
+        const CSharedMedia* media = sound ? static_cast<const CSharedMedia*>(sound) : bitmap;
+        return media ? media->GetExportName(doc) : "";
+    }
+    void GetClassInfo(std::string& linkage, std::string& className, std::string& baseClass, int& order,
+                      int& exported) const
+    {
+        if (binary) {
+            binary->GetClassDetails(linkage, className, baseClass, order, exported);
+            return;
+        }
+        const CSharedMedia* media = sound ? static_cast<const CSharedMedia*>(sound) : bitmap;
+        linkage = media->m_strLinkage;
+        className = media->m_strClass;
+        baseClass = media->m_strBaseClass;
+        order = sound ? sound->m_nClassOption : 0;
+        exported = media->m_bExport;
+    }
+    // The export order stays as it was.
+    void SetClassInfo(const std::string& className, const std::string& baseClass, int exported) const
+    {
+        if (binary) {
+            binary->SetClassDetails(className, baseClass, binary->m_ExportOrder, exported);
+            return;
+        }
+        CSharedMedia* media = sound ? static_cast<CSharedMedia*>(sound) : bitmap;
+        media->m_strClass = className;
+        media->m_strBaseClass = baseClass;
+        media->m_bExport = exported;
+    }
+};
+
+int EntryCount(const CZevDoc& doc, CMediaLibraryPage::Kind kind)
+{
+    switch (kind) {
+    case CMediaLibraryPage::Sounds: return doc.GetLibSoundCount();
+    case CMediaLibraryPage::Bitmaps: return doc.GetLibBitmapCount();
+    default: return doc.GetLibBinaryCount();
+    }
+}
+
+CLibItem* EntryAt(const CZevDoc& doc, CMediaLibraryPage::Kind kind, int index)
+{
+    switch (kind) {
+    case CMediaLibraryPage::Sounds: return doc.GetLibSound(index);
+    case CMediaLibraryPage::Bitmaps: return doc.GetLibBitmap(index);
+    default: return doc.GetLibBinary(index);
+    }
+}
+
+// The entry of that kind whose item names exactly that file.
+CLibItem* EntryForFile(const CZevDoc& doc, CMediaLibraryPage::Kind kind, const std::string& path)
+{
+    for (int i = 0; i < EntryCount(doc, kind); ++i)
+        if (CLibItem* entry = EntryAt(doc, kind, i); entry && MediaItem(*entry).Valid() &&
+                                                     MediaItem(*entry).FileName() == path)
+            return entry;
+    return nullptr;
+}
+
+}  // namespace
+
+CSoundsLibraryPage::CSoundsLibraryPage() : CMediaLibraryPage(IDD_LIB_SOUNDS, Sounds) {}
+CBitmapsLibraryPage::CBitmapsLibraryPage() : CMediaLibraryPage(IDD_LIB_BITMAPS, Bitmaps) {}
+CBinariesLibraryPage::CBinariesLibraryPage() : CMediaLibraryPage(IDD_LIB_BINARIES, Binaries) {}
+
+bool CMediaLibraryPage::OnInitDialog()
+{
+    TStackedPage::OnInitDialog();
+    m_List.SubclassDlgItem(IDC_LIB_LIST, this);
+    m_List.SetLibrary(m_pLibrary);
+    AddColumns({{platform::LoadString(IDS_LIB_DESCRIPTION), 150}, {platform::LoadString(IDS_LIB_CLASS_NAME), 270}});
+    FillList();
+    return true;
+}
+
+void CMediaLibraryPage::FillList()
+{
+    const platform::HWND list = m_List.m_hWnd;
+    if (!list)
+        return;
+    platform::ListViewDeleteAllItems(list);
+    CZevDoc* doc = Document();
+    if (!doc)
+        return;
+    std::vector<CLibItem*> rows;
+    for (int i = 0; i < EntryCount(*doc, m_Kind); ++i)
+        if (CLibItem* entry = EntryAt(*doc, m_Kind, i); entry && MediaItem(*entry).Valid())
+            rows.push_back(entry);
+    std::stable_sort(rows.begin(), rows.end(), [](const CLibItem* a, const CLibItem* b) {
+        return MediaItem(*a).FileName() < MediaItem(*b).FileName();
+    });
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        const MediaItem item(*rows[row]);
+        const int at = platform::ListViewInsertItem(list, static_cast<int>(row), item.FileName(), -1,
+                                                    reinterpret_cast<platform::LPARAM>(rows[row]));
+        platform::ListViewSetItemText(list, at, 1, item.ExportName(*doc));
+    }
+}
+
+CLibItem* CMediaLibraryPage::SelectedItem() const
+{
+    if (!m_List.m_hWnd)
+        return nullptr;
+    const int row = platform::ListViewGetNextItem(m_List.m_hWnd, -1, platform::LVNI_SELECTED);
+    return row < 0 ? nullptr : reinterpret_cast<CLibItem*>(platform::ListViewGetItemData(m_List.m_hWnd, row));
+}
+
+void CMediaLibraryPage::OnLinkage()
+{
+    CZevDoc* doc = Document();
+    CLibItem* entry = SelectedItem();
+    if (!doc || !entry || !MediaItem(*entry).Valid())
+        return;
+    const MediaItem item(*entry);
+    std::string linkage, className, baseClass;
+    int order = 0, exported = 1;
+    item.GetClassInfo(linkage, className, baseClass, order, exported);
+    std::unique_ptr<CSymbolClassDetailsDlg> dialog;
+    switch (m_Kind) {
+    case Sounds:
+        dialog = std::make_unique<CSoundClassDetailsDlg>(linkage, className, baseClass.empty() ? "flash.media.Sound" : baseClass,
+                                                         order, exported, doc, this);
+        break;
+    case Bitmaps:
+        dialog = std::make_unique<CBitmapClassDetailsDlg>(
+            linkage, className, baseClass.empty() ? "flash.display.BitmapData" : baseClass, order, exported, doc, this);
+        break;
+    default:
+        dialog = std::make_unique<CBinaryClassDetailsDlg>(
+            linkage, className, baseClass.empty() ? "flash.utils.ByteArray" : baseClass, order, exported, doc, this);
+        break;
+    }
+    if (dialog->DoModal() != platform::IDOK)
+        return;
+    for (int i = 0; i < EntryCount(*doc, m_Kind); ++i)
+        if (const CLibItem* other = EntryAt(*doc, m_Kind, i); other && other != entry && MediaItem(*other).Valid() &&
+                                                             MediaItem(*other).ExportName(*doc) == dialog->m_strClassName) {
+            platform::AfxMessageBox(platform::LoadString(IDS_CLASS_USED), platform::MB_OK);
+            return;
+        }
+    item.SetClassInfo(dialog->m_strClassName, dialog->m_strBaseClass, dialog->m_bExport);
+    const int row = platform::ListViewGetNextItem(m_List.m_hWnd, -1, platform::LVNI_SELECTED);
+    platform::ListViewSetItemText(m_List.m_hWnd, row, 1, item.ExportName(*doc));
+    doc->SetModifiedFlag(1);
+}
+
+void CMediaLibraryPage::OnDelete()
+{
+    CZevDoc* doc = Document();
+    CLibItem* entry = SelectedItem();
+    if (!doc || !entry)
+        return;
+    int removed = 0;
+    switch (m_Kind) {
+    case Sounds: removed = doc->RemoveLibSound(static_cast<CLibSound*>(entry)); break;
+    case Bitmaps: removed = doc->RemoveLibBitmap(static_cast<CLibBitmap*>(entry)); break;
+    default: removed = doc->RemoveLibBinary(static_cast<CLibBinary*>(entry)); break;
+    }
+    if (!removed)
+        return;
+    delete entry;
+    FillList();
+    doc->SetModifiedFlag(1);
+}
+
+CLibItem* CMediaLibraryPage::TakeFile(const std::string& chosen)
+{
+    CZevDoc* doc = Document();
+    if (!doc || chosen.empty())
+        return nullptr;
+    // Beside the document the path is kept relative, so the two move together.
+    const std::string relative = doc->MakeRelativePath(chosen);
+    const std::string path = relative.empty() || relative.rfind("..", 0) == 0 ? chosen : relative;
+    if (CLibItem* known = EntryForFile(*doc, m_Kind, path))
+        return known;
+    CLibItem* entry = nullptr;
+    switch (m_Kind) {
+    case Sounds: {
+        // Only MP3 files, and only those whose frames can be read.
+        if (!CZevDoc::HasExtension(path, "mp3"))
+            return nullptr;
+        auto sound = std::make_unique<CMP3Sound>(path);
+        if (!sound->Play(*doc, 1))
+            return nullptr;
+        entry = new CLibSound(sound.release());
+        break;
+    }
+    case Bitmaps:
+        if (!CZevDoc::HasExtension(path, "jpg") && !CZevDoc::HasExtension(path, "png") &&
+            !CZevDoc::HasExtension(path, "gif")) {
+            platform::AfxMessageBox(platform::LoadString(IDS_NOT_SUPPORTED_IMAGE), platform::MB_OK);
+            return nullptr;
+        }
+        entry = new CLibBitmap(new CDavBitmap(path));
+        break;
+    default: {
+        if (!StoredFileExists(doc->ResolvePath(path)))
+            return nullptr;
+        entry = new CLibBinary(new CSwfBinary(path));
+        break;
+    }
+    }
+    entry->OwnItem();
+    int added = 0;
+    switch (m_Kind) {
+    case Sounds: added = doc->AddLibSound(static_cast<CLibSound*>(entry)); break;
+    case Bitmaps: added = doc->AddLibBitmap(static_cast<CLibBitmap*>(entry)); break;
+    default: added = doc->AddLibBinary(static_cast<CLibBinary*>(entry)); break;
+    }
+    if (!added) {
+        delete entry;
+        return nullptr;
+    }
+    return entry;
+}
+
+bool CMediaLibraryPage::OnNew()
+{
+    CZevDoc* doc = Document();
+    if (!doc || !m_pLibrary)
+        return false;
+    std::string chosen;
+    if (m_ChooseFile) {
+        chosen = m_ChooseFile(*this);
+    } else {
+        const unsigned flags = ui::CFileDialog::OFN_PATHMUSTEXIST | CImportDlg::OFN_HIDEREADONLY;
+        if (m_Kind == Bitmaps) {
+            CImportImageDlg dialog(platform::LoadString(IDS_IMPORT_IMAGE_TITLE), true, "", "", CImportDlg::OFN_EXPLORER | flags,
+                                   platform::LoadString(IDS_LIB_IMAGE_FILTER), m_hWnd);
+            if (dialog.DoModal() == platform::IDOK)
+                chosen = dialog.GetPathName();
+        } else {
+            ui::CFileDialog dialog(true, "", "", flags,
+                                   m_Kind == Sounds ? platform::LoadString(IDS_LIB_SOUND_FILTER) : std::string(), m_hWnd);
+            if (dialog.DoModal() == platform::IDOK)
+                chosen = dialog.GetPathName();
+        }
+    }
+    CLibItem* entry = TakeFile(chosen);
+    if (!entry)
+        return false;
+    FillList();
+    const platform::HWND list = m_List.m_hWnd;
+    for (int row = 0; row < platform::ListViewGetItemCount(list); ++row)
+        if (reinterpret_cast<CLibItem*>(platform::ListViewGetItemData(list, row)) == entry) {
+            platform::ListViewSetItemState(list, row, platform::LVIS_SELECTED | platform::LVIS_FOCUSED,
+                                           platform::LVIS_SELECTED | platform::LVIS_FOCUSED);
+            m_nSelected = row;
+        }
+    // The class dialog opens next.
+    platform::PostMessage(m_pLibrary->m_hWnd, platform::WM_COMMAND, IDC_LIB_LINKAGE, 0);
+    doc->SetModifiedFlag(1);
+    return true;
+}
+
+// ---- the fonts page
+
+CFontsLibraryPage::CFontsLibraryPage() : CLibraryPageBase(IDD_LIB_FONTS) {}
+
+bool CFontsLibraryPage::OnInitDialog()
+{
+    TStackedPage::OnInitDialog();
+    m_List.SubclassDlgItem(IDC_LIB_LIST, this);
+    m_List.SetLibrary(m_pLibrary);
+    const bool as3 = m_pLibrary && m_pLibrary->IsAS3();
+    AddColumns({{platform::LoadString(IDS_LIB_DESCRIPTION), as3 ? 150 : 185},
+                {as3 ? platform::LoadString(IDS_LIB_CLASS_NAME) : std::string(" "), as3 ? 270 : 235}});
+    FillList();
+    return true;
+}
+
+void CFontsLibraryPage::FillList()
+{
+    const platform::HWND list = m_List.m_hWnd;
+    CZevDoc* doc = Document();
+    if (!list)
+        return;
+    platform::ListViewDeleteAllItems(list);
+    if (!doc)
+        return;
+    std::vector<CLibFont*> rows;
+    for (int i = 0; i < doc->GetLibFontCount(); ++i)
+        if (CLibFont* entry = doc->GetLibFont(i); entry && dynamic_cast<CShapeFont*>(entry->GetItem()))
+            rows.push_back(entry);
+    auto font = [](const CLibFont* entry) { return static_cast<CShapeFont*>(entry->GetItem()); };
+    std::stable_sort(rows.begin(), rows.end(),
+                     [&](const CLibFont* a, const CLibFont* b) { return font(a)->GetName() < font(b)->GetName(); });
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        const int at = platform::ListViewInsertItem(list, static_cast<int>(row), font(rows[row])->GetName(), -1,
+                                                    reinterpret_cast<platform::LPARAM>(rows[row]));
+        platform::ListViewSetItemText(list, at, 1, font(rows[row])->GetLinkageOrClassName(doc->IsAS3()));
+    }
+}
+
+CLibFont* CFontsLibraryPage::SelectedFont() const
+{
+    if (!m_List.m_hWnd)
+        return nullptr;
+    const int row = platform::ListViewGetNextItem(m_List.m_hWnd, -1, platform::LVNI_SELECTED);
+    auto* entry = row < 0 ? nullptr : reinterpret_cast<CLibFont*>(platform::ListViewGetItemData(m_List.m_hWnd, row));
+    return entry && dynamic_cast<CShapeFont*>(entry->GetItem()) ? entry : nullptr;
+}
+
+void CFontsLibraryPage::EditExportName()
+{
+    CZevDoc* doc = Document();
+    CLibFont* entry = SelectedFont();
+    if (!doc || !entry)
+        return;
+    CShapeFont& font = *static_cast<CShapeFont*>(entry->GetItem());
+    const bool as3 = doc->IsAS3();
+    std::string name;
+    std::string baseClass;
+    int option = 0, exported = 1;
+    if (as3) {
+        std::string linkage, className;
+        font.GetLinkageSettings(linkage, className, baseClass, option, exported);
+        CFontClassDetailsDlg dialog(linkage, className, baseClass.empty() ? "flash.text.Font" : baseClass, option,
+                                    exported, doc, this);
+        if (dialog.DoModal() != platform::IDOK)
+            return;
+        name = dialog.m_strClassName;
+        baseClass = dialog.m_strBaseClass;
+        exported = dialog.m_bExport;
+    } else {
+        CLinkNameDlg dialog(font.GetLinkageOrClassName(false), this);
+        if (dialog.DoModal() != platform::IDOK)
+            return;
+        name = dialog.m_strLinkName;
+    }
+    for (int i = 0; i < doc->GetLibFontCount(); ++i) {
+        const CLibFont* other = doc->GetLibFont(i);
+        const auto* face = other && other != entry ? dynamic_cast<const CShapeFont*>(other->GetItem()) : nullptr;
+        if (face && face->GetLinkageOrClassName(as3) == name) {
+            platform::AfxMessageBox(platform::LoadString(as3 ? IDS_CLASS_USED : IDS_LINKAGE_USED), platform::MB_OK);
+            return;
+        }
+    }
+    if (as3)
+        font.SetClassSettings(name, baseClass, option, exported);
+    else
+        font.SetLinkageOrClassName(false, name);
+    const int row = platform::ListViewGetNextItem(m_List.m_hWnd, -1, platform::LVNI_SELECTED);
+    platform::ListViewSetItemText(m_List.m_hWnd, row, 1, name);
+    doc->SetModifiedFlag(1);
+}
+
+void CFontsLibraryPage::DeleteFont()
+{
+    CZevDoc* doc = Document();
+    CLibFont* entry = SelectedFont();
+    if (!doc || !entry || !doc->RemoveLibFont(entry))
+        return;
+    // The entry holds the font's record alone: both go.
+    delete entry;
+    FillList();
+    doc->SetModifiedFlag(1);
+}
+
+bool CFontsLibraryPage::AddFont()
+{
+    CZevDoc* doc = Document();
+    if (!doc || !m_pLibrary)
+        return false;
+    // The face and size of the last text made.
+    const AppSettings& last = m_pLibrary->m_Frame.GetApp().Settings();
+    tools::TextFontRequest request;
+    request.templateId = IDD_ADD_FONT;
+    request.text = platform::LoadString(IDS_SAMPLE_ITEM);
+    request.face = last.PrevFontName;
+    request.displayName = last.PrevFontName;
+    request.weight = 400;
+    request.italic = 0;
+    request.size = last.nPrevFontSize;
+    request.charSet = last.nPrevFontCharSet & 0xFF;
+    if (!editing::RunTextFontDialog(request, this))
+        return false;
+    auto font = std::make_unique<CShapeFont>(request.face, request.weight, request.italic, request.charSet, 1);
+    font->SetDefineFont2(1);
+    std::string characters;
+    m_pLibrary->m_Frame.GetApp().BuildEmbedCharacters(kCharacterSetAll, request.charSet, "", characters);
+    platform::LOGFONT description;
+    description.lfHeight = 0;
+    description.lfWeight = request.weight;
+    description.lfItalic = static_cast<std::uint8_t>(request.italic ? 1 : 0);
+    description.lfCharSet = static_cast<std::uint8_t>(request.charSet);
+    description.lfQuality = 2;
+    description.lfFaceName = request.face.substr(0, 31);
+    BuildGlyphs(description, *font, characters, 1);
+    auto* entry = new CLibFont(font.release());
+    if (!doc->AddLibFont(entry)) {
+        delete entry;
+        return false;
+    }
+    FillList();
+    const platform::HWND list = m_List.m_hWnd;
+    for (int row = 0; row < platform::ListViewGetItemCount(list); ++row)
+        if (reinterpret_cast<CLibFont*>(platform::ListViewGetItemData(list, row)) == entry) {
+            platform::ListViewSetItemState(list, row, platform::LVIS_SELECTED | platform::LVIS_FOCUSED,
+                                           platform::LVIS_SELECTED | platform::LVIS_FOCUSED);
+            m_nSelected = row;
+        }
+    // Its name is asked for next.
+    platform::PostMessage(m_pLibrary->m_hWnd, platform::WM_COMMAND, IDC_LIB_LINKAGE, 0);
+    doc->SetModifiedFlag(1);
+    return true;
 }
 
 // ---- the window
@@ -303,11 +1012,15 @@ CZevDoc* CSymbolLibrary::Document() const { return m_Frame.GetZevDoc(); }
 
 TStackedPage* CSymbolLibrary::CreatePage(platform::UINT pageId)
 {
-    CLibraryPage* page = nullptr;
+    CLibraryPageBase* page = nullptr;
     switch (pageId) {
     case IDD_LIB_MOVIE_CLIPS: page = m_pMovieClips = new CMovieClipsLibraryPage; break;
     case IDD_LIB_BUTTONS: page = m_pButtons = new CButtonsLibraryPage; break;
     case IDD_LIB_COMPONENTS: page = m_pComponents = new CComponentsLibraryPage; break;
+    case IDD_LIB_SOUNDS: page = m_pSounds = new CSoundsLibraryPage; break;
+    case IDD_LIB_BITMAPS: page = m_pBitmaps = new CBitmapsLibraryPage; break;
+    case IDD_LIB_BINARIES: page = m_pBinaries = new CBinariesLibraryPage; break;
+    case IDD_LIB_FONTS: page = m_pFonts = new CFontsLibraryPage; break;
     default: return nullptr;
     }
     page->m_pLibrary = this;
@@ -330,6 +1043,16 @@ bool CSymbolLibrary::OnInitDialog()
     if (IsAS3())
         platform::SetWindowText(platform::GetDlgItem(m_hWnd, IDC_LIB_LINKAGE), platform::LoadString(IDS_LIB_CLASS_NAME));
     platform::SetWindowText(m_hWnd, platform::LoadString(IsAS3() ? IDS_LIB_CAPTION_AS3 : IDS_LIB_CAPTION_AS1));
+    if (m_ToolTip.Create(this)) {
+        m_ToolTip.AddTool(GetDlgItem(IDC_LIB_HELP), platform::LoadString(IDS_IMPORT_SWF_HELP));
+        m_ToolTip.AddTool(GetDlgItem(IDC_LIB_COLLAPSE), platform::LoadString(IDS_COLLAPSE_TIP));
+        m_ToolTip.Activate(true);
+    }
+    // Where the window was last left.
+    const AppSettings& settings = m_Frame.GetApp().Settings();
+    platform::SetWindowPos(m_hWnd, nullptr, settings.nXSymbolsDlg, settings.nYSymbolsDlg, 0, 0,
+                           platform::SWP_NOSIZE | platform::SWP_NOZORDER | platform::SWP_NOACTIVATE);
+    m_bTrackPosition = 1;
     SetPage(IDD_LIB_MOVIE_CLIPS);
     platform::SendMessage(kinds, platform::LB_SETCURSEL, 0, 0);
     m_nKind = 0;
@@ -346,15 +1069,20 @@ int CSymbolLibrary::ActivePageIndex() const
     return at == m_PageIds.end() ? -1 : static_cast<int>(at - m_PageIds.begin());
 }
 
-CLibraryPage* CSymbolLibrary::ActivePage() const
+CLibraryPageBase* CSymbolLibrary::ActivePage() const
 {
     const TStackedPageHelper* active = GetActivePage();
-    return active ? static_cast<CLibraryPage*>(active->GetPage()) : nullptr;
+    return active ? static_cast<CLibraryPageBase*>(active->GetPage()) : nullptr;
 }
+
+CLibraryPage* CSymbolLibrary::TimelinePage() const { return dynamic_cast<CLibraryPage*>(ActivePage()); }
 
 void CSymbolLibrary::RefreshPages()
 {
-    for (CLibraryPage* page : std::initializer_list<CLibraryPage*>{m_pMovieClips, m_pButtons, m_pComponents})
+    std::vector<CLibraryPageBase*> pages{m_pMovieClips, m_pButtons, m_pComponents};
+    if (IsAS3())
+        pages.insert(pages.end(), {m_pSounds, m_pBitmaps, m_pBinaries, m_pFonts});
+    for (CLibraryPageBase* page : pages)
         if (page && page->m_hWnd)
             page->FillList();
     UpdateButtons();
@@ -378,18 +1106,19 @@ void CSymbolLibrary::UpdateButtons()
     if (!m_hWnd)
         return;
     const int index = ActivePageIndex();
-    const CLibraryPage* page = ActivePage();
-    const bool chosen = page && page->Selected();
+    const CLibraryPageBase* page = ActivePage();
+    const CLibraryPage* timelines = TimelinePage();
+    const bool chosen = timelines ? timelines->Selected() != nullptr : page && page->m_nSelected != -1;
     const bool locked = Locked();
-    // Only the commands built so far are offered.
+    const bool timeline = index >= 0 && index <= 1;
     const std::pair<platform::UINT, bool> states[] = {
-        {IDC_LIB_ADD_TO_MOVIE, false},
-        {IDC_LIB_EDIT, index >= 0 && index <= 1 && chosen && !locked},
-        {IDC_LIB_USAGE, false},
-        {IDC_LIB_PLAY, false},
-        {IDC_LIB_REPLACE, false},
-        {IDC_LIB_NEW, false},
-        {IDC_LIB_DESCRIBE, index >= 0 && index <= 1 && chosen},
+        {IDC_LIB_ADD_TO_MOVIE, index >= 0 && index <= 2 && chosen},
+        {IDC_LIB_EDIT, timeline && chosen && !locked},
+        {IDC_LIB_USAGE, index >= 0 && index <= 2 && chosen},
+        {IDC_LIB_PLAY, timeline && chosen},
+        {IDC_LIB_REPLACE, timeline && chosen},
+        {IDC_LIB_NEW, index >= 0 && index != 2 && !locked},
+        {IDC_LIB_DESCRIBE, timeline && chosen},
         {IDC_LIB_LINKAGE, index != 2 && chosen},
         {IDC_LIB_DELETE, index != 2 && chosen && !locked},
         {IDC_LIB_CLEANUP, index >= 0 && index <= 1 && chosen && !locked},
@@ -401,12 +1130,13 @@ void CSymbolLibrary::UpdateButtons()
 bool CSymbolLibrary::OnCommand(platform::WPARAM wParam, platform::LPARAM lParam)
 {
     const platform::UINT id = platform::LOWORD(wParam);
-    CLibraryPage* page = ActivePage();
+    CLibraryPageBase* any = ActivePage();
+    CLibraryPage* page = TimelinePage();
     const int index = ActivePageIndex();
     switch (id) {
     case IDC_LIB_LINKAGE:
-        if (page && index != 2)
-            page->OnLinkage();
+        if (any && index != 2)
+            any->OnLinkage();
         break;
     case IDC_LIB_EDIT:
         if (page && index >= 0 && index <= 1 && !Locked() && page->OnEdit())
@@ -417,13 +1147,39 @@ bool CSymbolLibrary::OnCommand(platform::WPARAM wParam, platform::LPARAM lParam)
             page->OnDescribe();
         break;
     case IDC_LIB_DELETE:
-        if (page && index != 2 && !Locked())
-            page->OnDelete();
+        if (any && index != 2 && !Locked())
+            any->OnDelete();
         break;
     case IDC_LIB_CLEANUP:
         if (page && index <= 1 && !Locked())
             page->OnCleanup();
         break;
+    case IDC_LIB_ADD_TO_MOVIE:
+        if (page && index >= 0 && index <= 2)
+            page->OnAddToMovie();
+        break;
+    case IDC_LIB_USAGE:
+        if (page && index >= 0 && index <= 2)
+            page->OnUsage();
+        break;
+    case IDC_LIB_PLAY:
+        if (page && index >= 0 && index <= 1)
+            page->OnPlay();
+        break;
+    case IDC_LIB_REPLACE:
+        if (page && index >= 0 && index <= 1)
+            page->OnReplace();
+        break;
+    case IDC_LIB_NEW:
+        // A new timeline opens on the stage and the window goes.
+        if (page && index >= 0 && index <= 1 && !Locked() && page->OnNew())
+            return true;
+        if (any && !page && !Locked())
+            any->OnNew();
+        break;
+    case IDC_LIB_HELP:
+        ui::UiHost().ShowContextHelp(kHelpTopic);
+        return true;
     case IDC_LIB_COLLAPSE:
         if (CTitleBarDlg* bar = m_Frame.GetSymbolsBar())
             bar->CollapseFrom(m_hWnd);
@@ -435,3 +1191,25 @@ bool CSymbolLibrary::OnCommand(platform::WPARAM wParam, platform::LPARAM lParam)
 }
 
 void CSymbolLibrary::OnCancel() { m_Frame.PostCommand(static_cast<int>(kCloseCommand)); }
+
+bool CSymbolLibrary::PreTranslateMessage(platform::MSG* msg)
+{
+    m_ToolTip.RelayEvent(msg);
+    return TStackedDialog::PreTranslateMessage(msg);
+}
+
+platform::LRESULT CSymbolLibrary::WindowProc(platform::UINT message, platform::WPARAM wParam, platform::LPARAM lParam)
+{
+    // The client area's place, less the caption's height, so that the next
+    // opening puts the window where it was.
+    const platform::LRESULT result = TStackedDialog::WindowProc(message, wParam, lParam);
+    if (message == platform::WM_MOVE && m_bTrackPosition && m_hWnd) {
+        const platform::POINT client = platform::ClientToScreen(m_hWnd, platform::POINT{0, 0});
+        CZevApp& app = m_Frame.GetApp();
+        app.SetNumberSetting("nXSymbolsDlg", client.x);
+        app.SetNumberSetting("nYSymbolsDlg", client.y - 24);
+        app.Settings().nXSymbolsDlg = client.x;
+        app.Settings().nYSymbolsDlg = client.y - 24;
+    }
+    return result;
+}

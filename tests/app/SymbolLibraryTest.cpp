@@ -4,12 +4,23 @@
 // with a class in an ActionScript 3 document; Describe renames, Delete and
 // Cleanup take library entries away; the names survive save and reopen.
 #include "AppTestSupport.h"
+#include "../support/SoundFiles.h"
+
+#include <fstream>
 
 #include "app/SymbolLibrary.h"
 #include "document/LibraryItems.h"
 #include "editing/commands/SymbolContexts.h"
 #include "library.h"
 #include "shapedialogs.h"
+#include "webbrowser.h"
+#include "editing/commands/FrameRecords.h"
+#include "model/movie/VKeyFrame.h"
+#include "model/sound/SwfSound.h"
+#include "model/font/ShapeFont.h"
+#include "addtext.h"
+#include "model/shape/ShapeByFrame.h"
+#include "model/shape/ShapeParent.h"
 #include "model/movie/ZevMovie.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DialogDriver.h"
@@ -279,6 +290,323 @@ TEST_F(SymbolLibraryTest, EditOpensTheLibraryTimelineOnTheStageUntilTheStageIsBa
     EXPECT_EQ(frame.SymbolContexts().Context().path, (std::vector<std::string>{"Main movie", "Again"}));
     for (const std::string& failure : driver.Failures())
         ADD_FAILURE() << failure;
+}
+
+// The timelines the main movie's first key frame places, by description.
+std::vector<std::string> PlacedTimelines(const CZevDoc& doc)
+{
+    std::vector<std::string> names;
+    const CVKeyFrame* frame = doc.GetMovie()->GetKeyFrame(0);
+    for (const ShapeByFrame* record : frame ? editing::RecordsOf(*frame) : std::vector<ShapeByFrame*>{})
+        if (const CShapeParent* shape = record->GetShape(); shape && shape->GetMovie())
+            names.push_back(shape->GetMovie()->m_Description);
+    return names;
+}
+
+TEST_F(SymbolLibraryTest, AddUsageAndReplaceReachThePlacements)
+{
+    CZevMovie& hero = AddClip("Hero");
+    AddClip("Other");
+    AddClip("Press", true);
+    frame.RunCommand(CSymbolLibrary::kOpenCommand);
+    ASSERT_NE(Library(), nullptr);
+    // Nothing placed yet: Usage lists nothing.
+    driver.ExpectDialog(IDD_LIB_USAGE, [](HWND d) {
+        EXPECT_TRUE(GetListItems(GetDlgItem(d, IDC_USAGE_LIST)).empty());
+        SendMessage(d, WM_COMMAND, IDCANCEL, 0);
+    });
+    Press(IDC_LIB_USAGE);
+
+    // Row 0 is "Hero": placed twice in the main movie's key frame.
+    Press(IDC_LIB_ADD_TO_MOVIE);
+    Press(IDC_LIB_ADD_TO_MOVIE);
+    EXPECT_EQ(PlacedTimelines(doc), (std::vector<std::string>{"Hero", "Hero"}));
+    EXPECT_EQ(Column(1), (std::vector<std::string>{"2", "0"})) << "the list counts the new instances";
+    EXPECT_TRUE(doc.IsModified());
+    driver.ExpectDialog(IDD_LIB_USAGE, [](HWND d) {
+        const std::vector<std::string> lines = GetListItems(GetDlgItem(d, IDC_USAGE_LIST));
+        EXPECT_EQ(lines.size(), 2u);
+        for (const std::string& line : lines)
+            EXPECT_EQ(line.rfind("Main Movie/", 0), 0u) << line;
+        SendMessage(d, WM_COMMAND, IDCANCEL, 0);
+    });
+    Press(IDC_LIB_USAGE);
+
+    // Replace offers the other clip only (not itself, not the button);
+    // Cancel and OK without a choice change nothing.
+    driver.ExpectDialog(IDD_REPLACE_LIB_CLIP, [](HWND d) {
+        EXPECT_EQ(GetWindowText(d), "Replace Occurrences of Hero");
+        EXPECT_EQ(GetListItems(GetDlgItem(d, IDC_REPLACE_LIST)), (std::vector<std::string>{"Other"}));
+        ClickButton(GetDlgItem(d, IDOK));
+    });
+    Press(IDC_LIB_REPLACE);
+    EXPECT_EQ(PlacedTimelines(doc), (std::vector<std::string>{"Hero", "Hero"}));
+    driver.ExpectDialog(IDD_REPLACE_LIB_CLIP, [](HWND d) {
+        SelectListItem(GetDlgItem(d, IDC_REPLACE_LIST), 0);
+        ClickButton(GetDlgItem(d, IDOK));
+    });
+    Press(IDC_LIB_REPLACE);
+    EXPECT_EQ(PlacedTimelines(doc), (std::vector<std::string>{"Other", "Other"}));
+    EXPECT_EQ(Column(0), (std::vector<std::string>{"Hero", "Other"})) << "the replaced clip stays in the library";
+    EXPECT_EQ(Column(1), (std::vector<std::string>{"0", "2"}));
+
+    // Saved and opened again, the instances show the replacement.
+    const auto path = scratch.Path() / "replaced.zev";
+    ASSERT_EQ(doc.OnSaveDocument(path), 1);
+    CZevDoc reopened;
+    ASSERT_EQ(reopened.OnOpenDocument(path), 1);
+    EXPECT_EQ(PlacedTimelines(reopened), (std::vector<std::string>{"Other", "Other"}));
+
+    // A clip is not added into its own timeline.
+    frame.RunCommand(CSymbolLibrary::kCloseCommand);
+    ASSERT_TRUE(frame.SymbolContexts().OpenLibrarySymbol(hero, false));
+    frame.RunCommand(CSymbolLibrary::kOpenCommand);
+    ASSERT_NE(Library(), nullptr);
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(Library()->m_hWnd, IDC_LIB_ADD_TO_MOVIE)));
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(Library()->m_hWnd, IDC_LIB_NEW))) << "the stage edits a symbol";
+    driver.ExpectMessage("This libary movie clip is the same as the movie clip you are trying to add it to. This is recursive.", IDOK);
+    Press(IDC_LIB_ADD_TO_MOVIE);
+    EXPECT_TRUE(editing::RecordsOf(*hero.GetKeyFrame(0)).empty());
+    for (const std::string& failure : driver.Failures())
+        ADD_FAILURE() << failure;
+}
+
+TEST_F(SymbolLibraryTest, NewMakesATimelineOfThePagesKindAndOpensIt)
+{
+    AddClip("Hero");
+    AddClip("Other");
+    AddClip("Press", true);
+    const int before = doc.GetLibMovieClipCount();
+    frame.RunCommand(CSymbolLibrary::kOpenCommand);
+    ASSERT_NE(Library(), nullptr);
+    // Cancel, and an empty description, make nothing.
+    driver.ExpectDialog(IDD_NAME_SYMBOL, [](HWND d) {
+        EXPECT_EQ(GetWindowText(GetDlgItem(d, IDC_NAME_SYMBOL_EDIT)), "Symbol 4");
+        ClickButton(GetDlgItem(d, IDCANCEL));
+    });
+    Press(IDC_LIB_NEW);
+    driver.ExpectDialog(IDD_NAME_SYMBOL, Typed(IDC_NAME_SYMBOL_EDIT, "", IDOK));
+    Press(IDC_LIB_NEW);
+    EXPECT_EQ(doc.GetLibMovieClipCount(), before);
+
+    // On the buttons page: the class dialog follows even in ActionScript
+    // 1/2 (its box is hidden but ticked); Cancel there still makes it.
+    SelectListItem(GetDlgItem(Library()->m_hWnd, IDC_LIB_KINDS), 1);
+    driver.ExpectDialog(IDD_NAME_SYMBOL, Typed(IDC_NAME_SYMBOL_EDIT, "Knob", IDOK));
+    driver.ExpectDialog(IDD_CLASS_DETAILS, [](HWND d) { ClickButton(GetDlgItem(d, IDCANCEL)); });
+    Press(IDC_LIB_NEW);
+    platform::MSG msg;
+    while (platform::PeekMessage(&msg))
+        platform::DispatchMessage(msg);
+    EXPECT_EQ(Library(), nullptr) << "the new symbol opens on the stage and the window goes";
+    ASSERT_EQ(doc.GetLibMovieClipCount(), before + 1);
+    const CLibMovieClip* made = doc.GetLibMovieClip(before);
+    ASSERT_NE(made->GetMovie(), nullptr);
+    EXPECT_EQ(made->GetMovie()->m_Description, "Knob");
+    EXPECT_EQ(made->m_IsButton, 1);
+    EXPECT_EQ(made->GetMovie()->GetKeyFrameCount(), 3) << "Up, Over and Down";
+    EXPECT_EQ(&doc.CurrentMovie(), made->GetMovie());
+    EXPECT_TRUE(frame.SymbolContexts().InButtonStates());
+
+    // An empty first key frame previews at 100 by 100.
+    int width = 0, height = 0;
+    CLibraryPage::PreviewExtent(*made->GetMovie(), width, height);
+    EXPECT_EQ(std::make_pair(width, height), std::make_pair(100, 100));
+    for (const std::string& failure : driver.Failures())
+        ADD_FAILURE() << failure;
+}
+
+TEST_F(SymbolLibraryTest, PlayShowsTheClipAloneInThePlayWindow)
+{
+    AddClip("Hero");
+    frame.RunCommand(CSymbolLibrary::kOpenCommand);
+    ASSERT_NE(Library(), nullptr);
+    driver.ExpectDialog(IDD_WEB_BROWSER, [](HWND d) {
+        EXPECT_EQ(GetWindowText(d), "Play");
+        SendMessage(d, WM_COMMAND, IDCANCEL, 0);
+    });
+    Press(IDC_LIB_PLAY);
+    for (const std::string& failure : driver.Failures())
+        ADD_FAILURE() << failure;
+    const std::string page = Library()->m_strPlayedPage;
+    ASSERT_FALSE(page.empty());
+    EXPECT_TRUE(std::filesystem::exists(page));
+    const auto movie = std::filesystem::path(page).parent_path() / "~player.swf";
+    auto version = [&] {
+        std::ifstream in(movie, std::ios::binary);
+        char header[4] = {};
+        in.read(header, 4);
+        return static_cast<int>(header[3]);
+    };
+    EXPECT_EQ(version(), 6) << "the document's own player";
+
+    // A button of an ActionScript 3 document plays as a player 8 movie; the
+    // document keeps its version.
+    frame.RunCommand(CSymbolLibrary::kCloseCommand);
+    doc.m_SwfVersion = 9;
+    AddClip("Press", true);
+    frame.RunCommand(CSymbolLibrary::kOpenCommand);
+    ASSERT_NE(Library(), nullptr);
+    SelectListItem(GetDlgItem(Library()->m_hWnd, IDC_LIB_KINDS), 1);
+    driver.ExpectDialog(IDD_WEB_BROWSER, [](HWND d) { SendMessage(d, WM_COMMAND, IDCANCEL, 0); });
+    Press(IDC_LIB_PLAY);
+    EXPECT_EQ(version(), 8);
+    EXPECT_EQ(doc.m_SwfVersion, 9);
+    for (const std::string& failure : driver.Failures())
+        ADD_FAILURE() << failure;
+}
+
+TEST_F(SymbolLibraryTest, FilePagesAddNameAndDeleteLibraryFiles)
+{
+    doc.m_SwfVersion = doc.m_SwfTargetVersion = 9;
+    // Beside the document, away from the program folder.
+    const auto folder = scratch.Path() / "work";
+    std::filesystem::create_directories(folder);
+    doc.SetDocFolder(folder.string());
+    auto write = [&](const char* name, const std::string& bytes) {
+        std::ofstream(folder / name, std::ios::binary) << bytes;
+        return (folder / name).string();
+    };
+    const std::string blob = write("data.bin", "any bytes");
+    const std::string other = write("other.bin", "more bytes");
+    const std::string bmp = write("picture.bmp", "BM");
+    const std::string png = write("picture.png", "not read until exported");
+    const std::string wav = write("noise.wav", "RIFF");
+    const auto frames = sound_files::Mp3Frames(20);
+    const std::string song = write("song.mp3", std::string(frames.begin(), frames.end()));
+    frame.RunCommand(CSymbolLibrary::kOpenCommand);
+    ASSERT_NE(Library(), nullptr);
+    const HWND kinds = GetDlgItem(Library()->m_hWnd, IDC_LIB_KINDS);
+    EXPECT_EQ(GetListItems(kinds), (std::vector<std::string>{"Movie clips", "Buttons", "Components", "Sounds",
+                                                              "Bitmaps", "Binaries", "Fonts"}));
+    auto pump = [] {
+        platform::MSG msg;
+        while (platform::PeekMessage(&msg))
+            platform::DispatchMessage(msg);
+    };
+    auto add = [&](int kind, const std::string& file) {
+        SelectListItem(kinds, kind);
+        auto* page = dynamic_cast<CMediaLibraryPage*>(Library()->ActivePage());
+        ASSERT_NE(page, nullptr);
+        page->m_ChooseFile = [file](CMediaLibraryPage&) { return file; };
+        EXPECT_TRUE(IsWindowEnabled(GetDlgItem(Library()->m_hWnd, IDC_LIB_NEW)));
+        Press(IDC_LIB_NEW);
+        pump();
+    };
+
+    // A binary file: listed by its path relative to the document, its class
+    // asked for at once with the kind's base class.
+    driver.ExpectDialog(IDD_CLASS_DETAILS, [](HWND d) {
+        EXPECT_EQ(GetWindowText(GetDlgItem(d, IDC_CLASS_BASE)), "flash.utils.ByteArray");
+        SetWindowText(GetDlgItem(d, IDC_CLASS_NAME), "Blob");
+        ClickButton(GetDlgItem(d, IDOK));
+    });
+    add(5, blob);
+    EXPECT_EQ(Column(0), (std::vector<std::string>{"data.bin"}));
+    EXPECT_EQ(Column(1), (std::vector<std::string>{"Blob"}));
+    // The same file again opens its class again without a second entry.
+    driver.ExpectDialog(IDD_CLASS_DETAILS, [](HWND d) {
+        EXPECT_EQ(GetWindowText(GetDlgItem(d, IDC_CLASS_NAME)), "Blob");
+        ClickButton(GetDlgItem(d, IDCANCEL));
+    });
+    add(5, blob);
+    EXPECT_EQ(doc.GetLibBinaryCount(), 1);
+    // Another file may not take a class its kind has already.
+    driver.ExpectDialog(IDD_CLASS_DETAILS, Typed(IDC_CLASS_NAME, "Blob", IDOK));
+    driver.ExpectMessage("Class name is already used.", IDOK);
+    add(5, other);
+    EXPECT_EQ(Column(1), (std::vector<std::string>{"Blob", ""}));
+
+    // Images: a kind the page does not take is said; a PNG is taken.
+    driver.ExpectMessage("Not a supported image format", IDOK);
+    add(4, bmp);
+    EXPECT_EQ(doc.GetLibBitmapCount(), 0);
+    driver.ExpectDialog(IDD_CLASS_DETAILS, [](HWND d) {
+        EXPECT_EQ(GetWindowText(GetDlgItem(d, IDC_CLASS_BASE)), "flash.display.BitmapData");
+        ClickButton(GetDlgItem(d, IDCANCEL));
+    });
+    add(4, png);
+    EXPECT_EQ(Column(0), (std::vector<std::string>{"picture.png"}));
+
+    // Sounds: MP3 only, silently.
+    add(3, wav);
+    EXPECT_EQ(doc.GetLibSoundCount(), 0);
+    driver.ExpectDialog(IDD_CLASS_DETAILS, [](HWND d) {
+        EXPECT_EQ(GetWindowText(GetDlgItem(d, IDC_CLASS_BASE)), "flash.media.Sound");
+        SetWindowText(GetDlgItem(d, IDC_CLASS_NAME), "Song");
+        ClickButton(GetDlgItem(d, IDOK));
+    });
+    add(3, song);
+    EXPECT_EQ(Column(1), (std::vector<std::string>{"Song"}));
+    for (const std::string& failure : driver.Failures())
+        ADD_FAILURE() << failure;
+
+    // Saved and opened again, the files keep their classes.
+    ASSERT_EQ(doc.OnSaveDocument(folder / "files.zev"), 1);
+    CZevDoc reopened;
+    ASSERT_EQ(reopened.OnOpenDocument(folder / "files.zev"), 1);
+    ASSERT_EQ(reopened.GetLibBinaryCount(), 2);
+    ASSERT_EQ(reopened.GetLibSoundCount(), 1);
+    EXPECT_TRUE(reopened.IsAS3());
+    EXPECT_EQ(dynamic_cast<CSwfSound*>(reopened.GetLibSound(0)->GetItem())->m_strClass, "Song");
+
+    // A font: the face chosen in Add Font, its outlines built, its class
+    // asked for next.
+    SelectListItem(kinds, 6);
+    driver.ExpectDialog(IDD_ADD_FONT, [](HWND d) { ClickButton(GetDlgItem(d, IDOK)); });
+    driver.ExpectDialog(IDD_CLASS_DETAILS, [](HWND d) {
+        EXPECT_EQ(GetWindowText(GetDlgItem(d, IDC_CLASS_BASE)), "flash.text.Font");
+        SetWindowText(GetDlgItem(d, IDC_CLASS_NAME), "Heading");
+        ClickButton(GetDlgItem(d, IDOK));
+    });
+    Press(IDC_LIB_NEW);
+    pump();
+    ASSERT_EQ(doc.GetLibFontCount(), 1);
+    const auto* font = dynamic_cast<CShapeFont*>(doc.GetLibFont(0)->GetItem());
+    ASSERT_NE(font, nullptr);
+    EXPECT_GT(font->GetGlyphParentCount(), 26) << "every character of the script";
+    EXPECT_EQ(Column(0), (std::vector<std::string>{font->GetName()}));
+    EXPECT_EQ(Column(1), (std::vector<std::string>{"Heading"}));
+    ASSERT_EQ(doc.OnSaveDocument(folder / "fonts.zev"), 1);
+    CZevDoc withFont;
+    ASSERT_EQ(withFont.OnOpenDocument(folder / "fonts.zev"), 1);
+    ASSERT_EQ(withFont.GetLibFontCount(), 1);
+    EXPECT_EQ(dynamic_cast<CShapeFont*>(withFont.GetLibFont(0)->GetItem())->GetLinkageOrClassName(true), "Heading");
+    ASSERT_TRUE(ListViewSetItemState(List(), 0, LVIS_SELECTED, LVIS_SELECTED));
+    Press(IDC_LIB_DELETE);
+    EXPECT_EQ(doc.GetLibFontCount(), 0);
+    for (const std::string& failure : driver.Failures())
+        ADD_FAILURE() << failure;
+
+    // Delete takes the selected row's entry away.
+    SelectListItem(kinds, 5);
+    ASSERT_TRUE(ListViewSetItemState(List(), 1, LVIS_SELECTED, LVIS_SELECTED));
+    Press(IDC_LIB_DELETE);
+    EXPECT_EQ(Column(0), (std::vector<std::string>{"data.bin"}));
+    EXPECT_EQ(doc.GetLibBinaryCount(), 1);
+}
+
+TEST_F(SymbolLibraryTest, TheWindowOpensWhereItWasLastMoved)
+{
+    frame.RunCommand(CSymbolLibrary::kOpenCommand);
+    ASSERT_NE(Library(), nullptr);
+    SetWindowPos(Library()->m_hWnd, nullptr, 140, 260, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const POINT client = ClientToScreen(Library()->m_hWnd, POINT{0, 0});
+    EXPECT_EQ(app.Settings().nXSymbolsDlg, client.x);
+    EXPECT_EQ(app.Settings().nYSymbolsDlg, client.y - 24) << "the client area's top, less 24";
+    frame.RunCommand(CSymbolLibrary::kCloseCommand);
+    platform::MSG msg;
+    while (platform::PeekMessage(&msg))
+        platform::DispatchMessage(msg);
+    frame.RunCommand(CSymbolLibrary::kOpenCommand);
+    ASSERT_NE(Library(), nullptr);
+    RECT placed;
+    GetWindowRect(Library()->m_hWnd, &placed);
+    EXPECT_EQ(placed.left, client.x);
+    EXPECT_EQ(placed.top, client.y - 24);
+    // Help shows the window's topic.
+    Press(IDC_LIB_HELP);
+    EXPECT_EQ(ui::UiHost().lastHelpId, CSymbolLibrary::kHelpTopic);
 }
 
 }  // namespace

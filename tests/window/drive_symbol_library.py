@@ -10,11 +10,18 @@ library's button ("Press") opens each on the stage, the window going: the
 context bar names the symbol (the button at its Up state), and its Main
 movie button leaves.
 
+Then a press on the clip's row previews it, Add to Movie places the clip on the stage (its row counts it) and Play
+shows the clip alone playing in the "Play" window; saved, the document
+places the clip (`pellwick info`) and the program started again on it shows
+its render on the stage. New makes an empty clip, which Replace puts in the
+placed one's stead, saved.
+
 Usage: drive_symbol_library.py PELLWICK XVFB_DIR WORK_DIR LIBRARY.zev
 """
 import os
 import re
 import shutil
+import subprocess
 import sys
 import time
 
@@ -34,6 +41,8 @@ PANE = "Symbol Library (Action Script 1.0)"
 NAMING = "Symbol Linkage ID"
 LIST, LINKAGE, NAME_EDIT, CLOSE = 1815, 1816, 1646, 2
 KINDS, EDIT = 30310, 1811
+ADD, PLAY, REPLACE, NEW, WEB_VIEW, PREVIEW = 1810, 1813, 1896, 1902, 1024, 1225
+REPLACE_LIST, NAME_SYMBOL, CLASS_DETAILS = 1897, "Description of Symbol", "Class Name"
 # The editing context bars' way back to the main movie, and the Up state.
 SPRITE_BACK, SYMBOL_BACK, UP_STATE = 703, 959, 504
 document = os.path.join(WORK, "library.zev")
@@ -142,5 +151,127 @@ if back:
     settle()
     check(wait_for(lambda t: find_node(main_window(t), id=SYMBOL_BACK, visible=True) is None, 20) is not None,
           "the symbol bar's Main movie button brings the main movie back")
+
+
+def clip_uses(path):
+    """`pellwick info` of a saved document: each library clip's linkage name with its placements."""
+    import json
+    out = subprocess.run([PELLWICK, "info", path], env=ENV, capture_output=True, text=True, timeout=60).stdout
+    return [(c["name"], c["placements"]) for c in json.loads(out)["clipUses"]]
+
+
+def save(what):
+    """Ctrl+S in the main window, waiting until the file is written again."""
+    before = os.path.getmtime(document)
+    chord(window, "ctrl+s")
+    deadline = time.time() + 15
+    while time.time() < deadline and os.path.getmtime(document) == before:
+        time.sleep(0.1)
+    settle(0.3)
+    check(os.path.getmtime(document) != before, what)
+
+
+def movie_clips_page():
+    pane = tree_window(PANE, 20, "F11 opens the Symbol Library")
+    kinds = find_node(pane, id=KINDS) if pane else None
+    row = next((r for r in (kinds or {}).get("rows", []) if r["label"] == "Movie clips"), None)
+    if row:
+        click_node(row)
+        settle()
+
+
+def used(name):
+    return next((r[1] for r in rows() if r[0] == name), None)
+
+
+# Add to Movie: an instance of the clip on the main movie's stage.
+chord(window, "F11")
+movie_clips_page()
+
+
+def preview_colours(name):
+    """The distinct colours of the window's preview of the selected symbol."""
+    node = find_node(tree_window(PANE, 20), id=PREVIEW)
+    x, y, w, h = node["rect"]
+    picture = crop(screenshot("root", name), x + 2, y + 2, w - 4, h - 4)
+    return {picture[i:i + 3] for i in range(0, len(picture), 3)}
+
+
+# A press on the clip's row draws its first key frame into the preview.
+hero = next((r for r in (find_node(tree_window(PANE, 20), id=LIST) or {}).get("rows", []) if r["label"] == "Hero"), None)
+if check(hero is not None, "the Movie clips page lists Hero"):
+    click_node(hero)
+    settle()
+    check(wait_for(lambda t: len(preview_colours("preview")) > 3, 10) is not None,
+          "the preview shows the pressed clip's shapes")
+press(PANE, ADD)
+check(wait_for(lambda t: used("Hero") == "1", 10) is not None, f"Add to Movie places Hero once ({rows()})")
+
+
+def playing(tree):
+    play = next((w for w in tree["windows"] if w["title"] == "Play" and w["visible"]), None)
+    view = find_node(play, id=WEB_VIEW) if play else None
+    page = (view or {}).get("page", {})
+    return view if page.get("url", "").endswith("~library.html") and page.get("title") == "SWF preview playing" else None
+
+
+# Play: the clip alone in the Play window's web view.
+press(PANE, PLAY)
+check(wait_for(playing, 60, "Play shows the clip playing") is not None, "Play plays the clip in the Play window")
+play = find_window("Play", 10)
+if play:
+    chord(play, "Escape")
+    check(window_gone("Play", 10), "Escape closes the Play window")
+save("Ctrl+S saves the placed clip")
+added = render(document, 1, "added-render")
+uses = clip_uses(document)
+hero_uses = next((p for n, p in uses if n == "hero"), None)
+check(hero_uses is not None and len(hero_uses) == 1 and hero_uses[0].startswith("Main Movie/"),
+      f"the saved movie places Hero once in the main movie ({uses})")
+press(PANE, CLOSE)
+close_without_saving(program, find_window(TITLE, 10))
+
+program, window = open_document(document)
+check(stage_shows(window, added, "reopened-added"), "opened again, the stage shows the added clip as rendered")
+
+# New: an empty clip, opened on the stage; the way back to the main movie.
+chord(window, "F11")
+movie_clips_page()
+press(PANE, NEW)
+naming = tree_window(NAME_SYMBOL, 20, "New asks for the description")
+if naming:
+    check(find_node(naming, id=NAME_EDIT).get("text") == "Symbol 3", "New proposes Symbol 3")
+    press(NAME_SYMBOL, 1)
+    press(CLASS_DETAILS, 2)
+    back = wait_for(context_bar(SPRITE_BACK, "Symbol 3"), 20, "the stage edits the new clip")
+    if back:
+        click_node(back)
+        settle()
+
+# Replace: the empty clip in Hero's stead.
+chord(window, "F11")
+movie_clips_page()
+check(wait_for(lambda t: [r[0] for r in rows()] == ["Hero", "Symbol 3"], 10) is not None,
+      f"the new clip is listed ({rows()})")
+press(PANE, REPLACE)
+replace = tree_window("Replace Occurrences of Hero", 20, "Replace asks for the replacement")
+if replace:
+    combo = find_node(replace, id=REPLACE_LIST)
+    click_node(combo)
+    settle()
+    xdotool("key", "Down", "Return")
+    settle()
+    press("Replace Occurrences of Hero", 1)
+    check(wait_for(lambda t: used("Symbol 3") == "1" and used("Hero") == "0", 10) is not None,
+          f"Replace moves the placement to the new clip ({rows()})")
+save("Ctrl+S saves the replacement")
+replaced = render(document, 1, "replaced-render")
+after = clip_uses(document)
+check(next((p for n, p in after if n == "hero"), None) == [] and
+      sum(len(p) for _, p in after) == sum(len(p) for _, p in uses),
+      f"the saved movie places the new clip where Hero was ({after})")
+press(PANE, CLOSE)
+check(window_gone(PANE, 10), "Close ends the Symbol Library")
+check(stage_shows(window, replaced, "replaced"), "the stage shows the replacement as rendered")
 close_without_saving(program, find_window(TITLE, 10))
 finish()

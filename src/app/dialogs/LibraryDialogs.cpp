@@ -4,8 +4,10 @@
 #include <cctype>
 #include <set>
 
+#include "document/LibraryItems.h"
 #include "document/ZevDoc.h"
 #include "library.h"
+#include "shapedialogs.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeParent.h"
 #include "platform/Messages.h"
@@ -205,4 +207,65 @@ bool IsNameFreeOfInstances(const CZevDoc& doc, const std::string& name)
     const CZevMovie* movie = doc.GetCurrentMovie();
     std::set<const CZevMovie*> seen;
     return !movie || NameFree(*movie, name, seen);
+}
+
+CLibraryUseage::CLibraryUseage(std::vector<std::string> lines, ui::CWnd* parent)
+    : CDialog(IDD_LIB_USAGE, parent), m_Lines(std::move(lines)) {}
+
+bool CLibraryUseage::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    const platform::HWND list = platform::GetDlgItem(m_hWnd, IDC_USAGE_LIST);
+    for (const std::string& line : m_Lines)
+        platform::SendMessage(list, platform::LB_ADDSTRING, 0, reinterpret_cast<platform::LPARAM>(line.c_str()));
+    return true;
+}
+
+namespace {
+
+bool Holds(const CZevMovie& outer, const CZevMovie& inner)
+{
+    int found = 0;
+    outer.ContainsMovie(&inner, found);
+    return found != 0;
+}
+
+}  // namespace
+
+CReplaceLibMovieClip::CReplaceLibMovieClip(const CZevDoc& doc, CZevMovie& replaced, ui::CWnd* parent)
+    : CDialog(IDD_REPLACE_LIB_CLIP, parent), m_pReplaced(&replaced), m_Doc(doc)
+{
+    OnNotifyCode(IDC_REPLACE_LIST, platform::CBN_SELCHANGE, [this] {
+        const platform::HWND list = platform::GetDlgItem(m_hWnd, IDC_REPLACE_LIST);
+        const auto at = platform::SendMessage(list, platform::CB_GETCURSEL, 0, 0);
+        m_pReplacement = at < 0 ? nullptr
+                                : reinterpret_cast<CZevMovie*>(platform::SendMessage(
+                                      list, platform::CB_GETITEMDATA, static_cast<platform::WPARAM>(at), 0));
+    });
+}
+
+bool CReplaceLibMovieClip::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    platform::SetWindowText(m_hWnd, platform::LoadString(IDS_REPLACE_OCCURRENCES) + " " + m_pReplaced->m_Description);
+    const CLibMovieClip* own = nullptr;
+    for (int i = 0; i < m_Doc.GetLibMovieClipCount(); ++i)
+        if (const CLibMovieClip* entry = m_Doc.GetLibMovieClip(i); entry && entry->GetMovie() == m_pReplaced)
+            own = entry;
+    const platform::HWND list = platform::GetDlgItem(m_hWnd, IDC_REPLACE_LIST);
+    for (int i = 0; i < m_Doc.GetLibMovieClipCount(); ++i) {
+        const CLibMovieClip* entry = m_Doc.GetLibMovieClip(i);
+        CZevMovie* movie = entry ? entry->GetMovie() : nullptr;
+        // A timeline that holds the other, either way round, would hold itself.
+        if (!movie || movie == m_pReplaced || Holds(*m_pReplaced, *movie) || Holds(*movie, *m_pReplaced))
+            continue;
+        if (own && (entry->m_IsButton != own->m_IsButton || entry->m_IsComponent != own->m_IsComponent))
+            continue;
+        const auto at = platform::SendMessage(list, platform::CB_ADDSTRING, 0,
+                                              reinterpret_cast<platform::LPARAM>(movie->m_Description.c_str()));
+        if (at >= 0)
+            platform::SendMessage(list, platform::CB_SETITEMDATA, static_cast<platform::WPARAM>(at),
+                                  reinterpret_cast<platform::LPARAM>(movie));
+    }
+    return true;
 }

@@ -10,6 +10,7 @@
 #include "ui/Wnd.h"
 
 class CZevDoc;
+class CZevMovie;
 
 // "Symbol Linkage ID": any text, the empty one included.
 class CLinkNameDlg : public ui::CDialog {
@@ -76,6 +77,33 @@ PELLWICK_CLASS_DETAILS_KIND(CBitmapClassDetailsDlg)
 PELLWICK_CLASS_DETAILS_KIND(CSoundClassDetailsDlg)
 PELLWICK_CLASS_DETAILS_KIND(CBinaryClassDetailsDlg)
 PELLWICK_CLASS_DETAILS_KIND(CFontClassDetailsDlg)
+
+// "Useage": where a library symbol is placed, one line a placement.
+class CLibraryUseage : public ui::CDialog {
+public:
+    explicit CLibraryUseage(std::vector<std::string> lines, ui::CWnd* parent = nullptr);
+    std::vector<std::string> m_Lines;
+
+protected:
+    bool OnInitDialog() override;
+};
+
+// "Replace Occurrences of": the library timeline that takes the place of
+// another. Offered are those of the same kind (clip, button, component)
+// that neither hold the replaced one nor are held by it.
+class CReplaceLibMovieClip : public ui::CDialog {
+public:
+    CReplaceLibMovieClip(const CZevDoc& doc, CZevMovie& replaced, ui::CWnd* parent = nullptr);
+    CZevMovie* m_pReplaced;
+    // Null until a choice is made.
+    CZevMovie* m_pReplacement = nullptr;
+
+protected:
+    bool OnInitDialog() override;
+
+private:
+    const CZevDoc& m_Doc;
+};
 
 // Whether no text field, movie clip or motion-scripted object of the
 // document's current timeline, or of a clip nested in it, is named `name`.

@@ -109,6 +109,10 @@ public:
     // current key frame, selected and opened for editing.
     CShapeParent* AddMovieClip();
     CShapeParent* AddButton();
+    // A new instance of a library timeline (a button's when `button`) in the
+    // current key frame, selected, under a name of its own; the stage stays
+    // where it is. Null when it could not be placed.
+    CShapeParent* AddLibraryClipInstance(CZevMovie& movie, bool button);
     bool CanConvert() const;
     // The stage shows a button's states.
     bool InButtonStates() const;

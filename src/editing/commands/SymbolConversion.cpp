@@ -287,6 +287,53 @@ CShapeParent* CSymbolContexts::ConvertSelectionToButton()
     return symbol;
 }
 
+CShapeParent* CSymbolContexts::AddLibraryClipInstance(CZevMovie& library, bool button)
+{
+    CZevDoc* doc = m_Host.EditedDocument();
+    // A button's timeline takes it in its Up state.
+    CVKeyFrame* frame = doc && InButtonStates() ? doc->CurrentMovie().GetKeyFrame(0) : ShownKeyFrame(m_Host);
+    if (!doc || !frame || m_Host.IsPlaying() || m_Host.IsBonesMode() || &library == doc->GetMovie())
+        return nullptr;
+    m_Host.EndOperation(false, false);
+    CZevMovie& movie = doc->CurrentMovie();
+    std::string name;
+    if (button)
+        doc->MakeUniqueButtonName(name);
+    else
+        doc->MakeUniqueClipName(name);
+    CShapeSprite* symbol = button ? new CShapeButton(name) : new CShapeSprite(name);
+    symbol->m_Visible = 1;
+    symbol->AssignTopLevel(movie);
+    doc->AddShapeParent(symbol);
+    // The instance shares the library's timeline: an edit there shows here.
+    symbol->InitMovie(*doc, &library);
+    symbol->SetName(name);
+    if (button)
+        symbol->GetMovieHolder()->m_IsStateTimeline = 1;
+    symbol->GetMovieHolder()->LinkChildHolders();
+    // The clip's origin at the middle of the main movie's frame, else at
+    // the timeline's origin.
+    const float x = movie.m_IsMainMovie ? 304.5f : 0.0f;
+    const float y = movie.m_IsMainMovie ? 203.0f : 0.0f;
+    frame->BeginModification(0, button ? "Add Button" : "Add Movie Clip", 0);
+    ShapeByFrame* instance = button ? new CButtonByFrame : new CSpriteByFrame;
+    instance->SetShape(symbol);
+    instance->SetXTranslate(x);
+    instance->SetYTranslate(y);
+    if (!frame->AddShape(instance)) {
+        delete instance;
+        DropSymbol(*doc, symbol);
+        return nullptr;
+    }
+    frame->DeselectAll(1);
+    instance->Select();
+    frame->m_NeedsRedraw = frame->m_NeedsRebuild = 1;
+    doc->SetModifiedFlag(1);
+    m_Host.EditingState().m_ShapesSelected = 1;
+    m_Host.StageChanged();
+    return symbol;
+}
+
 CShapeParent* CSymbolContexts::AddEmptySymbol(bool button)
 {
     CZevDoc* doc = m_Host.EditedDocument();
