@@ -164,7 +164,7 @@ void CMainFrame::OnPreferences()
     s.nMaxVScroll = r.maxVScroll;
     s.nMaxHScroll = r.maxHScroll;
     if (scrollChanged && m_pView && m_pView->m_hWnd)
-        m_pView->ScrollBy(0, 0);
+        m_pView->ResetScrollSizes();
     s.nMouseWheel = r.mouseWheel;
     s.nBrowser = r.browser ? 1 : 0;
 

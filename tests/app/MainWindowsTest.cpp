@@ -453,6 +453,8 @@ TEST_F(MainWindowsTest, AFloatingWindowHandsTheFrameItsFewShortcutKeys)
         {platform::WM_KEYDOWN, platform::VK_UP, 0x00480001, 0},
         {platform::WM_KEYDOWN, platform::VK_RETURN, 0x001C0001, ID_PLAY_INTERNAL},
         {platform::WM_KEYDOWN, platform::VK_RETURN, 0x201C0001, 4241},
+        // Alt+Enter as the display hands it on: a system key, no key data.
+        {platform::WM_SYSKEYDOWN, platform::VK_RETURN, 0, 4241},
         {platform::WM_KEYUP, 'R', 0xE0130001, 4148},
         {platform::WM_KEYUP, 'S', 0xE01F0001, 4147},
         {platform::WM_KEYUP, 'T', 0xE0140001, 146},
