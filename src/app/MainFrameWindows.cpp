@@ -7,6 +7,7 @@
 #include "app/MainFrame.h"
 #include "app/MainFrameTools.h"
 #include "app/MainFrameWindows.h"
+#include "app/PropertiesDlg.h"
 #include "app/TitleBarDlg.h"
 #include "app/ZevApp.h"
 #include "app/ZevView.h"
@@ -23,6 +24,7 @@
 #include "model/shape/ShapeByFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "objectlist/ShapeTreeCtrl.h"
+#include "properties/PropertyList.h"
 #include "platform/Ascii.h"
 #include "platform/Messages.h"
 #include "platform/ui/Window.h"
@@ -331,8 +333,13 @@ bool CMainFrame::TranslatePaletteShortcut(MSG* msg)
     auto within = [msg](HWND window) { return window && (msg->hwnd == window || IsChild(window, msg->hwnd)); };
     const HWND windows[] = {m_pToolPalette ? m_pToolPalette->m_hWnd : nullptr,
                             m_pBonesPalette ? m_pBonesPalette->m_hWnd : nullptr,
+                            m_pPropertiesDlg ? m_pPropertiesDlg->m_hWnd : nullptr,
                             m_pColorDialog ? m_pColorDialog->m_hWnd : nullptr};
     if (std::none_of(std::begin(windows), std::end(windows), within))
+        return false;
+    // The property grid keeps Enter (its row's editor) and the arrows (its rows).
+    if (GetClassName(msg->hwnd) == properties::CBasePropertyList::kClassName &&
+        (msg->wParam == VK_RETURN || msg->wParam == VK_UP || msg->wParam == VK_DOWN))
         return false;
     return TranslateShortcutKey(msg);
 }
