@@ -304,8 +304,9 @@ bool CMainFrame::TranslateShortcutKey(MSG* msg)
         if (kind == "edit" || kind == "combobox")
             return false;
     }
+    // The display posts the system messages only for keys typed with Alt.
     const bool alt = (msg->lParam & 0x20000000) != 0 || msg->message == WM_SYSKEYDOWN ||
-                     (GetKeyState(VK_MENU) & 0x8000) != 0;
+                     msg->message == WM_SYSKEYUP || (GetKeyState(VK_MENU) & 0x8000) != 0;
     const bool up = msg->message == WM_KEYUP || msg->message == WM_SYSKEYUP;
     UINT command = 0;
     if (up && msg->wParam == VK_UP)
