@@ -5,8 +5,9 @@ real X server.
 - A new user's stage view has no scroll bars, so the wheel zooms.
 - With the rectangle tool the drawing cross takes its light form over a dark
   shape and its own form again over the white stage.
-- Plain Enter in the Tools palette and the List of Key Frames starts the internal player; the pointer over the playing stage says how to
-  stop it; Escape stops it from the palette, Ctrl+Enter from the others.
+- Plain Enter in the Tools palette and in the List of Key Frames starts the
+  internal player; the pointer over the playing stage says how to stop it;
+  Escape stops it from the palette, Ctrl+Enter from the list.
 
 Usage: drive_stage_keys.py PELLWICK XVFB_DIR WORK_DIR
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
