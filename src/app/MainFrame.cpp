@@ -663,6 +663,12 @@ void CMainFrame::UpdateTitle()
         SetWindowText(TitleText());
 }
 
+void CMainFrame::ResetStageScrollSizes()
+{
+    if (m_pView && m_pView->m_hWnd)
+        m_pView->ResetScrollSizes();
+}
+
 void CMainFrame::SetSingleStep(bool on)
 {
     if (m_bSingleStep == on)

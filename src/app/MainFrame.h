@@ -165,6 +165,7 @@ public:
     bool HasObjectLibrary() const override { return false; }
     void InvalidateStage() override;
     void FocusStage() override;
+    void ResetStageScrollSizes() override;
     void LoadPlayerCatalogues() override {}
     void ShowIntro(const std::string&, int, int, const std::string&) override {}
     // At start-up only when the user asked for tips; from the menu always.
