@@ -196,6 +196,10 @@ void CMainFrame::StopPlayer()
     m_bPlaying = false;
     m_bPlayOnce = false;
     State().m_PlaybackState = 0;
+    if (wasPlaying && m_CursorReadout == PlaybackHint()) {
+        m_CursorReadout.clear();
+        RefreshStatusBar();
+    }
     if (wasPlaying && m_hWnd) {
         m_pBars->PlayerModeChanged(false, {});
         RecalcLayout();
@@ -495,7 +499,7 @@ void CMainFrame::PlayRange(long long first, long long last, bool once)
     }
     m_bPlaying = true;
     m_bPlayOnce = once;
-    m_bSingleStep = false;
+    SetSingleStep(false);
     State().m_PlaybackState = 1;
     m_pBars->PlayerModeChanged(true, LoadString(once ? 2896 : 2894));
     RecalcLayout();
@@ -659,6 +663,22 @@ void CMainFrame::UpdateTitle()
         SetWindowText(TitleText());
 }
 
+void CMainFrame::ResetStageScrollSizes()
+{
+    if (m_pView && m_pView->m_hWnd)
+        m_pView->ResetScrollSizes();
+}
+
+void CMainFrame::SetSingleStep(bool on)
+{
+    if (m_bSingleStep == on)
+        return;
+    m_bSingleStep = on;
+    // Stepping shows the stage without scroll bars.
+    if (m_pView && m_pView->m_hWnd)
+        m_pView->ResetScrollSizes();
+}
+
 void CMainFrame::AfterDocumentChanged()
 {
     StopPlayer();
@@ -668,8 +688,8 @@ void CMainFrame::AfterDocumentChanged()
     State().m_Zoom = 1.0f;
     State().m_CurrentFrame = 0;
     State().m_ShapeSelectedByTool = 1;
-    if (m_pView)
-        m_pView->ResetScroll();
+    if (m_pView && m_pView->m_hWnd)
+        m_pView->ResetScrollSizes();
     GoToTimelineFrame(1);
     UpdateTitle();
 }
@@ -934,7 +954,7 @@ void CMainFrame::MapCommands()
     OnCommandId(ID_PLAY_SINGLE_STEP, [this] {
         if (m_bPlaying)
             return;
-        m_bSingleStep = !m_bSingleStep;
+        SetSingleStep(!m_bSingleStep);
         InvalidateStage();
     });
     OnUpdateId(ID_PLAY_SINGLE_STEP, [this, playable](ui::CCmdUI* ui) {
@@ -957,7 +977,7 @@ void CMainFrame::MapCommands()
     OnCommandId(ID_PLAY_STEP_FORWARD, [this] {
         if (m_bPlaying)
             return;
-        m_bSingleStep = true;
+        SetSingleStep(true);
         StepForward();
     });
     OnUpdateId(ID_PLAY_STEP_FORWARD, [this](ui::CCmdUI* ui) {
@@ -966,7 +986,7 @@ void CMainFrame::MapCommands()
     OnCommandId(ID_PLAY_STEP_BACKWARD, [this] {
         if (m_bPlaying)
             return;
-        m_bSingleStep = true;
+        SetSingleStep(true);
         StepBackward();
     });
     OnUpdateId(ID_PLAY_STEP_BACKWARD, [this](ui::CCmdUI* ui) { ui->Enable(!m_bPlaying && m_nTimelineFrame > 1); });
@@ -1177,6 +1197,8 @@ bool CMainFrame::PreTranslateMessage(MSG* msg)
         return m_pOverview->PreTranslateMessage(msg) || TranslateFloatingAccelerator(msg);
     if (m_pToolPalette && m_pToolPalette->m_hWnd && IsChild(m_pToolPalette->m_hWnd, msg->hwnd))
         m_pToolPalette->RelayTipEvent(msg);
+    if (TranslatePaletteShortcut(msg))
+        return true;
     if (!m_hWnd || (msg->hwnd != m_hWnd && !IsChild(m_hWnd, msg->hwnd)))
         return TranslateFloatingAccelerator(msg);
     m_pBars->RelayEvent(msg);

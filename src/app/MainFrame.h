@@ -165,6 +165,7 @@ public:
     bool HasObjectLibrary() const override { return false; }
     void InvalidateStage() override;
     void FocusStage() override;
+    void ResetStageScrollSizes() override;
     void LoadPlayerCatalogues() override {}
     void ShowIntro(const std::string&, int, int, const std::string&) override {}
     // At start-up only when the user asked for tips; from the menu always.
@@ -247,6 +248,9 @@ public:
     void UpdateCursorReadout(int x, int y);
     // An overlay's own readout (two blanks, then the text); none while playing.
     void ShowOverlayStatus(const std::string& text);
+    // The pointer over the stage while the internal player runs: how to stop it.
+    void ShowPlaybackHint();
+    static std::string PlaybackHint();
     // The status bar's text now: a tool prompt, else the readout and the
     // frame, key frame and zoom (the pointer's moves bring no idle time).
     void RefreshStatusBar();
@@ -401,6 +405,9 @@ public:
     // released: depth; Enter: play; Alt with R, S, T released: transforms):
     // the command is posted and the message taken.
     bool TranslateShortcutKey(platform::MSG* msg);
+    // The same for the tool palettes, the property window and the fill
+    // window, whose messages reach the frame first.
+    bool TranslatePaletteShortcut(platform::MSG* msg);
     // ---- the Scenes and Pages palettes (MainFrameScenes.cpp)
     CScenesDlg* GetScenesPalette() const { return m_pScenes.get(); }
     CScenesDlg* GetPagesPalette() const { return m_pPages.get(); }
@@ -476,6 +483,8 @@ private:
     void RefreshRecentFileMenu();
     void OnClose();
     void AfterDocumentChanged();
+    // Single stepping on or off; the view drops or brings back its bars.
+    void SetSingleStep(bool on);
     bool Usable() const;
     void MapToolCommands();
     void MapBonesCommands();

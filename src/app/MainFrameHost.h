@@ -76,6 +76,8 @@ public:
     virtual bool IsMaximized() const { return m_Placement.showCmd == kShowMaximized; }
     virtual void InvalidateStage();
     virtual void FocusStage();
+    // The stage view's scroll bars as the settings just read ask for.
+    virtual void ResetStageScrollSizes() {}
 
     // Start-up services that other parts provide: the player's skin and class
     // catalogues, the intro page and the tip of the day.

@@ -163,8 +163,15 @@ void CMainFrame::OnPreferences()
     s.bHorizontalScroll = r.horizontalScroll;
     s.nMaxVScroll = r.maxVScroll;
     s.nMaxHScroll = r.maxHScroll;
-    if (scrollChanged && m_pView && m_pView->m_hWnd)
-        m_pView->ScrollBy(0, 0);
+    if (scrollChanged) {
+        // Kept for the next start: the close writes none of them.
+        m_App.SetNumberSetting("bVerticalScroll", s.bVerticalScroll);
+        m_App.SetNumberSetting("bHorizontalScroll", s.bHorizontalScroll);
+        m_App.SetNumberSetting("nMaxVScroll", s.nMaxVScroll);
+        m_App.SetNumberSetting("nMaxHScroll", s.nMaxHScroll);
+        if (m_pView && m_pView->m_hWnd)
+            m_pView->ResetScrollSizes();
+    }
     s.nMouseWheel = r.mouseWheel;
     s.nBrowser = r.browser ? 1 : 0;
 

@@ -17,6 +17,7 @@
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeByFrame.h"
 #include "model/shape/ShapeParent.h"
+#include "platform/Resources.h"
 
 namespace {
 
@@ -83,6 +84,16 @@ void CMainFrame::ShowOverlayStatus(const std::string& text)
     m_CursorReadout = "  " + text;
     RefreshStatusBar();
 }
+
+void CMainFrame::ShowPlaybackHint()
+{
+    if (!m_bPlaying)
+        return;
+    m_CursorReadout = PlaybackHint();
+    RefreshStatusBar();
+}
+
+std::string CMainFrame::PlaybackHint() { return "  " + platform::LoadString(2890); }
 
 void CMainFrame::UpdateCursorReadout(int x, int y)
 {

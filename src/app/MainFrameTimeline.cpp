@@ -76,7 +76,7 @@ public:
     void OverviewClosed() override { m_Frame.PostCommand(ID_HIDE_OVERVIEW); }
     bool TranslateScoreKey(MSG* msg) override
     {
-        return m_Frame.GetAccelerators().Translate(m_Frame.GetSafeHwnd(), *msg);
+        return m_Frame.TranslateShortcutKey(msg) || m_Frame.GetAccelerators().Translate(m_Frame.GetSafeHwnd(), *msg);
     }
     void ScoreCommand(unsigned id) override { m_Frame.PostCommand(id); }
     void AppendFrameForShift() override { m_Frame.AppendFrameForShift(); }

@@ -261,7 +261,7 @@ void CMainFrame::FindHoverShape()
     m_pTools->FindHoverShape();
     const platform::HWND stage = m_pView ? m_pView->m_hWnd : nullptr;
     if (stage && platform::WindowFromPoint(platform::GetCursorPos()) == stage)
-        platform::SetCursor(platform::LoadCursor(m_pTools->GetStageCursor()));
+        platform::SetCursor(platform::LoadCursor(m_pView->StageCursor()));
 }
 
 bool CMainFrameToolLink::IsNumericTransformOpen() const

@@ -7,6 +7,7 @@
 #include "app/MainFrame.h"
 #include "app/MainFrameTools.h"
 #include "app/MainFrameWindows.h"
+#include "app/PropertiesDlg.h"
 #include "app/TitleBarDlg.h"
 #include "app/ZevApp.h"
 #include "app/ZevView.h"
@@ -14,6 +15,7 @@
 #include "app/bars/ToolBars.h"
 #include "app/dialogs/ModHistoryDlg.h"
 #include "document/ZevDoc.h"
+#include "editing/dialogs/FillDlg.h"
 #include "editing/tools/BonesToolsDlg.h"
 #include "editing/tools/ToolPalette.h"
 #include "editing/tools/ToolRegistry.h"
@@ -22,6 +24,8 @@
 #include "model/shape/ShapeByFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "objectlist/ShapeTreeCtrl.h"
+#include "properties/PropertyList.h"
+#include "platform/Ascii.h"
 #include "platform/Messages.h"
 #include "platform/ui/Window.h"
 #include "resource.h"
@@ -291,13 +295,19 @@ void CMainFrame::PerformHistoryRow(bool undo, int row)
 
 bool CMainFrame::TranslateShortcutKey(MSG* msg)
 {
-    if (!m_hWnd || (msg->message != WM_KEYDOWN && msg->message != WM_KEYUP && msg->message != WM_SYSKEYUP))
+    if (!m_hWnd || (msg->message != WM_KEYDOWN && msg->message != WM_SYSKEYDOWN && msg->message != WM_KEYUP &&
+                    msg->message != WM_SYSKEYUP))
         return false;
-    // Typing in a field of the window is its own.
-    if (const HWND focus = GetFocus(); focus && GetClassName(focus) == "Edit")
-        return false;
-    const bool alt = (msg->lParam & 0x20000000) != 0 || (GetKeyState(VK_MENU) & 0x8000) != 0;
-    const bool up = msg->message != WM_KEYDOWN;
+    // Typing in a field of the window, or choosing in a drop-down, is its own.
+    if (const HWND focus = GetFocus(); focus) {
+        const std::string kind = platform::AsciiLower(GetClassName(focus));
+        if (kind == "edit" || kind == "combobox")
+            return false;
+    }
+    // The display posts the system messages only for keys typed with Alt.
+    const bool alt = (msg->lParam & 0x20000000) != 0 || msg->message == WM_SYSKEYDOWN ||
+                     msg->message == WM_SYSKEYUP || (GetKeyState(VK_MENU) & 0x8000) != 0;
+    const bool up = msg->message == WM_KEYUP || msg->message == WM_SYSKEYUP;
     UINT command = 0;
     if (up && msg->wParam == VK_UP)
         command = 602;  // Bring Forward
@@ -315,6 +325,24 @@ bool CMainFrame::TranslateShortcutKey(MSG* msg)
         return false;
     PostCommand(static_cast<int>(command));
     return true;
+}
+
+bool CMainFrame::TranslatePaletteShortcut(MSG* msg)
+{
+    if (!m_hWnd || !msg->hwnd || !platform::IsWindowEnabled(m_hWnd))
+        return false;
+    auto within = [msg](HWND window) { return window && (msg->hwnd == window || IsChild(window, msg->hwnd)); };
+    const HWND windows[] = {m_pToolPalette ? m_pToolPalette->m_hWnd : nullptr,
+                            m_pBonesPalette ? m_pBonesPalette->m_hWnd : nullptr,
+                            m_pPropertiesDlg ? m_pPropertiesDlg->m_hWnd : nullptr,
+                            m_pColorDialog ? m_pColorDialog->m_hWnd : nullptr};
+    if (std::none_of(std::begin(windows), std::end(windows), within))
+        return false;
+    // The property grid keeps Enter (its row's editor) and the arrows (its rows).
+    if (GetClassName(msg->hwnd) == properties::CBasePropertyList::kClassName &&
+        (msg->wParam == VK_RETURN || msg->wParam == VK_UP || msg->wParam == VK_DOWN))
+        return false;
+    return TranslateShortcutKey(msg);
 }
 
 bool CMainFrame::PreTranslateFloating(MSG* msg)

@@ -243,6 +243,7 @@ bool CZevApp::InitInstance(const std::string& commandLineDocument)
     frame.SetMenuText(57664, "About Pellwick...");
     if (IsHtml5Style(m_Settings.nSkillLevel))
         frame.DeleteMenuCommand(33300);
+    frame.ResetStageScrollSizes();
     frame.InvalidateStage();
     frame.FocusStage();
 

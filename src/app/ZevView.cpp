@@ -43,27 +43,45 @@ bool CZevView::Create(ui::CWnd* parent, const RECT& rect, int id)
     if (!CreateEx(0, "PellwickStage", "", WS_CHILD | WS_VISIBLE | WS_TABSTOP, rect, parent, id))
         return false;
     const RECT none{0, 0, 1, 1};
-    if (!m_HBar.CreateEx(0, SCROLLBAR_CLASS, "", WS_CHILD | WS_VISIBLE | SBS_HORZ, none, this, kHBarId) ||
-        !m_VBar.CreateEx(0, SCROLLBAR_CLASS, "", WS_CHILD | WS_VISIBLE | SBS_VERT, none, this, kVBarId))
+    if (!m_HBar.CreateEx(0, SCROLLBAR_CLASS, "", WS_CHILD | SBS_HORZ, none, this, kHBarId) ||
+        !m_VBar.CreateEx(0, SCROLLBAR_CLASS, "", WS_CHILD | SBS_VERT, none, this, kVBarId))
         return false;
-    PlaceScrollBars();
-    SyncScrollBars();
+    ResetScrollSizes();
     return true;
 }
 
-// The stage is the view less its scroll bars.
+void CZevView::ResetScrollSizes()
+{
+    const AppSettings& settings = m_Frame.GetApp().Settings();
+    const bool stepping = m_Frame.IsSingleStep();
+    m_bHBarShown = settings.bHorizontalScroll != 0 && !stepping;
+    m_bVBarShown = settings.bVerticalScroll != 0 && !stepping;
+    if (m_HBar.m_hWnd)
+        m_HBar.ShowWindow(m_bHBarShown ? SW_SHOW : SW_HIDE);
+    if (m_VBar.m_hWnd)
+        m_VBar.ShowWindow(m_bVBarShown ? SW_SHOW : SW_HIDE);
+    PlaceScrollBars();
+    m_Scroll = POINT{0, 0};
+    ClampScroll();
+    SyncScrollBars();
+    if (tools::CToolRegistry* tools = m_Frame.GetTools())
+        tools->RestartOverlay();
+    Invalidate(false);
+}
+
+// The stage is the view less its shown scroll bars.
 int CZevView::GetClientWidth() const
 {
     RECT r;
     GetClientRect(&r);
-    return std::max(0, r.right - (m_VBar.m_hWnd ? GetSystemMetrics(SM_CXVSCROLL) : 0));
+    return std::max(0, r.right - (m_bVBarShown ? GetSystemMetrics(SM_CXVSCROLL) : 0));
 }
 
 int CZevView::GetClientHeight() const
 {
     RECT r;
     GetClientRect(&r);
-    return std::max(0, r.bottom - (m_HBar.m_hWnd ? GetSystemMetrics(SM_CYHSCROLL) : 0));
+    return std::max(0, r.bottom - (m_bHBarShown ? GetSystemMetrics(SM_CYHSCROLL) : 0));
 }
 
 void CZevView::PlaceScrollBars()
@@ -227,7 +245,7 @@ void CZevView::ScrollBy(int dx, int dy)
 bool CZevView::WheelZooms() const
 {
     // Without a vertical bar the wheel has nothing to scroll.
-    return m_Frame.GetApp().Settings().nMouseWheel == 1 || !m_VBar.m_hWnd || !platform::IsWindowVisible(m_VBar.m_hWnd);
+    return m_Frame.GetApp().Settings().nMouseWheel == 1 || !m_bVBarShown;
 }
 
 void CZevView::WheelZoomAt(bool in, POINT screen)
@@ -332,6 +350,14 @@ void CZevView::OnLButtonDown(UINT, POINT)
     SetFocus();
 }
 
+int CZevView::StageCursor() const
+{
+    if (!m_pStageInput)
+        return IDC_ARROW;
+    const POINT at = platform::ScreenToClient(m_hWnd, platform::GetCursorPos());
+    return m_pStageInput->GetStageCursorOver(m_Surface, IntPoint{at.x, at.y});
+}
+
 bool CZevView::ForwardToTools(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (!m_pStageInput)
@@ -344,6 +370,11 @@ bool CZevView::ForwardToTools(UINT message, WPARAM wParam, LPARAM lParam)
         m_pStageInput->OnStageButtonDown(flags, point);
         return true;
     case WM_MOUSEMOVE:
+        // The player draws the stage itself: the pointer only tells how to stop it.
+        if (m_Frame.IsPlayerRunning()) {
+            m_Frame.ShowPlaybackHint();
+            return true;
+        }
         m_pStageInput->OnStageMouseMove(flags, point);
         return true;
     case WM_LBUTTONUP:
@@ -359,7 +390,7 @@ bool CZevView::ForwardToTools(UINT message, WPARAM wParam, LPARAM lParam)
         return !m_Frame.IsPlayerRunning() &&
                m_pStageInput->OnStageChar(static_cast<unsigned>(wParam), static_cast<unsigned>(lParam & 0xFFFF), 0);
     case WM_SETCURSOR:
-        platform::SetCursor(platform::LoadCursor(m_pStageInput->GetStageCursor()));
+        platform::SetCursor(platform::LoadCursor(StageCursor()));
         return true;
     default:
         return false;

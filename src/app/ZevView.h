@@ -43,9 +43,17 @@ public:
     void ResetScroll() { ScrollBy(-m_Scroll.x, -m_Scroll.y); }
     // The stage tools take the mouse and keys from here on (null: none).
     void SetStageInput(tools::CStageInput* input) { m_pStageInput = input; }
+    // The tools' cursor for the pixel under the pointer.
+    int StageCursor() const;
     // The view's scroll bars (horizontal, vertical), children along its
     // right and bottom edges.
     platform::HWND GetScrollBar(bool vertical) const { return vertical ? m_VBar.m_hWnd : m_HBar.m_hWnd; }
+    // Shows the bars the settings ask for ("bHorizontalScroll",
+    // "bVerticalScroll"; none while single stepping) and puts the movie back
+    // at its home place: at a new document, a change in Preferences and at
+    // the start and end of single stepping.
+    void ResetScrollSizes();
+    bool ShowsScrollBar(bool vertical) const { return vertical ? m_bVBarShown : m_bHBarShown; }
 
 protected:
     bool OnPaint(ui::CDC* dc) override;
@@ -73,6 +81,8 @@ private:
     CMainFrame& m_Frame;
     ui::CWnd m_HBar;
     ui::CWnd m_VBar;
+    bool m_bHBarShown = false;
+    bool m_bVBarShown = false;
     CDibSurface m_Surface;
     CMask m_Mask;
     CStageDrawSettings m_Settings;

@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "app/MainFrame.h"
+#include "app/PropertiesDlg.h"
 #include "app/TitleBarDlg.h"
 #include "app/bars/TrueColorToolBar.h"
 #include "app/dialogs/ModHistoryDlg.h"
@@ -22,6 +23,9 @@
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "objectlist/ShapeTreeCtrl.h"
+#include "properties/PropertyList.h"
+#include "timeline/KeyFramesDlg.h"
+#include "timeline/ScoreDlg.h"
 #include "model/MainFrameState.h"
 #include "model/shape/ShapeByFrame.h"
 #include "platform/ui/Controls.h"
@@ -453,6 +457,8 @@ TEST_F(MainWindowsTest, AFloatingWindowHandsTheFrameItsFewShortcutKeys)
         {platform::WM_KEYDOWN, platform::VK_UP, 0x00480001, 0},
         {platform::WM_KEYDOWN, platform::VK_RETURN, 0x001C0001, ID_PLAY_INTERNAL},
         {platform::WM_KEYDOWN, platform::VK_RETURN, 0x201C0001, 4241},
+        // Alt+Enter as the display hands it on: a system key, no key data.
+        {platform::WM_SYSKEYDOWN, platform::VK_RETURN, 0, 4241},
         {platform::WM_KEYUP, 'R', 0xE0130001, 4148},
         {platform::WM_KEYUP, 'S', 0xE01F0001, 4147},
         {platform::WM_KEYUP, 'T', 0xE0140001, 146},
@@ -471,6 +477,68 @@ TEST_F(MainWindowsTest, AFloatingWindowHandsTheFrameItsFewShortcutKeys)
         EXPECT_EQ(any && posted.message == platform::WM_COMMAND ? static_cast<UINT>(posted.wParam) : 0u, row.posted)
             << row.key;
         Pump();
+    }
+}
+
+// The tool palette, the key-frame list, the score and the property window
+// hand the frame the same keys; the property grid keeps Enter and the arrows
+// for its rows, and an edit box keeps every key.
+TEST_F(MainWindowsTest, TheFloatingWindowsHandTheFrameItsShortcutKeysButTheirFieldsKeepThem)
+{
+    frame.ShowToolPalette(frame.GetSkillLevel());
+    frame.ShowKeyFramesPalette();
+    frame.ShowScoreWindow();
+    frame.OpenPropertiesPanel();
+    Pump();
+    ASSERT_NE(frame.GetToolPalette(), nullptr);
+    ASSERT_NE(frame.GetKeyFramesPalette(), nullptr);
+    ASSERT_NE(frame.GetScoreWindow(), nullptr);
+    ASSERT_NE(frame.GetPropertiesPanel(), nullptr);
+    properties::CPropertyList* grid = frame.GetPropertiesPanel()->GetActivePropertyList();
+    ASSERT_NE(grid, nullptr);
+    const platform::HWND palette = frame.GetToolPalette()->m_hWnd;
+    const platform::HWND paletteButton = platform::GetWindow(palette, platform::GW_CHILD);
+    const platform::HWND edit = grid->GetEditDialog() ? grid->GetEditDialog()->m_hWnd : nullptr;
+    ASSERT_NE(edit, nullptr);
+    // The command the frame was posted for the key (0: the window kept it).
+    auto posted = [&](platform::HWND target, UINT message, platform::WPARAM key) {
+        platform::SetFocus(target);
+        platform::MSG msg{};
+        msg.hwnd = target;
+        msg.message = message;
+        msg.wParam = key;
+        const bool taken = frame.PreTranslateMessage(&msg);
+        UINT command = 0;
+        platform::MSG out{};
+        while (platform::PeekMessage(&out))
+            if (out.hwnd == frame.m_hWnd && out.message == platform::WM_COMMAND)
+                command = static_cast<UINT>(out.wParam);
+        return taken ? command : 0u;
+    };
+    const struct {
+        const char* where;
+        platform::HWND target;
+        UINT message;
+        platform::WPARAM key;
+        UINT command;
+    } table[] = {
+        {"palette", palette, platform::WM_KEYDOWN, platform::VK_RETURN, ID_PLAY_INTERNAL},
+        {"palette button", paletteButton, platform::WM_KEYUP, platform::VK_DOWN, 603},
+        {"palette button", paletteButton, platform::WM_SYSKEYDOWN, platform::VK_RETURN, 4241},
+        {"key frames", frame.GetKeyFramesPalette()->m_hWnd, platform::WM_KEYDOWN, platform::VK_RETURN,
+         ID_PLAY_INTERNAL},
+        {"score", frame.GetScoreWindow()->m_hWnd, platform::WM_KEYUP, platform::VK_UP, 602},
+        {"property window", frame.GetPropertiesPanel()->m_hWnd, platform::WM_KEYDOWN, platform::VK_RETURN,
+         ID_PLAY_INTERNAL},
+        {"grid", grid->m_hWnd, platform::WM_KEYDOWN, platform::VK_RETURN, 0},
+        {"grid", grid->m_hWnd, platform::WM_KEYUP, platform::VK_DOWN, 0},
+        {"grid", grid->m_hWnd, platform::WM_SYSKEYUP, 'R', 4148},
+        {"row editor", edit, platform::WM_KEYDOWN, platform::VK_RETURN, 0},
+        {"row editor", edit, platform::WM_SYSKEYUP, 'S', 0},
+    };
+    for (const auto& row : table) {
+        ASSERT_NE(row.target, nullptr) << row.where;
+        EXPECT_EQ(posted(row.target, row.message, row.key), row.command) << row.where << " " << row.key;
     }
 }
 

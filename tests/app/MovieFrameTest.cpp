@@ -228,8 +228,11 @@ TEST_F(MovieFrameTest, TheWheelZoomsAtThePointerWhereTheSettingsSaySo)
         }
     }
 
-    // Scrolling: the zoom stays and the view moves down.
+    // Scrolling, where the view has its vertical bar: the zoom stays and
+    // the view moves down.
     app.Settings().nMouseWheel = 0;
+    app.Settings().bVerticalScroll = 1;
+    view.ResetScrollSizes();
     const IntPoint before = view.StageOrigin();
     wheel(-1, pointer);
     EXPECT_FLOAT_EQ(frame.GetZoom(), 1.0f);
@@ -244,6 +247,58 @@ TEST_F(MovieFrameTest, TheWheelZoomsAtThePointerWhereTheSettingsSaySo)
     EXPECT_FLOAT_EQ(frame.GetZoom(), 1.0f);
     EXPECT_EQ(view.StageOrigin().x, still.x);
     EXPECT_EQ(view.StageOrigin().y, still.y);
+}
+
+// The view shows the bars "bHorizontalScroll" and "bVerticalScroll" ask for
+// (none by default, when the wheel zooms), and none while single stepping;
+// each change puts the movie back at its home place.
+TEST_F(MovieFrameTest, TheScrollBarsAreTheSettingsOnesAndSingleSteppingHasNone)
+{
+    CZevView& view = View();
+    RECT client;
+    GetClientRect(view.m_hWnd, &client);
+    auto shown = [&](bool vertical) { return IsWindowVisible(view.GetScrollBar(vertical)); };
+    struct Case {
+        int horizontal, vertical;
+    } cases[] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.horizontal) + " " + std::to_string(c.vertical));
+        app.Settings().bHorizontalScroll = c.horizontal;
+        app.Settings().bVerticalScroll = c.vertical;
+        view.ScrollBy(30, 30);
+        view.ResetScrollSizes();
+        EXPECT_EQ(shown(false), c.horizontal != 0);
+        EXPECT_EQ(shown(true), c.vertical != 0);
+        EXPECT_EQ(view.GetClientWidth(), client.right - (c.vertical ? GetSystemMetrics(SM_CXVSCROLL) : 0));
+        EXPECT_EQ(view.GetClientHeight(), client.bottom - (c.horizontal ? GetSystemMetrics(SM_CYHSCROLL) : 0));
+        EXPECT_EQ(view.GetScroll().x, 0);
+        EXPECT_EQ(view.GetScroll().y, 0);
+    }
+    // Without a vertical bar the wheel zooms, whatever "nMouseWheel" says.
+    app.Settings().nMouseWheel = 0;
+    app.Settings().bVerticalScroll = 0;
+    view.ResetScrollSizes();
+    const POINT screen = ClientToScreen(view.m_hWnd, POINT{view.GetClientWidth() / 2, view.GetClientHeight() / 2});
+    SendMessage(view.m_hWnd, WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<unsigned>(WHEEL_DELTA)),
+                MAKELPARAM(screen.x, screen.y));
+    EXPECT_FLOAT_EQ(frame.GetZoom(), 2.0f);
+    frame.SetZoom(1.0f);
+
+    // Single stepping drops both bars and puts them back after.
+    app.Settings().bHorizontalScroll = 1;
+    app.Settings().bVerticalScroll = 1;
+    view.ResetScrollSizes();
+    view.ScrollBy(0, 40);
+    ASSERT_NE(view.GetScroll().y, 0);
+    frame.RunCommand(ID_PLAY_SINGLE_STEP);
+    ASSERT_TRUE(frame.IsSingleStep());
+    EXPECT_FALSE(shown(false));
+    EXPECT_FALSE(shown(true));
+    EXPECT_EQ(view.GetScroll().y, 0);
+    frame.RunCommand(ID_PLAY_SINGLE_STEP);
+    ASSERT_FALSE(frame.IsSingleStep());
+    EXPECT_TRUE(shown(false));
+    EXPECT_TRUE(shown(true));
 }
 
 }  // namespace

@@ -81,6 +81,9 @@ protected:
         SetDoubleClickTime(1);
         SetNumber("bDontAskGuideWizard", 1);
         SetNumber("bDontAskSkillLevel", 1);
+        // The stage view's scroll bars, off for a new user.
+        SetNumber("bVerticalScroll", 1);
+        SetNumber("bHorizontalScroll", 1);
         app.SetDocument(&doc);
         app.SetMainFrame(&frame);
         ASSERT_TRUE(frame.Create());

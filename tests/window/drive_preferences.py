@@ -33,7 +33,21 @@ SAVED = [
     ("Toolbars", 1831, "bLimitCheckPopups", 0, False),
     ("Messages/Warnings", 1959, "bDontAskSuggestions", 0, True),
     ("Play/Browser", 1598, "nBrowser", 1, True),
+    # The stage view's scroll bars, which a new user does not have.
+    ("View", 30207, "bVerticalScroll", 1, True),
+    ("View", 30208, "bHorizontalScroll", 1, True),
 ]
+
+
+def stage_bars(what):
+    """Whether the stage view shows a horizontal and a vertical scroll bar."""
+    def bars(tree):
+        view = find_node(tree, **{"class": "PellwickStage"})
+        shown = [n["rect"] for n in find_nodes(view, **{"class": "ScrollBar"})] if view else []
+        wide = any(r[2] > r[3] for r in shown)
+        tall = any(r[3] > r[2] for r in shown)
+        return wide and tall
+    return check(wait_for(bars, 10) is not None, what)
 
 
 def preferences():
@@ -151,6 +165,9 @@ def stored(name):
 
 
 program, window = open_document(document)
+view = find_node(read_tree(), **{"class": "PellwickStage"})
+check(view is not None and not find_nodes(view, **{"class": "ScrollBar"}),
+      "a new user's stage view has no scroll bars")
 
 # 1. Cancel after a change on every page keeps everything.
 if check(preferences() is not None, "Preferences opens"):
@@ -201,6 +218,7 @@ if check(preferences() is not None, "Preferences opens"):
 
 # The level switched: the menus are those of the new level.
 settle()
+stage_bars("after OK the stage view shows both scroll bars")
 if check(preferences() is not None, "Preferences opens after OK"):
     for caption, control_id, _, _, checked in SAVED:
         node = control(caption, control_id)
@@ -219,6 +237,7 @@ for _, _, name, value, _ in SAVED:
 
 # 3. Started again, the window shows what was kept.
 program, window = open_document(document)
+stage_bars("after a restart the stage view shows both scroll bars")
 shows("after a restart")
 close_without_saving(program, find_window(TITLE, 10) or window)
 finish()

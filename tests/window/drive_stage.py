@@ -35,7 +35,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from window_driver import *  # noqa: E402,F403
 
 PELLWICK, XVFB_DIR, WORK = sys.argv[1:4]
-start(PELLWICK, XVFB_DIR, WORK)
+# The view's scroll bars, which a new user does not have, for the scrolling below.
+start(PELLWICK, XVFB_DIR, WORK, settings={"bVerticalScroll": 1, "bHorizontalScroll": 1})
 
 BLUE = (0x33, 0x66, 0xCC)
 ORANGE = (0xEE, 0x88, 0x33)

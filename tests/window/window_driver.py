@@ -30,9 +30,10 @@ def display_dir(xvfb_dir):
     return os.environ.get("PELLWICK_XVFB_DIR") or xvfb_dir
 
 
-def start(pellwick, xvfb_dir, work, tools=()):
+def start(pellwick, xvfb_dir, work, tools=(), settings=None):
     """Checks the display and the programs, makes the work folder with the
-    settings of a user who has answered the first-start questions."""
+    settings of a user who has answered the first-start questions, and the
+    numbers of `settings` ({name: value}) besides."""
     global PELLWICK, WORK
     display_file = os.path.join(display_dir(xvfb_dir), "display")
     if not os.path.exists(display_file):
@@ -56,6 +57,7 @@ def start(pellwick, xvfb_dir, work, tools=()):
                 '"bDontAskSuggestions"=dword:00000001\n'
                 # The small two-column Tools palette the walks click in.
                 '"nIconSize"=dword:00000000\n'
+                + ''.join(f'"{name}"=dword:{value:08x}\n' for name, value in (settings or {}).items()) +
                 # Tips switched off at start-up, as after the first showing.
                 '\n[HKEY_CURRENT_USER\\Software\\HarrowfieldDesigns\\Pellwick\\Tip]\n"StartUp"=dword:00000001\n')
     ENV.update(os.environ, DISPLAY=open(display_file).read().strip(), XDG_CONFIG_HOME=config,

@@ -15,6 +15,7 @@
 #include "model/shape/vector/ShapeWV.h"
 #include "model/shape/vector/ShapeWVByFrame.h"
 #include "platform/ui/Window.h"
+#include "render/surface/DibSurface.h"
 
 namespace tools {
 
@@ -169,6 +170,15 @@ void CDrawTool::FinishPlacedShape(CVKeyFrame& keyFrame, ShapeByFrame* owner)
     Frame().RedrawStage();
     if (!Session().m_bDrawModeAfter)
         Frame().PostToolCommand(kToolSelectObjects);
+}
+
+int CursorOverPixel(int cursor, const CDibSurface& stage, IntPoint at)
+{
+    if (cursor != kCursorDraw || !stage.IsCreated() || !stage.Contains(at.x, at.y))
+        return cursor;
+    const platform::COLORREF pixel = stage.GetPixel(at.x, at.y);
+    const unsigned sum = (pixel & 0xFFu) + ((pixel >> 8) & 0xFFu) + ((pixel >> 16) & 0xFFu);
+    return sum < 52 ? kCursorDrawDark : cursor;
 }
 
 bool ArrowStep(unsigned key, int& dx, int& dy)

@@ -49,6 +49,11 @@ inline constexpr int kMaxMoveOffset = 3000;
 // The one-pixel step of an arrow key; false for any other key.
 bool ArrowStep(unsigned key, int& dx, int& dy);
 
+// The stage cursor over a pixel of the painted stage: the drawing cross
+// takes its light form over a dark pixel (red, green and blue adding up to
+// less than 52), so that it stays seen there.
+int CursorOverPixel(int cursor, const CDibSurface& stage, IntPoint at);
+
 // What a tool shows over the stage while it works, drawn by inverting the
 // pixels under it.
 struct Feedback {

@@ -23,6 +23,8 @@ public:
     virtual void DrawStageFeedback(CDibSurface& surface) = 0;
     // The cursor resource for the stage now.
     virtual int GetStageCursor() const = 0;
+    // The same over a pixel of the painted stage (`at` in view pixels).
+    virtual int GetStageCursorOver(const CDibSurface& stage, IntPoint at) const = 0;
 };
 
 }  // namespace tools

@@ -554,6 +554,13 @@ int CToolRegistry::GetStageCursor() const
     return tool ? tool->GetCursorId() : kCursorArrow;
 }
 
+int CToolRegistry::GetStageCursorOver(const CDibSurface& stage, IntPoint at) const
+{
+    // A drag keeps the cursor it started with.
+    const int cursor = GetStageCursor();
+    return m_Session.m_bDragging ? cursor : CursorOverPixel(cursor, stage, at);
+}
+
 // ---- feedback
 
 namespace {

@@ -127,6 +127,7 @@ public:
     bool OnStageChar(unsigned ch, unsigned repeat, unsigned flags) override;
     void DrawStageFeedback(CDibSurface& surface) override;
     int GetStageCursor() const override;
+    int GetStageCursorOver(const CDibSurface& stage, IntPoint at) const override;
 
 private:
     void SyncOrigin();

@@ -18,6 +18,7 @@
 #include "editing/tools/SelectTool.h"
 #include "editing/tools/ShapeTools.h"
 #include "editing/tools/ViewTools.h"
+#include "render/surface/DibSurface.h"
 #include "editing/tools/ToolCommands.h"
 #include "editing/commands/EditCommands.h"
 #include "editing/commands/SymbolContexts.h"
@@ -136,6 +137,35 @@ TEST_F(ToolTest, PointByPointEndsWithADoubleClickOrEscape)
     Click({400, 400});
     EXPECT_TRUE(registry.OnStageKeyDown(27, 1, 0));
     EXPECT_EQ(ShapeCount(), 2);
+}
+
+// The drawing cross takes its light form over a dark pixel of the painted
+// stage (channels adding up to 51 or less), not during a drag, and no other
+// cursor changes.
+TEST_F(ToolTest, TheDrawingCrossTurnsLightOverADarkPixel)
+{
+    CDibSurface stage;
+    stage.EnsureSize(8, 1);
+    ASSERT_TRUE(stage.IsCreated());
+    const int sums[][3] = {{17, 17, 17}, {18, 17, 17}, {0, 0, 51}, {0, 52, 0}, {0, 0, 0}, {255, 255, 255}};
+    for (int x = 0; x < 6; ++x)
+        stage.SetPixelRGB(x, 0, render::MakeColorRef(sums[x][0], sums[x][1], sums[x][2]));
+    Choose(kToolRectangle);
+    const int want[] = {kCursorDrawDark, kCursorDraw, kCursorDrawDark, kCursorDraw, kCursorDrawDark, kCursorDraw};
+    for (int x = 0; x < 6; ++x)
+        EXPECT_EQ(registry.GetStageCursorOver(stage, {x, 0}), want[x]) << "pixel " << x;
+    // Off the painted stage nothing is read.
+    EXPECT_EQ(registry.GetStageCursorOver(stage, {20, 0}), kCursorDraw);
+    EXPECT_EQ(registry.GetStageCursorOver(stage, {-1, 0}), kCursorDraw);
+    // A drag keeps the cross it has.
+    registry.OnStageButtonDown(kMkLButton, {100, 100});
+    registry.OnStageMouseMove(kMkLButton, {150, 150});
+    EXPECT_EQ(registry.GetStageCursorOver(stage, {0, 0}), kCursorDraw);
+    registry.OnStageButtonUp(0, {150, 150});
+    // The select tool's cursor stays what it is over black.
+    Choose(kToolSelectObjects);
+    EXPECT_EQ(registry.GetStageCursorOver(stage, {4, 0}), registry.GetStageCursor());
+    EXPECT_NE(registry.GetStageCursor(), kCursorDrawDark);
 }
 
 TEST_F(ToolTest, PointByPointDragBendsTheSegmentItEnds)
