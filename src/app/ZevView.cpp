@@ -288,6 +288,7 @@ void CZevView::DrawFrame()
     const int cw = std::max(1, GetClientWidth()), ch = std::max(1, GetClientHeight());
     m_Surface.EnsureSize(cw, ch);
     m_Mask.EnsureSize(cw, ch);
+    m_FootPrint.EnsureSize(cw, ch);
     if (!m_Surface.IsCreated())
         return;
     if (!doc) {

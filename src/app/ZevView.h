@@ -4,6 +4,7 @@
 #pragma once
 
 #include "common/Mask.h"
+#include "render/polygon/ShapeFootPrint.h"
 #include "model/movie/StageView.h"
 #include "ui/Wnd.h"
 
@@ -85,6 +86,8 @@ private:
     bool m_bVBarShown = false;
     CDibSurface m_Surface;
     CMask m_Mask;
+    // Sized with the window, for the shapes a binding pass marks.
+    CShapeFootPrint m_FootPrint;
     CStageDrawSettings m_Settings;
     platform::POINT m_Scroll{0, 0};
     IntPoint m_MovieFrameOffset{};

@@ -234,10 +234,7 @@ void CVKeyFrame::BindSelectedPoints(int a, int b)
 
 void CVKeyFrame::BuildFootprints(CShapeFootPrint& grid, int width, int height, CPoint origin)
 {
-    if (grid.GetWidth() != width || grid.GetHeight() != height) {
-        grid.Free();
-        grid.Create(width, height);
-    }
+    grid.EnsureSize(width, height);
     grid.Clear();
     for (ShapeByFrame* record : CurrentShapes())
         if (record)

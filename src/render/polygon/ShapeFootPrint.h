@@ -15,6 +15,14 @@ public:
         return ok;
     }
     void Free() { m_Cells.Free(); }
+    // A grid is made again, and so cleared, only when its size changes.
+    bool HasSize(int width, int height) const { return GetWidth() == width && GetHeight() == height; }
+    void EnsureSize(int width, int height) {
+        if (HasSize(width, height))
+            return;
+        Free();
+        Create(width, height);
+    }
     void Clear() {
         m_Cells.Clear();
         m_Cells.m_bUsed = 1;
