@@ -213,6 +213,10 @@ int CZevDoc::OnOpenDocument(const std::filesystem::path& path)
 {
     m_SuppressModified = 1;
     const int result = OpenDocumentFile(path);
+    // Made here, on the owning thread, so that the frames can be drawn on
+    // any thread without writing into the document.
+    if (result == 1 && m_CurrentMovie)
+        m_CurrentMovie->DeriveDrawingValues();
     m_SuppressModified = 0;
     return result;
 }

@@ -390,28 +390,25 @@ TEST(TweenTable, SegmentsCountTheEarlierFramesShowingTheDefinition)
     m.movie.AddKeyFrame(new CFrameGroup);
     m.Frame(1);
     m.Frame(1);
-    auto segmentAt = [&](int frameNumber) {
-        const CFrameTweens built = m.movie.BuildFrameTweens(frameNumber);
+    auto segmentAt = [&](int frameNumber, const CTweenFrameIndex* index) {
+        FrameTweenOptions options;
+        options.frameIndex = index;
+        const CFrameTweens built = m.movie.BuildFrameTweens(frameNumber, options);
         const CTweenShape* tween = built.IsEmpty() ? nullptr : built.GetAt(0);
         return tween ? tween->m_nSegment : -1;
     };
     const int expected[][2] = {{0, 0}, {2, 1}, {3, 2}};
     for (const auto& [frameNumber, segment] : expected)
-        EXPECT_EQ(segmentAt(frameNumber), segment) << "frame " << frameNumber;
-    {
-        // A run of builds over one index numbers them alike.
-        CTweenFrameScope scope(m.movie);
-        const CTweenFrameIndex& index = scope.GetIndex();
-        EXPECT_EQ(index.GetFrameCount(), 4);
-        EXPECT_EQ(index.GetKeyFrameOfFrameNumber(2), 3);
-        EXPECT_EQ(index.GetKeyFrameOfFrameNumber(4), -1);
-        EXPECT_EQ(index.GetFrameNumberOfKeyFrame(2), -1);
-        EXPECT_EQ(index.GetFrameNumberOfKeyFrame(4), 3);
-        for (const auto& [frameNumber, segment] : expected)
-            EXPECT_EQ(segmentAt(frameNumber), segment) << "frame " << frameNumber << " in a scope";
-        EXPECT_EQ(m.movie.m_TweenFrameIndex, &index);
-    }
-    EXPECT_EQ(m.movie.m_TweenFrameIndex, nullptr);
+        EXPECT_EQ(segmentAt(frameNumber, nullptr), segment) << "frame " << frameNumber;
+    // A run of builds over one index, the caller's, numbers them alike.
+    const CTweenFrameIndex index(m.movie);
+    EXPECT_EQ(index.GetFrameCount(), 4);
+    EXPECT_EQ(index.GetKeyFrameOfFrameNumber(2), 3);
+    EXPECT_EQ(index.GetKeyFrameOfFrameNumber(4), -1);
+    EXPECT_EQ(index.GetFrameNumberOfKeyFrame(2), -1);
+    EXPECT_EQ(index.GetFrameNumberOfKeyFrame(4), 3);
+    for (const auto& [frameNumber, segment] : expected)
+        EXPECT_EQ(segmentAt(frameNumber, &index), segment) << "frame " << frameNumber << " over one index";
 }
 
 TEST(TweenTable, TheOutputFrameBuildMakesTheSameTweens)

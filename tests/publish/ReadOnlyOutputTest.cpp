@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <thread>
@@ -15,6 +16,7 @@
 #include "import/svg/SvgExport.h"
 #include "model/gradient/Gradient.h"
 #include "model/gradient/GradientBand.h"
+#include "model/bitmap/ShapeBitmap.h"
 #include "media/VideoWriter.h"
 #include "publish/FrameCapture.h"
 #include "render/surface/DibSurface.h"
@@ -52,19 +54,44 @@ CGradient* TwoBands()
 }  // namespace
 
 // The fixture's two moving polygons; the same under a moving mask, the
-// hexagon filled with a gradient; or the example movie (a clip, tweens and
-// a symbol).
+// hexagon filled with a gradient, then with both polygons' shadows on; the
+// square filled with a picture whose file is no picture; or the example
+// movie (a clip, tweens and a symbol). Each is saved and opened again.
 class ReadOnlyOutputTest : public PublishFixture, public ::testing::WithParamInterface<const char*> {
 protected:
     void SetUp() override
     {
-        if (std::string(GetParam()) == "moving")
+        const std::string name = GetParam();
+        fs::path path = fs::path(PELLWICK_SOURCE_DIR) / "examples" / name;
+        if (name == "moving")
             BuildMovingDocument();
-        else if (std::string(GetParam()) == "masked")
+        else if (name == "masked")
             BuildMaskedDocument();
-        else
-            ASSERT_EQ(m_Doc.OnOpenDocument(fs::path(PELLWICK_SOURCE_DIR) / "examples" / GetParam()), 1)
-                << m_Messages.LastText();
+        else if (name == "shadowed") {
+            BuildMaskedDocument();
+            for (const char* shape : {"square", "hexagon"})
+                Named(shape)->SetShadow(true);
+        } else if (name == "picture") {
+            BuildMovingDocument();
+            const fs::path picture = m_Folder / "fill.png";
+            std::ofstream(picture) << "not a picture";
+            auto* fill = new CShapeBitmap(picture.string());
+            Main().AddShapeBitmap(fill);
+            static_cast<NSidedShape*>(Named("square"))->SetFillBitmap(fill);
+        }
+        if (name.find('.') == std::string::npos) {
+            path = m_Folder / (name + ".zev");
+            ASSERT_EQ(m_Doc.OnSaveDocument(path), 1) << m_Messages.LastText();
+        }
+        ASSERT_EQ(m_Doc.OnOpenDocument(path), 1) << m_Messages.LastText();
+    }
+    CShapeParent* Named(const std::string& name)
+    {
+        for (int i = 0; i < Main().GetShapeParentCount(); ++i)
+            if (CShapeParent* definition = Main().GetShapeParent(i); definition && definition->Name() == name)
+                return definition;
+        ADD_FAILURE() << "no shape " << name;
+        return nullptr;
     }
     // A diamond masking both polygons, partly, moving to the right.
     void BuildMaskedDocument()
@@ -91,7 +118,7 @@ protected:
     }
 };
 
-INSTANTIATE_TEST_SUITE_P(Documents, ReadOnlyOutputTest, ::testing::Values("moving", "masked", "hello.zev"),
+INSTANTIATE_TEST_SUITE_P(Documents, ReadOnlyOutputTest, ::testing::Values("moving", "masked", "shadowed", "picture", "hello.zev"),
                          [](const auto& info) { return std::string(info.param).substr(0, std::string(info.param).find('.')); });
 
 TEST_P(ReadOnlyOutputTest, EveryOutputLeavesTheSavedBytesAsTheyWere)
@@ -137,12 +164,10 @@ TEST_P(ReadOnlyOutputTest, TwoThreadsDrawTheFramesOneThreadDraws)
     const int frames = Frames();
     ASSERT_GT(frames, 2);
     std::vector<std::vector<COLORREF>> alone;
-    publish::MovieFrames one(m_Doc);
-    for (int f = 1; f <= frames; ++f)
-        alone.push_back(DrawFrame(one, f));
     for (int round = 0; round < 3; ++round) {
         std::vector<std::vector<COLORREF>> together(static_cast<size_t>(frames));
-        // One thread takes the odd frames, the other the even ones.
+        // One thread takes the odd frames, the other the even ones; in the
+        // first round they are the first draws of the opened document.
         auto drawEvery = [&](int first) {
             publish::MovieFrames own(m_Doc);
             for (int f = first; f <= frames; f += 2)
@@ -151,6 +176,11 @@ TEST_P(ReadOnlyOutputTest, TwoThreadsDrawTheFramesOneThreadDraws)
         std::thread odd(drawEvery, 1), even(drawEvery, 2);
         odd.join();
         even.join();
+        if (alone.empty()) {
+            publish::MovieFrames one(m_Doc);
+            for (int f = 1; f <= frames; ++f)
+                alone.push_back(DrawFrame(one, f));
+        }
         for (int f = 0; f < frames; ++f) {
             ASSERT_FALSE(alone[static_cast<size_t>(f)].empty());
             EXPECT_TRUE(together[static_cast<size_t>(f)] == alone[static_cast<size_t>(f)])

@@ -212,8 +212,11 @@ int CSwfMovieWriter::WriteSwfBody(CZevMovie& movie, CShapeParent* sprite, int& n
     }
 
     const std::vector<FrameSlot> slots = FrameSlots(movie);
-    // The key frames stay as they are while their frames are written.
-    CTweenFrameScope tweenFrames(movie);
+    // The key frames stay as they are while their frames are written, so
+    // their builds share one index.
+    const CTweenFrameIndex tweenFrames(movie);
+    FrameTweenOptions tweenOptions = m_TweenOptions;
+    tweenOptions.frameIndex = &tweenFrames;
     CSwfActionWriter::TimelineScope timeline(movie);
     const bool outputsOnly = movie.GetOutputFrameCount() > 0 && movie.m_OutputMode;
     CSwfActionWriter scripts(m_Writer, m_Writer.m_Version, m_Skipped);
@@ -329,8 +332,8 @@ int CSwfMovieWriter::WriteSwfBody(CZevMovie& movie, CShapeParent* sprite, int& n
         const int tweens = isLast ? 0 : std::max(0, (slot.output ? slot.output : frame)->GetTweens());
         CFrameTweens frameTweens;
         if (slot.key)
-            frameTweens = movie.BuildFrameTweens(tweenFrames.GetIndex().GetFrameNumberOfKeyFrame(slot.keyIndex),
-                                                 m_TweenOptions);
+            frameTweens =
+                movie.BuildFrameTweens(tweenFrames.GetFrameNumberOfKeyFrame(slot.keyIndex), tweenOptions);
         if (slot.output)
             BuildOutputFrameTweens(movie, slot.outputIndex, tweens, frameTweens);
         if (!writeMedia && !DefineFrameMedia(frameTweens, nextId, pass))

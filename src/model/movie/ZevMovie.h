@@ -281,8 +281,6 @@ public:
     int m_SwfCharacterId = 0;
     int m_SaveId = 0;
     int m_TweenShapeCount = 0;
-    // Set while an export builds every frame in turn (CTweenFrameScope).
-    const CTweenFrameIndex* m_TweenFrameIndex = nullptr;
     int m_EditContextFrame = 0;
     int m_ReadBases[8] = {0, 0, 0, 0, 0, 0, 0, 0};
     int m_LastObjectId = 0;
@@ -590,8 +588,15 @@ public:
     // over at least two frame pairs get it as their rotation centre.
     void FindRotationCentres(int flag);
     // Shapes with transitions or spin effects count the frames they appear
-    // in; the records of frame `frame` get their appearance index.
+    // in; the records of frame `frame` (every frame with kEveryFrame) get
+    // their appearance index.
+    static constexpr int kEveryFrame = -2;
     void NumberAppearances(int frame, int flag) const;
+    // Works out, for every key frame, what drawing derives from the document
+    // alone: mask links (the clips' too), appearance indexes, turning pivots.
+    // Run by the thread that owns the document after opening it: draws on
+    // other threads then find these values made and only read them.
+    void DeriveDrawingValues() const;
     // Definitions with an ending effect (fade out, shrink, zoom out, or a
     // rotation in the final frames) count the frames that show them.
     void CountEffectFrames(int useOutputFrames);

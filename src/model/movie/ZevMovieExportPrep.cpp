@@ -1,7 +1,9 @@
 #include <cmath>
+#include <unordered_set>
 
 #include "model/effect/Effect.h"
 #include "model/movie/SymbolPlacement.h"
+#include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeByFrame.h"
 #include "model/shape/ShapeParent.h"
@@ -136,7 +138,7 @@ void CZevMovie::NumberAppearances(int frame, int flag) const
                 ShapeByFrame* record = keyFrame ? keyFrame->FindShapeByDefinition(shape) : nullptr;
                 if (!record)
                     continue;
-                if (j == frame && record->m_EffectFrame != count)
+                if ((j == frame || frame == kEveryFrame) && record->m_EffectFrame != count)
                     record->m_EffectFrame = count;
                 ++count;
             }
@@ -145,6 +147,38 @@ void CZevMovie::NumberAppearances(int frame, int flag) const
         if (shape->m_SecondAppearanceCount != 0)
             shape->m_SecondAppearanceCount = 0;
     }
+}
+
+namespace {
+
+// The mask links of every key frame of a movie and of the clips it shows,
+// each movie once.
+void ResolveEveryMask(const CZevMovie& movie, std::unordered_set<const CZevMovie*>& done)
+{
+    if (!done.insert(&movie).second)
+        return;
+    for (int k = 0; k < movie.GetKeyFrameCount(); ++k)
+        if (CVKeyFrame* frame = movie.GetKeyFrame(k))
+            frame->ResolveMasks(0);
+    for (int i = 0; i < movie.m_ShapeParents.GetSize(); ++i)
+        if (const CShapeParent* definition = movie.m_ShapeParents.GetAt(i))
+            if (const CZevMovie* clip = definition->GetMovie())
+                ResolveEveryMask(*clip, done);
+}
+
+}  // namespace
+
+void CZevMovie::DeriveDrawingValues() const
+{
+    // Masked definitions are found afresh: a mask removed since lets the
+    // shadow show again.
+    for (int i = 0; i < m_ShapeParents.GetSize(); ++i)
+        if (CShapeParent* definition = m_ShapeParents.GetAt(i))
+            definition->SetShadowUnderMask(false);
+    std::unordered_set<const CZevMovie*> done;
+    ResolveEveryMask(*this, done);
+    NumberAppearances(kEveryFrame, 0);
+    DetectPivotRotations(0);
 }
 
 namespace {

@@ -45,7 +45,7 @@ int ShapeByFrame::GetLevel() const
 
 bool ShapeByFrame::HasDropShadow() const
 {
-    return m_Shape && m_Shape->m_HasShadow;
+    return m_Shape && m_Shape->HasShadow();
 }
 
 bool ShapeByFrame::IsSelected() const

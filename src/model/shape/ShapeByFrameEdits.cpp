@@ -206,9 +206,8 @@ void ShapeByFrame::SetMaskIfInRange(ShapeByFrame* mask, int top, int bottom)
         d.SetIsMask(0);
     if (d.GetMaskDepth() != -1)
         d.SetMaskDepth(-1);
-    // A shadow already off keeps its settings, as saved.
-    if (d.HasShadow())
-        d.SetShadow(false);
+    // Masked, it draws no shadow; the setting stays the document's.
+    d.SetShadowUnderMask(true);
 }
 
 void ShapeByFrame::CountMaskLayer(int depth, int& count, int& level) const

@@ -129,7 +129,16 @@ public:
     void SetBlendMode(int mode) { m_BlendMode = mode; }
     int GetMaskDepth() const { return m_MaskDepth; }
     bool IsMask() const { return m_IsMask != 0; }
-    bool HasShadow() const { return m_HasShadow; }
+    // A definition shown under a mask layer draws no shadow; its own shadow
+    // setting is kept, and saved, as it is.
+    bool HasShadow() const { return m_HasShadow && !m_ShadowUnderMask; }
+    bool IsShadowUnderMask() const { return m_ShadowUnderMask; }
+    void SetShadowUnderMask(bool under)
+    {
+        // Written only when it changes: other threads may be drawing.
+        if (m_ShadowUnderMask != under)
+            m_ShadowUnderMask = under;
+    }
     uint32_t GetShadowColor() const { return m_ShadowColor; }
     int GetShadowTransparency() const { return m_ShadowTransparency; }
     int GetShadowOffsetX() const { return m_ShadowOffsetX; }
@@ -535,6 +544,8 @@ public:
     int m_NmFlag;
     int m_IsMask;
     bool m_HasShadow;
+    // Derived by the mask links, never saved.
+    bool m_ShadowUnderMask = false;
     // Set by the movie when every key-frame state of the symbol turns about
     // one stage point (the pivot); never saved.
     int m_bPivotRotation = 0;

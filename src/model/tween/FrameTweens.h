@@ -15,7 +15,13 @@ class CMask;
 class CTweenShape;
 class ShapeByFrame;
 
+class CTweenFrameIndex;
+
 struct FrameTweenOptions {
+    // Shared by a run of builds over key frames that do not change
+    // meanwhile (an export building every frame); null: the build makes
+    // its own.
+    const CTweenFrameIndex* frameIndex = nullptr;
     // Passed through to every tween for the writers.
     int tweenOption = 0;
     // The tween option the user set in the window.

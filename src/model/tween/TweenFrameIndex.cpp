@@ -49,14 +49,3 @@ int CTweenFrameIndex::CountFramesShowing(const CShapeParent* definition, int p) 
     }
     return static_cast<int>(std::lower_bound(numbers.begin(), numbers.end(), p) - numbers.begin());
 }
-
-CTweenFrameScope::CTweenFrameScope(CZevMovie& movie)
-    : m_Movie(movie), m_Index(movie), m_Previous(movie.m_TweenFrameIndex)
-{
-    m_Movie.m_TweenFrameIndex = &m_Index;
-}
-
-CTweenFrameScope::~CTweenFrameScope()
-{
-    m_Movie.m_TweenFrameIndex = m_Previous;
-}

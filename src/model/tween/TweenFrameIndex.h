@@ -43,19 +43,3 @@ private:
     mutable std::vector<std::unique_ptr<CDefinitionIndex>> m_Records;
     mutable bool m_PivotsFound = false;
 };
-
-// While it lives, the movie's frame builds share one index, so the turning
-// symbols' pivots are found once, not for every frame.
-class CTweenFrameScope {
-public:
-    explicit CTweenFrameScope(CZevMovie& movie);
-    ~CTweenFrameScope();
-    CTweenFrameScope(const CTweenFrameScope&) = delete;
-    CTweenFrameScope& operator=(const CTweenFrameScope&) = delete;
-    const CTweenFrameIndex& GetIndex() const { return m_Index; }
-
-private:
-    CZevMovie& m_Movie;
-    CTweenFrameIndex m_Index;
-    const CTweenFrameIndex* m_Previous;
-};

@@ -249,7 +249,7 @@ CFrameTweens CZevMovie::BuildFrameTweens(int p, const FrameTweenOptions& options
     // neighbours go through the same mapping. A run of builds shares one
     // index and finds the pivots once.
     std::optional<CTweenFrameIndex> ownIndex;
-    const CTweenFrameIndex* frameIndex = m_TweenFrameIndex ? m_TweenFrameIndex : &ownIndex.emplace(*this);
+    const CTweenFrameIndex* frameIndex = options.frameIndex ? options.frameIndex : &ownIndex.emplace(*this);
     if (frameIndex->TakePivotsDue())
         DetectPivotRotations(0);
     const int frames = frameIndex->GetFrameCount();

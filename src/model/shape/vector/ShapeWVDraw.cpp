@@ -58,23 +58,15 @@ Precision ChoosePrecision(bool fastRectangle, bool glyph, bool outlineOnly, int 
     return {8, 3, 4};
 }
 
-// The definition's bitmap fill, loaded on first use; one that cannot be
-// loaded or has no size is marked failed and dropped, so the shape fills
-// solid from then on. While the user is asked where its file went, the
-// shape draws solid without losing the fill.
-CShapeBitmap* FillBitmapOf(CShapeParent& definition)
+// The definition's bitmap fill, read on first use; null, and the shape
+// fills solid, while it cannot be read, has no size or its file is being
+// looked for. The definition keeps it either way: a draw changes nothing.
+const CShapeBitmap* FillBitmapOf(const CShapeParent& definition)
 {
     CShapeBitmap* bitmap = definition.GetFillBitmap();
-    if (!bitmap)
+    if (!bitmap || !bitmap->ReadOnFirstUse(GetDocumentHost()))
         return nullptr;
-    if (!bitmap->ReadOnFirstUse(GetDocumentHost()) && bitmap->IsBeingLocated())
-        return nullptr;
-    if (bitmap->m_LoadFailed || bitmap->GetWidth() <= 0 || bitmap->GetHeight() <= 0) {
-        bitmap->m_LoadFailed = 1;
-        definition.SetFillBitmap(nullptr);
-        return nullptr;
-    }
-    return bitmap;
+    return bitmap->GetWidth() > 0 && bitmap->GetHeight() > 0 ? bitmap : nullptr;
 }
 
 // A plain rectangle filled with its bitmap one to one, wholly inside the
@@ -109,7 +101,7 @@ bool CopyBitmapRectangle(CDibSurface& surface, const CShapeBitmap& bitmap, float
 bool IsFastBitmapRectangle(const ShapeWVByFrame& shape, const ShapeDrawRequest& request, const EffectTransform& e,
                            int body, bool filled)
 {
-    const CShapeBitmap* bitmap = shape.GetShape() ? shape.GetShape()->GetFillBitmap() : nullptr;
+    const CShapeBitmap* bitmap = shape.GetShape() ? FillBitmapOf(*shape.GetShape()) : nullptr;
     if (!bitmap || bitmap->HasAlpha() || bitmap->IsTransparentInUse() || shape.GetVertexCount() != 4)
         return false;
     if (body != 0 || !filled || shape.IsMasked() || request.underMask || request.maskPass || request.fade != 0)
@@ -352,7 +344,7 @@ void ShapeWVByFrame::Draw(const ShapeDrawRequest& request)
 
     if (filled && count > 2) {
         const int bodyT = Faded(body, request.fade);
-        if (definition.m_HasShadow && !request.maskPass) {
+        if (definition.HasShadow() && !request.maskPass) {
             const int dx = static_cast<int>(static_cast<float>(definition.m_ShadowOffsetX) * s * F);
             const int dy = static_cast<int>(static_cast<float>(definition.m_ShadowOffsetY) * s * F);
             for (int i = 0; i < count; ++i)
@@ -368,7 +360,7 @@ void ShapeWVByFrame::Draw(const ShapeDrawRequest& request)
             request.mask->m_bUsed = 1;
             CMaskPolygon fill(request.mask, pr.factor, pr.shift);
             fill.Fill(list);
-        } else if (CShapeBitmap* bitmap = FillBitmapOf(definition)) {
+        } else if (const CShapeBitmap* bitmap = FillBitmapOf(definition)) {
             // The fill origin in view pixels; the bitmap steps with the zoom.
             const float xo = GetFillBitmapX() + (request.noMarkers ? 0.0f : request.fillOffsetX);
             const float yo = GetFillBitmapY() + (request.noMarkers ? 0.0f : request.fillOffsetY);
@@ -451,7 +443,7 @@ void ShapeWVByFrame::Draw(const ShapeDrawRequest& request)
     const uint32_t color = IsBones() ? request.boneBorderColor : m_BorderColor;
     StrokeBorder(surface, request.mask, masked, request.antiAlias, closed, filled, ints, points, openCount, count,
                  m_BodyColor, color, w, borderT, s);
-    if (definition.m_HasShadow && !filled) {
+    if (definition.HasShadow() && !filled) {
         const int dx = static_cast<int>(static_cast<float>(definition.m_ShadowOffsetX) * s);
         const int dy = static_cast<int>(static_cast<float>(definition.m_ShadowOffsetY) * s);
         std::vector<OutlinePoint> shadow(static_cast<size_t>(count));
