@@ -35,6 +35,13 @@ constexpr platform::UINT kSpriteActions = 1498;
 constexpr platform::UINT kSpriteParameters = 755;
 constexpr const char* kLabelMove = "Move";
 
+// The user went on from a committed row to type into or choose on another.
+bool RowEditorOpen(CPropertiesDlg* panel)
+{
+    const properties::CPropertyList* list = panel ? panel->GetActivePropertyList() : nullptr;
+    return list && list->IsEditorOpen();
+}
+
 }  // namespace
 
 void CMainFrame::ShownOffset(float& ox, float& oy) const
@@ -266,8 +273,10 @@ void CMainFrame::UpdatePropertiesPanel()
     m_ShownValues = std::move(values);
     FollowSelectedFill();
     m_pPropertiesDlg->Refresh(m_ShownValues);
-    // A change reaches the stage's keys again (Ctrl+Z, Ctrl+S).
-    FocusStage();
+    // A change reaches the stage's keys again (Ctrl+Z, Ctrl+S), unless the
+    // user has gone on to type into another row.
+    if (!RowEditorOpen(m_pPropertiesDlg.get()))
+        FocusStage();
 }
 
 void CMainFrame::FollowSelectedFill()
@@ -389,8 +398,8 @@ void CMainFrame::MapPropertiesCommands()
         if (!m_pPropertiesDlg || m_bPlaying || !m_pPropertiesDlg->GetActivePropertyList())
             return;
         const properties::CPropertyList& list = *m_pPropertiesDlg->GetActivePropertyList();
-        const bool isX = list.m_nLastId == CPropertiesDlg::kRowX;
-        if (!isX && list.m_nLastId != CPropertiesDlg::kRowY)
+        const bool isX = list.m_nLastCommitId == CPropertiesDlg::kRowX;
+        if (!isX && list.m_nLastCommitId != CPropertiesDlg::kRowY)
             return;
         std::string text = TrimWhiteSpace(list.m_strLastText);
         CZevDoc* doc = GetZevDoc();
@@ -410,6 +419,7 @@ void CMainFrame::MapPropertiesCommands()
         UpdateTitle();
         InvalidateStage();
         UpdatePropertiesPanel();
-        FocusStage();
+        if (!RowEditorOpen(m_pPropertiesDlg.get()))
+            FocusStage();
     });
 }

@@ -218,7 +218,7 @@ void CBasePropertyList::CommitEdit(int row)
     if (!item->Validate(text))
         m_TextEditor.SetWindowText(text);
     m_nLastRow = row;
-    m_nLastId = item->m_nId;
+    m_nLastId = m_nLastCommitId = item->m_nId;
     m_strLastText = item->m_strValue;
     ++m_nCommits;
     item->Activate();
@@ -236,6 +236,11 @@ void CBasePropertyList::CommitChoice()
     ++m_nCommits;
     item->Activate();
     Invalidate();
+}
+
+bool CBasePropertyList::IsEditorOpen() const
+{
+    return m_bEditActive || (m_bChoiceCreated && m_ChoiceEditor.m_hWnd && platform::IsWindowVisible(m_ChoiceEditor.m_hWnd));
 }
 
 void CBasePropertyList::CancelChoice()

@@ -95,12 +95,17 @@ public:
     int GetCurRow() const { return m_nCurRow; }
     int GetTopIndex() const { return m_nTopIndex; }
     bool IsEditActive() const { return m_bEditActive; }
+    // A row's edit box or drop-down is open: the user is at work in the list.
+    bool IsEditorOpen() const;
     bool IsDragging() const { return m_bDragging; }
     // The help text of the row last selected, for the owner's help box.
     std::string m_strShownHelp;
 
     int m_nLastId = 0;
     int m_nLastRow = -1;
+    // The row of the last text commit: a command it posts is handled after
+    // the next row's editor has opened and taken m_nLastId.
+    int m_nLastCommitId = 0;
     int m_nCommits = 0;  // counts every commit and activation, for owners that refresh after one
     std::string m_strLastText;
     int m_nLabelWidth = 0;
