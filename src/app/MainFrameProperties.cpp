@@ -35,11 +35,17 @@ constexpr platform::UINT kSpriteActions = 1498;
 constexpr platform::UINT kSpriteParameters = 755;
 constexpr const char* kLabelMove = "Move";
 
-// The user went on from a committed row to type into or choose on another.
-bool RowEditorOpen(CPropertiesDlg* panel)
+// After a row's change the keys go back from the property window to the
+// stage, except when the user went on to another row's edit box or drop-down,
+// or when the row opened a window of its own (Shape Fill): those keep them.
+bool KeysStayPut(CPropertiesDlg* panel, platform::HWND mainWindow)
 {
     const properties::CPropertyList* list = panel ? panel->GetActivePropertyList() : nullptr;
-    return list && list->IsEditorOpen();
+    if (list && list->IsEditorOpen())
+        return true;
+    const platform::HWND focus = platform::GetFocus();
+    const platform::HWND top = focus ? platform::GetTopLevel(focus) : nullptr;
+    return top && top != mainWindow && !(panel && top == panel->m_hWnd);
 }
 
 }  // namespace
@@ -273,9 +279,8 @@ void CMainFrame::UpdatePropertiesPanel()
     m_ShownValues = std::move(values);
     FollowSelectedFill();
     m_pPropertiesDlg->Refresh(m_ShownValues);
-    // A change reaches the stage's keys again (Ctrl+Z, Ctrl+S), unless the
-    // user has gone on to type into another row.
-    if (!RowEditorOpen(m_pPropertiesDlg.get()))
+    // A change reaches the stage's keys again (Ctrl+Z, Ctrl+S).
+    if (!KeysStayPut(m_pPropertiesDlg.get(), m_hWnd))
         FocusStage();
 }
 
@@ -419,7 +424,7 @@ void CMainFrame::MapPropertiesCommands()
         UpdateTitle();
         InvalidateStage();
         UpdatePropertiesPanel();
-        if (!RowEditorOpen(m_pPropertiesDlg.get()))
+        if (!KeysStayPut(m_pPropertiesDlg.get(), m_hWnd))
             FocusStage();
     });
 }

@@ -7,12 +7,15 @@ The rows the window tree gives are the rows the screen shows: each label and
 value is drawn inside its own cell, and the values are the rectangle's. A
 choice row's drop-down is a pop-up laid over the row's value: Escape closes
 it unchanged, Down in it chooses at once. "Position/size" opens Numeric
-Transform by the keys alone (Up to the row, Enter). Y typed out of its limits
-by keys is corrected with its message and undone. The fill row by the mouse
-("...") opens Shape Fill, whose colour with OK is the rectangle's, on the
-stage and in the saved document. The list box's items are edited, deleted
-and moved up and down by clicks in List Box Items; saved and opened again,
-the items keep that order.
+Transform by the keys alone (Up to the row, Enter). A new X and Down move
+the rectangle and open Y's edit box with the keys in it; Y typed out of its
+limits there is corrected with its message, and both are undone. The fill
+row by the mouse ("...") opens Shape Fill, whose colour with OK is the
+rectangle's, on the stage and in the saved document. Enter on the row opens
+it again: Tab and the arrows choose a radial gradient, markers are added,
+dragged and deleted by the mouse, and the saved document's SVG has the
+stops. The list box's items are edited, deleted and moved up and down by
+clicks in List Box Items; saved and opened again, the items keep that order.
 
 Usage: drive_property_done.py PELLWICK XVFB_DIR WORK_DIR
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
