@@ -35,6 +35,19 @@ constexpr platform::UINT kSpriteActions = 1498;
 constexpr platform::UINT kSpriteParameters = 755;
 constexpr const char* kLabelMove = "Move";
 
+// After a row's change the keys go back from the property window to the
+// stage, except when the user went on to another row's edit box or drop-down,
+// or when the row opened a window of its own (Shape Fill): those keep them.
+bool KeysStayPut(CPropertiesDlg* panel, platform::HWND mainWindow)
+{
+    const properties::CPropertyList* list = panel ? panel->GetActivePropertyList() : nullptr;
+    if (list && list->IsEditorOpen())
+        return true;
+    const platform::HWND focus = platform::GetFocus();
+    const platform::HWND top = focus ? platform::GetTopLevel(focus) : nullptr;
+    return top && top != mainWindow && !(panel && top == panel->m_hWnd);
+}
+
 }  // namespace
 
 void CMainFrame::ShownOffset(float& ox, float& oy) const
@@ -267,7 +280,8 @@ void CMainFrame::UpdatePropertiesPanel()
     FollowSelectedFill();
     m_pPropertiesDlg->Refresh(m_ShownValues);
     // A change reaches the stage's keys again (Ctrl+Z, Ctrl+S).
-    FocusStage();
+    if (!KeysStayPut(m_pPropertiesDlg.get(), m_hWnd))
+        FocusStage();
 }
 
 void CMainFrame::FollowSelectedFill()
@@ -389,8 +403,8 @@ void CMainFrame::MapPropertiesCommands()
         if (!m_pPropertiesDlg || m_bPlaying || !m_pPropertiesDlg->GetActivePropertyList())
             return;
         const properties::CPropertyList& list = *m_pPropertiesDlg->GetActivePropertyList();
-        const bool isX = list.m_nLastId == CPropertiesDlg::kRowX;
-        if (!isX && list.m_nLastId != CPropertiesDlg::kRowY)
+        const bool isX = list.m_nLastCommitId == CPropertiesDlg::kRowX;
+        if (!isX && list.m_nLastCommitId != CPropertiesDlg::kRowY)
             return;
         std::string text = TrimWhiteSpace(list.m_strLastText);
         CZevDoc* doc = GetZevDoc();
@@ -410,6 +424,7 @@ void CMainFrame::MapPropertiesCommands()
         UpdateTitle();
         InvalidateStage();
         UpdatePropertiesPanel();
-        FocusStage();
+        if (!KeysStayPut(m_pPropertiesDlg.get(), m_hWnd))
+            FocusStage();
     });
 }

@@ -16,7 +16,6 @@ using namespace platform;
 namespace {
 
 constexpr int kEditId = 1;
-constexpr int kChoiceId = 2;
 constexpr ui::COLORREF kLabelFill = ui::RGB(247, 242, 242);
 constexpr ui::COLORREF kDisabledText = ui::RGB(170, 170, 170);
 constexpr ui::COLORREF kSeparator = ui::RGB(48, 55, 48);
@@ -69,7 +68,24 @@ LRESULT CPropertyEdit::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     return ui::CEdit::WindowProc(message, wParam, lParam);
 }
 
-CBasePropertyList::CBasePropertyList() { m_TextEditor.m_pList = this; }
+void CCboDlg::OnChoiceMade()
+{
+    if (m_pList)
+        m_pList->CommitChoice();
+}
+
+void CCboDlg::OnCancel()
+{
+    if (m_pList)
+        m_pList->CancelChoice();
+}
+
+CBasePropertyList::CBasePropertyList()
+{
+    m_TextEditor.m_pList = this;
+    m_ChoiceEditor.m_pList = this;
+    m_ChoiceEditor.m_pOwner = this;
+}
 
 CBasePropertyList::~CBasePropertyList() = default;
 
@@ -86,12 +102,9 @@ bool CBasePropertyList::Create(ui::CWnd* parent, const RECT& rect, int id)
         SetFont(font, false);
     const RECT none{0, 0, 10, 10};
     if (!m_TextEditor.CreateEx(0, "Edit", "", WS_CHILD | ES_AUTOHSCROLL, none, this, kEditId) ||
-        !m_ChoiceEditor.CreateEx(0, "ComboBox", "", WS_CHILD | WS_VSCROLL | CBS_DROPDOWNLIST, RECT{0, 0, 10, 160},
-                                 this, kChoiceId) ||
         !m_BrowseButton.CreateEx(0, "Button", "...", WS_CHILD | BS_PUSHBUTTON, none, this, kBrowseButtonId))
         return false;
-    for (ui::CWnd* editor : {static_cast<ui::CWnd*>(&m_TextEditor), static_cast<ui::CWnd*>(&m_ChoiceEditor),
-                             &m_BrowseButton})
+    for (ui::CWnd* editor : {static_cast<ui::CWnd*>(&m_TextEditor), &m_BrowseButton})
         if (font)
             editor->SetFont(font, false);
     if (platform::LOGFONT log; font && platform::GetFontInfo(font, &log)) {
@@ -155,11 +168,22 @@ void CBasePropertyList::HideEditors()
 {
     if (m_BrowseButton.m_hWnd)
         m_BrowseButton.ShowWindow(SW_HIDE);
-    if (m_ChoiceEditor.m_hWnd)
-        m_ChoiceEditor.ShowWindow(SW_HIDE);
+    HideChoice();
     if (m_TextEditor.m_hWnd)
         m_TextEditor.ShowWindow(SW_HIDE);
     m_bEditActive = false;
+}
+
+void CBasePropertyList::HideChoice()
+{
+    if (!m_bChoiceCreated || !m_ChoiceEditor.m_hWnd || !m_ChoiceEditor.IsWindowVisible())
+        return;
+    // The keys come back to the list, not to the window behind the drop-down.
+    const HWND focus = GetFocus();
+    const bool hadFocus = focus && (focus == m_ChoiceEditor.m_hWnd || platform::IsChild(m_ChoiceEditor.m_hWnd, focus));
+    m_ChoiceEditor.ShowWindow(SW_HIDE);
+    if (hadFocus && m_hWnd && IsWindowVisible())
+        SetFocus();
 }
 
 void CBasePropertyList::HideEditorsAndRedraw()
@@ -194,7 +218,7 @@ void CBasePropertyList::CommitEdit(int row)
     if (!item->Validate(text))
         m_TextEditor.SetWindowText(text);
     m_nLastRow = row;
-    m_nLastId = item->m_nId;
+    m_nLastId = m_nLastCommitId = item->m_nId;
     m_strLastText = item->m_strValue;
     ++m_nCommits;
     item->Activate();
@@ -202,16 +226,28 @@ void CBasePropertyList::CommitEdit(int row)
 
 void CBasePropertyList::CommitChoice()
 {
-    if (!m_ChoiceEditor.m_hWnd || m_nCurRow < 0 || m_nCurRow >= GetItemCount())
+    if (!m_bChoiceCreated || m_bFilling || m_nCurRow < 0 || m_nCurRow >= GetItemCount())
         return;
     CPropertyItem* item = GetItem(m_nCurRow);
     item->SetCurSel(m_ChoiceEditor.GetCurSel());
-    m_ChoiceEditor.ShowWindow(SW_HIDE);
+    HideChoice();
     m_nLastId = item->m_nId;
     m_nLastRow = m_nCurRow;
     ++m_nCommits;
     item->Activate();
     Invalidate();
+}
+
+bool CBasePropertyList::IsEditorOpen() const
+{
+    return m_bEditActive || (m_bChoiceCreated && m_ChoiceEditor.m_hWnd && platform::IsWindowVisible(m_ChoiceEditor.m_hWnd));
+}
+
+void CBasePropertyList::CancelChoice()
+{
+    HideChoice();
+    if (m_hWnd)
+        SetFocus();
 }
 
 void CBasePropertyList::BeginEdit()
@@ -222,7 +258,7 @@ void CBasePropertyList::BeginEdit()
     m_nLastId = item->m_nId;
     OnRowSelected(item);
     m_BrowseButton.ShowWindow(SW_HIDE);
-    m_ChoiceEditor.ShowWindow(SW_HIDE);
+    HideChoice();
     // Moving to another row commits what was typed into the last one.
     CommitEditIfActive(m_nPrevRow);
     m_bEditActive = false;
@@ -239,6 +275,21 @@ void CBasePropertyList::BeginEdit()
         SetFocus();
         break;
     case CPropertyItem::Editor::Choice: {
+        // A pop-up of its own, made once, owned like a dialog by the list's window.
+        if (!m_bChoiceCreated) {
+            HWND top = platform::GetTopLevel(m_hWnd);
+            ui::CWnd* owner = top ? ui::CWnd::FromHandle(top) : this;
+            m_bChoiceCreated = m_ChoiceEditor.CreatePicker(owner);
+            if (!m_bChoiceCreated)
+                break;
+            if (const HFONT font = GetFont())
+                m_ChoiceEditor.m_cboChoice.SetFont(font, false);
+        }
+        const POINT corner = platform::ClientToScreen(m_hWnd, POINT{area.left, area.top});
+        RECT own;
+        m_ChoiceEditor.GetWindowRect(&own);
+        m_ChoiceEditor.MoveWindow(
+            RECT{corner.x, corner.y, corner.x + (area.right - area.left), corner.y + (own.bottom - own.top)});
         m_bFilling = true;
         m_ChoiceEditor.ResetContent();
         for (int i = 0; i < item->GetChoiceCount(); ++i) {
@@ -248,11 +299,11 @@ void CBasePropertyList::BeginEdit()
         }
         int current = -1;
         item->GetCurSel(current);
-        m_ChoiceEditor.SetCurSel(current);
+        m_ChoiceEditor.m_nInitialSel = current;
+        m_ChoiceEditor.SetCurSelAndRepaint(current);
         m_bFilling = false;
-        m_ChoiceEditor.MoveWindow(RECT{area.left, area.top, area.right, area.bottom + 1});
         m_ChoiceEditor.ShowWindow(SW_SHOW);
-        m_ChoiceEditor.SetFocus();
+        m_ChoiceEditor.m_cboChoice.SetFocus();
         break;
     }
     case CPropertyItem::Editor::Text:
@@ -286,8 +337,7 @@ void CBasePropertyList::OnRowSelected(CPropertyItem* row) { m_strShownHelp = row
 
 void CBasePropertyList::EndEdit()
 {
-    if (m_ChoiceEditor.m_hWnd)
-        m_ChoiceEditor.ShowWindow(SW_HIDE);
+    HideChoice();
     if (m_TextEditor.m_hWnd) {
         const bool hadFocus = GetFocus() == m_TextEditor.m_hWnd;
         const bool active = m_bEditActive;
@@ -506,7 +556,7 @@ void CBasePropertyList::OnLButtonDown(UINT flags, POINT point)
         m_nLabelWidth = LabelWidth();
         SetCursor(LoadCursor(kSizeWestEastCursor));
         m_bEditActive = false;
-        m_ChoiceEditor.ShowWindow(SW_HIDE);
+        HideChoice();
         m_TextEditor.ShowWindow(SW_HIDE);
         m_BrowseButton.ShowWindow(SW_HIDE);
         m_bDragging = true;
@@ -565,6 +615,9 @@ LRESULT CBasePropertyList::WindowProc(UINT message, WPARAM wParam, LPARAM lParam
         return DLGC_WANTALLKEYS;
     if (message == WM_KEYDOWN && HandleKey(static_cast<unsigned>(wParam)))
         return 0;
+    // The drop-down is a window of its own: it goes when the list does.
+    if (message == WM_SHOWWINDOW && !wParam)
+        HideChoice();
     return ui::CWnd::WindowProc(message, wParam, lParam);
 }
 
@@ -579,11 +632,6 @@ bool CBasePropertyList::OnCommand(WPARAM wParam, LPARAM lParam)
             ++m_nCommits;
             GetItem(m_nCurRow)->Activate();
         }
-        return true;
-    }
-    if (id == kChoiceId && code == CBN_SELCHANGE) {
-        if (!m_bFilling)
-            CommitChoice();
         return true;
     }
     return ui::CWnd::OnCommand(wParam, lParam);

@@ -12,6 +12,7 @@
 
 #include "properties/PropertyItem.h"
 #include "ui/Wnd.h"
+#include "ui/controls/CboDlg.h"
 
 namespace properties {
 
@@ -24,6 +25,17 @@ public:
 
 protected:
     platform::LRESULT WindowProc(platform::UINT message, platform::WPARAM wParam, platform::LPARAM lParam) override;
+};
+
+// The pop-up drop-down laid over a choice row: a pick goes straight back to
+// the list, Escape closes it without one.
+class CCboDlg : public CCboDlgBase {
+public:
+    CBasePropertyList* m_pList = nullptr;
+    void OnChoiceMade() override;
+
+protected:
+    void OnCancel() override;
 };
 
 class CBasePropertyList : public ui::CWnd {
@@ -57,6 +69,10 @@ public:
     void CommitEditIfActive(int row);
     void CommitEdit(int row);
     void CommitChoice();
+    // Escape in the drop-down: closed, nothing chosen, the keys back to the list.
+    void CancelChoice();
+    // The drop-down over the selected choice row, null while none was opened.
+    CCboDlg* GetChoiceEditor() { return m_bChoiceCreated ? &m_ChoiceEditor : nullptr; }
     virtual void BeginEdit();
     virtual void EndEdit();  // commits and closes the open editor
     virtual void GetValueRect(platform::RECT& rect) const;  // a row rectangle to its value area
@@ -79,12 +95,17 @@ public:
     int GetCurRow() const { return m_nCurRow; }
     int GetTopIndex() const { return m_nTopIndex; }
     bool IsEditActive() const { return m_bEditActive; }
+    // A row's edit box or drop-down is open: the user is at work in the list.
+    bool IsEditorOpen() const;
     bool IsDragging() const { return m_bDragging; }
     // The help text of the row last selected, for the owner's help box.
     std::string m_strShownHelp;
 
     int m_nLastId = 0;
     int m_nLastRow = -1;
+    // The row of the last text commit: a command it posts is handled after
+    // the next row's editor has opened and taken m_nLastId.
+    int m_nLastCommitId = 0;
     int m_nCommits = 0;  // counts every commit and activation, for owners that refresh after one
     std::string m_strLastText;
     int m_nLabelWidth = 0;
@@ -114,7 +135,9 @@ private:
     int m_nTopIndex = 0;
     bool m_bDragging = false;
     int m_nDragX = 0;
-    ui::CComboBox m_ChoiceEditor;
+    void HideChoice();
+    CCboDlg m_ChoiceEditor;
+    bool m_bChoiceCreated = false;
     ui::CWnd m_BrowseButton;
     bool m_bFilling = false;  // the choice editor is being filled
     // Labels and values at weight 500, group headings at 700, from the owner's font.

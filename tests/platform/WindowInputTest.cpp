@@ -99,6 +99,49 @@ TEST_F(WindowInput, AShownDialogFocusesItsFirstTabStopAndShiftTabWalksBack) {
     EXPECT_EQ(GetFocus(), GetDlgItem(dialog, 2));
 }
 
+TEST_F(WindowInput, ArrowsWalkARadioGroupAndChooseAsTheyGo) {
+    HWND dialog = Dialog({Item("Button", 20, 5, 10, BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP, "One"),
+                          Item("Button", 21, 17, 10, BS_AUTORADIOBUTTON, "Two"),
+                          Item("Button", 22, 29, 10, BS_AUTORADIOBUTTON | WS_DISABLED, "Off"),
+                          Item("Button", 23, 41, 10, BS_AUTORADIOBUTTON, "Three"),
+                          Item("Button", 1, 60, 14, WS_TABSTOP | WS_GROUP | BS_DEFPUSHBUTTON, "OK")});
+    ASSERT_TRUE(dialog);
+    std::vector<int> clicked;
+    WNDPROC before;
+    before = SetWindowProc(dialog, [&](HWND h, UINT m, WPARAM w, LPARAM l) -> LRESULT {
+        if (m == WM_COMMAND && HIWORD(w) == BN_CLICKED)
+            clicked.push_back(LOWORD(w));
+        return CallWindowProc(before, h, m, w, l);
+    });
+    auto key = [&](unsigned k) {
+        InjectKeyDown(k);
+        InjectKeyUp(k);
+        MSG msg;
+        while (PeekMessage(&msg, true))
+            if (!IsDialogMessage(dialog, msg))
+                DispatchMessage(msg);
+    };
+    auto checked = [&](int id) { return SendMessage(GetDlgItem(dialog, id), BM_GETCHECK, 0, 0) == BST_CHECKED; };
+    SetFocus(GetDlgItem(dialog, 20));
+    // Down and Right go on, skipping the disabled one; past the end they come round.
+    const struct { unsigned key; int focus; } steps[] = {{VK_DOWN, 21}, {VK_RIGHT, 23}, {VK_DOWN, 20}, {VK_UP, 23},
+                                                          {VK_LEFT, 21}};
+    for (const auto& step : steps) {
+        key(step.key);
+        EXPECT_EQ(GetFocus(), GetDlgItem(dialog, step.focus));
+        EXPECT_TRUE(checked(step.focus));
+        for (int other : {20, 21, 23})
+            if (other != step.focus)
+                EXPECT_FALSE(checked(other)) << other;
+    }
+    EXPECT_EQ(clicked, (std::vector<int>{21, 23, 20, 23, 21}));
+    // A push button keeps its arrows out of the group.
+    SetFocus(GetDlgItem(dialog, 1));
+    key(VK_UP);
+    EXPECT_EQ(GetFocus(), GetDlgItem(dialog, 1));
+    EXPECT_TRUE(checked(21));
+}
+
 TEST_F(WindowInput, AWindowBehindAModalDialogTakesNeitherTheFocusNorItsKeys) {
     HWND owner = Dialog({Item("Edit", 11, 20, 14, WS_TABSTOP)});
     HWND behind = GetDlgItem(owner, 11);

@@ -101,7 +101,7 @@ check(shown.get("X") == "40" and shown.get("Width") == "300", f"the rows give th
 # The Line width row by mouse: a click opens its drop-down, a click on "4"
 # gives both rectangles a 4-pixel border as one step.
 click_row("Line width")
-combo = wait_for(lambda t: next((c for c in find_nodes(panel_list(t), **{"class": "ComboBox", "visible": True})),
+combo = wait_for(lambda t: next((c for c in find_nodes(t, **{"class": "ComboBox", "id": 1627, "visible": True})),
                                 None), what="a click on Line width shows its drop-down")
 if combo is not None:
     # The field at the combo's top; its rectangle reaches over the list it drops.
@@ -290,7 +290,7 @@ def down_to(label):
 
 
 def open_combo():
-    return wait_for(lambda t: next((c for c in find_nodes(panel_list(t), **{"class": "ComboBox", "visible": True})),
+    return wait_for(lambda t: next((c for c in find_nodes(t, **{"class": "ComboBox", "id": 1627, "visible": True})),
                                    None), what="the choice row shows its drop-down")
 
 

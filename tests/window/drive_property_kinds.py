@@ -122,7 +122,7 @@ def choose(label, choice, shown=True):
         return False
     click_node(row)
     settle()
-    combo = wait_for(lambda t: next((c for c in find_nodes(shown_list(t), **{"class": "ComboBox", "visible": True})),
+    combo = wait_for(lambda t: next((c for c in find_nodes(t, **{"class": "ComboBox", "id": 1627, "visible": True})),
                                     None), what=f"a click on {label} shows its drop-down")
     if combo is None:
         return False

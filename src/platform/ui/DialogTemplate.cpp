@@ -351,7 +351,9 @@ HWND CreateDialogFromTemplate(const DialogTemplate& t, int templateId, HWND pare
         rect.Offset(x - rect.left, y - rect.top);
     }
     CreateParams params;
-    params.exStyle = t.exStyle;
+    // A dialog made to sit inside another (a page) lends its controls to the
+    // outer one's Tab order.
+    params.exStyle = t.exStyle | ((t.style & DS_CONTROL) && child ? WS_EX_CONTROLPARENT : 0);
     params.className = "#32770";
     params.text = t.title;
     params.style = style;

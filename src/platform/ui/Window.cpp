@@ -1132,6 +1132,39 @@ bool Mnemonic(HWND dialog, unsigned key) {
 
 }  // namespace
 
+namespace {
+
+bool IsRadioButton(HWND hwnd) {
+    const auto type = GetStyle(hwnd) & BS_TYPEMASK;
+    return GetClassName(hwnd) == "Button" && (type == BS_RADIOBUTTON || type == BS_AUTORADIOBUTTON);
+}
+
+// The radio button before or after `radio` in its group (the siblings from
+// one WS_GROUP to the next), round the ends; null when it stands alone.
+HWND NextRadioInGroup(HWND radio, bool forward) {
+    const std::vector<HWND> siblings = GetChildren(GetParent(radio));
+    const auto at = std::find(siblings.begin(), siblings.end(), radio);
+    if (at == siblings.end())
+        return nullptr;
+    auto first = at;
+    while (first != siblings.begin() && !(GetStyle(*first) & WS_GROUP))
+        --first;
+    auto last = at + 1;
+    while (last != siblings.end() && !(GetStyle(*last) & WS_GROUP))
+        ++last;
+    std::vector<HWND> group;
+    for (auto it = first; it != last; ++it)
+        if (IsRadioButton(*it) && IsWindowVisible(*it) && IsWindowEnabled(*it))
+            group.push_back(*it);
+    const auto me = std::find(group.begin(), group.end(), radio);
+    if (group.size() < 2 || me == group.end())
+        return nullptr;
+    const std::size_t i = static_cast<std::size_t>(me - group.begin()), n = group.size();
+    return group[forward ? (i + 1) % n : (i + n - 1) % n];
+}
+
+}  // namespace
+
 bool IsDialogMessage(HWND dialog, const MSG& msg) {
     if (!IsWindow(dialog))
         return false;
@@ -1205,6 +1238,20 @@ bool IsDialogMessage(HWND dialog, const MSG& msg) {
             return true;
         }
         return false;
+    case VK_UP:
+    case VK_DOWN:
+    case VK_LEFT:
+    case VK_RIGHT: {
+        // The arrows walk a group of radio buttons, choosing as they go.
+        if (!focus || (code & DLGC_WANTARROWS) || !IsRadioButton(focus))
+            return false;
+        if (HWND next = NextRadioInGroup(focus, msg.wParam == VK_DOWN || msg.wParam == VK_RIGHT)) {
+            SetFocus(next);
+            if ((GetStyle(next) & BS_TYPEMASK) == BS_AUTORADIOBUTTON)
+                SendMessage(next, BM_CLICK, 0, 0);
+        }
+        return true;
+    }
     default:
         return false;
     }
