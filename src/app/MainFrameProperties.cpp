@@ -316,6 +316,8 @@ void CMainFrame::MapPropertiesCommands()
             return;
         ui::CListBoxItems dialog(list, this);
         dialog.m_OnModified = [doc] { doc->SetModifiedFlag(1); };
+        // A removed item reaches the score at once, not at its next change.
+        dialog.m_OnDeleted = [this] { RefreshScore(); };
         dialog.DoModal();
         doc->SetModifiedFlag(1);
         UpdateTitle();
