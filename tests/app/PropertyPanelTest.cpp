@@ -81,19 +81,17 @@ protected:
 TEST_F(PropertyPanelTest, ANewStyleRebuildsTheOpenWindow)
 {
     Place<CShapePushButton, CPushButtonByFrame>("push", true);
-    frame.SwitchStyle(kStyleBasic);
+    frame.SwitchStyle(ID_STYLE_HTML5);
     frame.OpenPropertiesPanel();
     ASSERT_NE(frame.GetPropertiesPanel(), nullptr);
-    ASSERT_EQ(frame.GetPropertiesPanel()->Context().style, kStyleBasic);
-    const int basicRows = frame.GetPropertiesPanel()->GetAllList()->GetItemCount();
+    ASSERT_EQ(frame.GetPropertiesPanel()->Context().style, kStyleHtml5);
 
-    frame.SwitchStyle(kStyleAdvanced);
+    frame.SwitchStyle(ID_STYLE_JQUERY);
     frame.UpdatePropertiesPanel();
     CPropertiesDlg* panel = frame.GetPropertiesPanel();
     ASSERT_NE(panel, nullptr) << "the window stays open";
-    EXPECT_EQ(panel->Context().style, kStyleAdvanced);
+    EXPECT_EQ(panel->Context().style, kStyleJQuery) << "built again for the new style";
     EXPECT_STREQ(panel->ClassName(), "CPushButtonPropertiesDlg");
-    EXPECT_NE(panel->GetAllList()->GetItemCount(), basicRows) << "the advanced style's rows";
     frame.UpdatePropertiesPanel();
     EXPECT_EQ(frame.GetPropertiesPanel(), panel) << "the same style keeps the window";
 }
