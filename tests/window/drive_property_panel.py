@@ -21,6 +21,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from window_driver import *  # noqa: E402,F403
+from window_driver import menu_labels, popups  # noqa: E402
 
 PELLWICK, XVFB_DIR, WORK, SCORE = sys.argv[1:5]
 start(PELLWICK, XVFB_DIR, WORK)
@@ -106,25 +107,39 @@ if overview is None:  # the keys reached the window before it was ready for them
     settle()
     xdotool("key", "alt+F3")
     overview = find_window("Movie Overview", timeout=15)
+if overview:
+    # Out from under the property window, which opens over the overview's place.
+    # Dragged by its caption.
+    ox, oy = next(w["rect"] for w in read_tree()["windows"] if w["title"] == "Movie Overview")[:2]
+    xdotool("mousemove", str(ox + 60), str(oy + 10), "mousedown", "1")
+    for step in range(1, 7):
+        xdotool("mousemove", str(ox + 60 - 100 * step), str(oy + 10 + 15 * step))
+    xdotool("mouseup", "1")
+    settle()
+    wait_for(lambda t: any(w["title"] == "Movie Overview" and w["rect"][0] < 600 for w in t["windows"]), timeout=10,
+             what="the overview moves by its caption")
 row = wait_for(overview_row("S2"), what="the Movie Overview lists S2") if overview else None
 if check(row is not None, "the Movie Overview shows S2's row"):
     x, y, w, h = row["rect"]
-    xdotool("mousemove", str(x + 8), str(y + h // 2), "click", "1")
+    # On the label, right of the row's indent and picture (about 20 px a level).
+    x += 20 * int(row["value"]) + 24
+    xdotool("mousemove", str(x), str(y + h // 2), "click", "1")
     settle()
-    xdotool("mousemove", str(x + 8), str(y + h // 2), "click", "3")
+    xdotool("mousemove", str(x), str(y + h // 2), "click", "3")
+    settle(1)
+    screenshot("root", "menu")
+    xdotool("key", "p")  # the object's menu: Properties..., Rename...
     settle()
-    menu = wait_for(lambda t: next((p for p in popups() if "Properties..." in menu_labels(p)), None),
-                    what="the object's menu offers Properties...")
-    if menu is not None:
-        click_node(next(r for r in menu["rows"] if r["label"] == "Properties..."))
-        settle()
-        settle()
-        tree = read_tree()
-        check(len(panels(tree)) == 1, f"the property window is still open ({len(panels(tree))} shown)")
-        shown = wait_for(lambda t: rows_of(t) and "X" in labels(t) and labels(t), timeout=10,
-                         what="the window shows S2's rows")
-        print("rows:", shown)
-    xdotool("key", "Escape")
+    settle()
+    tree = read_tree()
+    check(len(panels(tree)) == 1, f"the property window is still open ({len(panels(tree))} shown)")
+    shown = wait_for(lambda t: rows_of(t) and "X" in labels(t) and labels(t), timeout=10,
+                     what="the window shows S2's rows")
+
+    # Closed by its caption's button: the keys go to the main window again.
+    ox, oy, ow, oh = next(w["rect"] for w in read_tree()["windows"] if w["title"] == "Movie Overview")
+    xdotool("mousemove", str(ox + ow - 14), str(oy + 11), "click", "1")
+    check(window_gone("Movie Overview"), "the overview closes by its caption's button")
     settle()
 
 # The rows below the fold: the wheel and the scroll bar's arrow.
@@ -169,7 +184,7 @@ if check(shown is not None, "the drawn shape's window has its list"):
             before = x_row["value"]
             click_node(x_row)
             settle()
-            xdotool("key", "ctrl+a")
+            # The edit box opens with its text selected: typing replaces it.
             xdotool("type", "--delay", "20", "321")
             settle()
             xdotool("mousemove", str(lx + 20), str(ly + lh // 2), "click", "5")
@@ -205,6 +220,8 @@ if check(color is not None, "the window has the Color/fill row"):
     settle()
     xdotool("key", "Return")
     fill = tree_window("Shape Fill", what="Enter on Color/fill opens Shape Fill")
+    print("windows:", [w["title"] for w in read_tree()["windows"] if w["visible"]])
+    screenshot("root", "after-enter")
     if fill is not None:
         click_node(find_node(fill, text="Gradient color"))
         settle()
