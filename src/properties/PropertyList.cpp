@@ -91,7 +91,7 @@ bool CBasePropertyList::Create(ui::CWnd* parent, const RECT& rect, int id)
         !m_ChoiceEditor.CreateEx(0, "ComboBox", "", WS_CHILD | WS_VSCROLL | CBS_DROPDOWNLIST, RECT{0, 0, 10, 160},
                                  this, kChoiceId) ||
         !m_BrowseButton.CreateEx(0, "Button", "...", WS_CHILD | BS_PUSHBUTTON, none, this, kBrowseButtonId) ||
-        !m_VScroll.CreateEx(0, SCROLLBAR_CLASS, "", WS_CHILD | SBS_VERT, none, this, kScrollBarId))
+        !m_VScroll.CreateEx(0, SCROLLBAR_CLASS, "", std::uint32_t{WS_CHILD} | SBS_VERT, none, this, kScrollBarId))
         return false;
     for (ui::CWnd* editor : {static_cast<ui::CWnd*>(&m_TextEditor), static_cast<ui::CWnd*>(&m_ChoiceEditor),
                              &m_BrowseButton})
@@ -297,6 +297,8 @@ void CBasePropertyList::BeginEdit()
     m_TextEditor.ShowWindow(SW_HIDE);
     RECT area = RowRect(m_nCurRow);
     area.left = LabelWidth();
+    // The editors end where a shown scroll bar begins.
+    area.right = std::min(static_cast<int>(area.right), RowsRight());
     area.bottom -= 1;
     area.top -= 1;
     // A list with a third column ends the editors where it begins.
@@ -472,8 +474,10 @@ std::vector<CBasePropertyList::ShownRow> CBasePropertyList::ShownRows() const
 
 RECT CBasePropertyList::RowRect(int row) const
 {
+    RECT client;
+    GetClientRect(&client);
     const int top = (row - m_nTopIndex) * kRowHeight;
-    return RECT{0, top, RowsRight(), top + kRowHeight};
+    return RECT{0, top, client.right, top + kRowHeight};
 }
 
 RECT CBasePropertyList::ValueRect(int row) const

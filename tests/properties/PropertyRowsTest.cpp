@@ -225,11 +225,13 @@ TEST_F(PropertyListTest, TheScrollBarAndTheWheelScrollTheRows)
     ASSERT_TRUE(platform::IsWindowVisible(bar));
     const int visible = 200 / 19;
     EXPECT_EQ(list_.VisibleRows(), visible);
-    platform::RECT client, shown;
-    list_.GetClientRect(&client);
+    platform::RECT shown;
     platform::GetWindowRect(bar, &shown);
-    EXPECT_EQ(list_.ShownRows()[0].rect.right, client.right - (shown.right - shown.left))
-        << "the rows end at the bar";
+    Click(0);
+    platform::RECT edit;
+    platform::GetWindowRect(Edit(), &edit);
+    EXPECT_EQ(edit.right, shown.left) << "the edit box ends at the bar";
+    list_.SendMessage(platform::WM_KEYDOWN, platform::VK_ESCAPE, 0);
 
     const auto scroll = [&](unsigned request, int position = 0) {
         list_.SendMessage(platform::WM_VSCROLL, platform::MAKEWPARAM(request, position),

@@ -110,7 +110,7 @@ if overview is None:  # the keys reached the window before it was ready for them
 if overview:
     # Out from under the property window, which opens over the overview's place.
     # Dragged by its caption.
-    ox, oy = next(w["rect"] for w in read_tree()["windows"] if w["title"] == "Movie Overview")[:2]
+    ox, oy = tree_window("Movie Overview", what="the overview is in the window tree")["rect"][:2]
     xdotool("mousemove", str(ox + 60), str(oy + 10), "mousedown", "1")
     for step in range(1, 7):
         xdotool("mousemove", str(ox + 60 - 100 * step), str(oy + 10 + 15 * step))
@@ -127,7 +127,6 @@ if check(row is not None, "the Movie Overview shows S2's row"):
     settle()
     xdotool("mousemove", str(x), str(y + h // 2), "click", "3")
     settle(1)
-    screenshot("root", "menu")
     xdotool("key", "p")  # the object's menu: Properties..., Rename...
     settle()
     settle()
@@ -196,32 +195,16 @@ if check(shown is not None, "the drawn shape's window has its list"):
             x_row = next(r for r in rows_of(read_tree()) if r["label"].strip() == "X")
             check(x_row["value"] == before, f"the typed X is dropped ({x_row['value']!r}, was {before!r})")
 
-# A new style: the open window takes the rows of that style's window.
-before = labels(read_tree())
-if submenu_command("File", "User Interface Style/Export Mode", "Html5 with jQuery Mobile Pages/Widgets"):
-    if showing("Pellwick"):  # a question about the change of style
-        xdotool("key", "Return")
-        settle()
-    settle()
-    followed = labels(read_tree())
-    # The same selection opened afresh in the new style, for comparison.
-    chord(window, "p")
-    wait_for(lambda t: not panels(t), timeout=10, what="P closes the window")
-    chord(window, "p")
-    fresh = wait_for(lambda t: panels(t) and labels(t), timeout=10, what="P opens it again")
-    print("old style:", before, "new style:", followed)
-    check(followed == fresh, f"the open window has the new style's rows ({followed} / {fresh})")
-    check(followed != before, "the new style's rows are not the old style's")
-
 # The gradient page of the fill dialog, from the Color/fill row.
 color = next((r for r in rows_of(read_tree()) or [] if r["label"].strip() == "Color/fill"), None)
 if check(color is not None, "the window has the Color/fill row"):
+    def color_selected(tree):
+        return next((r["selected"] for r in rows_of(tree) or [] if r["label"].strip() == "Color/fill"), False)
     click_node(color)
     settle()
+    check(wait_for(color_selected, timeout=5), "a click selects the Color/fill row")
     xdotool("key", "Return")
     fill = tree_window("Shape Fill", what="Enter on Color/fill opens Shape Fill")
-    print("windows:", [w["title"] for w in read_tree()["windows"] if w["visible"]])
-    screenshot("root", "after-enter")
     if fill is not None:
         click_node(find_node(fill, text="Gradient color"))
         settle()
@@ -256,6 +239,23 @@ if check(color is not None, "the window has the Color/fill row"):
         screenshot(find_window("Shape Fill"), "gradient-page")
         xdotool("key", "Escape")
         settle()
+
+# A new style: the open window takes the rows of that style's window.
+before = labels(read_tree())
+if submenu_command("File", "User Interface Style/Export Mode", "Html5 with jQuery Mobile Pages/Widgets"):
+    if showing("Pellwick"):  # a question about the change of style
+        xdotool("key", "Return")
+        settle()
+    settle()
+    followed = labels(read_tree())
+    # The same selection opened afresh in the new style, for comparison.
+    chord(window, "p")
+    wait_for(lambda t: not panels(t), timeout=10, what="P closes the window")
+    chord(window, "p")
+    fresh = wait_for(lambda t: panels(t) and labels(t), timeout=10, what="P opens it again")
+    print("old style:", before, "new style:", followed)
+    check(followed == fresh, f"the open window has the new style's rows ({followed} / {fresh})")
+    check(followed != before, "the new style's rows are not the old style's")
 
 close_without_saving(program, window)
 finish()
