@@ -183,6 +183,8 @@ if check(shown is not None, "the drawn shape's window has its list"):
             before = x_row["value"]
             click_node(x_row)
             settle()
+            check(wait_for(lambda t: find_node(panel_list(t), **{"class": "Edit", "visible": True}), timeout=5),
+                  "a click on X opens its edit box")
             # The edit box opens with its text selected: typing replaces it.
             xdotool("type", "--delay", "20", "321")
             settle()
