@@ -23,6 +23,7 @@
 #include "model/movie/VKeyFrame.h"
 #include "model/shape/ShapeByFrame.h"
 #include "model/shape/ShapeParent.h"
+#include "model/shape/vector/ShapeWVByFrame.h"
 #include "platform/Messages.h"
 #include "platform/Resources.h"
 #include "ui/dialogs/ValueDialogs.h"
@@ -249,9 +250,20 @@ void CMainFrame::MapColourCommands()
         CMainFrameState& state = State();
         if (m_bPlaying || !GetZevDoc())
             return;
+        // The dialog starts from the selected object's style (a symbol's,
+        // its drawing's); the drawing's current style when none has one.
+        int style = static_cast<int>(state.m_BorderStyle);
+        int ends = static_cast<int>(state.m_BorderT2);
+        if (ShapeByFrame* reference = editing::TopmostSelected(*this)) {
+            const ShapeByFrame* shown = reference->GetSymbolDrawing() ? reference->GetSymbolDrawing() : reference;
+            if (dynamic_cast<const ShapeWVByFrame*>(shown)) {
+                style = shown->GetBos();
+                ends = shown->GetT2();
+            }
+        }
         // Widths below 2 are shown as the narrowest the list offers.
-        const int widest = std::max(static_cast<int>(state.m_BorderT2), 2);
-        ui::CBorderStyleDlg dialog(static_cast<int>(state.m_BorderStyle), widest - 2, this);
+        const int widest = std::max(ends, 2);
+        ui::CBorderStyleDlg dialog(style, widest - 2, this);
         if (dialog.DoModal() != platform::IDOK)
             return;
         EndCurrentOperation(true, true);

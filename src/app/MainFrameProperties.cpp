@@ -8,8 +8,11 @@
 #include "app/PropertiesDlg.h"
 #include "app/TitleBarDlg.h"
 #include "app/dialogs/SpriteDialogs.h"
+#include "app/dialogs/TextMenuItemDlg.h"
 #include "common/TextUtils.h"
 #include "document/ZevDoc.h"
+#include "editing/commands/FrameRecords.h"
+#include "itemtexts.h"
 #include "model/effect/Parameter.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/shape/ObjectKinds.h"
@@ -21,6 +24,7 @@
 #include "model/shape/jquery/ShapeJQuery.h"
 #include "model/shape/sprite/ShapeSprite.h"
 #include "objectlist/ListBoxItems.h"
+#include "objectlist/TreeContentsDlg.h"
 #include "platform/Messages.h"
 #include "properties/PropertyItem.h"
 #include "ui/UiHost.h"
@@ -34,6 +38,18 @@ constexpr platform::UINT kListItems = 822;
 constexpr platform::UINT kSpriteActions = 1498;
 constexpr platform::UINT kSpriteParameters = 755;
 constexpr const char* kLabelMove = "Move";
+constexpr platform::UINT kTreeItems = 6195;
+
+// A tree's elements as one text (labels, ids and nesting), to see a change.
+std::string TreeText(const CTreeComponentTreeItem* item)
+{
+    if (!item)
+        return {};
+    std::string out = item->GetLabel() + '\x1f' + item->GetId() + '\x1e';
+    for (int i = 0; i < item->GetChildCount(); ++i)
+        out += TreeText(item->GetChildAt(i));
+    return out + '\x1d';
+}
 
 // After a row's change the keys go back from the property window to the
 // stage, except when the user went on to another row's edit box or drop-down,
@@ -262,12 +278,16 @@ void CMainFrame::UpdatePropertiesPanel()
     // the change, so that a row never shows what they do not hold.
     const int commits = m_pPropertiesDlg->Commits();
     const CPropertiesContext context = PropertiesContext();
-    if (ChoosePropertiesDlgClass(values, context) != m_pPropertiesDlg->ClassName() ||
-        context.effectsLocked != m_pPropertiesDlg->Context().effectsLocked ||
-        context.bonesEditing != m_pPropertiesDlg->Context().bonesEditing) {
-        // Another kind of selection (or bones editing began or ended): its own
-        // window in place of this one. A new style reaches the rows when the
-        // window is built again.
+    const std::string fitting = ChoosePropertiesDlgClass(values, context);
+    // Widgets of several kinds have no window of their own: the widget
+    // window shown stays (opened for them, the window is the empty one).
+    const bool mixedWidgets = values.any && fitting == "CEmptyPropertiesDlg" && values.summary.m_bAllJQuery == 1 &&
+                              m_pPropertiesDlg->IsJQueryWidgetDlg();
+    const CPropertiesContext& shown = m_pPropertiesDlg->Context();
+    if ((fitting != m_pPropertiesDlg->ClassName() && !mixedWidgets) || context.effectsLocked != shown.effectsLocked ||
+        context.bonesEditing != shown.bonesEditing || context.style != shown.style) {
+        // Another kind of selection, another style, or bones editing began
+        // or ended: the window that fits in place of this one.
         ClosePropertiesPanel();
         BuildPropertiesDialog(std::move(values));
         return;
@@ -330,7 +350,41 @@ void CMainFrame::MapPropertiesCommands()
             return;
         ui::CListBoxItems dialog(list, this);
         dialog.m_OnModified = [doc] { doc->SetModifiedFlag(1); };
+        // A removed item reaches the score at once, not at its next change.
+        dialog.m_OnDeleted = [this] { RefreshScore(); };
         dialog.DoModal();
+        doc->SetModifiedFlag(1);
+        UpdateTitle();
+        InvalidateStage();
+        UpdatePropertiesPanel();
+    });
+    // "Tree items": the topmost selected tree's elements. The dialog edits
+    // a copy, so that what it changed is one undo step (and nothing when
+    // it changed nothing); OK and Cancel both keep the changes.
+    OnCommandId(kTreeItems, [this] {
+        CZevDoc* doc = GetZevDoc();
+        CVKeyFrame* frame = doc ? doc->GetKeyFrame(State().m_CurrentFrame) : nullptr;
+        ShapeByFrame* reference = !m_bPlaying && frame ? editing::TopmostSelected(*this) : nullptr;
+        auto* tree = reference ? dynamic_cast<CShapeTree*>(reference->GetShape()) : nullptr;
+        if (!tree)
+            return;
+        std::unique_ptr<CTreeComponentTreeItem> edited =
+            tree->GetTreeRoot() ? tree->GetTreeRoot()->Clone() : std::make_unique<CTreeComponentTreeItem>();
+        const std::string before = TreeText(edited.get());
+        ui::CTreeContentsDlg dialog(edited.get(), this);
+        dialog.m_EditElement = [this](CTreeComponentTreeItem& element, bool adding) {
+            std::string label = element.GetLabel(), id = element.GetId();
+            if (!CTextMenuItemDlg::EditTexts(IDD_TREE_ELEMENT_TEXT, label, id, adding, this))
+                return false;
+            element.SetLabelAndId(label, id);
+            return true;
+        };
+        dialog.DoModal();
+        if (TreeText(edited.get()) == before)
+            return;
+        frame->BeginModification(0, "Tree items", 0);
+        tree->SetTreeRoot(std::move(edited));
+        frame->m_NeedsRedraw = 1;
         doc->SetModifiedFlag(1);
         UpdateTitle();
         InvalidateStage();

@@ -92,7 +92,12 @@ public:
         if (!m_Frame.IsObjectsListOpen())
             m_Frame.PostCommand(ID_VIEW_OBJECTS);
     }
-    void OpenPropertiesPanel() override { m_Frame.PostCommand(ID_PROPERTIES); }
+    void OpenPropertiesPanel() override
+    {
+        // The command toggles: an object's row only ever opens the window.
+        if (!m_Frame.GetPropertiesPanel())
+            m_Frame.PostCommand(ID_PROPERTIES);
+    }
     bool RenameDefinition(CShapeParent& shape) override { return m_Frame.RenameDefinition(shape); }
     void EditButtonEvents(CShapeParent& button) override
     {

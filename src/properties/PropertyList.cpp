@@ -5,6 +5,7 @@
 
 #include "platform/ui/Backend.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/ScrollBar.h"
 #include "platform/ui/Window.h"
 #include "ui/Dc.h"
 #include "ui/UiTree.h"
@@ -16,6 +17,7 @@ using namespace platform;
 namespace {
 
 constexpr int kEditId = 1;
+constexpr int kScrollBarId = 3;
 constexpr ui::COLORREF kLabelFill = ui::RGB(247, 242, 242);
 constexpr ui::COLORREF kDisabledText = ui::RGB(170, 170, 170);
 constexpr ui::COLORREF kSeparator = ui::RGB(48, 55, 48);
@@ -102,7 +104,8 @@ bool CBasePropertyList::Create(ui::CWnd* parent, const RECT& rect, int id)
         SetFont(font, false);
     const RECT none{0, 0, 10, 10};
     if (!m_TextEditor.CreateEx(0, "Edit", "", WS_CHILD | ES_AUTOHSCROLL, none, this, kEditId) ||
-        !m_BrowseButton.CreateEx(0, "Button", "...", WS_CHILD | BS_PUSHBUTTON, none, this, kBrowseButtonId))
+        !m_BrowseButton.CreateEx(0, "Button", "...", WS_CHILD | BS_PUSHBUTTON, none, this, kBrowseButtonId) ||
+        !m_VScroll.CreateEx(0, SCROLLBAR_CLASS, "", std::uint32_t{WS_CHILD} | SBS_VERT, none, this, kScrollBarId))
         return false;
     for (ui::CWnd* editor : {static_cast<ui::CWnd*>(&m_TextEditor), &m_BrowseButton})
         if (font)
@@ -113,14 +116,17 @@ bool CBasePropertyList::Create(ui::CWnd* parent, const RECT& rect, int id)
         log.lfWeight = 700;
         m_BoldFont.CreateFontIndirect(log);
     }
+    UpdateScrollBar();
     return true;
 }
 
 void CBasePropertyList::AddItem(CPropertyItem* row)
 {
     m_Items.emplace_back(row);
-    if (m_hWnd)
+    if (m_hWnd) {
+        UpdateScrollBar();
         Invalidate();
+    }
 }
 
 CPropertyItem* CBasePropertyList::FindItemById(int id) const
@@ -145,8 +151,10 @@ void CBasePropertyList::DeleteAllItems()
     while (!m_Items.empty())
         m_Items.pop_back();
     m_nCurRow = m_nPrevRow = -1;
-    if (m_hWnd)
+    if (m_hWnd) {
+        UpdateScrollBar();
         Invalidate();
+    }
 }
 
 int CBasePropertyList::GetItemValue(int id) const
@@ -197,8 +205,68 @@ void CBasePropertyList::HideEditorsAndRedraw()
 void CBasePropertyList::RestoreTopIndex()
 {
     m_nTopIndex = std::clamp(m_nTopIndex, 0, std::max(0, GetItemCount() - 1));
-    if (m_hWnd)
+    if (m_hWnd) {
+        UpdateScrollBar();
         Invalidate();
+    }
+}
+
+int CBasePropertyList::VisibleRows() const
+{
+    RECT client{};
+    if (m_hWnd)
+        GetClientRect(&client);
+    return std::max(1, static_cast<int>(client.bottom / kRowHeight));
+}
+
+void CBasePropertyList::ScrollTo(int top)
+{
+    top = std::clamp(top, 0, std::max(0, GetItemCount() - VisibleRows()));
+    if (top == m_nTopIndex)
+        return;
+    m_nTopIndex = top;
+    // The editors would stand over other rows: closed, the typing dropped.
+    HideEditors();
+    UpdateScrollBar();
+    Invalidate();
+}
+
+void CBasePropertyList::UpdateScrollBar()
+{
+    if (!m_VScroll.m_hWnd)
+        return;
+    const bool needed = GetItemCount() > VisibleRows();
+    if (needed) {
+        RECT client;
+        GetClientRect(&client);
+        const int w = GetSystemMetrics(SM_CXVSCROLL);
+        m_VScroll.MoveWindow(RECT{std::max(0, static_cast<int>(client.right) - w), 0, client.right, client.bottom});
+        SCROLLINFO info;
+        info.fMask = SIF_ALL;
+        info.nMin = 0;
+        info.nMax = GetItemCount() - 1;
+        info.nPage = static_cast<unsigned>(VisibleRows());
+        info.nPos = m_nTopIndex;
+        SetScrollInfo(m_VScroll.m_hWnd, info);
+    }
+    if (m_VScroll.IsWindowVisible() != needed)
+        m_VScroll.ShowWindow(needed ? SW_SHOWNOACTIVATE : SW_HIDE);
+}
+
+int CBasePropertyList::RowsRight() const
+{
+    RECT client;
+    GetClientRect(&client);
+    if (m_VScroll.m_hWnd && m_VScroll.IsWindowVisible())
+        return std::max(0, static_cast<int>(client.right) - GetSystemMetrics(SM_CXVSCROLL));
+    return static_cast<int>(client.right);
+}
+
+void CBasePropertyList::OnSize(UINT type, int cx, int cy)
+{
+    ui::CWnd::OnSize(type, cx, cy);
+    ScrollTo(m_nTopIndex);
+    UpdateScrollBar();
 }
 
 void CBasePropertyList::CommitEditIfActive(int row)
@@ -265,6 +333,8 @@ void CBasePropertyList::BeginEdit()
     m_TextEditor.ShowWindow(SW_HIDE);
     RECT area = RowRect(m_nCurRow);
     area.left = LabelWidth();
+    // The editors end where a shown scroll bar begins.
+    area.right = std::min(static_cast<int>(area.right), RowsRight());
     area.bottom -= 1;
     area.top -= 1;
     // A list with a third column ends the editors where it begins.
@@ -381,6 +451,7 @@ void CBasePropertyList::MoveTo(int row)
         m_nTopIndex = row;
     else if (row >= m_nTopIndex + visible)
         m_nTopIndex = row - visible + 1;
+    UpdateScrollBar();
     BeginEdit();
 }
 
@@ -618,6 +689,25 @@ LRESULT CBasePropertyList::WindowProc(UINT message, WPARAM wParam, LPARAM lParam
     // The drop-down is a window of its own: it goes when the list does.
     if (message == WM_SHOWWINDOW && !wParam)
         HideChoice();
+    if (message == WM_MOUSEWHEEL) {
+        ScrollTo(m_nTopIndex - static_cast<std::int16_t>(HIWORD(wParam)) / WHEEL_DELTA * 3);
+        return 0;
+    }
+    if (message == WM_VSCROLL && reinterpret_cast<HWND>(lParam) == m_VScroll.m_hWnd) {
+        const int page = std::max(1, VisibleRows() - 1);
+        switch (LOWORD(wParam)) {
+        case SB_LINEUP: ScrollTo(m_nTopIndex - 1); break;
+        case SB_LINEDOWN: ScrollTo(m_nTopIndex + 1); break;
+        case SB_PAGEUP: ScrollTo(m_nTopIndex - page); break;
+        case SB_PAGEDOWN: ScrollTo(m_nTopIndex + page); break;
+        case SB_TOP: ScrollTo(0); break;
+        case SB_BOTTOM: ScrollTo(GetItemCount()); break;
+        case SB_THUMBTRACK:
+        case SB_THUMBPOSITION: ScrollTo(static_cast<int>(HIWORD(wParam))); break;
+        default: break;
+        }
+        return 0;
+    }
     return ui::CWnd::WindowProc(message, wParam, lParam);
 }
 

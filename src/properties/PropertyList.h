@@ -65,6 +65,11 @@ public:
     // No edit timer is ever started: kept for owners that clear one before a rebuild.
     bool KillEditTimer() { return false; }
     void RestoreTopIndex();
+    // Another top row (the scroll bar, the wheel): the editors close and a
+    // text typed but not committed is dropped.
+    void ScrollTo(int top);
+    // Whole rows the list shows at once.
+    int VisibleRows() const;
     ui::CEdit* GetEditDialog() { return m_TextEditor.m_hWnd ? &m_TextEditor : nullptr; }
     void CommitEditIfActive(int row);
     void CommitEdit(int row);
@@ -115,6 +120,7 @@ protected:
     void OnLButtonDown(platform::UINT flags, platform::POINT point) override;
     void OnLButtonUp(platform::UINT flags, platform::POINT point) override;
     void OnMouseMove(platform::UINT flags, platform::POINT point) override;
+    void OnSize(platform::UINT type, int cx, int cy) override;
     virtual void OnRowSelected(CPropertyItem* row);
     void ShowBrowseButton(platform::RECT rect);
     platform::LRESULT WindowProc(platform::UINT message, platform::WPARAM wParam, platform::LPARAM lParam) override;
@@ -139,6 +145,10 @@ private:
     CCboDlg m_ChoiceEditor;
     bool m_bChoiceCreated = false;
     ui::CWnd m_BrowseButton;
+    // Shown at the right while the rows do not all fit.
+    ui::CWnd m_VScroll;
+    void UpdateScrollBar();
+    int RowsRight() const;  // where the rows end: left of a shown scroll bar
     bool m_bFilling = false;  // the choice editor is being filled
     // Labels and values at weight 500, group headings at 700, from the owner's font.
     ui::CFont m_NormalFont;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/Messages.h"
+#include "platform/ui/ScrollBar.h"
 #include "platform/ui/Window.h"
 #include "properties/PropertyList.h"
 #include "properties/PropertyPages.h"
@@ -209,6 +210,72 @@ TEST_F(PropertyListTest, TheColumnBoundaryDragsWithoutPickingARow)
     platform::GetWindowRect(Edit(), &edit);
     const platform::POINT origin = platform::ClientToScreen(list_.m_hWnd, platform::POINT{0, 0});
     EXPECT_EQ(edit.left - origin.x, 150);
+}
+
+// Rows below the fold: the scroll bar shows, its arrow, page area and
+// thumb and the wheel move the top row within the rows, and scrolling drops
+// a text typed but not committed.
+TEST_F(PropertyListTest, TheScrollBarAndTheWheelScrollTheRows)
+{
+    const platform::HWND bar = platform::GetDlgItem(list_.m_hWnd, 3);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FALSE(platform::IsWindowVisible(bar)) << "three rows fit";
+    for (int i = 0; i < 20; ++i)
+        list_.AddItem(new CStaticPropertyItem(160 + i, "  Row " + std::to_string(i), "", "", true));
+    ASSERT_TRUE(platform::IsWindowVisible(bar));
+    const int visible = 200 / 19;
+    EXPECT_EQ(list_.VisibleRows(), visible);
+    platform::RECT shown;
+    platform::GetWindowRect(bar, &shown);
+    Click(0);
+    platform::RECT edit;
+    platform::GetWindowRect(Edit(), &edit);
+    EXPECT_EQ(edit.right, shown.left) << "the edit box ends at the bar";
+    list_.SendMessage(platform::WM_KEYDOWN, platform::VK_ESCAPE, 0);
+
+    const auto scroll = [&](unsigned request, int position = 0) {
+        list_.SendMessage(platform::WM_VSCROLL, platform::MAKEWPARAM(request, position),
+                          reinterpret_cast<platform::LPARAM>(bar));
+        return list_.GetTopIndex();
+    };
+    const int last = 23 - visible;
+    const struct {
+        unsigned request;
+        int position, top;
+    } cases[] = {
+        {platform::SB_LINEDOWN, 0, 1}, {platform::SB_PAGEDOWN, 0, visible},  {platform::SB_LINEUP, 0, visible - 1},
+        {platform::SB_THUMBTRACK, 7, 7}, {platform::SB_BOTTOM, 0, last},     {platform::SB_LINEDOWN, 0, last},
+        {platform::SB_PAGEUP, 0, last - visible + 1}, {platform::SB_TOP, 0, 0}, {platform::SB_LINEUP, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.request);
+        EXPECT_EQ(scroll(c.request, c.position), c.top);
+        EXPECT_EQ(platform::GetScrollPos(bar), c.top) << "the thumb follows";
+    }
+    // The wheel: three rows a notch, towards the user scrolls down.
+    list_.SendMessage(platform::WM_MOUSEWHEEL, platform::MAKEWPARAM(0, static_cast<std::uint16_t>(-120)), 0);
+    EXPECT_EQ(list_.GetTopIndex(), 3);
+    list_.SendMessage(platform::WM_MOUSEWHEEL, platform::MAKEWPARAM(0, 120), 0);
+    EXPECT_EQ(list_.GetTopIndex(), 0);
+    // A row picked after scrolling is the one under the pointer.
+    scroll(platform::SB_THUMBTRACK, 5);
+    Click(0);
+    EXPECT_EQ(list_.GetCurRow(), 5);
+
+    // Typed into X, then scrolled: nothing committed, the editor gone.
+    scroll(platform::SB_TOP);
+    Click(0);
+    ASSERT_TRUE(platform::IsWindowVisible(Edit()));
+    platform::SetWindowText(Edit(), "77");
+    scroll(platform::SB_LINEDOWN);
+    platform::PumpPostedMessages();
+    EXPECT_FALSE(platform::IsWindowVisible(Edit()));
+    EXPECT_FALSE(list_.IsEditActive());
+    scroll(platform::SB_LINEUP);
+    Click(1);
+    platform::PumpPostedMessages();
+    EXPECT_TRUE(commands.empty());
+    EXPECT_EQ(list_.GetItem(0)->m_strValue, "10");
 }
 
 // Each named row: its table entry, and the command each choice posts.

@@ -121,7 +121,8 @@ def screen_pixel(x, y):
 
 for label, colour in (("Color/fill", (0x33, 0x66, 0xCC)), ("Look", (255, 255, 255))):
     x, y, w, h = rows[label]["rect"]
-    seen = screen_pixel(x + w - 12, y + h // 2)
+    # Within the value column, clear of the scroll bar a long list shows at its right.
+    seen = screen_pixel(x + (w * 3) // 4, y + h // 2)
     check(seen == colour, f"the {label} row's value column shows {colour} on the screen ({seen})")
 
 # Escape drops a typed X: the row and the stage keep the rectangle where it is.

@@ -290,10 +290,38 @@ bool CGradientPage::OnInitDialog() {
     }
     if (m_pFillDlg->GetMarkerCount() > 0)
         LoadMarkerFields();
+    ShowDeleteState();
+    if (m_ToolTip.Create(this)) {
+        static constexpr std::pair<int, unsigned> kTips[] = {
+            {IDC_FILL_RED, IDS_RED_TIP},
+            {IDC_FILL_GREEN, IDS_GREEN_TIP},
+            {IDC_FILL_BLUE, IDS_BLUE_TIP},
+            {IDC_FILL_TRANSPARENCY, IDS_TRANSPARENCY_TIP},
+            {IDC_FILL_SLIDERS, IDS_SLIDERS_TIP},
+            {IDC_GRADIENT_ADD, IDS_ADD_COLOR_POINTER_TIP},
+            {IDC_GRADIENT_DELETE, IDS_DELETE_COLOR_POINTER_TIP},
+            {IDC_GRADIENT_POSITION, IDS_GRADIENT_POSITION_TIP},
+        };
+        for (const auto& [id, text] : kTips)
+            if (platform::HWND control = platform::GetDlgItem(m_hWnd, id))
+                m_ToolTip.AddTool(ui::CWnd::FromHandle(control), platform::LoadString(text));
+        m_ToolTip.Activate(true);
+    }
     return true;
 }
 
+bool CGradientPage::PreTranslateMessage(platform::MSG* msg) {
+    m_ToolTip.RelayEvent(msg);
+    return CFillPage::PreTranslateMessage(msg);
+}
+
+void CGradientPage::ShowDeleteState() {
+    if (platform::HWND button = platform::GetDlgItem(m_hWnd, IDC_GRADIENT_DELETE))
+        platform::EnableWindow(button, m_pFillDlg->m_Markers.GetMarkerCount() >= 3);
+}
+
 void CGradientPage::LoadMarkerFields() {
+    ShowDeleteState();
     const objectlist::CMarker* marker = CurrentMarker();
     if (!marker)
         return;
@@ -436,6 +464,12 @@ platform::LRESULT CGradientPage::WindowProc(platform::UINT message, platform::WP
     if (message == platform::WM_MOUSEMOVE && !m_bFocusTaken) {
         m_bFocusTaken = 1;
         platform::SetFocus(m_hWnd);
+    }
+    // Placing a marker: the placing cursor over the page, as over the bar.
+    if (message == platform::WM_SETCURSOR && m_nTool == kAddMarkerMode &&
+        reinterpret_cast<platform::HWND>(wParam) == m_hWnd) {
+        platform::SetCursor(GetAddCursor());
+        return 1;
     }
     if (message == platform::WM_LBUTTONDOWN)
         m_nTool = 0;

@@ -119,13 +119,19 @@ public:
 
     int m_bFocusTaken = 0;
     int m_nTool = 0;
+    ui::CToolTipCtrl m_ToolTip;
     ui::CXColorHexagonCtrl m_Hexagon;
     objectlist::CMarkerColor m_MarkerColor;
     objectlist::CGradientStrip m_Strip;
     objectlist::CMultiSlider m_Slider;
 
+protected:
+    bool PreTranslateMessage(platform::MSG* msg) override;
+
 private:
     void DeleteMarker();
+    // Delete needs a third marker: two are the fewest a gradient has.
+    void ShowDeleteState();
     void ToggleSliders();
     void WriteEdit(int id, const std::string& text);
     bool m_bWriting = false;

@@ -224,6 +224,18 @@ bool WriteLines(const TaggedValues& kept, bool hadRecord, const CHeldRecord* now
     return changed;
 }
 
+bool SameTree(const CTreeComponentTreeItem* a, const CTreeComponentTreeItem* b)
+{
+    if (!a || !b)
+        return a == b;
+    if (a->GetLabel() != b->GetLabel() || a->GetId() != b->GetId() || a->GetChildCount() != b->GetChildCount())
+        return false;
+    for (int i = 0; i < a->GetChildCount(); ++i)
+        if (!SameTree(a->GetChildAt(i), b->GetChildAt(i)))
+            return false;
+    return true;
+}
+
 }  // namespace
 
 bool CModifiedFrame::KeepValues(CShapeParent& definition, KeptValues& out)
@@ -236,6 +248,8 @@ bool CModifiedFrame::KeepValues(CShapeParent& definition, KeptValues& out)
         out.kind = ReadLines(component->KindRecord(), [component](const char* tag) { return component->KindValue(tag); });
         if (const auto* slider = dynamic_cast<const CShapeSlider*>(component))
             out.horizontal = slider->m_Horizontal;
+        if (const auto* tree = dynamic_cast<const CShapeTree*>(component); tree && tree->GetTreeRoot())
+            out.tree = tree->GetTreeRoot()->Clone();
         return true;
     }
     if (const auto* model = dynamic_cast<const CShapeImported3DSprite*>(&definition)) {
@@ -275,6 +289,10 @@ bool CModifiedFrame::RestoreValues(const KeptValues& kept)
         // itself is what was kept.
         if (auto* slider = dynamic_cast<CShapeSlider*>(component); slider && slider->m_Horizontal != kept.horizontal) {
             slider->m_Horizontal = kept.horizontal;
+            changed = true;
+        }
+        if (auto* tree = dynamic_cast<CShapeTree*>(component); tree && !SameTree(tree->GetTreeRoot(), kept.tree.get())) {
+            tree->SetTreeRoot(kept.tree ? kept.tree->Clone() : nullptr);
             changed = true;
         }
         return changed;

@@ -3,6 +3,7 @@
 // all-frames mark and the id shared by the states of one all-frames step.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,6 +17,7 @@ class CModifiedGlyph;
 class CShapeBitmap;
 class CShapeParent;
 class CSharedJoint;
+class CTreeComponentTreeItem;
 class ShapeByFrame;
 
 class CModifiedFrame : public CObject {
@@ -121,6 +123,8 @@ public:
         std::string text;
         // A jQuery Mobile widget's attribute values, by attribute.
         std::vector<std::string> attributes;
+        // A tree component's elements, copied whole.
+        std::shared_ptr<const CTreeComponentTreeItem> tree;
     };
     static bool KeepValues(CShapeParent& definition, KeptValues& out);
     // True when `kept` differed from what the definition holds now.

@@ -1,0 +1,263 @@
+#!/usr/bin/env python3
+"""The property window as it follows the rest of the program, on SCORE.zev
+(objects S1, S2, S3 in key frame 1), used as a user uses it.
+
+Opened by Objects > Properties..., the window stays open when the Movie
+Overview's Properties... of an object row is chosen (the command that P
+gives toggles; the overview's only opens) and then shows that object. Its
+list scrolls by the wheel and by the scroll bar's arrow, and scrolling drops
+a number typed but not committed. A new user-interface style from the File
+menu gives the open window the rows the new style opens it with. The fill
+dialog's gradient page has its tool tips, its delete button disabled while
+only two markers are left, and the placing cursor over the page after the
+add button.
+
+Usage: drive_property_panel.py PELLWICK XVFB_DIR WORK_DIR SCORE.zev
+Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
+"""
+import os
+import shutil
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from window_driver import *  # noqa: E402,F403
+from window_driver import menu_labels, popups  # noqa: E402
+
+PELLWICK, XVFB_DIR, WORK, SCORE = sys.argv[1:5]
+start(PELLWICK, XVFB_DIR, WORK)
+
+HAND_CURSOR = 32649  # the placing cursor, by its resource id
+
+
+def panels(tree):
+    return [w for w in tree["windows"] if w["class"] == "PellwickProperties" and w["visible"]]
+
+
+def panel_list(tree):
+    """The shown property list of the property window, or None."""
+    shown = panels(tree)
+    lists = [n for n in find_nodes(shown[0], **{"class": "PellwickPropertyList"}) if n.get("visible")] if shown else []
+    return lists[0] if lists else None
+
+
+def rows_of(tree):
+    shown = panel_list(tree)
+    return shown.get("rows") if shown else None
+
+
+def labels(tree):
+    return [r["label"].strip() for r in rows_of(tree) or []]
+
+
+def top_row(tree):
+    """The label of the row at the list's top, as drawn."""
+    shown = panel_list(tree)
+    if not shown:
+        return None
+    top = shown["rect"][1]
+    return next((r["label"].strip() for r in shown.get("rows", []) if r["rect"][1] >= top - 3), None)
+
+
+def overview_row(label):
+    def find(tree):
+        overview = next((w for w in tree["windows"] if w["title"] == "Movie Overview" and w["visible"]), None)
+        for node in find_nodes(overview, **{"class": "SysTreeView32"}) if overview else []:
+            for row in node.get("rows", []):
+                if row["label"] == label:
+                    return row
+        return None
+    return find
+
+
+def submenu_command(*path):
+    """A menu command two submenus deep: the first two names by menu_command
+    (which opens the submenu), then Down to the last name and Return."""
+    if not menu_command(*path[:2]):
+        return False
+    for _ in range(12):
+        shown = popups()
+        menu = next((p for p in shown if path[2] in menu_labels(p)), None)
+        if menu and any(r["label"] == path[2] and r["selected"] for r in menu["rows"]):
+            xdotool("key", "Return")
+            settle()
+            return True
+        xdotool("key", "Down")
+        settle()
+    check(False, f"the submenu offers {path[2]}")
+    xdotool("key", "Escape", "Escape", "Escape")
+    return False
+
+
+document = os.path.join(WORK, "score.zev")
+shutil.copy(SCORE, document)
+program, window = open_document(document)
+xdotool("mousemove", "--window", window, "600", "150", "click", "1")  # the work area: the main window's keys
+settle()
+
+# Objects > Properties... opens the window ("Nothing Selected").
+menu_command("Objects", "Properties...")
+check(wait_for(lambda t: panels(t), what="Objects > Properties... opens the property window") is not None,
+      "the property window shows")
+
+# The overview's Properties... on S2's row: the window stays, showing S2.
+xdotool("key", "alt+F3")
+overview = find_window("Movie Overview", timeout=15)
+if overview is None:  # the keys reached the window before it was ready for them
+    xdotool("mousemove", "--window", window, "600", "150", "click", "1")
+    settle()
+    xdotool("key", "alt+F3")
+    overview = find_window("Movie Overview", timeout=15)
+if overview:
+    # Out from under the property window, which opens over the overview's place.
+    # Dragged by its caption.
+    ox, oy = tree_window("Movie Overview", what="the overview is in the window tree")["rect"][:2]
+    xdotool("mousemove", str(ox + 60), str(oy + 10), "mousedown", "1")
+    for step in range(1, 7):
+        xdotool("mousemove", str(ox + 60 - 100 * step), str(oy + 10 + 15 * step))
+    xdotool("mouseup", "1")
+    settle()
+    wait_for(lambda t: any(w["title"] == "Movie Overview" and w["rect"][0] < 600 for w in t["windows"]), timeout=10,
+             what="the overview moves by its caption")
+row = wait_for(overview_row("S2"), what="the Movie Overview lists S2") if overview else None
+if check(row is not None, "the Movie Overview shows S2's row"):
+    x, y, w, h = row["rect"]
+    # On the label, right of the row's indent and picture (about 20 px a level).
+    x += 20 * int(row["value"]) + 24
+    xdotool("mousemove", str(x), str(y + h // 2), "click", "1")
+    settle()
+    xdotool("mousemove", str(x), str(y + h // 2), "click", "3")
+    settle(1)
+    xdotool("key", "p")  # the object's menu: Properties..., Rename...
+    settle()
+    settle()
+    tree = read_tree()
+    check(len(panels(tree)) == 1, f"the property window is still open ({len(panels(tree))} shown)")
+    shown = wait_for(lambda t: rows_of(t) and "X" in labels(t) and labels(t), timeout=10,
+                     what="the window shows S2's rows")
+
+    # Closed by its caption's button: the keys go to the main window again.
+    ox, oy, ow, oh = next(w["rect"] for w in read_tree()["windows"] if w["title"] == "Movie Overview")
+    xdotool("mousemove", str(ox + ow - 14), str(oy + 11), "click", "1")
+    check(window_gone("Movie Overview"), "the overview closes by its caption's button")
+    settle()
+
+# The rows below the fold: the wheel and the scroll bar's arrow.
+tree = read_tree()
+shown = panel_list(tree)
+if check(shown is not None, "the drawn shape's window has its list"):
+    bar = next((n for n in shown.get("children", []) if n["class"] == "ScrollBar"), None)
+    count, height = len(shown.get("rows", [])), shown["rect"][3]
+    print("rows", count, "list height", height)
+    if check(bar is not None and bar["visible"] == (count * 19 > height - 4),
+             f"the scroll bar shows exactly when the rows do not fit ({count} rows, {height} px)"):
+        if not bar["visible"]:
+            # The window as opened: made lower, so that the rows overflow.
+            panel = panels(tree)[0]
+            px, py, pw, ph = panel["rect"]
+            xdotool("mousemove", str(px + pw // 2), str(py + ph - 2))
+            xdotool("mousedown", "1", "mousemove", str(px + pw // 2), str(py + ph // 2), "mouseup", "1")
+            settle()
+            shown = panel_list(read_tree())
+            bar = next((n for n in shown.get("children", []) if n["class"] == "ScrollBar"), None)
+        if check(bar is not None and bar["visible"], "the list shows its scroll bar"):
+            first = top_row(read_tree())
+            lx, ly, lw, lh = shown["rect"]
+            xdotool("mousemove", str(lx + 20), str(ly + lh // 2), "click", "5")
+            settle()
+            after_wheel = top_row(read_tree())
+            order = labels(read_tree())
+            check(after_wheel != first and order.index(after_wheel) == min(3, len(order) - 1),
+                  f"a turn of the wheel scrolls three rows ({first!r} to {after_wheel!r})")
+            xdotool("mousemove", str(lx + 20), str(ly + lh // 2), "click", "4")
+            settle()
+            check(top_row(read_tree()) == first, "turned back, the first row is at the top again")
+            # The bar's lower arrow: one row.
+            bx, by, bw, bh = bar["rect"]
+            xdotool("mousemove", str(bx + bw // 2), str(by + bh - 4), "click", "1")
+            settle()
+            check(top_row(read_tree()) == order[1], f"the lower arrow scrolls one row ({top_row(read_tree())!r})")
+            xdotool("mousemove", str(bx + bw // 2), str(by + 4), "click", "1")
+            settle()
+            # A number typed into X, then the wheel: dropped, not committed.
+            x_row = next(r for r in rows_of(read_tree()) if r["label"].strip() == "X")
+            before = x_row["value"]
+            click_node(x_row)
+            settle()
+            check(wait_for(lambda t: find_node(panel_list(t), **{"class": "Edit", "visible": True}), timeout=5),
+                  "a click on X opens its edit box")
+            # The edit box opens with its text selected: typing replaces it.
+            xdotool("type", "--delay", "20", "321")
+            settle()
+            xdotool("mousemove", str(lx + 20), str(ly + lh // 2), "click", "5")
+            settle()
+            editing = find_node(panel_list(read_tree()), **{"class": "Edit", "visible": True})
+            check(editing is None, "scrolling closes the edit box")
+            xdotool("mousemove", str(lx + 20), str(ly + lh // 2), "click", "4")
+            settle()
+            x_row = next(r for r in rows_of(read_tree()) if r["label"].strip() == "X")
+            check(x_row["value"] == before, f"the typed X is dropped ({x_row['value']!r}, was {before!r})")
+
+# The gradient page of the fill dialog, from the Color/fill row.
+color = next((r for r in rows_of(read_tree()) or [] if r["label"].strip() == "Color/fill"), None)
+if check(color is not None, "the window has the Color/fill row"):
+    def color_selected(tree):
+        return next((r["selected"] for r in rows_of(tree) or [] if r["label"].strip() == "Color/fill"), False)
+    click_node(color)
+    settle()
+    check(wait_for(color_selected, timeout=5), "a click selects the Color/fill row")
+    xdotool("key", "Return")
+    fill = tree_window("Shape Fill", what="Enter on Color/fill opens Shape Fill")
+    if fill is not None:
+        click_node(find_node(fill, text="Gradient color"))
+        settle()
+        page = wait_for(lambda t: find_node(tree_window("Shape Fill", 5), id=1195, visible=True),
+                        what="Gradient color shows the gradient page")
+        fill = tree_window("Shape Fill")
+        tips = {n["id"]: n.get("tip") for n in find_nodes(fill) if n.get("id") in (1080, 1081, 1082, 400, 97, 1201,
+                                                                                   1195, 1701)}
+        check(tips == {1080: "Red (0 - 255)", 1081: "Green (0 - 255)", 1082: "Blue (0 - 255)",
+                       400: "Transparency (0 - 100 %)", 97: "RGB and HSL Sliders", 1201: "Add New Color Pointer",
+                       1195: "Delete Selected Color Pointer", 1701: "Gradient Pointer Position"},
+              f"the gradient page's controls have their tool tips ({tips})")
+        delete = find_node(fill, id=1195)
+        check(delete is not None and not delete["enabled"], "delete is disabled with two markers")
+        # Add, then the pointer over the page (off its controls).
+        click_node(find_node(fill, id=1201))
+        settle()
+        swatch = find_node(tree_window("Shape Fill"), id=1192)
+        sx, sy, sw, sh = swatch["rect"]
+        xdotool("mousemove", str(sx + sw + 6), str(sy + sh + 6))
+        settle()
+        xdotool("mousemove", str(sx + sw + 8), str(sy + sh + 8))
+        settle()
+        check(read_tree().get("cursor") == HAND_CURSOR,
+              f"after add the page shows the placing cursor ({read_tree().get('cursor')})")
+        slider = find_node(tree_window("Shape Fill"), id=1191)
+        gx, gy, gw, gh = slider["rect"]
+        xdotool("mousemove", str(gx + gw // 2), str(gy + gh // 2), "click", "1")
+        settle()
+        check(wait_for(lambda t: (find_node(tree_window("Shape Fill", 5), id=1195) or {}).get("enabled"),
+                       timeout=10) is not None, "a third marker placed, delete is enabled")
+        screenshot(find_window("Shape Fill"), "gradient-page")
+        xdotool("key", "Escape")
+        settle()
+
+# A new style: the open window takes the rows of that style's window.
+before = labels(read_tree())
+if submenu_command("File", "User Interface Style/Export Mode", "Html5 with jQuery Mobile Pages/Widgets"):
+    if showing("Pellwick"):  # a question about the change of style
+        xdotool("key", "Return")
+        settle()
+    settle()
+    followed = labels(read_tree())
+    # The same selection opened afresh in the new style, for comparison.
+    chord(window, "p")
+    wait_for(lambda t: not panels(t), timeout=10, what="P closes the window")
+    chord(window, "p")
+    fresh = wait_for(lambda t: panels(t) and labels(t), timeout=10, what="P opens it again")
+    print("old style:", before, "new style:", followed)
+    check(followed == fresh, f"the open window has the new style's rows ({followed} / {fresh})")
+    check(followed != before, "the new style's rows are not the old style's")
+
+close_without_saving(program, window)
+finish()
