@@ -68,9 +68,10 @@ if editor and library:
         xdotool("key", "Right")
         pause()
     file_row = wait_for(lambda t: tree_row("Trace a message"), timeout=10, what="the folder opens")
+    # From here the preview is rebuilt every 200 ms while the file is shown:
+    # the program is never idle, so the walk waits on what it shows.
     if file_row:
         click_node(file_row)
-        pause()
     check(wait_for(lambda t: "player's output" in library_node(DESCRIPTION).get("text", ""), timeout=10) is not None,
           f"the file's description shows ({library_node(DESCRIPTION).get('text')})")
     parameter_rows = library_node(PARAMETERS).get("rows", [])
@@ -80,11 +81,11 @@ if editor and library:
     if parameter_rows:
         x, y, w, h = parameter_rows[0]["rect"]
         xdotool("mousemove", str(x + w - 20), str(y + h // 2), "click", "1")
-        pause()
+        check(wait_for(lambda t: find_node(library_node(PARAMETERS), id=1) is not None, timeout=10) is not None,
+              "a click on the row opens its text box")
         xdotool("key", "ctrl+a")
         xdotool("type", "--delay", "15", MESSAGE)
         xdotool("key", "Return")
-        pause()
     check(wait_for(lambda t: library_node(PREVIEW).get("text", "") == f'trace("{MESSAGE}");', timeout=10) is not None,
           f"the preview follows the value typed ({library_node(PREVIEW).get('text')})")
     screenshot(find_window(LIBRARY_TITLE, 5), "script-library")
