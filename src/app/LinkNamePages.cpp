@@ -48,7 +48,8 @@ bool CLinkNamePage::OnInitDialog()
     platform::ListViewInsertColumn(list, 1, platform::LoadString(as3 ? IDS_LIB_CLASS_NAME : IDS_LIB_LINKAGE),
                                    static_cast<int>(185 * factor));
     if (as3)
-        platform::SetWindowText(platform::GetDlgItem(m_hWnd, IDC_LINK_LINKAGE), platform::LoadString(IDS_LIB_CLASS_NAME));
+        platform::SetWindowText(platform::GetDlgItem(m_hWnd, IDC_LINK_LINKAGE),
+                                platform::LoadString(IDS_LIB_CLASS_NAME));
     // The export flag's own dialog is the symbol library's.
     const HWND exportButton = platform::GetDlgItem(m_hWnd, IDC_LINK_EXPORT);
     platform::ShowWindow(exportButton, platform::SW_HIDE);
@@ -277,7 +278,7 @@ void CFontsPage::SetName(CZevDoc& doc, CObject& item, const std::string& name) c
 
 std::vector<CLinkNamePage*> CLinkNameSheet::AllPages()
 {
-    return {&m_pageMovieClips, &m_pageSounds, &m_pageImages, &m_pageBinaries,
+    return {&m_pageMovieClips, &m_pageSounds,     &m_pageImages, &m_pageBinaries,
             &m_pageFonts,      &m_pageComponents, &m_pageButtons};
 }
 
@@ -288,16 +289,16 @@ std::vector<CLinkNamePage*> CLinkNameSheetAS1::AddedPages()
 
 std::vector<CLinkNamePage*> CLinkNameSheetAS3::AddedPages()
 {
-    return {&m_pageImages, &m_pageSounds, &m_pageBinaries, &m_pageFonts,
+    return {&m_pageImages,     &m_pageSounds,  &m_pageBinaries,  &m_pageFonts,
             &m_pageMovieClips, &m_pageButtons, &m_pageComponents};
 }
 
 // ---- the table
 
 CLinkNameTable::CLinkNameTable(CZevDoc& doc, ui::CWnd* parent)
-    : ui::CDialog(IDD_LINK_NAME_TABLE, parent), m_Document(doc)
-{
-}
+    : ui::CDialog(IDD_LINK_NAME_TABLE, parent),
+      m_Document(doc)
+{}
 
 bool CLinkNameTable::OnInitDialog()
 {

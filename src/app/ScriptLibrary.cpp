@@ -14,6 +14,7 @@
 #include "app/ZevApp.h"
 #include "common/TextFile.h"
 #include "common/XmlNodes.h"
+#include "model/tree/TreeCtrlEx.h"
 #include "platform/Ascii.h"
 #include "platform/CodePage.h"
 #include "platform/FileSystem.h"

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "model/tree/TreeCtrlEx.h"
 #include "model/tree/TreeItem.h"
 
 class CScriptLibraryDlg;
+class CTreeCtrlEx;
 
 class CScriptLibraryTreeItem : public CTreeItem {
 public:
@@ -26,7 +26,7 @@ public:
 
     // The dialog's tree: rows made under `parent`, the remembered selection
     // shown again, the selection read back.
-    virtual void InsertIntoTree(::CTreeCtrlEx& /*tree*/, HTREEITEM /*parent*/) {}
+    virtual void InsertIntoTree(::CTreeCtrlEx& /*tree*/, ::HTREEITEM /*parent*/) {}
     virtual void RestoreSelection(::CTreeCtrlEx& /*tree*/) {}
     virtual void ClearTreeSelection(::CTreeCtrlEx& /*tree*/) {}
     virtual void ReselectInTree(::CTreeCtrlEx& /*tree*/, bool& /*first*/) {}
@@ -53,7 +53,7 @@ public:
     void AddChild(std::unique_ptr<CScriptLibraryTreeItem> node) override { m_Children.push_back(std::move(node)); }
     CScriptLibraryTreeItem* GetChildAt(int index) const override;
     bool IsFolder() const override { return true; }
-    void InsertIntoTree(::CTreeCtrlEx& tree, HTREEITEM parent) override;
+    void InsertIntoTree(::CTreeCtrlEx& tree, ::HTREEITEM parent) override;
     void RestoreSelection(::CTreeCtrlEx& tree) override;
     void UpdateSelection(::CTreeCtrlEx& tree) override;
     void ShowInDialog(CScriptLibraryDlg& dialog) override;
@@ -65,7 +65,7 @@ class CScriptLibraryFile : public CScriptLibraryTreeItem {
 public:
     using CScriptLibraryTreeItem::CScriptLibraryTreeItem;
     int GetParameterCount() const override { return static_cast<int>(m_Values.size()); }
-    void InsertIntoTree(::CTreeCtrlEx& tree, HTREEITEM parent) override;
+    void InsertIntoTree(::CTreeCtrlEx& tree, ::HTREEITEM parent) override;
     void RestoreSelection(::CTreeCtrlEx& tree) override;
     void ClearTreeSelection(::CTreeCtrlEx& tree) override;
     void ReselectInTree(::CTreeCtrlEx& tree, bool& first) override;

@@ -48,9 +48,9 @@ void CScriptLibraryFile::PushScriptToDialog(CScriptLibraryDlg& dialog) const
 // ---- the parameter set
 
 CScriptLibraryParameters::CScriptLibraryParameters(CScriptLibraryFile& file, CScriptLibraryDlg& dialog)
-    : m_File(file), m_Dialog(dialog)
-{
-}
+    : m_File(file),
+      m_Dialog(dialog)
+{}
 
 void CScriptLibraryParameters::BuildParameters()
 {
@@ -101,7 +101,8 @@ int CScriptLibTreeCtrl::PaintAfterLabel(ui::CDC& dc, ui::TreeHandle item, const 
 // ---- the dialog
 
 CScriptLibraryDlg::CScriptLibraryDlg(const std::vector<CScriptLibraryTreeItem*>& roots, ui::CWnd* parent)
-    : CResizingDialog(IDD_SCRIPT_LIBRARY, parent), m_Roots(roots)
+    : CResizingDialog(IDD_SCRIPT_LIBRARY, parent),
+      m_Roots(roots)
 {
     SetControlInfo(platform::IDOK, RSZ_MOVE_X | RSZ_MOVE_Y);
     SetControlInfo(platform::IDCANCEL, RSZ_MOVE_X | RSZ_MOVE_Y);
@@ -134,7 +135,8 @@ bool CScriptLibraryDlg::OnInitDialog()
     // The nodes remember their selection; showing it again shows no file.
     m_bRestoring = true;
     platform::TreeDeleteAllItems(m_treeLibrary.m_hWnd);
-    const HTREEITEM root = m_treeLibrary.InsertItem(platform::LoadString(IDS_SCRIPT_LIBRARY_ROOT), 0, 0, nullptr, nullptr);
+    const HTREEITEM root =
+        m_treeLibrary.InsertItem(platform::LoadString(IDS_SCRIPT_LIBRARY_ROOT), 0, 0, nullptr, nullptr);
     for (CScriptLibraryTreeItem* node : m_Roots)
         node->InsertIntoTree(m_treeLibrary, root);
     m_treeLibrary.Expand(root);

@@ -99,14 +99,15 @@ TEST_F(LinkNamePagesTest, LinkageIdsAreGivenOnTheirKindsPageAndKept)
     CZevMovie& alpha = AddClip("Alpha");
     CZevMovie& beta = AddClip("Beta");
     alpha.m_Linkage = "hero";
+    AddClip("Gamma");
     CZevMovie& press = AddClip("Press", true);
     driver.ExpectDialog(IDD_LINK_NAME_TABLE, [&](HWND table) {
         EXPECT_EQ(GetWindowText(table), "Link Names");
         EXPECT_EQ(Tabs(table), (std::vector<std::string>{"Images", "Sounds", "Movie Clips", "Buttons", "Components"}));
         const HWND clips = ChoosePage(table, "Movie Clips");
         ASSERT_NE(clips, nullptr);
-        EXPECT_EQ(Rows(clips, 0), (std::vector<std::string>{"Alpha", "Beta"}));
-        EXPECT_EQ(Rows(clips, 1), (std::vector<std::string>{"hero", ""}));
+        EXPECT_EQ(Rows(clips, 0), (std::vector<std::string>{"Alpha", "Beta", "Gamma"}));
+        EXPECT_EQ(Rows(clips, 1), (std::vector<std::string>{"hero", "", ""}));
         // Beta cannot take Alpha's name; Alpha keeps its own, given again.
         const HWND list = GetDlgItem(clips, IDC_LINK_LIST);
         ListViewSetItemState(list, 1, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
@@ -117,7 +118,13 @@ TEST_F(LinkNamePagesTest, LinkageIdsAreGivenOnTheirKindsPageAndKept)
         EXPECT_EQ(beta.m_Linkage, "");
         driver.ExpectDialog(IDD_LINK_NAME, Named("sidekick"));
         ClickButton(GetDlgItem(clips, IDC_LINK_LINKAGE));
-        EXPECT_EQ(Rows(clips, 1), (std::vector<std::string>{"hero", "sidekick"}));
+        EXPECT_EQ(Rows(clips, 1), (std::vector<std::string>{"hero", "sidekick", ""}));
+        // No name is no name taken: Beta's can go though Gamma has none.
+        driver.ExpectDialog(IDD_LINK_NAME, Named(""));
+        ClickButton(GetDlgItem(clips, IDC_LINK_LINKAGE));
+        EXPECT_EQ(beta.m_Linkage, "");
+        driver.ExpectDialog(IDD_LINK_NAME, Named("sidekick"));
+        ClickButton(GetDlgItem(clips, IDC_LINK_LINKAGE));
         ListViewSetItemState(list, 1, 0, LVIS_SELECTED | LVIS_FOCUSED);
         ListViewSetItemState(list, 0, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
         driver.ExpectDialog(IDD_LINK_NAME, Named("hero"));
@@ -145,7 +152,8 @@ TEST_F(LinkNamePagesTest, LinkageIdsAreGivenOnTheirKindsPageAndKept)
     for (int i = 0; i < reopened.GetLibMovieClipCount(); ++i)
         if (const CZevMovie* movie = reopened.GetLibMovieClip(i)->GetMovie(); movie && !movie->m_Description.empty())
             names[movie->m_Description] = movie->m_Linkage;
-    EXPECT_EQ(names, (std::map<std::string, std::string>{{"Alpha", "hero"}, {"Beta", "sidekick"}, {"Press", "knob"}}));
+    EXPECT_EQ(names, (std::map<std::string, std::string>{
+                         {"Alpha", "hero"}, {"Beta", "sidekick"}, {"Gamma", ""}, {"Press", "knob"}}));
 }
 
 TEST_F(LinkNamePagesTest, AnActionScript3DocumentShowsSevenTabsOfClasses)
