@@ -124,6 +124,8 @@ CScriptEditorDlg::CScriptEditorDlg(platform::UINT templateId, std::string& text,
     OnCommandId(kSyntaxAssistanceCommand, [this] { OnSyntaxAssistance(); });
     OnCommandId(IDC_SCRIPT_DOC, [this] { OnAS3Documentation(); });
     OnCommandId(IDC_SCRIPT_DICT, [this] { OnInsertFromLanguageMenu(); });
+    OnCommandId(IDC_SCRIPT_LIBRARY, [this] { OnScriptLibrary(); });
+    OnCommandId(IDC_SCRIPT_LINKS, [this] { ui::UiHost().ShowLinkNames(m_hWnd); });
     OnNotifyCode(IDC_SCRIPT_DIALECT, CBN_SELCHANGE, [this] { OnDialectChanged(); });
     OnCommandId(IDC_SCRIPT_CUT, [this] { Forward(ui::ID_EDIT_CUT, false); });
     OnCommandId(IDC_SCRIPT_COPY, [this] { Forward(ui::ID_EDIT_COPY, false); });
@@ -462,6 +464,13 @@ void CScriptEditorDlg::OnInsertFromLanguageMenu()
     platform::GetWindowRect(platform::GetDlgItem(m_hWnd, IDC_SCRIPT_DICT), &r);
     const std::string file = (ProgramFolder() / "Bin" / "language.xml").string();
     const std::string chosen = ui::UiHost().ChooseFromXmlMenu(m_hWnd, file, "name", r.left, r.bottom, 500);
+    if (!chosen.empty())
+        InsertTextAtCaret(m_Editor, chosen, m_TextBuffer);
+}
+
+void CScriptEditorDlg::OnScriptLibrary()
+{
+    const std::string chosen = ui::UiHost().ChooseFromScriptLibrary(m_hWnd);
     if (!chosen.empty())
         InsertTextAtCaret(m_Editor, chosen, m_TextBuffer);
 }

@@ -65,6 +65,8 @@ public:
     void OnAS3Documentation();
     // The "dict" button: a word of the language menu at the caret.
     void OnInsertFromLanguageMenu();
+    // The "scripts" button: a filled-in snippet of the script library at the caret.
+    void OnScriptLibrary();
     void OnDialectChanged();
     void StartFocusTimer();
 

@@ -14,6 +14,7 @@
 #include "app/ZevApp.h"
 #include "common/TextFile.h"
 #include "common/XmlNodes.h"
+#include "model/tree/TreeCtrlEx.h"
 #include "platform/Ascii.h"
 #include "platform/CodePage.h"
 #include "platform/FileSystem.h"
@@ -78,9 +79,30 @@ bool ParseScriptLibraryText(const std::string& text, ScriptLibraryEntry& entry, 
     entry.description = Attribute(root, "description");
     entry.author = Attribute(root, "author");
     entry.keywords = Attribute(root, "keywords");
-    // The parameters belong to the dialog, which reads them again when a
-    // file is chosen; only the code is needed here.
-    entry.code = Content(FindChild(root, "code"));
+    const xmlNode* parameters = FindChild(root, "parameters");
+    for (const xmlNode* child = parameters ? parameters->children : nullptr; child; child = child->next)
+        if (Named(child, "parameter")) {
+            entry.placeholders.push_back(Content(child));
+            entry.parameterDescriptions.push_back(Attribute(child, "description"));
+        }
+    // The code follows the parameters when both are there.
+    const xmlNode* code = nullptr;
+    for (const xmlNode* child = parameters ? parameters->next : root->children; child && !code; child = child->next)
+        if (Named(child, "code"))
+            code = child;
+    if (!code)
+        code = FindChild(root, "code");
+    // The XML reader turns line ends into LF; the script view's lines end
+    // in CR LF, as the file was read.
+    entry.code.clear();
+    for (const char c : Content(code)) {
+        if (c == '\n')
+            entry.code += '\r';
+        entry.code += c;
+    }
+    // The text after "<code>" usually starts on the next line.
+    if (entry.code.size() > 2 && entry.code.compare(0, 2, "\r\n") == 0)
+        entry.code.erase(0, 2);
     xmlFreeDoc(doc);
     xmlFreeParserCtxt(context);
     return true;
@@ -181,10 +203,178 @@ void CZevApp::LoadScriptLibraryFolder(const std::string& folder, CScriptLibraryT
         node->m_Description = parsed.description;
         node->m_Author = parsed.author;
         node->m_Code = parsed.code;
+        node->m_Placeholders = parsed.placeholders;
+        node->m_Values = parsed.placeholders;
+        node->m_Descriptions = parsed.parameterDescriptions;
         CScriptLibraryFile* file = node.get();
         attach(std::move(node));
         if (!parsed.keywords.empty())
             for (std::string& keyword : SplitScriptKeywords(parsed.keywords))
                 m_ScriptLibraryIndex.emplace_back(std::move(keyword), file);
     }
+}
+
+// ---- the dialog's tree
+
+void CScriptLibraryFolder::InsertIntoTree(::CTreeCtrlEx& tree, HTREEITEM parent)
+{
+    SetTreeHandle(tree.InsertItem(m_Name, 0, 0, parent, this));
+    for (const auto& child : m_Children)
+        child->InsertIntoTree(tree, GetTreeHandle());
+}
+
+void CScriptLibraryFile::InsertIntoTree(::CTreeCtrlEx& tree, HTREEITEM parent)
+{
+    SetTreeHandle(tree.InsertItem(m_Title, 0, 0, parent, this));
+}
+
+namespace {
+
+// A node asked to show its selection before it is in the tree: a fault of
+// the caller, told and tried anyway.
+void CheckInTree(const CTreeItem& item)
+{
+    if (!item.GetTreeHandle())
+        platform::AfxMessageBox("hItem is NULL(1) -- write this down");
+}
+
+// A row whose data is not its node: the tree was changed behind the library.
+bool RowIsItem(::CTreeCtrlEx& tree, CTreeItem& item)
+{
+    if (tree.GetItemData(item.GetTreeHandle()) == &item)
+        return true;
+    platform::AfxMessageBox("Bad shape pointer -- what operation occurred before select?");
+    return false;
+}
+
+}  // namespace
+
+void CScriptLibraryFolder::RestoreSelection(::CTreeCtrlEx& tree)
+{
+    if (m_bSelected) {
+        CheckInTree(*this);
+        tree.SelectItem(GetTreeHandle(), true);
+    }
+    bool childSelected = false;
+    for (const auto& child : m_Children) {
+        childSelected = childSelected || child->m_bSelected;
+        child->RestoreSelection(tree);
+    }
+    if (childSelected && GetTreeHandle())
+        tree.Expand(GetTreeHandle());
+}
+
+void CScriptLibraryFile::RestoreSelection(::CTreeCtrlEx& tree)
+{
+    if (!m_bSelected)
+        return;
+    CheckInTree(*this);
+    tree.SelectItem(GetTreeHandle(), true);
+}
+
+void CScriptLibraryFile::ClearTreeSelection(::CTreeCtrlEx& tree)
+{
+    if (GetTreeHandle())
+        tree.ClearSelected(GetTreeHandle());
+}
+
+void CScriptLibraryFile::ReselectInTree(::CTreeCtrlEx& tree, bool& first)
+{
+    if (!m_bSelected || !GetTreeHandle())
+        return;
+    tree.SelectItem(GetTreeHandle(), first);
+    first = true;
+}
+
+void CScriptLibraryFolder::UpdateSelection(::CTreeCtrlEx& tree)
+{
+    if (GetTreeHandle() && RowIsItem(tree, *this))
+        m_bSelected = tree.IsSelected(GetTreeHandle());
+    for (const auto& child : m_Children)
+        child->UpdateSelection(tree);
+}
+
+void CScriptLibraryFile::UpdateSelection(::CTreeCtrlEx& tree)
+{
+    if (GetTreeHandle() && RowIsItem(tree, *this))
+        m_bSelected = tree.IsSelected(GetTreeHandle());
+}
+
+void CScriptLibraryFile::LoadDetails()
+{
+    if (!m_Code.empty())
+        return;
+    std::string text;
+    if (!ReadTextFile(m_Path, text))
+        return;
+    ScriptLibraryEntry parsed;
+    std::string problem;
+    if (!ParseScriptLibraryText(text, parsed, problem))
+        return;
+    m_Description = parsed.description;
+    m_Code = parsed.code;
+    m_Placeholders = parsed.placeholders;
+    m_Values = parsed.placeholders;
+    m_Descriptions = parsed.parameterDescriptions;
+}
+
+void CScriptLibraryFile::SetParameterValue(int index, const std::string& text)
+{
+    if (index >= 0 && index < GetParameterCount())
+        m_Values[static_cast<size_t>(index)] = text;
+}
+
+void CScriptLibraryFile::GetParameterValue(int index, std::string& out) const
+{
+    if (index >= 0 && index < GetParameterCount())
+        out = m_Values[static_cast<size_t>(index)];
+}
+
+void CScriptLibraryFile::GetParameterDescription(int index, std::string& out) const
+{
+    if (index >= 0 && index < static_cast<int>(m_Descriptions.size()))
+        out = m_Descriptions[static_cast<size_t>(index)];
+}
+
+std::string FillScriptPlaceholders(const std::string& code, const std::vector<std::string>& placeholders,
+                                   const std::vector<std::string>& values,
+                                   std::vector<std::pair<size_t, size_t>>* valueRanges)
+{
+    // Values are found again by where they went, so a value that holds a
+    // later placeholder is not replaced inside.
+    struct Piece {
+        bool value;
+        std::string text;
+    };
+    std::vector<Piece> pieces{{false, code}};
+    const size_t count = std::min(placeholders.size(), values.size());
+    for (size_t i = 0; i < count; ++i) {
+        const std::string& placeholder = placeholders[i];
+        if (placeholder.empty())
+            continue;
+        for (const char follower : {' ', '.', ',', '(', ')', '"', ':'}) {
+            const std::string sought = placeholder + follower;
+            std::vector<Piece> next;
+            for (Piece& piece : pieces) {
+                if (piece.value) {
+                    next.push_back(std::move(piece));
+                    continue;
+                }
+                size_t start = 0;
+                for (size_t at; (at = piece.text.find(sought, start)) != std::string::npos; start = at + placeholder.size()) {
+                    next.push_back({false, piece.text.substr(start, at - start)});
+                    next.push_back({true, values[i]});
+                }
+                next.push_back({false, piece.text.substr(start)});
+            }
+            pieces = std::move(next);
+        }
+    }
+    std::string out;
+    for (const Piece& piece : pieces) {
+        if (piece.value && valueRanges)
+            valueRanges->emplace_back(out.size(), piece.text.size());
+        out += piece.text;
+    }
+    return out;
 }

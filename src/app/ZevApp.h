@@ -194,6 +194,8 @@ public:
     int ScriptCharSet() const override { return m_Settings.nScriptCharSet; }
     std::string ChooseFromXmlMenu(platform::HWND owner, const std::string& file, const std::string& attribute, int x,
                                   int y, platform::UINT baseId) override;
+    std::string ChooseFromScriptLibrary(platform::HWND owner) override;
+    void ShowLinkNames(platform::HWND owner) override;
     std::string MessageFace() const override { return m_MessageFontName; }
     // A dialog's help button: the help window on its page, modal.
     void ShowContextHelp(int helpId) override;

@@ -1,7 +1,11 @@
-// The help window behind every dialog's help button.
+// The help window behind every dialog's help button, and the script
+// editor's choosers.
 #include "app/ZevApp.h"
 #include "contexthelp.h"
 #include "app/menus/XmlMenu.h"
+#include "app/ScriptLibraryDlg.h"
+#include "app/LinkNamePages.h"
+#include "document/ZevDoc.h"
 #include "ui/dialogs/ContextHelpDlg.h"
 
 void CZevApp::ShowContextHelp(int helpId)
@@ -18,4 +22,29 @@ std::string CZevApp::ChooseFromXmlMenu(platform::HWND owner, const std::string& 
     std::string chosen;
     menu.ShowAt(chosen, owner, file, attribute, x, y, baseId);
     return chosen;
+}
+
+std::string CZevApp::ChooseFromScriptLibrary(platform::HWND /*owner*/)
+{
+    LoadScriptLibrary();
+    std::vector<CScriptLibraryTreeItem*> roots;
+    for (int i = 0; i < GetScriptLibraryRootCount(); ++i)
+        roots.push_back(GetScriptLibraryRootAt(i));
+    // Owned by no window, as the editor opens it.
+    CScriptLibraryDlg dialog(roots);
+    return dialog.DoModal() == ui::IDOK ? dialog.m_strInsertText : std::string();
+}
+
+void CZevApp::ShowLinkNames(platform::HWND /*owner*/)
+{
+    CZevDoc* doc = GetDocument();
+    if (!doc)
+        return;
+    if (doc->IsAS3()) {
+        CLinkNameTableAS3 table(*doc);
+        table.DoModal();
+    } else {
+        CLinkNameTableAS1 table(*doc);
+        table.DoModal();
+    }
 }

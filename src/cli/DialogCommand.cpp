@@ -24,6 +24,7 @@
 #include "buttonactions.h"
 #include "model/action/ActionDialogs.h"
 #include "app/AboutDlg.h"
+#include "app/ZevApp.h"
 #include "app/dialogs/BlendModeDlg.h"
 #include "app/dialogs/DropShadowDlg.h"
 #include "app/dialogs/EaseInOutDlg.h"
@@ -934,6 +935,18 @@ public:
         CContextHelpDlg help(helpId, IDD_CONTEXT_HELP);
         help.DoModal();
     }
+    // The script editor's library, read from the program folder as the
+    // program reads it.
+    std::string ChooseFromScriptLibrary(platform::HWND owner) override {
+        if (!app_) {
+            app_ = std::make_unique<CZevApp>();
+            app_->ReadSettingsAsStartUp();
+        }
+        return app_->ChooseFromScriptLibrary(owner);
+    }
+
+private:
+    std::unique_ptr<CZevApp> app_;
 };
 
 int ShowDialog(int id, int dpi, const std::string& page) {

@@ -36,6 +36,11 @@ public:
     virtual std::string ChooseFromXmlMenu(platform::HWND /*owner*/, const std::string& /*file*/,
                                           const std::string& /*attribute*/, int /*x*/, int /*y*/,
                                           platform::UINT /*baseId*/) { return {}; }
+    // The script library: the snippet the user filled in and inserted, or
+    // empty when cancelled.
+    virtual std::string ChooseFromScriptLibrary(platform::HWND /*owner*/) { return {}; }
+    // The table of the names scripts reach the document's library items by.
+    virtual void ShowLinkNames(platform::HWND /*owner*/) {}
     // Face of the system's message font.
     virtual std::string MessageFace() const { return "Segoe UI"; }
     // Whether an external editor's end is to be reported; written by the

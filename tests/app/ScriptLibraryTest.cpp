@@ -1,7 +1,13 @@
 #include "AppTestSupport.h"
 
+#include "actions/ScriptEditorDlg.h"
 #include "platform/Resources.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DialogDriver.h"
 #include "resource.h"
+#include "scripteditor.h"
+#include "scriptlibrary.h"
+#include "ui/UiHost.h"
 
 namespace {
 
@@ -59,6 +65,27 @@ TEST_F(ScriptLibraryTest, ReadsTheTreeAndTheIndex)
     EXPECT_EQ(messages.LastText().rfind("Broken.xml " + platform::LoadString(IDS_XML_ERROR), 0), 0u);
 }
 
+// Which placeholders the preview fills: those followed by one of seven
+// characters, also inside a longer word; a value is never filled again.
+TEST(ScriptPlaceholdersTest, FillsOnlyBeforeTheSevenFollowers)
+{
+    const struct {
+        std::string code;
+        std::vector<std::string> placeholders, values;
+        std::string filled;
+    } cases[] = {
+        {"p p.p,p(p)p\"p:", {"p"}, {"V"}, "V V.V,V(V)V\"V:"},
+        {"p=1; p;\r\nq p", {"p"}, {"V"}, "p=1; p;\r\nq p"},
+        {"top.x", {"p"}, {"V"}, "toV.x"},
+        {"{a \\ b}", {"a"}, {"\\x{"}, "{\\x{ \\ b}"},
+        {"a b ", {"a", "b"}, {"b ", "c"}, "b  c "},
+        {"same ", {"same"}, {"same"}, "same "},
+        {"x ", {}, {}, "x "},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FillScriptPlaceholders(c.code, c.placeholders, c.values), c.filled) << c.code;
+}
+
 TEST_F(ScriptLibraryTest, ExternalEntitiesAreNotRead)
 {
     scratch.Write("secret.txt", "top secret");
@@ -92,4 +119,142 @@ TEST_F(ScriptLibraryTest, EachFolderIsWalkedOnceWhateverLinksLeadBackToIt)
         }
     }
     EXPECT_EQ(app.m_ScriptLibraryIndex.size(), 1u);
+}
+
+using namespace platform;
+
+namespace {
+
+const char kMoveScript[] =
+    "<?xml version=\"1.0\"?>\n<script description=\"Moves a clip.\">\n<parameters>\n"
+    "<parameter description=\"Clip name\">clip</parameter>\n<parameter description=\"Step\">STEP</parameter>\n"
+    "</parameters>\n<code>\nclip.x += (STEP);\nclip.y = {STEP};</code></script>\n";
+
+platform::HTREEITEM Child(HWND tree, platform::HTREEITEM parent, const std::string& text)
+{
+    for (platform::HTREEITEM item : TreeGetChildren(tree, parent))
+        if (TreeGetItemText(tree, item) == text)
+            return item;
+    return 0;
+}
+
+void ClickItem(HWND tree, platform::HTREEITEM item)
+{
+    const RECT r = TreeGetItemRect(tree, item, true);
+    SendMessage(tree, WM_LBUTTONDOWN, 1, MAKELPARAM((r.left + r.right) / 2, (r.top + r.bottom) / 2));
+    SendMessage(tree, WM_LBUTTONUP, 0, MAKELPARAM((r.left + r.right) / 2, (r.top + r.bottom) / 2));
+}
+
+// The file row under the folder, its folder opened first.
+platform::HTREEITEM FileRow(HWND dialog, const std::string& folder, const std::string& file)
+{
+    const HWND tree = GetDlgItem(dialog, IDC_SL_TREE);
+    const auto roots = TreeGetChildren(tree, 0);
+    if (roots.size() != 1 || TreeGetItemText(tree, roots[0]) != "Script Library")
+        return 0;
+    platform::HTREEITEM holder = Child(tree, roots[0], folder);
+    TreeExpand(tree, holder, TVE_EXPAND);
+    return file.empty() ? holder : Child(tree, holder, file);
+}
+
+void TypeIntoRow(HWND dialog, int row, const std::string& text)
+{
+    const HWND list = GetDlgItem(dialog, IDC_SL_PARAMETERS);
+    RECT client{};
+    GetClientRect(list, &client);
+    SendMessage(list, WM_LBUTTONDOWN, 0, MAKELPARAM(client.right - 10, row * 19 + 5));
+    SetWindowText(GetDlgItem(list, 1), text);
+}
+
+}  // namespace
+
+// A file chosen in the tree shows its description, one row per parameter and
+// its code; a value typed into a row lands in the preview, and Insert gives
+// the preview's text. The values and the selection are there at the next
+// opening; choosing the folder empties the rows and keeps the preview.
+TEST_F(ScriptLibraryTest, TheDialogFillsTheChosenSnippetAndRemembersItsValues)
+{
+    Add("Motion/Move.xml", kMoveScript);
+    Add("Motion/Plain.xml", "<script description=\"p\"><code>stop();</code></script>");
+    DialogDriver driver;
+    driver.ExpectDialog(IDD_SCRIPT_LIBRARY, std::vector<DialogDriver::Script>{
+        [](HWND dialog) {
+            EXPECT_EQ(GetWindowText(dialog), "AS3 Script Library");
+            const platform::HTREEITEM move = FileRow(dialog, "Motion", "Move");
+            ASSERT_NE(move, 0);
+            ClickItem(GetDlgItem(dialog, IDC_SL_TREE), move);
+            EXPECT_EQ(GetWindowText(GetDlgItem(dialog, IDC_SL_DESCRIPTION)), "Moves a clip.");
+            PostMessage(dialog, WM_COMMAND, 837, 0);
+        },
+        [](HWND dialog) {
+            EXPECT_EQ(GetWindowText(GetDlgItem(dialog, IDC_SL_SCRIPT)), "clip.x += (STEP);\r\nclip.y = {STEP};");
+            TypeIntoRow(dialog, 0, "ball");
+            TypeIntoRow(dialog, 1, "5");
+        },
+        [](HWND dialog) {
+            // Moving to the second row committed the first; the second is
+            // committed by Insert but the preview is the one last rebuilt.
+            EXPECT_EQ(GetWindowText(GetDlgItem(dialog, IDC_SL_SCRIPT)), "ball.x += (STEP);\r\nball.y = {STEP};");
+            SendMessage(dialog, WM_COMMAND, IDOK, 0);
+        }});
+    EXPECT_EQ(app.ChooseFromScriptLibrary(nullptr), "ball.x += (STEP);\r\nball.y = {STEP};");
+    EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+    auto* move = static_cast<CScriptLibraryFile*>(app.GetScriptLibraryRootAt(0)->GetChildAt(0));
+    EXPECT_EQ(move->m_Values, (std::vector<std::string>{"ball", "5"}));
+    EXPECT_TRUE(move->m_bSelected);
+
+    driver.ExpectDialog(IDD_SCRIPT_LIBRARY, std::vector<DialogDriver::Script>{
+        [](HWND dialog) {
+            const HWND tree = GetDlgItem(dialog, IDC_SL_TREE);
+            const platform::HTREEITEM moveRow = FileRow(dialog, "Motion", "Move");
+            EXPECT_TRUE(TreeGetItemState(tree, moveRow) & TVIS_SELECTED);
+            // The remembered selection shows nothing until a choice.
+            EXPECT_EQ(GetWindowText(GetDlgItem(dialog, IDC_SL_DESCRIPTION)), "");
+            ClickItem(tree, moveRow);
+            PostMessage(dialog, WM_COMMAND, 837, 0);
+        },
+        [](HWND dialog) {
+            EXPECT_EQ(GetWindowText(GetDlgItem(dialog, IDC_SL_SCRIPT)), "ball.x += (5);\r\nball.y = {STEP};");
+            ClickItem(GetDlgItem(dialog, IDC_SL_TREE), FileRow(dialog, "Motion", ""));
+            PostMessage(dialog, WM_COMMAND, 837, 0);
+        },
+        [](HWND dialog) {
+            EXPECT_EQ(GetWindowText(GetDlgItem(dialog, IDC_SL_DESCRIPTION)), "");
+            EXPECT_EQ(GetWindowText(GetDlgItem(dialog, IDC_SL_SCRIPT)), "ball.x += (5);\r\nball.y = {STEP};");
+            SendMessage(dialog, WM_COMMAND, IDC_SL_SEARCH, 0);
+            SendMessage(dialog, WM_COMMAND, IDCANCEL, 0);
+        }});
+    driver.ExpectMessage("not working yet", IDOK);
+    EXPECT_EQ(app.ChooseFromScriptLibrary(nullptr), "");
+    EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+}
+
+// The editor's "scripts" button puts the filled-in snippet at the caret.
+TEST_F(ScriptLibraryTest, TheEditorInsertsTheSnippetAtItsCaret)
+{
+    Add("Motion/Move.xml", kMoveScript);
+    std::string text = "stop();";
+    actions::CScriptEditorDlg editor(IDD_SCRIPT_EDITOR, text, true, false);
+    std::string shown;
+    // The editor asks the program for the library.
+    ui::CUiHost* previous = ui::SetUiHost(&app);
+    DialogDriver driver;
+    driver.ExpectDialog(IDD_SCRIPT_EDITOR, [&](HWND dialog) {
+        SendMessage(dialog, WM_COMMAND, IDC_SCRIPT_LIBRARY, 0);
+        shown = editor.m_TextBuffer.GetAllText();
+        SendMessage(dialog, WM_COMMAND, IDCANCEL, 0);
+    });
+    driver.ExpectDialog(IDD_SCRIPT_LIBRARY, std::vector<DialogDriver::Script>{
+        [](HWND dialog) {
+            ClickItem(GetDlgItem(dialog, IDC_SL_TREE), FileRow(dialog, "Motion", "Move"));
+            TypeIntoRow(dialog, 0, "ball");
+            TypeIntoRow(dialog, 1, "2");
+            TypeIntoRow(dialog, 0, "ball");
+        },
+        [](HWND dialog) { PostMessage(dialog, WM_COMMAND, 837, 0); },
+        [](HWND dialog) { SendMessage(dialog, WM_COMMAND, IDOK, 0); }});
+    editor.DoModal();
+    ui::SetUiHost(previous);
+    EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+    EXPECT_EQ(shown, "ball.x += (2);\r\nball.y = {STEP};stop();");
 }

@@ -12,9 +12,12 @@
 #include "model/shape/ShapeParent.h"
 #include "platform/Messages.h"
 #include "platform/ui/Controls.h"
+#include "platform/Resources.h"
 #include "platform/ui/Window.h"
 #include "resource.h"
 #include "shapedialogs.h"
+#include "ui/ButtonGlyphs.h"
+#include "ui/UiHost.h"
 
 namespace editing {
 
@@ -375,15 +378,33 @@ double CScaleAllDlg::GetScalePercent() const { return std::atof(m_Scale.c_str())
 CNoOverDownDlg::CNoOverDownDlg(bool copyOver, bool copyDown, std::string title, ui::CWnd* parent)
     : ui::CDialog(IDD_NO_OVER_DOWN, parent), m_CanCopyOver(copyOver), m_CanCopyDown(copyDown), m_Title(std::move(title))
 {
+    OnCommandId(IDC_STATE_HELP, [] { ui::UiHost().ShowContextHelp(IDS_NO_OVER_DOWN_HELP); });
 }
 
 bool CNoOverDownDlg::OnInitDialog()
 {
     ui::CDialog::OnInitDialog();
     SetWindowText(m_Title);
+    const platform::HWND help = platform::GetDlgItem(m_hWnd, IDC_STATE_HELP);
+    ui::PutGlyphOnButton(help, ui::Glyph::Help);
+    if (m_ToolTip.Create(this)) {
+        m_ToolTip.AddTool(ui::CWnd::FromHandle(help), platform::LoadString(IDS_IMPORT_SWF_HELP));
+        m_ToolTip.Activate(true);
+    }
+    OnKickIdle();
+    return true;
+}
+
+void CNoOverDownDlg::OnKickIdle()
+{
     platform::EnableWindow(platform::GetDlgItem(m_hWnd, IDC_STATE_COPY_OVER), m_CanCopyOver);
     platform::EnableWindow(platform::GetDlgItem(m_hWnd, IDC_STATE_COPY_DOWN), m_CanCopyDown);
-    return true;
+}
+
+bool CNoOverDownDlg::PreTranslateMessage(platform::MSG* msg)
+{
+    m_ToolTip.RelayEvent(msg);
+    return ui::CDialog::PreTranslateMessage(msg);
 }
 
 void CNoOverDownDlg::DoDataExchange(ui::CDataExchange* dx)

@@ -154,6 +154,9 @@ class CNoOverDownDlg : public ui::CDialog {
 public:
     CNoOverDownDlg(bool copyOver, bool copyDown, std::string title, ui::CWnd* parent = nullptr);
     bool OnInitDialog() override;
+    // The two copies that need the other state's objects follow the flags
+    // at every idle moment, whatever was enabled meanwhile.
+    void OnKickIdle() override;
 
     int m_bDrawIt = 0;
     int m_bCopyUp = 1;
@@ -162,11 +165,13 @@ public:
 
 protected:
     void DoDataExchange(ui::CDataExchange* dx) override;
+    bool PreTranslateMessage(platform::MSG* msg) override;
 
 private:
     bool m_CanCopyOver;
     bool m_CanCopyDown;
     std::string m_Title;
+    ui::CToolTipCtrl m_ToolTip;
 };
 
 // Asked when a movie clip or button is copied where its definition already

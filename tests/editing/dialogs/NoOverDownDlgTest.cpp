@@ -7,6 +7,8 @@
 #include "platform/ui/DialogDriver.h"
 #include "platform/ui/Window.h"
 #include "shapedialogs.h"
+#include "platform/Resources.h"
+#include "ui/UiHost.h"
 
 using namespace platform;
 
@@ -37,6 +39,30 @@ TEST(NoOverDownDlg, OffersTheUpStateFirstAndOnlyTheAllowedCopies)
         EXPECT_TRUE(driver.Failures().empty());
         ResetWindowLayer();
     }
+}
+
+// The help button opens the dialog's help page; an idle moment greys again a
+// copy that is not allowed, even after something enabled it.
+TEST(NoOverDownDlg, HelpOpensItsPageAndIdleKeepsTheDisallowedCopiesGrey)
+{
+    DialogDriver driver;
+    driver.ExpectDialog(IDD_NO_OVER_DOWN, [](HWND dialog) {
+        const HWND help = GetDlgItem(dialog, IDC_STATE_HELP);
+        EXPECT_TRUE(IsWindowVisible(help));
+        ui::UiHost().lastHelpId = 0;
+        ClickButton(help);
+        EXPECT_EQ(ui::UiHost().lastHelpId, IDS_NO_OVER_DOWN_HELP);
+        EnableWindow(GetDlgItem(dialog, IDC_STATE_COPY_OVER), true);
+        SendMessage(dialog, WM_KICKIDLE, 0, 0);
+        EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, IDC_STATE_COPY_OVER)));
+        EXPECT_TRUE(IsWindowEnabled(GetDlgItem(dialog, IDC_STATE_COPY_DOWN)));
+        ClickButton(GetDlgItem(dialog, IDCANCEL));
+    });
+    editing::CNoOverDownDlg dialog(false, true, "No Down Button State");
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_TRUE(driver.Failures().empty());
+    EXPECT_EQ(platform::LoadString(IDS_NO_OVER_DOWN_HELP), "Context Help\\nooverdown.htm");
+    ResetWindowLayer();
 }
 
 }  // namespace

@@ -1,0 +1,12 @@
+// The script library dialog.
+#pragma once
+
+#define IDD_SCRIPT_LIBRARY 4761
+#define IDC_SL_TREE 1366
+#define IDC_SL_DESCRIPTION 1957
+#define IDC_SL_PARAMETERS 1645
+#define IDC_SL_SCRIPT 30096
+#define IDC_SL_SEARCH_TEXT 30097
+#define IDC_SL_SEARCH_RESULTS 30098
+#define IDC_SL_SEARCH 30099
+#define IDS_SCRIPT_LIBRARY_ROOT 21073
