@@ -43,8 +43,8 @@ bool CZevView::Create(ui::CWnd* parent, const RECT& rect, int id)
     if (!CreateEx(0, "PellwickStage", "", WS_CHILD | WS_VISIBLE | WS_TABSTOP, rect, parent, id))
         return false;
     const RECT none{0, 0, 1, 1};
-    if (!m_HBar.CreateEx(0, SCROLLBAR_CLASS, "", WS_CHILD | SBS_HORZ, none, this, kHBarId) ||
-        !m_VBar.CreateEx(0, SCROLLBAR_CLASS, "", WS_CHILD | SBS_VERT, none, this, kVBarId))
+    if (!m_HBar.CreateEx(0, SCROLLBAR_CLASS, "", std::uint32_t{WS_CHILD} | SBS_HORZ, none, this, kHBarId) ||
+        !m_VBar.CreateEx(0, SCROLLBAR_CLASS, "", std::uint32_t{WS_CHILD} | SBS_VERT, none, this, kVBarId))
         return false;
     ResetScrollSizes();
     return true;
