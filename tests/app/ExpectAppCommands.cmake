@@ -32,9 +32,11 @@ execute_process(COMMAND ${run} script-library RESULT_VARIABLE result OUTPUT_VARI
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "pellwick script-library failed: ${err}")
 endif()
-expect_json("${out}" tree/0/name Movement)
-expect_json("${out}" tree/0/children/0/title "Follow mouse")
-expect_json("${out}" index/0/keyword mouse)
+expect_json("${out}" tree/0/name Debugging)
+expect_json("${out}" tree/1/name Movement)
+expect_json("${out}" tree/1/children/0/title "Follow mouse")
+expect_json("${out}" index/0/keyword trace)
+expect_json("${out}" index/3/keyword mouse)
 
 execute_process(COMMAND ${run} classpath --project ${WORK}/proj a.b C
   RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)

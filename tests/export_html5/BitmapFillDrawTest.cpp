@@ -116,7 +116,8 @@ TEST_F(BitmapFillDraw, AFourBitPictureIsRefusedAndTheShapeKeepsItsOwnColour)
     const fs::path png = Folder() / "refused.png";
     ASSERT_TRUE(DrawFrame(m_Doc, 0, 0, png));
     EXPECT_EQ(m_Messages.LastText(), "4 bit images are not supported. Make the image 8, 16, 24 or 32 bit.");
-    EXPECT_EQ(plain->GetFillBitmap(), nullptr);
+    // Drawing only reads: the picture stays on the shape, as it was saved.
+    EXPECT_EQ(plain->GetFillBitmap(), bitmap);
     EXPECT_EQ(At(png, 230, 230), 0x705030u);
 }
 
