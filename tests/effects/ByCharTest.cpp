@@ -946,8 +946,12 @@ TEST_F(ByCharBuild, EveryKindSurvivesOpenAndSaveAndEachOfItsRowsChangesTheScript
             tags.push_back(kind.lines.front());
     for (const char* mine : {"$ms2$", "$ms4$", "$ms5$"})
         tags.push_back(mine);
+    ASSERT_EQ(tags.size(), 76u);  // with No Effect, the 77 kinds
     // The user scripts take their settings from their own templates.
     const std::set<std::string> noRows = {"$ms1$", "$ms2$", "$ms3$", "$ms4$", "$ms5$"};
+    const std::set<std::string> kSharedLabels = {"$van$ Direction of effect"};
+    // A choice of the document's own symbols: this one has none to offer.
+    const std::set<std::string> kFixedRows = {"$par$ Symbol library linkage ID"};
     const std::tuple<std::string, std::string, std::string> kDependentRows[] = {
         {"Pause between loops (frames)", "Loop", "yes"},
     };
@@ -1015,34 +1019,53 @@ TEST_F(ByCharBuild, EveryKindSurvivesOpenAndSaveAndEachOfItsRowsChangesTheScript
         const std::string before = script(*stored);
         const std::vector<effects::ParameterRow> rows = effects::ListParameterRows(*stored);
         EXPECT_EQ(rows.empty(), noRows.count(tag) == 1);
-        for (const effects::ParameterRow& row : rows) {
+        for (size_t r = 0; r < rows.size(); ++r) {
+            const effects::ParameterRow& row = rows[r];
             SCOPED_TRACE(row.label);
+            // An edit by label reaches the last row of that label; an earlier
+            // row sharing it is only listed.
+            if (std::any_of(rows.begin() + r + 1, rows.end(), [&](const auto& later) { return later.label == row.label; })) {
+                EXPECT_EQ(kSharedLabels.count(tag + " " + row.label), 1u);
+                continue;
+            }
+            if (kFixedRows.count(tag + " " + row.label) == 1) {
+                EXPECT_EQ(row.choices.size(), 1u);
+                continue;
+            }
+            // A row that only counts once other rows allow it is edited with
+            // those rows set so.
+            std::unique_ptr<CEffect> base(stored->Clone());
+            auto& allowing = static_cast<CByCharAS&>(*base);
+            std::string error;
+            const auto has = [&](const std::string& label) {
+                return std::any_of(rows.begin(), rows.end(), [&](const auto& any) { return any.label == label; });
+            };
+            for (const auto& [dependent, other, setting] : kDependentRows)
+                if (row.label == dependent && has(other))
+                    ASSERT_TRUE(effects::EditParameterRow(allowing, other, setting, error)) << error;
+            // The mask's rotation reads 0 while "Rotate mask" is "no", so one
+            // row at a time cannot turn it on: it starts turned.
+            if (auto* growing = dynamic_cast<CGrowingMaskAS*>(&allowing))
+                growing->m_Rotate = 45;
+            const effects::ParameterRow now = effects::ListParameterRows(allowing)[r];
             std::string value;
-            if (!row.choices.empty())
-                value = row.choices.front() != row.value ? row.choices.front() : row.choices.back();
-            else if (!row.value.empty() && row.value.front() == '#')
-                value = row.value == "#102030" ? "#302010" : "#102030";
-            else if (!row.min.empty() && !row.max.empty()) {
+            if (!now.choices.empty())
+                value = now.choices.front() != now.value ? now.choices.front() : now.choices.back();
+            else if (!now.value.empty() && now.value.front() == '#')
+                value = now.value == "#102030" ? "#302010" : "#102030";
+            else if (!now.min.empty() && !now.max.empty()) {
                 // A step within the row's bounds, whole for a whole-number row.
-                const double now = std::stod(row.value), low = std::stod(row.min), high = std::stod(row.max);
-                const bool whole = row.value.find('.') == std::string::npos;
-                for (double next : {now + 1, now - 1, whole ? std::floor((low + high) / 2) : (low + high) / 2, low, high})
-                    if (value.empty() && next != now && next >= low && next <= high) {
+                const double at = std::stod(now.value), low = std::stod(now.min), high = std::stod(now.max);
+                const bool whole = now.value.find('.') == std::string::npos;
+                for (double next : {at + 1, at - 1, whole ? std::floor((low + high) / 2) : (low + high) / 2, low, high})
+                    if (value.empty() && next != at && next >= low && next <= high) {
                         std::ostringstream text;
                         text << next;
                         value = text.str();
                     }
             } else
-                value = row.value + "1";
-            ASSERT_NE(value, row.value);
-            // A row that only counts once another row allows it is edited
-            // with that row set so.
-            std::unique_ptr<CEffect> base(stored->Clone());
-            auto& allowing = static_cast<CByCharAS&>(*base);
-            std::string error;
-            for (const auto& [dependent, other, setting] : kDependentRows)
-                if (row.label == dependent)
-                    ASSERT_TRUE(effects::EditParameterRow(allowing, other, setting, error)) << error;
+                value = now.value + "1";
+            ASSERT_NE(value, now.value);
             const std::string unedited = script(allowing);
             std::unique_ptr<CEffect> copy(allowing.Clone());
             auto& edited = static_cast<CByCharAS&>(*copy);
