@@ -2,11 +2,16 @@
 // script assembled from a template and the clips laid out for a text.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <set>
+#include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "../document/DocumentTextTest.h"
@@ -928,6 +933,146 @@ TEST_F(ByCharBuild, AnActionScript3MovieCarriesItsLetterEffectTextsAsMoviesOfThe
     EXPECT_EQ(text->GetMotionScriptEffectCount(), 1);
     EXPECT_EQ(m_Doc.GetKeyFrame(0)->GetShapeAt(1), first);
     EXPECT_EQ(Main().FindShapeParent(text), 1);
+}
+
+// A document holding a text for every kind is saved, opened and saved again
+// unchanged; then each reopened kind's rows are edited one by one, as a user
+// would, and every edit must reach the script the export runs.
+TEST_F(ByCharBuild, EveryKindSurvivesOpenAndSaveAndEachOfItsRowsChangesTheScript)
+{
+    std::vector<std::string> tags;
+    for (const KindRecord& kind : kRecords)
+        if (std::find(tags.begin(), tags.end(), kind.lines.front()) == tags.end())
+            tags.push_back(kind.lines.front());
+    for (const char* mine : {"$ms2$", "$ms4$", "$ms5$"})
+        tags.push_back(mine);
+    ASSERT_EQ(tags.size(), 76u);  // with No Effect, the 77 kinds
+    // The user scripts take their settings from their own templates.
+    const std::set<std::string> noRows = {"$ms1$", "$ms2$", "$ms3$", "$ms4$", "$ms5$"};
+    const std::set<std::string> kSharedLabels = {"$van$ Direction of effect"};
+    // A choice of the document's own symbols: this one has none to offer.
+    const std::set<std::string> kFixedRows = {"$par$ Symbol library linkage ID"};
+    const std::tuple<std::string, std::string, std::string> kDependentRows[] = {
+        {"Pause between loops (frames)", "Loop", "yes"},
+    };
+
+    // A text is kept only while placed; the first one carries No Effect.
+    CShapeText* first = Text("AB\nC");
+    first->SetName("plain");
+    first->AddMotionScriptEffect(new CNoEffectAS);
+    m_Doc.GetKeyFrame(0)->AddShape(new CTextByFrame(first, 0x103050, 0, 0, 1));
+    for (const std::string& tag : tags) {
+        CEffect* effect = effects::CreateByCharEffect(tag);
+        ASSERT_TRUE(effect) << tag;
+        auto* text = new CShapeText(tag, "AB\nC", first->GetFont(), 51, 0);
+        text->AddMotionScriptEffect(effect);
+        Main().AddShapeParent(text);
+        m_Doc.GetKeyFrame(0)->AddShape(new CTextByFrame(text, 0x103050, 0, 0, 1));
+        std::string folder = static_cast<CByCharAS*>(effect)->m_ScriptFolder.substr(sizeof "Motion Scripts");
+        std::replace(folder.begin(), folder.end(), '\\', '/');
+        Template(folder, "effect2.txt", "");
+    }
+    // Levels as the editor keeps them: distinct, in list order.
+    for (int i = 0; i < Main().GetShapeParentCount(); ++i)
+        Main().GetShapeParent(i)->SetLevel(i);
+    const auto save = [this] {
+        std::ostringstream out;
+        std::vector<std::string> problems;
+        EXPECT_EQ(m_Doc.WriteDocumentText(out, &problems), 1) << (problems.empty() ? "" : problems.front());
+        return out.str();
+    };
+    const std::string saved = save();
+    // The component library the open loads lives in the program's own home.
+    m_OldHome.empty() ? ::unsetenv("PELLWICK_HOME") : ::setenv("PELLWICK_HOME", m_OldHome.c_str(), 1);
+    const int opened = m_Doc.OpenDocumentText(saved);
+    ::setenv("PELLWICK_HOME", m_Home.c_str(), 1);
+    ASSERT_EQ(opened, 1) << m_Messages.LastText();
+    const std::string again = save();
+    const auto [left, right] = std::mismatch(again.begin(), again.end(), saved.begin(), saved.end());
+    EXPECT_TRUE(again == saved) << "first difference at " << (left - again.begin()) << ":\n"
+                                << again.substr(std::max<long>(0, (left - again.begin()) - 100), 300) << "\n----\n"
+                                << saved.substr(std::max<long>(0, (right - saved.begin()) - 100), 300);
+
+    const auto named = [this](const std::string& name) -> CShapeParent* {
+        for (int i = 0; i < Main().GetShapeParentCount(); ++i)
+            if (Main().GetShapeParent(i)->Name() == name)
+                return Main().GetShapeParent(i);
+        return nullptr;
+    };
+    CShapeParent* plain = named("plain");
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(plain->GetMotionScriptEffectCount(), 0);
+    for (const std::string& tag : tags) {
+        SCOPED_TRACE(tag);
+        auto* found = dynamic_cast<CShapeText*>(named(tag));
+        ASSERT_TRUE(found);
+        CShapeText& text = *found;
+        ASSERT_EQ(text.GetMotionScriptEffectCount(), 1);
+        auto* stored = dynamic_cast<CByCharAS*>(text.GetMotionScriptEffectAt(0));
+        ASSERT_TRUE(stored);
+        const auto script = [&](CByCharAS& effect) {
+            float x = 0, y = 0;
+            std::unique_ptr<CShapeSprite> clip(effect.BuildExportSprite(nullptr, text, x, y, 0, 0, nullptr));
+            EXPECT_TRUE(clip) << m_Messages.LastText();
+            return clip ? FrameScript(*clip, 0) : std::string();
+        };
+        const std::string before = script(*stored);
+        const std::vector<effects::ParameterRow> rows = effects::ListParameterRows(*stored);
+        EXPECT_EQ(rows.empty(), noRows.count(tag) == 1);
+        for (size_t r = 0; r < rows.size(); ++r) {
+            const effects::ParameterRow& row = rows[r];
+            SCOPED_TRACE(row.label);
+            // An edit by label reaches the last row of that label; an earlier
+            // row sharing it is only listed.
+            if (std::any_of(rows.begin() + r + 1, rows.end(), [&](const auto& later) { return later.label == row.label; })) {
+                EXPECT_EQ(kSharedLabels.count(tag + " " + row.label), 1u);
+                continue;
+            }
+            if (kFixedRows.count(tag + " " + row.label) == 1) {
+                EXPECT_EQ(row.choices.size(), 1u);
+                continue;
+            }
+            // A row that only counts once other rows allow it is edited with
+            // those rows set so.
+            std::unique_ptr<CEffect> base(stored->Clone());
+            auto& allowing = static_cast<CByCharAS&>(*base);
+            std::string error;
+            const auto has = [&](const std::string& label) {
+                return std::any_of(rows.begin(), rows.end(), [&](const auto& any) { return any.label == label; });
+            };
+            for (const auto& [dependent, other, setting] : kDependentRows)
+                if (row.label == dependent && has(other))
+                    ASSERT_TRUE(effects::EditParameterRow(allowing, other, setting, error)) << error;
+            // The mask's rotation reads 0 while "Rotate mask" is "no", so one
+            // row at a time cannot turn it on: it starts turned.
+            if (auto* growing = dynamic_cast<CGrowingMaskAS*>(&allowing))
+                growing->m_Rotate = 45;
+            const effects::ParameterRow now = effects::ListParameterRows(allowing)[r];
+            std::string value;
+            if (!now.choices.empty())
+                value = now.choices.front() != now.value ? now.choices.front() : now.choices.back();
+            else if (!now.value.empty() && now.value.front() == '#')
+                value = now.value == "#102030" ? "#302010" : "#102030";
+            else if (!now.min.empty() && !now.max.empty()) {
+                // A step within the row's bounds, whole for a whole-number row.
+                const double at = std::stod(now.value), low = std::stod(now.min), high = std::stod(now.max);
+                const bool whole = now.value.find('.') == std::string::npos;
+                for (double next : {at + 1, at - 1, whole ? std::floor((low + high) / 2) : (low + high) / 2, low, high})
+                    if (value.empty() && next != at && next >= low && next <= high) {
+                        std::ostringstream text;
+                        text << next;
+                        value = text.str();
+                    }
+            } else
+                value = now.value + "1";
+            ASSERT_NE(value, now.value);
+            const std::string unedited = script(allowing);
+            std::unique_ptr<CEffect> copy(allowing.Clone());
+            auto& edited = static_cast<CByCharAS&>(*copy);
+            ASSERT_TRUE(effects::EditParameterRow(edited, row.label, value, error)) << error;
+            EXPECT_NE(script(edited), unedited) << value;
+        }
+    }
 }
 
 TEST_F(ByCharBuild, LineBreaksAreCountedInVisibleCharacters)
