@@ -282,6 +282,8 @@ CShapeSprite* CByCharAS::BuildTextSprite(const CShapeText& text, float& offsetX,
             const std::string name = c.bytes == "/" ? "slash" : text_letters::LetterName(c.bytes);
             auto* letter = new CShapeText(name, c.bytes, font, size, text.GetLetterSpacing());
             letter->SetLevel(0);
+            // What the flag means is the text kind's own; a plain text keeps none.
+            letter->SetMultiline(text.IsMultiLine() ? 1 : 0);
             auto* record = new CTextByFrame(letter, bodyColor, 0, 0, 1);
             float left = 0, top = 0, right = 0, bottom = 0;
             record->GetBounds(left, top, right, bottom, CPoint(0, 0), 1.0f);
