@@ -452,6 +452,14 @@ void CMainFrame::MapPropertiesCommands()
         UpdateTitle();
         UpdatePropertiesPanel();
     });
+    // The typed depth goes to every selected mask; an empty row counts as 0.
+    OnCommandId(CPropertiesDlg::kMaskDepthCommand, [this] {
+        if (!m_pPropertiesDlg || m_bPlaying || !m_pPropertiesDlg->GetActivePropertyList())
+            return;
+        m_pPropertyCommands->MaskDepth(TrimWhiteSpace(m_pPropertiesDlg->GetActivePropertyList()->m_strLastText));
+        UpdateTitle();
+        UpdatePropertiesPanel();
+    });
     // A new X or Y moves the selection's box there, as one undo step.
     OnCommandId(CPropertiesDlg::kPositionCommand, [this] {
         if (!m_pPropertiesDlg || m_bPlaying || !m_pPropertiesDlg->GetActivePropertyList())

@@ -157,6 +157,33 @@ TEST_F(PropertyPanelTest, LineStyleStartsFromTheSelectedShape)
     EXPECT_EQ(shape->GetBos(), 2) << "Cancel changes nothing";
 }
 
+// The Masking depth row posts 611 with what was typed; an empty row is 0.
+TEST_F(PropertyPanelTest, TheMaskingDepthRowSetsTheSelectedMasksDepth)
+{
+    ShapeWVByFrame* shape = nullptr;
+    for (ShapeByFrame* record : Shown().CurrentShapes())
+        if (auto* drawn = dynamic_cast<ShapeWVByFrame*>(record); drawn && !shape)
+            shape = drawn;
+    ASSERT_NE(shape, nullptr) << "steps.zev has a drawn shape";
+    shape->GetShape()->SetIsMask(1);
+    shape->GetShape()->SetMaskDepth(1);
+    shape->m_Selected = 1;
+    frame.State().m_ShapesSelected = 1;
+    frame.OpenPropertiesPanel();
+    ASSERT_NE(frame.GetPropertiesPanel(), nullptr);
+    properties::CPropertyList* list = frame.GetPropertiesPanel()->GetActivePropertyList();
+    ASSERT_NE(list, nullptr);
+    doc.SetModifiedFlag(0);
+
+    list->m_strLastText = " 3 ";
+    frame.RunCommand(CPropertiesDlg::kMaskDepthCommand);
+    EXPECT_EQ(shape->GetShape()->GetMaskDepth(), 3);
+    EXPECT_TRUE(doc.IsModified());
+    list->m_strLastText = "";
+    frame.RunCommand(CPropertiesDlg::kMaskDepthCommand);
+    EXPECT_EQ(shape->GetShape()->GetMaskDepth(), 0);
+}
+
 TEST_F(PropertyPanelTest, TreeItemsAreOneStepSavedWithTheDocument)
 {
     auto* tree = Place<CShapeTree, CTreeByFrame>("menu tree", true);
