@@ -338,9 +338,14 @@ bool CMainFrame::TranslatePaletteShortcut(MSG* msg)
                             m_pColorDialog ? m_pColorDialog->m_hWnd : nullptr};
     if (std::none_of(std::begin(windows), std::end(windows), within))
         return false;
-    // The property grid keeps Enter (its row's editor) and the arrows (its rows).
-    if (GetClassName(msg->hwnd) == properties::CBasePropertyList::kClassName &&
-        (msg->wParam == VK_RETURN || msg->wParam == VK_UP || msg->wParam == VK_DOWN))
+    // The property grid keeps Enter (its row's editor) and the arrows (its
+    // rows); a button of the fill window keeps Enter (it presses it) and the
+    // arrows (they walk its group).
+    const bool ownKey = msg->wParam == VK_RETURN || msg->wParam == VK_UP || msg->wParam == VK_DOWN;
+    if (ownKey && GetClassName(msg->hwnd) == properties::CBasePropertyList::kClassName)
+        return false;
+    if (ownKey && m_pColorDialog && within(m_pColorDialog->m_hWnd) &&
+        platform::AsciiLower(GetClassName(msg->hwnd)) == "button")
         return false;
     return TranslateShortcutKey(msg);
 }

@@ -30,6 +30,9 @@
 #include "model/shape/ShapeByFrame.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DialogDriver.h"
+#include "platform/ui/Window.h"
+#include "platform/Ascii.h"
+#include "editing/dialogs/FillDlg.h"
 #include "resource.h"
 #include "timeline/KeyFrameCommands.h"
 #include "ui/dialogs/FileDialog.h"
@@ -500,6 +503,14 @@ TEST_F(MainWindowsTest, TheFloatingWindowsHandTheFrameItsShortcutKeysButTheirFie
     const platform::HWND paletteButton = platform::GetWindow(palette, platform::GW_CHILD);
     const platform::HWND edit = grid->GetEditDialog() ? grid->GetEditDialog()->m_hWnd : nullptr;
     ASSERT_NE(edit, nullptr);
+    // The background colour window: a fill window with push and radio buttons.
+    frame.RunCommand(1055);
+    Pump();
+    ASSERT_NE(frame.GetColorDialog(), nullptr);
+    platform::HWND fillButton = nullptr;
+    for (platform::HWND child : platform::GetChildren(frame.GetColorDialog()->m_hWnd))
+        if (!fillButton && platform::AsciiLower(platform::GetClassName(child)) == "button")
+            fillButton = child;
     // The command the frame was posted for the key (0: the window kept it).
     auto posted = [&](platform::HWND target, UINT message, platform::WPARAM key) {
         platform::SetFocus(target);
@@ -535,6 +546,10 @@ TEST_F(MainWindowsTest, TheFloatingWindowsHandTheFrameItsShortcutKeysButTheirFie
         {"grid", grid->m_hWnd, platform::WM_SYSKEYUP, 'R', 4148},
         {"row editor", edit, platform::WM_KEYDOWN, platform::VK_RETURN, 0},
         {"row editor", edit, platform::WM_SYSKEYUP, 'S', 0},
+        // A button of the fill window is pressed by Enter, and the arrows walk its group.
+        {"fill window button", fillButton, platform::WM_KEYDOWN, platform::VK_RETURN, 0},
+        {"fill window button", fillButton, platform::WM_KEYUP, platform::VK_DOWN, 0},
+        {"fill window button", fillButton, platform::WM_SYSKEYUP, 'T', 146},
     };
     for (const auto& row : table) {
         ASSERT_NE(row.target, nullptr) << row.where;

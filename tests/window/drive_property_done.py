@@ -146,8 +146,12 @@ def ink(x0, x1, y0, y1, background):
 
 shown_list = panel_list(tree)
 lx, ly, lw, lh = shown_list["rect"] if shown_list else (0, 0, 0, 0)
+# A long list shows its scroll bar over the rows' right ends.
+bar = next((n for n in (shown_list or {}).get("children", []) if n["class"] == "ScrollBar" and n["visible"]), None)
 for row in (shown_list or {}).get("rows", []):
     x, y, w, h = row["rect"]
+    if bar:
+        w = min(w, bar["rect"][0] - x)
     if y < ly or y + h > ly + lh or row.get("selected"):
         continue  # below the fold, or drawn in the highlight
     # Above the text the label cell is all tint: where the tint ends, the value begins.
