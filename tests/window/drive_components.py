@@ -13,7 +13,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from window_driver import *  # noqa: E402,F403
 
 PELLWICK, XVFB_DIR, WORK = sys.argv[1:4]
-CONFIG = start(PELLWICK, XVFB_DIR, WORK)
+# The drags below are laid out from the stage's centre with both scroll bars shown.
+CONFIG = start(PELLWICK, XVFB_DIR, WORK, settings={"bVerticalScroll": 1, "bHorizontalScroll": 1})
 # The program starts in the HTML5 style (a stored Flash style is read as
 # it), whose Add Component offers the slide show and the media player; the
 # video help the media player offers there has been declined before.
