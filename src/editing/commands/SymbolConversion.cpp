@@ -104,6 +104,30 @@ void DropSymbol(CZevDoc& doc, CShapeParent* symbol)
         delete symbol;
 }
 
+// An instance of the symbol selected alone in the key frame, its origin at
+// the middle of the main movie's frame (304.5, 203), else at the nested
+// timeline's origin; as one undo step. A key frame that takes no more
+// objects drops the symbol.
+bool PlaceInstance(CZevDoc& doc, CVKeyFrame& frame, const CZevMovie& movie, CShapeSprite* symbol, bool button)
+{
+    const float x = movie.m_IsMainMovie ? 304.5f : 0.0f;
+    const float y = movie.m_IsMainMovie ? 203.0f : 0.0f;
+    frame.BeginModification(0, button ? "Add Button" : "Add Movie Clip", 0);
+    ShapeByFrame* instance = button ? new CButtonByFrame : new CSpriteByFrame;
+    instance->SetShape(symbol);
+    instance->SetXTranslate(x);
+    instance->SetYTranslate(y);
+    if (!frame.AddShape(instance)) {
+        delete instance;
+        DropSymbol(doc, symbol);
+        return false;
+    }
+    frame.DeselectAll(1);
+    instance->Select();
+    doc.SetModifiedFlag(1);
+    return true;
+}
+
 }  // namespace
 
 bool CSymbolContexts::CanConvert() const
@@ -311,24 +335,9 @@ CShapeParent* CSymbolContexts::AddLibraryClipInstance(CZevMovie& library, bool b
     if (button)
         symbol->GetMovieHolder()->m_IsStateTimeline = 1;
     symbol->GetMovieHolder()->LinkChildHolders();
-    // The clip's origin at the middle of the main movie's frame, else at
-    // the timeline's origin.
-    const float x = movie.m_IsMainMovie ? 304.5f : 0.0f;
-    const float y = movie.m_IsMainMovie ? 203.0f : 0.0f;
-    frame->BeginModification(0, button ? "Add Button" : "Add Movie Clip", 0);
-    ShapeByFrame* instance = button ? new CButtonByFrame : new CSpriteByFrame;
-    instance->SetShape(symbol);
-    instance->SetXTranslate(x);
-    instance->SetYTranslate(y);
-    if (!frame->AddShape(instance)) {
-        delete instance;
-        DropSymbol(*doc, symbol);
+    if (!PlaceInstance(*doc, *frame, movie, symbol, button))
         return nullptr;
-    }
-    frame->DeselectAll(1);
-    instance->Select();
     frame->m_NeedsRedraw = frame->m_NeedsRebuild = 1;
-    doc->SetModifiedFlag(1);
     m_Host.EditingState().m_ShapesSelected = 1;
     m_Host.StageChanged();
     return symbol;
@@ -348,23 +357,8 @@ CShapeParent* CSymbolContexts::AddEmptySymbol(bool button)
         CompleteButtonStates(*inner);
     else
         inner->AppendNewKeyFrame();
-    // The main movie's frame is centred on (304.5, 203); a nested timeline
-    // places it on its origin.
-    const float x = movie.m_IsMainMovie ? 304.5f : 0.0f;
-    const float y = movie.m_IsMainMovie ? 203.0f : 0.0f;
-    frame->BeginModification(0, button ? "Add Button" : "Add Movie Clip", 0);
-    ShapeByFrame* instance = button ? new CButtonByFrame : new CSpriteByFrame;
-    instance->SetShape(symbol);
-    instance->SetXTranslate(x);
-    instance->SetYTranslate(y);
-    if (!frame->AddShape(instance)) {
-        delete instance;
-        DropSymbol(*doc, symbol);
+    if (!PlaceInstance(*doc, *frame, movie, symbol, button))
         return nullptr;
-    }
-    frame->DeselectAll(1);
-    instance->Select();
-    doc->SetModifiedFlag(1);
     m_Host.StageChanged();
     if (!(button ? EnterButtonStates(symbol, 0) : EnterMovieClipFrames(symbol, 0)))
         return nullptr;
