@@ -647,6 +647,14 @@ private:
     void OpenFilterEffects();
     // Effects > Fade/Size...: the transitions of that object's definition.
     void OpenFadeSize();
+    // Effects > Spin/Rotate...: the spin and rotation of that object's definition.
+    void OpenSpinRotate();
     void MapEffectDialogCommands();
+    // The quick effect commands: add, modify or remove one effect on every
+    // selected object of the shown key frame (MainFrameQuickEffects.cpp).
+    void MapQuickEffectCommands();
+    // After a quick effect changed objects: the appearance numbers of the
+    // shown key frame, the score, the panel and the stage.
+    void RefreshAfterQuickEffect(bool renumber);
     bool m_bColorDialogOpen = false;
 };

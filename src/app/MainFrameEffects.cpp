@@ -4,6 +4,7 @@
 
 #include "app/ZevApp.h"
 #include "app/dialogs/FilterEffectsDlg.h"
+#include "app/dialogs/SpinRotateDlgs.h"
 #include "app/dialogs/TransitionDlgs.h"
 #include "colordialogs.h"
 #include "document/ZevDoc.h"
@@ -20,6 +21,7 @@ namespace {
 
 constexpr platform::UINT kFlash8FiltersCommand = 33227;
 constexpr platform::UINT kFadeSizeCommand = 637;
+constexpr platform::UINT kSpinRotateCommand = 730;
 constexpr const char* kNotInButtonStateText = "Effect cannot be applied to an object in a button state.";
 
 }  // namespace
@@ -86,8 +88,26 @@ void CMainFrame::OpenFadeSize()
     InvalidateStage();
 }
 
+void CMainFrame::OpenSpinRotate()
+{
+    ShapeByFrame* target = SingleEffectTarget();
+    if (!target)
+        return;
+    CRotateSpinEffectsDlg dialog(*target->GetShape(), GetZevDoc(), &State(), this);
+    dialog.DoModal();
+    UpdateTitle();
+    UpdatePropertiesPanel();
+    TimelineChanged();
+    InvalidateStage();
+}
+
 void CMainFrame::MapEffectDialogCommands()
 {
+    MapQuickEffectCommands();
+    OnCommandId(kSpinRotateCommand, [this] { OpenSpinRotate(); });
+    OnUpdateId(kSpinRotateCommand, [this](ui::CCmdUI* cmd) {
+        cmd->Enable(!m_bPlaying && !IsBonesMode() && GetZevDoc() && State().m_ShapesSelected);
+    });
     OnCommandId(kFadeSizeCommand, [this] { OpenFadeSize(); });
     OnUpdateId(kFadeSizeCommand, [this](ui::CCmdUI* cmd) {
         cmd->Enable(!m_bPlaying && !IsBonesMode() && GetZevDoc() && State().m_ShapesSelected);

@@ -30,7 +30,13 @@ protected:
         shape = doc.CurrentMovie().GetKeyFrame(0)->CurrentShapes().front()->GetShape();
         shape->DeleteTransitions();
     }
-    ~TransitionDlgsTest() override { app.SetMainFrame(nullptr); }
+    // Opening the saved copy moves into its scratch folder, which goes
+    // with the test.
+    ~TransitionDlgsTest() override
+    {
+        app.SetMainFrame(nullptr);
+        std::filesystem::current_path(cwd_);
+    }
 
     std::vector<std::string> Transitions() const
     {
@@ -56,6 +62,7 @@ protected:
             ADD_FAILURE() << failure;
     }
 
+    std::filesystem::path cwd_ = std::filesystem::current_path();
     CZevDoc doc;
     CMainFrame frame{app};
     DialogDriver driver;

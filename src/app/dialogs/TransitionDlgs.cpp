@@ -50,6 +50,28 @@ int FramesOf(const CShapeParent& shape, bool (CEffect::*first)() const, bool (CE
 
 }  // namespace
 
+void ExtendShapeForEffect(CZevDoc& doc, CMainFrameState* frameState, CShapeParent& shape, int need, int addFrames)
+{
+    int count = 0, first = -1, last = -1;
+    doc.FindShapeFrameRange(&shape, count, first, last);
+    if (need <= 0 || last < 0)
+        return;
+    CZevMovie& movie = doc.CurrentMovie();
+    const int total = movie.GetKeyFrameCount();
+    const int beyond = std::max(0, last + need - total + 1);
+    const int within = std::max(0, need - beyond);
+    // The object goes on into the key frames that follow its last one.
+    if (within > 0)
+        if (const CVKeyFrame* from = movie.GetKeyFrame(last))
+            if (const ShapeByFrame* record = from->FindShapeByDefinition(&shape))
+                for (int k = last + 1; k <= last + within; ++k)
+                    if (CVKeyFrame* to = movie.GetKeyFrame(k); to && !to->FindShapeByDefinition(&shape))
+                        if (ShapeByFrame* copy = record->Clone(); copy && !to->AddShape(copy))
+                            delete copy;
+    if (beyond > 0 && addFrames && frameState)
+        frameState->InsertFrames(last + within, beyond);
+}
+
 CFadeInDlg::CFadeInDlg(std::string caption, int frames, int addFrames, int showAddFrames, ui::CWnd* parent)
     : ui::CDialog(IDD_FADE_IN, parent),
       m_bShowAddFrames(showAddFrames),
@@ -273,23 +295,8 @@ bool CFadeSizeTransitionsDlg::AddNewTransition(CEffect* transition)
     int count = 0, first = -1, last = -1;
     m_pDoc->FindShapeFrameRange(m_pShape, count, first, last);
     const int available = std::max(0, count - used);
-    const int needed = transition->GetKeyFrameCount() - available + 1;
-    if (needed <= 0 || last < 0)
-        return true;
-    CZevMovie& movie = m_pDoc->CurrentMovie();
-    const int total = movie.GetKeyFrameCount();
-    const int beyond = std::max(0, last + needed - total + 1);
-    const int within = std::max(0, needed - beyond);
-    // The object goes on into the key frames that follow its last one.
-    if (within > 0)
-        if (const CVKeyFrame* from = movie.GetKeyFrame(last))
-            if (const ShapeByFrame* record = from->FindShapeByDefinition(m_pShape))
-                for (int k = last + 1; k <= last + within; ++k)
-                    if (CVKeyFrame* to = movie.GetKeyFrame(k); to && !to->FindShapeByDefinition(m_pShape))
-                        if (ShapeByFrame* copy = record->Clone(); copy && !to->AddShape(copy))
-                            delete copy;
-    if (beyond > 0 && transition->GetAddFramesIfNeeded() && m_pFrameState)
-        m_pFrameState->InsertFrames(last + within, beyond);
+    ExtendShapeForEffect(*m_pDoc, m_pFrameState, *m_pShape, transition->GetKeyFrameCount() - available + 1,
+                         transition->GetAddFramesIfNeeded());
     m_pDoc->SetModifiedFlag(1);
     return true;
 }

@@ -49,6 +49,11 @@ protected:
     void DoDataExchange(ui::CDataExchange* dx) override;
 };
 
+// Gives an object `need` more key frames for a new effect: copies of it in
+// the key frames after its last one, then, with `addFrames`, new key frames
+// past the movie's end. The frames stay whatever the dialog's answer.
+void ExtendShapeForEffect(CZevDoc& doc, CMainFrameState* frameState, CShapeParent& shape, int need, int addFrames);
+
 // The edit dialog of a transition (the zoom dialog for the zoom kinds):
 // true when the user changed its values, or confirmed a new one.
 bool EditTransition(CEffect& transition, int isNew, ui::CWnd* parent);

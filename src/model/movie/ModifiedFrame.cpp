@@ -4,6 +4,7 @@
 
 #include "model/ModelStrings.h"
 #include "model/bitmap/ShapeBitmap.h"
+#include "model/effect/Effect.h"
 #include "model/bones/SharedJoint.h"
 #include "model/shape/ShapeByFrame.h"
 #include "model/shape/ShapeParent.h"
@@ -178,9 +179,16 @@ void CModifiedFrame::TakeFillImages()
                 for (const FillImage& kept : m_FillImages)
                     if (kept.definition == definition)
                         return;
-                m_FillImages.push_back({definition, definition->GetFillBitmap(), definition->HasShadow(),
-                                        definition->GetShadowOffsetX(), definition->GetShadowOffsetY(),
-                                        definition->GetShadowTransparency(), definition->GetShadowColor()});
+                FillImage image{definition, definition->GetFillBitmap(), definition->HasShadow(),
+                                definition->GetShadowOffsetX(), definition->GetShadowOffsetY(),
+                                definition->GetShadowTransparency(), definition->GetShadowColor(), {}, {}};
+                for (int k = 0; k < definition->GetTransitionCount(); ++k)
+                    if (const CEffect* e = definition->GetTransitionAt(k))
+                        image.transitions.emplace_back(e->Clone());
+                for (int k = 0; k < definition->GetSpinRotateEffectCount(); ++k)
+                    if (const CEffect* e = definition->GetSpinRotateEffectAt(k))
+                        image.spins.emplace_back(e->Clone());
+                m_FillImages.push_back(std::move(image));
                 KeptValues values;
                 values.definition = definition;
                 if (KeepValues(*definition, values))
@@ -327,10 +335,47 @@ bool CModifiedFrame::RestoreValues(const KeptValues& kept)
     return false;
 }
 
+namespace {
+
+// Built-in effects hold only these values.
+bool SameEffect(const CEffect& a, const CEffect& b)
+{
+    return std::string_view(a.GetRuntimeClass()) == b.GetRuntimeClass() && a.GetKeyFrameCount() == b.GetKeyFrameCount() &&
+           a.GetAddFramesIfNeeded() == b.GetAddFramesIfNeeded() && a.GetZoomPercent() == b.GetZoomPercent() &&
+           a.GetDirection() == b.GetDirection() && a.GetDegrees() == b.GetDegrees() &&
+           a.GetInitialFramesFlag() == b.GetInitialFramesFlag() && a.GetFinalFramesFlag() == b.GetFinalFramesFlag() &&
+           a.GetAllFramesFlag() == b.GetAllFramesFlag() && a.GetInitialFrameCount() == b.GetInitialFrameCount() &&
+           a.GetFinalFrameCount() == b.GetFinalFrameCount();
+}
+
+// Gives the list the kept copies back where it differs from them.
+template <typename Count, typename At, typename Clear, typename Add>
+bool RestoreEffects(const std::vector<std::shared_ptr<const CEffect>>& kept, Count count, At at, Clear clear, Add add)
+{
+    bool same = count() == static_cast<int>(kept.size());
+    for (int i = 0; same && i < count(); ++i)
+        same = at(i) && SameEffect(*at(i), *kept[static_cast<size_t>(i)]);
+    if (same)
+        return false;
+    clear();
+    for (const auto& effect : kept)
+        add(effect->Clone());
+    return true;
+}
+
+}  // namespace
+
 bool CModifiedFrame::RestoreFillImage(const FillImage& kept, const CTypedPtrArray<CShapeBitmap>& listed) const
 {
     CShapeParent& d = *kept.definition;
-    bool changed = false;
+    bool changed = RestoreEffects(
+        kept.transitions, [&] { return d.GetTransitionCount(); }, [&](int i) { return d.GetTransitionAt(i); },
+        [&] { d.DeleteTransitions(); }, [&](CEffect* e) { d.AddTransition(e); });
+    changed = RestoreEffects(
+                  kept.spins, [&] { return d.GetSpinRotateEffectCount(); },
+                  [&](int i) { return d.GetSpinRotateEffectAt(i); }, [&] { d.DeleteSpinRotateEffects(); },
+                  [&](CEffect* e) { d.AddSpinRotateEffect(e); }) ||
+              changed;
     if (d.HasShadow() != kept.shadow || d.GetShadowOffsetX() != kept.shadowX || d.GetShadowOffsetY() != kept.shadowY ||
         d.GetShadowTransparency() != kept.shadowTransparency || d.GetShadowColor() != kept.shadowColor) {
         d.SetShadow(kept.shadow);

@@ -12,6 +12,7 @@
 #include "model/Object.h"
 #include "model/TypedPtrArray.h"
 
+class CEffect;
 class CGlyphHolder;
 class CModifiedGlyph;
 class CShapeBitmap;
@@ -73,7 +74,7 @@ public:
     };
     std::vector<HolderStep> m_HolderSteps;
 
-    // Fill images and drop shadows belong to the definitions, which every
+    // Fill images, drop shadows and the built-in effects belong to the definitions, which every
     // state of a record shares: each state keeps what its definitions showed
     // when it was left, so that undo and redo put them back with the records.
     void TakeFillImages();
@@ -98,6 +99,8 @@ private:
         bool shadow = false;
         int shadowX = 0, shadowY = 0, shadowTransparency = 0;
         uint32_t shadowColor = 0;
+        // And its fade, size, spin and rotate effects, as copies.
+        std::vector<std::shared_ptr<const CEffect>> transitions, spins;
     };
     bool RestoreFillImage(const FillImage& kept, const CTypedPtrArray<CShapeBitmap>& listed) const;
     std::vector<FillImage> m_FillImages;

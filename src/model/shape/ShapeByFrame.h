@@ -600,6 +600,71 @@ public:
     virtual int RemoveSpin();
     virtual int RemoveRotate();
 
+    // The quick effect commands' values, one set for every selected object.
+    struct QuickEffect {
+        enum Kind { FadeIn, FadeOut, Grow, Shrink, ZoomIn, ZoomOut, Spin, Rotate };
+        Kind kind = FadeIn;
+        int frames = 2, addFrames = 1, percent = 5000;
+        int direction = 0, degrees = 90, initial = 0, final = 0, all = 1, initialCount = 4, finalCount = 4;
+    };
+    // A selected, editable record's definition gets the effect: a transition
+    // only where it has none of the kind nor one the kind cannot be combined
+    // with; spins and rotations always. Modify overwrites the values of every
+    // effect of the kind it has. 1 when the definition changed (bodies in
+    // ShapeByFrameQuickEffects.cpp).
+    virtual int AddQuickEffect(const QuickEffect& effect);
+    virtual int ModifyQuickEffect(const QuickEffect& effect);
+    int AddInitialFadeIn(int frames, int addFrames) { return AddQuickEffect(Transition(QuickEffect::FadeIn, frames, addFrames)); }
+    int AddFinalFadeOut(int frames, int addFrames) { return AddQuickEffect(Transition(QuickEffect::FadeOut, frames, addFrames)); }
+    int AddInitialGrow(int frames, int addFrames) { return AddQuickEffect(Transition(QuickEffect::Grow, frames, addFrames)); }
+    int AddFinalShrink(int frames, int addFrames) { return AddQuickEffect(Transition(QuickEffect::Shrink, frames, addFrames)); }
+    int AddZoomIn(int frames, int percent, int addFrames) { return AddQuickEffect(Zoom(QuickEffect::ZoomIn, frames, percent, addFrames)); }
+    int AddZoomOut(int frames, int percent, int addFrames) { return AddQuickEffect(Zoom(QuickEffect::ZoomOut, frames, percent, addFrames)); }
+    int AddSpin(int direction, int degrees) { return AddQuickEffect(SpinOf(direction, degrees)); }
+    int AddRotate(int direction, int degrees, int initial, int final, int all, int initialCount, int finalCount,
+                  int addFrames)
+    {
+        return AddQuickEffect(RotateOf(direction, degrees, initial, final, all, initialCount, finalCount, addFrames));
+    }
+    int ModifyInitialFadeIn(int frames, int addFrames) { return ModifyQuickEffect(Transition(QuickEffect::FadeIn, frames, addFrames)); }
+    int ModifyFinalFadeOut(int frames, int addFrames) { return ModifyQuickEffect(Transition(QuickEffect::FadeOut, frames, addFrames)); }
+    int ModifyInitialGrow(int frames, int addFrames) { return ModifyQuickEffect(Transition(QuickEffect::Grow, frames, addFrames)); }
+    int ModifyFinalShrink(int frames, int addFrames) { return ModifyQuickEffect(Transition(QuickEffect::Shrink, frames, addFrames)); }
+    int ModifyZoomIn(int frames, int percent, int addFrames) { return ModifyQuickEffect(Zoom(QuickEffect::ZoomIn, frames, percent, addFrames)); }
+    int ModifyZoomOut(int frames, int percent, int addFrames) { return ModifyQuickEffect(Zoom(QuickEffect::ZoomOut, frames, percent, addFrames)); }
+    int ModifySpin(int direction, int degrees) { return ModifyQuickEffect(SpinOf(direction, degrees)); }
+    int ModifyRotate(int direction, int degrees, int initial, int final, int all, int initialCount, int finalCount,
+                     int addFrames)
+    {
+        return ModifyQuickEffect(RotateOf(direction, degrees, initial, final, all, initialCount, finalCount, addFrames));
+    }
+    static QuickEffect Transition(QuickEffect::Kind kind, int frames, int addFrames)
+    {
+        QuickEffect e;
+        e.kind = kind, e.frames = frames, e.addFrames = addFrames;
+        return e;
+    }
+    static QuickEffect Zoom(QuickEffect::Kind kind, int frames, int percent, int addFrames)
+    {
+        QuickEffect e = Transition(kind, frames, addFrames);
+        e.percent = percent;
+        return e;
+    }
+    static QuickEffect SpinOf(int direction, int degrees)
+    {
+        QuickEffect e;
+        e.kind = QuickEffect::Spin, e.direction = direction, e.degrees = degrees;
+        return e;
+    }
+    static QuickEffect RotateOf(int direction, int degrees, int initial, int final, int all, int initialCount,
+                                int finalCount, int addFrames)
+    {
+        QuickEffect e = SpinOf(direction, degrees);
+        e.kind = QuickEffect::Rotate, e.initial = initial, e.final = final, e.all = all;
+        e.initialCount = initialCount, e.finalCount = finalCount, e.addFrames = addFrames;
+        return e;
+    }
+
     // ---- Selection upkeep (bodies in ShapeByFrameSelection.cpp) ----
     // A copy of `gradient` fills the record (a non-text symbol's drawing,
     // once per command); the definition loses its bitmap fill.

@@ -1,5 +1,7 @@
 #include "model/shape/ShapeParent.h"
 
+#include <algorithm>
+
 #include "common/Notices.h"
 #include "format/zev/ReadingState.h"
 #include "format/zev/RecordReader.h"
@@ -142,6 +144,26 @@ int CShapeParent::DeleteIfAny(CTypedPtrArray<CEffect>& list)
     bool any = !list.IsEmpty();
     list.DeleteAll();
     return any ? 1 : 0;
+}
+
+int CShapeParent::GetEffectFrameSpan() const
+{
+    int start = 0, end = 0;
+    for (int i = 0; i < m_Transitions.GetSize(); ++i)
+        if (const CEffect* t = GetTransitionAt(i)) {
+            if (t->AppliesAtStart())
+                start = std::max(start, t->GetKeyFrameCount());
+            if (t->AppliesAtEnd())
+                end = std::max(end, t->GetKeyFrameCount());
+        }
+    for (int i = 0; i < m_SpinRotateEffects.GetSize(); ++i)
+        if (const CEffect* e = GetSpinRotateEffectAt(i)) {
+            if (e->AppliesAtStart())
+                start = std::max(start, e->GetInitialFrameCount());
+            if (e->AppliesAtEnd())
+                end = std::max(end, e->GetFinalFrameCount());
+        }
+    return start + end;
 }
 
 void CShapeParent::DeleteAllEffectsButFilters()

@@ -108,6 +108,9 @@ public:
     void DetachTextillateEffects() { m_TextillateEffects.RemoveAll(); }
     // Lists 0, 1, 2, 3, 6 and 7; the filters stay.
     void DeleteAllEffectsButFilters();
+    // The key frames the transitions and spin and rotate effects take at the
+    // start (the longest of those that apply there) plus those at the end.
+    int GetEffectFrameSpan() const;
     // The effect list `index` (0 transitions .. 7 textillate).
     CTypedPtrArray<CEffect>& EffectList(int index);
     bool HasEffects() const;

@@ -391,6 +391,8 @@ public:
     int RemoveZoomIn() override;
     int RemoveZoomOut() override;
     int RemoveSpin() override;
+    int AddQuickEffect(const QuickEffect& effect) override;
+    int ModifyQuickEffect(const QuickEffect& effect) override;
     int RemoveRotate() override;
     void ApplyOwnGradient(const CGradient* gradient) override;
     CShapeParent* PrepareGradientEdit(int& found) override;

@@ -204,6 +204,8 @@ constexpr GroupRuleEntry kRules[] = {
         {GroupOp::NotifyMarkedPoints, "NotifyMarkedPoints", GroupRule::EachChild, GroupWalk::Forward},
         {GroupOp::MarkSelectedControlParents, "MarkSelectedControlParents", GroupRule::EachChild, GroupWalk::Forward},
         {GroupOp::SnapOwnJoints, "SnapOwnJoints", GroupRule::ChildrenThenGroup, GroupWalk::Forward},
+        {GroupOp::AddQuickEffect, "AddQuickEffect", GroupRule::WholeIfSelected, GroupWalk::Forward},
+        {GroupOp::ModifyQuickEffect, "ModifyQuickEffect", GroupRule::WholeIfSelected, GroupWalk::Forward},
 };
 static_assert(std::size(kRules) == static_cast<size_t>(GroupOp::Count), "every forwarded operation has a row");
 
@@ -1066,6 +1068,25 @@ WHOLE_OR_CHILDREN(RemoveFilterV10)
 WHOLE_OR_CHILDREN(RemoveCssEffect)
 WHOLE_OR_CHILDREN(RemoveTextillateEffect)
 #undef WHOLE_OR_CHILDREN
+
+// A group selected as a whole carries the effect itself.
+int CShapeGroup::AddQuickEffect(const QuickEffect& effect)
+{
+    if (IsSelectedAsWhole())
+        return ShapeByFrame::AddQuickEffect(effect);
+    int changed = 0;
+    EACH_VOID(AddQuickEffect, AddQuickEffect(effect) ? changed = 1 : 0);
+    return changed;
+}
+
+int CShapeGroup::ModifyQuickEffect(const QuickEffect& effect)
+{
+    if (IsSelectedAsWhole())
+        return ShapeByFrame::ModifyQuickEffect(effect);
+    int changed = 0;
+    EACH_VOID(ModifyQuickEffect, ModifyQuickEffect(effect) ? changed = 1 : 0);
+    return changed;
+}
 
 // ---- Effect commands: the whole group, or each child ----
 

@@ -56,7 +56,7 @@ enum class GroupOp {
     RemoveCssEffect, RemoveTextillateEffect, DeleteSelectedPoints, DeleteSelectedControlPoints, MoveSelectedPointTo, SetBoneMarks,
     ReplaceDefinition, ResetJQueryOnSelected, IsUnderCursor, SelectPointsOfSelectedParents,
     SelectControlPointsOfSelectedParents, DeselectSkeletonPoints, NotifyPoints, NotifyMarkedPoints,
-    MarkSelectedControlParents, SnapOwnJoints,
+    MarkSelectedControlParents, SnapOwnJoints, AddQuickEffect, ModifyQuickEffect,
     Count
 };
 

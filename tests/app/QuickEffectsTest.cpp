@@ -1,0 +1,279 @@
+// The spin and rotation dialogs, Effects > Spin/Rotate..., and the quick
+// effect commands that add, change or remove one effect on every selected
+// object at once, each one undo step, saved and opened again.
+#include "AppTestSupport.h"
+
+#include <filesystem>
+
+#include "app/dialogs/SpinRotateDlgs.h"
+#include "effectdialogs.h"
+#include "model/effect/SimpleTransforms.h"
+#include "model/movie/VKeyFrame.h"
+#include "model/movie/ZevMovie.h"
+#include "model/shape/ShapeByFrame.h"
+#include "model/shape/ShapeParent.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DialogDriver.h"
+#include "resource.h"
+
+namespace {
+
+using namespace platform;
+
+constexpr UINT kSpinRotate = 730;
+constexpr UINT kAddFadeIn = 33026, kModifyFadeIn = 33024, kRemoveFadeIn = 33029;
+constexpr UINT kAddGrow = 33043, kRemoveSpin = 33100;
+
+class QuickEffectsTest : public AppTest {
+protected:
+    QuickEffectsTest()
+    {
+        SetNumber("bDontAskGuideWizard", 1);
+        SetNumber("nSkillLevel", 33096);
+        OpenStepsInMainFrame(doc, frame);
+    }
+    ~QuickEffectsTest() override
+    {
+        app.SetMainFrame(nullptr);
+        std::filesystem::current_path(cwd_);
+    }
+
+    CVKeyFrame& Shown() { return *doc.CurrentMovie().GetKeyFrame(frame.State().m_CurrentFrame); }
+    std::vector<ShapeByFrame*> Records() { return Shown().CurrentShapes(); }
+    static void Click(HWND d, int id) { ClickButton(GetDlgItem(d, id)); }
+    static bool Checked(HWND d, int id) { return SendMessage(GetDlgItem(d, id), BM_GETCHECK, 0, 0) == BST_CHECKED; }
+    static std::string Text(HWND d, int id) { return GetWindowText(GetDlgItem(d, id)); }
+    // The key frames of each record's fade-in, 0 for none.
+    std::vector<int> FadeIns()
+    {
+        std::vector<int> frames;
+        for (ShapeByFrame* record : Records()) {
+            int found = 0;
+            const CShapeParent* d = record->GetShape();
+            for (int i = 0; d && i < d->GetTransitionCount(); ++i)
+                if (d->GetTransitionAt(i)->IsFadeIn())
+                    found = d->GetTransitionAt(i)->GetKeyFrameCount();
+            frames.push_back(found);
+        }
+        return frames;
+    }
+    void SelectAll()
+    {
+        for (ShapeByFrame* record : Records())
+            record->Select();
+        frame.State().UpdateSelectionKind();
+    }
+    void Finish()
+    {
+        for (const std::string& failure : driver.Failures())
+            ADD_FAILURE() << failure;
+    }
+
+    std::filesystem::path cwd_ = std::filesystem::current_path();
+    CZevDoc doc;
+    CMainFrame frame{app};
+    DialogDriver driver;
+};
+
+// The rotation dialog's rules: the three frame boxes, counts kept to 0-100
+// as typed, the arrows stepping the typed number, degrees checked at OK.
+TEST_F(QuickEffectsTest, TheRotationDialogKeepsItsFrameRulesAndChecksItsRangesAtOk)
+{
+    CRotateEffectDlg dialog(0, 90, 0, 0, 1, 4, 4, 1, 1);
+    driver.ExpectDialog(IDD_ROTATE_EFFECT, std::vector<DialogDriver::Script>{
+        [&](HWND d) {
+            EXPECT_TRUE(Checked(d, IDC_EFFECT_DIRECTION_0));
+            EXPECT_TRUE(Checked(d, IDC_ROTATE_ALL));
+            EXPECT_FALSE(IsWindowEnabled(GetDlgItem(d, IDC_ROTATE_INITIAL_COUNT)));
+            Click(d, IDC_ROTATE_INITIAL);
+            EXPECT_FALSE(Checked(d, IDC_ROTATE_ALL)) << "initial frames clear all frames";
+            EXPECT_TRUE(IsWindowEnabled(GetDlgItem(d, IDC_ROTATE_INITIAL_COUNT)));
+            Click(d, IDC_ROTATE_FINAL);
+            EXPECT_TRUE(Checked(d, IDC_ROTATE_INITIAL) && Checked(d, IDC_ROTATE_FINAL));
+            Click(d, IDC_ROTATE_ALL);
+            EXPECT_FALSE(Checked(d, IDC_ROTATE_INITIAL) || Checked(d, IDC_ROTATE_FINAL));
+            Click(d, IDC_ROTATE_ALL);
+            EXPECT_FALSE(Checked(d, IDC_ROTATE_ALL)) << "all three may end unchecked";
+            Click(d, IDC_ROTATE_INITIAL);
+            SetWindowText(GetDlgItem(d, IDC_ROTATE_INITIAL_COUNT), "250");
+            EXPECT_EQ(Text(d, IDC_ROTATE_INITIAL_COUNT), "100");
+            // The up arrow past 100 leaves 100.
+            SendMessage(GetDlgItem(d, IDC_ROTATE_INITIAL_SPIN), WM_LBUTTONDOWN, 0, 0);
+            SendMessage(GetDlgItem(d, IDC_ROTATE_INITIAL_SPIN), WM_LBUTTONUP, 0, 0);
+            EXPECT_EQ(Text(d, IDC_ROTATE_INITIAL_COUNT), "100");
+            // Degrees step on past 180 and are refused at OK.
+            SetWindowText(GetDlgItem(d, IDC_EFFECT_DEGREES), "180");
+            SendMessage(GetDlgItem(d, IDC_EFFECT_DEGREES_SPIN), WM_LBUTTONDOWN, 0, 0);
+            SendMessage(GetDlgItem(d, IDC_EFFECT_DEGREES_SPIN), WM_LBUTTONUP, 0, 0);
+            EXPECT_EQ(Text(d, IDC_EFFECT_DEGREES), "181");
+            Click(d, IDC_EFFECT_DIRECTION_1);
+            Click(d, IDOK);
+        },
+        [&](HWND d) {
+            SetWindowText(GetDlgItem(d, IDC_EFFECT_DEGREES), "45");
+            Click(d, IDOK);
+        }});
+    driver.ExpectMessage("", IDOK);  // the range message for 181
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    Finish();
+    EXPECT_EQ(dialog.m_nDirection, 1);
+    EXPECT_EQ(dialog.m_nDegrees, 45);
+    EXPECT_EQ(dialog.m_bInitialFrames, 1);
+    EXPECT_EQ(dialog.m_bAllFrames, 0);
+    EXPECT_EQ(dialog.m_nInitialFrames, 100);
+}
+
+// Rotate over four initial key frames on an object that ends the movie: the
+// movie gets the key frames it lacks; Cancel then gives back the spin the
+// object had, and the added frames stay.
+TEST_F(QuickEffectsTest, ANewRotationLengthensTheObjectAndCancelGivesBackTheOldSpin)
+{
+    ShapeByFrame& record = *Records().front();
+    CShapeParent& shape = *record.GetShape();
+    shape.DeleteSpinRotateEffects();
+    auto* spin = new CSpinEffect;
+    spin->SetDegrees(30);
+    shape.AddSpinRotateEffect(spin);
+    record.Select();
+    int count = 0, first = -1, last = -1;
+    doc.FindShapeFrameRange(&shape, count, first, last);
+    const int framesBefore = doc.CurrentMovie().GetKeyFrameCount();
+    ASSERT_EQ(last + 1, framesBefore) << "the object ends the fixture";
+
+    CRotateSpinEffectsDlg dialog(shape, &doc, &frame.State(), &frame);
+    driver.ExpectDialog(IDD_ROTATE_SPIN, std::vector<DialogDriver::Script>{
+        [&](HWND d) {
+            EXPECT_TRUE(Checked(d, IDC_RS_SPIN));
+            EXPECT_FALSE(Checked(d, IDC_RS_ROTATE));
+            EXPECT_FALSE(IsWindowEnabled(GetDlgItem(d, IDC_RS_EDIT_ROTATE)));
+            Click(d, IDC_RS_ROTATE);
+        },
+        [&](HWND d) {
+            EXPECT_TRUE(Checked(d, IDC_RS_ROTATE) && Checked(d, IDC_RS_SPIN)) << "the spin stays";
+            EXPECT_EQ(shape.GetSpinRotateEffectCount(), 2);
+            Click(d, IDC_RS_SPIN);  // off: removed at once
+            EXPECT_EQ(shape.GetSpinRotateEffectCount(), 1);
+            Click(d, IDCANCEL);
+        }});
+    driver.ExpectDialog(IDD_ROTATE_EFFECT, [](HWND d) {
+        EXPECT_TRUE(IsWindowVisible(GetDlgItem(d, IDC_TRANSITION_ADD_FRAMES))) << "a new one offers to add frames";
+        ClickButton(GetDlgItem(d, IDC_ROTATE_INITIAL));
+        SetWindowText(GetDlgItem(d, IDC_ROTATE_INITIAL_COUNT), "4");
+        ClickButton(GetDlgItem(d, IDOK));
+    });
+    dialog.DoModal();
+    Finish();
+    ASSERT_EQ(shape.GetSpinRotateEffectCount(), 1);
+    EXPECT_TRUE(shape.GetSpinRotateEffectAt(0)->IsSpin());
+    EXPECT_EQ(shape.GetSpinRotateEffectAt(0)->GetDegrees(), 30);
+    // need = 4 + 1 - count key frames, all past the movie's end.
+    EXPECT_EQ(doc.CurrentMovie().GetKeyFrameCount(), framesBefore + std::max(0, 5 - count));
+}
+
+// Three objects, two with a fade-in: Add gives the third one only; Modify
+// starts from the top object's and gives every one the new count; Remove
+// takes them all; each is one undo step, and the saved document keeps it.
+TEST_F(QuickEffectsTest, QuickFadeInAddsModifiesAndRemovesAsOneUndoStepEach)
+{
+    // Three objects in the shown key frame.
+    for (ShapeByFrame* r : Records())
+        r->Deselect();
+    Records().front()->Select();
+    frame.State().UpdateSelectionKind();
+    frame.RunCommand(ID_EDIT_COPY);
+    while (Records().size() < 3)
+        frame.RunCommand(ID_EDIT_PASTE);
+    ASSERT_EQ(Records().size(), 3u);
+    std::vector<ShapeByFrame*> records = Records();
+    for (ShapeByFrame* r : records)
+        r->GetShape()->DeleteTransitions();
+    for (int i : {0, 1}) {
+        auto* fade = new CFadeIn;
+        fade->SetKeyFrameCount(3 + i);
+        records[static_cast<size_t>(i)]->GetShape()->AddTransition(fade);
+    }
+    SelectAll();
+    ASSERT_TRUE(frame.QueryCommand(kAddFadeIn).m_bEnabled);
+
+    driver.ExpectDialog(IDD_FADE_IN, [](HWND d) {
+        EXPECT_EQ(GetWindowText(d), "Initial Fade In");
+        SetWindowText(GetDlgItem(d, IDC_TRANSITION_FRAMES), "5");
+        ClickButton(GetDlgItem(d, IDOK));
+    });
+    frame.RunCommand(kAddFadeIn);
+    EXPECT_EQ(FadeIns(), (std::vector<int>{3, 4, 5})) << "only the object without one gets it";
+
+    driver.ExpectDialog(IDD_FADE_IN, [](HWND d) {
+        EXPECT_EQ(GetWindowText(GetDlgItem(d, IDC_TRANSITION_FRAMES)), "5") << "the top object's values";
+        EXPECT_FALSE(IsWindowVisible(GetDlgItem(d, IDC_TRANSITION_ADD_FRAMES)));
+        SetWindowText(GetDlgItem(d, IDC_TRANSITION_FRAMES), "7");
+        ClickButton(GetDlgItem(d, IDOK));
+    });
+    frame.RunCommand(kModifyFadeIn);
+    EXPECT_EQ(FadeIns(), (std::vector<int>{7, 7, 7}));
+
+    frame.RunCommand(kRemoveFadeIn);
+    EXPECT_EQ(FadeIns(), (std::vector<int>{0, 0, 0}));
+    Finish();
+
+    frame.RunCommand(ID_EDIT_UNDO);
+    EXPECT_EQ(FadeIns(), (std::vector<int>{7, 7, 7})) << "one undo takes back the remove";
+    frame.RunCommand(ID_EDIT_UNDO);
+    EXPECT_EQ(FadeIns(), (std::vector<int>{3, 4, 5})) << "and one the modify";
+
+    // Cancel changes nothing and makes no undo step.
+    driver.ExpectDialog(IDD_FADE_IN, [](HWND d) { ClickButton(GetDlgItem(d, IDCANCEL)); });
+    frame.RunCommand(kModifyFadeIn);
+    Finish();
+    EXPECT_EQ(FadeIns(), (std::vector<int>{3, 4, 5}));
+
+    const std::filesystem::path saved = scratch.Path() / "quick.zev";
+    ASSERT_TRUE(doc.OnSaveDocument(saved));
+    ASSERT_TRUE(frame.OpenDocumentFile(saved.string()));
+    EXPECT_EQ(FadeIns(), (std::vector<int>{3, 4, 5}));
+}
+
+// Add Initial Grow is offered while some selected object has neither a grow
+// nor a zoom in; Remove Spin takes only the first spin of each.
+TEST_F(QuickEffectsTest, GrowIsOfferedOnlyWhereItFitsAndRemoveSpinTakesTheFirst)
+{
+    ShapeByFrame& record = *Records().front();
+    CShapeParent& shape = *record.GetShape();
+    shape.DeleteTransitions();
+    shape.AddTransition(new CZoomIn);
+    for (ShapeByFrame* r : Records())
+        r->Deselect();
+    record.Select();
+    frame.State().UpdateSelectionKind();
+    EXPECT_FALSE(frame.QueryCommand(kAddGrow).m_bEnabled) << "a zoom in leaves no room for a grow";
+    shape.DeleteTransitions();
+    EXPECT_TRUE(frame.QueryCommand(kAddGrow).m_bEnabled);
+
+    shape.DeleteSpinRotateEffects();
+    for (int degrees : {10, 20}) {
+        auto* spin = new CSpinEffect;
+        spin->SetDegrees(degrees);
+        shape.AddSpinRotateEffect(spin);
+    }
+    frame.RunCommand(kRemoveSpin);
+    ASSERT_EQ(shape.GetSpinRotateEffectCount(), 1);
+    EXPECT_EQ(shape.GetSpinRotateEffectAt(0)->GetDegrees(), 20);
+}
+
+// The Effects menu's Spin/Rotate... opens the dialog on the selected object.
+TEST_F(QuickEffectsTest, SpinRotateOpensOnTheSelectedObject)
+{
+    Records().front()->Select();
+    frame.State().UpdateSelectionKind();
+    ASSERT_TRUE(frame.QueryCommand(kSpinRotate).m_bEnabled);
+    bool opened = false;
+    driver.ExpectDialog(IDD_ROTATE_SPIN, [&](HWND d) {
+        opened = true;
+        ClickButton(GetDlgItem(d, IDCANCEL));
+    });
+    frame.RunCommand(kSpinRotate);
+    Finish();
+    EXPECT_TRUE(opened);
+}
+
+}  // namespace
