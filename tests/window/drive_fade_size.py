@@ -9,6 +9,10 @@ in" beside "Initial grow" is refused with its message. OK, saved: the
 document holds the fade-in over 2 key frames, which `pellwick render`
 draws fainter in the first frame. Reopened, the box is ticked; cleared,
 then Cancel: the saved document still has its fade-in.
+Last, Effects > Spin/Rotate...: "Rotate" asks for its direction and
+degrees ("Rotation Effect", 45 typed), OK, saved: the document holds a
+rotation of 45 degrees per key frame, which `pellwick render` draws turned
+in the eighth frame.
 
 Usage: drive_fade_size.py PELLWICK XVFB_DIR WORK_DIR FIXTURE
 """
@@ -114,5 +118,41 @@ if open_dialog(window):
     check(window_gone(TITLE), "Cancel closes the dialog")
     check(save_by_keys(document), "Ctrl+S saves after Cancel")
     check(fade_ins() == [2], f"Cancel gave the fade in back ({fade_ins()})")
+close_without_saving(program, window)
+
+
+def rotations():
+    """The degrees per key frame of the saved document's rotations."""
+    with open(document, encoding="latin-1") as f:
+        return [int(n) for n in re.findall(r"\n\$re\$\n\$di\$\n-?\d+\n\$de\$\n(\d+)", f.read())]
+
+
+SPIN_TITLE = "Rotate and Spin Effects"
+ROTATE, EDIT_ROTATE, DEGREES = 1702, 1708, 1529
+before = render(document, 8, "unturned")
+program, window = open_document(document)
+stage_shows(window, render(document, 1, "before-rotate"), "before-rotate")
+xdotool("mousemove", "--window", window, str(stage[0] + 36), str(stage[1] + 52), "click", "1")
+settle()
+menu_command("Effects", "Spin/Rotate...")
+if tree_window(SPIN_TITLE, 20, "Effects > Spin/Rotate... opens the dialog"):
+    check(not (control(read_tree(), SPIN_TITLE, EDIT_ROTATE) or {}).get("enabled"), "its edit button starts disabled")
+    click_node(control(read_tree(), SPIN_TITLE, ROTATE))
+    degrees = wait_for(lambda t: control(t, "Rotation Effect", DEGREES), 10, "Rotate asks for its degrees")
+    if degrees:
+        click_node(degrees)
+        xdotool("key", "ctrl+a", "BackSpace")
+        xdotool("type", "45")
+        xdotool("key", "Return")
+        check(window_gone("Rotation Effect"), "OK takes the degrees")
+    settle()
+    check(wait_for(lambda t: (control(t, SPIN_TITLE, EDIT_ROTATE) or {}).get("enabled"), 10) is not None,
+          "Rotate is on and its edit button enabled")
+    click_node(control(read_tree(), SPIN_TITLE, 1))
+    check(window_gone(SPIN_TITLE), "OK closes the dialog")
+    check(save_by_keys(document), "Ctrl+S saves the rotation")
+    check(rotations() == [45], f"the saved square turns 45 degrees a key frame ({rotations()})")
+    turned = render(document, 8, "turned")
+    check(read_ppm(turned) != read_ppm(before), "the eighth frame draws the square turned")
 close_without_saving(program, window)
 finish()
