@@ -1681,9 +1681,10 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
          30,
          true,
          {".mask = v"}},
-        // A clip, a line of text, a button and a picture-filled square under a
-        // round mask that crosses them and then is gone: on the own runtime
-        // the mask's points chain frame by frame and the objects drop it.
+        // A clip, a line of text, a button, a picture-filled square and a
+        // moving octagon under a round mask that crosses them and then is
+        // gone: on the own runtime the mask's points chain frame by frame
+        // and the objects drop it.
         {"masked-moving",
          [&] {
              std::string out;
@@ -1712,7 +1713,10 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
              NSidedShape* hole = Definition(Main(), "hole");
              hole->m_Level = 5;
              hole->SetIsMask(1);
-             hole->SetMaskDepth(4);
+             hole->SetMaskDepth(5);
+             NSidedShape* spot = Definition(Main(), "spot");
+             spot->m_Level = 0;
+             Polygon(Main(), spot, 0, 150, 260, 8, 35, 0xC04080);
              Place<CSpriteByFrame>(clip, 0, 300, 250);
              Place<CTextByFrame>(text, 0, 120, 140);
              Place<CButtonByFrame>(button, 0, 380, 150);
@@ -1725,8 +1729,14 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
              // The objects' key frames copies of the first, as the editor
              // makes them; the mask drawn anew in each of the first two,
              // so that its tween's points are not its key frames' ones.
-             for (int k = 1; k < 3; ++k)
-                 Main().AddKeyFrame(Main().m_KeyFrames.GetAt(k - 1)->Duplicate());
+             for (int k = 1; k < 3; ++k) {
+                 CVKeyFrame* frame = Main().m_KeyFrames.GetAt(k - 1)->Duplicate();
+                 Main().AddKeyFrame(frame);
+                 // The octagon moves on under the mask.
+                 ShapeByFrame* r = frame->FindShapeByDefinition(spot);
+                 for (int i = 0; i < r->GetVertexCount(); ++i)
+                     r->GetVertexAt(i)->SetX(r->GetVertexAt(i)->GetX() + 90);
+             }
              for (auto [k, x] : {std::pair{0, 160.0f}, {1, 400.0f}})
                  Polygon(Main(), hole, k, x, 190, 24, 100, 0x000000);
              int k = 0;
@@ -1734,8 +1744,9 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
                  m_Doc.GetKeyFrame(k++)->SetTweensRaw(t);
          },
          // On CreateJS one mask object with an outline for each set of
-         // points, the one that clips chained, and none once it is gone.
-         {"=D.mask([M,", "],[M,", ",{$:", "{seg:-1}"},
+         // points, the one that clips chained, and none once it is gone;
+         // the octagon one object of morph chains under it.
+         {"=D.mask([M,", "],[M,", ",{$:", "{seg:-1}", ".tw(Tw.get(v1,{$:"},
          30,
          true,
          {".mask = v", "'mask',null,null);"}},
