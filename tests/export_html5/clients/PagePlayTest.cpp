@@ -1599,6 +1599,17 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
                  moved->SetFillBitmapY(moved->GetFillBitmapY() + 90);
              }
              Main().AddKeyFrame(frame->Duplicate());
+             // A triangle filled with the picture, drawn anew in each key
+             // frame, its first span eased: its in-betweens are the stage's
+             // own shapes, the picture in them too.
+             NSidedShape* wedge = Definition(Main(), "wedge");
+             wedge->SetFillBitmap(bitmap);
+             for (int k = 0; k < 3; ++k) {
+                 NSidedByFrame* w = Polygon(Main(), wedge, k, 480.0f - 40 * k, 110.0f + 30 * k, 3, 45, 0);
+                 w->SetFillBitmapX(440.0f - 40 * k);
+                 w->SetFillBitmapY(70.0f + 30 * k);
+                 w->SetEasing(k == 0 ? 2 : 0);
+             }
              int k = 0;
              for (int t : {4, 2, 0})
                  m_Doc.GetKeyFrame(k++)->SetTweensRaw(t);
@@ -1670,12 +1681,12 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
          30,
          true,
          {".mask = v"}},
-        // A clip, a line of text, a button and a picture-filled square under a
-        // round mask that crosses them and then is gone: on the own runtime
-        // the mask's points chain frame by frame and the objects drop it.
+        // A clip, a line of text, a button, a picture-filled square and a
+        // moving octagon under a round mask that crosses them and then is
+        // gone: on the own runtime the mask's points chain frame by frame
+        // and the objects drop it.
         {"masked-moving",
          [&] {
-             keys({4, 3, 0});
              std::string out;
              const fs::path picture = Output("masked-moving-quads.png");
              ASSERT_EQ(RunCommand("convert -size 30x30 xc:'#d02020' xc:'#20a020' +append \\( -size 30x30 "
@@ -1702,27 +1713,43 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
              NSidedShape* hole = Definition(Main(), "hole");
              hole->m_Level = 5;
              hole->SetIsMask(1);
-             hole->SetMaskDepth(4);
-             for (int k = 0; k < 3; ++k) {
-                 Place<CSpriteByFrame>(clip, k, 300, 250);
-                 Place<CTextByFrame>(text, k, 120, 140);
-                 Place<CButtonByFrame>(button, k, 380, 150);
-                 auto* square = new NSidedByFrame(tiles, 0, 0, 0, 1);
-                 for (auto [x, y] : {std::pair{200.0f, 220.0f}, {260.0f, 220.0f}, {260.0f, 280.0f}, {200.0f, 280.0f}})
-                     square->AddLineVertex(x, y, 0);
-                 square->SetFillBitmapX(200);
-                 square->SetFillBitmapY(220);
-                 m_Doc.GetKeyFrame(k)->AddShape(square);
+             hole->SetMaskDepth(5);
+             NSidedShape* spot = Definition(Main(), "spot");
+             spot->m_Level = 0;
+             Polygon(Main(), spot, 0, 150, 260, 8, 35, 0xC04080);
+             Place<CSpriteByFrame>(clip, 0, 300, 250);
+             Place<CTextByFrame>(text, 0, 120, 140);
+             Place<CButtonByFrame>(button, 0, 380, 150);
+             auto* square = new NSidedByFrame(tiles, 0, 0, 0, 1);
+             for (auto [x, y] : {std::pair{200.0f, 220.0f}, {260.0f, 220.0f}, {260.0f, 280.0f}, {200.0f, 280.0f}})
+                 square->AddLineVertex(x, y, 0);
+             square->SetFillBitmapX(200);
+             square->SetFillBitmapY(220);
+             m_Doc.GetKeyFrame(0)->AddShape(square);
+             // The objects' key frames copies of the first, as the editor
+             // makes them; the mask drawn anew in each of the first two,
+             // so that its tween's points are not its key frames' ones.
+             for (int k = 1; k < 3; ++k) {
+                 CVKeyFrame* frame = Main().m_KeyFrames.GetAt(k - 1)->Duplicate();
+                 Main().AddKeyFrame(frame);
+                 // The octagon moves on under the mask.
+                 ShapeByFrame* r = frame->FindShapeByDefinition(spot);
+                 for (int i = 0; i < r->GetVertexCount(); ++i)
+                     r->GetVertexAt(i)->SetX(r->GetVertexAt(i)->GetX() + 90);
              }
              for (auto [k, x] : {std::pair{0, 160.0f}, {1, 400.0f}})
                  Polygon(Main(), hole, k, x, 190, 24, 100, 0x000000);
+             int k = 0;
+             for (int t : {4, 3, 0})
+                 m_Doc.GetKeyFrame(k++)->SetTweensRaw(t);
          },
-         {},
+         // On CreateJS one mask object with an outline for each set of
+         // points, the one that clips chained, and none once it is gone;
+         // the octagon one object of morph chains under it.
+         {"=D.mask([M,", "],[M,", ",{$:", "{seg:-1}", ".tw(Tw.get(v1,{$:"},
          30,
          true,
-         {".mask = v", "'mask',null,null);"},
-         1,
-         false},
+         {".mask = v", "'mask',null,null);"}},
         // A square casting a drop shadow as it moves. The page blurs the
         // shadow a little, the stage does not; the own runtime's object
         // form casts none.
@@ -1804,6 +1831,23 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
                          at = text.find(declaration, at + 1))
                         ++count;
                     EXPECT_LE(count, doc.objects) << declaration << "\n" << text;
+                }
+                // Each object under the moving mask is linked to it once.
+                if (std::string(doc.name) == "masked-moving") {
+                    const std::size_t declared = text.find("=D.mask(");
+                    ASSERT_NE(declared, std::string::npos) << text;
+                    const std::size_t var = text.rfind("var ", declared) + 4;
+                    const std::string mask = text.substr(var, declared - var) + ";";
+                    std::vector<std::string> linked;
+                    for (std::size_t m = text.find(".mask="); m != std::string::npos; m = text.find(".mask=", m + 1)) {
+                        const std::size_t line = text.rfind('\n', m) + 1;
+                        const std::string object = text.substr(line, m - line);
+                        EXPECT_EQ(std::count(linked.begin(), linked.end(), object), 0) << object << "\n" << text;
+                        linked.push_back(object);
+                        EXPECT_EQ(text.compare(m + 6, mask.size(), mask), 0) << text;
+                    }
+                    EXPECT_GE(linked.size(), 4u) << text;
+                    EXPECT_EQ(text.find("=D.mask(", declared + 1), std::string::npos) << text;
                 }
                 // The chained shape and its sampled span share the mask.
                 if (std::string(doc.name) == "masked") {

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <sstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -304,6 +305,57 @@ void ChainStep(std::string& chain, int& end, const std::string& timeline, const 
     end = to;
 }
 
+// The morph steps of one path number, by frame (none where another
+// outline of the object shows): from the key frame's value a straight run
+// up to the next key frame is one step, any other span a step a frame, and
+// the number holds where it does not change. Empty when it never changes.
+std::string NumberSteps(const std::vector<std::optional<float>>& values, const std::vector<int>& keyStarts,
+                        int precision)
+{
+    std::size_t c = 0;
+    while (c < values.size() && !values[c])
+        ++c;
+    if (c == values.size())
+        return {};
+    std::string steps;
+    std::size_t end = 0;
+    auto next = [&](std::size_t from) {
+        std::size_t f = from + 1;
+        while (f < values.size() && !values[f])
+            ++f;
+        return f;
+    };
+    auto straight = [&](std::size_t a, std::size_t b) {
+        for (std::size_t f = a + 1; f < b; ++f)
+            if (values[f] && std::fabs(*values[a] + (*values[b] - *values[a]) * static_cast<float>(f - a) /
+                                                       static_cast<float>(b - a) - *values[f]) > 0.15f)
+                return false;
+        return true;
+    };
+    for (std::size_t h = next(c); h < values.size(); h = next(c)) {
+        // The span's end: the next key frame's start.
+        const auto bound = std::upper_bound(keyStarts.begin(), keyStarts.end(), static_cast<int>(c));
+        const std::size_t limit = bound == keyStarts.end() ? values.size() - 1 : static_cast<std::size_t>(*bound);
+        std::size_t g = h;
+        if (h <= limit) {
+            std::size_t far = h;
+            for (std::size_t f = next(h); f <= limit && f < values.size(); f = next(f))
+                far = f;
+            if (far > h && straight(c, far))
+                g = far;
+        }
+        const std::string from = PathNumber(*values[c], precision), to = PathNumber(*values[g], precision);
+        if (to != from) {
+            if (c > end)
+                steps += ".w(" + std::to_string(c - end) + ")";
+            steps += ".m(" + to + "," + std::to_string(g - c) + ")";
+            end = g;
+        }
+        c = g;
+    }
+    return steps;
+}
+
 class TimelineWriter {
 public:
     TimelineWriter(TimelineContext& c, CZevMovie& movie, std::string timeline, float ox, float oy)
@@ -322,15 +374,22 @@ private:
     // Frame of each key frame (groups: -1) and the frame count.
     std::vector<int> m_Start;
     std::vector<int> m_KeyIndex;
-    // Placed objects by definition: their name and the last key frame (in
-    // m_KeyIndex) that held them.
-    std::map<const CShapeParent*, std::pair<std::string, std::size_t>> m_Instances;
+    // Placed objects by definition: their name, the last key frame (in
+    // m_KeyIndex) that held them and the mask they are drawn through.
+    struct Instance {
+        std::string name;
+        std::size_t last = 0;
+        const CShapeParent* mask = nullptr;
+    };
+    std::map<const CShapeParent*, Instance> m_Instances;
     int m_FrameCount = 0;
 
     void Skip(const std::string& kind) { ++m_C.skipped[kind]; }
     void WriteFrameActions();
     // Declares one record as `name`; false when the page cannot show it.
     bool Declare(ShapeByFrame& record, const std::string& name, float ox, float oy, std::ostream* to = nullptr);
+    // The picture fill of a tween at a step, as the stage lays it.
+    void StepPicture(CTweenShape& tween, int step, VectorStyle& s) const;
     bool DeclareVector(const std::string& name, const SwfOutline& o, const VectorStyle& s, bool mask, float ox,
                        float oy, std::ostream* to = nullptr);
     // With `opaque` the colour takes no transparency: a chain fades the text.
@@ -354,10 +413,25 @@ private:
     std::map<const CShapeParent*, std::string> m_Chains;
     void PrepareChains();
     SwfOutline KeyOutline(const ShapeByFrame& r);
-    // A vector mask's declaration, to tell whether it stands still.
-    bool DeclaredMask(const ShapeByFrame& mask, std::string& text);
-    // Declares `mask` into `out` and draws `name` through it: the mask's name.
-    std::string DrawThroughMask(const std::string& name, const ShapeByFrame& mask, std::ostream& out);
+    // Each mask of the timeline is one object for its whole life, its
+    // outline's numbers moved by tween chains: its name, and the key frames
+    // (in m_KeyIndex) that show it.
+    struct MaskObject {
+        std::string name;
+        std::vector<bool> shown;
+    };
+    std::map<const CShapeParent*, MaskObject> m_Masks;
+    void WriteMasks();
+    // The mask a record is drawn through (its definition), when the page
+    // can draw it.
+    const CShapeParent* MaskOf(const ShapeByFrame* record) const;
+    std::string MaskName(const CShapeParent* mask) const { return mask ? m_Masks.at(mask).name : std::string(); }
+    // Whether an object drawn through `mask` at key frame `n` draws there
+    // as `record` does.
+    bool SameMask(const CShapeParent* mask, const ShapeByFrame* record, std::size_t n) const;
+    // The one mask that an object of these records (by key frame) is drawn
+    // through for its whole life; false when its records need others.
+    bool LifeMask(const std::vector<const ShapeByFrame*>& records, const CShapeParent*& mask) const;
     void PrepareTextChains();
     void PrepareMoveChains();
     // The line that adds `name` to the timeline on the frames it shows.
@@ -391,10 +465,11 @@ void TimelineWriter::Write()
     if (m_Movie.m_IsMainMovie && m_C.depth == 0)
         m_C.mainFrameCount = m_FrameCount;
 
-    if (!still) {
+    if (!still)
         WriteFrameActions();
+    WriteMasks();
+    if (!still)
         PrepareChains();
-    }
 
     for (std::size_t n = 0; n < m_KeyIndex.size(); ++n) {
         const int k = m_KeyIndex[n];
@@ -415,23 +490,10 @@ void TimelineWriter::Write()
         auto tweenOf = [&](const ShapeByFrame* record) { return built.FindFrom(record); };
         std::vector<const CTweenShape*> sampled;
         frame->ResolveMasks(0);
-        std::map<const ShapeByFrame*, std::string> masks;
-        // The mask a record is drawn through, declared once per key frame.
-        auto maskOf = [&](const ShapeByFrame* record) -> std::string {
-            const ShapeByFrame* mask = record ? record->m_MaskRecord : nullptr;
-            if (!mask || !mask->GetShape())
-                return {};
-            if (auto found = masks.find(mask); found != masks.end())
-                return found->second;
-            std::string name;
-            const SwfOutline o = FrameShapeOutline(*mask, 0, 0, SwfShapeTransform{});
-            if (!o.Vertices.empty()) {
-                name = NextName("v", m_C.counters.object);
-                DeclareVector(name, o, VectorStyle{}, true, m_OffsetX, m_OffsetY);
-            } else {
-                Skip("mask of this kind");
-            }
-            return masks[mask] = name;
+        // Drawn through the mask object, linked once: the mask moves itself.
+        auto link = [&](const std::string& name, const ShapeByFrame* record) {
+            if (const std::string mask = MaskName(MaskOf(record)); !mask.empty())
+                m_Out << name << ".mask=" << mask << ";\r\n";
         };
         for (ShapeByFrame* record : frame->CurrentShapes()) {
             if (!record || !record->GetShape() || !record->GetShape()->m_Visible)
@@ -452,11 +514,13 @@ void TimelineWriter::Write()
             std::string name;
             bool ok = false;
             // A placed object that the key frame before held too is the
-            // same instance: its timeline plays on.
+            // same instance: its timeline plays on, through the same mask.
             auto kept = placed ? m_Instances.find(&d) : m_Instances.end();
-            if (kept != m_Instances.end() && kept->second.second + 1 == n) {
-                name = kept->second.first;
-                kept->second.second = n;
+            const bool keeps = kept != m_Instances.end() && kept->second.last + 1 == n &&
+                               SameMask(kept->second.mask, record, n);
+            if (keeps) {
+                name = kept->second.name;
+                kept->second.last = n;
                 ok = true;
             } else if (d.IsButton()) {
                 name = NextName("btn", m_C.counters.button);
@@ -473,10 +537,11 @@ void TimelineWriter::Write()
             }
             if (!ok)
                 continue;
-            if (placed)
-                m_Instances[&d] = {name, n};
-            if (const std::string mask = maskOf(record); !mask.empty())
-                m_Out << name << ".mask=" << mask << ";\r\n";
+            if (!keeps) {
+                link(name, record);
+                if (placed)
+                    m_Instances[&d] = {name, n, MaskOf(record)};
+            }
             if (placed) {
                 // Placed objects keep their drawing and move: their place
                 // and transparency sampled at the key frame and every step.
@@ -505,9 +570,7 @@ void TimelineWriter::Write()
                     std::unique_ptr<ShapeByFrame> state(tween->CreateFrameState(step));
                     const std::string name = NextName("v", m_C.counters.object);
                     if (state && state->GetShape() && Declare(*state, name, m_OffsetX, m_OffsetY)) {
-                        if (const ShapeByFrame* from = tween->GetStartState(); from && from->m_MaskRecord)
-                            if (const std::string mask = maskOf(from); !mask.empty())
-                                m_Out << name << ".mask=" << mask << ";\r\n";
+                        link(name, tween->GetStartState());
                         Place(name, start + step, start + step + 1);
                         continue;
                     }
@@ -535,21 +598,14 @@ void TimelineWriter::Write()
                 s.borderTransparency = tween->GetBorderTransparencyAt(step);
                 s.closed = o.Closed;
                 s.shadow = tween->GetDefinition();
+                if (s.filled)
+                    StepPicture(*tween, step, s);
                 const std::string name = NextName("v", m_C.counters.object);
                 if (!DeclareVector(name, o, s, false, m_OffsetX, m_OffsetY))
                     continue;
-                // A masked tween is drawn through its mask's own tween at
-                // the same step.
-                if (const ShapeByFrame* from = tween->GetStartState(); from && from->m_MaskRecord) {
-                    if (CTweenShape* maskTween = tweenOf(from->m_MaskRecord)) {
-                        const SwfOutline mo = TweenShapeOutline(*maskTween, step, 0, 0);
-                        if (!mo.Vertices.empty()) {
-                            const std::string mask = NextName("v", m_C.counters.object);
-                            DeclareVector(mask, mo, VectorStyle{}, true, m_OffsetX, m_OffsetY);
-                            m_Out << name << ".mask=" << mask << ";\r\n";
-                        }
-                    }
-                }
+                // A masked tween is drawn through the mask object, which
+                // stands where the mask's own tween has it at this step.
+                link(name, tween->GetStartState());
                 Place(name, start + step, start + step + 1);
             }
         }
@@ -584,25 +640,151 @@ SwfOutline TimelineWriter::KeyOutline(const ShapeByFrame& r)
     return outline;
 }
 
-bool TimelineWriter::DeclaredMask(const ShapeByFrame& mask, std::string& text)
+// A mask is one object whatever it does: the objects under it are linked to
+// it once. Its outline at every frame, as the stage clips with it (the key
+// frame's record, at an in-between its own tween, else none), is an
+// outline for each set of points it has, chains of their numbers, and a
+// chain of which outline clips.
+void TimelineWriter::WriteMasks()
 {
-    if (!mask.GetShape() || !dynamic_cast<const ShapeWVByFrame*>(&mask))
-        return false;
-    const SwfOutline o = FrameShapeOutline(mask, 0, 0, SwfShapeTransform{});
-    std::ostringstream out;
-    if (o.Vertices.empty() || !DeclareVector("m", o, VectorStyle{}, true, m_OffsetX, m_OffsetY, &out))
-        return false;
-    text = out.str();
-    return true;
+    const std::size_t K = m_KeyIndex.size();
+    std::vector<const CShapeParent*> used;
+    for (std::size_t n = 0; n < K; ++n) {
+        CVKeyFrame* frame = m_Movie.m_KeyFrames.GetAt(m_KeyIndex[n]);
+        frame->ResolveMasks(0);
+        for (const ShapeByFrame* r : frame->CurrentShapes())
+            if (r && r->m_MaskRecord && r->m_MaskRecord->GetShape() &&
+                std::find(used.begin(), used.end(), r->m_MaskRecord->GetShape()) == used.end())
+                used.push_back(r->m_MaskRecord->GetShape());
+    }
+    if (used.empty())
+        return;
+    const bool between = K > 1 && m_C.onlyKeyFrame < 0;
+    std::map<const CShapeParent*, std::vector<std::optional<PathItems>>> outlines;
+    for (const CShapeParent* d : used) {
+        outlines[d].resize(static_cast<std::size_t>(std::max(1, m_FrameCount)));
+        m_Masks[d].shown.assign(K, false);
+    }
+    std::vector<int> keyStarts;
+    for (std::size_t n = 0; n < K; ++n) {
+        const int k = m_KeyIndex[n];
+        CVKeyFrame* frame = m_Movie.m_KeyFrames.GetAt(k);
+        const int F = m_Start[k];
+        keyStarts.push_back(F);
+        const int tweens = between && n + 1 < K ? std::max(0, frame->GetTweens()) : 0;
+        CFrameTweens built;
+        if (tweens > 0)
+            built = m_Movie.BuildFrameTweens(m_Movie.GetFrameNumberOfKeyFrame(k));
+        frame->ResolveMasks(0);
+        for (const CShapeParent* d : used) {
+            ShapeByFrame* r = frame->FindShapeByDefinition(d);
+            if (!r)
+                continue;
+            auto& at = outlines[d];
+            if (const SwfOutline o = FrameShapeOutline(*r, 0, 0, SwfShapeTransform{}); !o.Vertices.empty()) {
+                at[static_cast<std::size_t>(F)] = MakePathItems(o, m_OffsetX, m_OffsetY, m_C.precision);
+                m_Masks[d].shown[n] = true;
+            }
+            CTweenShape* tween = tweens > 0 ? built.FindFrom(r) : nullptr;
+            for (int step = 1; tween && step <= tweens && F + step < m_FrameCount; ++step)
+                if (const SwfOutline o = TweenShapeOutline(*tween, step, 0, 0); !o.Vertices.empty())
+                    at[static_cast<std::size_t>(F + step)] = MakePathItems(o, m_OffsetX, m_OffsetY, m_C.precision);
+        }
+    }
+    for (const CShapeParent* d : used) {
+        const auto& at = outlines[d];
+        // The sets of points, in the order they come, and each frame's.
+        std::vector<std::size_t> firsts;
+        std::vector<int> outline(at.size(), -1);
+        for (std::size_t f = 0; f < at.size(); ++f) {
+            if (!at[f])
+                continue;
+            for (std::size_t i = 0; i < firsts.size() && outline[f] < 0; ++i)
+                if (at[firsts[i]]->layout == at[f]->layout && at[firsts[i]]->values.size() == at[f]->values.size())
+                    outline[f] = static_cast<int>(i);
+            if (outline[f] < 0) {
+                outline[f] = static_cast<int>(firsts.size());
+                firsts.push_back(f);
+            }
+        }
+        if (firsts.empty()) {
+            Skip("mask of this kind");
+            continue;
+        }
+        const std::string name = NextName("v", m_C.counters.object);
+        m_Masks[d].name = name;
+        m_Out << "var " << name << "=D.mask(";
+        std::size_t offset = 0;
+        std::vector<std::size_t> offsets;
+        for (std::size_t i = 0; i < firsts.size(); ++i) {
+            const PathItems& p = *at[firsts[i]];
+            offsets.push_back(offset);
+            offset += p.items.size();
+            m_Out << (i ? "," : "") << "[";
+            for (std::size_t j = 0; j < p.items.size(); ++j)
+                m_Out << (j ? "," : "") << p.items[j];
+            m_Out << "]";
+        }
+        m_Out << ")";
+        if (outline[0] != 0)
+            m_Out << ".set({seg:" << outline[0] << "})";
+        m_Out << ";\r\n";
+        for (std::size_t i = 0; i < firsts.size(); ++i) {
+            const PathItems& p = *at[firsts[i]];
+            for (std::size_t v = 0; v < p.values.size(); ++v) {
+                std::vector<std::optional<float>> values(at.size());
+                for (std::size_t f = 0; f < at.size(); ++f)
+                    if (outline[f] == static_cast<int>(i))
+                        values[f] = at[f]->values[v];
+                if (const std::string steps = NumberSteps(values, keyStarts, m_C.precision); !steps.empty())
+                    m_Out << m_Timeline << ".tw(Tw.get(" << name << ",{$:" << offsets[i] + p.numbers[v] << "})"
+                          << steps << ");\r\n";
+            }
+        }
+        // Where the mask's points change or it is gone, a one-frame step
+        // to the outline that clips.
+        std::string chain;
+        int end = 0;
+        for (std::size_t f = 1; f < outline.size(); ++f)
+            if (outline[f] != outline[f - 1])
+                ChainStep(chain, end, m_Timeline, name, static_cast<int>(f) - 1, static_cast<int>(f),
+                          "seg:" + std::to_string(outline[f]), 1);
+        if (!chain.empty())
+            m_Out << chain << ");\r\n";
+    }
 }
 
-std::string TimelineWriter::DrawThroughMask(const std::string& name, const ShapeByFrame& mask, std::ostream& out)
+const CShapeParent* TimelineWriter::MaskOf(const ShapeByFrame* record) const
 {
-    const std::string maskName = NextName("v", m_C.counters.object);
-    DeclareVector(maskName, FrameShapeOutline(mask, 0, 0, SwfShapeTransform{}), VectorStyle{}, true, m_OffsetX,
-                  m_OffsetY, &out);
-    out << name << ".mask=" << maskName << ";\r\n";
-    return maskName;
+    const CShapeParent* d = record && record->m_MaskRecord ? record->m_MaskRecord->GetShape() : nullptr;
+    const auto found = d ? m_Masks.find(d) : m_Masks.end();
+    return found != m_Masks.end() && !found->second.name.empty() ? d : nullptr;
+}
+
+bool TimelineWriter::SameMask(const CShapeParent* mask, const ShapeByFrame* record, std::size_t n) const
+{
+    const CShapeParent* own = MaskOf(record);
+    if (own == mask)
+        return true;
+    if (!mask)
+        return false;
+    // Unmasked where the mask is gone: the mask object clips nothing there.
+    return !own && m_Masks.at(mask).shown.size() > n && !m_Masks.at(mask).shown[n];
+}
+
+bool TimelineWriter::LifeMask(const std::vector<const ShapeByFrame*>& records, const CShapeParent*& mask) const
+{
+    mask = nullptr;
+    for (const ShapeByFrame* r : records)
+        if (const CShapeParent* own = r ? MaskOf(r) : nullptr) {
+            if (mask && own != mask)
+                return false;
+            mask = own;
+        }
+    for (std::size_t n = 0; n < records.size(); ++n)
+        if (records[n] && mask && !SameMask(mask, records[n], n))
+            return false;
+    return true;
 }
 
 void TimelineWriter::PrepareChains()
@@ -614,9 +796,6 @@ void TimelineWriter::PrepareChains()
         PathItems path;
         unsigned colour = 0;
         float alpha = 1;
-        // The still mask the shape is drawn through, as declared.
-        const ShapeByFrame* mask = nullptr;
-        std::string maskText;
     };
     struct Step {
         SwfOutline outline;
@@ -627,6 +806,8 @@ void TimelineWriter::PrepareChains()
         std::vector<Key> keys;
         // In-between shapes by the key frame they start from.
         std::map<std::size_t, std::vector<Step>> spans;
+        // The mask the shape is drawn through.
+        const CShapeParent* mask = nullptr;
     };
     std::map<const CShapeParent*, Chain> chains;
     for (int i = 0; i < m_Movie.GetShapeParentCount(); ++i) {
@@ -645,14 +826,6 @@ void TimelineWriter::PrepareChains()
             bool plain = !r || (dynamic_cast<ShapeWVByFrame*>(r) && !r->GetGradient() &&
                                 (r->GetScaledOutlineThickness() <= 0.0f ||
                                  r->GetOutlineTransparency() == r->GetBodyTransparency()));
-            // A mask that stands still in every key frame of the shape is
-            // one object the chained shape is drawn through.
-            std::string maskText;
-            if (plain && r) {
-                plain = !r->m_MaskRecord || DeclaredMask(*r->m_MaskRecord, maskText);
-                for (std::size_t j = 0; j < n && plain; ++j)
-                    plain = !it->second.keys[j].record || it->second.keys[j].maskText == maskText;
-            }
             if (!plain) {
                 it = chains.erase(it);
                 continue;
@@ -660,8 +833,6 @@ void TimelineWriter::PrepareChains()
             if (r) {
                 Key& key = it->second.keys[n];
                 key.record = r;
-                key.mask = r->m_MaskRecord;
-                key.maskText = maskText;
                 key.outline = KeyOutline(*r);
                 // One declaration draws the border and the fill's presence
                 // of every key frame.
@@ -684,6 +855,13 @@ void TimelineWriter::PrepareChains()
             }
             ++it;
         }
+    }
+    // The shape is drawn through one mask object for its whole life.
+    for (auto it = chains.begin(); it != chains.end();) {
+        std::vector<const ShapeByFrame*> records;
+        for (const Key& key : it->second.keys)
+            records.push_back(key.record);
+        it = LifeMask(records, it->second.mask) ? std::next(it) : chains.erase(it);
     }
     // The stage's in-betweens of each span, when the shape has a tween there.
     for (std::size_t n = 0; n + 1 < K && !chains.empty(); ++n) {
@@ -734,7 +912,9 @@ void TimelineWriter::PrepareChains()
         style.shadow = d;
         if (!DeclareVector(name, f.outline, style, false, m_OffsetX, m_OffsetY, &out))
             continue;
-        const std::string maskName = f.mask ? DrawThroughMask(name, *f.mask, out) : std::string();
+        const std::string maskName = MaskName(chain.mask);
+        if (!maskName.empty())
+            out << name << ".mask=" << maskName << ";\r\n";
         // Frames on which the object shows: [first, last] pairs.
         ShownFrames frames;
         auto show = [&](int a, int b) { frames.Add(a, b); };
@@ -961,7 +1141,7 @@ void TimelineWriter::PrepareTextChains()
         for (auto it = texts.begin(); it != texts.end();) {
             ShapeByFrame* r = frame->FindShapeByDefinition(it->first);
             const auto colour = colours.find(it->first);
-            if (r && (!r->IsText() || r->m_MaskRecord ||
+            if (r && (!r->IsText() ||
                       (colour != colours.end() && colour->second != (r->GetBodyColor() & 0xFFFFFF)))) {
                 it = texts.erase(it);
                 continue;
@@ -1010,10 +1190,14 @@ void TimelineWriter::PrepareTextChains()
     }
     for (auto& [d, keys] : texts) {
         std::size_t first = K, last = 0;
-        for (std::size_t n = 0; n < K; ++n)
+        std::vector<const ShapeByFrame*> records;
+        for (std::size_t n = 0; n < K; ++n) {
+            records.push_back(keys[n].record);
             if (keys[n].record)
                 first = std::min(first, n), last = n;
-        if (first == K)
+        }
+        const CShapeParent* mask = nullptr;
+        if (first == K || !LifeMask(records, mask))
             continue;
         std::vector<bool> spans = tweened[d];
         spans.resize(K, false);
@@ -1021,6 +1205,8 @@ void TimelineWriter::PrepareTextChains()
         const std::string name = NextName("v", m_C.counters.object);
         if (!DeclareText(*keys[first].record, name, m_OffsetX, m_OffsetY, &out, true))
             continue;
+        if (mask)
+            out << name << ".mask=" << MaskName(mask) << ";\r\n";
         const Key& f = keys[first];
         if (f.alpha < 1)
             out << name << ".set({alpha:" << PlainFloat(f.alpha) << "});\r\n";
@@ -1114,7 +1300,7 @@ void TimelineWriter::PrepareMoveChains()
     // from there: equal drawings are the same shape moved.
     auto drawingOf = [&](ShapeByFrame& r, Key& key, std::string& text) {
         const CShapeBitmap* bitmap = r.GetShape() ? r.GetShape()->GetFillBitmap() : nullptr;
-        if (!dynamic_cast<ShapeWVByFrame*>(&r) || r.m_MaskRecord || (!r.GetGradient() && !bitmap) ||
+        if (!dynamic_cast<ShapeWVByFrame*>(&r) || (!r.GetGradient() && !bitmap) ||
             r.GetVertexCount() == 0 || !r.GetVertexAt(0))
             return false;
         // A picture the preloader does not hold is left to the key frames,
@@ -1195,16 +1381,21 @@ void TimelineWriter::PrepareMoveChains()
     }
     for (auto& [d, keys] : shapes) {
         std::size_t first = K, last = 0;
-        for (std::size_t n = 0; n < K; ++n)
+        std::vector<const ShapeByFrame*> records;
+        for (std::size_t n = 0; n < K; ++n) {
+            records.push_back(keys[n].record);
             if (keys[n].record)
                 first = std::min(first, n), last = n;
-        if (first == K)
+        }
+        const CShapeParent* mask = nullptr;
+        if (first == K || !LifeMask(records, mask))
             continue;
         std::vector<bool> spans = tweened[d];
         spans.resize(K, false);
         const Key& f = keys[first];
-        // Still shapes are drawn as before.
-        bool moves = false;
+        // Still shapes are drawn as before, but for a masked one: one
+        // object under the moving mask.
+        bool moves = mask != nullptr;
         for (std::size_t n = first; n <= last; ++n)
             moves = moves || (keys[n].record && (keys[n].x != f.x || keys[n].y != f.y));
         if (!moves)
@@ -1213,6 +1404,8 @@ void TimelineWriter::PrepareMoveChains()
         const std::string name = NextName("v", m_C.counters.object);
         if (!Declare(*f.record, name, m_OffsetX, m_OffsetY, &out))
             continue;
+        if (mask)
+            out << name << ".mask=" << MaskName(mask) << ";\r\n";
         // A picture drawn as an image object stands where its place says; an
         // outline is drawn where it stands, its place nought.
         float baseX = -f.x, baseY = -f.y;
@@ -1375,6 +1568,32 @@ void TimelineWriter::WriteMotionScript(const CShapeParent& d, const std::string&
     std::string script;
     if (FirstHtml5MotionScript(d, script, name))
         m_Out << script << "\r\n";
+}
+
+void TimelineWriter::StepPicture(CTweenShape& tween, int step, VectorStyle& s) const
+{
+    const CShapeBitmap* bitmap = tween.GetDefinition() ? tween.GetDefinition()->GetFillBitmap() : nullptr;
+    if (!bitmap || bitmap->m_LoadFailed)
+        return;
+    const std::string asset = BitmapAssetName(m_C.media, *bitmap);
+    if (std::find(m_C.preloaded.begin(), m_C.preloaded.end(), asset) == m_C.preloaded.end())
+        return;
+    s.image = asset;
+    const double A = tween.GetBitmapScaleXAt(step, false), B = tween.GetBitmapScaleYAt(step, false);
+    const double C = tween.GetBitmapSkew0At(step, false), D = tween.GetBitmapSkew1At(step, false);
+    const auto tx = static_cast<float>(tween.GetBitmapXAt(step, false));
+    const auto ty = static_cast<float>(tween.GetBitmapYAt(step, false));
+    // The tween's effects act on the fill as on the outline's points.
+    CTweenShape::EffectTransform e;
+    e.refX = tx / 2.0f;
+    e.refY = ty / 2.0f;
+    tween.ComputeEffectTransform(e, step, false);
+    const double k = e.zoom, a = e.sx, b = e.k0, c = e.k1, d = e.sy;
+    const double terms[6] = {(A * a + C * b) * k, (C * d + A * c) * k, (D * a + B * b) * k, (B * d + D * c) * k,
+                             (tx / 2.0 + e.dx) * k * a + e.refX * k + (ty / 2.0 + e.dy) * k * b,
+                             (ty / 2.0 + e.dy) * k * d + e.refY * k + (tx / 2.0 + e.dx) * k * c};
+    for (int i = 0; i < 6; ++i)
+        s.bitmapTerms[i] = static_cast<float>(terms[i]);
 }
 
 bool TimelineWriter::DeclareVector(const std::string& name, const SwfOutline& o, const VectorStyle& s, bool mask,
