@@ -28,6 +28,7 @@
 #include "platform/Messages.h"
 #include "properties/PropertyItem.h"
 #include "ui/UiHost.h"
+#include "ui/dialogs/SmallDialogs.h"
 
 namespace {
 
@@ -37,6 +38,7 @@ constexpr platform::UINT kNumericTransform = 33077;
 constexpr platform::UINT kListItems = 822;
 constexpr platform::UINT kSpriteActions = 1498;
 constexpr platform::UINT kSpriteParameters = 755;
+constexpr platform::UINT kSpriteDocumentation = 754;
 constexpr const char* kLabelMove = "Move";
 constexpr platform::UINT kTreeItems = 6195;
 
@@ -448,6 +450,20 @@ void CMainFrame::MapPropertiesCommands()
             for (std::unique_ptr<CParameter>& parameter : backup)
                 clip->AddParameter(std::move(parameter));
             doc->SetModifiedFlag(wasModified ? 1 : 0);
+        }
+        UpdateTitle();
+        UpdatePropertiesPanel();
+    });
+    // The clip's notes: kept on OK when they changed; the window is
+    // rebuilt after Cancel too.
+    OnCommandId(kSpriteDocumentation, [this, selectedClip] {
+        CShapeSprite* clip = selectedClip();
+        if (!clip)
+            return;
+        CDocumentationDlg dialog(clip->m_Documentation, this);
+        if (dialog.DoModal() == platform::IDOK && dialog.m_strText != clip->m_Documentation) {
+            clip->SetDocumentation(dialog.m_strText);
+            GetZevDoc()->SetModifiedFlag(1);
         }
         UpdateTitle();
         UpdatePropertiesPanel();
