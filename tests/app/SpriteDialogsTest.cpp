@@ -343,10 +343,15 @@ TEST_F(SpriteCommandsTest, DocumentationCancelKeepsOkStoresAndSaves)
     ASSERT_EQ(doc.OnSaveDocument(saved), 1);
     CZevDoc again;
     ASSERT_EQ(again.OnOpenDocument(saved), 1);
-    std::string notes;
+    std::string name, notes = "no clip of that name";
+    clip->GetName(name);
     for (int i = 0; i < again.CurrentMovie().GetShapeParentCount(); ++i)
-        if (auto* read = dynamic_cast<CShapeSprite*>(again.CurrentMovie().GetShapeParent(i)); read && !read->HasButtonStates())
-            read->GetDocumentation(notes);
+        if (auto* read = dynamic_cast<CShapeSprite*>(again.CurrentMovie().GetShapeParent(i))) {
+            std::string readName;
+            read->GetName(readName);
+            if (readName == name)
+                read->GetDocumentation(notes);
+        }
     EXPECT_EQ(notes, "Says hello\r\nwhen it loads");
     Report();
 }
