@@ -5,7 +5,8 @@ makes is saved, opened again and exported.
 A rectangle becomes a button by the Objects menu's keys. On its window's
 Behavior tab the Actions row's "..." opens Button Actions and Sounds, whose
 add button's Go to URL takes a typed link. Ctrl+S saves; the program started
-again on the file shows the row filled in and the dialog listing the link.
+again on the file shows the row filled in and the dialog listing the link;
+the window moved by its caption opens there again after P closed it.
 The exported movie's button, read by the independent SWF parser, opens the
 URL when it is released.
 
@@ -193,6 +194,23 @@ if behavior_of("Button", BUTTON):
         labels = listed("Button Actions and Sounds", 1)
         check(len(labels) == 1 and URL in labels[0], f"opened again, the dialog lists the URL ({labels})")
         check(escape_from("Button Actions and Sounds"), "Escape closes the button's actions")
+# Moved by its caption, the window opens there again after P closed it.
+shown = window_of(read_tree())
+if check(shown is not None, "the button's window shows"):
+    x, y = shown["rect"][:2]
+    xdotool("mousemove", str(x + 40), str(y + 10), "mousedown", "1")
+    for step in range(1, 7):
+        xdotool("mousemove", str(x + 40 - 50 * step), str(y + 10 + 30 * step))
+    xdotool("mouseup", "1")
+    settle()
+    moved = wait_for(lambda t: window_of(t) and window_of(t)["rect"][:2] != [x, y] and window_of(t)["rect"][:2],
+                     timeout=10, what="the window moves by its caption")
+    xdotool("key", "p")
+    check(wait_for(lambda t: not window_of(t), timeout=10) is not None, "P closes the window")
+    click_stage(BUTTON)
+    xdotool("key", "p")
+    again = wait_for(lambda t: window_of(t) and window_of(t)["rect"][:2], what="P opens the window again")
+    check(moved is not None and again == moved, f"the window opens where it was moved ({moved}, {again})")
 close_without_saving(program, window)
 
 # The export, read by the independent SWF parser: the button's release
