@@ -556,7 +556,6 @@ private:
     int m_bPropertiesRequested = 0;  // the user opened it (P)
     CSelectionValues m_ShownValues;
     int m_nShownCommits = 0;
-    platform::POINT m_PropertiesPlace{};
     bool m_bPropertiesPlaced = false;
     std::unique_ptr<CMultimediaTimer> m_pPlayerTimer;
     ui::CMenuBar m_MenuBar;

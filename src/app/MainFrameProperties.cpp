@@ -28,6 +28,7 @@
 #include "platform/Messages.h"
 #include "properties/PropertyItem.h"
 #include "ui/UiHost.h"
+#include "ui/dialogs/SmallDialogs.h"
 
 namespace {
 
@@ -37,6 +38,7 @@ constexpr platform::UINT kNumericTransform = 33077;
 constexpr platform::UINT kListItems = 822;
 constexpr platform::UINT kSpriteActions = 1498;
 constexpr platform::UINT kSpriteParameters = 755;
+constexpr platform::UINT kSpriteDocumentation = 754;
 constexpr const char* kLabelMove = "Move";
 constexpr platform::UINT kTreeItems = 6195;
 
@@ -219,9 +221,12 @@ void CMainFrame::BuildPropertiesDialog(CSelectionValues values)
     const int w = std::max(160, ui::UiHost().GetProfileInt(CPropertiesDlg::kSizeSection, "CX", 260));
     const int h = std::max(160, ui::UiHost().GetProfileInt(CPropertiesDlg::kSizeSection, "CY", 354));
     platform::RECT at{frame.right - 40 - w, frame.top + 120, frame.right - 40, frame.top + 120 + h};
-    // A replaced window opens where the last one was.
+    // A replaced window opens where the last one was: the place is kept
+    // with the other floating windows' for the rest of the run.
+    const AppSettings& settings = m_App.m_Settings;
     if (m_bPropertiesPlaced)
-        at = platform::RECT{m_PropertiesPlace.x, m_PropertiesPlace.y, m_PropertiesPlace.x + w, m_PropertiesPlace.y + h};
+        at = platform::RECT{settings.nXPropertyDlg, settings.nYPropertyDlg, settings.nXPropertyDlg + w,
+                            settings.nYPropertyDlg + h};
     if (!panel->Create(this, at, m_ShownValues))
         return;
     m_bPropertiesOpen = 1;
@@ -264,7 +269,8 @@ void CMainFrame::ClosePropertiesPanel()
     std::unique_ptr<CPropertiesDlg> panel = std::move(m_pPropertiesDlg);
     platform::RECT r;
     panel->GetWindowRect(&r);
-    m_PropertiesPlace = platform::POINT{r.left, r.top};
+    m_App.m_Settings.nXPropertyDlg = r.left;
+    m_App.m_Settings.nYPropertyDlg = r.top;
     m_bPropertiesPlaced = true;
     panel->DestroyWindow();
 }
@@ -448,6 +454,20 @@ void CMainFrame::MapPropertiesCommands()
             for (std::unique_ptr<CParameter>& parameter : backup)
                 clip->AddParameter(std::move(parameter));
             doc->SetModifiedFlag(wasModified ? 1 : 0);
+        }
+        UpdateTitle();
+        UpdatePropertiesPanel();
+    });
+    // The clip's notes: kept on OK when they changed; the window is
+    // rebuilt after Cancel too.
+    OnCommandId(kSpriteDocumentation, [this, selectedClip] {
+        CShapeSprite* clip = selectedClip();
+        if (!clip)
+            return;
+        CDocumentationDlg dialog(clip->m_Documentation, this);
+        if (dialog.DoModal() == platform::IDOK && dialog.m_strText != clip->m_Documentation) {
+            clip->SetDocumentation(dialog.m_strText);
+            GetZevDoc()->SetModifiedFlag(1);
         }
         UpdateTitle();
         UpdatePropertiesPanel();

@@ -78,14 +78,22 @@ bool CPropertiesDlg::Create(ui::CWnd* owner, const platform::RECT& rect, const C
         if (button->CreateEx(0, "Button", label, platform::WS_CHILD | platform::WS_VISIBLE | platform::BS_PUSHBUTTON,
                              platform::RECT{0, 0, 10, 10}, this, id))
             button->SetFont(GetFont(), false);
+    std::vector<std::pair<ui::CWnd*, const char*>> tips;
     for (const ToggleButton& toggle : ToggleButtons()) {
         auto button = std::make_unique<ui::CButton>();
         if (button->CreateEx(0, "Button", toggle.label,
                              platform::WS_CHILD | platform::WS_VISIBLE | platform::BS_AUTORADIOBUTTON,
                              platform::RECT{0, 0, 60, kToggleHeight}, this, toggle.id)) {
             button->SetFont(GetFont(), false);
+            tips.emplace_back(button.get(), toggle.tip);
             m_Toggles.push_back(std::move(button));
         }
+    }
+    if (!tips.empty() && m_ToggleTips.Create(this)) {
+        for (const auto& [button, tip] : tips)
+            if (tip)
+                m_ToggleTips.AddTool(button, tip);
+        m_ToggleTips.Activate(true);
     }
     m_editDescription.CreateEx(0, "Edit", "",
                                platform::WS_CHILD | platform::WS_VISIBLE | platform::WS_BORDER |
@@ -246,6 +254,20 @@ bool CPropertiesDlg::OnCommand(platform::WPARAM wParam, platform::LPARAM lParam)
         return true;
     }
     return ui::CWnd::OnCommand(wParam, lParam);
+}
+
+std::string CPropertiesDlg::ToggleTip(int id) const
+{
+    for (const std::unique_ptr<ui::CButton>& toggle : m_Toggles)
+        if (toggle->m_hWnd && platform::GetDlgCtrlID(toggle->m_hWnd) == id)
+            return m_ToggleTips.GetText(toggle->m_hWnd);
+    return {};
+}
+
+bool CPropertiesDlg::PreTranslateMessage(platform::MSG* msg)
+{
+    m_ToggleTips.RelayEvent(msg);
+    return ui::CWnd::PreTranslateMessage(msg);
 }
 
 platform::LRESULT CPropertiesDlg::WindowProc(platform::UINT message, platform::WPARAM wParam, platform::LPARAM lParam)

@@ -146,6 +146,8 @@ public:
     int TemplateId() const { return m_nTemplate; }
     const CPropertiesContext& Context() const { return m_Context; }
     int HelpTopic() const { return m_nHelpId; }
+    // The tip the button above the tabs with that id shows; empty for none.
+    std::string ToggleTip(int id) const;
     // The collapse button: the owner hides the window behind its title bar.
     std::function<void()> m_OnCollapse;
     // Set while the edited movie is a button's own timeline: effects locked.
@@ -163,6 +165,7 @@ protected:
         const char* label;
         int id;
         unsigned command;
+        const char* tip;
     };
     virtual std::vector<ToggleButton> ToggleButtons() const { return {}; }
     // Which of them shows pressed after building and refreshing.
@@ -170,6 +173,7 @@ protected:
     platform::LRESULT WindowProc(platform::UINT message, platform::WPARAM wParam, platform::LPARAM lParam) override;
     void OnSize(platform::UINT type, int cx, int cy) override;
     bool OnCommand(platform::WPARAM wParam, platform::LPARAM lParam) override;
+    bool PreTranslateMessage(platform::MSG* msg) override;
 
     CPropertiesContext m_Context;
     std::string m_strCaptionWord;
@@ -190,6 +194,7 @@ private:
     platform::SIZE m_CreatedSize{};
     bool m_bResized = false;
     std::vector<std::unique_ptr<ui::CButton>> m_Toggles;
+    ui::CToolTipCtrl m_ToggleTips;
 };
 
 // The base of the component kinds. Its fields keep the values the window

@@ -1227,7 +1227,10 @@ public:
     }
 
 protected:
-    std::vector<ToggleButton> ToggleButtons() const override { return {{"Body", 1320, 531}, {"Bones", 1321, 6064}}; }
+    std::vector<ToggleButton> ToggleButtons() const override
+    {
+        return {{"Body", 1320, 531, "Shape points can be edited"}, {"Bones", 1321, 6064, "Add, edit, and delete bones"}};
+    }
     int PressedToggle() const override { return m_Context.bonesEditing ? 1 : 0; }
     properties::CPropSheetBones m_sheetBones;
 };
@@ -1237,7 +1240,10 @@ PELLWICK_KIND_DIALOG(CSpritePropertiesDlg, CPropertiesDlg, CPropSheetSprite, 433
 bool IsSpriteDlg() const override { return true; }
 
 protected:
-std::vector<ToggleButton> ToggleButtons() const override { return {{"Symbol", 1485, 0}, {"Frames", 1490, 704}}; }
+std::vector<ToggleButton> ToggleButtons() const override
+{
+    return {{"Symbol", 1485, 0, "Properties of movie clip symbol"}, {"Frames", 1490, 704, "Frames defining the movie clip"}};
+}
 PELLWICK_END_KIND_DIALOG
 
 PELLWICK_KIND_DIALOG(CButtonPropertiesDlg, CPropertiesDlg, CPropSheetButton, 4634, "Button", kind_rows::ButtonRows())
@@ -1249,7 +1255,10 @@ std::string Caption(const CSelectionValues& values) const override
 }
 
 protected:
-std::vector<ToggleButton> ToggleButtons() const override { return {{"Symbol", 1911, 0}, {"States", 1910, 960}}; }
+std::vector<ToggleButton> ToggleButtons() const override
+{
+    return {{"Symbol", 1911, 0, "Properties of button symbol"}, {"States", 1910, 960, "Up/over/down button states"}};
+}
 PELLWICK_END_KIND_DIALOG
 
 PELLWICK_KIND_DIALOG(CTextFieldPropertiesDlg, CPropertiesDlg, CPropSheetTextField, 328, "Dynamic Text",
@@ -1286,7 +1295,10 @@ protected:
         CNonTextPropertiesDlg::BuildRows(values);
         ApplyBonesLock();
     }
-    std::vector<ToggleButton> ToggleButtons() const override { return {{"Body", 1320, 531}, {"Bones", 1321, 6064}}; }
+    std::vector<ToggleButton> ToggleButtons() const override
+    {
+        return {{"Body", 1320, 531, "Shape points can be edited"}, {"Bones", 1321, 6064, "Add, edit, and delete bones"}};
+    }
     int PressedToggle() const override { return m_Context.bonesEditing ? 1 : 0; }
 
 private:

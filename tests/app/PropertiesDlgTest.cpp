@@ -539,6 +539,30 @@ TEST_F(PropertiesDlgTest, HelpCollapseAndTheRememberedSize)
     EXPECT_EQ(ui::UiHost().GetProfileInt(CPropertiesDlg::kSizeSection, "CY", 0), 420);
 }
 
+// The two buttons above the tabs name what each stands for.
+TEST_F(PropertiesDlgTest, TheButtonsAboveTheTabsHaveTheirTips)
+{
+    const struct {
+        const char* kind;
+        int id;
+        const char* tip;
+    } tips[] = {{"CSpritePropertiesDlg", 1485, "Properties of movie clip symbol"},
+                {"CSpritePropertiesDlg", 1490, "Frames defining the movie clip"},
+                {"CButtonPropertiesDlg", 1911, "Properties of button symbol"},
+                {"CButtonPropertiesDlg", 1910, "Up/over/down button states"},
+                {"CNonTextBonesPropertiesDlg", 1320, "Shape points can be edited"},
+                {"CNonTextBonesPropertiesDlg", 1321, "Add, edit, and delete bones"},
+                {"CNonTextPropertiesDlg", 1320, ""}};
+    for (const auto& t : tips) {
+        CPropertiesContext context;
+        context.style = kStyleBones;
+        std::unique_ptr<CPropertiesDlg> dlg = MakePropertiesDlgByClass(t.kind, context);
+        ASSERT_TRUE(dlg && dlg->Create(nullptr, platform::RECT{0, 0, 300, 400}, Selected(t.kind))) << t.kind;
+        EXPECT_EQ(dlg->ToggleTip(t.id), t.tip) << t.kind << " " << t.id;
+        dlg->DestroyWindow();
+    }
+}
+
 TEST_F(PropertiesDlgTest, ComponentValuesAndTheirKeptCopies)
 {
     // Differing versions show the version row's empty last choice.

@@ -5,6 +5,7 @@
 
 #include "AppTestSupport.h"
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +24,8 @@
 #include "platform/ui/DialogDriver.h"
 #include "platform/ui/Window.h"
 #include "properties/PropertyItem.h"
+#include "resource.h"
+#include "../common/ScratchFolder.h"
 #include "spritedialogs.h"
 
 // Named, so that the using directive stays out of the files built with this one.
@@ -310,6 +313,46 @@ TEST_F(SpriteCommandsTest, ActionsOpenOnTheClipWithOnlyAddEnabled)
     });
     frame.RunCommand(1498);
     EXPECT_EQ(clip->GetActionCount(), 0);
+    Report();
+}
+
+// The Documentation row's command: Cancel keeps the clip's notes and the
+// document as they were, OK stores the typed notes, which the saved
+// document holds when it is read again.
+TEST_F(SpriteCommandsTest, DocumentationCancelKeepsOkStoresAndSaves)
+{
+    ASSERT_NE(clip, nullptr);
+    ASSERT_FALSE(doc.IsModified());
+    const auto run = [&](const char* text, int button) {
+        driver.ExpectDialog(IDD_DOCUMENTATION, [text, button](HWND d) {
+            SetWindowText(GetDlgItem(d, IDC_DOCUMENTATION_TEXT), text);
+            ClickButton(GetDlgItem(d, button));
+        });
+        frame.RunCommand(754);
+        PumpPostedMessages();
+    };
+    run("dropped", IDCANCEL);
+    EXPECT_EQ(clip->m_Documentation, "");
+    EXPECT_FALSE(doc.IsModified());
+    run("Says hello\r\nwhen it loads", IDOK);
+    EXPECT_EQ(clip->m_Documentation, "Says hello\r\nwhen it loads");
+    EXPECT_TRUE(doc.IsModified());
+
+    ScratchFolder scratch;
+    const std::filesystem::path saved = scratch.Path() / "notes.zev";
+    ASSERT_EQ(doc.OnSaveDocument(saved), 1);
+    CZevDoc again;
+    ASSERT_EQ(again.OnOpenDocument(saved), 1);
+    std::string name, notes = "no clip of that name";
+    clip->GetName(name);
+    for (int i = 0; i < again.CurrentMovie().GetShapeParentCount(); ++i)
+        if (auto* read = dynamic_cast<CShapeSprite*>(again.CurrentMovie().GetShapeParent(i))) {
+            std::string readName;
+            read->GetName(readName);
+            if (readName == name)
+                read->GetDocumentation(notes);
+        }
+    EXPECT_EQ(notes, "Says hello\r\nwhen it loads");
     Report();
 }
 
