@@ -94,6 +94,15 @@ CBasicColorNoTransDlg::CBasicColorNoTransDlg(platform::COLORREF color, CEditingH
     m_bHidePreview = 1;
 }
 
+CBasicGradientNoTransDlg::CBasicGradientNoTransDlg(const CGradient* gradient, CEditingHost* host,
+                                                   ui::CWnd* mainWnd)
+    : CFillDlg(IDD_COLOR_OPTION, 0, 0, host, mainWnd) {
+    SetGradient(gradient);
+    m_bGradientOnly = 1;
+    m_bNoTransparency = 1;
+    m_bHidePreview = 1;
+}
+
 CBasicColorWithTransDlg::CBasicColorWithTransDlg(platform::COLORREF color, int transparency, CEditingHost* host,
                                                  ui::CWnd* mainWnd)
     : CFillDlg(IDD_COLOR_OPTION, color, transparency, host, mainWnd) {

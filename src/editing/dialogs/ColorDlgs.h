@@ -35,6 +35,13 @@ public:
     CBasicColorWithTransDlg(platform::COLORREF color, int transparency, CEditingHost* host, ui::CWnd* mainWnd);
 };
 
+// Modal, a gradient without transparency: the caller reads the markers
+// after IDOK.
+class CBasicGradientNoTransDlg : public CFillDlg {
+public:
+    CBasicGradientNoTransDlg(const CGradient* gradient, CEditingHost* host, ui::CWnd* mainWnd);
+};
+
 // The colours of the preferences: OK hands the colour to TakeColor.
 class COptionsColorDlg : public CFillDlg {
 public:

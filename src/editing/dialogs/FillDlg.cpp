@@ -281,6 +281,12 @@ bool CGradientPage::OnInitDialog() {
     m_MarkerColor.SubclassDlgItem(IDC_GRADIENT_SWATCH, this);
     platform::SendMessage(platform::GetDlgItem(m_hWnd, m_pFillDlg->m_bRadial ? IDC_GRADIENT_RADIAL : IDC_GRADIENT_LINEAR),
                           platform::BM_SETCHECK, 1, 0);
+    if (m_pFillDlg->m_bGradientOnly)
+        for (int id : {IDC_GRADIENT_LINEAR, IDC_GRADIENT_RADIAL}) {
+            platform::HWND radio = platform::GetDlgItem(m_hWnd, id);
+            platform::ShowWindow(radio, platform::SW_HIDE);
+            platform::EnableWindow(radio, false);
+        }
     if (m_pFillDlg->m_bNoTransparency) {
         for (int id : {IDC_FILL_TRANSPARENCY, IDC_FILL_TRANS_ICON}) {
             platform::HWND control = platform::GetDlgItem(m_hWnd, id);
@@ -826,7 +832,7 @@ void CFillDlg::ShiftFill(float dx, float dy) {
 }
 
 bool CFillDlg::TransformButtonsOffered(platform::UINT pageId) const {
-    if (pageId == IDD_FILL_COLOR_PAGE || !m_pHost)
+    if (pageId == IDD_FILL_COLOR_PAGE || !m_pHost || m_bGradientOnly)
         return false;
     const int style = m_pHost->EditingState().m_SkillLevel;
     return style == 33096 || style == 773 || IsHtml5Style(style);
@@ -1046,6 +1052,9 @@ bool CFillDlg::OnInitDialog() {
     m_Sample.SetColor(m_crColor, GetTransparency());
     if (m_bHasBitmap)
         m_Sample.SetImageFile(m_strBitmapFile, Document());
+    if (m_bGradientOnly)
+        if (const CDocumentHost* doc = Document())
+            m_Sample.SetColor(doc->GetBackgroundColor(), 0);
     // Switching to the gradient page shows white to black at first.
     if (m_Markers.GetMarkerCount() == 0)
         for (auto [pos, color] : {std::pair{0.0f, ui::RGB(255, 255, 255)}, std::pair{1.0f, ui::RGB(0, 0, 0)}}) {

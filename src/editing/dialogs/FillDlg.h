@@ -307,6 +307,9 @@ public:
     int m_bHasBitmap = 0;
     int m_bPreviewed = 0;
     int m_bNoTransparency = 0;
+    // A gradient alone: no linear or radial choice, no transform buttons,
+    // the sample drawn over the movie's background.
+    int m_bGradientOnly = 0;
     int m_bHidePreview = 0;
     int m_nTransparency;
     platform::COLORREF m_crColor;

@@ -27,6 +27,7 @@
 #include "platform/Messages.h"
 #include "platform/ui/Backend.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/DialogDriver.h"
 #include "platform/ui/Trackbar.h"
 #include "model/bitmap/ShapeBitmap.h"
 #include "model/shape/ShapeParent.h"
@@ -709,6 +710,48 @@ TEST_F(ColorDialogsTest, TransformButtonsShowOnFillPagesOfTheStageStyles)
         EXPECT_EQ(shown(*dialog), offered ? all : none) << style;
         Press(*dialog, IDC_FILL_SOLID);
         EXPECT_EQ(shown(*dialog), none) << style;
+    }
+}
+
+// The gradient chooser of the effect dialogs: it opens on the gradient page
+// with the caller's bands as markers, offers no linear or radial choice nor
+// transforms, and gives the markers back in order; Cancel says so.
+TEST_F(ColorDialogsTest, GradientOnlyChooserGivesBackItsMarkers)
+{
+    m_Host.EditingState().m_SkillLevel = 33096;
+    CGradient gradient;
+    for (auto [pos, color] : {std::pair{0.0f, ui::RGB(255, 0, 0)}, std::pair{0.4f, ui::RGB(0, 255, 0)},
+                              std::pair{1.0f, ui::RGB(0, 0, 255)}}) {
+        auto band = std::make_unique<CGradientBand>();
+        band->m_Position = pos;
+        band->m_Color = color;
+        gradient.AddBand(std::move(band));
+    }
+    for (int answer : {platform::IDOK, platform::IDCANCEL}) {
+        SCOPED_TRACE(answer);
+        platform::DialogDriver driver;
+        driver.ExpectDialog(IDD_COLOR_OPTION, [answer](platform::HWND d) {
+            CFillDlg& dialog = *static_cast<CFillDlg*>(ui::CWnd::FromHandle(d));
+            ASSERT_NE(dialog.m_pGradientPage, nullptr);
+            const platform::HWND page = dialog.m_pGradientPage->m_hWnd;
+            EXPECT_TRUE(platform::IsWindowVisible(page));
+            for (int id : {IDC_GRADIENT_LINEAR, IDC_GRADIENT_RADIAL})
+                EXPECT_FALSE(platform::IsWindowVisible(platform::GetDlgItem(page, id))) << id;
+            for (int id : {IDC_FILL_ROTATE, IDC_FILL_SCALE, IDC_FILL_SHIFT, IDC_FILL_PREVIEW})
+                EXPECT_FALSE(platform::IsWindowVisible(platform::GetDlgItem(d, id))) << id;
+            for (int id : {IDC_FILL_TRANSPARENCY, IDC_FILL_TRANS_ICON})
+                EXPECT_FALSE(platform::IsWindowVisible(platform::GetDlgItem(page, id))) << id;
+            Press(dialog, answer == platform::IDOK ? platform::IDOK : IDC_FILL_CANCEL);
+        });
+        CBasicGradientNoTransDlg dialog(&gradient, &m_Host, nullptr);
+        EXPECT_EQ(dialog.DoModal(), answer);
+        for (const std::string& failure : driver.Failures())
+            ADD_FAILURE() << failure;
+        ASSERT_EQ(dialog.GetMarkerCount(), 3);
+        EXPECT_EQ(dialog.GetMarker(0)->m_crColor, ui::RGB(255, 0, 0));
+        EXPECT_FLOAT_EQ(dialog.GetMarker(1)->m_fPos, 0.4f);
+        EXPECT_EQ(dialog.GetMarker(1)->m_crColor, ui::RGB(0, 255, 0));
+        EXPECT_EQ(dialog.GetMarker(2)->m_crColor, ui::RGB(0, 0, 255));
     }
 }
 
