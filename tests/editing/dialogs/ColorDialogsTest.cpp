@@ -755,4 +755,58 @@ TEST_F(ColorDialogsTest, GradientOnlyChooserGivesBackItsMarkers)
     }
 }
 
+// The palette entry's window reports to its owner with the entry's index;
+// Cancel tells the owner and hands nothing. The progress bar's modal window
+// gives its owner colour and transparency on OK alone.
+TEST_F(ColorDialogsTest, PaletteAndProgressBarColoursGoToTheirOwners)
+{
+    struct Palette : CPaletteColorOwner {
+        void SetPaletteEntry(int entry, COLORREF color, int transparency) override
+        {
+            set.push_back({entry, static_cast<int>(color), transparency});
+        }
+        void CancelPaletteColor() override { ++cancelled; }
+        std::vector<std::vector<int>> set;
+        int cancelled = 0;
+    } palette;
+    auto dialog = Open(new CPaletteColorDlg(ui::RGB(1, 2, 3), 0, &m_Host, nullptr, 4, &palette), IDD_PALETTE_COLOR);
+    EXPECT_EQ(platform::GetWindowText(dialog->m_hWnd), "Palette Color");
+    TypeColor(*dialog, 10, 20, 30);
+    Type(*dialog, IDC_FILL_TRANSPARENCY, "50");
+    Press(*dialog, platform::IDOK);
+    ASSERT_EQ(palette.set.size(), 1u);
+    EXPECT_EQ(palette.set[0][0], 4);
+    EXPECT_EQ(palette.set[0][1], static_cast<int>(ui::RGB(10, 20, 30)));
+    EXPECT_EQ(palette.set[0][2], dialog->GetTransparency());
+    EXPECT_GT(palette.set[0][2], 100);
+    EXPECT_EQ(palette.cancelled, 0);
+    dialog = Open(new CPaletteColorDlg(ui::RGB(1, 2, 3), 0, &m_Host, nullptr, 5, &palette), IDD_PALETTE_COLOR);
+    TypeColor(*dialog, 90, 90, 90);
+    Press(*dialog, IDC_FILL_CANCEL);
+    EXPECT_EQ(palette.set.size(), 1u);
+    EXPECT_EQ(palette.cancelled, 1);
+
+    struct Bar : CProgressBarColorOwner {
+        void TakeBarColor(COLORREF c, int t) override { color = c, transparency = t, ++taken; }
+        COLORREF color = 0;
+        int transparency = -1, taken = 0;
+    } bar;
+    for (int answer : {static_cast<int>(IDC_FILL_CANCEL), static_cast<int>(platform::IDOK)}) {
+        platform::DialogDriver driver;
+        driver.ExpectDialog(IDD_LINE_COLOR, [answer](platform::HWND d) {
+            auto& chooser = *static_cast<CFillDlg*>(ui::CWnd::FromHandle(d));
+            EXPECT_FALSE(platform::IsWindowVisible(platform::GetDlgItem(d, IDC_FILL_PREVIEW)));
+            TypeColor(chooser, 0, 128, 255);
+            Press(chooser, answer);
+        });
+        CProgressBarColorDlg chooser(ui::RGB(9, 9, 9), 20, &m_Host, nullptr, &bar);
+        chooser.DoModal();
+        for (const std::string& failure : driver.Failures())
+            ADD_FAILURE() << failure;
+        EXPECT_EQ(bar.taken, answer == platform::IDOK ? 1 : 0) << answer;
+    }
+    EXPECT_EQ(bar.color, ui::RGB(0, 128, 255));
+    EXPECT_EQ(bar.transparency, 20);
+}
+
 }  // namespace
