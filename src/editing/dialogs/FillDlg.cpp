@@ -382,13 +382,7 @@ void CGradientPage::DeleteMarker() {
     if (platform::AfxMessageBox(platform::LoadString(IDS_DELETE_COLOR_POINTER), platform::MB_YESNO | platform::MB_ICONQUESTION) !=
         platform::IDYES)
         return;
-    std::vector<std::unique_ptr<objectlist::CMarker>> kept;
-    for (int i = 0; i < count; ++i)
-        if (auto marker = list.SetMarkerAt(i, nullptr); i != at)
-            kept.push_back(std::move(marker));
-    list.RemoveAll();
-    for (auto& marker : kept)
-        list.AddMarker(std::move(marker));
+    list.RemoveMarker(at);
     if (at > 0)
         m_Slider.m_nSelected = at - 1;
     m_Slider.m_bLaidOut = 0;
@@ -911,9 +905,12 @@ void CFillDlg::ShowSamples(bool show) {
 bool CFillDlg::SetSamplesExpanded(bool expanded) {
     if ((expanded ? 1 : 0) == m_bSamplesExpanded)
         return true;
+    if (!CanToggleSamples(m_bSamplesExpanded != 0))
+        return false;
     ShowSamples(expanded);
     if (platform::HWND next = platform::GetNextDlgTabItem(m_hWnd, platform::GetDlgItem(m_hWnd, IDC_SAMPLES_TOGGLE), false))
         platform::SetFocus(next);
+    OnSamplesToggled(m_bSamplesExpanded != 0);
     return (expanded ? 1 : 0) == m_bSamplesExpanded;
 }
 

@@ -227,6 +227,10 @@ public:
     // The swatch area: shown or hidden, and the grid's commands.
     void ShowSamples(bool show);
     bool SetSamplesExpanded(bool expanded);
+    // A kind may refuse to open or close the swatch area (told the state
+    // before), and hears of the state after.
+    virtual bool CanToggleSamples(bool /*expanded*/) { return true; }
+    virtual void OnSamplesToggled(bool /*expanded*/) {}
     void AddSample();
     void SelectSample();
     void RemoveSample();

@@ -753,6 +753,51 @@ TEST_F(ColorDialogsTest, GradientOnlyChooserGivesBackItsMarkers)
         EXPECT_EQ(dialog.GetMarker(1)->m_crColor, ui::RGB(0, 255, 0));
         EXPECT_EQ(dialog.GetMarker(2)->m_crColor, ui::RGB(0, 0, 255));
     }
+
+    // Deleting the middle marker (after the question) keeps the other two in order.
+    platform::DialogDriver driver;
+    driver.ExpectDialog(IDD_COLOR_OPTION, [&driver](platform::HWND d) {
+        CFillDlg& dialog = *static_cast<CFillDlg*>(ui::CWnd::FromHandle(d));
+        CGradientPage& page = *dialog.m_pGradientPage;
+        page.m_Slider.m_nSelected = 1;
+        driver.ExpectMessage("", platform::IDYES);
+        platform::SendMessage(page.m_hWnd, platform::WM_COMMAND,
+                              platform::MAKEWPARAM(IDC_GRADIENT_DELETE, platform::BN_CLICKED), 0);
+        Press(dialog, platform::IDOK);
+    });
+    CBasicGradientNoTransDlg dialog(&gradient, &m_Host, nullptr);
+    EXPECT_EQ(dialog.DoModal(), platform::IDOK);
+    for (const std::string& failure : driver.Failures())
+        ADD_FAILURE() << failure;
+    ASSERT_EQ(dialog.GetMarkerCount(), 2);
+    EXPECT_EQ(dialog.GetMarker(0)->m_crColor, ui::RGB(255, 0, 0));
+    EXPECT_EQ(dialog.GetMarker(1)->m_crColor, ui::RGB(0, 0, 255));
+}
+
+// A kind may keep its swatch area as it is; it hears each change made.
+TEST_F(ColorDialogsTest, AKindDecidesWhetherTheSwatchAreaOpens)
+{
+    struct Guarded : CFillBodyDlg {
+        using CFillBodyDlg::CFillBodyDlg;
+        bool CanToggleSamples(bool expanded) override
+        {
+            asked.push_back(expanded);
+            return allow;
+        }
+        void OnSamplesToggled(bool expanded) override { told.push_back(expanded); }
+        bool allow = false;
+        std::vector<bool> asked, told;
+    };
+    auto dialog = Open(new Guarded(0, 0, &m_Host, nullptr), IDD_SHAPE_FILL);
+    Press(*dialog, IDC_SAMPLES_TOGGLE);
+    EXPECT_EQ(dialog->m_bSamplesExpanded, 0);
+    EXPECT_EQ(platform::GetWindowText(platform::GetDlgItem(dialog->m_hWnd, IDC_SAMPLES_TOGGLE)), "Samples >>");
+    dialog->allow = true;
+    Press(*dialog, IDC_SAMPLES_TOGGLE);
+    EXPECT_EQ(dialog->m_bSamplesExpanded, 1);
+    EXPECT_EQ(dialog->asked, (std::vector<bool>{false, false}));
+    EXPECT_EQ(dialog->told, (std::vector<bool>{true}));
+    Press(*dialog, IDC_FILL_CANCEL);
 }
 
 // The palette entry's window reports to its owner with the entry's index;
