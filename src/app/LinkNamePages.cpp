@@ -1,5 +1,6 @@
 #include "app/LinkNamePages.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "app/dialogs/LibraryDialogs.h"
@@ -13,6 +14,7 @@
 #include "model/movie/ZevMovie.h"
 #include "platform/Messages.h"
 #include "platform/Resources.h"
+#include "resource.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/TabControl.h"
@@ -30,6 +32,7 @@ using platform::WPARAM;
 CLinkNamePage::CLinkNamePage(UINT templateId, const char* caption) : ui::CDialog(templateId), m_Caption(caption)
 {
     OnCommandId(IDC_LINK_LINKAGE, [this] { OnLinkage(); });
+    OnCommandId(IDC_LINK_EXPORT, [this] { OnExport(); });
 }
 
 CZevDoc* CLinkNamePage::Document() const { return m_pOwnerTable ? &m_pOwnerTable->GetDocument() : nullptr; }
@@ -39,23 +42,70 @@ bool CLinkNamePage::IsAS3() const { return m_pOwnerTable && m_pOwnerTable->IsAS3
 bool CLinkNamePage::OnInitDialog()
 {
     ui::CDialog::OnInitDialog();
-    const HWND list = platform::GetDlgItem(m_hWnd, IDC_LINK_LIST);
-    RECT r{};
-    platform::GetClientRect(list, &r);
-    const double factor = (r.right - r.left) / 423.0;
-    const bool as3 = IsAS3();
-    platform::ListViewInsertColumn(list, 0, platform::LoadString(IDS_LIB_DESCRIPTION), static_cast<int>(235 * factor));
-    platform::ListViewInsertColumn(list, 1, platform::LoadString(as3 ? IDS_LIB_CLASS_NAME : IDS_LIB_LINKAGE),
-                                   static_cast<int>(185 * factor));
-    if (as3)
+    if (IsAS3())
         platform::SetWindowText(platform::GetDlgItem(m_hWnd, IDC_LINK_LINKAGE),
                                 platform::LoadString(IDS_LIB_CLASS_NAME));
-    // The export flag's own dialog is the symbol library's.
-    const HWND exportButton = platform::GetDlgItem(m_hWnd, IDC_LINK_EXPORT);
-    platform::ShowWindow(exportButton, platform::SW_HIDE);
-    platform::EnableWindow(exportButton, false);
-    FillList();
+    // Earlier scripts export every named item.
+    if (!IsAS3() || !HasExport()) {
+        const HWND exportButton = platform::GetDlgItem(m_hWnd, IDC_LINK_EXPORT);
+        platform::ShowWindow(exportButton, platform::SW_HIDE);
+        platform::EnableWindow(exportButton, false);
+    }
     return true;
+}
+
+void CLinkNamePage::PlaceButton(int id, int x, int y)
+{
+    const HWND button = platform::GetDlgItem(m_hWnd, id);
+    if (!button)
+        return;
+    RECT r{};
+    platform::GetWindowRect(button, &r);
+    platform::MoveWindow(button, x, y, r.right - r.left, r.bottom - r.top, true);
+}
+
+void CLinkNamePage::PlaceButtons(int listWidth, int buttonHeight)
+{
+    PlaceButton(IDC_LINK_LINKAGE, listWidth + 13, 8);
+    PlaceButton(IDC_LINK_EXPORT, listWidth + 13, 13 + buttonHeight);
+}
+
+void CLinkNamePage::OnSize(UINT type, int cx, int cy)
+{
+    ui::CDialog::OnSize(type, cx, cy);
+    const HWND list = platform::GetDlgItem(m_hWnd, IDC_LINK_LIST);
+    if (type == platform::SIZE_MINIMIZED || !list || cx <= 0 || cy <= 0)
+        return;
+    RECT button{};
+    platform::GetWindowRect(platform::GetDlgItem(m_hWnd, IDC_LINK_LINKAGE), &button);
+    const int width = cx - (button.right - button.left) - 22;
+    platform::MoveWindow(list, 3, 5, width, cy - 8, true);
+    PlaceButtons(width, button.bottom - button.top);
+    if (m_bFirstLayout) {
+        MakeColumns(width);
+        FillList();
+        m_bFirstLayout = 0;
+    }
+    m_nLastWidth = cx;
+    m_nLastHeight = cy;
+}
+
+void CLinkNamePage::MakeColumns(int listWidth)
+{
+    const HWND list = platform::GetDlgItem(m_hWnd, IDC_LINK_LIST);
+    const double factor = listWidth / 423.0;
+    auto column = [&](int index, UINT text, int width) {
+        platform::ListViewInsertColumn(list, index, platform::LoadString(text), static_cast<int>(width * factor));
+    };
+    if (!IsAS3()) {
+        column(0, IDS_LIB_DESCRIPTION, 235);
+        column(1, IDS_LIB_LINKAGE, 185);
+        return;
+    }
+    column(0, IDS_LIB_DESCRIPTION, 220);
+    column(1, IDS_LIB_CLASS_NAME, ClassColumnWidth());
+    if (HasExport())
+        column(2, IDS_LINK_EXPORT_COLUMN, 50);
 }
 
 void CLinkNamePage::FillList()
@@ -65,15 +115,31 @@ void CLinkNamePage::FillList()
     if (!list || !doc)
         return;
     platform::ListViewDeleteAllItems(list);
-    m_Rows.clear();
-    for (const Entry& entry : Entries(*doc)) {
-        const int row = platform::ListViewInsertItem(list, static_cast<int>(m_Rows.size()), entry.description);
+    m_Rows = Entries(*doc);
+    // The rows read in order of their first column.
+    std::stable_sort(m_Rows.begin(), m_Rows.end(),
+                     [](const Entry& a, const Entry& b) { return a.description < b.description; });
+    const bool exportColumn = IsAS3() && HasExport();
+    for (std::size_t i = 0; i < m_Rows.size(); ++i) {
+        const Entry& entry = m_Rows[i];
+        const int row = platform::ListViewInsertItem(list, static_cast<int>(i), entry.description);
         platform::ListViewSetItemText(list, row, 1, NameOf(*doc, *entry.item));
-        m_Rows.push_back(entry.item);
+        if (exportColumn) {
+            int order = 0, exported = 0;
+            GetExport(*entry.item, order, exported);
+            platform::ListViewSetItemText(list, row, 2, platform::LoadString(exported ? IDS_YES : IDS_NO));
+        }
     }
-    if (!m_Rows.empty())
+    if (!m_Rows.empty() && SelectsFirstRow())
         platform::ListViewSetItemState(list, 0, platform::LVIS_SELECTED | platform::LVIS_FOCUSED,
                                        platform::LVIS_SELECTED | platform::LVIS_FOCUSED);
+}
+
+int CLinkNamePage::SelectedRow() const
+{
+    const HWND list = platform::GetDlgItem(m_hWnd, IDC_LINK_LIST);
+    const int row = list ? platform::ListViewGetNextItem(list, -1, platform::LVNI_SELECTED) : -1;
+    return row >= 0 && row < static_cast<int>(m_Rows.size()) ? row : -1;
 }
 
 bool CLinkNamePage::NameTaken(const CZevDoc& doc, const CObject& self, const std::string& name) const
@@ -91,12 +157,18 @@ void CLinkNamePage::OnLinkage()
 {
     CZevDoc* doc = Document();
     const HWND list = platform::GetDlgItem(m_hWnd, IDC_LINK_LIST);
-    const int row = platform::ListViewGetNextItem(list, -1, platform::LVNI_SELECTED);
-    if (!doc || row < 0 || row >= static_cast<int>(m_Rows.size()))
+    const int row = SelectedRow();
+    if (!doc || row < 0)
         return;
-    CObject& item = *m_Rows[static_cast<size_t>(row)];
-    if (IsAS3() && EditClassDetails(*doc, item)) {
+    const Entry selected = m_Rows[static_cast<size_t>(row)];
+    CObject& item = *selected.item;
+    if (IsAS3() && EditClassDetails(*doc, selected)) {
         platform::ListViewSetItemText(list, row, 1, NameOf(*doc, item));
+        if (HasExport()) {
+            int order = 0, exported = 0;
+            GetExport(item, order, exported);
+            platform::ListViewSetItemText(list, row, 2, platform::LoadString(exported ? IDS_YES : IDS_NO));
+        }
         return;
     }
     CLinkNameDlg dialog(NameOf(*doc, item), this);
@@ -111,6 +183,25 @@ void CLinkNamePage::OnLinkage()
     doc->SetModifiedFlag(1);
 }
 
+void CLinkNamePage::OnExport()
+{
+    CZevDoc* doc = Document();
+    const int row = SelectedRow();
+    if (!doc || row < 0 || !HasExport() || !IsAS3())
+        return;
+    CObject& item = *m_Rows[static_cast<size_t>(row)].item;
+    int order = 0, exported = 1;
+    GetExport(item, order, exported);
+    // Kinds without an order show none and keep theirs.
+    CLibraryExportDlg dialog(ExportHasOrder() ? 1 : 0, ExportHasOrder() ? order : 0, exported, this);
+    if (dialog.DoModal() != platform::IDOK)
+        return;
+    SetExport(item, ExportHasOrder() ? dialog.m_nExportOrder : order, dialog.m_bExport);
+    platform::ListViewSetItemText(platform::GetDlgItem(m_hWnd, IDC_LINK_LIST), row, 2,
+                                  platform::LoadString(dialog.m_bExport ? IDS_YES : IDS_NO));
+    doc->SetModifiedFlag(1);
+}
+
 // ---- the kinds
 
 namespace {
@@ -120,20 +211,6 @@ bool IsComponent(const CLibMovieClip& entry)
     return entry.m_IsComponent || (entry.GetMovie() && entry.GetMovie()->m_IsComponentTimeline);
 }
 
-template <class Entry, class Item>
-std::vector<CLinkNamePage::Entry> ItemsOf(int count, Entry* (CZevDoc::*at)(int) const, const CZevDoc& doc,
-                                          std::string (*describe)(const Item&))
-{
-    std::vector<CLinkNamePage::Entry> out;
-    for (int i = 0; i < count; ++i)
-        if (Entry* entry = (doc.*at)(i))
-            if (auto* item = dynamic_cast<Item*>(entry->GetItem()))
-                out.push_back({item, describe(*item)});
-    return out;
-}
-
-std::string MediaName(const CSharedMedia& media) { return media.m_strName; }
-std::string BinaryName(const CSwfBinary& binary) { return binary.m_Name; }
 std::string FontName(const CShapeFont& font) { return font.GetName(); }
 
 }  // namespace
@@ -168,9 +245,24 @@ void CMovieLinkNamePage::SetName(CZevDoc& doc, CObject& item, const std::string&
     static_cast<CZevMovie&>(item).SetLinkageOrClassName(doc, name);
 }
 
-bool CMovieLinkNamePage::EditClassDetails(CZevDoc& doc, CObject& item)
+void CMovieLinkNamePage::GetExport(const CObject& item, int& order, int& exported) const
+{
+    std::string linkage, className, baseClass;
+    static_cast<const CZevMovie&>(item).GetLinkageSettings(linkage, className, baseClass, order, exported);
+}
+
+void CMovieLinkNamePage::SetExport(CObject& item, int order, int exported) const
 {
     auto& movie = static_cast<CZevMovie&>(item);
+    std::string linkage, className, baseClass;
+    int oldOrder = 0, oldFlag = 0;
+    movie.GetLinkageSettings(linkage, className, baseClass, oldOrder, oldFlag);
+    movie.SetClassSettings(className, baseClass, order, exported);
+}
+
+bool CMovieLinkNamePage::EditClassDetails(CZevDoc& doc, const Entry& row)
+{
+    auto& movie = static_cast<CZevMovie&>(*row.item);
     std::string linkage, className, baseClass;
     int order = 0, exported = 0;
     movie.GetLinkageSettings(linkage, className, baseClass, order, exported);
@@ -181,7 +273,7 @@ bool CMovieLinkNamePage::EditClassDetails(CZevDoc& doc, CObject& item)
         dialog = std::make_unique<CMovieClassDetailsDlg>(linkage, className, baseClass, order, exported, &doc, this);
     if (dialog->DoModal() != platform::IDOK)
         return true;
-    if (NameTaken(doc, item, dialog->m_strClassName)) {
+    if (NameTaken(doc, movie, dialog->m_strClassName)) {
         platform::AfxMessageBox(platform::LoadString(IDS_CLASS_USED), platform::MB_OK);
         return true;
     }
@@ -202,7 +294,12 @@ CComponentLinkNamePage::CComponentLinkNamePage() : CMovieLinkNamePage(IDD_LINK_C
 
 bool CComponentLinkNamePage::Lists(const CObject& entry) const
 {
-    return IsComponent(static_cast<const CLibMovieClip&>(entry));
+    const auto& clip = static_cast<const CLibMovieClip&>(entry);
+    if (!IsComponent(clip))
+        return false;
+    // Components made for the other script version are left out.
+    const CZevMovie* movie = clip.GetMovie();
+    return IsAS3() ? movie->m_Linkage.empty() : movie->m_ClassName.empty();
 }
 
 bool CComponentLinkNamePage::OnInitDialog()
@@ -215,53 +312,110 @@ bool CComponentLinkNamePage::OnInitDialog()
     return true;
 }
 
-CSoundLinkNamePage::CSoundLinkNamePage() : CSoundLinkNamePage(IDD_LINK_SOUNDS, "Sounds") {}
-CSoundLinkNamePage::CSoundLinkNamePage(UINT templateId, const char* caption) : CLinkNamePage(templateId, caption) {}
-
-std::vector<CLinkNamePage::Entry> CSoundLinkNamePage::Entries(const CZevDoc& doc) const
+void CComponentLinkNamePage::PlaceButtons(int listWidth, int /*buttonHeight*/)
 {
-    return ItemsOf<CLibSound, CSharedMedia>(doc.GetLibSoundCount(), &CZevDoc::GetLibSound, doc, MediaName);
+    PlaceButton(IDC_LINK_EXPORT, listWidth + 13, 8);
+    PlaceButton(IDC_LINK_LINKAGE, listWidth + 13, 50);
 }
 
-std::string CSoundLinkNamePage::NameOf(const CZevDoc& doc, const CObject& item) const
+CFileLinkNamePage::CFileLinkNamePage(UINT templateId, const char* caption, LibraryFileKind kind)
+    : CLinkNamePage(templateId, caption), m_Kind(kind)
 {
-    return static_cast<const CSharedMedia&>(item).GetExportName(doc);
+    OnCommandId(IDC_LINK_ADD, [this] { OnAdd(); });
+    OnCommandId(IDC_LINK_DELETE, [this] { OnDelete(); });
 }
 
-void CSoundLinkNamePage::SetName(CZevDoc& doc, CObject& item, const std::string& name) const
+std::vector<CLinkNamePage::Entry> CFileLinkNamePage::Entries(const CZevDoc& doc) const
 {
-    static_cast<CSharedMedia&>(item).SetExportName(doc, name);
+    std::vector<Entry> out;
+    for (int i = 0; i < LibraryFileCount(doc, m_Kind); ++i)
+        if (CLibItem* entry = LibraryFileAt(doc, m_Kind, i); entry && LibraryFileItem(*entry).Valid())
+            out.push_back({entry->GetItem(), LibraryFileItem(*entry).FileName(), entry});
+    return out;
 }
 
-CBitmapLinkNamePage::CBitmapLinkNamePage() : CSoundLinkNamePage(IDD_LINK_IMAGES, "Images") {}
-
-std::vector<CLinkNamePage::Entry> CBitmapLinkNamePage::Entries(const CZevDoc& doc) const
+std::string CFileLinkNamePage::NameOf(const CZevDoc& doc, const CObject& item) const
 {
-    return ItemsOf<CLibBitmap, CSharedMedia>(doc.GetLibBitmapCount(), &CZevDoc::GetLibBitmap, doc, MediaName);
+    return LibraryFileItem(const_cast<CObject*>(&item)).ExportName(doc);
 }
 
-CBinariesPage::CBinariesPage() : CLinkNamePage(IDD_LINK_BINARIES, "Binaries") {}
-
-std::vector<CLinkNamePage::Entry> CBinariesPage::Entries(const CZevDoc& doc) const
+void CFileLinkNamePage::SetName(CZevDoc& doc, CObject& item, const std::string& name) const
 {
-    return ItemsOf<CLibBinary, CSwfBinary>(doc.GetLibBinaryCount(), &CZevDoc::GetLibBinary, doc, BinaryName);
+    LibraryFileItem(&item).SetExportName(doc, name);
 }
 
-std::string CBinariesPage::NameOf(const CZevDoc& doc, const CObject& item) const
+bool CFileLinkNamePage::EditClassDetails(CZevDoc& doc, const Entry& row)
 {
-    return static_cast<const CSwfBinary&>(item).GetLinkageOrClassName(doc);
+    if (row.entry)
+        EditLibraryFileClass(doc, m_Kind, *row.entry, this);
+    return true;
 }
 
-void CBinariesPage::SetName(CZevDoc& doc, CObject& item, const std::string& name) const
+void CFileLinkNamePage::GetExport(const CObject& item, int& order, int& exported) const
 {
-    static_cast<CSwfBinary&>(item).SetLinkageOrClassName(doc, name);
+    order = 0;
+    exported = LibraryFileItem(const_cast<CObject*>(&item)).GetExportFlag();
 }
+
+void CFileLinkNamePage::SetExport(CObject& item, int /*order*/, int exported) const
+{
+    LibraryFileItem(&item).SetExportFlag(exported);
+}
+
+void CFileLinkNamePage::PlaceButtons(int listWidth, int buttonHeight)
+{
+    const int x = listWidth + 13;
+    PlaceButton(IDC_LINK_ADD, x, 8);
+    PlaceButton(IDC_LINK_LINKAGE, x, buttonHeight + 13);
+    PlaceButton(IDC_LINK_DELETE, x, 2 * buttonHeight + 18);
+    PlaceButton(IDC_LINK_EXPORT, x, 3 * buttonHeight + 23);
+}
+
+void CFileLinkNamePage::OnAdd()
+{
+    CZevDoc* doc = Document();
+    if (!doc)
+        return;
+    CLibItem* entry = AddLibraryFile(*doc, m_Kind, ChooseLibraryFile(m_Kind, m_hWnd));
+    if (!entry)
+        return;
+    FillList();
+    const HWND list = platform::GetDlgItem(m_hWnd, IDC_LINK_LIST);
+    for (std::size_t row = 0; row < m_Rows.size(); ++row)
+        if (m_Rows[row].entry == entry) {
+            platform::ListViewSetItemState(list, static_cast<int>(row), platform::LVIS_SELECTED | platform::LVIS_FOCUSED,
+                                           platform::LVIS_SELECTED | platform::LVIS_FOCUSED);
+            platform::SetFocus(list);
+        }
+    // The name is asked for next.
+    platform::PostMessage(m_hWnd, platform::WM_COMMAND, IDC_LINK_LINKAGE, 0);
+    doc->SetModifiedFlag(1);
+}
+
+void CFileLinkNamePage::OnDelete()
+{
+    CZevDoc* doc = Document();
+    const int row = SelectedRow();
+    if (!doc || row < 0 || !RemoveLibraryFile(*doc, m_Kind, m_Rows[static_cast<size_t>(row)].entry))
+        return;
+    FillList();
+    doc->SetModifiedFlag(1);
+}
+
+CSoundLinkNamePage::CSoundLinkNamePage() : CFileLinkNamePage(IDD_LINK_SOUNDS, "Sounds", LibraryFileKind::Sounds) {}
+CBitmapLinkNamePage::CBitmapLinkNamePage() : CFileLinkNamePage(IDD_LINK_IMAGES, "Images", LibraryFileKind::Bitmaps) {}
+CBinariesPage::CBinariesPage() : CFileLinkNamePage(IDD_LINK_BINARIES, "Binaries", LibraryFileKind::Binaries) {}
 
 CFontsPage::CFontsPage() : CLinkNamePage(IDD_LINK_FONTS, "Fonts") {}
 
 std::vector<CLinkNamePage::Entry> CFontsPage::Entries(const CZevDoc& doc) const
 {
-    return ItemsOf<CLibFont, CShapeFont>(doc.GetLibFontCount(), &CZevDoc::GetLibFont, doc, FontName);
+    std::vector<Entry> out;
+    for (int i = 0; i < doc.GetLibFontCount(); ++i)
+        if (CLibFont* entry = doc.GetLibFont(i))
+            if (auto* font = dynamic_cast<CShapeFont*>(entry->GetItem()))
+                out.push_back({font, FontName(*font), entry});
+    return out;
 }
 
 std::string CFontsPage::NameOf(const CZevDoc& doc, const CObject& item) const
@@ -303,7 +457,7 @@ CLinkNameTable::CLinkNameTable(CZevDoc& doc, ui::CWnd* parent)
 bool CLinkNameTable::OnInitDialog()
 {
     ui::CDialog::OnInitDialog();
-    CLinkNameSheet* sheet = GetNameSheet();
+    CLinkNameSheet* sheet = GetSheet();
     if (!sheet)
         return true;
     for (CLinkNamePage* page : sheet->AllPages())
@@ -328,7 +482,7 @@ void CLinkNameTable::CreateSheetAsChild()
     // Tab moves through the pages' controls too.
     ModifyStyleEx(0, platform::WS_EX_CONTROLPARENT);
     platform::SendMessage(m_hTabs, platform::WM_SETFONT, reinterpret_cast<WPARAM>(GetFont()), 0);
-    m_Shown = GetNameSheet()->AddedPages();
+    m_Shown = GetSheet()->AddedPages();
     for (size_t i = 0; i < m_Shown.size(); ++i)
         platform::TabInsertItem(m_hTabs, static_cast<int>(i), m_Shown[i]->GetCaption());
 }

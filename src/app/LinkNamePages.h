@@ -9,12 +9,16 @@
 
 #include "ui/Wnd.h"
 
+#include "app/LibraryFiles.h"
+
+class CLibItem;
 class CObject;
 class CZevDoc;
 class CLinkNameTable;
 
-// One tab: the items of one kind with their names, and "Linkage ID" to
-// rename the selected one.
+// One tab: the items of one kind with their names, "Linkage ID" to rename
+// the selected one and, in ActionScript 3 documents, "Export" for whether it
+// goes into the movie.
 class CLinkNamePage : public ui::CDialog {
 public:
     CLinkNamePage(platform::UINT templateId, const char* caption);
@@ -22,13 +26,20 @@ public:
     CLinkNameTable* GetOwnerTable() const { return m_pOwnerTable; }
     const char* GetCaption() const { return m_Caption; }
     bool OnInitDialog() override;
+    // The list and the buttons follow the page's size; the columns are made
+    // at the first layout, which also fills the list.
+    void OnSize(platform::UINT type, int cx, int cy) override;
     void FillList();
     // The selected item's new name, refused when another item of the kind has it.
     void OnLinkage();
+    // The selected item's export flag (and order, where the kind has one).
+    void OnExport();
 
     struct Entry {
         CObject* item;
         std::string description;
+        // The library file entry (file pages and fonts).
+        CLibItem* entry = nullptr;
     };
     virtual std::vector<Entry> Entries(const CZevDoc& doc) const = 0;
     virtual std::string NameOf(const CZevDoc& doc, const CObject& item) const = 0;
@@ -37,14 +48,31 @@ public:
 protected:
     // An ActionScript 3 class through the kind's own details dialog; false
     // for the kinds that take the name alone.
-    virtual bool EditClassDetails(CZevDoc& /*doc*/, CObject& /*item*/) { return false; }
+    virtual bool EditClassDetails(CZevDoc& /*doc*/, const Entry& /*row*/) { return false; }
+    // Kinds with an "Export" button and column in ActionScript 3 documents.
+    virtual bool HasExport() const { return false; }
+    virtual bool ExportHasOrder() const { return false; }
+    virtual void GetExport(const CObject& /*item*/, int& order, int& exported) const { order = 0, exported = 1; }
+    virtual void SetExport(CObject& /*item*/, int /*order*/, int /*exported*/) const {}
+    // Moves the buttons beside a list `listWidth` wide.
+    virtual void PlaceButtons(int listWidth, int buttonHeight);
+    virtual int ClassColumnWidth() const { return 150; }
+    // Movie pages start with their first row chosen.
+    virtual bool SelectsFirstRow() const { return true; }
     bool NameTaken(const CZevDoc& doc, const CObject& self, const std::string& name) const;
     bool IsAS3() const;
     CZevDoc* Document() const;
+    int SelectedRow() const;
+    void PlaceButton(int id, int x, int y);
 
-    std::vector<CObject*> m_Rows;
+    std::vector<Entry> m_Rows;
+    int m_bFirstLayout = 1;
+    int m_nLastWidth = 0;
+    int m_nLastHeight = 0;
 
 private:
+    void MakeColumns(int listWidth);
+
     const char* m_Caption;
     CLinkNameTable* m_pOwnerTable = nullptr;
 };
@@ -58,7 +86,11 @@ public:
 
 protected:
     CMovieLinkNamePage(platform::UINT templateId, const char* caption);
-    bool EditClassDetails(CZevDoc& doc, CObject& item) override;
+    bool EditClassDetails(CZevDoc& doc, const Entry& row) override;
+    bool HasExport() const override { return true; }
+    bool ExportHasOrder() const override { return true; }
+    void GetExport(const CObject& item, int& order, int& exported) const override;
+    void SetExport(CObject& item, int order, int exported) const override;
     // Which library timelines the page lists.
     virtual bool Lists(const CObject& entry) const;
 };
@@ -78,32 +110,48 @@ public:
 
 protected:
     bool Lists(const CObject& entry) const override;
+    bool HasExport() const override { return false; }
+    void PlaceButtons(int listWidth, int buttonHeight) override;
+    int ClassColumnWidth() const override { return 200; }
 };
 
-// Sounds and images share their naming.
-class CSoundLinkNamePage : public CLinkNamePage {
+// Sounds, images and binaries: their files, with "Add" for another file and
+// "Delete" to take one out of the library.
+class CFileLinkNamePage : public CLinkNamePage {
 public:
-    CSoundLinkNamePage();
+    CFileLinkNamePage(platform::UINT templateId, const char* caption, LibraryFileKind kind);
     std::vector<Entry> Entries(const CZevDoc& doc) const override;
     std::string NameOf(const CZevDoc& doc, const CObject& item) const override;
     void SetName(CZevDoc& doc, CObject& item, const std::string& name) const override;
+    // A chosen file becomes an entry (one already listed is chosen again)
+    // whose name is asked for next.
+    void OnAdd();
+    void OnDelete();
+
+    const LibraryFileKind m_Kind;
 
 protected:
-    CSoundLinkNamePage(platform::UINT templateId, const char* caption);
+    bool EditClassDetails(CZevDoc& doc, const Entry& row) override;
+    bool HasExport() const override { return true; }
+    void GetExport(const CObject& item, int& order, int& exported) const override;
+    void SetExport(CObject& item, int order, int exported) const override;
+    void PlaceButtons(int listWidth, int buttonHeight) override;
+    bool SelectsFirstRow() const override { return false; }
 };
 
-class CBitmapLinkNamePage : public CSoundLinkNamePage {
+class CSoundLinkNamePage : public CFileLinkNamePage {
+public:
+    CSoundLinkNamePage();
+};
+
+class CBitmapLinkNamePage : public CFileLinkNamePage {
 public:
     CBitmapLinkNamePage();
-    std::vector<Entry> Entries(const CZevDoc& doc) const override;
 };
 
-class CBinariesPage : public CLinkNamePage {
+class CBinariesPage : public CFileLinkNamePage {
 public:
     CBinariesPage();
-    std::vector<Entry> Entries(const CZevDoc& doc) const override;
-    std::string NameOf(const CZevDoc& doc, const CObject& item) const override;
-    void SetName(CZevDoc& doc, CObject& item, const std::string& name) const override;
 };
 
 class CFontsPage : public CLinkNamePage {
@@ -145,7 +193,7 @@ class CLinkNameTable : public ui::CDialog {
 public:
     CLinkNameTable(CZevDoc& doc, ui::CWnd* parent = nullptr);
     virtual bool IsAS3Table() const { return false; }
-    virtual CLinkNameSheet* GetNameSheet() { return nullptr; }
+    virtual CLinkNameSheet* GetSheet() { return nullptr; }
     CZevDoc& GetDocument() const { return m_Document; }
     // The tab control in the placeholder's place, its pages in its page area.
     platform::HWND GetTabs() const { return m_hTabs; }
@@ -166,7 +214,7 @@ private:
 class CLinkNameTableAS1 : public CLinkNameTable {
 public:
     using CLinkNameTable::CLinkNameTable;
-    CLinkNameSheet* GetNameSheet() override { return &m_sheet; }
+    CLinkNameSheet* GetSheet() override { return &m_sheet; }
     CLinkNameSheetAS1 m_sheet;
 };
 
@@ -174,6 +222,6 @@ class CLinkNameTableAS3 : public CLinkNameTable {
 public:
     using CLinkNameTable::CLinkNameTable;
     bool IsAS3Table() const override { return true; }
-    CLinkNameSheet* GetNameSheet() override { return &m_sheet; }
+    CLinkNameSheet* GetSheet() override { return &m_sheet; }
     CLinkNameSheetAS3 m_sheet;
 };

@@ -7,6 +7,7 @@
 
 #include "app/MainFrame.h"
 #include "app/TitleBarDlg.h"
+#include "app/LibraryFiles.h"
 #include "app/dialogs/LibraryDialogs.h"
 #include "app/dialogs/WebBrowserDlg.h"
 #include "document/LibraryItems.h"
@@ -561,81 +562,22 @@ bool CComponentsLibraryPage::Lists(const CLibMovieClip& entry, bool as3) const
 
 namespace {
 
-// A library file's item as the page reads and writes it.
-struct MediaItem {
-    CSwfSound* sound = nullptr;
-    CShapeBitmap* bitmap = nullptr;
-    CSwfBinary* binary = nullptr;
+using MediaItem = LibraryFileItem;
 
-    explicit MediaItem(const CLibItem& entry)
-        : sound(dynamic_cast<CSwfSound*>(entry.GetItem())), bitmap(dynamic_cast<CShapeBitmap*>(entry.GetItem())),
-          binary(dynamic_cast<CSwfBinary*>(entry.GetItem())) {}
-    bool Valid() const { return sound || bitmap || binary; }
-    std::string FileName() const
-    {
-        return sound ? sound->GetFileName() : bitmap ? bitmap->GetFileName() : binary ? binary->GetFileName() : "";
-    }
-    std::string ExportName(const CZevDoc& doc) const
-    {
-        if (binary)
-            return binary->GetLinkageOrClassName(doc);
-        const CSharedMedia* media = sound ? static_cast<const CSharedMedia*>(sound) : bitmap;
-        return media ? media->GetExportName(doc) : "";
-    }
-    void GetClassInfo(std::string& linkage, std::string& className, std::string& baseClass, int& order,
-                      int& exported) const
-    {
-        if (binary) {
-            binary->GetClassDetails(linkage, className, baseClass, order, exported);
-            return;
-        }
-        const CSharedMedia* media = sound ? static_cast<const CSharedMedia*>(sound) : bitmap;
-        linkage = media->m_strLinkage;
-        className = media->m_strClass;
-        baseClass = media->m_strBaseClass;
-        order = sound ? sound->m_nClassOption : 0;
-        exported = media->m_bExport;
-    }
-    // The export order stays as it was.
-    void SetClassInfo(const std::string& className, const std::string& baseClass, int exported) const
-    {
-        if (binary) {
-            binary->SetClassDetails(className, baseClass, binary->m_ExportOrder, exported);
-            return;
-        }
-        CSharedMedia* media = sound ? static_cast<CSharedMedia*>(sound) : bitmap;
-        media->m_strClass = className;
-        media->m_strBaseClass = baseClass;
-        media->m_bExport = exported;
-    }
-};
-
-int EntryCount(const CZevDoc& doc, CMediaLibraryPage::Kind kind)
+LibraryFileKind FileKind(CMediaLibraryPage::Kind kind)
 {
     switch (kind) {
-    case CMediaLibraryPage::Sounds: return doc.GetLibSoundCount();
-    case CMediaLibraryPage::Bitmaps: return doc.GetLibBitmapCount();
-    default: return doc.GetLibBinaryCount();
+    case CMediaLibraryPage::Sounds: return LibraryFileKind::Sounds;
+    case CMediaLibraryPage::Bitmaps: return LibraryFileKind::Bitmaps;
+    default: return LibraryFileKind::Binaries;
     }
 }
+
+int EntryCount(const CZevDoc& doc, CMediaLibraryPage::Kind kind) { return LibraryFileCount(doc, FileKind(kind)); }
 
 CLibItem* EntryAt(const CZevDoc& doc, CMediaLibraryPage::Kind kind, int index)
 {
-    switch (kind) {
-    case CMediaLibraryPage::Sounds: return doc.GetLibSound(index);
-    case CMediaLibraryPage::Bitmaps: return doc.GetLibBitmap(index);
-    default: return doc.GetLibBinary(index);
-    }
-}
-
-// The entry of that kind whose item names exactly that file.
-CLibItem* EntryForFile(const CZevDoc& doc, CMediaLibraryPage::Kind kind, const std::string& path)
-{
-    for (int i = 0; i < EntryCount(doc, kind); ++i)
-        if (CLibItem* entry = EntryAt(doc, kind, i); entry && MediaItem(*entry).Valid() &&
-                                                     MediaItem(*entry).FileName() == path)
-            return entry;
-    return nullptr;
+    return LibraryFileAt(doc, FileKind(kind), index);
 }
 
 }  // namespace
@@ -690,56 +632,17 @@ void CMediaLibraryPage::OnLinkage()
 {
     CZevDoc* doc = Document();
     CLibItem* entry = SelectedItem();
-    if (!doc || !entry || !MediaItem(*entry).Valid())
+    if (!doc || !entry || !EditLibraryFileClass(*doc, FileKind(m_Kind), *entry, this))
         return;
-    const MediaItem item(*entry);
-    std::string linkage, className, baseClass;
-    int order = 0, exported = 1;
-    item.GetClassInfo(linkage, className, baseClass, order, exported);
-    std::unique_ptr<CSymbolClassDetailsDlg> dialog;
-    switch (m_Kind) {
-    case Sounds:
-        dialog = std::make_unique<CSoundClassDetailsDlg>(linkage, className, baseClass.empty() ? "flash.media.Sound" : baseClass,
-                                                         order, exported, doc, this);
-        break;
-    case Bitmaps:
-        dialog = std::make_unique<CBitmapClassDetailsDlg>(
-            linkage, className, baseClass.empty() ? "flash.display.BitmapData" : baseClass, order, exported, doc, this);
-        break;
-    default:
-        dialog = std::make_unique<CBinaryClassDetailsDlg>(
-            linkage, className, baseClass.empty() ? "flash.utils.ByteArray" : baseClass, order, exported, doc, this);
-        break;
-    }
-    if (dialog->DoModal() != platform::IDOK)
-        return;
-    for (int i = 0; i < EntryCount(*doc, m_Kind); ++i)
-        if (const CLibItem* other = EntryAt(*doc, m_Kind, i); other && other != entry && MediaItem(*other).Valid() &&
-                                                             MediaItem(*other).ExportName(*doc) == dialog->m_strClassName) {
-            platform::AfxMessageBox(platform::LoadString(IDS_CLASS_USED), platform::MB_OK);
-            return;
-        }
-    item.SetClassInfo(dialog->m_strClassName, dialog->m_strBaseClass, dialog->m_bExport);
     const int row = platform::ListViewGetNextItem(m_List.m_hWnd, -1, platform::LVNI_SELECTED);
-    platform::ListViewSetItemText(m_List.m_hWnd, row, 1, item.ExportName(*doc));
-    doc->SetModifiedFlag(1);
+    platform::ListViewSetItemText(m_List.m_hWnd, row, 1, MediaItem(*entry).ExportName(*doc));
 }
 
 void CMediaLibraryPage::OnDelete()
 {
     CZevDoc* doc = Document();
-    CLibItem* entry = SelectedItem();
-    if (!doc || !entry)
+    if (!doc || !RemoveLibraryFile(*doc, FileKind(m_Kind), SelectedItem()))
         return;
-    int removed = 0;
-    switch (m_Kind) {
-    case Sounds: removed = doc->RemoveLibSound(static_cast<CLibSound*>(entry)); break;
-    case Bitmaps: removed = doc->RemoveLibBitmap(static_cast<CLibBitmap*>(entry)); break;
-    default: removed = doc->RemoveLibBinary(static_cast<CLibBinary*>(entry)); break;
-    }
-    if (!removed)
-        return;
-    delete entry;
     FillList();
     doc->SetModifiedFlag(1);
 }
@@ -747,52 +650,7 @@ void CMediaLibraryPage::OnDelete()
 CLibItem* CMediaLibraryPage::TakeFile(const std::string& chosen)
 {
     CZevDoc* doc = Document();
-    if (!doc || chosen.empty())
-        return nullptr;
-    // Beside the document the path is kept relative, so the two move together.
-    const std::string relative = doc->MakeRelativePath(chosen);
-    const std::string path = relative.empty() || relative.rfind("..", 0) == 0 ? chosen : relative;
-    if (CLibItem* known = EntryForFile(*doc, m_Kind, path))
-        return known;
-    CLibItem* entry = nullptr;
-    switch (m_Kind) {
-    case Sounds: {
-        // Only MP3 files, and only those whose frames can be read.
-        if (!CZevDoc::HasExtension(path, "mp3"))
-            return nullptr;
-        auto sound = std::make_unique<CMP3Sound>(path);
-        if (!sound->Play(*doc, 1))
-            return nullptr;
-        entry = new CLibSound(sound.release());
-        break;
-    }
-    case Bitmaps:
-        if (!CZevDoc::HasExtension(path, "jpg") && !CZevDoc::HasExtension(path, "png") &&
-            !CZevDoc::HasExtension(path, "gif")) {
-            platform::AfxMessageBox(platform::LoadString(IDS_NOT_SUPPORTED_IMAGE), platform::MB_OK);
-            return nullptr;
-        }
-        entry = new CLibBitmap(new CDavBitmap(path));
-        break;
-    default: {
-        if (!StoredFileExists(doc->ResolvePath(path)))
-            return nullptr;
-        entry = new CLibBinary(new CSwfBinary(path));
-        break;
-    }
-    }
-    entry->OwnItem();
-    int added = 0;
-    switch (m_Kind) {
-    case Sounds: added = doc->AddLibSound(static_cast<CLibSound*>(entry)); break;
-    case Bitmaps: added = doc->AddLibBitmap(static_cast<CLibBitmap*>(entry)); break;
-    default: added = doc->AddLibBinary(static_cast<CLibBinary*>(entry)); break;
-    }
-    if (!added) {
-        delete entry;
-        return nullptr;
-    }
-    return entry;
+    return doc ? AddLibraryFile(*doc, FileKind(m_Kind), chosen) : nullptr;
 }
 
 bool CMediaLibraryPage::OnNew()
@@ -800,23 +658,7 @@ bool CMediaLibraryPage::OnNew()
     CZevDoc* doc = Document();
     if (!doc || !m_pLibrary)
         return false;
-    std::string chosen;
-    if (m_ChooseFile) {
-        chosen = m_ChooseFile(*this);
-    } else {
-        const unsigned flags = ui::CFileDialog::OFN_PATHMUSTEXIST | CImportDlg::OFN_HIDEREADONLY;
-        if (m_Kind == Bitmaps) {
-            CImportImageDlg dialog(platform::LoadString(IDS_IMPORT_IMAGE_TITLE), true, "", "", CImportDlg::OFN_EXPLORER | flags,
-                                   platform::LoadString(IDS_LIB_IMAGE_FILTER), m_hWnd);
-            if (dialog.DoModal() == platform::IDOK)
-                chosen = dialog.GetPathName();
-        } else {
-            ui::CFileDialog dialog(true, "", "", flags,
-                                   m_Kind == Sounds ? platform::LoadString(IDS_LIB_SOUND_FILTER) : std::string(), m_hWnd);
-            if (dialog.DoModal() == platform::IDOK)
-                chosen = dialog.GetPathName();
-        }
-    }
+    const std::string chosen = m_ChooseFile ? m_ChooseFile(*this) : ChooseLibraryFile(FileKind(m_Kind), m_hWnd);
     CLibItem* entry = TakeFile(chosen);
     if (!entry)
         return false;

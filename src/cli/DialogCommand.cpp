@@ -564,6 +564,8 @@ std::unique_ptr<ui::CDialog> MakeDialogClass(int id) {
         return std::make_unique<CDropShadowDlg>(1, 5, 5, 192, 0, nullptr, nullptr);
     case IDD_COLOR_OPTION:
         return std::make_unique<editing::CBasicColorNoTransDlg>(ui::RGB(255, 0, 0), nullptr, nullptr);
+    case IDD_PALETTE_COLOR:
+        return std::make_unique<editing::CPaletteColorDlg>(ui::RGB(0, 128, 255), 0, nullptr, nullptr, 0, nullptr);
     case IDD_LINE_THICKNESS:
         return std::make_unique<editing::CBorderThickDlg>(1);
     case IDD_BONES_OPTIONS: {
@@ -712,6 +714,8 @@ std::unique_ptr<ui::CDialog> MakeDialogClass(int id) {
         return std::make_unique<CNameSymbolLibrary>("", false);
     case IDD_CLASS_DETAILS:
         return std::make_unique<CMovieClassDetailsDlg>("", "", "", 0, 0, &ScratchDocument());
+    case IDD_LIBRARY_EXPORT:
+        return std::make_unique<CLibraryExportDlg>(1, 0, 1);
     case IDD_EMBED_FONT:
         return std::make_unique<CEmbedFontDlg>(0, "");
     case IDD_BLEND_MODE:

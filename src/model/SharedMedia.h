@@ -16,6 +16,9 @@ public:
     int IsExportedForScript(const CDocumentHost& document) const;
     std::string GetExportName(const CDocumentHost& document) const;
     void SetExportName(const CDocumentHost& document, const std::string& name);
+    // Whether an ActionScript 3 document's movie carries the item's class.
+    int GetExportFlag() const { return m_bExport; }
+    void SetExportFlag(int exported) { m_bExport = exported ? 1 : 0; }
 
     int m_bExport = 1;
     std::string m_strName;

@@ -4,16 +4,23 @@
 // selected item, refusing a name another item of the kind has; the names
 // survive save and reopen.
 #include "AppTestSupport.h"
+#include "../support/SoundFiles.h"
+
+#include <fstream>
 
 #include "app/LinkNamePages.h"
 #include "document/LibraryItems.h"
 #include "library.h"
 #include "linknames.h"
+#include "model/binary/SwfBinary.h"
+#include "model/bitmap/ShapeBitmap.h"
 #include "model/movie/ZevMovie.h"
+#include "model/sound/SwfSound.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DialogDriver.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/TabControl.h"
+#include "ui/dialogs/FileDialog.h"
 
 namespace {
 
@@ -172,6 +179,242 @@ TEST_F(LinkNamePagesTest, AnActionScript3DocumentShowsSevenTabsOfClasses)
     app.ShowLinkNames(nullptr);
     for (const std::string& failure : driver.Failures())
         ADD_FAILURE() << failure;
+}
+
+void Select(HWND page, int row)
+{
+    const HWND list = GetDlgItem(page, IDC_LINK_LIST);
+    for (int i = 0; i < ListViewGetItemCount(list); ++i)
+        ListViewSetItemState(list, i, i == row ? LVIS_SELECTED | LVIS_FOCUSED : 0, LVIS_SELECTED | LVIS_FOCUSED);
+}
+
+bool Shown(HWND page, int id) { return IsWindowVisible(GetDlgItem(page, id)) && IsWindowEnabled(GetDlgItem(page, id)); }
+
+// "Export" in an ActionScript 3 document: the order list comes with the
+// flag for timelines; unticking turns the row's third column to "no" and
+// leaves the class alone, through save and reopen.
+TEST_F(LinkNamePagesTest, ExportTakesTheFlagAndOrderOfAClip)
+{
+    doc.m_SwfVersion = doc.m_SwfTargetVersion = 9;
+    CZevMovie& hero = AddClip("Hero");
+    hero.SetClassSettings("Hero", "flash.display.MovieClip", 0, 1);
+    AddClip("Knob", true).SetClassSettings("Knob", "flash.display.SimpleButton", 0, 1);
+    driver.ExpectDialog(IDD_LINK_NAME_TABLE, [&](HWND table) {
+        const HWND clips = ChoosePage(table, "Movie Clips");
+        ASSERT_NE(clips, nullptr);
+        EXPECT_TRUE(Shown(clips, IDC_LINK_EXPORT));
+        EXPECT_EQ(Rows(clips, 2), (std::vector<std::string>{"yes"}));
+        // The buttons stand beside the list, one under the other.
+        RECT list{}, linkage{}, exportButton{};
+        GetWindowRect(GetDlgItem(clips, IDC_LINK_LIST), &list);
+        GetWindowRect(GetDlgItem(clips, IDC_LINK_LINKAGE), &linkage);
+        GetWindowRect(GetDlgItem(clips, IDC_LINK_EXPORT), &exportButton);
+        EXPECT_EQ(linkage.left - list.right, 10);
+        EXPECT_EQ(exportButton.left, linkage.left);
+        EXPECT_EQ(exportButton.top - linkage.bottom, 5);
+        driver.ExpectDialog(IDD_LIBRARY_EXPORT, [](HWND d) {
+            EXPECT_EQ(GetWindowText(d), "Export");
+            EXPECT_EQ(SendMessage(GetDlgItem(d, IDC_CLASS_EXPORT), BM_GETCHECK, 0, 0), BST_CHECKED);
+            EXPECT_TRUE(IsWindowVisible(GetDlgItem(d, IDC_CLASS_ORDER)));
+            EXPECT_EQ(GetListItems(GetDlgItem(d, IDC_CLASS_ORDER)),
+                      (std::vector<std::string>{"export at beginning", "export when needed"}));
+            ClickButton(GetDlgItem(d, IDC_CLASS_EXPORT));
+            SendMessage(GetDlgItem(d, IDC_CLASS_ORDER), CB_SETCURSEL, 1, 0);
+            ClickButton(GetDlgItem(d, IDOK));
+        });
+        ClickButton(GetDlgItem(clips, IDC_LINK_EXPORT));
+        EXPECT_EQ(Rows(clips, 1), (std::vector<std::string>{"Hero"}));
+        EXPECT_EQ(Rows(clips, 2), (std::vector<std::string>{"no"}));
+        // Cancel keeps the flag.
+        driver.ExpectDialog(IDD_LIBRARY_EXPORT, [](HWND d) {
+            ClickButton(GetDlgItem(d, IDC_CLASS_EXPORT));
+            ClickButton(GetDlgItem(d, IDCANCEL));
+        });
+        ClickButton(GetDlgItem(clips, IDC_LINK_EXPORT));
+        EXPECT_EQ(Rows(clips, 2), (std::vector<std::string>{"no"}));
+        // Components take no export of their own.
+        EXPECT_FALSE(Shown(ChoosePage(table, "Components"), IDC_LINK_EXPORT));
+        EXPECT_EQ(Rows(ChoosePage(table, "Buttons"), 2), (std::vector<std::string>{"yes"}));
+        ClickButton(GetDlgItem(table, IDCANCEL));
+    });
+    app.ShowLinkNames(nullptr);
+    for (const std::string& failure : driver.Failures())
+        ADD_FAILURE() << failure;
+    EXPECT_TRUE(doc.IsModified());
+    {
+        std::string linkage, className, baseClass;
+        int order = -1, exported = -1;
+        hero.GetLinkageSettings(linkage, className, baseClass, order, exported);
+        EXPECT_EQ(order, 1);
+        EXPECT_EQ(exported, 0);
+    }
+
+    // The file keeps the flag; the order lives only while the program runs.
+    const auto path = scratch.Path() / "exports.zev";
+    ASSERT_EQ(doc.OnSaveDocument(path), 1);
+    CZevDoc reopened;
+    ASSERT_EQ(reopened.OnOpenDocument(path), 1);
+    for (int i = 0; i < reopened.GetLibMovieClipCount(); ++i)
+        if (const CZevMovie* movie = reopened.GetLibMovieClip(i)->GetMovie(); movie && movie->m_Description == "Hero") {
+            std::string linkage, className, baseClass;
+            int order = -1, exported = -1;
+            movie->GetLinkageSettings(linkage, className, baseClass, order, exported);
+            EXPECT_EQ(className, "Hero");
+            EXPECT_EQ(exported, 0);
+        }
+}
+
+// The file pages: Add takes a file through the file dialog and asks its name
+// at once (the same file again finds its entry), Export takes the flag
+// alone, Delete takes the entry away; a kind's name may be another kind's.
+TEST_F(LinkNamePagesTest, FilePagesAddNameExportAndDelete)
+{
+    doc.m_SwfVersion = doc.m_SwfTargetVersion = 9;
+    const auto folder = scratch.Path() / "work";
+    std::filesystem::create_directories(folder);
+    doc.SetDocFolder(folder.string());
+    auto write = [&](const char* name, const std::string& bytes) {
+        std::ofstream(folder / name, std::ios::binary) << bytes;
+        return (folder / name).string();
+    };
+    const auto frames = sound_files::Mp3Frames(20);
+    struct Kind {
+        const char* tab;
+        std::string file;
+        const char* listed;
+        const char* base;
+    };
+    const Kind kinds[] = {
+        {"Images", write("picture.png", "read when exported"), "picture.png", "flash.display.BitmapData"},
+        {"Sounds", write("song.mp3", std::string(frames.begin(), frames.end())), "song.mp3", "flash.media.Sound"},
+        {"Binaries", write("data.bin", "any bytes"), "data.bin", "flash.utils.ByteArray"},
+    };
+    auto choose = [this](const std::string& file) {
+        driver.ExpectDialog(0, [file](HWND chooser) {
+            SetWindowText(GetDlgItem(chooser, ui::CFileDialog::kNameEdit), file);
+            ClickButton(GetDlgItem(chooser, IDOK));
+        });
+    };
+    HWND page = nullptr;
+    std::vector<DialogDriver::Script> steps;
+    for (const Kind& kind : kinds) {
+        steps.push_back([&, kind](HWND table) {
+            SCOPED_TRACE(kind.tab);
+            page = ChoosePage(table, kind.tab);
+            ASSERT_NE(page, nullptr);
+            for (int id : {IDC_LINK_ADD, IDC_LINK_LINKAGE, IDC_LINK_DELETE, IDC_LINK_EXPORT})
+                EXPECT_TRUE(Shown(page, id)) << id;
+            choose(kind.file);
+            // Every kind names its file "Shared": the kinds do not meet.
+            driver.ExpectDialog(IDD_CLASS_DETAILS, [kind](HWND d) {
+                EXPECT_EQ(GetWindowText(GetDlgItem(d, IDC_CLASS_BASE)), kind.base);
+                SetWindowText(GetDlgItem(d, IDC_CLASS_NAME), "Shared");
+                ClickButton(GetDlgItem(d, IDOK));
+            });
+            ClickButton(GetDlgItem(page, IDC_LINK_ADD));
+        });
+        steps.push_back([&, kind](HWND) {
+            SCOPED_TRACE(kind.tab);
+            EXPECT_EQ(Rows(page, 0), (std::vector<std::string>{kind.listed}));
+            EXPECT_EQ(Rows(page, 1), (std::vector<std::string>{"Shared"}));
+            EXPECT_EQ(Rows(page, 2), (std::vector<std::string>{"yes"}));
+            // The same file again: its own entry, its own name accepted.
+            choose(kind.file);
+            driver.ExpectDialog(IDD_CLASS_DETAILS, [](HWND d) {
+                EXPECT_EQ(GetWindowText(GetDlgItem(d, IDC_CLASS_NAME)), "Shared");
+                ClickButton(GetDlgItem(d, IDOK));
+            });
+            ClickButton(GetDlgItem(page, IDC_LINK_ADD));
+        });
+        steps.push_back([&, kind](HWND) {
+            SCOPED_TRACE(kind.tab);
+            EXPECT_EQ(Rows(page, 0).size(), 1u);
+            driver.ExpectDialog(IDD_LIBRARY_EXPORT, [](HWND d) {
+                EXPECT_FALSE(IsWindowVisible(GetDlgItem(d, IDC_CLASS_ORDER)));
+                EXPECT_FALSE(IsWindowVisible(GetDlgItem(d, IDC_CLASS_ORDER_LABEL)));
+                ClickButton(GetDlgItem(d, IDC_CLASS_EXPORT));
+                ClickButton(GetDlgItem(d, IDOK));
+            });
+            Select(page, 0);
+            ClickButton(GetDlgItem(page, IDC_LINK_EXPORT));
+            EXPECT_EQ(Rows(page, 1), (std::vector<std::string>{"Shared"}));
+            EXPECT_EQ(Rows(page, 2), (std::vector<std::string>{"no"}));
+        });
+    }
+    steps.push_back([](HWND table) { ClickButton(GetDlgItem(table, IDCANCEL)); });
+    driver.ExpectDialog(IDD_LINK_NAME_TABLE, steps);
+    app.ShowLinkNames(nullptr);
+    for (const std::string& failure : driver.Failures())
+        ADD_FAILURE() << failure;
+    ASSERT_EQ(doc.GetLibBitmapCount(), 1);
+    ASSERT_EQ(doc.GetLibSoundCount(), 1);
+    ASSERT_EQ(doc.GetLibBinaryCount(), 1);
+
+    // Saved and opened again: names and flags kept.
+    ASSERT_EQ(doc.OnSaveDocument(folder / "files.zev"), 1);
+    CZevDoc reopened;
+    ASSERT_EQ(reopened.OnOpenDocument(folder / "files.zev"), 1);
+    ASSERT_EQ(reopened.GetLibBitmapCount(), 1);
+    ASSERT_EQ(reopened.GetLibSoundCount(), 1);
+    ASSERT_EQ(reopened.GetLibBinaryCount(), 1);
+    const auto* bitmap = dynamic_cast<CShapeBitmap*>(reopened.GetLibBitmap(0)->GetItem());
+    const auto* sound = dynamic_cast<CSwfSound*>(reopened.GetLibSound(0)->GetItem());
+    const auto* binary = dynamic_cast<CSwfBinary*>(reopened.GetLibBinary(0)->GetItem());
+    ASSERT_TRUE(bitmap && sound && binary);
+    EXPECT_EQ(bitmap->GetExportName(reopened), "Shared");
+    EXPECT_EQ(bitmap->GetExportFlag(), 0);
+    EXPECT_EQ(sound->GetExportName(reopened), "Shared");
+    EXPECT_EQ(sound->GetExportFlag(), 0);
+    EXPECT_EQ(binary->GetLinkageOrClassName(reopened), "Shared");
+    EXPECT_EQ(binary->GetExportFlag(), 0);
+
+    // Delete needs a row; with one it takes the entry out of the library.
+    DialogDriver second;
+    second.ExpectDialog(IDD_LINK_NAME_TABLE, [&](HWND table) {
+        const HWND images = ChoosePage(table, "Images");
+        ClickButton(GetDlgItem(images, IDC_LINK_DELETE));
+        EXPECT_EQ(doc.GetLibBitmapCount(), 1) << "no row chosen";
+        Select(images, 0);
+        ClickButton(GetDlgItem(images, IDC_LINK_DELETE));
+        EXPECT_TRUE(Rows(images, 0).empty());
+        ClickButton(GetDlgItem(table, IDCANCEL));
+    });
+    app.ShowLinkNames(nullptr);
+    for (const std::string& failure : second.Failures())
+        ADD_FAILURE() << failure;
+    EXPECT_EQ(doc.GetLibBitmapCount(), 0);
+}
+
+// ActionScript 1/2: two columns, no "Export", linkage names through the
+// plain dialog on the file pages too.
+TEST_F(LinkNamePagesTest, EarlierScriptsNameFilesWithoutExport)
+{
+    const auto folder = scratch.Path() / "work";
+    std::filesystem::create_directories(folder);
+    doc.SetDocFolder(folder.string());
+    std::ofstream(folder / "picture.png", std::ios::binary) << "read when exported";
+    driver.ExpectDialog(IDD_LINK_NAME_TABLE, std::vector<DialogDriver::Script>{
+        [&](HWND table) {
+            const HWND images = ChoosePage(table, "Images");
+            EXPECT_FALSE(Shown(images, IDC_LINK_EXPORT));
+            EXPECT_EQ(GetWindowText(GetDlgItem(images, IDC_LINK_LINKAGE)), "Linkage ID");
+            EXPECT_EQ(ListViewGetColumnCount(GetDlgItem(images, IDC_LINK_LIST)), 2);
+            driver.ExpectDialog(0, [&](HWND chooser) {
+                SetWindowText(GetDlgItem(chooser, ui::CFileDialog::kNameEdit), (folder / "picture.png").string());
+                ClickButton(GetDlgItem(chooser, IDOK));
+            });
+            driver.ExpectDialog(IDD_LINK_NAME, Named("backdrop"));
+            ClickButton(GetDlgItem(images, IDC_LINK_ADD));
+        },
+        [&](HWND table) {
+            EXPECT_EQ(Rows(ChoosePage(table, "Images"), 1), (std::vector<std::string>{"backdrop"}));
+            ClickButton(GetDlgItem(table, IDCANCEL));
+        }});
+    app.ShowLinkNames(nullptr);
+    for (const std::string& failure : driver.Failures())
+        ADD_FAILURE() << failure;
+    ASSERT_EQ(doc.GetLibBitmapCount(), 1);
+    EXPECT_EQ(dynamic_cast<CShapeBitmap*>(doc.GetLibBitmap(0)->GetItem())->m_strLinkage, "backdrop");
 }
 
 }  // namespace

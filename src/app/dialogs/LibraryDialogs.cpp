@@ -46,6 +46,37 @@ void CNameSymbolLibrary::DoDataExchange(ui::CDataExchange* dx)
     ui::DDX_Check(dx, IDC_NAME_SYMBOL_CLASS, m_bAssignClass);
 }
 
+CLibraryExportDlg::CLibraryExportDlg(int showOrder, int exportOrder, int exportFlag, ui::CWnd* parent)
+    : CDialog(IDD_LIBRARY_EXPORT, parent), m_bShowOrder(showOrder), m_nExportOrder(exportOrder),
+      m_bExport(exportFlag) {}
+
+bool CLibraryExportDlg::OnInitDialog()
+{
+    const platform::HWND order = platform::GetDlgItem(m_hWnd, IDC_CLASS_ORDER);
+    if (m_bShowOrder) {
+        for (const platform::UINT id : {IDS_EXPORT_AT_BEGINNING, IDS_EXPORT_WHEN_NEEDED}) {
+            const std::string text = platform::LoadString(id);
+            platform::SendMessage(order, platform::CB_ADDSTRING, 0, reinterpret_cast<platform::LPARAM>(text.c_str()));
+        }
+    } else {
+        for (const platform::HWND control : {order, platform::GetDlgItem(m_hWnd, IDC_CLASS_ORDER_LABEL)}) {
+            platform::ShowWindow(control, platform::SW_HIDE);
+            platform::EnableWindow(control, false);
+        }
+    }
+    CDialog::OnInitDialog();
+    return true;
+}
+
+void CLibraryExportDlg::DoDataExchange(ui::CDataExchange* dx)
+{
+    CDialog::DoDataExchange(dx);
+    ui::DDX_Check(dx, IDC_CLASS_EXPORT, m_bExport);
+    // A hidden list keeps the order it was given.
+    if (m_bShowOrder)
+        ui::DDX_CBIndex(dx, IDC_CLASS_ORDER, m_nExportOrder);
+}
+
 CSymbolClassDetailsDlg::CSymbolClassDetailsDlg(std::string linkage, std::string className, std::string baseClass,
                                                int exportOrder, int exportFlag, const CZevDoc* doc, ui::CWnd* parent)
     : CDialog(IDD_CLASS_DETAILS, parent), m_bExport(exportFlag), m_strClassName(std::move(className)),

@@ -38,6 +38,21 @@ private:
     bool m_bAS3;
 };
 
+// "Export": whether a library item goes into the movie and, where the kind
+// has one, its export order.
+class CLibraryExportDlg : public ui::CDialog {
+public:
+    CLibraryExportDlg(int showOrder, int exportOrder, int exportFlag, ui::CWnd* parent = nullptr);
+
+    int m_bShowOrder;
+    int m_nExportOrder;
+    int m_bExport;
+
+protected:
+    bool OnInitDialog() override;
+    void DoDataExchange(ui::CDataExchange* dx) override;
+};
+
 // "Class Name": class, base class, export flag and order of one symbol.
 class CSymbolClassDetailsDlg : public ui::CDialog {
 public:

@@ -94,6 +94,15 @@ CBasicColorNoTransDlg::CBasicColorNoTransDlg(platform::COLORREF color, CEditingH
     m_bHidePreview = 1;
 }
 
+CBasicGradientNoTransDlg::CBasicGradientNoTransDlg(const CGradient* gradient, CEditingHost* host,
+                                                   ui::CWnd* mainWnd)
+    : CFillDlg(IDD_COLOR_OPTION, 0, 0, host, mainWnd) {
+    SetGradient(gradient);
+    m_bGradientOnly = 1;
+    m_bNoTransparency = 1;
+    m_bHidePreview = 1;
+}
+
 CBasicColorWithTransDlg::CBasicColorWithTransDlg(platform::COLORREF color, int transparency, CEditingHost* host,
                                                  ui::CWnd* mainWnd)
     : CFillDlg(IDD_COLOR_OPTION, color, transparency, host, mainWnd) {
@@ -114,6 +123,43 @@ CBonesColorDlg::CBonesColorDlg(CBonesOptionsPage* page, platform::COLORREF color
 void CBonesColorDlg::TakeColor(platform::COLORREF color) {
     if (m_pPage)
         m_pPage->SetBonesColor(color);
+}
+
+CPaletteColorDlg::CPaletteColorDlg(platform::COLORREF color, int transparency, CEditingHost* host,
+                                   ui::CWnd* mainWnd, int entry, CPaletteColorOwner* owner)
+    : CFillDlg(IDD_PALETTE_COLOR, color, transparency, host, mainWnd), m_nEntry(entry), m_pOwner(owner) {
+    m_bHidePreview = 1;
+}
+
+void CPaletteColorDlg::Apply() {
+    if (m_pOwner)
+        m_pOwner->SetPaletteEntry(m_nEntry, GetColor(), GetTransparency());
+}
+
+void CPaletteColorDlg::CancelFill() {
+    // The owner hears of it once the window is on its way out.
+    CPaletteColorOwner* owner = m_pOwner;
+    CFillDlg::CancelFill();
+    if (owner)
+        owner->CancelPaletteColor();
+}
+
+void CPaletteColorDlg::CloseFill() {
+    CPaletteColorOwner* owner = m_pOwner;
+    CFillDlg::CloseFill();
+    if (owner)
+        owner->CancelPaletteColor();
+}
+
+CProgressBarColorDlg::CProgressBarColorDlg(platform::COLORREF color, int transparency, CEditingHost* host,
+                                           ui::CWnd* mainWnd, CProgressBarColorOwner* owner)
+    : CFillDlg(IDD_LINE_COLOR, color, transparency, host, mainWnd), m_pOwner(owner) {
+    m_bHidePreview = 1;
+}
+
+void CProgressBarColorDlg::Apply() {
+    if (m_pOwner)
+        m_pOwner->TakeBarColor(GetColor(), GetTransparency());
 }
 
 CUnselectedPointColorDlg::CUnselectedPointColorDlg(platform::COLORREF color, CEditingHost* host,

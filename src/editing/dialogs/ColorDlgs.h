@@ -35,6 +35,13 @@ public:
     CBasicColorWithTransDlg(platform::COLORREF color, int transparency, CEditingHost* host, ui::CWnd* mainWnd);
 };
 
+// Modal, a gradient without transparency: the caller reads the markers
+// after IDOK.
+class CBasicGradientNoTransDlg : public CFillDlg {
+public:
+    CBasicGradientNoTransDlg(const CGradient* gradient, CEditingHost* host, ui::CWnd* mainWnd);
+};
+
 // The colours of the preferences: OK hands the colour to TakeColor.
 class COptionsColorDlg : public CFillDlg {
 public:
@@ -71,6 +78,49 @@ public:
     void Apply() override;
     void Preview() override;
     void RevertPreview() override;
+};
+
+// Who a palette entry's colour window reports to.
+class CPaletteColorOwner {
+public:
+    virtual ~CPaletteColorOwner() = default;
+    // `transparency` 0 to 255.
+    virtual void SetPaletteEntry(int entry, platform::COLORREF color, int transparency) = 0;
+    virtual void CancelPaletteColor() = 0;
+};
+
+// One entry of a palette (modeless): OK hands the colour and transparency
+// to the owner with the entry's index, Cancel and Close tell it so.
+class CPaletteColorDlg : public CFillDlg {
+public:
+    CPaletteColorDlg(platform::COLORREF color, int transparency, CEditingHost* host, ui::CWnd* mainWnd, int entry,
+                     CPaletteColorOwner* owner);
+    void Apply() override;
+    void CancelFill() override;
+    void CloseFill() override;
+
+    int m_nEntry;
+
+private:
+    CPaletteColorOwner* m_pOwner;
+};
+
+// Who the progress bar's colour goes to: its two fields and its button.
+class CProgressBarColorOwner {
+public:
+    virtual ~CProgressBarColorOwner() = default;
+    virtual void TakeBarColor(platform::COLORREF color, int transparency) = 0;
+};
+
+// The progress bar's colour (modal, with transparency).
+class CProgressBarColorDlg : public CFillDlg {
+public:
+    CProgressBarColorDlg(platform::COLORREF color, int transparency, CEditingHost* host, ui::CWnd* mainWnd,
+                         CProgressBarColorOwner* owner);
+    void Apply() override;
+
+private:
+    CProgressBarColorOwner* m_pOwner;
 };
 
 // Solid or gradient fill of the selected shapes (modeless).

@@ -281,6 +281,12 @@ bool CGradientPage::OnInitDialog() {
     m_MarkerColor.SubclassDlgItem(IDC_GRADIENT_SWATCH, this);
     platform::SendMessage(platform::GetDlgItem(m_hWnd, m_pFillDlg->m_bRadial ? IDC_GRADIENT_RADIAL : IDC_GRADIENT_LINEAR),
                           platform::BM_SETCHECK, 1, 0);
+    if (m_pFillDlg->m_bGradientOnly)
+        for (int id : {IDC_GRADIENT_LINEAR, IDC_GRADIENT_RADIAL}) {
+            platform::HWND radio = platform::GetDlgItem(m_hWnd, id);
+            platform::ShowWindow(radio, platform::SW_HIDE);
+            platform::EnableWindow(radio, false);
+        }
     if (m_pFillDlg->m_bNoTransparency) {
         for (int id : {IDC_FILL_TRANSPARENCY, IDC_FILL_TRANS_ICON}) {
             platform::HWND control = platform::GetDlgItem(m_hWnd, id);
@@ -376,13 +382,7 @@ void CGradientPage::DeleteMarker() {
     if (platform::AfxMessageBox(platform::LoadString(IDS_DELETE_COLOR_POINTER), platform::MB_YESNO | platform::MB_ICONQUESTION) !=
         platform::IDYES)
         return;
-    std::vector<std::unique_ptr<objectlist::CMarker>> kept;
-    for (int i = 0; i < count; ++i)
-        if (auto marker = list.SetMarkerAt(i, nullptr); i != at)
-            kept.push_back(std::move(marker));
-    list.RemoveAll();
-    for (auto& marker : kept)
-        list.AddMarker(std::move(marker));
+    list.RemoveMarker(at);
     if (at > 0)
         m_Slider.m_nSelected = at - 1;
     m_Slider.m_bLaidOut = 0;
@@ -826,7 +826,7 @@ void CFillDlg::ShiftFill(float dx, float dy) {
 }
 
 bool CFillDlg::TransformButtonsOffered(platform::UINT pageId) const {
-    if (pageId == IDD_FILL_COLOR_PAGE || !m_pHost)
+    if (pageId == IDD_FILL_COLOR_PAGE || !m_pHost || m_bGradientOnly)
         return false;
     const int style = m_pHost->EditingState().m_SkillLevel;
     return style == 33096 || style == 773 || IsHtml5Style(style);
@@ -905,9 +905,12 @@ void CFillDlg::ShowSamples(bool show) {
 bool CFillDlg::SetSamplesExpanded(bool expanded) {
     if ((expanded ? 1 : 0) == m_bSamplesExpanded)
         return true;
+    if (!CanToggleSamples(m_bSamplesExpanded != 0))
+        return false;
     ShowSamples(expanded);
     if (platform::HWND next = platform::GetNextDlgTabItem(m_hWnd, platform::GetDlgItem(m_hWnd, IDC_SAMPLES_TOGGLE), false))
         platform::SetFocus(next);
+    OnSamplesToggled(m_bSamplesExpanded != 0);
     return (expanded ? 1 : 0) == m_bSamplesExpanded;
 }
 
@@ -1046,6 +1049,9 @@ bool CFillDlg::OnInitDialog() {
     m_Sample.SetColor(m_crColor, GetTransparency());
     if (m_bHasBitmap)
         m_Sample.SetImageFile(m_strBitmapFile, Document());
+    if (m_bGradientOnly)
+        if (const CDocumentHost* doc = Document())
+            m_Sample.SetColor(doc->GetBackgroundColor(), 0);
     // Switching to the gradient page shows white to black at first.
     if (m_Markers.GetMarkerCount() == 0)
         for (auto [pos, color] : {std::pair{0.0f, ui::RGB(255, 255, 255)}, std::pair{1.0f, ui::RGB(0, 0, 0)}}) {

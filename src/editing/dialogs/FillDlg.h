@@ -227,6 +227,10 @@ public:
     // The swatch area: shown or hidden, and the grid's commands.
     void ShowSamples(bool show);
     bool SetSamplesExpanded(bool expanded);
+    // A kind may refuse to open or close the swatch area (told the state
+    // before), and hears of the state after.
+    virtual bool CanToggleSamples(bool /*expanded*/) { return true; }
+    virtual void OnSamplesToggled(bool /*expanded*/) {}
     void AddSample();
     void SelectSample();
     void RemoveSample();
@@ -307,6 +311,9 @@ public:
     int m_bHasBitmap = 0;
     int m_bPreviewed = 0;
     int m_bNoTransparency = 0;
+    // A gradient alone: no linear or radial choice, no transform buttons,
+    // the sample drawn over the movie's background.
+    int m_bGradientOnly = 0;
     int m_bHidePreview = 0;
     int m_nTransparency;
     platform::COLORREF m_crColor;

@@ -36,6 +36,8 @@ public:
         int& exportFlag) const;
     void SetClassDetails(const std::string& className, const std::string& baseClass, int exportOrder,
         int exportFlag);
+    int GetExportFlag() const { return m_Export; }
+    void SetExportFlag(int exported) { m_Export = exported ? 1 : 0; }
     std::string GetFileName() const { return m_FileName; }
     // The part after the last backslash; the whole path without one.
     void GetShortFileName(std::string& out) const;

@@ -332,6 +332,9 @@ public:
     void GetLinkageSettings(std::string& linkage, std::string& className, std::string& baseClass, int& option,
         int& exported) const;
     void SetClassSettings(const std::string& className, const std::string& baseClass, int option, int exported);
+    // Whether an ActionScript 3 document's movie carries the class.
+    int GetExportFlag() const { return m_Exported; }
+    void SetExportFlag(int exported) { m_Exported = exported ? 1 : 0; }
     // The frame of the enclosing timeline the editor entered this one from.
     CZevMovie* SetReturnFrame(int frame)
     {

@@ -65,6 +65,13 @@ CMarker* CMarkerList::InsertMarker(int index, std::unique_ptr<CMarker> marker) {
     return m_Markers.insert(m_Markers.begin() + index, std::move(marker))->get();
 }
 
+bool CMarkerList::RemoveMarker(int index) {
+    if (index < 0 || index >= GetMarkerCount())
+        return false;
+    m_Markers.erase(m_Markers.begin() + index);
+    return true;
+}
+
 std::unique_ptr<CMarker> CMarkerList::SetMarkerAt(int index, std::unique_ptr<CMarker> marker) {
     if (index < 0 || index >= GetMarkerCount())
         return marker;

@@ -50,6 +50,8 @@ public:
     CMarker* InsertMarker(int index, std::unique_ptr<CMarker> marker);
     // Puts a marker at a place of the list; the one there before is returned.
     std::unique_ptr<CMarker> SetMarkerAt(int index, std::unique_ptr<CMarker> marker);
+    // Takes the marker at `index` out and deletes it; false when there is none.
+    bool RemoveMarker(int index);
     void RemoveAll() { m_Markers.clear(); }
 
 private:

@@ -27,6 +27,7 @@
 #include "platform/Messages.h"
 #include "platform/ui/Backend.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/DialogDriver.h"
 #include "platform/ui/Trackbar.h"
 #include "model/bitmap/ShapeBitmap.h"
 #include "model/shape/ShapeParent.h"
@@ -710,6 +711,147 @@ TEST_F(ColorDialogsTest, TransformButtonsShowOnFillPagesOfTheStageStyles)
         Press(*dialog, IDC_FILL_SOLID);
         EXPECT_EQ(shown(*dialog), none) << style;
     }
+}
+
+// The gradient chooser of the effect dialogs: it opens on the gradient page
+// with the caller's bands as markers, offers no linear or radial choice nor
+// transforms, and gives the markers back in order; Cancel says so.
+TEST_F(ColorDialogsTest, GradientOnlyChooserGivesBackItsMarkers)
+{
+    m_Host.EditingState().m_SkillLevel = 33096;
+    CGradient gradient;
+    for (auto [pos, color] : {std::pair{0.0f, ui::RGB(255, 0, 0)}, std::pair{0.4f, ui::RGB(0, 255, 0)},
+                              std::pair{1.0f, ui::RGB(0, 0, 255)}}) {
+        auto band = std::make_unique<CGradientBand>();
+        band->m_Position = pos;
+        band->m_Color = color;
+        gradient.AddBand(std::move(band));
+    }
+    for (int answer : {platform::IDOK, platform::IDCANCEL}) {
+        SCOPED_TRACE(answer);
+        platform::DialogDriver driver;
+        driver.ExpectDialog(IDD_COLOR_OPTION, [answer](platform::HWND d) {
+            CFillDlg& dialog = *static_cast<CFillDlg*>(ui::CWnd::FromHandle(d));
+            ASSERT_NE(dialog.m_pGradientPage, nullptr);
+            const platform::HWND page = dialog.m_pGradientPage->m_hWnd;
+            EXPECT_TRUE(platform::IsWindowVisible(page));
+            for (int id : {IDC_GRADIENT_LINEAR, IDC_GRADIENT_RADIAL})
+                EXPECT_FALSE(platform::IsWindowVisible(platform::GetDlgItem(page, id))) << id;
+            for (int id : {IDC_FILL_ROTATE, IDC_FILL_SCALE, IDC_FILL_SHIFT, IDC_FILL_PREVIEW})
+                EXPECT_FALSE(platform::IsWindowVisible(platform::GetDlgItem(d, id))) << id;
+            for (int id : {IDC_FILL_TRANSPARENCY, IDC_FILL_TRANS_ICON})
+                EXPECT_FALSE(platform::IsWindowVisible(platform::GetDlgItem(page, id))) << id;
+            Press(dialog, answer == platform::IDOK ? platform::IDOK : IDC_FILL_CANCEL);
+        });
+        CBasicGradientNoTransDlg dialog(&gradient, &m_Host, nullptr);
+        EXPECT_EQ(dialog.DoModal(), answer);
+        for (const std::string& failure : driver.Failures())
+            ADD_FAILURE() << failure;
+        ASSERT_EQ(dialog.GetMarkerCount(), 3);
+        EXPECT_EQ(dialog.GetMarker(0)->m_crColor, ui::RGB(255, 0, 0));
+        EXPECT_FLOAT_EQ(dialog.GetMarker(1)->m_fPos, 0.4f);
+        EXPECT_EQ(dialog.GetMarker(1)->m_crColor, ui::RGB(0, 255, 0));
+        EXPECT_EQ(dialog.GetMarker(2)->m_crColor, ui::RGB(0, 0, 255));
+    }
+
+    // Deleting the middle marker (after the question) keeps the other two in order.
+    platform::DialogDriver driver;
+    driver.ExpectDialog(IDD_COLOR_OPTION, [&driver](platform::HWND d) {
+        CFillDlg& dialog = *static_cast<CFillDlg*>(ui::CWnd::FromHandle(d));
+        CGradientPage& page = *dialog.m_pGradientPage;
+        page.m_Slider.m_nSelected = 1;
+        driver.ExpectMessage("", platform::IDYES);
+        platform::SendMessage(page.m_hWnd, platform::WM_COMMAND,
+                              platform::MAKEWPARAM(IDC_GRADIENT_DELETE, platform::BN_CLICKED), 0);
+        Press(dialog, platform::IDOK);
+    });
+    CBasicGradientNoTransDlg dialog(&gradient, &m_Host, nullptr);
+    EXPECT_EQ(dialog.DoModal(), platform::IDOK);
+    for (const std::string& failure : driver.Failures())
+        ADD_FAILURE() << failure;
+    ASSERT_EQ(dialog.GetMarkerCount(), 2);
+    EXPECT_EQ(dialog.GetMarker(0)->m_crColor, ui::RGB(255, 0, 0));
+    EXPECT_EQ(dialog.GetMarker(1)->m_crColor, ui::RGB(0, 0, 255));
+}
+
+// A kind may keep its swatch area as it is; it hears each change made.
+TEST_F(ColorDialogsTest, AKindDecidesWhetherTheSwatchAreaOpens)
+{
+    struct Guarded : CFillBodyDlg {
+        using CFillBodyDlg::CFillBodyDlg;
+        bool CanToggleSamples(bool expanded) override
+        {
+            asked.push_back(expanded);
+            return allow;
+        }
+        void OnSamplesToggled(bool expanded) override { told.push_back(expanded); }
+        bool allow = false;
+        std::vector<bool> asked, told;
+    };
+    auto dialog = Open(new Guarded(0, 0, &m_Host, nullptr), IDD_SHAPE_FILL);
+    Press(*dialog, IDC_SAMPLES_TOGGLE);
+    EXPECT_EQ(dialog->m_bSamplesExpanded, 0);
+    EXPECT_EQ(platform::GetWindowText(platform::GetDlgItem(dialog->m_hWnd, IDC_SAMPLES_TOGGLE)), "Samples >>");
+    dialog->allow = true;
+    Press(*dialog, IDC_SAMPLES_TOGGLE);
+    EXPECT_EQ(dialog->m_bSamplesExpanded, 1);
+    EXPECT_EQ(dialog->asked, (std::vector<bool>{false, false}));
+    EXPECT_EQ(dialog->told, (std::vector<bool>{true}));
+    Press(*dialog, IDC_FILL_CANCEL);
+}
+
+// The palette entry's window reports to its owner with the entry's index;
+// Cancel tells the owner and hands nothing. The progress bar's modal window
+// gives its owner colour and transparency on OK alone.
+TEST_F(ColorDialogsTest, PaletteAndProgressBarColoursGoToTheirOwners)
+{
+    struct Palette : CPaletteColorOwner {
+        void SetPaletteEntry(int entry, COLORREF color, int transparency) override
+        {
+            set.push_back({entry, static_cast<int>(color), transparency});
+        }
+        void CancelPaletteColor() override { ++cancelled; }
+        std::vector<std::vector<int>> set;
+        int cancelled = 0;
+    } palette;
+    auto dialog = Open(new CPaletteColorDlg(ui::RGB(1, 2, 3), 0, &m_Host, nullptr, 4, &palette), IDD_PALETTE_COLOR);
+    EXPECT_EQ(platform::GetWindowText(dialog->m_hWnd), "Palette Color");
+    TypeColor(*dialog, 10, 20, 30);
+    Type(*dialog, IDC_FILL_TRANSPARENCY, "50");
+    Press(*dialog, platform::IDOK);
+    ASSERT_EQ(palette.set.size(), 1u);
+    EXPECT_EQ(palette.set[0][0], 4);
+    EXPECT_EQ(palette.set[0][1], static_cast<int>(ui::RGB(10, 20, 30)));
+    EXPECT_EQ(palette.set[0][2], dialog->GetTransparency());
+    EXPECT_GT(palette.set[0][2], 100);
+    EXPECT_EQ(palette.cancelled, 0);
+    dialog = Open(new CPaletteColorDlg(ui::RGB(1, 2, 3), 0, &m_Host, nullptr, 5, &palette), IDD_PALETTE_COLOR);
+    TypeColor(*dialog, 90, 90, 90);
+    Press(*dialog, IDC_FILL_CANCEL);
+    EXPECT_EQ(palette.set.size(), 1u);
+    EXPECT_EQ(palette.cancelled, 1);
+
+    struct Bar : CProgressBarColorOwner {
+        void TakeBarColor(COLORREF c, int t) override { color = c, transparency = t, ++taken; }
+        COLORREF color = 0;
+        int transparency = -1, taken = 0;
+    } bar;
+    for (int answer : {static_cast<int>(IDC_FILL_CANCEL), static_cast<int>(platform::IDOK)}) {
+        platform::DialogDriver driver;
+        driver.ExpectDialog(IDD_LINE_COLOR, [answer](platform::HWND d) {
+            auto& chooser = *static_cast<CFillDlg*>(ui::CWnd::FromHandle(d));
+            EXPECT_FALSE(platform::IsWindowVisible(platform::GetDlgItem(d, IDC_FILL_PREVIEW)));
+            TypeColor(chooser, 0, 128, 255);
+            Press(chooser, answer);
+        });
+        CProgressBarColorDlg chooser(ui::RGB(9, 9, 9), 20, &m_Host, nullptr, &bar);
+        chooser.DoModal();
+        for (const std::string& failure : driver.Failures())
+            ADD_FAILURE() << failure;
+        EXPECT_EQ(bar.taken, answer == platform::IDOK ? 1 : 0) << answer;
+    }
+    EXPECT_EQ(bar.color, ui::RGB(0, 128, 255));
+    EXPECT_EQ(bar.transparency, 20);
 }
 
 }  // namespace
