@@ -196,6 +196,7 @@ public:
                                   int y, platform::UINT baseId) override;
     std::string ChooseFromScriptLibrary(platform::HWND owner) override;
     void ShowLinkNames(platform::HWND owner) override;
+    void ChangeScriptVersion(platform::HWND owner, int version) override;
     std::string MessageFace() const override { return m_MessageFontName; }
     // A dialog's help button: the help window on its page, modal.
     void ShowContextHelp(int helpId) override;

@@ -471,29 +471,34 @@ TEST_F(FrameDialogsTest, ButtonEventsEditTheButtonsActionsAndItsOverAndDownSound
         Notify(actions->m_hWnd, IDC_FRAME_ACTION_LIST, LBN_SELCHANGE);
         actions->OnDeleteAction();
         actions->AddNewAction(CreateButtonAction(32955));  // its events dialog answers OK
-        // Row 1: the over sound; row 2: the down sound, each its own.
+        // Row 1: the over sound; row 2: the down sound, each on its own page.
         SendMessage(selector, LB_SETCURSEL, 1);
         Notify(dialog, IDC_FRAME_EVENTS_PAGES, LBN_SELCHANGE);
-        CFrameSoundPage* sound = events->GetSoundPage();
-        ASSERT_NE(sound, nullptr);
-        EXPECT_TRUE(IsWindowVisible(sound->m_hWnd));
-        EXPECT_FALSE(IsWindowVisible(GetDlgItem(sound->m_hWnd, IDC_SOUND_STREAM))) << "a button's sound does not stream";
-        ASSERT_TRUE(sound->SelectSound(song));
-        SetWindowText(GetDlgItem(sound->m_hWnd, IDC_SOUND_LOOPS), "2");
-        Notify(sound->m_hWnd, IDC_SOUND_LOOPS, EN_CHANGE);
+        CButtonSoundPage* over = events->GetOverSoundPage();
+        CButtonSoundPage* down = events->GetDownSoundPage();
+        ASSERT_NE(over, nullptr);
+        ASSERT_NE(down, nullptr);
+        EXPECT_TRUE(over->IsOverSoundPage() && !over->IsDownSoundPage());
+        EXPECT_TRUE(down->IsDownSoundPage() && !down->IsOverSoundPage());
+        EXPECT_TRUE(IsWindowVisible(over->m_hWnd));
+        EXPECT_FALSE(IsWindowVisible(down->m_hWnd));
+        EXPECT_FALSE(IsWindowVisible(GetDlgItem(over->m_hWnd, IDC_SOUND_STREAM))) << "a button's sound does not stream";
+        ASSERT_TRUE(over->SelectSound(song));
+        SetWindowText(GetDlgItem(over->m_hWnd, IDC_SOUND_LOOPS), "2");
+        Notify(over->m_hWnd, IDC_SOUND_LOOPS, EN_CHANGE);
+        EXPECT_EQ(button->GetOverSound(), nullptr) << "the button gets its sounds when the dialog closes";
         SendMessage(selector, LB_SETCURSEL, 2);
         Notify(dialog, IDC_FRAME_EVENTS_PAGES, LBN_SELCHANGE);
-        EXPECT_EQ(GetWindowText(GetDlgItem(sound->m_hWnd, IDC_SOUND_FILE)), "") << "no down sound yet";
-        ASSERT_TRUE(sound->SelectSound(drum));
-        EXPECT_EQ(GetWindowText(GetDlgItem(sound->m_hWnd, IDC_SOUND_INFO)), "  1.0 s, 44.1 kHz");
-        SendMessage(selector, LB_SETCURSEL, 1);
-        Notify(dialog, IDC_FRAME_EVENTS_PAGES, LBN_SELCHANGE);
-        EXPECT_EQ(GetWindowText(GetDlgItem(sound->m_hWnd, IDC_SOUND_FILE)), song);
-        EXPECT_EQ(GetWindowText(GetDlgItem(sound->m_hWnd, IDC_SOUND_LOOPS)), "2");
+        EXPECT_TRUE(IsWindowVisible(down->m_hWnd));
+        EXPECT_EQ(GetWindowText(GetDlgItem(down->m_hWnd, IDC_SOUND_FILE)), "") << "no down sound yet";
+        ASSERT_TRUE(down->SelectSound(drum));
+        EXPECT_EQ(GetWindowText(GetDlgItem(down->m_hWnd, IDC_SOUND_INFO)), "  1.0 s, 44.1 kHz");
+        EXPECT_FALSE(IsWindowEnabled(GetDlgItem(down->m_hWnd, IDC_SOUND_PLAY))) << "a wave sound is not previewed";
+        EXPECT_EQ(GetWindowText(GetDlgItem(over->m_hWnd, IDC_SOUND_FILE)), song);
+        EXPECT_EQ(GetWindowText(GetDlgItem(over->m_hWnd, IDC_SOUND_LOOPS)), "2");
         // Removing the down sound leaves the over sound.
-        SendMessage(selector, LB_SETCURSEL, 2);
-        Notify(dialog, IDC_FRAME_EVENTS_PAGES, LBN_SELCHANGE);
-        SendMessage(sound->m_hWnd, WM_COMMAND, IDC_SOUND_REMOVE, 0);
+        SendMessage(down->m_hWnd, WM_COMMAND, IDC_SOUND_REMOVE, 0);
+        EXPECT_EQ(down->GetSound(), nullptr);
         SendMessage(dialog, WM_CLOSE);
     });
     driver.ExpectDialog(IDD_BTN_MOUSE_EVENTS, [](HWND events) { SendMessage(events, WM_COMMAND, IDOK, 0); });
