@@ -623,4 +623,54 @@ TEST_F(FrameDialogsTest, ButtonActionsDialogAddsEditsAndClosesWithEverythingKept
     SetDocumentHost(nullptr);
 }
 
+TEST_F(FrameDialogsTest, ButtonEventsClosedAtOnceChangeNothingAndAJQueryButtonKeepsOneAction)
+{
+    ScopedMessageRecorder messages;
+    CZevDoc doc;
+    ASSERT_TRUE(NewDocument(doc));
+    auto* button = new CShapeSymbol("B1");
+    doc.CurrentMovie().AddShapeParent(button);
+    FrameEventsContext context;
+    context.doc = &doc;
+    context.button = button;
+    DialogDriver driver;
+    driver.ExpectDialog(IDD_FRAME_EVENTS, [&](HWND dialog) {
+        auto* events = static_cast<CButtonEvents*>(ui::CWnd::FromHandlePermanent(dialog));
+        const HWND page = events->GetActionsPage()->m_hWnd;
+        EXPECT_EQ(SendMessage(GetDlgItem(page, IDC_FRAME_ACTION_LIST), LB_GETCOUNT), 0);
+        EXPECT_TRUE(IsWindowEnabled(GetDlgItem(page, IDC_FRAME_ACTION_ADD)));
+        EXPECT_FALSE(IsWindowEnabled(GetDlgItem(page, IDC_FRAME_ACTION_DELETE)));
+        SendMessage(dialog, WM_CLOSE);
+    });
+    CButtonEvents plain(context);
+    plain.DoModal();
+    EXPECT_FALSE(plain.Changed());
+    EXPECT_EQ(button->GetOverSound(), nullptr);
+    EXPECT_EQ(button->GetDownSound(), nullptr);
+
+    // A jQuery Mobile button runs one action; deleting it and Escape report a change.
+    ASSERT_TRUE(button->AddAction(new CJQueryGoToPage));
+    context.style = 6213;
+    driver.ExpectDialog(IDD_FRAME_EVENTS, [&](HWND dialog) {
+        EXPECT_EQ(GetWindowText(dialog), "Button Actions");
+        EXPECT_EQ(SendMessage(GetDlgItem(dialog, IDC_FRAME_EVENTS_PAGES), LB_GETCOUNT), 1);
+        auto* events = static_cast<CJQueryButtonEvents*>(ui::CWnd::FromHandlePermanent(dialog));
+        CButtonActionsPage* page = events->GetActionsPage();
+        page->AddNewAction(new CJQueryGoToPage);
+        EXPECT_EQ(SendMessage(GetDlgItem(page->m_hWnd, IDC_FRAME_ACTION_LIST), LB_GETCOUNT), 1);
+        EXPECT_FALSE(page->Modified());
+        SendMessage(GetDlgItem(page->m_hWnd, IDC_FRAME_ACTION_LIST), LB_SETCURSEL, 0);
+        Notify(page->m_hWnd, IDC_FRAME_ACTION_LIST, LBN_SELCHANGE);
+        page->OnDeleteAction();
+        SendMessage(dialog, WM_COMMAND, IDCANCEL, 0);
+    });
+    driver.ExpectMessage("The button can have only a single action.", IDOK);
+    CJQueryButtonEvents jquery(context);
+    jquery.DoModal();
+    EXPECT_TRUE(jquery.Changed());
+    EXPECT_EQ(button->GetActionCount(), 0);
+    EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+    SetDocumentHost(nullptr);
+}
+
 }  // namespace
