@@ -52,10 +52,14 @@ void CZevApp::ShowLinkNames(platform::HWND /*owner*/)
     }
 }
 
-void CZevApp::ChangeScriptVersion(platform::HWND /*owner*/, int version)
+void CZevApp::ChangeScriptVersion(platform::HWND /*owner*/, int version) { m_nPendingScriptVersion = version; }
+
+void CZevApp::ApplyScriptVersion()
 {
+    const int version = m_nPendingScriptVersion;
+    m_nPendingScriptVersion = 0;
     CZevDoc* doc = GetDocument();
-    if (!doc)
+    if (!doc || version <= 0)
         return;
     bool changed = false;
     // Components take their form for the new version; going to ActionScript 3

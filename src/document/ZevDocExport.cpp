@@ -224,9 +224,8 @@ bool CZevDoc::IsSwfVersion10OrLater() const
 void CZevDoc::OnSwfVersionChanged()
 {
     // The ActionScript 3 class tables are built by each compile from the
-    // version, so nothing of theirs is kept here; the SWF writer is.
-    if (m_SwfWriter)
-        m_SwfWriter->m_Version = GetExportFlashVersion();
+    // version, so nothing of theirs is kept here; the SWF writer's is.
+    GetSwfWriter().m_Version = GetExportFlashVersion();
     // Further state kept per player version (component skins) follows here.
 }
 

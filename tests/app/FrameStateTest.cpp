@@ -191,8 +191,9 @@ TEST_F(FrameStateTest, SwitchingToActionScript3AsksThenRemovesTheOldCodeAndShows
 
 namespace {
 
-// The script editor's dialect picks the player version: to ActionScript 3
-// the old code goes with its report, back again nothing is asked.
+// The script editor's dialect picks the player version, carried out at the
+// main window's idle time: to ActionScript 3 the old code goes with its
+// report; back again nothing is asked.
 TEST_F(FrameStateTest, TheScriptDialectChangesThePlayerVersionAndItsCode)
 {
     doc.m_SwfVersion = 8;
@@ -206,6 +207,8 @@ TEST_F(FrameStateTest, TheScriptDialectChangesThePlayerVersionAndItsCode)
             SendMessage(dialog, WM_COMMAND, IDCANCEL, 0);
         });
         app.ChangeScriptVersion(nullptr, 10);
+        EXPECT_EQ(doc.m_SwfVersion, 8) << "nothing changes while the editor is open";
+        app.ApplyScriptVersion();
         EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
     }
     EXPECT_EQ(doc.m_SwfVersion, 10);
@@ -214,7 +217,9 @@ TEST_F(FrameStateTest, TheScriptDialectChangesThePlayerVersionAndItsCode)
     EXPECT_NE(shown.find("b = 2;"), std::string::npos);
     DialogDriver quiet;
     app.ChangeScriptVersion(nullptr, 10);  // the same version: nothing happens
+    app.ApplyScriptVersion();
     app.ChangeScriptVersion(nullptr, 8);
+    app.ApplyScriptVersion();
     EXPECT_EQ(doc.m_SwfVersion, 8);
     EXPECT_FALSE(doc.IsAS3());
     EXPECT_TRUE(quiet.Failures().empty()) << quiet.Failures().front();
