@@ -669,8 +669,31 @@ TEST_F(FrameDialogsTest, ButtonEventsClosedAtOnceChangeNothingAndAJQueryButtonKe
     jquery.DoModal();
     EXPECT_TRUE(jquery.Changed());
     EXPECT_EQ(button->GetActionCount(), 0);
+
+    // The up sound's own dialog: no stream box; the opener takes its values however it closes.
+    const auto folder = std::filesystem::temp_directory_path() / ("pellwick-up-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const std::string tick = WriteFile(folder / "tick.wav", WaveFile(1, 17640));
+    context.style = 0;
+    driver.ExpectDialog(IDD_BTN_SOUND, [&](HWND dialog) {
+        EXPECT_EQ(GetWindowText(dialog), "Button Sound");
+        EXPECT_EQ(GetDlgItem(dialog, IDC_SOUND_STREAM), nullptr);
+        auto* sound = static_cast<CBtnSoundDlg*>(ui::CWnd::FromHandlePermanent(dialog));
+        EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, IDC_SOUND_LOOPS))) << "no loops without a sound";
+        ASSERT_TRUE(sound->SelectSound(tick));
+        SetWindowText(GetDlgItem(dialog, IDC_SOUND_LOOPS), "4");
+        Notify(dialog, IDC_SOUND_LOOPS, EN_CHANGE);
+        SendMessage(dialog, WM_CLOSE);
+    });
+    CBtnSoundDlg up(context, button->GetUpSound(), button->GetUpSoundLoops());
+    up.DoModal();
+    ASSERT_NE(up.GetSound(), nullptr);
+    EXPECT_EQ(up.GetSound()->GetFileName(), tick);
+    EXPECT_EQ(up.GetLoops(), 4);
+    EXPECT_EQ(button->GetUpSound(), nullptr) << "the opener writes the sound back";
     EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
     SetDocumentHost(nullptr);
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // A button's over and down sounds chosen in its actions and sounds dialog,
-// and its up sound in the button sound dialog, saved, opened again and
-// exported: swf-parser reads them from the button's sound tag.
+// saved, opened again and exported: swf-parser reads them from the button's
+// sound tag.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -84,9 +84,7 @@ TEST(ButtonSoundClient, TheSoundsChosenInTheDialogsReachTheButtonsSoundTag)
     ScopedMessageRecorder messages;
     const fs::path folder = clients::ClientOutput("timeline", "button-sound");
     fs::create_directories(folder);
-    const std::string up = (folder / "up.wav").string(), over = (folder / "over.wav").string(),
-                      down = (folder / "down.wav").string();
-    std::ofstream(up, std::ios::binary) << Wave(0.25);
+    const std::string over = (folder / "over.wav").string(), down = (folder / "down.wav").string();
     std::ofstream(over, std::ios::binary) << Wave(0.5);
     std::ofstream(down, std::ios::binary) << Wave(0.75);
     const fs::path saved = folder / "button-sound.zev";
@@ -114,18 +112,6 @@ TEST(ButtonSoundClient, TheSoundsChosenInTheDialogsReachTheButtonsSoundTag)
         CButtonEvents events(context);
         events.DoModal();
         EXPECT_TRUE(events.Changed());
-        driver.ExpectDialog(IDD_BTN_SOUND, [&](HWND dialog) {
-            EXPECT_EQ(GetWindowText(dialog), "Button Sound");
-            auto* page = static_cast<CBtnSoundDlg*>(ui::CWnd::FromHandlePermanent(dialog));
-            EXPECT_EQ(GetDlgItem(dialog, IDC_SOUND_STREAM), nullptr);
-            ASSERT_TRUE(page->SelectSound(up));
-            TypeLoops(dialog, "2");
-            SendMessage(dialog, WM_COMMAND, IDOK, 0);
-        });
-        CBtnSoundDlg sound(context, button->GetUpSound(), button->GetUpSoundLoops());
-        sound.DoModal();
-        button->SetUpSound(sound.GetSound());
-        button->SetUpSoundLoops(sound.GetLoops());
         EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
         ASSERT_EQ(doc.OnSaveDocument(saved.string()), 1) << messages.LastText();
         SetDocumentHost(nullptr);
@@ -155,9 +141,8 @@ TEST(ButtonSoundClient, TheSoundsChosenInTheDialogsReachTheButtonsSoundTag)
         loops = info.contains("loopCount") ? info["loopCount"].get<int>() : 0;
     };
     int samples = 0, loops = 0;
-    entry("overUpToIdle", samples, loops);  // the up sound
-    EXPECT_EQ(samples, 5512);
-    EXPECT_EQ(loops, 2);
+    EXPECT_FALSE(tag->contains("overUpToIdle")) << "no up sound: " << tag->dump();
+    EXPECT_FALSE(tag->contains("overDownToOverUp")) << tag->dump();
     entry("idleToOverUp", samples, loops);  // the over sound
     EXPECT_EQ(samples, 11025);
     EXPECT_EQ(loops, 3);
