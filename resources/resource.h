@@ -451,6 +451,9 @@
 // The frame sound page.
 #define IDD_FRAME_SOUND 4425
 #define IDD_FRAME_SOUND_DLG 4448
+// A button's down sound (the over sound uses the frame's page) and its up sound.
+#define IDD_DOWN_SOUND 28655
+#define IDD_BTN_SOUND 374
 #define IDC_SOUND_FILE 401
 #define IDC_SOUND_SELECT 1150
 #define IDC_SOUND_REMOVE 1151

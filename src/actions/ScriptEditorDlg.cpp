@@ -7,6 +7,11 @@
 #include "actions/ScriptDictionary.h"
 #include "actions/ScriptPrinting.h"
 #include "model/DocumentHost.h"
+#include "model/MainFrameState.h"
+#include "model/action/Action.h"
+#include "model/movie/VKeyFrame.h"
+#include "model/movie/ZevMovie.h"
+#include "model/shape/ShapeParent.h"
 #include "platform/FileSystem.h"
 #include "platform/Folders.h"
 #include "platform/Messages.h"
@@ -314,6 +319,56 @@ std::string Lower(std::string text)
     return text;
 }
 
+// The key frames of the movie edited, as the frame script check reads
+// them: each frame's scripts and the statements of its actions that run in
+// ActionScript 3, after their import lines.
+class MovieScriptTimeline : public CEditorTimeline {
+public:
+    explicit MovieScriptTimeline(const CZevMovie& movie) : m_Movie(movie) {}
+    int GetKeyFrameCount() const override { return m_Movie.GetKeyFrameCount(); }
+    std::string GetKeyFrameScript(int keyFrame) const override
+    {
+        const CVKeyFrame* frame = m_Movie.GetKeyFrame(keyFrame);
+        std::string imports, code;
+        for (int i = 0; frame && i < frame->GetActionCount(); ++i) {
+            const CAction* action = frame->GetActionAt(i);
+            std::string text;
+            if (action->IsActionScripting()) {
+                action->GetText(text);
+                code += text + "\r\n";
+            } else if (action->HasAs3Form()) {
+                action->GetAS3Imports(imports);
+                action->GetScriptText(text, &m_Movie);
+                code += text;
+            }
+        }
+        return imports + code;
+    }
+    std::string GetKeyFrameLabel(int keyFrame, int frameNumber) const override
+    {
+        std::string label;
+        if (CVKeyFrame* frame = m_Movie.GetKeyFrame(keyFrame))
+            frame->GetNumberLabel(label, frameNumber, true);
+        return label;
+    }
+    int GetTweenCount(int keyFrame) const override
+    {
+        const CVKeyFrame* frame = m_Movie.GetKeyFrame(keyFrame);
+        return frame ? frame->GetTweens() : 0;
+    }
+    std::vector<std::string> GetInstanceNames() const override
+    {
+        std::vector<std::string> names;
+        for (int i = 0; i < m_Movie.GetShapeParentCount(); ++i)
+            if (const CShapeParent* shape = m_Movie.GetShapeParent(i); shape && (shape->IsSprite() || shape->IsText()))
+                names.push_back(shape->Name());
+        return names;
+    }
+
+private:
+    const CZevMovie& m_Movie;
+};
+
 // A class file checked on its own: its package's folder is the one it is
 // about to be saved in, so no folder is looked up for it.
 class ClassFileDocument : public SimpleScriptDocument {
@@ -366,8 +421,21 @@ void CScriptEditorDlg::ValidateScript(bool showNoErrors)
     }
     SimpleScriptDocument document(host.GetExportFlashVersion());
     if (host.IsAS3()) {
-        CAS3Compiler compiler(&document, 0, nullptr, nullptr);
-        m_bHasErrors = !compiler.CheckScript(m_Script, showNoErrors);
+        CSymbolHolder holder;
+        // A frame's script is checked after the scripts of the key frames
+        // before it, so that what they declare is known.
+        if (const CZevMovie* movie = host.GetCurrentMovie(); m_Owner == kFrame && movie) {
+            const MovieScriptTimeline timeline(*movie);
+            m_bHasErrors = holder.CheckFrameScript(&document, m_Script, 0, 0, GetMainFrameState().m_CurrentFrame,
+                                                   &timeline, nullptr, showNoErrors);
+            return;
+        }
+        holder.ResetMembers();
+        auto compiler = std::make_unique<CAS3Compiler>(&document, -1, nullptr, &holder);
+        m_bHasErrors = !compiler->CheckScript(m_Script, showNoErrors);
+        // The holder's records point into the compiler's tree: they go first.
+        holder.ResetMembers();
+        compiler.reset();
         return;
     }
     std::unique_ptr<CActionScriptCompiler> compiler =
@@ -486,6 +554,7 @@ void CScriptEditorDlg::OnAS3Documentation() { ui::UiHost().ShowContextHelp(kAS3D
 void CScriptEditorDlg::OnDialectChanged()
 {
     UpdateData(true);
+    ui::UiHost().ChangeScriptVersion(m_hWnd, m_nDialect == 2 ? 10 : m_nDialect == 1 ? 9 : 8);
     // The colouring follows the dialect at once.
     m_Editor.m_bAS3Keywords = m_nDialect == 1 || m_nDialect == 2;
     m_Editor.Invalidate(false);

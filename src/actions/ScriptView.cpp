@@ -173,11 +173,13 @@ bool CCrystalEditControl::CreateInPlaceOf(ui::CWnd* dialog, int placeholderId)
 
 platform::LRESULT CCrystalEditControl::WindowProc(platform::UINT message, platform::WPARAM wParam, platform::LPARAM lParam)
 {
-    // Tab, Enter and Escape are the editor's, not the dialog's.
     if (message == platform::WM_GETDLGCODE)
-        return platform::DLGC_WANTALLKEYS;
+        return OnGetDlgCode();
     return CScriptView::WindowProc(message, wParam, lParam);
 }
+
+// Tab, Enter and Escape are the editor's, not the dialog's.
+platform::UINT CCrystalEditControl::OnGetDlgCode() { return platform::DLGC_WANTALLKEYS; }
 
 void CCrystalEditControl::OnDestroy()
 {

@@ -50,6 +50,7 @@ public:
 
 protected:
     platform::LRESULT WindowProc(platform::UINT message, platform::WPARAM wParam, platform::LPARAM lParam) override;
+    platform::UINT OnGetDlgCode();
     void OnDestroy() override;
 };
 

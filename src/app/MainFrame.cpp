@@ -1310,6 +1310,7 @@ bool CMainFrame::OnIdle(long count)
     if (count > 0 || !m_hWnd)
         return false;
     m_bStartUpDone = true;
+    m_App.ApplyScriptVersion();  // a dialect the script editor chose
     UpdateTitle();
     m_pBars->UpdateCommandUI();
     RefreshStatusBar();

@@ -17,6 +17,7 @@
 #include "timeline/ButtonEvents.h"
 #include "timeline/EventsOverviewDlg.h"
 #include "timeline/FrameEvents.h"
+#include "timeline/FrameSoundPage.h"
 #include "timeline/KeyFrameCommands.h"
 #include "timeline/KeyFramesDlg.h"
 #include "timeline/SceneDialogs.h"
@@ -46,6 +47,9 @@ constexpr UINT ID_STORY_BOARD = 33067;
 constexpr UINT ID_EVENTS_OVERVIEW = 32907;
 constexpr UINT ID_BUTTON_ACTIONS = 32944;
 constexpr UINT ID_BUTTON_EVENTS = 767;
+constexpr UINT ID_BUTTON_SOUND = 513;
+constexpr UINT ID_JQUERY_BUTTON_ACTIONS = 6221;
+constexpr int kStyleJQueryMobile = 6213;
 
 // The one selected button of the key frame: null with none, and `twice`
 // set when a second one is selected too.
@@ -351,6 +355,44 @@ void CMainFrame::MapScoreCommands()
             InvalidateStage();
     });
     OnUpdateId(ID_BUTTON_EVENTS, [this](ui::CCmdUI* ui) { ui->Enable(!IsPlaying()); });
+    // The up sound: the dialog hands back its sound and loop count however it closes.
+    OnCommandId(ID_BUTTON_SOUND, [this, selectedButton, buttonContext] {
+        CShapeParent* button = selectedButton(
+            "Button sounds can only be viewed or edit for a single button. Reduce the selections to one.");
+        if (!button)
+            return;
+        FrameEventsContext context = buttonContext(*button);
+        CBtnSoundDlg dialog(context, button->GetUpSound(), button->GetUpSoundLoops(), this);
+        dialog.DoModal();
+        button->SetUpSound(dialog.GetSound());
+        button->SetUpSoundLoops(dialog.GetLoops());
+        UpdatePropertiesPanel();
+        RefreshAfterFrameChange();
+    });
+    OnUpdateId(ID_BUTTON_SOUND, [this, currentKeyFrame](ui::CCmdUI* ui) {
+        const CVKeyFrame* key = currentKeyFrame();
+        bool any = false, allButtons = true;
+        for (const ShapeByFrame* r : key ? key->CurrentShapes() : std::vector<ShapeByFrame*>{})
+            if (r && r->IsSelectedAndEditable()) {
+                any = true;
+                allButtons = allButtons && r->IsButton();
+            }
+        ui->Enable(Usable() && any && allButtons);
+    });
+    // A jQuery Mobile button's one action.
+    OnCommandId(ID_JQUERY_BUTTON_ACTIONS, [this, selectedButton, buttonContext] {
+        if (GetSkillLevel() != kStyleJQueryMobile)
+            return;
+        CShapeParent* button =
+            selectedButton("Actions can only be viewed or edited for a single button. Reduce the selections to one.");
+        if (!button)
+            return;
+        CJQueryButtonEvents dialog(buttonContext(*button), this);
+        dialog.DoModal();
+        RefreshAfterFrameChange();
+        UpdatePropertiesPanel();
+        InvalidateStage();
+    });
     OnCommandId(ID_FRAME_DURATION, [this, currentKeyFrame] {
         CZevDoc* doc = GetZevDoc();
         CVKeyFrame* key = currentKeyFrame();

@@ -196,6 +196,11 @@ public:
                                   int y, platform::UINT baseId) override;
     std::string ChooseFromScriptLibrary(platform::HWND owner) override;
     void ShowLinkNames(platform::HWND owner) override;
+    // Noted only: the move may delete the action whose script the editor has
+    // open, so ApplyScriptVersion carries it out at the main window's next
+    // idle time, when the editor and the dialogs around it are closed.
+    void ChangeScriptVersion(platform::HWND owner, int version) override;
+    void ApplyScriptVersion();
     std::string MessageFace() const override { return m_MessageFontName; }
     // A dialog's help button: the help window on its page, modal.
     void ShowContextHelp(int helpId) override;
@@ -278,6 +283,7 @@ public:
     std::uintptr_t m_CloseTimer = 0;
 
 private:
+    int m_nPendingScriptVersion = 0;
     // Opens a table of "Bin" the first time it is asked for; false (with the
     // message) when it is missing or unreadable, and on every later call.
     bool OpenTable(int table, const char* name, std::string& path, std::ifstream& in);

@@ -5,7 +5,10 @@
 #include "app/menus/XmlMenu.h"
 #include "app/ScriptLibraryDlg.h"
 #include "app/LinkNamePages.h"
+#include "app/MainFrame.h"
 #include "document/ZevDoc.h"
+#include "publish/ExportSettings.h"
+#include "publish/ScriptVersion.h"
 #include "ui/dialogs/ContextHelpDlg.h"
 
 void CZevApp::ShowContextHelp(int helpId)
@@ -47,4 +50,28 @@ void CZevApp::ShowLinkNames(platform::HWND /*owner*/)
         CLinkNameTableAS1 table(*doc);
         table.DoModal();
     }
+}
+
+void CZevApp::ChangeScriptVersion(platform::HWND /*owner*/, int version) { m_nPendingScriptVersion = version; }
+
+void CZevApp::ApplyScriptVersion()
+{
+    const int version = m_nPendingScriptVersion;
+    m_nPendingScriptVersion = 0;
+    CZevDoc* doc = GetDocument();
+    if (!doc || version <= 0)
+        return;
+    bool changed = false;
+    // Components take their form for the new version; going to ActionScript 3
+    // takes out the actions it cannot run, with a report.
+    const std::string removed = publish::ChangeExportVersion(*doc, version, &changed);
+    if (!changed)
+        return;
+    // A version picked here is the one exported, whatever the export settings held.
+    if (doc->m_SwfTargetVersion > 0)
+        doc->m_SwfTargetVersion = version;
+    doc->OnSwfVersionChanged();
+    publish::ShowRemovedAS1Code(removed);
+    if (auto* frame = dynamic_cast<CMainFrame*>(&MainFrame()))
+        frame->UpdatePropertiesPanel();
 }

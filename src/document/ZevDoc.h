@@ -769,6 +769,9 @@ public:
     // when the change may go ahead.
     int ConfirmExportVersionChange(int oldIndex, int newIndex, const AskYesNoFn& ask);
     int ConfirmScriptVersionChange(int oldVersion, int newVersion, const AskYesNoFn& ask);
+    // After the player version changed: what the document keeps for the
+    // version follows it.
+    void OnSwfVersionChanged();
     // Before a final export for player 8 or later with local playback
     // security: the user is told when the movie links to web pages, which
     // such a movie cannot open. The window's state tells them; otherwise the

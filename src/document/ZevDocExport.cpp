@@ -21,6 +21,7 @@
 #include "model/shape/ShapeByFrame.h"
 #include "model/shape/ShapeParent.h"
 #include "model/shape/sprite/ShapeSprite.h"
+#include "format/swf/ExportSwf.h"
 #include "model/sound/SwfSound.h"
 #include "platform/CodePage.h"
 #include "platform/Messages.h"
@@ -218,6 +219,14 @@ bool CZevDoc::IsAS3() const
 bool CZevDoc::IsSwfVersion10OrLater() const
 {
     return m_SwfVersion > 9 || m_SwfTargetVersion > 9;
+}
+
+void CZevDoc::OnSwfVersionChanged()
+{
+    // The ActionScript 3 class tables are built by each compile from the
+    // version, so nothing of theirs is kept here; the SWF writer's is.
+    GetSwfWriter().m_Version = GetExportFlashVersion();
+    // Further state kept per player version (component skins) follows here.
 }
 
 int CZevDoc::GetExportFlashVersion() const

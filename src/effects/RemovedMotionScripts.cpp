@@ -8,6 +8,7 @@
 #include "effects/LibrarySets.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeParent.h"
+#include "platform/Messages.h"
 #include "removedscripts.h"
 
 namespace effects {
@@ -75,6 +76,7 @@ namespace {
 
 // The list is put in once the window shows, not while it is being set up.
 constexpr std::uintptr_t kFillTimer = 1223;
+constexpr unsigned kSystemModal = 0x1000;
 
 }  // namespace
 
@@ -88,9 +90,21 @@ CRemovedMotionScriptDlg::CRemovedMotionScriptDlg(const std::vector<std::string>&
 bool CRemovedMotionScriptDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    m_nTimer = SetTimer(kFillTimer, 100);
+    m_nTimer = StartTimer();
     CenterWindow();
     return true;
+}
+
+std::uintptr_t CRemovedMotionScriptDlg::StartTimer()
+{
+    if (m_nTimer) {
+        KillTimer(m_nTimer);
+        m_nTimer = 0;
+    }
+    const std::uintptr_t timer = SetTimer(kFillTimer, 200);
+    if (!timer)
+        platform::MessageBox("Unable to obtain timer", "IDT_TIMER_0", platform::MB_OK | kSystemModal);
+    return timer;
 }
 
 void CRemovedMotionScriptDlg::OnTimer(std::uintptr_t id)

@@ -40,5 +40,9 @@ protected:
     bool OnCommand(platform::WPARAM wParam, platform::LPARAM lParam) override;
 
 private:
+    // The timer that fills the text box once the window is up; 0 when none
+    // could be had.
+    std::uintptr_t StartTimer();
+
     std::uintptr_t m_nTimer = 0;
 };

@@ -53,28 +53,14 @@ bool CFrameSoundPage::Html5Style() const { return m_Context.style == kStyleHtml5
 
 CSwfSound* CFrameSoundPage::SlotSound() const
 {
-    if (CShapeParent* button = m_Context.button)
-        return m_Slot == Slot::Down ? button->GetDownSound() : button->GetOverSound();
     CVKeyFrame* key = m_Context.keyFrame;
     return key && key->GetSoundCount() > 0 ? key->GetSoundAt(0) : nullptr;
 }
 
-int CFrameSoundPage::SlotLoops() const
-{
-    if (CShapeParent* button = m_Context.button)
-        return m_Slot == Slot::Down ? button->GetDownSoundLoops() : button->GetOverSoundLoops();
-    return m_Context.keyFrame ? m_Context.keyFrame->GetSoundLoops() : 0;
-}
+int CFrameSoundPage::SlotLoops() const { return m_Context.keyFrame ? m_Context.keyFrame->GetSoundLoops() : 0; }
 
 void CFrameSoundPage::SetSlotSound(CSwfSound* sound)
 {
-    if (CShapeParent* button = m_Context.button) {
-        if (m_Slot == Slot::Down)
-            button->SetDownSound(sound);
-        else
-            button->SetOverSound(sound);
-        return;
-    }
     CVKeyFrame* key = m_Context.keyFrame;
     while (key->GetSoundCount() > 0)
         key->RemoveSoundAt(key->GetSoundCount() - 1, m_Context.doc->CurrentMovie());
@@ -82,17 +68,7 @@ void CFrameSoundPage::SetSlotSound(CSwfSound* sound)
         key->AddSound(sound);
 }
 
-void CFrameSoundPage::SetSlotLoops(int loops)
-{
-    if (CShapeParent* button = m_Context.button) {
-        if (m_Slot == Slot::Down)
-            button->SetDownSoundLoops(loops);
-        else
-            button->SetOverSoundLoops(loops);
-        return;
-    }
-    m_Context.keyFrame->SetSoundLoops(loops);
-}
+void CFrameSoundPage::SetSlotLoops(int loops) { m_Context.keyFrame->SetSoundLoops(loops); }
 
 void CFrameSoundPage::MeasureSound()
 {
@@ -100,13 +76,33 @@ void CFrameSoundPage::MeasureSound()
         sound->Play(*m_Context.doc, 1);
 }
 
-void CFrameSoundPage::SetSlot(Slot slot)
+CButtonSoundPage::CButtonSoundPage(platform::UINT templateId, FrameEventsContext& context, CSwfSound* sound, int loops,
+                                   ui::CWnd* parent)
+    : CFrameSoundPage(templateId, context, parent), m_nLoops(loops)
 {
-    m_Slot = slot;
-    if (!m_hWnd)
-        return;
-    MeasureSound();
-    UpdateControls();
+    m_pSound = sound;
+}
+
+bool CButtonSoundPage::OnInitDialog()
+{
+    CFrameSoundPage::OnInitDialog();
+    Show(m_hWnd, IDC_SOUND_STREAM, false);  // a button's sound plays whole
+    return true;
+}
+
+COverSoundPage::COverSoundPage(FrameEventsContext& context, CSwfSound* sound, int loops, ui::CWnd* parent)
+    : CButtonSoundPage(IDD_FRAME_SOUND, context, sound, loops, parent)
+{
+}
+
+CDownSoundPage::CDownSoundPage(FrameEventsContext& context, CSwfSound* sound, int loops, ui::CWnd* parent)
+    : CButtonSoundPage(IDD_DOWN_SOUND, context, sound, loops, parent)
+{
+}
+
+CBtnSoundDlg::CBtnSoundDlg(FrameEventsContext& context, CSwfSound* sound, int loops, ui::CWnd* parent)
+    : CButtonSoundPage(IDD_BTN_SOUND, context, sound, loops, parent)
+{
 }
 
 bool CFrameSoundPage::OnInitDialog()
@@ -119,8 +115,6 @@ bool CFrameSoundPage::OnInitDialog()
         Show(m_hWnd, IDC_SOUND_PLAYER_CONTROLS, true);
     }
     Show(m_hWnd, IDC_SOUND_EDIT, false);
-    if (m_Context.button)
-        Show(m_hWnd, IDC_SOUND_STREAM, false);  // a button's sound plays whole
     MeasureSound();
     UpdateControls();
     return true;
@@ -147,7 +141,7 @@ void CFrameSoundPage::UpdateControls()
         std::snprintf(info, sizeof info, "%#5.1f s, %#4.1f kHz", static_cast<double>(m_pSound->m_fDuration),
                       m_pSound->m_nSampleRate / 1000.0);
         platform::SetWindowText(platform::GetDlgItem(m_hWnd, IDC_SOUND_INFO), info);
-        const bool streams = m_pSound->CanStream() && key && !m_Context.button;
+        const bool streams = m_pSound->CanStream() && key && !HoldsOwnSound();
         platform::EnableWindow(stream, streams && !Html5Style());
         platform::SendMessage(stream, BM_SETCHECK, streams && key->GetSoundStream() ? 1 : 0, 0);
     }
@@ -161,7 +155,7 @@ void CFrameSoundPage::UpdateControls()
 bool CFrameSoundPage::SelectSound(const std::string& path)
 {
     CZevDoc* doc = m_Context.doc;
-    if (!doc || (!m_Context.keyFrame && !m_Context.button) || path.empty())
+    if (!doc || (!m_Context.keyFrame && !HoldsOwnSound()) || path.empty())
         return false;
     CZevMovie& movie = doc->CurrentMovie();
     CSwfSound* sound = movie.FindSoundByFile(path);
@@ -198,7 +192,7 @@ void CFrameSoundPage::OnSelectSound()
 
 void CFrameSoundPage::OnRemoveSound()
 {
-    if (!m_pSound || (!m_Context.keyFrame && !m_Context.button) || !m_Context.doc)
+    if (!m_pSound || (!m_Context.keyFrame && !HoldsOwnSound()) || !m_Context.doc)
         return;
     if (AfxMessageBox("Are you sure you want to remove the sound?", MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
@@ -224,7 +218,7 @@ void CFrameSoundPage::OnLoopsChanged()
 void CFrameSoundPage::OnStreamClicked()
 {
     CVKeyFrame* key = m_Context.keyFrame;
-    if (m_Context.button || !key || key->GetSoundCount() == 0 || !m_Context.doc)
+    if (HoldsOwnSound() || !key || key->GetSoundCount() == 0 || !m_Context.doc)
         return;
     const int on = platform::SendMessage(platform::GetDlgItem(m_hWnd, IDC_SOUND_STREAM), BM_GETCHECK, 0, 0) ? 1 : 0;
     if (on == key->GetSoundStream())

@@ -41,6 +41,9 @@ public:
     virtual std::string ChooseFromScriptLibrary(platform::HWND /*owner*/) { return {}; }
     // The table of the names scripts reach the document's library items by.
     virtual void ShowLinkNames(platform::HWND /*owner*/) {}
+    // The script editor's dialect chose the document's player version (8, 9
+    // or 10): the movie's scripts and components follow it.
+    virtual void ChangeScriptVersion(platform::HWND /*owner*/, int /*version*/) {}
     // Face of the system's message font.
     virtual std::string MessageFace() const { return "Segoe UI"; }
     // Whether an external editor's end is to be reported; written by the

@@ -9,6 +9,7 @@
 #include "exportnotices.h"
 #include "app/MainFrame.h"
 #include "document/ZevDoc.h"
+#include "format/swf/ExportSwf.h"
 #include "model/action/ActionKinds.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/shape/ShapeByFrame.h"
@@ -189,6 +190,40 @@ TEST_F(FrameStateTest, SwitchingToActionScript3AsksThenRemovesTheOldCodeAndShows
 }  // namespace
 
 namespace {
+
+// The script editor's dialect picks the player version, carried out at the
+// main window's idle time: to ActionScript 3 the old code goes with its
+// report; back again nothing is asked.
+TEST_F(FrameStateTest, TheScriptDialectChangesThePlayerVersionAndItsCode)
+{
+    doc.m_SwfVersion = 8;
+    CShapeParent* definition = Frame().GetShapeAt(0)->GetShape();
+    definition->m_Actions.Add(new CActionScripting("b = 2;"));
+    std::string shown;
+    {
+        DialogDriver driver;
+        driver.ExpectDialog(IDD_REMOVED_AS1_CODE, [&shown](HWND dialog) {
+            shown = GetWindowText(Item(dialog, IDC_RC_TEXT));
+            SendMessage(dialog, WM_COMMAND, IDCANCEL, 0);
+        });
+        app.ChangeScriptVersion(nullptr, 10);
+        EXPECT_EQ(doc.m_SwfVersion, 8) << "nothing changes while the editor is open";
+        app.ApplyScriptVersion();
+        EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+    }
+    EXPECT_EQ(doc.m_SwfVersion, 10);
+    EXPECT_EQ(doc.GetSwfWriter().m_Version, 10);
+    EXPECT_EQ(definition->m_Actions.GetSize(), 0);
+    EXPECT_NE(shown.find("b = 2;"), std::string::npos);
+    DialogDriver quiet;
+    app.ChangeScriptVersion(nullptr, 10);  // the same version: nothing happens
+    app.ApplyScriptVersion();
+    app.ChangeScriptVersion(nullptr, 8);
+    app.ApplyScriptVersion();
+    EXPECT_EQ(doc.m_SwfVersion, 8);
+    EXPECT_FALSE(doc.IsAS3());
+    EXPECT_TRUE(quiet.Failures().empty()) << quiet.Failures().front();
+}
 
 TEST_F(FrameStateTest, AnActionScript3ComponentToolArmsOnlyInAnActionScript3Movie)
 {

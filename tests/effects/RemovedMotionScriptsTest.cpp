@@ -105,6 +105,9 @@ TEST_F(RemovedMotionScripts, TheNoticeListsCopiesAndCloses)
                               [&](HWND d) {
                                   EXPECT_EQ(platform::GetWindowText(platform::GetDlgItem(d, IDC_REMOVED_MOTION_SCRIPTS_LIST)), "");
                                   clock.Advance(100);
+                                  EXPECT_EQ(platform::GetWindowText(platform::GetDlgItem(d, IDC_REMOVED_MOTION_SCRIPTS_LIST)), "")
+                                      << "the box fills after 200 ms";
+                                  clock.Advance(100);
                               },
                               [&](HWND d) {
                                   EXPECT_EQ(platform::GetWindowText(platform::GetDlgItem(d, IDC_REMOVED_MOTION_SCRIPTS_LIST)),

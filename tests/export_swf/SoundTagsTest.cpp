@@ -252,8 +252,8 @@ TEST(SoundTags, StartAndButtonSoundsCarrySoundInfoOnlyForSounds)
     EXPECT_EQ(Hex(w.Written()),
               // StartSound: id 4, HasLoops, 3 loops.
               "C5 03 04 00 04 03 00 "
-              // DefineButtonSound: button 6, no up, no over, down 5 with 2 loops.
-              "4B 04 06 00 00 00 00 00 05 00 04 02 00");
+              // DefineButtonSound: button 6, no up, no over, down 5 with 2 loops, none back to over.
+              "4D 04 06 00 00 00 00 00 05 00 04 02 00 00 00");
 }
 
 namespace {

@@ -215,7 +215,7 @@ TEST(As3Holder, EditorCheckRunsEarlierFramesWithTheirPositions) {
     CSymbolHolder holder;
     Timeline timeline;
     platform::ScopedMessageRecorder recorder;
-    bool failed = holder.CheckEditorScript(&document, "ball.x = v0 + v1 + v2;", 0, 0, 3, &timeline);
+    bool failed = holder.CheckFrameScript(&document, "ball.x = v0 + v1 + v2;", 0, 0, 3, &timeline);
     EXPECT_FALSE(failed);
     ASSERT_EQ(recorder.shown.size(), 3u);
     EXPECT_NE(recorder.shown[0].text.find("Frame 1 (0 swf frames)"), std::string::npos) << recorder.shown[0].text;
@@ -225,7 +225,7 @@ TEST(As3Holder, EditorCheckRunsEarlierFramesWithTheirPositions) {
 
     // On the first key frame only the edited text is checked.
     recorder.shown.clear();
-    EXPECT_TRUE(holder.CheckEditorScript(&document, "var;", 0, 0, 0, &timeline));
+    EXPECT_TRUE(holder.CheckFrameScript(&document, "var;", 0, 0, 0, &timeline));
     EXPECT_EQ(recorder.shown.size(), 1u);
 }
 

@@ -471,29 +471,34 @@ TEST_F(FrameDialogsTest, ButtonEventsEditTheButtonsActionsAndItsOverAndDownSound
         Notify(actions->m_hWnd, IDC_FRAME_ACTION_LIST, LBN_SELCHANGE);
         actions->OnDeleteAction();
         actions->AddNewAction(CreateButtonAction(32955));  // its events dialog answers OK
-        // Row 1: the over sound; row 2: the down sound, each its own.
+        // Row 1: the over sound; row 2: the down sound, each on its own page.
         SendMessage(selector, LB_SETCURSEL, 1);
         Notify(dialog, IDC_FRAME_EVENTS_PAGES, LBN_SELCHANGE);
-        CFrameSoundPage* sound = events->GetSoundPage();
-        ASSERT_NE(sound, nullptr);
-        EXPECT_TRUE(IsWindowVisible(sound->m_hWnd));
-        EXPECT_FALSE(IsWindowVisible(GetDlgItem(sound->m_hWnd, IDC_SOUND_STREAM))) << "a button's sound does not stream";
-        ASSERT_TRUE(sound->SelectSound(song));
-        SetWindowText(GetDlgItem(sound->m_hWnd, IDC_SOUND_LOOPS), "2");
-        Notify(sound->m_hWnd, IDC_SOUND_LOOPS, EN_CHANGE);
+        CButtonSoundPage* over = events->GetOverSoundPage();
+        CButtonSoundPage* down = events->GetDownSoundPage();
+        ASSERT_NE(over, nullptr);
+        ASSERT_NE(down, nullptr);
+        EXPECT_TRUE(over->IsOverSoundPage() && !over->IsDownSoundPage());
+        EXPECT_TRUE(down->IsDownSoundPage() && !down->IsOverSoundPage());
+        EXPECT_TRUE(IsWindowVisible(over->m_hWnd));
+        EXPECT_FALSE(IsWindowVisible(down->m_hWnd));
+        EXPECT_FALSE(IsWindowVisible(GetDlgItem(over->m_hWnd, IDC_SOUND_STREAM))) << "a button's sound does not stream";
+        ASSERT_TRUE(over->SelectSound(song));
+        SetWindowText(GetDlgItem(over->m_hWnd, IDC_SOUND_LOOPS), "2");
+        Notify(over->m_hWnd, IDC_SOUND_LOOPS, EN_CHANGE);
+        EXPECT_EQ(button->GetOverSound(), nullptr) << "the button gets its sounds when the dialog closes";
         SendMessage(selector, LB_SETCURSEL, 2);
         Notify(dialog, IDC_FRAME_EVENTS_PAGES, LBN_SELCHANGE);
-        EXPECT_EQ(GetWindowText(GetDlgItem(sound->m_hWnd, IDC_SOUND_FILE)), "") << "no down sound yet";
-        ASSERT_TRUE(sound->SelectSound(drum));
-        EXPECT_EQ(GetWindowText(GetDlgItem(sound->m_hWnd, IDC_SOUND_INFO)), "  1.0 s, 44.1 kHz");
-        SendMessage(selector, LB_SETCURSEL, 1);
-        Notify(dialog, IDC_FRAME_EVENTS_PAGES, LBN_SELCHANGE);
-        EXPECT_EQ(GetWindowText(GetDlgItem(sound->m_hWnd, IDC_SOUND_FILE)), song);
-        EXPECT_EQ(GetWindowText(GetDlgItem(sound->m_hWnd, IDC_SOUND_LOOPS)), "2");
+        EXPECT_TRUE(IsWindowVisible(down->m_hWnd));
+        EXPECT_EQ(GetWindowText(GetDlgItem(down->m_hWnd, IDC_SOUND_FILE)), "") << "no down sound yet";
+        ASSERT_TRUE(down->SelectSound(drum));
+        EXPECT_EQ(GetWindowText(GetDlgItem(down->m_hWnd, IDC_SOUND_INFO)), "  1.0 s, 44.1 kHz");
+        EXPECT_FALSE(IsWindowEnabled(GetDlgItem(down->m_hWnd, IDC_SOUND_PLAY))) << "a wave sound is not previewed";
+        EXPECT_EQ(GetWindowText(GetDlgItem(over->m_hWnd, IDC_SOUND_FILE)), song);
+        EXPECT_EQ(GetWindowText(GetDlgItem(over->m_hWnd, IDC_SOUND_LOOPS)), "2");
         // Removing the down sound leaves the over sound.
-        SendMessage(selector, LB_SETCURSEL, 2);
-        Notify(dialog, IDC_FRAME_EVENTS_PAGES, LBN_SELCHANGE);
-        SendMessage(sound->m_hWnd, WM_COMMAND, IDC_SOUND_REMOVE, 0);
+        SendMessage(down->m_hWnd, WM_COMMAND, IDC_SOUND_REMOVE, 0);
+        EXPECT_EQ(down->GetSound(), nullptr);
         SendMessage(dialog, WM_CLOSE);
     });
     driver.ExpectDialog(IDD_BTN_MOUSE_EVENTS, [](HWND events) { SendMessage(events, WM_COMMAND, IDOK, 0); });
@@ -616,6 +621,79 @@ TEST_F(FrameDialogsTest, ButtonActionsDialogAddsEditsAndClosesWithEverythingKept
     EXPECT_TRUE(doc.IsModified());
     SetActionDialogs(nullptr);
     SetDocumentHost(nullptr);
+}
+
+TEST_F(FrameDialogsTest, ButtonEventsClosedAtOnceChangeNothingAndAJQueryButtonKeepsOneAction)
+{
+    ScopedMessageRecorder messages;
+    CZevDoc doc;
+    ASSERT_TRUE(NewDocument(doc));
+    auto* button = new CShapeSymbol("B1");
+    doc.CurrentMovie().AddShapeParent(button);
+    FrameEventsContext context;
+    context.doc = &doc;
+    context.button = button;
+    DialogDriver driver;
+    driver.ExpectDialog(IDD_FRAME_EVENTS, [&](HWND dialog) {
+        auto* events = static_cast<CButtonEvents*>(ui::CWnd::FromHandlePermanent(dialog));
+        const HWND page = events->GetActionsPage()->m_hWnd;
+        EXPECT_EQ(SendMessage(GetDlgItem(page, IDC_FRAME_ACTION_LIST), LB_GETCOUNT), 0);
+        EXPECT_TRUE(IsWindowEnabled(GetDlgItem(page, IDC_FRAME_ACTION_ADD)));
+        EXPECT_FALSE(IsWindowEnabled(GetDlgItem(page, IDC_FRAME_ACTION_DELETE)));
+        SendMessage(dialog, WM_CLOSE);
+    });
+    CButtonEvents plain(context);
+    plain.DoModal();
+    EXPECT_FALSE(plain.Changed());
+    EXPECT_EQ(button->GetOverSound(), nullptr);
+    EXPECT_EQ(button->GetDownSound(), nullptr);
+
+    // A jQuery Mobile button runs one action; deleting it and Escape report a change.
+    ASSERT_TRUE(button->AddAction(new CJQueryGoToPage));
+    context.style = 6213;
+    driver.ExpectDialog(IDD_FRAME_EVENTS, [&](HWND dialog) {
+        EXPECT_EQ(GetWindowText(dialog), "Button Actions");
+        EXPECT_EQ(SendMessage(GetDlgItem(dialog, IDC_FRAME_EVENTS_PAGES), LB_GETCOUNT), 1);
+        auto* events = static_cast<CJQueryButtonEvents*>(ui::CWnd::FromHandlePermanent(dialog));
+        CButtonActionsPage* page = events->GetActionsPage();
+        page->AddNewAction(new CJQueryGoToPage);
+        EXPECT_EQ(SendMessage(GetDlgItem(page->m_hWnd, IDC_FRAME_ACTION_LIST), LB_GETCOUNT), 1);
+        EXPECT_FALSE(page->Modified());
+        SendMessage(GetDlgItem(page->m_hWnd, IDC_FRAME_ACTION_LIST), LB_SETCURSEL, 0);
+        Notify(page->m_hWnd, IDC_FRAME_ACTION_LIST, LBN_SELCHANGE);
+        page->OnDeleteAction();
+        SendMessage(dialog, WM_COMMAND, IDCANCEL, 0);
+    });
+    driver.ExpectMessage("The button can have only a single action.", IDOK);
+    CJQueryButtonEvents jquery(context);
+    jquery.DoModal();
+    EXPECT_TRUE(jquery.Changed());
+    EXPECT_EQ(button->GetActionCount(), 0);
+
+    // The up sound's own dialog: no stream box; the opener takes its values however it closes.
+    const auto folder = std::filesystem::temp_directory_path() / ("pellwick-up-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const std::string tick = WriteFile(folder / "tick.wav", WaveFile(1, 17640));
+    context.style = 0;
+    driver.ExpectDialog(IDD_BTN_SOUND, [&](HWND dialog) {
+        EXPECT_EQ(GetWindowText(dialog), "Button Sound");
+        EXPECT_EQ(GetDlgItem(dialog, IDC_SOUND_STREAM), nullptr);
+        auto* sound = static_cast<CBtnSoundDlg*>(ui::CWnd::FromHandlePermanent(dialog));
+        EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, IDC_SOUND_LOOPS))) << "no loops without a sound";
+        ASSERT_TRUE(sound->SelectSound(tick));
+        SetWindowText(GetDlgItem(dialog, IDC_SOUND_LOOPS), "4");
+        Notify(dialog, IDC_SOUND_LOOPS, EN_CHANGE);
+        SendMessage(dialog, WM_CLOSE);
+    });
+    CBtnSoundDlg up(context, button->GetUpSound(), button->GetUpSoundLoops());
+    up.DoModal();
+    ASSERT_NE(up.GetSound(), nullptr);
+    EXPECT_EQ(up.GetSound()->GetFileName(), tick);
+    EXPECT_EQ(up.GetLoops(), 4);
+    EXPECT_EQ(button->GetUpSound(), nullptr) << "the opener writes the sound back";
+    EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+    SetDocumentHost(nullptr);
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -620,7 +620,7 @@ bool CSwfMovieWriter::IsDeferredSprite(const CShapeParent& s) const
             if (!frame)
                 continue;
             // The writer streams one sound at a time: the main movie's.
-            if (frame->GetSoundStream() && frame->GetSoundCount() > 0)
+            if (frame->IsStreamSound() && frame->GetSoundCount() > 0)
                 deferred = false;
             // Init actions go out with the first frame and need the id.
             for (int a = 0; k == 0 && a < frame->GetActionCount(); ++a)
@@ -701,7 +701,7 @@ bool CSwfMovieWriter::IsStreamOnly(const CZevMovie& movie, const CSwfSound& soun
         const CVKeyFrame* frame = movie.m_KeyFrames.GetAt(k);
         if (!frame || frame->GetSoundCount() == 0 || frame->GetSoundAt(0) != &sound)
             continue;
-        if (!frame->GetSoundStream())
+        if (!frame->IsStreamSound())
             return false;
         streamed = true;
     }
@@ -718,7 +718,7 @@ int CSwfMovieWriter::WriteFrameSound(CZevMovie& movie, const CVKeyFrame& frame, 
     CSwfSound* sound = frame.GetSoundCount() > 0 ? frame.GetSoundAt(0) : nullptr;
     if (!sound || sound->IsOgg())
         return 1;
-    if (frame.GetSoundStream()) {
+    if (frame.IsStreamSound()) {
         ++nextId;
         return pass.WritesControlTags() ? ExportSound(nextId, sound, true) : 1;
     }

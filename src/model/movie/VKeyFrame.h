@@ -453,6 +453,8 @@ public:
     int GetSoundLoops() const { return m_Extras ? m_Extras->m_SoundLoops : 0; }
     void SetSoundLoops(int loops) { SetExtra(&Extra::m_SoundLoops, loops); }
     int GetSoundStream() const { return m_Extras ? m_Extras->m_SoundStream : 0; }
+    // The frame's sound streams with the timeline rather than playing as an event.
+    bool IsStreamSound() const { return GetSoundStream() != 0; }
     void SetSoundStream(int stream) { SetExtra(&Extra::m_SoundStream, stream); }
     // The stamp of the multi-frame step that appended the frame (0: none);
     // undoing that step removes the frame again.

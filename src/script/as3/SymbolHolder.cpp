@@ -308,28 +308,26 @@ void CSymbolHolder::AddInstanceSlots(const std::vector<std::string>& instanceNam
     }
 }
 
-bool CSymbolHolder::CheckEditorScript(const ScriptDocument* document, const std::string& text, int classMode,
-                                      int showTree, int currentFrame, const CEditorTimeline* timeline,
-                                      ScriptTreeView* tree) {
-    DeleteFunctionVariables();
-    DeleteWithVariables();
-    DeleteSlots();
+bool CSymbolHolder::CheckFrameScript(const ScriptDocument* document, const std::string& text, int classMode,
+                                     int showTree, int currentFrame, const CEditorTimeline* timeline,
+                                     ScriptTreeView* tree, bool showNoErrors) {
+    ResetMembers();
     // The trees stay alive until the end: the holder's records point at
     // their function nodes.
     std::vector<std::unique_ptr<CAS3Compiler>> compilers;
-    auto check = [&](const std::string& script, const std::string& label, bool withTree) {
+    auto check = [&](const std::string& script, const std::string& label, bool withTree, bool last = false) {
         m_pCurrentFunction = nullptr;
         m_pCurrentWith = nullptr;
         compilers.push_back(std::make_unique<CAS3Compiler>(document, -1, nullptr, this));
         CAS3Compiler& compiler = *compilers.back();
         compiler.m_ClassFileMode = classMode;
         if (!label.empty()) compiler.SetKeyFrameName(label);
-        const bool compiled = compiler.CheckScript(script, false);
+        const bool compiled = compiler.CheckScript(script, last && showNoErrors);
         if (withTree && tree) compiler.AddToTree(*tree);
         return !compiled;
     };
     if (classMode) {
-        bool failed = check(text, std::string(), showTree != 0);
+        bool failed = check(text, std::string(), showTree != 0, true);
         DeleteFunctionVariables();
         DeleteWithVariables();
         return failed;
@@ -347,7 +345,7 @@ bool CSymbolHolder::CheckEditorScript(const ScriptDocument* document, const std:
             swfFrames += timeline->GetTweenCount(keyFrame) + 1;
         }
     }
-    bool failed = check(text, std::string(), showTree != 0);
+    bool failed = check(text, std::string(), showTree != 0, true);
     // What the checks declared points into their trees, which go now.
     DeleteFunctionVariables();
     DeleteWithVariables();

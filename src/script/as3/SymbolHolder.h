@@ -125,9 +125,17 @@ public:
     void AddInstanceSlots(const std::vector<std::string>& instanceNames);
     // The script editors' check. The main timeline is checked frame by frame
     // up to `currentFrame`, then the edited text; the answer is the last
-    // check's error flag.
-    bool CheckEditorScript(const ScriptDocument* document, const std::string& text, int classMode, int showTree,
-                           int currentFrame, const CEditorTimeline* timeline, ScriptTreeView* tree = nullptr);
+    // check's error flag. "No errors." is shown for the text when asked.
+    bool CheckFrameScript(const ScriptDocument* document, const std::string& text, int classMode, int showTree,
+                          int currentFrame, const CEditorTimeline* timeline, ScriptTreeView* tree = nullptr,
+                          bool showNoErrors = false);
+    // Empties the function, with and slot member lists.
+    void ResetMembers()
+    {
+        DeleteFunctionVariables();
+        DeleteWithVariables();
+        DeleteSlots();
+    }
 
     // ---- Imports ----
     void AddImportStatement(const std::string& package, const std::string& className, const ScriptDocument* document);

@@ -348,6 +348,9 @@ void CExportSwf::WriteDefineButtonSound(int buttonId, int upId, int upLoops, int
         if (soundId != 0)
             WriteSoundInfo(loops);
     }
+    // The tag has four entries; players and readers want the fourth (down
+    // back to over) even when no sound plays there.
+    WriteUI16(0);
     EndTag();
 }
 
