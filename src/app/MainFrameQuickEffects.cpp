@@ -46,21 +46,6 @@ constexpr platform::UINT kRemoveMotionScript = 33121, kRemoveDropShadow = 33028;
 
 bool IsZoom(Kind kind) { return kind == Kind::ZoomIn || kind == Kind::ZoomOut; }
 
-bool OfKind(const CEffect& e, Kind kind)
-{
-    switch (kind) {
-    case Kind::FadeIn: return e.IsFadeIn();
-    case Kind::FadeOut: return e.IsFadeOut();
-    case Kind::Grow: return e.IsExpand();
-    case Kind::Shrink: return e.IsShrink();
-    case Kind::ZoomIn: return e.IsZoomIn();
-    case Kind::ZoomOut: return e.IsZoomOut();
-    case Kind::Spin: return e.IsSpin();
-    case Kind::Rotate: return e.IsRotate();
-    }
-    return false;
-}
-
 // The values a modify starts from: those of the last effect of the kind on
 // the definition, else the defaults.
 QuickEffect StartingValues(const CShapeParent* definition, Kind kind)
@@ -75,7 +60,7 @@ QuickEffect StartingValues(const CShapeParent* definition, Kind kind)
     const int count = spins ? definition->GetSpinRotateEffectCount() : definition->GetTransitionCount();
     for (int i = 0; i < count; ++i) {
         const CEffect* e = spins ? definition->GetSpinRotateEffectAt(i) : definition->GetTransitionAt(i);
-        if (!e || !OfKind(*e, kind))
+        if (!e || !ShapeByFrame::IsOfQuickKind(*e, kind))
             continue;
         if (spins) {
             values.direction = e->GetDirection();
@@ -147,7 +132,7 @@ bool SomeRecordCouldTake(const CVKeyFrame& frame, Kind kind, Kind other)
         bool has = false;
         for (int i = 0; i < definition->GetTransitionCount() && !has; ++i)
             if (const CEffect* t = definition->GetTransitionAt(i))
-                has = OfKind(*t, kind) || OfKind(*t, other);
+                has = ShapeByFrame::IsOfQuickKind(*t, kind) || ShapeByFrame::IsOfQuickKind(*t, other);
         if (!has)
             return true;
     }

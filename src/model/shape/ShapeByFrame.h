@@ -17,6 +17,7 @@
 
 struct TweenBuildContext;
 class CDibSurface;
+class CEffect;
 class CGradient;
 class CMainFrameState;
 class CMovieTree;
@@ -614,6 +615,8 @@ public:
     // ShapeByFrameQuickEffects.cpp).
     virtual int AddQuickEffect(const QuickEffect& effect);
     virtual int ModifyQuickEffect(const QuickEffect& effect);
+    // Whether `effect` is one of the kind.
+    static bool IsOfQuickKind(const CEffect& effect, QuickEffect::Kind kind);
     int AddInitialFadeIn(int frames, int addFrames) { return AddQuickEffect(Transition(QuickEffect::FadeIn, frames, addFrames)); }
     int AddFinalFadeOut(int frames, int addFrames) { return AddQuickEffect(Transition(QuickEffect::FadeOut, frames, addFrames)); }
     int AddInitialGrow(int frames, int addFrames) { return AddQuickEffect(Transition(QuickEffect::Grow, frames, addFrames)); }

@@ -12,22 +12,6 @@ using Kind = ShapeByFrame::QuickEffect::Kind;
 
 bool IsSpinRotateKind(Kind kind) { return kind == Kind::Spin || kind == Kind::Rotate; }
 
-// Whether `effect` is of `kind`.
-bool OfKind(const CEffect& effect, Kind kind)
-{
-    switch (kind) {
-    case Kind::FadeIn: return effect.IsFadeIn();
-    case Kind::FadeOut: return effect.IsFadeOut();
-    case Kind::Grow: return effect.IsExpand();
-    case Kind::Shrink: return effect.IsShrink();
-    case Kind::ZoomIn: return effect.IsZoomIn();
-    case Kind::ZoomOut: return effect.IsZoomOut();
-    case Kind::Spin: return effect.IsSpin();
-    case Kind::Rotate: return effect.IsRotate();
-    }
-    return false;
-}
-
 // Growing and zooming in both set the size over the first key frames, so a
 // definition holds one of them at most; the same for shrink and zoom out.
 bool Excludes(const CEffect& effect, Kind kind)
@@ -79,6 +63,21 @@ void Apply(CEffect& target, const ShapeByFrame::QuickEffect& values)
 
 }  // namespace
 
+bool ShapeByFrame::IsOfQuickKind(const CEffect& effect, QuickEffect::Kind kind)
+{
+    switch (kind) {
+    case Kind::FadeIn: return effect.IsFadeIn();
+    case Kind::FadeOut: return effect.IsFadeOut();
+    case Kind::Grow: return effect.IsExpand();
+    case Kind::Shrink: return effect.IsShrink();
+    case Kind::ZoomIn: return effect.IsZoomIn();
+    case Kind::ZoomOut: return effect.IsZoomOut();
+    case Kind::Spin: return effect.IsSpin();
+    case Kind::Rotate: return effect.IsRotate();
+    }
+    return false;
+}
+
 int ShapeByFrame::AddQuickEffect(const QuickEffect& effect)
 {
     if (!IsSelectedAndEditable() || !m_Shape)
@@ -86,7 +85,8 @@ int ShapeByFrame::AddQuickEffect(const QuickEffect& effect)
     CShapeParent& definition = *m_Shape;
     if (!IsSpinRotateKind(effect.kind))
         for (int i = 0; i < definition.GetTransitionCount(); ++i)
-            if (const CEffect* t = definition.GetTransitionAt(i); t && (OfKind(*t, effect.kind) || Excludes(*t, effect.kind)))
+            if (const CEffect* t = definition.GetTransitionAt(i);
+                t && (IsOfQuickKind(*t, effect.kind) || Excludes(*t, effect.kind)))
                 return 0;
     std::unique_ptr<CEffect> added = Make(effect.kind);
     Apply(*added, effect);
@@ -107,7 +107,7 @@ int ShapeByFrame::ModifyQuickEffect(const QuickEffect& effect)
     int changed = 0;
     for (int i = 0; i < count; ++i) {
         CEffect* target = spins ? definition.GetSpinRotateEffectAt(i) : definition.GetTransitionAt(i);
-        if (target && OfKind(*target, effect.kind)) {
+        if (target && IsOfQuickKind(*target, effect.kind)) {
             Apply(*target, effect);
             changed = 1;
         }
