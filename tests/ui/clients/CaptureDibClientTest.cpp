@@ -13,7 +13,12 @@
 #include "../../support/TestFolder.h"
 #include "platform/Messages.h"
 #include "platform/PngFile.h"
+#include "platform/ui/DialogDriver.h"
+#include "platform/ui/WebEngine.h"
+#include "platform/ui/WebView.h"
 #include "platform/ui/Window.h"
+#include "capture.h"
+#include "ui/dialogs/CaptureDialogs.h"
 #include "render/surface/DibSurface.h"
 #include "ui/CaptureDib.h"
 #include "ui/Paint.h"
@@ -288,6 +293,117 @@ TEST_F(CaptureFiles, ConversionsOfBmpFiles)
     EXPECT_FALSE(fs::exists(folder_ / "x.jpg"));
     ASSERT_EQ(messages_.shown.size(), 1u);
     EXPECT_NE(messages_.LastText().find("Error opening the file"), std::string::npos);
+}
+
+// A page that shows one flat colour, the one the test sets, over the whole
+// view; it counts its reloads.
+class FlatPage : public WebPage {
+public:
+    explicit FlatPage(WebPageClient& client) : client(client) {}
+    void Resize(int w, int h) override { width = w, height = h; }
+    void Load(const std::string& uri) override { loaded = uri; }
+    void Reload() override { ++reloads; }
+    bool GoBack() override { return false; }
+    bool CanGoBack() const override { return false; }
+    std::string Uri() const override { return loaded; }
+    std::string Title() const override { return {}; }
+    bool Loading() const override { return false; }
+    void ContentSize(int* w, int* h) const override { *w = width, *h = height; }
+    bool Snapshot(std::vector<std::uint32_t>& pixels, int* w, int* h) override {
+        pixels.assign(static_cast<std::size_t>(width) * height, colour);
+        *w = width, *h = height;
+        return width > 0 && height > 0;
+    }
+    void Mouse(WebMouse, int, int, int, unsigned, int) override {}
+    void Key(bool, unsigned, const std::string&, unsigned) override {}
+    void Focus(bool) override {}
+    // The movie moves on: a new colour is drawn.
+    void Show(std::uint32_t rgb) {
+        colour = rgb;
+        client.FrameChanged();
+    }
+
+    WebPageClient& client;
+    std::string loaded;
+    int width = 0, height = 0, reloads = 0;
+    std::uint32_t colour = 0xFFFFFF;
+};
+
+class NoLoop : public LoopSource {
+public:
+    int Prepare(std::vector<WaitFd>&) override { return -1; }
+    void Dispatch(const std::vector<WaitFd>&) override {}
+};
+
+class FlatEngine : public WebEngine {
+public:
+    FlatEngine() { SetWebEngine(this); }
+    ~FlatEngine() override {
+        ResetWindowLayer();
+        SetWebEngine(nullptr);
+    }
+    std::unique_ptr<WebPage> CreatePage(WebPageClient& client) override {
+        auto page = std::make_unique<FlatPage>(client);
+        last = page.get();
+        return page;
+    }
+    LoopSource& Loop() override { return loop; }
+    void RunPending() override {}
+    int PageCount() const override { return last ? 1 : 0; }
+    FlatPage* last = nullptr;
+    NoLoop loop;
+};
+
+// The page gets 3 s to start and is restarted, then 100 ms, then one
+// picture per interval of exactly the movie's size, numbered from the first
+// number, each showing what the page showed at that tick.
+TEST_F(CaptureFiles, BrowserCaptureTakesOnePicturePerInterval)
+{
+    FlatEngine engine;
+    VirtualClock clock;
+    DialogDriver driver;
+    CaptureSeries series;
+    series.prefix = (folder_ / "capture").string();
+    series.extension = "png";
+    series.firstNumber = 9;
+    series.digits = 5;
+    series.captures = {"left over"};
+    const std::uint32_t colours[] = {0xFF0000, 0x00FF00, 0x0000FF};
+    CSwfCapture dialog(series, "/tmp/page.html", 64, 40, 250, 3);
+    std::vector<DialogDriver::Script> steps;
+    steps.push_back([&](HWND) {
+        EXPECT_EQ(engine.last->loaded, "/tmp/page.html");
+        EXPECT_EQ(engine.last->width, 94);
+        EXPECT_EQ(engine.last->height, 50);
+        EXPECT_TRUE(series.captures.empty());
+        clock.Advance(CSwfCapture::kStartWaitMs - 1);
+        EXPECT_EQ(engine.last->reloads, 0);
+        clock.Advance(1);
+        EXPECT_EQ(engine.last->reloads, 1);
+    });
+    steps.push_back([&](HWND) {
+        clock.Advance(CSwfCapture::kRestartWaitMs);
+        EXPECT_TRUE(series.captures.empty());
+    });
+    for (std::uint32_t colour : colours)
+        steps.push_back([&, colour](HWND) {
+            engine.last->Show(colour);
+            clock.Advance(250);
+        });
+    driver.ExpectDialog(IDD_SWF_CAPTURE, std::move(steps));
+    EXPECT_EQ(dialog.DoModal(), ui::IDOK);
+    EXPECT_EQ(driver.Failures(), std::vector<std::string>{});
+
+    ASSERT_EQ(series.captures.size(), 3u);
+    const char* expected[] = {"srgb(255,0,0)", "srgb(0,255,0)", "srgb(0,0,255)"};
+    const char* names[] = {"capture00009.png", "capture00010.png", "capture00011.png"};
+    for (int i = 0; i < 3; ++i) {
+        const fs::path file = folder_ / names[i];
+        EXPECT_EQ(series.captures[static_cast<std::size_t>(i)], file.string());
+        EXPECT_EQ(Identify(file, "%wx%h %k"), "64x40 1") << i;
+        EXPECT_EQ(Identify(file, "%[pixel:p{0,0}]"), expected[i]) << i;
+    }
+    EXPECT_FALSE(fs::exists(folder_ / "capture00012.png"));
 }
 
 TEST(DibFormats, BitCountAndColoursFromDepth)
