@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "capture.h"
+#include "common/Registry.h"
 #include "platform/Messages.h"
+#include "platform/RegistryStore.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DialogDriver.h"
 #include "platform/ui/Window.h"
@@ -127,6 +129,38 @@ TEST_F(CaptureDialogs, ExportCaptureOptionsNeedAFolder) {
         ClickButton(GetDlgItem(d, IDCANCEL));
     });
     EXPECT_EQ(gif.DoModal(), IDCANCEL);
+}
+
+}  // namespace
+
+namespace {
+
+// The delay keeps to 5 .. 10000 ms; the converter's folder comes from the
+// settings.
+TEST_F(CaptureDialogs, GifOptionsKeepTheDelayInRange) {
+    RegistryStore store;
+    ScopedRegistryStore scoped(store);
+    CRegistry().WriteString("Software\\Pellwick", "ImageMagickFolder", "/opt/magick");
+    CGifExportOptions options(62);
+    driver.ExpectDialog(IDD_GIF_EXPORT_OPTIONS, [](HWND d) {
+        EXPECT_EQ(GetWindowText(GetDlgItem(d, IDC_GIF_DELAY)), "62");
+        EXPECT_EQ(GetWindowText(GetDlgItem(d, IDC_GIF_CONVERT_FOLDER)), "/opt/magick");
+        const std::vector<std::string> loops = GetListItems(GetDlgItem(d, IDC_GIF_LOOPS));
+        ASSERT_EQ(loops.size(), 11u);
+        EXPECT_EQ(loops.front(), "infinite");
+        EXPECT_EQ(loops.back(), "10");
+        SetWindowText(GetDlgItem(d, IDC_GIF_DELAY), "4");
+        ClickButton(GetDlgItem(d, IDOK));
+        EXPECT_TRUE(IsWindow(d));
+        SetWindowText(GetDlgItem(d, IDC_GIF_DELAY), "250");
+        SelectListItem(GetDlgItem(d, IDC_GIF_LOOPS), 3);
+        ClickButton(GetDlgItem(d, IDOK));
+    });
+    driver.ExpectMessage("between 5 and 10000", IDOK);
+    EXPECT_EQ(options.DoModal(), IDOK);
+    EXPECT_EQ(options.m_nDelay, 250u);
+    EXPECT_EQ(options.m_nLoopsIndex, 3);
+    EXPECT_EQ(options.m_strConvertFolder, "/opt/magick");
 }
 
 }  // namespace

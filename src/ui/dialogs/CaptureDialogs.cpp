@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 
 #include "capture.h"
 #include "resource.h"
+#include "common/Registry.h"
 #include "platform/Messages.h"
 #include "platform/Numbers.h"
 #include "platform/Resources.h"
@@ -178,6 +180,57 @@ void CExportAVI::OnOK() {
         return;
     }
     CCaptureIntervalDialog::OnOK();
+}
+
+// --- the animated GIF options
+
+namespace {
+constexpr const char* kSettingsKey = "Software\\Pellwick";
+constexpr const char* kConvertFolderValue = "ImageMagickFolder";
+}  // namespace
+
+const char* const CGifExportOptions::kConverterName = "convert";
+
+CGifExportOptions::CGifExportOptions(unsigned delayMs, ui::CWnd* parent)
+    : CDialog(IDD_GIF_EXPORT_OPTIONS, parent), m_nDelay(delayMs) {
+    OnCommandId(IDC_GIF_BROWSE, [this] { Browse(); });
+}
+
+bool CGifExportOptions::OnInitDialog() {
+    std::string folder;
+    if (CRegistry().ReadString(kSettingsKey, kConvertFolderValue, folder))
+        m_strConvertFolder = folder;
+    HWND loops = platform::GetDlgItem(m_hWnd, IDC_GIF_LOOPS);
+    AddComboItem(loops, "infinite");
+    for (int i = 1; i <= 10; ++i)
+        AddComboItem(loops, std::to_string(i));
+    return CDialog::OnInitDialog();
+}
+
+void CGifExportOptions::DoDataExchange(ui::CDataExchange* dx) {
+    CDialog::DoDataExchange(dx);
+    int delay = static_cast<int>(m_nDelay);
+    ui::DDX_Text(dx, IDC_GIF_DELAY, delay);
+    ui::DDV_MinMaxInt(dx, delay, 5, 10000);
+    if (dx->m_bSaveAndValidate && !dx->m_bFailed)
+        m_nDelay = static_cast<unsigned>(delay);
+    ui::DDX_CBIndex(dx, IDC_GIF_LOOPS, m_nLoopsIndex);
+    ui::DDX_Text(dx, IDC_GIF_CONVERT_FOLDER, m_strConvertFolder);
+}
+
+void CGifExportOptions::Browse() {
+    CPathDialog chooser(LoadString(IDS_SELECT_FOLDER).c_str(), "", m_strConvertFolder.c_str(), this);
+    if (chooser.DoModal() == IDOK) {
+        m_strConvertFolder = chooser.GetPathName();
+        std::error_code error;
+        if (!std::filesystem::exists(std::filesystem::path(m_strConvertFolder) / kConverterName, error)) {
+            AfxMessageBox(IDS_GIF_NO_CONVERTER);
+            m_strConvertFolder.clear();
+        }
+        SetDlgItemText(IDC_GIF_CONVERT_FOLDER, m_strConvertFolder);
+    }
+    // Kept whether chosen or not: the folder shown now.
+    CRegistry().WriteString(kSettingsKey, kConvertFolderValue, m_strConvertFolder.c_str());
 }
 
 // --- the browser capture

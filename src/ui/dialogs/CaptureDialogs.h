@@ -107,6 +107,26 @@ private:
     void ChooseFolder();
 };
 
+// "Run ImageMagick": the delay (5 to 10000 ms) and loops (0 for ever, else
+// 1 to 10) of the animated GIFs, and the folder of the converter, kept in
+// the settings ("ImageMagickFolder").
+class CGifExportOptions : public ui::CDialog {
+public:
+    explicit CGifExportOptions(unsigned delayMs, ui::CWnd* parent = nullptr);
+    unsigned m_nDelay;
+    int m_nLoopsIndex = 0;
+    std::string m_strConvertFolder;
+    // The converter's name inside the chosen folder.
+    static const char* const kConverterName;
+
+protected:
+    bool OnInitDialog() override;
+    void DoDataExchange(ui::CDataExchange* dx) override;
+
+private:
+    void Browse();
+};
+
 // "Capturing Frames -- please wait...": the page is given 3 s to load and
 // start, restarted, given 100 ms, then photographed every `intervalMs` until
 // `count` files exist, named prefix + number + "." + extension from the
