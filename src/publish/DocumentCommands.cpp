@@ -298,7 +298,12 @@ void CDocumentCommands::ExportVideo()
         ShowProblem("The installed FFmpeg has no video encoder for this file.");
         return;
     }
-    ShowCapture(WriteVideo(*Document(), path, container, codec), path);
+    const CaptureResult written = WriteVideo(*Document(), path, container, codec);
+    ShowCapture(written, path);
+    if (written.ok && container == media::VideoContainer::Avi) {
+        CAddAudioToAVI where(m_Window);
+        where.DoModal();
+    }
 }
 
 void CDocumentCommands::ExportAnimatedGif()

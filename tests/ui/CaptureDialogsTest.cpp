@@ -7,9 +7,13 @@
 #include "common/Registry.h"
 #include "platform/Messages.h"
 #include "platform/RegistryStore.h"
+#include "platform/process/Process.h"
+#include "platform/ui/Backend.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DialogDriver.h"
 #include "platform/ui/Window.h"
+#include "render/surface/DibSurface.h"
+#include "ui/Paint.h"
 #include "ui/dialogs/CaptureDialogs.h"
 
 using namespace platform;
@@ -161,6 +165,30 @@ TEST_F(CaptureDialogs, GifOptionsKeepTheDelayInRange) {
     EXPECT_EQ(options.m_nDelay, 250u);
     EXPECT_EQ(options.m_nLoopsIndex, 3);
     EXPECT_EQ(options.m_strConvertFolder, "/opt/magick");
+}
+
+}  // namespace
+
+namespace {
+
+// The link shows its address without the scheme and opens it; the second
+// one stays hidden.
+TEST_F(CaptureDialogs, AddAudioLinksToTheTool) {
+    ShellOpenRecorder opened;
+    CAddAudioToAVI dialog;
+    driver.ExpectDialog(IDD_ADD_AUDIO_TO_AVI, [](HWND d) {
+        HWND link = GetDlgItem(d, IDC_ADD_AUDIO_LINK);
+        EXPECT_EQ(GetWindowText(link), "packages.debian.org/stable/ffmpeg");
+        EXPECT_FALSE(IsWindowVisible(GetDlgItem(d, IDC_ADD_AUDIO_LINK2)));
+        CDibSurface picture;  // the link measures its text when painted
+        ASSERT_TRUE(ui::PaintWindow(d, picture));
+        InjectMouseDown(ClientToScreen(link, POINT{3, 3}));
+        PumpPostedMessages();
+        ClickButton(GetDlgItem(d, IDOK));
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    ASSERT_EQ(opened.opened.size(), 1u);
+    EXPECT_EQ(opened.opened[0], (std::vector<std::string>{"xdg-open", "https://packages.debian.org/stable/ffmpeg"}));
 }
 
 }  // namespace

@@ -233,6 +233,29 @@ void CGifExportOptions::Browse() {
     CRegistry().WriteString(kSettingsKey, kConvertFolderValue, m_strConvertFolder.c_str());
 }
 
+// --- after a video export
+
+const char* const CAddAudioToAVI::kToolUrl = "https://packages.debian.org/stable/ffmpeg";
+const char* const CAddAudioToAVI::kToolSiteUrl = "https://ffmpeg.org/";
+
+CAddAudioToAVI::CAddAudioToAVI(ui::CWnd* parent) : CDialog(IDD_ADD_AUDIO_TO_AVI, parent) {}
+
+void CAddAudioToAVI::DoDataExchange(ui::CDataExchange* dx) {
+    CDialog::DoDataExchange(dx);
+    ui::DDX_Control(dx, IDC_ADD_AUDIO_LINK, m_Link);
+    ui::DDX_Control(dx, IDC_ADD_AUDIO_LINK2, m_Link2);
+}
+
+bool CAddAudioToAVI::OnInitDialog() {
+    CDialog::OnInitDialog();
+    // The address without its scheme is the link's text.
+    m_Link.SetLinkText(std::string(kToolUrl).substr(8));
+    m_Link.SetLinkUrl(kToolUrl);
+    m_Link2.SetLinkText(std::string(kToolSiteUrl).substr(8));
+    m_Link2.SetLinkUrl(kToolSiteUrl);
+    return true;
+}
+
 // --- the browser capture
 
 CSwfCapture::CSwfCapture(CaptureSeries& series, std::string pageUrl, int width, int height, int intervalMs, int count,

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ui/Wnd.h"
+#include "ui/dialogs/HyperlinkStatic.h"
 
 // The naming of a series of numbered captures and the files written so far.
 struct CaptureSeries {
@@ -125,6 +126,21 @@ protected:
 
 private:
     void Browse();
+};
+
+// "Add Audio to AVI": shown after a video export, where to get the tool
+// that edits a video's sound track or converts it.
+class CAddAudioToAVI : public ui::CDialog {
+public:
+    explicit CAddAudioToAVI(ui::CWnd* parent = nullptr);
+    CHyperlinkStatic m_Link;
+    CHyperlinkStatic m_Link2;
+    static const char* const kToolUrl;
+    static const char* const kToolSiteUrl;
+
+protected:
+    void DoDataExchange(ui::CDataExchange* dx) override;
+    bool OnInitDialog() override;
 };
 
 // "Capturing Frames -- please wait...": the page is given 3 s to load and
