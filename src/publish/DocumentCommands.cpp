@@ -31,8 +31,10 @@
 #include "publish/ServerSymptoms.h"
 #include "ui/UiHost.h"
 #include "publish/SwfStatistics.h"
+#include "publish/SwfPreviewPage.h"
 #include "publish/SwfPublishing.h"
 #include "ui/Wnd.h"
+#include "ui/dialogs/CaptureDialogs.h"
 #include "ui/dialogs/ImportDialogs.h"
 
 namespace fs = std::filesystem;
@@ -206,7 +208,19 @@ void CDocumentCommands::ExportFrameCaptures()
     CZevDoc* doc = Document();
     if (!doc || m_Host.IsPlaying())
         return;
-    const std::string path = AskOutput("First picture (.png, .jpg or .bmp; numbered on from its digits)", "png");
+    CScreenCaptureMethods methods(m_Window);
+    if (methods.DoModal() != platform::IDOK)
+        return;
+    if (methods.m_nMethod == 0) {
+        CaptureFramesFromBrowser();
+        return;
+    }
+    CCaptureOptions options(m_Window);
+    if (options.DoModal() != platform::IDOK)
+        return;
+    static const char* const kFormats[] = {"bmp", "jpg", "png"};
+    const std::string path = AskOutput("First picture (.png, .jpg or .bmp; numbered on from its digits)",
+                                       kFormats[std::clamp(options.m_nFormat, 0, 2)]);
     if (path.empty())
         return;
     CaptureNaming naming;
@@ -215,7 +229,60 @@ void CDocumentCommands::ExportFrameCaptures()
         ShowProblem(problem);
         return;
     }
-    ShowCapture(WriteFrameCaptures(*doc, naming), path);
+    const CaptureScope scope = options.m_nScope == 0   ? CaptureScope::CurrentFrame
+                               : options.m_nScope == 1 ? CaptureScope::KeyFrames
+                                                       : CaptureScope::AllFrames;
+    ShowCapture(WriteFrameCaptures(*doc, naming, {}, scope), path);
+}
+
+void CDocumentCommands::CaptureFramesFromBrowser()
+{
+    CZevDoc& doc = *Document();
+    const int frames = MovieFrames(doc).Count();
+    const float duration = doc.m_FrameRate ? static_cast<float>(frames) / static_cast<float>(doc.m_FrameRate) : 0.0f;
+    CSwfCaptureOptions options(duration, m_Window);
+    if (options.DoModal() != platform::IDOK)
+        return;
+    static const char* const kFormats[] = {"bmp", "jpg", "png"};
+    const std::string path = AskOutput("First picture (.png, .jpg or .bmp; numbered on from its digits)",
+                                       kFormats[std::clamp(options.m_nFormat, 0, 2)]);
+    if (path.empty())
+        return;
+    CaptureNaming naming;
+    std::string problem;
+    if (!CaptureNamingFromPath(path, naming, problem)) {
+        ShowProblem(problem);
+        return;
+    }
+    // The movie plays in the program's web view from a page beside it.
+    const std::string play = PlayFolder(&problem);
+    if (play.empty()) {
+        ShowProblem(problem);
+        return;
+    }
+    const fs::path folder = fs::path(play) / "capture";
+    std::error_code error;
+    fs::create_directories(folder, error);
+    const std::string movie = (folder / "~player.swf").string(), page = (folder / "~test.html").string();
+    const SwfExportResult exported = ExportSwf(doc, movie, 0, 1, ExportOptions());
+    if (!exported.ok) {
+        ShowProblem(exported.problem);
+        return;
+    }
+    const int width = static_cast<int>(doc.m_MovieWidth), height = static_cast<int>(doc.m_MovieHeight);
+    if (!WriteSwfPreviewPage(page, movie, width, height, &problem)) {
+        ShowProblem(problem);
+        return;
+    }
+    std::error_code made;
+    fs::create_directories(fs::path(naming.prefix).parent_path(), made);
+    CaptureSeries series;
+    series.prefix = naming.prefix;
+    series.extension = naming.extension;
+    series.firstNumber = naming.firstNumber;
+    series.digits = 5;
+    CSwfCapture capture(series, page, width, height, options.IntervalMs(), options.m_nCaptureCount, m_Window);
+    capture.DoModal();
 }
 
 void CDocumentCommands::ExportVideo()
@@ -231,20 +298,34 @@ void CDocumentCommands::ExportVideo()
         ShowProblem("The installed FFmpeg has no video encoder for this file.");
         return;
     }
-    ShowCapture(WriteVideo(*Document(), path, container, codec), path);
+    const CaptureResult written = WriteVideo(*Document(), path, container, codec);
+    ShowCapture(written, path);
+    if (written.ok && container == media::VideoContainer::Avi) {
+        CAddAudioToAVI where(m_Window);
+        where.DoModal();
+    }
 }
 
 void CDocumentCommands::ExportAnimatedGif()
 {
     if (!Guard(true, true))
         return;
+    // The GIFs are written by the program itself, not by the converter the
+    // options name, which is only remembered.
+    const unsigned rate = std::max(1u, Document()->m_FrameRate);
+    CGifExportOptions options(std::clamp(1000u / rate, 5u, 10000u), m_Window);
+    if (options.DoModal() != platform::IDOK)
+        return;
+    GifOptions gif;
+    gif.delayMs = static_cast<int>(options.m_nDelay);
+    gif.loops = options.m_nLoopsIndex;
     // Three GIFs, optimised two ways and at best quality, for the user to
     // pick from.
     const std::string start = fs::path(Document()->m_SavePath).parent_path().string();
     const std::string folder = m_Ask ? m_Ask("Folder for the animated GIFs", start) : std::string();
     if (folder.empty())
         return;
-    ShowCapture(WriteAnimatedGifVariants(*Document(), folder), folder);
+    ShowCapture(WriteAnimatedGifVariants(*Document(), folder, gif), folder);
 }
 
 void CDocumentCommands::EditExportSettings()

@@ -114,6 +114,8 @@ public:
     void ExportSvg();
     // One picture per frame, named from the first picture's name.
     void ExportFrameCaptures();
+    // The movie played in the web view and photographed at an interval.
+    void CaptureFramesFromBrowser();
     // ".mp4" gives an MP4 file, anything else an AVI file.
     void ExportVideo();
     void ExportAnimatedGif();

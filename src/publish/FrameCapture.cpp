@@ -227,7 +227,29 @@ CaptureResult WriteFrameCaptures(CZevDoc& doc, const std::string& folder, const 
     return result;
 }
 
-CaptureResult WriteFrameCaptures(CZevDoc& doc, const CaptureNaming& naming, const CaptureProgress& progress)
+std::vector<int> CaptureFrameNumbers(CZevDoc& doc, CaptureScope scope)
+{
+    std::vector<int> numbers;
+    const CZevMovie* movie = doc.GetMovie();
+    if (!movie)
+        return numbers;
+    const int current = movie->FindKeyFrame(movie->GetCurrentKeyFrame());
+    const int count = MovieFrames(doc).Count();
+    for (int n = 1; n <= count; ++n) {
+        int index = -1, step = 0;
+        if (scope != CaptureScope::AllFrames && (!LocateFrame(*movie, n, index, step) || step != 0))
+            continue;
+        if (scope == CaptureScope::CurrentFrame && index != current)
+            continue;
+        numbers.push_back(n);
+        if (scope == CaptureScope::CurrentFrame)
+            break;
+    }
+    return numbers;
+}
+
+CaptureResult WriteFrameCaptures(CZevDoc& doc, const CaptureNaming& naming, const CaptureProgress& progress,
+                                 CaptureScope scope)
 {
     CaptureResult result;
     MovieFrames frames(doc);
@@ -241,13 +263,15 @@ CaptureResult WriteFrameCaptures(CZevDoc& doc, const CaptureNaming& naming, cons
         result.problem = "cannot make the folder " + folder.string() + ": " + ec.message();
         return result;
     }
-    const int count = frames.Count();
+    const std::vector<int> numbers = CaptureFrameNumbers(doc, scope);
+    const int count = static_cast<int>(numbers.size());
     if (count == 0) {
         result.problem = "the movie has no frames";
         return result;
     }
-    for (int n = 1; n <= count; ++n) {
-        const std::string file = CaptureFileName(naming.prefix, naming.firstNumber + n - 1, naming.extension);
+    for (int i = 1; i <= count; ++i) {
+        const int n = numbers[static_cast<std::size_t>(i - 1)];
+        const std::string file = CaptureFileName(naming.prefix, naming.firstNumber + i - 1, naming.extension);
         if (std::string problem = platform::OutputProblem(file); !problem.empty()) {
             result.problem = "cannot write " + file + ": " + problem;
             break;
@@ -266,7 +290,7 @@ CaptureResult WriteFrameCaptures(CZevDoc& doc, const CaptureNaming& naming, cons
         }
         result.files.push_back(file);
         if (progress)
-            progress(n, count);
+            progress(i, count);
     }
     if (!result.problem.empty()) {
         RemoveFiles(result.files);

@@ -75,10 +75,17 @@ struct CaptureNaming {
 // a name without extension or one other than bmp, jpg or png (lower case).
 bool CaptureNamingFromPath(const std::string& path, CaptureNaming& naming, std::string& problem);
 
-// One picture per frame named by `naming` (its folder made when missing, as
-// the capture dialog's choice may name one). On failure the pictures of this
-// run are removed again.
-CaptureResult WriteFrameCaptures(CZevDoc& doc, const CaptureNaming& naming, const CaptureProgress& progress = {});
+// Which frames are captured: the current key frame, every key frame, or
+// every frame (key frames and the frames between them).
+enum class CaptureScope { CurrentFrame, KeyFrames, AllFrames };
+// The frame numbers (from 1) a scope takes, in order.
+std::vector<int> CaptureFrameNumbers(CZevDoc& doc, CaptureScope scope);
+
+// One picture per frame of `scope` named by `naming` (its folder made when
+// missing, as the capture dialog's choice may name one), numbered on from
+// the first number. On failure the pictures of this run are removed again.
+CaptureResult WriteFrameCaptures(CZevDoc& doc, const CaptureNaming& naming, const CaptureProgress& progress = {},
+                                 CaptureScope scope = CaptureScope::AllFrames);
 // The same as capture00001.png and on in `folder`; `format` png, jpg or bmp.
 // A missing `folder` is made when its own folder exists.
 CaptureResult WriteFrameCaptures(CZevDoc& doc, const std::string& folder, const std::string& format,

@@ -36,6 +36,8 @@
 #include "platform/ui/DialogDriver.h"
 #include "platform/ui/Window.h"
 #include "ui/Paint.h"
+#include "render/image/Image.h"
+#include "capture.h"
 #include "../support/ClientMissing.h"
 
 namespace fs = std::filesystem;
@@ -224,20 +226,53 @@ TEST_F(DocumentCommands, PlayInBrowserSaysWhenNoBrowserStarts)
         << m_Messages.LastText();
 }
 
+static bool SamePixels(const fs::path& a, const fs::path& b)
+{
+    render::Image first, second;
+    return render::ReadImageFile(a.string(), first) == render::kImageOk &&
+           render::ReadImageFile(b.string(), second) == render::kImageOk && first.width == second.width &&
+           first.height == second.height && first.pixels == second.pixels;
+}
+
+// The internal player's captures, by the scope chosen in the options: all
+// frames, the key frames only, the current frame.
 TEST_F(DocumentCommands, CapturesAndStatistics)
 {
     BuildMovingDocument();
-    const fs::path first = m_Folder / "shots" / "frame3.png";
-    m_Answers = {first.string()};
-    m_Commands.ExportFrameCaptures();
+    auto capture = [&](const fs::path& first, int scopeButton) {
+        platform::DialogDriver driver;
+        driver.ExpectDialog(IDD_SCREEN_CAPTURE_METHODS, [](platform::HWND d) {
+            platform::ClickButton(platform::GetDlgItem(d, IDC_CAPTURE_FROM_PLAYER));
+            platform::ClickButton(platform::GetDlgItem(d, platform::IDOK));
+        });
+        driver.ExpectDialog(IDD_CAPTURE_OPTIONS, [scopeButton](platform::HWND d) {
+            platform::ClickButton(platform::GetDlgItem(d, scopeButton));
+            platform::ClickButton(platform::GetDlgItem(d, platform::IDOK));
+        });
+        if (first.extension() == ".gif")
+            driver.ExpectMessage("File extension is not supported.", platform::IDOK);
+        m_Answers = {first.string()};
+        m_Commands.ExportFrameCaptures();
+        EXPECT_EQ(driver.Failures(), std::vector<std::string>{});
+    };
+    capture(m_Folder / "shots" / "frame3.png", IDC_CAPTURE_ALL_FRAMES);
     EXPECT_TRUE(fs::exists(m_Folder / "shots" / "frame00003.png")) << m_Messages.LastText();
     EXPECT_TRUE(fs::exists(m_Folder / "shots" / "frame00009.png"));
     EXPECT_FALSE(fs::exists(m_Folder / "shots" / "frame00010.png"));
 
+    // Two key frames: the first and the last frame, numbered on.
+    capture(m_Folder / "keys" / "key.png", IDC_CAPTURE_KEY_FRAMES);
+    EXPECT_TRUE(SamePixels(m_Folder / "keys" / "key00001.png", m_Folder / "shots" / "frame00003.png"));
+    EXPECT_TRUE(SamePixels(m_Folder / "keys" / "key00002.png", m_Folder / "shots" / "frame00009.png"));
+    EXPECT_FALSE(fs::exists(m_Folder / "keys" / "key00003.png"));
+
+    capture(m_Folder / "one" / "now.bmp", IDC_CAPTURE_CURRENT_FRAME);
+    EXPECT_TRUE(fs::exists(m_Folder / "one" / "now00001.bmp"));
+    EXPECT_FALSE(fs::exists(m_Folder / "one" / "now00002.bmp"));
+
     // A name the captures cannot take is a message, not a file.
-    m_Answers = {(m_Folder / "shots" / "frame.gif").string()};
-    m_Commands.ExportFrameCaptures();
-    EXPECT_EQ(m_Messages.LastText(), "File extension is not supported.");
+    capture(m_Folder / "shots" / "frame.gif", IDC_CAPTURE_ALL_FRAMES);
+    EXPECT_FALSE(fs::exists(m_Folder / "shots" / "frame.gif"));
 
     m_Doc.m_Loop = 0;
     m_Commands.ToggleLoop();

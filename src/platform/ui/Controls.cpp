@@ -65,10 +65,19 @@ LRESULT ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         else if (type == BS_AUTO3STATE)
             SendMessage(hwnd, BM_SETCHECK, (GetWindowLong(hwnd, kCheck) + 1) % 3, 0);
         else if (type == BS_AUTORADIOBUTTON) {
-            for (HWND sibling : GetChildren(GetParent(hwnd)))
-                if (sibling != hwnd && GetClassName(sibling) == "Button" &&
-                    (GetStyle(sibling) & BS_TYPEMASK) == BS_AUTORADIOBUTTON)
-                    SendMessage(sibling, BM_SETCHECK, BST_UNCHECKED, 0);
+            // Its group: from the nearest window marked WS_GROUP at or
+            // before it up to the next one so marked.
+            const std::vector<HWND> siblings = GetChildren(GetParent(hwnd));
+            const auto at = std::find(siblings.begin(), siblings.end(), hwnd);
+            auto first = at;
+            while (first != siblings.begin() && !(GetStyle(*first) & WS_GROUP))
+                --first;
+            auto last = at + (at != siblings.end() ? 1 : 0);
+            while (last != siblings.end() && !(GetStyle(*last) & WS_GROUP))
+                ++last;
+            for (auto it = first; it != last; ++it)
+                if (*it != hwnd && GetClassName(*it) == "Button" && (GetStyle(*it) & BS_TYPEMASK) == BS_AUTORADIOBUTTON)
+                    SendMessage(*it, BM_SETCHECK, BST_UNCHECKED, 0);
             SendMessage(hwnd, BM_SETCHECK, BST_CHECKED, 0);
         }
         NotifyParent(hwnd, BN_CLICKED);

@@ -95,6 +95,11 @@ bool EncodeBmp24(const Image& image, std::string& bytes);
 bool EncodeTiff(const Image& image, std::string& bytes);
 bool EncodeGif(const Image& image, std::string& bytes);
 
+// The picture as a palette image of at most `colours` entries (2 to 256):
+// its own colours when few enough, else a median-cut reduction. False for an
+// empty picture or a count out of range.
+bool ReduceColours(const Image& image, int colours, Image& reduced);
+
 // The message for a result code (empty for 0 and unknown codes); `path`
 // leads the open-error message.
 std::string ImageResultMessage(int code, std::string_view path);

@@ -167,26 +167,23 @@ int TableSize(int colours)
     return size;
 }
 
-}  // namespace
-
-bool EncodeGif(const Image& image, std::string& bytes)
+// The picture's colours as a table of at most `limit` entries and one index
+// per pixel: a picture of few colours keeps them exactly, others are reduced
+// by median cut. With `skipClear`, pixels of alpha below half are left out
+// (index 0).
+bool Quantize(const Image& image, int limit, bool skipClear, std::vector<GifByteType>& indexes,
+              std::vector<GifColorType>& table)
 {
-    bytes.clear();
-    const std::size_t count = static_cast<std::size_t>(std::max(image.width, 0)) * std::max(image.height, 0);
-    if (count == 0 || image.pixels.size() != count || image.width > 0xFFFF || image.height > 0xFFFF)
-        return false;
-    auto clear = [](std::uint32_t p, bool alpha) { return alpha && (p >> 24) < 128; };
-
-    // A picture of few colours keeps them exactly; others are reduced by
-    // median cut. With transparency the last entry is kept for it.
-    const int limit = image.hasAlpha ? 255 : 256;
+    const std::size_t count = image.pixels.size();
+    auto clear = [skipClear](std::uint32_t p) { return skipClear && (p >> 24) < 128; };
     std::vector<std::uint32_t> colours;
-    std::vector<GifByteType> indexes(count);
+    indexes.assign(count, 0);
+    table.clear();
     bool exact = true;
     {
         std::unordered_map<std::uint32_t, int> seen;
         for (std::size_t i = 0; i < count && colours.size() <= static_cast<std::size_t>(limit); ++i) {
-            if (clear(image.pixels[i], image.hasAlpha))
+            if (clear(image.pixels[i]))
                 continue;
             const std::uint32_t rgb = image.pixels[i] & 0xFFFFFF;
             auto [at, added] = seen.emplace(rgb, static_cast<int>(colours.size()));
@@ -196,25 +193,65 @@ bool EncodeGif(const Image& image, std::string& bytes)
         }
         exact = colours.size() <= static_cast<std::size_t>(limit);
     }
-    std::vector<GifColorType> table;
     if (exact) {
         for (std::uint32_t rgb : colours)
             table.push_back({static_cast<GifByteType>(rgb >> 16), static_cast<GifByteType>(rgb >> 8),
                              static_cast<GifByteType>(rgb)});
-    } else {
-        std::vector<GifByteType> red(count), green(count), blue(count);
-        for (std::size_t i = 0; i < count; ++i) {
-            red[i] = static_cast<GifByteType>(image.pixels[i] >> 16);
-            green[i] = static_cast<GifByteType>(image.pixels[i] >> 8);
-            blue[i] = static_cast<GifByteType>(image.pixels[i]);
-        }
-        int size = limit;
-        table.resize(256);
-        if (GifQuantizeBuffer(static_cast<unsigned>(image.width), static_cast<unsigned>(image.height), &size,
-                              red.data(), green.data(), blue.data(), indexes.data(), table.data()) == GIF_ERROR)
-            return false;
-        table.resize(static_cast<std::size_t>(std::clamp(size, 1, limit)));
+        return true;
     }
+    std::vector<GifByteType> red(count), green(count), blue(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        red[i] = static_cast<GifByteType>(image.pixels[i] >> 16);
+        green[i] = static_cast<GifByteType>(image.pixels[i] >> 8);
+        blue[i] = static_cast<GifByteType>(image.pixels[i]);
+    }
+    int size = limit;
+    table.resize(256);
+    if (GifQuantizeBuffer(static_cast<unsigned>(image.width), static_cast<unsigned>(image.height), &size,
+                          red.data(), green.data(), blue.data(), indexes.data(), table.data()) == GIF_ERROR)
+        return false;
+    table.resize(static_cast<std::size_t>(std::clamp(size, 1, limit)));
+    return true;
+}
+
+}  // namespace
+
+bool ReduceColours(const Image& image, int colours, Image& reduced)
+{
+    const std::size_t count = static_cast<std::size_t>(std::max(image.width, 0)) * std::max(image.height, 0);
+    if (count == 0 || image.pixels.size() != count || colours < 2 || colours > 256)
+        return false;
+    std::vector<GifByteType> indexes;
+    std::vector<GifColorType> table;
+    if (!Quantize(image, colours, false, indexes, table))
+        return false;
+    Image out;
+    if (!AllocateImage(out, image.width, image.height, true))
+        return false;
+    out.bitCount = 8;
+    for (const GifColorType& c : table)
+        out.palette.push_back(0xFF000000u | (std::uint32_t(c.Red) << 16) | (std::uint32_t(c.Green) << 8) | c.Blue);
+    out.importantColours = static_cast<int>(out.palette.size());
+    std::copy(indexes.begin(), indexes.end(), out.indices.begin());
+    ExpandPalette(out);
+    reduced = std::move(out);
+    return true;
+}
+
+bool EncodeGif(const Image& image, std::string& bytes)
+{
+    bytes.clear();
+    const std::size_t count = static_cast<std::size_t>(std::max(image.width, 0)) * std::max(image.height, 0);
+    if (count == 0 || image.pixels.size() != count || image.width > 0xFFFF || image.height > 0xFFFF)
+        return false;
+    auto clear = [](std::uint32_t p, bool alpha) { return alpha && (p >> 24) < 128; };
+
+    // With transparency the last entry is kept for it.
+    const int limit = image.hasAlpha ? 255 : 256;
+    std::vector<GifByteType> indexes;
+    std::vector<GifColorType> table;
+    if (!Quantize(image, limit, image.hasAlpha, indexes, table))
+        return false;
     int transparent = -1;
     if (image.hasAlpha) {
         transparent = static_cast<int>(table.size());
