@@ -547,6 +547,8 @@ std::unique_ptr<ui::CDialog> MakeDialogClass(int id) {
         return std::make_unique<editing::CSetPointPosition>(100.0f, 50.0f, 100.0f, 50.0f);
     case IDD_DEFAULT_TWEENS:
         return std::make_unique<editing::CDefaultTweensDlg>(6);
+    case IDD_NUMBER_FRAMES:
+        return std::make_unique<editing::CNumberFramesDlg>();
     case IDD_HTML_DIV_EDITOR:
         return std::make_unique<editing::CHtmlDivEditorDlg>("<p>Hello</p>");
     case IDD_SCROLL_BAR_SPEC:
@@ -688,6 +690,8 @@ std::unique_ptr<ui::CDialog> MakeDialogClass(int id) {
         return std::make_unique<CSvgOptionsDlg>();
     case IDD_WMF_OPTIONS:
         return std::make_unique<CWmfOptions>();
+    case IDD_POLYGON:
+        return std::make_unique<editing::CPolygonDlg>(2);
     case IDD_TRANSLATE_FILL:
         return std::make_unique<editing::CTranslateFillDlg>("pixels");
     case IDD_MOD_HISTORY:

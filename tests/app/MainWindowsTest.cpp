@@ -432,6 +432,8 @@ TEST_F(MainWindowsTest, UndoHistoryOpensOnceAndItsLastRowUndoesEveryStep)
     frame.RunCommand(32918);
     ASSERT_NE(frame.GetHistoryList(), nullptr);
     EXPECT_EQ(frame.GetHistoryList()->Rows().texts, (std::vector<std::string>{"three", "two", "one"}));
+    EXPECT_NE(dynamic_cast<CUndoHistoryDlg*>(frame.GetHistoryList()), nullptr);
+    EXPECT_EQ(frame.GetHistoryList()->EntryCount(), 3);
     // A click on the last row: every step back to the first state.
     const platform::HWND rows = frame.GetHistoryList()->GetList();
     platform::SendMessage(rows, platform::LB_SETCURSEL, 2, 0);
@@ -443,6 +445,19 @@ TEST_F(MainWindowsTest, UndoHistoryOpensOnceAndItsLastRowUndoesEveryStep)
     EXPECT_EQ(key->IndexOfCurrentModifiedFrame(), 0);
     EXPECT_TRUE(Enabled(32919));
     EXPECT_TRUE(doc.IsModified());
+    // The redo list lists the next step first; its second row redoes two.
+    frame.RunCommand(32919);
+    CModHistoryDlg* redo = frame.GetHistoryList();
+    ASSERT_NE(dynamic_cast<CRedoHistoryDlg*>(redo), nullptr);
+    EXPECT_EQ(redo->Rows().texts, (std::vector<std::string>{"one", "two", "three"}));
+    EXPECT_EQ(redo->EntryCount(), 3);
+    platform::SendMessage(redo->GetList(), platform::LB_SETCURSEL, 1, 0);
+    platform::SendMessage(redo->m_hWnd, platform::WM_COMMAND,
+                          platform::MAKEWPARAM(IDC_MOD_HISTORY_LIST, platform::LBN_SELCHANGE),
+                          reinterpret_cast<platform::LPARAM>(redo->GetList()));
+    Pump();
+    EXPECT_EQ(frame.GetHistoryList(), nullptr);
+    EXPECT_EQ(key->IndexOfCurrentModifiedFrame(), 2);
 }
 
 TEST_F(MainWindowsTest, AFloatingWindowHandsTheFrameItsFewShortcutKeys)
