@@ -11,6 +11,7 @@
 #include "app/PropertiesDlg.h"
 #include "app/TitleBarDlg.h"
 #include "app/bars/TrueColorToolBar.h"
+#include "app/dialogs/ConfigureWizard.h"
 #include "app/dialogs/ModHistoryDlg.h"
 #include "app/dialogs/TipDlg.h"
 #include "mainwindows.h"
@@ -640,3 +641,39 @@ TEST_F(TipsTest, TheFileTimeHasTheFixedTwentyFourCharacterForm)
 }
 
 }  // namespace
+
+TEST(ConfigureWizard, EachTaskAndSkillGivesItsRecommendations)
+{
+    struct Case {
+        int task, skill;
+        int level, retain, scenes, timeline, unit;
+    };
+    const Case cases[] = {
+        {kTaskBanner, kSkillNovice, 4, 0, 0, 0, 1},
+        {kTaskBanner, kSkillIntermediate, 4, 0, 0, 1, 1},
+        {kTaskBanner, kSkillAdvanced, 4, 0, 0, 1, 0},
+        {kTaskSlideshow, kSkillAdvanced, 6, 0, 0, 1, 1},
+        {kTaskEffects, kSkillIntermediate, 4, 0, 0, 1, 1},
+        {kTaskEffects, kSkillAdvanced, 4, 1, 1, 1, 0},
+        {kTaskWidgets, kSkillAdvanced, 5, 1, 0, 1, 0},
+        {kTaskWidgets, -1, 5, 0, 0, 0, 1},
+        {kTaskMobileApp, kSkillAdvanced, 4, 1, 0, 1, 0},
+        {kTaskOther, kSkillAdvanced, 4, 1, 1, 1, 0},
+        {-1, -1, 4, 1, 1, 1, 1},
+    };
+    for (const Case& c : cases) {
+        const ConfigureChoice r = RecommendConfiguration(c.task, c.skill);
+        const std::string at = std::to_string(c.task) + "/" + std::to_string(c.skill);
+        EXPECT_EQ(r.levelCode, c.level) << at;
+        EXPECT_EQ(r.retainSelection, c.retain) << at;
+        EXPECT_EQ(r.scenesIcon, c.scenes) << at;
+        EXPECT_EQ(r.timeline, c.timeline) << at;
+        EXPECT_EQ(r.tweenUnit, c.unit) << at;
+        EXPECT_EQ(r.drawSymbols, 1) << at;
+        EXPECT_EQ(r.drawModeAfter, 0) << at;
+        EXPECT_EQ(r.defaultTweens, 6) << at;
+    }
+    EXPECT_EQ(ConfigureLevelOf(0), 6196);
+    EXPECT_EQ(ConfigureLevelOf(1), 6213);
+    EXPECT_EQ(ConfigureLevelOf(2), 6268);
+}
