@@ -449,6 +449,10 @@ std::unique_ptr<ui::CDialog> MakeDialogClass(int id) {
         return std::make_unique<publish::CExportSettingsDlg>(publish::ExportSettings{});
     case IDD_MOVIE_SIZE:
         return std::make_unique<publish::CMovieSizeDlg>(550, 400);
+    case IDD_MOVIE_SETTINGS_WIZARD:
+        return std::make_unique<publish::CMovieSettingsWizardDlg>(468, 60, 0xFFFFFF);
+    case IDD_MOVIE_DURATION:
+        return std::make_unique<publish::CMovieTime>(4.0);
     case IDD_MOVIE_SPEED:
         return std::make_unique<publish::CMovieSpeedDlg>(12);
     case IDD_SCRIPT_EDITOR: {
