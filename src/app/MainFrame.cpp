@@ -336,7 +336,8 @@ std::string CMainFrame::AskSaveAsPath(const std::string& title)
 void CMainFrame::ShowTipOfTheDay()
 {
     // Before the first idle time this is the start-up's offer.
-    CTipDlg tip(m_App.m_ProgramFolder + "\\Bin\\Tips.tip", m_App.ProfileKey() + "\\Tip", this);
+    CTipDlg tip(m_App.m_ProgramFolder + "\\Bin\\Tips.tip", m_App.ProfileKey() + "\\Tip", this,
+                static_cast<int>(m_App.Settings().nFontSize));
     if (m_bStartUpDone || tip.m_ShowAtStartup)
         tip.DoModal();
     FocusStage();
@@ -863,6 +864,9 @@ void CMainFrame::MapCommands()
     });
     m_pDocumentCommands->Map(*this);
     MapClassFileCommands(*this);
+    constexpr platform::UINT kConfigure = 33213;
+    OnCommandId(kConfigure, [this] { OnConfigure(); });
+    OnUpdateId(kConfigure, [this](ui::CCmdUI* ui) { ui->Enable(!m_bPlaying && !State().m_EditingButtonState); });
     constexpr platform::UINT kPreferences = 32908;
     OnCommandId(kPreferences, [this] { OnPreferences(); });
     OnUpdateId(kPreferences, [this](ui::CCmdUI* ui) {

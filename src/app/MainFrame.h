@@ -57,6 +57,7 @@ class CMainBars;
 class CSubMenuBar;
 class CTitleBarDlg;
 class CModHistoryDlg;
+struct ConfigureChoice;
 class CObjectListLink;
 class CTreeList;
 namespace ui {
@@ -219,6 +220,9 @@ public:
     void SwitchStyle(int command);
     // File > Preferences...
     void OnPreferences();
+    // File > Configure...: the survey wizard, and what its Finish takes.
+    void OnConfigure();
+    void ApplyConfiguration(const ConfigureChoice& choice);
     // The floating hint over the main window: one at most; opening one
     // while one shows, or while the movie plays, does nothing.
     void ShowFloatingHelp(int helpId, int x, int y);

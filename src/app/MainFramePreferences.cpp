@@ -7,6 +7,7 @@
 #include "app/ZevApp.h"
 #include "app/ZevView.h"
 #include "app/bars/MainBars.h"
+#include "app/dialogs/ConfigureWizard.h"
 #include "app/dialogs/PreferencesDlg.h"
 #include "common/Registry.h"
 #include "document/ZevDoc.h"
@@ -40,6 +41,55 @@ std::string CMainFrame::AskPlayFolder(const std::string& current)
     CPlayerPath dialog(current, this);
     dialog.m_ChooseFolder = [&dialog](std::string& folder) { return ChooseFolder(dialog, folder); };
     return dialog.DoModal() == ui::IDOK ? dialog.m_strFolder : std::string();
+}
+
+void CMainFrame::OnConfigure()
+{
+    if (m_bPlaying || State().m_EditingButtonState)
+        return;
+    CConfigureWizard wizard(this);
+    if (wizard.DoModal() != ui::IDOK)
+        return;
+    ApplyConfiguration(wizard.m_Result);
+}
+
+void CMainFrame::ApplyConfiguration(const ConfigureChoice& c)
+{
+    AppSettings& s = m_App.m_Settings;
+    // Written at once: the next start reads them whatever ends this one.
+    m_App.SetNumberSetting("bDrawModeAfter", c.drawModeAfter);
+    m_App.SetNumberSetting("bRetainSelection", c.retainSelection);
+    m_App.SetNumberSetting("bDrawSymbolsPref", c.drawSymbols);
+    const int scenesIconBefore = s.bScenesIconPref;
+    m_App.SetNumberSetting("bScenesIconPref", c.scenesIcon);
+    if (c.tweenUnit >= 0)
+        m_App.SetNumberSetting("nTweenUnit", c.tweenUnit);
+    // The style switch runs when its command arrives.
+    const int level = ConfigureLevelOf(c.levelCode - 4);
+    if (level != s.nSkillLevel)
+        PostCommand(level == 6268 ? ID_STYLE_SLIDESHOW : level);
+    constexpr int kViewScore = 638, kHideScore = 639;
+    if (IsScoreOpen() && !c.timeline)
+        PostCommand(kHideScore);
+    else if (!IsScoreOpen() && c.timeline)
+        PostCommand(kViewScore);
+    if (s.nSkillLevel == 33096 || s.nSkillLevel == 773) {
+        m_App.m_bDrawSymbols = s.bDrawSymbolsPref;
+        m_App.m_bShowScenesIcons = s.bScenesIconPref;
+    }
+    if (s.bScenesIconPref != scenesIconBefore)
+        RefreshScenesIcon();
+    if (CZevDoc* doc = GetZevDoc()) {
+        if (doc->m_DefaultTweens != c.defaultTweens)
+            doc->SetModifiedFlag(1);
+        doc->m_DefaultTweens = c.defaultTweens;
+    }
+    StoreDefaultTweens(c.defaultTweens);
+    m_App.SetNumberSetting("nDefaultTweens", c.defaultTweens);
+    // The navigation bar shows the frame's count in the unit chosen.
+    TimelineChanged();
+    UpdateTitle();
+    InvalidateStage();
 }
 
 void CMainFrame::OnPreferences()

@@ -9,6 +9,7 @@
 #include "document/ZevDoc.h"
 #include "editing/dialogs/AddTextDlg.h"
 #include "editing/dialogs/FillDlg.h"
+#include "editing/dialogs/ShapeDialogs.h"
 #include "editing/tools/BonesToolsDlg.h"
 #include "editing/tools/NumericTransformWnd.h"
 #include "editing/tools/Overlays.h"
@@ -190,6 +191,17 @@ bool CMainFrameToolLink::AskToolText(const std::string& title, std::string& text
 bool CMainFrameToolLink::AskTextFont(tools::TextFontRequest& request)
 {
     const bool accepted = editing::RunTextFontDialog(request, &m_Frame);
+    platform::SetActiveWindow(m_Frame.m_hWnd);
+    m_Frame.FocusStage();
+    return accepted;
+}
+
+bool CMainFrameToolLink::AskPolygonSides(int& sides)
+{
+    editing::CPolygonDlg dialog(sides - 3, &m_Frame);
+    const bool accepted = dialog.DoModal() == ui::IDOK;
+    if (accepted)
+        sides = dialog.m_nSidesIndex + 3;
     platform::SetActiveWindow(m_Frame.m_hWnd);
     m_Frame.FocusStage();
     return accepted;

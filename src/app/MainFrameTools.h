@@ -45,6 +45,7 @@ public:
     void ShowOverlayStatus(const std::string& text) override;
     bool AskToolText(const std::string& title, std::string& text) override;
     bool AskTextFont(tools::TextFontRequest& request) override;
+    bool AskPolygonSides(int& sides) override;
     tools::TextFontChoice GetPrevTextFont() const override;
     void SetPrevTextFont(const tools::TextFontChoice& font) override;
 

@@ -238,7 +238,10 @@ void CMainFrame::OpenHistoryList(bool undo)
     HistoryRows rows = BuildHistoryRows(frame, undo, frameEdit);
     // Posted: the list may not be destroyed inside its own notification.
     auto choose = [this, undo](int row) { PostMessage(kHistoryRowMessage, undo ? 1 : 0, static_cast<LPARAM>(row)); };
-    m_pHistory = std::make_unique<CModHistoryDlg>(undo, std::move(rows), choose, this);
+    if (undo)
+        m_pHistory = std::make_unique<CUndoHistoryDlg>(std::move(rows), choose, this);
+    else
+        m_pHistory = std::make_unique<CRedoHistoryDlg>(std::move(rows), choose, this);
     if (!m_pHistory->Create(GetToolBarButtonPoint(undo ? ID_EDIT_UNDO : ID_EDIT_REDO)))
         m_pHistory.reset();
 }

@@ -449,6 +449,10 @@ std::unique_ptr<ui::CDialog> MakeDialogClass(int id) {
         return std::make_unique<publish::CExportSettingsDlg>(publish::ExportSettings{});
     case IDD_MOVIE_SIZE:
         return std::make_unique<publish::CMovieSizeDlg>(550, 400);
+    case IDD_MOVIE_SETTINGS_WIZARD:
+        return std::make_unique<publish::CMovieSettingsWizardDlg>(468, 60, 0xFFFFFF);
+    case IDD_MOVIE_DURATION:
+        return std::make_unique<publish::CMovieTime>(4.0);
     case IDD_MOVIE_SPEED:
         return std::make_unique<publish::CMovieSpeedDlg>(12);
     case IDD_SCRIPT_EDITOR: {
@@ -547,6 +551,8 @@ std::unique_ptr<ui::CDialog> MakeDialogClass(int id) {
         return std::make_unique<editing::CSetPointPosition>(100.0f, 50.0f, 100.0f, 50.0f);
     case IDD_DEFAULT_TWEENS:
         return std::make_unique<editing::CDefaultTweensDlg>(6);
+    case IDD_NUMBER_FRAMES:
+        return std::make_unique<editing::CNumberFramesDlg>();
     case IDD_HTML_DIV_EDITOR:
         return std::make_unique<editing::CHtmlDivEditorDlg>("<p>Hello</p>");
     case IDD_SCROLL_BAR_SPEC:
@@ -690,6 +696,8 @@ std::unique_ptr<ui::CDialog> MakeDialogClass(int id) {
         return std::make_unique<CSvgOptionsDlg>();
     case IDD_WMF_OPTIONS:
         return std::make_unique<CWmfOptions>();
+    case IDD_POLYGON:
+        return std::make_unique<editing::CPolygonDlg>(2);
     case IDD_TRANSLATE_FILL:
         return std::make_unique<editing::CTranslateFillDlg>("pixels");
     case IDD_MOD_HISTORY:

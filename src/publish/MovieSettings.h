@@ -2,7 +2,10 @@
 // their two small windows.
 #pragma once
 
+#include <functional>
+
 #include "ui/Wnd.h"
+#include "ui/controls/ColorBtn.h"
 
 class CZevDoc;
 class CZevMovie;
@@ -40,6 +43,54 @@ public:
 
 protected:
     void DoDataExchange(ui::CDataExchange* dx) override;
+};
+
+// The banner sizes the movie settings offer, in list order.
+struct BannerPreset {
+    const char* text;
+    int width, height;
+};
+extern const BannerPreset kBannerPresets[7];
+
+// The movie's size, from a banner preset or typed, and its background
+// colour; read back after IDOK.
+class CMovieSettingsWizardDlg : public ui::CDialog {
+public:
+    CMovieSettingsWizardDlg(int width, int height, platform::COLORREF background, ui::CWnd* parent = nullptr);
+    int m_Width, m_Height;
+    platform::COLORREF m_Background;
+    int m_SizeMode = 0;  // 0 a preset, 1 typed
+    // Runs the colour chooser on the colour; true on OK. Tests answer here.
+    std::function<bool(platform::COLORREF&)> m_ChooseColor;
+
+protected:
+    bool OnInitDialog() override;
+    void DoDataExchange(ui::CDataExchange* dx) override;
+    bool OnCommand(platform::WPARAM wParam, platform::LPARAM lParam) override;
+
+private:
+    // The presets with "Standard", the edits with "User defined".
+    void EnableForMode();
+    void PresetChosen();
+    ui::CColorBtn m_Swatch;
+};
+
+// The playing time of a movie whose animation runs inside effects, which the
+// exports cannot count: the user times it and types the seconds.
+class CMovieTime : public ui::CDialog {
+public:
+    CMovieTime(double seconds, ui::CWnd* parent = nullptr);
+    double m_Seconds;
+    // "Play Movie"; without it the command "Play in Web Browser" goes to
+    // the parent.
+    std::function<void()> m_PlayMovie;
+
+protected:
+    void DoDataExchange(ui::CDataExchange* dx) override;
+    bool OnCommand(platform::WPARAM wParam, platform::LPARAM lParam) override;
+
+private:
+    float m_fSeconds;
 };
 
 }  // namespace publish

@@ -11,6 +11,7 @@
 #include "app/PropertiesDlg.h"
 #include "app/TitleBarDlg.h"
 #include "app/bars/TrueColorToolBar.h"
+#include "app/dialogs/ConfigureWizard.h"
 #include "app/dialogs/ModHistoryDlg.h"
 #include "app/dialogs/TipDlg.h"
 #include "mainwindows.h"
@@ -432,6 +433,8 @@ TEST_F(MainWindowsTest, UndoHistoryOpensOnceAndItsLastRowUndoesEveryStep)
     frame.RunCommand(32918);
     ASSERT_NE(frame.GetHistoryList(), nullptr);
     EXPECT_EQ(frame.GetHistoryList()->Rows().texts, (std::vector<std::string>{"three", "two", "one"}));
+    EXPECT_NE(dynamic_cast<CUndoHistoryDlg*>(frame.GetHistoryList()), nullptr);
+    EXPECT_EQ(frame.GetHistoryList()->EntryCount(), 3);
     // A click on the last row: every step back to the first state.
     const platform::HWND rows = frame.GetHistoryList()->GetList();
     platform::SendMessage(rows, platform::LB_SETCURSEL, 2, 0);
@@ -443,6 +446,19 @@ TEST_F(MainWindowsTest, UndoHistoryOpensOnceAndItsLastRowUndoesEveryStep)
     EXPECT_EQ(key->IndexOfCurrentModifiedFrame(), 0);
     EXPECT_TRUE(Enabled(32919));
     EXPECT_TRUE(doc.IsModified());
+    // The redo list lists the next step first; its second row redoes two.
+    frame.RunCommand(32919);
+    CModHistoryDlg* redo = frame.GetHistoryList();
+    ASSERT_NE(dynamic_cast<CRedoHistoryDlg*>(redo), nullptr);
+    EXPECT_EQ(redo->Rows().texts, (std::vector<std::string>{"one", "two", "three"}));
+    EXPECT_EQ(redo->EntryCount(), 3);
+    platform::SendMessage(redo->GetList(), platform::LB_SETCURSEL, 1, 0);
+    platform::SendMessage(redo->m_hWnd, platform::WM_COMMAND,
+                          platform::MAKEWPARAM(IDC_MOD_HISTORY_LIST, platform::LBN_SELCHANGE),
+                          reinterpret_cast<platform::LPARAM>(redo->GetList()));
+    Pump();
+    EXPECT_EQ(frame.GetHistoryList(), nullptr);
+    EXPECT_EQ(key->IndexOfCurrentModifiedFrame(), 2);
 }
 
 TEST_F(MainWindowsTest, AFloatingWindowHandsTheFrameItsFewShortcutKeys)
@@ -625,3 +641,39 @@ TEST_F(TipsTest, TheFileTimeHasTheFixedTwentyFourCharacterForm)
 }
 
 }  // namespace
+
+TEST(ConfigureWizard, EachTaskAndSkillGivesItsRecommendations)
+{
+    struct Case {
+        int task, skill;
+        int level, retain, scenes, timeline, unit;
+    };
+    const Case cases[] = {
+        {kTaskBanner, kSkillNovice, 4, 0, 0, 0, 1},
+        {kTaskBanner, kSkillIntermediate, 4, 0, 0, 1, 1},
+        {kTaskBanner, kSkillAdvanced, 4, 0, 0, 1, 0},
+        {kTaskSlideshow, kSkillAdvanced, 6, 0, 0, 1, 1},
+        {kTaskEffects, kSkillIntermediate, 4, 0, 0, 1, 1},
+        {kTaskEffects, kSkillAdvanced, 4, 1, 1, 1, 0},
+        {kTaskWidgets, kSkillAdvanced, 5, 1, 0, 1, 0},
+        {kTaskWidgets, -1, 5, 0, 0, 0, 1},
+        {kTaskMobileApp, kSkillAdvanced, 4, 1, 0, 1, 0},
+        {kTaskOther, kSkillAdvanced, 4, 1, 1, 1, 0},
+        {-1, -1, 4, 1, 1, 1, 1},
+    };
+    for (const Case& c : cases) {
+        const ConfigureChoice r = RecommendConfiguration(c.task, c.skill);
+        const std::string at = std::to_string(c.task) + "/" + std::to_string(c.skill);
+        EXPECT_EQ(r.levelCode, c.level) << at;
+        EXPECT_EQ(r.retainSelection, c.retain) << at;
+        EXPECT_EQ(r.scenesIcon, c.scenes) << at;
+        EXPECT_EQ(r.timeline, c.timeline) << at;
+        EXPECT_EQ(r.tweenUnit, c.unit) << at;
+        EXPECT_EQ(r.drawSymbols, 1) << at;
+        EXPECT_EQ(r.drawModeAfter, 0) << at;
+        EXPECT_EQ(r.defaultTweens, 6) << at;
+    }
+    EXPECT_EQ(ConfigureLevelOf(0), 6196);
+    EXPECT_EQ(ConfigureLevelOf(1), 6213);
+    EXPECT_EQ(ConfigureLevelOf(2), 6268);
+}

@@ -142,6 +142,31 @@ TEST_F(WindowInput, ArrowsWalkARadioGroupAndChooseAsTheyGo) {
     EXPECT_TRUE(checked(21));
 }
 
+TEST_F(WindowInput, TwoRadioGroupsOfOneDialogKeepTheirChoices) {
+    // A group box between them starts nothing: the second group starts at
+    // its first radio.
+    HWND dialog = Dialog({Item("Button", 30, 5, 10, BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP, "Banner"),
+                          Item("Button", 31, 17, 10, BS_AUTORADIOBUTTON, "Slideshow"),
+                          Item("Button", 32, 29, 10, BS_GROUPBOX, "Skill"),
+                          Item("Button", 33, 41, 10, BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP, "Novice"),
+                          Item("Button", 34, 53, 10, BS_AUTORADIOBUTTON, "Advanced")});
+    ASSERT_TRUE(dialog);
+    auto click = [&](int id) { SendMessage(GetDlgItem(dialog, id), BM_CLICK, 0, 0); };
+    auto checked = [&](int id) { return SendMessage(GetDlgItem(dialog, id), BM_GETCHECK, 0, 0) == BST_CHECKED; };
+    click(31);
+    click(34);
+    EXPECT_TRUE(checked(31));
+    EXPECT_TRUE(checked(34));
+    click(30);
+    EXPECT_TRUE(checked(30));
+    EXPECT_FALSE(checked(31));
+    EXPECT_TRUE(checked(34));
+    click(33);
+    EXPECT_TRUE(checked(33));
+    EXPECT_FALSE(checked(34));
+    EXPECT_TRUE(checked(30));
+}
+
 TEST_F(WindowInput, AWindowBehindAModalDialogTakesNeitherTheFocusNorItsKeys) {
     HWND owner = Dialog({Item("Edit", 11, 20, 14, WS_TABSTOP)});
     HWND behind = GetDlgItem(owner, 11);

@@ -3,6 +3,10 @@
 
 #include "PublishFixture.h"
 #include "model/shape/sprite/SpriteByFrame.h"
+#include "moviesettings.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DialogDriver.h"
+#include "platform/ui/Window.h"
 #include "publish/MovieSettings.h"
 
 class MovieSettings : public PublishFixture {};
@@ -87,4 +91,77 @@ TEST_F(MovieSettings, SpeedChangeRescalesFrameCountedTweens)
     m_Doc.SetModifiedFlag(0);
     EXPECT_FALSE(publish::ApplyMovieSpeed(m_Doc, 30));
     EXPECT_FALSE(m_Doc.IsModified());
+}
+
+// A size that is a banner preset shows "Standard" with it; any other shows
+// "User defined" with the first preset in the disabled list. A preset fills
+// the edits; a width of 1 is refused.
+TEST_F(MovieSettings, MovieSettingsOfferTheBannerPresets)
+{
+    using namespace platform;
+    struct Case {
+        int width, height;
+        bool standard;
+        const char* shown;
+    };
+    for (const Case c : {Case{468, 60, true, "468 x 60"}, Case{500, 500, false, "88 x 31"}}) {
+        DialogDriver driver;
+        driver.ExpectDialog(IDD_MOVIE_SETTINGS_WIZARD, [c](HWND d) {
+            const HWND list = GetDlgItem(d, IDC_MS_PRESETS);
+            EXPECT_EQ(SendMessage(GetDlgItem(d, IDC_MS_STANDARD), BM_GETCHECK, 0, 0) != 0, c.standard);
+            const std::vector<std::string> items = GetListItems(list);
+            const int at = GetListSelection(list);
+            ASSERT_GE(at, 0);
+            EXPECT_EQ(items[static_cast<std::size_t>(at)], c.shown);
+            EXPECT_EQ(IsWindowEnabled(list), c.standard);
+            EXPECT_EQ(IsWindowEnabled(GetDlgItem(d, IDC_MS_WIDTH)), !c.standard);
+            if (c.standard) {
+                SendMessage(list, CB_SETCURSEL, 2, 0);
+                SendMessage(d, WM_COMMAND, MAKEWPARAM(IDC_MS_PRESETS, CBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
+                EXPECT_EQ(GetWindowText(GetDlgItem(d, IDC_MS_HEIGHT)), "600");
+            } else {
+                TypeIntoEdit(GetDlgItem(d, IDC_MS_WIDTH), "1");
+            }
+            ClickButton(GetDlgItem(d, IDOK));
+            if (!c.standard) {
+                EXPECT_TRUE(IsWindow(d)) << "a width of 1 keeps the dialog";
+                TypeIntoEdit(GetDlgItem(d, IDC_MS_WIDTH), "640");
+                ClickButton(GetDlgItem(d, IDOK));
+            }
+        });
+        if (!c.standard)
+            driver.ExpectMessage("between 2 and 2880", IDOK);
+        publish::CMovieSettingsWizardDlg dialog(c.width, c.height, 0x00FF00, nullptr);
+        ASSERT_EQ(dialog.DoModal(), IDOK);
+        EXPECT_EQ(dialog.m_Width, c.standard ? 120 : 640);
+        EXPECT_EQ(dialog.m_Height, c.standard ? 600 : 500);
+        EXPECT_EQ(dialog.m_Background, 0x00FF00u);
+        EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+        ResetWindowLayer();
+    }
+}
+
+// The duration starts at the estimate; Next gives the seconds typed, a
+// word is refused.
+TEST_F(MovieSettings, MovieTimeGivesTheSecondsTyped)
+{
+    using namespace platform;
+    DialogDriver driver;
+    int played = 0;
+    driver.ExpectDialog(IDD_MOVIE_DURATION, [&played](HWND d) {
+        EXPECT_EQ(GetWindowText(GetDlgItem(d, IDC_MD_SECONDS)).substr(0, 3), "2.5");
+        ClickButton(GetDlgItem(d, IDC_MD_PLAY));
+        EXPECT_EQ(played, 1);
+        TypeIntoEdit(GetDlgItem(d, IDC_MD_SECONDS), "soon");
+        ClickButton(GetDlgItem(d, IDOK));
+        TypeIntoEdit(GetDlgItem(d, IDC_MD_SECONDS), "7");
+        ClickButton(GetDlgItem(d, IDOK));
+    });
+    driver.ExpectMessage("number", IDOK);
+    publish::CMovieTime dialog(2.5, nullptr);
+    dialog.m_PlayMovie = [&played] { ++played; };
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_DOUBLE_EQ(dialog.m_Seconds, 7.0);
+    EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+    ResetWindowLayer();
 }

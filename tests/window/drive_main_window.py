@@ -164,7 +164,16 @@ if window:
         tip = find_window("Tip of the Day", timeout=15)
         if check(tip is not None, "Help > Tip of the Day... shows a tip"):
             settle()
-            screenshot(tip, "tip")
+            shot = screenshot(tip, "tip")
+            # The painted area: a grey band down the left with the bulb's
+            # yellow on it, and the tip in dark text on white beside it.
+            width, height, data = read_ppm(shot)
+            band = where(shot, bytes((160, 160, 160)))
+            yellow = where(shot, bytes((255, 255, 0)))
+            check(len(band) > 20 * 200 and yellow and all(x < 80 for x, _ in yellow),
+                  f"the tip shows its grey band with the bulb ({len(band)} grey, {len(yellow)} yellow pixels)")
+            text = [(x, y) for x, y in where(shot, bytes((0, 0, 0))) if 90 <= x <= 440 and 100 <= y <= 320]
+            check(len(text) > 100, f"the tip's text is painted beside the band ({len(text)} dark pixels)")
             xdotool("key", "Return")
             check(window_gone("Tip of the Day"), "OK closes the tip")
     # The main window takes the keyboard back a moment after the tip closes.

@@ -73,6 +73,16 @@ def drag(x1, y1, x2, y2):
     settle()
 
 
+def polygon_sides():
+    """The number of sides the shown polygon dialog has selected."""
+    def selected(tree):
+        dialog = next((w for w in tree["windows"] if w["title"] == "Polygon Shape" and w["visible"]), None)
+        combo = find_node(dialog, id=1848) if dialog else None
+        rows = [r["label"] for r in (combo or {}).get("rows", []) if r["selected"]]
+        return rows[0] if rows else None
+    return wait_for(selected, 15, "the polygon dialog shows a number of sides")
+
+
 program = Program()
 window = main_window("Untitled - Pellwick")
 CX, CY = stage_centre(window)
@@ -94,7 +104,21 @@ drag(80, -150, 180, -60)
 tool("Standard shapes -- click and drag mouse to size", mark=True, entry=6)
 drag(-200, 20, -120, 100)
 tool("Standard shapes -- click and drag mouse to size", mark=True, entry=7)
+check(polygon_sides() == "5", "the polygon tool first asks for 5 sides")
+for _ in range(7):
+    xdotool("key", "Down")
+    settle(0.1)
+check(polygon_sides() == "12", "Down moves the choice to 12 sides")
+ok = find_node(tree_window("Polygon Shape", 5), text="OK", **{"class": "Button"})
+if check(ok is not None, "the polygon dialog has OK"):
+    click_node(ok)
+check(window_gone("Polygon Shape"), "OK closes the polygon dialog")
 drag(-60, 20, 20, 100)
+# Chosen again, the tool offers the 12 sides; Escape keeps them.
+tool("Standard shapes -- click and drag mouse to size", mark=True, entry=7)
+check(polygon_sides() == "12", "the polygon dialog shows the sides chosen last")
+xdotool("key", "Escape")
+check(window_gone("Polygon Shape"), "Escape closes the polygon dialog")
 check(save_by_keys(DOCUMENT), "Ctrl+S saves the drawing")
 first = bug_report()
 check(first == "", f"the save writes nothing into the bug report: {first[:600]}")
@@ -114,10 +138,13 @@ second = bug_report()
 check(second == "", f"the second save writes nothing into the bug report: {second[:600]}")
 close_without_saving(program, handle)
 # The render of the saved document: the closed point-by-point shape, the
-# star and the polygon filled in the new-shape colour (moved 3 pixels right).
+# star and the twelve-sided polygon filled in the new-shape colour (moved 3 pixels right).
 picture = render(DOCUMENT, None, "saved")
 width, height, data = read_ppm(picture)
-for what, (x, y) in [("the point-by-point shape", (120, 40)), ("the star", (118, 210)), ("the polygon", (258, 210))]:
+# (276, 178) lies inside a twelve-sided polygon's corner but outside a
+# pentagon's edge.
+for what, (x, y) in [("the point-by-point shape", (120, 40)), ("the star", (118, 210)), ("the polygon", (258, 210)),
+                     ("the polygon's twelve sides", (276, 178))]:
     i = (y * width + x) * 3
     check(tuple(data[i:i + 3]) == (255, 255, 207), f"{what} is saved and drawn at ({x}, {y}): {tuple(data[i:i + 3])}")
 finish()

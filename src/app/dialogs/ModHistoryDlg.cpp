@@ -48,7 +48,11 @@ HistoryRows BuildHistoryRows(const CVKeyFrame* frame, bool undo, int frameEdit)
 
 CModHistoryDlg::CModHistoryDlg(bool undo, HistoryRows rows, std::function<void(int)> choose, ui::CWnd* owner)
     : CDialog(IDD_MOD_HISTORY, owner), m_IsUndo(undo), m_Rows(std::move(rows)), m_Choose(std::move(choose)),
-      m_pOwner(owner) {}
+      m_pOwner(owner),
+      m_EntryCount(static_cast<int>(std::count_if(m_Rows.rows.begin(), m_Rows.rows.end(),
+                                                  [](const CHistoryRow& row) { return !row.m_FrameEdit; })))
+{
+}
 
 CModHistoryDlg::~CModHistoryDlg()
 {

@@ -33,6 +33,8 @@ public:
     bool IsUndo() const { return m_IsUndo; }
     const HistoryRows& Rows() const { return m_Rows; }
     int SelectedRow() const { return m_SelectedRow; }
+    // The steps listed, the frame-edit row not counted.
+    int EntryCount() const { return m_EntryCount; }
     platform::HWND GetList() const;
 
 protected:
@@ -46,4 +48,19 @@ private:
     ui::CWnd* m_pOwner;
     platform::POINT m_At{0, 0};
     int m_SelectedRow = 0;
+    int m_EntryCount = 0;
+};
+
+// The list under the Undo button.
+class CUndoHistoryDlg : public CModHistoryDlg {
+public:
+    CUndoHistoryDlg(HistoryRows rows, std::function<void(int)> choose, ui::CWnd* owner)
+        : CModHistoryDlg(true, std::move(rows), std::move(choose), owner) {}
+};
+
+// The list under the Redo button.
+class CRedoHistoryDlg : public CModHistoryDlg {
+public:
+    CRedoHistoryDlg(HistoryRows rows, std::function<void(int)> choose, ui::CWnd* owner)
+        : CModHistoryDlg(false, std::move(rows), std::move(choose), owner) {}
 };

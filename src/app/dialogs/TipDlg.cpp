@@ -1,5 +1,6 @@
 #include "app/dialogs/TipDlg.h"
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <filesystem>
@@ -10,6 +11,8 @@
 #include "platform/Messages.h"
 #include "platform/Resources.h"
 #include "platform/ui/Window.h"
+#include "ui/Dc.h"
+#include "ui/UiHost.h"
 
 using namespace platform;
 
@@ -49,8 +52,8 @@ std::string CTipDlg::FileTimeText(const std::string& path)
     return text;
 }
 
-CTipDlg::CTipDlg(const std::string& tipsPath, const std::string& profileKey, ui::CWnd* parent)
-    : CDialog(IDD_TIP, parent), m_ProfileKey(profileKey)
+CTipDlg::CTipDlg(const std::string& tipsPath, const std::string& profileKey, ui::CWnd* parent, int fontSize)
+    : CDialog(IDD_TIP, parent), m_ProfileKey(profileKey), m_nFontSize(std::clamp(fontSize, 4, 48))
 {
     const CRegistry profile(HKEY_CURRENT_USER);
     uint32_t startUp = 0, position = 0;
@@ -124,7 +127,6 @@ bool CTipDlg::OnInitDialog()
     CDialog::OnInitDialog();
     if (ui::CWnd* check = GetDlgItem(IDC_TIP_STARTUP))
         platform::SendMessage(check->m_hWnd, BM_SETCHECK, m_ShowAtStartup ? 1 : 0, 0);
-    SetDlgItemText(IDC_TIP_HEADING, LoadString(IDS_TIP_HEADING));
     SetDlgItemText(IDC_TIPSTRING, ShownText(m_TipText));
     if (!m_TipFile)
         if (ui::CWnd* next = GetDlgItem(IDC_TIP_NEXT))
@@ -136,8 +138,75 @@ bool CTipDlg::OnInitDialog()
 void CTipDlg::ShowNextTip()
 {
     ReadNextTip();
-    if (m_hWnd)
-        SetDlgItemText(IDC_TIPSTRING, ShownText(m_TipText));
+    if (!m_hWnd)
+        return;
+    SetDlgItemText(IDC_TIPSTRING, ShownText(m_TipText));
+    // Only the tip's box is painted again.
+    const RECT tip = ControlRect(IDC_TIPSTRING);
+    InvalidateRect(&tip, false);
+}
+
+RECT CTipDlg::ControlRect(int id) const
+{
+    RECT r{0, 0, 0, 0};
+    if (const HWND control = platform::GetDlgItem(m_hWnd, id)) {
+        platform::GetWindowRect(control, &r);
+        ScreenToClient(&r);
+    }
+    return r;
+}
+
+void CTipDlg::PaintTip(ui::CDC* dc, bool tipOnly)
+{
+    const COLORREF window = ui::GetSysColor(ui::COLOR_WINDOW), shadow = ui::GetSysColor(ui::COLOR_BTNSHADOW);
+    const RECT frame = ControlRect(IDC_TIP_FRAME), tip = ControlRect(IDC_TIPSTRING), bulb = ControlRect(IDC_TIP_BULB);
+    if (!tipOnly) {
+        dc->FillRect(frame, window);
+        dc->FillSolidRect(frame.left, frame.top, std::max(0, tip.left - 10 - frame.left), frame.bottom - frame.top,
+                          shadow);
+        // A light bulb of 26 by 32 pixels on the band: the glass, its shine
+        // and the screw base.
+        const int x = bulb.left, y = bulb.top;
+        dc->SelectPen(ui::PS_SOLID, ui::RGB(0x80, 0x80, 0x00));
+        dc->SelectBrush(ui::RGB(0xFF, 0xFF, 0x00));
+        dc->Rectangle(x + 5, y + 2, x + 21, y + 18);
+        dc->Rectangle(x + 3, y + 5, x + 23, y + 15);
+        dc->FillSolidRect(x + 7, y + 5, 3, 6, ui::RGB(0xFF, 0xFF, 0xFF));
+        dc->Rectangle(x + 8, y + 18, x + 18, y + 22);
+        dc->SelectBrush(ui::RGB(0xC0, 0xC0, 0xC0));
+        dc->SelectPen(ui::PS_SOLID, ui::RGB(0x40, 0x40, 0x40));
+        for (int row = 0; row < 3; ++row)
+            dc->Rectangle(x + 8, y + 22 + row * 3, x + 18, y + 25 + row * 3);
+        dc->FillSolidRect(x + 11, y + 31, 4, 1, ui::RGB(0x40, 0x40, 0x40));
+        const int line = y + 32 + 6;
+        dc->FillSolidRect(frame.left, line, frame.right - frame.left, 1, shadow);
+    }
+    const std::string face = ui::UiHost().MessageFace();
+    ui::CFont bold, normal;
+    bold.CreateFont(2 * m_nFontSize, 700, false, false, face);
+    normal.CreateFont(2 * m_nFontSize + 4, 400, false, false, face);
+    dc->SetBkMode(ui::TRANSPARENT);
+    dc->SetTextColor(ui::GetSysColor(ui::COLOR_WINDOWTEXT));
+    if (!tipOnly) {
+        const HFONT before = dc->SelectFont(bold);
+        RECT heading{tip.left, bulb.top, tip.right, tip.bottom};
+        dc->DrawText(LoadString(IDS_TIP_HEADING), &heading, ui::DT_SINGLELINE | ui::DT_NOPREFIX);
+        dc->SelectFont(before);
+    }
+    dc->FillRect(tip, window);
+    const HFONT before = dc->SelectFont(normal);
+    RECT text = tip;
+    dc->DrawText(ShownText(m_TipText), &text, ui::DT_WORDBREAK | ui::DT_NOPREFIX);
+    dc->SelectFont(before);
+}
+
+bool CTipDlg::OnPaint(ui::CDC* dc)
+{
+    if (!dc)
+        return false;
+    dc->FillSolidRect(0, 0, 4000, 4000, ui::GetSysColor(ui::COLOR_BTNFACE));
+    PaintTip(dc, false);
+    return true;
 }
 
 bool CTipDlg::OnCommand(WPARAM wParam, LPARAM lParam)

@@ -7,6 +7,7 @@
 #include "editing/dialogs/ContentDialogs.h"
 #include "model/MainFrameState.h"
 #include "model/movie/VKeyFrame.h"
+#include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeByFrame.h"
 #include "model/shape/ShapeParent.h"
 #include "model/shape/symbol/ShapeSymbol.h"
@@ -90,6 +91,35 @@ void CPropertyCommands::DefaultTweens()
     m_Host.StoreDefaultTweens(tweens);
     // Key frames without a count of their own now show the new default.
     m_Host.TimelineChanged();
+}
+
+void CPropertyCommands::IncreaseMovieLength(bool duplicate)
+{
+    CZevDoc* doc = m_Host.EditedDocument();
+    if (Playing() || !doc)
+        return;
+    m_Host.EndOperation(true, false);
+    int count = 1;
+    const bool ok = m_AskFrameCount ? m_AskFrameCount(count) : [&] {
+        CNumberFramesDlg dialog(m_pWindow);
+        if (dialog.DoModal() != ui::IDOK)
+            return false;
+        count = dialog.m_nFrames;
+        return true;
+    }();
+    if (!ok)
+        return;
+    CZevMovie& movie = doc->CurrentMovie();
+    const int before = movie.GetKeyFrameCount();
+    if (duplicate)
+        movie.DuplicateLastFrame(count);
+    else
+        movie.AddBlankFrames(count);
+    if (movie.GetKeyFrameCount() == before)
+        return;
+    doc->SetModifiedFlag(1);
+    m_Host.TimelineChanged();
+    m_Host.StageChanged();
 }
 
 void CPropertyCommands::HtmlDiv()

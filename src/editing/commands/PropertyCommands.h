@@ -61,6 +61,8 @@ enum : unsigned {
     kCmdDefaultTweens = 270,
     kCmdHtmlDiv = 6230,
     kCmdScrollBarDetails = 666,
+    kCmdDuplicateLastFrame = 33157,
+    kCmdAddBlankFrames = 33158,
 };
 
 // One entry of a value list: the command a property row posts and its value.
@@ -147,11 +149,14 @@ public:
     void DefaultTweens();
     void HtmlDiv();
     void ScrollBarDetails();
+    // Frames > Increase Movie Length: blank frames or copies of the last.
+    void IncreaseMovieLength(bool duplicate);
     // The dialogs, each true on OK with the value changed in place; the
     // defaults run the program's dialogs, tests answer for the user.
     std::function<bool(int&)> m_AskDefaultTweens;
     std::function<bool(std::string&)> m_AskDivHtml;
     std::function<bool(CScrollSpecs&)> m_AskScrollSpecs;
+    std::function<bool(int&)> m_AskFrameCount;
     bool ShowAllMasking() const { return m_ShowAllMasking; }
 
 private:

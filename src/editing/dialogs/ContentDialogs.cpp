@@ -1,12 +1,15 @@
 #include "editing/dialogs/ContentDialogs.h"
 
+#include <cstdlib>
 #include <memory>
+#include <string>
 
 #include "colordialogs.h"
 #include "contentdialogs.h"
 #include "editing/dialogs/ShapeDialogs.h"
 #include "platform/Messages.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/UpDown.h"
 #include "platform/ui/Window.h"
 #include "resource.h"
 
@@ -22,6 +25,70 @@ void CDefaultTweensDlg::DoDataExchange(ui::CDataExchange* dx)
     ui::CDialog::DoDataExchange(dx);
     ui::DDX_Text(dx, IDC_DEFAULT_TWEENS, m_nTweens);
     DDV_MinMaxInt(dx, m_nTweens, 0, 10000);
+}
+
+namespace {
+constexpr int kMostAddedFrames = 999;
+
+int NumberIn(platform::HWND edit)
+{
+    const std::string text = platform::GetWindowText(edit);
+    return static_cast<int>(std::strtol(text.c_str(), nullptr, 10));
+}
+}  // namespace
+
+CNumberFramesDlg::CNumberFramesDlg(ui::CWnd* parent) : ui::CDialog(IDD_NUMBER_FRAMES, parent) {}
+
+void CNumberFramesDlg::DoDataExchange(ui::CDataExchange* dx)
+{
+    ui::CDialog::DoDataExchange(dx);
+    ui::DDX_Text(dx, IDC_NUMBER_FRAMES, m_nFrames);
+    DDV_MinMaxInt(dx, m_nFrames, 1, kMostAddedFrames);
+}
+
+bool CNumberFramesDlg::OnInitDialog()
+{
+    m_bWriting = true;
+    ui::CDialog::OnInitDialog();
+    m_bWriting = false;
+    const platform::HWND spin = platform::GetDlgItem(m_hWnd, IDC_NUMBER_FRAMES_SPIN);
+    platform::SendMessage(spin, platform::UDM_SETRANGE32, 1, kMostAddedFrames);
+    platform::SendMessage(spin, platform::UDM_SETBUDDY,
+                          reinterpret_cast<platform::WPARAM>(platform::GetDlgItem(m_hWnd, IDC_NUMBER_FRAMES)), 0);
+    m_nSpinPos = m_nFrames;
+    platform::SendMessage(spin, platform::UDM_SETPOS32, 0, m_nFrames);
+    return true;
+}
+
+bool CNumberFramesDlg::OnCommand(platform::WPARAM wParam, platform::LPARAM lParam)
+{
+    // A typed number moves the spin to it.
+    if (platform::LOWORD(wParam) == IDC_NUMBER_FRAMES && platform::HIWORD(wParam) == platform::EN_CHANGE &&
+        !m_bWriting) {
+        m_nSpinPos = NumberIn(platform::GetDlgItem(m_hWnd, IDC_NUMBER_FRAMES));
+        platform::SendMessage(platform::GetDlgItem(m_hWnd, IDC_NUMBER_FRAMES_SPIN), platform::UDM_SETPOS32, 0,
+                              m_nSpinPos);
+        return true;
+    }
+    return ui::CDialog::OnCommand(wParam, lParam);
+}
+
+platform::LRESULT CNumberFramesDlg::WindowProc(platform::UINT message, platform::WPARAM wParam,
+                                               platform::LPARAM lParam)
+{
+    const platform::HWND spin = platform::GetDlgItem(m_hWnd, IDC_NUMBER_FRAMES_SPIN);
+    if (message == platform::WM_VSCROLL && spin && reinterpret_cast<platform::HWND>(lParam) == spin) {
+        // The step goes onto the number in the edit.
+        const int position = static_cast<int>(platform::SendMessage(spin, platform::UDM_GETPOS32, 0, 0));
+        const platform::HWND edit = platform::GetDlgItem(m_hWnd, IDC_NUMBER_FRAMES);
+        const int number = NumberIn(edit) + position - m_nSpinPos;
+        m_nSpinPos = position;
+        m_bWriting = true;
+        platform::SetWindowText(edit, std::to_string(number));
+        m_bWriting = false;
+        return 0;
+    }
+    return ui::CDialog::WindowProc(message, wParam, lParam);
 }
 
 CHtmlDivEditorDlg::CHtmlDivEditorDlg(std::string html, ui::CWnd* parent)

@@ -23,6 +23,23 @@ protected:
     void DoDataExchange(ui::CDataExchange* dx) override;
 };
 
+// How many frames Frames > Increase Movie Length adds, 1..999, with a spin.
+class CNumberFramesDlg : public ui::CDialog {
+public:
+    explicit CNumberFramesDlg(ui::CWnd* parent = nullptr);
+    int m_nFrames = 1;
+
+protected:
+    void DoDataExchange(ui::CDataExchange* dx) override;
+    bool OnInitDialog() override;
+    bool OnCommand(platform::WPARAM wParam, platform::LPARAM lParam) override;
+    platform::LRESULT WindowProc(platform::UINT message, platform::WPARAM wParam, platform::LPARAM lParam) override;
+
+private:
+    int m_nSpinPos = 1;
+    bool m_bWriting = false;
+};
+
 // Resizable; the edit keeps line breaks and scrolls both ways.
 class CHtmlDivEditorDlg : public CResizingDialog {
 public:

@@ -1,5 +1,6 @@
 #include "editing/dialogs/ShapeDialogs.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -309,6 +310,32 @@ void CRotateFillDlg::OnOK()
     if (at >= 0 && at < static_cast<int>(std::size(kAngles)))
         m_Angle = kAngles[at];
     ui::CDialog::OnOK();
+}
+
+namespace {
+constexpr int kFewestSides = 3, kMostSides = 20;
+}  // namespace
+
+CPolygonDlg::CPolygonDlg(int sidesIndex, ui::CWnd* parent)
+    : ui::CDialog(IDD_POLYGON, parent), m_nSidesIndex(std::clamp(sidesIndex, 0, kMostSides - kFewestSides))
+{
+}
+
+bool CPolygonDlg::OnInitDialog()
+{
+    const platform::HWND list = platform::GetDlgItem(m_hWnd, IDC_POLYGON_SIDES);
+    for (int sides = kFewestSides; sides <= kMostSides; ++sides)
+        AddString(list, platform::CB_ADDSTRING, std::to_string(sides).c_str());
+    // The list is filled before the exchange selects the index.
+    return ui::CDialog::OnInitDialog();
+}
+
+void CPolygonDlg::DoDataExchange(ui::CDataExchange* dx)
+{
+    ui::CDialog::DoDataExchange(dx);
+    ui::DDX_CBIndex(dx, IDC_POLYGON_SIDES, m_nSidesIndex);
+    if (m_nSidesIndex < 0)
+        m_nSidesIndex = 0;
 }
 
 CScaleFillDlg::CScaleFillDlg(ui::CWnd* parent) : ui::CDialog(IDD_SCALE_FILL, parent) {}

@@ -105,6 +105,16 @@ public:
     std::string m_Angle = "90";
 };
 
+// The polygon tool's number of sides: `m_nSidesIndex` is the index in the
+// list "3" to "20".
+class CPolygonDlg : public ui::CDialog {
+public:
+    CPolygonDlg(int sidesIndex, ui::CWnd* parent = nullptr);
+    bool OnInitDialog() override;
+    void DoDataExchange(ui::CDataExchange* dx) override;
+    int m_nSidesIndex = 2;
+};
+
 class CScaleFillDlg : public ui::CDialog {
 public:
     explicit CScaleFillDlg(ui::CWnd* parent = nullptr);

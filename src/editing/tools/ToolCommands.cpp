@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "document/ZevDoc.h"
+#include "editing/dialogs/ShapeDialogs.h"
 #include "editing/tools/ComponentTools.h"
 #include "editing/tools/CurveTools.h"
 #include "editing/tools/MovieFrameTool.h"
@@ -175,6 +176,15 @@ bool ArmsChangeAllInstances(int id)
 
 }  // namespace
 
+bool CToolFrame::AskPolygonSides(int& sides)
+{
+    editing::CPolygonDlg dialog(sides - 3);
+    if (dialog.DoModal() != ui::IDOK)
+        return false;
+    sides = dialog.m_nSidesIndex + 3;
+    return true;
+}
+
 void MapToolCommands(ui::CCmdTarget& target, CToolRegistry& registry)
 {
     registry.CreateTools();
@@ -206,6 +216,15 @@ void MapToolCommands(ui::CCmdTarget& target, CToolRegistry& registry)
                 registry.EndCurrentOperation(true);
                 bar->PlaceBar();
                 return;
+            }
+            // The polygon tool asks its number of sides first; a cancel leaves
+            // the earlier tool ended and arms nothing.
+            if (id == kToolPolygon) {
+                registry.EndCurrentOperation(true);
+                int sides = std::max(3, registry.Session().m_nPolygonSides);
+                if (!registry.Frame().AskPolygonSides(sides))
+                    return;
+                registry.Session().m_nPolygonSides = sides;
             }
             if (!registry.SelectTool(id) || !movieFrame)
                 return;

@@ -108,6 +108,9 @@ public:
     // Asks for a text and its font through the text dialogs; false when
     // cancelled.
     virtual bool AskTextFont(TextFontRequest& request);
+    // Asks for the polygon tool's number of sides, starting from `sides`;
+    // false when cancelled.
+    virtual bool AskPolygonSides(int& sides);
     // The user's remembered text font, and a new choice to remember; kept
     // in memory unless the window keeps them in the settings.
     virtual TextFontChoice GetPrevTextFont() const { return m_PrevTextFont; }

@@ -744,8 +744,10 @@ void CToolPalette::OpenDrawer(int index)
     // The pop-up took the button's release: once the press that opened it
     // is handled, the button lets go of the mouse.
     PostMessage(kDrawerClosed, static_cast<WPARAM>(index), 0);
+    // A command that asks first (the polygon's sides) must not hold its
+    // dialog inside the button's press.
     if (chosen > 0)
-        ChooseFromDrawer(index, chosen);
+        PostMessage(kDrawerChosen, static_cast<WPARAM>(index), static_cast<LPARAM>(chosen));
 }
 
 LRESULT CToolPalette::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)

@@ -65,18 +65,22 @@ LRESULT ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         else if (type == BS_AUTO3STATE)
             SendMessage(hwnd, BM_SETCHECK, (GetWindowLong(hwnd, kCheck) + 1) % 3, 0);
         else if (type == BS_AUTORADIOBUTTON) {
-            // Its group: from the nearest window marked WS_GROUP at or
-            // before it up to the next one so marked.
+            // Its group runs from a radio that starts one (WS_GROUP) to the
+            // next such radio: two groups of one window keep their choices.
             const std::vector<HWND> siblings = GetChildren(GetParent(hwnd));
+            auto isRadio = [](HWND w) {
+                return GetClassName(w) == "Button" && (GetStyle(w) & BS_TYPEMASK) == BS_AUTORADIOBUTTON;
+            };
+            auto startsGroup = [&isRadio](HWND w) { return isRadio(w) && (GetStyle(w) & WS_GROUP); };
             const auto at = std::find(siblings.begin(), siblings.end(), hwnd);
             auto first = at;
-            while (first != siblings.begin() && !(GetStyle(*first) & WS_GROUP))
+            while (first != siblings.begin() && !(first != siblings.end() && startsGroup(*first)))
                 --first;
-            auto last = at + (at != siblings.end() ? 1 : 0);
-            while (last != siblings.end() && !(GetStyle(*last) & WS_GROUP))
+            auto last = at == siblings.end() ? at : at + 1;
+            while (last != siblings.end() && !startsGroup(*last))
                 ++last;
             for (auto it = first; it != last; ++it)
-                if (*it != hwnd && GetClassName(*it) == "Button" && (GetStyle(*it) & BS_TYPEMASK) == BS_AUTORADIOBUTTON)
+                if (*it != hwnd && isRadio(*it))
                     SendMessage(*it, BM_SETCHECK, BST_UNCHECKED, 0);
             SendMessage(hwnd, BM_SETCHECK, BST_CHECKED, 0);
         }

@@ -587,6 +587,40 @@ TEST_F(ContentCommandsTest, DefaultTweensStoresAChangedCount)
     EXPECT_FALSE(Query(kCmdDefaultTweens).m_bEnabled);
 }
 
+TEST_F(ContentCommandsTest, IncreaseMovieLengthAddsTheCountAsked)
+{
+    CZevMovie& movie = m_Doc.CurrentMovie();
+    const int start = movie.GetKeyFrameCount();
+    struct Case {
+        unsigned command;
+        bool ok;
+        int answer;
+        int frames;
+        bool modified;
+    };
+    const Case cases[] = {
+        {kCmdAddBlankFrames, true, 3, start + 3, true},
+        {kCmdDuplicateLastFrame, true, 2, start + 5, true},
+        {kCmdAddBlankFrames, false, 4, start + 5, false},  // Cancel
+    };
+    for (const Case& c : cases) {
+        m_Doc.SetModifiedFlag(0);
+        int shown = -1;
+        m_Commands.m_AskFrameCount = [&](int& count) {
+            shown = count;
+            count = c.answer;
+            return c.ok;
+        };
+        Run(c.command);
+        EXPECT_EQ(shown, 1) << c.command;
+        EXPECT_EQ(movie.GetKeyFrameCount(), c.frames) << c.command;
+        EXPECT_EQ(m_Doc.IsModified(), c.modified) << c.command;
+    }
+    m_Host.m_Playing = true;
+    EXPECT_FALSE(Query(kCmdAddBlankFrames).m_bEnabled);
+    EXPECT_FALSE(Query(kCmdDuplicateLastFrame).m_bEnabled);
+}
+
 TEST_F(ContentCommandsTest, DivHtmlGoesToEverySelectedDiv)
 {
     Select({0});

@@ -1,0 +1,150 @@
+#!/usr/bin/env python3
+"""File > Configure... in the real program on an X server.
+
+The survey answered three ways fills the recommendations page as the task
+and skill decide; a tween count out of range keeps the page; Finish stores
+the recommendations, which the next start reads; Cancel stores nothing.
+
+Usage: drive_configure.py PELLWICK XVFB_DIR WORK_DIR STEPS.zev
+Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
+"""
+import json
+import os
+import re
+import shutil
+import subprocess
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from window_driver import *  # noqa: E402,F403
+
+PELLWICK, XVFB_DIR, WORK, STEPS = sys.argv[1:5]
+config = start(PELLWICK, XVFB_DIR, WORK)
+REGISTRY = os.path.join(config, "pellwick", "registry.reg")
+document = os.path.join(WORK, "steps.zev")
+shutil.copy(STEPS, document)
+WIZARD = "Task/Skill Assessment to Configure User Interface"
+NEXT, BACK = 30311, 30312
+CHECKS = {"symbols": 1025, "drawing mode": 1521, "retain": 1346, "scenes icon": 1822, "timeline": 1847}
+
+
+def configure():
+    """The wizard's node, opened from the File menu."""
+    xdotool("mousemove", "1279", "1023")
+    xdotool("key", "F10")
+    popup = wait_for(lambda tree: next((w for w in tree["windows"] if w["class"] == "PellwickMenu" and w["visible"]
+                                        and any(r["label"] == "Configure..." for r in w.get("rows", []))), None),
+                     what="F10 opens the File menu with Configure...")
+    if not popup:
+        return None
+    click_node(next(r for r in popup["rows"] if r["label"] == "Configure..."))
+    return tree_window(WIZARD, what="File > Configure... shows the wizard")
+
+
+def node(control_id, visible=True):
+    window = tree_window(WIZARD, 10)
+    found = [n for n in find_nodes(window, id=control_id) if n["visible"] or not visible]
+    return found[0] if found else None
+
+
+def click(control_id, what):
+    found = node(control_id)
+    if check(found is not None, what):
+        click_node(found)
+    settle()
+
+
+def selected(control_id):
+    rows = [r["label"] for r in (node(control_id) or {}).get("rows", []) if r["selected"]]
+    return rows[0] if rows else None
+
+
+def page_shows(expected, what):
+    """The recommendations page's check boxes, level, unit and tweens as
+    expected ({name: value}); waits for the page to show."""
+    shown = wait_for(lambda tree: node(CHECKS["symbols"]), 10, f"{what}: the recommendations page shows")
+    if not shown:
+        return
+    got = {name: node(i)["checked"] for name, i in CHECKS.items()}
+    got["level"] = selected(1843)
+    got["unit"] = selected(1845)
+    got["tweens"] = (node(1846) or {}).get("text")
+    got["enabled"] = node(1025)["enabled"] and node(1846)["enabled"]
+    got["button"] = (node(NEXT) or {}).get("text")
+    wrong = {k: (got[k], v) for k, v in expected.items() if got[k] != v}
+    check(not wrong, f"{what} ({wrong})")
+
+
+def stored(name):
+    text = open(REGISTRY, encoding="utf-8", errors="replace").read()
+    found = re.search(rf'"{name}"=dword:([0-9a-fA-F]+)', text)
+    return int(found.group(1), 16) if found else None
+
+
+program, window = open_document(document)
+
+# 1. No answer: the "Other" row for a beginner.
+if check(configure() is not None, "the wizard opens"):
+    check(not node(BACK)["enabled"], "< Back is disabled on the first page")
+    click(NEXT, "the wizard has Next >")
+    page_shows({"symbols": True, "drawing mode": False, "retain": True, "scenes icon": True, "timeline": True,
+                "level": "Html5 with Keyframe Animation", "unit": "Seconds", "tweens": "6", "enabled": True,
+                "button": "Finish"}, "no answer recommends the keyframe level with every aid")
+    check(node(BACK)["enabled"], "< Back is enabled on the recommendations page")
+
+    # 2. A slideshow: its level, and every other control disabled.
+    click(BACK, "< Back")
+    click(1836, "the survey has Slideshow/slideshow ad")
+    click(1840, "the survey has Advanced")
+    click(NEXT, "Next >")
+    page_shows({"level": "Html5 Slideshow Ad", "unit": "Seconds", "timeline": True, "retain": False,
+                "enabled": False}, "a slideshow recommends its level and disables the rest")
+
+    # 3. Text effects by an advanced user; the edits made on the page are
+    # discarded when the answers change.
+    click(BACK, "< Back")
+    click(636, "the survey has Text/image effects")
+    click(NEXT, "Next >")
+    page_shows({"level": "Html5 with Keyframe Animation", "unit": "Tweens", "retain": True, "scenes icon": True,
+                "timeline": True, "enabled": True}, "text effects for an advanced user keep the aids on")
+    tweens = node(1846)
+    click_node(tweens)
+    xdotool("key", "ctrl+a")
+    xdotool("type", "--delay", "30", "20000")
+    click(NEXT, "Finish")
+    refusal = tree_window("Pellwick", 10, "a tween count of 20000 is refused with a message")
+    if refusal:
+        check(find_node(refusal, text="Please enter an integer between 0 and 10000.") is not None,
+              "the message names the range")
+        xdotool("key", "Return")
+        settle()
+    check(tree_window(WIZARD, 10) is not None and node(1846) is not None, "the wizard stays on the page")
+    click_node(node(1846))
+    xdotool("key", "ctrl+a")
+    xdotool("type", "--delay", "30", "12")
+    click(1025, "Draw shapes as symbols")
+    click(NEXT, "Finish")
+    check(window_gone(WIZARD), "Finish closes the wizard")
+    settle()
+    for name, value in [("bDrawSymbolsPref", 0), ("bRetainSelection", 1), ("bScenesIconPref", 1),
+                        ("bDrawModeAfter", 0), ("nTweenUnit", 0), ("nDefaultTweens", 12)]:
+        check(stored(name) == value, f"Finish stores {name} = {value} ({stored(name)})")
+
+# 4. Cancel after changes stores nothing.
+if check(configure() is not None, "the wizard opens again"):
+    click(1837, "the survey has Simple banner")
+    click(NEXT, "Next >")
+    click(1025, "Draw shapes as symbols")
+    click(2, "the wizard has Cancel")
+    check(window_gone(WIZARD), "Cancel closes the wizard")
+    check(stored("bDrawSymbolsPref") == 0 and stored("nTweenUnit") == 0, "Cancel stores nothing")
+
+# The document's default tween count changed: it closes unsaved.
+close_without_saving(program, window)
+
+# 5. The next start reads them.
+out = subprocess.run([PELLWICK, "settings"], env=ENV, capture_output=True, text=True, timeout=60)
+numbers = json.loads(out.stdout).get("application", {}) if out.returncode == 0 else {}
+for name, value in [("bDrawSymbolsPref", 0), ("nTweenUnit", 0), ("nDefaultTweens", 12)]:
+    check(numbers.get(name) == value, f"the next start reads {name} = {value} ({numbers.get(name)})")
+finish()
