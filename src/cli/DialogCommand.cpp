@@ -25,6 +25,7 @@
 #include "model/action/ActionDialogs.h"
 #include "app/AboutDlg.h"
 #include "app/ZevApp.h"
+#include "model/scene/Scene.h"
 #include "app/dialogs/BlendModeDlg.h"
 #include "app/dialogs/DropShadowDlg.h"
 #include "app/dialogs/EaseInOutDlg.h"
@@ -249,6 +250,14 @@ public:
     platform::POINT ScenesPosition() override { return m_At; }
     void SaveScenesPosition(platform::POINT at) override { m_At = at; }
     bool ScenesCommandsBlocked() override { return false; }
+    bool RenameScene(int scene, const std::string& name) override
+    {
+        CZevDoc& doc = ScratchDocument();
+        if (scene < 0 || scene >= doc.GetSceneCount())
+            return false;
+        doc.GetScene(scene)->SetName(name);
+        return true;
+    }
 
     ui::CDialog* m_pList = nullptr;
 
