@@ -1,13 +1,17 @@
 // "Embed Font Characters in SWF" through the main window's command: the
 // characters chosen in the dialog are the glyphs of the field's font in the
-// exported movie, as the independent swf-parser reads them.
+// movie the program exports from the saved document, as the independent
+// swf-parser reads them, and the only characters the player draws.
 #include "../AppTestSupport.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 
 #include "ClientOutput.h"
 #include "RuffleHarness.h"
+#include "../../render/PngRead.h"
+#include "../../support/ClientMissing.h"
 #include "app/MainFrame.h"
 #include "app/dialogs/EmbedFontDlg.h"
 #include "document/ZevDoc.h"
@@ -118,6 +122,11 @@ protected:
         doc.CurrentMovie().AddShapeParent(field);
         auto* record = new CTextFieldByFrame;
         record->SetShape(field);
+        // Along the top of the stage, above the steps' drawing.
+        record->m_X = 304 - static_cast<float>(doc.m_MovieWidth) / 2 + 5;
+        record->m_Y = 203 - static_cast<float>(doc.m_MovieHeight) / 2 + 5;
+        record->m_Width = 290;
+        record->m_Height = 30;
         doc.GetKeyFrame(frame.State().m_CurrentFrame)->AddShape(record);
         record->Select();
     }
@@ -147,8 +156,14 @@ TEST_F(EmbedFontClientTest, NumbersOnlyPutExactlyTheDigitsIntoTheMoviesFont)
     ASSERT_TRUE(driver.Failures().empty()) << driver.Failures().front();
     EXPECT_EQ(field->GetEmbedFlags(), CEmbedFontDlg::kNumbers);
 
-    const std::filesystem::path swf = clients::ClientOutput("app", "embed-digits.swf");
-    ASSERT_TRUE(publish::ExportSwf(doc, swf.string(), 0, 1).ok);
+    // Saved, and exported by the program from the saved file.
+    const std::filesystem::path folder = clients::ClientOutput("app", "embed-digits");
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path saved = folder / "digits.zev", swf = folder / "digits.swf";
+    ASSERT_EQ(doc.OnSaveDocument(saved), 1);
+    const clients::ProcessResult run =
+        clients::RunProcess({PELLWICK_PROGRAM, "export", saved.string(), "--swf", "-o", swf.string()}, 120);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
     const clients::ParseResult parsed = clients::ParseSwf(swf);
     ASSERT_TRUE(parsed.ok) << parsed.error;
     std::vector<json> fonts;
@@ -163,6 +178,34 @@ TEST_F(EmbedFontClientTest, NumbersOnlyPutExactlyTheDigitsIntoTheMoviesFont)
         codes.push_back(c);
     EXPECT_EQ(fonts[0]["codeUnits"], codes);
     EXPECT_EQ(fonts[0]["glyphs"].size(), 11u);
+
+    // The player draws the digits and, having no glyphs for them, not the
+    // letters after them: inside the border, one run of dark columns per digit.
+    if (const std::string missing = clients::MissingPlayer(); !missing.empty())
+        PELLWICK_CLIENT_MISSING(missing);
+    clients::BatchMovie played;
+    played.swf = swf;
+    played.options.frames = 2;
+    played.options.screenshot = folder / "digits-ruffle.png";
+    const std::vector<clients::RuffleResult> results = clients::RunRuffleBatch({played});
+    ASSERT_EQ(results.size(), 1u);
+    ASSERT_TRUE(results[0].ran) << results[0].report;
+    rendertest::Picture shot;
+    std::string error;
+    ASSERT_TRUE(rendertest::ReadPng(played.options.screenshot.string(), shot, error)) << error;
+    std::vector<bool> inked(static_cast<std::size_t>(shot.width), false);
+    // Inside the field's border (5, 5 to 295, 35).
+    for (int y = 8; y < std::min(shot.height, 33); ++y)
+        for (int x = 8; x < std::min(shot.width, 292); ++x) {
+            const std::uint32_t p = shot.pixels[static_cast<std::size_t>(y * shot.width + x)];
+            if (((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF) < 3 * 128)
+                inked[static_cast<std::size_t>(x)] = true;
+        }
+    int runs = 0;
+    for (int x = 0; x < shot.width; ++x)
+        if (inked[static_cast<std::size_t>(x)] && (x == 0 || !inked[static_cast<std::size_t>(x - 1)]))
+            ++runs;
+    EXPECT_EQ(runs, 10) << played.options.screenshot;
 }
 
 }  // namespace
