@@ -14,8 +14,10 @@
 #include "../../support/ClientMissing.h"
 #include "app/MainFrame.h"
 #include "app/dialogs/EmbedFontDlg.h"
+#include "app/dialogs/TextFieldLeadingDlg.h"
 #include "document/ZevDoc.h"
 #include "embedfont.h"
+#include "textleading.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/text/ShapeText.h"
@@ -105,6 +107,37 @@ TEST(EmbedFontDlg, OpensWithTheFlagsAndGivesBackTheChoice)
         EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
         EXPECT_EQ(dialog.m_Flags, c.flagsAfter);
         EXPECT_EQ(dialog.m_Characters, c.charactersAfter);
+    }
+}
+
+// "Dynamic Text Leading": the item it opens on and the leading OK gives.
+TEST(TextFieldLeadingDlg, OpensOnHalfTheLeadingAndGivesTwiceTheIndex)
+{
+    struct Case {
+        int leading;
+        int shown;  // the selected item, -1 none
+        int pick;   // the item chosen before OK, -1 none; -2 Cancel
+        int after;
+    };
+    const Case cases[] = {
+        {6, 3, -1, 6}, {5, 2, -1, 4}, {0, 0, 5, 10}, {4, 2, 0, 0}, {12, -1, -1, 12}, {8, 4, -2, 8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.leading);
+        DialogDriver driver;
+        driver.ExpectDialog(IDD_TEXT_FIELD_LEADING, [&c](HWND d) {
+            EXPECT_EQ(GetWindowText(d), "Dynamic Text Leading");
+            const HWND list = GetDlgItem(d, IDC_TEXT_FIELD_LEADING);
+            EXPECT_EQ(SendMessage(list, CB_GETCOUNT, 0, 0), 6);
+            EXPECT_EQ(SendMessage(list, CB_GETCURSEL, 0, 0), c.shown);
+            if (c.pick >= 0)
+                SendMessage(list, CB_SETCURSEL, static_cast<WPARAM>(c.pick), 0);
+            ClickButton(GetDlgItem(d, c.pick == -2 ? IDCANCEL : IDOK));
+        });
+        CTextFieldLeadingDlg dialog(c.leading);
+        EXPECT_EQ(dialog.DoModal(), c.pick == -2 ? IDCANCEL : IDOK);
+        EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+        EXPECT_EQ(dialog.m_Leading, c.after);
     }
 }
 
@@ -206,6 +239,40 @@ TEST_F(EmbedFontClientTest, NumbersOnlyPutExactlyTheDigitsIntoTheMoviesFont)
         if (inked[static_cast<std::size_t>(x)] && (x == 0 || !inked[static_cast<std::size_t>(x - 1)]))
             ++runs;
     EXPECT_EQ(runs, 10) << played.options.screenshot;
+}
+
+// The Leading row's command sets the chosen leading on the selected field;
+// the movie the program exports from the saved document carries it.
+TEST_F(EmbedFontClientTest, TheChosenLeadingReachesTheMovie)
+{
+    SKIP_WITHOUT_SWF_PARSER();
+    DialogDriver driver;
+    driver.ExpectDialog(IDD_TEXT_FIELD_LEADING, [](HWND d) {
+        const HWND list = GetDlgItem(d, IDC_TEXT_FIELD_LEADING);
+        EXPECT_EQ(SendMessage(list, CB_GETCURSEL, 0, 0), 1);  // a new field's 2
+        SendMessage(list, CB_SETCURSEL, 4, 0);
+        ClickButton(GetDlgItem(d, IDOK));
+    });
+    frame.RunCommand(956);
+    ASSERT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+    EXPECT_EQ(field->GetLeading(), 8);
+    EXPECT_NE(doc.IsModified(), 0);
+
+    const std::filesystem::path folder = clients::ClientOutput("app", "field-leading");
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path saved = folder / "leading.zev", swf = folder / "leading.swf";
+    ASSERT_EQ(doc.OnSaveDocument(saved), 1);
+    const clients::ProcessResult run =
+        clients::RunProcess({PELLWICK_PROGRAM, "export", saved.string(), "--swf", "-o", swf.string()}, 120);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const clients::ParseResult parsed = clients::ParseSwf(swf);
+    ASSERT_TRUE(parsed.ok) << parsed.error;
+    std::vector<json> fields;
+    for (const json& tag : parsed.movie["tags"])
+        if (tag["type"] == "DefineDynamicText")
+            fields.push_back(tag);
+    ASSERT_EQ(fields.size(), 1u) << parsed.movie.dump().substr(0, 2000);
+    EXPECT_EQ(fields[0]["leading"], 8 * 20) << fields[0].dump().substr(0, 600);
 }
 
 }  // namespace
