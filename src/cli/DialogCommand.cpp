@@ -30,6 +30,8 @@
 #include "app/dialogs/DropShadowDlg.h"
 #include "app/dialogs/EaseInOutDlg.h"
 #include "app/dialogs/EmbedFontDlg.h"
+#include "app/dialogs/TextFieldLeadingDlg.h"
+#include "textleading.h"
 #include "easing.h"
 #include "timeline/FrameSoundPage.h"
 #include "app/dialogs/LibraryDialogs.h"
@@ -677,6 +679,8 @@ std::unique_ptr<ui::CDialog> MakeDialogClass(int id) {
         return std::make_unique<CImportErrorsDlg>("The file holds nothing that can be imported.");
     case IDD_MORPH_SOURCE:
         return std::make_unique<editing::CMorphSourceDlg>(std::vector<std::string>{"Shape 1", "Shape 2"}, 0);
+    case IDD_MORPHING_HINTS:
+        return std::make_unique<editing::CMorphingHints>(0);
     case IDD_NO_OVER_DOWN:
         return std::make_unique<editing::CNoOverDownDlg>(true, true, "Edit Button States");
     case IDD_ONION_SKINNING:
@@ -723,6 +727,8 @@ std::unique_ptr<ui::CDialog> MakeDialogClass(int id) {
         return std::make_unique<CMovieClassDetailsDlg>("", "", "", 0, 0, &ScratchDocument());
     case IDD_EMBED_FONT:
         return std::make_unique<CEmbedFontDlg>(0, "");
+    case IDD_TEXT_FIELD_LEADING:
+        return std::make_unique<CTextFieldLeadingDlg>(2);
     case IDD_BLEND_MODE:
         return std::make_unique<CBlendModeDlg>(ScratchDefinition(), &ScratchDocument());
     case IDD_MOTION_PATH:

@@ -4,6 +4,7 @@
 
 #include "document/ZevDoc.h"
 #include "model/scene/Scene.h"
+#include "objectlist/TreeCtrlEx.h"
 #include "platform/Resources.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Window.h"
@@ -255,6 +256,14 @@ LRESULT CScenesDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 
 // ---- the tree
 
+CSceneTreeCtrl::CSceneTreeCtrl() : m_pEdit(std::make_unique<ui::CTreeLabelEdit>()) {}
+
+CSceneTreeCtrl::~CSceneTreeCtrl() = default;
+
+bool CSceneTreeCtrl::IsEditingLabel() const { return m_pEdit->m_hWnd != nullptr; }
+
+HWND CSceneTreeCtrl::GetEditControl() const { return m_pEdit->m_hWnd; }
+
 bool CSceneTreeCtrl::EditLabel(platform::HTREEITEM item)
 {
     if (!item || IsEditingLabel() || TreeGetItemData(m_hWnd, item) == kRootRow)
@@ -265,19 +274,19 @@ bool CSceneTreeCtrl::EditLabel(platform::HTREEITEM item)
     r.right = std::max(r.right + 8, std::min(client.right, r.left + 120));
     r.top -= 1;
     r.bottom += 1;
-    if (!m_Edit.CreateEx(0, "Edit", TreeGetItemText(m_hWnd, item),
+    if (!m_pEdit->CreateEx(0, "Edit", TreeGetItemText(m_hWnd, item),
                          WS_CHILD | WS_VISIBLE | WS_BORDER | platform::ES_AUTOHSCROLL, r, this, 1))
         return false;
-    m_Edit.SetFont(GetFont(), false);
-    m_Edit.LimitText(ui::CTreeCtrlEx::kMaxLabel);
-    m_Edit.SendMessage(EM_SETSEL, 0, -1);
+    m_pEdit->SetFont(GetFont(), false);
+    m_pEdit->LimitText(ui::CTreeCtrlEx::kMaxLabel);
+    m_pEdit->SendMessage(EM_SETSEL, 0, -1);
     m_hEditItem = item;
-    m_Edit.m_OnEnd = [this](bool accepted) {
+    m_pEdit->m_OnEnd = [this](bool accepted) {
         const platform::HTREEITEM edited = m_hEditItem;
         m_hEditItem = 0;
-        const std::string text = m_Edit.GetWindowText();
-        const bool hadFocus = platform::GetFocus() == m_Edit.m_hWnd;
-        m_Edit.DestroyWindow();
+        const std::string text = m_pEdit->GetWindowText();
+        const bool hadFocus = platform::GetFocus() == m_pEdit->m_hWnd;
+        m_pEdit->DestroyWindow();
         if (hadFocus)
             platform::SetFocus(m_hWnd);
         // The row's data first: a rename refills the tree.
@@ -286,13 +295,13 @@ bool CSceneTreeCtrl::EditLabel(platform::HTREEITEM item)
             m_OnRename(row, text);
         Invalidate();
     };
-    m_Edit.SetFocus();
+    m_pEdit->SetFocus();
     return true;
 }
 
 bool CSceneTreeCtrl::PreTranslateEdit(MSG* msg)
 {
-    return IsEditingLabel() && m_Edit.PreTranslateMessage(msg);
+    return IsEditingLabel() && m_pEdit->PreTranslateMessage(msg);
 }
 
 LRESULT CSceneTreeCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)

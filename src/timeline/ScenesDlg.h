@@ -7,14 +7,17 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "objectlist/TreeCtrlEx.h"
 #include "platform/ui/WinTypes.h"
 #include "ui/Wnd.h"
 
 class CZevDoc;
+namespace ui {
+class CTreeLabelEdit;
+}
 
 // The main window's commands the palettes post.
 enum : unsigned {
@@ -58,12 +61,15 @@ public:
 // row's scene, Escape keeps the name.
 class CSceneTreeCtrl : public ui::CWnd {
 public:
+    CSceneTreeCtrl();
+    ~CSceneTreeCtrl() override;
+
     // The row's data and the new text; true when the row takes it.
     std::function<bool(platform::LPARAM row, const std::string& text)> m_OnRename;
 
     bool EditLabel(platform::HTREEITEM item);
-    bool IsEditingLabel() const { return m_Edit.m_hWnd != nullptr; }
-    platform::HWND GetEditControl() const { return m_Edit.m_hWnd; }
+    bool IsEditingLabel() const;
+    platform::HWND GetEditControl() const;
     // Enter and Escape of the edit box before the dialog sees them.
     bool PreTranslateEdit(platform::MSG* msg);
 
@@ -71,7 +77,7 @@ protected:
     platform::LRESULT WindowProc(platform::UINT message, platform::WPARAM wParam, platform::LPARAM lParam) override;
 
 private:
-    ui::CTreeLabelEdit m_Edit;
+    std::unique_ptr<ui::CTreeLabelEdit> m_pEdit;
     platform::HTREEITEM m_hEditItem = 0;
 };
 
