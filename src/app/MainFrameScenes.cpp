@@ -43,6 +43,23 @@ public:
     POINT ScenesPosition() override { return m_At; }
     void SaveScenesPosition(POINT at) override { m_At = at; }
     bool ScenesCommandsBlocked() override { return m_Frame.IsPlaying(); }
+    bool RenameScene(int index, const std::string& name) override
+    {
+        CZevDoc* doc = m_Frame.GetZevDoc();
+        if (!doc || m_Frame.IsPlaying() || index < 0 || index >= doc->GetSceneCount() || name.empty())
+            return false;
+        CScene* scene = doc->GetScene(index);
+        std::string old;
+        scene->GetName(old);
+        if (name == old)
+            return false;
+        scene->SetName(name);
+        doc->SetModifiedFlag(1);
+        m_Frame.StageChanged();
+        if (m_Frame.HasEditCommands())
+            m_Frame.EditCommands().SceneRenamed(index, old, name);
+        return true;
+    }
 
 private:
     CMainFrame& m_Frame;

@@ -14,6 +14,7 @@
 #include "editing/tools/NumericTransformWnd.h"
 #include "editing/tools/Overlays.h"
 #include "app/dialogs/EmbedFontDlg.h"
+#include "app/dialogs/TextFieldLeadingDlg.h"
 #include "editing/tools/ToolCommands.h"
 #include "model/shape/text/ShapeText.h"
 #include "model/DocumentHost.h"
@@ -255,6 +256,16 @@ void CMainFrame::MapToolCommands()
         CEmbedFontDlg dialog(fields.back()->GetEmbedFlags(), characters, this);
         if (dialog.DoModal() == platform::IDOK)
             tools::EmbedFieldCharacters(*m_pTools, dialog.m_Flags, dialog.m_Characters);
+    });
+    // The property panel's Leading row.
+    constexpr platform::UINT kFieldLeading = 956;
+    OnCommandId(kFieldLeading, [this] {
+        const std::vector<CTextField*> fields = Usable() ? tools::SelectedTextFields(*m_pTools) : std::vector<CTextField*>{};
+        if (fields.empty())
+            return;
+        CTextFieldLeadingDlg dialog(fields.back()->GetLeading(), this);
+        if (dialog.DoModal() == platform::IDOK)
+            tools::SetFieldLeading(*m_pTools, dialog.m_Leading);
     });
     OnCommandId(kNumericTransformCommand, [this] {
         if (Usable())

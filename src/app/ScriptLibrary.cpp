@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <set>
+#include <string_view>
 #include <system_error>
 #include <utility>
 
@@ -377,4 +378,43 @@ std::string FillScriptPlaceholders(const std::string& code, const std::vector<st
         out += piece.text;
     }
     return out;
+}
+
+std::string ScriptPreviewRtf(const std::string& code, const std::vector<std::string>& placeholders,
+                             const std::vector<std::string>& values)
+{
+    std::vector<std::pair<size_t, size_t>> ranges;
+    const std::string filled = FillScriptPlaceholders(code, placeholders, values, &ranges);
+    // Values are escaped as the code is: a brace or backslash typed in a
+    // value must show, not be read as RTF.
+    auto escaped = [](std::string_view text) {
+        std::string out;
+        for (size_t i = 0; i < text.size(); ++i) {
+            const char c = text[i];
+            if (c == '\\' || c == '{' || c == '}') {
+                out += '\\';
+                out += c;
+            } else if (c == '\r' || c == '\n') {
+                // RTF drops raw line ends: a lone one would vanish from the text inserted.
+                out += "\\par ";
+                if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+                    ++i;
+            } else {
+                out += c;
+            }
+        }
+        return out;
+    };
+    std::string body;
+    size_t at = 0;
+    for (const auto& [start, length] : ranges) {
+        body += escaped(std::string_view(filled).substr(at, start - at));
+        body += "\\cf1 " + escaped(std::string_view(filled).substr(start, length)) + "\\cf0 ";
+        at = start + length;
+    }
+    body += escaped(std::string_view(filled).substr(at));
+    return "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1033{\\fonttbl{\\f0\\fswiss\\fcharset0 MS Shell Dlg;}}"
+           "{\\colortbl ;\\red128\\green0\\blue0;}{\\*\\generator Msftedit 5.41.15.1507;}"
+           "\\viewkind4\\uc1\\pard\\f0\\fs16 " +
+           body + "}";
 }

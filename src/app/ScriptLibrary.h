@@ -120,3 +120,7 @@ std::vector<std::string> SplitScriptKeywords(const std::string& keywords);
 std::string FillScriptPlaceholders(const std::string& code, const std::vector<std::string>& placeholders,
                                    const std::vector<std::string>& values,
                                    std::vector<std::pair<size_t, size_t>>* valueRanges = nullptr);
+// The filled code as the preview's RTF document: the values in dark red
+// (colour 1), line ends as paragraphs, braces and backslashes escaped.
+std::string ScriptPreviewRtf(const std::string& code, const std::vector<std::string>& placeholders,
+                             const std::vector<std::string>& values);

@@ -125,6 +125,7 @@ bool CScriptLibraryDlg::OnInitDialog()
     CResizingDialog::OnInitDialog();
     m_treeLibrary.SubclassDlgItem(IDC_SL_TREE, this);
     m_treeLibrary.m_bNoPropagation = 1;
+    m_richScript.SubclassDlgItem(IDC_SL_SCRIPT, this);
     const platform::HWND placeholder = platform::GetDlgItem(m_hWnd, IDC_SL_PARAMETERS);
     platform::RECT rect{};
     platform::GetWindowRect(placeholder, &rect);
@@ -232,8 +233,7 @@ void CScriptLibraryDlg::OnRebuildPreview()
         return;
     m_pParameters->ReadFromList(m_listParameters);
     m_pParameters->GetFile().PushScriptToDialog(*this);
-    // Line ends stay CR LF, which is what the edit box shows as lines.
-    SetDlgItemText(IDC_SL_SCRIPT, FillScriptPlaceholders(m_strCode, m_astrPlaceholders, m_astrValues));
+    m_richScript.SetRtf(ScriptPreviewRtf(m_strCode, m_astrPlaceholders, m_astrValues));
 }
 
 void CScriptLibraryDlg::OnParameterCommitted()
@@ -258,7 +258,7 @@ void CScriptLibraryDlg::OnOK()
     // preview inserted is the one last rebuilt.
     if (m_pParameters)
         m_pParameters->ReadFromList(m_listParameters);
-    m_strInsertText = GetDlgItemText(IDC_SL_SCRIPT);
+    m_richScript.GetText(m_strInsertText);
     EndDialog(platform::IDOK);
 }
 

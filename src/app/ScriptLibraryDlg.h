@@ -11,6 +11,7 @@
 #include "effects/ParameterLists.h"
 #include "effects/Parameters.h"
 #include "objectlist/TreeCtrlEx.h"
+#include "ui/controls/RichEditCtrl.h"
 #include "ui/dialogs/ResizingDialog.h"
 
 class CScriptLibraryFile;
@@ -67,6 +68,8 @@ public:
 
     CScriptLibTreeCtrl m_treeLibrary;
     CScriptLibraryParmList m_listParameters;
+    // The preview: the filled code, its values in dark red.
+    ui::CAutoRichEditCtrl m_richScript;
     std::uintptr_t m_nPreviewTimer = 0;
     std::string m_strCode;
     std::vector<std::string> m_astrPlaceholders;

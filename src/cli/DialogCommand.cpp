@@ -25,10 +25,13 @@
 #include "model/action/ActionDialogs.h"
 #include "app/AboutDlg.h"
 #include "app/ZevApp.h"
+#include "model/scene/Scene.h"
 #include "app/dialogs/BlendModeDlg.h"
 #include "app/dialogs/DropShadowDlg.h"
 #include "app/dialogs/EaseInOutDlg.h"
 #include "app/dialogs/EmbedFontDlg.h"
+#include "app/dialogs/TextFieldLeadingDlg.h"
+#include "textleading.h"
 #include "easing.h"
 #include "timeline/FrameSoundPage.h"
 #include "app/dialogs/LibraryDialogs.h"
@@ -249,6 +252,14 @@ public:
     platform::POINT ScenesPosition() override { return m_At; }
     void SaveScenesPosition(platform::POINT at) override { m_At = at; }
     bool ScenesCommandsBlocked() override { return false; }
+    bool RenameScene(int scene, const std::string& name) override
+    {
+        CZevDoc& doc = ScratchDocument();
+        if (scene < 0 || scene >= doc.GetSceneCount())
+            return false;
+        doc.GetScene(scene)->SetName(name);
+        return true;
+    }
 
     ui::CDialog* m_pList = nullptr;
 
@@ -676,6 +687,8 @@ std::unique_ptr<ui::CDialog> MakeDialogClass(int id) {
         return std::make_unique<CImportErrorsDlg>("The file holds nothing that can be imported.");
     case IDD_MORPH_SOURCE:
         return std::make_unique<editing::CMorphSourceDlg>(std::vector<std::string>{"Shape 1", "Shape 2"}, 0);
+    case IDD_MORPHING_HINTS:
+        return std::make_unique<editing::CMorphingHints>(0);
     case IDD_NO_OVER_DOWN:
         return std::make_unique<editing::CNoOverDownDlg>(true, true, "Edit Button States");
     case IDD_ONION_SKINNING:
@@ -726,6 +739,8 @@ std::unique_ptr<ui::CDialog> MakeDialogClass(int id) {
         return std::make_unique<CLibraryExportDlg>(1, 0, 1);
     case IDD_EMBED_FONT:
         return std::make_unique<CEmbedFontDlg>(0, "");
+    case IDD_TEXT_FIELD_LEADING:
+        return std::make_unique<CTextFieldLeadingDlg>(2);
     case IDD_BLEND_MODE:
         return std::make_unique<CBlendModeDlg>(ScratchDefinition(), &ScratchDocument());
     case IDD_MOTION_PATH:

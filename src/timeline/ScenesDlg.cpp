@@ -1,7 +1,10 @@
 #include "timeline/ScenesDlg.h"
 
+#include <algorithm>
+
 #include "document/ZevDoc.h"
 #include "model/scene/Scene.h"
+#include "objectlist/TreeCtrlEx.h"
 #include "platform/Resources.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Window.h"
@@ -64,6 +67,15 @@ bool CScenesDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
     m_hTree = platform::GetDlgItem(m_hWnd, IDC_SCENES_TREE);
+    if (m_hTree) {
+        m_Tree.SubclassDlgItem(IDC_SCENES_TREE, this);
+        m_Tree.m_OnRename = [this](LPARAM row, const std::string& text) {
+            if (row == kRootRow || text.empty() || !m_Host.RenameScene(static_cast<int>(row), text))
+                return false;
+            Refresh();
+            return true;
+        };
+    }
     if (m_ToolTip.Create(this)) {
         for (const SceneButton& b : kButtons) {
             unsigned tip = b.tip;
@@ -145,6 +157,9 @@ void CScenesDlg::OnIdle()
 {
     if (!m_hWnd || !platform::IsWindowVisible(m_hWnd))
         return;
+    // Refilling would take the row from under the edit box.
+    if (m_Tree.IsEditingLabel())
+        return;
     if (Signature() != m_Signature)
         Refresh();
     else
@@ -209,6 +224,9 @@ bool CScenesDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result)
 
 bool CScenesDlg::PreTranslateMessage(MSG* msg)
 {
+    // While a name is typed the keys are the edit box's, not shortcuts.
+    if (m_Tree.IsEditingLabel())
+        return m_Tree.PreTranslateEdit(msg) || CDialog::PreTranslateMessage(msg);
     return m_Host.TranslateScenesKey(msg) || CDialog::PreTranslateMessage(msg);
 }
 
@@ -234,6 +252,83 @@ LRESULT CScenesDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         break;
     }
     return CDialog::WindowProc(message, wParam, lParam);
+}
+
+// ---- the tree
+
+CSceneTreeCtrl::CSceneTreeCtrl() : m_pEdit(std::make_unique<ui::CTreeLabelEdit>()) {}
+
+CSceneTreeCtrl::~CSceneTreeCtrl() = default;
+
+bool CSceneTreeCtrl::IsEditingLabel() const { return m_pEdit->m_hWnd != nullptr; }
+
+HWND CSceneTreeCtrl::GetEditControl() const { return m_pEdit->m_hWnd; }
+
+bool CSceneTreeCtrl::EditLabel(platform::HTREEITEM item)
+{
+    if (!item || IsEditingLabel() || TreeGetItemData(m_hWnd, item) == kRootRow)
+        return false;
+    RECT r = TreeGetItemRect(m_hWnd, item, true);
+    RECT client;
+    GetClientRect(&client);
+    r.right = std::max(r.right + 8, std::min(client.right, r.left + 120));
+    r.top -= 1;
+    r.bottom += 1;
+    if (!m_pEdit->CreateEx(0, "Edit", TreeGetItemText(m_hWnd, item),
+                         WS_CHILD | WS_VISIBLE | WS_BORDER | platform::ES_AUTOHSCROLL, r, this, 1))
+        return false;
+    m_pEdit->SetFont(GetFont(), false);
+    m_pEdit->LimitText(ui::CTreeCtrlEx::kMaxLabel);
+    m_pEdit->SendMessage(EM_SETSEL, 0, -1);
+    m_hEditItem = item;
+    m_pEdit->m_OnEnd = [this](bool accepted) {
+        const platform::HTREEITEM edited = m_hEditItem;
+        m_hEditItem = 0;
+        const std::string text = m_pEdit->GetWindowText();
+        const bool hadFocus = platform::GetFocus() == m_pEdit->m_hWnd;
+        m_pEdit->DestroyWindow();
+        if (hadFocus)
+            platform::SetFocus(m_hWnd);
+        // The row's data first: a rename refills the tree.
+        const LPARAM row = edited ? TreeGetItemData(m_hWnd, edited) : kRootRow;
+        if (accepted && edited && m_OnRename)
+            m_OnRename(row, text);
+        Invalidate();
+    };
+    m_pEdit->SetFocus();
+    return true;
+}
+
+bool CSceneTreeCtrl::PreTranslateEdit(MSG* msg)
+{
+    return IsEditingLabel() && m_pEdit->PreTranslateMessage(msg);
+}
+
+LRESULT CSceneTreeCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_LBUTTONDOWN && !(wParam & (MK_SHIFT | MK_CONTROL)) && !IsEditingLabel()) {
+        unsigned where = 0;
+        const POINT p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+        const platform::HTREEITEM item = TreeHitTest(m_hWnd, p, &where);
+        if (item && (where & TVHT_ONITEMLABEL) && item == TreeGetSelection(m_hWnd) &&
+            TreeGetItemData(m_hWnd, item) != kRootRow) {
+            // The row becomes the only one selected, as any plain click makes
+            // it; the palette may refill the tree, so the caret is read again.
+            if (const HWND parent = platform::GetParent(m_hWnd)) {
+                NMTREEVIEW nm{};
+                nm.hdr = NMHDR{m_hWnd, static_cast<std::uintptr_t>(GetDlgCtrlID()), TVN_SELCHANGED};
+                nm.itemOld = item;
+                nm.itemNew = item;
+                platform::SendMessage(parent, WM_NOTIFY, static_cast<WPARAM>(GetDlgCtrlID()),
+                                      reinterpret_cast<LPARAM>(&nm));
+            }
+            if (EditLabel(TreeGetSelection(m_hWnd)))
+                return 0;
+        }
+    }
+    if (message == WM_KEYDOWN && wParam == VK_F1 + 1 && !IsEditingLabel() && EditLabel(TreeGetSelection(m_hWnd)))
+        return 0;
+    return CWnd::WindowProc(message, wParam, lParam);
 }
 
 // ---- page properties

@@ -6,6 +6,8 @@
 // palette keeps no scene data: the buttons post the main window's commands.
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,9 @@
 #include "ui/Wnd.h"
 
 class CZevDoc;
+namespace ui {
+class CTreeLabelEdit;
+}
 
 // The main window's commands the palettes post.
 enum : unsigned {
@@ -47,6 +52,33 @@ public:
     virtual void SaveScenesPosition(platform::POINT at) = 0;
     // Nothing while the player plays.
     virtual bool ScenesCommandsBlocked() = 0;
+    // A scene row renamed in place; false leaves the old name.
+    virtual bool RenameScene(int scene, const std::string& name) = 0;
+};
+
+// The palettes' tree: a click on the label of the row that already has the
+// caret (or F2) opens an edit box over it; Enter or leaving it renames the
+// row's scene, Escape keeps the name.
+class CSceneTreeCtrl : public ui::CWnd {
+public:
+    CSceneTreeCtrl();
+    ~CSceneTreeCtrl() override;
+
+    // The row's data and the new text; true when the row takes it.
+    std::function<bool(platform::LPARAM row, const std::string& text)> m_OnRename;
+
+    bool EditLabel(platform::HTREEITEM item);
+    bool IsEditingLabel() const;
+    platform::HWND GetEditControl() const;
+    // Enter and Escape of the edit box before the dialog sees them.
+    bool PreTranslateEdit(platform::MSG* msg);
+
+protected:
+    platform::LRESULT WindowProc(platform::UINT message, platform::WPARAM wParam, platform::LPARAM lParam) override;
+
+private:
+    std::unique_ptr<ui::CTreeLabelEdit> m_pEdit;
+    platform::HTREEITEM m_hEditItem = 0;
 };
 
 class CScenesDlg : public ui::CDialog {
@@ -65,6 +97,7 @@ public:
     // The scene of each row under the root.
     const std::vector<int>& RowScenes() const { return m_RowScenes; }
     platform::HWND GetTree() const { return m_hTree; }
+    CSceneTreeCtrl& GetSceneTree() { return m_Tree; }
     bool PreTranslateMessage(platform::MSG* msg) override;
 
     // Which buttons a document allows: Up and Down need more than one scene
@@ -92,6 +125,7 @@ private:
     bool m_bFilling = false;
     bool m_bTracking = false;
     platform::HWND m_hTree = nullptr;
+    CSceneTreeCtrl m_Tree;
     std::vector<int> m_RowScenes;
     std::string m_Signature;
     ui::CToolTipCtrl m_ToolTip;

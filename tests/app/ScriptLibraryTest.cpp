@@ -8,6 +8,7 @@
 #include "scripteditor.h"
 #include "scriptlibrary.h"
 #include "ui/UiHost.h"
+#include "ui/controls/RichEditCtrl.h"
 
 namespace {
 
@@ -84,6 +85,26 @@ TEST(ScriptPlaceholdersTest, FillsOnlyBeforeTheSevenFollowers)
     };
     for (const auto& c : cases)
         EXPECT_EQ(FillScriptPlaceholders(c.code, c.placeholders, c.values), c.filled) << c.code;
+}
+
+// The preview's RTF reads back as the filled code, with each value, and only
+// the values, in dark red; braces, backslashes and line ends of code and
+// values come back as they were.
+TEST(ScriptPlaceholdersTest, ThePreviewShowsTheValuesInDarkRed)
+{
+    const std::string code = "a(X)\r\n{b \\ X }\nend";
+    const ui::RichText read = ui::ParseRtf(ScriptPreviewRtf(code, {"X"}, {"c:\\{d}"}));
+    EXPECT_EQ(read.text, "a(c:\\{d})\r\n{b \\ c:\\{d} }\r\nend");
+    std::vector<std::string> red;
+    for (size_t i = 0; i < read.runs.size(); ++i) {
+        const ui::RichTextRun& run = read.runs[i];
+        const size_t end = i + 1 < read.runs.size() ? read.runs[i + 1].start : read.text.size();
+        if (!run.automatic) {
+            EXPECT_EQ(run.colour, ui::RGB(128, 0, 0));
+            red.push_back(read.text.substr(run.start, end - run.start));
+        }
+    }
+    EXPECT_EQ(red, (std::vector<std::string>{"c:\\{d}", "c:\\{d}"}));
 }
 
 TEST_F(ScriptLibraryTest, ExternalEntitiesAreNotRead)
@@ -195,6 +216,12 @@ TEST_F(ScriptLibraryTest, TheDialogFillsTheChosenSnippetAndRemembersItsValues)
             // Moving to the second row committed the first; the second is
             // committed by Insert but the preview is the one last rebuilt.
             EXPECT_EQ(GetWindowText(GetDlgItem(dialog, IDC_SL_SCRIPT)), "ball.x += (STEP);\r\nball.y = {STEP};");
+            // The value shows in dark red, the code around it in the edit's colour.
+            auto* preview = dynamic_cast<ui::CRichEditCtrl*>(ui::CWnd::FromHandlePermanent(GetDlgItem(dialog, IDC_SL_SCRIPT)));
+            ASSERT_NE(preview, nullptr);
+            EXPECT_FALSE(preview->RunAt(0).automatic);
+            EXPECT_EQ(preview->RunAt(3).colour, ui::RGB(128, 0, 0));
+            EXPECT_TRUE(preview->RunAt(4).automatic);
             SendMessage(dialog, WM_COMMAND, IDOK, 0);
         }});
     EXPECT_EQ(app.ChooseFromScriptLibrary(nullptr), "ball.x += (STEP);\r\nball.y = {STEP};");

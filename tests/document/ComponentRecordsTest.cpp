@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -379,6 +380,32 @@ TEST_F(ComponentRecordsTest, TreeItemsNestAndTheRootLineIsCounted)
     ASSERT_EQ(root.GetChildAt(1)->GetChildCount(), 1);
     EXPECT_EQ(root.GetChildAt(1)->GetChildAt(0)->GetParentItem(), root.GetChildAt(1));
     EXPECT_NE(SaveTwice().find(Crlf(tree)), std::string::npos);
+}
+
+// The XML the published tree reads: one line per opening and closing, CR LF
+// after each; backslashes, double quotes and apostrophes escaped, nothing else.
+TEST(TreeItemXml, NestsTheChildrenAndEscapesOnlyThreeCharacters)
+{
+    auto item = [](const std::string& label, const std::string& id) {
+        auto made = std::make_unique<CTreeComponentTreeItem>();
+        made->SetLabelAndId(label, id);
+        return made;
+    };
+    CTreeComponentTreeItem root;
+    root.SetLabelAndId("Fruit", "0");
+    root.AddChild(item("Apple", "1"));
+    root.AddChild(item("Pear's", "2"));
+    root.GetChildAt(0)->AddChild(item("a\\'b \"<&>\"", "x\\y"));
+    std::string xml = "kept ";
+    root.WriteXml(xml);
+    EXPECT_EQ(xml, "kept <item label='Fruit' id='0'>\r\n"
+                   "<item label='Apple' id='1'>\r\n"
+                   "<item label='a\\\\\\'b \\\"<&>\\\"' id='x\\\\y'>\r\n"
+                   "</item>\r\n"
+                   "</item>\r\n"
+                   "<item label='Pear\\'s' id='2'>\r\n"
+                   "</item>\r\n"
+                   "</item>\r\n");
 }
 
 TEST_F(ComponentRecordsTest, ParametersStayWithClipsAndComponentsOnly)

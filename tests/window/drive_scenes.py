@@ -4,8 +4,11 @@
 Opens a document of three scenes (A with key frame A1, B with B1 and B2, C
 with C1), shows the palette with Shift+F2, clicks scene C in its tree and
 its Up button: Ctrl+S then saves C before B, its key frame with it. The
-Delete button with every scene selected is refused; Shift+F2 again closes
-the palette. The navigation bar's scene button: hidden in the HTML5 style as
+Delete button with every scene selected is refused. Then a scene D is added,
+renamed to Dee in place, moved up and scene C deleted, each step saved in its
+order; Ctrl+Z after each takes back just that step (the deletion is final)
+and Ctrl+Y makes it again. Shift+F2 again closes the palette, and the
+document opened again lists the scenes in the saved order. The navigation bar's scene button: hidden in the HTML5 style as
 it starts, shown after Preferences' OK with "Include on Navigation Toolbar"
 checked, hidden again once it is unchecked.
 
@@ -67,6 +70,98 @@ def at(du_x, du_y):
     return str(4 + du_x * 7 // 4), str(27 + du_y * 15 // 8)
 
 
+def palette_node():
+    settle()
+    return next((w for w in (read_tree() or {"windows": []})["windows"] if w["title"] == "Scenes" and w["visible"]),
+                None)
+
+
+def tree_rows():
+    """The scene rows of the palette's tree (the root left out)."""
+    return [r for r in (find_node(palette_node(), id=1330) or {}).get("rows", []) if r["value"] != "0"]
+
+
+def scene_rows():
+    return [r["label"] for r in tree_rows()]
+
+
+def click_row(label):
+    """A plain click on a scene's label (the text starts about 40 pixels into the row)."""
+    row = next(r for r in tree_rows() if r["label"] == label)
+    x, y, w, h = row["rect"]
+    xdotool("mousemove", str(x + 44), str(y + h // 2), "click", "1")
+    settle()
+
+
+def press(button):
+    """A click on one of the palette's buttons."""
+    click_node(find_node(palette_node(), id=button))
+    settle()
+
+
+def main_keys(*keys):
+    xdotool("mousemove", "--window", window, "600", "150", "click", "1")
+    settle()
+    for key in keys:
+        xdotool("key", key)
+        settle()
+
+
+def edit_scenes(palette):
+    """Add, rename, move and delete through the palette, each step saved;
+    Ctrl+Z after each takes back just that step and Ctrl+Y makes it again."""
+    def step(what, expected, before):
+        scenes, _ = save_and_read()
+        check(scenes == expected, f"{what}: saved as {expected} ({scenes})")
+        main_keys("ctrl+z")
+        check(scene_rows() == [n for n, _ in before], f"Ctrl+Z takes back {what} ({scene_rows()})")
+        main_keys("ctrl+y")
+        scenes, _ = save_and_read()
+        check(scenes == expected, f"Ctrl+Y makes {what} again ({scenes})")
+
+    start = [("A", 1), ("C", 1), ("B", 2)]
+    click_row("A")
+    press(1769)  # add
+    if check(tree_window("Add Scene", 15, "the add button asks for the scene's name") is not None,
+             "the Add Scene window shows"):
+        settle()
+        xdotool("type", "D")
+        xdotool("key", "Return")
+        check(window_gone("Add Scene"), "Return closes the Add Scene window")
+    added = start + [("D", 1)]
+    step("adding D", added, start)
+
+    # The new scene is the current one: a click on its label makes it the
+    # only one selected and edits the name.
+    click_row("D")
+    screenshot(palette, "scenes-renaming")
+    edit = find_node(palette_node(), **{"class": "Edit"})
+    if check(edit is not None, "a click on the current scene's label opens an edit box over it"):
+        xdotool("type", "Dee")
+        xdotool("key", "Return")
+        settle()
+    renamed = start + [("Dee", 1)]
+    step("renaming D to Dee", renamed, added)
+
+    press(1328)  # Up
+    moved = [("A", 1), ("C", 1), ("Dee", 1), ("B", 2)]
+    step("moving Dee up", moved, renamed)
+
+    click_row("C")
+    press(1338)  # Delete
+    if check(find_window("Pellwick", timeout=10) is not None, "Delete asks whether to delete the scene"):
+        settle()
+        xdotool("key", "y")
+        settle()
+    scenes, frames = save_and_read()
+    check(scenes == [("A", 1), ("Dee", 1), ("B", 2)], f"deleting C: saved without it ({scenes})")
+    check(len(frames) == 4 and frames[0] == "A1" and frames[2:] == ["B1", "B2"] and "C1" not in frames,
+          f"C's key frame goes with it ({frames})")
+    # A deletion is final: Ctrl+Z takes back neither it nor the move before it.
+    main_keys("ctrl+z")
+    check(scene_rows() == ["A", "Dee", "B"], f"Ctrl+Z after the deletion changes nothing ({scene_rows()})")
+
+
 program, window = open_document(document)
 
 # A click first, so the key goes to the main window even when it maps late.
@@ -107,9 +202,23 @@ if check(palette is not None, "Shift+F2 shows the Scenes palette"):
     scenes, frames = save_and_read()
     check(len(scenes) == 3 and len(frames) == 4, f"nothing was deleted ({scenes} {frames})")
 
+    edit_scenes(palette)
+
     xdotool("key", "shift+F2")
     settle()
     check(window_gone("Scenes"), "Shift+F2 again closes it")
+
+    # The order the palette made is the document's when it is opened again.
+    close_without_saving(program, window)
+    program, window = open_document(document)
+    xdotool("mousemove", "--window", window, "600", "150", "click", "1")
+    settle()
+    xdotool("key", "shift+F2")
+    if check(find_window("Scenes", timeout=15) is not None, "Shift+F2 shows the palette of the opened document"):
+        check(scene_rows() == ["A", "Dee", "B"], f"the opened document lists A, Dee, B ({scene_rows()})")
+        xdotool("key", "shift+F2")
+        settle()
+        window_gone("Scenes")
 
 
 

@@ -10,6 +10,8 @@
 #include "editing/dialogs/ShapeDialogs.h"
 #include "model/shape/ShapeByFrame.h"
 #include "model/shape/ShapeParent.h"
+#include "model/shape/symbol/SymbolByFrame.h"
+#include "model/shape/vector/ShapeWV.h"
 #include "model/vertex/VertexParent.h"
 #include "platform/Messages.h"
 #include "ui/Wnd.h"
@@ -90,6 +92,38 @@ CMovieEdits::CMovieEdits(CEditingHost& host) : m_Host(host)
         chosen = dialog.m_Chosen;
         return true;
     };
+    m_AskMorphingHints = [](int& notRotation) {
+        CMorphingHints dialog(notRotation);
+        if (dialog.DoModal() != ui::IDOK)
+            return false;
+        notRotation = dialog.m_bNotRotation;
+        return true;
+    };
+}
+
+void CMovieEdits::MorphingHints()
+{
+    CVKeyFrame* frame = Blocked() ? nullptr : Frame();
+    if (!frame)
+        return;
+    const std::vector<ShapeByFrame*> records = RecordsOf(*frame);
+    const auto first = std::find_if(records.begin(), records.end(),
+                                    [](const ShapeByFrame* r) { return r->IsSelected() && r->GetShape(); });
+    if (first == records.end())
+        return;
+    int notRotation = (*first)->GetShape()->GetNu() ? 1 : 0;
+    if (!m_AskMorphingHints || !m_AskMorphingHints(notRotation))
+        return;
+    m_Host.EditedDocument()->SetModifiedFlag(1);
+    for (ShapeByFrame* record : records) {
+        if (auto* symbol = dynamic_cast<CSymbolByFrame*>(record))
+            symbol->SetNotRotationHint(notRotation);
+        else if (auto* shape = dynamic_cast<NSidedShape*>(record->GetShape()); shape && record->IsSelectedAndEditable())
+            shape->SetNotRotationHint(notRotation);
+    }
+    frame->m_NeedsRedraw = 1;
+    if (!records.empty())
+        m_Host.StageChanged();
 }
 
 CZevMovie* CMovieEdits::Movie() const
@@ -355,6 +389,11 @@ void CMovieEdits::Map(ui::CWnd& window)
         MorphSource();
     });
     window.OnUpdateId(kCmdMorphSource, [this](ui::CCmdUI* cmd) { cmd->Enable(CanMorphSource()); });
+    window.OnCommandId(kCmdMorphingHints, [this] {
+        CModelBinding binding(m_Host);
+        MorphingHints();
+    });
+    window.OnUpdateId(kCmdMorphingHints, [this](ui::CCmdUI* cmd) { cmd->Enable(!Blocked() && Frame()); });
     // The list's buttons run whatever the player does.
     window.OnCommandId(kCmdLockSelected, [this] { LockSelected(); });
     window.OnCommandId(kCmdLockAll, [this] { LockAll(); });

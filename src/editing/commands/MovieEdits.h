@@ -25,6 +25,7 @@ enum : unsigned {
     kCmdLockAll = 604,
     kCmdLockSelected = 605,
     kCmdMorphSource = 32889,
+    kCmdMorphingHints = 931,
 };
 
 // What the user entered in the scale dialog.
@@ -61,6 +62,12 @@ public:
     // The dialog: the entries after "None" and the line chosen (0: "None");
     // true on OK with the user's line. Tests answer for the user.
     std::function<bool(const std::vector<std::string>& entries, int& chosen)> m_AskMorphSource;
+
+    // The selected objects of the key frame take the "not principally
+    // rotation" hint chosen, starting from the first selected one's.
+    void MorphingHints();
+    // The dialog: true on OK with the user's choice.
+    std::function<bool(int& notRotation)> m_AskMorphingHints;
 
 private:
     CZevMovie* Movie() const;

@@ -31,4 +31,14 @@ void CMorphSourceDlg::OnOK()
     ui::CDialog::OnOK();
 }
 
+CMorphingHints::CMorphingHints(int notRotation, ui::CWnd* parent)
+    : ui::CDialog(IDD_MORPHING_HINTS, parent), m_bNotRotation(notRotation ? 1 : 0)
+{
+}
+
+void CMorphingHints::DoDataExchange(ui::CDataExchange* dx)
+{
+    ui::DDX_Check(dx, IDC_MORPHING_NOT_ROTATION, m_bNotRotation);
+}
+
 }  // namespace editing

@@ -22,4 +22,16 @@ private:
     std::vector<std::string> m_Entries;
 };
 
+// "Morphing Hints": whether a morph tween's motion is not principally
+// rotation, so that it never follows arcs about a rotation centre.
+class CMorphingHints : public ui::CDialog {
+public:
+    explicit CMorphingHints(int notRotation, ui::CWnd* parent = nullptr);
+
+    int m_bNotRotation;
+
+protected:
+    void DoDataExchange(ui::CDataExchange* dx) override;
+};
+
 }  // namespace editing

@@ -130,6 +130,21 @@ bool EmbedFieldCharacters(CToolRegistry& registry, int flags, const std::string&
     return true;
 }
 
+bool SetFieldLeading(CToolRegistry& registry, int leading)
+{
+    if (SelectedTextFields(registry).empty())
+        return false;
+    CToolFrame& frame = registry.Frame();
+    CVKeyFrame* keyFrame = ShownFrame(frame);
+    frame.DocumentEdited();
+    for (ShapeByFrame* record : keyFrame->CurrentShapes())
+        if (auto* field = dynamic_cast<CTextFieldByFrame*>(record); field && field->IsSelectedAndEditable())
+            field->SetLeading(leading);
+    keyFrame->m_NeedsRedraw = 1;
+    frame.RedrawStage();
+    return true;
+}
+
 bool EditDynamicText(CToolRegistry& registry)
 {
     CToolFrame& frame = registry.Frame();

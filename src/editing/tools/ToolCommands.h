@@ -35,6 +35,8 @@ std::vector<CTextField*> SelectedTextFields(CToolRegistry& registry);
 // of the current key frame, whose fonts then hold those glyphs. False when
 // no field is selected.
 bool EmbedFieldCharacters(CToolRegistry& registry, int flags, const std::string& characters);
+// The line spacing of every selected field of the shown key frame.
+bool SetFieldLeading(CToolRegistry& registry, int leading);
 
 // Edits the first selected text of the current key frame; the text tool
 // takes its font choice. False when nothing changed.

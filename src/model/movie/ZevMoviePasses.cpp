@@ -22,6 +22,7 @@
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeByFrame.h"
 #include "model/shape/ShapeParent.h"
+#include "model/shape/text/ShapeText.h"
 #include "model/sound/SwfSound.h"
 
 namespace {
@@ -416,6 +417,10 @@ void RebuildGlyphsOf(const CTypedPtrArray<CShapeParent>& list, bool onlyLacking)
     ForEachDefinition(list, [&](CShapeParent& p) {
         CShapeFont* font = p.GetFont();
         if (!font)
+            return;
+        // A text field's font holds the characters chosen for embedding,
+        // saved with it; the field's text must not widen that set.
+        if (onlyLacking && dynamic_cast<const CTextField*>(&p))
             return;
         std::string text;
         p.GetText(text);

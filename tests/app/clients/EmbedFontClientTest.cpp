@@ -1,17 +1,23 @@
 // "Embed Font Characters in SWF" through the main window's command: the
 // characters chosen in the dialog are the glyphs of the field's font in the
-// exported movie, as the independent swf-parser reads them.
+// movie the program exports from the saved document, as the independent
+// swf-parser reads them, and the only characters the player draws.
 #include "../AppTestSupport.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 
 #include "ClientOutput.h"
 #include "RuffleHarness.h"
+#include "../../render/PngRead.h"
+#include "../../support/ClientMissing.h"
 #include "app/MainFrame.h"
 #include "app/dialogs/EmbedFontDlg.h"
+#include "app/dialogs/TextFieldLeadingDlg.h"
 #include "document/ZevDoc.h"
 #include "embedfont.h"
+#include "textleading.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/text/ShapeText.h"
@@ -104,6 +110,37 @@ TEST(EmbedFontDlg, OpensWithTheFlagsAndGivesBackTheChoice)
     }
 }
 
+// "Dynamic Text Leading": the item it opens on and the leading OK gives.
+TEST(TextFieldLeadingDlg, OpensOnHalfTheLeadingAndGivesTwiceTheIndex)
+{
+    struct Case {
+        int leading;
+        int shown;  // the selected item, -1 none
+        int pick;   // the item chosen before OK, -1 none; -2 Cancel
+        int after;
+    };
+    const Case cases[] = {
+        {6, 3, -1, 6}, {5, 2, -1, 4}, {0, 0, 5, 10}, {4, 2, 0, 0}, {12, -1, -1, 12}, {8, 4, -2, 8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.leading);
+        DialogDriver driver;
+        driver.ExpectDialog(IDD_TEXT_FIELD_LEADING, [&c](HWND d) {
+            EXPECT_EQ(GetWindowText(d), "Dynamic Text Leading");
+            const HWND list = GetDlgItem(d, IDC_TEXT_FIELD_LEADING);
+            EXPECT_EQ(SendMessage(list, CB_GETCOUNT, 0, 0), 6);
+            EXPECT_EQ(SendMessage(list, CB_GETCURSEL, 0, 0), c.shown);
+            if (c.pick >= 0)
+                SendMessage(list, CB_SETCURSEL, static_cast<WPARAM>(c.pick), 0);
+            ClickButton(GetDlgItem(d, c.pick == -2 ? IDCANCEL : IDOK));
+        });
+        CTextFieldLeadingDlg dialog(c.leading);
+        EXPECT_EQ(dialog.DoModal(), c.pick == -2 ? IDCANCEL : IDOK);
+        EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+        EXPECT_EQ(dialog.m_Leading, c.after);
+    }
+}
+
 class EmbedFontClientTest : public AppTest {
 protected:
     EmbedFontClientTest()
@@ -118,6 +155,11 @@ protected:
         doc.CurrentMovie().AddShapeParent(field);
         auto* record = new CTextFieldByFrame;
         record->SetShape(field);
+        // Along the top of the stage, above the steps' drawing.
+        record->m_X = 304 - static_cast<float>(doc.m_MovieWidth) / 2 + 5;
+        record->m_Y = 203 - static_cast<float>(doc.m_MovieHeight) / 2 + 5;
+        record->m_Width = 290;
+        record->m_Height = 30;
         doc.GetKeyFrame(frame.State().m_CurrentFrame)->AddShape(record);
         record->Select();
     }
@@ -147,8 +189,14 @@ TEST_F(EmbedFontClientTest, NumbersOnlyPutExactlyTheDigitsIntoTheMoviesFont)
     ASSERT_TRUE(driver.Failures().empty()) << driver.Failures().front();
     EXPECT_EQ(field->GetEmbedFlags(), CEmbedFontDlg::kNumbers);
 
-    const std::filesystem::path swf = clients::ClientOutput("app", "embed-digits.swf");
-    ASSERT_TRUE(publish::ExportSwf(doc, swf.string(), 0, 1).ok);
+    // Saved, and exported by the program from the saved file.
+    const std::filesystem::path folder = clients::ClientOutput("app", "embed-digits");
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path saved = folder / "digits.zev", swf = folder / "digits.swf";
+    ASSERT_EQ(doc.OnSaveDocument(saved), 1);
+    const clients::ProcessResult run =
+        clients::RunProcess({PELLWICK_PROGRAM, "export", saved.string(), "--swf", "-o", swf.string()}, 120);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
     const clients::ParseResult parsed = clients::ParseSwf(swf);
     ASSERT_TRUE(parsed.ok) << parsed.error;
     std::vector<json> fonts;
@@ -163,6 +211,68 @@ TEST_F(EmbedFontClientTest, NumbersOnlyPutExactlyTheDigitsIntoTheMoviesFont)
         codes.push_back(c);
     EXPECT_EQ(fonts[0]["codeUnits"], codes);
     EXPECT_EQ(fonts[0]["glyphs"].size(), 11u);
+
+    // The player draws the digits and, having no glyphs for them, not the
+    // letters after them: inside the border, one run of dark columns per digit.
+    if (const std::string missing = clients::MissingPlayer(); !missing.empty())
+        PELLWICK_CLIENT_MISSING(missing);
+    clients::BatchMovie played;
+    played.swf = swf;
+    played.options.frames = 2;
+    played.options.screenshot = folder / "digits-ruffle.png";
+    const std::vector<clients::RuffleResult> results = clients::RunRuffleBatch({played});
+    ASSERT_EQ(results.size(), 1u);
+    ASSERT_TRUE(results[0].ran) << results[0].report;
+    rendertest::Picture shot;
+    std::string error;
+    ASSERT_TRUE(rendertest::ReadPng(played.options.screenshot.string(), shot, error)) << error;
+    std::vector<bool> inked(static_cast<std::size_t>(shot.width), false);
+    // Inside the field's border (5, 5 to 295, 35).
+    for (int y = 8; y < std::min(shot.height, 33); ++y)
+        for (int x = 8; x < std::min(shot.width, 292); ++x) {
+            const std::uint32_t p = shot.pixels[static_cast<std::size_t>(y * shot.width + x)];
+            if (((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF) < 3 * 128)
+                inked[static_cast<std::size_t>(x)] = true;
+        }
+    int runs = 0;
+    for (int x = 0; x < shot.width; ++x)
+        if (inked[static_cast<std::size_t>(x)] && (x == 0 || !inked[static_cast<std::size_t>(x - 1)]))
+            ++runs;
+    EXPECT_EQ(runs, 10) << played.options.screenshot;
+}
+
+// The Leading row's command sets the chosen leading on the selected field;
+// the movie the program exports from the saved document carries it.
+TEST_F(EmbedFontClientTest, TheChosenLeadingReachesTheMovie)
+{
+    SKIP_WITHOUT_SWF_PARSER();
+    DialogDriver driver;
+    driver.ExpectDialog(IDD_TEXT_FIELD_LEADING, [](HWND d) {
+        const HWND list = GetDlgItem(d, IDC_TEXT_FIELD_LEADING);
+        EXPECT_EQ(SendMessage(list, CB_GETCURSEL, 0, 0), 1);  // a new field's 2
+        SendMessage(list, CB_SETCURSEL, 4, 0);
+        ClickButton(GetDlgItem(d, IDOK));
+    });
+    frame.RunCommand(956);
+    ASSERT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+    EXPECT_EQ(field->GetLeading(), 8);
+    EXPECT_NE(doc.IsModified(), 0);
+
+    const std::filesystem::path folder = clients::ClientOutput("app", "field-leading");
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path saved = folder / "leading.zev", swf = folder / "leading.swf";
+    ASSERT_EQ(doc.OnSaveDocument(saved), 1);
+    const clients::ProcessResult run =
+        clients::RunProcess({PELLWICK_PROGRAM, "export", saved.string(), "--swf", "-o", swf.string()}, 120);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const clients::ParseResult parsed = clients::ParseSwf(swf);
+    ASSERT_TRUE(parsed.ok) << parsed.error;
+    std::vector<json> fields;
+    for (const json& tag : parsed.movie["tags"])
+        if (tag["type"] == "DefineDynamicText")
+            fields.push_back(tag);
+    ASSERT_EQ(fields.size(), 1u) << parsed.movie.dump().substr(0, 2000);
+    EXPECT_EQ(fields[0]["leading"], 8 * 20) << fields[0].dump().substr(0, 600);
 }
 
 }  // namespace

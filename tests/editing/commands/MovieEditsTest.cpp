@@ -187,6 +187,49 @@ TEST_F(MovieEditsTest, LockButtonsFlipTheSelectedOrEveryDefinition)
         EXPECT_EQ(Record(i).GetShape()->m_Locked, 0) << i;
 }
 
+// "Morphing Hints" opens on the first selected object's hint; OK gives the
+// choice to the selected objects only, Cancel to none; the hint is saved.
+TEST_F(MovieEditsTest, MorphingHintsGoToTheSelectedObjectsAndAreSaved)
+{
+    int shown = -1, answer = 1;
+    bool ok = true;
+    m_Edits.m_AskMorphingHints = [&](int& notRotation) {
+        shown = notRotation;
+        notRotation = answer;
+        return ok;
+    };
+    Frame(0).DeselectAll(1);
+    Record(0).Select();
+    Record(2).Select();
+    ASSERT_TRUE(Enabled(kCmdMorphingHints));
+    Run(kCmdMorphingHints);
+    EXPECT_EQ(shown, 0);
+    EXPECT_NE(Record(0).GetShape()->GetNu(), nullptr);
+    EXPECT_NE(Record(2).GetShape()->GetNu(), nullptr);
+    EXPECT_EQ(Record(1).GetShape()->GetNu(), nullptr);
+    EXPECT_TRUE(m_Doc.IsModified());
+
+    // Cancel: what the dialog held is not applied.
+    ok = false;
+    answer = 0;
+    Run(kCmdMorphingHints);
+    EXPECT_EQ(shown, 1);
+    EXPECT_NE(Record(0).GetShape()->GetNu(), nullptr);
+
+    const std::filesystem::path saved = std::filesystem::temp_directory_path() /
+                                        ("hints-" + std::to_string(::getpid()) + ".zev");
+    ASSERT_EQ(m_Doc.OnSaveDocument(saved), 1);
+    CZevDoc again;
+    ASSERT_TRUE(again.OnOpenDocument(saved));
+    std::filesystem::remove(saved);
+    const auto nu = [&again](int index) {
+        return ObjectAt(*again.CurrentMovie().m_KeyFrames.GetAt(0), index).GetShape()->GetNu() != nullptr;
+    };
+    EXPECT_TRUE(nu(0));
+    EXPECT_FALSE(nu(1));
+    EXPECT_TRUE(nu(2));
+}
+
 // The second key frame shows the rectangle and the triangle (its circle
 // taken out); the triangle is selected there.
 class MorphSourceTest : public MovieEditsTest {

@@ -32,4 +32,27 @@ TEST(MorphSourceDlg, ListsNoneThenTheShapesAndReadsTheChoice)
     }
 }
 
+// "Morphing Hints": the box shows the hint it opened with; OK reads the
+// click back, Cancel keeps the hint.
+TEST(MorphingHints, ShowsTheHintAndReadsTheBoxBackOnOk)
+{
+    for (const int start : {0, 1})
+        for (const int end : {IDOK, IDCANCEL}) {
+            DialogDriver driver;
+            driver.ExpectDialog(IDD_MORPHING_HINTS, [start, end](HWND dialog) {
+                EXPECT_EQ(GetWindowText(dialog), "Morphing Hints");
+                const HWND box = GetDlgItem(dialog, IDC_MORPHING_NOT_ROTATION);
+                EXPECT_EQ(GetWindowText(box), "Motion is not principally rotation");
+                EXPECT_EQ(SendMessage(box, BM_GETCHECK, 0, 0), start ? BST_CHECKED : BST_UNCHECKED);
+                ClickButton(box);
+                ClickButton(GetDlgItem(dialog, end));
+            });
+            editing::CMorphingHints dialog(start);
+            EXPECT_EQ(dialog.DoModal(), end);
+            EXPECT_EQ(dialog.m_bNotRotation, end == IDOK ? 1 - start : start);
+            EXPECT_TRUE(driver.Failures().empty());
+            ResetWindowLayer();
+        }
+}
+
 }  // namespace

@@ -251,3 +251,27 @@ void CTreeComponentTreeItem::SetLabelAndId(const std::string& label, const std::
     m_Record.Assign("$n$", label);
     m_Record.Assign("$v$", id);
 }
+
+namespace {
+
+// Only these three: the text goes into a script's XML literal as it is.
+std::string XmlAttributeText(const std::string& text)
+{
+    std::string out;
+    for (const char c : text) {
+        if (c == '\\' || c == '"' || c == '\'')
+            out += '\\';
+        out += c;
+    }
+    return out;
+}
+
+}  // namespace
+
+void CTreeComponentTreeItem::WriteXml(std::string& out) const
+{
+    out += "<item label='" + XmlAttributeText(GetLabel()) + "' id='" + XmlAttributeText(GetId()) + "'>\r\n";
+    for (const auto& child : m_Children)
+        child->WriteXml(out);
+    out += "</item>\r\n";
+}

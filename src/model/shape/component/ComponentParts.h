@@ -180,6 +180,10 @@ public:
     std::string GetLabel() const;
     std::string GetId() const;
     void SetLabelAndId(const std::string& label, const std::string& id);
+    // Appends the item and its children as the published component reads
+    // them: "<item label='...' id='...'>" lines, CR LF after each, with
+    // backslashes doubled and quotes and apostrophes escaped by a backslash.
+    void WriteXml(std::string& out) const;
 
     // The mark that has the tree contents dialog select the item.
     int m_bSelected = 0;
