@@ -178,6 +178,7 @@ void NSidedByFrame::Draw(const ShapeDrawRequest& request)
         bones.fillOffsetX = bones.fillOffsetY = 0.0f;
         bones.vertexOffsetX = bones.vertexOffsetY = 0.0f;
         bones.fold = 0;
+        bones.look = nullptr;
         for (int i = 0; i < m_pSkeleton->GetBoneCount(); ++i)
             if (ShapeByFrame* bone = m_pSkeleton->GetBoneAt(i))
                 bone->Draw(bones);
@@ -233,10 +234,10 @@ void NSidedByFrame::Draw(const ShapeDrawRequest& request)
     if (!ints)
         return;
     CDibSurface& surface = *request.surface;
-    const bool masked = (IsMasked() || request.underMask) && request.mask && request.mask->IsActive();
+    const bool masked = (DrawnMasked(request) || request.underMask) && request.mask && request.mask->IsActive();
     // Opaque in the border colour: neither the border transparency nor the
     // fade applies to the band.
-    CSolidColorPolygon fill(&surface, request.mask, masked, 1, factor, shift, m_BorderColor);
+    CSolidColorPolygon fill(&surface, request.mask, masked, 1, factor, shift, DrawnBorderColor(request));
     fill.Fill({count, ints});
 }
 
