@@ -60,8 +60,8 @@ CGradient* TwoBands()
 // The fixture's two moving polygons; the same under a moving mask, the
 // hexagon filled with a gradient, then with both polygons' shadows on; the
 // square filled with a picture whose file is no picture; a drawn symbol
-// with a gradient, a border and a shadow, placed moving over the polygons;
-// or the example movie (a clip, tweens and a symbol). Each is saved and
+// with a gradient, a border and a shadow, placed moving over the polygons,
+// and an open line drawn tapered; or the example movie (a clip, tweens and a symbol). Each is saved and
 // opened again.
 class ReadOnlyOutputTest : public PublishFixture, public ::testing::WithParamInterface<const char*> {
 protected:
@@ -156,6 +156,16 @@ protected:
             instance->m_fCos = k ? 0.4f : 0.0f;
             instance->m_fSin = k ? -0.4f : 0.0f;
             m_Doc.GetKeyFrame(k)->AddShape(instance);
+        }
+        NSidedShape* line = Definition(Main(), "line");
+        line->m_Closed = 0;
+        for (int k = 0; k < 2; ++k) {
+            auto* record = new NSidedByFrame(line, 0, 4, 0x106010, 0);
+            record->m_nLineStyle = 1;
+            record->m_nTaperWidth = k ? 16 : 10;
+            for (int i = 0; i < 4; ++i)
+                record->AddLineVertex(x0 + 30 + 80 * static_cast<float>(i), y0 + 200 - (k ? 60.0f : 20.0f) * (i % 2), 0);
+            m_Doc.GetKeyFrame(k)->AddShape(record);
         }
     }
     int Frames() { return publish::MovieFrames(m_Doc).Count(); }
