@@ -17,6 +17,10 @@
 #include "model/gradient/Gradient.h"
 #include "model/gradient/GradientBand.h"
 #include "model/bitmap/ShapeBitmap.h"
+#include "model/holder/GlyphHolder.h"
+#include "model/shape/symbol/ShapeSymbol.h"
+#include "model/shape/symbol/SymbolByFrame.h"
+#include "model/shape/vector/ShapeWV.h"
 #include "media/VideoWriter.h"
 #include "publish/FrameCapture.h"
 #include "render/surface/DibSurface.h"
@@ -55,8 +59,10 @@ CGradient* TwoBands()
 
 // The fixture's two moving polygons; the same under a moving mask, the
 // hexagon filled with a gradient, then with both polygons' shadows on; the
-// square filled with a picture whose file is no picture; or the example
-// movie (a clip, tweens and a symbol). Each is saved and opened again.
+// square filled with a picture whose file is no picture; a drawn symbol
+// with a gradient, a border and a shadow, placed moving over the polygons,
+// and an open line drawn tapered; or the example movie (a clip, tweens and a symbol). Each is saved and
+// opened again.
 class ReadOnlyOutputTest : public PublishFixture, public ::testing::WithParamInterface<const char*> {
 protected:
     void SetUp() override
@@ -78,6 +84,9 @@ protected:
             auto* fill = new CShapeBitmap(picture.string());
             Main().AddShapeBitmap(fill);
             static_cast<NSidedShape*>(Named("square"))->SetFillBitmap(fill);
+        } else if (name == "symbol") {
+            BuildMovingDocument();
+            BuildShadowedSymbol();
         }
         if (name.find('.') == std::string::npos) {
             path = m_Folder / (name + ".zev");
@@ -109,6 +118,56 @@ protected:
         Polygon(Main(), mask, 0, x0 + 150, y0 + 120, 4, 110, 0x000000);
         Polygon(Main(), mask, 1, x0 + 210, y0 + 120, 4, 110, 0x000000);
     }
+    // A pentagon drawn once and placed in both key frames, moving and
+    // turning; its drop shadow falls on the polygons.
+    void BuildShadowedSymbol()
+    {
+        auto* drawing = new CNonTextGlyphParent("pentagon", 1);
+        drawing->m_Visible = 1;
+        Main().AddSymbolGlyphParent(drawing);
+        auto* outline = new CNonTextGlyph(drawing, 0x2020A0, 3, 0x102060, 1);
+        for (int i = 0; i < 5; ++i) {
+            const float a = 6.2831853f * static_cast<float>(i) / 5.0f;
+            outline->AddLineVertex(40 + 40 * std::cos(a), 40 + 40 * std::sin(a), 0);
+        }
+        outline->SetGradient(TwoBands());
+        auto* holder = new CGlyphHolder;
+        Main().AddGlyphHolder(holder);
+        holder->SetCurrentShape(outline);
+        auto* symbol = new CShapeNonText("star", holder);
+        symbol->m_Visible = 1;
+        symbol->m_Level = 4;
+        symbol->SetShadow(true);
+        symbol->SetShadowColor(0x000000);
+        symbol->SetShadowTransparency(90);
+        symbol->SetShadowOffsetX(9);
+        symbol->SetShadowOffsetY(7);
+        Main().AddShapeParent(symbol);
+        const float x0 = 304 - kWidth / 2, y0 = 203 - kHeight / 2;
+        for (int k = 0; k < 2; ++k) {
+            auto* instance = new CNonTextByFrame;
+            instance->SetShape(symbol);
+            instance->m_BodyColor = k ? 0xC02020 : 0x2020C0;
+            instance->m_BorderThickness = 3;
+            instance->m_HasFill = 1;
+            instance->m_X = x0 + (k ? 200.0f : 40.0f);
+            instance->m_Y = y0 + (k ? 40.0f : 120.0f);
+            instance->m_fSx = instance->m_fSy = k ? 0.8f : 1.0f;
+            instance->m_fCos = k ? 0.4f : 0.0f;
+            instance->m_fSin = k ? -0.4f : 0.0f;
+            m_Doc.GetKeyFrame(k)->AddShape(instance);
+        }
+        NSidedShape* line = Definition(Main(), "line");
+        line->m_Closed = 0;
+        for (int k = 0; k < 2; ++k) {
+            auto* record = new NSidedByFrame(line, 0, 4, 0x106010, 0);
+            record->m_nLineStyle = 1;
+            record->m_nTaperWidth = k ? 16 : 10;
+            for (int i = 0; i < 4; ++i)
+                record->AddLineVertex(x0 + 30 + 80 * static_cast<float>(i), y0 + 200 - (k ? 60.0f : 20.0f) * (i % 2), 0);
+            m_Doc.GetKeyFrame(k)->AddShape(record);
+        }
+    }
     int Frames() { return publish::MovieFrames(m_Doc).Count(); }
     std::string SavedBytes(const std::string& name)
     {
@@ -118,7 +177,7 @@ protected:
     }
 };
 
-INSTANTIATE_TEST_SUITE_P(Documents, ReadOnlyOutputTest, ::testing::Values("moving", "masked", "shadowed", "picture", "hello.zev"),
+INSTANTIATE_TEST_SUITE_P(Documents, ReadOnlyOutputTest, ::testing::Values("moving", "masked", "shadowed", "picture", "symbol", "hello.zev"),
                          [](const auto& info) { return std::string(info.param).substr(0, std::string(info.param).find('.')); });
 
 TEST_P(ReadOnlyOutputTest, EveryOutputLeavesTheSavedBytesAsTheyWere)

@@ -406,6 +406,9 @@ public:
     // Measuring in window pixels for the view origin and zoom; the base
     // answers the rectangle 1, 1, 2, 2.
     virtual void GetBoundingRect(CRect& rect, CPoint origin, float zoom) const;
+    // The same at zoom 1 from the view's corner, where `request` draws the
+    // record: at its look's translation when it gives one.
+    virtual void GetDrawnBoundingRect(CRect& rect, const ShapeDrawRequest& request) const;
     virtual void GetPointBoundingRect(CRect& rect, CPoint origin, float zoom) const;
     virtual void GetBounds(float& left, float& top, float& right, float& bottom, CPoint origin, float zoom) const;
     // Grow the four extremes by the record (selected and editable only for

@@ -20,8 +20,8 @@ EffectTransform ShapeByFrame::ApplyEffectTransform(const ShapeDrawRequest& reque
 {
     constexpr float unset = ShapeDrawRequest::kUnsetFloat;
     EffectTransform e;
-    e.tx = m_X;
-    e.ty = m_Y;
+    e.tx = request.look ? request.look->x : m_X;
+    e.ty = request.look ? request.look->y : m_Y;
     e.offsetX = request.vertexOffsetX;
     e.offsetY = request.vertexOffsetY;
     const CShapeParent* definition = m_Shape;
@@ -77,7 +77,7 @@ EffectTransform ShapeByFrame::ApplyEffectTransform(const ShapeDrawRequest& reque
         cy = static_cast<float>(request.effectCenterY);
     } else {
         CRect rect;
-        GetBoundingRect(rect, CPoint{}, 1.0f);
+        GetDrawnBoundingRect(rect, request);
         cx = static_cast<float>(rect.left + rect.right) / 2.0f;
         cy = static_cast<float>(rect.top + rect.bottom) / 2.0f;
     }
@@ -95,6 +95,11 @@ EffectTransform ShapeByFrame::ApplyEffectTransform(const ShapeDrawRequest& reque
     e.tx /= e.scale;
     e.ty /= e.scale;
     return e;
+}
+
+void ShapeByFrame::GetDrawnBoundingRect(CRect& rect, const ShapeDrawRequest&) const
+{
+    GetBoundingRect(rect, CPoint{}, 1.0f);
 }
 
 void ShapeByFrame::DrawRectOutline(CDibSurface& surface, const CRect& rect, int margin, uint32_t color)

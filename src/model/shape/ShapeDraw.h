@@ -9,6 +9,20 @@
 class CDibSurface;
 class CMask;
 
+// How a drawing shared by many placings (a symbol's outline, a font's
+// glyphs) is drawn for one of them. The drawing's own fields are left as
+// they are, so other threads may draw it at the same time.
+struct OutlineLook {
+    // The drawing's translation for this draw, in place of its own.
+    float x = 0.0f, y = 0.0f;
+    uint32_t bodyColor = 0, borderColor = 0;
+    int borderThickness = 0;
+    // One colour: no picture or gradient fill.
+    bool plainFill = false;
+    // 0 or 1; -1 keeps the drawing's own answer.
+    int masked = -1;
+};
+
 // The draw request of a per-frame record.
 struct ShapeDrawRequest {
     static constexpr float kUnsetFloat = -2147483648.0f;
@@ -43,6 +57,8 @@ struct ShapeDrawRequest {
     // unfaded while their rotation joints are chosen.
     int bonesCreation = 0;
     int rotationJoints = 0;
+    // Set by a placing that draws a shared drawing; nested draws clear it.
+    const OutlineLook* look = nullptr;
 };
 
 // What the effect transform yields for one draw.

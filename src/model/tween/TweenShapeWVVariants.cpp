@@ -5,6 +5,7 @@
 
 #include "model/shape/ShapeParent.h"
 #include "model/shape/vector/ShapeWVByFrame.h"
+#include "model/shape/vector/TaperedBand.h"
 #include "model/tween/TweenShapeWV.h"
 #include "model/vertex/TweenVertex.h"
 #include "model/vertex/VertexByFrame.h"
@@ -13,11 +14,11 @@
 
 namespace {
 
-std::vector<const CVertexByFrame*> BandOf(const NSidedByFrame& state)
+std::vector<const CVertexByFrame*> BandOf(const TaperedBand& built)
 {
     std::vector<const CVertexByFrame*> band;
-    for (int i = 0; i < state.GetOutlineVertexCount(); ++i)
-        band.push_back(state.GetOutlineVertexAt(i));
+    for (const auto& v : built)
+        band.push_back(v.get());
     return band;
 }
 
@@ -66,13 +67,11 @@ void CTweenShapeWVTL::Build()
     const int n = m_pDefinition->GetVertexParentCount();
     m_nVertexParentCount = n;
 
-    start->ClearOutlineVertices();
-    start->BuildOutlineVertices();
-    if (end != start) {
-        end->ClearOutlineVertices();
-        end->BuildOutlineVertices();
-    }
-    const std::vector<const CVertexByFrame*> startBand = BandOf(*start), endBand = BandOf(*end);
+    // The key frames' bands are this build's own: the records stay as they are.
+    const TaperedBand startBuilt = BuildTaperedBand(*start);
+    const TaperedBand endBuilt = end != start ? BuildTaperedBand(*end) : TaperedBand{};
+    const std::vector<const CVertexByFrame*> startBand = BandOf(startBuilt);
+    const std::vector<const CVertexByFrame*> endBand = end != start ? BandOf(endBuilt) : startBand;
 
     m_fStartX = m_pStart->m_X, m_fStartY = m_pStart->m_Y;
     m_fEndX = m_pEnd->m_X, m_fEndY = m_pEnd->m_Y;
@@ -102,9 +101,6 @@ void CTweenShapeWVTL::Build()
     std::fill(std::begin(m_Increments), std::end(m_Increments), 0.0f);
     for (int c = 0; c < 3; ++c)
         m_Increments[c] = static_cast<float>(m_BodyRGB[1][c] - m_BodyRGB[0][c]) / static_cast<float>(m_nCount + 1);
-
-    start->ClearOutlineVertices();
-    end->ClearOutlineVertices();
 }
 
 uint32_t CTweenShapeWVTL::GetBodyColorAt(int frame) const

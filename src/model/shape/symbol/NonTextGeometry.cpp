@@ -19,29 +19,6 @@ bool IsIdentity(const CSymbolByFrame& s)
     return s.m_fSx == 1.0f && s.m_fSy == 1.0f && s.m_fCos == 0.0f && s.m_fSin == 0.0f;
 }
 
-// Moves a drawing for one measure or draw and puts it back afterwards.
-class CMovedOutline {
-public:
-    CMovedOutline(ShapeByFrame& outline, float dx, float dy)
-        : m_Outline(outline), m_X(outline.GetXTranslate()), m_Y(outline.GetYTranslate())
-    {
-        outline.SetXTranslate(m_X + dx);
-        outline.SetYTranslate(m_Y + dy);
-    }
-    ~CMovedOutline()
-    {
-        m_Outline.SetXTranslate(m_X);
-        m_Outline.SetYTranslate(m_Y);
-    }
-    CMovedOutline(const CMovedOutline&) = delete;
-    CMovedOutline& operator=(const CMovedOutline&) = delete;
-
-private:
-    ShapeByFrame& m_Outline;
-    float m_X;
-    float m_Y;
-};
-
 // A rectangle without width or height still covers one pixel.
 void WidenEmpty(PixelRect& rect)
 {
@@ -135,8 +112,7 @@ bool CNonTextByFrame::MeasureMoved(PixelRect& rect, const CPlacementMatrix& oute
         tx = (m_X + dx) * outer.m_Sx + (m_Y + dy) * outer.m_Sin;
         ty = (m_Y + dy) * outer.m_Sy + (m_X + dx) * outer.m_Cos;
     }
-    CMovedOutline moved(*outline, tx, ty);
-    rect = measure(*outline, m);
+    rect = measure(*outline, outline->GetXTranslate() + tx, outline->GetYTranslate() + ty, m);
     WidenEmpty(rect);
     return true;
 }
@@ -144,17 +120,20 @@ bool CNonTextByFrame::MeasureMoved(PixelRect& rect, const CPlacementMatrix& oute
 bool CNonTextByFrame::GetBoundingRect(PixelRect& rect, IntPoint origin, float zoom, const CPlacementMatrix& outer,
                                       float dx, float dy, int addTranslation) const
 {
-    return MeasureMoved(rect, outer, dx, dy, addTranslation, [&](const ShapeWVByFrame& o, const CPlacementMatrix& m) {
-        return o.GetBoundingRect(origin, zoom, 1.0f, m.m_Sx, m.m_Sy, m.m_Cos, m.m_Sin);
-    });
+    return MeasureMoved(rect, outer, dx, dy, addTranslation,
+                        [&](const ShapeWVByFrame& o, float x, float y, const CPlacementMatrix& m) {
+                            return o.GetBoundingRectAt(x, y, origin, zoom, 1.0f, m.m_Sx, m.m_Sy, m.m_Cos, m.m_Sin);
+                        });
 }
 
 bool CNonTextByFrame::GetBoundingRectF(PixelRect& rect, IntPoint origin, float zoom, const CPlacementMatrix& outer,
                                        float dx, float dy, int addTranslation) const
 {
-    return MeasureMoved(rect, outer, dx, dy, addTranslation, [&](const ShapeWVByFrame& o, const CPlacementMatrix& m) {
-        return o.GetBoundingRectF(origin, zoom, 1.0f, m.m_Sx, m.m_Sy, m.m_Cos, m.m_Sin);
-    });
+    return MeasureMoved(rect, outer, dx, dy, addTranslation,
+                        [&](const ShapeWVByFrame& o, float x, float y, const CPlacementMatrix& m) {
+                            return o.GetBoundingRectAt(x, y, origin, zoom, 1.0f, m.m_Sx, m.m_Sy, m.m_Cos, m.m_Sin, 0.0f,
+                                                       0.0f, true);
+                        });
 }
 
 void CNonTextByFrame::GetBoundingRect(CRect& rect, CPoint origin, float zoom) const
@@ -172,9 +151,8 @@ void CNonTextByFrame::GetBounds(float& left, float& top, float& right, float& bo
     if (!outline || outline->GetVertexCount() == 0)
         return;
     const CPlacementMatrix m = ComposeWith(CPlacementMatrix{});
-    CMovedOutline moved(*outline, m_X, m_Y);
-    outline->GetBounds(left, top, right, bottom, IntPoint{origin.x, origin.y}, zoom, 1.0f, m.m_Sx, m.m_Sy, m.m_Cos,
-                       m.m_Sin, 0, 0, 0);
+    outline->GetBoundsAt(outline->GetXTranslate() + m_X, outline->GetYTranslate() + m_Y, left, top, right, bottom,
+                         IntPoint{origin.x, origin.y}, zoom, 1.0f, m.m_Sx, m.m_Sy, m.m_Cos, m.m_Sin);
     if (right == left)
         right += 1.0f;
     if (bottom == top)
@@ -220,49 +198,34 @@ void CNonTextByFrame::Draw(const ShapeDrawRequest& request)
     pass.vertexOffsetX = pass.vertexOffsetY = 0;
     pass.noMarkers = 1;
 
-    const uint32_t savedBody = outline->m_BodyColor, savedBorder = outline->m_BorderColor;
-    const int savedBodyT = outline->m_BodyTransparency, savedBorderT = outline->m_BorderTransparency;
-    const int savedWidth = outline->m_BorderThickness;
-    auto* glyph = dynamic_cast<CNonTextGlyph*>(outline);
-    {
-        if (HasDropShadow() && !request.maskPass) {
-            CMovedOutline moved(*outline, tx + static_cast<float>(definition.GetShadowOffsetX()),
-                                ty + static_cast<float>(definition.GetShadowOffsetY()));
-            outline->m_BodyColor = outline->m_BorderColor = definition.GetShadowColor();
-            pass.bodyTransparency = pass.borderTransparency = definition.GetShadowTransparency();
-            if (outline->m_HasFill)
-                outline->m_BorderThickness = 0;
-            // The shadow is one colour: no bitmap or gradient for this pass.
-            CShapeBitmap* bitmap = outline->m_Shape ? outline->m_Shape->GetFillBitmap() : nullptr;
-            auto* nSided = dynamic_cast<NSidedByFrame*>(outline);
-            CGradient* gradient = nSided ? nSided->m_pGradient : nullptr;
-            if (bitmap)
-                outline->m_Shape->SetFillBitmap(nullptr);
-            if (nSided)
-                nSided->m_pGradient = nullptr;
-            outline->Draw(pass);
-            if (nSided)
-                nSided->m_pGradient = gradient;
-            if (bitmap)
-                outline->m_Shape->SetFillBitmap(bitmap);
-            outline->m_BorderThickness = savedWidth;
-        }
-        CMovedOutline moved(*outline, tx, ty);
-        outline->m_BodyColor = m_BodyColor;
-        outline->m_BorderColor = savedBorder;
-        pass.bodyTransparency = body;
-        pass.borderTransparency = border;
-        if (glyph)
-            glyph->SetDrawMasked(IsMasked() ? 1 : 0);
+    // The outline is the definition's, shared by every instance and frame:
+    // this instance's place and colours go down as values.
+    const bool glyph = outline->IsNonTextGlyph();
+    OutlineLook look;
+    look.borderColor = outline->m_BorderColor;
+    look.borderThickness = outline->m_BorderThickness;
+    if (HasDropShadow() && !request.maskPass) {
+        OutlineLook shadow = look;
+        shadow.x = outline->GetXTranslate() + (tx + static_cast<float>(definition.GetShadowOffsetX()));
+        shadow.y = outline->GetYTranslate() + (ty + static_cast<float>(definition.GetShadowOffsetY()));
+        shadow.bodyColor = shadow.borderColor = definition.GetShadowColor();
+        if (outline->m_HasFill)
+            shadow.borderThickness = 0;
+        // The shadow is one colour: no bitmap or gradient for this pass.
+        shadow.plainFill = true;
+        pass.bodyTransparency = pass.borderTransparency = definition.GetShadowTransparency();
+        pass.look = &shadow;
         outline->Draw(pass);
     }
-    outline->m_BodyColor = savedBody;
-    outline->m_BorderColor = savedBorder;
-    outline->m_BodyTransparency = savedBodyT;
-    outline->m_BorderTransparency = savedBorderT;
-    outline->m_BorderThickness = savedWidth;
+    look.x = outline->GetXTranslate() + tx;
+    look.y = outline->GetYTranslate() + ty;
+    look.bodyColor = m_BodyColor;
     if (glyph)
-        glyph->SetDrawMasked(0);
+        look.masked = IsMasked() ? 1 : 0;
+    pass.bodyTransparency = body;
+    pass.borderTransparency = border;
+    pass.look = &look;
+    outline->Draw(pass);
 
     if (!request.noMarkers)
         DrawEffectMarker(*request.surface, request.origin, request.zoom);

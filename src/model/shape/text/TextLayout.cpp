@@ -51,28 +51,6 @@ std::vector<std::string> SplitLines(const std::string& text)
     }
 }
 
-// Moves a glyph to the text's origin for one measure or draw.
-class CPlacedGlyph {
-public:
-    CPlacedGlyph(CCharGlyph& glyph, float x, float y) : m_Glyph(glyph), m_X(glyph.m_X), m_Y(glyph.m_Y)
-    {
-        glyph.m_X = x;
-        glyph.m_Y = y;
-    }
-    ~CPlacedGlyph()
-    {
-        m_Glyph.m_X = m_X;
-        m_Glyph.m_Y = m_Y;
-    }
-    CPlacedGlyph(const CPlacedGlyph&) = delete;
-    CPlacedGlyph& operator=(const CPlacedGlyph&) = delete;
-
-private:
-    CCharGlyph& m_Glyph;
-    float m_X;
-    float m_Y;
-};
-
 }  // namespace
 
 float CShapeText::GetScale() const
@@ -99,8 +77,8 @@ bool CShapeText::LayoutBounds(const std::string& text, PixelRect& rect, IntPoint
         if (!glyph)
             return false;
         if (glyph->GetVertexCount() > 0) {
-            CPlacedGlyph placed(*glyph, originX, originY);
-            rect = glyph->GetBoundingRect(origin, zoom, s * factor, m.m_Sx, m.m_Sy, m.m_Cos, m.m_Sin);
+            rect = glyph->GetBoundingRectAt(originX, originY, origin, zoom, s * factor, m.m_Sx, m.m_Sy, m.m_Cos,
+                                            m.m_Sin);
         } else {
             // A blank: its advance wide, ten units high above the baseline.
             const int x = origin.x + static_cast<int>(originX * zoom), y = origin.y + static_cast<int>(originY * zoom);
@@ -128,8 +106,9 @@ bool CShapeText::LayoutBounds(const std::string& text, PixelRect& rect, IntPoint
         if (!glyph)
             continue;
         if (glyph->GetVertexCount() > 0) {
-            CPlacedGlyph placed(*glyph, originX, originY);
-            Unite(rect, glyph->GetBoundingRect(origin, zoom, s * factor, m.m_Sx, m.m_Sy, m.m_Cos, m.m_Sin, penX, penY),
+            Unite(rect,
+                  glyph->GetBoundingRectAt(originX, originY, origin, zoom, s * factor, m.m_Sx, m.m_Sy, m.m_Cos,
+                                           m.m_Sin, penX, penY),
                   empty);
         }
         penX += static_cast<float>(m_LetterSpacing) + glyph->m_fWidth;
@@ -327,27 +306,29 @@ void CTextByFrame::Draw(const ShapeDrawRequest& request)
         if (glyph->GetVertexCount() == 0) {
             u += gap;
         } else {
-            const uint32_t savedColor = glyph->m_BodyColor;
-            const int savedTransparency = glyph->m_BodyTransparency;
+            // The font's glyphs are shared by every text: this text's place
+            // and colour go down as values.
+            OutlineLook look;
+            look.borderColor = glyph->m_BorderColor;
+            look.borderThickness = glyph->m_BorderThickness;
             pass.vertexOffsetX = u + ox;
             pass.vertexOffsetY = lineY + oy;
             if (shadow) {
-                CPlacedGlyph placed(*glyph, x + static_cast<float>(text->GetShadowOffsetX()),
-                                    y + static_cast<float>(text->GetShadowOffsetY()));
-                glyph->m_BodyColor = text->GetShadowColor();
+                OutlineLook shade = look;
+                shade.x = x + static_cast<float>(text->GetShadowOffsetX());
+                shade.y = y + static_cast<float>(text->GetShadowOffsetY());
+                shade.bodyColor = text->GetShadowColor();
                 pass.bodyTransparency = text->GetShadowTransparency();
+                pass.look = &shade;
                 glyph->Draw(pass);
             }
-            {
-                CPlacedGlyph placed(*glyph, x, y);
-                glyph->SetDrawMasked(IsMasked() ? 1 : 0);
-                glyph->m_BodyColor = m_BodyColor;
-                pass.bodyTransparency = body;
-                glyph->Draw(pass);
-            }
-            glyph->SetDrawMasked(0);
-            glyph->m_BodyColor = savedColor;
-            glyph->m_BodyTransparency = savedTransparency;
+            look.x = x, look.y = y;
+            look.bodyColor = m_BodyColor;
+            look.masked = IsMasked() ? 1 : 0;
+            pass.bodyTransparency = body;
+            pass.look = &look;
+            glyph->Draw(pass);
+            pass.look = nullptr;
         }
         u += spacing + glyph->m_fWidth;
     }

@@ -11,6 +11,7 @@
 #include "model/bones/Skeleton.h"
 #include "model/shape/ShapeParent.h"
 #include "model/shape/vector/ShapeWVByFrame.h"
+#include "model/shape/vector/TaperedBand.h"
 #include "model/vertex/OutlineBuffers.h"
 #include "model/vertex/VertexByFrame.h"
 #include "model/vertex/VertexParent.h"
@@ -60,17 +61,20 @@ double NSidedByFrame::TaperHalfWidth(double p, int n, double& last) const
     return last;
 }
 
-void NSidedByFrame::BuildOutlineVertices()
+TaperedBand BuildTaperedBand(const NSidedByFrame& outline)
 {
-    const int n = m_Vertices.GetSize();
-    if (IsClosed() || n < 2 || !m_Shape)
-        return;
+    TaperedBand band;
+    const CTypedPtrArray<CVertexByFrame>& vertices = outline.m_Vertices;
+    CShapeParent* const definition = outline.m_Shape;
+    const int n = vertices.GetSize();
+    if (outline.IsClosed() || n < 2 || !definition)
+        return band;
     for (int i = 0; i < n; ++i)
-        if (!m_Vertices.GetAt(i))
-            return;
-    auto P = [&](int i) { return PositionOf(*m_Vertices.GetAt(i)); };
-    auto C = [&](int i) { return ControlOf(*m_Vertices.GetAt(i)); };
-    auto curve = [&](int i) { return i >= 0 && i < n && m_Vertices.GetAt(i)->IsCurve(); };
+        if (!vertices.GetAt(i))
+            return band;
+    auto P = [&](int i) { return PositionOf(*vertices.GetAt(i)); };
+    auto C = [&](int i) { return ControlOf(*vertices.GetAt(i)); };
+    auto curve = [&](int i) { return i >= 0 && i < n && vertices.GetAt(i)->IsCurve(); };
     double last = 1.0;
     // Q = p offset by h across the direction d0 -> d1.
     auto across = [](Point2 p, Point2 d0, Point2 d1, double h) {
@@ -87,7 +91,7 @@ void NSidedByFrame::BuildOutlineVertices()
 
     // First side, from the first vertex to the last.
     for (int i = 0; i < n; ++i) {
-        const double h = TaperHalfWidth(i, n, last);
+        const double h = outline.TaperHalfWidth(i, n, last);
         Point2 d0, d1;
         if (i == 0)
             d0 = P(0), d1 = curve(1) ? C(1) : P(1);
@@ -96,7 +100,7 @@ void NSidedByFrame::BuildOutlineVertices()
         else
             middleDirection(i, d0, d1);
         const Point2 q = across(P(i), d0, d1, h);
-        CVertexParent* parent = m_Vertices.GetAt(i)->GetParent();
+        CVertexParent* parent = vertices.GetAt(i)->GetParent();
         CVertexByFrame* entry = nullptr;
         if (IsCurveDefinition(parent)) {
             // No vertex before the first: the control point sits on the point.
@@ -105,7 +109,7 @@ void NSidedByFrame::BuildOutlineVertices()
                 const double ex = P(i).x - P(i - 1).x, ey = P(i).y - P(i - 1).y;
                 const double m = std::sqrt(ex * ex + ey * ey);
                 if (m >= 1) {
-                    const double hc = TaperHalfWidth(i - 0.5, n, last);
+                    const double hc = outline.TaperHalfWidth(i - 0.5, n, last);
                     control = {C(i).x + hc * ey / m, C(i).y - hc * ex / m};
                 }
             }
@@ -114,7 +118,7 @@ void NSidedByFrame::BuildOutlineVertices()
         } else {
             entry = new CT1LineVertexByFrame(parent, static_cast<float>(q.x), static_cast<float>(q.y));
         }
-        m_OutlineVertices.Add(entry);
+        band.emplace_back(entry);
     }
 
     // Second side, back from the last vertex to the first. Each entry takes
@@ -122,7 +126,7 @@ void NSidedByFrame::BuildOutlineVertices()
     // the next vertex; the cap at the last vertex takes the first's.
     for (int j = 0; j < n; ++j) {
         const int i = n - 1 - j;
-        const double h = -TaperHalfWidth(i, n, last);
+        const double h = -outline.TaperHalfWidth(i, n, last);
         Point2 d0, d1;
         if (i == 0)
             d0 = P(0), d1 = curve(0) ? C(0) : P(1);
@@ -131,7 +135,7 @@ void NSidedByFrame::BuildOutlineVertices()
         else
             middleDirection(i, d0, d1);
         const Point2 q = across(P(i), d0, d1, h);
-        CVertexParent* parent = m_Shape->GetVertexParentAt(i + 1 == n ? 0 : i + 1);
+        CVertexParent* parent = definition->GetVertexParentAt(i + 1 == n ? 0 : i + 1);
         CVertexByFrame* entry = nullptr;
         if (IsCurveDefinition(parent)) {
             // No vertex after the last: the control point sits on the point.
@@ -140,7 +144,7 @@ void NSidedByFrame::BuildOutlineVertices()
                 const double fx = P(i + 1).x - P(i).x, fy = P(i + 1).y - P(i).y;
                 const double m = std::sqrt(fx * fx + fy * fy);
                 if (m >= 1) {
-                    const double hc = -TaperHalfWidth(i + 0.5, n, last);
+                    const double hc = -outline.TaperHalfWidth(i + 0.5, n, last);
                     const Point2 b = curve(i + 1) ? C(i + 1) : Point2{(P(i).x + P(i + 1).x) / 2, (P(i).y + P(i + 1).y) / 2};
                     control = {b.x + hc * fy / m, b.y - hc * fx / m};
                 }
@@ -150,8 +154,15 @@ void NSidedByFrame::BuildOutlineVertices()
         } else {
             entry = new CT2LineVertexByFrame(parent, static_cast<float>(q.x), static_cast<float>(q.y));
         }
-        m_OutlineVertices.Add(entry);
+        band.emplace_back(entry);
     }
+    return band;
+}
+
+void NSidedByFrame::BuildOutlineVertices()
+{
+    for (auto& entry : BuildTaperedBand(*this))
+        m_OutlineVertices.Add(entry.release());
 }
 
 void NSidedByFrame::ClearOutlineVertices()
@@ -178,20 +189,17 @@ void NSidedByFrame::Draw(const ShapeDrawRequest& request)
         bones.fillOffsetX = bones.fillOffsetY = 0.0f;
         bones.vertexOffsetX = bones.vertexOffsetY = 0.0f;
         bones.fold = 0;
+        bones.look = nullptr;
         for (int i = 0; i < m_pSkeleton->GetBoneCount(); ++i)
             if (ShapeByFrame* bone = m_pSkeleton->GetBoneAt(i))
                 bone->Draw(bones);
     }
     if (GetTaperStyle() == 0 || IsClosed() || request.outlineOnly || HasFill() || !m_Shape->m_Visible)
         return;
-    BuildOutlineVertices();
-    const int bandCount = m_OutlineVertices.GetSize();
+    const TaperedBand band = BuildTaperedBand(*this);
+    const int bandCount = static_cast<int>(band.size());
     if (bandCount == 0)
         return;
-    struct Clear {
-        NSidedByFrame& self;
-        ~Clear() { self.ClearOutlineVertices(); }
-    } clear{*this};
 
     EffectTransform e = ApplyEffectTransform(request);
     if (request.fold) {
@@ -216,7 +224,7 @@ void NSidedByFrame::Draw(const ShapeDrawRequest& request)
 
     OutlinePointF* points = SharedFloatOutline();
     double sx = 0, sy = 0;
-    const CVertexByFrame* first = m_OutlineVertices.GetAt(0);
+    const CVertexByFrame* first = band[0].get();
     t.Map(first->GetX(), first->GetY(), sx, sy);
     points[0] = {static_cast<float>(sx), static_cast<float>(sy), 0, 1};
     int count = 1;
@@ -226,17 +234,17 @@ void NSidedByFrame::Draw(const ShapeDrawRequest& request)
             common::Tell(ModelString(IDS_TOO_MANY_POINTS));
             break;
         }
-        m_OutlineVertices.GetAt(k == bandCount ? 0 : k)->EmitPointsF(penX, penY, t, points, count);
+        band[static_cast<size_t>(k == bandCount ? 0 : k)]->EmitPointsF(penX, penY, t, points, count);
     }
 
     PolygonPoint* ints = PlaceOutline(points, count, factor, request);
     if (!ints)
         return;
     CDibSurface& surface = *request.surface;
-    const bool masked = (IsMasked() || request.underMask) && request.mask && request.mask->IsActive();
+    const bool masked = (DrawnMasked(request) || request.underMask) && request.mask && request.mask->IsActive();
     // Opaque in the border colour: neither the border transparency nor the
     // fade applies to the band.
-    CSolidColorPolygon fill(&surface, request.mask, masked, 1, factor, shift, m_BorderColor);
+    CSolidColorPolygon fill(&surface, request.mask, masked, 1, factor, shift, DrawnBorderColor(request));
     fill.Fill({count, ints});
 }
 

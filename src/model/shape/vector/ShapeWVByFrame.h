@@ -107,6 +107,14 @@ public:
     PixelRect GetBoundingRect(IntPoint origin, float zoom, float scale = 1.0f, float m11 = 1.0f, float m22 = 1.0f,
                               float m21 = 0.0f, float m12 = 0.0f, float ox = 0.0f, float oy = 0.0f,
                               int fold = 0) const;
+    // The same with the outline translated to (x, y) in place of its own:
+    // a placing measures the shared drawing without moving it.
+    PixelRect GetBoundingRectAt(float x, float y, IntPoint origin, float zoom, float scale, float m11, float m22,
+                                float m21, float m12, float ox = 0.0f, float oy = 0.0f,
+                                bool controlPolygon = false) const;
+    void GetBoundsAt(float x, float y, float& left, float& top, float& right, float& bottom, IntPoint origin,
+                     float zoom, float scale, float m11, float m22, float m21, float m12, float ox = 0.0f,
+                     float oy = 0.0f) const;
     // Over the control polygon.
     PixelRect GetBoundingRectF(IntPoint origin, float zoom, float scale = 1.0f, float m11 = 1.0f, float m22 = 1.0f,
                                float m21 = 0.0f, float m12 = 0.0f, float ox = 0.0f, float oy = 0.0f,
@@ -132,6 +140,7 @@ public:
     // the view origin in the shape's own (caller-unmapped) axes.
     PixelRect GradientBox(const ShapeDrawRequest& request) const;
     void GetBoundingRect(CRect& rect, CPoint origin, float zoom) const override;
+    void GetDrawnBoundingRect(CRect& rect, const ShapeDrawRequest& request) const override;
     bool ContainsPoint(IntPoint point, IntPoint origin, float zoom) const override;
     int FindVertexAt(IntPoint point, IntPoint origin, float zoom) const override;
     int FindControlPointAt(IntPoint point, IntPoint origin, float zoom) const override;
@@ -215,6 +224,13 @@ public:
     // A transparency moved toward 255 by fade / 256.
     static int FadeTransparency(int transparency, int fade);
     void Draw(const ShapeDrawRequest& request) override;
+    // What this draw paints with: the placing's look where the request
+    // carries one, else the record's own.
+    uint32_t DrawnBodyColor(const ShapeDrawRequest& request) const;
+    uint32_t DrawnBorderColor(const ShapeDrawRequest& request) const;
+    int DrawnBorderThickness(const ShapeDrawRequest& request) const;
+    bool DrawnMasked(const ShapeDrawRequest& request) const;
+    bool DrawnPlain(const ShapeDrawRequest& request) const { return request.look && request.look->plainFill; }
     void DrawHandles(CDibSurface& surface, int skip, int showUnselected, uint32_t color, uint32_t unselectedColor,
                      IntPoint origin, float zoom) const override;
     // One SVG path element; answers 1.

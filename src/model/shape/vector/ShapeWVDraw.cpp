@@ -101,10 +101,11 @@ bool CopyBitmapRectangle(CDibSurface& surface, const CShapeBitmap& bitmap, float
 bool IsFastBitmapRectangle(const ShapeWVByFrame& shape, const ShapeDrawRequest& request, const EffectTransform& e,
                            int body, bool filled)
 {
-    const CShapeBitmap* bitmap = shape.GetShape() ? FillBitmapOf(*shape.GetShape()) : nullptr;
+    const CShapeBitmap* bitmap =
+        shape.GetShape() && !shape.DrawnPlain(request) ? FillBitmapOf(*shape.GetShape()) : nullptr;
     if (!bitmap || bitmap->HasAlpha() || bitmap->IsTransparentInUse() || shape.GetVertexCount() != 4)
         return false;
-    if (body != 0 || !filled || shape.IsMasked() || request.underMask || request.maskPass || request.fade != 0)
+    if (body != 0 || !filled || shape.DrawnMasked(request) || request.underMask || request.maskPass || request.fade != 0)
         return false;
     if (request.a != 1.0f || request.d != 1.0f || request.b != 0.0f || request.c != 0.0f || e.scaleX != 1.0f ||
         e.scaleY != 1.0f || e.rotation1 != 0.0f || e.rotation2 != 0.0f || e.offsetX != 0.0f || e.offsetY != 0.0f)
@@ -248,12 +249,34 @@ PixelRect ShapeWVByFrame::GradientBox(const ShapeDrawRequest& request) const
     return box;
 }
 
+uint32_t ShapeWVByFrame::DrawnBodyColor(const ShapeDrawRequest& request) const
+{
+    return request.look ? request.look->bodyColor : m_BodyColor;
+}
+
+uint32_t ShapeWVByFrame::DrawnBorderColor(const ShapeDrawRequest& request) const
+{
+    return request.look ? request.look->borderColor : m_BorderColor;
+}
+
+int ShapeWVByFrame::DrawnBorderThickness(const ShapeDrawRequest& request) const
+{
+    return request.look ? request.look->borderThickness : m_BorderThickness;
+}
+
+bool ShapeWVByFrame::DrawnMasked(const ShapeDrawRequest& request) const
+{
+    return request.look && request.look->masked >= 0 ? request.look->masked != 0 : IsMasked();
+}
+
 void ShapeWVByFrame::Draw(const ShapeDrawRequest& request)
 {
     if (!m_Shape || !request.surface)
         return;
     CShapeParent& definition = *m_Shape;
-    if (!(m_HasFill || m_BorderThickness) || !definition.m_Visible)
+    const int thickness = DrawnBorderThickness(request);
+    const uint32_t bodyColor = DrawnBodyColor(request);
+    if (!(m_HasFill || thickness) || !definition.m_Visible)
         return;
     if (definition.IsMask() && request.mask) {
         request.mask->Clear();
@@ -275,7 +298,7 @@ void ShapeWVByFrame::Draw(const ShapeDrawRequest& request)
     (void)fillOffsetY;
 
     const float zoom = request.zoom;
-    int w = ZoomedBorderWidth(m_BorderThickness, zoom);
+    int w = ZoomedBorderWidth(thickness, zoom);
     const float s = zoom * e.scale;
     bool filled = m_HasFill != 0;
     if (request.outlineOnly) {
@@ -340,7 +363,7 @@ void ShapeWVByFrame::Draw(const ShapeDrawRequest& request)
     CDibSurface& surface = *request.surface;
     const float F = static_cast<float>(pr.factor);
     const PolygonPointList list{count, ints};
-    const bool masked = (IsMasked() || request.underMask) && request.mask && request.mask->IsActive();
+    const bool masked = (DrawnMasked(request) || request.underMask) && request.mask && request.mask->IsActive();
 
     if (filled && count > 2) {
         const int bodyT = Faded(body, request.fade);
@@ -360,7 +383,7 @@ void ShapeWVByFrame::Draw(const ShapeDrawRequest& request)
             request.mask->m_bUsed = 1;
             CMaskPolygon fill(request.mask, pr.factor, pr.shift);
             fill.Fill(list);
-        } else if (const CShapeBitmap* bitmap = FillBitmapOf(definition)) {
+        } else if (const CShapeBitmap* bitmap = DrawnPlain(request) ? nullptr : FillBitmapOf(definition)) {
             // The fill origin in view pixels; the bitmap steps with the zoom.
             const float xo = GetFillBitmapX() + (request.noMarkers ? 0.0f : request.fillOffsetX);
             const float yo = GetFillBitmapY() + (request.noMarkers ? 0.0f : request.fillOffsetY);
@@ -375,7 +398,7 @@ void ShapeWVByFrame::Draw(const ShapeDrawRequest& request)
                                     L, N, O, M, GetBsx(), GetBsy(), GetBco(), GetBsi(), 0, 0, vx, vy, ox, oy);
                 fill.Fill(list);
             }
-        } else if (CGradient* gradient = GetGradient()) {
+        } else if (CGradient* gradient = DrawnPlain(request) ? nullptr : GetGradient()) {
             // The faded tables are this draw's own: the gradient is the
             // document's, and another thread may be drawing it.
             thread_local GradientTables tables;
@@ -409,18 +432,18 @@ void ShapeWVByFrame::Draw(const ShapeDrawRequest& request)
             const int span = pr.factor * static_cast<int>(std::ceil(maxX / F)) - left;
             if (bodyT == 0) {
                 CCharGlyphPolygon fill(&surface, request.mask, masked, request.antiAlias, pr.factor, pr.shift,
-                                       m_BodyColor, left, span);
+                                       bodyColor, left, span);
                 fill.Fill(list);
             } else {
                 CTransparentCharGlyphPolygon fill(&surface, request.mask, masked, request.antiAlias, pr.factor,
-                                                  pr.shift, m_BodyColor, bodyT, 0, 0, left, span);
+                                                  pr.shift, bodyColor, bodyT, 0, 0, left, span);
                 fill.Fill(list);
             }
         } else if (bodyT == 0) {
-            CSolidColorPolygon fill(&surface, request.mask, masked, antiAlias, pr.factor, pr.shift, m_BodyColor);
+            CSolidColorPolygon fill(&surface, request.mask, masked, antiAlias, pr.factor, pr.shift, bodyColor);
             fill.Fill(list);
         } else {
-            CTransparentPolygon fill(&surface, request.mask, masked, antiAlias, pr.factor, pr.shift, m_BodyColor, bodyT,
+            CTransparentPolygon fill(&surface, request.mask, masked, antiAlias, pr.factor, pr.shift, bodyColor, bodyT,
                                      0, 0);
             fill.Fill(list);
         }
@@ -440,9 +463,9 @@ void ShapeWVByFrame::Draw(const ShapeDrawRequest& request)
     if (!closed && !filled && m_nLineStyle >= 1 && m_nLineStyle <= 3)
         return;
     const int borderT = Faded(border, request.fade);
-    const uint32_t color = IsBones() ? request.boneBorderColor : m_BorderColor;
+    const uint32_t color = IsBones() ? request.boneBorderColor : DrawnBorderColor(request);
     StrokeBorder(surface, request.mask, masked, request.antiAlias, closed, filled, ints, points, openCount, count,
-                 m_BodyColor, color, w, borderT, s);
+                 bodyColor, color, w, borderT, s);
     if (definition.HasShadow() && !filled) {
         const int dx = static_cast<int>(static_cast<float>(definition.m_ShadowOffsetX) * s);
         const int dy = static_cast<int>(static_cast<float>(definition.m_ShadowOffsetY) * s);
@@ -450,7 +473,7 @@ void ShapeWVByFrame::Draw(const ShapeDrawRequest& request)
         for (int i = 0; i < count; ++i)
             shadow[i] = {ints[i].x + dx, ints[i].y + dy, ints[i].move, 0};
         CRenderBorders(&surface, request.mask, masked, request.antiAlias, closed, filled, openCount, count,
-                       shadow.data(), m_BodyColor, definition.m_ShadowColor, w,
+                       shadow.data(), bodyColor, definition.m_ShadowColor, w,
                        std::clamp(definition.m_ShadowTransparency, 0, 255))
             .Render();
     }

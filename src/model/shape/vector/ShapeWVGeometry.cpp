@@ -115,6 +115,13 @@ void ShapeWVByFrame::GetBounds(float& left, float& top, float& right, float& bot
         ox += tx, oy += ty;
         tx = ty = 0.0f;
     }
+    GetBoundsAt(tx, ty, left, top, right, bottom, origin, zoom, scale, m11, m22, m21, m12, ox, oy);
+}
+
+void ShapeWVByFrame::GetBoundsAt(float tx, float ty, float& left, float& top, float& right, float& bottom,
+                                 IntPoint origin, float zoom, float scale, float m11, float m22, float m21, float m12,
+                                 float ox, float oy) const
+{
     EmitTransform t = StageTransform(origin, zoom * scale, m11, m22, m21, m12, ox, oy, static_cast<int>(tx * zoom),
                                      static_cast<int>(ty * zoom), 3);
     left = top = 2147483648.0f;
@@ -176,6 +183,27 @@ void EmitControl(const CVertexByFrame& v, IntPoint&, const EmitTransform& t, Out
 }
 
 }  // namespace
+
+void ShapeWVByFrame::GetDrawnBoundingRect(CRect& rect, const ShapeDrawRequest& request) const
+{
+    if (!request.look) {
+        GetBoundingRect(rect, CPoint{}, 1.0f);
+        return;
+    }
+    const EmitTransform t = StageTransform(IntPoint{}, 1.0f, 1.0f, 1.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+                                           static_cast<int>(request.look->x), static_cast<int>(request.look->y), 3);
+    const PixelRect r = OutlineRect(m_Vertices, t, EmitFlat);
+    rect = CRect{r.left, r.top, r.right, r.bottom};
+}
+
+PixelRect ShapeWVByFrame::GetBoundingRectAt(float x, float y, IntPoint origin, float zoom, float scale, float m11,
+                                            float m22, float m21, float m12, float ox, float oy,
+                                            bool controlPolygon) const
+{
+    const EmitTransform t = StageTransform(origin, zoom * scale, m11, m22, m21, m12, ox, oy,
+                                           static_cast<int>(x * zoom), static_cast<int>(y * zoom), 3);
+    return controlPolygon ? OutlineRect(m_Vertices, t, EmitControl) : OutlineRect(m_Vertices, t, EmitFlat);
+}
 
 PixelRect ShapeWVByFrame::GetBoundingRect(IntPoint origin, float zoom, float scale, float m11, float m22, float m21,
                                           float m12, float ox, float oy, int fold) const
