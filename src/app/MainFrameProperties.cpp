@@ -7,6 +7,7 @@
 #include "app/MainFrameTools.h"
 #include "app/PropertiesDlg.h"
 #include "app/TitleBarDlg.h"
+#include "app/ZevApp.h"
 #include "app/dialogs/SpriteDialogs.h"
 #include "app/dialogs/TextMenuItemDlg.h"
 #include "common/TextUtils.h"
