@@ -38,6 +38,7 @@ const Entry kEntries[] = {
     {"&File > Export/Publish Movie > As Html5 Web Page...", 33268, kHtml5 | kJQuery},
     {"&File > Export/Publish Movie > As SWF (Flash Movie)...", 4000, kAdvanced | kBasic},
     {"&File > Export/Publish Movie > As SWF (Flash Movie) and HTML Page...", 32948, kAdvanced | kBasic},
+    {"&File > Export/Publish Movie > As Html5 Animation...", 33273, kAdvanced | kBasic},
     {"&File > Export/Publish Movie > As SVG (Scalable Vector Graphics)...", 33184, kAll},
     {"&File > Export/Publish Movie > As AVI/MP4 Movie...", 33303, kAll},
     {"&File > Export/Publish Movie > As Animated GIF using ImageMagick > As Animated GIF...", 33337, kAll},

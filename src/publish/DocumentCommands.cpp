@@ -659,6 +659,7 @@ void CDocumentCommands::Map(ui::CWnd& window)
         {kCmdPreviewSlideshow, &CDocumentCommands::PreviewSlideshow, EnableRule::MainTimelineIdle},
         {kCmdPlayHtml5, &CDocumentCommands::PlayHtml5, EnableRule::MainTimelineIdle},
         {kCmdExportAsFlash, &CDocumentCommands::ExportAsFlashAnimation, EnableRule::MainTimelineIdle},
+        {kCmdExportAsHtml5Animation, &CDocumentCommands::ExportAsHtml5Animation, EnableRule::MainTimelineIdle},
         {kCmdExportHtml5Page, &CDocumentCommands::ExportHtml5Page, EnableRule::MainTimelineIdle},
         {kCmdSetPlayFolder, &CDocumentCommands::SetPlayFolder, EnableRule::MainTimelineIdle},
         {kCmdDeleteScene, &CDocumentCommands::DeleteScene, EnableRule::MainTimelineIdle},

@@ -55,6 +55,7 @@ enum : unsigned {
     kCmdOnionSkinning = 32961,
     kCmdBackgroundImage = 32896,
     kCmdExportAsFlash = 33373,
+    kCmdExportAsHtml5Animation = 33273,
     kCmdExportHtml5Page = 33268,
     kCmdUsePageTheme = 33364,
 };
@@ -143,6 +144,8 @@ public:
     // "As Flash Animation" from an HTML5 style: what such an export loses,
     // then "As SWF (Flash Movie) and HTML Page...". The style stays.
     void ExportAsFlashAnimation();
+    // A Flash document switches to the HTML5 style, then exports its page.
+    void ExportAsHtml5Animation();
     // jQuery Mobile pages take their theme's background again.
     void UsePageTheme();
     // The folder test movies are written to.

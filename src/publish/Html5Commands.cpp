@@ -59,6 +59,21 @@ void CDocumentCommands::ExportAsFlashAnimation()
     ExportSwfAndPage();
 }
 
+void CDocumentCommands::ExportAsHtml5Animation()
+{
+    if (!Document() || !Enabled(EnableRule::MainTimelineIdle))
+        return;
+    platform::AfxMessageBox("Html5 export from a Flash project will most likely omit most or all of the project "
+                            "depending on the use of action scripting, components, non-symbol shapes, etc.\n\nYou "
+                            "are being switched to the Html5 gui which reflects the functionality supported by Html5 "
+                            "export.",
+                            platform::MB_OK | platform::MB_ICONINFORMATION);
+    // The style's own command, so that the menus and bars follow it.
+    if (m_Window && m_Window->m_hWnd)
+        m_Window->SendMessage(platform::WM_COMMAND, kStyleHtml5KeyFrames, 0);
+    ExportHtml5Page();
+}
+
 // Only ever switched on here: a document read with the flag off keeps its
 // movie's background on the pages until then.
 void CDocumentCommands::UsePageTheme()

@@ -140,9 +140,9 @@ TEST_F(MovieSounds, AButtonSoundIsDefinedBeforeTheButtonThatPlaysIt)
         if (t.code == kDefineSound)
             soundId = t.UI16(0);
         if (t.code == kDefineButtonSound) {
-            // No up or over sound; the down sound once.
+            // No up or over sound; the down sound once; none on the way back up.
             EXPECT_EQ(std::vector<uint8_t>(t.body.begin() + 2, t.body.end()),
-                      (std::vector<uint8_t>{0, 0, 0, 0, static_cast<uint8_t>(soundId), 0, 0x04, 1, 0}));
+                      (std::vector<uint8_t>{0, 0, 0, 0, static_cast<uint8_t>(soundId), 0, 0x04, 1, 0, 0, 0}));
         }
     }
 }

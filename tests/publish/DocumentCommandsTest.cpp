@@ -682,6 +682,20 @@ TEST_F(DocumentCommands, Html5StylesPlayTheirPageExportAsFlashAndUseThePageTheme
     }
 }
 
+// From a Flash style: the warning of what such a page loses, then the page
+// the HTML5 export writes, under the name asked.
+TEST_F(DocumentCommands, AsHtml5AnimationWarnsThenWritesThePage)
+{
+    BuildMovingDocument();
+    const fs::path page = m_Folder / "animation" / "movie.html";
+    fs::create_directories(page.parent_path());
+    m_Answers = {page.string()};
+    m_Commands.ExportAsHtml5Animation();
+    ASSERT_FALSE(m_Messages.shown.empty());
+    EXPECT_EQ(m_Messages.shown.front().text.find("Html5 export from a Flash project will most likely omit"), 0u);
+    EXPECT_TRUE(fs::exists(page)) << m_Messages.LastText();
+}
+
 // An MP3 sound's Play button: the sound alone in a one-frame player 5 movie
 // of 200 by 100 on white, whatever the document's own size, colour and
 // version, and its page opened in the browser. A sound only measured, one

@@ -45,6 +45,9 @@ bool SelectShapesTool::ClickDelayElapsed() const
 void SelectShapesTool::OnLButtonDown(unsigned, IntPoint point)
 {
     ToolSession& session = Session();
+    // Only the release that closed the group chooser is passed over: a press
+    // on the stage begins a click of its own, released here in full.
+    session.m_bGroupSelectActive = false;
     m_Pressed = std::chrono::steady_clock::now();
     IntPoint s = point;
     SnapToGrid(s);
