@@ -121,21 +121,12 @@ bool AskValues(QuickEffect& values, int title, bool isNew, ui::CWnd* parent)
     return true;
 }
 
-// Whether some selected, editable record of the frame has a definition with
-// neither `kind` nor the size transition it cannot be combined with.
-bool SomeRecordCouldTake(const CVKeyFrame& frame, Kind kind, Kind other)
+// Whether some record of the frame would take an effect of the kind.
+bool SomeRecordCouldTake(const CVKeyFrame& frame, Kind kind)
 {
-    for (const ShapeByFrame* record : editing::RecordsOf(frame)) {
-        const CShapeParent* definition = record->GetShape();
-        if (!record->IsSelected() || !record->IsEditable() || !definition)
-            continue;
-        bool has = false;
-        for (int i = 0; i < definition->GetTransitionCount() && !has; ++i)
-            if (const CEffect* t = definition->GetTransitionAt(i))
-                has = ShapeByFrame::IsOfQuickKind(*t, kind) || ShapeByFrame::IsOfQuickKind(*t, other);
-        if (!has)
+    for (const ShapeByFrame* record : editing::RecordsOf(frame))
+        if (record->CanTakeQuickEffect(kind))
             return true;
-    }
     return false;
 }
 
@@ -229,15 +220,10 @@ void CMainFrame::MapQuickEffectCommands()
         std::function<bool()> also;
         // Grow and zoom in set the size over the same first key frames, as
         // shrink and zoom out over the last: one of each pair per object.
-        if (command.kind == Kind::Grow || command.kind == Kind::ZoomIn)
-            also = [this] {
+        if (command.kind != Kind::FadeIn && command.kind != Kind::FadeOut)
+            also = [this, kind = command.kind] {
                 const CVKeyFrame* frame = editing::ShownKeyFrame(*this);
-                return frame && SomeRecordCouldTake(*frame, Kind::Grow, Kind::ZoomIn);
-            };
-        if (command.kind == Kind::Shrink || command.kind == Kind::ZoomOut)
-            also = [this] {
-                const CVKeyFrame* frame = editing::ShownKeyFrame(*this);
-                return frame && SomeRecordCouldTake(*frame, Kind::Shrink, Kind::ZoomOut);
+                return frame && SomeRecordCouldTake(*frame, kind);
             };
         mapUpdate(command.add, also);
         mapUpdate(command.modify, nullptr);

@@ -333,7 +333,8 @@ void CMainFrame::MapScoreCommands()
         RefreshAfterFrameChange();
         InvalidateStage();
     });
-    OnUpdateId(ID_BUTTON_ACTIONS, [this, currentKeyFrame](ui::CCmdUI* ui) {
+    // Some object selected, and every one selected a button.
+    auto onlyButtonsSelected = [currentKeyFrame] {
         const CVKeyFrame* key = currentKeyFrame();
         bool any = false, allButtons = true;
         for (const ShapeByFrame* r : key ? key->CurrentShapes() : std::vector<ShapeByFrame*>{})
@@ -341,7 +342,10 @@ void CMainFrame::MapScoreCommands()
                 any = true;
                 allButtons = allButtons && r->IsButton();
             }
-        ui->Enable(Usable() && !IsBonesMode() && any && allButtons);
+        return any && allButtons;
+    };
+    OnUpdateId(ID_BUTTON_ACTIONS, [this, onlyButtonsSelected](ui::CCmdUI* ui) {
+        ui->Enable(Usable() && !IsBonesMode() && onlyButtonsSelected());
     });
     OnCommandId(ID_BUTTON_EVENTS, [this, selectedButton, buttonContext] {
         CShapeParent* button = selectedButton(
@@ -369,15 +373,8 @@ void CMainFrame::MapScoreCommands()
         UpdatePropertiesPanel();
         RefreshAfterFrameChange();
     });
-    OnUpdateId(ID_BUTTON_SOUND, [this, currentKeyFrame](ui::CCmdUI* ui) {
-        const CVKeyFrame* key = currentKeyFrame();
-        bool any = false, allButtons = true;
-        for (const ShapeByFrame* r : key ? key->CurrentShapes() : std::vector<ShapeByFrame*>{})
-            if (r && r->IsSelectedAndEditable()) {
-                any = true;
-                allButtons = allButtons && r->IsButton();
-            }
-        ui->Enable(Usable() && any && allButtons);
+    OnUpdateId(ID_BUTTON_SOUND, [this, onlyButtonsSelected](ui::CCmdUI* ui) {
+        ui->Enable(Usable() && onlyButtonsSelected());
     });
     // A jQuery Mobile button's one action.
     OnCommandId(ID_JQUERY_BUTTON_ACTIONS, [this, selectedButton, buttonContext] {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -25,8 +26,11 @@ protected:
     {
         app.m_ProgramFolder = Stored(scratch.Path());
     }
+    // Opening a saved copy moves into its folder, which goes with the test:
+    // the next test starts where this one did.
     ~AppTest() override
     {
+        std::filesystem::current_path(startFolder_);
         platform::ResetSystemMetrics();
         platform::SetTimerFailure(false);
         platform::ResetWindowLayer();
@@ -74,6 +78,7 @@ protected:
         return names;
     }
 
+    std::filesystem::path startFolder_ = std::filesystem::current_path();
     platform::RegistryStore store_;
     platform::ScopedRegistryStore scope_;
     CRegistry registry{platform::HKEY_CURRENT_USER};

@@ -32,11 +32,7 @@ protected:
         SetNumber("nSkillLevel", 33096);
         OpenStepsInMainFrame(doc, frame);
     }
-    ~QuickEffectsTest() override
-    {
-        app.SetMainFrame(nullptr);
-        std::filesystem::current_path(cwd_);
-    }
+    ~QuickEffectsTest() override { app.SetMainFrame(nullptr); }
 
     CVKeyFrame& Shown() { return *doc.CurrentMovie().GetKeyFrame(frame.State().m_CurrentFrame); }
     std::vector<ShapeByFrame*> Records() { return Shown().CurrentShapes(); }
@@ -69,7 +65,6 @@ protected:
             ADD_FAILURE() << failure;
     }
 
-    std::filesystem::path cwd_ = std::filesystem::current_path();
     CZevDoc doc;
     CMainFrame frame{app};
     DialogDriver driver;

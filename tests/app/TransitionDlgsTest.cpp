@@ -30,13 +30,7 @@ protected:
         shape = doc.CurrentMovie().GetKeyFrame(0)->CurrentShapes().front()->GetShape();
         shape->DeleteTransitions();
     }
-    // Opening the saved copy moves into its scratch folder, which goes
-    // with the test.
-    ~TransitionDlgsTest() override
-    {
-        app.SetMainFrame(nullptr);
-        std::filesystem::current_path(cwd_);
-    }
+    ~TransitionDlgsTest() override { app.SetMainFrame(nullptr); }
 
     std::vector<std::string> Transitions() const
     {
@@ -62,7 +56,6 @@ protected:
             ADD_FAILURE() << failure;
     }
 
-    std::filesystem::path cwd_ = std::filesystem::current_path();
     CZevDoc doc;
     CMainFrame frame{app};
     DialogDriver driver;

@@ -1,7 +1,6 @@
 #include "app/dialogs/SpinRotateDlgs.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <string>
 
 #include "app/dialogs/TransitionDlgs.h"
@@ -22,9 +21,6 @@
 #include "valuedialogs.h"
 
 namespace {
-
-// The number an edit's text starts with (at most 9 characters read).
-int TypedNumber(const std::string& text) { return std::atoi(text.substr(0, 9).c_str()); }
 
 // The arrows sit mid-range so that they step on at either end of the
 // value's range; the value itself is checked at OK.
@@ -49,7 +45,7 @@ CSpinEffectDlg::CSpinEffectDlg(int direction, int degrees, ui::CWnd* parent)
 {
 }
 
-void CSpinEffectDlg::AttachStepper(int spin, int edit, int* value, int /*low*/, int /*high*/)
+void CSpinEffectDlg::AttachStepper(int spin, int edit, int* value)
 {
     const platform::HWND arrows = platform::GetDlgItem(m_hWnd, spin);
     platform::SendMessage(arrows, platform::UDM_SETRANGE32, 0, 2 * kArrowMiddle);
@@ -62,7 +58,7 @@ void CSpinEffectDlg::AttachStepper(int spin, int edit, int* value, int /*low*/, 
 bool CSpinEffectDlg::OnInitDialog()
 {
     ui::CDialog::OnInitDialog();
-    AttachStepper(IDC_EFFECT_DEGREES_SPIN, IDC_EFFECT_DEGREES, &m_nDegrees, 1, 180);
+    AttachStepper(IDC_EFFECT_DEGREES_SPIN, IDC_EFFECT_DEGREES, &m_nDegrees);
     return true;
 }
 
@@ -88,7 +84,7 @@ bool CSpinEffectDlg::Step(platform::HWND from)
         const int position = static_cast<int>(platform::SendMessage(arrows, platform::UDM_GETPOS32, 0, 0));
         const int step = position > stepper.position ? 1 : -1;
         const platform::HWND edit = platform::GetDlgItem(m_hWnd, stepper.edit);
-        *stepper.value = TypedNumber(platform::GetWindowText(edit)) + step;
+        *stepper.value = LeadingNumber(platform::GetWindowText(edit)) + step;
         platform::SendMessage(arrows, platform::UDM_SETPOS32, 0, kArrowMiddle);
         stepper.position = kArrowMiddle;
         m_bWriting = true;
@@ -105,7 +101,7 @@ platform::LRESULT CSpinEffectDlg::WindowProc(platform::UINT message, platform::W
         return 0;
     if (message == platform::WM_COMMAND && platform::LOWORD(wParam) == IDC_EFFECT_DEGREES &&
         platform::HIWORD(wParam) == platform::EN_CHANGE && !m_bWriting && m_hWnd)
-        m_nDegrees = TypedNumber(platform::GetWindowText(platform::GetDlgItem(m_hWnd, IDC_EFFECT_DEGREES)));
+        m_nDegrees = LeadingNumber(platform::GetWindowText(platform::GetDlgItem(m_hWnd, IDC_EFFECT_DEGREES)));
     return ui::CDialog::WindowProc(message, wParam, lParam);
 }
 
@@ -127,13 +123,10 @@ CRotateEffectDlg::CRotateEffectDlg(int direction, int degrees, int initialFrames
 bool CRotateEffectDlg::OnInitDialog()
 {
     CSpinEffectDlg::OnInitDialog();
-    AttachStepper(IDC_ROTATE_INITIAL_SPIN, IDC_ROTATE_INITIAL_COUNT, &m_nInitialFrames, 1, 999);
-    AttachStepper(IDC_ROTATE_FINAL_SPIN, IDC_ROTATE_FINAL_COUNT, &m_nFinalFrames, 1, 999);
-    if (!m_bShowAddFrames) {
-        const platform::HWND box = platform::GetDlgItem(m_hWnd, IDC_TRANSITION_ADD_FRAMES);
-        platform::ShowWindow(box, platform::SW_HIDE);
-        platform::EnableWindow(box, false);
-    }
+    AttachStepper(IDC_ROTATE_INITIAL_SPIN, IDC_ROTATE_INITIAL_COUNT, &m_nInitialFrames);
+    AttachStepper(IDC_ROTATE_FINAL_SPIN, IDC_ROTATE_FINAL_COUNT, &m_nFinalFrames);
+    if (!m_bShowAddFrames)
+        HideAddFramesBox(m_hWnd);
     ShowFrameChecks();
     return true;
 }
@@ -180,7 +173,7 @@ void CRotateEffectDlg::ToggleFrames(int id)
 void CRotateEffectDlg::CountTyped(int edit)
 {
     const platform::HWND box = platform::GetDlgItem(m_hWnd, edit);
-    const int typed = TypedNumber(platform::GetWindowText(box));
+    const int typed = LeadingNumber(platform::GetWindowText(box));
     const int kept = std::clamp(typed, 0, 100);
     (edit == IDC_ROTATE_INITIAL_COUNT ? m_nInitialFrames : m_nFinalFrames) = kept;
     if (kept != typed)

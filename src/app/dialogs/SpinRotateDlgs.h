@@ -34,7 +34,7 @@ protected:
         int* value;
         int position;
     };
-    void AttachStepper(int spin, int edit, int* value, int low, int high);
+    void AttachStepper(int spin, int edit, int* value);
     // True when the message was an arrow's step, now taken.
     bool Step(platform::HWND from);
     std::vector<Stepper> m_Steppers;

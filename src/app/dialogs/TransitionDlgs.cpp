@@ -23,10 +23,6 @@
 
 namespace {
 
-// The number an edit's text starts with (at most 9 characters read); 0
-// when it starts with none.
-int LeadingNumber(const std::string& text) { return std::atoi(text.substr(0, 9).c_str()); }
-
 template <class Transition>
 CEffect* MakeTransition()
 {
@@ -49,6 +45,15 @@ int FramesOf(const CShapeParent& shape, bool (CEffect::*first)() const, bool (CE
 }
 
 }  // namespace
+
+int LeadingNumber(const std::string& text) { return std::atoi(text.substr(0, 9).c_str()); }
+
+void HideAddFramesBox(platform::HWND dialog)
+{
+    const platform::HWND box = platform::GetDlgItem(dialog, IDC_TRANSITION_ADD_FRAMES);
+    platform::ShowWindow(box, platform::SW_HIDE);
+    platform::EnableWindow(box, false);
+}
 
 void ExtendShapeForEffect(CZevDoc& doc, CMainFrameState* frameState, CShapeParent& shape, int need, int addFrames)
 {
@@ -91,11 +96,8 @@ bool CFadeInDlg::OnInitDialog()
                           reinterpret_cast<platform::WPARAM>(platform::GetDlgItem(m_hWnd, IDC_TRANSITION_FRAMES)), 0);
     m_nSpinPos = m_nFrames;
     platform::SendMessage(spin, platform::UDM_SETPOS32, 0, m_nFrames);
-    if (!m_bShowAddFrames) {
-        const platform::HWND box = platform::GetDlgItem(m_hWnd, IDC_TRANSITION_ADD_FRAMES);
-        platform::ShowWindow(box, platform::SW_HIDE);
-        platform::EnableWindow(box, false);
-    }
+    if (!m_bShowAddFrames)
+        HideAddFramesBox(m_hWnd);
     return true;
 }
 

@@ -49,6 +49,13 @@ protected:
     void DoDataExchange(ui::CDataExchange* dx) override;
 };
 
+// The number an edit's text starts with (at most 9 characters read); 0
+// when it starts with none.
+int LeadingNumber(const std::string& text);
+// Hides and disables a dialog's "Add frames if needed" box (shown for a new
+// effect only).
+void HideAddFramesBox(platform::HWND dialog);
+
 // Gives an object `need` more key frames for a new effect: copies of it in
 // the key frames after its last one, then, with `addFrames`, new key frames
 // past the movie's end. The frames stay whatever the dialog's answer.

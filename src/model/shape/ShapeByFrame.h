@@ -620,6 +620,9 @@ public:
     virtual int ModifyQuickEffect(const QuickEffect& effect);
     // Whether `effect` is one of the kind.
     static bool IsOfQuickKind(const CEffect& effect, QuickEffect::Kind kind);
+    // Whether a selected, editable record's definition would take an effect
+    // of the kind by AddQuickEffect.
+    bool CanTakeQuickEffect(QuickEffect::Kind kind) const;
     int AddInitialFadeIn(int frames, int addFrames) { return AddQuickEffect(Transition(QuickEffect::FadeIn, frames, addFrames)); }
     int AddFinalFadeOut(int frames, int addFrames) { return AddQuickEffect(Transition(QuickEffect::FadeOut, frames, addFrames)); }
     int AddInitialGrow(int frames, int addFrames) { return AddQuickEffect(Transition(QuickEffect::Grow, frames, addFrames)); }

@@ -78,16 +78,22 @@ bool ShapeByFrame::IsOfQuickKind(const CEffect& effect, QuickEffect::Kind kind)
     return false;
 }
 
-int ShapeByFrame::AddQuickEffect(const QuickEffect& effect)
+bool ShapeByFrame::CanTakeQuickEffect(QuickEffect::Kind kind) const
 {
     if (!IsSelectedAndEditable() || !m_Shape)
+        return false;
+    if (!IsSpinRotateKind(kind))
+        for (int i = 0; i < m_Shape->GetTransitionCount(); ++i)
+            if (const CEffect* t = m_Shape->GetTransitionAt(i); t && (IsOfQuickKind(*t, kind) || Excludes(*t, kind)))
+                return false;
+    return true;
+}
+
+int ShapeByFrame::AddQuickEffect(const QuickEffect& effect)
+{
+    if (!CanTakeQuickEffect(effect.kind))
         return 0;
     CShapeParent& definition = *m_Shape;
-    if (!IsSpinRotateKind(effect.kind))
-        for (int i = 0; i < definition.GetTransitionCount(); ++i)
-            if (const CEffect* t = definition.GetTransitionAt(i);
-                t && (IsOfQuickKind(*t, effect.kind) || Excludes(*t, effect.kind)))
-                return 0;
     std::unique_ptr<CEffect> added = Make(effect.kind);
     Apply(*added, effect);
     if (IsSpinRotateKind(effect.kind))
