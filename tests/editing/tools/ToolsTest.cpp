@@ -351,11 +351,13 @@ TEST_F(ToolTest, TheReleaseAfterTheGroupMemberWindowIsNoClick)
     Drag({110, 60}, {160, 110});
     Choose(kToolSelectObjects);
     ASSERT_TRUE(Shape(0)->IsSelected());
+    // The chooser closes on its own press; only the release reaches the stage.
     registry.Session().m_bGroupSelectActive = true;
-    Click({400, 400});  // a click there drops the selection
+    registry.OnStageButtonUp(0, {400, 400});  // a click there drops the selection
     EXPECT_TRUE(Shape(0)->IsSelected());
-    // The main frame's edit-end timer clears the flag: clicks count again.
-    registry.Session().m_bGroupSelectActive = false;
+    // A press on the stage begins a click of its own, even before the main
+    // frame's edit-end timer clears the flag.
+    registry.Session().m_bGroupSelectActive = true;
     Click({400, 400});
     EXPECT_FALSE(Shape(0)->IsSelected());
 }
