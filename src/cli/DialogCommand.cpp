@@ -456,8 +456,20 @@ std::unique_ptr<ui::CDialog> MakeDialogClass(int id) {
         return std::make_unique<CFlash8ComponentMoreDlg>(0);
     case IDD_FLASH_VERSION:
         return std::make_unique<CFlashVersion>(8, -1);
-    case IDD_EXPORT_SETTINGS:
-        return std::make_unique<publish::CExportSettingsDlg>(publish::ExportSettings{});
+    case IDD_EXPORT_SETTINGS: {
+        // The advanced style shows every control of both pages.
+        publish::ExportSettings settings;
+        settings.interfaceStyle = 33096;
+        return std::make_unique<publish::CExportSettingsDlg>(std::move(settings));
+    }
+    case IDD_HTML_SETTINGS:
+        return std::make_unique<publish::CHtmlSettingsDlg>(1, 0, 0, 1, "", "graphics", 0);
+    case IDD_META_DATA:
+        return std::make_unique<publish::CMetaData>("Title", "Description");
+    case IDD_IMAGE_COMPRESSION:
+        return std::make_unique<publish::CJpeg32BitImages>(0, 90);
+    case IDD_VERSION_OPTIONS:
+        return std::make_unique<publish::CVersionOptions>(1);
     case IDD_MOVIE_SIZE:
         return std::make_unique<publish::CMovieSizeDlg>(550, 400);
     case IDD_MOVIE_SETTINGS_WIZARD:

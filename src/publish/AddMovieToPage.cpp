@@ -559,22 +559,23 @@ void CAddMovieToHTML::OnBrowseSwf()
 
 void CAddMovieToHTML::OnAdvanced()
 {
-    // The settings the embedding code is made from, seeded with this
+    // The page settings the embedding code is made from, seeded with this
     // window's three options.
-    ExportSettings settings = ReadExportSettings(m_Doc);
-    settings.loop = m_bLoop;
-    settings.transparent = m_bTransparent;
-    settings.allowFullScreen = m_bAllowFullScreen;
-    settings.minimumVersion = SuggestedMinimumVersion(m_Doc);
-    settings.minimumReason = m_Doc.m_VersionCheckReason;
-    CExportSettingsDlg dialog(std::move(settings), nullptr);
+    CHtmlSettingsDlg dialog(m_bLoop, m_bTransparent, m_bAllowFullScreen, m_Doc.m_MetaViewport, m_Doc.m_FlashVars,
+                            m_Doc.m_SwfSubfolder, m_Doc.m_EmbedScript, nullptr);
     if (dialog.DoModal() != platform::IDOK)
         return;
-    std::string removed;
-    ApplyExportSettings(m_Doc, dialog.m_Settings, &removed);
-    m_bLoop = dialog.m_Settings.loop;
-    m_bTransparent = dialog.m_Settings.transparent;
-    m_bAllowFullScreen = dialog.m_Settings.allowFullScreen;
+    m_Doc.m_Loop = dialog.m_bLoop;
+    m_Doc.m_TransparentBackground = dialog.m_bTransparent;
+    m_Doc.m_AllowFullScreen = dialog.m_bAllowFullScreen;
+    m_Doc.m_MetaViewport = dialog.m_bViewportMeta;
+    m_Doc.m_FlashVars = dialog.m_sFlashVars;
+    m_Doc.m_SwfSubfolder = dialog.m_nSubfolderChoice ? dialog.m_sSubfolder : std::string();
+    m_Doc.m_EmbedScript = dialog.m_nEmbedScript;
+    m_Doc.SetModifiedFlag(1);
+    m_bLoop = dialog.m_bLoop;
+    m_bTransparent = dialog.m_bTransparent;
+    m_bAllowFullScreen = dialog.m_bAllowFullScreen;
     SetCheck(IDC_AM_LOOP, m_bLoop);
     SetCheck(IDC_AM_TRANSPARENT, m_bTransparent);
     SetCheck(IDC_AM_FULL_SCREEN, m_bAllowFullScreen);

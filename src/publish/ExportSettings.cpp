@@ -11,6 +11,7 @@
 #include "exportsettings.h"
 #include "platform/Messages.h"
 #include "ui/UiHost.h"
+#include "ui/dialogs/SmallDialogs.h"
 
 namespace publish {
 
@@ -18,16 +19,60 @@ namespace {
 
 constexpr int kVersions[] = {-1, 5, 6, 7, 8, 9, 10, 16};
 constexpr int kVersion8Index = 4;
-constexpr int kStyleBasic = 33095, kStyleWizards = 779;
+constexpr int kStyleBasic = 33095, kStyleWizards = 779, kStyleAdvanced = 33096, kStyleBones = 773;
 // "Context Help\swfsettingsbasic.htm" and "Context Help\swfsettings.htm".
 constexpr int kBasicSettingsHelp = 4490, kSettingsHelp = 4476;
+// "Context Help\htmlsettingsbasic.htm" and "Context Help\htmlsettings.htm".
+constexpr int kBasicHtmlHelp = 6132, kHtmlHelp = 4475;
 
 // The boxes of the options that need version 6, and those hidden from the
 // simpler styles.
-constexpr int kVersion6Boxes[] = {IDC_ES_VAR_NAMES, IDC_ES_COMPONENTS6, IDC_ES_COMPONENTS8, IDC_ES_COMPRESS,
-                                  IDC_ES_TRANSITIONS};
-constexpr int kAdvancedBoxes[] = {IDC_ES_VAR_NAMES, IDC_ES_COMPONENTS6, IDC_ES_COMPONENTS8, IDC_ES_TRANSITIONS,
-                                  IDC_ES_SKIN_QUALITY, IDC_ES_ALPHA, IDC_ES_HTML_TEXT8};
+constexpr int kVersion6Boxes[] = {IDC_ES_VERSION6_GROUP, IDC_ES_VAR_NAMES, IDC_ES_COMPONENTS6, IDC_ES_COMPONENTS8,
+                                  IDC_ES_COMPRESS, IDC_ES_COMPONENT_OPTIONS};
+constexpr int kAdvancedBoxes[] = {IDC_ES_VAR_NAMES, IDC_ES_COMPONENTS6, IDC_ES_COMPONENTS8,
+                                  IDC_ES_COMPONENT_OPTIONS, IDC_ES_IMAGE_OPTIONS, IDC_ES_VERSION_OPTIONS};
+// The FlashVars and embedding parts of the HTML settings, shown in the
+// advanced styles only.
+constexpr int kHtmlAdvancedParts[] = {IDC_ES_FLASHVARS, IDC_ES_FLASHVARS_GROUP, IDC_ES_FLASHVARS_LABEL,
+                                      IDC_ES_FLASHVARS_EXAMPLE, IDC_ES_EMBED_GROUP, IDC_ES_EMBED};
+
+bool SimpleStyle(int style) { return style == kStyleBasic || style == kStyleWizards; }
+
+int StoredInterfaceStyle()
+{
+    std::uint32_t style = 0;
+    CRegistry().ReadDWord("Software\\Pellwick", "nSkillLevel", style);
+    return static_cast<int>(style);
+}
+
+void ShowAndEnable(ui::CWnd& dialog, int id, bool on)
+{
+    if (ui::CWnd* box = dialog.GetDlgItem(id)) {
+        box->EnableWindow(on);
+        box->ShowWindow(on ? platform::SW_SHOW : platform::SW_HIDE);
+    }
+}
+
+bool Checked(const ui::CWnd& dialog, int id)
+{
+    const ui::CWnd* box = dialog.GetDlgItem(id);
+    return box && box->SendMessage(platform::BM_GETCHECK) != 0;
+}
+
+void SetChecked(ui::CWnd& dialog, int id, bool on)
+{
+    if (ui::CWnd* box = dialog.GetDlgItem(id))
+        box->SendMessage(platform::BM_SETCHECK, on ? 1 : 0);
+}
+
+int Selection(const ui::CWnd& dialog, int id)
+{
+    const ui::CWnd* list = dialog.GetDlgItem(id);
+    return list ? static_cast<int>(list->SendMessage(platform::CB_GETCURSEL)) : -1;
+}
+
+// The title, or the description when the title is empty.
+std::string MetaDataSummary(const ExportSettings& s) { return s.title.empty() ? s.description : s.title; }
 
 int IndexIn(const int* first, const int* last, int value, int fallback)
 {
@@ -97,6 +142,7 @@ ExportSettings ReadExportSettings(const CZevDoc& doc)
     s.skinQualityIndex = IndexIn(std::begin(kSkinQualities), std::end(kSkinQualities), doc.m_AdvancedJpegQuality, 3);
     s.wavBitsIndex = std::clamp(doc.m_WavBits - 2, 0, 3);
     s.versionIndex = IndexOfVersion(doc.m_SwfVersion);
+    s.documentVersion = doc.m_SwfVersion;
     s.placementIndex = doc.m_LoadFirst ? 0 : 1;
     s.loop = doc.m_Loop;
     s.varNameIsObjectName = doc.m_VarNameIsObjectName;
@@ -115,9 +161,7 @@ ExportSettings ReadExportSettings(const CZevDoc& doc)
     s.allowFullScreen = doc.m_AllowFullScreen;
     s.mobileViewport = doc.m_MetaViewport;
     s.embedIndex = doc.m_EmbedScript ? 1 : 0;
-    std::uint32_t style = 0;
-    CRegistry().ReadDWord("Software\\Pellwick", "nSkillLevel", style);
-    s.interfaceStyle = static_cast<int>(style);
+    s.interfaceStyle = StoredInterfaceStyle();
     return s;
 }
 
@@ -173,127 +217,437 @@ bool ApplyExportSettings(CZevDoc& doc, const ExportSettings& s, std::string* rem
     return changed;
 }
 
-CExportSettingsDlg::CExportSettingsDlg(ExportSettings settings, ui::CWnd* parent)
-    : CDialog(IDD_EXPORT_SETTINGS, parent), m_Settings(std::move(settings)),
-      m_MinimumText(std::to_string(m_Settings.minimumVersion)), m_ShownVersionIndex(m_Settings.versionIndex)
+// ---- the HTML settings
+
+void CHtmlSettingsFields::WireHtmlControls()
 {
-    OnCommandId(IDC_ES_REASON, [this] {
-        const std::string text = m_Settings.minimumReason.empty()
-                                     ? "Nothing in the movie needs more than version " + m_MinimumText + "."
-                                     : m_Settings.minimumReason;
-        platform::AfxMessageBox(text, platform::MB_OK | platform::MB_ICONINFORMATION);
+    ui::CDialog& d = m_Dialog;
+    const auto flag = [this](int id, int& member) {
+        m_Dialog.OnNotifyCode(id, platform::BN_CLICKED, [this, id, &member] {
+            member = Checked(m_Dialog, id) ? 1 : 0;
+            OnHtmlChanged();
+        });
+    };
+    flag(IDC_ES_LOOP, m_bLoop);
+    flag(IDC_ES_TRANSPARENT, m_bTransparent);
+    flag(IDC_ES_FULL_SCREEN, m_bAllowFullScreen);
+    flag(IDC_ES_VIEWPORT, m_bViewportMeta);
+    d.OnNotifyCode(IDC_ES_FLASHVARS, platform::EN_CHANGE, [this] {
+        m_sFlashVars = m_Dialog.GetDlgItemText(IDC_ES_FLASHVARS);
+        OnHtmlChanged();
     });
-    OnCommandId(IDC_ES_HELP, [this] { ui::UiHost().ShowContextHelp(OptionsHidden() ? kBasicSettingsHelp : kSettingsHelp); });
+    d.OnNotifyCode(IDC_ES_SWF_FOLDER, platform::EN_CHANGE, [this] {
+        m_sSubfolder = m_Dialog.GetDlgItemText(IDC_ES_SWF_FOLDER);
+        OnHtmlChanged();
+    });
+    d.OnNotifyCode(IDC_ES_SAME_FOLDER, platform::BN_CLICKED, [this] {
+        SetChecked(m_Dialog, IDC_ES_SAME_FOLDER, true);
+        SetChecked(m_Dialog, IDC_ES_IN_SUBFOLDER, false);
+        m_nSubfolderChoice = 0;
+        m_sSubfolder.clear();
+        m_Dialog.SetDlgItemText(IDC_ES_SWF_FOLDER, {});
+        m_sSubfolder.clear();  // the edit's change notice read it back
+        if (ui::CWnd* edit = m_Dialog.GetDlgItem(IDC_ES_SWF_FOLDER))
+            edit->EnableWindow(false);
+        OnHtmlChanged();
+    });
+    d.OnNotifyCode(IDC_ES_IN_SUBFOLDER, platform::BN_CLICKED, [this] {
+        SetChecked(m_Dialog, IDC_ES_SAME_FOLDER, false);
+        SetChecked(m_Dialog, IDC_ES_IN_SUBFOLDER, true);
+        m_nSubfolderChoice = 1;
+        m_sSubfolder = m_Dialog.GetDlgItemText(IDC_ES_SWF_FOLDER);
+        if (ui::CWnd* edit = m_Dialog.GetDlgItem(IDC_ES_SWF_FOLDER))
+            edit->EnableWindow(true);
+        OnHtmlChanged();
+    });
+    d.OnNotifyCode(IDC_ES_EMBED, platform::CBN_SELCHANGE, [this] {
+        m_nEmbedScript = std::max(0, Selection(m_Dialog, IDC_ES_EMBED));
+        OnHtmlChanged();
+    });
+    d.OnCommandId(IDC_ES_HELP, [this] {
+        ui::UiHost().ShowContextHelp(SimpleStyle(m_InterfaceStyle) ? kBasicHtmlHelp : kHtmlHelp);
+    });
+}
+
+void CHtmlSettingsFields::ExchangeHtml(ui::CDataExchange* dx)
+{
+    ui::DDX_Check(dx, IDC_ES_LOOP, m_bLoop);
+    ui::DDX_Check(dx, IDC_ES_TRANSPARENT, m_bTransparent);
+    ui::DDX_Text(dx, IDC_ES_FLASHVARS, m_sFlashVars);
+    ui::DDX_Text(dx, IDC_ES_SWF_FOLDER, m_sSubfolder);
+    ui::DDX_CBIndex(dx, IDC_ES_EMBED, m_nEmbedScript);
+    ui::DDX_Check(dx, IDC_ES_FULL_SCREEN, m_bAllowFullScreen);
+    ui::DDX_Check(dx, IDC_ES_VIEWPORT, m_bViewportMeta);
+}
+
+void CHtmlSettingsFields::InitHtmlControls(int interfaceStyle)
+{
+    m_InterfaceStyle = interfaceStyle;
+    const bool advanced = interfaceStyle == kStyleAdvanced || interfaceStyle == kStyleBones;
+    for (int id : kHtmlAdvancedParts)
+        ShowAndEnable(m_Dialog, id, advanced);
+    SetChecked(m_Dialog, IDC_ES_SAME_FOLDER, m_nSubfolderChoice == 0);
+    SetChecked(m_Dialog, IDC_ES_IN_SUBFOLDER, m_nSubfolderChoice == 1);
+    if (ui::CWnd* edit = m_Dialog.GetDlgItem(IDC_ES_SWF_FOLDER))
+        edit->EnableWindow(m_nSubfolderChoice == 1);
+}
+
+CHtmlSettingsDlg::CHtmlSettingsDlg(int loop, int transparent, int fullScreen, int viewport, std::string flashVars,
+                                   std::string subfolder, int embedIndex, ui::CWnd* parent)
+    : CDialog(IDD_HTML_SETTINGS, parent), CHtmlSettingsFields(static_cast<ui::CDialog&>(*this))
+{
+    m_bLoop = loop;
+    m_bTransparent = transparent;
+    m_bAllowFullScreen = fullScreen;
+    m_bViewportMeta = viewport;
+    m_sFlashVars = std::move(flashVars);
+    m_sSubfolder = std::move(subfolder);
+    m_nSubfolderChoice = m_sSubfolder.empty() ? 0 : 1;
+    m_nEmbedScript = embedIndex ? 1 : 0;
+    WireHtmlControls();
+}
+
+bool CHtmlSettingsDlg::OnInitDialog()
+{
+    AddStrings(GetDlgItem(IDC_ES_EMBED), {"swfobject.js", "AC_RunActiveContent.js"});
+    CDialog::OnInitDialog();
+    InitHtmlControls(StoredInterfaceStyle());
+    return true;
+}
+
+void CHtmlSettingsDlg::DoDataExchange(ui::CDataExchange* dx)
+{
+    CDialog::DoDataExchange(dx);
+    ExchangeHtml(dx);
+}
+
+CHtmlSettingsPage::CHtmlSettingsPage(CExportSettingsDlg* owner)
+    : TStackedPage(IDD_HTML_SETTINGS_PAGE), CHtmlSettingsFields(static_cast<ui::CDialog&>(*this)), m_pOwner(owner)
+{
+    const ExportSettings& s = owner->m_Settings;
+    m_bLoop = s.loop;
+    m_bTransparent = s.transparent;
+    m_bAllowFullScreen = s.allowFullScreen;
+    m_bViewportMeta = s.mobileViewport;
+    m_nEmbedScript = s.embedIndex;
+    m_sFlashVars = s.flashVars;
+    m_sSubfolder = s.swfFolder;
+    m_nSubfolderChoice = m_sSubfolder.empty() ? 0 : 1;
+    WireHtmlControls();
+}
+
+bool CHtmlSettingsPage::OnInitDialog()
+{
+    AddStrings(GetDlgItem(IDC_ES_EMBED), {"swfobject.js", "AC_RunActiveContent.js"});
+    TStackedPage::OnInitDialog();
+    InitHtmlControls(m_pOwner->m_Settings.interfaceStyle);
+    return true;
+}
+
+void CHtmlSettingsPage::DoDataExchange(ui::CDataExchange* dx)
+{
+    TStackedPage::DoDataExchange(dx);
+    ExchangeHtml(dx);
+}
+
+void CHtmlSettingsPage::OnHtmlChanged()
+{
+    ExportSettings& s = m_pOwner->m_Settings;
+    s.loop = m_bLoop;
+    s.transparent = m_bTransparent;
+    s.allowFullScreen = m_bAllowFullScreen;
+    s.mobileViewport = m_bViewportMeta;
+    s.embedIndex = m_nEmbedScript;
+    s.flashVars = m_sFlashVars;
+    s.swfFolder = m_nSubfolderChoice ? m_sSubfolder : std::string();
+}
+
+// ---- the small dialogs behind the SWF page's buttons
+
+CMetaData::CMetaData(std::string title, std::string description, ui::CWnd* parent)
+    : CDialog(IDD_META_DATA, parent), m_Title(std::move(title)), m_Description(std::move(description))
+{
+}
+
+void CMetaData::DoDataExchange(ui::CDataExchange* dx)
+{
+    CDialog::DoDataExchange(dx);
+    ui::DDX_Text(dx, IDC_ES_TITLE, m_Title);
+    ui::DDX_Text(dx, IDC_ES_DESCRIPTION, m_Description);
+}
+
+CJpeg32BitImages::CJpeg32BitImages(int jpegFlag, int skinQuality, ui::CWnd* parent)
+    : CDialog(IDD_IMAGE_COMPRESSION, parent), m_nCompression(jpegFlag ? 1 : 0),
+      m_nQualityIndex(std::clamp((skinQuality - 80) / 5, 0, 3))
+{
+}
+
+bool CJpeg32BitImages::OnInitDialog()
+{
+    AddStrings(GetDlgItem(IDC_ES_ALPHA), {"zlib", "jpeg"});
+    AddStrings(GetDlgItem(IDC_ES_SKIN_QUALITY), {"80", "85", "90", "95"});
+    return CDialog::OnInitDialog();
+}
+
+void CJpeg32BitImages::DoDataExchange(ui::CDataExchange* dx)
+{
+    CDialog::DoDataExchange(dx);
+    ui::DDX_CBIndex(dx, IDC_ES_SKIN_QUALITY, m_nQualityIndex);
+    ui::DDX_CBIndex(dx, IDC_ES_ALPHA, m_nCompression);
+}
+
+CVersionOptions::CVersionOptions(int htmlTextNeeds8, ui::CWnd* parent)
+    : CDialog(IDD_VERSION_OPTIONS, parent), m_bHtmlTextNeeds8(htmlTextNeeds8)
+{
+}
+
+void CVersionOptions::DoDataExchange(ui::CDataExchange* dx)
+{
+    CDialog::DoDataExchange(dx);
+    ui::DDX_Check(dx, IDC_ES_HTML_TEXT8, m_bHtmlTextNeeds8);
+}
+
+// ---- the SWF page
+
+CSwfSettingsPage::CSwfSettingsPage(CExportSettingsDlg* owner)
+    : TStackedPage(IDD_SWF_SETTINGS_PAGE), m_pOwner(owner),
+      m_MinimumText(std::to_string(owner->m_Settings.minimumVersion)),
+      m_MetaDataText(MetaDataSummary(owner->m_Settings))
+{
+    OnNotifyCode(IDC_ES_JPEG_QUALITY, platform::CBN_EDITCHANGE, [this] { OnJpegTyped(); });
+    OnNotifyCode(IDC_ES_JPEG_QUALITY, platform::CBN_SELCHANGE, [this] {
+        // The entry chosen, which the box's edit may not show yet.
+        const int chosen = Selection(*this, IDC_ES_JPEG_QUALITY);
+        if (ui::CWnd* box = GetDlgItem(IDC_ES_JPEG_QUALITY); box && chosen >= 0)
+            box->SendMessage(platform::CB_GETLBTEXT, static_cast<platform::WPARAM>(chosen),
+                             reinterpret_cast<platform::LPARAM>(&Settings().jpegQuality));
+    });
+    OnNotifyCode(IDC_ES_WAV_BITS, platform::CBN_SELCHANGE, [this] {
+        Settings().wavBitsIndex = std::max(0, Selection(*this, IDC_ES_WAV_BITS));
+    });
+    OnNotifyCode(IDC_ES_PLACEMENT, platform::CBN_SELCHANGE, [this] {
+        Settings().placementIndex = std::max(0, Selection(*this, IDC_ES_PLACEMENT));
+    });
+    OnNotifyCode(IDC_ES_SECURITY, platform::CBN_SELCHANGE, [this] {
+        Settings().localSecurityIndex = std::max(0, Selection(*this, IDC_ES_SECURITY));
+    });
     OnNotifyCode(IDC_ES_VERSION, platform::CBN_SELCHANGE, [this] { OnVersionChange(); });
+    const auto flag = [this](int id, int ExportSettings::*member) {
+        OnNotifyCode(id, platform::BN_CLICKED, [this, id, member] { Settings().*member = Checked(*this, id) ? 1 : 0; });
+    };
+    flag(IDC_ES_VAR_NAMES, &ExportSettings::varNameIsObjectName);
+    flag(IDC_ES_COMPONENTS6, &ExportSettings::components6);
+    flag(IDC_ES_COMPRESS, &ExportSettings::compress);
     OnNotifyCode(IDC_ES_COMPONENTS8, platform::BN_CLICKED, [this] { OnComponents8(); });
+    OnCommandId(IDC_ES_REASON, [this] {
+        const std::string& reason = Settings().minimumReason;
+        platform::AfxMessageBox(reason.empty() ? "Nothing in the movie needs more than version " + m_MinimumText + "."
+                                               : reason,
+                                platform::MB_OK | platform::MB_ICONINFORMATION);
+    });
+    OnCommandId(IDC_ES_COMPONENT_OPTIONS, [this] {
+        CFlash8ComponentMoreDlg more(Settings().transitionsImage, this);
+        if (more.DoModal() == platform::IDOK)
+            Settings().transitionsImage = more.m_bExportTransitionsImage;
+    });
+    OnCommandId(IDC_ES_IMAGE_OPTIONS, [this] { OnImageOptions(); });
+    OnCommandId(IDC_ES_VERSION_OPTIONS, [this] { OnVersionOptions(); });
+    OnCommandId(IDC_ES_EDIT_META_DATA, [this] { OnMetaData(); });
+    OnCommandId(IDC_ES_HELP, [this] {
+        ui::UiHost().ShowContextHelp(OptionsHidden() ? kBasicSettingsHelp : kSettingsHelp);
+    });
 }
 
-bool CExportSettingsDlg::OptionsHidden() const
-{
-    return m_Settings.interfaceStyle == kStyleBasic || m_Settings.interfaceStyle == kStyleWizards;
-}
+ExportSettings& CSwfSettingsPage::Settings() { return m_pOwner->m_Settings; }
 
-void CExportSettingsDlg::ApplyVersionRules()
+bool CSwfSettingsPage::OptionsHidden() const { return SimpleStyle(m_pOwner->m_Settings.interfaceStyle); }
+
+void CSwfSettingsPage::ApplyVersionRules()
 {
-    const bool version6 = ExportsForVersion6(m_Settings);
+    const bool version6 = ExportsForVersion6(Settings());
     if (!version6) {
-        ExportSettings& s = m_Settings;
+        ExportSettings& s = Settings();
         s.varNameIsObjectName = s.components6 = s.components8 = s.compress = 0;
         for (int id : {IDC_ES_VAR_NAMES, IDC_ES_COMPONENTS6, IDC_ES_COMPONENTS8, IDC_ES_COMPRESS})
-            if (ui::CWnd* box = GetDlgItem(id))
-                box->SendMessage(platform::BM_SETCHECK, 0);
+            SetChecked(*this, id, false);
     }
     for (int id : kVersion6Boxes)
         if (ui::CWnd* box = GetDlgItem(id))
             box->EnableWindow(version6);
 }
 
-void CExportSettingsDlg::OnVersionChange()
+void CSwfSettingsPage::OnJpegTyped()
+{
+    std::string text = GetDlgItemText(IDC_ES_JPEG_QUALITY);
+    // The box keeps what was typed; the setting is held to the highest quality.
+    if (ParseJpegQuality(text) > kMaxJpegQuality)
+        text = std::to_string(kMaxJpegQuality);
+    Settings().jpegQuality = std::move(text);
+}
+
+void CSwfSettingsPage::OnVersionChange()
 {
     ui::CWnd* list = GetDlgItem(IDC_ES_VERSION);
     if (!list)
         return;
     const int index = static_cast<int>(list->SendMessage(platform::CB_GETCURSEL));
-    if (!ui::UiHost().ConfirmExportVersionChange(m_ShownVersionIndex, index)) {
-        list->SendMessage(platform::CB_SETCURSEL, static_cast<platform::WPARAM>(m_ShownVersionIndex));
+    if (!ui::UiHost().ConfirmExportVersionChange(Settings().versionIndex, index)) {
+        list->SendMessage(platform::CB_SETCURSEL, static_cast<platform::WPARAM>(Settings().versionIndex));
         return;
     }
-    m_ShownVersionIndex = m_Settings.versionIndex = index;
+    Settings().versionIndex = index;
     if (!OptionsHidden())
         ApplyVersionRules();
 }
 
-void CExportSettingsDlg::OnComponents8()
+void CSwfSettingsPage::OnComponents8()
 {
-    ui::CWnd* box = GetDlgItem(IDC_ES_COMPONENTS8);
-    m_Settings.components8 = box && box->SendMessage(platform::BM_GETCHECK) != 0;
+    ExportSettings& s = Settings();
+    s.components8 = Checked(*this, IDC_ES_COMPONENTS8) ? 1 : 0;
     // The version 8/9 components play in version 8 only.
-    if (m_Settings.components8 && m_Settings.versionIndex != kVersion8Index) {
-        m_ShownVersionIndex = m_Settings.versionIndex = kVersion8Index;
+    if (s.components8 && s.versionIndex != kVersion8Index) {
+        s.versionIndex = kVersion8Index;
         if (ui::CWnd* list = GetDlgItem(IDC_ES_VERSION))
             list->SendMessage(platform::CB_SETCURSEL, kVersion8Index);
     }
 }
 
-bool CExportSettingsDlg::OnInitDialog()
+void CSwfSettingsPage::OnImageOptions()
+{
+    ExportSettings& s = Settings();
+    const int quality = kSkinQualities[std::clamp(s.skinQualityIndex, 0, 3)];
+    CJpeg32BitImages options(s.alphaIndex, quality, this);
+    if (options.DoModal() != platform::IDOK)
+        return;
+    s.alphaIndex = options.m_nCompression;
+    s.skinQualityIndex = std::clamp(options.m_nQualityIndex, 0, 3);
+}
+
+void CSwfSettingsPage::OnVersionOptions()
+{
+    CVersionOptions options(Settings().htmlTextNeeds8, this);
+    if (options.DoModal() == platform::IDOK)
+        Settings().htmlTextNeeds8 = options.m_bHtmlTextNeeds8;
+}
+
+void CSwfSettingsPage::OnMetaData()
+{
+    ExportSettings& s = Settings();
+    CMetaData dialog(s.title, s.description, this);
+    if (dialog.DoModal() != platform::IDOK)
+        return;
+    s.title = dialog.m_Title;
+    s.description = dialog.m_Description;
+    ShowMetaData();
+}
+
+void CSwfSettingsPage::ShowMetaData()
+{
+    m_MetaDataText = MetaDataSummary(Settings());
+    SetDlgItemText(IDC_ES_META_DATA, m_MetaDataText);
+}
+
+bool CSwfSettingsPage::OnInitDialog()
 {
     // The lists are filled before the exchange selects their entries.
-    AddStrings(GetDlgItem(IDC_ES_SKIN_QUALITY), {"80", "85", "90", "95"});
+    ui::CWnd* quality = GetDlgItem(IDC_ES_JPEG_QUALITY);
+    if (quality)
+        for (int q = 20; q <= 95; q += 5)
+            quality->SendMessage(platform::CB_ADDSTRING, 0,
+                                 reinterpret_cast<platform::LPARAM>(std::to_string(q).c_str()));
     AddStrings(GetDlgItem(IDC_ES_WAV_BITS), {"2 bits", "3 bits", "4 bits", "5 bits"});
-    AddStrings(GetDlgItem(IDC_ES_VERSION), {"Automatic (minimum required)", "5 - ActionScript 1.0",
+    AddStrings(GetDlgItem(IDC_ES_VERSION), {"Use above minimum version", "5 - ActionScript 1.0",
                                             "6 - ActionScript 1.0", "7 - ActionScript 1.0", "8 - ActionScript 1.0",
                                             "9 - ActionScript 3.0", "10 - ActionScript 3.0", "16 - ActionScript 3.0"});
     AddStrings(GetDlgItem(IDC_ES_PLACEMENT),
-               {"Export images and sounds at beginning of swf", "Export images and sounds where first used"});
-    AddStrings(GetDlgItem(IDC_ES_SECURITY), {"Local", "Network"});
-    AddStrings(GetDlgItem(IDC_ES_ALPHA), {"zlib", "jpeg"});
-    AddStrings(GetDlgItem(IDC_ES_EMBED), {"swfobject.js", "AC_RunActiveContent.js"});
-    if (!OptionsHidden() && !ExportsForVersion6(m_Settings)) {
-        ExportSettings& s = m_Settings;
-        s.varNameIsObjectName = s.components6 = s.components8 = s.compress = 0;
-    }
-    CDialog::OnInitDialog();
+               {"Export images and sounds at beginning of swf", "Export images and sounds as they are used"});
+    AddStrings(GetDlgItem(IDC_ES_SECURITY), {"Access local files only", "Access network only"});
+    TStackedPage::OnInitDialog();
     if (OptionsHidden()) {
         for (int id : kAdvancedBoxes)
-            if (ui::CWnd* box = GetDlgItem(id)) {
-                box->EnableWindow(false);
-                box->ShowWindow(platform::SW_HIDE);
-            }
+            ShowAndEnable(*this, id, false);
     } else {
         ApplyVersionRules();
     }
     return true;
 }
 
-void CExportSettingsDlg::DoDataExchange(ui::CDataExchange* dx)
+void CSwfSettingsPage::DoDataExchange(ui::CDataExchange* dx)
 {
-    CDialog::DoDataExchange(dx);
-    ExportSettings& s = m_Settings;
+    TStackedPage::DoDataExchange(dx);
+    ExportSettings& s = Settings();
     ui::DDX_Text(dx, IDC_ES_JPEG_QUALITY, s.jpegQuality);
-    if (dx->m_bSaveAndValidate && ParseJpegQuality(s.jpegQuality) > kMaxJpegQuality)
-        s.jpegQuality = std::to_string(kMaxJpegQuality);
-    ui::DDX_CBIndex(dx, IDC_ES_SKIN_QUALITY, s.skinQualityIndex);
     ui::DDX_CBIndex(dx, IDC_ES_WAV_BITS, s.wavBitsIndex);
-    ui::DDX_Text(dx, IDC_ES_MIN_VERSION, m_MinimumText);
-    ui::DDX_CBIndex(dx, IDC_ES_VERSION, s.versionIndex);
     ui::DDX_CBIndex(dx, IDC_ES_PLACEMENT, s.placementIndex);
-    ui::DDX_Check(dx, IDC_ES_LOOP, s.loop);
+    ui::DDX_CBIndex(dx, IDC_ES_VERSION, s.versionIndex);
+    ui::DDX_CBIndex(dx, IDC_ES_SECURITY, s.localSecurityIndex);
+    ui::DDX_Text(dx, IDC_ES_MIN_VERSION, m_MinimumText);
+    ui::DDX_Text(dx, IDC_ES_META_DATA, m_MetaDataText);
     ui::DDX_Check(dx, IDC_ES_VAR_NAMES, s.varNameIsObjectName);
     ui::DDX_Check(dx, IDC_ES_COMPONENTS6, s.components6);
     ui::DDX_Check(dx, IDC_ES_COMPONENTS8, s.components8);
-    ui::DDX_Check(dx, IDC_ES_TRANSITIONS, s.transitionsImage);
     ui::DDX_Check(dx, IDC_ES_COMPRESS, s.compress);
-    ui::DDX_CBIndex(dx, IDC_ES_SECURITY, s.localSecurityIndex);
-    ui::DDX_Check(dx, IDC_ES_TRANSPARENT, s.transparent);
-    ui::DDX_CBIndex(dx, IDC_ES_ALPHA, s.alphaIndex);
-    ui::DDX_Check(dx, IDC_ES_HTML_TEXT8, s.htmlTextNeeds8);
-    ui::DDX_Text(dx, IDC_ES_FLASHVARS, s.flashVars);
-    ui::DDX_Text(dx, IDC_ES_TITLE, s.title);
-    ui::DDX_Text(dx, IDC_ES_DESCRIPTION, s.description);
-    ui::DDX_Text(dx, IDC_ES_SWF_FOLDER, s.swfFolder);
-    ui::DDX_Check(dx, IDC_ES_FULL_SCREEN, s.allowFullScreen);
-    ui::DDX_Check(dx, IDC_ES_VIEWPORT, s.mobileViewport);
-    ui::DDX_CBIndex(dx, IDC_ES_EMBED, s.embedIndex);
+}
+
+// ---- the window
+
+CExportSettingsDlg::CExportSettingsDlg(ExportSettings settings, ui::CWnd* parent)
+    : TStackedDialog(IDC_ES_PLACEHOLDER, IDD_EXPORT_SETTINGS, parent), m_Settings(std::move(settings))
+{
+    ExportSettings& s = m_Settings;
+    // A minimum raised by the version check shows as that version, six at least.
+    if (s.documentVersion == -2) {
+        const int minimum = s.minimumVersion;
+        s.versionIndex = minimum <= 6 ? IndexOfVersion(6) : IndexOfVersion(minimum);
+        if (VersionOfIndex(s.versionIndex) != std::max(minimum, 6))
+            s.versionIndex = -1;
+    }
+    OnNotifyCode(IDC_ES_PAGES, platform::LBN_SELCHANGE, [this] {
+        const int selection = platform::GetListSelection(platform::GetDlgItem(m_hWnd, IDC_ES_PAGES));
+        if (selection < 0)
+            return;
+        m_nSelection = selection;
+        SetPage(selection == 0 ? IDD_SWF_SETTINGS_PAGE : IDD_HTML_SETTINGS_PAGE);
+    });
+}
+
+TStackedPage* CExportSettingsDlg::CreatePage(platform::UINT pageId)
+{
+    switch (pageId) {
+    case IDD_SWF_SETTINGS_PAGE: {
+        // Below version 6 the version-6 options are off before the page shows.
+        const int version = m_Settings.versionIndex == 0 ? m_Settings.minimumVersion
+                                                         : VersionOfIndex(m_Settings.versionIndex);
+        if (m_Settings.versionIndex < 0 || version < 6) {
+            ExportSettings& s = m_Settings;
+            s.varNameIsObjectName = s.components6 = s.components8 = s.compress = 0;
+        }
+        return m_pSwfPage = new CSwfSettingsPage(this);
+    }
+    case IDD_HTML_SETTINGS_PAGE: return m_pHtmlPage = new CHtmlSettingsPage(this);
+    default: return nullptr;
+    }
+}
+
+bool CExportSettingsDlg::OnInitDialog()
+{
+    TStackedDialog::OnInitDialog();
+    const platform::HWND list = platform::GetDlgItem(m_hWnd, IDC_ES_PAGES);
+    for (const auto& [id, caption] : {std::pair<platform::UINT, const char*>{IDD_SWF_SETTINGS_PAGE, "SWF File (Flash movie)"},
+                                      {IDD_HTML_SETTINGS_PAGE, "HTML File"}}) {
+        AddPage(id);
+        platform::SendMessage(list, platform::LB_ADDSTRING, 0, reinterpret_cast<platform::LPARAM>(caption));
+    }
+    SetPage(IDD_SWF_SETTINGS_PAGE);
+    platform::SendMessage(list, platform::LB_SETCURSEL, 0, 0);
+    m_nSelection = 0;
+    return true;
+}
+
+void CExportSettingsDlg::DoDataExchange(ui::CDataExchange* dx)
+{
+    TStackedDialog::DoDataExchange(dx);
+    // The pages hold nothing of their own: each change is already here.
 }
 
 }  // namespace publish

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ui/Wnd.h"
+#include "ui/dialogs/StackedDialog.h"
 
 class CZevDoc;
 
@@ -18,6 +19,7 @@ struct ExportSettings {
     std::string minimumReason;  // what needs the minimum version
     int interfaceStyle = 0;  // the user-interface style's command id
     int versionIndex = 0;  // automatic, 5 to 10, 16
+    int documentVersion = -1;  // the document's own value (-2: a minimum raised by the check)
     int placementIndex = 0;  // 0: images and sounds at the beginning
     int loop = 0;
     int varNameIsObjectName = 0;
@@ -69,28 +71,143 @@ std::string ChangeExportVersion(CZevDoc& doc, int chosen, bool* changed = nullpt
 // in `removedCode`; true when the version moved.
 bool ApplyExportSettings(CZevDoc& doc, const ExportSettings& settings, std::string* removedCode = nullptr);
 
-// The export settings window (OK stores nothing itself: the caller applies
-// m_Settings).
-class CExportSettingsDlg : public ui::CDialog {
+// The page settings of a SWF export's web page, edited on the same controls
+// by the modal dialog and by the export settings window's HTML page.
+class CHtmlSettingsFields {
+public:
+    int m_bLoop = 0;
+    int m_bTransparent = 0;
+    std::string m_sFlashVars;
+    int m_nSubfolderChoice = 0;  // 0 beside the page, 1 in m_sSubfolder
+    std::string m_sSubfolder;
+    int m_nEmbedScript = 0;  // 0 swfobject.js, 1 AC_RunActiveContent.js
+    int m_bAllowFullScreen = 0;
+    int m_bViewportMeta = 1;
+
+    virtual ~CHtmlSettingsFields() = default;
+
+protected:
+    explicit CHtmlSettingsFields(ui::CDialog& dialog) : m_Dialog(dialog) {}
+    // Hooks the shared controls' handlers; call from the constructor.
+    void WireHtmlControls();
+    void ExchangeHtml(ui::CDataExchange* dx);
+    // After the exchange: the style's parts and the subfolder's edit.
+    void InitHtmlControls(int interfaceStyle);
+    // Runs after each change the user makes.
+    virtual void OnHtmlChanged() {}
+
+    ui::CDialog& m_Dialog;
+    int m_InterfaceStyle = 0;
+};
+
+// "Export Options -- HTML Settings": works on copies; after IDOK the members
+// hold the edited settings and the caller stores them.
+class CHtmlSettingsDlg : public ui::CDialog, public CHtmlSettingsFields {
+public:
+    CHtmlSettingsDlg(int loop, int transparent, int fullScreen, int viewport, std::string flashVars,
+                     std::string subfolder, int embedIndex, ui::CWnd* parent = nullptr);
+    bool OnInitDialog() override;
+
+protected:
+    void DoDataExchange(ui::CDataExchange* dx) override;
+};
+
+class CExportSettingsDlg;
+
+// The SWF page of the export settings window: every change goes into the
+// window's settings at once.
+class CSwfSettingsPage : public TStackedPage {
+public:
+    explicit CSwfSettingsPage(CExportSettingsDlg* owner);
+
+protected:
+    bool OnInitDialog() override;
+    void DoDataExchange(ui::CDataExchange* dx) override;
+
+private:
+    ExportSettings& Settings();
+    bool OptionsHidden() const;
+    // Clears the version-6 options when the version has none, and enables
+    // their boxes by it.
+    void ApplyVersionRules();
+    void OnJpegTyped();
+    void OnVersionChange();
+    void OnComponents8();
+    void OnImageOptions();
+    void OnVersionOptions();
+    void OnMetaData();
+    void ShowMetaData();
+
+    CExportSettingsDlg* m_pOwner;
+    std::string m_MinimumText, m_MetaDataText;
+};
+
+// The HTML page of the export settings window.
+class CHtmlSettingsPage : public TStackedPage, public CHtmlSettingsFields {
+public:
+    explicit CHtmlSettingsPage(CExportSettingsDlg* owner);
+
+protected:
+    bool OnInitDialog() override;
+    void DoDataExchange(ui::CDataExchange* dx) override;
+    void OnHtmlChanged() override;
+
+private:
+    CExportSettingsDlg* m_pOwner;
+};
+
+// "Meta Data": the title and description the SWF carries.
+class CMetaData : public ui::CDialog {
+public:
+    CMetaData(std::string title, std::string description, ui::CWnd* parent = nullptr);
+    std::string m_Title, m_Description;
+
+protected:
+    void DoDataExchange(ui::CDataExchange* dx) override;
+};
+
+// "Image Compression Options": 24-bit images with alpha as zlib or JPEG, and
+// the media player skins' JPEG quality as a list index (80, 85, 90, 95).
+class CJpeg32BitImages : public ui::CDialog {
+public:
+    CJpeg32BitImages(int jpegFlag, int skinQuality, ui::CWnd* parent = nullptr);
+    bool OnInitDialog() override;
+    int m_nCompression;
+    int m_nQualityIndex;
+
+protected:
+    void DoDataExchange(ui::CDataExchange* dx) override;
+};
+
+// "Minimum Version Options".
+class CVersionOptions : public ui::CDialog {
+public:
+    explicit CVersionOptions(int htmlTextNeeds8, ui::CWnd* parent = nullptr);
+    int m_bHtmlTextNeeds8;
+
+protected:
+    void DoDataExchange(ui::CDataExchange* dx) override;
+};
+
+// The export settings window: a list of its SWF and HTML pages, which write
+// into m_Settings as the user edits; OK stores nothing itself, the caller
+// applies m_Settings.
+class CExportSettingsDlg : public TStackedDialog {
 public:
     explicit CExportSettingsDlg(ExportSettings settings, ui::CWnd* parent = nullptr);
     bool OnInitDialog() override;
+    TStackedPage* CreatePage(platform::UINT pageId) override;
+    void OnPageChanged(platform::UINT, bool) override {}
 
     ExportSettings m_Settings;
+    CSwfSettingsPage* m_pSwfPage = nullptr;
+    CHtmlSettingsPage* m_pHtmlPage = nullptr;
 
 protected:
     void DoDataExchange(ui::CDataExchange* dx) override;
 
 private:
-    bool OptionsHidden() const;
-    // Clears the version-6 options when the version has none, and enables
-    // their boxes by it.
-    void ApplyVersionRules();
-    void OnVersionChange();
-    void OnComponents8();
-
-    std::string m_MinimumText;
-    int m_ShownVersionIndex = 0;
+    int m_nSelection = 0;
 };
 
 }  // namespace publish

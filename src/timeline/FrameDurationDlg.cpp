@@ -18,7 +18,6 @@ namespace {
 
 constexpr int kPresets[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18,
                             20, 25, 30, 35, 40, 50, 60, 70, 80, 90, 160};
-constexpr unsigned CBN_EDITCHANGE_CODE = 5;
 
 }  // namespace
 
@@ -200,7 +199,7 @@ bool CFrameDurationDlg::OnCommand(WPARAM wParam, LPARAM lParam)
         ui::UiHost().ShowContextHelp(IDS_FRAME_DURATION_HELP);
         return true;
     }
-    if (id == IDC_FRAME_DURATION_VALUE && code == CBN_EDITCHANGE_CODE) {
+    if (id == IDC_FRAME_DURATION_VALUE && code == platform::CBN_EDITCHANGE) {
         OnValueEditChange();
         return true;
     }

@@ -44,7 +44,7 @@ TEST_F(ExportVersionQuestion, MovingAScriptedMovieToNineAsksFirst)
     const std::string question = "Change to a Flash version of 9 or later?";
     platform::DialogDriver driver;
     driver.ExpectDialog(IDD_EXPORT_SETTINGS, [&](platform::HWND d) {
-        platform::HWND list = platform::GetDlgItem(d, IDC_ES_VERSION);
+        platform::HWND list = platform::GetDlgItem(dialog.m_pSwfPage->m_hWnd, IDC_ES_VERSION);
         platform::SelectListItem(list, 5);
         EXPECT_EQ(platform::GetListSelection(list), 4) << "No keeps version 8";
         platform::SelectListItem(list, 5);

@@ -3,9 +3,11 @@
 
 #include <functional>
 #include <map>
+#include <tuple>
 
 #include "PublishFixture.h"
 #include "exportsettings.h"
+#include "resource.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DialogDriver.h"
 #include "platform/ui/Window.h"
@@ -93,38 +95,51 @@ struct SettingsRun {
     publish::ExportSettings stored;
     std::map<int, bool> visible, enabled;
     std::map<int, int> checked;
-    std::string versionShown, jpegShown;
+    std::string versionShown, jpegShown, metaDataShown;
     std::vector<std::string> messages;
 };
 
-SettingsRun RunSettings(publish::ExportSettings settings, const std::function<void(platform::HWND)>& act,
-                        const std::string& message = {})
+using PageScript = std::function<void(publish::CExportSettingsDlg&, platform::HWND swfPage)>;
+
+SettingsRun RunSettings(publish::ExportSettings settings, const PageScript& act, const std::string& message = {},
+                        const std::function<void(platform::DialogDriver&)>& expect = {})
 {
     SettingsRun run;
     platform::DialogDriver driver;
-    driver.ExpectDialog(IDD_EXPORT_SETTINGS, [&](platform::HWND dialog) {
+    publish::CExportSettingsDlg dialog(std::move(settings));
+    driver.ExpectDialog(IDD_EXPORT_SETTINGS, [&](platform::HWND window) {
+        platform::HWND page = dialog.m_pSwfPage ? dialog.m_pSwfPage->m_hWnd : nullptr;
         if (act)
-            act(dialog);
-        for (int id : {IDC_ES_VAR_NAMES, IDC_ES_COMPONENTS6, IDC_ES_COMPONENTS8, IDC_ES_COMPRESS, IDC_ES_TRANSITIONS,
-                       IDC_ES_SKIN_QUALITY, IDC_ES_ALPHA, IDC_ES_HTML_TEXT8}) {
-            platform::HWND box = platform::GetDlgItem(dialog, id);
+            act(dialog, page);
+        for (int id : {IDC_ES_VAR_NAMES, IDC_ES_COMPONENTS6, IDC_ES_COMPONENTS8, IDC_ES_COMPRESS,
+                       IDC_ES_COMPONENT_OPTIONS, IDC_ES_IMAGE_OPTIONS, IDC_ES_VERSION_OPTIONS}) {
+            platform::HWND box = platform::GetDlgItem(page, id);
             run.visible[id] = platform::IsWindowVisible(box);
             run.enabled[id] = platform::IsWindowEnabled(box);
             run.checked[id] = static_cast<int>(platform::SendMessage(box, platform::BM_GETCHECK, 0, 0));
         }
-        run.versionShown = platform::GetWindowText(platform::GetDlgItem(dialog, IDC_ES_VERSION));
-        run.jpegShown = platform::GetWindowText(platform::GetDlgItem(dialog, IDC_ES_JPEG_QUALITY));
-        platform::ClickButton(platform::GetDlgItem(dialog, platform::IDOK));
+        run.versionShown = platform::GetWindowText(platform::GetDlgItem(page, IDC_ES_VERSION));
+        run.jpegShown = platform::GetWindowText(platform::GetDlgItem(page, IDC_ES_JPEG_QUALITY));
+        run.metaDataShown = platform::GetWindowText(platform::GetDlgItem(page, IDC_ES_META_DATA));
+        platform::ClickButton(platform::GetDlgItem(window, platform::IDOK));
     });
     if (!message.empty())
         driver.ExpectMessage(message, platform::IDOK);
-    publish::CExportSettingsDlg dialog(std::move(settings));
+    if (expect)
+        expect(driver);
     EXPECT_EQ(dialog.DoModal(), platform::IDOK);
     EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
     for (const auto& m : driver.messages)
         run.messages.push_back(m.text);
     run.stored = dialog.m_Settings;
     return run;
+}
+
+void TypeInto(platform::HWND combo, const std::string& text)
+{
+    platform::SetWindowText(combo, "");
+    for (char c : text)
+        platform::SendMessage(combo, platform::WM_CHAR, static_cast<platform::WPARAM>(c), 0);
 }
 
 }  // namespace
@@ -136,8 +151,8 @@ TEST(ExportSettingsWindow, OptionsFollowTheVersionAndTheStyle)
 {
     constexpr int kBasic = 33095, kWizards = 779, kHtml5 = 6196;
     const int options6[] = {IDC_ES_VAR_NAMES, IDC_ES_COMPONENTS6, IDC_ES_COMPONENTS8, IDC_ES_COMPRESS};
-    const int hidden[] = {IDC_ES_VAR_NAMES, IDC_ES_COMPONENTS6, IDC_ES_COMPONENTS8, IDC_ES_TRANSITIONS,
-                          IDC_ES_SKIN_QUALITY, IDC_ES_ALPHA, IDC_ES_HTML_TEXT8};
+    const int hidden[] = {IDC_ES_VAR_NAMES, IDC_ES_COMPONENTS6, IDC_ES_COMPONENTS8,
+                          IDC_ES_COMPONENT_OPTIONS, IDC_ES_IMAGE_OPTIONS, IDC_ES_VERSION_OPTIONS};
     const struct {
         const char* name;
         int style, versionIndex, minimum;
@@ -154,7 +169,7 @@ TEST(ExportSettingsWindow, OptionsFollowTheVersionAndTheStyle)
         {"version 5 picked from 8", kHtml5, 4, 5, 1, false, 0, false},
         {"version 7 picked from 5", kHtml5, 1, 5, 3, true, 0, false},
         {"basic style", kBasic, 4, 5, -1, true, 1, true},
-        {"wizards style at version 5 keeps Compress", kWizards, 1, 5, -1, true, 1, true},
+        {"wizards style at version 5", kWizards, 1, 5, -1, true, 0, true},
     };
     for (const auto& c : cases) {
         publish::ExportSettings s;
@@ -162,16 +177,16 @@ TEST(ExportSettingsWindow, OptionsFollowTheVersionAndTheStyle)
         s.versionIndex = c.versionIndex;
         s.minimumVersion = c.minimum;
         s.varNameIsObjectName = s.components6 = s.components8 = s.compress = 1;
-        SettingsRun run = RunSettings(s, [&](platform::HWND dialog) {
+        SettingsRun run = RunSettings(s, [&](publish::CExportSettingsDlg&, platform::HWND page) {
             if (c.pick >= 0)
-                platform::SelectListItem(platform::GetDlgItem(dialog, IDC_ES_VERSION), c.pick);
+                platform::SelectListItem(platform::GetDlgItem(page, IDC_ES_VERSION), c.pick);
         });
         if (c.hide) {
             for (int id : hidden)
                 EXPECT_FALSE(run.visible[id]) << c.name << " " << id;
             EXPECT_TRUE(run.visible[IDC_ES_COMPRESS]) << c.name;
             EXPECT_TRUE(run.enabled[IDC_ES_COMPRESS]) << c.name;
-            EXPECT_EQ(run.stored.compress, 1) << c.name;
+            EXPECT_EQ(run.stored.compress, c.flag) << c.name;
             continue;
         }
         for (int id : options6) {
@@ -179,6 +194,7 @@ TEST(ExportSettingsWindow, OptionsFollowTheVersionAndTheStyle)
             EXPECT_EQ(run.enabled[id], c.options) << c.name << " " << id;
             EXPECT_EQ(run.checked[id], c.flag) << c.name << " " << id;
         }
+        EXPECT_EQ(run.enabled[IDC_ES_COMPONENT_OPTIONS], c.options) << c.name;
         const int flag = c.flag;
         EXPECT_EQ(run.stored.varNameIsObjectName, flag) << c.name;
         EXPECT_EQ(run.stored.components6, flag) << c.name;
@@ -190,12 +206,20 @@ TEST(ExportSettingsWindow, OptionsFollowTheVersionAndTheStyle)
     // Ticking the version 8/9 components while version 10 is chosen chooses 8.
     publish::ExportSettings s;
     s.versionIndex = 6;
-    const SettingsRun run = RunSettings(s, [](platform::HWND dialog) {
-        platform::ClickButton(platform::GetDlgItem(dialog, IDC_ES_COMPONENTS8));
+    const SettingsRun run = RunSettings(s, [](publish::CExportSettingsDlg&, platform::HWND page) {
+        platform::ClickButton(platform::GetDlgItem(page, IDC_ES_COMPONENTS8));
     });
     EXPECT_EQ(run.stored.components8, 1);
     EXPECT_EQ(run.stored.versionIndex, 4);
     EXPECT_EQ(run.versionShown, "8 - ActionScript 1.0");
+
+    // A minimum the version check raised shows as that version, six at least.
+    for (const auto& [minimum, index] : std::vector<std::pair<int, int>>{{8, 4}, {5, 2}, {10, 6}}) {
+        publish::ExportSettings raised;
+        raised.documentVersion = -2;
+        raised.minimumVersion = minimum;
+        EXPECT_EQ(RunSettings(raised, {}).stored.versionIndex, index) << minimum;
+    }
 }
 
 // A quality above 95 is stored as 95 while the box keeps what was typed; the
@@ -204,31 +228,159 @@ TEST(ExportSettingsWindow, QualityIsHeldTo95AndReasonAndHelpAreShown)
 {
     for (const auto& [typed, stored] : std::vector<std::pair<std::string, std::string>>{
              {"99", "95"}, {"95", "95"}, {"60", "60"}, {"abc", "abc"}}) {
-        const SettingsRun run = RunSettings({}, [&](platform::HWND dialog) {
-            platform::TypeIntoEdit(platform::GetDlgItem(dialog, IDC_ES_JPEG_QUALITY), typed);
+        const SettingsRun run = RunSettings({}, [&](publish::CExportSettingsDlg&, platform::HWND page) {
+            TypeInto(platform::GetDlgItem(page, IDC_ES_JPEG_QUALITY), typed);
         });
         EXPECT_EQ(run.jpegShown, typed);
         EXPECT_EQ(run.stored.jpegQuality, stored) << typed;
     }
+    // A quality picked from the list is stored as its text.
+    const SettingsRun picked = RunSettings({}, [](publish::CExportSettingsDlg&, platform::HWND page) {
+        platform::SelectListItem(platform::GetDlgItem(page, IDC_ES_JPEG_QUALITY), 3);
+    });
+    EXPECT_EQ(picked.stored.jpegQuality, "35");
 
     publish::ExportSettings s;
     s.minimumVersion = 10;
     s.minimumReason = "Flash 10 filter";
     const SettingsRun run = RunSettings(
-        s, [](platform::HWND dialog) { platform::ClickButton(platform::GetDlgItem(dialog, IDC_ES_REASON)); },
+        s,
+        [](publish::CExportSettingsDlg&, platform::HWND page) {
+            platform::ClickButton(platform::GetDlgItem(page, IDC_ES_REASON));
+        },
         "Flash 10 filter");
     EXPECT_EQ(run.messages, std::vector<std::string>{"Flash 10 filter"});
 
     // Help opens the settings page of the context help, the simpler one in
-    // the simpler styles.
-    for (const auto& [style, page] : std::vector<std::pair<int, int>>{{6196, 4476}, {33095, 4490}, {779, 4490}}) {
+    // the simpler styles; the HTML page has its own.
+    for (const auto& [style, swfHelp, htmlHelp] :
+         std::vector<std::tuple<int, int, int>>{{6196, 4476, 4475}, {33095, 4490, 6132}, {779, 4490, 6132}}) {
         publish::ExportSettings styled;
         styled.interfaceStyle = style;
+        int swfShown = 0;
         ui::UiHost().lastHelpId = 0;
-        RunSettings(styled, [](platform::HWND dialog) {
-            platform::ClickButton(platform::GetDlgItem(dialog, IDC_ES_HELP));
+        RunSettings(styled, [&](publish::CExportSettingsDlg& dialog, platform::HWND page) {
+            platform::ClickButton(platform::GetDlgItem(page, IDC_ES_HELP));
+            swfShown = ui::UiHost().lastHelpId;
+            platform::ClickButton(platform::GetDlgItem(dialog.m_pHtmlPage->m_hWnd, IDC_ES_HELP));
         });
-        EXPECT_EQ(ui::UiHost().lastHelpId, page) << style;
+        EXPECT_EQ(swfShown, swfHelp) << style;
+        EXPECT_EQ(ui::UiHost().lastHelpId, htmlHelp) << style;
     }
 }
 
+// The SWF page's three small dialogs: what is chosen in them is in the
+// window's settings once they close with OK.
+TEST(ExportSettingsWindow, TheAdvancedDialogsAndTheMetaDataStoreTheirChoices)
+{
+    publish::ExportSettings s;
+    s.interfaceStyle = 33096;
+    s.versionIndex = 4;  // the component options need version 6
+    s.description = "A walk through the park";
+    s.skinQualityIndex = 3;
+    const SettingsRun run = RunSettings(
+        s,
+        [](publish::CExportSettingsDlg&, platform::HWND page) {
+            for (int id : {IDC_ES_IMAGE_OPTIONS, IDC_ES_VERSION_OPTIONS, IDC_ES_COMPONENT_OPTIONS})
+                platform::ClickButton(platform::GetDlgItem(page, id));
+        },
+        {},
+        [](platform::DialogDriver& driver) {
+            driver.ExpectDialog(IDD_IMAGE_COMPRESSION, [](platform::HWND d) {
+                EXPECT_EQ(platform::GetWindowText(platform::GetDlgItem(d, IDC_ES_SKIN_QUALITY)), "95");
+                platform::SelectListItem(platform::GetDlgItem(d, IDC_ES_SKIN_QUALITY), 2);
+                platform::SelectListItem(platform::GetDlgItem(d, IDC_ES_ALPHA), 1);
+                platform::ClickButton(platform::GetDlgItem(d, platform::IDOK));
+            });
+            driver.ExpectDialog(IDD_VERSION_OPTIONS, [](platform::HWND d) {
+                platform::ClickButton(platform::GetDlgItem(d, IDC_ES_HTML_TEXT8));
+                platform::ClickButton(platform::GetDlgItem(d, platform::IDOK));
+            });
+            driver.ExpectDialog(IDD_FLASH8_COMPONENT_MORE, [](platform::HWND d) {
+                platform::ClickButton(platform::GetDlgItem(d, platform::IDCANCEL));
+            });
+        });
+    EXPECT_EQ(run.metaDataShown, "A walk through the park");  // no title: the description
+    EXPECT_EQ(publish::kSkinQualities[run.stored.skinQualityIndex], 90);
+    EXPECT_EQ(run.stored.alphaIndex, 1);
+    EXPECT_EQ(run.stored.htmlTextNeeds8, 0);
+    EXPECT_EQ(run.stored.transitionsImage, 0);
+
+    // The meta data dialog: a title typed there shows in the page's box.
+    const SettingsRun titled = RunSettings(
+        s,
+        [](publish::CExportSettingsDlg&, platform::HWND page) {
+            platform::ClickButton(platform::GetDlgItem(page, IDC_ES_EDIT_META_DATA));
+        },
+        {},
+        [](platform::DialogDriver& driver) {
+            driver.ExpectDialog(IDD_META_DATA, [](platform::HWND d) {
+                EXPECT_EQ(platform::GetWindowText(platform::GetDlgItem(d, IDC_ES_DESCRIPTION)),
+                          "A walk through the park");
+                platform::TypeIntoEdit(platform::GetDlgItem(d, IDC_ES_TITLE), "Park \"walk\"; day 1");
+                platform::ClickButton(platform::GetDlgItem(d, platform::IDOK));
+            });
+        });
+    EXPECT_EQ(titled.stored.title, "Park \"walk\"; day 1");
+    EXPECT_EQ(titled.metaDataShown, "Park \"walk\"; day 1");
+}
+
+// The HTML page writes each change into the window at once, keeps it while
+// the other page shows, and the subfolder follows its two choices.
+TEST(ExportSettingsWindow, TheHtmlPageWritesEachChangeAtOnce)
+{
+    publish::ExportSettings s;
+    s.interfaceStyle = 33096;
+    s.swfFolder = "graphics";
+    int loopBeforeOk = -1;
+    bool editEnabledAtStart = false, flashVarsShown = false;
+    std::string afterSameFolder = "?", afterSubfolder = "?";
+    const SettingsRun run = RunSettings(s, [&](publish::CExportSettingsDlg& dialog, platform::HWND) {
+        const platform::HWND html = dialog.m_pHtmlPage->m_hWnd;
+        editEnabledAtStart = platform::IsWindowEnabled(platform::GetDlgItem(html, IDC_ES_SWF_FOLDER));
+        EXPECT_EQ(platform::SendMessage(platform::GetDlgItem(html, IDC_ES_IN_SUBFOLDER), platform::BM_GETCHECK, 0, 0), 1);
+        platform::SelectListItem(platform::GetDlgItem(dialog.m_hWnd, IDC_ES_PAGES), 1);
+        flashVarsShown = platform::IsWindowVisible(platform::GetDlgItem(html, IDC_ES_FLASHVARS));
+        platform::ClickButton(platform::GetDlgItem(html, IDC_ES_LOOP));
+        loopBeforeOk = dialog.m_Settings.loop;
+        platform::ClickButton(platform::GetDlgItem(html, IDC_ES_SAME_FOLDER));
+        afterSameFolder = dialog.m_Settings.swfFolder;
+        platform::ClickButton(platform::GetDlgItem(html, IDC_ES_IN_SUBFOLDER));
+        afterSubfolder = dialog.m_Settings.swfFolder;
+        platform::TypeIntoEdit(platform::GetDlgItem(html, IDC_ES_SWF_FOLDER), "media");
+        platform::TypeIntoEdit(platform::GetDlgItem(html, IDC_ES_FLASHVARS), "conf=conf.xml");
+        platform::SelectListItem(platform::GetDlgItem(html, IDC_ES_EMBED), 1);
+        platform::SelectListItem(platform::GetDlgItem(dialog.m_hWnd, IDC_ES_PAGES), 0);
+    });
+    EXPECT_TRUE(editEnabledAtStart);
+    EXPECT_TRUE(flashVarsShown);
+    EXPECT_EQ(loopBeforeOk, 1);
+    EXPECT_EQ(afterSameFolder, "");
+    EXPECT_EQ(afterSubfolder, "");  // the name starts empty again
+    EXPECT_EQ(run.stored.swfFolder, "media");
+    EXPECT_EQ(run.stored.flashVars, "conf=conf.xml");
+    EXPECT_EQ(run.stored.embedIndex, 1);
+}
+
+// The modal HTML settings: the simpler styles see no FlashVars or embedding
+// choice; Cancel leaves the caller's values; OK hands back the edits.
+TEST(ExportSettingsWindow, TheHtmlSettingsDialogWorksOnCopies)
+{
+    platform::DialogDriver driver;
+    driver.ExpectDialog(IDD_HTML_SETTINGS, [](platform::HWND d) {
+        EXPECT_TRUE(platform::IsWindowEnabled(platform::GetDlgItem(d, IDC_ES_SWF_FOLDER)));
+        platform::ClickButton(platform::GetDlgItem(d, IDC_ES_TRANSPARENT));
+        platform::ClickButton(platform::GetDlgItem(d, IDC_ES_SAME_FOLDER));
+        EXPECT_FALSE(platform::IsWindowEnabled(platform::GetDlgItem(d, IDC_ES_SWF_FOLDER)));
+        platform::ClickButton(platform::GetDlgItem(d, platform::IDOK));
+    });
+    publish::CHtmlSettingsDlg dialog(1, 0, 0, 1, "a=1", "graphics", 0);
+    EXPECT_EQ(dialog.m_nSubfolderChoice, 1);
+    ASSERT_EQ(dialog.DoModal(), platform::IDOK);
+    EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+    EXPECT_EQ(dialog.m_bTransparent, 1);
+    EXPECT_EQ(dialog.m_bLoop, 1);
+    EXPECT_EQ(dialog.m_nSubfolderChoice, 0);
+    EXPECT_EQ(dialog.m_sSubfolder, "");
+    EXPECT_EQ(dialog.m_sFlashVars, "a=1");
+}

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """The export settings window on a real X server, used as a user uses it:
-a quality typed, a box ticked, a list entry chosen with the keys, OK.
+a quality typed, a box ticked, a list entry chosen with the keys, the
+other page chosen and edited, OK.
 
 Usage: drive_export_settings.py PELLWICK XVFB_DIR WORK_DIR WINDOW_DRIVER_DIR
 """
@@ -15,65 +16,80 @@ import window_driver as wd  # noqa: E402
 PELLWICK, XVFB_DIR, WORK = sys.argv[1], sys.argv[2], sys.argv[3]
 start(PELLWICK, XVFB_DIR, WORK)
 IDD_EXPORT_SETTINGS = 4472
-IDC_ES_JPEG_QUALITY, IDC_ES_VERSION, IDC_ES_LOOP, IDC_ES_FLASHVARS = 29401, 29405, 29407, 29417
-IDC_ES_COMPONENTS8 = 29410
+IDC_ES_PAGES, IDC_ES_JPEG_QUALITY, IDC_ES_VERSION, IDC_ES_COMPONENTS8 = 30310, 1145, 1625, 1935
+IDC_ES_LOOP, IDC_ES_FLASHVARS, IDC_ES_SAME_FOLDER, IDC_ES_IN_SUBFOLDER, IDC_ES_SWF_FOLDER = 1676, 1985, 30031, 30032, 30030
+TITLE = "Export Settings"
 
 out = subprocess.run([PELLWICK, "dialog", str(IDD_EXPORT_SETTINGS), "--dpi", "96", "--layout", "-o",
                       f"{WORK}/layout.png"], env=ENV, check=True, capture_output=True, text=True, timeout=60)
 layout = json.loads(out.stdout)
-controls = {c["id"]: c for c in layout["controls"]}
-check(all(i in controls for i in (IDC_ES_JPEG_QUALITY, IDC_ES_VERSION, IDC_ES_LOOP, IDC_ES_FLASHVARS)),
-      "the window lays out its settings")
-
-shown = watched(subprocess.Popen([PELLWICK, "dialog", str(IDD_EXPORT_SETTINGS), "--show"], env=ENV,
-                                 stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True))
-window = find_window("Export Settings", timeout=30)
-if not check(window is not None, "the window shows"):
-    shown.kill()
-    shown.communicate()
-    sys.exit(1)
-settle()
-# The window may be made again as it shows: ask for the one showing now.
-geometry = None
-for _ in range(20):
-    window = find_window("Export Settings", timeout=5) or window
-    try:
-        geometry = dict(line.split("=") for line in xdotool("getwindowgeometry", "--shell", window).split())
-        break
-    except subprocess.CalledProcessError:
-        settle(0.3)
-if not check(geometry is not None, "the window's place is known"):
-    shown.kill()
-    shown.communicate()
-    sys.exit(1)
-wx, wy = int(geometry["X"]), int(geometry["Y"])
-ox, oy = layout["clientOffset"]
+check(IDC_ES_PAGES in {c["id"] for c in layout["controls"]}, "the window lists its pages")
 
 
-def at(control_id, dx=None):
-    left, top, right, bottom = controls[control_id]["rect"]
-    return (str(wx + ox + left + (dx if dx is not None else (right - left) // 2)),
-            str(wy + oy + top + (bottom - top) // 2))
+def node(control_id):
+    return find_node(tree_window(TITLE, 10), id=control_id, visible=True)
 
 
 def click(control_id, dx=None):
-    xdotool("mousemove", "--sync", *at(control_id, dx))
+    found = node(control_id)
+    if not check(found is not None, f"control {control_id} shows"):
+        return
+    x, y, w, h = found["rect"]
+    xdotool("mousemove", "--sync", str(x + (dx if dx is not None else w // 2)), str(y + h // 2))
     xdotool("click", "1")
     settle(0.4)
 
 
-click(IDC_ES_JPEG_QUALITY)
-xdotool("key", "ctrl+a")
+def page(label):
+    rows = (node(IDC_ES_PAGES) or {}).get("rows", [])
+    row = next((r for r in rows if r["label"] == label), None)
+    if check(row is not None, f"the list offers {label}"):
+        click_node(row)
+        settle(0.4)
+
+
+shown = watched(subprocess.Popen([PELLWICK, "dialog", str(IDD_EXPORT_SETTINGS), "--show"], env=ENV,
+                                 stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True))
+if not check(tree_window(TITLE, timeout=30, what="the window shows") is not None, "the window shows"):
+    shown.kill()
+    shown.communicate()
+    sys.exit(1)
+settle()
+# The quality box has an edit: a click drops its list, Escape folds it, and
+# the old text goes by Backspace.
+click(IDC_ES_JPEG_QUALITY, dx=8)
+xdotool("key", "Escape")
+xdotool("key", *["BackSpace"] * 4)
 xdotool("type", "--delay", "40", "150")
-click(IDC_ES_FLASHVARS)
-xdotool("type", "--delay", "40", "a=1&b=2")
-click(IDC_ES_LOOP, dx=6)
 click(IDC_ES_VERSION)
 xdotool("key", "Down", "Down", "Down")  # from automatic to version 7
 xdotool("key", "Return")  # closes the list
 settle(0.4)
 # The version 8/9 components play in version 8: ticking them chooses it.
 click(IDC_ES_COMPONENTS8, dx=6)
+page("HTML File")
+click(IDC_ES_FLASHVARS)
+xdotool("type", "--delay", "40", "a=1&b=2")
+click(IDC_ES_LOOP, dx=6)
+click(IDC_ES_IN_SUBFOLDER, dx=6)
+click(IDC_ES_SWF_FOLDER)
+xdotool("type", "--delay", "40", "graphics")
+# Back on the SWF page, its edits are still there.
+page("SWF File (Flash movie)")
+tree = tree_window(TITLE, 10)
+quality, version, components = (find_node(tree, id=i, visible=True) or {} for i in
+                                (IDC_ES_JPEG_QUALITY, IDC_ES_VERSION, IDC_ES_COMPONENTS8))
+check(quality.get("text") == "150", f"the quality typed stays: {quality.get('text')!r}")
+check(components.get("checked") is True, "the click ticked the version 8/9 components")
+check(version.get("text", "").startswith("8 "), f"the components chose version 8: {version.get('text')!r}")
+# And the HTML page's, once it shows again.
+page("HTML File")
+tree = tree_window(TITLE, 10)
+flash_vars, loop, folder = (find_node(tree, id=i, visible=True) or {} for i in
+                            (IDC_ES_FLASHVARS, IDC_ES_LOOP, IDC_ES_SWF_FOLDER))
+check(flash_vars.get("text") == "a=1&b=2", f"the parameters typed stay: {flash_vars.get('text')!r}")
+check(loop.get("checked") is True, "the click ticked Movie loops")
+check(folder.get("text") == "graphics" and folder.get("enabled"), f"the subfolder typed: {folder.get('text')!r}")
 xdotool("key", "Return")  # OK
 try:
     out, err = shown.communicate(timeout=60)
@@ -83,14 +99,7 @@ except subprocess.TimeoutExpired:
 check(shown.returncode == 0, f"the window ends cleanly ({shown.returncode}): {err[-300:]}")
 if shown.returncode == 0:
     data = json.loads(out)
-    final = {c["id"]: c for c in data["controls"]}
     check(data["result"] == 1, f"Return ends the window with OK ({data['result']})")
-    check(final[IDC_ES_JPEG_QUALITY]["text"] == "150", f"the quality typed: {final[IDC_ES_JPEG_QUALITY]['text']!r}")
-    check(final[IDC_ES_FLASHVARS]["text"] == "a=1&b=2", f"the parameters typed: {final[IDC_ES_FLASHVARS]['text']!r}")
-    check(final[IDC_ES_LOOP].get("check") == 1, "the click ticked Movie loops")
-    check(final[IDC_ES_COMPONENTS8].get("check") == 1, "the click ticked the version 8/9 components")
-    check(final[IDC_ES_VERSION].get("selectionText", "").startswith("8 "),
-          f"the components chose version 8: {final[IDC_ES_VERSION].get('selectionText')!r}")
 
 def focus(title):
     """Gives the keyboard to the window of that title; its id, or None."""

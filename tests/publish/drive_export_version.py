@@ -25,7 +25,7 @@ with open(registry, "w") as f:
     f.write(settings.replace('"bDontAskSkillLevel"=dword:00000001\n',
                              '"bDontAskSkillLevel"=dword:00000001\n"nSkillLevel"=dword:0000030b\n'))
 
-IDC_ES_VERSION = 29405
+IDC_ES_VERSION = 1625
 QUESTION = "Change to a Flash version of 9 or later?"
 SCRIPTS = "The ActionScript of this movie must be rewritten as ActionScript 3."
 EIGHT, NINE = "8 - ActionScript 1.0", "9 - ActionScript 3.0"

@@ -29,7 +29,7 @@ enum : int {
 };
 
 // The notice of a box whose edit field's text the user changed.
-constexpr UINT kComboEditChange = 5;
+constexpr UINT kComboEditChange = CBN_EDITCHANGE;
 
 HFONT FontOf(HWND hwnd) {
     const auto* w = Find(hwnd);

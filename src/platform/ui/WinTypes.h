@@ -215,6 +215,7 @@ enum : unsigned {
     STN_CLICKED = 0,
     EN_CHANGE = 0x0300,
     CBN_SELCHANGE = 1,
+    CBN_EDITCHANGE = 5,
     CBN_DROPDOWN = 7,
     CBN_CLOSEUP = 8,
     LBN_SELCHANGE = 1,
