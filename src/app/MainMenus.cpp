@@ -44,6 +44,7 @@ const Entry kEntries[] = {
     {"&File > Export/Publish Movie > As Animated GIF using ImageMagick > As Animated GIF...", 33337, kAll},
     {"&File > Export/Publish Movie > As Frame Captures... ", 32872, kAll},
     {"&File > Export/Publish Movie > Save as Generator Template...", 32953, kAdvanced | kBasic},
+    {"&File > Export/Publish Movie > Add Flash Movie to Web Page (Expert Mode)...", 33149, kAdvanced | kBasic},
     {"&File > Export/Publish Movie > Export Settings...", 33181, kAdvanced | kBasic},
     {"&File > Export/Publish Movie > Diagnose Web Page Problems...", 33217, kAdvanced | kBasic},
     {"&File > Export/Publish Movie > As Flash Animation", 33373, kHtml5Styles},

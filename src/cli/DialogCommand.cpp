@@ -116,6 +116,7 @@
 #include "swfstatistics.h"
 #include "addmovie.h"
 #include "iframecode.h"
+#include "pastetopage.h"
 #include "app/ClassFileCommands.h"
 #include "app/dialogs/ModHistoryDlg.h"
 #include "app/dialogs/PlayIntervalDlg.h"
@@ -130,6 +131,7 @@
 #include "publish/SwfStatistics.h"
 #include "publish/AddMovieToPage.h"
 #include "publish/IframeCode.h"
+#include "publish/PasteToPage.h"
 #include "timeline/MovieOverviewDlg.h"
 #include "timeline/SceneDialogs.h"
 #include "timeline/ScenesDlg.h"
@@ -851,6 +853,10 @@ std::unique_ptr<ui::CDialog> MakeDialogClass(int id) {
         return std::make_unique<publish::CAddMovieToHTML>(ScratchDocument());
     case IDD_IFRAME_CODE:
         return std::make_unique<publish::CIframeCode>(ScratchDocument());
+    case IDD_ADD_TO_PAGE_METHODS:
+        return std::make_unique<publish::CAddToPageMethods>();
+    case IDD_PASTE_TO_HTML:
+        return std::make_unique<publish::CPasteToHtmlDlg>(ScratchDocument());
     case IDD_SWF_URL:
         return std::make_unique<publish::CSwfUrl>("Url for Swf File", "", 550, 400);
     default:

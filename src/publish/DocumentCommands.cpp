@@ -20,6 +20,7 @@
 #include "common/Registry.h"
 #include "publish/AddMovieToPage.h"
 #include "publish/ExportSettings.h"
+#include "publish/PasteToPage.h"
 #include "publish/ImagePosition.h"
 #include "publish/FrameCapture.h"
 #include "publish/MovieSettings.h"
@@ -413,6 +414,24 @@ void CDocumentCommands::AddMovieToPage()
     CAddMovieToHTML(*Document(), nullptr).DoModal();
 }
 
+void CDocumentCommands::ChooseAddToPageMethod()
+{
+    if (!Guard(true, true))
+        return;
+    CAddToPageMethods chooser(nullptr);
+    if (chooser.DoModal() != platform::IDOK || !m_Window)
+        return;
+    // The chosen window opens once the chooser is gone.
+    m_Window->PostMessage(platform::WM_COMMAND, chooser.m_nMethod == 0 ? kCmdAddMovieToPage : kCmdPasteToPage, 0);
+}
+
+void CDocumentCommands::PasteToPage()
+{
+    if (!Guard(true, true))
+        return;
+    CPasteToHtmlDlg(*Document(), nullptr).DoModal();
+}
+
 void CDocumentCommands::CreateIframeCode()
 {
     if (!Guard(true, true))
@@ -650,6 +669,8 @@ void CDocumentCommands::Map(ui::CWnd& window)
         {kCmdExportGif, &CDocumentCommands::ExportAnimatedGif, EnableRule::MainTimelineIdle},
         {kCmdSwfStatistics, &CDocumentCommands::ShowSwfStatistics, EnableRule::MainTimelineIdle},
         {kCmdAddMovieToPage, &CDocumentCommands::AddMovieToPage, EnableRule::MainTimelineIdle},
+        {kCmdAddToPageMethods, &CDocumentCommands::ChooseAddToPageMethod, EnableRule::MainTimelineIdle},
+        {kCmdPasteToPage, &CDocumentCommands::PasteToPage, EnableRule::MainTimelineIdle},
         {kCmdIframeCode, &CDocumentCommands::CreateIframeCode, EnableRule::MainTimelineIdle},
         {kCmdPreloader, &CDocumentCommands::ChoosePreloader, EnableRule::MainTimelineIdle},
         {kCmdDiagnoseWebPage, &CDocumentCommands::DiagnoseWebPage, EnableRule::MainTimelineIdle},

@@ -37,6 +37,8 @@ enum : unsigned {
     kCmdExportGif = 33337,
     kCmdSwfStatistics = 32977,
     kCmdAddMovieToPage = 32990,
+    kCmdPasteToPage = 33148,
+    kCmdAddToPageMethods = 33149,
     kCmdIframeCode = 33342,
     kCmdPreloader = 32933,
     kCmdDiagnoseWebPage = 33217,
@@ -126,6 +128,9 @@ public:
     // A measuring export whose size is shown.
     void ShowSwfStatistics();
     void AddMovieToPage();
+    // Asks how, then posts the page editor or the paste-code window.
+    void ChooseAddToPageMethod();
+    void PasteToPage();
     void CreateIframeCode();
     // The preloader chooser.
     void ChoosePreloader();

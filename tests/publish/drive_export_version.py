@@ -112,5 +112,37 @@ if dialog:
     check(save_by_keys(document), "Ctrl+S saves the document")
     text = open(document, encoding="latin-1").read()
     check("\n$fv$\n9\n" in text, "the saved document exports as version 9")
+
+
+def open_export_entry(entry, title):
+    """File > Export/Publish Movie > the entry, by the menu's keys."""
+    file_items = (menu_entry(read_tree(), "File") or {}).get("items", [])
+    export = next((i for i in file_items if i.get("text") == "Export/Publish Movie"), {})
+    first, second = downs_to(file_items, "Export/Publish Movie"), downs_to(export.get("items", []), entry)
+    if not check(first is not None and second is not None, f"the File menu offers {entry}"):
+        return None
+    menu_keys("F10", *["Down"] * first, "Return", *["Down"] * second, "Return")
+    return tree_window(title, timeout=60, what=f"{title} opens")
+
+
+# Adding the movie to a page of one's own: the chooser, then the paste-code
+# window with the movie code kind chosen; Close ends it.
+IDC_ATP_PASTE_CODE, IDC_PH_CODE_ONLY = 1610, 1757
+chooser = open_export_entry("Add Flash Movie to Web Page (Expert Mode)...", "Add to Existing Web Page")
+if chooser:
+    paste_radio = find_node(chooser, id=IDC_ATP_PASTE_CODE)
+    if check(paste_radio is not None, "the chooser offers to paste code"):
+        click_node(paste_radio)
+        settle()
+        xdotool("key", "Return")  # Next ...
+        paste = tree_window("Copy and Paste to Existing Web Page", timeout=30, what="Next opens the paste window")
+        if paste:
+            check((find_node(paste, id=IDC_PH_CODE_ONLY) or {}).get("checked") is True,
+                  "the paste window starts on the movie code only")
+            close = find_node(paste, text="Close")
+            if check(close is not None, "the paste window has Close"):
+                click_node(close)
+            check(wait_for(lambda t: not showing("Copy and Paste to Existing Web Page"), timeout=20) is not None,
+                  "Close ends the paste window")
 close_without_saving(program, window)
 finish()

@@ -12,6 +12,8 @@
 #include "RuffleHarness.h"
 #include "publish/AddMovieToPage.h"
 #include "publish/IframeCode.h"
+#include "publish/PasteToPage.h"
+#include "publish/SwfPublishing.h"
 #include "publish/SwfExportDriver.h"
 
 namespace fs = std::filesystem;
@@ -87,6 +89,45 @@ TEST_F(AddMovieClient, TheIframeCodePastedIntoABlankPagePlaysTheMovie)
     } pages[] = {
         {"iframe-only.html", "<!DOCTYPE html>\n<html><head></head><body>\n" + code.BuildIframeTag() + "\n</body></html>\n"},
         {"full-example.html", code.BuildFullHtmlExample()},
+    };
+    for (const auto& p : pages) {
+        SCOPED_TRACE(p.name);
+        std::ofstream(site / p.name, std::ios::binary) << p.page;
+        const clients::ProcessResult played = clients::RunProcess(
+            {"/usr/bin/env", "node", PELLWICK_SOURCE_DIR "/tests/clients/ruffle-run.mjs", "--page",
+             (site / p.name).string(), "--frames", std::to_string(kFrames + 2)},
+            120);
+        const nlohmann::json report = nlohmann::json::parse(played.out, nullptr, false);
+        ASSERT_TRUE(report.is_object()) << played.out << played.err;
+        EXPECT_TRUE(report["ok"].get<bool>()) << played.out;
+        EXPECT_EQ(report["player"]["metadata"]["numFrames"], kFrames);
+        EXPECT_EQ(report["player"]["width"], kWidth);
+    }
+}
+
+// The code of the paste window, movie code only and the full example, pasted
+// into a blank page beside the movie and its embedding script, plays it.
+TEST_F(AddMovieClient, ThePasteWindowsCodeInABlankPagePlaysTheMovie)
+{
+    ASSERT_EQ(clients::MissingPlayer(), "");
+    BuildMovingDocument();
+    const fs::path site = m_Folder / "paste";
+    fs::create_directories(site);
+    ASSERT_TRUE(publish::ExportSwf(m_Doc, (site / "movie.swf").string(), 1, 1).ok);
+    std::string problem;
+    ASSERT_TRUE(publish::CopyEmbedScriptFile(m_Doc.m_EmbedScript, site.string(), problem)) << problem;
+    publish::CPasteToHtmlDlg paste(m_Doc);
+    paste.ChooseSwf((site / "movie.swf").string());
+    const std::string codeOnly = paste.m_sCode;
+    paste.m_bFullHtml = 1;
+    const std::string fullPage = paste.BuildMovieCode(false);
+    ASSERT_NE(codeOnly.find("paste following code where you want the swf"), std::string::npos) << codeOnly;
+    const struct {
+        const char* name;
+        std::string page;
+    } pages[] = {
+        {"code-only.html", "<!DOCTYPE html>\n<html><head></head><body>\n" + codeOnly + "\n</body></html>\n"},
+        {"full-example.html", fullPage},
     };
     for (const auto& p : pages) {
         SCOPED_TRACE(p.name);

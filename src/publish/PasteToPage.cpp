@@ -1,0 +1,351 @@
+#include "publish/PasteToPage.h"
+
+#include <filesystem>
+
+#include "common/Registry.h"
+#include "common/TextFile.h"
+#include "document/ZevDoc.h"
+#include "pastetopage.h"
+#include "platform/FileSystem.h"
+#include "platform/Messages.h"
+#include "publish/EmbedCode.h"
+#include "publish/ExportSettings.h"
+#include "publish/PageText.h"
+#include "publish/SwfExportDriver.h"
+#include "publish/SwfPublishing.h"
+#include "ui/UiHost.h"
+#include "ui/dialogs/FileDialog.h"
+#include "ui/dialogs/InfoAskAgain.h"
+
+namespace fs = std::filesystem;
+
+namespace publish {
+
+namespace {
+
+constexpr const char* kSwfFileFilter = "Flash Movie (*.swf)|*.swf||";
+// "Context Help\addwebpa.htm" and "Context Help\addcodetopage.htm".
+constexpr int kMethodsHelp = 4465, kPasteHelp = 4494;
+constexpr std::uintptr_t kRefreshTimer = 1223;
+constexpr unsigned kRefreshDelay = 1000;
+constexpr int kResponsiveMinimumWidth = 600;
+
+void Warn(const std::string& text) { platform::AfxMessageBox(text, platform::MB_OK | platform::MB_ICONEXCLAMATION); }
+
+// The answer of "don't show again" to the responsive notice, kept for the run.
+int& DontResponsiveAgain()
+{
+    static int dont = [] {
+        std::uint32_t value = 0;
+        CRegistry().ReadDWord("Software\\Pellwick", "bDontResponsive2Again", value);
+        return static_cast<int>(value);
+    }();
+    return dont;
+}
+
+void CheckBox(ui::CWnd& dialog, int id, bool on)
+{
+    if (ui::CWnd* box = dialog.GetDlgItem(id))
+        box->SendMessage(platform::BM_SETCHECK, on ? 1 : 0);
+}
+
+bool HasSwfExtension(const std::string& path)
+{
+    if (path.size() < 4)
+        return false;
+    std::string end = path.substr(path.size() - 4);
+    for (char& c : end)
+        c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    return end == ".swf";
+}
+
+}  // namespace
+
+CAddToPageMethods::CAddToPageMethods(ui::CWnd* parent) : CDialog(IDD_ADD_TO_PAGE_METHODS, parent)
+{
+    OnCommandId(IDC_ATP_HELP, [] { ui::UiHost().ShowContextHelp(kMethodsHelp); });
+}
+
+void CAddToPageMethods::DoDataExchange(ui::CDataExchange* dx)
+{
+    CDialog::DoDataExchange(dx);
+    // The radio pair's index.
+    const int ids[] = {IDC_ATP_EDIT_PAGE, IDC_ATP_PASTE_CODE};
+    if (dx->m_bSaveAndValidate) {
+        for (int i = 0; i < 2; ++i)
+            if (ui::CWnd* radio = GetDlgItem(ids[i]); radio && radio->SendMessage(platform::BM_GETCHECK) != 0)
+                m_nMethod = i;
+    } else {
+        for (int i = 0; i < 2; ++i)
+            if (ui::CWnd* radio = GetDlgItem(ids[i]))
+                radio->SendMessage(platform::BM_SETCHECK, i == m_nMethod ? 1 : 0);
+    }
+}
+
+CPasteToHtmlDlg::CPasteToHtmlDlg(CZevDoc& doc, ui::CWnd* parent) : CDialog(IDD_PASTE_TO_HTML, parent), m_Doc(doc)
+{
+    OnNotifyCode(IDC_PH_CREATE_SWF, platform::BN_CLICKED, [this] { OnCreateSwf(); });
+    OnCommandId(IDC_PH_BROWSE, [this] { OnBrowse(); });
+    OnNotifyCode(IDC_PH_SAME_FOLDER, platform::BN_CLICKED, [this] {
+        CheckBox(*this, IDC_PH_SAME_FOLDER, 1);
+        CheckBox(*this, IDC_PH_IN_SUBFOLDER, 0);
+        m_nSwfLocation = 0;
+        m_sSwfSubfolder.clear();
+        SetDlgItemText(IDC_PH_SUBFOLDER, {});
+        if (m_nRefreshTimer) {
+            KillTimer(m_nRefreshTimer);  // the emptied box asks for no refresh
+            m_nRefreshTimer = 0;
+        }
+        if (ui::CWnd* edit = GetDlgItem(IDC_PH_SUBFOLDER))
+            edit->EnableWindow(false);
+        m_Doc.m_SwfSubfolder.clear();
+        ShowCode(false);
+        UpdateUploadList(m_bMediaKnown != 0);
+    });
+    OnNotifyCode(IDC_PH_IN_SUBFOLDER, platform::BN_CLICKED, [this] {
+        CheckBox(*this, IDC_PH_SAME_FOLDER, 0);
+        CheckBox(*this, IDC_PH_IN_SUBFOLDER, 1);
+        m_nSwfLocation = 1;
+        if (ui::CWnd* edit = GetDlgItem(IDC_PH_SUBFOLDER))
+            edit->EnableWindow(true);
+    });
+    // The code follows the subfolder once the typing has paused for a second.
+    OnNotifyCode(IDC_PH_SUBFOLDER, platform::EN_CHANGE, [this] {
+        if (m_nSwfLocation != 1)
+            return;
+        if (m_nRefreshTimer)
+            KillTimer(m_nRefreshTimer);
+        m_nRefreshTimer = SetTimer(kRefreshTimer, kRefreshDelay);
+        if (!m_nRefreshTimer)
+            platform::AfxMessageBox("Unable to obtain timer", platform::MB_OK | platform::MB_ICONEXCLAMATION);
+    });
+    OnCommandId(IDC_PH_CODE_ONLY, [this] { ChooseKind(0); });
+    OnCommandId(IDC_PH_FULL_HTML, [this] { ChooseKind(1); });
+    OnCommandId(IDC_PH_RESPONSIVE, [this] { ChooseKind(2); });
+    OnNotifyCode(IDC_PH_FULL_HTML_FLAG, platform::BN_CLICKED, [this] {
+        m_bFullHtml = !m_bFullHtml;
+        ShowCode(false);
+    });
+    OnCommandId(IDC_PH_COPY_CODE, [this] { CopyTextToClipboard(m_hWnd, GetDlgItemText(IDC_PH_CODE)); });
+    OnCommandId(IDC_PH_COPY_LIST, [this] { CopyTextToClipboard(m_hWnd, GetDlgItemText(IDC_PH_UPLOAD_LIST)); });
+    OnCommandId(IDC_PH_OPTIONS, [this] { OnOptions(); });
+    OnCommandId(IDC_PH_TEST, [this] { TestInBrowser(); });
+    OnCommandId(IDC_PH_HELP, [] { ui::UiHost().ShowContextHelp(kPasteHelp); });
+}
+
+void CPasteToHtmlDlg::DoDataExchange(ui::CDataExchange* dx)
+{
+    CDialog::DoDataExchange(dx);
+    ui::DDX_Check(dx, IDC_PH_CREATE_SWF, m_bCreateSwf);
+    ui::DDX_Text(dx, IDC_PH_SUBFOLDER, m_sSwfSubfolder);
+    ui::DDX_Check(dx, IDC_PH_FULL_HTML_FLAG, m_bFullHtml);
+    ui::DDX_Text(dx, IDC_PH_CODE, m_sCode);
+    ui::DDV_MaxChars(dx, m_sCode, 5000);
+}
+
+bool CPasteToHtmlDlg::OnInitDialog()
+{
+    m_sWebPageFileName.clear();
+    m_sSwfFileName.clear();
+    m_sSwfSubfolder = m_Doc.m_SwfSubfolder;
+    m_nSwfLocation = m_sSwfSubfolder.empty() ? 0 : 1;
+    CDialog::OnInitDialog();
+    CheckBox(*this, IDC_PH_SAME_FOLDER, m_nSwfLocation == 0);
+    CheckBox(*this, IDC_PH_IN_SUBFOLDER, m_nSwfLocation == 1);
+    if (ui::CWnd* edit = GetDlgItem(IDC_PH_SUBFOLDER))
+        edit->EnableWindow(m_nSwfLocation == 1);
+    CheckBox(*this, IDC_PH_CODE_ONLY, 1);
+    CheckBox(*this, IDC_PH_FULL_HTML, 0);
+    CheckBox(*this, IDC_PH_RESPONSIVE, 0);
+    return true;
+}
+
+void CPasteToHtmlDlg::OnTimer(std::uintptr_t id)
+{
+    if (id == m_nRefreshTimer && m_nRefreshTimer) {
+        KillTimer(m_nRefreshTimer);
+        m_nRefreshTimer = 0;
+        m_sSwfSubfolder = GetDlgItemText(IDC_PH_SUBFOLDER);
+        m_Doc.m_SwfSubfolder = m_sSwfSubfolder;
+        ShowCode(false);
+        UpdateUploadList(m_bMediaKnown != 0);
+    }
+    CDialog::OnTimer(id);
+}
+
+std::string CPasteToHtmlDlg::BuildMovieCode(bool responsive)
+{
+    if (responsive && m_Doc.m_MovieWidth < kResponsiveMinimumWidth) {
+        Warn("The responsive example was designed for movies greater than 600 pixels wide. Sorry.");
+        return {};
+    }
+    PageSettings settings = PageSettingsOf(m_Doc);
+    settings.swfFolder = m_nSwfLocation == 1 ? m_sSwfSubfolder : std::string();
+    return MakeSwfEmbedCode(m_sSwfPath, m_bFullHtml != 0, true, responsive, settings);
+}
+
+void CPasteToHtmlDlg::ShowCode(bool responsive)
+{
+    m_sCode = BuildMovieCode(responsive);
+    if (m_hWnd)
+        SetDlgItemText(IDC_PH_CODE, m_sCode);
+}
+
+void CPasteToHtmlDlg::ChooseKind(int kind)
+{
+    m_nCodeKind = kind;
+    m_bFullHtml = kind != 0;
+    m_bResponsive = kind == 2;
+    CheckBox(*this, IDC_PH_CODE_ONLY, kind == 0);
+    CheckBox(*this, IDC_PH_FULL_HTML, kind == 1);
+    CheckBox(*this, IDC_PH_RESPONSIVE, kind == 2);
+    ShowCode(kind == 2);
+}
+
+void CPasteToHtmlDlg::CreateSwf(const std::string& path)
+{
+    m_sSwfFileName = FileNameOf(path);
+    m_sSwfPath = path;
+    if (m_hWnd)
+        SetDlgItemText(IDC_PH_SWF_PATH, path);
+    const SwfExportResult exported = ExportSwf(m_Doc, path, 1, 1);
+    if (!exported.ok) {
+        Warn(exported.problem.empty() ? "The movie could not be exported to " + path : exported.problem);
+        return;
+    }
+    ShowCode(false);
+    m_bMediaKnown = 1;
+    UpdateUploadList(true);
+}
+
+void CPasteToHtmlDlg::OnCreateSwf()
+{
+    // Every click asks for the file again, whatever the box shows.
+    m_bCreateSwf = !m_bCreateSwf;
+    std::string proposed;
+    const std::string& docPath = m_Doc.m_SavePath;
+    if (const std::size_t cut = docPath.find_last_of('/'); cut != std::string::npos) {
+        proposed = docPath.substr(cut + 1);
+        proposed = proposed.substr(0, proposed.size() >= 4 ? proposed.size() - 4 : 0);
+    }
+    ui::CFileDialog dialog(false, "swf", proposed,
+                           ui::CFileDialog::OFN_OVERWRITEPROMPT, kSwfFileFilter,
+                           m_hWnd);
+    if (dialog.DoModal() == platform::IDOK)
+        CreateSwf(dialog.GetPathName());
+}
+
+void CPasteToHtmlDlg::ChooseSwf(const std::string& path)
+{
+    m_sSwfFileName = FileNameOf(path);
+    if (!HasSwfExtension(path)) {
+        m_sSwfPath.clear();
+        if (m_hWnd)
+            SetDlgItemText(IDC_PH_SWF_PATH, {});
+        Warn("Not a swf file.");
+        return;
+    }
+    m_sSwfPath = path;
+    if (m_hWnd)
+        SetDlgItemText(IDC_PH_SWF_PATH, path);
+    ShowCode(false);
+    UpdateUploadList(m_bMediaKnown != 0);
+}
+
+void CPasteToHtmlDlg::OnBrowse()
+{
+    ui::CFileDialog dialog(true, "swf", {},
+                           ui::CFileDialog::OFN_FILEMUSTEXIST, kSwfFileFilter,
+                           m_hWnd);
+    if (dialog.DoModal() == platform::IDOK)
+        ChooseSwf(dialog.GetPathName());
+}
+
+void CPasteToHtmlDlg::UpdateUploadList(bool mediaKnown)
+{
+    const std::string folder = m_nSwfLocation == 1 ? m_sSwfSubfolder : std::string();
+    m_sUploadList.clear();
+    // Without the movie's media known, the list ends with the reminder line.
+    const std::vector<std::string> lines =
+        mediaKnown ? ListRequiredFiles(m_Doc, folder, m_sWebPageFileName, m_sSwfFileName)
+                   : ListRequiredFiles(m_Doc.m_EmbedScript, folder, m_sWebPageFileName, m_sSwfFileName);
+    for (std::string line : lines) {
+        for (char& c : line)
+            if (c == '/')
+                c = '\\';
+        m_sUploadList += (m_sUploadList.empty() ? "" : "\r\n") + line;
+    }
+    if (m_hWnd)
+        SetDlgItemText(IDC_PH_UPLOAD_LIST, m_sUploadList);
+}
+
+void CPasteToHtmlDlg::OnOptions()
+{
+    CHtmlSettingsDlg dialog(m_Doc.m_Loop, m_Doc.m_TransparentBackground, m_Doc.m_AllowFullScreen,
+                            m_Doc.m_MetaViewport, m_Doc.m_FlashVars, m_Doc.m_SwfSubfolder, m_Doc.m_EmbedScript,
+                            nullptr);
+    if (dialog.DoModal() != platform::IDOK)
+        return;
+    m_Doc.m_Loop = dialog.m_bLoop;
+    m_Doc.m_TransparentBackground = dialog.m_bTransparent;
+    m_Doc.m_AllowFullScreen = dialog.m_bAllowFullScreen;
+    m_Doc.m_MetaViewport = dialog.m_bViewportMeta;
+    m_Doc.m_FlashVars = dialog.m_sFlashVars;
+    m_Doc.m_SwfSubfolder = dialog.m_nSubfolderChoice ? dialog.m_sSubfolder : std::string();
+    m_Doc.m_EmbedScript = dialog.m_nEmbedScript;
+    m_Doc.SetModifiedFlag(1);
+    UpdateUploadList(m_bMediaKnown != 0);
+    ShowCode(false);
+}
+
+std::string CPasteToHtmlDlg::TestInBrowser(bool open)
+{
+    if (m_sSwfPath.empty()) {
+        Warn("Swf file is missing.");
+        return {};
+    }
+    fs::path folder = fs::path(m_sSwfPath).parent_path();
+    if (!m_sSwfSubfolder.empty() && m_nSwfLocation == 1) {
+        std::string last = folder.filename().string(), wanted = m_sSwfSubfolder;
+        for (std::string* t : {&last, &wanted})
+            for (char& c : *t)
+                c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+        if (last != wanted)
+            Warn("There is an inconsistency which should be corrected. You indicated that the swf file is contained in "
+                 "a sub-folder relative to the html file, yet that folder is not present in the path you selected for "
+                 "the swf file.");
+        folder = folder.parent_path();
+    }
+    std::string problem;
+    if (!CopyEmbedScriptFile(m_Doc.m_EmbedScript, folder.empty() ? std::string(".") : folder.string(), problem))
+        Warn(problem);
+    std::string content;
+    if (m_nCodeKind == 2) {
+        if (!DontResponsiveAgain() && m_hWnd) {
+            CInfoAskAgain notice("Responsive Flash Movie",
+                                 "The following is one possible way to implement a responsive Flash movie. When the "
+                                 "web browser appears, resize the browser window horizontally to see the Flash movie "
+                                 "width change and then be replaced by non-Flash content.",
+                                 this);
+            notice.DoModal();
+            DontResponsiveAgain() = notice.m_bDontShowAgain;
+        }
+        content = BuildMovieCode(true);
+    } else {
+        content = BuildMovieCode(false);
+    }
+    const fs::path page = folder / "~test.html";
+    platform::ReplacingFile file;
+    if (!file.Open(page) || !file.Write(content + "\r\n") || !file.Commit()) {
+        Warn(file.Problem() + "\n\nCould not create the file");
+        return {};
+    }
+    PlayResult shown;
+    shown.pagePath = page.string();
+    shown = OpenWrittenPage(std::move(shown), open);
+    if (!shown.ok)
+        Warn(shown.problem);
+    return page.string();
+}
+
+}  // namespace publish

@@ -1,0 +1,70 @@
+// Adding a movie to a web page of the user's own: the chooser between
+// letting the program edit the page and pasting code by hand, and the
+// window that gives the code to paste.
+#pragma once
+
+#include <string>
+
+#include "ui/Wnd.h"
+
+class CZevDoc;
+
+namespace publish {
+
+// "Add to Existing Web Page": after OK, m_nMethod is 0 to edit the page,
+// 1 to paste code.
+class CAddToPageMethods : public ui::CDialog {
+public:
+    explicit CAddToPageMethods(ui::CWnd* parent = nullptr);
+    int m_nMethod = 0;
+
+protected:
+    void DoDataExchange(ui::CDataExchange* dx) override;
+};
+
+// "Copy and Paste to Existing Web Page": the code for a chosen or freshly
+// exported SWF, of one of three kinds, with the files to upload.
+class CPasteToHtmlDlg : public ui::CDialog {
+public:
+    explicit CPasteToHtmlDlg(CZevDoc& doc, ui::CWnd* parent = nullptr);
+    bool OnInitDialog() override;
+    void OnTimer(std::uintptr_t id) override;
+
+    // The code of the current kind for the SWF in the path box.
+    std::string BuildMovieCode(bool responsive);
+    // Exports the current animation as the SWF at `path` and shows its code.
+    void CreateSwf(const std::string& path);
+    // Takes an existing SWF file.
+    void ChooseSwf(const std::string& path);
+    void UpdateUploadList(bool mediaKnown);
+    // Writes "~test.html" beside the page and opens it when `open`; the
+    // written path, or empty after the message of what failed.
+    std::string TestInBrowser(bool open = true);
+
+    CZevDoc& m_Doc;
+    std::string m_sCode;
+    int m_bCreateSwf = 0;
+    std::string m_sSwfSubfolder;
+    int m_nSwfLocation = 0;  // 0 beside the page, 1 in the subfolder
+    int m_bFullHtml = 0;
+    int m_bResponsive = 0;
+    int m_nCodeKind = 0;  // 0 movie code only, 1 full HTML example, 2 responsive example
+    int m_bMediaKnown = 0;
+    std::uintptr_t m_nRefreshTimer = 0;
+    std::string m_sSwfPath;
+    std::string m_sUploadList;
+    // The names the upload list gives the page and the movie.
+    std::string m_sWebPageFileName, m_sSwfFileName;
+
+protected:
+    void DoDataExchange(ui::CDataExchange* dx) override;
+
+private:
+    void ShowCode(bool responsive);
+    void ChooseKind(int kind);
+    void OnCreateSwf();
+    void OnBrowse();
+    void OnOptions();
+};
+
+}  // namespace publish
