@@ -1,7 +1,10 @@
-// "Create Iframe Tag for Web Page" and the address it asks for.
+// "Create Iframe Tag for Web Page", its HTML5 form and the address they ask for.
 #pragma once
 #define IDD_IFRAME_CODE 4879
 #define IDD_SWF_URL 4884
+#define IDD_IFRAME_CODE_HTML5 4901
+#define IDC_IF_CENTERED 30241
+#define IDC_IF_RESPONSIVE_HTML5 30242
 #define IDC_IF_URL 1333
 #define IDC_IF_EDIT_URL 1180
 #define IDC_IF_IFRAME_ONLY 1757

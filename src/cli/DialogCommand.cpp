@@ -853,6 +853,8 @@ std::unique_ptr<ui::CDialog> MakeDialogClass(int id) {
         return std::make_unique<publish::CAddMovieToHTML>(ScratchDocument());
     case IDD_IFRAME_CODE:
         return std::make_unique<publish::CIframeCode>(ScratchDocument());
+    case IDD_IFRAME_CODE_HTML5:
+        return std::make_unique<publish::CIframeCodeHtml5>(ScratchDocument());
     case IDD_ADD_TO_PAGE_METHODS:
         return std::make_unique<publish::CAddToPageMethods>();
     case IDD_PASTE_TO_HTML:

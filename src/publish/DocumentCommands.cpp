@@ -439,6 +439,13 @@ void CDocumentCommands::CreateIframeCode()
     CIframeCode(*Document(), nullptr).DoModal();
 }
 
+void CDocumentCommands::CreateIframeCodeHtml5()
+{
+    if (!Guard(true, true))
+        return;
+    CIframeCodeHtml5(*Document(), nullptr).DoModal();
+}
+
 void CDocumentCommands::ShowSwfStatistics()
 {
     if (!Guard(true, true))
@@ -672,6 +679,7 @@ void CDocumentCommands::Map(ui::CWnd& window)
         {kCmdAddToPageMethods, &CDocumentCommands::ChooseAddToPageMethod, EnableRule::MainTimelineIdle},
         {kCmdPasteToPage, &CDocumentCommands::PasteToPage, EnableRule::MainTimelineIdle},
         {kCmdIframeCode, &CDocumentCommands::CreateIframeCode, EnableRule::MainTimelineIdle},
+        {kCmdIframeCodeHtml5, &CDocumentCommands::CreateIframeCodeHtml5, EnableRule::MainTimelineIdle},
         {kCmdPreloader, &CDocumentCommands::ChoosePreloader, EnableRule::MainTimelineIdle},
         {kCmdDiagnoseWebPage, &CDocumentCommands::DiagnoseWebPage, EnableRule::MainTimelineIdle},
         {kCmdExportSettings, &CDocumentCommands::EditExportSettings, EnableRule::MainTimelineIdle},

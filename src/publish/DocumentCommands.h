@@ -40,6 +40,7 @@ enum : unsigned {
     kCmdPasteToPage = 33148,
     kCmdAddToPageMethods = 33149,
     kCmdIframeCode = 33342,
+    kCmdIframeCodeHtml5 = 33368,
     kCmdPreloader = 32933,
     kCmdDiagnoseWebPage = 33217,
     kCmdExportSvg = 33184,
@@ -132,6 +133,7 @@ public:
     void ChooseAddToPageMethod();
     void PasteToPage();
     void CreateIframeCode();
+    void CreateIframeCodeHtml5();
     // The preloader chooser.
     void ChoosePreloader();
     // The web-server problem wizard; the help page in the HTML5 styles.

@@ -22,7 +22,7 @@ namespace publish {
 
 namespace {
 
-constexpr int kHelpPage = 6257;
+constexpr int kHelpPage = 6257, kHtml5HelpPage = 6256;
 // The responsive example's notice, not shown again once the user says so
 // (until the program ends).
 int g_DontResponsiveAgain = 0;
@@ -55,7 +55,10 @@ void CSwfUrl::DoDataExchange(ui::CDataExchange* dx)
     ui::DDX_Text(dx, IDC_SU_HEIGHT, m_nHeight);
 }
 
-CIframeCode::CIframeCode(CZevDoc& doc, ui::CWnd* parent) : ui::CDialog(IDD_IFRAME_CODE, parent), m_Doc(doc)
+CIframeCode::CIframeCode(CZevDoc& doc, ui::CWnd* parent) : CIframeCode(doc, IDD_IFRAME_CODE, parent) {}
+
+CIframeCode::CIframeCode(CZevDoc& doc, unsigned templateId, ui::CWnd* parent)
+    : ui::CDialog(templateId, parent), m_Doc(doc)
 {
     OnCommandId(IDC_IF_EDIT_URL, [this] { OnEditUrl(); });
     OnCommandId(IDC_IF_IFRAME_ONLY, [this] { ChooseKind(0); });
@@ -63,7 +66,9 @@ CIframeCode::CIframeCode(CZevDoc& doc, ui::CWnd* parent) : ui::CDialog(IDD_IFRAM
     OnCommandId(IDC_IF_RESPONSIVE, [this] { ChooseKind(2); });
     OnCommandId(IDC_IF_COPY, [this] { CopyTextToClipboard(m_hWnd, GetDlgItemText(IDC_IF_CODE)); });
     OnCommandId(IDC_IF_TEST, [this] { TestCode(); });
-    OnCommandId(IDC_IF_HELP, [] { ui::UiHost().ShowContextHelp(kHelpPage); });
+    OnCommandId(IDC_IF_HELP, [this] {
+        ui::UiHost().ShowContextHelp(GetTemplateId() == IDD_IFRAME_CODE_HTML5 ? kHtml5HelpPage : kHelpPage);
+    });
 }
 
 bool CIframeCode::OnInitDialog()
@@ -90,12 +95,14 @@ std::string CIframeCode::BuildIframeTag() const
            std::to_string(m_nFrameHeight) + "\" frameborder=\"0\"></iframe>";
 }
 
-std::string CIframeCode::BuildFullHtmlExample() const
+std::string CIframeCode::BuildFullHtmlExample() const { return PageAround(BuildIframeTag()); }
+
+std::string CIframeCode::PageAround(const std::string& frame) const
 {
     return "<!DOCTYPE html>\r\n<html>\r\n<head>\r\n<title></title>\r\n"
            "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\r\n</head>\r\n"
            "<body style=\"background-color:#" +
-           ColourHex(m_Doc.m_BackgroundColor) + "\">\r\n" + BuildIframeTag() + "\r\n</body>\r\n</html>";
+           ColourHex(m_Doc.m_BackgroundColor) + "\">\r\n" + frame + "\r\n</body>\r\n</html>";
 }
 
 std::string CIframeCode::BuildResponsiveExample() const
@@ -118,9 +125,14 @@ std::string CIframeCode::BuildResponsiveExample() const
     return text;
 }
 
+std::string CIframeCode::KindCode(int kind) const
+{
+    return kind == 0 ? BuildIframeTag() : kind == 1 ? BuildFullHtmlExample() : BuildResponsiveExample();
+}
+
 void CIframeCode::ShowCode()
 {
-    m_sCode = m_nCodeKind == 0 ? BuildIframeTag() : m_nCodeKind == 1 ? BuildFullHtmlExample() : BuildResponsiveExample();
+    m_sCode = KindCode(m_nCodeKind);
     if (m_hWnd)
         SetDlgItemText(IDC_IF_CODE, m_sCode);
 }
@@ -137,7 +149,7 @@ void CIframeCode::ChooseKind(int kind)
 
 void CIframeCode::OnEditUrl()
 {
-    CSwfUrl dialog("Url for Swf File", GetDlgItemText(IDC_IF_URL), m_nFrameWidth, m_nFrameHeight);
+    CSwfUrl dialog(UrlCaption(), GetDlgItemText(IDC_IF_URL), m_nFrameWidth, m_nFrameHeight);
     if (dialog.DoModal() != platform::IDOK)
         return;
     SetDlgItemText(IDC_IF_URL, dialog.m_sUrl);
@@ -145,7 +157,7 @@ void CIframeCode::OnEditUrl()
     m_nFrameWidth = dialog.m_nWidth;
     m_nFrameHeight = dialog.m_nHeight;
     if (m_sUrl.empty()) {
-        Tell("Url for swf is blank.");
+        Tell(BlankUrlMessage());
         m_sCode.clear();
         SetDlgItemText(IDC_IF_CODE, "");
         return;
@@ -153,15 +165,8 @@ void CIframeCode::OnEditUrl()
     ShowCode();
 }
 
-std::string CIframeCode::TestCode(bool open)
+std::string CIframeCode::TestContent()
 {
-    std::string problem;
-    const std::string folder = PlayFolder(&problem);
-    if (folder.empty()) {
-        Tell(problem);
-        return {};
-    }
-    std::string content;
     if (m_nCodeKind == 2) {
         if (!g_DontResponsiveAgain && m_hWnd) {
             CInfoAskAgain notice("Responsive IFrame",
@@ -172,10 +177,20 @@ std::string CIframeCode::TestCode(bool open)
             notice.DoModal();
             g_DontResponsiveAgain = notice.m_bDontShowAgain;
         }
-        content = BuildResponsiveExample();
-    } else {
-        content = BuildFullHtmlExample();
+        return BuildResponsiveExample();
     }
+    return BuildFullHtmlExample();
+}
+
+std::string CIframeCode::TestCode(bool open)
+{
+    std::string problem;
+    const std::string folder = PlayFolder(&problem);
+    if (folder.empty()) {
+        Tell(problem);
+        return {};
+    }
+    const std::string content = TestContent();
     const fs::path page = fs::path(folder) / "~test.html";
     platform::ReplacingFile file;
     if (!file.Open(page) || !file.Write(content + "\r\n") || !file.Commit()) {
@@ -189,5 +204,54 @@ std::string CIframeCode::TestCode(bool open)
         Tell(shown.problem);
     return page.string();
 }
+
+// ---- the HTML5 page's frame
+
+CIframeCodeHtml5::CIframeCodeHtml5(CZevDoc& doc, ui::CWnd* parent) : CIframeCode(doc, IDD_IFRAME_CODE_HTML5, parent)
+{
+    OnNotifyCode(IDC_IF_CENTERED, platform::BN_CLICKED, [this] {
+        m_bCentered = !m_bCentered;
+        ShowCode();
+    });
+    OnNotifyCode(IDC_IF_RESPONSIVE_HTML5, platform::BN_CLICKED, [this] {
+        m_bResponsive = !m_bResponsive;
+        ShowCode();
+    });
+}
+
+std::string CIframeCodeHtml5::BuildIframeCode() const
+{
+    const std::string w = std::to_string(m_nFrameWidth), h = std::to_string(m_nFrameHeight);
+    const std::string padding = std::to_string(m_nFrameWidth > 0 ? m_nFrameHeight * 100 / m_nFrameWidth : 0);
+    if (!m_bResponsive) {
+        const std::string frame = "<iframe src=\"" + m_sUrl + "\" width=\"" + w + "\" height=\"" + h +
+                                  "\" scrolling=\"no\" frameborder=\"0\"></iframe>";
+        if (!m_bCentered)
+            return frame;
+        return "<style>\r\niframe {\r\n width: " + w + "px;\r\n display: block;\r\n margin: 0 auto;\r\n}\r\n</style>\r\n" +
+               frame;
+    }
+    const fs::path file = platform::ProgramFolder() / "Bin" / "Responsive" /
+                          (m_bCentered ? "iframe_responsive_centered_html5.html" : "iframe_responsive_html5.html");
+    std::string text, problem;
+    if (!platform::ReadRegularFile(file, text, std::size_t(1) << 20, problem)) {
+        Tell("Could not open the file " + file.string() + "\n\n" + problem);
+        return {};
+    }
+    effects::ReplaceAll(text, "#iframeurl", m_sUrl);
+    effects::ReplaceAll(text, "#paddingbottom", padding);
+    if (m_bCentered)
+        effects::ReplaceAll(text, "#width", w);
+    return text;
+}
+
+std::string CIframeCodeHtml5::BuildFullHtmlExample() const { return PageAround(BuildIframeCode()) + "\r\n"; }
+
+std::string CIframeCodeHtml5::KindCode(int kind) const
+{
+    return kind == 0 ? BuildIframeCode() : BuildFullHtmlExample();
+}
+
+std::string CIframeCodeHtml5::TestContent() { return BuildFullHtmlExample(); }
 
 }  // namespace publish

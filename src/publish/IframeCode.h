@@ -30,6 +30,7 @@ public:
     bool OnInitDialog() override;
 
     std::string BuildIframeTag() const;
+    // The page around `frame` (the iframe tag unless told).
     std::string BuildFullHtmlExample() const;
     // Empty after its message for frames narrower than 600 pixels.
     std::string BuildResponsiveExample() const;
@@ -46,11 +47,37 @@ public:
     int m_nCodeKind = 0;  // 0 iframe only, 1 full HTML example, 2 responsive
 
 protected:
+    CIframeCode(CZevDoc& doc, unsigned templateId, ui::CWnd* parent);
     void DoDataExchange(ui::CDataExchange* dx) override;
+    // What differs between the SWF and HTML5 forms.
+    virtual std::string KindCode(int kind) const;
+    virtual std::string TestContent();
+    virtual const char* UrlCaption() const { return "Url for Swf File"; }
+    virtual const char* BlankUrlMessage() const { return "Url for swf is blank."; }
+    std::string PageAround(const std::string& frame) const;
 
 private:
     void OnEditUrl();
     void ChooseKind(int kind);
+};
+
+// "Create Iframe for Web Page": the same for a published HTML5 page, whose
+// frame may be centred and responsive.
+class CIframeCodeHtml5 : public CIframeCode {
+public:
+    explicit CIframeCodeHtml5(CZevDoc& doc, ui::CWnd* parent = nullptr);
+
+    std::string BuildIframeCode() const;
+    std::string BuildFullHtmlExample() const;
+
+    int m_bCentered = 0;
+    int m_bResponsive = 0;
+
+protected:
+    std::string KindCode(int kind) const override;
+    std::string TestContent() override;
+    const char* UrlCaption() const override { return "Url for Html5 page"; }
+    const char* BlankUrlMessage() const override { return "Url for Html5 page is blank."; }
 };
 
 }  // namespace publish

@@ -65,3 +65,35 @@ TEST_F(IframeCode, TestWritesTheFullExampleInThePlayFolder)
     text << std::ifstream(written, std::ios::binary).rdbuf();
     EXPECT_EQ(text.str(), code.BuildFullHtmlExample() + "\r\n");
 }
+
+// The HTML5 page's frame: centred and responsive by the two boxes, the
+// full example around any of them, and no minimum width.
+TEST_F(IframeCode, TheHtml5FrameFollowsItsTwoBoxes)
+{
+    publish::CIframeCodeHtml5 code(m_Doc);
+    code.m_sUrl = "http://example.test/page.html";
+    code.m_nFrameWidth = 800;
+    code.m_nFrameHeight = 450;
+    const std::string plain =
+        "<iframe src=\"http://example.test/page.html\" width=\"800\" height=\"450\" scrolling=\"no\" frameborder=\"0\"></iframe>";
+    EXPECT_EQ(code.BuildIframeCode(), plain);
+    code.m_bCentered = 1;
+    const std::string centred = code.BuildIframeCode();
+    EXPECT_TRUE(centred.starts_with("<style>\r\n")) << centred;
+    EXPECT_NE(centred.find("\r\n width: 800px;\r\n"), std::string::npos);
+    EXPECT_TRUE(centred.ends_with(plain));
+    for (const int centredToo : {0, 1}) {
+        code.m_bCentered = centredToo;
+        code.m_bResponsive = 1;
+        const std::string responsive = code.BuildIframeCode();
+        EXPECT_NE(responsive.find("src=\"http://example.test/page.html\""), std::string::npos) << responsive;
+        EXPECT_NE(responsive.find("padding-bottom: 56%"), std::string::npos) << responsive;
+        EXPECT_EQ(responsive.find('#'), std::string::npos) << "a marker is left: " << responsive;
+        EXPECT_EQ(centredToo != 0, responsive.find("max-width: 800px") != std::string::npos) << responsive;
+        const std::string full = code.BuildFullHtmlExample();
+        EXPECT_NE(full.find("\">\r\n" + responsive + "\r\n</body>"), std::string::npos) << full;
+    }
+    code.m_nFrameWidth = 300;  // narrow frames are refused by the movie's form only
+    code.m_bResponsive = 0;
+    EXPECT_NE(code.BuildIframeCode().find("width=\"300\""), std::string::npos);
+}
