@@ -7,10 +7,14 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <cstdint>
 #include <set>
+#include <vector>
 
 #include "ClientOutput.h"
 #include "RuffleHarness.h"
+#include "../../render/PngRead.h"
+#include "../../support/ClientMissing.h"
 #include "app/dialogs/BlendModeDlg.h"
 #include "document/ZevDoc.h"
 #include "model/movie/VKeyFrame.h"
@@ -54,6 +58,18 @@ std::set<int> MainDepths(const std::filesystem::path& swf)
     return depths;
 }
 
+// Pixels of a screenshot that differ from its top-left one (the background).
+int PaintedPixels(const std::filesystem::path& png)
+{
+    rendertest::Picture shot;
+    std::string error;
+    EXPECT_TRUE(rendertest::ReadPng(png.string(), shot, error)) << error;
+    int painted = 0;
+    for (const std::uint32_t p : shot.pixels)
+        painted += (p & 0xFFFFFF) != (shot.pixels.empty() ? 0 : shot.pixels[0] & 0xFFFFFF);
+    return painted;
+}
+
 std::string ReadText(const std::filesystem::path& path)
 {
     std::ifstream in(path, std::ios::binary);
@@ -84,6 +100,29 @@ TEST_F(ShapePreviewClientTest, TheObjectPlaysAloneOnTheMoviesBackground)
     // A movie larger than the view starts from its middle.
     const std::string scrolled = publish::WriteShapePreviewPage(doc, shape, 8, false, 40, 0);
     EXPECT_NE(ReadText(scrolled).find("window.scrollTo(40, 0)"), std::string::npos);
+
+    // The player draws the one object: fewer painted pixels than the whole
+    // movie, on the same background.
+    if (const std::string missing = clients::MissingPlayer(); !missing.empty())
+        PELLWICK_CLIENT_MISSING(missing);
+    const auto wholeSwf = clients::ClientOutput("app", "shape-preview-whole.swf");
+    ASSERT_TRUE(publish::ExportSwf(doc, wholeSwf.string(), 0, 1).ok);
+    const auto aloneSwf = clients::ClientOutput("app", "shape-preview-alone.swf");
+    std::filesystem::copy_file(movie, aloneSwf, std::filesystem::copy_options::overwrite_existing);
+    std::vector<clients::BatchMovie> played(2);
+    played[0].swf = wholeSwf;
+    played[1].swf = aloneSwf;
+    for (std::size_t i = 0; i < played.size(); ++i) {
+        played[i].options.frames = 2;
+        played[i].options.screenshot = clients::ClientOutput("app", i ? "shape-preview-alone.png" : "shape-preview-whole.png");
+    }
+    const std::vector<clients::RuffleResult> results = clients::RunRuffleBatch(played);
+    ASSERT_EQ(results.size(), 2u);
+    ASSERT_TRUE(results[0].ran && results[1].ran) << results[0].report << results[1].report;
+    const int wholePainted = PaintedPixels(played[0].options.screenshot);
+    const int alonePainted = PaintedPixels(played[1].options.screenshot);
+    EXPECT_GT(alonePainted, 50) << played[1].options.screenshot;
+    EXPECT_LT(alonePainted, wholePainted) << played[1].options.screenshot;
 
     // The blend mode dialog shows that page.
     DialogDriver driver;
