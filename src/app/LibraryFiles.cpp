@@ -1,8 +1,16 @@
 #include "app/LibraryFiles.h"
 
+#include <cstdint>
 #include <memory>
 
+#include "addtext.h"
+#include "app/DataTables.h"
+#include "app/ZevApp.h"
 #include "app/dialogs/LibraryDialogs.h"
+#include "editing/dialogs/AddTextDlg.h"
+#include "editing/tools/ToolFrame.h"
+#include "model/font/GlyphBuilder.h"
+#include "model/font/ShapeFont.h"
 #include "document/LibraryItems.h"
 #include "document/ZevDoc.h"
 #include "library.h"
@@ -238,5 +246,90 @@ bool EditLibraryFileClass(CZevDoc& doc, LibraryFileKind kind, CLibItem& entry, u
         }
     item.SetClassInfo(dialog->m_strClassName, dialog->m_strBaseClass, dialog->m_bExport);
     doc.SetModifiedFlag(1);
+    return true;
+}
+
+CLibFont* AddLibraryFont(CZevDoc& doc, CZevApp& app, ui::CWnd* parent)
+{
+    // The face and size of the last text made.
+    const AppSettings& last = app.Settings();
+    tools::TextFontRequest request;
+    request.templateId = IDD_ADD_FONT;
+    request.text = platform::LoadString(IDS_SAMPLE_ITEM);
+    request.face = last.PrevFontName;
+    request.displayName = last.PrevFontName;
+    request.weight = 400;
+    request.italic = 0;
+    request.size = last.nPrevFontSize;
+    request.charSet = last.nPrevFontCharSet & 0xFF;
+    if (!editing::RunTextFontDialog(request, parent))
+        return nullptr;
+    auto font = std::make_unique<CShapeFont>(request.face, request.weight, request.italic, request.charSet, 1);
+    font->SetDefineFont2(1);
+    std::string characters;
+    app.BuildEmbedCharacters(kCharacterSetAll, request.charSet, "", characters);
+    platform::LOGFONT description;
+    description.lfHeight = 0;
+    description.lfWeight = request.weight;
+    description.lfItalic = static_cast<std::uint8_t>(request.italic ? 1 : 0);
+    description.lfCharSet = static_cast<std::uint8_t>(request.charSet);
+    description.lfQuality = 2;
+    description.lfFaceName = request.face.substr(0, 31);
+    BuildGlyphs(description, *font, characters, 1);
+    auto* entry = new CLibFont(font.release());
+    if (!doc.AddLibFont(entry)) {
+        delete entry;
+        return nullptr;
+    }
+    return entry;
+}
+
+bool EditLibraryFontName(CZevDoc& doc, CLibFont& entry, ui::CWnd* parent)
+{
+    auto* font = dynamic_cast<CShapeFont*>(entry.GetItem());
+    if (!font)
+        return false;
+    const bool as3 = doc.IsAS3();
+    std::string name;
+    std::string baseClass;
+    int option = 0, exported = 1;
+    if (as3) {
+        std::string linkage, className;
+        font->GetLinkageSettings(linkage, className, baseClass, option, exported);
+        CFontClassDetailsDlg dialog(linkage, className, baseClass.empty() ? "flash.text.Font" : baseClass, option,
+                                    exported, &doc, parent);
+        if (dialog.DoModal() != platform::IDOK)
+            return false;
+        name = dialog.m_strClassName;
+        baseClass = dialog.m_strBaseClass;
+        exported = dialog.m_bExport;
+    } else {
+        CLinkNameDlg dialog(font->GetLinkageOrClassName(false), parent);
+        if (dialog.DoModal() != platform::IDOK)
+            return false;
+        name = dialog.m_strLinkName;
+    }
+    for (int i = 0; i < doc.GetLibFontCount(); ++i) {
+        const CLibFont* other = doc.GetLibFont(i);
+        const auto* face = other && other != &entry ? dynamic_cast<const CShapeFont*>(other->GetItem()) : nullptr;
+        if (face && face->GetLinkageOrClassName(as3) == name) {
+            platform::AfxMessageBox(platform::LoadString(as3 ? IDS_CLASS_USED : IDS_LINKAGE_USED), platform::MB_OK);
+            return false;
+        }
+    }
+    if (as3)
+        font->SetClassSettings(name, baseClass, option, exported);
+    else
+        font->SetLinkageOrClassName(false, name);
+    doc.SetModifiedFlag(1);
+    return true;
+}
+
+bool RemoveLibraryFont(CZevDoc& doc, CLibFont* entry)
+{
+    if (!entry || !doc.RemoveLibFont(entry))
+        return false;
+    // The entry holds the font's record alone: both go.
+    delete entry;
     return true;
 }

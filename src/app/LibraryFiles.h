@@ -57,3 +57,18 @@ bool RemoveLibraryFile(CZevDoc& doc, LibraryFileKind kind, CLibItem* entry);
 // The kind's class dialog on the entry; true when a class was stored, false
 // on Cancel or a name another entry of the kind has (after its message).
 bool EditLibraryFileClass(CZevDoc& doc, LibraryFileKind kind, CLibItem& entry, ui::CWnd* parent);
+
+class CLibFont;
+class CZevApp;
+
+// Library fonts, for the Symbol Library window's fonts page and the
+// link-name table's: a face chosen in the "Add Font" dialog (the last text's
+// face to start with) with glyphs for every character of its set, added to
+// the library; null when cancelled or refused.
+CLibFont* AddLibraryFont(CZevDoc& doc, CZevApp& app, ui::CWnd* parent);
+// The font's name through the class dialog (ActionScript 3) or the linkage
+// dialog; true when stored, false on Cancel or a name another library font
+// has (after its message).
+bool EditLibraryFontName(CZevDoc& doc, CLibFont& entry, ui::CWnd* parent);
+// Takes the font out of the library and frees it; false when it stays.
+bool RemoveLibraryFont(CZevDoc& doc, CLibFont* entry);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "app/ZevApp.h"
 #include "app/dialogs/LibraryDialogs.h"
 #include "document/LibraryItems.h"
 #include "document/ZevDoc.h"
@@ -406,7 +407,11 @@ CSoundLinkNamePage::CSoundLinkNamePage() : CFileLinkNamePage(IDD_LINK_SOUNDS, "S
 CBitmapLinkNamePage::CBitmapLinkNamePage() : CFileLinkNamePage(IDD_LINK_IMAGES, "Images", LibraryFileKind::Bitmaps) {}
 CBinariesPage::CBinariesPage() : CFileLinkNamePage(IDD_LINK_BINARIES, "Binaries", LibraryFileKind::Binaries) {}
 
-CFontsPage::CFontsPage() : CLinkNamePage(IDD_LINK_FONTS, "Fonts") {}
+CFontsPage::CFontsPage() : CLinkNamePage(IDD_LINK_FONTS, "Fonts")
+{
+    OnCommandId(IDC_LINK_ADD, [this] { OnAdd(); });
+    OnCommandId(IDC_LINK_DELETE, [this] { OnDelete(); });
+}
 
 std::vector<CLinkNamePage::Entry> CFontsPage::Entries(const CZevDoc& doc) const
 {
@@ -426,6 +431,70 @@ std::string CFontsPage::NameOf(const CZevDoc& doc, const CObject& item) const
 void CFontsPage::SetName(CZevDoc& doc, CObject& item, const std::string& name) const
 {
     static_cast<CShapeFont&>(item).SetLinkageOrClassName(doc.IsAS3(), name);
+}
+
+bool CFontsPage::EditClassDetails(CZevDoc& doc, const Entry& row)
+{
+    if (auto* entry = dynamic_cast<CLibFont*>(row.entry))
+        EditLibraryFontName(doc, *entry, this);
+    return true;
+}
+
+void CFontsPage::GetExport(const CObject& item, int& order, int& exported) const
+{
+    std::string linkage, className, baseClass;
+    static_cast<const CShapeFont&>(item).GetLinkageSettings(linkage, className, baseClass, order, exported);
+}
+
+void CFontsPage::SetExport(CObject& item, int /*order*/, int exported) const
+{
+    auto& font = static_cast<CShapeFont&>(item);
+    std::string linkage, className, baseClass;
+    int option = 0, oldFlag = 0;
+    font.GetLinkageSettings(linkage, className, baseClass, option, oldFlag);
+    font.SetClassSettings(className, baseClass, option, exported);
+}
+
+void CFontsPage::PlaceButtons(int listWidth, int buttonHeight)
+{
+    // Export last: earlier scripts hide it and leave no gap.
+    const int x = listWidth + 13;
+    PlaceButton(IDC_LINK_ADD, x, 8);
+    PlaceButton(IDC_LINK_LINKAGE, x, buttonHeight + 13);
+    PlaceButton(IDC_LINK_DELETE, x, 2 * buttonHeight + 18);
+    PlaceButton(IDC_LINK_EXPORT, x, 3 * buttonHeight + 23);
+}
+
+void CFontsPage::OnAdd()
+{
+    CZevDoc* doc = Document();
+    CZevApp* app = GetZevApp();
+    if (!doc || !app)
+        return;
+    CLibFont* entry = AddLibraryFont(*doc, *app, this);
+    if (!entry)
+        return;
+    FillList();
+    const HWND list = platform::GetDlgItem(m_hWnd, IDC_LINK_LIST);
+    for (std::size_t row = 0; row < m_Rows.size(); ++row)
+        if (m_Rows[row].entry == entry) {
+            platform::ListViewSetItemState(list, static_cast<int>(row), platform::LVIS_SELECTED | platform::LVIS_FOCUSED,
+                                           platform::LVIS_SELECTED | platform::LVIS_FOCUSED);
+            platform::SetFocus(list);
+        }
+    // The name is asked for next.
+    platform::PostMessage(m_hWnd, platform::WM_COMMAND, IDC_LINK_LINKAGE, 0);
+    doc->SetModifiedFlag(1);
+}
+
+void CFontsPage::OnDelete()
+{
+    CZevDoc* doc = Document();
+    const int row = SelectedRow();
+    if (!doc || row < 0 || !RemoveLibraryFont(*doc, dynamic_cast<CLibFont*>(m_Rows[static_cast<size_t>(row)].entry)))
+        return;
+    FillList();
+    doc->SetModifiedFlag(1);
 }
 
 // ---- the sheets

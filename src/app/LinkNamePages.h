@@ -154,12 +154,26 @@ public:
     CBinariesPage();
 };
 
+// The library's fonts, with "Add" for another face and "Delete" to take one out.
 class CFontsPage : public CLinkNamePage {
 public:
     CFontsPage();
     std::vector<Entry> Entries(const CZevDoc& doc) const override;
     std::string NameOf(const CZevDoc& doc, const CObject& item) const override;
     void SetName(CZevDoc& doc, CObject& item, const std::string& name) const override;
+    // A face chosen in the "Add Font" dialog becomes a library font whose
+    // name is asked for next.
+    void OnAdd();
+    void OnDelete();
+
+protected:
+    bool EditClassDetails(CZevDoc& doc, const Entry& row) override;
+    bool HasExport() const override { return true; }
+    void GetExport(const CObject& item, int& order, int& exported) const override;
+    void SetExport(CObject& item, int order, int exported) const override;
+    void PlaceButtons(int listWidth, int buttonHeight) override;
+    // A face added is the row chosen next.
+    bool SelectsFirstRow() const override { return false; }
 };
 
 // The seven pages, made together; a kind of sheet shows those its kind of

@@ -728,54 +728,19 @@ void CFontsLibraryPage::EditExportName()
 {
     CZevDoc* doc = Document();
     CLibFont* entry = SelectedFont();
-    if (!doc || !entry)
+    if (!doc || !entry || !EditLibraryFontName(*doc, *entry, this))
         return;
-    CShapeFont& font = *static_cast<CShapeFont*>(entry->GetItem());
-    const bool as3 = doc->IsAS3();
-    std::string name;
-    std::string baseClass;
-    int option = 0, exported = 1;
-    if (as3) {
-        std::string linkage, className;
-        font.GetLinkageSettings(linkage, className, baseClass, option, exported);
-        CFontClassDetailsDlg dialog(linkage, className, baseClass.empty() ? "flash.text.Font" : baseClass, option,
-                                    exported, doc, this);
-        if (dialog.DoModal() != platform::IDOK)
-            return;
-        name = dialog.m_strClassName;
-        baseClass = dialog.m_strBaseClass;
-        exported = dialog.m_bExport;
-    } else {
-        CLinkNameDlg dialog(font.GetLinkageOrClassName(false), this);
-        if (dialog.DoModal() != platform::IDOK)
-            return;
-        name = dialog.m_strLinkName;
-    }
-    for (int i = 0; i < doc->GetLibFontCount(); ++i) {
-        const CLibFont* other = doc->GetLibFont(i);
-        const auto* face = other && other != entry ? dynamic_cast<const CShapeFont*>(other->GetItem()) : nullptr;
-        if (face && face->GetLinkageOrClassName(as3) == name) {
-            platform::AfxMessageBox(platform::LoadString(as3 ? IDS_CLASS_USED : IDS_LINKAGE_USED), platform::MB_OK);
-            return;
-        }
-    }
-    if (as3)
-        font.SetClassSettings(name, baseClass, option, exported);
-    else
-        font.SetLinkageOrClassName(false, name);
     const int row = platform::ListViewGetNextItem(m_List.m_hWnd, -1, platform::LVNI_SELECTED);
-    platform::ListViewSetItemText(m_List.m_hWnd, row, 1, name);
-    doc->SetModifiedFlag(1);
+    platform::ListViewSetItemText(m_List.m_hWnd, row, 1,
+                                  static_cast<CShapeFont*>(entry->GetItem())->GetLinkageOrClassName(doc->IsAS3()));
 }
 
 void CFontsLibraryPage::DeleteFont()
 {
     CZevDoc* doc = Document();
     CLibFont* entry = SelectedFont();
-    if (!doc || !entry || !doc->RemoveLibFont(entry))
+    if (!doc || !entry || !RemoveLibraryFont(*doc, entry))
         return;
-    // The entry holds the font's record alone: both go.
-    delete entry;
     FillList();
     doc->SetModifiedFlag(1);
 }
@@ -785,36 +750,9 @@ bool CFontsLibraryPage::AddFont()
     CZevDoc* doc = Document();
     if (!doc || !m_pLibrary)
         return false;
-    // The face and size of the last text made.
-    const AppSettings& last = m_pLibrary->m_Frame.GetApp().Settings();
-    tools::TextFontRequest request;
-    request.templateId = IDD_ADD_FONT;
-    request.text = platform::LoadString(IDS_SAMPLE_ITEM);
-    request.face = last.PrevFontName;
-    request.displayName = last.PrevFontName;
-    request.weight = 400;
-    request.italic = 0;
-    request.size = last.nPrevFontSize;
-    request.charSet = last.nPrevFontCharSet & 0xFF;
-    if (!editing::RunTextFontDialog(request, this))
+    CLibFont* entry = AddLibraryFont(*doc, m_pLibrary->m_Frame.GetApp(), this);
+    if (!entry)
         return false;
-    auto font = std::make_unique<CShapeFont>(request.face, request.weight, request.italic, request.charSet, 1);
-    font->SetDefineFont2(1);
-    std::string characters;
-    m_pLibrary->m_Frame.GetApp().BuildEmbedCharacters(kCharacterSetAll, request.charSet, "", characters);
-    platform::LOGFONT description;
-    description.lfHeight = 0;
-    description.lfWeight = request.weight;
-    description.lfItalic = static_cast<std::uint8_t>(request.italic ? 1 : 0);
-    description.lfCharSet = static_cast<std::uint8_t>(request.charSet);
-    description.lfQuality = 2;
-    description.lfFaceName = request.face.substr(0, 31);
-    BuildGlyphs(description, *font, characters, 1);
-    auto* entry = new CLibFont(font.release());
-    if (!doc->AddLibFont(entry)) {
-        delete entry;
-        return false;
-    }
     FillList();
     const platform::HWND list = m_List.m_hWnd;
     for (int row = 0; row < platform::ListViewGetItemCount(list); ++row)

@@ -1,9 +1,21 @@
 #include "publish/SwfPreviewPage.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
+#include "document/ZevDoc.h"
+#include "model/movie/ZevMovie.h"
+#include "model/shape/ShapeParent.h"
 #include "platform/Folders.h"
+#include "platform/Messages.h"
+#include "platform/Resources.h"
+#include "platform/process/Process.h"
+#include "publish/SwfExportDriver.h"
+#include "publish/SwfPublishing.h"
+#include "resource.h"
 
 namespace publish {
 
@@ -27,10 +39,22 @@ std::string ScriptString(const std::string& text) {
     return out + "\"";
 }
 
+// "#rrggbb" of a colour with red in the low byte.
+std::string CssColour(unsigned colour) {
+    char text[8];
+    std::snprintf(text, sizeof text, "#%02x%02x%02x", colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+    return text;
+}
+
 }  // namespace
 
 bool WriteSwfPreviewPage(const std::string& page, const std::string& movie, int width, int height,
                          std::string* problem) {
+    return WriteSwfPreviewPage(page, movie, width, height, PreviewPageLook{}, problem);
+}
+
+bool WriteSwfPreviewPage(const std::string& page, const std::string& movie, int width, int height,
+                         const PreviewPageLook& look, std::string* problem) {
     const std::filesystem::path ruffle = platform::ProgramFolder() / "Ruffle";
     std::error_code ec;
     if (!std::filesystem::is_regular_file(ruffle / "ruffle.js", ec)) {
@@ -43,7 +67,8 @@ bool WriteSwfPreviewPage(const std::string& page, const std::string& movie, int 
     // that the web view serves them with their types.
     const std::string folder = ScriptString(ruffle.string() + "/");
     out << "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>SWF preview</title>\n"
-        << "<style>body { margin: 0; background: #fff; } ruffle-player { display: block; }</style>\n"
+        << "<style>body { margin: 0; background: " << CssColour(look.background)
+        << "; } ruffle-player { display: block; }</style>\n"
         << "<script>\nvar base = location.protocol + \"//\" + encodeURI(" << folder << ");\n"
         << "window.RufflePlayer = window.RufflePlayer || {};\n"
         << "window.RufflePlayer.config = { publicPath: base, autoplay: \"on\", unmuteOverlay: \"hidden\",\n"
@@ -60,7 +85,12 @@ bool WriteSwfPreviewPage(const std::string& page, const std::string& movie, int 
         << "  player.ruffle().load({ url: location.protocol + \"//\" + encodeURI(" << ScriptString(movie)
         << ") }).then(function () { document.title = \"SWF preview playing\"; },\n"
         << "    function (e) { document.title = \"SWF preview failed: \" + e; });\n"
-        << "});\n</script>\n</body>\n</html>\n";
+        << "});\n";
+    // A movie larger than the view is shown from its middle.
+    if (look.scrollLeft > 0 || look.scrollTop > 0)
+        out << "window.addEventListener(\"load\", function () { window.scrollTo(" << std::max(look.scrollLeft, 0)
+            << ", " << std::max(look.scrollTop, 0) << "); });\n";
+    out << "</script>\n</body>\n</html>\n";
     out.close();
     if (!out) {
         if (problem)
@@ -68,6 +98,48 @@ bool WriteSwfPreviewPage(const std::string& page, const std::string& movie, int 
         return false;
     }
     return true;
+}
+
+std::string WriteShapePreviewPage(CZevDoc& doc, CShapeParent& definition, int /*playerVersion*/, bool open,
+                                  int scrollLeft, int scrollTop) {
+    std::string problem;
+    const std::string folder = PlayFolder(&problem);
+    CZevMovie* main = doc.GetMovie();
+    if (folder.empty() || !main) {
+        platform::AfxMessageBox(platform::LoadString(IDS_COULD_NOT_CREATE_FILE), platform::MB_OK);
+        return {};
+    }
+    const std::string movie = (std::filesystem::path(folder) / "~player.swf").string();
+    const std::string page = (std::filesystem::path(folder) / "~test.html").string();
+    // The other objects of the main timeline stay out of this movie: the
+    // writer leaves hidden definitions out; each gets its flag back after.
+    // An object inside a symbol shows in its place in the whole movie.
+    std::vector<std::pair<CShapeParent*, int>> hidden;
+    bool onMain = false;
+    for (int i = 0; i < main->GetShapeParentCount(); ++i)
+        onMain = onMain || main->GetShapeParent(i) == &definition;
+    for (int i = 0; onMain && i < main->GetShapeParentCount(); ++i)
+        if (CShapeParent* other = main->GetShapeParent(i); other && other != &definition) {
+            hidden.emplace_back(other, other->m_Visible);
+            other->m_Visible = 0;
+        }
+    const SwfExportResult exported = ExportSwf(doc, movie, 0, 1);
+    for (const auto& [other, visible] : hidden)
+        other->m_Visible = visible;
+    if (!exported.ok)
+        return {};
+    PreviewPageLook look;
+    look.background = doc.GetBackgroundColor();
+    look.scrollLeft = scrollLeft;
+    look.scrollTop = scrollTop;
+    if (!WriteSwfPreviewPage(page, movie, static_cast<int>(doc.GetMovieWidth()), static_cast<int>(doc.GetMovieHeight()),
+                             look, &problem)) {
+        platform::AfxMessageBox(platform::LoadString(IDS_COULD_NOT_CREATE_FILE), platform::MB_OK);
+        return {};
+    }
+    if (open)
+        platform::ShellOpen(page);
+    return page;
 }
 
 }  // namespace publish

@@ -4,6 +4,9 @@
 
 #include <string>
 
+class CShapeParent;
+class CZevDoc;
+
 namespace publish {
 
 // Writes `page` (a full path) that plays `movie` (a full path) at its size
@@ -11,5 +14,26 @@ namespace publish {
 // program folder must be there.
 bool WriteSwfPreviewPage(const std::string& page, const std::string& movie, int width, int height,
                          std::string* problem);
+
+// How a preview page looks around its movie.
+struct PreviewPageLook {
+    // The page's colour, red in the low byte.
+    unsigned background = 0xFFFFFF;
+    // Where the page scrolls once loaded, in pixels; nowhere unless one is positive.
+    int scrollLeft = 0;
+    int scrollTop = 0;
+};
+bool WriteSwfPreviewPage(const std::string& page, const std::string& movie, int width, int height,
+                         const PreviewPageLook& look, std::string* problem);
+
+// The preview of one object: "~player.swf", the document's movie with that
+// definition alone on the main timeline (what it holds comes along), and its
+// page "~test.html" on the movie's background colour, scrolled to
+// (scrollLeft, scrollTop) when either is positive, in the play folder.
+// `playerVersion` is the player the page asks for (ours plays every
+// version); `open` shows the page in the browser as well. The page's path,
+// or empty after the message "Could not create the file" (or the export's).
+std::string WriteShapePreviewPage(CZevDoc& doc, CShapeParent& definition, int playerVersion, bool open,
+                                  int scrollLeft, int scrollTop);
 
 }  // namespace publish

@@ -6,8 +6,9 @@ table: each opened from its menu entry with every object selected, a colour
 typed into its hex box; Cancel leaves the saved document drawing as before,
 OK changes it (the saved file's render shows the colour). Then the shape fill
 window (F) keeps two swatches: Samples >>, Add twice, Ctrl+S; the program
-started again on the file shows both swatches in a second fill window, and
-Select takes the first into the hex box.
+started again on the file shows both swatches in a second fill window, the
+red edit's arrows step the colour, and Select takes the first swatch into the
+hex box.
 
 Usage: drive_colour_dialogs.py PELLWICK XVFB_DIR WORK_DIR STEPS.zev
 """
@@ -29,7 +30,7 @@ with open(registry, "w") as f:
     f.write(settings.replace('"bDontAskSkillLevel"=dword:00000001\n',
                              '"bDontAskSkillLevel"=dword:00000001\n"nSkillLevel"=dword:0000030b\n'))
 
-HEX, OK, CANCEL = 1696, 1, 1156
+HEX, OK, CANCEL, RED_SPIN = 1696, 1, 1156, 1083
 SAMPLES_TOGGLE, SAMPLES_ADD, SAMPLES_SELECT, SAMPLES_GRID = 1688, 1769, 1770, 1666
 TITLE = "steps.zev - Pellwick"
 
@@ -176,6 +177,15 @@ if check(tree_window("Shape Fill", 20) is not None, "F opens Shape Fill in the r
     press("Shape Fill", SAMPLES_TOGGLE)
     grid = control("Shape Fill", SAMPLES_GRID)
     type_hex("Shape Fill", "#123456")
+    # The arrows beside the red edit: two clicks on the upper one add two.
+    arrow = control("Shape Fill", RED_SPIN)
+    if arrow:
+        x, y, w, h = arrow["rect"]
+        for _ in range(2):
+            xdotool("mousemove", str(x + w // 2), str(y + h // 4), "click", "1")
+            settle()
+        check(wait_for(lambda t: (find_node(t, id=HEX, visible=True) or {}).get("text", "").upper() == "#143456", 10)
+              is not None, "two clicks on the red arrow take #123456 to #143456")
     if grid:
         shot = screenshot(find_window("Shape Fill", 5), "swatches")
         check(len(where(shot, bytes((255, 255, 0)))) > 20 and len(where(shot, bytes((0, 0, 255)))) > 20,

@@ -81,22 +81,15 @@ void CBlendModeDlg::RefreshPreview()
         return;
     m_bBusy = 1;
     m_strPreviewPage.clear();
-    publish::PlayResult paths;
     const platform::HWND view = platform::GetDlgItem(m_hWnd, IDC_BLEND_BROWSER);
-    if (publish::TakePlayPaths(paths)) {
-        const std::filesystem::path folder = std::filesystem::path(paths.moviePath).parent_path();
-        const std::string movie = (folder / "~blend.swf").string();
-        const std::string page = (folder / "~blend.html").string();
-        std::string problem;
-        if (publish::ExportSwf(*m_pDoc, movie, 0, 1).ok &&
-            publish::WriteSwfPreviewPage(page, movie, static_cast<int>(m_pDoc->GetMovieWidth()),
-                                         static_cast<int>(m_pDoc->GetMovieHeight()), &problem)) {
-            m_strPreviewPage = page;
-            platform::WebViewNavigate(view, page);
-        } else if (!problem.empty()) {
-            platform::AfxMessageBox(platform::LoadString(IDS_COULD_NOT_CREATE_FILE), platform::MB_OK);
-        }
-    }
+    // A movie larger than the view is shown from its middle.
+    platform::RECT area{};
+    platform::GetClientRect(view, &area);
+    const int scrollLeft = static_cast<int>((static_cast<double>(m_pDoc->GetMovieWidth()) - area.right) * 0.5);
+    const int scrollTop = static_cast<int>((static_cast<double>(m_pDoc->GetMovieHeight()) - area.bottom) * 0.5);
+    m_strPreviewPage = publish::WriteShapePreviewPage(*m_pDoc, m_Definition, 8, false, scrollLeft, scrollTop);
+    if (!m_strPreviewPage.empty())
+        platform::WebViewNavigate(view, m_strPreviewPage);
     m_bBusy = 0;
 }
 

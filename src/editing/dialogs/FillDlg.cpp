@@ -22,6 +22,7 @@
 #include "model/shape/ShapeByFrame.h"
 #include "platform/Messages.h"
 #include "platform/Resources.h"
+#include "platform/ui/UpDown.h"
 #include "resource.h"
 #include "ui/dialogs/ImportDialogs.h"
 
@@ -65,6 +66,84 @@ int TransparencyToPercent(int transparency) { return static_cast<int>(transparen
 
 int PercentToTransparency(int percent) { return static_cast<int>(percent * 255.0 / 100.0 + 0.5); }
 
+// ---- the pages' spins
+
+namespace {
+
+constexpr int kSpinIds[4] = {IDC_FILL_RED_SPIN, IDC_FILL_GREEN_SPIN, IDC_FILL_BLUE_SPIN, IDC_FILL_TRANS_SPIN};
+constexpr int kSpinEdits[4] = {IDC_FILL_RED, IDC_FILL_GREEN, IDC_FILL_BLUE, IDC_FILL_TRANSPARENCY};
+
+// A spin of range 0..`high` beside its buddy edit.
+platform::HWND AttachSpin(platform::HWND page, int spinId, int editId, int high, int position) {
+    const platform::HWND spin = platform::GetDlgItem(page, spinId);
+    if (!spin)
+        return nullptr;
+    platform::SendMessage(spin, platform::UDM_SETRANGE32, 0, high);
+    platform::SendMessage(spin, platform::UDM_SETBUDDY, reinterpret_cast<platform::WPARAM>(platform::GetDlgItem(page, editId)),
+                          0);
+    platform::SendMessage(spin, platform::UDM_SETPOS32, 0, position);
+    return spin;
+}
+
+// Where the spin stands now (its range holds it).
+int SpinPosition(platform::HWND spin) {
+    return spin ? static_cast<int>(platform::SendMessage(spin, platform::UDM_GETPOS32, 0, 0)) : 0;
+}
+
+}  // namespace
+
+platform::HWND CFillPage::SpinOf(int channel) const {
+    switch (channel) {
+    case 0: return m_spinRed;
+    case 1: return m_spinGreen;
+    case 2: return m_spinBlue;
+    case 3: return m_spinTransparency;
+    default: return nullptr;
+    }
+}
+
+void CFillPage::AttachSpins(int red, int green, int blue, int percent) {
+    m_spinRed = AttachSpin(m_hWnd, IDC_FILL_RED_SPIN, IDC_FILL_RED, 255, red);
+    m_spinGreen = AttachSpin(m_hWnd, IDC_FILL_GREEN_SPIN, IDC_FILL_GREEN, 255, green);
+    m_spinBlue = AttachSpin(m_hWnd, IDC_FILL_BLUE_SPIN, IDC_FILL_BLUE, 255, blue);
+    m_spinTransparency = AttachSpin(m_hWnd, IDC_FILL_TRANS_SPIN, IDC_FILL_TRANSPARENCY, 100, percent);
+    for (int channel = 0; channel < 4; ++channel)
+        m_SpinPos[channel] = SpinPosition(SpinOf(channel));
+}
+
+void CFillPage::MoveSpin(int channel, int value) {
+    const platform::HWND spin = SpinOf(channel);
+    if (!spin)
+        return;
+    platform::SendMessage(spin, platform::UDM_SETPOS32, 0, value);
+    m_SpinPos[channel] = SpinPosition(spin);
+}
+
+void CFillPage::FollowEdit(int id, const std::string& text) {
+    for (int channel = 0; channel < 4; ++channel)
+        if (kSpinEdits[channel] == id)
+            MoveSpin(channel, LeadingNumber(text));
+}
+
+platform::LRESULT CFillPage::WindowProc(platform::UINT message, platform::WPARAM wParam, platform::LPARAM lParam) {
+    if (message == platform::WM_VSCROLL) {
+        const auto from = reinterpret_cast<platform::HWND>(lParam);
+        for (int channel = 0; channel < 4; ++channel) {
+            if (!from || from != SpinOf(channel))
+                continue;
+            // The step goes onto the number in the edit; the edit's own
+            // change handling clamps it and updates the fill.
+            const int step = SpinPosition(from) - m_SpinPos[channel];
+            m_SpinPos[channel] = SpinPosition(from);
+            const int number = LeadingNumber(GetDlgItemText(kSpinEdits[channel]));
+            SetDlgItemText(kSpinEdits[channel], std::to_string(number + step));
+            UpdateFill(1);
+            return 0;
+        }
+    }
+    return TStackedPage::WindowProc(message, wParam, lParam);
+}
+
 // ---- the solid colour page
 
 CFillColorPage::CFillColorPage(ui::CWnd* parent) : CFillPage(IDD_FILL_COLOR_PAGE, parent) {}
@@ -83,8 +162,9 @@ bool CFillColorPage::OnInitDialog() {
     WriteEdit(IDC_FILL_GREEN, std::to_string(dlg.m_nGreen));
     WriteEdit(IDC_FILL_BLUE, std::to_string(dlg.m_nBlue));
     WriteEdit(IDC_FILL_TRANSPARENCY, std::to_string(dlg.m_nTransparency));
+    AttachSpins(dlg.m_nRed, dlg.m_nGreen, dlg.m_nBlue, dlg.m_nTransparency);
     if (dlg.m_bNoTransparency) {
-        for (int id : {IDC_FILL_TRANSPARENCY, IDC_FILL_TRANS_ICON}) {
+        for (int id : {IDC_FILL_TRANSPARENCY, IDC_FILL_TRANS_SPIN, IDC_FILL_TRANS_ICON}) {
             platform::HWND control = platform::GetDlgItem(m_hWnd, id);
             platform::ShowWindow(control, platform::SW_HIDE);
             platform::EnableWindow(control, false);
@@ -94,7 +174,10 @@ bool CFillColorPage::OnInitDialog() {
     return true;
 }
 
-void CFillColorPage::WriteEdit(int id, const std::string& text) { WriteOwnEdit(*this, m_bWriting, id, text); }
+void CFillColorPage::WriteEdit(int id, const std::string& text) {
+    WriteOwnEdit(*this, m_bWriting, id, text);
+    FollowEdit(id, text);
+}
 
 std::string CFillColorPage::GetEditText(Channel channel) const { return GetDlgItemText(EditOf(channel)); }
 
@@ -152,6 +235,8 @@ void CFillColorPage::UpdateFill(int notify) {
 // A number typed out of range is corrected in the text at once.
 void CFillColorPage::OnNumberEdited(int id, int high) {
     const int v = LeadingNumber(GetDlgItemText(id));
+    // The spin takes the number as typed; the text is corrected.
+    FollowEdit(id, std::to_string(v));
     if (v > high)
         WriteEdit(id, std::to_string(high));
     else if (v < 0)
@@ -262,7 +347,10 @@ objectlist::CMarker* CGradientPage::CurrentMarker() const {
     return m_pFillDlg->m_Markers.GetMarker(m_Slider.m_nSelected);
 }
 
-void CGradientPage::WriteEdit(int id, const std::string& text) { WriteOwnEdit(*this, m_bWriting, id, text); }
+void CGradientPage::WriteEdit(int id, const std::string& text) {
+    WriteOwnEdit(*this, m_bWriting, id, text);
+    FollowEdit(id, text);
+}
 
 bool CGradientPage::OnInitDialog() {
     CFillPage::OnInitDialog();
@@ -287,8 +375,9 @@ bool CGradientPage::OnInitDialog() {
             platform::ShowWindow(radio, platform::SW_HIDE);
             platform::EnableWindow(radio, false);
         }
+    AttachSpins(0, 0, 0, 0);
     if (m_pFillDlg->m_bNoTransparency) {
-        for (int id : {IDC_FILL_TRANSPARENCY, IDC_FILL_TRANS_ICON}) {
+        for (int id : {IDC_FILL_TRANSPARENCY, IDC_FILL_TRANS_SPIN, IDC_FILL_TRANS_ICON}) {
             platform::HWND control = platform::GetDlgItem(m_hWnd, id);
             platform::ShowWindow(control, platform::SW_HIDE);
             platform::EnableWindow(control, false);
@@ -420,6 +509,7 @@ bool CGradientPage::OnCommand(platform::WPARAM wParam, platform::LPARAM lParam) 
         const int high = id == IDC_FILL_TRANSPARENCY ? 100 : 255;
         if (id == IDC_FILL_RED || id == IDC_FILL_GREEN || id == IDC_FILL_BLUE || id == IDC_FILL_TRANSPARENCY) {
             const int v = LeadingNumber(GetDlgItemText(id));
+            FollowEdit(id, std::to_string(v));
             if (v > high)
                 WriteEdit(id, std::to_string(high));
             else if (v < 0)
@@ -492,6 +582,8 @@ bool CFillBitmapPage::OnInitDialog() {
     CFillDlg& dlg = *m_pFillDlg;
     m_sliderTransparency.SubclassDlgItem(IDC_BITMAP_TRANS_SLIDER, this);
     m_sliderTransparency.Init(this, 0, 100, dlg.m_nTransparency);
+    m_spinTransparency = AttachSpin(m_hWnd, IDC_FILL_TRANS_SPIN, IDC_FILL_TRANSPARENCY, 100, dlg.m_nTransparency);
+    m_nSpinPos = SpinPosition(m_spinTransparency);
     WriteEdit(IDC_FILL_TRANSPARENCY, std::to_string(std::clamp(dlg.m_nTransparency, 0, 100)));
     WriteEdit(IDC_BITMAP_FILE, dlg.m_strBitmapFile);
     ShowSize();
@@ -503,6 +595,26 @@ bool CFillBitmapPage::OnInitDialog() {
     return true;
 }
 
+void CFillBitmapPage::MoveSpin(int value) {
+    if (!m_spinTransparency)
+        return;
+    platform::SendMessage(m_spinTransparency, platform::UDM_SETPOS32, 0, value);
+    m_nSpinPos = SpinPosition(m_spinTransparency);
+}
+
+platform::LRESULT CFillBitmapPage::WindowProc(platform::UINT message, platform::WPARAM wParam, platform::LPARAM lParam) {
+    const auto from = reinterpret_cast<platform::HWND>(lParam);
+    if (message == platform::WM_VSCROLL && from && from == m_spinTransparency) {
+        // The step goes onto the number in the edit, whose change handling
+        // clamps it and takes it into the fill.
+        const int step = SpinPosition(from) - m_nSpinPos;
+        m_nSpinPos = SpinPosition(from);
+        SetDlgItemText(IDC_FILL_TRANSPARENCY, std::to_string(LeadingNumber(GetDlgItemText(IDC_FILL_TRANSPARENCY)) + step));
+        return 0;
+    }
+    return TStackedPage::WindowProc(message, wParam, lParam);
+}
+
 void CFillBitmapPage::ShowSize() {
     const objectlist::CColorSample& sample = m_pFillDlg->m_Sample;
     WriteEdit(IDC_BITMAP_WIDTH, std::to_string(sample.m_PictureWidth));
@@ -512,6 +624,7 @@ void CFillBitmapPage::ShowSize() {
 void CFillBitmapPage::SyncTransparency() {
     CFillDlg& dlg = *m_pFillDlg;
     WriteEdit(IDC_FILL_TRANSPARENCY, std::to_string(std::clamp(dlg.m_nTransparency, 0, 100)));
+    MoveSpin(dlg.m_nTransparency);
     m_sliderTransparency.SetPos(dlg.m_nTransparency);
     if (m_sliderTransparency.m_hWnd)
         m_sliderTransparency.Invalidate(false);
@@ -520,6 +633,7 @@ void CFillBitmapPage::SyncTransparency() {
 
 void CFillBitmapPage::SetTransparency(int percent) {
     WriteEdit(IDC_FILL_TRANSPARENCY, std::to_string(percent));
+    MoveSpin(percent);
     m_pFillDlg->m_nTransparency = percent;
     m_pFillDlg->RefreshSample();
 }
@@ -574,6 +688,7 @@ bool CFillBitmapPage::OnCommand(platform::WPARAM wParam, platform::LPARAM lParam
             WriteEdit(id, "100");
         else if (v < 0)
             WriteEdit(id, "0");
+        MoveSpin(v);
         m_sliderTransparency.SetPos(v);
         m_pFillDlg->m_nTransparency = std::clamp(v, 0, 100);
         m_pFillDlg->RefreshSample();

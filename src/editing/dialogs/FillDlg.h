@@ -49,6 +49,26 @@ public:
     // `notify` also refreshes the page's dependent displays.
     virtual void UpdateFill(int /*notify*/) {}
     CFillDlg* m_pFillDlg = nullptr;
+
+    // The spins beside the red, green, blue and transparency edits, in that
+    // order: each arrow click adds its step to the number in the edit, as if
+    // typed there.
+    platform::HWND m_spinRed = nullptr;
+    platform::HWND m_spinGreen = nullptr;
+    platform::HWND m_spinBlue = nullptr;
+    platform::HWND m_spinTransparency = nullptr;
+    // Ranges 0..255 and 0..100, each edit its spin's buddy, the positions given.
+    void AttachSpins(int red, int green, int blue, int percent);
+    // The spin of channel 0..3 follows its edit's number.
+    void MoveSpin(int channel, int value);
+    // The spin of edit `id`, if it has one, follows `text`.
+    void FollowEdit(int id, const std::string& text);
+    platform::LRESULT WindowProc(platform::UINT message, platform::WPARAM wParam, platform::LPARAM lParam) override;
+
+private:
+    platform::HWND SpinOf(int channel) const;
+    // Where each spin stood last: a step is the difference.
+    int m_SpinPos[4] = {};
 };
 
 class CFillColorPage : public CFillPage, public ui::CFillPageLink {
@@ -69,7 +89,7 @@ public:
     // What the sliders pop-up reads and writes.
     std::string GetEditText(Channel channel) const override;
     void SetEditText(Channel channel, const std::string& text) override;
-    void SetSpin(Channel, int) override {}
+    void SetSpin(Channel channel, int value) override { MoveSpin(channel, value); }
     void ApplyEditedColor(int redraw) override { UpdateFill(redraw); }
 
     int m_bSettingHex = 0;
@@ -112,7 +132,7 @@ public:
     // The sliders pop-up edits the current marker.
     std::string GetEditText(Channel channel) const override;
     void SetEditText(Channel channel, const std::string& text) override;
-    void SetSpin(Channel, int) override {}
+    void SetSpin(Channel channel, int value) override { MoveSpin(channel, value); }
     void ApplyEditedColor(int redraw) override { UpdateFill(redraw); }
 
     objectlist::CMarker* CurrentMarker() const;
@@ -184,15 +204,21 @@ public:
     // when it lies under it), loaded into the sample, the transform reset.
     void TakeImageFile(const std::string& path);
 
+    platform::LRESULT WindowProc(platform::UINT message, platform::WPARAM wParam, platform::LPARAM lParam) override;
+
     CFillDlg* m_pFillDlg = nullptr;
     CBitmapTransSlider m_sliderTransparency;
+    // Beside the transparency edit; a click adds its step to the number there.
+    platform::HWND m_spinTransparency = nullptr;
     // Runs the file chooser; the image dialog when not set (tests set it).
     std::string (*m_pChooseFile)(CFillBitmapPage& page) = nullptr;
 
 private:
     void ShowSize();
     void WriteEdit(int id, const std::string& text);
+    void MoveSpin(int value);
     bool m_bWriting = false;
+    int m_nSpinPos = 0;
 };
 
 class CFillDlg : public TStackedDialog, public ui::CFillDlgLink, public objectlist::CFillSampleSource {

@@ -1,11 +1,12 @@
 // "Export" on the link-name pages decides what an ActionScript 3 movie
-// carries: a clip or binary whose flag is cleared loses its class binding
-// (and a binary its data), read back by the independent swf-parser from the
-// movie of the saved and reopened document.
+// carries: a clip, binary or font whose flag is cleared loses its class
+// binding (and a binary its data), read back by the independent swf-parser
+// from the movie of the saved and reopened document.
 #include "../AppTestSupport.h"
 
 #include <filesystem>
 #include <fstream>
+#include <algorithm>
 #include <set>
 
 #include "ClientOutput.h"
@@ -15,7 +16,9 @@
 #include "document/ZevDoc.h"
 #include "library.h"
 #include "linknames.h"
+#include "addtext.h"
 #include "model/binary/SwfBinary.h"
+#include "model/font/ShapeFont.h"
 #include "model/movie/ZevMovie.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DialogDriver.h"
@@ -69,8 +72,8 @@ protected:
     CMainFrame frame{app};
 };
 
-// Clears the export flag of the page's row whose first column reads `row`.
-void ClearExport(DialogDriver& driver, HWND table, const std::string& tab, const std::string& row)
+// The page of that tab, clicked to the front.
+HWND ShowTab(HWND table, const std::string& tab)
 {
     const HWND tabs = GetDlgItem(table, IDC_LINK_TABLE_TABS);
     for (int i = 0; i < TabGetItemCount(tabs); ++i)
@@ -83,6 +86,13 @@ void ClearExport(DialogDriver& driver, HWND table, const std::string& tab, const
     for (HWND child : GetChildren(table))
         if (IsWindowVisible(child) && GetDlgItem(child, IDC_LINK_LIST))
             page = child;
+    return page;
+}
+
+// Clears the export flag of the page's row whose first column reads `row`.
+void ClearExport(DialogDriver& driver, HWND table, const std::string& tab, const std::string& row)
+{
+    const HWND page = ShowTab(table, tab);
     ASSERT_NE(page, nullptr) << tab;
     const HWND list = GetDlgItem(page, IDC_LINK_LIST);
     for (int i = 0; i < ListViewGetItemCount(list); ++i)
@@ -108,14 +118,49 @@ TEST_F(LinkNameExportClientTest, AClearedExportFlagLeavesTheClassOutOfTheMovie)
     AddBinary(folder / "dropped.bin", "Hidden");
 
     DialogDriver driver;
-    driver.ExpectDialog(IDD_LINK_NAME_TABLE, [&](HWND table) {
-        ClearExport(driver, table, "Movie Clips", "Ghost");
-        ClearExport(driver, table, "Binaries", "dropped.bin");
-        ClickButton(GetDlgItem(table, IDCANCEL));
-    });
+    // Two fonts added on the Fonts page, each named as it comes in.
+    HWND fonts = nullptr;
+    auto addFont = [&](const char* className) {
+        driver.ExpectDialog(IDD_ADD_FONT, [](HWND d) { ClickButton(GetDlgItem(d, IDOK)); });
+        driver.ExpectDialog(IDD_CLASS_DETAILS, [className](HWND d) {
+            EXPECT_EQ(GetWindowText(GetDlgItem(d, IDC_CLASS_BASE)), "flash.text.Font");
+            SetWindowText(GetDlgItem(d, IDC_CLASS_NAME), className);
+            ClickButton(GetDlgItem(d, IDOK));
+        });
+        ClickButton(GetDlgItem(fonts, IDC_LINK_ADD));
+    };
+    driver.ExpectDialog(IDD_LINK_NAME_TABLE, std::vector<DialogDriver::Script>{
+        [&](HWND table) {
+            ClearExport(driver, table, "Movie Clips", "Ghost");
+            ClearExport(driver, table, "Binaries", "dropped.bin");
+            fonts = ShowTab(table, "Fonts");
+            ASSERT_NE(fonts, nullptr);
+            addFont("Heading");
+        },
+        [&](HWND) { addFont("Caption"); },
+        [&](HWND table) {
+            const HWND list = GetDlgItem(fonts, IDC_LINK_LIST);
+            ASSERT_EQ(ListViewGetItemCount(list), 2);
+            for (int i = 0; i < 2; ++i)
+                ListViewSetItemState(list, i, ListViewGetItemText(list, i, 1) == "Caption" ? LVIS_SELECTED : 0,
+                                     LVIS_SELECTED);
+            driver.ExpectDialog(IDD_LIBRARY_EXPORT, [](HWND d) {
+                EXPECT_FALSE(IsWindowVisible(GetDlgItem(d, IDC_CLASS_ORDER)));
+                ClickButton(GetDlgItem(d, IDC_CLASS_EXPORT));
+                ClickButton(GetDlgItem(d, IDOK));
+            });
+            ClickButton(GetDlgItem(fonts, IDC_LINK_EXPORT));
+            std::vector<std::string> shown;
+            for (int i = 0; i < 2; ++i)
+                shown.push_back(ListViewGetItemText(list, i, 1) + "=" + ListViewGetItemText(list, i, 2));
+            std::sort(shown.begin(), shown.end());
+            EXPECT_EQ(shown, (std::vector<std::string>{"Caption=no", "Heading=yes"}));
+            ClickButton(GetDlgItem(table, IDCANCEL));
+        }});
     app.ShowLinkNames(nullptr);
     for (const std::string& failure : driver.Failures())
         ADD_FAILURE() << failure;
+    ASSERT_EQ(doc.GetLibFontCount(), 2);
 
     const auto saved = folder / "exports.zev";
     ASSERT_EQ(doc.OnSaveDocument(saved), 1);
@@ -140,6 +185,8 @@ TEST_F(LinkNameExportClientTest, AClearedExportFlagLeavesTheClassOutOfTheMovie)
     EXPECT_TRUE(classes.count("Blob"));
     EXPECT_FALSE(classes.count("Ghost"));
     EXPECT_FALSE(classes.count("Hidden"));
+    EXPECT_TRUE(classes.count("Heading"));
+    EXPECT_FALSE(classes.count("Caption"));
     EXPECT_EQ(binaries, 1);
 }
 

@@ -3,6 +3,7 @@
 // shows it without an undo step and Cancel puts the old values back.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <unistd.h>
 #include <memory>
@@ -280,6 +281,77 @@ TEST_F(ColorDialogsTest, ColourPageEditsAndHexText)
     EXPECT_EQ(Text(*dialog, IDC_FILL_HEX), "#0A0B0C");
     EXPECT_EQ(dialog->m_Sample.m_Color, ui::RGB(10, 11, 12));
     Press(*dialog, IDC_FILL_CANCEL);
+}
+
+// The arrows beside the edits: a click adds one to (or takes one from) the
+// number in its edit, clamped as typing is, and the fill follows; a number
+// typed moves the arrows with it, so the next click starts from it.
+TEST_F(ColorDialogsTest, SpinArrowsStepTheNumbersOfTheirEdits)
+{
+    auto click = [](platform::HWND page, int spinId, bool up) {
+        const platform::HWND spin = platform::GetDlgItem(page, spinId);
+        ASSERT_TRUE(spin && platform::IsWindowVisible(spin)) << spinId;
+        platform::RECT r{};
+        platform::GetClientRect(spin, &r);
+        const int y = up ? 1 : r.bottom - 2;
+        platform::SendMessage(spin, platform::WM_LBUTTONDOWN, 1, platform::MAKELPARAM(2, y));
+        platform::SendMessage(spin, platform::WM_LBUTTONUP, 0, platform::MAKELPARAM(2, y));
+    };
+    auto dialog = Open(new CFillBodyDlg(ui::RGB(250, 10, 0), 0, &m_Host, nullptr), IDD_SHAPE_FILL);
+    const platform::HWND solid = dialog->m_pColorPage->m_hWnd;
+    struct Step {
+        int spin;
+        bool up;
+        int edit;
+        const char* shown;
+    };
+    const Step steps[] = {
+        {IDC_FILL_RED_SPIN, true, IDC_FILL_RED, "251"},
+        {IDC_FILL_GREEN_SPIN, false, IDC_FILL_GREEN, "9"},
+        {IDC_FILL_BLUE_SPIN, false, IDC_FILL_BLUE, "0"},
+        {IDC_FILL_TRANS_SPIN, true, IDC_FILL_TRANSPARENCY, "1"},
+        {IDC_FILL_TRANS_SPIN, true, IDC_FILL_TRANSPARENCY, "2"},
+    };
+    for (const Step& step : steps) {
+        click(solid, step.spin, step.up);
+        EXPECT_EQ(Text(*dialog, step.edit), step.shown) << step.spin;
+    }
+    EXPECT_EQ(dialog->GetColor(), ui::RGB(251, 9, 0));
+    EXPECT_EQ(dialog->GetTransparency(), PercentToTransparency(2));
+    EXPECT_EQ(Text(*dialog, IDC_FILL_HEX), "#FB0900");
+    // Typed numbers carry the arrows along: down from a typed 100 gives 99,
+    // up from 255 stays at 255.
+    Type(*dialog, IDC_FILL_RED, "100");
+    click(solid, IDC_FILL_RED_SPIN, false);
+    EXPECT_EQ(Text(*dialog, IDC_FILL_RED), "99");
+    Type(*dialog, IDC_FILL_RED, "300");
+    click(solid, IDC_FILL_RED_SPIN, true);
+    EXPECT_EQ(Text(*dialog, IDC_FILL_RED), "255");
+    EXPECT_EQ(dialog->GetColor(), ui::RGB(255, 9, 0));
+
+    // The gradient page's arrows colour the current marker.
+    Press(*dialog, IDC_FILL_GRADIENT);
+    const platform::HWND gradient = dialog->m_pGradientPage->m_hWnd;
+    const COLORREF first = dialog->m_pGradientPage->CurrentMarker()->m_crColor;
+    click(gradient, IDC_FILL_GREEN_SPIN, ui::GetGValue(first) == 0);
+    const int green = ui::GetGValue(dialog->m_pGradientPage->CurrentMarker()->m_crColor);
+    EXPECT_EQ(std::abs(green - static_cast<int>(ui::GetGValue(first))), 1);
+    EXPECT_EQ(platform::GetWindowText(platform::GetDlgItem(gradient, IDC_FILL_GREEN)), std::to_string(green));
+
+    // The image page's arrow steps the transparency with its trackbar.
+    Press(*dialog, IDC_FILL_IMAGE);
+    const platform::HWND image = dialog->m_pBitmapPage->m_hWnd;
+    const int before = dialog->m_nTransparency;
+    click(image, IDC_FILL_TRANS_SPIN, true);
+    EXPECT_EQ(dialog->m_nTransparency, before + 1);
+    EXPECT_EQ(platform::GetWindowText(platform::GetDlgItem(image, IDC_FILL_TRANSPARENCY)), std::to_string(before + 1));
+    Press(*dialog, IDC_FILL_CANCEL);
+
+    // A kind without transparency has no arrows for it either.
+    auto background = Open(new CBackgroundColorDlg(0, &m_Host, nullptr), IDD_BACKGROUND_COLOR);
+    EXPECT_FALSE(platform::IsWindowVisible(Edit(*background, IDC_FILL_TRANS_SPIN)));
+    EXPECT_TRUE(platform::IsWindowVisible(Edit(*background, IDC_FILL_RED_SPIN)));
+    Press(*background, IDC_FILL_CANCEL);
 }
 
 // The image page: a picture chosen from a file shows its size; the trackbar

@@ -968,8 +968,56 @@ TEST_F(PagePlay, ScriptActionsRunAndTextLinesStandAsOnTheStage)
                                                  ");},700);})"}});
         clipped["steps"].push_back({{"eval", above}});
     }
+    // A text field's leading spaces its lines on the page as in the movie:
+    // two fields of three lines, the second with 30 pixels more between
+    // them, saved and exported by the program from the file.
+    NewDocument();
+    {
+        struct Field {
+            const char* name;
+            int leading;
+            float x;
+        };
+        for (const Field& f : {Field{"plain", 0, 100}, Field{"spaced", 30, 300}}) {
+            auto* field = new CTextField(f.name);
+            field->m_Visible = 1;
+            field->SetText("one\ntwo\nthree");
+            field->SetFontSize(24);
+            field->SetLeading(f.leading);
+            Main().AddShapeParent(field);
+            auto* record = Place<CTextFieldByFrame>(field, 0, f.x, 100);
+            record->SetBoxWidth(120);
+            // Lower than the text: the field's scrolled height is the text's.
+            record->SetBoxHeight(20);
+        }
+        const fs::path folder = Output("leading");
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        const fs::path zev = folder / "leading.zev";
+        ASSERT_EQ(m_Doc.OnSaveDocument(zev.string()), 1) << m_Messages.LastText();
+        const ProgramRun run =
+            RunProgram(PELLWICK_PROGRAM, {"export", zev.string(), "--html5", "-o", (folder / "page.html").string()});
+        ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+        json& page = Queue("leading/page.html");
+        page["ready"] = "document.querySelector('textarea#spaced')";
+        page["steps"].push_back(
+            {{"eval", "['plain','spaced'].map(function(n){var a=document.getElementById(n);"
+                      "return [parseFloat(getComputedStyle(a).lineHeight),a.scrollHeight];})"}});
+        page["steps"].push_back({{"screenshot", Output("leading-chromium.png").string()}, {"selector", "body"}});
+    }
+    const std::size_t leadingPage = m_Pages.size() - 1;
     const json report = Run();
     JudgeHolds();
+    {
+        const json& lines = report["pages"][leadingPage]["results"];
+        ASSERT_GE(lines.size(), 1u) << report["pages"][leadingPage].dump();
+        ASSERT_EQ(lines[0].size(), 2u) << lines.dump();
+        const double plain = lines[0][0][0].get<double>(), spaced = lines[0][1][0].get<double>();
+        EXPECT_GT(plain, 10) << lines.dump();
+        EXPECT_NEAR(spaced - plain, 30, 0.5) << lines.dump();
+        // Three lines: the text stands two gaps (and more) taller.
+        EXPECT_GE(lines[0][1][1].get<int>() - lines[0][0][1].get<int>(), 60) << lines.dump();
+    }
     const json& results = report["pages"][0]["results"];
     ASSERT_GE(results.size(), 5u) << results.dump();
     EXPECT_EQ(results[0], json::array({1, 2, "clip", nullptr})) << results.dump();

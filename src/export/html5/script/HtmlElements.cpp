@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <filesystem>
 
 #include "export/html5/script/ClipWalkers.h"
@@ -13,6 +14,7 @@
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeByFrame.h"
 #include "model/shape/ShapeParent.h"
+#include "model/shape/text/ShapeText.h"
 
 namespace html5 {
 
@@ -106,12 +108,18 @@ bool ElementWriter::TextArea(CZevMovie& movie, const CShapeParent& d)
     d.GetText(text);
     const int z = std::max(1, d.GetFontSize());
     const double e = z * 0.87;
+    const int points = static_cast<int>(z * 0.45);
+    // A line is as high as the face's ascent and descent (about 1.15 of its
+    // size) plus the field's leading, as the movie lays it out.
+    const auto* field = dynamic_cast<const CShapeText*>(&d);
+    const int leading = field ? std::max(field->GetLeading(), 0) : 0;
+    const int lineHeight = static_cast<int>(std::lround(points * 4.0 / 3.0 * 1.15)) + leading;
     ForEachRecordOf(movie, d, [&](ShapeByFrame& record) {
         const Box box = PlaceOf(record, m_X0, m_Y0);
         m_Out.html += "  <textarea" + IdAndClass(d) + (d.IsReadOnly() ? " readonly=\"readonly\"" : "") +
                       (d.GetWordWrap() ? " wrap=\"soft\"" : "") + " style=\"font-family:" +
-                      HtmlEscape(CssString(family)) + "; font-size:" + std::to_string(static_cast<int>(z * 0.45)) +
-                      "pt" + (italic ? "; font-style:italic" : "") + (weight > 500 ? "; font-weight:bold" : "") +
+                      HtmlEscape(CssString(family)) + "; font-size:" + std::to_string(points) + "pt; line-height:" +
+                      Px(lineHeight) + (italic ? "; font-style:italic" : "") + (weight > 500 ? "; font-weight:bold" : "") +
                       "; color:#" + ColorHex(record.GetBodyColor()) + "; width:" + Px(box.width) +
                       "; height:" + Px(box.height) + "; " + Position(box) + "\" rows=\"" +
                       std::to_string(static_cast<int>(box.height / (1.17 * e))) + "\" cols=\"" +
