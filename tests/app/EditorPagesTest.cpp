@@ -15,7 +15,36 @@
 
 namespace {
 
-using namespace platform;
+using platform::HWND;
+using platform::UINT;
+using platform::RECT;
+using platform::POINT;
+using platform::WPARAM;
+using platform::LPARAM;
+using platform::IDOK;
+using platform::IDCANCEL;
+using platform::LB_GETCOUNT;
+using platform::LB_GETTEXT;
+using platform::WM_KICKIDLE;
+using platform::SendMessage;
+using platform::GetDlgItem;
+using platform::GetChildren;
+using platform::IsWindowVisible;
+using platform::IsWindowEnabled;
+using platform::SelectListItem;
+using platform::ListViewGetItemCount;
+using platform::ListViewGetItemText;
+using platform::ListViewGetItemRect;
+using platform::ListViewGetColumnText;
+using platform::ListViewGetSelectedCount;
+using platform::ClientToScreen;
+using platform::InjectMouseDown;
+using platform::InjectMouseUp;
+using platform::GetWindowText;
+using platform::SetWindowText;
+using platform::TypeIntoEdit;
+using platform::ClickButton;
+using platform::DialogDriver;
 using Editors = std::vector<std::pair<std::string, std::string>>;
 
 constexpr UINT kPreferences = 32908;
@@ -187,14 +216,24 @@ TEST_F(EditorPagesTest, ImagePageRefusesASeventhEditorAndCancelDropsEveryChange)
         SendMessage(page, WM_KICKIDLE, 0, 0);
         EXPECT_FALSE(IsWindowEnabled(GetDlgItem(page, IDC_IMAGE_EDITOR_EDIT)));
         EXPECT_FALSE(IsWindowEnabled(GetDlgItem(page, IDC_EDITOR_DELETE)));
-        // The name takes 100 characters and no more.
-        ExpectEditor("Add Image Editor", {"", ""}, std::string(101, 'n'), "", IDOK);
+        // A name of 100 characters is taken; a longer one is refused and
+        // the dialog stays.
+        driver.ExpectDialog(IDD_ADD_AUDIO_EDITOR, [this](HWND dialog) {
+            EXPECT_EQ(GetWindowText(dialog), "Add Image Editor");
+            TypeIntoEdit(GetDlgItem(dialog, IDC_EDITOR_NAME), std::string(101, 'n'));
+            driver.ExpectMessage("no more than 100 characters", IDOK);
+            ClickButton(GetDlgItem(dialog, IDOK));
+            EXPECT_TRUE(IsWindowVisible(dialog));
+            TypeIntoEdit(GetDlgItem(dialog, IDC_EDITOR_NAME), std::string(100, 'n'));
+            ClickButton(GetDlgItem(dialog, IDOK));
+        });
         ClickButton(GetDlgItem(page, IDC_EDITOR_ADD));
         EXPECT_EQ(Rows(list), (Editors{{std::string(100, 'n'), ""}}));
         EXPECT_TRUE(IsWindowEnabled(GetDlgItem(page, IDC_EDITOR_DELETE)));
         ClickButton(GetDlgItem(window, IDCANCEL));
     });
     frame.RunCommand(kPreferences);
+    EXPECT_EQ(driver.Failures(), std::vector<std::string>{});
     EXPECT_EQ(AppImageEditors(), before);
 }
 

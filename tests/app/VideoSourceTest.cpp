@@ -11,7 +11,14 @@
 
 namespace {
 
-using namespace platform;
+using platform::HWND;
+using platform::IDOK;
+using platform::IDCANCEL;
+using platform::GetDlgItem;
+using platform::GetWindowText;
+using platform::SetWindowText;
+using platform::ClickButton;
+using platform::DialogDriver;
 
 class VideoSourceTest : public AppTest {
 protected:
