@@ -163,6 +163,7 @@ void CMainFrame::OnPreferences()
         dialog.m_AudioEditors.emplace_back(m_App.GetAudioEditorAt(i)->m_Name, m_App.GetAudioEditorAt(i)->m_Path);
     for (int i = 0; i < m_App.GetImageEditorCount(); ++i)
         dialog.m_ImageEditors.emplace_back(m_App.GetImageEditorAt(i)->m_Name, m_App.GetImageEditorAt(i)->m_Path);
+    const auto audioEditors = dialog.m_AudioEditors, imageEditors = dialog.m_ImageEditors;
     if (dialog.DoModal() != ui::IDOK)
         return;
     const PreferenceValues& r = dialog.m_Values;
@@ -270,5 +271,7 @@ void CMainFrame::OnPreferences()
         m_App.AddAudioEditor(std::make_unique<CAudioEditor>(editor.first, editor.second));
     for (const auto& editor : dialog.m_ImageEditors)
         m_App.AddImageEditor(std::make_unique<CImageEditor>(editor.first, editor.second));
+    if (dialog.m_AudioEditors != audioEditors || dialog.m_ImageEditors != imageEditors)
+        m_App.StoreEditorLists();
     InvalidateStage();
 }

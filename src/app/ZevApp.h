@@ -27,12 +27,15 @@ class CSwfSound;
 class CAudioEditor {
 public:
     CAudioEditor(std::string name, std::string path) : m_Name(std::move(name)), m_Path(std::move(path)) {}
+    virtual ~CAudioEditor() = default;
+    std::unique_ptr<CAudioEditor> Clone() const { return std::make_unique<CAudioEditor>(m_Name, m_Path); }
     std::string m_Name;
     std::string m_Path;
 };
 class CImageEditor : public CAudioEditor {
 public:
     using CAudioEditor::CAudioEditor;
+    std::unique_ptr<CImageEditor> Clone() const { return std::make_unique<CImageEditor>(m_Name, m_Path); }
 };
 
 // What a command line asks of start-up: the document to open and whether
@@ -118,6 +121,8 @@ public:
     void AddImageEditor(std::unique_ptr<CImageEditor> editor) { m_ImageEditors.push_back(std::move(editor)); }
     void DeleteAudioEditors() { m_AudioEditors.clear(); }
     void DeleteImageEditors() { m_ImageEditors.clear(); }
+    // Writes both editor lists to the settings.
+    void StoreEditorLists() const;
     // Starts the editor on the sound's source file (null: no sound, an empty
     // text: a sound without one).
     bool LaunchAudioEditor(int index, ProcessRecord& process, const std::string* soundFile);

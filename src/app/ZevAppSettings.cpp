@@ -303,6 +303,26 @@ void CZevApp::SetTextSetting(const char* name, const std::string& value)
     out.WriteString(kSettingsKey, name, value.c_str());
 }
 
+void CZevApp::StoreEditorLists() const
+{
+    // Read back at the next start. A multi-string ends at an empty entry, so
+    // an editor without a name or a program ends each list there.
+    const auto store = [](const auto& editors, const char* namesValue, const char* locationsValue) {
+        std::vector<std::string> names, locations;
+        for (const auto& editor : editors) {
+            if (editor->m_Name.empty() || editor->m_Path.empty())
+                break;
+            names.push_back(editor->m_Name);
+            locations.push_back(editor->m_Path);
+        }
+        CRegistry out(platform::HKEY_CURRENT_USER);
+        out.WriteMultiString(kSettingsKey, namesValue, names);
+        out.WriteMultiString(kSettingsKey, locationsValue, locations);
+    };
+    store(m_AudioEditors, "AudEditors", "AudEditorLocs");
+    store(m_ImageEditors, "ImgEditors", "ImgEditorLocs");
+}
+
 void CZevApp::ReadIniSwitches()
 {
     const std::string file = m_ProgramFolder + "\\" + kIniFileName;

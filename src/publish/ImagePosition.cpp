@@ -1,10 +1,15 @@
 #include "publish/ImagePosition.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <utility>
 
+#include "colordialogs.h"
 #include "document/ZevDoc.h"
 #include "imageposition.h"
 #include "platform/Messages.h"
+#include "platform/Resources.h"
+#include "platform/ui/UpDown.h"
 #include "platform/ui/Window.h"
 #include "publish/SwfPublishing.h"
 
@@ -48,6 +53,17 @@ bool CImagePosition::OnInitDialog()
     m_Preview.SubclassDlgItem(IDC_IMAGE_PREVIEW, this);
     if (!m_strPath.empty())
         m_Preview.SetImageFile(m_strPath, &m_Doc);
+    for (auto [spinId, editId] : {std::pair{IDC_IMAGE_LEFT_SPIN, IDC_IMAGE_LEFT}, std::pair{IDC_IMAGE_TOP_SPIN, IDC_IMAGE_TOP}}) {
+        const platform::HWND spin = platform::GetDlgItem(m_hWnd, spinId);
+        platform::SendMessage(spin, platform::UDM_SETRANGE32, static_cast<platform::WPARAM>(-kLimit), kLimit);
+        platform::SendMessage(spin, platform::UDM_SETBUDDY,
+                              reinterpret_cast<platform::WPARAM>(platform::GetDlgItem(m_hWnd, editId)), 0);
+        MoveSpin(spinId, editId == IDC_IMAGE_LEFT ? m_nLeft : m_nTop);
+    }
+    if (m_ToolTip.Create(this)) {
+        m_ToolTip.AddTool(GetDlgItem(IDC_IMAGE_BROWSE), platform::LoadString(IDS_SELECT_IMAGE));
+        m_ToolTip.Activate(true);
+    }
     // The HTML5 styles publish no JPEG.
     if (publish::Html5StyleSetting())
         for (int id : {IDC_IMAGE_QUALITY, IDC_IMAGE_QUALITY_LABEL}) {
@@ -59,6 +75,14 @@ bool CImagePosition::OnInitDialog()
 
 bool CImagePosition::OnCommand(platform::WPARAM wParam, platform::LPARAM lParam)
 {
+    if (platform::HIWORD(wParam) == platform::EN_CHANGE) {
+        const int id = platform::LOWORD(wParam);
+        if (id == IDC_IMAGE_LEFT || id == IDC_IMAGE_TOP) {
+            const std::string text = platform::GetWindowText(platform::GetDlgItem(m_hWnd, id));
+            MoveSpin(id == IDC_IMAGE_LEFT ? IDC_IMAGE_LEFT_SPIN : IDC_IMAGE_TOP_SPIN, std::atoi(text.c_str()));
+            return true;
+        }
+    }
     if (platform::HIWORD(wParam) == platform::BN_CLICKED) {
         switch (platform::LOWORD(wParam)) {
         case IDC_IMAGE_BROWSE:
@@ -106,4 +130,48 @@ void CImagePosition::ShowPositions()
 {
     platform::SetWindowText(platform::GetDlgItem(m_hWnd, IDC_IMAGE_LEFT), std::to_string(m_nLeft));
     platform::SetWindowText(platform::GetDlgItem(m_hWnd, IDC_IMAGE_TOP), std::to_string(m_nTop));
+}
+
+platform::LRESULT CImagePosition::WindowProc(platform::UINT message, platform::WPARAM wParam, platform::LPARAM lParam)
+{
+    if (message == platform::WM_VSCROLL && lParam) {
+        const auto from = reinterpret_cast<platform::HWND>(lParam);
+        if (from == platform::GetDlgItem(m_hWnd, IDC_IMAGE_LEFT_SPIN)) {
+            Stepped(IDC_IMAGE_LEFT_SPIN, IDC_IMAGE_LEFT);
+            return 0;
+        }
+        if (from == platform::GetDlgItem(m_hWnd, IDC_IMAGE_TOP_SPIN)) {
+            Stepped(IDC_IMAGE_TOP_SPIN, IDC_IMAGE_TOP);
+            return 0;
+        }
+    }
+    return CDialog::WindowProc(message, wParam, lParam);
+}
+
+bool CImagePosition::PreTranslateMessage(platform::MSG* msg)
+{
+    m_ToolTip.RelayEvent(msg);
+    return CDialog::PreTranslateMessage(msg);
+}
+
+void CImagePosition::Stepped(int spinId, int editId)
+{
+    const platform::HWND spin = platform::GetDlgItem(m_hWnd, spinId);
+    int& last = m_nSpinPos[spinId == IDC_IMAGE_LEFT_SPIN ? 0 : 1];
+    const int step = static_cast<int>(platform::SendMessage(spin, platform::UDM_GETPOS32, 0, 0)) - last;
+    const platform::HWND edit = platform::GetDlgItem(m_hWnd, editId);
+    std::string text = platform::GetWindowText(edit);
+    if (text.size() > 10)
+        text.resize(10);
+    // Writing the sum moves the spin through the edit's change.
+    platform::SetWindowText(edit, std::to_string(std::atoi(text.c_str()) + step));
+}
+
+void CImagePosition::MoveSpin(int spinId, int position)
+{
+    constexpr int kMiddle = 500;
+    if (position <= -kLimit + 1 || position >= kLimit - 1)
+        position = kMiddle;
+    m_nSpinPos[spinId == IDC_IMAGE_LEFT_SPIN ? 0 : 1] = position;
+    platform::SendMessage(platform::GetDlgItem(m_hWnd, spinId), platform::UDM_SETPOS32, 0, position);
 }

@@ -31,15 +31,24 @@ protected:
     void DoDataExchange(ui::CDataExchange* dx) override;
     bool OnInitDialog() override;
     bool OnCommand(platform::WPARAM wParam, platform::LPARAM lParam) override;
+    platform::LRESULT WindowProc(platform::UINT message, platform::WPARAM wParam, platform::LPARAM lParam) override;
+    bool PreTranslateMessage(platform::MSG* msg) override;
 
 private:
     void Browse();
     void Clear();
     void ShowPositions();
+    // An arrow of a position's spin: the step goes onto the number shown.
+    void Stepped(int spinId, int editId);
+    // The spin follows the number typed, away from its ends so that it
+    // always steps on.
+    void MoveSpin(int spinId, int position);
 
     CZevDoc& m_Doc;
     int m_nOffsetX;
     int m_nOffsetY;
     AskPicture m_Ask;
     objectlist::CBitmapSample m_Preview;
+    ui::CToolTipCtrl m_ToolTip;
+    int m_nSpinPos[2] = {0, 0};
 };

@@ -5,7 +5,9 @@ One change on each page that keeps a setting: OK stores it, the window opened
 again shows it, and after the program was closed and started again the
 settings file holds it and the window shows it once more. The pages whose
 values live only while the program runs (Save) show theirs again in the same
-run. Cancel after a change on every page keeps everything as it was.
+run. Cancel after a change on every page keeps everything as it was. An
+audio editor added on its page (its program chosen with "...") is listed
+again after the restart.
 
 Usage: drive_preferences.py PELLWICK XVFB_DIR WORK_DIR STEPS.zev
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
@@ -24,6 +26,10 @@ REGISTRY = os.path.join(config, "pellwick", "registry.reg")
 document = os.path.join(WORK, "steps.zev")
 shutil.copy(STEPS, document)
 TITLE = "steps.zev - Pellwick"
+RECORDER = os.path.join(WORK, "recorder")
+with open(RECORDER, "w") as f:
+    f.write("#!/bin/sh\n")
+os.chmod(RECORDER, 0o755)
 
 # (page, control clicked, the setting it keeps, its value afterwards, the
 # control's check state afterwards). The first row switches the level.
@@ -137,6 +143,42 @@ def pick_font(face, size):
     check(window_gone("Font"), "OK closes the font chooser")
 
 
+EDITOR_LIST, EDITOR_ADD, EDITOR_NAME, EDITOR_BROWSE, NAME_EDIT = 1296, 1297, 1308, 1310, 1152
+
+
+def editor_rows():
+    node = control("Audio Editors", EDITOR_LIST)
+    return [r["label"] for r in (node or {}).get("rows", [])]
+
+
+def add_audio_editor(name, program):
+    """Audio Editors > Add...: a typed name, "..." and the program's path in
+    the file chooser, then OK."""
+    node = control("Audio Editors", EDITOR_ADD)
+    if not check(node is not None, "the Audio Editors page has Add..."):
+        return
+    click_node(node)
+    dialog = tree_window("Add Audio Editor", what="Add... opens Add Audio Editor")
+    if not dialog:
+        return
+    click_node(find_node(dialog, id=EDITOR_NAME))
+    xdotool("type", "--delay", "20", name)
+    click_node(find_node(dialog, id=EDITOR_BROWSE))
+    chooser = tree_window("Open", what="... opens the file chooser")
+    if chooser:
+        click_node(find_node(chooser, id=NAME_EDIT))
+        xdotool("key", "ctrl+a")
+        xdotool("type", "--delay", "10", program)
+        xdotool("key", "Return")
+        check(window_gone("Open"), "Return in the chooser takes the program")
+    shown = wait_for(lambda tree: (find_node(next((w for w in tree["windows"] if w["title"] == "Add Audio Editor"),
+                                                  None), id=1309) or {}).get("text") == program, 10)
+    check(shown is not None, f"the dialog shows the program")
+    click_node(find_node(tree_window("Add Audio Editor"), id=1))
+    check(window_gone("Add Audio Editor"), "OK closes Add Audio Editor")
+    check(wait_for(lambda tree: name in editor_rows(), 10) is not None, f"the page lists {name} ({editor_rows()})")
+
+
 def button(text):
     window = tree_window("Preferences")
     node = find_node(window, text=text, **{"class": "Button"}) if window else None
@@ -155,6 +197,7 @@ def shows(what):
         node = control(caption, control_id)
         check(node is not None and node.get("checked") == checked,
               f"{what}: the {caption} page shows control {control_id} {'on' if checked else 'off'}")
+    check(editor_rows() == ["Recorder"], f"{what}: the Audio Editors page lists Recorder ({editor_rows()})")
     button("Cancel")
 
 
@@ -214,6 +257,7 @@ if check(preferences() is not None, "Preferences opens"):
                         and find_node(tree, id=1591), 10) or font
         check(font is not None and font["text"] == "DejaVu Sans Mono, 12points",
               f"the Scripting page describes the chosen font ({font and font['text']})")
+        add_audio_editor("Recorder", RECORDER)
         button("OK")
 
 # The level switched: the menus are those of the new level.

@@ -1,5 +1,7 @@
 #include "app/dialogs/PreferencesDlg.h"
 
+#include "app/dialogs/EditorPages.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdlib>
@@ -15,6 +17,7 @@
 #include "platform/ui/Trackbar.h"
 #include "platform/ui/UpDown.h"
 #include "platform/ui/Window.h"
+#include "editors.h"
 #include "preferences.h"
 #include "resource.h"
 #include "ui/UiHost.h"
@@ -35,7 +38,8 @@ struct PageEntry {
 constexpr PageEntry kPages[] = {{IDD_VIEW_OPTIONS, "View"},       {IDD_SELECTION_OPTIONS, "Drawing/Selection"},
                                 {IDD_TOOLBAR_OPTIONS, "Toolbars"}, {IDD_WARNINGS_OPTIONS, "Messages/Warnings"},
                                 {IDD_PLAYER_OPTIONS, "Play/Browser"}, {IDD_SAVE_OPTIONS, "Save"},
-                                {IDD_SCRIPTING_OPTIONS, "Scripting"}};
+                                {IDD_SCRIPTING_OPTIONS, "Scripting"}, {IDD_AUDIO_EDITORS, "Audio Editors"},
+                                {IDD_IMAGE_EDITORS, "Image Editors"}};
 
 // The number a text starts with; 0 for none.
 int NumberOf(const std::string& text) { return std::atoi(text.c_str()); }
@@ -594,6 +598,8 @@ TStackedPage* CPreferencesDlg::CreatePage(platform::UINT pageId)
     case IDD_PLAYER_OPTIONS: return m_pPlayerPage = new CPlayerOptionPage(this);
     case IDD_SAVE_OPTIONS: return m_pSavePage = new CSaveOptions(this);
     case IDD_SCRIPTING_OPTIONS: return m_pScriptingPage = new CScriptingPage(this);
+    case IDD_AUDIO_EDITORS: return m_pAudioEditorsPage = new CAudioEditorsPage(this);
+    case IDD_IMAGE_EDITORS: return m_pImageEditorsPage = new CImageEditorsPage(this);
     default: return nullptr;
     }
 }
@@ -625,6 +631,13 @@ void CPreferencesDlg::OnCancel()
     if (m_CloseColorWindows)
         m_CloseColorWindows();
     TStackedDialog::OnCancel();
+}
+
+void CPreferencesDlg::OnKickIdle()
+{
+    const TStackedPageHelper* shown = GetActivePage();
+    if (shown && shown->GetPage() && shown->GetPage()->m_hWnd)
+        shown->GetPage()->SendMessage(platform::WM_KICKIDLE, 0, 0);
 }
 
 void CPreferencesDlg::SetCanvasColor(std::uint32_t color)

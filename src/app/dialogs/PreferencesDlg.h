@@ -1,5 +1,5 @@
 // File > Preferences...: the user's settings that belong to no one object,
-// on seven pages chosen from a list. The window edits a copy of the values;
+// on pages chosen from a list. The window edits a copy of the values;
 // each page writes its changes straight into that copy, so they survive
 // switching pages, and the caller stores them only after OK.
 #pragma once
@@ -269,7 +269,7 @@ public:
     // Runs the folder chooser from `folder`; true with the chosen one after OK.
     std::function<bool(std::string& folder)> m_ChooseFolder;
     // The application's external audio and image editors (name, program):
-    // no page edits them; the caller puts them back after OK.
+    // the editor pages edit these copies; the caller puts them back after OK.
     std::vector<std::pair<std::string, std::string>> m_AudioEditors, m_ImageEditors;
 
     CViewOptionsPage* m_pViewPage = nullptr;
@@ -279,11 +279,15 @@ public:
     CPlayerOptionPage* m_pPlayerPage = nullptr;
     CSaveOptions* m_pSavePage = nullptr;
     CScriptingPage* m_pScriptingPage = nullptr;
+    TStackedPage* m_pAudioEditorsPage = nullptr;
+    TStackedPage* m_pImageEditorsPage = nullptr;
 
 protected:
     bool OnInitDialog() override;
     void OnOK() override;
     void OnCancel() override;
+    // The page shown refreshes its buttons.
+    void OnKickIdle() override;
 
 private:
     std::vector<platform::UINT> m_PageIds;

@@ -1,0 +1,33 @@
+// The external audio and image editors kept in Preferences, the dialog that
+// adds or edits one, and the video file of a media player's entry.
+#pragma once
+#define IDD_AUDIO_EDITORS 106
+#define IDD_IMAGE_EDITORS 568
+#define IDD_ADD_AUDIO_EDITOR 389
+#define IDD_VIDEO_SOURCE 4802
+
+#define IDC_AUDIO_EDITOR_LIST 1296
+#define IDC_EDITOR_ADD 1297
+#define IDC_EDITOR_DELETE 1298
+#define IDC_AUDIO_EDITOR_EDIT 1307
+#define IDC_IMAGE_EDITOR_LIST 1394
+#define IDC_IMAGE_EDITOR_EDIT 1395
+
+#define IDC_EDITOR_NAME 1308
+#define IDC_EDITOR_LOCATION 1309
+#define IDC_EDITOR_BROWSE 1310
+
+#define IDC_VIDEO_BROWSE 1766
+#define IDC_VIDEO_PATH 1634
+
+#define IDS_OPEN_FILE 1491
+#define IDS_MAX_IMAGE_EDITORS 2064
+#define IDS_ADD_AUDIO_EDITOR 2220
+#define IDS_EDIT_AUDIO_EDITOR 2221
+#define IDS_ADD_IMAGE_EDITOR 2258
+#define IDS_EDIT_IMAGE_EDITOR 2259
+#define IDS_EDITOR_LOCATION 2468
+#define IDS_MAX_AUDIO_EDITORS 2474
+#define IDS_EDITOR_PROGRAM 2475
+#define IDS_PROGRAM_FILTER 2727
+#define IDS_VIDEO_FILTER 21137

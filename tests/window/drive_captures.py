@@ -1,0 +1,201 @@
+#!/usr/bin/env python3
+"""The capture commands of File > Export/Publish Movie in the real program
+on an X server, by clicks through the menus and dialogs.
+
+As Frame Captures...: the internal player, PNG, all key frames and then
+every frame, into numbered files named from the first one typed; each file
+is the frame the movie shows there (ImageMagick against `pellwick render
+--movie`). As Animated GIF...: the delay and loops chosen in "Run
+ImageMagick" reach the three GIFs written into the folder given (ImageMagick
+reads their frames, delays and loop count). Cancel in the options writes
+nothing.
+
+Usage: drive_captures.py PELLWICK XVFB_DIR WORK_DIR STEPS.zev
+Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
+"""
+import glob
+import os
+import shutil
+import subprocess
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from window_driver import *  # noqa: E402,F403
+
+PELLWICK, XVFB_DIR, WORK, STEPS = sys.argv[1:5]
+start(PELLWICK, XVFB_DIR, WORK, tools=(("identify", "imagemagick"), ("compare", "imagemagick")))
+document = os.path.join(WORK, "steps.zev")
+shutil.copy(STEPS, document)
+TITLE = "steps.zev - Pellwick"
+FROM_PLAYER, PNG, KEY_FRAMES, ALL_FRAMES = 1758, 1619, 589, 1616
+GIF_DELAY, GIF_LOOPS = 30210, 30211
+NAME_EDIT = 1152
+GIFS = ("animate_using_optimize.gif", "animate_using_optimizeplus.gif", "animate_bestquality.gif")
+
+
+def shown_menus(tree):
+    return [w for w in tree["windows"] if w["class"] == "PellwickMenu" and w["visible"] and w.get("rows")]
+
+
+def menu_row(label, what):
+    """The row of a shown drop-down menu with that label."""
+    # The menu's own text may end in a blank.
+    return wait_for(lambda tree: next((r for w in shown_menus(tree) for r in w["rows"]
+                                       if r["label"].strip() == label), None),
+                    what=what)
+
+
+def menu_by_clicks(*path):
+    """F10 opens File; the pointer rests on each submenu's entry until the
+    submenu shows (a click when it does not), and the last entry is clicked."""
+    xdotool("mousemove", "1279", "1023")
+    settle()
+    xdotool("key", "F10")
+    for depth, label in enumerate(path[1:]):
+        row = menu_row(label, f"{' > '.join(path[:depth + 1])} shows {label}")
+        if not row:
+            xdotool("key", "Escape", "Escape", "Escape", "Escape")
+            return False
+        if depth + 2 == len(path):
+            click_node(row)
+            settle()
+            break
+        x, y, w, h = row["rect"]
+        xdotool("mousemove", str(x + w // 2), str(y + h // 2))
+        settle()
+        following = path[depth + 2]
+        if not wait_for(lambda tree: any(r["label"].strip() == following for m in shown_menus(tree)
+                                         for r in m["rows"]), 3):
+            click_node(row)
+            settle()
+    return True
+
+
+def dialog(title):
+    return tree_window(title, what=f"the {title} dialog shows")
+
+
+def click_id(window, control_id, what):
+    node = find_node(window, id=control_id) if window else None
+    if check(node is not None, what):
+        click_node(node)
+        settle()
+    return node
+
+
+def answer_prompt(title_start, text):
+    """The program's path prompt: the typed path, then Return."""
+    box = wait_for(lambda tree: next((w for w in tree["windows"] if w["visible"]
+                                      and w["title"].startswith(title_start)), None),
+                   what=f"the prompt {title_start}... shows")
+    edit = find_node(box, id=NAME_EDIT) if box else None
+    if not check(edit is not None, "the prompt has its path box"):
+        return False
+    click_node(edit)
+    xdotool("key", "ctrl+a")
+    xdotool("type", "--delay", "10", text)
+    xdotool("key", "Return")
+    settle()
+    return True
+
+
+def rendered(frame):
+    """The movie's frame as `pellwick render --movie` draws it."""
+    out = os.path.join(WORK, f"render-{frame}.png")
+    subprocess.run([PELLWICK, "render", document, "--frame", str(frame), "--movie", "-o", out],
+                   env=ENV, check=True, capture_output=True, timeout=60)
+    return out
+
+
+def differing_pixels(a, b):
+    run = subprocess.run(["compare", "-metric", "AE", a, b, "null:"], capture_output=True, text=True)
+    try:
+        return int(float(run.stderr.split()[0]))
+    except (ValueError, IndexError):
+        return -1
+
+
+def identify(path, fmt):
+    return subprocess.run(["identify", "-format", fmt, path], capture_output=True, text=True).stdout
+
+
+def capture(scope_id, first, what):
+    """As Frame Captures... from the internal player, PNG, the scope given."""
+    if not menu_by_clicks("File", "Export/Publish Movie", "As Frame Captures..."):
+        return
+    methods = dialog("Screen Capture Methods")
+    click_id(methods, FROM_PLAYER, "the methods offer the internal player")
+    click_id(tree_window("Screen Capture Methods"), 1, "the methods have OK")
+    check(window_gone("Screen Capture Methods"), "OK closes the methods")
+    options = dialog("Screen Capture Options")
+    click_id(options, PNG, "the options offer PNG")
+    click_id(tree_window("Screen Capture Options"), scope_id, f"the options offer {what}")
+    click_id(tree_window("Screen Capture Options"), 1, "the options have OK")
+    answer_prompt("First picture", first)
+
+
+program, window = open_document(document)
+frames = os.path.join(WORK, "frames")
+os.makedirs(frames)
+
+# 1. The two key frames (1 and 6), from the number typed on.
+capture(KEY_FRAMES, os.path.join(frames, "key00007.png"), "all key frames")
+written = sorted(os.path.basename(p) for p in glob.glob(os.path.join(frames, "*")))
+check(written == ["key00007.png", "key00008.png"], f"the key frames are captured as key00007 and key00008 ({written})")
+for name, frame in zip(written, (1, 6)):
+    path = os.path.join(frames, name)
+    check(identify(path, "%m %w %h") == "PNG 300 200", f"{name} is a PNG of the movie's size "
+                                                        f"({identify(path, '%m %w %h')})")
+    check(differing_pixels(path, rendered(frame)) == 0, f"{name} shows frame {frame} as the player draws it")
+
+# 2. Every frame, numbered from 1 when the name has no digits.
+capture(ALL_FRAMES, os.path.join(frames, "all.png"), "all frames")
+every = sorted(os.path.basename(p) for p in glob.glob(os.path.join(frames, "all*")))
+check(every == [f"all{n:05d}.png" for n in range(1, 7)], f"the six frames are captured ({every})")
+if len(every) == 6:
+    for frame, name in enumerate(every, 1):
+        check(differing_pixels(os.path.join(frames, name), rendered(frame)) == 0,
+              f"{name} shows frame {frame} as the player draws it")
+    check(differing_pixels(os.path.join(frames, every[0]), os.path.join(frames, every[2])) > 0,
+          "a tween's frame differs from the first")
+
+# 3. The animated GIFs: Cancel writes nothing, OK the three variants.
+gifs = os.path.join(WORK, "gifs")
+os.makedirs(gifs)
+GIF_PATH = ("File", "Export/Publish Movie", "As Animated GIF using ImageMagick", "As Animated GIF...")
+if menu_by_clicks(*GIF_PATH):
+    click_id(dialog("Run ImageMagick"), 2, "Run ImageMagick has Cancel")
+    check(window_gone("Run ImageMagick"), "Cancel closes it")
+check(not os.listdir(gifs), "Cancel writes no GIF")
+if menu_by_clicks(*GIF_PATH):
+    options = dialog("Run ImageMagick")
+    delay = find_node(options, id=GIF_DELAY) if options else None
+    check(delay is not None and delay["text"] == "62", f"the delay offered follows 16 fps ({delay and delay['text']})")
+    click_id(options, GIF_DELAY, "the options have the delay")
+    xdotool("key", "ctrl+a")
+    xdotool("type", "--delay", "20", "250")
+    click_id(tree_window("Run ImageMagick"), GIF_LOOPS, "the options have the loops")
+    loops = wait_for(lambda tree: next((r for w in tree["windows"] if w["class"].lower() == "combolbox"
+                                        and w["visible"] for r in w.get("rows", []) if r["label"] == "3"), None),
+                     what="the loops drop down with 3")
+    if loops:
+        click_node(loops)
+        settle()
+    click_id(tree_window("Run ImageMagick"), 1, "the options have Run ImageMagick")
+    answer_prompt("Folder for the animated GIFs", gifs)
+made = sorted(os.listdir(gifs))
+check(made == sorted(GIFS), f"the three GIFs are written ({made})")
+for name in GIFS:
+    path = os.path.join(gifs, name)
+    if not os.path.exists(path):
+        continue
+    delays = identify(path, "%T ").split()
+    check(len(delays) == 6 and set(delays) == {"25"}, f"{name} holds six frames 250 ms apart ({delays})")
+    verbose = subprocess.run(["identify", "-verbose", path + "[0]"], capture_output=True, text=True).stdout
+    check("Iterations: 3" in verbose, f"{name} loops three times")
+check(differing_pixels(os.path.join(gifs, GIFS[2]) + "[0]", rendered(1)) == 0,
+      "the best-quality GIF's first frame is the movie's first")
+
+shot = screenshot(window, "after-captures")
+close_without_saving(program, find_window(TITLE, 10) or window)
+finish()
