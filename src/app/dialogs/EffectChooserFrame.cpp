@@ -51,8 +51,15 @@ platform::COLORREF ColorOfParameterText(const std::string& text)
 CEffectChooserFrame::CEffectChooserFrame(platform::UINT templateId, CShapeParent& shape, CEditingHost* host,
                                          ui::CWnd* mainWnd, CZevDoc* doc, int previewAll, int helpPage,
                                          ui::CWnd* parent)
+    : CEffectChooserFrame(templateId, &shape, host, mainWnd, doc, previewAll, helpPage, parent)
+{
+}
+
+CEffectChooserFrame::CEffectChooserFrame(platform::UINT templateId, CShapeParent* shape, CEditingHost* host,
+                                         ui::CWnd* mainWnd, CZevDoc* doc, int previewAll, int helpPage,
+                                         ui::CWnd* parent)
     : CResizingDialog(templateId, parent),
-      m_pShape(&shape),
+      m_pShape(shape),
       m_pMainFrame(host),
       m_pMainWnd(mainWnd),
       m_pDoc(doc),

@@ -43,6 +43,9 @@ public:
     // be null (no preview).
     CEffectChooserFrame(platform::UINT templateId, CShapeParent& shape, CEditingHost* host, ui::CWnd* mainWnd,
                         CZevDoc* doc, int previewAll, int helpPage, ui::CWnd* parent);
+    // A chooser whose object is made later (`shape` null until then).
+    CEffectChooserFrame(platform::UINT templateId, CShapeParent* shape, CEditingHost* host, ui::CWnd* mainWnd,
+                        CZevDoc* doc, int previewAll, int helpPage, ui::CWnd* parent);
 
     bool KillReplayTimer();
     void StartReplayTimer();
