@@ -95,3 +95,9 @@
 #define IDS_MS_NOT_WITH_TRANSITIONS 2820
 #define IDS_MOTION_SCRIPT_HELP 4531
 #define IDS_MS_NOT_FOR_KIND 2583
+// The schedule of a filter value over the effect's frames, dragged point by point.
+#define IDD_SPREAD_PARM 4658
+#define IDC_SPREAD_CANVAS 1946
+#define IDC_SPREAD_HELP 1674
+#define IDS_SPREAD_FRAMES 3455
+#define IDS_SPREAD_HELP 1002
