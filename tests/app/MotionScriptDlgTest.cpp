@@ -82,6 +82,24 @@ protected:
     CShapeParent* shape = nullptr;
 };
 
+TEST(GradientParameterText, StopsReadAndWrittenAsTheRowsKeepThem)
+{
+    const std::vector<GradientStop> two = GradientStopsOfText("#4278190335|0#4294901760|10000");
+    ASSERT_EQ(two.size(), 2u) << "the last stop ends at the end of the text";
+    EXPECT_EQ(two[0].color, ui::RGB(0, 0, 255));
+    EXPECT_EQ(two[0].transparency, 0);
+    EXPECT_EQ(two[1].color, ui::RGB(255, 0, 0));
+    EXPECT_FLOAT_EQ(two[1].position, 1.0f);
+    EXPECT_EQ(GradientStopsOfText("#16711680|0")[0].transparency, 255) << "alpha 0";
+    const std::vector<GradientStop> none = GradientStopsOfText("");
+    ASSERT_EQ(none.size(), 1u);
+    EXPECT_EQ(none[0].color, 0u);
+    EXPECT_EQ(none[0].transparency, 255);
+    // The chooser's markers hold transparency as a percentage.
+    EXPECT_EQ(GradientTextOfStops({{ui::RGB(255, 0, 0), 0, 0.5f}, {ui::RGB(0, 0, 255), 100, 1.0f}}),
+              "#4294901760|5000#255|10000");
+}
+
 TEST_F(MotionScriptDlgTest, TheListKeepsItsOrderAndShowsAUserScriptWhoseFolderHoldsATemplate)
 {
     // Slot 2 holds only the engine's template; slot 4's folder is empty.
