@@ -73,3 +73,31 @@
 #define IDS_QUICK_SHRINK_TITLE 2341
 #define IDS_QUICK_ZOOM_IN_TITLE 2518
 #define IDS_QUICK_ZOOM_OUT_TITLE 2521
+// Effects > Motion Script...: the object's one motion script, chosen from the
+// letter-by-letter kinds or the ActionScript 3 scripts, with its grid and the
+// previewed movie.
+#define IDD_MOTION_SCRIPT 4380
+#define IDC_MS_KIND 30035
+#define IDC_MS_LIST 1698
+#define IDC_MS_GRID 1645
+#define IDC_MS_BROWSER 1024
+#define IDC_MS_EXAMPLES 1548
+#define IDC_MS_HELP 1674
+#define IDC_MS_REPLAY 1596
+#define IDC_MS_PREVIEW_ALL 1748
+#define IDC_MS_DEFAULT 1182
+#define IDC_MS_CPU_NOTE 1867
+#define IDC_MS_TUTORIAL 1865
+#define IDC_MS_TUTORIAL_NOTE 30193
+#define IDS_MS_NO_EFFECT 791
+#define IDS_MS_KIND_AS1 21113
+#define IDS_MS_KIND_AS3 21114
+#define IDS_MS_NOT_WITH_TRANSITIONS 2820
+#define IDS_MOTION_SCRIPT_HELP 4531
+#define IDS_MS_NOT_FOR_KIND 2583
+// The schedule of a filter value over the effect's frames, dragged point by point.
+#define IDD_SPREAD_PARM 4658
+#define IDC_SPREAD_CANVAS 1946
+#define IDC_SPREAD_HELP 1674
+#define IDS_SPREAD_FRAMES 3455
+#define IDS_SPREAD_HELP 1002

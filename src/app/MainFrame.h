@@ -652,6 +652,11 @@ private:
     void OpenFadeSize();
     // Effects > Spin/Rotate...: the spin and rotation of that object's definition.
     void OpenSpinRotate();
+    // Effects > Motion Script... and the modify command, which asks nothing
+    // about the object's other effects.
+    void OpenMotionScript(bool modify);
+    // The kinds a motion script cannot go on, after their message.
+    bool MotionScriptRefused(const ShapeByFrame& target, bool jQueryCheck);
     void MapEffectDialogCommands();
     // The quick effect commands: add, modify or remove one effect on every
     // selected object of the shown key frame (MainFrameQuickEffects.cpp).

@@ -4,14 +4,17 @@
 
 #include "app/ZevApp.h"
 #include "app/dialogs/FilterEffectsDlg.h"
+#include "app/dialogs/MotionScriptDlg.h"
 #include "app/dialogs/SpinRotateDlgs.h"
 #include "app/dialogs/TransitionDlgs.h"
 #include "colordialogs.h"
 #include "document/ZevDoc.h"
 #include "editing/commands/FrameRecords.h"
+#include "effectdialogs.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/shape/ShapeByFrame.h"
 #include "model/shape/ShapeParent.h"
+#include "model/shape/symbol/SymbolByFrame.h"
 #include "model/shape/text/TextByFrame.h"
 #include "platform/Messages.h"
 #include "platform/Resources.h"
@@ -22,7 +25,20 @@ namespace {
 constexpr platform::UINT kFlash8FiltersCommand = 33227;
 constexpr platform::UINT kFadeSizeCommand = 637;
 constexpr platform::UINT kSpinRotateCommand = 730;
+constexpr platform::UINT kMotionScriptCommand = 731;
+constexpr platform::UINT kModifyMotionScriptCommand = 33120;
 constexpr const char* kNotInButtonStateText = "Effect cannot be applied to an object in a button state.";
+
+// Every animation effect of the definition goes; filters stay.
+void DeleteAnimationEffects(CShapeParent& definition)
+{
+    definition.DeleteTransitions();
+    definition.DeleteSpinRotateEffects();
+    definition.DeleteMotionScriptEffects();
+    definition.Delete3dEffects();
+    definition.DeleteCssEffects();
+    definition.DeleteTextillateEffects();
+}
 
 }  // namespace
 
@@ -101,8 +117,76 @@ void CMainFrame::OpenSpinRotate()
     InvalidateStage();
 }
 
+bool CMainFrame::MotionScriptRefused(const ShapeByFrame& target, bool jQueryCheck)
+{
+    if (jQueryCheck && target.IsJQuery()) {
+        platform::AfxMessageBox("Motion scripts can't be appled to jQuery Mobile widgets.", platform::MB_OK);
+        return true;
+    }
+    if (target.IsGroup() || target.IsButton() || target.IsComponent() || dynamic_cast<const CSwfByFrame*>(&target) ||
+        dynamic_cast<const CTextFieldByFrame*>(&target)) {
+        platform::AfxMessageBox(platform::LoadString(IDS_MS_NOT_FOR_KIND), platform::MB_OK);
+        return true;
+    }
+    return false;
+}
+
+void CMainFrame::OpenMotionScript(bool modify)
+{
+    ShapeByFrame* target = SingleEffectTarget();
+    if (!target || MotionScriptRefused(*target, true))
+        return;
+    CShapeParent* definition = target->GetShape();
+    CZevDoc* doc = GetZevDoc();
+    if (!modify) {
+        const bool other = definition->GetCssEffectCount() > 0 || definition->GetTextillateEffectCount() > 0 ||
+                           definition->Get3dEffectCount() > 0 || definition->GetSpinRotateEffectCount() > 0 ||
+                           definition->GetTransitionCount() > 0;
+        if (other) {
+            if (platform::AfxMessageBox("A motion script effect cannot be applied to the selected object because it "
+                                        "already has an effect.\r\n\r\nWould you like the other effect removed?",
+                                        platform::MB_YESNO | platform::MB_ICONQUESTION) != platform::IDYES)
+                return;
+            DeleteAnimationEffects(*definition);
+        }
+        if (const CZevMovie* own = definition->IsSprite() ? definition->GetMovie() : nullptr;
+            own && MovieHasAS3MotionScript(*own)) {
+            platform::AfxMessageBox("A motion script effect cannot be applied to the movie clip because there is an "
+                                    "AS3 motion script within the movie clip.",
+                                    platform::MB_OK);
+            return;
+        }
+    }
+    CZevApp* app = GetZevApp();
+    CMotionScriptDlg dialog(IDD_MOTION_SCRIPT, definition, this, this, doc,
+                            app ? app->Settings().bPreviewEntireMovie : 0, doc && doc->IsAS3(), this);
+    dialog.DoModal();
+    UpdateTitle();
+    UpdatePropertiesPanel();
+    TimelineChanged();
+    InvalidateStage();
+    if (!modify)
+        PostCommand(ID_SELECT_OBJECTS);
+}
+
 void CMainFrame::MapEffectDialogCommands()
 {
+    // The HTML5 styles' motion scripts are the gallery's dialogs.
+    auto motionScriptsOffered = [this] {
+        return !m_bPlaying && !IsBonesMode() && GetZevDoc() && State().m_ShapesSelected &&
+               !IsHtml5Style(GetSkillLevel());
+    };
+    OnCommandId(kMotionScriptCommand, [this, motionScriptsOffered] {
+        if (motionScriptsOffered())
+            OpenMotionScript(false);
+    });
+    OnUpdateId(kMotionScriptCommand, [this](ui::CCmdUI* cmd) {
+        cmd->Enable(!m_bPlaying && !IsBonesMode() && GetZevDoc() && State().m_ShapesSelected);
+    });
+    OnCommandId(kModifyMotionScriptCommand, [this] {
+        if (!m_bPlaying && !IsBonesMode() && GetZevDoc())
+            OpenMotionScript(true);
+    });
     MapQuickEffectCommands();
     OnCommandId(kSpinRotateCommand, [this] { OpenSpinRotate(); });
     OnUpdateId(kSpinRotateCommand, [this](ui::CCmdUI* cmd) {

@@ -47,6 +47,9 @@
 #include "motionpath.h"
 #include "dropshadow.h"
 #include "app/dialogs/SpriteDialogs.h"
+#include "app/dialogs/MotionScriptDlg.h"
+#include "app/dialogs/SpreadParmDlg.h"
+#include "effectdialogs.h"
 #include "model/action/ActionKinds.h"
 #include "model/shape/sprite/ShapeSprite.h"
 #include "app/dialogs/TextMenuItemDlg.h"
@@ -759,6 +762,11 @@ std::unique_ptr<ui::CDialog> MakeDialogClass(int id) {
         return std::make_unique<CBlendModeDlg>(ScratchDefinition(), &ScratchDocument());
     case IDD_MOTION_PATH:
         return std::make_unique<CMotionPathDlg>(ScratchDefinition(), ScratchDocument());
+    case IDD_MOTION_SCRIPT:
+        return std::make_unique<CMotionScriptDlg>(IDD_MOTION_SCRIPT, &ScratchDefinition(), nullptr, nullptr,
+                                                  &ScratchDocument(), 0, false);
+    case IDD_SPREAD_PARM:
+        return std::make_unique<CSpreadParmDlg>(false, "#100|0#100|20#100|40#100|60#100|80#100|100");
     case IDD_EASE_IN_OUT:
         return std::make_unique<CEaseInOutDlg>(ScratchRecord(), nullptr, &ScratchDocument(), true, 0);
     case IDD_FRAME_SOUND_DLG: {

@@ -12,6 +12,10 @@ inside the view draws no filters, so the movie tells). OK keeps the
 filter: the saved document holds it with the typed value, the exported
 movie's placement carries the blur, and the dialog opened on the reopened
 document lists it. "add" Glow then Cancel leaves the document as it was.
+Last, the extent's "..." opens "Specify Value by Frame" on the schedule;
+its last point dragged down to 0% and OK, then OK and saved: the document
+holds the schedule, and the exported movie places the clip with the full
+blur in its first frames and none in the last frame that shows it.
 
 Usage: drive_filters.py PELLWICK XVFB_DIR WORK_DIR FIXTURE SWF_CHECK
 """
@@ -222,4 +226,69 @@ if open_dialog():
     check(save_by_keys(document), "Ctrl+S saves after Cancel")
     check(saved_filters() == [("blr", "40")], f"Cancel left the blur alone ({saved_filters()})")
 close_without_saving(program, window)
+
+# The extent's schedule: its last point dragged to 0% blurs the square at
+# the start only.
+SPREAD_TITLE, CANVAS, SPREAD_BUTTON = "Specify Value by Frame", 1946, 998
+
+
+def spread_control(tree, id):
+    shown = next((w for w in tree["windows"] if w["title"] == SPREAD_TITLE and w["visible"]), None)
+    return find_node(shown, id=id) if shown else None
+
+
+def saved_schedules():
+    with open(document, encoding="latin-1") as f:
+        return re.findall(r"(#-?\d+\|\d+(?:#-?\d+\|\d+)*)", f.read())
+
+
+program, window = open_document(document)
+stage_shows(window, render(document, 1, "scheduled-start"), "scheduled-start")
+xdotool("mousemove", "--window", window, str(stage[0] + 36), str(stage[1] + 52), "click", "1")
+settle()
+if open_dialog():
+    blur = next((r for r in (control(read_tree(), LIST) or {}).get("rows", []) if r["label"] == "Blur"), None)
+    if blur:
+        click_node(blur)
+        settle()
+    row = wait_for(lambda t: grid_rows(t).get("Horizontal extent (pixels)"), 10, "the grid shows the extent")
+    if row:
+        click_node(row)
+        settle()
+        button = wait_for(lambda t: find_node(control(t, GRID), id=SPREAD_BUTTON, visible=True), 10,
+                          "the extent's row shows its schedule button")
+        if button:
+            click_node(button)
+            canvas = wait_for(lambda t: spread_control(t, CANVAS), 20, "the schedule button opens Specify Value by Frame")
+            if canvas:
+                settle()
+                x, y, w, h = canvas["rect"]
+                shot = screenshot("root", "schedule")
+                squares = [(px, py) for px, py in where(shot, bytes((0, 0, 0))) if x <= px < x + w and y <= py < y + h]
+                check(len(squares) >= 6 * 40, f"the six points of the schedule show ({len(squares)} black pixels)")
+                if squares:
+                    right = max(px for px, _ in squares)
+                    last = [(px, py) for px, py in squares if px > right - 8]
+                    lx, ly = sum(p[0] for p in last) // len(last), sum(p[1] for p in last) // len(last)
+                    xdotool("mousemove", str(lx), str(ly), "mousedown", "1")
+                    xdotool("mousemove", str(lx - 40), str(ly + 30))
+                    xdotool("mousemove", str(lx - 40), str(y + h + 40))
+                    xdotool("mouseup", "1")
+                    settle()
+                    screenshot("root", "schedule-dragged")
+                click_node(spread_control(read_tree(), 1))
+                check(window_gone(SPREAD_TITLE), "OK closes Specify Value by Frame")
+    click_node(control(read_tree(), 1))
+    check(window_gone(TITLE), "OK closes the filter dialog")
+    check(save_by_keys(document), "Ctrl+S saves the schedule")
+    schedules = saved_schedules()
+    check(any(s.endswith("#0|100") and s.startswith("#100|0") for s in schedules),
+          f"the saved extent's schedule ends at 0% on the last frame ({schedules})")
+close_without_saving(program, window)
+scheduled = os.path.join(WORK, "scheduled.swf")
+subprocess.run([PELLWICK, "export", document, "--swf", "-o", scheduled], env=ENV, capture_output=True, timeout=120)
+# One blur a frame, in the frames' order (16.16 fixed point).
+extents = [f["blurX"]["epsilons"] if isinstance(f["blurX"], dict) else f["blurX"] for f in blurs_of(scheduled)]
+check(len(extents) > 2 and extents[0] == 40 * 65536 and extents[-1] == 0 and sorted(extents, reverse=True) == extents,
+      f"the exported clip's blur runs from 40 down to 0 over its frames ({extents})")
 finish()

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "effects/ParameterLists.h"
 #include "ui/Wnd.h"
@@ -23,6 +24,7 @@ public:
     static constexpr platform::UINT ID_PARAM_ARRAY_CHANGED = 756;
     static constexpr platform::UINT ID_PARAM_COLOR_EDIT = 758;
     static constexpr platform::UINT ID_PARAM_FONT_CHANGED = 759;
+    static constexpr platform::UINT ID_PARAM_GRADIENT_EDIT = 997;
     static constexpr platform::UINT ID_PARAM_NUMBER_CHANGED = 760;
     static constexpr platform::UINT ID_PARAM_TEXT_CHANGED = 761;
     static constexpr platform::UINT ID_PARAM_BOOL_TRUE = 764;
@@ -42,6 +44,9 @@ public:
     // `host` and `mainWnd` may be null (no colour chooser then); `doc` may
     // be null (no preview).
     CEffectChooserFrame(platform::UINT templateId, CShapeParent& shape, CEditingHost* host, ui::CWnd* mainWnd,
+                        CZevDoc* doc, int previewAll, int helpPage, ui::CWnd* parent);
+    // A chooser whose object is made later (`shape` null until then).
+    CEffectChooserFrame(platform::UINT templateId, CShapeParent* shape, CEditingHost* host, ui::CWnd* mainWnd,
                         CZevDoc* doc, int previewAll, int helpPage, ui::CWnd* parent);
 
     bool KillReplayTimer();
@@ -92,6 +97,9 @@ protected:
     // The colour chooser on a colour row; the chosen colour goes into the
     // row and its parameter as "#" and the decimal ARGB.
     virtual void OnEditColorParameter();
+    // The gradient chooser on a gradient row, whose text is its stops as
+    // "#" decimal ARGB "|" position in ten-thousandths.
+    virtual void OnEditGradientParameter();
     // After a change: the timer, or a build at once.
     virtual void PreviewChanged() { StartPreviewTimer(1000); }
     void OnEnterKey();
@@ -111,3 +119,16 @@ protected:
 // and blue; and the colour (0x00BBGGRR) of such a text, or of its low 24 bits.
 std::string ColorParameterText(platform::COLORREF color);
 platform::COLORREF ColorOfParameterText(const std::string& text);
+
+// A gradient row's stops: colour (0x00BBGGRR), transparency (0 opaque to
+// 255) and position (0 to 1). An empty text is one transparent black stop
+// at 0.
+struct GradientStop {
+    platform::COLORREF color = 0;
+    int transparency = 0;
+    float position = 0.0f;
+};
+std::vector<GradientStop> GradientStopsOfText(const std::string& text);
+// The text of stops whose transparency is a percentage, as the chooser's
+// markers hold it.
+std::string GradientTextOfStops(const std::vector<GradientStop>& percentStops);

@@ -1,5 +1,7 @@
 #include "app/dialogs/FilterEffectsDlg.h"
 
+#include "app/dialogs/SpreadParmDlg.h"
+
 #include "document/ZevDoc.h"
 #include "effectdialogs.h"
 #include "effects/FilterEffects.h"
@@ -289,10 +291,35 @@ bool CFilterEffectsDlg::OnCommand(platform::WPARAM wParam, platform::LPARAM lPar
         return true;
     case kPreviewAll:
         return true;
+    case kEditSchedule:
+        OnEditScheduleParameter();
+        return true;
     default:
         break;
     }
     return CEffectChooserFrame::OnCommand(wParam, lParam);
+}
+
+void CFilterEffectsDlg::OnEditScheduleParameter()
+{
+    const int row = m_paramList.m_nLastRow;
+    if (row < 0 || row >= m_paramList.GetItemCount())
+        return;
+    properties::CPropertyItem* item = m_paramList.GetItem(row);
+    std::string schedule;
+    item->GetSpreadText(schedule);
+    CSpreadParmDlg editor(item->GetSpreadMode() != 0, schedule, this);
+    if (editor.DoModal() != platform::IDOK)
+        return;
+    CMotionScriptEffect* filter = GetCurrentEffect();
+    if (!filter)
+        return;
+    if (effects::CParameter* parameter = filter->GetParameterAt(row))
+        parameter->SetSpreadText(editor.m_strSchedule);
+    item->SetSpreadText(editor.m_strSchedule);
+    filter->ReadParameters(m_paramList);
+    RedrawParameterList();
+    PostMessage(platform::WM_COMMAND, ID_BUILD_PREVIEW, 0);
 }
 
 void CFilterEffectsDlg::OnOK()

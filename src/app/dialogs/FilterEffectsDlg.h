@@ -21,6 +21,8 @@ public:
     static constexpr platform::UINT kUp = 1238;
     static constexpr platform::UINT kDown = 1239;
     static constexpr int kListId = 1235;
+    // Posted by a row whose value changes over the frames: its schedule editor.
+    static constexpr platform::UINT kEditSchedule = 999;
 
     struct Kind {
         platform::UINT command;
@@ -67,6 +69,7 @@ private:
     void OnMoveEffectUp();
     void OnMoveEffectDown();
     void OnEffectSelChange();
+    void OnEditScheduleParameter();
     // The shape's filters replaced by copies of `filters`.
     void GiveShape(const std::vector<std::unique_ptr<CEffect>>& filters);
 };

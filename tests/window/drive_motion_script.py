@@ -1,0 +1,188 @@
+#!/usr/bin/env python3
+"""Effects > Motion Script... on a real X server, in the wizards style
+(Flash movies, whose motion scripts are the letter-by-letter kinds).
+
+On the moving red square the chooser opens in "Action script 1 based"
+with "No effect" chosen and its web view playing the movie. A click on
+"Bounce" puts the kind on the square: the grid shows its settings and the
+preview, built again, moves. OK, saved: the document holds the bounce.
+Ruffle plays the exported movie with the square's clip running the
+script: the square drops in and bounces (frames 12 and 30 differ, and
+frame 12 differs from the movie without the script). Reopened, the
+chooser shows "Bounce" chosen; "Blinds" then Cancel leaves the saved
+document as it was.
+
+Usage: drive_motion_script.py PELLWICK XVFB_DIR WORK_DIR FIXTURE RUFFLE_RUN
+"""
+import json
+import os
+import shutil
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from window_driver import *  # noqa: E402,F403
+
+PELLWICK, XVFB_DIR, WORK, FIXTURE, RUFFLE_RUN = sys.argv[1:6]
+CONFIG = start(PELLWICK, XVFB_DIR, WORK, tools=[("node", "nodejs")])
+registry = os.path.join(CONFIG, "pellwick", "registry.reg")
+with open(registry) as f:
+    settings = f.read()
+with open(registry, "w") as f:
+    f.write(settings.replace('"bDontAskSkillLevel"=dword:00000001\n',
+                             '"bDontAskSkillLevel"=dword:00000001\n"nSkillLevel"=dword:0000030b\n'))
+
+TITLE = "Motion Script Effects"
+KIND, LIST, GRID, BROWSER = 30035, 1698, 1645, 1024
+BOUNCE_TAG = "$boms$"
+document = os.path.join(WORK, "scripted.zev")
+shutil.copy(FIXTURE, document)
+plain = os.path.join(WORK, "plain.swf")
+subprocess.run([PELLWICK, "export", FIXTURE, "--swf", "-o", plain], env=ENV, check=True, timeout=60,
+               capture_output=True)
+
+
+def dialog(tree):
+    return next((w for w in tree["windows"] if w["title"] == TITLE and w["visible"]), None)
+
+
+def control(tree, id):
+    shown = dialog(tree)
+    return find_node(shown, id=id) if shown else None
+
+
+def chosen_row(tree):
+    return next((r["label"] for r in (control(tree, LIST) or {}).get("rows", []) if r["selected"]), None)
+
+
+def preview_loaded(tree):
+    view = control(tree, BROWSER)
+    page = (view or {}).get("page", {})
+    if page and page.get("url", "").endswith("preview/~test.html") and page.get("title") == "SWF preview playing":
+        return view
+    return None
+
+
+def preview_moves(name):
+    """Two pictures of the preview a second apart differ (within a few tries)."""
+    view = wait_for(preview_loaded, 60, f"the preview plays in the web view ({name})")
+    if view is None:
+        return
+    x, y, w, h = view["rect"]
+    first = crop(screenshot("root", f"{name}-1"), x, y, w, h)
+    second = first
+    for attempt in range(4):
+        time.sleep(1)
+        second = crop(screenshot("root", f"{name}-{attempt + 2}"), x, y, w, h)
+        if second != first:
+            break
+    check(first != second, f"two pictures of the preview a second apart differ ({name})")
+
+
+def choose(label):
+    """A click on the list's row of that label, scrolled to first when it is out of sight."""
+    for _ in range(30):
+        tree = read_tree()
+        box = control(tree, LIST)
+        row = next((r for r in (box or {}).get("rows", []) if r["label"] == label), None)
+        if not box or not row:
+            return check(False, f"the list has a row {label}")
+        top, bottom = box["rect"][1], box["rect"][1] + box["rect"][3]
+        if top <= row["rect"][1] and row["rect"][1] + row["rect"][3] <= bottom:
+            click_node(row)
+            settle()
+            return check(wait_for(lambda t: chosen_row(t) == label or None, 10) is not None, f"{label} is chosen")
+        click_node(box, 5)
+        settle()
+    return check(False, f"the row {label} comes into sight")
+
+
+def saved_tags():
+    with open(document, encoding="latin-1") as f:
+        text = f.read()
+    return [tag for tag in (BOUNCE_TAG, "$bli$") if tag in text]
+
+
+def open_dialog(window):
+    xdotool("mousemove", "--window", window, str(stage[0] + 36), str(stage[1] + 52), "click", "1")
+    settle()
+    menu_command("Effects", "Motion Script...")
+    return tree_window(TITLE, 20, "Effects > Motion Script... opens the chooser")
+
+
+linear = render(document, 1, "frame1")
+program, window = open_document(document)
+xdotool("mousemove", "1279", "1023")
+check(stage_shows(window, linear, "stage"), "the stage shows the document")
+stage = stage_position(os.path.join(WORK, "stage.png"), linear)
+if not check(stage is not None, "the movie frame is found on the stage"):
+    close_without_saving(program, window)
+    finish()
+
+if open_dialog(window):
+    tree = read_tree()
+    kinds = control(tree, KIND) or {}
+    check(kinds.get("text") == "Action script 1 based" or
+          any(r["selected"] and r["label"] == "Action script 1 based" for r in kinds.get("rows", [])),
+          f"the chooser opens on the letter-by-letter kinds ({kinds.get('text')})")
+    rows = [r["label"] for r in (control(tree, LIST) or {}).get("rows", [])]
+    check(rows[:3] == ["No effect", "Alpha Bars", "Alpha Letters"] and len(rows) >= 72, f"the kinds ({rows[:4]})")
+    check(chosen_row(tree) == "No effect", f"No effect is chosen ({chosen_row(tree)})")
+    preview_moves("plain")
+    if choose("Bounce"):
+        grid = wait_for(lambda t: (control(t, GRID) or {}).get("rows") or None, 10, "the grid shows Bounce's settings")
+        check(bool(grid), f"the grid has rows ({[r['label'] for r in grid or []][:3]})")
+        preview_moves("bounce")
+    click_node(control(read_tree(), 1))
+    check(window_gone(TITLE), "OK closes the chooser")
+    check(save_by_keys(document), "Ctrl+S saves the motion script")
+    check(saved_tags() == [BOUNCE_TAG], f"the saved square has the bounce ({saved_tags()})")
+close_without_saving(program, window)
+
+# Ruffle: the scripted square drops in and bounces, so the same frame
+# differs from the movie without the script and two frames differ.
+scripted = os.path.join(WORK, "scripted.swf")
+subprocess.run([PELLWICK, "export", document, "--swf", "-o", scripted], env=ENV, check=True, timeout=60,
+               capture_output=True)
+shots = {name: os.path.join(WORK, f"ruffle-{name}.png") for name in ("plain", "scripted-12", "scripted-30")}
+batch = os.path.join(WORK, "ruffle.json")
+with open(batch, "w") as f:
+    json.dump([{"swf": plain, "frames": 12, "screenshot": shots["plain"]},
+               {"swf": scripted, "frames": 12, "screenshot": shots["scripted-12"]},
+               {"swf": scripted, "frames": 30, "screenshot": shots["scripted-30"]}], f)
+node = shutil.which("node")
+result = subprocess.run([node, RUFFLE_RUN, "--batch", batch], capture_output=True, text=True, timeout=300)
+movies = json.loads(result.stdout or "{}").get("movies", [])
+
+
+def picture(name):
+    with open(shots[name], "rb") as f:
+        return f.read()
+
+
+def shows_red(name):
+    out = subprocess.run(["convert", shots[name], "-fuzz", "20%", "-fill", "black", "+opaque", "red", "-format",
+                          "%[fx:mean>0]", "info:"], capture_output=True, text=True).stdout.strip()
+    return out == "1"
+
+
+if check(len(movies) == 3, f"Ruffle played the movies ({result.stderr[-300:]})"):
+    check(picture("plain") != picture("scripted-12"), "the scripted square's frame differs from the plain one")
+    check(picture("scripted-12") != picture("scripted-30"), "the scripted square moves between frames 12 and 30")
+    # Each loop of the movie drops the square in from above the stage again.
+    check(shows_red("scripted-12") or shows_red("scripted-30"), "the scripted movie shows the red square")
+    check(not any(m.get("errors") for m in movies[1:]), f"the script runs without an error ({movies[1].get('errors')})")
+
+# Reopened: Bounce is chosen; Blinds then Cancel keeps the saved bounce.
+program, window = open_document(document)
+stage_shows(window, render(document, 1, "reopened"), "reopened")
+if open_dialog(window):
+    check(chosen_row(read_tree()) == "Bounce", f"the reopened square's bounce is chosen ({chosen_row(read_tree())})")
+    choose("Blinds")
+    click_node(control(read_tree(), 2))
+    check(window_gone(TITLE), "Cancel closes the chooser")
+    check(save_by_keys(document), "Ctrl+S saves after Cancel")
+    check(saved_tags() == [BOUNCE_TAG], f"Cancel left the bounce alone ({saved_tags()})")
+close_without_saving(program, window)
+finish()
