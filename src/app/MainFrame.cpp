@@ -1258,6 +1258,7 @@ void CMainFrame::BuildAccelerators()
     m_Accelerators.Add(A::FCONTROL, 'W', 33241);
     m_Accelerators.Add(A::FCONTROL, 'E', 32907);
     m_Accelerators.Add(A::FCONTROL, 'K', 4145);
+    m_Accelerators.Add(A::FCONTROL, 'D', 33070);
     m_Accelerators.Add(A::FCONTROL, 'F', 33192);
     m_Accelerators.Add(0, VK_F1 + 8, 4144);  // F9
     m_Accelerators.Add(A::FSHIFT, VK_F1 + 2, 638);  // Shift+F3

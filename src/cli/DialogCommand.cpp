@@ -122,6 +122,7 @@
 #include "app/dialogs/PreferencesDlg.h"
 #include "ui/dialogs/ContextHelpDlg.h"
 #include "app/dialogs/TipDlg.h"
+#include "app/dialogs/DependencyDlg.h"
 #include "document/ZevDoc.h"
 #include "editing/dialogs/MorphSourceDlg.h"
 #include "effects/RemovedMotionScripts.h"
@@ -145,6 +146,7 @@
 #include "ui/dialogs/ParameterDialogs.h"
 #include "addoptions.h"
 #include "filenotices.h"
+#include "dependencies.h"
 #include "framedefaults.h"
 #include "imageposition.h"
 #include "model/movie/ZevMovie.h"
@@ -793,6 +795,8 @@ std::unique_ptr<ui::CDialog> MakeDialogClass(int id) {
     case IDD_ADD_OPTIONS_SCENES:
         // The caption the drawing tools give it.
         return std::make_unique<CAddClipartOptionsDlg>(id, platform::LoadString(IDS_ADD_TO_MOVIE));
+    case IDD_DEPENDENCIES:
+        return std::make_unique<CDependencyDlg>(ScratchDocument());
     case IDD_CANT_FIND_FILE: {
         // The document's alternate folder and its check box: an empty document's.
         CZevDoc& doc = ScratchDocument();
