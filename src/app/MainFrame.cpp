@@ -24,6 +24,7 @@
 #include "app/RecoveryCopy.h"
 #include "app/bars/MainBars.h"
 #include "app/dialogs/PlayIntervalDlg.h"
+#include "app/dialogs/IntroDlg.h"
 #include "app/dialogs/TipDlg.h"
 #include "model/DocumentHost.h"
 #include "model/movie/StageFrame.h"
@@ -331,6 +332,16 @@ std::string CMainFrame::AskSaveAsPath(const std::string& title)
         initial += ".zev";
     ui::CFileDialog dialog(false, "zev", initial, ui::CFileDialog::OFN_OVERWRITEPROMPT, kDocumentFilter, m_hWnd);
     return dialog.DoModal() == IDOK ? dialog.GetPathName() : std::string();
+}
+
+void CMainFrame::ShowIntro(const std::string& page, int width, int height, const std::string& caption)
+{
+    // Owned by nobody: it shows before the main window is in use.
+    CIntroWithLinksDlg intro(platform::MapPath(page).string(), width, height, caption);
+    intro.m_bAnimationMissing = m_App.m_bAnimationMissingMsg;
+    intro.m_nSkillLevel = m_App.Settings().nSkillLevel;
+    intro.m_OpenTutorials = [this] { m_App.OpenUrl(m_App.m_SupportPage); };
+    intro.DoModal();
 }
 
 void CMainFrame::ShowTipOfTheDay()
