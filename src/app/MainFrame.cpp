@@ -36,6 +36,7 @@
 #include "model/movie/ZevMovie.h"
 #include "objectlist/TreeCtrlEx.h"
 #include "platform/FileSystem.h"
+#include "platform/ui/WebView.h"
 #include "platform/Messages.h"
 #include "platform/Resources.h"
 #include "platform/ui/Maximise.h"
@@ -336,8 +337,14 @@ std::string CMainFrame::AskSaveAsPath(const std::string& title)
 
 void CMainFrame::ShowIntro(const std::string& page, int width, int height, const std::string& caption)
 {
+    // Without its page, or without a web engine to show it, the window
+    // would show a message in place of the page and nothing else.
+    std::error_code error;
+    const std::filesystem::path file = platform::MapPath(page);
+    if (!std::filesystem::is_regular_file(file, error) || !platform::WebEngineUsable())
+        return;
     // Owned by nobody: it shows before the main window is in use.
-    CIntroWithLinksDlg intro(platform::MapPath(page).string(), width, height, caption);
+    CIntroWithLinksDlg intro(file.string(), width, height, caption);
     intro.m_bAnimationMissing = m_App.m_bAnimationMissingMsg;
     intro.m_nSkillLevel = m_App.Settings().nSkillLevel;
     intro.m_OpenTutorials = [this] { m_App.OpenUrl(m_App.m_SupportPage); };
