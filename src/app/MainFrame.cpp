@@ -24,6 +24,7 @@
 #include "app/RecoveryCopy.h"
 #include "app/bars/MainBars.h"
 #include "app/dialogs/PlayIntervalDlg.h"
+#include "app/dialogs/IntroDlg.h"
 #include "app/dialogs/TipDlg.h"
 #include "model/DocumentHost.h"
 #include "model/movie/StageFrame.h"
@@ -35,6 +36,7 @@
 #include "model/movie/ZevMovie.h"
 #include "objectlist/TreeCtrlEx.h"
 #include "platform/FileSystem.h"
+#include "platform/ui/WebView.h"
 #include "platform/Messages.h"
 #include "platform/Resources.h"
 #include "platform/ui/Maximise.h"
@@ -331,6 +333,22 @@ std::string CMainFrame::AskSaveAsPath(const std::string& title)
         initial += ".zev";
     ui::CFileDialog dialog(false, "zev", initial, ui::CFileDialog::OFN_OVERWRITEPROMPT, kDocumentFilter, m_hWnd);
     return dialog.DoModal() == IDOK ? dialog.GetPathName() : std::string();
+}
+
+void CMainFrame::ShowIntro(const std::string& page, int width, int height, const std::string& caption)
+{
+    // Without its page, or without a web engine to show it, the window
+    // would show a message in place of the page and nothing else.
+    std::error_code error;
+    const std::filesystem::path file = platform::MapPath(page);
+    if (!std::filesystem::is_regular_file(file, error) || !platform::WebEngineUsable())
+        return;
+    // Owned by nobody: it shows before the main window is in use.
+    CIntroWithLinksDlg intro(file.string(), width, height, caption);
+    intro.m_bAnimationMissing = m_App.m_bAnimationMissingMsg;
+    intro.m_nSkillLevel = m_App.Settings().nSkillLevel;
+    intro.m_OpenTutorials = [this] { m_App.OpenUrl(m_App.m_SupportPage); };
+    intro.DoModal();
 }
 
 void CMainFrame::ShowTipOfTheDay()
@@ -1258,6 +1276,7 @@ void CMainFrame::BuildAccelerators()
     m_Accelerators.Add(A::FCONTROL, 'W', 33241);
     m_Accelerators.Add(A::FCONTROL, 'E', 32907);
     m_Accelerators.Add(A::FCONTROL, 'K', 4145);
+    m_Accelerators.Add(A::FCONTROL, 'D', 33070);
     m_Accelerators.Add(A::FCONTROL, 'F', 33192);
     m_Accelerators.Add(0, VK_F1 + 8, 4144);  // F9
     m_Accelerators.Add(A::FSHIFT, VK_F1 + 2, 638);  // Shift+F3

@@ -168,7 +168,7 @@ public:
     void FocusStage() override;
     void ResetStageScrollSizes() override;
     void LoadPlayerCatalogues() override {}
-    void ShowIntro(const std::string&, int, int, const std::string&) override {}
+    void ShowIntro(const std::string& page, int width, int height, const std::string& caption) override;
     // At start-up only when the user asked for tips; from the menu always.
     void ShowTipOfTheDay() override;
     platform::HWND GetSafeHwnd() override { return m_hWnd; }

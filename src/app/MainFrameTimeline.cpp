@@ -4,6 +4,7 @@
 #include "app/TitleBarDlg.h"
 #include "app/ZevApp.h"
 #include "app/ZevView.h"
+#include "app/dialogs/DependencyDlg.h"
 #include "document/ZevDoc.h"
 #include "editing/commands/EditCommands.h"
 #include "editing/commands/SymbolContexts.h"
@@ -44,6 +45,7 @@ constexpr UINT ID_VIEW_OBJECTS = 4144;
 constexpr UINT ID_PROPERTIES = 32952;
 constexpr UINT ID_HIDE_KEY_FRAMES = 548;
 constexpr UINT ID_STORY_BOARD = 33067;
+constexpr UINT ID_MOVIE_DEPENDENCIES = 33070;
 constexpr UINT ID_EVENTS_OVERVIEW = 32907;
 constexpr UINT ID_BUTTON_ACTIONS = 32944;
 constexpr UINT ID_BUTTON_EVENTS = 767;
@@ -502,6 +504,14 @@ void CMainFrame::MapKeyFrameCommands()
             GoToFrame(dialog.m_nSelected);
     });
     OnUpdateId(ID_STORY_BOARD, [this](ui::CCmdUI* ui) { ui->Enable(!m_bPlaying && GetZevDoc() != nullptr); });
+    OnCommandId(ID_MOVIE_DEPENDENCIES, [this] {
+        CZevDoc* doc = GetZevDoc();
+        if (m_bPlaying || !doc)
+            return;
+        EndCurrentOperation(true, true);
+        CDependencyDlg(*doc, this).DoModal();
+    });
+    OnUpdateId(ID_MOVIE_DEPENDENCIES, [this](ui::CCmdUI* ui) { ui->Enable(!m_bPlaying && GetZevDoc() != nullptr); });
     OnCommandId(ID_ADD_SCENE, [this] {
         CZevDoc* doc = GetZevDoc();
         if (!Usable() || !doc)

@@ -280,6 +280,7 @@ const Entry kEntries[] = {
     {"Movie > Movie Width/Height...", 269, kAdvanced | kBasic},
     {"Movie > Movie Speed...", 268, kAdvanced | kBasic},
     {"Movie > Preloader...", 32933, kAdvanced | kBasic},
+    {"Movie > Movie Dependencies...\tCtrl+D", 33070, kAdvanced | kBasic},
 
     {"Effects > Fade/Size...", 637, kAdvanced | kBasic | kHtml5},
     {"Effects > Spin/Rotate...", 730, kAdvanced | kBasic | kHtml5},

@@ -126,6 +126,8 @@
 #include "app/dialogs/PreferencesDlg.h"
 #include "ui/dialogs/ContextHelpDlg.h"
 #include "app/dialogs/TipDlg.h"
+#include "app/dialogs/DependencyDlg.h"
+#include "app/dialogs/IntroDlg.h"
 #include "document/ZevDoc.h"
 #include "editing/dialogs/MorphSourceDlg.h"
 #include "effects/RemovedMotionScripts.h"
@@ -150,6 +152,8 @@
 #include "ui/dialogs/ParameterDialogs.h"
 #include "addoptions.h"
 #include "filenotices.h"
+#include "dependencies.h"
+#include "intro.h"
 #include "framedefaults.h"
 #include "imageposition.h"
 #include "model/movie/ZevMovie.h"
@@ -815,6 +819,14 @@ std::unique_ptr<ui::CDialog> MakeDialogClass(int id) {
     case IDD_ADD_OPTIONS_SCENES:
         // The caption the drawing tools give it.
         return std::make_unique<CAddClipartOptionsDlg>(id, platform::LoadString(IDS_ADD_TO_MOVIE));
+    case IDD_INTRO:
+        return std::make_unique<CIntroDlg>(IDD_INTRO, (platform::ProgramFolder() / "intro.html").string(), 636, 222,
+                                           platform::LoadString(IDS_PLAY_CAPTION));
+    case IDD_INTRO_WITH_LINKS:
+        return std::make_unique<CIntroWithLinksDlg>((platform::ProgramFolder() / "intro.html").string(), 636, 222,
+                                                    platform::LoadString(IDS_WELCOME));
+    case IDD_DEPENDENCIES:
+        return std::make_unique<CDependencyDlg>(ScratchDocument());
     case IDD_CANT_FIND_FILE: {
         // The document's alternate folder and its check box: an empty document's.
         CZevDoc& doc = ScratchDocument();

@@ -15,14 +15,16 @@
 
 namespace {
 
-constexpr const char* kHelpFolder = "Context Help\\";
+// The help pages' folders: the dialogs' pages and the web views' notes.
+constexpr const char* kHelpFolders[] = {"Context Help\\", "Browser Issues\\"};
 
 std::vector<int> HelpIds()
 {
     std::vector<int> ids;
     for (int id = 1; id < 0x10000; ++id)
-        if (platform::LoadString(static_cast<unsigned>(id)).rfind(kHelpFolder, 0) == 0)
-            ids.push_back(id);
+        for (const char* folder : kHelpFolders)
+            if (platform::LoadString(static_cast<unsigned>(id)).rfind(folder, 0) == 0)
+                ids.push_back(id);
     return ids;
 }
 
@@ -32,7 +34,7 @@ TEST(ContextHelp, EveryHelpIdHasItsPage)
 {
     const std::vector<int> ids = HelpIds();
     // The help buttons of the dialogs name at least these ones.
-    for (int used : {827, 871, 878, 879, 880, 883, 912, 913, 4476, 4490, 4496, 6081, 6202, 21790})
+    for (int used : {827, 830, 871, 878, 879, 880, 883, 912, 913, 914, 4476, 4490, 4496, 6081, 6202, 21790})
         EXPECT_NE(std::find(ids.begin(), ids.end(), used), ids.end()) << "help id " << used << " has no page string";
     for (int id : ids) {
         const std::filesystem::path page = HelpPagePath(id);

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """A document whose picture was moved, opened in the real program on an X
 server: "Cannot Find File" asks for it, "..." points it at the new place,
-OK opens the document with the picture drawn, and Ctrl+S saves the new path.
+OK opens the document with the picture drawn, Ctrl+S saves the new path, and
+the document opened again lists it in its dependencies (Ctrl+D).
 
 Usage: drive_moved_picture.py PELLWICK XVFB_DIR WORK_DIR PICTURE_FILL.zev
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
@@ -52,6 +53,20 @@ if check(window is not None, "OK opens the document"):
           "the saved document names the picture at its new place")
     check(stage_shows(window, render(document, 1, "render"), "stage"),
           "the stage equals pellwick render of the saved document (its picture drawn)")
+    close_without_saving(program, window)
+    # Opened again, the saved path is found without asking, and the movie's
+    # dependency list (Ctrl+D) names the picture at its new place.
+    program, window = open_document(document)
+    check(not tree_window("Cannot Find File", timeout=2), "the reopened document asks for nothing")
+    chord(window, "ctrl+d")
+    listed = tree_window("Dependencies", timeout=20, what="Ctrl+D opens the dependency list")
+    table = find_node(listed, id=1427) if listed else None
+    rows = [(r["label"], *r["value"].split("\t")) for r in (table or {}).get("rows", [])]
+    check(rows == [("image", "pictures/picture-fill.png", "S1", "")],
+          f"the list names the picture at its new place, with its shape ({rows})")
+    if listed:
+        xdotool("key", "Escape")
+        check(window_gone("Dependencies"), "Esc closes the list")
     close_without_saving(program, window)
 else:
     program.process.kill()

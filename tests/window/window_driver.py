@@ -91,12 +91,35 @@ def chord(window, keys):
     xdotool("key", keys)
 
 
+# The welcome window every start shows over the main window is closed, as a
+# user would, the first time a walk finds that program's main window; a walk
+# that looks at the welcome window itself sets this to False first.
+CLOSE_WELCOME = True
+_welcomed = set()
+
+
+def _close_welcome():
+    program = next((p for p in reversed(_started) if p.running()), None)
+    if not CLOSE_WELCOME or program is None or id(program) in _welcomed:
+        return
+    _welcomed.add(id(program))
+    welcome = tree_window("Welcome", timeout=30)
+    close = find_node(welcome, id=1) if welcome else None
+    if not check(close is not None, "the start-up shows the welcome window"):
+        return
+    click_node(close)
+    check(window_gone("Welcome", timeout=15), "Close ends the welcome window")
+    settle()
+
+
 def find_window(title, timeout=10):
     deadline = time.time() + timeout
     while time.time() < deadline:
         found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{title}$"], env=ENV,
                                capture_output=True, text=True).stdout.split()
         if found:
+            if title.endswith(" - Pellwick"):
+                _close_welcome()
             return found[-1]
         time.sleep(0.1)
     return None

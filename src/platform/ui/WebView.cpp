@@ -390,6 +390,11 @@ WebEngine* CurrentWebEngine() { return Engine().engine; }
 
 std::string WebEngineProblem() { return Engine().problem; }
 
+bool WebEngineUsable() {
+    LoadEngine();
+    return Engine().engine != nullptr;
+}
+
 void EndProcessWithWebEngine(int code) {
     std::fflush(nullptr);
     _exit(code);

@@ -56,6 +56,9 @@ bool WebViewHasPage(HWND view);
 void SetWebEngine(WebEngine* engine);
 WebEngine* CurrentWebEngine();
 std::string WebEngineProblem();
+// Whether views can show pages here: the engine loaded (or set), which
+// takes a display.
+bool WebEngineUsable();
 // A process that loaded the engine ends through this: GTK and the engine
 // cannot be shut down, so static destructors (and exit-time checks that
 // would walk the engine's threads) are not run; output is flushed first.
