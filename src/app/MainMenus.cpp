@@ -221,6 +221,7 @@ const Entry kEntries[] = {
     {"Objects > Convert to Button", 33222, kAdvanced | kHtml5},
     {"Objects > Edit Button States...", 960, kAdvanced | kHtml5},
     {"Objects > Convert to Movie Clip", 33081, kAdvanced | kHtml5},
+    {"Objects > Add to Object/Script Library...", 6248, kAdvanced | kHtml5 | kJQuery},
 
     {"Points > Select/Move > This Frame", 32881, kAdvanced | kBasic | kHtml5 | kJQuery},
     {"Points > Select/Move > All Frames", 32895, kAdvanced | kBasic | kHtml5 | kJQuery},
