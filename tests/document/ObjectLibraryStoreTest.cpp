@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <functional>
 #include <set>
 
 #include "../common/ScratchFolder.h"
@@ -147,29 +148,29 @@ TEST_F(ObjectLibraryStoreTest, DamagedOrForeignFilesAreToldNotUsed)
 {
     struct Case {
         const char* what;
-        std::function<void(ObjectLibraryStoreTest&)> make;
+        std::function<void()> make;
         std::string message;
     };
     const std::vector<Case> cases = {
-        {"garbage", [](ObjectLibraryStoreTest& t) {
-             fs::create_directories(t.m_Store.Folder());
-             std::ofstream(t.m_Store.DatabasePath()) << std::string(4096, 'z');
+        {"garbage", [this] {
+             fs::create_directories(m_Store.Folder());
+             std::ofstream(m_Store.DatabasePath()) << std::string(4096, 'z');
          },
          "file is not a database (26)"},
-        {"truncated", [](ObjectLibraryStoreTest& t) {
-             ASSERT_TRUE(t.m_Store.Create());
-             t.m_Store.Insert(t.Record("ID_X", "x"));
-             fs::resize_file(t.m_Store.DatabasePath(), 100);
+        {"truncated", [this] {
+             ASSERT_TRUE(m_Store.Create());
+             m_Store.Insert(Record("ID_X", "x"));
+             fs::resize_file(m_Store.DatabasePath(), 100);
          },
          ""},
-        {"another table", [](ObjectLibraryStoreTest& t) {
-             fs::create_directories(t.m_Store.Folder());
-             t.Exec("create table people (name TEXT);");
+        {"another table", [this] {
+             fs::create_directories(m_Store.Folder());
+             Exec("create table people (name TEXT);");
          },
          "is not an object library."},
-        {"newer schema", [](ObjectLibraryStoreTest& t) {
-             ASSERT_TRUE(t.m_Store.Create());
-             t.Exec("PRAGMA user_version = 7;");
+        {"newer schema", [this] {
+             ASSERT_TRUE(m_Store.Create());
+             Exec("PRAGMA user_version = 7;");
          },
          "was made by a newer version"},
     };
@@ -177,7 +178,7 @@ TEST_F(ObjectLibraryStoreTest, DamagedOrForeignFilesAreToldNotUsed)
         SCOPED_TRACE(c.what);
         std::error_code error;
         fs::remove_all(m_Store.Folder(), error);
-        c.make(*this);
+        c.make();
         m_Messages.shown.clear();
         std::vector<CObjectLibraryRow> rows;
         EXPECT_FALSE(m_Store.List(CObjectLibraryStore::kAllCategories, rows));
