@@ -8,8 +8,8 @@ title holding quotes and a semicolon, a description and a script. The
 program ends. sqlite3 then shows the record in the data folder's
 "library.db" with the title as typed, and the shapes' document lies beside
 it. A second program on an empty document: File > Object/Script Library...
-lists the record, a click shows its texts, "Add to canvas" places the two
-shapes; the saved document holds them and its stage equals its render.
+lists the record with empty pages; Category > Objects > Shapes lists it
+again with its texts; "Add to canvas" places the two shapes; the saved document holds them and its stage equals its render.
 
 Usage: drive_object_library.py PELLWICK XVFB_DIR WORK_DIR STEPS.zev EMPTY.zev
 Exit 77 (skipped) when the X server, xdotool, ImageMagick or sqlite3 is missing.
@@ -21,6 +21,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from window_driver import *  # noqa: E402,F403
+from window_driver import popups  # noqa: E402
 
 PELLWICK, XVFB_DIR, WORK, STEPS, EMPTY = sys.argv[1:6]
 CONFIG = start(PELLWICK, XVFB_DIR, WORK, tools=[("sqlite3", "sqlite3")])
@@ -172,10 +173,25 @@ if browse:
     check([r["label"] for r in rows] == [TITLE], f"the record is listed by its title ({rows})")
     check((node(BROWSE_TITLE, id=CATEGORY_LABEL) or {}).get("text") == "All", "the window starts on All")
     check(visible_page_text(BROWSE_TITLE) == "", "the pages stay empty until a record is clicked")
-    if rows:
-        click_node(rows[0])
-        settle()
-    check(visible_page_text(BROWSE_TITLE) == DESCRIPTION, f"a click shows the description ({visible_page_text(BROWSE_TITLE)!r})")
+    # Category > Objects > Shapes lists the record again, its texts shown
+    # now that the pages are there; this menu has every category.
+    click_node(node(BROWSE_TITLE, id=CATEGORY))
+    objects = wait_for(lambda t: next((r for p in popups() for r in p["rows"] if r["label"] == "Objects"), None), 10,
+                       "Category shows the category menu")
+    labels = [label for p in popups() for label in menu_labels(p)]
+    check("All" in labels and "ActionScript 1/2 Scripts" in labels and "ActionScript 3 Scripts" in labels,
+          f"the browse window's menu has All and the script categories ({labels})")
+    if objects:
+        click_node(objects)
+        shapes = wait_for(lambda t: next((r for p in popups() for r in p["rows"] if r["label"] == "Shapes"), None), 10,
+                          "Objects opens its submenu")
+        if shapes:
+            click_node(shapes)
+            settle()
+    check((node(BROWSE_TITLE, id=CATEGORY_LABEL) or {}).get("text") == "Shapes", "the chosen category shows")
+    rows = (node(BROWSE_TITLE, id=RECORDS) or {}).get("rows", [])
+    check([r["label"] for r in rows] == [TITLE], f"Shapes lists the record ({rows})")
+    check(visible_page_text(BROWSE_TITLE) == DESCRIPTION, f"the record's description shows ({visible_page_text(BROWSE_TITLE)!r})")
     choose_page(BROWSE_TITLE, "Script")
     check(visible_page_text(BROWSE_TITLE) == SCRIPT, f"the Script page shows the script ({visible_page_text(BROWSE_TITLE)!r})")
     screenshot(find_window(BROWSE_TITLE, 5), "browse-window")
