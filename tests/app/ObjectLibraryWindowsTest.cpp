@@ -10,11 +10,16 @@
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeByFrame.h"
+#include "app/dialogs/ObjectLibraryDlgs.h"
+#include "document/ObjectLibraryStore.h"
+#include "objectlibrary.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/DialogDriver.h"
 
 namespace {
 
 using platform::DialogDriver;
+using platform::HWND;
 
 class ObjectLibraryWindowsTest : public AppTest {
 protected:
@@ -118,6 +123,61 @@ TEST_F(ObjectLibraryWindowsTest, SavedFramesRunFromTheCurrentKeyFrameButNotPastT
     // Nothing staged: said so, nothing asked.
     driver.ExpectMessage("No content in database to add to canvas.", platform::IDOK);
     frame.AddOutputFramesToCanvas();
+    EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+}
+
+TEST_F(ObjectLibraryWindowsTest, AddNeedsACategoryAndTheBrowseWindowDeletes)
+{
+    const CObjectLibraryStore store = CObjectLibraryStore::ForUser();
+    ASSERT_TRUE(store.IsAvailable()) << "the start-up made the database";
+    // Nothing selected: the box is off and greyed; an object category
+    // still saves, without a fragment.
+    CAddToObjectLibrary add(frame.CurrentKeyFrameHasSelection() ? 1 : 0, frame, &frame);
+    driver.ExpectDialog(IDD_OBJLIB_ADD, std::vector<DialogDriver::Script>{
+        [](HWND d) {
+            EXPECT_FALSE(platform::IsWindowEnabled(platform::GetDlgItem(d, IDC_OBJLIB_ADD_SELECTED)));
+            EXPECT_EQ(platform::GetListItems(platform::GetDlgItem(d, IDC_OBJLIB_PAGES)),
+                      (std::vector<std::string>{"Description", "Script", "Comments"}));
+            platform::SetWindowText(platform::GetDlgItem(d, IDC_OBJLIB_TITLE), "it's; \"x\"");
+            platform::ClickButton(platform::GetDlgItem(d, platform::IDOK));
+        },
+        [&add](HWND d) {
+            EXPECT_TRUE(platform::IsWindowVisible(d)) << "stays open without a category";
+            add.m_CategoryId = "ID_OBJECTS_SHAPES";
+            add.m_pDescriptionPage->SetText("described");
+            platform::ClickButton(platform::GetDlgItem(d, platform::IDOK));
+        }});
+    driver.ExpectMessage("Missing category", platform::IDOK);
+    driver.ExpectMessage("Record saved.", platform::IDOK);
+    EXPECT_EQ(add.DoModal(), platform::IDOK);
+    ASSERT_GT(add.m_nSavedRowId, 0);
+    EXPECT_FALSE(std::filesystem::exists(store.FragmentPath(add.m_nSavedRowId)));
+
+    // The browse window: the record selected, its texts not yet shown; a
+    // click shows them; Delete asks and empties the list.
+    CObjectLibrary browse(frame, &frame);
+    driver.ExpectDialog(IDD_OBJLIB_BROWSE, std::vector<DialogDriver::Script>{
+        [&browse](HWND d) {
+            const HWND list = platform::GetDlgItem(d, IDC_OBJLIB_RECORDS);
+            EXPECT_EQ(platform::GetListItems(list), (std::vector<std::string>{"it's; \"x\""}));
+            EXPECT_EQ(platform::SendMessage(list, platform::LB_GETCURSEL, 0, 0), 0);
+            EXPECT_EQ(browse.m_pDescriptionPage->GetText(), "");
+            EXPECT_FALSE(platform::IsWindowEnabled(platform::GetDlgItem(d, IDC_OBJLIB_PREVIEW)));
+            browse.OnRecordSelected();
+            EXPECT_EQ(browse.m_pDescriptionPage->GetText(), "described");
+            platform::ClickButton(platform::GetDlgItem(d, IDC_OBJLIB_ADD_TO_CANVAS));
+        },
+        [](HWND d) { platform::ClickButton(platform::GetDlgItem(d, IDC_OBJLIB_DELETE)); },
+        [&browse](HWND d) {
+            EXPECT_TRUE(platform::GetListItems(platform::GetDlgItem(d, IDC_OBJLIB_RECORDS)).empty());
+            EXPECT_TRUE(browse.m_RowIds.empty());
+            EXPECT_EQ(browse.m_pDescriptionPage->GetText(), "");
+            platform::SendMessage(d, platform::WM_COMMAND, platform::IDCANCEL, 0);
+        }});
+    driver.ExpectMessage("Record doesn't contain an object.", platform::IDOK);
+    driver.ExpectMessage("Are you sure you want to delete this record?", platform::IDYES);
+    driver.ExpectMessage("Record deleted", platform::IDOK);
+    browse.DoModal();
     EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
 }
 
