@@ -162,8 +162,8 @@ public:
     void ShowWindow(int command) override;
     void UpdateWindow() override;
     bool IsMaximized() const override { return m_bMaximized; }
-    // The object library window is not built: its menu entry stays greyed.
-    bool HasObjectLibrary() const override { return false; }
+    // File > Object/Script Library...: the browse window, modally.
+    void ShowObjectLibrary() override;
     void InvalidateStage() override;
     void FocusStage() override;
     void ResetStageScrollSizes() override;
@@ -425,6 +425,20 @@ public:
     void SymbolLibraryIdle();
     CSymbolLibrary* GetSymbolLibrary() const { return m_pSymbolLibrary.get(); }
     CTitleBarDlg* GetSymbolsBar() const { return m_pSymbolsBar.get(); }
+    // ---- the object/script library (MainFrameObjectLibrary.cpp)
+    // Objects > Add to Object/Script Library...: the add dialog, told
+    // whether the current key frame has a selected shape; nothing when the
+    // library is not available.
+    void OpenAddToObjectLibrary();
+    bool IsObjectLibraryAvailable() const;
+    bool CurrentKeyFrameHasSelection() const;
+    // The current key frame's selected shapes as a document at `path`
+    // (stored form); the edit buffer stays as it is.
+    bool WriteSelectionFragment(const std::string& path);
+    // The output frames the library read go over the key frames from the
+    // current one (the current page's first in the jQuery Mobile style),
+    // after asking; none are left afterwards.
+    void AddOutputFramesToCanvas();
     void OpenPagesList();
     void ClosePagesList();
     void RefreshScenesList(int mode);
@@ -529,6 +543,7 @@ private:
     void MapSceneListCommands();
     bool PreTranslateSceneLists(platform::MSG* msg);
     void MapLibraryCommands();
+    void MapObjectLibraryCommands();
     void SceneListsIdle();
 public:
     // After the scene commands: the stage shows the current scene's first

@@ -187,6 +187,10 @@ public:
     static int HasExtension(const std::string& path, const char* extension);
     // The object library's database, made by the start-up when missing.
     static std::filesystem::path LibraryDatabasePath();
+    // Empties the current movie's output frames and reads a ".zev" file's
+    // frames into them, its colours fitted to this document's background;
+    // 0 when the file could not be read (the reader has said why).
+    int LoadIntoOutputFrames(const std::string& path);
 
     // ---- Current movie access ----
     CZevMovie* GetMovie() const { return m_MainMovie; }

@@ -1,11 +1,7 @@
 // Brings a new or freshly read document into working order and makes sure the
 // object library's database exists.
-#include <sqlite3.h>
-
-#include <system_error>
-
-#include "common/Notices.h"
 #include "document/DocumentMessages.h"
+#include "document/ObjectLibraryStore.h"
 #include "document/ZevDoc.h"
 #include "model/MainFrameState.h"
 #include "model/easing/EasingEqn.h"
@@ -25,32 +21,6 @@ constexpr const char* kEasingEquations[] = {
     "CEaseInOutElastic", "CEaseInBack", "CEaseOutBack", "CEaseInOutBack", "CEaseInBounce", "CEaseOutBounce",
     "CEaseInOutBounce",
 };
-
-constexpr const char* kCreateItems =
-    "create table items (rowid INTEGER PRIMARY KEY AUTOINCREMENT, category TEXT, title TEXT, code TEXT, "
-    "description TEXT, comments TEXT, icon TEXT, created TEXT);";
-
-// Creates the database with its one table when the file is missing; an
-// existing database is never opened.
-void EnsureLibraryDatabase(const fs::path& database)
-{
-    std::error_code error;
-    if (fs::exists(database, error))
-        return;
-    fs::create_directories(database.parent_path(), error);
-    if (error) {
-        common::Tell("Couldn't create database subdirectory in appdata");
-        return;
-    }
-    sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(database.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    if (rc == SQLITE_OK)
-        rc = sqlite3_exec(db, kCreateItems, nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK)
-        common::Tell(std::string(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)) + " (" +
-            std::to_string(rc) + ")");
-    sqlite3_close(db);
-}
 
 }  // namespace
 
@@ -109,9 +79,8 @@ void CZevDoc::StartUp()
     frame.m_CurrentFrame = 0;
     frame.m_NavPos = 1;
 
-    if (m_Defaults.m_ObjectLibrary) {
-        const fs::path database = LibraryDatabasePath();
-        if (!database.empty())
-            EnsureLibraryDatabase(database);
-    }
+    // An existing database is not opened here: its faults are told when
+    // the library is used.
+    if (m_Defaults.m_ObjectLibrary)
+        CObjectLibraryStore::ForUser().Create();
 }

@@ -71,8 +71,8 @@ TEST(XmlMenu, TheLibraryHidesCategoriesWithTheirChildrenAndKeepsIdsAligned) {
                                    "<c name=\"Shapes\" id=\"ID_SHAPES\"/><c name=\"AS3\" id=\"ID_SCRIPTS_AS3\"/>"
                                    "<c name=\"Buttons\" id=\"ID_BUTTONS\"/></cats>");
     CXmlMenuLibrary library;
-    library.HideAllCategory();
-    library.HideScriptCategories();
+    library.HideAllEntry();
+    library.HideScriptEntries();
     ASSERT_TRUE(library.Build(file, "name", 500));
     EXPECT_EQ(library.GetItemTexts(), (std::vector<std::string>{"Shapes", "Buttons"}));
     EXPECT_EQ(library.GetItemIds(), (std::vector<std::string>{"ID_SHAPES", "ID_BUTTONS"}));

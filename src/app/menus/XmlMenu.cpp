@@ -80,6 +80,13 @@ bool CXmlMenuLibrary::Skips(const CXmlElement& element) const {
     return (m_bHideAll && id == "ID_LIBRARY_ALL") || (m_bHideScripts && (id == "ID_SCRIPTS_AS1" || id == "ID_SCRIPTS_AS3"));
 }
 
+std::string CXmlMenuLibrary::TrackMenu(HWND owner, const std::string& file, const std::string& attribute, int x, int y,
+                                       UINT baseId) {
+    std::string label;
+    ShowAt(label, owner, file, attribute, x, y, baseId);
+    return label;
+}
+
 void CXmlMenuLibrary::RecordLeaf(const CXmlElement& element) { m_ItemIds.push_back(element.GetAttribute("id")); }
 
 bool CXmlMenuLibrary::TakeChoice(int command, std::string& result) {

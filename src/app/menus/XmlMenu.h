@@ -51,8 +51,13 @@ protected:
 // and the script categories can be left out.
 class CXmlMenuLibrary : public CXmlMenu {
 public:
-    void HideAllCategory() { m_bHideAll = true; }
-    void HideScriptCategories() { m_bHideScripts = true; }
+    void HideAllEntry() { m_bHideAll = true; }
+    void HideScriptEntries() { m_bHideScripts = true; }
+    // The chosen item's label (empty when nothing was chosen); its id then
+    // comes from GetChosenId, which keeps the earlier one otherwise.
+    std::string TrackMenu(platform::HWND owner, const std::string& file, const std::string& attribute, int x, int y,
+                          platform::UINT baseId);
+    const std::string& GetChosenId() const { return m_ChosenId; }
     bool TakeChoice(int command, std::string& result) override;
     std::string m_ChosenId;
     const std::vector<std::string>& GetItemIds() const { return m_ItemIds; }

@@ -893,6 +893,9 @@ public:
     // first + 1, ... (made past the end), one undo step each; the staged
     // frames go.
     void MergeOutputFrames(int first, const std::string& label);
+    // The same over key frames first to last only: staged frames that
+    // would land past `last` are left out.
+    void MergeOutputFrames(int first, int last, const std::string& label);
 
 private:
     bool ConvertLegacyButton(CZevMovieHolder* holder, CShapeParent* legacy, const std::vector<CVKeyFrame*>& frames);

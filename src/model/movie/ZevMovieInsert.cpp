@@ -420,8 +420,13 @@ void CZevMovie::InsertLibraryButton(int scope, int frameIndex)
 
 void CZevMovie::MergeOutputFrames(int first, const std::string& label)
 {
+    MergeOutputFrames(first, std::max(first, 0) + m_OutputFrames.GetSize() - 1, label);
+}
+
+void CZevMovie::MergeOutputFrames(int first, int last, const std::string& label)
+{
     const int id = NewObjectId();
-    for (int i = 0; i < m_OutputFrames.GetSize(); ++i) {
+    for (int i = 0; i < m_OutputFrames.GetSize() && std::max(first, 0) + i <= last; ++i) {
         const CVKeyFrame* staged = m_OutputFrames.GetAt(i);
         const int index = std::max(first, 0) + i;
         while (GetKeyFrameCount() <= index)

@@ -1,0 +1,340 @@
+#include "document/ObjectLibraryStore.h"
+
+#include <sqlite3.h>
+
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+#include <set>
+#include <system_error>
+#include <utility>
+
+#include "common/Notices.h"
+#include "document/ZevDoc.h"
+#include "model/movie/ZevMovie.h"
+#include "platform/Folders.h"
+#include "platform/StoredFolder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kCreateItems =
+    "create table items (rowid INTEGER PRIMARY KEY AUTOINCREMENT, category TEXT, title TEXT, code TEXT, "
+    "description TEXT, comments TEXT, icon TEXT, created TEXT);";
+constexpr int kBusyTimeout = 60000;
+
+// One open database for the length of an operation. Every failure is told
+// once, in SQLite's words and code; the connection closes with the object.
+class Connection {
+public:
+    Connection() = default;
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+    ~Connection()
+    {
+        if (m_Db)
+            sqlite3_close_v2(m_Db);
+    }
+
+    // Opens an existing database (or makes the file with `create`) and
+    // checks that it holds our table in a version this program knows.
+    bool Open(const fs::path& path, bool create)
+    {
+        const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
+        const int rc = sqlite3_open_v2(path.c_str(), &m_Db, flags, nullptr);
+        if (rc != SQLITE_OK)
+            return Fail(rc);
+        sqlite3_extended_result_codes(m_Db, 0);
+        sqlite3_busy_timeout(m_Db, kBusyTimeout);
+        return true;
+    }
+
+    bool Exec(const char* sql)
+    {
+        const int rc = sqlite3_exec(m_Db, sql, nullptr, nullptr, nullptr);
+        return rc == SQLITE_OK || Fail(rc);
+    }
+
+    // A prepared statement; null after the message when it cannot be made.
+    sqlite3_stmt* Prepare(const char* sql)
+    {
+        sqlite3_stmt* statement = nullptr;
+        const int rc = sqlite3_prepare_v2(m_Db, sql, -1, &statement, nullptr);
+        if (rc != SQLITE_OK) {
+            sqlite3_finalize(statement);
+            Fail(rc);
+            return nullptr;
+        }
+        return statement;
+    }
+
+    // The first column of the first row of a query of no parameters.
+    bool QueryInt(const char* sql, long long& value)
+    {
+        sqlite3_stmt* statement = Prepare(sql);
+        if (!statement)
+            return false;
+        const int rc = sqlite3_step(statement);
+        value = rc == SQLITE_ROW ? sqlite3_column_int64(statement, 0) : 0;
+        sqlite3_finalize(statement);
+        return rc == SQLITE_ROW || rc == SQLITE_DONE || Fail(rc);
+    }
+
+    // The table is ours: the columns the program writes are there and the
+    // schema is not newer than this program's. A database of ours from
+    // before the version was kept takes the version now.
+    bool CheckSchema(const fs::path& path)
+    {
+        long long version = 0;
+        if (!QueryInt("PRAGMA user_version;", version))
+            return false;
+        if (version > CObjectLibraryStore::kSchemaVersion) {
+            common::Tell("The object library " + path.string() +
+                         " was made by a newer version of the program and cannot be used.");
+            return false;
+        }
+        sqlite3_stmt* statement = Prepare("select name from pragma_table_info('items');");
+        if (!statement)
+            return false;
+        std::set<std::string> columns;
+        int rc;
+        while ((rc = sqlite3_step(statement)) == SQLITE_ROW)
+            if (const unsigned char* name = sqlite3_column_text(statement, 0))
+                columns.insert(reinterpret_cast<const char*>(name));
+        sqlite3_finalize(statement);
+        if (rc != SQLITE_DONE)
+            return Fail(rc);
+        for (const char* wanted : {"category", "title", "code", "description", "comments", "icon", "created"})
+            if (!columns.count(wanted)) {
+                common::Tell("The file " + path.string() + " is not an object library.");
+                return false;
+            }
+        if (version == 0)
+            return Exec("PRAGMA user_version = 1;");
+        return true;
+    }
+
+    // Several programs may add at once: readers never wait for the writer.
+    bool UseWriteAheadLog()
+    {
+        sqlite3_stmt* statement = Prepare("PRAGMA journal_mode = WAL;");
+        if (!statement)
+            return false;
+        const int rc = sqlite3_step(statement);
+        sqlite3_finalize(statement);
+        return rc == SQLITE_ROW || rc == SQLITE_DONE || Fail(rc);
+    }
+
+    bool Fail(int rc)
+    {
+        const std::string text = m_Db ? sqlite3_errmsg(m_Db) : sqlite3_errstr(rc);
+        common::Tell(text + " (" + std::to_string(rc) + ")");
+        return false;
+    }
+
+    sqlite3* Db() const { return m_Db; }
+
+private:
+    sqlite3* m_Db = nullptr;
+};
+
+// A statement that finalizes itself.
+struct Statement {
+    explicit Statement(sqlite3_stmt* s) : m_Statement(s) {}
+    ~Statement() { sqlite3_finalize(m_Statement); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    explicit operator bool() const { return m_Statement != nullptr; }
+    void Bind(int index, const std::string& text)
+    {
+        sqlite3_bind_text(m_Statement, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+    }
+    sqlite3_stmt* m_Statement;
+};
+
+std::string ColumnText(sqlite3_stmt* statement, int column)
+{
+    const unsigned char* text = sqlite3_column_text(statement, column);
+    return text ? std::string(reinterpret_cast<const char*>(text),
+                              static_cast<std::size_t>(sqlite3_column_bytes(statement, column)))
+                : std::string();
+}
+
+}  // namespace
+
+CObjectLibraryStore::CObjectLibraryStore(fs::path folder) : m_Folder(std::move(folder)) {}
+
+CObjectLibraryStore CObjectLibraryStore::ForUser()
+{
+    const fs::path database = CZevDoc::LibraryDatabasePath();
+    return CObjectLibraryStore(database.empty() ? fs::path() : database.parent_path());
+}
+
+fs::path CObjectLibraryStore::DatabasePath() const { return m_Folder.empty() ? fs::path() : m_Folder / "library.db"; }
+
+fs::path CObjectLibraryStore::FragmentPath(long long rowId) const
+{
+    return m_Folder / (std::to_string(rowId) + ".zev");
+}
+
+bool CObjectLibraryStore::IsAvailable() const
+{
+    std::error_code error;
+    return !m_Folder.empty() && fs::is_directory(m_Folder, error) && fs::is_regular_file(DatabasePath(), error);
+}
+
+bool CObjectLibraryStore::IsObjectCategory(const std::string& categoryId)
+{
+    return categoryId.find("ID_OBJECTS_") != std::string::npos;
+}
+
+std::string CObjectLibraryStore::Today()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[16] = {};
+    std::strftime(text, sizeof text, "%Y-%m-%d", &local);
+    return text;
+}
+
+bool CObjectLibraryStore::Create() const
+{
+    if (m_Folder.empty())
+        return false;
+    std::error_code error;
+    if (fs::exists(DatabasePath(), error))
+        return true;
+    fs::create_directories(m_Folder, error);
+    if (error) {
+        common::Tell("Couldn't create database subdirectory in appdata");
+        return false;
+    }
+    Connection db;
+    if (!db.Open(DatabasePath(), true))
+        return false;
+    // Two programs starting at once: the second finds the table made.
+    if (!db.Exec("BEGIN IMMEDIATE;"))
+        return false;
+    long long tables = 0;
+    if (!db.QueryInt("select count(*) from sqlite_master where type = 'table' and name = 'items';", tables) ||
+        (tables == 0 && (!db.Exec(kCreateItems) || !db.Exec("PRAGMA user_version = 1;"))) || !db.Exec("COMMIT;")) {
+        sqlite3_exec(db.Db(), "ROLLBACK;", nullptr, nullptr, nullptr);
+        return false;
+    }
+    return db.UseWriteAheadLog();
+}
+
+long long CObjectLibraryStore::Insert(const CObjectLibraryRecord& record) const
+{
+    if (!IsAvailable())
+        return 0;
+    Connection db;
+    if (!db.Open(DatabasePath(), false) || !db.CheckSchema(DatabasePath()) || !db.UseWriteAheadLog())
+        return 0;
+    Statement insert(db.Prepare("insert into items (category, title, code, description, comments, icon, created) "
+                                "values (?1, ?2, ?3, ?4, ?5, '', ?6);"));
+    if (!insert)
+        return 0;
+    insert.Bind(1, record.m_Category);
+    insert.Bind(2, record.m_Title);
+    insert.Bind(3, record.m_Code);
+    insert.Bind(4, record.m_Description);
+    insert.Bind(5, record.m_Comments);
+    insert.Bind(6, record.m_Created.empty() ? Today() : record.m_Created);
+    const int rc = sqlite3_step(insert.m_Statement);
+    if (rc != SQLITE_DONE) {
+        db.Fail(rc);
+        return 0;
+    }
+    return sqlite3_changes(db.Db()) == 1 ? sqlite3_last_insert_rowid(db.Db()) : 0;
+}
+
+bool CObjectLibraryStore::List(const std::string& categoryId, std::vector<CObjectLibraryRow>& rows) const
+{
+    rows.clear();
+    if (!IsAvailable())
+        return false;
+    Connection db;
+    if (!db.Open(DatabasePath(), false) || !db.CheckSchema(DatabasePath()))
+        return false;
+    const bool all = categoryId == kAllCategories;
+    Statement query(db.Prepare(all ? "select rowid, title from items order by category, created DESC;"
+                                   : "select rowid, title from items where category = ?1 order by created DESC;"));
+    if (!query)
+        return false;
+    if (!all)
+        query.Bind(1, categoryId);
+    int rc;
+    while ((rc = sqlite3_step(query.m_Statement)) == SQLITE_ROW) {
+        // A record without a title (made by another tool) is not listed.
+        if (sqlite3_column_type(query.m_Statement, 1) == SQLITE_NULL)
+            continue;
+        rows.push_back({sqlite3_column_int64(query.m_Statement, 0), ColumnText(query.m_Statement, 1)});
+    }
+    if (rc != SQLITE_DONE) {
+        rows.clear();
+        return db.Fail(rc);
+    }
+    return true;
+}
+
+bool CObjectLibraryStore::ReadTexts(long long rowId, CObjectLibraryRecord& record) const
+{
+    if (!IsAvailable())
+        return false;
+    Connection db;
+    if (!db.Open(DatabasePath(), false) || !db.CheckSchema(DatabasePath()))
+        return false;
+    Statement query(db.Prepare("select description, comments, code from items where rowid = ?1;"));
+    if (!query)
+        return false;
+    sqlite3_bind_int64(query.m_Statement, 1, rowId);
+    const int rc = sqlite3_step(query.m_Statement);
+    if (rc == SQLITE_DONE)
+        return false;
+    if (rc != SQLITE_ROW)
+        return db.Fail(rc);
+    record.m_RowId = rowId;
+    record.m_Description = ColumnText(query.m_Statement, 0);
+    record.m_Comments = ColumnText(query.m_Statement, 1);
+    record.m_Code = ColumnText(query.m_Statement, 2);
+    return true;
+}
+
+bool CObjectLibraryStore::Delete(long long rowId) const
+{
+    if (!IsAvailable())
+        return false;
+    const fs::path fragment = FragmentPath(rowId);
+    std::error_code error;
+    if (fs::exists(fragment, error) && !fs::remove(fragment, error))
+        common::Tell("Unsuccessful in trying to delete " + fragment.string() + ": " + error.message());
+    Connection db;
+    if (!db.Open(DatabasePath(), false) || !db.CheckSchema(DatabasePath()))
+        return false;
+    Statement remove(db.Prepare("delete from items where rowid = ?1;"));
+    if (!remove)
+        return false;
+    sqlite3_bind_int64(remove.m_Statement, 1, rowId);
+    const int rc = sqlite3_step(remove.m_Statement);
+    if (rc != SQLITE_DONE)
+        return db.Fail(rc);
+    if (sqlite3_changes(db.Db()) != 1)
+        return false;
+    common::Tell("Record deleted");
+    return true;
+}
+
+// ---- the document's side
+
+int CZevDoc::LoadIntoOutputFrames(const std::string& path)
+{
+    CZevMovie* movie = m_CurrentMovie;
+    if (!movie)
+        return 0;
+    // Colours adapt to this document's background; the document's own
+    // folder stays.
+    return movie->LoadFromFile(path, 1, 1, 0, 1, 1, 0);
+}

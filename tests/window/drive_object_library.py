@@ -1,0 +1,209 @@
+#!/usr/bin/env python3
+"""The object library by clicks and keys in the real program on an X server.
+
+A copy of STEPS.zev (a rectangle, a circle and a triangle): a click on the
+rectangle and a Shift+click on the triangle select two shapes; Objects >
+Add to Object/Script Library... files them under Objects > Shapes with a
+title holding quotes and a semicolon, a description and a script. The
+program ends. sqlite3 then shows the record in the data folder's
+"library.db" with the title as typed, and the shapes' document lies beside
+it. A second program on an empty document: File > Object/Script Library...
+lists the record with empty pages; Category > Objects > Shapes lists it
+again with its texts; "Add to canvas" places the two shapes; the saved document holds them and its stage equals its render.
+
+Usage: drive_object_library.py PELLWICK XVFB_DIR WORK_DIR STEPS.zev EMPTY.zev
+Exit 77 (skipped) when the X server, xdotool, ImageMagick or sqlite3 is missing.
+"""
+import os
+import shutil
+import subprocess
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from window_driver import *  # noqa: E402,F403
+from window_driver import popups  # noqa: E402
+
+PELLWICK, XVFB_DIR, WORK, STEPS, EMPTY = sys.argv[1:6]
+CONFIG = start(PELLWICK, XVFB_DIR, WORK, tools=[("sqlite3", "sqlite3")])
+
+RECTANGLE = (0x33, 0x66, 0xCC)
+TRIANGLE = (0x33, 0xAA, 0x55)
+ADD_TITLE = "Add to Object/Script Library"
+BROWSE_TITLE = "Personal Object/Script Library"
+TITLE = 'Two "shapes"; it\'s done'
+DESCRIPTION = "A rectangle and a triangle"
+SCRIPT = "stop();"
+CATEGORY, CATEGORY_LABEL, TITLE_EDIT, PAGES, PAGE_TEXT, RECORDS = 30227, 30226, 30023, 30310, 30024, 30225
+DATABASE = os.path.join(WORK, "data", "pellwick", "database", "library.db")
+
+
+def inside(png, colour):
+    """A point well inside a colour of the render, nearest its centre."""
+    w, h, data = read_ppm(png)
+
+    def at(x, y):
+        i = (y * w + x) * 3
+        return tuple(data[i:i + 3])
+
+    points = [(x, y) for y in range(3, h - 3) for x in range(3, w - 3)
+              if all(at(x + dx, y + dy) == colour for dx in (-3, 0, 3) for dy in (-3, 0, 3))]
+    if not points:
+        return None
+    cx = sum(p[0] for p in points) / len(points)
+    cy = sum(p[1] for p in points) / len(points)
+    return min(points, key=lambda p: (p[0] - cx) ** 2 + (p[1] - cy) ** 2)
+
+
+def click(stage, point, shift=False):
+    xdotool("mousemove", str(stage[0] + point[0]), str(stage[1] + point[1]))
+    settle(0.3)
+    if shift:
+        xdotool("keydown", "shift")
+    xdotool("click", "1")
+    if shift:
+        xdotool("keyup", "shift")
+    settle(0.5)
+
+
+def node(title, **criteria):
+    return find_node(tree_window(title, timeout=5) or {}, **criteria)
+
+
+def visible_page_text(title):
+    """The text of the page shown in the window."""
+    edits = [n for n in find_nodes(tree_window(title, timeout=5) or {}, id=PAGE_TEXT) if n.get("visible")]
+    return edits[0].get("text", "") if edits else None
+
+
+def type_into(found, text):
+    click_node(found)
+    settle()
+    xdotool("key", "ctrl+a")
+    xdotool("type", "--delay", "15", text)
+    settle()
+
+
+def choose_page(title, label):
+    rows = (node(title, id=PAGES) or {}).get("rows", [])
+    row = next((r for r in rows if r["label"] == label), None)
+    if check(row is not None, f"the page list has {label} ({[r['label'] for r in rows]})"):
+        click_node(row)
+        settle()
+
+
+def answer_message(text):
+    box = tree_window("Pellwick", timeout=20, what=f"the program says {text!r}")
+    if box:
+        check(find_node(box, text=text) is not None, f"the message reads {text!r}")
+        settle()
+        xdotool("key", "Return")
+        settle()
+
+
+def key_frame_shape_counts(document):
+    text = open(document, encoding="latin-1").read()
+    return [int(part.split("\n$nsh$\n", 1)[1].split("\n", 1)[0]) for part in text.split("\n$kf$\n")[1:]]
+
+
+# 1. Two shapes selected and filed under Objects > Shapes.
+document = os.path.join(WORK, "steps.zev")
+shutil.copy(STEPS, document)
+original = render(document, 1, "original")
+program, window = open_document(document)
+xdotool("mousemove", "1279", "1023")
+check(stage_shows(window, original, "start"), "the stage shows the document's first frame")
+STAGE = stage_position(os.path.join(WORK, "start.png"), original)
+if STAGE is None:
+    sys.exit(1)
+rectangle, triangle = inside(original, RECTANGLE), inside(original, TRIANGLE)
+click(STAGE, rectangle)
+click(STAGE, triangle, shift=True)
+check(menu_command("Objects", "Add to Object/Script Library..."), "the Objects menu offers the object library")
+add = tree_window(ADD_TITLE, timeout=20, what="the add dialog opens")
+if add:
+    settle()
+    check((find_node(add, id=831) or {}).get("checked") in (1, True, None), "Add selected object starts checked")
+    click_node(node(ADD_TITLE, id=CATEGORY))
+    objects = wait_for(lambda t: next((r for p in popups() for r in p["rows"] if r["label"] == "Objects"), None), 10,
+                       "Category shows the category menu")
+    labels = [label for p in popups() for label in menu_labels(p)]
+    check("ActionScript 1/2 Scripts" not in labels and "All" not in labels,
+          f"the add dialog's menu has neither the script categories in this style nor All ({labels})")
+    if objects:
+        click_node(objects)
+        shapes = wait_for(lambda t: next((r for p in popups() for r in p["rows"] if r["label"] == "Shapes"), None), 10,
+                          "Objects opens its submenu")
+        if shapes:
+            click_node(shapes)
+            settle()
+    check((node(ADD_TITLE, id=CATEGORY_LABEL) or {}).get("text") == "Shapes", "the chosen category shows")
+    type_into(node(ADD_TITLE, id=TITLE_EDIT), TITLE)
+    type_into(next(n for n in find_nodes(tree_window(ADD_TITLE, 5), id=PAGE_TEXT) if n.get("visible")), DESCRIPTION)
+    choose_page(ADD_TITLE, "Script")
+    type_into(next(n for n in find_nodes(tree_window(ADD_TITLE, 5), id=PAGE_TEXT) if n.get("visible")), SCRIPT)
+    screenshot(find_window(ADD_TITLE, 5), "add-dialog")
+    click_node(node(ADD_TITLE, text="Submit"))
+    answer_message("Record saved.")
+    check(window_gone(ADD_TITLE, 20), "Submit closes the add dialog")
+close_without_saving(program, window)
+
+# 2. The record in the database as typed, and its shapes beside it.
+dump = subprocess.run(["sqlite3", DATABASE, ".dump"], capture_output=True, text=True, timeout=30)
+check(dump.returncode == 0 and "INSERT INTO items VALUES(1,'ID_OBJECTS_SHAPES'," in dump.stdout,
+      f"sqlite3 .dump shows the record ({dump.stdout[-600:]} {dump.stderr})")
+title = subprocess.run(["sqlite3", DATABASE, "select title || '|' || description || '|' || code from items;"],
+                       capture_output=True, text=True, timeout=30).stdout
+check(title == f"{TITLE}|{DESCRIPTION}|{SCRIPT}\n", f"the texts are stored as typed ({title!r})")
+integrity = subprocess.run(["sqlite3", DATABASE, "PRAGMA integrity_check;"], capture_output=True, text=True, timeout=30)
+check(integrity.stdout.strip() == "ok", f"the database is sound ({integrity.stdout})")
+fragment = os.path.join(os.path.dirname(DATABASE), "1.zev")
+check(os.path.exists(fragment) and key_frame_shape_counts(fragment) == [2],
+      f"the record's two shapes lie beside the database ({os.path.exists(fragment)})")
+
+# 3. A document without shapes: the browse window lists the record and
+# places its shapes.
+empty = os.path.join(WORK, "empty.zev")
+shutil.copy(EMPTY, empty)
+program, window = open_document(empty)
+check(menu_command("File", "Object/Script Library..."), "the File menu opens the object library")
+browse = tree_window(BROWSE_TITLE, timeout=20, what="the browse window opens")
+if browse:
+    settle()
+    rows = (node(BROWSE_TITLE, id=RECORDS) or {}).get("rows", [])
+    check([r["label"] for r in rows] == [TITLE], f"the record is listed by its title ({rows})")
+    check((node(BROWSE_TITLE, id=CATEGORY_LABEL) or {}).get("text") == "All", "the window starts on All")
+    check(visible_page_text(BROWSE_TITLE) == "", "the pages stay empty until a record is clicked")
+    # Category > Objects > Shapes lists the record again, its texts shown
+    # now that the pages are there; this menu has every category.
+    click_node(node(BROWSE_TITLE, id=CATEGORY))
+    objects = wait_for(lambda t: next((r for p in popups() for r in p["rows"] if r["label"] == "Objects"), None), 10,
+                       "Category shows the category menu")
+    labels = [label for p in popups() for label in menu_labels(p)]
+    check("All" in labels and "ActionScript 1/2 Scripts" in labels and "ActionScript 3 Scripts" in labels,
+          f"the browse window's menu has All and the script categories ({labels})")
+    if objects:
+        click_node(objects)
+        shapes = wait_for(lambda t: next((r for p in popups() for r in p["rows"] if r["label"] == "Shapes"), None), 10,
+                          "Objects opens its submenu")
+        if shapes:
+            click_node(shapes)
+            settle()
+    check((node(BROWSE_TITLE, id=CATEGORY_LABEL) or {}).get("text") == "Shapes", "the chosen category shows")
+    rows = (node(BROWSE_TITLE, id=RECORDS) or {}).get("rows", [])
+    check([r["label"] for r in rows] == [TITLE], f"Shapes lists the record ({rows})")
+    check(visible_page_text(BROWSE_TITLE) == DESCRIPTION, f"the record's description shows ({visible_page_text(BROWSE_TITLE)!r})")
+    choose_page(BROWSE_TITLE, "Script")
+    check(visible_page_text(BROWSE_TITLE) == SCRIPT, f"the Script page shows the script ({visible_page_text(BROWSE_TITLE)!r})")
+    screenshot(find_window(BROWSE_TITLE, 5), "browse-window")
+    click_node(node(BROWSE_TITLE, text="Add to canvas"))
+    answer_message("Add selected item to current keyframe?")
+    xdotool("key", "Escape")
+    check(window_gone(BROWSE_TITLE, 20), "Escape closes the browse window")
+check(save_by_keys(empty), "Ctrl+S saves the document with the placed shapes")
+check(key_frame_shape_counts(empty) == [2], f"the key frame holds the two shapes ({key_frame_shape_counts(empty)})")
+placed = render(empty, 1, "placed")
+check(inside(placed, RECTANGLE) is not None and inside(placed, TRIANGLE) is not None,
+      "the render shows the rectangle and the triangle")
+check(stage_shows(window, placed, "placed-stage"), "the stage equals the render")
+close_without_saving(program, window)
+finish()
