@@ -8,7 +8,7 @@
 #include "effectdialogs.h"
 #include "platform/ui/DialogDriver.h"
 
-namespace {
+namespace spread_parm_tests {
 
 using namespace platform;
 
@@ -144,4 +144,4 @@ TEST_F(SpreadParmDlgTest, OkReturnsTheDraggedPointsAndCancelTheOldSchedule)
         ADD_FAILURE() << failure;
 }
 
-}  // namespace
+}  // namespace spread_parm_tests
