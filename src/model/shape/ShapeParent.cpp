@@ -73,7 +73,7 @@ void CShapeParent::InitDefaults()
     m_PreviousCharacterId = 0;
     m_MaskDepth = -1;
     m_BlendMode = 1;
-    m_UseCount = 0;
+    m_UseCount.Set(0);
     m_ShadowOffsetX = 5;
     m_ShadowOffsetY = 5;
     m_ShadowColor = 0;

@@ -478,7 +478,7 @@ void CSymbolByFrame::RotateVertices(const ShapeByFrame& twin, float left, float 
 void CSymbolByFrame::SetNotRotationHint(int value)
 {
     if (m_Shape && IsEditable() && IsSelected())
-        if (auto* symbol = dynamic_cast<CShapeSymbol*>(m_Shape))
+        if (auto* symbol = dynamic_cast<CShapeSymbol*>(m_Shape.Get()))
             symbol->m_bNotRotation = value;
 }
 
