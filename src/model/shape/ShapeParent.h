@@ -623,7 +623,7 @@ public:
     // The fill dialog's picture to go back to. It holds a use of the
     // picture (KeepSavedFillBitmap), so no purge or save deletes it while
     // the dialog may still revert to it.
-    CShapeBitmap* m_SavedFillBitmap;
+    TCountedUse<CShapeBitmap> m_SavedFillBitmap;
     void KeepSavedFillBitmap(CShapeBitmap* bitmap);
 
 protected:
