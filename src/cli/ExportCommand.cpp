@@ -10,6 +10,7 @@
 
 #include "app/ZevApp.h"
 #include "cli/CommandLine.h"
+#include "common/Notices.h"
 #include "document/ZevDoc.h"
 #include "export/swf/SwfMovieExport.h"
 #include "format/swf/ExportSwf0.h"
@@ -114,7 +115,14 @@ int RunExport(const std::vector<std::string>& args)
         SetDocumentHost(&doc);
         if (OpenDocumentInPlace(doc, input)) {
             options.classSearch = SettingsClassSearch();
-            SwfExportResult result = ExportSwfMovie(doc, output, options);
+            SwfExportResult result;
+            {
+                // What the export told (why it stopped) is printed once it
+                // returned, before the result's own lines.
+                common::NoticeCollector told;
+                result = ExportSwfMovie(doc, output, options);
+                told.PassOn();
+            }
             publish::ShowSwfExportMessages(doc, result);
             // A failed export names no version: nothing was written that needs one.
             if (result.ok && result.version > 0)

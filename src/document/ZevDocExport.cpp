@@ -786,7 +786,7 @@ int CZevDoc::WriteUniqueFonts(int& nextId, int write)
         font->SetExportId(nextId);
         if (m_MediaWriters.font)
             m_MediaWriters.font(writer, *font, nextId);
-        if (writer.m_ErrorShown)
+        if (writer.Failed())
             return AbandonMediaExport();
     }
     if (write)
@@ -809,7 +809,7 @@ int CZevDoc::WriteUniqueSounds(int& nextId, int write)
             continue;
         if (m_MediaWriters.sound)
             m_MediaWriters.sound(writer, *sound, ResolvePath(sound->GetFileName()), nextId);
-        if (writer.m_ErrorShown)
+        if (writer.Failed())
             return AbandonMediaExport();
     }
     if (write)
@@ -830,12 +830,12 @@ int CZevDoc::WriteUniqueBitmaps(int& nextId, int write, std::string* told)
         bitmap->m_ExportId = nextId;
         if (bitmap->m_LoadFailed)
             continue;
-        if (m_MediaWriters.bitmap && !m_MediaWriters.bitmap(writer, *bitmap, nextId) && !writer.m_ErrorShown) {
+        if (m_MediaWriters.bitmap && !m_MediaWriters.bitmap(writer, *bitmap, nextId) && !writer.Failed()) {
             if (told)
                 *told = platform::LoadString(IDS_PROBLEM_WRITING_SWF);
-            writer.m_ErrorShown = 1;
+            writer.Fail();
         }
-        if (writer.m_ErrorShown)
+        if (writer.Failed())
             return AbandonMediaExport();
     }
     if (write)

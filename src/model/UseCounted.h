@@ -2,14 +2,15 @@
 // one list that owns the object deletes it once nobody uses it.
 #pragma once
 
+#include "model/CountedUse.h"
 #include "model/Object.h"
 
 class CUseCounted : public CObject {
 public:
     PELLWICK_RUNTIME_CLASS(CUseCounted)
-    void AddRef() { ++m_UseCount; }
-    void Release() { --m_UseCount; }
+    void AddRef() { m_UseCount.Take(); }
+    void Release() { m_UseCount.Give(); }
     int GetUseCount() const { return m_UseCount; }
 
-    int m_UseCount = 0;
+    CUseCount m_UseCount;
 };

@@ -40,7 +40,7 @@ PlayResult PlaySoundInBrowser(CZevDoc& doc, CSwfSound& sound, bool open)
 
     CExportSwf& writer = doc.GetSwfWriter();
     writer.SetDocument(&doc.GetSwfDocument());
-    writer.m_ErrorShown = 0;
+    writer.ClearFailure();
     if (!writer.Begin(kSoundPlayerVersion)) {
         writer.Abort(1);
         result.problem = "the SWF writer could not start";
@@ -52,7 +52,7 @@ PlayResult PlaySoundInBrowser(CZevDoc& doc, CSwfSound& sound, bool open)
     writer.WriteSetBackgroundColor(kWhite);
     writer.WriteSceneAndFrameLabelData();
     // A sound that cannot be read has been reported by the writer.
-    if (!writer.WriteDefineSoundMp3(doc.ResolvePath(sound.GetFileName()), 1) || writer.m_ErrorShown) {
+    if (!writer.WriteDefineSoundMp3(doc.ResolvePath(sound.GetFileName()), 1) || writer.Failed()) {
         writer.Abort(1);
         return result;
     }

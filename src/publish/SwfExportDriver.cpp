@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "common/Notices.h"
 #include "document/LibraryItems.h"
 #include "document/ZevDoc.h"
 #include "effects/Preloaders.h"
@@ -86,7 +87,14 @@ SwfExportResult ExportSwf(CZevDoc& doc, const std::string& path, int finalExport
         effects::RemoveUnusableMotionScripts(doc, *movie, platform::LoadString(IDS_MAIN_MOVIE), removed);
     if (!removed.empty())
         CRemovedMotionScriptDlg(removed).DoModal();
-    SwfExportResult result = ExportSwfAS2(doc, path, finalExport, writeToPath, options);
+    SwfExportResult result;
+    {
+        // The export shows nothing itself: what it told is shown once it
+        // returned, before its result's messages.
+        common::NoticeCollector told;
+        result = ExportSwfAS2(doc, path, finalExport, writeToPath, options);
+        told.PassOn();
+    }
     ShowSwfExportMessages(doc, result);
     // The key frames a play left out count again for the next export.
     if (CZevMovie* movie = doc.GetMovie())

@@ -54,9 +54,10 @@ TEST(PlacementRules, PlacementsFarOffStageFailTheExportOnce)
     CExportSwf writer;
     EXPECT_TRUE(CheckPlacementReach(writer, "Star", 70000, -70000));
     EXPECT_TRUE(messages.shown.empty());
-    EXPECT_EQ(writer.m_ErrorShown, 0);
+    EXPECT_FALSE(writer.Failed());
     EXPECT_FALSE(CheckPlacementReach(writer, "Star", 70001, 0));
-    EXPECT_EQ(writer.m_ErrorShown, 1);
+    EXPECT_TRUE(writer.Failed());
+    EXPECT_EQ(writer.Failure(), "Star " + platform::LoadString(IDS_OFF_STAGE_OBJECT));
     EXPECT_FALSE(CheckPlacementReach(writer, "Moon", 0, -80000));
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text, "Star " + platform::LoadString(IDS_OFF_STAGE_OBJECT));

@@ -59,7 +59,7 @@ struct ComponentScene {
         CTweenPlacement placement(tween.get(), 0);
         placement.m_ClipScripts = &scripts;
         w->WriteClipActions(&placement);
-        written = !w->m_ErrorShown;
+        written = !w->Failed();
         return w.Written();
     }
     CScopedDocumentHost host;

@@ -84,19 +84,19 @@ TEST(FileLifecycle, OutputLimitShowsOneMessageAndAbandonsTheExport)
     writer.BeginDoAction();
     while (writer.GetLength() < limit - 1)
         writer.WriteUI8(0x07);
-    EXPECT_EQ(writer.m_ErrorShown, 0);
+    EXPECT_FALSE(writer.Failed());
     writer.WriteUI8(0x07);  // would reach the limit
     writer.WriteUI32(0);
     writer.EndActionTag();
     EXPECT_EQ(writer.GetLength(), limit - 1);
-    EXPECT_EQ(writer.m_ErrorShown, 1);
+    EXPECT_TRUE(writer.Failed());
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_NE(messages.shown[0].text.find("Exceeded size of SWF 2 MB output buffer."), std::string::npos);
     EXPECT_FALSE(fs::exists(CExportSwf0::TempFilePath()));
 
     // The next export starts clean.
     ASSERT_EQ(writer.Begin(6), 1);
-    EXPECT_EQ(writer.m_ErrorShown, 0);
+    EXPECT_FALSE(writer.Failed());
     EXPECT_EQ(writer.GetLength(), 8);
     writer.Abort(1);
 }

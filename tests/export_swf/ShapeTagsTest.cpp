@@ -349,7 +349,7 @@ TEST(BitmapFiles, UnreadableBitmapAbandonsTheExportWithOneMessage)
     BufferWriter w;
     WriteDefineBitsJpeg2(*w, 3, path.string(), "not-a.bmp", 80);
     WriteDefineBitsJpeg2(*w, 4, path.string(), "not-a.bmp", 80);
-    EXPECT_EQ(w->m_ErrorShown, 1);
+    EXPECT_TRUE(w->Failed());
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_NE(messages.LastText().find("This file cannot be exported to swf -- not-a.bmp"), std::string::npos);
     EXPECT_EQ(messages.LastText().find('@'), std::string::npos);
@@ -361,7 +361,7 @@ TEST(BitmapFiles, MissingBitmapSaysItCannotBeOpened)
     platform::ScopedMessageRecorder messages;
     BufferWriter w;
     WriteDefineBitsJpeg2(*w, 3, "/nonexistent/picture.bmp", "picture.bmp", 80);
-    EXPECT_EQ(w->m_ErrorShown, 1);
+    EXPECT_TRUE(w->Failed());
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_NE(messages.LastText().find("Can't open bmp file -- picture.bmp"), std::string::npos);
 }

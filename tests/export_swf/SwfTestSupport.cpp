@@ -78,7 +78,7 @@ int WriteMovie(CExportSwf& writer, SwfDocument& doc, int version, const std::fil
                                               doc.IsAS3());
     writer.WriteSetBackgroundColor(doc.GetBackgroundColor());
     int frames = body(writer);
-    if (writer.m_ErrorShown)
+    if (writer.Failed())
         return 0;
     writer.PatchFrameCount(frames);
     writer.WriteEndTag();

@@ -208,7 +208,6 @@ TEST(ShapeSelection, AControlPointCarriesToTheLastFrameByItsMarkedDefinition)
         for (CVertexParent* parent : {static_cast<CVertexParent*>(picked), static_cast<CVertexParent*>(other)}) {
             auto* v = new CSplineVertexByFrame;
             v->SetParent(parent);
-            parent->AddRef();
             record->AddVertex(v);
             mine.push_back(v);
         }

@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "RecordTestSupport.h"
 #include "model/MainFrameState.h"
@@ -165,6 +167,31 @@ TEST(VertexParent, UseCountsConversionAndClones)
     EXPECT_TRUE(clone->IsRestart());
 }
 
+// Two threads drawing frames clone the same points at once: every use taken
+// is given back, none lost to the other thread.
+TEST(VertexParent, UsesTakenOnTwoThreadsAtOnceAllComeBack)
+{
+    CLineVertexParent parent(0);
+    CLineVertexByFrame original(&parent, 1, 2);
+    auto cloneMany = [&] {
+        for (int i = 0; i < 20000; ++i) {
+            std::unique_ptr<CVertexByFrame> copy(original.Clone());
+            CLineVertexByFrame other;
+            copy->CopyTo(other);
+        }
+    };
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 2; ++t)
+        threads.emplace_back(cloneMany);
+    for (std::thread& thread : threads)
+        thread.join();
+    EXPECT_EQ(parent.GetUseCount(), 1);
+    // Copying onto a point that already uses the definition keeps one use.
+    CLineVertexByFrame same(&parent);
+    original.CopyTo(same);
+    EXPECT_EQ(parent.GetUseCount(), 2);
+}
+
 TEST(VertexByFrame, ConvertKindKeepsPointAndSelectionAndMovesTheParent)
 {
     CLineVertexParent old(0);
@@ -177,10 +204,12 @@ TEST(VertexByFrame, ConvertKindKeepsPointAndSelectionAndMovesTheParent)
     EXPECT_FLOAT_EQ(curve->GetX(), 10);
     EXPECT_FLOAT_EQ(curve->GetControlX(), 5);
     EXPECT_TRUE(curve->IsSelected());
-    // The copy counted a use of the old definition until the caller moves it.
-    EXPECT_EQ(old.GetUseCount(), 2);
-    old.Release();
-    fresh.AddRef();
+    // The converted point moved its use: the old definition keeps the
+    // original's only.
+    EXPECT_EQ(old.GetUseCount(), 1);
+    EXPECT_EQ(fresh.GetUseCount(), 1);
+    curve.reset();
+    EXPECT_EQ(fresh.GetUseCount(), 0);
 
     CSplineVertexByFrame s(&fresh, 1, 2, 3, 4);
     s.MoveBy(3, -6, 2.0f);

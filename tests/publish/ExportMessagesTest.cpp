@@ -8,8 +8,13 @@
 #include <string>
 
 #include "ExportFixture.h"
+#include "PublishFixture.h"
+#include "../support/SoundFiles.h"
+#include "common/Notices.h"
 #include "export/swf/SwfMovieExport.h"
 #include "model/action/ActionKinds.h"
+#include "model/movie/ZevMovie.h"
+#include "model/sound/SwfSound.h"
 #include "platform/Folders.h"
 #include "publish/SwfExportDriver.h"
 
@@ -65,6 +70,53 @@ TEST_F(ExportMessages, AnUntitledMessageTakesTheProgramsCaption)
     EXPECT_EQ(m_Messages.shown[0].flags, platform::MB_OK);
     EXPECT_EQ(m_Messages.shown[1].caption, "Instance Name Issues");
     EXPECT_EQ(m_Messages.shown[1].flags, platform::MB_OK | platform::MB_ICONINFORMATION);
+}
+
+// A key frame's sound whose file is not a WAV file any more: the export
+// stops, and what it has to say comes back to its caller as a value.
+class FailedExport : public PublishFixture {
+protected:
+    std::filesystem::path SaveWithBrokenSound()
+    {
+        BuildMovingDocument();
+        const std::filesystem::path wav = m_Folder / "boom.wav";
+        sound_files::Write(wav, sound_files::Wav(1, 11025, 16, sound_files::Bytes(2000, 0x20)));
+        auto* sound = new CWavSound(wav.string());
+        Main().AddSound(sound);
+        m_Doc.GetKeyFrame(1)->AddSound(sound);
+        const std::filesystem::path path = m_Folder / "broken-sound.zev";
+        EXPECT_EQ(m_Doc.OnSaveDocument(path), 1) << m_Messages.LastText();
+        // Readable when the document opens, not a sound when it is exported.
+        std::ofstream(wav, std::ios::binary | std::ios::trunc) << "JUNK....WAVE";
+        return path;
+    }
+};
+
+TEST_F(FailedExport, TheWritersFailureIsCollectedByTheCallerAndNothingIsShown)
+{
+    SaveWithBrokenSound();
+    const std::filesystem::path out = m_Folder / "broken.swf";
+    common::NoticeCollector told;
+    const SwfExportResult result = ExportSwfMovie(m_Doc, out.string(), {});
+    EXPECT_FALSE(result.ok);
+    EXPECT_FALSE(result.problem.empty());
+    EXPECT_TRUE(m_Messages.shown.empty()) << m_Messages.LastText();
+    ASSERT_EQ(told.Notices().size(), 1u);
+    EXPECT_EQ(told.Notices()[0].text, "Can't locate a RIFF");
+    EXPECT_FALSE(std::filesystem::exists(out));
+}
+
+TEST_F(FailedExport, TheCommandPrintsTheMessageExitsNonZeroAndWritesNothing)
+{
+    const std::filesystem::path doc = SaveWithBrokenSound();
+    const std::filesystem::path out = m_Folder / "broken.swf";
+    std::ofstream(out, std::ios::binary) << "earlier movie";
+    const ProgramRun run = Pellwick({"export", doc.string(), "--swf", "-o", out.string()});
+    EXPECT_NE(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.err.find("pellwick: Can't locate a RIFF"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("is as it was"), std::string::npos) << run.err;
+    EXPECT_EQ(run.out.find("player version"), std::string::npos) << run.out;
+    EXPECT_EQ(ReadBytes(out), "earlier movie");
 }
 
 }  // namespace

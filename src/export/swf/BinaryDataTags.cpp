@@ -23,7 +23,7 @@ std::vector<SwfBinaryClass> WriteLibraryBinaryData(CExportSwf& writer, const CDo
         // A folder or a pipe would never give up its bytes.
         std::error_code error;
         if (!std::filesystem::is_regular_file(path, error)) {
-            swf_messages::Show(swf_messages::Text(IDS_COULD_NOT_OPEN_FILE) + " " + path);
+            swf_messages::Tell(swf_messages::Text(IDS_COULD_NOT_OPEN_FILE) + " " + path);
             continue;
         }
         if (!writer.WriteDefineBinaryData(lastId + 1, path))

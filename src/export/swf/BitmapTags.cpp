@@ -13,10 +13,9 @@ namespace {
 
 void Abandon(CExportSwf& writer, const std::string& text)
 {
-    if (writer.m_ErrorShown)
+    if (writer.Failed())
         return;
-    swf_messages::Show(text);
-    writer.m_ErrorShown = 1;
+    writer.Fail(text);
     writer.Abort(1);
 }
 
@@ -42,7 +41,7 @@ SwfBitmapData MakeSwfBitmap(const CShapeBitmap& bitmap)
 bool ReadBitmapFilePixels(CExportSwf& writer, const std::string& path, const std::string& name, int& width,
                           int& height, std::vector<uint32_t>& pixels)
 {
-    if (writer.m_ErrorShown)
+    if (writer.Failed())
         return false;
     std::string problem;
     std::FILE* file = platform::OpenRegularFile(platform::MapPath(path), platform::kMaxMediaFile, problem);

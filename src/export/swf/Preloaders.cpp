@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <fstream>
 
+#include "common/Notices.h"
 #include "document/ZevDoc.h"
 #include "export/swf/FontTags.h"
 #include "export/swf/PreloaderBar.h"
@@ -41,7 +42,7 @@ bool WriteScriptPreloader(CExportSwf& writer, CSwfActionWriter& scripts, const C
     const std::filesystem::path path = platform::ProgramFolder() / "Bin" / "preloader.as";
     std::ifstream file(path, std::ios::binary);
     if (!file) {
-        platform::AfxMessageBox("Can't find preload.as file in bin folder");
+        common::Tell("Can't find preload.as file in bin folder");
         return false;
     }
     std::string script;
@@ -88,7 +89,7 @@ bool CompileFrameScript(CExportSwf& writer, CSwfActionWriter& scripts, const std
     if (!scripts.CompileScriptText(text))
         return false;
     writer.EndActionTag();
-    return !writer.m_ErrorShown;
+    return !writer.Failed();
 }
 
 // The preloader's font: found in the document or made there, with the
@@ -228,8 +229,8 @@ bool WriteFilePreloader(CExportSwf& writer, CSwfActionWriter& scripts, CZevDoc& 
         problem = "the preloader's script could not be written";
         return false;
     }
-    if (!body.ExportAllSprites(*movie, nextId, 0, 0, 0) || writer.m_ErrorShown ||
-        !body.WriteSwfBody(*movie, nullptr, nextId, 0, 1, 0, SwfBodyPass{}) || writer.m_ErrorShown) {
+    if (!body.ExportAllSprites(*movie, nextId, 0, 0, 0) || writer.Failed() ||
+        !body.WriteSwfBody(*movie, nullptr, nextId, 0, 1, 0, SwfBodyPass{}) || writer.Failed()) {
         told.insert(told.end(), body.m_Told.begin(), body.m_Told.end());
         problem = "the preloader movie could not be written";
         return false;

@@ -239,14 +239,13 @@ bool RefuseOutOfRange(CExportSwf& writer, const SwfOutline& outline, const CShap
 {
     if (!outline.OutOfRange)
         return false;
-    if (!writer.m_ErrorShown) {
+    if (!writer.Failed()) {
         std::string name;
         if (definition)
             definition->GetName(name);
-        swf_messages::Show("The shape \"" + name + "\" has a point more than " +
-                           std::to_string(static_cast<long long>(kFarthestTwips / 20)) +
-                           " pixels from the stage, farther than a SWF movie reaches; the movie is not written.");
-        writer.m_ErrorShown = 1;
+        writer.Fail("The shape \"" + name + "\" has a point more than " +
+                    std::to_string(static_cast<long long>(kFarthestTwips / 20)) +
+                    " pixels from the stage, farther than a SWF movie reaches; the movie is not written.");
         writer.Abort(1);
     }
     return true;

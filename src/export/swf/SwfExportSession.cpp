@@ -38,7 +38,7 @@ CSwfExportSession::CSwfExportSession(CZevDoc& doc)
         m_Definitions.push_back(std::move(kept));
     });
     m_Writer.SetDocument(&doc.GetSwfDocument());
-    m_Writer.m_ErrorShown = 0;
+    m_Writer.ClearFailure();
 }
 
 CSwfExportSession::~CSwfExportSession()

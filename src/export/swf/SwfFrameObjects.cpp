@@ -186,7 +186,7 @@ int CSwfMovieWriter::DefineFrameMedia(const CFrameTweens& tweens, int& nextId, c
                 return 0;
         }
     }
-    return m_Writer.m_ErrorShown ? 0 : 1;
+    return m_Writer.Failed() ? 0 : 1;
 }
 
 int CSwfMovieWriter::PlanFrameObjects(const CZevMovie& movie, const CFrameTweens& frameTweens, BodyState& state,
@@ -343,7 +343,7 @@ int CSwfMovieWriter::PlanFrameObjects(const CZevMovie& movie, const CFrameTweens
         marks.wasStatic = !animated;
         plans.push_back(std::move(plan));
     }
-    return m_Writer.m_ErrorShown ? 0 : 1;
+    return m_Writer.Failed() ? 0 : 1;
 }
 
 void CSwfMovieWriter::RemoveObject(BodyState& state, const ObjectPlan& plan, bool controls)
@@ -508,7 +508,7 @@ int CSwfMovieWriter::DefineObject(BodyState& state, ObjectPlan& plan, int s, int
             WriteDefineTweenShape(m_Writer, t, plan.charId, s, x0, y0);
         else if (defs)
             WriteDefineMorphShape(m_Writer, t, plan.charId, x0, y0);
-        return m_Writer.m_ErrorShown ? 0 : 1;
+        return m_Writer.Failed() ? 0 : 1;
     }
 
     // A symbol as it enters.
@@ -615,7 +615,7 @@ int CSwfMovieWriter::DefineObject(BodyState& state, ObjectPlan& plan, int s, int
         return 0;
     if (ShapeByFrame* start = t.GetStartState())
         start->m_ExportId = plan.charId;
-    return m_Writer.m_ErrorShown ? 0 : 1;
+    return m_Writer.Failed() ? 0 : 1;
 }
 
 void CSwfMovieWriter::WritePlacedFileLoader(const CShapeParent& d, const std::string& instance)

@@ -109,7 +109,7 @@ void InstallMediaWriters(CZevDoc& doc)
                 w.WriteDefineBitsJPEG3(id, data.Width, data.Height, data.Pixels, quality, data.Alpha);
             else
                 w.WriteDefineBitsLossless2(id, data);
-            return w.m_ErrorShown == 0;
+            return w.Failed() == 0;
         };
 }
 
@@ -349,7 +349,7 @@ SwfExportResult ExportSwfMovie(CZevDoc& doc, const std::string& destination, con
         } else {
             written = WriteScriptPreloader(writer, scripts, *preloader, simulation);
         }
-        if (!written || writer.m_ErrorShown)
+        if (!written || writer.Failed())
             return fail("the preloader could not be written");
         body.m_LeadInFrames = preloaderFrames;
     }
@@ -359,19 +359,19 @@ SwfExportResult ExportSwfMovie(CZevDoc& doc, const std::string& destination, con
     doc.m_SpriteDefsPending = 0;
     if (as3) {
         if (!WriteAs3DocumentTags(writer, body, doc, program, nextId, as3Preloaded ? preloaderFrames : 0) ||
-            writer.m_ErrorShown)
+            writer.Failed())
             return fail("the classes and clips could not be written");
     } else if (tested) {
-        if (!body.ExportAllSprites(*tested, nextId, 0, 0, 0) || writer.m_ErrorShown ||
-            !WriteTestedClip(body, doc, *tested, nextId) || writer.m_ErrorShown)
+        if (!body.ExportAllSprites(*tested, nextId, 0, 0, 0) || writer.Failed() ||
+            !WriteTestedClip(body, doc, *tested, nextId) || writer.Failed())
             return fail("the movie clip could not be written");
     } else {
         // Clips may wait for their first frame only when media are placed as
         // used and no script can attach anything by name from frame 1.
         doc.m_SpriteDefsPending = !doc.m_LoadFirst && !ExportsLibraryByName(doc) ? 1 : 0;
-        if (!body.ExportAllSprites(*main, nextId, 0, 0, 0) || writer.m_ErrorShown)
+        if (!body.ExportAllSprites(*main, nextId, 0, 0, 0) || writer.Failed())
             return fail("a movie clip could not be written");
-        if (!WriteLibraryMedia(body, doc, nextId) || writer.m_ErrorShown)
+        if (!WriteLibraryMedia(body, doc, nextId) || writer.Failed())
             return fail("a library sound or bitmap could not be written");
         // The names must be known before the main timeline's first frame runs.
         WriteExportAssets(writer, doc, {});
@@ -384,9 +384,9 @@ SwfExportResult ExportSwfMovie(CZevDoc& doc, const std::string& destination, con
                                  0);
         writer.WriteShowFrame();
         body.m_MainShowFrames = 1;
-        if (writer.m_ErrorShown)
+        if (writer.Failed())
             return fail("the movie clip could not be placed");
-    } else if (!body.WriteSwfBody(*main, nullptr, nextId, 0, 0, 0, SwfBodyPass{}) || writer.m_ErrorShown) {
+    } else if (!body.WriteSwfBody(*main, nullptr, nextId, 0, 0, 0, SwfBodyPass{}) || writer.Failed()) {
         return fail("the main movie could not be written");
     }
     // A movie of one key frame would stop on it before the preloader's

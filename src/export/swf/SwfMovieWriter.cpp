@@ -85,9 +85,9 @@ bool CSwfMovieWriter::IsWrittenFrame(const CVKeyFrame* frame)
 
 int CSwfMovieWriter::Failed()
 {
-    if (!m_Writer.m_ErrorShown) {
+    if (!m_Writer.Failed()) {
         m_Told.push_back(platform::LoadString(IDS_SWF_NOT_CREATED));
-        m_Writer.m_ErrorShown = 1;
+        m_Writer.Fail();
     }
     m_Writer.Abort(1);
     return 0;
@@ -325,7 +325,7 @@ int CSwfMovieWriter::WriteSwfBody(CZevMovie& movie, CShapeParent* sprite, int& n
         const int single = outputsOnly ? frameCount : movie.GetKeyFrameCount();
         if (isMain && n == 0 && single == 1 && m_Doc.m_StopSingleKeyFrame && !m_As3)
             WriteStopAction(controls);
-        if (m_Writer.m_ErrorShown)
+        if (m_Writer.Failed())
             return Failed();
 
         // An output frame's in-betweens replace the key frame's.
@@ -367,7 +367,7 @@ int CSwfMovieWriter::WriteSwfBody(CZevMovie& movie, CShapeParent* sprite, int& n
                 if (plan.notWritten)
                     continue;
                 if (!DefineObject(state, plan, s, nextId, pass) || !PlaceObject(state, plan, s, tweens, pass) ||
-                    m_Writer.m_ErrorShown)
+                    m_Writer.Failed())
                     return Failed();
             }
             if (isMain && n == 0 && s == 0 && !preloader && !m_As3 && !WriteInitClips(movie))
@@ -384,7 +384,7 @@ int CSwfMovieWriter::WriteSwfBody(CZevMovie& movie, CShapeParent* sprite, int& n
                 RemoveObject(state, plan, controls);
                 state.marks[plan.definition].morphPlaced = false;
             }
-        if (m_Writer.m_ErrorShown)
+        if (m_Writer.Failed())
             return Failed();
     }
 
@@ -403,7 +403,7 @@ int CSwfMovieWriter::WriteSwfBody(CZevMovie& movie, CShapeParent* sprite, int& n
         }
         m_MainShowFrames = swfFrames;
     }
-    if (m_Writer.m_ErrorShown)
+    if (m_Writer.Failed())
         return Failed();
     return 1;
 }
@@ -525,7 +525,7 @@ int CSwfMovieWriter::ExportAsButton(CZevMovie& movie, int& nextId, int a, int b,
     movie.SetSwfCharacterId(id);
     WriteDefineButton2(m_Writer, id, movie, 0, 1, 0, 0, 0);
     m_Writer.CloseTag();
-    return m_Writer.m_ErrorShown ? Failed() : 1;
+    return m_Writer.Failed() ? Failed() : 1;
 }
 
 bool MovieUsesComponents(CZevDoc& doc)
@@ -649,7 +649,7 @@ int CSwfMovieWriter::DefinePendingSprites(const CFrameTweens& tweens, int& nextI
         if (!WrapAsSprite(*nested, d, nextId, 0, 0, 0))
             return 0;
     }
-    return m_Writer.m_ErrorShown ? 0 : 1;
+    return m_Writer.Failed() ? 0 : 1;
 }
 
 // ---- Media once per export ----
@@ -680,7 +680,7 @@ int CSwfMovieWriter::ExportSound(int id, CSwfSound* sound, bool stream)
     } else {
         ++m_Skipped["sound"];
     }
-    return m_Writer.m_ErrorShown ? Failed() : 1;
+    return m_Writer.Failed() ? Failed() : 1;
 }
 
 int CSwfMovieWriter::DefinedSoundId(const CSwfSound* sound)
@@ -731,7 +731,7 @@ int CSwfMovieWriter::WriteFrameSound(CZevMovie& movie, const CVKeyFrame& frame, 
     if (pass.WritesControlTags())
         if (const int id = DefinedSoundId(sound))
             m_Writer.WriteStartSound(id, frame.GetSoundLoops());
-    return m_Writer.m_ErrorShown ? 0 : 1;
+    return m_Writer.Failed() ? 0 : 1;
 }
 
 int CSwfMovieWriter::ExportBitmap(int id, CShapeBitmap* bitmap)
@@ -752,11 +752,11 @@ int CSwfMovieWriter::ExportBitmap(int id, CShapeBitmap* bitmap)
         ++m_Skipped["bitmap"];
         return 1;
     }
-    if (!m_Doc.m_MediaWriters.bitmap(m_Writer, *bitmap, id) && !m_Writer.m_ErrorShown) {
+    if (!m_Doc.m_MediaWriters.bitmap(m_Writer, *bitmap, id) && !m_Writer.Failed()) {
         m_Told.push_back(platform::LoadString(IDS_PROBLEM_WRITING_SWF));
         return 0;
     }
-    return m_Writer.m_ErrorShown ? Failed() : 1;
+    return m_Writer.Failed() ? Failed() : 1;
 }
 
 int CSwfMovieWriter::ExportFont(int id, CShapeFont* font)
@@ -775,7 +775,7 @@ int CSwfMovieWriter::ExportFont(int id, CShapeFont* font)
         m_Doc.m_MediaWriters.font(m_Writer, *font, id);
     else
         ++m_Skipped["font"];
-    return m_Writer.m_ErrorShown ? Failed() : 1;
+    return m_Writer.Failed() ? Failed() : 1;
 }
 
 bool CSwfMovieWriter::BuildVideoScript(const CZevMovie& movie, std::string& script, int f) const
@@ -848,7 +848,7 @@ int CSwfMovieWriter::WriteBackgroundImage(BodyState& state, int& nextId, const S
     m_Writer.WriteBitmapRectShape(shapeId, bitmapId, x, y, x + static_cast<float>(width),
                                   y + static_cast<float>(height), state.originX, state.originY);
     m_Writer.WritePlaceObject2Translate(shapeId, 1, 0, 0, CExportSwf::AddColor(0, 0, 0, 0), true, 0);
-    return m_Writer.m_ErrorShown ? 0 : 1;
+    return m_Writer.Failed() ? 0 : 1;
 }
 
 int CSwfMovieWriter::WriteInitClips(CZevMovie& main)
@@ -899,7 +899,7 @@ int CSwfMovieWriter::WriteInitClips(CZevMovie& main)
             if (!ok)
                 return 0;
         }
-    return m_Writer.m_ErrorShown ? 0 : 1;
+    return m_Writer.Failed() ? 0 : 1;
 }
 
 bool CSwfMovieWriter::UsesComponentLibrary(const CZevMovie& movie) const

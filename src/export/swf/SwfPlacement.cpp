@@ -42,9 +42,8 @@ SwfDepth PlacementDepth(int exportDepth, int backgroundOffset, bool isMask, int 
 bool CheckPlacementReach(CExportSwf& writer, const std::string& name, int x, int y)
 {
     const bool within = x >= -kPlacementLimit && x <= kPlacementLimit && y >= -kPlacementLimit && y <= kPlacementLimit;
-    if (within || writer.m_ErrorShown)
+    if (within || writer.Failed())
         return within;
-    writer.m_ErrorShown = 1;
-    platform::AfxMessageBox(name + " " + platform::LoadString(IDS_OFF_STAGE_OBJECT));
+    writer.Fail(name + " " + platform::LoadString(IDS_OFF_STAGE_OBJECT));
     return false;
 }

@@ -1,5 +1,6 @@
 #include "export/swf/SwfScriptActions.h"
 
+#include "common/Notices.h"
 #include "document/ZevDoc.h"
 #include "format/swf/ExportSwf.h"
 #include "format/swf/ExportSwf1stPass.h"
@@ -105,6 +106,8 @@ int CSwfActionWriter::CompileScript(const std::string& text, ScriptMode mode, CE
         // The compiler's own message is shown again below with the object
         // and event it belongs to.
         platform::ScopedMessageRecorder heard;
+        // The writer tells its overflow; it belongs to this report too.
+        common::NoticeCollector toldHere;
         switch (mode) {
         case ScriptMode::Frame:
             generated = ParseAndGenerate<CActionScriptCompiler>(text, m_Version, [&](CJSCompiler& compiler) {
@@ -129,18 +132,20 @@ int CSwfActionWriter::CompileScript(const std::string& text, ScriptMode mode, CE
         }
         for (const auto& message : heard.shown)
             report += (report.empty() ? "" : "\r\n") + message.text;
+        for (const common::Notice& notice : toldHere.Notices())
+            report += (report.empty() ? "" : "\r\n") + notice.text;
     }
-    if (generated && !writer.m_ErrorShown) {
+    if (generated && !writer.Failed()) {
         m_Writer.m_ScriptBytes += writer.GetFilePosition() - start;
         return 1;
     }
     if (!m_Failed) {
         const std::string where = m_Where.empty() ? std::string("a script") : m_Where;
-        platform::AfxMessageBox("The script of " + where + " does not compile.\r\n\r\n" +
-                                (report.empty() ? std::string("It cannot be written.") : report));
+        common::Tell("The script of " + where + " does not compile.\r\n\r\n" +
+                     (report.empty() ? std::string("It cannot be written.") : report));
     }
     m_Failed = true;
-    writer.m_ErrorShown = 1;
+    writer.Fail();
     return 0;
 }
 
@@ -180,7 +185,7 @@ int CSwfActionWriter::WriteFrameActions(const std::vector<CAction*>& actions, co
     }
     if (!held.empty() && !CompileScript(held, ScriptMode::Frame, m_Writer))
         return 0;
-    return m_Writer.m_ErrorShown ? 0 : 1;
+    return m_Writer.Failed() ? 0 : 1;
 }
 
 int CSwfActionWriter::WriteButtonActions(const std::vector<CAction*>& actions)
@@ -220,7 +225,7 @@ int CSwfActionWriter::WriteButtonActions(const std::vector<CAction*>& actions)
         m_Writer.WriteUI16(0);
         m_Writer.PopPosition();
     }
-    return m_Writer.m_ErrorShown ? 0 : 1;
+    return m_Writer.Failed() ? 0 : 1;
 }
 
 int CSwfActionWriter::WriteClipActions(const std::vector<CAction*>& actions)
@@ -240,7 +245,7 @@ int CSwfActionWriter::WriteClipActions(const std::vector<CAction*>& actions)
         if (m_Failed)
             return 0;
     }
-    return m_Writer.m_ErrorShown ? 0 : 1;
+    return m_Writer.Failed() ? 0 : 1;
 }
 
 int CSwfActionWriter::InitClipOrderOf(const std::string& text)
@@ -278,6 +283,6 @@ int CSwfActionWriter::WriteInitClipActions(const std::string& text)
         }
         const bool ok = generate(m_Writer);
         m_Writer.ResetConstantPool();
-        return ok && !m_Writer.m_ErrorShown;
+        return ok && !m_Writer.Failed();
     }) ? 1 : 0;
 }

@@ -511,10 +511,28 @@ public:
     void WriteMainTimelineSymbolClass();
     void WriteOtherSymbolClasses();
 
-    int m_ErrorShown = 0;
+    // The first failure of this export: the writes after it are refused and
+    // the export is abandoned. Its text is told when it is recorded; the
+    // callers of the export open a common::NoticeCollector to take it.
+    bool Failed() const { return m_Failed; }
+    const std::string& Failure() const { return m_Failure; }
+    // Records and tells `text`, unless a failure is recorded already (the
+    // first is the cause); an empty text is told by the caller.
+    void Fail(const std::string& text = {});
+    void ClearFailure()
+    {
+        m_Failed = false;
+        m_Failure.clear();
+    }
     // Shown instead of the output buffer message when the buffer overflows,
     // by callers that know better what made it overflow.
     std::string m_OverflowText;
+
+private:
+    bool m_Failed = false;
+    std::string m_Failure;
+
+public:
     int m_StreamOpen = 0;
     int m_IsMeasuringPass = 0;
     int m_Version = 0;

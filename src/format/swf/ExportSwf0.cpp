@@ -26,13 +26,9 @@ bool CExportSwf0::HasRoom(int needed)
         return true;
     }
     // Once abandoned, every later write is refused at once.
-    if (m_ErrorShown)
+    if (Failed())
         return false;
-    if (!m_OverflowText.empty())
-        swf_messages::Show(m_OverflowText);
-    else
-        swf_messages::Show(IDS_SWF_BUFFER_EXCEEDED);
-    m_ErrorShown = 1;
+    Fail(!m_OverflowText.empty() ? m_OverflowText : swf_messages::Text(IDS_SWF_BUFFER_EXCEEDED));
     Abort(1);
     return false;
 }

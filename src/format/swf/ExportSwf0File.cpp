@@ -52,12 +52,12 @@ const char* CauseText(int error)
 
 void ShowCantCreate(const fs::path& path, int error)
 {
-    swf_messages::Show("Can't create " + path.string() + "\r\n\r\n" + CauseText(error));
+    swf_messages::Tell("Can't create " + path.string() + "\r\n\r\n" + CauseText(error));
 }
 
 void ShowErrno(const char* prefix, int error)
 {
-    swf_messages::Show(std::string(prefix) + ": " + std::strerror(error));
+    swf_messages::Tell(std::string(prefix) + ": " + std::strerror(error));
 }
 
 // Opens a new file for writing only, never through a symbolic link.
@@ -89,7 +89,7 @@ bool ReplaceFile(const fs::path& destination, Produce produce)
 {
     platform::ReplacingFile out;
     if (!out.Open(destination)) {
-        swf_messages::Show("Can't create " + destination.string() + ": " + out.Problem());
+        swf_messages::Tell("Can't create " + destination.string() + ": " + out.Problem());
         return false;
     }
     const bool produced = produce(out);
@@ -117,7 +117,7 @@ int CExportSwf0::Begin(int version)
     if (!m_Buffer) {
         m_Buffer.reset(static_cast<uint8_t*>(std::calloc(kBufferSize, 1)));
         if (!m_Buffer) {
-            swf_messages::Show("Possible insufficient memory situation");
+            swf_messages::Tell("Possible insufficient memory situation");
             return 0;
         }
     } else {
@@ -175,7 +175,7 @@ CExportSwf0::CompressResult CExportSwf0::CompressTo(const fs::path& temp, const 
     if (!in) {
         int error = errno;
         ShowErrno("Open temp file", error);
-        swf_messages::Show(swf_messages::Text(IDS_CANT_OPEN_FILE) + " " + temp.string() +
+        swf_messages::Tell(swf_messages::Text(IDS_CANT_OPEN_FILE) + " " + temp.string() +
                            "\r\nError number = " + std::to_string(error));
         return kCompressFailed;
     }
@@ -189,7 +189,7 @@ CExportSwf0::CompressResult CExportSwf0::CompressTo(const fs::path& temp, const 
         headerId = IDS_FILE_TOO_SHORT;
     if (headerId) {
         std::fclose(in);
-        swf_messages::Show(headerId);
+        swf_messages::Tell(headerId);
         return kCompressFailed;
     }
 
@@ -199,7 +199,7 @@ CExportSwf0::CompressResult CExportSwf0::CompressTo(const fs::path& temp, const 
     int status = deflateInit(&zs, 9);
     if (status != Z_OK) {
         std::fclose(in);
-        swf_messages::Show(status == Z_MEM_ERROR ? "not enough memory"
+        swf_messages::Tell(status == Z_MEM_ERROR ? "not enough memory"
                            : status == Z_STREAM_ERROR ? "the level parameter is invalid"
                                                       : "problem encountered in doing compress2");
         return kCompressFailed;
@@ -229,11 +229,11 @@ CExportSwf0::CompressResult CExportSwf0::CompressTo(const fs::path& temp, const 
     deflateEnd(&zs);
     std::fclose(in);
     if (readFailed) {
-        swf_messages::Show(IDS_CANT_READ_HEADER);
+        swf_messages::Tell(IDS_CANT_READ_HEADER);
         return kCompressFailed;
     }
     if (status != Z_STREAM_END) {
-        swf_messages::Show("problem encountered in doing compress2");
+        swf_messages::Tell("problem encountered in doing compress2");
         return kCompressFailed;
     }
 
@@ -293,6 +293,6 @@ int CExportSwf0::Finish(const std::string& destination)
         Abort(1);
     }
     if (length > kLargeFileWarning)
-        swf_messages::Show(IDS_SWF_TOO_BIG, platform::MB_ICONINFORMATION);
+        swf_messages::Tell(IDS_SWF_TOO_BIG, platform::MB_ICONINFORMATION);
     return 1;
 }

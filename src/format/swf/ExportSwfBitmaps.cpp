@@ -165,7 +165,7 @@ void CExportSwf::WriteDefineBitsLossless2(int id, const SwfBitmapData& bitmap)
 
 int CExportSwf::WriteJpegPixels(int width, int height, const std::vector<uint32_t>& pixels, int quality)
 {
-    if (m_ErrorShown)
+    if (Failed())
         return 0;
     std::vector<uint8_t> rows(static_cast<size_t>(width) * height * 3);
     for (size_t i = 0; i < rows.size() / 3 && i < pixels.size(); ++i) {
@@ -175,8 +175,7 @@ int CExportSwf::WriteJpegPixels(int width, int height, const std::vector<uint32_
     }
     std::vector<uint8_t> jpeg;
     if (width <= 0 || height <= 0 || !EncodeJpeg(width, height, rows, quality, jpeg)) {
-        swf_messages::Show(IDS_BMP_NOT_EXPORTABLE);
-        m_ErrorShown = 1;
+        Fail(swf_messages::Text(IDS_BMP_NOT_EXPORTABLE));
         Abort(1);
         return 0;
     }
@@ -233,7 +232,7 @@ int CExportSwf::WriteDefineBinaryData(int id, const std::string& path)
         std::fclose(file);
     }
     if (!ok) {
-        swf_messages::Show(swf_messages::Text(IDS_COULD_NOT_OPEN_FILE) + " " + path + "\r\nError number = " +
+        swf_messages::Tell(swf_messages::Text(IDS_COULD_NOT_OPEN_FILE) + " " + path + "\r\nError number = " +
                            std::to_string(file ? EIO : error));
         return 0;
     }
@@ -330,7 +329,7 @@ int CExportSwf::MergeComponentMovies(const std::string& binFolder)
     const std::string path = binFolder + "/" + ComponentMovieName();
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        swf_messages::Show(swf_messages::Text(IDS_CANT_OPEN_FILE) + " " + path + "\r\nError number = " +
+        swf_messages::Tell(swf_messages::Text(IDS_CANT_OPEN_FILE) + " " + path + "\r\nError number = " +
                            std::to_string(errno));
         return 0;
     }
@@ -344,7 +343,7 @@ int CExportSwf::MergeComponentMovies(const std::string& binFolder)
     unsigned message = 0;
     const std::vector<uint8_t> records = ComponentRecords(file, message);
     if (records.empty()) {
-        swf_messages::Show(message);
+        swf_messages::Tell(message);
         return 0;
     }
     return WriteData(*this, records) ? 1 : 0;

@@ -4,10 +4,21 @@
 #include "common/TextUtils.h"
 #include "common/Xml.h"
 #include "format/swf/ExportSwf.h"
+#include "format/swf/SwfMessages.h"
 #include "format/swf/SwfDocument.h"
 #include "platform/CodePage.h"
 
 int CExportSwf::TextCodePage() const { return m_Doc ? m_Doc->GetCodePage() : platform::GetCodePage(); }
+
+void CExportSwf::Fail(const std::string& text)
+{
+    if (m_Failed)
+        return;
+    m_Failed = true;
+    m_Failure = text;
+    if (!text.empty())
+        swf_messages::Tell(text);
+}
 
 void CExportSwf::ResetExportCounters()
 {
@@ -15,7 +26,7 @@ void CExportSwf::ResetExportCounters()
     m_SavedLength = 0;
     m_SavedBitCount = 0;
     m_BodyStart = 0;
-    m_ErrorShown = 0;
+    ClearFailure();
     m_Flushed = 0;
     m_BitmapBytes = 0;
     m_FlushCount = 0;

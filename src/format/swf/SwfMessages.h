@@ -11,8 +11,8 @@ namespace swf_messages {
 
 // The text of string `id`.
 std::string Text(unsigned id);
-// Shows string `id`.
-void Show(unsigned id, unsigned flags = platform::MB_OK);
-void Show(const std::string& text, unsigned flags = platform::MB_OK);
+// Tells string `id` (common::Tell): the caller of the export shows it.
+void Tell(unsigned id, unsigned flags = platform::MB_OK);
+void Tell(const std::string& text, unsigned flags = platform::MB_OK);
 
 }  // namespace swf_messages

@@ -73,7 +73,7 @@ CZevMovieHolder::~CZevMovieHolder()
 
 CZevMovie* CZevMovieHolder::AddRef()
 {
-    ++m_UseCount;
+    m_UseCount.Take();
     if (m_Movie)
         m_Movie->AddRef();
     return m_Movie;
@@ -81,7 +81,7 @@ CZevMovie* CZevMovieHolder::AddRef()
 
 CZevMovie* CZevMovieHolder::Release()
 {
-    --m_UseCount;
+    m_UseCount.Give();
     if (m_Movie)
         m_Movie->Release();
     return m_Movie;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "model/CountedUse.h"
 #include "model/Object.h"
 
 class CZevMovie;
@@ -60,7 +61,7 @@ public:
     int32_t m_Reserved2[2] = {0, 0};
     int32_t m_IsComponentTimeline = 0;
     int32_t m_Reserved3 = 0;
-    int32_t m_UseCount = 0;
+    CUseCount m_UseCount;
 
     // Per-timeline working values of the code that draws and edits timelines.
     int32_t m_WorkingValues[18] = {};

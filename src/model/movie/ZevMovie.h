@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/CountedUse.h"
 #include "model/Object.h"
 #include "model/TypedPtrArray.h"
 #include "model/movie/ClassTimeline.h"
@@ -51,8 +52,8 @@ public:
     CDocumentHost* GetDocument() const { return m_Document; }
 
     // Holders and library entries that use the timeline; never deletes.
-    void AddRef() { ++m_UseCount; }
-    void Release() { --m_UseCount; }
+    void AddRef() { m_UseCount.Take(); }
+    void Release() { m_UseCount.Give(); }
     int GetUseCount() const { return m_UseCount; }
     void DetachContents() { m_OwnsContents = 0; }
     int GetSwfCharacterId() const { return m_SwfCharacterId; }
@@ -303,7 +304,7 @@ public:
     int m_ClassOption = 0;
     int m_ScriptState = -1;
     int m_OutputFrameOffset = 0;
-    int m_UseCount = 0;
+    CUseCount m_UseCount;
     std::string m_Linkage;
     std::string m_Description;
 

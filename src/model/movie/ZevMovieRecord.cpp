@@ -166,7 +166,7 @@ int CZevMovie::Save(CRecordWriter& writer, CZevMovieHolder* holder)
 
     writer.Tag("$fnm$");
     writer.Int("$si$", m_SaveId);
-    writer.Int("$nr$", m_UseCount);
+    writer.Int("$nr$", m_UseCount.Get());
     writer.Text("$des$", m_Description);
     writer.Text("$lnk$", m_Linkage);
     writer.Text("$cl$", m_ClassName);

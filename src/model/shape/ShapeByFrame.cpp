@@ -21,8 +21,6 @@ ShapeByFrame::ShapeByFrame() = default;
 ShapeByFrame::~ShapeByFrame()
 {
     SetMaskDrawn(false);
-    if (m_Shape)
-        m_Shape->Release();
     delete m_SavedGradient;
 }
 
@@ -30,10 +28,6 @@ ShapeByFrame* ShapeByFrame::SetShape(CShapeParent* definition)
 {
     if (definition && definition->GetFillBitmap() && GetGradient())
         SetGradient(nullptr);
-    if (m_Shape)
-        m_Shape->Release();
-    if (definition)
-        definition->AddRef();
     m_Shape = definition;
     return this;
 }
@@ -292,7 +286,7 @@ void ShapeByFrame::ApplyTextAlignment(int value)
 
 int ShapeByFrame::ApplyTextFieldSettings(const CScrollSpecValues& values)
 {
-    auto* field = IsTextField() && IsSelected() && IsEditable() ? dynamic_cast<CTextField*>(m_Shape) : nullptr;
+    auto* field = IsTextField() && IsSelected() && IsEditable() ? dynamic_cast<CTextField*>(m_Shape.Get()) : nullptr;
     if (!field)
         return 0;
     const auto& v = values;
@@ -340,13 +334,7 @@ ShapeByFrame* ShapeByFrame::CopyTo(ShapeByFrame& target) const
     target.m_WorkValue = m_WorkValue;
     target.m_X = m_X;
     target.m_Y = m_Y;
-    if (target.m_Shape != m_Shape) {
-        if (target.m_Shape)
-            target.m_Shape->Release();
-        target.m_Shape = m_Shape;
-        if (m_Shape)
-            m_Shape->AddRef();
-    }
+    target.m_Shape = m_Shape;
     target.m_GroupParent = m_GroupParent;
     target.m_BodyColor = m_BodyColor;
     target.m_BorderThickness = m_BorderThickness;
@@ -584,12 +572,8 @@ int ShapeByFrame::Load(CRecordReader& reader)
     CShapeParent* definition = nullptr;
     if (!ResolveDefinition(reader, value, "$p$", definition))
         return 0;
-    if (definition) {
-        if (m_Shape)
-            m_Shape->Release();
+    if (definition)
         m_Shape = definition;
-        m_Shape->AddRef();
-    }
 
     if (!reader.Int(value, "$gp$", "$groupparent$"))
         return 0;

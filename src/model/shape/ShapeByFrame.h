@@ -10,6 +10,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "model/CountedUse.h"
 #include "model/Geometry.h"
 #include "model/shape/ObjectKinds.h"
 #include "model/shape/ShapeDraw.h"
@@ -1007,7 +1008,8 @@ public:
     // then the offset.
     std::array<float, 6> m_SavedBitmapMatrix{1.0f, 1.0f, 0.0f, 0.0f, 0.0f, 0.0f};
     // The words after the 4-byte fields, so that none pads.
-    CShapeParent* m_Shape = nullptr;
+    // One counted use of the definition; the group parent is borrowed.
+    TCountedUse<CShapeParent> m_Shape;
     CShapeParent* m_GroupParent = nullptr;
     CGradient* m_SavedGradient = nullptr;
     ShapeByFrame* m_MaskRecord = nullptr;

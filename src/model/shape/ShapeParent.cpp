@@ -28,7 +28,6 @@ CShapeParent::CShapeParent(const std::string& name)
 
 CShapeParent::~CShapeParent()
 {
-    KeepSavedFillBitmap(nullptr);
     DeleteAllEffectsButFilters();
     DeleteFilterEffectsV8();
     DeleteFilterEffectsV10();
@@ -73,7 +72,7 @@ void CShapeParent::InitDefaults()
     m_PreviousCharacterId = 0;
     m_MaskDepth = -1;
     m_BlendMode = 1;
-    m_UseCount = 0;
+    m_UseCount.Set(0);
     m_ShadowOffsetX = 5;
     m_ShadowOffsetY = 5;
     m_ShadowColor = 0;
@@ -115,17 +114,10 @@ void CShapeParent::InitDefaults()
     m_SavedShadowColor = 0;
 
     m_GroupDefinition = nullptr;
-    m_SavedFillBitmap = nullptr;
 }
 
 void CShapeParent::KeepSavedFillBitmap(CShapeBitmap* bitmap)
 {
-    if (bitmap == m_SavedFillBitmap)
-        return;
-    if (bitmap)
-        bitmap->AddRef();
-    if (m_SavedFillBitmap)
-        m_SavedFillBitmap->Release();
     m_SavedFillBitmap = bitmap;
 }
 

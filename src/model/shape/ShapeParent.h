@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "model/CountedUse.h"
 #include "model/Object.h"
 #include "model/shape/ObjectKinds.h"
 #include "model/TypedPtrArray.h"
@@ -75,8 +76,8 @@ public:
     void InitDefaults();
 
     // Use count: the per-frame records pointing here. Never deletes.
-    void AddRef() { ++m_UseCount; }
-    void Release() { --m_UseCount; }
+    void AddRef() { m_UseCount.Take(); }
+    void Release() { m_UseCount.Give(); }
     int GetUseCount() const { return m_UseCount; }
 
     // Effect lists 0 to 7.
@@ -559,7 +560,7 @@ public:
     int m_PreviousCharacterId;
     int m_MaskDepth;
     int m_BlendMode;
-    int m_UseCount;
+    CUseCount m_UseCount;
     int m_ShadowOffsetX;
     int m_ShadowOffsetY;
     uint32_t m_ShadowColor;
@@ -622,7 +623,7 @@ public:
     // The fill dialog's picture to go back to. It holds a use of the
     // picture (KeepSavedFillBitmap), so no purge or save deletes it while
     // the dialog may still revert to it.
-    CShapeBitmap* m_SavedFillBitmap;
+    TCountedUse<CShapeBitmap> m_SavedFillBitmap;
     void KeepSavedFillBitmap(CShapeBitmap* bitmap);
 
 protected:

@@ -9,17 +9,9 @@
 
 // ---- Base ----
 
-CVertexByFrame::CVertexByFrame(CVertexParent* parent, float x, float y) : m_fX(x), m_fY(y), m_pParent(parent)
-{
-    if (m_pParent)
-        m_pParent->AddRef();
-}
+CVertexByFrame::CVertexByFrame(CVertexParent* parent, float x, float y) : m_fX(x), m_fY(y), m_pParent(parent) {}
 
-CVertexByFrame::~CVertexByFrame()
-{
-    if (m_pParent)
-        m_pParent->Release();
-}
+CVertexByFrame::~CVertexByFrame() = default;
 
 bool CVertexByFrame::IsRestart() const
 {
@@ -59,14 +51,7 @@ void CVertexByFrame::ScaleAbout(float factor, float cx, float cy)
 
 void CVertexByFrame::CopyTo(CVertexByFrame& target) const
 {
-    if (target.m_pParent != m_pParent) {
-        if (target.m_pParent)
-            target.m_pParent->Release();
-        target.m_pParent = nullptr;
-    }
     target.m_pParent = m_pParent;
-    if (m_pParent)
-        m_pParent->AddRef();
     target.m_fX = m_fX;
     target.m_fY = m_fY;
     target.m_bSelected = m_bSelected;
@@ -203,10 +188,7 @@ int CLineVertexByFrame::Load(CRecordReader& reader, const CShapeParent& definiti
     CVertexParent* parent = nullptr;
     if (!ReadParent(reader, definition, parent))
         return 0;
-    if (m_pParent)
-        m_pParent->Release();
     m_pParent = parent;
-    m_pParent->AddRef();
     if (!reader.Float(m_fX, "$x$", "$xpoint$", "$xpoint$") || !reader.Float(m_fY, "$y$", "$ypoint$", "$ypoint$"))
         return 0;
     reader.SetClass("CLineVertexByFrame");
@@ -370,10 +352,7 @@ int CSplineVertexByFrame::Load(CRecordReader& reader, const CShapeParent& defini
     CVertexParent* parent = nullptr;
     if (!ReadParent(reader, definition, parent))
         return 0;
-    if (m_pParent)
-        m_pParent->Release();
     m_pParent = parent;
-    m_pParent->AddRef();
     if (!reader.Float(m_fX, "$x$", "$xpoint$", "$xpoint$") || !reader.Float(m_fY, "$y$", "$ypoint$", "$ypoint$"))
         return 0;
     reader.SetClass("CSplineVertexByFrame");

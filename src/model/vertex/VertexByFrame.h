@@ -6,6 +6,7 @@
 
 #include "model/vertex/AntiAlias.h"
 #include "model/vertex/OutlinePoint.h"
+#include "model/vertex/VertexParent.h"
 
 class CDibSurface;
 class CRecordReader;
@@ -125,7 +126,8 @@ public:
     int m_bSecondBound = 0;
     float m_fX = 0.0f;
     float m_fY = 0.0f;
-    CVertexParent* m_pParent = nullptr;
+    // One counted use of the point's definition.
+    TCountedUse<CVertexParent> m_pParent;
     int m_nValid = 1;
 };
 

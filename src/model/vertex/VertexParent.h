@@ -5,6 +5,7 @@
 // it; its index in the definition's list is the point's identity.
 #pragma once
 
+#include "model/CountedUse.h"
 #include "model/Object.h"
 
 class CRecordReader;
@@ -38,10 +39,10 @@ public:
     // flags and use count.
     virtual CVertexParent* CreateConverted() const { return nullptr; }
 
-    void AddRef() { ++m_nUseCount; }
+    void AddRef() { m_nUseCount.Take(); }
     // Never deletes: the shape definition owns its vertex definitions.
-    void Release() { --m_nUseCount; }
-    void ResetUseCount() { m_nUseCount = 0; }
+    void Release() { m_nUseCount.Give(); }
+    void ResetUseCount() { m_nUseCount.Set(0); }
     int GetUseCount() const { return m_nUseCount; }
     void SetRestart(int flag) { m_bRestart = flag ? 1 : 0; }
     bool IsRestart() const { return m_bRestart != 0; }
@@ -49,7 +50,7 @@ public:
 
     int m_bSelectedInAllFrames = 0;
     int m_bControlSelectedInAllFrames = 0;
-    int m_nUseCount = 0;
+    CUseCount m_nUseCount;
     int m_nValid = 1;
     int m_bMarked = 0;
     int m_bRestart = 0;

@@ -378,7 +378,7 @@ bool WriteAbcMovie(const std::vector<uint8_t>& abc, const std::string& documentC
     for (int i = 0; i < frames; ++i) writer.WriteShowFrame();
     writer.PatchFrameCount(frames);
     writer.WriteEndTag();
-    return writer.Finish(destination.string()) && !writer.m_ErrorShown;
+    return writer.Finish(destination.string()) && !writer.Failed();
 }
 
 bool CompileAs3Movie(const std::filesystem::path& input, const As3MovieOptions& options,

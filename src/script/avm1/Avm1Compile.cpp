@@ -15,7 +15,7 @@ namespace {
 // include failed: what follows could not be written anyway.
 bool Stopped(const Avm1Generator& generator)
 {
-    return generator.writer.m_ErrorShown || generator.includeFailed;
+    return generator.writer.Failed() || generator.includeFailed;
 }
 
 void GenerateLists(CJSCompiler& compiler, Avm1Generator& generator)
@@ -53,7 +53,7 @@ Avm1CompileResult GenerateFrameScript(CJSCompiler& compiler, CExportSwf& measuri
     GenerateLists(compiler, second);
     writer.ResetConstantPool();
     writer.m_OverflowText = overflowText;
-    if (second.includeFailed || writer.m_ErrorShown) {
+    if (second.includeFailed || writer.Failed()) {
         result.ok = false;
     } else if (second.tooLarge) {
         // The byte code has 16-bit jump offsets and function sizes: a longer
@@ -94,7 +94,7 @@ Avm1CompileResult GenerateHandlers(CJSCompiler& compiler, CExportSwf& writer, in
             writer.PatchBodyLength(0);
     }
     writer.m_OverflowText = overflowText;
-    if (generator.includeFailed || writer.m_ErrorShown) {
+    if (generator.includeFailed || writer.Failed()) {
         result.ok = false;
     } else if (generator.tooLarge) {
         platform::AfxMessageBox(platform::LoadString(IDS_SCRIPT_TOO_LONG));

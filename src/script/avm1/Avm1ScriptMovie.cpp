@@ -86,7 +86,7 @@ ScriptMovieResult WriteScriptMovie(const std::vector<std::string>& scripts, cons
     writer.WriteUI8(kStop);
     writer.EndActionTag();
     writer.WriteShowFrame();
-    if (writer.m_ErrorShown)
+    if (writer.Failed())
         return result;
     writer.PatchFrameCount(options.framePerScript && !scripts.empty() ? static_cast<int>(scripts.size()) : 1);
     writer.WriteEndTag();

@@ -364,7 +364,7 @@ TEST(JpegClient, JpegImageMatchesItsBitmapFile)
     std::ofstream(bmpPath, std::ios::binary) << imagefiles::BmpFile(bmp);
     BufferWriter w;
     WriteDefineBitsJpeg2(*w, 3, bmpPath.string(), "ramp.bmp", 90);
-    ASSERT_EQ(w->m_ErrorShown, 0);
+    ASSERT_FALSE(w->Failed());
     Bytes b = w.Written();
     const size_t body = (b[0] & 0x3F) == 0x3F ? 6 : 2;
     // Past the tables-only stream (SOI ... EOI): the image stream.

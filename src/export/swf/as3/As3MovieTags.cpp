@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/Notices.h"
 #include "document/LibraryItems.h"
 #include "document/ZevDoc.h"
 #include "export/swf/BinaryDataTags.h"
@@ -55,7 +56,7 @@ int WriteButtonStates(CExportSwf& writer, CSwfMovieWriter& body, CZevDoc& doc, C
         const int ok = body.WriteSwfBody(*states, button, nextId, 0, 0, 0, {true, true, false});
         guard.Restore();
         states->ClearKeyFrameExportMarks();
-        if (!ok || writer.m_ErrorShown)
+        if (!ok || writer.Failed())
             return 0;
     }
     return 1;
@@ -84,7 +85,7 @@ int WriteAs3DocumentTags(CExportSwf& writer, CSwfMovieWriter& body, CZevDoc& doc
         for (uint8_t byte : program.abc)
             writer.WriteUI8(byte);
         writer.EndTag(1);
-        if (writer.m_ErrorShown)
+        if (writer.Failed())
             return 0;
     }
     // A preloader's frames come before every other character: the main
@@ -108,7 +109,7 @@ int WriteAs3DocumentTags(CExportSwf& writer, CSwfMovieWriter& body, CZevDoc& doc
                 bind({{0, symbol.qualifiedName}});
         for (int i = 0; i < leadInFrames; ++i)
             writer.WriteShowFrame();
-        if (writer.m_ErrorShown)
+        if (writer.Failed())
             return 0;
     }
 
@@ -129,10 +130,10 @@ int WriteAs3DocumentTags(CExportSwf& writer, CSwfMovieWriter& body, CZevDoc& doc
         writer.WriteEmptySprite(++nextId);
         body.m_PlaceholderIds[swf.PlacedObject()] = nextId;
     }
-    if (!body.ExportAllSprites(*root, nextId, 0, 0, 0) || writer.m_ErrorShown ||
+    if (!body.ExportAllSprites(*root, nextId, 0, 0, 0) || writer.Failed() ||
         !WriteButtonStates(writer, body, doc, *root, nextId))
         return 0;
-    if (testMovie && (!WriteTestedClip(body, doc, *root, nextId) || writer.m_ErrorShown))
+    if (testMovie && (!WriteTestedClip(body, doc, *root, nextId) || writer.Failed()))
         return 0;
     // A media class needs its data whether the stage uses it or not.
     std::vector<CSwfBinary*> binaries;
@@ -147,7 +148,7 @@ int WriteAs3DocumentTags(CExportSwf& writer, CSwfMovieWriter& body, CZevDoc& doc
             binaries.push_back(symbol.binary);
     }
     WriteLibraryBinaryData(writer, doc, binaries, nextId);
-    if (writer.m_ErrorShown)
+    if (writer.Failed())
         return 0;
 
     // The files the classes stand for; each was found readable when the
@@ -160,7 +161,7 @@ int WriteAs3DocumentTags(CExportSwf& writer, CSwfMovieWriter& body, CZevDoc& doc
         if (file.kind == As3EmbeddedFile::Bitmap) {
             CDavBitmap bitmap(path);
             if (!bitmap.LoadImage(doc, 1, 0, 1) || bitmap.m_LoadFailed) {
-                platform::AfxMessageBox("The image " + file.path + " embedded by " + file.qualifiedName +
+                common::Tell("The image " + file.path + " embedded by " + file.qualifiedName +
                                         " cannot be read.");
                 return 0;
             }
@@ -173,9 +174,9 @@ int WriteAs3DocumentTags(CExportSwf& writer, CSwfMovieWriter& body, CZevDoc& doc
         } else {
             ok = writer.WriteDefineBinaryData(id, path);
         }
-        if (!ok || writer.m_ErrorShown) {
-            if (!writer.m_ErrorShown)
-                platform::AfxMessageBox("The file " + file.path + " embedded by " + file.qualifiedName +
+        if (!ok || writer.Failed()) {
+            if (!writer.Failed())
+                common::Tell("The file " + file.path + " embedded by " + file.qualifiedName +
                                         " could not be written.");
             return 0;
         }
@@ -207,5 +208,5 @@ int WriteAs3DocumentTags(CExportSwf& writer, CSwfMovieWriter& body, CZevDoc& doc
     if (entries.empty())
         return 1;
     bind(entries);
-    return writer.m_ErrorShown ? 0 : 1;
+    return writer.Failed() ? 0 : 1;
 }

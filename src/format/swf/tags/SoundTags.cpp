@@ -49,10 +49,7 @@ const int kBitRates[2][16] = {
 // Only the first message of an export is shown; the export is abandoned.
 int SoundFailed(CExportSwf& w, const std::string& text)
 {
-    if (!w.m_ErrorShown) {
-        swf_messages::Show(text);
-        w.m_ErrorShown = 1;
-    }
+    w.Fail(text);
     w.Abort(1);
     return 0;
 }
@@ -217,7 +214,7 @@ int CExportSwf::WriteDefineSoundWav(const std::string& path, int id, int adpcmBi
     WriteAdpcmSamples(std::clamp(adpcmBits, 2, 5), used, frames, samples);
     EndTag();
     m_SoundBytes += GetFilePosition() - start;
-    return m_ErrorShown ? 0 : 1;
+    return Failed() ? 0 : 1;
 }
 
 void CExportSwf::WriteAdpcmSamples(int bits, int channels, int frames, const std::vector<int16_t>& samples)
@@ -227,7 +224,7 @@ void CExportSwf::WriteAdpcmSamples(int bits, int channels, int frames, const std
     WriteBits(bits - 2, 2);
     int predictor[2] = {0, 0}, index[2] = {0, 0}, step[2] = {kStepSizes[0], kStepSizes[0]};
     const size_t count = std::min(samples.size(), static_cast<size_t>(frames) * static_cast<size_t>(channels));
-    for (size_t at = 0; at < count && !m_ErrorShown; ++at) {
+    for (size_t at = 0; at < count && !Failed(); ++at) {
         const int c = static_cast<int>(at % static_cast<size_t>(channels));
         const size_t f = at / static_cast<size_t>(channels);
         const int sample = samples[at];
@@ -285,7 +282,7 @@ int CExportSwf::WriteDefineSoundMp3(const std::string& path, int id)
     if (file) {
         Mp3Frame frame;
         std::vector<uint8_t> bytes;
-        while (!m_ErrorShown && !(bytes = ReadMp3Frame(file, &frame)).empty()) {
+        while (!Failed() && !(bytes = ReadMp3Frame(file, &frame)).empty()) {
             total += static_cast<uint32_t>(frame.Samples());
             if (sampleCountAt < 0) {
                 WriteBits(SoundRateIndex(frame.sampleRate), 2);
@@ -308,7 +305,7 @@ int CExportSwf::WriteDefineSoundMp3(const std::string& path, int id)
     }
     FlushBits();
     FlushBuffer(1);
-    if (m_ErrorShown)
+    if (Failed())
         return 0;
     const int end = GetFilePosition();
     SeekFile(start);
@@ -361,7 +358,7 @@ void CExportSwf::OpenSoundStream(const std::string& path)
     std::string problem;
     m_StreamFile = platform::OpenRegularFile(platform::MapPath(path), platform::kMaxMediaFile, problem);
     if (!m_StreamFile) {
-        swf_messages::Show(swf_messages::Text(IDS_CANT_READ_SOUND) + " " + path + ": " + problem);
+        swf_messages::Tell(swf_messages::Text(IDS_CANT_READ_SOUND) + " " + path + ": " + problem);
         m_StreamOpen = 0;
         return;
     }
@@ -413,7 +410,7 @@ int CExportSwf::WriteSoundStreamBlock(int frames, int seekSamples)
     const unsigned rate = static_cast<unsigned>(std::max(1, m_Doc ? m_Doc->GetFrameRate() : 12));
     int written = 0, total = 0, countAt = 0;
     Mp3Frame frame;
-    while (!m_ErrorShown && FindMp3FrameHeader(m_StreamFile, frame)) {
+    while (!Failed() && FindMp3FrameHeader(m_StreamFile, frame)) {
         if (written >= frames) {
             // A frame rate too high for one MP3 frame per movie frame
             // leaves the first block to a later frame.

@@ -260,7 +260,7 @@ void CShapeScrollPane::BuildAS2ClipEventScript(std::string& out, int width, int 
 
 bool CComponentByFrame::ConversionValues(std::string& name, int& width, int& height, int& x, int& y) const
 {
-    const auto* component = dynamic_cast<const CShapeComponent*>(m_Shape);
+    const auto* component = dynamic_cast<const CShapeComponent*>(m_Shape.Get());
     if (!component || component->IsComponentAS2() || component->IsComponentAS3())
         return false;
     component->GetName(name);

@@ -27,7 +27,7 @@ void CComponentByFrame::StageSize(int& width, int& height) const
     width = static_cast<int>(m_Width);
     height = static_cast<int>(m_Height);
     if (IsSlider()) {
-        const auto* slider = dynamic_cast<const CShapeSlider*>(m_Shape);
+        const auto* slider = dynamic_cast<const CShapeSlider*>(m_Shape.Get());
         if (slider && slider->m_Horizontal)
             height = kSliderThickness;
         else
@@ -140,7 +140,7 @@ void CComponentByFrame::StretchSelected(const CSymbolByFrame& from, float left, 
 void CCheckBoxByFrame::CopySizeToAllFrames()
 {
     // Without its ActionScript 3 class a check box is a fixed box.
-    const auto* box = dynamic_cast<const CShapeComponent*>(m_Shape);
+    const auto* box = dynamic_cast<const CShapeComponent*>(m_Shape.Get());
     if (!box || !box->IsComponentAS3()) {
         m_Width = 12.0f;
         m_Height = 12.0f;
@@ -150,13 +150,13 @@ void CCheckBoxByFrame::CopySizeToAllFrames()
 
 void CSliderByFrame::SetWidthInAllFrames(float width)
 {
-    if (const auto* slider = dynamic_cast<const CShapeSlider*>(m_Shape); slider && slider->m_Horizontal)
+    if (const auto* slider = dynamic_cast<const CShapeSlider*>(m_Shape.Get()); slider && slider->m_Horizontal)
         CComponentByFrame::SetWidthInAllFrames(width);
 }
 
 void CSliderByFrame::SetHeightInAllFrames(float height)
 {
-    if (const auto* slider = dynamic_cast<const CShapeSlider*>(m_Shape); slider && !slider->m_Horizontal)
+    if (const auto* slider = dynamic_cast<const CShapeSlider*>(m_Shape.Get()); slider && !slider->m_Horizontal)
         CComponentByFrame::SetHeightInAllFrames(height);
 }
 
@@ -164,7 +164,7 @@ void CSliderByFrame::SetHeightInAllFrames(float height)
 
 CShapeComponent* CComponentByFrame::EditableComponent() const
 {
-    return IsSelected() && IsEditable() ? dynamic_cast<CShapeComponent*>(m_Shape) : nullptr;
+    return IsSelected() && IsEditable() ? dynamic_cast<CShapeComponent*>(m_Shape.Get()) : nullptr;
 }
 
 void CComponentByFrame::ApplyTextEdit(const std::string& fontName, const std::string& text, int italic,

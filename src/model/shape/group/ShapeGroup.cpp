@@ -49,8 +49,6 @@ CShapeGroup::CShapeGroup(CShapeParent* definition)
 {
     m_IsGroup = 1;
     m_Shape = definition;
-    if (m_Shape)
-        m_Shape->AddRef();
 }
 
 CShapeGroup::~CShapeGroup()
@@ -194,10 +192,7 @@ int CShapeGroup::Load(CRecordReader& reader)
         return 0;
     // A reference past the list names no definition: the group is dropped.
     if (CShapeParent* definition = value == -1 ? nullptr : definitionAt(value)) {
-        if (m_Shape)
-            m_Shape->Release();
         m_Shape = definition;
-        m_Shape->AddRef();
     } else if (value < -1) {
         return reader.BadValue("$p$");
     }

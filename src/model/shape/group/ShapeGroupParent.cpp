@@ -53,23 +53,16 @@ bool ResolveEntry(CRecordReader& reader, const List& list, int base, const char*
 
 }  // namespace
 
+CShapeGroupParent::CShapeGroupParent() = default;
+CShapeGroupParent::CShapeGroupParent(const std::string& name) : WithButtonStates(name) {}
+
 CShapeGroupParent::~CShapeGroupParent()
 {
     SetOverHolderEntry(nullptr);
     SetDownHolderEntry(nullptr);
-    SetUpSound(nullptr);
-    SetOverSound(nullptr);
-    SetDownSound(nullptr);
 }
 
-void CShapeGroupParent::Hold(CSwfSound*& slot, CSwfSound* sound)
-{
-    if (sound)
-        sound->AddRef();
-    if (slot)
-        slot->Release();
-    slot = sound;
-}
+void CShapeGroupParent::Hold(TCountedUse<CSwfSound>& slot, CSwfSound* sound) { slot = sound; }
 
 void CShapeGroupParent::HoldEntry(CObject*& slot, CObject* holder)
 {

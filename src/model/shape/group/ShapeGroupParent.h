@@ -9,7 +9,9 @@
 class CShapeGroupParent : public WithButtonStates<CShapeParent> {
 public:
     PELLWICK_RUNTIME_CLASS(CShapeGroupParent)
-    using WithButtonStates::WithButtonStates;
+    // Out of line, where the counted sounds are complete.
+    CShapeGroupParent();
+    explicit CShapeGroupParent(const std::string& name);
     ~CShapeGroupParent() override;
 
     bool IsGroupParent() const override { return true; }
@@ -53,14 +55,14 @@ public:
     void* m_AuxPointerB = nullptr;
 
 private:
-    static void Hold(CSwfSound*& slot, CSwfSound* sound);
+    static void Hold(TCountedUse<CSwfSound>& slot, CSwfSound* sound);
     static void HoldEntry(CObject*& slot, CObject* holder);
 
     CObject* m_OverHolder = nullptr;
     CObject* m_DownHolder = nullptr;
-    CSwfSound* m_UpSound = nullptr;
-    CSwfSound* m_OverSound = nullptr;
-    CSwfSound* m_DownSound = nullptr;
+    TCountedUse<CSwfSound> m_UpSound;
+    TCountedUse<CSwfSound> m_OverSound;
+    TCountedUse<CSwfSound> m_DownSound;
     int m_AuxValue[5] = {0, 0, 0, 0, 0};
 };
 

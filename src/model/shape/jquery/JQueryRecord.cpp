@@ -78,20 +78,11 @@ bool RefuseMotionPath(CRecordWriter& writer, const CShapeParent& shape)
 
 // ---- Single widgets ----
 
-CShapeJQuery::~CShapeJQuery()
-{
-    if (m_Font)
-        m_Font->Release();
-}
+CShapeJQuery::CShapeJQuery() = default;
+CShapeJQuery::CShapeJQuery(const std::string& name) : CShapeSymbol(name) {}
+CShapeJQuery::~CShapeJQuery() = default;
 
-void CShapeJQuery::SetFont(CShapeFont* font)
-{
-    if (font)
-        font->AddRef();
-    if (m_Font)
-        m_Font->Release();
-    m_Font = font;
-}
+void CShapeJQuery::SetFont(CShapeFont* font) { m_Font = font; }
 
 int CShapeJQuery::Save(CRecordWriter& writer, int wholeDocument)
 {
@@ -102,7 +93,7 @@ int CShapeJQuery::Save(CRecordWriter& writer, int wholeDocument)
     if (m_Font) {
         const CZevMovie* movie = writer.CurrentMovie();
         if (movie)
-            index = wholeDocument ? movie->FindShapeFont(m_Font) : movie->FindSelectedShapeFont(m_Font);
+            index = wholeDocument ? movie->FindShapeFont(m_Font.Get()) : movie->FindSelectedShapeFont(m_Font.Get());
         if (index < 0) {
             writer.ReportProblem(std::string(GetRuntimeClass()) + ": finding index for m_pFont, Index < 0");
             return 0;

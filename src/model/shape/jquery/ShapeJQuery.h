@@ -19,7 +19,9 @@ void SetJQueryAttribute(ShapeByFrame& record, const std::string& name, int index
 class CShapeJQuery : public CShapeSymbol {
 public:
     PELLWICK_RUNTIME_CLASS(CShapeJQuery)
-    using CShapeSymbol::CShapeSymbol;
+    // Out of line, where the counted font is complete.
+    CShapeJQuery();
+    explicit CShapeJQuery(const std::string& name);
     ~CShapeJQuery() override;
     // The kind's tag, the symbol block, the font, size, caption and group
     // flags, the attributes; then the CSS effects (and a button's actions).
@@ -79,7 +81,7 @@ public:
     int m_NavbarItem = 0;
     int m_Z = 0;
     std::string m_Text;
-    CShapeFont* m_Font = nullptr;  // the movie's
+    TCountedUse<CShapeFont> m_Font;  // the movie's
     CJQueryWidgetParameters m_Parameters;
 
 protected:

@@ -332,7 +332,7 @@ void CFlvSpriteByFrame::Draw(const ShapeDrawRequest& request)
 
 CRect CSpriteImportByFrame::GetDesignBox() const
 {
-    const auto* clip = dynamic_cast<const CShapeSpriteImport*>(m_Shape);
+    const auto* clip = dynamic_cast<const CShapeSpriteImport*>(m_Shape.Get());
     return clip ? clip->m_rcDesign : CRect{};
 }
 

@@ -118,7 +118,7 @@ private:
     template <class T>
     void Apply(T CShapeImported3DSprite::*field, const T& value)
     {
-        if (auto* model = dynamic_cast<CShapeImported3DSprite*>(m_Shape); model && IsSelected() && IsEditable())
+        if (auto* model = dynamic_cast<CShapeImported3DSprite*>(m_Shape.Get()); model && IsSelected() && IsEditable())
             model->*field = value;
     }
 };

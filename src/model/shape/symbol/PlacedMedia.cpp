@@ -232,7 +232,7 @@ int CSwfByFrame::Save(CRecordWriter& writer, int wholeDocument)
 
 CRect CSwfByFrame::GetMediaBox() const
 {
-    const auto* swf = dynamic_cast<const CShapeSwf*>(m_Shape);
+    const auto* swf = dynamic_cast<const CShapeSwf*>(m_Shape.Get());
     return swf ? swf->m_rcFrame : CRect{};
 }
 
@@ -243,7 +243,7 @@ int CFlvByFrame::Save(CRecordWriter& writer, int wholeDocument)
 
 CRect CFlvByFrame::GetMediaBox() const
 {
-    const auto* flv = dynamic_cast<const CShapeFlv*>(m_Shape);
+    const auto* flv = dynamic_cast<const CShapeFlv*>(m_Shape.Get());
     return flv ? CRect{0, 0, flv->m_nWidth, flv->m_nHeight} : CRect{};
 }
 
@@ -449,18 +449,18 @@ void CDivByFrame::StretchSelected(const CSymbolByFrame& from, float a, float b, 
 
 void CSwfByFrame::ApplyParameters(const std::string& parameters)
 {
-    if (auto* swf = dynamic_cast<CShapeSwf*>(m_Shape); swf && IsSelected() && IsEditable())
+    if (auto* swf = dynamic_cast<CShapeSwf*>(m_Shape.Get()); swf && IsSelected() && IsEditable())
         swf->m_strParameters = parameters;
 }
 
 void CSwfByFrame::ApplyEmbed(int embed)
 {
-    if (auto* swf = dynamic_cast<CShapeSwf*>(m_Shape); swf && IsSelected() && IsEditable())
+    if (auto* swf = dynamic_cast<CShapeSwf*>(m_Shape.Get()); swf && IsSelected() && IsEditable())
         swf->m_bEmbed = embed;
 }
 
 void CDivByFrame::ApplyHtml(const std::string& html)
 {
-    if (auto* div = dynamic_cast<CShapeDiv*>(m_Shape); div && IsSelected() && IsEditable())
+    if (auto* div = dynamic_cast<CShapeDiv*>(m_Shape.Get()); div && IsSelected() && IsEditable())
         div->m_strHtml = html;
 }

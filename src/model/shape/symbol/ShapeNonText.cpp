@@ -6,20 +6,16 @@
 #include "model/shape/symbol/ShapeSymbol.h"
 #include "model/shape/symbol/SymbolByFrame.h"
 
+CShapeNonText::CShapeNonText() = default;
+CShapeNonText::CShapeNonText(const std::string& name) : CShapeSymbol(name) {}
 CShapeNonText::CShapeNonText(const std::string& name, CGlyphHolder* holder) : CShapeSymbol(name)
 {
     SetGlyphHolder(holder);
 }
 
-CShapeNonText::~CShapeNonText()
-{
-    SetGlyphHolder(nullptr);
-}
+CShapeNonText::~CShapeNonText() = default;
 
-void CShapeNonText::SetGlyphHolder(CGlyphHolder* holder)
-{
-    Store(m_pGlyphHolder, holder);
-}
+void CShapeNonText::SetGlyphHolder(CGlyphHolder* holder) { m_pGlyphHolder = holder; }
 
 int CShapeNonText::Save(CRecordWriter& writer, int wholeDocument)
 {
@@ -33,7 +29,7 @@ int CShapeNonText::Save(CRecordWriter& writer, int wholeDocument)
     const CZevMovie* movie = writer.CurrentMovie();
     int index = -1;
     if (movie && m_pGlyphHolder)
-        index = wholeDocument ? movie->FindGlyphHolder(m_pGlyphHolder) : movie->FindSelectedGlyphHolder(m_pGlyphHolder);
+        index = wholeDocument ? movie->FindGlyphHolder(m_pGlyphHolder.Get()) : movie->FindSelectedGlyphHolder(m_pGlyphHolder.Get());
     if (index < 0) {
         writer.ReportProblem(wholeDocument ? "CShapeNonText: bAllParent = TRUE, finding index for m_pGlyphHolder, Index < 0"
                                            : "CShapeNonText: bAllParent = FALSE, finding index for m_pGlyphHolder, Index < 0");

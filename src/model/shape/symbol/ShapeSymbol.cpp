@@ -44,20 +44,15 @@ bool ResolveListed(CRecordReader& reader, const CTypedPtrArray<T>& list, int ind
 
 // ---- Definitions ----
 
-CShapeSymbol::~CShapeSymbol()
-{
-    Store(m_pOverGlyphHolder, static_cast<CGlyphHolder*>(nullptr));
-    Store(m_pDownGlyphHolder, static_cast<CGlyphHolder*>(nullptr));
-    Store(m_pUpSound, static_cast<CSwfSound*>(nullptr));
-    Store(m_pOverSound, static_cast<CSwfSound*>(nullptr));
-    Store(m_pDownSound, static_cast<CSwfSound*>(nullptr));
-}
+CShapeSymbol::CShapeSymbol() = default;
+CShapeSymbol::CShapeSymbol(const std::string& name) : WithButtonStates(name) {}
+CShapeSymbol::~CShapeSymbol() = default;
 
-void CShapeSymbol::SetOverStateHolder(CGlyphHolder* holder) { Store(m_pOverGlyphHolder, holder); }
-void CShapeSymbol::SetDownStateHolder(CGlyphHolder* holder) { Store(m_pDownGlyphHolder, holder); }
-void CShapeSymbol::SetUpSound(CSwfSound* sound) { Store(m_pUpSound, sound); }
-void CShapeSymbol::SetOverSound(CSwfSound* sound) { Store(m_pOverSound, sound); }
-void CShapeSymbol::SetDownSound(CSwfSound* sound) { Store(m_pDownSound, sound); }
+void CShapeSymbol::SetOverStateHolder(CGlyphHolder* holder) { m_pOverGlyphHolder = holder; }
+void CShapeSymbol::SetDownStateHolder(CGlyphHolder* holder) { m_pDownGlyphHolder = holder; }
+void CShapeSymbol::SetUpSound(CSwfSound* sound) { m_pUpSound = sound; }
+void CShapeSymbol::SetOverSound(CSwfSound* sound) { m_pOverSound = sound; }
+void CShapeSymbol::SetDownSound(CSwfSound* sound) { m_pDownSound = sound; }
 
 int CShapeSymbol::RemoveActionAt(int index)
 {
@@ -195,8 +190,8 @@ void CShapeSymbol::CopyAttributesTo(CShapeParent& target) const
     WithButtonStates::CopyAttributesTo(target);
     target.SetHasButtonStates(m_HasButtonStates);
     CZevMovie* movie = GetDocumentHost().GetCurrentMovie();
-    for (auto [holder, set] : {std::pair{m_pOverGlyphHolder, &CShapeParent::SetOverStateHolder},
-                               std::pair{m_pDownGlyphHolder, &CShapeParent::SetDownStateHolder}}) {
+    for (auto [holder, set] : {std::pair{m_pOverGlyphHolder.Get(), &CShapeParent::SetOverStateHolder},
+                               std::pair{m_pDownGlyphHolder.Get(), &CShapeParent::SetDownStateHolder}}) {
         if (!holder || !movie)
             continue;
         CGlyphHolder* copy = holder->Duplicate();
@@ -231,9 +226,9 @@ void CShapeSymbol::ReleaseResources(CZevMovie& movie)
     CGlyphHolder* down = m_pDownGlyphHolder;
     SetDownStateHolder(nullptr);
     dropHolder(down);
-    for (auto [sound, set] : {std::pair{m_pUpSound, &CShapeParent::SetUpSound},
-                              std::pair{m_pOverSound, &CShapeParent::SetOverSound},
-                              std::pair{m_pDownSound, &CShapeParent::SetDownSound}}) {
+    for (auto [sound, set] : {std::pair{m_pUpSound.Get(), &CShapeParent::SetUpSound},
+                              std::pair{m_pOverSound.Get(), &CShapeParent::SetOverSound},
+                              std::pair{m_pDownSound.Get(), &CShapeParent::SetDownSound}}) {
         (this->*set)(nullptr);
         if (sound && sound->GetUseCount() == 0) {
             for (int i = movie.m_Sounds.GetSize(); i-- > 0;)
@@ -478,7 +473,7 @@ void CSymbolByFrame::RotateVertices(const ShapeByFrame& twin, float left, float 
 void CSymbolByFrame::SetNotRotationHint(int value)
 {
     if (m_Shape && IsEditable() && IsSelected())
-        if (auto* symbol = dynamic_cast<CShapeSymbol*>(m_Shape))
+        if (auto* symbol = dynamic_cast<CShapeSymbol*>(m_Shape.Get()))
             symbol->m_bNotRotation = value;
 }
 

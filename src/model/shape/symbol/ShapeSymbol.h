@@ -10,7 +10,9 @@
 class CShapeSymbol : public WithButtonStates<CShapeParent> {
 public:
     PELLWICK_RUNTIME_CLASS(CShapeSymbol)
-    using WithButtonStates::WithButtonStates;
+    // Out of line: the counted holders and sounds are complete there.
+    CShapeSymbol();
+    explicit CShapeSymbol(const std::string& name);
     ~CShapeSymbol() override;
     bool KeepsActions() const override { return true; }
     // Removes and deletes the button action at the index; 0 when there is none.
@@ -38,11 +40,12 @@ public:
     int m_bMorphHint = 0;
     int m_bNotRotation = 0;
     int m_bBcFlag = 0;
-    CGlyphHolder* m_pOverGlyphHolder = nullptr;
-    CGlyphHolder* m_pDownGlyphHolder = nullptr;
-    CSwfSound* m_pUpSound = nullptr;
-    CSwfSound* m_pOverSound = nullptr;
-    CSwfSound* m_pDownSound = nullptr;
+    // Each holds one use of the movie's holder or sound.
+    TCountedUse<CGlyphHolder> m_pOverGlyphHolder;
+    TCountedUse<CGlyphHolder> m_pDownGlyphHolder;
+    TCountedUse<CSwfSound> m_pUpSound;
+    TCountedUse<CSwfSound> m_pOverSound;
+    TCountedUse<CSwfSound> m_pDownSound;
 
 protected:
     // The definition block and the symbol block after it, for the kinds
@@ -52,16 +55,6 @@ protected:
     // The effects of the lists whose bit is set in `lists`, then the motion
     // path; another list holding an effect refuses the save.
     int SaveEffectsAndPath(CRecordWriter& writer, unsigned lists) const;
-    // Defined here: other files of the symbol kinds keep their holders too.
-    template <class T>
-    static void Store(T*& slot, T* value)
-    {
-        if (value)
-            value->AddRef();
-        if (slot)
-            slot->Release();
-        slot = value;
-    }
 
 public:
     int GetSymbolFlag() const override { return m_SymbolFlag; }
@@ -79,7 +72,9 @@ class CShapeNonText : public CShapeSymbol {
 public:
     PELLWICK_RUNTIME_CLASS(CShapeNonText)
     PELLWICK_TWEEN_CREATORS
-    using CShapeSymbol::CShapeSymbol;
+    // Out of line, where the counted holder is complete.
+    CShapeNonText();
+    explicit CShapeNonText(const std::string& name);
     CShapeNonText(const std::string& name, CGlyphHolder* holder);
     ~CShapeNonText() override;
     bool IsSymbolKind() const override { return true; }
@@ -93,7 +88,7 @@ public:
     CShapeParent* Duplicate() const override;
     CShapeParent* DuplicateWithName(const std::string& name) const override;
 
-    CGlyphHolder* m_pGlyphHolder = nullptr;
+    TCountedUse<CGlyphHolder> m_pGlyphHolder;
 };
 
 // A SWF movie file placed as an object: a box of its frame on the stage.

@@ -35,15 +35,13 @@ CShapeText::CShapeText(const std::string& display, const std::string& text, CSha
     : m_Text(text), m_FontSize(size), m_LetterSpacing(letterSpacing), m_pFont(font)
 {
     SetName(DisplayName(display));
-    if (m_pFont)
-        m_pFont->AddRef();
 }
 
-CShapeText::~CShapeText()
-{
-    if (m_pFont)
-        m_pFont->Release();
-}
+CShapeText::CShapeText() = default;
+CShapeText::CShapeText(const std::string& name) : WithTextAlignment(name) {}
+CShapeText::~CShapeText() = default;
+
+void CShapeText::SetFont(CShapeFont* font) { m_pFont = font; }
 
 void CShapeText::GetText(std::string& out) const
 {
@@ -78,10 +76,6 @@ int CShapeText::GetLineCount() const
 void CShapeText::SetContent(const std::string& display, const std::string& text, CShapeFont* font, int size,
                             int letterSpacing)
 {
-    if (font)
-        font->AddRef();
-    if (m_pFont)
-        m_pFont->Release();
     m_pFont = font;
     m_Text = text;
     m_FontSize = size;
@@ -91,11 +85,8 @@ void CShapeText::SetContent(const std::string& display, const std::string& text,
 
 void CShapeText::ReplaceFont(CShapeFont* old, CShapeFont* replacement)
 {
-    if (old)
-        old->Release();
-    if (replacement)
-        replacement->AddRef();
-    m_pFont = replacement;
+    if (m_pFont == old)
+        m_pFont = replacement;
 }
 
 void CShapeText::CopyAttributesTo(CShapeParent& target) const
@@ -104,10 +95,6 @@ void CShapeText::CopyAttributesTo(CShapeParent& target) const
     auto* text = dynamic_cast<CShapeText*>(&target);
     if (!text)
         return;
-    if (m_pFont)
-        m_pFont->AddRef();
-    if (text->m_pFont)
-        text->m_pFont->Release();
     text->m_pFont = m_pFont;
     text->m_Text = m_Text;
     text->m_FontSize = m_FontSize;
@@ -149,7 +136,7 @@ int CShapeText::SaveTextRecord(CRecordWriter& writer, int wholeDocument, const c
     const CZevMovie* movie = writer.CurrentMovie();
     int index = -1;
     if (movie && m_pFont)
-        index = wholeDocument ? movie->FindShapeFont(m_pFont) : movie->FindSelectedShapeFont(m_pFont);
+        index = wholeDocument ? movie->FindShapeFont(m_pFont.Get()) : movie->FindSelectedShapeFont(m_pFont.Get());
     if (index < 0) {
         writer.ReportProblem(name + (wholeDocument ? ": bAllParent = TRUE" : ": bAllParent = FALSE") +
                              ", finding index for m_pFont, Index < 0");
@@ -185,11 +172,7 @@ int CShapeText::Load(CRecordReader& reader)
     const long long at = static_cast<long long>(index) + reader.State().m_ShapeFontBase;
     if (!movie || index < 0 || at >= movie->GetShapeFontCount() || !movie->GetShapeFont(static_cast<int>(at)))
         return reader.BadValue("$f$");
-    CShapeFont* font = movie->GetShapeFont(static_cast<int>(at));
-    font->AddRef();
-    if (m_pFont)
-        m_pFont->Release();
-    m_pFont = font;
+    m_pFont = movie->GetShapeFont(static_cast<int>(at));
     reader.SetClass("ShapeText");
     const int version = reader.Version();
     if (!reader.Int(m_FontSize, "$z$", "$fontsize$", "$fontsize$") ||

@@ -25,8 +25,8 @@ class CShapeText : public WithTextAlignment<CShapeSymbol> {
 public:
     PELLWICK_RUNTIME_CLASS(CShapeText)
     PELLWICK_TWEEN_CREATORS
-    CShapeText() = default;
-    explicit CShapeText(const std::string& name) : WithTextAlignment(name) {}
+    CShapeText();
+    explicit CShapeText(const std::string& name);
     // The name is the display text on one line; the text takes a use of the
     // font.
     CShapeText(const std::string& display, const std::string& text, CShapeFont* font, int size, int letterSpacing);
@@ -46,7 +46,7 @@ public:
     void SetLetterSpacing(int spacing) override { m_LetterSpacing = spacing; }
     CShapeFont* GetFont() const override { return m_pFont; }
     // A plain store: the caller keeps the use counts right.
-    void SetFont(CShapeFont* font) override { m_pFont = font; }
+    void SetFont(CShapeFont* font) override;
     void SetText(const std::string& text) override { m_Text = text; }
     void SetLeading(int leading) { m_Leading = leading; }
     int GetLeading() const { return m_Leading; }
@@ -99,7 +99,7 @@ public:
     int m_LetterSpacing = 0;
     int m_Leading = 0;
     int m_LineSpacing = 100;
-    CShapeFont* m_pFont = nullptr;
+    TCountedUse<CShapeFont> m_pFont;
     // Bounds of the last DefineText2 written for the text, in twips less
     // its offset; not saved.
     int m_ExportLeft = 0, m_ExportRight = 0, m_ExportTop = 0, m_ExportBottom = 0;

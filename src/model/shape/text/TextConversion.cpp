@@ -46,7 +46,7 @@ bool QualifiesForConversion(const CTextByFrame& record)
 
 int CTextByFrame::ConvertTextToOutline(CVKeyFrame& keyFrame)
 {
-    const auto* text = dynamic_cast<const CShapeText*>(m_Shape);
+    const auto* text = dynamic_cast<const CShapeText*>(m_Shape.Get());
     CZevMovie* movie = GetDocumentHost().GetCurrentMovie();
     if (!QualifiesForConversion(*this) || !text || !text->GetFont() || !movie)
         return 0;
@@ -125,7 +125,7 @@ int CTextByFrame::ConvertTextToOutline(CVKeyFrame& keyFrame)
 
 int CTextByFrame::BreakTextIntoLetters(CVKeyFrame& keyFrame)
 {
-    const auto* text = dynamic_cast<const CShapeText*>(m_Shape);
+    const auto* text = dynamic_cast<const CShapeText*>(m_Shape.Get());
     CZevMovie* movie = GetDocumentHost().GetCurrentMovie();
     if (!QualifiesForConversion(*this) || !text || !movie)
         return 0;

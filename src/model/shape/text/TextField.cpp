@@ -113,7 +113,7 @@ int CTextField::Save(CRecordWriter& writer, int wholeDocument)
     if (m_pFont) {
         const CZevMovie* movie = writer.CurrentMovie();
         if (movie)
-            index = wholeDocument ? movie->FindShapeFont(m_pFont) : movie->FindSelectedShapeFont(m_pFont);
+            index = wholeDocument ? movie->FindShapeFont(m_pFont.Get()) : movie->FindSelectedShapeFont(m_pFont.Get());
         if (index < 0) {
             writer.ReportProblem(wholeDocument ? "CTextField: bAllParent = TRUE, finding index for m_pFont, Index < 0"
                                                : "CTextField: bAllParent = FALSE, finding index for m_pFont, Index < 0");
@@ -177,11 +177,7 @@ int CTextField::Load(CRecordReader& reader)
             const long long at = static_cast<long long>(index) + reader.State().m_ShapeFontBase;
             if (!movie || index < 0 || at >= movie->GetShapeFontCount() || !movie->GetShapeFont(static_cast<int>(at)))
                 return reader.BadValue("$f$");
-            CShapeFont* font = movie->GetShapeFont(static_cast<int>(at));
-            font->AddRef();
-            if (m_pFont)
-                m_pFont->Release();
-            m_pFont = font;
+            m_pFont = movie->GetShapeFont(static_cast<int>(at));
         }
         if (!reader.Int(m_EmbedFlags, "$ef$") || !reader.Text(m_OtherChars, "$oc$"))
             return 0;

@@ -121,7 +121,7 @@ void CTextFieldByFrame::StretchSelected(const CSymbolByFrame& from, float a, flo
 
 void CTextFieldByFrame::Draw(const ShapeDrawRequest& request)
 {
-    const auto* field = dynamic_cast<const CTextField*>(m_Shape);
+    const auto* field = dynamic_cast<const CTextField*>(m_Shape.Get());
     if (!field || !request.surface || !field->m_Visible)
         return;
     if (field->IsMask() && request.mask) {
@@ -188,7 +188,7 @@ void CTextFieldByFrame::Draw(const ShapeDrawRequest& request)
 
 CTextField* CTextFieldByFrame::EditableField() const
 {
-    return IsSelected() && IsEditable() ? dynamic_cast<CTextField*>(m_Shape) : nullptr;
+    return IsSelected() && IsEditable() ? dynamic_cast<CTextField*>(m_Shape.Get()) : nullptr;
 }
 
 void CTextFieldByFrame::SetFontSettings(const std::string& face, const std::string& text, int italic, int weight,

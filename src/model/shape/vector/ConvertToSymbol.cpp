@@ -86,10 +86,8 @@ ShapeByFrame* NSidedByFrame::BuildSymbolInstance(int& ask, int& answer)
         v->SetControlY(v->GetControlY() - dy);
         // The symbol's outline gets vertex definitions of its own.
         if (CVertexParent* parent = v->GetParent()) {
-            parent->Release();
             if (CVertexParent* copy = parent->Clone()) {
                 copy->ResetUseCount();
-                copy->AddRef();
                 v->SetParent(copy);
                 glyphParent->AddVertexParent(copy);
             }

@@ -115,19 +115,11 @@ NSidedShape::NSidedShape(const std::string& name, int closed) : ShapeWV(name)
     m_Closed = closed;
 }
 
-NSidedShape::~NSidedShape()
-{
-    SetFillBitmap(nullptr);
-}
+NSidedShape::NSidedShape() = default;
+NSidedShape::~NSidedShape() = default;
 
 void NSidedShape::SetFillBitmap(CShapeBitmap* bitmap)
 {
-    if (bitmap == m_pShapeBitmap)
-        return;
-    if (bitmap)
-        bitmap->AddRef();
-    if (m_pShapeBitmap)
-        m_pShapeBitmap->Release();
     m_pShapeBitmap = bitmap;
 }
 
@@ -143,7 +135,7 @@ int NSidedShape::SaveRecord(CRecordWriter& writer, int wholeDocument, const char
         const CZevMovie* movie = writer.CurrentMovie();
         if (movie)
             index = (wholeDocument ? movie->m_ShapeBitmaps : movie->m_SelectedShapeBitmaps)
-                        .FindRaw(reinterpret_cast<const CObject*>(m_pShapeBitmap));
+                        .FindRaw(reinterpret_cast<const CObject*>(m_pShapeBitmap.Get()));
         if (index < 0) {
             writer.Int("$bm$", -1);
             writer.ReportProblem(std::string(kind) + (wholeDocument ? ": bAllParent = TRUE" : ": bAllParent = FALSE") +

@@ -68,7 +68,7 @@ protected:
 class NSidedShape : public ShapeWV {
 public:
     PELLWICK_RUNTIME_CLASS(NSidedShape)
-    NSidedShape() = default;
+    NSidedShape();
     NSidedShape(const std::string& name, int closed);
     ~NSidedShape() override;
 
@@ -92,7 +92,7 @@ public:
     int m_bMorphHint = 0;
     int m_bNotRotation = 0;
     // One use of it is held while set; the movie's list owns it.
-    CShapeBitmap* m_pShapeBitmap = nullptr;
+    TCountedUse<CShapeBitmap> m_pShapeBitmap;
 
 protected:
     int SaveRecord(CRecordWriter& writer, int wholeDocument, const char* tag, const char* kind);

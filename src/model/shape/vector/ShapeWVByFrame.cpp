@@ -179,11 +179,8 @@ ShapeWVByFrame* ShapeWVByFrame::CloneForShape(CShapeParent* definition) const
         CVertexByFrame* vertex = clone->m_Vertices.GetAt(i);
         if (!vertex || !vertex->GetParent())
             continue;
-        CVertexParent* old = vertex->GetParent();
-        old->Release();
-        CVertexParent* fresh = old->Clone();
+        CVertexParent* fresh = vertex->GetParent()->Clone();
         vertex->SetParent(fresh);
-        fresh->m_nUseCount = 1;
         if (definition)
             definition->AddVertexParent(fresh);
     }

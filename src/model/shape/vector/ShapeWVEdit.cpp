@@ -276,7 +276,7 @@ void ShapeWVByFrame::RemoveLastVertex()
     if (CVertexByFrame* first = m_Vertices.GetAt(0); first && first->GetParent())
         first->GetParent()->SetRestart(0);
     DeleteVertexAt(n - 1);
-    if (auto* vector = dynamic_cast<ShapeWV*>(m_Shape))
+    if (auto* vector = dynamic_cast<ShapeWV*>(m_Shape.Get()))
         vector->DeleteVertexParentAt(n - 1);
 }
 
@@ -291,8 +291,6 @@ void ShapeWVByFrame::ReplaceVertexParentInFrame(CVertexParent* old, CVertexParen
         const float cx = prev ? (prev->GetX() + vertex->GetX()) / 2 : vertex->GetX();
         const float cy = prev ? (prev->GetY() + vertex->GetY()) / 2 : vertex->GetY();
         CVertexByFrame* converted = vertex->ConvertKind(replacement, cx, cy);
-        old->Release();
-        replacement->AddRef();
         m_Vertices.SetAt(i, converted);
         // Bones bound to the point stay bound to it in its new kind.
         ReplaceOwnBoundPoint(vertex, converted);
@@ -322,7 +320,7 @@ void ForEachRecord(ShapeByFrame* record, Visit& visit, int depth = 0)
 
 void ShapeWVByFrame::ConvertVertexKind(CVertexParent* parent)
 {
-    auto* definition = dynamic_cast<ShapeWV*>(m_Shape);
+    auto* definition = dynamic_cast<ShapeWV*>(m_Shape.Get());
     if (!definition || !parent || definition->IndexOfVertexParent(parent) < 0)
         return;
     // Held editing states, copies on the clipboards and the frames' other
@@ -564,8 +562,6 @@ void ShapeWVByFrame::ReplaceDefinition(const CShapeParent* old, CShapeParent* re
             const float cx = prev ? (prev->GetX() + vertex->GetX()) / 2 : vertex->GetX();
             const float cy = prev ? (prev->GetY() + vertex->GetY()) / 2 : vertex->GetY();
             CVertexByFrame* converted = vertex->ConvertKind(parent, cx, cy);
-            previous->Release();
-            parent->AddRef();
             m_Vertices.SetAt(i, converted);
             ReplaceOwnBoundPoint(vertex, converted);
             if (CZevMovie* movie = GetDocumentHost().GetCurrentMovie())
@@ -574,9 +570,6 @@ void ShapeWVByFrame::ReplaceDefinition(const CShapeParent* old, CShapeParent* re
             delete vertex;
             continue;
         }
-        parent->AddRef();
-        if (CVertexParent* previous = vertex->GetParent())
-            previous->Release();
         vertex->SetParent(parent);
     }
     ShapeByFrame::ReplaceDefinition(old, replacement);

@@ -27,10 +27,7 @@ bool ResolveEntry(CRecordReader& reader, const CTypedPtrArray<CShapeParent>& lis
 
 void PointAt(ShapeByFrame& record, CShapeParent* definition)
 {
-    if (record.m_Shape)
-        record.m_Shape->Release();
     record.m_Shape = definition;
-    definition->AddRef();
 }
 
 }  // namespace
@@ -365,7 +362,7 @@ void CCharGlyph::SetCodePoint(int codeUnit)
 
 void CNonTextGlyph::ConvertVertexKind(CVertexParent* parent)
 {
-    auto* definition = dynamic_cast<ShapeWV*>(m_Shape);
+    auto* definition = dynamic_cast<ShapeWV*>(m_Shape.Get());
     const int n = m_Vertices.GetSize();
     if (!definition || !parent || definition->IndexOfVertexParent(parent) < 0 || n == 0)
         return;
@@ -390,8 +387,6 @@ void CNonTextGlyph::ConvertVertexKind(CVertexParent* parent)
             replacement->SetControlX((px + vertex->GetX()) / 2);
             replacement->SetControlY((py + vertex->GetY()) / 2);
         }
-        parent->Release();
-        converted->AddRef();
         m_Vertices.SetAt(i, replacement);
         delete vertex;
         break;
