@@ -9,8 +9,8 @@ imports enabled. A click selects the moving square: both choosers are
 enabled and unmarked. While the internal player plays, every one of them
 is greyed; Esc gives them back. Each opens its dialog (the choosers'
 Cancel, the file dialogs' Escape). Fade/Size... with "Initial fade in"
-ticked and OK: the entry is marked for the square; Ctrl+Z takes the fade
-in back and the mark with it.
+ticked and OK: the entry is marked for the square, and still is for the
+square of the document saved and opened again.
 
 Usage: drive_effect_menu.py PELLWICK XVFB_DIR WORK_DIR FIXTURE
 """
@@ -106,8 +106,14 @@ if tree_window(CHOOSERS["Fade/Size..."], 20, "Fade/Size... opens again"):
     click_node(find_node(node, id=1))
     window_gone(CHOOSERS["Fade/Size..."])
 expect("the square fades in", True, True, marked=("Fade/Size...",))
-xdotool("key", "ctrl+z")
-expect("undone", True, True)
-screenshot(window, "after-undo")
+check(save_by_keys(document), "Ctrl+S saves the fade in")
+close_without_saving(program, window)
+
+# Opened again: the mark follows the square's saved fade in.
+program, window = open_document(document)
+stage_shows(window, render(document, 1, "reopened"), "reopened")
+xdotool("mousemove", "--window", window, str(stage[0] + 36), str(stage[1] + 52), "click", "1")
+expect("the reopened square", True, True, marked=("Fade/Size...",))
+screenshot(window, "reopened-selected")
 close_without_saving(program, window)
 finish()
