@@ -9,7 +9,6 @@
 #include "app/MainFrame.h"
 #include "app/ZevApp.h"
 #include "document/ZevDoc.h"
-#include "export/swf/as3/As3ImportScripts.h"
 #include "import/VectorImport.h"
 #include "import/swf/SwfImport.h"
 #include "model/MainFrameState.h"
@@ -20,6 +19,7 @@
 #include "model/shape/ShapeByFrame.h"
 #include "platform/Messages.h"
 #include "platform/ui/Backend.h"
+#include "publish/SwfExportDriver.h"
 #include "ui/dialogs/ImportDialogs.h"
 #include "ui/dialogs/ImportSwfDialogs.h"
 #include "ui/dialogs/SmallDialogs.h"
@@ -157,8 +157,7 @@ void CMainFrame::MapGifImportCommand()
                     doc->SetModifiedFlag(1);
                 InvalidateStage();
                 TimelineChanged();
-                std::error_code error;
-                if (!std::filesystem::exists(platform::MapPath(GifPlayerClassFile()), error)) {
+                if (!publish::GifPlayerClassesInstalled()) {
                     CInstallOrgGifDlg install(this);
                     install.DoModal();
                 }
