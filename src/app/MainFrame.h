@@ -553,6 +553,8 @@ public:
     // when nothing came in.
     bool ImportVectorFile(const std::string& path, bool svgOnly);
 private:
+    // Import Animated GIF: a GIF clip in the current key frame.
+    void MapGifImportCommand();
     // Import SWF and its two ways in (MainFrameImport.cpp); the choices of
     // its dialog are kept for the next import.
     void MapSwfImportCommands();
@@ -661,6 +663,17 @@ private:
     // current operation has ended, after the effect commands' messages for
     // none or several; none while playing or in bones mode (MainFrameEffects.cpp).
     ShapeByFrame* SingleEffectTarget();
+    // The first selected, editable record of the shown key frame, in its
+    // order: the object an effect command's check mark is about.
+    ShapeByFrame* FirstSelectedEditable();
+    // Not playing, editing a button's timeline or bones, and something selected.
+    bool EffectCommandUsable();
+    // Enables an effect command and marks it when the first selected,
+    // editable object's definition `holds` its effect.
+    void UpdateEffectCommand(ui::CCmdUI* cmd, bool usable, bool (*holds)(const CShapeParent&));
+    // After an effect chooser closed, whatever its answer: the title, the
+    // panel, the score and the stage, with the select tool back.
+    void EffectChosen();
     // Effects > Flash 8 Filters...: the filters of that object's definition.
     void OpenFilterEffects();
     // Effects > Fade/Size...: the transitions of that object's definition.

@@ -280,10 +280,8 @@ void CMainFrame::MapColourCommands()
 
     OnCommandId(kBlendMode, [this] { OpenBlendMode(); });
     OnUpdateId(kBlendMode, [this](ui::CCmdUI* cmd) {
-        cmd->Enable(!m_bPlaying && !IsEditingSymbol() && !IsBonesMode() && GetZevDoc() && State().m_ShapesSelected &&
-                    !IsHtml5Style(GetSkillLevel()));
-        if (const ShapeByFrame* record = editing::TopmostSelected(*this); record && record->GetShape())
-            cmd->SetCheck(record->GetShape()->GetBlendMode() > 1 ? 1 : 0);
+        UpdateEffectCommand(cmd, EffectCommandUsable() && !IsHtml5Style(GetSkillLevel()),
+                            [](const CShapeParent& d) { return d.GetBlendMode() > 1; });
     });
     OnCommandId(kEaseInOut, [this] { OpenEaseInOut(); });
     OnUpdateId(kEaseInOut,
@@ -353,28 +351,11 @@ void CMainFrame::OpenMotionPath()
 
 void CMainFrame::OpenBlendMode()
 {
+    ShapeByFrame* target = SingleEffectTarget();
+    if (!target)
+        return;
     CZevDoc* doc = GetZevDoc();
-    if (m_bPlaying || IsEditingSymbol() || IsBonesMode() || !doc)
-        return;
-    EndCurrentOperation(true, true);
-    CVKeyFrame* frame = editing::ShownKeyFrame(*this);
-    if (!State().m_ShapesSelected || !frame) {
-        platform::AfxMessageBox(platform::LoadString(IDS_FIRST_SELECT_SHAPE), platform::MB_OK);
-        return;
-    }
-    if (!frame->HasSingleSelection()) {
-        platform::AfxMessageBox(platform::LoadString(IDS_EFFECTS_SINGLE_SELECTION), platform::MB_OK);
-        return;
-    }
-    ShapeByFrame* target = nullptr;
-    for (ShapeByFrame* record : editing::RecordsOf(*frame))
-        if (record->IsSelected() && record->IsEditable()) {
-            target = record;
-            break;
-        }
-    CShapeParent* definition = target ? target->GetShape() : nullptr;
-    if (!definition)
-        return;
+    CShapeParent* definition = target->GetShape();
     // Only clips and buttons blend with what lies under them.
     if (!target->IsSprite() && !target->IsButton()) {
         platform::AfxMessageBox(platform::LoadString(IDS_FILTERS_KINDS_ONLY), platform::MB_OK);
@@ -386,7 +367,5 @@ void CMainFrame::OpenBlendMode()
     }
     CBlendModeDlg dialog(*definition, doc, this);
     dialog.DoModal();
-    UpdateTitle();
-    UpdatePropertiesPanel();
-    InvalidateStage();
+    EffectChosen();
 }

@@ -2,6 +2,8 @@
 // object, after the checks every chooser shares.
 #include "app/MainFrame.h"
 
+#include <string>
+
 #include "app/ZevApp.h"
 #include "app/dialogs/FilterEffectsDlg.h"
 #include "app/dialogs/MotionScriptDlg.h"
@@ -20,7 +22,7 @@
 #include "platform/Resources.h"
 #include "valuedialogs.h"
 
-namespace {
+namespace effect_commands {
 
 constexpr platform::UINT kFlash8FiltersCommand = 33227;
 constexpr platform::UINT kFadeSizeCommand = 637;
@@ -28,23 +30,54 @@ constexpr platform::UINT kSpinRotateCommand = 730;
 constexpr platform::UINT kMotionScriptCommand = 731;
 constexpr platform::UINT kModifyMotionScriptCommand = 33120;
 constexpr const char* kNotInButtonStateText = "Effect cannot be applied to an object in a button state.";
+constexpr const char* kGroupButtonText = "This cannot be applied to a group button.";
 
-// Every animation effect of the definition goes; filters stay.
-void DeleteAnimationEffects(CShapeParent& definition)
+// The effect lists of the animation families, of which an object carries
+// one at most: transitions, spin/rotate, motion scripts, 3D, CSS and
+// Textillate (the filters, lists 4 and 5, go with any of them).
+constexpr int kAnimationLists[] = {0, 1, 2, 3, 6, 7};
+constexpr int kTransitionList = 0, kSpinRotateList = 1;
+
+// True when the definition may take the family of `ownList`: it holds no
+// other animation, or the user lets every animation of it go.
+bool ClearedForFamily(CShapeParent& definition, int ownList, const char* refusal, CZevDoc* doc)
 {
-    definition.DeleteTransitions();
-    definition.DeleteSpinRotateEffects();
-    definition.DeleteMotionScriptEffects();
-    definition.Delete3dEffects();
-    definition.DeleteCssEffects();
-    definition.DeleteTextillateEffects();
+    bool other = false;
+    for (const int list : kAnimationLists)
+        other = other || (list != ownList && definition.EffectList(list).GetSize() > 0);
+    if (!other)
+        return true;
+    const std::string question = std::string(refusal) + "\r\n\r\nWould you like the other effect removed?";
+    if (platform::AfxMessageBox(question, platform::MB_YESNO | platform::MB_ICONQUESTION) != platform::IDYES)
+        return false;
+    definition.DeleteAllEffectsButFilters();
+    if (doc)
+        doc->SetModifiedFlag(1);
+    return true;
 }
 
-}  // namespace
+// A group made a button takes its effects through its members' own.
+bool RefusedAsGroupButton(const ShapeByFrame& target)
+{
+    if (!target.IsButton() || !target.IsGroup())
+        return false;
+    platform::AfxMessageBox(kGroupButtonText, platform::MB_OK);
+    return true;
+}
+
+bool RefusedAsDiv(const ShapeByFrame& target, int style, const char* text)
+{
+    if (!IsHtml5Style(style) || !target.IsDiv())
+        return false;
+    platform::AfxMessageBox(text, platform::MB_OK);
+    return true;
+}
+
+}  // namespace effect_commands
 
 ShapeByFrame* CMainFrame::SingleEffectTarget()
 {
-    if (m_bPlaying || IsBonesMode() || !GetZevDoc())
+    if (m_bPlaying || IsEditingSymbol() || IsBonesMode() || !GetZevDoc())
         return nullptr;
     EndCurrentOperation(true, true);
     CVKeyFrame* frame = editing::ShownKeyFrame(*this);
@@ -56,10 +89,42 @@ ShapeByFrame* CMainFrame::SingleEffectTarget()
         platform::AfxMessageBox(platform::LoadString(IDS_EFFECTS_SINGLE_SELECTION), platform::MB_OK);
         return nullptr;
     }
+    ShapeByFrame* record = FirstSelectedEditable();
+    return record && record->GetShape() ? record : nullptr;
+}
+
+ShapeByFrame* CMainFrame::FirstSelectedEditable()
+{
+    CVKeyFrame* frame = GetZevDoc() ? editing::ShownKeyFrame(*this) : nullptr;
+    if (!frame)
+        return nullptr;
     for (ShapeByFrame* record : editing::RecordsOf(*frame))
         if (record->IsSelected() && record->IsEditable())
-            return record->GetShape() ? record : nullptr;
+            return record;
     return nullptr;
+}
+
+bool CMainFrame::EffectCommandUsable()
+{
+    return !m_bPlaying && !IsEditingSymbol() && !IsBonesMode() && GetZevDoc() && State().m_ShapesSelected;
+}
+
+void CMainFrame::UpdateEffectCommand(ui::CCmdUI* cmd, bool usable, bool (*holds)(const CShapeParent&))
+{
+    cmd->Enable(usable);
+    // No editable selection leaves the mark as it was.
+    if (const ShapeByFrame* record = FirstSelectedEditable(); record && record->GetShape())
+        cmd->SetCheck(holds(*record->GetShape()) ? 1 : 0);
+}
+
+void CMainFrame::EffectChosen()
+{
+    UpdateTitle();
+    UpdatePropertiesPanel();
+    TimelineChanged();
+    RefreshScore();
+    PostCommand(ID_SELECT_OBJECTS);
+    InvalidateStage();
 }
 
 void CMainFrame::OpenFilterEffects()
@@ -73,7 +138,7 @@ void CMainFrame::OpenFilterEffects()
         return;
     }
     if (State().m_EditingButtonState) {
-        platform::AfxMessageBox(kNotInButtonStateText, platform::MB_OK);
+        platform::AfxMessageBox(effect_commands::kNotInButtonStateText, platform::MB_OK);
         return;
     }
     CShapeParent* definition = target->GetShape();
@@ -84,37 +149,41 @@ void CMainFrame::OpenFilterEffects()
     CZevApp* app = GetZevApp();
     CFilterEffectsDlg dialog(*definition, this, this, doc, app ? app->Settings().bPreviewEntireMovie : 0, this);
     dialog.DoModal();
-    UpdateTitle();
-    UpdatePropertiesPanel();
-    InvalidateStage();
-    PostCommand(ID_SELECT_OBJECTS);
+    EffectChosen();
 }
 
 void CMainFrame::OpenFadeSize()
 {
+    using namespace effect_commands;
     ShapeByFrame* target = SingleEffectTarget();
-    if (!target)
+    if (!target || RefusedAsGroupButton(*target) ||
+        RefusedAsDiv(*target, GetSkillLevel(), "Fade/size effects cannot be applied to Html Div objects."))
         return;
     CZevDoc* doc = GetZevDoc();
+    if (!ClearedForFamily(*target->GetShape(), kTransitionList,
+                          "Fade/size effects cannot be applied to the selected object because it already has an effect.",
+                          doc))
+        return;
     CFadeSizeTransitionsDlg dialog(*target->GetShape(), doc, &State(), this);
     dialog.DoModal();
-    UpdateTitle();
-    UpdatePropertiesPanel();
-    TimelineChanged();
-    InvalidateStage();
+    EffectChosen();
 }
 
 void CMainFrame::OpenSpinRotate()
 {
+    using namespace effect_commands;
     ShapeByFrame* target = SingleEffectTarget();
-    if (!target)
+    if (!target || RefusedAsGroupButton(*target) ||
+        RefusedAsDiv(*target, GetSkillLevel(), "Spin/rotate effects cannot be applied to Html Div objects."))
         return;
-    CRotateSpinEffectsDlg dialog(*target->GetShape(), GetZevDoc(), &State(), this);
+    CZevDoc* doc = GetZevDoc();
+    if (!ClearedForFamily(*target->GetShape(), kSpinRotateList,
+                          "Spin/rotate effects cannot be applied to the selected object because it already has an effect.",
+                          doc))
+        return;
+    CRotateSpinEffectsDlg dialog(*target->GetShape(), doc, &State(), this);
     dialog.DoModal();
-    UpdateTitle();
-    UpdatePropertiesPanel();
-    TimelineChanged();
-    InvalidateStage();
+    EffectChosen();
 }
 
 bool CMainFrame::MotionScriptRefused(const ShapeByFrame& target, bool jQueryCheck)
@@ -147,7 +216,7 @@ void CMainFrame::OpenMotionScript(bool modify)
                                         "already has an effect.\r\n\r\nWould you like the other effect removed?",
                                         platform::MB_YESNO | platform::MB_ICONQUESTION) != platform::IDYES)
                 return;
-            DeleteAnimationEffects(*definition);
+            definition->DeleteAllEffectsButFilters();
         }
         if (const CZevMovie* own = definition->IsSprite() ? definition->GetMovie() : nullptr;
             own && MovieHasAS3MotionScript(*own)) {
@@ -171,6 +240,7 @@ void CMainFrame::OpenMotionScript(bool modify)
 
 void CMainFrame::MapEffectDialogCommands()
 {
+    using namespace effect_commands;
     // The HTML5 styles' motion scripts are the gallery's dialogs.
     auto motionScriptsOffered = [this] {
         return !m_bPlaying && !IsBonesMode() && GetZevDoc() && State().m_ShapesSelected &&
@@ -190,14 +260,16 @@ void CMainFrame::MapEffectDialogCommands()
     MapQuickEffectCommands();
     OnCommandId(kSpinRotateCommand, [this] { OpenSpinRotate(); });
     OnUpdateId(kSpinRotateCommand, [this](ui::CCmdUI* cmd) {
-        cmd->Enable(!m_bPlaying && !IsBonesMode() && GetZevDoc() && State().m_ShapesSelected);
+        UpdateEffectCommand(cmd, EffectCommandUsable(),
+                            [](const CShapeParent& d) { return d.GetSpinRotateEffectCount() > 0; });
     });
     OnCommandId(kFadeSizeCommand, [this] { OpenFadeSize(); });
     OnUpdateId(kFadeSizeCommand, [this](ui::CCmdUI* cmd) {
-        cmd->Enable(!m_bPlaying && !IsBonesMode() && GetZevDoc() && State().m_ShapesSelected);
+        UpdateEffectCommand(cmd, EffectCommandUsable(), [](const CShapeParent& d) { return d.GetTransitionCount() > 0; });
     });
     OnCommandId(kFlash8FiltersCommand, [this] { OpenFilterEffects(); });
     OnUpdateId(kFlash8FiltersCommand, [this](ui::CCmdUI* cmd) {
-        cmd->Enable(!m_bPlaying && !IsBonesMode() && GetZevDoc() && State().m_ShapesSelected);
+        UpdateEffectCommand(cmd, EffectCommandUsable() && !IsHtml5Style(GetSkillLevel()),
+                            [](const CShapeParent& d) { return d.GetFilterEffectV8Count() > 0; });
     });
 }

@@ -19,8 +19,10 @@
 #include "model/shape/ShapeByFrame.h"
 #include "platform/Messages.h"
 #include "platform/ui/Backend.h"
+#include "publish/SwfExportDriver.h"
 #include "ui/dialogs/ImportDialogs.h"
 #include "ui/dialogs/ImportSwfDialogs.h"
+#include "ui/dialogs/SmallDialogs.h"
 
 namespace {
 
@@ -30,6 +32,9 @@ constexpr platform::UINT kImportImage = 32979;
 constexpr platform::UINT kImportSwf = 635;
 constexpr platform::UINT kImportSwfAsObject = 33031;
 constexpr platform::UINT kImportSwfAsShapes = 33162;
+constexpr platform::UINT kImportAnimatedGif = 6176;
+constexpr const char* kGifTitle = "Import Animated Gif";
+constexpr const char* kGifFilter = "GIF (*.gif)|*.gif||";
 constexpr const char* kSwfFilter = "Flash Movie (*.swf)|*.swf||";
 
 constexpr const char* kImageTitle = "Import Image Graphic";
@@ -126,6 +131,42 @@ void CMainFrame::MapImportCommands()
         OnUpdateId(id, usable);
     }
     MapSwfImportCommands();
+    MapGifImportCommand();
+}
+
+void CMainFrame::MapGifImportCommand()
+{
+    OnCommandId(kImportAnimatedGif, [this] {
+        CZevDoc* doc = GetZevDoc();
+        if (!Usable() || !doc || m_bPlaying || IsBonesMode())
+            return;
+        EndCurrentOperation(false, false);
+        State().m_CurrentTool = static_cast<int>(kImportAnimatedGif);
+        ShowImportToolActive();
+        if (State().m_SkillLevel == ID_STYLE_WIZARDS)
+            SwitchStyle(ID_STYLE_BASIC);
+        // The exported movie plays the file through ActionScript 3 classes.
+        if (State().ConvertMovieToAS3()) {
+            CImportDlg dialog(kGifTitle, true, "", "",
+                              CImportDlg::OFN_HIDEREADONLY | ui::CFileDialog::OFN_PATHMUSTEXIST | CImportDlg::OFN_EXPLORER,
+                              kGifFilter, m_hWnd);
+            if (dialog.DoModal() == ui::IDOK) {
+                if (ThreeLetterExtension(dialog.GetPathName()) != "gif")
+                    platform::AfxMessageBox("Not a supported image format");
+                else if (doc->ImportAnimatedGif(dialog.GetPathName()))
+                    doc->SetModifiedFlag(1);
+                InvalidateStage();
+                TimelineChanged();
+                if (!publish::GifPlayerClassesInstalled()) {
+                    CInstallOrgGifDlg install(this);
+                    install.DoModal();
+                }
+            }
+        }
+        State().m_CurrentTool = 0;
+        PostCommand(ID_SELECT_OBJECTS);
+    });
+    OnUpdateId(kImportAnimatedGif, [this](ui::CCmdUI* cmd) { cmd->Enable(Usable() && !m_bPlaying && !IsBonesMode()); });
 }
 
 void CMainFrame::MapSwfImportCommands()

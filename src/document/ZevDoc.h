@@ -662,6 +662,9 @@ public:
     // Places a SWF file as one object in the current movie; 0 when nothing
     // was added.
     int ImportSwfAsObject(const std::string& path);
+    // Places an animated GIF as one clip in the current movie; 0 when
+    // nothing was added.
+    int ImportAnimatedGif(const std::string& path);
     // Checks the go-to targets of `timeline`, then, when it had none to
     // mend, of each movie clip's timeline inside it. The user's message for
     // each target mended, in order.

@@ -1,4 +1,5 @@
-// Placing a SWF file as one object, and the HTML5 runtime choice.
+// Placing a SWF file or an animated GIF as one object, and the HTML5
+// runtime choice.
 #include "document/ZevDoc.h"
 #include "model/MainFrameState.h"
 #include "model/movie/ZevMovie.h"
@@ -13,6 +14,8 @@ int CZevDoc::ImportSwfAsObject(const std::string& path)
     ClearLabelFrames();
     return imported;
 }
+
+int CZevDoc::ImportAnimatedGif(const std::string& path) { return CurrentMovie().ImportAnimatedGif(path); }
 
 bool CZevDoc::SwitchToActionScript3()
 {

@@ -9,6 +9,7 @@
 #include "document/LibraryItems.h"
 #include "document/ZevDoc.h"
 #include "effects/Preloaders.h"
+#include "export/swf/as3/As3ImportScripts.h"
 #include "effects/RemovedMotionScripts.h"
 #include "model/effect/HeldEffect.h"
 #include "model/font/GlyphBuilder.h"
@@ -180,6 +181,12 @@ void ShowSwfExportMessages(CZevDoc& doc, const SwfExportResult& result)
             platform::AfxMessageBox(message.text, message.flags);
         else
             platform::MessageBox(message.text, message.title, message.flags);
+}
+
+bool GifPlayerClassesInstalled()
+{
+    std::error_code error;
+    return std::filesystem::is_regular_file(GifPlayerClassFile(), error);
 }
 
 }  // namespace publish

@@ -51,4 +51,8 @@ SwfExportResult ExportSwfAS2(CZevDoc& doc, const std::string& path, int finalExp
 // document, where the missing GIF player classes come from.
 void ShowSwfExportMessages(CZevDoc& doc, const SwfExportResult& result);
 
+// Whether the GIF player classes an exported animated GIF clip needs are
+// installed in the program's class folder.
+bool GifPlayerClassesInstalled();
+
 }  // namespace publish

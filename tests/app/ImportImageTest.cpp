@@ -19,9 +19,11 @@
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeByFrame.h"
 #include "model/shape/ShapeParent.h"
+#include "model/shape/sprite/ShapeSprite.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DialogDriver.h"
 #include "render/image/Image.h"
+#include "resource.h"
 #include "ui/dialogs/FileDialog.h"
 
 namespace {
@@ -29,7 +31,7 @@ namespace {
 using namespace platform;
 namespace fs = std::filesystem;
 
-constexpr UINT kImportImage = 32979;
+constexpr UINT kImportImage = 32979, kImportAnimatedGif = 6176;
 
 class ImportImageTest : public AppTest {
 protected:
@@ -178,6 +180,64 @@ TEST_F(ImportImageTest, CancellingTheFrameChoiceDropsThePictureAndAnUnsavedHtml5
     Import(picture_);
     EXPECT_EQ(ShapeCount(0), before + 1);
     EXPECT_EQ(doc.GetDocFolder(), Stored(scratch.Path()) + "\\");
+}
+
+// Import Animated GIF: the movie turns ActionScript 3 first; the file
+// becomes one clip of its size centred on the stage, kept when saved and
+// opened again; the player classes' notice follows while they are missing,
+// and a file of another kind is refused.
+TEST_F(ImportImageTest, AnAnimatedGifBecomesOneClipOfItsSizeCentredOnTheStage)
+{
+    const fs::path gif = scratch.Path() / "two-frames.gif";
+    fs::copy_file(fs::path(PELLWICK_SOURCE_DIR) / "tests/data/import/gif/two-frames.gif", gif);
+    const auto importGif = [&](const fs::path& path, const std::function<void(DialogDriver&)>& then) {
+        DialogDriver driver;
+        if (!doc.IsAS3())
+            driver.ExpectMessage("", IDYES);
+        driver.ExpectDialog(0, [path](HWND chooser) {
+            EXPECT_EQ(GetWindowText(chooser), "Import Animated Gif");
+            SetWindowText(GetDlgItem(chooser, ui::CFileDialog::kNameEdit), path.string());
+            ClickButton(GetDlgItem(chooser, IDOK));
+        });
+        then(driver);
+        driver.ExpectDialog(IDD_INSTALL_ORG_GIF, [](HWND notice) { SendMessage(notice, WM_COMMAND, IDCANCEL, 0); });
+        frame.RunCommand(kImportAnimatedGif);
+        EXPECT_TRUE(driver.Failures().empty()) << ::testing::PrintToString(driver.Failures());
+    };
+    ASSERT_TRUE(frame.QueryCommand(kImportAnimatedGif).m_bEnabled);
+    const int before = ShapeCount(0);
+    importGif(gif, [](DialogDriver& driver) {
+        driver.ExpectDialog(IDD_ADD_OPTIONS, [](HWND dialog) { ClickButton(GetDlgItem(dialog, IDOK)); });
+    });
+    EXPECT_TRUE(doc.IsAS3());
+    ASSERT_EQ(ShapeCount(0), before + 1);
+    ShapeByFrame* placed = Selected(0);
+    ASSERT_NE(placed, nullptr);
+    EXPECT_TRUE(placed->IsGifSprite());
+    float left = 0, top = 0, right = 0, bottom = 0;
+    placed->GetBounds(left, top, right, bottom, CPoint{}, 1.0f);
+    EXPECT_FLOAT_EQ(right - left, 24.0f);
+    EXPECT_FLOAT_EQ(bottom - top, 16.0f);
+    // Where Add to Movie centres what it places, as for a picture.
+    EXPECT_FLOAT_EQ((left + right) / 2, 304.0f);
+    EXPECT_FLOAT_EQ((top + bottom) / 2, 203.0f);
+    EXPECT_EQ(frame.State().m_CurrentTool, 0);
+
+    const fs::path saved = scratch.Path() / "gif.zev";
+    ASSERT_TRUE(doc.OnSaveDocument(saved));
+    CZevDoc reopened;
+    ASSERT_TRUE(reopened.OnOpenDocument(saved));
+    const CShapeGifSprite* clip = nullptr;
+    for (ShapeByFrame* record : reopened.CurrentMovie().GetKeyFrame(0)->CurrentShapes())
+        if (record && record->IsGifSprite())
+            clip = dynamic_cast<const CShapeGifSprite*>(record->GetShape());
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->m_rcDesign.right - clip->m_rcDesign.left, 24);
+    EXPECT_EQ(clip->m_rcDesign.bottom - clip->m_rcDesign.top, 16);
+    EXPECT_EQ(clip->m_strMediaPath, "two-frames.gif") << "beside the document: stored relative";
+
+    importGif(picture_, [](DialogDriver& driver) { driver.ExpectMessage("Not a supported image format", IDOK); });
+    EXPECT_EQ(ShapeCount(0), before + 1);
 }
 
 }  // namespace

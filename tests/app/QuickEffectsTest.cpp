@@ -7,6 +7,8 @@
 
 #include "app/dialogs/SpinRotateDlgs.h"
 #include "effectdialogs.h"
+#include "effects/FilterEffects.h"
+#include "valuedialogs.h"
 #include "model/effect/SimpleTransforms.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
@@ -20,7 +22,7 @@ namespace {
 
 using namespace platform;
 
-constexpr UINT kSpinRotate = 730;
+constexpr UINT kSpinRotate = 730, kFadeSize = 637, kFilters8 = 33227, kBlendMode = 993;
 constexpr UINT kAddFadeIn = 33026, kModifyFadeIn = 33024, kRemoveFadeIn = 33029;
 constexpr UINT kAddGrow = 33043, kRemoveSpin = 33100;
 
@@ -269,6 +271,104 @@ TEST_F(QuickEffectsTest, SpinRotateOpensOnTheSelectedObject)
     frame.RunCommand(kSpinRotate);
     Finish();
     EXPECT_TRUE(opened);
+}
+
+// The Effects menu's choosers: enabled with a selection (the filters and the
+// blend mode not in the HTML5 styles), marked by what the first selected
+// object holds, refused for more than one object.
+TEST_F(QuickEffectsTest, EffectCommandsAreEnabledAndMarkedByTheSelection)
+{
+    const int style = app.Settings().nSkillLevel;
+    app.Settings().nSkillLevel = 33096;
+    for (ShapeByFrame* r : Records())
+        r->Deselect();
+    frame.State().UpdateSelectionKind();
+    const UINT commands[] = {kFadeSize, kSpinRotate, kFilters8, kBlendMode};
+    for (UINT id : commands)
+        EXPECT_FALSE(frame.QueryCommand(id).m_bEnabled) << id << " with nothing selected";
+
+    ShapeByFrame& record = *Records().front();
+    CShapeParent& shape = *record.GetShape();
+    shape.DeleteTransitions();
+    shape.DeleteSpinRotateEffects();
+    shape.AddTransition(new CFadeIn);
+    record.Select();
+    frame.State().UpdateSelectionKind();
+    struct Row {
+        UINT id;
+        bool flash, html5;
+        int check;
+    };
+    const Row rows[] = {{kFadeSize, true, true, 1}, {kSpinRotate, true, true, 0},
+                        {kFilters8, true, false, 0}, {kBlendMode, true, false, 0}};
+    for (const Row& row : rows) {
+        const auto state = frame.QueryCommand(row.id);
+        EXPECT_EQ(state.m_bEnabled, row.flash) << row.id;
+        EXPECT_EQ(state.m_nCheck, row.check) << row.id;
+    }
+    app.Settings().nSkillLevel = 6196;
+    for (const Row& row : rows)
+        EXPECT_EQ(frame.QueryCommand(row.id).m_bEnabled, row.html5) << row.id << " in the HTML5 style";
+    app.Settings().nSkillLevel = 33096;
+
+    // Two selected: every chooser says why and opens nothing.
+    frame.RunCommand(ID_EDIT_COPY);
+    frame.RunCommand(ID_EDIT_PASTE);
+    SelectAll();
+    ASSERT_GE(Records().size(), 2u);
+    for (UINT id : commands) {
+        driver.ExpectMessage("Effects can be viewed or edited for a single selected shape. Reduce the selections to one.",
+                             IDOK);
+        frame.RunCommand(id);
+    }
+    Finish();
+    app.Settings().nSkillLevel = style;
+}
+
+// An object carries one animation family: Fade/Size on a spinning object
+// asks first; No leaves it, Yes takes every animation (its own transitions
+// too) before the dialog opens. A filter goes with any of them.
+TEST_F(QuickEffectsTest, AnotherAnimationIsRemovedOnlyWhenTheUserSaysSo)
+{
+    for (ShapeByFrame* r : Records())
+        r->Deselect();
+    ShapeByFrame& record = *Records().front();
+    CShapeParent& shape = *record.GetShape();
+    shape.DeleteTransitions();
+    shape.DeleteSpinRotateEffects();
+    shape.AddTransition(new CFadeIn);
+    shape.AddSpinRotateEffect(new CSpinEffect);
+    shape.EffectList(4).AddRaw(static_cast<CObject*>(new CBlurFilter));
+    record.Select();
+    frame.State().UpdateSelectionKind();
+    const std::string question =
+        "Fade/size effects cannot be applied to the selected object because it already has an effect.\r\n\r\n"
+        "Would you like the other effect removed?";
+
+    driver.ExpectMessage(question, IDNO);
+    frame.RunCommand(kFadeSize);
+    Finish();
+    EXPECT_EQ(shape.GetTransitionCount(), 1);
+    EXPECT_EQ(shape.GetSpinRotateEffectCount(), 1);
+
+    int seenTransitions = -1, seenSpins = -1;
+    driver.ExpectMessage(question, IDYES);
+    driver.ExpectDialog(IDD_FADE_SIZE, [&](HWND d) {
+        seenTransitions = shape.GetTransitionCount();
+        seenSpins = shape.GetSpinRotateEffectCount();
+        ClickButton(GetDlgItem(d, IDCANCEL));
+    });
+    frame.RunCommand(kFadeSize);
+    Finish();
+    EXPECT_EQ(seenTransitions, 0);
+    EXPECT_EQ(seenSpins, 0);
+    EXPECT_EQ(shape.GetFilterEffectV8Count(), 1) << "the filter stays";
+
+    // Nothing else left: Spin/Rotate opens without a question.
+    driver.ExpectDialog(IDD_ROTATE_SPIN, [](HWND d) { ClickButton(GetDlgItem(d, IDCANCEL)); });
+    frame.RunCommand(kSpinRotate);
+    Finish();
+    EXPECT_EQ(driver.messages.size(), 2u);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -1007,6 +1008,75 @@ TEST(MovieInsert, AWebInterfaceIsAppendedOrMergedOrDropped)
             EXPECT_EQ(movie.GetKeyFrame(1)->GetCurrentModifiedFrame()->m_Label, "Inserted Movie");
         }
         movie.DeleteContents();
+    }
+}
+
+// A picker's frames merged into key frames first .. last: a lone empty key
+// frame gives way, frames past the end are made (the timeline growing from
+// its end), staged frames beyond the range are dropped, each filled frame
+// takes the staged records, tween count, actions and name, and one undo
+// takes the whole merge back.
+TEST(MovieKeyFrames, MergedStagedFramesFillTheRangeAndUndoAsOneStep)
+{
+    struct Case {
+        const char* what;
+        int frames;  // records-holding key frames before; 0: one empty key frame
+        int staged, first, last;
+        int keyFramesAfter;
+        std::vector<std::pair<int, int>> filled;  // key frame, staged frame
+    };
+    const Case cases[] = {
+        {"a new movie", 0, 3, 0, 2, 3, {{0, 0}, {1, 1}, {2, 2}}},
+        {"over the end", 5, 5, 4, 6, 7, {{4, 0}, {5, 1}, {6, 2}}},
+        {"a start past the end", 5, 2, 8, 9, 10, {{5, 0}, {6, 1}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Movie m;
+        if (c.frames == 0)
+            m.Frame(false);
+        for (int i = 0; i < c.frames; ++i)
+            m.Frame();
+        const int before = m.movie.GetKeyFrameCount();
+        for (int i = 0; i < c.staged; ++i) {
+            CVKeyFrame* staged = CVKeyFrame::CreateEmpty();
+            auto* d = new ShapeWV("T" + std::to_string(i));
+            m.movie.AddShapeParent(d);
+            staged->AddShape(CRecordingShape::Box(d, 0, 0, 1, 1));
+            staged->SetTweensRaw(10 + i);
+            staged->SetName("staged" + std::to_string(i));
+            staged->AddAction(new CGoToFrame(true, true, false, false, i));
+            m.movie.AddOutputFrame(staged);
+        }
+        m.movie.MergeBufferedFrames(c.first, c.last, "Inserted Movie", 0);
+
+        EXPECT_EQ(m.movie.GetOutputFrameCount(), 0);
+        ASSERT_EQ(m.movie.GetKeyFrameCount(), c.keyFramesAfter);
+        for (int k = 0; k < c.keyFramesAfter; ++k) {
+            SCOPED_TRACE("key frame " + std::to_string(k));
+            const CVKeyFrame* frame = m.movie.GetKeyFrame(k);
+            const auto filled = std::find_if(c.filled.begin(), c.filled.end(), [k](auto p) { return p.first == k; });
+            std::string name;
+            frame->GetName(name);
+            const bool had = k < c.frames;
+            if (filled == c.filled.end()) {
+                EXPECT_EQ(frame->GetShapeCount(), had ? 1 : 0);
+                EXPECT_EQ(frame->GetActionCount(), 0);
+                continue;
+            }
+            const int s = filled->second;
+            EXPECT_EQ(frame->GetShapeCount(), had ? 2 : 1);
+            EXPECT_EQ(frame->GetTweens(), 10 + s);
+            EXPECT_EQ(name, "staged" + std::to_string(s));
+            ASSERT_EQ(frame->GetActionCount(), 1);
+        }
+        // Frame actions are not part of a frame's history: a made frame that
+        // took one stays, empty of records.
+        m.main.m_CurrentFrame = 0;
+        m.movie.Undo(0);
+        EXPECT_GE(m.movie.GetKeyFrameCount(), before);
+        for (int k = 0; k < m.movie.GetKeyFrameCount(); ++k)
+            EXPECT_EQ(m.movie.GetKeyFrame(k)->GetShapeCount(), k < c.frames ? 1 : 0) << "one undo, key frame " << k;
     }
 }
 

@@ -9,7 +9,8 @@ in" beside "Initial grow" is refused with its message. OK, saved: the
 document holds the fade-in over 2 key frames, which `pellwick render`
 draws fainter in the first frame. Reopened, the box is ticked; cleared,
 then Cancel: the saved document still has its fade-in.
-Last, Effects > Spin/Rotate...: "Rotate" asks for its direction and
+Last, Effects > Spin/Rotate... asks to remove the fade in (an object
+takes one family of animation), Yes; "Rotate" asks for its direction and
 degrees ("Rotation Effect", 45 typed), OK, saved: the document holds a
 rotation of 45 degrees per key frame, which `pellwick render` draws turned
 in the eighth frame.
@@ -135,6 +136,14 @@ stage_shows(window, render(document, 1, "before-rotate"), "before-rotate")
 xdotool("mousemove", "--window", window, str(stage[0] + 36), str(stage[1] + 52), "click", "1")
 settle()
 menu_command("Effects", "Spin/Rotate...")
+# The square fades in: one family of animation at a time, so the rotation
+# asks to take the fade away first.
+question = wait_for(lambda t: next((w for w in t["windows"] if w["visible"] and find_node(
+    w, text="Spin/rotate effects cannot be applied to the selected object because it already has an effect.\r\n\r\n"
+            "Would you like the other effect removed?")), None), 10, "Spin/Rotate... asks to remove the fade in")
+if question:
+    settle(1.0)
+    xdotool("key", "y")
 if tree_window(SPIN_TITLE, 20, "Effects > Spin/Rotate... opens the dialog"):
     check(not (control(read_tree(), SPIN_TITLE, EDIT_ROTATE) or {}).get("enabled"), "its edit button starts disabled")
     click_node(control(read_tree(), SPIN_TITLE, ROTATE))

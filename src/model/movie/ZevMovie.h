@@ -618,6 +618,11 @@ public:
     // at its frame labels first. 0 when nothing was added (a file that
     // cannot be read, after its message, or ActionScript 3 declined).
     int ImportSwfAsObject(const std::string& path);
+    // Places an animated GIF as one clip of its size in the current key
+    // frame (and those the user adds it to), centred on the stage and
+    // selected (AnimatedGifImport.cpp). 0 when nothing was added: not a GIF
+    // file, or the user cancelled.
+    int ImportAnimatedGif(const std::string& path);
     // Moves a copy of one record, or of the selection of every frame, into
     // another timeline through the buffer file; the source never changes.
     // 0 (after a message) when the buffer could not be written or read.
@@ -831,6 +836,11 @@ public:
     // The staged frames become key frames at the end (a lone empty key frame
     // is replaced); in a nested timeline moved by the offset when asked.
     void AppendOutputFramesAsKeyFrames(int applyOffset);
+    // The staged frames into key frames `first` .. `last` in order (key
+    // frames made past the end, the timeline growing from its end), one undo
+    // step labelled `label` in every key frame; staged frames beyond the
+    // range are dropped, and the stage emptied (ZevMovieBufferedFrames.cpp).
+    void MergeBufferedFrames(int first, int last, const std::string& label, int moveToClipOrigin);
     // The same without refreshing; in a nested timeline every staged record
     // moves by (-x, -y). IntoSymbol also drops old button settings.
     void AppendOutputFramesMoved(float x, float y);

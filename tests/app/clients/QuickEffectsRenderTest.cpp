@@ -1,0 +1,112 @@
+// Quick Fade In on three selected objects, then Modify and Remove, each one
+// undo step: `pellwick render` of the saved document draws the objects
+// fading in at the middle frame of the fade, sooner whole once shortened,
+// and the fade gone once removed.
+#include "../AppTestSupport.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "../../support/RunProgram.h"
+#include "document/ZevDoc.h"
+#include "effectdialogs.h"
+#include "model/movie/VKeyFrame.h"
+#include "model/movie/ZevMovie.h"
+#include "model/shape/ShapeByFrame.h"
+#include "model/shape/ShapeParent.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DialogDriver.h"
+#include "render/image/Image.h"
+
+namespace {
+
+using namespace platform;
+namespace fs = std::filesystem;
+
+constexpr UINT kAddFadeIn = 33026, kModifyFadeIn = 33024, kRemoveFadeIn = 33029;
+
+class QuickEffectsRenderTest : public AppTest {
+protected:
+    QuickEffectsRenderTest()
+    {
+        SetNumber("bDontAskGuideWizard", 1);
+        SetNumber("nSkillLevel", 33096);
+        OpenStepsInMainFrame(doc, frame);
+    }
+    ~QuickEffectsRenderTest() override { app.SetMainFrame(nullptr); }
+
+    std::vector<ShapeByFrame*> Records()
+    {
+        return doc.CurrentMovie().GetKeyFrame(frame.State().m_CurrentFrame)->CurrentShapes();
+    }
+    // Runs a quick fade command whose dialog takes `frames` key frames.
+    void Fade(UINT command, const char* frames)
+    {
+        DialogDriver driver;
+        driver.ExpectDialog(IDD_FADE_IN, [frames](HWND d) {
+            SetWindowText(GetDlgItem(d, IDC_TRANSITION_FRAMES), frames);
+            ClickButton(GetDlgItem(d, IDOK));
+        });
+        frame.RunCommand(command);
+        EXPECT_TRUE(driver.Failures().empty()) << ::testing::PrintToString(driver.Failures());
+    }
+    // `pellwick render` of frame `number` (from 1) of the document saved now.
+    std::vector<std::uint32_t> Rendered(const std::string& name, int number)
+    {
+        const fs::path saved = scratch.Path() / (name + ".zev"), picture = scratch.Path() / (name + ".png");
+        EXPECT_TRUE(doc.OnSaveDocument(saved));
+        const ProgramRun run = RunProgram(
+            PELLWICK_PROGRAM, {"render", saved.string(), "--frame", std::to_string(number), "-o", picture.string()});
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        render::Image image;
+        EXPECT_EQ(render::ReadImageFile(picture.string(), image), render::kImageOk) << picture;
+        return image.pixels;
+    }
+    static int Differing(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b)
+    {
+        int count = 0;
+        for (std::size_t i = 0; i < a.size() && i < b.size(); ++i)
+            count += (a[i] & 0xFFFFFF) != (b[i] & 0xFFFFFF) ? 1 : 0;
+        return count + static_cast<int>(a.size() > b.size() ? a.size() - b.size() : b.size() - a.size());
+    }
+
+    CZevDoc doc;
+    CMainFrame frame{app};
+};
+
+TEST_F(QuickEffectsRenderTest, TheSavedFadeShowsInTheMiddleFrameAndEachStepUndoes)
+{
+    std::vector<ShapeByFrame*> records = Records();
+    ASSERT_EQ(records.size(), 3u);
+    for (ShapeByFrame* r : records) {
+        r->GetShape()->DeleteTransitions();
+        r->Select();
+    }
+    frame.State().UpdateSelectionKind();
+    // The first key frame spans frames 1 to 5: frame 3 is in the middle of the fade.
+    const std::vector<std::uint32_t> plainMiddle = Rendered("plain", 3);
+
+    Fade(kAddFadeIn, "2");
+    for (ShapeByFrame* r : Records())
+        EXPECT_EQ(r->GetShape()->GetTransitionCount(), 1);
+    const std::vector<std::uint32_t> fadingMiddle = Rendered("faded", 3);
+    EXPECT_GT(Differing(fadingMiddle, plainMiddle), 300) << "the three objects are drawn fading in";
+
+    // A fade over one key frame is further on at the same frame.
+    Fade(kModifyFadeIn, "1");
+    const std::vector<std::uint32_t> quickerMiddle = Rendered("modified", 3);
+    EXPECT_GT(Differing(quickerMiddle, fadingMiddle), 300);
+
+    frame.RunCommand(kRemoveFadeIn);
+    EXPECT_EQ(Differing(Rendered("removed", 3), plainMiddle), 0) << "no fade left";
+
+    frame.RunCommand(ID_EDIT_UNDO);
+    EXPECT_EQ(Differing(Rendered("undo-remove", 3), quickerMiddle), 0) << "one undo gives back the modified fade";
+    frame.RunCommand(ID_EDIT_UNDO);
+    EXPECT_EQ(Differing(Rendered("undo-modify", 3), fadingMiddle), 0) << "one more the added one";
+    frame.RunCommand(ID_EDIT_UNDO);
+    EXPECT_EQ(Differing(Rendered("undo-add", 3), plainMiddle), 0) << "and one more none";
+}
+
+}  // namespace

@@ -1,0 +1,119 @@
+#!/usr/bin/env python3
+"""The Effects menu's choosers and the File menu's imports on a real X
+server, in the HTML5 style a new user starts in: each entry is enabled
+exactly when its rule says, as the window tree's menus show them, and opens
+its dialog.
+
+With nothing selected Fade/Size... and Spin/Rotate... are greyed and the
+imports enabled. A click selects the moving square: both choosers are
+enabled and unmarked. While the internal player plays, every one of them
+is greyed; Esc gives them back. Each opens its dialog (the choosers'
+Cancel, the file dialogs' Escape). Fade/Size... with "Initial fade in"
+ticked and OK: the entry is marked for the square, and still is for the
+square of the document saved and opened again.
+
+Usage: drive_effect_menu.py PELLWICK XVFB_DIR WORK_DIR FIXTURE
+"""
+import os
+import shutil
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from window_driver import *  # noqa: E402,F403
+
+PELLWICK, XVFB_DIR, WORK, FIXTURE = sys.argv[1:5]
+start(PELLWICK, XVFB_DIR, WORK)
+document = os.path.join(WORK, "effects.zev")
+shutil.copy(FIXTURE, document)
+
+CHOOSERS = {"Fade/Size...": "Fade and Size Transitions", "Spin/Rotate...": "Rotate and Spin Effects"}
+IMPORTS = {"Import Image...": "Import Image Graphic", "Import SVG Graphic...": "Import Vector Graphic (Clip Art)",
+           "Import Vector Graphic (Clip Art)...": "Import Vector Graphic (Clip Art)"}
+
+
+def entries():
+    """{(menu, entry): (enabled, checked)} of the choosers and imports, as the tree shows them."""
+    tree = read_tree()
+    found = {}
+    for menu, names in (("Effects", CHOOSERS), ("File", IMPORTS)):
+        for name in names:
+            entry = menu_entry(tree, menu, name)
+            found[(menu, name)] = (entry["enabled"], entry["checked"]) if entry else None
+    return found
+
+
+def expect(what, choosers, imports, marked=()):
+    """The choosers and imports enabled as told, and only `marked` checked."""
+    settle()
+    want = {("Effects", n): (choosers, n in marked) for n in CHOOSERS}
+    want.update({("File", n): (imports, False) for n in IMPORTS})
+    shown = wait_for(lambda t: entries() == want and entries(), 10)
+    check(shown is not None, f"{what}: {want if shown else entries()}")
+
+
+def opens(menu, name, title, close):
+    menu_command(menu, name)
+    if check(tree_window(title, 20) is not None, f"{menu} > {name} opens {title}"):
+        close(title)
+        check(window_gone(title), f"{title} closes")
+    settle()
+
+
+def cancel(title):
+    node = next(w for w in read_tree()["windows"] if w["title"] == title and w["visible"])
+    click_node(find_node(node, id=2))
+
+
+def escape(title):
+    xdotool("key", "Escape")
+
+
+plain = render(document, 1, "plain")
+program, window = open_document(document)
+xdotool("mousemove", "1279", "1023")
+stage_shows(window, plain, "stage")
+stage = stage_position(os.path.join(WORK, "stage.png"), plain)
+if not check(stage is not None, "the movie frame is found on the stage"):
+    close_without_saving(program, window)
+    finish()
+
+expect("nothing selected", False, True)
+# The square's middle, (36, 52) in the movie.
+xdotool("mousemove", "--window", window, str(stage[0] + 36), str(stage[1] + 52), "click", "1")
+expect("the square selected", True, True)
+
+menu_command("Play", "Play in Internal Player")
+expect("while the player plays", False, False)
+xdotool("key", "Escape")
+expect("the player stopped", True, True)
+
+for name, title in CHOOSERS.items():
+    opens("Effects", name, title, cancel)
+for name, title in IMPORTS.items():
+    opens("File", name, title, escape)
+expect("after the dialogs", True, True)
+
+# A fade in marks Fade/Size...; undo takes both back.
+menu_command("Effects", "Fade/Size...")
+if tree_window(CHOOSERS["Fade/Size..."], 20, "Fade/Size... opens again"):
+    node = next(w for w in read_tree()["windows"] if w["title"] == CHOOSERS["Fade/Size..."] and w["visible"])
+    click_node(find_node(node, id=1702))
+    if tree_window("Initial Fade In", 10, "the fade in asks for its key frames"):
+        xdotool("key", "Return")
+        window_gone("Initial Fade In")
+    settle()
+    node = next(w for w in read_tree()["windows"] if w["title"] == CHOOSERS["Fade/Size..."] and w["visible"])
+    click_node(find_node(node, id=1))
+    window_gone(CHOOSERS["Fade/Size..."])
+expect("the square fades in", True, True, marked=("Fade/Size...",))
+check(save_by_keys(document), "Ctrl+S saves the fade in")
+close_without_saving(program, window)
+
+# Opened again: the mark follows the square's saved fade in.
+program, window = open_document(document)
+stage_shows(window, render(document, 1, "reopened"), "reopened")
+xdotool("mousemove", "--window", window, str(stage[0] + 36), str(stage[1] + 52), "click", "1")
+expect("the reopened square", True, True, marked=("Fade/Size...",))
+screenshot(window, "reopened-selected")
+close_without_saving(program, window)
+finish()
