@@ -1078,6 +1078,7 @@ void CMainFrame::MapCommands()
     MapShapeDialogCommands();
     MapPropertiesCommands();
     MapComponentRowCommands();
+    MapWidgetGroupCommands();
     MapWindowCommands();
     MapImportCommands();
     MapColourCommands();
