@@ -128,6 +128,17 @@ std::vector<std::string> CJQueryGroupWidgets::ListedLabels() const
     return out;
 }
 
+void CJQueryGroupWidgets::TakeKeysBack()
+{
+    // The caption question hands the keys to the main window, which is
+    // disabled behind this one.
+    if (!m_hWnd)
+        return;
+    platform::SetActiveWindow(m_hWnd);
+    if (m_List.m_hWnd)
+        platform::SetFocus(m_List.m_hWnd);
+}
+
 void CJQueryGroupWidgets::Modified(bool changed)
 {
     m_bChanged = m_bChanged || changed;
@@ -233,6 +244,7 @@ void CJQueryGroupWidgets::OnAddCommand(unsigned id)
     default:
         return;
     }
+    TakeKeysBack();
     if (!widget)
         return;
     m_pGroup->AddChild(widget);
@@ -457,6 +469,7 @@ void CJQueryGroupWidgets::OnEditText()
     m_bTextEditOpen = true;
     const bool changed = tools::CJQueryEditText(*widget, *tools).EditText();
     m_bTextEditOpen = false;
+    TakeKeysBack();
     Modified(changed);
     RefreshPropertyWindow();
     FillList();

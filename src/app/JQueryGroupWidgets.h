@@ -90,6 +90,7 @@ private:
     void SelectEntry();
     // The document is marked; `changed` when the group or a widget was.
     void Modified(bool changed);
+    void TakeKeysBack();
     // The window's dialog class for the record's kind; empty for none.
     std::string DialogClassFor(const ShapeByFrame& child) const;
     void CreatePropertyWindow(const std::string& dialogClass, const CSelectionValues& record);

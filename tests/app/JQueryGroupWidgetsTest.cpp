@@ -312,18 +312,3 @@ TEST_F(JQueryGroupWidgetsTest, TheContentRowsSessionIsOneUndoStepAndIsSaved)
 }
 
 }  // namespace
-
-TEST_F(JQueryGroupWidgetsTest, DISABLED_WriteWalkFixture)
-{
-    for (ShapeByFrame* record : Shown().CurrentShapes())
-        if (!record->IsJQuery())
-            Shown().RemoveShape(record);
-    toolbar->GetShape()->SetNumberAttribute("data-role", 1);
-    list->m_X = 60 + 304 - static_cast<float>(doc.m_MovieWidth / 2);
-    list->m_Y = 150 + 203 - static_cast<float>(doc.m_MovieHeight / 2);
-    static_cast<CJQueryShapeGroup*>(list)->m_Width = 200;
-    Open(list);
-    Add(ID_GROUP_ADD_BUTTON, "Apple");
-    editor.reset();
-    ASSERT_EQ(doc.OnSaveDocument(std::getenv("FIXTURE")), 1);
-}
