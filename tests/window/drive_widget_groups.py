@@ -83,9 +83,10 @@ def answer(question, text):
 def add(title, entry, offered, caption):
     """"add", the menu's entry (the menu must offer `offered`), the caption."""
     click_node(find_node(tree_window(title, timeout=10), id=ADD))
-    menu = wait_for(lambda t: next((p for p in popups() if menu_labels(p)), None), what="add shows its menu")
-    if not check(menu is not None and menu_labels(menu) == offered,
-                 f"{title}'s add menu offers {offered} ({menu and menu_labels(menu)})"):
+    menu = wait_for(lambda t: next((w for w in t["windows"] if w["class"] == "PellwickMenu" and w["visible"]
+                                    and w.get("rows")), None), what="add shows its menu")
+    labels = [r["label"] for r in menu["rows"] if r["label"]] if menu else None
+    if not check(labels == offered, f"{title}'s add menu offers {offered} ({labels})"):
         xdotool("key", "Escape")
         return False
     click_node(next(r for r in menu["rows"] if r["label"] == entry))
@@ -121,7 +122,7 @@ program, window = open_document(document)
 xdotool("mousemove", "1279", "1023")
 
 # The toolbar: its top edge is the movie's, 100 pixels above the middle.
-BAR, BAR_EDITOR = "JQuery Toolbar", "Content of Toolbar"
+BAR, BAR_EDITOR = "JQuery Toolbar", "Content of Toolbar bar"
 if select(0, -80, BAR) and open_row_editor(BAR, "Content", BAR_EDITOR):
     check(listed(BAR_EDITOR) == [], "the empty toolbar lists nothing")
     add(BAR_EDITOR, "Button", ["Button", "Text", "Navbar"], "Back")
@@ -162,7 +163,7 @@ if select(0, -80, BAR) and open_row_editor(BAR, "Content", BAR_EDITOR):
           "the toolbar's Content row lists the renamed button")
 
 # The list view, around the middle of the movie.
-LIST_WINDOW, LIST_EDITOR = "JQuery ListView", "Content of ListView"
+LIST_WINDOW, LIST_EDITOR = "JQuery ListView", "Content of ListView fruit"
 if select(0, 10, LIST_WINDOW) and open_row_editor(LIST_WINDOW, "Content", LIST_EDITOR):
     add(LIST_EDITOR, "Button", ["Button"], "Pear")
     click_in(LIST_EDITOR, UP)

@@ -111,7 +111,6 @@ TEST_F(JQueryGroupClientTest, TheEditorsOrderAndCaptionsReachThePage)
     ASSERT_TRUE(fs::exists(chromium ? chromium : "/usr/bin/chromium")) << "chromium is not installed";
 
     ShapeByFrame* toolbar = AddGroup<CShapeJQueryToolbar, CJQueryToolbarShapeGroup>("bar", 0);
-    toolbar->GetShape()->SetNumberAttribute("data-role", 1);
     ShapeByFrame* list = AddGroup<CShapeJQueryListView, CJQueryListViewShapeGroup>("fruit", 80);
     {
         CJQueryGroupWidgets editor(toolbar, &frame);
