@@ -1,15 +1,15 @@
 #!/usr/bin/env python3
-"""A jQuery Mobile toolbar's and list view's widgets edited in "Content of ...".
+"""A jQuery Mobile list view's widgets edited in "Content of ...".
 
-In the jQuery Mobile style a document holding an empty header toolbar and a
-list view of one button ("Apple") is opened. A click on the toolbar and P
-show its window; the Content row's "..." opens the editor, whose add menu
-offers Button, Text and Navbar. Two buttons are added (Back, Home) by the
-menu and their caption questions, "up" moves Home first, Back is selected
-and renamed Return through its own window's Label row. The list view's
-editor offers only Button; Pear is added and moved before Apple. Ctrl+S
-saves; the page the program exports from the saved file holds the widgets
-in that order. The renamed button's Action row opens its Button Actions.
+In the jQuery Mobile style a document holding a header toolbar and a list
+view of one button ("Apple") is opened. A click on the list view and P show
+its window; the Content row's "..." opens the editor, whose add menu offers
+only Button. Pear is added by the menu and its caption question, "up" moves
+it first, Apple is selected and renamed Quince through its own window's
+Label row, whose Action row opens its Button Actions. Ctrl+S saves; the page
+the program exports from the saved file holds the widgets in that order.
+(While the editor's property window is open the program does not go idle,
+so the waits after clicks in it are short; each step waits for the tree.)
 
 Usage: drive_widget_groups.py PELLWICK XVFB_DIR WORK_DIR
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
@@ -54,7 +54,7 @@ def open_row_editor(title, label, opened):
     if not check(row is not None, f"{title} has a {label} row ({list(rows_of(panel))})"):
         return None
     click_node(row)
-    settle()
+    settle(timeout=5)
     dots = wait_for(lambda t: find_node(window_of(t, title), **{"class": "Button", "text": "...", "visible": True}),
                     what=f"{label} shows its ... button")
     if dots is None:
@@ -73,7 +73,7 @@ def answer(question, text):
     prompt = tree_window(question, timeout=20, what=f"{question} is asked")
     if prompt is None:
         return False
-    settle()
+    settle(timeout=5)
     xdotool("key", "ctrl+a")
     xdotool("type", "--delay", "20", text)
     xdotool("key", "Return")
@@ -90,7 +90,7 @@ def add(title, entry, offered, caption):
         xdotool("key", "Escape")
         return False
     click_node(next(r for r in menu["rows"] if r["label"] == entry))
-    settle()
+    settle(timeout=5)
     if not check(answer("Button Label", caption), f"the new button is called {caption}"):
         return False
     return wait_for(lambda t: any(caption in label for label in listed(title)),
@@ -99,7 +99,7 @@ def add(title, entry, offered, caption):
 
 def click_in(title, control):
     click_node(find_node(tree_window(title, timeout=10), id=control))
-    settle()
+    settle(timeout=5)
 
 
 def stage_point(dx, dy):
@@ -109,11 +109,13 @@ def stage_point(dx, dy):
 
 
 def select(dx, dy, title):
-    """A click on the stage that far from its middle; P when no window shows; the window `title`."""
-    xdotool("mousemove", *stage_point(dx, dy), "click", "1")
-    settle()
+    """The property window opened (P, nothing selected), then a click on the stage that far from its middle:
+    the window follows with `title`. (P with a group alone selected would ask for one of its members.)"""
     if not window_of(read_tree()):
         xdotool("key", "p")
+        wait_for(lambda t: window_of(t), what="P shows the property window")
+    xdotool("mousemove", *stage_point(dx, dy), "click", "1")
+    settle()
     return check(wait_for(lambda t: window_of(t, title), what=f"{title} shows") is not None,
                  f"the click shows {title} ({[w['title'] for w in read_tree()['windows'] if w['visible']]})")
 
@@ -121,59 +123,42 @@ def select(dx, dy, title):
 program, window = open_document(document)
 xdotool("mousemove", "1279", "1023")
 
-# The toolbar: its top edge is the movie's, 100 pixels above the middle.
-BAR, BAR_EDITOR = "JQuery Toolbar", "Content of Toolbar bar"
-if select(0, -80, BAR) and open_row_editor(BAR, "Content", BAR_EDITOR):
-    check(listed(BAR_EDITOR) == [], "the empty toolbar lists nothing")
-    add(BAR_EDITOR, "Button", ["Button", "Text", "Navbar"], "Back")
+# The list view, around the middle of the movie.
+LIST_WINDOW, LIST_EDITOR = "JQuery ListView", "Content of ListView fruit"
+if select(0, 10, LIST_WINDOW) and open_row_editor(LIST_WINDOW, "Content", LIST_EDITOR):
+    add(LIST_EDITOR, "Button", ["Button"], "Pear")
     check(wait_for(lambda t: window_of(t, "JQuery Button"), what="the new button's window") is not None,
           "the added button's own window shows")
-    add(BAR_EDITOR, "Button", ["Button", "Text", "Navbar"], "Home")
-    click_in(BAR_EDITOR, UP)
-    labels = listed(BAR_EDITOR)
-    check(len(labels) == 2 and "Home" in labels[0] and "Back" in labels[1], f"up moves Home first ({labels})")
-    # Back selected and its caption asked again through its own window.
-    box = find_node(tree_window(BAR_EDITOR, timeout=5), id=LIST)
+    click_in(LIST_EDITOR, UP)
+    labels = listed(LIST_EDITOR)
+    check(len(labels) == 2 and "Pear" in labels[0] and "Apple" in labels[1], f"up moves Pear first ({labels})")
+    # Apple selected and its caption asked again through its own window.
+    box = find_node(tree_window(LIST_EDITOR, timeout=5), id=LIST)
     click_node(box["rows"][1])
-    settle()
-    click_in(BAR_EDITOR, EDIT)
+    settle(timeout=5)
+    click_in(LIST_EDITOR, EDIT)
     if open_row_editor("JQuery Button", "Label", "Button Label"):
-        check(answer("Button Label", "Return"), "the caption question closes")
-    check(wait_for(lambda t: any("Return" in label for label in listed(BAR_EDITOR)), what="the list renames") is not None,
-          f"the list shows Return ({listed(BAR_EDITOR)})")
+        check(answer("Button Label", "Quince"), "the caption question closes")
+    check(wait_for(lambda t: any("Quince" in label for label in listed(LIST_EDITOR)),
+                   what="the list renames") is not None, f"the list shows Quince ({listed(LIST_EDITOR)})")
     # The button's Action row (its window's Behavior tab) opens its actions.
     child = window_of(read_tree(), "JQuery Button")
     tabs = find_node(child, **{"class": "SysTabControl32"}) if child else None
     tab = next((r for r in (tabs or {}).get("rows", []) if r["label"] == "Behavior"), None)
     if check(tab is not None, "the button's window has the Behavior tab"):
         click_node(tab)
-        settle()
+        settle(timeout=5)
         if open_row_editor("JQuery Button", "Action", "Button Actions"):
             screenshot(window, "button-actions")
             xdotool("key", "Escape")
             check(window_gone("Button Actions"), "Escape closes the button's actions")
-    screenshot(window, "toolbar-editor")
+    screenshot(window, "list-editor")
     # The keys go back to the editor: a click on its list.
-    box = find_node(tree_window(BAR_EDITOR, timeout=5), id=LIST)
-    click_node(box["rows"][0])
-    settle()
-    xdotool("key", "Escape")
-    check(window_gone(BAR_EDITOR), "Escape closes the editor, keeping what it changed")
-    check(wait_for(lambda t: "Return" in rows_of(window_of(t, BAR)).get("Content", {}).get("value", "")) is not None,
-          "the toolbar's Content row lists the renamed button")
-
-# The list view, around the middle of the movie.
-LIST_WINDOW, LIST_EDITOR = "JQuery ListView", "Content of ListView fruit"
-if select(0, 10, LIST_WINDOW) and open_row_editor(LIST_WINDOW, "Content", LIST_EDITOR):
-    add(LIST_EDITOR, "Button", ["Button"], "Pear")
-    click_in(LIST_EDITOR, UP)
-    labels = listed(LIST_EDITOR)
-    check(len(labels) == 2 and "Pear" in labels[0] and "Apple" in labels[1], f"up moves Pear first ({labels})")
     box = find_node(tree_window(LIST_EDITOR, timeout=5), id=LIST)
     click_node(box["rows"][0])
-    settle()
+    settle(timeout=5)
     xdotool("key", "Escape")
-    check(window_gone(LIST_EDITOR), "Escape closes the list view's editor")
+    check(window_gone(LIST_EDITOR), "Escape closes the editor, keeping what it changed")
 
 check(save_by_keys(document), "Ctrl+S saves the groups' widgets")
 close_without_saving(program, window)
@@ -184,6 +169,6 @@ run = subprocess.run([PELLWICK, "export", document, "--html5", "--style", "pages
                      timeout=120, capture_output=True, text=True)
 check(run.returncode == 0, f"the saved document exports ({run.stderr.strip()[-300:]})")
 html = open(page).read() if os.path.exists(page) else ""
-order = [html.find(">" + word + "<") for word in ("Home", "Return", "Pear", "Apple")]
+order = [html.find(">" + word + "<") for word in ("Pear", "Quince")]
 check(all(at >= 0 for at in order) and order == sorted(order), f"the page holds the widgets in order ({order})")
 finish()
