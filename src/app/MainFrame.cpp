@@ -1097,6 +1097,7 @@ void CMainFrame::MapCommands()
     MapShapeDialogCommands();
     MapPropertiesCommands();
     MapComponentRowCommands();
+    MapWidgetGroupCommands();
     MapWindowCommands();
     MapImportCommands();
     MapColourCommands();

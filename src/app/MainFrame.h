@@ -48,6 +48,7 @@ class CMainFrameToolLink;
 class CRecoveryCopy;
 namespace tools {
 class CToolRegistry;
+class CToolFrame;
 class CToolPalette;
 class CBonesCommands;
 class CBonesToolsDlg;
@@ -327,6 +328,10 @@ public:
     CSelectionValues SelectionValues();
     // The jQuery Mobile rows' part of the values: the widgets' attributes.
     void SelectedWidgetValues(const CVKeyFrame& frame, CSelectionValues& values);
+    // What the property window shows of one record (selected by the caller).
+    CSelectionValues RecordValues(ShapeByFrame& record);
+    // The tools' view of this window: the document, the questions, messages.
+    tools::CToolFrame* ToolFrame() const;
     void BuildPropertiesDialog(CSelectionValues values);
     // The style, the locks and the document the property window is built for.
     CPropertiesContext PropertiesContext();
@@ -510,6 +515,7 @@ private:
     void MapPropertiesCommands();
     // The component rows' choices, applied to the selected components.
     void MapComponentRowCommands();
+    void MapWidgetGroupCommands();
     void ApplyToSelectedComponents(const char* label, bool redraw, const std::function<void(ShapeByFrame&)>& apply);
     // One undo step `label` on the shown key frame: `apply` on each record
     // and group member, then the title, the property window and the stage.

@@ -150,30 +150,23 @@ CSelectionValues CMainFrame::SelectionValues()
     return values;
 }
 
-void CMainFrame::SelectedWidgetValues(const CVKeyFrame& frame, CSelectionValues& values)
+namespace {
+
+// The widget rows' values: the reference widget's attributes, each choice
+// -1 where one of `others` differs, its group, its texts.
+void FillWidgetValues(const ShapeByFrame& reference, const std::vector<const ShapeByFrame*>& others,
+                      CJQueryWidgetValues& out)
 {
-    if (values.dialogClass.rfind("CJQuery", 0) != 0)
-        return;
-    // The topmost widget gives the rows; the others only say where they differ.
-    const ShapeByFrame* reference = nullptr;
-    for (const ShapeByFrame* record : frame.CurrentShapes())
-        if (record && record->IsSelectedEditable() && record->GetShape() && JQueryAttributesOf(*record->GetShape()))
-            reference = record;
-    if (!reference)
-        return;
-    CShapeParent& shape = *reference->GetShape();
+    CShapeParent& shape = *reference.GetShape();
     if (auto* widget = dynamic_cast<CShapeJQuery*>(&shape))
         widget->LoadWidgetDefinition();
     else if (auto* group = dynamic_cast<CShapeGroupParentJQuery*>(&shape))
         group->LoadWidgetDefinition();
-    CJQueryWidgetValues& out = values.widget;
     out.attributes = *JQueryAttributesOf(shape);
     for (int i = 0; i < out.attributes.GetValueCount(); ++i)
         out.choices.push_back(out.attributes.GetChoiceAt(i));
-    for (const ShapeByFrame* record : frame.CurrentShapes()) {
-        const CJQueryWidgetParameters* other =
-            record && record->IsSelectedEditable() && record->GetShape() ? JQueryAttributesOf(*record->GetShape())
-                                                                           : nullptr;
+    for (const ShapeByFrame* record : others) {
+        const CJQueryWidgetParameters* other = record->GetShape() ? JQueryAttributesOf(*record->GetShape()) : nullptr;
         for (int i = 0; other && i < static_cast<int>(out.choices.size()); ++i)
             if (other->GetChoiceAt(i) != out.choices[static_cast<size_t>(i)])
                 out.choices[static_cast<size_t>(i)] = -1;
@@ -191,12 +184,47 @@ void CMainFrame::SelectedWidgetValues(const CVKeyFrame& frame, CSelectionValues&
         return;
     }
     // A group's content: its widgets, as the group editor lists them.
-    for (int i = 0; i < reference->GetChildCount(); ++i)
-        if (ShapeByFrame* child = reference->GetChildAt(i); child && child->GetShape()) {
+    for (int i = 0; i < reference.GetChildCount(); ++i)
+        if (ShapeByFrame* child = reference.GetChildAt(i); child && child->GetShape()) {
             std::string label;
             child->GetShape()->GetListLabel(label);
             out.secondText += (out.secondText.empty() ? "" : ", ") + label;
         }
+}
+
+}  // namespace
+
+void CMainFrame::SelectedWidgetValues(const CVKeyFrame& frame, CSelectionValues& values)
+{
+    if (values.dialogClass.rfind("CJQuery", 0) != 0)
+        return;
+    // The topmost widget gives the rows; the others only say where they differ.
+    const ShapeByFrame* reference = nullptr;
+    std::vector<const ShapeByFrame*> selected;
+    for (const ShapeByFrame* record : frame.CurrentShapes())
+        if (record && record->IsSelectedEditable() && record->GetShape() && JQueryAttributesOf(*record->GetShape())) {
+            reference = record;
+            selected.push_back(record);
+        }
+    if (reference)
+        FillWidgetValues(*reference, selected, values.widget);
+}
+
+CSelectionValues CMainFrame::RecordValues(ShapeByFrame& record)
+{
+    CSelectionValues values;
+    CShapeParent* shape = record.GetShape();
+    if (!shape)
+        return values;
+    record.AddToSelectionProperties(values.summary);
+    values.any = values.summary.m_nCount > 0;
+    const CObjectKind* kind = record.GetObjectKind();
+    values.dialogClass = kind && kind->dialogClass ? kind->dialogClass : "";
+    values.actions = shape->GetActionCount() > 0 ? "yes" : "none";
+    values.cacheAsBitmap = shape->GetCacheAsBitmap() != 0 ? 1 : 0;
+    if (JQueryAttributesOf(*shape))
+        FillWidgetValues(record, {&record}, values.widget);
+    return values;
 }
 
 void CMainFrame::OpenPropertiesPanel()

@@ -237,6 +237,8 @@ void AddToolAccelerators(ui::CAcceleratorTable& table)
     table.Add(0, 'H', tools::kToolHand);
 }
 
+tools::CToolFrame* CMainFrame::ToolFrame() const { return m_pToolLink.get(); }
+
 void CMainFrame::MapToolCommands()
 {
     m_pToolLink = std::make_unique<CMainFrameToolLink>(*this);

@@ -2,6 +2,7 @@
 
 #include <tuple>
 
+#include "app/JQueryGroupWidgets.h"
 #include "app/PropertiesRowTable.h"
 #include "platform/ui/Window.h"
 #include "ui/UiHost.h"
@@ -119,7 +120,8 @@ void CPropertiesDlg::BuildRows(const CSelectionValues& values)
         if (!list)
             continue;
         list->m_pOwner = this;
-        const CRowReading reading{values, m_Context, page, true};
+        const CRowReading reading{values, m_Context, page, true,
+                                  m_pNotifyWindow ? m_pNotifyWindow->m_hWnd : nullptr, m_pNotifyPending};
         for (const CPropertyRowDef& def : Rows()) {
             if ((def.pages & (1 << page)) == 0 || (def.present && !def.present(reading)))
                 continue;
@@ -276,8 +278,9 @@ platform::LRESULT CPropertiesDlg::WindowProc(platform::UINT message, platform::W
         RememberSize();
     if (message == platform::WM_CLOSE) {
         EndEditAll();
-        if (m_pOwner)
-            m_pOwner->PostMessage(platform::WM_COMMAND, kCloseCommand, 0);
+        ui::CWnd* closer = m_pWidgetGroupDlg ? static_cast<ui::CWnd*>(m_pWidgetGroupDlg) : m_pOwner;
+        if (closer)
+            closer->PostMessage(platform::WM_COMMAND, kCloseCommand, 0);
         return 0;
     }
     return ui::CWnd::WindowProc(message, wParam, lParam);

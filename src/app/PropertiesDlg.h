@@ -22,6 +22,7 @@ namespace properties {
 class CPropertyItem;
 struct CJQueryPending;
 }  // namespace properties
+class CJQueryGroupWidgets;
 
 // What the jQuery Mobile rows read of the selected widgets: the topmost
 // widget's attribute set, each attribute's choice (-1 where the selected
@@ -150,6 +151,18 @@ public:
     std::string ToggleTip(int id) const;
     // The collapse button: the owner hides the window behind its title bar.
     std::function<void()> m_OnCollapse;
+    // The widget-group editor that owns the window: the close goes to it.
+    void SetWidgetGroupDlg(CJQueryGroupWidgets* editor) { m_pWidgetGroupDlg = editor; }
+    // Where the jQuery Mobile rows post their commands (and hand their
+    // attribute choice); the main window when not set. Before Create.
+    CPropertiesDlg* SetNotifyWindow(ui::CWnd* window, properties::CJQueryPending* pending)
+    {
+        m_pNotifyWindow = window;
+        m_pNotifyPending = pending;
+        return this;
+    }
+    ui::CWnd* NotifyWindow() const { return m_pNotifyWindow; }
+    properties::CJQueryPending* NotifyPending() const { return m_pNotifyPending; }
     // Set while the edited movie is a button's own timeline: effects locked.
     const int m_bEffectsLocked;
     // The caption for these values.
@@ -179,6 +192,9 @@ protected:
     std::string m_strCaptionWord;
     int m_nHelpId = 4457;  // the context help topic
     ui::CWnd* m_pOwner = nullptr;
+    CJQueryGroupWidgets* m_pWidgetGroupDlg = nullptr;
+    ui::CWnd* m_pNotifyWindow = nullptr;
+    properties::CJQueryPending* m_pNotifyPending = nullptr;
 
 private:
     properties::CPropertyList* ListOf(int page);

@@ -299,7 +299,9 @@ int TextButtonChoice(const R& r)
 CPropertyRowTable TextRows()
 {
     using S = CSelectionProperties;
-    const Pred paragraph = kYes;
+    // The paragraph rows take the selection's flag, which a cleared
+    // selection does not set.
+    const Pred paragraph = [](const R& r) { return r.values.any; };
     return {Heading("Look", {}, 8), Position(), Text<CFontPropertyItem>(L, Field(&S::m_sText)),
             TextColor(),
             Choose<CTextAlignPropertyItem>(L, Choice(&S::m_nAlignment), paragraph, {},
@@ -1018,7 +1020,7 @@ CPropertyRowDef JQueryEditor(const char* name, int pages, const char* label, con
     def.id = FindRowSpec(name).id;
     def.pages = pages;
     def.make = [label, help, value](const R& r) -> CPropertyItem* {
-        return new Row(nullptr, label, value(r), help, true);
+        return new Row(r.notify, label, value(r), help, true);
     };
     def.refresh = [value](CPropertyItem& row, const R& r) {
         row.SetValueText(value(r));
@@ -1047,7 +1049,7 @@ CPropertyRowDef WidgetAttribute(int index, const std::string& name)
                ShowsWidgetAttribute(name, r.values.widget);
     };
     def.make = [index, choice](const R& r) {
-        return CreateWidgetAttributeRow(r.values.widget.attributes, index, choice(r), nullptr);
+        return CreateWidgetAttributeRow(r.values.widget.attributes, index, choice(r), r.pending);
     };
     def.refresh = [choice](CPropertyItem& row, const R& r) {
         row.SetCurSel(choice(r));
@@ -1125,7 +1127,7 @@ properties::CPropertyItem* CreateWidgetAttributeRow(const CJQueryWidgetParameter
         for (const std::string& text : parameter->labels)
             row->AddChoice(text);
     } else if (parameter->IsBoolean()) {
-        row = new properties::CJQueryBooleanPropertyItem(200 + index, label, choice, parameter->help, true);
+        row = new properties::CJQueryBooleanPropertyItem(target, 200 + index, label, choice, parameter->help, true);
         row->AddChoice("true");
         row->AddChoice("false");
     } else {

@@ -18,6 +18,9 @@ struct CRowReading {
     const CPropertiesContext& context;
     int page = 0;  // 0 All ... 3 Behavior
     bool building = false;  // a few rules differ between building and refreshing
+    // Where the jQuery Mobile rows post; null for the main window.
+    platform::HWND notify = nullptr;
+    properties::CJQueryPending* pending = nullptr;
     const CSelectionProperties& s() const { return values.summary; }
     int style() const { return context.style; }
     bool locked() const { return context.effectsLocked; }

@@ -326,9 +326,9 @@ void CJQueryEnumeratedPropertyItem::Activate()
     HandOver(m_pTarget, m_strKey, index);
 }
 
-CJQueryBooleanPropertyItem::CJQueryBooleanPropertyItem(int id, std::string label, int current, std::string help,
-                                                       bool enabled)
-    : CCboPropertyItem(id, std::move(label), current, std::move(help), enabled)
+CJQueryBooleanPropertyItem::CJQueryBooleanPropertyItem(CJQueryPending* target, int id, std::string label,
+                                                       int current, std::string help, bool enabled)
+    : CCboPropertyItem(id, std::move(label), current, std::move(help), enabled), m_pTarget(target)
 {
 }
 
@@ -338,7 +338,7 @@ void CJQueryBooleanPropertyItem::Activate()
         return;
     int index = -1;
     GetCurSel(index);
-    HandOver(nullptr, m_strKey, index);
+    HandOver(m_pTarget, m_strKey, index);
 }
 
 CEditorPropertyItem::CEditorPropertyItem(const RowSpec& spec, std::string value, bool enabled, const char* label)

@@ -110,10 +110,14 @@ public:
     CJQueryPending* m_pTarget;
 };
 
+// A Boolean attribute goes where a choice goes: a group member's row must
+// not reach the widgets selected on the stage.
 class CJQueryBooleanPropertyItem : public CCboPropertyItem {
 public:
-    CJQueryBooleanPropertyItem(int id, std::string label, int current, std::string help, bool enabled);
+    CJQueryBooleanPropertyItem(CJQueryPending* target, int id, std::string label, int current, std::string help,
+                               bool enabled);
     void Activate() override;
+    CJQueryPending* m_pTarget;
 };
 
 // ---- colour rows

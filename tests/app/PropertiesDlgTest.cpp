@@ -220,6 +220,17 @@ TEST_F(PropertiesDlgTest, EnabledRulesAndRefreshReadTheSameValues)
     }
     dlg->DestroyWindow();
 
+    // A text's paragraph rows are on while a text is selected and go off
+    // when a refresh finds the selection cleared, on both pages.
+    std::unique_ptr<CPropertiesDlg> text = Open(Selected("CTextPropertiesDlg"), kStyleAdvanced);
+    for (const char* label : {"Alignment", "Line spacing"})
+        EXPECT_TRUE(Row(text->GetLookList(), label)->IsEnabled()) << label;
+    text->Refresh(CSelectionValues{});
+    for (properties::CPropertyList* list : {text->GetAllList(), text->GetLookList()})
+        for (const char* label : {"Alignment", "Line spacing"})
+            EXPECT_FALSE(Row(list, label)->IsEnabled()) << label;
+    text->DestroyWindow();
+
     // Inside a button's own timeline the clip's effects and its motion rows
     // are off; its parameters stay on.
     std::unique_ptr<CPropertiesDlg> clip = Open(Selected("CSpritePropertiesDlg"), kStyleAdvanced, true);

@@ -215,6 +215,7 @@ public:
     virtual bool IsContainerItem() const { return false; }
     virtual bool IsListViewItem() const { return false; }
     virtual bool IsNavbarItem() const { return false; }
+    bool IsInJQueryGroup() const { return IsToolbarItem() || IsContainerItem() || IsListViewItem() || IsNavbarItem(); }
     virtual CShapeParent* MarkToolbarItem() { return nullptr; }
     virtual CShapeParent* MarkContainerItem() { return nullptr; }
     virtual CShapeParent* MarkListViewItem() { return nullptr; }

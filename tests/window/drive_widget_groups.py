@@ -1,0 +1,174 @@
+#!/usr/bin/env python3
+"""A jQuery Mobile list view's widgets edited in "Content of ...".
+
+In the jQuery Mobile style a document holding a header toolbar and a list
+view of one button ("Apple") is opened. A click on the list view and P show
+its window; the Content row's "..." opens the editor, whose add menu offers
+only Button. Pear is added by the menu and its caption question, "up" moves
+it first, Apple is selected and renamed Quince through its own window's
+Label row, whose Action row opens its Button Actions. Ctrl+S saves; the page
+the program exports from the saved file holds the widgets in that order.
+(While the editor's property window is open the program does not go idle,
+so the waits after clicks in it are short; each step waits for the tree.)
+
+Usage: drive_widget_groups.py PELLWICK XVFB_DIR WORK_DIR
+Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
+"""
+import os
+import shutil
+import subprocess
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from window_driver import *  # noqa: E402,F403
+
+PELLWICK, XVFB_DIR, WORK = sys.argv[1:4]
+CONFIG = start(PELLWICK, XVFB_DIR, WORK)
+REGISTRY = os.path.join(CONFIG, "pellwick", "registry.reg")
+with open(REGISTRY) as f:
+    settings = f.read()
+with open(REGISTRY, "w") as f:
+    f.write(settings.replace('"bDontAskSkillLevel"=dword:00000001\n',
+                             '"bDontAskSkillLevel"=dword:00000001\n"nSkillLevel"=dword:00001845\n'))
+
+document = os.path.join(WORK, "groups.zev")
+shutil.copy(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "window", "jquery-groups.zev"),
+            document)
+ADD, DELETE, UP, DOWN, EDIT, LIST = 1237, 1236, 1238, 1239, 1240, 1235
+
+
+def window_of(tree, title=None):
+    return next((w for w in tree["windows"] if w["class"] == "PellwickProperties" and w["visible"]
+                 and (title is None or w["title"].startswith(title))), None)
+
+
+def rows_of(panel):
+    lists = [n for n in find_nodes(panel, **{"class": "PellwickPropertyList"}) if n.get("visible")] if panel else []
+    return {r["label"].strip(): r for r in lists[0].get("rows", [])} if lists else {}
+
+
+def open_row_editor(title, label, opened):
+    """The row of the window `title` clicked, then its "..." button: the window `opened`, or None."""
+    panel = wait_for(lambda t: window_of(t, title), what=f"the window {title} shows")
+    row = rows_of(panel).get(label) if panel else None
+    if not check(row is not None, f"{title} has a {label} row ({list(rows_of(panel))})"):
+        return None
+    click_node(row)
+    settle(timeout=5)
+    dots = wait_for(lambda t: find_node(window_of(t, title), **{"class": "Button", "text": "...", "visible": True}),
+                    what=f"{label} shows its ... button")
+    if dots is None:
+        return None
+    click_node(dots)
+    return tree_window(opened, timeout=20, what=f"{label}'s ... opens {opened}")
+
+
+def listed(title):
+    box = find_node(tree_window(title, timeout=5), id=LIST)
+    return [r["label"] for r in (box or {}).get("rows", [])]
+
+
+def answer(question, text):
+    """The caption question `question`: its text replaced by `text`, then Return."""
+    prompt = tree_window(question, timeout=20, what=f"{question} is asked")
+    if prompt is None:
+        return False
+    settle(timeout=5)
+    xdotool("key", "ctrl+a")
+    xdotool("type", "--delay", "20", text)
+    xdotool("key", "Return")
+    return window_gone(question)
+
+
+def add(title, entry, offered, caption):
+    """"add", the menu's entry (the menu must offer `offered`), the caption."""
+    click_node(find_node(tree_window(title, timeout=10), id=ADD))
+    menu = wait_for(lambda t: next((w for w in t["windows"] if w["class"] == "PellwickMenu" and w["visible"]
+                                    and w.get("rows")), None), what="add shows its menu")
+    labels = [r["label"] for r in menu["rows"] if r["label"]] if menu else None
+    if not check(labels == offered, f"{title}'s add menu offers {offered} ({labels})"):
+        xdotool("key", "Escape")
+        return False
+    click_node(next(r for r in menu["rows"] if r["label"] == entry))
+    settle(timeout=5)
+    if not check(answer("Button Label", caption), f"the new button is called {caption}"):
+        return False
+    return wait_for(lambda t: any(caption in label for label in listed(title)),
+                    what=f"{title} lists {caption}") is not None
+
+
+def click_in(title, control):
+    click_node(find_node(tree_window(title, timeout=10), id=control))
+    settle(timeout=5)
+
+
+def stage_point(dx, dy):
+    stage = find_node(read_tree(), **{"class": "PellwickStage"})
+    x, y, w, h = stage["rect"]
+    return str(x + w // 2 + dx), str(y + h // 2 + dy)
+
+
+def select(dx, dy, title):
+    """The property window opened (P, nothing selected), then a click on the stage that far from its middle:
+    the window follows with `title`. (P with a group alone selected would ask for one of its members.)"""
+    if not window_of(read_tree()):
+        xdotool("key", "p")
+        wait_for(lambda t: window_of(t), what="P shows the property window")
+    xdotool("mousemove", *stage_point(dx, dy), "click", "1")
+    settle()
+    return check(wait_for(lambda t: window_of(t, title), what=f"{title} shows") is not None,
+                 f"the click shows {title} ({[w['title'] for w in read_tree()['windows'] if w['visible']]})")
+
+
+program, window = open_document(document)
+xdotool("mousemove", "1279", "1023")
+
+# The list view, around the middle of the movie.
+LIST_WINDOW, LIST_EDITOR = "JQuery ListView", "Content of ListView fruit"
+if select(0, 10, LIST_WINDOW) and open_row_editor(LIST_WINDOW, "Content", LIST_EDITOR):
+    add(LIST_EDITOR, "Button", ["Button"], "Pear")
+    check(wait_for(lambda t: window_of(t, "JQuery Button"), what="the new button's window") is not None,
+          "the added button's own window shows")
+    click_in(LIST_EDITOR, UP)
+    labels = listed(LIST_EDITOR)
+    check(len(labels) == 2 and "Pear" in labels[0] and "Apple" in labels[1], f"up moves Pear first ({labels})")
+    # Apple selected and its caption asked again through its own window.
+    box = find_node(tree_window(LIST_EDITOR, timeout=5), id=LIST)
+    click_node(box["rows"][1])
+    settle(timeout=5)
+    click_in(LIST_EDITOR, EDIT)
+    if open_row_editor("JQuery Button", "Label", "Button Label"):
+        check(answer("Button Label", "Quince"), "the caption question closes")
+    check(wait_for(lambda t: any("Quince" in label for label in listed(LIST_EDITOR)),
+                   what="the list renames") is not None, f"the list shows Quince ({listed(LIST_EDITOR)})")
+    # The button's Action row (its window's Behavior tab) opens its actions.
+    child = window_of(read_tree(), "JQuery Button")
+    tabs = find_node(child, **{"class": "SysTabControl32"}) if child else None
+    tab = next((r for r in (tabs or {}).get("rows", []) if r["label"] == "Behavior"), None)
+    if check(tab is not None, "the button's window has the Behavior tab"):
+        click_node(tab)
+        settle(timeout=5)
+        if open_row_editor("JQuery Button", "Action", "Button Actions"):
+            screenshot(window, "button-actions")
+            xdotool("key", "Escape")
+            check(window_gone("Button Actions"), "Escape closes the button's actions")
+    screenshot(window, "list-editor")
+    # The keys go back to the editor: a click on its list.
+    box = find_node(tree_window(LIST_EDITOR, timeout=5), id=LIST)
+    click_node(box["rows"][0])
+    settle(timeout=5)
+    xdotool("key", "Escape")
+    check(window_gone(LIST_EDITOR), "Escape closes the editor, keeping what it changed")
+
+check(save_by_keys(document), "Ctrl+S saves the groups' widgets")
+close_without_saving(program, window)
+
+page = os.path.join(WORK, "page", "index.html")
+os.makedirs(os.path.dirname(page), exist_ok=True)
+run = subprocess.run([PELLWICK, "export", document, "--html5", "--style", "pages", "-o", page], env=ENV,
+                     timeout=120, capture_output=True, text=True)
+check(run.returncode == 0, f"the saved document exports ({run.stderr.strip()[-300:]})")
+html = open(page).read() if os.path.exists(page) else ""
+order = [html.find(">" + word + "<") for word in ("Pear", "Quince")]
+check(all(at >= 0 for at in order) and order == sorted(order), f"the page holds the widgets in order ({order})")
+finish()
