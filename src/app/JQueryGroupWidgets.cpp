@@ -269,14 +269,21 @@ void CJQueryGroupWidgets::OnAddCommand(unsigned id)
     Modified(true);
 }
 
-void CJQueryGroupWidgets::OnEdit()
+bool CJQueryGroupWidgets::TakeSelectedEntry(int lowest)
 {
     if (m_bButtonEventsOpen || m_bTextEditOpen)
-        return;
+        return false;
     ClosePropertyWindow();
-    if (m_nSelection == -1 || ChildCount() == 0)
-        return;
+    if (m_nSelection < lowest || ChildCount() == 0)
+        return false;
     ClampSelection();
+    return true;
+}
+
+void CJQueryGroupWidgets::OnEdit()
+{
+    if (!TakeSelectedEntry(0))
+        return;
     OpenPropertyWindow(m_pGroup->GetChildAt(m_nSelection));
     FillList();
     SelectEntry();
@@ -304,12 +311,8 @@ void CJQueryGroupWidgets::OnSelectionChange()
 
 void CJQueryGroupWidgets::OnDelete()
 {
-    if (m_bButtonEventsOpen || m_bTextEditOpen)
+    if (!TakeSelectedEntry(0))
         return;
-    ClosePropertyWindow();
-    if (m_nSelection == -1 || ChildCount() == 0)
-        return;
-    ClampSelection();
     ShapeByFrame* removed = m_pGroup->GetChildAt(m_nSelection);
     m_pGroup->RemoveChild(removed);
     delete removed;
@@ -321,12 +324,8 @@ void CJQueryGroupWidgets::OnDelete()
 
 void CJQueryGroupWidgets::OnUp()
 {
-    if (m_bButtonEventsOpen || m_bTextEditOpen)
+    if (!TakeSelectedEntry(1))
         return;
-    ClosePropertyWindow();
-    if (m_nSelection <= 0 || ChildCount() == 0)
-        return;
-    ClampSelection();
     m_pGroup->SwapChildren(m_nSelection - 1, m_nSelection);
     --m_nSelection;
     FillList();
@@ -336,12 +335,8 @@ void CJQueryGroupWidgets::OnUp()
 
 void CJQueryGroupWidgets::OnDown()
 {
-    if (m_bButtonEventsOpen || m_bTextEditOpen)
+    if (!TakeSelectedEntry(0))
         return;
-    ClosePropertyWindow();
-    if (m_nSelection == -1 || ChildCount() == 0)
-        return;
-    ClampSelection();
     if (m_nSelection >= ChildCount() - 1)
         return;
     m_pGroup->SwapChildren(m_nSelection, m_nSelection + 1);

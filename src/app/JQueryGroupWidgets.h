@@ -86,6 +86,10 @@ protected:
 private:
     int ChildCount() const;
     void ClampSelection();
+    // The list commands' common start: nothing while a child dialog is open;
+    // the property window closes; false unless an entry from `lowest` on is
+    // chosen.
+    bool TakeSelectedEntry(int lowest);
     void FillList();
     void SelectEntry();
     // The document is marked; `changed` when the group or a widget was.

@@ -372,14 +372,8 @@ void CFileLinkNamePage::PlaceButtons(int listWidth, int buttonHeight)
     PlaceButton(IDC_LINK_EXPORT, x, 3 * buttonHeight + 23);
 }
 
-void CFileLinkNamePage::OnAdd()
+void CLinkNamePage::ShowAddedEntry(CZevDoc& doc, const CLibItem* entry)
 {
-    CZevDoc* doc = Document();
-    if (!doc)
-        return;
-    CLibItem* entry = AddLibraryFile(*doc, m_Kind, ChooseLibraryFile(m_Kind, m_hWnd));
-    if (!entry)
-        return;
     FillList();
     const HWND list = platform::GetDlgItem(m_hWnd, IDC_LINK_LIST);
     for (std::size_t row = 0; row < m_Rows.size(); ++row)
@@ -390,7 +384,18 @@ void CFileLinkNamePage::OnAdd()
         }
     // The name is asked for next.
     platform::PostMessage(m_hWnd, platform::WM_COMMAND, IDC_LINK_LINKAGE, 0);
-    doc->SetModifiedFlag(1);
+    doc.SetModifiedFlag(1);
+}
+
+void CFileLinkNamePage::OnAdd()
+{
+    CZevDoc* doc = Document();
+    if (!doc)
+        return;
+    CLibItem* entry = AddLibraryFile(*doc, m_Kind, ChooseLibraryFile(m_Kind, m_hWnd));
+    if (!entry)
+        return;
+    ShowAddedEntry(*doc, entry);
 }
 
 void CFileLinkNamePage::OnDelete()
@@ -474,17 +479,7 @@ void CFontsPage::OnAdd()
     CLibFont* entry = AddLibraryFont(*doc, *app, this);
     if (!entry)
         return;
-    FillList();
-    const HWND list = platform::GetDlgItem(m_hWnd, IDC_LINK_LIST);
-    for (std::size_t row = 0; row < m_Rows.size(); ++row)
-        if (m_Rows[row].entry == entry) {
-            platform::ListViewSetItemState(list, static_cast<int>(row), platform::LVIS_SELECTED | platform::LVIS_FOCUSED,
-                                           platform::LVIS_SELECTED | platform::LVIS_FOCUSED);
-            platform::SetFocus(list);
-        }
-    // The name is asked for next.
-    platform::PostMessage(m_hWnd, platform::WM_COMMAND, IDC_LINK_LINKAGE, 0);
-    doc->SetModifiedFlag(1);
+    ShowAddedEntry(*doc, entry);
 }
 
 void CFontsPage::OnDelete()

@@ -64,6 +64,8 @@ protected:
     CZevDoc* Document() const;
     int SelectedRow() const;
     void PlaceButton(int id, int x, int y);
+    // After an Add: the new entry's row chosen, its name asked for next.
+    void ShowAddedEntry(CZevDoc& doc, const CLibItem* entry);
 
     std::vector<Entry> m_Rows;
     int m_bFirstLayout = 1;

@@ -565,14 +565,7 @@ void CAddMovieToHTML::OnAdvanced()
                             m_Doc.m_SwfSubfolder, m_Doc.m_EmbedScript, nullptr);
     if (dialog.DoModal() != platform::IDOK)
         return;
-    m_Doc.m_Loop = dialog.m_bLoop;
-    m_Doc.m_TransparentBackground = dialog.m_bTransparent;
-    m_Doc.m_AllowFullScreen = dialog.m_bAllowFullScreen;
-    m_Doc.m_MetaViewport = dialog.m_bViewportMeta;
-    m_Doc.m_FlashVars = dialog.m_sFlashVars;
-    m_Doc.m_SwfSubfolder = dialog.m_nSubfolderChoice ? dialog.m_sSubfolder : std::string();
-    m_Doc.m_EmbedScript = dialog.m_nEmbedScript;
-    m_Doc.SetModifiedFlag(1);
+    StoreHtmlSettings(m_Doc, dialog);
     m_bLoop = dialog.m_bLoop;
     m_bTransparent = dialog.m_bTransparent;
     m_bAllowFullScreen = dialog.m_bAllowFullScreen;

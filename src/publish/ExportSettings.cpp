@@ -321,6 +321,18 @@ void CHtmlSettingsDlg::DoDataExchange(ui::CDataExchange* dx)
     ExchangeHtml(dx);
 }
 
+void StoreHtmlSettings(CZevDoc& doc, const CHtmlSettingsFields& h)
+{
+    doc.m_Loop = h.m_bLoop;
+    doc.m_TransparentBackground = h.m_bTransparent;
+    doc.m_AllowFullScreen = h.m_bAllowFullScreen;
+    doc.m_MetaViewport = h.m_bViewportMeta;
+    doc.m_FlashVars = h.m_sFlashVars;
+    doc.m_SwfSubfolder = h.m_nSubfolderChoice ? h.m_sSubfolder : std::string();
+    doc.m_EmbedScript = h.m_nEmbedScript;
+    doc.SetModifiedFlag(1);
+}
+
 CHtmlSettingsPage::CHtmlSettingsPage(CExportSettingsDlg* owner)
     : TStackedPage(IDD_HTML_SETTINGS_PAGE), CHtmlSettingsFields(static_cast<ui::CDialog&>(*this)), m_pOwner(owner)
 {

@@ -112,6 +112,10 @@ protected:
     void DoDataExchange(ui::CDataExchange* dx) override;
 };
 
+// Stores the web page settings the dialog holds after OK in the document
+// and marks it modified.
+void StoreHtmlSettings(CZevDoc& doc, const CHtmlSettingsFields& settings);
+
 class CExportSettingsDlg;
 
 // The SWF page of the export settings window: every change goes into the

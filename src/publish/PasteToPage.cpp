@@ -286,14 +286,7 @@ void CPasteToHtmlDlg::OnOptions()
                             nullptr);
     if (dialog.DoModal() != platform::IDOK)
         return;
-    m_Doc.m_Loop = dialog.m_bLoop;
-    m_Doc.m_TransparentBackground = dialog.m_bTransparent;
-    m_Doc.m_AllowFullScreen = dialog.m_bAllowFullScreen;
-    m_Doc.m_MetaViewport = dialog.m_bViewportMeta;
-    m_Doc.m_FlashVars = dialog.m_sFlashVars;
-    m_Doc.m_SwfSubfolder = dialog.m_nSubfolderChoice ? dialog.m_sSubfolder : std::string();
-    m_Doc.m_EmbedScript = dialog.m_nEmbedScript;
-    m_Doc.SetModifiedFlag(1);
+    StoreHtmlSettings(m_Doc, dialog);
     UpdateUploadList(m_bMediaKnown != 0);
     ShowCode(false);
 }

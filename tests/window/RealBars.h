@@ -72,6 +72,14 @@ inline bool HaveDisplay(std::unique_ptr<display::SdlDisplay>& screen, std::strin
     return screen != nullptr;
 }
 
+// The welcome window's web view would load the web engine, which a test
+// process cannot shut down between its tests: these windows start without it.
+class CMainFrameWithoutWelcome : public CMainFrame {
+public:
+    using CMainFrame::CMainFrame;
+    void ShowIntro(const std::string&, int, int, const std::string&) override {}
+};
+
 class RealBars : public AppTest {
 protected:
     void SetUp() override {
@@ -105,5 +113,5 @@ protected:
     std::filesystem::path cwd_ = std::filesystem::current_path();
     std::unique_ptr<display::SdlDisplay> screen_;
     CZevDoc doc;
-    CMainFrame frame{app};
+    CMainFrameWithoutWelcome frame{app};
 };

@@ -20,7 +20,8 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from window_driver import *  # noqa: E402,F403
+from window_driver import *  # noqa
+import window_driver as wd  # noqa: E402,F403
 
 PELLWICK, XVFB_DIR, WORK, STEPS = sys.argv[1:5]
 start(PELLWICK, XVFB_DIR, WORK)
@@ -82,6 +83,7 @@ check(len(copies()) == 1, "the copy outlives the program")
 
 # Started again: the copy is offered, Yes opens it.
 program = Program()
+wd._close_welcome()  # the start-up's welcome window comes before the offer
 question = find_window("Pellwick", timeout=30)
 if check(question is not None, "the next start offers the recovered copy"):
     settle(1.0)

@@ -277,6 +277,11 @@ void CEffectChooserFrame::OnEditColorParameter()
     if (chooser.DoModal() != platform::IDOK)
         return;
     const std::string text = ColorParameterText(chooser.GetColor());
+    SetChosenValue(row, text);
+}
+
+void CEffectChooserFrame::SetChosenValue(int row, const std::string& text)
+{
     CMotionScriptEffect* effect = GetCurrentEffect();
     if (!effect)
         return;
@@ -311,15 +316,7 @@ void CEffectChooserFrame::OnEditGradientParameter()
         if (const objectlist::CMarker* marker = chooser.GetMarker(i))
             markers.push_back({marker->m_crColor, marker->m_nTransparency, marker->m_fPos});
     const std::string text = GradientTextOfStops(markers);
-    CMotionScriptEffect* effect = GetCurrentEffect();
-    if (!effect)
-        return;
-    if (effects::CParameter* parameter = effect->GetParameterAt(row))
-        parameter->SetValueText(text);
-    Grid().GetItem(row)->SetValueText(text);
-    effect->ReadParameters(Grid());
-    RedrawParameterList();
-    PreviewChanged();
+    SetChosenValue(row, text);
 }
 
 // Enter commits the grid's edit and leaves the dialog open.

@@ -100,6 +100,9 @@ protected:
     // The gradient chooser on a gradient row, whose text is its stops as
     // "#" decimal ARGB "|" position in ten-thousandths.
     virtual void OnEditGradientParameter();
+    // A value chosen in a row's chooser: into the effect and the grid, then
+    // the preview.
+    void SetChosenValue(int row, const std::string& text);
     // After a change: the timer, or a build at once.
     virtual void PreviewChanged() { StartPreviewTimer(1000); }
     void OnEnterKey();

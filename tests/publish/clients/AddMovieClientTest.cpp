@@ -18,7 +18,23 @@
 
 namespace fs = std::filesystem;
 
-class AddMovieClient : public PublishFixture {};
+class AddMovieClient : public PublishFixture {
+protected:
+    // Writes the page and plays it: the player inside shows the whole movie.
+    void ExpectPagePlaysTheMovie(const fs::path& path, const std::string& page)
+    {
+        std::ofstream(path, std::ios::binary) << page;
+        const clients::ProcessResult played = clients::RunProcess(
+            {"/usr/bin/env", "node", PELLWICK_SOURCE_DIR "/tests/clients/ruffle-run.mjs", "--page", path.string(),
+             "--frames", std::to_string(kFrames + 2)},
+            120);
+        const nlohmann::json report = nlohmann::json::parse(played.out, nullptr, false);
+        ASSERT_TRUE(report.is_object()) << played.out << played.err;
+        EXPECT_TRUE(report["ok"].get<bool>()) << played.out;
+        EXPECT_EQ(report["player"]["metadata"]["numFrames"], kFrames);
+        EXPECT_EQ(report["player"]["width"], kWidth);
+    }
+};
 
 TEST_F(AddMovieClient, TheMovieReplacesTheSecondPictureInChromium)
 {
@@ -92,16 +108,7 @@ TEST_F(AddMovieClient, TheIframeCodePastedIntoABlankPagePlaysTheMovie)
     };
     for (const auto& p : pages) {
         SCOPED_TRACE(p.name);
-        std::ofstream(site / p.name, std::ios::binary) << p.page;
-        const clients::ProcessResult played = clients::RunProcess(
-            {"/usr/bin/env", "node", PELLWICK_SOURCE_DIR "/tests/clients/ruffle-run.mjs", "--page",
-             (site / p.name).string(), "--frames", std::to_string(kFrames + 2)},
-            120);
-        const nlohmann::json report = nlohmann::json::parse(played.out, nullptr, false);
-        ASSERT_TRUE(report.is_object()) << played.out << played.err;
-        EXPECT_TRUE(report["ok"].get<bool>()) << played.out;
-        EXPECT_EQ(report["player"]["metadata"]["numFrames"], kFrames);
-        EXPECT_EQ(report["player"]["width"], kWidth);
+        ExpectPagePlaysTheMovie(site / p.name, p.page);
     }
 }
 
@@ -131,15 +138,6 @@ TEST_F(AddMovieClient, ThePasteWindowsCodeInABlankPagePlaysTheMovie)
     };
     for (const auto& p : pages) {
         SCOPED_TRACE(p.name);
-        std::ofstream(site / p.name, std::ios::binary) << p.page;
-        const clients::ProcessResult played = clients::RunProcess(
-            {"/usr/bin/env", "node", PELLWICK_SOURCE_DIR "/tests/clients/ruffle-run.mjs", "--page",
-             (site / p.name).string(), "--frames", std::to_string(kFrames + 2)},
-            120);
-        const nlohmann::json report = nlohmann::json::parse(played.out, nullptr, false);
-        ASSERT_TRUE(report.is_object()) << played.out << played.err;
-        EXPECT_TRUE(report["ok"].get<bool>()) << played.out;
-        EXPECT_EQ(report["player"]["metadata"]["numFrames"], kFrames);
-        EXPECT_EQ(report["player"]["width"], kWidth);
+        ExpectPagePlaysTheMovie(site / p.name, p.page);
     }
 }
