@@ -95,14 +95,15 @@ def chord(window, keys):
 # user would, the first time a walk finds that program's main window; a walk
 # that looks at the welcome window itself sets this to False first.
 CLOSE_WELCOME = True
-_welcomed = set()
 
 
 def _close_welcome():
     program = next((p for p in reversed(_started) if p.running()), None)
-    if not CLOSE_WELCOME or program is None or id(program) in _welcomed:
+    # Marked on the program itself: the id of an ended one comes back for a
+    # new one.
+    if not CLOSE_WELCOME or program is None or getattr(program, "welcome_closed", False):
         return
-    _welcomed.add(id(program))
+    program.welcome_closed = True
     welcome = tree_window("Welcome", timeout=30)
     close = find_node(welcome, id=1) if welcome else None
     if not check(close is not None, "the start-up shows the welcome window"):
