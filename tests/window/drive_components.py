@@ -10,7 +10,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from window_driver import *  # noqa: E402,F403
+from window_driver import *  # noqa
+import window_driver as wd  # noqa: E402,F403
 
 PELLWICK, XVFB_DIR, WORK = sys.argv[1:4]
 # The drags below are laid out from the stage's centre with both scroll bars shown.
@@ -37,8 +38,11 @@ TAGS = ("$sss$", "$mps$")
 
 
 def main_window(title):
-    return wait_for(lambda t: next((w for w in t["windows"] if w["title"] == title and w["visible"]), None), 30,
-                    f"the window \"{title}\" shows")
+    found = wait_for(lambda t: next((w for w in t["windows"] if w["title"] == title and w["visible"]), None), 30,
+                     f"the window \"{title}\" shows")
+    if found and title.endswith(" - Pellwick"):
+        wd._close_welcome()
+    return found
 
 
 def stage_centre(window):

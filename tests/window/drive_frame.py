@@ -15,7 +15,8 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from window_driver import *  # noqa: E402,F403
+from window_driver import *  # noqa
+import window_driver as wd  # noqa: E402,F403
 
 PELLWICK, XVFB_DIR, WORK, HELLO = sys.argv[1:5]
 start(PELLWICK, XVFB_DIR, WORK, tools=[("xwininfo", "x11-utils")])
@@ -193,6 +194,8 @@ check(code == 0, f"the program ends with 0 ({code}) {err.strip()[-500:]}")
 program = Program(hello)
 tree = wait_for(lambda t: main_node(t) and t, timeout=30, what="the reopened document shows its window")
 if tree:
+    wd._close_welcome()
+    tree = read_tree() or tree
     check(rect_of(tree)[2:] == (900, 640), f"the window comes back at the size it was left ({rect_of(tree)})")
     layout_follows(tree, "reopened")
     # Left maximised, it comes back maximised, and its maximise box gives
@@ -208,6 +211,8 @@ if tree:
     program = Program(hello)
     tree = wait_for(lambda t: main_node(t) and t, timeout=30, what="the document opens a third time")
     if tree:
+        wd._close_welcome()
+        tree = read_tree() or tree
         full = rect_of(tree)
         check(full[2] == 1280 and full[3] >= 1000, f"left maximised, the window comes back maximised ({full})")
         layout_follows(tree, "reopened maximised")
