@@ -101,10 +101,10 @@ check("steps.html" in written and written == expected,
 check(all(filecmp.cmp(os.path.join(web, f), os.path.join(cli, f), shallow=False) for f in expected if f in written),
       "each file the same as the command line's")
 
-# As Flash Animation, the sixth entry.
+# As Flash Animation, the seventh entry (after the iframe step).
 warning = None
 for attempt in range(3):
-    export_entry(5)
+    export_entry(6)
     warning = find_window("Pellwick", timeout=10)
     if warning:
         break

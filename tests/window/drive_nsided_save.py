@@ -11,6 +11,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from window_driver import *  # noqa: E402,F403
+import window_driver as wd  # noqa: E402
 
 PELLWICK, XVFB_DIR, WORK = sys.argv[1:4]
 start(PELLWICK, XVFB_DIR, WORK)
@@ -18,8 +19,11 @@ DOCUMENT = os.path.join(WORK, "nsided.zev")
 
 
 def main_window(title):
-    return wait_for(lambda t: next((w for w in t["windows"] if w["title"] == title and w["visible"]), None), 30,
-                    f"the window \"{title}\" shows")
+    found = wait_for(lambda t: next((w for w in t["windows"] if w["title"] == title and w["visible"]), None), 30,
+                     f"the window \"{title}\" shows")
+    if found:
+        wd._close_welcome()
+    return found
 
 
 def stage_centre(window):
