@@ -521,7 +521,7 @@ CLinkNameTable::CLinkNameTable(CZevDoc& doc, ui::CWnd* parent)
 bool CLinkNameTable::OnInitDialog()
 {
     ui::CDialog::OnInitDialog();
-    CLinkNameSheet* sheet = GetSheet();
+    CLinkNameSheet* sheet = GetNameSheet();
     if (!sheet)
         return true;
     for (CLinkNamePage* page : sheet->AllPages())
@@ -546,7 +546,7 @@ void CLinkNameTable::CreateSheetAsChild()
     // Tab moves through the pages' controls too.
     ModifyStyleEx(0, platform::WS_EX_CONTROLPARENT);
     platform::SendMessage(m_hTabs, platform::WM_SETFONT, reinterpret_cast<WPARAM>(GetFont()), 0);
-    m_Shown = GetSheet()->AddedPages();
+    m_Shown = GetNameSheet()->AddedPages();
     for (size_t i = 0; i < m_Shown.size(); ++i)
         platform::TabInsertItem(m_hTabs, static_cast<int>(i), m_Shown[i]->GetCaption());
 }

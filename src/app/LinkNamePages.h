@@ -209,7 +209,7 @@ class CLinkNameTable : public ui::CDialog {
 public:
     CLinkNameTable(CZevDoc& doc, ui::CWnd* parent = nullptr);
     virtual bool IsAS3Table() const { return false; }
-    virtual CLinkNameSheet* GetSheet() { return nullptr; }
+    virtual CLinkNameSheet* GetNameSheet() { return nullptr; }
     CZevDoc& GetDocument() const { return m_Document; }
     // The tab control in the placeholder's place, its pages in its page area.
     platform::HWND GetTabs() const { return m_hTabs; }
@@ -230,7 +230,7 @@ private:
 class CLinkNameTableAS1 : public CLinkNameTable {
 public:
     using CLinkNameTable::CLinkNameTable;
-    CLinkNameSheet* GetSheet() override { return &m_sheet; }
+    CLinkNameSheet* GetNameSheet() override { return &m_sheet; }
     CLinkNameSheetAS1 m_sheet;
 };
 
@@ -238,6 +238,6 @@ class CLinkNameTableAS3 : public CLinkNameTable {
 public:
     using CLinkNameTable::CLinkNameTable;
     bool IsAS3Table() const override { return true; }
-    CLinkNameSheet* GetSheet() override { return &m_sheet; }
+    CLinkNameSheet* GetNameSheet() override { return &m_sheet; }
     CLinkNameSheetAS3 m_sheet;
 };
