@@ -680,6 +680,10 @@ private:
     // After an effect chooser closed, whatever its answer: the title, the
     // panel, the score and the stage, with the select tool back.
     void EffectChosen();
+    // Effects > CSS3 Animation...: the CSS animations of that object's
+    // definition; and the letter effects of a text's.
+    void OpenCssEffects();
+    void OpenTextillate();
     // Effects > Flash 8 Filters...: the filters of that object's definition.
     void OpenFilterEffects();
     // Effects > Fade/Size...: the transitions of that object's definition.

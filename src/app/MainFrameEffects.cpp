@@ -5,9 +5,11 @@
 #include <string>
 
 #include "app/ZevApp.h"
+#include "app/dialogs/CssEffectsDlg.h"
 #include "app/dialogs/FilterEffectsDlg.h"
 #include "app/dialogs/MotionScriptDlg.h"
 #include "app/dialogs/SpinRotateDlgs.h"
+#include "app/dialogs/TextillateDlg.h"
 #include "app/dialogs/TransitionDlgs.h"
 #include "colordialogs.h"
 #include "document/ZevDoc.h"
@@ -29,6 +31,10 @@ constexpr platform::UINT kFadeSizeCommand = 637;
 constexpr platform::UINT kSpinRotateCommand = 730;
 constexpr platform::UINT kMotionScriptCommand = 731;
 constexpr platform::UINT kModifyMotionScriptCommand = 33120;
+constexpr platform::UINT kCssAnimationCommand = 33306;
+constexpr platform::UINT kTextillateCommand = 33333;
+constexpr const char* kCssOtherEffectText =
+    "CSS3 animation cannot be applied to the selected object because it already has an effect.";
 constexpr const char* kNotInButtonStateText = "Effect cannot be applied to an object in a button state.";
 constexpr const char* kGroupButtonText = "This cannot be applied to a group button.";
 
@@ -36,7 +42,7 @@ constexpr const char* kGroupButtonText = "This cannot be applied to a group butt
 // one at most: transitions, spin/rotate, motion scripts, 3D, CSS and
 // Textillate (the filters, lists 4 and 5, go with any of them).
 constexpr int kAnimationLists[] = {0, 1, 2, 3, 6, 7};
-constexpr int kTransitionList = 0, kSpinRotateList = 1;
+constexpr int kTransitionList = 0, kSpinRotateList = 1, kCssList = 6, kTextillateList = 7;
 
 // True when the definition may take the family of `ownList`: it holds no
 // other animation, or the user lets every animation of it go.
@@ -71,6 +77,29 @@ bool RefusedAsDiv(const ShapeByFrame& target, int style, const char* text)
         return false;
     platform::AfxMessageBox(text, platform::MB_OK);
     return true;
+}
+
+// Before a CSS chooser, until the user asks not to see it again.
+void ShowCssBrowserNotice(CZevApp* app, ui::CWnd* parent)
+{
+    if (!app || app->Settings().bDontShowCSS3Compat)
+        return;
+    CCSS3AnimationBrowsers notice(parent);
+    notice.DoModal();
+    app->Settings().bDontShowCSS3Compat = notice.m_bDontShowAgain;
+}
+
+// What a CSS animation can go on: texts, text fields, pictures, media
+// players and divs.
+bool TakesCssAnimation(const ShapeByFrame& target)
+{
+    const CShapeParent* definition = target.GetShape();
+    if (target.IsGroup() || target.IsButton() || (definition && definition->IsButton()) || target.IsSwf() ||
+        target.IsFlvSprite() || target.IsGifSprite())
+        return false;
+    if (target.IsMediaPlayer() || target.IsDiv() || target.IsText() || target.IsTextField())
+        return true;
+    return definition && definition->HasFillBitmap() && !target.IsComponent() && !target.IsSprite();
 }
 
 }  // namespace effect_commands
@@ -238,6 +267,49 @@ void CMainFrame::OpenMotionScript(bool modify)
         PostCommand(ID_SELECT_OBJECTS);
 }
 
+void CMainFrame::OpenCssEffects()
+{
+    using namespace effect_commands;
+    ShapeByFrame* target = SingleEffectTarget();
+    if (!target)
+        return;
+    if (target->IsJQuery()) {
+        platform::AfxMessageBox("CSS3 effects can't be appled to jQuery Mobile widgets at this time.", platform::MB_OK);
+        return;
+    }
+    if (!TakesCssAnimation(*target)) {
+        platform::AfxMessageBox("CSS3 animation cannot be applied to this object type.", platform::MB_OK);
+        return;
+    }
+    CZevDoc* doc = GetZevDoc();
+    if (!ClearedForFamily(*target->GetShape(), kCssList, kCssOtherEffectText, doc))
+        return;
+    CZevApp* app = GetZevApp();
+    ShowCssBrowserNotice(app, this);
+    CCSSEffects dialog(*target->GetShape(), this, this, doc, app ? app->Settings().bPreviewEntireMovie : 0, this);
+    dialog.DoModal();
+    EffectChosen();
+}
+
+void CMainFrame::OpenTextillate()
+{
+    using namespace effect_commands;
+    ShapeByFrame* target = SingleEffectTarget();
+    if (!target)
+        return;
+    if (!target->IsText()) {
+        platform::AfxMessageBox("CSS3 Textillate effects can only be appled to text.", platform::MB_OK);
+        return;
+    }
+    CZevDoc* doc = GetZevDoc();
+    if (!ClearedForFamily(*target->GetShape(), kTextillateList, kCssOtherEffectText, doc))
+        return;
+    ShowCssBrowserNotice(GetZevApp(), this);
+    CTextillate dialog(*target->GetShape(), doc, this, this);
+    dialog.DoModal();
+    EffectChosen();
+}
+
 void CMainFrame::MapEffectDialogCommands()
 {
     using namespace effect_commands;
@@ -266,6 +338,16 @@ void CMainFrame::MapEffectDialogCommands()
     OnCommandId(kFadeSizeCommand, [this] { OpenFadeSize(); });
     OnUpdateId(kFadeSizeCommand, [this](ui::CCmdUI* cmd) {
         UpdateEffectCommand(cmd, EffectCommandUsable(), [](const CShapeParent& d) { return d.GetTransitionCount() > 0; });
+    });
+    OnCommandId(kCssAnimationCommand, [this] { OpenCssEffects(); });
+    OnUpdateId(kCssAnimationCommand, [this](ui::CCmdUI* cmd) {
+        UpdateEffectCommand(cmd, EffectCommandUsable(), [](const CShapeParent& d) { return d.GetCssEffectCount() > 0; });
+    });
+    OnCommandId(kTextillateCommand, [this] { OpenTextillate(); });
+    OnUpdateId(kTextillateCommand, [this](ui::CCmdUI* cmd) {
+        const ShapeByFrame* first = FirstSelectedEditable();
+        UpdateEffectCommand(cmd, EffectCommandUsable() && first && first->IsText(),
+                            [](const CShapeParent& d) { return d.GetTextillateEffectCount() > 0; });
     });
     OnCommandId(kFlash8FiltersCommand, [this] { OpenFilterEffects(); });
     OnUpdateId(kFlash8FiltersCommand, [this](ui::CCmdUI* cmd) {

@@ -68,6 +68,13 @@ void CXmlMenu::ShowAt(std::string& result, HWND owner, const std::string& file, 
     TakeChoice(command, result);
 }
 
+std::string CXmlMenu::TrackMenu(HWND owner, const std::string& file, const std::string& attribute, int x, int y,
+                                UINT baseId) {
+    std::string label;
+    ShowAt(label, owner, file, attribute, x, y, baseId);
+    return label;
+}
+
 // ---- the library's categories
 
 void CXmlMenuLibrary::Reset() {
@@ -78,13 +85,6 @@ void CXmlMenuLibrary::Reset() {
 bool CXmlMenuLibrary::Skips(const CXmlElement& element) const {
     const std::string id = element.GetAttribute("id");
     return (m_bHideAll && id == "ID_LIBRARY_ALL") || (m_bHideScripts && (id == "ID_SCRIPTS_AS1" || id == "ID_SCRIPTS_AS3"));
-}
-
-std::string CXmlMenuLibrary::TrackMenu(HWND owner, const std::string& file, const std::string& attribute, int x, int y,
-                                       UINT baseId) {
-    std::string label;
-    ShowAt(label, owner, file, attribute, x, y, baseId);
-    return label;
 }
 
 void CXmlMenuLibrary::RecordLeaf(const CXmlElement& element) { m_ItemIds.push_back(element.GetAttribute("id")); }

@@ -21,6 +21,9 @@ public:
     // be read, the menu was dismissed or the command lies outside the items).
     virtual void ShowAt(std::string& result, platform::HWND owner, const std::string& file, const std::string& attribute,
                         int x, int y, platform::UINT baseId);
+    // ShowAt's answer as a value.
+    std::string TrackMenu(platform::HWND owner, const std::string& file, const std::string& attribute, int x, int y,
+                          platform::UINT baseId);
 
     // The steps of ShowAt, apart for tests: building the menu from the file
     // (false when it cannot be read) and taking a returned command.
@@ -53,10 +56,8 @@ class CXmlMenuLibrary : public CXmlMenu {
 public:
     void HideAllEntry() { m_bHideAll = true; }
     void HideScriptEntries() { m_bHideScripts = true; }
-    // The chosen item's label (empty when nothing was chosen); its id then
-    // comes from GetChosenId, which keeps the earlier one otherwise.
-    std::string TrackMenu(platform::HWND owner, const std::string& file, const std::string& attribute, int x, int y,
-                          platform::UINT baseId);
+    // After TrackMenu the chosen item's id comes from GetChosenId, which
+    // keeps the earlier one when nothing was chosen.
     const std::string& GetChosenId() const { return m_ChosenId; }
     bool TakeChoice(int command, std::string& result) override;
     std::string m_ChosenId;
