@@ -6,6 +6,7 @@
 #include "cssdialogs.h"
 #include "document/ZevDoc.h"
 #include "effectdialogs.h"
+#include "model/effect/HeldEffect.h"
 #include "model/shape/ShapeParent.h"
 #include "platform/Messages.h"
 #include "platform/Resources.h"
@@ -191,14 +192,15 @@ CTextillate::CTextillate(CShapeParent& text, CZevDoc* doc, ui::CWnd* mainWnd, ui
     : TStackedDialog(IDC_TX_PLACEHOLDER, IDD_TEXTILLATE, parent), m_Text(text), m_pDoc(doc), m_pMainWnd(mainWnd)
 {
     OnNotifyCode(IDC_TX_PAGES, platform::LBN_SELCHANGE, [this] { OnSelectorChange(); });
+    if (const CEffect* first = m_Text.GetTextillateEffectCount() > 0 ? m_Text.GetTextillateEffectAt(0) : nullptr) {
+        if (const auto* own = dynamic_cast<const CTextillateEffect*>(first))
+            m_pFirst.reset(static_cast<CTextillateEffect*>(own->Clone()));
+        else if (const auto* held = dynamic_cast<const CHeldEffect*>(first))
+            m_pFirst = effects::TextillateFromHeld(*held);
+    }
 }
 
 CTextillate::~CTextillate() = default;
-
-const CTextillateEffect* CTextillate::FirstEffect() const
-{
-    return m_Text.GetTextillateEffectCount() > 0 ? m_Text.GetTextillateEffectAt<CTextillateEffect>(0) : nullptr;
-}
 
 TStackedPage* CTextillate::CreatePage(platform::UINT pageId)
 {
@@ -222,8 +224,8 @@ TStackedPage* CTextillate::CreatePage(platform::UINT pageId)
 bool CTextillate::OnInitDialog()
 {
     TStackedDialog::OnInitDialog();
-    if (const CTextillateEffect* first = FirstEffect())
-        m_pBackup.reset(first->Clone());
+    if (m_Text.GetTextillateEffectCount() > 0)
+        m_pBackup.reset(m_Text.GetTextillateEffectAt(0)->Clone());
     const platform::HWND list = platform::GetDlgItem(m_hWnd, IDC_TX_PAGES);
     for (const auto& [id, caption] : {std::pair<platform::UINT, const char*>{IDD_TEXTILLATE_IN, "In Effect"},
                                       {IDD_TEXTILLATE_OUT, "Out Effect"},

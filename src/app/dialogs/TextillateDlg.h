@@ -108,12 +108,15 @@ private:
     void ApplyPages();
     void OnPreview();
     void OnSelectorChange();
-    const CTextillateEffect* FirstEffect() const;
+    // The text's first letter effect as the pages read it (one read from
+    // a file is held as its records until then).
+    const CTextillateEffect* FirstEffect() const { return m_pFirst.get(); }
 
     CShapeParent& m_Text;
     CZevDoc* m_pDoc;
     ui::CWnd* m_pMainWnd;
     std::unique_ptr<CEffect> m_pBackup;
+    std::unique_ptr<CTextillateEffect> m_pFirst;
     std::vector<platform::UINT> m_PageIds;
     int m_nSelection = 0;
 };

@@ -1,0 +1,191 @@
+#!/usr/bin/env python3
+"""The CSS animation and letter effect choosers on a real X server, in the
+HTML5 style a new user starts in.
+
+A text is placed with the text tool. Effects > CSS3 Animation... shows the
+browser-support note first; its "Don't show again" is ticked and the note
+closed. In "CSS3 Animation Effects" a click on "add" opens the style
+library's menu, whose "Attention" group gives "bounce"; OK and Ctrl+S save
+it. Effects > CSS3 Animation (Text Character)... then asks to remove the
+animation (Yes), shows no note, and "add" on the In Effect page gives
+"fadeIn"; OK and Ctrl+S. The page `pellwick export --html5` writes from the
+saved document runs the letters in by that effect. Opened again, the dialog
+shows the saved effect, and Cancel keeps it.
+
+Usage: drive_css_effects.py PELLWICK XVFB_DIR WORK_DIR
+"""
+import os
+import subprocess
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from window_driver import *  # noqa: E402,F403
+import window_driver as wd  # noqa: E402
+
+PELLWICK, XVFB_DIR, WORK = sys.argv[1:4]
+start(PELLWICK, XVFB_DIR, WORK)
+
+
+def shown_window(title):
+    return next((w for w in read_tree()["windows"] if w["title"] == title and w["visible"]), None)
+
+
+def pick_from_menu(group, effect):
+    """In the open pop-up, Down to the group, Right into its submenu, Down to
+    the effect, Return; each key waits for the program."""
+    def selected(label):
+        return any(r["label"] == label and r["selected"] for p in wd.popups() for r in p["rows"])
+    for label, opener in ((group, "Right"), (effect, "Return")):
+        for _ in range(40):
+            if selected(label):
+                break
+            xdotool("key", "Down")
+            settle()
+        if not check(selected(label), f"the menu reaches {label}"):
+            xdotool("key", "Escape", "Escape")
+            return False
+        xdotool("key", opener)
+        settle()
+    return True
+
+
+def list_rows(title, control):
+    node = find_node(shown_window(title) or {}, id=control)
+    return [r["label"] for r in (node or {}).get("rows", [])]
+
+
+def saved_text(path):
+    with open(path, encoding="latin-1") as f:
+        return f.read()
+
+
+svg = os.path.join(WORK, "blank.svg")
+with open(svg, "w") as f:
+    f.write('<svg xmlns="http://www.w3.org/2000/svg" width="400" height="300" viewBox="0 0 400 300">'
+            '<rect x="360" y="260" width="20" height="20" fill="#ff0000"/></svg>')
+document = os.path.join(WORK, "letters.zev")
+subprocess.run([PELLWICK, "import", svg, "-o", document], env=ENV, check=True, timeout=60, capture_output=True)
+before = render(document, None, "before")
+program, window = open_document(document)
+shown = wait_for(lambda t: stage_position(screenshot(window, "start"), before), 15, "the movie frame shows")
+if not check(shown is not None, "the movie frame is found on the stage"):
+    close_without_saving(program, window)
+    finish()
+
+# A text from the text tool (the palette's sixth button).
+rect = palette_button_rect(5)
+if rect:
+    xdotool("mousemove", str(rect[0] + rect[2] // 2), str(rect[1] + rect[3] // 2), "click", "1")
+settle()
+geometry = dict(line.split("=", 1) for line in xdotool("getwindowgeometry", "--shell", window).split())
+xdotool("mousemove", str(int(geometry["X"]) + shown[0] + 100), str(int(geometry["Y"]) + shown[1] + 150), "click", "1")
+dialog = find_window("Text and Font", 15)
+if not check(dialog is not None, "a click on the stage asks for the text"):
+    close_without_saving(program, window)
+    finish()
+settle(1.0)
+dialog = find_window("Text and Font", 5)
+xdotool("type", "--delay", "20", "Hello")
+settle()
+click_control(dialog, 208, 1)
+check(window_gone("Text and Font"), "OK places the text")
+entry = wait_for(lambda t: (menu_entry(t, "Effects", "CSS3 Animation...") or {}).get("enabled") and
+                 (menu_entry(t, "Effects", "CSS3 Animation (Text Character)...") or {}).get("enabled"), 10)
+check(entry, "with the placed text selected both CSS entries are enabled")
+
+# The note first; its box ticked and the note closed.
+menu_command("Effects", "CSS3 Animation...")
+note = tree_window("Browser Support for CSS3 Animation", 20)
+if check(note is not None, "CSS3 Animation... shows the browser-support note first"):
+    check(find_node(note, id=1865) is not None, "the note links to the support table")
+    click_node(find_node(note, id=30173))
+    settle()
+    xdotool("key", "Escape")
+    check(window_gone("Browser Support for CSS3 Animation"), "the note closes")
+chooser = tree_window("CSS3 Animation Effects", 20)
+if check(chooser is not None, "then the CSS3 Animation Effects dialog opens"):
+    check(list_rows("CSS3 Animation Effects", 1235) == [], "its list starts empty")
+    click_node(find_node(chooser, id=1237))
+    check(pick_from_menu("Attention", "bounce"), "add offers Attention > bounce")
+    rows = wait_for(lambda t: list_rows("CSS3 Animation Effects", 1235) == ["bounce"], 10)
+    check(rows, f"bounce joins the list ({list_rows('CSS3 Animation Effects', 1235)})")
+    grid = find_node(shown_window("CSS3 Animation Effects") or {}, id=1645)
+    labels = [r["label"] for r in (grid or {}).get("rows", [])]
+    check("Duration (s)" in labels, f"the grid shows the animation's settings ({labels})")
+    click_node(find_node(shown_window("CSS3 Animation Effects"), id=1))
+    check(window_gone("CSS3 Animation Effects"), "OK closes the dialog")
+check(save_by_keys(document), "Ctrl+S saves the animation")
+saved = saved_text(document)
+check("$css$" in saved and "\nbounce\n" in saved, "the saved text carries the bounce animation")
+marked = wait_for(lambda t: (menu_entry(t, "Effects", "CSS3 Animation...") or {}).get("checked"), 10)
+check(marked, "CSS3 Animation... is marked for the text")
+
+# The letter effect replaces it, after the question; the note stays away.
+menu_command("Effects", "CSS3 Animation (Text Character)...")
+question = tree_window("Pellwick", 15)
+if check(question is not None, "the letter effect asks to remove the animation"):
+    yes = find_node(question, text="&Yes") or find_node(question, text="Yes")
+    click_node(yes)
+    check(window_gone("Pellwick"), "Yes answers it")
+letters = tree_window("Text Effects", 20)
+check(shown_window("Browser Support for CSS3 Animation") is None, "the ticked note is not shown again")
+if check(letters is not None, "CSS3 Animation (Text Character)... opens Text Effects"):
+    check(list_rows("Text Effects", 30310) == ["In Effect", "Out Effect", "Options"], "with its three pages")
+    name = find_node(letters, id=30187)
+    check(name is not None and name.get("text") == "none", f"the In Effect page starts on none ({name})")
+    click_node(find_node(letters, id=1237))
+    check(pick_from_menu("Fade", "fadeIn"), "add offers Fade > fadeIn")
+    name = wait_for(lambda t: (find_node(shown_window("Text Effects") or {}, id=30187) or {}).get("text") == "fadeIn",
+                    10)
+    check(name, "the In Effect page shows fadeIn")
+    click_node(find_node(shown_window("Text Effects"), id=1))
+    check(window_gone("Text Effects"), "OK closes Text Effects")
+check(save_by_keys(document), "Ctrl+S saves the letter effect")
+saved = saved_text(document)
+check("$till$" in saved and "\nfadeIn\n" in saved and "$css$" not in saved,
+      "the saved text carries the letter effect in place of the animation")
+close_without_saving(program, window)
+
+# The page of the saved document brings the letters in by fadeIn.
+page = os.path.join(WORK, "page", "letters.html")
+os.makedirs(os.path.dirname(page), exist_ok=True)
+run = subprocess.run([PELLWICK, "export", document, "--html5", "-o", page], env=ENV, capture_output=True, text=True,
+                     timeout=300, check=False)
+check(run.returncode == 0, f"pellwick export --html5 writes the page ({run.stderr.strip()})")
+written = "".join(open(os.path.join(d, f), encoding="utf-8", errors="replace").read()
+                  for d, _, fs in os.walk(os.path.dirname(page)) for f in fs if f.endswith((".html", ".js")))
+check("textillate" in written and "fadeIn" in written, "the page runs the letters in by fadeIn")
+
+# Opened again: the dialog shows the saved effect; Cancel keeps it.
+program, window = open_document(document)
+reopened = render(document, None, "reopened-render")
+shown = wait_for(lambda t: stage_position(screenshot(window, "reopened"), reopened), 15)
+if check(shown is not None, "the reopened movie shows"):
+    # The select tool, then a click on a dark pixel of the text (the square
+    # is red) selects it.
+    def select_tool(tree):
+        palette = next((w for w in tree["windows"] if w["title"] == "Tools" and w["visible"]), None)
+        return find_node(palette, tip="Select/move objects") if palette else None
+    button = wait_for(select_tool, 10, "the palette has the select tool")
+    if button:
+        click_node(button)
+        settle()
+    # The window may have settled since: the frame is found again.
+    shown = wait_for(lambda t: stage_position(screenshot(window, "reopened-tool"), reopened), 15) or shown
+    w, h, pixels = read_ppm(reopened)
+    ink = next(((i // 3) % w, (i // 3) // w) for i in range(0, len(pixels), 3) if max(pixels[i:i + 3]) < 80)
+    xdotool("mousemove", "--window", window, str(shown[0] + ink[0]), str(shown[1] + ink[1]), "click", "1")
+    selected = wait_for(lambda t: (menu_entry(t, "Effects", "CSS3 Animation (Text Character)...") or {}).get("enabled"),
+                        10)
+    screenshot(window, "reopened-selected")
+    check(selected, "a click selects the reopened text")
+menu_command("Effects", "CSS3 Animation (Text Character)...")
+letters = tree_window("Text Effects", 20)
+if check(letters is not None, "the reopened text opens Text Effects"):
+    name = find_node(letters, id=30187)
+    check(name is not None and name.get("text") == "fadeIn", f"the In Effect page shows the saved fadeIn ({name})")
+    click_node(find_node(letters, id=2))
+    check(window_gone("Text Effects"), "Cancel closes Text Effects")
+check("\nfadeIn\n" in saved_text(document), "Cancel keeps the saved effect")
+close_without_saving(program, window)
+finish()
