@@ -113,17 +113,19 @@ bool CEffectChooserFrame::OnInitDialog()
     return true;
 }
 
-bool CEffectChooserFrame::CreateGrid()
+bool CreateGridOverPlaceholder(ui::CWnd& owner, properties::CBasePropertyList& grid, int id)
 {
-    const platform::HWND placeholder = platform::GetDlgItem(m_hWnd, kGridId);
+    const platform::HWND placeholder = platform::GetDlgItem(owner.m_hWnd, id);
     if (!placeholder)
         return false;
     platform::RECT rect{};
     platform::GetWindowRect(placeholder, &rect);
-    ScreenToClient(&rect);
+    owner.ScreenToClient(&rect);
     platform::DestroyWindow(placeholder);
-    return Grid().Create(this, rect, kGridId);
+    return grid.Create(&owner, rect, id);
 }
+
+bool CEffectChooserFrame::CreateGrid() { return CreateGridOverPlaceholder(*this, Grid(), kGridId); }
 
 bool CEffectChooserFrame::KillReplayTimer()
 {

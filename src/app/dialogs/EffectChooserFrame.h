@@ -118,6 +118,9 @@ protected:
     platform::HWND Browser() const { return platform::GetDlgItem(m_hWnd, kBrowserId); }
 };
 
+// The grid put where the owner's placeholder control `id` is, under that id.
+bool CreateGridOverPlaceholder(ui::CWnd& owner, properties::CBasePropertyList& grid, int id);
+
 // "#" and the unsigned decimal of alpha 255 over the colour's red, green
 // and blue; and the colour (0x00BBGGRR) of such a text, or of its low 24 bits.
 std::string ColorParameterText(platform::COLORREF color);

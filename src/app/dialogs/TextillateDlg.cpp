@@ -35,14 +35,7 @@ bool CTextillatePage::OnInitDialog()
 {
     TStackedPage::OnInitDialog();
     m_pGrid->AttachDialog(this);
-    // The grid stands where the template's placeholder is, under its id.
-    if (const platform::HWND placeholder = platform::GetDlgItem(m_hWnd, IDC_TX_GRID)) {
-        platform::RECT rect{};
-        platform::GetWindowRect(placeholder, &rect);
-        ScreenToClient(&rect);
-        platform::DestroyWindow(placeholder);
-        m_pGrid->Create(this, rect, IDC_TX_GRID);
-    }
+    CreateGridOverPlaceholder(*this, *m_pGrid, IDC_TX_GRID);
     FillGrid();
     return true;
 }
