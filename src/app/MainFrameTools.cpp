@@ -18,6 +18,7 @@
 #include "editing/tools/ToolCommands.h"
 #include "model/shape/text/ShapeText.h"
 #include "model/DocumentHost.h"
+#include "ui/dialogs/JQueryWidgetText.h"
 #include "editing/tools/ToolPalette.h"
 #include "editing/tools/ToolRegistry.h"
 #include "platform/Messages.h"
@@ -187,6 +188,21 @@ bool CMainFrameToolLink::AskToolText(const std::string& title, std::string& text
     platform::SetActiveWindow(m_Frame.m_hWnd);
     m_Frame.FocusStage();
     return !text.empty();
+}
+
+bool CMainFrameToolLink::AskWidgetText(const std::string& caption, std::string& text, bool blankAllowed)
+{
+    // The frame's own window when a modal editor (the group editor) has
+    // disabled the main window: the dialog belongs to the active one.
+    CJQueryWidgetText dialog(text, caption, blankAllowed, &m_Frame);
+    const bool accepted = dialog.DoModal() == platform::IDOK;
+    if (accepted)
+        text = dialog.m_Text;
+    if (platform::IsWindowEnabled(m_Frame.m_hWnd)) {
+        platform::SetActiveWindow(m_Frame.m_hWnd);
+        m_Frame.FocusStage();
+    }
+    return accepted;
 }
 
 bool CMainFrameToolLink::AskTextFont(tools::TextFontRequest& request)

@@ -60,6 +60,7 @@ enum : unsigned {
     kCmdExportAsFlash = 33373,
     kCmdExportAsHtml5Animation = 33273,
     kCmdExportHtml5Page = 33268,
+    kCmdHtml5ExportSettings = 33289,
     kCmdUsePageTheme = 33364,
 };
 
@@ -145,9 +146,13 @@ public:
     // in the user's browser whatever the style setting says.
     void PlayHtml5();
     // "As Html5 Web Page..." of the key-frame and jQuery Mobile styles: the
-    // page's name is asked, then the page, its script, the runtime and the
-    // media are written beside it, all or none.
+    // export window asks for the page and lists what to upload, then the
+    // page, its script, the runtime and the media are written beside it,
+    // all or none.
     void ExportHtml5Page();
+    void ExportHtml5PageTo(const std::string& path);
+    // The HTML5 styles' "Export Settings...".
+    void EditHtml5ExportSettings();
     // "As Flash Animation" from an HTML5 style: what such an export loses,
     // then "As SWF (Flash Movie) and HTML Page...". The style stays.
     void ExportAsFlashAnimation();

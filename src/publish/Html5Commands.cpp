@@ -6,7 +6,9 @@
 #include "model/MainFrameState.h"
 #include "platform/FileSystem.h"
 #include "platform/Messages.h"
+#include "html5export.h"
 #include "publish/DocumentCommands.h"
+#include "publish/Html5ExportDialogs.h"
 #include "publish/SwfPublishing.h"
 
 namespace publish {
@@ -20,10 +22,25 @@ void CDocumentCommands::ExportHtml5Page()
 {
     if (!Document() || !Enabled(EnableRule::MainTimelineIdle) || !Guard(true, true))
         return;
-    CZevDoc& doc = *Document();
-    const std::string path = AskOutput("Save Html5 file as", "html");
-    if (path.empty())
+    CExportHtml5 dialog(IDD_EXPORT_HTML5, *Document(), m_Window);
+    dialog.m_Export = [this](const std::string& path) { ExportHtml5PageTo(path); };
+    dialog.m_Options = [this] { EditHtml5ExportSettings(); };
+    dialog.DoModal();
+}
+
+void CDocumentCommands::EditHtml5ExportSettings()
+{
+    if (!Document() || !Guard(true, false))
         return;
+    publish::EditHtml5ExportSettings(*Document(), m_Window);
+}
+
+void CDocumentCommands::ExportHtml5PageTo(const std::string& path)
+{
+    CZevDoc* document = Document();
+    if (!document)
+        return;
+    CZevDoc& doc = *document;
     const html5::PageStyle style = GetMainFrameState().m_SkillLevel == kStyleHtml5Pages
                                        ? html5::PageStyle::MobilePages
                                        : html5::PageStyle::KeyFrames;
