@@ -301,11 +301,11 @@ TEST(JQueryWidgetText, OnlyAnEmptyRequiredTextIsRefused)
             platform::TypeIntoEdit(Item(d, IDC_WIDGET_TEXT), c.typed);
             Click(d, platform::IDOK);
         }};
-        if (c.refused) {
+        if (c.refused)
             steps.push_back([](HWND d) { Click(d, platform::IDCANCEL); });
-            driver.ExpectMessage("Blank string is not allowed", platform::IDOK);
-        }
         driver.ExpectDialog(IDD_JQUERY_WIDGET_TEXT, steps);
+        if (c.refused)
+            driver.ExpectMessage("Blank string is not allowed", platform::IDOK);
         CJQueryWidgetText dialog("Old", "Button Label", c.allowBlank);
         EXPECT_EQ(dialog.DoModal(), c.refused ? platform::IDCANCEL : platform::IDOK) << c.typed;
         EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
