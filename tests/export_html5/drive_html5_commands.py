@@ -178,7 +178,8 @@ markup = open(os.path.join(site, "steps.html"), encoding="latin-1").read() if "s
 check('src="js/easeljs.min.js"' in markup, "the page loads the runtime from the subfolder")
 check('style="width:100%"' in markup and "position:absolute" not in markup, "the canvas is responsive")
 check("onload=" in markup.split("<body", 1)[-1].split(">", 1)[0], "the body tag starts the movie")
-check('name="viewport"' not in markup, "no viewport tag")
+check('name="viewport" content="width=device-width">' in markup and "initial-scale" not in markup,
+      "the viewport tag has no initial scale")
 # The page plays in Chromium: the canvas is drawn, and nothing fails.
 batch = os.path.join(WORK, "pages.json")
 shot = os.path.join(WORK, "site5-frame3.png")
