@@ -192,13 +192,14 @@ bool CMainFrameToolLink::AskToolText(const std::string& title, std::string& text
 
 bool CMainFrameToolLink::AskWidgetText(const std::string& caption, std::string& text, bool blankAllowed)
 {
-    // The frame's own window when a modal editor (the group editor) has
-    // disabled the main window: the dialog belongs to the active one.
-    CJQueryWidgetText dialog(text, caption, blankAllowed, &m_Frame);
+    // While a modal editor (the group editor) has disabled the main window,
+    // the question belongs to the active window instead.
+    const bool frameEnabled = platform::IsWindowEnabled(m_Frame.m_hWnd);
+    CJQueryWidgetText dialog(text, caption, blankAllowed, frameEnabled ? &m_Frame : nullptr);
     const bool accepted = dialog.DoModal() == platform::IDOK;
     if (accepted)
         text = dialog.m_Text;
-    if (platform::IsWindowEnabled(m_Frame.m_hWnd)) {
+    if (frameEnabled) {
         platform::SetActiveWindow(m_Frame.m_hWnd);
         m_Frame.FocusStage();
     }
