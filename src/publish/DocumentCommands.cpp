@@ -680,6 +680,7 @@ void CDocumentCommands::Map(ui::CWnd& window)
         {kCmdPasteToPage, &CDocumentCommands::PasteToPage, EnableRule::MainTimelineIdle},
         {kCmdIframeCode, &CDocumentCommands::CreateIframeCode, EnableRule::MainTimelineIdle},
         {kCmdIframeCodeHtml5, &CDocumentCommands::CreateIframeCodeHtml5, EnableRule::MainTimelineIdle},
+        {kCmdIframeHtml5Files, &CDocumentCommands::ExportHtml5ForIframe, EnableRule::MainTimelineIdle},
         {kCmdPreloader, &CDocumentCommands::ChoosePreloader, EnableRule::MainTimelineIdle},
         {kCmdDiagnoseWebPage, &CDocumentCommands::DiagnoseWebPage, EnableRule::MainTimelineIdle},
         {kCmdExportSettings, &CDocumentCommands::EditExportSettings, EnableRule::MainTimelineIdle},

@@ -22,10 +22,36 @@ void CDocumentCommands::ExportHtml5Page()
 {
     if (!Document() || !Enabled(EnableRule::MainTimelineIdle) || !Guard(true, true))
         return;
+    RunHtml5ExportWindow();
+}
+
+void CDocumentCommands::RunHtml5ExportWindow()
+{
     CExportHtml5 dialog(IDD_EXPORT_HTML5, *Document(), m_Window);
     dialog.m_Export = [this](const std::string& path) { ExportHtml5PageTo(path); };
     dialog.m_Options = [this] { EditHtml5ExportSettings(); };
+    dialog.m_AskPath = m_AskHtml5Page;
     dialog.DoModal();
+}
+
+void CDocumentCommands::ExportHtml5ForIframe()
+{
+    if (!Document() || !Guard(true, true))
+        return;
+    CDocumentSettings& s = Document()->m_Settings;
+    const int kept[4] = {s.m_bCenterDiv, s.m_bCanvasAbsolute, s.m_bCanvasResponsive, s.m_bCanvasInTable};
+    if (platform::AfxMessageBox("Do you want the iframe to be responsive (ie, changes width in response to changes "
+                                "in page width)?",
+                                platform::MB_YESNO | platform::MB_ICONQUESTION) == platform::IDYES) {
+        s.m_bCenterDiv = s.m_bCanvasAbsolute = s.m_bCanvasInTable = 0;
+        s.m_bCanvasResponsive = 1;
+    }
+    RunHtml5ExportWindow();
+    // The page's own layout comes back whatever was answered or chosen.
+    s.m_bCenterDiv = kept[0];
+    s.m_bCanvasAbsolute = kept[1];
+    s.m_bCanvasResponsive = kept[2];
+    s.m_bCanvasInTable = kept[3];
 }
 
 void CDocumentCommands::EditHtml5ExportSettings()
