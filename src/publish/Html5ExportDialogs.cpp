@@ -264,7 +264,7 @@ void EditHtml5ExportSettings(CZevDoc& doc, ui::CWnd* parent)
 {
     const bool mobile = MobilePagesStyle();
     if (mobile)
-        doc.m_Html5Export = 0;
+        doc.m_Html5Export = doc.m_Html5ExportOn = 0;
     CDocumentSettings& s = doc.m_Settings;
     Html5ExportSettings dialog(doc.m_Html5Export, s.m_bCenterDiv, s.m_bCanvasAbsolute, s.m_bCanvasResponsive,
                                s.m_bCanvasInTable, s.m_bLoadJavascript, s.m_bPreloadHtml5Images, s.m_nHtml5Onload,
@@ -272,6 +272,7 @@ void EditHtml5ExportSettings(CZevDoc& doc, ui::CWnd* parent)
     if (dialog.DoModal() != platform::IDOK)
         return;
     doc.m_Html5Export = dialog.m_nLibrary;
+    doc.m_Html5ExportOn = dialog.m_nLibrary == 1 ? 1 : 0;
     s.m_bLoadJavascript = dialog.m_nJavascriptExport == 0 ? 1 : 0;
     if (!mobile)
         s.m_nHtml5Onload = dialog.m_nOnload;
