@@ -19,6 +19,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from window_driver import *  # noqa: E402,F403
+from window_driver import popups  # noqa: E402
 
 PELLWICK, XVFB_DIR, WORK, STEPS, CLIENTS = sys.argv[1:6]
 start(PELLWICK, XVFB_DIR, WORK)
