@@ -10,6 +10,7 @@
 #include "model/MainFrameState.h"
 #include "platform/Messages.h"
 #include "publish/SwfPublishing.h"
+#include "ui/DataChecks.h"
 #include "ui/UiHost.h"
 #include "ui/dialogs/FileDialog.h"
 
@@ -173,6 +174,7 @@ void Html5ExportSettings::DoDataExchange(ui::CDataExchange* dx)
 {
     CDialog::DoDataExchange(dx);
     ui::DDX_CBIndex(dx, IDC_H5S_JAVASCRIPT, m_nJavascriptExport);
+    ui::DDV_MinMaxInt(dx, m_nJavascriptExport, 0, 1);
     ui::DDX_CBIndex(dx, IDC_H5S_ONLOAD, m_nOnload);
     ui::DDX_Check(dx, IDC_H5S_PRELOAD, m_bPreloadImages);
     ui::DDX_CBIndex(dx, IDC_H5S_PRECISION, m_nPrecision);
@@ -187,10 +189,6 @@ void Html5ExportSettings::OnOK()
 {
     if (!UpdateData(true))
         return;
-    if (m_nJavascriptExport < 0 || m_nJavascriptExport > 1) {
-        TellSettings("Please enter an integer between 0 and 1.");
-        return;
-    }
     if (const ui::CWnd* library = GetDlgItem(IDC_H5S_LIBRARY))
         m_nLibrary = static_cast<int>(library->SendMessage(platform::CB_GETCURSEL));
     EndDialog(platform::IDOK);
