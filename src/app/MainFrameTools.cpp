@@ -18,6 +18,7 @@
 #include "editing/tools/ToolCommands.h"
 #include "model/shape/text/ShapeText.h"
 #include "model/DocumentHost.h"
+#include "ui/dialogs/JQueryWidgetText.h"
 #include "editing/tools/ToolPalette.h"
 #include "editing/tools/ToolRegistry.h"
 #include "platform/Messages.h"
@@ -187,6 +188,22 @@ bool CMainFrameToolLink::AskToolText(const std::string& title, std::string& text
     platform::SetActiveWindow(m_Frame.m_hWnd);
     m_Frame.FocusStage();
     return !text.empty();
+}
+
+bool CMainFrameToolLink::AskWidgetText(const std::string& caption, std::string& text, bool blankAllowed)
+{
+    // While a modal editor (the group editor) has disabled the main window,
+    // the question belongs to the active window instead.
+    const bool frameEnabled = platform::IsWindowEnabled(m_Frame.m_hWnd);
+    CJQueryWidgetText dialog(text, caption, blankAllowed, frameEnabled ? &m_Frame : nullptr);
+    const bool accepted = dialog.DoModal() == platform::IDOK;
+    if (accepted)
+        text = dialog.m_Text;
+    if (frameEnabled) {
+        platform::SetActiveWindow(m_Frame.m_hWnd);
+        m_Frame.FocusStage();
+    }
+    return accepted;
 }
 
 bool CMainFrameToolLink::AskTextFont(tools::TextFontRequest& request)

@@ -44,6 +44,7 @@ public:
     void ShowToolMessage(const std::string& text) override;
     void ShowOverlayStatus(const std::string& text) override;
     bool AskToolText(const std::string& title, std::string& text) override;
+    bool AskWidgetText(const std::string& caption, std::string& text, bool blankAllowed) override;
     bool AskTextFont(tools::TextFontRequest& request) override;
     bool AskPolygonSides(int& sides) override;
     tools::TextFontChoice GetPrevTextFont() const override;

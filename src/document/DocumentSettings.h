@@ -27,6 +27,11 @@ struct CDocumentSettings {
     int m_bCanvasAbsolute = 1;
     int m_bCanvasResponsive = 0;
     int m_bCanvasInTable = 0;
+    // The script subfolder offered again when the HTML5 settings switch the
+    // subfolder back on.
+    std::string m_sLastHtml5Subdir = "js";
+    // The page's file name last chosen in the HTML5 export window.
+    std::string m_HtmlFileName;
     // Copied from the application at start-up.
     uint32_t m_CanvasColor = 0x969696;
     uint32_t m_GridColor = 0xC8C8C8;

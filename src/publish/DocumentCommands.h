@@ -41,6 +41,7 @@ enum : unsigned {
     kCmdAddToPageMethods = 33149,
     kCmdIframeCode = 33342,
     kCmdIframeCodeHtml5 = 33368,
+    kCmdIframeHtml5Files = 33369,
     kCmdPreloader = 32933,
     kCmdDiagnoseWebPage = 33217,
     kCmdExportSvg = 33184,
@@ -60,6 +61,7 @@ enum : unsigned {
     kCmdExportAsFlash = 33373,
     kCmdExportAsHtml5Animation = 33273,
     kCmdExportHtml5Page = 33268,
+    kCmdHtml5ExportSettings = 33289,
     kCmdUsePageTheme = 33364,
 };
 
@@ -145,9 +147,16 @@ public:
     // in the user's browser whatever the style setting says.
     void PlayHtml5();
     // "As Html5 Web Page..." of the key-frame and jQuery Mobile styles: the
-    // page's name is asked, then the page, its script, the runtime and the
-    // media are written beside it, all or none.
+    // export window asks for the page and lists what to upload, then the
+    // page, its script, the runtime and the media are written beside it,
+    // all or none.
     void ExportHtml5Page();
+    void ExportHtml5PageTo(const std::string& path);
+    // The iframe's first step: the page exported as above, responsive for
+    // this once when the user says so.
+    void ExportHtml5ForIframe();
+    // The HTML5 styles' "Export Settings...".
+    void EditHtml5ExportSettings();
     // "As Flash Animation" from an HTML5 style: what such an export loses,
     // then "As SWF (Flash Movie) and HTML Page...". The style stays.
     void ExportAsFlashAnimation();
@@ -178,6 +187,10 @@ public:
     // Shows the onion-skinning window; false when cancelled.
     using AskOnionSkinning = std::function<bool(int& on, int& before, int& after)>;
     void SetAskOnionSkinning(AskOnionSkinning ask) { m_AskOnionSkinning = std::move(ask); }
+    // The page's path for the HTML5 export window's "..." (the file dialog
+    // unless set), starting from a file name; empty when cancelled.
+    using AskHtml5Page = std::function<std::string(const std::string& name)>;
+    void SetAskHtml5Page(AskHtml5Page ask) { m_AskHtml5Page = std::move(ask); }
     // Play > Set Play Directory...: the folder chosen from the current one, empty when cancelled.
     using AskPlayFolder = std::function<std::string(const std::string& current)>;
     void SetAskPlayFolder(AskPlayFolder ask) { m_AskPlayFolder = std::move(ask); }
@@ -194,6 +207,8 @@ public:
 
 private:
     CZevDoc* Document() const;
+    // The HTML5 export window on the document; OK exports the page chosen.
+    void RunHtml5ExportWindow();
     void Play(const std::function<PlayResult(CZevDoc&)>& play);
     SwfExportOptions ExportOptions() const;
     // The export options of a play: those of an export, with the clip being
@@ -210,6 +225,7 @@ private:
     SceneRenamed m_SceneRenamed;
     AskOnionSkinning m_AskOnionSkinning;
     AskPlayFolder m_AskPlayFolder;
+    AskHtml5Page m_AskHtml5Page;
     std::function<CClassPathSearch()> m_ClassSearch;
     StoreMovieDefaults m_StoreMovieDefaults;
     ui::CWnd* m_Window = nullptr;

@@ -6,7 +6,9 @@
 #include "model/MainFrameState.h"
 #include "platform/FileSystem.h"
 #include "platform/Messages.h"
+#include "html5export.h"
 #include "publish/DocumentCommands.h"
+#include "publish/Html5ExportDialogs.h"
 #include "publish/SwfPublishing.h"
 
 namespace publish {
@@ -20,10 +22,51 @@ void CDocumentCommands::ExportHtml5Page()
 {
     if (!Document() || !Enabled(EnableRule::MainTimelineIdle) || !Guard(true, true))
         return;
-    CZevDoc& doc = *Document();
-    const std::string path = AskOutput("Save Html5 file as", "html");
-    if (path.empty())
+    RunHtml5ExportWindow();
+}
+
+void CDocumentCommands::RunHtml5ExportWindow()
+{
+    CExportHtml5 dialog(IDD_EXPORT_HTML5, *Document(), m_Window);
+    dialog.m_Export = [this](const std::string& path) { ExportHtml5PageTo(path); };
+    dialog.m_Options = [this] { EditHtml5ExportSettings(); };
+    dialog.m_AskPath = m_AskHtml5Page;
+    dialog.DoModal();
+}
+
+void CDocumentCommands::ExportHtml5ForIframe()
+{
+    if (!Document() || !Guard(true, true))
         return;
+    CDocumentSettings& s = Document()->m_Settings;
+    const int kept[4] = {s.m_bCenterDiv, s.m_bCanvasAbsolute, s.m_bCanvasResponsive, s.m_bCanvasInTable};
+    if (platform::AfxMessageBox("Do you want the iframe to be responsive (ie, changes width in response to changes "
+                                "in page width)?",
+                                platform::MB_YESNO | platform::MB_ICONQUESTION) == platform::IDYES) {
+        s.m_bCenterDiv = s.m_bCanvasAbsolute = s.m_bCanvasInTable = 0;
+        s.m_bCanvasResponsive = 1;
+    }
+    RunHtml5ExportWindow();
+    // The page's own layout comes back whatever was answered or chosen.
+    s.m_bCenterDiv = kept[0];
+    s.m_bCanvasAbsolute = kept[1];
+    s.m_bCanvasResponsive = kept[2];
+    s.m_bCanvasInTable = kept[3];
+}
+
+void CDocumentCommands::EditHtml5ExportSettings()
+{
+    if (!Document() || !Guard(true, false))
+        return;
+    publish::EditHtml5ExportSettings(*Document(), m_Window);
+}
+
+void CDocumentCommands::ExportHtml5PageTo(const std::string& path)
+{
+    CZevDoc* document = Document();
+    if (!document)
+        return;
+    CZevDoc& doc = *document;
     const html5::PageStyle style = GetMainFrameState().m_SkillLevel == kStyleHtml5Pages
                                        ? html5::PageStyle::MobilePages
                                        : html5::PageStyle::KeyFrames;

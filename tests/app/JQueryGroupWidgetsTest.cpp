@@ -3,6 +3,7 @@
 // group's kind; the widget's own property window whose rows reach the
 // widget and not the stage's selection; and the main window's content row,
 // whose whole session is one undo step.
+#include "html5export.h"
 #include "AppTestSupport.h"
 
 #include <algorithm>
@@ -74,12 +75,12 @@ protected:
         if (refusal)
             driver.ExpectMessage(refusal, platform::IDOK);
         else if (command != ID_GROUP_ADD_NAVBAR)
-            driver.ExpectDialog(0, [caption](platform::HWND prompt) {
+            driver.ExpectDialog(IDD_JQUERY_WIDGET_TEXT, [caption](platform::HWND prompt) {
                 if (!caption) {
                     platform::ClickButton(platform::GetDlgItem(prompt, platform::IDCANCEL));
                     return;
                 }
-                platform::SetWindowText(platform::GetDlgItem(prompt, 1152), caption);
+                platform::SetWindowText(platform::GetDlgItem(prompt, IDC_WIDGET_TEXT), caption);
                 platform::ClickButton(platform::GetDlgItem(prompt, platform::IDOK));
             });
         editor->m_ChooseAdd = [command](const std::vector<unsigned>& offered) {
@@ -230,10 +231,10 @@ TEST_F(JQueryGroupWidgetsTest, TheWidgetsWindowChangesTheWidgetNotTheStagesSelec
 
     // The caption row asks again; the list shows the new caption.
     platform::DialogDriver driver;
-    driver.ExpectDialog(0, [](platform::HWND prompt) {
+    driver.ExpectDialog(IDD_JQUERY_WIDGET_TEXT, [](platform::HWND prompt) {
         EXPECT_EQ(platform::GetWindowText(prompt), "Button Label");
-        EXPECT_EQ(platform::GetWindowText(platform::GetDlgItem(prompt, 1152)), "Back");
-        platform::SetWindowText(platform::GetDlgItem(prompt, 1152), "Return");
+        EXPECT_EQ(platform::GetWindowText(platform::GetDlgItem(prompt, IDC_WIDGET_TEXT)), "Back");
+        platform::SetWindowText(platform::GetDlgItem(prompt, IDC_WIDGET_TEXT), "Return");
         platform::ClickButton(platform::GetDlgItem(prompt, platform::IDOK));
     });
     platform::PostMessage(editor->m_hWnd, platform::WM_COMMAND, 6220, 0);

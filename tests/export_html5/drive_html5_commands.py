@@ -5,10 +5,11 @@ writes the page that `pellwick export --html5` writes; As Flash Animation
 warns what such an export loses, then asks for the movie's and the page's
 names and writes both.
 
-Usage: drive_html5_commands.py PELLWICK XVFB_DIR WORK_DIR STEPS.zev WINDOW_DRIVER_DIR
+Usage: drive_html5_commands.py PELLWICK XVFB_DIR WORK_DIR STEPS.zev WINDOW_DRIVER_DIR CLIENTS_DIR
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
 """
 import filecmp
+import json
 import os
 import shutil
 import subprocess
@@ -19,6 +20,8 @@ sys.path.insert(0, sys.argv[5])
 from window_driver import *  # noqa: E402,F401,F403
 
 PELLWICK, XVFB_DIR, WORK, STEPS = sys.argv[1:5]
+CLIENTS = sys.argv[6]
+READY = "window.MC && MC.root() && MC.root().stage && (!window._preloader || _preloader.loaded)"
 _find_window = find_window
 
 
@@ -64,30 +67,75 @@ def export_entry(downs):
     menu_keys("F10", *["Down"] * 7, "Return", *["Down"] * downs, "Return")
 
 
+def click_id(title, control, what):
+    """A click on a control of the shown window of that title, found in the tree."""
+    node = tree_window(title, 20, f"the window {title} shows")
+    target = find_node(node, id=control) if node else None
+    if check(target is not None and target["visible"], what):
+        click_node(target)
+        settle()
+    return target
+
+
+def choose_item(title, combo, keys):
+    """Opens a drop-down list by a click and moves its selection by keys."""
+    if click_id(title, combo, f"{title} has the list {combo}"):
+        menu_keys(*keys, "Return")
+
+
+def list_text():
+    node = find_node(tree_window("Export as Html5", 10), id=30049)
+    return node.get("text", "") if node else ""
+
+
+def export_html5(page, settings=None):
+    """File > Export/Publish Movie > As Html5 Web Page...: the export window,
+    the settings changed through Options... when asked, the page chosen
+    with "...", then OK and the report of what was written. On a loaded
+    machine a menu key may go astray, so the menu is tried again."""
+    shown = None
+    for attempt in range(3):
+        export_entry(0)
+        shown = tree_window("Export as Html5", 10)
+        if shown:
+            break
+        menu_keys("Escape", "Escape", "Escape")
+    if not check(shown is not None, "As Html5 Web Page... opens the export window"):
+        return
+    check(list_text() == "", "the upload list is empty until a page is chosen")
+    if settings:
+        click_id("Export as Html5", 1746, "the export window has Options...")
+        tree_window("Html5 Export Settings", 20, "Options... opens the settings")
+        settings()
+        click_id("Html5 Export Settings", 1, "the settings have OK")
+    click_id("Export as Html5", 1334, "the export window has its browse button")
+    click_id("Save As", 1152, "the file dialog has its name box")
+    xdotool("key", "ctrl+a")
+    xdotool("type", "--delay", "5", page)
+    xdotool("key", "Return")
+    settle(1.0)
+    check(list_text().startswith(os.path.basename(page) + "\r\n"),
+          f"the upload list starts with the page ({list_text()[:80]!r})")
+    listed = list_text()
+    click_id("Export as Html5", 1, "the export window has OK")
+    done = wait_for(lambda tree: next((w for w in tree["windows"] if w["title"] == "Pellwick" and w["visible"]), None),
+                    60, "the export reports what it wrote")
+    if done:
+        settle()
+        xdotool("key", "Return")
+        settle()
+    return listed
+
+
 document = os.path.join(WORK, "steps.zev")
 shutil.copy(STEPS, document)
 program, window = open_document(document)
 
-# As Html5 Web Page..., the submenu's first entry; on a loaded machine a key
-# may still go astray, so the walk is tried again.
+# With the settings as they start, the window writes what the command line
+# writes.
 web = os.path.join(WORK, "web")
 os.makedirs(web)
-page_prompt = None
-for attempt in range(3):
-    export_entry(0)
-    page_prompt = find_window("Save Html5 file as", timeout=10)
-    if page_prompt:
-        break
-    menu_keys("Escape", "Escape", "Escape")
-check(page_prompt is not None, "As Html5 Web Page... asks for the page's name")
-answer_prompt("Save Html5 file as", os.path.join(web, "steps.html"))
-# The page is written, then the program says what to upload.
-done = wait_for(lambda tree: next((w for w in tree["windows"] if w["title"] == "Pellwick" and w["visible"]), None),
-                60, "the export reports what it wrote")
-if done:
-    settle()
-    xdotool("key", "Return")
-    settle()
+export_html5(os.path.join(web, "steps.html"))
 # The command line writes the same page from the same document.
 cli = os.path.join(WORK, "cli")
 os.makedirs(cli)
@@ -100,6 +148,59 @@ check("steps.html" in written and written == expected,
       f"the window's export writes the files the command line writes ({written} / {expected})")
 check(all(filecmp.cmp(os.path.join(web, f), os.path.join(cli, f), shallow=False) for f in expected if f in written),
       "each file the same as the command line's")
+
+
+# Changed settings: the script on the page, the runtime in a subfolder, the
+# responsive canvas (which clears absolute positioning, with its message),
+# the body's onload, two decimals and no viewport tag.
+def change_settings():
+    title = "Html5 Export Settings"
+    choose_item(title, 30145, ["Down"])
+    choose_item(title, 30166, ["Down"])
+    choose_item(title, 30158, ["Up"])
+    click_id(title, 30032, "the settings offer the subfolder")
+    click_id(title, 30221, "the settings offer the responsive canvas")
+    if check(tree_window("Pellwick", 20) is not None, "the responsive canvas says what it unchecked"):
+        xdotool("key", "Return")
+        settle()
+    click_id(title, 30190, "the settings offer the viewport tag")
+
+
+site = os.path.join(WORK, "site5")
+os.makedirs(site)
+listed = export_html5(os.path.join(site, "steps.html"), change_settings) or ""
+check("\r\njs\\easeljs.min.js " in listed and "steps.js" not in listed,
+      f"the list names the runtime in the subfolder and no script file ({listed[:160]!r})")
+files = sorted(os.path.relpath(os.path.join(d, f), site) for d, _, fs in os.walk(site) for f in fs)
+check("steps.html" in files and "js/easeljs.min.js" in files and not any(f.endswith("steps.js") for f in files),
+      f"the page embeds its script and the runtime is in js/ ({files})")
+markup = open(os.path.join(site, "steps.html"), encoding="latin-1").read() if "steps.html" in files else ""
+check('src="js/easeljs.min.js"' in markup, "the page loads the runtime from the subfolder")
+check('style="width:100%"' in markup and "position:absolute" not in markup, "the canvas is responsive")
+check("onload=" in markup.split("<body", 1)[-1].split(">", 1)[0], "the body tag starts the movie")
+check('name="viewport" content="width=device-width">' in markup and "initial-scale" not in markup,
+      "the viewport tag has no initial scale")
+# The page plays in Chromium: the canvas is drawn, and nothing fails.
+batch = os.path.join(WORK, "pages.json")
+shot = os.path.join(WORK, "site5-frame3.png")
+with open(batch, "w", encoding="utf-8") as f:
+    json.dump({"root": site, "pages": [{"page": "steps.html", "ready": READY,
+                                          "steps": [{"frame": 3, "screenshot": shot, "canvas": "#canvas1"}]}]}, f)
+played = subprocess.run(["node", os.path.join(CLIENTS, "html5-run.mjs"), "--batch", batch, "--timeout", "120000"],
+                        env=ENV, capture_output=True, text=True, timeout=300, check=False)
+try:
+    report = json.loads(played.stdout)
+except ValueError:
+    report = {"ok": False, "errors": [played.stderr.strip()[-400:]]}
+check(report.get("ok") and not report.get("errors") and not report["pages"][0]["errors"],
+      f"Chromium plays the page without an error ({report.get('errors')} {report.get('pages')})")
+colours = subprocess.run(["convert", shot, "-format", "%k", "info:"], capture_output=True, text=True,
+                         check=False).stdout.strip()
+check(colours.isdigit() and int(colours) > 2, f"the canvas shows the movie ({colours} colours)")
+# The library and viewport choices are the document's: saved with it.
+save_by_keys(document)
+saved = open(document, encoding="latin-1").read()
+check("$mv$\n0" in saved.replace("\r\n", "\n"), "the saved document keeps the viewport choice")
 
 # As Flash Animation, the seventh entry (after the iframe step).
 warning = None

@@ -19,6 +19,10 @@
 #include "platform/process/Process.h"
 #include "editing/commands/EditingHost.h"
 #include "model/MainFrameState.h"
+#include "html5export.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DialogDriver.h"
+#include "platform/ui/Window.h"
 #include "publish/DocumentCommands.h"
 #include "publish/EmbedCode.h"
 #include "publish/SwfExportDriver.h"
@@ -682,18 +686,51 @@ TEST_F(DocumentCommands, Html5StylesPlayTheirPageExportAsFlashAndUseThePageTheme
     }
 }
 
-// From a Flash style: the warning of what such a page loses, then the page
-// the HTML5 export writes, under the name asked.
+// From a Flash style: the warning of what such a page loses, then the
+// export window, whose page the HTML5 export writes.
 TEST_F(DocumentCommands, AsHtml5AnimationWarnsThenWritesThePage)
 {
     BuildMovingDocument();
     const fs::path page = m_Folder / "animation" / "movie.html";
     fs::create_directories(page.parent_path());
-    m_Answers = {page.string()};
+    m_Commands.SetAskHtml5Page([&](const std::string&) { return page.string(); });
+    platform::DialogDriver driver;
+    driver.ExpectMessage("Html5 export from a Flash project will most likely omit", platform::IDOK);
+    driver.ExpectDialog(IDD_EXPORT_HTML5, [](platform::HWND d) {
+        platform::ClickButton(platform::GetDlgItem(d, IDC_H5_BROWSE));
+        platform::ClickButton(platform::GetDlgItem(d, platform::IDOK));
+    });
+    driver.ExpectMessage("The project image/sound/video files have been copied", platform::IDOK);
     m_Commands.ExportAsHtml5Animation();
-    ASSERT_FALSE(m_Messages.shown.empty());
-    EXPECT_EQ(m_Messages.shown.front().text.find("Html5 export from a Flash project will most likely omit"), 0u);
-    EXPECT_TRUE(fs::exists(page)) << m_Messages.LastText();
+    EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+    EXPECT_TRUE(fs::exists(page));
+}
+
+// The iframe's first step: a responsive page when the user says so, and the
+// page's own layout back afterwards whatever the answer.
+TEST_F(DocumentCommands, TheIframeStepExportsResponsiveForThisOnce)
+{
+    BuildMovingDocument();
+    CDocumentSettings& s = m_Doc.m_Settings;
+    s.m_bCenterDiv = s.m_bCanvasAbsolute = 1;
+    s.m_bCanvasResponsive = s.m_bCanvasInTable = 0;
+    for (const int answer : {platform::IDYES, platform::IDNO}) {
+        platform::DialogDriver driver;
+        driver.ExpectMessage("Do you want the iframe to be responsive", answer);
+        driver.ExpectDialog(IDD_EXPORT_HTML5, [&](platform::HWND d) {
+            EXPECT_EQ(s.m_bCanvasResponsive, answer == platform::IDYES);
+            EXPECT_EQ(s.m_bCenterDiv, answer == platform::IDNO);
+            EXPECT_EQ(s.m_bCanvasAbsolute, answer == platform::IDNO);
+            platform::ClickButton(platform::GetDlgItem(d, platform::IDCANCEL));
+        });
+        driver.ExpectMessage("Html file not saved.", platform::IDOK);
+        m_Commands.ExportHtml5ForIframe();
+        EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+        EXPECT_EQ(s.m_bCenterDiv, 1);
+        EXPECT_EQ(s.m_bCanvasAbsolute, 1);
+        EXPECT_EQ(s.m_bCanvasResponsive, 0);
+        EXPECT_EQ(s.m_bCanvasInTable, 0);
+    }
 }
 
 // An MP3 sound's Play button: the sound alone in a one-frame player 5 movie

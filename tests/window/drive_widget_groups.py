@@ -138,6 +138,22 @@ if select(0, 10, LIST_WINDOW) and open_row_editor(LIST_WINDOW, "Content", LIST_E
     settle(timeout=5)
     click_in(LIST_EDITOR, EDIT)
     if open_row_editor("JQuery Button", "Label", "Button Label"):
+        # A label may not be blank: OK with an empty text keeps the question open.
+        question = tree_window("Button Label", timeout=20)
+        text = find_node(question, id=1076) if question else None
+        check(text is not None and text.get("text") == "Apple", f"the question starts from the label ({text})")
+        settle(timeout=5)
+        xdotool("key", "ctrl+a")
+        xdotool("key", "BackSpace")
+        ok = find_node(question, id=1) if question else None
+        if check(ok is not None, "the question has OK"):
+            click_node(ok)
+        refused = tree_window("Pellwick", timeout=20, what="a blank label is refused")
+        if refused and check(find_node(refused, text="Blank string is not allowed") is not None,
+                             "the refusal says why"):
+            xdotool("key", "Return")
+            settle(timeout=5)
+        check(showing("Button Label"), "the question stays open after the refusal")
         check(answer("Button Label", "Quince"), "the caption question closes")
     check(wait_for(lambda t: any("Quince" in label for label in listed(LIST_EDITOR)),
                    what="the list renames") is not None, f"the list shows Quince ({listed(LIST_EDITOR)})")

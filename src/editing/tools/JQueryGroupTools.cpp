@@ -82,8 +82,7 @@ bool CJQueryEditText::EditText()
     std::string text;
     for (;;) {
         text = old;
-        // An empty answer is the prompt's cancel: the widget keeps its text.
-        if (!m_Frame.AskToolText(question.caption, text))
+        if (!m_Frame.AskWidgetText(question.caption, text, question.blankAllowed))
             return false;
         CTextTool::RemoveTrailingBreaks(text);
         if (!text.empty() || question.blankAllowed)

@@ -296,7 +296,7 @@ CShapeFont* CJQueryTextTool::AskText(const std::string& title, std::string& text
         return nullptr;
     for (;;) {
         text.clear();
-        if (!m_Frame.AskToolText(title, text))
+        if (!m_Frame.AskWidgetText(title, text, blankAllowed))
             return nullptr;
         while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
             text.pop_back();

@@ -105,6 +105,12 @@ public:
     virtual void ShowOverlayStatus(const std::string& /*text*/) {}
     // Asks for a line of text (the text tool); false when cancelled.
     virtual bool AskToolText(const std::string& title, std::string& text) = 0;
+    // Asks for a widget's label or text, starting from `text`; false when
+    // cancelled. An empty answer is refused unless `blankAllowed`.
+    virtual bool AskWidgetText(const std::string& caption, std::string& text, bool /*blankAllowed*/)
+    {
+        return AskToolText(caption, text);
+    }
     // Asks for a text and its font through the text dialogs; false when
     // cancelled.
     virtual bool AskTextFont(TextFontRequest& request);

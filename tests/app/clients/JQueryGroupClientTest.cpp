@@ -2,6 +2,7 @@
 // added, moved and renamed through the editor, the document saved, opened
 // again by the program and exported as a page; headless Chromium shows the
 // widgets in the editor's order.
+#include "html5export.h"
 #include "../AppTestSupport.h"
 
 #include <nlohmann/json.hpp>
@@ -62,7 +63,7 @@ protected:
     static platform::DialogDriver::Script Answer(std::string text)
     {
         return [text](platform::HWND prompt) {
-            platform::SetWindowText(platform::GetDlgItem(prompt, 1152), text);
+            platform::SetWindowText(platform::GetDlgItem(prompt, IDC_WIDGET_TEXT), text);
             platform::ClickButton(platform::GetDlgItem(prompt, platform::IDOK));
         };
     }
@@ -71,7 +72,7 @@ protected:
         editor.m_ChooseAdd = [](const std::vector<unsigned>&) { return unsigned{ID_GROUP_ADD_BUTTON}; };
         for (const std::string& caption : captions) {
             platform::DialogDriver driver;
-            driver.ExpectDialog(0, Answer(caption));
+            driver.ExpectDialog(IDD_JQUERY_WIDGET_TEXT, Answer(caption));
             platform::ClickButton(platform::GetDlgItem(editor.m_hWnd, IDC_GROUP_WIDGET_ADD));
             platform::PumpPostedMessages();
             EXPECT_TRUE(driver.Failures().empty()) << ::testing::PrintToString(driver.Failures());
@@ -86,7 +87,7 @@ protected:
         platform::PumpPostedMessages();
         ASSERT_NE(editor.m_pPropertyWindow, nullptr);
         platform::DialogDriver driver;
-        driver.ExpectDialog(0, Answer(caption));
+        driver.ExpectDialog(IDD_JQUERY_WIDGET_TEXT, Answer(caption));
         platform::PostMessage(editor.m_hWnd, platform::WM_COMMAND, 6220, 0);
         platform::PumpPostedMessages();
         EXPECT_TRUE(driver.Failures().empty()) << ::testing::PrintToString(driver.Failures());

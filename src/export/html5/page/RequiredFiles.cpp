@@ -1,0 +1,35 @@
+#include "export/html5/page/RequiredFiles.h"
+
+#include <algorithm>
+
+#include "document/ZevDoc.h"
+
+namespace html5 {
+
+std::vector<std::string> ListRequiredFiles(CZevDoc& doc, const std::string& subfolder, PageStyle style)
+{
+    // The page's own part names the runtime and the media; its script part
+    // would take motion scripts a page cannot play out of the document.
+    PageRequest request;
+    request.pagePath = "page.html";
+    request.scriptFolder = subfolder;
+    request.scriptFileName = "page.js";
+    request.cssFileName = "page.css";
+    request.writeScriptCode = false;
+    const PageOutput output = BuildHtml5Page(doc, request, style);
+    const std::string prefix = subfolder.empty() ? std::string() : subfolder + "\\";
+    std::vector<std::string> lines;
+    const auto add = [&lines](std::string line) {
+        if (std::find(lines.begin(), lines.end(), line) == lines.end())
+            lines.push_back(std::move(line));
+    };
+    for (const std::string& name : output.runtimeFiles)
+        add(prefix + name + " ");
+    for (const std::string& font : output.typefaceFonts)
+        add(prefix + font + " ");
+    for (const auto& [source, name] : output.mediaFiles)
+        add(name);
+    return lines;
+}
+
+}  // namespace html5

@@ -1,0 +1,155 @@
+#!/usr/bin/env python3
+"""A div element's own HTML, edited in "Html Content for Div Element".
+
+In the HTML5 key-frame style, Objects > Add Component > Div Element with
+Custom Html and a drag on the stage place a div. P shows its window; the
+"Html inside Div" row's "..." opens the editor, where two lines are typed
+and OK is clicked. The editor opened again and cancelled after typing keeps
+them. Ctrl+S saves; the page the program exports from the saved file shows
+both lines in Chromium.
+
+Usage: drive_div_html.py PELLWICK XVFB_DIR WORK_DIR STEPS.zev CLIENTS_DIR
+Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
+"""
+import json
+import os
+import shutil
+import subprocess
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from window_driver import *  # noqa: E402,F403
+from window_driver import popups  # noqa: E402
+
+PELLWICK, XVFB_DIR, WORK, STEPS, CLIENTS = sys.argv[1:6]
+start(PELLWICK, XVFB_DIR, WORK)
+EDITOR = "Html Content for Div Element"
+
+
+def window_of(tree, title=None):
+    return next((w for w in tree["windows"] if w["class"] == "PellwickProperties" and w["visible"]
+                 and (title is None or w["title"].startswith(title))), None)
+
+
+def rows_of(panel):
+    lists = [n for n in find_nodes(panel, **{"class": "PellwickPropertyList"}) if n.get("visible")] if panel else []
+    return {r["label"].strip(): r for r in lists[0].get("rows", [])} if lists else {}
+
+
+def open_editor():
+    """The property window's "Html inside Div" row, then its "...": the editor's node, or None."""
+    panel = wait_for(lambda t: window_of(t), what="the div's property window shows")
+    row = rows_of(panel).get("Html inside Div") if panel else None
+    if not check(row is not None, f"the div's window has its Html row ({list(rows_of(panel))})"):
+        return None
+    click_node(row)
+    settle()
+    dots = wait_for(lambda t: find_node(window_of(t), **{"class": "Button", "text": "...", "visible": True}),
+                    what="the Html row shows its ... button")
+    if dots is None:
+        return None
+    click_node(dots)
+    return tree_window(EDITOR, timeout=20, what="... opens the div's editor")
+
+
+def menu_keys_to(*path):
+    """The menu bar's entry by keys: F10, Right to the first name, then Down
+    to each next name, Right into its submenu, Return on the last."""
+    tree = read_tree()
+    bar = [w for w in find_nodes(tree) if "menu" in w]
+    items = bar[0]["menu"] if bar else []
+    tops = [i["text"] for i in items]
+    if not check(path[0] in tops, f"the menu bar has {path[0]} ({tops})"):
+        return False
+    xdotool("key", "F10")
+    settle()
+    for _ in range(tops.index(path[0])):
+        xdotool("key", "Right")
+        settle()
+    items = items[tops.index(path[0])]["items"]
+    for depth, name in enumerate(path[1:]):
+        texts = [i["text"] for i in items]
+        if not check(name in texts, f"the menu has {name} ({texts})"):
+            xdotool("key", "Escape", "Escape", "Escape")
+            return False
+        for _ in range(len(texts) + 2):
+            menu = next((p for p in popups() if menu_labels(p) == [t for t in texts if t]), None)
+            if menu and any(r["label"] == name and r["selected"] for r in menu["rows"]):
+                break
+            xdotool("key", "Down")
+            settle()
+        last = depth == len(path) - 2
+        xdotool("key", "Return" if last else "Right")
+        settle()
+        items = items[texts.index(name)].get("items", [])
+    return True
+
+
+document = os.path.join(WORK, "div.zev")
+shutil.copy(STEPS, document)
+program, window = open_document(document)
+xdotool("mousemove", "1279", "1023")
+settle()
+
+check(menu_keys_to("Objects", "Add Component", "Div Element with Custom Html"), "the menu places a div")
+stage = find_node(read_tree(), **{"class": "PellwickStage"})
+x, y, w, h = stage["rect"]
+left, top = x + w // 2 + 60, y + h // 2 + 60
+xdotool("mousemove", str(left), str(top), "mousedown", "1")
+for step in range(1, 9):
+    xdotool("mousemove", str(left + 15 * step), str(top + 8 * step))
+xdotool("mouseup", "1")
+settle()
+xdotool("key", "p")
+editor = open_editor()
+if editor:
+    settle()
+    xdotool("key", "ctrl+a")
+    xdotool("type", "--delay", "10", "<p id=\"one\">One</p>")
+    xdotool("key", "Return")
+    xdotool("type", "--delay", "10", "<p id=\"two\">Two</p>")
+    settle()
+    click_node(find_node(tree_window(EDITOR), id=1))
+    window_gone(EDITOR)
+    settle()
+# Typed and cancelled: the text stays as it was.
+editor = open_editor()
+if editor:
+    node = find_node(editor, id=30186)
+    shown = node.get("text", "") if node else ""
+    check(shown.replace("\r\n", "\n") == "<p id=\"one\">One</p>\n<p id=\"two\">Two</p>",
+          f"the editor opens on the two lines ({shown!r})")
+    xdotool("key", "ctrl+a")
+    xdotool("type", "--delay", "10", "gone")
+    click_node(find_node(tree_window(EDITOR), id=2))
+    window_gone(EDITOR)
+    settle()
+xdotool("mousemove", "--window", window, "200", "700", "click", "1")
+settle()
+check(save_by_keys(document), "Ctrl+S saves the document")
+saved = open(document, encoding="latin-1").read().replace("\r\n", "\n")
+check("<p id=\"two\">Two</p>" in saved and "gone" not in saved, "the saved file holds the div's HTML, not the cancelled text")
+
+# The page exported from the saved file shows both lines.
+site = os.path.join(WORK, "site")
+os.makedirs(site, exist_ok=True)
+run = subprocess.run([PELLWICK, "export", document, "--html5", "-o", os.path.join(site, "div.html")], env=ENV,
+                     capture_output=True, text=True, timeout=300, check=False)
+check(run.returncode == 0, f"the saved document exports ({run.stderr.strip()})")
+batch = os.path.join(WORK, "pages.json")
+with open(batch, "w", encoding="utf-8") as f:
+    json.dump({"root": site, "pages": [{"page": "div.html", "ready": "document.readyState == 'complete'",
+                                          "steps": [{"eval": "[document.getElementById('one') && "
+                                                     "document.getElementById('one').textContent, "
+                                                     "document.getElementById('two') && "
+                                                     "document.getElementById('two').textContent]"}]}]}, f)
+played = subprocess.run(["node", os.path.join(CLIENTS, "html5-run.mjs"), "--batch", batch, "--timeout", "60000"],
+                        env=ENV, capture_output=True, text=True, timeout=200, check=False)
+try:
+    report = json.loads(played.stdout)
+except ValueError:
+    report = {"pages": [{"results": [], "errors": [played.stderr.strip()[-400:]]}]}
+results = report["pages"][0].get("results", []) if report.get("pages") else []
+check(results == [["One", "Two"]], f"Chromium shows both lines of the div ({results} {report.get('pages')})")
+close_without_saving(program, window)
+finish()
