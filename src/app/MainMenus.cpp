@@ -46,6 +46,7 @@ const Entry kEntries[] = {
     {"&File > Export/Publish Movie > As Animated GIF using ImageMagick > As Animated GIF...", 33337, kAll},
     {"&File > Export/Publish Movie > As Frame Captures... ", 32872, kAll},
     {"&File > Export/Publish Movie > Save as Generator Template...", 32953, kAdvanced | kBasic},
+    {"&File > Export/Publish Movie > Add Flash Movie to Web Page (Wizard)...", 33216, kAdvanced | kBasic},
     {"&File > Export/Publish Movie > Add Flash Movie to Web Page (Expert Mode)...", 33149, kAdvanced | kBasic},
     {"&File > Export/Publish Movie > Add Flash Movie to Web Page with Iframe... > Step 2: Create Iframe Tag for Web Page",
      33342, kAdvanced | kBasic},

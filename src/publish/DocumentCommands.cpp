@@ -30,6 +30,7 @@
 #include "publish/SwfExportDriver.h"
 #include "publish/PreloaderChooser.h"
 #include "publish/ServerSymptoms.h"
+#include "publish/WebPageWizard.h"
 #include "ui/UiHost.h"
 #include "publish/SwfStatistics.h"
 #include "publish/SwfPreviewPage.h"
@@ -432,6 +433,18 @@ void CDocumentCommands::PasteToPage()
     CPasteToHtmlDlg(*Document(), nullptr).DoModal();
 }
 
+void CDocumentCommands::RunAddToWebPageWizard()
+{
+    // The stage's operation goes on under the wizard.
+    if (m_Host.IsPlaying() || !Document())
+        return;
+    CAddToWebPageWizard wizard(*Document(), nullptr);
+    wizard.DoModal();
+    // A user without an editor of their own has the page edited for them.
+    if (wizard.m_bGenericApproach && m_Window)
+        m_Window->PostMessage(platform::WM_COMMAND, kCmdAddMovieToPage, 0);
+}
+
 void CDocumentCommands::CreateIframeCode()
 {
     if (!Guard(true, true))
@@ -678,6 +691,7 @@ void CDocumentCommands::Map(ui::CWnd& window)
         {kCmdAddMovieToPage, &CDocumentCommands::AddMovieToPage, EnableRule::MainTimelineIdle},
         {kCmdAddToPageMethods, &CDocumentCommands::ChooseAddToPageMethod, EnableRule::MainTimelineIdle},
         {kCmdPasteToPage, &CDocumentCommands::PasteToPage, EnableRule::MainTimelineIdle},
+        {kCmdAddToWebPageWizard, &CDocumentCommands::RunAddToWebPageWizard, EnableRule::MainTimelineIdle},
         {kCmdIframeCode, &CDocumentCommands::CreateIframeCode, EnableRule::MainTimelineIdle},
         {kCmdIframeCodeHtml5, &CDocumentCommands::CreateIframeCodeHtml5, EnableRule::MainTimelineIdle},
         {kCmdPreloader, &CDocumentCommands::ChoosePreloader, EnableRule::MainTimelineIdle},

@@ -39,6 +39,7 @@ enum : unsigned {
     kCmdAddMovieToPage = 32990,
     kCmdPasteToPage = 33148,
     kCmdAddToPageMethods = 33149,
+    kCmdAddToWebPageWizard = 33216,
     kCmdIframeCode = 33342,
     kCmdIframeCodeHtml5 = 33368,
     kCmdPreloader = 32933,
@@ -132,6 +133,7 @@ public:
     // Asks how, then posts the page editor or the paste-code window.
     void ChooseAddToPageMethod();
     void PasteToPage();
+    void RunAddToWebPageWizard();
     void CreateIframeCode();
     void CreateIframeCodeHtml5();
     // The preloader chooser.
