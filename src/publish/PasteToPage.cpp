@@ -82,8 +82,8 @@ void CAddToPageMethods::DoDataExchange(ui::CDataExchange* dx)
     }
 }
 
-CSwfCodePanel::CSwfCodePanel(CZevDoc& doc, ui::CWnd& host, int createSwfId)
-    : m_Doc(doc), m_Host(host), m_CreateSwfId(createSwfId)
+CSwfCodePanel::CSwfCodePanel(CZevDoc& doc, ui::CWnd& host, int createSwfId, bool createClearsBox)
+    : m_Doc(doc), m_Host(host), m_CreateSwfId(createSwfId), m_CreateClearsBox(createClearsBox)
 {
     ui::CWnd& w = m_Host;
     w.OnNotifyCode(createSwfId, platform::BN_CLICKED, [this] { OnCreateSwf(); });
@@ -250,8 +250,9 @@ void CSwfCodePanel::CreateSwf(const std::string& path)
 
 void CSwfCodePanel::OnCreateSwf()
 {
-    // Every click asks for the file again, whatever the box shows.
     m_bCreateSwf = !m_bCreateSwf;
+    if (m_CreateClearsBox && !m_bCreateSwf)
+        return;
     std::string proposed;
     const std::string& docPath = m_Doc.m_SavePath;
     if (const std::size_t cut = docPath.find_last_of('/'); cut != std::string::npos) {
@@ -263,6 +264,10 @@ void CSwfCodePanel::OnCreateSwf()
                            m_Host.m_hWnd);
     if (dialog.DoModal() == platform::IDOK)
         CreateSwf(dialog.GetPathName());
+    if (m_CreateClearsBox) {
+        m_bCreateSwf = 0;
+        CheckBox(m_Host, m_CreateSwfId, false);
+    }
 }
 
 void CSwfCodePanel::ChooseSwf(const std::string& path)

@@ -28,7 +28,9 @@ protected:
 // controls; only the check box that exports the movie differs in id.
 class CSwfCodePanel {
 public:
-    CSwfCodePanel(CZevDoc& doc, ui::CWnd& host, int createSwfId);
+    // `createClearsBox`: the export box asks only when ticked and is cleared
+    // after; otherwise every click asks and the box keeps its state.
+    CSwfCodePanel(CZevDoc& doc, ui::CWnd& host, int createSwfId, bool createClearsBox = false);
     virtual ~CSwfCodePanel() = default;
 
     // The code of the current kind for the SWF in the path box.
@@ -74,6 +76,7 @@ private:
 
     ui::CWnd& m_Host;
     int m_CreateSwfId;
+    bool m_CreateClearsBox;
 };
 
 // "Copy and Paste to Existing Web Page": the panel in a window of its own.

@@ -182,7 +182,7 @@ int CGoToTutorial::OnWizardNext()
 // ---- the code
 
 CAddCodePage::CAddCodePage(CAddToWebPageWizard* wizard, CZevDoc& doc)
-    : CWebWizardPage(IDD_WPW_CODE, wizard), CSwfCodePanel(doc, *this, IDC_WPW_CREATE_SWF)
+    : CWebWizardPage(IDD_WPW_CODE, wizard), CSwfCodePanel(doc, *this, IDC_WPW_CREATE_SWF, true)
 {
 }
 

@@ -22,6 +22,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from window_driver import *  # noqa: E402,F401,F403
+from window_driver import popups  # noqa: E402
 
 PELLWICK, XVFB_DIR, WORK, HELLO, RUFFLE_RUN, SOURCE = sys.argv[1:7]
 CONFIG = start(PELLWICK, XVFB_DIR, WORK)
@@ -98,6 +99,7 @@ node = wait_for(lambda t: next((w for w in t["windows"] if w["title"] == TITLE a
                 timeout=60, what="the movie's code shows")
 code = (find_node(node, id=CODE) or {}).get("text", "") if node else ""
 check((find_node(node, id=SWF_PATH) or {}).get("text") == movie if node else False, "the movie's path shows")
+check(node is not None and not find_node(node, id=CREATE_SWF).get("checked"), "the export box is cleared again")
 check("movie.swf [ftp as binary]" in ((find_node(node, id=UPLOAD) or {}).get("text", "") if node else ""),
       "the movie is listed for upload")
 shot = find_window(TITLE, 5)
