@@ -121,6 +121,7 @@
 #include "iframecode.h"
 #include "pastetopage.h"
 #include "webpagewizard.h"
+#include "customjavascript.h"
 #include "app/ClassFileCommands.h"
 #include "app/dialogs/ModHistoryDlg.h"
 #include "app/dialogs/PlayIntervalDlg.h"
@@ -139,6 +140,7 @@
 #include "publish/IframeCode.h"
 #include "publish/PasteToPage.h"
 #include "publish/WebPageWizard.h"
+#include "actions/CustomJavascriptDlg.h"
 #include "timeline/MovieOverviewDlg.h"
 #include "timeline/SceneDialogs.h"
 #include "timeline/ScenesDlg.h"
@@ -893,6 +895,8 @@ std::unique_ptr<ui::CDialog> MakeDialogClass(int id) {
         return std::make_unique<publish::CPasteToHtmlDlg>(ScratchDocument());
     case IDD_WEB_PAGE_WIZARD:
         return std::make_unique<publish::CAddToWebPageWizard>(ScratchDocument());
+    case IDD_CUSTOM_JAVASCRIPT:
+        return std::make_unique<CAddJQueryJavascript>("");
     case IDD_SWF_URL:
         return std::make_unique<publish::CSwfUrl>("Url for Swf File", "", 550, 400);
     default:
