@@ -122,6 +122,7 @@
 #include "pastetopage.h"
 #include "webpagewizard.h"
 #include "customjavascript.h"
+#include "html5webwizard.h"
 #include "app/ClassFileCommands.h"
 #include "app/dialogs/ModHistoryDlg.h"
 #include "app/dialogs/PlayIntervalDlg.h"
@@ -140,6 +141,7 @@
 #include "publish/IframeCode.h"
 #include "publish/PasteToPage.h"
 #include "publish/WebPageWizard.h"
+#include "publish/Html5WebWizard.h"
 #include "actions/CustomJavascriptDlg.h"
 #include "timeline/MovieOverviewDlg.h"
 #include "timeline/SceneDialogs.h"
@@ -895,6 +897,8 @@ std::unique_ptr<ui::CDialog> MakeDialogClass(int id) {
         return std::make_unique<publish::CPasteToHtmlDlg>(ScratchDocument());
     case IDD_WEB_PAGE_WIZARD:
         return std::make_unique<publish::CAddToWebPageWizard>(ScratchDocument());
+    case IDD_HTML5_WEB_WIZARD:
+        return std::make_unique<publish::CAddToWebPageHtml5Wizard>(ScratchDocument());
     case IDD_CUSTOM_JAVASCRIPT:
         return std::make_unique<CAddJQueryJavascript>("");
     case IDD_SWF_URL:

@@ -31,6 +31,7 @@
 #include "publish/PreloaderChooser.h"
 #include "publish/ServerSymptoms.h"
 #include "publish/WebPageWizard.h"
+#include "publish/Html5WebWizard.h"
 #include "ui/UiHost.h"
 #include "publish/SwfStatistics.h"
 #include "publish/SwfPreviewPage.h"
@@ -445,6 +446,13 @@ void CDocumentCommands::RunAddToWebPageWizard()
         m_Window->PostMessage(platform::WM_COMMAND, kCmdAddMovieToPage, 0);
 }
 
+void CDocumentCommands::RunAddToWebPageHtml5Wizard()
+{
+    if (!Guard(true, true))
+        return;
+    CAddToWebPageHtml5Wizard(*Document(), nullptr).DoModal();
+}
+
 void CDocumentCommands::CreateIframeCode()
 {
     if (!Guard(true, true))
@@ -692,6 +700,7 @@ void CDocumentCommands::Map(ui::CWnd& window)
         {kCmdAddToPageMethods, &CDocumentCommands::ChooseAddToPageMethod, EnableRule::MainTimelineIdle},
         {kCmdPasteToPage, &CDocumentCommands::PasteToPage, EnableRule::MainTimelineIdle},
         {kCmdAddToWebPageWizard, &CDocumentCommands::RunAddToWebPageWizard, EnableRule::MainTimelineIdle},
+        {kCmdAddToWebPageHtml5Wizard, &CDocumentCommands::RunAddToWebPageHtml5Wizard, EnableRule::MainTimelineIdle},
         {kCmdIframeCode, &CDocumentCommands::CreateIframeCode, EnableRule::MainTimelineIdle},
         {kCmdIframeCodeHtml5, &CDocumentCommands::CreateIframeCodeHtml5, EnableRule::MainTimelineIdle},
         {kCmdPreloader, &CDocumentCommands::ChoosePreloader, EnableRule::MainTimelineIdle},

@@ -40,6 +40,7 @@ enum : unsigned {
     kCmdPasteToPage = 33148,
     kCmdAddToPageMethods = 33149,
     kCmdAddToWebPageWizard = 33216,
+    kCmdAddToWebPageHtml5Wizard = 33294,
     kCmdIframeCode = 33342,
     kCmdIframeCodeHtml5 = 33368,
     kCmdPreloader = 32933,
@@ -134,6 +135,7 @@ public:
     void ChooseAddToPageMethod();
     void PasteToPage();
     void RunAddToWebPageWizard();
+    void RunAddToWebPageHtml5Wizard();
     void CreateIframeCode();
     void CreateIframeCodeHtml5();
     // The preloader chooser.
