@@ -32,6 +32,7 @@
 #include "publish/ServerSymptoms.h"
 #include "publish/WebPageWizard.h"
 #include "publish/Html5WebWizard.h"
+#include "publish/Html5Code.h"
 #include "ui/UiHost.h"
 #include "publish/SwfStatistics.h"
 #include "publish/SwfPreviewPage.h"
@@ -453,6 +454,13 @@ void CDocumentCommands::RunAddToWebPageHtml5Wizard()
     CAddToWebPageHtml5Wizard(*Document(), nullptr).DoModal();
 }
 
+void CDocumentCommands::ShowHtml5Code()
+{
+    if (!Guard(true, true))
+        return;
+    CAddHtml5Code(*Document(), nullptr).DoModal();
+}
+
 void CDocumentCommands::CreateIframeCode()
 {
     if (!Guard(true, true))
@@ -701,6 +709,7 @@ void CDocumentCommands::Map(ui::CWnd& window)
         {kCmdPasteToPage, &CDocumentCommands::PasteToPage, EnableRule::MainTimelineIdle},
         {kCmdAddToWebPageWizard, &CDocumentCommands::RunAddToWebPageWizard, EnableRule::MainTimelineIdle},
         {kCmdAddToWebPageHtml5Wizard, &CDocumentCommands::RunAddToWebPageHtml5Wizard, EnableRule::MainTimelineIdle},
+        {kCmdHtml5Code, &CDocumentCommands::ShowHtml5Code, EnableRule::MainTimelineIdle},
         {kCmdIframeCode, &CDocumentCommands::CreateIframeCode, EnableRule::MainTimelineIdle},
         {kCmdIframeCodeHtml5, &CDocumentCommands::CreateIframeCodeHtml5, EnableRule::MainTimelineIdle},
         {kCmdPreloader, &CDocumentCommands::ChoosePreloader, EnableRule::MainTimelineIdle},

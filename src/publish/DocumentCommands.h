@@ -41,6 +41,7 @@ enum : unsigned {
     kCmdAddToPageMethods = 33149,
     kCmdAddToWebPageWizard = 33216,
     kCmdAddToWebPageHtml5Wizard = 33294,
+    kCmdHtml5Code = 33270,
     kCmdIframeCode = 33342,
     kCmdIframeCodeHtml5 = 33368,
     kCmdPreloader = 32933,
@@ -136,6 +137,7 @@ public:
     void PasteToPage();
     void RunAddToWebPageWizard();
     void RunAddToWebPageHtml5Wizard();
+    void ShowHtml5Code();
     void CreateIframeCode();
     void CreateIframeCodeHtml5();
     // The preloader chooser.

@@ -39,6 +39,9 @@ void ShowWizardLink(CHyperlinkStatic& link, int textId, int urlId)
 {
     link.SetLinkText(WizardStringOf(textId));
     link.SetLinkUrl(WizardStringOf(urlId));
+    // The page is already drawn when it is given its link.
+    if (link.m_hWnd)
+        link.Invalidate(true);
 }
 
 html5::PageStyle StyleOfDocument()

@@ -159,6 +159,9 @@ void CGoToTutorial::ShowLink()
     // Ids not yet given show an empty link.
     m_Link.SetLinkText(m_nTutorialTextId ? platform::LoadString(m_nTutorialTextId) : std::string());
     m_Link.SetLinkUrl(m_nTutorialUrlId ? platform::LoadString(m_nTutorialUrlId) : std::string());
+    // The page is already drawn when it is given its link.
+    if (m_Link.m_hWnd)
+        m_Link.Invalidate(true);
 }
 
 void CGoToTutorial::OnSetActive()
