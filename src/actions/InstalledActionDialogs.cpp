@@ -4,6 +4,7 @@
 
 #include "actiondialogs.h"
 #include "actions/ButtonActionDialogs.h"
+#include "actions/CustomJavascriptDlg.h"
 #include "actions/FrameActionDialogs.h"
 #include "actions/ScriptEditorDlg.h"
 #include "buttonactions.h"
@@ -114,6 +115,15 @@ public:
             return false;
         text = d->m_Script;
         hasErrors = d->m_bHasErrors;
+        return true;
+    }
+
+    bool CustomJavascript(std::string& text) override
+    {
+        CAddJQueryJavascript d(text);
+        if (!Accepted(d))
+            return false;
+        text = d.m_sScriptText;
         return true;
     }
 

@@ -120,6 +120,10 @@
 #include "addmovie.h"
 #include "iframecode.h"
 #include "pastetopage.h"
+#include "webpagewizard.h"
+#include "customjavascript.h"
+#include "html5webwizard.h"
+#include "html5code.h"
 #include "app/ClassFileCommands.h"
 #include "app/dialogs/ModHistoryDlg.h"
 #include "app/dialogs/PlayIntervalDlg.h"
@@ -137,6 +141,10 @@
 #include "publish/AddMovieToPage.h"
 #include "publish/IframeCode.h"
 #include "publish/PasteToPage.h"
+#include "publish/WebPageWizard.h"
+#include "publish/Html5WebWizard.h"
+#include "publish/Html5Code.h"
+#include "actions/CustomJavascriptDlg.h"
 #include "timeline/MovieOverviewDlg.h"
 #include "timeline/SceneDialogs.h"
 #include "timeline/ScenesDlg.h"
@@ -366,7 +374,9 @@ bool IsPage(int id) {
                                 IDD_FRAME_ACTIONS,   IDD_FRAME_SOUND,      IDD_BLANK_OPTIONS,  IDD_DRAW_LINE_OPTIONS,
                                 IDD_DRAW_SHAPE_OPTIONS, IDD_SELECTION_SCOPE_OPTIONS, IDD_VIEW_OPTIONS,   IDD_SELECTION_OPTIONS, IDD_TOOLBAR_OPTIONS,
                                 IDD_WARNINGS_OPTIONS, IDD_PLAYER_OPTIONS, IDD_SAVE_OPTIONS,   IDD_SCRIPTING_OPTIONS,
-                                IDD_GO_TO_FRAME_OVERVIEW, IDD_GO_TO_URL_OVERVIEW};
+                                IDD_GO_TO_FRAME_OVERVIEW, IDD_GO_TO_URL_OVERVIEW, IDD_WPW_ASSESS, IDD_WPW_TUTORIAL,
+                                IDD_WPW_CODE, IDD_WPW_FTP_BASICS, IDD_WPW_FTP_PROGRAMS, IDD_WPW_FTP_PROCEDURES,
+                                IDD_H5W_EDITOR, IDD_H5W_NAMES, IDD_H5W_CODE, IDD_H5W_FILES};
     return std::find(std::begin(pages), std::end(pages), id) != std::end(pages);
 }
 
@@ -392,6 +402,22 @@ std::unique_ptr<TStackedDialog> MakePageParent(int id) {
         // The page the wizard's Next leads to.
         return std::make_unique<AfterInit<publish::CServerSymptomsWizard>>(
             [id](publish::CServerSymptomsWizard& wizard) { wizard.SetPage(static_cast<platform::UINT>(id)); });
+    case IDD_WPW_ASSESS:
+    case IDD_WPW_TUTORIAL:
+    case IDD_WPW_CODE:
+    case IDD_WPW_FTP_BASICS:
+    case IDD_WPW_FTP_PROGRAMS:
+    case IDD_WPW_FTP_PROCEDURES:
+        return std::make_unique<AfterInit<publish::CAddToWebPageWizard>>(
+            [id](publish::CAddToWebPageWizard& wizard) { wizard.SetPage(static_cast<platform::UINT>(id)); },
+            ScratchDocument());
+    case IDD_H5W_EDITOR:
+    case IDD_H5W_NAMES:
+    case IDD_H5W_CODE:
+    case IDD_H5W_FILES:
+        return std::make_unique<AfterInit<publish::CAddToWebPageHtml5Wizard>>(
+            [id](publish::CAddToWebPageHtml5Wizard& wizard) { wizard.SetPage(static_cast<platform::UINT>(id)); },
+            ScratchDocument());
     case IDD_REG_TEXT_PAGE: {
         static platform::LOGFONT description;
         return std::make_unique<editing::CAddTextDlg>(IDD_ADD_TEXT, InstalledFontNames(), "Text", "Arial", 400, 0,
@@ -879,6 +905,14 @@ std::unique_ptr<ui::CDialog> MakeDialogClass(int id) {
         return std::make_unique<publish::CAddToPageMethods>();
     case IDD_PASTE_TO_HTML:
         return std::make_unique<publish::CPasteToHtmlDlg>(ScratchDocument());
+    case IDD_WEB_PAGE_WIZARD:
+        return std::make_unique<publish::CAddToWebPageWizard>(ScratchDocument());
+    case IDD_HTML5_CODE:
+        return std::make_unique<publish::CAddHtml5Code>(ScratchDocument());
+    case IDD_HTML5_WEB_WIZARD:
+        return std::make_unique<publish::CAddToWebPageHtml5Wizard>(ScratchDocument());
+    case IDD_CUSTOM_JAVASCRIPT:
+        return std::make_unique<CAddJQueryJavascript>("");
     case IDD_SWF_URL:
         return std::make_unique<publish::CSwfUrl>("Url for Swf File", "", 550, 400);
     default:

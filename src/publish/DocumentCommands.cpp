@@ -30,6 +30,9 @@
 #include "publish/SwfExportDriver.h"
 #include "publish/PreloaderChooser.h"
 #include "publish/ServerSymptoms.h"
+#include "publish/WebPageWizard.h"
+#include "publish/Html5WebWizard.h"
+#include "publish/Html5Code.h"
 #include "ui/UiHost.h"
 #include "publish/SwfStatistics.h"
 #include "publish/SwfPreviewPage.h"
@@ -432,6 +435,32 @@ void CDocumentCommands::PasteToPage()
     CPasteToHtmlDlg(*Document(), nullptr).DoModal();
 }
 
+void CDocumentCommands::RunAddToWebPageWizard()
+{
+    // The stage's operation goes on under the wizard.
+    if (m_Host.IsPlaying() || !Document())
+        return;
+    CAddToWebPageWizard wizard(*Document(), nullptr);
+    wizard.DoModal();
+    // A user without an editor of their own has the page edited for them.
+    if (wizard.m_bGenericApproach && m_Window)
+        m_Window->PostMessage(platform::WM_COMMAND, kCmdAddMovieToPage, 0);
+}
+
+void CDocumentCommands::RunAddToWebPageHtml5Wizard()
+{
+    if (!Guard(true, true))
+        return;
+    CAddToWebPageHtml5Wizard(*Document(), nullptr).DoModal();
+}
+
+void CDocumentCommands::ShowHtml5Code()
+{
+    if (!Guard(true, true))
+        return;
+    CAddHtml5Code(*Document(), nullptr).DoModal();
+}
+
 void CDocumentCommands::CreateIframeCode()
 {
     if (!Guard(true, true))
@@ -678,6 +707,9 @@ void CDocumentCommands::Map(ui::CWnd& window)
         {kCmdAddMovieToPage, &CDocumentCommands::AddMovieToPage, EnableRule::MainTimelineIdle},
         {kCmdAddToPageMethods, &CDocumentCommands::ChooseAddToPageMethod, EnableRule::MainTimelineIdle},
         {kCmdPasteToPage, &CDocumentCommands::PasteToPage, EnableRule::MainTimelineIdle},
+        {kCmdAddToWebPageWizard, &CDocumentCommands::RunAddToWebPageWizard, EnableRule::MainTimelineIdle},
+        {kCmdAddToWebPageHtml5Wizard, &CDocumentCommands::RunAddToWebPageHtml5Wizard, EnableRule::MainTimelineIdle},
+        {kCmdHtml5Code, &CDocumentCommands::ShowHtml5Code, EnableRule::MainTimelineIdle},
         {kCmdIframeCode, &CDocumentCommands::CreateIframeCode, EnableRule::MainTimelineIdle},
         {kCmdIframeCodeHtml5, &CDocumentCommands::CreateIframeCodeHtml5, EnableRule::MainTimelineIdle},
         {kCmdIframeHtml5Files, &CDocumentCommands::ExportHtml5ForIframe, EnableRule::MainTimelineIdle},

@@ -39,6 +39,9 @@ enum : unsigned {
     kCmdAddMovieToPage = 32990,
     kCmdPasteToPage = 33148,
     kCmdAddToPageMethods = 33149,
+    kCmdAddToWebPageWizard = 33216,
+    kCmdAddToWebPageHtml5Wizard = 33294,
+    kCmdHtml5Code = 33270,
     kCmdIframeCode = 33342,
     kCmdIframeCodeHtml5 = 33368,
     kCmdIframeHtml5Files = 33369,
@@ -134,6 +137,9 @@ public:
     // Asks how, then posts the page editor or the paste-code window.
     void ChooseAddToPageMethod();
     void PasteToPage();
+    void RunAddToWebPageWizard();
+    void RunAddToWebPageHtml5Wizard();
+    void ShowHtml5Code();
     void CreateIframeCode();
     void CreateIframeCodeHtml5();
     // The preloader chooser.

@@ -82,98 +82,128 @@ void CAddToPageMethods::DoDataExchange(ui::CDataExchange* dx)
     }
 }
 
-CPasteToHtmlDlg::CPasteToHtmlDlg(CZevDoc& doc, ui::CWnd* parent) : CDialog(IDD_PASTE_TO_HTML, parent), m_Doc(doc)
+CSwfCodePanel::CSwfCodePanel(CZevDoc& doc, ui::CWnd& host, int createSwfId, bool createClearsBox)
+    : m_Doc(doc), m_Host(host), m_CreateSwfId(createSwfId), m_CreateClearsBox(createClearsBox)
 {
-    OnNotifyCode(IDC_PH_CREATE_SWF, platform::BN_CLICKED, [this] { OnCreateSwf(); });
-    OnCommandId(IDC_PH_BROWSE, [this] { OnBrowse(); });
-    OnNotifyCode(IDC_PH_SAME_FOLDER, platform::BN_CLICKED, [this] {
-        CheckBox(*this, IDC_PH_SAME_FOLDER, 1);
-        CheckBox(*this, IDC_PH_IN_SUBFOLDER, 0);
+    ui::CWnd& w = m_Host;
+    w.OnNotifyCode(createSwfId, platform::BN_CLICKED, [this] { OnCreateSwf(); });
+    w.OnCommandId(IDC_PH_BROWSE, [this] { OnBrowse(); });
+    w.OnNotifyCode(IDC_PH_SAME_FOLDER, platform::BN_CLICKED, [this] {
+        CheckBox(m_Host, IDC_PH_SAME_FOLDER, 1);
+        CheckBox(m_Host, IDC_PH_IN_SUBFOLDER, 0);
         m_nSwfLocation = 0;
         m_sSwfSubfolder.clear();
-        SetDlgItemText(IDC_PH_SUBFOLDER, {});
+        m_Host.SetDlgItemText(IDC_PH_SUBFOLDER, {});
         if (m_nRefreshTimer) {
-            KillTimer(m_nRefreshTimer);  // the emptied box asks for no refresh
+            m_Host.KillTimer(m_nRefreshTimer);  // the emptied box asks for no refresh
             m_nRefreshTimer = 0;
         }
-        if (ui::CWnd* edit = GetDlgItem(IDC_PH_SUBFOLDER))
+        if (ui::CWnd* edit = m_Host.GetDlgItem(IDC_PH_SUBFOLDER))
             edit->EnableWindow(false);
         m_Doc.m_SwfSubfolder.clear();
         ShowCode(false);
         UpdateUploadList(m_bMediaKnown != 0);
     });
-    OnNotifyCode(IDC_PH_IN_SUBFOLDER, platform::BN_CLICKED, [this] {
-        CheckBox(*this, IDC_PH_SAME_FOLDER, 0);
-        CheckBox(*this, IDC_PH_IN_SUBFOLDER, 1);
+    w.OnNotifyCode(IDC_PH_IN_SUBFOLDER, platform::BN_CLICKED, [this] {
+        CheckBox(m_Host, IDC_PH_SAME_FOLDER, 0);
+        CheckBox(m_Host, IDC_PH_IN_SUBFOLDER, 1);
         m_nSwfLocation = 1;
-        if (ui::CWnd* edit = GetDlgItem(IDC_PH_SUBFOLDER))
+        if (ui::CWnd* edit = m_Host.GetDlgItem(IDC_PH_SUBFOLDER))
             edit->EnableWindow(true);
     });
     // The code follows the subfolder once the typing has paused for a second.
-    OnNotifyCode(IDC_PH_SUBFOLDER, platform::EN_CHANGE, [this] {
+    w.OnNotifyCode(IDC_PH_SUBFOLDER, platform::EN_CHANGE, [this] {
         if (m_nSwfLocation != 1)
             return;
         if (m_nRefreshTimer)
-            KillTimer(m_nRefreshTimer);
-        m_nRefreshTimer = SetTimer(kRefreshTimer, kRefreshDelay);
+            m_Host.KillTimer(m_nRefreshTimer);
+        m_nRefreshTimer = m_Host.SetTimer(kRefreshTimer, kRefreshDelay);
         if (!m_nRefreshTimer)
             platform::AfxMessageBox("Unable to obtain timer", platform::MB_OK | platform::MB_ICONEXCLAMATION);
     });
-    OnCommandId(IDC_PH_CODE_ONLY, [this] { ChooseKind(0); });
-    OnCommandId(IDC_PH_FULL_HTML, [this] { ChooseKind(1); });
-    OnCommandId(IDC_PH_RESPONSIVE, [this] { ChooseKind(2); });
-    OnNotifyCode(IDC_PH_FULL_HTML_FLAG, platform::BN_CLICKED, [this] {
+    w.OnCommandId(IDC_PH_CODE_ONLY, [this] { ChooseKind(0); });
+    w.OnCommandId(IDC_PH_FULL_HTML, [this] { ChooseKind(1); });
+    w.OnCommandId(IDC_PH_RESPONSIVE, [this] { ChooseKind(2); });
+    w.OnNotifyCode(IDC_PH_FULL_HTML_FLAG, platform::BN_CLICKED, [this] {
         m_bFullHtml = !m_bFullHtml;
         ShowCode(false);
     });
-    OnCommandId(IDC_PH_COPY_CODE, [this] { CopyTextToClipboard(m_hWnd, GetDlgItemText(IDC_PH_CODE)); });
-    OnCommandId(IDC_PH_COPY_LIST, [this] { CopyTextToClipboard(m_hWnd, GetDlgItemText(IDC_PH_UPLOAD_LIST)); });
-    OnCommandId(IDC_PH_OPTIONS, [this] { OnOptions(); });
-    OnCommandId(IDC_PH_TEST, [this] { TestInBrowser(); });
-    OnCommandId(IDC_PH_HELP, [] { ui::UiHost().ShowContextHelp(kPasteHelp); });
+    w.OnCommandId(IDC_PH_COPY_CODE,
+                  [this] { CopyTextToClipboard(m_Host.m_hWnd, m_Host.GetDlgItemText(IDC_PH_CODE)); });
+    w.OnCommandId(IDC_PH_COPY_LIST,
+                  [this] { CopyTextToClipboard(m_Host.m_hWnd, m_Host.GetDlgItemText(IDC_PH_UPLOAD_LIST)); });
+    w.OnCommandId(IDC_PH_OPTIONS, [this] { OnOptions(); });
+    w.OnCommandId(IDC_PH_TEST, [this] { TestInBrowser(); });
+    w.OnCommandId(IDC_PH_HELP, [] { ui::UiHost().ShowContextHelp(kPasteHelp); });
 }
 
-void CPasteToHtmlDlg::DoDataExchange(ui::CDataExchange* dx)
+void CSwfCodePanel::ExchangePanel(ui::CDataExchange* dx)
 {
-    CDialog::DoDataExchange(dx);
-    ui::DDX_Check(dx, IDC_PH_CREATE_SWF, m_bCreateSwf);
+    ui::DDX_Check(dx, m_CreateSwfId, m_bCreateSwf);
     ui::DDX_Text(dx, IDC_PH_SUBFOLDER, m_sSwfSubfolder);
     ui::DDX_Check(dx, IDC_PH_FULL_HTML_FLAG, m_bFullHtml);
     ui::DDX_Text(dx, IDC_PH_CODE, m_sCode);
     ui::DDV_MaxChars(dx, m_sCode, 5000);
 }
 
-bool CPasteToHtmlDlg::OnInitDialog()
+// Before the host's data exchange fills the controls.
+void CSwfCodePanel::InitPanel()
 {
     m_sWebPageFileName.clear();
     m_sSwfFileName.clear();
     m_sSwfSubfolder = m_Doc.m_SwfSubfolder;
     m_nSwfLocation = m_sSwfSubfolder.empty() ? 0 : 1;
-    CDialog::OnInitDialog();
-    CheckBox(*this, IDC_PH_SAME_FOLDER, m_nSwfLocation == 0);
-    CheckBox(*this, IDC_PH_IN_SUBFOLDER, m_nSwfLocation == 1);
-    if (ui::CWnd* edit = GetDlgItem(IDC_PH_SUBFOLDER))
+}
+
+void CSwfCodePanel::ShowPanelControls()
+{
+    CheckBox(m_Host, IDC_PH_SAME_FOLDER, m_nSwfLocation == 0);
+    CheckBox(m_Host, IDC_PH_IN_SUBFOLDER, m_nSwfLocation == 1);
+    if (ui::CWnd* edit = m_Host.GetDlgItem(IDC_PH_SUBFOLDER))
         edit->EnableWindow(m_nSwfLocation == 1);
-    CheckBox(*this, IDC_PH_CODE_ONLY, 1);
-    CheckBox(*this, IDC_PH_FULL_HTML, 0);
-    CheckBox(*this, IDC_PH_RESPONSIVE, 0);
+    CheckBox(m_Host, IDC_PH_CODE_ONLY, 1);
+    CheckBox(m_Host, IDC_PH_FULL_HTML, 0);
+    CheckBox(m_Host, IDC_PH_RESPONSIVE, 0);
+}
+
+void CSwfCodePanel::PanelTimer(std::uintptr_t id)
+{
+    if (id == m_nRefreshTimer && m_nRefreshTimer) {
+        m_Host.KillTimer(m_nRefreshTimer);
+        m_nRefreshTimer = 0;
+        m_sSwfSubfolder = m_Host.GetDlgItemText(IDC_PH_SUBFOLDER);
+        m_Doc.m_SwfSubfolder = m_sSwfSubfolder;
+        ShowCode(false);
+        UpdateUploadList(m_bMediaKnown != 0);
+    }
+}
+
+CPasteToHtmlDlg::CPasteToHtmlDlg(CZevDoc& doc, ui::CWnd* parent)
+    : CDialog(IDD_PASTE_TO_HTML, parent), CSwfCodePanel(doc, *this, IDC_PH_CREATE_SWF)
+{
+}
+
+void CPasteToHtmlDlg::DoDataExchange(ui::CDataExchange* dx)
+{
+    CDialog::DoDataExchange(dx);
+    ExchangePanel(dx);
+}
+
+bool CPasteToHtmlDlg::OnInitDialog()
+{
+    InitPanel();
+    CDialog::OnInitDialog();
+    ShowPanelControls();
     return true;
 }
 
 void CPasteToHtmlDlg::OnTimer(std::uintptr_t id)
 {
-    if (id == m_nRefreshTimer && m_nRefreshTimer) {
-        KillTimer(m_nRefreshTimer);
-        m_nRefreshTimer = 0;
-        m_sSwfSubfolder = GetDlgItemText(IDC_PH_SUBFOLDER);
-        m_Doc.m_SwfSubfolder = m_sSwfSubfolder;
-        ShowCode(false);
-        UpdateUploadList(m_bMediaKnown != 0);
-    }
+    PanelTimer(id);
     CDialog::OnTimer(id);
 }
 
-std::string CPasteToHtmlDlg::BuildMovieCode(bool responsive)
+std::string CSwfCodePanel::BuildMovieCode(bool responsive)
 {
     if (responsive && m_Doc.m_MovieWidth < kResponsiveMinimumWidth) {
         Warn("The responsive example was designed for movies greater than 600 pixels wide. Sorry.");
@@ -184,30 +214,30 @@ std::string CPasteToHtmlDlg::BuildMovieCode(bool responsive)
     return MakeSwfEmbedCode(m_sSwfPath, m_bFullHtml != 0, true, responsive, settings);
 }
 
-void CPasteToHtmlDlg::ShowCode(bool responsive)
+void CSwfCodePanel::ShowCode(bool responsive)
 {
     m_sCode = BuildMovieCode(responsive);
-    if (m_hWnd)
-        SetDlgItemText(IDC_PH_CODE, m_sCode);
+    if (m_Host.m_hWnd)
+        m_Host.SetDlgItemText(IDC_PH_CODE, m_sCode);
 }
 
-void CPasteToHtmlDlg::ChooseKind(int kind)
+void CSwfCodePanel::ChooseKind(int kind)
 {
     m_nCodeKind = kind;
     m_bFullHtml = kind != 0;
     m_bResponsive = kind == 2;
-    CheckBox(*this, IDC_PH_CODE_ONLY, kind == 0);
-    CheckBox(*this, IDC_PH_FULL_HTML, kind == 1);
-    CheckBox(*this, IDC_PH_RESPONSIVE, kind == 2);
+    CheckBox(m_Host, IDC_PH_CODE_ONLY, kind == 0);
+    CheckBox(m_Host, IDC_PH_FULL_HTML, kind == 1);
+    CheckBox(m_Host, IDC_PH_RESPONSIVE, kind == 2);
     ShowCode(kind == 2);
 }
 
-void CPasteToHtmlDlg::CreateSwf(const std::string& path)
+void CSwfCodePanel::CreateSwf(const std::string& path)
 {
     m_sSwfFileName = FileNameOf(path);
     m_sSwfPath = path;
-    if (m_hWnd)
-        SetDlgItemText(IDC_PH_SWF_PATH, path);
+    if (m_Host.m_hWnd)
+        m_Host.SetDlgItemText(IDC_PH_SWF_PATH, path);
     const SwfExportResult exported = ExportSwf(m_Doc, path, 1, 1);
     if (!exported.ok) {
         Warn(exported.problem.empty() ? "The movie could not be exported to " + path : exported.problem);
@@ -218,10 +248,11 @@ void CPasteToHtmlDlg::CreateSwf(const std::string& path)
     UpdateUploadList(true);
 }
 
-void CPasteToHtmlDlg::OnCreateSwf()
+void CSwfCodePanel::OnCreateSwf()
 {
-    // Every click asks for the file again, whatever the box shows.
     m_bCreateSwf = !m_bCreateSwf;
+    if (m_CreateClearsBox && !m_bCreateSwf)
+        return;
     std::string proposed;
     const std::string& docPath = m_Doc.m_SavePath;
     if (const std::size_t cut = docPath.find_last_of('/'); cut != std::string::npos) {
@@ -230,38 +261,42 @@ void CPasteToHtmlDlg::OnCreateSwf()
     }
     ui::CFileDialog dialog(false, "swf", proposed,
                            ui::CFileDialog::OFN_OVERWRITEPROMPT, kSwfFileFilter,
-                           m_hWnd);
+                           m_Host.m_hWnd);
     if (dialog.DoModal() == platform::IDOK)
         CreateSwf(dialog.GetPathName());
+    if (m_CreateClearsBox) {
+        m_bCreateSwf = 0;
+        CheckBox(m_Host, m_CreateSwfId, false);
+    }
 }
 
-void CPasteToHtmlDlg::ChooseSwf(const std::string& path)
+void CSwfCodePanel::ChooseSwf(const std::string& path)
 {
     m_sSwfFileName = FileNameOf(path);
     if (!HasSwfExtension(path)) {
         m_sSwfPath.clear();
-        if (m_hWnd)
-            SetDlgItemText(IDC_PH_SWF_PATH, {});
+        if (m_Host.m_hWnd)
+            m_Host.SetDlgItemText(IDC_PH_SWF_PATH, {});
         Warn("Not a swf file.");
         return;
     }
     m_sSwfPath = path;
-    if (m_hWnd)
-        SetDlgItemText(IDC_PH_SWF_PATH, path);
+    if (m_Host.m_hWnd)
+        m_Host.SetDlgItemText(IDC_PH_SWF_PATH, path);
     ShowCode(false);
     UpdateUploadList(m_bMediaKnown != 0);
 }
 
-void CPasteToHtmlDlg::OnBrowse()
+void CSwfCodePanel::OnBrowse()
 {
     ui::CFileDialog dialog(true, "swf", {},
                            ui::CFileDialog::OFN_FILEMUSTEXIST, kSwfFileFilter,
-                           m_hWnd);
+                           m_Host.m_hWnd);
     if (dialog.DoModal() == platform::IDOK)
         ChooseSwf(dialog.GetPathName());
 }
 
-void CPasteToHtmlDlg::UpdateUploadList(bool mediaKnown)
+void CSwfCodePanel::UpdateUploadList(bool mediaKnown)
 {
     const std::string folder = m_nSwfLocation == 1 ? m_sSwfSubfolder : std::string();
     m_sUploadList.clear();
@@ -275,11 +310,11 @@ void CPasteToHtmlDlg::UpdateUploadList(bool mediaKnown)
                 c = '\\';
         m_sUploadList += (m_sUploadList.empty() ? "" : "\r\n") + line;
     }
-    if (m_hWnd)
-        SetDlgItemText(IDC_PH_UPLOAD_LIST, m_sUploadList);
+    if (m_Host.m_hWnd)
+        m_Host.SetDlgItemText(IDC_PH_UPLOAD_LIST, m_sUploadList);
 }
 
-void CPasteToHtmlDlg::OnOptions()
+void CSwfCodePanel::OnOptions()
 {
     CHtmlSettingsDlg dialog(m_Doc.m_Loop, m_Doc.m_TransparentBackground, m_Doc.m_AllowFullScreen,
                             m_Doc.m_MetaViewport, m_Doc.m_FlashVars, m_Doc.m_SwfSubfolder, m_Doc.m_EmbedScript,
@@ -291,7 +326,7 @@ void CPasteToHtmlDlg::OnOptions()
     ShowCode(false);
 }
 
-std::string CPasteToHtmlDlg::TestInBrowser(bool open)
+std::string CSwfCodePanel::TestInBrowser(bool open)
 {
     if (m_sSwfPath.empty()) {
         Warn("Swf file is missing.");
@@ -314,12 +349,12 @@ std::string CPasteToHtmlDlg::TestInBrowser(bool open)
         Warn(problem);
     std::string content;
     if (m_nCodeKind == 2) {
-        if (!DontResponsiveAgain() && m_hWnd) {
+        if (!DontResponsiveAgain() && m_Host.m_hWnd) {
             CInfoAskAgain notice("Responsive Flash Movie",
                                  "The following is one possible way to implement a responsive Flash movie. When the "
                                  "web browser appears, resize the browser window horizontally to see the Flash movie "
                                  "width change and then be replaced by non-Flash content.",
-                                 this);
+                                 &m_Host);
             notice.DoModal();
             DontResponsiveAgain() = notice.m_bDontShowAgain;
         }

@@ -22,13 +22,16 @@ protected:
     void DoDataExchange(ui::CDataExchange* dx) override;
 };
 
-// "Copy and Paste to Existing Web Page": the code for a chosen or freshly
-// exported SWF, of one of three kinds, with the files to upload.
-class CPasteToHtmlDlg : public ui::CDialog {
+// The code for a chosen or freshly exported SWF, of one of three kinds, with
+// the files to upload: the panel of controls the paste window and the
+// web-page wizard's code page share. `host` is the window holding the
+// controls; only the check box that exports the movie differs in id.
+class CSwfCodePanel {
 public:
-    explicit CPasteToHtmlDlg(CZevDoc& doc, ui::CWnd* parent = nullptr);
-    bool OnInitDialog() override;
-    void OnTimer(std::uintptr_t id) override;
+    // `createClearsBox`: the export box asks only when ticked and is cleared
+    // after; otherwise every click asks and the box keeps its state.
+    CSwfCodePanel(CZevDoc& doc, ui::CWnd& host, int createSwfId, bool createClearsBox = false);
+    virtual ~CSwfCodePanel() = default;
 
     // The code of the current kind for the SWF in the path box.
     std::string BuildMovieCode(bool responsive);
@@ -57,7 +60,12 @@ public:
     std::string m_sWebPageFileName, m_sSwfFileName;
 
 protected:
-    void DoDataExchange(ui::CDataExchange* dx) override;
+    // The host's OnInitDialog, OnTimer and DoDataExchange pass these on.
+    void InitPanel();
+    // After it: the location radios and the first kind of code.
+    void ShowPanelControls();
+    void PanelTimer(std::uintptr_t id);
+    void ExchangePanel(ui::CDataExchange* dx);
 
 private:
     void ShowCode(bool responsive);
@@ -65,6 +73,21 @@ private:
     void OnCreateSwf();
     void OnBrowse();
     void OnOptions();
+
+    ui::CWnd& m_Host;
+    int m_CreateSwfId;
+    bool m_CreateClearsBox;
+};
+
+// "Copy and Paste to Existing Web Page": the panel in a window of its own.
+class CPasteToHtmlDlg : public ui::CDialog, public CSwfCodePanel {
+public:
+    explicit CPasteToHtmlDlg(CZevDoc& doc, ui::CWnd* parent = nullptr);
+    bool OnInitDialog() override;
+    void OnTimer(std::uintptr_t id) override;
+
+protected:
+    void DoDataExchange(ui::CDataExchange* dx) override;
 };
 
 }  // namespace publish

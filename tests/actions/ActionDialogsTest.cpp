@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "actiondialogs.h"
+#include "customjavascript.h"
 #include "actions/InstalledActionDialogs.h"
 #include "document/ZevDoc.h"
 #include "model/DocumentHost.h"
@@ -22,6 +23,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/DialogDriver.h"
 #include "platform/ui/Window.h"
+#include "platform/ui/Backend.h"
 
 using namespace platform;
 
@@ -321,6 +323,45 @@ TEST_F(ActionDialogsTest, TheHtml5StylesGoToAKeyFrameOfTheActionsSceneOnly)
     EXPECT_EQ(action.m_bByKeyFrame, 1);
     EXPECT_EQ(action.m_bNext, 1) << "the reduced form leaves next as it was";
     EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+}
+
+// The custom JavaScript of a jQuery Mobile action: Return in the text adds a
+// line and closes nothing; OK takes the text, Cancel leaves the action's.
+TEST_F(ActionDialogsTest, CustomJavascriptTakesItsLinesOnOkOnly)
+{
+    CJavascriptJQuery action;
+    action.m_strScript = "var a = 1;";
+    std::string shown;
+    bool open = false;
+    DialogDriver driver;
+    driver.ExpectDialog(IDD_CUSTOM_JAVASCRIPT, std::vector<DialogDriver::Script>{
+                                                   [&](HWND d) {
+                                                       HWND edit = GetDlgItem(d, IDC_CJS_TEXT);
+                                                       shown = GetWindowText(edit);
+                                                       SetFocus(edit);
+                                                       SendMessage(edit, EM_SETSEL, 10, 10);
+                                                       InjectKey(VK_RETURN);
+                                                   },
+                                                   [&](HWND d) {
+                                                       open = !IsDialogEnded(d);
+                                                       HWND edit = GetDlgItem(d, IDC_CJS_TEXT);
+                                                       SetWindowText(edit, GetWindowText(edit) + "var b = 2;");
+                                                       SendMessage(d, WM_COMMAND, IDOK, 0);
+                                                   }});
+    EXPECT_TRUE(action.EditParameters(false));
+    EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+    EXPECT_EQ(shown, "var a = 1;");
+    EXPECT_TRUE(open) << "Return closed the dialog";
+    EXPECT_EQ(action.m_strScript, "var a = 1;\r\nvar b = 2;");
+
+    DialogDriver cancelled;
+    cancelled.ExpectDialog(IDD_CUSTOM_JAVASCRIPT, [](HWND d) {
+        SetWindowText(GetDlgItem(d, IDC_CJS_TEXT), "lost");
+        SendMessage(d, WM_COMMAND, IDCANCEL, 0);
+    });
+    EXPECT_FALSE(action.EditParameters(true));
+    EXPECT_EQ(action.m_strScript, "var a = 1;\r\nvar b = 2;");
+    EXPECT_TRUE(cancelled.Failures().empty()) << cancelled.Failures().front();
 }
 
 }  // namespace

@@ -56,6 +56,8 @@ public:
     // The JavaScript editor of an HTML5 action on `text` (`button` for a
     // button's); on OK `hasErrors` tells whether the parser found an error.
     virtual bool JavascriptEditor(std::string& /*text*/, bool /*button*/, int& /*hasErrors*/) { return false; }
+    // The custom JavaScript of a jQuery Mobile document's action.
+    virtual bool CustomJavascript(std::string& /*text*/) { return false; }
 
     // The button kinds' dialogs, with the mouse events. `as3`: the form of
     // an ActionScript 3 document (release named click, double click shown,

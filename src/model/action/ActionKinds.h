@@ -736,6 +736,7 @@ public:
     void SetText(const std::string& text) override { m_strScript = text; }
     void WriteJQueryScript(std::ostream& out) const override;
     void GetListText(std::string& out) const override { out = "Insert Javascript"; }
+    bool EditParameters(bool force) override;
 
     std::string m_strScript;
 };

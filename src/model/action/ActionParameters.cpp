@@ -168,6 +168,14 @@ bool CJavascriptHtml5::EditParameters(bool force)
     return changed || force;
 }
 
+bool CJavascriptJQuery::EditParameters(bool force)
+{
+    std::string text = m_strScript;
+    if (!GetActionDialogs().CustomJavascript(text))
+        return false;
+    return Take(m_strScript, text) || force;
+}
+
 // ---- the button kinds: the values and the mouse events in one dialog
 
 MouseEvents CAction::GetMouseEvents() const

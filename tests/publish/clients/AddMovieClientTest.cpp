@@ -11,6 +11,7 @@
 #include "PublishFixture.h"
 #include "RuffleHarness.h"
 #include "publish/AddMovieToPage.h"
+#include "publish/Html5WebWizard.h"
 #include "publish/IframeCode.h"
 #include "publish/PasteToPage.h"
 #include "publish/SwfPublishing.h"
@@ -140,4 +141,47 @@ TEST_F(AddMovieClient, ThePasteWindowsCodeInABlankPagePlaysTheMovie)
         SCOPED_TRACE(p.name);
         ExpectPagePlaysTheMovie(site / p.name, p.page);
     }
+}
+
+// The HTML5 wizard's head and body code, pasted into a blank page beside the
+// files its folder page wrote, runs the animation in Chromium.
+TEST_F(AddMovieClient, TheHtml5WizardsCodeInABlankPageRunsTheAnimation)
+{
+    ASSERT_EQ(clients::MissingPlayer(), "");
+    BuildMovingDocument();
+    const fs::path site = m_Folder / "html5-site";
+    fs::create_directories(site);
+    publish::CAddToWebPageHtml5Wizard wizard(m_Doc);
+    wizard.m_sAnimationName = "Banner";
+    wizard.m_sScriptSubfolder = "js";
+    publish::CAddCodeHtml5Page code(&wizard);
+    publish::CAddFilesHtml5Page files(&wizard);
+    code.RefreshCode();
+    files.WriteAnimationFiles(site.string());
+    ASSERT_EQ(files.m_Files.empty() ? "" : files.m_Files.front(), "js\\Banner.js");
+    std::ofstream(site / "blank.html", std::ios::binary)
+        << "<!DOCTYPE html>\n<html><head><title>Blank</title>\n" << code.m_sHeadCode << "\n</head><body>\n<p>Before</p>\n"
+        << code.m_sBodyCode << "\n<p>After</p>\n</body></html>\n";
+    const fs::path shot = m_Folder / "html5-site.png";
+    const nlohmann::json batch = {
+        {"root", site.string()},
+        {"pages",
+         {{{"page", "blank.html"},
+           {"ready", "window.MC && MC.root() && MC.root().stage"},
+           {"steps", {{{"frame", 0}, {"screenshot", shot.string()}}}}}}}};
+    std::ofstream(m_Folder / "pages.json") << batch.dump();
+    const clients::ProcessResult ran = clients::RunProcess(
+        {"/usr/bin/env", "node", PELLWICK_SOURCE_DIR "/tests/clients/html5-run.mjs", "--batch",
+         (m_Folder / "pages.json").string(), "--timeout", "120000"},
+        180);
+    const std::size_t brace = ran.out.find('{');
+    const nlohmann::json report =
+        nlohmann::json::parse(brace == std::string::npos ? "{}" : ran.out.substr(brace), nullptr, false);
+    ASSERT_TRUE(report.is_object() && report.value("ok", false)) << ran.out << ran.err;
+    ASSERT_EQ(report["pages"].size(), 1u);
+    EXPECT_TRUE(report["pages"][0]["errors"].empty()) << report["pages"][0]["errors"].dump();
+    // The canvas shows the movie's shapes on its background, not one colour.
+    const clients::ProcessResult spread =
+        clients::RunProcess({"/usr/bin/env", "convert", shot.string(), "-format", "%[fx:standard_deviation]", "info:"}, 60);
+    EXPECT_GT(std::atof(spread.out.c_str()), 0.01) << spread.out << spread.err;
 }

@@ -1,0 +1,45 @@
+// The wizard that puts the HTML5 animation into a page the user edits with
+// an editor of their own, and its pages.
+#pragma once
+#define IDD_HTML5_WEB_WIZARD 4999
+#define IDC_H5W_PLACEHOLDER 1079
+#define IDC_H5W_NEXT 30311
+#define IDC_H5W_BACK 30312
+
+#define IDD_H5W_EDITOR 28639
+#define IDC_H5W_DREAMWEAVER 1858
+#define IDC_H5W_EXPRESSION 30146
+#define IDC_H5W_KOMPOZER 30147
+#define IDC_H5W_PAGEWRIGHT 30148
+#define IDC_H5W_WORDPRESS 30149
+#define IDC_H5W_OTHER 1861
+
+#define IDD_H5W_NAMES 28641
+#define IDC_H5W_NAME 30155
+#define IDC_H5W_SUBFOLDER 1333
+#define IDC_H5W_LINK 1865
+#define IDC_H5W_HELP 1674
+#define IDC_H5W_HIDDEN_DEFAULT 1182
+
+#define IDD_H5W_CODE 28637
+#define IDC_H5W_HEAD_GROUP 30151
+#define IDC_H5W_BODY_GROUP 30152
+#define IDC_H5W_HEAD_CODE 1613
+#define IDC_H5W_BODY_CODE 30156
+#define IDC_H5W_COPY_HEAD 1768
+#define IDC_H5W_COPY_BODY 30050
+
+#define IDD_H5W_FILES 28640
+#define IDC_H5W_FOLDER 1333
+#define IDC_H5W_BROWSE 1334
+#define IDC_H5W_FILE_LIST 30049
+#define IDC_H5W_LINK_CAPTION 30167
+
+// Per editor i: link text 21147 + 2i and address 21148 + 2i, head and body
+// captions 21160 + 3i and 21161 + 3i, the folder page's text 21177 + i.
+#define IDS_H5W_LINK_TEXT 21147
+#define IDS_H5W_LINK_URL 21148
+#define IDS_H5W_HEAD_CAPTION 21160
+#define IDS_H5W_BODY_CAPTION 21161
+#define IDS_H5W_FILES_CAPTION 21177
+#define IDS_H5W_PAGEWRIGHT_FILES_URL 21184

@@ -1,0 +1,42 @@
+// The wizard that leads a user through putting the movie on a web page of
+// their own, and its pages.
+#pragma once
+#define IDD_WEB_PAGE_WIZARD 29465
+#define IDC_WPW_CAPTION 29466
+#define IDC_WPW_PLACEHOLDER 29467
+#define IDC_WPW_BACK 30312
+#define IDC_WPW_NEXT 30311
+#define IDC_WPW_FINISH 29468
+
+#define IDD_WPW_ASSESS 8608
+#define IDC_WPW_HTML_POOR 1853
+#define IDC_WPW_HTML_GOOD 1854
+#define IDC_WPW_COOLPAGE 1857
+#define IDC_WPW_DREAMWEAVER 1858
+#define IDC_WPW_FRONTPAGE 1855
+#define IDC_WPW_HOMESTEAD 1859
+#define IDC_WPW_FUSION 1856
+#define IDC_WPW_SITE_BUILDER 1860
+#define IDC_WPW_OTHER_EDITOR 1861
+#define IDC_WPW_FTP_UNKNOWN 1864
+#define IDC_WPW_FTP_NO_PROGRAM 1863
+#define IDC_WPW_FTP_KNOWN 1862
+
+#define IDD_WPW_TUTORIAL 8609
+#define IDC_WPW_LINK 1865
+
+#define IDD_WPW_CODE 8610
+#define IDC_WPW_CREATE_SWF 1870
+#define IDC_WPW_HIDDEN_DEFAULT 1182
+
+#define IDD_WPW_FTP_BASICS 8612
+#define IDD_WPW_FTP_PROGRAMS 8613
+#define IDC_WPW_FILEZILLA 1875
+#define IDC_WPW_WS_FTP 1876
+#define IDC_WPW_SNAPFILES 1877
+#define IDD_WPW_FTP_PROCEDURES 8614
+#define IDD_WPW_GENERIC 8615
+
+// The tutorial of each editor: its link text, then its address.
+#define IDS_WPW_TUTORIAL_TEXT 3306
+#define IDS_WPW_TUTORIAL_URL 3312

@@ -1,0 +1,190 @@
+#include "publish/Html5Code.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "common/Registry.h"
+#include "common/TextFile.h"
+#include "document/ZevDoc.h"
+#include "export/html5/page/PageWriter.h"
+#include "html5code.h"
+#include "model/MainFrameState.h"
+#include "platform/Messages.h"
+#include "publish/SwfPublishing.h"
+#include "ui/UiHost.h"
+#include "ui/dialogs/FolderChoosers.h"
+
+namespace fs = std::filesystem;
+
+namespace publish {
+
+namespace {
+
+// "Context Help\addhtml5codetopage.htm".
+constexpr int kHtml5CodeHelp = 6198;
+constexpr std::uintptr_t kHtml5CodeTimer = 1223;
+constexpr const char* kUntitledName = "replace_with_name_of_animation";
+
+void Html5CodeWarn(const std::string& text)
+{
+    platform::AfxMessageBox(text, platform::MB_OK | platform::MB_ICONEXCLAMATION);
+}
+
+html5::PageStyle Html5CodeStyle()
+{
+    return GetMainFrameState().m_SkillLevel == kStyleHtml5Pages ? html5::PageStyle::MobilePages
+                                                                : html5::PageStyle::KeyFrames;
+}
+
+std::string Html5CodeCrLf(const std::string& text)
+{
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r'))
+            out += '\r';
+        out += text[i];
+    }
+    return out;
+}
+
+std::string Backslashed(std::string path)
+{
+    std::replace(path.begin(), path.end(), '/', '\\');
+    return path;
+}
+
+}  // namespace
+
+CAddHtml5Code::CAddHtml5Code(CZevDoc& doc, ui::CWnd* parent) : CDialog(IDD_HTML5_CODE, parent), m_Doc(doc)
+{
+    OnCommandId(IDC_HC_COPY_CODE, [this] { CopyTextToClipboard(m_hWnd, GetDlgItemText(IDC_HC_CODE)); });
+    OnCommandId(IDC_HC_COPY_LIST, [this] { CopyTextToClipboard(m_hWnd, GetDlgItemText(IDC_HC_UPLOAD_LIST)); });
+    OnCommandId(IDC_HC_OPTIONS, [] { Html5CodeWarn("not working yet"); });
+    OnCommandId(IDC_HC_BROWSE, [this] { OnBrowseBaseFolder(); });
+    OnCommandId(IDC_HC_HELP, [] { ui::UiHost().ShowContextHelp(kHtml5CodeHelp); });
+}
+
+bool CAddHtml5Code::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    // The code shows once the window has.
+    m_nRefreshTimer = SetTimer(kHtml5CodeTimer, 200);
+    if (!m_nRefreshTimer)
+        Html5CodeWarn("Unable to obtain timer");
+    return true;
+}
+
+void CAddHtml5Code::OnTimer(std::uintptr_t id)
+{
+    if (id == m_nRefreshTimer && m_nRefreshTimer) {
+        KillTimer(m_nRefreshTimer);
+        m_nRefreshTimer = 0;
+        GenerateCode();
+        UpdateUploadList();
+    }
+    CDialog::OnTimer(id);
+}
+
+std::string CAddHtml5Code::BaseFolder() const { return PlayFolder(); }
+
+std::string CAddHtml5Code::Title() const
+{
+    return m_Doc.m_SavePath.empty() ? std::string() : fs::path(m_Doc.m_SavePath).stem().string();
+}
+
+bool CAddHtml5Code::GenerateCode()
+{
+    std::string problem;
+    const std::string base = PlayFolder(&problem);
+    if (base.empty()) {
+        Html5CodeWarn(problem);
+        return false;
+    }
+    if (m_hWnd)
+        SetDlgItemText(IDC_HC_BASE_FOLDER, base);
+    CDocumentSettings& s = m_Doc.m_Settings;
+    const std::string subfolder = s.m_nHtml5UseSubdir == 1 ? s.m_sHtml5Subdir : std::string();
+    std::error_code ec;
+    if (!subfolder.empty() && !fs::is_directory(fs::path(base) / subfolder, ec) &&
+        !fs::create_directory(fs::path(base) / subfolder, ec)) {
+        Html5CodeWarn("Couldn't create subdirectory");
+        return false;
+    }
+    const std::string name = Title().empty() ? std::string(kUntitledName) : Title();
+    const CDocumentSettings saved = s;
+    html5::PageRequest request;
+    request.pagePath = (fs::path(base) / "~test.html").string();
+    request.scriptFolder = subfolder;
+    request.cssFileName = name + ".css";
+    request.writeDocument = false;
+    request.withPasteNotes = true;
+    const auto build = [&] {
+        html5::PageOutput out = html5::BuildHtml5Page(m_Doc, request, Html5CodeStyle());
+        // A movie with 3D effects needs its canvas placed absolutely.
+        if (out.has3d) {
+            s.m_bCenterDiv = 0;
+            s.m_bCanvasAbsolute = 1;
+            s.m_bCanvasResponsive = 0;
+            s.m_bCanvasInTable = 0;
+            out = html5::BuildHtml5Page(m_Doc, request, Html5CodeStyle());
+        }
+        return out;
+    };
+    if (s.m_bLoadJavascript == 1) {
+        // The script goes into the base folder under the name the code uses.
+        html5::PageRequest script;
+        script.pagePath = (fs::path(base) / (subfolder.empty() ? "" : subfolder) / (name + ".js")).string();
+        script.scriptFileName = name + ".js";
+        script.writeDocument = script.writeHead = script.writeBody = false;
+        script.writeScriptCode = true;
+        html5::PageOutput written;
+        if (!html5::WriteHtml5Page(m_Doc, script, Html5CodeStyle(), written, problem))
+            Html5CodeWarn(problem);
+        request.scriptFileName = name + ".js";
+        request.writeScriptCode = false;
+    }
+    m_sCode = Html5CodeCrLf(build().text);
+    s = saved;
+    if (m_hWnd)
+        SetDlgItemText(IDC_HC_CODE, m_sCode);
+    return true;
+}
+
+void CAddHtml5Code::UpdateUploadList()
+{
+    const CDocumentSettings& s = m_Doc.m_Settings;
+    const std::string subfolder = s.m_nHtml5UseSubdir == 1 ? s.m_sHtml5Subdir : std::string();
+    const std::string prefix = subfolder.empty() ? std::string() : subfolder + "\\";
+    const std::string name = Title().empty() ? std::string(kUntitledName) : Title();
+    html5::PageRequest request;
+    request.scriptFolder = subfolder;
+    request.cssFileName = name + ".css";
+    request.writeDocument = false;
+    const html5::PageOutput out = html5::BuildHtml5Page(m_Doc, request, Html5CodeStyle());
+    std::vector<std::string> lines;
+    if (s.m_bLoadJavascript == 1)
+        lines.push_back(prefix + name + ".js");
+    if (!out.cssText.empty())
+        lines.push_back(prefix + name + ".css");
+    for (const std::string& file : out.runtimeFiles)
+        lines.push_back(prefix + file);
+    for (const auto& [source, target] : out.mediaFiles)
+        lines.push_back(Backslashed(target));
+    m_sUploadList.clear();
+    for (const std::string& line : lines)
+        m_sUploadList += (m_sUploadList.empty() ? "" : "\r\n") + line;
+    if (m_hWnd)
+        SetDlgItemText(IDC_HC_UPLOAD_LIST, m_sUploadList);
+}
+
+void CAddHtml5Code::OnBrowseBaseFolder()
+{
+    CFolderDialog chooser("Select Directory", BaseFolder().c_str(), nullptr, 0x41);
+    if (chooser.DoModal() != platform::IDOK || chooser.GetFolderPath().empty())
+        return;
+    CRegistry().WriteString("Software\\Pellwick", "PlayFolder", fs::absolute(chooser.GetFolderPath()).string().c_str());
+    GenerateCode();
+    UpdateUploadList();
+}
+
+}  // namespace publish

@@ -1,0 +1,71 @@
+// The copy/paste HTML5 code window: the separate script written into the
+// base folder under the document's name (a placeholder while untitled), the
+// code naming it, and the upload list beginning with it.
+#include <gtest/gtest.h>
+
+#include "PublishFixture.h"
+#include "common/Registry.h"
+#include "html5code.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DialogDriver.h"
+#include "platform/ui/Window.h"
+#include "publish/Html5Code.h"
+
+namespace fs = std::filesystem;
+
+class Html5Code : public PublishFixture {
+protected:
+    void SetUp() override
+    {
+        CRegistry().ReadString("Software\\Pellwick", "PlayFolder", m_SavedPlayFolder);
+        fs::create_directories(m_Folder / "base");
+        CRegistry().WriteString("Software\\Pellwick", "PlayFolder", (m_Folder / "base").string().c_str());
+    }
+    void TearDown() override { CRegistry().WriteString("Software\\Pellwick", "PlayFolder", m_SavedPlayFolder.c_str()); }
+    std::string m_SavedPlayFolder;
+};
+
+TEST_F(Html5Code, TheSeparateScriptIsNamedAfterTheDocumentAndListedFirst)
+{
+    BuildMovingDocument();
+    CDocumentSettings& s = m_Doc.m_Settings;
+    s.m_bLoadJavascript = 1;
+    s.m_nHtml5UseSubdir = 1;
+    s.m_sHtml5Subdir = "js";
+    const fs::path base = m_Folder / "base";
+    const struct {
+        std::string savePath, name;
+    } cases[] = {{"", "replace_with_name_of_animation"}, {(m_Folder / "Banner.zev").string(), "Banner"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_Doc.m_SavePath = c.savePath;
+        publish::CAddHtml5Code dialog(m_Doc);
+        ASSERT_TRUE(dialog.GenerateCode());
+        dialog.UpdateUploadList();
+        EXPECT_NE(dialog.m_sCode.find("src=\"js/" + c.name + ".js\""), std::string::npos) << dialog.m_sCode;
+        EXPECT_NE(dialog.m_sCode.find("<canvas"), std::string::npos) << dialog.m_sCode;
+        EXPECT_EQ(dialog.m_sUploadList.rfind("js\\" + c.name + ".js\r\n", 0), 0u) << dialog.m_sUploadList;
+        EXPECT_NE(dialog.m_sUploadList.find("js\\vornjs.min.js"), std::string::npos) << dialog.m_sUploadList;
+        EXPECT_NE(ReadBytes(base / "js" / (c.name + ".js")).find("function init"), std::string::npos);
+    }
+    EXPECT_EQ(s.m_bCenterDiv, 1) << "the canvas settings are the document's again";
+
+    // In the window: the code comes once it shows; Options cannot be clicked.
+    std::string shown, folder;
+    bool options = true;
+    publish::CAddHtml5Code dialog(m_Doc);
+    platform::DialogDriver driver;
+    driver.ExpectDialog(IDD_HTML5_CODE, [&](platform::HWND d) {
+        options = platform::IsWindowVisible(platform::GetDlgItem(d, IDC_HC_OPTIONS)) ||
+                  platform::IsWindowEnabled(platform::GetDlgItem(d, IDC_HC_OPTIONS));
+        dialog.OnTimer(dialog.m_nRefreshTimer);
+        shown = platform::GetWindowText(platform::GetDlgItem(d, IDC_HC_CODE));
+        folder = platform::GetWindowText(platform::GetDlgItem(d, IDC_HC_BASE_FOLDER));
+        platform::SendMessage(d, platform::WM_COMMAND, platform::IDCANCEL, 0);
+    });
+    dialog.DoModal();
+    EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+    EXPECT_FALSE(options);
+    EXPECT_NE(shown.find("Banner.js"), std::string::npos) << shown;
+    EXPECT_EQ(fs::path(folder), base);
+}

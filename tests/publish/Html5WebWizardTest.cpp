@@ -1,0 +1,111 @@
+// The HTML5 web-page wizard: the editor's links and captions on the later
+// pages, the name's checks and identifier, the code of the head and the
+// body, the folder written with everything the animation needs, and Finish
+// waiting for a folder.
+#include <gtest/gtest.h>
+
+#include "PublishFixture.h"
+#include "html5webwizard.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DialogDriver.h"
+#include "platform/ui/Window.h"
+#include "publish/Html5WebWizard.h"
+#include "publish/WebPageWizard.h"
+
+namespace fs = std::filesystem;
+
+TEST(Html5WebWizardNames, TheIdentifierKeepsLettersAndLaterDigits)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"3D ball-1", "Dball-1"}, {"Intro Movie", "IntroMovie"}, {"123-_", ""}, {"_a_1", "a_1"}};
+    for (const auto& [name, id] : cases)
+        EXPECT_EQ(publish::AnimationIdentifier(name), id) << name;
+}
+
+class Html5WebWizard : public PublishFixture {};
+
+TEST_F(Html5WebWizard, TheEditorNameCodeAndFolderPagesLeadToFinish)
+{
+    BuildMovingDocument();
+    m_Doc.m_Settings.m_nHtml5Onload = 0;
+    const fs::path folder = m_Folder / "upload";
+    fs::create_directories(folder);
+    publish::RememberedWebAnswers().m_nWebEditorChoice = 6;  // the SWF wizard's None/Other
+    publish::CAddToWebPageHtml5Wizard wizard(m_Doc);
+    struct {
+        bool noneChecked = false, backOnFirst = true;
+        std::string headCaption, bodyCaption, headCode, bodyCode, nextOnFiles, list, filesLink, filesCaption;
+        int startMethodAfterCode = -1;
+    } seen;
+    platform::DialogDriver driver;
+    driver.ExpectDialog(IDD_HTML5_WEB_WIZARD, [&](platform::HWND d) {
+        auto item = [](platform::HWND w, int id) { return platform::GetDlgItem(w, id); };
+        platform::HWND editor = wizard.m_pSkillsPage->m_hWnd;
+        seen.noneChecked = true;
+        for (int id : {IDC_H5W_DREAMWEAVER, IDC_H5W_EXPRESSION, IDC_H5W_KOMPOZER, IDC_H5W_PAGEWRIGHT,
+                       IDC_H5W_WORDPRESS, IDC_H5W_OTHER})
+            seen.noneChecked &= platform::SendMessage(item(editor, id), platform::BM_GETCHECK, 0, 0) == 0;
+        seen.backOnFirst = platform::IsWindowEnabled(item(d, IDC_H5W_BACK));
+        platform::ClickButton(item(editor, IDC_H5W_PAGEWRIGHT));
+        platform::ClickButton(item(d, IDC_H5W_NEXT));
+        platform::HWND names = wizard.m_pNamesPage->m_hWnd;
+        platform::SetWindowText(item(names, IDC_H5W_NAME), "");
+        platform::ClickButton(item(d, IDC_H5W_NEXT));  // no name: stays
+        platform::SetWindowText(item(names, IDC_H5W_NAME), "3D ball-1");
+        platform::SetWindowText(item(names, IDC_H5W_SUBFOLDER), "js/x");
+        platform::ClickButton(item(d, IDC_H5W_NEXT));  // a path: stays
+        platform::SetWindowText(item(names, IDC_H5W_SUBFOLDER), "js");
+        platform::ClickButton(item(d, IDC_H5W_NEXT));
+        platform::HWND code = wizard.m_pCodePage->m_hWnd;
+        wizard.m_pCodePage->RefreshCode();  // what the page's timer does
+        seen.headCaption = platform::GetWindowText(item(code, IDC_H5W_HEAD_GROUP));
+        seen.bodyCaption = platform::GetWindowText(item(code, IDC_H5W_BODY_GROUP));
+        seen.headCode = platform::GetWindowText(item(code, IDC_H5W_HEAD_CODE));
+        seen.bodyCode = platform::GetWindowText(item(code, IDC_H5W_BODY_CODE));
+        seen.startMethodAfterCode = m_Doc.m_Settings.m_nHtml5Onload;
+        platform::ClickButton(item(d, IDC_H5W_NEXT));
+        platform::HWND files = wizard.m_pFilesPage->m_hWnd;
+        seen.nextOnFiles = platform::GetWindowText(item(d, IDC_H5W_NEXT));
+        seen.filesCaption = platform::GetWindowText(item(files, IDC_H5W_LINK_CAPTION));
+        seen.filesLink = wizard.m_pFilesPage->m_Link.m_LinkUrl;
+        platform::ClickButton(item(d, IDC_H5W_NEXT));  // Finish without a folder: stays
+        wizard.m_pFilesPage->WriteAnimationFiles(folder.string());
+        seen.list = platform::GetWindowText(item(files, IDC_H5W_FILE_LIST));
+        platform::ClickButton(item(d, IDC_H5W_NEXT));
+    });
+    driver.ExpectMessage("Missing name of animation.", platform::IDOK);
+    driver.ExpectMessage("Folder name shouldn't contain a slash or backslash", platform::IDOK);
+    driver.ExpectMessage("You didn't select/create a temporary folder.", platform::IDOK);
+    EXPECT_EQ(wizard.DoModal(), platform::IDOK);
+    EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+
+    EXPECT_TRUE(seen.noneChecked) << "an editor beyond the list checks none";
+    EXPECT_FALSE(seen.backOnFirst);
+    EXPECT_EQ(seen.headCaption, "3. Copy this code and use Paste to Head in your Pagewright HTML Fragment *");
+    EXPECT_EQ(seen.bodyCaption, "4. Copy this code and use Paste to Body in your Pagewright HTML Fragment *");
+    EXPECT_EQ(wizard.m_sScriptFileName, "Dball-1.js");
+    EXPECT_EQ(wizard.m_sStyleFileName, "Dball-1.css");
+    EXPECT_NE(seen.headCode.find("js/Dball-1.js"), std::string::npos) << seen.headCode;
+    EXPECT_EQ(seen.headCode.find("<body"), std::string::npos) << seen.headCode;
+    EXPECT_NE(seen.bodyCode.find("<canvas"), std::string::npos) << seen.bodyCode;
+    // The editor's code starts itself: no onload attribute to add.
+    EXPECT_EQ(seen.bodyCode.find("onload"), std::string::npos) << seen.bodyCode;
+    EXPECT_EQ(seen.startMethodAfterCode, 0);
+    EXPECT_EQ(m_Doc.m_Settings.m_nHtml5Onload, 0);
+    EXPECT_EQ(seen.nextOnFiles, "Finish");
+    EXPECT_EQ(seen.filesCaption,
+              "Next you need to add the above files to your Pagewright project. For help, see following tutorial:");
+    EXPECT_NE(seen.filesLink.find("ualias=addfiles"), std::string::npos) << seen.filesLink;
+    EXPECT_EQ(seen.list.rfind("js\\Dball-1.js", 0), 0u) << seen.list;
+    EXPECT_TRUE(fs::is_regular_file(folder / "js" / "Dball-1.js"));
+    EXPECT_NE(ReadBytes(folder / "js" / "Dball-1.js").find("addEventListener(\"load\",init"), std::string::npos);
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        EXPECT_NE(name.front(), '~') << "the export's own page or names are left: " << name;
+        if (entry.is_regular_file()) {
+            std::string listed = entry.path().lexically_relative(folder).string();
+            std::replace(listed.begin(), listed.end(), '/', '\\');
+            EXPECT_NE(seen.list.find(listed), std::string::npos) << listed << " is not listed: " << seen.list;
+        }
+    }
+}

@@ -1,0 +1,132 @@
+#!/usr/bin/env python3
+"""File > Export/Publish Movie > Add Flash Movie to Web Page (Wizard)... on a
+real X server, used as a user uses it, on a saved document opened again.
+
+In the wizards style the user says their HTML skills are good, their editor
+is Dreamweaver and they own an FTP program: Next leads straight to the code
+page (no tutorial). There "Create Flash movie" asks for the file in the Save
+As dialog and shows the movie code; Back returns to the first page and Next
+to the code page, which keeps the code. Next goes to the FTP check-list,
+Finish ends the wizard. The code shown, pasted into the body of a blank page
+beside the movie and its embedding script, plays the movie in Chromium
+(Ruffle web player).
+
+Usage: drive_web_page_wizard.py PELLWICK XVFB_DIR WORK_DIR HELLO.zev RUFFLE_RUN.mjs SOURCE_DIR
+Exit 77 (skipped) when the X server or xdotool is missing.
+"""
+import json
+import os
+import shutil
+import subprocess
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from window_driver import *  # noqa: E402,F401,F403
+from window_driver import popups  # noqa: E402
+
+PELLWICK, XVFB_DIR, WORK, HELLO, RUFFLE_RUN, SOURCE = sys.argv[1:7]
+CONFIG = start(PELLWICK, XVFB_DIR, WORK)
+# The wizards style, whose File menu offers the Flash movie's web pages.
+registry = os.path.join(CONFIG, "pellwick", "registry.reg")
+with open(registry) as f:
+    settings = f.read()
+with open(registry, "w") as f:
+    f.write(settings.replace('"bDontAskSkillLevel"=dword:00000001\n',
+                             '"bDontAskSkillLevel"=dword:00000001\n"nSkillLevel"=dword:0000030b\n'))
+
+TITLE = "Add Flash Movie to Web Page"
+CAPTION, BACK, NEXT, FINISH = 29466, 30312, 30311, 29468
+HTML_GOOD, DREAMWEAVER, FTP_KNOWN = 1854, 1858, 1862
+CREATE_SWF, SWF_PATH, CODE, UPLOAD = 1870, 1333, 1613, 30049
+NAME_EDIT = 1152
+
+site = os.path.join(WORK, "site")
+shutil.rmtree(site, ignore_errors=True)
+os.makedirs(site)
+document = os.path.join(site, "hello.zev")
+shutil.copy(HELLO, document)
+movie = os.path.join(site, "movie.swf")
+program, window = open_document(document)
+
+
+def wizard():
+    return tree_window(TITLE, what="the wizard shows")
+
+
+def caption():
+    node = wizard()
+    return (find_node(node, id=CAPTION) or {}).get("text") if node else None
+
+
+def press(ident, expected):
+    click_node(find_node(wizard(), id=ident))
+    return wait_for(lambda t: caption() == expected, timeout=20, what=f"the wizard shows {expected}") is not None
+
+
+check(menu_command("File", "Export/Publish Movie"), "File > Export/Publish Movie opens")
+shown = popups()
+entry = "Add Flash Movie to Web Page (Wizard)..."
+submenu = next((p for p in shown if entry in menu_labels(p)), None)
+if check(submenu is not None, f"Export/Publish Movie offers {entry}"):
+    for _ in range(len(submenu["rows"]) + 2):
+        menu = next((p for p in popups() if entry in menu_labels(p)), None)
+        if menu and any(r["label"] == entry and r["selected"] for r in menu["rows"]):
+            break
+        xdotool("key", "Down")
+        settle()
+    xdotool("key", "Return")
+node = tree_window(TITLE, timeout=60, what="the wizard opens")
+if node is None:
+    close_without_saving(program, window)
+    finish()
+check(caption() == "Assess Web Skills and Tools", f"the wizard starts with the assessment ({caption()!r})")
+check(not find_node(node, id=BACK)["enabled"], "the first page offers no Back")
+for ident in (HTML_GOOD, DREAMWEAVER, FTP_KNOWN):
+    click_node(find_node(wizard(), id=ident))
+    settle()
+check(press(NEXT, "Display Web Page Code"), "good skills with Dreamweaver go straight to the code")
+
+click_node(find_node(wizard(), id=CREATE_SWF))
+save = tree_window("Save As", what="Create Flash movie asks where")
+if save:
+    click_node(find_node(save, id=NAME_EDIT))
+    xdotool("key", "ctrl+a")
+    xdotool("type", "--delay", "20", movie)
+    xdotool("key", "Return")
+    settle()
+node = wait_for(lambda t: next((w for w in t["windows"] if w["title"] == TITLE and
+                                "movie.swf" in (find_node(w, id=CODE) or {}).get("text", "")), None),
+                timeout=60, what="the movie's code shows")
+code = (find_node(node, id=CODE) or {}).get("text", "") if node else ""
+check((find_node(node, id=SWF_PATH) or {}).get("text") == movie if node else False, "the movie's path shows")
+check(node is not None and not find_node(node, id=CREATE_SWF).get("checked"), "the export box is cleared again")
+check("movie.swf [ftp as binary]" in ((find_node(node, id=UPLOAD) or {}).get("text", "") if node else ""),
+      "the movie is listed for upload")
+shot = find_window(TITLE, 5)
+if shot:
+    screenshot(shot, "web-page-wizard-code")
+
+check(press(BACK, "Assess Web Skills and Tools"), "Back from the code returns to the assessment")
+check(press(NEXT, "Display Web Page Code"), "Next comes back to the code")
+check((find_node(wizard(), id=CODE) or {}).get("text") == code, "the code page keeps its code")
+check(press(NEXT, "FTP Check-List"), "an FTP user goes on to the check-list")
+click_node(find_node(wizard(), id=FINISH))
+check(wait_for(lambda t: not showing(TITLE), timeout=20) is not None, "Finish ends the wizard")
+close_without_saving(program, window)
+
+# The code in a blank page beside the movie and its script, as the upload list says.
+shutil.copy(os.path.join(SOURCE, "resources", "Javascripts for HTML", "swfobject.js"), site)
+page = os.path.join(site, "blank.html")
+with open(page, "w", newline="") as f:
+    f.write("<!DOCTYPE html>\n<html><head><title>Blank</title></head><body>\n" + code + "\n</body></html>\n")
+result = subprocess.run(["node", RUFFLE_RUN, "--page", page, "--frames", "4"], capture_output=True, text=True,
+                        timeout=180)
+report = json.loads(result.stdout or "{}")
+check(report.get("ok") is True, f"Chromium plays the page ({result.stdout[-300:]} {result.stderr[-300:]})")
+parsed = subprocess.run(["node", os.path.join(os.path.dirname(RUFFLE_RUN), "swf-parse.mjs"), movie],
+                        capture_output=True, text=True, timeout=60)
+header = json.loads(parsed.stdout or "{}").get("header", {})
+player = report.get("player") or {}
+check(header.get("frameCount") and player.get("metadata", {}).get("numFrames") == header.get("frameCount"),
+      f"the movie the code names plays where the code put it ({player}, {header})")
+finish()
