@@ -92,6 +92,7 @@ public:
 class CShapeGroupParentJQuery : public CShapeGroupParent {
 public:
     PELLWICK_RUNTIME_CLASS(CShapeGroupParentJQuery)
+    PELLWICK_TWEEN_CREATORS
     using CShapeGroupParent::CShapeGroupParent;
     // The kind's tag, the definition block (not the group's), "$ti$", the
     // attributes, then the CSS effects; no actions.
@@ -138,7 +139,6 @@ protected:
 class CShapeJQueryToolbar : public CShapeGroupParentJQuery {
 public:
     PELLWICK_RUNTIME_CLASS(CShapeJQueryToolbar)
-    PELLWICK_TWEEN_CREATORS
     using CShapeGroupParentJQuery::CShapeGroupParentJQuery;
     void WriteJQueryHtml(const CVKeyFrame* keyFrame, std::string& out, int page = 0) override;
     bool IsHeaderToolbar() const override { return const_cast<CShapeJQueryToolbar*>(this)->Placement() == 1; }
@@ -152,7 +152,6 @@ protected:
 class CShapeJQueryContainer : public CShapeGroupParentJQuery {
 public:
     PELLWICK_RUNTIME_CLASS(CShapeJQueryContainer)
-    PELLWICK_TWEEN_CREATORS
     using CShapeGroupParentJQuery::CShapeGroupParentJQuery;
     void WriteJQueryHtml(const CVKeyFrame* keyFrame, std::string& out, int page = 0) override;
 
@@ -164,7 +163,6 @@ protected:
 class CShapeJQueryListView : public CShapeGroupParentJQuery {
 public:
     PELLWICK_RUNTIME_CLASS(CShapeJQueryListView)
-    PELLWICK_TWEEN_CREATORS
     using CShapeGroupParentJQuery::CShapeGroupParentJQuery;
     void WriteJQueryHtml(const CVKeyFrame* keyFrame, std::string& out, int page = 0) override;
 
@@ -176,7 +174,6 @@ protected:
 class CShapeJQueryNavbar : public CShapeGroupParentJQuery {
 public:
     PELLWICK_RUNTIME_CLASS(CShapeJQueryNavbar)
-    PELLWICK_TWEEN_CREATORS
     using CShapeGroupParentJQuery::CShapeGroupParentJQuery;
     void WriteJQueryHtml(const CVKeyFrame* keyFrame, std::string& out, int page = 0) override;
     bool IsHeaderNavbar() const override { return const_cast<CShapeJQueryNavbar*>(this)->Placement() == 1; }
