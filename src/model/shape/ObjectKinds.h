@@ -171,6 +171,9 @@ struct CObjectKind {
     // The selection's flag that stays 1 while every record merged is of
     // the kind (`CSelectionProperties::m_bAllKnobs`); null for none.
     int CSelectionProperties::*allOfKind = nullptr;
+    // The picture the objects pane shows for an instance; -1 where the
+    // family's test picks it.
+    int objectsPaneImage = -1;
 
     bool HasDefinitionTag(std::string_view tag) const;
     bool HasRecordTag(std::string_view tag) const;
