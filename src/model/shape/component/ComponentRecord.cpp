@@ -255,17 +255,6 @@ std::vector<CBuiltInComponentClass> BuiltInComponentClasses()
 
 namespace {
 
-// Gives up the timeline a component holds, if any.
-void ReleaseHolder(CZevMovieHolder*& holder)
-{
-    if (!holder)
-        return;
-    holder->Release();
-    if (holder->GetUseCount() <= 0)
-        delete holder;
-    holder = nullptr;
-}
-
 // The colours the library skins are drawn for.
 void ResetSkinColours(std::unique_ptr<CHeldRecord>& record)
 {
@@ -291,7 +280,7 @@ int CShapeComponent::AttachAS3ComponentClip(CDocumentHost& document, CZevMovie* 
 void CShapeComponent::DetachClip()
 {
     m_ComponentVersion = 0;
-    ReleaseHolder(m_MovieHolder);
+    m_MovieHolder.Reset(nullptr);
 }
 
 int CShapeComponent::AttachClip(CDocumentHost& document, CZevMovie* clip, int resetColours, int version)
@@ -301,7 +290,7 @@ int CShapeComponent::AttachClip(CDocumentHost& document, CZevMovie* clip, int re
         ResetSkinColours(m_ComponentRecord);
     if (!clip)
         return 0;
-    ReleaseHolder(m_MovieHolder);
+    m_MovieHolder.Reset(nullptr);
     if (version == 1) {
         InitMovie(document, clip);
         return 1;
