@@ -65,10 +65,7 @@ CZevDoc::~CZevDoc()
             m_CurrentHolder = nullptr;
             m_CurrentMovie = nullptr;
         }
-        m_MainMovieHolder->Release();
-        if (m_MainMovieHolder->GetUseCount() <= 0)
-            delete m_MainMovieHolder;
-        m_MainMovieHolder = nullptr;
+        m_MainMovieHolder.Reset(nullptr);
         m_MainMovie = nullptr;
     }
 }
@@ -109,9 +106,8 @@ void CZevDoc::MakeMainMovie()
     m_MainMovie->SetDocument(this);
     m_MainMovie->m_SaveId = 0;
     ++m_MovieCounter;
-    m_MainMovieHolder = new CZevMovieHolder(m_MainMovie);
+    m_MainMovieHolder.Reset(new CZevMovieHolder(m_MainMovie));
     m_MainMovieHolder->m_IsMainTimeline = 1;
-    m_MainMovieHolder->AddRef();
     CCurrentMovieGuard(*this).SwitchTo(m_MainMovieHolder);
 }
 

@@ -21,9 +21,11 @@
 #include "format/swf/ExportSwf.h"
 #include "format/swf/SwfDocument.h"
 #include "format/zev/ReadingState.h"
+#include "model/CountedUse.h"
 #include "model/DocumentHost.h"
 #include "model/TypedPtrArray.h"
 #include "model/UserQuestion.h"
+#include "model/holder/ZevMovieHolder.h"
 #include "model/action/Action.h"
 #include "model/bitmap/ShapeBitmap.h"
 #include "model/effect/Effect.h"
@@ -869,7 +871,8 @@ public:
     // ---- Members ----
     // Timelines.
     CZevMovie* m_MainMovie = nullptr;
-    CZevMovieHolder* m_MainMovieHolder = nullptr;
+    // The document's share of the main timeline's holder.
+    TSharedUse<CZevMovieHolder> m_MainMovieHolder;
     int m_LibMovieCounter = 0;
     std::vector<CZevMovie*> m_NumberedMovies;
     // The first movie listed under each number.

@@ -371,7 +371,7 @@ void CZevDoc::RefreshTextGlyphs(CZevMovie& timeline)
         for (CShapeParent* clip : NestedClips(movie))
             refresh(*clip->GetMovie(), clip->GetMovieHolder());
     };
-    refresh(timeline, &timeline == m_MainMovie && m_CurrentMovie != m_MainMovie ? m_MainMovieHolder : nullptr);
+    refresh(timeline, &timeline == m_MainMovie && m_CurrentMovie != m_MainMovie ? m_MainMovieHolder.Get() : nullptr);
     guard.Restore();
 }
 

@@ -15,30 +15,13 @@
 #include "model/movie/ZevMovie.h"
 #include "model/scene/Scene.h"
 #include "model/shape/ShapeParent.h"
+#include "model/shape/component/ShapeComponent.h"
 #include "platform/Folders.h"
 #include "platform/StoredFolder.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// The program's own ActionScript 3 component classes: each has a library
-// clip whose class the components of an ActionScript 3 document bind to.
-struct BuiltInComponent {
-    const char* className;
-    const char* baseClass;
-};
-constexpr BuiltInComponent kBuiltInComponents[] = {
-    {"CheckBox", "zq.core.UIComponent"},       {"ColorPicker", "zq.core.UIComponent"},
-    {"ComboBox", "zq.core.UIComponent"},       {"ContentPane", "zq.components.ScrollPane"},
-    {"DateChooser", "zq.core.UIComponent"},    {"Knob", "zq.core.UIComponent"},
-    {"LabelButton", "zq.core.UIComponent"},    {"List", "zq.core.UIComponent"},
-    {"MediaPlayer", "zq.core.UIComponent"},    {"Menu", "zq.core.UIComponent"},
-    {"RadioGroup", "zq.core.UIComponent"},     {"RichTextEditor", "zq.core.UIComponent"},
-    {"ScrollBar", "zq.core.UIComponent"},      {"SpectrumAnalyzer", "zq.core.UIComponent"},
-    {"ToolTip", "zq.core.UIComponent"},        {"Tree", "zq.core.UIComponent"},
-    {"Window", "zq.core.UIComponent"},
-};
 
 bool HasComponentClass(const CZevDoc& doc, const std::string& className)
 {
@@ -53,8 +36,8 @@ bool HasComponentClass(const CZevDoc& doc, const std::string& className)
 // exported nor saved with the document; a class listed already is kept.
 void AddBuiltInComponentClips(CZevDoc& doc)
 {
-    for (const BuiltInComponent& c : kBuiltInComponents) {
-        const std::string className = std::string("zq.components.") + c.className;
+    for (const CBuiltInComponentClass& c : BuiltInComponentClasses()) {
+        const std::string& className = c.className;
         if (HasComponentClass(doc, className))
             continue;
         auto* movie = new CZevMovie;

@@ -85,3 +85,41 @@ public:
 private:
     T* m_Object = nullptr;
 };
+
+// A use that owns together with the object's other uses: the handle that
+// gives back the last one deletes the object (a clip's timeline holder, the
+// document's main timeline holder). Not copied: a second owner takes its
+// own use through `Reset`.
+template <class T>
+class TSharedUse {
+public:
+    TSharedUse() = default;
+    TSharedUse(const TSharedUse&) = delete;
+    TSharedUse& operator=(const TSharedUse&) = delete;
+    ~TSharedUse() { Reset(nullptr); }
+
+    // Takes a use of `object` and gives the old one back, deleting the old
+    // object when that was its last use; the same object again changes
+    // nothing.
+    void Reset(T* object)
+    {
+        if (object == m_Object)
+            return;
+        if (object)
+            object->AddRef();
+        T* previous = m_Object;
+        m_Object = object;
+        if (previous) {
+            previous->Release();
+            if (previous->GetUseCount() <= 0)
+                delete previous;
+        }
+    }
+
+    T* Get() const { return m_Object; }
+    operator T*() const { return m_Object; }
+    T* operator->() const { return m_Object; }
+
+private:
+    T* m_Object = nullptr;
+};

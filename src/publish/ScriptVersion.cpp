@@ -59,15 +59,7 @@ void RemoveMovieAS1Code(CZevMovie& movie, std::string& report)
 
 int GetLegacyComponentVersion(const CShapeComponent& component)
 {
-    if (dynamic_cast<const CShapeCheckBox*>(&component))
-        return 6;
-    const bool onlyScript3 =
-        dynamic_cast<const CShapeSpectrumAnalyzer*>(&component) ||
-        dynamic_cast<const CShapeRichTextEditor*>(&component) || dynamic_cast<const CShapeDateChooser*>(&component) ||
-        dynamic_cast<const CShapeColorPicker*>(&component) || dynamic_cast<const CShapeKnob*>(&component) ||
-        dynamic_cast<const CShapeMenu*>(&component) || dynamic_cast<const CShapeTree*>(&component) ||
-        dynamic_cast<const CShapeWindow*>(&component);
-    return onlyScript3 ? -1 : 8;
+    return component.LegacyComponentVersion();
 }
 
 bool ConvertComponentForVersion(CZevDoc& doc, CShapeComponent& component, int version)

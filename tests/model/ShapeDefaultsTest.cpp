@@ -13,6 +13,7 @@
 #include "model/edit/GlobalChange.h"
 #include "model/shape/ShapeByFrame.h"
 #include "model/shape/ShapeParent.h"
+#include "model/shape/component/ComponentByFrame.h"
 #include "model/tree/MovieItems.h"
 #include "platform/Messages.h"
 #include "render/surface/DibSurface.h"
@@ -174,6 +175,24 @@ TEST(MovieItems, EachKindKeepsItsPicture)
                            CMovieShapeNonText(nullptr, nullptr, nullptr).GetImageIndex()};
     EXPECT_EQ(std::vector<int>(std::begin(symbols), std::end(symbols)),
               (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 29, 30, 33, 14}));
+
+    // A component's item takes its class and picture from its record's row;
+    // a component record of no kind keeps the plain item's.
+    struct Case {
+        std::unique_ptr<ShapeByFrame> record;
+        const char* item;
+        int image;
+    };
+    Case cases[] = {{std::make_unique<CScrollBarByFrame>(), "CMovieScrollBar", 15},
+                    {std::make_unique<CSlideShowByFrame>(), "CMovieSlideShow", 22},
+                    {std::make_unique<CKnobByFrame>(), "CMovieKnob", 26},
+                    {std::make_unique<CWindowByFrame>(), "CMovieWindow", 32},
+                    {std::make_unique<CComponentByFrame>(), "CMovieShape", 14}};
+    for (const Case& c : cases) {
+        const CMovieKindItem item(c.record.get(), nullptr, nullptr);
+        EXPECT_STREQ(item.GetRuntimeClass(), c.item);
+        EXPECT_EQ(item.GetImageIndex(), c.image) << c.item;
+    }
 }
 
 }  // namespace

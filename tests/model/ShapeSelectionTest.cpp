@@ -8,6 +8,7 @@
 #include "model/movie/ZevMovie.h"
 #include "model/shape/component/ShapeComponent.h"
 #include "model/shape/sprite/ShapeSprite.h"
+#include "model/shape/symbol/ShapeSymbol.h"
 #include "model/shape/text/ShapeText.h"
 #include "model/shape/sprite/SpriteByFrame.h"
 #include "model/shape/vector/ShapeWV.h"
@@ -256,11 +257,15 @@ TEST(ShapeSelection, TreeImagesFollowTheDefinitionsKind)
     CShapeComboBox combo;
     CShapeListBox list;
     CShapeWindow window;
+    CShapeMediaPlayer player;
+    CShapeDiv div;
+    CShapeSprite clip;
     CTextField field;
     ShapeWV vector;
     const Case cases[] = {
         {&button, 0, 0, 0, 0},         {&gif, 5, 29, 5, 29},     {&imported, 5, 30, 5, 30},
         {&combo, 19, 19, 14, 14},      {&list, 18, 18, 14, 14},  {&window, 32, 32, 14, 14},
+        {&player, 23, 23, 14, 14},     {&div, 33, 33, 14, 14},   {&clip, 3, 3, 3, 3},
         {&field, 6, 6, 6, 6},          {&vector, 14, 14, 14, 14},
     };
     for (const Case& c : cases) {

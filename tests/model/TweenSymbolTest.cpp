@@ -8,6 +8,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "TweenScenes.h"
@@ -347,7 +348,6 @@ const KindCase kKinds[] = {
      With(kSymbol, {"IsImported3DSpriteTween", "IsSpriteTween"})},
     {"CTweenShapeDiv", Plain<CTweenShapeDiv>(), With(kSymbol, {"IsDivTween"})},
     {"CTweenShapeJQuery", Plain<CTweenShapeJQuery>(), With(kSymbol, {"IsJQueryTween"})},
-    {"CTweenShapeJQueryNavbar", Plain<CTweenShapeJQueryNavbar>(), With(kSymbol, {"IsJQueryTween"})},
     {"CTweenShapeSprite", Plain<CTweenShapeSprite>(), With(kSymbol, {"IsSpriteTween"})},
     {"CTweenShapeFlvSprite", Plain<CTweenShapeFlvSprite>(), With(kSymbol, {"IsSpriteTween", "IsFlvSpriteTween"})},
     {"CTweenShapeButton", Plain<CTweenShapeButton>(), With(kSymbol, {"IsSpriteTween", "IsButtonTween"})},
@@ -358,8 +358,6 @@ const KindCase kKinds[] = {
      With(kSymbol, {"IsSpriteTween", "IsMaskTween"})},
     {"CTweenMaskButton", Mask<CTweenMaskButton>(), With(kSymbol, {"IsSpriteTween", "IsMaskTween"})},
     {"CTweenShapeComponent", Plain<CTweenShapeComponent>(), With(kSymbol, {"IsComponentTween"})},
-    {"CTweenSlider", Plain<CTweenSlider>(), With(kSymbol, {"IsComponentTween"})},
-    {"CTweenWindow", Plain<CTweenWindow>(), With(kSymbol, {"IsComponentTween"})},
 };
 
 class TweenKinds : public ::testing::TestWithParam<KindCase> {};
@@ -404,15 +402,31 @@ TEST(SymbolTweenCreation, DefinitionsMakeTheirKindsTweens)
     cases.push_back({std::make_unique<CShapeSpriteImport>("a"), "CTweenShapeSprite", "CTweenMaskSprite"});
     cases.push_back({std::make_unique<CShapeComboBox>("a"), "CTweenComboBox", nullptr});
     cases.push_back({std::make_unique<CShapeJQueryNavbar>("a"), "CTweenShapeJQueryNavbar", nullptr});
+    cases.push_back({std::make_unique<CShapeJQueryText>("a"), "CTweenShapeJQueryText", nullptr});
+    cases.push_back({std::make_unique<CShapeSlider>("a"), "CTweenSlider", nullptr});
+    cases.push_back({std::make_unique<CShapeWindow>("a"), "CTweenWindow", nullptr});
+    // A component or widget of no kind makes its base's tweens.
+    cases.push_back({std::make_unique<CShapeComponent>("a"), "CTweenShapeSprite", "CTweenMaskSprite"});
+    cases.push_back({std::make_unique<CShapeJQuery>("a"), nullptr, nullptr});
     cases.push_back({std::make_unique<CTextGlyphParent>("a"), "CTweenShapeText", "CTweenMaskText"});
     cases.push_back({std::make_unique<CTextField>("a"), "CTweenTextField", "CTweenMaskTextField"});
     for (const Case& c : cases) {
         std::unique_ptr<CTweenShape> tween(c.definition->CreateTween(nullptr, 1, 0, nullptr, 1, nullptr, 0));
         std::unique_ptr<CTweenShape> cubic(c.definition->CreateCubicTween(nullptr, 1, 0, nullptr, 1, nullptr, 0));
         std::unique_ptr<CTweenShape> mask(c.definition->CreateMaskTween(nullptr, 1, nullptr, 1, nullptr, 0));
+        if (!c.tween) {
+            EXPECT_EQ(tween, nullptr);
+            EXPECT_EQ(mask, nullptr);
+            continue;
+        }
         ASSERT_NE(tween, nullptr) << c.tween;
         EXPECT_STREQ(tween->GetRuntimeClass(), c.tween);
         EXPECT_STREQ(cubic->GetRuntimeClass(), c.tween);
+        // A kind named by its row draws as its family does.
+        if (std::string_view(c.tween).starts_with("CTweenShapeJQuery"))
+            EXPECT_NE(dynamic_cast<CTweenShapeJQuery*>(tween.get()), nullptr) << c.tween;
+        else if (c.definition->IsComponent() && c.definition->GetObjectKind())
+            EXPECT_TRUE(tween->IsComponentTween()) << c.tween;
         if (c.mask) {
             ASSERT_NE(mask, nullptr) << c.tween;
             EXPECT_STREQ(mask->GetRuntimeClass(), c.mask);

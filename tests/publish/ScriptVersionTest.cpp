@@ -176,3 +176,22 @@ TEST_F(ScriptVersion, AMissingComponentClipIsReportedOnce)
     ASSERT_EQ(m_Messages.shown.size(), 1u);
     EXPECT_EQ(m_Messages.LastText(), "VC9: can't find AS3 component movie clip");
 }
+
+// The oldest form of each component kind: the check box's plain one, the
+// player's version 8 clip, or none for the kinds made for ActionScript 3.
+TEST(LegacyComponentVersion, EachKindHasItsOldestForm)
+{
+    const std::pair<std::unique_ptr<CShapeComponent>, int> kinds[] = {
+        {std::make_unique<CShapeCheckBox>(), 6},        {std::make_unique<CShapeScrollBar>(), 8},
+        {std::make_unique<CShapePushButton>(), 8},      {std::make_unique<CShapeSlider>(), 8},
+        {std::make_unique<CShapeListBox>(), 8},         {std::make_unique<CShapeComboBox>(), 8},
+        {std::make_unique<CShapeScrollPane>(), 8},      {std::make_unique<CShapeSlideShow>(), 8},
+        {std::make_unique<CShapeMediaPlayer>(), 8},     {std::make_unique<CShapeSpectrumAnalyzer>(), -1},
+        {std::make_unique<CShapeRichTextEditor>(), -1}, {std::make_unique<CShapeDateChooser>(), -1},
+        {std::make_unique<CShapeColorPicker>(), -1},    {std::make_unique<CShapeKnob>(), -1},
+        {std::make_unique<CShapeMenu>(), -1},           {std::make_unique<CShapeTree>(), -1},
+        {std::make_unique<CShapeWindow>(), -1},
+    };
+    for (const auto& [component, version] : kinds)
+        EXPECT_EQ(publish::GetLegacyComponentVersion(*component), version) << component->GetRuntimeClass();
+}

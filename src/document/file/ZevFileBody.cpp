@@ -245,7 +245,7 @@ struct BodyState {
     CShapeFont* font = nullptr;
     CGlyphHolder* glyphHolder = nullptr;
     // The holder a library clip's timeline is read into, until "$mcel$".
-    CZevMovieHolder* libraryHolder = nullptr;
+    TSharedUse<CZevMovieHolder> libraryHolder;
     // A gradient whose swatch was not kept: read, then dropped.
     std::unique_ptr<CGradient> droppedGradient;
     // The skeleton read last and its joint read last: the bone, joint and
@@ -515,10 +515,7 @@ BodyReader::BodyReader(CZevFile& file, CRecordReader& in, const CZevMovie* initi
 // timeline to the library; a read that stops inside it gives it back.
 BodyReader::~BodyReader()
 {
-    if (CZevMovieHolder* holder = m_Current.libraryHolder) {
-        holder->Release();
-        delete holder;
-    }
+    m_Current.libraryHolder.Reset(nullptr);
 }
 
 int BodyReader::Run()
@@ -883,10 +880,9 @@ int BodyReader::LibraryClip(const std::string& tag)
     clipMovie->SetDocument(&m_Doc);
     clipMovie->m_IsMainMovie = 0;
     auto* holder = new CZevMovieHolder(clipMovie);
-    holder->AddRef();
+    m_Current.libraryHolder.Reset(holder);
     holder->m_IsStateTimeline = tag == "$btl$" ? 1 : 0;
     holder->SetParentHolder(m_Doc.m_CurrentHolder);
-    m_Current.libraryHolder = holder;
     auto entry = std::make_unique<CLibMovieClip>(clipMovie);
     entry->m_IsButton = holder->m_IsStateTimeline;
     if (m_Doc.AddLibMovieClip(entry.get(), true))
@@ -903,9 +899,7 @@ int BodyReader::LibraryClipEnd(const std::string&)
         return m_In.Fail("$mcel$ without its library clip in CZevFile");
     if (!LeaveTimeline(*holder))
         return 0;
-    m_Current.libraryHolder = nullptr;
-    holder->Release();
-    delete holder;
+    m_Current.libraryHolder.Reset(nullptr);
     return 1;
 }
 

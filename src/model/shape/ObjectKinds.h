@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+class CSelectionProperties;
 class CShapeParent;
 class ShapeByFrame;
 
@@ -158,6 +159,21 @@ struct CObjectKind {
     const char* dialogClass = nullptr;
     int dialogTemplate = 0;
     int dialogCaption = 0;
+
+    // Kinds whose tween and overview row are their family's under a name of
+    // their own (components, jQuery widgets): the tween's run-time class,
+    // the overview item's class and its picture; null and -1 where the
+    // kind's classes make their own.
+    const char* tweenClass = nullptr;
+    const char* treeItemClass = nullptr;
+    int treeImage = -1;
+
+    // The selection's flag that stays 1 while every record merged is of
+    // the kind (`CSelectionProperties::m_bAllKnobs`); null for none.
+    int CSelectionProperties::*allOfKind = nullptr;
+    // The picture the objects pane shows for an instance; -1 where the
+    // family's test picks it.
+    int objectsPaneImage = -1;
 
     bool HasDefinitionTag(std::string_view tag) const;
     bool HasRecordTag(std::string_view tag) const;

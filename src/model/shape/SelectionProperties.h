@@ -11,7 +11,8 @@
 
 class CSelectionProperties {
 public:
-    // Stays 1 while every merged record is of the kind.
+    // Stays 1 while every merged record is of the kind. A kind's own flag
+    // is merged through its row of the kind table (`allOfKind`).
     int m_bAllDrawnShapes = 1;
     int m_bAllTextShapes = 1;
     int m_bAllTextFields = 1;

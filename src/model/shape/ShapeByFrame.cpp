@@ -10,6 +10,7 @@
 #include "model/gradient/Gradient.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
+#include "model/shape/ObjectKinds.h"
 #include "model/shape/ShapeParent.h"
 #include "model/shape/group/ShapeGroupParent.h"
 #include "model/shape/sprite/ShapeSprite.h"
@@ -619,18 +620,20 @@ struct TreeImageRow {
     int selected;
 };
 
+// True when a row matched.
 template <size_t N>
-void PickTreeImages(const CShapeParent* definition, const TreeImageRow (&rows)[N], int& image, int& selectedImage)
+bool PickTreeImages(const CShapeParent* definition, const TreeImageRow (&rows)[N], int& image, int& selectedImage)
 {
     image = selectedImage = 14;
     if (!definition)
-        return;
+        return true;
     for (const TreeImageRow& row : rows)
         if ((definition->*row.test)()) {
             image = row.image;
             selectedImage = row.selected;
-            return;
+            return true;
         }
+    return false;
 }
 
 }  // namespace
@@ -641,19 +644,21 @@ void ShapeByFrame::GetShapeTreeImages(int& image, int& selectedImage) const
         {&CShapeParent::IsButton, 0, 0},          {&CShapeParent::IsSwf, 4, 4},
         {&CShapeParent::IsFlvSprite, 5, 5},       {&CShapeParent::IsGifSprite, 5, 29},
         {&CShapeParent::IsImported3DSprite, 5, 30}, {&CShapeParent::IsTextField, 6, 6},
-        {&CShapeParent::IsText, 1, 1},            {&CShapeParent::IsScrollBar, 15, 15},
-        {&CShapeParent::IsPushButton, 16, 16},    {&CShapeParent::IsCheckBox, 17, 17},
-        {&CShapeParent::IsSlider, 21, 21},        {&CShapeParent::IsListBox, 18, 18},
-        {&CShapeParent::IsComboBox, 19, 19},      {&CShapeParent::IsScrollPane, 20, 20},
-        {&CShapeParent::IsSlideShow, 22, 22},     {&CShapeParent::IsMediaPlayer, 23, 23},
-        {&CShapeParent::IsColorPicker, 24, 24},   {&CShapeParent::IsDateChooser, 25, 25},
-        {&CShapeParent::IsKnob, 26, 26},          {&CShapeParent::IsRichTextEditor, 27, 27},
-        {&CShapeParent::IsSpectrumAnalyzer, 28, 28}, {&CShapeParent::IsMenu, 31, 31},
-        {&CShapeParent::IsTree, 32, 32},          {&CShapeParent::IsWindow, 32, 32},
-        {&CShapeParent::IsDiv, 33, 33},           {&CShapeParent::IsSprite, 3, 3},
+        {&CShapeParent::IsText, 1, 1},
+    };
+    // Then the kinds whose row gives their picture (components, divs),
+    // ahead of the clips and filled shapes.
+    static const TreeImageRow after[] = {
+        {&CShapeParent::IsSprite, 3, 3},
         {&CShapeParent::HasFillBitmap, 2, 2},
     };
-    PickTreeImages(m_Shape, rows, image, selectedImage);
+    if (PickTreeImages(m_Shape, rows, image, selectedImage))
+        return;
+    if (const CObjectKind* kind = m_Shape->GetObjectKind(); kind && kind->objectsPaneImage >= 0) {
+        image = selectedImage = kind->objectsPaneImage;
+        return;
+    }
+    PickTreeImages(m_Shape, after, image, selectedImage);
 }
 
 void ShapeByFrame::GetGroupTreeImages(int& image, int& selectedImage) const

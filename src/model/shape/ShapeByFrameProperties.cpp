@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <cstdio>
 #include <iterator>
 #include <string>
@@ -9,6 +10,7 @@
 #include "model/ModelStrings.h"
 #include "model/effect/Effect.h"
 #include "model/motionpath/MotionPath.h"
+#include "model/shape/ObjectKinds.h"
 #include "model/shape/SelectionProperties.h"
 #include "model/shape/component/ShapeComponent.h"
 #include "model/shape/group/ShapeGroupParent.h"
@@ -143,14 +145,6 @@ void MergeEffects(std::string& member, Count count, At at, bool dropStars = fals
     MergeCount(member, n, only, Text(IDS_MIXED));
 }
 
-bool IsComponentKind(const ShapeByFrame& r)
-{
-    return r.IsScrollBar() || r.IsPushButton() || r.IsCheckBox() || r.IsListBox() || r.IsComboBox() || r.IsSlider()
-        || r.IsKindReserved() || r.IsScrollPane() || r.IsSlideShow() || r.IsMediaPlayer() || r.IsSpectrumAnalyzer()
-        || r.IsRichTextEditor() || r.IsDateChooser() || r.IsColorPicker() || r.IsKnob() || r.IsMenu() || r.IsTree()
-        || r.IsWindow();
-}
-
 // A component's colour with full alpha; the first record keeps the number.
 void MergeKeyColor(std::string& member, uint32_t& first, uint32_t color)
 {
@@ -194,50 +188,23 @@ void MergeKindFlags(const ShapeByFrame& r, const CShapeParent& d, bool html5, CS
         if (!is)
             flag = 0;
     };
+    // Each kind's own flag, named in its row of the kind table.
+    const std::uint64_t flags = r.GetObjectKind() ? r.GetObjectKind()->flags : 0;
+    for (const CObjectKind& kind : ObjectKinds())
+        if (kind.allOfKind)
+            keep(p.*kind.allOfKind, (flags & kind.flags) != 0);
     keep(p.m_bAllTextShapes, r.IsText() && !r.IsTextField());
-    keep(p.m_bAllTextFields, r.IsTextField());
     keep(p.m_bAllClips, (r.IsSprite() || r.IsComponent()) && !r.IsButton());
-    keep(p.m_bAllSwf, r.IsSwf());
-    keep(p.m_bAllFlv, r.IsFlvSprite());
-    keep(p.m_bAllGif, r.IsGifSprite());
-    keep(p.m_bAllImported3D, r.IsImported3DSprite());
-    keep(p.m_bAllScrollBars, r.IsScrollBar());
-    keep(p.m_bAllPushButtons, r.IsPushButton());
-    keep(p.m_bAllCheckBoxes, r.IsCheckBox());
     keep(p.m_bAllListBoxes, r.IsListBox() || r.IsComboBox());
-    keep(p.m_bAllComboBoxes, r.IsComboBox());
     p.m_bAllReservedKind = 0;
-    keep(p.m_bAllSliders, r.IsSlider());
-    keep(p.m_bAllScrollPanes, r.IsScrollPane());
-    keep(p.m_bAllSlideShows, r.IsSlideShow());
-    keep(p.m_bAllMediaPlayers, r.IsMediaPlayer());
-    keep(p.m_bAllColorPickers, r.IsColorPicker());
-    keep(p.m_bAllDateChoosers, r.IsDateChooser());
-    keep(p.m_bAllKnobs, r.IsKnob());
-    keep(p.m_bAllRichTextEditors, r.IsRichTextEditor());
-    keep(p.m_bAllSpectrumAnalyzers, r.IsSpectrumAnalyzer());
-    keep(p.m_bAllMenus, r.IsMenu());
-    keep(p.m_bAllTrees, r.IsTree());
-    keep(p.m_bAllWindows, r.IsWindow());
-    keep(p.m_bAllDivs, r.IsDiv());
     keep(p.m_bAllJQuery, r.IsJQuery());
-    keep(p.m_bAllJQueryButtons, r.IsJQueryButton());
-    keep(p.m_bAllJQueryTexts, r.IsJQueryText());
-    keep(p.m_bAllJQueryToolbars, r.IsJQueryToolbar());
-    keep(p.m_bAllJQueryListViews, r.IsJQueryListView());
-    keep(p.m_bAllJQueryNavbars, r.IsJQueryNavbar());
-    keep(p.m_bAllJQueryTextInputs, r.IsJQueryTextInput());
-    keep(p.m_bAllJQueryCheckBoxes, r.IsJQueryCheckBox());
-    keep(p.m_bAllJQueryRadioBoxes, r.IsJQueryRadioBox());
-    keep(p.m_bAllJQueryContainers, r.IsJQueryContainer());
     keep(p.m_bAllGroups, r.IsGroup());
-    keep(p.m_bAllButtons, r.IsButton());
     if (r.IsBones())
         p.m_bAnyBones = 1;
     if (r.IsTextGlyph() || r.IsNonTextGlyph() || r.IsSpriteGlyph())
         p.m_bAnyGlyph = 1;
     const bool placed = r.IsSwf() || r.IsFlvSprite() || r.IsGifSprite() || r.IsImported3DSprite() || r.IsSprite()
-        || r.IsComponent() || r.IsTextField() || r.IsGroup() || r.IsButton() || IsComponentKind(r) || r.IsDiv()
+        || r.IsComponent() || r.IsTextField() || r.IsGroup() || r.IsButton() || r.IsDiv()
         || r.IsJQuery();
     if (placed) {
         p.m_bAllDrawnShapes = 0;

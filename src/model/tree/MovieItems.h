@@ -143,24 +143,16 @@ PELLWICK_MOVIE_SHAPE_ITEM(CMovieShapeImported3DSprite, 30)
 PELLWICK_MOVIE_SHAPE_ITEM(CMovieShapeDiv, 33)
 // Other non-text symbols keep the item's own picture.
 PELLWICK_MOVIE_SHAPE_ITEM(CMovieShapeNonText, 14)
-// The components.
-PELLWICK_MOVIE_SHAPE_ITEM(CMovieScrollBar, 15)
-PELLWICK_MOVIE_SHAPE_ITEM(CMoviePushButton, 16)
-PELLWICK_MOVIE_SHAPE_ITEM(CMovieCheckBox, 17)
-PELLWICK_MOVIE_SHAPE_ITEM(CMovieListBox, 18)
-PELLWICK_MOVIE_SHAPE_ITEM(CMovieComboBox, 19)
-PELLWICK_MOVIE_SHAPE_ITEM(CMovieScrollPane, 20)
-PELLWICK_MOVIE_SHAPE_ITEM(CMovieSlider, 21)
-PELLWICK_MOVIE_SHAPE_ITEM(CMovieMediaPlayer, 22)
-PELLWICK_MOVIE_SHAPE_ITEM(CMovieSlideShow, 22)
-PELLWICK_MOVIE_SHAPE_ITEM(CMovieColorPicker, 24)
-PELLWICK_MOVIE_SHAPE_ITEM(CMovieDateChooser, 25)
-PELLWICK_MOVIE_SHAPE_ITEM(CMovieKnob, 26)
-PELLWICK_MOVIE_SHAPE_ITEM(CMovieRichTextEditor, 27)
-PELLWICK_MOVIE_SHAPE_ITEM(CMovieSpectrumAnalyzer, 28)
-PELLWICK_MOVIE_SHAPE_ITEM(CMovieMenu, 31)
-// The tree component's item; CMovieTree is the overview tree itself.
-PELLWICK_MOVIE_SHAPE_ITEM(CMovieTreeComponent, 32)
-PELLWICK_MOVIE_SHAPE_ITEM(CMovieWindow, 32)
 
 #undef PELLWICK_MOVIE_SHAPE_ITEM
+
+// A component's item: a shape item under the class name and picture of its
+// record's row of the kind table (`treeItemClass`, `treeImage`).
+class CMovieKindItem final : public CMovieShape {
+public:
+    CMovieKindItem(ShapeByFrame* shape, CObject* owner, CZevMovieHolder* holder);
+    const char* GetRuntimeClass() const override { return m_ClassName; }
+
+private:
+    const char* m_ClassName = "CMovieShape";
+};

@@ -1,4 +1,6 @@
 // The tween each kind of symbol definition makes between two key frames.
+#include "model/KindNamed.h"
+#include "model/shape/ObjectKinds.h"
 #include "model/shape/component/ShapeComponent.h"
 #include "model/shape/group/ShapeGroupParent.h"
 #include "model/shape/jquery/ShapeJQuery.h"
@@ -41,30 +43,33 @@ PELLWICK_DEFINE_TWEENS(CShapeGifSprite, CTweenShapeGifSprite, PELLWICK_MASK(CTwe
 PELLWICK_DEFINE_TWEENS(CShapeImported3DSprite, CTweenShapeImported3DSprite,
                        PELLWICK_MASK(CTweenMaskImported3DSprite))
 
-PELLWICK_DEFINE_TWEENS(CShapeJQueryText, CTweenShapeJQueryText, PELLWICK_NO_MASK)
-PELLWICK_DEFINE_TWEENS(CShapeJQueryButton, CTweenShapeJQueryButton, PELLWICK_NO_MASK)
-PELLWICK_DEFINE_TWEENS(CShapeJQueryToolbar, CTweenShapeJQueryToolbar, PELLWICK_NO_MASK)
-PELLWICK_DEFINE_TWEENS(CShapeJQueryListView, CTweenShapeJQueryListView, PELLWICK_NO_MASK)
-PELLWICK_DEFINE_TWEENS(CShapeJQueryNavbar, CTweenShapeJQueryNavbar, PELLWICK_NO_MASK)
-PELLWICK_DEFINE_TWEENS(CShapeJQueryTextInput, CTweenShapeJQueryTextInput, PELLWICK_NO_MASK)
-PELLWICK_DEFINE_TWEENS(CShapeJQueryCheckBox, CTweenShapeJQueryCheckBox, PELLWICK_NO_MASK)
-PELLWICK_DEFINE_TWEENS(CShapeJQueryRadioBox, CTweenShapeJQueryRadioBox, PELLWICK_NO_MASK)
-PELLWICK_DEFINE_TWEENS(CShapeJQueryContainer, CTweenShapeJQueryContainer, PELLWICK_NO_MASK)
+// Components and jQuery widgets: the family's tween under the class name
+// of the kind's row; a definition of no kind makes its base's.
+#define PELLWICK_DEFINE_NAMED_TWEENS(Definition, Base, Tween)                                                      \
+    CTweenShape* Definition::CreateTween(CDocumentHost* document, int smoothing, uint32_t background,                \
+                                         ShapeByFrame* start, int count, ShapeByFrame* end, int value)              \
+    {                                                                                                                \
+        if (const CObjectKind* kind = GetObjectKind(); kind && kind->tweenClass)                                    \
+            return new TKindNamed<Tween>(kind->tweenClass, document, smoothing, background, start, count, end,      \
+                                         value);                                                                     \
+        return Base::CreateTween(document, smoothing, background, start, count, end, value);                        \
+    }                                                                                                                \
+    CTweenShape* Definition::CreateCubicTween(CDocumentHost* document, int smoothing, uint32_t background,           \
+                                              ShapeByFrame* start, int count, ShapeByFrame* end, int value)         \
+    {                                                                                                                \
+        if (const CObjectKind* kind = GetObjectKind(); kind && kind->tweenClass)                                    \
+            return new TKindNamed<Tween>(kind->tweenClass, document, smoothing, background, start, count, end,      \
+                                         value);                                                                     \
+        return Base::CreateCubicTween(document, smoothing, background, start, count, end, value);                   \
+    }                                                                                                                \
+    CTweenShape* Definition::CreateMaskTween(CDocumentHost* document, int smoothing, ShapeByFrame* start, int count, \
+                                             ShapeByFrame* end, int value)                                          \
+    {                                                                                                                \
+        if (const CObjectKind* kind = GetObjectKind(); kind && kind->tweenClass)                                    \
+            return nullptr;                                                                                          \
+        return Base::CreateMaskTween(document, smoothing, start, count, end, value);                                \
+    }
 
-PELLWICK_DEFINE_TWEENS(CShapeScrollBar, CTweenScrollBar, PELLWICK_NO_MASK)
-PELLWICK_DEFINE_TWEENS(CShapePushButton, CTweenPushButton, PELLWICK_NO_MASK)
-PELLWICK_DEFINE_TWEENS(CShapeCheckBox, CTweenCheckBox, PELLWICK_NO_MASK)
-PELLWICK_DEFINE_TWEENS(CShapeSlider, CTweenSlider, PELLWICK_NO_MASK)
-PELLWICK_DEFINE_TWEENS(CShapeListBox, CTweenListBox, PELLWICK_NO_MASK)
-PELLWICK_DEFINE_TWEENS(CShapeComboBox, CTweenComboBox, PELLWICK_NO_MASK)
-PELLWICK_DEFINE_TWEENS(CShapeScrollPane, CTweenScrollPane, PELLWICK_NO_MASK)
-PELLWICK_DEFINE_TWEENS(CShapeSlideShow, CTweenSlideShow, PELLWICK_NO_MASK)
-PELLWICK_DEFINE_TWEENS(CShapeMediaPlayer, CTweenMediaPlayer, PELLWICK_NO_MASK)
-PELLWICK_DEFINE_TWEENS(CShapeSpectrumAnalyzer, CTweenSpectrumAnalyzer, PELLWICK_NO_MASK)
-PELLWICK_DEFINE_TWEENS(CShapeRichTextEditor, CTweenRichTextEditor, PELLWICK_NO_MASK)
-PELLWICK_DEFINE_TWEENS(CShapeDateChooser, CTweenDateChooser, PELLWICK_NO_MASK)
-PELLWICK_DEFINE_TWEENS(CShapeColorPicker, CTweenColorPicker, PELLWICK_NO_MASK)
-PELLWICK_DEFINE_TWEENS(CShapeKnob, CTweenKnob, PELLWICK_NO_MASK)
-PELLWICK_DEFINE_TWEENS(CShapeMenu, CTweenMenu, PELLWICK_NO_MASK)
-PELLWICK_DEFINE_TWEENS(CShapeTree, CTweenTree, PELLWICK_NO_MASK)
-PELLWICK_DEFINE_TWEENS(CShapeWindow, CTweenWindow, PELLWICK_NO_MASK)
+PELLWICK_DEFINE_NAMED_TWEENS(CShapeComponent, CShapeSprite, CTweenShapeComponent)
+PELLWICK_DEFINE_NAMED_TWEENS(CShapeJQuery, CShapeSymbol, CTweenShapeJQuery)
+PELLWICK_DEFINE_NAMED_TWEENS(CShapeGroupParentJQuery, CShapeGroupParent, CTweenShapeJQuery)

@@ -151,6 +151,8 @@ public:
     }
 };
 
+// The jQuery widgets' tween; each kind's is this class under the name its
+// row gives (TKindNamed).
 class CTweenShapeJQuery : public CTweenSymbolShape {
 public:
     PELLWICK_RUNTIME_CLASS(CTweenShapeJQuery)
@@ -170,15 +172,6 @@ public:
         using base::base;                  \
     };
 
-PELLWICK_PLAIN_TWEEN(CTweenShapeJQueryText, CTweenShapeJQuery)
-PELLWICK_PLAIN_TWEEN(CTweenShapeJQueryButton, CTweenShapeJQuery)
-PELLWICK_PLAIN_TWEEN(CTweenShapeJQueryToolbar, CTweenShapeJQuery)
-PELLWICK_PLAIN_TWEEN(CTweenShapeJQueryListView, CTweenShapeJQuery)
-PELLWICK_PLAIN_TWEEN(CTweenShapeJQueryNavbar, CTweenShapeJQuery)
-PELLWICK_PLAIN_TWEEN(CTweenShapeJQueryTextInput, CTweenShapeJQuery)
-PELLWICK_PLAIN_TWEEN(CTweenShapeJQueryCheckBox, CTweenShapeJQuery)
-PELLWICK_PLAIN_TWEEN(CTweenShapeJQueryRadioBox, CTweenShapeJQuery)
-PELLWICK_PLAIN_TWEEN(CTweenShapeJQueryContainer, CTweenShapeJQuery)
 
 // ---- Movie clips and buttons: moved, scaled and tinted at each step as
 // the movie places them ----
@@ -225,7 +218,8 @@ PELLWICK_PLAIN_TWEEN(CTweenMaskGifSprite, CTweenMaskSprite)
 PELLWICK_PLAIN_TWEEN(CTweenMaskImported3DSprite, CTweenMaskSprite)
 PELLWICK_PLAIN_TWEEN(CTweenMaskButton, CTweenMaskSprite)
 
-// ---- Components: boxes; a slider is 19 pixels thick ----
+// ---- Components: boxes; a slider is 19 pixels thick. Each kind's tween
+// is this class under the name its row gives (TKindNamed). ----
 
 class CTweenShapeComponent : public CTweenSymbolShape {
 public:
@@ -239,21 +233,4 @@ public:
     }
 };
 
-PELLWICK_PLAIN_TWEEN(CTweenScrollBar, CTweenShapeComponent)
-PELLWICK_PLAIN_TWEEN(CTweenPushButton, CTweenShapeComponent)
-PELLWICK_PLAIN_TWEEN(CTweenCheckBox, CTweenShapeComponent)
-PELLWICK_PLAIN_TWEEN(CTweenSlider, CTweenShapeComponent)
-PELLWICK_PLAIN_TWEEN(CTweenListBox, CTweenShapeComponent)
-PELLWICK_PLAIN_TWEEN(CTweenComboBox, CTweenShapeComponent)
-PELLWICK_PLAIN_TWEEN(CTweenScrollPane, CTweenShapeComponent)
-PELLWICK_PLAIN_TWEEN(CTweenSlideShow, CTweenShapeComponent)
-PELLWICK_PLAIN_TWEEN(CTweenMediaPlayer, CTweenShapeComponent)
-PELLWICK_PLAIN_TWEEN(CTweenSpectrumAnalyzer, CTweenShapeComponent)
-PELLWICK_PLAIN_TWEEN(CTweenRichTextEditor, CTweenShapeComponent)
-PELLWICK_PLAIN_TWEEN(CTweenDateChooser, CTweenShapeComponent)
-PELLWICK_PLAIN_TWEEN(CTweenColorPicker, CTweenShapeComponent)
-PELLWICK_PLAIN_TWEEN(CTweenKnob, CTweenShapeComponent)
-PELLWICK_PLAIN_TWEEN(CTweenMenu, CTweenShapeComponent)
-PELLWICK_PLAIN_TWEEN(CTweenTree, CTweenShapeComponent)
-PELLWICK_PLAIN_TWEEN(CTweenWindow, CTweenShapeComponent)
 #undef PELLWICK_PLAIN_TWEEN

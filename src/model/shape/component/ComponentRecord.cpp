@@ -1,11 +1,13 @@
 // The records of the components: one table names each kind's tags, its own
 // lines and where they stand; the shared component lines follow the
 // definition's block.
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <string_view>
 #include <typeinfo>
 #include <utility>
+#include <vector>
 
 #include "format/zev/RecordReader.h"
 #include "format/zev/RecordWriter.h"
@@ -88,32 +90,38 @@ struct ComponentKind {
     int sharedFirstBefore = 0;
     // Files before this version had no font choice: both names are Arial.
     int arialFontsBefore = 0;
+    // The oldest player form the kind has (6 or 8); -1 for the kinds made
+    // for ActionScript 3 alone.
+    int legacyVersion = 8;
+    // The base of the kind's ActionScript 3 class in the built-in library.
+    const char* as3Base = "zq.core.UIComponent";
 };
 
 const ComponentKind kKinds[] = {
     {"CShapeScrollBar", {"$sbr$", "CShapeScrollBar", {}}, "", "zq.components.ScrollBar", true},
     {"CShapePushButton", {"$pbn$", "CShapePushButton", kPushButton}, "VC8_Button", "zq.components.LabelButton", true},
-    {"CShapeCheckBox", {"$cbx$", "CShapeCheckBox", kCheckBox}, "", "zq.components.CheckBox", true},
+    {"CShapeCheckBox", {"$cbx$", "CShapeCheckBox", kCheckBox}, "", "zq.components.CheckBox", true, 0, 0, 6},
     {"CShapeSlider", {"$sdr$", "CShapeSlider", kSlider}, "VC8_Slider", "zq.components.ScrollBar", true},
     {"CShapeListBox", {"$lbx$", "CShapeListBox", kListBox}, "VC8_ComboBox", "zq.components.List", true},
     {"CShapeComboBox", {"$obx$", "CShapeListBox", kListBox}, "VC8_ComboBox", "zq.components.ComboBox", true},
-    {"CShapeScrollPane", {"$spn$", "CShapeScrollPane", kScrollPane}, "VC8_ContentPane", "zq.components.ContentPane", true},
+    {"CShapeScrollPane", {"$spn$", "CShapeScrollPane", kScrollPane}, "VC8_ContentPane", "zq.components.ContentPane", true,
+        0, 0, 8, "zq.components.ScrollPane"},
     {"CShapeSlideShow", {"$ssh$", "CShapeSlideShow", kSlideShow}, "VC8_SlideShow", "zq.components.MediaPlayer", true, 102, 81},
     {"CShapeMediaPlayer", {"$smp$", "CShapeMediaPlayer", kMediaPlayer},
         "VC8_MediaPlayer", "zq.components.MediaPlayer", true, 102},
     {"CShapeSpectrumAnalyzer", {"$ssz$", "CShapeSpectrumAnalyzer", kSpectrum},
-        "", "zq.components.SpectrumAnalyzer", false},
+        "", "zq.components.SpectrumAnalyzer", false, 0, 0, -1},
     {"CShapeRichTextEditor", {"$srt$", "CShapeRichTextEditor", kRichText},
-        "", "zq.components.RichTextEditor", false},
+        "", "zq.components.RichTextEditor", false, 0, 0, -1},
     {"CShapeDateChooser", {"$sdc$", "CShapeDateChooser", kDateChooser},
-        "", "zq.components.DateChooser", false},
-    {"CShapeColorPicker", {"$scp$", "CShapeColorPicker", {}}, "", "zq.components.ColorPicker", false},
+        "", "zq.components.DateChooser", false, 0, 0, -1},
+    {"CShapeColorPicker", {"$scp$", "CShapeColorPicker", {}}, "", "zq.components.ColorPicker", false, 0, 0, -1},
     {"CShapeKnob", {"$skb$", "CShapeKnob", {}},
-        "", "zq.components.Knob", false},
+        "", "zq.components.Knob", false, 0, 0, -1},
     {"CShapeMenu", {"$smu$", "CShapeMenu", kMenu},
-        "", "zq.components.Menu", false},
+        "", "zq.components.Menu", false, 0, 0, -1},
     {"CShapeTree", {"$ste$", "CShapeTree", kTree},
-        "", "zq.components.Tree", false},
+        "", "zq.components.Tree", false, 0, 0, -1},
 };
 
 // The own lines of a definition, by its class; null for the window, which
@@ -224,18 +232,28 @@ bool CShapeComponent::BindsAS2ClipOnRead() const
     return kind && kind->bindsAS2OnRead;
 }
 
-namespace {
-
-// Gives up the timeline a component holds, if any.
-void ReleaseHolder(CZevMovieHolder*& holder)
+int CShapeComponent::LegacyComponentVersion() const
 {
-    if (!holder)
-        return;
-    holder->Release();
-    if (holder->GetUseCount() <= 0)
-        delete holder;
-    holder = nullptr;
+    const ComponentKind* kind = KindOfDefinition(*this);
+    return kind ? kind->legacyVersion : 8;
 }
+
+std::vector<CBuiltInComponentClass> BuiltInComponentClasses()
+{
+    // Classes of the built-in library that no placed kind binds to.
+    std::vector<CBuiltInComponentClass> classes = {{"zq.components.RadioGroup", "zq.core.UIComponent"},
+        {"zq.components.ToolTip", "zq.core.UIComponent"}, {"zq.components.Window", "zq.core.UIComponent"}};
+    for (const ComponentKind& kind : kKinds)
+        if (*kind.as3Class && std::none_of(classes.begin(), classes.end(), [&](const CBuiltInComponentClass& c) {
+                return c.className == kind.as3Class;
+            }))
+            classes.push_back({kind.as3Class, kind.as3Base});
+    std::sort(classes.begin(), classes.end(),
+              [](const CBuiltInComponentClass& a, const CBuiltInComponentClass& b) { return a.className < b.className; });
+    return classes;
+}
+
+namespace {
 
 // The colours the library skins are drawn for.
 void ResetSkinColours(std::unique_ptr<CHeldRecord>& record)
@@ -262,7 +280,7 @@ int CShapeComponent::AttachAS3ComponentClip(CDocumentHost& document, CZevMovie* 
 void CShapeComponent::DetachClip()
 {
     m_ComponentVersion = 0;
-    ReleaseHolder(m_MovieHolder);
+    m_MovieHolder.Reset(nullptr);
 }
 
 int CShapeComponent::AttachClip(CDocumentHost& document, CZevMovie* clip, int resetColours, int version)
@@ -272,7 +290,7 @@ int CShapeComponent::AttachClip(CDocumentHost& document, CZevMovie* clip, int re
         ResetSkinColours(m_ComponentRecord);
     if (!clip)
         return 0;
-    ReleaseHolder(m_MovieHolder);
+    m_MovieHolder.Reset(nullptr);
     if (version == 1) {
         InitMovie(document, clip);
         return 1;

@@ -15,9 +15,20 @@
 
 class CComponentSkinHtml5Parameters;
 
+// An ActionScript 3 class of the program's own component library, which
+// every document holds a clip of.
+struct CBuiltInComponentClass {
+    std::string className;
+    std::string baseClass;
+};
+// The component kinds' classes and the library's helper classes, by name.
+std::vector<CBuiltInComponentClass> BuiltInComponentClasses();
+
 class CShapeComponent : public CShapeSprite {
 public:
     PELLWICK_RUNTIME_CLASS(CShapeComponent)
+    // A kind's tween is the component tween under its row's class name.
+    PELLWICK_TWEEN_CREATORS
     using CShapeSprite::CShapeSprite;
     // The kind's own lines (before or after the shared ones, as the file
     // has them), the definition's, the component's; then the actions,
@@ -162,6 +173,9 @@ public:
     // Whether reading a file binds a clip of kind 1; the kinds made for
     // ActionScript 3 alone bind only their own kind.
     bool BindsAS2ClipOnRead() const;
+    // The oldest player form of the kind (6 or 8), or -1 when it exists for
+    // ActionScript 3 alone.
+    virtual int LegacyComponentVersion() const;
     // Binds the component to `clip`, the library component clip found under
     // the kind's name, or null when the library has none (answers 0 then,
     // and the caller reports it). The ActionScript 2 form shares the clip's
@@ -193,7 +207,6 @@ private:
 class CShapeScrollBar : public CShapeComponent {
 public:
     PELLWICK_RUNTIME_CLASS(CShapeScrollBar)
-    PELLWICK_TWEEN_CREATORS
     using CShapeComponent::CShapeComponent;
     bool IsComponentSetC() const override { return false; }
 };
@@ -201,7 +214,6 @@ public:
 class CShapePushButton : public CShapeComponent {
 public:
     PELLWICK_RUNTIME_CLASS(CShapePushButton)
-    PELLWICK_TWEEN_CREATORS
     using CShapeComponent::CShapeComponent;
     // The clip's set-up for one placed instance of that size.
     void BuildAS2ClipEventScript(std::string& out, int width, int height) const override;
@@ -211,7 +223,6 @@ public:
 class CShapeCheckBox : public CShapeComponent {
 public:
     PELLWICK_RUNTIME_CLASS(CShapeCheckBox)
-    PELLWICK_TWEEN_CREATORS
     using CShapeComponent::CShapeComponent;
     bool IsComponentSetA() const override { return true; }
     int GetFallbackTarget() const override { return 6; }
@@ -220,7 +231,6 @@ public:
 class CShapeSlider : public CShapeComponent {
 public:
     PELLWICK_RUNTIME_CLASS(CShapeSlider)
-    PELLWICK_TWEEN_CREATORS
     using CShapeComponent::CShapeComponent;
     // The clip's set-up for one placed instance of that size.
     void BuildAS2ClipEventScript(std::string& out, int width, int height) const override;
@@ -245,7 +255,6 @@ protected:
 class CShapeListBox : public CShapeComponent {
 public:
     PELLWICK_RUNTIME_CLASS(CShapeListBox)
-    PELLWICK_TWEEN_CREATORS
     using CShapeComponent::CShapeComponent;
     // The clip's set-up for one placed instance of that size.
     void BuildAS2ClipEventScript(std::string& out, int width, int height) const override;
@@ -256,7 +265,6 @@ public:
 class CShapeScrollPane : public CShapeComponent {
 public:
     PELLWICK_RUNTIME_CLASS(CShapeScrollPane)
-    PELLWICK_TWEEN_CREATORS
     using CShapeComponent::CShapeComponent;
     // The clip's set-up for one placed instance of that size.
     void BuildAS2ClipEventScript(std::string& out, int width, int height) const override;
@@ -278,7 +286,6 @@ protected:
 class CShapeSlideShow : public CShapeComponent {
 public:
     PELLWICK_RUNTIME_CLASS(CShapeSlideShow)
-    PELLWICK_TWEEN_CREATORS
     using CShapeComponent::CShapeComponent;
     bool IsComponentSetB() const override { return true; }
     bool HasPlayerControls() const override { return true; }
@@ -307,7 +314,6 @@ protected:
 class CShapeMediaPlayer : public CShapeComponent {
 public:
     PELLWICK_RUNTIME_CLASS(CShapeMediaPlayer)
-    PELLWICK_TWEEN_CREATORS
     using CShapeComponent::CShapeComponent;
     bool IsComponentSetB() const override { return true; }
     bool HasPlayerControls() const override { return true; }
@@ -327,7 +333,6 @@ protected:
 class CShapeSpectrumAnalyzer : public CShapeComponent {
 public:
     PELLWICK_RUNTIME_CLASS(CShapeSpectrumAnalyzer)
-    PELLWICK_TWEEN_CREATORS
     using CShapeComponent::CShapeComponent;
     int GetFallbackTarget() const override { return -1; }
 };
@@ -335,7 +340,6 @@ public:
 class CShapeRichTextEditor : public CShapeComponent {
 public:
     PELLWICK_RUNTIME_CLASS(CShapeRichTextEditor)
-    PELLWICK_TWEEN_CREATORS
     using CShapeComponent::CShapeComponent;
     int GetFallbackTarget() const override { return -1; }
 };
@@ -343,7 +347,6 @@ public:
 class CShapeDateChooser : public CShapeComponent {
 public:
     PELLWICK_RUNTIME_CLASS(CShapeDateChooser)
-    PELLWICK_TWEEN_CREATORS
     using CShapeComponent::CShapeComponent;
     int GetFallbackTarget() const override { return -1; }
 };
@@ -351,7 +354,6 @@ public:
 class CShapeColorPicker : public CShapeComponent {
 public:
     PELLWICK_RUNTIME_CLASS(CShapeColorPicker)
-    PELLWICK_TWEEN_CREATORS
     using CShapeComponent::CShapeComponent;
     int GetFallbackTarget() const override { return -1; }
 };
@@ -359,7 +361,6 @@ public:
 class CShapeKnob : public CShapeComponent {
 public:
     PELLWICK_RUNTIME_CLASS(CShapeKnob)
-    PELLWICK_TWEEN_CREATORS
     using CShapeComponent::CShapeComponent;
     int GetFallbackTarget() const override { return -1; }
 };
@@ -367,7 +368,6 @@ public:
 class CShapeMenu : public CShapeComponent {
 public:
     PELLWICK_RUNTIME_CLASS(CShapeMenu)
-    PELLWICK_TWEEN_CREATORS
     using CShapeComponent::CShapeComponent;
     int GetFallbackTarget() const override { return -1; }
     int GetMenuItemCount() const override { return m_MainPopup ? m_MainPopup->GetItemCount() : 0; }
@@ -385,7 +385,6 @@ protected:
 class CShapeTree : public CShapeComponent {
 public:
     PELLWICK_RUNTIME_CLASS(CShapeTree)
-    PELLWICK_TWEEN_CREATORS
     using CShapeComponent::CShapeComponent;
     int GetFallbackTarget() const override { return -1; }
     // Answers the root held before (null when none).
@@ -402,14 +401,14 @@ protected:
 class CShapeWindow : public CShapeComponent {
 public:
     PELLWICK_RUNTIME_CLASS(CShapeWindow)
-    PELLWICK_TWEEN_CREATORS
     using CShapeComponent::CShapeComponent;
+    // The window has no record of its own lines, and no older form.
+    int LegacyComponentVersion() const override { return -1; }
     int GetFallbackTarget() const override { return -1; }
 };
 
 class CShapeComboBox : public CShapeListBox {
 public:
     PELLWICK_RUNTIME_CLASS(CShapeComboBox)
-    PELLWICK_TWEEN_CREATORS
     using CShapeListBox::CShapeListBox;
 };

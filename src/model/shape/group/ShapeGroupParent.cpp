@@ -11,18 +11,6 @@
 
 namespace {
 
-void AddUse(CObject* object)
-{
-    if (auto* counted = dynamic_cast<CUseCounted*>(object))
-        counted->AddRef();
-}
-
-void DropUse(CObject* object)
-{
-    if (auto* counted = dynamic_cast<CUseCounted*>(object))
-        counted->Release();
-}
-
 // The position of an entry in the movie's list (a whole document) or in the
 // list of what is being written to a buffer; -1 for none.
 template <class List>
@@ -64,13 +52,6 @@ CShapeGroupParent::~CShapeGroupParent()
 
 void CShapeGroupParent::Hold(TCountedUse<CSwfSound>& slot, CSwfSound* sound) { slot = sound; }
 
-void CShapeGroupParent::HoldEntry(CObject*& slot, CObject* holder)
-{
-    AddUse(holder);
-    DropUse(slot);
-    slot = holder;
-}
-
 int CShapeGroupParent::Save(CRecordWriter& writer, int wholeDocument)
 {
     if (m_Valid != 1) {
@@ -83,8 +64,8 @@ int CShapeGroupParent::Save(CRecordWriter& writer, int wholeDocument)
     const CZevMovie* movie = writer.CurrentMovie();
     int over = -1, down = -1, up = -1, overSound = -1, downSound = -1;
     if (movie) {
-        over = EntryIndex(movie->m_GlyphHolders, movie->m_SelectedGlyphHolders, m_OverHolder, wholeDocument);
-        down = EntryIndex(movie->m_GlyphHolders, movie->m_SelectedGlyphHolders, m_DownHolder, wholeDocument);
+        over = EntryIndex(movie->m_GlyphHolders, movie->m_SelectedGlyphHolders, m_OverHolder.entry, wholeDocument);
+        down = EntryIndex(movie->m_GlyphHolders, movie->m_SelectedGlyphHolders, m_DownHolder.entry, wholeDocument);
         up = EntryIndex(movie->m_Sounds, movie->m_SelectedSounds, m_UpSound, wholeDocument);
         overSound = EntryIndex(movie->m_Sounds, movie->m_SelectedSounds, m_OverSound, wholeDocument);
         downSound = EntryIndex(movie->m_Sounds, movie->m_SelectedSounds, m_DownSound, wholeDocument);
@@ -158,8 +139,8 @@ void CShapeGroupParent::CopyAttributesTo(CShapeParent& target) const
     if (auto* group = dynamic_cast<CShapeGroupParent*>(&target)) {
         // The state drawings are duplicated by their holders once those
         // copy themselves; until then the copy shares them.
-        group->SetOverHolderEntry(m_OverHolder);
-        group->SetDownHolderEntry(m_DownHolder);
+        group->SetOverHolderEntry(m_OverHolder.entry);
+        group->SetDownHolderEntry(m_DownHolder.entry);
     }
     target.SetUpSound(m_UpSound);
     target.SetOverSound(m_OverSound);

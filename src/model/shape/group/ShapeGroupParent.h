@@ -2,6 +2,8 @@
 // records; the text group and the jQuery widget groups build on it.
 #pragma once
 
+#include "model/CountedUse.h"
+#include "model/UseCounted.h"
 #include "model/shape/ButtonStates.h"
 #include "model/shape/jquery/JQueryAttributes.h"
 #include "model/shape/TextAlignment.h"
@@ -35,10 +37,10 @@ public:
 
     // The drawings of the over and down states, as entries of the movie's
     // glyph-holder list; each holds one use.
-    CObject* GetOverHolderEntry() const { return m_OverHolder; }
-    CObject* GetDownHolderEntry() const { return m_DownHolder; }
-    void SetOverHolderEntry(CObject* holder) { HoldEntry(m_OverHolder, holder); }
-    void SetDownHolderEntry(CObject* holder) { HoldEntry(m_DownHolder, holder); }
+    CObject* GetOverHolderEntry() const { return m_OverHolder.entry; }
+    CObject* GetDownHolderEntry() const { return m_DownHolder.entry; }
+    void SetOverHolderEntry(CObject* holder) { m_OverHolder.Set(holder); }
+    void SetDownHolderEntry(CObject* holder) { m_DownHolder.Set(holder); }
 
     // Values the exporters keep on button definitions; never saved or copied.
     int GetAuxValue1() const override { return m_AuxValue[0]; }
@@ -56,10 +58,20 @@ public:
 
 private:
     static void Hold(TCountedUse<CSwfSound>& slot, CSwfSound* sound);
-    static void HoldEntry(CObject*& slot, CObject* holder);
+    // A glyph-holder entry and the use it holds; an entry that counts no
+    // uses is kept as it is.
+    struct HeldEntry {
+        void Set(CObject* object)
+        {
+            use = dynamic_cast<CUseCounted*>(object);
+            entry = object;
+        }
+        CObject* entry = nullptr;
+        TCountedUse<CUseCounted> use;
+    };
 
-    CObject* m_OverHolder = nullptr;
-    CObject* m_DownHolder = nullptr;
+    HeldEntry m_OverHolder;
+    HeldEntry m_DownHolder;
     TCountedUse<CSwfSound> m_UpSound;
     TCountedUse<CSwfSound> m_OverSound;
     TCountedUse<CSwfSound> m_DownSound;
@@ -92,6 +104,7 @@ public:
 class CShapeGroupParentJQuery : public CShapeGroupParent {
 public:
     PELLWICK_RUNTIME_CLASS(CShapeGroupParentJQuery)
+    PELLWICK_TWEEN_CREATORS
     using CShapeGroupParent::CShapeGroupParent;
     // The kind's tag, the definition block (not the group's), "$ti$", the
     // attributes, then the CSS effects; no actions.
@@ -138,7 +151,6 @@ protected:
 class CShapeJQueryToolbar : public CShapeGroupParentJQuery {
 public:
     PELLWICK_RUNTIME_CLASS(CShapeJQueryToolbar)
-    PELLWICK_TWEEN_CREATORS
     using CShapeGroupParentJQuery::CShapeGroupParentJQuery;
     void WriteJQueryHtml(const CVKeyFrame* keyFrame, std::string& out, int page = 0) override;
     bool IsHeaderToolbar() const override { return const_cast<CShapeJQueryToolbar*>(this)->Placement() == 1; }
@@ -152,7 +164,6 @@ protected:
 class CShapeJQueryContainer : public CShapeGroupParentJQuery {
 public:
     PELLWICK_RUNTIME_CLASS(CShapeJQueryContainer)
-    PELLWICK_TWEEN_CREATORS
     using CShapeGroupParentJQuery::CShapeGroupParentJQuery;
     void WriteJQueryHtml(const CVKeyFrame* keyFrame, std::string& out, int page = 0) override;
 
@@ -164,7 +175,6 @@ protected:
 class CShapeJQueryListView : public CShapeGroupParentJQuery {
 public:
     PELLWICK_RUNTIME_CLASS(CShapeJQueryListView)
-    PELLWICK_TWEEN_CREATORS
     using CShapeGroupParentJQuery::CShapeGroupParentJQuery;
     void WriteJQueryHtml(const CVKeyFrame* keyFrame, std::string& out, int page = 0) override;
 
@@ -176,7 +186,6 @@ protected:
 class CShapeJQueryNavbar : public CShapeGroupParentJQuery {
 public:
     PELLWICK_RUNTIME_CLASS(CShapeJQueryNavbar)
-    PELLWICK_TWEEN_CREATORS
     using CShapeGroupParentJQuery::CShapeGroupParentJQuery;
     void WriteJQueryHtml(const CVKeyFrame* keyFrame, std::string& out, int page = 0) override;
     bool IsHeaderNavbar() const override { return const_cast<CShapeJQueryNavbar*>(this)->Placement() == 1; }

@@ -19,6 +19,8 @@ void SetJQueryAttribute(ShapeByFrame& record, const std::string& name, int index
 class CShapeJQuery : public CShapeSymbol {
 public:
     PELLWICK_RUNTIME_CLASS(CShapeJQuery)
+    // A kind's tween is the widget tween under its row's class name.
+    PELLWICK_TWEEN_CREATORS
     // Out of line, where the counted font is complete.
     CShapeJQuery();
     explicit CShapeJQuery(const std::string& name);
@@ -96,7 +98,6 @@ protected:
 class CShapeJQueryText : public CShapeJQuery {
 public:
     PELLWICK_RUNTIME_CLASS(CShapeJQueryText)
-    PELLWICK_TWEEN_CREATORS
     using CShapeJQuery::CShapeJQuery;
     void WriteJQueryHtml(const CVKeyFrame* keyFrame, std::string& out, int page = 0) override;
     // By the heading level, not the stored size.
@@ -110,7 +111,6 @@ protected:
 class CShapeJQueryButton : public CShapeJQuery {
 public:
     PELLWICK_RUNTIME_CLASS(CShapeJQueryButton)
-    PELLWICK_TWEEN_CREATORS
     using CShapeJQuery::CShapeJQuery;
     void WriteJQueryHtml(const CVKeyFrame* keyFrame, std::string& out, int page = 0) override;
     void GetListLabel(std::string& out) override;
@@ -125,7 +125,6 @@ protected:
 class CShapeJQueryTextInput : public CShapeJQuery {
 public:
     PELLWICK_RUNTIME_CLASS(CShapeJQueryTextInput)
-    PELLWICK_TWEEN_CREATORS
     using CShapeJQuery::CShapeJQuery;
     void WriteJQueryHtml(const CVKeyFrame* keyFrame, std::string& out, int page = 0) override;
 
@@ -137,7 +136,6 @@ protected:
 class CShapeJQueryCheckBox : public CShapeJQuery {
 public:
     PELLWICK_RUNTIME_CLASS(CShapeJQueryCheckBox)
-    PELLWICK_TWEEN_CREATORS
     using CShapeJQuery::CShapeJQuery;
     void WriteJQueryHtml(const CVKeyFrame* keyFrame, std::string& out, int page = 0) override;
 
@@ -149,7 +147,6 @@ protected:
 class CShapeJQueryRadioBox : public CShapeJQuery {
 public:
     PELLWICK_RUNTIME_CLASS(CShapeJQueryRadioBox)
-    PELLWICK_TWEEN_CREATORS
     using CShapeJQuery::CShapeJQuery;
     void WriteJQueryHtml(const CVKeyFrame* keyFrame, std::string& out, int page = 0) override;
 

@@ -2,7 +2,9 @@
 // buttons, video clips, imported sprites and sprite glyphs built on them.
 #pragma once
 
+#include "model/CountedUse.h"
 #include "model/effect/Parameter.h"
+#include "model/holder/ZevMovieHolder.h"
 #include "model/shape/symbol/ShapeSymbol.h"
 
 #include <memory>
@@ -57,7 +59,8 @@ public:
     void CopyAttributesTo(CShapeParent& target) const override;
     CShapeParent* Duplicate() const override;
     CShapeParent* DuplicateWithName(const std::string& name) const override;
-    CZevMovieHolder* m_MovieHolder = nullptr;
+    // The clip's share of its timeline's holder.
+    TSharedUse<CZevMovieHolder> m_MovieHolder;
     std::vector<std::unique_ptr<CParameter>> m_Parameters;
     std::string m_Documentation;
     int m_LockParameters = 0;

@@ -17,11 +17,8 @@
 
 CShapeSprite::~CShapeSprite()
 {
-    if (!m_MovieHolder)
-        return;
-    m_MovieHolder->Release();
-    if (m_MovieHolder->GetUseCount() <= 0)
-        delete m_MovieHolder;
+    // Before the other members go, as the holder's timeline may reach them.
+    m_MovieHolder.Reset(nullptr);
 }
 
 CZevMovie* CShapeSprite::GetMovie() const
@@ -49,8 +46,7 @@ void CShapeSprite::InitMovie(CDocumentHost& document)
     movie->m_IsFlvTimeline = IsFlvSprite() ? 1 : 0;
     movie->m_IsComponentTimeline = IsComponent() ? 1 : 0;
     document.NextMovieNumber();
-    m_MovieHolder = new CZevMovieHolder(movie);
-    m_MovieHolder->AddRef();
+    m_MovieHolder.Reset(new CZevMovieHolder(movie));
     SetTimelineFlags(*this, *m_MovieHolder);
     m_MovieHolder->SetParentHolder(document.m_CurrentHolder);
 }
@@ -58,8 +54,7 @@ void CShapeSprite::InitMovie(CDocumentHost& document)
 void CShapeSprite::InitMovie(CDocumentHost& document, CZevMovie* movie)
 {
     document.Reading().m_ReaderClass = "CShapeSprite::InitMovie - 2 args";
-    m_MovieHolder = new CZevMovieHolder(movie);
-    m_MovieHolder->AddRef();
+    m_MovieHolder.Reset(new CZevMovieHolder(movie));
     document.NextMovieNumber();
     SetTimelineFlags(*this, *m_MovieHolder);
     m_MovieHolder->SetParentHolder(document.m_CurrentHolder);
@@ -101,16 +96,7 @@ void CShapeSprite::ShareClipWith(CShapeSprite& clip) const
 {
     // The copy shows the same timeline: it takes a use of the holder (and
     // gives back the one it had).
-    if (clip.m_MovieHolder != m_MovieHolder) {
-        if (m_MovieHolder)
-            m_MovieHolder->AddRef();
-        if (CZevMovieHolder* previous = clip.m_MovieHolder) {
-            previous->Release();
-            if (previous->GetUseCount() <= 0)
-                delete previous;
-        }
-        clip.m_MovieHolder = m_MovieHolder;
-    }
+    clip.m_MovieHolder.Reset(m_MovieHolder);
     clip.m_Documentation = m_Documentation;
     clip.m_LockParameters = m_LockParameters;
 }
