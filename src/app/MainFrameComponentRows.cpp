@@ -11,6 +11,7 @@
 #include "addtext.h"
 #include "app/MainFrame.h"
 #include "app/PropertiesDlg.h"
+#include "app/dialogs/MediaPlayerContent.h"
 #include "common/TextUtils.h"
 #include "document/ZevDoc.h"
 #include "editing/commands/FrameRecords.h"
@@ -18,6 +19,7 @@
 #include "editing/dialogs/ColorDlgs.h"
 #include "editing/dialogs/MediaPlayerColors.h"
 #include "editing/tools/ToolFrame.h"
+#include "mediaplayercontent.h"
 #include "model/action/ActionKinds.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
@@ -154,6 +156,7 @@ constexpr KindColour kKindColours[] = {
 };
 
 constexpr platform::UINT kMediaPlayerColours = 6097;
+constexpr platform::UINT kPlayList = 6083;
 constexpr const char* kMediaColourTags[editing::CMediaPlayerColors::kCount] = {"$dc$", "$cb$", "$bc$",
                                                                               "$c1$", "$c2$", "$c3$"};
 
@@ -457,6 +460,26 @@ void CMainFrame::MapComponentRowCommands()
                     component->SetKindValue(row.transparencyTag, std::to_string(transparency));
             });
         });
+    // The play list is changed in place; closing it undoes nothing.
+    OnCommandId(kPlayList, [this] {
+        CZevDoc* doc = GetZevDoc();
+        CVKeyFrame* frame = doc ? editing::ShownKeyFrame(*this) : nullptr;
+        if (m_bPlaying || !frame)
+            return;
+        EndCurrentOperation(true, true);
+        CShapeMediaPlayer* player = nullptr;
+        for (ShapeByFrame* record : frame->CurrentShapes())
+            if (!player && record && record->IsSelected())
+                player = EditableDefinition<CShapeMediaPlayer>(*record);
+        if (!player)
+            return;
+        const bool html5 = IsHtml5Style(State().m_SkillLevel);
+        CMediaPlayerContent dialog(html5 ? IDD_VIDEO_SOURCES : IDD_PLAY_LIST, player, *doc, this);
+        dialog.DoModal();
+        UpdatePropertiesPanel();
+        doc->SetModifiedFlag(1);
+        UpdateTitle();
+    });
     OnCommandId(kMediaPlayerColours, [this] {
         CZevDoc* doc = GetZevDoc();
         CVKeyFrame* frame = doc ? editing::ShownKeyFrame(*this) : nullptr;
