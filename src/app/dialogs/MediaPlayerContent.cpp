@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <utility>
 
+#include "app/ZevApp.h"
 #include "app/dialogs/VideoSource.h"
 #include "common/TextFile.h"
 #include "document/ZevDoc.h"
@@ -21,15 +22,13 @@
 #include "ui/UiHost.h"
 #include "ui/dialogs/FileDialog.h"
 
-using namespace platform;
-
 namespace {
 
 void Show(ui::CWnd* dialog, int id, bool shown)
 {
-    const HWND control = platform::GetDlgItem(dialog->m_hWnd, id);
-    ShowWindow(control, shown ? SW_SHOW : SW_HIDE);
-    EnableWindow(control, shown);
+    const platform::HWND control = platform::GetDlgItem(dialog->m_hWnd, id);
+    platform::ShowWindow(control, shown ? platform::SW_SHOW : platform::SW_HIDE);
+    platform::EnableWindow(control, shown);
 }
 
 // The extension after the last dot, trailing blanks removed, letter case kept.
@@ -54,7 +53,7 @@ std::string Lower(std::string text)
 bool Exists(const std::string& path)
 {
     std::error_code error;
-    return !path.empty() && std::filesystem::is_regular_file(MapPath(path), error);
+    return !path.empty() && std::filesystem::is_regular_file(platform::MapPath(path), error);
 }
 
 }  // namespace
@@ -63,14 +62,14 @@ bool EditPlayItem(CZevDoc& doc, CShapeMediaPlayer* player, CPlayerItem& item, bo
 {
     if (html5) {
         CVideoSource dialog(doc, player, &item, item.GetFile(), parent);
-        if (dialog.DoModal() == IDOK)
+        if (dialog.DoModal() == platform::IDOK)
             item.SetFile(dialog.m_strVideoPath);
         return true;
     }
     CMediaContentDlg dialog(doc, player, &item, item.GetLabel(), item.GetFile(), item.GetFrequencyData(),
                             item.GetCropScale(), item.GetTransition(), item.GetOverlayDuration(),
                             item.GetTransitionDuration(), parent);
-    if (dialog.DoModal() != IDOK)
+    if (dialog.DoModal() != platform::IDOK)
         return true;
     item.SetLabel(dialog.m_Label);
     item.SetFile(dialog.m_MediaFile);
@@ -88,16 +87,16 @@ bool EditPlayItem(CZevDoc& doc, CShapeMediaPlayer* player, CPlayerItem& item, bo
 CMediaPlayerContent::CMediaPlayerContent(int templateId, CShapeMediaPlayer* player, CZevDoc& doc, ui::CWnd* parent)
     : CDialog(templateId, parent), m_pPlayer(player), m_Doc(doc)
 {
-    OnNotifyCode(IDC_PLAY_LIST, LBN_SELCHANGE, [this] {
+    OnNotifyCode(IDC_PLAY_LIST, platform::LBN_SELCHANGE, [this] {
         m_nSel = m_List.GetCurSel();
         UpdateDialogControls(this, false);
     });
-    OnNotifyCode(IDC_PLAY_LIST, LBN_DBLCLK, [this] { OnEdit(); });
+    OnNotifyCode(IDC_PLAY_LIST, platform::LBN_DBLCLK, [this] { OnEdit(); });
 }
 
 CMediaPlayerContent::~CMediaPlayerContent()
 {
-    if (m_hWnd && IsWindow(m_hWnd))
+    if (m_hWnd && platform::IsWindow(m_hWnd))
         DestroyWindow();
     ui::DeleteBitmap(m_hStrip);
     ui::DeleteBitmap(m_hDisabledStrip);
@@ -124,7 +123,8 @@ bool CMediaPlayerContent::OnInitDialog()
     Rebuild();
     if (Html5()) {
         std::string note;
-        if (ReadTextFile(StoredFolderOf(ProgramFolder()) + "Bin\\Html5\\mobilevideo.txt", note))
+        const CZevApp* app = GetZevApp();
+        if (app && ReadTextFile(app->m_ProgramFolder + "\\Bin\\Html5\\mobilevideo.txt", note))
             SetDlgItemText(IDC_PLAY_NOTE, note);
     } else {
         Show(this, IDC_PLAY_NOTE, false);
@@ -208,7 +208,7 @@ void CMediaPlayerContent::OnDown()
     Changed();
 }
 
-bool CMediaPlayerContent::OnCmdMsg(UINT id, int code, ui::CCmdUI* update)
+bool CMediaPlayerContent::OnCmdMsg(platform::UINT id, int code, ui::CCmdUI* update)
 {
     struct Command {
         int id;
@@ -223,13 +223,13 @@ bool CMediaPlayerContent::OnCmdMsg(UINT id, int code, ui::CCmdUI* update)
         {IDC_PLAY_DOWN, &CMediaPlayerContent::OnDown, &CMediaPlayerContent::CanMoveDown},
     };
     for (const Command& c : commands) {
-        if (static_cast<UINT>(c.id) != id)
+        if (static_cast<platform::UINT>(c.id) != id)
             continue;
         if (code == ui::CN_UPDATE_COMMAND_UI && update) {
             update->Enable(!c.enabled || (this->*c.enabled)());
             return true;
         }
-        if (code == ui::CN_COMMAND || code == static_cast<int>(BN_CLICKED)) {
+        if (code == ui::CN_COMMAND || code == static_cast<int>(platform::BN_CLICKED)) {
             (this->*c.run)();
             return true;
         }
@@ -239,7 +239,7 @@ bool CMediaPlayerContent::OnCmdMsg(UINT id, int code, ui::CCmdUI* update)
 
 void CMediaPlayerContent::OnKickIdle() { UpdateDialogControls(this, false); }
 
-bool CMediaPlayerContent::PreTranslateMessage(MSG* msg)
+bool CMediaPlayerContent::PreTranslateMessage(platform::MSG* msg)
 {
     m_ToolTip.RelayEvent(msg);
     return CDialog::PreTranslateMessage(msg);
@@ -258,13 +258,13 @@ CMediaContentDlg::CMediaContentDlg(CZevDoc& doc, CShapeMediaPlayer* player, CPla
     OnCommandId(IDC_PLAY_ADD, [this] { AddOverlay(); });
     OnCommandId(IDC_PLAY_EDIT, [this] { EditOverlay(); });
     OnCommandId(IDC_PLAY_DELETE, [this] { DeleteOverlay(); });
-    OnNotifyCode(IDC_PLAY_LIST, LBN_SELCHANGE, [this] { m_nSel = m_OverlayList.GetCurSel(); });
-    OnNotifyCode(IDC_PLAY_LIST, LBN_DBLCLK, [this] { EditOverlay(); });
+    OnNotifyCode(IDC_PLAY_LIST, platform::LBN_SELCHANGE, [this] { m_nSel = m_OverlayList.GetCurSel(); });
+    OnNotifyCode(IDC_PLAY_LIST, platform::LBN_DBLCLK, [this] { EditOverlay(); });
 }
 
 CMediaContentDlg::~CMediaContentDlg()
 {
-    if (m_hWnd && IsWindow(m_hWnd))
+    if (m_hWnd && platform::IsWindow(m_hWnd))
         DestroyWindow();
 }
 
@@ -281,7 +281,7 @@ void CMediaContentDlg::ShowFrequencyBoxFor(const std::string& mp3)
     }
     HideFrequencyBox();
     m_bFrequencyData = 0;
-    platform::SendMessage(platform::GetDlgItem(m_hWnd, IDC_MEDIA_FREQUENCY), BM_SETCHECK, 0, 0);
+    platform::SendMessage(platform::GetDlgItem(m_hWnd, IDC_MEDIA_FREQUENCY), platform::BM_SETCHECK, 0, 0);
 }
 
 bool CMediaContentDlg::OnInitDialog()
@@ -301,9 +301,9 @@ bool CMediaContentDlg::OnInitDialog()
     crop.Attach(platform::GetDlgItem(m_hWnd, IDC_MEDIA_CROP));
     transition.Attach(platform::GetDlgItem(m_hWnd, IDC_MEDIA_TRANSITION));
     for (unsigned i = 0; i < 3; ++i)
-        crop.AddString(LoadString(IDS_CROP_SCALE_FIRST + i));
+        crop.AddString(platform::LoadString(IDS_CROP_SCALE_FIRST + i));
     for (unsigned i = 0; i < 6; ++i)
-        transition.AddString(LoadString(IDS_TRANSITION_FIRST + i));
+        transition.AddString(platform::LoadString(IDS_TRANSITION_FIRST + i));
     ui::CComboBox seconds;
     seconds.Attach(platform::GetDlgItem(m_hWnd, IDC_MEDIA_TRANSITION_TIME));
     for (int i = 1; i <= 10; ++i)
@@ -320,7 +320,7 @@ bool CMediaContentDlg::OnInitDialog()
                                                  {IDC_PLAY_EDIT, IDS_OVERLAY_EDIT_TIP},
                                                  {IDC_PLAY_DELETE, IDS_OVERLAY_DELETE_TIP}};
         for (const auto& [id, text] : tips)
-            m_ToolTip.AddTool(GetDlgItem(id), LoadString(text));
+            m_ToolTip.AddTool(GetDlgItem(id), platform::LoadString(text));
         m_ToolTip.AddTool(GetDlgItem(IDC_MEDIA_HELP), "Help");
         m_ToolTip.Activate(true);
     }
@@ -347,7 +347,7 @@ void CMediaContentDlg::DoDataExchange(ui::CDataExchange* dx)
 void CMediaContentDlg::Browse()
 {
     ui::CFileDialog chooser(true, {}, {}, ui::CFileDialog::OFN_PATHMUSTEXIST,
-                            LoadString(IDS_MEDIA_FILTER), m_hWnd);
+                            platform::LoadString(IDS_MEDIA_FILTER), m_hWnd);
     if (chooser.DoModal() != ui::IDOK)
         return;
     const std::string chosen = chooser.GetPathName();
@@ -358,8 +358,8 @@ void CMediaContentDlg::Browse()
     else
         HideFrequencyBox();
     if (ext == "mp4" || ext == "mov" || ext == "3gp")
-        AfxMessageBox(IDS_H264_NOTICE, MB_OK);
-    std::string folder = StoredFolderOf(std::filesystem::path(chosen).parent_path());
+        platform::AfxMessageBox(IDS_H264_NOTICE, platform::MB_OK);
+    std::string folder = platform::StoredFolderOf(std::filesystem::path(chosen).parent_path());
     if (folder.size() > 1 && folder.back() == '\\')
         folder.pop_back();
     m_Doc.m_AlternateFolder = folder;
@@ -415,7 +415,7 @@ void CMediaContentDlg::DeleteOverlay()
     RebuildOverlays();
 }
 
-bool CMediaContentDlg::PreTranslateMessage(MSG* msg)
+bool CMediaContentDlg::PreTranslateMessage(platform::MSG* msg)
 {
     m_ToolTip.RelayEvent(msg);
     return CDialog::PreTranslateMessage(msg);
