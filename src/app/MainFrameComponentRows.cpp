@@ -232,6 +232,14 @@ uint32_t ColourOf(const std::string& text) { return static_cast<uint32_t>(std::s
 
 }  // namespace
 
+void CMainFrame::LoadPlayerCatalogues()
+{
+    if (CZevDoc* doc = GetZevDoc()) {
+        doc->LoadMediaPlayerStyles();
+        doc->LoadComponentSkins();
+    }
+}
+
 void CMainFrame::ApplyToSelectedComponents(const char* label, bool redraw,
                                            const std::function<void(ShapeByFrame&)>& apply)
 {
