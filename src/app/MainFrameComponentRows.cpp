@@ -230,6 +230,29 @@ template <class Definition> Definition* EditableDefinition(ShapeByFrame& record)
 
 uint32_t ColourOf(const std::string& text) { return static_cast<uint32_t>(std::strtoul(text.c_str(), nullptr, 10)); }
 
+// The play list of the first selected media player, changed in place:
+// closing it undoes nothing.
+void RunPlayList(CMainFrame& main)
+{
+    CZevDoc* doc = main.GetZevDoc();
+    CVKeyFrame* frame = doc ? editing::ShownKeyFrame(main) : nullptr;
+    if (main.IsPlaying() || !frame)
+        return;
+    main.EndCurrentOperation(true, true);
+    CShapeMediaPlayer* player = nullptr;
+    for (ShapeByFrame* record : frame->CurrentShapes())
+        if (!player && record && record->IsSelected())
+            player = EditableDefinition<CShapeMediaPlayer>(*record);
+    if (!player)
+        return;
+    const bool html5 = IsHtml5Style(main.State().m_SkillLevel);
+    CMediaPlayerContent dialog(html5 ? IDD_VIDEO_SOURCES : IDD_PLAY_LIST, player, *doc, &main);
+    dialog.DoModal();
+    main.UpdatePropertiesPanel();
+    doc->SetModifiedFlag(1);
+    main.UpdateTitle();
+}
+
 }  // namespace
 
 void CMainFrame::LoadPlayerCatalogues()
@@ -468,26 +491,7 @@ void CMainFrame::MapComponentRowCommands()
                     component->SetKindValue(row.transparencyTag, std::to_string(transparency));
             });
         });
-    // The play list is changed in place; closing it undoes nothing.
-    OnCommandId(kPlayList, [this] {
-        CZevDoc* doc = GetZevDoc();
-        CVKeyFrame* frame = doc ? editing::ShownKeyFrame(*this) : nullptr;
-        if (m_bPlaying || !frame)
-            return;
-        EndCurrentOperation(true, true);
-        CShapeMediaPlayer* player = nullptr;
-        for (ShapeByFrame* record : frame->CurrentShapes())
-            if (!player && record && record->IsSelected())
-                player = EditableDefinition<CShapeMediaPlayer>(*record);
-        if (!player)
-            return;
-        const bool html5 = IsHtml5Style(State().m_SkillLevel);
-        CMediaPlayerContent dialog(html5 ? IDD_VIDEO_SOURCES : IDD_PLAY_LIST, player, *doc, this);
-        dialog.DoModal();
-        UpdatePropertiesPanel();
-        doc->SetModifiedFlag(1);
-        UpdateTitle();
-    });
+    OnCommandId(kPlayList, [this] { RunPlayList(*this); });
     OnCommandId(kMediaPlayerColours, [this] {
         CZevDoc* doc = GetZevDoc();
         CVKeyFrame* frame = doc ? editing::ShownKeyFrame(*this) : nullptr;
