@@ -168,7 +168,8 @@ public:
     void InvalidateStage() override;
     void FocusStage() override;
     void ResetStageScrollSizes() override;
-    void LoadPlayerCatalogues() override {}
+    // The media-player styles and component skins of the program's folders.
+    void LoadPlayerCatalogues() override;
     void ShowIntro(const std::string& page, int width, int height, const std::string& caption) override;
     // At start-up only when the user asked for tips; from the menu always.
     void ShowTipOfTheDay() override;

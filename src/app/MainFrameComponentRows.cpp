@@ -11,6 +11,7 @@
 #include "addtext.h"
 #include "app/MainFrame.h"
 #include "app/PropertiesDlg.h"
+#include "app/dialogs/MediaPlayerContent.h"
 #include "common/TextUtils.h"
 #include "document/ZevDoc.h"
 #include "editing/commands/FrameRecords.h"
@@ -18,6 +19,7 @@
 #include "editing/dialogs/ColorDlgs.h"
 #include "editing/dialogs/MediaPlayerColors.h"
 #include "editing/tools/ToolFrame.h"
+#include "mediaplayercontent.h"
 #include "model/action/ActionKinds.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
@@ -154,6 +156,7 @@ constexpr KindColour kKindColours[] = {
 };
 
 constexpr platform::UINT kMediaPlayerColours = 6097;
+constexpr platform::UINT kPlayList = 6083;
 constexpr const char* kMediaColourTags[editing::CMediaPlayerColors::kCount] = {"$dc$", "$cb$", "$bc$",
                                                                               "$c1$", "$c2$", "$c3$"};
 
@@ -227,7 +230,38 @@ template <class Definition> Definition* EditableDefinition(ShapeByFrame& record)
 
 uint32_t ColourOf(const std::string& text) { return static_cast<uint32_t>(std::strtoul(text.c_str(), nullptr, 10)); }
 
+// The play list of the first selected media player, changed in place:
+// closing it undoes nothing.
+void RunPlayList(CMainFrame& main)
+{
+    CZevDoc* doc = main.GetZevDoc();
+    CVKeyFrame* frame = doc ? editing::ShownKeyFrame(main) : nullptr;
+    if (main.IsPlaying() || !frame)
+        return;
+    main.EndCurrentOperation(true, true);
+    CShapeMediaPlayer* player = nullptr;
+    for (ShapeByFrame* record : frame->CurrentShapes())
+        if (!player && record && record->IsSelected())
+            player = EditableDefinition<CShapeMediaPlayer>(*record);
+    if (!player)
+        return;
+    const bool html5 = IsHtml5Style(main.State().m_SkillLevel);
+    CMediaPlayerContent dialog(html5 ? IDD_VIDEO_SOURCES : IDD_PLAY_LIST, player, *doc, &main);
+    dialog.DoModal();
+    main.UpdatePropertiesPanel();
+    doc->SetModifiedFlag(1);
+    main.UpdateTitle();
+}
+
 }  // namespace
+
+void CMainFrame::LoadPlayerCatalogues()
+{
+    if (CZevDoc* doc = GetZevDoc()) {
+        doc->LoadMediaPlayerStyles();
+        doc->LoadComponentSkins();
+    }
+}
 
 void CMainFrame::ApplyToSelectedComponents(const char* label, bool redraw,
                                            const std::function<void(ShapeByFrame&)>& apply)
@@ -457,6 +491,7 @@ void CMainFrame::MapComponentRowCommands()
                     component->SetKindValue(row.transparencyTag, std::to_string(transparency));
             });
         });
+    OnCommandId(kPlayList, [this] { RunPlayList(*this); });
     OnCommandId(kMediaPlayerColours, [this] {
         CZevDoc* doc = GetZevDoc();
         CVKeyFrame* frame = doc ? editing::ShownKeyFrame(*this) : nullptr;

@@ -8,6 +8,7 @@
 #include "document/JssorSlider.h"
 #include "model/MainFrameState.h"
 #include "model/holder/CurrentMovieGuard.h"
+#include "model/shape/component/ComponentSkins.h"
 #include "model/holder/ZevMovieHolder.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
@@ -51,6 +52,7 @@ CZevDoc::~CZevDoc()
     m_AsideLibFonts.DeleteAll();
     m_EasingEqns.DeleteAll();
     m_MediaPlayerStyles.DeleteAll();
+    m_ComponentSkins.clear();
     m_LabelFrames.DeleteAll();
     DeleteComponentSkinHtml5Parameters();
     DeleteMotionScriptHtml5Parameters();

@@ -38,6 +38,7 @@ class CComponentSkinHtml5Parameters;
 class CEasingEqn;
 class CLabelFrame;
 class CMediaPlayerStyle;
+class CAS3ComponentSkin;
 class CMotionScriptHtml5Parameters;
 class CMotionScriptHtml5TextParameters;
 class C3DHtml5Parameters;
@@ -652,6 +653,14 @@ public:
     int GetMediaPlayerStyleCount() const { return m_MediaPlayerStyles.GetSize(); }
     template <class S = CMediaPlayerStyle>
     S* GetMediaPlayerStyle(int index) const { return static_cast<S*>(m_MediaPlayerStyles.RawAt(index)); }
+    // The first style or skin whose name is exactly `name`, or null.
+    CMediaPlayerStyle* FindMediaPlayerStyle(const std::string& name) const;
+    int GetComponentSkinCount() const { return static_cast<int>(m_ComponentSkins.size()); }
+    CAS3ComponentSkin* GetComponentSkin(int index) const;
+    CAS3ComponentSkin* FindComponentSkin(const std::string& name) const;
+    // Read again from the program's skin folders, the old records deleted.
+    void LoadMediaPlayerStyles();
+    void LoadComponentSkins();
     int GetLabelFrameCount() const { return m_LabelFrames.GetSize(); }
     template <class L = CLabelFrame>
     L* GetLabelFrame(int index) const { return static_cast<L*>(m_LabelFrames.RawAt(index)); }
@@ -738,6 +747,7 @@ public:
     // Collections filled by the start-up, the readers and the importers.
     CTypedPtrArray<CEasingEqn> m_EasingEqns;
     CTypedPtrArray<CMediaPlayerStyle> m_MediaPlayerStyles;
+    std::vector<std::unique_ptr<CAS3ComponentSkin>> m_ComponentSkins;
     CTypedPtrArray<CLabelFrame> m_LabelFrames;
     CTypedPtrArray<CComponentSkinHtml5Parameters> m_ComponentSkinHtml5Parameters;
     CTypedPtrArray<CMotionScriptHtml5Parameters> m_MotionScriptHtml5Parameters;

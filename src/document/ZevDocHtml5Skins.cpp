@@ -1,5 +1,6 @@
 // The program's HTML5 component skins ("Bin/Html5/Skins/<component>/*.xml")
-// and script libraries ("<kind folder>/*.xml").
+// and script libraries ("<kind folder>/*.xml"), the media-player styles and
+// the version 9 component skins.
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
@@ -12,7 +13,9 @@
 #include "model/effect/ComponentSkin.h"
 #include "model/effect/Effect.h"
 #include "model/effect/EffectFactory.h"
+#include "model/shape/component/ComponentSkins.h"
 #include "platform/Folders.h"
+#include "platform/StoredFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -89,3 +92,45 @@ void CZevDoc::ListTypefaceFonts(std::vector<std::string>& list)
             names.insert(it->path().filename().string());
     list.insert(list.end(), names.begin(), names.end());
 }
+
+namespace {
+
+std::string SkinsProgramFolder()
+{
+    std::string folder = platform::StoredFolderOf(platform::ProgramFolder());
+    if (!folder.empty() && folder.back() == '\\')
+        folder.pop_back();
+    return folder;
+}
+
+}  // namespace
+
+CMediaPlayerStyle* CZevDoc::FindMediaPlayerStyle(const std::string& name) const
+{
+    for (int i = 0; i < GetMediaPlayerStyleCount(); ++i)
+        if (CMediaPlayerStyle* style = GetMediaPlayerStyle(i); style && style->m_Name == name)
+            return style;
+    return nullptr;
+}
+
+CAS3ComponentSkin* CZevDoc::GetComponentSkin(int index) const
+{
+    return index >= 0 && index < GetComponentSkinCount() ? m_ComponentSkins[static_cast<size_t>(index)].get() : nullptr;
+}
+
+CAS3ComponentSkin* CZevDoc::FindComponentSkin(const std::string& name) const
+{
+    for (const auto& skin : m_ComponentSkins)
+        if (skin->m_Name == name)
+            return skin.get();
+    return nullptr;
+}
+
+void CZevDoc::LoadMediaPlayerStyles()
+{
+    m_MediaPlayerStyles.DeleteAll();
+    for (auto& style : ReadMediaPlayerStyles(SkinsProgramFolder()))
+        m_MediaPlayerStyles.Add(style.release());
+}
+
+void CZevDoc::LoadComponentSkins() { m_ComponentSkins = ReadComponentSkins(SkinsProgramFolder()); }

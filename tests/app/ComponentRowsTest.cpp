@@ -9,6 +9,7 @@
 #include "addtext.h"
 #include "colordialogs.h"
 #include "mediaplayercolors.h"
+#include "mediaplayercontent.h"
 #include "app/MainFrame.h"
 #include "app/PropertiesDlg.h"
 #include "document/ZevDoc.h"
@@ -18,6 +19,7 @@
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/component/ComponentByFrame.h"
+#include "model/shape/component/ComponentParts.h"
 #include "model/shape/component/ShapeComponent.h"
 #include "model/shape/sprite/ShapeSprite.h"
 #include "model/shape/text/ShapeText.h"
@@ -256,6 +258,31 @@ TEST_F(ComponentRowsTest, MediaPlayerColoursGoToEveryPlayer)
     EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
     EXPECT_EQ(player->KindValue("$c2$"), std::to_string(0xFF0000));
     EXPECT_EQ(player->KindValue("$c1$"), "8624571") << "the colours not chosen stay";
+}
+
+// The playlist row's command opens the play list on the selected player,
+// which changes the player at once; the document is then changed.
+TEST_F(ComponentRowsTest, ThePlayListChangesTheSelectedPlayerInPlace)
+{
+    frame.State().m_SkillLevel = 0;
+    auto* player = Place<CShapeMediaPlayer, CMediaPlayerByFrame>(Shown(), "player", true);
+    for (const char* file : {"a.flv", "b.flv"}) {
+        auto item = std::make_unique<CPlayerItem>();
+        item->SetFile(file);
+        player->AddPlayItem(std::move(item));
+    }
+    doc.SetModifiedFlag(0);
+    platform::DialogDriver driver;
+    driver.ExpectDialog(IDD_PLAY_LIST, [](platform::HWND dialog) {
+        platform::ClickButton(platform::GetDlgItem(dialog, IDC_PLAY_DOWN));
+        platform::SendMessage(dialog, platform::WM_COMMAND, platform::IDCANCEL, 0);
+    });
+    frame.RunCommand(6083);
+    EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+    ASSERT_EQ(player->GetPlayItemCount(), 2);
+    EXPECT_EQ(player->GetPlayItem(0)->GetFile(), "b.flv");
+    EXPECT_EQ(player->GetPlayItem(1)->GetFile(), "a.flv");
+    EXPECT_TRUE(doc.IsModified());
 }
 
 // Typed values: held in their range; empty text changes nothing or counts as

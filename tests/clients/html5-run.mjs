@@ -28,7 +28,7 @@ const chromiumPath = process.env.PELLWICK_CHROMIUM || "/usr/bin/chromium";
 const types = {
   ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".css": "text/css", ".png": "image/png",
   ".jpg": "image/jpeg", ".jpeg": "image/jpeg", ".gif": "image/gif", ".mp3": "audio/mpeg", ".wav": "audio/wav",
-  ".svg": "image/svg+xml",
+  ".svg": "image/svg+xml", ".mp4": "video/mp4", ".webm": "video/webm",
 };
 
 function usage(message) {

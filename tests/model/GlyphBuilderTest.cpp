@@ -16,11 +16,11 @@
 
 namespace {
 
-const bool kFontsPinned = setenv("FONTCONFIG_FILE", PELLWICK_TEST_DATA "/fonts/fonts.conf", 1) == 0;
+const bool kGlyphFontsPinned = setenv("FONTCONFIG_FILE", PELLWICK_TEST_DATA "/fonts/fonts.conf", 1) == 0;
 
 TEST(GlyphBuilder, FetchesEachMissingCharacterOnce)
 {
-    ASSERT_TRUE(kFontsPinned);
+    ASSERT_TRUE(kGlyphFontsPinned);
     CScopedMainFrameState main;
     CZevMovie movie;
     CScopedDocumentHost host;
@@ -64,7 +64,7 @@ TEST(NameLabel, DescribesItsFaceAndPlacesAndColoursItself)
 
 TEST(NameLabel, PlaceholderShowsTheNameInsideItsBox)
 {
-    ASSERT_TRUE(kFontsPinned);
+    ASSERT_TRUE(kGlyphFontsPinned);
     CScopedMainFrameState main;
     CZevMovie movie;
     CScopedDocumentHost host;

@@ -65,6 +65,18 @@ struct FakeComponent : CGeneratedComponentShape {
 
 // A document whose class root holds the program's own script library as
 // stubs, so that generated texts parse as they would when published.
+// A skin holding one component kind with these scripts.
+std::unique_ptr<CAS3ComponentSkin> Skin(const char* name, const char* kind, const char* imports, const char* setup)
+{
+    auto skin = std::make_unique<CAS3ComponentSkin>(name);
+    auto info = std::make_unique<CAS3ComponentInfo>();
+    info->m_Name = kind;
+    info->m_ImportsScript = imports;
+    info->m_SetupScript = setup;
+    skin->AddComponent(std::move(info));
+    return skin;
+}
+
 struct Generator {
     SimpleScriptDocument document{10};
     CAs3Tables& tables = *document.GetAs3Tables();
@@ -163,7 +175,7 @@ TEST(As3GeneratedPackages, PlacedSwfLoadsItsFileNameWithParameters) {
 
 TEST(As3GeneratedPackages, ScrollBarColoursAreLowByteFirst) {
     Generator g;
-    g.document.componentSkins.push_back({"Azure", {{"ScrollBar", "", "init(c, s);", ""}}});
+    g.document.componentSkins.push_back(Skin("Azure", "ScrollBar", "", "init(c, s);"));
     FakeTextField field;
     field.colours = {0x0008FF, 0x000000, 0xFFFFFF, 0x102030};
     auto* file = g.Make<CPackageTextFieldSBInstance>("zq.instances", "Tf1", &field);
@@ -182,7 +194,7 @@ TEST(As3GeneratedPackages, ScrollBarColoursAreLowByteFirst) {
 
 TEST(As3GeneratedPackages, MissingSkinFallsBackToAzureOnce) {
     Generator g;
-    g.document.componentSkins.push_back({"Azure", {{"CheckBox", "import flash.events.*;", ", true", ""}}});
+    g.document.componentSkins.push_back(Skin("Azure", "CheckBox", "import flash.events.*;", ", true"));
     FakeComponent component;
     component.filters = {{"filter = new Glow();", true}};
     auto* file = g.Make<CPackageComponentInstance>("zq.instances", "Check1", 80.5f, 22.0f, "GUI_CheckBox", &component);

@@ -22,6 +22,7 @@
 #include "model/shape/ShapeByFrame.h"
 #include "platform/Messages.h"
 #include "platform/Resources.h"
+#include "ui/UiHost.h"
 
 namespace editing {
 
@@ -487,6 +488,7 @@ constexpr int kButtonIds[CMediaPlayerColors::kCount] = {IDC_MPC_DISPLAY,  IDC_MP
 CMediaPlayerColors::CMediaPlayerColors(CEditingHost* host, ui::CWnd* parent)
     : CDialog(IDD_MEDIA_PLAYER_COLORS, parent), m_pHost(host)
 {
+    OnCommandId(IDC_MPC_HELP, [] { ui::UiHost().ShowContextHelp(IDS_PLAYER_COLOR_HELP_PAGE); });
 }
 
 bool CMediaPlayerColors::OnInitDialog()
@@ -495,6 +497,10 @@ bool CMediaPlayerColors::OnInitDialog()
     for (int i = 0; i < kCount; ++i) {
         m_Buttons[i].SubclassDlgItem(kButtonIds[i], this);
         m_Buttons[i].SetColor(m_Colors[i]);
+    }
+    if (m_ToolTip.Create(this)) {
+        m_ToolTip.AddTool(GetDlgItem(IDC_MPC_HELP), "Help");
+        m_ToolTip.Activate(true);
     }
     return result;
 }
@@ -514,6 +520,12 @@ bool CMediaPlayerColors::OnCommand(platform::WPARAM wParam, platform::LPARAM lPa
             return true;
         }
     return CDialog::OnCommand(wParam, lParam);
+}
+
+bool CMediaPlayerColors::PreTranslateMessage(platform::MSG* msg)
+{
+    m_ToolTip.RelayEvent(msg);
+    return CDialog::PreTranslateMessage(msg);
 }
 
 }  // namespace editing

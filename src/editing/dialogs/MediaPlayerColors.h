@@ -23,9 +23,11 @@ public:
 
 protected:
     bool OnCommand(platform::WPARAM wParam, platform::LPARAM lParam) override;
+    bool PreTranslateMessage(platform::MSG* msg) override;
 
 private:
     CEditingHost* m_pHost;
+    ui::CToolTipCtrl m_ToolTip;
     ui::CColorBtn m_Buttons[kCount];
 };
 

@@ -167,13 +167,13 @@ bool CPackageComponentInstance::WriteSource(const ScriptDocument* document, std:
     const CAS3ComponentSkin* skin = FindSkin(document, skinName);
     if (!skin) return false;
     const std::string component = m_pShape->GetComponentName();
-    const CAS3ComponentInfo* info = skin->FindComponentInfo(component);
+    const CAS3ComponentInfo* info = skin->FindComponent(component);
     std::string imports, arguments, classBody;
     if (info) {
-        imports = info->m_strImports;
+        imports = info->m_ImportsScript;
         if (component == "MediaPlayer") imports += "\r\nimport flash.media.*; ";
-        arguments = info->m_strArguments;
-        classBody = info->m_strClassBody;
+        arguments = info->m_SetupScript;
+        classBody = info->m_EventsScript;
     }
     const std::vector<CGeneratedFilter> filters = m_pShape->GetFilters();
     const std::string setup = m_pShape->GetInitScript(m_fWidth, m_fHeight, arguments);
@@ -297,7 +297,7 @@ bool CPackageTextFieldSBInstance::WriteSource(const ScriptDocument* document, st
     if (skinName.empty()) skinName = "Azure";
     const CAS3ComponentSkin* skin = FindSkin(document, skinName);
     if (!skin) return false;
-    const CAS3ComponentInfo* info = skin->FindComponentInfo("ScrollBar");
+    const CAS3ComponentInfo* info = skin->FindComponent("ScrollBar");
     std::string colours;
     for (uint32_t colour : m_pShape->GetScrollBarColours()) {
         if (!colours.empty()) colours += ",";
@@ -311,7 +311,7 @@ bool CPackageTextFieldSBInstance::WriteSource(const ScriptDocument* document, st
     out.BareLine("var c:Array = [" + colours + "];");
     out.BareLine("var s:Array = [2,45];");
     out.Line(SkinPrefixLine(skinName));
-    out.BareLine(info ? info->m_strArguments : std::string());
+    out.BareLine(info ? info->m_SetupScript : std::string());
     out.Line("setTextField(parent." + instance + ");");
     out.Closing(3);
     return true;

@@ -11,7 +11,7 @@
 
 #include "script/as3/As3Tables.h"
 #include "script/as3/ClassPaths.h"
-#include "script/as3/ComponentSkin.h"
+#include "model/shape/component/ComponentSkins.h"
 
 class CClassTimeline;
 
@@ -88,8 +88,8 @@ public:
     CAs3Tables* GetAs3Tables() const override { return as3Tables.get(); }
     const CClassPaths* GetClassPaths() const override { return &classPaths; }
     const CAS3ComponentSkin* FindComponentSkin(std::string_view name) const override {
-        for (const CAS3ComponentSkin& skin : componentSkins)
-            if (skin.m_strName == name) return &skin;
+        for (const auto& skin : componentSkins)
+            if (skin->m_Name == name) return skin.get();
         return nullptr;
     }
     const CClassTimeline* GetClassTimeline(std::string_view fullName) const override {
@@ -109,7 +109,7 @@ public:
     // Class name and its base class name, followed for IsClassDerivedFrom.
     std::vector<std::pair<std::string, std::string>> baseClasses;
     std::vector<ClassRecord> classHierarchy;
-    std::vector<CAS3ComponentSkin> componentSkins;
+    std::vector<std::unique_ptr<CAS3ComponentSkin>> componentSkins;
     // Library clips' timelines by the class they are linked to.
     std::map<std::string, const CClassTimeline*> classTimelines;
     // The main timeline; the class linked to it is the document class.

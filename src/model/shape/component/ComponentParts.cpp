@@ -1,5 +1,8 @@
 #include "model/shape/component/ComponentParts.h"
 
+#include <utility>
+
+#include "format/zev/RecordReader.h"
 #include "format/zev/RecordWriter.h"
 
 namespace {
@@ -37,7 +40,32 @@ constexpr HeldLayout kTreeItemLayout{"$tci$", "CTreeComponentTreeItem", kLabelVa
 
 }  // namespace
 
-CTextOverlayItem::CTextOverlayItem() : m_Record(kOverlayLayout) {}
+CTextOverlayItem::CTextOverlayItem() : m_Record(kOverlayLayout)
+{
+    static const std::pair<const char*, const char*> kDefaults[] = {{"$l$", "20"}, {"$t$", "10"}, {"$r$", "6"},
+        {"$h$", "30"}, {"$ra$", "0"}, {"$tx$", ""}, {"$ur$", ""}, {"$bg$", "16777215"}, {"$bo$", "0"}};
+    for (const auto& [tag, value] : kDefaults)
+        m_Record.Assign(tag, value);
+}
+
+std::string CTextOverlayItem::GetText() const
+{
+    const std::string* text = m_Record.Find("$tx$");
+    return text ? *text : std::string();
+}
+
+void CTextOverlayItem::FormatListLine(std::string& out) const
+{
+    out = GetText().substr(0, 100);
+    std::erase_if(out, [](char c) { return c == '\r' || c == '\n'; });
+}
+
+void CTextOverlayItem::CopyBoxFrom(const CTextOverlayItem& model)
+{
+    for (const char* tag : {"$l$", "$t$", "$r$", "$h$", "$ra$", "$bg$", "$bo$"})
+        if (const std::string* value = model.m_Record.Find(tag))
+            m_Record.Assign(tag, *value);
+}
 
 int CTextOverlayItem::Save(CRecordWriter& writer) const
 {
@@ -75,7 +103,38 @@ std::unique_ptr<CHeldEffect> CSlidePage::SetHtml5Transition(std::unique_ptr<CHel
     return transition;
 }
 
-CPlayerItem::CPlayerItem() : m_Record(kPlayerItemLayout) {}
+CPlayerItem::CPlayerItem() : m_Record(kPlayerItemLayout)
+{
+    static const std::pair<const char*, const char*> kDefaults[] = {{"$la$", ""}, {"$fi$", ""}, {"$fd$", "0"},
+        {"$sm$", "2"}, {"$tt$", "1"}, {"$ot1$", "5"}, {"$ot2$", "0"}};
+    for (const auto& [tag, value] : kDefaults)
+        m_Record.Assign(tag, value);
+}
+
+std::string CPlayerItem::Text(const char* tag) const
+{
+    const std::string* text = m_Record.Find(tag);
+    return text ? *text : std::string();
+}
+
+int CPlayerItem::Number(const char* tag) const
+{
+    int value = 0;
+    const std::string* text = m_Record.Find(tag);
+    return text && ParseRecordInt(*text, value) ? value : 0;
+}
+
+CTextOverlayItem* CPlayerItem::GetOverlay(int index) const
+{
+    return index >= 0 && index < GetOverlayCount() ? m_Overlays[static_cast<size_t>(index)].get() : nullptr;
+}
+
+void CPlayerItem::FormatListLine(std::string& out) const
+{
+    out = GetFile();
+    if (GetFrequencyData())
+        out += " with frequency data";
+}
 
 int CPlayerItem::Save(CRecordWriter& writer) const
 {

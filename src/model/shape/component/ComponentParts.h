@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "format/zev/HeldRecord.h"
@@ -13,9 +14,17 @@
 
 class CTextOverlayItem {
 public:
+    // A new overlay: 20, 10 from the top, corner 6, height 30, white on black.
     CTextOverlayItem();
     int Load(CRecordReader& reader) { return m_Record.Load(reader); }
     int Save(CRecordWriter& writer) const;
+    std::unique_ptr<CTextOverlayItem> Clone() const { return std::make_unique<CTextOverlayItem>(*this); }
+    std::string GetText() const;
+    // The first 100 characters of the text, without its line breaks.
+    void FormatListLine(std::string& out) const;
+    // The box of `model`: its place, corner, height, reference and colours,
+    // not its text or link.
+    void CopyBoxFrom(const CTextOverlayItem& model);
     CHeldRecord m_Record;
 };
 
@@ -37,7 +46,8 @@ public:
     std::vector<std::unique_ptr<CTextOverlayItem>> m_Overlays;
 };
 
-// A media player's playlist entry and its overlays.
+// A media player's playlist entry and its overlays. A new entry has no
+// file or label, fades, crops, and shows overlays for 5 seconds.
 class CPlayerItem {
 public:
     CPlayerItem();
@@ -45,9 +55,38 @@ public:
     int Save(CRecordWriter& writer) const;
     std::unique_ptr<CPlayerItem> Clone() const;
     void AddTextOverlay(std::unique_ptr<CTextOverlayItem> overlay) { m_Overlays.push_back(std::move(overlay)); }
+    int GetOverlayCount() const { return static_cast<int>(m_Overlays.size()); }
+    CTextOverlayItem* GetOverlay(int index) const;
+    void DeleteOverlays() { m_Overlays.clear(); }
+
+    // The fields of the record, by meaning.
+    std::string GetLabel() const { return Text("$la$"); }
+    void SetLabel(const std::string& label) { m_Record.Assign("$la$", label); }
+    std::string GetFile() const { return Text("$fi$"); }
+    void SetFile(const std::string& file) { m_Record.Assign("$fi$", file); }
+    int GetFrequencyData() const { return Number("$fd$"); }
+    void SetFrequencyData(int on) { m_Record.Assign("$fd$", on ? "1" : "0"); }
+    // Index into none, fade, and the slides from top, right, bottom, left.
+    int GetTransition() const { return Number("$tt$"); }
+    void SetTransition(int index) { m_Record.Assign("$tt$", std::to_string(index)); }
+    // 0 scale to fit, 1 scale and crop, 2 crop.
+    int GetCropScale() const { return Number("$sm$"); }
+    void SetCropScale(int index) { m_Record.Assign("$sm$", std::to_string(index)); }
+    int GetOverlayDuration() const { return Number("$ot1$"); }
+    void SetOverlayDuration(int seconds) { m_Record.Assign("$ot1$", std::to_string(seconds)); }
+    // Index into 1 to 10 seconds.
+    int GetTransitionDuration() const { return Number("$ot2$"); }
+    void SetTransitionDuration(int index) { m_Record.Assign("$ot2$", std::to_string(index)); }
+
+    // The file, and " with frequency data" when that is set.
+    void FormatListLine(std::string& out) const;
 
     CHeldRecord m_Record;
     std::vector<std::unique_ptr<CTextOverlayItem>> m_Overlays;
+
+private:
+    std::string Text(const char* tag) const;
+    int Number(const char* tag) const;
 };
 
 // A page of a scroll pane.

@@ -476,6 +476,25 @@ void CShapeMediaPlayer::SetMediaItemFile(int item, const std::string& path)
         *value = path;
 }
 
+CPlayerItem* CShapeMediaPlayer::GetPlayItem(int index) const
+{
+    return index >= 0 && index < GetPlayItemCount() ? m_Items[static_cast<size_t>(index)].get() : nullptr;
+}
+
+bool CShapeMediaPlayer::DeletePlayItem(int index)
+{
+    if (index < 0 || index >= GetPlayItemCount())
+        return false;
+    m_Items.erase(m_Items.begin() + index);
+    return true;
+}
+
+void CShapeMediaPlayer::SwapPlayItems(int first, int second)
+{
+    if (GetPlayItem(first) && GetPlayItem(second))
+        std::swap(m_Items[static_cast<size_t>(first)], m_Items[static_cast<size_t>(second)]);
+}
+
 std::unique_ptr<CHeldEffect> CShapeSlideShow::SetHtml5Skin(std::unique_ptr<CHeldEffect> skin)
 {
     std::swap(m_Html5Skin, skin);

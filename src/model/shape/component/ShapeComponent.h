@@ -321,7 +321,14 @@ public:
     // An item's media file ("$fi$").
     void GetMediaItemFile(int item, std::string& out) const override;
     void SetMediaItemFile(int item, const std::string& path) override;
-    void AddPlayerItem(std::unique_ptr<CPlayerItem> item) { m_Items.push_back(std::move(item)); }
+    int GetPlayItemCount() const { return static_cast<int>(m_Items.size()); }
+    // Null outside the list.
+    CPlayerItem* GetPlayItem(int index) const;
+    void AddPlayItem(std::unique_ptr<CPlayerItem> item) { m_Items.push_back(std::move(item)); }
+    void AddPlayerItem(std::unique_ptr<CPlayerItem> item) { AddPlayItem(std::move(item)); }
+    // False when `index` is outside the list.
+    bool DeletePlayItem(int index);
+    void SwapPlayItems(int first, int second);
 
     std::vector<std::unique_ptr<CPlayerItem>> m_Items;
 

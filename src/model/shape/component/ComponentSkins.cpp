@@ -1,0 +1,196 @@
+#include "model/shape/component/ComponentSkins.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <utility>
+
+#include "platform/FileSystem.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The skins' text files were read through a line buffer of this size: a
+// longer line ends the file there.
+constexpr size_t kLineLimit = 2559;
+
+std::vector<std::string> ReadLines(const std::string& storedPath)
+{
+    std::vector<std::string> lines;
+    std::ifstream in(platform::MapPath(storedPath), std::ios::binary);
+    std::string line;
+    while (in && std::getline(in, line)) {
+        std::erase(line, '\r');
+        if (line.size() > kLineLimit) {
+            lines.push_back(line.substr(0, kLineLimit));
+            break;
+        }
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+std::string ReadText(const std::string& storedPath)
+{
+    std::string text;
+    const std::vector<std::string> lines = ReadLines(storedPath);
+    for (size_t i = 0; i < lines.size(); ++i)
+        text += (i ? "\r\n" : "") + lines[i];
+    return text;
+}
+
+// Pairs of a key line and a decimal value line; lines that are no key are
+// passed over.
+void ReadKeys(const std::string& storedPath, const std::map<std::string, int*>& keys,
+              const std::function<void(const std::string&)>& seen = {})
+{
+    const std::vector<std::string> lines = ReadLines(storedPath);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const auto key = keys.find(lines[i]);
+        if (key == keys.end())
+            continue;
+        const std::string value = i + 1 < lines.size() ? lines[++i] : std::string();
+        *key->second = std::atoi(value.c_str());
+        if (seen)
+            seen(key->first);
+    }
+}
+
+// The names of the folders, or of the files, in a folder, sorted.
+std::vector<std::string> Entries(const std::string& storedFolder, bool folders)
+{
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(platform::MapPath(storedFolder), error)) {
+        std::error_code kind;
+        if (folders ? entry.is_directory(kind) : entry.is_regular_file(kind))
+            names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+bool IsPicture(const std::string& name)
+{
+    const size_t dot = name.find_last_of('.');
+    if (dot == std::string::npos)
+        return false;
+    std::string ext = name.substr(dot + 1);
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return ext == "gif" || ext == "jpg" || ext == "png";
+}
+
+std::string FirstLine(const std::string& storedPath)
+{
+    const std::vector<std::string> lines = ReadLines(storedPath);
+    return lines.empty() ? std::string() : lines.front();
+}
+
+}  // namespace
+
+void CMediaPlayerStyle::GetImage(int index, std::string& out) const
+{
+    out = index >= 0 && index < GetImageCount() ? m_Images[static_cast<size_t>(index)] : std::string();
+}
+
+void CAS3ComponentInfo::GetImage(int index, std::string& out) const
+{
+    out = index >= 0 && index < GetImageCount() ? m_Images[static_cast<size_t>(index)] : std::string();
+}
+
+CAS3ComponentInfo* CAS3ComponentSkin::GetComponent(int index) const
+{
+    return index >= 0 && index < GetComponentCount() ? m_Components[static_cast<size_t>(index)].get() : nullptr;
+}
+
+CAS3ComponentInfo* CAS3ComponentSkin::AddComponent(std::unique_ptr<CAS3ComponentInfo> info)
+{
+    info->m_pSkin = this;
+    m_Components.push_back(std::move(info));
+    return m_Components.back().get();
+}
+
+const CAS3ComponentInfo* CAS3ComponentSkin::FindComponent(const std::string& name) const
+{
+    for (const auto& info : m_Components)
+        if (info->m_Name == name)
+            return info.get();
+    return nullptr;
+}
+
+std::vector<std::unique_ptr<CMediaPlayerStyle>> ReadMediaPlayerStyles(const std::string& programFolder)
+{
+    std::vector<std::unique_ptr<CMediaPlayerStyle>> styles;
+    const std::string root = programFolder + "\\Bin\\media player\\";
+    for (const std::string& name : Entries(root, true)) {
+        auto style = std::make_unique<CMediaPlayerStyle>();
+        style->m_Name = name;
+        const std::string folder = root + name + "\\";
+        for (const std::string& file : Entries(folder, false)) {
+            if (file == "name.txt") {
+                style->m_DisplayName = FirstLine(folder + file);
+            } else if (file == "load.as") {
+                style->m_LoadScript = ReadText(folder + file);
+            } else if (file == "info.txt") {
+                CMediaPlayerStyle& s = *style;
+                ReadKeys(folder + file,
+                         {{"minw", &s.m_nMinWidth}, {"maxw", &s.m_nMaxWidth}, {"minh", &s.m_nMinHeight},
+                          {"maxh", &s.m_nMaxHeight}, {"cshadow", &s.m_bShadow}, {"audvid", &s.m_nMediaKinds},
+                          {"fd", &s.m_bFrequencyData}, {"pl", &s.m_bPlaylist}, {"drag", &s.m_bDraggable},
+                          {"colors", &s.m_nColors}, {"argb", &s.m_nArgb}},
+                         [&s](const std::string& key) {
+                             if (key == "minw")
+                                 s.m_bSizeLimits = 1;
+                         });
+            } else if (IsPicture(file)) {
+                style->AddImage(folder + file);
+            }
+        }
+        styles.push_back(std::move(style));
+    }
+    return styles;
+}
+
+std::vector<std::unique_ptr<CAS3ComponentSkin>> ReadComponentSkins(const std::string& programFolder)
+{
+    std::vector<std::unique_ptr<CAS3ComponentSkin>> skins;
+    const std::string root = programFolder + "\\Bin\\AS3\\Skins\\";
+    for (const std::string& name : Entries(root, true)) {
+        auto skin = std::make_unique<CAS3ComponentSkin>(name);
+        skin->m_RootFolder = root;
+        const std::string folder = root + name + "\\";
+        CAS3ComponentSkin& s = *skin;
+        s.m_DisplayName = FirstLine(folder + "name.txt");
+        ReadKeys(folder + "info.txt", {{"cshadow", &s.m_bShadow}, {"audvid", &s.m_nMediaKinds},
+                                       {"fd", &s.m_bFrequencyData}, {"pl", &s.m_bPlaylist},
+                                       {"drag", &s.m_bDraggable}, {"colors", &s.m_nColors}, {"argb", &s.m_nArgb},
+                                       {"swfv", &s.m_nFlashVersion}});
+        for (const std::string& kind : Entries(folder, true)) {
+            auto info = std::make_unique<CAS3ComponentInfo>();
+            info->m_Name = kind;
+            const std::string at = folder + kind + "\\";
+            info->m_SetupScript = ReadText(at + "setup.as");
+            info->m_ImportsScript = ReadText(at + "imports.as");
+            info->m_EventsScript = ReadText(at + "events.as");
+            CAS3ComponentInfo& i = *info;
+            ReadKeys(at + "size.txt",
+                     {{"minw", &i.m_nMinWidth}, {"maxw", &i.m_nMaxWidth}, {"minh", &i.m_nMinHeight},
+                      {"maxh", &i.m_nMaxHeight}},
+                     [&i](const std::string& key) {
+                         if (key == "minw")
+                             i.m_bSizeLimits = 1;
+                     });
+            for (const std::string& entry : ReadLines(at + "imagelist.txt"))
+                if (!entry.empty())
+                    info->AddImage(entry);
+            skin->AddComponent(std::move(info));
+        }
+        skins.push_back(std::move(skin));
+    }
+    return skins;
+}
