@@ -135,11 +135,11 @@ SliderOptions ReadSliderOptions(const CJssorSlider& slider)
     o.m_cBulletDown = static_cast<unsigned>(Int(r, "$dc$", 3618615));
     for (const auto& item : slider.m_Items) {
         SliderOptions::Slide s;
-        s.image = Text(item->m_Record, "$file$");
-        s.width = Int(item->m_Record, "$w$", 0);
-        s.height = Int(item->m_Record, "$h$", 0);
-        s.link = Text(item->m_Record, "$hyp$");
-        s.code = Text(item->m_Record, "$code$");
+        s.image = item->m_sImageFile;
+        s.width = item->m_nWidth;
+        s.height = item->m_nHeight;
+        s.link = item->m_sHyperlink;
+        s.code = item->m_sTransitionCode;
         o.slides.push_back(std::move(s));
     }
     return o;
@@ -599,6 +599,11 @@ FolderExportResult WriteSlideshow(CZevDoc& doc, const std::string& pagePath, boo
 
 FolderExportResult ExportSlideshowPage(CZevDoc& doc, const std::string& pagePath)
 {
+    // A picture moved since the save is found, or asked for, before the
+    // page names it.
+    if (doc.m_JssorSlider)
+        for (const auto& item : doc.m_JssorSlider->m_Items)
+            item->CheckImageFile(doc);
     return WriteSlideshow(doc, pagePath, false);
 }
 
