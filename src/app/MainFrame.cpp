@@ -15,6 +15,7 @@
 #include "app/bars/ToolBars.h"
 #include "app/bars/TrueColorToolBar.h"
 #include "app/dialogs/ModHistoryDlg.h"
+#include "app/dialogs/SliderDialogs.h"
 #include "editing/dialogs/ColorDlgs.h"
 #include "editing/tools/BonesCommands.h"
 #include "editing/tools/BonesToolsDlg.h"
@@ -89,6 +90,7 @@ CMainFrame::~CMainFrame()
     CloseScenesList();
     ClosePagesList();
     CloseSymbolLibrary();
+    CloseSlidesWindow();
     if (m_pPlayerTimer)
         m_pPlayerTimer->Stop();
     if (GetZevDoc() && &GetDocumentHost() == GetZevDoc())
@@ -700,6 +702,8 @@ void CMainFrame::SetSingleStep(bool on)
 
 void CMainFrame::AfterDocumentChanged()
 {
+    // The slides window works on the slider of the document that went.
+    CloseSlidesWindow();
     StopPlayer();
     if (const CZevDoc* doc = GetZevDoc())
         ForgetPlayPortion(*doc);
@@ -883,6 +887,7 @@ void CMainFrame::MapCommands()
     m_pDocumentCommands->Map(*this);
     MapClassFileCommands(*this);
     MapObjectLibraryCommands();
+    MapSliderCommands();
     constexpr platform::UINT kConfigure = 33213;
     OnCommandId(kConfigure, [this] { OnConfigure(); });
     OnUpdateId(kConfigure, [this](ui::CCmdUI* ui) { ui->Enable(!m_bPlaying && !State().m_EditingButtonState); });

@@ -43,6 +43,7 @@ class CShapeParent;
 class CShapeComponent;
 class ShapeByFrame;
 class CDropShadowDlg;
+class CThumbnailDlg;
 class CFloatingHelpDlg;
 class CMainFrameToolLink;
 class CRecoveryCopy;
@@ -550,6 +551,9 @@ private:
     bool PreTranslateSceneLists(platform::MSG* msg);
     void MapLibraryCommands();
     void MapObjectLibraryCommands();
+    // The slide-show style's slider windows (MainFrameSlider.cpp).
+    void MapSliderCommands();
+    void CloseSlidesWindow();
     void SceneListsIdle();
 public:
     // After the scene commands: the stage shows the current scene's first
@@ -655,6 +659,7 @@ private:
     editing::CFillDlg* m_pColorDialog = nullptr;
     // The drop-shadow dialog beside the stage, while open.
     std::unique_ptr<CDropShadowDlg> m_pDropShadow;
+    std::unique_ptr<CThumbnailDlg> m_pThumbnailDlg;
     // The open floating hint (it deletes itself) and whether one is open.
     CFloatingHelpDlg* m_pFloatingHelp = nullptr;
     bool m_bFloatingHelpOpen = false;
