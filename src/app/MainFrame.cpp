@@ -702,8 +702,9 @@ void CMainFrame::SetSingleStep(bool on)
 
 void CMainFrame::AfterDocumentChanged()
 {
-    // The slides window works on the slider of the document that went.
-    CloseSlidesWindow();
+    // The slides window shows the slider of the document now open.
+    if (m_pThumbnailDlg && m_pThumbnailDlg->m_hWnd)
+        m_pThumbnailDlg->Reload();
     StopPlayer();
     if (const CZevDoc* doc = GetZevDoc())
         ForgetPlayPortion(*doc);
@@ -1347,6 +1348,7 @@ bool CMainFrame::OnIdle(long count)
     TimelineWindowsIdle();
     FloatingWindowsIdle();
     SymbolLibraryIdle();
+    SliderIdle();
     if (m_pRecovery && m_nRecoveryFrame != State().m_CurrentFrame)
         KeepRecoveryCopy();
     SceneListsIdle();

@@ -554,6 +554,10 @@ private:
     // The slide-show style's slider windows (MainFrameSlider.cpp).
     void MapSliderCommands();
     void CloseSlidesWindow();
+    // The Slides window asked for during start-up opens once the welcome
+    // window is gone, not over it.
+    void SliderIdle();
+    bool m_bSlidesWhenIdle = false;
     void SceneListsIdle();
 public:
     // After the scene commands: the stage shows the current scene's first

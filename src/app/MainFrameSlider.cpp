@@ -17,12 +17,24 @@ void CMainFrame::CloseSlidesWindow()
     m_pThumbnailDlg.reset();
 }
 
+void CMainFrame::SliderIdle()
+{
+    if (m_bSlidesWhenIdle) {
+        m_bSlidesWhenIdle = false;
+        PostCommand(kSlidesWindow);
+    }
+}
+
 void CMainFrame::MapSliderCommands()
 {
     OnCommandId(kSlidesWindow, [this] {
         CZevDoc* doc = GetZevDoc();
         if (!doc || m_pThumbnailDlg)
             return;
+        if (!m_bStartUpDone) {
+            m_bSlidesWhenIdle = true;
+            return;
+        }
         m_pThumbnailDlg = std::make_unique<CThumbnailDlg>(*this, *doc, this);
         if (!m_pThumbnailDlg->Create(IDD_SLIDE_IMAGES, this)) {
             m_pThumbnailDlg.reset();

@@ -50,6 +50,11 @@ def field(window, control):
     return node.get("text", "") if node else None
 
 
+def file_name(window):
+    """The name of the current slide's picture, without the folder it is stored under."""
+    return (field(window, 1634) or "").replace("\\", "/").split("/")[-1]
+
+
 def add_slide(path):
     window = slides_window()
     click_node(find_node(window, id=1237))
@@ -72,13 +77,13 @@ for name in names:
     add_slide(os.path.join(pictures, name))
 window = slides_window()
 check([r["label"] for r in rows(window)] == names, f"the five pictures are listed in order ({rows(window)})")
-check(field(window, 1634) == names[-1], f"the last added is current ({field(window, 1634)})")
+check(file_name(window) == names[-1], f"the last added is current ({field(window, 1634)})")
 
 # The first slide: a link typed into its field.
 click_node(rows(window)[0])
 settle()
 window = slides_window()
-check(field(window, 1634) == names[0], "a click on the first thumbnail makes it current")
+check(file_name(window) == names[0], f"a click on the first thumbnail makes it current ({field(window, 1634)})")
 click_node(find_node(window, id=1351))
 xdotool("type", "--delay", "5", "https://example.org/one")
 settle()
@@ -99,7 +104,7 @@ if transition:
     direction = find_node(tree_window("Slide Transition"), id=1559)
     click_node(direction)
     settle()
-    xdotool("key", "Up")
+    xdotool("key", "Down")
     xdotool("key", "Return")
     settle()
     click_node(find_node(tree_window("Slide Transition"), id=30248))
@@ -151,19 +156,32 @@ with open(batch, "w") as f:
                   {"eval": "new Promise(function(r){setTimeout(r,4500);})"},
                   {"screenshot": shots[1], "selector": "#slider_1"}]}]}, f)
 run = subprocess.run(["node", HTML5_RUN, "--batch", batch], capture_output=True, text=True, timeout=180)
-check(run.returncode == 0, f"Chromium plays the page ({run.stdout[-400:]} {run.stderr[-400:]})")
+try:
+    played = json.loads(run.stdout)
+except ValueError:
+    played = {}
+check(run.returncode == 0 and played.get("ok") and not played["pages"][0]["errors"],
+      f"Chromium plays the page without errors ({run.stdout[-400:]} {run.stderr[-400:]})")
 
 
-def middle_colour(path):
-    """The colour at the middle of a picture, as #rrggbb."""
+def shown_slide(path):
+    """Which picture (its index in COLOURS) is nearest to the colour at the
+    middle of a screenshot; the browser's colour handling moves the values a
+    little."""
     if not os.path.exists(path):
         return None
     text = subprocess.run(["convert", path, "-gravity", "center", "-crop", "1x1+0+0", "-depth", "8", "txt:-"],
                           capture_output=True, text=True, timeout=60).stdout
-    return next((part.lower() for part in text.split() if part.startswith("#")), None)
+    pixel = next((part for line in text.splitlines() if line.startswith("0,0:") for part in line.split()
+                  if part.startswith("#")), None)
+    if pixel is None:
+        return None
+    rgb = [int(pixel[i:i + 2], 16) for i in (1, 3, 5)]
+    distance = [sum((a - int(c[i:i + 2], 16)) ** 2 for a, i in zip(rgb, (1, 3, 5))) for c in COLOURS]
+    return distance.index(min(distance)) if min(distance) < 40 ** 2 else None
 
 
-first, second = middle_colour(shots[0]), middle_colour(shots[1])
-check(first == COLOURS[0], f"at once the slider shows the first picture ({first})")
-check(second == COLOURS[1], f"after the interval it shows the second ({second})")
+first, second = shown_slide(shots[0]), shown_slide(shots[1])
+check(first == 0, f"at once the slider shows the first picture ({first})")
+check(second == 1, f"after the interval it shows the second ({second})")
 finish()

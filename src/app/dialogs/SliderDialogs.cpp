@@ -82,9 +82,9 @@ CJssorTransitionDlg::CJssorTransitionDlg(const std::string& script, ui::CWnd* pa
 
 bool CJssorTransitionDlg::OnInitDialog()
 {
-    if (auto* direction = static_cast<ui::CComboBox*>(GetDlgItem(IDC_SLIDE_DIRECTION)))
-        for (const char* name : {"Left", "Right", "Top", "Bottom"})
-            direction->AddString(name);
+    const platform::HWND direction = platform::GetDlgItem(m_hWnd, IDC_SLIDE_DIRECTION);
+    for (const char* name : {"Left", "Right", "Top", "Bottom"})
+        platform::SendMessage(direction, platform::CB_ADDSTRING, 0, reinterpret_cast<platform::LPARAM>(name));
     CDialog::OnInitDialog();
     m_Link.SetLinkText("Slideshow transition viewer");
     m_Link.SetLinkUrl(kTransitionViewer);
@@ -188,11 +188,16 @@ bool CThumbnailDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
     m_Preview.SubclassDlgItem(IDC_SLIDE_PREVIEW, this);
-    m_nCurrent = Slider().GetItemCount() > 0 ? 0 : -1;
     CenterWindow();
+    Reload();
+    return true;
+}
+
+void CThumbnailDlg::Reload()
+{
+    m_nCurrent = Slider().GetItemCount() > 0 ? 0 : -1;
     Refill();
     ShowCurrentFields();
-    return true;
 }
 
 void CThumbnailDlg::SaveCurrentItem()

@@ -55,6 +55,8 @@ public:
     // The edits' texts into the current slide; nothing without one.
     void SaveCurrentItem();
     int GetCurrent() const { return m_nCurrent; }
+    // The document's slider was replaced (a new or opened document).
+    void Reload();
     // Adds the picture at `path` as the "add" button does after its file
     // dialog; false (after the message) when it cannot be read.
     bool AddSlide(const std::string& path);

@@ -258,6 +258,12 @@ std::string WriteJssorSliderPage(const SliderOptions& o, const SliderRequest& r,
         }
         if (r.scriptFile.empty() || r.initScript) {
             line(o.m_bUseJQuery ? "  jQuery(document).ready(function ($) {" : "  slider_1_init = function() {");
+            // The slide-in scripts name the easings as older slider
+            // libraries did; the shipped one keeps them under $Jease$.
+            if (std::any_of(o.slides.begin(), o.slides.end(),
+                            [](const SliderOptions::Slide& s) { return s.code.find("$JssorEasing$") != std::string::npos; }))
+                line("    var $JssorEasing$ = window.$JssorEasing$ || (function() { var e = {}; "
+                     "for (var k in $Jease$) e[\"$Ease\" + k.slice(1)] = $Jease$[k]; return e; })();");
             line("    var slider_1_SlideshowTransitions = [");
             for (std::size_t i = 0; i < o.slides.size(); ++i) {
                 std::string code = o.slides[i].code;
