@@ -91,6 +91,7 @@ CMainFrame::~CMainFrame()
     ClosePagesList();
     CloseSymbolLibrary();
     CloseSlidesWindow();
+    CloseSliderSettings();
     if (m_pPlayerTimer)
         m_pPlayerTimer->Stop();
     if (GetZevDoc() && &GetDocumentHost() == GetZevDoc())
@@ -705,6 +706,8 @@ void CMainFrame::AfterDocumentChanged()
     // The slides window shows the slider of the document now open.
     if (m_pThumbnailDlg && m_pThumbnailDlg->m_hWnd)
         m_pThumbnailDlg->Reload();
+    // The settings window's copies are the document's that went.
+    CloseSliderSettings();
     StopPlayer();
     if (const CZevDoc* doc = GetZevDoc())
         ForgetPlayPortion(*doc);

@@ -44,6 +44,7 @@ class CShapeComponent;
 class ShapeByFrame;
 class CDropShadowDlg;
 class CThumbnailDlg;
+class CJssorSettings;
 class CFloatingHelpDlg;
 class CMainFrameToolLink;
 class CRecoveryCopy;
@@ -554,6 +555,7 @@ private:
     // The slide-show style's slider windows (MainFrameSlider.cpp).
     void MapSliderCommands();
     void CloseSlidesWindow();
+    void CloseSliderSettings();
     // The Slides window asked for during start-up opens once the welcome
     // window is gone, not over it.
     void SliderIdle();
@@ -664,6 +666,7 @@ private:
     // The drop-shadow dialog beside the stage, while open.
     std::unique_ptr<CDropShadowDlg> m_pDropShadow;
     std::unique_ptr<CThumbnailDlg> m_pThumbnailDlg;
+    std::unique_ptr<CJssorSettings> m_pJssorSettings;
     // The open floating hint (it deletes itself) and whether one is open.
     CFloatingHelpDlg* m_pFloatingHelp = nullptr;
     bool m_bFloatingHelpOpen = false;

@@ -6,7 +6,8 @@
 
 namespace {
 
-constexpr platform::UINT kSlidesWindow = 6271, kSlidesWindowClosed = 6274;
+constexpr platform::UINT kSlidesWindow = 6271, kSlidesWindowClosed = 6274, kSettingsWindow = 6273,
+                         kSettingsWindowClosed = 6275;
 
 }  // namespace
 
@@ -15,6 +16,13 @@ void CMainFrame::CloseSlidesWindow()
     if (m_pThumbnailDlg && m_pThumbnailDlg->m_hWnd)
         m_pThumbnailDlg->DestroyWindow();
     m_pThumbnailDlg.reset();
+}
+
+void CMainFrame::CloseSliderSettings()
+{
+    if (m_pJssorSettings && m_pJssorSettings->m_hWnd)
+        m_pJssorSettings->DestroyWindow();
+    m_pJssorSettings.reset();
 }
 
 void CMainFrame::SliderIdle()
@@ -43,4 +51,16 @@ void CMainFrame::MapSliderCommands()
         m_pThumbnailDlg->ShowWindow(platform::SW_SHOW);
     });
     OnCommandId(kSlidesWindowClosed, [this] { CloseSlidesWindow(); });
+    OnCommandId(kSettingsWindow, [this] {
+        CZevDoc* doc = GetZevDoc();
+        if (!doc || m_pJssorSettings)
+            return;
+        m_pJssorSettings = std::make_unique<CJssorSettings>(*this, *doc, this);
+        if (!m_pJssorSettings->Create(IDD_SLIDER_SETTINGS, this)) {
+            m_pJssorSettings.reset();
+            return;
+        }
+        m_pJssorSettings->ShowWindow(platform::SW_SHOW);
+    });
+    OnCommandId(kSettingsWindowClosed, [this] { CloseSliderSettings(); });
 }

@@ -4,10 +4,11 @@
 A document opened in the slide-show style shows "Slideshow Slide Images".
 Five pictures are added with "add" through the file dialog; a link is typed
 for the first and, through "...", "Slide Transition" generates a slide-in
-script for the second. Closing the window and Ctrl+S save the slides; the
-program opened again lists them in order. `pellwick export --html5
-slideshow` of the save plays in Chromium: the slider shows the first picture
-at once and the second after the interval.
+script for the second; the slider bar's Settings sets 1.5 s between slides.
+Closing the windows and Ctrl+S save them; the program opened again lists
+the slides in order. `pellwick export --html5 --style slideshow` of the save
+plays in Chromium: the slider shows the first picture at once and the second
+after the interval chosen in Settings.
 
 Usage: drive_slider.py PELLWICK XVFB_DIR WORK_DIR DOCUMENT.zev HTML5_RUN
 Exit 77 (skipped) when the X server, xdotool, ImageMagick or node is missing.
@@ -120,16 +121,31 @@ check(field(window, 1356) == "{$Duration:500,y:1,$Easing:$JssorEasing$.$EaseInQu
       "the slide shows its new script")
 screenshot(find_window("Slideshow Slide Images"), "slides-window")
 
-# Closing the window, then the save.
+# Closing the window; the slider bar's Settings: slides every 1.5 s.
 xdotool("key", "Escape")
 check(window_gone("Slideshow Slide Images"), "Escape closes the slides window")
 settle()
+bar_button = find_node(tree_window(os.path.basename(document) + " - Pellwick"), id=6273)
+if check(bar_button is not None, "the slider bar has its Settings button"):
+    click_node(bar_button)
+    settings = tree_window("Settings", 15, "Settings opens")
+    if settings:
+        check(find_node(settings, id=30292).get("text") == "3000", "a new slider changes slides every 3000 ms")
+        check(find_node(settings, id=30242).get("checked") is True, "responsive scaling is on")
+        click_node(find_node(settings, id=30292))
+        xdotool("key", "ctrl+a")
+        xdotool("type", "1500")
+        settle()
+        xdotool("key", "Escape")
+        check(window_gone("Settings"), "Escape closes Settings")
+        settle()
 check(save_by_keys(document), "Ctrl+S saves the document")
 close_without_saving(program, main)
 text = open(document, encoding="latin-1").read().replace("\r\n", "\n")
 check(text.count("\n$jssi$\n") == 5, "the save holds five slides")
 check("$hyp$\nhttps://example.org/one\n" in text, "the first slide keeps its link")
 check("$code$\n{$Duration:500,y:1,$Easing:$JssorEasing$.$EaseInQuad}\n" in text, "the second keeps its transition")
+check("\n$du$\n1500\n" in text, "the slider keeps its interval")
 
 # Opened again: the same slides in the same order.
 program, main = open_document(document)
@@ -138,7 +154,9 @@ check(window is not None and [r["label"] for r in rows(window)] == names, "the r
 check(window is not None and field(window, 1351) == "https://example.org/one", "the first slide's link came back")
 close_without_saving(program, main)
 
-# The exported page in Chromium: the first picture, then the second after the interval.
+# The exported page in Chromium: the first picture, and the second once its
+# 1.5 s and the half second of its transition are over (the old interval of
+# 3 s would still show the first).
 out = os.path.join(WORK, "site")
 os.makedirs(out)
 export = subprocess.run([PELLWICK, "export", document, "--html5", "-o", os.path.join(out, "show.html"), "--style", "slideshow"],
@@ -153,7 +171,7 @@ with open(batch, "w") as f:
                  "document.querySelector('#slider_1 img').complete",
         "steps": [{"eval": "new Promise(function(r){setTimeout(r,300);})"},
                   {"screenshot": shots[0], "selector": "#slider_1"},
-                  {"eval": "new Promise(function(r){setTimeout(r,4500);})"},
+                  {"eval": "new Promise(function(r){setTimeout(r,2300);})"},
                   {"screenshot": shots[1], "selector": "#slider_1"}]}]}, f)
 run = subprocess.run(["node", HTML5_RUN, "--batch", batch], capture_output=True, text=True, timeout=180)
 try:

@@ -7,6 +7,7 @@
 #include "colordialogs.h"
 #include "common/Path.h"
 #include "document/JssorSlider.h"
+#include "format/zev/RecordReader.h"
 #include "document/ZevDoc.h"
 #include "platform/FileSystem.h"
 #include "platform/Messages.h"
@@ -392,4 +393,122 @@ void CThumbnailDlg::OnCancel()
 {
     SaveCurrentItem();
     platform::PostMessage(m_pMainFrame->m_hWnd, platform::WM_COMMAND, kSlidesWindowClosed, 0);
+}
+
+// ---- "Settings"
+
+namespace {
+
+constexpr platform::UINT kSettingsWindowClosed = 6275;
+
+int SliderFlag(const CJssorSlider& slider, const char* tag, int fallback)
+{
+    const std::string* value = slider.m_Record.Find(tag);
+    return value && !value->empty() ? ParseRecordInt(*value) : fallback;
+}
+
+}  // namespace
+
+CJssorSettings::CJssorSettings(ui::CWnd& owner, CZevDoc& doc, ui::CWnd* parent)
+    : ui::CDialog(IDD_SLIDER_SETTINGS, parent), m_pMainFrame(&owner), m_pDoc(&doc)
+{
+    if (!doc.m_JssorSlider)
+        doc.m_JssorSlider = std::make_unique<CJssorSlider>();
+    const CJssorSlider& slider = *doc.m_JssorSlider;
+    m_nInterval = SliderFlag(slider, "$du$", 3000);
+    m_bResponsive = SliderFlag(slider, "$rj$", 1);
+    m_bGoogleAd = SliderFlag(slider, "$ga$", 0);
+    m_bJQuery = SliderFlag(slider, "$ju$", 0);
+    m_nExport = doc.m_Settings.m_bLoadJavascript ? 0 : 1;
+    m_bSubfolder = doc.m_Settings.m_nHtml5UseSubdir == 1 ? 1 : 0;
+    m_sSubfolder = doc.m_Settings.m_sHtml5Subdir;
+    OnCommandId(IDC_SLIDER_SAME_FOLDER, [this] { ChooseSameFolder(); });
+    OnCommandId(IDC_SLIDER_SUBFOLDER, [this] { ChooseSubfolder(); });
+    for (const int id : {IDC_SLIDER_RESPONSIVE, IDC_SLIDER_AD, IDC_SLIDER_JQUERY})
+        OnCommandId(static_cast<platform::UINT>(id), [this] { m_pDoc->SetModifiedFlag(1); });
+    OnCommandId(IDC_SLIDE_HELP, [] { ui::UiHost().ShowContextHelp(IDS_SLIDER_SETTINGS_HELP); });
+}
+
+bool CJssorSettings::OnInitDialog()
+{
+    const platform::HWND combo = platform::GetDlgItem(m_hWnd, IDC_SLIDER_SCRIPT_EXPORT);
+    for (const char* name : {"Save to separate .js file", "Embed on web page"})
+        platform::SendMessage(combo, platform::CB_ADDSTRING, 0, reinterpret_cast<platform::LPARAM>(name));
+    CDialog::OnInitDialog();
+    if (m_bSubfolder)
+        m_pDoc->m_Settings.m_sHtml5LastSubdir = m_sSubfolder;
+    platform::SendMessage(platform::GetDlgItem(m_hWnd, m_bSubfolder ? IDC_SLIDER_SUBFOLDER : IDC_SLIDER_SAME_FOLDER),
+                          platform::BM_SETCHECK, 1, 0);
+    SetDlgItemText(IDC_SLIDER_SUBFOLDER_NAME, m_bSubfolder ? m_sSubfolder : std::string());
+    Enable(m_hWnd, {IDC_SLIDER_SUBFOLDER_NAME}, m_bSubfolder != 0);
+    // The subfolder is named in the HTML5 export settings' own dialog.
+    Enable(m_hWnd, {IDC_SLIDER_CHANGE}, false);
+    CenterWindow();
+    return true;
+}
+
+void CJssorSettings::DoDataExchange(ui::CDataExchange* dx)
+{
+    ui::DDX_CBIndex(dx, IDC_SLIDER_SCRIPT_EXPORT, m_nExport);
+    ui::DDX_Text(dx, IDC_SLIDER_INTERVAL, m_nInterval);
+    ui::DDV_MinMaxInt(dx, m_nInterval, 10, 20000);
+    ui::DDX_Check(dx, IDC_SLIDER_RESPONSIVE, m_bResponsive);
+    ui::DDX_Check(dx, IDC_SLIDER_AD, m_bGoogleAd);
+    ui::DDX_Check(dx, IDC_SLIDER_JQUERY, m_bJQuery);
+}
+
+void CJssorSettings::ChooseSameFolder()
+{
+    m_pDoc->m_Settings.m_sHtml5LastSubdir = GetDlgItemText(IDC_SLIDER_SUBFOLDER_NAME);
+    m_bSubfolder = 0;
+    m_sSubfolder.clear();
+    SetDlgItemText(IDC_SLIDER_SUBFOLDER_NAME, "");
+    Enable(m_hWnd, {IDC_SLIDER_SUBFOLDER_NAME}, false);
+    m_pDoc->SetModifiedFlag(1);
+}
+
+void CJssorSettings::ChooseSubfolder()
+{
+    m_bSubfolder = 1;
+    Enable(m_hWnd, {IDC_SLIDER_SUBFOLDER_NAME}, true);
+    std::string name = GetDlgItemText(IDC_SLIDER_SUBFOLDER_NAME);
+    if (name.empty())
+        name = m_pDoc->m_Settings.m_sHtml5LastSubdir;
+    if (name.empty())
+        name = "js";
+    if (name.find_first_of("\\/") != std::string::npos) {
+        platform::AfxMessageBox("Folder name shouldn't contain a slash or backslash");
+        name.clear();
+    }
+    m_sSubfolder = name;
+    SetDlgItemText(IDC_SLIDER_SUBFOLDER_NAME, name);
+    if (!name.empty())
+        m_pDoc->SetModifiedFlag(1);
+}
+
+bool CJssorSettings::SaveToDocument()
+{
+    const bool valid = UpdateData(true);
+    CDocumentSettings& s = m_pDoc->m_Settings;
+    s.m_nHtml5UseSubdir = m_bSubfolder ? 1 : 0;
+    // An empty name would put the scripts in no folder at all.
+    if (m_bSubfolder && !m_sSubfolder.empty())
+        s.m_sHtml5Subdir = m_sSubfolder;
+    else if (m_bSubfolder)
+        s.m_nHtml5UseSubdir = 0;
+    CHeldRecord& r = m_pDoc->m_JssorSlider->m_Record;
+    if (valid)
+        r.Assign("$du$", std::to_string(m_nInterval));
+    r.Assign("$ju$", m_bJQuery ? "1" : "0");
+    r.Assign("$ga$", m_bGoogleAd ? "1" : "0");
+    r.Assign("$rj$", m_bResponsive ? "1" : "0");
+    s.m_bLoadJavascript = m_nExport == 0 ? 1 : 0;
+    return valid;
+}
+
+void CJssorSettings::OnCancel()
+{
+    SaveToDocument();
+    m_pDoc->SetModifiedFlag(1);
+    platform::PostMessage(m_pMainFrame->m_hWnd, platform::WM_COMMAND, kSettingsWindowClosed, 0);
 }

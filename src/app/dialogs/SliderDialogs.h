@@ -86,3 +86,35 @@ private:
     int m_nCurrent = -1;
     bool m_bRefilling = false;
 };
+
+// "Settings": where the slider page's script goes, the interval between
+// slides and the page options. The values are the window's until it saves.
+class CJssorSettings : public ui::CDialog {
+public:
+    CJssorSettings(ui::CWnd& owner, CZevDoc& doc, ui::CWnd* parent = nullptr);
+
+    // The controls into the document; false (after the range message) when
+    // the interval is out of range, the values read before it taken.
+    bool SaveToDocument();
+
+    int m_nInterval = 3000;
+    int m_nExport = 0;  // 0 a separate file, 1 on the page
+    int m_bSubfolder = 0;
+    std::string m_sSubfolder;
+    int m_bResponsive = 1;
+    int m_bGoogleAd = 0;
+    int m_bJQuery = 0;
+
+protected:
+    bool OnInitDialog() override;
+    void DoDataExchange(ui::CDataExchange* dx) override;
+    void OnCancel() override;
+    void OnOK() override {}
+
+private:
+    void ChooseSameFolder();
+    void ChooseSubfolder();
+
+    ui::CWnd* m_pMainFrame;
+    CZevDoc* m_pDoc;
+};
