@@ -180,3 +180,57 @@ TEST_F(SliderWindowsTest, TheTransitionDialogGeneratesItsScriptsAndAnEmptyOneIsN
 }
 
 }  // namespace
+
+namespace {
+
+class SliderSettingsTest : public AppTest {
+protected:
+    SliderSettingsTest()
+    {
+        SetNumber("bDontAskGuideWizard", 1);
+        OpenStepsInMainFrame(doc, frame);
+    }
+    ~SliderSettingsTest() override { app.SetMainFrame(nullptr); }
+    CZevDoc doc;
+    CMainFrame frame{app};
+    DialogDriver driver;
+};
+
+TEST_F(SliderSettingsTest, TheSubfolderNameIsKeptAcrossTheFolderChoiceAndTheValuesReachTheDocument)
+{
+    doc.m_Settings.m_sHtml5Subdir.clear();
+    CJssorSettings settings(frame, doc, &frame);
+    ASSERT_TRUE(settings.Create(IDD_SLIDER_SETTINGS, &frame));
+    const HWND w = settings.m_hWnd;
+    auto item = [w](int id) { return platform::GetDlgItem(w, id); };
+    EXPECT_EQ(platform::GetWindowText(item(IDC_SLIDER_INTERVAL)), "3000");
+    EXPECT_EQ(platform::SendMessage(item(IDC_SLIDER_RESPONSIVE), platform::BM_GETCHECK, 0, 0), 1);
+    // No name anywhere: "js".
+    platform::ClickButton(item(IDC_SLIDER_SUBFOLDER));
+    EXPECT_EQ(platform::GetWindowText(item(IDC_SLIDER_SUBFOLDER_NAME)), "js");
+    platform::SetWindowText(item(IDC_SLIDER_SUBFOLDER_NAME), "scripts");
+    platform::ClickButton(item(IDC_SLIDER_SAME_FOLDER));
+    EXPECT_EQ(platform::GetWindowText(item(IDC_SLIDER_SUBFOLDER_NAME)), "");
+    platform::ClickButton(item(IDC_SLIDER_SUBFOLDER));
+    EXPECT_EQ(platform::GetWindowText(item(IDC_SLIDER_SUBFOLDER_NAME)), "scripts");
+
+    platform::SetWindowText(item(IDC_SLIDER_INTERVAL), "1500");
+    platform::SendMessage(item(IDC_SLIDER_SCRIPT_EXPORT), platform::CB_SETCURSEL, 1, 0);
+    platform::ClickButton(item(IDC_SLIDER_JQUERY));
+    ASSERT_TRUE(settings.SaveToDocument());
+    EXPECT_EQ(*doc.m_JssorSlider->m_Record.Find("$du$"), "1500");
+    EXPECT_EQ(*doc.m_JssorSlider->m_Record.Find("$ju$"), "1");
+    EXPECT_EQ(doc.m_Settings.m_nHtml5UseSubdir, 1);
+    EXPECT_EQ(doc.m_Settings.m_sHtml5Subdir, "scripts");
+    EXPECT_EQ(doc.m_Settings.m_bLoadJavascript, 0);
+
+    // Out of range: the message, the interval kept.
+    platform::SetWindowText(item(IDC_SLIDER_INTERVAL), "5");
+    driver.ExpectMessage("Please enter an integer between 10 and 20000.", platform::IDOK);
+    EXPECT_FALSE(settings.SaveToDocument());
+    EXPECT_EQ(*doc.m_JssorSlider->m_Record.Find("$du$"), "1500");
+    EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+    settings.DestroyWindow();
+}
+
+}  // namespace
