@@ -15,6 +15,7 @@
 #include "app/bars/ToolBars.h"
 #include "app/bars/TrueColorToolBar.h"
 #include "app/dialogs/ModHistoryDlg.h"
+#include "app/dialogs/SliderDialogs.h"
 #include "editing/dialogs/ColorDlgs.h"
 #include "editing/tools/BonesCommands.h"
 #include "editing/tools/BonesToolsDlg.h"
@@ -89,6 +90,8 @@ CMainFrame::~CMainFrame()
     CloseScenesList();
     ClosePagesList();
     CloseSymbolLibrary();
+    CloseSlidesWindow();
+    CloseSliderSettings();
     if (m_pPlayerTimer)
         m_pPlayerTimer->Stop();
     if (GetZevDoc() && &GetDocumentHost() == GetZevDoc())
@@ -700,6 +703,11 @@ void CMainFrame::SetSingleStep(bool on)
 
 void CMainFrame::AfterDocumentChanged()
 {
+    // The slides window shows the slider of the document now open.
+    if (m_pThumbnailDlg && m_pThumbnailDlg->m_hWnd)
+        m_pThumbnailDlg->Reload();
+    // The settings window's copies are the document's that went.
+    CloseSliderSettings();
     StopPlayer();
     if (const CZevDoc* doc = GetZevDoc())
         ForgetPlayPortion(*doc);
@@ -883,6 +891,7 @@ void CMainFrame::MapCommands()
     m_pDocumentCommands->Map(*this);
     MapClassFileCommands(*this);
     MapObjectLibraryCommands();
+    MapSliderCommands();
     constexpr platform::UINT kConfigure = 33213;
     OnCommandId(kConfigure, [this] { OnConfigure(); });
     OnUpdateId(kConfigure, [this](ui::CCmdUI* ui) { ui->Enable(!m_bPlaying && !State().m_EditingButtonState); });
@@ -1342,6 +1351,7 @@ bool CMainFrame::OnIdle(long count)
     TimelineWindowsIdle();
     FloatingWindowsIdle();
     SymbolLibraryIdle();
+    SliderIdle();
     if (m_pRecovery && m_nRecoveryFrame != State().m_CurrentFrame)
         KeepRecoveryCopy();
     SceneListsIdle();

@@ -43,6 +43,8 @@ class CShapeParent;
 class CShapeComponent;
 class ShapeByFrame;
 class CDropShadowDlg;
+class CThumbnailDlg;
+class CJssorSettings;
 class CFloatingHelpDlg;
 class CMainFrameToolLink;
 class CRecoveryCopy;
@@ -551,6 +553,14 @@ private:
     bool PreTranslateSceneLists(platform::MSG* msg);
     void MapLibraryCommands();
     void MapObjectLibraryCommands();
+    // The slide-show style's slider windows (MainFrameSlider.cpp).
+    void MapSliderCommands();
+    void CloseSlidesWindow();
+    void CloseSliderSettings();
+    // The Slides window asked for during start-up opens once the welcome
+    // window is gone, not over it.
+    void SliderIdle();
+    bool m_bSlidesWhenIdle = false;
     void SceneListsIdle();
 public:
     // After the scene commands: the stage shows the current scene's first
@@ -656,6 +666,8 @@ private:
     editing::CFillDlg* m_pColorDialog = nullptr;
     // The drop-shadow dialog beside the stage, while open.
     std::unique_ptr<CDropShadowDlg> m_pDropShadow;
+    std::unique_ptr<CThumbnailDlg> m_pThumbnailDlg;
+    std::unique_ptr<CJssorSettings> m_pJssorSettings;
     // The open floating hint (it deletes itself) and whether one is open.
     CFloatingHelpDlg* m_pFloatingHelp = nullptr;
     bool m_bFloatingHelpOpen = false;

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "app/MainFrame.h"
+#include "app/bars/MainBars.h"
 #include "app/ZevApp.h"
 #include "app/ZevView.h"
 #include "document/ZevDoc.h"
@@ -342,6 +343,13 @@ void CMainFrame::ShowToolPalette(int level)
 {
     if (level == 6268) {
         CloseToolPalettes();
+        // The bars were made before the settings were read: a stored
+        // slide-show style gets its own bar, and with it the Slides window.
+        if (m_pBars && m_hWnd && level == GetSkillLevel() && m_pBars->Level() != level) {
+            SwitchStyle(0);
+            m_pBars->BuildForLevel(level);
+            RecalcLayout();
+        }
         return;
     }
     if (!m_pTools || !m_hWnd)

@@ -21,6 +21,8 @@ struct CDocumentSettings {
     int m_nHtml5Onload = 1;
     int m_nPrecision = 0;
     std::string m_sHtml5Subdir = "js";
+    // The subfolder name kept while the slider's scripts go beside the page.
+    std::string m_sHtml5LastSubdir;
     int m_bLoadJavascript = 1;
     int m_bPreloadHtml5Images = 1;
     int m_bCenterDiv = 1;

@@ -4,7 +4,11 @@
 #include <cctype>
 #include <string>
 
+#include "format/zev/RecordReader.h"
 #include "format/zev/RecordWriter.h"
+#include "model/DocumentHost.h"
+#include "model/ModelStrings.h"
+#include "model/SharedMedia.h"
 
 namespace {
 
@@ -23,21 +27,77 @@ constexpr F kSlider[] = {{"$rj$", kFlag, "1"}, {"$ga$", kFlag, "0"}, {"$lg$", kF
     {"$dc$", HeldField::Value, "3618615"}};
 constexpr HeldLayout kSliderLayout{"$jssl$", "CJssorSlider", kSlider};
 
-constexpr F kSlideItem[] = {{"$file$"}, {"$w$"}, {"$h$"}, {"$hyp$", HeldField::Value, ""},
-    {"$code$", HeldField::Value, "{}"}, {"$sce$", HeldField::Value, "-1"}};
-constexpr HeldLayout kSlideItemLayout{"$jssi$", "CJssorSlideItem", kSlideItem};
+// A value is one line of the record: a line break pasted into a script or
+// a link would end it early and shift every tag after it.
+std::string OneLine(std::string_view value)
+{
+    std::string line(value);
+    std::replace_if(line.begin(), line.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+    return line;
+}
 
 }  // namespace
 
-CJssorSlideItem::CJssorSlideItem() : m_Record(kSlideItemLayout) {}
+CJssorSlideItem::CJssorSlideItem(std::string imageFile, int width, int height)
+    : m_nWidth(width), m_nHeight(height), m_sImageFile(std::move(imageFile)), m_sTransitionCode(kDefaultTransition)
+{
+}
+
+int CJssorSlideItem::Load(CRecordReader& reader)
+{
+    reader.SetClass("CJssorSlideItem");
+    std::string width, height, ignored;
+    if (!reader.Text(m_sImageFile, "$file$") || !reader.Text(width, "$w$") || !reader.Text(height, "$h$") ||
+        !reader.Text(m_sHyperlink, "$hyp$") || !reader.Text(m_sTransitionCode, "$code$") ||
+        !reader.Text(ignored, "$sce$"))
+        return 0;
+    // Sizes read as the C library reads a number: what follows the digits is dropped.
+    m_nWidth = ParseRecordInt(width);
+    m_nHeight = ParseRecordInt(height);
+    return 1;
+}
 
 int CJssorSlideItem::Save(CRecordWriter& writer) const
 {
-    m_Record.Save(writer);
+    writer.Tag("$jssi$");
+    writer.Text("$file$", OneLine(m_sImageFile));
+    writer.Int("$w$", m_nWidth);
+    writer.Int("$h$", m_nHeight);
+    writer.Text("$hyp$", OneLine(m_sHyperlink));
+    writer.Text("$code$", OneLine(m_sTransitionCode));
+    writer.Int("$sce$", -1);
     return writer.Ok() ? 1 : 0;
 }
 
+int CJssorSlideItem::CheckImageFile(CDocumentHost& document)
+{
+    if (IsWebSlide(m_sImageFile))
+        return 1;
+    if (LocateStoredFile(document, m_sImageFile, ModelString(IDS_CANT_FIND_IMAGE_FILE),
+                         CDocumentHost::MissingFileKind::Image))
+        return 1;
+    m_bMissing = 1;
+    return 0;
+}
+
 CJssorSlider::CJssorSlider() : m_Record(kSliderLayout) {}
+
+void CJssorSlider::InsertItem(int index, std::unique_ptr<CJssorSlideItem> item)
+{
+    m_Items.insert(m_Items.begin() + std::clamp(index, 0, GetItemCount()), std::move(item));
+}
+
+void CJssorSlider::RemoveItem(int index)
+{
+    if (index >= 0 && index < GetItemCount())
+        m_Items.erase(m_Items.begin() + index);
+}
+
+void CJssorSlider::SwapItems(int a, int b)
+{
+    if (a >= 0 && b >= 0 && a < GetItemCount() && b < GetItemCount())
+        std::swap(m_Items[static_cast<size_t>(a)], m_Items[static_cast<size_t>(b)]);
+}
 
 int CJssorSlider::Save(CRecordWriter& writer) const
 {

@@ -317,8 +317,8 @@ int CZevDoc::SaveDocumentFile(const fs::path& given, int autoSave)
     // Slides named by a web address are not files of the document.
     if (m_JssorSlider)
         for (const auto& item : m_JssorSlider->m_Items)
-            if (std::string* file = item->m_Record.Find("$file$"); file && !IsWebSlide(*file))
-                rebase(*file);
+            if (!IsWebSlide(item->m_sImageFile))
+                rebase(item->m_sImageFile);
     m_DocumentFolder = newFolder;
 
     const bool existed = fs::exists(path, error);

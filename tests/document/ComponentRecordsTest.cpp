@@ -696,6 +696,39 @@ TEST_F(ComponentRecordsTest, SliderSettingsFollowTheFileVersionAndTheirChecks)
     EXPECT_EQ(m_Messages.shown.front().text, "expected $h$ in CJssorSlideItem");
 }
 
+TEST_F(ComponentRecordsTest, SlidesKeepTheirValuesThroughASaveAndAnOpen)
+{
+    // Any value after "$sce$" reads; sizes read as far as their digits go.
+    const std::string read = Lines({"$jssi$", "$file$", "pics\\a b.jpg", "$w$", "640px", "$h$", "480", "$hyp$",
+        "http://x.org/?a=1&b=\"2\"", "$code$", "{$Duration:500,x:1}", "$sce$", "7"});
+    ASSERT_EQ(Open(MovieRecord(1, 0) + SliderSettings() + read + SlideItem("b.jpg")), 1) << m_Messages.LastText();
+    ASSERT_EQ(m_Doc.m_JssorSlider->GetItemCount(), 2);
+    const CJssorSlideItem& first = *m_Doc.m_JssorSlider->GetItem(0);
+    EXPECT_EQ(first.m_sImageFile, "pics\\a b.jpg");
+    EXPECT_EQ(first.m_nWidth, 640);
+    EXPECT_EQ(first.m_nHeight, 480);
+    EXPECT_EQ(first.m_sHyperlink, "http://x.org/?a=1&b=\"2\"");
+    EXPECT_EQ(first.m_sTransitionCode, "{$Duration:500,x:1}");
+    EXPECT_EQ(first.m_bMissing, 0);
+    EXPECT_EQ(m_Doc.m_JssorSlider->GetItem(1)->m_sHyperlink, "");
+
+    // A new slide has the default fade; a pasted script's line breaks would
+    // end the record's line, so they are written as blanks.
+    auto added = std::make_unique<CJssorSlideItem>("c.png", 300, 200);
+    EXPECT_EQ(added->m_sTransitionCode, "{$Duration:1200,$Opacity:2}");
+    added->m_sTransitionCode = "{$Duration:900,\r\n$Opacity:2}";
+    m_Doc.m_JssorSlider->AddItem(std::move(added));
+    const std::string saved = Save();
+    EXPECT_NE(saved.find(Crlf(Lines({"$jssi$", "$file$", "pics\\a b.jpg", "$w$", "640", "$h$", "480", "$hyp$",
+                  "http://x.org/?a=1&b=\"2\"", "$code$", "{$Duration:500,x:1}", "$sce$", "-1"}))),
+        std::string::npos);
+    EXPECT_NE(saved.find(Crlf(SlideItem("b.jpg"))), std::string::npos);
+    ASSERT_EQ(m_Doc.OpenDocumentText(saved), 1) << m_Messages.LastText();
+    ASSERT_EQ(m_Doc.m_JssorSlider->GetItemCount(), 3);
+    EXPECT_EQ(m_Doc.m_JssorSlider->GetItem(2)->m_sTransitionCode, "{$Duration:900,  $Opacity:2}");
+    EXPECT_EQ(m_Doc.m_JssorSlider->GetItem(2)->m_nWidth, 300);
+}
+
 }  // namespace
 
 namespace {

@@ -3,7 +3,9 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
+#include "document/JssorSlider.h"
 #include "document/ZevDoc.h"
 #include "format/swf/ExportSwf0.h"
 #include "model/movie/ZevMovie.h"
@@ -52,6 +54,54 @@ TEST_F(MediaPathsTest, AMissingFileIsLookedUpByItsNameInTheAlternateFolder)
         EXPECT_FALSE(m_Doc.FindInAlternateFolder("C:\\old\\pics\\", found));
         EXPECT_EQ(found, "unchanged");
     }
+}
+
+// A slide's picture: a web address is taken as it is, a file where the
+// stored path leads stays, the alternate folder comes next, then the user's
+// choice; a refusal or the same path back marks the slide missing and keeps
+// its path.
+TEST_F(MediaPathsTest, ASlidesPictureIsFoundOrAskedForBeforeAnExport)
+{
+    std::ofstream(m_Root / "doc" / "img" / "b.png") << "png";
+    std::vector<std::string> asked;
+    std::string answer;
+    m_Doc.m_MissingFileDialog = [&](const std::string& message, const std::string&, std::string& chosen,
+                                    CDocumentHost::MissingFileKind) {
+        asked.push_back(message);
+        chosen = answer;
+        return !answer.empty();
+    };
+    const struct {
+        const char* stored;
+        const char* answer;
+        int found;
+        const char* after;
+        bool asks;
+    } cases[] = {
+        {"http://example.com/x.jpg", "", 1, "http://example.com/x.jpg", false},
+        {"HTTPS://example.com/x.jpg", "", 1, "HTTPS://example.com/x.jpg", false},
+        {"img\\b.png", "", 1, "img\\b.png", false},
+        {"C:\\gone\\a.png", "", 1, "..\\media\\a.png", false},
+        {"img\\c.png", "/somewhere/c.png", 1, "/somewhere/c.png", true},
+        {"img\\c.png", "", 0, "img\\c.png", true},
+    };
+    m_Doc.m_AlternateFolder = platform::StoredFolderOf(m_Root / "media");
+    for (const auto& c : cases) {
+        CJssorSlideItem item(c.stored, 10, 10);
+        asked.clear();
+        answer = c.answer;
+        EXPECT_EQ(item.CheckImageFile(m_Doc), c.found) << c.stored;
+        EXPECT_EQ(item.m_sImageFile, c.after) << c.stored;
+        EXPECT_EQ(item.m_bMissing, c.found ? 0 : 1) << c.stored;
+        ASSERT_EQ(asked.size(), c.asks ? 1u : 0u) << c.stored;
+        if (c.asks)
+            EXPECT_EQ(asked[0], "Can't find image file  " + m_Doc.ResolvePath(c.stored));
+    }
+    // The path handed back unchanged is no answer.
+    CJssorSlideItem item("img\\c.png", 10, 10);
+    answer = m_Doc.ResolvePath(item.m_sImageFile);
+    EXPECT_EQ(item.CheckImageFile(m_Doc), 0);
+    EXPECT_EQ(item.m_bMissing, 1);
 }
 
 // Relative to the page's folder (the document's when none is set), "/"

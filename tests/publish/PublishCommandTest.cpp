@@ -353,9 +353,9 @@ TEST_F(PublishDriver, PreviewSlideshowWritesTheSliderPageBesideTheDocument)
     m_Doc.m_JssorSlider->m_Record.Assign("$ju$", "1");
     m_Doc.m_Settings.m_bLoadJavascript = 1;
     auto item = std::make_unique<CJssorSlideItem>();
-    item->m_Record.Assign("$file$", "pics/one.png");
-    item->m_Record.Assign("$w$", "300");
-    item->m_Record.Assign("$h$", "250");
+    item->m_sImageFile = "pics/one.png";
+    item->m_nWidth = 300;
+    item->m_nHeight = 250;
     m_Doc.m_JssorSlider->AddItem(std::move(item));
     const publish::PlayResult preview = publish::PreviewSlideshow(m_Doc, true);
     ASSERT_TRUE(preview.ok) << preview.problem;

@@ -18,6 +18,7 @@ public:
     ~CMainBars();
 
     // Makes the bars of an interface level (those there before go).
+    int Level() const { return m_Level; }
     void BuildForLevel(int level);
     // Makes a bar unless it is there; null when its window failed.
     CTopToolBar* ShowBar(platform::UINT id);

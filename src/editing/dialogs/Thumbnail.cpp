@@ -14,7 +14,7 @@ CThumbnail::Fit CThumbnail::FitBox(float l, float t, float r, float b, int w, in
     constexpr int kMargin = 4;
     const float bw = static_cast<float>(std::max(1, w - 2 * kMargin));
     const float bh = static_cast<float>(std::max(1, h - 2 * kMargin));
-    const float ow = std::max(r - l, 1.0f), oh = std::max(b - t, 1.0f);
+    const float ow = std::max(r - l, 5.0f), oh = std::max(b - t, 5.0f);
     const float scale = std::min(bw / ow, bh / oh);
     return Fit{scale, static_cast<int>(static_cast<float>(w) / 2 - (l + ow / 2) * scale),
                static_cast<int>(static_cast<float>(h) / 2 - (t + oh / 2) * scale)};
@@ -32,9 +32,9 @@ void CThumbnail::DrawItem(ui::CDC& dc, const platform::RECT& rect, unsigned)
     if (!surface.IsCreated())
         return;
     surface.Clear(m_Color);
-    if (m_pObject) {
+    if (m_pState) {
         float l = 0, t = 0, r = 0, b = 0;
-        m_pObject->GetBounds(l, t, r, b, CPoint{0, 0}, 1.0f);
+        m_pState->GetBounds(l, t, r, b, CPoint{0, 0}, 1.0f);
         if (r >= l && b >= t) {
             const Fit fit = FitBox(l, t, r, b, w, h);
             ShapeDrawRequest request;
@@ -43,7 +43,7 @@ void CThumbnail::DrawItem(ui::CDC& dc, const platform::RECT& rect, unsigned)
             request.noMarkers = 1;
             request.origin = IntPoint{fit.x, fit.y};
             request.zoom = fit.scale;
-            m_pObject->Draw(request);
+            m_pState->Draw(request);
         }
     }
     dc.DrawSurface(surface, rect.left, rect.top);

@@ -12,11 +12,12 @@ namespace editing {
 class CThumbnail : public ui::CColorBtn {
 public:
     // Null shows the background alone; the caller invalidates.
-    void SetObject(ShapeByFrame* object) { m_pObject = object; }
+    void SetObject(ShapeByFrame* object) { m_pState = object; }
     void DrawItem(ui::CDC& dc, const platform::RECT& rect, unsigned state) override;
 
     // The scale and origin (button pixels) that fit stage box l, t, r, b
-    // into a w x h button with a margin of 4 pixels, centred.
+    // into a w x h button with a margin of 4 pixels, centred; a box under
+    // 5 pixels a side counts as 5, so a dot is not blown up to fill it.
     struct Fit {
         float scale;
         int x, y;
@@ -24,7 +25,7 @@ public:
     static Fit FitBox(float l, float t, float r, float b, int w, int h);
 
 private:
-    ShapeByFrame* m_pObject = nullptr;
+    ShapeByFrame* m_pState = nullptr;
 };
 
 }  // namespace editing

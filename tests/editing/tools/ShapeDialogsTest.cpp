@@ -73,7 +73,8 @@ TEST(Thumbnail, TheObjectFitsTheButtonCentred)
     const Case cases[] = {
         {0, 0, 100, 50, 108, 108, 1.0f, 4, 29},      // wider than high: the width fills
         {10, 10, 60, 210, 108, 108, 0.5f, 36, -1},   // higher than wide
-        {5, 5, 5, 5, 20, 20, 12.0f, -56, -56},       // a point counts as one pixel
+        {5, 5, 5, 5, 20, 20, 2.4f, -8, -8},          // a point counts as five pixels a side
+        {0, 0, 2, 2, 20, 20, 2.4f, 4, 4},            // and so does a 2 x 2 box
     };
     for (const Case& c : cases) {
         const editing::CThumbnail::Fit fit = editing::CThumbnail::FitBox(c.l, c.t, c.r, c.b, c.w, c.h);

@@ -625,10 +625,10 @@ TEST_F(PagePlay, OutputFormsPagesSlidersAndHostileNames)
     m_Doc.m_JssorSlider->m_Record.Assign("$bsh$", "1");
     for (const char* name : {"one.png", "two.png"}) {
         auto item = std::make_unique<CJssorSlideItem>();
-        item->m_Record.Assign("$file$", (sliderFolder / "pics" / name).string());
-        item->m_Record.Assign("$w$", "300");
-        item->m_Record.Assign("$h$", "250");
-        item->m_Record.Assign("$code$", "{$Duration:800,$Opacity:2}");
+        item->m_sImageFile = (sliderFolder / "pics" / name).string();
+        item->m_nWidth = 300;
+        item->m_nHeight = 250;
+        item->m_sTransitionCode = "{$Duration:800,$Opacity:2}";
         m_Doc.m_JssorSlider->AddItem(std::move(item));
     }
     {
@@ -1121,9 +1121,9 @@ TEST_F(PagePlay, MediaOfASavedDocumentAreCopiedBesideThePage)
     m_Doc.m_JssorSlider = std::make_unique<CJssorSlider>();
     for (const char* name : {"one.png", "two.png"}) {
         auto item = std::make_unique<CJssorSlideItem>();
-        item->m_Record.Assign("$file$", (root / "doc/media" / name).string());
-        item->m_Record.Assign("$w$", "300");
-        item->m_Record.Assign("$h$", "250");
+        item->m_sImageFile = (root / "doc/media" / name).string();
+        item->m_nWidth = 300;
+        item->m_nHeight = 250;
         m_Doc.m_JssorSlider->AddItem(std::move(item));
     }
     const fs::path zev = root / "doc/movie.zev";

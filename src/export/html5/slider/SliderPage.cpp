@@ -135,11 +135,11 @@ SliderOptions ReadSliderOptions(const CJssorSlider& slider)
     o.m_cBulletDown = static_cast<unsigned>(Int(r, "$dc$", 3618615));
     for (const auto& item : slider.m_Items) {
         SliderOptions::Slide s;
-        s.image = Text(item->m_Record, "$file$");
-        s.width = Int(item->m_Record, "$w$", 0);
-        s.height = Int(item->m_Record, "$h$", 0);
-        s.link = Text(item->m_Record, "$hyp$");
-        s.code = Text(item->m_Record, "$code$");
+        s.image = item->m_sImageFile;
+        s.width = item->m_nWidth;
+        s.height = item->m_nHeight;
+        s.link = item->m_sHyperlink;
+        s.code = item->m_sTransitionCode;
         o.slides.push_back(std::move(s));
     }
     return o;
@@ -258,6 +258,12 @@ std::string WriteJssorSliderPage(const SliderOptions& o, const SliderRequest& r,
         }
         if (r.scriptFile.empty() || r.initScript) {
             line(o.m_bUseJQuery ? "  jQuery(document).ready(function ($) {" : "  slider_1_init = function() {");
+            // The slide-in scripts name the easings as older slider
+            // libraries did; the shipped one keeps them under $Jease$.
+            if (std::any_of(o.slides.begin(), o.slides.end(),
+                            [](const SliderOptions::Slide& s) { return s.code.find("$JssorEasing$") != std::string::npos; }))
+                line("    var $JssorEasing$ = window.$JssorEasing$ || (function() { var e = {}; "
+                     "for (var k in $Jease$) e[\"$Ease\" + k.slice(1)] = $Jease$[k]; return e; })();");
             line("    var slider_1_SlideshowTransitions = [");
             for (std::size_t i = 0; i < o.slides.size(); ++i) {
                 std::string code = o.slides[i].code;
@@ -599,6 +605,11 @@ FolderExportResult WriteSlideshow(CZevDoc& doc, const std::string& pagePath, boo
 
 FolderExportResult ExportSlideshowPage(CZevDoc& doc, const std::string& pagePath)
 {
+    // A picture moved since the save is found, or asked for, before the
+    // page names it.
+    if (doc.m_JssorSlider)
+        for (const auto& item : doc.m_JssorSlider->m_Items)
+            item->CheckImageFile(doc);
     return WriteSlideshow(doc, pagePath, false);
 }
 

@@ -1,0 +1,66 @@
+#include "app/MainFrame.h"
+#include "app/dialogs/SliderDialogs.h"
+#include "document/ZevDoc.h"
+#include "platform/ui/Window.h"
+#include "slider.h"
+
+namespace {
+
+constexpr platform::UINT kSlidesWindow = 6271, kSlidesWindowClosed = 6274, kSettingsWindow = 6273,
+                         kSettingsWindowClosed = 6275;
+
+}  // namespace
+
+void CMainFrame::CloseSlidesWindow()
+{
+    if (m_pThumbnailDlg && m_pThumbnailDlg->m_hWnd)
+        m_pThumbnailDlg->DestroyWindow();
+    m_pThumbnailDlg.reset();
+}
+
+void CMainFrame::CloseSliderSettings()
+{
+    if (m_pJssorSettings && m_pJssorSettings->m_hWnd)
+        m_pJssorSettings->DestroyWindow();
+    m_pJssorSettings.reset();
+}
+
+void CMainFrame::SliderIdle()
+{
+    if (m_bSlidesWhenIdle) {
+        m_bSlidesWhenIdle = false;
+        PostCommand(kSlidesWindow);
+    }
+}
+
+void CMainFrame::MapSliderCommands()
+{
+    OnCommandId(kSlidesWindow, [this] {
+        CZevDoc* doc = GetZevDoc();
+        if (!doc || m_pThumbnailDlg)
+            return;
+        if (!m_bStartUpDone) {
+            m_bSlidesWhenIdle = true;
+            return;
+        }
+        m_pThumbnailDlg = std::make_unique<CThumbnailDlg>(*this, *doc, this);
+        if (!m_pThumbnailDlg->Create(IDD_SLIDE_IMAGES, this)) {
+            m_pThumbnailDlg.reset();
+            return;
+        }
+        m_pThumbnailDlg->ShowWindow(platform::SW_SHOW);
+    });
+    OnCommandId(kSlidesWindowClosed, [this] { CloseSlidesWindow(); });
+    OnCommandId(kSettingsWindow, [this] {
+        CZevDoc* doc = GetZevDoc();
+        if (!doc || m_pJssorSettings)
+            return;
+        m_pJssorSettings = std::make_unique<CJssorSettings>(*this, *doc, this);
+        if (!m_pJssorSettings->Create(IDD_SLIDER_SETTINGS, this)) {
+            m_pJssorSettings.reset();
+            return;
+        }
+        m_pJssorSettings->ShowWindow(platform::SW_SHOW);
+    });
+    OnCommandId(kSettingsWindowClosed, [this] { CloseSliderSettings(); });
+}

@@ -1,0 +1,120 @@
+// The HTML5 slider's windows: "Slideshow Slide Images", the modeless list of
+// the document's slides, and "Slide Transition", a slide's transition script.
+#pragma once
+
+#include <string>
+
+#include "render/image/Image.h"
+#include "ui/Wnd.h"
+#include "ui/controls/ColorBtn.h"
+#include "ui/dialogs/HyperlinkStatic.h"
+
+class CJssorSlider;
+class CZevDoc;
+
+// The script of a generated transition: kind 0 fade in, 1 slide in from
+// `direction` (0 left, 1 right, 2 top, 3 bottom), 2 none.
+std::string SlideTransitionScript(int kind, int direction, int duration);
+
+class CJssorTransitionDlg : public ui::CDialog {
+public:
+    explicit CJssorTransitionDlg(const std::string& script, ui::CWnd* parent = nullptr);
+
+    // 10 to 100000 milliseconds.
+    int m_nFadeDuration = 1200;
+    int m_nSlideDuration = 1200;
+    int m_nKind = 0;
+    int m_nDirection = 1;
+    // After OK: the script as the user left it.
+    std::string m_sScript;
+    CHyperlinkStatic m_Link;
+
+protected:
+    bool OnInitDialog() override;
+    void DoDataExchange(ui::CDataExchange* dx) override;
+
+private:
+    void ChooseKind(int kind);
+    void Generate();
+};
+
+// The preview of the current slide: its picture at the top-left corner,
+// shrunk in proportion when larger than the area.
+class CImageArea : public ui::CColorBtn {
+public:
+    void DrawItem(ui::CDC& dc, const platform::RECT& rect, unsigned state) override;
+    render::Image m_Image;
+};
+
+class CThumbnailDlg : public ui::CDialog {
+public:
+    static constexpr int kThumbWidth = 100, kThumbHeight = 75;
+    // Works on the document's slider; closing posts its command to `owner`.
+    CThumbnailDlg(ui::CWnd& owner, CZevDoc& doc, ui::CWnd* parent = nullptr);
+
+    // The edits' texts into the current slide; nothing without one.
+    void SaveCurrentItem();
+    int GetCurrent() const { return m_nCurrent; }
+    // The document's slider was replaced (a new or opened document).
+    void Reload();
+    // Adds the picture at `path` as the "add" button does after its file
+    // dialog; false (after the message) when it cannot be read.
+    bool AddSlide(const std::string& path);
+
+protected:
+    bool OnInitDialog() override;
+    void OnCancel() override;
+    void OnOK() override {}
+    bool OnNotify(platform::WPARAM wParam, platform::LPARAM lParam, platform::LRESULT* result) override;
+
+private:
+    CJssorSlider& Slider();
+    void ShowCurrentFields();
+    void Refill();
+    void DrawPreview();
+    void ChangeCurrent(int index);
+    void OnListChanged(platform::LPARAM lParam);
+    void OnAdd();
+    void OnDelete();
+    void OnMove(int by);
+    void OnEditScript();
+    void OnPreview();
+
+    ui::CWnd* m_pMainFrame;
+    CZevDoc* m_pDoc;
+    CImageArea m_Preview;
+    int m_nCurrent = -1;
+    bool m_bRefilling = false;
+};
+
+// "Settings": where the slider page's script goes, the interval between
+// slides and the page options. The values are the window's until it saves.
+class CJssorSettings : public ui::CDialog {
+public:
+    CJssorSettings(ui::CWnd& owner, CZevDoc& doc, ui::CWnd* parent = nullptr);
+
+    // The controls into the document; false (after the range message) when
+    // the interval is out of range, the values read before it taken.
+    bool SaveToDocument();
+
+    int m_nInterval = 3000;
+    int m_nExport = 0;  // 0 a separate file, 1 on the page
+    int m_bSubfolder = 0;
+    std::string m_sSubfolder;
+    int m_bResponsive = 1;
+    int m_bGoogleAd = 0;
+    int m_bJQuery = 0;
+
+protected:
+    bool OnInitDialog() override;
+    void DoDataExchange(ui::CDataExchange* dx) override;
+    void OnCancel() override;
+    void OnOK() override {}
+
+private:
+    void ChooseSameFolder();
+    void ChooseSubfolder();
+
+    ui::CWnd* m_pMainFrame;
+    CZevDoc* m_pDoc;
+};

@@ -1,0 +1,205 @@
+#!/usr/bin/env python3
+"""The HTML5 slider of the slide-show style, built in the real program.
+
+A document opened in the slide-show style shows "Slideshow Slide Images".
+Five pictures are added with "add" through the file dialog; a link is typed
+for the first and, through "...", "Slide Transition" generates a slide-in
+script for the second; the slider bar's Settings sets 1.5 s between slides.
+Closing the windows and Ctrl+S save them; the program opened again lists
+the slides in order. `pellwick export --html5 --style slideshow` of the save
+plays in Chromium: the slider shows the first picture at once and the second
+after the interval chosen in Settings.
+
+Usage: drive_slider.py PELLWICK XVFB_DIR WORK_DIR DOCUMENT.zev HTML5_RUN
+Exit 77 (skipped) when the X server, xdotool, ImageMagick or node is missing.
+"""
+import json
+import os
+import shutil
+import subprocess
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from window_driver import *  # noqa: E402,F403
+
+PELLWICK, XVFB_DIR, WORK, DOCUMENT, HTML5_RUN = sys.argv[1:6]
+# The slide-show style from the start.
+start(PELLWICK, XVFB_DIR, WORK, tools=[("node", "nodejs")], settings={"nSkillLevel": 6268})
+
+COLOURS = ["#d02020", "#2040d0", "#20a040", "#e0c020", "#a020c0"]
+pictures = os.path.join(WORK, "pics")
+os.makedirs(pictures)
+names = [f"slide{i + 1}.png" for i in range(len(COLOURS))]
+for name, colour in zip(names, COLOURS):
+    subprocess.run(["convert", "-size", "320x200", f"xc:{colour}", f"PNG24:{os.path.join(pictures, name)}"],
+                   check=True, timeout=60)
+document = os.path.join(WORK, "slides.zev")
+shutil.copy(DOCUMENT, document)
+
+
+def slides_window(timeout=20):
+    return tree_window("Slideshow Slide Images", timeout, "the slide-show style opens the slides window")
+
+
+def rows(window):
+    node = find_node(window, id=1032)
+    return node.get("rows", []) if node else []
+
+
+def field(window, control):
+    node = find_node(window, id=control)
+    return node.get("text", "") if node else None
+
+
+def file_name(window):
+    """The name of the current slide's picture, without the folder it is stored under."""
+    return (field(window, 1634) or "").replace("\\", "/").split("/")[-1]
+
+
+def add_slide(path):
+    window = slides_window()
+    click_node(find_node(window, id=1237))
+    if not check(find_window("Import Image Graphic", timeout=15) is not None, "add asks for a picture"):
+        return
+    settle()
+    xdotool("type", "--delay", "5", path)
+    xdotool("key", "Return")
+    settle()
+
+
+program, main = open_document(document)
+window = slides_window()
+if window is None:
+    close_without_saving(program, main)
+    finish()
+check(rows(window) == [], "a document without slides lists none")
+
+for name in names:
+    add_slide(os.path.join(pictures, name))
+window = slides_window()
+check([r["label"] for r in rows(window)] == names, f"the five pictures are listed in order ({rows(window)})")
+check(file_name(window) == names[-1], f"the last added is current ({field(window, 1634)})")
+
+# The first slide: a link typed into its field.
+click_node(rows(window)[0])
+settle()
+window = slides_window()
+check(file_name(window) == names[0], f"a click on the first thumbnail makes it current ({field(window, 1634)})")
+click_node(find_node(window, id=1351))
+xdotool("type", "--delay", "5", "https://example.org/one")
+settle()
+
+# The second: a slide in from the top over 500 ms, generated.
+click_node(rows(window)[1])
+settle()
+click_node(find_node(slides_window(), id=30245))
+transition = tree_window("Slide Transition", 15, "... opens Slide Transition")
+if transition:
+    check(find_node(transition, id=30252).get("checked") is True, "Slide Transition opens on Fade in")
+    click_node(find_node(transition, id=30254))
+    settle()
+    duration = find_node(tree_window("Slide Transition"), id=30257)
+    click_node(duration)
+    xdotool("key", "ctrl+a")
+    xdotool("type", "500")
+    direction = find_node(tree_window("Slide Transition"), id=1559)
+    click_node(direction)
+    settle()
+    xdotool("key", "Down")
+    xdotool("key", "Return")
+    settle()
+    click_node(find_node(tree_window("Slide Transition"), id=30248))
+    settle()
+    transition = tree_window("Slide Transition")
+    check(find_node(transition, id=1356).get("text") == "{$Duration:500,y:1,$Easing:$JssorEasing$.$EaseInQuad}",
+          f"Generate writes the slide-in script ({find_node(transition, id=1356).get('text')})")
+    click_node(find_node(transition, id=1))
+    check(window_gone("Slide Transition"), "OK closes Slide Transition")
+    settle()
+window = slides_window()
+check(field(window, 1356) == "{$Duration:500,y:1,$Easing:$JssorEasing$.$EaseInQuad}",
+      "the slide shows its new script")
+screenshot(find_window("Slideshow Slide Images"), "slides-window")
+
+# Closing the window; the slider bar's Settings: slides every 1.5 s.
+xdotool("key", "Escape")
+check(window_gone("Slideshow Slide Images"), "Escape closes the slides window")
+settle()
+bar_button = find_node(tree_window(os.path.basename(document) + " - Pellwick"), id=6273)
+if check(bar_button is not None, "the slider bar has its Settings button"):
+    click_node(bar_button)
+    settings = tree_window("Settings", 15, "Settings opens")
+    if settings:
+        check(find_node(settings, id=30292).get("text") == "3000", "a new slider changes slides every 3000 ms")
+        check(find_node(settings, id=30242).get("checked") is True, "responsive scaling is on")
+        click_node(find_node(settings, id=30292))
+        xdotool("key", "ctrl+a")
+        xdotool("type", "1500")
+        settle()
+        xdotool("key", "Escape")
+        check(window_gone("Settings"), "Escape closes Settings")
+        settle()
+check(save_by_keys(document), "Ctrl+S saves the document")
+close_without_saving(program, main)
+text = open(document, encoding="latin-1").read().replace("\r\n", "\n")
+check(text.count("\n$jssi$\n") == 5, "the save holds five slides")
+check("$hyp$\nhttps://example.org/one\n" in text, "the first slide keeps its link")
+check("$code$\n{$Duration:500,y:1,$Easing:$JssorEasing$.$EaseInQuad}\n" in text, "the second keeps its transition")
+check("\n$du$\n1500\n" in text, "the slider keeps its interval")
+
+# Opened again: the same slides in the same order.
+program, main = open_document(document)
+window = slides_window()
+check(window is not None and [r["label"] for r in rows(window)] == names, "the reopened document lists the slides")
+check(window is not None and field(window, 1351) == "https://example.org/one", "the first slide's link came back")
+close_without_saving(program, main)
+
+# The exported page in Chromium: the first picture, and the second once its
+# 1.5 s and the half second of its transition are over (the old interval of
+# 3 s would still show the first).
+out = os.path.join(WORK, "site")
+os.makedirs(out)
+export = subprocess.run([PELLWICK, "export", document, "--html5", "-o", os.path.join(out, "show.html"), "--style", "slideshow"],
+                        env=ENV, capture_output=True, text=True, timeout=120)
+check(export.returncode == 0, f"the slide show exports ({export.stderr.strip()[-400:]})")
+shots = [os.path.join(WORK, f"played-{n}.png") for n in (1, 2)]
+batch = os.path.join(WORK, "chromium.json")
+with open(batch, "w") as f:
+    json.dump({"root": out, "pages": [{
+        "page": "show.html",
+        "ready": "window.$JssorSlider$ && document.querySelector('#slider_1 img') && "
+                 "document.querySelector('#slider_1 img').complete",
+        "steps": [{"eval": "new Promise(function(r){setTimeout(r,300);})"},
+                  {"screenshot": shots[0], "selector": "#slider_1"},
+                  {"eval": "new Promise(function(r){setTimeout(r,2300);})"},
+                  {"screenshot": shots[1], "selector": "#slider_1"}]}]}, f)
+run = subprocess.run(["node", HTML5_RUN, "--batch", batch], capture_output=True, text=True, timeout=180)
+try:
+    played = json.loads(run.stdout)
+except ValueError:
+    played = {}
+check(run.returncode == 0 and played.get("ok") and not played["pages"][0]["errors"],
+      f"Chromium plays the page without errors ({run.stdout[-400:]} {run.stderr[-400:]})")
+
+
+def shown_slide(path):
+    """Which picture (its index in COLOURS) is nearest to the colour at the
+    middle of a screenshot; the browser's colour handling moves the values a
+    little."""
+    if not os.path.exists(path):
+        return None
+    text = subprocess.run(["convert", path, "-gravity", "center", "-crop", "1x1+0+0", "-depth", "8", "txt:-"],
+                          capture_output=True, text=True, timeout=60).stdout
+    pixel = next((part for line in text.splitlines() if line.startswith("0,0:") for part in line.split()
+                  if part.startswith("#")), None)
+    if pixel is None:
+        return None
+    rgb = [int(pixel[i:i + 2], 16) for i in (1, 3, 5)]
+    distance = [sum((a - int(c[i:i + 2], 16)) ** 2 for a, i in zip(rgb, (1, 3, 5))) for c in COLOURS]
+    return distance.index(min(distance)) if min(distance) < 40 ** 2 else None
+
+
+first, second = shown_slide(shots[0]), shown_slide(shots[1])
+check(first == 0, f"at once the slider shows the first picture ({first})")
+check(second == 1, f"after the interval it shows the second ({second})")
+finish()
