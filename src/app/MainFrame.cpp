@@ -1105,6 +1105,7 @@ void CMainFrame::MapCommands()
     MapOverlayCommands();
     MapSceneListCommands();
     MapLibraryCommands();
+    MapActionCommands();
 }
 
 ui::CCmdUI CMainFrame::QueryCommand(UINT id)

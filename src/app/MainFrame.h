@@ -698,5 +698,12 @@ private:
     // After a quick effect changed objects: the appearance numbers of the
     // shown key frame, the score, the panel and the stage.
     void RefreshAfterQuickEffect(bool renumber);
+    // A button's and a jQuery Mobile button's actions, the clip rows'
+    // enabling and Add to Symbol Library (MainFrameActionCommands.cpp).
+    void MapActionCommands();
+    void RunButtonEvents(CShapeParent& button);
+    void EditSelectedButtonEvents();
+    void EditJQueryButtonEvents();
+    void AddSelectionToSymbolLibrary();
     bool m_bColorDialogOpen = false;
 };

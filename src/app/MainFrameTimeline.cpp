@@ -48,10 +48,7 @@ constexpr UINT ID_STORY_BOARD = 33067;
 constexpr UINT ID_MOVIE_DEPENDENCIES = 33070;
 constexpr UINT ID_EVENTS_OVERVIEW = 32907;
 constexpr UINT ID_BUTTON_ACTIONS = 32944;
-constexpr UINT ID_BUTTON_EVENTS = 767;
 constexpr UINT ID_BUTTON_SOUND = 513;
-constexpr UINT ID_JQUERY_BUTTON_ACTIONS = 6221;
-constexpr int kStyleJQueryMobile = 6213;
 
 // The one selected button of the key frame: null with none, and `twice`
 // set when a second one is selected too.
@@ -107,6 +104,8 @@ public:
     bool RenameDefinition(CShapeParent& shape) override { return m_Frame.RenameDefinition(shape); }
     void EditButtonEvents(CShapeParent& button) override
     {
+        if (m_Frame.IsPlaying())
+            return;
         FrameEventsContext context;
         context.doc = m_Frame.GetZevDoc();
         context.button = &button;
@@ -349,18 +348,6 @@ void CMainFrame::MapScoreCommands()
     OnUpdateId(ID_BUTTON_ACTIONS, [this, onlyButtonsSelected](ui::CCmdUI* ui) {
         ui->Enable(Usable() && !IsBonesMode() && onlyButtonsSelected());
     });
-    OnCommandId(ID_BUTTON_EVENTS, [this, selectedButton, buttonContext] {
-        CShapeParent* button = selectedButton(
-            "Button sounds can only be viewed or edit for a single button. Reduce the selections to one.");
-        if (!button)
-            return;
-        CButtonEvents dialog(buttonContext(*button), this);
-        dialog.DoModal();
-        RefreshAfterFrameChange();
-        if (dialog.Changed())
-            InvalidateStage();
-    });
-    OnUpdateId(ID_BUTTON_EVENTS, [this](ui::CCmdUI* ui) { ui->Enable(!IsPlaying()); });
     // The up sound: the dialog hands back its sound and loop count however it closes.
     OnCommandId(ID_BUTTON_SOUND, [this, selectedButton, buttonContext] {
         CShapeParent* button = selectedButton(
@@ -377,20 +364,6 @@ void CMainFrame::MapScoreCommands()
     });
     OnUpdateId(ID_BUTTON_SOUND, [this, onlyButtonsSelected](ui::CCmdUI* ui) {
         ui->Enable(Usable() && onlyButtonsSelected());
-    });
-    // A jQuery Mobile button's one action.
-    OnCommandId(ID_JQUERY_BUTTON_ACTIONS, [this, selectedButton, buttonContext] {
-        if (GetSkillLevel() != kStyleJQueryMobile)
-            return;
-        CShapeParent* button =
-            selectedButton("Actions can only be viewed or edited for a single button. Reduce the selections to one.");
-        if (!button)
-            return;
-        CJQueryButtonEvents dialog(buttonContext(*button), this);
-        dialog.DoModal();
-        RefreshAfterFrameChange();
-        UpdatePropertiesPanel();
-        InvalidateStage();
     });
     OnCommandId(ID_FRAME_DURATION, [this, currentKeyFrame] {
         CZevDoc* doc = GetZevDoc();

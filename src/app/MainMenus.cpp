@@ -221,6 +221,7 @@ const Entry kEntries[] = {
     {"Objects > Add jQuery Mobile Widget > TextInput", 33322, kJQuery},
     {"Objects > Add jQuery Mobile Widget > Toolbar (Header or Footer)", 33320, kJQuery},
     {"Objects > ", 0, kAll},
+    {"Objects > Add to Symbol Library...\tCtrl+F11", 33205, kAdvanced},
     {"Objects > Add to Object/Script Library...", 6248, kAdvanced | kHtml5 | kJQuery},
     {"Objects > Add Button", 33221, kAdvanced | kHtml5},
     {"Objects > Add Movie Clip", 33082, kAdvanced | kHtml5},
