@@ -7,6 +7,7 @@
 #include "app/dialogs/DependencyDlg.h"
 #include "document/ZevDoc.h"
 #include "editing/commands/EditCommands.h"
+#include "editing/commands/FrameRecords.h"
 #include "editing/commands/SymbolContexts.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
@@ -271,8 +272,27 @@ void CMainFrame::AppendFrameForShift()
 
 void CMainFrame::MapScoreCommands()
 {
-    OnCommandId(ID_VIEW_SCORE, [this] { ShowScoreWindow(); });
-    OnUpdateId(ID_VIEW_SCORE, [this](ui::CCmdUI* ui) { ui->Enable(GetZevDoc() != nullptr); });
+    // Shift+F3 shows the score, or hides it when it shows.
+    OnCommandId(ID_VIEW_SCORE, [this] {
+        if (m_bPlaying || IsEditingSymbol() || IsBonesMode() || !GetZevDoc())
+            return;
+        EndCurrentOperation(true, true);
+        if (m_pScore)
+            HideScore();
+        else
+            ShowScoreWindow();
+    });
+    OnUpdateId(ID_VIEW_SCORE, [this](ui::CCmdUI* ui) {
+        ui->Enable(GetZevDoc() && !m_bPlaying && !IsEditingSymbol() && !IsBonesMode());
+        ui->SetCheck(m_pScore ? 1 : 0);
+    });
+    // Shift on Timeline only shows whether the score's shift would apply.
+    constexpr UINT kShiftOnTimeline = 33013;
+    OnCommandId(kShiftOnTimeline, [] {});
+    OnUpdateId(kShiftOnTimeline, [this](ui::CCmdUI* ui) {
+        ui->Enable(GetZevDoc() && !m_bPlaying && !IsEditingSymbol() && !IsBonesMode() &&
+                   editing::TopmostSelected(*this));
+    });
     OnCommandId(ID_HIDE_SCORE, [this] { HideScore(); });
     OnCommandId(ID_VIEW_OVERVIEW, [this] { ShowMovieOverview(); });
     OnUpdateId(ID_VIEW_OVERVIEW, [this](ui::CCmdUI* ui) { ui->Enable(GetZevDoc() != nullptr); });

@@ -13,6 +13,7 @@
 #include "model/movie/StageFrame.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
+#include "platform/Messages.h"
 #include "platform/Resources.h"
 #include "platform/ui/ScrollBar.h"
 
@@ -726,10 +727,19 @@ void MapBarCommands(CMainFrame& frame) {
         if (doc && !frame.IsPlayerRunning())
             frame.GoToFrame(doc->CurrentMovie().GetKeyFrameCount() - 1);
     });
-    frame.OnCommandId(ID_NAV_POS_TOP, [&frame] { frame.GetApp().m_Settings.nNavToolBarPos = kBarTop; });
-    frame.OnCommandId(ID_NAV_POS_BOTTOM, [&frame] { frame.GetApp().m_Settings.nNavToolBarPos = kBarBottom; });
-    frame.OnUpdateId(ID_NAV_POS_TOP, [&frame](ui::CCmdUI* ui) { ui->SetCheck(frame.GetApp().m_Settings.nNavToolBarPos == kBarTop); });
-    frame.OnUpdateId(ID_NAV_POS_BOTTOM, [&frame](ui::CCmdUI* ui) {
-        ui->SetCheck(frame.GetApp().m_Settings.nNavToolBarPos != kBarTop);
-    });
+    // The bar moves at the next start: the check marks show where it is now.
+    auto placeNavBar = [&frame](int where) {
+        frame.GetApp().m_Settings.nNavToolBarPos = where;
+        std::string text = "Change will take effect next time Tarviston is opened.";
+        CZevApp::ReplaceProductNames(text);
+        platform::MessageBox(text, "", MB_OK);
+    };
+    auto navBarRule = [&frame](ui::CCmdUI* ui, bool top) {
+        ui->Enable(!frame.IsPlayerRunning() && !frame.IsEditingSymbol() && !frame.IsBonesMode());
+        ui->SetCheck((frame.GetBars().m_NavBarPos == kBarTop) == top ? 1 : 0);
+    };
+    frame.OnCommandId(ID_NAV_POS_TOP, [placeNavBar] { placeNavBar(kBarTop); });
+    frame.OnCommandId(ID_NAV_POS_BOTTOM, [placeNavBar] { placeNavBar(kBarBottom); });
+    frame.OnUpdateId(ID_NAV_POS_TOP, [navBarRule](ui::CCmdUI* ui) { navBarRule(ui, true); });
+    frame.OnUpdateId(ID_NAV_POS_BOTTOM, [navBarRule](ui::CCmdUI* ui) { navBarRule(ui, false); });
 }
