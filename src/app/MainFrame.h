@@ -705,5 +705,13 @@ private:
     void EditSelectedButtonEvents();
     void EditJQueryButtonEvents();
     void AddSelectionToSymbolLibrary();
+
+public:
+    // The wizard bar's steps: whether they run now, and what step 785 to 787
+    // does for wizard `wizard` of the bar's list (MainFrameWizardSteps.cpp).
+    bool WizardStepsUsable() const;
+    void RunWizardStep(platform::UINT step, int wizard);
+
+private:
     bool m_bColorDialogOpen = false;
 };

@@ -418,15 +418,27 @@ void CMainBars::ShowPlayerFrame() {
 
 void CMainBars::WizardCommand(UINT id) {
     auto* wizard = static_cast<CListsBarW*>(GetBar(ID_BAR_LISTS_WIZARD));
-    if (id == CListsBarW::kWizardList)
-        m_WizardStep = m_WizardIndex > 0 ? 1 : 0;
-    else if (m_WizardIndex > 0)
-        m_WizardStep = static_cast<int>(id) - 784;  // 785 .. 787: steps one to three
-    if (wizard)
-        wizard->ShowStep(m_WizardStep);
-    if (m_WizardStep == 0)
+    if (id == CListsBarW::kWizardList) {
+        m_WizardIndex = std::max(0, m_WizardIndex);
+        // A new choice starts at its setup; "Select a wizard..." at no step.
+        if (m_WizardIndex > 0) {
+            WizardCommand(785);
+        } else if (wizard) {
+            m_WizardStep = 0;
+            wizard->ShowStep(0);
+            if (CTopToolBar* mode = GetBar(ID_BAR_NAVX))
+                mode->SetFrameLabel(LoadString(2891));
+        }
+        return;
+    }
+    if (!wizard || m_WizardIndex <= 0 || !m_Frame.WizardStepsUsable())
+        return;
+    m_WizardStep = static_cast<int>(id) - 784;  // 785 .. 787: steps one to three
+    wizard->ShowStep(m_WizardStep);
+    if (id != 786)
         if (CTopToolBar* mode = GetBar(ID_BAR_NAVX))
             mode->SetFrameLabel(LoadString(2891));
+    m_Frame.RunWizardStep(id, m_WizardIndex);
 }
 
 int CMainBars::GetFramePos() const {
