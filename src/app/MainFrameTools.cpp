@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "app/MainFrame.h"
+#include "app/bars/MainBars.h"
 #include "app/ZevApp.h"
 #include "app/ZevView.h"
 #include "document/ZevDoc.h"
@@ -329,10 +330,15 @@ void CMainFrame::ShowToolPalette(int level)
     }
     if (!m_pTools || !m_hWnd)
         return;
-    // The menu bar was made before the settings were read: it follows the
-    // stored style from here.
-    if (level == GetSkillLevel())
+    // The menu bar and the bars were made before the settings were read:
+    // they follow the stored style from here.
+    if (level == GetSkillLevel()) {
         SwitchStyle(0);
+        if (m_pBars && m_pBars->BuiltLevel() != level) {
+            m_pBars->BuildForLevel(level);
+            RecalcLayout();
+        }
+    }
     // Each level has its own palette; the slide-show level none.
     std::optional<platform::POINT> place;
     if (m_pToolPalette && m_pToolPalette->Level() != level) {
