@@ -27,6 +27,7 @@ constexpr platform::UINT kCmdClipDocumentation = 754;
 constexpr platform::UINT kCmdClipParameters = 755;
 constexpr platform::UINT kCmdAddToSymbolLibrary = 33205;
 constexpr platform::UINT kCmdImportSoundNotice = 33190;
+constexpr platform::UINT kCmdSlideOverlays = 6269;
 
 constexpr const char* kTwoButtonsSelected =
     "Button sounds can only be viewed or edit for a single button. Reduce the selections to one.";
@@ -119,6 +120,11 @@ void CMainFrame::MapActionCommands()
                    "menu bar Views > Actions and Sounds or the Actions and Sounds tabbed page of the Timeline.",
                    "", platform::MB_OK | platform::MB_ICONINFORMATION);
     });
+    // The slide-show bar's overlays button has nothing behind it yet.
+    OnCommandId(kCmdSlideOverlays, [] {
+        platform::MessageBox("Animated text and image overlays will be added in the future.", "", platform::MB_OK);
+    });
+    OnUpdateId(kCmdSlideOverlays, [](ui::CCmdUI* ui) { ui->Enable(true); });
 }
 
 void CMainFrame::RunButtonEvents(CShapeParent& button)

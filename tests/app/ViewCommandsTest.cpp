@@ -1,7 +1,7 @@
 // The main window's small view commands: Next and Previous Frame inside
 // the current scene, the score's toggle, the navigation bar's placement
 // (kept for the next start), Shift on Timeline's enabling and the
-// sound-import notice, on the walks' steps.zev.
+// sound-import and slide overlay notices, on the walks' steps.zev.
 #include "AppTestSupport.h"
 
 #include <filesystem>
@@ -98,7 +98,7 @@ TEST_F(ViewCommandsTest, TheNavigationBarPlacementWaitsForTheNextStart)
     Report();
 }
 
-TEST_F(ViewCommandsTest, ShiftOnTimelineWantsASelectionAndTheSoundButtonPointsToTheRightPlaces)
+TEST_F(ViewCommandsTest, ShiftOnTimelineWantsASelectionAndTheNoticesSayWhereToGo)
 {
     CVKeyFrame& shown = *doc.GetKeyFrame(frame.State().m_CurrentFrame);
     shown.DeselectShapes();
@@ -111,6 +111,8 @@ TEST_F(ViewCommandsTest, ShiftOnTimelineWantsASelectionAndTheSoundButtonPointsTo
                          "of the Timeline.",
                          IDOK);
     frame.RunCommand(kImportSound);
+    driver.ExpectMessage("Animated text and image overlays will be added in the future.", IDOK);
+    frame.RunCommand(6269);  // the slide-show bar's overlays button
     Report();
 }
 
