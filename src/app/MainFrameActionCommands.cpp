@@ -1,10 +1,12 @@
 // The main window's commands for what a button does (its actions and
 // sounds, a jQuery Mobile button's action), when a clip's documentation
-// and parameters can be edited, and Add to Symbol Library.
+// and parameters can be edited, Add to Symbol Library, File > Import...
+// and two notices of bar buttons.
 #include <string>
 
 #include "app/MainFrame.h"
 #include "app/SymbolLibrary.h"
+#include "app/dialogs/ImportChooserDlg.h"
 #include "app/dialogs/LibraryDialogs.h"
 #include "document/LibraryItems.h"
 #include "document/ZevDoc.h"
@@ -28,6 +30,7 @@ constexpr platform::UINT kCmdClipParameters = 755;
 constexpr platform::UINT kCmdAddToSymbolLibrary = 33205;
 constexpr platform::UINT kCmdImportSoundNotice = 33190;
 constexpr platform::UINT kCmdSlideOverlays = 6269;
+constexpr platform::UINT kCmdImportChooser = 33196;
 
 constexpr const char* kTwoButtonsSelected =
     "Button sounds can only be viewed or edit for a single button. Reduce the selections to one.";
@@ -120,6 +123,15 @@ void CMainFrame::MapActionCommands()
                    "menu bar Views > Actions and Sounds or the Actions and Sounds tabbed page of the Timeline.",
                    "", platform::MB_OK | platform::MB_ICONINFORMATION);
     });
+    // File > Import...: the kind chosen runs its own import command.
+    OnCommandId(kCmdImportChooser, [this] {
+        if (m_bPlaying || IsBonesMode())
+            return;
+        CMenuImportDlg dialog(this);
+        if (dialog.DoModal() == platform::IDOK && dialog.m_nKind >= 0 && dialog.m_nKind < 6)
+            PostCommand(static_cast<int>(CMenuImportDlg::kCommands[dialog.m_nKind]));
+    });
+    OnUpdateId(kCmdImportChooser, [this](ui::CCmdUI* ui) { ui->Enable(GetZevDoc() && !m_bPlaying && !IsBonesMode()); });
     // The slide-show bar's overlays button has nothing behind it yet.
     OnCommandId(kCmdSlideOverlays, [] {
         platform::MessageBox("Animated text and image overlays will be added in the future.", "", platform::MB_OK);

@@ -35,6 +35,7 @@ const Entry kEntries[] = {
     {"&File > Import Image...", 32979, kAll},
     {"&File > Import SVG Graphic...", 33291, kAll},
     {"&File > Import Vector Graphic (Clip Art)...", 32978, kAll},
+    {"&File > Import...", 33196, kAll},
     {"&File > Export/Publish Movie > As Html5 Web Page...", 33268, kHtml5 | kJQuery},
     {"&File > Export/Publish Movie > Add Html5 to Web Page with Iframe... > Step 2: Create Iframe Tag for Web Page",
      33368, kHtml5 | kJQuery},

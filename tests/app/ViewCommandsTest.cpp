@@ -1,6 +1,7 @@
 // The main window's small view commands: Next and Previous Frame inside
 // the current scene, the score's toggle, the navigation bar's placement
-// (kept for the next start), Shift on Timeline's enabling and the
+// (kept for the next start), File > Import...'s chooser, Shift on
+// Timeline's enabling and the
 // sound-import and slide overlay notices, on the walks' steps.zev.
 #include "AppTestSupport.h"
 
@@ -11,7 +12,11 @@
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeByFrame.h"
+#include "importchooser.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/DialogDriver.h"
+#include "resource.h"
+#include "ui/dialogs/FileDialog.h"
 
 namespace view_commands_test {
 
@@ -113,6 +118,36 @@ TEST_F(ViewCommandsTest, ShiftOnTimelineWantsASelectionAndTheNoticesSayWhereToGo
     frame.RunCommand(kImportSound);
     driver.ExpectMessage("Animated text and image overlays will be added in the future.", IDOK);
     frame.RunCommand(6269);  // the slide-show bar's overlays button
+    Report();
+}
+
+// The chooser's kind runs that kind's import: its own dialog or its file
+// dialog opens next; Cancel opens nothing.
+TEST_F(ViewCommandsTest, TheImportChooserRunsTheChosenKindsImport)
+{
+    constexpr UINT kImportChooser = 33196;
+    EXPECT_TRUE(Enabled(kImportChooser));
+    const auto choose = [&](int radio, int button) {
+        driver.ExpectDialog(IDD_MENU_IMPORT, [radio, button](HWND d) {
+            EXPECT_EQ(SendMessage(GetDlgItem(d, IDC_IMPORT_KIND_IMAGE), BM_GETCHECK, 0, 0), BST_CHECKED);
+            ClickButton(GetDlgItem(d, radio));
+            ClickButton(GetDlgItem(d, button));
+        });
+    };
+    choose(IDC_IMPORT_KIND_SWF, IDOK);
+    driver.ExpectDialog(IDD_IMPORT_SWF, [](HWND d) { ClickButton(GetDlgItem(d, IDCANCEL)); });
+    frame.RunCommand(kImportChooser);
+    PumpPostedMessages();
+    choose(IDC_IMPORT_KIND_IMAGE, IDOK);
+    driver.ExpectDialog(0, [](HWND chooser) {
+        EXPECT_EQ(GetWindowText(chooser), "Import Image Graphic");
+        ClickButton(GetDlgItem(chooser, IDCANCEL));
+    });
+    frame.RunCommand(kImportChooser);
+    PumpPostedMessages();
+    choose(IDC_IMPORT_KIND_VIDEO, IDCANCEL);
+    frame.RunCommand(kImportChooser);
+    PumpPostedMessages();
     Report();
 }
 
