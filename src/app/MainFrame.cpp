@@ -947,22 +947,38 @@ void CMainFrame::MapCommands()
     OnUpdateId(ID_APP_EXIT, [](ui::CCmdUI* ui) { ui->Enable(true); });
 
     // Frames and playing.
+    // Next and Previous Frame stay inside the current scene.
+    auto sceneRange = [this](int& first, int& last) {
+        CZevDoc* doc = GetZevDoc();
+        first = 0;
+        last = doc ? doc->CurrentMovie().GetKeyFrameCount() - 1 : -1;
+        if (doc && doc->UsesSceneFrames() && doc->m_CurrentScene >= 0 && doc->m_CurrentScene < doc->GetSceneCount()) {
+            first = doc->GetCurSceneStartFrame();
+            last = doc->GetCurSceneEndFrame() - 1;
+        }
+    };
+    auto stepUsable = [this] { return GetZevDoc() && !m_bPlaying && !IsEditingSymbol() && !IsBonesMode(); };
     OnCommandId(ID_FRAME_NEXT, [this] {
-        const CZevDoc* doc = GetZevDoc();
-        if (!m_bPlaying && doc)
-            GoToFrame(State().m_CurrentFrame + 1, true);
+        if (m_bPlaying || !GetZevDoc())
+            return;
+        EndCurrentOperation(true, true);
+        GoToFrame(State().m_CurrentFrame + 1, true);
     });
-    OnUpdateId(ID_FRAME_NEXT, [this](ui::CCmdUI* ui) {
-        const CZevDoc* doc = GetZevDoc();
-        ui->Enable(!m_bPlaying && !IsEditingSymbol() && doc &&
-                   State().m_CurrentFrame < doc->CurrentMovie().GetKeyFrameCount() - 1);
+    OnUpdateId(ID_FRAME_NEXT, [this, sceneRange, stepUsable](ui::CCmdUI* ui) {
+        int first = 0, last = 0;
+        sceneRange(first, last);
+        ui->Enable(stepUsable() && State().m_CurrentFrame < last);
     });
     OnCommandId(ID_FRAME_PREVIOUS, [this] {
-        if (!m_bPlaying)
-            GoToFrame(State().m_CurrentFrame - (m_nTimelineFrame > 1 && IsSingleStep() ? 0 : 1), true);
+        if (m_bPlaying)
+            return;
+        EndCurrentOperation(true, true);
+        GoToFrame(State().m_CurrentFrame - (m_nTimelineFrame > 1 && IsSingleStep() ? 0 : 1), true);
     });
-    OnUpdateId(ID_FRAME_PREVIOUS, [this](ui::CCmdUI* ui) {
-        ui->Enable(!m_bPlaying && !IsEditingSymbol() && State().m_CurrentFrame > 0);
+    OnUpdateId(ID_FRAME_PREVIOUS, [this, sceneRange, stepUsable](ui::CCmdUI* ui) {
+        int first = 0, last = 0;
+        sceneRange(first, last);
+        ui->Enable(stepUsable() && State().m_CurrentFrame > first);
     });
     // The loop command toggles: a second Ctrl+Enter stops the loop.
     OnCommandId(ID_PLAY_INTERNAL, [this] {
@@ -1114,6 +1130,7 @@ void CMainFrame::MapCommands()
     MapOverlayCommands();
     MapSceneListCommands();
     MapLibraryCommands();
+    MapActionCommands();
 }
 
 ui::CCmdUI CMainFrame::QueryCommand(UINT id)

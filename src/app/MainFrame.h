@@ -715,5 +715,20 @@ private:
     // After a quick effect changed objects: the appearance numbers of the
     // shown key frame, the score, the panel and the stage.
     void RefreshAfterQuickEffect(bool renumber);
+    // A button's and a jQuery Mobile button's actions, the clip rows'
+    // enabling and Add to Symbol Library (MainFrameActionCommands.cpp).
+    void MapActionCommands();
+    void RunButtonEvents(CShapeParent& button);
+    void EditSelectedButtonEvents();
+    void EditJQueryButtonEvents();
+    void AddSelectionToSymbolLibrary();
+
+public:
+    // The wizard bar's steps: whether they run now, and what step 785 to 787
+    // does for wizard `wizard` of the bar's list (MainFrameWizardSteps.cpp).
+    bool WizardStepsUsable() const;
+    void RunWizardStep(platform::UINT step, int wizard);
+
+private:
     bool m_bColorDialogOpen = false;
 };

@@ -8,7 +8,7 @@
 void CMainFrame::MapNavigationCommands()
 {
     OnCommandId(ID_NAVIGATION_OVERVIEW, [this] {
-        if (!GetZevDoc() || !Usable())
+        if (!GetZevDoc() || !Usable() || IsBonesMode())
             return;
         NavigationContext context;
         context.doc = GetZevDoc();
@@ -18,7 +18,9 @@ void CMainFrame::MapNavigationCommands()
         // The stage shows the buttons' and frames' new actions.
         AfterKeyFramesChanged(State().m_CurrentFrame);
     });
-    OnUpdateId(ID_NAVIGATION_OVERVIEW, [this](ui::CCmdUI* ui) { ui->Enable(GetZevDoc() && Usable()); });
+    OnUpdateId(ID_NAVIGATION_OVERVIEW, [this](ui::CCmdUI* ui) {
+        ui->Enable(GetZevDoc() && Usable() && !IsBonesMode());
+    });
     OnCommandId(ID_EDIT_ACTION_SCRIPT, [this] {
         if (!GetZevDoc() || !Usable())
             return;

@@ -7,6 +7,7 @@
 #include "app/dialogs/DependencyDlg.h"
 #include "document/ZevDoc.h"
 #include "editing/commands/EditCommands.h"
+#include "editing/commands/FrameRecords.h"
 #include "editing/commands/SymbolContexts.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
@@ -48,10 +49,7 @@ constexpr UINT ID_STORY_BOARD = 33067;
 constexpr UINT ID_MOVIE_DEPENDENCIES = 33070;
 constexpr UINT ID_EVENTS_OVERVIEW = 32907;
 constexpr UINT ID_BUTTON_ACTIONS = 32944;
-constexpr UINT ID_BUTTON_EVENTS = 767;
 constexpr UINT ID_BUTTON_SOUND = 513;
-constexpr UINT ID_JQUERY_BUTTON_ACTIONS = 6221;
-constexpr int kStyleJQueryMobile = 6213;
 
 // The one selected button of the key frame: null with none, and `twice`
 // set when a second one is selected too.
@@ -107,6 +105,8 @@ public:
     bool RenameDefinition(CShapeParent& shape) override { return m_Frame.RenameDefinition(shape); }
     void EditButtonEvents(CShapeParent& button) override
     {
+        if (m_Frame.IsPlaying())
+            return;
         FrameEventsContext context;
         context.doc = m_Frame.GetZevDoc();
         context.button = &button;
@@ -272,8 +272,27 @@ void CMainFrame::AppendFrameForShift()
 
 void CMainFrame::MapScoreCommands()
 {
-    OnCommandId(ID_VIEW_SCORE, [this] { ShowScoreWindow(); });
-    OnUpdateId(ID_VIEW_SCORE, [this](ui::CCmdUI* ui) { ui->Enable(GetZevDoc() != nullptr); });
+    // Shift+F3 shows the score, or hides it when it shows.
+    OnCommandId(ID_VIEW_SCORE, [this] {
+        if (m_bPlaying || IsEditingSymbol() || IsBonesMode() || !GetZevDoc())
+            return;
+        EndCurrentOperation(true, true);
+        if (m_pScore)
+            HideScore();
+        else
+            ShowScoreWindow();
+    });
+    OnUpdateId(ID_VIEW_SCORE, [this](ui::CCmdUI* ui) {
+        ui->Enable(GetZevDoc() && !m_bPlaying && !IsEditingSymbol() && !IsBonesMode());
+        ui->SetCheck(m_pScore ? 1 : 0);
+    });
+    // Shift on Timeline only shows whether the score's shift would apply.
+    constexpr UINT kShiftOnTimeline = 33013;
+    OnCommandId(kShiftOnTimeline, [] {});
+    OnUpdateId(kShiftOnTimeline, [this](ui::CCmdUI* ui) {
+        ui->Enable(GetZevDoc() && !m_bPlaying && !IsEditingSymbol() && !IsBonesMode() &&
+                   editing::TopmostSelected(*this));
+    });
     OnCommandId(ID_HIDE_SCORE, [this] { HideScore(); });
     OnCommandId(ID_VIEW_OVERVIEW, [this] { ShowMovieOverview(); });
     OnUpdateId(ID_VIEW_OVERVIEW, [this](ui::CCmdUI* ui) { ui->Enable(GetZevDoc() != nullptr); });
@@ -349,18 +368,6 @@ void CMainFrame::MapScoreCommands()
     OnUpdateId(ID_BUTTON_ACTIONS, [this, onlyButtonsSelected](ui::CCmdUI* ui) {
         ui->Enable(Usable() && !IsBonesMode() && onlyButtonsSelected());
     });
-    OnCommandId(ID_BUTTON_EVENTS, [this, selectedButton, buttonContext] {
-        CShapeParent* button = selectedButton(
-            "Button sounds can only be viewed or edit for a single button. Reduce the selections to one.");
-        if (!button)
-            return;
-        CButtonEvents dialog(buttonContext(*button), this);
-        dialog.DoModal();
-        RefreshAfterFrameChange();
-        if (dialog.Changed())
-            InvalidateStage();
-    });
-    OnUpdateId(ID_BUTTON_EVENTS, [this](ui::CCmdUI* ui) { ui->Enable(!IsPlaying()); });
     // The up sound: the dialog hands back its sound and loop count however it closes.
     OnCommandId(ID_BUTTON_SOUND, [this, selectedButton, buttonContext] {
         CShapeParent* button = selectedButton(
@@ -377,20 +384,6 @@ void CMainFrame::MapScoreCommands()
     });
     OnUpdateId(ID_BUTTON_SOUND, [this, onlyButtonsSelected](ui::CCmdUI* ui) {
         ui->Enable(Usable() && onlyButtonsSelected());
-    });
-    // A jQuery Mobile button's one action.
-    OnCommandId(ID_JQUERY_BUTTON_ACTIONS, [this, selectedButton, buttonContext] {
-        if (GetSkillLevel() != kStyleJQueryMobile)
-            return;
-        CShapeParent* button =
-            selectedButton("Actions can only be viewed or edited for a single button. Reduce the selections to one.");
-        if (!button)
-            return;
-        CJQueryButtonEvents dialog(buttonContext(*button), this);
-        dialog.DoModal();
-        RefreshAfterFrameChange();
-        UpdatePropertiesPanel();
-        InvalidateStage();
     });
     OnCommandId(ID_FRAME_DURATION, [this, currentKeyFrame] {
         CZevDoc* doc = GetZevDoc();

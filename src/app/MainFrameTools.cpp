@@ -354,10 +354,15 @@ void CMainFrame::ShowToolPalette(int level)
     }
     if (!m_pTools || !m_hWnd)
         return;
-    // The menu bar was made before the settings were read: it follows the
-    // stored style from here.
-    if (level == GetSkillLevel())
+    // The menu bar and the bars were made before the settings were read:
+    // they follow the stored style from here.
+    if (level == GetSkillLevel()) {
         SwitchStyle(0);
+        if (m_pBars && m_pBars->BuiltLevel() != level) {
+            m_pBars->BuildForLevel(level);
+            RecalcLayout();
+        }
+    }
     // Each level has its own palette; the slide-show level none.
     std::optional<platform::POINT> place;
     if (m_pToolPalette && m_pToolPalette->Level() != level) {

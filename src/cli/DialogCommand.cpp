@@ -34,6 +34,7 @@
 #include "textleading.h"
 #include "easing.h"
 #include "timeline/FrameSoundPage.h"
+#include "app/dialogs/ImportChooserDlg.h"
 #include "app/dialogs/LibraryDialogs.h"
 #include "app/dialogs/MotionPathDlg.h"
 #include "model/movie/VKeyFrame.h"
@@ -42,6 +43,7 @@
 #include "model/shape/vector/ShapeWVByFrame.h"
 #include "ui/dialogs/ValueDialogs.h"
 #include "valuedialogs.h"
+#include "importchooser.h"
 #include "library.h"
 #include "embedfont.h"
 #include "motionpath.h"
@@ -780,6 +782,8 @@ std::unique_ptr<ui::CDialog> MakeDialogClass(int id) {
         return std::make_unique<CLinkNameDlg>("");
     case IDD_NAME_SYMBOL:
         return std::make_unique<CNameSymbolLibrary>("", false);
+    case IDD_MENU_IMPORT:
+        return std::make_unique<CMenuImportDlg>();
     case IDD_CLASS_DETAILS:
         return std::make_unique<CMovieClassDetailsDlg>("", "", "", 0, 0, &ScratchDocument());
     case IDD_LIBRARY_EXPORT:

@@ -18,6 +18,7 @@ import time
 
 sys.path.insert(0, sys.argv[5])
 from window_driver import *  # noqa: E402,F401,F403
+import window_driver as wd  # noqa: E402
 
 PELLWICK, XVFB_DIR, WORK, STEPS = sys.argv[1:5]
 CLIENTS = sys.argv[6]
@@ -54,17 +55,22 @@ def answer_prompt(title, path):
     settle(1.0)
 
 
-def export_entry(downs):
-    """Runs the entry of File > Export/Publish Movie that many Downs below
-    the first. The HTML5 key-frame style's File menu opens on New; seven
-    Downs pass Open, Save, Save As and the three imports to Export/Publish
-    Movie, whose submenu opens on Return on its first entry. A click on the
-    empty stage first gives the main window the keys."""
+def export_entry(label):
+    """Runs the entry of File > Export/Publish Movie of that label, by keys:
+    F10 opens File, Down reaches the submenu, Return opens it, Down reaches
+    the entry, Return runs it; the window tree tells which row is lit. A
+    click on the empty stage first gives the main window the keys."""
     xdotool("mousemove", "--window", window, "200", "700", "click", "1")
     settle(0.8)
     xdotool("mousemove", "1279", "1023")
     settle(0.3)
-    menu_keys("F10", *["Down"] * 7, "Return", *["Down"] * downs, "Return")
+    menu_keys("F10")
+    for row in ("Export/Publish Movie", label):
+        for _ in range(40):
+            if any(r["label"] == row and r["selected"] for p in wd.popups() for r in p["rows"]):
+                break
+            menu_keys("Down")
+        menu_keys("Return")
 
 
 def click_id(title, control, what):
@@ -95,7 +101,7 @@ def export_html5(page, settings=None):
     machine a menu key may go astray, so the menu is tried again."""
     shown = None
     for attempt in range(3):
-        export_entry(0)
+        export_entry("As Html5 Web Page...")
         shown = tree_window("Export as Html5", 10)
         if shown:
             break
@@ -202,10 +208,10 @@ save_by_keys(document)
 saved = open(document, encoding="latin-1").read()
 check("$mv$\n0" in saved.replace("\r\n", "\n"), "the saved document keeps the viewport choice")
 
-# As Flash Animation, the seventh entry (after the iframe step).
+# As Flash Animation, last of the submenu.
 warning = None
 for attempt in range(3):
-    export_entry(6)
+    export_entry("As Flash Animation")
     warning = find_window("Pellwick", timeout=10)
     if warning:
         break

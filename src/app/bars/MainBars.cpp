@@ -13,6 +13,7 @@
 #include "model/movie/StageFrame.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
+#include "platform/Messages.h"
 #include "platform/Resources.h"
 #include "platform/ui/ScrollBar.h"
 
@@ -417,15 +418,27 @@ void CMainBars::ShowPlayerFrame() {
 
 void CMainBars::WizardCommand(UINT id) {
     auto* wizard = static_cast<CListsBarW*>(GetBar(ID_BAR_LISTS_WIZARD));
-    if (id == CListsBarW::kWizardList)
-        m_WizardStep = m_WizardIndex > 0 ? 1 : 0;
-    else if (m_WizardIndex > 0)
-        m_WizardStep = static_cast<int>(id) - 784;  // 785 .. 787: steps one to three
-    if (wizard)
-        wizard->ShowStep(m_WizardStep);
-    if (m_WizardStep == 0)
+    if (id == CListsBarW::kWizardList) {
+        m_WizardIndex = std::max(0, m_WizardIndex);
+        // A new choice starts at its setup; "Select a wizard..." at no step.
+        if (m_WizardIndex > 0) {
+            WizardCommand(785);
+        } else if (wizard) {
+            m_WizardStep = 0;
+            wizard->ShowStep(0);
+            if (CTopToolBar* mode = GetBar(ID_BAR_NAVX))
+                mode->SetFrameLabel(LoadString(2891));
+        }
+        return;
+    }
+    if (!wizard || m_WizardIndex <= 0 || !m_Frame.WizardStepsUsable())
+        return;
+    m_WizardStep = static_cast<int>(id) - 784;  // 785 .. 787: steps one to three
+    wizard->ShowStep(m_WizardStep);
+    if (id != 786)
         if (CTopToolBar* mode = GetBar(ID_BAR_NAVX))
             mode->SetFrameLabel(LoadString(2891));
+    m_Frame.RunWizardStep(id, m_WizardIndex);
 }
 
 int CMainBars::GetFramePos() const {
@@ -726,10 +739,19 @@ void MapBarCommands(CMainFrame& frame) {
         if (doc && !frame.IsPlayerRunning())
             frame.GoToFrame(doc->CurrentMovie().GetKeyFrameCount() - 1);
     });
-    frame.OnCommandId(ID_NAV_POS_TOP, [&frame] { frame.GetApp().m_Settings.nNavToolBarPos = kBarTop; });
-    frame.OnCommandId(ID_NAV_POS_BOTTOM, [&frame] { frame.GetApp().m_Settings.nNavToolBarPos = kBarBottom; });
-    frame.OnUpdateId(ID_NAV_POS_TOP, [&frame](ui::CCmdUI* ui) { ui->SetCheck(frame.GetApp().m_Settings.nNavToolBarPos == kBarTop); });
-    frame.OnUpdateId(ID_NAV_POS_BOTTOM, [&frame](ui::CCmdUI* ui) {
-        ui->SetCheck(frame.GetApp().m_Settings.nNavToolBarPos != kBarTop);
-    });
+    // The bar moves at the next start: the check marks show where it is now.
+    auto placeNavBar = [&frame](int where) {
+        frame.GetApp().m_Settings.nNavToolBarPos = where;
+        std::string text = "Change will take effect next time Tarviston is opened.";
+        CZevApp::ReplaceProductNames(text);
+        platform::MessageBox(text, "", MB_OK);
+    };
+    auto navBarRule = [&frame](ui::CCmdUI* ui, bool top) {
+        ui->Enable(!frame.IsPlayerRunning() && !frame.IsEditingSymbol() && !frame.IsBonesMode());
+        ui->SetCheck((frame.GetBars().m_NavBarPos == kBarTop) == top ? 1 : 0);
+    };
+    frame.OnCommandId(ID_NAV_POS_TOP, [placeNavBar] { placeNavBar(kBarTop); });
+    frame.OnCommandId(ID_NAV_POS_BOTTOM, [placeNavBar] { placeNavBar(kBarBottom); });
+    frame.OnUpdateId(ID_NAV_POS_TOP, [navBarRule](ui::CCmdUI* ui) { navBarRule(ui, true); });
+    frame.OnUpdateId(ID_NAV_POS_BOTTOM, [navBarRule](ui::CCmdUI* ui) { navBarRule(ui, false); });
 }

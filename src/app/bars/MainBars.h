@@ -72,6 +72,8 @@ public:
     void ToggleDockWindow(int index);
     // Commands 785 to 788: the wizard chosen, the step shown.
     void WizardCommand(platform::UINT id);
+    // The interface style the bars were last built for.
+    int BuiltLevel() const { return m_Level; }
 
     int m_ZoomIndex = 1;
     int m_NavBarPos = kBarBottom;

@@ -1,0 +1,154 @@
+// The main window's small view commands: Next and Previous Frame inside
+// the current scene, the score's toggle, the navigation bar's placement
+// (kept for the next start), File > Import...'s chooser, Shift on
+// Timeline's enabling and the
+// sound-import and slide overlay notices, on the walks' steps.zev.
+#include "AppTestSupport.h"
+
+#include <filesystem>
+
+#include "app/bars/MainBars.h"
+#include "app/bars/ToolBars.h"
+#include "model/movie/VKeyFrame.h"
+#include "model/movie/ZevMovie.h"
+#include "model/shape/ShapeByFrame.h"
+#include "importchooser.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DialogDriver.h"
+#include "resource.h"
+#include "ui/dialogs/FileDialog.h"
+
+namespace view_commands_test {
+
+using namespace platform;
+
+constexpr UINT kViewScore = 638, kShiftOnTimeline = 33013, kImportSound = 33190;
+
+class ViewCommandsTest : public AppTest {
+protected:
+    ViewCommandsTest()
+    {
+        SetNumber("bDontAskGuideWizard", 1);
+        OpenStepsInMainFrame(doc, frame);
+    }
+    ~ViewCommandsTest() override
+    {
+        app.SetMainFrame(nullptr);
+        std::filesystem::current_path(cwd_);
+    }
+    bool Enabled(UINT id) { return frame.QueryCommand(id).m_bEnabled; }
+    bool Checked(UINT id) { return frame.QueryCommand(id).m_nCheck == 1; }
+    void Report()
+    {
+        for (const std::string& failure : driver.Failures())
+            ADD_FAILURE() << failure;
+    }
+
+    std::filesystem::path cwd_ = std::filesystem::current_path();
+    CZevDoc doc;
+    CMainFrame frame{app};
+    DialogDriver driver;
+};
+
+// The steps stop at the current scene's ends, in the first scene and in a
+// second one of a single frame.
+TEST_F(ViewCommandsTest, NextAndPreviousFrameStayInTheCurrentScene)
+{
+    const int frames = doc.CurrentMovie().GetKeyFrameCount();
+    ASSERT_GE(frames, 2);
+    frame.GoToFrame(0);
+    EXPECT_FALSE(Enabled(ID_FRAME_PREVIOUS));
+    EXPECT_TRUE(Enabled(ID_FRAME_NEXT));
+    frame.RunCommand(ID_FRAME_NEXT);
+    EXPECT_EQ(frame.State().m_CurrentFrame, 1);
+    EXPECT_TRUE(Enabled(ID_FRAME_PREVIOUS));
+    frame.GoToFrame(frames - 1);
+    EXPECT_FALSE(Enabled(ID_FRAME_NEXT));
+    frame.RunCommand(ID_FRAME_NEXT);
+    EXPECT_EQ(frame.State().m_CurrentFrame, frames - 1) << "a disabled step does not run";
+
+    doc.AddNewScene("Two");
+    frame.GoToFrame(doc.GetCurSceneStartFrame());
+    ASSERT_EQ(doc.m_CurrentScene, 1);
+    EXPECT_FALSE(Enabled(ID_FRAME_PREVIOUS)) << "the first frame of the second scene";
+    EXPECT_FALSE(Enabled(ID_FRAME_NEXT)) << "and its last";
+}
+
+// Shift+F3 opens the score and closes it again; the mark follows it.
+TEST_F(ViewCommandsTest, TheScoreCommandTogglesTheWindow)
+{
+    EXPECT_TRUE(Enabled(kViewScore));
+    EXPECT_FALSE(Checked(kViewScore));
+    frame.RunCommand(kViewScore);
+    ASSERT_NE(frame.GetScoreWindow(), nullptr);
+    EXPECT_TRUE(Checked(kViewScore));
+    frame.RunCommand(kViewScore);
+    EXPECT_EQ(frame.GetScoreWindow(), nullptr);
+    EXPECT_FALSE(Checked(kViewScore));
+}
+
+// Top and Bottom store the choice and say it waits for the next start;
+// the marks keep showing where the bar is.
+TEST_F(ViewCommandsTest, TheNavigationBarPlacementWaitsForTheNextStart)
+{
+    const bool top = frame.GetBars().m_NavBarPos == kBarTop;
+    const UINT other = top ? ID_NAV_POS_BOTTOM : ID_NAV_POS_TOP;
+    const UINT current = top ? ID_NAV_POS_TOP : ID_NAV_POS_BOTTOM;
+    EXPECT_TRUE(Checked(current));
+    driver.ExpectMessage("Change will take effect next time Pellwick is opened.", IDOK);
+    frame.RunCommand(static_cast<int>(other));
+    EXPECT_EQ(app.Settings().nNavToolBarPos, top ? kBarBottom : kBarTop);
+    EXPECT_TRUE(Checked(current)) << "the bar has not moved";
+    EXPECT_FALSE(Checked(other));
+    Report();
+}
+
+TEST_F(ViewCommandsTest, ShiftOnTimelineWantsASelectionAndTheNoticesSayWhereToGo)
+{
+    CVKeyFrame& shown = *doc.GetKeyFrame(frame.State().m_CurrentFrame);
+    shown.DeselectShapes();
+    EXPECT_FALSE(Enabled(kShiftOnTimeline));
+    ASSERT_FALSE(shown.CurrentShapes().empty());
+    shown.CurrentShapes().front()->m_Selected = 1;
+    EXPECT_TRUE(Enabled(kShiftOnTimeline));
+    driver.ExpectMessage("For button sounds, double-click on the button to access its properties.\r\n\r\n"
+                         "Otherwise, use menu bar Views > Actions and Sounds or the Actions and Sounds tabbed page "
+                         "of the Timeline.",
+                         IDOK);
+    frame.RunCommand(kImportSound);
+    driver.ExpectMessage("Animated text and image overlays will be added in the future.", IDOK);
+    frame.RunCommand(6269);  // the slide-show bar's overlays button
+    Report();
+}
+
+// The chooser's kind runs that kind's import: its own dialog or its file
+// dialog opens next; Cancel opens nothing.
+TEST_F(ViewCommandsTest, TheImportChooserRunsTheChosenKindsImport)
+{
+    constexpr UINT kImportChooser = 33196;
+    EXPECT_TRUE(Enabled(kImportChooser));
+    const auto choose = [&](int radio, int button) {
+        driver.ExpectDialog(IDD_MENU_IMPORT, [radio, button](HWND d) {
+            EXPECT_EQ(SendMessage(GetDlgItem(d, IDC_IMPORT_KIND_IMAGE), BM_GETCHECK, 0, 0), BST_CHECKED);
+            ClickButton(GetDlgItem(d, radio));
+            ClickButton(GetDlgItem(d, button));
+        });
+    };
+    choose(IDC_IMPORT_KIND_SWF, IDOK);
+    driver.ExpectDialog(IDD_IMPORT_SWF, [](HWND d) { ClickButton(GetDlgItem(d, IDCANCEL)); });
+    frame.RunCommand(kImportChooser);
+    PumpPostedMessages();
+    choose(IDC_IMPORT_KIND_IMAGE, IDOK);
+    driver.ExpectDialog(0, [](HWND chooser) {
+        EXPECT_EQ(GetWindowText(chooser), "Import Image Graphic");
+        ClickButton(GetDlgItem(chooser, IDCANCEL));
+    });
+    frame.RunCommand(kImportChooser);
+    PumpPostedMessages();
+    choose(IDC_IMPORT_KIND_VIDEO, IDCANCEL);
+    frame.RunCommand(kImportChooser);
+    PumpPostedMessages();
+    Report();
+}
+
+}  // namespace view_commands_test

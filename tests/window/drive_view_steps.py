@@ -1,0 +1,99 @@
+#!/usr/bin/env python3
+"""The frame steps, the score's toggle and the Wizards style's banner on a
+real X server, on the walks' two key frames.
+
+On the first key frame the Frames menu has Next Frame enabled and Previous
+Frame greyed; PgDn goes to the last, where it is the other way round.
+Shift+F3 shows the score, checked in the Views menu, and a second Shift+F3
+takes it away. Started again in the Wizards style, choosing "Banner" in the
+wizard list opens "Movie Settings"; 468 x 60 typed and OK size the movie,
+which Ctrl+S saves: `pellwick info` reads the saved size.
+
+Usage: drive_view_steps.py PELLWICK XVFB_DIR WORK_DIR FIXTURE
+"""
+import json
+import os
+import re
+import shutil
+import subprocess
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from window_driver import *  # noqa: E402,F403
+
+PELLWICK, XVFB_DIR, WORK, FIXTURE = sys.argv[1:5]
+CONFIG = start(PELLWICK, XVFB_DIR, WORK)
+document = os.path.join(WORK, "steps.zev")
+shutil.copy(FIXTURE, document)
+
+WIZARD_LIST, SETTINGS = 788, "Movie Settings"
+USER_DEFINED, WIDTH, HEIGHT = 1693, 1049, 1051
+
+
+def frame_steps(tree):
+    """(Next Frame enabled, Previous Frame enabled) as the Frames menu shows them."""
+    nxt, prev = menu_entry(tree, "Frames", "Next Frame"), menu_entry(tree, "Frames", "Previous Frame")
+    return (nxt["enabled"], prev["enabled"]) if nxt and prev else None
+
+
+def steps_are(what, want):
+    shown = wait_for(lambda t: frame_steps(t) == want, 10)
+    check(shown is not None, f"{what}: Next, Previous enabled {want} ({frame_steps(read_tree())})")
+
+
+def press(title, id):
+    node = wait_for(lambda t: find_node(next((w for w in t["windows"] if w["title"] == title and w["visible"]),
+                                             None), id=id, visible=True), 20, f"{title} shows control {id}")
+    if node:
+        click_node(node)
+        settle()
+    return node
+
+
+def typed(title, id, text):
+    if press(title, id):
+        xdotool("key", "ctrl+a", "BackSpace")
+        xdotool("type", text)
+        settle()
+
+
+program, window = open_document(document)
+steps_are("the first key frame", (True, False))
+xdotool("key", "Next")
+settle()
+steps_are("the last key frame", (False, True))
+
+chord(window, "shift+F3")
+check(find_window("Score/Timeline", timeout=15) is not None, "Shift+F3 shows the score")
+checked = wait_for(lambda t: (e := menu_entry(t, "Views", "Score/Timeline...")) is not None and e["checked"], 10)
+check(checked is not None, "Views > Score/Timeline... is checked while the score shows")
+chord(window, "shift+F3")
+check(window_gone("Score/Timeline", 15), "a second Shift+F3 takes the score away")
+close_without_saving(program, window)
+
+# The Wizards style at the next start.
+registry = os.path.join(CONFIG, "pellwick", "registry.reg")
+with open(registry) as f:
+    settings = f.read()
+with open(registry, "w") as f:
+    f.write(re.sub(r'"nSkillLevel"=dword:[0-9a-f]+\n', "", settings).replace(
+        '"bDontAskSkillLevel"=dword:00000001\n', '"bDontAskSkillLevel"=dword:00000001\n"nSkillLevel"=dword:0000030b\n'))
+program, window = open_document(document)
+combo = wait_for(lambda t: find_node(t, id=WIZARD_LIST, visible=True), 20, "the Wizards style shows its wizard list")
+if combo:
+    click_node(combo)
+    settle()
+    # The list's next row is the choice: the setup opens at once.
+    xdotool("key", "Down")
+    if tree_window(SETTINGS, 20, "choosing Banner opens Movie Settings"):
+        press(SETTINGS, USER_DEFINED)
+        typed(SETTINGS, WIDTH, "468")
+        typed(SETTINGS, HEIGHT, "60")
+        press(SETTINGS, 1)
+        check(window_gone(SETTINGS, 10), "OK closes Movie Settings")
+    screenshot(window, "banner")
+    check(save_by_keys(document), "Ctrl+S saves the banner")
+close_without_saving(program, window)
+info = json.loads(subprocess.run([PELLWICK, "info", document], capture_output=True, text=True, timeout=60).stdout)
+check((info["width"], info["height"]) == (468, 60), f"the saved movie is 468 x 60 ({info['width']} x {info['height']})")
+finish()
