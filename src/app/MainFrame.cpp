@@ -27,6 +27,7 @@
 #include "app/dialogs/PlayIntervalDlg.h"
 #include "app/dialogs/IntroDlg.h"
 #include "app/dialogs/TipDlg.h"
+#include "app/dialogs/GuideWizard.h"
 #include "model/DocumentHost.h"
 #include "model/movie/StageFrame.h"
 #include "model/movie/VKeyFrame.h"
@@ -85,6 +86,8 @@ CMainFrame::CMainFrame(CZevApp& app) : m_App(app), m_pBars(std::make_unique<CMai
 
 CMainFrame::~CMainFrame()
 {
+    if (CGuideWizard* guide = std::exchange(m_pGuide, nullptr))
+        guide->DestroyWindow();
     // The list's window calls back into its link while it goes.
     CloseObjectList();
     CloseScenesList();
@@ -868,6 +871,10 @@ void CMainFrame::MapCommands()
         *this, [this](const std::string& title, const std::string& initial) {
             return ui::AskFilePath(m_hWnd, title, initial);
         });
+    m_pDocumentCommands->SetAskFile(
+        [this](const std::string& title, const std::string& initial, const std::string& filter) {
+            return ui::AskFilePath(m_hWnd, title, initial, filter);
+        });
     m_pDocumentCommands->SetAskSceneName([this](const std::string&, const std::string& initial) {
         CRenameScene dialog(initial, this);
         return dialog.DoModal() == ui::IDOK ? dialog.m_strName : std::string();
@@ -1124,6 +1131,7 @@ void CMainFrame::MapCommands()
     MapComponentRowCommands();
     MapWidgetGroupCommands();
     MapWindowCommands();
+    MapGuideCommands();
     MapImportCommands();
     MapColourCommands();
     MapEffectDialogCommands();

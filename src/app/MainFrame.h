@@ -46,6 +46,7 @@ class CDropShadowDlg;
 class CThumbnailDlg;
 class CJssorSettings;
 class CFloatingHelpDlg;
+class CGuideWizard;
 class CMainFrameToolLink;
 class CRecoveryCopy;
 namespace tools {
@@ -477,6 +478,11 @@ public:
     // The editing context's marker colour (CMainBars::ContextColor kinds).
     void SetContextColor(int kind);
     CZevApp& GetApp() const { return m_App; }
+    // The guide's window is gone; it deletes itself.
+    void GuideDestroyed(CGuideWizard* guide);
+    CGuideWizard* GetGuide() const { return m_pGuide; }
+    // Opens what HideAllPalettes closed.
+    void ReopenHiddenPalettes();
 
 protected:
     int OnCreate(platform::CREATESTRUCT* cs) override;
@@ -544,6 +550,11 @@ private:
     // corner while the main movie is edited, else the stage origin.
     void ShownOffset(float& ox, float& oy) const;
     void MapWindowCommands();
+    // Help > Interactive Tutorial (MainFrameGuide.cpp): one guide at a time
+    // beside the stage; the floating windows hide while it is open.
+    void MapGuideCommands();
+    void OpenGuide();
+    void CloseGuide();
     // Routes a message of a floating window of this file; true when taken.
     bool PreTranslateFloating(platform::MSG* msg);
     void FloatingWindowsIdle();
@@ -661,6 +672,8 @@ private:
     // What HideAllPalettes closed.
     bool m_bReopenObjects = false, m_bReopenKeyFrames = false, m_bReopenScore = false;
     bool m_bStartUpDone = false;
+    CGuideWizard* m_pGuide = nullptr;
+    bool m_bGuideOpen = false;
     int m_nObjectListCount = 0;
     int m_nObjectListSelected = 0;
     editing::CFillDlg* m_pColorDialog = nullptr;

@@ -342,6 +342,7 @@ const Entry kEntries[] = {
 
     {"&Help > &Help Topics\tF1", 57670, kAll},
     {"&Help > Tip of the Day...", 33183, kAll},
+    {"&Help > Interactive Tutorial...", 33220, kAll},
     {"&Help > Online Help > Tutorials...", 33193, kAll},
     {"&Help > Online Help > Examples...", 33194, kAll},
     {"&Help > Online Help > Support Forum...", 32960, kAll},

@@ -17,6 +17,7 @@
 #include "model/MainFrameState.h"
 #include "model/movie/ZevMovie.h"
 #include "platform/Messages.h"
+#include "platform/Resources.h"
 #include "common/Registry.h"
 #include "publish/AddMovieToPage.h"
 #include "publish/ExportSettings.h"
@@ -40,6 +41,7 @@
 #include "ui/Wnd.h"
 #include "ui/dialogs/CaptureDialogs.h"
 #include "ui/dialogs/ImportDialogs.h"
+#include "filenotices.h"
 
 namespace fs = std::filesystem;
 
@@ -655,7 +657,13 @@ void CDocumentCommands::EditBackgroundImage()
     CImagePosition dialog(
         doc, doc.m_BackgroundImagePath, doc.m_BackgroundImageX + kOffsetX, doc.m_BackgroundImageY + kOffsetY,
         doc.m_Quality, kOffsetX, kOffsetY,
-        [this] { return m_Ask ? m_Ask("Import Image Graphic", std::string()) : std::string(); }, m_Window);
+        [this] {
+            const std::string title = "Import Image Graphic";
+            if (m_AskFile)
+                return m_AskFile(title, std::string(), platform::LoadString(IDS_IMAGE_FILE_FILTER));
+            return m_Ask ? m_Ask(title, std::string()) : std::string();
+        },
+        m_Window);
     if (dialog.DoModal() != ui::IDOK)
         return;
     doc.SetModifiedFlag(1);

@@ -106,6 +106,10 @@ public:
     // value is left as it was).
     // The name Rename Scene asks for; the text prompt when unset.
     void SetAskSceneName(AskText ask) { m_AskSceneName = std::move(ask); }
+    // Asks for an existing file of the kinds a filter names.
+    using AskFile =
+        std::function<std::string(const std::string& title, const std::string& initial, const std::string& filter)>;
+    void SetAskFile(AskFile ask) { m_AskFile = std::move(ask); }
     // Told after Rename Scene changed the name of the scene at `index`.
     using SceneRenamed = std::function<void(int index, const std::string& oldName, const std::string& newName)>;
     void SetSceneRenamed(SceneRenamed told) { m_SceneRenamed = std::move(told); }
@@ -228,6 +232,7 @@ private:
     CEditingHost& m_Host;
     AskText m_Ask;
     AskText m_AskSceneName;
+    AskFile m_AskFile;
     SceneRenamed m_SceneRenamed;
     AskOnionSkinning m_AskOnionSkinning;
     AskPlayFolder m_AskPlayFolder;

@@ -8,6 +8,7 @@
 #include "platform/fonts/Fonts.h"
 #include "platform/ui/Window.h"
 #include "ui/Dc.h"
+#include "ui/dialogs/FileDialog.h"
 
 namespace ui {
 
@@ -238,8 +239,14 @@ int CScreenMessageSink::Show(const MessageRequest& request)
     return buttons.size() == 1 ? buttons.front().id : answer;
 }
 
-std::string AskFilePath(HWND owner, const std::string& title, const std::string& initial)
+std::string AskFilePath(HWND owner, const std::string& title, const std::string& initial, const std::string& filter)
 {
+    if (!filter.empty()) {
+        CFileDialog chooser(true, {}, initial, CFileDialog::OFN_PATHMUSTEXIST | CFileDialog::OFN_FILEMUSTEXIST, filter,
+                            owner ? GetTopLevel(owner) : GetActiveWindow());
+        chooser.m_Title = title;
+        return chooser.DoModal() == IDOK ? chooser.GetPathName() : std::string();
+    }
     constexpr int kWidth = 440, kHeight = 96;
     HWND box = CreatePromptWindow(owner ? GetTopLevel(owner) : GetActiveWindow(), title, RECT{0, 0, kWidth, kHeight}, IDOK, true);
     if (!box)

@@ -26,7 +26,10 @@ private:
 };
 
 // A file name typed or mended by the user, starting from `initial`; empty
-// when the user cancels. The window's title is `title`.
-std::string AskFilePath(platform::HWND owner, const std::string& title, const std::string& initial);
+// when the user cancels. The window's title is `title`. With a filter
+// ("Description|*.a;*.b||") the user picks an existing file from a folder's
+// list of the kinds it names instead.
+std::string AskFilePath(platform::HWND owner, const std::string& title, const std::string& initial,
+                        const std::string& filter = {});
 
 }  // namespace ui

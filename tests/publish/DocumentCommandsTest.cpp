@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <map>
+#include <utility>
 #include <sstream>
 
 #include "PublishFixture.h"
@@ -574,6 +575,12 @@ TEST_F(DocumentCommands, BackgroundImageIsChosenPlacedAndCleared)
         PELLWICK_CLIENT_MISSING("ImageMagick convert is not available");
     platform::DialogDriver driver;
     m_Answers = {picture.string()};
+    std::string filter;
+    m_Commands.SetAskFile([&](const std::string& title, const std::string& initial, const std::string& kinds) {
+        filter = kinds;
+        m_Asked.push_back(title + " | " + initial);
+        return std::exchange(m_Answers, {}).front();
+    });
     driver.ExpectDialog(IDD_IMAGE_POSITION, [](platform::HWND d) {
         auto text = [d](int id) { return platform::GetWindowText(platform::GetDlgItem(d, id)); };
         EXPECT_EQ(text(IDC_IMAGE_PATH), "");
@@ -592,6 +599,8 @@ TEST_F(DocumentCommands, BackgroundImageIsChosenPlacedAndCleared)
     m_Commands.EditBackgroundImage();
     ASSERT_EQ(m_Asked.size(), 1u);
     EXPECT_EQ(m_Asked[0], "Import Image Graphic | ");
+    // The prompt offers only pictures.
+    EXPECT_EQ(filter.rfind("All Formats|*.bmp;*.gif;*.jpg;*.pcx;*.png;*.tif|", 0), 0u) << filter;
     EXPECT_NE(m_Doc.m_BackgroundImagePath.find("back.png"), std::string::npos);
     EXPECT_EQ(m_Doc.m_BackgroundImageX, (638 - 100) / 2 - 15);
     EXPECT_EQ(m_Doc.m_BackgroundImageY, (406 - 60) / 2 + 1);

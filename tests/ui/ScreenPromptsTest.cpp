@@ -2,12 +2,17 @@
 // area, however close to its edge the window they belong to stands.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include "platform/Messages.h"
 #include "platform/ui/Backend.h"
+#include "platform/ui/ListView.h"
 #include "platform/ui/Window.h"
 #include "ui/ScreenPrompts.h"
+#include "ui/dialogs/FileDialog.h"
 
 using namespace platform;
 
@@ -89,6 +94,44 @@ TEST(ScreenPrompts, EscapeEndsABoxOfOneButtonAndTheKindShowsItsIcon)
         EXPECT_EQ(hasIcon, (c.flags & MB_ICONMASK) != 0);
         ResetWindowLayer();
     }
+}
+
+// With a filter the prompt is a chooser over a folder that lists only the
+// kinds it names, and answers the file picked there.
+TEST(ScreenPrompts, AFilteredPromptListsOnlyTheKindsItNames)
+{
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::path(PELLWICK_BUILD_DIR) / "screen-prompts-filter";
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    for (const char* name : {"back.png", "notes.txt", "side.JPG"})
+        std::ofstream(folder / name) << "x";
+    std::vector<std::string> listed;
+    std::string caption;
+    RegisterWindowClass("ChooserWatcher", [&](HWND h, UINT m, WPARAM w, LPARAM l) -> LRESULT {
+        if (m != WM_APP)
+            return DefWindowProc(h, m, w, l);
+        HWND chooser = GetActiveWindow();
+        caption = GetWindowText(chooser);
+        HWND list = GetDlgItem(chooser, ui::CFileDialog::kList);
+        for (int i = 0; i < ListViewGetItemCount(list); ++i)
+            listed.push_back(ListViewGetItemText(list, i));
+        SetWindowText(GetDlgItem(chooser, ui::CFileDialog::kNameEdit), "back.png");
+        SendMessage(chooser, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(chooser, IDOK)));
+        return 0;
+    });
+    CreateParams q;
+    q.className = "ChooserWatcher";
+    q.style = WS_POPUP;
+    HWND watcher = CreateWindowEx(std::move(q));
+    PostMessage(watcher, WM_APP, 0, 0);
+    const std::string answer = ui::AskFilePath(nullptr, "Import Image Graphic", (folder / "none.png").string(),
+                                               "Pictures|*.png;*.jpg||");
+    EXPECT_EQ(caption, "Import Image Graphic");
+    EXPECT_EQ(listed, (std::vector<std::string>{"back.png", "side.JPG"}));
+    EXPECT_EQ(fs::path(answer), folder / "back.png");
+    ResetWindowLayer();
+    fs::remove_all(folder);
 }
 
 }  // namespace

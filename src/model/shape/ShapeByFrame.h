@@ -87,6 +87,8 @@ public:
     }
     // Selected here or in every frame.
     bool IsSelected() const;
+    // Takes part in arranging: shown and not locked.
+    bool CanBeArranged() const { return IsEditable(); }
 
     // ---- Tree item interface ----
     bool IsEditable() const override;
