@@ -883,6 +883,7 @@ void CMainFrame::MapCommands()
     m_pDocumentCommands->Map(*this);
     MapClassFileCommands(*this);
     MapObjectLibraryCommands();
+    MapGalleryCommands();
     constexpr platform::UINT kConfigure = 33213;
     OnCommandId(kConfigure, [this] { OnConfigure(); });
     OnUpdateId(kConfigure, [this](ui::CCmdUI* ui) { ui->Enable(!m_bPlaying && !State().m_EditingButtonState); });

@@ -550,6 +550,10 @@ private:
     bool PreTranslateSceneLists(platform::MSG* msg);
     void MapLibraryCommands();
     void MapObjectLibraryCommands();
+    // File > Insert from Animation Libraries > Clip Art... and Buttons...
+    // (MainFrameGalleries.cpp).
+    void MapGalleryCommands();
+    void ShowGallery(bool buttons);
     void SceneListsIdle();
 public:
     // After the scene commands: the stage shows the current scene's first
