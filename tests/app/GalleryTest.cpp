@@ -3,6 +3,8 @@
 // cell of the grid and never past it.
 #include "AppTestSupport.h"
 
+#include <tuple>
+
 #include "model/movie/StageView.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
@@ -25,12 +27,14 @@ protected:
 
 TEST_F(GalleryTest, ItemsAreNamedAfterTheirFilesAndDrawnInsideTheirCells)
 {
-    const std::filesystem::path gallery = std::filesystem::path(PELLWICK_SOURCE_DIR) / "resources" / "Clip Art";
-    for (const char* category : {"Nature", "Shapes"}) {
+    const std::filesystem::path resources = std::filesystem::path(PELLWICK_SOURCE_DIR) / "resources";
+    // Drawings (their folder repaired after each read) and buttons (read as they are).
+    for (const auto& [category, fixUp, count] : {std::tuple{"Clip Art/Nature", 1, 3}, std::tuple{"Clip Art/Shapes", 1, 3},
+                                                  std::tuple{"Buttons/Round", 0, 2}}) {
         SCOPED_TRACE(category);
-        ASSERT_EQ(doc.LoadGalleryFolder(Stored(gallery / category), 1), 1);
-        ASSERT_EQ(Movie().GetOutputFrameCount(), 3);
-        if (std::string(category) == "Nature") {
+        ASSERT_EQ(doc.LoadGalleryFolder(Stored(resources / category), fixUp), 1);
+        ASSERT_EQ(Movie().GetOutputFrameCount(), count);
+        if (std::string(category) == "Clip Art/Nature") {
             EXPECT_EQ(Movie().GetOutputFrame(0)->m_Name, "Flower");
             EXPECT_EQ(Movie().GetOutputFrame(1)->m_Name, "GreenTree") << "the name loses its spaces";
         }

@@ -121,6 +121,10 @@ def play_button(title):
     folder, in the Play window."""
     click_node(find_node(tree_window(title, 5) or {}, text="Play") or {"rect": [0, 0, 0, 0]})
     player = tree_window("Play", timeout=30, what="Play shows the button's movie")
+    if not player:
+        shown = [(w["title"], [n.get("text") for n in find_nodes(w) if n.get("text")][:6])
+                 for w in (read_tree() or {"windows": []})["windows"] if w["visible"]]
+        print(f"     shown instead: {shown}")
     folder = os.path.join(WORK, "data", "pellwick", "play")
     movie = os.path.join(folder, "~temp.swf")
     twin = os.path.join(os.environ["PELLWICK_HOME"], "Buttons", "Round", "GreenGo.swf")

@@ -342,7 +342,7 @@ void CButtonGalleryDlg::OnPlay()
     }
     const fs::path folder = fs::path(paths.pagePath).parent_path();
     publish::CSwfFileDetails details;
-    details.ImportFile(swf);
+    details.ImportFile(platform::MapPath(swf).string());
     const std::string size =
         " width=" + std::to_string(details.m_nMovieWidth) + " height=" + std::to_string(details.m_nMovieHeight);
     std::error_code error;
