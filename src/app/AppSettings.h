@@ -40,6 +40,7 @@
     X(bNotifySwfHtmlExport, 1, true)     \
     X(bChangeAllInstances, 0, false)     \
     X(bAddToMovieMsg, 1, false)          \
+    X(bHideClipartInfo, 0, true)         \
     X(bShowScore, 1, true)               \
     X(bShowShapes, 0, true)              \
     X(bShowFrames, 0, true)              \

@@ -899,6 +899,7 @@ void CMainFrame::MapCommands()
     MapClassFileCommands(*this);
     MapObjectLibraryCommands();
     MapSliderCommands();
+    MapGalleryCommands();
     constexpr platform::UINT kConfigure = 33213;
     OnCommandId(kConfigure, [this] { OnConfigure(); });
     OnUpdateId(kConfigure, [this](ui::CCmdUI* ui) { ui->Enable(!m_bPlaying && !State().m_EditingButtonState); });

@@ -572,6 +572,10 @@ private:
     // window is gone, not over it.
     void SliderIdle();
     bool m_bSlidesWhenIdle = false;
+    // File > Insert from Animation Libraries > Clip Art... and Buttons...
+    // (MainFrameGalleries.cpp).
+    void MapGalleryCommands();
+    void ShowGallery(bool buttons);
     void SceneListsIdle();
 public:
     // After the scene commands: the stage shows the current scene's first

@@ -59,6 +59,8 @@ const Entry kEntries[] = {
     {"&File > Export/Publish Movie > Diagnose Web Page Problems...", 33217, kAdvanced | kBasic},
     {"&File > Export/Publish Movie > As Flash Animation", 33373, kHtml5Styles},
     {"&File > Export/Publish Movie > Export Settings...", 33289, kHtml5 | kJQuery},
+    {"&File > Insert from Animation Libraries > Clip Art...", 33066, kAll},
+    {"&File > Insert from Animation Libraries > Buttons...", 33085, kAll},
     {"&File > Object/Script Library...", 33347, kAll},
     {"&File > Action Script &Classes > &New Class...", 33247, kAll},
     {"&File > Action Script &Classes > &Open Class...", 33248, kAll},

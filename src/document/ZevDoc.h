@@ -540,6 +540,21 @@ public:
     }
     template <class M = CZevMovie>
     void PrepareInsertedFrames() { static_cast<M&>(CurrentMovie()).PrepareInsertedFrames(); }
+    // The galleries: a category folder's documents staged in the output
+    // frames, and the staged item `index` put into the key frames the
+    // placement picks (as one group, or as renamed buttons).
+    template <class M = CZevMovie>
+    int LoadGalleryFolder(const std::string& folder, int fixUp)
+    {
+        return static_cast<M&>(CurrentMovie()).LoadFolderAsOutputFrames(folder, fixUp);
+    }
+    template <class M = CZevMovie>
+    void AddGalleryItem(int placement, int index) { static_cast<M&>(CurrentMovie()).InsertClipArt(placement, index); }
+    template <class M = CZevMovie>
+    void AddGalleryButton(int placement, int index)
+    {
+        static_cast<M&>(CurrentMovie()).InsertLibraryButton(placement, index);
+    }
     template <class M = CZevMovie>
     int MergeInsertedFrames(int flag) { return static_cast<M&>(CurrentMovie()).MergeInsertedFrames(flag); }
     template <class M = CZevMovie>

@@ -339,6 +339,7 @@ void CZevMovie::NameCopyByKind(ShapeByFrame& record) const
 int CZevMovie::MoveSelectionIntoButton(CVKeyFrame& keyFrame)
 {
     ShapeByFrame* button = nullptr;
+    bool loose = false;
     for (ShapeByFrame* record : keyFrame.CurrentShapes()) {
         if (!record)
             continue;
@@ -347,8 +348,12 @@ int CZevMovie::MoveSelectionIntoButton(CVKeyFrame& keyFrame)
             button = record;
         } else {
             record->Select();
+            loose = true;
         }
     }
+    // A button alone has nothing to take in.
+    if (!loose)
+        return 1;
     CRect box;
     keyFrame.GetSelectionBounds(box, CPoint{}, 1.0f);
     const float cx = static_cast<float>((box.left + box.right) / 2);

@@ -35,6 +35,11 @@ public:
     void AddToMovieTree(CMovieTree& tree, HTREEITEM parent, CObject* owner, CZevMovieHolder* holder, int value) override;
     int Save(CRecordWriter& writer, int wholeDocument) override;
     void GetBoundingRect(CRect& rect, CPoint origin, float zoom) const override;
+    // A placed clip's points are its box.
+    void GetPointBoundingRect(CRect& rect, CPoint origin, float zoom) const override
+    {
+        GetBoundingRect(rect, origin, zoom);
+    }
     // Under an outer matrix; the clip's own place is not turned by it.
     PixelRect GetBoundingRect(IntPoint origin, float zoom, const CPlacementMatrix& outer) const;
     void Draw(const ShapeDrawRequest& request) override;

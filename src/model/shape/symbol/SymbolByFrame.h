@@ -154,6 +154,11 @@ public:
     bool GetBoundingRectF(PixelRect& rect, IntPoint origin, float zoom, const CPlacementMatrix& outer, float dx,
                           float dy, int addTranslation) const;
     void GetBoundingRect(CRect& rect, CPoint origin, float zoom) const override;
+    // A placed symbol's points are its box.
+    void GetPointBoundingRect(CRect& rect, CPoint origin, float zoom) const override
+    {
+        GetBoundingRect(rect, origin, zoom);
+    }
     void GetBounds(float& left, float& top, float& right, float& bottom, CPoint origin, float zoom) const override;
     void Draw(const ShapeDrawRequest& request) override;
     void DrawHandles(CDibSurface& surface, int noHandles, int showPoints, uint32_t color, uint32_t markerColor,

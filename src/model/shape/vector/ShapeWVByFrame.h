@@ -140,6 +140,9 @@ public:
     // the view origin in the shape's own (caller-unmapped) axes.
     PixelRect GradientBox(const ShapeDrawRequest& request) const;
     void GetBoundingRect(CRect& rect, CPoint origin, float zoom) const override;
+    // Over the vertices and control points, as the point box of a selection
+    // measures the drawing.
+    void GetPointBoundingRect(CRect& rect, CPoint origin, float zoom) const override;
     void GetDrawnBoundingRect(CRect& rect, const ShapeDrawRequest& request) const override;
     bool ContainsPoint(IntPoint point, IntPoint origin, float zoom) const override;
     int FindVertexAt(IntPoint point, IntPoint origin, float zoom) const override;

@@ -106,6 +106,12 @@ void ShapeWVByFrame::GetBoundingRect(CRect& rect, CPoint origin, float zoom) con
     rect = CRect{r.left, r.top, r.right, r.bottom};
 }
 
+void ShapeWVByFrame::GetPointBoundingRect(CRect& rect, CPoint origin, float zoom) const
+{
+    const PixelRect r = GetBoundingRectF(IntPoint{origin.x, origin.y}, zoom);
+    rect = CRect{r.left, r.top, r.right, r.bottom};
+}
+
 void ShapeWVByFrame::GetBounds(float& left, float& top, float& right, float& bottom, IntPoint origin, float zoom,
                                float scale, float m11, float m22, float m21, float m12, float ox, float oy,
                                int fold) const

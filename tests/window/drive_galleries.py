@@ -1,0 +1,207 @@
+#!/usr/bin/env python3
+"""The clip-art and button galleries by clicks in the real program on an X server.
+
+On an empty document: File > Insert from Animation Libraries > Clip Art...
+tells about SVG import once ("Don't show again" keeps it away), lists the
+gallery's categories, and a click on each category draws its items in the
+grid, the first one framed; clicks move the frame to another item and
+not onto an empty cell. Add puts the first item of each category on the
+stage as a group. Buttons... does the same with buttons: the button's
+events window comes first, and each one goes in as a button. The saved
+document holds two groups and two buttons, its render shows each item's
+colours, and the stage equals the render.
+
+Usage: drive_galleries.py PELLWICK XVFB_DIR WORK_DIR EMPTY.zev
+Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
+"""
+import json
+import os
+import shutil
+import subprocess
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from window_driver import *  # noqa: E402,F403
+
+PELLWICK, XVFB_DIR, WORK, EMPTY = sys.argv[1:5]
+start(PELLWICK, XVFB_DIR, WORK)
+
+CATEGORIES, GRID = 1765, 1408
+SELECTION = bytes((228, 166, 139))
+# The first item of each category, by file name order, and a colour of it.
+FIRST_ITEMS = {
+    ("Clipart Gallery", "Nature"): (0xE8, 0x5A, 0x9B),  # Flower
+    ("Clipart Gallery", "Shapes"): (0x2F, 0x6F, 0xD6),  # Blue Arrow
+    ("Button Gallery", "Round"): (0x2E, 0x9B, 0x46),  # Green Go
+    ("Button Gallery", "Square"): (0x1E, 0x90, 0xC8),  # Blue Play
+}
+GALLERIES = {"Clipart Gallery": ("Clip Art...", ["Nature", "Shapes"]),
+             "Button Gallery": ("Buttons...", ["Round", "Square"])}
+
+
+def shown_menus(tree):
+    return [w for w in tree["windows"] if w["class"] == "PellwickMenu" and w["visible"] and w.get("rows")]
+
+
+def menu_by_clicks(*path):
+    """F10 opens File; the pointer rests on the submenu's entry until it
+    shows (a click when it does not), and the last entry is clicked."""
+    xdotool("mousemove", "1279", "1023")
+    settle()
+    xdotool("key", "F10")
+    for depth, label in enumerate(path[1:]):
+        row = wait_for(lambda tree: next((r for w in shown_menus(tree) for r in w["rows"]
+                                          if r["label"].strip() == label), None),
+                       what=f"{' > '.join(path[:depth + 1])} shows {label}")
+        if not row:
+            xdotool("key", "Escape", "Escape", "Escape")
+            return False
+        if depth + 2 == len(path):
+            click_node(row)
+            settle()
+            break
+        x, y, w, h = row["rect"]
+        xdotool("mousemove", str(x + w // 2), str(y + h // 2))
+        settle()
+        following = path[depth + 2]
+        if not wait_for(lambda tree: any(r["label"].strip() == following for m in shown_menus(tree)
+                                         for r in m["rows"]), 3):
+            click_node(row)
+            settle()
+    return True
+
+
+def grid_cells(title, name):
+    """The grid's twelve cells as RGB bytes, from a screenshot of the screen."""
+    grid = find_node(tree_window(title, 5) or {}, id=GRID)
+    if not check(grid is not None, f"{title} has its grid"):
+        return grid, []
+    shot = screenshot("root", name)
+    x, y, w, h = grid["rect"]
+    side = w // 4
+    return grid, [crop(shot, x + side * (i % 4), y + side * (i // 4), side, side) for i in range(12)]
+
+
+def holds(cell, colour):
+    return any(cell[i:i + 3] == bytes(colour) for i in range(0, len(cell), 3))
+
+
+def click_cell(grid, index):
+    x, y, w, h = grid["rect"]
+    side = w // 4
+    xdotool("mousemove", str(x + side * (index % 4) + side // 2), str(y + side * (index // 4) + side // 2),
+            "click", "1")
+    settle()
+
+
+def framed(cells):
+    return [i for i, cell in enumerate(cells) if holds(cell, SELECTION)]
+
+
+def dismiss_clipart_note(first):
+    """The note about SVG import: shown the first time, then kept away by
+    its Don't show again box."""
+    if not first:
+        check(not showing("Other Options for Clipart"), "the SVG note stays away once told so")
+        return
+    note = tree_window("Other Options for Clipart", what="Clip Art... first tells about SVG import")
+    if note:
+        box = find_node(note, text="Don't show again")
+        if check(box is not None, "the note has its Don't show again box"):
+            click_node(box)
+            settle()
+        close = find_node(note, text="Close")
+        if check(close is not None, "the note has Close"):
+            click_node(close)
+        check(window_gone("Other Options for Clipart", 10), "Close ends the note")
+
+
+def play_button(title):
+    """Play shows the framed button's own movie in a test page of the play
+    folder, in the Play window."""
+    click_node(find_node(tree_window(title, 5) or {}, text="Play") or {"rect": [0, 0, 0, 0]})
+    player = tree_window("Play", timeout=30, what="Play shows the button's movie")
+    if not player:
+        shown = [(w["title"], [n.get("text") for n in find_nodes(w) if n.get("text")][:6])
+                 for w in (read_tree() or {"windows": []})["windows"] if w["visible"]]
+        print(f"     shown instead: {shown}")
+    folder = os.path.join(WORK, "data", "pellwick", "play")
+    movie = os.path.join(folder, "~temp.swf")
+    twin = os.path.join(os.environ["PELLWICK_HOME"], "Buttons", "Round", "GreenGo.swf")
+    check(os.path.exists(movie) and open(movie, "rb").read() == open(twin, "rb").read(),
+          "the item's SWF movie, named without spaces, is copied beside the page")
+    page = open(os.path.join(folder, "~test.html"), encoding="latin-1").read() if os.path.exists(
+        os.path.join(folder, "~test.html")) else ""
+    check('NAME=movie VALUE="~temp.swf"' in page and " width=80 height=80" in page,
+          "the test page plays the copy at the movie's size")
+    if player:
+        screenshot(find_window("Play", 5) or "root", "play")
+        xdotool("key", "Escape")
+        check(window_gone("Play", 10), "Escape closes the Play window")
+
+
+document = os.path.join(WORK, "gallery.zev")
+shutil.copy(EMPTY, document)
+program, window = open_document(document)
+first_clipart = True
+for title, (entry, categories) in GALLERIES.items():
+    for category in categories:
+        check(menu_by_clicks("File", "Insert from Animation Libraries", entry), f"File offers {entry}")
+        if title == "Clipart Gallery":
+            dismiss_clipart_note(first_clipart)
+            first_clipart = False
+        gallery = tree_window(title, what=f"{entry} opens the {title}")
+        if not gallery:
+            continue
+        settle()
+        listed = find_node(gallery, id=CATEGORIES) or {}
+        rows = listed.get("rows", [])
+        check([r["label"] for r in rows] == categories, f"the categories are listed by name ({rows})")
+        row = next((r for r in rows if r["label"] == category), None)
+        if row:
+            click_node(row)
+            settle()
+        grid, cells = grid_cells(title, f"{title}-{category}".replace(" ", "-"))
+        colour = FIRST_ITEMS[(title, category)]
+        if cells:
+            check(holds(cells[0], colour), f"{category}: the first cell shows the first item")
+            drawn = [i for i, cell in enumerate(cells) if len(set(cell[j:j + 3] for j in range(0, len(cell), 3))) > 2]
+            check(drawn == list(range(len(drawn))) and len(drawn) >= 2,
+                  f"{category}: the items fill the first cells in order ({drawn})")
+            check(framed(cells) == [0], f"{category}: the first item is framed ({framed(cells)})")
+            # Another item takes the frame; an empty cell does not.
+            click_cell(grid, 1)
+            _, cells = grid_cells(title, "moved")
+            check(framed(cells) == [1], f"a click frames the second item ({framed(cells)})")
+            click_cell(grid, 11)
+            _, cells = grid_cells(title, "empty")
+            check(framed(cells) == [1], f"a click on an empty cell changes nothing ({framed(cells)})")
+            click_cell(grid, 0)
+        if category == "Round":
+            play_button(title)
+        click_node(find_node(tree_window(title, 5) or {}, text="Add") or gallery)
+        if title == "Button Gallery":
+            events = tree_window("Button Actions and Sounds", what="Add shows the button's events first")
+            if events:
+                settle()
+                xdotool("key", "Return")
+                check(window_gone("Button Actions and Sounds", 10), "OK closes the button's events")
+        if not check(window_gone(title, 20), f"Add closes the {title}"):
+            print(f"     shown: {[(w['title'], [n.get('text') for n in find_nodes(w) if n.get('text')][:4]) for w in (read_tree() or {'windows': []})['windows'] if w['visible']]}")
+        settle()
+
+check(save_by_keys(document), "Ctrl+S saves the document with the four items")
+info = json.loads(subprocess.run([PELLWICK, "info", document], capture_output=True, text=True, timeout=60).stdout)
+check(info["keyFrames"] == 1, f"the document keeps one key frame ({info['keyFrames']})")
+text = open(document, encoding="latin-1").read()
+# The main movie's key frame comes last, after the buttons' own.
+last = text.split("\n$kf$\n")[-1]
+shapes = int(last.split("\n$nsh$\n", 1)[1].split("\n", 1)[0])
+check(shapes == 4, f"the key frame holds the four added items ({shapes})")
+check(text.count("\n$sbu$\n") == 2, f"two button symbols were added ({text.count(chr(10) + '$sbu$' + chr(10))})")
+placed = render(document, 1, "placed")
+for (title, category), colour in FIRST_ITEMS.items():
+    check(len(where(placed, bytes(colour))) > 100, f"the render shows the first item of {category} ({colour})")
+check(stage_shows(window, placed, "placed-stage"), "the stage equals the render")
+close_without_saving(program, window)
+finish()
