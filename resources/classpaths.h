@@ -1,6 +1,6 @@
 // The folders beyond the document's own where class files are looked for.
 #pragma once
-#define IDD_SHARED_CLASS_PATHS 4801
+#define IDD_SHARED_CLASS_PATHS 29470
 #define IDC_SCP_LIST 1701
 #define IDC_SCP_ADD 1702
 #define IDC_SCP_REMOVE 1703

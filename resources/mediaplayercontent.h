@@ -1,7 +1,7 @@
 // A media player's play list and the content of one of its items.
 #pragma once
 #define IDD_PLAY_LIST 4695
-#define IDD_VIDEO_SOURCES 4803
+#define IDD_VIDEO_SOURCES 4801
 #define IDD_MEDIA_CONTENT 4694
 #define IDC_PLAY_LIST 1235
 #define IDC_PLAY_ADD 1237

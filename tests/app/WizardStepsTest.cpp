@@ -13,6 +13,7 @@
 #include "platform/ui/DialogDriver.h"
 #include "platform/ui/ListView.h"
 #include "resource.h"
+#include "webpagewizard.h"
 
 namespace wizard_steps_test {
 
@@ -83,7 +84,10 @@ TEST_F(WizardStepsTest, TheBannerSetupSizesTheMovieAndCreateAsksOnce)
     PumpPostedMessages();
     EXPECT_EQ(Step(), 1);
     EXPECT_EQ(doc.m_MovieWidth, 468u);
+    // Export goes on to the web page wizard, which is cancelled here.
+    driver.ExpectDialog(IDD_WEB_PAGE_WIZARD, [](HWND d) { ClickButton(GetDlgItem(d, IDCANCEL)); });
     frame.RunCommand(kExport);
+    PumpPostedMessages();
     EXPECT_EQ(Step(), 3);
     Choose(0);  // "Select a wizard..."
     EXPECT_EQ(Step(), 0);
