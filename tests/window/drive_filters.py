@@ -148,6 +148,14 @@ def open_dialog():
     return tree_window(TITLE, 20, "Effects > Flash 8 Filters... opens the filter dialog")
 
 
+def reopen(name):
+    """The document opened again, its stage found anew (a style's bars move it)."""
+    started, shown = open_document(document)
+    expected = render(document, 1, name + "-render")
+    stage_shows(shown, expected, name)
+    return started, shown, stage_position(os.path.join(WORK, name + ".png"), expected) or stage
+
+
 linear = render(document, 1, "frame1")
 program, window = open_document(document)
 xdotool("mousemove", "1279", "1023")
@@ -164,8 +172,7 @@ menu_command("Objects", "Convert to Movie Clip")
 check(save_by_keys(document), "Ctrl+S saves the clip")
 close_without_saving(program, window)
 wizards_style()
-program, window = open_document(document)
-stage_shows(window, render(document, 1, "clip"), "clip")
+program, window, stage = reopen("clip")
 xdotool("mousemove", "--window", window, str(stage[0] + 36), str(stage[1] + 52), "click", "1")
 settle()
 if open_dialog():
@@ -213,8 +220,7 @@ close_without_saving(program, window)
 
 # Reopened: the dialog lists the saved blur; Glow added then Cancel keeps
 # the document as it was.
-program, window = open_document(document)
-stage_shows(window, render(document, 1, "reopened"), "reopened")
+program, window, stage = reopen("reopened")
 xdotool("mousemove", "--window", window, str(stage[0] + 36), str(stage[1] + 52), "click", "1")
 settle()
 if open_dialog():
@@ -242,8 +248,7 @@ def saved_schedules():
         return re.findall(r"(#-?\d+\|\d+(?:#-?\d+\|\d+)*)", f.read())
 
 
-program, window = open_document(document)
-stage_shows(window, render(document, 1, "scheduled-start"), "scheduled-start")
+program, window, stage = reopen("scheduled-start")
 xdotool("mousemove", "--window", window, str(stage[0] + 36), str(stage[1] + 52), "click", "1")
 settle()
 if open_dialog():

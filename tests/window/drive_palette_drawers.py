@@ -311,6 +311,10 @@ close_without_saving(program, find_window("Untitled - Pellwick", 10))
 # ---- Slideshow style: the stage's first menu (the advanced style starts
 # as the HTML5 one)
 program = run_style(6268)
+# The style opens its Slides window once start-up is over; Escape closes it.
+if tree_window("Slideshow Slide Images", 20, "the slideshow style opens its Slides window"):
+    xdotool("key", "Escape")
+    check(window_gone("Slideshow Slide Images"), "Escape closes the Slides window")
 stage_menu(["Show Properties...", "Rename Shape...", "Edit Frame Action Script..."], "slideshow")
 check(not any(w["title"] == "Tools" and w["visible"] for w in read_tree()["windows"]),
       "the slideshow style shows no Tools palette")
