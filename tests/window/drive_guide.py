@@ -38,6 +38,14 @@ with open(REGISTRY, "w") as f:
     f.write(settings.replace('"bDontAskGuideWizard"=dword:00000001\n', ""))
 document = os.path.join(WORK, "first.zev")
 shutil.copy(STEPS, document)
+
+
+def close_slides_window():
+    """The style opens its Slides window once start-up is over; Escape closes it."""
+    slides = lambda tree: any(w["title"] == "Slideshow Slide Images" and w["visible"] for w in tree["windows"]) or None
+    if wait_for(slides, 15) is not None:
+        xdotool("key", "Escape")
+        check(window_gone("Slideshow Slide Images"), "Escape closes the style's Slides window")
 GUIDE = "Interactive Tutorial"
 BACK, NEXT, FINISH, CANCEL = 12323, 12324, 12325, 2
 # The caption of each page, in the order Next walks them.
@@ -100,6 +108,7 @@ if not check(window is not None, "pellwick first.zev shows its window"):
     program.process.kill()
     print(program.end()[1])
     sys.exit(1)
+close_slides_window()
 question = tree_window("Pellwick", 30, "the first start asks whether the user would like help")
 if question:
     text = " ".join(n.get("text", "") for n in find_nodes(question))
@@ -197,6 +206,7 @@ with open(REGISTRY, encoding="utf-8", errors="replace") as f:
 
 # The next start asks nothing; the Help entry opens the guide and closes it.
 program, window = open_document(document)
+close_slides_window()
 check(not showing("Pellwick"), "the next start does not ask again")
 check(info(document)["keyFrames"] == 3, "the reopened movie keeps its key frames")
 menu_command("Help", "Interactive Tutorial...")

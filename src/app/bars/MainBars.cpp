@@ -638,8 +638,6 @@ void DropDownFromButton(CMainFrame& frame, platform::UINT id, const std::vector<
     for (CTopToolBar* bar : {frame.GetBars().GetBar(ID_BAR_PAGES), static_cast<CTopToolBar*>(frame.GetBars().GetNavBar())})
         if (!button && bar)
             button = bar->GetItem(id);
-    if (!button)
-        return;
     ui::CMenu menu;
     for (const DropEntry& e : entries) {
         if (e.id == 0) {
@@ -659,9 +657,15 @@ void DropDownFromButton(CMainFrame& frame, platform::UINT id, const std::vector<
         }
         at->AppendMenu(frame.QueryCommand(e.id).m_bEnabled ? ui::MF_ENABLED : ui::MF_GRAYED, e.id, text);
     }
-    RECT r;
-    platform::GetWindowRect(button, &r);
-    ui::TrackPopupMenu(menu, 0, POINT{r.left, r.bottom}, frame.GetSafeHwnd());
+    // Under its button; where a style's bars have none (a command posted by
+    // the guide, say), at the pointer.
+    POINT at = platform::GetCursorPos();
+    if (button) {
+        RECT r;
+        platform::GetWindowRect(button, &r);
+        at = POINT{r.left, r.bottom};
+    }
+    ui::TrackPopupMenu(menu, 0, at, frame.GetSafeHwnd());
 }
 
 // The zoom button of the tool bar shown drops down the Options menu's zoom
