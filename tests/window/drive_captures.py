@@ -33,44 +33,6 @@ NAME_EDIT = 1152
 GIFS = ("animate_using_optimize.gif", "animate_using_optimizeplus.gif", "animate_bestquality.gif")
 
 
-def shown_menus(tree):
-    return [w for w in tree["windows"] if w["class"] == "PellwickMenu" and w["visible"] and w.get("rows")]
-
-
-def menu_row(label, what):
-    """The row of a shown drop-down menu with that label."""
-    # The menu's own text may end in a blank.
-    return wait_for(lambda tree: next((r for w in shown_menus(tree) for r in w["rows"]
-                                       if r["label"].strip() == label), None),
-                    what=what)
-
-
-def menu_by_clicks(*path):
-    """F10 opens File; the pointer rests on each submenu's entry until the
-    submenu shows (a click when it does not), and the last entry is clicked."""
-    xdotool("mousemove", "1279", "1023")
-    settle()
-    xdotool("key", "F10")
-    for depth, label in enumerate(path[1:]):
-        row = menu_row(label, f"{' > '.join(path[:depth + 1])} shows {label}")
-        if not row:
-            xdotool("key", "Escape", "Escape", "Escape", "Escape")
-            return False
-        if depth + 2 == len(path):
-            click_node(row)
-            settle()
-            break
-        x, y, w, h = row["rect"]
-        xdotool("mousemove", str(x + w // 2), str(y + h // 2))
-        settle()
-        following = path[depth + 2]
-        if not wait_for(lambda tree: any(r["label"].strip() == following for m in shown_menus(tree)
-                                         for r in m["rows"]), 3):
-            click_node(row)
-            settle()
-    return True
-
-
 def dialog(title):
     return tree_window(title, what=f"the {title} dialog shows")
 

@@ -39,38 +39,6 @@ GALLERIES = {"Clipart Gallery": ("Clip Art...", ["Nature", "Shapes"]),
              "Button Gallery": ("Buttons...", ["Round", "Square"])}
 
 
-def shown_menus(tree):
-    return [w for w in tree["windows"] if w["class"] == "PellwickMenu" and w["visible"] and w.get("rows")]
-
-
-def menu_by_clicks(*path):
-    """F10 opens File; the pointer rests on the submenu's entry until it
-    shows (a click when it does not), and the last entry is clicked."""
-    xdotool("mousemove", "1279", "1023")
-    settle()
-    xdotool("key", "F10")
-    for depth, label in enumerate(path[1:]):
-        row = wait_for(lambda tree: next((r for w in shown_menus(tree) for r in w["rows"]
-                                          if r["label"].strip() == label), None),
-                       what=f"{' > '.join(path[:depth + 1])} shows {label}")
-        if not row:
-            xdotool("key", "Escape", "Escape", "Escape")
-            return False
-        if depth + 2 == len(path):
-            click_node(row)
-            settle()
-            break
-        x, y, w, h = row["rect"]
-        xdotool("mousemove", str(x + w // 2), str(y + h // 2))
-        settle()
-        following = path[depth + 2]
-        if not wait_for(lambda tree: any(r["label"].strip() == following for m in shown_menus(tree)
-                                         for r in m["rows"]), 3):
-            click_node(row)
-            settle()
-    return True
-
-
 def grid_cells(title, name):
     """The grid's twelve cells as RGB bytes, from a screenshot of the screen."""
     grid = find_node(tree_window(title, 5) or {}, id=GRID)

@@ -16,7 +16,7 @@ __all__ = ["start", "ENV", "failures", "check", "xdotool", "find_window", "windo
            "finish", "open_document", "save_by_keys", "ShownDialog", "where", "bands",
            "click_control", "read_tree", "wait_for", "find_node", "find_nodes", "tree_window", "menu_entry",
            "click_node", "MARK_COLOURS", "same_but_marks", "watched", "showing", "chord", "bug_report",
-           "menu_command", "menu_labels", "palette_button_rect"]
+           "menu_command", "menu_labels", "palette_button_rect", "menu_by_clicks"]
 
 PELLWICK = None
 WORK = None
@@ -611,8 +611,7 @@ def click_control(window, dialog_id, control):
 
 def popups():
     """The shown drop-down menus with rows."""
-    tree = read_tree() or {"windows": []}
-    return [w for w in tree["windows"] if w["class"] == "PellwickMenu" and w["visible"] and w.get("rows")]
+    return shown_menus(read_tree() or {"windows": []})
 
 
 def menu_labels(popup):
@@ -651,4 +650,43 @@ def menu_command(*path):
     check(items[texts.index(path[1])]["enabled"], f"{path[1]} is enabled")
     xdotool("key", "Return")
     settle()
+    return True
+
+
+def shown_menus(tree):
+    """The drop-down menus with rows a tree shows."""
+    return [w for w in tree["windows"] if w["class"] == "PellwickMenu" and w["visible"] and w.get("rows")]
+
+
+def menu_row(label, what):
+    """The row of a shown drop-down menu with that label."""
+    # The menu's own text may end in a blank.
+    return wait_for(lambda tree: next((r for w in shown_menus(tree) for r in w["rows"]
+                                       if r["label"].strip() == label), None),
+                    what=what)
+
+
+def menu_by_clicks(*path):
+    """F10 opens File; the pointer rests on each submenu's entry until the
+    submenu shows (a click when it does not), and the last entry is clicked."""
+    xdotool("mousemove", "1279", "1023")
+    settle()
+    xdotool("key", "F10")
+    for depth, label in enumerate(path[1:]):
+        row = menu_row(label, f"{' > '.join(path[:depth + 1])} shows {label}")
+        if not row:
+            xdotool("key", "Escape", "Escape", "Escape", "Escape")
+            return False
+        if depth + 2 == len(path):
+            click_node(row)
+            settle()
+            break
+        x, y, w, h = row["rect"]
+        xdotool("mousemove", str(x + w // 2), str(y + h // 2))
+        settle()
+        following = path[depth + 2]
+        if not wait_for(lambda tree: any(r["label"].strip() == following for m in shown_menus(tree)
+                                         for r in m["rows"]), 3):
+            click_node(row)
+            settle()
     return True
