@@ -587,6 +587,7 @@ public:
 private:
     // Import Animated GIF: a GIF clip in the current key frame.
     void MapGifImportCommand();
+    void MapMediaImportCommands();
     // Import SWF and its two ways in (MainFrameImport.cpp); the choices of
     // its dialog are kept for the next import.
     void MapSwfImportCommands();

@@ -2,6 +2,7 @@
 // Graphic: the chosen picture or drawing comes into the current key frame as
 // one undo step, centred on the stage and selected, with the select tool
 // active afterwards.
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <string>
@@ -33,6 +34,9 @@ constexpr platform::UINT kImportSwf = 635;
 constexpr platform::UINT kImportSwfAsObject = 33031;
 constexpr platform::UINT kImportSwfAsShapes = 33162;
 constexpr platform::UINT kImportAnimatedGif = 6176;
+constexpr platform::UINT kImportFlv = 33195;
+constexpr platform::UINT kImportVideoObject = 915;
+constexpr platform::UINT kImport3D = 6177;
 constexpr const char* kGifTitle = "Import Animated Gif";
 constexpr const char* kGifFilter = "GIF (*.gif)|*.gif||";
 constexpr const char* kSwfFilter = "Flash Movie (*.swf)|*.swf||";
@@ -132,6 +136,7 @@ void CMainFrame::MapImportCommands()
     }
     MapSwfImportCommands();
     MapGifImportCommand();
+    MapMediaImportCommands();
 }
 
 void CMainFrame::MapGifImportCommand()
@@ -167,6 +172,100 @@ void CMainFrame::MapGifImportCommand()
         PostCommand(ID_SELECT_OBJECTS);
     });
     OnUpdateId(kImportAnimatedGif, [this](ui::CCmdUI* cmd) { cmd->Enable(Usable() && !m_bPlaying && !IsBonesMode()); });
+}
+
+// The path as the document keeps it: backslashes, as a chosen file's are.
+static std::string StoredImportPath(std::string path)
+{
+    std::replace(path.begin(), path.end(), '/', '\\');
+    return path;
+}
+
+void CMainFrame::MapMediaImportCommands()
+{
+    const auto browseHost = [this] {
+        CImportBrowseHost host;
+        host.makeRelative = [this](const std::string& path) {
+            CZevDoc* doc = GetZevDoc();
+            return doc ? doc->MakeRelativePath(path) : path;
+        };
+        host.setImportFolder = [this](const std::string& folder) {
+            if (CZevDoc* doc = GetZevDoc())
+                doc->SetImportFolder(folder);
+        };
+        return host;
+    };
+    OnCommandId(kImportFlv, [this] {
+        if (m_bPlaying || IsBonesMode())
+            return;
+        EndCurrentOperation(false, false);
+        State().m_CurrentTool = static_cast<int>(kImportFlv);
+        ShowImportToolActive();
+        PostCommand(kImportVideoObject);
+    });
+    OnUpdateId(kImportFlv, [this](ui::CCmdUI* cmd) { cmd->Enable(Usable() && !m_bPlaying && !IsBonesMode()); });
+    OnCommandId(kImportVideoObject, [this, browseHost] {
+        CZevDoc* doc = GetZevDoc();
+        if (!doc)
+            return;
+        CImportFlvObjectDlg dialog(this);
+        dialog.m_Host = browseHost();
+        if (dialog.DoModal() != ui::IDOK) {
+            State().m_CurrentTool = 0;
+            PostCommand(ID_SELECT_OBJECTS);
+            return;
+        }
+        const std::string path = StoredImportPath(dialog.m_strVideoFile);
+        doc->ClearLabelFrames();
+        const std::string ext = ThreeLetterExtension(path);
+        if (ext != "flv" && ext != "mp4" && ext != "m4v" && ext != "mov" && ext != "3gp")
+            platform::AfxMessageBox("Not a video file.");
+        else if (doc->ImportMediaAsSymbol(path, dialog.m_nWidth, dialog.m_nHeight)) {
+            doc->SetModifiedFlag(1);
+            InvalidateStage();
+            TimelineChanged();
+        }
+        doc->ClearLabelFrames();
+        State().m_CurrentTool = 0;
+        PostCommand(ID_SELECT_OBJECTS);
+    });
+    OnCommandId(kImport3D, [this, browseHost] {
+        CZevDoc* doc = GetZevDoc();
+        if (!Usable() || !doc || m_bPlaying || IsBonesMode())
+            return;
+        EndCurrentOperation(false, false);
+        State().m_CurrentTool = static_cast<int>(kImport3D);
+        ShowImportToolActive();
+        if (State().m_SkillLevel == ID_STYLE_WIZARDS)
+            SwitchStyle(ID_STYLE_BASIC);
+        // The exported movie shows the model through ActionScript 3 classes.
+        bool imported = false;
+        if (State().ConvertMovieToAS3()) {
+            CImport3DDlg dialog(this);
+            dialog.m_Host = browseHost();
+            if (dialog.DoModal() == ui::IDOK) {
+                const std::string model = StoredImportPath(dialog.m_strModelFile);
+                const std::string texture = StoredImportPath(dialog.m_strTextureFile);
+                doc->ClearLabelFrames();
+                const std::string ext = ThreeLetterExtension(model);
+                if (ext != "3ds" && ext != "ase" && ext != "obj" && ext != "md2")
+                    platform::AfxMessageBox("Not a supported 3D format");
+                else if (doc->Import3DModel(model, dialog.m_nWidth, dialog.m_nHeight, texture)) {
+                    doc->SetModifiedFlag(1);
+                    imported = true;
+                    InvalidateStage();
+                    TimelineChanged();
+                }
+                doc->ClearLabelFrames();
+            }
+        }
+        State().m_CurrentTool = 0;
+        PostCommand(ID_SELECT_OBJECTS);
+        // The new object's properties: its view settings are set there.
+        if (imported)
+            OpenPropertiesPanel();
+    });
+    OnUpdateId(kImport3D, [this](ui::CCmdUI* cmd) { cmd->Enable(Usable() && !m_bPlaying && !IsBonesMode()); });
 }
 
 void CMainFrame::MapSwfImportCommands()

@@ -691,6 +691,10 @@ public:
     // Places an animated GIF as one clip in the current movie; 0 when
     // nothing was added.
     int ImportAnimatedGif(const std::string& path);
+    // A video as a clip of the chosen size, and a 3D model with its optional
+    // texture as one clip; 0 when nothing was added.
+    int ImportMediaAsSymbol(const std::string& path, int width, int height);
+    int Import3DModel(const std::string& modelFile, int width, int height, const std::string& textureFile);
     // Checks the go-to targets of `timeline`, then, when it had none to
     // mend, of each movie clip's timeline inside it. The user's message for
     // each target mended, in order.

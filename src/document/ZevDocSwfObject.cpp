@@ -16,6 +16,14 @@ int CZevDoc::ImportSwfAsObject(const std::string& path)
 }
 
 int CZevDoc::ImportAnimatedGif(const std::string& path) { return CurrentMovie().ImportAnimatedGif(path); }
+int CZevDoc::ImportMediaAsSymbol(const std::string& path, int width, int height)
+{
+    return CurrentMovie().ImportFlvAsMovieClip(path, width, height);
+}
+int CZevDoc::Import3DModel(const std::string& modelFile, int width, int height, const std::string& textureFile)
+{
+    return CurrentMovie().Import3DModel(modelFile, width, height, textureFile);
+}
 
 bool CZevDoc::SwitchToActionScript3()
 {

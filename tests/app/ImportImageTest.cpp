@@ -24,14 +24,16 @@
 #include "platform/ui/DialogDriver.h"
 #include "render/image/Image.h"
 #include "resource.h"
+#include "importdialogs.h"
 #include "ui/dialogs/FileDialog.h"
+#include "ui/dialogs/ImportDialogs.h"
 
 namespace {
 
 using namespace platform;
 namespace fs = std::filesystem;
 
-constexpr UINT kImportImage = 32979, kImportAnimatedGif = 6176;
+constexpr UINT kImportImage = 32979, kImportAnimatedGif = 6176, kImportFlv = 33195, kImport3D = 6177;
 
 class ImportImageTest : public AppTest {
 protected:
@@ -238,6 +240,118 @@ TEST_F(ImportImageTest, AnAnimatedGifBecomesOneClipOfItsSizeCentredOnTheStage)
 
     importGif(picture_, [](DialogDriver& driver) { driver.ExpectMessage("Not a supported image format", IDOK); });
     EXPECT_EQ(ShapeCount(0), before + 1);
+}
+
+// Import FLV: the video dialog's sizes (the custom one through "Other..."),
+// the H.264 note for an MP4 and not for an M4V; the video comes in as a clip
+// holding it at the chosen size, kept when saved and opened again.
+TEST_F(ImportImageTest, AVideoBecomesAClipHoldingItAtTheChosenSize)
+{
+    for (const char* name : {"clip.mp4", "clip.m4v"})
+        std::ofstream(scratch.Path() / name) << "video";
+    const int before = ShapeCount(0);
+    DialogDriver driver;
+    driver.ExpectDialog(IDD_IMPORT_FLV, std::vector<DialogDriver::Script>{[&](HWND d) {
+        auto* dialog = dynamic_cast<CImportFlvObjectDlg*>(ui::CWnd::FromHandlePermanent(d));
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->m_nSizeChoice, 3);
+        EXPECT_FALSE(IsWindowEnabled(GetDlgItem(d, IDC_FLV_CUSTOM_BUTTON)));
+        dialog->ChooseSize(5);
+        EXPECT_TRUE(IsWindowEnabled(GetDlgItem(d, IDC_FLV_CUSTOM_BUTTON)));
+        EXPECT_EQ(GetWindowText(GetDlgItem(d, IDC_FLV_CUSTOM_TEXT)), "320 x 240");
+        dialog->ChooseSize(0);
+        EXPECT_EQ(GetWindowText(GetDlgItem(d, IDC_FLV_CUSTOM_TEXT)), "");
+        EXPECT_EQ(dialog->m_nWidth * 1000 + dialog->m_nHeight, 128096);
+        dialog->TakeVideoFile((scratch.Path() / "clip.m4v").string());  // no note
+        EXPECT_EQ(GetWindowText(GetDlgItem(d, IDC_FLV_FILE)), "clip.m4v");
+        driver.ExpectMessage("If this video doesn't display in the Flash player", IDOK);
+        dialog->TakeVideoFile((scratch.Path() / "clip.mp4").string());
+        EXPECT_EQ(GetWindowText(GetDlgItem(d, IDC_FLV_FILE)), "clip.mp4");
+        dialog->ChooseSize(1);
+        driver.ExpectDialog(IDD_ADD_OPTIONS, [](HWND options) { ClickButton(GetDlgItem(options, IDOK)); });
+        ClickButton(GetDlgItem(d, IDOK));
+    }});
+    frame.RunCommand(kImportFlv);
+    PumpPostedMessages();
+    EXPECT_TRUE(driver.Failures().empty()) << ::testing::PrintToString(driver.Failures());
+    ASSERT_EQ(ShapeCount(0), before + 1);
+    ShapeByFrame* placed = Selected(0);
+    ASSERT_NE(placed, nullptr);
+    EXPECT_TRUE(placed->IsFlvSprite());
+    EXPECT_EQ(frame.State().m_CurrentTool, static_cast<int>(ID_SELECT_OBJECTS)) << "the select tool follows";
+
+    const fs::path saved = scratch.Path() / "video.zev";
+    ASSERT_TRUE(doc.OnSaveDocument(saved));
+    CZevDoc reopened;
+    ASSERT_TRUE(reopened.OnOpenDocument(saved));
+    const CShapeParent* clip = nullptr;
+    for (ShapeByFrame* record : reopened.CurrentMovie().GetKeyFrame(0)->CurrentShapes())
+        if (record && record->IsFlvSprite())
+            clip = record->GetShape();
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->GetVideoWidth(), 160);
+    EXPECT_EQ(clip->GetVideoHeight(), 120);
+    std::string path;
+    clip->GetFilePath(path);
+    EXPECT_EQ(path.substr(path.size() - 8), "clip.mp4");
+    EXPECT_EQ(reopened.ResolvePath(path), Stored(scratch.Path() / "clip.mp4")) << "the folder is kept";
+}
+
+// Import 3D Model: the model's kinds (its extension in any case), the missing
+// model refused with the dialog open; the model comes in as one clip of the
+// typed size with its texture, kept when saved and opened again.
+TEST_F(ImportImageTest, A3DModelBecomesOneClipOfTheTypedSizeWithItsTexture)
+{
+    for (const char* name : {"Cube.OBJ", "notes.txt", "wood.png"})
+        std::ofstream(scratch.Path() / name) << "model";
+    const int before = ShapeCount(0);
+    DialogDriver driver;
+    if (!doc.IsAS3())
+        driver.ExpectMessage("", IDYES);
+    driver.ExpectDialog(IDD_IMPORT_3D, std::vector<DialogDriver::Script>{[&](HWND d) {
+        auto* dialog = dynamic_cast<CImport3DDlg*>(ui::CWnd::FromHandlePermanent(d));
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(GetWindowText(GetDlgItem(d, IDC_IMPORT3D_WIDTH)), "300");
+        driver.ExpectMessage("Not a supported 3D format", IDOK);
+        EXPECT_FALSE(dialog->TakeModelFile((scratch.Path() / "notes.txt").string()));
+        driver.ExpectMessage("Not a supported image format", IDOK);
+        EXPECT_FALSE(dialog->TakeTextureFile((scratch.Path() / "Cube.OBJ").string()));
+        EXPECT_TRUE(dialog->TakeTextureFile((scratch.Path() / "wood.png").string()));
+        driver.ExpectMessage("Missing 3D model file.", IDOK);
+        ClickButton(GetDlgItem(d, IDOK));
+        EXPECT_TRUE(IsWindow(d)) << "the dialog stays open without a model";
+        EXPECT_TRUE(dialog->TakeModelFile((scratch.Path() / "Cube.OBJ").string()));
+        SetWindowText(GetDlgItem(d, IDC_IMPORT3D_WIDTH), "200");
+        SetWindowText(GetDlgItem(d, IDC_IMPORT3D_HEIGHT), "150");
+        driver.ExpectDialog(IDD_ADD_OPTIONS, [](HWND options) { ClickButton(GetDlgItem(options, IDOK)); });
+        ClickButton(GetDlgItem(d, IDOK));
+    }});
+    frame.RunCommand(kImport3D);
+    PumpPostedMessages();
+    EXPECT_TRUE(driver.Failures().empty()) << ::testing::PrintToString(driver.Failures());
+    EXPECT_TRUE(doc.IsAS3());
+    ASSERT_EQ(ShapeCount(0), before + 1);
+    ShapeByFrame* placed = Selected(0);
+    ASSERT_NE(placed, nullptr);
+    EXPECT_TRUE(placed->IsImported3DSprite());
+    EXPECT_NE(frame.GetPropertiesPanel(), nullptr) << "its properties open for the view settings";
+
+    const fs::path saved = scratch.Path() / "model.zev";
+    ASSERT_TRUE(doc.OnSaveDocument(saved));
+    CZevDoc reopened;
+    ASSERT_TRUE(reopened.OnOpenDocument(saved));
+    const CShapeImported3DSprite* model = nullptr;
+    for (ShapeByFrame* record : reopened.CurrentMovie().GetKeyFrame(0)->CurrentShapes())
+        if (record && record->IsImported3DSprite())
+            model = dynamic_cast<const CShapeImported3DSprite*>(record->GetShape());
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(model->m_rcDesign.right - model->m_rcDesign.left, 200);
+    EXPECT_EQ(model->m_rcDesign.bottom - model->m_rcDesign.top, 150);
+    EXPECT_EQ(reopened.ResolvePath(model->m_strMediaPath), Stored(scratch.Path() / "Cube.OBJ"));
+    std::string texture;
+    model->GetTextureFile(texture);
+    EXPECT_EQ(reopened.ResolvePath(texture), Stored(scratch.Path() / "wood.png"));
+    frame.ClosePropertiesPanel();
 }
 
 }  // namespace

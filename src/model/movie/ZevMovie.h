@@ -623,6 +623,11 @@ public:
     // selected (AnimatedGifImport.cpp). 0 when nothing was added: not a GIF
     // file, or the user cancelled.
     int ImportAnimatedGif(const std::string& path);
+    // Places a video as a clip holding it at the chosen size, the clip's
+    // centre on the stage's (MediaClipImport.cpp); a 3D model likewise as one
+    // clip of that size, with its optional texture. 0 when nothing was added.
+    int ImportFlvAsMovieClip(const std::string& path, int width, int height);
+    int Import3DModel(const std::string& modelFile, int width, int height, const std::string& textureFile);
     // Moves a copy of one record, or of the selection of every frame, into
     // another timeline through the buffer file; the source never changes.
     // 0 (after a message) when the buffer could not be written or read.

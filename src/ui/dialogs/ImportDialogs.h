@@ -3,6 +3,7 @@
 // warnings an import leaves; and the scope of an SVG export.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "ui/Wnd.h"
@@ -60,4 +61,68 @@ public:
 
 protected:
     void DoDataExchange(ui::CDataExchange* dx) override;
+};
+
+// What the two object imports need of the document while browsing: the file
+// name as it is stored (relative to the document's folder where it can be),
+// and the folder the next import starts in.
+struct CImportBrowseHost {
+    std::function<std::string(const std::string&)> makeRelative;
+    std::function<void(const std::string&)> setImportFolder;
+};
+
+// "Import 3D Model as an Object": the model file, an optional texture and the
+// size of the view, 1 to 2000 pixels a side.
+class CImport3DDlg : public ui::CDialog {
+public:
+    explicit CImport3DDlg(ui::CWnd* parent = nullptr);
+
+    std::string m_strTextureFile;
+    std::string m_strModelFile;
+    int m_nHeight = 300;
+    int m_nWidth = 300;
+    CImportBrowseHost m_Host;
+
+    // The browse buttons' second half, after the file dialog: false, after
+    // the message, for a kind the import does not read.
+    bool TakeModelFile(const std::string& path);
+    bool TakeTextureFile(const std::string& path);
+
+protected:
+    bool OnInitDialog() override;
+    void DoDataExchange(ui::CDataExchange* dx) override;
+    void OnOK() override;
+
+private:
+    std::string Stored(const std::string& path) const;
+};
+
+// "Import Video as an Object": the video file and the size it is shown at.
+class CImportFlvObjectDlg : public ui::CDialog {
+public:
+    explicit CImportFlvObjectDlg(ui::CWnd* parent = nullptr);
+
+    // 0 to 4 the fixed sizes, 5 the custom one.
+    int m_nSizeChoice = 3;
+    std::string m_strVideoFile;
+    int m_nWidth = 320;
+    int m_nHeight = 240;
+    CImportBrowseHost m_Host;
+
+    // The browse button's second half, after the file dialog.
+    void TakeVideoFile(const std::string& path);
+    // A size button: its choice and size, as a click on it.
+    void ChooseSize(int choice);
+    // The custom size's button, after its dialog's OK.
+    void TakeCustomSize(int width, int height);
+
+protected:
+    bool OnInitDialog() override;
+    void DoDataExchange(ui::CDataExchange* dx) override;
+
+private:
+    void ShowCustomSize();
+    // The browsed file where the box still shows its name: the name alone
+    // would lose the folder of a video outside the document's.
+    std::string m_strBrowsed;
 };
