@@ -90,21 +90,22 @@ protected:
             names.push_back(shape.GetMotionScriptEffectAt(i)->GetDisplayName());
         return names;
     }
-    // Saved, opened again and exported: the definitions of the reopened
-    // document's key frame 0 that the steps document lacks, and the
-    // movie's sprite count.
-    void SaveOpenExport(const char* name, int& sprites)
+    void SaveAndOpen(const char* name)
     {
         const fs::path saved = scratch.Path() / (std::string(name) + ".zev");
         ASSERT_EQ(doc.OnSaveDocument(saved), 1);
         ASSERT_TRUE(frame.OpenDocumentFile(saved.string()));
+    }
+    // The movie exported, as its count of clips (DefineSprite).
+    int ExportedSprites(const char* name)
+    {
         doc.m_CompressSwf = 0;
         const fs::path swf = scratch.Path() / (std::string(name) + ".swf");
         const SwfExportResult result = ExportSwfMovie(doc, swf.string(), {});
-        ASSERT_TRUE(result.ok) << result.problem;
+        EXPECT_TRUE(result.ok) << result.problem;
         const swf_read::Movie movie = swf_read::ReadMovie(swf);
-        ASSERT_TRUE(movie.ok);
-        sprites = static_cast<int>(
+        EXPECT_TRUE(movie.ok);
+        return static_cast<int>(
             std::count_if(movie.tags.begin(), movie.tags.end(), [](const swf_read::Tag& t) { return t.code == 39; }));
     }
     void Report()
@@ -162,9 +163,7 @@ TEST_F(MotionScriptWizardsTest, TheTextWizardRebuildsItsTextFromTheChoicesAndOkK
     EXPECT_EQ(Step(), 2) << "OK goes on to the Create step";
     ASSERT_NE(MadeText(), nullptr);
 
-    int sprites = 0;
-    SaveOpenExport("text-wizard", sprites);
-    before.clear();
+    SaveAndOpen("text-wizard");
     CShapeText* reopened = nullptr;
     for (ShapeByFrame* record : doc.CurrentMovie().GetKeyFrame(0)->CurrentShapes())
         if (auto* t = dynamic_cast<CShapeText*>(record->GetShape()); t && t->GetText() == "Hello")
@@ -172,8 +171,10 @@ TEST_F(MotionScriptWizardsTest, TheTextWizardRebuildsItsTextFromTheChoicesAndOkK
     ASSERT_NE(reopened, nullptr) << "saved and opened again";
     EXPECT_EQ(ScriptsOf(*reopened), (std::vector<std::string>{"Spin"}));
     EXPECT_EQ(reopened->GetFontSize(), 6);
-    // Letter by letter: the export makes a clip per visible character.
-    EXPECT_GE(sprites, 5);
+    // Letter by letter: the script's clips are in the exported movie.
+    const int withScript = ExportedSprites("text-wizard");
+    reopened->DeleteMotionScriptEffects();
+    EXPECT_GT(withScript, ExportedSprites("text-plain"));
 }
 
 TEST_F(MotionScriptWizardsTest, CancelTakesTheTextBackAndAnEmptyTextBuildsNoPreview)
@@ -241,8 +242,7 @@ TEST_F(MotionScriptWizardsTest, TheImageDialogFitsItsRectangleToThePictureAndKee
     Report();
     EXPECT_EQ(Step(), 2);
 
-    int sprites = 0;
-    SaveOpenExport("image-wizard", sprites);
+    SaveAndOpen("image-wizard");
     ShapeByFrame* reopened = nullptr;
     for (ShapeByFrame* record : doc.CurrentMovie().GetKeyFrame(0)->CurrentShapes())
         if (record->GetShape()->HasFillBitmap() && record->GetShape()->GetMotionScriptEffectCount() > 0)
@@ -250,8 +250,11 @@ TEST_F(MotionScriptWizardsTest, TheImageDialogFitsItsRectangleToThePictureAndKee
     ASSERT_NE(reopened, nullptr) << "saved and opened again";
     EXPECT_EQ(ScriptsOf(*reopened->GetShape()), (std::vector<std::string>{"Spin"}));
     EXPECT_EQ(reopened->GetBodyTransparency(), 128);
-    EXPECT_EQ(reopened->GetShape()->GetFillBitmap()->GetWidth(), 101);
-    EXPECT_GE(sprites, 1);
+    EXPECT_EQ(reopened->GetShape()->GetFillBitmap()->GetFileName(), "wide.png") << "beside the document: relative";
+    EXPECT_FLOAT_EQ(reopened->GetVertexAt(1)->GetX() - reopened->GetVertexAt(0)->GetX(), 101.0f);
+    const int withScript = ExportedSprites("image-wizard");
+    reopened->GetShape()->DeleteMotionScriptEffects();
+    EXPECT_GT(withScript, ExportedSprites("image-plain"));
 }
 
 TEST(MotionScriptImageLayout, CornersAndTransparencyFollowThePictureAndThePercent)
