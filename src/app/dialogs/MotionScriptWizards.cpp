@@ -395,6 +395,7 @@ bool CMotionScriptImageDlg::OnInitDialog()
 {
     CMotionScriptDlg::OnInitDialog();
     SetDlgItemText(IDC_MSW_PATH, platform::LoadString(IDS_MSW_SELECT_IMAGE_FILE));
+    UpdateData(false);
     UpdatePreviewObject();
     m_bInitialised = true;
     return true;
