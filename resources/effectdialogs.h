@@ -95,6 +95,31 @@
 #define IDS_MS_NOT_WITH_TRANSITIONS 2820
 #define IDS_MOTION_SCRIPT_HELP 4531
 #define IDS_MS_NOT_FOR_KIND 2583
+// The Wizards style's effect wizards: the motion-script chooser with the
+// text (font, size, style, script, spacing, colour) or the image file and
+// transparency of the object each creates.
+#define IDD_MOTION_SCRIPT_TEXT 4662
+#define IDD_MOTION_SCRIPT_IMAGE 4664
+#define IDC_MSW_FACE 1071
+#define IDC_MSW_SIZE 1073
+#define IDC_MSW_UNIT 1755
+#define IDC_MSW_BOLD 1773
+#define IDC_MSW_ITALIC 1774
+#define IDC_MSW_SCRIPT 1637
+#define IDC_MSW_SPACING 1119
+#define IDC_MSW_COLOR 1458
+#define IDC_MSW_TEXT 1957
+#define IDC_MSW_PATH 1154
+#define IDC_MSW_BROWSE 1155
+#define IDC_MSW_TRANSPARENCY 400
+#define IDS_TEXT_MOTION_SCRIPT_HELP 1018
+#define IDS_IMAGE_MOTION_SCRIPT_HELP 1019
+#define IDS_MSW_EMPTY_TEXT 2175
+#define IDS_MSW_DEFAULT_TEXT 2776
+#define IDS_MSW_SELECT_IMAGE_FILE 3539
+#define IDS_MSW_TEXT_COLOR_TIP 3542
+#define IDS_MSW_BOLD_TIP 3543
+#define IDS_MSW_ITALIC_TIP 3544
 // The schedule of a filter value over the effect's frames, dragged point by point.
 #define IDD_SPREAD_PARM 4658
 #define IDC_SPREAD_CANVAS 1946

@@ -746,6 +746,9 @@ public:
     // does for wizard `wizard` of the bar's list (MainFrameWizardSteps.cpp).
     bool WizardStepsUsable() const;
     void RunWizardStep(platform::UINT step, int wizard);
+    // The text or image effect wizard of the Setup step; OK goes on to the
+    // Create step, Cancel undoes what the wizard placed.
+    void RunEffectWizard(bool text);
 
 private:
     bool m_bColorDialogOpen = false;

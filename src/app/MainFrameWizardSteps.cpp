@@ -3,6 +3,10 @@
 #include "app/MainFrame.h"
 #include "app/ZevApp.h"
 #include "app/bars/MainBars.h"
+#include "app/dialogs/MotionScriptWizards.h"
+#include "editing/tools/TextTools.h"
+#include "editing/tools/ToolRegistry.h"
+#include "effectdialogs.h"
 #include "document/ZevDoc.h"
 #include "platform/Messages.h"
 #include "publish/MovieSettings.h"
@@ -14,6 +18,9 @@ enum : int { kWizardBanner = 1, kWizardTextEffect = 2, kWizardImageEffect = 3, k
 constexpr platform::UINT kSetupStep = 785, kCreateStep = 786, kExportStep = 787;
 constexpr platform::UINT kInteractiveTutorial = 33220;
 constexpr platform::UINT kAddToWebPageWizard = 33216;
+constexpr platform::UINT kScopeToLastFrame = 559;
+constexpr platform::UINT kPositionAfterWizardHint = 1016;
+constexpr int kAddStaticTextTool = 136;
 
 }  // namespace
 
@@ -24,7 +31,9 @@ void CMainFrame::RunWizardStep(platform::UINT step, int wizard)
     CZevDoc* doc = GetZevDoc();
     if (!doc)
         return;
-    if (step == kSetupStep && wizard == kWizardBanner) {
+    if (step == kSetupStep && (wizard == kWizardTextEffect || wizard == kWizardImageEffect)) {
+        RunEffectWizard(wizard == kWizardTextEffect);
+    } else if (step == kSetupStep && wizard == kWizardBanner) {
         publish::CMovieSettingsWizardDlg dialog(static_cast<int>(doc->m_MovieWidth), static_cast<int>(doc->m_MovieHeight),
                                        doc->m_BackgroundColor, this);
         if (dialog.DoModal() != platform::IDOK)
@@ -50,4 +59,49 @@ void CMainFrame::RunWizardStep(platform::UINT step, int wizard)
     } else if (step == kExportStep && wizard >= kWizardBanner && wizard <= kWizardSlideShow) {
         PostCommand(kAddToWebPageWizard);
     }
+}
+
+void CMainFrame::RunEffectWizard(bool text)
+{
+    CZevDoc* doc = GetZevDoc();
+    CZevApp* app = GetZevApp();
+    const int previewAll = app ? app->Settings().bPreviewEntireMovie : 0;
+    bool placed = false;
+    int result = platform::IDCANCEL;
+    if (text) {
+        // The new text starts from the static text tool's font.
+        std::string face = "Arial";
+        int weight = 400, italic = 0, size = 24, unit = 0, spacing = 0, charSet = 0;
+        if (auto* tool = m_pTools ? dynamic_cast<tools::CTextTool*>(m_pTools->FindDrawTool(kAddStaticTextTool)) : nullptr)
+            tool->GetToolFont(face, weight, italic, size, unit, spacing, charSet);
+        platform::LOGFONT font{};
+        CMotionScriptTextDlg dialog(IDD_MOTION_SCRIPT_TEXT, this, doc, previewAll, face, weight, italic, size, unit,
+                                    spacing, charSet, font, doc->IsAS3(), this);
+        result = dialog.DoModal();
+        placed = dialog.m_pShape != nullptr;
+    } else {
+        CMotionScriptImageDlg dialog(IDD_MOTION_SCRIPT_IMAGE, this, doc, previewAll, doc->IsAS3(), this);
+        result = dialog.DoModal();
+        placed = dialog.m_pShape != nullptr;
+    }
+    if (result != platform::IDOK) {
+        // Only a step the wizard made is taken back.
+        if (placed)
+            PostCommand(ID_EDIT_UNDO);
+        InvalidateStage();
+        return;
+    }
+    PostCommand(kScopeToLastFrame);
+    UpdateTitle();
+    TimelineChanged();
+    RefreshScore();
+    UpdatePropertiesPanel();
+    InvalidateStage();
+    State().UpdateSelectionKind();
+    // The wizard's object is the selection: moving it asks nothing more.
+    State().m_ShapeSelectedByTool = 0;
+    if (!m_App.m_Settings.bDontAskSuggestions)
+        PostCommand(kPositionAfterWizardHint);
+    FocusStage();
+    PostCommand(kCreateStep);
 }

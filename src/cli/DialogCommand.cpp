@@ -50,6 +50,7 @@
 #include "dropshadow.h"
 #include "app/dialogs/SpriteDialogs.h"
 #include "app/dialogs/MotionScriptDlg.h"
+#include "app/dialogs/MotionScriptWizards.h"
 #include "app/dialogs/SpreadParmDlg.h"
 #include "effectdialogs.h"
 #include "model/action/ActionKinds.h"
@@ -799,6 +800,13 @@ std::unique_ptr<ui::CDialog> MakeDialogClass(int id) {
     case IDD_MOTION_SCRIPT:
         return std::make_unique<CMotionScriptDlg>(IDD_MOTION_SCRIPT, &ScratchDefinition(), nullptr, nullptr,
                                                   &ScratchDocument(), 0, false);
+    case IDD_MOTION_SCRIPT_TEXT: {
+        static platform::LOGFONT font{};
+        return std::make_unique<CMotionScriptTextDlg>(IDD_MOTION_SCRIPT_TEXT, nullptr, &ScratchDocument(), 0, "Arial",
+                                                      400, 0, 24, 0, 0, 0, font, false);
+    }
+    case IDD_MOTION_SCRIPT_IMAGE:
+        return std::make_unique<CMotionScriptImageDlg>(IDD_MOTION_SCRIPT_IMAGE, nullptr, &ScratchDocument(), 0, false);
     case IDD_SPREAD_PARM:
         return std::make_unique<CSpreadParmDlg>(false, "#100|0#100|20#100|40#100|60#100|80#100|100");
     case IDD_EASE_IN_OUT:

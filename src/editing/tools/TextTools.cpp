@@ -1,5 +1,6 @@
 #include "editing/tools/TextTools.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "common/TextUtils.h"
@@ -35,6 +36,18 @@ bool CToolFrame::AskTextFont(TextFontRequest& request) { return editing::RunText
 CTextTool::CTextTool(int id, CToolRegistry& registry) : CDrawTool(id, registry)
 {
     TakeRememberedFont();
+}
+
+void CTextTool::GetToolFont(std::string& face, int& weight, int& italic, int& size, int& sizeUnit, int& letterSpacing,
+                            int& charSet) const
+{
+    face = m_strFontName;
+    weight = m_nWeight;
+    italic = m_bItalic;
+    size = m_nSize;
+    sizeUnit = m_nSizeUnit;
+    letterSpacing = m_nLetterSpacing;
+    charSet = m_nCharSet;
 }
 
 void CTextTool::TakeRememberedFont()
@@ -287,6 +300,57 @@ void AddTextToolNoClick::InsertText()
 {
     const PixelRect movie = Frame().GetMovieFrameRect();
     InsertTextAt(IntPoint{(movie.left + movie.right) / 2, (movie.top + movie.bottom) / 2}, false, true);
+}
+
+std::string CWizardText::StoredText(const std::string& text)
+{
+    std::string stored = text;
+    RemoveTrailingBreaks(stored);
+    while (!stored.empty() && (stored.back() == '\n' || stored.back() == '\r'))
+        stored.pop_back();
+    if (stored.find_first_not_of("\r\n") == std::string::npos)
+        stored.clear();
+    return stored;
+}
+
+ShapeByFrame* CWizardText::CreateTextShape(const std::string& text, int size, int weight, int italic,
+                                           const std::string& face, int charSet, int sizeUnit, int letterSpacing)
+{
+    CZevDoc* doc = Frame().GetToolDocument();
+    const std::string stored = StoredText(text);
+    if (!doc || stored.empty())
+        return nullptr;
+    size = std::max(size, kMinimumTextSize);
+    CShapeFont* font = FindOrAddFont(*doc, face, weight, italic, charSet, sizeUnit, m_bSmallText);
+    platform::LOGFONT description = DescribeForOutlines(*font);
+    BuildGlyphs(description, *font, stored, 0);
+    auto* definition = new CShapeText(DisplayName(stored), stored, font, size, letterSpacing);
+    definition->AssignTopLevel(doc->CurrentMovie());
+    doc->AddShapeParent(definition);
+    auto* record = new CTextByFrame;
+    record->SetShape(definition);
+    record->SetBodyColor(State().m_nBorderColorDef);
+    return record;
+}
+
+bool CWizardText::RebuildTextShape(CShapeParent* shape, const std::string& text, int size, int weight, int italic,
+                                   const std::string& face, int charSet, int sizeUnit, int letterSpacing)
+{
+    CZevDoc* doc = Frame().GetToolDocument();
+    auto* target = dynamic_cast<CShapeText*>(shape);
+    const std::string stored = StoredText(text);
+    if (!doc || !target || stored.empty())
+        return false;
+    CShapeFont* font = FindOrAddFont(*doc, face, weight, italic, charSet, sizeUnit, m_bSmallText);
+    if (CShapeFont* old = target->GetFont(); old != font)
+        target->ReplaceFont(old, font);
+    target->SetName(DisplayName(stored));
+    target->SetText(stored);
+    target->SetFontSize(std::max(size, kMinimumTextSize));
+    target->m_LetterSpacing = letterSpacing;
+    platform::LOGFONT description = DescribeForOutlines(*font);
+    BuildGlyphs(description, *font, stored, 0);
+    return true;
 }
 
 CShapeFont* CJQueryTextTool::AskText(const std::string& title, std::string& text, bool blankAllowed)

@@ -10,7 +10,9 @@
 #include "platform/fonts/Fonts.h"
 
 class CShapeFont;
+class CShapeParent;
 class CShapeText;
+class ShapeByFrame;
 class CTextField;
 class CVKeyFrame;
 class CZevDoc;
@@ -23,6 +25,9 @@ inline constexpr int kCommandInsertText = 952;
 class CTextTool : public CDrawTool {
 public:
     CTextTool(int id, CToolRegistry& registry);
+    // The font the tool's next text takes.
+    void GetToolFont(std::string& face, int& weight, int& italic, int& size, int& sizeUnit, int& letterSpacing,
+                     int& charSet) const;
     // Every character of `text` gets its outline in `font` once.
     virtual int BuildGlyphs(platform::LOGFONT& description, CShapeFont& font, const std::string& text, int library);
 
@@ -112,6 +117,32 @@ public:
 
 private:
     CTextField& m_Target;
+};
+
+// The text effects wizard's text: made once when the wizard opens, then
+// made again from the wizard's choices before every preview. Lives for one
+// creation or rebuild.
+class CWizardText : public CTextTool {
+public:
+    explicit CWizardText(CToolRegistry& registry) : CTextTool(0, registry) {}
+    ~CWizardText() override = default;
+    // A new static text whose definition the document now holds, in no
+    // frame yet; null without a document or for a text with nothing but
+    // line breaks.
+    ShapeByFrame* CreateTextShape(const std::string& text, int size, int weight, int italic, const std::string& face,
+                                  int charSet, int sizeUnit, int letterSpacing);
+    // The text, font, size and spacing of the wizard's text made again;
+    // false (nothing changed) for a shape that is not a static text or an
+    // empty text.
+    bool RebuildTextShape(CShapeParent* shape, const std::string& text, int size, int weight, int italic,
+                          const std::string& face, int charSet, int sizeUnit, int letterSpacing);
+    void OnLButtonDown(unsigned, IntPoint) override {}
+    void OnLButtonUp(unsigned, IntPoint) override {}
+    void OnMouseMove(unsigned, IntPoint) override {}
+
+private:
+    // The typed text as a static text holds it; empty when nothing is left.
+    static std::string StoredText(const std::string& text);
 };
 
 // The caption of a widget; the widgets' font is Arial.

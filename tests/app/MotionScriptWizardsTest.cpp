@@ -1,0 +1,272 @@
+// The Wizards style's text and image effect wizards, chosen in the wizard
+// bar's list as a user does: the object is made when the wizard opens and
+// made again from the controls before each preview (text 1500 ms after the
+// last keystroke, the other controls after 1000 ms); OK keeps it with its
+// motion script through a save, a reopen and an export and goes on to the
+// Create step; Cancel takes it back.
+#include "AppTestSupport.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+#include <vector>
+
+#include "../support/SwfTags.h"
+#include "app/bars/MainBars.h"
+#include "app/bars/ToolBars.h"
+#include "app/dialogs/MotionScriptWizards.h"
+#include "effectdialogs.h"
+#include "export/swf/SwfMovieExport.h"
+#include "model/bitmap/ShapeBitmap.h"
+#include "model/font/ShapeFont.h"
+#include "model/movie/VKeyFrame.h"
+#include "model/movie/ZevMovie.h"
+#include "model/shape/ShapeByFrame.h"
+#include "model/shape/ShapeParent.h"
+#include "model/shape/text/ShapeText.h"
+#include "model/vertex/VertexByFrame.h"
+#include "platform/PngFile.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DialogDriver.h"
+#include "platform/ui/Window.h"
+#include "resource.h"
+#include "ui/dialogs/FileDialog.h"
+
+namespace motion_script_wizards_test {
+
+using namespace platform;
+namespace fs = std::filesystem;
+
+constexpr int kTextWizard = 2, kImageWizard = 3;
+
+class MotionScriptWizardsTest : public AppTest {
+protected:
+    MotionScriptWizardsTest()
+    {
+        SetNumber("bDontAskGuideWizard", 1);
+        OpenStepsInMainFrame(doc, frame);
+        frame.SwitchStyle(ID_STYLE_WIZARDS);
+        app.Settings().bDontAskSuggestions = 1;
+        for (ShapeByFrame* record : doc.CurrentMovie().GetKeyFrame(0)->CurrentShapes())
+            before.insert(record->GetShape());
+    }
+    ~MotionScriptWizardsTest() override
+    {
+        app.SetMainFrame(nullptr);
+        fs::current_path(cwd_);
+    }
+    void Choose(int wizard)
+    {
+        auto* bar = static_cast<CListsBarW*>(frame.GetBars().GetBar(ID_BAR_LISTS_WIZARD));
+        ASSERT_NE(bar, nullptr);
+        SelectListItem(bar->GetItem(CListsBarW::kWizardList), wizard);
+        PumpPostedMessages();
+    }
+    int Step() { return frame.GetBars().m_WizardStep; }
+    // The record of key frame `k` whose definition the wizard made.
+    ShapeByFrame* Made(int k = 0) const
+    {
+        for (ShapeByFrame* record : doc.CurrentMovie().GetKeyFrame(k)->CurrentShapes())
+            if (!before.count(record->GetShape()))
+                return record;
+        return nullptr;
+    }
+    CShapeText* MadeText() const
+    {
+        ShapeByFrame* record = Made();
+        return record ? dynamic_cast<CShapeText*>(record->GetShape()) : nullptr;
+    }
+    static void ChooseScript(HWND d, const std::string& text)
+    {
+        const std::vector<std::string> rows = GetListItems(GetDlgItem(d, IDC_MS_LIST));
+        const auto at = std::find(rows.begin(), rows.end(), text);
+        ASSERT_NE(at, rows.end()) << text;
+        SelectListItem(GetDlgItem(d, IDC_MS_LIST), static_cast<int>(at - rows.begin()));
+    }
+    std::vector<std::string> ScriptsOf(const CShapeParent& shape) const
+    {
+        std::vector<std::string> names;
+        for (int i = 0; i < shape.GetMotionScriptEffectCount(); ++i)
+            names.push_back(shape.GetMotionScriptEffectAt(i)->GetDisplayName());
+        return names;
+    }
+    void SaveAndOpen(const char* name)
+    {
+        const fs::path saved = scratch.Path() / (std::string(name) + ".zev");
+        ASSERT_EQ(doc.OnSaveDocument(saved), 1);
+        ASSERT_TRUE(frame.OpenDocumentFile(saved.string()));
+    }
+    // The movie exported, as its count of clips (DefineSprite).
+    int ExportedSprites(const char* name)
+    {
+        doc.m_CompressSwf = 0;
+        const fs::path swf = scratch.Path() / (std::string(name) + ".swf");
+        const SwfExportResult result = ExportSwfMovie(doc, swf.string(), {});
+        EXPECT_TRUE(result.ok) << result.problem;
+        const swf_read::Movie movie = swf_read::ReadMovie(swf);
+        EXPECT_TRUE(movie.ok);
+        return static_cast<int>(
+            std::count_if(movie.tags.begin(), movie.tags.end(), [](const swf_read::Tag& t) { return t.code == 39; }));
+    }
+    void Report()
+    {
+        for (const std::string& failure : driver.Failures())
+            ADD_FAILURE() << failure;
+    }
+
+    fs::path cwd_ = fs::current_path();
+    CZevDoc doc;
+    CMainFrame frame{app};
+    DialogDriver driver;
+    std::set<const CShapeParent*> before;
+};
+
+TEST_F(MotionScriptWizardsTest, TheTextWizardRebuildsItsTextFromTheChoicesAndOkKeepsItWithItsScript)
+{
+    VirtualClock clock;
+    driver.ExpectDialog(
+        IDD_MOTION_SCRIPT_TEXT,
+        std::vector<DialogDriver::Script>{
+            [&](HWND d) {
+                EXPECT_EQ(GetWindowText(d), "Text Effects Wizard");
+                EXPECT_EQ(GetWindowText(GetDlgItem(d, IDC_MSW_TEXT)), "Enter Text Here");
+                EXPECT_EQ(GetListItems(GetDlgItem(d, IDC_MSW_UNIT)), (std::vector<std::string>{"px", "pt"}));
+                EXPECT_FALSE(GetListItems(GetDlgItem(d, IDC_MSW_FACE)).empty());
+                EXPECT_FALSE(IsWindowVisible(GetDlgItem(d, IDC_MS_PREVIEW_ALL)));
+                CShapeText* text = MadeText();
+                ASSERT_NE(text, nullptr) << "the text exists once the wizard has opened";
+                EXPECT_EQ(text->GetText(), "Enter Text Here");
+                EXPECT_TRUE(Made()->IsSelected());
+                EXPECT_NE(Made(1), nullptr) << "copied into the later key frame";
+            },
+            [&](HWND d) {
+                TypeIntoEdit(GetDlgItem(d, IDC_MSW_TEXT), "Hello");
+                clock.Advance(1000);
+                EXPECT_EQ(MadeText()->GetText(), "Enter Text Here") << "text waits 1500 ms";
+                clock.Advance(500);
+                EXPECT_EQ(MadeText()->GetText(), "Hello");
+                // Sizes under 6 make a 6; points give a negative height.
+                TypeIntoEdit(GetDlgItem(d, IDC_MSW_SIZE), "3");
+                SelectListItem(GetDlgItem(d, IDC_MSW_UNIT), 1);
+                clock.Advance(1000);
+                EXPECT_EQ(MadeText()->GetFontSize(), 6);
+                EXPECT_EQ(MadeText()->GetFont()->GetSizeUnits(), 1);
+                ChooseScript(d, "Spin");
+            },
+            [&](HWND d) {
+                clock.Advance(1000);
+                EXPECT_EQ(ScriptsOf(*MadeText()), (std::vector<std::string>{"Spin"}));
+                ClickButton(GetDlgItem(d, IDOK));
+            }});
+    Choose(kTextWizard);
+    Report();
+    EXPECT_EQ(Step(), 2) << "OK goes on to the Create step";
+    ASSERT_NE(MadeText(), nullptr);
+
+    SaveAndOpen("text-wizard");
+    CShapeText* reopened = nullptr;
+    for (ShapeByFrame* record : doc.CurrentMovie().GetKeyFrame(0)->CurrentShapes())
+        if (auto* t = dynamic_cast<CShapeText*>(record->GetShape()); t && t->GetText() == "Hello")
+            reopened = t;
+    ASSERT_NE(reopened, nullptr) << "saved and opened again";
+    EXPECT_EQ(ScriptsOf(*reopened), (std::vector<std::string>{"Spin"}));
+    EXPECT_EQ(reopened->GetFontSize(), 6);
+    // Letter by letter: the script's clips are in the exported movie.
+    const int withScript = ExportedSprites("text-wizard");
+    reopened->DeleteMotionScriptEffects();
+    EXPECT_GT(withScript, ExportedSprites("text-plain"));
+}
+
+TEST_F(MotionScriptWizardsTest, CancelTakesTheTextBackAndAnEmptyTextBuildsNoPreview)
+{
+    VirtualClock clock;
+    const size_t count = doc.CurrentMovie().GetKeyFrame(0)->CurrentShapes().size();
+    driver.ExpectDialog(IDD_MOTION_SCRIPT_TEXT, std::vector<DialogDriver::Script>{
+                                                    [&](HWND) { ASSERT_NE(MadeText(), nullptr); },
+                                                    [&](HWND d) {
+                                                        TypeIntoEdit(GetDlgItem(d, IDC_MSW_TEXT), "");
+                                                        clock.Advance(1500);
+                                                        EXPECT_EQ(MadeText()->GetText(), "Enter Text Here");
+                                                        ClickButton(GetDlgItem(d, IDCANCEL));
+                                                    }});
+    driver.ExpectMessage("Text string cannot be empty.", IDOK);
+    Choose(kTextWizard);
+    Report();
+    EXPECT_EQ(doc.CurrentMovie().GetKeyFrame(0)->CurrentShapes().size(), count) << "undone";
+    EXPECT_EQ(MadeText(), nullptr);
+    EXPECT_EQ(Made(1), nullptr);
+    EXPECT_EQ(Step(), 1);
+}
+
+TEST_F(MotionScriptWizardsTest, TheImageDialogFitsItsRectangleToThePictureAndKeepsTheTransparency)
+{
+    VirtualClock clock;
+    const fs::path picture = scratch.Path() / "wide.png";
+    std::vector<std::uint32_t> pixels(101 * 40, 0x2080E0);
+    ASSERT_TRUE(WritePngFile(picture, 101, 40, pixels.data(), 101));
+    auto width = [](ShapeByFrame& r) { return r.GetVertexAt(1)->GetX() - r.GetVertexAt(0)->GetX(); };
+    driver.ExpectDialog(IDD_MOTION_SCRIPT_IMAGE,
+                        std::vector<DialogDriver::Script>{
+                            [&](HWND d) {
+                                EXPECT_EQ(GetWindowText(d), "Image Effects");
+                                EXPECT_EQ(GetWindowText(GetDlgItem(d, IDC_MSW_PATH)), "Select image file");
+                                ShapeByFrame* made = Made();
+                                ASSERT_NE(made, nullptr) << "the rectangle exists once the dialog has opened";
+                                EXPECT_FLOAT_EQ(width(*made), 50.0f);
+                                EXPECT_FALSE(made->GetShape()->HasFillBitmap());
+                            },
+                            [&](HWND d) {
+                                TypeIntoEdit(GetDlgItem(d, IDC_MSW_TRANSPARENCY), "50");
+                                clock.Advance(1000);
+                                EXPECT_EQ(Made()->GetBodyTransparency(), 0) << "nothing changes before a picture";
+                                ClickButton(GetDlgItem(d, IDC_MSW_BROWSE));
+                            },
+                            [&](HWND d) {
+                                clock.Advance(1000);
+                                ShapeByFrame* made = Made();
+                                EXPECT_TRUE(made->GetShape()->HasFillBitmap());
+                                EXPECT_FLOAT_EQ(made->GetVertexAt(0)->GetX(), 319.0f - 50.0f);
+                                EXPECT_FLOAT_EQ(made->GetVertexAt(1)->GetX(), 319.0f + 51.0f);
+                                EXPECT_FLOAT_EQ(made->GetVertexAt(2)->GetY(), 203.0f + 20.0f);
+                                EXPECT_EQ(made->GetBodyTransparency(), 128);
+                                EXPECT_EQ(Made(1)->GetBodyTransparency(), 128) << "every key frame showing it";
+                                ChooseScript(d, "Spin");
+                            },
+                            [&](HWND d) { ClickButton(GetDlgItem(d, IDOK)); }});
+    driver.ExpectDialog(0, [&](HWND chooser) {
+        EXPECT_EQ(GetWindowText(chooser), "Import Image Graphic");
+        SetWindowText(GetDlgItem(chooser, ui::CFileDialog::kNameEdit), picture.string());
+        ClickButton(GetDlgItem(chooser, IDOK));
+    });
+    Choose(kImageWizard);
+    Report();
+    EXPECT_EQ(Step(), 2);
+
+    SaveAndOpen("image-wizard");
+    ShapeByFrame* reopened = nullptr;
+    for (ShapeByFrame* record : doc.CurrentMovie().GetKeyFrame(0)->CurrentShapes())
+        if (record->GetShape()->HasFillBitmap() && record->GetShape()->GetMotionScriptEffectCount() > 0)
+            reopened = record;
+    ASSERT_NE(reopened, nullptr) << "saved and opened again";
+    EXPECT_EQ(ScriptsOf(*reopened->GetShape()), (std::vector<std::string>{"Spin"}));
+    EXPECT_EQ(reopened->GetBodyTransparency(), 128);
+    EXPECT_EQ(reopened->GetShape()->GetFillBitmap()->GetFileName(), "wide.png") << "beside the document: relative";
+    EXPECT_FLOAT_EQ(reopened->GetVertexAt(1)->GetX() - reopened->GetVertexAt(0)->GetX(), 101.0f);
+    const int withScript = ExportedSprites("image-wizard");
+    reopened->GetShape()->DeleteMotionScriptEffects();
+    EXPECT_GT(withScript, ExportedSprites("image-plain"));
+}
+
+TEST(MotionScriptImageLayout, CornersAndTransparencyFollowThePictureAndThePercent)
+{
+    float x[4], y[4];
+    CMotionScriptImageDlg::CornersFor(101, 41, x, y);
+    EXPECT_EQ(std::vector<float>(x, x + 4), (std::vector<float>{269, 370, 370, 269}));
+    EXPECT_EQ(std::vector<float>(y, y + 4), (std::vector<float>{183, 183, 224, 224}));
+    CMotionScriptImageDlg::CornersFor(50, 50, x, y);
+    EXPECT_EQ(x[1] - x[0], 50.0f);
+    for (const auto& [percent, stored] : std::vector<std::pair<int, int>>{{0, 0}, {50, 128}, {100, 255}, {1, 3}})
+        EXPECT_EQ(CMotionScriptImageDlg::BodyTransparency(percent), stored) << percent;
+}
+
+}  // namespace motion_script_wizards_test
