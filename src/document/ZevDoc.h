@@ -673,6 +673,11 @@ public:
     int GetComponentSkinCount() const { return static_cast<int>(m_ComponentSkins.size()); }
     CAS3ComponentSkin* GetComponentSkin(int index) const;
     CAS3ComponentSkin* FindComponentSkin(const std::string& name) const;
+    const CAS3ComponentSkin* FindSkinForSize(const std::string& name) const override { return FindComponentSkin(name); }
+    const CMediaPlayerStyle* FindPlayerStyleForSize(const std::string& name) const override
+    {
+        return FindMediaPlayerStyle(name);
+    }
     // Read again from the program's skin folders, the old records deleted.
     void LoadMediaPlayerStyles();
     void LoadComponentSkins();

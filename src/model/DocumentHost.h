@@ -19,6 +19,8 @@ class CDibSurface;
 class CShapeBitmap;
 class CEasingEqn;
 class CSwfSound;
+class CAS3ComponentSkin;
+class CMediaPlayerStyle;
 class CZevMovie;
 struct CSelectionDocument;
 class CZevMovieHolder;
@@ -126,6 +128,10 @@ public:
     // media-player style whose file is `file`; false when there is none.
     virtual bool FindComponentSkinName(const std::string& /*id*/, std::string& /*name*/) const { return false; }
     virtual bool FindMediaPlayerStyleName(const std::string& /*file*/, std::string& /*name*/) const { return false; }
+    // The version 9 component skin and the version 8 media-player style of
+    // that name, whose size limits bound a component; null when none.
+    virtual const CAS3ComponentSkin* FindSkinForSize(const std::string& /*name*/) const { return nullptr; }
+    virtual const CMediaPlayerStyle* FindPlayerStyleForSize(const std::string& /*name*/) const { return nullptr; }
     // The document's library sounds.
     virtual int GetLibrarySoundCount() const { return 0; }
     virtual CSwfSound* GetLibrarySound(int /*index*/) const { return nullptr; }

@@ -216,6 +216,7 @@ std::vector<Family> Families()
         {"counts_past_their_records", Header() + MoreThanHeld(MovieRecord(1, 1)) + Clip("spinner", 0) + "$mc$\n" +
             MoreThanHeld(MovieRecord(2, 1)) + KeyFrame("c1") + "$mce$\n" + KeyFrame("outer") + "$end$\n"},
         {"components_and_widgets", ReadBytes(fs::path(PELLWICK_SOURCE_DIR) / "tests/data/document/components.zev")},
+        {"every_component_kind", ReadBytes(fs::path(PELLWICK_SOURCE_DIR) / "tests/data/document/every-component.zev")},
         // A fuzz finding with its one bad value mended: a later version,
         // unknown tags skipped on Yes, lines ending in CR LF among LF ones.
         {"unknown_tags_answered_yes", Mended(ReadBytes(fs::path(PELLWICK_SOURCE_DIR) /
@@ -750,6 +751,25 @@ TEST(SaveCommand, ComponentsAndWidgetsComeBackByteForByte)
     // So are the HTML5 slider's images; a web address stays as it is.
     EXPECT_NE(moved.find("$file$\r\n..\\pics\\slide.jpg\r\n"), std::string::npos);
     EXPECT_NE(moved.find("$file$\r\nhttp://example.com/b.jpg\r\n"), std::string::npos);
+}
+
+TEST(SaveCommand, EveryComponentKindComesBackByteForByte)
+{
+    // The seventeen kinds, the window among the first of its definitions:
+    // the ones after it keep their places.
+    const fs::path folder = NewFolder("cli-every-component");
+    const fs::path source = folder / "every.zev";
+    fs::copy_file(fs::path(PELLWICK_SOURCE_DIR) / "tests/data/document/every-component.zev", source);
+    const fs::path saved = folder / "saved.zev";
+    const ProgramRun run = RunProgram(PELLWICK_PROGRAM, {"save", source.string(), "-o", saved.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(ReadBytes(saved), ReadBytes(source));
+    const std::string text = ReadBytes(saved);
+    for (const char* tag : {"$sbr$", "$pbn$", "$cbx$", "$lbx$", "$obx$", "$sdr$", "$spn$", "$ssh$", "$smp$", "$ssz$",
+             "$srt$", "$sdc$", "$scp$", "$skb$", "$smu$", "$ste$", "$swn$", "$sbs$", "$pbs$", "$cbs$", "$lbs$",
+             "$obs$", "$sls$", "$scs$", "$sss$", "$mps$", "$szs$", "$rts$", "$dcs$", "$cps$", "$kns$", "$mns$",
+             "$trs$", "$wns$"})
+        EXPECT_NE(text.find(std::string("\r\n") + tag + "\r\n"), std::string::npos) << tag;
 }
 #endif
 

@@ -15,6 +15,7 @@
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/component/ComponentByFrame.h"
+#include "model/shape/component/ComponentSkins.h"
 #include "model/shape/component/ShapeComponent.h"
 #include "platform/Messages.h"
 #include "render/surface/DibSurface.h"
@@ -94,7 +95,7 @@ TEST(ComponentStage, DrawsAFrameWithBothDiagonals)
 }
 
 // A component shown in two key frames of the current movie.
-template <class Record>
+template <class Record, class Host = CScopedDocumentHost>
 struct TwoFrames {
     explicit TwoFrames(CShapeParent* definition)
     {
@@ -114,7 +115,7 @@ struct TwoFrames {
 
     CScopedMainFrameState main;
     CZevMovie movie;
-    CScopedDocumentHost host;
+    Host host;
     Record* r[2] = {};
 };
 
@@ -166,6 +167,76 @@ TEST(ComponentStage, CheckBoxAndSliderKeepTheirFixedSides)
     r[0]->SetHeightInAllFrames(250);
     EXPECT_EQ(r[1]->m_Width, 100);
     EXPECT_EQ(r[1]->m_Height, 250);
+}
+
+// A document with one version 9 skin, "Azure", and one version 8 player
+// style, "iSilver", each limiting sizes to 100..600 by 100..400.
+struct SkinHost : CScopedDocumentHost {
+    SkinHost()
+    {
+        for (const char* kind : {"LabelButton", "ScrollBar", "ScrollPane", "MediaPlayer"}) {
+            auto entry = std::make_unique<CAS3ComponentInfo>();
+            entry->m_Name = kind;
+            entry->m_bSizeLimits = 1;
+            skin.AddComponent(std::move(entry));
+        }
+        style.m_Name = "iSilver";
+        style.m_bSizeLimits = 1;
+    }
+    const CAS3ComponentSkin* FindSkinForSize(const std::string& name) const override
+    {
+        return name == skin.m_Name ? &skin : nullptr;
+    }
+    const CMediaPlayerStyle* FindPlayerStyleForSize(const std::string& name) const override
+    {
+        return name == style.m_Name ? &style : nullptr;
+    }
+    CAS3ComponentSkin skin{"Azure"};
+    CMediaPlayerStyle style;
+};
+
+TEST(ComponentStage, EachKindLimitsTheSizeItTakesIntoEveryKeyFrame)
+{
+    // Version 0 plain, 1 ActionScript 2, 2 ActionScript 3; every record
+    // starts 100 by 50 and asks for its width and height in every frame.
+    const auto check = [](auto frames, float w, float h, float expectW, float expectH, const char* what) {
+        auto& r = frames->r;
+        r[0]->m_Width = w;
+        r[0]->m_Height = h;
+        r[0]->CopySizeToAllFrames();
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_EQ(r[i]->m_Width, expectW) << what << " frame " << i;
+            EXPECT_EQ(r[i]->m_Height, expectH) << what << " frame " << i;
+        }
+    };
+    const auto component = [](auto* c, int version) {
+        c->m_ComponentVersion = version;
+        return c;
+    };
+    // The skin's limits for an ActionScript 3 push button; none for the plain one.
+    check(std::make_unique<TwoFrames<CPushButtonByFrame, SkinHost>>(component(new CShapePushButton("b"), 2)), 50, 700,
+          100, 400, "button 9");
+    check(std::make_unique<TwoFrames<CPushButtonByFrame, SkinHost>>(component(new CShapePushButton("b"), 0)), 50, 700,
+          50, 700, "button 0");
+    // A horizontal slider's length is bounded by the height limits.
+    auto* slider = component(new CShapeSlider("s"), 2);
+    slider->m_Horizontal = 1;
+    check(std::make_unique<TwoFrames<CSliderByFrame, SkinHost>>(slider), 500, 20, 400, 100, "horizontal slider");
+    // Without the ActionScript 3 class the panes keep room for their bars.
+    check(std::make_unique<TwoFrames<CScrollPaneByFrame, SkinHost>>(component(new CShapeScrollPane("p"), 1)), 40, 300,
+          75, 300, "pane 8");
+    check(std::make_unique<TwoFrames<CScrollPaneByFrame, SkinHost>>(component(new CShapeScrollPane("p"), 2)), 40, 300,
+          100, 300, "pane 9");
+    check(std::make_unique<TwoFrames<CSlideShowByFrame, SkinHost>>(component(new CShapeSlideShow("s"), 0)), 40, 30,
+          75, 75, "slide show 0");
+    // The media player's version 8 form follows its style, version 0 nothing.
+    check(std::make_unique<TwoFrames<CMediaPlayerByFrame, SkinHost>>(component(new CShapeMediaPlayer("m"), 1)), 40,
+          900, 100, 400, "player 8");
+    check(std::make_unique<TwoFrames<CMediaPlayerByFrame, SkinHost>>(component(new CShapeMediaPlayer("m"), 0)), 40,
+          900, 40, 900, "player 0");
+    // A date chooser is one size whatever it is given.
+    check(std::make_unique<TwoFrames<CDateChooserByFrame, SkinHost>>(component(new CShapeDateChooser("d"), 2)), 40,
+          900, 176, 176, "date chooser");
 }
 
 TEST(ComponentStage, CommandsReachTheDefinitionOfASelectedRecordOnly)

@@ -2,18 +2,20 @@
 """Components placed from Objects > Add Component by a drag on the stage, on
 a real X server: each stands on the stage as its render draws it, Ctrl+Z
 takes the last one back, and the saved document, opened again and saved,
-is the same file byte for byte.
+is the same file byte for byte. A document holding every kind shows each
+as its render draws it and saves the same bytes.
 
-Usage: drive_components.py PELLWICK XVFB_DIR WORK_DIR
+Usage: drive_components.py PELLWICK XVFB_DIR WORK_DIR EVERY_KIND_DOCUMENT
 """
 import os
+import shutil
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from window_driver import *  # noqa
 import window_driver as wd  # noqa: E402,F403
 
-PELLWICK, XVFB_DIR, WORK = sys.argv[1:4]
+PELLWICK, XVFB_DIR, WORK, EVERY_KIND = sys.argv[1:5]
 # The drags below are laid out from the stage's centre with both scroll bars shown.
 CONFIG = start(PELLWICK, XVFB_DIR, WORK, settings={"bVerticalScroll": 1, "bHorizontalScroll": 1})
 # The program starts in the HTML5 style (a stored Flash style is read as
@@ -168,5 +170,23 @@ os.utime(DOCUMENT, (0, 0))
 check(save_by_keys(DOCUMENT), "Ctrl+S saves the document opened again")
 check(open(DOCUMENT, "rb").read() == first, "the document opened again saves the same bytes")
 check(stage_shows(handle, drawn, "reopened", marks=True), "the components opened again show as before")
+close_without_saving(program, handle)
+
+# The kinds this style's menu does not offer come in a document: each is
+# drawn as its frame, diagonals and name, and the document saves unchanged.
+EVERY = os.path.join(WORK, "every.zev")
+shutil.copy(EVERY_KIND, EVERY)
+program = Program(EVERY)
+wait_for(lambda t: next((w for w in t["windows"] if w["visible"] and (
+    w["title"] == "every.zev - Pellwick" or message_box(t))), None), 30, "the document or a notice shows")
+answer_messages()
+main_window("every.zev - Pellwick")
+settle()
+handle = find_window("every.zev - Pellwick", 10)
+every = render(EVERY, None, "every")
+check(stage_shows(handle, every, "every-stage", marks=True), "every kind shows on the stage as its render draws it")
+os.utime(EVERY, (0, 0))
+check(save_by_keys(EVERY), "Ctrl+S saves the document of every kind")
+check(open(EVERY, "rb").read() == open(EVERY_KIND, "rb").read(), "the document of every kind saves the same bytes")
 close_without_saving(program, handle)
 finish()

@@ -244,17 +244,9 @@ ShapeByFrame* DrawComponentTool::CreateComponent(const StageRect& rect)
     float width = static_cast<float>(draggedWidth), height = static_cast<float>(draggedHeight);
     if (rules.slider)
         static_cast<CShapeSlider&>(component).m_Horizontal = draggedWidth > draggedHeight ? 1 : 0;
-    if (rules.fixedDate) {
-        width = height = 176.0f;
-    } else if (!component.IsAttachedAS3()) {
-        if (rules.checkBox)
-            width = height = 12.0f;
-        if (rules.minimum75) {
-            width = std::max(width, 75.0f);
-            height = std::max(height, 75.0f);
-        }
-    }
+    // The dragged size as the kind allows it.
     auto& box = static_cast<CComponentByFrame&>(*record);
+    box.LimitSize(width, height);
     box.m_Width = width;
     box.m_Height = height;
     if (rules.fontAfter)
@@ -488,12 +480,12 @@ const ComponentRules kComboBox = [] {
 }();
 const ComponentRules kScrollPane = [] {
     auto r = Rules(&CZevDoc::MakeUniqueContentPaneName, 200, 400);
-    r.fontBefore = r.minimum75 = true;
+    r.fontBefore = true;
     return r;
 }();
 const ComponentRules kSlideShow = [] {
     auto r = Rules(&CZevDoc::MakeUniqueSlideShowName, 600, 500);
-    r.offer = r.offerNotHtml5 = r.fontBefore = r.minimum75 = r.slideShow = true;
+    r.offer = r.offerNotHtml5 = r.fontBefore = r.slideShow = true;
     return r;
 }();
 const ComponentRules kMediaPlayer = [] {
@@ -503,11 +495,7 @@ const ComponentRules kMediaPlayer = [] {
 }();
 const ComponentRules kSpectrum = Rules(&CZevDoc::MakeUniqueSpectrumAnalyzerName, 200, 200);
 const ComponentRules kRichText = Rules(&CZevDoc::MakeUniqueTextEditorName, 300, 150);
-const ComponentRules kDateChooser = [] {
-    auto r = Rules(&CZevDoc::MakeUniqueDateChooserName, 176, 176);
-    r.fixedDate = true;
-    return r;
-}();
+const ComponentRules kDateChooser = Rules(&CZevDoc::MakeUniqueDateChooserName, 176, 176);
 const ComponentRules kColorPicker = Rules(&CZevDoc::MakeUniqueColorPickerName, 145, 97);
 const ComponentRules kKnob = Rules(&CZevDoc::MakeUniqueKnobName, 50, 50);
 const ComponentRules kMenu = Rules(&CZevDoc::MakeUniqueMenuName, 200, 50);

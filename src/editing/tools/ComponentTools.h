@@ -92,15 +92,11 @@ struct ComponentRules {
     bool fontAfter = false;
     bool fontBefore = false;
     bool label = false;
-    // Attached only in an ActionScript 3 document; 12 by 12 otherwise.
+    // Attached only in an ActionScript 3 document.
     bool checkBox = false;
-    // Unattached, at least 75 by 75.
-    bool minimum75 = false;
     bool slider = false;
     bool slideShow = false;
     bool mediaPlayer = false;
-    // Always 176 by 176.
-    bool fixedDate = false;
 };
 
 class DrawComponentTool : public CSizedObjectTool {

@@ -261,7 +261,12 @@ const CObjectKind kObjectKinds[] = {
         .dialogClass = "CTreePropertiesDlg", .dialogTemplate = 328, .dialogCaption = 21087,
         .tweenClass = "CTweenTree", .treeItemClass = "CMovieTreeComponent", .treeImage = 32,
         .allOfKind = &CSelectionProperties::m_bAllTrees, .objectsPaneImage = 32},
-    {.name = "Window", .definitionClass = "CShapeWindow", .recordClass = "CWindowByFrame",
+    // Windows keep records of their own, so that no later definition or
+    // record shifts when a document holding one is opened again.
+    {.name = "Window", .definitionClass = "CShapeWindow", .definitionTags = {"$swn$", nullptr},
+        .makeDefinition = Make<CShapeWindow, CShapeParent>, .definitionPlace = EDefinitionPlace::Shapes,
+        .recordClass = "CWindowByFrame", .recordTags = {"$wns$", nullptr},
+        .makeRecord = Make<CWindowByFrame, ShapeByFrame>, .recordPlace = ERecordPlace::KeyFrame,
         .isDefinition = Test<CShapeParent, &CShapeParent::IsWindow>,
         .isRecord = Test<ShapeByFrame, &ShapeByFrame::IsWindow>, .nameRule = ENameRule::Numbered,
         .namePrefixString = IDS_PREFIX_WINDOW, .nameUse = kNameOnCopy | kNameOnRepeat, .flags = kKindWindow,

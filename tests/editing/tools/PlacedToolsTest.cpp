@@ -6,6 +6,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
+#include <unistd.h>
+#include <vector>
 
 #include "editing/tools/ComponentTools.h"
 #include "editing/tools/CurveTools.h"
@@ -98,6 +101,89 @@ TEST_F(PlacedToolTest, ComponentsTakeTheDraggedBoxAsTheirKindAllows)
     EXPECT_TRUE(UndoToolEdit(frame));
     EXPECT_EQ(ShapeCount(), count - 1);
     EXPECT_TRUE(Saves()) << recorder.LastText();
+}
+
+TEST_F(PlacedToolTest, EveryComponentToolPlacesAKindThatReopensTheSame)
+{
+    // Each component tool drags its box; the saved document opened again
+    // holds every kind where it was put and saves the same bytes. The
+    // ActionScript 3 kinds come first: the first switches the movie, so no
+    // later kind offers its newer form.
+    struct Case {
+        int tool;
+        const char* definitionTag;
+        const char* recordTag;
+    };
+    const Case cases[] = {
+        {kToolWindow, "$swn$", "$wns$"}, {kToolSpectrumAnalyzer, "$ssz$", "$szs$"},
+        {kToolRichTextEditor, "$srt$", "$rts$"}, {kToolDateChooser, "$sdc$", "$dcs$"},
+        {kToolColorPicker, "$scp$", "$cps$"}, {kToolKnob, "$skb$", "$kns$"}, {kToolMenu, "$smu$", "$mns$"},
+        {kToolTree, "$ste$", "$trs$"}, {kToolPushButton, "$pbn$", "$pbs$"}, {kToolCheckBox, "$cbx$", "$cbs$"},
+        {kToolSlider, "$sdr$", "$sls$"}, {kToolListBox, "$lbx$", "$lbs$"}, {kToolComboBox, "$obx$", "$obs$"},
+        {kToolScrollPane, "$spn$", "$scs$"}, {kToolSlideShow, "$ssh$", "$sss$"},
+        {kToolMediaPlayer, "$smp$", "$mps$"},
+    };
+    int i = 0;
+    for (const Case& c : cases) {
+        Choose(c.tool);
+        const IntPoint a{20 + 110 * (i % 4), 20 + 110 * (i / 4)};
+        Drag(a, {a.x + 90, a.y + 80});
+        ++i;
+    }
+    ASSERT_EQ(ShapeCount(), static_cast<int>(std::size(cases)));
+    ASSERT_TRUE(doc.IsAS3());
+    struct Placed {
+        std::string kind, name;
+        float x, y, w, h;
+    };
+    const auto placed = [](CVKeyFrame& key) {
+        std::vector<Placed> out;
+        for (int k = 0; k < key.GetShapeCount(); ++k) {
+            auto* box = dynamic_cast<CComponentByFrame*>(key.GetShapeAt(k));
+            if (!box)
+                return std::vector<Placed>{};
+            std::string name;
+            box->GetShape()->GetName(name);
+            out.push_back({box->GetShape()->GetRuntimeClass(), name, box->GetXTranslate(), box->GetYTranslate(),
+                           box->m_Width, box->m_Height});
+        }
+        return out;
+    };
+    const std::vector<Placed> before = placed(*doc.GetKeyFrame(0));
+    const auto folder = std::filesystem::temp_directory_path() / ("every-tool-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const auto read = [](const std::filesystem::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    ASSERT_EQ(doc.SaveDocumentFile(folder / "first.zev", 0), 1) << recorder.LastText();
+    const std::string first = read(folder / "first.zev");
+    for (const Case& c : cases) {
+        EXPECT_NE(first.find(std::string("\n") + c.definitionTag + "\r\n"), std::string::npos) << c.definitionTag;
+        EXPECT_NE(first.find(std::string("\n") + c.recordTag + "\r\n"), std::string::npos) << c.recordTag;
+    }
+    CZevDoc reopened;
+    CDocumentHost* previous = SetDocumentHost(&reopened);
+    reopened.m_ComponentsLoaded = 1;
+    const bool opened = reopened.OnOpenDocument((folder / "first.zev").string()) != 0;
+    EXPECT_TRUE(opened) << recorder.LastText();
+    if (opened) {
+        const std::vector<Placed> after = placed(*reopened.GetKeyFrame(0));
+        ASSERT_EQ(after.size(), before.size());
+        for (std::size_t k = 0; k < before.size(); ++k) {
+            EXPECT_EQ(after[k].kind, before[k].kind);
+            EXPECT_EQ(after[k].name, before[k].name);
+            EXPECT_FLOAT_EQ(after[k].x, before[k].x) << before[k].name;
+            EXPECT_FLOAT_EQ(after[k].y, before[k].y) << before[k].name;
+            EXPECT_FLOAT_EQ(after[k].w, before[k].w) << before[k].name;
+            EXPECT_FLOAT_EQ(after[k].h, before[k].h) << before[k].name;
+        }
+        EXPECT_EQ(reopened.SaveDocumentFile(folder / "second.zev", 0), 1) << recorder.LastText();
+        EXPECT_EQ(read(folder / "second.zev"), first);
+        reopened.GetMovie()->DeleteContents();
+    }
+    SetDocumentHost(previous);
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(PlacedToolTest, SliderDirectionLabelAndTheNewerFormOffered)

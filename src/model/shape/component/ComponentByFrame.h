@@ -62,9 +62,11 @@ public:
     void SetYInAllFrames(float y);
     virtual void SetWidthInAllFrames(float width);
     virtual void SetHeightInAllFrames(float height);
-    // This record's size in every key frame, kept within the skin's limits
-    // for the ActionScript 3 class.
-    virtual void CopySizeToAllFrames();
+    // The size the kind allows for a wanted one: within the skin's limits
+    // for the ActionScript 3 class; the kinds add their own rules.
+    virtual void LimitSize(float& width, float& height) const;
+    // This record's size, limited, in every key frame.
+    void CopySizeToAllFrames();
     void CopySizeIfSelected();
 
     // The property commands reach the definition through a selected,
@@ -115,7 +117,7 @@ public:
     void SetWidthInAllFrames(float) override {}
     void SetHeightInAllFrames(float) override {}
     // The skin's limits for the ActionScript 3 class, else 12 by 12.
-    void CopySizeToAllFrames() override;
+    void LimitSize(float& width, float& height) const override;
 };
 
 // A slider's thickness is fixed: only its length follows the frames' size.
@@ -137,16 +139,22 @@ public:
 class CScrollPaneByFrame : public CComponentByFrame {
 public:
     PELLWICK_BYFRAME_KIND(CScrollPaneByFrame)
+    // At least 75 by 75 without the ActionScript 3 class.
+    void LimitSize(float& width, float& height) const override;
 };
 
 class CSlideShowByFrame : public CComponentByFrame {
 public:
     PELLWICK_BYFRAME_KIND(CSlideShowByFrame)
+    // At least 75 by 75 without the ActionScript 3 class.
+    void LimitSize(float& width, float& height) const override;
 };
 
 class CMediaPlayerByFrame : public CComponentByFrame {
 public:
     PELLWICK_BYFRAME_KIND(CMediaPlayerByFrame)
+    // Within the version 8 style's limits, or the version 9 skin's.
+    void LimitSize(float& width, float& height) const override;
 };
 
 class CSpectrumAnalyzerByFrame : public CComponentByFrame {
@@ -162,6 +170,8 @@ public:
 class CDateChooserByFrame : public CComponentByFrame {
 public:
     PELLWICK_BYFRAME_KIND(CDateChooserByFrame)
+    // Always 176 by 176.
+    void LimitSize(float& width, float& height) const override;
 };
 
 class CColorPickerByFrame : public CComponentByFrame {

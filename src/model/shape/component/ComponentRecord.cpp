@@ -11,6 +11,7 @@
 
 #include "format/zev/RecordReader.h"
 #include "format/zev/RecordWriter.h"
+#include "model/DocumentHost.h"
 #include "model/effect/ComponentSkin.h"
 #include "model/holder/ZevMovieHolder.h"
 #include "model/motionpath/MotionPath.h"
@@ -18,6 +19,7 @@
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ObjectKinds.h"
 #include "model/shape/component/ComponentByFrame.h"
+#include "model/shape/component/ComponentSkins.h"
 #include "model/shape/component/ShapeComponent.h"
 
 namespace {
@@ -122,10 +124,11 @@ const ComponentKind kKinds[] = {
         "", "zq.components.Menu", false, 0, 0, -1},
     {"CShapeTree", {"$ste$", "CShapeTree", kTree},
         "", "zq.components.Tree", false, 0, 0, -1},
+    {"CShapeWindow", {"$swn$", "CShapeWindow", {}}, "", "zq.components.Window", false, 0, 0, -1},
 };
 
-// The own lines of a definition, by its class; null for the window, which
-// has no record. The tags and makers are the kind table's.
+// The own lines of a definition, by its class. The tags and makers are the
+// kind table's.
 const ComponentKind* KindOfDefinition(const CShapeComponent& shape)
 {
     const std::string_view name = shape.GetRuntimeClass();
@@ -224,6 +227,28 @@ const char* CShapeComponent::AS3ClassName() const
 {
     const ComponentKind* kind = KindOfDefinition(*this);
     return kind ? kind->as3Class : "";
+}
+
+std::string CShapeComponent::AS3ComponentName() const
+{
+    // The class's last part; the content pane is the scroll pane's entry.
+    const std::string_view cls = AS3ClassName();
+    if (cls == "zq.components.ContentPane")
+        return "ScrollPane";
+    const std::size_t dot = cls.rfind('.');
+    return std::string(dot == std::string_view::npos ? cls : cls.substr(dot + 1));
+}
+
+void CShapeComponent::ClampSizeToSkin(float& width, float& height) const
+{
+    const CAS3ComponentSkin* skin = GetDocumentHost().FindSkinForSize(ComponentValue("$sk9$"));
+    const CAS3ComponentInfo* entry = skin ? skin->FindComponent(AS3ComponentName()) : nullptr;
+    if (!entry || !entry->m_bSizeLimits)
+        return;
+    const auto* slider = dynamic_cast<const CShapeSlider*>(this);
+    const bool swapped = slider && slider->m_Horizontal;
+    LimitToRange(swapped ? height : width, entry->m_nMinWidth, entry->m_nMaxWidth);
+    LimitToRange(swapped ? width : height, entry->m_nMinHeight, entry->m_nMaxHeight);
 }
 
 bool CShapeComponent::BindsAS2ClipOnRead() const

@@ -97,6 +97,16 @@ public:
     std::string m_RootFolder;
 };
 
+// A size limit of a style or skin: below the minimum gives the minimum,
+// above the maximum the maximum.
+inline void LimitToRange(float& value, int low, int high)
+{
+    if (value < static_cast<float>(low))
+        value = static_cast<float>(low);
+    else if (value > static_cast<float>(high))
+        value = static_cast<float>(high);
+}
+
 // The styles and skins under `programFolder` (its stored form), in the
 // order the folders list them; none when the folder is missing.
 std::vector<std::unique_ptr<CMediaPlayerStyle>> ReadMediaPlayerStyles(const std::string& programFolder);

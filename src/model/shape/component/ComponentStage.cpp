@@ -1,9 +1,13 @@
 // Components on the stage: a box of one place and size in every key frame,
 // drawn as a frame with its diagonals and name; and the property commands
 // that reach the definition through a selected record.
+#include <algorithm>
 #include <string>
 
+#include "model/DocumentHost.h"
+
 #include "model/shape/component/ComponentByFrame.h"
+#include "model/shape/component/ComponentSkins.h"
 #include "model/shape/component/ShapeComponent.h"
 #include "model/shape/symbol/FrameBox.h"
 
@@ -89,9 +93,17 @@ void CComponentByFrame::SetHeightInAllFrames(float height)
     framebox::ForEachFrameState(*this, [height](CComponentByFrame& s) { s.SetHeight(height); });
 }
 
+void CComponentByFrame::LimitSize(float& width, float& height) const
+{
+    const auto* component = dynamic_cast<const CShapeComponent*>(m_Shape.Get());
+    if (component && component->IsComponentAS3())
+        component->ClampSizeToSkin(width, height);
+}
+
 void CComponentByFrame::CopySizeToAllFrames()
 {
-    const float width = m_Width, height = m_Height;
+    float width = m_Width, height = m_Height;
+    LimitSize(width, height);
     framebox::ForEachFrameState(*this, [&](CComponentByFrame& s) {
         s.SetWidth(width);
         s.SetHeight(height);
@@ -137,15 +149,72 @@ void CComponentByFrame::StretchSelected(const CSymbolByFrame& from, float left, 
     SetHeightInAllFrames(s.height);
 }
 
-void CCheckBoxByFrame::CopySizeToAllFrames()
+namespace {
+
+bool HoldsAS3Class(const CShapeParent* definition)
+{
+    const auto* component = dynamic_cast<const CShapeComponent*>(definition);
+    return component && component->IsComponentAS3();
+}
+
+}  // namespace
+
+void CCheckBoxByFrame::LimitSize(float& width, float& height) const
 {
     // Without its ActionScript 3 class a check box is a fixed box.
-    const auto* box = dynamic_cast<const CShapeComponent*>(m_Shape.Get());
-    if (!box || !box->IsComponentAS3()) {
-        m_Width = 12.0f;
-        m_Height = 12.0f;
+    if (HoldsAS3Class(m_Shape.Get())) {
+        CComponentByFrame::LimitSize(width, height);
+    } else {
+        width = 12.0f;
+        height = 12.0f;
     }
-    CComponentByFrame::CopySizeToAllFrames();
+}
+
+namespace {
+
+// The plain and version 8 forms of the panes need room for their bars.
+void AtLeast75(float& width, float& height)
+{
+    width = std::max(width, 75.0f);
+    height = std::max(height, 75.0f);
+}
+
+}  // namespace
+
+void CScrollPaneByFrame::LimitSize(float& width, float& height) const
+{
+    if (HoldsAS3Class(m_Shape.Get()))
+        CComponentByFrame::LimitSize(width, height);
+    else
+        AtLeast75(width, height);
+}
+
+void CSlideShowByFrame::LimitSize(float& width, float& height) const
+{
+    if (HoldsAS3Class(m_Shape.Get()))
+        CComponentByFrame::LimitSize(width, height);
+    else
+        AtLeast75(width, height);
+}
+
+void CMediaPlayerByFrame::LimitSize(float& width, float& height) const
+{
+    const auto* player = dynamic_cast<const CShapeComponent*>(m_Shape.Get());
+    if (!player || !player->IsComponentAS2()) {
+        CComponentByFrame::LimitSize(width, height);
+        return;
+    }
+    const CMediaPlayerStyle* style = GetDocumentHost().FindPlayerStyleForSize(player->KindValue("$st$"));
+    if (!style || !style->m_bSizeLimits)
+        return;
+    LimitToRange(width, style->m_nMinWidth, style->m_nMaxWidth);
+    LimitToRange(height, style->m_nMinHeight, style->m_nMaxHeight);
+}
+
+void CDateChooserByFrame::LimitSize(float& width, float& height) const
+{
+    width = 176.0f;
+    height = 176.0f;
 }
 
 void CSliderByFrame::SetWidthInAllFrames(float width)

@@ -170,6 +170,12 @@ public:
     // The names of the library clips the kind binds to; empty when none.
     const char* AS2ClipName() const;
     const char* AS3ClassName() const;
+    // The kind's entry in a version 9 skin ("LabelButton", "ScrollPane" ...).
+    std::string AS3ComponentName() const;
+    // Keeps the size within the limits the document's skin of this
+    // component's skin name gives its kind; no skin or entry, no change. A
+    // horizontal slider's length is its width, its limits the height's.
+    void ClampSizeToSkin(float& width, float& height) const;
     // Whether reading a file binds a clip of kind 1; the kinds made for
     // ActionScript 3 alone bind only their own kind.
     bool BindsAS2ClipOnRead() const;
