@@ -1071,6 +1071,7 @@ TEST_F(ComponentRecordsTest, ActionScript3SetUpOfEachKind)
 {
     CShapeCheckBox box("agree");
     box.SetLabel("It's \"on\"");
+    box.SetScriptFontName("Arial");
     std::string script = "kept ";
     box.GetAS3InitScript(script, 100, 22, "applyColors(c, s);");
     EXPECT_EQ(script, "kept var c:Array = [0xffffff,0x000000,0x808080];\r\nvar s:Array = [2,45];\r\n"
@@ -1111,6 +1112,7 @@ TEST_F(ComponentRecordsTest, ActionScript3SetUpOfEachKind)
     CShapeListBox list("colours");
     CShapeComboBox combo("sizes");
     for (CShapeListBox* kind : {&list, static_cast<CShapeListBox*>(&combo)}) {
+        kind->SetKindValue("$ah$", "1");
         auto item = std::make_unique<CParameter>(*FindParameterLayout("$tpn$"));
         item->m_Record.Assign("$n$", "say \"x\"");
         item->m_Record.Assign("$v$", "1");
