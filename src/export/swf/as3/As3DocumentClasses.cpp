@@ -6,6 +6,7 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -727,6 +728,57 @@ static bool EmbeddedFileOf(const std::string& source, const std::string& qualifi
     return true;
 }
 
+// Components of the program's library on the timelines (and the clips on
+// them; a component's own timeline is its class's, not planned as a clip's):
+// an instance class each, over the kind's class, that sets the
+// component up as placed. A kind whose class the program does not carry
+// keeps its placeholder. `compileError` answers the compiler's first
+// message about `what`, empty when there was none.
+static bool AddComponentInstances(CZevDoc& doc, ExportScriptDocument& script, CPackageFile& importer,
+                           CZevMovie& root, const std::vector<PlannedTimeline>& plans, std::set<std::string>& taken,
+                           std::deque<ComponentShape>& shapes, std::vector<As3ComponentInstance>& instances,
+                           const std::function<std::string(const std::string&)>& compileError, std::string& error)
+{
+    CAs3Tables& tables = *script.GetAs3Tables();
+    std::set<const CShapeParent*> components;
+    auto component = [&](CZevMovie& movie) {
+        for (int i = 0; error.empty() && i < movie.GetShapeParentCount(); ++i) {
+            auto* c = dynamic_cast<CShapeComponent*>(movie.GetShapeParent(i));
+            if (!c || !c->IsAttachedAS3() || !movie.IsShapeReferenced(c) || !components.insert(c).second)
+                continue;
+            std::string base = c->AS3ClassName() ? c->AS3ClassName() : "", basePackage, baseName, path;
+            SplitClassName(base, basePackage, baseName);
+            std::string packagePath;
+            for (char ch : basePackage)
+                packagePath += ch == '.' ? '\\' : ch;
+            if (base.empty() || !script.classPaths.FindClassFile(&script, "\\" + packagePath, baseName, path))
+                continue;
+            if (doc.GetComponentSkinCount() == 0)
+                doc.LoadComponentSkins();
+            const CComponentByFrame* record = FirstRecordOf(movie, *c);
+            std::string name = IdentifierFrom(c->Name()) + "_" + baseName;
+            for (int n = 1; !taken.insert(Qualified(kInstancePackage, name)).second; ++n)
+                name = IdentifierFrom(c->Name()) + "_" + baseName + "_" + std::to_string(n);
+            const ComponentShape& shape = shapes.emplace_back(*c);
+            script.libraryClasses.push_back({ScriptLibraryClass::MovieClip, Qualified(kInstancePackage, name), {}, false});
+            LoadComponentInstance(importer, script, name, record ? record->GetWidth() : 100.0f,
+                                  record ? record->GetHeight() : 22.0f, baseName, shape);
+            const CSymbolHolder* holder = tables.FindSymbolHolder(kInstancePackage, name);
+            const std::string what = "component \"" + c->Name() + "\"";
+            if (std::string message = compileError(what); !message.empty() || !holder ||
+                                                           holder->GetScriptTraitsCount() == 0) {
+                error = message.empty() ? what + ": its class could not be made" : message;
+                return;
+            }
+            instances.push_back({c, Qualified(kInstancePackage, name)});
+        }
+    };
+    movie_tree::ForEachMovie(root, component, false);
+    for (const PlannedTimeline& p : plans)
+        movie_tree::ForEachMovie(*p.movie, component, false);
+    return error.empty();
+}
+
 bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std::string& error,
                      const As3PreloaderFrames* preloader, const CClassPathSearch* search, CZevMovie* testedClip,
                      bool absoluteMediaPaths, const std::vector<As3CarriedSwf>& writtenSwfs)
@@ -819,7 +871,6 @@ bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std
             CShapeParent* p = movie.GetShapeParent(i);
             CZevMovie* nested = p && p->IsSprite() ? p->GetMovie() : nullptr;
             // A button's states are no timeline of a class.
-            // A component's timeline is its class's, not one of its own.
             if (!nested || nested == &movie || p->IsButton() || p->IsFlvSprite() || p->IsComponent())
                 continue;
             plan(*nested, p->Name(), "movie clip \"" + p->Name() + "\"", p);
@@ -982,46 +1033,10 @@ bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std
     if (!error.empty())
         return false;
 
-    // Components of the program's library: an instance class each, over
-    // the kind's class, that sets the component up as placed. A kind whose
-    // class the program does not carry keeps its placeholder.
     std::deque<ComponentShape> componentShapes;
-    std::set<const CShapeParent*> components;
-    auto component = [&](CZevMovie& movie) {
-        for (int i = 0; error.empty() && i < movie.GetShapeParentCount(); ++i) {
-            auto* c = dynamic_cast<CShapeComponent*>(movie.GetShapeParent(i));
-            if (!c || !c->IsAttachedAS3() || !movie.IsShapeReferenced(c) || !components.insert(c).second)
-                continue;
-            std::string base = c->AS3ClassName() ? c->AS3ClassName() : "", basePackage, baseName, path;
-            SplitClassName(base, basePackage, baseName);
-            std::string packagePath;
-            for (char ch : basePackage)
-                packagePath += ch == '.' ? '\\' : ch;
-            if (base.empty() || !script.classPaths.FindClassFile(&script, "\\" + packagePath, baseName, path))
-                continue;
-            if (doc.GetComponentSkinCount() == 0)
-                doc.LoadComponentSkins();
-            const CComponentByFrame* record = FirstRecordOf(movie, *c);
-            std::string name = IdentifierFrom(c->Name()) + "_" + baseName;
-            for (int n = 1; !taken.insert(Qualified(kInstancePackage, name)).second; ++n)
-                name = IdentifierFrom(c->Name()) + "_" + baseName + "_" + std::to_string(n);
-            const ComponentShape& shape = componentShapes.emplace_back(*c);
-            script.libraryClasses.push_back({ScriptLibraryClass::MovieClip, Qualified(kInstancePackage, name), {}, false});
-            LoadComponentInstance(importer, script, name, record ? record->GetWidth() : 100.0f,
-                                  record ? record->GetHeight() : 22.0f, baseName, shape);
-            const CSymbolHolder* holder = tables.FindSymbolHolder(kInstancePackage, name);
-            if (!messages.texts.empty() || !holder || holder->GetScriptTraitsCount() == 0) {
-                error = messages.texts.empty() ? "component \"" + c->Name() + "\": its class could not be made"
-                                               : firstError("component \"" + c->Name() + "\"");
-                return;
-            }
-            program.components.push_back({c, Qualified(kInstancePackage, name)});
-        }
-    };
-    movie_tree::ForEachMovie(*root, component, false);
-    for (const PlannedTimeline& p : plans)
-        movie_tree::ForEachMovie(*p.movie, component, false);
-    if (!error.empty())
+    auto compileError = [&](const std::string& what) { return messages.texts.empty() ? "" : firstError(what); };
+    if (!AddComponentInstances(doc, script, importer, *root, plans, taken, componentShapes, program.components,
+                               compileError, error))
         return false;
 
     // Media the class files embed: member embeds get a class of the media's
