@@ -9,6 +9,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "model/action/ActionKinds.h"
@@ -17,6 +18,7 @@
 #include "document/ZevDoc.h"
 #include "model/MainFrameState.h"
 #include "model/effect/HeldEffect.h"
+#include "model/effect/Parameter.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/component/ComponentByFrame.h"
@@ -1057,6 +1059,84 @@ TEST_F(ComponentRecordsTest, UnderTheHtml5StylesASlideShowTakesTheProgramsPlayer
         }
         SetDocumentHost(&m_Doc);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The set-up each kind's ActionScript 3 instance class runs: the skin's
+// lines after the arrays, the size, then the kind's values.
+TEST_F(ComponentRecordsTest, ActionScript3SetUpOfEachKind)
+{
+    CShapeCheckBox box("agree");
+    box.SetLabel("It's \"on\"");
+    box.SetScriptFontName("Arial");
+    std::string script = "kept ";
+    box.GetAS3InitScript(script, 100, 22, "applyColors(c, s);");
+    EXPECT_EQ(script, "kept var c:Array = [0xffffff,0x000000,0x808080];\r\nvar s:Array = [2,45];\r\n"
+                      "applyColors(c, s); \r\nsetSize(300,42); \r\n"
+                      "defaultTextFormat = new TextFormat(\"Arial\",16,0x000000,0,0); \r\n"
+                      "text = 'It\\'s \\\"on\\\"'; \r\nchecked = false; \r\nvalign = 'top'; \r\n");
+
+    CShapePushButton button("go");
+    button.SetLabel("Go \"now\"");
+    script.clear();
+    button.GetAS3InitScript(script, 80, 24, "");
+    EXPECT_NE(script.find("var s:Array = [2,45];\r\nsetSize(80,24); \r\n"), std::string::npos) << script;
+    EXPECT_NE(script.find("label.text = \"Go \\\"now\\\"\"; \r\n"), std::string::npos) << script;
+
+    // A hundredth of the range, six characters wide.
+    for (const auto& [minimum, maximum, step] :
+         std::vector<std::tuple<int, int, const char*>>{{0, 100, "  1.000"}, {0, 1, "  0.010"}, {100, 0, " -1.000"}}) {
+        CShapeSlider slider("volume");
+        slider.SetSliderMinimum(minimum);
+        slider.SetSliderMaximum(maximum);
+        slider.SetSliderStart(5);
+        script.clear();
+        slider.GetAS3InitScript(script, 150, 19, "");
+        EXPECT_NE(script.find("orientation = 1;\r\nsetScrollProperties(0, " + std::to_string(minimum) + ", " +
+                              std::to_string(maximum) + ");\r\nlineScrollSize =" + step +
+                              ";\r\nscrollPosition = 5;\r\nsetSize(150,19); \r\n"),
+                  std::string::npos)
+            << script;
+    }
+
+    CShapeScrollBar bar("bar");
+    script.clear();
+    bar.GetAS3InitScript(script, 16, 80, "x();");
+    EXPECT_EQ(script, "orientation = 0;\r\nx(); \r\nsetSize(16,80); \r\n");
+
+    // The list sets its own rows; the combo box those of its list, and its
+    // label, and has no multiple selection.
+    CShapeListBox list("colours");
+    CShapeComboBox combo("sizes");
+    for (CShapeListBox* kind : {&list, static_cast<CShapeListBox*>(&combo)}) {
+        kind->SetKindValue("$ah$", "1");
+        auto item = std::make_unique<CParameter>(*FindParameterLayout("$tpn$"));
+        item->m_Record.Assign("$n$", "say \"x\"");
+        item->m_Record.Assign("$v$", "1");
+        kind->AddParameter(std::move(item));
+    }
+    script.clear();
+    list.GetAS3InitScript(script, 120, 100, "");
+    EXPECT_NE(script.find("setSize(120,100); \r\nvScrollBar.autoDisable = true;\r\nallowMultipleSelection = false;\r\n"
+                          "listItem.label.defaultTextFormat = new TextFormat("),
+              std::string::npos)
+        << script;
+    EXPECT_NE(script.find("listItem.height = 20;var items:Array = new Array();\r\n"
+                          "items.push({label:\"say \\\"x\\\"\",value:\"1\"});\r\nsetItemArray(items);"),
+              std::string::npos)
+        << script;
+    script.clear();
+    combo.GetAS3InitScript(script, 120, 100, "");
+    EXPECT_EQ(script.find("allowMultipleSelection"), std::string::npos) << script;
+    EXPECT_NE(script.find("list.vScrollBar.autoDisable = true;\r\nlist.listItem.label.defaultTextFormat = "),
+              std::string::npos)
+        << script;
+    EXPECT_NE(script.find("label.textColor = 0x000000;\r\nlist.listItem.height = 20;var items:Array"), std::string::npos)
+        << script;
+    EXPECT_NE(script.find("});\r\nlist.setItemArray(items);"), std::string::npos) << script;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -21,8 +22,12 @@
 #include "model/font/ShapeFont.h"
 #include "model/movie/ClassTimeline.h"
 #include "model/movie/MovieTree.h"
+#include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeParent.h"
+#include "model/shape/ShapeByFrame.h"
+#include "model/shape/component/ComponentByFrame.h"
+#include "model/shape/component/ShapeComponent.h"
 #include "model/shape/symbol/ShapeSymbol.h"
 #include "model/sound/SwfSound.h"
 #include "platform/FileSystem.h"
@@ -145,7 +150,55 @@ public:
 class ExportScriptDocument : public SimpleScriptDocument {
 public:
     explicit ExportScriptDocument(int version) : SimpleScriptDocument(version) { exportPlayerVersion = version; }
+    // The document's component skins, read from the program folder once a
+    // component needs one.
+    const CAS3ComponentSkin* FindComponentSkin(std::string_view name) const override
+    {
+        return doc ? doc->FindComponentSkin(std::string(name)) : nullptr;
+    }
+    CZevDoc* doc = nullptr;
 };
+
+// What a placed component's instance class reads of the component.
+class ComponentShape : public CGeneratedComponentShape {
+public:
+    explicit ComponentShape(const CShapeComponent& component) : m_Component(component) {}
+    std::string GetSkinName() const override
+    {
+        std::string name;
+        m_Component.GetSkinName(name);
+        return name.empty() ? std::string("Azure") : name;
+    }
+    std::string GetComponentName() const override { return LastName(m_Component.AS3ClassName()); }
+    std::string GetInitScript(float width, float height, const std::string& arguments) const override
+    {
+        std::string script;
+        m_Component.GetAS3InitScript(script, static_cast<int>(width), static_cast<int>(height), arguments);
+        return script;
+    }
+
+private:
+    static std::string LastName(const char* dotted)
+    {
+        const std::string name = dotted ? dotted : "";
+        const size_t dot = name.rfind('.');
+        return dot == std::string::npos ? name : name.substr(dot + 1);
+    }
+    const CShapeComponent& m_Component;
+};
+
+// The first record of `object` on the timeline, for the size its set-up
+// takes; null when none holds it.
+const CComponentByFrame* FirstRecordOf(const CZevMovie& movie, const CShapeParent& object)
+{
+    for (int k = 0; k < movie.GetKeyFrameCount(); ++k)
+        if (const CVKeyFrame* frame = movie.GetKeyFrame(k))
+            for (int i = 0; i < frame->GetShapeCount(); ++i)
+                if (const auto* record = dynamic_cast<const CComponentByFrame*>(frame->GetShapeAt(i));
+                    record && record->GetShape() == &object)
+                    return record;
+    return nullptr;
+}
 
 // A timeline class nobody wrote: a dynamic movie clip whose frame scripts,
 // slots and functions come from its timeline when it compiles.
@@ -255,6 +308,39 @@ void LoadGeneratedClass(CPackageFile& importer, ScriptDocument& document, const 
     owned->m_PackageName = package->m_Name;
     CSymbolHolder* holder = tables.AddSymbolHolder(std::move(owned));
     auto ownedFile = std::make_unique<CTimelineClassFile>(holder, package, className, source);
+    CPackageFile* file = ownedFile.get();
+    package->AddClass(std::move(ownedFile));
+    importer.GetSymbolHolder()->AddPackageFile(file);
+    holder->AddPackageFile(file);
+    holder->SetClassHierarchy(
+        tables.AddClassHierarchy(std::make_unique<CClassHierarchy>(holder, className, package->m_Name, "", "")));
+    file->Compile(&document, 1);
+}
+
+// Compiles a generated package file of a component instance, as
+// LoadGeneratedClass does a source text.
+void LoadComponentInstance(CPackageFile& importer, ScriptDocument& document, const std::string& className,
+                           float width, float height, const std::string& baseClass,
+                           const CGeneratedComponentShape& shape)
+{
+    CAs3Tables& tables = *document.GetAs3Tables();
+    std::vector<std::string> parts;
+    CPackageImport(kInstancePackage, className, 0).SplitName(parts);
+    CPackageAS3* package = tables.FindPackageAS3(parts);
+    if (!package) {
+        package = tables.AddPackageAS3(std::make_unique<CPackageAS3>(parts));
+        package->GetName(package->m_Name);
+    } else if (package->HasClass(className)) {
+        return;
+    }
+    auto owned = std::make_unique<CSymbolHolder>();
+    owned->m_bPackageClass = 1;
+    owned->m_DeclaredClassName = className;
+    owned->m_ClassName = className;
+    owned->m_PackageName = package->m_Name;
+    CSymbolHolder* holder = tables.AddSymbolHolder(std::move(owned));
+    auto ownedFile =
+        std::make_unique<CPackageComponentInstance>(holder, package, className, width, height, baseClass, &shape);
     CPackageFile* file = ownedFile.get();
     package->AddClass(std::move(ownedFile));
     importer.GetSymbolHolder()->AddPackageFile(file);
@@ -642,6 +728,57 @@ static bool EmbeddedFileOf(const std::string& source, const std::string& qualifi
     return true;
 }
 
+// Components of the program's library on the timelines (and the clips on
+// them; a component's own timeline is its class's, not planned as a clip's):
+// an instance class each, over the kind's class, that sets the
+// component up as placed. A kind whose class the program does not carry
+// keeps its placeholder. `compileError` answers the compiler's first
+// message about `what`, empty when there was none.
+static bool AddComponentInstances(CZevDoc& doc, ExportScriptDocument& script, CPackageFile& importer,
+                           CZevMovie& root, const std::vector<PlannedTimeline>& plans, std::set<std::string>& taken,
+                           std::deque<ComponentShape>& shapes, std::vector<As3ComponentInstance>& instances,
+                           const std::function<std::string(const std::string&)>& compileError, std::string& error)
+{
+    CAs3Tables& tables = *script.GetAs3Tables();
+    std::set<const CShapeParent*> components;
+    auto component = [&](CZevMovie& movie) {
+        for (int i = 0; error.empty() && i < movie.GetShapeParentCount(); ++i) {
+            auto* c = dynamic_cast<CShapeComponent*>(movie.GetShapeParent(i));
+            if (!c || !c->IsAttachedAS3() || !movie.IsShapeReferenced(c) || !components.insert(c).second)
+                continue;
+            std::string base = c->AS3ClassName() ? c->AS3ClassName() : "", basePackage, baseName, path;
+            SplitClassName(base, basePackage, baseName);
+            std::string packagePath;
+            for (char ch : basePackage)
+                packagePath += ch == '.' ? '\\' : ch;
+            if (base.empty() || !script.classPaths.FindClassFile(&script, "\\" + packagePath, baseName, path))
+                continue;
+            if (doc.GetComponentSkinCount() == 0)
+                doc.LoadComponentSkins();
+            const CComponentByFrame* record = FirstRecordOf(movie, *c);
+            std::string name = IdentifierFrom(c->Name()) + "_" + baseName;
+            for (int n = 1; !taken.insert(Qualified(kInstancePackage, name)).second; ++n)
+                name = IdentifierFrom(c->Name()) + "_" + baseName + "_" + std::to_string(n);
+            const ComponentShape& shape = shapes.emplace_back(*c);
+            script.libraryClasses.push_back({ScriptLibraryClass::MovieClip, Qualified(kInstancePackage, name), {}, false});
+            LoadComponentInstance(importer, script, name, record ? record->GetWidth() : 100.0f,
+                                  record ? record->GetHeight() : 22.0f, baseName, shape);
+            const CSymbolHolder* holder = tables.FindSymbolHolder(kInstancePackage, name);
+            const std::string what = "component \"" + c->Name() + "\"";
+            if (std::string message = compileError(what); !message.empty() || !holder ||
+                                                           holder->GetScriptTraitsCount() == 0) {
+                error = message.empty() ? what + ": its class could not be made" : message;
+                return;
+            }
+            instances.push_back({c, Qualified(kInstancePackage, name)});
+        }
+    };
+    movie_tree::ForEachMovie(root, component, false);
+    for (const PlannedTimeline& p : plans)
+        movie_tree::ForEachMovie(*p.movie, component, false);
+    return error.empty();
+}
+
 bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std::string& error,
                      const As3PreloaderFrames* preloader, const CClassPathSearch* search, CZevMovie* testedClip,
                      bool absoluteMediaPaths, const std::vector<As3CarriedSwf>& writtenSwfs)
@@ -665,6 +802,7 @@ bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std
     output.m_ExportingMainMovie = !testedClip;
     CScopedActionOutput scoped(output);
     ExportScriptDocument script(version);
+    script.doc = &doc;
     CAs3Tables& tables = *script.GetAs3Tables();
     tables.m_nSwfVersion = version;
     if (search)
@@ -733,7 +871,7 @@ bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std
             CShapeParent* p = movie.GetShapeParent(i);
             CZevMovie* nested = p && p->IsSprite() ? p->GetMovie() : nullptr;
             // A button's states are no timeline of a class.
-            if (!nested || nested == &movie || p->IsButton() || p->IsFlvSprite())
+            if (!nested || nested == &movie || p->IsButton() || p->IsFlvSprite() || p->IsComponent())
                 continue;
             plan(*nested, p->Name(), "movie clip \"" + p->Name() + "\"", p);
         }
@@ -893,6 +1031,12 @@ bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std
     for (const PlannedTimeline& p : plans)
         movie_tree::ForEachMovie(*p.movie, carry, false);
     if (!error.empty())
+        return false;
+
+    std::deque<ComponentShape> componentShapes;
+    auto compileError = [&](const std::string& what) { return messages.texts.empty() ? "" : firstError(what); };
+    if (!AddComponentInstances(doc, script, importer, *root, plans, taken, componentShapes, program.components,
+                               compileError, error))
         return false;
 
     // Media the class files embed: member embeds get a class of the media's

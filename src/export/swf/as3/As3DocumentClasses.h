@@ -58,6 +58,15 @@ struct As3CarriedSwf {
     CShapeParent* PlacedObject() const { return placed ? placed : object; }
 };
 
+// A placed component of the program's component library: its placeholder
+// clip is an instance of a class of its own, which extends the kind's class
+// and runs the component's set-up.
+struct As3ComponentInstance {
+    CShapeParent* object = nullptr;
+    // Package-qualified.
+    std::string instanceClass;
+};
+
 struct As3DocumentProgram {
     // The timeline whose class is the top one: the main movie, or the clip
     // a test movie plays alone.
@@ -67,6 +76,7 @@ struct As3DocumentProgram {
     std::vector<As3SymbolClass> symbols;
     std::vector<As3EmbeddedFile> embedded;
     std::vector<As3CarriedSwf> carriedSwfs;
+    std::vector<As3ComponentInstance> components;
     // Class names a later timeline also had: it got a class of its own.
     std::vector<std::string> duplicateClasses;
     // An animated GIF clip got no script: the GIF player classes are not

@@ -130,6 +130,10 @@ int WriteAs3DocumentTags(CExportSwf& writer, CSwfMovieWriter& body, CZevDoc& doc
         writer.WriteEmptySprite(++nextId);
         body.m_PlaceholderIds[swf.PlacedObject()] = nextId;
     }
+    for (const As3ComponentInstance& component : program.components) {
+        writer.WriteEmptySprite(++nextId);
+        body.m_PlaceholderIds[component.object] = nextId;
+    }
     if (!body.ExportAllSprites(*root, nextId, 0, 0, 0) || writer.Failed() ||
         !WriteButtonStates(writer, body, doc, *root, nextId))
         return 0;
@@ -184,6 +188,8 @@ int WriteAs3DocumentTags(CExportSwf& writer, CSwfMovieWriter& body, CZevDoc& doc
     }
     for (const As3CarriedSwf& swf : program.carriedSwfs)
         fileEntries.emplace_back(body.m_PlaceholderIds[swf.PlacedObject()] & 0xFFFF, swf.instanceClass);
+    for (const As3ComponentInstance& component : program.components)
+        fileEntries.emplace_back(body.m_PlaceholderIds[component.object] & 0xFFFF, component.instanceClass);
 
     std::vector<std::pair<int, std::string>> entries;
     for (const As3SymbolClass& symbol : program.symbols) {

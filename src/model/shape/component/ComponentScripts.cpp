@@ -256,6 +256,121 @@ void CShapeScrollPane::BuildAS2ClipEventScript(std::string& out, int width, int 
     out += "}\r\n";
 }
 
+// ---- ActionScript 3: the set-up of a placed instance's class
+
+namespace {
+
+std::string SizeLine(int width, int height)
+{
+    return "setSize(" + std::to_string(width) + "," + std::to_string(height) + "); \r\n";
+}
+
+void AddSkin(std::string& out, const std::string& skin)
+{
+    if (!skin.empty())
+        out += skin + " \r\n";
+}
+
+std::string As3Style(const ScriptValues& v)
+{
+    return "var s:Array = [" + v.Int("$bth$") + "," + v.Int("$ban$") + "];\r\n";
+}
+
+}  // namespace
+
+void CShapePushButton::GetAS3InitScript(std::string& out, int width, int height, const std::string& skin) const
+{
+    const ScriptValues v(*this);
+    std::string label;
+    GetEscapedText(label);
+    out += "var c:Array = [" + v.Color("$fak$") + "];\r\n" + As3Style(v);
+    AddSkin(out, skin);
+    out += SizeLine(width, height);
+    out += "label.defaultTextFormat = " + v.TextFormat() + "); \r\n";
+    out += "label.text = \"" + label + "\"; \r\n";
+}
+
+void CShapeCheckBox::GetAS3InitScript(std::string& out, int width, int height, const std::string& skin) const
+{
+    const ScriptValues v(*this);
+    std::string label;
+    GetEscapedText(label);
+    // Inside single quotes too.
+    std::string quoted;
+    for (const char ch : label) {
+        if (ch == '\'')
+            quoted += '\\';
+        quoted += ch;
+    }
+    out += "var c:Array = [" + v.Colors({"$bgk$", "$brk$", "$chk$"}) + "];\r\n" + As3Style(v);
+    AddSkin(out, skin);
+    out += SizeLine(width + 200, height + 20);
+    out += "defaultTextFormat = " + v.TextFormat() + "); \r\n";
+    out += "text = '" + quoted + "'; \r\n";
+    out += "checked = false; \r\n";
+    out += "valign = 'top'; \r\n";
+}
+
+void CShapeSlider::GetAS3InitScript(std::string& out, int width, int height, const std::string& skin) const
+{
+    const ScriptValues v(*this);
+    const int minimum = Number(KindValue("$mi$")), maximum = Number(KindValue("$ma$"));
+    out += "var c:Array = [" + v.Colors({"$stk$", "$sbk$", "$fak$", "$ark$"}) + "];\r\n" + As3Style(v);
+    out += IsHorizontal() ? "orientation = 1;\r\n" : "orientation = 0;\r\n";
+    out += "setScrollProperties(0, " + std::to_string(minimum) + ", " + std::to_string(maximum) + ");\r\n";
+    // A hundredth of the range; ranges too wide for the field still print whole.
+    char step[48];
+    std::snprintf(step, sizeof step, "%#6.3f", (static_cast<double>(maximum) - minimum) * 0.01);
+    out += std::string("lineScrollSize = ") + step + ";\r\n";
+    out += "scrollPosition = " + v.KindInt("$st$") + ";\r\n";
+    AddSkin(out, skin);
+    out += SizeLine(width, height);
+}
+
+void CShapeScrollBar::GetAS3InitScript(std::string& out, int width, int height, const std::string& skin) const
+{
+    // A scroll bar is never horizontal.
+    out += "orientation = 0;\r\n";
+    AddSkin(out, skin);
+    out += SizeLine(width, height);
+}
+
+void CShapeListBox::GetAS3InitScript(std::string& out, int width, int height, const std::string& skin) const
+{
+    const ScriptValues v(*this);
+    const bool combo = dynamic_cast<const CShapeComboBox*>(this) != nullptr;
+    std::string background;
+    GetColorScriptValue(static_cast<uint32_t>(std::strtoul(KindValue("$tbg$").c_str(), nullptr, 10)), background);
+    out += "var c:Array = [" + v.Colors({"$stk$", "$sbk$", "$fak$", "$ark$", "$bgk$"}) + "," + background + "," +
+           v.Colors({"$tck$", "$sek$", "$tsk$"}) + "];\r\n";
+    out += As3Style(v);
+    AddSkin(out, skin);
+    out += SizeLine(width, height);
+    const char* autoDisable = Number(KindValue("$ah$")) != 0 ? "true" : "false";
+    const std::string colours = v.Color("$tck$") + "," + v.Color("$tck$") + "," + v.Color("$tsk$");
+    std::string items = "var items:Array = new Array();\r\n";
+    for (const auto& item : m_Parameters)
+        if (item)
+            items += "items.push({label:\"" + Escaped(item->m_Record.Find("$n$")) + "\",value:\"" +
+                     Escaped(item->m_Record.Find("$v$")) + "\"});\r\n";
+    if (combo) {
+        out += std::string("list.vScrollBar.autoDisable = ") + autoDisable + ";\r\n";
+        out += "list.listItem.label.defaultTextFormat = " + v.TextFormat() + ");\r\n";
+        out += "list.listItem.setLabelTextColors(" + colours + ");\r\n";
+        out += "label.defaultTextFormat = " + v.TextFormat() + ");\r\n";
+        out += "label.textColor = " + v.Color("$tck$") + ";\r\n";
+        out += "list.listItem.height = 20;";
+        out += items + "list.setItemArray(items);";
+        return;
+    }
+    out += std::string("vScrollBar.autoDisable = ") + autoDisable + ";\r\n";
+    out += std::string("allowMultipleSelection = ") + (Number(KindValue("$ms$")) != 0 ? "true" : "false") + ";\r\n";
+    out += "listItem.label.defaultTextFormat = " + v.TextFormat() + ");\r\n";
+    out += "listItem.setLabelTextColors(" + colours + ");\r\n";
+    out += "listItem.height = 20;";
+    out += items + "setItemArray(items);";
+}
+
 // ---- the plain form: a placeholder clip the run-time classes convert
 
 bool CComponentByFrame::ConversionValues(std::string& name, int& width, int& height, int& x, int& y) const

@@ -192,6 +192,13 @@ public:
     int AttachAS3ComponentClip(CDocumentHost& document, CZevMovie* clip, int resetColours);
     // Back to the plain form: no clip, its timeline given up.
     void DetachClip();
+    // The set-up an ActionScript 3 movie runs in the instance class of a
+    // placed component of that size, `skin` the skin's own lines for the
+    // kind; appended to `out`. The kinds without a class write nothing.
+    virtual void GetAS3InitScript(std::string& /*out*/, int /*width*/, int /*height*/,
+                                  const std::string& /*skin*/) const
+    {
+    }
 
 protected:
     // The records the kind keeps besides its definition, after it.
@@ -214,6 +221,7 @@ class CShapeScrollBar : public CShapeComponent {
 public:
     PELLWICK_RUNTIME_CLASS(CShapeScrollBar)
     using CShapeComponent::CShapeComponent;
+    void GetAS3InitScript(std::string& out, int width, int height, const std::string& skin) const override;
     bool IsComponentSetC() const override { return false; }
 };
 
@@ -223,6 +231,7 @@ public:
     using CShapeComponent::CShapeComponent;
     // The clip's set-up for one placed instance of that size.
     void BuildAS2ClipEventScript(std::string& out, int width, int height) const override;
+    void GetAS3InitScript(std::string& out, int width, int height, const std::string& skin) const override;
     bool IsComponentSetC() const override { return false; }
 };
 
@@ -230,6 +239,7 @@ class CShapeCheckBox : public CShapeComponent {
 public:
     PELLWICK_RUNTIME_CLASS(CShapeCheckBox)
     using CShapeComponent::CShapeComponent;
+    void GetAS3InitScript(std::string& out, int width, int height, const std::string& skin) const override;
     bool IsComponentSetA() const override { return true; }
     int GetFallbackTarget() const override { return 6; }
 };
@@ -240,6 +250,7 @@ public:
     using CShapeComponent::CShapeComponent;
     // The clip's set-up for one placed instance of that size.
     void BuildAS2ClipEventScript(std::string& out, int width, int height) const override;
+    void GetAS3InitScript(std::string& out, int width, int height, const std::string& skin) const override;
     bool IsComponentSetB() const override { return true; }
     bool IsHorizontal() const override { return m_Horizontal != 0; }
     int GetSliderMin() const override { return KindNumber("$mi$"); }
@@ -264,6 +275,8 @@ public:
     using CShapeComponent::CShapeComponent;
     // The clip's set-up for one placed instance of that size.
     void BuildAS2ClipEventScript(std::string& out, int width, int height) const override;
+    // The list's set-up, or the combo box's for a combo box.
+    void GetAS3InitScript(std::string& out, int width, int height, const std::string& skin) const override;
     bool IsComponentSetA() const override { return true; }
     bool IsComponentSetB() const override { return true; }
 };
