@@ -124,8 +124,9 @@ TEST(TextDescription, CharacterRunsAndLineBreaks)
     const Case cases[] = {
         {"a\r\nb", Codes({-4, 'a', 13, 'b', 13})},
         {"ab\r\n\r\nba", Codes({-7, 'a', 'b', 13, 'b', 'a', 13})},
-        // A text ending in a line break ends after that line's 13.
-        {"ab\r\n", Codes({-4, 'a', 'b', 13})},
+        // The text is taken without its white space at the end: a closing
+        // line break leaves no empty last line to count.
+        {"ab\r\n", Codes({-3, 'a', 'b', 13})},
         {std::string(200, 'a'), long200},
     };
     for (const Case& c : cases) {

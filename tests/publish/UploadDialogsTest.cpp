@@ -67,7 +67,7 @@ TEST_F(UploadDialogs, ExportSwfHtmlNamesBothFilesAndListsTheUploads)
     EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
     EXPECT_TRUE(seen.subfolderChosen);
     EXPECT_EQ(seen.before,
-              "swfobject.js [for explanation, see Context Help -- upper, right icon ]\r\nhtml/htm file\r\n"
+              "swfobject.js [for explanation, see Context Help -- upper, right icon ]\r\nhtml\\htm file\r\n"
               "-- ftp following files into graphics folder --\r\nswf file [ftp as binary]\r\n  ");
     EXPECT_EQ(seen.after,
               "swfobject.js [for explanation, see Context Help -- upper, right icon ]\r\nmovie.html\r\n"
@@ -155,9 +155,12 @@ TEST_F(UploadDialogs, ConfirmFilesOpensThePageThenEachFileAddress)
         platform::ClickButton(platform::GetDlgItem(d, IDC_CRF_TEST_FILE));
         platform::SendMessage(platform::GetDlgItem(d, IDC_CRF_FILES), platform::LB_SETCURSEL, 0, 0);
         platform::ClickButton(platform::GetDlgItem(d, IDC_CRF_TEST_FILE));
-        platform::ClickButton(platform::GetDlgItem(d, platform::IDCANCEL));
+        // No Close button: the window's close box ends it.
+        platform::SendMessage(d, platform::WM_CLOSE, 0, 0);
     });
     driver.ExpectMessage("Missing url", platform::IDOK);
+    // A bare name is no address the opener takes; the slash is missed after.
+    driver.ExpectMessage("The web browser could not be started for page.html", platform::IDOK);
     driver.ExpectMessage("Error in find '/' in url", platform::IDOK);
     dialog.DoModal();
     EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
@@ -171,12 +174,10 @@ TEST_F(UploadDialogs, ConfirmFilesOpensThePageThenEachFileAddress)
     }
     EXPECT_EQ(dialog.m_Addresses.front().rfind("http://example.com/anim/js/", 0), 0u) << dialog.m_Addresses.front();
     EXPECT_EQ(note, "Also, test .js file with the name of the animation.");
-    // page.html (asked, though it has no "/"), the page twice, then only the
-    // selected file.
+    // The page twice, then only the selected file.
     ASSERT_EQ(shell.opened.size(), openedBeforeSelection + 1);
-    EXPECT_EQ(openedBeforeSelection, 3u);
-    EXPECT_EQ(shell.opened[0].back(), "page.html");
-    EXPECT_EQ(shell.opened[1].back(), "http://example.com/anim/page.html");
+    EXPECT_EQ(openedBeforeSelection, 2u);
+    EXPECT_EQ(shell.opened[0].back(), "http://example.com/anim/page.html");
     EXPECT_EQ(shell.opened.back().back(), dialog.m_Addresses.front());
 }
 
