@@ -1,7 +1,7 @@
 // The dialogs that name a typed parameter and the text passed to a placed SWF
 // movie.
 #pragma once
-#define IDD_PASS_PARAMETERS 4880
+#define IDD_PASS_PARAMETERS 37100
 #define IDD_PARAMETER_NAME 4881
 #define IDD_NUMBER_PARAMETER 4882
 #define IDC_PASS_PARAMETERS_TEXT 30320

@@ -144,6 +144,8 @@
 #include "publish/AddMovieToPage.h"
 #include "publish/IframeCode.h"
 #include "publish/PasteToPage.h"
+#include "publish/UploadDialogs.h"
+#include "uploaddialogs.h"
 #include "publish/WebPageWizard.h"
 #include "publish/Html5WebWizard.h"
 #include "publish/Html5Code.h"
@@ -917,6 +919,12 @@ std::unique_ptr<ui::CDialog> MakeDialogClass(int id) {
         return std::make_unique<publish::CAddToPageMethods>();
     case IDD_PASTE_TO_HTML:
         return std::make_unique<publish::CPasteToHtmlDlg>(ScratchDocument());
+    case IDD_EXPORT_SWF_HTML:
+        return std::make_unique<publish::CExportSwfHtmlDlg>(ScratchDocument(), "");
+    case IDD_HOST_SWF_FILE:
+        return std::make_unique<publish::CHostSwfFile>(ScratchDocument());
+    case IDD_CONFIRM_FILES:
+        return std::make_unique<publish::CConfirmFiles>(ScratchDocument());
     case IDD_WEB_PAGE_WIZARD:
         return std::make_unique<publish::CAddToWebPageWizard>(ScratchDocument());
     case IDD_HTML5_CODE:

@@ -31,6 +31,7 @@
 #include "publish/SwfExportDriver.h"
 #include "publish/PreloaderChooser.h"
 #include "publish/ServerSymptoms.h"
+#include "publish/UploadDialogs.h"
 #include "publish/WebPageWizard.h"
 #include "publish/Html5WebWizard.h"
 #include "publish/Html5Code.h"
@@ -515,6 +516,20 @@ void CDocumentCommands::DiagnoseWebPage()
     CServerSymptomsWizard(m_Window).DoModal();
 }
 
+void CDocumentCommands::CopySwfToInternet()
+{
+    if (!Guard(false, true))
+        return;
+    CHostSwfFile(*Document(), nullptr).DoModal();
+}
+
+void CDocumentCommands::ConfirmRequiredFiles()
+{
+    if (!Guard(false, true))
+        return;
+    CConfirmFiles(*Document(), m_Window).DoModal();
+}
+
 SwfExportOptions CDocumentCommands::ExportOptions() const
 {
     SwfExportOptions options;
@@ -723,6 +738,8 @@ void CDocumentCommands::Map(ui::CWnd& window)
         {kCmdIframeHtml5Files, &CDocumentCommands::ExportHtml5ForIframe, EnableRule::MainTimelineIdle},
         {kCmdPreloader, &CDocumentCommands::ChoosePreloader, EnableRule::MainTimelineIdle},
         {kCmdDiagnoseWebPage, &CDocumentCommands::DiagnoseWebPage, EnableRule::MainTimelineIdle},
+        {kCmdHostSwfFile, &CDocumentCommands::CopySwfToInternet, EnableRule::MainTimelineIdle},
+        {kCmdConfirmFiles, &CDocumentCommands::ConfirmRequiredFiles, EnableRule::MainTimelineIdle},
         {kCmdExportSettings, &CDocumentCommands::EditExportSettings, EnableRule::MainTimelineIdle},
         {kCmdPlayStandAlone, &CDocumentCommands::PlayInStandAlonePlayer, EnableRule::MainTimelineIdle},
         {kCmdPlayInBrowser, &CDocumentCommands::PlayInBrowser, EnableRule::PlayIdle},

@@ -47,6 +47,8 @@ enum : unsigned {
     kCmdIframeHtml5Files = 33369,
     kCmdPreloader = 32933,
     kCmdDiagnoseWebPage = 33217,
+    kCmdHostSwfFile = 33345,
+    kCmdConfirmFiles = 33366,
     kCmdExportSvg = 33184,
     kCmdSetPlayFolder = 33226,
     kCmdLoopMovie = 33102,
@@ -150,6 +152,10 @@ public:
     void ChoosePreloader();
     // The web-server problem wizard; the help page in the HTML5 styles.
     void DiagnoseWebPage();
+    // Step 1 of the iframe: the SWF and the files to put on the server.
+    void CopySwfToInternet();
+    // The HTML5 files checked by hand in the browser.
+    void ConfirmRequiredFiles();
     void PlayInStandAlonePlayer();
     void PlayInBrowser();
     void PreviewSlideshow();

@@ -24,6 +24,9 @@ const char* PageCaption(platform::UINT pageId)
 
 }  // namespace
 
+CServerSymptomsPage::CServerSymptomsPage(ui::CWnd* parent) : TStackedPage(IDD_SSW_SYMPTOMS, parent) {}
+CNotOnServerPage::CNotOnServerPage(ui::CWnd* parent) : TStackedPage(IDD_SSW_NOT_ON_SERVER, parent) {}
+CFtpCheckListPage::CFtpCheckListPage(ui::CWnd* parent) : TStackedPage(IDD_SSW_FTP_CHECKS, parent) {}
 CSwfTooLargePage::CSwfTooLargePage(ui::CWnd* parent) : TStackedPage(IDD_SSW_TOO_LARGE, parent) {}
 
 CServerSymptomsWizard::CServerSymptomsWizard(ui::CWnd* parent)
@@ -45,9 +48,18 @@ bool CServerSymptomsWizard::OnInitDialog()
 
 TStackedPage* CServerSymptomsWizard::CreatePage(platform::UINT pageId)
 {
-    if (pageId == IDD_SSW_TOO_LARGE)
+    switch (pageId) {
+    case IDD_SSW_SYMPTOMS:
+        return new CServerSymptomsPage(this);
+    case IDD_SSW_NOT_ON_SERVER:
+        return new CNotOnServerPage(this);
+    case IDD_SSW_FTP_CHECKS:
+        return new CFtpCheckListPage(this);
+    case IDD_SSW_TOO_LARGE:
         return new CSwfTooLargePage(this);
-    return new TStackedPage(pageId, this);
+    default:
+        return new TStackedPage(pageId, this);
+    }
 }
 
 void CServerSymptomsWizard::OnPageChanged(platform::UINT pageId, bool shown)

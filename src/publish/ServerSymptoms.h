@@ -20,6 +20,24 @@ private:
     void OnNext();
 };
 
+// The first page: the three symptoms as radio buttons.
+class CServerSymptomsPage : public TStackedPage {
+public:
+    explicit CServerSymptomsPage(ui::CWnd* parent = nullptr);
+};
+
+// Advice for media files that do not play on the server.
+class CNotOnServerPage : public TStackedPage {
+public:
+    explicit CNotOnServerPage(ui::CWnd* parent = nullptr);
+};
+
+// Advice for a movie that does not download or show.
+class CFtpCheckListPage : public TStackedPage {
+public:
+    explicit CFtpCheckListPage(ui::CWnd* parent = nullptr);
+};
+
 // The last page, for a movie that downloads slowly.
 class CSwfTooLargePage : public TStackedPage {
 public:

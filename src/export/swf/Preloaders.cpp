@@ -113,6 +113,26 @@ CShapeFont* PreloaderFont(CZevDoc& doc, const TextPreloaderValues& v)
 
 }  // namespace
 
+bool WritePreloaderCheckFrame(CExportSwf& writer, CSwfActionWriter& scripts, const std::string& simulation,
+                              double fraction, bool hasBar, int lastPreloaderFrame)
+{
+    std::string check = PreloaderCheckScript(simulation, fraction, lastPreloaderFrame + 1);
+    if (hasBar)
+        check += kBarStart;
+    return CompileFrameScript(writer, scripts, check);
+}
+
+bool WritePreloaderLoopFrame(CExportSwf& writer, CSwfActionWriter& scripts, int depths, bool hasBar)
+{
+    if (!CompileFrameScript(writer, scripts, std::string(hasBar ? kBarUpdate : "") + "gotoAndPlay(1);"))
+        return false;
+    writer.WriteShowFrame();
+    const int last = depths + (hasBar ? 2 : 0);
+    for (int depth = 1; depth <= last; ++depth)
+        writer.WriteRemoveObject2(depth);
+    return true;
+}
+
 bool WriteTextPreloader(CExportSwf& writer, CSwfActionWriter& scripts, CZevDoc& doc, const TextPreloaderValues& v,
                         const std::string& simulation, int stageWidth, int stageHeight, int& nextId)
 {
@@ -222,10 +242,7 @@ bool WriteFilePreloader(CExportSwf& writer, CSwfActionWriter& scripts, CZevDoc& 
     const int movieFrames = body.SwfFrameCount(*movie);
 
     scripts.SetWhere("the preloader");
-    std::string check = PreloaderCheckScript(simulation, v.percent / 100.0, movieFrames + 2);
-    if (v.hasBar)
-        check += kBarStart;
-    if (!CompileFrameScript(writer, scripts, check)) {
+    if (!WritePreloaderCheckFrame(writer, scripts, simulation, v.percent / 100.0, v.hasBar, movieFrames + 1)) {
         problem = "the preloader's script could not be written";
         return false;
     }
@@ -235,14 +252,10 @@ bool WriteFilePreloader(CExportSwf& writer, CSwfActionWriter& scripts, CZevDoc& 
         problem = "the preloader movie could not be written";
         return false;
     }
-    if (!CompileFrameScript(writer, scripts, std::string(v.hasBar ? kBarUpdate : "") + "gotoAndPlay(1);")) {
+    if (!WritePreloaderLoopFrame(writer, scripts, body.m_PreloaderTopDepth, v.hasBar)) {
         problem = "the preloader's script could not be written";
         return false;
     }
-    writer.WriteShowFrame();
-    const int depths = body.m_PreloaderTopDepth + (v.hasBar ? 2 : 0);
-    for (int depth = 1; depth <= depths; ++depth)
-        writer.WriteRemoveObject2(depth);
     frames = body.m_MainShowFrames + 1;
     return true;
 }

@@ -46,6 +46,16 @@ bool WriteTextPreloader(CExportSwf& writer, CSwfActionWriter& scripts, CZevDoc& 
 // frame. False when the kind has no first-frame script.
 bool As3PreloaderScripts(const CEffect& preloader, DownloadSimulation speed, As3PreloaderFrames& frames);
 
+// The movie-file preloader's first frame actions (no ShowFrame): the check
+// that jumps past the last preloader frame (1-based) and, with a bar, its
+// start.
+bool WritePreloaderCheckFrame(CExportSwf& writer, CSwfActionWriter& scripts, const std::string& simulation,
+                              double fraction, bool hasBar, int lastPreloaderFrame);
+// The frame after the preloader movie's: the bar follows the loaded share,
+// the playhead goes back to frame 1; then the stage is cleared of the
+// preloader's `depths` and, with a bar, the bar's two.
+bool WritePreloaderLoopFrame(CExportSwf& writer, CSwfActionWriter& scripts, int depths, bool hasBar);
+
 // The movie-file preloader: the named document's frames (found beside the
 // document when relative), the first with the check script that jumps past
 // them, and a frame after them that scales the bar and goes back to the

@@ -14,6 +14,7 @@
 #include "export/swf/SwfMovieWriter.h"
 #include "export/swf/SwfScriptActions.h"
 #include "export/swf/TextFieldTags.h"
+#include "export/swf/TextDescription.h"
 #include "export/swf/TextTags.h"
 #include "format/swf/ExportSwf.h"
 #include "model/action/Action.h"
@@ -422,8 +423,11 @@ int CSwfMovieWriter::DefineStaticText(BodyState& state, ObjectPlan& plan, int& n
         ++nextId;
     }
     plan.charId = nextId;
-    if (defs)
+    if (defs) {
         WriteDefineTweenText(m_Writer, t, plan.charId, fontId, 0.0f, 0.0f);
+        if (m_TextFormat)
+            WriteTweenTextDescription(m_Writer, t, fontId);
+    }
     return 1;
 }
 
@@ -563,8 +567,11 @@ int CSwfMovieWriter::DefineObject(BodyState& state, ObjectPlan& plan, int s, int
             }
         }
         plan.charId = ++nextId;
-        if (defs)
+        if (defs) {
             WriteDefineEditText(m_Writer, t, plan.charId, fontId);
+            if (m_TextFormat)
+                WriteTweenTextDescription(m_Writer, t, fontId);
+        }
         // A field taller than two knobs gets its scroll bar: six ids, in
         // both passes of a clip alike.
         const auto* field = dynamic_cast<const CTextField*>(&d);

@@ -369,7 +369,7 @@ SwfExportResult ExportSwfMovie(CZevDoc& doc, const std::string& destination, con
         // Clips may wait for their first frame only when media are placed as
         // used and no script can attach anything by name from frame 1.
         doc.m_SpriteDefsPending = !doc.m_LoadFirst && !ExportsLibraryByName(doc) ? 1 : 0;
-        if (!body.ExportAllSprites(*main, nextId, 0, 0, 0) || writer.Failed())
+        if (!body.ExportAllSprites(*main, nextId, 0, 0, options.textDescriptions ? 1 : 0) || writer.Failed())
             return fail("a movie clip could not be written");
         if (!WriteLibraryMedia(body, doc, nextId) || writer.Failed())
             return fail("a library sound or bitmap could not be written");
@@ -386,7 +386,8 @@ SwfExportResult ExportSwfMovie(CZevDoc& doc, const std::string& destination, con
         body.m_MainShowFrames = 1;
         if (writer.Failed())
             return fail("the movie clip could not be placed");
-    } else if (!body.WriteSwfBody(*main, nullptr, nextId, 0, 0, 0, SwfBodyPass{}) || writer.Failed()) {
+    } else if (!body.WriteSwfBody(*main, nullptr, nextId, 0, 0, options.textDescriptions ? 1 : 0, SwfBodyPass{}) ||
+               writer.Failed()) {
         return fail("the main movie could not be written");
     }
     // A movie of one key frame would stop on it before the preloader's

@@ -39,6 +39,9 @@ struct SwfExportOptions {
     // The movie plays away from the document (a play of it): scripts name
     // media files by full path.
     bool absoluteMediaPaths = false;
+    // Every text and text field definition of the movie and its clips is
+    // followed by its text description (tag 42).
+    bool textDescriptions = false;
 };
 
 // What an export tells the user, for the caller to show. An empty title

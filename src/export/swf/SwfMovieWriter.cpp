@@ -175,7 +175,13 @@ void CSwfMovieWriter::BuildOutputFrameTweens(const CZevMovie& movie, int index, 
 int CSwfMovieWriter::WriteSwfBody(CZevMovie& movie, CShapeParent* sprite, int& nextId, int purge, int preloader,
                                   int textFormat, const SwfBodyPass& pass)
 {
-    (void)textFormat;
+    // Nested bodies take the flag from their own call; this one's is back after.
+    struct KeepTextFormat {
+        int& flag;
+        int saved;
+        ~KeepTextFormat() { flag = saved; }
+    } keepTextFormat{m_TextFormat, m_TextFormat};
+    m_TextFormat = textFormat;
     const bool defs = pass.WritesDefinitions(), controls = pass.WritesControlTags();
     const bool isMain = &movie == m_Doc.GetMovie() && !pass.spriteBody;
     const bool writeMedia = m_Doc.m_LoadFirst || pass.spriteBody;

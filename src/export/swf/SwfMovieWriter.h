@@ -111,6 +111,9 @@ public:
     // file preloader's, if any), and the highest depth its objects took.
     const SwfPreloaderBar* m_PreloaderBar = nullptr;
     int m_PreloaderTopDepth = 0;
+    // Set while a body asked for text descriptions is written: every text
+    // and text field definition is followed by its tag 42.
+    int m_TextFormat = 0;
     // Objects and tags this export leaves out, by kind, for the report.
     std::map<std::string, int> m_Skipped;
     // What the user is to be told once the export is over (plain boxes

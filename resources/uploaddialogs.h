@@ -1,0 +1,32 @@
+// The SWF and page export dialog, copying a SWF to the internet for an
+// iframe, and the check of an HTML5 animation's files on the web server.
+#pragma once
+#define IDD_EXPORT_SWF_HTML 4706
+#define IDC_ESH_SWF_PATH 1340
+#define IDC_ESH_SWF_BROWSE 1336
+#define IDC_ESH_SAME_FOLDER 30031
+#define IDC_ESH_IN_SUBFOLDER 30032
+#define IDC_ESH_SUBFOLDER 30030
+#define IDC_ESH_PAGE_PATH 1333
+#define IDC_ESH_PAGE_BROWSE 1334
+#define IDC_ESH_OPTIONS 1746
+#define IDC_ESH_UPLOAD_LIST 30049
+#define IDC_ESH_COPY_LIST 30050
+#define IDC_ESH_HELP 1674
+
+#define IDD_HOST_SWF_FILE 4880
+#define IDC_HSF_INSTRUCTIONS 30218
+#define IDC_HSF_CREATE_SWF 1342
+#define IDC_HSF_SWF_PATH 1333
+#define IDC_HSF_BROWSE 1334
+#define IDC_HSF_UPLOAD_LIST 30049
+#define IDC_HSF_COPY_LIST 30050
+#define IDC_HSF_HELP 1674
+
+#define IDD_CONFIRM_FILES 4899
+#define IDC_CRF_PAGE_URL 1978
+#define IDC_CRF_TEST_PAGE 30233
+#define IDC_CRF_FILES 1765
+#define IDC_CRF_TEST_FILE 30235
+#define IDC_CRF_NOTE 30240
+#define IDC_CRF_ENTER 1182
