@@ -737,6 +737,10 @@ std::unique_ptr<ui::CDialog> MakeDialogClass(int id) {
         return std::make_unique<CHttpLocalDlg>();
     case IDD_IMPORT_WARNINGS:
         return std::make_unique<CImportErrorsDlg>("The file holds nothing that can be imported.");
+    case IDD_IMPORT_3D:
+        return std::make_unique<CImport3DDlg>();
+    case IDD_IMPORT_FLV:
+        return std::make_unique<CImportFlvObjectDlg>();
     case IDD_MORPH_SOURCE:
         return std::make_unique<editing::CMorphSourceDlg>(std::vector<std::string>{"Shape 1", "Shape 2"}, 0);
     case IDD_MORPHING_HINTS:
