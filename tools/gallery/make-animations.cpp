@@ -147,5 +147,8 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "%s: not written\n", a.name);
             ++failures;
         }
+    // Saving over an earlier run leaves the old file as a backup.
+    for (const fs::path& folder : {effects, clips})
+        fs::remove(folder / "~backup.zev");
     return failures == 0 ? 0 : 1;
 }
