@@ -33,6 +33,7 @@
 #include "ui/dialogs/FolderChoosers.h"
 
 namespace fs = std::filesystem;
+using platform::HWND;
 using platform::UINT;
 
 namespace {
@@ -283,7 +284,7 @@ void CInsertFileDlg::StartOffsetTimer()
     KillOffsetTimer();
     m_nTimer = SetTimer(kOffsetTimer, 1000);
     if (!m_nTimer)
-        platform::MessageBox("Unable to obtain timer", "IDT_TIMER_0", platform::MB_OK | platform::MB_SYSTEMMODAL);
+        platform::MessageBox("Unable to obtain timer", "IDT_TIMER_0", platform::MB_OK);
 }
 
 void CInsertFileDlg::KillOffsetTimer()
@@ -595,7 +596,7 @@ void CInsertZevFileDlg::OnBrowse()
         return;
     const std::string title = platform::LoadString(IDS_SELECT_FOLDER);
     CPathDialog chooser(title.c_str(), title.c_str(), m_strFolder.c_str(), this);
-    if (chooser.DoModal() != ui::IDOK)
+    if (chooser.DoModal() != platform::IDOK)
         return;
     m_strFolder = chooser.GetPathName();
     SetDlgItemText(IDC_INSERT_FOLDER, m_strFolder);
