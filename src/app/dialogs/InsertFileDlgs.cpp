@@ -136,7 +136,7 @@ bool CInsertFileDlg::OnInitDialog()
     m_Files.SubclassDlgItem(IDC_INSERT_FILES, this);
     for (int i = 0; i < kPaletteSize; ++i)
         m_Swatches[i].SubclassDlgItem(kSwatchIds[i], this);
-    for (const auto [spin, buddy] : {std::pair{IDC_INSERT_X_SPIN, IDC_INSERT_X}, std::pair{IDC_INSERT_Y_SPIN, IDC_INSERT_Y}}) {
+    for (const auto& [spin, buddy] : {std::pair{IDC_INSERT_X_SPIN, IDC_INSERT_X}, std::pair{IDC_INSERT_Y_SPIN, IDC_INSERT_Y}}) {
         platform::HWND control = platform::GetDlgItem(m_hWnd, spin);
         platform::SendMessage(control, platform::UDM_SETRANGE32, static_cast<platform::WPARAM>(-kOffsetLimit),
                               kOffsetLimit);
