@@ -109,7 +109,7 @@ CInsertFileDlg::CInsertFileDlg(UINT templateId, CZevApp& app, CZevDoc& doc, CMai
     OnNotifyCode(IDC_INSERT_X, platform::EN_CHANGE, [this] { OnOffsetEdit(IDC_INSERT_X); });
     OnNotifyCode(IDC_INSERT_Y, platform::EN_CHANGE, [this] { OnOffsetEdit(IDC_INSERT_Y); });
     for (int i = 0; i < kPaletteSize; ++i)
-        OnCommandId(static_cast<UINT>(kSwatchIds[i]), [this, i] { OnSwatch(i); });
+        OnCommandId(static_cast<UINT>(kSwatchIds[i]), [this, i] { OnPaletteSwatch(i); });
     for (const int id : {IDC_INSERT_VIEW_START, IDC_INSERT_VIEW_END})
         OnCommandId(static_cast<UINT>(id), [this, id] {
             const int index = id == IDC_INSERT_VIEW_START ? m_nStartSel : m_nStartSel + m_nEndSel + 1;
@@ -400,7 +400,7 @@ void CInsertFileDlg::RefreshSwatch(int entry)
         swatch.Invalidate();
 }
 
-void CInsertFileDlg::OnSwatch(int entry)
+void CInsertFileDlg::OnPaletteSwatch(int entry)
 {
     if (m_bBusy || !m_Palette[entry].used)
         return;

@@ -95,7 +95,7 @@ protected:
     void OnSpeed();
     void OnPreviewAll();
     void OnReplay();
-    void OnSwatch(int entry);
+    void OnPaletteSwatch(int entry);
     void OnAdvanced();
     void OnHelp();
     void OnOffsetEdit(int id);
