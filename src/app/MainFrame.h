@@ -576,6 +576,9 @@ private:
     // (MainFrameGalleries.cpp).
     void MapGalleryCommands();
     void ShowGallery(bool buttons);
+    // Insert Movie, Animated Clip Art and Text Effects Templates: the
+    // dialog stages the frames, Add merges them over its key frames.
+    void InsertDocumentFrames(platform::UINT command);
     void SceneListsIdle();
 public:
     // After the scene commands: the stage shows the current scene's first

@@ -3,9 +3,13 @@
 #include "app/MainFrame.h"
 #include "app/ZevApp.h"
 #include "app/dialogs/GalleryDlgs.h"
+#include "app/dialogs/InsertFileDlgs.h"
 #include "document/ZevDoc.h"
 #include "editing/tools/ToolPalette.h"
+#include "insertfile.h"
 #include "model/movie/ZevMovie.h"
+#include "platform/Resources.h"
+#include "resource.h"
 
 namespace {
 
@@ -13,6 +17,8 @@ constexpr const char* kClipartNoteSetting = "bHideClipartInfo";
 constexpr const char* kClipartNoteCaption = "Other Options for Clipart";
 constexpr const char* kClipartNoteText =
     "Pellwick imports SVG (with some limitations). See File > Import. There is a world of free SVG clipart on the web.";
+
+constexpr platform::UINT kCmdInsertMovie = 32890;
 
 }  // namespace
 
@@ -41,8 +47,59 @@ void CMainFrame::ShowGallery(bool buttons)
     InvalidateStage();
 }
 
+void CMainFrame::InsertDocumentFrames(platform::UINT command)
+{
+    CZevDoc* doc = GetZevDoc();
+    if (!doc || m_bPlaying || IsBonesMode() || !doc->GetCurrentMovie())
+        return;
+    EndCurrentOperation(false, false);
+    CZevMovie& movie = doc->CurrentMovie();
+    const int current = m_FrameState.m_CurrentFrame;
+    std::intptr_t result = ui::IDCANCEL;
+    int first = 0, last = -1;
+    std::string label;
+    if (command == tools::kCmdTextEffects) {
+        CTemplateDlg dialog(m_App, *doc, this, current, this);
+        result = dialog.DoModal();
+        first = dialog.m_nStartSel;
+        last = dialog.m_nEndFrame;
+        label = platform::LoadString(IDS_ADD_TEXT_EFFECTS);
+    } else if (command == tools::kCmdAnimatedClipArt) {
+        CAnimatedArtDlg dialog(IDD_ANIMATED_CLIP_ART, m_App, *doc, this, current, 1, this);
+        result = dialog.DoModal();
+        first = dialog.m_nStartSel;
+        last = dialog.m_nEndFrame;
+        label = platform::LoadString(IDS_INSERTED_MOVIE);
+    } else {
+        CInsertZevFileDlg dialog(IDD_INSERT_MOVIE, m_App, *doc, this, current, 0, this);
+        result = dialog.DoModal();
+        first = dialog.m_nStartSel;
+        last = dialog.m_nEndFrame;
+        label = platform::LoadString(IDS_INSERTED_MOVIE);
+    }
+    // Nothing staged (Add before any preview) merges nothing.
+    const bool merged = result == IDC_INSERT_ADD && first >= 0 && movie.GetOutputFrameCount() > 0;
+    if (merged)
+        movie.MergeOutputFrames(first, last < first ? first + movie.GetOutputFrameCount() - 1 : last, label);
+    movie.DeleteOutputFrames();
+    if (!merged)
+        return;
+    doc->SetModifiedFlag(1);
+    TimelineChanged();
+    RefreshListsAndPanel();
+    InvalidateStage();
+}
+
 void CMainFrame::MapGalleryCommands()
 {
+    for (const platform::UINT id : {kCmdInsertMovie, platform::UINT{tools::kCmdAnimatedClipArt},
+                                    platform::UINT{tools::kCmdTextEffects}}) {
+        OnCommandId(id, [this, id] { InsertDocumentFrames(id); });
+        OnUpdateId(id, [this](ui::CCmdUI* ui) {
+            const CZevDoc* doc = GetZevDoc();
+            ui->Enable(doc && !m_bPlaying && !IsBonesMode());
+        });
+    }
     OnCommandId(tools::kCmdClipArt, [this] { ShowGallery(false); });
     OnCommandId(tools::kCmdButtonsLibrary, [this] { ShowGallery(true); });
     for (const platform::UINT id : {platform::UINT{tools::kCmdClipArt}, platform::UINT{tools::kCmdButtonsLibrary}})

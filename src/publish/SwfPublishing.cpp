@@ -1,5 +1,6 @@
 #include "publish/SwfPublishing.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <utility>
 
@@ -196,6 +197,45 @@ PlayResult PlayInBrowser(CZevDoc& doc, bool open, const SwfExportOptions& option
         return result;
     }
     return OpenWrittenPage(std::move(result), open);
+}
+
+PlayResult RunPlayCommand(CZevDoc& doc, int showPage, int scrollX, int scrollY, const SwfExportOptions& options)
+{
+    const int preloader = doc.m_HasPreloader, loop = doc.m_Loop, fullScreen = doc.m_AllowFullScreen;
+    doc.m_HasPreloader = doc.m_Loop = doc.m_AllowFullScreen = 0;
+    const auto play = [&]() -> PlayResult {
+        PlayResult result;
+        if (Html5StyleSetting()) {
+            if (g_Html5Player)
+                return g_Html5Player(doc, showPage != 0);
+            result.problem = "HTML5 previews are not available in this build.";
+            return result;
+        }
+        if (!TakePlayPaths(result))
+            return result;
+        SwfExportOptions exportOptions = options;
+        exportOptions.absoluteMediaPaths = true;
+        result.exported = ExportSwf(doc, result.moviePath, 0, 1, exportOptions);
+        if (!result.exported.ok) {
+            result.problem = result.exported.problem;
+            return result;
+        }
+        const std::string page =
+            BuildTestPage(BrowserTestPage(result.exported.version, true, std::max(0, scrollX), std::max(0, scrollY)),
+                          PageSettingsOf(doc), static_cast<int>(doc.m_MovieWidth),
+                          static_cast<int>(doc.m_MovieHeight), doc.GetBackgroundColor());
+        std::string problem;
+        if (!WriteWholeText(result.pagePath, page, problem)) {
+            result.problem = problem + "\nCould not create the file";
+            return result;
+        }
+        return OpenWrittenPage(std::move(result), showPage != 0);
+    };
+    PlayResult result = play();
+    doc.m_HasPreloader = preloader;
+    doc.m_Loop = loop;
+    doc.m_AllowFullScreen = fullScreen;
+    return result;
 }
 
 PlayResult OpenWrittenPage(PlayResult result, bool open)

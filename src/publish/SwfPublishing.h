@@ -65,6 +65,15 @@ bool TakePlayPaths(PlayResult& result);
 // nothing would open it.
 PlayResult OpenWrittenPage(PlayResult result, bool open);
 
+// A preview dialog's play: the test movie and page of Play in Web Browser
+// (the HTML5 page under the HTML5 styles), with the preloader, looping and
+// full screen set aside meanwhile. The page's body scrolls to the offsets
+// (a negative one counts as 0) so that the movie sits centred in the
+// dialog's own browser; it opens in the user's browser only when
+// `showPage`. A movie whose output mode is set plays its staged frames
+// alone; with the overlay set, over its key frames from the frame offset.
+PlayResult RunPlayCommand(CZevDoc& doc, int showPage, int scrollX, int scrollY, const SwfExportOptions& options = {});
+
 // The user-interface style of the "nSkillLevel" setting is one of the two
 // HTML5 styles, whose movies play as HTML5 pages.
 bool Html5StyleSetting();

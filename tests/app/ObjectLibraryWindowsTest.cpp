@@ -162,9 +162,10 @@ TEST_F(ObjectLibraryWindowsTest, AddNeedsACategoryAndTheBrowseWindowDeletes)
             EXPECT_EQ(platform::GetListItems(list), (std::vector<std::string>{"it's; \"x\""}));
             EXPECT_EQ(platform::SendMessage(list, platform::LB_GETCURSEL, 0, 0), 0);
             EXPECT_EQ(browse.m_pDescriptionPage->GetText(), "");
-            EXPECT_FALSE(platform::IsWindowEnabled(platform::GetDlgItem(d, IDC_OBJLIB_PREVIEW)));
+            EXPECT_TRUE(platform::IsWindowEnabled(platform::GetDlgItem(d, IDC_OBJLIB_PREVIEW)));
             browse.OnRecordSelected();
             EXPECT_EQ(browse.m_pDescriptionPage->GetText(), "described");
+            platform::ClickButton(platform::GetDlgItem(d, IDC_OBJLIB_PREVIEW));
             platform::ClickButton(platform::GetDlgItem(d, IDC_OBJLIB_ADD_TO_CANVAS));
         },
         [](HWND d) { platform::ClickButton(platform::GetDlgItem(d, IDC_OBJLIB_DELETE)); },
@@ -174,6 +175,7 @@ TEST_F(ObjectLibraryWindowsTest, AddNeedsACategoryAndTheBrowseWindowDeletes)
             EXPECT_EQ(browse.m_pDescriptionPage->GetText(), "");
             platform::SendMessage(d, platform::WM_COMMAND, platform::IDCANCEL, 0);
         }});
+    driver.ExpectMessage("Nothing to preview.", platform::IDOK);
     driver.ExpectMessage("Record doesn't contain an object.", platform::IDOK);
     driver.ExpectMessage("Are you sure you want to delete this record?", platform::IDYES);
     driver.ExpectMessage("Record deleted", platform::IDOK);

@@ -18,6 +18,7 @@
 #include "platform/StoredFolder.h"
 #include "platform/ui/Backend.h"
 #include "platform/ui/Window.h"
+#include "publish/SwfPublishing.h"
 #include "ui/UiHost.h"
 
 namespace fs = std::filesystem;
@@ -224,7 +225,6 @@ bool CObjectLibrary::OnInitDialog()
     // for a click.
     LoadRecordList(m_CategoryId);
     AddPages();
-    platform::EnableWindow(platform::GetDlgItem(m_hWnd, IDC_OBJLIB_PREVIEW), false);
     return true;
 }
 
@@ -290,12 +290,30 @@ bool CObjectLibrary::LoadFragment(long long rowId, const char* missing)
 
 void CObjectLibrary::OnPreview()
 {
-    // The play command cannot yet play staged frames alone: the button
-    // stays greyed, and the staged frames would only be dropped again.
     if (!LoadFragment(SelectedRowId(), "Nothing to preview."))
         return;
-    if (CZevDoc* doc = m_Frame.GetZevDoc(); doc && doc->GetCurrentMovie())
-        doc->GetCurrentMovie()->DeleteOutputFrames();
+    CZevDoc* doc = m_Frame.GetZevDoc();
+    CZevMovie* movie = doc ? doc->GetCurrentMovie() : nullptr;
+    if (!movie)
+        return;
+    {
+        platform::WaitCursor wait;
+        // The record's frames alone, in the user's browser.
+        const int outputMode = movie->m_OutputMode, overlay = movie->m_OutputOverlay,
+                  offset = movie->m_OutputFrameOffset;
+        movie->m_OutputMode = 1;
+        movie->m_OutputOverlay = movie->m_OutputFrameOffset = 0;
+        SwfExportOptions options;
+        if (movie != doc->GetMovie())
+            options.testedClip = movie;
+        const publish::PlayResult played = publish::RunPlayCommand(*doc, 1, 0, 0, options);
+        movie->m_OutputMode = outputMode;
+        movie->m_OutputOverlay = overlay;
+        movie->m_OutputFrameOffset = offset;
+        if (!played.ok && !played.problem.empty())
+            platform::AfxMessageBox(played.problem);
+    }
+    movie->DeleteOutputFrames();
 }
 
 void CObjectLibrary::OnAddToCanvas()
