@@ -488,7 +488,7 @@ void CJssorSettings::ChooseSubfolder()
 
 void CJssorSettings::ChangeSubfolder()
 {
-    CJavascriptSubdirectory ask(m_sSubfolder, this);
+    publish::CJavascriptSubdirectory ask(m_sSubfolder, this);
     if (ask.DoModal() != platform::IDOK)
         return;
     m_sSubfolder = ask.m_sSubdir;
