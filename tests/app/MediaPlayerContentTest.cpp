@@ -200,7 +200,7 @@ TEST_F(MediaPlayerContentTest, ANewOverlayTakesTheBoxOfTheLastItemWithOverlaysAn
         // The overlay dialog opens on the copied box; Cancel keeps it.
         driver.ExpectDialog(IDD_TEXT_OVERLAY, [](HWND overlay) {
             EXPECT_EQ(GetWindowText(GetDlgItem(overlay, IDC_TOV_X)), "44");
-            EXPECT_EQ(SendMessage(GetDlgItem(overlay, IDC_TOV_FROM_BOTTOM), BM_GETCHECK, 0, 0), BST_CHECKED);
+            EXPECT_EQ(SendMessage(GetDlgItem(overlay, IDC_TOV_FROM_BOTTOM), platform::BM_GETCHECK, 0, 0), platform::BST_CHECKED);
             EXPECT_EQ(GetWindowText(GetDlgItem(overlay, IDC_TOV_TEXT)), "");
             ClickButton(GetDlgItem(overlay, IDCANCEL));
         });

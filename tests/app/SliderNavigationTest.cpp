@@ -57,7 +57,7 @@ protected:
     {
         platform::SendMessage(Item(id), platform::CB_SETCURSEL, static_cast<platform::WPARAM>(index), 0);
         platform::SendMessage(window->m_hWnd, platform::WM_COMMAND,
-                              platform::MAKEWPARAM(static_cast<platform::WORD>(id), platform::CBN_SELCHANGE),
+                              platform::MAKEWPARAM(id, platform::CBN_SELCHANGE),
                               reinterpret_cast<platform::LPARAM>(Item(id)));
     }
     std::string Stored(const CZevDoc& d, const char* tag) const

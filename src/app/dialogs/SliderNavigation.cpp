@@ -26,31 +26,31 @@
 
 namespace {
 
-constexpr platform::UINT kNavigationClosed = 6276;
-constexpr int kColorButtons[] = {IDC_NAV_BORDER_COLOR, IDC_NAV_NORMAL_COLOR, IDC_NAV_ACTIVE_COLOR, IDC_NAV_HOVER_COLOR,
+constexpr platform::UINT kNavWindowClosed = 6276;
+constexpr int kNavColorButtons[] = {IDC_NAV_BORDER_COLOR, IDC_NAV_NORMAL_COLOR, IDC_NAV_ACTIVE_COLOR, IDC_NAV_HOVER_COLOR,
                                  IDC_NAV_DOWN_COLOR};
-constexpr const char* kColorTags[] = {"$bc$", "$nc$", "$ac$", "$hc$", "$dc$"};
+constexpr const char* kNavColorTags[] = {"$bc$", "$nc$", "$ac$", "$hc$", "$dc$"};
 
-void Enable(platform::HWND dialog, std::initializer_list<int> ids, bool enable)
+void EnableNavItems(platform::HWND dialog, std::initializer_list<int> ids, bool enable)
 {
     for (const int id : ids)
         platform::EnableWindow(platform::GetDlgItem(dialog, id), enable);
 }
 
-int Number(const CHeldRecord& r, const char* tag, int fallback)
+int NavNumber(const CHeldRecord& r, const char* tag, int fallback)
 {
     const std::string* value = r.Find(tag);
     return value && !value->empty() ? ParseRecordInt(*value) : fallback;
 }
 
-std::string OpacityText(float opacity)
+std::string NavOpacityText(float opacity)
 {
     char text[32];
     std::snprintf(text, sizeof text, "%g", static_cast<double>(opacity));
     return text;
 }
 
-void Fill(platform::HWND combo, std::initializer_list<const char*> names)
+void FillNavList(platform::HWND combo, std::initializer_list<const char*> names)
 {
     for (const char* name : names)
         platform::SendMessage(combo, platform::CB_ADDSTRING, 0, reinterpret_cast<platform::LPARAM>(name));
@@ -58,7 +58,7 @@ void Fill(platform::HWND combo, std::initializer_list<const char*> names)
 
 // `image` drawn 1:1 with its (sx, sy) at the surface's (dx, dy), skipping
 // what falls outside and what is transparent.
-void Blit(CDibSurface& surface, const render::Image& image, int sx, int sy, int dx, int dy, int w, int h)
+void BlitNavPicture(CDibSurface& surface, const render::Image& image, int sx, int sy, int dx, int dy, int w, int h)
 {
     std::uint32_t* bits = surface.GetBits();
     const int sw = surface.GetWidth(), sh = surface.GetHeight();
@@ -88,25 +88,25 @@ CJssorNavigation::CJssorNavigation(ui::CWnd& owner, CZevDoc& doc, ui::CWnd* pare
     if (!doc.m_JssorSlider)
         doc.m_JssorSlider = std::make_unique<CJssorSlider>();
     const CHeldRecord& r = doc.m_JssorSlider->m_Record;
-    m_bArrows = Number(r, "$ja$", 0) == 1;
+    m_bArrows = NavNumber(r, "$ja$", 0) == 1;
     if (const std::string* skin = r.Find("$nf$"))
         m_sSkin = *skin;
-    m_nMargin = Number(r, "$mo$", 5);
-    m_bBullets = Number(r, "$jb$", 1) == 1;
-    m_nShape = Number(r, "$bsh$", 0);
-    m_nWidth = Number(r, "$bw$", 10);
-    m_nHeight = Number(r, "$bh$", 10);
-    m_nSpacing = Number(r, "$bs$", 10);
-    m_nPlacement = Number(r, "$hp$", 1) == 1;
-    m_nX = Number(r, "$bx$", 40);
-    m_nXSide = Number(r, "$bxc$", 0) == 1;
-    m_nY = Number(r, "$by$", 20);
-    m_nYSide = Number(r, "$byc$", 0) == 1;
+    m_nMargin = NavNumber(r, "$mo$", 5);
+    m_bBullets = NavNumber(r, "$jb$", 1) == 1;
+    m_nShape = NavNumber(r, "$bsh$", 0);
+    m_nWidth = NavNumber(r, "$bw$", 10);
+    m_nHeight = NavNumber(r, "$bh$", 10);
+    m_nSpacing = NavNumber(r, "$bs$", 10);
+    m_nPlacement = NavNumber(r, "$hp$", 1) == 1;
+    m_nX = NavNumber(r, "$bx$", 40);
+    m_nXSide = NavNumber(r, "$bxc$", 0) == 1;
+    m_nY = NavNumber(r, "$by$", 20);
+    m_nYSide = NavNumber(r, "$byc$", 0) == 1;
     const std::string* opacity = r.Find("$bo$");
     m_fOpacity = opacity && !opacity->empty() ? static_cast<float>(std::atof(opacity->c_str())) : 0.6f;
-    m_nBorder = Number(r, "$bt$", 1);
+    m_nBorder = NavNumber(r, "$bt$", 1);
     for (int i = 0; i < 5; ++i)
-        m_Colors[i] = static_cast<platform::COLORREF>(Number(r, kColorTags[i], static_cast<int>(m_Colors[i])));
+        m_Colors[i] = static_cast<platform::COLORREF>(NavNumber(r, kNavColorTags[i], static_cast<int>(m_Colors[i])));
 
     OnCommandId(IDC_NAV_BULLETS, [this] {
         m_bBullets = platform::SendMessage(platform::GetDlgItem(m_hWnd, IDC_NAV_BULLETS), platform::BM_GETCHECK, 0,
@@ -121,7 +121,7 @@ CJssorNavigation::CJssorNavigation(ui::CWnd& owner, CZevDoc& doc, ui::CWnd* pare
         m_pDoc->SetModifiedFlag(1);
     });
     for (int i = 0; i < 5; ++i)
-        OnCommandId(static_cast<platform::UINT>(kColorButtons[i]), [this, i] { ChooseColor(i); });
+        OnCommandId(static_cast<platform::UINT>(kNavColorButtons[i]), [this, i] { ChooseColor(i); });
     OnNotifyCode(IDC_NAV_SKIN, platform::CBN_SELCHANGE, [this] { SkinChanged(); });
     OnNotifyCode(IDC_NAV_SHAPE, platform::CBN_SELCHANGE, [this] {
         m_nShape = static_cast<int>(
@@ -142,10 +142,10 @@ std::string CJssorNavigation::SkinAt(int index) const
 
 bool CJssorNavigation::OnInitDialog()
 {
-    Fill(platform::GetDlgItem(m_hWnd, IDC_NAV_SHAPE), {"Rectangle/square", "Circle"});
-    Fill(platform::GetDlgItem(m_hWnd, IDC_NAV_PLACEMENT), {"Fixed position from side", "Centered horizontally"});
-    Fill(platform::GetDlgItem(m_hWnd, IDC_NAV_X_SIDE), {"from right", "from left"});
-    Fill(platform::GetDlgItem(m_hWnd, IDC_NAV_Y_SIDE), {"from bottom", "from top"});
+    FillNavList(platform::GetDlgItem(m_hWnd, IDC_NAV_SHAPE), {"Rectangle/square", "Circle"});
+    FillNavList(platform::GetDlgItem(m_hWnd, IDC_NAV_PLACEMENT), {"Fixed position from side", "Centered horizontally"});
+    FillNavList(platform::GetDlgItem(m_hWnd, IDC_NAV_X_SIDE), {"from right", "from left"});
+    FillNavList(platform::GetDlgItem(m_hWnd, IDC_NAV_Y_SIDE), {"from bottom", "from top"});
     m_nSkinIndex = -1;
     if (CZevApp* app = GetZevApp()) {
         app->LoadJssorArrowSkins();
@@ -164,7 +164,7 @@ bool CJssorNavigation::OnInitDialog()
     m_Preview.m_pOwner = this;
     m_Preview.SubclassDlgItem(IDC_SLIDE_PREVIEW, this);
     for (int i = 0; i < 5; ++i) {
-        m_Swatches[i].SubclassDlgItem(kColorButtons[i], this);
+        m_Swatches[i].SubclassDlgItem(kNavColorButtons[i], this);
         m_Swatches[i].SetColor(m_Colors[i]);
     }
     EnableArrowControls();
@@ -202,19 +202,19 @@ void CJssorNavigation::DoDataExchange(ui::CDataExchange* dx)
 
 void CJssorNavigation::EnableArrowControls()
 {
-    Enable(m_hWnd, {IDC_NAV_SKIN, IDC_NAV_MARGIN, IDC_NAV_MARGIN_LABEL}, m_bArrows != 0);
+    EnableNavItems(m_hWnd, {IDC_NAV_SKIN, IDC_NAV_MARGIN, IDC_NAV_MARGIN_LABEL}, m_bArrows != 0);
 }
 
 void CJssorNavigation::EnableBulletControls()
 {
     const bool on = m_bBullets != 0;
-    Enable(m_hWnd,
+    EnableNavItems(m_hWnd,
            {IDC_NAV_SHAPE_LABEL, IDC_NAV_SHAPE, IDC_NAV_WIDTH_LABEL, IDC_NAV_BULLET_WIDTH, IDC_NAV_SPACING_LABEL,
             IDC_NAV_SPACING, IDC_NAV_X_LABEL, IDC_NAV_X, IDC_NAV_X_SIDE, IDC_NAV_Y_LABEL, IDC_NAV_Y, IDC_NAV_Y_SIDE,
             IDC_NAV_OPACITY_LABEL, IDC_NAV_OPACITY, IDC_NAV_BORDER_LABEL, IDC_NAV_BORDER},
            on);
     // A circle's size is its width.
-    Enable(m_hWnd, {IDC_NAV_HEIGHT_LABEL, IDC_NAV_BULLET_HEIGHT}, on && m_nShape != 1);
+    EnableNavItems(m_hWnd, {IDC_NAV_HEIGHT_LABEL, IDC_NAV_BULLET_HEIGHT}, on && m_nShape != 1);
 }
 
 void CJssorNavigation::ChooseColor(int index)
@@ -262,9 +262,9 @@ bool CJssorNavigation::DrawPreview(ui::CDC& dc, const platform::RECT& rect)
     if (slider.GetItemCount() > 0) {
         render::Image slide;
         if (render::ReadImageFile(m_pDoc->ResolvePath(slider.GetItem(0)->m_sImageFile), slide))
-            Blit(surface, slide, 0, slide.height / 2 - h / 2, 0, 0, w, h);
+            BlitNavPicture(surface, slide, 0, slide.height / 2 - h / 2, 0, 0, w, h);
     }
-    Blit(surface, arrows, 0, 0, m_nMargin, (h - arrows.height) / 2, arrows.width, arrows.height);
+    BlitNavPicture(surface, arrows, 0, 0, m_nMargin, (h - arrows.height) / 2, arrows.width, arrows.height);
     dc.DrawSurface(surface, rect.left, rect.top);
     return true;
 }
@@ -287,10 +287,10 @@ bool CJssorNavigation::SaveToDocument()
     r.Assign("$bxc$", m_nXSide ? "1" : "0");
     r.Assign("$by$", std::to_string(m_nY));
     r.Assign("$byc$", m_nYSide ? "1" : "0");
-    r.Assign("$bo$", OpacityText(m_fOpacity));
+    r.Assign("$bo$", NavOpacityText(m_fOpacity));
     r.Assign("$bt$", std::to_string(m_nBorder));
     for (int i = 0; i < 5; ++i)
-        r.Assign(kColorTags[i], std::to_string(m_Colors[i]));
+        r.Assign(kNavColorTags[i], std::to_string(m_Colors[i]));
     return valid;
 }
 
@@ -308,5 +308,5 @@ void CJssorNavigation::OnCancel()
 {
     SaveToDocument();
     m_pDoc->SetModifiedFlag(1);
-    platform::PostMessage(m_pMainFrame->m_hWnd, platform::WM_COMMAND, kNavigationClosed, 0);
+    platform::PostMessage(m_pMainFrame->m_hWnd, platform::WM_COMMAND, kNavWindowClosed, 0);
 }

@@ -59,13 +59,13 @@ void CTextOverlay::ChooseColor(platform::COLORREF& color, ui::CColorBtn& swatch)
 
 namespace {
 
-int Field(const CTextOverlayItem& overlay, const char* tag)
+int OverlayNumber(const CTextOverlayItem& overlay, const char* tag)
 {
     const std::string* value = overlay.m_Record.Find(tag);
     return value ? ParseRecordInt(*value) : 0;
 }
 
-std::string TextField(const CTextOverlayItem& overlay, const char* tag)
+std::string OverlayText(const CTextOverlayItem& overlay, const char* tag)
 {
     const std::string* value = overlay.m_Record.Find(tag);
     return value ? *value : std::string();
@@ -75,10 +75,10 @@ std::string TextField(const CTextOverlayItem& overlay, const char* tag)
 
 bool EditTextOverlay(CTextOverlayItem& overlay, ui::CWnd* parent)
 {
-    CTextOverlay dialog(overlay.GetText(), Field(overlay, "$l$"), Field(overlay, "$t$"), Field(overlay, "$h$"),
-                        Field(overlay, "$r$"), Field(overlay, "$ra$"), TextField(overlay, "$ur$"),
-                        static_cast<platform::COLORREF>(Field(overlay, "$bg$")),
-                        static_cast<platform::COLORREF>(Field(overlay, "$bo$")), parent);
+    CTextOverlay dialog(overlay.GetText(), OverlayNumber(overlay, "$l$"), OverlayNumber(overlay, "$t$"), OverlayNumber(overlay, "$h$"),
+                        OverlayNumber(overlay, "$r$"), OverlayNumber(overlay, "$ra$"), OverlayText(overlay, "$ur$"),
+                        static_cast<platform::COLORREF>(OverlayNumber(overlay, "$bg$")),
+                        static_cast<platform::COLORREF>(OverlayNumber(overlay, "$bo$")), parent);
     if (dialog.DoModal() != ui::IDOK)
         return false;
     CHeldRecord& r = overlay.m_Record;
