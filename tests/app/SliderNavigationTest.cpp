@@ -3,6 +3,7 @@
 // the arrow skins and what reaches the saved document.
 #include "AppTestSupport.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -168,9 +169,12 @@ TEST_F(SliderNavigationTest, ASkinWithoutItsThumbnailSaysSoAndCommand6270OpensOn
     doc.m_JssorSlider = std::make_unique<CJssorSlider>();
     Open();
     platform::ClickButton(Item(IDC_NAV_ARROWS));
-    driver.ExpectMessage("Missing thumbnail.png file -- " + app.m_ArrowSkinFolders[1] + "\\thumbnail.png",
+    const auto bare = std::find(app.m_ArrowSkinNames.begin(), app.m_ArrowSkinNames.end(), "b-bare");
+    ASSERT_NE(bare, app.m_ArrowSkinNames.end());
+    const auto at = static_cast<size_t>(bare - app.m_ArrowSkinNames.begin());
+    driver.ExpectMessage("Missing thumbnail.png file -- " + app.m_ArrowSkinFolders[at] + "\\thumbnail.png",
                          platform::IDOK);
-    Choose(IDC_NAV_SKIN, 1);
+    Choose(IDC_NAV_SKIN, static_cast<int>(at));
     // Preview without slides: only the message.
     driver.ExpectMessage("If you add at least one slide (using Slides button at top), the Preview will function.",
                          platform::IDOK);

@@ -141,6 +141,11 @@ TEST(SliderPage, ShippedArrowSkinsGiveTheArrowsTheirStyleMarkupAndPictures)
     missing.m_bArrows = true;
     missing.m_sArrowSkin = "Nowhere";
     EXPECT_EQ(html5::LoadArrowSkin(missing, skins), "Missing style.txt -- " + (skins / "Nowhere" / "style.txt").string());
+    // A name from the document that leads out of the skins' folder is none.
+    html5::SliderOptions outside = missing;
+    outside.m_sArrowSkin = "../Round";
+    EXPECT_NE(html5::LoadArrowSkin(outside, skins / "x"), "");
+    EXPECT_TRUE(outside.m_sArrowStyle.empty());
     std::vector<std::string> problems;
     html5::WriteJssorSliderPage(missing, {}, problems);
     EXPECT_EQ(problems.size(), 1u) << "the arrows go without a style";

@@ -144,6 +144,10 @@ std::string LoadArrowSkin(SliderOptions& o, const fs::path& skinsFolder)
 {
     if (!o.m_bArrows || o.m_sArrowSkin.empty())
         return {};
+    // The name comes from the document: a skin is one folder of the
+    // program's skins, never a path that leads elsewhere.
+    if (o.m_sArrowSkin.find_first_of("/\\:") != std::string::npos || o.m_sArrowSkin == "." || o.m_sArrowSkin == "..")
+        return "the arrow skin \"" + o.m_sArrowSkin + "\" is not installed; the arrows have no style";
     const fs::path folder = skinsFolder / o.m_sArrowSkin;
     std::string texts[2];
     const char* const names[] = {"style.txt", "data-u.txt"};
