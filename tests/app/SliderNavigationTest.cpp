@@ -25,6 +25,8 @@ protected:
     {
         SetNumber("bDontAskGuideWizard", 1);
         OpenStepsInMainFrame(doc, frame);
+        // The skins of this test, not the ones the program ships.
+        app.m_ProgramFolder = Stored(scratch.Path());
     }
     ~SliderNavigationTest() override
     {
@@ -61,7 +63,7 @@ protected:
                               platform::MAKEWPARAM(id, platform::CBN_SELCHANGE),
                               reinterpret_cast<platform::LPARAM>(Item(id)));
     }
-    std::string Stored(const CZevDoc& d, const char* tag) const
+    std::string Field(const CZevDoc& d, const char* tag) const
     {
         const std::string* value = d.m_JssorSlider->m_Record.Find(tag);
         return value ? *value : "(none)";
@@ -131,24 +133,24 @@ TEST_F(SliderNavigationTest, TheValuesReachTheSavedDocumentAndAValueOutOfRangeIs
     Choose(IDC_NAV_X_SIDE, 1);
     Choose(IDC_NAV_Y_SIDE, 1);
     ASSERT_TRUE(window->SaveToDocument());
-    EXPECT_EQ(Stored(doc, "$nf$"), first);
-    EXPECT_EQ(Stored(doc, "$ja$"), "1");
-    EXPECT_EQ(Stored(doc, "$mo$"), "12");
-    EXPECT_EQ(Stored(doc, "$bsh$"), "1");
-    EXPECT_EQ(Stored(doc, "$bw$"), "16");
-    EXPECT_EQ(Stored(doc, "$bh$"), "10") << "the circle keeps the stored height";
-    EXPECT_EQ(Stored(doc, "$bo$"), "0.25");
-    EXPECT_EQ(Stored(doc, "$hp$"), "0");
-    EXPECT_EQ(Stored(doc, "$bxc$"), "1");
-    EXPECT_EQ(Stored(doc, "$byc$"), "1");
+    EXPECT_EQ(Field(doc, "$nf$"), first);
+    EXPECT_EQ(Field(doc, "$ja$"), "1");
+    EXPECT_EQ(Field(doc, "$mo$"), "12");
+    EXPECT_EQ(Field(doc, "$bsh$"), "1");
+    EXPECT_EQ(Field(doc, "$bw$"), "16");
+    EXPECT_EQ(Field(doc, "$bh$"), "10") << "the circle keeps the stored height";
+    EXPECT_EQ(Field(doc, "$bo$"), "0.25");
+    EXPECT_EQ(Field(doc, "$hp$"), "0");
+    EXPECT_EQ(Field(doc, "$bxc$"), "1");
+    EXPECT_EQ(Field(doc, "$byc$"), "1");
 
     // Width 4 is refused; what was read before it is taken.
     platform::SetWindowText(Item(IDC_NAV_MARGIN), "7");
     platform::SetWindowText(Item(IDC_NAV_BULLET_WIDTH), "4");
     driver.ExpectMessage("Please enter an integer between 5 and 40.", platform::IDOK);
     EXPECT_FALSE(window->SaveToDocument());
-    EXPECT_EQ(Stored(doc, "$mo$"), "7");
-    EXPECT_EQ(Stored(doc, "$bw$"), "16");
+    EXPECT_EQ(Field(doc, "$mo$"), "7");
+    EXPECT_EQ(Field(doc, "$bw$"), "16");
     EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
 
     const std::string saved = (scratch.Path() / "navigation.zev").string();
@@ -156,10 +158,10 @@ TEST_F(SliderNavigationTest, TheValuesReachTheSavedDocumentAndAValueOutOfRangeIs
     CZevDoc again;
     ASSERT_TRUE(again.OnOpenDocument(saved));
     ASSERT_TRUE(again.m_JssorSlider);
-    EXPECT_EQ(Stored(again, "$nf$"), first);
-    EXPECT_EQ(Stored(again, "$bo$"), "0.25");
-    EXPECT_EQ(Stored(again, "$mo$"), "7");
-    EXPECT_EQ(Stored(again, "$bsh$"), "1");
+    EXPECT_EQ(Field(again, "$nf$"), first);
+    EXPECT_EQ(Field(again, "$bo$"), "0.25");
+    EXPECT_EQ(Field(again, "$mo$"), "7");
+    EXPECT_EQ(Field(again, "$bsh$"), "1");
 }
 
 TEST_F(SliderNavigationTest, ASkinWithoutItsThumbnailSaysSoAndCommand6270OpensOneWindow)

@@ -217,17 +217,16 @@ TEST_F(SliderSettingsTest, TheSubfolderNameIsKeptAcrossTheFolderChoiceAndTheValu
 
     // Change names the subfolder in the subdirectory dialog; Cancel keeps it.
     EXPECT_TRUE(platform::IsWindowEnabled(item(IDC_SLIDER_CHANGE)));
-    driver.ExpectDialog(IDD_JAVASCRIPT_SUBDIRECTORY, std::vector<DialogDriver::Script>{
-        [](HWND d) {
-            EXPECT_EQ(platform::GetWindowText(platform::GetDlgItem(d, IDC_JS_SUBDIRECTORY)), "scripts");
-            platform::ClickButton(platform::GetDlgItem(d, platform::IDCANCEL));
-        },
-        [](HWND d) {
-            platform::TypeIntoEdit(platform::GetDlgItem(d, IDC_JS_SUBDIRECTORY), "lib");
-            platform::ClickButton(platform::GetDlgItem(d, platform::IDOK));
-        }});
+    driver.ExpectDialog(IDD_JAVASCRIPT_SUBDIRECTORY, [](HWND d) {
+        EXPECT_EQ(platform::GetWindowText(platform::GetDlgItem(d, IDC_JS_SUBDIRECTORY)), "scripts");
+        platform::ClickButton(platform::GetDlgItem(d, platform::IDCANCEL));
+    });
     platform::ClickButton(item(IDC_SLIDER_CHANGE));
     EXPECT_EQ(platform::GetWindowText(item(IDC_SLIDER_SUBFOLDER_NAME)), "scripts");
+    driver.ExpectDialog(IDD_JAVASCRIPT_SUBDIRECTORY, [](HWND d) {
+        platform::TypeIntoEdit(platform::GetDlgItem(d, IDC_JS_SUBDIRECTORY), "lib");
+        platform::ClickButton(platform::GetDlgItem(d, platform::IDOK));
+    });
     platform::ClickButton(item(IDC_SLIDER_CHANGE));
     EXPECT_EQ(platform::GetWindowText(item(IDC_SLIDER_SUBFOLDER_NAME)), "lib");
     platform::ClickButton(item(IDC_SLIDER_SAME_FOLDER));

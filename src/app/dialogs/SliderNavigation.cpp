@@ -271,7 +271,22 @@ bool CJssorNavigation::DrawPreview(ui::CDC& dc, const platform::RECT& rect)
 
 bool CJssorNavigation::SaveToDocument()
 {
+    struct Ranged {
+        int* value;
+        int low, high, before;
+    } ranged[] = {{&m_nMargin, 0, 50, m_nMargin}, {&m_nWidth, 5, 40, m_nWidth}, {&m_nHeight, 5, 40, m_nHeight},
+                  {&m_nSpacing, 0, INT_MAX, m_nSpacing}, {&m_nX, 1, 1000, m_nX}, {&m_nY, 1, 1000, m_nY},
+                  {&m_nBorder, 0, 10, m_nBorder}};
+    const float opacity = m_fOpacity;
     const bool valid = UpdateData(true);
+    // The value refused keeps what it was; those read before it are taken.
+    if (!valid) {
+        for (const Ranged& r : ranged)
+            if (*r.value < r.low || *r.value > r.high)
+                *r.value = r.before;
+        if (m_fOpacity < 0.0f || m_fOpacity > 1.0f)
+            m_fOpacity = opacity;
+    }
     CHeldRecord& r = m_pDoc->m_JssorSlider->m_Record;
     r.Assign("$ja$", m_bArrows ? "1" : "0");
     if (const std::string skin = SkinAt(m_nSkinIndex); !skin.empty())
