@@ -250,7 +250,8 @@ bool CJssorNavigation::DrawPreview(ui::CDC& dc, const platform::RECT& rect)
     if (!app || m_nSkinIndex < 0 || m_nSkinIndex >= static_cast<int>(app->m_ArrowSkinFolders.size()))
         return false;
     render::Image arrows;
-    if (!render::ReadImageFile(app->m_ArrowSkinFolders[static_cast<size_t>(m_nSkinIndex)] + "\\thumbnail.png", arrows))
+    if (render::ReadImageFile(app->m_ArrowSkinFolders[static_cast<size_t>(m_nSkinIndex)] + "\\thumbnail.png",
+                              arrows) != render::kImageOk)
         return false;
     const int w = rect.right - rect.left, h = rect.bottom - rect.top;
     CDibSurface surface;
@@ -261,7 +262,7 @@ bool CJssorNavigation::DrawPreview(ui::CDC& dc, const platform::RECT& rect)
     const CJssorSlider& slider = *m_pDoc->m_JssorSlider;
     if (slider.GetItemCount() > 0) {
         render::Image slide;
-        if (render::ReadImageFile(m_pDoc->ResolvePath(slider.GetItem(0)->m_sImageFile), slide))
+        if (render::ReadImageFile(m_pDoc->ResolvePath(slider.GetItem(0)->m_sImageFile), slide) == render::kImageOk)
             BlitNavPicture(surface, slide, 0, slide.height / 2 - h / 2, 0, 0, w, h);
     }
     BlitNavPicture(surface, arrows, 0, 0, m_nMargin, (h - arrows.height) / 2, arrows.width, arrows.height);
