@@ -16,6 +16,7 @@
 #include "app/bars/TrueColorToolBar.h"
 #include "app/dialogs/ModHistoryDlg.h"
 #include "app/dialogs/SliderDialogs.h"
+#include "app/dialogs/SliderNavigation.h"
 #include "editing/dialogs/ColorDlgs.h"
 #include "editing/tools/BonesCommands.h"
 #include "editing/tools/BonesToolsDlg.h"
@@ -95,6 +96,7 @@ CMainFrame::~CMainFrame()
     CloseSymbolLibrary();
     CloseSlidesWindow();
     CloseSliderSettings();
+    CloseSliderNavigation();
     if (m_pPlayerTimer)
         m_pPlayerTimer->Stop();
     if (GetZevDoc() && &GetDocumentHost() == GetZevDoc())
@@ -711,6 +713,7 @@ void CMainFrame::AfterDocumentChanged()
         m_pThumbnailDlg->Reload();
     // The settings window's copies are the document's that went.
     CloseSliderSettings();
+    CloseSliderNavigation();
     StopPlayer();
     if (const CZevDoc* doc = GetZevDoc())
         ForgetPlayPortion(*doc);

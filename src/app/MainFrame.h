@@ -45,6 +45,7 @@ class ShapeByFrame;
 class CDropShadowDlg;
 class CThumbnailDlg;
 class CJssorSettings;
+class CJssorNavigation;
 class CFloatingHelpDlg;
 class CGuideWizard;
 class CMainFrameToolLink;
@@ -568,6 +569,7 @@ private:
     void MapSliderCommands();
     void CloseSlidesWindow();
     void CloseSliderSettings();
+    void CloseSliderNavigation();
     // The Slides window asked for during start-up opens once the welcome
     // window is gone, not over it.
     void SliderIdle();
@@ -689,6 +691,7 @@ private:
     std::unique_ptr<CDropShadowDlg> m_pDropShadow;
     std::unique_ptr<CThumbnailDlg> m_pThumbnailDlg;
     std::unique_ptr<CJssorSettings> m_pJssorSettings;
+    std::unique_ptr<CJssorNavigation> m_pJssorNavigation;
     // The open floating hint (it deletes itself) and whether one is open.
     CFloatingHelpDlg* m_pFloatingHelp = nullptr;
     bool m_bFloatingHelpOpen = false;

@@ -1,5 +1,6 @@
 #include "app/MainFrame.h"
 #include "app/dialogs/SliderDialogs.h"
+#include "app/dialogs/SliderNavigation.h"
 #include "document/ZevDoc.h"
 #include "platform/ui/Window.h"
 #include "slider.h"
@@ -7,7 +8,7 @@
 namespace {
 
 constexpr platform::UINT kSlidesWindow = 6271, kSlidesWindowClosed = 6274, kSettingsWindow = 6273,
-                         kSettingsWindowClosed = 6275;
+                         kSettingsWindowClosed = 6275, kNavigationWindow = 6270, kNavigationWindowClosed = 6276;
 
 }  // namespace
 
@@ -23,6 +24,13 @@ void CMainFrame::CloseSliderSettings()
     if (m_pJssorSettings && m_pJssorSettings->m_hWnd)
         m_pJssorSettings->DestroyWindow();
     m_pJssorSettings.reset();
+}
+
+void CMainFrame::CloseSliderNavigation()
+{
+    if (m_pJssorNavigation && m_pJssorNavigation->m_hWnd)
+        m_pJssorNavigation->DestroyWindow();
+    m_pJssorNavigation.reset();
 }
 
 void CMainFrame::SliderIdle()
@@ -63,4 +71,16 @@ void CMainFrame::MapSliderCommands()
         m_pJssorSettings->ShowWindow(platform::SW_SHOW);
     });
     OnCommandId(kSettingsWindowClosed, [this] { CloseSliderSettings(); });
+    OnCommandId(kNavigationWindow, [this] {
+        CZevDoc* doc = GetZevDoc();
+        if (!doc || m_pJssorNavigation)
+            return;
+        m_pJssorNavigation = std::make_unique<CJssorNavigation>(*this, *doc, this);
+        if (!m_pJssorNavigation->Create(IDD_SLIDER_NAVIGATION, this)) {
+            m_pJssorNavigation.reset();
+            return;
+        }
+        m_pJssorNavigation->ShowWindow(platform::SW_SHOW);
+    });
+    OnCommandId(kNavigationWindowClosed, [this] { CloseSliderNavigation(); });
 }

@@ -12,6 +12,7 @@
 #include "model/shape/component/ShapeComponent.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DialogDriver.h"
+#include "slideshow.h"
 #include "ui/dialogs/FileDialog.h"
 
 namespace {
@@ -196,6 +197,13 @@ TEST_F(MediaPlayerContentTest, ANewOverlayTakesTheBoxOfTheLastItemWithOverlaysAn
     Add("b.flv");
     CPlayerItem& edited = Add("c.flv");
     driver.ExpectDialog(IDD_MEDIA_CONTENT, [&](HWND content) {
+        // The overlay dialog opens on the copied box; Cancel keeps it.
+        driver.ExpectDialog(IDD_TEXT_OVERLAY, [](HWND overlay) {
+            EXPECT_EQ(GetWindowText(GetDlgItem(overlay, IDC_TOV_X)), "44");
+            EXPECT_EQ(SendMessage(GetDlgItem(overlay, IDC_TOV_FROM_BOTTOM), platform::BM_GETCHECK, 0, 0), platform::BST_CHECKED);
+            EXPECT_EQ(GetWindowText(GetDlgItem(overlay, IDC_TOV_TEXT)), "");
+            ClickButton(GetDlgItem(overlay, IDCANCEL));
+        });
         ClickButton(GetDlgItem(content, IDC_PLAY_ADD));
         SendMessage(GetDlgItem(content, IDC_MEDIA_TRANSITION), CB_SETCURSEL, 4, 0);
         SendMessage(GetDlgItem(content, IDC_MEDIA_CROP), CB_SETCURSEL, 0, 0);

@@ -10,6 +10,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/DialogDriver.h"
 #include "platform/ui/ListView.h"
+#include "html5export.h"
 #include "slider.h"
 
 namespace {
@@ -214,6 +215,25 @@ TEST_F(SliderSettingsTest, TheSubfolderNameIsKeptAcrossTheFolderChoiceAndTheValu
     platform::ClickButton(item(IDC_SLIDER_SUBFOLDER));
     EXPECT_EQ(platform::GetWindowText(item(IDC_SLIDER_SUBFOLDER_NAME)), "scripts");
 
+    // Change names the subfolder in the subdirectory dialog; Cancel keeps it.
+    EXPECT_TRUE(platform::IsWindowEnabled(item(IDC_SLIDER_CHANGE)));
+    driver.ExpectDialog(IDD_JAVASCRIPT_SUBDIRECTORY, [](HWND d) {
+        EXPECT_EQ(platform::GetWindowText(platform::GetDlgItem(d, IDC_JS_SUBDIRECTORY)), "scripts");
+        platform::ClickButton(platform::GetDlgItem(d, platform::IDCANCEL));
+    });
+    platform::ClickButton(item(IDC_SLIDER_CHANGE));
+    EXPECT_EQ(platform::GetWindowText(item(IDC_SLIDER_SUBFOLDER_NAME)), "scripts");
+    driver.ExpectDialog(IDD_JAVASCRIPT_SUBDIRECTORY, [](HWND d) {
+        platform::TypeIntoEdit(platform::GetDlgItem(d, IDC_JS_SUBDIRECTORY), "lib");
+        platform::ClickButton(platform::GetDlgItem(d, platform::IDOK));
+    });
+    platform::ClickButton(item(IDC_SLIDER_CHANGE));
+    EXPECT_EQ(platform::GetWindowText(item(IDC_SLIDER_SUBFOLDER_NAME)), "lib");
+    platform::ClickButton(item(IDC_SLIDER_SAME_FOLDER));
+    EXPECT_FALSE(platform::IsWindowEnabled(item(IDC_SLIDER_CHANGE)));
+    platform::ClickButton(item(IDC_SLIDER_SUBFOLDER));
+    EXPECT_EQ(platform::GetWindowText(item(IDC_SLIDER_SUBFOLDER_NAME)), "lib");
+
     platform::SetWindowText(item(IDC_SLIDER_INTERVAL), "1500");
     platform::SendMessage(item(IDC_SLIDER_SCRIPT_EXPORT), platform::CB_SETCURSEL, 1, 0);
     platform::ClickButton(item(IDC_SLIDER_JQUERY));
@@ -221,7 +241,7 @@ TEST_F(SliderSettingsTest, TheSubfolderNameIsKeptAcrossTheFolderChoiceAndTheValu
     EXPECT_EQ(*doc.m_JssorSlider->m_Record.Find("$du$"), "1500");
     EXPECT_EQ(*doc.m_JssorSlider->m_Record.Find("$ju$"), "1");
     EXPECT_EQ(doc.m_Settings.m_nHtml5UseSubdir, 1);
-    EXPECT_EQ(doc.m_Settings.m_sHtml5Subdir, "scripts");
+    EXPECT_EQ(doc.m_Settings.m_sHtml5Subdir, "lib");
     EXPECT_EQ(doc.m_Settings.m_bLoadJavascript, 0);
 
     // Out of range: the message, the interval kept.

@@ -1,6 +1,8 @@
 // The slider page's text: its options, its refusals and the ad-banner rules.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "export/html5/slider/SliderPage.h"
 #include "render/image/Image.h"
 
@@ -102,6 +104,51 @@ TEST(SliderPage, ImageBulletsAreFourCirclesInTheirStateColours)
     EXPECT_EQ(image.height, 22);
     o.m_nBulletShape = 0;
     EXPECT_TRUE(html5::BulletSpritePng(o).empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The skins the program ships: each is found and written into the page,
+// its "##" filled with the pictures' folder and the arrows' margin.
+TEST(SliderPage, ShippedArrowSkinsGiveTheArrowsTheirStyleMarkupAndPictures)
+{
+    const std::filesystem::path skins =
+        std::filesystem::path(PELLWICK_SOURCE_DIR) / "resources/Bin/Jssor/arrow navigation";
+    for (const char* skin : {"Round", "Square"}) {
+        html5::SliderOptions o;
+        o.m_bArrows = true;
+        o.m_bBullets = false;
+        o.m_nArrowNumber = 17;
+        o.m_sArrowSkin = skin;
+        o.slides = {Slide("pics/a.png", 300, 250)};
+        ASSERT_EQ(html5::LoadArrowSkin(o, skins), "") << skin;
+        ASSERT_EQ(o.m_ArrowPictures.size(), 1u) << skin;
+        std::vector<std::string> problems;
+        const std::string page = html5::WriteJssorSliderPage(o, {}, problems);
+        EXPECT_EQ(problems, std::vector<std::string>{}) << skin;
+        const std::string picture = std::filesystem::path(o.m_ArrowPictures[0]).filename().string();
+        EXPECT_NE(page.find("url('pics/" + picture + "')"), std::string::npos) << skin;
+        EXPECT_NE(page.find("data-u=\"arrowleft\" class=\"slider_1_arrowl\" style=\"top:0px; left:17px;\""),
+                  std::string::npos)
+            << skin;
+        EXPECT_NE(page.find("right:17px;"), std::string::npos) << skin;
+        EXPECT_EQ(page.find("##"), std::string::npos) << skin;
+        EXPECT_LT(page.find("arrowright"), page.rfind("</div>"));
+    }
+    html5::SliderOptions missing;
+    missing.m_bArrows = true;
+    missing.m_sArrowSkin = "Nowhere";
+    EXPECT_EQ(html5::LoadArrowSkin(missing, skins), "Missing style.txt -- " + (skins / "Nowhere" / "style.txt").string());
+    // A name from the document that leads out of the skins' folder is none.
+    html5::SliderOptions outside = missing;
+    outside.m_sArrowSkin = "../Round";
+    EXPECT_NE(html5::LoadArrowSkin(outside, skins / "x"), "");
+    EXPECT_TRUE(outside.m_sArrowStyle.empty());
+    std::vector<std::string> problems;
+    html5::WriteJssorSliderPage(missing, {}, problems);
+    EXPECT_EQ(problems.size(), 1u) << "the arrows go without a style";
 }
 
 }  // namespace

@@ -139,6 +139,23 @@ if check(bar_button is not None, "the slider bar has its Settings button"):
         xdotool("key", "Escape")
         check(window_gone("Settings"), "Escape closes Settings")
         settle()
+# The slider bar's navigation window: arrows on, with the first skin.
+nav_button = find_node(tree_window(os.path.basename(document) + " - Pellwick"), id=6270)
+if check(nav_button is not None, "the slider bar has its navigation button"):
+    click_node(nav_button)
+    navigation = tree_window("Slideshow Navigation", 15, "the navigation window opens")
+    if navigation:
+        check(find_node(navigation, id=30270).get("checked") is True, "a new slider shows bullets")
+        check(find_node(navigation, id=30289).get("checked") is not True, "a new slider shows no arrows")
+        check(find_node(navigation, id=30291).get("enabled") is False, "the skins wait for the arrows")
+        click_node(find_node(navigation, id=30289))
+        settle()
+        navigation = tree_window("Slideshow Navigation")
+        check(find_node(navigation, id=30291).get("enabled") is not False, "the arrows' check box offers the skins")
+        screenshot(find_window("Slideshow Navigation"), "navigation-window")
+        xdotool("key", "Escape")
+        check(window_gone("Slideshow Navigation"), "Escape closes the navigation window")
+        settle()
 check(save_by_keys(document), "Ctrl+S saves the document")
 close_without_saving(program, main)
 text = open(document, encoding="latin-1").read().replace("\r\n", "\n")
@@ -146,6 +163,8 @@ check(text.count("\n$jssi$\n") == 5, "the save holds five slides")
 check("$hyp$\nhttps://example.org/one\n" in text, "the first slide keeps its link")
 check("$code$\n{$Duration:500,y:1,$Easing:$JssorEasing$.$EaseInQuad}\n" in text, "the second keeps its transition")
 check("\n$du$\n1500\n" in text, "the slider keeps its interval")
+check("\n$ja$\n1\n" in text and ("\n$nf$\nRound\n" in text or "\n$nf$\nSquare\n" in text),
+      "the slider keeps its arrows and their skin")
 
 # Opened again: the same slides in the same order.
 program, main = open_document(document)
@@ -199,6 +218,23 @@ def shown_slide(path):
     return distance.index(min(distance)) if min(distance) < 40 ** 2 else None
 
 
+def pixel_at(path, x, y):
+    if not os.path.exists(path):
+        return None
+    text = subprocess.run(["convert", path, "-crop", f"1x1+{x}+{y}", "-depth", "8", "txt:-"],
+                          capture_output=True, text=True, timeout=60).stdout
+    return next((part for line in text.splitlines() if line.startswith("0,0:") for part in line.split()
+                 if part.startswith("#")), None)
+
+
+page_text = open(os.path.join(out, "show.html"), encoding="latin-1").read()
+check('data-u="arrowleft"' in page_text and 'data-u="arrowright"' in page_text, "the page has its arrows")
+pictures_out = [f for _, _, files in os.walk(out) for f in files if f.startswith("arrows-")]
+check(len(pictures_out) == 1, f"the skin's picture stands beside the slides ({pictures_out})")
+# The left arrow 5 pixels in from the edge, centred: its dark circle covers
+# the first picture's red there.
+arrow = pixel_at(shots[0], 25, 100)
+check(arrow is not None and int(arrow[1:3], 16) < 0x90, f"the left arrow shows over the slide ({arrow})")
 first, second = shown_slide(shots[0]), shown_slide(shots[1])
 check(first == 0, f"at once the slider shows the first picture ({first})")
 check(second == 1, f"after the interval it shows the second ({second})")

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "app/ZevApp.h"
+#include "app/dialogs/TextOverlayDlg.h"
 #include "app/dialogs/VideoSource.h"
 #include "common/TextFile.h"
 #include "document/ZevDoc.h"
@@ -69,6 +70,7 @@ bool EditPlayItem(CZevDoc& doc, CShapeMediaPlayer* player, CPlayerItem& item, bo
     CMediaContentDlg dialog(doc, player, &item, item.GetLabel(), item.GetFile(), item.GetFrequencyData(),
                             item.GetCropScale(), item.GetTransition(), item.GetOverlayDuration(),
                             item.GetTransitionDuration(), parent);
+    dialog.m_EditOverlay = [&dialog](CTextOverlayItem& overlay) { EditTextOverlay(overlay, &dialog); };
     if (dialog.DoModal() != platform::IDOK)
         return true;
     item.SetLabel(dialog.m_Label);

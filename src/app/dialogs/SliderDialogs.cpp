@@ -17,6 +17,7 @@
 #include "platform/ui/ListView.h"
 #include "platform/ui/Window.h"
 #include "publish/DocumentCommands.h"
+#include "publish/Html5ExportDialogs.h"
 #include "render/surface/DibSurface.h"
 #include "slider.h"
 #include "ui/DataChecks.h"
@@ -424,6 +425,7 @@ CJssorSettings::CJssorSettings(ui::CWnd& owner, CZevDoc& doc, ui::CWnd* parent)
     m_sSubfolder = doc.m_Settings.m_sHtml5Subdir;
     OnCommandId(IDC_SLIDER_SAME_FOLDER, [this] { ChooseSameFolder(); });
     OnCommandId(IDC_SLIDER_SUBFOLDER, [this] { ChooseSubfolder(); });
+    OnCommandId(IDC_SLIDER_CHANGE, [this] { ChangeSubfolder(); });
     for (const int id : {IDC_SLIDER_RESPONSIVE, IDC_SLIDER_AD, IDC_SLIDER_JQUERY})
         OnCommandId(static_cast<platform::UINT>(id), [this] { m_pDoc->SetModifiedFlag(1); });
     OnCommandId(IDC_SLIDE_HELP, [] { ui::UiHost().ShowContextHelp(IDS_SLIDER_SETTINGS_HELP); });
@@ -440,9 +442,7 @@ bool CJssorSettings::OnInitDialog()
     platform::SendMessage(platform::GetDlgItem(m_hWnd, m_bSubfolder ? IDC_SLIDER_SUBFOLDER : IDC_SLIDER_SAME_FOLDER),
                           platform::BM_SETCHECK, 1, 0);
     SetDlgItemText(IDC_SLIDER_SUBFOLDER_NAME, m_bSubfolder ? m_sSubfolder : std::string());
-    Enable(m_hWnd, {IDC_SLIDER_SUBFOLDER_NAME}, m_bSubfolder != 0);
-    // The subfolder is named in the HTML5 export settings' own dialog.
-    Enable(m_hWnd, {IDC_SLIDER_CHANGE}, false);
+    Enable(m_hWnd, {IDC_SLIDER_SUBFOLDER_NAME, IDC_SLIDER_CHANGE}, m_bSubfolder != 0);
     CenterWindow();
     return true;
 }
@@ -463,14 +463,14 @@ void CJssorSettings::ChooseSameFolder()
     m_bSubfolder = 0;
     m_sSubfolder.clear();
     SetDlgItemText(IDC_SLIDER_SUBFOLDER_NAME, "");
-    Enable(m_hWnd, {IDC_SLIDER_SUBFOLDER_NAME}, false);
+    Enable(m_hWnd, {IDC_SLIDER_SUBFOLDER_NAME, IDC_SLIDER_CHANGE}, false);
     m_pDoc->SetModifiedFlag(1);
 }
 
 void CJssorSettings::ChooseSubfolder()
 {
     m_bSubfolder = 1;
-    Enable(m_hWnd, {IDC_SLIDER_SUBFOLDER_NAME}, true);
+    Enable(m_hWnd, {IDC_SLIDER_SUBFOLDER_NAME, IDC_SLIDER_CHANGE}, true);
     std::string name = GetDlgItemText(IDC_SLIDER_SUBFOLDER_NAME);
     if (name.empty())
         name = m_pDoc->m_Settings.m_sHtml5LastSubdir;
@@ -484,6 +484,16 @@ void CJssorSettings::ChooseSubfolder()
     SetDlgItemText(IDC_SLIDER_SUBFOLDER_NAME, name);
     if (!name.empty())
         m_pDoc->SetModifiedFlag(1);
+}
+
+void CJssorSettings::ChangeSubfolder()
+{
+    publish::CJavascriptSubdirectory ask(m_sSubfolder, this);
+    if (ask.DoModal() != platform::IDOK)
+        return;
+    m_sSubfolder = ask.m_sSubdir;
+    SetDlgItemText(IDC_SLIDER_SUBFOLDER_NAME, m_sSubfolder);
+    m_pDoc->SetModifiedFlag(1);
 }
 
 bool CJssorSettings::SaveToDocument()

@@ -114,6 +114,7 @@ protected:
 private:
     void ChooseSameFolder();
     void ChooseSubfolder();
+    void ChangeSubfolder();
 
     ui::CWnd* m_pMainFrame;
     CZevDoc* m_pDoc;

@@ -14,6 +14,7 @@
 #include "export/html5/script/Escape.h"
 #include "export/html5/script/TimelineScript.h"
 #include "platform/FileSystem.h"
+#include "platform/Folders.h"
 #include "render/image/Image.h"
 
 namespace fs = std::filesystem;
@@ -102,6 +103,77 @@ std::string Opacity(double v)
 }
 
 }  // namespace
+
+namespace {
+
+bool ArrowSkinLoaded(const SliderOptions& o)
+{
+    return o.m_bArrows && !o.m_sArrowStyle.empty() && !o.m_sArrowMarkup.empty();
+}
+
+// A skin file's text with "##" replaced, one output line per line of it.
+void WriteSkinLines(std::ostringstream& out, const std::string& text, const std::string& with)
+{
+    std::string filled;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text.compare(at, 2, "##") == 0) {
+            filled += with;
+            ++at;
+        } else {
+            filled += text[at];
+        }
+    }
+    std::size_t start = 0;
+    while (start <= filled.size()) {
+        const std::size_t end = filled.find('\n', start);
+        std::string piece = filled.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        std::erase(piece, '\r');
+        if (end == std::string::npos) {
+            if (!piece.empty())
+                out << piece << kEol;
+            break;
+        }
+        out << piece << kEol;
+        start = end + 1;
+    }
+}
+
+}  // namespace
+
+std::string LoadArrowSkin(SliderOptions& o, const fs::path& skinsFolder)
+{
+    if (!o.m_bArrows || o.m_sArrowSkin.empty())
+        return {};
+    // The name comes from the document: a skin is one folder of the
+    // program's skins, never a path that leads elsewhere.
+    if (o.m_sArrowSkin.find_first_of("/\\:") != std::string::npos || o.m_sArrowSkin == "." || o.m_sArrowSkin == "..")
+        return "the arrow skin \"" + o.m_sArrowSkin + "\" is not installed; the arrows have no style";
+    const fs::path folder = skinsFolder / o.m_sArrowSkin;
+    std::string texts[2];
+    const char* const names[] = {"style.txt", "data-u.txt"};
+    for (int i = 0; i < 2; ++i) {
+        std::string problem;
+        if (!platform::ReadRegularFile(folder / names[i], texts[i], 1u << 20, problem))
+            return std::string(i == 0 ? "Missing style.txt -- " : "Missing data-u.txt -- ") +
+                   (folder / names[i]).string();
+        // Tabs read as three blanks.
+        std::string expanded;
+        for (const char c : texts[i])
+            expanded += c == '\t' ? std::string("   ") : std::string(1, c);
+        texts[i] = std::move(expanded);
+    }
+    o.m_sArrowStyle = texts[0];
+    o.m_sArrowMarkup = texts[1];
+    o.m_ArrowPictures.clear();
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename().string();
+        if (entry.is_regular_file(error) && entry.path().extension() != ".txt" && name != "thumbnail.png")
+            o.m_ArrowPictures.push_back(entry.path().string());
+    }
+    std::sort(o.m_ArrowPictures.begin(), o.m_ArrowPictures.end());
+    return {};
+}
 
 SliderOptions ReadSliderOptions(const CJssorSlider& slider)
 {
@@ -228,7 +300,9 @@ std::string WriteJssorSliderPage(const SliderOptions& o, const SliderRequest& r,
             line(".slider_1_bullets .dn, .slider_1_bullets .dn:hover { background-position: -" +
                  std::to_string(3 * bw + 22) + "px -4px; }");
         }
-        if (o.m_bArrows && !o.m_sArrowSkin.empty())
+        if (ArrowSkinLoaded(o))
+            WriteSkinLines(out, o.m_sArrowStyle, M);
+        else if (o.m_bArrows && !o.m_sArrowSkin.empty())
             problems.push_back("the arrow skin \"" + o.m_sArrowSkin + "\" is not installed; the arrows have no style");
         if (o.m_bBullets || o.m_bArrows)
             line("</style>");
@@ -370,6 +444,8 @@ std::string WriteJssorSliderPage(const SliderOptions& o, const SliderRequest& r,
                      std::to_string(imageBullets ? bw + 4 : o.m_nBulletHeight) + "px;\"></div>");
                 line("  </div>");
             }
+            if (ArrowSkinLoaded(o))
+                WriteSkinLines(out, o.m_sArrowMarkup, std::to_string(o.m_nArrowNumber));
             line("</div>");
             if (!o.m_bUseJQuery) {
                 line("<script>");
@@ -481,6 +557,7 @@ FolderExportResult WriteSlideshow(CZevDoc& doc, const std::string& pagePath, boo
     FolderExportResult result;
     SliderOptions o = doc.m_JssorSlider ? ReadSliderOptions(*doc.m_JssorSlider) : SliderOptions{};
     o.m_bLoadingScreen = !preview;
+    const std::string skinProblem = LoadArrowSkin(o, platform::ProgramFolder() / "Bin" / "Jssor" / "arrow navigation");
     if (preview)
         o.m_bResponsive = o.m_bAdBanner = o.m_bUseJQuery = false;
     if (o.m_bAdBanner) {
@@ -509,6 +586,8 @@ FolderExportResult WriteSlideshow(CZevDoc& doc, const std::string& pagePath, boo
     }
     const fs::path scriptDir = subdir.empty() ? folder : folder / subdir;
     std::vector<std::string> problems;
+    if (!skinProblem.empty())
+        problems.push_back(skinProblem);
     std::vector<std::pair<fs::path, std::string>> files;
     SliderRequest request;
     request.exportFolder = folder.string();
@@ -580,6 +659,16 @@ FolderExportResult WriteSlideshow(CZevDoc& doc, const std::string& pagePath, boo
         if (MediaNameProblem(first).empty())
             files.emplace_back(folder / firstDir / "bullets.png", sprite);
     }
+    // The arrow pictures stand where the skin's style sheet looks for them.
+    if (ArrowSkinLoaded(o) && !o.slides.empty() && MediaNameProblem(first).empty())
+        for (const std::string& picture : o.m_ArrowPictures) {
+            std::string bytes, problem;
+            if (!platform::ReadRegularFile(picture, bytes, 16u << 20, problem)) {
+                result.problem = "cannot read " + picture + ": " + problem;
+                return result;
+            }
+            files.emplace_back(folder / firstDir / fs::path(picture).filename(), bytes);
+        }
     for (const auto& [path, bytes] : files) {
         if (const std::string problem = platform::OutputProblem(path); !problem.empty()) {
             result.problem = "cannot write " + path.string() + ": " + problem;

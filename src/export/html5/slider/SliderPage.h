@@ -2,6 +2,7 @@
 // document's slider with their transitions, bullets and arrows.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,10 @@ struct SliderOptions {
     unsigned m_cBulletBorder = 7895160, m_cBulletNormal = 10526880, m_cBulletActive = 16777215, m_cBulletHover = 13882323,
              m_cBulletDown = 3618615;
     std::string m_sArrowSkin;
+    // The skin's style sheet and markup ("##" stands for the pictures'
+    // folder and for the arrows' margin) and its pictures, once loaded.
+    std::string m_sArrowStyle, m_sArrowMarkup;
+    std::vector<std::string> m_ArrowPictures;
 
     struct Slide {
         int width = 0, height = 0;
@@ -32,6 +37,11 @@ struct SliderOptions {
 };
 
 SliderOptions ReadSliderOptions(const CJssorSlider& slider);
+
+// Loads the arrow skin named in the options from its folder under
+// `skinsFolder` ("style.txt", "data-u.txt" and its pictures); the message
+// when a file is missing, empty when loaded or when no arrows are asked for.
+std::string LoadArrowSkin(SliderOptions& options, const std::filesystem::path& skinsFolder);
 
 struct SliderRequest {
     std::string scriptFolder;
