@@ -23,7 +23,7 @@
 #include "platform/ui/DialogDriver.h"
 #include "platform/ui/Window.h"
 
-namespace {
+namespace menu_contents_test {
 
 using platform::HWND;
 using platform::LPARAM;
@@ -104,8 +104,12 @@ protected:
         EXPECT_EQ(reopened.OnOpenDocument(saved), 1);
         CVKeyFrame* first = reopened.GetKeyFrame(frame.State().m_CurrentFrame);
         for (ShapeByFrame* record : first ? first->CurrentShapes() : std::vector<ShapeByFrame*>{})
-            if (auto* definition = dynamic_cast<Definition*>(record->GetShape()); definition && definition->GetName() == name)
-                return definition;
+            if (auto* definition = dynamic_cast<Definition*>(record->GetShape())) {
+                std::string shown;
+                definition->GetName(shown);
+                if (shown == name)
+                    return definition;
+            }
         ADD_FAILURE() << "no " << name << " after reopening";
         return nullptr;
     }
@@ -183,7 +187,7 @@ TEST_F(MenuContentsTest, EntriesChangeInPlaceAndTheLayoutWaitsForTheCloseBox)
         // Out of range: the message, and the dialog stays.
         SendMessage(GetDlgItem(w, IDC_MC_ORIENTATION), platform::CB_SETCURSEL, 1, 0);
         SetWindowText(GetDlgItem(w, IDC_MC_WIDTH), "5");
-        driver.ExpectMessage("Enter an integer between 10 and 500.", platform::IDOK);
+        driver.ExpectMessage("an integer between 10 and 500.", platform::IDOK);
         SendMessage(w, platform::WM_CLOSE, 0, 0);
         EXPECT_TRUE(platform::IsWindowVisible(w));
         SetWindowText(GetDlgItem(w, IDC_MC_WIDTH), "150");
@@ -315,4 +319,4 @@ TEST_F(MenuContentsTest, DeletingTheOnlyPageLeavesNothingToEditOrMove)
     EXPECT_EQ(pane.GetPageCount(), 0);
 }
 
-}  // namespace
+}  // namespace menu_contents_test

@@ -15,7 +15,7 @@
 #include "platform/ui/Window.h"
 #include "simpletasks.h"
 
-namespace {
+namespace simple_tasks_test {
 
 using platform::HWND;
 
@@ -113,4 +113,4 @@ TEST(SimpleTasksDlg, OkWithoutAChoiceIsMinusOneAndTheJQueryListIsShorter)
     EXPECT_EQ(shown, 7);
 }
 
-}  // namespace
+}  // namespace simple_tasks_test

@@ -14,23 +14,25 @@
 #include "publish/RequiredFilesDlg.h"
 #include "requiredfiles.h"
 
-namespace {
+namespace required_files_test {
 
 using platform::HWND;
 
-struct ScopedStyle {
-    explicit ScopedStyle(int style) : saved(GetMainFrameState().m_SkillLevel) { GetMainFrameState().m_SkillLevel = style; }
-    ~ScopedStyle() { GetMainFrameState().m_SkillLevel = saved; }
+struct RequiredFilesStyle {
+    explicit RequiredFilesStyle(int style) : saved(GetMainFrameState().m_SkillLevel) { GetMainFrameState().m_SkillLevel = style; }
+    ~RequiredFilesStyle() { GetMainFrameState().m_SkillLevel = saved; }
     int saved;
 };
 
-}  // namespace
+}  // namespace required_files_test
+
+using required_files_test::RequiredFilesStyle;
 
 class RequiredFilesDlg : public PublishFixture {};
 
 TEST_F(RequiredFilesDlg, TheScriptLinesFollowTheNameAndTheSubfolder)
 {
-    ScopedStyle style(kStyleHtml5KeyFrames);
+    RequiredFilesStyle style(kStyleHtml5KeyFrames);
     BuildMovingDocument();
     CDocumentSettings& s = m_Doc.m_Settings;
     const std::string untitled = publish::BuildRequiredFilesText(m_Doc);
@@ -55,17 +57,18 @@ TEST_F(RequiredFilesDlg, TheScriptLinesFollowTheNameAndTheSubfolder)
 
 TEST_F(RequiredFilesDlg, EnterKeepsItOpenAndTheCopyTakesTheEditedText)
 {
-    ScopedStyle style(kStyleHtml5KeyFrames);
+    RequiredFilesStyle style(kStyleHtml5KeyFrames);
     SaveMovingDocument("Intro.zev");
     platform::ScopedClipboardRecorder clipboard;
     publish::CRequiredFilesDlg dialog(m_Doc);
     platform::DialogDriver driver;
-    driver.ExpectDialog(IDD_REQUIRED_FILES, [&](HWND d) {
-        const HWND list = platform::GetDlgItem(d, IDC_RF_LIST);
+    driver.ExpectDialog(IDD_REQUIRED_FILES, [&](platform::HWND d) {
+        const platform::HWND list = platform::GetDlgItem(d, IDC_RF_LIST);
         EXPECT_EQ(platform::GetWindowText(list), publish::BuildRequiredFilesText(m_Doc));
         platform::SetWindowText(list, "Intro.js\r\nextra.png");
         platform::SendMessage(d, platform::WM_COMMAND, IDC_RF_DEFAULT, 0);
         EXPECT_TRUE(platform::IsWindowVisible(d));
+        driver.ExpectMessage("Copied", platform::IDOK);
         platform::ClickButton(platform::GetDlgItem(d, IDC_RF_COPY));
         platform::ClickButton(platform::GetDlgItem(d, IDC_RF_HELP));
         platform::SendMessage(d, platform::WM_CLOSE, 0, 0);
