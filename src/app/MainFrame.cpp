@@ -1134,6 +1134,8 @@ void CMainFrame::MapCommands()
     MapPropertiesCommands();
     MapComponentRowCommands();
     MapWidgetGroupCommands();
+    MapMenuContentsCommands();
+    MapSimpleTaskCommands();
     MapWindowCommands();
     MapGuideCommands();
     MapImportCommands();
@@ -1314,6 +1316,7 @@ void CMainFrame::BuildAccelerators()
     m_Accelerators.Add(A::FCONTROL, 'X', ID_EDIT_CUT);
     m_Accelerators.Add(A::FCONTROL, 'C', ID_EDIT_COPY);
     m_Accelerators.Add(A::FCONTROL, 'W', 33241);
+    m_Accelerators.Add(A::FCONTROL, 'Q', 33219);
     m_Accelerators.Add(A::FCONTROL, 'E', 32907);
     m_Accelerators.Add(A::FCONTROL, 'K', 4145);
     m_Accelerators.Add(A::FCONTROL, 'D', 33070);

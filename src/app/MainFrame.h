@@ -525,6 +525,8 @@ private:
     void MapPropertiesCommands();
     // The component rows' choices, applied to the selected components.
     void MapComponentRowCommands();
+    void MapMenuContentsCommands();
+    void MapSimpleTaskCommands();
     void MapWidgetGroupCommands();
     void ApplyToSelectedComponents(const char* label, bool redraw, const std::function<void(ShapeByFrame&)>& apply);
     // One undo step `label` on the shown key frame: `apply` on each record

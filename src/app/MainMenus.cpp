@@ -39,6 +39,7 @@ const Entry kEntries[] = {
     {"&File > Export/Publish Movie > Integrate with Web Page Editor...", 33294, kHtml5 | kJQuery},
     {"&File > Export/Publish Movie > As Html5 Code...", 33270, kHtml5 | kJQuery},
     {"&File > Export/Publish Movie > As Html5 Web Page...", 33268, kHtml5 | kJQuery},
+    {"&File > Export/Publish Movie > List Files to Upload...", 33293, kHtml5 | kJQuery},
     {"&File > Export/Publish Movie > Add Html5 to Web Page with Iframe... > Step 1: Copy Html5 Files to Internet",
      33369, kHtml5 | kJQuery},
     {"&File > Export/Publish Movie > Add Html5 to Web Page with Iframe... > Step 2: Create Iframe Tag for Web Page",
@@ -350,6 +351,7 @@ const Entry kEntries[] = {
     {"Pages > Background Color > Use Page Theme", 33364, kJQuery},
 
     {"&Help > &Help Topics\tF1", 57670, kAll},
+    {"&Help > Simple Task Assistant...\tCtrl+Q", 33219, kAll},
     {"&Help > Tip of the Day...", 33183, kAll},
     {"&Help > Interactive Tutorial...", 33220, kAll},
     {"&Help > Online Help > Tutorials...", 33193, kAll},

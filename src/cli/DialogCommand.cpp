@@ -69,6 +69,12 @@
 #include "shapedialogs.h"
 #include "colordialogs.h"
 #include "itemtexts.h"
+#include "menucontents.h"
+#include "requiredfiles.h"
+#include "simpletasks.h"
+#include "app/dialogs/SimpleTasksDlg.h"
+#include "publish/RequiredFilesDlg.h"
+#include "app/dialogs/MenuContentsDlg.h"
 #include "exportsettings.h"
 #include "removedcode.h"
 #include "moviesettings.h"
@@ -596,6 +602,19 @@ std::unique_ptr<ui::CDialog> MakeDialogClass(int id) {
     case IDD_MENU_ITEM_TEXT:
     case IDD_TREE_ELEMENT_TEXT:
         return std::make_unique<CTextMenuItemDlg>(static_cast<platform::UINT>(id), "", "");
+    case IDD_MENU_CONTENTS:
+    case IDD_MENU_SUBMENU: {
+        static CMainmenuPopup popup;
+        return std::make_unique<CMenuContentsDlg>(id, &popup, 0, "submenu", "_blank");
+    }
+    case IDD_MULTIPAGE: {
+        static CShapeScrollPane pane("ScrollPane");
+        return std::make_unique<CMultiPageDlg>(&pane, nullptr);
+    }
+    case IDD_MULTIPAGE_OPTIONS:
+        return std::make_unique<CMultiPageOptionsDlg>(6299648);
+    case IDD_CONTENT_PAGE:
+        return std::make_unique<CContentPageDlg>(1, "<b>Page</b>");
     case IDD_BRING_FORWARD:
         return std::make_unique<editing::CBringForward>(nullptr, 0);
     case IDD_SEND_BACKWARD:
@@ -935,6 +954,12 @@ std::unique_ptr<ui::CDialog> MakeDialogClass(int id) {
         return std::make_unique<publish::CAddHtml5Code>(ScratchDocument());
     case IDD_HTML5_WEB_WIZARD:
         return std::make_unique<publish::CAddToWebPageHtml5Wizard>(ScratchDocument());
+    case IDD_REQUIRED_FILES:
+        return std::make_unique<publish::CRequiredFilesDlg>(ScratchDocument());
+    case IDD_SIMPLE_TASKS:
+        return std::make_unique<CSimpleTasksDlg>();
+    case IDD_SIMPLE_TASKS_JQUERY:
+        return std::make_unique<CSimpleTasksJQuery>();
     case IDD_CUSTOM_JAVASCRIPT:
         return std::make_unique<CAddJQueryJavascript>("");
     case IDD_SWF_URL:

@@ -749,6 +749,7 @@ void CDocumentCommands::Map(ui::CWnd& window)
         {kCmdExportAsHtml5Animation, &CDocumentCommands::ExportAsHtml5Animation, EnableRule::MainTimelineIdle},
         {kCmdExportHtml5Page, &CDocumentCommands::ExportHtml5Page, EnableRule::MainTimelineIdle},
         {kCmdHtml5ExportSettings, &CDocumentCommands::EditHtml5ExportSettings, EnableRule::MainTimelineIdle},
+        {kCmdListUploadFiles, &CDocumentCommands::ListFilesToUpload, EnableRule::MainTimelineIdle},
         {kCmdSetPlayFolder, &CDocumentCommands::SetPlayFolder, EnableRule::MainTimelineIdle},
         {kCmdDeleteScene, &CDocumentCommands::DeleteScene, EnableRule::MainTimelineIdle},
         {kCmdRenameScene, &CDocumentCommands::RenameScene, EnableRule::MainTimelineIdle},

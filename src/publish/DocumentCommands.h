@@ -68,6 +68,7 @@ enum : unsigned {
     kCmdExportHtml5Page = 33268,
     kCmdHtml5ExportSettings = 33289,
     kCmdUsePageTheme = 33364,
+    kCmdListUploadFiles = 33293,
 };
 
 // When a command is offered, over the window's state.
@@ -180,6 +181,8 @@ public:
     void ExportAsHtml5Animation();
     // jQuery Mobile pages take their theme's background again.
     void UsePageTheme();
+    // "List Files to Upload...": what the HTML5 page needs on the server.
+    void ListFilesToUpload();
     // The folder test movies are written to.
     void SetPlayFolder();
     void ToggleLoop();

@@ -9,6 +9,7 @@
 #include "html5export.h"
 #include "publish/DocumentCommands.h"
 #include "publish/Html5ExportDialogs.h"
+#include "publish/RequiredFilesDlg.h"
 #include "publish/SwfPublishing.h"
 
 namespace publish {
@@ -52,6 +53,13 @@ void CDocumentCommands::ExportHtml5ForIframe()
     s.m_bCanvasAbsolute = kept[1];
     s.m_bCanvasResponsive = kept[2];
     s.m_bCanvasInTable = kept[3];
+}
+
+void CDocumentCommands::ListFilesToUpload()
+{
+    if (!Document() || !Guard(true, false))
+        return;
+    CRequiredFilesDlg(*Document(), m_Window).DoModal();
 }
 
 void CDocumentCommands::EditHtml5ExportSettings()

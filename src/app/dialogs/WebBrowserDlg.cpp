@@ -1,8 +1,12 @@
 #include "app/dialogs/WebBrowserDlg.h"
 
+#include "intro.h"
+#include "model/MainFrameState.h"
 #include "platform/Messages.h"
 #include "platform/ui/WebView.h"
 #include "platform/ui/Window.h"
+#include "ui/ButtonGlyphs.h"
+#include "ui/UiHost.h"
 #include "webbrowser.h"
 
 CWebBrowserDlg::CWebBrowserDlg(std::string page, ui::CWnd* parent)
@@ -17,6 +21,8 @@ CWebBrowserDlg::CWebBrowserDlg(std::string page, ui::CWnd* parent)
 bool CWebBrowserDlg::OnInitDialog()
 {
     CResizingDialog::OnInitDialog();
+    ui::PutGlyphOnButton(platform::GetDlgItem(m_hWnd, IDC_WEB_BROWSER_HELP), ui::Glyph::Help);
+    CenterWindow();
     platform::WebViewNavigate(platform::GetDlgItem(m_hWnd, IDC_WEB_BROWSER), m_strPage);
     return true;
 }
@@ -26,6 +32,10 @@ bool CWebBrowserDlg::OnCommand(platform::WPARAM wParam, platform::LPARAM lParam)
     switch (platform::LOWORD(wParam)) {
     case IDC_WEB_BROWSER_REPLAY:
         platform::WebViewReload(platform::GetDlgItem(m_hWnd, IDC_WEB_BROWSER));
+        return true;
+    case IDC_WEB_BROWSER_HELP:
+        ui::UiHost().ShowContextHelp(IsHtml5Style(GetMainFrameState().m_SkillLevel) ? IDS_BROWSER_ISSUES_HTML5_HELP
+                                                                                    : IDS_BROWSER_ISSUES_HELP);
         return true;
     // The hidden default button takes Enter: the page keeps playing.
     case IDC_WEB_BROWSER_DEFAULT:

@@ -1,5 +1,7 @@
 #include "model/shape/component/ComponentParts.h"
 
+#include <iterator>
+#include <string>
 #include <utility>
 
 #include "format/zev/RecordReader.h"
@@ -154,7 +156,30 @@ std::unique_ptr<CPlayerItem> CPlayerItem::Clone() const
     return copy;
 }
 
-CContentPage::CContentPage() : m_Record(kContentPageLayout) {}
+CContentPage::CContentPage() : m_Record(kContentPageLayout)
+{
+    // A page made here must read back: the reader takes only 0 or 1 for "$bt$".
+    static const std::pair<const char*, const char*> kDefaults[] = {{"$bt$", "1"}, {"$nt$", "0"}, {"$du$", "3"},
+        {"$ct$", "0"}, {"$wd$", "0"}, {"$ht$", "0"}, {"$txm$", ""}};
+    for (const auto& [tag, value] : kDefaults)
+        m_Record.Assign(tag, value);
+}
+
+std::string CContentPage::GetText() const
+{
+    // The block keeps each line with its line feed.
+    const std::string* text = m_Record.Find("$txm$");
+    std::string out = text ? *text : std::string();
+    while (!out.empty() && (out.back() == '\n' || out.back() == '\r'))
+        out.pop_back();
+    return out;
+}
+
+void CContentPage::SetKindAndText(int kind, const std::string& text)
+{
+    m_Record.Assign("$ct$", std::to_string(kind));
+    m_Record.Assign("$txm$", text);
+}
 
 int CContentPage::Save(CRecordWriter& writer) const
 {
@@ -162,7 +187,40 @@ int CContentPage::Save(CRecordWriter& writer) const
     return writer.Ok() ? 1 : 0;
 }
 
+int CContentPage::GetKind() const
+{
+    int kind = 0;
+    const std::string* text = m_Record.Find("$ct$");
+    return text && ParseRecordInt(*text, kind) ? kind : 0;
+}
+
+void CContentPage::GetKindName(std::string& out) const
+{
+    static const char* const kNames[] = {"text", "html", "text file", "html file", "graphic file",
+        "symbol movie clip", "symbol image"};
+    const int kind = GetKind();
+    out = kind >= 0 && kind < static_cast<int>(std::size(kNames)) ? kNames[kind] : "";
+}
+
 CMenuItem::CMenuItem() : m_Record(kMenuItemLayout) {}
+
+std::string CMenuItem::GetLabel() const
+{
+    const std::string* text = m_Record.Find("$n$");
+    return text ? *text : std::string();
+}
+
+std::string CMenuItem::GetValue() const
+{
+    const std::string* text = m_Record.Find("$v$");
+    return text ? *text : std::string();
+}
+
+void CMenuItem::SetLabelAndValue(const std::string& label, const std::string& value)
+{
+    m_Record.Assign("$n$", label);
+    m_Record.Assign("$v$", value);
+}
 
 int CMenuItem::Save(CRecordWriter& writer) const
 {
@@ -185,7 +243,41 @@ std::unique_ptr<CMenuPopup> CMenuPopupItem::SetSubmenu(std::unique_ptr<CMenuPopu
     return popup;
 }
 
-CMenuPopup::CMenuPopup() : m_Record(kPopupLayout) {}
+CMenuPopup::CMenuPopup() : m_Record(kPopupLayout)
+{
+    m_Record.Assign("$or$", "0");
+    m_Record.Assign("$wi$", "100");
+}
+
+void CMenuPopup::DeleteItem(int index)
+{
+    if (index >= 0 && index < GetItemCount())
+        m_Items.erase(m_Items.begin() + index);
+}
+
+void CMenuPopup::SwapItems(int first, int second)
+{
+    if (first >= 0 && second >= 0 && first < GetItemCount() && second < GetItemCount())
+        std::swap(m_Items[static_cast<size_t>(first)], m_Items[static_cast<size_t>(second)]);
+}
+
+int CMenuPopup::GetOrientation() const
+{
+    int value = 0;
+    const std::string* text = m_Record.Find("$or$");
+    return text && ParseRecordInt(*text, value) ? value : 0;
+}
+
+void CMenuPopup::SetOrientation(int orientation) { m_Record.Assign("$or$", std::to_string(orientation)); }
+
+int CMenuPopup::GetItemWidth() const
+{
+    int value = 0;
+    const std::string* text = m_Record.Find("$wi$");
+    return text && ParseRecordInt(*text, value) ? value : 100;
+}
+
+void CMenuPopup::SetItemWidth(int width) { m_Record.Assign("$wi$", std::to_string(width)); }
 
 CMenuPopup::CMenuPopup(const CMenuPopup& other) : m_Record(other.m_Record)
 {

@@ -95,6 +95,11 @@ public:
     CContentPage();
     int Load(CRecordReader& reader) { return m_Record.Load(reader); }
     int Save(CRecordWriter& writer) const;
+    int GetKind() const;
+    std::string GetText() const;
+    void SetKindAndText(int kind, const std::string& text);
+    // The kind's name as the page lists show it.
+    void GetKindName(std::string& out) const;
     CHeldRecord m_Record;
 };
 
@@ -111,6 +116,11 @@ public:
     // A text entry keeps no sub-menu and hands it back.
     virtual std::unique_ptr<CMenuPopup> SetSubmenu(std::unique_ptr<CMenuPopup> popup) { return popup; }
     virtual CMenuPopup* GetPopup() const { return nullptr; }
+    // The line the menu contents list shows for the entry.
+    virtual void GetListText(std::string& out) const { out = GetLabel(); }
+    std::string GetLabel() const;
+    std::string GetValue() const;
+    void SetLabelAndValue(const std::string& label, const std::string& value);
 
     CHeldRecord m_Record;
 
@@ -136,6 +146,7 @@ public:
     // Answers the sub-menu held before.
     std::unique_ptr<CMenuPopup> SetSubmenu(std::unique_ptr<CMenuPopup> popup) override;
     CMenuPopup* GetPopup() const override { return m_Popup.get(); }
+    void GetListText(std::string& out) const override { out = GetLabel() + " [submenu]"; }
 
 protected:
     const char* ClassTag() const override { return "$mpi$"; }
@@ -156,6 +167,15 @@ public:
     int GetItemCount() const { return static_cast<int>(m_Items.size()); }
     CMenuItem* GetItemAt(int index) const { return m_Items.at(static_cast<size_t>(index)).get(); }
     void AddItem(std::unique_ptr<CMenuItem> item) { m_Items.push_back(std::move(item)); }
+    // Out-of-range indices change nothing.
+    void DeleteItem(int index);
+    void SwapItems(int first, int second);
+    // 0 horizontal, 1 vertical.
+    int GetOrientation() const;
+    void SetOrientation(int orientation);
+    // The width of an entry in pixels.
+    int GetItemWidth() const;
+    void SetItemWidth(int width);
 
     CHeldRecord m_Record;
     std::vector<std::unique_ptr<CMenuItem>> m_Items;

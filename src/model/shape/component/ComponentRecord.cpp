@@ -462,6 +462,23 @@ int CShapeScrollPane::GetPageKind(int page) const
     return std::atoi(ValueOr(PartValue(m_ContentPages, page, "$ct$")).c_str());
 }
 
+CContentPage* CShapeScrollPane::GetPage(int index) const
+{
+    return index >= 0 && index < GetPageCount() ? m_ContentPages[static_cast<size_t>(index)].get() : nullptr;
+}
+
+void CShapeScrollPane::DeletePage(int index)
+{
+    if (index >= 0 && index < GetPageCount())
+        m_ContentPages.erase(m_ContentPages.begin() + index);
+}
+
+void CShapeScrollPane::SwapPages(int first, int second)
+{
+    if (GetPage(first) && GetPage(second))
+        std::swap(m_ContentPages[static_cast<size_t>(first)], m_ContentPages[static_cast<size_t>(second)]);
+}
+
 void CShapeScrollPane::GetPageFile(int page, std::string& out) const
 {
     // The block keeps each line with its line feed.

@@ -294,6 +294,13 @@ public:
     int GetPageKind(int page) const override;
     void GetPageFile(int page, std::string& out) const override;
     void AddContentPage(std::unique_ptr<CContentPage> page) { m_ContentPages.push_back(std::move(page)); }
+    CContentPage* GetPage(int index) const;
+    // Out-of-range indices change nothing.
+    void DeletePage(int index);
+    void SwapPages(int first, int second);
+    // The colour of the page numbers of a multipage pane ("$pc$").
+    uint32_t GetPageNumberColor() const { return static_cast<uint32_t>(std::strtoul(KindValue("$pc$").c_str(), nullptr, 10)); }
+    void SetPageNumberColor(uint32_t colour) { SetKindValue("$pc$", std::to_string(colour)); }
 
     std::vector<std::unique_ptr<CContentPage>> m_ContentPages;
 

@@ -1,0 +1,34 @@
+// The list dialogs of the menu component and the multipage scroll pane.
+#pragma once
+#define IDD_MENU_CONTENTS 4766
+#define IDD_MENU_SUBMENU 4762
+#define IDD_MULTIPAGE 4646
+#define IDD_MULTIPAGE_OPTIONS 4647
+#define IDC_MC_LIST 1235
+#define IDC_MC_ADD 1237
+#define IDC_MC_EDIT 1240
+#define IDC_MC_DELETE 1236
+#define IDC_MC_UP 1238
+#define IDC_MC_DOWN 1239
+#define IDC_MC_HELP 1674
+#define IDC_MC_ORIENTATION 30103
+#define IDC_MC_WIDTH 1444
+#define IDC_MC_NAME 1646
+#define IDC_MC_VALUE 30102
+#define IDC_MP_OPTIONS 1746
+#define IDC_MP_COLOUR 1933
+#define ID_MENU_ADD_ITEM 33262
+#define ID_MENU_ADD_SUBMENU 33263
+#define IDS_MC_ADD_TIP 37000
+#define IDS_MC_EDIT_TIP 37001
+#define IDS_MC_DELETE_TIP 37002
+#define IDS_MC_UP_TIP 37003
+#define IDS_MC_DOWN_TIP 37004
+#define IDS_MP_ADD_TIP 37005
+#define IDS_MP_EDIT_TIP 37006
+#define IDS_MP_DELETE_TIP 37007
+#define IDS_MP_UP_TIP 37008
+#define IDS_MP_DOWN_TIP 37009
+#define IDD_CONTENT_PAGE 37050
+#define IDC_CP_KIND 29081
+#define IDC_CP_TEXT 29082

@@ -1,0 +1,68 @@
+// The property rows that open a component's list dialogs: a menu's entries
+// ("Menu items") and a multipage scroll pane's pages ("Content"). Both
+// dialogs change the component in place.
+#include <memory>
+
+#include "app/MainFrame.h"
+#include "app/dialogs/MenuContentsDlg.h"
+#include "document/ZevDoc.h"
+#include "editing/commands/FrameRecords.h"
+#include "menucontents.h"
+#include "model/movie/VKeyFrame.h"
+#include "model/shape/ShapeByFrame.h"
+#include "model/shape/component/ComponentParts.h"
+#include "model/shape/component/ShapeComponent.h"
+
+namespace {
+
+constexpr platform::UINT kMenuItems = 6192;
+constexpr platform::UINT kSetComponentContent = 821;
+
+template <class Kind> Kind* TopmostSelectedOf(CMainFrame& main)
+{
+    ShapeByFrame* record = editing::TopmostSelected(main);
+    return record ? dynamic_cast<Kind*>(record->GetShape()) : nullptr;
+}
+
+}  // namespace
+
+void CMainFrame::MapMenuContentsCommands()
+{
+    OnCommandId(kMenuItems, [this] {
+        CZevDoc* doc = GetZevDoc();
+        if (m_bPlaying || !doc || !editing::ShownKeyFrame(*this))
+            return;
+        EndCurrentOperation(true, true);
+        auto* menu = TopmostSelectedOf<CShapeMenu>(*this);
+        if (!menu)
+            return;
+        if (!menu->GetMainPopup())
+            menu->SetMainPopup(std::make_unique<CMainmenuPopup>());
+        CMenuPopup* popup = menu->GetMainPopup();
+        CMenuContentsDlg dialog(IDD_MENU_CONTENTS, popup, 0, "", "", this);
+        dialog.m_pDoc = doc;
+        dialog.DoModal();
+        popup->SetOrientation(dialog.m_nOrientation);
+        popup->SetItemWidth(dialog.m_nItemWidth);
+        UpdatePropertiesPanel();
+        doc->SetModifiedFlag(1);
+        UpdateTitle();
+    });
+    OnCommandId(kSetComponentContent, [this] {
+        CZevDoc* doc = GetZevDoc();
+        if (m_bPlaying || !doc || !editing::ShownKeyFrame(*this))
+            return;
+        EndCurrentOperation(true, true);
+        auto* pane = TopmostSelectedOf<CShapeScrollPane>(*this);
+        // The single-page and built-in forms have their own content dialogs.
+        if (!pane || !pane->IsComponentAS2() || !pane->GetScrollPaneMp())
+            return;
+        CMultiPageDlg dialog(pane, doc, this);
+        dialog.m_EditPage = [this](CContentPage& page) { return EditContentPage(page, this); };
+        dialog.m_ChooseColour = [this](uint32_t& colour) { return RunPropertyColourChooser(colour, nullptr); };
+        dialog.DoModal();
+        UpdatePropertiesPanel();
+        doc->SetModifiedFlag(1);
+        UpdateTitle();
+    });
+}

@@ -1,0 +1,31 @@
+// "List Files to Upload...": what an HTML5 export of the document needs on
+// the server, in an editable list the user copies.
+#pragma once
+
+#include <string>
+
+#include "ui/Wnd.h"
+
+class CZevDoc;
+
+namespace publish {
+
+// The list as the dialog shows it: the script and style files (behind the
+// script subfolder when it is on), then the required files with
+// backslashes, one a line; empty when nothing is required.
+std::string BuildRequiredFilesText(CZevDoc& doc);
+
+class CRequiredFilesDlg : public ui::CDialog {
+public:
+    explicit CRequiredFilesDlg(CZevDoc& doc, ui::CWnd* parent = nullptr);
+
+protected:
+    bool OnInitDialog() override;
+    bool PreTranslateMessage(platform::MSG* msg) override;
+
+private:
+    CZevDoc& m_Doc;
+    ui::CToolTipCtrl m_ToolTip;
+};
+
+}  // namespace publish
