@@ -399,7 +399,7 @@ TEST(ShapeKinds, BoxedRecordsKeepTheirBoxAndAnswerNoTerms)
     widget.SetSymbolSkew0(0.5f);
     EXPECT_FLOAT_EQ(widget.m_fSx, 2.0f);
     EXPECT_FLOAT_EQ(widget.m_fCos, 0.0f);
-    widget.m_nVerticalOffset = 7;
+    widget.m_LabelOffset = 7;
     EXPECT_EQ(widget.GetVerticalOffset(), 7);
     ShapeByFrame plain;
     EXPECT_FLOAT_EQ(plain.GetBoxWidth(), 0.0f);
