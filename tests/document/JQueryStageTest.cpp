@@ -354,8 +354,16 @@ TEST_F(JQueryStage, SketchesAreDrawnWhereTheGroupsLayThemOut)
     EXPECT_EQ(inked(20, 85, 200, 100), 0);
     EXPECT_GT(inked(20, 100, 200, 163), 20);
     // The empty container is 100 pixels square, dotted in grey.
-    EXPECT_EQ(pixel(520, 228), 0x969696u);
-    EXPECT_EQ(pixel(620, 328), 0x969696u);
+    auto grey = [&](int x0, int y0, int dx, int dy) {
+        int n = 0;
+        for (int i = 0; i <= 100; ++i)
+            n += pixel(x0 + i * dx, y0 + i * dy) == 0x969696u;
+        return n;
+    };
+    EXPECT_GT(grey(520, 228, 1, 0), 30);
+    EXPECT_GT(grey(520, 328, 1, 0), 30);
+    EXPECT_GT(grey(620, 228, 0, 1), 30);
+    EXPECT_EQ(grey(520, 330, 1, 0), 0);
     // Check box and radio box draw alike (their names differ).
     const int cw = static_cast<int>(check.GetBoxWidth());
     int differ = 0;
