@@ -17,6 +17,7 @@
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/group/ShapeGroup.h"
+#include "model/shape/jquery/JQueryByFrame.h"
 #include "model/shape/sprite/SpriteByFrame.h"
 #include "model/shape/symbol/SymbolByFrame.h"
 #include "model/shape/text/TextByFrame.h"
@@ -49,7 +50,8 @@ bool Drawable(const ShapeByFrame* r)
     return dynamic_cast<const ShapeWVByFrame*>(r) || dynamic_cast<const CShapeGroup*>(r) ||
            dynamic_cast<const CTextByFrame*>(r) || dynamic_cast<const CTextFieldByFrame*>(r) ||
            dynamic_cast<const CSpriteByFrame*>(r) || dynamic_cast<const CNonTextByFrame*>(r) ||
-           dynamic_cast<const CPlacedMediaByFrame*>(r) || dynamic_cast<const CDivByFrame*>(r);
+           dynamic_cast<const CPlacedMediaByFrame*>(r) || dynamic_cast<const CDivByFrame*>(r) ||
+           dynamic_cast<const CJQueryByFrame*>(r);
 }
 
 // Records whose kind draws nothing yet, by kind; in an in-between frame the

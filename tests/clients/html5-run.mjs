@@ -11,6 +11,7 @@
 //          main timeline at frame N (from 0) and take the canvas's picture,
 //      {"click": [x, y], "canvas": "#canvas1", "ticks": 2}  click at a point
 //          of the canvas, then advance the main timeline that many frames,
+//      {"press": "css"}  a mouse click on the element,
 //      {"eval": "expression"}  the expression's JSON value,
 //      {"screenshot": "out.png", "selector": "css"}  a picture of an element
 //    ]}]}
@@ -136,6 +137,10 @@ async function main() {
             await tab.evaluate((ticks) => { const r = MC.root(); for (let i = 0; i < ticks; i++) r.advance(); },
                                step.ticks || 0);
             current.results.push(await tab.evaluate(() => MC.root().currentFrame));
+          } else if (step.press) {
+            // A real mouse click in the middle of the element.
+            await tab.click(step.press);
+            current.results.push(step.press);
           } else if (step.eval) {
             current.results.push(await tab.evaluate(step.eval));
           } else if (step.screenshot) {

@@ -160,7 +160,9 @@ TEST_F(JQueryMarkup, WithoutADefinitionFileTheWritersStopEarly)
     EXPECT_FALSE(bar.IsHeaderToolbar());
 }
 
-// Children's boxes add up as the kind lays them out.
+// Children's boxes add up as the kind lays them out; a child shows its
+// kind's size (without a font the caption counts as 10 by 16), not the
+// stored one, but for a text input's width.
 TEST_F(JQueryMarkup, GroupsTakeTheSizeOfWhatTheyHold)
 {
     CShapeJQueryContainer group("g");
@@ -180,11 +182,11 @@ TEST_F(JQueryMarkup, GroupsTakeTheSizeOfWhatTheyHold)
     container.AddChild(child(text, new CJQueryTextByFrame, 50, 60));
     container.AddChild(child(button, new CJQueryButtonByFrame, 80, 47));
     // Vertical: a gap before the text and one at the end for it.
-    EXPECT_EQ(container.GetLayoutHeight(), 12 + 60 + 47 + 12);
-    EXPECT_EQ(container.GetLayoutWidth(), 80);
+    EXPECT_EQ(container.GetLayoutHeight(), 12 + 63 + 51 + 12);
+    EXPECT_EQ(container.GetLayoutWidth(), 46);
     group.SetNumberAttribute("data-type", 1);
     container.AddChild(child(input, new CJQueryTextInputByFrame, 105, 37));
-    EXPECT_EQ(container.GetLayoutWidth(), 50 + 20 + 80 + 20 + 105);
+    EXPECT_EQ(container.GetLayoutWidth(), 10 + 20 + 46 + 20 + 105);
     EXPECT_EQ(container.GetLayoutHeight(), 37);
 
     CShapeJQueryListView view("v");
@@ -192,10 +194,10 @@ TEST_F(JQueryMarkup, GroupsTakeTheSizeOfWhatTheyHold)
     list.SetShape(&view);
     list.AddChild(child(text, new CJQueryTextByFrame, 50, 12));
     list.AddChild(child(text, new CJQueryTextByFrame, 50, 12));
-    EXPECT_EQ(list.GetLayoutWidth(), 84);
-    EXPECT_EQ(list.GetLayoutHeight(), 2 * 15 + 12 + 26 + 12);
+    EXPECT_EQ(list.GetLayoutWidth(), 2 * 17 + 10);
+    EXPECT_EQ(list.GetLayoutHeight(), 2 * 15 + 63 + 26 + 63);
     list.AddChild(child(button, new CJQueryButtonByFrame, 50, 12));
-    EXPECT_EQ(list.GetLayoutWidth(), 109);
+    EXPECT_EQ(list.GetLayoutWidth(), 2 * 17 + 46 + 25);
 }
 
 }  // namespace

@@ -362,6 +362,10 @@ struct BoxedKind {
     const char* name;
     std::function<ShapeByFrame*()> make;
     bool forceSelects;
+    // The box shown is the kind's own (from its caption, or the movie's
+    // width), not the stored one; the room kept above it for the label.
+    bool ownSize = false;
+    int labelOffset = 0;
 };
 
 TEST(ShapeKinds, BoxedRecordsKeepTheirBoxAndAnswerNoTerms)
@@ -370,9 +374,9 @@ TEST(ShapeKinds, BoxedRecordsKeepTheirBoxAndAnswerNoTerms)
         {"div", MakeRecord<CDivByFrame>(), false},
         {"text field", MakeRecord<CTextFieldByFrame>(), false},
         {"widget", MakeRecord<CJQueryByFrame>(), true},
-        {"check box widget", MakeRecord<CJQueryCheckBoxByFrame>(), true},
+        {"check box widget", MakeRecord<CJQueryCheckBoxByFrame>(), true, true, 8},
         {"widget group", MakeRecord<CJQueryShapeGroup>(), false},
-        {"navbar group", MakeRecord<CJQueryNavbarShapeGroup>(), false},
+        {"navbar group", MakeRecord<CJQueryNavbarShapeGroup>(), false, true},
     };
     for (const BoxedKind& k : table) {
         SCOPED_TRACE(k.name);
@@ -387,9 +391,11 @@ TEST(ShapeKinds, BoxedRecordsKeepTheirBoxAndAnswerNoTerms)
         EXPECT_FLOAT_EQ(s->GetSymbolSkew1(), 0.0f);
         s->SetBoxWidth(40.5f);
         s->SetBoxHeight(12.0f);
-        EXPECT_FLOAT_EQ(s->GetBoxWidth(), 40.5f);
-        EXPECT_FLOAT_EQ(s->GetBoxHeight(), 12.0f);
-        EXPECT_EQ(s->GetVerticalOffset(), 0);
+        if (!k.ownSize) {
+            EXPECT_FLOAT_EQ(s->GetBoxWidth(), 40.5f);
+            EXPECT_FLOAT_EQ(s->GetBoxHeight(), 12.0f);
+        }
+        EXPECT_EQ(s->GetVerticalOffset(), k.labelOffset);
         EXPECT_EQ(s->ForceSelect(), k.forceSelects ? s.get() : nullptr);
         EXPECT_EQ(s->m_Selected, k.forceSelects ? 1 : 0);
     }
@@ -399,7 +405,7 @@ TEST(ShapeKinds, BoxedRecordsKeepTheirBoxAndAnswerNoTerms)
     widget.SetSymbolSkew0(0.5f);
     EXPECT_FLOAT_EQ(widget.m_fSx, 2.0f);
     EXPECT_FLOAT_EQ(widget.m_fCos, 0.0f);
-    widget.m_nVerticalOffset = 7;
+    widget.m_LabelOffset = 7;
     EXPECT_EQ(widget.GetVerticalOffset(), 7);
     ShapeByFrame plain;
     EXPECT_FLOAT_EQ(plain.GetBoxWidth(), 0.0f);

@@ -383,8 +383,9 @@ ShapeByFrame* DrawJQueryGroupTool::CreateGroup(float x, float y, float width, fl
     CShapeGroupParentJQuery* owned = definition.release();
     doc->AddShapeParent(owned);
     record->SetShape(owned);
+    // The body starts at the press, the label room above it.
     record->m_X = x;
-    record->m_Y = y;
+    record->m_Y = y - static_cast<float>(record->GetVerticalOffset());
     record->m_Width = width;
     record->m_Height = height;
     return record.release();
@@ -550,11 +551,10 @@ void RegisterComponentTools(CToolRegistry& registry)
     registry.Register(std::make_unique<DrawJQueryCheckBox>(kToolJQueryCheckBox, registry, kJCheckBox));
     registry.Register(std::make_unique<DrawJQueryRadioBox>(kToolJQueryRadioBox, registry, kJRadioBox));
     registry.Register(std::make_unique<DrawJQueryTextInput>(kToolJQueryTextInput, registry, kJTextInput));
-    using Group = DrawJQueryGroupTool::Kind;
-    registry.Register(std::make_unique<DrawJQueryGroupTool>(kToolJQueryListView, registry, Group::ListView));
-    registry.Register(std::make_unique<DrawJQueryGroupTool>(kToolJQueryContainer, registry, Group::Container));
-    registry.Register(std::make_unique<DrawJQueryGroupTool>(kToolJQueryToolbar, registry, Group::Toolbar));
-    registry.Register(std::make_unique<DrawJQueryGroupTool>(kToolJQueryNavbar, registry, Group::Navbar));
+    registry.Register(std::make_unique<DrawJQueryListView>(kToolJQueryListView, registry));
+    registry.Register(std::make_unique<DrawJQueryContainer>(kToolJQueryContainer, registry));
+    registry.Register(std::make_unique<DrawJQueryToolbar>(kToolJQueryToolbar, registry));
+    registry.Register(std::make_unique<DrawJQueryNavbar>(kToolJQueryNavbar, registry));
 }
 
 }  // namespace tools

@@ -186,6 +186,16 @@ private:
     Kind m_Kind;
 };
 
+template <DrawJQueryGroupTool::Kind kind>
+class DrawJQueryGroupKind : public DrawJQueryGroupTool {
+public:
+    DrawJQueryGroupKind(int id, CToolRegistry& registry) : DrawJQueryGroupTool(id, registry, kind) {}
+};
+using DrawJQueryListView = DrawJQueryGroupKind<DrawJQueryGroupTool::Kind::ListView>;
+using DrawJQueryContainer = DrawJQueryGroupKind<DrawJQueryGroupTool::Kind::Container>;
+using DrawJQueryToolbar = DrawJQueryGroupKind<DrawJQueryGroupTool::Kind::Toolbar>;
+using DrawJQueryNavbar = DrawJQueryGroupKind<DrawJQueryGroupTool::Kind::Navbar>;
+
 // Registers the tools of this file.
 void RegisterComponentTools(CToolRegistry& registry);
 

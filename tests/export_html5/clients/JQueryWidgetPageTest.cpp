@@ -18,6 +18,8 @@
 #include "ExportFixture.h"
 #include "export/html5/page/FolderExport.h"
 #include "model/action/ActionKinds.h"
+#include "model/font/GlyphBuilder.h"
+#include "model/font/ShapeFont.h"
 #include "model/scene/Scene.h"
 #include "model/shape/group/ShapeGroup.h"
 #include "model/shape/group/ShapeGroupParent.h"
@@ -47,6 +49,15 @@ protected:
         auto* widget = new Definition(name);
         widget->SetText(caption);
         widget->SetFontSize(18);
+        // The caption's outlines, as the widget tools leave them, so the
+        // stage shows the caption.
+        if (!m_Font) {
+            m_Font = new CShapeFont("arial", 400, 0, GetKeyboardCharSet(), 0);
+            m_Doc.AddShapeFont(m_Font);
+        }
+        platform::LOGFONT description = DescribeForOutlines(*m_Font);
+        BuildGlyphs(description, *m_Font, caption, 0);
+        widget->SetFont(m_Font);
         widget->LoadWidgetDefinition();
         widget->AssignTopLevel(Main());
         Main().AddShapeParent(widget);
@@ -78,6 +89,7 @@ protected:
         m_Doc.GetKeyFrame(0)->AddShape(record);
         return record;
     }
+    CShapeFont* m_Font = nullptr;
 };
 
 TEST_F(JQueryWidgetPage, EveryKindShowsAsJQueryMobileBuildsIt)
@@ -181,8 +193,9 @@ TEST_F(JQueryWidgetPage, EveryKindShowsAsJQueryMobileBuildsIt)
         "navbar:p.find('#nav').hasClass('ui-navbar')&&p.find('#nav a.ui-btn-active').text()};})()";
     steps.push_back({{"eval", kLook}});
     steps.push_back({{"screenshot", (folder / "page1-chromium.png").string()}, {"selector", "[data-role=page]"}});
-    // The button's action: a real click on the link turns to the second page.
-    steps.push_back({{"eval", "new Promise(function(done){jQuery('#go')[0].click();var t0=Date.now();(function poll(){"
+    // The button's action: a mouse click on the link turns to the second page.
+    steps.push_back({{"press", "#go"}});
+    steps.push_back({{"eval", "new Promise(function(done){var t0=Date.now();(function poll(){"
                               "var id=jQuery('.ui-page-active').attr('id');"
                               "if(id!=='Secondpage'&&Date.now()-t0<8000){setTimeout(poll,100);return;}"
                               "done([id,jQuery('#Secondpage #nav a.ui-btn-active').text()]);})();})"}});
@@ -195,7 +208,7 @@ TEST_F(JQueryWidgetPage, EveryKindShowsAsJQueryMobileBuildsIt)
     const json& page = report["pages"][0];
     EXPECT_TRUE(page["errors"].empty()) << page["errors"].dump();
     const json& results = page["results"];
-    ASSERT_GE(results.size(), 3u) << page.dump();
+    ASSERT_GE(results.size(), 4u) << page.dump();
     const json look = results[0];
     EXPECT_EQ(look["ids"], json::parse(R"(["hdr","titlediv","go","name","agree","pick","fruit","sizes","Small","Large","nav"])"))
         << look.dump();
@@ -209,7 +222,21 @@ TEST_F(JQueryWidgetPage, EveryKindShowsAsJQueryMobileBuildsIt)
     EXPECT_EQ(look["list"], "Apple,Pear");
     EXPECT_EQ(look["group"], 2);
     EXPECT_EQ(look["navbar"], "One");
-    EXPECT_EQ(results[2], json::parse(R"(["Secondpage","Two"])")) << results.dump();
+    EXPECT_EQ(results[3], json::parse(R"(["Secondpage","Two"])")) << results.dump();
+
+    // The libraries came beside the page with their licences: nothing is
+    // fetched (the runner lets no request leave the page's folder).
+    for (const char* file : {"jquery.min.js", "jquery.mobile-1.4.1.min.js", "jquery.mobile-1.4.1.min.css"})
+        EXPECT_TRUE(fs::exists(folder / file)) << file;
+    const std::string licences = FileBytes(folder / "LICENSES.txt");
+    EXPECT_NE(licences.find("jquery 2.2.4: MIT"), std::string::npos) << licences;
+    EXPECT_NE(licences.find("jquery-mobile 1.4.1"), std::string::npos) << licences;
+
+    // The stage shows each widget's sketch from the document as opened.
+    const fs::path stage = folder / "stage.png";
+    ASSERT_EQ(RunCommand("'" PELLWICK_PROGRAM "' render '" + again.string() + "' -o '" + stage.string() + "'", out), 0)
+        << out;
+    EXPECT_EQ(out.find("not drawn"), std::string::npos) << out;
 }
 
 }  // namespace

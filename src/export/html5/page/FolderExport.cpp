@@ -232,6 +232,15 @@ FolderExportResult ExportHtml5ToFolder(CZevDoc& doc, const std::string& pagePath
         }
         result.written.push_back((scriptDir / name).string());
     }
+    // The published libraries go with their licences.
+    if (!runtime.empty() && fs::is_regular_file(from / "LICENSES.txt", ec)) {
+        std::string problem;
+        if (!CopyRuntimeFile(from / "LICENSES.txt", scriptDir / "LICENSES.txt", problem)) {
+            result.problem = "cannot copy LICENSES.txt: " + problem;
+            return result;
+        }
+        result.written.push_back((scriptDir / "LICENSES.txt").string());
+    }
 
     // The media the page plays, beside it under their names in the page.
     std::set<std::string> copied;

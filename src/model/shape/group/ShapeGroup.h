@@ -482,13 +482,25 @@ public:
     int Load(CRecordReader& reader) override;
     ShapeByFrame* CopyTo(ShapeByFrame& target) const override;
     void AddToMovieTree(CMovieTree&, HTREEITEM, CObject*, CZevMovieHolder*, int) override {}
-    float GetBoxWidth() const override { return m_Width; }
-    float GetBoxHeight() const override { return m_Height; }
+    // The kind's size; the stored size is what is saved and copied.
+    float GetBoxWidth() const override { return GetLayoutWidth(); }
+    float GetBoxHeight() const override { return GetLayoutHeight(); }
     void SetBoxWidth(float width) override { m_Width = width; }
     void SetBoxHeight(float height) override { m_Height = height; }
-    int GetVerticalOffset() const override { return m_nVerticalOffset; }
+    int GetVerticalOffset() const override { return m_LabelOffset; }
+    // The group widget is one object: selecting, moving or placing it
+    // leaves its children as they are (a container or list view lays them
+    // out again when drawn).
+    ShapeByFrame* Select() override { return ShapeByFrame::Select(); }
+    ShapeByFrame* Deselect() override { return ShapeByFrame::Deselect(); }
+    void SelectMarkedShape() override { ShapeByFrame::SelectMarkedShape(); }
+    ShapeByFrame* SetXTranslate(float x) override { return ShapeByFrame::SetXTranslate(x); }
+    ShapeByFrame* SetYTranslate(float y) override { return ShapeByFrame::SetYTranslate(y); }
+    ShapeByFrame* MoveBy(float dx, float dy) override { return ShapeByFrame::MoveBy(dx, dy); }
     // The widget's own box (not its children's), its size the kind's.
     void GetBoundingRect(CRect& rect, CPoint origin, float zoom) const override;
+    // The definition's name over the box, as a single widget shows it.
+    void DrawNameLabel(CDibSurface& surface, int left, int right, int top, int size) const;
     // The size the kind lays out: bars span the movie, a list view or
     // control group holds its children.
     virtual float GetLayoutWidth() const { return m_Width; }
@@ -500,7 +512,8 @@ public:
 
     float m_Width = 0.0f;
     float m_Height = 0.0f;
-    int m_nVerticalOffset = 0;
+    // Room above the box for the name label.
+    int m_LabelOffset = 0;
 
 protected:
     CShapeGroup* MakeEmpty() const override { return nullptr; }
@@ -522,10 +535,15 @@ protected:
 class CJQueryContainerShapeGroup : public CJQueryShapeGroup {
 public:
     PELLWICK_RUNTIME_CLASS(CJQueryContainerShapeGroup)
-    using CJQueryShapeGroup::CJQueryShapeGroup;
+    CJQueryContainerShapeGroup() { m_LabelOffset = 8; }
     void Draw(const ShapeDrawRequest& request) override;
     float GetLayoutWidth() const override;
     float GetLayoutHeight() const override;
+
+    // Before a text (or a later text input) in a column; between neighbours
+    // in a row.
+    int m_ChildGap = 12;
+    int m_ChildSpacing = 20;
 
 protected:
     CShapeGroup* MakeEmpty() const override { return new CJQueryContainerShapeGroup; }
@@ -538,6 +556,10 @@ public:
     void Draw(const ShapeDrawRequest& request) override;
     float GetLayoutWidth() const override;
     float GetLayoutHeight() const override;
+
+    int m_MarginX = 17;
+    int m_MarginY = 15;
+    int m_RowGap = 26;
 
 protected:
     CShapeGroup* MakeEmpty() const override { return new CJQueryListViewShapeGroup; }

@@ -8,6 +8,7 @@
 #include "model/shape/ShapeDraw.h"
 #include "model/shape/ShapeParent.h"
 #include "model/shape/group/ShapeGroup.h"
+#include "model/shape/symbol/SymbolByFrame.h"
 #include "render/surface/DibSurface.h"
 #include "render/surface/PixelFormat.h"
 
@@ -18,8 +19,6 @@ constexpr COLORREF Colour(int r, int g, int b)
     return static_cast<COLORREF>(r | g << 8 | b << 16);
 }
 
-constexpr int kChildGap = 12, kChildSpacing = 20;
-constexpr int kMarginX = 17, kMarginY = 15, kRowGap = 26;
 
 std::string AttributeOf(const ShapeByFrame& record, const char* name)
 {
@@ -44,11 +43,16 @@ int Trunc(float v) { return static_cast<int>(v); }
 
 }  // namespace
 
+void CJQueryShapeGroup::DrawNameLabel(CDibSurface& surface, int left, int right, int top, int size) const
+{
+    DrawDefinitionNameLabel(m_Shape, surface, left, right, top, size);
+}
+
 void CJQueryShapeGroup::GetBoundingRect(CRect& rect, CPoint origin, float zoom) const
 {
     const int w = Trunc(GetLayoutWidth()), h = Trunc(GetLayoutHeight());
     rect.left = origin.x + Trunc(m_X * zoom);
-    rect.top = origin.y + Trunc((m_Y + static_cast<float>(m_nVerticalOffset)) * zoom);
+    rect.top = origin.y + Trunc((m_Y + static_cast<float>(m_LabelOffset)) * zoom);
     rect.right = rect.left + Trunc(static_cast<float>(w) * zoom);
     rect.bottom = rect.top + Trunc(static_cast<float>(h) * zoom);
     if (rect.right == rect.left)
@@ -109,6 +113,7 @@ void CJQueryToolbarShapeGroup::Draw(const ShapeDrawRequest& request)
     if (!BarRect(*this, request, Colour(206, 220, 243), left, top, right, bottom))
         return;
     Frame(*request.surface, left, top, right, bottom, Colour(186, 200, 223));
+    DrawNameLabel(*request.surface, left, right, top, 12);
 }
 
 void CJQueryNavbarShapeGroup::Draw(const ShapeDrawRequest& request)
@@ -120,6 +125,7 @@ void CJQueryNavbarShapeGroup::Draw(const ShapeDrawRequest& request)
     const int cell = (right - left) / 3;
     for (int i = 0; i < 3; ++i)
         Frame(*request.surface, left + i * cell, top, right, bottom, Colour(221, 221, 221));
+    DrawNameLabel(*request.surface, left, right, top, 12);
 }
 
 // ---- Control group
@@ -132,7 +138,7 @@ float CJQueryContainerShapeGroup::GetLayoutWidth() const
     float width = 0;
     for (int i = 0; i < GetChildCount(); ++i) {
         const float cw = GetChildAt(i)->GetBoxWidth();
-        width = vertical ? std::max(width, cw) : width + cw + (i > 0 ? kChildSpacing : 0);
+        width = vertical ? std::max(width, cw) : width + cw + (i > 0 ? m_ChildSpacing : 0);
     }
     return static_cast<float>(Trunc(width));
 }
@@ -148,14 +154,14 @@ float CJQueryContainerShapeGroup::GetLayoutHeight() const
     for (int i = 0; i < GetChildCount(); ++i) {
         const ShapeByFrame* child = GetChildAt(i);
         if (child->IsJQueryText()) {
-            height += kChildGap;
+            height += m_ChildGap;
             text = true;
         } else if (child->IsJQueryTextInput() && i > 0) {
-            height += kChildGap;
+            height += m_ChildGap;
         }
         height += child->GetBoxHeight();
     }
-    return static_cast<float>(Trunc(height + (text ? kChildGap : 0)));
+    return static_cast<float>(Trunc(height + (text ? m_ChildGap : 0)));
 }
 
 void CJQueryContainerShapeGroup::Draw(const ShapeDrawRequest& request)
@@ -163,7 +169,7 @@ void CJQueryContainerShapeGroup::Draw(const ShapeDrawRequest& request)
     if (!Shown(*this, request))
         return;
     const float z = request.zoom;
-    const float y0 = m_Y + static_cast<float>(m_nVerticalOffset);
+    const float y0 = m_Y + static_cast<float>(m_LabelOffset);
     const int left = request.origin.x + Trunc(m_X * z), top = request.origin.y + Trunc(y0 * z);
     const bool vertical = AttributeOf(*this, "data-type") == "vertical";
     // The layout is written into the children at every drawing.
@@ -171,19 +177,20 @@ void CJQueryContainerShapeGroup::Draw(const ShapeDrawRequest& request)
     for (int i = 0; i < GetChildCount(); ++i) {
         ShapeByFrame* child = GetChildAt(i);
         if (vertical && (child->IsJQueryText() || (child->IsJQueryTextInput() && i > 0)))
-            cy += kChildGap;
+            cy += m_ChildGap;
         child->SetXTranslate(cx);
         child->SetYTranslate(cy);
         if (vertical)
             cy += child->GetBoxHeight();
         else
-            cx += child->GetBoxWidth() + kChildSpacing;
+            cx += child->GetBoxWidth() + m_ChildSpacing;
         child->Draw(request);
     }
     // Empty, it shows 100 pixels square at every zoom.
     const int right = GetChildCount() == 0 ? left + 100 : left + Trunc(GetLayoutWidth() * z);
     const int bottom = GetChildCount() == 0 ? top + 100 : top + Trunc(GetLayoutHeight() * z);
-    Frame(*request.surface, left, top, right, bottom, Colour(150, 150, 150));
+    DrawRectOutline(*request.surface, CRect{left, top, right, bottom}, 0, Colour(150, 150, 150));
+    DrawNameLabel(*request.surface, left, right, top - 15, 12);
 }
 
 // ---- List view
@@ -198,7 +205,7 @@ float CJQueryListViewShapeGroup::GetLayoutWidth() const
         widest = std::max(widest, GetChildAt(i)->GetBoxWidth());
         button = button || GetChildAt(i)->IsJQueryButton();
     }
-    return static_cast<float>(Trunc(2 * kMarginX + widest + (button ? 25 : 0)));
+    return static_cast<float>(Trunc(2 * m_MarginX + widest + (button ? 25 : 0)));
 }
 
 float CJQueryListViewShapeGroup::GetLayoutHeight() const
@@ -207,8 +214,8 @@ float CJQueryListViewShapeGroup::GetLayoutHeight() const
         return 100;
     float sum = 0;
     for (int i = 0; i < GetChildCount(); ++i)
-        sum += GetChildAt(i)->GetBoxHeight() + (i > 0 ? kRowGap : 0);
-    return static_cast<float>(Trunc(2 * kMarginY + sum));
+        sum += GetChildAt(i)->GetBoxHeight() + (i > 0 ? m_RowGap : 0);
+    return static_cast<float>(Trunc(2 * m_MarginY + sum));
 }
 
 void CJQueryListViewShapeGroup::Draw(const ShapeDrawRequest& request)
@@ -217,15 +224,16 @@ void CJQueryListViewShapeGroup::Draw(const ShapeDrawRequest& request)
         return;
     const float z = request.zoom;
     const int left = request.origin.x + Trunc(m_X * z), top = request.origin.y + Trunc(m_Y * z);
-    float cy = m_Y + kMarginY;
+    float cy = m_Y + m_MarginY;
     for (int i = 0; i < GetChildCount(); ++i) {
         ShapeByFrame* child = GetChildAt(i);
-        child->SetXTranslate(m_X + kMarginX);
+        child->SetXTranslate(m_X + m_MarginX);
         child->SetYTranslate(cy);
-        cy += child->GetBoxHeight() + kRowGap;
+        cy += child->GetBoxHeight() + m_RowGap;
         child->Draw(request);
     }
     const int right = GetChildCount() == 0 ? left + 100 : left + Trunc(GetLayoutWidth() * z);
     const int bottom = GetChildCount() == 0 ? top + 100 : top + Trunc(GetLayoutHeight() * z);
     Frame(*request.surface, left, top, right, bottom, Colour(108, 108, 108));
+    DrawNameLabel(*request.surface, left, right, top - 15, 12);
 }

@@ -41,9 +41,9 @@ template <class Record>
 void CopyBox(const Record& from, ShapeByFrame& target)
 {
     if (auto* record = dynamic_cast<Record*>(&target)) {
+        // The label room is the kind's, set when the copy was made.
         record->m_Width = from.m_Width;
         record->m_Height = from.m_Height;
-        record->m_nVerticalOffset = from.m_nVerticalOffset;
     }
 }
 
@@ -180,6 +180,9 @@ ShapeByFrame* CJQueryByFrame::CopyTo(ShapeByFrame& target) const
 {
     CSymbolByFrame::CopyTo(target);
     CopyBox(*this, target);
+    // A copy of a grouped widget is selected through its group.
+    if (IsInWidgetGroup())
+        target.m_Selected = 0;
     return &target;
 }
 

@@ -69,6 +69,10 @@ public:
         m_Parameters.SetNumberAttribute(DefinitionFile(), name, choice);
     }
     void LoadWidgetDefinition() { m_Parameters.LoadWidgetDefinition(DefinitionFile()); }
+    // The caption's size at the widget's font size from the outlines its
+    // font holds: the widest line, and the outlines' height with every line
+    // over the first; 10 by 16 without a font.
+    void GetTextExtent(int& width, int& height) const;
     // "Button [home icon, OK]": the kind, the icon, the caption.
     void GetListLabel(std::string& out) override;
     // The caption inside a double-quoted script string.

@@ -25,11 +25,17 @@ IntPoint CSymbolByFrame::PlaceNameLabel(int width, int left, int right, int top)
 
 void CSymbolByFrame::DrawNameLabel(CDibSurface& surface, int left, int right, int top, int size) const
 {
+    DrawDefinitionNameLabel(m_Shape, surface, left, right, top, size);
+}
+
+void DrawDefinitionNameLabel(const CShapeParent* definition, CDibSurface& surface, int left, int right, int top,
+                             int size)
+{
     CDocumentHost& document = GetDocumentHost();
-    if (!m_Shape || !document.GetCurrentMovie())
+    if (!definition || !document.GetCurrentMovie())
         return;
     std::string name;
-    m_Shape->GetName(name);
+    definition->GetName(name);
     CShapeFont* font = document.GetLabelFont();
     if (!font) {
         font = new CShapeFont(kMessageFontFace, 400, 0, GetKeyboardCharSet(), 0);
@@ -41,12 +47,12 @@ void CSymbolByFrame::DrawNameLabel(CDibSurface& surface, int left, int right, in
     // is opened again, made a second time.
     if (!BuildGlyphs(description, *font, name, 1))
         return;
-    const uint32_t color = NameLabelColor(surface, left, top);
+    const uint32_t color = CSymbolByFrame::NameLabelColor(surface, left, top);
     CShapeText text(name, name, font, size, 5);
     CTextByFrame label;
     label.SetShape(&text);
     label.m_BodyColor = color;
-    const IntPoint at = PlaceNameLabel(label.GetWidth(), left, right, top);
+    const IntPoint at = CSymbolByFrame::PlaceNameLabel(label.GetWidth(), left, right, top);
     label.m_X = static_cast<float>(at.x);
     label.m_Y = static_cast<float>(at.y);
     ShapeDrawRequest request;

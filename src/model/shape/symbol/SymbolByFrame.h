@@ -103,6 +103,11 @@ protected:
     int LoadTransform(CRecordReader& reader);
 };
 
+// The name label of any definition's record over a box's top edge (the
+// records that are no symbols, such as widget groups, show it too).
+void DrawDefinitionNameLabel(const CShapeParent* definition, CDibSurface& surface, int left, int right, int top,
+                             int size);
+
 class ShapeWVByFrame;
 
 // Every answer follows the drawing in the definition's glyph holder, placed
