@@ -144,7 +144,7 @@ if window:
             check(stage_matches(screenshot(window, "opened"), os.path.join(WORK, "render1.png")),
                   "the opened document's stage equals its render")
     # 5. F9 opens the List of Objects beside the stage and closes it again;
-    # Help > Tip of the Day... (F10, Left to Help, its second entry) shows a
+    # Help > Tip of the Day... (F10, Left to Help, a click on its entry) shows a
     # tip, and its OK closes it.
     if window:
         xdotool("mousemove", "--window", window, "600", "300", "click", "1")
@@ -158,9 +158,13 @@ if window:
         xdotool("key", "F9")
         check(window_gone("Objects"), "F9 again closes it")
         xdotool("mousemove", "1279", "1023")
-        for key in ["F10", "Left", "Down", "Return"]:
+        for key in ["F10", "Left"]:
             xdotool("key", key)
             settle(0.6)
+        entry = menu_row("Tip of the Day...", "Help shows Tip of the Day...")
+        if entry:
+            click_node(entry)
+            settle()
         tip = find_window("Tip of the Day", timeout=15)
         if check(tip is not None, "Help > Tip of the Day... shows a tip"):
             settle()

@@ -123,9 +123,9 @@ def select(dx, dy, title):
 program, window = open_document(document)
 xdotool("mousemove", "1279", "1023")
 
-# The list view, around the middle of the movie.
+# The list view, left of the middle of the movie (it takes the width of its button).
 LIST_WINDOW, LIST_EDITOR = "JQuery ListView", "Content of ListView fruit"
-if select(0, 10, LIST_WINDOW) and open_row_editor(LIST_WINDOW, "Content", LIST_EDITOR):
+if select(-50, 12, LIST_WINDOW) and open_row_editor(LIST_WINDOW, "Content", LIST_EDITOR):
     add(LIST_EDITOR, "Button", ["Button"], "Pear")
     check(wait_for(lambda t: window_of(t, "JQuery Button"), what="the new button's window") is not None,
           "the added button's own window shows")

@@ -111,7 +111,6 @@ constexpr const char* kH264Note =
     "If this video doesn't display in the Flash player, it is probably because it's video format is not H.264 (the "
     "only codec supported by the Flash player). There are applications which can convert movies to different formats, "
     "e.g. AVS Video Converter. The minimum version of the Flash player to support H.264 encoded movies is 9.0.115.0.";
-constexpr int kVideoHelpPage = 917;  // "Context Help\importflv.htm"
 constexpr unsigned kBrowseFlags = CImportDlg::OFN_HIDEREADONLY | ui::CFileDialog::OFN_PATHMUSTEXIST;
 
 struct FixedSize {
@@ -211,7 +210,7 @@ CImportFlvObjectDlg::CImportFlvObjectDlg(ui::CWnd* parent) : CDialog(IDD_IMPORT_
         if (size.DoModal() == ui::IDOK)
             TakeCustomSize(size.m_nWidth, size.m_nHeight);
     });
-    OnCommandId(IDC_FLV_HELP, [] { ui::UiHost().ShowContextHelp(kVideoHelpPage); });
+    OnCommandId(IDC_FLV_HELP, [] { ui::UiHost().ShowContextHelp(IDS_IMPORT_FLV_HELP); });
     OnCommandId(IDC_FLV_BROWSE, [this] {
         CImportDlg chooser("Open", true, "", "", kBrowseFlags, kVideoFilter, m_hWnd);
         if (chooser.DoModal() == ui::IDOK)

@@ -18,6 +18,7 @@
 #include "model/movie/StageView.h"
 #include "model/shape/component/ComponentByFrame.h"
 #include "model/shape/component/ShapeComponent.h"
+#include "model/shape/jquery/ShapeJQuery.h"
 #include "model/shape/text/ShapeText.h"
 #include "model/vertex/VertexByFrame.h"
 #include "ui/UiHost.h"
@@ -282,8 +283,11 @@ TEST_F(PlacedToolTest, WidgetsKeepTheirSizeAndRefuseABlankCaption)
     EXPECT_EQ(frame.asked, (std::vector<std::string>{"Button Label", "Button Label"}));
     EXPECT_EQ(frame.messages, std::vector<std::string>{"Blank string is not allowed"});
     EXPECT_FLOAT_EQ(Shape(0)->GetYTranslate(), 2);  // 8 above the box's top
-    EXPECT_FLOAT_EQ(Shape(0)->GetBoxWidth(), 89);
-    EXPECT_FLOAT_EQ(Shape(0)->GetBoxHeight(), 47);
+    // The button shows the size its caption gives it, whatever was dragged.
+    int tw = 0, th = 0;
+    static_cast<CShapeJQuery*>(Shape(0)->GetShape())->GetTextExtent(tw, th);
+    EXPECT_FLOAT_EQ(Shape(0)->GetBoxWidth(), static_cast<float>(tw + 36));
+    EXPECT_FLOAT_EQ(Shape(0)->GetBoxHeight(), static_cast<float>(th + 35));
     // Cancelled: nothing.
     Choose(kToolJQueryCheckBox);
     Drag({110, 60}, {300, 300});

@@ -148,12 +148,14 @@ TEST(As3SavedDocumentClients, SavedDocumentsExportedByTheCommandPlay)
 fs::path ProgramFolderWith(const fs::path& at, bool gifPlayer, const std::vector<std::pair<std::string, std::string>>& templates)
 {
     const fs::path shipped = PELLWICK_RESOURCE_DIR;
-    fs::create_directories(at / "Bin" / "AS3");
-    for (const fs::path& from : {shipped, shipped / "Bin", shipped / "Bin" / "AS3"})
+    // The folders a run adds to are made here, their other entries linked:
+    // nothing a run writes reaches the shipped folder or the other runs.
+    fs::create_directories(at / "Bin" / "AS3" / "Classes");
+    for (const fs::path& from : {shipped, shipped / "Bin", shipped / "Bin" / "AS3", shipped / "Bin" / "AS3" / "Classes"})
         for (const auto& entry : fs::directory_iterator(from)) {
             const fs::path to = at / fs::relative(entry.path(), shipped);
             const std::string name = entry.path().filename().string();
-            if (name == "Bin" || name == "AS3" || (name == "Import scripts" && !templates.empty()))
+            if (name == "Bin" || name == "AS3" || name == "Classes" || (name == "Import scripts" && !templates.empty()))
                 continue;
             fs::create_symlink(entry.path(), to);
         }

@@ -497,6 +497,19 @@ public:
     ShapeByFrame* SetXTranslate(float x) override { return ShapeByFrame::SetXTranslate(x); }
     ShapeByFrame* SetYTranslate(float y) override { return ShapeByFrame::SetYTranslate(y); }
     ShapeByFrame* MoveBy(float dx, float dy) override { return ShapeByFrame::MoveBy(dx, dy); }
+    // Selected as one object, it answers for the selection's box itself.
+    void ExtendBoundsF(CPoint origin, float zoom, float& right, float& left, float& bottom, float& top,
+                       int& found) const override
+    {
+        ShapeByFrame::ExtendBoundsF(origin, zoom, right, left, bottom, top, found);
+    }
+    void ExtendSelectedBounds(CRect& rect, CPoint origin, float zoom, int& right, int& left, int& bottom, int& top,
+                              int& found) const override
+    {
+        ShapeByFrame::ExtendSelectedBounds(rect, origin, zoom, right, left, bottom, top, found);
+    }
+    int CountSelected(int& count) const override { return ShapeByFrame::CountSelected(count); }
+    bool IsSelectedEditable() const override { return ShapeByFrame::IsSelectedEditable(); }
     // The widget's own box (not its children's), its size the kind's.
     void GetBoundingRect(CRect& rect, CPoint origin, float zoom) const override;
     // The definition's name over the box, as a single widget shows it.
