@@ -1,5 +1,7 @@
 #include "publish/Html5ExportDialogs.h"
 
+#include "publish/RequiredFilesDlg.h"
+
 #include <filesystem>
 
 #include "common/TextFile.h"
@@ -347,33 +349,8 @@ std::string CExportHtml5::BuildFileList() const
         page = fs::path(m_Doc.m_SavePath).stem().string();
     if (!m_HtmlPath.empty())
         page = fs::path(m_HtmlPath).stem().string();
-    const CDocumentSettings& s = m_Doc.m_Settings;
-    const std::string subfolder = s.m_nHtml5UseSubdir == 1 ? s.m_sHtml5Subdir : std::string();
     const html5::PageStyle style = MobilePagesStyle() ? html5::PageStyle::MobilePages : html5::PageStyle::KeyFrames;
-    const std::vector<std::string> required = html5::ListRequiredFiles(m_Doc, subfolder, style);
-    const std::string script = s.m_bLoadJavascript ? page + ".js" : std::string();
-    std::string css;
-    if (!m_Doc.UsesOwnHtml5Runtime() && m_Doc.GetMovie() && html5::MovieUsesCssEffects(m_Doc.CurrentMovie()))
-        css = page + ".css";
-    const std::string prefix = subfolder.empty() ? std::string() : subfolder + "\\";
-    std::string text;
-    for (std::size_t i = 0; i < required.size(); ++i) {
-        if (i == 0) {
-            text += page + ".html\r\n";
-            if (!script.empty())
-                text += prefix + script + "\r\n";
-            if (!css.empty())
-                text += prefix + css + "\r\n";
-        } else {
-            text += "\r\n";
-        }
-        std::string line = required[i];
-        for (char& c : line)
-            if (c == '/')
-                c = '\\';
-        text += line;
-    }
-    return text;
+    return RequiredFilesText(m_Doc, page, style, true);
 }
 
 void CExportHtml5::UpdateFileList() { SetDlgItemText(IDC_H5_FILES, BuildFileList()); }

@@ -16,17 +16,11 @@
 
 namespace publish {
 
-std::string BuildRequiredFilesText(CZevDoc& doc)
+std::string RequiredFilesText(CZevDoc& doc, const std::string& base, html5::PageStyle style, bool withPage)
 {
     const CDocumentSettings& s = doc.m_Settings;
     const std::string subfolder = s.m_nHtml5UseSubdir == 1 ? s.m_sHtml5Subdir : std::string();
-    const html5::PageStyle style = GetMainFrameState().m_SkillLevel == kStyleHtml5Pages
-                                       ? html5::PageStyle::MobilePages
-                                       : html5::PageStyle::KeyFrames;
     const std::vector<std::string> required = html5::ListRequiredFiles(doc, subfolder, style);
-    std::string base = SlideshowStyleSetting() ? "replace_with_name_of_slideshow" : "replace_with_name_of_animation";
-    if (!doc.m_SavePath.empty())
-        base = GetFileTitleOf(doc.m_SavePath);
     const std::string script = s.m_bLoadJavascript ? base + ".js" : std::string();
     std::string css;
     if (!doc.UsesOwnHtml5Runtime() && doc.GetMovie() && html5::MovieUsesCssEffects(doc.CurrentMovie()))
@@ -35,6 +29,8 @@ std::string BuildRequiredFilesText(CZevDoc& doc)
     std::string text;
     for (size_t i = 0; i < required.size(); ++i) {
         if (i == 0) {
+            if (withPage)
+                text += base + ".html\r\n";
             if (!script.empty())
                 text += prefix + script + "\r\n";
             if (!css.empty())
@@ -49,6 +45,17 @@ std::string BuildRequiredFilesText(CZevDoc& doc)
         text += line;
     }
     return text;
+}
+
+std::string BuildRequiredFilesText(CZevDoc& doc)
+{
+    const html5::PageStyle style = GetMainFrameState().m_SkillLevel == kStyleHtml5Pages
+                                       ? html5::PageStyle::MobilePages
+                                       : html5::PageStyle::KeyFrames;
+    std::string base = SlideshowStyleSetting() ? "replace_with_name_of_slideshow" : "replace_with_name_of_animation";
+    if (!doc.m_SavePath.empty())
+        base = GetFileTitleOf(doc.m_SavePath);
+    return RequiredFilesText(doc, base, style, false);
 }
 
 CRequiredFilesDlg::CRequiredFilesDlg(CZevDoc& doc, ui::CWnd* parent) : CDialog(IDD_REQUIRED_FILES, parent), m_Doc(doc)

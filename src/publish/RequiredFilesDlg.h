@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "export/html5/page/PageWriter.h"
 #include "ui/Wnd.h"
 
 class CZevDoc;
@@ -14,6 +15,9 @@ namespace publish {
 // script subfolder when it is on), then the required files with
 // backslashes, one a line; empty when nothing is required.
 std::string BuildRequiredFilesText(CZevDoc& doc);
+// The same for a page named `base` (its script and style sheet too), laid
+// out as `style`; with `withPage` the page itself comes first.
+std::string RequiredFilesText(CZevDoc& doc, const std::string& base, html5::PageStyle style, bool withPage);
 
 class CRequiredFilesDlg : public ui::CDialog {
 public:

@@ -11,10 +11,6 @@
 #include "model/movie/ZevMovie.h"
 #include "model/shape/component/ComponentSkins.h"
 
-namespace {
-constexpr int kTagExportAssets = 56;
-}
-
 void WriteMediaPlayerExports(CExportSwf& writer, CZevDoc& doc)
 {
     std::vector<std::pair<int, std::string>> entries;
@@ -40,13 +36,5 @@ void WriteMediaPlayerExports(CExportSwf& writer, CZevDoc& doc)
     }
     if (doc.m_VideoHolderId > 0)
         entries.emplace_back(doc.m_VideoHolderId, "VC8_VideoHolder");
-    if (entries.empty())
-        return;
-    writer.BeginTag(kTagExportAssets);
-    writer.WriteUI16(static_cast<int>(entries.size()));
-    for (const auto& [id, name] : entries) {
-        writer.WriteUI16(id & 0xFFFF);
-        writer.WriteString(name, 1);
-    }
-    writer.EndTag(0);
+    WriteExportAssetsTag(writer, entries);
 }

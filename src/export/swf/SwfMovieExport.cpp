@@ -179,6 +179,11 @@ void WriteExportAssets(CExportSwf& writer, CZevDoc& doc, const std::vector<SwfSk
                 entries.emplace_back(skinId++, SkinExportName(style.name, file));
     if (doc.m_VideoHolderId > 0)
         entries.emplace_back(doc.m_VideoHolderId, "VC8_VideoHolder");
+    WriteExportAssetsTag(writer, entries);
+}
+
+void WriteExportAssetsTag(CExportSwf& writer, const std::vector<std::pair<int, std::string>>& entries)
+{
     if (entries.empty())
         return;
     writer.BeginTag(kTagExportAssets);

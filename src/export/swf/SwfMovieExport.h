@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "export/swf/Preloaders.h"
@@ -99,3 +100,5 @@ std::string SkinExportName(const std::string& styleName, const std::string& file
 // that were written, the skin images of the used styles and the video
 // holder. Nothing when there is no entry.
 void WriteExportAssets(CExportSwf& writer, CZevDoc& doc, const std::vector<SwfSkinStyle>& styles);
+// The ExportAssets tag of these (id, name) entries; none when there is none.
+void WriteExportAssetsTag(CExportSwf& writer, const std::vector<std::pair<int, std::string>>& entries);

@@ -16,6 +16,20 @@ namespace {
 constexpr int kClipSelectMoveCommand = 32882;
 constexpr float kClipStageCentreX = 319, kClipStageCentreY = 203;
 
+// The new record into the frames the user chooses, selected, with the select
+// tool back; 0 when the user cancelled.
+int PlaceImported(CZevMovie& movie, CMainFrameState& main, CVKeyFrame* keyFrame, ShapeByFrame* record)
+{
+    if (!movie.AddInstanceToFrames(keyFrame, record)) {
+        main.PostCommand(kClipSelectMoveCommand);
+        return 0;
+    }
+    main.RefreshFrameViews();
+    keyFrame->SelectOnly(record);
+    main.PostCommand(kClipSelectMoveCommand);
+    return 1;
+}
+
 }  // namespace
 
 int CZevMovie::ImportFlvAsMovieClip(const std::string& path, int width, int height)
@@ -50,14 +64,7 @@ int CZevMovie::ImportFlvAsMovieClip(const std::string& path, int width, int heig
         placed->m_Y = static_cast<float>(-static_cast<int>(video->GetVideoHeight() * 0.5));
         own->GetKeyFrame(0)->AddShape(placed);
     }
-    if (!AddInstanceToFrames(keyFrame, record)) {
-        main.PostCommand(kClipSelectMoveCommand);
-        return 0;
-    }
-    main.RefreshFrameViews();
-    keyFrame->SelectOnly(record);
-    main.PostCommand(kClipSelectMoveCommand);
-    return 1;
+    return PlaceImported(*this, main, keyFrame, record);
 }
 
 int CZevMovie::Import3DModel(const std::string& modelFile, int width, int height, const std::string& textureFile)
@@ -83,12 +90,5 @@ int CZevMovie::Import3DModel(const std::string& modelFile, int width, int height
     record->SetShape(definition);
     record->m_X = kClipStageCentreX - static_cast<int>(width * 0.5);
     record->m_Y = kClipStageCentreY - static_cast<int>(height * 0.5);
-    if (!AddInstanceToFrames(keyFrame, record)) {
-        main.PostCommand(kClipSelectMoveCommand);
-        return 0;
-    }
-    main.RefreshFrameViews();
-    keyFrame->SelectOnly(record);
-    main.PostCommand(kClipSelectMoveCommand);
-    return 1;
+    return PlaceImported(*this, main, keyFrame, record);
 }

@@ -287,8 +287,12 @@ std::vector<LibraryAsset> LibraryAssets(const CZevDoc& doc)
 }
 
 // Compiles a generated class text into the tables, as a class file would be.
-void LoadGeneratedClass(CPackageFile& importer, ScriptDocument& document, const std::string& packageName,
-                        const std::string& className, const std::string& source)
+// Makes the class `className` of `packageName` with the file `make` gives,
+// tells the importer and compiles it; a class the package has already is
+// left as it is.
+void LoadClassFile(CPackageFile& importer, ScriptDocument& document, const std::string& packageName,
+                   const std::string& className,
+                   const std::function<std::unique_ptr<CPackageFile>(CSymbolHolder*, CPackageAS3*)>& make)
 {
     CAs3Tables& tables = *document.GetAs3Tables();
     std::vector<std::string> parts;
@@ -307,7 +311,7 @@ void LoadGeneratedClass(CPackageFile& importer, ScriptDocument& document, const 
     owned->m_ClassName = className;
     owned->m_PackageName = package->m_Name;
     CSymbolHolder* holder = tables.AddSymbolHolder(std::move(owned));
-    auto ownedFile = std::make_unique<CTimelineClassFile>(holder, package, className, source);
+    std::unique_ptr<CPackageFile> ownedFile = make(holder, package);
     CPackageFile* file = ownedFile.get();
     package->AddClass(std::move(ownedFile));
     importer.GetSymbolHolder()->AddPackageFile(file);
@@ -317,37 +321,23 @@ void LoadGeneratedClass(CPackageFile& importer, ScriptDocument& document, const 
     file->Compile(&document, 1);
 }
 
-// Compiles a generated package file of a component instance, as
-// LoadGeneratedClass does a source text.
+void LoadGeneratedClass(CPackageFile& importer, ScriptDocument& document, const std::string& packageName,
+                        const std::string& className, const std::string& source)
+{
+    LoadClassFile(importer, document, packageName, className, [&](CSymbolHolder* holder, CPackageAS3* package) {
+        return std::make_unique<CTimelineClassFile>(holder, package, className, source);
+    });
+}
+
+// A component instance's class, written from the placed component.
 void LoadComponentInstance(CPackageFile& importer, ScriptDocument& document, const std::string& className,
                            float width, float height, const std::string& baseClass,
                            const CGeneratedComponentShape& shape)
 {
-    CAs3Tables& tables = *document.GetAs3Tables();
-    std::vector<std::string> parts;
-    CPackageImport(kInstancePackage, className, 0).SplitName(parts);
-    CPackageAS3* package = tables.FindPackageAS3(parts);
-    if (!package) {
-        package = tables.AddPackageAS3(std::make_unique<CPackageAS3>(parts));
-        package->GetName(package->m_Name);
-    } else if (package->HasClass(className)) {
-        return;
-    }
-    auto owned = std::make_unique<CSymbolHolder>();
-    owned->m_bPackageClass = 1;
-    owned->m_DeclaredClassName = className;
-    owned->m_ClassName = className;
-    owned->m_PackageName = package->m_Name;
-    CSymbolHolder* holder = tables.AddSymbolHolder(std::move(owned));
-    auto ownedFile =
-        std::make_unique<CPackageComponentInstance>(holder, package, className, width, height, baseClass, &shape);
-    CPackageFile* file = ownedFile.get();
-    package->AddClass(std::move(ownedFile));
-    importer.GetSymbolHolder()->AddPackageFile(file);
-    holder->AddPackageFile(file);
-    holder->SetClassHierarchy(
-        tables.AddClassHierarchy(std::make_unique<CClassHierarchy>(holder, className, package->m_Name, "", "")));
-    file->Compile(&document, 1);
+    LoadClassFile(importer, document, kInstancePackage, className, [&](CSymbolHolder* holder, CPackageAS3* package) {
+        return std::make_unique<CPackageComponentInstance>(holder, package, className, width, height, baseClass,
+                                                           &shape);
+    });
 }
 
 // A timeline's class as the body writes the timeline: its frame scripts
