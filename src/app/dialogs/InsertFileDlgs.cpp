@@ -365,6 +365,19 @@ void CInsertFileDlg::CloseColorDialogs()
         m_pFrame->CloseColorAndShadowDialogs();
 }
 
+bool CInsertFileDlg::StartPreview()
+{
+    // A preview asked for while one runs follows when it ends.
+    if (m_bBusy) {
+        m_bPendingPreview = 1;
+        return false;
+    }
+    m_Doc.RunIdleProcessing();
+    m_bPendingPreview = 0;
+    CloseColorDialogs();
+    return true;
+}
+
 void CInsertFileDlg::ClearPalette()
 {
     m_Doc.CurrentMovie().ClearTemplateColors();
@@ -555,13 +568,8 @@ void CInsertZevFileDlg::RefreshEndList()
 
 void CInsertZevFileDlg::UpdatePreview()
 {
-    if (m_bBusy) {
-        m_bPendingPreview = 1;
+    if (!StartPreview())
         return;
-    }
-    m_Doc.RunIdleProcessing();
-    m_bPendingPreview = 0;
-    CloseColorDialogs();
     if (m_strChosenFile.empty())
         return;
     if (!HasDocumentExtension(m_strChosenFile)) {
@@ -823,13 +831,8 @@ void CTemplateDlg::SetPaletteColor(int entry, platform::COLORREF color, int tran
 
 void CTemplateDlg::UpdatePreview()
 {
-    if (m_bBusy) {
-        m_bPendingPreview = 1;
+    if (!StartPreview())
         return;
-    }
-    m_Doc.RunIdleProcessing();
-    m_bPendingPreview = 0;
-    CloseColorDialogs();
     if (m_strTemplatePath.empty())
         return;
     if (!HasDocumentExtension(m_strTemplatePath)) {

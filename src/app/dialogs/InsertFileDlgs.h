@@ -106,6 +106,10 @@ protected:
     void TakeDocumentPalette();
     void RefreshSwatch(int entry);
     void CloseColorDialogs();
+    // The common start of a preview: false (it is marked to follow) while
+    // one runs; else the document is brought up to date and the colour
+    // windows close.
+    bool StartPreview();
     // "~test.html" in the working folder, shown in the browser.
     bool WriteBlankPage();
     void Navigate(const std::string& page);

@@ -6,6 +6,7 @@
 #include "model/DocumentHost.h"
 #include "model/movie/StageView.h"
 #include "model/shape/ShapeDraw.h"
+#include "model/shape/jquery/WidgetDrawing.h"
 #include "model/shape/ShapeParent.h"
 #include "model/shape/group/ShapeGroup.h"
 #include "model/shape/symbol/SymbolByFrame.h"
@@ -14,24 +15,14 @@
 
 namespace {
 
+using jquery_drawing::WidgetAttribute;
+using jquery_drawing::WidgetShown;
+
 constexpr COLORREF Colour(int r, int g, int b)
 {
     return static_cast<COLORREF>(r | g << 8 | b << 16);
 }
 
-
-std::string AttributeOf(const ShapeByFrame& record, const char* name)
-{
-    std::string value;
-    if (CShapeParent* d = record.GetShape())
-        d->GetAttribute(name, value);
-    return value;
-}
-
-bool Shown(const ShapeByFrame& record, const ShapeDrawRequest& request)
-{
-    return record.GetShape() && request.surface && record.GetShape()->m_Visible;
-}
 
 void Frame(CDibSurface& surface, int left, int top, int right, int bottom, COLORREF pen)
 {
@@ -75,7 +66,7 @@ IntPoint MovieCorner()
 float BarY(const ShapeByFrame& bar, float height)
 {
     const IntPoint corner = MovieCorner();
-    return AttributeOf(bar, "data-role") == "header"
+    return WidgetAttribute(bar, "data-role") == "header"
                ? static_cast<float>(corner.y) - height
                : static_cast<float>(static_cast<unsigned>(corner.y) + GetDocumentHost().GetMovieHeight());
 }
@@ -84,7 +75,7 @@ float BarY(const ShapeByFrame& bar, float height)
 bool BarRect(CJQueryShapeGroup& bar, const ShapeDrawRequest& request, COLORREF fill, int& left, int& top, int& right,
              int& bottom)
 {
-    if (!Shown(bar, request))
+    if (!WidgetShown(bar, request))
         return false;
     const float x = bar.GetLayoutX(), w = bar.GetLayoutWidth(), y = bar.GetLayoutY(), h = bar.m_Height;
     const float z = request.zoom;
@@ -134,7 +125,7 @@ float CJQueryContainerShapeGroup::GetLayoutWidth() const
 {
     if (GetChildCount() == 0)
         return 100;
-    const bool vertical = AttributeOf(*this, "data-type") == "vertical";
+    const bool vertical = WidgetAttribute(*this, "data-type") == "vertical";
     float width = 0;
     for (int i = 0; i < GetChildCount(); ++i) {
         const float cw = GetChildAt(i)->GetBoxWidth();
@@ -147,7 +138,7 @@ float CJQueryContainerShapeGroup::GetLayoutHeight() const
 {
     if (GetChildCount() == 0)
         return 100;
-    if (AttributeOf(*this, "data-type") != "vertical")
+    if (WidgetAttribute(*this, "data-type") != "vertical")
         return static_cast<float>(Trunc(GetChildAt(GetChildCount() - 1)->GetBoxHeight()));
     float height = 0;
     bool text = false;
@@ -166,12 +157,12 @@ float CJQueryContainerShapeGroup::GetLayoutHeight() const
 
 void CJQueryContainerShapeGroup::Draw(const ShapeDrawRequest& request)
 {
-    if (!Shown(*this, request))
+    if (!WidgetShown(*this, request))
         return;
     const float z = request.zoom;
     const float y0 = m_Y + static_cast<float>(m_LabelOffset);
     const int left = request.origin.x + Trunc(m_X * z), top = request.origin.y + Trunc(y0 * z);
-    const bool vertical = AttributeOf(*this, "data-type") == "vertical";
+    const bool vertical = WidgetAttribute(*this, "data-type") == "vertical";
     // The layout is written into the children at every drawing.
     float cx = m_X, cy = y0;
     for (int i = 0; i < GetChildCount(); ++i) {
@@ -220,7 +211,7 @@ float CJQueryListViewShapeGroup::GetLayoutHeight() const
 
 void CJQueryListViewShapeGroup::Draw(const ShapeDrawRequest& request)
 {
-    if (!Shown(*this, request))
+    if (!WidgetShown(*this, request))
         return;
     const float z = request.zoom;
     const int left = request.origin.x + Trunc(m_X * z), top = request.origin.y + Trunc(m_Y * z);

@@ -7,6 +7,7 @@
 #include "model/font/ShapeFont.h"
 #include "model/shape/EffectMarker.h"
 #include "model/shape/ShapeDraw.h"
+#include "model/shape/jquery/WidgetDrawing.h"
 #include "model/shape/jquery/JQueryByFrame.h"
 #include "model/shape/jquery/ShapeJQuery.h"
 #include "model/shape/symbol/FrameBox.h"
@@ -17,20 +18,10 @@
 
 namespace {
 
+using jquery_drawing::WidgetAttribute;
+using jquery_drawing::WidgetShown;
+
 int TruncW(float v) { return static_cast<int>(v); }
-
-std::string WidgetAttribute(const ShapeByFrame& record, const char* name)
-{
-    std::string value;
-    if (CShapeParent* d = record.GetShape())
-        d->GetAttribute(name, value);
-    return value;
-}
-
-bool WidgetShown(const ShapeByFrame& record, const ShapeDrawRequest& request)
-{
-    return record.GetShape() && request.surface && record.GetShape()->m_Visible;
-}
 
 struct CaptionSize {
     int width = 10, height = 16;
