@@ -76,8 +76,35 @@ def check(condition, what):
     return condition
 
 
+# The pointer's last move, and the place and time of the last single click.
+_pointer = None
+_last_click = (None, 0.0)
+
+
+def _apart_from_last_click(args):
+    """A click where the last one was, sooner than the double-click time
+    (500 ms) after it, would be a double click to the program, as it would
+    be for a user: such a click waits until that time is past."""
+    global _pointer, _last_click
+    at = args.index("click") if "click" in args else len(args)
+    if args[:1] == ("mousemove",):
+        _pointer = args[:at]
+    if at == len(args):
+        return
+    if "--repeat" in args[at:]:
+        _last_click = (None, 0.0)
+        return
+    place = (_pointer, args[-1])
+    if place == _last_click[0]:
+        wait = _last_click[1] + 0.55 - time.monotonic()
+        if wait > 0:
+            time.sleep(wait)
+    _last_click = (place, time.monotonic())
+
+
 def xdotool(*args):
     """Runs xdotool on the test display; its output."""
+    _apart_from_last_click(args)
     return subprocess.run(["xdotool", *args], env=ENV, check=True, timeout=20, capture_output=True,
                           text=True).stdout
 
@@ -605,6 +632,7 @@ def click_control(window, dialog_id, control):
         where = ["mousemove", str(window["rect"][0] + x), str(window["rect"][1] + y)]
     else:
         where = ["mousemove", "--window", window, str(x), str(y)]
+    _apart_from_last_click((*where, "click", "1"))
     subprocess.run(["xdotool", *where, "click", "1"], env=ENV, timeout=20, capture_output=True)
     settle()
 
