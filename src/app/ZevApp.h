@@ -128,8 +128,12 @@ public:
     bool LaunchAudioEditor(int index, ProcessRecord& process, const std::string* soundFile);
     bool LaunchImageEditor(int index, ProcessRecord& process, const std::string& file);
     // The AIR tools' runs: the caller's argument vector, waited for.
-    bool RunAirLauncher(ProcessRecord& process, const std::vector<std::string>& arguments);
-    bool RunAirPackager(ProcessRecord& process, const std::vector<std::string>& arguments);
+    bool RunAirLauncher(ProcessRecord& process, const std::vector<std::string>& arguments,
+                        const std::string& folder = {});
+    bool RunAirPackager(ProcessRecord& process, const std::vector<std::string>& arguments,
+                        const std::string& folder = {});
+    bool RunAirTool(bool packager, const std::vector<std::string>& arguments, const std::string& folder) override;
+    bool OutsideProgramRunning() const override { return m_bEditorRunning != 0; }
     // Three converter runs over the "*.png" files of the current folder.
     bool MakeAnimatedGif(ProcessRecord& process, const std::string& converterFolder, int delay, int loop);
     void InitTempFolder();
@@ -304,7 +308,7 @@ private:
                      ProcessRecord& process);
     // Starts the argument vector and waits: the exit status, or -1 (said
     // why) when it could not start.
-    int RunAndWait(std::vector<std::string> argv, ProcessRecord& process);
+    int RunAndWait(std::vector<std::string> argv, ProcessRecord& process, const std::string& folder = {});
     // Start-up steps: the program's folders, the keyboard's character set.
     void FindFolders();
     void LoadRecentFileList();

@@ -178,12 +178,12 @@ bool CZevApp::LaunchImageEditor(int index, ProcessRecord& process, const std::st
     return StartEditor(editor->m_Path, file.empty() ? nullptr : &file, IDS_CANT_LAUNCH_IMAGE_EDITOR, process);
 }
 
-int CZevApp::RunAndWait(std::vector<std::string> argv, ProcessRecord& process)
+int CZevApp::RunAndWait(std::vector<std::string> argv, ProcessRecord& process, const std::string& folder)
 {
     process = ProcessRecord();
     std::string error = "the program path is empty or holds control characters";
     if (!argv.empty() && ToolPath(argv[0], argv[0]))
-        process.pid = platform::SpawnProcess(argv, &error);
+        process.pid = platform::SpawnProcessIn(argv, folder, &error);
     if (process.pid < 0) {
         m_bEditorRunning = 0;
         platform::AfxMessageBox(error);
@@ -195,11 +195,12 @@ int CZevApp::RunAndWait(std::vector<std::string> argv, ProcessRecord& process)
     return process.exitStatus;
 }
 
-bool CZevApp::RunAirLauncher(ProcessRecord& process, const std::vector<std::string>& arguments)
+bool CZevApp::RunAirLauncher(ProcessRecord& process, const std::vector<std::string>& arguments,
+                             const std::string& folder)
 {
     if (m_bEditorRunning)
         return false;
-    const int status = RunAndWait(arguments, process);
+    const int status = RunAndWait(arguments, process, folder);
     if (status < 0)
         return false;
     // 1: the application was running already, which is a success too.
@@ -209,19 +210,26 @@ bool CZevApp::RunAirLauncher(ProcessRecord& process, const std::vector<std::stri
     return false;
 }
 
-bool CZevApp::RunAirPackager(ProcessRecord& process, const std::vector<std::string>& arguments)
+bool CZevApp::RunAirPackager(ProcessRecord& process, const std::vector<std::string>& arguments,
+                             const std::string& folder)
 {
     if (m_bEditorRunning)
         return false;
-    // The arguments may hold the certificate's password: they are never
-    // written anywhere.
-    const int status = RunAndWait(arguments, process);
+    // The packager asks for the certificate's password itself: it is never
+    // in the arguments.
+    const int status = RunAndWait(arguments, process, folder);
     if (status < 0)
         return false;
     if (status == 0)
         return true;
     platform::AfxMessageBox(PackagerMessage(status));
     return false;
+}
+
+bool CZevApp::RunAirTool(bool packager, const std::vector<std::string>& arguments, const std::string& folder)
+{
+    ProcessRecord process;
+    return packager ? RunAirPackager(process, arguments, folder) : RunAirLauncher(process, arguments, folder);
 }
 
 bool CZevApp::MakeAnimatedGif(ProcessRecord& process, const std::string& converterFolder, int delay, int loop)

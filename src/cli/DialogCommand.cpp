@@ -133,6 +133,7 @@
 #include "customjavascript.h"
 #include "html5webwizard.h"
 #include "html5code.h"
+#include "mobileapp.h"
 #include "app/ClassFileCommands.h"
 #include "app/dialogs/ModHistoryDlg.h"
 #include "app/dialogs/PlayIntervalDlg.h"
@@ -155,6 +156,7 @@
 #include "publish/WebPageWizard.h"
 #include "publish/Html5WebWizard.h"
 #include "publish/Html5Code.h"
+#include "publish/MobileApp.h"
 #include "actions/CustomJavascriptDlg.h"
 #include "timeline/MovieOverviewDlg.h"
 #include "timeline/SceneDialogs.h"
@@ -952,6 +954,16 @@ std::unique_ptr<ui::CDialog> MakeDialogClass(int id) {
         return std::make_unique<publish::CAddToWebPageWizard>(ScratchDocument());
     case IDD_HTML5_CODE:
         return std::make_unique<publish::CAddHtml5Code>(ScratchDocument());
+    case IDD_MOBILE_APP_DOWNLOAD:
+        return std::make_unique<publish::CMobileApp1>();
+    case IDD_MOBILE_APP_PACKAGE:
+        return std::make_unique<publish::CMobileApp2>(ScratchDocument());
+    case IDD_MOBILE_APP_PREVIEW:
+        return std::make_unique<publish::CPreviewMobileApp>(ScratchDocument());
+    case IDD_APP_DESCRIPTOR_FILE:
+        return std::make_unique<publish::CAppDescriptorFile>(std::string());
+    case IDD_APP_FILES:
+        return std::make_unique<publish::CAppFiles>(std::string());
     case IDD_HTML5_WEB_WIZARD:
         return std::make_unique<publish::CAddToWebPageHtml5Wizard>(ScratchDocument());
     case IDD_REQUIRED_FILES:

@@ -35,6 +35,7 @@
 #include "publish/WebPageWizard.h"
 #include "publish/Html5WebWizard.h"
 #include "publish/Html5Code.h"
+#include "publish/MobileApp.h"
 #include "ui/UiHost.h"
 #include "publish/SwfStatistics.h"
 #include "publish/SwfPreviewPage.h"
@@ -147,15 +148,11 @@ void CDocumentCommands::ExportSwfAndPage()
         return;
     CZevDoc& doc = *Document();
     WarnSingleFramePreloader(doc);
-    const std::string swfPath = AskOutput("Save swf file as", "swf");
-    if (swfPath.empty())
+    CExportSwfHtmlDlg dialog(doc, DefaultFileTitle(doc));
+    if (dialog.DoModal() != platform::IDOK)
         return;
-    const std::string initialPage = fs::path(swfPath).replace_extension(".html").string();
-    std::string pagePath = m_Ask ? m_Ask("Save web page as", initialPage) : std::string();
-    if (pagePath.empty())
-        return;
-    if (!fs::path(pagePath).has_extension())
-        pagePath += ".html";
+    const std::string swfPath = dialog.m_sSwfPath, pagePath = dialog.m_sPagePath;
+    doc.m_SwfSubfolder = dialog.m_sSubfolder;
     // The movie, the page and its script appear together or not at all:
     // they wait in a private folder of the folder that holds them both.
     fs::path common;
@@ -464,6 +461,27 @@ void CDocumentCommands::ShowHtml5Code()
     CAddHtml5Code(*Document(), nullptr).DoModal();
 }
 
+void CDocumentCommands::DownloadAirSdk()
+{
+    if (!Guard(true, true))
+        return;
+    CMobileApp1().DoModal();
+}
+
+void CDocumentCommands::PreviewMobileApp()
+{
+    if (!Guard(true, true))
+        return;
+    CPreviewMobileApp(*Document(), ExportOptions()).DoModal();
+}
+
+void CDocumentCommands::CreateAndroidApp()
+{
+    if (!Guard(true, true))
+        return;
+    CMobileApp2(*Document(), ExportOptions()).DoModal();
+}
+
 void CDocumentCommands::CreateIframeCode()
 {
     if (!Guard(true, true))
@@ -733,6 +751,9 @@ void CDocumentCommands::Map(ui::CWnd& window)
         {kCmdAddToWebPageWizard, &CDocumentCommands::RunAddToWebPageWizard, EnableRule::MainTimelineIdle},
         {kCmdAddToWebPageHtml5Wizard, &CDocumentCommands::RunAddToWebPageHtml5Wizard, EnableRule::MainTimelineIdle},
         {kCmdHtml5Code, &CDocumentCommands::ShowHtml5Code, EnableRule::MainTimelineIdle},
+        {kCmdDownloadAirSdk, &CDocumentCommands::DownloadAirSdk, EnableRule::MainTimelineIdle},
+        {kCmdPreviewMobileApp, &CDocumentCommands::PreviewMobileApp, EnableRule::MainTimelineIdle},
+        {kCmdCreateAndroidApp, &CDocumentCommands::CreateAndroidApp, EnableRule::MainTimelineIdle},
         {kCmdIframeCode, &CDocumentCommands::CreateIframeCode, EnableRule::MainTimelineIdle},
         {kCmdIframeCodeHtml5, &CDocumentCommands::CreateIframeCodeHtml5, EnableRule::MainTimelineIdle},
         {kCmdIframeHtml5Files, &CDocumentCommands::ExportHtml5ForIframe, EnableRule::MainTimelineIdle},

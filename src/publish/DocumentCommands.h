@@ -69,6 +69,9 @@ enum : unsigned {
     kCmdHtml5ExportSettings = 33289,
     kCmdUsePageTheme = 33364,
     kCmdListUploadFiles = 33293,
+    kCmdDownloadAirSdk = 33278,
+    kCmdPreviewMobileApp = 33284,
+    kCmdCreateAndroidApp = 33286,
 };
 
 // When a command is offered, over the window's state.
@@ -121,9 +124,14 @@ public:
 
     // "As SWF (Flash Movie)...": the file name prompt, then the final export.
     void ExportSwfFile();
-    // "As SWF (Flash Movie) and HTML Page...": the movie, its page beside it
-    // (the page's name is asked after the movie's) and the embedding script.
+    // "As SWF (Flash Movie) and HTML Page...": the movie, its page and the
+    // embedding script, named in the export dialog.
     void ExportSwfAndPage();
+    // The three steps of a mobile app through the user's AIR SDK: where to
+    // get it, a preview on a simulated device, the Android package.
+    void DownloadAirSdk();
+    void PreviewMobileApp();
+    void CreateAndroidApp();
     // A ".swt" generator template of the document; runs even while playing.
     void SaveGeneratorTemplate();
     // The current key frame of the main timeline as an SVG drawing.

@@ -5,12 +5,16 @@
 
 #include "common/Registry.h"
 #include "common/TextFile.h"
+#include "document/JssorSlider.h"
 #include "document/ZevDoc.h"
 #include "export/html5/page/PageWriter.h"
+#include "export/html5/slider/SliderPage.h"
+#include "platform/Folders.h"
 #include "html5code.h"
 #include "model/MainFrameState.h"
 #include "platform/Messages.h"
 #include "publish/SwfPublishing.h"
+#include "publish/UploadDialogs.h"
 #include "ui/UiHost.h"
 #include "ui/dialogs/FolderChoosers.h"
 
@@ -24,6 +28,7 @@ namespace {
 constexpr int kHtml5CodeHelp = 6198;
 constexpr std::uintptr_t kHtml5CodeTimer = 1223;
 constexpr const char* kUntitledName = "replace_with_name_of_animation";
+constexpr const char* kUntitledSlideshow = "replace_with_name_of_slideshow";
 
 void Html5CodeWarn(const std::string& text)
 {
@@ -61,7 +66,9 @@ CAddHtml5Code::CAddHtml5Code(CZevDoc& doc, ui::CWnd* parent) : CDialog(IDD_HTML5
     OnCommandId(IDC_HC_COPY_LIST, [this] { CopyTextToClipboard(m_hWnd, GetDlgItemText(IDC_HC_UPLOAD_LIST)); });
     OnCommandId(IDC_HC_OPTIONS, [] { Html5CodeWarn("not working yet"); });
     OnCommandId(IDC_HC_BROWSE, [this] { OnBrowseBaseFolder(); });
-    OnCommandId(IDC_HC_HELP, [] { ui::UiHost().ShowContextHelp(kHtml5CodeHelp); });
+    OnCommandId(IDC_HC_HELP, [] {
+        ui::UiHost().ShowContextHelp(SlideshowStyleSetting() ? IDS_HC_SLIDESHOW_HELP : kHtml5CodeHelp);
+    });
 }
 
 bool CAddHtml5Code::OnInitDialog()
@@ -110,6 +117,8 @@ bool CAddHtml5Code::GenerateCode()
         Html5CodeWarn("Couldn't create subdirectory");
         return false;
     }
+    if (SlideshowStyleSetting())
+        return GenerateSlideshowCode(base, subfolder);
     const std::string name = Title().empty() ? std::string(kUntitledName) : Title();
     const CDocumentSettings saved = s;
     html5::PageRequest request;
@@ -150,11 +159,56 @@ bool CAddHtml5Code::GenerateCode()
     return true;
 }
 
+bool CAddHtml5Code::GenerateSlideshowCode(const std::string& base, const std::string& subfolder)
+{
+    const CDocumentSettings& s = m_Doc.m_Settings;
+    html5::SliderOptions options =
+        m_Doc.m_JssorSlider ? html5::ReadSliderOptions(*m_Doc.m_JssorSlider) : html5::SliderOptions{};
+    html5::LoadArrowSkin(options, platform::ProgramFolder() / "Bin" / "Jssor" / "arrow navigation");
+    const std::string name = Title().empty() ? std::string(kUntitledSlideshow) : Title();
+    std::vector<std::string> problems;
+    html5::SliderRequest request;
+    request.exportFolder = base;
+    request.fullPage = false;
+    request.pasteNotes = true;
+    if (s.m_bLoadJavascript == 1) {
+        // The script into the base folder, the code loading it by name.
+        html5::SliderRequest script = request;
+        script.scriptFile = name + ".js";
+        script.fullPage = script.sliderMarkup = script.headExtras = script.pasteNotes = false;
+        script.initScript = true;
+        std::vector<std::string> ignored;
+        const fs::path scriptPath = fs::path(base) / (subfolder.empty() ? "" : subfolder) / (name + ".js");
+        WriteTextFile(scriptPath.string(), html5::WriteJssorSliderPage(options, script, ignored));
+        request.scriptFolder = s.m_sHtml5Subdir;
+        request.scriptFile = name + ".js";
+        request.initScript = false;
+    } else {
+        request.scriptFolder = subfolder;
+    }
+    m_sCode = Html5CodeCrLf(html5::WriteJssorSliderPage(options, request, problems));
+    if (m_hWnd)
+        SetDlgItemText(IDC_HC_CODE, m_sCode);
+    return true;
+}
+
 void CAddHtml5Code::UpdateUploadList()
 {
     const CDocumentSettings& s = m_Doc.m_Settings;
     const std::string subfolder = s.m_nHtml5UseSubdir == 1 ? s.m_sHtml5Subdir : std::string();
     const std::string prefix = subfolder.empty() ? std::string() : subfolder + "\\";
+    if (SlideshowStyleSetting()) {
+        std::vector<std::string> list;
+        ListUploadFiles(m_Doc, subfolder, list, true, false, {}, {});
+        m_sUploadList.clear();
+        if (s.m_bLoadJavascript == 1)
+            m_sUploadList = prefix + (Title().empty() ? std::string(kUntitledSlideshow) : Title()) + ".js";
+        for (const std::string& line : list)
+            m_sUploadList += (m_sUploadList.empty() ? "" : "\r\n") + Backslashed(line);
+        if (m_hWnd)
+            SetDlgItemText(IDC_HC_UPLOAD_LIST, m_sUploadList);
+        return;
+    }
     const std::string name = Title().empty() ? std::string(kUntitledName) : Title();
     html5::PageRequest request;
     request.scriptFolder = subfolder;

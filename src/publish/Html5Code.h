@@ -33,6 +33,8 @@ public:
     std::uintptr_t m_nRefreshTimer = 0;
 
 private:
+    // The slider's code of the slideshow style.
+    bool GenerateSlideshowCode(const std::string& base, const std::string& subfolder);
     // The document's name without its extension, empty while untitled.
     std::string Title() const;
 };

@@ -3,6 +3,8 @@
 #include <cstring>
 
 #include "platform/CodePage.h"
+#include "platform/Messages.h"
+#include "platform/process/Process.h"
 #include "platform/RegistryStore.h"
 #include "platform/ui/Window.h"
 #include "ui/Dc.h"
@@ -69,6 +71,17 @@ void CUiHost::BitmapBackgroundToFace(platform::HBITMAP bitmap, int corner) {
 }
 
 bool CUiHost::ConfirmExportVersionChange(int, int) { return true; }
+
+bool CUiHost::RunAirTool(bool, const std::vector<std::string>& arguments, const std::string& folder)
+{
+    std::string error;
+    const pid_t pid = platform::SpawnProcessIn(arguments, folder, &error);
+    if (pid < 0) {
+        platform::AfxMessageBox(error);
+        return false;
+    }
+    return platform::WaitForProcess(pid) == 0;
+}
 
 bool CUiHost::IsDoubleByteSystem() const { return platform::IsDoubleByteCodePage(platform::GetCodePage()); }
 

@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <string>
+#include <vector>
 
 #include "platform/ui/WinTypes.h"
 
@@ -58,6 +59,13 @@ public:
     virtual bool ConfirmExportVersionChange(int previousIndex, int newIndex);
     // A system whose code page has double-byte characters.
     virtual bool IsDoubleByteSystem() const;
+    // Runs a tool of the mobile app SDK (the packager, else the launcher)
+    // from its argument vector in `folder` and returns once it has ended:
+    // true when it succeeded; false after its message when it failed or
+    // could not start, or without one while another outside program runs.
+    virtual bool RunAirTool(bool packager, const std::vector<std::string>& arguments, const std::string& folder);
+    // An outside program the application started still runs.
+    virtual bool OutsideProgramRunning() const { return false; }
 };
 
 CUiHost& UiHost();

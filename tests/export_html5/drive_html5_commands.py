@@ -2,8 +2,8 @@
 """The HTML5 style's exports on a real X server, by the menu's keys: File >
 Export/Publish Movie > As Html5 Web Page... asks for the page's name and
 writes the page that `pellwick export --html5` writes; As Flash Animation
-warns what such an export loses, then asks for the movie's and the page's
-names and writes both.
+warns what such an export loses, then names the movie and the page in the
+SWF and HTML export dialog and writes both.
 
 Usage: drive_html5_commands.py PELLWICK XVFB_DIR WORK_DIR STEPS.zev WINDOW_DRIVER_DIR CLIENTS_DIR
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
@@ -42,17 +42,6 @@ def menu_keys(*sequence):
     for key in sequence:
         xdotool("key", key)
         settle(0.8)
-
-
-def answer_prompt(title, path):
-    """Types `path` into the file prompt of that title and presses Enter."""
-    if not check(find_window(title, timeout=15) is not None, f"the prompt {title} shows"):
-        return
-    settle()
-    xdotool("key", "ctrl+a")
-    xdotool("type", "--delay", "5", path)
-    xdotool("key", "Return")
-    settle(1.0)
 
 
 def export_entry(label):
@@ -221,8 +210,18 @@ if check(warning is not None, "As Flash Animation warns first"):
     xdotool("key", "Return")
 swf, page = os.path.join(WORK, "site", "movie.swf"), os.path.join(WORK, "site", "movie.html")
 os.makedirs(os.path.dirname(swf))
-answer_prompt("Save swf file as", swf)
-answer_prompt("Save web page as", page)
+# The export dialog names both files through its file dialogs.
+for button, path in ((1336, swf), (1334, page)):
+    click_id("Export as SWF and HTML", button, f"the export dialog has the browse button {button}")
+    click_id("Save As", 1152, "the file dialog has its name box")
+    xdotool("key", "ctrl+a")
+    xdotool("type", "--delay", "5", path)
+    xdotool("key", "Return")
+    settle(1.0)
+shown = tree_window("Export as SWF and HTML", 10)
+names = [find_node(shown, id=i) if shown else None for i in (1340, 1333)]
+check([n.get("text") if n else None for n in names] == [swf, page], "the export dialog shows both paths")
+click_id("Export as SWF and HTML", 1, "the export dialog has OK")
 deadline = time.time() + 20
 while time.time() < deadline and not (os.path.exists(swf) and os.path.exists(page)):
     time.sleep(0.2)

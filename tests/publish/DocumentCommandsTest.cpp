@@ -30,6 +30,8 @@
 #include "publish/SwfStatistics.h"
 #include "model/action/ActionKinds.h"
 #include "resource.h"
+#include "uploaddialogs.h"
+#include "ui/dialogs/FileDialog.h"
 #include "swfstatistics.h"
 #include "serversymptoms.h"
 #include "ui/UiHost.h"
@@ -83,8 +85,48 @@ protected:
     {
     }
 
+    // "As SWF (Flash Movie) and HTML Page..." with both files named through
+    // the export dialog's file dialogs, the movie in `subfolder` when one is
+    // given; the folder each file dialog showed first is kept. `warning`:
+    // the start of a message the command shows before the dialog; `after`:
+    // a part of the message it shows after the export.
+    void ExportSwfAndPage(const fs::path& swf, const fs::path& page, const std::string& subfolder = {},
+                          void (publish::CDocumentCommands::*command)() = &publish::CDocumentCommands::ExportSwfAndPage,
+                          const std::string& warning = {}, const std::string& after = {})
+    {
+        platform::DialogDriver driver;
+        if (!warning.empty())
+            driver.ExpectMessage(warning, platform::IDOK);
+        driver.ExpectDialog(IDD_EXPORT_SWF_HTML, [&](platform::HWND d) {
+            if (!subfolder.empty()) {
+                platform::ClickButton(platform::GetDlgItem(d, IDC_ESH_IN_SUBFOLDER));
+                platform::SetWindowText(platform::GetDlgItem(d, IDC_ESH_SUBFOLDER), subfolder);
+            }
+            platform::ClickButton(platform::GetDlgItem(d, IDC_ESH_SWF_BROWSE));
+            platform::ClickButton(platform::GetDlgItem(d, IDC_ESH_PAGE_BROWSE));
+            m_UploadList = platform::GetWindowText(platform::GetDlgItem(d, IDC_ESH_UPLOAD_LIST));
+            platform::ClickButton(platform::GetDlgItem(d, platform::IDOK));
+        });
+        for (const fs::path& path : {swf, page}) {
+            driver.ExpectDialog(0, [this, path](platform::HWND chooser) {
+                m_Offered.push_back(
+                    platform::GetWindowText(platform::GetDlgItem(chooser, ui::CFileDialog::kFolderLabel)));
+                platform::SetWindowText(platform::GetDlgItem(chooser, ui::CFileDialog::kNameEdit), path.string());
+                platform::ClickButton(platform::GetDlgItem(chooser, platform::IDOK));
+            });
+            // An existing file is replaced only once the user agrees.
+            if (fs::exists(path))
+                driver.ExpectMessage(path.string() + " already exists.", platform::IDYES);
+        }
+        if (!after.empty())
+            driver.ExpectMessage(after, platform::IDOK);
+        (m_Commands.*command)();
+        EXPECT_TRUE(driver.Failures().empty()) << ::testing::PrintToString(driver.Failures());
+    }
+
     Host m_Host{m_Doc};
-    std::vector<std::string> m_Asked, m_Answers;
+    std::vector<std::string> m_Asked, m_Answers, m_Offered;
+    std::string m_UploadList;
     publish::CDocumentCommands m_Commands;
 };
 
@@ -119,9 +161,13 @@ TEST_F(DocumentCommands, SwfAndPageWritesTheMovieThePageAndItsScript)
     BuildMovingDocument();
     const fs::path swf = m_Folder / "site" / "movie.swf", page = m_Folder / "site" / "index.html";
     fs::create_directories(swf.parent_path());
-    m_Answers = {swf.string(), page.string()};
-    m_Commands.ExportSwfAndPage();
-    EXPECT_EQ(m_Asked.at(1), "Save web page as | " + (m_Folder / "site" / "movie.html").string());
+    ExportSwfAndPage(swf, page);
+    EXPECT_TRUE(m_Asked.empty());
+    // The page's file dialog starts in the movie's folder.
+    ASSERT_EQ(m_Offered.size(), 2u);
+    EXPECT_NE(m_Offered[1].find((m_Folder / "site").string()), std::string::npos) << m_Offered[1];
+    EXPECT_EQ(m_UploadList, "swfobject.js [for explanation, see Context Help -- upper, right icon ]\r\nindex.html\r\n"
+                            "movie.swf [ftp as binary]\r\n  ");
     EXPECT_TRUE(publish::ReadSwfFileDetails(swf.string()).read);
     std::ifstream in(page);
     std::stringstream text;
@@ -140,9 +186,8 @@ TEST_F(DocumentCommands, ASwfPageThatFailsLeavesTheMovieAsItWas)
     std::ofstream(swf) << "old";
     std::ofstream(page) << "kept";
     fs::permissions(page, fs::perms::owner_read);
-    m_Answers = {swf.string(), page.string()};
-    m_Commands.ExportSwfAndPage();
-    EXPECT_NE(m_Messages.LastText().find("read-only"), std::string::npos) << m_Messages.LastText();
+    ExportSwfAndPage(swf, page, "swf", &publish::CDocumentCommands::ExportSwfAndPage, {}, "read-only");
+    EXPECT_EQ(m_Doc.m_SwfSubfolder, "swf");
     std::stringstream movie;
     movie << std::ifstream(swf).rdbuf();
     EXPECT_EQ(movie.str(), "old");
@@ -671,10 +716,8 @@ TEST_F(DocumentCommands, Html5StylesPlayTheirPageExportAsFlashAndUseThePageTheme
 
     const fs::path swf = m_Folder / "site" / "movie.swf", page = m_Folder / "site" / "movie.html";
     fs::create_directories(swf.parent_path());
-    m_Answers = {swf.string(), page.string()};
-    m_Commands.ExportAsFlashAnimation();
-    ASSERT_FALSE(m_Messages.shown.empty());
-    EXPECT_EQ(m_Messages.shown.front().text.find("Flash export from an Html5 project will most likely omit"), 0u);
+    ExportSwfAndPage(swf, page, {}, &publish::CDocumentCommands::ExportAsFlashAnimation,
+                     "Flash export from an Html5 project will most likely omit");
     EXPECT_TRUE(publish::ReadSwfFileDetails(swf.string()).read);
     EXPECT_TRUE(fs::exists(page));
     // Refused while playing: no warning, no prompt.

@@ -5,6 +5,8 @@
 
 #include "PublishFixture.h"
 #include "common/Registry.h"
+#include "document/JssorSlider.h"
+#include "ui/UiHost.h"
 #include "html5code.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DialogDriver.h"
@@ -68,4 +70,41 @@ TEST_F(Html5Code, TheSeparateScriptIsNamedAfterTheDocumentAndListedFirst)
     EXPECT_FALSE(options);
     EXPECT_NE(shown.find("Banner.js"), std::string::npos) << shown;
     EXPECT_EQ(fs::path(folder), base);
+}
+
+// In the slideshow style the slider's code is given, its separate script
+// named by the slideshow placeholder while untitled, and the help is the
+// slider's page.
+TEST_F(Html5Code, TheSlideshowStyleGivesTheSlidersCode)
+{
+    std::uint32_t savedStyle = 0;
+    CRegistry().ReadDWord("Software\\Pellwick", "nSkillLevel", savedStyle);
+    CRegistry().WriteDWord("Software\\Pellwick", "nSkillLevel", 6239);
+    BuildMovingDocument();
+    m_Doc.m_JssorSlider = std::make_unique<CJssorSlider>();
+    CDocumentSettings& s = m_Doc.m_Settings;
+    s.m_bLoadJavascript = 1;
+    s.m_nHtml5UseSubdir = 1;
+    s.m_sHtml5Subdir = "js";
+    publish::CAddHtml5Code dialog(m_Doc);
+    ASSERT_TRUE(dialog.GenerateCode());
+    dialog.UpdateUploadList();
+    const std::string script = ReadBytes(m_Folder / "base" / "js" / "replace_with_name_of_slideshow.js");
+    std::string code = dialog.m_sCode, list = dialog.m_sUploadList;
+    int help = 0;
+    platform::DialogDriver driver;
+    driver.ExpectDialog(IDD_HTML5_CODE, [&](platform::HWND d) {
+        platform::ClickButton(platform::GetDlgItem(d, IDC_HC_HELP));
+        help = ui::UiHost().lastHelpId;
+        platform::SendMessage(d, platform::WM_COMMAND, platform::IDCANCEL, 0);
+    });
+    dialog.DoModal();
+    CRegistry().WriteDWord("Software\\Pellwick", "nSkillLevel", savedStyle);
+    EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+    EXPECT_NE(code.find("src=\"js/replace_with_name_of_slideshow.js\""), std::string::npos) << code;
+    EXPECT_NE(code.find("<!-- NOTE: paste following code"), std::string::npos) << code;
+    EXPECT_EQ(code.find("<html"), std::string::npos) << code;
+    EXPECT_FALSE(script.empty());
+    EXPECT_EQ(list.rfind("js\\replace_with_name_of_slideshow.js", 0), 0u) << list;
+    EXPECT_EQ(help, IDS_HC_SLIDESHOW_HELP);
 }

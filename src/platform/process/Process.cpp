@@ -19,9 +19,19 @@ extern char** environ;
 namespace platform {
 
 pid_t SpawnProcess(const std::vector<std::string>& argv, std::string* error) {
+    return SpawnProcessIn(argv, {}, error);
+}
+
+pid_t SpawnProcessIn(const std::vector<std::string>& argv, const std::string& folder, std::string* error) {
     if (argv.empty() || argv[0].empty()) {
         if (error)
             *error = "no program to start";
+        return -1;
+    }
+    std::error_code ec;
+    if (!folder.empty() && !std::filesystem::is_directory(folder, ec)) {
+        if (error)
+            *error = folder + ": no such folder";
         return -1;
     }
     std::vector<char*> args;
@@ -29,7 +39,12 @@ pid_t SpawnProcess(const std::vector<std::string>& argv, std::string* error) {
         args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);
     pid_t pid = -1;
-    const int rc = posix_spawnp(&pid, argv[0].c_str(), nullptr, nullptr, args.data(), environ);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (!folder.empty())
+        posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+    const int rc = posix_spawnp(&pid, argv[0].c_str(), &actions, nullptr, args.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
     if (rc != 0) {
         if (error)
             *error = argv[0] + ": " + std::strerror(rc);

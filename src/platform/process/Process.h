@@ -16,6 +16,9 @@ namespace platform {
 // Starts argv[0] (looked up on PATH when it has no "/") with the arguments as
 // they stand. Returns the child's id, or -1 with `error` set.
 pid_t SpawnProcess(const std::vector<std::string>& argv, std::string* error = nullptr);
+// The same with `folder` as the child's working folder (none: ours). A
+// folder that cannot be entered fails the start (the error names it).
+pid_t SpawnProcessIn(const std::vector<std::string>& argv, const std::string& folder, std::string* error = nullptr);
 
 // Calls `ended(pid, status)` on a worker thread once the child has ended and
 // been reaped; `status` is the exit code, or 128 + the signal that ended it.
