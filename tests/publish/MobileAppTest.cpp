@@ -162,7 +162,12 @@ TEST_F(MobileApp, RunPackagesTheExportedMovieWithTheDescriptor)
     fs::create_directories(m_App / "icons");
     const fs::path certificate = m_Folder / "release.p12";
     std::ofstream(certificate) << "cert";
-    publish::CMobileApp2 dialog(m_Doc);
+    // The movie packaged is the saved document opened again.
+    const fs::path saved = m_Folder / "app.zev";
+    ASSERT_EQ(m_Doc.OnSaveDocument(saved), 1) << m_Messages.LastText();
+    CZevDoc reopened;
+    ASSERT_EQ(reopened.OnOpenDocument(saved), 1) << m_Messages.LastText();
+    publish::CMobileApp2 dialog(reopened);
     std::vector<std::string> argv;
     platform::DialogDriver driver;
     driver.ExpectDialog(IDD_MOBILE_APP_PACKAGE, [&](platform::HWND d) {
