@@ -97,6 +97,28 @@ TEST_F(ProgramsTest, MissingToolShowsTheSystemsText)
     EXPECT_EQ(app.m_bEditorRunning, 0);
 }
 
+// The SDK's tools run in the app's folder through the host's seam; none
+// starts while another outside program runs, and a folder that is gone
+// says so.
+TEST_F(ProgramsTest, AirToolsRunInTheAppFolder)
+{
+    const auto tool = Script("adt", "pwd > \"$(dirname \"$0\")/cwd.txt\"");
+    const std::filesystem::path folder = scratch.Path() / "app folder";
+    std::filesystem::create_directories(folder);
+    ui::CUiHost& host = app;
+    EXPECT_TRUE(host.RunAirTool(true, {tool.string()}, folder.string()));
+    EXPECT_EQ(ScratchFolder::Read(scratch.Path() / "cwd.txt"), folder.string() + "\n");
+    EXPECT_FALSE(host.OutsideProgramRunning());
+    EXPECT_FALSE(host.RunAirTool(false, {tool.string()}, (scratch.Path() / "gone").string()));
+    EXPECT_NE(messages.LastText().find("gone: no such folder"), std::string::npos) << messages.LastText();
+    app.m_bEditorRunning = 1;
+    EXPECT_TRUE(host.OutsideProgramRunning());
+    const std::size_t shown = messages.shown.size();
+    EXPECT_FALSE(host.RunAirTool(true, {tool.string()}, folder.string()));
+    EXPECT_EQ(messages.shown.size(), shown);
+    app.m_bEditorRunning = 0;
+}
+
 TEST_F(ProgramsTest, OpenUrlOpensOnlyAddressesAndFiles)
 {
     platform::ShellOpenRecorder opened;
