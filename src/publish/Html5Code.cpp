@@ -179,7 +179,10 @@ bool CAddHtml5Code::GenerateSlideshowCode(const std::string& base, const std::st
         script.initScript = true;
         std::vector<std::string> ignored;
         const fs::path scriptPath = fs::path(base) / (subfolder.empty() ? "" : subfolder) / (name + ".js");
-        WriteTextFile(scriptPath.string(), html5::WriteJssorSliderPage(options, script, ignored));
+        // The writer ends the lines in CR LF itself.
+        std::string text = html5::WriteJssorSliderPage(options, script, ignored);
+        text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
+        WriteTextFile(scriptPath.string(), text);
         request.scriptFolder = s.m_sHtml5Subdir;
         request.scriptFile = name + ".js";
         request.initScript = false;

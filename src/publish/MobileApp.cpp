@@ -298,7 +298,10 @@ void CMobileApp2::TakeDescriptor(const std::string& text)
     m_sDescriptorText = text;
     SetDlgItemText(IDC_MA2_DESCRIPTOR, m_sDescriptorText);
     m_sDescriptorFile = kDescriptorName;
-    WriteTextFile((fs::path(folder) / kDescriptorName).string(), m_sDescriptorText);
+    // The editor's lines end in CR LF, which the writer would double.
+    std::string lines = m_sDescriptorText;
+    lines.erase(std::remove(lines.begin(), lines.end(), '\r'), lines.end());
+    WriteTextFile((fs::path(folder) / kDescriptorName).string(), lines);
     UpdateCommandLine();
 }
 

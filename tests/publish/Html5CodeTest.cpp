@@ -105,6 +105,7 @@ TEST_F(Html5Code, TheSlideshowStyleGivesTheSlidersCode)
     EXPECT_NE(code.find("<!-- NOTE: paste following code"), std::string::npos) << code;
     EXPECT_EQ(code.find("<html"), std::string::npos) << code;
     EXPECT_FALSE(script.empty());
+    EXPECT_EQ(script.find("\r\r"), std::string::npos);
     EXPECT_EQ(list.rfind("js\\replace_with_name_of_slideshow.js", 0), 0u) << list;
     EXPECT_EQ(help, IDS_HC_SLIDESHOW_HELP);
 }

@@ -230,15 +230,35 @@ TEST_F(MobileApp, RunPackagesTheExportedMovieWithTheDescriptor)
     edited.replace(edited.find("<name>myApp</name>"), 18, "<name>Edited</name>");
     std::ofstream(descriptor, std::ios::binary) << edited;
     publish::CMobileApp2 again(m_Doc);
-    std::string shown;
+    std::string shown, afterEdit, files;
     platform::DialogDriver second;
     second.ExpectDialog(IDD_MOBILE_APP_PACKAGE, [&](platform::HWND d) {
         shown = Text(d, IDC_MA2_DESCRIPTOR);
+        // The two editors, as a user changes them.
+        platform::ClickButton(platform::GetDlgItem(d, IDC_MA2_DESCRIPTOR_EDIT));
+        afterEdit = Text(d, IDC_MA2_DESCRIPTOR);
+        platform::ClickButton(platform::GetDlgItem(d, IDC_MA2_FILES_EDIT));
+        files = Text(d, IDC_MA2_FILES);
         platform::ClickButton(platform::GetDlgItem(d, platform::IDCANCEL));
+    });
+    second.ExpectDialog(IDD_APP_DESCRIPTOR_FILE, [&](platform::HWND e) {
+        const platform::HWND text = platform::GetDlgItem(e, IDC_ADF_TEXT);
+        platform::SetWindowText(text, platform::GetWindowText(text) + "\r\n<!-- mine -->");
+        platform::ClickButton(platform::GetDlgItem(e, platform::IDOK));
+    });
+    second.ExpectDialog(IDD_APP_FILES, [&](platform::HWND e) {
+        platform::SetWindowText(platform::GetDlgItem(e, IDC_AFF_FILES), "icons");
+        platform::ClickButton(platform::GetDlgItem(e, platform::IDOK));
     });
     again.DoModal();
     EXPECT_TRUE(second.Failures().empty()) << second.Failures().front();
     EXPECT_NE(shown.find("<name>Edited</name>"), std::string::npos) << shown;
+    EXPECT_NE(afterEdit.find("<!-- mine -->"), std::string::npos) << afterEdit;
+    EXPECT_NE(ReadBytes(descriptor).find("<name>Edited</name>\r\n"), std::string::npos);
+    EXPECT_NE(ReadBytes(descriptor).find("<!-- mine -->"), std::string::npos);
+    EXPECT_EQ(ReadBytes(descriptor).find("\r\r"), std::string::npos);
+    EXPECT_EQ(files, "icons");
+    EXPECT_EQ(again.m_sCommandLine.substr(again.m_sCommandLine.size() - 16), " myApp.swf icons");
 }
 
 // The preview's line, its first Run writing the movie and the descriptor,
