@@ -101,9 +101,9 @@ bool WriteSwfPreviewPage(const std::string& page, const std::string& movie, int 
 }
 
 std::string WriteShapePreviewPage(CZevDoc& doc, CShapeParent& definition, int /*playerVersion*/, bool open,
-                                  int scrollLeft, int scrollTop) {
+                                  int scrollLeft, int scrollTop, const std::string& into) {
     std::string problem;
-    const std::string folder = PlayFolder(&problem);
+    const std::string folder = into.empty() ? PlayFolder(&problem) : into;
     CZevMovie* main = doc.GetMovie();
     if (folder.empty() || !main) {
         platform::AfxMessageBox(platform::LoadString(IDS_COULD_NOT_CREATE_FILE), platform::MB_OK);

@@ -31,9 +31,10 @@ bool WriteSwfPreviewPage(const std::string& page, const std::string& movie, int 
 // page "~test.html" on the movie's background colour, scrolled to
 // (scrollLeft, scrollTop) when either is positive, in the play folder.
 // `playerVersion` is the player the page asks for (ours plays every
-// version); `open` shows the page in the browser as well. The page's path,
-// or empty after the message "Could not create the file" (or the export's).
+// version); `open` shows the page in the browser as well; a `folder` given
+// takes the two files in place of the play folder. The page's path, or
+// empty after the message "Could not create the file" (or the export's).
 std::string WriteShapePreviewPage(CZevDoc& doc, CShapeParent& definition, int playerVersion, bool open,
-                                  int scrollLeft, int scrollTop);
+                                  int scrollLeft, int scrollTop, const std::string& folder = {});
 
 }  // namespace publish

@@ -17,6 +17,8 @@
 #include "model/shape/ShapeParent.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DialogDriver.h"
+#include "platform/ui/Trackbar.h"
+#include "platform/ui/UpDown.h"
 
 namespace {
 
@@ -42,6 +44,17 @@ protected:
     void Type(int id, const char* text) { SetWindowText(GetDlgItem(Dialog()->m_hWnd, id), text); }
     CDropShadowDlg* Dialog() { return frame.GetDropShadowDialog(); }
     void Click(int id) { ClickButton(GetDlgItem(Dialog()->m_hWnd, id)); }
+    std::string Text(int id) { return GetWindowText(GetDlgItem(Dialog()->m_hWnd, id)); }
+    // A press on the upper (up) or lower arrow of an up-down control.
+    void Step(int id, int by)
+    {
+        const HWND spin = GetDlgItem(Dialog()->m_hWnd, id);
+        RECT r{};
+        GetClientRect(spin, &r);
+        const int y = by > 0 ? 1 : r.Height() - 1;
+        SendMessage(spin, WM_LBUTTONDOWN, 0, MAKELPARAM(1, y));
+        SendMessage(spin, WM_LBUTTONUP, 0, MAKELPARAM(1, y));
+    }
     static void Pump()
     {
         MSG msg;
@@ -117,6 +130,64 @@ TEST_F(DropShadowTest, TheDialogShowsPreviewsAndAppliesTheShadowAsOneUndoStep)
     frame.RunCommand(ID_EDIT_UNDO);
     EXPECT_FALSE(First().HasDropShadow()) << "Undo takes the shadow back";
     EXPECT_EQ(Shape().GetShadowTransparency(), 128);
+}
+
+TEST_F(DropShadowTest, TheArrowsStepTheTypedNumberAndTheSliderWritesTheTransparency)
+{
+    Shape().SetShadow(true);
+    Shape().SetShadowOffsetX(3);
+    Shape().SetShadowOffsetY(4);
+    Shape().SetShadowTransparency(0);
+    First().Select();
+    frame.State().UpdateSelectionKind();
+    frame.RunCommand(kDropShadow);
+    ASSERT_NE(Dialog(), nullptr);
+    EXPECT_EQ(SendMessage(GetDlgItem(Dialog()->m_hWnd, IDC_SHADOW_X_SPIN), UDM_GETPOS32, 0, 0), 3)
+        << "each arrow starts at its field's value";
+
+    // An arrow adds its step to what the edit holds; the limits hold for both.
+    struct Case {
+        int edit, spin;
+        const char* typed;
+        int by;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {IDC_SHADOW_X, IDC_SHADOW_X_SPIN, "7", 1, "8"},
+        {IDC_SHADOW_X, IDC_SHADOW_X_SPIN, "12", -1, "11"},
+        {IDC_SHADOW_X, IDC_SHADOW_X_SPIN, "75", 1, "50"},
+        {IDC_SHADOW_Y, IDC_SHADOW_Y_SPIN, "0", -1, "0"},
+        {IDC_SHADOW_Y, IDC_SHADOW_Y_SPIN, "49", 1, "50"},
+        {IDC_SHADOW_TRANSPARENCY, IDC_SHADOW_TRANSPARENCY_SPIN, "99", 1, "100"},
+        {IDC_SHADOW_TRANSPARENCY, IDC_SHADOW_TRANSPARENCY_SPIN, "100", 1, "100"},
+    };
+    for (const Case& c : cases) {
+        Type(c.edit, c.typed);
+        Step(c.spin, c.by);
+        EXPECT_EQ(Text(c.edit), c.shown) << c.typed << (c.by > 0 ? " up" : " down");
+    }
+
+    // The slider writes the edit and its arrows; the edit does not move the slider.
+    const HWND slider = GetDlgItem(Dialog()->m_hWnd, IDC_SHADOW_SLIDER);
+    EXPECT_EQ(SendMessage(slider, TBM_GETPOS, 0, 0), 0);
+    SendMessage(Dialog()->m_hWnd, WM_HSCROLL, MAKEWPARAM(TB_THUMBTRACK, 20), reinterpret_cast<LPARAM>(slider));
+    EXPECT_EQ(Text(IDC_SHADOW_TRANSPARENCY), "20") << "dragging shows the thumb's place at once";
+    SendMessage(slider, TBM_SETPOS, 1, 30);
+    SendMessage(Dialog()->m_hWnd, WM_HSCROLL, MAKEWPARAM(TB_ENDTRACK, 0), reinterpret_cast<LPARAM>(slider));
+    EXPECT_EQ(Text(IDC_SHADOW_TRANSPARENCY), "30");
+    Step(IDC_SHADOW_TRANSPARENCY_SPIN, 1);
+    EXPECT_EQ(Text(IDC_SHADOW_TRANSPARENCY), "31") << "the arrows go on from the slider's value";
+    Type(IDC_SHADOW_TRANSPARENCY, "70");
+    EXPECT_EQ(SendMessage(slider, TBM_GETPOS, 0, 0), 30) << "typing leaves the slider where it was";
+
+    // OK reads the texts: 8 and 50 down right, 70 %.
+    Type(IDC_SHADOW_X, "8");
+    Click(IDOK);
+    Pump();
+    EXPECT_EQ(Dialog(), nullptr);
+    EXPECT_EQ(Shape().GetShadowOffsetX(), 8);
+    EXPECT_EQ(Shape().GetShadowOffsetY(), 50);
+    EXPECT_EQ(Shape().GetShadowTransparency(), 179);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // it needs more, and Cancel gives back the transitions it had.
 #include "AppTestSupport.h"
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "app/dialogs/TransitionDlgs.h"
@@ -182,6 +183,44 @@ TEST_F(TransitionDlgsTest, ANewTransitionLengthensTheObjectAndCancelKeepsItsOldL
     for (int k = 0; k < frames; ++k)
         reopened += doc.CurrentMovie().GetKeyFrame(k)->GetShapeCount() > 0 ? 1 : 0;
     EXPECT_GE(reopened, count);
+}
+
+// An edit button asks for the key frames without offering to add any; a
+// changed count gives the current frame its step of the transition again,
+// an unchanged one leaves it.
+TEST_F(TransitionDlgsTest, AnEditedTransitionRenumbersTheCurrentFrame)
+{
+    int count = 0, first = -1, last = -1;
+    doc.FindShapeFrameRange(shape, count, first, last);
+    ASSERT_GE(count, 2) << "the object shows in more than one key frame";
+    ShapeByFrame* record = doc.CurrentMovie().GetKeyFrame(last)->FindShapeByDefinition(shape);
+    ASSERT_NE(record, nullptr);
+    frame.State().m_CurrentFrame = last;
+    struct Case {
+        const char* typed;
+        int step;
+    } cases[] = {{"3", count - 1}, {"2", -1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        shape->DeleteTransitions();
+        shape->AddTransition(new CFadeIn);  // over 2 key frames
+        record->m_EffectFrame = -1;
+        CFadeSizeTransitionsDlg dialog(*shape, &doc, &frame.State(), &frame);
+        driver.ExpectDialog(IDD_FADE_SIZE, std::vector<DialogDriver::Script>{
+            [&](HWND d) { Click(d, IDC_FS_EDIT_FADE_IN); },
+            [&](HWND d) { Click(d, IDOK); }});
+        driver.ExpectDialog(IDD_FADE_IN, [&](HWND d) {
+            EXPECT_FALSE(IsWindowVisible(GetDlgItem(d, IDC_TRANSITION_ADD_FRAMES)));
+            EXPECT_EQ(GetWindowText(GetDlgItem(d, IDC_TRANSITION_FRAMES)), "2");
+            SetWindowText(GetDlgItem(d, IDC_TRANSITION_FRAMES), c.typed);
+            ClickButton(GetDlgItem(d, IDOK));
+        });
+        dialog.DoModal();
+        Finish();
+        EXPECT_EQ(record->m_EffectFrame, c.step);
+        ASSERT_EQ(shape->GetTransitionCount(), 1);
+        EXPECT_EQ(shape->GetTransitionAt(0)->GetKeyFrameCount(), std::atoi(c.typed));
+    }
 }
 
 // The frames dialog refuses counts outside 1 to 999 and keeps what it takes.

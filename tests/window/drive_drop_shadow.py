@@ -3,23 +3,28 @@
 a new user starts in.
 
 With every object of a document selected (Ctrl+A), the drawer entry opens
-"Add Drop Shadow" beside the stage; "Drop Shadow " ticked and OK give the
-objects their shadow, which the saved document draws (its render changes);
-Ctrl+Z takes the shadow back (the render is the original's again).
+"Add Drop Shadow" beside the stage; "Drop Shadow " ticked, two clicks on
+the X offset's upper arrow (the number goes up by two) and OK give the
+objects their shadow, which the saved document draws (its render changes)
+and Ruffle plays in the exported movie (its frame differs from the
+original's); Ctrl+Z takes the shadow back (the render is the original's
+again).
 
-Usage: drive_drop_shadow.py PELLWICK XVFB_DIR WORK_DIR STEPS.zev
+Usage: drive_drop_shadow.py PELLWICK XVFB_DIR WORK_DIR STEPS.zev RUFFLE_RUN
 """
+import json
 import os
 import shutil
+import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from window_driver import *  # noqa: E402,F403
 
-PELLWICK, XVFB_DIR, WORK, STEPS = sys.argv[1:5]
-start(PELLWICK, XVFB_DIR, WORK)
+PELLWICK, XVFB_DIR, WORK, STEPS, RUFFLE_RUN = sys.argv[1:6]
+start(PELLWICK, XVFB_DIR, WORK, tools=[("node", "nodejs")])
 EFFECTS_TIP = "Effects: CSS3 animation, Motion scripts, Spin/Rotate, Fade/Size, Drop shadow"
-SHADOW_ON = 1323
+SHADOW_ON, X_OFFSET, X_ARROWS = 1323, 1305, 475
 
 document = os.path.join(WORK, "steps.zev")
 shutil.copy(STEPS, document)
@@ -36,6 +41,33 @@ def palette_button(tip):
     return wait_for(find, 10, f"the Tools palette has the button \"{tip}\"")
 
 
+def x_offset():
+    shown = tree_window("Add Drop Shadow", 5)
+    text = (find_node(shown, id=X_OFFSET) or {}).get("text", "") if shown else ""
+    return int(text) if text.strip().isdigit() else None
+
+
+def ruffle_frames(movies):
+    """Ruffle's first frame of each SWF, as PNG bytes (None where it failed)."""
+    batch = os.path.join(WORK, "ruffle.json")
+    shots = [os.path.join(WORK, f"ruffle-{i}.png") for i in range(len(movies))]
+    with open(batch, "w") as f:
+        json.dump([{"swf": m, "frames": 1, "screenshot": s} for m, s in zip(movies, shots)], f)
+    result = subprocess.run([shutil.which("node"), RUFFLE_RUN, "--batch", batch], capture_output=True, text=True,
+                            timeout=120)
+    played = json.loads(result.stdout or "{}").get("movies", [])
+    check(len(played) == len(movies), f"Ruffle played the movies ({result.stderr[-300:]})")
+    return [open(s, "rb").read() if os.path.exists(s) else None for s in shots]
+
+
+def export_swf(name):
+    path = os.path.join(WORK, name + ".swf")
+    subprocess.run([PELLWICK, "export", document, "--swf", "-o", path], env=ENV, check=True, timeout=60,
+                   capture_output=True)
+    return path
+
+
+plain_swf = export_swf("plain")
 button = palette_button(EFFECTS_TIP)
 if button:
     x, y, w, h = button["rect"]
@@ -53,10 +85,22 @@ if button:
             if check(switch is not None, "the dialog has its Drop Shadow switch"):
                 click_node(switch)
                 settle()
+                before = x_offset()
+                arrows = find_node(tree_window("Add Drop Shadow", 5), id=X_ARROWS)
+                if check(arrows is not None and before is not None, "the X offset has its arrows"):
+                    x, y, w, h = arrows["rect"]
+                    for _ in range(2):
+                        xdotool("mousemove", str(x + w // 2), str(y + h // 4), "click", "1")
+                        settle()
+                    after = x_offset()
+                    check(after == min(before + 2, 50), f"two clicks on the upper arrow add two ({before} to {after})")
                 xdotool("key", "Return")
                 check(window_gone("Add Drop Shadow", 10), "OK closes the dialog")
                 check(save_by_keys(document), "Ctrl+S saves the shadows")
                 check(read_ppm(render(document, 1, "shadowed")) != original, "the saved document draws the shadows")
+                plain, shadowed = ruffle_frames([plain_swf, export_swf("shadowed")])
+                check(plain is not None and shadowed is not None and plain != shadowed,
+                      "Ruffle plays the exported shadows")
                 xdotool("key", "ctrl+z")
                 settle()
                 check(save_by_keys(document), "Ctrl+S saves after the undo")

@@ -7,30 +7,34 @@ edit button disabled. "Initial fade in" asks for its key frames ("Initial
 Fade In", 2 typed), is ticked and its edit button enabled; "Initial zoom
 in" beside "Initial grow" is refused with its message. OK, saved: the
 document holds the fade-in over 2 key frames, which `pellwick render`
-draws fainter in the first frame. Reopened, the box is ticked; cleared,
-then Cancel: the saved document still has its fade-in.
+draws fainter in the first frame and Ruffle plays fainter in the exported
+movie. Reopened, the box is ticked; its edit button asks for the key
+frames again without "Add frames if needed"; cleared, then Cancel: the
+saved document still has its fade-in.
 Last, Effects > Spin/Rotate... asks to remove the fade in (an object
 takes one family of animation), Yes; "Rotate" asks for its direction and
 degrees ("Rotation Effect", 45 typed), OK, saved: the document holds a
 rotation of 45 degrees per key frame, which `pellwick render` draws turned
 in the eighth frame.
 
-Usage: drive_fade_size.py PELLWICK XVFB_DIR WORK_DIR FIXTURE
+Usage: drive_fade_size.py PELLWICK XVFB_DIR WORK_DIR FIXTURE RUFFLE_RUN
 """
+import json
 import os
 import re
 import shutil
+import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from window_driver import *  # noqa: E402,F403
 
-PELLWICK, XVFB_DIR, WORK, FIXTURE = sys.argv[1:5]
-start(PELLWICK, XVFB_DIR, WORK)
+PELLWICK, XVFB_DIR, WORK, FIXTURE, RUFFLE_RUN = sys.argv[1:6]
+start(PELLWICK, XVFB_DIR, WORK, tools=[("node", "nodejs")])
 TITLE = "Fade and Size Transitions"
 FADE_IN, GROW, ZOOM_IN = 1702, 1703, 1704
 EDIT_FADE_IN, EDIT_GROW = 1708, 1709
-FRAMES = 1385
+FRAMES, ADD_FRAMES = 1385, 1387
 document = os.path.join(WORK, "fade.zev")
 shutil.copy(FIXTURE, document)
 
@@ -52,6 +56,24 @@ def fade_ins():
     """The frame counts of the saved document's fade-ins."""
     with open(document, encoding="latin-1") as f:
         return [int(n) for n in re.findall(r"\n\$fai\$\n\$[a-z]+\$\n(\d+)", f.read())]
+
+
+def ruffle_first_frames(movies):
+    """Ruffle's first frame of each document's exported SWF, as PNG bytes (None where it failed)."""
+    batch, runs, shots = os.path.join(WORK, "ruffle.json"), [], []
+    for name, zev in movies:
+        swf, shot = os.path.join(WORK, name + ".swf"), os.path.join(WORK, f"ruffle-{name}.png")
+        subprocess.run([PELLWICK, "export", zev, "--swf", "-o", swf], env=ENV, check=True, timeout=60,
+                       capture_output=True)
+        runs.append({"swf": swf, "frames": 1, "screenshot": shot})
+        shots.append(shot)
+    with open(batch, "w") as f:
+        json.dump(runs, f)
+    result = subprocess.run([shutil.which("node"), RUFFLE_RUN, "--batch", batch], capture_output=True, text=True,
+                            timeout=120)
+    played = json.loads(result.stdout or "{}").get("movies", [])
+    check(len(played) == len(runs), f"Ruffle played the movies ({result.stderr[-300:]})")
+    return [open(s, "rb").read() if os.path.exists(s) else None for s in shots]
 
 
 def open_dialog(window):
@@ -106,12 +128,22 @@ if open_dialog(window):
     check(fade_ins() == [2], f"the saved square fades in over 2 key frames ({fade_ins()})")
     faded = render(document, 1, "faded")
     check(read_ppm(faded) != read_ppm(plain), "the first frame draws the square fading in")
+    still, fading = ruffle_first_frames([("plain", FIXTURE), ("faded", document)])
+    check(still is not None and fading is not None and still != fading, "Ruffle plays the square fading in")
 close_without_saving(program, window)
 
 program, window = open_document(document)
 stage_shows(window, render(document, 1, "reopened"), "reopened")
 if open_dialog(window):
     check(ticked(FADE_IN), "the reopened square's fade in is ticked")
+    click_node(control(read_tree(), TITLE, EDIT_FADE_IN))
+    frames = wait_for(lambda t: control(t, "Initial Fade In", FRAMES), 10, "the edit button asks for the key frames")
+    if frames:
+        check(frames.get("text") == "2", f"it shows the saved 2 key frames ({frames.get('text')})")
+        box = control(read_tree(), "Initial Fade In", ADD_FRAMES)
+        check(not (box or {}).get("visible", False), "an existing fade in does not offer to add frames")
+        xdotool("key", "Escape")
+        check(window_gone("Initial Fade In"), "Esc closes the key-frame dialog")
     click_node(control(read_tree(), TITLE, FADE_IN))
     settle()
     check(not ticked(FADE_IN), "a click clears it")

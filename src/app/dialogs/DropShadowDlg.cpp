@@ -15,6 +15,7 @@
 #include "model/shape/ShapeByFrame.h"
 #include "platform/Messages.h"
 #include "platform/ui/Trackbar.h"
+#include "platform/ui/UpDown.h"
 #include "ui/DataChecks.h"
 #include "ui/Dc.h"
 
@@ -24,6 +25,10 @@ namespace {
 constexpr int kRadios[4] = {IDC_SHADOW_DOWN_RIGHT, IDC_SHADOW_DOWN_LEFT, IDC_SHADOW_UP_LEFT, IDC_SHADOW_UP_RIGHT};
 constexpr int kPictures[4] = {IDC_SHADOW_PICTURE_DOWN_RIGHT, IDC_SHADOW_PICTURE_DOWN_LEFT, IDC_SHADOW_PICTURE_UP_LEFT,
                               IDC_SHADOW_PICTURE_UP_RIGHT};
+// The x offset, y offset and transparency: edit, arrows and limit.
+constexpr int kEdits[3] = {IDC_SHADOW_X, IDC_SHADOW_Y, IDC_SHADOW_TRANSPARENCY};
+constexpr int kSpins[3] = {IDC_SHADOW_X_SPIN, IDC_SHADOW_Y_SPIN, IDC_SHADOW_TRANSPARENCY_SPIN};
+constexpr int kLimits[3] = {CDropShadowDlg::kMaxOffset, CDropShadowDlg::kMaxOffset, 100};
 
 // The number at the start of the text, 0 for none.
 int NumberIn(const std::string& text)
@@ -51,6 +56,19 @@ private:
 };
 
 }  // namespace
+
+void CShadowTransSlider::Init(CDropShadowDlg* owner, int min, int max, int pos)
+{
+    m_pOwner = owner;
+    SetRange(min, max, true);
+    SetPos(pos);
+}
+
+void CShadowTransSlider::OnValueChanged(int position)
+{
+    if (m_pOwner)
+        m_pOwner->SetTransparencyFromSlider(position);
+}
 
 bool CShadowPicture::OnPaint(ui::CDC* dc)
 {
@@ -83,10 +101,9 @@ CDropShadowDlg::CDropShadowDlg(int shadow, int xOffset, int yOffset, int transpa
     OnCommandId(IDC_SHADOW_PREVIEW, [this] { OnPreview(); });
     OnCommandId(IDC_SHADOW_COLOR, [this] { OnShadowColor(); });
     OnCommandId(IDC_SHADOW_ON, [this] { EnableShadowControls(); });
-    OnNotifyCode(IDC_SHADOW_X, platform::EN_CHANGE, [this] { ClampEdit(IDC_SHADOW_X, kMaxOffset, m_nXOffset); });
-    OnNotifyCode(IDC_SHADOW_Y, platform::EN_CHANGE, [this] { ClampEdit(IDC_SHADOW_Y, kMaxOffset, m_nYOffset); });
-    OnNotifyCode(IDC_SHADOW_TRANSPARENCY, platform::EN_CHANGE,
-                 [this] { ClampEdit(IDC_SHADOW_TRANSPARENCY, 100, m_nTransparency); });
+    OnNotifyCode(IDC_SHADOW_X, platform::EN_CHANGE, [this] { OnEditX(); });
+    OnNotifyCode(IDC_SHADOW_Y, platform::EN_CHANGE, [this] { OnEditY(); });
+    OnNotifyCode(IDC_SHADOW_TRANSPARENCY, platform::EN_CHANGE, [this] { OnEditTransparency(); });
 }
 
 int CDropShadowDlg::DirectionOf(int x, int y)
@@ -113,10 +130,16 @@ bool CDropShadowDlg::OnInitDialog()
         m_Pictures[i].m_nDirection = i;
         m_Pictures[i].SubclassDlgItem(kPictures[i], this);
     }
-    platform::HWND slider = platform::GetDlgItem(m_hWnd, IDC_SHADOW_SLIDER);
-    platform::SendMessage(slider, platform::TBM_SETRANGEMIN, 0, 0);
-    platform::SendMessage(slider, platform::TBM_SETRANGEMAX, 1, 100);
-    platform::SendMessage(slider, platform::TBM_SETPOS, 1, m_nTransparency);
+    if (m_Slider.SubclassDlgItem(IDC_SHADOW_SLIDER, this))
+        m_Slider.Init(this, 0, 100, m_nTransparency);
+    for (int field = 0; field < 3; ++field) {
+        const platform::HWND spin = platform::GetDlgItem(m_hWnd, kSpins[field]);
+        platform::SendMessage(spin, platform::UDM_SETRANGE32, 0, kLimits[field]);
+        platform::SendMessage(spin, platform::UDM_SETBUDDY,
+                              reinterpret_cast<platform::WPARAM>(platform::GetDlgItem(m_hWnd, kEdits[field])), 0);
+        m_nSpinPos[field] = FieldMember(field);
+        platform::SendMessage(spin, platform::UDM_SETPOS32, 0, m_nSpinPos[field]);
+    }
     m_ColorButton.SubclassDlgItem(IDC_SHADOW_COLOR, this);
     m_ColorButton.SetColor(m_crShadow);
     m_ColorButton.SetTransparency(0);
@@ -146,20 +169,48 @@ void CDropShadowDlg::DoDataExchange(ui::CDataExchange* dx)
     ui::DDV_MinMaxInt(dx, m_nTransparency, 0, 100);
 }
 
-void CDropShadowDlg::ClampEdit(int id, int high, int& member)
+int& CDropShadowDlg::FieldMember(int field)
 {
-    const std::string text = GetDlgItemText(id);
-    int value = NumberIn(text);
-    if (value > high || value < 0) {
-        value = std::clamp(value, 0, high);
-        SetDlgItemText(id, std::to_string(value));
-    }
-    member = value;
+    return field == 0 ? m_nXOffset : field == 1 ? m_nYOffset : m_nTransparency;
+}
+
+void CDropShadowDlg::OnEdit(int field)
+{
+    if (m_bWriting)
+        return;
+    const int id = kEdits[field], high = kLimits[field];
+    const int value = NumberIn(GetDlgItemText(id));
+    // The clamped text is what Preview and OK read; the member keeps the
+    // number as typed until then.
+    if (value > high)
+        SetDlgItemText(id, std::to_string(high));
+    else if (value < 0)
+        SetDlgItemText(id, "0");
+    const platform::HWND spin = platform::GetDlgItem(m_hWnd, kSpins[field]);
+    platform::SendMessage(spin, platform::UDM_SETPOS32, 0, value);
+    m_nSpinPos[field] = static_cast<int>(platform::SendMessage(spin, platform::UDM_GETPOS32, 0, 0));
+    FieldMember(field) = std::clamp(value, 0, high);
+}
+
+void CDropShadowDlg::OnSpin(int field)
+{
+    const platform::HWND spin = platform::GetDlgItem(m_hWnd, kSpins[field]);
+    const int position = static_cast<int>(platform::SendMessage(spin, platform::UDM_GETPOS32, 0, 0));
+    const int value = NumberIn(GetDlgItemText(kEdits[field])) + position - m_nSpinPos[field];
+    m_nSpinPos[field] = position;
+    // Writing the text runs the edit's own check as typing would.
+    SetDlgItemText(kEdits[field], std::to_string(value));
+    FieldMember(field) = std::clamp(value, 0, kLimits[field]);
 }
 
 void CDropShadowDlg::SetTransparencyFromSlider(int position)
 {
+    m_bWriting = true;
     SetDlgItemText(IDC_SHADOW_TRANSPARENCY, std::to_string(position));
+    m_bWriting = false;
+    const platform::HWND spin = platform::GetDlgItem(m_hWnd, IDC_SHADOW_TRANSPARENCY_SPIN);
+    platform::SendMessage(spin, platform::UDM_SETPOS32, 0, position);
+    m_nSpinPos[2] = position;
     m_nTransparency = position;
 }
 
@@ -173,16 +224,12 @@ void CDropShadowDlg::SetShadowColor(platform::COLORREF color)
 
 platform::LRESULT CDropShadowDlg::WindowProc(platform::UINT message, platform::WPARAM wParam, platform::LPARAM lParam)
 {
-    if (message == platform::WM_HSCROLL &&
-        reinterpret_cast<platform::HWND>(lParam) == platform::GetDlgItem(m_hWnd, IDC_SHADOW_SLIDER)) {
-        const unsigned code = platform::LOWORD(wParam);
-        const int position = code == platform::TB_THUMBTRACK
-                                 ? static_cast<int>(static_cast<std::int16_t>(platform::HIWORD(wParam)))
-                                 : static_cast<int>(platform::SendMessage(reinterpret_cast<platform::HWND>(lParam),
-                                                                          platform::TBM_GETPOS, 0, 0));
-        SetTransparencyFromSlider(position);
-        return 0;
-    }
+    if (message == platform::WM_VSCROLL)
+        for (int field = 0; field < 3; ++field)
+            if (reinterpret_cast<platform::HWND>(lParam) == platform::GetDlgItem(m_hWnd, kSpins[field])) {
+                OnSpin(field);
+                return 0;
+            }
     return CDialog::WindowProc(message, wParam, lParam);
 }
 

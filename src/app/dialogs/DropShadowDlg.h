@@ -6,9 +6,20 @@
 #pragma once
 
 #include "ui/Wnd.h"
+#include "ui/controls/ColorAdjust.h"
 #include "ui/controls/ColorBtn.h"
 
+class CDropShadowDlg;
 class CEditingHost;
+
+// The transparency slider: every movement goes to the dialog's edit.
+class CShadowTransSlider : public ui::CColorSlider {
+public:
+    void Init(CDropShadowDlg* owner, int min, int max, int pos);
+    void OnValueChanged(int position) override;
+
+    CDropShadowDlg* m_pOwner = nullptr;
+};
 
 // A direction's picture: a square with its shadow toward that direction.
 class CShadowPicture : public ui::CButton {
@@ -49,6 +60,15 @@ public:
     platform::COLORREF m_crShadow;
     int m_bPreviewed = 0;
 
+    // The arrows step the number typed; the edits keep within their
+    // limits as they are typed and move their arrows along.
+    void OnSpinX() { OnSpin(0); }
+    void OnSpinY() { OnSpin(1); }
+    void OnSpinTransparency() { OnSpin(2); }
+    void OnEditX() { OnEdit(0); }
+    void OnEditY() { OnEdit(1); }
+    void OnEditTransparency() { OnEdit(2); }
+
 protected:
     bool OnInitDialog() override;
     void DoDataExchange(ui::CDataExchange* dx) override;
@@ -61,8 +81,10 @@ private:
     void OnShadowColor();
     // The direction, offsets, transparency and colour only while the shadow is on.
     void EnableShadowControls();
-    // An offset or transparency edit kept within 0..`high` as it is typed.
-    void ClampEdit(int id, int high, int& member);
+    // Field 0 the x offset, 1 the y offset, 2 the transparency.
+    void OnSpin(int field);
+    void OnEdit(int field);
+    int& FieldMember(int field);
     void TakeBack();
     void Close(int result);
 
@@ -70,4 +92,8 @@ private:
     ui::CWnd* m_pMainFrame;
     ui::CPaletteBtn m_ColorButton;
     CShadowPicture m_Pictures[4];
+    CShadowTransSlider m_Slider;
+    // Each arrow's position as last set, so that a step adds its difference.
+    int m_nSpinPos[3] = {0, 0, 0};
+    bool m_bWriting = false;
 };

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/ZevApp.h"
 #include "document/ZevDoc.h"
 #include "editing/dialogs/ColorDlgs.h"
 #include "effects/MotionScriptEffect.h"
@@ -223,24 +224,66 @@ void CEffectChooserFrame::Navigate(const std::string& page)
     platform::WebViewNavigate(Browser(), page);
 }
 
+namespace {
+
+// Beside the blank page, so that the view never shows a half-written movie.
+std::string PreviewFolder()
+{
+    std::string problem;
+    const std::string play = publish::PlayFolder(&problem);
+    if (play.empty())
+        return {};
+    const fs::path folder = fs::path(play) / "preview";
+    std::error_code error;
+    fs::create_directories(folder, error);
+    return folder.string();
+}
+
+}  // namespace
+
+void CEffectChooserFrame::PreviewScrollOffsets(int& x, int& y) const
+{
+    x = y = 0;
+    platform::RECT view{};
+    if (!m_pDoc || !platform::GetWindowRect(Browser(), &view))
+        return;
+    x = static_cast<int>((static_cast<double>(m_pDoc->GetMovieWidth()) - (view.right - view.left)) * 0.5);
+    y = static_cast<int>((static_cast<double>(m_pDoc->GetMovieHeight()) - (view.bottom - view.top)) * 0.5);
+}
+
+void CEffectChooserFrame::PreviewShapeAlone(CShapeParent& shape)
+{
+    if (!m_pDoc)
+        return;
+    const std::string folder = PreviewFolder();
+    if (folder.empty())
+        return;
+    int x = 0, y = 0;
+    PreviewScrollOffsets(x, y);
+    const std::string page = publish::WriteShapePreviewPage(*m_pDoc, shape, 8, false, x, y, folder);
+    if (page.empty())
+        return;
+    ++m_nPreviewBuilds;
+    Navigate(page);
+}
+
 void CEffectChooserFrame::PreviewWholeMovie()
 {
     if (!m_pDoc)
         return;
     std::string problem;
-    const std::string play = publish::PlayFolder(&problem);
+    const std::string play = PreviewFolder();
     if (play.empty())
         return;
-    // Beside the blank page, so that the view never shows a half-written movie.
-    const fs::path folder = fs::path(play) / "preview";
-    std::error_code error;
-    fs::create_directories(folder, error);
+    const fs::path folder(play);
     const std::string movie = (folder / "~player.swf").string();
     const std::string page = (folder / "~test.html").string();
     if (!publish::ExportSwf(*m_pDoc, movie, 0, 1).ok)
         return;
+    publish::PreviewPageLook look;
+    PreviewScrollOffsets(look.scrollLeft, look.scrollTop);
     if (!publish::WriteSwfPreviewPage(page, movie, static_cast<int>(m_pDoc->GetMovieWidth()),
-                                      static_cast<int>(m_pDoc->GetMovieHeight()), &problem)) {
+                                      static_cast<int>(m_pDoc->GetMovieHeight()), look, &problem)) {
         platform::AfxMessageBox(problem, platform::MB_OK);
         return;
     }
@@ -330,6 +373,16 @@ void CEffectChooserFrame::OnReplay()
     platform::WebViewReload(Browser());
 }
 
+void CEffectChooserFrame::OnPreviewAll()
+{
+    m_bPreviewAll = !m_bPreviewAll;
+    platform::SendMessage(platform::GetDlgItem(m_hWnd, static_cast<int>(kPreviewAll)), platform::BM_SETCHECK,
+                          m_bPreviewAll ? 1 : 0, 0);
+    if (CZevApp* app = GetZevApp())
+        app->Settings().bPreviewEntireMovie = m_bPreviewAll;
+    PreviewChanged();
+}
+
 void CEffectChooserFrame::OnContextHelp()
 {
     Grid().CommitEditIfActive(Grid().GetCurRow());
@@ -368,6 +421,9 @@ bool CEffectChooserFrame::OnCommand(platform::WPARAM wParam, platform::LPARAM lP
         return true;
     case kHelp:
         OnContextHelp();
+        return true;
+    case kPreviewAll:
+        OnPreviewAll();
         return true;
     default:
         break;

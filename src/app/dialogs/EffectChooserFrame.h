@@ -57,6 +57,9 @@ public:
     // false after "Could not create the file".
     bool WriteBlankPreviewPage();
     void RedrawParameterList();
+    // Where the preview page scrolls to: the middle of a movie larger than
+    // the web view; negative (no scrolling) for a smaller one.
+    void PreviewScrollOffsets(int& x, int& y) const;
 
     CShapeParent* m_pShape;
     CEditingHost* m_pMainFrame;
@@ -108,12 +111,17 @@ protected:
     void OnEnterKey();
     void OnReplay();
     void OnContextHelp();
+    // "Preview all" switched: the next chooser opens with it too, and the
+    // preview is built again.
+    virtual void OnPreviewAll();
 
     // The grid put where the template's placeholder is, under its id.
     bool CreateGrid();
     // The preview movie of the whole document as it is now, played in the
     // web view; the blank page is shown first.
     void PreviewWholeMovie();
+    // The preview of one object alone, with its effects as they are now.
+    void PreviewShapeAlone(CShapeParent& shape);
     void Navigate(const std::string& page);
     platform::HWND Browser() const { return platform::GetDlgItem(m_hWnd, kBrowserId); }
 };

@@ -531,10 +531,8 @@ void CMotionScriptDlg::OnScriptKindChange()
 
 void CMotionScriptDlg::OnPreviewAll()
 {
-    m_bPreviewAll = static_cast<int>(
-        platform::SendMessage(platform::GetDlgItem(m_hWnd, static_cast<int>(kPreviewAll)), platform::BM_GETCHECK, 0, 0));
+    CEffectChooserFrame::OnPreviewAll();
     m_bSavedPreviewAll = m_bPreviewAll;
-    StartPreviewTimer(1000);
 }
 
 void CMotionScriptDlg::OnTutorial() {}
@@ -563,7 +561,11 @@ void CMotionScriptDlg::OnBuildPreview()
                     m_pShape->DetachMotionScriptEffects();
                 }
                 WriteBlankPreviewPage();
-                PreviewWholeMovie();
+                // The ActionScript 3 scripts play only in the whole movie.
+                if (m_bPreviewAll || m_bAS3Scripts || !m_pShape)
+                    PreviewWholeMovie();
+                else
+                    PreviewShapeAlone(*m_pShape);
                 if (none)
                     m_pShape->AddMotionScriptEffect(none.release());
             }
@@ -586,10 +588,6 @@ bool CMotionScriptDlg::OnCommand(platform::WPARAM wParam, platform::LPARAM lPara
                 OnChooseEffect(row.make());
                 return true;
             }
-    }
-    if (id == kPreviewAll) {
-        OnPreviewAll();
-        return true;
     }
     if (id == kExamples)
         return true;

@@ -82,7 +82,7 @@ protected:
     void ApplyChosenScript(CMotionScriptAS3Parameters* script);
     void OnEffectSelChange();
     void OnScriptKindChange();
-    void OnPreviewAll();
+    void OnPreviewAll() override;
     void OnTutorial();
 
 private:

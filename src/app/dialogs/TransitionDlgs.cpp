@@ -112,25 +112,34 @@ void CFadeInDlg::DoDataExchange(ui::CDataExchange* dx)
 platform::LRESULT CFadeInDlg::WindowProc(platform::UINT message, platform::WPARAM wParam, platform::LPARAM lParam)
 {
     const platform::HWND spin = platform::GetDlgItem(m_hWnd, IDC_TRANSITION_SPIN);
-    const platform::HWND edit = platform::GetDlgItem(m_hWnd, IDC_TRANSITION_FRAMES);
     if (message == platform::WM_VSCROLL && spin && reinterpret_cast<platform::HWND>(lParam) == spin) {
-        // The step goes onto the number typed, unclamped.
-        const int position = static_cast<int>(platform::SendMessage(spin, platform::UDM_GETPOS32, 0, 0));
-        m_nFrames = LeadingNumber(platform::GetWindowText(edit)) + position - m_nSpinPos;
-        m_nSpinPos = position;
-        m_bWriting = true;
-        platform::SetWindowText(edit, std::to_string(m_nFrames));
-        m_bWriting = false;
+        OnDeltaPosFramesSpin();
         return 0;
     }
     if (message == platform::WM_COMMAND && platform::LOWORD(wParam) == IDC_TRANSITION_FRAMES &&
-        platform::HIWORD(wParam) == platform::EN_CHANGE &&
-        !m_bWriting && m_hWnd) {
-        m_nFrames = LeadingNumber(platform::GetWindowText(edit));
-        m_nSpinPos = m_nFrames;
-        platform::SendMessage(spin, platform::UDM_SETPOS32, 0, m_nFrames);
-    }
+        platform::HIWORD(wParam) == platform::EN_CHANGE && !m_bWriting && m_hWnd)
+        OnUpdateFramesEdit();
     return ui::CDialog::WindowProc(message, wParam, lParam);
+}
+
+void CFadeInDlg::OnDeltaPosFramesSpin()
+{
+    // The step goes onto the number typed, unclamped.
+    const platform::HWND spin = platform::GetDlgItem(m_hWnd, IDC_TRANSITION_SPIN);
+    const platform::HWND edit = platform::GetDlgItem(m_hWnd, IDC_TRANSITION_FRAMES);
+    const int position = static_cast<int>(platform::SendMessage(spin, platform::UDM_GETPOS32, 0, 0));
+    m_nFrames = LeadingNumber(platform::GetWindowText(edit)) + position - m_nSpinPos;
+    m_nSpinPos = position;
+    m_bWriting = true;
+    platform::SetWindowText(edit, std::to_string(m_nFrames));
+    m_bWriting = false;
+}
+
+void CFadeInDlg::OnUpdateFramesEdit()
+{
+    m_nFrames = LeadingNumber(platform::GetWindowText(platform::GetDlgItem(m_hWnd, IDC_TRANSITION_FRAMES)));
+    m_nSpinPos = m_nFrames;
+    platform::SendMessage(platform::GetDlgItem(m_hWnd, IDC_TRANSITION_SPIN), platform::UDM_SETPOS32, 0, m_nFrames);
 }
 
 CZoomEffectDlg::CZoomEffectDlg(std::string title, int frames, int percent, int addFrames, int showAddFrames,
@@ -299,8 +308,16 @@ bool CFadeSizeTransitionsDlg::AddNewTransition(CEffect* transition)
     const int available = std::max(0, count - used);
     ExtendShapeForEffect(*m_pDoc, m_pFrameState, *m_pShape, transition->GetKeyFrameCount() - available + 1,
                          transition->GetAddFramesIfNeeded());
+    UpdateEffectFrameIndexes();
     m_pDoc->SetModifiedFlag(1);
     return true;
+}
+
+void CFadeSizeTransitionsDlg::UpdateEffectFrameIndexes()
+{
+    // The stage shows the current frame's step of each transition.
+    if (m_pDoc)
+        m_pDoc->CurrentMovie().NumberAppearances(m_pFrameState ? m_pFrameState->m_CurrentFrame : 0, 0);
 }
 
 void CFadeSizeTransitionsDlg::EditKind(int index)
@@ -308,7 +325,8 @@ void CFadeSizeTransitionsDlg::EditKind(int index)
     const Kind& kind = Kinds()[static_cast<size_t>(index)];
     for (int i = 0; i < m_pShape->GetTransitionCount(); ++i)
         if (CEffect* t = m_pShape->GetTransitionAt(i); t && (t->*kind.is)()) {
-            EditTransition(*t, 0, this);
+            if (EditTransition(*t, 0, this))
+                UpdateEffectFrameIndexes();
             return;
         }
 }

@@ -30,6 +30,8 @@ protected:
     bool OnInitDialog() override;
     void DoDataExchange(ui::CDataExchange* dx) override;
     platform::LRESULT WindowProc(platform::UINT message, platform::WPARAM wParam, platform::LPARAM lParam) override;
+    void OnDeltaPosFramesSpin();
+    void OnUpdateFramesEdit();
 
     int m_nSpinPos = 0;
     bool m_bWriting = false;
@@ -100,6 +102,8 @@ public:
     void OnEditZoomOut() { EditKind(5); }
     // Edits the new transition and appends it; false when the user cancelled.
     bool AddNewTransition(CEffect* transition);
+    // Each transition's place in its sequence of key frames, after a change.
+    void UpdateEffectFrameIndexes();
 
     CShapeParent* m_pShape;
     CZevDoc* m_pDoc;

@@ -1,0 +1,133 @@
+// The effect choosers' preview in the web view, on the motion-script chooser:
+// without "Preview all" the movie holds the chosen object alone, with it the
+// whole movie; the switch is remembered for the next chooser, and a movie
+// larger than the view is shown from its middle.
+#include "AppTestSupport.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/dialogs/MotionScriptDlg.h"
+#include "effectdialogs.h"
+#include "model/movie/VKeyFrame.h"
+#include "model/movie/ZevMovie.h"
+#include "model/shape/ShapeByFrame.h"
+#include "model/shape/ShapeParent.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DialogDriver.h"
+#include "platform/ui/Window.h"
+
+namespace {
+
+using namespace platform;
+namespace fs = std::filesystem;
+
+std::string Contents(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class EffectChooserPreviewTest : public AppTest {
+protected:
+    EffectChooserPreviewTest()
+    {
+        SetNumber("bDontAskGuideWizard", 1);
+        SetNumber("nSkillLevel", 779);
+        OpenStepsInMainFrame(doc, frame);
+        shape = doc.CurrentMovie().GetKeyFrame(0)->CurrentShapes().front()->GetShape();
+        shape->DeleteMotionScriptEffects();
+        shape->DeleteTransitions();
+        shape->DeleteSpinRotateEffects();
+    }
+    ~EffectChooserPreviewTest() override { app.SetMainFrame(nullptr); }
+    void Finish()
+    {
+        for (const std::string& failure : driver.Failures())
+            ADD_FAILURE() << failure;
+    }
+    uintmax_t MovieSize(const CMotionScriptDlg& dialog) const
+    {
+        std::error_code error;
+        return fs::file_size(fs::path(dialog.m_strPreviewPage).parent_path() / "~player.swf", error);
+    }
+
+    CZevDoc doc;
+    CMainFrame frame{app};
+    DialogDriver driver;
+    CShapeParent* shape = nullptr;
+};
+
+TEST_F(EffectChooserPreviewTest, PreviewAllSwitchesFromTheObjectAloneToTheWholeMovieAndIsRemembered)
+{
+    ASSERT_GT(doc.CurrentMovie().GetKeyFrame(0)->CurrentShapes().size(), 1u) << "other objects to leave out";
+    doc.m_MovieWidth = 550;
+    doc.m_MovieHeight = 400;
+    app.Settings().bPreviewEntireMovie = 0;
+    CMotionScriptDlg dialog(IDD_MOTION_SCRIPT, shape, &frame, &frame, &doc, 0, false, &frame);
+    uintmax_t alone = 0;
+    driver.ExpectDialog(
+        IDD_MOTION_SCRIPT,
+        std::vector<DialogDriver::Script>{
+            // A 400 x 300 view over the 550 x 400 movie, before the first preview.
+            [&](HWND d) { MoveWindow(GetDlgItem(d, CEffectChooserFrame::kBrowserId), 0, 0, 400, 300); },
+            [&](HWND d) {
+                ASSERT_EQ(dialog.m_nPreviewBuilds, 1) << "the first preview follows the opening";
+                EXPECT_EQ(fs::path(dialog.m_strPreviewPage).filename(), "~test.html");
+                EXPECT_EQ(fs::path(dialog.m_strPreviewPage).parent_path().filename(), "preview");
+                EXPECT_NE(Contents(dialog.m_strPreviewPage).find("window.scrollTo(75, 50)"), std::string::npos)
+                    << "the page opens on the movie's middle";
+                alone = MovieSize(dialog);
+                EXPECT_GT(alone, 0u);
+                ClickButton(GetDlgItem(d, IDC_MS_PREVIEW_ALL));
+                EXPECT_EQ(app.Settings().bPreviewEntireMovie, 1) << "the next chooser opens with it";
+                EXPECT_TRUE(dialog.KillPreviewTimer()) << "the switch asks for a new preview";
+                PostMessage(d, WM_COMMAND, CEffectChooserFrame::ID_BUILD_PREVIEW, 0);
+            },
+            [&](HWND d) {
+                EXPECT_EQ(dialog.m_nPreviewBuilds, 2);
+                EXPECT_GT(MovieSize(dialog), alone) << "the whole movie holds the other objects too";
+                EXPECT_NE(Contents(dialog.m_strPreviewPage).find("window.scrollTo(75, 50)"), std::string::npos);
+                ClickButton(GetDlgItem(d, IDC_MS_PREVIEW_ALL));
+                EXPECT_EQ(app.Settings().bPreviewEntireMovie, 0);
+                EXPECT_TRUE(dialog.KillPreviewTimer());
+                PostMessage(d, WM_COMMAND, CEffectChooserFrame::ID_BUILD_PREVIEW, 0);
+            },
+            [&](HWND d) {
+                EXPECT_EQ(dialog.m_nPreviewBuilds, 3);
+                EXPECT_EQ(MovieSize(dialog), alone) << "the object alone again";
+                ClickButton(GetDlgItem(d, IDCANCEL));
+            }});
+    dialog.DoModal();
+    Finish();
+}
+
+TEST_F(EffectChooserPreviewTest, TheScrollOffsetsAreHalfTheMovieBeyondTheViewTruncated)
+{
+    struct Case {
+        uint32_t width, height;
+        int x, y;
+    };
+    // The view is 400 x 300; a smaller movie gives negative offsets, which do not scroll.
+    const Case cases[] = {{550, 400, 75, 50}, {551, 301, 75, 0}, {399, 299, 0, 0}, {300, 200, -50, -50}};
+    CMotionScriptDlg dialog(IDD_MOTION_SCRIPT, shape, &frame, &frame, &doc, 0, false, &frame);
+    driver.ExpectDialog(IDD_MOTION_SCRIPT, [&](HWND d) {
+        MoveWindow(GetDlgItem(d, CEffectChooserFrame::kBrowserId), 0, 0, 400, 300);
+        for (const Case& c : cases) {
+            doc.m_MovieWidth = c.width;
+            doc.m_MovieHeight = c.height;
+            int x = 1, y = 1;
+            dialog.PreviewScrollOffsets(x, y);
+            EXPECT_EQ(x, c.x) << c.width;
+            EXPECT_EQ(y, c.y) << c.height;
+        }
+        ClickButton(GetDlgItem(d, IDCANCEL));
+    });
+    dialog.DoModal();
+    Finish();
+}
+
+}  // namespace
