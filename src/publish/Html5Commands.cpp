@@ -1,7 +1,13 @@
 // The document commands of the HTML5 interface styles.
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
+#include <functional>
+#include <utility>
 
+#include "document/JssorSlider.h"
 #include "document/ZevDoc.h"
+#include "export/html5/slider/SliderPage.h"
 #include "export/html5/page/FolderExport.h"
 #include "model/MainFrameState.h"
 #include "platform/FileSystem.h"
@@ -69,24 +75,19 @@ void CDocumentCommands::EditHtml5ExportSettings()
     publish::EditHtml5ExportSettings(*Document(), m_Window);
 }
 
-void CDocumentCommands::ExportHtml5PageTo(const std::string& path)
+namespace {
+
+// The page, its script, the runtime and the media wait in a private folder
+// beside the page until every one of them is written.
+void WriteStaged(const std::string& path, const std::function<html5::FolderExportResult()>& write)
 {
-    CZevDoc* document = Document();
-    if (!document)
-        return;
-    CZevDoc& doc = *document;
-    const html5::PageStyle style = GetMainFrameState().m_SkillLevel == kStyleHtml5Pages
-                                       ? html5::PageStyle::MobilePages
-                                       : html5::PageStyle::KeyFrames;
-    // The page, its script, the runtime and the media wait in a private
-    // folder beside the page until every one of them is written.
     html5::FolderExportResult result;
     {
         platform::StagedFiles staged(std::filesystem::absolute(path).parent_path());
         if (!staged.Ok())
             result.problem = staged.Problem();
         else
-            result = html5::ExportHtml5ToFolder(doc, path, style);
+            result = write();
         if (result.ok && !staged.Commit()) {
             result.ok = false;
             result.problem = staged.Problem();
@@ -97,6 +98,76 @@ void CDocumentCommands::ExportHtml5PageTo(const std::string& path)
         platform::AfxMessageBox(result.problem, platform::MB_OK | platform::MB_ICONEXCLAMATION);
     else if (!result.message.empty())
         platform::AfxMessageBox(result.message, platform::MB_OK | platform::MB_ICONINFORMATION);
+}
+
+constexpr const char* kAdImagePolicy = "https://support.google.com/adspolicy/answer/176108";
+
+// The banner sizes the ad network takes.
+constexpr std::pair<int, int> kAdSizes[] = {
+    {468, 60},  {728, 90},  {320, 50},  {250, 250}, {200, 200}, {336, 280},  {300, 250}, {120, 600},
+    {160, 600}, {300, 600}, {970, 90},  {320, 100}, {970, 250}, {300, 1050}, {980, 120}, {930, 180},
+    {250, 360}, {580, 400},
+};
+
+// An ad banner's slides: every picture a GIF, PNG or JPEG, the largest
+// width and height one of the sizes. Empty when they comply.
+std::string AdBannerProblem(const CJssorSlider& slider)
+{
+    int width = 0, height = 0;
+    for (int i = 0; i < slider.GetItemCount(); ++i) {
+        const CJssorSlideItem& item = *slider.GetItem(i);
+        width = std::max(width, item.m_nWidth);
+        height = std::max(height, item.m_nHeight);
+        std::string extension = std::filesystem::path(item.m_sImageFile).extension().string();
+        if (!extension.empty())
+            extension.erase(0, 1);
+        std::transform(extension.begin(), extension.end(), extension.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        if (extension != "gif" && extension != "png" && extension != "jpg" && extension != "jpeg")
+            return std::string("Image file extension is not compliant with Google ad requirements -- ") +
+                   kAdImagePolicy;
+    }
+    for (const auto& [w, h] : kAdSizes)
+        if (w == width && h == height)
+            return {};
+    return std::string("Width/height of slideshow doesn't comply with Google ad requirements -- ") + kAdImagePolicy;
+}
+
+}  // namespace
+
+void CDocumentCommands::ExportHtml5PageTo(const std::string& path)
+{
+    CZevDoc* document = Document();
+    if (!document)
+        return;
+    CZevDoc& doc = *document;
+    const html5::PageStyle style = GetMainFrameState().m_SkillLevel == kStyleHtml5Pages
+                                       ? html5::PageStyle::MobilePages
+                                       : html5::PageStyle::KeyFrames;
+    WriteStaged(path, [&] { return html5::ExportHtml5ToFolder(doc, path, style); });
+}
+
+void CDocumentCommands::ExportSlideshow()
+{
+    if (!Document() || !Enabled(EnableRule::MainTimelineIdle) || !Guard(true, true))
+        return;
+    CZevDoc& doc = *Document();
+    if (doc.m_JssorSlider && html5::ReadSliderOptions(*doc.m_JssorSlider).m_bAdBanner) {
+        if (const std::string problem = AdBannerProblem(*doc.m_JssorSlider); !problem.empty()) {
+            platform::AfxMessageBox(problem, platform::MB_OK);
+            return;
+        }
+    }
+    CExportHtml5 dialog(IDD_EXPORT_SLIDESHOW, doc, m_Window);
+    dialog.m_Export = [this](const std::string& path) { ExportSlideshowTo(path); };
+    dialog.m_AskPath = m_AskHtml5Page;
+    dialog.DoModal();
+}
+
+void CDocumentCommands::ExportSlideshowTo(const std::string& path)
+{
+    if (CZevDoc* doc = Document())
+        WriteStaged(path, [&] { return html5::ExportSlideshowPage(*doc, path); });
 }
 
 void CDocumentCommands::ExportAsFlashAnimation()
