@@ -21,7 +21,7 @@
 
 namespace fs = std::filesystem;
 
-namespace {
+namespace web_interfaces_test {
 
 using platform::DialogDriver;
 using platform::HWND;
@@ -184,15 +184,15 @@ TEST_F(WebInterfacesTest, ASelectionPreviewsItsMovieAndAddInsertsTheDocument)
 TEST_F(WebInterfacesTest, MissingMovieAndCancelLeaveTheMovieAsItWas)
 {
     const int keyFrames = doc.GetCurrentMovie()->GetKeyFrameCount();
-    driver.ExpectMessage("Expecting to find a swf file in the Web Interfaces folder called Alone.swf\r\n\r\nThis Web "
-                         "Interfaces screen is designed to only work with files from the Web Interfaces folder.",
-                         platform::IDOK);
     bool copied = true;
     driver.ExpectDialog(IDD_WEB_INTERFACES, [&](HWND d) {
         Choose(d, "Alone");
         copied = fs::exists(Play() / "~temp.swf");
         Press(d, platform::IDCANCEL);
     });
+    driver.ExpectMessage("Expecting to find a swf file in the Web Interfaces folder called Alone.swf\r\n\r\nThis Web "
+                         "Interfaces screen is designed to only work with files from the Web Interfaces folder.",
+                         platform::IDOK);
     frame.SendMessage(platform::WM_COMMAND, 33117, 0);
     platform::PumpPostedMessages();
     EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
@@ -212,4 +212,4 @@ TEST_F(WebInterfacesTest, MissingMovieAndCancelLeaveTheMovieAsItWas)
     EXPECT_EQ(listed, (std::vector<std::string>{"Alone", "Banner", "Menu"}));
 }
 
-}  // namespace
+}  // namespace web_interfaces_test

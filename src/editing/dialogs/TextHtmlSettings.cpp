@@ -162,7 +162,7 @@ void CTextHtmlSettings::ApplyStyleBox()
 void CTextHtmlSettings::ChooseColor(platform::COLORREF& color, ui::CColorBtn& button)
 {
     CBasicColorNoTransDlg chooser(color, m_pHost, this);
-    if (chooser.DoModal() != platform::IDOK)
+    if (chooser.DoModal() != ui::IDOK)
         return;
     color = chooser.GetColor();
     button.SetColor(color);
@@ -174,13 +174,13 @@ void CTextHtmlSettings::OnOK()
     if (!UpdateData(true))
         return;
     FreeEntries();
-    EndDialog(platform::IDOK);
+    EndDialog(ui::IDOK);
 }
 
 void CTextHtmlSettings::OnCancel()
 {
     FreeEntries();
-    EndDialog(platform::IDCANCEL);
+    EndDialog(ui::IDCANCEL);
 }
 
 }  // namespace editing

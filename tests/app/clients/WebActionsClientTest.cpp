@@ -31,7 +31,7 @@
 #include "platform/ui/DialogDriver.h"
 #include "platform/ui/Window.h"
 
-namespace {
+namespace web_actions_client_test {
 
 namespace fs = std::filesystem;
 using json = nlohmann::json;
@@ -199,4 +199,4 @@ TEST_F(WebActionsClientTest, TheButtonGoesToThePageTheDialogChose)
     EXPECT_EQ(page["results"].back(), "About") << page.dump();
 }
 
-}  // namespace
+}  // namespace web_actions_client_test
