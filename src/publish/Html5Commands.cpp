@@ -1,11 +1,7 @@
 // The document commands of the HTML5 interface styles.
-#include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <functional>
-#include <utility>
 
-#include "document/JssorSlider.h"
 #include "document/ZevDoc.h"
 #include "export/html5/slider/SliderPage.h"
 #include "export/html5/page/FolderExport.h"
@@ -100,39 +96,6 @@ void WriteStaged(const std::string& path, const std::function<html5::FolderExpor
         platform::AfxMessageBox(result.message, platform::MB_OK | platform::MB_ICONINFORMATION);
 }
 
-constexpr const char* kAdImagePolicy = "https://support.google.com/adspolicy/answer/176108";
-
-// The banner sizes the ad network takes.
-constexpr std::pair<int, int> kAdSizes[] = {
-    {468, 60},  {728, 90},  {320, 50},  {250, 250}, {200, 200}, {336, 280},  {300, 250}, {120, 600},
-    {160, 600}, {300, 600}, {970, 90},  {320, 100}, {970, 250}, {300, 1050}, {980, 120}, {930, 180},
-    {250, 360}, {580, 400},
-};
-
-// An ad banner's slides: every picture a GIF, PNG or JPEG, the largest
-// width and height one of the sizes. Empty when they comply.
-std::string AdBannerProblem(const CJssorSlider& slider)
-{
-    int width = 0, height = 0;
-    for (int i = 0; i < slider.GetItemCount(); ++i) {
-        const CJssorSlideItem& item = *slider.GetItem(i);
-        width = std::max(width, item.m_nWidth);
-        height = std::max(height, item.m_nHeight);
-        std::string extension = std::filesystem::path(item.m_sImageFile).extension().string();
-        if (!extension.empty())
-            extension.erase(0, 1);
-        std::transform(extension.begin(), extension.end(), extension.begin(),
-                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-        if (extension != "gif" && extension != "png" && extension != "jpg" && extension != "jpeg")
-            return std::string("Image file extension is not compliant with Google ad requirements -- ") +
-                   kAdImagePolicy;
-    }
-    for (const auto& [w, h] : kAdSizes)
-        if (w == width && h == height)
-            return {};
-    return std::string("Width/height of slideshow doesn't comply with Google ad requirements -- ") + kAdImagePolicy;
-}
-
 }  // namespace
 
 void CDocumentCommands::ExportHtml5PageTo(const std::string& path)
@@ -152,8 +115,11 @@ void CDocumentCommands::ExportSlideshow()
     if (!Document() || !Enabled(EnableRule::MainTimelineIdle) || !Guard(true, true))
         return;
     CZevDoc& doc = *Document();
-    if (doc.m_JssorSlider && html5::ReadSliderOptions(*doc.m_JssorSlider).m_bAdBanner) {
-        if (const std::string problem = AdBannerProblem(*doc.m_JssorSlider); !problem.empty()) {
+    // An ad banner is checked before the user is asked anything.
+    if (const html5::SliderOptions options = doc.m_JssorSlider ? html5::ReadSliderOptions(*doc.m_JssorSlider)
+                                                                : html5::SliderOptions{};
+        options.m_bAdBanner) {
+        if (const std::string problem = html5::AdBannerProblem(options); !problem.empty()) {
             platform::AfxMessageBox(problem, platform::MB_OK);
             return;
         }
