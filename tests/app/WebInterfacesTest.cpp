@@ -124,6 +124,7 @@ TEST_F(WebInterfacesTest, FitSizeAndColourFollowTheMovie)
         {800, 200, 600, 600, " width=600 height=150"},
         {100, 400, 300, 200, " width=50 height=200"},
         {0, 300, 600, 500, " width=600 height=500"},  // no stage size: the area's
+        {400, 300, -5, 100, " width=400 height=300"},  // no area: the stage's
     };
     for (const Case& c : cases)
         EXPECT_EQ(CWebInterfacesDlg::FitSize(c.stageWidth, c.stageHeight, c.areaWidth, c.areaHeight), c.size);

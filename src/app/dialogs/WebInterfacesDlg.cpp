@@ -168,9 +168,12 @@ std::string CWebInterfacesDlg::ColourText(std::uint32_t colour)
 
 std::string CWebInterfacesDlg::FitSize(int stageWidth, int stageHeight, int areaWidth, int areaHeight)
 {
-    // A header without a stage size shows the movie at the area's size.
+    // A header without a stage size shows the movie at the area's size; a
+    // view too small for its margin shows it at the stage's.
+    if (areaWidth <= 0 || areaHeight <= 0)
+        return " width=" + std::to_string(std::max(stageWidth, 0)) + " height=" + std::to_string(std::max(stageHeight, 0));
     if (stageWidth <= 0 || stageHeight <= 0)
-        return " width=" + std::to_string(std::max(areaWidth, 0)) + " height=" + std::to_string(std::max(areaHeight, 0));
+        return " width=" + std::to_string(areaWidth) + " height=" + std::to_string(areaHeight);
     const float scaleX = static_cast<float>(static_cast<double>(areaWidth) / stageWidth);
     const float scaleY = static_cast<float>(static_cast<double>(areaHeight) / stageHeight);
     const float scale = std::min(scaleX, scaleY);
