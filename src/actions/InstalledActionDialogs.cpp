@@ -6,6 +6,7 @@
 #include "actions/ButtonActionDialogs.h"
 #include "actions/CustomJavascriptDlg.h"
 #include "actions/FrameActionDialogs.h"
+#include "actions/Html5ActionDialogs.h"
 #include "actions/ScriptEditorDlg.h"
 #include "buttonactions.h"
 #include "scripteditor.h"
@@ -118,6 +119,19 @@ public:
         return true;
     }
 
+    bool JavascriptLink(std::string& code) override
+    {
+        return Run<CJavascriptDlg>([&](auto& d) { code = d.m_strCode; }, code);
+    }
+    bool JQueryGoToPage(int& page) override
+    {
+        return Run<CJQueryGoToPageDlg>([&](auto& d) { page = d.m_nPage; }, page);
+    }
+    bool LoadTextArea(std::string& object, std::string& file) override
+    {
+        return Run<CLoadTextAreaHtml5Dlg>([&](auto& d) { object = d.m_strObject, file = d.m_strTextFile; }, object,
+                                          file);
+    }
     bool CustomJavascript(std::string& text) override
     {
         CAddJQueryJavascript d(text);

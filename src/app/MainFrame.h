@@ -580,6 +580,10 @@ private:
     // (MainFrameGalleries.cpp).
     void MapGalleryCommands();
     void ShowGallery(bool buttons);
+    // The content pane row's "Text/Html Settings", given to every selected pane.
+    void EditTextHtmlSettings();
+    // The web-interfaces picker; its answer waits in the document for 777.
+    void InsertWebInterface();
     // Insert Movie, Animated Clip Art and Text Effects Templates: the
     // dialog stages the frames, Add merges them over its key frames.
     void InsertDocumentFrames(platform::UINT command);

@@ -18,6 +18,7 @@
 #include "editing/dialogs/AddTextDlg.h"
 #include "editing/dialogs/ColorDlgs.h"
 #include "editing/dialogs/MediaPlayerColors.h"
+#include "editing/dialogs/TextHtmlSettings.h"
 #include "editing/tools/ToolFrame.h"
 #include "mediaplayercontent.h"
 #include "model/action/ActionKinds.h"
@@ -193,6 +194,7 @@ constexpr platform::UINT kVersion9 = 6149;
 constexpr platform::UINT kVersion8 = 966;
 constexpr platform::UINT kVersion6 = 967;
 constexpr platform::UINT kBevelSettings = 965;
+constexpr platform::UINT kTextHtmlSettings = 964;
 
 // The text rows: their dialog, and whether the label text is edited (the
 // font rows give the components an empty text).
@@ -413,6 +415,52 @@ void CMainFrame::ApplyComponentVersionChoice(int version)
     UpdatePropertiesPanel();
 }
 
+// The content pane's text formatting, from the topmost selected one.
+void CMainFrame::EditTextHtmlSettings()
+{
+    CVKeyFrame* frame = GetZevDoc() ? editing::ShownKeyFrame(*this) : nullptr;
+    if (m_bPlaying || !frame)
+        return;
+    EndCurrentOperation(true, true);
+    ShapeByFrame* reference = editing::TopmostSelected(*this);
+    const auto* shown = reference ? dynamic_cast<const CShapeScrollPane*>(reference->GetShape()) : nullptr;
+    if (!shown)
+        return;
+    // The list shows what the pane was given: a generic name or a face.
+    std::string font;
+    shown->GetScriptFontName(font);
+    if (font.empty())
+        shown->GetFontName(font);
+    platform::LOGFONT description;
+    const auto colour = [shown](const char* tag) {
+        return static_cast<platform::COLORREF>(std::strtoul(shown->KindValue(tag).c_str(), nullptr, 10));
+    };
+    editing::CTextHtmlSettings dialog(
+        InstalledFontNames(), shown->IsComponentAS3(), shown->GetFontSize(), shown->GetComponentColor("$tck$"),
+        colour("$tbg$"), shown->KindNumber("$ww$"), shown->KindNumber("$cr$"), this, font, shown->GetFontWeight(),
+        shown->GetItalic(), shown->GetCharSet(), description, this);
+    if (dialog.DoModal() != platform::IDOK)
+        return;
+    ApplyToShownRecords(*frame, "Text/html settings", true, [&dialog](ShapeByFrame& record) {
+        auto* pane = EditableDefinition<CShapeScrollPane>(record);
+        if (!pane)
+            return;
+        pane->SetFontName(dialog.m_FaceName);
+        pane->SetScriptFontName(dialog.m_strFontText);
+        pane->SetItalic(dialog.m_bItalic);
+        pane->SetFontWeight(dialog.m_nWeight);
+        pane->SetFontSize(dialog.m_nSize);
+        pane->SetCharSet(static_cast<uint8_t>(dialog.m_pLogFont->lfCharSet));
+        pane->SetComponentColor("$tck$", dialog.m_TextColor);
+        pane->SetKindValue("$tbg$", std::to_string(dialog.m_BackgroundColor));
+        // The ActionScript 3 form has no display options: they stay.
+        if (!pane->IsComponentAS3()) {
+            pane->SetKindValue("$ww$", dialog.m_bWordWrap ? "1" : "0");
+            pane->SetKindValue("$cr$", dialog.m_bIgnoreCR ? "1" : "0");
+        }
+    });
+}
+
 void CMainFrame::MapComponentRowCommands()
 {
     for (const ComponentChoice& choice : kChoices)
@@ -583,6 +631,7 @@ void CMainFrame::MapComponentRowCommands()
 
     // The settings dialogs start from the topmost selected object's values;
     // OK gives them to every selected object that keeps them.
+    OnCommandId(kTextHtmlSettings, [this] { EditTextHtmlSettings(); });
     OnCommandId(kBevelSettings, [this] {
         CVKeyFrame* frame = GetZevDoc() ? editing::ShownKeyFrame(*this) : nullptr;
         if (m_bPlaying || !frame)

@@ -4,12 +4,15 @@
 #include "app/ZevApp.h"
 #include "app/dialogs/GalleryDlgs.h"
 #include "app/dialogs/InsertFileDlgs.h"
+#include "app/dialogs/WebInterfacesDlg.h"
 #include "document/ZevDoc.h"
 #include "editing/tools/ToolPalette.h"
 #include "insertfile.h"
 #include "model/movie/ZevMovie.h"
+#include "platform/Messages.h"
 #include "platform/Resources.h"
 #include "resource.h"
+#include "webinterfaces.h"
 
 namespace {
 
@@ -19,6 +22,8 @@ constexpr const char* kClipartNoteText =
     "Pellwick imports SVG (with some limitations). See File > Import. There is a world of free SVG clipart on the web.";
 
 constexpr platform::UINT kCmdInsertMovie = 32890;
+// Posted once the web-interfaces picker has closed.
+constexpr platform::UINT kCmdFinishWebInterface = 777;
 
 }  // namespace
 
@@ -45,6 +50,20 @@ void CMainFrame::ShowGallery(bool buttons)
     RefreshListsAndPanel();
     PostCommand(ID_SELECT_OBJECTS);
     InvalidateStage();
+}
+
+void CMainFrame::InsertWebInterface()
+{
+    CZevDoc* doc = GetZevDoc();
+    if (!doc || m_bPlaying || IsBonesMode() || !doc->GetCurrentMovie())
+        return;
+    EndCurrentOperation(false, false);
+    doc->m_WebInterfacePath.clear();
+    if (doc->IsAS3())
+        platform::AfxMessageBox(IDS_WI_AS3_NOTE);
+    CWebInterfacesDlg dialog(m_App, *doc, this, this);
+    doc->m_WebInterfaceResult = static_cast<int>(dialog.DoModal());
+    PostCommand(kCmdFinishWebInterface);
 }
 
 void CMainFrame::InsertDocumentFrames(platform::UINT command)
@@ -100,6 +119,24 @@ void CMainFrame::MapGalleryCommands()
             ui->Enable(doc && !m_bPlaying && !IsBonesMode());
         });
     }
+    OnCommandId(tools::kCmdLibraries, [this] { InsertWebInterface(); });
+    OnUpdateId(tools::kCmdLibraries, [this](ui::CCmdUI* ui) {
+        const CZevDoc* doc = GetZevDoc();
+        ui->Enable(doc && !m_bPlaying && !IsBonesMode());
+    });
+    OnCommandId(kCmdFinishWebInterface, [this] {
+        CZevDoc* doc = GetZevDoc();
+        if (!doc || !doc->GetCurrentMovie())
+            return;
+        doc->CurrentMovie().FinishWebInterfaceInsert();
+        const int result = doc->m_WebInterfaceResult;
+        if ((result == IDC_WI_ADD || result == IDC_WI_INSERT) && !doc->m_WebInterfacePath.empty()) {
+            doc->SetModifiedFlag(1);
+            TimelineChanged();
+            RefreshListsAndPanel();
+            InvalidateStage();
+        }
+    });
     OnCommandId(tools::kCmdClipArt, [this] { ShowGallery(false); });
     OnCommandId(tools::kCmdButtonsLibrary, [this] { ShowGallery(true); });
     for (const platform::UINT id : {platform::UINT{tools::kCmdClipArt}, platform::UINT{tools::kCmdButtonsLibrary}})

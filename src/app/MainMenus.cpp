@@ -39,6 +39,7 @@ const Entry kEntries[] = {
     {"&File > Export/Publish Movie > Integrate with Web Page Editor...", 33294, kHtml5 | kJQuery},
     {"&File > Export/Publish Movie > As Html5 Code...", 33270, kHtml5 | kJQuery},
     {"&File > Export/Publish Movie > As Html5 Web Page...", 33268, kHtml5 | kJQuery},
+    {"&File > Export/Publish Movie > As Html5 Web Page...", 33376, kSlideshow},
     {"&File > Export/Publish Movie > List Files to Upload...", 33293, kHtml5 | kJQuery},
     {"&File > Export/Publish Movie > Add Html5 to Web Page with Iframe... > Step 1: Copy Html5 Files to Internet",
      33369, kHtml5 | kJQuery},

@@ -765,6 +765,7 @@ void CDocumentCommands::Map(ui::CWnd& window)
         {kCmdPlayStandAlone, &CDocumentCommands::PlayInStandAlonePlayer, EnableRule::MainTimelineIdle},
         {kCmdPlayInBrowser, &CDocumentCommands::PlayInBrowser, EnableRule::PlayIdle},
         {kCmdPreviewSlideshow, &CDocumentCommands::PreviewSlideshow, EnableRule::MainTimelineIdle},
+        {kCmdExportSlideshow, &CDocumentCommands::ExportSlideshow, EnableRule::MainTimelineIdle},
         {kCmdPlayHtml5, &CDocumentCommands::PlayHtml5, EnableRule::MainTimelineIdle},
         {kCmdExportAsFlash, &CDocumentCommands::ExportAsFlashAnimation, EnableRule::MainTimelineIdle},
         {kCmdExportAsHtml5Animation, &CDocumentCommands::ExportAsHtml5Animation, EnableRule::MainTimelineIdle},

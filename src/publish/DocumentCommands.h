@@ -32,6 +32,7 @@ enum : unsigned {
     kCmdPlayInBrowser = 32928,
     kCmdPlayHtml5 = 33269,
     kCmdPreviewSlideshow = 33379,
+    kCmdExportSlideshow = 33376,
     kCmdExportSwfHtml = 32948,
     kCmdExportVideo = 33303,
     kCmdExportGif = 33337,
@@ -177,6 +178,11 @@ public:
     // all or none.
     void ExportHtml5Page();
     void ExportHtml5PageTo(const std::string& path);
+    // "As Html5 Web Page..." of the slideshow style: an ad banner's slides
+    // checked against the ad network's sizes and image kinds, then the
+    // export window, whose OK writes the slider page.
+    void ExportSlideshow();
+    void ExportSlideshowTo(const std::string& path);
     // The iframe's first step: the page exported as above, responsive for
     // this once when the user says so.
     void ExportHtml5ForIframe();

@@ -1,7 +1,9 @@
 // The document commands of the HTML5 interface styles.
 #include <filesystem>
+#include <functional>
 
 #include "document/ZevDoc.h"
+#include "export/html5/slider/SliderPage.h"
 #include "export/html5/page/FolderExport.h"
 #include "model/MainFrameState.h"
 #include "platform/FileSystem.h"
@@ -69,24 +71,19 @@ void CDocumentCommands::EditHtml5ExportSettings()
     publish::EditHtml5ExportSettings(*Document(), m_Window);
 }
 
-void CDocumentCommands::ExportHtml5PageTo(const std::string& path)
+namespace {
+
+// The page, its script, the runtime and the media wait in a private folder
+// beside the page until every one of them is written.
+void WriteStaged(const std::string& path, const std::function<html5::FolderExportResult()>& write)
 {
-    CZevDoc* document = Document();
-    if (!document)
-        return;
-    CZevDoc& doc = *document;
-    const html5::PageStyle style = GetMainFrameState().m_SkillLevel == kStyleHtml5Pages
-                                       ? html5::PageStyle::MobilePages
-                                       : html5::PageStyle::KeyFrames;
-    // The page, its script, the runtime and the media wait in a private
-    // folder beside the page until every one of them is written.
     html5::FolderExportResult result;
     {
         platform::StagedFiles staged(std::filesystem::absolute(path).parent_path());
         if (!staged.Ok())
             result.problem = staged.Problem();
         else
-            result = html5::ExportHtml5ToFolder(doc, path, style);
+            result = write();
         if (result.ok && !staged.Commit()) {
             result.ok = false;
             result.problem = staged.Problem();
@@ -97,6 +94,46 @@ void CDocumentCommands::ExportHtml5PageTo(const std::string& path)
         platform::AfxMessageBox(result.problem, platform::MB_OK | platform::MB_ICONEXCLAMATION);
     else if (!result.message.empty())
         platform::AfxMessageBox(result.message, platform::MB_OK | platform::MB_ICONINFORMATION);
+}
+
+}  // namespace
+
+void CDocumentCommands::ExportHtml5PageTo(const std::string& path)
+{
+    CZevDoc* document = Document();
+    if (!document)
+        return;
+    CZevDoc& doc = *document;
+    const html5::PageStyle style = GetMainFrameState().m_SkillLevel == kStyleHtml5Pages
+                                       ? html5::PageStyle::MobilePages
+                                       : html5::PageStyle::KeyFrames;
+    WriteStaged(path, [&] { return html5::ExportHtml5ToFolder(doc, path, style); });
+}
+
+void CDocumentCommands::ExportSlideshow()
+{
+    if (!Document() || !Enabled(EnableRule::MainTimelineIdle) || !Guard(true, true))
+        return;
+    CZevDoc& doc = *Document();
+    // An ad banner is checked before the user is asked anything.
+    if (const html5::SliderOptions options = doc.m_JssorSlider ? html5::ReadSliderOptions(*doc.m_JssorSlider)
+                                                                : html5::SliderOptions{};
+        options.m_bAdBanner) {
+        if (const std::string problem = html5::AdBannerProblem(options); !problem.empty()) {
+            platform::AfxMessageBox(problem, platform::MB_OK);
+            return;
+        }
+    }
+    CExportHtml5 dialog(IDD_EXPORT_SLIDESHOW, doc, m_Window);
+    dialog.m_Export = [this](const std::string& path) { ExportSlideshowTo(path); };
+    dialog.m_AskPath = m_AskHtml5Page;
+    dialog.DoModal();
+}
+
+void CDocumentCommands::ExportSlideshowTo(const std::string& path)
+{
+    if (CZevDoc* doc = Document())
+        WriteStaged(path, [&] { return html5::ExportSlideshowPage(*doc, path); });
 }
 
 void CDocumentCommands::ExportAsFlashAnimation()

@@ -204,15 +204,11 @@ TEST(ActionParameters, KindsAnswerAsTheirParametersAndDialogsSay)
         std::unique_ptr<CAction> action(plain);
         EXPECT_TRUE(action->EditParameters(false));
     }
-    // A kind whose editor this program lacks: an edit changes nothing, a
-    // new one keeps its defaults.
-    CJavascript javascript;
-    EXPECT_FALSE(javascript.EditParameters(false));
-    EXPECT_TRUE(javascript.EditParameters(true));
     // The button and script kinds ask dialogs of their own, which these
     // scripted ones leave unanswered: cancelled, even for a new action.
     for (CAction* asked : std::vector<CAction*>{new CBtnLoadMovie, new CBtnGetURL, new CBtnFSCommand, new CBtnGoToFrame,
-                                                new CBtnPlayMovie, new CActionScripting}) {
+                                                new CBtnPlayMovie, new CActionScripting, new CJavascript,
+                                                new CLoadTextAreaHtml5, new CJQueryGoToPage}) {
         std::unique_ptr<CAction> action(asked);
         EXPECT_FALSE(action->EditParameters(true)) << action->GetKind();
     }

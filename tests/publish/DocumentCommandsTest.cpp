@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "PublishFixture.h"
+#include "document/JssorSlider.h"
 #include "../support/SoundFiles.h"
 #include "common/Registry.h"
 #include "model/action/ActionKinds.h"
@@ -783,6 +784,55 @@ TEST_F(DocumentCommands, TheIframeStepExportsResponsiveForThisOnce)
         EXPECT_EQ(s.m_bCanvasResponsive, 0);
         EXPECT_EQ(s.m_bCanvasInTable, 0);
     }
+}
+
+// The slideshow's "As Html5 Web Page...": an ad banner whose slides the ad
+// network would refuse stops before the window; a fitting one opens the
+// slideshow form (no "Options...") and its OK writes the slider page.
+TEST_F(DocumentCommands, TheSlideshowExportChecksAnAdBannerThenWritesTheSliderPage)
+{
+    BuildMovingDocument();
+    m_Doc.SetDocFolder(m_Folder.string());
+    fs::create_directories(m_Folder / "pics");
+    std::ofstream(m_Folder / "pics" / "one.png") << "not looked at";
+    m_Doc.m_JssorSlider = std::make_unique<CJssorSlider>();
+    m_Doc.m_JssorSlider->m_Record.Assign("$ga$", "1");
+    auto item = std::make_unique<CJssorSlideItem>();
+    item->m_sImageFile = "pics/one.png";
+    item->m_nWidth = 300;
+    item->m_nHeight = 251;
+    CJssorSlideItem* slide = item.get();
+    m_Doc.m_JssorSlider->AddItem(std::move(item));
+    {
+        platform::DialogDriver driver;
+        driver.ExpectMessage("Width/height of slideshow doesn't comply with Google ad requirements -- ", platform::IDOK);
+        m_Commands.ExportSlideshow();
+        EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+    }
+    slide->m_nHeight = 250;
+    const fs::path page = m_Folder / "slides" / "show.html";
+    fs::create_directories(page.parent_path());
+    m_Commands.SetAskHtml5Page([&](const std::string&) { return page.string(); });
+    bool options = true;
+    std::string caption;
+    platform::DialogDriver driver;
+    driver.ExpectDialog(IDD_EXPORT_SLIDESHOW, [&](platform::HWND d) {
+        caption = platform::GetWindowText(d);
+        const platform::HWND button = platform::GetDlgItem(d, IDC_H5_OPTIONS);
+        options = platform::IsWindowVisible(button) || platform::IsWindowEnabled(button);
+        platform::ClickButton(platform::GetDlgItem(d, IDC_H5_BROWSE));
+        platform::ClickButton(platform::GetDlgItem(d, platform::IDOK));
+    });
+    driver.ExpectMessage("Html5 and javascript files saved.", platform::IDOK);
+    m_Commands.ExportSlideshow();
+    EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+    EXPECT_EQ(caption, "Export Slideshow");
+    EXPECT_FALSE(options);
+    ASSERT_TRUE(fs::exists(page));
+    std::ifstream in(page);
+    const std::string html((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(html.find("one.png"), std::string::npos) << html;
+    EXPECT_NE(html.find("jssor"), std::string::npos);
 }
 
 // An MP3 sound's Play button: the sound alone in a one-frame player 5 movie

@@ -58,6 +58,12 @@ public:
     virtual bool JavascriptEditor(std::string& /*text*/, bool /*button*/, int& /*hasErrors*/) { return false; }
     // The custom JavaScript of a jQuery Mobile document's action.
     virtual bool CustomJavascript(std::string& /*text*/) { return false; }
+    // The code of a "Javascript:" link.
+    virtual bool JavascriptLink(std::string& /*code*/) { return false; }
+    // The scene a jQuery Mobile link goes to, 0-based.
+    virtual bool JQueryGoToPage(int& /*page*/) { return false; }
+    // The text field of the current movie and the text file it loads.
+    virtual bool LoadTextArea(std::string& /*object*/, std::string& /*file*/) { return false; }
 
     // The button kinds' dialogs, with the mouse events. `as3`: the form of
     // an ActionScript 3 document (release named click, double click shown,

@@ -409,8 +409,8 @@ public:
 class CJavascript : public CGetURL {
 public:
     PELLWICK_RUNTIME_CLASS(CJavascript)
-    // Its JavaScript dialog is not part of this program yet.
-    bool EditParameters(bool force) override { return CAction::EditParameters(force); }
+    // The code, kept on one line.
+    bool EditParameters(bool force) override;
     CJavascript();
     int Save(CRecordWriter& writer) const override;
     CAction* Clone() const override { return CloneAs<CJavascript>(); }
@@ -697,7 +697,7 @@ public:
     PELLWICK_RUNTIME_CLASS(CLoadTextAreaHtml5)
     CLoadTextAreaHtml5();
     // Its element and URL have a dialog of their own, not the JavaScript editor.
-    bool EditParameters(bool force) override { return CAction::EditParameters(force); }
+    bool EditParameters(bool force) override;
     int Save(CRecordWriter& writer) const override;
     int Load(CRecordReader& reader) override;
     CAction* Clone() const override;
@@ -751,6 +751,7 @@ public:
     bool HasParameters() const override { return true; }
     bool HasAs3Form() const override { return true; }
     bool IsJQueryGoToPage() const override { return true; }
+    bool EditParameters(bool force) override;
     void GetLinkUrl(std::string& out) const override;
     void GetListText(std::string& out) const override;
     void GetShortName(std::string& out) const override;

@@ -168,6 +168,32 @@ bool CJavascriptHtml5::EditParameters(bool force)
     return changed || force;
 }
 
+bool CJavascript::EditParameters(bool force)
+{
+    std::string code = m_strUrl;
+    if (!GetActionDialogs().JavascriptLink(code))
+        return false;
+    return Take(m_strUrl, WithoutLineBreaks(code)) || force;
+}
+
+bool CLoadTextAreaHtml5::EditParameters(bool force)
+{
+    std::string object = m_strElementId, file = m_strTextUrl;
+    if (!GetActionDialogs().LoadTextArea(object, file))
+        return false;
+    const bool objectChanged = Take(m_strElementId, object);
+    const bool fileChanged = Take(m_strTextUrl, file);
+    return objectChanged || fileChanged || force;
+}
+
+bool CJQueryGoToPage::EditParameters(bool force)
+{
+    int page = m_nPage;
+    if (!GetActionDialogs().JQueryGoToPage(page))
+        return false;
+    return Take(m_nPage, page) || force;
+}
+
 bool CJavascriptJQuery::EditParameters(bool force)
 {
     std::string text = m_strScript;
