@@ -156,6 +156,9 @@ protected:
             TypeIntoEdit(GetDlgItem(d, IDC_PATH_EDIT), chosenFolder);
             ClickButton(GetDlgItem(d, IDOK));
         });
+        // The component library has no slide-show clip to bind yet.
+        if (c.asksScope)
+            driver.ExpectMessage("AttachVC8: can't attach to component movie clip", IDOK);
         if (c.asksScope)
             driver.ExpectDialog(IDD_ADD_OPTIONS, [](HWND d) { ClickButton(GetDlgItem(d, IDOK)); });
         auto* bar = static_cast<CListsBarW*>(frame.GetBars().GetBar(ID_BAR_LISTS_WIZARD));

@@ -26,6 +26,7 @@
 #include "platform/ui/ListView.h"
 #include "platform/ui/Window.h"
 #include "resource.h"
+#include "slidecontent.h"
 #include "slideshowwizard.h"
 
 namespace slide_show_wizard_test {
@@ -91,6 +92,7 @@ TEST_F(SlideShowWizardTest, TheScriptBasedShowHoldsASlidePerPictureInTheOrderArr
     EXPECT_EQ(doc.m_MovieWidth, 50u) << "fit to the largest picture";
     EXPECT_EQ(doc.m_MovieHeight, 40u);
 
+    driver.ExpectMessage("AttachVC8: can't attach to component movie clip", IDOK);
     SaveAndOpen("script-show");
     show = SlideShow();
     ASSERT_NE(show, nullptr) << "saved and opened again";
@@ -108,7 +110,17 @@ TEST_F(SlideShowWizardTest, TheScriptBasedShowHoldsASlidePerPictureInTheOrderArr
             auto& box = static_cast<CComponentByFrame&>(*record);
             EXPECT_FLOAT_EQ(box.m_Width, 75.0f) << "never smaller than 75";
             EXPECT_FLOAT_EQ(box.m_Height, 75.0f);
+            record->Select();
         }
+    // The show's pop-up command lists the slides the wizard made.
+    driver.ExpectDialog(IDD_SLIDE_SHOW_CONTENT, [](HWND d) {
+        EXPECT_EQ(GetListItems(GetDlgItem(d, IDC_SSC_LIST)),
+                  (std::vector<std::string>{"pictures\\c.png", "pictures\\a.png"}));
+        ClickButton(GetDlgItem(d, IDOK));
+    });
+    SendMessage(frame.m_hWnd, WM_COMMAND, 6006, 0);
+    for (const std::string& failure : driver.Failures())
+        ADD_FAILURE() << failure;
 }
 
 TEST_F(SlideShowWizardTest, TheKeyFrameShowFadesEachPictureInHoldsItAndFadesItOut)

@@ -635,10 +635,13 @@ void CFinishSlideWizardPage::BuildScriptBased()
     show->AssignTopLevel(movie);
     if (!doc.m_ComponentsLoaded)
         doc.LoadComponentFile();
-    if (doc.IsAS3())
-        show->AttachAS3ComponentClip(doc, doc.FindComponentClip(show->AS3ClassName()), 1);
-    else
-        show->AttachVC8(doc, doc.FindComponentClip(show->AS2ClipName()), 1);
+    // Told as the component tool tells it; the show is built all the same.
+    if (doc.IsAS3()) {
+        if (!show->AttachAS3ComponentClip(doc, doc.FindComponentClip(show->AS3ClassName()), 1))
+            platform::AfxMessageBox("VC9: can't find AS3 component movie clip");
+    } else if (!show->AttachVC8(doc, doc.FindComponentClip(show->AS2ClipName()), 1)) {
+        platform::AfxMessageBox("AttachVC8: can't attach to component movie clip");
+    }
     doc.AddShapeParent(show);
     auto* state = new CSlideShowByFrame;
     state->SetShape(show);
