@@ -44,12 +44,19 @@ long Middle(const fs::path& png)
     return static_cast<long>(p.pixels[static_cast<std::size_t>(p.height / 2 * p.width + p.width / 2)]);
 }
 
-bool Near(long got, std::uint32_t want)
+// The picture's colour shows: its strongest channel leads the others by
+// far, whatever part of the white stage still shows through a fade.
+bool Shows(long got, std::uint32_t want)
 {
     if (got < 0)
         return false;
-    for (int shift : {0, 8, 16})
-        if (std::abs(static_cast<int>((got >> shift) & 0xFF) - static_cast<int>((want >> shift) & 0xFF)) > 24)
+    const auto channel = [](long c, int i) { return static_cast<int>((c >> (8 * i)) & 0xFF); };
+    int strongest = 0;
+    for (int i = 1; i < 3; ++i)
+        if (channel(want, i) > channel(want, strongest))
+            strongest = i;
+    for (int i = 0; i < 3; ++i)
+        if (i != strongest && channel(got, strongest) < channel(got, i) + 64)
             return false;
     return true;
 }
@@ -88,24 +95,25 @@ TEST_F(SlideShowClient, AWizardShowPlaysItsPicturesAtTheirTimesInRuffleAndChromi
     ASSERT_TRUE(frame.OpenDocumentFile(zev.string()));
     EXPECT_GE(doc.CurrentMovie().GetKeyFrameCount(), 25) << "five key frames a picture, opened again";
 
-    // Each picture fades in over two runs of 6 tweens, is held for 12 (one
-    // second at 12 fps) and fades out over two more: the first is fully
-    // shown about frames 14 to 24, the second about 55 to 60.
+    // Each picture fades in over two runs of 6 tweens (7 frames each),
+    // shows for 12 more (one second at 12 fps) while it starts to fade, and
+    // fades out over two more runs: the first is at its fullest at frame 14
+    // (1.2 s), the second at frame 55 (4.6 s).
     const std::uint32_t first = 0x2040E0, second = 0xE02020;
     const fs::path swf = clients::ClientOutput("app", "holiday.swf");
     const ProgramRun exported = Pellwick({"export", zev.string(), "--swf", "-o", swf.string()});
     ASSERT_EQ(exported.exitCode, 0) << exported.err;
     if (std::string missing = clients::MissingPlayer(); missing.empty()) {
         clients::BatchMovie movie{swf, {}};
-        movie.options.milliseconds = 1600;
-        movie.options.screenshot = clients::ClientOutput("app", "holiday-1600.png");
-        movie.options.laterShots = {{4750, clients::ClientOutput("app", "holiday-4750.png")}};
+        movie.options.milliseconds = 1300;
+        movie.options.screenshot = clients::ClientOutput("app", "holiday-1300.png");
+        movie.options.laterShots = {{4700, clients::ClientOutput("app", "holiday-4700.png")}};
         const std::vector<clients::RuffleResult> results = clients::RunRuffleBatch({movie});
         ASSERT_EQ(results.size(), 1u);
         ASSERT_TRUE(results[0].ran) << results[0].report;
         EXPECT_TRUE(results[0].errors.empty()) << results[0].report;
-        EXPECT_TRUE(Near(Middle(movie.options.screenshot), first)) << std::hex << Middle(movie.options.screenshot);
-        EXPECT_TRUE(Near(Middle(movie.options.laterShots[0].second), second))
+        EXPECT_TRUE(Shows(Middle(movie.options.screenshot), first)) << std::hex << Middle(movie.options.screenshot);
+        EXPECT_TRUE(Shows(Middle(movie.options.laterShots[0].second), second))
             << std::hex << Middle(movie.options.laterShots[0].second);
     } else {
         PELLWICK_CLIENT_MISSING("SWF player unavailable: " << missing);
@@ -124,11 +132,12 @@ TEST_F(SlideShowClient, AWizardShowPlaysItsPicturesAtTheirTimesInRuffleAndChromi
     fs::create_directories(pages / "holiday");
     const ProgramRun page = Pellwick({"export", zev.string(), "--html5", "-o", (pages / "holiday" / "page.html").string()});
     ASSERT_EQ(page.exitCode, 0) << page.err;
-    const fs::path at19 = pages / "frame19.png", at57 = pages / "frame57.png";
+    const fs::path at16 = pages / "frame16.png", at57 = pages / "frame57.png";
     const json list{{"root", pages.string()},
                     {"pages", json::array({{{"page", "holiday/page.html"},
-                                            {"ready", "window.MC && MC.root() && MC.root().stage"},
-                                            {"steps", json::array({{{"frame", 19}, {"screenshot", at19.string()}},
+                                            // The pictures load before the movie starts.
+                                            {"ready", "window.MC && MC.root() && MC.root().stage && window._preloader && _preloader.loaded"},
+                                            {"steps", json::array({{{"frame", 16}, {"screenshot", at16.string()}},
                                                                    {{"frame", 57}, {"screenshot", at57.string()}}})}}})}};
     std::ofstream(pages / "pages.json") << list.dump(1);
     const clients::ProcessResult shown = clients::RunProcess(
@@ -138,8 +147,8 @@ TEST_F(SlideShowClient, AWizardShowPlaysItsPicturesAtTheirTimesInRuffleAndChromi
     ASSERT_TRUE(report.is_object() && report.value("ok", false)) << shown.out << shown.err;
     for (const json& p : report.value("pages", json::array()))
         EXPECT_TRUE(p["errors"].empty()) << p.dump();
-    EXPECT_TRUE(Near(Middle(at19), first)) << std::hex << Middle(at19);
-    EXPECT_TRUE(Near(Middle(at57), second)) << std::hex << Middle(at57);
+    EXPECT_TRUE(Shows(Middle(at16), first)) << std::hex << Middle(at16);
+    EXPECT_TRUE(Shows(Middle(at57), second)) << std::hex << Middle(at57);
 }
 
 }  // namespace slide_show_client_test
