@@ -84,7 +84,7 @@ TEST_F(SlideShowWizardTest, TheScriptBasedShowHoldsASlidePerPictureInTheOrderArr
     c.duration = 4;
     c.raise = {1};
     c.listed = &listed;
-    c.asksScope = true;
+    c.placesComponent = true;
     Walk(c);
     EXPECT_EQ(listed, (std::vector<std::string>{"c.png", "a.png"})) << "BMP only for key frames; c moved up";
     CShapeSlideShow* show = SlideShow();
