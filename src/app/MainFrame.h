@@ -761,6 +761,9 @@ public:
     // The text or image effect wizard of the Setup step; OK goes on to the
     // Create step, Cancel undoes what the wizard placed.
     void RunEffectWizard(bool text);
+    // The slide-show wizard of the Setup step: the document takes the
+    // movie size and colour it hands back, and the Create step follows.
+    void RunSlideShowWizard();
 
 private:
     bool m_bColorDialogOpen = false;

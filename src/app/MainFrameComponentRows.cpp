@@ -12,6 +12,7 @@
 #include "app/MainFrame.h"
 #include "app/PropertiesDlg.h"
 #include "app/dialogs/MediaPlayerContent.h"
+#include "app/dialogs/SlideShowContent.h"
 #include "common/TextUtils.h"
 #include "document/ZevDoc.h"
 #include "editing/commands/FrameRecords.h"
@@ -158,6 +159,7 @@ constexpr KindColour kKindColours[] = {
 
 constexpr platform::UINT kMediaPlayerColours = 6097;
 constexpr platform::UINT kPlayList = 6083;
+constexpr platform::UINT kSlideShowContent = 6006;
 constexpr const char* kMediaColourTags[editing::CMediaPlayerColors::kCount] = {"$dc$", "$cb$", "$bc$",
                                                                               "$c1$", "$c2$", "$c3$"};
 
@@ -249,6 +251,27 @@ void RunPlayList(CMainFrame& main)
         return;
     const bool html5 = IsHtml5Style(main.State().m_SkillLevel);
     CMediaPlayerContent dialog(html5 ? IDD_VIDEO_SOURCES : IDD_PLAY_LIST, player, *doc, &main);
+    dialog.DoModal();
+    main.UpdatePropertiesPanel();
+    doc->SetModifiedFlag(1);
+    main.UpdateTitle();
+}
+
+// The slides of the first selected slide show, changed in place.
+void RunSlideShowContent(CMainFrame& main)
+{
+    CZevDoc* doc = main.GetZevDoc();
+    CVKeyFrame* frame = doc ? editing::ShownKeyFrame(main) : nullptr;
+    if (main.IsPlaying() || !frame)
+        return;
+    main.EndCurrentOperation(true, true);
+    CShapeSlideShow* show = nullptr;
+    for (ShapeByFrame* record : frame->CurrentShapes())
+        if (!show && record && record->IsSelected())
+            show = EditableDefinition<CShapeSlideShow>(*record);
+    if (!show)
+        return;
+    CSlideShowContent dialog(show, doc, GetZevApp(), &main);
     dialog.DoModal();
     main.UpdatePropertiesPanel();
     doc->SetModifiedFlag(1);
@@ -540,6 +563,7 @@ void CMainFrame::MapComponentRowCommands()
             });
         });
     OnCommandId(kPlayList, [this] { RunPlayList(*this); });
+    OnCommandId(kSlideShowContent, [this] { RunSlideShowContent(*this); });
     OnCommandId(kMediaPlayerColours, [this] {
         CZevDoc* doc = GetZevDoc();
         CVKeyFrame* frame = doc ? editing::ShownKeyFrame(*this) : nullptr;

@@ -4,6 +4,7 @@
 #include "app/ZevApp.h"
 #include "app/bars/MainBars.h"
 #include "app/dialogs/MotionScriptWizards.h"
+#include "app/dialogs/SlideShowWizard.h"
 #include "editing/tools/TextTools.h"
 #include "editing/tools/ToolRegistry.h"
 #include "effectdialogs.h"
@@ -11,6 +12,7 @@
 #include "platform/Messages.h"
 #include "publish/MovieSettings.h"
 #include "resource.h"
+#include "slideshowwizard.h"
 
 namespace {
 
@@ -48,6 +50,8 @@ void CMainFrame::RunWizardStep(platform::UINT step, int wizard)
             InvalidateStage();
         }
         PostCommand(kCreateStep);
+    } else if (step == kSetupStep && wizard == kWizardSlideShow) {
+        RunSlideShowWizard();
     } else if (step == kCreateStep && wizard == kWizardBanner) {
         // The getting-started question is asked once for good.
         if (!m_App.m_Settings.bDontAskGuideWizard) {
@@ -103,5 +107,27 @@ void CMainFrame::RunEffectWizard(bool text)
     if (!m_App.m_Settings.bDontAskSuggestions)
         PostCommand(kPositionAfterWizardHint);
     FocusStage();
+    PostCommand(kCreateStep);
+}
+
+void CMainFrame::RunSlideShowWizard()
+{
+    CZevDoc* doc = GetZevDoc();
+    CSlideShowWizardSheet sheet(IDS_SLW_CAPTION, static_cast<int>(doc->m_MovieWidth),
+                                static_cast<int>(doc->m_MovieHeight), doc->m_BackgroundColor, nullptr, 0, doc,
+                                GetZevApp(), this);
+    // The slide show is in the movie already, whichever button closed it.
+    sheet.DoModal();
+    publish::ApplyMovieSize(*doc, sheet.m_nMovieWidth, sheet.m_nMovieHeight, false);
+    doc->m_BackgroundColor = sheet.m_crBackground;
+    doc->SetModifiedFlag(1);
+    m_App.m_Settings.nMovieWidth = m_App.m_DefaultMovieWidth = sheet.m_nMovieWidth;
+    m_App.m_Settings.nMovieHeight = m_App.m_DefaultMovieHeight = sheet.m_nMovieHeight;
+    UpdateTitle();
+    TimelineChanged();
+    RefreshScore();
+    RefreshObjectList(true);
+    UpdatePropertiesPanel();
+    InvalidateStage();
     PostCommand(kCreateStep);
 }

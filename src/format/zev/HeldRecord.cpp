@@ -40,6 +40,22 @@ void CHeldRecord::Assign(const char* tag, std::string value)
         *field = std::move(value);
 }
 
+void CHeldRecord::Assign(const char* tag, std::string value, int occurrence)
+{
+    while (m_Values.size() < m_Layout->fields.size())
+        m_Values.emplace_back(m_Layout->fields[m_Values.size()].absentValue);
+    size_t at = 0;
+    for (const HeldFieldLayout& field : m_Layout->fields) {
+        if (at >= m_Values.size())
+            return;
+        if (std::string_view(field.tag) == tag && occurrence-- == 0) {
+            m_Values[at] = std::move(value);
+            return;
+        }
+        at += field.kind == HeldField::Pairs ? 1 + 2 * static_cast<size_t>(ParseRecordInt(m_Values[at])) : 1;
+    }
+}
+
 int CHeldRecord::Load(CRecordReader& reader)
 {
     m_Values.clear();

@@ -64,6 +64,9 @@ public:
     // Sets a field of a record made here rather than read (layouts without
     // "Pairs" fields); the others keep their absent values.
     void Assign(const char* tag, std::string value);
+    // The same for the `occurrence`-th field (from 0) of a tag the layout
+    // names more than once.
+    void Assign(const char* tag, std::string value, int occurrence);
 
     // Reads the lines after the class tag; 0 after the field's message.
     int Load(CRecordReader& reader);

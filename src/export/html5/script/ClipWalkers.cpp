@@ -1,5 +1,7 @@
 #include "export/html5/script/ClipWalkers.h"
 
+#include "model/holder/GlyphHolder.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <set>
@@ -136,14 +138,25 @@ std::string AddPreloadAsset(const MediaNames& media, const std::string& stored, 
     return name;
 }
 
+// The picture a definition draws: its own fill, or the fill of a symbol's
+// drawing (a picture placed as a symbol).
+const CShapeBitmap* PictureOf(const CShapeParent& d)
+{
+    if (const CShapeBitmap* own = d.GetFillBitmap())
+        return own;
+    const CGlyphHolder* holder = d.IsNonText() ? d.GetGlyphHolder() : nullptr;
+    const ShapeByFrame* outline = holder ? holder->GetCurrentShape() : nullptr;
+    return outline && outline->GetShape() ? outline->GetShape()->GetFillBitmap() : nullptr;
+}
+
 void CollectPreloadAssetsInClips(CZevMovie& movie, const MediaNames& media, PreloadAssets& assets)
 {
     auto add = [&](const CShapeParent* d) {
-        if (const CShapeBitmap* bitmap = d ? d->GetFillBitmap() : nullptr; bitmap && !bitmap->GetFileName().empty())
+        if (const CShapeBitmap* bitmap = d ? PictureOf(*d) : nullptr; bitmap && !bitmap->GetFileName().empty())
             AddPreloadAsset(media, bitmap->GetFileName(), assets);
     };
     ForEachUsedShapeInClips(movie, [&](CZevMovie&, CShapeParent& d) {
-        if (d.GetFillBitmap()) {
+        if (PictureOf(d)) {
             add(&d);
         } else if (d.IsButton() && d.GetMovie()) {
             // Up, over and down, frame by frame.

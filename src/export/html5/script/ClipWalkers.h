@@ -64,6 +64,10 @@ std::string AddPreloadAsset(const MediaNames& media, const std::string& stored, 
 
 // The fill bitmaps of the used shapes of the movie and its nested clips,
 // buttons' up, over and down frames included.
+// The picture a definition draws: its own bitmap fill, or a symbol's whose
+// drawing is filled with one; null when none.
+const CShapeBitmap* PictureOf(const CShapeParent& d);
+
 void CollectPreloadAssetsInClips(CZevMovie& movie, const MediaNames& media, PreloadAssets& assets);
 
 }  // namespace html5

@@ -1789,6 +1789,17 @@ bool TimelineWriter::DeclareSymbol(ShapeByFrame& record, const std::string& name
     s.border = outline->GetOutlineColor();
     s.closed = o.Closed;
     s.shadow = record.GetShape();
+    // A picture placed as a symbol: its drawing is filled with the picture.
+    if (const CShapeBitmap* bitmap = PictureOf(*record.GetShape()); bitmap && o.Filled) {
+        s.image = BitmapAssetName(m_C.media, *bitmap);
+        if (std::find(m_C.preloaded.begin(), m_C.preloaded.end(), s.image) == m_C.preloaded.end()) {
+            Skip("bitmap fill");
+            return false;
+        }
+        const float terms[6] = {outline->GetBsx(), outline->GetBco(), outline->GetBsi(), outline->GetBsy(),
+                                outline->GetFillBitmapX(), outline->GetFillBitmapY()};
+        std::copy(std::begin(terms), std::end(terms), s.bitmapTerms);
+    }
     const std::string inner = name + "_";
     if (!DeclareVector(inner, o, s, false, 0, 0))
         return false;

@@ -75,7 +75,40 @@ int CTextOverlayItem::Save(CRecordWriter& writer) const
     return writer.Ok() ? 1 : 0;
 }
 
-CSlidePage::CSlidePage() : m_Record(kSlideLayout) {}
+CSlidePage::CSlidePage() : m_Record(kSlideLayout)
+{
+    static const std::pair<const char*, const char*> kDefaults[] = {{"$em$", "1"}, {"$tr$", "0x4013ff40"},
+        {"$sm$", "2"}, {"$tt$", "1"}, {"$it$", "4"}, {"$to$", "0"}, {"$ei$", "0"}, {"$es$", "1"}, {"$im$", ""},
+        {"$au$", ""}, {"$bg$", "16777215"}, {"$lab$", ""}, {"$ot1$", "4"}, {"$ot2$", "0"}, {"$hyp$", ""},
+        {"$tar$", "_blank"}};
+    for (const auto& [tag, value] : kDefaults)
+        m_Record.Assign(tag, value);
+    SetOverlayTransition(1);
+}
+
+std::string CSlidePage::Text(const char* tag) const
+{
+    const std::string* value = m_Record.Find(tag);
+    return value ? *value : std::string();
+}
+
+int CSlidePage::Number(const char* tag) const { return ParseRecordInt(Text(tag)); }
+
+int CSlidePage::GetOverlayTransition() const
+{
+    // The second "$tt$" of the record.
+    const std::vector<std::string>& values = m_Record.Values();
+    return values.size() > 6 ? ParseRecordInt(values[6]) : 1;
+}
+
+void CSlidePage::GetListText(std::string& out) const
+{
+    out = GetImageFile();
+    if (const std::string link = Text("$hyp$"); !link.empty())
+        out += " [" + link + "]";
+}
+
+void CSlidePage::SetOverlayTransition(int index) { m_Record.Assign("$tt$", std::to_string(index), 1); }
 
 int CSlidePage::Save(CRecordWriter& writer) const
 {

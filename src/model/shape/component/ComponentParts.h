@@ -4,6 +4,8 @@
 // keeps its values as read and writes them back unchanged.
 #pragma once
 
+#include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -41,9 +43,36 @@ public:
     void AddTextOverlay(std::unique_ptr<CTextOverlayItem> overlay) { m_Overlays.push_back(std::move(overlay)); }
     const CHeldEffect* GetHtml5Transition() const { return m_Html5Transition.get(); }
 
+    // The fields of the record, by meaning.
+    std::string GetImageFile() const { return Text("$im$"); }
+    void SetImageFile(const std::string& path) { m_Record.Assign("$im$", path); }
+    std::string GetTransitionId() const { return Text("$tr$"); }
+    void SetTransitionId(const std::string& id) { m_Record.Assign("$tr$", id); }
+    int GetSlideDuration() const { return Number("$it$"); }
+    void SetSlideDuration(int seconds) { m_Record.Assign("$it$", std::to_string(seconds)); }
+    // 0 scale to fit, 1 scale and crop, 2 crop.
+    int GetCropScale() const { return Number("$sm$"); }
+    void SetCropScale(int index) { m_Record.Assign("$sm$", std::to_string(index)); }
+    // 0 embedded in the movie, 1 loaded from beside it.
+    int GetImageEmbedLoad() const { return Number("$ei$"); }
+    void SetImageEmbedLoad(int load) { m_Record.Assign("$ei$", std::to_string(load)); }
+    std::uint32_t GetBackgroundColor() const { return static_cast<std::uint32_t>(std::strtoul(Text("$bg$").c_str(), nullptr, 10)); }
+    void SetBackgroundColor(std::uint32_t colour) { m_Record.Assign("$bg$", std::to_string(colour)); }
+    int GetOverlayTransition() const;
+    void SetOverlayTransition(int index);
+    // Any field by its tag (the first "$tt$" is the transition time).
+    std::string Field(const char* tag) const { return Text(tag); }
+    void SetField(const char* tag, const std::string& value) { m_Record.Assign(tag, value); }
+    // The image file, then " [link]" when the slide links somewhere.
+    void GetListText(std::string& out) const;
+
     CHeldRecord m_Record;
     std::unique_ptr<CHeldEffect> m_Html5Transition;
     std::vector<std::unique_ptr<CTextOverlayItem>> m_Overlays;
+
+private:
+    std::string Text(const char* tag) const;
+    int Number(const char* tag) const;
 };
 
 // A media player's playlist entry and its overlays. A new entry has no

@@ -1,0 +1,125 @@
+// "Slide Show Content" and its "Slide" dialog on a slide show's slides, as
+// a user clicks them: the list lines, adding (a cancelled slide is not
+// kept), a new overlay's box taken from another slide, deleting and the
+// buttons that follow the current slide.
+#include "AppTestSupport.h"
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/dialogs/SlideShowContent.h"
+#include "model/shape/component/ComponentParts.h"
+#include "model/shape/component/ShapeComponent.h"
+#include "platform/PngFile.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DialogDriver.h"
+#include "platform/ui/Window.h"
+#include "slidecontent.h"
+#include "slideshow.h"
+#include "ui/dialogs/FileDialog.h"
+
+namespace slide_show_content_test {
+
+using namespace platform;
+namespace fs = std::filesystem;
+
+using SlideShowContentTest = AppTest;
+
+std::unique_ptr<CSlidePage> Slide(const std::string& image, const std::string& link)
+{
+    auto slide = std::make_unique<CSlidePage>();
+    slide->SetImageFile(image);
+    slide->SetField("$hyp$", link);
+    return slide;
+}
+
+TEST_F(SlideShowContentTest, SlidesAreListedAddedWithABorrowedOverlayBoxAndDeleted)
+{
+    fs::create_directories(scratch.Path() / "Bin");
+    std::ofstream(scratch.Path() / "Bin" / "transition_id_table.txt") << "0x4013ff40 \"Cross fade\n";
+    CZevDoc doc;
+    app.SetDocument(&doc);
+    ASSERT_EQ(doc.OnNewDocument(), 1);
+    const fs::path picture = scratch.Path() / "pic.png";
+    std::vector<std::uint32_t> pixels(20 * 10, 0x40A0E0);
+    ASSERT_TRUE(WritePngFile(picture, 20, 10, pixels.data(), 20));
+    CShapeSlideShow show("SlideShow1");
+    show.AddSlidePage(Slide("a.jpg", "x.html"));
+    show.AddSlidePage(Slide("b.jpg", ""));
+    auto overlay = std::make_unique<CTextOverlayItem>();
+    overlay->m_Record.Assign("$l$", "55");
+    overlay->m_Record.Assign("$tx$", "hello");
+    show.m_Slides[1]->AddTextOverlay(std::move(overlay));
+
+    DialogDriver driver;
+    const auto lines = [](HWND d) { return GetListItems(GetDlgItem(d, IDC_SSC_LIST)); };
+    driver.ExpectDialog(IDD_SLIDE_SHOW_CONTENT,
+                        std::vector<DialogDriver::Script>{
+                            [&](HWND d) {
+                                EXPECT_EQ(GetWindowText(d), "Slide Show Content");
+                                EXPECT_EQ(lines(d), (std::vector<std::string>{"a.jpg [x.html]", "b.jpg"}));
+                                EXPECT_FALSE(IsWindowEnabled(GetDlgItem(d, IDC_SSC_UP))) << "the first is current";
+                                ClickButton(GetDlgItem(d, IDC_SSC_ADD));
+                            },
+                            [&](HWND d) {
+                                EXPECT_EQ(lines(d).size(), 2u) << "a cancelled slide is not kept";
+                                ClickButton(GetDlgItem(d, IDC_SSC_ADD));
+                            },
+                            [&](HWND d) {
+                                EXPECT_EQ(lines(d).size(), 3u);
+                                EXPECT_EQ(lines(d)[2], "pic.png");
+                                SelectListItem(GetDlgItem(d, IDC_SSC_LIST), 0);
+                                ClickButton(GetDlgItem(d, IDC_SSC_DELETE));
+                                EXPECT_EQ(lines(d), (std::vector<std::string>{"b.jpg", "pic.png"}));
+                                for (int id : {IDC_SSC_EDIT, IDC_SSC_DELETE, IDC_SSC_DOWN})
+                                    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(d, id))) << id;
+                                EXPECT_TRUE(IsWindowEnabled(GetDlgItem(d, IDC_SSC_ADD)));
+                                ClickButton(GetDlgItem(d, IDOK));
+                            }});
+    driver.ExpectDialog(IDD_SLIDE_CONTENT, [](HWND d) {
+        EXPECT_EQ(GetWindowText(d), "Slide");
+        EXPECT_FALSE(IsWindowVisible(GetDlgItem(d, IDC_SLC_OVERLAY_DURATION)));
+        ClickButton(GetDlgItem(d, IDCANCEL));
+    });
+    driver.ExpectDialog(IDD_SLIDE_CONTENT, std::vector<DialogDriver::Script>{
+                                               [](HWND d) {
+                                                   EXPECT_EQ(GetWindowText(GetDlgItem(d, IDC_SLC_DURATION)), "4");
+                                                   ClickButton(GetDlgItem(d, IDC_SLC_IMAGE_BROWSE));
+                                               },
+                                               [](HWND d) {
+                                                   EXPECT_EQ(GetWindowText(GetDlgItem(d, IDC_SLC_IMAGE)), "pic.png");
+                                                   ClickButton(GetDlgItem(d, IDC_SLC_OVERLAY_ADD));
+                                               },
+                                               [](HWND d) {
+                                                   EXPECT_EQ(GetListItems(GetDlgItem(d, IDC_SLC_OVERLAYS)).size(), 1u);
+                                                   ClickButton(GetDlgItem(d, IDOK));
+                                               }});
+    driver.ExpectDialog(0, [&](HWND chooser) {
+        EXPECT_EQ(GetWindowText(chooser), "Import Image Graphic");
+        SetWindowText(GetDlgItem(chooser, ui::CFileDialog::kNameEdit), picture.string());
+        ClickButton(GetDlgItem(chooser, IDOK));
+    });
+    driver.ExpectDialog(IDD_TEXT_OVERLAY, [](HWND d) {
+        EXPECT_EQ(GetWindowText(GetDlgItem(d, IDC_TOV_X)), "55") << "the box of the last slide with an overlay";
+        EXPECT_EQ(GetWindowText(GetDlgItem(d, IDC_TOV_TEXT)), "") << "never its text";
+        ClickButton(GetDlgItem(d, IDCANCEL));
+    });
+    CSlideShowContent dialog(&show, &doc, &app);
+    doc.SetDocFolder(StoredFolderOf(scratch.Path()));
+    dialog.DoModal();
+    for (const std::string& failure : driver.Failures())
+        ADD_FAILURE() << failure;
+    ASSERT_EQ(show.m_Slides.size(), 2u);
+    const CSlidePage& added = *show.m_Slides[1];
+    EXPECT_EQ(added.GetImageFile(), "pic.png");
+    EXPECT_EQ(added.GetSlideDuration(), 4);
+    EXPECT_EQ(added.GetTransitionId(), "0x4013ff40");
+    ASSERT_EQ(added.m_Overlays.size(), 1u) << "kept after the overlay's Cancel";
+    EXPECT_EQ(added.m_Overlays[0]->m_Record.Find("$l$") ? *added.m_Overlays[0]->m_Record.Find("$l$") : "", "55");
+    EXPECT_EQ(added.m_Overlays[0]->GetText(), "");
+}
+
+}  // namespace slide_show_content_test

@@ -1,0 +1,154 @@
+// A folder of five pictures made by ImageMagick (JPEG, PNG and GIF) turned
+// into a key-frame slide show by the wizard, saved, opened again and
+// exported by the program: the Ruffle player and Chromium each show the
+// first picture while it is held and the second one at its own time.
+#include "../SlideShowWalk.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "../../support/RunProgram.h"
+#include "ClientOutput.h"
+#include "../../render/PngRead.h"
+#include "RuffleHarness.h"
+
+namespace slide_show_client_test {
+
+using namespace platform;
+using slide_show_walk::SlideShowWizardTest;
+namespace fs = std::filesystem;
+using json = nlohmann::json;
+
+ProgramRun Pellwick(const std::vector<std::string>& args)
+{
+    return RunProgram(PELLWICK_PROGRAM, args, {{"PELLWICK_HOME", PELLWICK_BUILD_DIR "/resources"}});
+}
+
+struct Colour {
+    const char* file;
+    std::uint32_t rgb;
+};
+// Far apart, so a JPEG's small shifts never make one look like another.
+constexpr Colour kPictures[] = {{"1 red.jpg", 0xE02020}, {"2 green.png", 0x20C040}, {"3 blue.gif", 0x2040E0},
+                                {"4 yellow.png", 0xE0E020}, {"5 purple.jpg", 0xA020C0}};
+
+// The colour at the middle of a picture, or -1 when it cannot be read.
+long Middle(const fs::path& png)
+{
+    rendertest::Picture p;
+    std::string error;
+    if (!rendertest::ReadPng(png.string(), p, error) || p.pixels.empty())
+        return -1;
+    return static_cast<long>(p.pixels[static_cast<std::size_t>(p.height / 2 * p.width + p.width / 2)]);
+}
+
+// The picture's colour shows: its strongest channel leads the others by
+// far, whatever part of the white stage still shows through a fade.
+bool Shows(long got, std::uint32_t want)
+{
+    if (got < 0)
+        return false;
+    const auto channel = [](long c, int i) { return static_cast<int>((c >> (8 * i)) & 0xFF); };
+    int strongest = 0;
+    for (int i = 1; i < 3; ++i)
+        if (channel(want, i) > channel(want, strongest))
+            strongest = i;
+    for (int i = 0; i < 3; ++i)
+        if (i != strongest && channel(got, strongest) < channel(got, i) + 64)
+            return false;
+    return true;
+}
+
+using SlideShowClient = SlideShowWizardTest;
+
+TEST_F(SlideShowClient, AWizardShowPlaysItsPicturesAtTheirTimesInRuffleAndChromium)
+{
+    if (!fs::exists("/usr/bin/convert"))
+        PELLWICK_CLIENT_MISSING("ImageMagick (Debian imagemagick) is not installed");
+    const fs::path folder = scratch.Path() / "holiday";
+    fs::create_directories(folder);
+    char hex[8];
+    for (const Colour& c : kPictures) {
+        std::snprintf(hex, sizeof hex, "#%06X", c.rgb);
+        const clients::ProcessResult made =
+            clients::RunProcess({"/usr/bin/convert", "-size", "160x120", std::string("xc:") + hex, (folder / c.file).string()}, 60);
+        ASSERT_EQ(made.exitCode, 0) << made.err;
+    }
+    doc.DeleteContents();
+    ASSERT_EQ(doc.OnNewDocument(), 1);
+    doc.m_FrameRate = 12;
+    Choices c;
+    c.folder = folder;
+    c.keyFrames = true;
+    c.duration = 0;  // one second per picture
+    std::vector<std::string> listed;
+    c.listed = &listed;
+    Walk(c);
+    EXPECT_EQ(listed, (std::vector<std::string>{"3 blue.gif", "1 red.jpg", "5 purple.jpg", "2 green.png", "4 yellow.png"}))
+        << "by kind, then by name";
+    EXPECT_EQ(doc.m_MovieWidth, 160u);
+    EXPECT_EQ(doc.m_MovieHeight, 120u);
+    const fs::path zev = clients::ClientOutput("app", "holiday.zev");
+    ASSERT_EQ(doc.OnSaveDocument(zev), 1);
+    ASSERT_TRUE(frame.OpenDocumentFile(zev.string()));
+    EXPECT_GE(doc.CurrentMovie().GetKeyFrameCount(), 25) << "five key frames a picture, opened again";
+
+    // Each picture fades in over two runs of 6 tweens (7 frames each),
+    // shows for 12 more (one second at 12 fps) while it starts to fade, and
+    // fades out over two more runs: the first is at its fullest at frame 14
+    // (1.2 s), the second at frame 55 (4.6 s).
+    const std::uint32_t first = 0x2040E0, second = 0xE02020;
+    const fs::path swf = clients::ClientOutput("app", "holiday.swf");
+    const ProgramRun exported = Pellwick({"export", zev.string(), "--swf", "-o", swf.string()});
+    ASSERT_EQ(exported.exitCode, 0) << exported.err;
+    if (std::string missing = clients::MissingPlayer(); missing.empty()) {
+        clients::BatchMovie movie{swf, {}};
+        movie.options.milliseconds = 1300;
+        movie.options.screenshot = clients::ClientOutput("app", "holiday-1300.png");
+        movie.options.laterShots = {{4700, clients::ClientOutput("app", "holiday-4700.png")}};
+        const std::vector<clients::RuffleResult> results = clients::RunRuffleBatch({movie});
+        ASSERT_EQ(results.size(), 1u);
+        ASSERT_TRUE(results[0].ran) << results[0].report;
+        EXPECT_TRUE(results[0].errors.empty()) << results[0].report;
+        EXPECT_TRUE(Shows(Middle(movie.options.screenshot), first)) << std::hex << Middle(movie.options.screenshot);
+        EXPECT_TRUE(Shows(Middle(movie.options.laterShots[0].second), second))
+            << std::hex << Middle(movie.options.laterShots[0].second);
+    } else {
+        PELLWICK_CLIENT_MISSING("SWF player unavailable: " << missing);
+    }
+
+    std::string node;
+    for (const char* candidate : {"/usr/bin/node", "/usr/local/bin/node", "/usr/bin/nodejs"})
+        if (node.empty() && fs::exists(candidate))
+            node = candidate;
+    const char* chromium = std::getenv("PELLWICK_CHROMIUM") ? std::getenv("PELLWICK_CHROMIUM") : "/usr/bin/chromium";
+    if (node.empty() || !fs::exists(chromium) ||
+        !fs::exists(fs::path(PELLWICK_CLIENTS_DIR) / "node_modules" / "playwright-core"))
+        PELLWICK_CLIENT_MISSING("Chromium or playwright-core unavailable");
+    const fs::path pages = clients::ClientOutput("app", "html5");
+    fs::remove_all(pages);
+    fs::create_directories(pages / "holiday");
+    const ProgramRun page = Pellwick({"export", zev.string(), "--html5", "-o", (pages / "holiday" / "page.html").string()});
+    ASSERT_EQ(page.exitCode, 0) << page.err;
+    const fs::path at16 = pages / "frame16.png", at57 = pages / "frame57.png";
+    const json list{{"root", pages.string()},
+                    {"pages", json::array({{{"page", "holiday/page.html"},
+                                            // The pictures load before the movie starts.
+                                            {"ready", "window.MC && MC.root() && MC.root().stage && window._preloader && _preloader.loaded"},
+                                            {"steps", json::array({{{"frame", 16}, {"screenshot", at16.string()}},
+                                                                   {{"frame", 57}, {"screenshot", at57.string()}}})}}})}};
+    std::ofstream(pages / "pages.json") << list.dump(1);
+    const clients::ProcessResult shown = clients::RunProcess(
+        {node, PELLWICK_CLIENTS_DIR "/html5-run.mjs", "--batch", (pages / "pages.json").string(), "--timeout", "120000"}, 180);
+    const std::size_t brace = shown.out.find('{');
+    const json report = json::parse(brace == std::string::npos ? "{}" : shown.out.substr(brace), nullptr, false);
+    ASSERT_TRUE(report.is_object() && report.value("ok", false)) << shown.out << shown.err;
+    for (const json& p : report.value("pages", json::array()))
+        EXPECT_TRUE(p["errors"].empty()) << p.dump();
+    EXPECT_TRUE(Shows(Middle(at16), first)) << std::hex << Middle(at16);
+    EXPECT_TRUE(Shows(Middle(at57), second)) << std::hex << Middle(at57);
+}
+
+}  // namespace slide_show_client_test
