@@ -727,6 +727,9 @@ private:
     // definition; and the letter effects of a text's.
     void OpenCssEffects();
     void OpenTextillate();
+    // Effects > 3D...: the 3D effect of that object's definition (a text
+    // or a shape with points; in the HTML5 styles a single-line text).
+    void Open3dEffects();
     // Effects > Flash 8 Filters...: the filters of that object's definition.
     void OpenFilterEffects();
     // Effects > Fade/Size...: the transitions of that object's definition.

@@ -10,6 +10,7 @@
 #include "app/dialogs/MotionScriptDlg.h"
 #include "app/dialogs/SpinRotateDlgs.h"
 #include "app/dialogs/TextillateDlg.h"
+#include "app/dialogs/ThreeDEffectDlgs.h"
 #include "app/dialogs/TransitionDlgs.h"
 #include "colordialogs.h"
 #include "document/ZevDoc.h"
@@ -19,9 +20,13 @@
 #include "model/shape/ShapeByFrame.h"
 #include "model/shape/ShapeParent.h"
 #include "model/shape/symbol/SymbolByFrame.h"
+#include "effects/LibrarySets.h"
+#include "model/movie/ZevMovie.h"
+#include "model/shape/text/ShapeText.h"
 #include "model/shape/text/TextByFrame.h"
 #include "platform/Messages.h"
 #include "platform/Resources.h"
+#include "threedeffects.h"
 #include "valuedialogs.h"
 
 namespace effect_commands {
@@ -33,6 +38,7 @@ constexpr platform::UINT kMotionScriptCommand = 731;
 constexpr platform::UINT kModifyMotionScriptCommand = 33120;
 constexpr platform::UINT kCssAnimationCommand = 33306;
 constexpr platform::UINT kTextillateCommand = 33333;
+constexpr platform::UINT k3dCommand = 33223;
 constexpr const char* kCssOtherEffectText =
     "CSS3 animation cannot be applied to the selected object because it already has an effect.";
 constexpr const char* kNotInButtonStateText = "Effect cannot be applied to an object in a button state.";
@@ -42,7 +48,7 @@ constexpr const char* kGroupButtonText = "This cannot be applied to a group butt
 // one at most: transitions, spin/rotate, motion scripts, 3D, CSS and
 // Textillate (the filters, lists 4 and 5, go with any of them).
 constexpr int kAnimationLists[] = {0, 1, 2, 3, 6, 7};
-constexpr int kTransitionList = 0, kSpinRotateList = 1, kCssList = 6, kTextillateList = 7;
+constexpr int kTransitionList = 0, kSpinRotateList = 1, k3dList = 3, kCssList = 6, kTextillateList = 7;
 
 // True when the definition may take the family of `ownList`: it holds no
 // other animation, or the user lets every animation of it go.
@@ -100,6 +106,27 @@ bool TakesCssAnimation(const ShapeByFrame& target)
     if (target.IsMediaPlayer() || target.IsDiv() || target.IsText() || target.IsTextField())
         return true;
     return definition && definition->HasFillBitmap() && !target.IsComponent() && !target.IsSprite();
+}
+
+// What a 3D effect can draw: a vector outline, or a symbol drawing one.
+bool HasPoints(const ShapeByFrame& target)
+{
+    if (target.GetVertexCount() > 0)
+        return true;
+    const CShapeParent* definition = target.GetShape();
+    return target.IsSymbol() && !target.IsText() && definition && definition->GetGlyphHolder();
+}
+
+// The definitions of the movie whose first 3D effect is an HTML5 one.
+int CountHtml5Text3dObjects(const CZevMovie& movie)
+{
+    int count = 0;
+    for (int i = 0; i < movie.GetShapeParentCount(); ++i)
+        if (const CShapeParent* p = movie.GetShapeParent(i);
+            p && p->Get3dEffectCount() > 0 && dynamic_cast<const C3DHtml5Parameters*>(p->Get3dEffectAt(0)) &&
+            movie.IsShapeReferenced(p))
+            ++count;
+    return count;
 }
 
 }  // namespace effect_commands
@@ -310,6 +337,55 @@ void CMainFrame::OpenTextillate()
     EffectChosen();
 }
 
+void CMainFrame::Open3dEffects()
+{
+    using namespace effect_commands;
+    ShapeByFrame* target = SingleEffectTarget();
+    if (!target)
+        return;
+    CShapeParent* definition = target->GetShape();
+    const bool html5 = IsHtml5Style(GetSkillLevel());
+    if (html5) {
+        const auto* text = dynamic_cast<const CShapeText*>(definition);
+        if (target->IsText() && text && text->IsMultiLine()) {
+            platform::AfxMessageBox("Html5 3D effects can only be applied at this time to single line text", platform::MB_OK);
+            return;
+        }
+        if (!target->IsText()) {
+            platform::AfxMessageBox("Html5 3D effects can only be applied at this time to text", platform::MB_OK);
+            return;
+        }
+    } else if (!target->IsText() && !HasPoints(*target)) {
+        platform::AfxMessageBox(platform::LoadString(IDS_3D_NOT_TEXT_OR_POINTS), platform::MB_OK);
+        return;
+    }
+    if (target->GetGradient() || definition->HasFillBitmap()) {
+        platform::AfxMessageBox(platform::LoadString(IDS_3D_NOT_IMAGE_OR_GRADIENT), platform::MB_OK);
+        return;
+    }
+    CZevDoc* doc = GetZevDoc();
+    if (!ClearedForFamily(*definition, k3dList,
+                          "A 3D effect cannot be applied to the selected object because it already has an effect.", doc))
+        return;
+    CZevApp* app = GetZevApp();
+    const int previewAll = app ? app->Settings().bPreviewEntireMovie : 0;
+    if (html5) {
+        int dontShowAdvice = app ? app->Settings().bDont3dHtml5Again : 1;
+        C3DHtml5EffectsDlg dialog(*definition, this, this, *doc, previewAll, dontShowAdvice, this);
+        dialog.DoModal();
+        if (app)
+            app->Settings().bDont3dHtml5Again = dontShowAdvice;
+        if (doc->GetMovie() && CountHtml5Text3dObjects(*doc->GetMovie()) > 1)
+            platform::AfxMessageBox("At this time, there can be only one text object with a 3D Html5 effect in the "
+                                    "movie; other 3D text objects will not appear.",
+                                    platform::MB_OK);
+    } else {
+        C3DEffectDlg dialog(*definition, this, this, doc, previewAll, doc->IsAS3(), this);
+        dialog.DoModal();
+    }
+    EffectChosen();
+}
+
 void CMainFrame::MapEffectDialogCommands()
 {
     using namespace effect_commands;
@@ -348,6 +424,10 @@ void CMainFrame::MapEffectDialogCommands()
         const ShapeByFrame* first = FirstSelectedEditable();
         UpdateEffectCommand(cmd, EffectCommandUsable() && first && first->IsText(),
                             [](const CShapeParent& d) { return d.GetTextillateEffectCount() > 0; });
+    });
+    OnCommandId(k3dCommand, [this] { Open3dEffects(); });
+    OnUpdateId(k3dCommand, [this](ui::CCmdUI* cmd) {
+        UpdateEffectCommand(cmd, EffectCommandUsable(), [](const CShapeParent& d) { return d.Get3dEffectCount() > 0; });
     });
     OnCommandId(kFlash8FiltersCommand, [this] { OpenFilterEffects(); });
     OnUpdateId(kFlash8FiltersCommand, [this](ui::CCmdUI* cmd) {

@@ -117,6 +117,11 @@ public:
     // sprite showing them; `counter` ends on the sprite's id. A template
     // that cannot be read is named in a message, and nothing is written.
     bool BuildSprite(CExportSwf& writer, const C3dSubject& subject, const ScriptDocument* document, int& counter);
+    // The sprite of an object of the stage: its outline (a non-text
+    // symbol's drawing) turned by the template.
+    bool Write3dSprite(CExportSwf& writer, const ShapeByFrame& record, const ScriptDocument* scripts, int movieWidth,
+                       int movieHeight, int& counter, int& placeX, int& placeY) override;
+    int Get3dSpriteIdCount() const override { return m_nFrames + 1; }
     C3dProjection::Point GetCentre() const { return m_ptCentre; }
     C3dProjection::Point GetPreviewOffset() const { return m_ptPreviewOffset; }
 

@@ -33,6 +33,7 @@
 #include "model/bitmap/ShapeBitmap.h"
 #include "model/tween/TweenShape.h"
 #include "platform/Messages.h"
+#include "script/compiler/ScriptDocument.h"
 
 namespace {
 
@@ -89,6 +90,15 @@ const ShapeByFrame* GlyphDrawing(const CTweenShape& t, const CShapeParent& d)
 bool HasScriptedMotion(const CShapeParent& d, bool as3)
 {
     return as3 && d.IsSprite() && (d.GetMotionScriptEffectCount() > 0 || d.Get3dEffectCount() > 0);
+}
+
+// The 3D effect whose sprite shows the object in place of its drawing.
+CEffect* SpriteMaking3dEffect(const CTweenShape& t, const CShapeParent& d, bool as3)
+{
+    if (HasScriptedMotion(d, as3) || d.Get3dEffectCount() == 0 || !t.GetStartState())
+        return nullptr;
+    CEffect* effect = d.Get3dEffectAt(0);
+    return effect && effect->Get3dSpriteIdCount() > 0 ? effect : nullptr;
 }
 
 // A name a script can reach the instance by: no blank, a letter first.
@@ -214,7 +224,8 @@ int CSwfMovieWriter::PlanFrameObjects(const CZevMovie& movie, const CFrameTweens
                                     t->IsMasked());
         plan.define.assign(static_cast<size_t>(tweens) + 1, 0);
         plan.place.assign(static_cast<size_t>(tweens) + 1, 0);
-        plan.instanceLike = t->IsSymbolTween() || HasScriptedMotion(*d, m_As3);
+        plan.threeD = SpriteMaking3dEffect(*t, *d, m_As3) != nullptr;
+        plan.instanceLike = t->IsSymbolTween() || HasScriptedMotion(*d, m_As3) || plan.threeD;
         // A change counts without in-betweens too: the next key frame must
         // place the object again where it moved.
         const bool animated = t->HasChange();
@@ -515,6 +526,23 @@ int CSwfMovieWriter::DefineObject(BodyState& state, ObjectPlan& plan, int s, int
         return m_Writer.Failed() ? 0 : 1;
     }
 
+    if (plan.threeD) {
+        // The frame shapes, then the sprite; a sprite that cannot be built
+        // (its template is missing) stays empty.
+        CEffect* effect = SpriteMaking3dEffect(t, d, m_As3);
+        plan.charId = nextId + effect->Get3dSpriteIdCount();
+        if (defs) {
+            SimpleScriptDocument scripts(m_Writer.m_Version);
+            int counter = nextId + 1, x = 0, y = 0;
+            if (!effect->Write3dSprite(m_Writer, *t.GetStartState(), &scripts, static_cast<int>(m_Doc.GetMovieWidth()),
+                                       static_cast<int>(m_Doc.GetMovieHeight()), counter, x, y) ||
+                counter != plan.charId)
+                m_Writer.WriteEmptySprite(plan.charId);
+        }
+        nextId = plan.charId;
+        t.GetStartState()->m_ExportId = plan.charId;
+        return m_Writer.Failed() ? 0 : 1;
+    }
     // A symbol as it enters.
     plan.charId = 0;
     std::string name;
@@ -673,6 +701,14 @@ int CSwfMovieWriter::PlaceObject(BodyState& state, ObjectPlan& plan, int s, int 
         m.TranslateX = static_cast<int32_t>(e.zoom * e.refX * 20.0f) - state.originX;
         m.TranslateY = static_cast<int32_t>(e.zoom * e.refY * 20.0f) - state.originY;
         m.HasScale = true;
+        if (plan.threeD) {
+            // The sprite stands still where the object stands; its frames move it.
+            CRect box;
+            t.GetStartState()->GetBoundingRect(box, CPoint{0, 0}, 1.0f);
+            m = SwfMatrix{};
+            m.TranslateX = 20 * ((box.left + box.right) / 2 - 150) - state.originX;
+            m.TranslateY = 20 * ((box.top + box.bottom) / 2 - 150) - state.originY;
+        }
         shadowDx = static_cast<int>(static_cast<float>(d.GetShadowOffsetX()) * e.zoom * e.sx * 20.0f);
         shadowDy = static_cast<int>(static_cast<float>(d.GetShadowOffsetY()) * e.zoom * e.sy * 20.0f);
         const int transparency = std::clamp(t.GetBodyTransparencyAt(s), 0, 255);

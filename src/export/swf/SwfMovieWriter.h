@@ -181,6 +181,8 @@ private:
         CShapeParent* definition = nullptr;
         SwfDepth depth;
         bool instanceLike = false;
+        // Shown through its 3D effect's sprite.
+        bool threeD = false;
         bool notWritten = false;
         bool removeFirst = false;
         bool removeAtEnd = false;

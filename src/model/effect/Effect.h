@@ -17,6 +17,8 @@ class CExportSwf;
 class CFilterGradientBand;
 class CRecordReader;
 class CRecordWriter;
+class ScriptDocument;
+class ShapeByFrame;
 
 // What a text message preloader shows, as the ActionScript 1/2 output draws
 // it. Colours are 0x00BBGGRR.
@@ -212,6 +214,21 @@ public:
     virtual void SetAllFramesFlag(int /*value*/) {}
     virtual void SetInitialFrameCount(int /*value*/) {}
     virtual void SetFinalFrameCount(int /*value*/) {}
+
+    // ---- 3D sprites ----
+    // The sprite that shows `record` through the effect: its frame shapes
+    // from id `counter` on, then the sprite, whose id `counter` ends on;
+    // `placeX`, `placeY` give where on the stage (pixels) the sprite goes.
+    // False when nothing was written.
+    virtual bool Write3dSprite(CExportSwf& /*writer*/, const ShapeByFrame& /*record*/, const ScriptDocument* /*scripts*/,
+                               int /*movieWidth*/, int /*movieHeight*/, int& /*counter*/, int& /*placeX*/,
+                               int& /*placeY*/)
+    {
+        return false;
+    }
+    // The character ids such a sprite takes (its frames and itself); 0 for
+    // the kinds that make none.
+    virtual int Get3dSpriteIdCount() const { return 0; }
 
     // ---- Preloaders ----
     virtual void GetTextPreloaderValues(TextPreloaderValues& /*values*/) const {}

@@ -1,0 +1,120 @@
+// A 3D effect chosen in the chooser on a shape of the user's movie: the
+// saved document, exported by the program, carries the effect's sprite (one
+// shape per frame) that the SWF parser reads, and the player shows the
+// shape turning into its place.
+#include "../AppTestSupport.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "ClientOutput.h"
+#include "RuffleHarness.h"
+#include "../../support/ClientMissing.h"
+#include "app/dialogs/ThreeDEffectDlgs.h"
+#include "effects/ThreeDEffects.h"
+#include "model/movie/VKeyFrame.h"
+#include "model/movie/ZevMovie.h"
+#include "model/shape/ShapeByFrame.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DialogDriver.h"
+#include "render/image/Image.h"
+#include "threedeffects.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::DialogDriver;
+using platform::HWND;
+
+using ThreeDEffectClientTest = AppTest;
+
+// Where the picture is blue, the colour of the shape with the effect (the
+// movie's other shapes are orange and green).
+struct Box {
+    int left = 1 << 20, top = 1 << 20, right = -1, bottom = -1;
+};
+Box BlueBox(const render::Image& picture)
+{
+    Box box;
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x) {
+            const size_t at = static_cast<size_t>(y) * static_cast<size_t>(picture.width) + static_cast<size_t>(x);
+            const std::uint32_t v = picture.IsPalette() ? picture.palette[picture.indices[at]] : picture.pixels[at];
+            const int red = static_cast<int>((v >> 16) & 0xFF), green = static_cast<int>((v >> 8) & 0xFF);
+            const int blue = static_cast<int>(v & 0xFF);
+            if (blue > red + 100 && green < 140) {
+                box.left = std::min(box.left, x), box.right = std::max(box.right, x);
+                box.top = std::min(box.top, y), box.bottom = std::max(box.bottom, y);
+            }
+        }
+    return box;
+}
+
+TEST_F(ThreeDEffectClientTest, AChosenEffectIsSavedExportedAndTurnsTheShapeInThePlayer)
+{
+    if (const std::string missing = clients::MissingClients(); !missing.empty())
+        PELLWICK_CLIENT_MISSING(missing);
+    SetNumber("bDontAskGuideWizard", 1);
+    const fs::path folder = clients::ClientOutput("app", "three-d");
+    fs::create_directories(folder);
+    CZevDoc doc;
+    CMainFrame frame{app};
+    OpenStepsInMainFrame(doc, frame);
+    CShapeParent* shape = doc.CurrentMovie().GetKeyFrame(0)->CurrentShapes().front()->GetShape();
+    {
+        C3DEffectDlg dialog(*shape, &frame, &frame, &doc, 0, false, &frame);
+        DialogDriver driver;
+        driver.ExpectDialog(IDD_3D_EFFECTS, std::vector<DialogDriver::Script>{
+            [](HWND d) {
+                HWND list = platform::GetDlgItem(d, IDC_3D_LIST);
+                const std::vector<std::string> rows = platform::GetListItems(list);
+                platform::SelectListItem(list, static_cast<int>(std::find(rows.begin(), rows.end(), "Tossing") - rows.begin()));
+            },
+            [](HWND d) { platform::ClickButton(platform::GetDlgItem(d, platform::IDOK)); }});
+        dialog.DoModal();
+        ASSERT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+    }
+    ASSERT_EQ(shape->Get3dEffectCount(), 1);
+
+    const fs::path saved = folder / "tossing.zev", swf = folder / "tossing.swf";
+    ASSERT_EQ(doc.OnSaveDocument(saved), 1);
+    const clients::ProcessResult run =
+        clients::RunProcess({PELLWICK_PROGRAM, "export", saved.string(), "--swf", "-o", swf.string()}, 120);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+
+    const clients::ParseResult parsed = clients::ParseSwf(swf);
+    ASSERT_TRUE(parsed.ok) << parsed.error;
+    const std::vector<std::string> tags = clients::TagTypes(parsed);
+    EXPECT_GE(std::count(tags.begin(), tags.end(), "DefineShape"), 40) << "one shape per frame of the effect";
+    int sprites = 0;
+    for (const auto& tag : parsed.movie["tags"])
+        if (tag.value("type", "") == "DefineSprite") {
+            ++sprites;
+            EXPECT_EQ(tag["frameCount"], 40) << "Tossing runs 40 frames";
+        }
+    EXPECT_EQ(sprites, 1);
+
+    clients::BatchMovie played;
+    played.swf = swf;
+    played.options.milliseconds = 400;
+    played.options.screenshot = folder / "tossing-early.png";
+    played.options.laterShots = {{4000, folder / "tossing-rest.png"}};
+    const std::vector<clients::RuffleResult> results = clients::RunRuffleBatch({played});
+    ASSERT_EQ(results.size(), 1u);
+    ASSERT_TRUE(results[0].ok) << results[0].report;
+    render::Image early, rest;
+    ASSERT_EQ(render::ReadImageFile((folder / "tossing-early.png").string(), early), render::kImageOk);
+    ASSERT_EQ(render::ReadImageFile((folder / "tossing-rest.png").string(), rest), render::kImageOk);
+    EXPECT_NE(early.pixels, rest.pixels) << "the shape moves between the two moments";
+    // At rest the extruded square faces the viewer at its own 120 by 80
+    // pixels; before, it is turned and lifted.
+    const Box atRest = BlueBox(rest), before = BlueBox(early);
+    EXPECT_NEAR(atRest.right - atRest.left, 120, 4);
+    EXPECT_NEAR(atRest.bottom - atRest.top, 80, 4);
+    EXPECT_LT(before.top, atRest.top) << "lifted by the effect's y distance";
+    app.SetMainFrame(nullptr);
+}
+
+}  // namespace
