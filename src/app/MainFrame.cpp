@@ -1135,6 +1135,7 @@ void CMainFrame::MapCommands()
     MapComponentRowCommands();
     MapWidgetGroupCommands();
     MapMenuContentsCommands();
+    MapComponentSkinCommands();
     MapSimpleTaskCommands();
     MapWindowCommands();
     MapGuideCommands();

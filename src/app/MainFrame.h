@@ -526,6 +526,7 @@ private:
     // The component rows' choices, applied to the selected components.
     void MapComponentRowCommands();
     void MapMenuContentsCommands();
+    void MapComponentSkinCommands();
     void MapSimpleTaskCommands();
     void MapWidgetGroupCommands();
     void ApplyToSelectedComponents(const char* label, bool redraw, const std::function<void(ShapeByFrame&)>& apply);

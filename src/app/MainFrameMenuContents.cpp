@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/MainFrame.h"
+#include "app/dialogs/ComponentContentDlgs.h"
 #include "app/dialogs/MenuContentsDlg.h"
 #include "document/ZevDoc.h"
 #include "editing/commands/FrameRecords.h"
@@ -54,13 +55,23 @@ void CMainFrame::MapMenuContentsCommands()
             return;
         EndCurrentOperation(true, true);
         auto* pane = TopmostSelectedOf<CShapeScrollPane>(*this);
-        // The single-page and built-in forms have their own content dialogs.
-        if (!pane || !pane->IsComponentAS2() || !pane->GetScrollPaneMp())
+        if (!pane)
             return;
-        CMultiPageDlg dialog(pane, doc, this);
-        dialog.m_EditPage = [this](CContentPage& page) { return EditContentPage(page, this); };
-        dialog.m_ChooseColour = [this](uint32_t& colour) { return RunPropertyColourChooser(colour, nullptr); };
-        dialog.DoModal();
+        if (pane->IsComponentUnattached()) {
+            // The oldest form shows one picture or movie file.
+            CScrollPaneImageDlg dialog(pane->KindValue("$ip$"), doc, this);
+            if (dialog.DoModal() == platform::IDOK)
+                pane->SetKindValue("$ip$", dialog.m_FileName);
+        } else if (pane->IsComponentAS2() && pane->GetScrollPaneMp()) {
+            CMultiPageDlg dialog(pane, doc, this);
+            dialog.m_EditPage = [this](CContentPage& page) { return EditContentPage(page, this); };
+            dialog.m_ChooseColour = [this](uint32_t& colour) { return RunPropertyColourChooser(colour, nullptr); };
+            dialog.DoModal();
+        } else {
+            if (!pane->GetPage(0))
+                pane->AddContentPage(std::make_unique<CContentPage>());
+            EditContentPageSource(*pane->GetPage(0), *doc, pane->IsComponentAS3(), this);
+        }
         UpdatePropertiesPanel();
         doc->SetModifiedFlag(1);
         UpdateTitle();

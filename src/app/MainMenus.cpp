@@ -209,6 +209,7 @@ const Entry kEntries[] = {
     {"Objects > Select Same Color", 32929, kAll},
     {"Objects > Last Selection\tCtrl+L", 32991, kAll},
     {"Objects > Advanced > Morph Source...", 32889, kAll},
+    {"Objects > Advanced > Change AS3 Component Skins...", 33272, kAdvanced},
     // The bones of the selected shape (the property grid's "Has bones" row
     // and the bones bar stand for these elsewhere).
     {"Objects > Bones > Has Bones", 530, kAdvanced},

@@ -39,6 +39,7 @@ class CEasingEqn;
 class CLabelFrame;
 class CMediaPlayerStyle;
 class CAS3ComponentSkin;
+class CShapeComponent;
 class CMotionScriptHtml5Parameters;
 class CMotionScriptHtml5TextParameters;
 class C3DHtml5Parameters;
@@ -330,6 +331,11 @@ public:
     // The timeline whose definitions hold `definition`: this one or one of
     // its nested clips, depth first; null when none.
     CZevMovie* FindTimelineOfShape(CZevMovie& timeline, const CShapeParent* definition);
+    // The ActionScript 3 components of the timeline's definitions that name
+    // both a kind and a skin, then those of its nested clips: kind, skin and
+    // definition appended to the three lists, in step.
+    void CollectAS3ComponentSkins(CZevMovie& timeline, std::vector<std::string>& types,
+                                  std::vector<std::string>& skins, std::vector<CShapeComponent*>& definitions);
     // Every record of the definition in the current movie gets its picture
     // fill back at scale 1, unturned, from the record's top left.
     void ResetShapeTransforms(const CShapeParent* definition);
@@ -1031,6 +1037,8 @@ public:
     std::string m_DocumentText;
     int m_CompressSwf = 1;
     int m_SwfVersion = -2;
+    // The page the last skin preview was written to.
+    std::string m_TestPagePath;
     std::unique_ptr<CExportSwf> m_SwfWriter;
     int m_VarNameIsObjectName = 0;
     int m_LocalPlaybackSecurity = 0;

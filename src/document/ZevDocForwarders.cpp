@@ -15,6 +15,7 @@
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeByFrame.h"
 #include "model/shape/ShapeParent.h"
+#include "model/shape/component/ShapeComponent.h"
 #include "model/shape/sprite/ShapeSprite.h"
 #include "model/shape/symbol/SymbolByFrame.h"
 #include "platform/Folders.h"
@@ -389,4 +390,29 @@ CZevMovie* CZevDoc::FindTimelineOfShape(CZevMovie& timeline, const CShapeParent*
         return nullptr;
     };
     return find(timeline);
+}
+
+void CZevDoc::CollectAS3ComponentSkins(CZevMovie& timeline, std::vector<std::string>& types,
+                                       std::vector<std::string>& skins, std::vector<CShapeComponent*>& definitions)
+{
+    std::set<const CZevMovie*> seen;
+    std::function<void(CZevMovie&)> collect = [&](CZevMovie& movie) {
+        if (!seen.insert(&movie).second)
+            return;
+        for (int i = 0; i < movie.m_ShapeParents.GetSize(); ++i) {
+            auto* component = dynamic_cast<CShapeComponent*>(movie.m_ShapeParents.GetAt(i));
+            if (!component || !component->IsComponentAS3())
+                continue;
+            std::string type = component->AS3ComponentName(), skin;
+            component->GetSkinName(skin);
+            if (type.empty() || skin.empty())
+                continue;
+            types.push_back(std::move(type));
+            skins.push_back(std::move(skin));
+            definitions.push_back(component);
+        }
+        for (CShapeParent* clip : NestedClips(movie))
+            collect(*clip->GetMovie());
+    };
+    collect(timeline);
 }

@@ -241,7 +241,12 @@ std::string CShapeComponent::AS3ComponentName() const
 
 void CShapeComponent::ClampSizeToSkin(float& width, float& height) const
 {
-    const CAS3ComponentSkin* skin = GetDocumentHost().FindSkinForSize(ComponentValue("$sk9$"));
+    GetSkinPreferredSize(GetDocumentHost(), width, height);
+}
+
+void CShapeComponent::GetSkinPreferredSize(const CDocumentHost& document, float& width, float& height) const
+{
+    const CAS3ComponentSkin* skin = document.FindSkinForSize(ComponentValue("$sk9$"));
     const CAS3ComponentInfo* entry = skin ? skin->FindComponent(AS3ComponentName()) : nullptr;
     if (!entry || !entry->m_bSizeLimits)
         return;

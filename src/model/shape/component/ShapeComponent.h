@@ -143,6 +143,7 @@ public:
     void GetFontAlias(std::string& out) const override { out = ComponentValue("$fan$"); }
     void GetText(std::string& out) const override { out = ComponentValue("$tx$"); }
     void GetSkinName(std::string& out) const override { out = ComponentValue("$sk9$"); }
+    void SetSkinName(const std::string& name) { SetComponentValue("$sk9$", name); }
     // Kinds without the line answer 0.
     int GetTbg() const override { return KindNumber("$tbg$"); }
     int GetAutoHide() const override { return KindNumber("$ah$"); }
@@ -176,6 +177,10 @@ public:
     // component's skin name gives its kind; no skin or entry, no change. A
     // horizontal slider's length is its width, its limits the height's.
     void ClampSizeToSkin(float& width, float& height) const;
+    // The size `document`'s skin of this component's skin name asks for:
+    // the size kept within the kind's limits, so a skin whose limits meet
+    // fixes it. No skin, entry or limits: no change.
+    void GetSkinPreferredSize(const CDocumentHost& document, float& width, float& height) const;
     // Whether reading a file binds a clip of kind 1; the kinds made for
     // ActionScript 3 alone bind only their own kind.
     bool BindsAS2ClipOnRead() const;

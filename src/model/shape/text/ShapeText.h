@@ -227,6 +227,7 @@ public:
     void GetOc(std::string& out) const { out = m_OtherChars; }
     void SetOc(const std::string& text) { m_OtherChars = text; }
     void SetSkinName(const std::string& name) { m_SkinName = name; }
+    void GetSkinName(std::string& out) const override { out = m_SkinName; }
     static void GetSkinClassName(std::string& out) { out = GetScrollBarKind(); }
 
     int m_FieldCharSet = 0;

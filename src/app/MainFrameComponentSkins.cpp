@@ -1,0 +1,107 @@
+// The skin commands: the selected component's skin ("Skin" row), a text
+// field's scroll-bar skin ("Scroll bar skin" row) and the skins of every
+// ActionScript 3 component of the movie (Objects > Advanced).
+#include "app/MainFrame.h"
+#include "app/ZevApp.h"
+#include "app/dialogs/ComponentSkinDlgs.h"
+#include "document/ZevDoc.h"
+#include "editing/commands/FrameRecords.h"
+#include "model/MainFrameState.h"
+#include "model/movie/VKeyFrame.h"
+#include "model/movie/ZevMovie.h"
+#include "model/shape/ShapeByFrame.h"
+#include "model/shape/component/ShapeComponent.h"
+#include "model/shape/text/ShapeText.h"
+
+namespace {
+
+constexpr platform::UINT kComponentSkin = 6087;
+constexpr platform::UINT kScrollBarSkin = 6184;
+constexpr platform::UINT kChangeAS3Skins = 33272;
+
+template <class Kind> Kind* SelectedDefinition(CMainFrame& main)
+{
+    ShapeByFrame* record = editing::TopmostSelected(main);
+    return record ? dynamic_cast<Kind*>(record->GetShape()) : nullptr;
+}
+
+void RedrawStage(CMainFrame& main)
+{
+    if (CVKeyFrame* frame = editing::ShownKeyFrame(main))
+        frame->m_NeedsRedraw = 1;
+    main.InvalidateStage();
+}
+
+}  // namespace
+
+void CMainFrame::MapComponentSkinCommands()
+{
+    OnCommandId(kComponentSkin, [this] {
+        CZevDoc* doc = GetZevDoc();
+        if (m_bPlaying || !doc || !editing::ShownKeyFrame(*this))
+            return;
+        EndCurrentOperation(true, true);
+        auto* component = SelectedDefinition<CShapeComponent>(*this);
+        // The HTML5 styles choose from the HTML5 skin gallery instead.
+        if (!component || IsHtml5Style(State().m_SkillLevel))
+            return;
+        if (dynamic_cast<CShapeMediaPlayer*>(component) && component->IsComponentAS2()) {
+            CMediaPlayerSkinsDlg dialog(component, this, doc, GetZevApp(), this);
+            if (dialog.DoModal() == platform::IDOK) {
+                component->SetKindValue("$st$", dialog.m_StyleName);
+                RedrawStage(*this);
+            }
+        } else {
+            CAS3ComponentSkinsDlg dialog(component, this, doc, GetZevApp(), this);
+            if (dialog.DoModal() == platform::IDOK) {
+                if (!AcceptSkinVersion(*doc, dialog.m_nRequiredVersion)) {
+                    RedrawStage(*this);
+                    UpdatePropertiesPanel();
+                    return;
+                }
+                component->SetSkinName(dialog.m_SkinName);
+                RedrawStage(*this);
+            }
+        }
+        UpdatePropertiesPanel();
+        doc->SetModifiedFlag(1);
+        UpdateTitle();
+    });
+    OnCommandId(kScrollBarSkin, [this] {
+        CZevDoc* doc = GetZevDoc();
+        if (m_bPlaying || !doc || !editing::ShownKeyFrame(*this))
+            return;
+        EndCurrentOperation(true, true);
+        auto* text = SelectedDefinition<CTextField>(*this);
+        if (!text)
+            return;
+        CTextFieldScrollBarDlg dialog(text, this, doc, GetZevApp(), this);
+        if (dialog.DoModal() == platform::IDOK) {
+            if (!AcceptSkinVersion(*doc, dialog.m_nRequiredVersion)) {
+                RedrawStage(*this);
+                UpdatePropertiesPanel();
+                return;
+            }
+            text->SetSkinName(dialog.m_SkinName);
+            RedrawStage(*this);
+        }
+        UpdatePropertiesPanel();
+        doc->SetModifiedFlag(1);
+        UpdateTitle();
+    });
+    OnCommandId(kChangeAS3Skins, [this] {
+        CZevDoc* doc = GetZevDoc();
+        if (m_bPlaying || !doc)
+            return;
+        EndCurrentOperation(true, true);
+        CChangeSkinDlg dialog(*doc, this, this);
+        doc->CollectAS3ComponentSkins(doc->CurrentMovie(), dialog.m_TypeNames, dialog.m_SkinNames,
+                                      dialog.m_Definitions);
+        dialog.DoModal();
+        UpdateTitle();
+    });
+    OnUpdateId(kChangeAS3Skins, [this](ui::CCmdUI* ui) {
+        const CZevDoc* doc = GetZevDoc();
+        ui->Enable(!m_bPlaying && doc && doc->GetExportFlashVersion() >= 9);
+    });
+}

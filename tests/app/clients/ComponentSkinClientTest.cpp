@@ -1,0 +1,110 @@
+// A skin chosen in the movie-wide skin change reaches the exported movie:
+// the same ActionScript 3 button saved once in each skin, exported by the
+// program from the saved file and played by Ruffle, shows its face in the
+// chosen skin's colour.
+#include "../AppTestSupport.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "ClientOutput.h"
+#include "RuffleHarness.h"
+#include "../../support/ClientMissing.h"
+#include "app/dialogs/ComponentSkinDlgs.h"
+#include "componentskins.h"
+#include "model/movie/VKeyFrame.h"
+#include "model/movie/ZevMovie.h"
+#include "model/shape/component/ComponentByFrame.h"
+#include "model/shape/component/ShapeComponent.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DialogDriver.h"
+#include "render/image/Image.h"
+
+namespace {
+
+using ComponentSkinClientTest = AppTest;
+
+TEST_F(ComponentSkinClientTest, TheSkinPickedForAllButtonsColoursTheirFaceInThePlayer)
+{
+    if (const std::string missing = clients::MissingPlayer(); !missing.empty())
+        PELLWICK_CLIENT_MISSING(missing);
+    SetNumber("bDontAskGuideWizard", 1);
+    SetNumber("nSkillLevel", 779);
+    CZevDoc doc;
+    CMainFrame frame{app};
+    OpenStepsInMainFrame(doc, frame);
+    doc.m_SwfVersion = 9;
+    doc.LoadComponentSkins();
+    CZevMovie& movie = doc.CurrentMovie();
+    for (int i = 0; i < movie.GetKeyFrameCount(); ++i)
+        movie.m_KeyFrames.GetAt(i)->DeselectShapes();
+    CVKeyFrame& shown = *doc.GetKeyFrame(frame.State().m_CurrentFrame);
+    auto* button = new CShapePushButton("go");
+    button->m_Visible = 1;
+    button->SetLabel("");
+    movie.AddShapeParent(button);
+    ASSERT_EQ(button->AttachAS3ComponentClip(doc, doc.FindComponentClip(button->AS3ClassName()), 0), 1);
+    button->SetSkinName("Azure");
+    auto* record = new CPushButtonByFrame;
+    record->SetShape(button);
+    record->m_X = 304 + 20 - static_cast<float>(doc.m_MovieWidth) / 2;
+    record->m_Y = 203 + 20 - static_cast<float>(doc.m_MovieHeight) / 2;
+    record->m_Width = 200;
+    record->m_Height = 60;
+    shown.AddShape(record);
+
+    const std::filesystem::path folder = clients::ClientOutput("app", "component-skin");
+    std::filesystem::create_directories(folder);
+    std::vector<clients::BatchMovie> movies;
+    const auto exportAs = [&](const char* name) {
+        const std::filesystem::path saved = folder / (std::string(name) + ".zev"),
+                                    swf = folder / (std::string(name) + ".swf");
+        ASSERT_EQ(doc.OnSaveDocument(saved), 1);
+        const clients::ProcessResult run =
+            clients::RunProcess({PELLWICK_PROGRAM, "export", saved.string(), "--swf", "-o", swf.string()}, 120);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        clients::BatchMovie played;
+        played.swf = swf;
+        played.options.frames = 3;
+        played.options.screenshot = folder / (std::string(name) + "-ruffle.png");
+        movies.push_back(played);
+    };
+    exportAs("azure");
+
+    platform::DialogDriver driver;
+    driver.ExpectDialog(IDD_CHANGE_SKINS, std::vector<platform::DialogDriver::Script>{
+        [&](platform::HWND d) {
+            driver.ExpectDialog(IDD_SKIN_PICKER, [](platform::HWND picker) {
+                platform::SelectListItem(platform::GetDlgItem(picker, IDC_SKP_LIST), 1);
+                platform::ClickButton(platform::GetDlgItem(picker, platform::IDOK));
+            });
+            driver.ExpectMessage("Do you want to export at the higher Flash version?", platform::IDYES);
+            platform::ClickButton(platform::GetDlgItem(d, IDC_CS_EDIT));
+        },
+        [](platform::HWND d) { platform::SendMessage(d, platform::WM_CLOSE, 0, 0); }});
+    frame.RunCommand(33272);
+    for (const std::string& failure : driver.Failures())
+        ADD_FAILURE() << failure;
+    std::string skin;
+    button->GetSkinName(skin);
+    ASSERT_EQ(skin, "Slate");
+    exportAs("slate");
+
+    const std::vector<clients::RuffleResult> results = clients::RunRuffleBatch(movies);
+    ASSERT_EQ(results.size(), 2u);
+    std::vector<std::uint32_t> faces;
+    for (const clients::RuffleResult& result : results) {
+        ASSERT_TRUE(result.ok) << result.report;
+        render::Image picture;
+        ASSERT_EQ(render::ReadImageFile(movies[faces.size()].options.screenshot.string(), picture), render::kImageOk);
+        // Slate's button takes the skin's fixed 120 by 30: the point lies on both faces.
+        faces.push_back(picture.At(40, 30) & 0xFFFFFF);
+    }
+    // Azure draws the component's own colours (a grey face here), Slate its fixed slate.
+    EXPECT_EQ(faces[0], 0x808080u) << "Azure's face";
+    EXPECT_EQ(faces[1], 0x4A5A6Au) << "Slate's face";
+    app.SetMainFrame(nullptr);
+}
+
+}  // namespace
