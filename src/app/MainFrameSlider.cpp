@@ -51,6 +51,7 @@ void CMainFrame::MapSliderCommands()
             m_bSlidesWhenIdle = true;
             return;
         }
+        RunIdleUpdatesNow();
         m_pThumbnailDlg = std::make_unique<CThumbnailDlg>(*this, *doc, this);
         if (!m_pThumbnailDlg->Create(IDD_SLIDE_IMAGES, this)) {
             m_pThumbnailDlg.reset();
@@ -63,6 +64,7 @@ void CMainFrame::MapSliderCommands()
         CZevDoc* doc = GetZevDoc();
         if (!doc || m_pJssorSettings)
             return;
+        RunIdleUpdatesNow();
         m_pJssorSettings = std::make_unique<CJssorSettings>(*this, *doc, this);
         if (!m_pJssorSettings->Create(IDD_SLIDER_SETTINGS, this)) {
             m_pJssorSettings.reset();
@@ -75,6 +77,7 @@ void CMainFrame::MapSliderCommands()
         CZevDoc* doc = GetZevDoc();
         if (!doc || m_pJssorNavigation)
             return;
+        RunIdleUpdatesNow();
         m_pJssorNavigation = std::make_unique<CJssorNavigation>(*this, *doc, this);
         if (!m_pJssorNavigation->Create(IDD_SLIDER_NAVIGATION, this)) {
             m_pJssorNavigation.reset();
