@@ -209,7 +209,6 @@ constexpr TextRow kTextRows[] = {
     {6043, IDD_SLIDE_SHOW_TEXT, false, "Font"},
 };
 constexpr platform::UINT kParametersPassed = 6048;
-constexpr platform::UINT kSliderSettings = 989;
 constexpr platform::UINT kJQueryAttribute = 6219;
 constexpr platform::UINT kComponentAction = 820;
 constexpr platform::UINT kVariableName = 930;
@@ -599,26 +598,6 @@ void CMainFrame::MapComponentRowCommands()
         ApplyToShownRecords(*frame, "Bevel settings", true, [&dialog](ShapeByFrame& record) {
             if (auto* component = dynamic_cast<CComponentByFrame*>(&record))
                 component->ApplyBevel(dialog.m_nAngle, dialog.m_nThickness);
-        });
-    });
-    OnCommandId(kSliderSettings, [this] {
-        CVKeyFrame* frame = GetZevDoc() ? editing::ShownKeyFrame(*this) : nullptr;
-        if (m_bPlaying || !frame)
-            return;
-        EndCurrentOperation(true, true);
-        ShapeByFrame* reference = editing::TopmostSelected(*this);
-        const auto* shown = reference ? dynamic_cast<const CShapeSlider*>(reference->GetShape()) : nullptr;
-        if (!shown)
-            return;
-        ui::CSliderSettingsDlg dialog(shown->GetSliderMin(), shown->GetSliderMax(), shown->GetSliderStep(), this);
-        if (dialog.DoModal() != platform::IDOK)
-            return;
-        ApplyToShownRecords(*frame, "Slider settings", false, [&dialog](ShapeByFrame& record) {
-            if (auto* slider = EditableDefinition<CShapeSlider>(record)) {
-                slider->SetSliderMinimum(dialog.m_nMinimum);
-                slider->SetSliderMaximum(dialog.m_nMaximum);
-                slider->SetSliderStart(dialog.m_nInitial);
-            }
         });
     });
     OnCommandId(kParametersPassed, [this] {

@@ -415,6 +415,8 @@ TEST_F(QuickEffectsTest, QuickZoomInKeepsTheChosenPercentageThroughASave)
 // two objects as every effect command is.
 TEST_F(QuickEffectsTest, ApplyMotionScriptToTextOpensTheChooserWithoutTheQuestion)
 {
+    const int style = app.Settings().nSkillLevel;
+    app.Settings().nSkillLevel = 33096;
     ShapeByFrame& record = *Records().front();
     record.GetShape()->AddTransition(new CFadeIn);
     record.Select();
@@ -434,6 +436,17 @@ TEST_F(QuickEffectsTest, ApplyMotionScriptToTextOpensTheChooserWithoutTheQuestio
     driver.ExpectMessage("Reduce the selections to one.", IDOK);
     frame.RunCommand(kApplyMotionScriptToText);
     Finish();
+
+    // In an HTML5 style a plain shape is refused.
+    for (ShapeByFrame* other : Records())
+        if (other != &record)
+            other->Deselect();
+    frame.State().UpdateSelectionKind();
+    app.Settings().nSkillLevel = 6196;
+    driver.ExpectMessage("For Html5 export, motion scripts can only be applied to images or text.", IDOK);
+    frame.RunCommand(kApplyMotionScriptToText);
+    Finish();
+    app.Settings().nSkillLevel = style;
 }
 
 // The dialog's edit and help buttons show the main window's pictures.
