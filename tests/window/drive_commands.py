@@ -371,9 +371,10 @@ if check(window is not None, "pellwick view.zev shows its window"):
     check(stage_shows(window, render(view, 1, "unfilled"), "unfilled"), "Transparent Fill: the stage equals its render")
 
     # 7. The tool bar's Export for Web and style buttons drop their menus
-    # below the button, extending to the left; F1 opens the help's topics.
+    # below the button, extending to the left (held at the screen's edge);
+    # F1 opens the help's topics. The walk's user works in the HTML5 style.
     main = tree_window("view.zev - Pellwick", 10)
-    for button, first, last in [(632, "Export as SWF (Flash Movie)...", "Capture Movie Frames..."),
+    for button, first, last in [(632, "Integrate with Web Page Editor...", "List Files to Upload..."),
                                 (6199, "Html5 with Keyframe Animation", "Html5 Slideshow Ad")]:
         node = find_node(main, id=button) if main else None
         if not check(node is not None, f"the tool bar has the button {button}"):
