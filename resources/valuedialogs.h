@@ -1,10 +1,18 @@
-// Small dialogs for one or two values (line style, bevel, custom size) and
+// Small dialogs for a few values (line style, bevel, custom size, a
+// slider's range) and
 // the blend mode chooser.
 #pragma once
 #define IDD_CUSTOM_SIZE 4593
 #define IDD_LINE_STYLE 4620
 #define IDD_BEVEL_SETTINGS 4642
 #define IDD_BLEND_MODE 4655
+#define IDD_SLIDER_VALUES 4649
+#define IDC_SLIDER_MINIMUM 1937
+#define IDC_SLIDER_MAXIMUM 1938
+#define IDC_SLIDER_INITIAL 1939
+#define IDS_SLIDER_MIN_ABOVE_MAX 3403
+#define IDS_SLIDER_INITIAL_BELOW_MIN 3404
+#define IDS_SLIDER_INITIAL_ABOVE_MAX 3405
 #define IDC_LINE_STYLE_LIST 1832
 #define IDC_WIDEST_WIDTH_LIST 1833
 #define IDC_BEVEL_THICKNESS_LIST 1833

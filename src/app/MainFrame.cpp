@@ -85,8 +85,18 @@ CMainFrame::CMainFrame(CZevApp& app) : m_App(app), m_pBars(std::make_unique<CMai
     m_Placement.normalPosition = RECT{0, 0, 1024, 740};
 }
 
+platform::HBITMAP CMainFrame::ButtonStrip16(bool disabled)
+{
+    platform::HBITMAP& strip = disabled ? m_bmpButtonsDisabled16 : m_bmpButtons16;
+    if (!strip)
+        strip = MakeDialogButtonStrip(disabled);
+    return strip;
+}
+
 CMainFrame::~CMainFrame()
 {
+    ui::DeleteBitmap(m_bmpButtons16);
+    ui::DeleteBitmap(m_bmpButtonsDisabled16);
     if (CGuideWizard* guide = std::exchange(m_pGuide, nullptr))
         guide->DestroyWindow();
     // The list's window calls back into its link while it goes.
@@ -1322,6 +1332,7 @@ void CMainFrame::BuildAccelerators()
     m_Accelerators.Add(A::FCONTROL, 'K', 4145);
     m_Accelerators.Add(A::FCONTROL, 'D', 33070);
     m_Accelerators.Add(A::FCONTROL, 'F', 33192);
+    m_Accelerators.Add(0, VK_F1, 57670);     // F1: Help Topics
     m_Accelerators.Add(0, VK_F1 + 8, 4144);  // F9
     m_Accelerators.Add(A::FSHIFT, VK_F1 + 2, 638);  // Shift+F3
     m_Accelerators.Add(A::FSHIFT, VK_F1 + 1, kCmdListOfScenes);  // Shift+F2
@@ -1369,6 +1380,12 @@ void CMainFrame::RefreshStatusBar()
         m_LastStatus = status;
         m_StatusBar.SetWindowText(status);
         m_StatusBar.Invalidate();
+    }
+}
+
+void CMainFrame::RunIdleUpdatesNow()
+{
+    for (long count = 0; OnIdle(count); ++count) {
     }
 }
 

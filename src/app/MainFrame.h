@@ -232,6 +232,11 @@ public:
     // The floating hint over the main window: one at most; opening one
     // while one shows, or while the movie plays, does nothing.
     void ShowFloatingHelp(int helpId, int x, int y);
+    // The idle updates at once (the bars, panes and palettes show the
+    // commands' states), as before a modeless window opens.
+    void RunIdleUpdatesNow();
+    // The dialogs' 16-pixel button strip (edit, help), made when first asked.
+    platform::HBITMAP ButtonStrip16(bool disabled);
     void ShowHtml5VideoHelp(int helpId, int x, int y);
     void CloseFloatingHelp();
     CFloatingHelpDlg* GetFloatingHelp() const { return m_pFloatingHelp; }
@@ -702,6 +707,8 @@ private:
     // The open floating hint (it deletes itself) and whether one is open.
     CFloatingHelpDlg* m_pFloatingHelp = nullptr;
     bool m_bFloatingHelpOpen = false;
+    platform::HBITMAP m_bmpButtons16 = nullptr;
+    platform::HBITMAP m_bmpButtonsDisabled16 = nullptr;
     void OpenDropShadow(bool checks);
     // Effects > Blend Mode...: the one selected clip or button's blend mode.
     void OpenBlendMode();
@@ -740,6 +747,8 @@ private:
     // Effects > Motion Script... and the modify command, which asks nothing
     // about the object's other effects.
     void OpenMotionScript(bool modify);
+    // The tool bar's "Apply motion script to text": no exclusivity question.
+    void ApplyMotionScriptToText();
     // The kinds a motion script cannot go on, after their message.
     bool MotionScriptRefused(const ShapeByFrame& target, bool jQueryCheck);
     void MapEffectDialogCommands();

@@ -133,7 +133,8 @@ void CMainFrame::MapActionCommands()
     });
     OnUpdateId(kCmdImportChooser, [this](ui::CCmdUI* ui) { ui->Enable(GetZevDoc() && !m_bPlaying && !IsBonesMode()); });
     // The slide-show bar's overlays button has nothing behind it yet.
-    OnCommandId(kCmdSlideOverlays, [] {
+    OnCommandId(kCmdSlideOverlays, [this] {
+        RunIdleUpdatesNow();
         platform::MessageBox("Animated text and image overlays will be added in the future.", "", platform::MB_OK);
     });
     OnUpdateId(kCmdSlideOverlays, [](ui::CCmdUI* ui) { ui->Enable(true); });

@@ -36,6 +36,7 @@ constexpr platform::UINT kFadeSizeCommand = 637;
 constexpr platform::UINT kSpinRotateCommand = 730;
 constexpr platform::UINT kMotionScriptCommand = 731;
 constexpr platform::UINT kModifyMotionScriptCommand = 33120;
+constexpr platform::UINT kTextMotionScriptCommand = 33119;
 constexpr platform::UINT kCssAnimationCommand = 33306;
 constexpr platform::UINT kTextillateCommand = 33333;
 constexpr platform::UINT k3dCommand = 33223;
@@ -294,6 +295,33 @@ void CMainFrame::OpenMotionScript(bool modify)
         PostCommand(ID_SELECT_OBJECTS);
 }
 
+void CMainFrame::ApplyMotionScriptToText()
+{
+    ShapeByFrame* target = SingleEffectTarget();
+    if (!target)
+        return;
+    CShapeParent* definition = target->GetShape();
+    if (IsHtml5Style(GetSkillLevel()) && !definition->HasFillBitmap() && !definition->IsText()) {
+        platform::AfxMessageBox("For Html5 export, motion scripts can only be applied to images or text.",
+                                platform::MB_OK);
+        return;
+    }
+    if (MotionScriptRefused(*target, false))
+        return;
+    // The HTML5 styles' motion scripts are the gallery's dialogs.
+    if (IsHtml5Style(GetSkillLevel()))
+        return;
+    CZevDoc* doc = GetZevDoc();
+    CZevApp* app = GetZevApp();
+    CMotionScriptDlg dialog(IDD_MOTION_SCRIPT, definition, this, this, doc,
+                            app ? app->Settings().bPreviewEntireMovie : 0, doc && doc->IsAS3(), this);
+    dialog.DoModal();
+    UpdateTitle();
+    TimelineChanged();
+    UpdatePropertiesPanel();
+    InvalidateStage();
+}
+
 void CMainFrame::OpenCssEffects()
 {
     using namespace effect_commands;
@@ -405,6 +433,14 @@ void CMainFrame::MapEffectDialogCommands()
         if (!m_bPlaying && !IsBonesMode() && GetZevDoc())
             OpenMotionScript(true);
     });
+    OnCommandId(kTextMotionScriptCommand, [this] {
+        if (!m_bPlaying && !IsBonesMode() && GetZevDoc())
+            ApplyMotionScriptToText();
+    });
+    for (const platform::UINT id : {kTextMotionScriptCommand, kModifyMotionScriptCommand})
+        OnUpdateId(id, [this](ui::CCmdUI* cmd) {
+            cmd->Enable(!m_bPlaying && !IsEditingSymbol() && !IsBonesMode() && GetZevDoc());
+        });
     MapQuickEffectCommands();
     OnCommandId(kSpinRotateCommand, [this] { OpenSpinRotate(); });
     OnUpdateId(kSpinRotateCommand, [this](ui::CCmdUI* cmd) {

@@ -26,7 +26,7 @@ constexpr int kHintX = 250, kHintY = 5;
 constexpr struct {
     platform::UINT command;
     platform::UINT hint;
-} kHintAfter[] = {{960, 6134}, {33082, 6135}, {33192, 6135}, {33233, 6206}, {6084, 6207}};
+} kHintAfter[] = {{960, 6134}, {33221, 6134}, {33082, 6135}, {33192, 6135}, {33233, 6206}, {6084, 6207}};
 
 }  // namespace
 

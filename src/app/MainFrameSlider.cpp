@@ -2,11 +2,19 @@
 #include "app/dialogs/SliderDialogs.h"
 #include "app/dialogs/SliderNavigation.h"
 #include "document/ZevDoc.h"
+#include "editing/commands/FrameRecords.h"
+#include "model/movie/VKeyFrame.h"
+#include "model/shape/ShapeByFrame.h"
+#include "model/shape/component/ShapeComponent.h"
+#include "platform/Messages.h"
+#include "ui/dialogs/ValueDialogs.h"
 #include "platform/ui/Window.h"
 #include "slider.h"
 
 namespace {
 
+// The slider component's range and start (its property row).
+constexpr platform::UINT kSliderSettings = 989;
 constexpr platform::UINT kSlidesWindow = 6271, kSlidesWindowClosed = 6274, kSettingsWindow = 6273,
                          kSettingsWindowClosed = 6275, kNavigationWindow = 6270, kNavigationWindowClosed = 6276;
 
@@ -43,6 +51,29 @@ void CMainFrame::SliderIdle()
 
 void CMainFrame::MapSliderCommands()
 {
+    // The dialog starts from the topmost selected slider's values; OK gives
+    // them to every selected slider.
+    OnCommandId(kSliderSettings, [this] {
+        CVKeyFrame* frame = GetZevDoc() ? editing::ShownKeyFrame(*this) : nullptr;
+        if (m_bPlaying || !frame)
+            return;
+        EndCurrentOperation(true, true);
+        ShapeByFrame* reference = editing::TopmostSelected(*this);
+        const auto* shown = reference ? dynamic_cast<const CShapeSlider*>(reference->GetShape()) : nullptr;
+        if (!shown)
+            return;
+        ui::CSliderSettingsDlg dialog(shown->GetSliderMin(), shown->GetSliderMax(), shown->GetSliderStep(), this);
+        if (dialog.DoModal() != platform::IDOK)
+            return;
+        ApplyToShownRecords(*frame, "Slider settings", false, [&dialog](ShapeByFrame& record) {
+            auto* slider = dynamic_cast<CShapeSlider*>(record.GetShape());
+            if (slider && record.IsSelected() && record.IsEditable()) {
+                slider->SetSliderMinimum(dialog.m_nMinimum);
+                slider->SetSliderMaximum(dialog.m_nMaximum);
+                slider->SetSliderStart(dialog.m_nInitial);
+            }
+        });
+    });
     OnCommandId(kSlidesWindow, [this] {
         CZevDoc* doc = GetZevDoc();
         if (!doc || m_pThumbnailDlg)
@@ -51,6 +82,7 @@ void CMainFrame::MapSliderCommands()
             m_bSlidesWhenIdle = true;
             return;
         }
+        RunIdleUpdatesNow();
         m_pThumbnailDlg = std::make_unique<CThumbnailDlg>(*this, *doc, this);
         if (!m_pThumbnailDlg->Create(IDD_SLIDE_IMAGES, this)) {
             m_pThumbnailDlg.reset();
@@ -63,6 +95,7 @@ void CMainFrame::MapSliderCommands()
         CZevDoc* doc = GetZevDoc();
         if (!doc || m_pJssorSettings)
             return;
+        RunIdleUpdatesNow();
         m_pJssorSettings = std::make_unique<CJssorSettings>(*this, *doc, this);
         if (!m_pJssorSettings->Create(IDD_SLIDER_SETTINGS, this)) {
             m_pJssorSettings.reset();
@@ -75,6 +108,7 @@ void CMainFrame::MapSliderCommands()
         CZevDoc* doc = GetZevDoc();
         if (!doc || m_pJssorNavigation)
             return;
+        RunIdleUpdatesNow();
         m_pJssorNavigation = std::make_unique<CJssorNavigation>(*this, *doc, this);
         if (!m_pJssorNavigation->Create(IDD_SLIDER_NAVIGATION, this)) {
             m_pJssorNavigation.reset();

@@ -226,6 +226,17 @@ bool CMainFrameToolLink::AskPolygonSides(int& sides)
     return accepted;
 }
 
+bool CMainFrameToolLink::AskStarPoints(int& points)
+{
+    editing::CStarDlg dialog(points - 5, &m_Frame);
+    const bool accepted = dialog.DoModal() == ui::IDOK;
+    if (accepted)
+        points = dialog.m_nPointsIndex + 5;
+    platform::SetActiveWindow(m_Frame.m_hWnd);
+    m_Frame.FocusStage();
+    return accepted;
+}
+
 tools::TextFontChoice CMainFrameToolLink::GetPrevTextFont() const
 {
     const AppSettings& s = m_Frame.GetApp().Settings();

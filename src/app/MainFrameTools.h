@@ -47,6 +47,7 @@ public:
     bool AskWidgetText(const std::string& caption, std::string& text, bool blankAllowed) override;
     bool AskTextFont(tools::TextFontRequest& request) override;
     bool AskPolygonSides(int& sides) override;
+    bool AskStarPoints(int& points) override;
     tools::TextFontChoice GetPrevTextFont() const override;
     void SetPrevTextFont(const tools::TextFontChoice& font) override;
 

@@ -1,13 +1,15 @@
 // The commands that concern the program rather than the document: About,
-// the Help menu's links, the tip of the day, the object library, and the
+// the Help menu's topics and links, the tip of the day, the object library, and the
 // enabling of the standard file commands.
 #include "app/ZevApp.h"
 
 #include "app/AboutDlg.h"
+#include "contexthelp.h"
 #include "document/ZevDoc.h"
 #include "platform/Messages.h"
 #include "platform/process/Process.h"
 #include "resource.h"
+#include "ui/dialogs/ContextHelpDlg.h"
 
 namespace {
 
@@ -27,6 +29,7 @@ enum : int {
     kExamples = 33194,
     kExchange = 33236,
     kObjectLibrary = 33347,
+    kHelpTopics = 57670,
 };
 
 }  // namespace
@@ -79,6 +82,10 @@ bool CZevApp::OnCommand(int id)
     case kExchange:
         openLink(m_ExchangeSite);
         return true;
+    case kHelpTopics:
+        // The help's contents page, in the user's browser.
+        openLink(HelpPagePath(IDS_HELP_TOPICS).string());
+        return true;
     case kTipOfTheDay:
         if (!playing)
             frame.ShowTipOfTheDay();
@@ -101,6 +108,7 @@ bool CZevApp::OnUpdateCommand(int id, bool& enabled) const
     case kAbout:
     case kPrintSetup:
     case kTipOfTheDay:
+    case kHelpTopics:
         enabled = true;
         return true;
     case kFileNew:

@@ -788,6 +788,10 @@ std::unique_ptr<ui::CDialog> MakeDialogClass(int id) {
         return std::make_unique<CWmfOptions>();
     case IDD_POLYGON:
         return std::make_unique<editing::CPolygonDlg>(2);
+    case IDD_STAR:
+        return std::make_unique<editing::CStarDlg>(3);
+    case IDD_SLIDER_VALUES:
+        return std::make_unique<ui::CSliderSettingsDlg>(0, 100, 50);
     case IDD_TRANSLATE_FILL:
         return std::make_unique<editing::CTranslateFillDlg>("pixels");
     case IDD_MOD_HISTORY:

@@ -18,6 +18,7 @@
 #include "model/action/ActionKinds.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
+#include "model/shape/ShapeByFrame.h"
 #include "model/shape/component/ComponentByFrame.h"
 #include "model/shape/component/ComponentParts.h"
 #include "model/shape/component/ShapeComponent.h"
@@ -27,6 +28,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/DialogDriver.h"
 #include "properties/PropertyList.h"
+#include "valuedialogs.h"
 
 namespace {
 
@@ -450,3 +452,51 @@ TEST_F(ComponentRowsTest, AShapeKeepsItsSizeInsideTheClipItBecame)
 }
 
 }  // namespace
+
+// Slider settings start from the topmost selected slider's values and reach
+// every selected slider; a document saved and opened again keeps them.
+TEST_F(ComponentRowsTest, SliderSettingsReachEverySelectedSliderAndAreKept)
+{
+    slider->SetSliderMinimum(0);
+    slider->SetSliderMaximum(10);
+    slider->SetSliderStart(5);
+    CShapeSlider* second = Place<CShapeSlider, CSliderByFrame>(Shown(), "second", true);
+    CShapeSlider* unselected = Place<CShapeSlider, CSliderByFrame>(Shown(), "unselected", false);
+    unselected->SetSliderMaximum(10);
+    frame.State().UpdateSelectionKind();
+    // The topmost selected object is a slider: the dialog shows its values.
+    second->SetSliderMinimum(0);
+    second->SetSliderMaximum(10);
+    second->SetSliderStart(5);
+    platform::DialogDriver driver;
+    driver.ExpectDialog(IDD_SLIDER_VALUES, [](platform::HWND d) {
+        EXPECT_EQ(platform::GetWindowText(platform::GetDlgItem(d, IDC_SLIDER_MAXIMUM)), "10");
+        EXPECT_EQ(platform::GetWindowText(platform::GetDlgItem(d, IDC_SLIDER_INITIAL)), "5");
+        platform::SetWindowText(platform::GetDlgItem(d, IDC_SLIDER_MINIMUM), "-5");
+        platform::SetWindowText(platform::GetDlgItem(d, IDC_SLIDER_MAXIMUM), "50");
+        platform::SetWindowText(platform::GetDlgItem(d, IDC_SLIDER_INITIAL), "20");
+        platform::ClickButton(platform::GetDlgItem(d, platform::IDOK));
+    });
+    frame.RunCommand(989);
+    for (const std::string& failure : driver.Failures())
+        ADD_FAILURE() << failure;
+    for (const CShapeSlider* s : {slider, second}) {
+        EXPECT_EQ(s->GetSliderMin(), -5);
+        EXPECT_EQ(s->GetSliderMax(), 50);
+        EXPECT_EQ(s->GetSliderStep(), 20);
+    }
+    EXPECT_EQ(unselected->GetSliderMax(), 10) << "a slider not selected keeps its range";
+
+    const std::filesystem::path saved = scratch.Path() / "sliders.zev";
+    ASSERT_TRUE(doc.OnSaveDocument(saved));
+    ASSERT_TRUE(frame.OpenDocumentFile(saved.string()));
+    int found = 0;
+    for (ShapeByFrame* record : Shown().CurrentShapes())
+        if (const auto* s = dynamic_cast<const CShapeSlider*>(record->GetShape()); s && s->Name() != "unselected") {
+            ++found;
+            EXPECT_EQ(s->GetSliderMin(), -5);
+            EXPECT_EQ(s->GetSliderMax(), 50);
+            EXPECT_EQ(s->GetSliderStep(), 20);
+        }
+    EXPECT_EQ(found, 2);
+}

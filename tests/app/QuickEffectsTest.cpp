@@ -17,6 +17,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/DialogDriver.h"
 #include "resource.h"
+#include "ui/controls/ButtonST.h"
 
 namespace {
 
@@ -372,3 +373,99 @@ TEST_F(QuickEffectsTest, AnotherAnimationIsRemovedOnlyWhenTheUserSaysSo)
 }
 
 }  // namespace
+
+namespace {
+constexpr UINT kAddZoomIn = 33086, kApplyMotionScriptToText = 33119;
+}  // namespace
+
+// Zoom In on every selected object with the percentage and key frames
+// chosen; the saved document opened again keeps them.
+TEST_F(QuickEffectsTest, QuickZoomInKeepsTheChosenPercentageThroughASave)
+{
+    for (ShapeByFrame* record : Records())
+        record->GetShape()->DeleteTransitions();
+    SelectAll();
+    driver.ExpectDialog(IDD_ZOOM_EFFECT, [](HWND d) {
+        EXPECT_EQ(GetWindowText(d), "Initial Zoom In");
+        EXPECT_EQ(GetWindowText(GetDlgItem(d, IDC_ZOOM_PERCENT)), "5000");
+        SelectListItem(GetDlgItem(d, IDC_ZOOM_PERCENT), 0);
+        SetWindowText(GetDlgItem(d, IDC_TRANSITION_FRAMES), "3");
+        ClickButton(GetDlgItem(d, IDOK));
+    });
+    frame.RunCommand(kAddZoomIn);
+    Finish();
+    auto zooms = [this] {
+        std::vector<std::pair<int, int>> found;
+        for (ShapeByFrame* record : Records())
+            for (int i = 0; i < record->GetShape()->GetTransitionCount(); ++i)
+                if (const CEffect* e = record->GetShape()->GetTransitionAt(i); e->IsZoomIn())
+                    found.emplace_back(e->GetZoomPercent(), e->GetKeyFrameCount());
+        return found;
+    };
+    const std::vector<std::pair<int, int>> expected(Records().size(), {200, 3});
+    EXPECT_EQ(zooms(), expected);
+    const std::filesystem::path saved = scratch.Path() / "zoom.zev";
+    ASSERT_TRUE(doc.OnSaveDocument(saved));
+    ASSERT_TRUE(frame.OpenDocumentFile(saved.string()));
+    EXPECT_EQ(zooms(), expected);
+}
+
+// "Apply motion script to text" opens the motion-script chooser on the one
+// selected object without asking about its other effects, and is refused for
+// two objects as every effect command is.
+TEST_F(QuickEffectsTest, ApplyMotionScriptToTextOpensTheChooserWithoutTheQuestion)
+{
+    const int style = app.Settings().nSkillLevel;
+    app.Settings().nSkillLevel = 33096;
+    ShapeByFrame& record = *Records().front();
+    record.GetShape()->AddTransition(new CFadeIn);
+    record.Select();
+    frame.State().UpdateSelectionKind();
+    ASSERT_TRUE(frame.QueryCommand(kApplyMotionScriptToText).m_bEnabled);
+    bool opened = false;
+    driver.ExpectDialog(IDD_MOTION_SCRIPT, [&](HWND d) {
+        opened = true;
+        ClickButton(GetDlgItem(d, IDCANCEL));
+    });
+    frame.RunCommand(kApplyMotionScriptToText);
+    Finish();
+    EXPECT_TRUE(opened);
+    EXPECT_GT(record.GetShape()->GetTransitionCount(), 0) << "the fade stays: no question was asked";
+
+    SelectAll();
+    driver.ExpectMessage("Reduce the selections to one.", IDOK);
+    frame.RunCommand(kApplyMotionScriptToText);
+    Finish();
+
+    // In an HTML5 style a plain shape is refused.
+    for (ShapeByFrame* other : Records())
+        if (other != &record)
+            other->Deselect();
+    frame.State().UpdateSelectionKind();
+    app.Settings().nSkillLevel = 6196;
+    driver.ExpectMessage("For Html5 export, motion scripts can only be applied to images or text.", IDOK);
+    frame.RunCommand(kApplyMotionScriptToText);
+    Finish();
+    app.Settings().nSkillLevel = style;
+}
+
+// The dialog's edit and help buttons show the main window's pictures.
+TEST_F(QuickEffectsTest, TheSpinRotateButtonsShowTheMainWindowsPictures)
+{
+    Records().front()->Select();
+    frame.State().UpdateSelectionKind();
+    driver.ExpectDialog(IDD_ROTATE_SPIN, [&](HWND d) {
+        const HWND edit = GetDlgItem(d, IDC_RS_EDIT_ROTATE);
+        EXPECT_FALSE(IsWindowEnabled(edit)) << "no rotation yet: nothing to edit";
+        auto* button = dynamic_cast<ui::CBitmapBtn*>(ui::CWnd::FromHandlePermanent(edit));
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->m_NormalImage, frame.ButtonStrip16(false));
+        EXPECT_EQ(button->m_DisabledImage, frame.ButtonStrip16(true));
+        auto* help = dynamic_cast<ui::CBitmapBtn*>(ui::CWnd::FromHandlePermanent(GetDlgItem(d, IDC_RS_HELP)));
+        ASSERT_NE(help, nullptr);
+        EXPECT_EQ(help->m_NormalCellX, 28 * 16);
+        ClickButton(GetDlgItem(d, IDCANCEL));
+    });
+    frame.RunCommand(kSpinRotate);
+    Finish();
+}

@@ -10,7 +10,7 @@ closed and started again, and text another program put on the clipboard is
 refused with a message. Last, the objects become a movie clip and a button
 through the Objects menu's keys, and Ctrl+F edits the clip's own frames.
 Then the grid and outline drawing from the Options menu, Ctrl+Enter twice,
-and Transparent Fill.
+Transparent Fill, the tool bar's Export for Web and style drop-downs, and F1.
 
 Usage: drive_commands.py PELLWICK XVFB_DIR WORK_DIR STEPS.zev HELLO.zev
 Exit 77 (skipped) when the X server, xdotool, xclip or ImageMagick is missing.
@@ -38,6 +38,14 @@ def find_window(title, timeout=10):  # noqa: F811
     return window
 
 CONFIG = start(PELLWICK, XVFB_DIR, WORK, tools=[("xclip", "xclip")])
+# The user's opener for pages, which notes what it was asked to open.
+OPENED = os.path.join(WORK, "opened.txt")
+opener = os.path.join(WORK, "bin", "xdg-open")
+os.makedirs(os.path.dirname(opener))
+with open(opener, "w") as f:
+    f.write(f'#!/bin/sh\nprintf "%s\\n" "$1" >> "{OPENED}"\n')
+os.chmod(opener, 0o755)
+ENV["PATH"] = os.path.dirname(opener) + os.pathsep + ENV.get("PATH", "")
 
 
 def records_per_key_frame(document):
@@ -361,6 +369,34 @@ if check(window is not None, "pellwick view.zev shows its window"):
     fills = re.findall(r"\n\$fc\$\n(\d+)", text)
     check(fills[:3] == ["0", "1", "1"], f"Transparent Fill unfills the rectangle only ({fills})")
     check(stage_shows(window, render(view, 1, "unfilled"), "unfilled"), "Transparent Fill: the stage equals its render")
+
+    # 7. The tool bar's Export for Web and style buttons drop their menus
+    # below the button, extending to the left (held at the screen's edge);
+    # F1 opens the help's topics. The walk's user works in the HTML5 style.
+    main = tree_window("view.zev - Pellwick", 10)
+    for button, first, last in [(632, "Integrate with Web Page Editor...", "List Files to Upload..."),
+                                (6199, "Html5 with Keyframe Animation", "Html5 Slideshow Ad")]:
+        node = find_node(main, id=button) if main else None
+        if not check(node is not None, f"the tool bar has the button {button}"):
+            continue
+        click_node(node)
+        menu = wait_for(lambda tree: next((w for w in shown_menus(tree) if first in menu_labels(w)), None), 15,
+                        f"the button {button} drops its menu")
+        if menu:
+            labels = menu_labels(menu)
+            check(labels[-1] == last, f"the button {button}'s menu ends with {last} ({labels})")
+            x, y, w, h = node["rect"]
+            mx, my, mw, mh = menu["rect"]
+            check(abs(my - (y + h)) <= 2 and (abs(mx + mw - x) <= 2 or mx <= 0),
+                  f"the menu opens below the button, to its left (button {node['rect']}, menu {menu['rect']})")
+        xdotool("key", "Escape")
+        check(wait_for(lambda tree: not any(first in menu_labels(w) for w in shown_menus(tree)), 10) is not None,
+              "Escape closes the menu")
+    xdotool("mousemove", "1279", "1023")
+    keys("F1")
+    opened = wait_for(lambda tree: os.path.exists(OPENED) and open(OPENED).read().strip(), 15, "F1 opens a page")
+    check(bool(opened) and opened.replace("%20", " ").endswith("/Context Help/helptopics.htm")
+          and os.path.exists(opened), f"F1 opens the help's topics page ({opened})")
     xdotool("key", "alt+F4")
 code, err = program.end()
 check(code == 0, f"the view run ends with 0 ({code}) {err.strip()[-300:]}")

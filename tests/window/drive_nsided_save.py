@@ -77,14 +77,14 @@ def drag(x1, y1, x2, y2):
     settle()
 
 
-def polygon_sides():
-    """The number of sides the shown polygon dialog has selected."""
+def polygon_sides(title="Polygon Shape"):
+    """The number of sides (or points) the shown polygon (or star) dialog has selected."""
     def selected(tree):
-        dialog = next((w for w in tree["windows"] if w["title"] == "Polygon Shape" and w["visible"]), None)
+        dialog = next((w for w in tree["windows"] if w["title"] == title and w["visible"]), None)
         combo = find_node(dialog, id=1848) if dialog else None
         rows = [r["label"] for r in (combo or {}).get("rows", []) if r["selected"]]
         return rows[0] if rows else None
-    return wait_for(selected, 15, "the polygon dialog shows a number of sides")
+    return wait_for(selected, 15, f"the {title} dialog shows a number")
 
 
 program = Program()
@@ -106,6 +106,15 @@ points([(-60, -150), (0, -100), (40, -150)])
 tool("Draw like you would with a pencil")
 drag(80, -150, 180, -60)
 tool("Standard shapes -- click and drag mouse to size", mark=True, entry=6)
+check(polygon_sides("Star Shape") == "5", "the star tool first asks for 5 points")
+for _ in range(5):
+    xdotool("key", "Down")
+    settle(0.1)
+check(polygon_sides("Star Shape") == "10", "Down moves the choice to 10 points")
+ok = find_node(tree_window("Star Shape", 5), text="OK", **{"class": "Button"})
+if check(ok is not None, "the star dialog has OK"):
+    click_node(ok)
+check(window_gone("Star Shape"), "OK closes the star dialog")
 drag(-200, 20, -120, 100)
 tool("Standard shapes -- click and drag mouse to size", mark=True, entry=7)
 check(polygon_sides() == "5", "the polygon tool first asks for 5 sides")
@@ -142,13 +151,16 @@ second = bug_report()
 check(second == "", f"the second save writes nothing into the bug report: {second[:600]}")
 close_without_saving(program, handle)
 # The render of the saved document: the closed point-by-point shape, the
-# star and the twelve-sided polygon filled in the new-shape colour (moved 3 pixels right).
+# ten-pointed star and the twelve-sided polygon filled in the new-shape
+# colour (moved 3 pixels right).
 picture = render(DOCUMENT, None, "saved")
 width, height, data = read_ppm(picture)
 # (276, 178) lies inside a twelve-sided polygon's corner but outside a
 # pentagon's edge.
+# (118, 240) lies in a ten-pointed star's lower point, below a five-pointed
+# star's inner corner.
 for what, (x, y) in [("the point-by-point shape", (120, 40)), ("the star", (118, 210)), ("the polygon", (258, 210)),
-                     ("the polygon's twelve sides", (276, 178))]:
+                     ("the polygon's twelve sides", (276, 178)), ("the star's ten points", (118, 240))]:
     i = (y * width + x) * 3
     check(tuple(data[i:i + 3]) == (255, 255, 207), f"{what} is saved and drawn at ({x}, {y}): {tuple(data[i:i + 3])}")
 finish()

@@ -234,8 +234,13 @@ s.palette("ellipse")
 s.drag(200, 30, 300, 80)
 drawn("ellipse", (200, 30, 300, 80), "ellipse")
 
-# 3. Star from the primitive button's drawer (a press on its mark, sixth entry).
+# 3. Star from the primitive button's drawer (a press on its mark, sixth
+# entry), which first asks for its points: Return keeps five.
 s.from_drawer("primitive", 6)
+if check(find_window("Star Shape", 15) is not None, "the star tool asks for its points"):
+    settle(1.0)
+    xdotool("key", "Return")
+    check(window_gone("Star Shape"), "Return closes the star dialog")
 s.drag(340, 20, 420, 100)
 # Five points on a circle of radius 40 about (380, 60): the top at y 20, the
 # lower points at 60 + 40 cos 36 degrees, the sides at 380 -+ 40 sin 72.

@@ -16,7 +16,7 @@ __all__ = ["start", "ENV", "failures", "check", "xdotool", "find_window", "windo
            "finish", "open_document", "save_by_keys", "ShownDialog", "where", "bands",
            "click_control", "read_tree", "wait_for", "find_node", "find_nodes", "tree_window", "menu_entry",
            "click_node", "MARK_COLOURS", "same_but_marks", "watched", "showing", "chord", "bug_report",
-           "menu_command", "menu_labels", "palette_button_rect", "menu_by_clicks", "menu_row"]
+           "menu_command", "menu_labels", "palette_button_rect", "menu_by_clicks", "menu_row", "shown_menus"]
 
 PELLWICK = None
 WORK = None

@@ -230,6 +230,24 @@ bool DrawBarPicture(ui::CDC& dc, UINT id, const RECT& r, COLORREF ink) {
     }
 }
 
+HBITMAP MakeDialogButtonStrip(bool disabled) {
+    constexpr int kCell = 16, kCells = 29;
+    auto surface = std::make_unique<CDibSurface>();
+    surface->Create(kCell * kCells, kCell);
+    ui::CDC dc(surface.get());
+    dc.FillRect(RECT{0, 0, kCell * kCells, kCell}, ui::GetSysColor(ui::COLOR_BTNFACE));
+    const COLORREF ink = ui::GetSysColor(disabled ? ui::COLOR_GRAYTEXT : ui::COLOR_BTNTEXT);
+    {
+        // Cell 0, edit: a pencil writing down to the left.
+        Pen p(dc, RECT{0, 0, kCell, kCell}, ink);
+        p.Lines({{6, 15}, {17, 4}, {20, 7}, {9, 18}, {6, 15}}, kYellow);
+        p.Lines({{6, 15}, {4, 20}, {9, 18}});
+        p.Lines({{15, 6}, {18, 9}});
+    }
+    DrawBarPicture(dc, 57670, RECT{28 * kCell, 0, 29 * kCell, kCell}, ink);  // cell 28, help
+    return ui::CreateBitmapFromSurface(std::move(surface));
+}
+
 HBITMAP MakeBarPicture(UINT id, int size) {
     auto surface = std::make_unique<CDibSurface>();
     surface->Create(size, size);

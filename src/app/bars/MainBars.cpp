@@ -626,19 +626,9 @@ const std::vector<DropEntry> kAddFrameMenu = {
     {32826, "Add Blank Frame"},      {4001, "Add Blank Frame to End"},
 };
 
-// Drops the menu down from the bar button `id`; the chosen command arrives
-// as an ordinary one.
-void DropDownFromButton(CMainFrame& frame, platform::UINT id, const std::vector<DropEntry>& entries)
+// The drop-down's menu, each entry greyed as its command is.
+void FillDropMenu(CMainFrame& frame, ui::CMenu& menu, const std::vector<DropEntry>& entries)
 {
-    if (frame.IsPlayerRunning() || frame.IsEditingSymbol())
-        return;
-    frame.EndCurrentOperation(false, false);
-    frame.State().m_CurrentOverlay = 0;
-    platform::HWND button = nullptr;
-    for (CTopToolBar* bar : {frame.GetBars().GetBar(ID_BAR_PAGES), static_cast<CTopToolBar*>(frame.GetBars().GetNavBar())})
-        if (!button && bar)
-            button = bar->GetItem(id);
-    ui::CMenu menu;
     for (const DropEntry& e : entries) {
         if (e.id == 0) {
             menu.AppendMenu(ui::MF_SEPARATOR);
@@ -657,6 +647,22 @@ void DropDownFromButton(CMainFrame& frame, platform::UINT id, const std::vector<
         }
         at->AppendMenu(frame.QueryCommand(e.id).m_bEnabled ? ui::MF_ENABLED : ui::MF_GRAYED, e.id, text);
     }
+}
+
+// Drops the menu down from the bar button `id`; the chosen command arrives
+// as an ordinary one.
+void DropDownFromButton(CMainFrame& frame, platform::UINT id, const std::vector<DropEntry>& entries)
+{
+    if (frame.IsPlayerRunning() || frame.IsEditingSymbol())
+        return;
+    frame.EndCurrentOperation(false, false);
+    frame.State().m_CurrentOverlay = 0;
+    platform::HWND button = nullptr;
+    for (CTopToolBar* bar : {frame.GetBars().GetBar(ID_BAR_PAGES), static_cast<CTopToolBar*>(frame.GetBars().GetNavBar())})
+        if (!button && bar)
+            button = bar->GetItem(id);
+    ui::CMenu menu;
+    FillDropMenu(frame, menu, entries);
     // Under its button; where a style's bars have none (a command posted by
     // the guide, say), at the pointer.
     POINT at = platform::GetCursorPos();
@@ -668,10 +674,68 @@ void DropDownFromButton(CMainFrame& frame, platform::UINT id, const std::vector<
     ui::TrackPopupMenu(menu, 0, at, frame.GetSafeHwnd());
 }
 
+// The tool bar's Export for Web button: the export commands of the style.
+std::vector<DropEntry> ExportMenuOf(int level)
+{
+    switch (level) {
+    case 6196:
+    case 6213:
+        return {{33294, "Integrate with Web Page Editor..."},
+                {0, ""},
+                {33270, "As Html5 Code..."},
+                {33268, "As Html5 Web Page..."},
+                {0, ""},
+                {33293, "List Files to Upload..."}};
+    case 6268:
+        return {{33270, "As Html5 Code..."}, {33376, "As Html5 Web Page..."}, {0, ""}, {33293, "List Files to Upload..."}};
+    default:
+        return {{4000, "Export as SWF (Flash Movie)..."},
+                {32948, "Export as SWF (Flash Movie) and New HTML Page..."},
+                {0, ""},
+                {33339, "Export as Animated GIF using ImageMagick > Install ImageMagick..."},
+                {33337, "Export as Animated GIF using ImageMagick > As Animated GIF..."},
+                {33303, "Export as AVI/MP4 movie..."},
+                {33273, "Export as Html5 Animation..."},
+                {0, ""},
+                {33216, "Add Flash Movie to Web Page (Wizard)..."},
+                {33149, "Add Flash Movie to Web Page (Expert Mode)..."},
+                {0, ""},
+                {33181, "Export Settings..."},
+                {32872, "Capture Movie Frames..."}};
+    }
+}
+
+const std::vector<DropEntry> kStyleMenu = {
+    {6196, "Html5 with Keyframe Animation"},
+    {6213, "Html5 with jQuery Mobile Pages/Widgets"},
+    {33375, "Html5 Slideshow Ad"},
+};
+
+// Export for Web and the style chooser open below their button on the tool
+// bar shown, extending to the left.
+void DropLeftFromActiveBar(CMainFrame& frame, platform::UINT id, const std::vector<DropEntry>& entries)
+{
+    if (frame.IsPlayerRunning())
+        return;
+    frame.EndCurrentOperation(false, false);
+    CTopToolBar* bar = frame.GetBars().GetActiveToolBar();
+    const platform::HWND button = bar ? bar->GetItem(id) : nullptr;
+    ui::CMenu menu;
+    FillDropMenu(frame, menu, entries);
+    POINT at = platform::GetCursorPos();
+    if (button) {
+        RECT r;
+        platform::GetWindowRect(button, &r);
+        at = POINT{r.left, r.bottom};
+    }
+    ui::TrackPopupMenu(menu, ui::TPM_RIGHTALIGN, at, frame.GetSafeHwnd());
+}
+
 // The zoom button of the tool bar shown drops down the Options menu's zoom
 // commands, checked and greyed as the menu shows them; it serves in a
 // symbol's timeline too.
 constexpr platform::UINT kZoomMenu = 132;
+constexpr platform::UINT kExportForWeb = 632;
 const std::vector<DropEntry> kZoomEntries = {
     {ID_ZOOM_IN, "Zoom In on Click\t+"},
     {ID_ZOOM_OUT, "Zoom Out on Click\t-"},
@@ -707,6 +771,10 @@ void MapBarCommands(CMainFrame& frame) {
         frame.OnUpdateId(id, [&frame](ui::CCmdUI* ui) {
             ui->Enable(!frame.IsPlayerRunning() && !frame.IsEditingSymbol() && !frame.IsBonesMode());
         });
+    frame.OnCommandId(kExportForWeb, [&frame] { DropLeftFromActiveBar(frame, kExportForWeb, ExportMenuOf(frame.GetSkillLevel())); });
+    frame.OnCommandId(ID_LEVEL_BUTTON, [&frame] { DropLeftFromActiveBar(frame, ID_LEVEL_BUTTON, kStyleMenu); });
+    for (platform::UINT id : {kExportForWeb, static_cast<platform::UINT>(ID_LEVEL_BUTTON)})
+        frame.OnUpdateId(id, [&frame](ui::CCmdUI* ui) { ui->Enable(!frame.IsPlayerRunning()); });
     frame.OnCommandId(ID_ZOOM_LIST, [&frame] { frame.GetBars().ApplyZoomIndex(); });
     frame.OnCommandId(kZoomMenu, [&frame] { DropZoomMenu(frame); });
     frame.OnCommandId(kStopPlay, [&frame] {

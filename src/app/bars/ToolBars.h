@@ -73,6 +73,9 @@ struct ScreenClass {
 bool DrawBarPicture(ui::CDC& dc, platform::UINT id, const platform::RECT& r, platform::COLORREF ink);
 // That picture on the button face, `size` square; null when there is none.
 platform::HBITMAP MakeBarPicture(platform::UINT id, int size);
+// The dialogs' 16-pixel button strip: cell 0 edit, cell 28 help; greyed
+// for disabled buttons.
+platform::HBITMAP MakeDialogButtonStrip(bool disabled);
 
 // A tool's status prompt (before "\n") and tip (after) from the string table.
 struct ToolText {

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
+#include "app/MainFrame.h"
 #include "app/dialogs/TransitionDlgs.h"
 #include "document/ZevDoc.h"
 #include "effectdialogs.h"
@@ -172,12 +174,7 @@ void CRotateEffectDlg::ToggleFrames(int id)
 
 void CRotateEffectDlg::CountTyped(int edit)
 {
-    const platform::HWND box = platform::GetDlgItem(m_hWnd, edit);
-    const int typed = LeadingNumber(platform::GetWindowText(box));
-    const int kept = std::clamp(typed, 0, 100);
-    (edit == IDC_ROTATE_INITIAL_COUNT ? m_nInitialFrames : m_nFinalFrames) = kept;
-    if (kept != typed)
-        platform::SetWindowText(box, std::to_string(kept));
+    (edit == IDC_ROTATE_INITIAL_COUNT ? m_nInitialFrames : m_nFinalFrames) = KeepFrameCount(m_hWnd, edit);
 }
 
 platform::LRESULT CRotateEffectDlg::WindowProc(platform::UINT message, platform::WPARAM wParam, platform::LPARAM lParam)
@@ -243,6 +240,16 @@ CRotateSpinEffectsDlg::~CRotateSpinEffectsDlg() = default;
 bool CRotateSpinEffectsDlg::OnInitDialog()
 {
     ui::CDialog::OnInitDialog();
+    // The edit and help pictures are the main window's button strip.
+    if (auto* main = dynamic_cast<CMainFrame*>(m_pParentWnd)) {
+        for (auto [button, id] : {std::pair{&m_btnEditRotate, IDC_RS_EDIT_ROTATE}, {&m_btnEditSpin, IDC_RS_EDIT_SPIN}})
+            if (button->SubclassDlgItem(id, this)) {
+                button->SetBitmapCell(main->ButtonStrip16(false), 0, 16, 0);
+                button->SetDisabledBitmapCell(main->ButtonStrip16(true), 0, 16);
+            }
+        if (m_btnHelp.SubclassDlgItem(IDC_RS_HELP, this))
+            m_btnHelp.SetBitmapCell(main->ButtonStrip16(false), 28, 16, 0);
+    }
     if (m_toolTip.Create(this)) {
         m_toolTip.AddTool(GetDlgItem(IDC_RS_EDIT_ROTATE), platform::LoadString(IDS_EDIT_EFFECT_TIP));
         m_toolTip.AddTool(GetDlgItem(IDC_RS_EDIT_SPIN), platform::LoadString(IDS_EDIT_EFFECT_TIP));

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ui/Wnd.h"
+#include "ui/controls/ButtonST.h"
 
 class CEffect;
 class CShapeParent;
@@ -93,6 +94,9 @@ public:
     std::vector<std::unique_ptr<CEffect>> m_backup;
     int m_bRotate = 0;
     int m_bSpin = 0;
+    ui::CBitmapBtn m_btnEditRotate;
+    ui::CBitmapBtn m_btnEditSpin;
+    ui::CBitmapBtn m_btnHelp;
     ui::CToolTipCtrl m_toolTip;
 
 protected:

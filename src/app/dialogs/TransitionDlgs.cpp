@@ -48,6 +48,28 @@ int FramesOf(const CShapeParent& shape, bool (CEffect::*first)() const, bool (CE
 
 int LeadingNumber(const std::string& text) { return std::atoi(text.substr(0, 9).c_str()); }
 
+int StepTypedNumber(platform::HWND dialog, int spin, int edit, int& position)
+{
+    const platform::HWND arrows = platform::GetDlgItem(dialog, spin);
+    const platform::HWND box = platform::GetDlgItem(dialog, edit);
+    const int now = static_cast<int>(platform::SendMessage(arrows, platform::UDM_GETPOS32, 0, 0));
+    const int value = LeadingNumber(platform::GetWindowText(box)) + (now > position ? 1 : -1);
+    platform::SendMessage(arrows, platform::UDM_SETPOS32, 0, kStepArrowsMiddle);
+    position = kStepArrowsMiddle;
+    platform::SetWindowText(box, std::to_string(value));
+    return value;
+}
+
+int KeepFrameCount(platform::HWND dialog, int edit)
+{
+    const platform::HWND box = platform::GetDlgItem(dialog, edit);
+    const int typed = LeadingNumber(platform::GetWindowText(box));
+    const int kept = std::clamp(typed, 0, 100);
+    if (kept != typed)
+        platform::SetWindowText(box, std::to_string(kept));
+    return kept;
+}
+
 void HideAddFramesBox(platform::HWND dialog)
 {
     const platform::HWND box = platform::GetDlgItem(dialog, IDC_TRANSITION_ADD_FRAMES);
@@ -159,24 +181,52 @@ const std::vector<int>& CZoomEffectDlg::Percentages()
 
 bool CZoomEffectDlg::OnInitDialog()
 {
-    const platform::HWND list = platform::GetDlgItem(m_hWnd, IDC_ZOOM_PERCENT);
-    for (const int p : Percentages()) {
-        const std::string text = std::to_string(p);
-        platform::SendMessage(list, platform::CB_ADDSTRING, 0, reinterpret_cast<platform::LPARAM>(text.c_str()));
+    m_cboPercent.SubclassDlgItem(IDC_ZOOM_PERCENT, this);
+    for (const int p : Percentages())
+        m_cboPercent.AddString(std::to_string(p));
+    CFadeInDlg::OnInitDialog();
+    const platform::HWND spin = platform::GetDlgItem(m_hWnd, IDC_TRANSITION_SPIN);
+    platform::SendMessage(spin, platform::UDM_SETRANGE32, 0, 2 * kStepArrowsMiddle);
+    platform::SendMessage(spin, platform::UDM_SETPOS32, 0, kStepArrowsMiddle);
+    m_nSpinPos = kStepArrowsMiddle;
+    const auto& all = Percentages();
+    if (const auto at = std::find(all.begin(), all.end(), m_nPercent); at != all.end()) {
+        m_cboPercent.SetCurSel(static_cast<int>(at - all.begin()));
+        m_strPercent = std::to_string(*at);
     }
-    return CFadeInDlg::OnInitDialog();
+    return true;
 }
 
 void CZoomEffectDlg::DoDataExchange(ui::CDataExchange* dx)
 {
     CFadeInDlg::DoDataExchange(dx);
-    const auto& all = Percentages();
-    int index = static_cast<int>(std::find(all.begin(), all.end(), m_nPercent) - all.begin());
-    if (index >= static_cast<int>(all.size()))
-        index = -1;
-    ui::DDX_CBIndex(dx, IDC_ZOOM_PERCENT, index);
-    if (dx->m_bSaveAndValidate && index >= 0 && index < static_cast<int>(all.size()))
-        m_nPercent = all[static_cast<size_t>(index)];
+    if (dx->m_bSaveAndValidate && m_cboPercent.m_hWnd)
+        if (const int at = m_cboPercent.GetCurSel(); at >= 0)
+            m_strPercent = m_cboPercent.GetLBText(at);
+}
+
+platform::LRESULT CZoomEffectDlg::WindowProc(platform::UINT message, platform::WPARAM wParam, platform::LPARAM lParam)
+{
+    const platform::HWND spin = m_hWnd ? platform::GetDlgItem(m_hWnd, IDC_TRANSITION_SPIN) : nullptr;
+    if (message == platform::WM_VSCROLL && spin && reinterpret_cast<platform::HWND>(lParam) == spin) {
+        StepTypedNumber(m_hWnd, IDC_TRANSITION_SPIN, IDC_TRANSITION_FRAMES, m_nSpinPos);
+        return 0;
+    }
+    if (message == platform::WM_COMMAND && m_hWnd) {
+        const int id = platform::LOWORD(wParam), code = platform::HIWORD(wParam);
+        if (id == IDC_TRANSITION_FRAMES && code == platform::EN_CHANGE) {
+            m_nFrames = KeepFrameCount(m_hWnd, IDC_TRANSITION_FRAMES);
+            return 0;
+        }
+        if (id == IDC_ZOOM_PERCENT && code == platform::CBN_SELCHANGE) {
+            if (const int at = m_cboPercent.GetCurSel(); at >= 0) {
+                m_strPercent = m_cboPercent.GetLBText(at);
+                m_nPercent = LeadingNumber(m_strPercent);
+            }
+            return 0;
+        }
+    }
+    return CFadeInDlg::WindowProc(message, wParam, lParam);
 }
 
 bool EditTransition(CEffect& transition, int isNew, ui::CWnd* parent)

@@ -37,23 +37,37 @@ protected:
     bool m_bWriting = false;
 };
 
-// A zoom's percentage besides its key frames.
+// A zoom's percentage besides its key frames. Its key frames step and
+// keep to 0..100 as the rotation's counts do; the percentage is the last
+// entry chosen, or the one handed in when the list has none of it.
 class CZoomEffectDlg : public CFadeInDlg {
 public:
     CZoomEffectDlg(std::string title, int frames, int percent, int addFrames, int showAddFrames,
                    ui::CWnd* parent = nullptr);
     static const std::vector<int>& Percentages();
 
+    ui::CComboBox m_cboPercent;
+    std::string m_strPercent;
     int m_nPercent;
 
 protected:
     bool OnInitDialog() override;
     void DoDataExchange(ui::CDataExchange* dx) override;
+    platform::LRESULT WindowProc(platform::UINT message, platform::WPARAM wParam, platform::LPARAM lParam) override;
 };
 
 // The number an edit's text starts with (at most 9 characters read); 0
 // when it starts with none.
 int LeadingNumber(const std::string& text);
+// The arrows of the effect dialogs' numbers: the number typed plus one
+// step (up or down as the arrows moved from `position`), written back;
+// the arrows go back mid-range so that they step on at either end.
+int StepTypedNumber(platform::HWND dialog, int spin, int edit, int& position);
+// The arrows' mid-range position.
+constexpr int kStepArrowsMiddle = 500;
+// A key-frame count as it is typed: kept to 0..100 (the text rewritten
+// when it was outside); the value kept.
+int KeepFrameCount(platform::HWND dialog, int edit);
 // Hides and disables a dialog's "Add frames if needed" box (shown for a new
 // effect only).
 void HideAddFramesBox(platform::HWND dialog);

@@ -338,6 +338,31 @@ void CPolygonDlg::DoDataExchange(ui::CDataExchange* dx)
         m_nSidesIndex = 0;
 }
 
+namespace {
+constexpr int kFewestPoints = 5, kMostPoints = 20;
+}  // namespace
+
+CStarDlg::CStarDlg(int pointsIndex, ui::CWnd* parent)
+    : ui::CDialog(IDD_STAR, parent), m_nPointsIndex(std::clamp(pointsIndex, 0, kMostPoints - kFewestPoints))
+{
+}
+
+bool CStarDlg::OnInitDialog()
+{
+    const platform::HWND list = platform::GetDlgItem(m_hWnd, IDC_STAR_POINTS);
+    for (int points = kFewestPoints; points <= kMostPoints; ++points)
+        AddString(list, platform::CB_ADDSTRING, std::to_string(points).c_str());
+    return ui::CDialog::OnInitDialog();
+}
+
+void CStarDlg::DoDataExchange(ui::CDataExchange* dx)
+{
+    ui::CDialog::DoDataExchange(dx);
+    ui::DDX_CBIndex(dx, IDC_STAR_POINTS, m_nPointsIndex);
+    if (m_nPointsIndex < 0)
+        m_nPointsIndex = 0;
+}
+
 CScaleFillDlg::CScaleFillDlg(ui::CWnd* parent) : ui::CDialog(IDD_SCALE_FILL, parent) {}
 
 void CScaleFillDlg::DoDataExchange(ui::CDataExchange* dx)

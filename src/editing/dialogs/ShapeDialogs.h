@@ -115,6 +115,16 @@ public:
     int m_nSidesIndex = 2;
 };
 
+// The star tool's number of points: `m_nPointsIndex` is the index in the
+// list "5" to "20".
+class CStarDlg : public ui::CDialog {
+public:
+    CStarDlg(int pointsIndex, ui::CWnd* parent = nullptr);
+    bool OnInitDialog() override;
+    void DoDataExchange(ui::CDataExchange* dx) override;
+    int m_nPointsIndex = 0;
+};
+
 class CScaleFillDlg : public ui::CDialog {
 public:
     explicit CScaleFillDlg(ui::CWnd* parent = nullptr);

@@ -200,6 +200,15 @@ bool CToolFrame::AskPolygonSides(int& sides)
     return true;
 }
 
+bool CToolFrame::AskStarPoints(int& points)
+{
+    editing::CStarDlg dialog(points - 5);
+    if (dialog.DoModal() != ui::IDOK)
+        return false;
+    points = dialog.m_nPointsIndex + 5;
+    return true;
+}
+
 void MapToolCommands(ui::CCmdTarget& target, CToolRegistry& registry)
 {
     registry.CreateTools();
@@ -232,7 +241,8 @@ void MapToolCommands(ui::CCmdTarget& target, CToolRegistry& registry)
                 bar->PlaceBar();
                 return;
             }
-            // The polygon tool asks its number of sides first; a cancel leaves
+            // The polygon and star tools ask their number of sides or points
+            // first; a cancel leaves
             // the earlier tool ended and arms nothing.
             if (id == kToolPolygon) {
                 registry.EndCurrentOperation(true);
@@ -240,6 +250,13 @@ void MapToolCommands(ui::CCmdTarget& target, CToolRegistry& registry)
                 if (!registry.Frame().AskPolygonSides(sides))
                     return;
                 registry.Session().m_nPolygonSides = sides;
+            }
+            if (id == kToolStar) {
+                registry.EndCurrentOperation(true);
+                int points = std::max(5, registry.Session().m_nStarPoints);
+                if (!registry.Frame().AskStarPoints(points))
+                    return;
+                registry.Session().m_nStarPoints = points;
             }
             if (!registry.SelectTool(id) || !movieFrame)
                 return;

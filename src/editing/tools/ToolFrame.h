@@ -117,6 +117,8 @@ public:
     // Asks for the polygon tool's number of sides, starting from `sides`;
     // false when cancelled.
     virtual bool AskPolygonSides(int& sides);
+    // The same for the star tool's number of points.
+    virtual bool AskStarPoints(int& points);
     // The user's remembered text font, and a new choice to remember; kept
     // in memory unless the window keeps them in the settings.
     virtual TextFontChoice GetPrevTextFont() const { return m_PrevTextFont; }

@@ -66,6 +66,36 @@ void CBevelSettings::OnOK()
     EndDialog(platform::IDOK);
 }
 
+CSliderSettingsDlg::CSliderSettingsDlg(int minimum, int maximum, int initial, CWnd* parent)
+    : CDialog(IDD_SLIDER_VALUES, parent), m_nMinimum(minimum), m_nMaximum(maximum), m_nInitial(initial) {}
+
+void CSliderSettingsDlg::DoDataExchange(CDataExchange* dx)
+{
+    CDialog::DoDataExchange(dx);
+    DDX_Text(dx, IDC_SLIDER_MINIMUM, m_nMinimum);
+    DDX_Text(dx, IDC_SLIDER_MAXIMUM, m_nMaximum);
+    DDX_Text(dx, IDC_SLIDER_INITIAL, m_nInitial);
+}
+
+void CSliderSettingsDlg::OnOK()
+{
+    if (!UpdateData(true))
+        return;
+    // An empty range is refused as well as a reversed one.
+    int refusal = 0;
+    if (m_nMinimum >= m_nMaximum)
+        refusal = IDS_SLIDER_MIN_ABOVE_MAX;
+    else if (m_nInitial < m_nMinimum)
+        refusal = IDS_SLIDER_INITIAL_BELOW_MIN;
+    else if (m_nInitial > m_nMaximum)
+        refusal = IDS_SLIDER_INITIAL_ABOVE_MAX;
+    if (refusal) {
+        platform::AfxMessageBox(platform::LoadString(refusal), platform::MB_OK);
+        return;
+    }
+    EndDialog(platform::IDOK);
+}
+
 CBorderStyleDlg::CBorderStyleDlg(int style, int widestIndex, CWnd* parent)
     : CDialog(IDD_LINE_STYLE, parent), m_nWidestIndex(widestIndex), m_nStyle(style)
 {

@@ -19,6 +19,20 @@ protected:
     void OnOK() override;
 };
 
+// A slider's range and start: the minimum below the maximum, the start
+// between them, or the dialog stays open with a message.
+class CSliderSettingsDlg : public CDialog {
+public:
+    CSliderSettingsDlg(int minimum, int maximum, int initial, CWnd* parent = nullptr);
+    int m_nMinimum;
+    int m_nMaximum;
+    int m_nInitial;
+
+protected:
+    void DoDataExchange(CDataExchange* dx) override;
+    void OnOK() override;
+};
+
 // "Line Style": the taper (0 none, 1 both ends, 2 end 1, 3 end 2) and the
 // widest width as an index (0 stands for width 2).
 class CBorderStyleDlg : public CDialog {

@@ -109,4 +109,30 @@ TEST_F(QuickEffectsRenderTest, TheSavedFadeShowsInTheMiddleFrameAndEachStepUndoe
     EXPECT_EQ(Differing(Rendered("undo-add", 3), plainMiddle), 0) << "and one more none";
 }
 
+// Zoom In at the percentage chosen in its dialog: the saved movie draws the
+// objects larger at the zoom's start the larger the percentage.
+TEST_F(QuickEffectsRenderTest, TheSavedZoomDrawsThePercentageChosen)
+{
+    for (ShapeByFrame* r : Records()) {
+        r->GetShape()->DeleteTransitions();
+        r->Select();
+    }
+    frame.State().UpdateSelectionKind();
+    const std::vector<std::uint32_t> plain = Rendered("unzoomed", 2);
+    std::vector<std::vector<std::uint32_t>> zoomed;
+    for (const int entry : {0, 23}) {  // "200" and "20000"
+        DialogDriver driver;
+        driver.ExpectDialog(IDD_ZOOM_EFFECT, [entry](HWND d) {
+            SelectListItem(GetDlgItem(d, IDC_ZOOM_PERCENT), entry);
+            SetWindowText(GetDlgItem(d, IDC_TRANSITION_FRAMES), "2");
+            ClickButton(GetDlgItem(d, IDOK));
+        });
+        frame.RunCommand(entry == 0 ? 33086 : 33088);  // Zoom In, then Modify initial zoom in
+        EXPECT_TRUE(driver.Failures().empty()) << ::testing::PrintToString(driver.Failures());
+        zoomed.push_back(Rendered("zoom-" + std::to_string(entry), 2));
+        EXPECT_GT(Differing(zoomed.back(), plain), 300) << "the objects are drawn zoomed";
+    }
+    EXPECT_GT(Differing(zoomed[0], zoomed[1]), 300) << "the two percentages draw differently";
+}
+
 }  // namespace
