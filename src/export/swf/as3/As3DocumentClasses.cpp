@@ -218,14 +218,37 @@ private:
     std::string m_Source;
 };
 
+// The statements that give an instance of `clip` its shader filters, in
+// the clip's order; empty without any.
+std::string ShaderFilterStatements(const CShapeParent& clip)
+{
+    if (clip.GetFilterEffectV10Count() == 0)
+        return {};
+    std::string text = "var filterArray:Array = filters; \r\nvar filter:*; \r\n";
+    for (int i = 0; i < clip.GetFilterEffectV10Count(); ++i) {
+        const CEffect* filter = clip.GetFilterEffectV10At(i);
+        std::string statement;
+        filter->WriteScriptConstruct(statement);
+        text += statement;
+        // These two size themselves to the instance; a clip's definition
+        // keeps no size of its own.
+        if (filter->IsVignetFilter() || filter->IsZoomFilter())
+            text += "filter.sizeTo(this); \r\n";
+        text += "filterArray.push(filter); \r\n";
+    }
+    return text + "filters = filterArray; \r\n";
+}
+
 std::string TimelineClassSource(const std::string& package, const std::string& name, const std::string& basePackage,
-                                const std::string& baseName)
+                                const std::string& baseName, const std::string& filters = {})
 {
     std::string text = "package " + package + " {\r\n";
     if (!basePackage.empty())
         text += "import " + basePackage + "." + baseName + ";\r\n";
+    if (!filters.empty())
+        text += "import zq.filters.*; \r\n";
     text += "public dynamic class " + name + " extends " + baseName + " {\r\n";
-    text += "public function " + name + "() { super(); }\r\n}\r\n}\r\n";
+    text += "public function " + name + "() { super(); " + (filters.empty() ? "" : "\r\n" + filters) + "}\r\n}\r\n}\r\n";
     return text;
 }
 
@@ -488,7 +511,7 @@ struct PlannedTimeline {
 
 bool NeedsClass(const CZevMovie& movie, const CShapeParent* symbol)
 {
-    if (symbol && IsTemplateClip(*symbol))
+    if (symbol && (IsTemplateClip(*symbol) || symbol->GetFilterEffectV10Count() > 0))
         return true;
     TimelineSurvey survey;
     CWrittenTimeline(movie).AddClassFrameScripts(survey);
@@ -963,7 +986,8 @@ bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std
             importer.LoadImportedClass(&script, CPackageImport(p.package, p.name, 0));
         else
             LoadGeneratedClass(importer, script, p.package, p.name,
-                               TimelineClassSource(p.package, p.name, p.basePackage, p.baseName));
+                               TimelineClassSource(p.package, p.name, p.basePackage, p.baseName,
+                                                   p.symbol ? ShaderFilterStatements(*p.symbol) : std::string()));
         const CSymbolHolder* holder = tables.FindSymbolHolder(p.package, p.name);
         if (!messages.texts.empty() || !holder || holder->GetScriptTraitsCount() == 0)
             return !failed(p);
