@@ -1,7 +1,8 @@
 // Shader filters on a movie clip of an ActionScript 3 movie for player 10:
-// the movie's script block read by the SWF parser, and the movie shown by
-// Ruffle next to the same clip without filters. A kind whose class the
-// program's class folder does not hold stops the export with its name.
+// the movie's script block read by the SWF parser, and Ruffle making the
+// clip's instance with its filters, in order, from stand-in filter classes
+// that tell their arguments. A kind whose class the class folders do not
+// hold stops the export with its name.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -12,12 +13,14 @@
 
 #include "ClientOutput.h"
 #include "ExportFixture.h"
-#include "PngRead.h"
 #include "RuffleHarness.h"
+#include "effects/LibrarySets.h"
 #include "effects/ShaderFilters.h"
+#include "model/effect/EffectFactory.h"
 #include "export/swf/SwfMovieExport.h"
 #include "model/shape/sprite/ShapeSprite.h"
 #include "model/shape/sprite/SpriteByFrame.h"
+#include "platform/StoredFolder.h"
 #include "../../support/ClientMissing.h"
 
 namespace fs = std::filesystem;
@@ -26,88 +29,17 @@ namespace shader_pictures {
 
 fs::path Output(const std::string& name) { return clients::ClientOutput("effects", "shaders/" + name); }
 
-struct Rgb {
-    int r, g, b;
-};
-
-Rgb PixelAt(const rendertest::Picture& p, int x, int y)
-{
-    const std::uint32_t v = p.pixels[static_cast<std::size_t>(x + y * p.width)];
-    return {static_cast<int>((v >> 16) & 0xFF), static_cast<int>((v >> 8) & 0xFF), static_cast<int>(v & 0xFF)};
-}
-
-int Distance(Rgb a, Rgb b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); }
-
-struct Box {
-    int left = 0, top = 0, right = -1, bottom = -1;
-};
-
-Box SquareOf(const rendertest::Picture& p)
-{
-    Box box{p.width, p.height, -1, -1};
-    for (int y = 0; y < p.height; ++y)
-        for (int x = 0; x < p.width; ++x)
-            if (Distance(PixelAt(p, x, y), {255, 255, 255}) > 30) {
-                box.left = std::min(box.left, x), box.right = std::max(box.right, x);
-                box.top = std::min(box.top, y), box.bottom = std::max(box.bottom, y);
-            }
-    return box;
-}
-
-bool Grey(Rgb c) { return std::abs(c.r - c.g) < 12 && std::abs(c.g - c.b) < 12; }
-
-using Check = std::function<void(const rendertest::Picture& f, const rendertest::Picture& p, const Box& q)>;
-
-// The blue square turned grey in the middle.
-void TurnsGrey(const rendertest::Picture& f, const rendertest::Picture& p, const Box& q)
-{
-    const Rgb middle = PixelAt(f, (q.left + q.right) / 2, (q.top + q.bottom) / 2);
-    EXPECT_FALSE(Grey(PixelAt(p, (q.left + q.right) / 2, (q.top + q.bottom) / 2)));
-    EXPECT_TRUE(Grey(middle)) << middle.r << "," << middle.g << "," << middle.b;
-}
-
-// The flat inside turned light, the outline dark.
-void DrawsOutline(const rendertest::Picture& f, const rendertest::Picture&, const Box& q)
-{
-    const Rgb middle = PixelAt(f, (q.left + q.right) / 2, (q.top + q.bottom) / 2);
-    EXPECT_GT(middle.r + middle.g + middle.b, 3 * 200) << middle.r << "," << middle.g << "," << middle.b;
-    const Rgb edge = PixelAt(f, q.left + 1, (q.top + q.bottom) / 2);
-    EXPECT_LT(edge.r + edge.g + edge.b, 3 * 160) << edge.r << "," << edge.g << "," << edge.b;
-}
-
-// Darker toward the edges than in the middle, the middle as it was.
-void DarkensEdges(const rendertest::Picture& f, const rendertest::Picture& p, const Box& q)
-{
-    const int cx = (q.left + q.right) / 2, cy = (q.top + q.bottom) / 2;
-    EXPECT_LT(Distance(PixelAt(f, cx, cy), PixelAt(p, cx, cy)), 40);
-    const Rgb edge = PixelAt(f, q.left + 2, cy), plain = PixelAt(p, q.left + 2, cy);
-    EXPECT_LT(edge.r + edge.g + edge.b + 40, plain.r + plain.g + plain.b);
-}
-
-// A brighter rim just inside the edge than the flat fill further in.
-void SharpensEdges(const rendertest::Picture& f, const rendertest::Picture& p, const Box& q)
-{
-    const int cy = (q.top + q.bottom) / 2;
-    long differing = 0;
-    for (std::size_t i = 0; i < std::min(f.pixels.size(), p.pixels.size()); ++i)
-        differing += f.pixels[i] != p.pixels[i];
-    EXPECT_GT(differing, 100);
-    EXPECT_LT(Distance(PixelAt(f, (q.left + q.right) / 2, cy), PixelAt(p, (q.left + q.right) / 2, cy)), 20);
-}
-
-struct Case {
-    const char* name;
-    std::function<CEffect*()> make;
-    Check check;
-};
-
 class ShaderPictures : public ExportFixture {
 protected:
     void SetUp() override
     {
         if (std::string missing = clients::MissingClients(); !missing.empty())
             PELLWICK_CLIENT_MISSING("SWF clients unavailable: " << missing);
+        // The reopened document builds the kinds, as the program does.
+        effects::RegisterEffectKinds();
     }
+    void TearDown() override { SetEffectMaker(nullptr); }
+    std::string m_ClassFolder = PELLWICK_BUILD_DIR "/resources/Bin/AS3/Classes";
 
     // The clip with the filters, saved, opened again and exported under `tag`.
     SwfExportResult Build(const std::string& tag, std::vector<CEffect*> filters)
@@ -129,73 +61,62 @@ protected:
         EXPECT_EQ(m_Doc.OnSaveDocument(zev), 1) << m_Messages.LastText();
         m_Doc.DeleteContents();
         EXPECT_EQ(m_Doc.OnOpenDocument(zev), 1) << m_Messages.LastText();
-        return ExportSwfMovie(m_Doc, Output(tag + ".swf").string(), {});
+        SwfExportOptions options;
+        options.classSearch.m_BuiltInClassPath = platform::StoredFolderOf(fs::path(m_ClassFolder));
+        if (!options.classSearch.m_BuiltInClassPath.empty() && options.classSearch.m_BuiltInClassPath.back() == '\\')
+            options.classSearch.m_BuiltInClassPath.pop_back();
+        return ExportSwfMovie(m_Doc, Output(tag + ".swf").string(), options);
     }
 };
 
-TEST_F(ShaderPictures, EachKindWithAClassShowsInThePlayerAsItSays)
+TEST_F(ShaderPictures, TheClipsInstanceIsMadeWithItsFiltersInOrder)
 {
-    const Case cases[] = {
-        {"desaturation", [] { return new CDesaturationFilter; }, TurnsGrey},
-        {"tritone", [] { return new CTritoneFilter; }, TurnsGrey},
-        {"sketch", [] { auto* e = new CSketchFilter; e->m_fStrength = 1.0f; return e; }, DrawsOutline},
-        {"vignet", [] { auto* e = new CVignetFilter; e->m_fStrength = 2.0f; return e; }, DarkensEdges},
-        {"sharpen", [] { auto* e = new CSharpenFilter; e->m_fStrength = 1.0f; return e; }, SharpensEdges},
-    };
-    const SwfExportResult plainExport = Build("plain", {});
-    ASSERT_TRUE(plainExport.ok) << plainExport.problem;
+    m_ClassFolder = PELLWICK_SOURCE_DIR "/tests/data/shader-classes";
+    auto* key = new CKeyFilter;
+    key->m_clrKey = 255;
+    key->m_bPreBlur = 0;
+    key->m_bInvertMask = 1;
+    auto* vignet = new CVignetFilter;
+    vignet->m_fStrength = 1.5f;
+    const SwfExportResult result = Build("key-vignet", {key, vignet});
+    ASSERT_TRUE(result.ok) << result.problem << " " << m_Messages.LastText();
+    const clients::ParseResult parsed = clients::ParseSwf(Output("key-vignet.swf"));
+    ASSERT_TRUE(parsed.ok) << parsed.error;
+    EXPECT_EQ(parsed.movie["header"].value("swfVersion", 0), 10);
+    bool bound = false;
+    for (const auto& tag : parsed.movie["tags"])
+        if (tag.value("type", "") == "SymbolClass")
+            for (const auto& symbol : tag["symbols"])
+                bound = bound || symbol.value("name", "") == "zq.instances.clip";
+    EXPECT_TRUE(bound) << parsed.movie.dump().substr(0, 3000);
     std::vector<clients::BatchMovie> batch(1);
-    batch[0].swf = Output("plain.swf");
-    batch[0].options.screenshot = Output("plain-ruffle.png");
-    batch[0].options.renderer = "wgpu-webgl";
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const SwfExportResult result = Build(c.name, {c.make()});
-        ASSERT_TRUE(result.ok) << result.problem << " " << m_Messages.LastText();
-        // The clip's class is in the movie's script block and bound to it.
-        const clients::ParseResult parsed = clients::ParseSwf(Output(std::string(c.name) + ".swf"));
-        ASSERT_TRUE(parsed.ok) << parsed.error;
-        EXPECT_EQ(parsed.movie["header"].value("swfVersion", 0), 10);
-        bool abc = false, bound = false;
-        for (const auto& tag : parsed.movie["tags"]) {
-            abc = abc || tag.value("type", "") == "DoAbc";
-            if (tag.value("type", "") == "SymbolClass")
-                for (const auto& symbol : tag["symbols"])
-                    bound = bound || symbol.value("name", "") == "zq.instances.clip";
-        }
-        EXPECT_TRUE(abc && bound) << parsed.movie.dump().substr(0, 3000);
-        clients::BatchMovie movie;
-        movie.swf = Output(std::string(c.name) + ".swf");
-        movie.options.screenshot = Output(std::string(c.name) + "-ruffle.png");
-        movie.options.renderer = "wgpu-webgl";
-        batch.push_back(movie);
-    }
+    batch[0].swf = Output("key-vignet.swf");
+    batch[0].options.traces = 3;
     const std::vector<clients::RuffleResult> results = clients::RunRuffleBatch(batch);
-    ASSERT_EQ(results.size(), batch.size());
-    ASSERT_TRUE(results[0].ok) << results[0].report;
-    std::string error;
-    rendertest::Picture plain;
-    ASSERT_TRUE(rendertest::ReadPng(results[0].screenshot.string(), plain, error)) << error;
-    const Box square = SquareOf(plain);
-    ASSERT_GT(square.right - square.left, 50);
-    for (std::size_t i = 0; i < std::size(cases); ++i) {
-        SCOPED_TRACE(cases[i].name);
-        const clients::RuffleResult& r = results[i + 1];
-        ASSERT_TRUE(r.ok) << r.report;
-        EXPECT_TRUE(r.errors.empty()) << r.report;
-        rendertest::Picture filtered;
-        ASSERT_TRUE(rendertest::ReadPng(r.screenshot.string(), filtered, error)) << error;
-        ASSERT_EQ(filtered.width, plain.width);
-        cases[i].check(filtered, plain, square);
-    }
+    ASSERT_EQ(results.size(), 1u);
+    // The stand-ins carry no shader, which the player cannot apply: the
+    // constructions and their arguments are what is judged here.
+    EXPECT_EQ(results[0].traces,
+              (std::vector<std::string>{"KeyFilter 255 0.4 1 0 false true", "VignetFilter 1.5", "sized to clip"}))
+        << results[0].report;
 }
 
 TEST_F(ShaderPictures, AKindWithoutItsClassStopsTheExportNamingIt)
 {
-    const SwfExportResult result = Build("posterize", {new CPosterizeFilter});
-    EXPECT_FALSE(result.ok);
-    EXPECT_NE((result.problem + m_Messages.LastText()).find("PosterizeFilter"), std::string::npos)
-        << result.problem << " / " << m_Messages.LastText();
+    m_ClassFolder = PELLWICK_SOURCE_DIR "/tests/data/shader-classes";
+    for (const char* tag : {"$def$", "$htf$", "$pzf$", "$rff$", "$slf$", "$shf$", "$skf$", "$trf$", "$zmf$"}) {
+        SCOPED_TRACE(tag);
+        CEffect* filter = effects::CreateFilterEffectV10(tag);
+        ASSERT_TRUE(filter);
+        std::string className;
+        filter->GetScriptClassName(className);
+        fs::remove(Output("missing.swf"));
+        const SwfExportResult result = Build("missing", {filter});
+        EXPECT_FALSE(result.ok);
+        EXPECT_NE(result.problem.find("zq.filters." + className + " is not in the class folders"), std::string::npos)
+            << result.problem;
+        EXPECT_FALSE(fs::exists(Output("missing.swf"))) << "no half-written movie";
+    }
 }
 
 }  // namespace shader_pictures

@@ -48,6 +48,7 @@ namespace {
 
 constexpr const char* kInstancePackage = "zq.instances";
 constexpr const char* kTestedClipClass = "__test";
+constexpr const char* kShaderFilterPackage = "zq.filters";
 
 // Keeps the texts of the messages the compiler shows while it runs: an
 // export reports them itself, with the object they belong to.
@@ -508,6 +509,41 @@ struct PlannedTimeline {
     std::string basePackage = "flash.display", baseName = "MovieClip";
     bool fromFile = false;
 };
+
+// The class of a planned timeline, which gives its instances the filters
+// of the clip whose timeline it is.
+std::string TimelineClassSource(const PlannedTimeline& p)
+{
+    return TimelineClassSource(p.package, p.name, p.basePackage, p.baseName,
+                               p.symbol ? ShaderFilterStatements(*p.symbol) : std::string());
+}
+
+// The classes of the shader filters of the clip whose timeline `p` is,
+// from the class folders, each compiled into the movie once. False with
+// `error` naming a class the folders lack or the first compile message.
+bool LoadShaderFilterClasses(const PlannedTimeline& p, CPackageFile& importer, ExportScriptDocument& script,
+                             const RecordingMessageSink& messages,
+                             const std::function<std::string(const std::string&)>& firstError, std::string& error)
+{
+    CAs3Tables& tables = *script.GetAs3Tables();
+    for (int i = 0; p.symbol && !p.fromFile && i < p.symbol->GetFilterEffectV10Count(); ++i) {
+        std::string className, path;
+        p.symbol->GetFilterEffectV10At(i)->GetScriptClassName(className);
+        if (tables.FindSymbolHolder(kShaderFilterPackage, className))
+            continue;
+        if (!script.classPaths.FindClassFile(&script, "\\zq\\filters", className, path)) {
+            error = p.where + ": the filter class " + std::string(kShaderFilterPackage) + "." + className +
+                    " is not in the class folders";
+            return false;
+        }
+        importer.LoadImportedClass(&script, CPackageImport(kShaderFilterPackage, className, 0));
+        if (!messages.texts.empty()) {
+            error = firstError(p.where);
+            return false;
+        }
+    }
+    return true;
+}
 
 bool NeedsClass(const CZevMovie& movie, const CShapeParent* symbol)
 {
@@ -982,12 +1018,11 @@ bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std
         return true;
     };
     for (const PlannedTimeline& p : plans) {
+        if (!LoadShaderFilterClasses(p, importer, script, messages, firstError, error)) return false;
         if (p.fromFile)
             importer.LoadImportedClass(&script, CPackageImport(p.package, p.name, 0));
         else
-            LoadGeneratedClass(importer, script, p.package, p.name,
-                               TimelineClassSource(p.package, p.name, p.basePackage, p.baseName,
-                                                   p.symbol ? ShaderFilterStatements(*p.symbol) : std::string()));
+            LoadGeneratedClass(importer, script, p.package, p.name, TimelineClassSource(p));
         const CSymbolHolder* holder = tables.FindSymbolHolder(p.package, p.name);
         if (!messages.texts.empty() || !holder || holder->GetScriptTraitsCount() == 0)
             return !failed(p);
