@@ -739,7 +739,10 @@ private:
     // or a shape with points; in the HTML5 styles a single-line text).
     void Open3dEffects();
     // Effects > Flash 8 Filters...: the filters of that object's definition.
-    void OpenFilterEffects();
+    // The version-8 filters, or with `shaders` the shader filters (the
+    // document moves to ActionScript 3 and player 10 first).
+    void OpenFilterEffects(bool shaders = false);
+    void MoveDocumentToShaderPlayer(CZevDoc& doc);
     // Effects > Fade/Size...: the transitions of that object's definition.
     void OpenFadeSize();
     // Effects > Spin/Rotate...: the spin and rotation of that object's definition.

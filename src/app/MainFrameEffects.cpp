@@ -7,6 +7,7 @@
 #include "app/ZevApp.h"
 #include "app/dialogs/CssEffectsDlg.h"
 #include "app/dialogs/FilterEffectsDlg.h"
+#include "app/dialogs/FilterEffectsV10Dlg.h"
 #include "app/dialogs/MotionScriptDlg.h"
 #include "app/dialogs/SpinRotateDlgs.h"
 #include "app/dialogs/TextillateDlg.h"
@@ -26,12 +27,14 @@
 #include "model/shape/text/TextByFrame.h"
 #include "platform/Messages.h"
 #include "platform/Resources.h"
+#include "publish/ScriptVersion.h"
 #include "threedeffects.h"
 #include "valuedialogs.h"
 
 namespace effect_commands {
 
 constexpr platform::UINT kFlash8FiltersCommand = 33227;
+constexpr platform::UINT kFlash10FiltersCommand = 33261;
 constexpr platform::UINT kFadeSizeCommand = 637;
 constexpr platform::UINT kSpinRotateCommand = 730;
 constexpr platform::UINT kMotionScriptCommand = 731;
@@ -184,7 +187,7 @@ void CMainFrame::EffectChosen()
     InvalidateStage();
 }
 
-void CMainFrame::OpenFilterEffects()
+void CMainFrame::OpenFilterEffects(bool shaders)
 {
     ShapeByFrame* target = SingleEffectTarget();
     if (!target)
@@ -204,9 +207,35 @@ void CMainFrame::OpenFilterEffects()
         return;
     }
     CZevApp* app = GetZevApp();
-    CFilterEffectsDlg dialog(*definition, this, this, doc, app ? app->Settings().bPreviewEntireMovie : 0, this);
-    dialog.DoModal();
+    const int previewAll = app ? app->Settings().bPreviewEntireMovie : 0;
+    if (!shaders) {
+        CFilterEffectsDlg dialog(*definition, this, this, doc, previewAll, this);
+        dialog.DoModal();
+    } else {
+        // Shader filters play in ActionScript 3 movies for player 10 on.
+        if (doc)
+            MoveDocumentToShaderPlayer(*doc);
+        CFilterEffectsV10Dlg dialog(*definition, this, this, doc, previewAll, this);
+        dialog.DoModal();
+    }
     EffectChosen();
+}
+
+void CMainFrame::MoveDocumentToShaderPlayer(CZevDoc& doc)
+{
+    if (!doc.IsAS3()) {
+        const int old = doc.m_SwfVersion;
+        doc.m_SwfVersion = 9;
+        doc.OnSwfVersionChanged();
+        publish::ShowRemovedAS1Code(publish::ConvertScriptsForVersionChange(doc, old, 9), this);
+        doc.SetModifiedFlag();
+        UpdatePropertiesPanel();
+    }
+    if (doc.m_SwfVersion < 10) {
+        doc.m_SwfVersion = 10;
+        doc.SetModifiedFlag();
+    }
+    doc.OnSwfVersionChanged();
 }
 
 void CMainFrame::OpenFadeSize()
@@ -464,6 +493,11 @@ void CMainFrame::MapEffectDialogCommands()
     OnCommandId(k3dCommand, [this] { Open3dEffects(); });
     OnUpdateId(k3dCommand, [this](ui::CCmdUI* cmd) {
         UpdateEffectCommand(cmd, EffectCommandUsable(), [](const CShapeParent& d) { return d.Get3dEffectCount() > 0; });
+    });
+    OnCommandId(kFlash10FiltersCommand, [this] { OpenFilterEffects(true); });
+    OnUpdateId(kFlash10FiltersCommand, [this](ui::CCmdUI* cmd) {
+        UpdateEffectCommand(cmd, EffectCommandUsable() && !IsHtml5Style(GetSkillLevel()),
+                            [](const CShapeParent& d) { return d.GetFilterEffectV10Count() > 0; });
     });
     OnCommandId(kFlash8FiltersCommand, [this] { OpenFilterEffects(); });
     OnUpdateId(kFlash8FiltersCommand, [this](ui::CCmdUI* cmd) {

@@ -14,6 +14,7 @@
 #include "common/XmlNodes.h"
 #include "document/ZevDoc.h"
 #include "effects/CssSets.h"
+#include "effects/ShaderFilters.h"
 #include "effects/ThreeDEffects.h"
 #include "effects/bychar/ByCharKinds.h"
 #include "export/swf/as3/As3MotionScripts.h"
@@ -707,6 +708,8 @@ CEffect* CreateLibraryEffect(std::string_view tag)
 {
     if (CEffect* filter = CreateFilterEffectV8(tag))
         return filter;
+    if (CEffect* shader = CreateFilterEffectV10(tag))
+        return shader;
     if (CEffect* byChar = CreateByCharEffect(tag))
         return byChar;
     if (CEffect* effect3d = Create3dEffect(tag))

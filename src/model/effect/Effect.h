@@ -118,6 +118,19 @@ public:
     virtual bool WritesSwfFilter() const { return false; }
     virtual void WriteSwfFilter(CExportSwf& /*writer*/, float /*time*/) const {}
 
+    // ---- Shader filter construction ----
+    // The filter's class, without its package.
+    virtual void GetScriptClassName(std::string& out) const { out.clear(); }
+    // The values EmitAbcConstruct pushes.
+    virtual int GetScriptArgumentCount() const { return 0; }
+    // Leaves one new filter object on the operand stack of the method the
+    // writer's ActionScript 3 block is assembling.
+    virtual void EmitAbcConstruct(CExportSwf& /*writer*/) const {}
+    // The statement "filter = new Class(arguments); " and its line end.
+    virtual void WriteScriptConstruct(std::string& out) const { out.clear(); }
+    // One push of `value`, the shortest instruction that holds it.
+    virtual void EmitAbcPushInteger(CExportSwf& /*writer*/, int /*value*/) const {}
+
     // ---- Names ----
     // The name the property panel lists the effect under.
     virtual std::string GetDisplayName() const { return {}; }
@@ -180,6 +193,20 @@ public:
     virtual bool IsAdjustColorFilter() const { return false; }
     virtual bool IsGradientBevelFilter() const { return false; }
     virtual bool IsConvolutionFilter() const { return false; }
+    // The shader filters an ActionScript 3 movie constructs on its
+    // instances (package "zq.filters").
+    virtual bool IsFilterEffectV10() const { return false; }
+    virtual bool IsDesaturationFilter() const { return false; }
+    virtual bool IsHalftoneFilter() const { return false; }
+    virtual bool IsPosterizeFilter() const { return false; }
+    virtual bool IsReflectionFilter() const { return false; }
+    virtual bool IsScanLinesFilter() const { return false; }
+    virtual bool IsSharpenFilter() const { return false; }
+    virtual bool IsSketchFilter() const { return false; }
+    virtual bool IsTritoneFilter() const { return false; }
+    virtual bool IsVignetFilter() const { return false; }
+    virtual bool IsZoomFilter() const { return false; }
+    virtual bool IsKeyFilter() const { return false; }
     virtual bool IsPreloader() const { return false; }
     virtual bool IsTextPreloader() const { return false; }
     virtual bool IsGlowBarPreloader() const { return false; }

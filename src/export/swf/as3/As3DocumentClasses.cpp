@@ -48,6 +48,7 @@ namespace {
 
 constexpr const char* kInstancePackage = "zq.instances";
 constexpr const char* kTestedClipClass = "__test";
+constexpr const char* kShaderFilterPackage = "zq.filters";
 
 // Keeps the texts of the messages the compiler shows while it runs: an
 // export reports them itself, with the object they belong to.
@@ -218,14 +219,37 @@ private:
     std::string m_Source;
 };
 
+// The statements that give an instance of `clip` its shader filters, in
+// the clip's order; empty without any.
+std::string ShaderFilterStatements(const CShapeParent& clip)
+{
+    if (clip.GetFilterEffectV10Count() == 0)
+        return {};
+    std::string text = "var filterArray:Array = filters; \r\nvar filter:*; \r\n";
+    for (int i = 0; i < clip.GetFilterEffectV10Count(); ++i) {
+        const CEffect* filter = clip.GetFilterEffectV10At(i);
+        std::string statement;
+        filter->WriteScriptConstruct(statement);
+        text += statement;
+        // These two size themselves to the instance; a clip's definition
+        // keeps no size of its own.
+        if (filter->IsVignetFilter() || filter->IsZoomFilter())
+            text += "filter.sizeTo(this); \r\n";
+        text += "filterArray.push(filter); \r\n";
+    }
+    return text + "filters = filterArray; \r\n";
+}
+
 std::string TimelineClassSource(const std::string& package, const std::string& name, const std::string& basePackage,
-                                const std::string& baseName)
+                                const std::string& baseName, const std::string& filters = {})
 {
     std::string text = "package " + package + " {\r\n";
     if (!basePackage.empty())
         text += "import " + basePackage + "." + baseName + ";\r\n";
+    if (!filters.empty())
+        text += "import zq.filters.*; \r\n";
     text += "public dynamic class " + name + " extends " + baseName + " {\r\n";
-    text += "public function " + name + "() { super(); }\r\n}\r\n}\r\n";
+    text += "public function " + name + "() { super(); " + (filters.empty() ? "" : "\r\n" + filters) + "}\r\n}\r\n}\r\n";
     return text;
 }
 
@@ -486,9 +510,44 @@ struct PlannedTimeline {
     bool fromFile = false;
 };
 
+// The class of a planned timeline, which gives its instances the filters
+// of the clip whose timeline it is.
+std::string TimelineClassSource(const PlannedTimeline& p)
+{
+    return TimelineClassSource(p.package, p.name, p.basePackage, p.baseName,
+                               p.symbol ? ShaderFilterStatements(*p.symbol) : std::string());
+}
+
+// The classes of the shader filters of the clip whose timeline `p` is,
+// from the class folders, each compiled into the movie once. False with
+// `error` naming a class the folders lack or the first compile message.
+bool LoadShaderFilterClasses(const PlannedTimeline& p, CPackageFile& importer, ExportScriptDocument& script,
+                             const RecordingMessageSink& messages,
+                             const std::function<std::string(const std::string&)>& firstError, std::string& error)
+{
+    CAs3Tables& tables = *script.GetAs3Tables();
+    for (int i = 0; p.symbol && !p.fromFile && i < p.symbol->GetFilterEffectV10Count(); ++i) {
+        std::string className, path;
+        p.symbol->GetFilterEffectV10At(i)->GetScriptClassName(className);
+        if (tables.FindSymbolHolder(kShaderFilterPackage, className))
+            continue;
+        if (!script.classPaths.FindClassFile(&script, "\\zq\\filters", className, path)) {
+            error = p.where + ": the filter class " + std::string(kShaderFilterPackage) + "." + className +
+                    " is not in the class folders";
+            return false;
+        }
+        importer.LoadImportedClass(&script, CPackageImport(kShaderFilterPackage, className, 0));
+        if (!messages.texts.empty()) {
+            error = firstError(p.where);
+            return false;
+        }
+    }
+    return true;
+}
+
 bool NeedsClass(const CZevMovie& movie, const CShapeParent* symbol)
 {
-    if (symbol && IsTemplateClip(*symbol))
+    if (symbol && (IsTemplateClip(*symbol) || symbol->GetFilterEffectV10Count() > 0))
         return true;
     TimelineSurvey survey;
     CWrittenTimeline(movie).AddClassFrameScripts(survey);
@@ -959,11 +1018,11 @@ bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std
         return true;
     };
     for (const PlannedTimeline& p : plans) {
+        if (!LoadShaderFilterClasses(p, importer, script, messages, firstError, error)) return false;
         if (p.fromFile)
             importer.LoadImportedClass(&script, CPackageImport(p.package, p.name, 0));
         else
-            LoadGeneratedClass(importer, script, p.package, p.name,
-                               TimelineClassSource(p.package, p.name, p.basePackage, p.baseName));
+            LoadGeneratedClass(importer, script, p.package, p.name, TimelineClassSource(p));
         const CSymbolHolder* holder = tables.FindSymbolHolder(p.package, p.name);
         if (!messages.texts.empty() || !holder || holder->GetScriptTraitsCount() == 0)
             return !failed(p);

@@ -1,0 +1,114 @@
+#!/usr/bin/env python3
+"""The shader filter dialog on a real X server.
+
+The moving red square of an ActionScript 1/2 document becomes a movie clip
+and is saved. In the wizards style, Effects > Flash 10 Filters... moves the
+document to ActionScript 3 for player 10 and opens "Flash 10 Filter
+Effects" on the clip with an empty list and the movie playing in its web
+view. "add" offers the eleven kinds; Desaturation is added with its
+strength row. OK keeps it: the saved
+document holds the filter. The export then stops, naming the filter class
+the program's class folder lacks.
+
+Usage: drive_shader_filters.py PELLWICK XVFB_DIR WORK_DIR FIXTURE SWF_CHECK
+"""
+import os
+import re
+import shutil
+import subprocess
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from window_driver import *  # noqa: E402,F403
+
+PELLWICK, XVFB_DIR, WORK, FIXTURE, SWF_CHECK = sys.argv[1:6]
+CONFIG = start(PELLWICK, XVFB_DIR, WORK, tools=[("node", "nodejs")])
+REGISTRY = os.path.join(CONFIG, "pellwick", "registry.reg")
+
+TITLE = "Flash 10 Filter Effects"
+LIST, ADD, GRID, BROWSER = 1235, 1237, 1645, 1024
+KINDS = ["ChromaKey", "Desaturation", "Halftone", "Posterize", "Reflection", "Scanlines", "Sharpen", "Sketch",
+         "Tritone", "Vignet", "Zoom"]
+document = os.path.join(WORK, "shaders.zev")
+shutil.copy(FIXTURE, document)
+
+
+def wizards_style():
+    with open(REGISTRY) as f:
+        lines = [line for line in f.read().split("\n") if not line.startswith('"nSkillLevel"=')]
+    at = next(i for i, line in enumerate(lines) if line.startswith('"bDontAskSkillLevel"='))
+    lines.insert(at + 1, '"nSkillLevel"=dword:0000030b')
+    with open(REGISTRY, "w") as f:
+        f.write("\n".join(lines))
+
+
+def control(tree, id):
+    shown = next((w for w in tree["windows"] if w["title"] == TITLE and w["visible"]), None)
+    return find_node(shown, id=id) if shown else None
+
+
+def rows_of(id):
+    return [r["label"] for r in (control(read_tree(), id) or {}).get("rows", [])]
+
+
+def preview_builds(tree):
+    view = control(tree, BROWSER)
+    page = (view or {}).get("page", {})
+    if page and page.get("url", "").endswith("preview/~test.html") and page.get("title") == "SWF preview playing":
+        return view
+    return None
+
+
+linear = render(document, 1, "frame1")
+program, window = open_document(document)
+xdotool("mousemove", "1279", "1023")
+check(stage_shows(window, linear, "stage"), "the stage shows the document")
+stage = stage_position(os.path.join(WORK, "stage.png"), linear)
+if not check(stage is not None, "the movie frame is found on the stage"):
+    close_without_saving(program, window)
+    finish()
+xdotool("mousemove", "--window", window, str(stage[0] + 36), str(stage[1] + 52), "click", "1")
+settle()
+menu_command("Objects", "Convert to Movie Clip")
+check(save_by_keys(document), "Ctrl+S saves the clip")
+close_without_saving(program, window)
+
+wizards_style()
+program, window = open_document(document)
+expected = render(document, 1, "clip-render")
+stage_shows(window, expected, "clip")
+stage = stage_position(os.path.join(WORK, "clip.png"), expected) or stage
+xdotool("mousemove", "--window", window, str(stage[0] + 36), str(stage[1] + 52), "click", "1")
+settle()
+menu_command("Effects", "Flash 10 Filters...")
+if tree_window(TITLE, 20, "Effects > Flash 10 Filters... opens the shader filter dialog"):
+    check(rows_of(LIST) == [], f"the clip has no shader filter yet ({rows_of(LIST)})")
+    check(wait_for(preview_builds, 60, "the preview plays in the web view") is not None, "the movie previews")
+    click_node(control(read_tree(), ADD))
+    menu = wait_for(lambda t: next((w for w in t["windows"] if w["class"] == "PellwickMenu" and w["visible"]
+                                    and w.get("rows")), None), 10, "add shows the kinds")
+    if menu:
+        check(menu_labels(menu) == KINDS, f"add offers the eleven kinds in order ({menu_labels(menu)})")
+        click_node(next(r for r in menu["rows"] if r["label"] == "Desaturation"))
+        settle()
+        check(wait_for(lambda t: any(r["label"] == "Desaturation" and r["selected"]
+                                     for r in (control(t, LIST) or {}).get("rows", [])), 10) is not None,
+              "Desaturation is added and chosen")
+        check([r.strip() for r in rows_of(GRID)] == ["Strength"], f"its strength row shows ({rows_of(GRID)})")
+    click_node(control(read_tree(), 1))
+    check(window_gone(TITLE), "OK closes the dialog")
+    check(save_by_keys(document), "Ctrl+S saves the filter")
+    with open(document, encoding="latin-1") as f:
+        text = f.read()
+    check(re.search(r"\n\$def\$\r?\n\$am\$\r?\n1\r?\n", text) is not None, "the saved clip holds the desaturation")
+close_without_saving(program, window)
+
+movie = os.path.join(WORK, "shaders.swf")
+run = subprocess.run([PELLWICK, "export", document, "--swf", "-o", movie], env=ENV, capture_output=True, text=True,
+                     timeout=120)
+# The program's class folder holds no shader filter classes: the export
+# names the one it lacks and writes no movie.
+check(run.returncode != 0 and "zq.filters.DesaturationFilter" in run.stdout + run.stderr,
+      f"the export stops naming the missing filter class ({(run.stdout + run.stderr)[-300:]})")
+check(not os.path.exists(movie), "no movie is written")
+finish()
