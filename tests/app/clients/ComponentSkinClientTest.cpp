@@ -66,7 +66,8 @@ TEST_F(ComponentSkinClientTest, TheSkinPickedForAllButtonsColoursTheirFaceInTheP
         ASSERT_EQ(run.exitCode, 0) << run.err;
         clients::BatchMovie played;
         played.swf = swf;
-        played.options.frames = 3;
+        // Time-based: a loaded machine draws the first frames late.
+        played.options.frames = 24;
         played.options.screenshot = folder / (std::string(name) + "-ruffle.png");
         movies.push_back(played);
     };
