@@ -39,20 +39,23 @@ TEST_F(ComponentSkinClientTest, TheSkinPickedForAllButtonsColoursTheirFaceInTheP
     CZevMovie& movie = doc.CurrentMovie();
     for (int i = 0; i < movie.GetKeyFrameCount(); ++i)
         movie.m_KeyFrames.GetAt(i)->DeselectShapes();
-    CVKeyFrame& shown = *doc.GetKeyFrame(frame.State().m_CurrentFrame);
     auto* button = new CShapePushButton("go");
     button->m_Visible = 1;
     button->SetLabel("");
     movie.AddShapeParent(button);
     ASSERT_EQ(button->AttachAS3ComponentClip(doc, doc.FindComponentClip(button->AS3ClassName()), 0), 1);
     button->SetSkinName("Azure");
-    auto* record = new CPushButtonByFrame;
-    record->SetShape(button);
-    record->m_X = 304 + 20 - static_cast<float>(doc.m_MovieWidth) / 2;
-    record->m_Y = 203 + 20 - static_cast<float>(doc.m_MovieHeight) / 2;
-    record->m_Width = 200;
-    record->m_Height = 60;
-    shown.AddShape(record);
+    // In every key frame, so the picture shows the button whichever frame the
+    // player has reached.
+    for (int i = 0; i < movie.GetKeyFrameCount(); ++i) {
+        auto* record = new CPushButtonByFrame;
+        record->SetShape(button);
+        record->m_X = 304 + 20 - static_cast<float>(doc.m_MovieWidth) / 2;
+        record->m_Y = 203 + 20 - static_cast<float>(doc.m_MovieHeight) / 2;
+        record->m_Width = 200;
+        record->m_Height = 60;
+        movie.m_KeyFrames.GetAt(i)->AddShape(record);
+    }
 
     const std::filesystem::path folder = clients::ClientOutput("app", "component-skin");
     std::filesystem::create_directories(folder);
