@@ -13,7 +13,8 @@ bool SlideshowStyleSetting()
 {
     std::uint32_t style = 0;
     CRegistry().ReadDWord("Software\\Pellwick", "nSkillLevel", style);
-    return style == 6239;
+    // The slide-show level (its menu is resource 6239).
+    return style == 6268;
 }
 
 PlayResult PreviewSlideshow(CZevDoc& doc, bool open)

@@ -79,7 +79,7 @@ TEST_F(Html5Code, TheSlideshowStyleGivesTheSlidersCode)
 {
     std::uint32_t savedStyle = 0;
     CRegistry().ReadDWord("Software\\Pellwick", "nSkillLevel", savedStyle);
-    CRegistry().WriteDWord("Software\\Pellwick", "nSkillLevel", 6239);
+    CRegistry().WriteDWord("Software\\Pellwick", "nSkillLevel", 6268);
     BuildMovingDocument();
     m_Doc.m_JssorSlider = std::make_unique<CJssorSlider>();
     CDocumentSettings& s = m_Doc.m_Settings;
