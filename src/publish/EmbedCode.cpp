@@ -112,13 +112,29 @@ std::string ReadTemplate(const std::filesystem::path& path)
     return out;
 }
 
-// The opening lines of a published page, up to its generator line.
-std::string PublishedPageHead(const PageSettings& s)
+}  // namespace
+
+std::string TestPageStart(bool markOfWeb)
 {
     std::string head = std::string("<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\">") + kCrLf +
                        "<html>" + kCrLf + "<head>" + kCrLf + "<title></title>" + kCrLf;
-    if (s.markOfWeb)
+    if (markOfWeb)
         head += std::string("<!-- saved from url=(0013)about:internet -->") + kCrLf;
+    return head;
+}
+
+std::string BlankTestPage(bool markOfWeb)
+{
+    return TestPageStart(markOfWeb) + "</head>" + kCrLf + "<BODY BGCOLOR=\"#ffffff\">" + kCrLf + "</BODY>" + kCrLf +
+           "</html>" + kCrLf;
+}
+
+namespace {
+
+// The opening lines of a published page, up to its generator line.
+std::string PublishedPageHead(const PageSettings& s)
+{
+    std::string head = TestPageStart(s.markOfWeb);
     if (s.mobileViewport)
         head += std::string("<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\"/>") + kCrLf;
     return head + "<meta name=\"generator\" content=\"Tarviston\">" + kCrLf;
@@ -208,12 +224,7 @@ std::string BuildTestPage(const TestPageOptions& o, const PageSettings& s, int w
 
     std::string p;
     auto line = [&p](const std::string& text) { p += text + kCrLf; };
-    line("<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\">");
-    line("<html>");
-    line("<head>");
-    line("<title></title>");
-    if (s.markOfWeb)
-        line("<!-- saved from url=(0013)about:internet -->");
+    p += TestPageStart(s.markOfWeb);
     if (o.viewportLine && s.mobileViewport)
         line("<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\"/>");
     line("</head>");

@@ -73,6 +73,12 @@ EmbedScriptArgs MovieEmbedArgs(const std::string& swfPath, const PageSettings& s
                                std::uint32_t background, int version);
 // The element the SWFObject fragment replaces by the movie.
 std::string AlternativeContentDiv(const std::string& id);
+
+// The opening lines of a test or preview page, up to the end of its title,
+// with the mark of the web when asked for; the caller closes the head.
+std::string TestPageStart(bool markOfWeb);
+// A white page with nothing on it: what a preview shows before its movie.
+std::string BlankTestPage(bool markOfWeb);
 // The fragment inserted into a page (lines end with a lone CR).
 std::string MakeEmbedScript(const EmbedScriptArgs& args, const PageSettings& settings);
 

@@ -23,6 +23,7 @@
 #include "platform/ui/ListView.h"
 #include "platform/ui/WebView.h"
 #include "platform/ui/Window.h"
+#include "publish/EmbedCode.h"
 #include "publish/SwfPreviewPage.h"
 #include "resource.h"
 #include "ui/UiHost.h"
@@ -83,11 +84,7 @@ void WriteBlankPage(CZevApp* app, const platform::HWND view)
     const std::filesystem::path page = folder / "~test.html";
     std::ofstream out(page, std::ios::binary | std::ios::trunc);
     if (out) {
-        out << "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\">\r\n<html>\r\n<head>\r\n"
-               "<title></title>\r\n";
-        if (app && app->Settings().bMarkOfWeb)
-            out << "<!-- saved from url=(0013)about:internet -->\r\n";
-        out << "</head>\r\n<BODY BGCOLOR=\"#ffffff\">\r\n</BODY>\r\n</html>\r\n";
+        out << publish::BlankTestPage(app && app->Settings().bMarkOfWeb);
     }
     if (!out) {
         platform::AfxMessageBox(page.string() + ": " + std::strerror(errno), platform::MB_OK | platform::MB_ICONEXCLAMATION);

@@ -204,11 +204,7 @@ bool CEffectChooserFrame::WriteBlankPreviewPage()
         platform::AfxMessageBox(platform::LoadString(IDS_COULD_NOT_CREATE_FILE), platform::MB_OK);
         return false;
     }
-    out << "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\">\r\n<html>\r\n<head>\r\n"
-           "<title></title>\r\n";
-    if (publish::MarkOfWebSetting())
-        out << "<!-- saved from url=(0013)about:internet -->\r\n";
-    out << "</head>\r\n<BODY BGCOLOR=\"#ffffff\">\r\n</BODY>\r\n</html>\r\n";
+    out << publish::BlankTestPage(publish::MarkOfWebSetting());
     out.close();
     if (!out) {
         platform::AfxMessageBox(platform::LoadString(IDS_COULD_NOT_CREATE_FILE), platform::MB_OK);

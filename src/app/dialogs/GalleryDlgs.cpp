@@ -285,12 +285,7 @@ std::string CButtonGalleryDlg::TestPage(const std::string& size, bool markOfWeb)
     const std::string link = " <A HREF=\"https://ruffle.rs/\">ruffle.rs</A>.";
     std::string page;
     const auto line = [&page](const std::string& text) { page += text + "\r\n"; };
-    line("<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\">");
-    line("<html>");
-    line("<head>");
-    line("<title></title>");
-    if (markOfWeb)
-        line("<!-- saved from url=(0013)about:internet -->");
+    page += publish::TestPageStart(markOfWeb);
     line("</head>");
     line("<BODY BGCOLOR=\"#" + colour + "\">");
     line("<CENTER>");

@@ -451,11 +451,7 @@ bool CInsertFileDlg::WriteBlankPage()
     if (!path.empty())
         out.open(path, std::ios::binary | std::ios::trunc);
     if (out) {
-        out << "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\">\r\n<html>\r\n<head>\r\n"
-               "<title></title>\r\n";
-        if (publish::MarkOfWebSetting())
-            out << "<!-- saved from url=(0013)about:internet -->\r\n";
-        out << "</head>\r\n<BODY BGCOLOR=\"#ffffff\">\r\n</BODY>\r\n</html>\r\n";
+        out << publish::BlankTestPage(publish::MarkOfWebSetting());
         out.close();
     }
     if (path.empty() || !out) {

@@ -111,22 +111,7 @@ std::string CWebInterfacesDlg::OutputFolder() const
     return play.empty() ? m_App.m_TempFolder : play;
 }
 
-std::string CWebInterfacesDlg::BlankPage(bool markOfWeb)
-{
-    std::string page;
-    const auto line = [&page](const std::string& text) { page += text + "\r\n"; };
-    line("<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\">");
-    line("<html>");
-    line("<head>");
-    line("<title></title>");
-    if (markOfWeb)
-        line("<!-- saved from url=(0013)about:internet -->");
-    line("</head>");
-    line("<BODY BGCOLOR=\"#ffffff\">");
-    line("</BODY>");
-    line("</html>");
-    return page;
-}
+std::string CWebInterfacesDlg::BlankPage(bool markOfWeb) { return publish::BlankTestPage(markOfWeb); }
 
 void CWebInterfacesDlg::ShowBlankPage()
 {
@@ -190,12 +175,7 @@ std::string CWebInterfacesDlg::PreviewPage(const std::string& face, const std::s
     const std::string link = " <A HREF=\"" + home + "\">" + home + "</A>";
     std::string page;
     const auto line = [&page](const std::string& text) { page += text + "\r\n"; };
-    line("<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\">");
-    line("<html>");
-    line("<head>");
-    line("<title></title>");
-    if (markOfWeb)
-        line("<!-- saved from url=(0013)about:internet -->");
+    page += publish::TestPageStart(markOfWeb);
     line("</head>");
     line("<BODY BGCOLOR=\"#" + face + "\" LEFTMARGIN=0 MARGINWIDTH=0 TOPMARGIN=0 MARGINHEIGHT=0>");
     page += " \t    <object classid=\"clsid:D27CDB6E-AE6D-11cf-96B8-444553540000\" id=webinterface" + size;
