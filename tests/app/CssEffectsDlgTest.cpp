@@ -76,6 +76,8 @@ TEST_F(CssDialogsTest, AnEmptyListOffersOnlyAddAndADeleteChoosesTheFirstLeft)
                 for (int id : {IDC_CSS_DELETE, IDC_CSS_UP, IDC_CSS_DOWN})
                     EXPECT_FALSE(Enabled(d, id)) << id;
                 EXPECT_FALSE(IsWindowVisible(GetDlgItem(d, IDC_CSS_PREVIEW_ALL)));
+                Command(d, IDC_CSS_PREVIEW_ALL);
+                EXPECT_EQ(app.Settings().bPreviewEntireMovie, 1) << "the switch is kept for the next chooser";
                 Command(d, IDCANCEL);
             }});
     }

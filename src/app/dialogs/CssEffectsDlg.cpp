@@ -87,6 +87,13 @@ bool CCSSEffects::OnCommand(platform::WPARAM wParam, platform::LPARAM lParam)
         OnPreviewInBrowser();
         return true;
     }
+    // The filter lists always preview the whole movie; this list follows
+    // the switch and applies itself again.
+    if (platform::LOWORD(wParam) == kPreviewAll) {
+        CEffectChooserFrame::OnPreviewAll();
+        PostMessage(platform::WM_COMMAND, ID_BUILD_PREVIEW, 0);
+        return true;
+    }
     return CEffectListChooser::OnCommand(wParam, lParam);
 }
 
