@@ -1,0 +1,156 @@
+#!/usr/bin/env python3
+"""The Wizards style's text and image effect wizards on a real X server.
+
+"New text effect" in the wizard list opens "Text Effects Wizard", which
+places its text at once. The text typed replaces it, "Bounce" chosen
+puts the kind on it, and the preview moves (two pictures a second apart
+differ). OK and Ctrl+S: the saved document holds the typed text with the
+bounce, and Ruffle plays the exported movie without a script error.
+"New image effect" then opens "Image Effects" with its rectangle placed;
+a kind chosen and Cancel leave the document as it was saved.
+
+Usage: drive_effect_wizards.py PELLWICK XVFB_DIR WORK_DIR FIXTURE RUFFLE_RUN
+"""
+import json
+import os
+import shutil
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from window_driver import *  # noqa: E402,F403
+
+PELLWICK, XVFB_DIR, WORK, FIXTURE, RUFFLE_RUN = sys.argv[1:6]
+# The Wizards style (779).
+start(PELLWICK, XVFB_DIR, WORK, tools=[("node", "nodejs")], settings={"nSkillLevel": 0x30b})
+
+WIZARD_LIST, LIST, GRID, BROWSER, TEXT = 788, 1698, 1645, 1024, 1957
+TEXT_TITLE, IMAGE_TITLE = "Text Effects Wizard", "Image Effects"
+BOUNCE_TAG = "$boms$"
+document = os.path.join(WORK, "wizards.zev")
+shutil.copy(FIXTURE, document)
+
+
+def dialog(tree, title):
+    return next((w for w in tree["windows"] if w["title"] == title and w["visible"]), None)
+
+
+def control(tree, title, id):
+    shown = dialog(tree, title)
+    return find_node(shown, id=id) if shown else None
+
+
+def chosen_row(tree, title):
+    return next((r["label"] for r in (control(tree, title, LIST) or {}).get("rows", []) if r["selected"]), None)
+
+
+def preview_moves(title, name):
+    """Two pictures of the preview a second apart differ (within a few tries)."""
+    def loaded(tree):
+        view = control(tree, title, BROWSER)
+        page = (view or {}).get("page", {})
+        return view if page.get("url", "").endswith("preview/~test.html") and \
+            page.get("title") == "SWF preview playing" else None
+    view = wait_for(loaded, 60, f"the preview plays in the web view ({name})")
+    if view is None:
+        return
+    x, y, w, h = view["rect"]
+    first = crop(screenshot("root", f"{name}-1"), x, y, w, h)
+    second = first
+    for attempt in range(4):
+        time.sleep(1)
+        second = crop(screenshot("root", f"{name}-{attempt + 2}"), x, y, w, h)
+        if second != first:
+            break
+    check(first != second, f"two pictures of the preview a second apart differ ({name})")
+
+
+def choose(title, label):
+    """A click on the kind list's row of that label, scrolled to first when it is out of sight."""
+    for _ in range(30):
+        box = control(read_tree(), title, LIST)
+        row = next((r for r in (box or {}).get("rows", []) if r["label"] == label), None)
+        if not box or not row:
+            return check(False, f"the list has a row {label}")
+        top, bottom = box["rect"][1], box["rect"][1] + box["rect"][3]
+        if top <= row["rect"][1] and row["rect"][1] + row["rect"][3] <= bottom:
+            click_node(row)
+            settle()
+            return check(wait_for(lambda t: chosen_row(t, title) == label or None, 10) is not None,
+                         f"{label} is chosen")
+        click_node(box, 5)
+        settle()
+    return check(False, f"the row {label} comes into sight")
+
+
+def start_wizard(label, title):
+    """The wizard list's row chosen by the mouse opens that wizard's dialog."""
+    combo = wait_for(lambda t: find_node(t, id=WIZARD_LIST, visible=True), 20, "the wizard list shows")
+    if combo is None:
+        return None
+    click_node(combo)
+    settle()
+    entry = wait_for(lambda t: next((r for n in find_nodes(t, **{"class": "ComboLBox", "visible": True})
+                                     for r in n.get("rows", []) if r["label"] == label), None),
+                     10, f"the wizard list offers {label}")
+    if entry is None:
+        return None
+    click_node(entry)
+    return tree_window(title, 20, f"{label} opens {title}")
+
+
+def saved():
+    with open(document, "rb") as f:
+        return f.read()
+
+
+program, window = open_document(document)
+if start_wizard("New text effect", TEXT_TITLE):
+    edit = control(read_tree(), TEXT_TITLE, TEXT)
+    if check(edit is not None, "the wizard has its text box"):
+        click_node(edit)
+        settle()
+        xdotool("key", "ctrl+a")
+        xdotool("type", "--delay", "40", "Wizard")
+        check(wait_for(lambda t: (control(t, TEXT_TITLE, TEXT) or {}).get("text") == "Wizard" or None, 10)
+              is not None, "the text box holds the typed text")
+    if choose(TEXT_TITLE, "Bounce"):
+        check(wait_for(lambda t: (control(t, TEXT_TITLE, GRID) or {}).get("rows") or None, 10) is not None,
+              "the grid shows Bounce's settings")
+        preview_moves(TEXT_TITLE, "text-bounce")
+    click_node(control(read_tree(), TEXT_TITLE, 1))
+    check(window_gone(TEXT_TITLE), "OK closes the text wizard")
+    check(save_by_keys(document), "Ctrl+S saves the text effect")
+    text = saved().decode("latin-1")
+    check("Wizard" in text, "the saved document holds the typed text")
+    check(BOUNCE_TAG in text, "the saved text has the bounce")
+after_text = saved()
+
+if start_wizard("New image effect", IMAGE_TITLE):
+    check(wait_for(lambda t: control(t, IMAGE_TITLE, LIST), 10) is not None, "the image wizard lists its kinds")
+    choose(IMAGE_TITLE, "Bounce")
+    click_node(control(read_tree(), IMAGE_TITLE, 2))
+    check(window_gone(IMAGE_TITLE), "Cancel closes the image wizard")
+    settle()
+    save_by_keys(document)
+    check(saved() == after_text, "Cancel leaves the document as it was saved")
+close_without_saving(program, window)
+
+# The saved text plays in Ruffle without a script error, and moves.
+movie = os.path.join(WORK, "wizards.swf")
+exported = subprocess.run([PELLWICK, "export", document, "--swf", "-o", movie], env=ENV, timeout=60,
+                          capture_output=True, text=True)
+if check(exported.returncode == 0, f"the document exports ({exported.stderr[-300:]})"):
+    shots = [os.path.join(WORK, f"ruffle-{frames}.png") for frames in (6, 30)]
+    batch = os.path.join(WORK, "ruffle.json")
+    with open(batch, "w") as f:
+        json.dump([{"swf": movie, "frames": frames, "screenshot": shot} for frames, shot in zip((6, 30), shots)], f)
+    result = subprocess.run([shutil.which("node"), RUFFLE_RUN, "--batch", batch], capture_output=True, text=True,
+                            timeout=300)
+    movies = json.loads(result.stdout or "{}").get("movies", [])
+    if check(len(movies) == 2, f"Ruffle played the movie ({result.stderr[-300:]})"):
+        check(not any(m.get("errors") for m in movies), f"the script runs without an error ({movies[0].get('errors')})")
+        with open(shots[0], "rb") as a, open(shots[1], "rb") as b:
+            check(a.read() != b.read(), "the bouncing text moves between frames 6 and 30")
+finish()
