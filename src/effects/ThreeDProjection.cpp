@@ -168,6 +168,83 @@ void C3dProjection::CurveTo(double controlX, double controlY, double endX, doubl
 
 // ---- Orientation ----
 
+namespace {
+
+struct Point2 {
+    double x = 0, y = 0;
+};
+
+Point2 Quadratic(Point2 a, Point2 c, Point2 b, double t)
+{
+    const double u = 1 - t;
+    return {u * u * a.x + 2 * u * t * c.x + t * t * b.x, u * u * a.y + 2 * u * t * c.y + t * t * b.y};
+}
+
+// The control point of one quadratic from `a` to `b` that stands for the
+// two quadratics a-c1-m and m-c2-b: the least-squares cubic through points
+// of both (the first on t in [0, 0.5], the second on [0.5, 1]) with its ends
+// held, then the quadratic nearest that cubic.
+Point2 MergedControl(Point2 a, Point2 c1, Point2 m, Point2 c2, Point2 b)
+{
+    constexpr int kSamples = 8;
+    double s11 = 0, s12 = 0, s22 = 0;
+    Point2 r1, r2;
+    for (int half = 0; half < 2; ++half) {
+        for (int k = 1; k < kSamples; ++k) {
+            const double local = static_cast<double>(k) / kSamples;
+            const Point2 p = half == 0 ? Quadratic(a, c1, m, local) : Quadratic(m, c2, b, local);
+            const double t = (half + local) / 2, u = 1 - t;
+            const double b0 = u * u * u, b1 = 3 * u * u * t, b2 = 3 * u * t * t, b3 = t * t * t;
+            const Point2 rest{p.x - b0 * a.x - b3 * b.x, p.y - b0 * a.y - b3 * b.y};
+            s11 += b1 * b1;
+            s12 += b1 * b2;
+            s22 += b2 * b2;
+            r1.x += b1 * rest.x;
+            r1.y += b1 * rest.y;
+            r2.x += b2 * rest.x;
+            r2.y += b2 * rest.y;
+        }
+    }
+    const double det = s11 * s22 - s12 * s12;
+    const Point2 q1{(r1.x * s22 - r2.x * s12) / det, (r1.y * s22 - r2.y * s12) / det};
+    const Point2 q2{(r2.x * s11 - r1.x * s12) / det, (r2.y * s11 - r1.y * s12) / det};
+    return {0.75 * (q1.x + q2.x) - 0.25 * (a.x + b.x), 0.75 * (q1.y + q2.y) - 0.25 * (a.y + b.y)};
+}
+
+}  // namespace
+
+void BuildWorkingOutline(C3dOutline& outline, double distance)
+{
+    if (distance == 0)
+        return;
+    auto& v = outline.vertices;
+    const double limit = 4 * distance * distance;
+    for (int pass = 0; pass < 5; ++pass) {
+        bool changed = false;
+        for (int i = static_cast<int>(v.size()) - 1; i >= 0; --i) {
+            const int n = static_cast<int>(v.size());
+            if (n < 3 || i >= n)
+                continue;
+            const int before = (i + n - 1) % n, after = (i + 1) % n;
+            const C3dOutlineVertex &p = v[static_cast<size_t>(before)], &q = v[static_cast<size_t>(i)],
+                                   &r = v[static_cast<size_t>(after)];
+            if (!p.curve || !q.curve || !r.curve || p.restart || q.restart || r.restart)
+                continue;
+            const double dx = r.x - p.x, dy = r.y - p.y;
+            if (dx * dx + dy * dy >= limit)
+                continue;
+            const Point2 control = MergedControl({p.x, p.y}, {q.controlX, q.controlY}, {q.x, q.y},
+                                                 {r.controlX, r.controlY}, {r.x, r.y});
+            v[static_cast<size_t>(after)].controlX = static_cast<float>(control.x);
+            v[static_cast<size_t>(after)].controlY = static_cast<float>(control.y);
+            v.erase(v.begin() + i);
+            changed = true;
+        }
+        if (!changed)
+            break;
+    }
+}
+
 int C3dProjection::GetOutlineOrientation(const C3dOutline& outline)
 {
     const auto& v = outline.vertices;

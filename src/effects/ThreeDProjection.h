@@ -24,6 +24,12 @@ struct C3dOutline {
     float xTranslate = 0, yTranslate = 0;
 };
 
+// Thins a working outline before projection: up to five passes remove a
+// curve end whose neighbours (also curve ends, none opening a sub-path) lie
+// less than 2 × `distance` apart, the two curves becoming one. A distance
+// of 0 keeps every vertex.
+void BuildWorkingOutline(C3dOutline& outline, double distance);
+
 // Where and how a letter stands: scales, rotations (degrees), translation
 // (pixels) and the eye's distance to the projection plane.
 struct C3dPose {

@@ -45,7 +45,7 @@ C3dOutline OutlineOf(const ShapeByFrame& drawing, const ShapeByFrame& record)
 
 // A text's drawn letters in text order: each glyph of its font with
 // vertices, where the pen stands for it (outline units) and its centre.
-void TextLetters(const ShapeByFrame& record, const CShapeText& text, C3dSubject& subject,
+void TextLetters(const ShapeByFrame& record, const CShapeText& text, double separation, C3dSubject& subject,
                  std::vector<C3dOutline>& outlines)
 {
     CShapeFont* font = text.GetFont();
@@ -111,6 +111,7 @@ void TextLetters(const ShapeByFrame& record, const CShapeText& text, C3dSubject&
             glyph->ComputeHalfExtents();
             C3dLetter letter;
             outlines.push_back(OutlineOf(*glyph, record));
+            BuildWorkingOutline(outlines.back(), separation);
             letter.outline = &outlines.back();
             glyph->GetHalfExtents(letter.gx, letter.gy);
             letter.penX = px;
@@ -136,9 +137,10 @@ bool C3dEffect::Write3dSprite(CExportSwf& writer, const ShapeByFrame& record, co
     C3dOutline outline;
     C3dSubject subject;
     if (const auto* text = record.IsText() ? dynamic_cast<const CShapeText*>(record.GetShape()) : nullptr) {
-        TextLetters(record, *text, subject, outlines);
+        TextLetters(record, *text, m_nMinSeparation, subject, outlines);
     } else if (drawing && drawing->GetVertexCount() > 0) {
         outline = OutlineOf(*drawing, record);
+        BuildWorkingOutline(outline, m_nMinSeparation);
         subject.letters.push_back({&outline});
     }
     CRect box;

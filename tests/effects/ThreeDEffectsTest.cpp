@@ -332,6 +332,51 @@ TEST(ThreeDProjection, OrientationOfTheFirstSubPath)
     EXPECT_EQ(C3dProjection::GetOutlineOrientation(ell), 1);
 }
 
+// A square whose top edge ends in a small bump: one quadratic from (50, 100)
+// to (46, 100) over (48, 104), split at its middle into two.
+C3dOutline Bumped()
+{
+    C3dOutline o;
+    auto line = [&](float x, float y) { o.vertices.push_back({x, y}); };
+    auto curve = [&](float x, float y, float cx, float cy) { o.vertices.push_back({x, y, cx, cy, true}); };
+    line(0, 0);
+    o.vertices[0].restart = true;
+    line(100, 0);
+    line(100, 100);
+    curve(50, 100, 75, 100);
+    curve(48, 102, 49, 102);
+    curve(46, 100, 47, 102);
+    line(0, 100);
+    return o;
+}
+
+TEST(ThreeDProjection, CloseCurvePointsMergeIntoOneCurve)
+{
+    struct Case {
+        const char* what;
+        double distance;
+        bool restartInBump;
+        size_t vertices;
+    };
+    for (const Case& c : {Case{"no distance", 0, false, 7}, Case{"neighbours 4 apart, 2d = 2", 1, false, 7},
+                          Case{"a sub-path's start is kept", 3, true, 7}, Case{"merged", 3, false, 6}}) {
+        C3dOutline o = Bumped();
+        o.vertices[4].restart = c.restartInBump;
+        BuildWorkingOutline(o, c.distance);
+        EXPECT_EQ(o.vertices.size(), c.vertices) << c.what;
+    }
+    C3dOutline o = Bumped();
+    BuildWorkingOutline(o, 3);
+    ASSERT_EQ(o.vertices.size(), 6u);
+    // The two halves of one quadratic give that quadratic back.
+    const C3dOutlineVertex& end = o.vertices[4];
+    EXPECT_TRUE(end.curve);
+    EXPECT_FLOAT_EQ(end.x, 46);
+    EXPECT_NEAR(end.controlX, 48, 1e-3);
+    EXPECT_NEAR(end.controlY, 104, 1e-3);
+    EXPECT_FLOAT_EQ(o.vertices[3].x, 50) << "the curve before keeps its end";
+}
+
 }  // namespace three_d_effects_test
 
 #include "effects/ParameterLists.h"

@@ -13,6 +13,7 @@
 #include "RuffleHarness.h"
 #include "../../support/ClientMissing.h"
 #include "app/dialogs/ThreeDEffectDlgs.h"
+#include "editing/tools/TextTools.h"
 #include "effects/ThreeDEffects.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
@@ -45,6 +46,41 @@ Box BlueBox(const render::Image& picture)
             const int red = static_cast<int>((v >> 16) & 0xFF), green = static_cast<int>((v >> 8) & 0xFF);
             const int blue = static_cast<int>(v & 0xFF);
             if (blue > red + 100 && green < 140) {
+                box.left = std::min(box.left, x), box.right = std::max(box.right, x);
+                box.top = std::min(box.top, y), box.bottom = std::max(box.bottom, y);
+            }
+        }
+    return box;
+}
+
+// The chooser's "Tossing" put on `shape` by a click on its row and OK.
+void ChooseTossing(CShapeParent& shape, CMainFrame& frame, CZevDoc& doc)
+{
+    C3DEffectDlg dialog(shape, &frame, &frame, &doc, 0, false, &frame);
+    DialogDriver driver;
+    driver.ExpectDialog(IDD_3D_EFFECTS, std::vector<DialogDriver::Script>{
+        [](HWND d) {
+            HWND list = platform::GetDlgItem(d, IDC_3D_LIST);
+            const std::vector<std::string> rows = platform::GetListItems(list);
+            platform::SelectListItem(list, static_cast<int>(std::find(rows.begin(), rows.end(), "Tossing") - rows.begin()));
+        },
+        [](HWND d) { platform::ClickButton(platform::GetDlgItem(d, platform::IDOK)); }});
+    dialog.DoModal();
+    for (const std::string& failure : driver.Failures())
+        ADD_FAILURE() << failure;
+}
+
+// Where the picture is pure red, the colour of the text with the effect.
+Box RedBox(const render::Image& picture)
+{
+    Box box;
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x) {
+            const size_t at = static_cast<size_t>(y) * static_cast<size_t>(picture.width) + static_cast<size_t>(x);
+            const std::uint32_t v = picture.IsPalette() ? picture.palette[picture.indices[at]] : picture.pixels[at];
+            const int red = static_cast<int>((v >> 16) & 0xFF), green = static_cast<int>((v >> 8) & 0xFF);
+            const int blue = static_cast<int>(v & 0xFF);
+            if (red > 120 && green < 50 && blue < 50) {
                 box.left = std::min(box.left, x), box.right = std::max(box.right, x);
                 box.top = std::min(box.top, y), box.bottom = std::max(box.bottom, y);
             }
@@ -114,6 +150,63 @@ TEST_F(ThreeDEffectClientTest, AChosenEffectIsSavedExportedAndTurnsTheShapeInThe
     EXPECT_NEAR(atRest.right - atRest.left, 120, 4);
     EXPECT_NEAR(atRest.bottom - atRest.top, 80, 4);
     EXPECT_LT(before.top, atRest.top) << "lifted by the effect's y distance";
+    app.SetMainFrame(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// A text's letters through the same effect: each letter extruded from its
+// glyph and turned, saved, exported by the program and played.
+TEST_F(ThreeDEffectClientTest, ATextsLettersAreExtrudedAndTurnInThePlayer)
+{
+    if (const std::string missing = clients::MissingClients(); !missing.empty())
+        PELLWICK_CLIENT_MISSING(missing);
+    SetNumber("bDontAskGuideWizard", 1);
+    const fs::path folder = clients::ClientOutput("app", "three-d-text");
+    fs::create_directories(folder);
+    CZevDoc doc;
+    CMainFrame frame{app};
+    OpenStepsInMainFrame(doc, frame);
+    ASSERT_NE(frame.GetTools(), nullptr);
+    tools::CWizardText tool(*frame.GetTools());
+    ShapeByFrame* record = tool.CreateTextShape("HI", 60, 700, 0, "DejaVu Sans", 0, 0, 0);
+    ASSERT_NE(record, nullptr);
+    record->SetBodyColor(0x0000E0);
+    doc.CurrentMovie().AddToFramesFrom(doc.CurrentMovie().GetKeyFrame(0), record);
+    CShapeParent* text = record->GetShape();
+    ChooseTossing(*text, frame, doc);
+    ASSERT_EQ(text->Get3dEffectCount(), 1);
+
+    const fs::path saved = folder / "letters.zev", swf = folder / "letters.swf";
+    ASSERT_EQ(doc.OnSaveDocument(saved), 1);
+    const clients::ProcessResult run =
+        clients::RunProcess({PELLWICK_PROGRAM, "export", saved.string(), "--swf", "-o", swf.string()}, 120);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const clients::ParseResult parsed = clients::ParseSwf(swf);
+    ASSERT_TRUE(parsed.ok) << parsed.error;
+    int sprites = 0;
+    for (const auto& tag : parsed.movie["tags"])
+        sprites += tag.value("type", "") == "DefineSprite" && tag["frameCount"] == 40 ? 1 : 0;
+    EXPECT_EQ(sprites, 1) << "the letters' 40 frames in one clip";
+
+    clients::BatchMovie played;
+    played.swf = swf;
+    played.options.milliseconds = 400;
+    played.options.screenshot = folder / "letters-early.png";
+    played.options.laterShots = {{4000, folder / "letters-rest.png"}};
+    const std::vector<clients::RuffleResult> results = clients::RunRuffleBatch({played});
+    ASSERT_EQ(results.size(), 1u);
+    ASSERT_TRUE(results[0].ok) << results[0].report;
+    render::Image early, rest;
+    ASSERT_EQ(render::ReadImageFile((folder / "letters-early.png").string(), early), render::kImageOk);
+    ASSERT_EQ(render::ReadImageFile((folder / "letters-rest.png").string(), rest), render::kImageOk);
+    EXPECT_NE(early.pixels, rest.pixels) << "the letters move between the two moments";
+    // At rest the two 60-pixel letters face the viewer: wider than tall.
+    const Box letters = RedBox(rest);
+    EXPECT_GT(letters.bottom - letters.top, 30) << "the letters' height";
+    EXPECT_GT(letters.right - letters.left, letters.bottom - letters.top) << "two letters side by side";
     app.SetMainFrame(nullptr);
 }
 
