@@ -48,6 +48,22 @@ std::string CssColour(unsigned colour) {
 
 }  // namespace
 
+std::string SwfPlayerLoader() {
+    const std::filesystem::path ruffle = platform::ProgramFolder() / "Ruffle";
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(ruffle / "ruffle.js", ec))
+        return {};
+    // The player is reached with the page's own scheme, so that the web
+    // view serves it with its types.
+    const std::string folder = ScriptString(ruffle.string() + "/");
+    return "<script>\nvar base = location.protocol + \"//\" + encodeURI(" + folder + ");\n"
+           "window.RufflePlayer = window.RufflePlayer || {};\n"
+           "window.RufflePlayer.config = { publicPath: base, autoplay: \"on\", unmuteOverlay: \"hidden\",\n"
+           "  splashScreen: false, letterbox: \"off\", contextMenu: \"off\", allowNetworking: \"none\",\n"
+           "  warnOnUnsupportedContent: false, showSwfDownload: false };\n"
+           "document.write('<script src=\"' + base + 'ruffle.js\"><\\/script>');\n</script>\n";
+}
+
 bool WriteSwfPreviewPage(const std::string& page, const std::string& movie, int width, int height,
                          std::string* problem) {
     return WriteSwfPreviewPage(page, movie, width, height, PreviewPageLook{}, problem);
@@ -55,26 +71,18 @@ bool WriteSwfPreviewPage(const std::string& page, const std::string& movie, int 
 
 bool WriteSwfPreviewPage(const std::string& page, const std::string& movie, int width, int height,
                          const PreviewPageLook& look, std::string* problem) {
-    const std::filesystem::path ruffle = platform::ProgramFolder() / "Ruffle";
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(ruffle / "ruffle.js", ec)) {
+    const std::string loader = SwfPlayerLoader();
+    if (loader.empty()) {
         if (problem)
-            *problem = "the SWF player of the previews is missing (" + (ruffle / "ruffle.js").string() + ")";
+            *problem = "the SWF player of the previews is missing (" +
+                       (platform::ProgramFolder() / "Ruffle" / "ruffle.js").string() + ")";
         return false;
     }
     std::ofstream out(page, std::ios::binary | std::ios::trunc);
-    // The player and the movie are reached with the page's own scheme, so
-    // that the web view serves them with their types.
-    const std::string folder = ScriptString(ruffle.string() + "/");
     out << "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>SWF preview</title>\n"
         << "<style>body { margin: 0; background: " << CssColour(look.background)
         << "; } ruffle-player { display: block; }</style>\n"
-        << "<script>\nvar base = location.protocol + \"//\" + encodeURI(" << folder << ");\n"
-        << "window.RufflePlayer = window.RufflePlayer || {};\n"
-        << "window.RufflePlayer.config = { publicPath: base, autoplay: \"on\", unmuteOverlay: \"hidden\",\n"
-        << "  splashScreen: false, letterbox: \"off\", contextMenu: \"off\", allowNetworking: \"none\",\n"
-        << "  warnOnUnsupportedContent: false, showSwfDownload: false };\n"
-        << "document.write('<script src=\"' + base + 'ruffle.js\"><\\/script>');\n</script>\n</head>\n<body>\n"
+        << loader << "</head>\n<body>\n"
         << "<div id=\"stage\"></div>\n<script>\n"
         << "window.addEventListener(\"load\", async function () {\n"
         << "  var player = window.RufflePlayer.newest().createPlayer();\n"

@@ -12,6 +12,11 @@ namespace publish {
 // Writes `page` (a full path) that plays `movie` (a full path) at its size
 // in pixels. False with the reason in `problem`; the Ruffle folder of the
 // program folder must be there.
+// The script lines of a page's head that load the program's SWF player,
+// which then plays the page's movie object and embed markup as a browser
+// with the player installed would; empty when the player is missing.
+std::string SwfPlayerLoader();
+
 bool WriteSwfPreviewPage(const std::string& page, const std::string& movie, int width, int height,
                          std::string* problem);
 

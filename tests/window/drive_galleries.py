@@ -19,6 +19,7 @@ import os
 import shutil
 import subprocess
 import sys
+import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from window_driver import *  # noqa: E402,F403
@@ -84,6 +85,22 @@ def dismiss_clipart_note(first):
         check(window_gone("Other Options for Clipart", 10), "Close ends the note")
 
 
+def green_in(shot, rect):
+    """Whether the window's picture shows the round button's green inside the web view."""
+    w, h, p = read_ppm(shot)
+    root = next((w for w in read_tree()["windows"] if w["title"] == "Play" and w["visible"]), None)
+    if root is None:
+        return False
+    ox, oy = root["rect"][0], root["rect"][1]
+    x0, y0, vw, vh = rect[0] - ox, rect[1] - oy, rect[2], rect[3]
+    for y in range(max(y0, 0), min(y0 + vh, h), 2):
+        for x in range(max(x0, 0), min(x0 + vw, w), 2):
+            r, g, b = p[(y * w + x) * 3:(y * w + x) * 3 + 3]
+            if g > 120 and g > r + 50 and g > b + 50:
+                return True
+    return False
+
+
 def play_button(title):
     """Play shows the framed button's own movie in a test page of the play
     folder, in the Play window."""
@@ -103,7 +120,18 @@ def play_button(title):
     check('NAME=movie VALUE="~temp.swf"' in page and " width=80 height=80" in page,
           "the test page plays the copy at the movie's size")
     if player:
-        screenshot(find_window("Play", 5) or "root", "play")
+        # The page's movie object plays in the window, not its no-player text.
+        view = wait_for(lambda t: next((n for w in t["windows"] if w["title"] == "Play" and w["visible"]
+                                        for n in find_nodes(w) if n.get("page", {}).get("url", "").endswith("~test.html")
+                                        and not n["page"]["loading"]), None), 30, "the Play window loads the test page")
+        played = False
+        for attempt in range(40):
+            shot = screenshot(find_window("Play", 5) or "root", f"play-{attempt}")
+            if view and green_in(shot, view["rect"]):
+                played = True
+                break
+            time.sleep(0.5)
+        check(played, "the Play window shows the green button playing")
         xdotool("key", "Escape")
         check(window_gone("Play", 10), "Escape closes the Play window")
 

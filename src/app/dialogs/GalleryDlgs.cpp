@@ -21,6 +21,7 @@
 #include "platform/process/Process.h"
 #include "platform/ui/Backend.h"
 #include "publish/EmbedCode.h"
+#include "publish/SwfPreviewPage.h"
 #include "publish/SwfPublishing.h"
 #include "resource.h"
 #include "timeline/ButtonEvents.h"
@@ -286,6 +287,7 @@ std::string CButtonGalleryDlg::TestPage(const std::string& size, bool markOfWeb)
     std::string page;
     const auto line = [&page](const std::string& text) { page += text + "\r\n"; };
     page += publish::TestPageStart(markOfWeb);
+    page += publish::SwfPlayerLoader();
     line("</head>");
     line("<BODY BGCOLOR=\"#" + colour + "\">");
     line("<CENTER>");

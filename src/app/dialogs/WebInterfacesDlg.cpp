@@ -18,6 +18,7 @@
 #include "platform/ui/WebView.h"
 #include "platform/ui/Window.h"
 #include "publish/EmbedCode.h"
+#include "publish/SwfPreviewPage.h"
 #include "publish/SwfPublishing.h"
 #include "resource.h"
 #include "ui/ButtonGlyphs.h"
@@ -176,6 +177,7 @@ std::string CWebInterfacesDlg::PreviewPage(const std::string& face, const std::s
     std::string page;
     const auto line = [&page](const std::string& text) { page += text + "\r\n"; };
     page += publish::TestPageStart(markOfWeb);
+    page += publish::SwfPlayerLoader();
     line("</head>");
     line("<BODY BGCOLOR=\"#" + face + "\" LEFTMARGIN=0 MARGINWIDTH=0 TOPMARGIN=0 MARGINHEIGHT=0>");
     page += " \t    <object classid=\"clsid:D27CDB6E-AE6D-11cf-96B8-444553540000\" id=webinterface" + size;
