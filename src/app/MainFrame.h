@@ -709,7 +709,7 @@ private:
     bool m_bFloatingHelpOpen = false;
     platform::HBITMAP m_bmpButtons16 = nullptr;
     platform::HBITMAP m_bmpButtonsDisabled16 = nullptr;
-    void OpenDropShadow(bool checks);
+    void OpenDropShadow(bool checks, platform::UINT paletteCommand = 0);
     // Effects > Blend Mode...: the one selected clip or button's blend mode.
     void OpenBlendMode();
     // The easing picker on the selection's topmost object.
@@ -719,7 +719,8 @@ private:
     // The one selected, editable object of the shown key frame, once the
     // current operation has ended, after the effect commands' messages for
     // none or several; none while playing or in bones mode (MainFrameEffects.cpp).
-    ShapeByFrame* SingleEffectTarget();
+    // `paletteCommand`, when not 0, becomes the palette's effects button's.
+    ShapeByFrame* SingleEffectTarget(platform::UINT paletteCommand = 0);
     // The first selected, editable record of the shown key frame, in its
     // order: the object an effect command's check mark is about.
     ShapeByFrame* FirstSelectedEditable();

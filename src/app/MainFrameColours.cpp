@@ -11,6 +11,7 @@
 #include "app/dialogs/DropShadowDlg.h"
 #include "app/dialogs/EaseInOutDlg.h"
 #include "app/dialogs/MotionPathDlg.h"
+#include "editing/tools/ToolPalette.h"
 #include "model/shape/component/ComponentByFrame.h"
 #include "motionpath.h"
 
@@ -92,11 +93,13 @@ void CMainFrame::CloseColorAndShadowDialogs()
     m_pDropShadow.reset();
 }
 
-void CMainFrame::OpenDropShadow(bool checks)
+void CMainFrame::OpenDropShadow(bool checks, platform::UINT paletteCommand)
 {
     if (m_bPlaying || IsEditingSymbol() || IsBonesMode())
         return;
     EndCurrentOperation(true, true);
+    if (paletteCommand && m_pToolPalette)
+        m_pToolPalette->ShowEffectCommand(static_cast<int>(paletteCommand));
     if (checks && !State().m_ShapesSelected) {
         platform::AfxMessageBox("First select a shape.");
         return;
@@ -212,7 +215,7 @@ void CMainFrame::MapColourCommands()
 
     OnCommandId(editing::kCmdCloseColorDialog, [this] { CloseColorDialog(); });
     OnCommandId(kCloseColorAndShadow, [this] { CloseColorAndShadowDialogs(); });
-    OnCommandId(kAddDropShadow, [this] { OpenDropShadow(true); });
+    OnCommandId(kAddDropShadow, [this] { OpenDropShadow(true, kAddDropShadow); });
     OnCommandId(kModifyDropShadow, [this] { OpenDropShadow(false); });
     OnCommandId(kDropShadowRow, [this] { OpenDropShadow(true); });
     for (const platform::UINT id : {kAddDropShadow, kModifyDropShadow, kDropShadowRow})
@@ -351,7 +354,7 @@ void CMainFrame::OpenMotionPath()
 
 void CMainFrame::OpenBlendMode()
 {
-    ShapeByFrame* target = SingleEffectTarget();
+    ShapeByFrame* target = SingleEffectTarget(kBlendMode);
     if (!target)
         return;
     CZevDoc* doc = GetZevDoc();

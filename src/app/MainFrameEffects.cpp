@@ -16,6 +16,7 @@
 #include "colordialogs.h"
 #include "document/ZevDoc.h"
 #include "editing/commands/FrameRecords.h"
+#include "editing/tools/ToolPalette.h"
 #include "effectdialogs.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/shape/ShapeByFrame.h"
@@ -135,11 +136,14 @@ int CountHtml5Text3dObjects(const CZevMovie& movie)
 
 }  // namespace effect_commands
 
-ShapeByFrame* CMainFrame::SingleEffectTarget()
+ShapeByFrame* CMainFrame::SingleEffectTarget(platform::UINT paletteCommand)
 {
     if (m_bPlaying || IsEditingSymbol() || IsBonesMode() || !GetZevDoc())
         return nullptr;
     EndCurrentOperation(true, true);
+    // A click on the effects button repeats the last effect command.
+    if (paletteCommand && m_pToolPalette)
+        m_pToolPalette->ShowEffectCommand(static_cast<int>(paletteCommand));
     CVKeyFrame* frame = editing::ShownKeyFrame(*this);
     if (!State().m_ShapesSelected || !frame) {
         platform::AfxMessageBox(platform::LoadString(IDS_FIRST_SELECT_SHAPE), platform::MB_OK);
@@ -189,7 +193,8 @@ void CMainFrame::EffectChosen()
 
 void CMainFrame::OpenFilterEffects(bool shaders)
 {
-    ShapeByFrame* target = SingleEffectTarget();
+    using namespace effect_commands;
+    ShapeByFrame* target = SingleEffectTarget(shaders ? kFlash10FiltersCommand : kFlash8FiltersCommand);
     if (!target)
         return;
     CZevDoc* doc = GetZevDoc();
@@ -241,7 +246,7 @@ void CMainFrame::MoveDocumentToShaderPlayer(CZevDoc& doc)
 void CMainFrame::OpenFadeSize()
 {
     using namespace effect_commands;
-    ShapeByFrame* target = SingleEffectTarget();
+    ShapeByFrame* target = SingleEffectTarget(kFadeSizeCommand);
     if (!target || RefusedAsGroupButton(*target) ||
         RefusedAsDiv(*target, GetSkillLevel(), "Fade/size effects cannot be applied to Html Div objects."))
         return;
@@ -258,7 +263,7 @@ void CMainFrame::OpenFadeSize()
 void CMainFrame::OpenSpinRotate()
 {
     using namespace effect_commands;
-    ShapeByFrame* target = SingleEffectTarget();
+    ShapeByFrame* target = SingleEffectTarget(kSpinRotateCommand);
     if (!target || RefusedAsGroupButton(*target) ||
         RefusedAsDiv(*target, GetSkillLevel(), "Spin/rotate effects cannot be applied to Html Div objects."))
         return;
@@ -288,7 +293,7 @@ bool CMainFrame::MotionScriptRefused(const ShapeByFrame& target, bool jQueryChec
 
 void CMainFrame::OpenMotionScript(bool modify)
 {
-    ShapeByFrame* target = SingleEffectTarget();
+    ShapeByFrame* target = SingleEffectTarget(modify ? 0 : effect_commands::kMotionScriptCommand);
     if (!target || MotionScriptRefused(*target, true))
         return;
     CShapeParent* definition = target->GetShape();
@@ -354,7 +359,7 @@ void CMainFrame::ApplyMotionScriptToText()
 void CMainFrame::OpenCssEffects()
 {
     using namespace effect_commands;
-    ShapeByFrame* target = SingleEffectTarget();
+    ShapeByFrame* target = SingleEffectTarget(kCssAnimationCommand);
     if (!target)
         return;
     if (target->IsJQuery()) {
@@ -378,7 +383,7 @@ void CMainFrame::OpenCssEffects()
 void CMainFrame::OpenTextillate()
 {
     using namespace effect_commands;
-    ShapeByFrame* target = SingleEffectTarget();
+    ShapeByFrame* target = SingleEffectTarget(kTextillateCommand);
     if (!target)
         return;
     if (!target->IsText()) {
@@ -397,7 +402,7 @@ void CMainFrame::OpenTextillate()
 void CMainFrame::Open3dEffects()
 {
     using namespace effect_commands;
-    ShapeByFrame* target = SingleEffectTarget();
+    ShapeByFrame* target = SingleEffectTarget(k3dCommand);
     if (!target)
         return;
     CShapeParent* definition = target->GetShape();

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "app/dialogs/SpinRotateDlgs.h"
+#include "editing/tools/ToolPalette.h"
 #include "effectdialogs.h"
 #include "effects/FilterEffects.h"
 #include "valuedialogs.h"
@@ -272,6 +273,36 @@ TEST_F(QuickEffectsTest, SpinRotateOpensOnTheSelectedObject)
     frame.RunCommand(kSpinRotate);
     Finish();
     EXPECT_TRUE(opened);
+}
+
+// The palette's effects button takes the last effect command run, so a
+// click on it repeats that command.
+TEST_F(QuickEffectsTest, ThePalettesEffectsButtonRepeatsTheLastEffectCommand)
+{
+    tools::CToolPalette* palette = frame.GetToolPalette();
+    ASSERT_NE(palette, nullptr);
+    int effects = -1;
+    for (std::size_t i = 0; i < palette->Buttons().size(); ++i)
+        if (palette->Buttons()[i].name == "effect")
+            effects = static_cast<int>(i);
+    ASSERT_GE(effects, 0) << "this style's palette has the effects button";
+    Records().front()->Select();
+    frame.State().UpdateSelectionKind();
+    driver.ExpectDialog(IDD_ROTATE_SPIN, [&](HWND d) { ClickButton(GetDlgItem(d, IDCANCEL)); });
+    frame.RunCommand(kSpinRotate);
+    EXPECT_EQ(palette->Buttons()[static_cast<std::size_t>(effects)].command, static_cast<int>(kSpinRotate));
+    int opened = 0;
+    driver.ExpectDialog(IDD_ROTATE_SPIN, [&](HWND d) {
+        ++opened;
+        ClickButton(GetDlgItem(d, IDCANCEL));
+    });
+    // A short press: the drawer does not open, the button's command runs.
+    const HWND button = palette->ButtonControl(effects)->m_hWnd;
+    SendMessage(button, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(4, 4));
+    SendMessage(button, WM_LBUTTONUP, 0, MAKELPARAM(4, 4));
+    PumpPostedMessages();
+    Finish();
+    EXPECT_EQ(opened, 1) << "the button ran Spin/Rotate again";
 }
 
 // The Effects menu's choosers: enabled with a selection (the filters and the

@@ -647,11 +647,33 @@ int CToolPalette::OptionPageFor() const
     return 0;
 }
 
+void CToolPalette::ShowEffectCommand(int command)
+{
+    for (std::size_t i = 0; i < m_Buttons.size(); ++i) {
+        PaletteButton& b = m_Buttons[i];
+        ui::CToolbarBtn* button = ButtonControl(static_cast<int>(i));
+        if (b.name != "effect" || !button || !button->m_hWnd)
+            continue;
+        button->SetSelectedBitmapCell(m_Strip, CellOf(command), m_nPaletteCellWidth);
+        ShowOptionPage(kBlankOptionsPage);
+        if (b.command != command) {
+            b.command = command;
+            button->SetBitmapCell(m_Strip, CellOf(command), m_nPaletteCellWidth, command);
+        }
+        return;
+    }
+}
+
 void CToolPalette::ShowOptionPage()
+{
+    if (m_hWnd && HasOptionPages())
+        ShowOptionPage(OptionPageFor());
+}
+
+void CToolPalette::ShowOptionPage(int page)
 {
     if (!m_hWnd || !HasOptionPages())
         return;
-    const int page = OptionPageFor();
     if (page == m_nOptionsTemplate)
         return;
     if (m_pOptions && m_pOptions->m_hWnd)

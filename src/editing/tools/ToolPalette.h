@@ -170,6 +170,9 @@ public:
     // when its drawer holds it and shows pressed, every other one released
     // (the make-button button keeps its state).
     void ShowImportToolActive();
+    // An effect command runs: the effects button shows its picture pressed
+    // and from now on repeats it; the options area shows the blank page.
+    void ShowEffectCommand(int command);
     // The scope changed elsewhere: the selection options page shows it
     // (a scope command, 554, 557, 558 or 559).
     void SetSelectionMode(int command);
@@ -241,6 +244,7 @@ private:
     ui::CDialog* m_pOptions = nullptr;
     int m_nOptionsTemplate = 0;
     void ShowOptionPage();
+    void ShowOptionPage(int page);
     // The option page for the current tool: line, shape or selection
     // options, blank, or none.
     int OptionPageFor() const;
