@@ -452,6 +452,29 @@ std::string XmlAttributeText(const std::string& text)
 
 }  // namespace
 
+void CMenuItem::WriteXml(std::string& out) const
+{
+    out += "<item label='" + XmlAttributeText(GetLabel()) + "' value='" + XmlAttributeText(GetValue()) + "' />\r\n";
+}
+
+void CMenuPopupItem::WriteXml(std::string& out) const
+{
+    // An entry read without its sub-menu opens an empty one, as a new
+    // sub-menu entry does.
+    const CSubmenuPopup empty;
+    const CMenuPopup& popup = m_Popup ? *m_Popup : static_cast<const CMenuPopup&>(empty);
+    // The published menu counts 0 as down, 1 as across.
+    std::string element = "<item label='" + XmlAttributeText(GetLabel()) + "' value='" +
+                          XmlAttributeText(GetValue()) + "' orientation='" +
+                          (popup.GetOrientation() == 1 ? "0" : "1") + "' subwidth='" +
+                          std::to_string(popup.GetItemWidth()) + "'>\r\n";
+    for (const auto& item : popup.m_Items)
+        if (item)
+            item->WriteXml(element);
+    element += "</item>\r\n";
+    out += element;
+}
+
 void CTreeComponentTreeItem::WriteXml(std::string& out) const
 {
     out += "<item label='" + XmlAttributeText(GetLabel()) + "' id='" + XmlAttributeText(GetId()) + "'>\r\n";
