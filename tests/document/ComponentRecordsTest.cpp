@@ -385,8 +385,9 @@ TEST_F(ComponentRecordsTest, TreeItemsNestAndTheRootLineIsCounted)
 }
 
 // The XML the published tree reads: one line per opening and closing, CR LF
-// after each; backslashes, double quotes and apostrophes escaped, nothing else.
-TEST(TreeItemXml, NestsTheChildrenAndEscapesOnlyThreeCharacters)
+// after each; backslashes, double quotes and apostrophes escaped for the
+// script, the markup characters as entities.
+TEST(TreeItemXml, NestsTheChildrenAndEscapesTheirTexts)
 {
     auto item = [](const std::string& label, const std::string& id) {
         auto made = std::make_unique<CTreeComponentTreeItem>();
@@ -402,7 +403,7 @@ TEST(TreeItemXml, NestsTheChildrenAndEscapesOnlyThreeCharacters)
     root.WriteXml(xml);
     EXPECT_EQ(xml, "kept <item label='Fruit' id='0'>\r\n"
                    "<item label='Apple' id='1'>\r\n"
-                   "<item label='a\\\\\\'b \\\"<&>\\\"' id='x\\\\y'>\r\n"
+                   "<item label='a\\\\\\'b \\\"&lt;&amp;&gt;\\\"' id='x\\\\y'>\r\n"
                    "</item>\r\n"
                    "</item>\r\n"
                    "<item label='Pear\\'s' id='2'>\r\n"
@@ -1195,7 +1196,7 @@ TEST_F(ComponentRecordsTest, ActionScript3SetUpOfTheKindsWithoutAnOlderForm)
     EXPECT_EQ(script, "x(); \r\nhtmlLabels = true; \r\nsetSize(150,120); \r\n"
                       "listItem.label.defaultTextFormat = new TextFormat(\"Arial\",16,0x000000,1,1);\r\n"
                       "var treeData:XML = \r\n<data>\r\n<item label='Top' id='t\\''>\r\n<item label='A' id='a'>\r\n"
-                      "<item label='A1' id='a1'>\r\n</item>\r\n</item>\r\n<item label='B\\'s & <b>' id='b\\\\'>\r\n"
+                      "<item label='A1' id='a1'>\r\n</item>\r\n</item>\r\n<item label='B\\'s &amp; &lt;b&gt;' id='b\\\\'>\r\n"
                       "</item>\r\n</item>\r\n</data>; \r\nsetDataXML(treeData, false); \r\nexpand('id', 't\\'', true); \r\n");
 
     // A main popup down is 0 to the component, a sub-menu down too; an entry
@@ -1237,6 +1238,13 @@ TEST_F(ComponentRecordsTest, ActionScript3SetUpOfTheKindsWithoutAnOlderForm)
     empty.GetAS3InitScript(script, 10, 10, "");
     EXPECT_EQ(script.substr(0, 21), "_orientation = 1; \r\nl") << script;
     EXPECT_NE(script.find("var menuData:XML = \r\n<data>\r\n</data>; \r\n"), std::string::npos) << script;
+
+    // A face name cannot end its string either.
+    CShapeRichTextEditor odd("odd");
+    odd.SetScriptFontName("A\"); x(\"\\");
+    script.clear();
+    odd.GetAS3InitScript(script, 10, 10, "");
+    EXPECT_NE(script.find("new TextFormat(\"A\\\"); x(\\\"\\\\\",16,"), std::string::npos) << script;
 
     CShapeRichTextEditor editor("editor");
     editor.SetScriptFontName("Arial");

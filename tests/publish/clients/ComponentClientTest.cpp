@@ -240,7 +240,7 @@ TEST_F(ComponentClips, ClicksReachTheActionScript3OnlyKinds)
     a->AddChild(std::move(a1));
     root->AddChild(std::move(a));
     auto b = std::make_unique<CTreeComponentTreeItem>();
-    b->SetLabelAndId("B's", "b");
+    b->SetLabelAndId("B's & <b>", "b");
     root->AddChild(std::move(b));
     tree->SetTreeRoot(std::move(root));
     Add<CTreeByFrame>(tree, 10 + dx, 200 + dy, 150, 120, "", kAs3);
@@ -258,7 +258,7 @@ TEST_F(ComponentClips, ClicksReachTheActionScript3OnlyKinds)
     help->SetLabelAndValue("Help", "help");
     sub->AddItem(std::move(help));
     auto bob = std::make_unique<CMenuTextItem>();
-    bob->SetLabelAndValue("Bob's", "x'y\\z");
+    bob->SetLabelAndValue("Bob's", "x'y\\z?a=1&b=2");
     sub->AddItem(std::move(bob));
     auto more = std::make_unique<CMenuPopupItem>();
     more->SetLabelAndValue("More", "_blank");
@@ -290,7 +290,7 @@ TEST_F(ComponentClips, ClicksReachTheActionScript3OnlyKinds)
         {395, 40},   // the knob's right: 83 of 100
         {60, 230},   // the tree's second row, A, opens and is chosen
         {60, 250},   // A1 under it
-        {60, 270},   // B's
+        {60, 270},   // B's & <b>
         {390, 210},  // the window folds
         {450, 215},  // the menu's Home
         {550, 215},  // More opens down
@@ -303,7 +303,7 @@ TEST_F(ComponentClips, ClicksReachTheActionScript3OnlyKinds)
     EXPECT_TRUE(played[0].ok) << played[0].report;
     EXPECT_EQ(played[0].traces,
               (std::vector<std::string>{"date 20240110", "colour ff0000", "knob 83", "tree a A", "tree a1 A1",
-                                        "tree b B's", "window true", "menu home", "menu x'y\\z", "rich true Say \"hi\"",
+                                        "tree b B's & <b>", "window true", "menu home", "menu x'y\\z?a=1&b=2", "rich true Say \"hi\"",
                                         "spectrum false"}))
         << played[0].report;
 }

@@ -438,14 +438,24 @@ void CTreeComponentTreeItem::SetLabelAndId(const std::string& label, const std::
 
 namespace {
 
-// Only these three: the text goes into a script's XML literal as it is.
+// The text inside a quoted attribute of a script's XML literal: the
+// markup characters as entities, so that no label can end the attribute
+// or the literal, and the script's escapes for the rest.
 std::string XmlAttributeText(const std::string& text)
 {
     std::string out;
     for (const char c : text) {
-        if (c == '\\' || c == '"' || c == '\'')
-            out += '\\';
-        out += c;
+        if (c == '&')
+            out += "&amp;";
+        else if (c == '<')
+            out += "&lt;";
+        else if (c == '>')
+            out += "&gt;";
+        else {
+            if (c == '\\' || c == '"' || c == '\'')
+                out += '\\';
+            out += c;
+        }
     }
     return out;
 }

@@ -63,7 +63,9 @@ struct ScriptValues {
     std::string TextFormat() const
     {
         const int bold = Number(c.ComponentValue("$w$")) == 700 ? 1 : 0;
-        return "new TextFormat(\"" + c.ComponentValue("$fan$") + "\"," + Int("$z$") + "," + Color("$tck$") + ","
+        // The face name is the file's text inside a script string.
+        const std::string font = c.ComponentValue("$fan$");
+        return "new TextFormat(\"" + Escaped(&font) + "\"," + Int("$z$") + "," + Color("$tck$") + ","
             + std::to_string(bold) + "," + KindInt("$it$");
     }
     // The body of the component's first action when that is a script that
