@@ -229,7 +229,9 @@ TEST_F(ComponentClips, ClicksReachTheActionScript3OnlyKinds)
     const float dx = x0 - kX0, dy = y0 - kY0;
     Add<CDateChooserByFrame>(new CShapeDateChooser("dates"), 10 + dx, 10 + dy, 176, 176, "", kAs3);
     Add<CColorPickerByFrame>(new CShapeColorPicker("swatch"), 200 + dx, 10 + dy, 22, 22, "", kAs3);
-    Add<CKnobByFrame>(new CShapeKnob("dial"), 340 + dx, 10 + dy, 60, 60, "", kAs3);
+    // Each skin's entries take part: Slate's for the knob, the tree and the
+    // window, Azure's for the others.
+    Add<CKnobByFrame>(new CShapeKnob("dial"), 340 + dx, 10 + dy, 60, 60, "", kAs3)->SetSkinName("Slate");
     auto* tree = new CShapeTree("outline");
     auto root = std::make_unique<CTreeComponentTreeItem>();
     root->SetLabelAndId("Top", "t");
@@ -243,8 +245,9 @@ TEST_F(ComponentClips, ClicksReachTheActionScript3OnlyKinds)
     b->SetLabelAndId("B's & <b>", "b");
     root->AddChild(std::move(b));
     tree->SetTreeRoot(std::move(root));
+    tree->SetSkinName("Slate");
     Add<CTreeByFrame>(tree, 10 + dx, 200 + dy, 150, 120, "", kAs3);
-    Add<CWindowByFrame>(new CShapeWindow("panel"), 200 + dx, 200 + dy, 200, 120, "", kAs3);
+    Add<CWindowByFrame>(new CShapeWindow("panel"), 200 + dx, 200 + dy, 200, 120, "", kAs3)->SetSkinName("Slate");
     // Across: Home, then More opening down onto Help and Bob's.
     auto* menu = new CShapeMenu("bar");
     auto main = std::make_unique<CMainmenuPopup>();
