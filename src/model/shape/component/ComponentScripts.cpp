@@ -375,9 +375,9 @@ void CShapeListBox::GetAS3InitScript(std::string& out, int width, int height, co
 
 namespace {
 
-// Backslashes doubled, quotes and apostrophes escaped, as the XML of a tree
-// or menu has its attribute texts.
-std::string QuotedAttribute(const std::string& text)
+// Backslashes doubled, quotes and apostrophes escaped, for a script string
+// in either quotes.
+std::string SingleQuoted(const std::string& text)
 {
     std::string out;
     for (const char ch : text) {
@@ -435,7 +435,7 @@ void CShapeTree::GetAS3InitScript(std::string& out, int width, int height, const
     out += "</data>; \r\n";
     out += "setDataXML(treeData, false); \r\n";
     if (m_Root)
-        out += "expand('id', '" + QuotedAttribute(m_Root->GetId()) + "', true); \r\n";
+        out += "expand('id', '" + SingleQuoted(m_Root->GetId()) + "', true); \r\n";
 }
 
 void CShapeMenu::GetAS3InitScript(std::string& out, int, int, const std::string& skin) const
