@@ -385,8 +385,9 @@ TEST_F(ComponentRecordsTest, TreeItemsNestAndTheRootLineIsCounted)
 }
 
 // The XML the published tree reads: one line per opening and closing, CR LF
-// after each; backslashes, double quotes and apostrophes escaped, nothing else.
-TEST(TreeItemXml, NestsTheChildrenAndEscapesOnlyThreeCharacters)
+// after each; backslashes, double quotes and apostrophes escaped for the
+// script, the markup characters as entities.
+TEST(TreeItemXml, NestsTheChildrenAndEscapesTheirTexts)
 {
     auto item = [](const std::string& label, const std::string& id) {
         auto made = std::make_unique<CTreeComponentTreeItem>();
@@ -402,7 +403,7 @@ TEST(TreeItemXml, NestsTheChildrenAndEscapesOnlyThreeCharacters)
     root.WriteXml(xml);
     EXPECT_EQ(xml, "kept <item label='Fruit' id='0'>\r\n"
                    "<item label='Apple' id='1'>\r\n"
-                   "<item label='a\\\\\\'b \\\"<&>\\\"' id='x\\\\y'>\r\n"
+                   "<item label='a\\\\\\'b \\\"&lt;&amp;&gt;\\\"' id='x\\\\y'>\r\n"
                    "</item>\r\n"
                    "</item>\r\n"
                    "<item label='Pear\\'s' id='2'>\r\n"
@@ -1137,6 +1138,135 @@ TEST_F(ComponentRecordsTest, ActionScript3SetUpOfEachKind)
     EXPECT_NE(script.find("label.textColor = 0x000000;\r\nlist.listItem.height = 20;var items:Array"), std::string::npos)
         << script;
     EXPECT_NE(script.find("});\r\nlist.setItemArray(items);"), std::string::npos) << script;
+}
+
+}  // namespace
+
+namespace {
+
+std::unique_ptr<CTreeComponentTreeItem> TreeItem(const char* label, const char* id)
+{
+    auto item = std::make_unique<CTreeComponentTreeItem>();
+    item->SetLabelAndId(label, id);
+    return item;
+}
+
+std::unique_ptr<CMenuItem> TextEntry(const char* label, const char* value)
+{
+    auto item = std::make_unique<CMenuTextItem>();
+    item->SetLabelAndValue(label, value);
+    return item;
+}
+
+// The set-up of the kinds made for ActionScript 3 alone: the skin's lines
+// first, then the kind's values; the trees and menus as XML literals.
+TEST_F(ComponentRecordsTest, ActionScript3SetUpOfTheKindsWithoutAnOlderForm)
+{
+    std::string script;
+    CShapeDateChooser dates("dates");
+    dates.GetAS3InitScript(script, 300, 300, "x();");
+    EXPECT_EQ(script, "x(); \r\nduotone = [0x402000,0xfff8f0]; \r\n") << "no size of its own";
+
+    CShapeColorPicker swatch("swatch");
+    script = "kept";
+    swatch.GetAS3InitScript(script, 22, 22, "");
+    EXPECT_EQ(script, "kept");
+
+    CShapeKnob knob("dial");
+    CShapeWindow window("panel");
+    script.clear();
+    knob.GetAS3InitScript(script, 60, 61, "");
+    window.GetAS3InitScript(script, 200, 120, "x();");
+    EXPECT_EQ(script, "setSize(60,61); \r\nx(); \r\nsetSize(200,120); \r\n");
+
+    // Nested items, each tag on its own line; only backslashes, quotes and
+    // apostrophes are escaped.
+    CShapeTree tree("outline");
+    tree.SetScriptFontName("Arial");
+    tree.SetFontWeight(700);
+    tree.SetItalic(1);
+    auto root = TreeItem("Top", "t'");
+    auto a = TreeItem("A", "a");
+    a->AddChild(TreeItem("A1", "a1"));
+    root->AddChild(std::move(a));
+    root->AddChild(TreeItem("B's & <b>", "b\\"));
+    tree.SetTreeRoot(std::move(root));
+    script.clear();
+    tree.GetAS3InitScript(script, 150, 120, "x();");
+    EXPECT_EQ(script, "x(); \r\nhtmlLabels = true; \r\nsetSize(150,120); \r\n"
+                      "listItem.label.defaultTextFormat = new TextFormat(\"Arial\",16,0x000000,1,1);\r\n"
+                      "var treeData:XML = \r\n<data>\r\n<item label='Top' id='t\\''>\r\n<item label='A' id='a'>\r\n"
+                      "<item label='A1' id='a1'>\r\n</item>\r\n</item>\r\n<item label='B\\'s &amp; &lt;b&gt;' id='b\\\\'>\r\n"
+                      "</item>\r\n</item>\r\n</data>; \r\nsetDataXML(treeData, false); \r\nexpand('id', 't\\'', true); \r\n");
+
+    // A main popup down is 0 to the component, a sub-menu down too; an entry
+    // read without its sub-menu holds an empty one.
+    CShapeMenu menu("bar");
+    menu.SetScriptFontName("Arial");
+    menu.SetKindValue("$ih$", "24");
+    auto main = std::make_unique<CMainmenuPopup>();
+    main->SetOrientation(1);
+    main->SetItemWidth(90);
+    main->AddItem(TextEntry("Home", "a\\b"));
+    auto sub = std::make_unique<CSubmenuPopup>();
+    sub->SetOrientation(1);
+    sub->SetItemWidth(120);
+    sub->AddItem(TextEntry("Bob's", "help"));
+    auto more = std::make_unique<CMenuPopupItem>();
+    more->SetLabelAndValue("More", "_blank");
+    more->SetSubmenu(std::move(sub));
+    main->AddItem(std::move(more));
+    auto bare = std::make_unique<CMenuPopupItem>();
+    bare->SetLabelAndValue("Bare", "_blank");
+    main->AddItem(std::move(bare));
+    menu.SetMainPopup(std::move(main));
+    script.clear();
+    menu.GetAS3InitScript(script, 500, 500, "x();");
+    const std::string format = "new TextFormat(\"Arial\",16,0x000000,0,0);\r\n";
+    EXPECT_EQ(script, "_orientation = 0; \r\nx(); \r\nlistItem.setSize(90,24); \r\n"
+                      "listItem.label.defaultTextFormat = " + format +
+                      "if (subStyle)\r\n{\r\nsubStyle.listItem.label.defaultTextFormat = " + format + "}\r\n"
+                      "subHeight = 24; \r\nvar menuData:XML = \r\n<data>\r\n"
+                      "<item label='Home' value='a\\\\b' />\r\n"
+                      "<item label='More' value='_blank' orientation='0' subwidth='120'>\r\n"
+                      "<item label='Bob\\'s' value='help' />\r\n</item>\r\n"
+                      "<item label='Bare' value='_blank' orientation='1' subwidth='100'>\r\n</item>\r\n"
+                      "</data>; \r\nsetDataXML(menuData);\r\n");
+    CShapeMenu empty("empty");
+    empty.SetMainPopup(std::make_unique<CMainmenuPopup>());
+    script.clear();
+    empty.GetAS3InitScript(script, 10, 10, "");
+    EXPECT_EQ(script.substr(0, 21), "_orientation = 1; \r\nl") << script;
+    EXPECT_NE(script.find("var menuData:XML = \r\n<data>\r\n</data>; \r\n"), std::string::npos) << script;
+
+    // A face name cannot end its string either.
+    CShapeRichTextEditor odd("odd");
+    odd.SetScriptFontName("A\"); x(\"\\");
+    script.clear();
+    odd.GetAS3InitScript(script, 10, 10, "");
+    EXPECT_NE(script.find("new TextFormat(\"A\\\"); x(\\\"\\\\\",16,"), std::string::npos) << script;
+
+    CShapeRichTextEditor editor("editor");
+    editor.SetScriptFontName("Arial");
+    editor.SetLabel("a \"q\" \\ it's");
+    script.clear();
+    editor.GetAS3InitScript(script, 300, 140, "");
+    EXPECT_EQ(script, "setSize(300,140); \r\nduotone = [0x402000,0xfff8f0]; \r\n"
+                      "defaultTextFormat = new TextFormat(\"Arial\",16,0x000000,0,0); \r\n"
+                      "text = \"a \\\"q\\\" \\\\ it's\"; \r\n");
+
+    // Alpha is 255 less the transparency, kept within a byte.
+    for (const auto& [barTransparency, peakTransparency, bar, peak] :
+         std::vector<std::tuple<int, int, const char*, const char*>>{
+             {0, 0, "0xff808080", "0xff808080"}, {255, -5, "0x00808080", "0xff808080"}, {300, 55, "0x00808080", "0xc8808080"}}) {
+        CShapeSpectrumAnalyzer bars("bars");
+        bars.SetKindValue("$bct$", std::to_string(barTransparency));
+        bars.SetKindValue("$pct$", std::to_string(peakTransparency));
+        script.clear();
+        bars.GetAS3InitScript(script, 200, 100, "");
+        EXPECT_EQ(script, "setSize(200,100); \r\nbarColor = " + std::string(bar) + "; \r\npeakColor = " + peak +
+                              "; \r\nsolidBars = false; \r\nafterglow = true; \r\n");
+    }
 }
 
 }  // namespace

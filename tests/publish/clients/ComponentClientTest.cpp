@@ -193,4 +193,122 @@ TEST_F(ComponentClips, ClicksReachEachKindsListenerInActionScript3)
         << played[0].report;
 }
 
+// The kinds made for ActionScript 3 alone: each its own class, set up from
+// the saved document, a change by a click in the player reaching the
+// listener a frame script adds; nothing is left a placeholder.
+TEST_F(ComponentClips, ClicksReachTheActionScript3OnlyKinds)
+{
+    m_Doc.m_SwfVersion = 10;
+    m_Doc.m_MovieWidth = 640;
+    m_Doc.m_MovieHeight = 480;
+    m_Doc.GetKeyFrame(0)->RemoveActionAt(0);
+    m_Doc.GetKeyFrame(0)->AddAction(new CActionScripting(
+        "import flash.events.*;\n"
+        "function onDate(e:Event):void { var d:Date = dates.selectedDate;"
+        " trace(\"date \" + (d.getFullYear() * 10000 + (d.getMonth() + 1) * 100 + d.getDate())); }\n"
+        "function onColour(e:Event):void { trace(\"colour \" + swatch.selectedColor.toString(16)); }\n"
+        "function onKnob(e:Event):void { trace(\"knob \" + dial.value); }\n"
+        "function onTree(e:Event):void { trace(\"tree \" + outline.value + \" \" + outline.selectedItem.label); }\n"
+        "function onWindow(e:Event):void { trace(\"window \" + panel.minimized); }\n"
+        "function onMenu(e:Event):void { trace(\"menu \" + bar.value); }\n"
+        "function onRich(e:Event):void { trace(\"rich \" + editor.bold + \" \" + editor.text); }\n"
+        "function onSpectrum(e:Event):void { trace(\"spectrum \" + bars.fftMode); }\n"
+        "dates.showMonth(2024, 0);\n"
+        "dates.addEventListener(Event.CHANGE, onDate);\n"
+        "swatch.addEventListener(Event.CHANGE, onColour);\n"
+        "dial.addEventListener(Event.CHANGE, onKnob);\n"
+        "outline.addEventListener(Event.CHANGE, onTree);\n"
+        "panel.addEventListener(Event.CHANGE, onWindow);\n"
+        "bar.addEventListener(Event.CHANGE, onMenu);\n"
+        "editor.addEventListener(Event.CHANGE, onRich);\n"
+        "bars.addEventListener(Event.CHANGE, onSpectrum);\n"
+        "stop();"));
+    constexpr int kAs3 = 2;
+    const float x0 = 304 - 640 / 2, y0 = 203 - 480 / 2;
+    // Places by the larger stage's top left.
+    const float dx = x0 - kX0, dy = y0 - kY0;
+    Add<CDateChooserByFrame>(new CShapeDateChooser("dates"), 10 + dx, 10 + dy, 176, 176, "", kAs3);
+    Add<CColorPickerByFrame>(new CShapeColorPicker("swatch"), 200 + dx, 10 + dy, 22, 22, "", kAs3);
+    // Each skin's entries take part: Slate's for the knob, the tree and the
+    // window, Azure's for the others.
+    Add<CKnobByFrame>(new CShapeKnob("dial"), 340 + dx, 10 + dy, 60, 60, "", kAs3)->SetSkinName("Slate");
+    auto* tree = new CShapeTree("outline");
+    auto root = std::make_unique<CTreeComponentTreeItem>();
+    root->SetLabelAndId("Top", "t");
+    auto a = std::make_unique<CTreeComponentTreeItem>();
+    a->SetLabelAndId("A", "a");
+    auto a1 = std::make_unique<CTreeComponentTreeItem>();
+    a1->SetLabelAndId("A1", "a1");
+    a->AddChild(std::move(a1));
+    root->AddChild(std::move(a));
+    auto b = std::make_unique<CTreeComponentTreeItem>();
+    b->SetLabelAndId("B's & <b>", "b");
+    root->AddChild(std::move(b));
+    tree->SetTreeRoot(std::move(root));
+    tree->SetSkinName("Slate");
+    Add<CTreeByFrame>(tree, 10 + dx, 200 + dy, 150, 120, "", kAs3);
+    Add<CWindowByFrame>(new CShapeWindow("panel"), 200 + dx, 200 + dy, 200, 120, "", kAs3)->SetSkinName("Slate");
+    // Across: Home, then More opening down onto Help and Bob's.
+    auto* menu = new CShapeMenu("bar");
+    auto main = std::make_unique<CMainmenuPopup>();
+    auto home = std::make_unique<CMenuTextItem>();
+    home->SetLabelAndValue("Home", "home");
+    main->AddItem(std::move(home));
+    auto sub = std::make_unique<CSubmenuPopup>();
+    sub->SetOrientation(1);
+    sub->SetItemWidth(120);
+    auto help = std::make_unique<CMenuTextItem>();
+    help->SetLabelAndValue("Help", "help");
+    sub->AddItem(std::move(help));
+    auto bob = std::make_unique<CMenuTextItem>();
+    bob->SetLabelAndValue("Bob's", "x'y\\z?a=1&b=2");
+    sub->AddItem(std::move(bob));
+    auto more = std::make_unique<CMenuPopupItem>();
+    more->SetLabelAndValue("More", "_blank");
+    more->SetSubmenu(std::move(sub));
+    main->AddItem(std::move(more));
+    menu->SetMainPopup(std::move(main));
+    Add<CMenuByFrame>(menu, 400 + dx, 200 + dy, 200, 30, "", kAs3);
+    Add<CRichTextEditorByFrame>(new CShapeRichTextEditor("editor"), 10 + dx, 330 + dy, 300, 140, "", kAs3)
+        ->SetLabel("Say \"hi\"");
+    Add<CSpectrumAnalyzerByFrame>(new CShapeSpectrumAnalyzer("bars"), 400 + dx, 330 + dy, 200, 100, "", kAs3);
+
+    const fs::path doc = m_Folder / "components3only.zev";
+    ASSERT_EQ(m_Doc.OnSaveDocument(doc), 1) << m_Messages.LastText();
+    const fs::path swf = m_Folder / "components3only.swf";
+    const ProgramRun run = Pellwick({"export", doc.string(), "--swf", "-o", swf.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err.find("component"), std::string::npos) << run.err;
+    const clients::ParseResult parsed = clients::ParseSwf(swf);
+    EXPECT_TRUE(parsed.ok) << parsed.error;
+
+    clients::BatchMovie movie;
+    movie.swf = swf;
+    movie.options.frames = 2;
+    movie.options.screenshot = clients::ClientOutput("publish", "components-as3-only-ruffle.png");
+    movie.options.clicks = {
+        {97, 84},    // the 10th of January 2024
+        {211, 21},   // the swatch opens its palette
+        {223, 57},   // and red is chosen
+        {395, 40},   // the knob's right: 83 of 100
+        {60, 230},   // the tree's second row, A, opens and is chosen
+        {60, 250},   // A1 under it
+        {60, 270},   // B's & <b>
+        {390, 210},  // the window folds
+        {450, 215},  // the menu's Home
+        {550, 215},  // More opens down
+        {560, 275},  // onto its second entry
+        {22, 342},   // the editor's bold button
+        {500, 380},  // the analyzer turns to the wave
+    };
+    const std::vector<clients::RuffleResult> played = clients::RunRuffleBatch({movie});
+    ASSERT_EQ(played.size(), 1u);
+    EXPECT_TRUE(played[0].ok) << played[0].report;
+    EXPECT_EQ(played[0].traces,
+              (std::vector<std::string>{"date 20240110", "colour ff0000", "knob 83", "tree a A", "tree a1 A1",
+                                        "tree b B's & <b>", "window true", "menu home", "menu x'y\\z?a=1&b=2", "rich true Say \"hi\"",
+                                        "spectrum false"}))
+        << played[0].report;
+}
+
 }  // namespace

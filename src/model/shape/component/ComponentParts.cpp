@@ -438,19 +438,52 @@ void CTreeComponentTreeItem::SetLabelAndId(const std::string& label, const std::
 
 namespace {
 
-// Only these three: the text goes into a script's XML literal as it is.
+// The text inside a quoted attribute of a script's XML literal: the
+// markup characters as entities, so that no label can end the attribute
+// or the literal, and the script's escapes for the rest.
 std::string XmlAttributeText(const std::string& text)
 {
     std::string out;
     for (const char c : text) {
-        if (c == '\\' || c == '"' || c == '\'')
-            out += '\\';
-        out += c;
+        if (c == '&')
+            out += "&amp;";
+        else if (c == '<')
+            out += "&lt;";
+        else if (c == '>')
+            out += "&gt;";
+        else {
+            if (c == '\\' || c == '"' || c == '\'')
+                out += '\\';
+            out += c;
+        }
     }
     return out;
 }
 
 }  // namespace
+
+void CMenuItem::WriteXml(std::string& out) const
+{
+    out += "<item label='" + XmlAttributeText(GetLabel()) + "' value='" + XmlAttributeText(GetValue()) + "' />\r\n";
+}
+
+void CMenuPopupItem::WriteXml(std::string& out) const
+{
+    // An entry read without its sub-menu opens an empty one, as a new
+    // sub-menu entry does.
+    const CSubmenuPopup empty;
+    const CMenuPopup& popup = m_Popup ? *m_Popup : static_cast<const CMenuPopup&>(empty);
+    // The published menu counts 0 as down, 1 as across.
+    std::string element = "<item label='" + XmlAttributeText(GetLabel()) + "' value='" +
+                          XmlAttributeText(GetValue()) + "' orientation='" +
+                          (popup.GetOrientation() == 1 ? "0" : "1") + "' subwidth='" +
+                          std::to_string(popup.GetItemWidth()) + "'>\r\n";
+    for (const auto& item : popup.m_Items)
+        if (item)
+            item->WriteXml(element);
+    element += "</item>\r\n";
+    out += element;
+}
 
 void CTreeComponentTreeItem::WriteXml(std::string& out) const
 {

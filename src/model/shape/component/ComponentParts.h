@@ -147,6 +147,9 @@ public:
     virtual CMenuPopup* GetPopup() const { return nullptr; }
     // The line the menu contents list shows for the entry.
     virtual void GetListText(std::string& out) const { out = GetLabel(); }
+    // Appends the entry as the published menu reads it: an "<item ... />"
+    // line, or for a sub-menu entry an element holding its entries.
+    virtual void WriteXml(std::string& out) const;
     std::string GetLabel() const;
     std::string GetValue() const;
     void SetLabelAndValue(const std::string& label, const std::string& value);
@@ -176,6 +179,7 @@ public:
     std::unique_ptr<CMenuPopup> SetSubmenu(std::unique_ptr<CMenuPopup> popup) override;
     CMenuPopup* GetPopup() const override { return m_Popup.get(); }
     void GetListText(std::string& out) const override { out = GetLabel() + " [submenu]"; }
+    void WriteXml(std::string& out) const override;
 
 protected:
     const char* ClassTag() const override { return "$mpi$"; }

@@ -72,8 +72,9 @@ constexpr F kMediaPlayer[] = {{"$st$", kValue, "iSilver"}, {"$r$", kValue, "2"},
     {"$it$", kFlag, "0", 99}, {"$uf$", kFlag, "0", 102}};
 constexpr F kSpectrum[] = {{"$sba$", kFlag}, {"$agl$", kFlag, "1"}, {"$bct$"}, {"$pct$"},
     {"$cl1$", kValue, "8421504"}, {"$cl2$", kValue, "8421504"}};
-constexpr F kRichText[] = {{"$it$", kFlag}, {"$cl1$", kValue, "270400"}, {"$cl2$", kValue, "16775408"}};
-constexpr F kDateChooser[] = {{"$cl1$", kValue, "270400"}, {"$cl2$", kValue, "16775408"}};
+// The duotone's defaults as 0x00BBGGRR: dark 0x002040, light 0xF0F8FF.
+constexpr F kRichText[] = {{"$it$", kFlag}, {"$cl1$", kValue, "8256"}, {"$cl2$", kValue, "15792383"}};
+constexpr F kDateChooser[] = {{"$cl1$", kValue, "8256"}, {"$cl2$", kValue, "15792383"}};
 constexpr F kMenu[] = {{"$it$", kFlag, "0", 106}, {"$ih$", kValue, "30", 107}};
 constexpr F kTree[] = {{"$it$", kFlag}};
 

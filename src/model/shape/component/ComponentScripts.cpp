@@ -63,7 +63,9 @@ struct ScriptValues {
     std::string TextFormat() const
     {
         const int bold = Number(c.ComponentValue("$w$")) == 700 ? 1 : 0;
-        return "new TextFormat(\"" + c.ComponentValue("$fan$") + "\"," + Int("$z$") + "," + Color("$tck$") + ","
+        // The face name is the file's text inside a script string.
+        const std::string font = c.ComponentValue("$fan$");
+        return "new TextFormat(\"" + Escaped(&font) + "\"," + Int("$z$") + "," + Color("$tck$") + ","
             + std::to_string(bold) + "," + KindInt("$it$");
     }
     // The body of the component's first action when that is a script that
@@ -369,6 +371,120 @@ void CShapeListBox::GetAS3InitScript(std::string& out, int width, int height, co
     out += "listItem.setLabelTextColors(" + colours + ");\r\n";
     out += "listItem.height = 20;";
     out += items + "setItemArray(items);";
+}
+
+namespace {
+
+// Backslashes doubled, quotes and apostrophes escaped, for a script string
+// in either quotes.
+std::string SingleQuoted(const std::string& text)
+{
+    std::string out;
+    for (const char ch : text) {
+        if (ch == '\\' || ch == '"' || ch == '\'')
+            out += '\\';
+        out += ch;
+    }
+    return out;
+}
+
+std::string Duotone(const CShapeComponent& c)
+{
+    std::string dark, light;
+    CShapeComponent::GetColorScriptValue(c.GetColorCl1(), dark);
+    CShapeComponent::GetColorScriptValue(c.GetColorCl2(), light);
+    return "duotone = [" + dark + "," + light + "]; \r\n";
+}
+
+}  // namespace
+
+void CShapeDateChooser::GetAS3InitScript(std::string& out, int, int, const std::string& skin) const
+{
+    // The chooser keeps its own size.
+    AddSkin(out, skin);
+    out += Duotone(*this);
+}
+
+void CShapeColorPicker::GetAS3InitScript(std::string& out, int, int, const std::string& skin) const
+{
+    AddSkin(out, skin);
+}
+
+void CShapeKnob::GetAS3InitScript(std::string& out, int width, int height, const std::string& skin) const
+{
+    AddSkin(out, skin);
+    out += SizeLine(width, height);
+}
+
+void CShapeWindow::GetAS3InitScript(std::string& out, int width, int height, const std::string& skin) const
+{
+    AddSkin(out, skin);
+    out += SizeLine(width, height);
+}
+
+void CShapeTree::GetAS3InitScript(std::string& out, int width, int height, const std::string& skin) const
+{
+    const ScriptValues v(*this);
+    AddSkin(out, skin);
+    out += "htmlLabels = true; \r\n";
+    out += SizeLine(width, height);
+    out += "listItem.label.defaultTextFormat = " + v.TextFormat() + ");\r\n";
+    out += "var treeData:XML = \r\n<data>\r\n";
+    if (m_Root)
+        m_Root->WriteXml(out);
+    out += "</data>; \r\n";
+    out += "setDataXML(treeData, false); \r\n";
+    if (m_Root)
+        out += "expand('id', '" + SingleQuoted(m_Root->GetId()) + "', true); \r\n";
+}
+
+void CShapeMenu::GetAS3InitScript(std::string& out, int, int, const std::string& skin) const
+{
+    const ScriptValues v(*this);
+    // The published menu counts 0 as down, 1 as across; a menu read without
+    // its popup is an empty one across.
+    const int orientation = m_MainPopup ? m_MainPopup->GetOrientation() : 0;
+    const int itemWidth = m_MainPopup ? m_MainPopup->GetItemWidth() : 100;
+    const std::string height = v.KindInt("$ih$");
+    out += orientation != 0 ? "_orientation = 0; \r\n" : "_orientation = 1; \r\n";
+    AddSkin(out, skin);
+    out += "listItem.setSize(" + std::to_string(itemWidth) + "," + height + "); \r\n";
+    const std::string format = v.TextFormat() + ");\r\n";
+    out += "listItem.label.defaultTextFormat = " + format;
+    out += "if (subStyle)\r\n{\r\nsubStyle.listItem.label.defaultTextFormat = " + format + "}\r\n";
+    out += "subHeight = " + height + "; \r\n";
+    out += "var menuData:XML = \r\n<data>\r\n";
+    if (m_MainPopup)
+        for (const auto& item : m_MainPopup->m_Items)
+            if (item)
+                item->WriteXml(out);
+    out += "</data>; \r\n";
+    out += "setDataXML(menuData);\r\n";
+}
+
+void CShapeRichTextEditor::GetAS3InitScript(std::string& out, int width, int height, const std::string& skin) const
+{
+    const ScriptValues v(*this);
+    std::string text;
+    GetEscapedText(text);
+    AddSkin(out, skin);
+    out += SizeLine(width, height);
+    out += Duotone(*this);
+    out += "defaultTextFormat = " + v.TextFormat() + "); \r\n";
+    out += "text = \"" + text + "\"; \r\n";
+}
+
+void CShapeSpectrumAnalyzer::GetAS3InitScript(std::string& out, int width, int height, const std::string& skin) const
+{
+    std::string bar, peak;
+    GetColorAlphaScriptValue(GetColorCl1(), KindNumber("$bct$"), bar);
+    GetColorAlphaScriptValue(GetColorCl2(), KindNumber("$pct$"), peak);
+    AddSkin(out, skin);
+    out += SizeLine(width, height);
+    out += "barColor = " + bar + "; \r\n";
+    out += "peakColor = " + peak + "; \r\n";
+    out += std::string("solidBars = ") + (KindNumber("$sba$") ? "true" : "false") + "; \r\n";
+    out += std::string("afterglow = ") + (KindNumber("$agl$") ? "true" : "false") + "; \r\n";
 }
 
 // ---- the plain form: a placeholder clip the run-time classes convert

@@ -372,6 +372,7 @@ class CShapeSpectrumAnalyzer : public CShapeComponent {
 public:
     PELLWICK_RUNTIME_CLASS(CShapeSpectrumAnalyzer)
     using CShapeComponent::CShapeComponent;
+    void GetAS3InitScript(std::string& out, int width, int height, const std::string& skin) const override;
     int GetFallbackTarget() const override { return -1; }
 };
 
@@ -379,6 +380,7 @@ class CShapeRichTextEditor : public CShapeComponent {
 public:
     PELLWICK_RUNTIME_CLASS(CShapeRichTextEditor)
     using CShapeComponent::CShapeComponent;
+    void GetAS3InitScript(std::string& out, int width, int height, const std::string& skin) const override;
     int GetFallbackTarget() const override { return -1; }
 };
 
@@ -386,6 +388,7 @@ class CShapeDateChooser : public CShapeComponent {
 public:
     PELLWICK_RUNTIME_CLASS(CShapeDateChooser)
     using CShapeComponent::CShapeComponent;
+    void GetAS3InitScript(std::string& out, int width, int height, const std::string& skin) const override;
     int GetFallbackTarget() const override { return -1; }
 };
 
@@ -393,6 +396,7 @@ class CShapeColorPicker : public CShapeComponent {
 public:
     PELLWICK_RUNTIME_CLASS(CShapeColorPicker)
     using CShapeComponent::CShapeComponent;
+    void GetAS3InitScript(std::string& out, int width, int height, const std::string& skin) const override;
     int GetFallbackTarget() const override { return -1; }
 };
 
@@ -400,6 +404,7 @@ class CShapeKnob : public CShapeComponent {
 public:
     PELLWICK_RUNTIME_CLASS(CShapeKnob)
     using CShapeComponent::CShapeComponent;
+    void GetAS3InitScript(std::string& out, int width, int height, const std::string& skin) const override;
     int GetFallbackTarget() const override { return -1; }
 };
 
@@ -407,6 +412,7 @@ class CShapeMenu : public CShapeComponent {
 public:
     PELLWICK_RUNTIME_CLASS(CShapeMenu)
     using CShapeComponent::CShapeComponent;
+    void GetAS3InitScript(std::string& out, int width, int height, const std::string& skin) const override;
     int GetFallbackTarget() const override { return -1; }
     int GetMenuItemCount() const override { return m_MainPopup ? m_MainPopup->GetItemCount() : 0; }
     // Answers the popup held before (null when none).
@@ -424,6 +430,7 @@ class CShapeTree : public CShapeComponent {
 public:
     PELLWICK_RUNTIME_CLASS(CShapeTree)
     using CShapeComponent::CShapeComponent;
+    void GetAS3InitScript(std::string& out, int width, int height, const std::string& skin) const override;
     int GetFallbackTarget() const override { return -1; }
     // Answers the root held before (null when none).
     std::unique_ptr<CTreeComponentTreeItem> SetTreeRoot(std::unique_ptr<CTreeComponentTreeItem> root);
@@ -440,6 +447,7 @@ class CShapeWindow : public CShapeComponent {
 public:
     PELLWICK_RUNTIME_CLASS(CShapeWindow)
     using CShapeComponent::CShapeComponent;
+    void GetAS3InitScript(std::string& out, int width, int height, const std::string& skin) const override;
     // The window has no record of its own lines, and no older form.
     int LegacyComponentVersion() const override { return -1; }
     int GetFallbackTarget() const override { return -1; }

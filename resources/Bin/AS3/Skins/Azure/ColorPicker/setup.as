@@ -1,0 +1,1 @@
+applyColors([0xFFFFFF, 0x6D879E], [2, 45]);

@@ -1,0 +1,1 @@
+applyColors([0xE6F0F6, 0x6D879E, 0xB8D8E6], [2, 45]);

@@ -1,0 +1,1 @@
+applyColors([0xFFFFFF, 0x6D879E, 0x6D879E, 0x203040], [2, 45]);

@@ -1,0 +1,1 @@
+applyColors([0xE8EDF2, 0x1E2A36], [2, 45]);

@@ -1,0 +1,1 @@
+applyColors([0xC8D2DC, 0x1E2A36, 0xE8EDF2], [2, 45]);

@@ -1,0 +1,1 @@
+applyColors([0xE8EDF2, 0x1E2A36, 0x4A5A6A, 0x1E2A36], [2, 45]);
