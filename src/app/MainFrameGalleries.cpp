@@ -74,6 +74,10 @@ void CMainFrame::InsertDocumentFrames(platform::UINT command)
     EndCurrentOperation(false, false);
     CZevMovie& movie = doc->CurrentMovie();
     const int current = m_FrameState.m_CurrentFrame;
+    // What the previews bring into the library goes again unless added.
+    const bool insertingMovie = command == kCmdInsertMovie;
+    if (insertingMovie)
+        doc->MarkLibraryItemsUsed();
     std::intptr_t result = ui::IDCANCEL;
     int first = 0, last = -1;
     std::string label;
@@ -99,8 +103,12 @@ void CMainFrame::InsertDocumentFrames(platform::UINT command)
     // Nothing staged (Add before any preview) merges nothing.
     const bool merged = result == IDC_INSERT_ADD && first >= 0 && movie.GetOutputFrameCount() > 0;
     if (merged)
-        movie.MergeOutputFrames(first, last < first ? first + movie.GetOutputFrameCount() - 1 : last, label);
+        movie.MergeBufferedFrames(first, last < first ? first + movie.GetOutputFrameCount() - 1 : last, label, 0);
     movie.DeleteOutputFrames();
+    if (insertingMovie && !merged)
+        doc->RemoveUnusedLibraryItems();
+    if (command != tools::kCmdTextEffects)
+        movie.PurgeUnusedDefinitions();
     if (!merged)
         return;
     doc->SetModifiedFlag(1);

@@ -25,6 +25,8 @@ public:
     int m_ComponentKind = 0;
     // The clip goes into the export: an effect emits it.
     int m_ExportMark = 0;
+    // Set on every item before a movie picker runs: what it adds has none.
+    int m_Used = 0;
 
 private:
     CZevMovie* m_Movie;
@@ -39,6 +41,8 @@ public:
     CObject* GetItem() const { return m_Item; }
     // An item read from a library record belongs to its entry alone.
     void OwnItem() { m_Owned.reset(m_Item); }
+    // Set on every item before a movie picker runs: what it adds has none.
+    int m_Used = 0;
 
 private:
     CObject* m_Item;

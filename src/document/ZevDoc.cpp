@@ -580,6 +580,34 @@ int CZevDoc::RemoveLibMovieClip(CLibMovieClip* entry)
     return 1;
 }
 
+void CZevDoc::MarkLibraryItemsUsed()
+{
+    auto mark = [](auto& list) {
+        for (int i = 0; i < list.GetSize(); ++i)
+            if (auto* entry = list.GetAt(i))
+                entry->m_Used = 1;
+    };
+    mark(m_LibSounds);
+    mark(m_LibBitmaps);
+    mark(m_LibBinaries);
+    mark(m_LibFonts);
+    mark(m_LibMovieClips);
+}
+
+void CZevDoc::RemoveUnusedLibraryItems()
+{
+    auto remove = [this](auto& list, auto removeOne) {
+        for (int i = list.GetSize(); i-- > 0;)
+            if (auto* entry = list.GetAt(i); entry && !entry->m_Used && (this->*removeOne)(entry))
+                delete entry;
+    };
+    remove(m_LibSounds, &CZevDoc::RemoveLibSound);
+    remove(m_LibBitmaps, &CZevDoc::RemoveLibBitmap);
+    remove(m_LibBinaries, &CZevDoc::RemoveLibBinary);
+    remove(m_LibFonts, &CZevDoc::RemoveLibFont);
+    remove(m_LibMovieClips, &CZevDoc::RemoveLibMovieClip);
+}
+
 int CZevDoc::RemoveLibSound(CLibSound* entry) { return RemoveLibEntry(m_LibSounds, entry); }
 int CZevDoc::RemoveLibBitmap(CLibBitmap* entry) { return RemoveLibEntry(m_LibBitmaps, entry); }
 int CZevDoc::RemoveLibBinary(CLibBinary* entry) { return RemoveLibEntry(m_LibBinaries, entry); }

@@ -434,6 +434,10 @@ public:
     int AddLibBinary(CLibBinary* entry);
     int AddLibFont(CLibFont* entry);
     int RemoveLibMovieClip(CLibMovieClip* entry);
+    // Before a movie picker: every library item is marked used, so that
+    // RemoveUnusedLibraryItems takes back exactly what its previews added.
+    void MarkLibraryItemsUsed();
+    void RemoveUnusedLibraryItems() override;
     int RemoveLibSound(CLibSound* entry);
     int RemoveLibBitmap(CLibBitmap* entry);
     int RemoveLibBinary(CLibBinary* entry);

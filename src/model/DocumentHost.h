@@ -136,8 +136,8 @@ public:
     virtual int GetLibrarySoundCount() const { return 0; }
     virtual CSwfSound* GetLibrarySound(int /*index*/) const { return nullptr; }
     // ---- Reading documents into a movie ----
-    // Removes the library items the user did not mark as kept.
-    virtual void RemoveUnkeptLibraryItems() {}
+    // Removes the library items added since MarkLibraryItemsUsed.
+    virtual void RemoveUnusedLibraryItems() {}
     // Empties the text the readers collect their notes in.
     virtual void ClearLoadMessages() {}
     // The counts the reader adds to the indexes it reads, in the order of

@@ -201,4 +201,31 @@ TEST_F(InsertFileDlgsTest, AddBeforeAnyPreviewInsertsNothing)
     EXPECT_FALSE(doc.IsModified());
 }
 
+// A picked movie's library items come with its preview; Cancel takes them
+// away again, Add keeps them with the frames.
+TEST_F(InsertFileDlgsTest, ACancelledInsertLeavesTheLibraryAsItWas)
+{
+    app.Settings().InsertMoviePath = Stored(fs::path(PELLWICK_TEST_DATA) / "window");
+    const int clips = doc.GetLibMovieClipCount(), sounds = doc.GetLibSoundCount(), fonts = doc.GetLibFontCount();
+    int previewed = -1;
+    for (const int button : {static_cast<int>(platform::IDCANCEL), IDC_INSERT_ADD}) {
+        driver.ExpectDialog(IDD_INSERT_MOVIE, std::vector<DialogDriver::Script>{
+            [](HWND d) { ChooseRow(d, IDC_INSERT_FILES, "library.zev", false); },
+            [&, button](HWND d) {
+                previewed = doc.GetLibMovieClipCount();
+                Press(d, button);
+            }});
+        frame.SendMessage(platform::WM_COMMAND, 32890, 0);
+        ASSERT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+        ASSERT_GT(previewed, clips) << "the preview brought the movie's library clips";
+        if (button == platform::IDCANCEL) {
+            EXPECT_EQ(doc.GetLibMovieClipCount(), clips) << "Cancel";
+            EXPECT_EQ(doc.GetLibSoundCount(), sounds);
+            EXPECT_EQ(doc.GetLibFontCount(), fonts);
+        } else {
+            EXPECT_EQ(doc.GetLibMovieClipCount(), previewed) << "Add keeps what the frames use";
+        }
+    }
+}
+
 }  // namespace

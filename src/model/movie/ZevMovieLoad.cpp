@@ -103,7 +103,7 @@ int CZevMovie::LoadFromFile(const std::string& path, int clearOutputFrames, int 
     if (clearOutputFrames)
         DeleteOutputFrames();
     if (dropUnusedLibraryItems)
-        document.RemoveUnkeptLibraryItems();
+        document.RemoveUnusedLibraryItems();
     TidyObjectLists();
     document.ClearLoadMessages();
     const int bases[8] = {m_ShapeParents.GetSize(), m_BonesParents.GetSize(), m_ShapeFonts.GetSize(),
