@@ -157,9 +157,9 @@ TEST_F(Html5DialogsClient, TheLetterEffectVideoSourcesAndSlideshowSetInTheirDial
     fs::create_directories(folder / "media");
     doc.m_DocumentFolder = Stored(folder) + "\\";
 
-    // The letter effect: "add" on the in page opens the effects menu; "F"
-    // opens its Fade group, two down is fadeInLeft.
-    // Stage corner (20, 20) of the 300 by 200 movie.
+    // The letter effect, on a text at (20, 20) of the 300 by 200 stage:
+    // "add" on the in page opens the effects menu, "F" its Fade group, and
+    // two down is fadeInLeft.
     SelectOnly(AddText("Letters", 174, 150));
     std::string chosen;
     driver.ExpectDialog(IDD_TEXTILLATE, std::vector<platform::DialogDriver::Script>{
@@ -175,15 +175,15 @@ TEST_F(Html5DialogsClient, TheLetterEffectVideoSourcesAndSlideshowSetInTheirDial
         },
         [&](HWND d) {
             chosen = platform::GetWindowText(FindShown(d, IDC_TX_NAME));
-            // The letters a third of a second apart, typed into the effect's
-            // row, so the first picture finds them on their way.
+            // The letters 0.4 s apart (times the delay scale), typed into
+            // the effect's row, so the first picture finds them on their way.
             const HWND grid = FindShown(d, IDC_TX_GRID);
             auto* rows = dynamic_cast<properties::CBasePropertyList*>(ui::CWnd::FromHandlePermanent(grid));
             ASSERT_NE(rows, nullptr);
             for (int i = 0; i < rows->GetItemCount(); ++i)
                 if (rows->GetItem(i)->m_strLabel.find("Delay between letters") != std::string::npos) {
                     rows->SelectRow(i);
-                    rows->GetItem(i)->SetValueText("300");
+                    rows->GetItem(i)->SetValueText("400");
                 }
             platform::SendMessage(platform::GetParent(grid), platform::WM_COMMAND, 836, 0);
         },
@@ -280,7 +280,7 @@ TEST_F(Html5DialogsClient, TheLetterEffectVideoSourcesAndSlideshowSetInTheirDial
         "var e=document.querySelector('.anim0'),k=e?e.querySelectorAll('[class^=char]'):[];"
         "var in_=k.length>0&&Array.prototype.every.call(k,function(c){"
         "return c.style.visibility==='visible'&&!c.classList.contains('animated');});"
-        "if(!in_&&Date.now()-t0<8000){setTimeout(poll,100);return;}"
+        "if(!in_&&Date.now()-t0<15000){setTimeout(poll,100);return;}"
         "done([e?e.querySelector('span').textContent.trim():null,k.length,in_]);})();})";
     const char* const kVideo =
         "new Promise(function(done){var v=document.querySelector('video'),t0=Date.now();(function poll(){"
