@@ -186,9 +186,9 @@ HWND CSymbolsTitleDlg::Collapsed() const
 }
 
 CPropertiesTitleDlg::CPropertiesTitleDlg(CMainFrame& frame, const ui::CWnd* window)
-    : CTitleBarDlg(frame, kCloseProperties), m_pWindow(window)
-{
-}
+    : CTitleBarDlg(frame, kCloseProperties),
+      m_pWindow(window)
+{}
 
 HWND CPropertiesTitleDlg::Collapsed() const
 {

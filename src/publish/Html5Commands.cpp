@@ -104,9 +104,8 @@ void WriteStaged(const std::string& path, const std::function<html5::FolderExpor
             message += "\r\n" + what + (count > 1 ? " (" + std::to_string(count) + " times)" : "");
     }
     if (!message.empty())
-        platform::AfxMessageBox(message, platform::MB_OK |
-                                             (result.skipped.empty() ? platform::MB_ICONINFORMATION
-                                                                     : platform::MB_ICONEXCLAMATION));
+        platform::AfxMessageBox(message, platform::MB_OK | (result.skipped.empty() ? platform::MB_ICONINFORMATION
+                                                                                   : platform::MB_ICONEXCLAMATION));
 }
 
 }  // namespace

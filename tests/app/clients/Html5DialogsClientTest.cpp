@@ -35,10 +35,10 @@
 #include "model/shape/text/ShapeText.h"
 #include "model/shape/text/TextByFrame.h"
 #include "platform/ui/Controls.h"
-#include "properties/PropertyList.h"
-#include "properties/PropertyItem.h"
 #include "platform/ui/DialogDriver.h"
 #include "platform/ui/Window.h"
+#include "properties/PropertyItem.h"
+#include "properties/PropertyList.h"
 #include "render/image/Image.h"
 #include "ui/dialogs/FileDialog.h"
 
@@ -162,32 +162,34 @@ TEST_F(Html5DialogsClient, TheLetterEffectVideoSourcesAndSlideshowSetInTheirDial
     // two down is fadeInLeft.
     SelectOnly(AddText("Letters", 174, 150));
     std::string chosen;
-    driver.ExpectDialog(IDD_TEXTILLATE, std::vector<platform::DialogDriver::Script>{
-        [&](HWND d) {
-            driver.ExpectDialog(0, [](HWND menu) {
-                platform::PostMessage(menu, platform::WM_CHAR, 'f', 0);
-                for (unsigned key : {platform::VK_DOWN, platform::VK_DOWN, platform::VK_RETURN})
-                    platform::PostMessage(menu, platform::WM_KEYDOWN, key, 0);
-            });
-            const HWND add = FindShown(d, IDC_TX_ADD);
-            ASSERT_NE(add, nullptr);
-            platform::ClickButton(add);
-        },
-        [&](HWND d) {
-            chosen = platform::GetWindowText(FindShown(d, IDC_TX_NAME));
-            // The letters 0.4 s apart (times the delay scale), typed into
-            // the effect's row, so the first picture finds them on their way.
-            const HWND grid = FindShown(d, IDC_TX_GRID);
-            auto* rows = dynamic_cast<properties::CBasePropertyList*>(ui::CWnd::FromHandlePermanent(grid));
-            ASSERT_NE(rows, nullptr);
-            for (int i = 0; i < rows->GetItemCount(); ++i)
-                if (rows->GetItem(i)->m_strLabel.find("Delay between letters") != std::string::npos) {
-                    rows->SelectRow(i);
-                    rows->GetItem(i)->SetValueText("400");
-                }
-            platform::SendMessage(platform::GetParent(grid), platform::WM_COMMAND, 836, 0);
-        },
-        [&](HWND d) { platform::ClickButton(platform::GetDlgItem(d, platform::IDOK)); }});
+    driver.ExpectDialog(
+        IDD_TEXTILLATE,
+        std::vector<platform::DialogDriver::Script>{
+            [&](HWND d) {
+                driver.ExpectDialog(0, [](HWND menu) {
+                    platform::PostMessage(menu, platform::WM_CHAR, 'f', 0);
+                    for (unsigned key : {platform::VK_DOWN, platform::VK_DOWN, platform::VK_RETURN})
+                        platform::PostMessage(menu, platform::WM_KEYDOWN, key, 0);
+                });
+                const HWND add = FindShown(d, IDC_TX_ADD);
+                ASSERT_NE(add, nullptr);
+                platform::ClickButton(add);
+            },
+            [&](HWND d) {
+                chosen = platform::GetWindowText(FindShown(d, IDC_TX_NAME));
+                // The letters 0.4 s apart (times the delay scale), typed into
+                // the effect's row, so the first picture finds them on their way.
+                const HWND grid = FindShown(d, IDC_TX_GRID);
+                auto* rows = dynamic_cast<properties::CBasePropertyList*>(ui::CWnd::FromHandlePermanent(grid));
+                ASSERT_NE(rows, nullptr);
+                for (int i = 0; i < rows->GetItemCount(); ++i)
+                    if (rows->GetItem(i)->m_strLabel.find("Delay between letters") != std::string::npos) {
+                        rows->SelectRow(i);
+                        rows->GetItem(i)->SetValueText("400");
+                    }
+                platform::SendMessage(platform::GetParent(grid), platform::WM_COMMAND, 836, 0);
+            },
+            [&](HWND d) { platform::ClickButton(platform::GetDlgItem(d, platform::IDOK)); }});
     frame.RunCommand(33333);
     for (const std::string& failure : driver.Failures())
         ADD_FAILURE() << failure;
@@ -198,8 +200,8 @@ TEST_F(Html5DialogsClient, TheLetterEffectVideoSourcesAndSlideshowSetInTheirDial
     const fs::path mp4 = folder / "media" / "clip.mp4", webm = folder / "media" / "clip.webm";
     Make({"ffmpeg", "-loglevel", "error", "-y", "-f", "lavfi", "-i", "testsrc=size=160x120:rate=10", "-t", "1",
           "-pix_fmt", "yuv420p", mp4.string()});
-    Make({"ffmpeg", "-loglevel", "error", "-y", "-f", "lavfi", "-i", "testsrc=size=160x120:rate=10", "-t", "1",
-          "-c:v", "libvpx", webm.string()});
+    Make({"ffmpeg", "-loglevel", "error", "-y", "-f", "lavfi", "-i", "testsrc=size=160x120:rate=10", "-t", "1", "-c:v",
+          "libvpx", webm.string()});
     auto* player = new CShapeMediaPlayer("player");
     player->m_Visible = 1;
     doc.CurrentMovie().AddShapeParent(player);
@@ -245,7 +247,9 @@ TEST_F(Html5DialogsClient, TheLetterEffectVideoSourcesAndSlideshowSetInTheirDial
         for (const char* colour : {"c03030", "3060c0"}) {
             const fs::path picture = pictures / (std::string(colour) + ".png");
             std::string made;
-            EXPECT_EQ(RunCommand("convert -size 300x250 'xc:#" + std::string(colour) + "' '" + picture.string() + "'", made), 0)
+            EXPECT_EQ(
+                RunCommand("convert -size 300x250 'xc:#" + std::string(colour) + "' '" + picture.string() + "'", made),
+                0)
                 << made;
             auto item = std::make_unique<CJssorSlideItem>();
             item->m_sImageFile = picture.string();
@@ -275,13 +279,12 @@ TEST_F(Html5DialogsClient, TheLetterEffectVideoSourcesAndSlideshowSetInTheirDial
                    slide = folder / "slide-chromium.png";
     // Held until a letter is under way: the first picture is taken while
     // the letters come in, the second once every one has arrived.
-    const char* const kLettersIn =
-        "new Promise(function(done){var t0=Date.now();(function poll(){"
-        "var e=document.querySelector('.anim0'),k=e?e.querySelectorAll('[class^=char]'):[];"
-        "var in_=k.length>0&&Array.prototype.every.call(k,function(c){"
-        "return c.style.visibility==='visible'&&!c.classList.contains('animated');});"
-        "if(!in_&&Date.now()-t0<15000){setTimeout(poll,100);return;}"
-        "done([e?e.querySelector('span').textContent.trim():null,k.length,in_]);})();})";
+    const char* const kLettersIn = "new Promise(function(done){var t0=Date.now();(function poll(){"
+                                   "var e=document.querySelector('.anim0'),k=e?e.querySelectorAll('[class^=char]'):[];"
+                                   "var in_=k.length>0&&Array.prototype.every.call(k,function(c){"
+                                   "return c.style.visibility==='visible'&&!c.classList.contains('animated');});"
+                                   "if(!in_&&Date.now()-t0<15000){setTimeout(poll,100);return;}"
+                                   "done([e?e.querySelector('span').textContent.trim():null,k.length,in_]);})();})";
     const char* const kVideo =
         "new Promise(function(done){var v=document.querySelector('video'),t0=Date.now();(function poll(){"
         "if(v&&v.readyState<1&&Date.now()-t0<8000){setTimeout(poll,100);return;}"
@@ -290,18 +293,17 @@ TEST_F(Html5DialogsClient, TheLetterEffectVideoSourcesAndSlideshowSetInTheirDial
     const json pages = {
         {"root", folder.string()},
         {"pages",
-         json::array(
-             {{{"page", "page.html"},
-               {"ready", "window.MC && MC.root() && document.querySelector('.anim0 .animated')"},
-               {"steps", json::array({{{"screenshot", early.string()}, {"selector", ".anim0"}},
-                                      {{"eval", kLettersIn}},
-                                      {{"screenshot", late.string()}, {"selector", ".anim0"}},
-                                      {{"eval", kVideo}}})}},
-              {{"page", "slides/show.html"},
-               {"ready", "window.$JssorSlider$ && document.querySelector('#slider_1 img') && "
-                         "document.querySelector('#slider_1 img').complete"},
-               {"steps", json::array({{{"eval", "new Promise(function(r){setTimeout(r,500);})"}},
-                                      {{"screenshot", slide.string()}, {"selector", "#slider_1"}}})}}})}};
+         json::array({{{"page", "page.html"},
+                       {"ready", "window.MC && MC.root() && document.querySelector('.anim0 .animated')"},
+                       {"steps", json::array({{{"screenshot", early.string()}, {"selector", ".anim0"}},
+                                              {{"eval", kLettersIn}},
+                                              {{"screenshot", late.string()}, {"selector", ".anim0"}},
+                                              {{"eval", kVideo}}})}},
+                      {{"page", "slides/show.html"},
+                       {"ready", "window.$JssorSlider$ && document.querySelector('#slider_1 img') && "
+                                 "document.querySelector('#slider_1 img').complete"},
+                       {"steps", json::array({{{"eval", "new Promise(function(r){setTimeout(r,500);})"}},
+                                              {{"screenshot", slide.string()}, {"selector", "#slider_1"}}})}}})}};
     const fs::path batch = folder / "pages.json";
     std::ofstream(batch) << pages.dump(1);
     RunCommand("node '" PELLWICK_CLIENTS_DIR "/html5-run.mjs' --batch '" + batch.string() + "' --timeout 90000", out);
