@@ -258,10 +258,17 @@ TEST_F(Html5DialogsClient, TheLetterEffectVideoSourcesAndSlideshowSetInTheirDial
             doc.m_JssorSlider->AddItem(std::move(item));
         }
         driver.ExpectDialog(IDD_EXPORT_SLIDESHOW, [&](HWND d) {
-            platform::SetWindowText(platform::GetDlgItem(d, IDC_H5_PATH), show.string());
+            driver.ExpectDialog(0, [&](HWND chooser) {
+                // The page of the first export is there to be replaced.
+                if (fs::exists(show))
+                    driver.ExpectMessage("already exists", platform::IDYES);
+                platform::SetWindowText(platform::GetDlgItem(chooser, ui::CFileDialog::kNameEdit), show.string());
+                platform::ClickButton(platform::GetDlgItem(chooser, platform::IDOK));
+            });
+            platform::ClickButton(platform::GetDlgItem(d, IDC_H5_BROWSE));
+            driver.ExpectMessage(notice, platform::IDOK);
             platform::ClickButton(platform::GetDlgItem(d, platform::IDOK));
         });
-        driver.ExpectMessage(notice, platform::IDOK);
         frame.RunCommand(33376);
         for (const std::string& failure : driver.Failures())
             ADD_FAILURE() << failure;
