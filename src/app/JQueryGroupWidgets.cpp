@@ -401,6 +401,9 @@ void CJQueryGroupWidgets::CreatePropertyWindow(const std::string& dialogClass, c
         return;
     }
     m_pPropertyWindow->ShowWindow(platform::SW_SHOWNOACTIVATE);
+    m_pTitleWindow = std::make_unique<CPropertiesTitleDlg>(*m_pFrame, m_pPropertyWindow.get());
+    if (!m_pTitleWindow->Create())
+        m_pTitleWindow.reset();
 }
 
 void CJQueryGroupWidgets::OpenPropertyWindow(ShapeByFrame* child)
@@ -441,6 +444,7 @@ void CJQueryGroupWidgets::ClosePropertyWindow()
     std::unique_ptr<CPropertiesDlg> window = std::move(m_pPropertyWindow);
     if (window->m_hWnd)
         window->DestroyWindow();
+    m_pTitleWindow.reset();
 }
 
 void CJQueryGroupWidgets::OnSetAttribute()

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/PropertiesDlg.h"
+#include "app/TitleBarDlg.h"
 #include "properties/PropertyRows.h"
 #include "ui/Wnd.h"
 #include "ui/controls/ButtonST.h"
@@ -38,6 +39,8 @@ public:
     // before it posts its command.
     properties::CJQueryPending m_Pending;
     std::unique_ptr<CPropertiesDlg> m_pPropertyWindow;
+    // The caption bar made hidden with each property window and gone with it.
+    std::unique_ptr<CPropertiesTitleDlg> m_pTitleWindow;
     // Whether the group or one of its widgets was changed.
     bool m_bChanged = false;
 

@@ -185,10 +185,15 @@ HWND CSymbolsTitleDlg::Collapsed() const
     return library ? library->m_hWnd : nullptr;
 }
 
-CPropertiesTitleDlg::CPropertiesTitleDlg(CMainFrame& frame) : CTitleBarDlg(frame, kCloseProperties) {}
+CPropertiesTitleDlg::CPropertiesTitleDlg(CMainFrame& frame, const ui::CWnd* window)
+    : CTitleBarDlg(frame, kCloseProperties),
+      m_pWindow(window)
+{}
 
 HWND CPropertiesTitleDlg::Collapsed() const
 {
+    if (m_pWindow)
+        return m_pWindow->m_hWnd;
     const CPropertiesDlg* panel = m_Frame.GetPropertiesPanel();
     return panel ? panel->m_hWnd : nullptr;
 }

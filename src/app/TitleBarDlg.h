@@ -101,13 +101,17 @@ protected:
     platform::LRESULT WindowProc(platform::UINT message, platform::WPARAM wParam, platform::LPARAM lParam) override;
 };
 
-// The property window's bar.
+// The property window's bar: the main frame's, or, given `window`, the bar
+// of a property window another window owns (a widget group editor's).
 class CPropertiesTitleDlg : public CTitleBarDlg {
 public:
-    explicit CPropertiesTitleDlg(CMainFrame& frame);
+    explicit CPropertiesTitleDlg(CMainFrame& frame, const ui::CWnd* window = nullptr);
 
 protected:
     platform::HWND Collapsed() const override;
+
+private:
+    const ui::CWnd* m_pWindow;
 };
 
 // The Symbol Library's bar.

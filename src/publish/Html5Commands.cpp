@@ -1,6 +1,7 @@
 // The document commands of the HTML5 interface styles.
 #include <filesystem>
 #include <functional>
+#include <string>
 
 #include "document/ZevDoc.h"
 #include "export/html5/slider/SliderPage.h"
@@ -90,10 +91,21 @@ void WriteStaged(const std::string& path, const std::function<html5::FolderExpor
         }
     }
     ShowRemovedScripts(result.removedScripts);
-    if (!result.ok)
+    if (!result.ok) {
         platform::AfxMessageBox(result.problem, platform::MB_OK | platform::MB_ICONEXCLAMATION);
-    else if (!result.message.empty())
-        platform::AfxMessageBox(result.message, platform::MB_OK | platform::MB_ICONINFORMATION);
+        return;
+    }
+    // What the page had to leave out is said with the saved notice, never
+    // hidden behind it.
+    std::string message = result.message;
+    if (!result.skipped.empty()) {
+        message += message.empty() ? "Left out of the page:" : "\r\n\r\nLeft out of the page:";
+        for (const auto& [what, count] : result.skipped)
+            message += "\r\n" + what + (count > 1 ? " (" + std::to_string(count) + " times)" : "");
+    }
+    if (!message.empty())
+        platform::AfxMessageBox(message, platform::MB_OK | (result.skipped.empty() ? platform::MB_ICONINFORMATION
+                                                                                   : platform::MB_ICONEXCLAMATION));
 }
 
 }  // namespace

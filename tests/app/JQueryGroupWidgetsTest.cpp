@@ -196,6 +196,8 @@ TEST_F(JQueryGroupWidgetsTest, TheWidgetsWindowChangesTheWidgetNotTheStagesSelec
     CPropertiesDlg* window = editor->m_pPropertyWindow.get();
     ASSERT_NE(window, nullptr);
     EXPECT_STREQ(window->ClassName(), "CJQueryButtonPropertiesDlg");
+    ASSERT_NE(editor->m_pTitleWindow, nullptr) << "the window's caption bar is made with it";
+    EXPECT_FALSE(platform::IsWindowVisible(editor->m_pTitleWindow->m_hWnd));
     EXPECT_EQ(toolbar->GetChildAt(0)->GetShape()->m_SoleToolbarButton, 1) << "the toolbar's only button";
     auto* back = static_cast<CShapeJQuery*>(toolbar->GetChildAt(0)->GetShape());
     EXPECT_FALSE(toolbar->GetChildAt(0)->IsSelected()) << "the forced selection is taken back";
@@ -249,6 +251,7 @@ TEST_F(JQueryGroupWidgetsTest, TheWidgetsWindowChangesTheWidgetNotTheStagesSelec
     // Any list operation closes the window first; so does its close box.
     Click(IDC_GROUP_WIDGET_UP);
     EXPECT_EQ(editor->m_pPropertyWindow, nullptr);
+    EXPECT_EQ(editor->m_pTitleWindow, nullptr) << "and goes with it";
     Open(list);
     Add(ID_GROUP_ADD_BUTTON, "Apple");
     EXPECT_EQ(list->GetChildAt(0)->GetShape()->m_SoleToolbarButton, 0);

@@ -560,9 +560,12 @@ void TimelineWriter::Write()
         for (int step = 1; step <= tweens; ++step) {
             for (int i = 0; i < tweenCount; ++i) {
                 CTweenShape* tween = built.GetAt(i);
+                // What stands over the canvas as an element is not drawn on
+                // it between key frames either.
                 if (!tween || (tween->GetDefinition() && tween->GetDefinition()->IsMask()) ||
                     m_Chains.count(tween->GetDefinition()) ||
-                    std::find(sampled.begin(), sampled.end(), tween) != sampled.end())
+                    std::find(sampled.begin(), sampled.end(), tween) != sampled.end() ||
+                    std::find(m_C.elements.begin(), m_C.elements.end(), tween->GetDefinition()) != m_C.elements.end())
                     continue;
                 const SwfOutline o = TweenShapeOutline(*tween, step, 0, 0);
                 if (o.Vertices.empty() && tween->IsTextTween()) {
