@@ -846,7 +846,8 @@ bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std
     program.root = root;
     // The main movie is exported: go-to statements name their scene.
     CActionOutput output;
-    output.m_LeadInFrames = GetActionOutput().m_LeadInFrames;
+    // The preloader's two frames come first: go-to targets count them.
+    output.m_LeadInFrames = preloader ? 2 : GetActionOutput().m_LeadInFrames;
     output.m_IsAS3 = true;
     output.m_ExportingMainMovie = !testedClip;
     CScopedActionOutput scoped(output);
