@@ -64,24 +64,25 @@ bool SameFile(const std::string& a, const std::string& b)
 
 }  // namespace
 
-CAddMovieToHTML::CAddMovieToHTML(CZevDoc& doc, ui::CWnd* parent)
-    : ui::CDialog(IDD_ADD_MOVIE_TO_PAGE, parent),
-      m_Doc(doc),
+CAddMoviePanel::CAddMoviePanel(CZevDoc& doc, ui::CDialog& window, bool wizardPage)
+    : m_Doc(doc),
       m_bLoop(doc.m_Loop),
       m_bTransparent(doc.m_TransparentBackground),
-      m_bAllowFullScreen(doc.m_AllowFullScreen)
+      m_bAllowFullScreen(doc.m_AllowFullScreen),
+      m_Window(window),
+      m_bWizardPage(wizardPage)
 {
-    OnCommandId(IDC_AM_PAGE_BROWSE, [this] { OnBrowsePage(); });
-    OnCommandId(IDC_AM_SWF_BROWSE, [this] { OnBrowseSwf(); });
-    OnCommandId(IDC_AM_CREATE_SWF, [this] {
+    m_Window.OnCommandId(IDC_AM_PAGE_BROWSE, [this] { OnBrowsePage(); });
+    m_Window.OnCommandId(IDC_AM_SWF_BROWSE, [this] { OnBrowseSwf(); });
+    m_Window.OnCommandId(IDC_AM_CREATE_SWF, [this] {
         m_bCreateSwf = !m_bCreateSwf;
         PromptCreateSwf();
     });
-    OnCommandId(IDC_AM_AT_TOP, [this] {
+    m_Window.OnCommandId(IDC_AM_AT_TOP, [this] {
         m_nLayout = 0;
         UpdateEnabling();
     });
-    OnCommandId(IDC_AM_REPLACE_IMAGE, [this] {
+    m_Window.OnCommandId(IDC_AM_REPLACE_IMAGE, [this] {
         if (GetWebImageCount() > 0) {
             m_nLayout = 1;
         } else {
@@ -91,54 +92,53 @@ CAddMovieToHTML::CAddMovieToHTML(CZevDoc& doc, ui::CWnd* parent)
         }
         UpdateEnabling();
     });
-    OnNotifyCode(IDC_AM_IMAGES, platform::CBN_SELCHANGE, [this] {
+    m_Window.OnNotifyCode(IDC_AM_IMAGES, platform::CBN_SELCHANGE, [this] {
         m_nImage = static_cast<int>(
-            platform::SendMessage(platform::GetDlgItem(m_hWnd, IDC_AM_IMAGES), platform::CB_GETCURSEL, 0, 0));
+            platform::SendMessage(platform::GetDlgItem(m_Window.m_hWnd, IDC_AM_IMAGES), platform::CB_GETCURSEL, 0, 0));
     });
-    OnCommandId(IDC_AM_LOOP, [this] { m_bLoop = !m_bLoop; });
-    OnCommandId(IDC_AM_TRANSPARENT, [this] { m_bTransparent = !m_bTransparent; });
-    OnCommandId(IDC_AM_FULL_SCREEN, [this] { m_bAllowFullScreen = !m_bAllowFullScreen; });
-    OnCommandId(IDC_AM_SAME_FOLDER, [this] {
+    m_Window.OnCommandId(IDC_AM_LOOP, [this] { m_bLoop = !m_bLoop; });
+    m_Window.OnCommandId(IDC_AM_TRANSPARENT, [this] { m_bTransparent = !m_bTransparent; });
+    m_Window.OnCommandId(IDC_AM_FULL_SCREEN, [this] { m_bAllowFullScreen = !m_bAllowFullScreen; });
+    m_Window.OnCommandId(IDC_AM_SAME_FOLDER, [this] {
         SetCheck(IDC_AM_SAME_FOLDER, true);
         SetCheck(IDC_AM_SUBFOLDER_RADIO, false);
         m_nSwfLocation = 0;
         m_sSwfSubfolder.clear();
-        if (m_hWnd) {
-            SetDlgItemText(IDC_AM_SUBFOLDER, "");
-            GetDlgItem(IDC_AM_SUBFOLDER)->EnableWindow(false);
+        if (m_Window.m_hWnd) {
+            m_Window.SetDlgItemText(IDC_AM_SUBFOLDER, "");
+            m_Window.GetDlgItem(IDC_AM_SUBFOLDER)->EnableWindow(false);
         }
         m_Doc.m_SwfSubfolder.clear();
         UpdateUploadList(m_bSwfCreated);
     });
-    OnCommandId(IDC_AM_SUBFOLDER_RADIO, [this] {
+    m_Window.OnCommandId(IDC_AM_SUBFOLDER_RADIO, [this] {
         SetCheck(IDC_AM_SAME_FOLDER, false);
         SetCheck(IDC_AM_SUBFOLDER_RADIO, true);
         m_nSwfLocation = 1;
-        if (m_hWnd)
-            GetDlgItem(IDC_AM_SUBFOLDER)->EnableWindow(true);
+        if (m_Window.m_hWnd)
+            m_Window.GetDlgItem(IDC_AM_SUBFOLDER)->EnableWindow(true);
     });
-    OnNotifyCode(IDC_AM_SUBFOLDER, platform::EN_CHANGE, [this] {
+    m_Window.OnNotifyCode(IDC_AM_SUBFOLDER, platform::EN_CHANGE, [this] {
         TakeSubfolder();
         UpdateUploadList(m_bSwfCreated);
     });
-    OnCommandId(IDC_AM_ADVANCED, [this] { OnAdvanced(); });
-    OnCommandId(IDC_AM_COPY, [this] {
+    m_Window.OnCommandId(IDC_AM_ADVANCED, [this] { OnAdvanced(); });
+    m_Window.OnCommandId(IDC_AM_COPY, [this] {
         if (!m_sUploadList.empty())
-            CopyTextToClipboard(m_hWnd, m_sUploadList);
+            CopyTextToClipboard(m_Window.m_hWnd, m_sUploadList);
     });
-    OnCommandId(IDC_AM_TEST, [this] { TestWebPage(); });
-    OnCommandId(IDC_AM_HELP, [] { ui::UiHost().ShowContextHelp(kHelpPage); });
+    m_Window.OnCommandId(IDC_AM_TEST, [this] { TestWebPage(); });
+    m_Window.OnCommandId(IDC_AM_HELP, [] { ui::UiHost().ShowContextHelp(kHelpPage); });
 }
 
-CAddMovieToHTML::~CAddMovieToHTML()
+CAddMoviePanel::~CAddMoviePanel()
 {
     DeleteTestFile();
     ClearWebImages();
 }
 
-void CAddMovieToHTML::DoDataExchange(ui::CDataExchange* dx)
+void CAddMoviePanel::ExchangePanel(ui::CDataExchange* dx)
 {
-    CDialog::DoDataExchange(dx);
     ui::DDX_Text(dx, IDC_AM_PAGE_PATH, m_sPagePath);
     ui::DDX_Text(dx, IDC_AM_SWF_PATH, m_sSwfPath);
     ui::DDX_Check(dx, IDC_AM_CREATE_SWF, m_bCreateSwf);
@@ -147,13 +147,12 @@ void CAddMovieToHTML::DoDataExchange(ui::CDataExchange* dx)
     ui::DDX_Check(dx, IDC_AM_FULL_SCREEN, m_bAllowFullScreen);
 }
 
-bool CAddMovieToHTML::OnInitDialog()
+void CAddMoviePanel::InitPanel()
 {
-    CDialog::OnInitDialog();
     m_sWorkingFolder = CurrentFolder();
     if (m_sWorkingFolder.empty()) {
         Tell("_getcwd error");
-        return true;
+        return;
     }
     m_sWebPageFileName.clear();
     m_sSwfFileName.clear();
@@ -163,42 +162,59 @@ bool CAddMovieToHTML::OnInitDialog()
     SetCheck(IDC_AM_REPLACE_IMAGE, m_nLayout == 1);
     SetCheck(IDC_AM_SAME_FOLDER, m_nSwfLocation == 0);
     SetCheck(IDC_AM_SUBFOLDER_RADIO, m_nSwfLocation == 1);
-    GetDlgItem(IDC_AM_SUBFOLDER)->EnableWindow(m_nSwfLocation == 1);
+    m_Window.GetDlgItem(IDC_AM_SUBFOLDER)->EnableWindow(m_nSwfLocation == 1);
     // Showing the sub-folder runs its change handler, which fills the list.
     if (m_nSwfLocation == 1)
-        SetDlgItemText(IDC_AM_SUBFOLDER, m_sSwfSubfolder);
+        m_Window.SetDlgItemText(IDC_AM_SUBFOLDER, m_sSwfSubfolder);
     UpdateEnabling();
+}
+
+CAddMovieToHTML::CAddMovieToHTML(CZevDoc& doc, ui::CWnd* parent)
+    : ui::CDialog(IDD_ADD_MOVIE_TO_PAGE, parent), CAddMoviePanel(doc, *this, false)
+{
+}
+
+void CAddMovieToHTML::DoDataExchange(ui::CDataExchange* dx)
+{
+    CDialog::DoDataExchange(dx);
+    ExchangePanel(dx);
+}
+
+bool CAddMovieToHTML::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    InitPanel();
     return true;
 }
 
-void CAddMovieToHTML::SetCheck(int id, bool on)
+void CAddMoviePanel::SetCheck(int id, bool on)
 {
-    if (m_hWnd)
-        platform::SendMessage(platform::GetDlgItem(m_hWnd, id), platform::BM_SETCHECK, on ? 1 : 0, 0);
+    if (m_Window.m_hWnd)
+        platform::SendMessage(platform::GetDlgItem(m_Window.m_hWnd, id), platform::BM_SETCHECK, on ? 1 : 0, 0);
 }
 
-void CAddMovieToHTML::UpdateEnabling()
+void CAddMoviePanel::UpdateEnabling()
 {
-    if (!m_hWnd)
+    if (!m_Window.m_hWnd)
         return;
     const bool both = !m_sSwfPath.empty() && !m_sPagePath.empty();
-    GetDlgItem(IDC_AM_TEST)->EnableWindow(both);
-    GetDlgItem(platform::IDOK)->EnableWindow(both);
-    GetDlgItem(IDC_AM_IMAGES)->EnableWindow(m_nLayout == 1);
+    m_Window.GetDlgItem(IDC_AM_TEST)->EnableWindow(both);
+    m_Window.GetDlgItem(platform::IDOK)->EnableWindow(both);
+    m_Window.GetDlgItem(IDC_AM_IMAGES)->EnableWindow(m_nLayout == 1);
 }
 
-CWebImage* CAddMovieToHTML::GetWebImage(int index) const
+CWebImage* CAddMoviePanel::GetWebImage(int index) const
 {
     return index >= 0 && index < GetWebImageCount() ? m_WebImages[static_cast<std::size_t>(index)].get() : nullptr;
 }
 
-void CAddMovieToHTML::ClearWebImages()
+void CAddMoviePanel::ClearWebImages()
 {
     while (!m_WebImages.empty())
         m_WebImages.pop_back();
 }
 
-void CAddMovieToHTML::DeleteTestFile()
+void CAddMoviePanel::DeleteTestFile()
 {
     if (m_sTestFile.empty())
         return;
@@ -207,13 +223,13 @@ void CAddMovieToHTML::DeleteTestFile()
     m_sTestFile.clear();
 }
 
-bool CAddMovieToHTML::LoadWebPage(const std::string& path)
+bool CAddMoviePanel::LoadWebPage(const std::string& path)
 {
     DeleteTestFile();
     m_sPagePath = path;
     m_sWebPageFileName = FileNameOf(path);
-    if (m_hWnd)
-        SetDlgItemText(IDC_AM_PAGE_PATH, path);
+    if (m_Window.m_hWnd)
+        m_Window.SetDlgItemText(IDC_AM_PAGE_PATH, path);
     UpdateEnabling();
     std::string text, problem;
     if (!platform::ReadRegularFile(path, text, kMaxWebPageBytes, problem)) {
@@ -268,7 +284,7 @@ bool CAddMovieToHTML::LoadWebPage(const std::string& path)
     return true;
 }
 
-bool CAddMovieToHTML::FindNextWebImage(std::size_t start, int& tagStart, int& tagEnd, std::string& fileName) const
+bool CAddMoviePanel::FindNextWebImage(std::size_t start, int& tagStart, int& tagEnd, std::string& fileName) const
 {
     const std::string& lower = m_sPageTextLower;
     std::size_t dot = std::string::npos;
@@ -309,11 +325,11 @@ bool CAddMovieToHTML::FindNextWebImage(std::size_t start, int& tagStart, int& ta
     return true;
 }
 
-void CAddMovieToHTML::ShowImages()
+void CAddMoviePanel::ShowImages()
 {
-    if (!m_hWnd)
+    if (!m_Window.m_hWnd)
         return;
-    const platform::HWND list = platform::GetDlgItem(m_hWnd, IDC_AM_IMAGES);
+    const platform::HWND list = platform::GetDlgItem(m_Window.m_hWnd, IDC_AM_IMAGES);
     platform::SendMessage(list, platform::CB_RESETCONTENT, 0, 0);
     for (const auto& image : m_WebImages)
         platform::SendMessage(list, platform::CB_ADDSTRING, 0, reinterpret_cast<platform::LPARAM>(image->m_sFileName.c_str()));
@@ -322,7 +338,7 @@ void CAddMovieToHTML::ShowImages()
     platform::InvalidateRect(list, nullptr, true);
 }
 
-void CAddMovieToHTML::GetSwfDetails(const std::string& path, int& width, int& height, std::uint32_t& colour,
+void CAddMoviePanel::GetSwfDetails(const std::string& path, int& width, int& height, std::uint32_t& colour,
                                     int& version)
 {
     CSwfFileDetails details;
@@ -333,7 +349,7 @@ void CAddMovieToHTML::GetSwfDetails(const std::string& path, int& width, int& he
     version = details.m_nSwfVersion;
 }
 
-void CAddMovieToHTML::PrepareMovie()
+void CAddMoviePanel::PrepareMovie()
 {
     TakeSubfolder();
     int width = 0, height = 0, version = 4;
@@ -344,14 +360,14 @@ void CAddMovieToHTML::PrepareMovie()
     m_Movie = MovieEmbedArgs(m_sSwfPath, m_MovieSettings, width, height, colour, version);
 }
 
-void CAddMovieToHTML::TakeSubfolder()
+void CAddMoviePanel::TakeSubfolder()
 {
-    if (m_hWnd)
-        m_sSwfSubfolder = GetDlgItemText(IDC_AM_SUBFOLDER);
+    if (m_Window.m_hWnd)
+        m_sSwfSubfolder = m_Window.GetDlgItemText(IDC_AM_SUBFOLDER);
     m_Doc.m_SwfSubfolder = m_sSwfSubfolder;
 }
 
-std::string CAddMovieToHTML::EditHead(std::string head)
+std::string CAddMoviePanel::EditHead(std::string head)
 {
     const int method = m_Doc.m_EmbedScript;
     if (method != 0 && method != 1)
@@ -369,7 +385,7 @@ std::string CAddMovieToHTML::EditHead(std::string head)
     return head;
 }
 
-void CAddMovieToHTML::WriteMovieMarkup(std::string& out, bool centred)
+void CAddMoviePanel::WriteMovieMarkup(std::string& out, bool centred)
 {
     const int method = m_Doc.m_EmbedScript;
     if (centred)
@@ -380,7 +396,7 @@ void CAddMovieToHTML::WriteMovieMarkup(std::string& out, bool centred)
         out += "\r\n</CENTER>\r\n";
 }
 
-bool CAddMovieToHTML::WritePage(const std::string& path, std::string text)
+bool CAddMoviePanel::WritePage(const std::string& path, std::string text)
 {
     platform::ReplacingFile file;
     if (!file.Open(path) || !file.Write(text) || !file.Commit()) {
@@ -390,7 +406,7 @@ bool CAddMovieToHTML::WritePage(const std::string& path, std::string text)
     return true;
 }
 
-bool CAddMovieToHTML::WriteInsertAtTop(const std::string& path)
+bool CAddMoviePanel::WriteInsertAtTop(const std::string& path)
 {
     PrepareMovie();
     const std::size_t cut = static_cast<std::size_t>(m_nInsertPos) + 1;
@@ -400,7 +416,7 @@ bool CAddMovieToHTML::WriteInsertAtTop(const std::string& path)
     return WritePage(path, std::move(out));
 }
 
-bool CAddMovieToHTML::WriteReplaceImage(const std::string& path)
+bool CAddMoviePanel::WriteReplaceImage(const std::string& path)
 {
     const CWebImage* image = GetWebImage(m_nImage);
     if (!image || image->m_nTagStart < 0 || image->m_nTagEnd < image->m_nTagStart)
@@ -420,23 +436,24 @@ void CAddMovieToHTML::OnCancel()
     CDialog::OnCancel();
 }
 
-void CAddMovieToHTML::SaveWebPage()
+void CAddMoviePanel::SaveWebPage()
 {
     if (m_sPagePath.empty())
         return Tell("Web page file is missing.");
     if (m_sSwfPath.empty())
         return Tell("Swf file is missing.");
     DeleteTestFile();
-    ui::CFileDialog dialog(false, "html", {}, ui::CFileDialog::OFN_OVERWRITEPROMPT, kPageFilter, m_hWnd);
+    ui::CFileDialog dialog(false, "html", {}, ui::CFileDialog::OFN_OVERWRITEPROMPT, kPageFilter, m_Window.m_hWnd);
     if (dialog.DoModal() != platform::IDOK) {
-        EndDialog(platform::IDCANCEL);
+        if (!m_bWizardPage)
+            m_Window.EndDialog(platform::IDCANCEL);
         return;
     }
-    if (SaveWebPageAs(dialog.GetPathName()))
-        EndDialog(platform::IDOK);
+    if (SaveWebPageAs(dialog.GetPathName()) && !m_bWizardPage)
+        m_Window.EndDialog(platform::IDOK);
 }
 
-bool CAddMovieToHTML::SaveWebPageAs(const std::string& path)
+bool CAddMoviePanel::SaveWebPageAs(const std::string& path)
 {
     if (m_sPagePath.empty()) {
         Tell("Web page file is missing.");
@@ -466,7 +483,7 @@ bool CAddMovieToHTML::SaveWebPageAs(const std::string& path)
     return written;
 }
 
-bool CAddMovieToHTML::TestWebPage(bool open)
+bool CAddMoviePanel::TestWebPage(bool open)
 {
     if (m_sPagePath.empty()) {
         Tell("Web page file is missing.");
@@ -496,7 +513,7 @@ bool CAddMovieToHTML::TestWebPage(bool open)
     return shown.ok;
 }
 
-void CAddMovieToHTML::PromptCreateSwf()
+void CAddMoviePanel::PromptCreateSwf()
 {
     if (!m_bCreateSwf || m_sWorkingFolder.empty() || !m_bPageLoaded)
         return;
@@ -506,14 +523,14 @@ void CAddMovieToHTML::PromptCreateSwf()
         proposed = docPath.substr(cut + 1);
         proposed = proposed.substr(0, proposed.size() >= 4 ? proposed.size() - 4 : 0);
     }
-    ui::CFileDialog dialog(false, "swf", proposed, ui::CFileDialog::OFN_OVERWRITEPROMPT, kSwfFilter, m_hWnd);
+    ui::CFileDialog dialog(false, "swf", proposed, ui::CFileDialog::OFN_OVERWRITEPROMPT, kSwfFilter, m_Window.m_hWnd);
     if (dialog.DoModal() != platform::IDOK)
         return;
     const std::string path = dialog.GetPathName();
     m_sSwfFileName = FileNameOf(path);
     m_sSwfPath = path;
-    if (m_hWnd)
-        SetDlgItemText(IDC_AM_SWF_PATH, path);
+    if (m_Window.m_hWnd)
+        m_Window.SetDlgItemText(IDC_AM_SWF_PATH, path);
     const SwfExportResult exported = ExportSwf(m_Doc, path, 1, 1);
     if (!exported.ok && !exported.problem.empty())
         Tell(exported.problem);
@@ -522,46 +539,47 @@ void CAddMovieToHTML::PromptCreateSwf()
     UpdateEnabling();
 }
 
-void CAddMovieToHTML::ChooseSwf(const std::string& path)
+void CAddMoviePanel::ChooseSwf(const std::string& path)
 {
     m_sSwfFileName = FileNameOf(path);
     m_sSwfPath = path;
-    if (m_hWnd)
-        SetDlgItemText(IDC_AM_SWF_PATH, path);
+    if (m_Window.m_hWnd)
+        m_Window.SetDlgItemText(IDC_AM_SWF_PATH, path);
     UpdateUploadList(m_bSwfCreated);
     UpdateEnabling();
 }
 
-void CAddMovieToHTML::UpdateUploadList(bool /*swfCreated*/)
+void CAddMoviePanel::UpdateUploadList(bool /*swfCreated*/)
 {
     const std::string folder = m_nSwfLocation == 1 ? m_sSwfSubfolder : std::string();
     m_sUploadList.clear();
     for (const std::string& line : ListRequiredFiles(m_Doc, folder, m_sWebPageFileName, m_sSwfFileName))
         m_sUploadList += (m_sUploadList.empty() ? "" : "\r\n") + line;
-    if (m_hWnd)
-        SetDlgItemText(IDC_AM_UPLOAD_LIST, m_sUploadList);
+    if (m_Window.m_hWnd)
+        m_Window.SetDlgItemText(IDC_AM_UPLOAD_LIST, m_sUploadList);
 }
 
-void CAddMovieToHTML::OnBrowsePage()
+void CAddMoviePanel::OnBrowsePage()
 {
-    ui::CFileDialog dialog(true, {}, {}, ui::CFileDialog::OFN_FILEMUSTEXIST, kPageFilter, m_hWnd);
+    ui::CFileDialog dialog(true, {}, {}, ui::CFileDialog::OFN_FILEMUSTEXIST, kPageFilter, m_Window.m_hWnd);
     if (dialog.DoModal() == platform::IDOK)
         LoadWebPage(dialog.GetPathName());
 }
 
-void CAddMovieToHTML::OnBrowseSwf()
+void CAddMoviePanel::OnBrowseSwf()
 {
     ui::CFileDialog dialog(true, "swf", {}, ui::CFileDialog::OFN_PATHMUSTEXIST | ui::CFileDialog::OFN_FILEMUSTEXIST,
-                           kSwfFilter, m_hWnd);
+                           kSwfFilter, m_Window.m_hWnd);
     if (dialog.DoModal() == platform::IDOK)
         ChooseSwf(dialog.GetPathName());
 }
 
-void CAddMovieToHTML::OnAdvanced()
+void CAddMoviePanel::OnAdvanced()
 {
     // The page settings the embedding code is made from, seeded with this
-    // window's three options.
-    CHtmlSettingsDlg dialog(m_bLoop, m_bTransparent, m_bAllowFullScreen, m_Doc.m_MetaViewport, m_Doc.m_FlashVars,
+    // window's options; the wizard page's full screen is the document's.
+    CHtmlSettingsDlg dialog(m_bLoop, m_bTransparent, m_bWizardPage ? m_Doc.m_AllowFullScreen : m_bAllowFullScreen,
+                            m_Doc.m_MetaViewport, m_Doc.m_FlashVars,
                             m_Doc.m_SwfSubfolder, m_Doc.m_EmbedScript, nullptr);
     if (dialog.DoModal() != platform::IDOK)
         return;

@@ -31,13 +31,18 @@ public:
 // The largest page read.
 inline constexpr std::size_t kMaxWebPageBytes = std::size_t{64} << 20;
 
-class CAddMovieToHTML : public ui::CDialog {
+// What the dialog and the wizard page share: the state, the handlers of
+// the controls of `window` (the dialog or the page) and the page writes.
+class CAddMoviePanel {
 public:
-    CAddMovieToHTML(CZevDoc& doc, ui::CWnd* parent = nullptr);
-    ~CAddMovieToHTML() override;
-    bool OnInitDialog() override;
-    void OnOK() override;
-    void OnCancel() override;
+    CAddMoviePanel(CZevDoc& doc, ui::CDialog& window, bool wizardPage);
+    virtual ~CAddMoviePanel();
+    CAddMoviePanel(const CAddMoviePanel&) = delete;
+    CAddMoviePanel& operator=(const CAddMoviePanel&) = delete;
+
+    // The window's opening, after its data exchange.
+    void InitPanel();
+    void ExchangePanel(ui::CDataExchange* dx);
 
     // Reads the page, finds its insertion point and images; false after the
     // message of what is wrong.
@@ -59,7 +64,8 @@ public:
     // The markup put at the insertion point, for the movie as the last
     // page write read it.
     void WriteMovieMarkup(std::string& out, bool centred);
-    // "Save As...": asks for the output file, then SaveWebPageAs.
+    // "Save As...": asks for the output file, then SaveWebPageAs; the
+    // dialog closes after it (a cancelled file dialog too), the page stays.
     void SaveWebPage();
     // The page written to `path` beside its support script; a page saved
     // over itself leaves its old content in "<path>.bak".
@@ -103,7 +109,8 @@ public:
     std::string m_sUploadList;
 
 protected:
-    void DoDataExchange(ui::CDataExchange* dx) override;
+    ui::CDialog& m_Window;
+    bool m_bWizardPage;
 
 private:
     // The next place of each image extension at or after m_FoundFrom.
@@ -127,6 +134,17 @@ private:
     void OnAdvanced();
     void OnBrowsePage();
     void OnBrowseSwf();
+};
+
+class CAddMovieToHTML : public ui::CDialog, public CAddMoviePanel {
+public:
+    CAddMovieToHTML(CZevDoc& doc, ui::CWnd* parent = nullptr);
+    bool OnInitDialog() override;
+    void OnOK() override;
+    void OnCancel() override;
+
+protected:
+    void DoDataExchange(ui::CDataExchange* dx) override;
 };
 
 }  // namespace publish

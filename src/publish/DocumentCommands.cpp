@@ -440,11 +440,7 @@ void CDocumentCommands::RunAddToWebPageWizard()
     // The stage's operation goes on under the wizard.
     if (m_Host.IsPlaying() || !Document())
         return;
-    CAddToWebPageWizard wizard(*Document(), nullptr);
-    wizard.DoModal();
-    // A user without an editor of their own has the page edited for them.
-    if (wizard.m_bGenericApproach && m_Window)
-        m_Window->PostMessage(platform::WM_COMMAND, kCmdAddMovieToPage, 0);
+    CAddToWebPageWizard(*Document(), nullptr).DoModal();
 }
 
 void CDocumentCommands::RunAddToWebPageHtml5Wizard()

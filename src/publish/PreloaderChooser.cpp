@@ -1,14 +1,28 @@
 #include "publish/PreloaderChooser.h"
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 
 #include "document/ZevDoc.h"
 #include "effects/MotionScriptEffect.h"
 #include "effects/Preloaders.h"
 #include "model/effect/HeldEffect.h"
+#include "model/holder/CurrentMovieGuard.h"
+#include "platform/FileSystem.h"
 #include "platform/Folders.h"
+#include "platform/Messages.h"
+#include "platform/Resources.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/WebView.h"
+#include "platform/ui/Window.h"
 #include "preloaderchooser.h"
+#include "publish/EmbedCode.h"
+#include "publish/SwfExportDriver.h"
+#include "publish/SwfPreviewPage.h"
+#include "publish/SwfPublishing.h"
+#include "resource.h"
+#include "ui/UiHost.h"
 
 namespace publish {
 
@@ -23,6 +37,11 @@ enum : int {
     kGlowBar = 6161,
     kMovingLines = 6162,
 };
+
+// Posted to rebuild the preview.
+constexpr platform::UINT kPreviewCommand = 837;
+constexpr std::uintptr_t kReplayTimer = 1228;
+constexpr unsigned kReplayDelayMs = 500;
 
 // The preloader the entries compare with: one kept as read is looked at as
 // its kind.
@@ -117,16 +136,85 @@ bool IsPreloaderOf(const CEffect* preloader, const PreloaderEntry& entry)
     }
 }
 
-CPreloaderDlg::CPreloaderDlg(CZevDoc& doc, ui::CWnd* parent) : CDialog(IDD_PRELOADER, parent), m_Doc(doc)
+std::string WritePreloaderPreview(CZevDoc& doc, bool dialup, const std::string& into)
 {
+    std::string problem;
+    const std::string folder = into.empty() ? PlayFolder(&problem) : into;
+    const std::filesystem::path page = std::filesystem::path(folder.empty() ? "." : folder) / "~test.html";
+    // The blank page first, so what played before stops.
+    int error = 0;
+    if (folder.empty() ||
+        platform::WriteWholeFile(page, BlankTestPage(MarkOfWebSetting()), &error) != platform::WriteFailure::None) {
+        const std::string reason = folder.empty() ? problem : page.string() + ": " + std::strerror(error);
+        platform::AfxMessageBox(reason + "\n" + platform::LoadString(IDS_COULD_NOT_CREATE_FILE), platform::MB_OK);
+        return {};
+    }
+    if (!doc.m_PreloaderEffect)
+        return page.string();
+    const std::string movie = (std::filesystem::path(folder) / "~player.swf").string();
+    CCurrentMovieGuard current(doc);
+    current.SwitchTo(doc.m_MainMovieHolder);
+    doc.m_CurrentMovie = doc.GetMovie();
+    // A preloader just picked counts for the preview, as it will on OK.
+    const int hadPreloader = doc.m_HasPreloader;
+    doc.m_HasPreloader = 1;
+    SwfExportOptions options;
+    options.simulateDownload = dialup ? DownloadSimulation::Dialup : DownloadSimulation::Dsl;
+    const SwfExportResult exported = ExportSwf(doc, movie, 0, 1, options);
+    doc.m_HasPreloader = hadPreloader;
+    current.Restore();
+    if (!exported.ok) {
+        if (!exported.problem.empty())
+            platform::AfxMessageBox(exported.problem, platform::MB_OK | platform::MB_ICONEXCLAMATION);
+        return {};
+    }
+    PreviewPageLook look;
+    look.background = doc.GetBackgroundColor();
+    if (!WriteSwfPreviewPage(page.string(), movie, static_cast<int>(doc.GetMovieWidth()),
+                             static_cast<int>(doc.GetMovieHeight()), look, &problem)) {
+        platform::AfxMessageBox(problem + "\n" + platform::LoadString(IDS_COULD_NOT_CREATE_FILE), platform::MB_OK);
+        return {};
+    }
+    return page.string();
+}
+
+CPreloaderDlg::CPreloaderDlg(CZevDoc& doc, ui::CWnd* parent) : CResizingDialog(IDD_PRELOADER, parent), m_Doc(doc)
+{
+    for (const platform::UINT id : {platform::UINT(platform::IDOK), platform::UINT(platform::IDCANCEL),
+                                    platform::UINT(IDC_PRE_HELP), platform::UINT(IDC_PRE_REPLAY),
+                                    platform::UINT(IDC_PRE_SPEED), platform::UINT(IDC_PRE_DEFAULT)})
+        SetControlInfo(id, RSZ_MOVE_X);
+    SetControlInfo(IDC_PRE_BROWSER, RSZ_SIZE_X | RSZ_SIZE_Y);
     OnNotifyCode(IDC_PRE_LIST, platform::LBN_SELCHANGE, [this] { OnSelect(); });
+    OnNotifyCode(IDC_PRE_SPEED, platform::CBN_SELCHANGE, [this] {
+        ui::CWnd* speed = GetDlgItem(IDC_PRE_SPEED);
+        const auto index = speed ? speed->SendMessage(platform::CB_GETCURSEL) : -1;
+        if (index >= 0)
+            m_nSpeed = static_cast<int>(index);
+        PostMessage(platform::WM_COMMAND, kPreviewCommand);
+    });
+    OnCommandId(kPreviewCommand, [this] { Preview(); });
+    OnCommandId(IDC_PRE_REPLAY, [this] { Replay(); });
+    OnCommandId(IDC_PRE_HELP, [] { ui::UiHost().ShowContextHelp(IDS_PRE_HELP); });
+    // Enter does nothing here.
+    OnCommandId(IDC_PRE_DEFAULT, [] {});
 }
 
 CPreloaderDlg::~CPreloaderDlg() = default;
 
 bool CPreloaderDlg::OnInitDialog()
 {
-    CDialog::OnInitDialog();
+    CResizingDialog::OnInitDialog();
+    if (m_ToolTip.Create(this)) {
+        m_ToolTip.AddTool(GetDlgItem(IDC_PRE_HELP), platform::LoadString(IDS_IMPORT_SWF_HELP));
+        m_ToolTip.AddTool(GetDlgItem(IDC_PRE_SPEED), platform::LoadString(IDS_PRE_SPEED_TIP));
+        m_ToolTip.Activate(true);
+    }
+    if (ui::CWnd* speed = GetDlgItem(IDC_PRE_SPEED)) {
+        for (const char* text : {"Dial-up", "DSL"})
+            speed->SendMessage(platform::CB_ADDSTRING, 0, reinterpret_cast<platform::LPARAM>(text));
+        speed->SendMessage(platform::CB_SETCURSEL, static_cast<platform::WPARAM>(m_nSpeed));
+    }
     m_Entries = PreloaderEntries(m_Doc, m_Doc.IsAS3() ? LoadPreloaderClassNames() : std::vector<std::string>{});
     ui::CWnd* list = GetDlgItem(IDC_PRE_LIST);
     if (!list)
@@ -141,11 +229,13 @@ bool CPreloaderDlg::OnInitDialog()
         list->SendMessage(platform::LB_SETCURSEL, static_cast<platform::WPARAM>(m_Selection));
     m_HadPreloader = m_Doc.m_HasPreloader;
     ShowParameters();
+    PostMessage(platform::WM_COMMAND, kPreviewCommand);
     return true;
 }
 
 void CPreloaderDlg::OnSelect()
 {
+    StopTimer();
     ui::CWnd* list = GetDlgItem(IDC_PRE_LIST);
     const int index = list ? static_cast<int>(list->SendMessage(platform::LB_GETCURSEL)) : -1;
     if (index < 0 || index >= static_cast<int>(m_Entries.size()) || index == m_Selection)
@@ -158,6 +248,57 @@ void CPreloaderDlg::OnSelect()
     }
     m_Doc.SetPreloaderEffect(CreatePreloaderOf(m_Entries[static_cast<size_t>(index)]));
     ShowParameters();
+    PostMessage(platform::WM_COMMAND, kPreviewCommand);
+}
+
+void CPreloaderDlg::Preview()
+{
+    StopTimer();
+    if (m_Busy)
+        return;
+    m_Busy = true;
+    const platform::HWND view = platform::GetDlgItem(m_hWnd, IDC_PRE_BROWSER);
+    m_sPreviewPage = WritePreloaderPreview(m_Doc, m_nSpeed == 0);
+    if (!m_sPreviewPage.empty() && view)
+        platform::WebViewNavigate(view, m_sPreviewPage);
+    m_Busy = false;
+}
+
+void CPreloaderDlg::Replay()
+{
+    if (const platform::HWND view = platform::GetDlgItem(m_hWnd, IDC_PRE_BROWSER))
+        platform::WebViewReload(view);
+}
+
+void CPreloaderDlg::OnSize(platform::UINT type, int cx, int cy)
+{
+    CResizingDialog::OnSize(type, cx, cy);
+    // The preview replays once the user has stopped resizing.
+    if (++m_Resizes > 2) {
+        StopTimer();
+        m_TimerSet = SetTimer(kReplayTimer, kReplayDelayMs) != 0;
+    }
+}
+
+void CPreloaderDlg::OnTimer(std::uintptr_t id)
+{
+    if (id != kReplayTimer)
+        return CResizingDialog::OnTimer(id);
+    StopTimer();
+    PostMessage(platform::WM_COMMAND, IDC_PRE_REPLAY);
+}
+
+bool CPreloaderDlg::PreTranslateMessage(platform::MSG* msg)
+{
+    m_ToolTip.RelayEvent(msg);
+    return CResizingDialog::PreTranslateMessage(msg);
+}
+
+void CPreloaderDlg::StopTimer()
+{
+    if (m_TimerSet)
+        KillTimer(kReplayTimer);
+    m_TimerSet = false;
 }
 
 void CPreloaderDlg::ShowParameters()
@@ -188,21 +329,27 @@ void CPreloaderDlg::ShowParameters()
 
 void CPreloaderDlg::OnOK()
 {
+    StopTimer();
+    if (m_Busy)
+        return;
     if (auto* effect = dynamic_cast<CMotionScriptEffect*>(m_Doc.m_PreloaderEffect.get()))
         effect->RemoveAllParameters();
     m_Saved.reset();
     m_Doc.m_HasPreloader = m_Doc.m_PreloaderEffect ? 1 : 0;
     m_Doc.SetModifiedFlag(1);
-    CDialog::OnOK();
+    CResizingDialog::OnOK();
 }
 
 void CPreloaderDlg::OnCancel()
 {
+    StopTimer();
+    if (m_Busy)
+        return;
     if (m_Taken) {
         m_Doc.m_PreloaderEffect = std::move(m_Saved);
         m_Doc.m_HasPreloader = m_HadPreloader;
     }
-    CDialog::OnCancel();
+    CResizingDialog::OnCancel();
 }
 
 }  // namespace publish

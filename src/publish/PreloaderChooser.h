@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ui/Wnd.h"
+#include "ui/dialogs/ResizingDialog.h"
 
 class CEffect;
 class CZevDoc;
@@ -30,19 +31,36 @@ std::unique_ptr<CEffect> CreatePreloaderOf(const PreloaderEntry& entry);
 // True when the document's preloader is of the entry's kind.
 bool IsPreloaderOf(const CEffect* preloader, const PreloaderEntry& entry);
 
-class CPreloaderDlg : public ui::CDialog {
+// The chooser's preview: "~test.html" in `folder` (the play folder when
+// empty) first as a blank page, then, when the document has a preloader,
+// as the page of "~player.swf", the movie with its preloader loading as
+// over a dial-up or DSL line. The page's path, or empty after the message.
+std::string WritePreloaderPreview(CZevDoc& doc, bool dialup, const std::string& folder = {});
+
+class CPreloaderDlg : public CResizingDialog {
 public:
     CPreloaderDlg(CZevDoc& doc, ui::CWnd* parent = nullptr);
     ~CPreloaderDlg() override;
     bool OnInitDialog() override;
 
+    // The download speed the preview simulates: 0 dial-up, 1 DSL.
+    int m_nSpeed = 1;
+    // The page the preview shows last.
+    std::string m_sPreviewPage;
+
 protected:
     void OnOK() override;
     void OnCancel() override;
+    void OnSize(platform::UINT type, int cx, int cy) override;
+    void OnTimer(std::uintptr_t id) override;
+    bool PreTranslateMessage(platform::MSG* msg) override;
 
 private:
     void OnSelect();
     void ShowParameters();
+    void Preview();
+    void Replay();
+    void StopTimer();
 
     CZevDoc& m_Doc;
     std::vector<PreloaderEntry> m_Entries;
@@ -52,6 +70,12 @@ private:
     bool m_Taken = false;
     int m_HadPreloader = 0;
     int m_Selection = -1;
+    // A preview is being built: it pumps messages, and what would end the
+    // dialog or start another waits.
+    bool m_Busy = false;
+    int m_Resizes = 0;
+    bool m_TimerSet = false;
+    ui::CToolTipCtrl m_ToolTip;
 };
 
 }  // namespace publish

@@ -36,6 +36,8 @@ const char* WizardPageCaption(platform::UINT pageId)
         return "FTP Programs";
     case IDD_WPW_FTP_PROCEDURES:
         return "FTP Check-List";
+    case IDD_WPW_GENERIC:
+        return "Add Flash Movie to Web Page - Generic Approach";
     default:
         return "";
     }
@@ -277,6 +279,42 @@ int CFtpProceduresPage::OnWizardBack()
     return m_pWizard->m_nHtmlSkill == 1 || m_pWizard->m_nWebEditor != kEditorNoneOther ? IDD_WPW_CODE : IDD_WPW_GENERIC;
 }
 
+// ---- the user's own page edited
+
+CAddMovieToHTMLPage::CAddMovieToHTMLPage(CAddToWebPageWizard* wizard, CZevDoc& doc)
+    : CWebWizardPage(IDD_WPW_GENERIC, wizard), CAddMoviePanel(doc, *this, true)
+{
+    // "Save As..." carries the OK id; a page never closes on it.
+    OnCommandId(platform::IDOK, [this] { SaveWebPage(); });
+}
+
+void CAddMovieToHTMLPage::DoDataExchange(ui::CDataExchange* dx)
+{
+    CWebWizardPage::DoDataExchange(dx);
+    ExchangePanel(dx);
+}
+
+bool CAddMovieToHTMLPage::OnInitDialog()
+{
+    CWebWizardPage::OnInitDialog();
+    InitPanel();
+    return true;
+}
+
+void CAddMovieToHTMLPage::OnSetActive() { m_pWizard->SetWizardButtons(true, true, false); }
+
+int CAddMovieToHTMLPage::OnWizardBack()
+{
+    DeleteTestFile();
+    return IDD_WPW_ASSESS;
+}
+
+int CAddMovieToHTMLPage::OnWizardNext()
+{
+    DeleteTestFile();
+    return m_pWizard->FtpPageOfSkill();
+}
+
 // ---- the wizard
 
 CAddToWebPageWizard::CAddToWebPageWizard(CZevDoc& doc, ui::CWnd* parent)
@@ -290,10 +328,8 @@ CAddToWebPageWizard::CAddToWebPageWizard(CZevDoc& doc, ui::CWnd* parent)
 bool CAddToWebPageWizard::OnInitDialog()
 {
     TStackedDialog::OnInitDialog();
-    // The page that edits the user's page is a window of its own.
     for (platform::UINT page : kPageOrder)
-        if (page != IDD_WPW_GENERIC)
-            AddPage(page);
+        AddPage(page);
     SetPage(IDD_WPW_ASSESS);
     return true;
 }
@@ -313,6 +349,8 @@ TStackedPage* CAddToWebPageWizard::CreatePage(platform::UINT pageId)
         return new CFtpProgramsPage(this);
     case IDD_WPW_FTP_PROCEDURES:
         return new CFtpProceduresPage(this);
+    case IDD_WPW_GENERIC:
+        return m_pGenericPage = new CAddMovieToHTMLPage(this, m_Doc);
     default:
         return nullptr;
     }
@@ -346,11 +384,6 @@ void CAddToWebPageWizard::Go(int answer, int step)
         if (index < 0 || index >= static_cast<int>(kPageOrder.size()))
             return;
         answer = static_cast<int>(kPageOrder[index]);
-    }
-    if (answer == IDD_WPW_GENERIC) {
-        m_bGenericApproach = true;
-        EndDialog(ui::IDOK);
-        return;
     }
     SetPage(static_cast<platform::UINT>(answer));
 }

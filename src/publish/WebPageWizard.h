@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "publish/AddMovieToPage.h"
 #include "publish/PasteToPage.h"
 #include "ui/dialogs/HyperlinkStatic.h"
 #include "ui/dialogs/StackedDialog.h"
@@ -120,6 +121,20 @@ public:
     int OnWizardBack() override;
 };
 
+// "Add Flash Movie to Web Page - Generic Approach": the window that edits
+// the user's page, as a page of the wizard.
+class CAddMovieToHTMLPage : public CWebWizardPage, public CAddMoviePanel {
+public:
+    CAddMovieToHTMLPage(CAddToWebPageWizard* wizard, CZevDoc& doc);
+    void OnSetActive() override;
+    int OnWizardBack() override;
+    int OnWizardNext() override;
+
+protected:
+    bool OnInitDialog() override;
+    void DoDataExchange(ui::CDataExchange* dx) override;
+};
+
 class CAddToWebPageWizard : public TStackedDialog {
 public:
     explicit CAddToWebPageWizard(CZevDoc& doc, ui::CWnd* parent = nullptr);
@@ -137,13 +152,11 @@ public:
     int m_nHtmlSkill = 0;  // 0 poor to mediocre, 1 good to excellent
     int m_nWebEditor = 0;  // 0..6 in the first page's order, 6 none or other
     int m_nFtpSkill = 0;  // 0 unknown, 1 no program, 2 owns one
-    // The page that edits the user's page was asked for: once the wizard is
-    // gone the caller opens it.
-    bool m_bGenericApproach = false;
 
     CAssessWebSkillsPage* m_pAssessPage = nullptr;
     CGoToTutorial* m_pTutorialPage = nullptr;
     CAddCodePage* m_pCodePage = nullptr;
+    CAddMovieToHTMLPage* m_pGenericPage = nullptr;
 
 protected:
     bool OnInitDialog() override;

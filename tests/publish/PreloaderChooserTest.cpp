@@ -117,3 +117,50 @@ TEST_F(PreloaderChooser, ActionScript3MoviesAreOfferedThePreloaderClasses)
     EXPECT_FALSE(rows.empty());
     EXPECT_NE(dynamic_cast<CGlowBarPreloader*>(m_Doc.m_PreloaderEffect.get()), nullptr);
 }
+
+// The preview: the blank page while there is no preloader; the movie and
+// its page once one is picked, loading over DSL, rebuilt for dial-up when
+// the speed changes; Cancel still undoes the pick.
+TEST_F(PreloaderChooser, ThePreviewFollowsThePickAndTheSpeed)
+{
+    BuildMovingDocument();
+    m_Doc.m_SwfVersion = 8;
+    publish::CPreloaderDlg chooser(m_Doc);
+    std::string blank, page, speedShown;
+    std::vector<std::string> speeds;
+    std::string dsl, dialup;
+    platform::DialogDriver driver;
+    auto movie = [&] { return ReadBytes(std::filesystem::path(chooser.m_sPreviewPage).parent_path() / "~player.swf"); };
+    driver.ExpectDialog(IDD_PRELOADER,
+                        std::vector<platform::DialogDriver::Script>{
+                            // The first preview is posted as the dialog opens.
+                            [](platform::HWND) {},
+                            [&](platform::HWND dialog) {
+                                blank = ReadBytes(chooser.m_sPreviewPage);
+                                const platform::HWND speed = platform::GetDlgItem(dialog, IDC_PRE_SPEED);
+                                speeds = platform::GetListItems(speed);
+                                speedShown = platform::GetWindowText(speed);
+                                platform::SelectListItem(platform::GetDlgItem(dialog, IDC_PRE_LIST), 2);
+                            },
+                            [&](platform::HWND dialog) {
+                                page = ReadBytes(chooser.m_sPreviewPage);
+                                dsl = movie();
+                                platform::SelectListItem(platform::GetDlgItem(dialog, IDC_PRE_SPEED), 0);
+                            },
+                            [&](platform::HWND dialog) {
+                                dialup = movie();
+                                platform::SendMessage(dialog, platform::WM_COMMAND, platform::IDCANCEL, 0);
+                            }});
+    chooser.DoModal();
+    EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+    EXPECT_EQ(speeds, (std::vector<std::string>{"Dial-up", "DSL"}));
+    EXPECT_EQ(speedShown, "DSL");
+    EXPECT_NE(blank.find("<BODY BGCOLOR=\"#ffffff\">"), std::string::npos) << blank;
+    EXPECT_EQ(blank.find("~player.swf"), std::string::npos) << blank;
+    EXPECT_NE(page.find("~player.swf"), std::string::npos) << page;
+    EXPECT_EQ(dsl.substr(0, 3), "FWS") << "uncompressed, so the two lines' scripts are seen as they are";
+    EXPECT_FALSE(dialup.empty());
+    EXPECT_NE(dsl, dialup);
+    EXPECT_EQ(m_Doc.m_PreloaderEffect, nullptr);
+    EXPECT_EQ(m_Doc.m_HasPreloader, 0);
+}

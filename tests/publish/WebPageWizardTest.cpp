@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "PublishFixture.h"
+#include "addmovie.h"
+#include "exportsettings.h"
+#include "ui/dialogs/FileDialog.h"
 #include "pastetopage.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DialogDriver.h"
@@ -36,25 +39,25 @@ TEST_F(WebPageWizard, TheAnswersChooseTheRoadAndBackRetracesIt)
     const int editors[] = {IDC_WPW_COOLPAGE, IDC_WPW_DREAMWEAVER, IDC_WPW_FRONTPAGE,   IDC_WPW_HOMESTEAD,
                            IDC_WPW_FUSION,   IDC_WPW_SITE_BUILDER, IDC_WPW_OTHER_EDITOR};
     const int ftps[] = {IDC_WPW_FTP_UNKNOWN, IDC_WPW_FTP_NO_PROGRAM, IDC_WPW_FTP_KNOWN};
-    // 'N' Next, 'B' Back; after each press the caption of the page shown
-    // (empty once the wizard has gone).
+    // 'N' Next, 'B' Back; after each press the caption of the page shown.
     const struct {
         int html, editor, ftp;
         const char* presses;
         std::vector<std::string> captions;
         std::string link;
-        bool generic;
     } cases[] = {
         {1, 1, 2, "NNBB", {"Display Web Page Code", "FTP Check-List", "Display Web Page Code",
-                           "Assess Web Skills and Tools"}, "", false},
+                           "Assess Web Skills and Tools"}, ""},
         {0, 1, 0, "NNNNNBBBB", {"Add to Web Page Tutorial", "Display Web Page Code", "FTP Basics", "FTP Programs",
                                 "FTP Check-List", "FTP Programs", "FTP Basics", "Display Web Page Code",
-                                "Assess Web Skills and Tools"}, "Dreamweaver Tutorial", false},
+                                "Assess Web Skills and Tools"}, "Dreamweaver Tutorial"},
         {1, 2, 1, "NNBB", {"Add to Web Page Tutorial", "FTP Programs", "Display Web Page Code",
-                           "Assess Web Skills and Tools"}, "FrontPage Tutorial", false},
+                           "Assess Web Skills and Tools"}, "FrontPage Tutorial"},
         {0, 2, 0, "NNB", {"Add to Web Page Tutorial", "FTP Basics", "Assess Web Skills and Tools"},
-         "FrontPage Tutorial", false},
-        {0, 6, 2, "N", {""}, "", true},
+         "FrontPage Tutorial"},
+        // No editor of their own: the page that edits the user's page.
+        {0, 6, 2, "NNBB", {"Add Flash Movie to Web Page - Generic Approach", "FTP Check-List",
+                           "Add Flash Movie to Web Page - Generic Approach", "Assess Web Skills and Tools"}, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.presses + std::string(" html ") + std::to_string(c.html) + " editor " +
@@ -71,10 +74,6 @@ TEST_F(WebPageWizard, TheAnswersChooseTheRoadAndBackRetracesIt)
             platform::ClickButton(platform::GetDlgItem(assess, ftps[c.ftp]));
             for (const char* p = c.presses; *p; ++p) {
                 platform::ClickButton(platform::GetDlgItem(d, *p == 'N' ? IDC_WPW_NEXT : IDC_WPW_BACK));
-                if (wizard.m_bGenericApproach) {  // the wizard has ended
-                    captions.push_back("");
-                    return;
-                }
                 captions.push_back(platform::GetWindowText(platform::GetDlgItem(d, IDC_WPW_CAPTION)));
                 if (captions.back() == "Add to Web Page Tutorial" && link.empty())
                     link = wizard.m_pTutorialPage->m_Link.m_LinkText;
@@ -85,7 +84,6 @@ TEST_F(WebPageWizard, TheAnswersChooseTheRoadAndBackRetracesIt)
         EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
         EXPECT_EQ(captions, c.captions);
         EXPECT_EQ(link, c.link);
-        EXPECT_EQ(wizard.m_bGenericApproach, c.generic);
     }
 
     // The last answers are offered again, the editor the SWF wizard had left on.
@@ -137,4 +135,72 @@ TEST_F(WebPageWizard, TheCodePageShowsTheChosenMoviesCode)
     EXPECT_EQ(code.find("<html"), std::string::npos) << code;
     EXPECT_NE(full.find("<html"), std::string::npos) << full;
     EXPECT_NE(list.find("movie.swf"), std::string::npos) << list;
+}
+
+// Without an editor of their own the user's page is edited on a page of the
+// wizard: the page loaded, the movie put in place of an image, "Save As..."
+// writing it while the wizard stays; Next goes on to the FTP pages.
+TEST_F(WebPageWizard, TheGenericPageEditsTheUsersPageInsideTheWizard)
+{
+    BuildMovingDocument();
+    const fs::path site = m_Folder / "site";
+    fs::create_directories(site);
+    fs::copy(fs::path(PELLWICK_SOURCE_DIR) / "tests" / "data" / "publish" / "site", site,
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    const fs::path swf = site / "movie.swf", page = site / "three-images.html", out = site / "with movie.html";
+    ASSERT_TRUE(publish::ExportSwf(m_Doc, swf.string(), 1, 1).ok);
+    const std::string original = ReadBytes(page);
+    publish::RememberedWebAnswers() = {6, 2, 0};
+    m_Doc.m_AllowFullScreen = 1;
+    publish::CAddToWebPageWizard wizard(m_Doc);
+    std::vector<std::string> captions;
+    bool saveEnabled = false;
+    int advancedFullScreen = -1;
+    std::string list;
+    platform::DialogDriver driver;
+    driver.ExpectDialog(IDD_WEB_PAGE_WIZARD, [&](platform::HWND d) {
+        auto caption = [&] { captions.push_back(platform::GetWindowText(platform::GetDlgItem(d, IDC_WPW_CAPTION))); };
+        platform::ClickButton(platform::GetDlgItem(d, IDC_WPW_NEXT));
+        caption();
+        publish::CAddMovieToHTMLPage* generic = wizard.m_pGenericPage;
+        ASSERT_NE(generic, nullptr);
+        EXPECT_TRUE(platform::IsWindowEnabled(platform::GetDlgItem(d, IDC_WPW_BACK)));
+        EXPECT_TRUE(platform::IsWindowEnabled(platform::GetDlgItem(d, IDC_WPW_NEXT)));
+        EXPECT_FALSE(platform::IsWindowEnabled(platform::GetDlgItem(d, IDC_WPW_FINISH)));
+        ASSERT_TRUE(generic->LoadWebPage(page.string())) << m_Messages.LastText();
+        generic->ChooseSwf(swf.string());
+        platform::ClickButton(platform::GetDlgItem(generic->m_hWnd, IDC_AM_REPLACE_IMAGE));
+        platform::SelectListItem(platform::GetDlgItem(generic->m_hWnd, IDC_AM_IMAGES), 1);
+        saveEnabled = platform::IsWindowEnabled(platform::GetDlgItem(generic->m_hWnd, platform::IDOK));
+        // The page's Advanced dialog takes full screen from the document.
+        platform::ClickButton(platform::GetDlgItem(generic->m_hWnd, IDC_AM_ADVANCED));
+        platform::ClickButton(platform::GetDlgItem(generic->m_hWnd, platform::IDOK));
+        list = platform::GetWindowText(platform::GetDlgItem(generic->m_hWnd, IDC_AM_UPLOAD_LIST));
+        caption();
+        platform::ClickButton(platform::GetDlgItem(d, IDC_WPW_NEXT));
+        caption();
+        platform::ClickButton(platform::GetDlgItem(d, platform::IDCANCEL));
+    });
+    driver.ExpectDialog(IDD_HTML_SETTINGS, [&](platform::HWND advanced) {
+        advancedFullScreen = static_cast<int>(platform::SendMessage(
+            platform::GetDlgItem(advanced, IDC_ES_FULL_SCREEN), platform::BM_GETCHECK, 0, 0));
+        platform::SendMessage(advanced, platform::WM_COMMAND, platform::IDCANCEL, 0);
+    });
+    driver.ExpectDialog(0, [&](platform::HWND chooser) {
+        platform::SetWindowText(platform::GetDlgItem(chooser, ui::CFileDialog::kNameEdit), out.string());
+        platform::ClickButton(platform::GetDlgItem(chooser, platform::IDOK));
+    });
+    wizard.DoModal();
+    EXPECT_TRUE(driver.Failures().empty()) << ::testing::PrintToString(driver.Failures());
+    EXPECT_EQ(captions, (std::vector<std::string>{"Add Flash Movie to Web Page - Generic Approach",
+                                                  "Add Flash Movie to Web Page - Generic Approach",
+                                                  "FTP Check-List"}));
+    EXPECT_TRUE(saveEnabled);
+    EXPECT_EQ(advancedFullScreen, 1);
+    EXPECT_EQ(ReadBytes(page), original);
+    const std::string written = ReadBytes(out);
+    EXPECT_NE(written.find("swfobject.embedSWF(\"movie.swf\""), std::string::npos) << written;
+    EXPECT_EQ(written.find("images/second.png"), std::string::npos);
+    EXPECT_NE(written.find("images/first.png"), std::string::npos);
+    EXPECT_NE(list.find("with movie.html"), std::string::npos) << list;
 }

@@ -846,7 +846,7 @@ bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std
     program.root = root;
     // The main movie is exported: go-to statements name their scene.
     CActionOutput output;
-    output.m_LeadInFrames = GetActionOutput().m_LeadInFrames;
+    output.m_LeadInFrames = preloader ? 2 : GetActionOutput().m_LeadInFrames;  // go-to targets count its 2 frames
     output.m_IsAS3 = true;
     output.m_ExportingMainMovie = !testedClip;
     CScopedActionOutput scoped(output);
