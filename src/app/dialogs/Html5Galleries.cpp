@@ -31,6 +31,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Window.h"
 #include "publish/SwfPublishing.h"
+#include "ui/ButtonGlyphs.h"
 #include "easing.h"
 #include "effectdialogs.h"
 #include "resource.h"
@@ -194,6 +195,7 @@ bool CHtml5GalleryDlg::OnInitDialog()
 {
     CEffectChooserFrame::OnInitDialog();
     CreateGrid();
+    ui::PutGlyphOnButton(platform::GetDlgItem(m_hWnd, IDC_H5G_HELP), ui::Glyph::Help);
     if (m_toolTip.GetTipWindow()) {
         OnToolTipCreated();
         m_toolTip.AddTool(GetDlgItem(IDC_H5G_PREVIEW_ALL), platform::LoadString(IDS_EASE_PREVIEW_ALL_TIP));
