@@ -308,6 +308,18 @@ class Html5SkinsTest : public Html5GalleriesTest {
 protected:
     Html5SkinsTest()
     {
+        // The program's folder as it is, with skin folders of the test's own.
+        const auto mirror = [](const fs::path& from, const fs::path& to, const char* except) {
+            fs::create_directories(to);
+            for (const fs::directory_entry& entry : fs::directory_iterator(from))
+                if (entry.path().filename() != except)
+                    fs::create_symlink(entry.path(), to / entry.path().filename());
+        };
+        if (!program.empty()) {
+            mirror(program, home, "Bin");
+            mirror(program / "Bin", home / "Bin", "Html5");
+            mirror(program / "Bin" / "Html5", home / "Bin" / "Html5", "Skins");
+        }
         const fs::path skins = home / "Bin" / "Html5" / "Skins";
         fs::create_directories(skins / "SlideShow");
         fs::create_directories(skins / "MediaPlayer");
@@ -318,9 +330,58 @@ protected:
                 << "</parameters>\n<code>\n##.colour = \"#colour\";\n</code>\n</skin>\n";
         std::ofstream(skins / "MediaPlayer" / "Chrome.xml") << "<skin id=\"Chrome\">\n</skin>\n";
     }
+    fs::path program = std::getenv("PELLWICK_HOME") ? std::getenv("PELLWICK_HOME") : "";
     fs::path home = scratch.Path() / "home";
     ScopedHome scoped{home};
 };
+
+// A slide show of the user's movie whose slide got a transition and whose
+// player a skin, each from its gallery, keeps both through a save and a
+// reopen.
+TEST_F(Html5SkinsTest, ASlidesTransitionAndTheShowsSkinFromTheGalleriesAreKeptThroughSaveAndReopen)
+{
+    const auto findShow = [&] {
+        for (ShapeByFrame* r : doc.CurrentMovie().GetKeyFrame(0)->CurrentShapes())
+            if (auto* show = dynamic_cast<CShapeSlideShow*>(r->GetShape()))
+                return show;
+        return static_cast<CShapeSlideShow*>(nullptr);
+    };
+    ASSERT_TRUE(frame.OpenDocumentFile(
+        (fs::path(PELLWICK_SOURCE_DIR) / "tests/data/document/every-component.zev").string()));
+    CShapeSlideShow* show = findShow();
+    ASSERT_NE(show, nullptr);
+    ASSERT_NE(show->GetHtml5Skin(), nullptr) << "the reader gave it the default skin";
+    ASSERT_FALSE(show->m_Slides.empty());
+    ASSERT_NE(show->m_Slides[0]->GetHtml5Transition(), nullptr);
+    EXPECT_EQ(SlideTransitionTitle(*show->m_Slides[0]), "Fade") << "a transition no gallery file has";
+    {
+        CTransitionsHtml5 dialog(*show->m_Slides[0], &frame, &frame, doc, &app, &frame);
+        Run(dialog, {[&](HWND d) {
+                         EXPECT_EQ(Chosen(d), 0) << "an id no file has: No effect";
+                         Choose(d, "Cross Fade");
+                     },
+                     [&](HWND d) { ClickButton(GetDlgItem(d, IDOK)); }});
+    }
+    {
+        CSkinsHtml5 dialog(*show, &frame, &frame, doc, &app, &frame);
+        Run(dialog, {[&](HWND d) {
+                         EXPECT_EQ(Chosen(d), RowOf(d, "VCR Controls"));
+                         Choose(d, "Blue Bar");
+                     },
+                     [&](HWND d) { ClickButton(GetDlgItem(d, IDOK)); }});
+    }
+    const fs::path saved = scratch.Path() / "shows.zev";
+    ASSERT_TRUE(doc.OnSaveDocument(saved));
+    ASSERT_TRUE(frame.OpenDocumentFile(saved.string()));
+    show = findShow();
+    ASSERT_NE(show, nullptr);
+    ASSERT_NE(show->GetHtml5Skin(), nullptr);
+    EXPECT_EQ(*show->GetHtml5Skin()->Record().Find("$id$"), "BlueBar");
+    const std::unique_ptr<CMotionScriptParameters> transition = TransitionSetOfSlide(*show->m_Slides[0]);
+    ASSERT_NE(transition, nullptr);
+    EXPECT_EQ(transition->GetDefinitionId(), "pw-th5-crossfade");
+    EXPECT_EQ(transition->GetDefinitionName(), "Cross Fade");
+}
 
 TEST_F(Html5SkinsTest, ASlideShowWithoutSkinTakesTheDefaultOneAndOkStoresTheChosenSkinOfItsKind)
 {
