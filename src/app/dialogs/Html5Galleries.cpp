@@ -194,6 +194,8 @@ void CHtml5GalleryDlg::ForgetIndex()
 bool CHtml5GalleryDlg::OnInitDialog()
 {
     CEffectChooserFrame::OnInitDialog();
+    // The list's rows are drawn by it, the chosen one checked.
+    m_lstGallery.SubclassDlgItem(kListId, this);
     CreateGrid();
     ui::PutGlyphOnButton(platform::GetDlgItem(m_hWnd, IDC_H5G_HELP), ui::Glyph::Help);
     if (m_toolTip.GetTipWindow()) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/dialogs/EffectChooserFrame.h"
+#include "ui/controls/ListBoxes.h"
 
 class CEffect;
 class CHeldEffect;
@@ -37,6 +38,7 @@ public:
     // The chosen entry of the document's index, not owned; null for "No
     // effect".
     CMotionScriptParameters* m_pSelected = nullptr;
+    ui::CCheckedListBox m_lstGallery;
     CMotionScriptParmList m_paramList;
     CZevApp* m_pApp;
     // The examples page last opened, and how many previews were written
