@@ -24,6 +24,8 @@
 #include "model/shape/ShapeParent.h"
 #include "model/shape/component/ComponentParts.h"
 #include "model/shape/component/ShapeComponent.h"
+#include "slidecontent.h"
+#include "platform/PngFile.h"
 #include "platform/process/Process.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DialogDriver.h"
@@ -38,6 +40,7 @@ namespace fs = std::filesystem;
 constexpr UINT kMotionScriptCommand = 731;
 constexpr UINT kTextMotionScriptCommand = 33119;
 constexpr UINT kComponentSkinCommand = 6087;
+constexpr UINT kSlideShowContentCommand = 6006;
 constexpr int kWebBrowserTemplate = 4395;
 
 // PELLWICK_HOME pointed elsewhere for one test.
@@ -489,6 +492,55 @@ TEST_F(Html5GalleriesTest, TheSkinCommandOfTheHtml5StylesOpensTheSkinGalleryOfTh
     });
     frame.RunCommand(kComponentSkinCommand);
     Finish();
+}
+
+// Slide Show Content in an HTML5 style: a slide is edited in the HTML5
+// "Slide" dialog, and the placed show takes its last picture's size, with
+// one notice when the pictures differ.
+TEST_F(Html5SkinsTest, TheContentCommandEditsSlidesInTheHtml5FormAndSizesTheShowToItsLastPicture)
+{
+    const fs::path folder = scratch.Path() / "doc";
+    fs::create_directories(folder / "pics");
+    fs::copy_file(fs::path(PELLWICK_SOURCE_DIR) / "tests/data/document/every-component.zev", folder / "shows.zev");
+    for (const auto& [name, width, height] : {std::tuple{"one.png", 64, 48}, std::tuple{"two.png", 40, 30}}) {
+        std::vector<std::uint32_t> pixels(static_cast<size_t>(width * height), 0x40A0E0);
+        ASSERT_TRUE(WritePngFile(folder / "pics" / name, width, height, pixels.data(), width));
+    }
+    ASSERT_TRUE(frame.OpenDocumentFile((folder / "shows.zev").string()));
+    ShapeByFrame* placed = nullptr;
+    for (ShapeByFrame* r : doc.CurrentMovie().GetKeyFrame(0)->CurrentShapes())
+        if (dynamic_cast<CShapeSlideShow*>(r->GetShape()))
+            placed = r;
+    ASSERT_NE(placed, nullptr);
+    auto* show = static_cast<CShapeSlideShow*>(placed->GetShape());
+    SelectOnly(placed);
+
+    driver.ExpectDialog(IDD_SLIDE_SHOW_CONTENT, std::vector<DialogDriver::Script>{
+                                                    [&](HWND d) { ClickButton(GetDlgItem(d, IDC_SSC_EDIT)); },
+                                                    [&](HWND d) { ClickButton(GetDlgItem(d, IDOK)); }});
+    driver.ExpectDialog(IDD_SLIDE_CONTENT_HTML5, [](HWND d) {
+        EXPECT_EQ(GetWindowText(GetDlgItem(d, IDC_SCH_IMAGE)), "pics\\one.png");
+        EXPECT_EQ(GetWindowText(GetDlgItem(d, IDC_SCH_DURATION)), "4");
+        EXPECT_EQ(GetWindowText(GetDlgItem(d, IDC_SCH_TRANSITION)), "Fade");
+        SetWindowText(GetDlgItem(d, IDC_SCH_DURATION), "6");
+        ClickButton(GetDlgItem(d, IDOK));
+    });
+    frame.RunCommand(kSlideShowContentCommand);
+    Finish();
+    EXPECT_EQ(show->m_Slides[0]->GetSlideDuration(), 6);
+    EXPECT_EQ(placed->GetBoxWidth(), 64.0f);
+    EXPECT_EQ(placed->GetBoxHeight(), 48.0f);
+
+    auto second = std::make_unique<CSlidePage>();
+    second->SetImageFile("pics\\two.png");
+    show->AddSlidePage(std::move(second));
+    driver.ExpectDialog(IDD_SLIDE_SHOW_CONTENT, [](HWND d) { ClickButton(GetDlgItem(d, IDOK)); });
+    driver.ExpectMessage("At least one of the slides in the slide show has a different width/height than the rest.",
+                         IDOK);
+    frame.RunCommand(kSlideShowContentCommand);
+    Finish();
+    EXPECT_EQ(placed->GetBoxWidth(), 40.0f) << "the last slide's size";
+    EXPECT_EQ(placed->GetBoxHeight(), 30.0f);
 }
 
 }  // namespace html5_galleries_test
