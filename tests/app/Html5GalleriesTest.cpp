@@ -306,6 +306,40 @@ TEST_F(Html5GalleriesTest, ASlidesTransitionChosenInTheSlideDialogIsGivenBackOnC
     EXPECT_EQ(set->GetNameValueCount(), 2) << "its two parameters' values go with it";
 }
 
+// A committed row is read back into the entry and arms the one-second
+// refresh, which only stops itself; Enter ends the edit and keeps the
+// dialog open; OK gives the slide the edited values.
+TEST_F(Html5GalleriesTest, AnEditedValueArmsTheRefreshAndReachesTheSlideAtOk)
+{
+    platform::VirtualClock clock;
+    CSlidePage slide;
+    CTransitionsHtml5 dialog(slide, &frame, &frame, doc, &app, &frame);
+    Run(dialog, {[&](HWND) { EXPECT_EQ(dialog.m_nPreviewTimer, 0u) << "none while nothing changed"; },
+                 [&](HWND d) { Choose(d, "Cross Fade"); },
+                 [&](HWND) {
+                     EXPECT_NE(dialog.m_nPreviewTimer, 0u) << "a choice arms the refresh";
+                     clock.Advance(1000);
+                 },
+                 [&](HWND d) {
+                     EXPECT_EQ(dialog.m_nPreviewTimer, 0u) << "expired and stopped";
+                     ASSERT_EQ(dialog.m_paramList.GetItemCount(), 2);
+                     dialog.m_paramList.GetItem(0)->SetValueText("1500");  // the duration
+                     dialog.m_paramList.m_nLastRow = 0;
+                     SendMessage(d, WM_COMMAND, 760, 0);
+                     EXPECT_NE(dialog.m_nPreviewTimer, 0u) << "the change arms it again";
+                     SendMessage(d, WM_COMMAND, IDC_H5G_DEFAULT, 0);
+                 },
+                 [&](HWND d) {
+                     EXPECT_TRUE(IsWindowVisible(d)) << "Enter keeps the dialog open";
+                     ClickButton(GetDlgItem(d, IDOK));
+                 }});
+    const std::unique_ptr<CMotionScriptParameters> set = TransitionSetOfSlide(slide);
+    ASSERT_NE(set, nullptr);
+    std::string duration;
+    ASSERT_TRUE(set->FindValueByName("#duration", duration));
+    EXPECT_EQ(duration, "1500");
+}
+
 // Skins of two kinds; the slide show's own kind lists only its two.
 class Html5SkinsTest : public Html5GalleriesTest {
 protected:
