@@ -753,6 +753,8 @@ private:
     void OpenMotionScript(bool modify);
     // The tool bar's "Apply motion script to text": no exclusivity question.
     void ApplyMotionScriptToText();
+    // The HTML5 styles' motion-script gallery for the definition: the text one for text.
+    void RunHtml5MotionScriptGallery(CShapeParent& definition);
     // The kinds a motion script cannot go on, after their message.
     bool MotionScriptRefused(const ShapeByFrame& target, bool jQueryCheck);
     void MapEffectDialogCommands();

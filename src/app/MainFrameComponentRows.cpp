@@ -23,10 +23,12 @@
 #include "editing/tools/ToolFrame.h"
 #include "mediaplayercontent.h"
 #include "model/action/ActionKinds.h"
+#include "model/bitmap/ShapeBitmap.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeByFrame.h"
 #include "model/shape/component/ComponentByFrame.h"
+#include "model/shape/component/ComponentParts.h"
 #include "model/shape/component/ShapeComponent.h"
 #include "model/shape/jquery/ShapeJQuery.h"
 #include "model/shape/sprite/ShapeSprite.h"
@@ -257,6 +259,33 @@ void RunPlayList(CMainFrame& main)
     main.UpdateTitle();
 }
 
+// The placed show takes the size of its last slide's picture; pictures of
+// different sizes are told once.
+void FitSlideShowToSlides(const CShapeSlideShow& show, const CZevDoc& doc, ShapeByFrame& placed, CMainFrame& main)
+{
+    int lastWidth = 0, lastHeight = 0;
+    bool told = false;
+    for (const auto& slide : show.m_Slides) {
+        int width = 0, height = 0;
+        CShapeBitmap::GetImageSize(doc.ResolvePath(slide->GetImageFile()), width, height);
+        if (!told && lastWidth > 0 && lastHeight > 0 && (width != lastWidth || height != lastHeight)) {
+            platform::AfxMessageBox("At least one of the slides in the slide show has a different width/height than "
+                                    "the rest.",
+                                    platform::MB_OK);
+            told = true;
+        }
+        lastWidth = width;
+        lastHeight = height;
+    }
+    if (show.m_Slides.empty())
+        return;
+    placed.SetBoxWidth(static_cast<float>(lastWidth));
+    placed.SetBoxHeight(static_cast<float>(lastHeight));
+    if (CVKeyFrame* frame = editing::ShownKeyFrame(main))
+        frame->m_NeedsRedraw = 1;
+    main.InvalidateStage();
+}
+
 // The slides of the first selected slide show, changed in place.
 void RunSlideShowContent(CMainFrame& main)
 {
@@ -266,13 +295,19 @@ void RunSlideShowContent(CMainFrame& main)
         return;
     main.EndCurrentOperation(true, true);
     CShapeSlideShow* show = nullptr;
+    ShapeByFrame* placed = nullptr;
     for (ShapeByFrame* record : frame->CurrentShapes())
-        if (!show && record && record->IsSelected())
+        if (!show && record && record->IsSelected()) {
             show = EditableDefinition<CShapeSlideShow>(*record);
+            placed = record;
+        }
     if (!show)
         return;
     CSlideShowContent dialog(show, doc, GetZevApp(), &main);
     dialog.DoModal();
+    // An HTML5 slide show is as large as its pictures.
+    if (IsHtml5Style(main.State().m_SkillLevel))
+        FitSlideShowToSlides(*show, *doc, *placed, main);
     main.UpdatePropertiesPanel();
     doc->SetModifiedFlag(1);
     main.UpdateTitle();

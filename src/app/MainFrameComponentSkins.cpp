@@ -4,6 +4,7 @@
 #include "app/MainFrame.h"
 #include "app/ZevApp.h"
 #include "app/dialogs/ComponentSkinDlgs.h"
+#include "app/dialogs/Html5Galleries.h"
 #include "document/ZevDoc.h"
 #include "editing/commands/FrameRecords.h"
 #include "model/MainFrameState.h"
@@ -42,10 +43,18 @@ void CMainFrame::MapComponentSkinCommands()
             return;
         EndCurrentOperation(true, true);
         auto* component = SelectedDefinition<CShapeComponent>(*this);
-        // The HTML5 styles choose from the HTML5 skin gallery instead.
-        if (!component || IsHtml5Style(State().m_SkillLevel))
+        if (!component)
             return;
-        if (dynamic_cast<CShapeMediaPlayer*>(component) && component->IsComponentAS2()) {
+        // The HTML5 styles choose from the HTML5 skin gallery instead, which
+        // stores the skin itself.
+        if (IsHtml5Style(State().m_SkillLevel)) {
+            auto* show = dynamic_cast<CShapeSlideShow*>(component);
+            if (!show)
+                return;
+            CSkinsHtml5 dialog(*show, this, this, *doc, GetZevApp(), this);
+            if (dialog.DoModal() == platform::IDOK)
+                RedrawStage(*this);
+        } else if (dynamic_cast<CShapeMediaPlayer*>(component) && component->IsComponentAS2()) {
             CMediaPlayerSkinsDlg dialog(component, this, doc, GetZevApp(), this);
             if (dialog.DoModal() == platform::IDOK) {
                 component->SetKindValue("$st$", dialog.m_StyleName);

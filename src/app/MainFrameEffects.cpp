@@ -8,6 +8,7 @@
 #include "app/dialogs/CssEffectsDlg.h"
 #include "app/dialogs/FilterEffectsDlg.h"
 #include "app/dialogs/FilterEffectsV10Dlg.h"
+#include "app/dialogs/Html5Galleries.h"
 #include "app/dialogs/MotionScriptDlg.h"
 #include "app/dialogs/SpinRotateDlgs.h"
 #include "app/dialogs/TextillateDlg.h"
@@ -79,6 +80,15 @@ bool RefusedAsGroupButton(const ShapeByFrame& target)
     if (!target.IsButton() || !target.IsGroup())
         return false;
     platform::AfxMessageBox(kGroupButtonText, platform::MB_OK);
+    return true;
+}
+
+// The HTML5 pages move pictures and texts only.
+bool RefusedAsNotImageOrText(const CShapeParent& definition)
+{
+    if (definition.HasFillBitmap() || definition.IsText())
+        return false;
+    platform::AfxMessageBox("For Html5 export, motion scripts can only be applied to images or text.", platform::MB_OK);
     return true;
 }
 
@@ -294,9 +304,15 @@ bool CMainFrame::MotionScriptRefused(const ShapeByFrame& target, bool jQueryChec
 void CMainFrame::OpenMotionScript(bool modify)
 {
     ShapeByFrame* target = SingleEffectTarget(modify ? 0 : effect_commands::kMotionScriptCommand);
-    if (!target || MotionScriptRefused(*target, true))
+    if (!target)
         return;
     CShapeParent* definition = target->GetShape();
+    const bool html5 = !modify && IsHtml5Style(GetSkillLevel());
+    // A jQuery widget is told so first.
+    if (html5 && !target->IsJQuery() && effect_commands::RefusedAsNotImageOrText(*definition))
+        return;
+    if (MotionScriptRefused(*target, true))
+        return;
     CZevDoc* doc = GetZevDoc();
     if (!modify) {
         const bool other = definition->GetCssEffectCount() > 0 || definition->GetTextillateEffectCount() > 0 ||
@@ -309,7 +325,7 @@ void CMainFrame::OpenMotionScript(bool modify)
                 return;
             definition->DeleteAllEffectsButFilters();
         }
-        if (const CZevMovie* own = definition->IsSprite() ? definition->GetMovie() : nullptr;
+        if (const CZevMovie* own = !html5 && definition->IsSprite() ? definition->GetMovie() : nullptr;
             own && MovieHasAS3MotionScript(*own)) {
             platform::AfxMessageBox("A motion script effect cannot be applied to the movie clip because there is an "
                                     "AS3 motion script within the movie clip.",
@@ -318,12 +334,17 @@ void CMainFrame::OpenMotionScript(bool modify)
         }
     }
     CZevApp* app = GetZevApp();
-    CMotionScriptDlg dialog(IDD_MOTION_SCRIPT, definition, this, this, doc,
-                            app ? app->Settings().bPreviewEntireMovie : 0, doc && doc->IsAS3(), this);
-    dialog.DoModal();
+    if (html5) {
+        RunHtml5MotionScriptGallery(*definition);
+    } else {
+        CMotionScriptDlg dialog(IDD_MOTION_SCRIPT, definition, this, this, doc,
+                                app ? app->Settings().bPreviewEntireMovie : 0, doc && doc->IsAS3(), this);
+        dialog.DoModal();
+    }
     UpdateTitle();
     UpdatePropertiesPanel();
     TimelineChanged();
+    RefreshScore();
     InvalidateStage();
     if (!modify)
         PostCommand(ID_SELECT_OBJECTS);
@@ -335,16 +356,20 @@ void CMainFrame::ApplyMotionScriptToText()
     if (!target)
         return;
     CShapeParent* definition = target->GetShape();
-    if (IsHtml5Style(GetSkillLevel()) && !definition->HasFillBitmap() && !definition->IsText()) {
-        platform::AfxMessageBox("For Html5 export, motion scripts can only be applied to images or text.",
-                                platform::MB_OK);
+    const bool html5 = IsHtml5Style(GetSkillLevel());
+    if (html5 && effect_commands::RefusedAsNotImageOrText(*definition))
         return;
-    }
     if (MotionScriptRefused(*target, false))
         return;
-    // The HTML5 styles' motion scripts are the gallery's dialogs.
-    if (IsHtml5Style(GetSkillLevel()))
+    if (html5) {
+        RunHtml5MotionScriptGallery(*definition);
+        UpdateTitle();
+        TimelineChanged();
+        UpdatePropertiesPanel();
+        RefreshScore();
+        InvalidateStage();
         return;
+    }
     CZevDoc* doc = GetZevDoc();
     CZevApp* app = GetZevApp();
     CMotionScriptDlg dialog(IDD_MOTION_SCRIPT, definition, this, this, doc,
@@ -354,6 +379,21 @@ void CMainFrame::ApplyMotionScriptToText()
     TimelineChanged();
     UpdatePropertiesPanel();
     InvalidateStage();
+}
+
+void CMainFrame::RunHtml5MotionScriptGallery(CShapeParent& definition)
+{
+    CZevDoc* doc = GetZevDoc();
+    if (!doc)
+        return;
+    // Texts move letter by letter; pictures as a whole.
+    if (definition.IsText()) {
+        CMotionScriptsHtml5Text dialog(definition, this, this, *doc, GetZevApp(), this);
+        dialog.DoModal();
+    } else {
+        CMotionScriptsHtml5 dialog(definition, this, this, *doc, GetZevApp(), this);
+        dialog.DoModal();
+    }
 }
 
 void CMainFrame::OpenCssEffects()
@@ -451,10 +491,8 @@ void CMainFrame::Open3dEffects()
 void CMainFrame::MapEffectDialogCommands()
 {
     using namespace effect_commands;
-    // The HTML5 styles' motion scripts are the gallery's dialogs.
     auto motionScriptsOffered = [this] {
-        return !m_bPlaying && !IsBonesMode() && GetZevDoc() && State().m_ShapesSelected &&
-               !IsHtml5Style(GetSkillLevel());
+        return !m_bPlaying && !IsBonesMode() && GetZevDoc() && State().m_ShapesSelected;
     };
     OnCommandId(kMotionScriptCommand, [this, motionScriptsOffered] {
         if (motionScriptsOffered())

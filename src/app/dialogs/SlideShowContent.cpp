@@ -6,6 +6,7 @@
 #include "actions/FrameActionDialogs.h"
 #include "app/ZevApp.h"
 #include "app/dialogs/IntroDlg.h"
+#include "app/dialogs/SlideContentHtml5.h"
 #include "app/dialogs/TextOverlayDlg.h"
 #include "colordialogs.h"
 #include "document/ZevDoc.h"
@@ -13,6 +14,7 @@
 #include "filenotices.h"
 #include "intro.h"
 #include "mediaplayercontent.h"
+#include "model/MainFrameState.h"
 #include "model/shape/component/ComponentParts.h"
 #include "model/shape/component/ShapeComponent.h"
 #include "model/sound/SwfSound.h"
@@ -213,20 +215,26 @@ void CSlideContentDlg::EditOverlay()
     FillOverlays();
 }
 
-void CSlideContentDlg::ChooseImage()
+bool ChooseSlideImage(ui::CWnd& owner, CZevDoc& doc, const SlideContentChoosers& choosers, std::string& imageFile)
 {
     std::string path;
-    const bool chosen = m_Choosers.image ? m_Choosers.image(path)
-                                         : OpenFile(this, platform::LoadString(IDS_IMPORT_IMAGE_TITLE),
-                                                    platform::LoadString(IDS_SLC_IMAGE_FILTER), path);
+    const bool chosen = choosers.image ? choosers.image(path)
+                                       : OpenFile(&owner, platform::LoadString(IDS_IMPORT_IMAGE_TITLE),
+                                                  platform::LoadString(IDS_SLC_IMAGE_FILTER), path);
     if (!chosen)
-        return;
-    if (m_pDoc->GetDocFolder().empty())
-        m_pDoc->m_Settings.m_WorkingFolder = platform::StoredFolderOf(platform::MapPath(path).parent_path());
+        return false;
+    if (doc.GetDocFolder().empty())
+        doc.m_Settings.m_WorkingFolder = platform::StoredFolderOf(platform::MapPath(path).parent_path());
     render::Image image;
     const bool loads = render::ReadImageFile(platform::MapPath(path).string(), image) == render::kImageOk && image.width > 0;
-    m_sImageFile = loads ? StoredPath(*m_pDoc, path) : std::string();
-    SetDlgItemText(IDC_SLC_IMAGE, m_sImageFile);
+    imageFile = loads ? StoredPath(doc, path) : std::string();
+    return true;
+}
+
+void CSlideContentDlg::ChooseImage()
+{
+    if (ChooseSlideImage(*this, *m_pDoc, m_Choosers, m_sImageFile))
+        SetDlgItemText(IDC_SLC_IMAGE, m_sImageFile);
 }
 
 void CSlideContentDlg::ChooseSound()
@@ -390,6 +398,16 @@ void CSlideContentDlg::WriteBack(CSlidePage& slide) const
 
 bool EditSlidePage(CSlidePage& slide, CShapeSlideShow& show, CZevDoc& doc, CZevApp* app, ui::CWnd* parent)
 {
+    if (IsHtml5Style(GetMainFrameState().m_SkillLevel)) {
+        CSlideContentHtml5 dialog(&show, slide, doc, app, parent);
+        dialog.m_sImageFile = slide.GetImageFile();
+        dialog.m_sDuration = slide.Field("$it$");
+        if (dialog.DoModal() != ui::IDOK)
+            return false;
+        slide.SetImageFile(dialog.m_sImageFile);
+        slide.SetSlideDuration(std::atoi(dialog.m_sDuration.c_str()));
+        return true;
+    }
     const bool as3 = doc.IsAS3();
     CSlideContentDlg dialog(as3 ? IDD_SLIDE_CONTENT_AS3 : IDD_SLIDE_CONTENT, &show, &slide, &doc, app, parent);
     if (dialog.DoModal() != ui::IDOK)

@@ -104,6 +104,12 @@ private:
     std::unique_ptr<CSlidePage> m_pRemembered;
 };
 
-// The slide's own editing: `CSlideContentDlg` on the template of the
+// The "..." of a slide's image: the chosen picture, relative to the
+// document's folder where it can be, or "" when it does not load; false when
+// nothing was chosen.
+bool ChooseSlideImage(ui::CWnd& owner, CZevDoc& doc, const SlideContentChoosers& choosers, std::string& imageFile);
+
+// The slide's own editing: `CSlideContentHtml5` under the HTML5 styles,
+// else `CSlideContentDlg` on the template of the
 // component's script version; the values go back to the slide after OK.
 bool EditSlidePage(CSlidePage& slide, CShapeSlideShow& show, CZevDoc& doc, CZevApp* app, ui::CWnd* parent);

@@ -1,0 +1,132 @@
+// A motion script chosen in the HTML5 gallery for a picture of the user's
+// movie: the saved document, opened again and exported to HTML5 by the
+// program, plays in Chromium with the picture drifting (two pictures of the
+// page taken apart in time differ) and without a script error.
+#include "../AppTestSupport.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <numeric>
+#include <string>
+#include <vector>
+
+#include "ClientOutput.h"
+#include "../../render/PngRead.h"
+#include "../../support/ClientMissing.h"
+#include "../../support/RunProgram.h"
+#include "app/dialogs/Html5Galleries.h"
+#include "effects/LibrarySets.h"
+#include "html5galleries.h"
+#include "model/movie/VKeyFrame.h"
+#include "model/movie/ZevMovie.h"
+#include "model/shape/ShapeByFrame.h"
+#include "model/shape/ShapeParent.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DialogDriver.h"
+
+namespace html5_gallery_client_test {
+
+namespace fs = std::filesystem;
+using json = nlohmann::json;
+using platform::DialogDriver;
+using platform::HWND;
+
+using Html5GalleryClientTest = AppTest;
+
+ProgramRun Pellwick(const std::vector<std::string>& args)
+{
+    return RunProgram(PELLWICK_PROGRAM, args, {{"PELLWICK_HOME", PELLWICK_BUILD_DIR "/resources"}});
+}
+
+TEST_F(Html5GalleryClientTest, AGalleryMotionScriptIsSavedExportedAndMovesThePictureInChromium)
+{
+    std::string node;
+    for (const char* candidate : {"/usr/bin/node", "/usr/local/bin/node", "/usr/bin/nodejs"})
+        if (node.empty() && fs::exists(candidate))
+            node = candidate;
+    const char* chromium = std::getenv("PELLWICK_CHROMIUM") ? std::getenv("PELLWICK_CHROMIUM") : "/usr/bin/chromium";
+    if (node.empty() || !fs::exists(chromium) ||
+        !fs::exists(fs::path(PELLWICK_CLIENTS_DIR) / "node_modules" / "playwright-core"))
+        PELLWICK_CLIENT_MISSING("Chromium or playwright-core unavailable");
+
+    SetNumber("bDontAskGuideWizard", 1);
+    SetNumber("nSkillLevel", 6196);
+    const fs::path folder = clients::ClientOutput("app", "html5-gallery");
+    fs::remove_all(folder);
+    fs::create_directories(folder / "page");
+    const fs::path data = fs::path(PELLWICK_SOURCE_DIR) / "tests/data/document";
+    fs::copy_file(data / "picture-fill.zev", folder / "picture.zev");
+    fs::copy_file(data / "picture-fill.png", folder / "picture-fill.png");
+
+    CZevDoc doc;
+    CMainFrame frame{app};
+    OpenStepsInMainFrame(doc, frame);
+    ASSERT_TRUE(frame.OpenDocumentFile((folder / "picture.zev").string()));
+    CShapeParent* picture = nullptr;
+    for (ShapeByFrame* r : doc.CurrentMovie().GetKeyFrame(0)->CurrentShapes())
+        if (r->GetShape() && r->GetShape()->HasFillBitmap())
+            picture = r->GetShape();
+    ASSERT_NE(picture, nullptr);
+    {
+        CMotionScriptsHtml5 dialog(*picture, &frame, &frame, doc, &app, &frame);
+        DialogDriver driver;
+        driver.ExpectDialog(IDD_HTML5_GALLERY, std::vector<DialogDriver::Script>{
+            [](HWND d) {
+                HWND list = platform::GetDlgItem(d, IDC_H5G_LIST);
+                const std::vector<std::string> rows = platform::GetListItems(list);
+                platform::SelectListItem(list, static_cast<int>(std::find(rows.begin(), rows.end(), "Drift") - rows.begin()));
+            },
+            [](HWND d) { platform::ClickButton(platform::GetDlgItem(d, platform::IDOK)); }});
+        dialog.DoModal();
+        ASSERT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+    }
+    const fs::path saved = folder / "drift.zev";
+    ASSERT_EQ(doc.OnSaveDocument(saved), 1);
+    ASSERT_TRUE(frame.OpenDocumentFile(saved.string()));
+    bool reopened = false;
+    for (ShapeByFrame* r : doc.CurrentMovie().GetKeyFrame(0)->CurrentShapes())
+        if (CShapeParent* p = r->GetShape(); p && p->GetMotionScriptEffectCount() == 1)
+            if (const auto* s = dynamic_cast<const CMotionScriptHtml5Parameters*>(p->GetMotionScriptEffectAt(0)))
+                reopened = s->GetDefinitionId() == "pw-msh-drift";
+    ASSERT_TRUE(reopened) << "the script is kept through the save";
+
+    const ProgramRun exported = Pellwick({"export", saved.string(), "--html5", "-o", (folder / "page" / "page.html").string()});
+    ASSERT_EQ(exported.exitCode, 0) << exported.err;
+    // The drift moves the picture over two seconds from the page's start.
+    const fs::path early = folder / "early.png", late = folder / "late.png";
+    const std::string wait = "new Promise(r => setTimeout(() => { MC.root().stage.update(); r(1); }, %d))";
+    const auto after = [&](int ms) {
+        std::string text = wait;
+        text.replace(text.find("%d"), 2, std::to_string(ms));
+        return text;
+    };
+    const json list{{"root", folder.string()},
+                    {"pages", json::array({{{"page", "page/page.html"},
+                                            {"ready", "window.MC && MC.root() && MC.root().stage"},
+                                            {"steps", json::array({{{"eval", after(100)}},
+                                                                   {{"screenshot", early.string()}, {"selector", "#canvas1"}},
+                                                                   {{"eval", after(1200)}},
+                                                                   {{"screenshot", late.string()}, {"selector", "#canvas1"}}})}}})}};
+    std::ofstream(folder / "pages.json") << list.dump(1);
+    const clients::ProcessResult shown = clients::RunProcess(
+        {node, PELLWICK_CLIENTS_DIR "/html5-run.mjs", "--batch", (folder / "pages.json").string(), "--timeout", "120000"}, 180);
+    const std::size_t brace = shown.out.find('{');
+    const json report = json::parse(brace == std::string::npos ? "{}" : shown.out.substr(brace), nullptr, false);
+    ASSERT_TRUE(report.is_object() && report.value("ok", false)) << shown.out << shown.err;
+    for (const json& p : report.value("pages", json::array()))
+        EXPECT_TRUE(p["errors"].empty()) << p.dump();
+    rendertest::Picture first, second;
+    std::string error;
+    ASSERT_TRUE(rendertest::ReadPng(early.string(), first, error)) << error;
+    ASSERT_TRUE(rendertest::ReadPng(late.string(), second, error)) << error;
+    ASSERT_EQ(first.pixels.size(), second.pixels.size());
+    const auto changed = std::inner_product(first.pixels.begin(), first.pixels.end(), second.pixels.begin(), std::size_t{0},
+                                            std::plus<>(), [](auto a, auto b) { return a != b ? 1u : 0u; });
+    EXPECT_GT(changed, first.pixels.size() / 200) << "the picture moved between the two pictures";
+}
+
+}  // namespace html5_gallery_client_test

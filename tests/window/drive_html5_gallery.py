@@ -1,0 +1,72 @@
+#!/usr/bin/env python3
+"""Effects > Motion Script... on a real X server, in the HTML5 key-frame
+style: on the picture the HTML5 gallery opens with "No effect" chosen and
+the program's motion scripts listed; a click on "Drift" shows its settings
+in the grid; OK, saved: the document holds the drift.
+
+Usage: drive_html5_gallery.py PELLWICK XVFB_DIR WORK_DIR FIXTURE
+"""
+import os
+import shutil
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from window_driver import *  # noqa: E402,F403
+
+PELLWICK, XVFB_DIR, WORK, FIXTURE = sys.argv[1:5]
+start(PELLWICK, XVFB_DIR, WORK, settings={"nSkillLevel": 6196})
+
+TITLE = "Html5 Motion Script Effects"
+LIST, GRID = 1698, 1645
+document = os.path.join(WORK, "gallery.zev")
+shutil.copy(FIXTURE, document)
+shutil.copy(os.path.join(os.path.dirname(FIXTURE), "picture-fill.png"), os.path.join(WORK, "picture-fill.png"))
+
+
+def dialog(tree):
+    return next((w for w in tree["windows"] if w["title"] == TITLE and w["visible"]), None)
+
+
+def control(tree, id):
+    shown = dialog(tree)
+    return find_node(shown, id=id) if shown else None
+
+
+def chosen_row(tree):
+    return next((r["label"] for r in (control(tree, LIST) or {}).get("rows", []) if r["selected"]), None)
+
+
+picture = render(document, 1, "gallery-frame1")
+program, window = open_document(document)
+xdotool("mousemove", "1279", "1023")
+check(stage_shows(window, picture, "gallery-stage"), "the stage shows the document")
+stage = stage_position(os.path.join(WORK, "gallery-stage.png"), picture)
+if not check(stage is not None, "the movie frame is found on the stage"):
+    close_without_saving(program, window)
+    finish()
+
+# The middle of the picture.
+xdotool("mousemove", "--window", window, str(stage[0] + 80), str(stage[1] + 60), "click", "1")
+settle()
+menu_command("Effects", "Motion Script...")
+if tree_window(TITLE, 20, "Effects > Motion Script... opens the HTML5 gallery"):
+    tree = read_tree()
+    rows = [r["label"] for r in (control(tree, LIST) or {}).get("rows", [])]
+    check(rows == ["No effect", "Drift", "Pulse"], f"the program's motion scripts ({rows})")
+    check(chosen_row(tree) == "No effect", f"No effect is chosen ({chosen_row(tree)})")
+    drift = next((r for r in (control(tree, LIST) or {}).get("rows", []) if r["label"] == "Drift"), None)
+    if check(drift is not None, "the list has a row Drift"):
+        click_node(drift)
+        settle()
+        check(wait_for(lambda t: chosen_row(t) == "Drift" or None, 10) is not None, "Drift is chosen")
+        grid = wait_for(lambda t: (control(t, GRID) or {}).get("rows") or None, 10, "the grid shows Drift's settings")
+        check(len(grid or []) == 5, f"Drift's five settings ({[r['label'] for r in grid or []]})")
+        screenshot("root", "gallery-drift")
+    click_node(control(read_tree(), 1))
+    check(window_gone(TITLE), "OK closes the gallery")
+    check(save_by_keys(document), "Ctrl+S saves the motion script")
+    with open(document, encoding="latin-1") as f:
+        saved = f.read()
+    check("$msh$" in saved and "pw-msh-drift" in saved, "the saved picture has the drift")
+close_without_saving(program, window)
+finish()
