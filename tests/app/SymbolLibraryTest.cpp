@@ -373,28 +373,32 @@ TEST_F(SymbolLibraryTest, AddUsageAndReplaceReachThePlacements)
         ADD_FAILURE() << failure;
 }
 
-// A placed clip deleted from the library keeps its timeline: the instance
-// still shows it after save and reopen, and a timeline the library alone
-// holds counts one use.
-TEST_F(SymbolLibraryTest, DeletingAPlacedClipKeepsTheInstance)
+// A new description reaches every placed instance (they share the
+// timeline); a placed clip deleted from the library keeps its timeline: the
+// instances still show it after save and reopen. A timeline the library
+// alone holds counts one use.
+TEST_F(SymbolLibraryTest, RenameReachesTheInstancesAndDeleteKeepsThem)
 {
     CZevMovie& hero = AddClip("Hero");
     EXPECT_EQ(hero.GetUseCount(), 1) << "held by its library entry alone";
     frame.RunCommand(CSymbolLibrary::kOpenCommand);
     ASSERT_NE(Library(), nullptr);
     Press(IDC_LIB_ADD_TO_MOVIE);
-    EXPECT_EQ(hero.GetUseCount(), 2);
+    Press(IDC_LIB_ADD_TO_MOVIE);
+    EXPECT_EQ(hero.GetUseCount(), 3);
+    driver.ExpectDialog(IDD_NAME_SYMBOL, Typed(IDC_NAME_SYMBOL_EDIT, "Villain", IDOK));
+    Press(IDC_LIB_DESCRIBE);
+    EXPECT_EQ(PlacedTimelines(doc), (std::vector<std::string>{"Villain", "Villain"}));
     Press(IDC_LIB_DELETE);
     EXPECT_TRUE(Column(0).empty());
-    EXPECT_EQ(hero.GetUseCount(), 1) << "the instance's hold stays";
-    EXPECT_EQ(PlacedTimelines(doc), (std::vector<std::string>{"Hero"}));
+    EXPECT_EQ(hero.GetUseCount(), 2) << "the instances' holds stay";
     const auto path = scratch.Path() / "deleted.zev";
     ASSERT_EQ(doc.OnSaveDocument(path), 1);
     CZevDoc reopened;
     ASSERT_EQ(reopened.OnOpenDocument(path), 1);
     for (int i = 0; i < reopened.GetLibMovieClipCount(); ++i)
-        EXPECT_NE(reopened.GetLibMovieClip(i)->GetMovie()->m_Description, "Hero");
-    EXPECT_EQ(PlacedTimelines(reopened), (std::vector<std::string>{"Hero"}));
+        EXPECT_NE(reopened.GetLibMovieClip(i)->GetMovie()->m_Description, "Villain");
+    EXPECT_EQ(PlacedTimelines(reopened), (std::vector<std::string>{"Villain", "Villain"}));
     for (const std::string& failure : driver.Failures())
         ADD_FAILURE() << failure;
 }
