@@ -178,7 +178,7 @@ public:
     // ---- class lookup ----
     std::string GetBuiltInClassPath() const { return m_BuiltInClassPath; }
     void AddSharedClassPath(const std::string& folder) { m_SharedClassPaths.push_back(folder); }
-    void RemoveSharedClassPathAt(int index);
+    void RemoveSharedClassPath(int index);
     void SwapSharedClassPaths(int a, int b);
     std::string GetSharedClassPath(int index) const;
     int GetSharedClassPathCount() const { return static_cast<int>(m_SharedClassPaths.size()); }
@@ -252,8 +252,10 @@ public:
     int m_DefaultMovieHeight = 300;
     int m_DefaultFrameRate = 24;
     int m_DefaultTweens = 6;
-    int m_bBuiltInClassesLast = 1;
-    int m_bProjectFolderLast = 0;
+    // The search orders of Root Paths for Classes (CClassPathSearch::Order);
+    // they start the same in every run and are never stored.
+    int m_nCoreClassesOrder = CClassPathSearch::SearchLast;
+    int m_nProjectFolderOrder = CClassPathSearch::SearchFirst;
     float m_ToolPaletteSize = 130.0f;
     // The object library's three preference numbers, never stored.
     int m_PreferenceNumbers[3] = {66, 66, 66};

@@ -40,7 +40,7 @@ std::string CZevApp::ProjectFolder() const
     return folder;
 }
 
-void CZevApp::RemoveSharedClassPathAt(int index)
+void CZevApp::RemoveSharedClassPath(int index)
 {
     if (index >= 0 && index < GetSharedClassPathCount())
         m_SharedClassPaths.erase(m_SharedClassPaths.begin() + index);
@@ -64,8 +64,8 @@ CClassPathSearch CZevApp::ClassSearch() const
     search.m_ProjectFolder = ProjectFolder();
     search.m_SharedClassPaths = m_SharedClassPaths;
     search.m_BuiltInClassPath = m_BuiltInClassPath;
-    search.m_bProjectFolderLast = m_bProjectFolderLast;
-    search.m_bBuiltInClassesLast = m_bBuiltInClassesLast;
+    search.m_nProjectFolderOrder = m_nProjectFolderOrder;
+    search.m_nBuiltInClassesOrder = m_nCoreClassesOrder;
     return search;
 }
 

@@ -780,8 +780,11 @@ std::unique_ptr<ui::CDialog> MakeDialogClass(int id) {
         return std::make_unique<CRemovedMotionScriptDlg>(std::vector<std::string>{"Shape 1: Motion Script"});
     case IDD_RENAME_SCENE:
         return std::make_unique<CRenameScene>("Scene 1");
-    case IDD_SHARED_CLASS_PATHS:
-        return std::make_unique<CSharedClassPathsDlg>(std::vector<std::string>{});
+    case IDD_SHARED_CLASS_PATHS: {
+        // The folders and orders it edits are the program's.
+        static CZevApp app;
+        return std::make_unique<CSharedClassPathsDlg>(app);
+    }
     case IDD_SVG_OPTIONS:
         return std::make_unique<CSvgOptionsDlg>();
     case IDD_WMF_OPTIONS:

@@ -399,18 +399,7 @@ void CZevDoc::CollectAS3ComponentSkins(CZevMovie& timeline, std::vector<std::str
     std::function<void(CZevMovie&)> collect = [&](CZevMovie& movie) {
         if (!seen.insert(&movie).second)
             return;
-        for (int i = 0; i < movie.m_ShapeParents.GetSize(); ++i) {
-            auto* component = dynamic_cast<CShapeComponent*>(movie.m_ShapeParents.GetAt(i));
-            if (!component || !component->IsComponentAS3())
-                continue;
-            std::string type = component->AS3ComponentName(), skin;
-            component->GetSkinName(skin);
-            if (type.empty() || skin.empty())
-                continue;
-            types.push_back(std::move(type));
-            skins.push_back(std::move(skin));
-            definitions.push_back(component);
-        }
+        movie.CollectComponentSkins(types, skins, definitions);
         for (CShapeParent* clip : NestedClips(movie))
             collect(*clip->GetMovie());
     };

@@ -32,6 +32,11 @@ void DrawGlyph(CDC& dc, Glyph glyph)
         dc.FillSolidRect(x + 2, y + 6, 2, 2, ink);
     };
     switch (glyph) {
+    case Glyph::Add:
+        // A plus.
+        dc.FillSolidRect(3, 7, 10, 2, RGB(0, 0, 128));
+        dc.FillSolidRect(7, 3, 2, 10, RGB(0, 0, 128));
+        return;
     case Glyph::Up:
     case Glyph::Down:
         for (int k = 0; k < 6; ++k) {

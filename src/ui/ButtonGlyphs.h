@@ -7,7 +7,7 @@
 namespace ui {
 
 enum class Glyph {
-    Up, Down, Cut, Copy, Paste, ToFile, Delete, Lock, LockAll, Reverse, Tween,
+    Add, Up, Down, Cut, Copy, Paste, ToFile, Delete, Lock, LockAll, Reverse, Tween,
     // the script editor's tools
     Undo, Redo, Find, FindAgain, Replace, Open, Print, Check, Help, Dict, Library, Links, Doc, Nav,
 };

@@ -35,9 +35,19 @@ TEST_F(ClassLookupTest, ProjectThenSharedThenBuiltIn)
     ASSERT_TRUE(app.FindClassFile(nullptr, "\\a\\b", "C", path));
     EXPECT_EQ(path, Folder("project") + "\\a\\b\\C.as");
 
-    app.m_bProjectFolderLast = 1;
+    app.m_nProjectFolderOrder = CClassPathSearch::SearchLast;
+    app.m_nCoreClassesOrder = CClassPathSearch::SearchFirst;
+    ASSERT_TRUE(app.FindClassFile(nullptr, "\\a\\b", "C", path));
+    EXPECT_EQ(path, app.m_BuiltInClassPath + "\\a\\b\\C.as") << "the core classes first";
+    app.m_nCoreClassesOrder = CClassPathSearch::DontSearch;
     ASSERT_TRUE(app.FindClassFile(nullptr, "\\a\\b", "C", path));
     EXPECT_EQ(path, Folder("shared") + "\\a\\b\\C.as");
+    app.RemoveSharedClassPath(0);
+    ASSERT_TRUE(app.FindClassFile(nullptr, "\\a\\b", "C", path));
+    EXPECT_EQ(path, Folder("project") + "\\a\\b\\C.as") << "the project folder last";
+    app.m_nProjectFolderOrder = CClassPathSearch::DontSearch;
+    EXPECT_FALSE(app.FindClassFile(nullptr, "\\a\\b", "C", path)) << "neither fixed folder searched";
+    app.AddSharedClassPath(Folder("shared"));
 
     std::string package;
     bool library = false;

@@ -6,11 +6,13 @@
 #include "AppTestSupport.h"
 #include "../support/SoundFiles.h"
 
+#include <algorithm>
 #include <fstream>
 
 #include "app/SymbolLibrary.h"
 #include "document/LibraryItems.h"
 #include "editing/commands/SymbolContexts.h"
+#include "addoptions.h"
 #include "library.h"
 #include "shapedialogs.h"
 #include "webbrowser.h"
@@ -367,6 +369,71 @@ TEST_F(SymbolLibraryTest, AddUsageAndReplaceReachThePlacements)
     driver.ExpectMessage("This libary movie clip is the same as the movie clip you are trying to add it to. This is recursive.", IDOK);
     Press(IDC_LIB_ADD_TO_MOVIE);
     EXPECT_TRUE(editing::RecordsOf(*hero.GetKeyFrame(0)).empty());
+    for (const std::string& failure : driver.Failures())
+        ADD_FAILURE() << failure;
+}
+
+// A new description reaches every placed instance (they share the
+// timeline); a placed clip deleted from the library keeps its timeline: the
+// instances still show it after save and reopen. A timeline the library
+// alone holds counts one use.
+TEST_F(SymbolLibraryTest, RenameReachesTheInstancesAndDeleteKeepsThem)
+{
+    CZevMovie& hero = AddClip("Hero");
+    EXPECT_EQ(hero.GetUseCount(), 1) << "held by its library entry alone";
+    frame.RunCommand(CSymbolLibrary::kOpenCommand);
+    ASSERT_NE(Library(), nullptr);
+    Press(IDC_LIB_ADD_TO_MOVIE);
+    Press(IDC_LIB_ADD_TO_MOVIE);
+    EXPECT_EQ(hero.GetUseCount(), 3);
+    driver.ExpectDialog(IDD_NAME_SYMBOL, Typed(IDC_NAME_SYMBOL_EDIT, "Villain", IDOK));
+    Press(IDC_LIB_DESCRIBE);
+    EXPECT_EQ(PlacedTimelines(doc), (std::vector<std::string>{"Villain", "Villain"}));
+    Press(IDC_LIB_DELETE);
+    EXPECT_TRUE(Column(0).empty());
+    EXPECT_EQ(hero.GetUseCount(), 2) << "the instances' holds stay";
+    const auto path = scratch.Path() / "deleted.zev";
+    ASSERT_EQ(doc.OnSaveDocument(path), 1);
+    CZevDoc reopened;
+    ASSERT_EQ(reopened.OnOpenDocument(path), 1);
+    for (int i = 0; i < reopened.GetLibMovieClipCount(); ++i)
+        EXPECT_NE(reopened.GetLibMovieClip(i)->GetMovie()->m_Description, "Villain");
+    EXPECT_EQ(PlacedTimelines(reopened), (std::vector<std::string>{"Villain", "Villain"}));
+    for (const std::string& failure : driver.Failures())
+        ADD_FAILURE() << failure;
+}
+
+// In an ActionScript 3 document a library component goes onto the stage
+// through its kind's tool; a class no tool places is left to scripts.
+TEST_F(SymbolLibraryTest, ComponentsArePlacedByTheirKindsTool)
+{
+    doc.m_SwfVersion = doc.m_SwfTargetVersion = 9;
+    doc.LoadComponentFile();
+    frame.RunCommand(CSymbolLibrary::kOpenCommand);
+    ASSERT_NE(Library(), nullptr);
+    SelectListItem(GetDlgItem(Library()->m_hWnd, IDC_LIB_KINDS), 2);
+    auto* page = Library()->TimelinePage();
+    ASSERT_NE(page, nullptr);
+    const auto row = [&](const std::string& className) {
+        const std::vector<std::string> classes = Column(2);
+        const auto at = std::find(classes.begin(), classes.end(), className);
+        return at == classes.end() ? -1 : static_cast<int>(at - classes.begin());
+    };
+    ASSERT_GE(row("zq.components.LabelButton"), 0);
+    page->m_nSelected = row("zq.components.LabelButton");
+    // Which key frames it goes into: the current one.
+    driver.ExpectDialog(IDD_ADD_OPTIONS, [](HWND d) { ClickButton(GetDlgItem(d, IDOK)); });
+    Press(IDC_LIB_ADD_TO_MOVIE);
+    int buttons = 0;
+    for (const ShapeByFrame* record : editing::RecordsOf(*doc.GetMovie()->GetKeyFrame(0)))
+        buttons += record->GetShape() && record->GetShape()->IsPushButton() ? 1 : 0;
+    EXPECT_EQ(buttons, 1) << "a push button on the stage";
+    ASSERT_GE(row("zq.components.RadioGroup"), 0);
+    page->m_nSelected = row("zq.components.RadioGroup");
+    driver.ExpectMessage("Add this component using action script. The gui does not support adding this component to "
+                         "the canvas.",
+                         IDOK);
+    Press(IDC_LIB_ADD_TO_MOVIE);
     for (const std::string& failure : driver.Failures())
         ADD_FAILURE() << failure;
 }

@@ -412,27 +412,27 @@ TEST_F(PassesTest, ParticleEffectsMarkTheClipsTheyEmitInNestedClipsToo)
     nested.DeleteContents();
 }
 
-TEST_F(PassesTest, SkinsAreCollectedFromActionScript3ComponentsWithBothTexts)
+// Only ActionScript 3 components that carry a skin are collected, each with
+// its kind's name (the class's last part) and the skin, in definition order.
+TEST_F(PassesTest, SkinsAreCollectedFromActionScript3ComponentsWithAKindAndASkin)
 {
-    struct Skinned : CShapeScrollBar {
-        Skinned(int version, std::string skin, std::string file) : CShapeScrollBar("c"), m_Skin(skin), m_File(file)
-        {
-            m_ComponentVersion = version;
-        }
-        void GetSkinName(std::string& out) const override { out = m_Skin; }
-        void GetComponentString2(std::string& out) const override { out = m_File; }
-        std::string m_Skin, m_File;
+    const auto skinned = [&](CShapeComponent* component, int version, const std::string& skin) {
+        component->m_ComponentVersion = version;
+        component->SetSkinName(skin);
+        Define(m_Movie, component);
+        return component;
     };
-    auto* wanted = Define(m_Movie, new Skinned(2, "Blue", "skins/blue.swf"));
-    Define(m_Movie, new Skinned(1, "Blue", "skins/blue.swf"));
-    Define(m_Movie, new Skinned(2, "", "skins/blue.swf"));
-    Define(m_Movie, new Skinned(2, "Red", ""));
-    std::vector<std::string> names, paths;
-    std::vector<CShapeParent*> definitions;
-    m_Movie.CollectComponentSkins(names, paths, definitions);
-    EXPECT_EQ(names, std::vector<std::string>{"Blue"});
-    EXPECT_EQ(paths, std::vector<std::string>{"skins/blue.swf"});
-    EXPECT_EQ(definitions, std::vector<CShapeParent*>{wanted});
+    auto* button = skinned(new CShapePushButton("b"), 2, "Azure");
+    skinned(new CShapePushButton("old"), 1, "Azure");  // the ActionScript 2 form
+    skinned(new CShapeCheckBox("bare"), 2, "");        // no skin
+    auto* check = skinned(new CShapeCheckBox("c"), 2, "Slate");
+    Define(m_Movie, new CShapeText("t"));
+    std::vector<std::string> types, skins;
+    std::vector<CShapeComponent*> definitions;
+    m_Movie.CollectComponentSkins(types, skins, definitions);
+    EXPECT_EQ(types, (std::vector<std::string>{"LabelButton", "CheckBox"}));
+    EXPECT_EQ(skins, (std::vector<std::string>{"Azure", "Slate"}));
+    EXPECT_EQ(definitions, (std::vector<CShapeComponent*>{button, check}));
 }
 
 TEST_F(PassesTest, StrippingEffectsReachesOnlySelectedRecords)

@@ -27,6 +27,7 @@ class CGlyphHolder;
 class CShapeBitmap;
 class CShapeFont;
 class CShapeParent;
+class CShapeComponent;
 class CSwfSound;
 class CTweenShape;
 class CTweenFrameIndex;
@@ -704,9 +705,10 @@ public:
     void WriteSlideSoundAssets(int a, int b);
     void WriteSlideAssetList(CExportSwf& writer, std::string& out);
     void NeedsTransitionImages(int& flag) const;
-    // ActionScript 3 components with a skin: name, skin file, definition.
-    void CollectComponentSkins(std::vector<std::string>& names, std::vector<std::string>& paths,
-        std::vector<CShapeParent*>& definitions) const;
+    // The ActionScript 3 components of this timeline's own definitions that
+    // name both a kind and a skin: kind, skin and definition, in step.
+    void CollectComponentSkins(std::vector<std::string>& types, std::vector<std::string>& skins,
+        std::vector<CShapeComponent*>& definitions) const;
     // Convert to Button: the selected records of every key frame lose their
     // effects; `changed` is set when there were any.
     void StripEffectsFromSelection(int& changed);

@@ -22,6 +22,7 @@
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeByFrame.h"
 #include "model/shape/ShapeParent.h"
+#include "model/shape/component/ShapeComponent.h"
 #include "model/shape/text/ShapeText.h"
 #include "model/sound/SwfSound.h"
 
@@ -539,20 +540,20 @@ void CZevMovie::NeedsTransitionImages(int& flag) const
     ForEachSlideShow(*this, [&](CShapeParent& p) { p.NeedsTransitionImages(flag); });
 }
 
-void CZevMovie::CollectComponentSkins(std::vector<std::string>& names, std::vector<std::string>& paths,
-    std::vector<CShapeParent*>& definitions) const
+void CZevMovie::CollectComponentSkins(std::vector<std::string>& types, std::vector<std::string>& skins,
+    std::vector<CShapeComponent*>& definitions) const
 {
     ForEachDefinition(m_ShapeParents, [&](CShapeParent& p) {
-        if (!p.IsComponent() || !p.IsComponentAS3())
+        auto* component = dynamic_cast<CShapeComponent*>(&p);
+        if (!component || !component->IsComponentAS3())
             return;
-        std::string name, path;
-        p.GetSkinName(name);
-        p.GetComponentString2(path);
-        if (name.empty() || path.empty())
+        std::string type = component->AS3ComponentName(), skin;
+        component->GetSkinName(skin);
+        if (type.empty() || skin.empty())
             return;
-        names.push_back(name);
-        paths.push_back(path);
-        definitions.push_back(&p);
+        types.push_back(std::move(type));
+        skins.push_back(std::move(skin));
+        definitions.push_back(component);
     });
 }
 

@@ -481,7 +481,6 @@ public:
     virtual void NeedsTransitionImages(int& /*flag*/) const {}
     // A component's skin name and its second text (the skin's file).
     virtual void GetSkinName(std::string& out) const { out.clear(); }
-    virtual void GetComponentString2(std::string& out) const { out.clear(); }
 
     virtual CShapeFont* GetFont() const { return nullptr; }
     virtual CGlyphHolder* GetGlyphHolder() const { return nullptr; }

@@ -77,15 +77,16 @@ bool CClassPathSearch::SearchFolders(const std::string& relative, std::string& p
         path = root + relative;
         return ExistsUnder(root, path);
     };
-    if (!m_bProjectFolderLast && !m_ProjectFolder.empty()) {
-        if (tryRoot(m_ProjectFolder)) return true;
-    } else if (!m_bBuiltInClassesLast && !m_BuiltInClassPath.empty()) {
-        if (tryRoot(m_BuiltInClassPath)) return true;
-    }
+    // One of the two fixed folders at most on each side of the shared ones.
+    auto fixedRoot = [&](int order) -> const std::string* {
+        if (m_nProjectFolderOrder == order && !m_ProjectFolder.empty()) return &m_ProjectFolder;
+        if (m_nBuiltInClassesOrder == order && !m_BuiltInClassPath.empty()) return &m_BuiltInClassPath;
+        return nullptr;
+    };
+    if (const std::string* first = fixedRoot(SearchFirst); first && tryRoot(*first)) return true;
     for (const std::string& root : m_SharedClassPaths)
         if (tryRoot(root)) return true;
-    if (m_bProjectFolderLast && !m_ProjectFolder.empty()) return tryRoot(m_ProjectFolder);
-    if (m_bBuiltInClassesLast && !m_BuiltInClassPath.empty()) return tryRoot(m_BuiltInClassPath);
+    if (const std::string* last = fixedRoot(SearchLast)) return tryRoot(*last);
     return false;
 }
 

@@ -48,8 +48,12 @@ public:
     std::vector<std::string> m_SharedClassPaths;
     // The program's "\Bin\AS3\Classes" folder.
     std::string m_BuiltInClassPath;
-    int m_bProjectFolderLast = 0;
-    int m_bBuiltInClassesLast = 1;
+    // Where the project folder and the built-in classes come: 0 before the
+    // shared paths, 1 after them, 2 not at all. Only one of the two is tried
+    // on each side, the project folder first.
+    enum Order { SearchFirst = 0, SearchLast = 1, DontSearch = 2 };
+    int m_nProjectFolderOrder = SearchFirst;
+    int m_nBuiltInClassesOrder = SearchLast;
 };
 
 // Titles of the "*.as" files of a folder, sorted by name (so that a class
