@@ -28,6 +28,7 @@
 namespace {
 
 constexpr unsigned kDeleteObjects = 32796;
+constexpr unsigned kUngroup = 32817;
 
 class JQueryGroupStageTest : public AppTest {
 protected:
@@ -173,6 +174,7 @@ TEST_F(JQueryGroupStageTest, AClickedMemberPicksItsGroupAndEditsTakeTheGroupWhol
     ASSERT_NE(bar, nullptr);
     bar->Select();
     frame.State().UpdateSelectionKind();
+    EXPECT_FALSE(frame.QueryCommand(kUngroup).m_bEnabled) << "a toolbar is not broken into loose members";
     frame.RunCommand(ID_EDIT_COPY);
     frame.RunCommand(ID_EDIT_PASTE);
     ASSERT_EQ(KeyFrame().GetShapeCount(), 4);
