@@ -10,6 +10,7 @@
 #include "../model/MovieServicesSupport.h"
 #include "document/ZevDoc.h"
 #include "model/MainFrameState.h"
+#include "model/movie/VKeyFrame.h"
 #include "model/font/GlyphBuilder.h"
 #include "model/font/ShapeFont.h"
 #include "model/movie/ZevMovie.h"
@@ -17,6 +18,7 @@
 #include "model/shape/group/ShapeGroupParent.h"
 #include "model/shape/jquery/JQueryByFrame.h"
 #include "model/shape/jquery/ShapeJQuery.h"
+#include "platform/Folders.h"
 #include "platform/Messages.h"
 #include "platform/PngFile.h"
 #include "render/surface/DibSurface.h"
@@ -242,6 +244,220 @@ TEST_F(JQueryStage, RectanglesSelectionAndMovesTreatTheGroupAsOneObject)
     EXPECT_EQ(member.m_X, 40);
     std::unique_ptr<ShapeByFrame> copy(member.Clone());
     EXPECT_EQ(copy->m_Selected, 0);
+}
+
+// A group widget of the first key frame holding the given buttons, members
+// of its kind.
+template <class Definition, class Record>
+Record& PlacedGroup(CZevDoc& doc, const char* name, const std::vector<const char*>& buttons)
+{
+    auto* definition = new Definition(name);
+    definition->LoadWidgetDefinition();
+    doc.AddShapeParent(definition);
+    auto* group = new Record;
+    group->SetShape(definition);
+    group->m_Height = 45;
+    doc.GetKeyFrame(0)->AddShape(group);
+    for (const char* caption : buttons) {
+        auto* widget = new CShapeJQueryButton(caption);
+        widget->SetText(caption);
+        widget->LoadWidgetDefinition();
+        widget->SetNumberAttribute("data-icon", 0);
+        doc.AddShapeParent(widget);
+        if (group->IsJQueryListView())
+            widget->MarkListViewItem();
+        else if (group->IsJQueryToolbar())
+            widget->MarkToolbarItem();
+        else
+            widget->MarkContainerItem();
+        auto* button = new CJQueryButtonByFrame;
+        button->SetShape(widget);
+        group->AddChild(button);
+    }
+    return *group;
+}
+
+std::string NameOf(const ShapeByFrame& record)
+{
+    std::string name;
+    if (record.GetShape())
+        record.GetShape()->GetName(name);
+    return name;
+}
+
+// The first key frame's records of a document saved and opened again.
+struct Reopened {
+    explicit Reopened(CZevDoc& doc, const std::string& file) : m_Previous(SetDocumentHost(&m_Doc))
+    {
+        const fs::path folder = platform::TempFolder() / "jquery-stage";
+        fs::create_directories(folder);
+        m_Path = folder / file;
+        SetDocumentHost(&doc);
+        saved = doc.OnSaveDocument(m_Path) == 1;
+        SetDocumentHost(&m_Doc);
+        m_Doc.m_ComponentsLoaded = 1;
+        m_Doc.m_Defaults.m_ObjectLibrary = 0;
+        opened = saved && m_Doc.OnOpenDocument(m_Path) == 1;
+    }
+    ~Reopened() { SetDocumentHost(m_Previous); }
+    CVKeyFrame& Frame() { return *m_Doc.GetKeyFrame(0); }
+
+    CZevDoc m_Doc;
+    CDocumentHost* m_Previous;
+    fs::path m_Path;
+    bool saved = false, opened = false;
+};
+
+TEST_F(JQueryStage, DeletingAndMovingTakeTheGroupAsOneObject)
+{
+    CVKeyFrame& frame = *m_Doc.GetKeyFrame(0);
+    auto& bar = PlacedGroup<CShapeJQueryToolbar, CJQueryToolbarShapeGroup>(m_Doc, "bar", {"Back", "Home"});
+    auto& list = PlacedGroup<CShapeJQueryListView, CJQueryListViewShapeGroup>(m_Doc, "fruit", {"Apple", "Pear"});
+    auto& empty = PlacedGroup<CShapeJQueryContainer, CJQueryContainerShapeGroup>(m_Doc, "empty", {});
+    list.m_X = 40;
+    list.m_Y = 60;
+    empty.m_X = 300;
+    empty.m_Y = 200;
+    list.GetChildAt(0)->m_X = 57;
+    list.GetChildAt(0)->m_Y = 75;
+    list.GetChildAt(1)->m_X = 57;
+    list.GetChildAt(1)->m_Y = 113;
+    frame.DeselectAll(0);
+
+    // The plain group's extent is its children's; the box is the widget's.
+    float l = 0, t = 0, r = 0, b = 0;
+    list.GetBounds(l, t, r, b, CPoint{0, 0}, 1.0f);
+    CRect first, second, box;
+    list.GetChildAt(0)->GetBoundingRect(first, CPoint{0, 0}, 1.0f);
+    list.GetChildAt(1)->GetBoundingRect(second, CPoint{0, 0}, 1.0f);
+    EXPECT_EQ(l, std::min(first.left, second.left));
+    EXPECT_EQ(t, std::min(first.top, second.top));
+    EXPECT_EQ(r, std::max(first.right, second.right));
+    EXPECT_EQ(b, std::max(first.bottom, second.bottom));
+    list.GetBoundingRect(box, CPoint{0, 0}, 1.0f);
+    EXPECT_EQ(box.left, 40);
+    EXPECT_EQ(box.top, 60);
+    empty.GetBounds(l, t, r, b, CPoint{5, 5}, 2.0f);
+    EXPECT_EQ((std::vector<float>{l, t, r, b}), (std::vector<float>{0, 0, 1, 1}));
+
+    // A drag moves the selected group's own place; its children keep theirs
+    // (the list lays them out again when drawn). Flips leave it alone.
+    list.Select();
+    int found = 0;
+    EXPECT_TRUE(list.IsAnySelected(found));
+    EXPECT_EQ(found, 1);
+    EXPECT_EQ(list.FindSelected(), &list);
+    EXPECT_EQ(bar.FindSelected(), nullptr);
+    // The step's records are copies of the ones before it.
+    frame.BeginModification(0, "Move objects", 0);
+    frame.MoveSelectionBy(10, 5);
+    ShapeByFrame& moved = *frame.GetShapeAt(1);
+    EXPECT_EQ(moved.m_X, 50);
+    EXPECT_EQ(moved.m_Y, 65);
+    EXPECT_EQ(moved.GetChildAt(0)->m_X, 57);
+    EXPECT_EQ(moved.GetChildAt(1)->m_Y, 113);
+    EXPECT_EQ(moved.MoveByIfEditable(1, 1), 1);
+    EXPECT_EQ(moved.m_X, 51);
+    moved.FlipHorizontal(0);
+    EXPECT_EQ(moved.m_X, 51);
+    EXPECT_EQ(moved.GetChildAt(0)->m_X, 57);
+
+    // A grouped widget selected by force is not deleted through the stage;
+    // an unselected empty group stays; the selected list goes whole.
+    ShapeByFrame& toolbar = *frame.GetShapeAt(0);
+    ShapeByFrame& container = *frame.GetShapeAt(2);
+    toolbar.GetChildAt(1)->ForceSelect();
+    frame.DeleteSelectedShapes();
+    ASSERT_EQ(frame.GetShapeCount(), 2);
+    EXPECT_EQ(frame.GetShapeAt(0), &toolbar);
+    EXPECT_EQ(toolbar.GetChildCount(), 2);
+    EXPECT_EQ(frame.GetShapeAt(1), &container);
+    toolbar.GetChildAt(1)->m_Selected = 0;
+
+    container.Select();
+    container.MoveByIfEditable(-20, 4);
+    Reopened again(m_Doc, "deleted.zev");
+    ASSERT_TRUE(again.saved && again.opened) << m_Messages.LastText();
+    CVKeyFrame& read = again.Frame();
+    ASSERT_EQ(read.GetShapeCount(), 2);
+    EXPECT_EQ(NameOf(*read.GetShapeAt(0)), "bar");
+    EXPECT_EQ(read.GetShapeAt(0)->GetChildCount(), 2);
+    EXPECT_EQ(NameOf(*read.GetShapeAt(1)), "empty");
+    EXPECT_EQ(read.GetShapeAt(1)->m_X, 280);
+    EXPECT_EQ(read.GetShapeAt(1)->m_Y, 204);
+    for (int i = 0; i < again.m_Doc.GetMovie()->m_ShapeParents.GetSize(); ++i)
+        if (const CShapeParent* d = again.m_Doc.GetMovie()->m_ShapeParents.GetAt(i); d && d->GetUseCount() > 0)
+            EXPECT_NE(d->Name(), "fruit") << "the deleted list is still in use";
+}
+
+TEST_F(JQueryStage, DuplicatesGetDefinitionsOfTheirOwnNamedByKind)
+{
+    auto& bar = PlacedGroup<CShapeJQueryToolbar, CJQueryToolbarShapeGroup>(m_Doc, "bar", {"Back", "Home"});
+    bar.GetShape()->SetNumberAttribute("data-role", 1);
+    bar.GetChildAt(0)->GetShape()->SetNumberAttribute("toolbar-position", 2);
+    const int before = m_Doc.GetMovie()->m_ShapeParents.GetSize();
+
+    // A clone shares the definitions.
+    std::unique_ptr<ShapeByFrame> clone(bar.Clone());
+    ASSERT_NE(clone, nullptr);
+    EXPECT_TRUE(clone->IsJQueryToolbar());
+    EXPECT_EQ(clone->GetShape(), bar.GetShape());
+    ASSERT_EQ(clone->GetChildCount(), 2);
+    EXPECT_EQ(clone->GetChildAt(1)->GetShape(), bar.GetChildAt(1)->GetShape());
+    EXPECT_EQ(dynamic_cast<CJQueryShapeGroup&>(*clone).m_Height, 45);
+    std::unique_ptr<ShapeByFrame> bare(bar.CloneForShape(bar.GetShape()));
+    EXPECT_EQ(bare->GetChildCount(), 0);
+
+    // A duplicate has three new definitions: the bar's of the "tbar" kind,
+    // each button's of the button kind, still a toolbar member.
+    ShapeByFrame* copy = bar.DuplicateWithNewDefinition();
+    ASSERT_NE(copy, nullptr);
+    m_Doc.GetKeyFrame(0)->AddShape(copy);
+    EXPECT_EQ(m_Doc.GetMovie()->m_ShapeParents.GetSize(), before + 3);
+    EXPECT_TRUE(copy->IsJQueryToolbar());
+    EXPECT_TRUE(dynamic_cast<CShapeJQueryToolbar*>(copy->GetShape()));
+    EXPECT_EQ(NameOf(*copy).rfind("tbar", 0), 0u) << NameOf(*copy);
+    EXPECT_EQ(dynamic_cast<CJQueryShapeGroup&>(*copy).m_Height, 45);
+    std::string role, originalRole;
+    copy->GetShape()->GetAttribute("data-role", role);
+    bar.GetShape()->GetAttribute("data-role", originalRole);
+    EXPECT_EQ(role, originalRole);
+    EXPECT_FALSE(role.empty());
+    ASSERT_EQ(copy->GetChildCount(), 2);
+    std::vector<std::string> names;
+    for (int i = 0; i < 2; ++i) {
+        const ShapeByFrame* child = copy->GetChildAt(i);
+        EXPECT_NE(child->GetShape(), bar.GetChildAt(i)->GetShape());
+        EXPECT_TRUE(child->GetShape()->IsToolbarItem());
+        EXPECT_EQ(child->GetShape()->m_GroupDefinition, copy->GetShape());
+        EXPECT_EQ(NameOf(*child).rfind("jbtn", 0), 0u) << NameOf(*child);
+        names.push_back(NameOf(*child));
+    }
+    EXPECT_NE(names[0], names[1]);
+    std::string position, originalPosition, plain;
+    copy->GetChildAt(0)->GetShape()->GetAttribute("toolbar-position", position);
+    bar.GetChildAt(0)->GetShape()->GetAttribute("toolbar-position", originalPosition);
+    copy->GetChildAt(1)->GetShape()->GetAttribute("toolbar-position", plain);
+    EXPECT_EQ(position, originalPosition);
+    EXPECT_NE(position, plain);
+
+    // A single widget duplicates alone too.
+    std::unique_ptr<ShapeByFrame> single(bar.GetChildAt(1)->DuplicateWithNewDefinition());
+    ASSERT_NE(single, nullptr);
+    EXPECT_TRUE(single->IsJQueryButton());
+    EXPECT_NE(single->GetShape(), bar.GetChildAt(1)->GetShape());
+
+    Reopened again(m_Doc, "duplicated.zev");
+    ASSERT_TRUE(again.saved && again.opened) << m_Messages.LastText();
+    CVKeyFrame& read = again.Frame();
+    ASSERT_EQ(read.GetShapeCount(), 2);
+    const ShapeByFrame* dup = read.GetShapeAt(1);
+    EXPECT_TRUE(dup->IsJQueryToolbar());
+    EXPECT_EQ(NameOf(*dup), NameOf(*copy));
+    ASSERT_EQ(dup->GetChildCount(), 2);
+    EXPECT_EQ(NameOf(*dup->GetChildAt(1)), names[1]);
+    EXPECT_TRUE(dup->GetChildAt(1)->GetShape()->IsToolbarItem());
+    EXPECT_NE(dup->GetChildAt(0)->GetShape(), read.GetShapeAt(0)->GetChildAt(0)->GetShape());
 }
 
 TEST_F(JQueryStage, TheShownSizeGoesToEveryKeyFrame)

@@ -260,7 +260,8 @@ TEST(ShapeKinds, EveryPerFrameClassAnswersItsKindTestsAndTheDefaults)
     const Names sprite = With(placed, {"IsSprite"});
     const Names component = With(placed, {"IsComponent"});  // a component without its timeline
     const Names jquery = With(placed, {"IsJQuery"});
-    const Names jqueryGroup = {"IsGroup", "IsJQuery", "IsPlacedInstance"};
+    // No group to the group commands: a widget group keeps its members.
+    const Names jqueryGroup = {"IsJQuery", "IsPlacedInstance"};
     const Names vector = {"IsVectorShape", "HasVertices"};
     const RecordKind table[] = {
         {"ShapeByFrame", MakeRecord<ShapeByFrame>(), {}},

@@ -12,9 +12,8 @@
 // Text counts its letter effects among the violet ones.
 inline uint32_t EffectMarkerColor(const CShapeParent& d, bool textEffects = false)
 {
-    if (d.m_MotionScriptEffects.GetSize() > 0 || d.m_3dEffects.GetSize() > 0 || d.m_FilterEffectsV8.GetSize() > 0 ||
-        d.m_FilterEffectsV10.GetSize() > 0 || d.m_CssEffects.GetSize() > 0 ||
-        (textEffects && d.m_TextillateEffects.GetSize() > 0) || d.GetBlendMode() > 1)
+    if (d.HasMotionScriptEffect() || d.Has3dEffect() || d.HasFilterEffectV8() || d.HasFilterEffectV10() ||
+        d.HasCssEffect() || (textEffects && d.m_TextillateEffects.GetSize() > 0) || d.GetBlendMode() > 1)
         return render::MakeColorRef(150, 130, 255);
     if (d.m_Transitions.GetSize() > 0 || d.m_SpinRotateEffects.GetSize() > 0)
         return render::MakeColorRef(0, 155, 70);

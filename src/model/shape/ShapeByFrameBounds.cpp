@@ -164,6 +164,8 @@ ShapeByFrame* ShapeByFrame::DuplicateWithNewDefinition() const
     std::string name;
     if (IsGroup())
         name = host.MakeUniqueShapeName("G");
+    else if (IsJQuery() && movie && GetObjectKind())
+        name = movie->MakeUniqueKindName(*GetObjectKind());
     else if (IsButton() && movie)
         movie->MakeUniqueButtonName(name);
     else if (IsTextField() && movie)

@@ -94,6 +94,10 @@ public:
     void SwapMotionScriptEffects(int i, int j) { m_MotionScriptEffects.Swap(i, j); }
     void Swap3dEffects(int i, int j) { m_3dEffects.Swap(i, j); }
     bool Has3dEffect() const { return m_3dEffects.GetSize() > 0; }
+    bool HasMotionScriptEffect() const { return m_MotionScriptEffects.GetSize() > 0; }
+    bool HasFilterEffectV8() const { return m_FilterEffectsV8.GetSize() > 0; }
+    bool HasFilterEffectV10() const { return m_FilterEffectsV10.GetSize() > 0; }
+    bool HasCssEffect() const { return m_CssEffects.GetSize() > 0; }
     void SwapFilterEffectsV8(int i, int j) { m_FilterEffectsV8.Swap(i, j); }
     void SwapFilterEffectsV10(int i, int j) { m_FilterEffectsV10.Swap(i, j); }
     void SwapCssEffects(int i, int j) { m_CssEffects.Swap(i, j); }

@@ -127,6 +127,15 @@ TEST_F(JQueryWidgetPage, EveryKindShowsAsJQueryMobileBuildsIt)
     for (const char* item : {"Apple", "Pear"})
         Widget<CShapeJQueryText, CJQueryTextByFrame>(item, item, list)->MarkListViewItem();
     list->GetShape()->SetNumberAttribute("data-inset", 0);
+    // A duplicate of the list beside it: definitions of its own, its name
+    // the kind's.
+    ShapeByFrame* copy = list->DuplicateWithNewDefinition();
+    ASSERT_NE(copy, nullptr);
+    copy->MoveBy(130, 0);
+    m_Doc.GetKeyFrame(0)->AddShape(copy);
+    std::string copyName;
+    copy->GetShape()->GetName(copyName);
+    ASSERT_EQ(copyName.rfind("listv", 0), 0u) << copyName;
     auto* group = Group<CShapeJQueryContainer, CJQueryContainerShapeGroup>("sizes", 300, 200, 0);
     group->GetShape()->SetNumberAttribute("data-type", 1);
     for (const char* size : {"Small", "Large"})
@@ -176,8 +185,9 @@ TEST_F(JQueryWidgetPage, EveryKindShowsAsJQueryMobileBuildsIt)
                                                 {"ready", "window.jQuery && jQuery('.ui-page-active').length > 0"},
                                                 {"steps", json::array()}}})}};
     json& steps = const_cast<json&>(pages["pages"][0]["steps"]);
-    const char* const kLook =
+    const std::string lookScript =
         "(function(){var p=jQuery('[data-role=page]').first();"
+        "var seen={},twice=[];p.find('[id]').each(function(){if(seen[this.id])twice.push(this.id);seen[this.id]=1;});"
         "var ids=p.find('[id]').map(function(){return this.id;}).get().filter(function(i){"
         "return ['hdr','titlediv','go','name','agree','pick','fruit','sizes','Small','Large','nav'].indexOf(i)>=0;});"
         "return {ids:ids,"
@@ -190,8 +200,11 @@ TEST_F(JQueryWidgetPage, EveryKindShowsAsJQueryMobileBuildsIt)
         "radio:jQuery('#pick').closest('.ui-radio').length===1,"
         "list:jQuery('#fruit').hasClass('ui-listview')&&jQuery('#fruit li').map(function(){return jQuery(this).text();}).get().join(','),"
         "group:jQuery('#sizes').hasClass('ui-controlgroup-horizontal')&&jQuery('#sizes .ui-checkbox').length,"
-        "navbar:p.find('#nav').hasClass('ui-navbar')&&p.find('#nav a.ui-btn-active').text()};})()";
-    steps.push_back({{"eval", kLook}});
+        "navbar:p.find('#nav').hasClass('ui-navbar')&&p.find('#nav a.ui-btn-active').text(),"
+        "copy:jQuery('#" + copyName + "').hasClass('ui-listview')&&jQuery('#" + copyName +
+        " li').map(function(){return jQuery(this).text();}).get().join(','),"
+        "twice:twice};})()";
+    steps.push_back({{"eval", lookScript}});
     steps.push_back({{"screenshot", (folder / "page1-chromium.png").string()}, {"selector", "[data-role=page]"}});
     // The button's action: a mouse click on the link turns to the second page.
     steps.push_back({{"press", "#go"}});
@@ -222,6 +235,8 @@ TEST_F(JQueryWidgetPage, EveryKindShowsAsJQueryMobileBuildsIt)
     EXPECT_EQ(look["list"], "Apple,Pear");
     EXPECT_EQ(look["group"], 2);
     EXPECT_EQ(look["navbar"], "One");
+    EXPECT_EQ(look["copy"], "Apple,Pear") << "the duplicated list is not on the page";
+    EXPECT_EQ(look["twice"], json::array()) << "ids given twice on the page";
     EXPECT_EQ(results[3], json::parse(R"(["Secondpage","Two"])")) << results.dump();
 
     // The libraries came beside the page with their licences: nothing is

@@ -470,7 +470,10 @@ protected:
 class CJQueryShapeGroup : public CShapeGroup {
 public:
     PELLWICK_RUNTIME_CLASS(CJQueryShapeGroup)
-    using CShapeGroup::CShapeGroup;
+    // A group widget is no group to the group commands (open, ungroup, add
+    // to group): it keeps its members.
+    CJQueryShapeGroup() { m_IsGroup = 0; }
+    explicit CJQueryShapeGroup(CShapeParent* definition) : CShapeGroup(definition) { m_IsGroup = 0; }
     bool IsJQuery() const override { return true; }
     bool IsPlacedInstance() const override { return true; }
     // Until a widget kind lays it out, a widget group shows nothing and
@@ -510,6 +513,45 @@ public:
     }
     int CountSelected(int& count) const override { return ShapeByFrame::CountSelected(count); }
     bool IsSelectedEditable() const override { return ShapeByFrame::IsSelectedEditable(); }
+    bool IsAnySelected(int& found) const override { return ShapeByFrame::IsAnySelected(found); }
+    bool HasSelectedEditable() const override { return ShapeByFrame::HasSelectedEditable(); }
+    bool CheckSelectedAndEditable() const override { return ShapeByFrame::CheckSelectedAndEditable(); }
+    ShapeByFrame* FindSelected() override { return ShapeByFrame::FindSelected(); }
+    void SetMarkFromSelection(int all) override { ShapeByFrame::SetMarkFromSelection(all); }
+    void SelectIfDefinitionMarked() override { ShapeByFrame::SelectIfDefinitionMarked(); }
+    // Selected and editable, the group goes with all its children, selected
+    // or not (answers 1: the caller deletes the group); otherwise nothing
+    // inside it goes.
+    int RemoveSelectedChildren() override;
+    // A drag or a nudge moves the group's own place only.
+    int MoveRelativeTo(CVKeyFrame* keyFrame, const ShapeByFrame& reference, float dx, float dy) override
+    {
+        return ShapeByFrame::MoveRelativeTo(keyFrame, reference, dx, dy);
+    }
+    int MatchPlacement(const ShapeByFrame& other, float dx, float dy) override
+    {
+        return ShapeByFrame::MatchPlacement(other, dx, dy);
+    }
+    int MoveByIfEditable(float dx, float dy) override { return ShapeByFrame::MoveByIfEditable(dx, dy); }
+    // Widgets are neither turned, scaled, slanted nor flipped.
+    void ScaleAboutPoint(const ShapeByFrame&, const CDragValues&) override {}
+    void Slant(const ShapeByFrame&, const CDragValues&) override {}
+    void RotateVertices(const ShapeByFrame&, float, float, float, float, double, double, float, float) override {}
+    int Perspective(const ShapeByFrame&, const CPerspectiveValues&) override { return 0; }
+    void FlipVertical(float) override {}
+    void FlipHorizontal(float) override {}
+    // The group's own sketch, without mask or effects.
+    void DrawWithMask(const ShapeDrawRequest& request) override { Draw(request); }
+    void DrawInContext(const CShapeParent* edited, const ShapeDrawRequest& request) override
+    {
+        ShapeByFrame::DrawInContext(edited, request);
+    }
+    // The plain group's extent: the union of the children's boxes, (0, 0,
+    // 1, 1) without children; the widget's own box is GetBoundingRect's.
+    void GetBounds(float& left, float& top, float& right, float& bottom, CPoint origin, float zoom) const override;
+    // New definitions for the group and every child, the group's named by
+    // its kind ("tbar", "nbar", "contain", "listv").
+    CShapeGroup* DuplicateWithNewDefinition() const override;
     // The widget's own box (not its children's), its size the kind's.
     void GetBoundingRect(CRect& rect, CPoint origin, float zoom) const override;
     // The definition's name over the box, as a single widget shows it.
@@ -549,6 +591,10 @@ class CJQueryContainerShapeGroup : public CJQueryShapeGroup {
 public:
     PELLWICK_RUNTIME_CLASS(CJQueryContainerShapeGroup)
     CJQueryContainerShapeGroup() { m_LabelOffset = 8; }
+    explicit CJQueryContainerShapeGroup(CShapeParent* definition) : CJQueryShapeGroup(definition)
+    {
+        m_LabelOffset = 8;
+    }
     void Draw(const ShapeDrawRequest& request) override;
     float GetLayoutWidth() const override;
     float GetLayoutHeight() const override;

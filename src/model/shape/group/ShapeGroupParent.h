@@ -132,6 +132,9 @@ public:
     }
     void LoadWidgetDefinition() { m_Parameters.LoadWidgetDefinition(DefinitionFile()); }
     void CopyAttributesTo(CShapeParent& target) const override;
+    // A group widget of the same kind with this one's attributes.
+    CShapeParent* Duplicate() const override;
+    CShapeParent* DuplicateWithName(const std::string& name) const override;
     // The kind and the definition's name: "Navbar nav".
     void GetListLabel(std::string& out) override;
 

@@ -23,6 +23,8 @@ public:
     int Load(CRecordReader& reader) override;
     int Save(CRecordWriter& writer, int wholeDocument) override;
     ShapeByFrame* CopyTo(ShapeByFrame& target) const override;
+    // A copy of the kind showing `definition` (a duplicate of this one's).
+    ShapeByFrame* CloneForShape(CShapeParent* definition) const override;
     void SetSymbolScaleX(float value) override { m_fSx = value; }
     void SetSymbolScaleY(float value) override { m_fSy = value; }
     void ScaleAbout(float, float, float) override {}

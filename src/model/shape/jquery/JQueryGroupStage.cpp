@@ -52,6 +52,33 @@ void CJQueryShapeGroup::GetBoundingRect(CRect& rect, CPoint origin, float zoom) 
         rect.bottom = rect.top + 1;
 }
 
+void CJQueryShapeGroup::GetBounds(float& left, float& top, float& right, float& bottom, CPoint origin,
+                                  float zoom) const
+{
+    CRect rect;
+    CShapeGroup::GetBoundingRect(rect, origin, zoom);
+    left = static_cast<float>(rect.left);
+    top = static_cast<float>(rect.top);
+    right = static_cast<float>(rect.right);
+    bottom = static_cast<float>(rect.bottom);
+}
+
+int CJQueryShapeGroup::RemoveSelectedChildren()
+{
+    if (!IsSelected() || !IsEditable())
+        return 0;
+    for (int i = GetChildCount(); i-- > 0;) {
+        ShapeByFrame* child = GetChildAt(i);
+        if (!child) {
+            m_Children.RemoveAt(i);
+            continue;
+        }
+        RemoveChild(child);
+        delete child;
+    }
+    return 1;
+}
+
 // ---- Bars
 
 namespace {

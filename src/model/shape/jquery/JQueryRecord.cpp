@@ -1,11 +1,14 @@
 // The records of the jQuery Mobile widgets; their tags are the kind table's
 // (model/shape/ObjectKinds.cpp).
+#include <cstdlib>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 
 #include "format/zev/RecordReader.h"
 #include "format/zev/RecordWriter.h"
+#include "model/DocumentHost.h"
 #include "model/font/ShapeFont.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/group/ShapeGroup.h"
@@ -30,7 +33,7 @@ const CJQueryWidgetParameters* JQueryAttributesOf(const CShapeParent& definition
 
 void SetJQueryAttribute(ShapeByFrame& record, const std::string& name, int index)
 {
-    if (record.IsSelected() && record.GetShape() && JQueryAttributesOf(*record.GetShape()))
+    if (record.IsSelected() && record.IsEditable() && record.GetShape() && JQueryAttributesOf(*record.GetShape()))
         record.GetShape()->SetNumberAttribute(name, index);
 }
 
@@ -186,6 +189,14 @@ ShapeByFrame* CJQueryByFrame::CopyTo(ShapeByFrame& target) const
     return &target;
 }
 
+ShapeByFrame* CJQueryByFrame::CloneForShape(CShapeParent* definition) const
+{
+    ShapeByFrame* copy = Clone();
+    if (copy)
+        copy->SetShape(definition);
+    return copy;
+}
+
 int CJQueryShapeGroup::Save(CRecordWriter& writer, int wholeDocument)
 {
     if (!StartRecord(writer, GetRuntimeClass(), false, m_Valid))
@@ -215,6 +226,74 @@ ShapeByFrame* CJQueryShapeGroup::CopyTo(ShapeByFrame& target) const
 
 // ---- Copies ----
 
+namespace {
+
+// The movie names a new definition after what its key frames show, so the
+// members duplicated together would all take one name: each later one goes
+// on to the next free number of its kind.
+void NameMembersApart(const ShapeByFrame& group, std::set<std::string>& taken)
+{
+    for (int i = 0; i < group.GetChildCount(); ++i) {
+        const ShapeByFrame* child = group.GetChildAt(i);
+        CShapeParent* definition = child ? child->GetShape() : nullptr;
+        if (!definition)
+            continue;
+        std::string name;
+        definition->GetName(name);
+        const CObjectKind* kind = child->GetObjectKind();
+        if (taken.count(name) && kind) {
+            const std::string prefix = kind->NamePrefix();
+            int n = name.compare(0, prefix.size(), prefix) == 0 ? std::atoi(name.c_str() + prefix.size()) : 0;
+            do
+                name = prefix + std::to_string(++n);
+            while (taken.count(name));
+            definition->SetName(name);
+        }
+        taken.insert(name);
+        NameMembersApart(*child, taken);
+    }
+}
+
+std::set<std::string> ShownNames(const CZevMovie& movie)
+{
+    std::set<std::string> names;
+    for (int i = 0; i < movie.m_ShapeParents.GetSize(); ++i)
+        if (const CShapeParent* d = movie.m_ShapeParents.GetAt(i); d && movie.IsShapeReferenced(d))
+            names.insert(d->Name());
+    return names;
+}
+
+}  // namespace
+
+CShapeGroup* CJQueryShapeGroup::DuplicateWithNewDefinition() const
+{
+    if (!m_Shape || !std::unique_ptr<CShapeGroup>(MakeEmpty()))
+        return nullptr;
+    CShapeParent* definition = m_Shape->DuplicateWithName("");
+    if (!definition)
+        return nullptr;
+    CShapeGroup* copy = CloneForShape(definition);
+    if (!copy) {
+        delete definition;
+        return nullptr;
+    }
+    // Each child gets a definition of its own, still a member of a group.
+    for (int i = 0; i < m_Children.GetSize(); ++i)
+        if (const ShapeByFrame* child = m_Children.GetAt(i))
+            if (ShapeByFrame* duplicate = child->DuplicateWithNewDefinition())
+                copy->AddChild(duplicate);
+    CZevMovie* movie = GetDocumentHost().GetCurrentMovie();
+    if (movie) {
+        std::set<std::string> taken = ShownNames(*movie);
+        NameMembersApart(*copy, taken);
+        if (const CObjectKind* kind = GetObjectKind())
+            definition->SetName(movie->MakeUniqueKindName(*kind));
+        definition->AssignTopLevel(*movie);
+        movie->AddShapeParent(definition);
+    }
+    return copy;
+}
+
 void CShapeJQuery::CopyAttributesTo(CShapeParent& target) const
 {
     CShapeSymbol::CopyAttributesTo(target);
@@ -240,4 +319,41 @@ void CShapeGroupParentJQuery::CopyAttributesTo(CShapeParent& target) const
         return;
     group->m_ToolbarItem |= m_ToolbarItem;
     group->m_Parameters.CopyParametersFrom(group->DefinitionFile(), m_Parameters);
+}
+
+namespace {
+
+// A new definition of the same kind (the kind table's maker), with the
+// attributes of `from`; null for a class the table does not know.
+template <class Definition>
+CShapeParent* DuplicateOfKind(const Definition& from)
+{
+    const CObjectKind* kind = FindKindByClass(from.GetRuntimeClass(), true);
+    std::unique_ptr<CShapeParent> made = kind && kind->makeDefinition ? kind->makeDefinition() : nullptr;
+    if (!dynamic_cast<Definition*>(made.get()))
+        return nullptr;
+    from.CopyAttributesTo(*made);
+    return made.release();
+}
+
+}  // namespace
+
+CShapeParent* CShapeJQuery::Duplicate() const { return DuplicateOfKind(*this); }
+
+CShapeParent* CShapeJQuery::DuplicateWithName(const std::string& name) const
+{
+    CShapeParent* copy = Duplicate();
+    if (copy)
+        copy->SetName(name);
+    return copy;
+}
+
+CShapeParent* CShapeGroupParentJQuery::Duplicate() const { return DuplicateOfKind(*this); }
+
+CShapeParent* CShapeGroupParentJQuery::DuplicateWithName(const std::string& name) const
+{
+    CShapeParent* copy = Duplicate();
+    if (copy)
+        copy->SetName(name);
+    return copy;
 }

@@ -79,6 +79,9 @@ public:
     void GetScriptText(std::string& out) const;
     // Caption, font, size, the set group flags and the attributes.
     void CopyAttributesTo(CShapeParent& target) const override;
+    // A widget of the same kind with this one's attributes.
+    CShapeParent* Duplicate() const override;
+    CShapeParent* DuplicateWithName(const std::string& name) const override;
     bool IsInGroup() const { return m_ToolbarItem || m_ContainerItem || m_ListViewItem || m_NavbarItem; }
 
     int m_ToolbarItem = 0;
