@@ -1140,3 +1140,120 @@ TEST_F(ComponentRecordsTest, ActionScript3SetUpOfEachKind)
 }
 
 }  // namespace
+
+namespace {
+
+// A slide with the values a test changes; the others as a new slide has them.
+std::string SlideOf(const std::string& image, const std::string& embed, const std::string& sound,
+                    const std::string& tone = "0", const std::string& transition = "0x4013ff40")
+{
+    return Lines({"$shp$", "$em$", "1", "$tr$", transition, "$sm$", "2", "$tt$", "1", "$it$", "4", "$to$", tone,
+        "$tt$", "1", "$ei$", embed, "$es$", "0", "$im$", image, "$au$", sound, "$bg$", "0", "$lab$", "", "$ot1$",
+        "4", "$ot2$", "0", "$hyp$", "", "$tar$", ""});
+}
+
+// Records what the export would write and gives the ids it would.
+struct RecordingSink : CSlideMediaSink {
+    int WriteSlideImage(const std::string& path, int& idCounter) override
+    {
+        written.push_back("image " + path);
+        return ++idCounter;
+    }
+    int WriteSlideSound(const std::string& path, int& idCounter) override
+    {
+        written.push_back("sound " + path);
+        // Only MP3 and WAV sounds have a definition; the id is used all the same.
+        ++idCounter;
+        return path.ends_with(".ogg") ? 0 : idCounter;
+    }
+    std::vector<std::string> written;
+};
+
+// A slide show saved and opened again names each embedded picture once,
+// after the last slide that shows it, and hands the clip its slides: an
+// external picture by its file name, a caption from the bottom above the
+// navigation bar, the ActionScript 3 tones as no value.
+TEST_F(ComponentRecordsTest, ASlideShowHandsItsClipEachPictureOnceAndItsCaptions)
+{
+    const std::string caption = Lines({"$toi$", "$l$", "1", "$t$", "10", "$r$", "3", "$h$", "30", "$ra$", "1",
+        "$txm$", "it's \"two\"", "lines\\", "$txe$", "$ur$", "http://x.org/?a='b'", "$bg$", "255", "$bo$", "0"});
+    ASSERT_EQ(Open(MovieRecord(1, 0) + ComponentDefinition("$ssh$", kSlideShowLines) +
+                   SlideOf("p\\a.png", "0", "s\\a.mp3") + SlideOf("p\\b.png", "1", "", "0") + caption +
+                   SlideOf("p\\a.png", "0", "s\\c.ogg", "1") + SlideOf("p\\a.png", "0", "", "4", "1")),
+        1)
+        << m_Messages.LastText();
+    const std::string saved = SaveTwice();
+    ASSERT_EQ(m_Doc.OpenDocumentText(saved), 1) << m_Messages.LastText();
+    auto* show = Definition<CShapeSlideShow>();
+    ASSERT_TRUE(show);
+    ASSERT_EQ(show->GetSlideCount(), 4);
+    EXPECT_EQ(show->CountDistinctEmbeddedImages(), 1);
+    EXPECT_EQ(show->CountDistinctEmbeddedSounds(), 2);
+
+    RecordingSink sink;
+    int ids = 10, images = 0, sounds = 0;
+    show->ExportSlideImages(sink, ids, images);
+    show->ExportSlideSounds(sink, ids, sounds);
+    EXPECT_EQ(sink.written, (std::vector<std::string>{"image p\\a.png", "sound s\\a.mp3", "sound s\\c.ogg"}));
+    EXPECT_EQ(show->GetSlideAt(3)->m_ImageSymbolName, "VC8_SLIDEIMAGE_0") << "the last of the three";
+    EXPECT_EQ(show->GetSlideAt(0)->m_ImageSymbolName, "");
+    EXPECT_EQ(show->GetSlideAt(2)->m_SoundCharacterId, 0) << "an ogg sound has no definition";
+    std::vector<std::pair<int, std::string>> entries;
+    show->WriteSlideAssetEntries(entries);
+    EXPECT_EQ(entries, (std::vector<std::pair<int, std::string>>{{11, "VC8_SLIDEIMAGE_0"}, {12, "VC8_SLIDESOUND_0"}}));
+
+    std::string script = "left over";
+    show->BuildAS2ClipEventScript(script, 200, 300);
+    EXPECT_EQ(script,
+        "onClipEvent(construct){\r\nwidth = 200;\r\nheight = 300;\r\n"
+        "c = [0x070000,0x060000,0x050000,0x010000,0x020000];\r\ns = [3,30, 0.10];\r\n"
+        "navigation = 1;\r\nborder = 0;\r\nsoundmode = 0;\r\n}\r\n"
+        "onClipEvent(load){\r\nslides = new Array();\r\ncc = new Array();\r\n"
+        "slides.push([0x4013ff40,2,'VC8_SLIDEIMAGE_0',4,2,0x000000,0,'VC8_SLIDESOUND_0']);\r\n"
+        "slides.push([0x4013ff40,2,'b.png',4,2,0x000000,0,null,[0],0]);\r\n"
+        "cc.push({x:1, y:241, w:194, h:30, text:'it\\'s \\\"two\\\"\\r\\nlines\\\\', cradius:3, line:0x000000, "
+        "fill:0xff0000, link:'http://x.org/?a=\\'b\\''});\r\n"
+        "slides.push([0x4013ff40,2,'VC8_SLIDEIMAGE_0',4,2,0x000000,2,'VC8_SLIDESOUND_1']);\r\n"
+        "slides.push([1,2,'VC8_SLIDEIMAGE_0',4,2,0x000000,undefined,null]);\r\n"
+        "tf = new TextFormat(\"Verdana\",12,0x090000,1,0);\r\ntf.align = 'center';\r\n"
+        "setSlides(slides, -1, cc, tf);\r\n}\r\n");
+
+    // The default transition draws from the transitions picture; the
+    // program's own table of transitions does not.
+    int needs = 0;
+    show->NeedsTransitionBitmap(needs);
+    EXPECT_EQ(needs, 1);
+    for (const auto& slide : show->m_Slides)
+        slide->SetTransitionId("3");
+    needs = 0;
+    show->NeedsTransitionBitmap(needs);
+    EXPECT_EQ(needs, 0);
+}
+
+// Without captions: the loop decides the last line; without slides only
+// the look is set up.
+TEST_F(ComponentRecordsTest, ASlideShowWithoutCaptionsEndsOnItsLoop)
+{
+    std::vector<std::string> looping = kSlideShowLines;
+    looping[3] = "1";
+    ASSERT_EQ(Open(MovieRecord(1, 0) + ComponentDefinition("$ssh$", looping) + SlideOf("a.jpg", "1", "") +
+                   ComponentDefinition("$ssh$", kSlideShowLines, "c2")),
+        1)
+        << m_Messages.LastText();
+    auto* show = Definition<CShapeSlideShow>(0);
+    auto* empty = Definition<CShapeSlideShow>(1);
+    ASSERT_TRUE(show && empty);
+    std::string script;
+    show->BuildAS2ClipEventScript(script, 100, 80);
+    EXPECT_TRUE(script.ends_with("slides.push([0x4013ff40,2,'a.jpg',4,2,0x000000,0,null]);\r\n"
+                                 "setSlides(slides, 0);\r\n}\r\n"))
+        << script;
+    show->SetKindValue("$l$", "0");
+    show->BuildAS2ClipEventScript(script, 100, 80);
+    EXPECT_TRUE(script.ends_with("setSlides(slides);\r\n}\r\n")) << script;
+    empty->BuildAS2ClipEventScript(script, 100, 80);
+    EXPECT_TRUE(script.ends_with("soundmode = 0;\r\n}\r\n")) << script;
+    EXPECT_EQ(script.find("onClipEvent(load)"), std::string::npos);
+}
+
+}  // namespace
