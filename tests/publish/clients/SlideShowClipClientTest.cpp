@@ -1,0 +1,118 @@
+// A slide show bound to the component file's slide-show clip, saved,
+// exported by the command and played by Ruffle: its first picture fades in
+// under its caption, and the bar's forward button brings the next picture.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ClientOutput.h"
+#include "PublishFixture.h"
+#include "RuffleHarness.h"
+#include "model/shape/component/ComponentByFrame.h"
+#include "model/shape/component/ComponentParts.h"
+#include "model/shape/component/ShapeComponent.h"
+#include "../../render/PngRead.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The colour at a point of a picture, 0x00RRGGBB; -1 when it cannot be read.
+long PixelAt(const fs::path& png, int x, int y)
+{
+    rendertest::Picture p;
+    std::string error;
+    if (!rendertest::ReadPng(png.string(), p, error) || x >= p.width || y >= p.height)
+        return -1;
+    return static_cast<long>(p.pixels[static_cast<std::size_t>(y * p.width + x)]);
+}
+
+// Each channel within `slack` of the wanted colour's.
+bool Near(long got, long want, int slack = 40)
+{
+    if (got < 0)
+        return false;
+    for (int shift = 0; shift < 24; shift += 8)
+        if (std::abs(static_cast<int>((got >> shift) & 0xFF) - static_cast<int>((want >> shift) & 0xFF)) > slack)
+            return false;
+    return true;
+}
+
+class SlideShowClip : public PublishFixture {};
+
+TEST_F(SlideShowClip, TheFirstPictureShowsUnderItsCaptionAndTheBarMovesOn)
+{
+    ASSERT_EQ(clients::MissingClients(), "");
+    if (!fs::exists("/usr/bin/convert"))
+        GTEST_FAIL() << "ImageMagick (Debian imagemagick) is not installed";
+    for (const auto& [file, colour] : {std::pair{"green.png", "#20C040"}, std::pair{"purple.gif", "#A020C0"}}) {
+        const clients::ProcessResult made = clients::RunProcess(
+            {"/usr/bin/convert", "-size", "200x131", std::string("xc:") + colour, (m_Folder / file).string()}, 60);
+        ASSERT_EQ(made.exitCode, 0) << made.err;
+    }
+    m_Doc.m_MovieWidth = 200;
+    m_Doc.m_MovieHeight = 150;
+    m_Doc.m_FrameRate = 12;
+    m_Doc.m_BackgroundColor = 0xFFFFFF;
+    m_Doc.m_SwfVersion = 8;
+    m_Doc.GetKeyFrame(0)->SetTweensRaw(0);
+
+    auto* show = new CShapeSlideShow("show");
+    show->m_Visible = 1;
+    show->SetComponentVersion(1);
+    show->SetKindValue("$l$", "1");
+    const char* const files[] = {"green.png", "purple.gif"};
+    const char* const transitions[] = {"1", "7"};  // a fade, then blinds
+    for (int i = 0; i < 2; ++i) {
+        auto slide = std::make_unique<CSlidePage>();
+        slide->SetImageFile(files[i]);
+        slide->SetTransitionId(transitions[i]);
+        slide->SetSlideDuration(3);
+        slide->SetField("$tt$", "0");  // one second
+        if (i == 0) {
+            auto caption = std::make_unique<CTextOverlayItem>();
+            caption->m_Record.Assign("$tx$", "Summer");
+            caption->m_Record.Assign("$bg$", "65535");  // yellow
+            slide->AddTextOverlay(std::move(caption));
+        }
+        show->AddSlidePage(std::move(slide));
+    }
+    Main().AddShapeParent(show);
+    auto* record = new CSlideShowByFrame;
+    record->SetShape(show);
+    record->m_X = 304 - 100;
+    record->m_Y = 203 - 75;
+    record->m_Width = 200;
+    record->m_Height = 150;
+    m_Doc.GetKeyFrame(0)->AddShape(record);
+
+    const fs::path doc = m_Folder / "captions.zev";
+    ASSERT_EQ(m_Doc.OnSaveDocument(doc), 1) << m_Messages.LastText();
+    const fs::path swf = m_Folder / "captions.swf";
+    const ProgramRun run = Pellwick({"export", doc.string(), "--swf", "-o", swf.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+
+    clients::BatchMovie watched{swf, {}};
+    watched.options.milliseconds = 1500;
+    watched.options.screenshot = clients::ClientOutput("publish", "slide-caption.png");
+    clients::BatchMovie clicked{swf, {}};
+    clicked.options.milliseconds = 300;
+    clicked.options.clicks = {{121, 140}};  // the bar's forward button
+    clicked.options.screenshot = clients::ClientOutput("publish", "slide-forward.png");
+    const std::vector<clients::RuffleResult> played = clients::RunRuffleBatch({watched, clicked});
+    ASSERT_EQ(played.size(), 2u);
+    for (const clients::RuffleResult& result : played)
+        EXPECT_TRUE(result.ok) << result.report;
+    const fs::path& caption = watched.options.screenshot;
+    EXPECT_TRUE(Near(PixelAt(caption, 100, 80), 0x20C040)) << std::hex << PixelAt(caption, 100, 80);
+    // The caption box: 20 from the left, 10 from the top, 30 high.
+    EXPECT_TRUE(Near(PixelAt(caption, 150, 35), 0xFFFF00)) << std::hex << PixelAt(caption, 150, 35);
+    const fs::path& forward = clicked.options.screenshot;
+    EXPECT_TRUE(Near(PixelAt(forward, 100, 80), 0xA020C0)) << std::hex << PixelAt(forward, 100, 80);
+}
+
+}  // namespace
