@@ -1257,3 +1257,64 @@ TEST_F(ComponentRecordsTest, ASlideShowWithoutCaptionsEndsOnItsLoop)
 }
 
 }  // namespace
+
+namespace {
+
+// Components without a library clip convert their placeholder clips when
+// their first key frame plays: each kind its own class, once for a
+// component that stays on the stage; a bound clip, the combo box and the
+// slide show write nothing. Read from a saved document.
+TEST_F(ComponentRecordsTest, PlainComponentsConvertTheirClipsInTheirFirstKeyFrame)
+{
+    const std::vector<std::string> pane = {"$ip$", "pics\\sea \"1\".png", "$tbg$", "1", "$ww$", "1", "$cr$", "0",
+        "$it$", "0", "$mp$", "0", "$bt$", "1", "$ah$", "2", "$pc$", "3"};
+    const std::vector<std::string> list = {"$tbg$", "255", "$it$", "0", "$ms$", "0", "$ah$", "0"};
+    struct Kind {
+        const char* tag;
+        std::vector<std::string> own;
+        const char* stateTag;
+        const char* version;
+    };
+    const Kind kinds[] = {{"$spn$", pane, "$scs$", "0"}, {"$pbn$", {"$it$", "0"}, "$pbs$", "0"},
+        {"$cbx$", {"$it$", "0"}, "$cbs$", "0"}, {"$lbx$", list, "$lbs$", "0"}, {"$obx$", list, "$obs$", "0"},
+        {"$ssh$", kSlideShowLines, "$sss$", "0"}, {"$spn$", pane, "$scs$", "1"}};
+    std::string body = MovieRecord(1, 2);
+    std::string states;
+    for (size_t i = 0; i < std::size(kinds); ++i) {
+        body += ComponentDefinition(kinds[i].tag, kinds[i].own, "c" + std::to_string(i), kinds[i].version);
+        states += ComponentState(kinds[i].stateTag, static_cast<int>(i));
+    }
+    ASSERT_EQ(Open(body + KeyFrameWith(static_cast<int>(std::size(kinds))) + states +
+                   KeyFrameWith(static_cast<int>(std::size(kinds))) + states),
+        1)
+        << m_Messages.LastText();
+    ASSERT_EQ(m_Doc.OpenDocumentText(SaveTwice()), 1) << m_Messages.LastText();
+
+    const auto scriptOf = [&](int keyFrame) {
+        std::string script;
+        int appended = 0;
+        for (ShapeByFrame* record : m_Doc.GetMovie()->GetKeyFrame(keyFrame)->CurrentShapes())
+            record->AppendConversionScript(script, keyFrame, appended);
+        EXPECT_EQ(appended, script.empty() ? 0 : 1);
+        return script;
+    };
+    const std::string style =
+        "myStyle.gradient = true;\r\nmyStyle.liquid = false;\r\nmyStyle.shaded = false;\r\n"
+        "myStyle.arrow = 0x010000;\r\nmyStyle.background = 0x020000;\r\nmyStyle.border = 0x030000;\r\n"
+        "myStyle.check = 0x040000;\r\nmyStyle.face = 0x050000;\r\nmyStyle.scrollBar = 0x060000;\r\n"
+        "myStyle.scrollTrack = 0x070000;\r\nmyStyle.selection = 0x080000;\r\nmyStyle.textColor = 0x090000;\r\n"
+        "myStyle.textSelected = 0x0a0000;\r\nmyStyle.textFont = \"Verdana\";\r\nmyStyle.textSize = 12;\r\n";
+    const std::string first = scriptOf(0);
+    EXPECT_EQ(first,
+        "c0.vConvertMC(\"VScrollPane\",{'width':100,'height':20,'_x':26,'_y':42,allowDragging:true});\r\n" + style +
+            "c0.setStyle(myStyle);c0.loadContent(\"pics\\\\sea \\\"1\\\".png\");\r\n"
+            "c1.vConvertMC(\"VPushButton\");\r\nc1.setSize(100,20);\r\nc1._x = 26;\r\nc1._y = 42;\r\n"
+            "c1.setLabel(\"Press\");\r\n" + style + "c1.setStyle(myStyle);"
+            "c2.vConvertMC(\"VCheckBox\");\r\nc2._x = 26;\r\nc2._y = 42;\r\nc2.setLabel(\"Press\");\r\n" + style +
+            "c2.setStyle(myStyle);"
+            "c3.vConvertMC(\"VListBox\",{'_x':26,'_y':42,'width':100,'rowcount':1});\r\n" + style +
+            "c3.setStyle(myStyle);");
+    EXPECT_EQ(scriptOf(1), "") << "the first key frame brought the scripts";
+}
+
+}  // namespace
