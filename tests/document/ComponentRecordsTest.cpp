@@ -1318,3 +1318,56 @@ TEST_F(ComponentRecordsTest, PlainComponentsConvertTheirClipsInTheirFirstKeyFram
 }
 
 }  // namespace
+
+namespace {
+
+// The ActionScript 3 player gets the slides as a play list: embedded
+// pictures by their classes, external ones by path, a caption from the
+// bottom measured on the whole height, and no item for a JPEG named
+// ".jpeg". A show without slides still sets its (empty) list.
+TEST_F(ComponentRecordsTest, TheActionScript3PlayerGetsTheSlidesAsAPlayList)
+{
+    const std::string caption = Lines({"$toi$", "$l$", "5", "$t$", "10", "$r$", "3", "$h$", "30", "$ra$", "1", "$tx$",
+        "it's", "$ur$", "", "$bg$", "255", "$bo$", "0"});
+    ASSERT_EQ(Open(MovieRecord(1, 0) + ComponentDefinition("$ssh$", kSlideShowLines) +
+                   SlideOf("p\\a.png", "0", "") + caption + SlideOf(".\\p\\b's.gif", "1", "s\\b.mp3", "2") +
+                   SlideOf("p\\c.jpeg", "0", "") + ComponentDefinition("$ssh$", kSlideShowLines, "c2")),
+        1)
+        << m_Messages.LastText();
+    ASSERT_EQ(m_Doc.OpenDocumentText(SaveTwice()), 1) << m_Messages.LastText();
+    auto* show = Definition<CShapeSlideShow>(0);
+    auto* empty = Definition<CShapeSlideShow>(1);
+    ASSERT_TRUE(show && empty);
+    std::vector<std::string> paths, names;
+    int counter = 3;
+    show->CollectSlideImageClasses(paths, names, counter);
+    EXPECT_EQ(paths, (std::vector<std::string>{"p\\a.png", "p\\c.jpeg"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"Image_3", "Image_4"}));
+
+    std::string script;
+    show->GetAS3InitScript(script, 200, 300, "skin();");
+    EXPECT_EQ(script,
+        "setSize(200,300); \r\nvar s:Array = [3,30, 0.10];\r\n"
+        "var c:Array = [0x030000,0x040000,0x050000,0x060000,0x020000,0x010000];\r\nskin(); \r\n"
+        "defaultTextFormat = new TextFormat('Verdana',12,0x090000,1,0);\r\n"
+        "var plist:XML = <playlist start='0' repeat='false' shuffle='false'>\r\n"
+        "  <item label=' ' timing='still'>\r\n"
+        "    <still asset='zq.slideimages.Image_3' bgcolor='0x000000' scalemode='2' tid='0x4013ff40' ttime='2' "
+        "itime='4'/>\r\n"
+        "    <overlays transition='0' timeframe='0,1,3,4'>"
+        "        <overlay x='5' y='260' width='190' height='30' text='it\\'s' cradius='3' line='0x000000' "
+        "fill='0xff0000' />\r\n"
+        "    </overlays>\r\n  </item>\r\n"
+        "  <item label=' ' timing='still'>\r\n"
+        "    <still src='p/b\\'s.gif' bgcolor='0x000000' scalemode='2' tid='0x4013ff40' ttime='2' itime='4' "
+        "effects='4'/>\r\n"
+        "    <audio src='s\\\\b.mp3' />\r\n  </item>\r\n"
+        "</playlist>;\r\nsetXMLPlaylist(plist);\r\n");
+    script.clear();
+    empty->GetAS3InitScript(script, 80, 80, "");
+    EXPECT_TRUE(script.ends_with("];\r\nvar plist:XML = <playlist start='0' repeat='false' shuffle='false'>\r\n"
+                                 "</playlist>;\r\nsetXMLPlaylist(plist);\r\n"))
+        << script;
+}
+
+}  // namespace

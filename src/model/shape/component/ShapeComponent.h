@@ -361,6 +361,12 @@ public:
     int CountDistinctEmbeddedSounds() const;
     // Sets `flag` when a slide's transition draws from the transitions picture.
     void NeedsTransitionBitmap(int& flag) const;
+    // The ActionScript 3 export's embedded pictures: each embedded slide's
+    // file and its class name "Image_" and the running `counter`, kept on
+    // the slide.
+    void CollectSlideImageClasses(std::vector<std::string>& paths, std::vector<std::string>& names, int& counter);
+    // The player's set-up: its size, look and the slides as a play list.
+    void GetAS3InitScript(std::string& out, int width, int height, const std::string& skin) const override;
 
     std::vector<std::unique_ptr<CSlidePage>> m_Slides;
     std::unique_ptr<CHeldEffect> m_Html5Skin;

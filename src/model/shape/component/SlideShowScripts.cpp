@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/DocumentHost.h"
 #include "model/shape/component/ComponentParts.h"
 #include "model/shape/component/ShapeComponent.h"
 
@@ -72,6 +73,25 @@ std::string TransitionLiteral(const std::string& id)
     return !id.empty() && digits == std::string::npos ? id : "0";
 }
 
+// Link, target and file texts of the play list: a leading ".\" dropped,
+// forward slashes, quotes escaped.
+std::string PlayListText(std::string text)
+{
+    if (text.rfind(".\\", 0) == 0)
+        text.erase(0, 2);
+    std::string out;
+    for (const char ch : text) {
+        if (ch == '\\') {
+            out += '/';
+            continue;
+        }
+        if (ch == '\'')
+            out += '\\';
+        out += ch;
+    }
+    return out;
+}
+
 // The overlay's text as typed: its record keeps a block's lines each ended
 // by a line feed; the text has CR LF between them.
 std::string OverlayText(const CTextOverlayItem& overlay)
@@ -88,6 +108,17 @@ std::string OverlayText(const CTextOverlayItem& overlay)
         out += text[i];
     }
     return out;
+}
+
+// A path of the play list: relative to the document where it can be, with
+// forward slashes and its quotes escaped.
+std::string PlayListPath(const CDocumentHost& document, const std::string& stored)
+{
+    std::string path = document.MakeRelativePath(document.ResolvePath(stored));
+    // A path that still names a drive keeps only its file name.
+    if (path.find(':') != std::string::npos && path.rfind("http:", 0) != 0 && path.rfind("https:", 0) != 0)
+        path = FileNameOf(path);
+    return PlayListText(path);
 }
 
 }  // namespace slide_show_scripts
@@ -288,4 +319,107 @@ void CShapeSlideShow::BuildAS2ClipEventScript(std::string& out, int width, int h
         out += loop ? "setSlides(slides, 0);\r\n" : "setSlides(slides);\r\n";
     }
     out += "}\r\n";
+}
+
+void CShapeSlideShow::CollectSlideImageClasses(std::vector<std::string>& paths, std::vector<std::string>& names,
+                                               int& counter)
+{
+    for (const auto& slide : m_Slides) {
+        if (slide->GetImageEmbedLoad() == 1)
+            continue;
+        slide->m_ImageClassName = "Image_" + std::to_string(counter++);
+        paths.push_back(slide->GetImageFile());
+        names.push_back(slide->m_ImageClassName);
+    }
+}
+
+void CShapeSlideShow::GetAS3InitScript(std::string& out, int width, int height, const std::string& skin) const
+{
+    const auto kindColor = [this](const char* tag) { return sss::ColorOf(KindValue(tag)); };
+    char shadow[32];
+    std::snprintf(shadow, sizeof shadow, "%#5.2f", ComponentNumber("$ds$") * 0.01);
+    out += "setSize(" + std::to_string(width) + "," + std::to_string(height) + "); \r\n";
+    out += "var s:Array = [" + std::to_string(GetBevelThickness()) + "," + std::to_string(GetBevelAngle()) + "," +
+           shadow + "];\r\n";
+    out += "var c:Array = [" + kindColor("$bc$") + "," + kindColor("$c1$") + "," + kindColor("$c2$") + "," +
+           kindColor("$c3$") + "," + kindColor("$cb$") + "," + kindColor("$dc$") + "];\r\n";
+    if (!skin.empty())
+        out += skin + " \r\n";
+    if (!m_Slides.empty()) {
+        std::string font;
+        GetScriptFontName(font);
+        out += "defaultTextFormat = new TextFormat('" + sss::Quoted(font) + "'," + std::to_string(GetFontSize()) + "," +
+               sss::ColorOf(ComponentValue("$tck$")) + "," + std::to_string(GetFontWeight() == 700 ? 1 : 0) + "," +
+               std::to_string(KindNumber("$it$")) + ");\r\n";
+    }
+    const int soundMode = KindNumber("$ss$");
+    out += std::string("var plist:XML = <playlist start='0' repeat='") + (KindNumber("$l$") ? "true" : "false") +
+           "' shuffle='" + (KindNumber("$uf$") ? "true" : "false") + "'>\r\n";
+    const CDocumentHost& document = GetDocumentHost();
+    for (const auto& slide : m_Slides) {
+        const std::string path = sss::PlayListPath(document, slide->GetImageFile());
+        std::string kind = path.size() >= 3 ? path.substr(path.size() - 3) : path;
+        for (char& ch : kind)
+            ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        if (kind != "jpg" && kind != "gif" && kind != "png")
+            continue;
+        const std::string label = slide->Field("$lab$");
+        out += "  <item label='" + (label.empty() ? std::string(" ") : sss::Quoted(label));
+        if (const std::string link = slide->Field("$hyp$"); !link.empty())
+            out += "' link='" + sss::PlayListText(link) + "' linktarget='" + sss::PlayListText(slide->Field("$tar$"));
+        out += soundMode > 1 ? "'>\r\n" : "' timing='still'>\r\n";
+        if (!slide->m_ImageClassName.empty() && slide->GetImageEmbedLoad() != 1)
+            out += "    <still asset='zq.slideimages." + slide->m_ImageClassName + "'";
+        else
+            out += "    <still src='" + path + "'";
+        out += " bgcolor='" + sss::ScriptColor(slide->GetBackgroundColor()) + "'";
+        if (slide->GetCropScale() <= 2)
+            out += " scalemode='" + std::to_string(slide->GetCropScale()) + "'";
+        const int transitionTime = sss::ScriptNumber(slide->Field("$tt$"));
+        if (!slide->GetTransitionId().empty() && transitionTime >= 0)
+            out += " tid='" + sss::PlayListText(slide->GetTransitionId()) + "' ttime='" +
+                   std::to_string(transitionTime + 1) + "'";
+        if (soundMode < 2)
+            out += " itime='" + std::to_string(slide->GetSlideDuration()) + "'";
+        static const char* const kEffects[] = {"2", "4", "8", "16", "32"};
+        if (const int tone = sss::ScriptNumber(slide->Field("$to$")); tone >= 1 && tone <= 5)
+            out += std::string(" effects='") + kEffects[tone - 1] + "'";
+        out += "/>\r\n";
+        if (const std::string sound = slide->GetSoundFile(); !sound.empty()) {
+            std::string escaped;
+            for (const char ch : sound) {
+                if (ch == '\\' || ch == '\'')
+                    escaped += '\\';
+                escaped += ch;
+            }
+            out += "    <audio src='" + escaped + "' />\r\n";
+        }
+        if (!slide->m_Overlays.empty()) {
+            const int duration = sss::ScriptNumber(slide->Field("$ot1$"));
+            const int fade = sss::ScriptNumber(slide->Field("$ot2$"));
+            out += "    <overlays";
+            if (const int transition = slide->GetOverlayTransition(); transition > 0)
+                out += " transition='" + std::to_string(transition - 1) + "'";
+            out += " timeframe='0," + std::to_string(fade + 1) + "," + std::to_string(duration - fade - 1) + "," +
+                   std::to_string(duration) + "'>";
+            for (const auto& overlay : slide->m_Overlays) {
+                const int left = sss::ScriptNumber(sss::OverlayValue(*overlay, "$l$"));
+                const int top = sss::ScriptNumber(sss::OverlayValue(*overlay, "$t$"));
+                const int boxHeight = sss::ScriptNumber(sss::OverlayValue(*overlay, "$h$"));
+                const int y = sss::ScriptNumber(sss::OverlayValue(*overlay, "$ra$")) ? height - top - boxHeight : top;
+                out += "        <overlay x='" + std::to_string(left) + "' y='" + std::to_string(y) + "' width='" +
+                       std::to_string(width - 2 * left) + "' height='" + std::to_string(boxHeight);
+                if (const std::string text = sss::OverlayText(*overlay); !text.empty())
+                    out += "' text='" + sss::Quoted(text);
+                if (const std::string link = sss::OverlayValue(*overlay, "$ur$"); !link.empty())
+                    out += "' link='" + link;
+                out += "' cradius='" + std::to_string(sss::ScriptNumber(sss::OverlayValue(*overlay, "$r$"))) +
+                       "' line='" + sss::ColorOf(sss::OverlayValue(*overlay, "$bo$")) + "' fill='" +
+                       sss::ColorOf(sss::OverlayValue(*overlay, "$bg$")) + "' />\r\n";
+            }
+            out += "    </overlays>\r\n";
+        }
+        out += "  </item>\r\n";
+    }
+    out += "</playlist>;\r\nsetXMLPlaylist(plist);\r\n";
 }
