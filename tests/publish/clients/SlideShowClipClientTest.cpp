@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -64,9 +65,11 @@ TEST_F(SlideShowClip, TheFirstPictureShowsUnderItsCaptionAndTheBarMovesOn)
     show->m_Visible = 1;
     show->SetComponentVersion(1);
     show->SetKindValue("$l$", "1");
-    const char* const files[] = {"green.png", "purple.gif"};
-    const char* const transitions[] = {"1", "7"};  // a fade, then blinds
-    for (int i = 0; i < 2; ++i) {
+    // A fade, blinds, then the first picture again on the transition a new
+    // slide has, which draws from the program's transitions picture.
+    const char* const files[] = {"green.png", "purple.gif", "green.png"};
+    const char* const transitions[] = {"1", "7", "0x4013ff40"};
+    for (int i = 0; i < 3; ++i) {
         auto slide = std::make_unique<CSlidePage>();
         slide->SetImageFile(files[i]);
         slide->SetTransitionId(transitions[i]);
@@ -95,6 +98,24 @@ TEST_F(SlideShowClip, TheFirstPictureShowsUnderItsCaptionAndTheBarMovesOn)
     const ProgramRun run = Pellwick({"export", doc.string(), "--swf", "-o", swf.string()});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.err, "");
+    // Each picture once, the transitions picture, and the names the clip
+    // finds the pictures by.
+    const clients::ParseResult parsed = clients::ParseSwf(swf);
+    ASSERT_TRUE(parsed.ok) << parsed.error;
+    int bitmaps = 0;
+    std::map<std::string, int> assets;
+    for (const nlohmann::json& tag : parsed.movie["tags"]) {
+        const std::string type = tag["type"].get<std::string>();
+        bitmaps += type.starts_with("DefineBitmap") || type.starts_with("DefineJpeg") ? 1 : 0;
+        if (type == "ExportAssets")
+            for (const nlohmann::json& asset : tag["assets"])
+                assets[asset["name"].get<std::string>()] = asset["id"].get<int>();
+    }
+    EXPECT_EQ(bitmaps, 3) << clients::TagTypes(parsed).size();
+    EXPECT_GT(assets["VC8_SLIDEIMAGE_0"], 0);
+    EXPECT_GT(assets["VC8_SLIDEIMAGE_1"], 0);
+    EXPECT_EQ(assets.count("VC8_SLIDEIMAGE_2"), 0u);
+    EXPECT_GT(assets["VC8_SlideShow"], 0);
 
     clients::BatchMovie watched{swf, {}};
     watched.options.milliseconds = 1500;
