@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -134,6 +135,75 @@ TEST_F(SlideShowClip, TheFirstPictureShowsUnderItsCaptionAndTheBarMovesOn)
     EXPECT_TRUE(Near(PixelAt(caption, 150, 35), 0xFFFF00)) << std::hex << PixelAt(caption, 150, 35);
     const fs::path& forward = clicked.options.screenshot;
     EXPECT_TRUE(Near(PixelAt(forward, 100, 80), 0xA020C0)) << std::hex << PixelAt(forward, 100, 80);
+}
+
+// Files beside the movie: a slide that loads its picture from the movie's
+// folder, and a scroll pane without a library clip that loads its file,
+// named with backslashes as the document stores it. Played from a page.
+TEST_F(SlideShowClip, APictureBesideTheMovieShowsInTheSlideAndInAPlainScrollPane)
+{
+    ASSERT_EQ(clients::MissingPlayer(), "");
+    if (!fs::exists("/usr/bin/convert"))
+        GTEST_FAIL() << "ImageMagick (Debian imagemagick) is not installed";
+    const fs::path site = m_Folder / "site";
+    fs::create_directories(site / "pics");
+    for (const auto& [file, colour] : {std::pair{"orange.png", "#F08020"}, std::pair{"pics/sea.png", "#2060E0"}}) {
+        const clients::ProcessResult made = clients::RunProcess(
+            {"/usr/bin/convert", "-size", "160x160", std::string("xc:") + colour, (site / file).string()}, 60);
+        ASSERT_EQ(made.exitCode, 0) << made.err;
+    }
+    m_Doc.m_MovieWidth = 320;
+    m_Doc.m_MovieHeight = 160;
+    m_Doc.m_FrameRate = 12;
+    m_Doc.m_BackgroundColor = 0xFFFFFF;
+    m_Doc.m_SwfVersion = 8;
+    m_Doc.GetKeyFrame(0)->SetTweensRaw(0);
+    const float x0 = 304 - 160, y0 = 203 - 80;
+
+    auto* show = new CShapeSlideShow("show");
+    show->m_Visible = 1;
+    show->SetComponentVersion(1);
+    show->SetKindValue("$na$", "0");
+    auto slide = std::make_unique<CSlidePage>();
+    slide->SetImageFile("orange.png");
+    slide->SetImageEmbedLoad(1);
+    show->AddSlidePage(std::move(slide));
+    Main().AddShapeParent(show);
+    auto* showRecord = new CSlideShowByFrame;
+    showRecord->SetShape(show);
+    showRecord->m_X = x0;
+    showRecord->m_Y = y0;
+    showRecord->m_Width = showRecord->m_Height = 160;
+    m_Doc.GetKeyFrame(0)->AddShape(showRecord);
+
+    auto* pane = new CShapeScrollPane("pane");
+    pane->m_Visible = 1;
+    pane->SetKindValue("$ip$", "pics\\sea.png");
+    Main().AddShapeParent(pane);
+    auto* paneRecord = new CScrollPaneByFrame;
+    paneRecord->SetShape(pane);
+    paneRecord->m_X = x0 + 170;
+    paneRecord->m_Y = y0 + 10;
+    paneRecord->m_Width = paneRecord->m_Height = 140;
+    m_Doc.GetKeyFrame(0)->AddShape(paneRecord);
+
+    const fs::path doc = site / "beside.zev";
+    ASSERT_EQ(m_Doc.OnSaveDocument(doc), 1) << m_Messages.LastText();
+    const ProgramRun run = Pellwick({"export", doc.string(), "--swf", "-o", (site / "movie.swf").string()});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const fs::path page = site / "beside.html";
+    std::ofstream(page) << "<!DOCTYPE html>\n<html><head></head><body style=\"margin:0\">\n"
+                           "<embed src=\"movie.swf\" width=\"320\" height=\"160\">\n</body></html>\n";
+    const fs::path shot = clients::ClientOutput("publish", "slide-beside.png");
+    const clients::ProcessResult played = clients::RunProcess(
+        {"/usr/bin/env", "node", PELLWICK_SOURCE_DIR "/tests/clients/ruffle-run.mjs", "--page", page.string(), "--ms",
+         "2500", "--screenshot", shot.string()},
+        120);
+    const nlohmann::json report = nlohmann::json::parse(played.out, nullptr, false);
+    ASSERT_TRUE(report.is_object()) << played.out << played.err;
+    EXPECT_TRUE(report["ok"].get<bool>()) << played.out;
+    EXPECT_TRUE(Near(PixelAt(shot, 80, 80), 0xF08020)) << std::hex << PixelAt(shot, 80, 80);
+    EXPECT_TRUE(Near(PixelAt(shot, 240, 80), 0x2060E0)) << std::hex << PixelAt(shot, 240, 80);
 }
 
 }  // namespace
