@@ -106,7 +106,7 @@ VC8SlideShow.prototype.makeSlide = function(index) {
         }});
         loader.loadClip(s[2], file);
     }
-    this.tone(content, s[6]);
+    this.tone(pic, s[6]);
     if (s[8] != undefined)
         for (var i = 0; i < s[8].length; i++)
             this.makeCaption(content, this.captions[s[8][i]], i);
