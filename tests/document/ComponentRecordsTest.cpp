@@ -1323,12 +1323,13 @@ namespace {
 
 // The ActionScript 3 player gets the slides as a play list: embedded
 // pictures by their classes, external ones by path, a caption from the
-// bottom measured on the whole height, and no item for a JPEG named
-// ".jpeg". A show without slides still sets its (empty) list.
+// bottom measured on the whole height with its markup characters as
+// entities, and no item for a JPEG named ".jpeg". A show without slides
+// still sets its (empty) list.
 TEST_F(ComponentRecordsTest, TheActionScript3PlayerGetsTheSlidesAsAPlayList)
 {
     const std::string caption = Lines({"$toi$", "$l$", "5", "$t$", "10", "$r$", "3", "$h$", "30", "$ra$", "1", "$tx$",
-        "it's", "$ur$", "", "$bg$", "255", "$bo$", "0"});
+        "it's <b>&", "$ur$", "", "$bg$", "255", "$bo$", "0"});
     ASSERT_EQ(Open(MovieRecord(1, 0) + ComponentDefinition("$ssh$", kSlideShowLines) +
                    SlideOf("p\\a.png", "0", "") + caption + SlideOf(".\\p\\b's.gif", "1", "s\\b.mp3", "2") +
                    SlideOf("p\\c.jpeg", "0", "") + ComponentDefinition("$ssh$", kSlideShowLines, "c2")),
@@ -1355,7 +1356,7 @@ TEST_F(ComponentRecordsTest, TheActionScript3PlayerGetsTheSlidesAsAPlayList)
         "    <still asset='zq.slideimages.Image_3' bgcolor='0x000000' scalemode='2' tid='0x4013ff40' ttime='2' "
         "itime='4'/>\r\n"
         "    <overlays transition='0' timeframe='0,1,3,4'>"
-        "        <overlay x='5' y='260' width='190' height='30' text='it\\'s' cradius='3' line='0x000000' "
+        "        <overlay x='5' y='260' width='190' height='30' text='it\\'s &lt;b&gt;&amp;' cradius='3' line='0x000000' "
         "fill='0xff0000' />\r\n"
         "    </overlays>\r\n  </item>\r\n"
         "  <item label=' ' timing='still'>\r\n"

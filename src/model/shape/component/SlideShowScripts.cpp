@@ -92,6 +92,24 @@ std::string PlayListText(std::string text)
     return out;
 }
 
+// Inside an attribute of the script's XML literal the markup characters are
+// entities, so that no text ends the attribute or the literal.
+std::string XmlSafe(const std::string& text)
+{
+    std::string out;
+    for (const char ch : text) {
+        if (ch == '&')
+            out += "&amp;";
+        else if (ch == '<')
+            out += "&lt;";
+        else if (ch == '>')
+            out += "&gt;";
+        else
+            out += ch;
+    }
+    return out;
+}
+
 // The overlay's text as typed: its record keeps a block's lines each ended
 // by a line feed; the text has CR LF between them.
 std::string OverlayText(const CTextOverlayItem& overlay)
@@ -364,14 +382,15 @@ void CShapeSlideShow::GetAS3InitScript(std::string& out, int width, int height, 
         if (kind != "jpg" && kind != "gif" && kind != "png")
             continue;
         const std::string label = slide->Field("$lab$");
-        out += "  <item label='" + (label.empty() ? std::string(" ") : sss::Quoted(label));
+        out += "  <item label='" + (label.empty() ? std::string(" ") : sss::XmlSafe(sss::Quoted(label)));
         if (const std::string link = slide->Field("$hyp$"); !link.empty())
-            out += "' link='" + sss::PlayListText(link) + "' linktarget='" + sss::PlayListText(slide->Field("$tar$"));
+            out += "' link='" + sss::XmlSafe(sss::PlayListText(link)) + "' linktarget='" +
+                   sss::XmlSafe(sss::PlayListText(slide->Field("$tar$")));
         out += soundMode > 1 ? "'>\r\n" : "' timing='still'>\r\n";
         if (!slide->m_ImageClassName.empty() && slide->GetImageEmbedLoad() != 1)
             out += "    <still asset='zq.slideimages." + slide->m_ImageClassName + "'";
         else
-            out += "    <still src='" + path + "'";
+            out += "    <still src='" + sss::XmlSafe(path) + "'";
         out += " bgcolor='" + sss::ScriptColor(slide->GetBackgroundColor()) + "'";
         if (slide->GetCropScale() <= 2)
             out += " scalemode='" + std::to_string(slide->GetCropScale()) + "'";
@@ -392,7 +411,7 @@ void CShapeSlideShow::GetAS3InitScript(std::string& out, int width, int height, 
                     escaped += '\\';
                 escaped += ch;
             }
-            out += "    <audio src='" + escaped + "' />\r\n";
+            out += "    <audio src='" + sss::XmlSafe(escaped) + "' />\r\n";
         }
         if (!slide->m_Overlays.empty()) {
             const int duration = sss::ScriptNumber(slide->Field("$ot1$"));
@@ -410,9 +429,9 @@ void CShapeSlideShow::GetAS3InitScript(std::string& out, int width, int height, 
                 out += "        <overlay x='" + std::to_string(left) + "' y='" + std::to_string(y) + "' width='" +
                        std::to_string(width - 2 * left) + "' height='" + std::to_string(boxHeight);
                 if (const std::string text = sss::OverlayText(*overlay); !text.empty())
-                    out += "' text='" + sss::Quoted(text);
+                    out += "' text='" + sss::XmlSafe(sss::Quoted(text));
                 if (const std::string link = sss::OverlayValue(*overlay, "$ur$"); !link.empty())
-                    out += "' link='" + link;
+                    out += "' link='" + sss::XmlSafe(link);
                 out += "' cradius='" + std::to_string(sss::ScriptNumber(sss::OverlayValue(*overlay, "$r$"))) +
                        "' line='" + sss::ColorOf(sss::OverlayValue(*overlay, "$bo$")) + "' fill='" +
                        sss::ColorOf(sss::OverlayValue(*overlay, "$bg$")) + "' />\r\n";
