@@ -4,7 +4,8 @@ and the ActionScript 2 component clips in resources/components/as2: one
 library clip per file, named after it, whose one key frame holds the
 file's script (its "#initclip" block registers the clip's class).
 
-Usage: scripts/component-file.py   (from the repository's top)
+Usage: scripts/component-file.py [--check]
+  --check: write nothing; fail when the file differs from what its sources give.
 """
 import os
 import sys
@@ -13,7 +14,7 @@ TOP = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 TARGET = os.path.join(TOP, "resources", "Bin", "vc8.zev")
 SOURCES = os.path.join(TOP, "resources", "components", "as2")
 # The clips in the order the library lists them.
-CLIPS = ["VC8_Button", "VC8_ComboBox", "VC8_Slider"]
+CLIPS = ["VC8_Button", "VC8_ComboBox", "VC8_Slider", "VC8_SlideShow"]
 
 
 def clip(number, name, script):
@@ -39,8 +40,13 @@ def main():
         with open(os.path.join(SOURCES, name + ".as"), encoding="ascii") as f:
             lines += clip(number, name, f.read())
     lines += ["$end$", ""]
+    made = "\r\n".join(lines)
+    if "--check" in sys.argv[1:]:
+        if made != text:
+            sys.exit(f"{TARGET} is not what resources/components/as2 gives: run scripts/component-file.py")
+        return
     with open(TARGET, "w", newline="") as f:
-        f.write("\r\n".join(lines))
+        f.write(made)
 
 
 if __name__ == "__main__":

@@ -187,3 +187,44 @@ VListBox.prototype.onRelease = function() {
     if (this.onChange != undefined)
         this.onChange();
 };
+
+// The scroll pane: a framed box showing a picture or movie file it loads,
+// cut to the box; with allowDragging the content follows a drag within it.
+_global.VScrollPane = function() {
+    if (this.width == undefined)
+        this.width = 100;
+    if (this.height == undefined)
+        this.height = 100;
+    this.createEmptyMovieClip("content", 1);
+    this.createEmptyMovieClip("window", 2);
+    this.box.call(this.window, 0, 0, this.width, this.height, 0);
+    this.content.setMask(this.window);
+    this.redraw();
+};
+VScrollPane.prototype = new VComponentBase();
+VScrollPane.prototype.redraw = function() {
+    this.clear();
+    this.lineStyle(0, this.styleValue("border", 0x404040), 100);
+    this.box(0, 0, this.width, this.height, this.styleValue("background", 0xffffff));
+};
+// The stored path may name its folders with backslashes.
+VScrollPane.prototype.loadContent = function(path) {
+    var url = path.split("\\").join("/");
+    var pane = this;
+    var holder = this.content.createEmptyMovieClip("file", 1);
+    var loader = new MovieClipLoader();
+    loader.addListener({onLoadInit: function(target) {
+        pane.contentWidth = target._width;
+        pane.contentHeight = target._height;
+    }});
+    loader.loadClip(url, holder);
+};
+VScrollPane.prototype.onPress = function() {
+    if (!this.allowDragging || this.contentWidth == undefined)
+        return;
+    var left = Math.min(0, this.width - this.contentWidth), top = Math.min(0, this.height - this.contentHeight);
+    this.content.startDrag(false, left, top, 0, 0);
+};
+VScrollPane.prototype.onRelease = VScrollPane.prototype.onReleaseOutside = function() {
+    this.content.stopDrag();
+};

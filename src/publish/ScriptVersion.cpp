@@ -74,11 +74,18 @@ bool ConvertComponentForVersion(CZevDoc& doc, CShapeComponent& component, int ve
             return true;
         // ActionScript 1 and 2 actions do not carry over.
         component.DeleteAllActions();
+        if (form == 1)
+            component.BeforeLeavingAS2();
         return component.AttachAS3ComponentClip(doc, doc.FindComponentClip(component.AS3ClassName()), 1) != 0;
     case 8:
         if (form == 1)
             return true;
-        return component.AttachVC8(doc, doc.FindComponentClip(component.AS2ClipName()), 1) != 0;
+        if (form == 2)
+            component.BeforeLeavingAS3();
+        if (!component.AttachVC8(doc, doc.FindComponentClip(component.AS2ClipName()), 1))
+            return false;
+        component.AfterAttachAS2();
+        return true;
     case 6:
         if (form != 0)
             component.DetachClip();

@@ -80,9 +80,8 @@ protected:
         std::vector<int> raise;  // list rows moved up, one click each
         std::function<void(HWND sheet)> onSettings;
         std::vector<std::string>* listed = nullptr;
-        // The script-based show is placed as a new object: the component
-        // library has no slide-show clip to bind yet (told), and the key
-        // frames it goes to are asked, the movie having several.
+        // The script-based show is placed as a new object: the key frames
+        // it goes to are asked, the movie having several.
         bool placesComponent = false;
     };
     // The wizard chosen in the bar's list and walked to Finish.
@@ -157,8 +156,6 @@ protected:
             TypeIntoEdit(GetDlgItem(d, IDC_PATH_EDIT), chosenFolder);
             ClickButton(GetDlgItem(d, IDOK));
         });
-        if (c.placesComponent)
-            driver.ExpectMessage("AttachVC8: can't attach to component movie clip", IDOK);
         if (c.placesComponent)
             driver.ExpectDialog(IDD_ADD_OPTIONS, [](HWND d) { ClickButton(GetDlgItem(d, IDOK)); });
         auto* bar = static_cast<CListsBarW*>(frame.GetBars().GetBar(ID_BAR_LISTS_WIZARD));

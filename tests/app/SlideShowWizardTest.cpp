@@ -92,10 +92,10 @@ TEST_F(SlideShowWizardTest, TheScriptBasedShowHoldsASlidePerPictureInTheOrderArr
     EXPECT_EQ(doc.m_MovieWidth, 50u) << "fit to the largest picture";
     EXPECT_EQ(doc.m_MovieHeight, 40u);
 
-    driver.ExpectMessage("AttachVC8: can't attach to component movie clip", IDOK);
     SaveAndOpen("script-show");
     show = SlideShow();
     ASSERT_NE(show, nullptr) << "saved and opened again";
+    EXPECT_TRUE(show->IsAttachedAS2()) << "bound to the library's slide-show clip";
     ASSERT_EQ(show->m_Slides.size(), 2u);
     EXPECT_EQ(show->m_Slides[0]->GetImageFile(), "pictures\\c.png") << "relative to the document";
     EXPECT_EQ(show->m_Slides[1]->GetImageFile(), "pictures\\a.png");

@@ -1269,4 +1269,232 @@ TEST_F(ComponentRecordsTest, ActionScript3SetUpOfTheKindsWithoutAnOlderForm)
     }
 }
 
+// A slide with the values a test changes; the others as a new slide has them.
+std::string SlideOf(const std::string& image, const std::string& embed, const std::string& sound,
+                    const std::string& tone = "0", const std::string& transition = "0x4013ff40")
+{
+    return Lines({"$shp$", "$em$", "1", "$tr$", transition, "$sm$", "2", "$tt$", "1", "$it$", "4", "$to$", tone,
+        "$tt$", "1", "$ei$", embed, "$es$", "0", "$im$", image, "$au$", sound, "$bg$", "0", "$lab$", "", "$ot1$",
+        "4", "$ot2$", "0", "$hyp$", "", "$tar$", ""});
+}
+
+// Records what the export would write and gives the ids it would.
+struct RecordingSink : CSlideMediaSink {
+    int WriteSlideImage(const std::string& path, int& idCounter) override
+    {
+        written.push_back("image " + path);
+        return ++idCounter;
+    }
+    int WriteSlideSound(const std::string& path, int& idCounter) override
+    {
+        written.push_back("sound " + path);
+        // Only MP3 and WAV sounds have a definition; the id is used all the same.
+        ++idCounter;
+        return path.ends_with(".ogg") ? 0 : idCounter;
+    }
+    std::vector<std::string> written;
+};
+
+// A slide show saved and opened again names each embedded picture once,
+// after the last slide that shows it, and hands the clip its slides: an
+// external picture by its file name, a caption from the bottom above the
+// navigation bar, the ActionScript 3 tones as no value.
+TEST_F(ComponentRecordsTest, ASlideShowHandsItsClipEachPictureOnceAndItsCaptions)
+{
+    const std::string caption = Lines({"$toi$", "$l$", "1", "$t$", "10", "$r$", "3", "$h$", "30", "$ra$", "1",
+        "$txm$", "it's \"two\"", "lines\\", "$txe$", "$ur$", "http://x.org/?a='b'", "$bg$", "255", "$bo$", "0"});
+    ASSERT_EQ(Open(MovieRecord(1, 0) + ComponentDefinition("$ssh$", kSlideShowLines) +
+                   SlideOf("p\\a.png", "0", "s\\a.mp3") + SlideOf("p\\b.png", "1", "", "0") + caption +
+                   SlideOf("p\\a.png", "0", "s\\c.ogg", "1") + SlideOf("p\\a.png", "0", "", "4", "1")),
+        1)
+        << m_Messages.LastText();
+    const std::string saved = SaveTwice();
+    ASSERT_EQ(m_Doc.OpenDocumentText(saved), 1) << m_Messages.LastText();
+    auto* show = Definition<CShapeSlideShow>();
+    ASSERT_TRUE(show);
+    ASSERT_EQ(show->GetSlideCount(), 4);
+    EXPECT_EQ(show->CountDistinctEmbeddedImages(), 1);
+    EXPECT_EQ(show->CountDistinctEmbeddedSounds(), 2);
+
+    RecordingSink sink;
+    int ids = 10, images = 0, sounds = 0;
+    show->ExportSlideImages(sink, ids, images);
+    show->ExportSlideSounds(sink, ids, sounds);
+    EXPECT_EQ(sink.written, (std::vector<std::string>{"image p\\a.png", "sound s\\a.mp3", "sound s\\c.ogg"}));
+    EXPECT_EQ(show->GetSlideAt(3)->m_ImageSymbolName, "VC8_SLIDEIMAGE_0") << "the last of the three";
+    EXPECT_EQ(show->GetSlideAt(0)->m_ImageSymbolName, "");
+    EXPECT_EQ(show->GetSlideAt(2)->m_SoundCharacterId, 0) << "an ogg sound has no definition";
+    std::vector<std::pair<int, std::string>> entries;
+    show->WriteSlideAssetEntries(entries);
+    EXPECT_EQ(entries, (std::vector<std::pair<int, std::string>>{{11, "VC8_SLIDEIMAGE_0"}, {12, "VC8_SLIDESOUND_0"}}));
+
+    std::string script = "left over";
+    show->BuildAS2ClipEventScript(script, 200, 300);
+    EXPECT_EQ(script,
+        "onClipEvent(construct){\r\nwidth = 200;\r\nheight = 300;\r\n"
+        "c = [0x070000,0x060000,0x050000,0x010000,0x020000];\r\ns = [3,30, 0.10];\r\n"
+        "navigation = 1;\r\nborder = 0;\r\nsoundmode = 0;\r\n}\r\n"
+        "onClipEvent(load){\r\nslides = new Array();\r\ncc = new Array();\r\n"
+        "slides.push([0x4013ff40,2,'VC8_SLIDEIMAGE_0',4,2,0x000000,0,'VC8_SLIDESOUND_0']);\r\n"
+        "slides.push([0x4013ff40,2,'b.png',4,2,0x000000,0,null,[0],0]);\r\n"
+        "cc.push({x:1, y:241, w:194, h:30, text:'it\\'s \\\"two\\\"\\r\\nlines\\\\', cradius:3, line:0x000000, "
+        "fill:0xff0000, link:'http://x.org/?a=\\'b\\''});\r\n"
+        "slides.push([0x4013ff40,2,'VC8_SLIDEIMAGE_0',4,2,0x000000,2,'VC8_SLIDESOUND_1']);\r\n"
+        "slides.push([1,2,'VC8_SLIDEIMAGE_0',4,2,0x000000,undefined,null]);\r\n"
+        "tf = new TextFormat(\"Verdana\",12,0x090000,1,0);\r\ntf.align = 'center';\r\n"
+        "setSlides(slides, -1, cc, tf);\r\n}\r\n");
+
+    // The default transition draws from the transitions picture; the
+    // program's own table of transitions does not.
+    int needs = 0;
+    show->NeedsTransitionBitmap(needs);
+    EXPECT_EQ(needs, 1);
+    for (const auto& slide : show->m_Slides)
+        slide->SetTransitionId("3");
+    needs = 0;
+    show->NeedsTransitionBitmap(needs);
+    EXPECT_EQ(needs, 0);
+}
+
+// Without captions: the loop decides the last line; without slides only
+// the look is set up.
+TEST_F(ComponentRecordsTest, ASlideShowWithoutCaptionsEndsOnItsLoop)
+{
+    std::vector<std::string> looping = kSlideShowLines;
+    looping[3] = "1";
+    ASSERT_EQ(Open(MovieRecord(1, 0) + ComponentDefinition("$ssh$", looping) + SlideOf("a.jpg", "1", "") +
+                   ComponentDefinition("$ssh$", kSlideShowLines, "c2")),
+        1)
+        << m_Messages.LastText();
+    auto* show = Definition<CShapeSlideShow>(0);
+    auto* empty = Definition<CShapeSlideShow>(1);
+    ASSERT_TRUE(show && empty);
+    std::string script;
+    show->BuildAS2ClipEventScript(script, 100, 80);
+    EXPECT_TRUE(script.ends_with("slides.push([0x4013ff40,2,'a.jpg',4,2,0x000000,0,null]);\r\n"
+                                 "setSlides(slides, 0);\r\n}\r\n"))
+        << script;
+    show->SetKindValue("$l$", "0");
+    show->BuildAS2ClipEventScript(script, 100, 80);
+    EXPECT_TRUE(script.ends_with("setSlides(slides);\r\n}\r\n")) << script;
+    empty->BuildAS2ClipEventScript(script, 100, 80);
+    EXPECT_TRUE(script.ends_with("soundmode = 0;\r\n}\r\n")) << script;
+    EXPECT_EQ(script.find("onClipEvent(load)"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// Components without a library clip convert their placeholder clips when
+// their first key frame plays: each kind its own class, once for a
+// component that stays on the stage; a bound clip, the combo box and the
+// slide show write nothing. Read from a saved document.
+TEST_F(ComponentRecordsTest, PlainComponentsConvertTheirClipsInTheirFirstKeyFrame)
+{
+    const std::vector<std::string> pane = {"$ip$", "pics\\sea \"1\".png", "$tbg$", "1", "$ww$", "1", "$cr$", "0",
+        "$it$", "0", "$mp$", "0", "$bt$", "1", "$ah$", "2", "$pc$", "3"};
+    const std::vector<std::string> list = {"$tbg$", "255", "$it$", "0", "$ms$", "0", "$ah$", "0"};
+    struct Kind {
+        const char* tag;
+        std::vector<std::string> own;
+        const char* stateTag;
+        const char* version;
+    };
+    const Kind kinds[] = {{"$spn$", pane, "$scs$", "0"}, {"$pbn$", {"$it$", "0"}, "$pbs$", "0"},
+        {"$cbx$", {"$it$", "0"}, "$cbs$", "0"}, {"$lbx$", list, "$lbs$", "0"}, {"$obx$", list, "$obs$", "0"},
+        {"$ssh$", kSlideShowLines, "$sss$", "0"}, {"$spn$", pane, "$scs$", "1"}};
+    std::string body = MovieRecord(1, 2);
+    std::string states;
+    for (size_t i = 0; i < std::size(kinds); ++i) {
+        body += ComponentDefinition(kinds[i].tag, kinds[i].own, "c" + std::to_string(i), kinds[i].version);
+        states += ComponentState(kinds[i].stateTag, static_cast<int>(i));
+    }
+    ASSERT_EQ(Open(body + KeyFrameWith(static_cast<int>(std::size(kinds))) + states +
+                   KeyFrameWith(static_cast<int>(std::size(kinds))) + states),
+        1)
+        << m_Messages.LastText();
+    ASSERT_EQ(m_Doc.OpenDocumentText(SaveTwice()), 1) << m_Messages.LastText();
+
+    const auto scriptOf = [&](int keyFrame) {
+        std::string script;
+        int appended = 0;
+        for (ShapeByFrame* record : m_Doc.GetMovie()->GetKeyFrame(keyFrame)->CurrentShapes())
+            record->AppendConversionScript(script, keyFrame, appended);
+        EXPECT_EQ(appended, script.empty() ? 0 : 1);
+        return script;
+    };
+    const std::string style =
+        "myStyle.gradient = true;\r\nmyStyle.liquid = false;\r\nmyStyle.shaded = false;\r\n"
+        "myStyle.arrow = 0x010000;\r\nmyStyle.background = 0x020000;\r\nmyStyle.border = 0x030000;\r\n"
+        "myStyle.check = 0x040000;\r\nmyStyle.face = 0x050000;\r\nmyStyle.scrollBar = 0x060000;\r\n"
+        "myStyle.scrollTrack = 0x070000;\r\nmyStyle.selection = 0x080000;\r\nmyStyle.textColor = 0x090000;\r\n"
+        "myStyle.textSelected = 0x0a0000;\r\nmyStyle.textFont = \"Verdana\";\r\nmyStyle.textSize = 12;\r\n";
+    const std::string first = scriptOf(0);
+    EXPECT_EQ(first,
+        "c0.vConvertMC(\"VScrollPane\",{'width':100,'height':20,'_x':26,'_y':42,allowDragging:true});\r\n" + style +
+            "c0.setStyle(myStyle);c0.loadContent(\"pics\\\\sea \\\"1\\\".png\");\r\n"
+            "c1.vConvertMC(\"VPushButton\");\r\nc1.setSize(100,20);\r\nc1._x = 26;\r\nc1._y = 42;\r\n"
+            "c1.setLabel(\"Press\");\r\n" + style + "c1.setStyle(myStyle);"
+            "c2.vConvertMC(\"VCheckBox\");\r\nc2._x = 26;\r\nc2._y = 42;\r\nc2.setLabel(\"Press\");\r\n" + style +
+            "c2.setStyle(myStyle);"
+            "c3.vConvertMC(\"VListBox\",{'_x':26,'_y':42,'width':100,'rowcount':1});\r\n" + style +
+            "c3.setStyle(myStyle);");
+    EXPECT_EQ(scriptOf(1), "") << "the first key frame brought the scripts";
+}
+
+}  // namespace
+
+namespace {
+
+// The ActionScript 3 player gets the slides as a play list: embedded
+// pictures by their classes, external ones by path, a caption from the
+// bottom measured on the whole height with its markup characters as
+// entities, and no item for a JPEG named ".jpeg". A show without slides
+// still sets its (empty) list.
+TEST_F(ComponentRecordsTest, TheActionScript3PlayerGetsTheSlidesAsAPlayList)
+{
+    const std::string caption = Lines({"$toi$", "$l$", "5", "$t$", "10", "$r$", "3", "$h$", "30", "$ra$", "1", "$tx$",
+        "it's <b>&", "$ur$", "", "$bg$", "255", "$bo$", "0"});
+    ASSERT_EQ(Open(MovieRecord(1, 0) + ComponentDefinition("$ssh$", kSlideShowLines) +
+                   SlideOf("p\\a.png", "0", "") + caption + SlideOf(".\\p\\b's.gif", "1", "s\\b.mp3", "2") +
+                   SlideOf("p\\c.jpeg", "0", "") + ComponentDefinition("$ssh$", kSlideShowLines, "c2")),
+        1)
+        << m_Messages.LastText();
+    ASSERT_EQ(m_Doc.OpenDocumentText(SaveTwice()), 1) << m_Messages.LastText();
+    auto* show = Definition<CShapeSlideShow>(0);
+    auto* empty = Definition<CShapeSlideShow>(1);
+    ASSERT_TRUE(show && empty);
+    std::vector<std::string> paths, names;
+    int counter = 3;
+    show->CollectSlideImageClasses(paths, names, counter);
+    EXPECT_EQ(paths, (std::vector<std::string>{"p\\a.png", "p\\c.jpeg"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"Image_3", "Image_4"}));
+
+    std::string script;
+    show->GetAS3InitScript(script, 200, 300, "skin();");
+    EXPECT_EQ(script,
+        "setSize(200,300); \r\nvar s:Array = [3,30, 0.10];\r\n"
+        "var c:Array = [0x030000,0x040000,0x050000,0x060000,0x020000,0x010000];\r\nskin(); \r\n"
+        "defaultTextFormat = new TextFormat('Verdana',12,0x090000,1,0);\r\n"
+        "var plist:XML = <playlist start='0' repeat='false' shuffle='false'>\r\n"
+        "  <item label=' ' timing='still'>\r\n"
+        "    <still asset='zq.slideimages.Image_3' bgcolor='0x000000' scalemode='2' tid='0x4013ff40' ttime='2' "
+        "itime='4'/>\r\n"
+        "    <overlays transition='0' timeframe='0,1,3,4'>"
+        "        <overlay x='5' y='260' width='190' height='30' text='it\\'s &lt;b&gt;&amp;' cradius='3' line='0x000000' "
+        "fill='0xff0000' />\r\n"
+        "    </overlays>\r\n  </item>\r\n"
+        "  <item label=' ' timing='still'>\r\n"
+        "    <still src='p/b\\'s.gif' bgcolor='0x000000' scalemode='2' tid='0x4013ff40' ttime='2' itime='4' "
+        "effects='4'/>\r\n"
+        "    <audio src='s\\\\b.mp3' />\r\n  </item>\r\n"
+        "</playlist>;\r\nsetXMLPlaylist(plist);\r\n");
+    script.clear();
+    empty->GetAS3InitScript(script, 80, 80, "");
+    EXPECT_TRUE(script.ends_with("];\r\nvar plist:XML = <playlist start='0' repeat='false' shuffle='false'>\r\n"
+                                 "</playlist>;\r\nsetXMLPlaylist(plist);\r\n"))
+        << script;
+}
+
 }  // namespace

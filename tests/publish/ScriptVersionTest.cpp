@@ -166,6 +166,53 @@ TEST_F(ScriptVersion, ComponentsTakeTheFormOfTheirNewScriptGeneration)
     EXPECT_TRUE(m_Messages.shown.empty()) << m_Messages.LastText();
 }
 
+// The slide show's sound mode keeps its meaning across the two players; a
+// plain scroll pane's single file becomes the first page of its
+// ActionScript 2 form. Both hold through a save and an open.
+TEST_F(ScriptVersion, TheSlideShowAndScrollPaneCarryTheirSettingsAcrossTheChange)
+{
+    ComponentClip("VC8_SlideShow", "zq.components.MediaPlayer");
+    ComponentClip("VC8_ContentPane", "zq.components.ContentPane");
+    m_Doc.m_SwfVersion = 8;
+    auto* show = Component<CShapeSlideShow, CSlideShowByFrame>("show", 1);
+    show->SetKindValue("$ss$", "1");
+    auto* pane = Component<CShapeScrollPane, CScrollPaneByFrame>("pane", 0);
+    pane->SetKindValue("$ip$", "pictures\\sea.png");
+
+    publish::ApplyExportSettings(m_Doc, WithVersion(9));
+    EXPECT_EQ(show->m_ComponentVersion, 2);
+    EXPECT_EQ(show->KindValue("$ss$"), "0") << "1 in the old player is 0 in the new";
+    show->SetKindValue("$ss$", "1");
+    publish::ApplyExportSettings(m_Doc, WithVersion(8));
+    EXPECT_EQ(show->m_ComponentVersion, 1);
+    EXPECT_EQ(show->KindValue("$ss$"), "2");
+    EXPECT_EQ(pane->m_ComponentVersion, 1);
+    ASSERT_EQ(pane->GetPageCount(), 1);
+    EXPECT_EQ(pane->GetPageKind(0), 4);
+    EXPECT_EQ(pane->KindValue("$ip$"), "");
+
+    const std::filesystem::path saved = m_Folder / "converted.zev";
+    ASSERT_EQ(m_Doc.OnSaveDocument(saved), 1) << m_Messages.LastText();
+    CZevDoc again;
+    again.m_ComponentsLoaded = 1;
+    CDocumentHost* previous = SetDocumentHost(&again);
+    ASSERT_EQ(again.OnOpenDocument(saved), 1) << m_Messages.LastText();
+    CZevMovie& movie = *again.GetMovie();
+    CShapeSlideShow* shown = nullptr;
+    CShapeScrollPane* paned = nullptr;
+    for (int i = 0; i < movie.GetShapeParentCount(); ++i) {
+        shown = shown ? shown : dynamic_cast<CShapeSlideShow*>(movie.GetShapeParent(i));
+        paned = paned ? paned : dynamic_cast<CShapeScrollPane*>(movie.GetShapeParent(i));
+    }
+    ASSERT_TRUE(shown && paned);
+    EXPECT_EQ(shown->KindValue("$ss$"), "2");
+    ASSERT_EQ(paned->GetPageCount(), 1);
+    std::string file;
+    paned->GetPageFile(0, file);
+    EXPECT_EQ(file, "pictures\\sea.png");
+    SetDocumentHost(previous);
+}
+
 // Without the component file's clips the user is told once per change.
 TEST_F(ScriptVersion, AMissingComponentClipIsReportedOnce)
 {

@@ -8,6 +8,7 @@
 #include "export/swf/BitmapTags.h"
 #include "export/swf/FontTags.h"
 #include "export/swf/LibraryMedia.h"
+#include "export/swf/SlideShowMedia.h"
 #include "export/swf/SwfExportSession.h"
 #include "export/swf/SwfMovieWriter.h"
 #include "export/swf/SwfScriptActions.h"
@@ -179,6 +180,8 @@ void WriteExportAssets(CExportSwf& writer, CZevDoc& doc, const std::vector<SwfSk
                 entries.emplace_back(skinId++, SkinExportName(style.name, file));
     if (doc.m_VideoHolderId > 0)
         entries.emplace_back(doc.m_VideoHolderId, "VC8_VideoHolder");
+    if (!doc.IsAS3())
+        AppendSlideAssetEntries(doc, entries);
     WriteExportAssetsTag(writer, entries);
 }
 
@@ -378,6 +381,8 @@ SwfExportResult ExportSwfMovie(CZevDoc& doc, const std::string& destination, con
             return fail("a movie clip could not be written");
         if (!WriteLibraryMedia(body, doc, nextId) || writer.Failed())
             return fail("a library sound or bitmap could not be written");
+        if (!WriteSlideShowMedia(writer, doc, nextId, body.m_Told) || writer.Failed())
+            return fail("the slide shows' pictures could not be written");
         // The names must be known before the main timeline's first frame runs.
         WriteExportAssets(writer, doc, {});
     }

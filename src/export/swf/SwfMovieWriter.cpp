@@ -20,6 +20,7 @@
 #include "model/movie/FrameGroup.h"
 #include "model/tween/TweenBuild.h"
 #include "model/tween/TweenFrameIndex.h"
+#include "model/tween/TweenShape.h"
 #include "model/movie/MovieTree.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"

@@ -34,14 +34,19 @@ struct Colour {
 constexpr Colour kPictures[] = {{"1 red.jpg", 0xE02020}, {"2 green.png", 0x20C040}, {"3 blue.gif", 0x2040E0},
                                 {"4 yellow.png", 0xE0E020}, {"5 purple.jpg", 0xA020C0}};
 
-// The colour at the middle of a picture, or -1 when it cannot be read.
-long Middle(const fs::path& png)
+// The colour at a point of a picture (its middle when none is given), or
+// -1 when it cannot be read.
+long Middle(const fs::path& png, int x = -1, int y = -1)
 {
     rendertest::Picture p;
     std::string error;
     if (!rendertest::ReadPng(png.string(), p, error) || p.pixels.empty())
         return -1;
-    return static_cast<long>(p.pixels[static_cast<std::size_t>(p.height / 2 * p.width + p.width / 2)]);
+    x = x < 0 ? p.width / 2 : x;
+    y = y < 0 ? p.height / 2 : y;
+    if (x >= p.width || y >= p.height)
+        return -1;
+    return static_cast<long>(p.pixels[static_cast<std::size_t>(y * p.width + x)]);
 }
 
 // The picture's colour shows: its strongest channel leads the others by
@@ -149,6 +154,67 @@ TEST_F(SlideShowClient, AWizardShowPlaysItsPicturesAtTheirTimesInRuffleAndChromi
         EXPECT_TRUE(p["errors"].empty()) << p.dump();
     EXPECT_TRUE(Shows(Middle(at16), first)) << std::hex << Middle(at16);
     EXPECT_TRUE(Shows(Middle(at57), second)) << std::hex << Middle(at57);
+}
+
+// The script-based form: one slide-show component whose library clip
+// plays the pictures by the clock. Two seconds a picture, and the wizard's
+// second transition (a slide to the left) over two more: the first picture
+// shows until 2 s, the second slides in until 4 s and shows until 6 s.
+TEST_F(SlideShowClient, AScriptBasedShowPlaysItsPicturesAtTheirTimesInRuffle)
+{
+    if (!fs::exists("/usr/bin/convert"))
+        PELLWICK_CLIENT_MISSING("ImageMagick (Debian imagemagick) is not installed");
+    const fs::path folder = scratch.Path() / "scripted";
+    fs::create_directories(folder);
+    char hex[8];
+    for (const Colour& c : kPictures) {
+        std::snprintf(hex, sizeof hex, "#%06X", c.rgb);
+        const clients::ProcessResult made =
+            clients::RunProcess({"/usr/bin/convert", "-size", "160x120", std::string("xc:") + hex, (folder / c.file).string()}, 60);
+        ASSERT_EQ(made.exitCode, 0) << made.err;
+    }
+    doc.DeleteContents();
+    ASSERT_EQ(doc.OnNewDocument(), 1);
+    Choices c;
+    c.folder = folder;
+    c.duration = 1;
+    Walk(c);
+    const fs::path zev = clients::ClientOutput("app", "scripted.zev");
+    ASSERT_EQ(doc.OnSaveDocument(zev), 1);
+    ASSERT_TRUE(frame.OpenDocumentFile(zev.string()));
+    CShapeSlideShow* show = SlideShow();
+    ASSERT_NE(show, nullptr) << "opened again";
+    EXPECT_TRUE(show->IsAttachedAS2());
+    ASSERT_EQ(show->m_Slides.size(), 5u);
+
+    const fs::path swf = clients::ClientOutput("app", "scripted.swf");
+    const ProgramRun exported = Pellwick({"export", zev.string(), "--swf", "-o", swf.string()});
+    ASSERT_EQ(exported.exitCode, 0) << exported.err;
+    EXPECT_EQ(exported.err.find("slide"), std::string::npos) << exported.err;
+    const std::string missing = clients::MissingPlayer();
+    if (!missing.empty())
+        PELLWICK_CLIENT_MISSING("SWF player unavailable: " << missing);
+    clients::BatchMovie movie{swf, {}};
+    movie.options.milliseconds = 1000;
+    movie.options.screenshot = clients::ClientOutput("app", "scripted-1000.png");
+    movie.options.laterShots = {{3000, clients::ClientOutput("app", "scripted-3000.png")},
+                                {5000, clients::ClientOutput("app", "scripted-5000.png")}};
+    const std::vector<clients::RuffleResult> results = clients::RunRuffleBatch({movie});
+    ASSERT_EQ(results.size(), 1u);
+    ASSERT_TRUE(results[0].ran) << results[0].report;
+    EXPECT_TRUE(results[0].errors.empty()) << results[0].report;
+    const std::uint32_t first = 0x2040E0, second = 0xE02020;
+    EXPECT_TRUE(Shows(Middle(movie.options.screenshot), first)) << std::hex << Middle(movie.options.screenshot);
+    EXPECT_TRUE(Shows(Middle(movie.options.laterShots[1].second), second))
+        << std::hex << Middle(movie.options.laterShots[1].second);
+    // Half way through the change the second picture has slid in over part
+    // of the first, from the right.
+    const fs::path& change = movie.options.laterShots[0].second;
+    EXPECT_TRUE(Shows(Middle(change, 10, 50), first)) << std::hex << Middle(change, 10, 50);
+    EXPECT_TRUE(Shows(Middle(change, 150, 50), second)) << std::hex << Middle(change, 150, 50);
+    // The navigation bar takes the bottom 19 pixels.
+    const long bar = Middle(movie.options.screenshot, 2, 115);
+    EXPECT_TRUE(bar >= 0 && !Shows(bar, first)) << std::hex << bar;
 }
 
 }  // namespace slide_show_client_test

@@ -139,6 +139,7 @@ public:
 class CScrollPaneByFrame : public CComponentByFrame {
 public:
     PELLWICK_BYFRAME_KIND(CScrollPaneByFrame)
+    void GetComponentConversionScript(std::string& script) const override;
     // At least 75 by 75 without the ActionScript 3 class.
     void LimitSize(float& width, float& height) const override;
 };

@@ -132,6 +132,18 @@ std::unique_ptr<CSlidePage> CSlidePage::Clone() const
     return copy;
 }
 
+void CSlidePage::ExportImageToSwf(CSlideMediaSink& sink, int& idCounter)
+{
+    if (const int id = sink.WriteSlideImage(GetImageFile(), idCounter))
+        m_ImageCharacterId = id;
+}
+
+void CSlidePage::ExportSoundToSwf(CSlideMediaSink& sink, int& idCounter)
+{
+    if (const int id = sink.WriteSlideSound(GetSoundFile(), idCounter))
+        m_SoundCharacterId = id;
+}
+
 std::unique_ptr<CHeldEffect> CSlidePage::SetHtml5Transition(std::unique_ptr<CHeldEffect> transition)
 {
     std::swap(m_Html5Transition, transition);

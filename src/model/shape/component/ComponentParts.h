@@ -30,6 +30,17 @@ public:
     CHeldRecord m_Record;
 };
 
+// What writes a slide's picture and sound into the movie being exported.
+class CSlideMediaSink {
+public:
+    virtual ~CSlideMediaSink() = default;
+    // Writes the file as a definition under the next id of `idCounter`, the
+    // path as the slide stores it; answers that id, or 0 when no definition
+    // was written (a missing file takes no id, an unreadable one does).
+    virtual int WriteSlideImage(const std::string& path, int& idCounter) = 0;
+    virtual int WriteSlideSound(const std::string& path, int& idCounter) = 0;
+};
+
 // A slide of a slide show: its own record, then its HTML5 transition and
 // its overlays.
 class CSlidePage {
@@ -66,9 +77,24 @@ public:
     // The image file, then " [link]" when the slide links somewhere.
     void GetListText(std::string& out) const;
 
+    // 0 embedded in the movie, 1 loaded from beside it.
+    int GetSoundEmbedLoad() const { return Number("$es$"); }
+    std::string GetSoundFile() const { return Text("$au$"); }
+    // The picture and the sound written into an SWF movie under the next ids
+    // of `idCounter`, their ids kept; a file the sink cannot write keeps none.
+    void ExportImageToSwf(CSlideMediaSink& sink, int& idCounter);
+    void ExportSoundToSwf(CSlideMediaSink& sink, int& idCounter);
+
     CHeldRecord m_Record;
     std::unique_ptr<CHeldEffect> m_Html5Transition;
     std::vector<std::unique_ptr<CTextOverlayItem>> m_Overlays;
+    // Working values of the current export, never saved or copied: the names
+    // the movie's scripts find the picture and the sound by, and their ids.
+    std::string m_ImageSymbolName;
+    std::string m_SoundSymbolName;
+    std::string m_ImageClassName;
+    int m_ImageCharacterId = 0;
+    int m_SoundCharacterId = 0;
 
 private:
     std::string Text(const char* tag) const;

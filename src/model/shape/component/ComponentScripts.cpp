@@ -568,3 +568,18 @@ void CListBoxByFrame::GetComponentConversionScript(std::string& script) const
             script += name + ".addItem(\"" + Escaped(item->m_Record.Find("$n$")) + "\",\"" +
                       Escaped(item->m_Record.Find("$v$")) + "\");\r\n";
 }
+
+void CScrollPaneByFrame::GetComponentConversionScript(std::string& script) const
+{
+    std::string name;
+    int w = 0, h = 0, x = 0, y = 0;
+    if (!ConversionValues(name, w, h, x, y))
+        return;
+    const auto& pane = static_cast<const CShapeComponent&>(*m_Shape);
+    script = name + ".vConvertMC(\"VScrollPane\",{'width':" + std::to_string(w) + ",'height':" + std::to_string(h) +
+             ",'_x':" + std::to_string(x) + ",'_y':" + std::to_string(y) + ",allowDragging:true});\r\n";
+    pane.GetStyleScript(script);
+    script += name + ".setStyle(myStyle);";
+    if (const std::string file = pane.KindValue("$ip$"); !file.empty())
+        script += name + ".loadContent(\"" + Escaped(&file) + "\");\r\n";
+}

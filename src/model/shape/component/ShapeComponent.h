@@ -7,6 +7,7 @@
 #include <string>
 #include <memory>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "format/zev/HeldRecord.h"
@@ -197,6 +198,11 @@ public:
     int AttachAS3ComponentClip(CDocumentHost& document, CZevMovie* clip, int resetColours);
     // Back to the plain form: no clip, its timeline given up.
     void DetachClip();
+    // What a kind changes of its own when it leaves its ActionScript 2 or 3
+    // form, and after it took its ActionScript 2 clip from another form.
+    virtual void BeforeLeavingAS2() {}
+    virtual void BeforeLeavingAS3() {}
+    virtual void AfterAttachAS2() {}
     // The set-up an ActionScript 3 movie runs in the instance class of a
     // placed component of that size, `skin` the skin's own lines for the
     // kind; appended to `out`. The kinds without a class write nothing.
@@ -303,6 +309,8 @@ public:
     // Out-of-range indices change nothing.
     void DeletePage(int index);
     void SwapPages(int first, int second);
+    // The single file of the plain form becomes the first page.
+    void AfterAttachAS2() override;
     // The colour of the page numbers of a multipage pane ("$pc$").
     uint32_t GetPageNumberColor() const { return static_cast<uint32_t>(std::strtoul(KindValue("$pc$").c_str(), nullptr, 10)); }
     void SetPageNumberColor(uint32_t colour) { SetKindValue("$pc$", std::to_string(colour)); }
@@ -333,6 +341,32 @@ public:
     // Keeps a copy of the first of `skins` that is the player controls of a
     // slide show; 0 when none is.
     int AttachHtml5Skin(const std::vector<const CComponentSkinHtml5Parameters*>& skins);
+    CSlidePage* GetSlideAt(int index) const;
+
+    // The clip's set-up for one placed instance of that size: its look, then
+    // its slides and their captions.
+    void BuildAS2ClipEventScript(std::string& out, int width, int height) const override;
+    // The sound mode's meaning differs between the two forms' players.
+    void BeforeLeavingAS2() override;
+    void BeforeLeavingAS3() override;
+
+    // An SWF export's resources: each distinct embedded picture (and sound)
+    // once, named "VC8_SLIDEIMAGE_" (or "VC8_SLIDESOUND_") and the running
+    // `nameCounter`, under the last slide that uses it.
+    void ExportSlideImages(CSlideMediaSink& sink, int& idCounter, int& nameCounter);
+    void ExportSlideSounds(CSlideMediaSink& sink, int& idCounter, int& nameCounter);
+    // The (id, name) entries of the ExportAssets tag for what was written.
+    void WriteSlideAssetEntries(std::vector<std::pair<int, std::string>>& entries) const;
+    int CountDistinctEmbeddedImages() const;
+    int CountDistinctEmbeddedSounds() const;
+    // Sets `flag` when a slide's transition draws from the transitions picture.
+    void NeedsTransitionBitmap(int& flag) const;
+    // The ActionScript 3 export's embedded pictures: each embedded slide's
+    // file and its class name "Image_" and the running `counter`, kept on
+    // the slide.
+    void CollectSlideImageClasses(std::vector<std::string>& paths, std::vector<std::string>& names, int& counter);
+    // The player's set-up: its size, look and the slides as a play list.
+    void GetAS3InitScript(std::string& out, int width, int height, const std::string& skin) const override;
 
     std::vector<std::unique_ptr<CSlidePage>> m_Slides;
     std::unique_ptr<CHeldEffect> m_Html5Skin;
@@ -340,6 +374,12 @@ public:
 protected:
     int SaveParts(CRecordWriter& writer) const override;
     void CopyPartsTo(CShapeComponent& target) const override;
+
+private:
+    // The slides whose picture (or sound) a movie embeds, each file once:
+    // the last slide of those that share it.
+    std::vector<CSlidePage*> EmbeddedImageSlides() const;
+    std::vector<CSlidePage*> EmbeddedSoundSlides() const;
 };
 
 class CShapeMediaPlayer : public CShapeComponent {

@@ -1,0 +1,144 @@
+#include "export/swf/SlideShowMedia.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "document/SwfWriterSinks.h"
+#include "document/ZevDoc.h"
+#include "export/swf/SwfExportSession.h"
+#include "format/swf/ExportSwf.h"
+#include "model/movie/ZevMovie.h"
+#include "model/shape/component/ComponentParts.h"
+#include "model/shape/component/ShapeComponent.h"
+#include "platform/FileSystem.h"
+#include "render/image/Image.h"
+
+namespace slide_show_media {
+
+template <class Visit>
+void ForEachSlideShow(CZevDoc& doc, Visit visit)
+{
+    ForEachExportMovie(doc, [&](CZevMovie& movie) {
+        for (int i = 0; i < movie.GetShapeParentCount(); ++i)
+            if (auto* show = dynamic_cast<CShapeSlideShow*>(movie.GetShapeParent(i)))
+                visit(*show);
+    });
+}
+
+std::string Lower(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+class CSlideMediaWriter : public CSlideMediaSink, public CSwfBitmapSink {
+public:
+    CSlideMediaWriter(CExportSwf& writer, CZevDoc& doc, std::vector<std::string>& told)
+        : m_Writer(writer), m_Doc(doc), m_Told(told)
+    {
+    }
+
+    int WriteSlideImage(const std::string& path, int& idCounter) override
+    {
+        const std::string resolved = m_Doc.ResolvePath(path);
+        if (!Exists(resolved)) {
+            m_Told.push_back("Can't find slide image " + resolved);
+            return 0;
+        }
+        const int id = ++idCounter & 0xFFFF;
+        return WritePicture(resolved, id) ? id : 0;
+    }
+
+    int WriteSlideSound(const std::string& path, int& idCounter) override
+    {
+        const std::string resolved = m_Doc.ResolvePath(path);
+        if (!Exists(resolved)) {
+            m_Told.push_back("Can't find slide sound " + resolved);
+            return 0;
+        }
+        const int id = ++idCounter & 0xFFFF;
+        const size_t dot = resolved.find_last_of('.');
+        const std::string extension = dot == std::string::npos ? std::string() : Lower(resolved.substr(dot + 1));
+        // Other kinds have no SWF form: the id stays used, nothing is written.
+        int written = 0;
+        if (extension == "wav")
+            written = m_Writer.WriteDefineSoundWav(resolved, id, m_Doc.m_WavBits);
+        else if (extension == "mp3")
+            written = m_Writer.WriteDefineSoundMp3(resolved, id);
+        return written ? id : 0;
+    }
+
+    bool WriteBitmapFile(const std::filesystem::path& path, int id) override
+    {
+        return WritePicture(path.string(), id);
+    }
+
+private:
+    static bool Exists(const std::string& path)
+    {
+        std::error_code error;
+        return !path.empty() && std::filesystem::is_regular_file(platform::MapPath(path), error);
+    }
+
+    // JPEG for an opaque picture, the lossless form (or JPEG with its alpha
+    // plane, as the document chooses) for one with transparency.
+    bool WritePicture(const std::string& path, int id)
+    {
+        render::Image image;
+        if (render::ReadImageFile(path, image) != render::kImageOk || image.width <= 0 || image.height <= 0)
+            return false;
+        SwfBitmapData data;
+        data.Width = image.width;
+        data.Height = image.height;
+        data.Pixels.reserve(image.pixels.size());
+        data.Alpha.reserve(image.pixels.size());
+        for (const std::uint32_t argb : image.pixels) {
+            data.Pixels.push_back((argb >> 16 & 0xFF) | (argb & 0xFF00) | (argb & 0xFF) << 16);
+            data.Alpha.push_back(static_cast<std::uint8_t>(argb >> 24));
+            data.HasAlpha = data.HasAlpha || (argb >> 24) != 0xFF;
+        }
+        const int quality = std::clamp(static_cast<int>(m_Doc.m_JpegQuality), 1, 100);
+        if (!data.HasAlpha)
+            m_Writer.WriteDefineBitsJpeg2(id, data.Width, data.Height, data.Pixels, quality);
+        else if (m_Doc.m_AdvancedQualityFlag)
+            m_Writer.WriteDefineBitsJPEG3(id, data.Width, data.Height, data.Pixels, quality, data.Alpha);
+        else
+            m_Writer.WriteDefineBitsLossless2(id, data);
+        return m_Writer.Failed() == 0;
+    }
+
+    CExportSwf& m_Writer;
+    CZevDoc& m_Doc;
+    std::vector<std::string>& m_Told;
+};
+
+}  // namespace slide_show_media
+
+using namespace slide_show_media;
+
+bool WriteSlideShowMedia(CExportSwf& writer, CZevDoc& doc, int& nextId, std::vector<std::string>& told)
+{
+    bool shows = false;
+    int needsBitmap = 0;
+    ForEachSlideShow(doc, [&](CShapeSlideShow& show) {
+        shows = true;
+        show.NeedsTransitionBitmap(needsBitmap);
+    });
+    doc.m_TransitionsBitmapId = 0;
+    CSlideMediaWriter media(writer, doc, told);
+    if ((shows && needsBitmap) || doc.m_AdvancedExportFlag)
+        if (!doc.WriteTransitionsBitmap(nextId, media))
+            return false;
+    int images = 0, sounds = 0;
+    ForEachSlideShow(doc, [&](CShapeSlideShow& show) { show.ExportSlideImages(media, nextId, images); });
+    ForEachSlideShow(doc, [&](CShapeSlideShow& show) { show.ExportSlideSounds(media, nextId, sounds); });
+    return writer.Failed() == 0;
+}
+
+void AppendSlideAssetEntries(CZevDoc& doc, std::vector<std::pair<int, std::string>>& entries)
+{
+    ForEachSlideShow(doc, [&](CShapeSlideShow& show) { show.WriteSlideAssetEntries(entries); });
+}
