@@ -9,7 +9,9 @@
 
 #include "app/dialogs/InsertFileDlgs.h"
 #include "app/dialogs/PlayIntervalDlg.h"
+#include "editing/tools/ToolPalette.h"
 #include "insertfile.h"
+#include "resource.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeByFrame.h"
@@ -88,6 +90,12 @@ TEST_F(InsertFileDlgsTest, TextEffectTakesTheUsersTextPlaysAndIsInsertedOverItsK
     ASSERT_TRUE(kFontsPinned);
     frame.GoToFrame(0);
     const int keyFrames = Movie().GetKeyFrameCount();
+    ASSERT_EQ(app.m_bHideTextEffectsInfo, 0);
+    driver.ExpectDialog(IDD_INFO_ASK_AGAIN, [](HWND d) {
+        EXPECT_EQ(platform::GetWindowText(d), "Text Effects Library Outdated");
+        platform::ClickButton(platform::GetDlgItem(d, IDC_DONT_SHOW_AGAIN));
+        Press(d, platform::IDCANCEL);
+    });
     driver.ExpectDialog(IDD_TEXT_EFFECTS_TEMPLATE, std::vector<DialogDriver::Script>{
         [](HWND d) {
             auto& dialog = DialogOf<CTemplateDlg>(d);
@@ -122,6 +130,17 @@ TEST_F(InsertFileDlgsTest, TextEffectTakesTheUsersTextPlaysAndIsInsertedOverItsK
     frame.SendMessage(platform::WM_COMMAND, 32951, 0);
     EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
     EXPECT_EQ(Movie().GetOutputFrameCount(), 0) << "the staged frames go after the merge";
+    // The libraries button repeats the command from now on.
+    tools::CToolPalette* palette = frame.GetToolPalette();
+    ASSERT_NE(palette, nullptr);
+    for (const tools::PaletteButton& button : palette->Buttons())
+        if (button.name == "libraries")
+            EXPECT_EQ(button.command, 32951);
+    // Told not to, the note stays away: the picker opens at once.
+    EXPECT_EQ(app.m_bHideTextEffectsInfo, 1);
+    driver.ExpectDialog(IDD_TEXT_EFFECTS_TEMPLATE, [](HWND d) { Press(d, platform::IDCANCEL); });
+    frame.SendMessage(platform::WM_COMMAND, 32951, 0);
+    EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
     ASSERT_GE(Movie().GetKeyFrameCount(), 4);
 
     const fs::path saved = scratch.Path() / "with-effect.zev";
