@@ -247,4 +247,20 @@ TEST_F(InsertFileDlgsTest, ACancelledInsertLeavesTheLibraryAsItWas)
     }
 }
 
+// In a button's timeline only a whole movie may come in (it goes to the
+// enclosing timeline); the library pickers and galleries are greyed.
+TEST_F(InsertFileDlgsTest, InAButtonsTimelineOnlyInsertMovieIsOffered)
+{
+    const int commands[] = {32890, 32951, 33066, 33085, 33110, 33117};
+    for (const int command : commands)
+        EXPECT_TRUE(frame.QueryCommand(static_cast<platform::UINT>(command)).m_bEnabled) << command;
+    Movie().m_ExportsInline = 1;
+    for (const int command : commands)
+        EXPECT_EQ(frame.QueryCommand(static_cast<platform::UINT>(command)).m_bEnabled, command == 32890) << command;
+    // A command that slips through does nothing: no dialog opens.
+    frame.SendMessage(platform::WM_COMMAND, 32951, 0);
+    EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+    Movie().m_ExportsInline = 0;
+}
+
 }  // namespace
