@@ -263,4 +263,26 @@ TEST_F(InsertFileDlgsTest, InAButtonsTimelineOnlyInsertMovieIsOffered)
     Movie().m_ExportsInline = 0;
 }
 
+// A movie goes into the timeline that holds the button, not into its states.
+TEST_F(InsertFileDlgsTest, InsertMovieLeavesAButtonsTimelineFirst)
+{
+    CVKeyFrame& shown = *Movie().GetKeyFrame(frame.State().m_CurrentFrame);
+    shown.DeselectShapes();
+    for (ShapeByFrame* record : shown.CurrentShapes()) {
+        record->m_Selected = 1;
+        break;
+    }
+    frame.State().UpdateSelectionKind();
+    frame.RunCommand(33222);  // Convert to Button
+    platform::PumpPostedMessages();
+    frame.RunCommand(960);  // Edit Button States
+    platform::PumpPostedMessages();
+    ASSERT_TRUE(frame.IsEditingSymbol());
+    driver.ExpectDialog(IDD_INSERT_MOVIE, [](HWND d) { Press(d, platform::IDCANCEL); });
+    frame.SendMessage(platform::WM_COMMAND, 32890, 0);
+    EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+    EXPECT_FALSE(frame.IsEditingSymbol());
+    EXPECT_TRUE(doc.CurrentMovie().m_IsMainMovie);
+}
+
 }  // namespace
