@@ -582,17 +582,28 @@ private:
     // window is gone, not over it.
     void SliderIdle();
     bool m_bSlidesWhenIdle = false;
-    // File > Insert from Animation Libraries > Clip Art... and Buttons...
+    // File > Insert from Animation Libraries and Insert Movie
     // (MainFrameGalleries.cpp).
     void MapGalleryCommands();
-    void ShowGallery(bool buttons);
+    // The galleries place the chosen art themselves.
+    void InsertClipArt();
+    void InsertButtonFromGallery();
+    void GalleryClosed(int placed);
+    // The movie pickers stage the chosen frames; Add merges them over the
+    // chosen key frames, an append puts them at the end.
+    void InsertTextEffectTemplate();
+    void InsertAnimatedClipArt();
+    void InsertMovieFile();
+    // False while playing or making bones: the command does nothing. Else
+    // the current operation ends, the libraries button takes the command
+    // and the floating windows close until the dialog is done.
+    bool BeginLibraryCommand(platform::UINT command);
+    bool ApplyPickedFrames(std::intptr_t result, int first, int last, const std::string& label);
+    void LibraryFramesInserted();
     // The content pane row's "Text/Html Settings", given to every selected pane.
     void EditTextHtmlSettings();
     // The web-interfaces picker; its answer waits in the document for 777.
     void InsertWebInterface();
-    // Insert Movie, Animated Clip Art and Text Effects Templates: the
-    // dialog stages the frames, Add merges them over its key frames.
-    void InsertDocumentFrames(platform::UINT command);
     void SceneListsIdle();
 public:
     // After the scene commands: the stage shows the current scene's first

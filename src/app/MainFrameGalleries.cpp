@@ -6,6 +6,7 @@
 #include "app/dialogs/InsertFileDlgs.h"
 #include "app/dialogs/WebInterfacesDlg.h"
 #include "document/ZevDoc.h"
+#include "editing/commands/SymbolContexts.h"
 #include "editing/tools/ToolPalette.h"
 #include "insertfile.h"
 #include "model/movie/ZevMovie.h"
@@ -20,32 +21,176 @@ constexpr const char* kClipartNoteSetting = "bHideClipartInfo";
 constexpr const char* kClipartNoteCaption = "Other Options for Clipart";
 constexpr const char* kClipartNoteText =
     "Pellwick imports SVG (with some limitations). See File > Import. There is a world of free SVG clipart on the web.";
+constexpr const char* kTextEffectsNoteSetting = "bDontShowTextLibAgain";
+constexpr const char* kTextEffectsNoteCaption = "Text Effects Library Outdated";
+constexpr const char* kTextEffectsNoteText =
+    "FYI this text effect library contains the first effects we created more than 14 years ago. Motion scripts are "
+    "far superior. See Effects menu bar.";
 
 constexpr platform::UINT kCmdInsertMovie = 32890;
 // Posted once the web-interfaces picker has closed.
 constexpr platform::UINT kCmdFinishWebInterface = 777;
+// The movie pickers' answers: the staged frames go to the end, or over the
+// chosen key frames.
+constexpr std::intptr_t kPickerAppend = 1216;
+
+// Keeps the document folder over a picker, which moves it to the library
+// movies it reads.
+class CDocFolderKeeper {
+public:
+    explicit CDocFolderKeeper(CZevDoc& doc) : m_Doc(doc), m_Folder(doc.GetDocFolder()) {}
+    ~CDocFolderKeeper() { Restore(); }
+    void Restore() { m_Doc.SetDocFolder(m_Folder); }
+    CDocFolderKeeper(const CDocFolderKeeper&) = delete;
+    CDocFolderKeeper& operator=(const CDocFolderKeeper&) = delete;
+
+private:
+    CZevDoc& m_Doc;
+    std::string m_Folder;
+};
 
 }  // namespace
 
-void CMainFrame::ShowGallery(bool buttons)
+bool CMainFrame::BeginLibraryCommand(platform::UINT command)
 {
     CZevDoc* doc = GetZevDoc();
-    if (!doc || m_bPlaying || IsBonesMode() || doc->CurrentMovie().m_ExportsInline)
+    if (!doc || !doc->GetCurrentMovie() || m_bPlaying || IsBonesMode())
+        return false;
+    EndCurrentOperation(false, false);
+    // A click on the libraries button repeats the last library command.
+    if (m_pToolPalette)
+        m_pToolPalette->ShowLibraryCommand(static_cast<int>(command));
+    CloseAllWindows();
+    return true;
+}
+
+bool CMainFrame::ApplyPickedFrames(std::intptr_t result, int first, int last, const std::string& label)
+{
+    CZevMovie& movie = GetZevDoc()->CurrentMovie();
+    // Nothing staged (Add before any preview) inserts nothing.
+    if (movie.GetOutputFrameCount() == 0)
+        return false;
+    if (result == kPickerAppend) {
+        movie.AppendOutputFramesAsKeyFrames(0);
+        return true;
+    }
+    if (result != IDC_INSERT_ADD || first < 0)
+        return false;
+    movie.MergeBufferedFrames(first, last < first ? first + movie.GetOutputFrameCount() - 1 : last, label, 0);
+    return true;
+}
+
+void CMainFrame::LibraryFramesInserted()
+{
+    GetZevDoc()->SetModifiedFlag(1);
+    TimelineChanged();
+    RefreshListsAndPanel();
+    InvalidateStage();
+}
+
+void CMainFrame::InsertTextEffectTemplate()
+{
+    if (IsEditingSymbol() || !BeginLibraryCommand(tools::kCmdTextEffects))
+        return;
+    CZevDoc* doc = GetZevDoc();
+    CDocFolderKeeper folder(*doc);
+    if (!m_App.m_bHideTextEffectsInfo)
+        m_FrameState.ShowInfoAskAgain(kTextEffectsNoteSetting, kTextEffectsNoteCaption, kTextEffectsNoteText);
+    CTemplateDlg dialog(m_App, *doc, this, m_FrameState.m_CurrentFrame, this);
+    const std::intptr_t result = dialog.DoModal();
+    folder.Restore();
+    doc->SetLoadedValues({doc->GetMovieWidth(), doc->GetMovieHeight(), doc->GetLoadedValues().color});
+    const bool inserted =
+        ApplyPickedFrames(result, dialog.m_nStartSel, dialog.m_nEndFrame, platform::LoadString(IDS_ADD_TEXT_EFFECTS));
+    doc->CurrentMovie().DeleteOutputFrames();
+    ReopenHiddenPalettes();
+    if (inserted)
+        LibraryFramesInserted();
+}
+
+void CMainFrame::InsertAnimatedClipArt()
+{
+    if (IsEditingSymbol() || !BeginLibraryCommand(tools::kCmdAnimatedClipArt))
+        return;
+    CZevDoc* doc = GetZevDoc();
+    CDocFolderKeeper folder(*doc);
+    CAnimatedArtDlg dialog(IDD_ANIMATED_CLIP_ART, m_App, *doc, this, m_FrameState.m_CurrentFrame, 1, this);
+    const std::intptr_t result = dialog.DoModal();
+    folder.Restore();
+    const bool inserted =
+        ApplyPickedFrames(result, dialog.m_nStartSel, dialog.m_nEndFrame, platform::LoadString(IDS_INSERTED_MOVIE));
+    CZevMovie& movie = doc->CurrentMovie();
+    movie.DeleteOutputFrames();
+    movie.PurgeUnusedDefinitions();
+    ReopenHiddenPalettes();
+    if (inserted)
+        LibraryFramesInserted();
+}
+
+void CMainFrame::InsertMovieFile()
+{
+    CZevDoc* doc = GetZevDoc();
+    if (!doc || !doc->GetCurrentMovie() || m_bPlaying || IsBonesMode())
         return;
     EndCurrentOperation(false, false);
-    if (!buttons)
-        m_FrameState.ShowInfoAskAgain(kClipartNoteSetting, kClipartNoteCaption, kClipartNoteText);
-    int placed = 0;
-    if (buttons) {
-        CButtonGalleryDlg gallery(m_App, *this, *doc, this);
-        placed = static_cast<int>(gallery.DoModal());
-    } else {
-        CClipartGalleryDlg gallery(*this, m_App, *doc, this);
-        placed = static_cast<int>(gallery.DoModal());
+    CloseAllWindows();
+    CDocFolderKeeper folder(*doc);
+    // A movie goes into the enclosing timeline, not into a button's; what
+    // the button's timeline had copied goes with it.
+    if (IsEditingSymbol()) {
+        CZevMovie& states = doc->CurrentMovie();
+        states.DeleteBufferObjects();
+        states.DeleteBufferKeyFrames();
+        RunCommand(editing::kCmdExitButtonStates);
     }
+    // What the previews bring into the library goes again unless added.
+    doc->MarkLibraryItemsUsed();
+    CInsertZevFileDlg dialog(IDD_INSERT_MOVIE, m_App, *doc, this, m_FrameState.m_CurrentFrame, 0, this);
+    const std::intptr_t result = dialog.DoModal();
+    folder.Restore();
+    const bool inserted =
+        ApplyPickedFrames(result, dialog.m_nStartSel, dialog.m_nEndFrame, platform::LoadString(IDS_INSERTED_MOVIE));
+    CZevMovie& movie = doc->CurrentMovie();
+    if (inserted) {
+        movie.ReloadMediaTree(0, 1);
+        doc->UpdateHolderTree();
+    }
+    movie.DeleteOutputFrames();
+    if (!inserted)
+        doc->RemoveUnusedLibraryItems();
+    doc->RefreshTextGlyphs(movie);
+    movie.PurgeUnusedDefinitions();
+    ReopenHiddenPalettes();
+    if (inserted)
+        LibraryFramesInserted();
+}
+
+void CMainFrame::InsertClipArt()
+{
+    if (IsEditingSymbol() || !BeginLibraryCommand(tools::kCmdClipArt))
+        return;
+    if (!m_App.m_bHideClipartInfo)
+        m_FrameState.ShowInfoAskAgain(kClipartNoteSetting, kClipartNoteCaption, kClipartNoteText);
+    CClipartGalleryDlg gallery(*this, m_App, *GetZevDoc(), this);
+    const int placed = static_cast<int>(gallery.DoModal());
+    GalleryClosed(placed);
+}
+
+void CMainFrame::InsertButtonFromGallery()
+{
+    if (IsEditingSymbol() || !BeginLibraryCommand(tools::kCmdButtonsLibrary))
+        return;
+    CButtonGalleryDlg gallery(m_App, *this, *GetZevDoc(), this);
+    const int placed = static_cast<int>(gallery.DoModal());
+    GalleryClosed(placed);
+}
+
+void CMainFrame::GalleryClosed(int placed)
+{
+    ReopenHiddenPalettes();
     if (placed == 0 || placed == ui::IDCANCEL)
         return;
-    doc->SetModifiedFlag(1);
+    GetZevDoc()->SetModifiedFlag(1);
     TimelineChanged();
     RefreshListsAndPanel();
     PostCommand(ID_SELECT_OBJECTS);
@@ -54,84 +199,29 @@ void CMainFrame::ShowGallery(bool buttons)
 
 void CMainFrame::InsertWebInterface()
 {
-    CZevDoc* doc = GetZevDoc();
-    if (!doc || m_bPlaying || IsBonesMode() || !doc->GetCurrentMovie())
+    if (IsEditingSymbol() || !BeginLibraryCommand(tools::kCmdLibraries))
         return;
-    EndCurrentOperation(false, false);
+    CZevDoc* doc = GetZevDoc();
     doc->m_WebInterfacePath.clear();
     if (doc->IsAS3())
         platform::AfxMessageBox(IDS_WI_AS3_NOTE);
     CWebInterfacesDlg dialog(m_App, *doc, this, this);
     doc->m_WebInterfaceResult = static_cast<int>(dialog.DoModal());
+    ReopenHiddenPalettes();
     PostCommand(kCmdFinishWebInterface);
-}
-
-void CMainFrame::InsertDocumentFrames(platform::UINT command)
-{
-    CZevDoc* doc = GetZevDoc();
-    if (!doc || m_bPlaying || IsBonesMode() || !doc->GetCurrentMovie())
-        return;
-    EndCurrentOperation(false, false);
-    CZevMovie& movie = doc->CurrentMovie();
-    const int current = m_FrameState.m_CurrentFrame;
-    // What the previews bring into the library goes again unless added.
-    const bool insertingMovie = command == kCmdInsertMovie;
-    if (insertingMovie)
-        doc->MarkLibraryItemsUsed();
-    std::intptr_t result = ui::IDCANCEL;
-    int first = 0, last = -1;
-    std::string label;
-    if (command == tools::kCmdTextEffects) {
-        CTemplateDlg dialog(m_App, *doc, this, current, this);
-        result = dialog.DoModal();
-        first = dialog.m_nStartSel;
-        last = dialog.m_nEndFrame;
-        label = platform::LoadString(IDS_ADD_TEXT_EFFECTS);
-    } else if (command == tools::kCmdAnimatedClipArt) {
-        CAnimatedArtDlg dialog(IDD_ANIMATED_CLIP_ART, m_App, *doc, this, current, 1, this);
-        result = dialog.DoModal();
-        first = dialog.m_nStartSel;
-        last = dialog.m_nEndFrame;
-        label = platform::LoadString(IDS_INSERTED_MOVIE);
-    } else {
-        CInsertZevFileDlg dialog(IDD_INSERT_MOVIE, m_App, *doc, this, current, 0, this);
-        result = dialog.DoModal();
-        first = dialog.m_nStartSel;
-        last = dialog.m_nEndFrame;
-        label = platform::LoadString(IDS_INSERTED_MOVIE);
-    }
-    // Nothing staged (Add before any preview) merges nothing.
-    const bool merged = result == IDC_INSERT_ADD && first >= 0 && movie.GetOutputFrameCount() > 0;
-    if (merged)
-        movie.MergeBufferedFrames(first, last < first ? first + movie.GetOutputFrameCount() - 1 : last, label, 0);
-    movie.DeleteOutputFrames();
-    if (insertingMovie && !merged)
-        doc->RemoveUnusedLibraryItems();
-    if (command != tools::kCmdTextEffects)
-        movie.PurgeUnusedDefinitions();
-    if (!merged)
-        return;
-    doc->SetModifiedFlag(1);
-    TimelineChanged();
-    RefreshListsAndPanel();
-    InvalidateStage();
 }
 
 void CMainFrame::MapGalleryCommands()
 {
-    for (const platform::UINT id : {kCmdInsertMovie, platform::UINT{tools::kCmdAnimatedClipArt},
-                                    platform::UINT{tools::kCmdTextEffects}}) {
-        OnCommandId(id, [this, id] { InsertDocumentFrames(id); });
-        OnUpdateId(id, [this](ui::CCmdUI* ui) {
-            const CZevDoc* doc = GetZevDoc();
-            ui->Enable(doc && !m_bPlaying && !IsBonesMode());
-        });
-    }
+    OnCommandId(kCmdInsertMovie, [this] { InsertMovieFile(); });
+    OnCommandId(tools::kCmdAnimatedClipArt, [this] { InsertAnimatedClipArt(); });
+    OnCommandId(tools::kCmdTextEffects, [this] { InsertTextEffectTemplate(); });
+    // Only the galleries grey while playing; the pickers then do nothing.
+    OnUpdateId(kCmdInsertMovie, [this](ui::CCmdUI* ui) { ui->Enable(GetZevDoc() && !IsBonesMode()); });
+    for (const platform::UINT id : {platform::UINT{tools::kCmdAnimatedClipArt}, platform::UINT{tools::kCmdTextEffects},
+                                    platform::UINT{tools::kCmdLibraries}})
+        OnUpdateId(id, [this](ui::CCmdUI* ui) { ui->Enable(GetZevDoc() && !IsBonesMode() && !IsEditingSymbol()); });
     OnCommandId(tools::kCmdLibraries, [this] { InsertWebInterface(); });
-    OnUpdateId(tools::kCmdLibraries, [this](ui::CCmdUI* ui) {
-        const CZevDoc* doc = GetZevDoc();
-        ui->Enable(doc && !m_bPlaying && !IsBonesMode());
-    });
     OnCommandId(kCmdFinishWebInterface, [this] {
         CZevDoc* doc = GetZevDoc();
         if (!doc || !doc->GetCurrentMovie())
@@ -145,11 +235,11 @@ void CMainFrame::MapGalleryCommands()
             InvalidateStage();
         }
     });
-    OnCommandId(tools::kCmdClipArt, [this] { ShowGallery(false); });
-    OnCommandId(tools::kCmdButtonsLibrary, [this] { ShowGallery(true); });
+    OnCommandId(tools::kCmdClipArt, [this] { InsertClipArt(); });
+    OnCommandId(tools::kCmdButtonsLibrary, [this] { InsertButtonFromGallery(); });
     for (const platform::UINT id : {platform::UINT{tools::kCmdClipArt}, platform::UINT{tools::kCmdButtonsLibrary}})
         OnUpdateId(id, [this](ui::CCmdUI* ui) {
             const CZevDoc* doc = GetZevDoc();
-            ui->Enable(doc && !m_bPlaying && !IsBonesMode() && !doc->CurrentMovie().m_ExportsInline);
+            ui->Enable(doc && !m_bPlaying && !IsBonesMode() && !IsEditingSymbol());
         });
 }

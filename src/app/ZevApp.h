@@ -238,6 +238,10 @@ public:
     std::vector<std::string> m_ArrowSkinNames;
 
     AppSettings m_Settings;
+    // The "Don't show again" answers of the libraries' notes, kept with the
+    // settings.
+    int32_t& m_bHideTextEffectsInfo = m_Settings.bDontShowTextLibAgain;
+    int32_t& m_bHideClipartInfo = m_Settings.bHideClipartInfo;
     int m_bShowScenesIcons = 0;
     int m_bDrawSymbols = 1;
     int m_bEditorRunning = 0;

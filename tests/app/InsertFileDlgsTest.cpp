@@ -9,7 +9,9 @@
 
 #include "app/dialogs/InsertFileDlgs.h"
 #include "app/dialogs/PlayIntervalDlg.h"
+#include "editing/tools/ToolPalette.h"
 #include "insertfile.h"
+#include "resource.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeByFrame.h"
@@ -88,6 +90,12 @@ TEST_F(InsertFileDlgsTest, TextEffectTakesTheUsersTextPlaysAndIsInsertedOverItsK
     ASSERT_TRUE(kFontsPinned);
     frame.GoToFrame(0);
     const int keyFrames = Movie().GetKeyFrameCount();
+    ASSERT_EQ(app.m_bHideTextEffectsInfo, 0);
+    driver.ExpectDialog(IDD_INFO_ASK_AGAIN, [](HWND d) {
+        EXPECT_EQ(platform::GetWindowText(d), "Text Effects Library Outdated");
+        platform::ClickButton(platform::GetDlgItem(d, IDC_DONT_SHOW_AGAIN));
+        Press(d, platform::IDCANCEL);
+    });
     driver.ExpectDialog(IDD_TEXT_EFFECTS_TEMPLATE, std::vector<DialogDriver::Script>{
         [](HWND d) {
             auto& dialog = DialogOf<CTemplateDlg>(d);
@@ -122,6 +130,17 @@ TEST_F(InsertFileDlgsTest, TextEffectTakesTheUsersTextPlaysAndIsInsertedOverItsK
     frame.SendMessage(platform::WM_COMMAND, 32951, 0);
     EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
     EXPECT_EQ(Movie().GetOutputFrameCount(), 0) << "the staged frames go after the merge";
+    // The libraries button repeats the command from now on.
+    tools::CToolPalette* palette = frame.GetToolPalette();
+    ASSERT_NE(palette, nullptr);
+    for (const tools::PaletteButton& button : palette->Buttons())
+        if (button.name == "libraries")
+            EXPECT_EQ(button.command, 32951);
+    // Told not to, the note stays away: the picker opens at once.
+    EXPECT_EQ(app.m_bHideTextEffectsInfo, 1);
+    driver.ExpectDialog(IDD_TEXT_EFFECTS_TEMPLATE, [](HWND d) { Press(d, platform::IDCANCEL); });
+    frame.SendMessage(platform::WM_COMMAND, 32951, 0);
+    EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
     ASSERT_GE(Movie().GetKeyFrameCount(), 4);
 
     const fs::path saved = scratch.Path() / "with-effect.zev";
@@ -226,6 +245,44 @@ TEST_F(InsertFileDlgsTest, ACancelledInsertLeavesTheLibraryAsItWas)
             EXPECT_EQ(doc.GetLibMovieClipCount(), previewed) << "Add keeps what the frames use";
         }
     }
+}
+
+// In a button's timeline only a whole movie may come in (it goes to the
+// enclosing timeline); the library pickers and galleries are greyed.
+TEST_F(InsertFileDlgsTest, InAButtonsTimelineOnlyInsertMovieIsOffered)
+{
+    const int commands[] = {32890, 32951, 33066, 33085, 33110, 33117};
+    for (const int command : commands)
+        EXPECT_TRUE(frame.QueryCommand(static_cast<platform::UINT>(command)).m_bEnabled) << command;
+    Movie().m_ExportsInline = 1;
+    for (const int command : commands)
+        EXPECT_EQ(frame.QueryCommand(static_cast<platform::UINT>(command)).m_bEnabled, command == 32890) << command;
+    // A command that slips through does nothing: no dialog opens.
+    frame.SendMessage(platform::WM_COMMAND, 32951, 0);
+    EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+    Movie().m_ExportsInline = 0;
+}
+
+// A movie goes into the timeline that holds the button, not into its states.
+TEST_F(InsertFileDlgsTest, InsertMovieLeavesAButtonsTimelineFirst)
+{
+    CVKeyFrame& shown = *Movie().GetKeyFrame(frame.State().m_CurrentFrame);
+    shown.DeselectShapes();
+    for (ShapeByFrame* record : shown.CurrentShapes()) {
+        record->m_Selected = 1;
+        break;
+    }
+    frame.State().UpdateSelectionKind();
+    frame.RunCommand(33222);  // Convert to Button
+    platform::PumpPostedMessages();
+    frame.RunCommand(960);  // Edit Button States
+    platform::PumpPostedMessages();
+    ASSERT_TRUE(frame.IsEditingSymbol());
+    driver.ExpectDialog(IDD_INSERT_MOVIE, [](HWND d) { Press(d, platform::IDCANCEL); });
+    frame.SendMessage(platform::WM_COMMAND, 32890, 0);
+    EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+    EXPECT_FALSE(frame.IsEditingSymbol());
+    EXPECT_TRUE(doc.CurrentMovie().m_IsMainMovie);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // object at once, each one undo step, saved and opened again.
 #include "AppTestSupport.h"
 
+#include <set>
+
 #include <filesystem>
 
 #include "app/dialogs/SpinRotateDlgs.h"
@@ -407,6 +409,42 @@ TEST_F(QuickEffectsTest, AnotherAnimationIsRemovedOnlyWhenTheUserSaysSo)
 
 namespace {
 constexpr UINT kAddZoomIn = 33086, kApplyMotionScriptToText = 33119;
+// Every style's Effects menu: each chooser it lists is greyed with nothing
+// selected and offered for one selected shape that it fits.
+TEST_F(QuickEffectsTest, EachStylesEffectsMenuOffersItsChoosersForASelection)
+{
+    const std::set<UINT> choosers{637, 730, 731, 33306, 33333, 33223, 33227, 33261, 993};
+    for (const int style : {779, 6196, 6213}) {
+        SCOPED_TRACE(style);
+        frame.SwitchStyle(style);
+        ASSERT_EQ(frame.GetSkillLevel(), style);
+        std::vector<UINT> listed;
+        const ui::CMenu& bar = *frame.GetMenu();
+        for (int k = 0; k < bar.GetMenuItemCount(); ++k)
+            if (const ui::CMenu::Item& top = bar.GetItem(k); top.popup && ui::CMenu::PlainText(top.text) == "Effects")
+                for (int i = 0; i < top.popup->GetMenuItemCount(); ++i)
+                    if (const UINT id = top.popup->GetItem(i).id; choosers.count(id))
+                        listed.push_back(id);
+        EXPECT_FALSE(listed.empty());
+        for (ShapeByFrame* r : Records())
+            r->Deselect();
+        frame.State().UpdateSelectionKind();
+        for (const UINT id : listed)
+            EXPECT_FALSE(frame.QueryCommand(id).m_bEnabled) << id << " with nothing selected";
+        ShapeByFrame& shape = *Records().front();
+        ASSERT_FALSE(shape.IsText());
+        shape.Select();
+        frame.State().UpdateSelectionKind();
+        const bool html5 = style == 6196 || style == 6213;
+        for (const UINT id : listed) {
+            // The character animation is for texts; the filters and blend
+            // modes are no HTML5 effects.
+            const bool offered = id != 33333 && !(html5 && (id == 33227 || id == 33261 || id == 993));
+            EXPECT_EQ(frame.QueryCommand(id).m_bEnabled, offered) << id << " for one shape";
+        }
+    }
+}
+
 }  // namespace
 
 // Zoom In on every selected object with the percentage and key frames

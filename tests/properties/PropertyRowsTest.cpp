@@ -311,6 +311,9 @@ TEST_F(PropertyListTest, NamedRowsPostTheirCommands)
     choice("fill colour", new CBodyColorPropertyItem("#0"), -1, {113});
     choice("peak colour", new CPeakColorItem("#0"), -1, {6155});
     choice("position/size", new CPositionPropertyItem("(1, 2)", false), -1, {6050});
+    // A button's two rows open the editor its pop-up menu opens.
+    choice("button actions", new CActionsPropertyItem("", true), -1, {767});
+    choice("button sound", new CBtnSoundPropertyItem("", true), -1, {767});
     choice("list items", new CListItemsPropertyItem("3 items"), -1, {822});
     choice("line style disabled", new CBorderStylePropertyItem("", false), -1, {});
     choice("leading enabled", new CTextFieldLeadingPropertyItem(""), -1, {956});

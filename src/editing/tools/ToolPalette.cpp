@@ -664,6 +664,21 @@ void CToolPalette::ShowEffectCommand(int command)
     }
 }
 
+void CToolPalette::ShowLibraryCommand(int command)
+{
+    for (std::size_t i = 0; i < m_Buttons.size(); ++i) {
+        PaletteButton& b = m_Buttons[i];
+        if (b.name != "libraries" || b.drawer.empty() || b.command == command)
+            continue;
+        if (std::find(b.drawer.begin(), b.drawer.end(), command) == b.drawer.end())
+            continue;
+        b.command = command;
+        if (ui::CToolbarBtn* button = ButtonControl(static_cast<int>(i)); button && button->m_hWnd)
+            button->SetBitmapCell(m_Strip, CellOf(command), m_nPaletteCellWidth, command);
+        return;
+    }
+}
+
 void CToolPalette::ShowOptionPage()
 {
     if (m_hWnd && HasOptionPages())

@@ -173,6 +173,9 @@ public:
     // An effect command runs: the effects button shows its picture pressed
     // and from now on repeats it; the options area shows the blank page.
     void ShowEffectCommand(int command);
+    // A library command runs: the libraries button shows its picture and
+    // from now on repeats it (the basic palette's button keeps its menu).
+    void ShowLibraryCommand(int command);
     // The scope changed elsewhere: the selection options page shows it
     // (a scope command, 554, 557, 558 or 559).
     void SetSelectionMode(int command);

@@ -29,6 +29,7 @@ TEST_F(TextEffectClientTest, TheInsertedEffectPlaysInThePlayer)
     if (const std::string missing = clients::MissingPlayer(); !missing.empty())
         PELLWICK_CLIENT_MISSING(missing);
     SetNumber("bDontAskGuideWizard", 1);
+    SetNumber("bDontShowTextLibAgain", 1);
     const fs::path folder = clients::ClientOutput("app", "text-effect");
     fs::create_directories(folder / "play");
     SetText("PlayFolder", (folder / "play").c_str());
