@@ -84,6 +84,9 @@ protected:
         // library has no slide-show clip to bind yet (told), and the key
         // frames it goes to are asked, the movie having several.
         bool placesComponent = false;
+        // Only told that the component library has no clip to bind (the
+        // movie has one key frame to place it in).
+        bool toldNoClip = false;
     };
     // The wizard chosen in the bar's list and walked to Finish.
     void Walk(const Choices& c)
@@ -157,7 +160,7 @@ protected:
             TypeIntoEdit(GetDlgItem(d, IDC_PATH_EDIT), chosenFolder);
             ClickButton(GetDlgItem(d, IDOK));
         });
-        if (c.placesComponent)
+        if (c.placesComponent || c.toldNoClip)
             driver.ExpectMessage("AttachVC8: can't attach to component movie clip", IDOK);
         if (c.placesComponent)
             driver.ExpectDialog(IDD_ADD_OPTIONS, [](HWND d) { ClickButton(GetDlgItem(d, IDOK)); });

@@ -333,9 +333,14 @@ public:
     // Keeps a copy of the first of `skins` that is the player controls of a
     // slide show; 0 when none is.
     int AttachHtml5Skin(const std::vector<const CComponentSkinHtml5Parameters*>& skins);
+    // What the names of this show's controls in an HTML5 page end with, set
+    // as the page names the show; not saved.
+    void SetInstanceSuffix(const std::string& suffix) { m_InstanceSuffix = suffix; }
+    const std::string& GetInstanceSuffix() const { return m_InstanceSuffix; }
 
     std::vector<std::unique_ptr<CSlidePage>> m_Slides;
     std::unique_ptr<CHeldEffect> m_Html5Skin;
+    std::string m_InstanceSuffix;
 
 protected:
     int SaveParts(CRecordWriter& writer) const override;
