@@ -13,6 +13,7 @@
 #include "common/TextFile.h"
 #include "common/XmlNodes.h"
 #include "document/ZevDoc.h"
+#include "effects/ComponentSkinScript.h"
 #include "effects/CssSets.h"
 #include "effects/ShaderFilters.h"
 #include "effects/ThreeDEffects.h"
@@ -744,6 +745,9 @@ void RegisterEffectKinds()
     });
     SetTextillateWriter(&WriteTextillatePage);
     SetHtml5ScriptWriter([](const CEffect& effect, const std::string& instance, std::string& out) {
+        // A component skin writes its controls for the component's suffix.
+        if (const auto* held = dynamic_cast<const CHeldEffect*>(&effect); held && held->HasTag("$ch5$"))
+            return WriteComponentSkinScript(*held, instance, out);
         const auto* script = dynamic_cast<const CMotionScriptHtml5Parameters*>(&effect);
         if (!script || script->IsHtml5Transition() || !script->IsMotionScriptEffect())
             return false;

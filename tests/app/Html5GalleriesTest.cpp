@@ -506,8 +506,7 @@ TEST_F(Html5GalleriesTest, TheEffectsCommandsOfTheHtml5StylesOpenTheGalleryForPi
 
 TEST_F(Html5GalleriesTest, TheSkinCommandOfTheHtml5StylesOpensTheSkinGalleryOfTheSelectedSlideShow)
 {
-    // The program ships no HTML5 skin: the reader, then the gallery, say so.
-    driver.ExpectMessage("Html5 skin was not successfully attached to slideshow in loading file", IDOK);
+    // The reader gives the show the program's own player controls.
     ASSERT_TRUE(frame.OpenDocumentFile(
         (fs::path(PELLWICK_SOURCE_DIR) / "tests/data/document/every-component.zev").string()));
     ShapeByFrame* placed = nullptr;
@@ -516,12 +515,12 @@ TEST_F(Html5GalleriesTest, TheSkinCommandOfTheHtml5StylesOpensTheSkinGalleryOfTh
             placed = r;
     ASSERT_NE(placed, nullptr);
     SelectOnly(placed);
-    ASSERT_EQ(static_cast<CShapeSlideShow*>(placed->GetShape())->GetHtml5Skin(), nullptr);
-    driver.ExpectMessage("Html5 was not successfully attached to component in CSkinsHtml5", IDOK);
-    driver.ExpectMessage("Html5 was not successfully attached to component in CSkinsHtml5", IDOK);
+    const CHeldEffect* skin = static_cast<CShapeSlideShow*>(placed->GetShape())->GetHtml5Skin();
+    ASSERT_NE(skin, nullptr);
+    EXPECT_EQ(*skin->Record().Find("$id$"), "VCRControls");
     driver.ExpectDialog(IDD_HTML5_GALLERY, [&](HWND d) {
         EXPECT_EQ(GetWindowText(d), "Component Skin");
-        EXPECT_TRUE(GetListItems(GetDlgItem(d, IDC_H5G_LIST)).empty());
+        EXPECT_EQ(GetListItems(GetDlgItem(d, IDC_H5G_LIST)), (std::vector<std::string>{"VCRControls"}));
         ClickButton(GetDlgItem(d, IDCANCEL));
     });
     frame.RunCommand(kComponentSkinCommand);

@@ -259,14 +259,14 @@ placed = render(components, 1, "components")
 
 
 def open_components():
-    """The components document: in the HTML5 style the slide show's skin is
-    reported missing while it loads; OK goes on."""
+    """The components document: in the HTML5 style the slide show takes the
+    program's own player controls as it loads, with no notice."""
     started = Program(components)
-    note = wait_for(lambda t: next((find_node(w, **{"class": "Button", "text": "OK"}) for w in t["windows"]
-                                    if w["visible"] and find_node(w, **{"class": "Static"}, text=SKIN_NOTE)), None),
-                    what="the slide show's skin is reported")
-    if note is not None:
-        click_node(note)
+    note = wait_for(lambda t: next((w for w in t["windows"] if w["visible"] and (
+        w["title"] == "components.zev - Pellwick" or find_node(w, **{"class": "Static"}, text=SKIN_NOTE))), None),
+        timeout=30, what="the document shows")
+    check(note is None or note["title"] == "components.zev - Pellwick",
+          "the slide show's skin is found as the document loads")
     shown = find_window("components.zev - Pellwick", timeout=30)
     if not check(shown is not None, "pellwick components.zev shows its window"):
         started.process.kill()

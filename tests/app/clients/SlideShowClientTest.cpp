@@ -217,4 +217,78 @@ TEST_F(SlideShowClient, AScriptBasedShowPlaysItsPicturesAtTheirTimesInRuffle)
     EXPECT_TRUE(bar >= 0 && !Shows(bar, first)) << std::hex << bar;
 }
 
+// The script-based show of three pictures, saved, opened again and exported
+// as an HTML5 page: Chromium shows the first picture, the second once the
+// first's second has passed, and the third after a click on the right arrow
+// of the program's own player controls.
+TEST_F(SlideShowClient, AScriptBasedShowTurnsItsSlidesAndItsRightArrowInChromium)
+{
+    if (!fs::exists("/usr/bin/convert"))
+        PELLWICK_CLIENT_MISSING("ImageMagick (Debian imagemagick) is not installed");
+    std::string node;
+    for (const char* candidate : {"/usr/bin/node", "/usr/local/bin/node", "/usr/bin/nodejs"})
+        if (node.empty() && fs::exists(candidate))
+            node = candidate;
+    const char* chromium = std::getenv("PELLWICK_CHROMIUM") ? std::getenv("PELLWICK_CHROMIUM") : "/usr/bin/chromium";
+    if (node.empty() || !fs::exists(chromium) ||
+        !fs::exists(fs::path(PELLWICK_CLIENTS_DIR) / "node_modules" / "playwright-core"))
+        PELLWICK_CLIENT_MISSING("Chromium or playwright-core unavailable");
+    const fs::path folder = scratch.Path() / "three";
+    fs::create_directories(folder);
+    const Colour pictures[] = {{"1 red.png", 0xE02020}, {"2 green.png", 0x20C040}, {"3 blue.png", 0x2040E0}};
+    char hex[8];
+    for (const Colour& c : pictures) {
+        std::snprintf(hex, sizeof hex, "#%06X", c.rgb);
+        const clients::ProcessResult made = clients::RunProcess(
+            {"/usr/bin/convert", "-size", "160x120", std::string("xc:") + hex, (folder / c.file).string()}, 60);
+        ASSERT_EQ(made.exitCode, 0) << made.err;
+    }
+    doc.DeleteContents();
+    ASSERT_EQ(doc.OnNewDocument(), 1);
+    doc.m_FrameRate = 12;
+    Choices c;
+    c.folder = folder;
+    c.duration = 0;  // one second a slide
+    Walk(c);
+    const fs::path zev = clients::ClientOutput("app", "three-slides.zev");
+    ASSERT_EQ(doc.OnSaveDocument(zev), 1);
+    driver.ExpectMessage("AttachVC8: can't attach to component movie clip", IDOK);
+    ASSERT_TRUE(frame.OpenDocumentFile(zev.string()));
+    for (const std::string& failure : driver.Failures())
+        ADD_FAILURE() << failure;
+    ASSERT_NE(SlideShow(), nullptr);
+    ASSERT_EQ(SlideShow()->m_Slides.size(), 3u) << "saved and opened again";
+
+    const fs::path pages = clients::ClientOutput("app", "html5-slides");
+    fs::remove_all(pages);
+    fs::create_directories(pages / "three");
+    const ProgramRun page = Pellwick({"export", zev.string(), "--html5", "-o", (pages / "three" / "page.html").string()});
+    ASSERT_EQ(page.exitCode, 0) << page.err;
+    EXPECT_EQ(page.err.find("not exported"), std::string::npos) << page.err;
+    // The show fills the 160 by 120 stage: its right arrow stands 8 pixels
+    // in from the right edge, half way down; its middle holds no control.
+    const fs::path first = pages / "first.png", second = pages / "second.png", third = pages / "third.png";
+    const json list{
+        {"root", pages.string()},
+        {"pages", json::array({{{"page", "three/page.html"},
+                                {"ready", "window.MC && MC.root() && MC.root().stage && window._preloader && _preloader.loaded"},
+                                {"steps", json::array({{{"frame", 0}, {"screenshot", first.string()}},
+                                                       // One second of frames at 12 a second.
+                                                       {{"click", {80, 60}}, {"ticks", 12}},
+                                                       {{"frame", 0}, {"screenshot", second.string()}},
+                                                       {{"click", {136, 60}}, {"ticks", 0}},
+                                                       {{"frame", 0}, {"screenshot", third.string()}}})}}})}};
+    std::ofstream(pages / "pages.json") << list.dump(1);
+    const clients::ProcessResult shown = clients::RunProcess(
+        {node, PELLWICK_CLIENTS_DIR "/html5-run.mjs", "--batch", (pages / "pages.json").string(), "--timeout", "120000"}, 180);
+    const std::size_t brace = shown.out.find('{');
+    const json report = json::parse(brace == std::string::npos ? "{}" : shown.out.substr(brace), nullptr, false);
+    ASSERT_TRUE(report.is_object() && report.value("ok", false)) << shown.out << shown.err;
+    for (const json& p : report.value("pages", json::array()))
+        EXPECT_TRUE(p["errors"].empty()) << p.dump();
+    EXPECT_TRUE(Shows(Middle(first), pictures[0].rgb)) << std::hex << Middle(first);
+    EXPECT_TRUE(Shows(Middle(second), pictures[1].rgb)) << std::hex << Middle(second);
+    EXPECT_TRUE(Shows(Middle(third), pictures[2].rgb)) << std::hex << Middle(third);
+}
+
 }  // namespace slide_show_client_test

@@ -389,6 +389,8 @@ void PageBuilder::Build()
                 Include("preloadjs.min.js");
                 Include("preloader.min.js");
             }
+            if (m_Assets.slideShow)
+                Include("slideshow.min.js");
             Include("vornjs.min.js");
         }
         // The document's own script, as its author wrote it.

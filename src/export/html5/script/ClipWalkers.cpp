@@ -15,6 +15,8 @@
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeByFrame.h"
 #include "model/shape/ShapeParent.h"
+#include "model/shape/component/ComponentParts.h"
+#include "model/shape/component/ShapeComponent.h"
 
 namespace html5 {
 
@@ -156,7 +158,13 @@ void CollectPreloadAssetsInClips(CZevMovie& movie, const MediaNames& media, Prel
             AddPreloadAsset(media, bitmap->GetFileName(), assets);
     };
     ForEachUsedShapeInClips(movie, [&](CZevMovie&, CShapeParent& d) {
-        if (PictureOf(d)) {
+        if (const auto* show = dynamic_cast<const CShapeSlideShow*>(&d)) {
+            // Every slide's picture, in slide order.
+            assets.slideShow = true;
+            for (const auto& slide : show->m_Slides)
+                if (const std::string image = slide->GetImageFile(); !image.empty())
+                    AddPreloadAsset(media, image, assets);
+        } else if (PictureOf(d)) {
             add(&d);
         } else if (d.IsButton() && d.GetMovie()) {
             // Up, over and down, frame by frame.

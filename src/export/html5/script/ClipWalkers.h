@@ -53,6 +53,8 @@ struct PreloadAssets {
     std::vector<std::pair<std::string, std::string>> files;
     // Images whose names the page cannot hold, by why.
     std::map<std::string, int> refused;
+    // A slide show is used: the page loads the slide-show runtime.
+    bool slideShow = false;
 };
 
 // The asset name of a fill bitmap, empty when it has none in the page.

@@ -36,6 +36,11 @@
 #include "model/shape/ShapeByFrame.h"
 #include "model/shape/ShapeDraw.h"
 #include "model/shape/ShapeParent.h"
+#include "model/effect/ComponentSkin.h"
+#include "model/shape/component/ComponentByFrame.h"
+#include "model/shape/component/ComponentParts.h"
+#include "model/shape/component/ShapeComponent.h"
+#include "platform/Messages.h"
 #include "model/font/Glyph.h"
 #include "model/font/ShapeFont.h"
 #include "model/shape/sprite/ShapeSprite.h"
@@ -398,6 +403,9 @@ private:
     void WriteMotionScript(const CShapeParent& d, const std::string& name);
     bool DeclareClip(ShapeByFrame& record, const std::string& name, float ox, float oy);
     bool DeclareButton(ShapeByFrame& record, const std::string& name, float ox, float oy);
+    bool DeclareSlideShow(ShapeByFrame& record, const std::string& name, const std::string& suffix);
+    // Set when a slide show found no skin: the timeline ends there.
+    bool m_Stopped = false;
     bool DeclareSymbol(ShapeByFrame& record, const std::string& name);
     void WriteKeys(const std::string& name, const ShapeByFrame& record, CTweenShape* tween, int start, int steps);
     // Each placed object's sampled place and transparency, by frame:
@@ -510,7 +518,7 @@ void TimelineWriter::Write()
             }
             CTweenShape* tween = tweenOf(record);
             const bool placed = d.IsButton() || (d.IsSprite() && !d.IsComponent() && d.GetMovie()) ||
-                                dynamic_cast<CNonTextByFrame*>(record);
+                                dynamic_cast<CNonTextByFrame*>(record) || d.IsSlideShow();
             std::string name;
             bool ok = false;
             // A placed object that the key frame before held too is the
@@ -522,6 +530,14 @@ void TimelineWriter::Write()
                 name = kept->second.name;
                 kept->second.last = n;
                 ok = true;
+            } else if (d.IsSlideShow()) {
+                const std::string suffix = std::to_string(m_C.counters.slides);
+                name = NextName("slides", m_C.counters.slides);
+                ok = DeclareSlideShow(*record, name, suffix);
+                // Without its controls the show cannot be written, nor what
+                // the timeline holds after it.
+                if (m_Stopped)
+                    return;
             } else if (d.IsButton()) {
                 name = NextName("btn", m_C.counters.button);
                 ok = DeclareButton(*record, name, m_OffsetX, m_OffsetY);
@@ -1679,6 +1695,13 @@ void TimelineWriter::WriteKeys(const std::string& name, const ShapeByFrame& reco
         if (const auto* symbol = dynamic_cast<const CSymbolByFrame*>(state))
             m = symbol->GetPlacementMatrix();
         float t[6] = {m.m_Sx, m.m_Cos, m.m_Sin, m.m_Sy, state->GetXTranslate(), state->GetYTranslate()};
+        // A slide show stands by the centre of its box.
+        if (dynamic_cast<const CSlideShowByFrame*>(state)) {
+            CRect box;
+            state->GetBoundingRect(box, CPoint{0, 0}, 1.0f);
+            t[4] = static_cast<float>((box.left + box.right) * 0.5);
+            t[5] = static_cast<float>((box.top + box.bottom) * 0.5);
+        }
         // The definition's transitions: at the key frame as the stage
         // draws it, at a step as the tween fades it.
         int transparency = tween && step > 0 ? tween->GetBodyTransparencyAt(step) : state->GetBodyTransparency();
@@ -1982,6 +2005,71 @@ bool TimelineWriter::DeclareButton(ShapeByFrame& record, const std::string& name
         if (CAction* action = d.GetActionAt(i))
             action->WriteHtml5ButtonScript(name, m_Out);
     WriteButtonSounds(d, name);
+    return true;
+}
+
+// A slide show at its first appearance: the controls of its skin, then the
+// show of its slides' pictures, captions and time. False when no slide has
+// a picture the page holds: nothing of it is written.
+bool TimelineWriter::DeclareSlideShow(ShapeByFrame& record, const std::string& name, const std::string& suffix)
+{
+    auto* show = dynamic_cast<CShapeSlideShow*>(record.GetShape());
+    if (!show)
+        return false;
+    show->SetInstanceSuffix(suffix);
+    std::string images = "[", captions = "[";
+    int width = 0, height = 0;
+    unsigned sum = 0, count = 0;
+    bool warned = false;
+    for (const auto& slide : show->m_Slides) {
+        const std::string stored = slide->GetImageFile();
+        std::string problem;
+        const std::string asset = PageMediaName(m_C.media, stored, problem);
+        if (asset.empty() || std::find(m_C.preloaded.begin(), m_C.preloaded.end(), asset) == m_C.preloaded.end()) {
+            Skip("slide without its picture");
+            continue;
+        }
+        sum += static_cast<unsigned>(std::max(0, slide->GetSlideDuration()));
+        if (count++) {
+            images += ",";
+            captions += ",";
+        }
+        int w = 0, h = 0;
+        CShapeBitmap::GetImageSize(MediaSource(stored), w, h);
+        if (width > 0 && height > 0 && (w != width || h != height) && !std::exchange(warned, true))
+            platform::AfxMessageBox("At least one of the slides in the slide show has a different width/height than "
+                                    "the rest.");
+        width = w;
+        height = h;
+        images += "_preloader.getAsset(" + JsString(asset) + ")";
+        captions += slide->m_Overlays.empty() ? std::string("null") : JsString(slide->m_Overlays.front()->GetText());
+    }
+    if (count == 0)
+        return false;
+    images += "]";
+    captions += "]";
+    // Frames a slide shows, less one; display times of 0 turn at every frame.
+    const unsigned frames = m_C.doc.m_FrameRate * sum / count;
+    const unsigned duration = frames > 0 ? frames - 1 : 0;
+    if (!show->GetHtml5Skin()) {
+        m_C.doc.LoadHtml5Skins();
+        std::vector<const CComponentSkinHtml5Parameters*> skins;
+        for (int i = 0; i < m_C.doc.GetComponentSkinHtml5ParametersCount(); ++i)
+            skins.push_back(m_C.doc.GetComponentSkinHtml5Parameters(i));
+        show->AttachHtml5Skin(skins);
+        m_C.doc.DeleteComponentSkinHtml5Parameters();
+    }
+    std::string controls;
+    if (!show->GetHtml5Skin() || !WriteHtml5Script(*show->GetHtml5Skin(), suffix, controls)) {
+        platform::AfxMessageBox("Html5 was not successfully attached to slideshow in ExportHtml5ComponentSkins");
+        Skip("slide show without its HTML5 skin");
+        m_Stopped = true;
+        return false;
+    }
+    m_Out << controls << "\r\n";
+    m_Out << "var " << name << "=new sld.SlideShow(" << width << "," << height << "," << images << "," << captions << ","
+          << duration << ",sldLeftBtn" << suffix << ",sldRightBtn" << suffix << ",sldBulletBtn" << suffix
+          << ",sldPlayBtn" << suffix << ",sldPauseBtn" << suffix << ",sldOptions" << suffix << ");\r\n";
     return true;
 }
 

@@ -368,8 +368,14 @@ public:
     // The player's set-up: its size, look and the slides as a play list.
     void GetAS3InitScript(std::string& out, int width, int height, const std::string& skin) const override;
 
+    // What the names of this show's controls in an HTML5 page end with, set
+    // as the page names the show; not saved.
+    void SetInstanceSuffix(const std::string& suffix) { m_InstanceSuffix = suffix; }
+    const std::string& GetInstanceSuffix() const { return m_InstanceSuffix; }
+
     std::vector<std::unique_ptr<CSlidePage>> m_Slides;
     std::unique_ptr<CHeldEffect> m_Html5Skin;
+    std::string m_InstanceSuffix;
 
 protected:
     int SaveParts(CRecordWriter& writer) const override;
