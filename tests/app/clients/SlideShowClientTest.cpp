@@ -252,7 +252,6 @@ TEST_F(SlideShowClient, AScriptBasedShowTurnsItsSlidesAndItsRightArrowInChromium
     Walk(c);
     const fs::path zev = clients::ClientOutput("app", "three-slides.zev");
     ASSERT_EQ(doc.OnSaveDocument(zev), 1);
-    driver.ExpectMessage("AttachVC8: can't attach to component movie clip", IDOK);
     ASSERT_TRUE(frame.OpenDocumentFile(zev.string()));
     for (const std::string& failure : driver.Failures())
         ADD_FAILURE() << failure;
