@@ -4,6 +4,10 @@
 
 #include "format/zev/RecordReader.h"
 #include "format/zev/RecordWriter.h"
+#include "model/movie/ZevMovie.h"
+
+CLibMovieClip::CLibMovieClip(CZevMovie* movie) : m_Movie(movie) {}
+CLibMovieClip::~CLibMovieClip() = default;
 
 int CSolidSample::Load(CRecordReader& reader)
 {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "model/CountedUse.h"
 #include "model/Object.h"
 #include "model/gradient/Gradient.h"
 
@@ -16,8 +17,15 @@ class CZevMovie;
 class CLibMovieClip : public CObject {
 public:
     PELLWICK_RUNTIME_CLASS(CLibMovieClip)
-    explicit CLibMovieClip(CZevMovie* movie) : m_Movie(movie) {}
+    // Out of line: the use handle needs the whole timeline class.
+    explicit CLibMovieClip(CZevMovie* movie);
+    ~CLibMovieClip() override;
+    CLibMovieClip(const CLibMovieClip&) = delete;
+    CLibMovieClip& operator=(const CLibMovieClip&) = delete;
     CZevMovie* GetMovie() const { return m_Movie; }
+    // The library's use of the timeline: taken when the document takes the
+    // entry, given back when the entry leaves the library.
+    TCountedUse<CZevMovie> m_LibraryUse;
     // Set for the clips that come from the built-in component file.
     int m_IsComponent = 0;
     // A button's timeline ("$btl$" in the file, "$mcl$" for a clip).

@@ -31,6 +31,16 @@ void DeleteEntries(CTypedPtrArray<T>& list)
     list.DeleteAll();
 }
 
+// Clip entries of a library set aside or replaced go without giving their
+// uses back: the timelines they name may be gone already.
+void DeleteEntriesKeepingUses(CTypedPtrArray<CLibMovieClip>& list)
+{
+    for (int i = 0; i < list.GetSize(); ++i)
+        if (CLibMovieClip* entry = list.GetAt(i))
+            entry->m_LibraryUse.Forget();
+    list.DeleteAll();
+}
+
 }  // namespace
 
 CZevDoc::CZevDoc()
@@ -45,7 +55,7 @@ CZevDoc::~CZevDoc()
         ClearContents();
     m_HolderList.clear();
     SetPreloaderEffect(nullptr);
-    m_AsideLibMovieClips.DeleteAll();
+    DeleteEntriesKeepingUses(m_AsideLibMovieClips);
     m_AsideLibSounds.DeleteAll();
     m_AsideLibBitmaps.DeleteAll();
     m_AsideLibBinaries.DeleteAll();
@@ -127,9 +137,12 @@ void CZevDoc::DeleteLibrary()
         CLibMovieClip* entry = m_LibMovieClips.GetAt(i);
         if (!entry)
             continue;
+        // The main timeline keeps the use its entry took.
         if (CZevMovie* movie = entry->GetMovie(); movie && movie != m_MainMovie) {
-            movie->Release();
+            entry->m_LibraryUse.Reset(nullptr);
             DeleteUnusedMovie(movie);
+        } else {
+            entry->m_LibraryUse.Forget();
         }
         delete entry;
     }
@@ -498,7 +511,8 @@ void CZevDoc::RestoreLibrary()
         list.DeleteAll();
         list.TakeAll(twin);
     };
-    restore(m_LibMovieClips, m_AsideLibMovieClips);
+    DeleteEntriesKeepingUses(m_LibMovieClips);
+    m_LibMovieClips.TakeAll(m_AsideLibMovieClips);
     restore(m_LibSounds, m_AsideLibSounds);
     restore(m_LibBitmaps, m_AsideLibBitmaps);
     restore(m_LibBinaries, m_AsideLibBinaries);
@@ -551,8 +565,7 @@ int CZevDoc::AddLibMovieClip(CLibMovieClip* entry, bool movieIsNew)
         if (m_LibMovieClips.GetAt(i) && m_LibMovieClips.GetAt(i)->GetMovie() == entry->GetMovie())
             return 0;
     m_LibMovieClips.Add(entry);
-    if (entry->GetMovie())
-        entry->GetMovie()->AddRef();
+    entry->m_LibraryUse.Reset(entry->GetMovie());
     return 1;
 }
 
@@ -573,9 +586,12 @@ int CZevDoc::RemoveLibMovieClip(CLibMovieClip* entry)
     if (!RemoveLibEntry(m_LibMovieClips, entry))
         return 0;
     // A timeline placed nowhere goes with its entry; placed ones live on.
+    // The main timeline keeps the use its entry took.
     if (CZevMovie* movie = entry->GetMovie(); movie && movie != m_MainMovie) {
-        movie->Release();
+        entry->m_LibraryUse.Reset(nullptr);
         DeleteUnusedMovie(movie);
+    } else {
+        entry->m_LibraryUse.Forget();
     }
     return 1;
 }

@@ -18,6 +18,7 @@
 #include "document/ZevDoc.h"
 #include "document/file/ZevFile.h"
 #include "format/zev/RecordReader.h"
+#include "model/CountedUse.h"
 #include "model/action/ActionKinds.h"
 #include "model/bones/SharedJoint.h"
 #include "model/MainFrameState.h"
@@ -64,13 +65,16 @@ namespace {
 constexpr int kMaxListCount = 1 << 20;
 
 // A library entry owns the item it lists; the document keeps the entry when it
-// takes it, else the entry and its item go.
+// takes it, else the entry and its item go. The item counts the entry's use
+// for as long as it lives, so that no purge takes it for unused; the entry
+// deletes it whatever its count.
 template <class Entry, class Item, class Add>
 void AddLibraryEntry(std::unique_ptr<Item> item, Add add)
 {
     auto entry = std::make_unique<Entry>(item.get());
+    TCountedUse<Item> entryUse(item.release());
     entry->OwnItem();
-    item.release()->AddRef();
+    entryUse.Forget();
     if (add(entry.get()))
         entry.release();
 }

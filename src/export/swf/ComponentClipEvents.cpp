@@ -6,7 +6,7 @@
 #include "model/shape/ShapeByFrame.h"
 #include "model/shape/ShapeParent.h"
 
-int WriteComponentClipEvents(CSwfActionWriter& scripts, const CShapeParent& definition, const ShapeByFrame* state)
+SwfStatus WriteComponentClipEvents(CSwfActionWriter& scripts, const CShapeParent& definition, const ShapeByFrame* state)
 {
     int width = 0, height = 0;
     if (state) {
@@ -17,5 +17,5 @@ int WriteComponentClipEvents(CSwfActionWriter& scripts, const CShapeParent& defi
     }
     std::string script;
     definition.BuildAS2ClipEventScript(script, width, height);
-    return script.empty() ? 1 : scripts.WriteClipScript(script);
+    return script.empty() ? SwfStatus{} : scripts.WriteClipScript(script);
 }

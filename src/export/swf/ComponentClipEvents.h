@@ -2,11 +2,13 @@
 // set-up script for the size it has in the frame.
 #pragma once
 
+#include "export/swf/SwfStatus.h"
+
 class CSwfActionWriter;
 class CShapeParent;
 class ShapeByFrame;
 
 // Compiles the definition's clip-event script for the record's size (whole
 // pixels) into clip event records. A definition without a script writes
-// none. 0 after a compile failure.
-int WriteComponentClipEvents(CSwfActionWriter& scripts, const CShapeParent& definition, const ShapeByFrame* state);
+// none.
+SwfStatus WriteComponentClipEvents(CSwfActionWriter& scripts, const CShapeParent& definition, const ShapeByFrame* state);

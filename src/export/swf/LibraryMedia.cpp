@@ -79,10 +79,10 @@ void ResetLibraryMediaIds(CZevDoc& doc)
             bitmap->m_ExportId = -1;
 }
 
-int WriteLibraryMedia(CSwfMovieWriter& body, CZevDoc& doc, int& nextId)
+SwfStatus WriteLibraryMedia(CSwfMovieWriter& body, CZevDoc& doc, int& nextId)
 {
     if (!doc.GetMovie())
-        return 1;
+        return {};
     for (int i = 0; i < doc.GetLibSoundCount(); ++i) {
         CSwfSound* sound = LibraryObject<CSwfSound>(doc.GetLibSound(i));
         if (!sound || !sound->IsExportedForScript(doc) || sound->IsOgg())
@@ -92,8 +92,8 @@ int WriteLibraryMedia(CSwfMovieWriter& body, CZevDoc& doc, int& nextId)
             sound->m_nExportId = WrittenSoundId(doc, file);
         if (sound->m_nExportId >= 0 || sound->m_bMissing)
             continue;
-        if (!body.ExportSound(++nextId, sound, false))
-            return 0;
+        if (SwfStatus done = body.ExportSound(++nextId, sound, false); !done)
+            return done;
         ShareSoundId(doc, file, sound->m_nExportId);
     }
     for (int i = 0; i < doc.GetLibBitmapCount(); ++i) {
@@ -105,11 +105,11 @@ int WriteLibraryMedia(CSwfMovieWriter& body, CZevDoc& doc, int& nextId)
             bitmap->m_ExportId = WrittenBitmapId(doc, file);
         if (bitmap->m_ExportId >= 0 || bitmap->m_LoadFailed)
             continue;
-        if (!body.ExportBitmap(++nextId, bitmap))
-            return 0;
+        if (SwfStatus done = body.ExportBitmap(++nextId, bitmap); !done)
+            return done;
         ShareBitmapId(doc, file, bitmap->m_ExportId);
     }
-    return 1;
+    return {};
 }
 
 bool ExportsLibraryByName(CZevDoc& doc)

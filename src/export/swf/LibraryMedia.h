@@ -3,6 +3,8 @@
 // them itself, after the clips and before the asset table that names them.
 #pragma once
 
+#include "export/swf/SwfStatus.h"
+
 class CSwfMovieWriter;
 class CZevDoc;
 
@@ -14,8 +16,8 @@ void ResetLibraryMediaIds(CZevDoc& doc);
 // no id yet: one whose file this export has already defined takes that
 // definition's id, any other is defined under the next id. The id then goes
 // to the main movie tree's uses of the same file, which so define nothing
-// more. 0 after a failure the writer reported.
-int WriteLibraryMedia(CSwfMovieWriter& body, CZevDoc& doc, int& nextId);
+// more.
+SwfStatus WriteLibraryMedia(CSwfMovieWriter& body, CZevDoc& doc, int& nextId);
 
 // Something of the library goes out under a linkage name (a clip, a sound
 // or a bitmap): scripts may attach it from the first frame on.

@@ -45,15 +45,17 @@ void CTweenPlacement::WriteClipActionRecords(CExportSwf& writer)
         return;
     if (m_ClipScripts)
         m_ClipScripts->SetWhere("movie clip \"" + m_Definition->Name() + "\", clip events");
+    // Called from inside the writer's placement: a failure stays recorded
+    // on the writer, which the body reads once the placement is written.
     if (m_ClipScripts && m_Definition->IsComponentAS2()) {
-        WriteComponentClipEvents(*m_ClipScripts, *m_Definition, m_Tween->GetStartState());
+        (void)WriteComponentClipEvents(*m_ClipScripts, *m_Definition, m_Tween->GetStartState());
         return;
     }
     if (m_ClipScripts) {
         std::vector<CAction*> actions;
         for (int i = 0; i < m_Definition->GetActionCount(); ++i)
             actions.push_back(m_Definition->GetActionAt(i));
-        m_ClipScripts->WriteClipActions(actions);
+        (void)m_ClipScripts->WriteClipActions(actions);
         return;
     }
     for (int i = 0; i < m_Definition->GetActionCount(); ++i)

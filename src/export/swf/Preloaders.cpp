@@ -36,14 +36,15 @@ void AppendDownloadSimulation(std::string& script, DownloadSimulation speed, boo
               " * getTimer(), getBytesTotal());}\r\n";
 }
 
-bool WriteScriptPreloader(CExportSwf& writer, CSwfActionWriter& scripts, const CEffect& preloader,
-                          const std::string& simulation)
+SwfStatus WriteScriptPreloader(CExportSwf& writer, CSwfActionWriter& scripts, const CEffect& preloader,
+                               const std::string& simulation)
 {
     const std::filesystem::path path = platform::ProgramFolder() / "Bin" / "preloader.as";
     std::ifstream file(path, std::ios::binary);
     if (!file) {
-        common::Tell("Can't find preload.as file in bin folder");
-        return false;
+        const std::string text = "Can't find preload.as file in bin folder";
+        common::Tell(text);
+        return SwfStatus::Failure(text, true);
     }
     std::string script;
     preloader.WriteScriptVariables(script);
@@ -56,16 +57,16 @@ bool WriteScriptPreloader(CExportSwf& writer, CSwfActionWriter& scripts, const C
     }
     scripts.SetWhere("the preloader");
     writer.BeginDoAction();
-    if (!scripts.CompileScriptText(script))
-        return false;
+    if (SwfStatus done = scripts.CompileScriptText(script); !done)
+        return done;
     writer.EndActionTag();
     writer.WriteShowFrame();
     writer.BeginDoAction();
-    if (!scripts.CompileScriptText("if (perc != 1) stop();"))
-        return false;
+    if (SwfStatus done = scripts.CompileScriptText("if (perc != 1) stop();"); !done)
+        return done;
     writer.EndActionTag();
     writer.WriteShowFrame();
-    return true;
+    return WriterStatus(writer);
 }
 
 std::string PreloaderCheckScript(const std::string& simulation, double fraction, int target)
@@ -83,13 +84,13 @@ namespace {
 constexpr const char* kBarStart = "if (plcount == undefined) barmc._xscale = 0;";
 constexpr const char* kBarUpdate = "plcount = 1;\r\nbarmc._xscale = getBytesLoaded() / getBytesTotal() * 100;\r\n";
 
-bool CompileFrameScript(CExportSwf& writer, CSwfActionWriter& scripts, const std::string& text)
+SwfStatus CompileFrameScript(CExportSwf& writer, CSwfActionWriter& scripts, const std::string& text)
 {
     writer.BeginDoAction();
-    if (!scripts.CompileScriptText(text))
-        return false;
+    if (SwfStatus done = scripts.CompileScriptText(text); !done)
+        return done;
     writer.EndActionTag();
-    return !writer.Failed();
+    return WriterStatus(writer);
 }
 
 // The preloader's font: found in the document or made there, with the
@@ -113,8 +114,8 @@ CShapeFont* PreloaderFont(CZevDoc& doc, const TextPreloaderValues& v)
 
 }  // namespace
 
-bool WritePreloaderCheckFrame(CExportSwf& writer, CSwfActionWriter& scripts, const std::string& simulation,
-                              double fraction, bool hasBar, int lastPreloaderFrame)
+SwfStatus WritePreloaderCheckFrame(CExportSwf& writer, CSwfActionWriter& scripts, const std::string& simulation,
+                                   double fraction, bool hasBar, int lastPreloaderFrame)
 {
     std::string check = PreloaderCheckScript(simulation, fraction, lastPreloaderFrame + 1);
     if (hasBar)
@@ -122,19 +123,21 @@ bool WritePreloaderCheckFrame(CExportSwf& writer, CSwfActionWriter& scripts, con
     return CompileFrameScript(writer, scripts, check);
 }
 
-bool WritePreloaderLoopFrame(CExportSwf& writer, CSwfActionWriter& scripts, int depths, bool hasBar)
+SwfStatus WritePreloaderLoopFrame(CExportSwf& writer, CSwfActionWriter& scripts, int depths, bool hasBar)
 {
-    if (!CompileFrameScript(writer, scripts, std::string(hasBar ? kBarUpdate : "") + "gotoAndPlay(1);"))
-        return false;
+    if (SwfStatus done = CompileFrameScript(writer, scripts, std::string(hasBar ? kBarUpdate : "") + "gotoAndPlay(1);");
+        !done)
+        return done;
     writer.WriteShowFrame();
     const int last = depths + (hasBar ? 2 : 0);
     for (int depth = 1; depth <= last; ++depth)
         writer.WriteRemoveObject2(depth);
-    return true;
+    return WriterStatus(writer);
 }
 
-bool WriteTextPreloader(CExportSwf& writer, CSwfActionWriter& scripts, CZevDoc& doc, const TextPreloaderValues& v,
-                        const std::string& simulation, int stageWidth, int stageHeight, int& nextId)
+SwfStatus WriteTextPreloader(CExportSwf& writer, CSwfActionWriter& scripts, CZevDoc& doc,
+                             const TextPreloaderValues& v, const std::string& simulation, int stageWidth,
+                             int stageHeight, int& nextId)
 {
     const int cx = stageWidth / 2, cy = stageHeight / 2;
     CShapeFont* font = PreloaderFont(doc, v);
@@ -153,8 +156,8 @@ bool WriteTextPreloader(CExportSwf& writer, CSwfActionWriter& scripts, CZevDoc& 
     std::string check = PreloaderCheckScript(simulation, v.percent / 100.0, 3);
     if (v.hasBar)
         check += kBarStart;
-    if (!CompileFrameScript(writer, scripts, check))
-        return false;
+    if (SwfStatus done = CompileFrameScript(writer, scripts, check); !done)
+        return done;
 
     const int textId = ++nextId;
     writer.FlushBits();
@@ -179,12 +182,14 @@ bool WriteTextPreloader(CExportSwf& writer, CSwfActionWriter& scripts, CZevDoc& 
     }
     writer.WriteShowFrame();
 
-    if (!CompileFrameScript(writer, scripts, std::string(v.hasBar ? kBarUpdate : "") + "gotoAndPlay(1);"))
-        return false;
+    if (SwfStatus done =
+            CompileFrameScript(writer, scripts, std::string(v.hasBar ? kBarUpdate : "") + "gotoAndPlay(1);");
+        !done)
+        return done;
     writer.WriteShowFrame();
     for (int depth = 1; depth <= (v.hasBar ? 3 : 1); ++depth)
         writer.WriteRemoveObject2(depth);
-    return true;
+    return WriterStatus(writer);
 }
 
 bool As3PreloaderScripts(const CEffect& preloader, DownloadSimulation speed, As3PreloaderFrames& frames)
@@ -199,18 +204,16 @@ bool As3PreloaderScripts(const CEffect& preloader, DownloadSimulation speed, As3
     return true;
 }
 
-bool WriteFilePreloader(CExportSwf& writer, CSwfActionWriter& scripts, CZevDoc& doc, const ZevFilePreloaderValues& v,
-                        const std::string& simulation, int& nextId, int& frames, std::string& problem,
-                        std::vector<std::string>& told)
+SwfStatus WriteFilePreloader(CExportSwf& writer, CSwfActionWriter& scripts, CZevDoc& doc,
+                             const ZevFilePreloaderValues& v, const std::string& simulation, int& nextId, int& frames,
+                             std::vector<std::string>& told)
 {
     const std::filesystem::path path = platform::MapPath(doc.ResolvePath(v.fileName));
     std::string extension = path.extension().string();
     std::transform(extension.begin(), extension.end(), extension.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    if (extension != ".zev") {
-        problem = "Preloader file is not a .zev file.";
-        return false;
-    }
+    if (extension != ".zev")
+        return SwfStatus::Failure("Preloader file is not a .zev file.");
     // The preloader document is read and written as the current document;
     // the movie's own is back when it is done.
     CZevDoc preloader;
@@ -224,10 +227,8 @@ bool WriteFilePreloader(CExportSwf& writer, CSwfActionWriter& scripts, CZevDoc& 
     // An unknown record in it is decided as in the document itself.
     preloader.m_UnknownTagAnswer = doc.m_UnknownTagAnswer;
     CZevMovie* movie = preloader.OnOpenDocument(path) ? preloader.GetMovie() : nullptr;
-    if (!movie) {
-        problem = "the preloader movie " + path.string() + " could not be read";
-        return false;
-    }
+    if (!movie)
+        return SwfStatus::Failure("the preloader movie " + path.string() + " could not be read");
     preloader.m_MovieWidth = doc.m_MovieWidth;
     preloader.m_MovieHeight = doc.m_MovieHeight;
     CSwfMovieWriter body(preloader, writer);
@@ -242,20 +243,24 @@ bool WriteFilePreloader(CExportSwf& writer, CSwfActionWriter& scripts, CZevDoc& 
     const int movieFrames = body.SwfFrameCount(*movie);
 
     scripts.SetWhere("the preloader");
-    if (!WritePreloaderCheckFrame(writer, scripts, simulation, v.percent / 100.0, v.hasBar, movieFrames + 1)) {
-        problem = "the preloader's script could not be written";
-        return false;
-    }
-    if (!body.ExportAllSprites(*movie, nextId, 0, 0, 0) || writer.Failed() ||
-        !body.WriteSwfBody(*movie, nullptr, nextId, 0, 1, 0, SwfBodyPass{}) || writer.Failed()) {
+    // Told failures keep the step as the reason; their text has gone to
+    // the user already.
+    auto failed = [](const SwfStatus& cause, const char* step) {
+        return cause.Told() || cause.Text().empty() ? SwfStatus::Failure(step) : cause;
+    };
+    if (SwfStatus done =
+            WritePreloaderCheckFrame(writer, scripts, simulation, v.percent / 100.0, v.hasBar, movieFrames + 1);
+        !done)
+        return failed(done, "the preloader's script could not be written");
+    SwfStatus done = body.ExportAllSprites(*movie, nextId, 0, 0, 0);
+    if (done)
+        done = body.WriteSwfBody(*movie, nullptr, nextId, 0, 1, 0, SwfBodyPass{});
+    if (!done) {
         told.insert(told.end(), body.m_Told.begin(), body.m_Told.end());
-        problem = "the preloader movie could not be written";
-        return false;
+        return failed(done, "the preloader movie could not be written");
     }
-    if (!WritePreloaderLoopFrame(writer, scripts, body.m_PreloaderTopDepth, v.hasBar)) {
-        problem = "the preloader's script could not be written";
-        return false;
-    }
+    if (SwfStatus loop = WritePreloaderLoopFrame(writer, scripts, body.m_PreloaderTopDepth, v.hasBar); !loop)
+        return failed(loop, "the preloader's script could not be written");
     frames = body.m_MainShowFrames + 1;
-    return true;
+    return {};
 }

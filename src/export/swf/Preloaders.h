@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "export/swf/SwfStatus.h"
+
 class CEffect;
 class CExportSwf;
 class CSwfActionWriter;
@@ -22,10 +24,10 @@ void AppendDownloadSimulation(std::string& script, DownloadSimulation speed, boo
 
 // The gradient bar: the preloader's variables, the simulation and the
 // program's "Bin/preloader.as" compiled into frame 1, a stop until "perc"
-// reaches 1 in frame 2. False, with the message, when the script file is
-// missing; nothing is written then.
-bool WriteScriptPreloader(CExportSwf& writer, CSwfActionWriter& scripts, const CEffect& preloader,
-                          const std::string& simulation);
+// reaches 1 in frame 2. A failure, told, when the script file is missing;
+// nothing is written then.
+SwfStatus WriteScriptPreloader(CExportSwf& writer, CSwfActionWriter& scripts, const CEffect& preloader,
+                               const std::string& simulation);
 
 // The script of a text or movie-file preloader's first frame: the
 // simulation, then a jump to `target` (1-based) once `fraction` of the file
@@ -36,10 +38,11 @@ std::string PreloaderCheckScript(const std::string& simulation, double fraction,
 // name), the centred message and, when asked, the progress bar "barmc" below
 // it, in two frames; frame 1 jumps to frame 3 once the share is loaded,
 // frame 2 scales the bar and goes back to frame 1. Ids come from `nextId`.
-// The removals that clear the stage open the movie's first frame. False
-// when a script does not compile.
-bool WriteTextPreloader(CExportSwf& writer, CSwfActionWriter& scripts, CZevDoc& doc, const TextPreloaderValues& values,
-                        const std::string& simulation, int stageWidth, int stageHeight, int& nextId);
+// The removals that clear the stage open the movie's first frame. A
+// failure when a script does not compile.
+SwfStatus WriteTextPreloader(CExportSwf& writer, CSwfActionWriter& scripts, CZevDoc& doc,
+                             const TextPreloaderValues& values, const std::string& simulation, int stageWidth,
+                             int stageHeight, int& nextId);
 
 // The ActionScript 3 output's two preloader frame scripts: the kind's first
 // frame (its dial-up or DSL form when a download is simulated) and second
@@ -49,20 +52,20 @@ bool As3PreloaderScripts(const CEffect& preloader, DownloadSimulation speed, As3
 // The movie-file preloader's first frame actions (no ShowFrame): the check
 // that jumps past the last preloader frame (1-based) and, with a bar, its
 // start.
-bool WritePreloaderCheckFrame(CExportSwf& writer, CSwfActionWriter& scripts, const std::string& simulation,
-                              double fraction, bool hasBar, int lastPreloaderFrame);
+SwfStatus WritePreloaderCheckFrame(CExportSwf& writer, CSwfActionWriter& scripts, const std::string& simulation,
+                                   double fraction, bool hasBar, int lastPreloaderFrame);
 // The frame after the preloader movie's: the bar follows the loaded share,
 // the playhead goes back to frame 1; then the stage is cleared of the
 // preloader's `depths` and, with a bar, the bar's two.
-bool WritePreloaderLoopFrame(CExportSwf& writer, CSwfActionWriter& scripts, int depths, bool hasBar);
+SwfStatus WritePreloaderLoopFrame(CExportSwf& writer, CSwfActionWriter& scripts, int depths, bool hasBar);
 
 // The movie-file preloader: the named document's frames (found beside the
 // document when relative), the first with the check script that jumps past
 // them, and a frame after them that scales the bar and goes back to the
 // first; its removals open the movie. `frames` gets the frames written.
-// False, with the reason, when the file is no readable document or a
-// script or clip cannot be written; what the user is to be told is added
-// to `told`.
-bool WriteFilePreloader(CExportSwf& writer, CSwfActionWriter& scripts, CZevDoc& doc,
-                        const ZevFilePreloaderValues& values, const std::string& simulation, int& nextId, int& frames,
-                        std::string& problem, std::vector<std::string>& told);
+// A failure with the reason when the file is no readable document or a
+// script or clip cannot be written; what the user is to be told at the
+// end is added to `told`.
+SwfStatus WriteFilePreloader(CExportSwf& writer, CSwfActionWriter& scripts, CZevDoc& doc,
+                             const ZevFilePreloaderValues& values, const std::string& simulation, int& nextId,
+                             int& frames, std::vector<std::string>& told);

@@ -168,7 +168,7 @@ void CSwfMovieWriter::ComputeExportDepths(CZevMovie& movie, BodyState& state) co
     }
 }
 
-int CSwfMovieWriter::DefineFrameMedia(const CFrameTweens& tweens, int& nextId, const SwfBodyPass& pass)
+SwfStatus CSwfMovieWriter::DefineFrameMedia(const CFrameTweens& tweens, int& nextId, const SwfBodyPass& pass)
 {
     // Every candidate takes an id, written or not, in both passes alike.
     const bool timelinePass = pass.spriteBody && pass.timeline;
@@ -186,21 +186,22 @@ int CSwfMovieWriter::DefineFrameMedia(const CFrameTweens& tweens, int& nextId, c
             if (!bitmap)
                 continue;
             ++nextId;
-            if (!timelinePass && !ExportBitmap(nextId, bitmap))
-                return 0;
+            if (SwfStatus done = timelinePass ? SwfStatus{} : ExportBitmap(nextId, bitmap); !done)
+                return done;
         }
         for (CSwfSound* sound : {d->GetUpSound(), d->GetOverSound(), d->GetDownSound()}) {
             if (!sound)
                 continue;
             ++nextId;
-            if (sound->m_nExportId < 0 && !timelinePass && !ExportSound(nextId, sound, false))
-                return 0;
+            if (sound->m_nExportId < 0 && !timelinePass)
+                if (SwfStatus done = ExportSound(nextId, sound, false); !done)
+                    return done;
         }
     }
-    return m_Writer.Failed() ? 0 : 1;
+    return Written();
 }
 
-int CSwfMovieWriter::PlanFrameObjects(const CZevMovie& movie, const CFrameTweens& frameTweens, BodyState& state,
+SwfStatus CSwfMovieWriter::PlanFrameObjects(const CZevMovie& movie, const CFrameTweens& frameTweens, BodyState& state,
                                       const FrameSlot* before, int n, int tweens, bool isLast,
                                       std::vector<ObjectPlan>& plans)
 {
@@ -355,7 +356,7 @@ int CSwfMovieWriter::PlanFrameObjects(const CZevMovie& movie, const CFrameTweens
         marks.wasStatic = !animated;
         plans.push_back(std::move(plan));
     }
-    return m_Writer.Failed() ? 0 : 1;
+    return Written();
 }
 
 void CSwfMovieWriter::RemoveObject(BodyState& state, const ObjectPlan& plan, bool controls)
@@ -406,14 +407,15 @@ void CSwfMovieWriter::PlaceScrollBar(ObjectMarks& marks, const ObjectPlan& plan,
     marks.scrollBarShown = true;
 }
 
-int CSwfMovieWriter::DefineStaticText(BodyState& state, ObjectPlan& plan, int& nextId, bool defs)
+SwfStatus CSwfMovieWriter::DefineStaticText(BodyState& state, ObjectPlan& plan, int& nextId, bool defs)
 {
     CTweenShape& t = *plan.tween;
     CShapeParent& d = *plan.definition;
     const int candidate = ++nextId;
     CShapeFont* font = d.GetFont();
-    if (font && font->m_SwfId < 0 && defs && !ExportFont(candidate, font))
-        return 0;
+    if (font && font->m_SwfId < 0 && defs)
+        if (SwfStatus done = ExportFont(candidate, font); !done)
+            return done;
     ++nextId;
     const int fontId = font ? font->m_SwfId : 0;
     if (d.HasShadow()) {
@@ -439,16 +441,16 @@ int CSwfMovieWriter::DefineStaticText(BodyState& state, ObjectPlan& plan, int& n
         if (m_TextFormat)
             WriteTweenTextDescription(m_Writer, t, fontId);
     }
-    return 1;
+    return Written();
 }
 
-int CSwfMovieWriter::DefineButton(BodyState& state, ObjectPlan& plan, int& nextId, bool defs)
+SwfStatus CSwfMovieWriter::DefineButton(BodyState& state, ObjectPlan& plan, int& nextId, bool defs)
 {
     (void)state;
     CShapeParent& d = *plan.definition;
     CZevMovie* states = d.GetMovie();
     if (!states)
-        return 1;
+        return {};
     const CVKeyFrame* up = states->GetKeyFrameCount() > 0 ? states->GetKeyFrame(0) : nullptr;
     const CVKeyFrame* over = states->GetKeyFrameCount() > 1 ? states->GetKeyFrame(1) : nullptr;
     const int upCount = up ? up->GetShapeCount() : 0;
@@ -479,7 +481,7 @@ int CSwfMovieWriter::DefineButton(BodyState& state, ObjectPlan& plan, int& nextI
     }
     plan.charId = ++nextId;
     if (!defs)
-        return 1;
+        return {};
     WriteDefineButton2(m_Writer, plan.charId, *states, hitId, plan.depth.depth, 0, 0, m_As3 ? 0 : 1);
     std::vector<CAction*> actions;
     for (int i = 0; i < d.GetActionCount(); ++i)
@@ -487,22 +489,24 @@ int CSwfMovieWriter::DefineButton(BodyState& state, ObjectPlan& plan, int& nextI
     CSwfActionWriter scripts(m_Writer, m_Writer.m_Version, m_Skipped);
     scripts.m_LeadInFrames = m_LeadInFrames;
     scripts.SetWhere("button \"" + d.Name() + "\", mouse events");
-    if (!m_As3 && !scripts.WriteButtonActions(actions))
-        return 0;
+    if (!m_As3)
+        if (SwfStatus done = scripts.WriteButtonActions(actions); !done)
+            return done;
     m_Writer.CloseTag();
     const int upId = DefinedSoundId(d.GetUpSound()), overId = DefinedSoundId(d.GetOverSound());
     const int downId = DefinedSoundId(d.GetDownSound());
     if (upId || overId || downId)
         m_Writer.WriteDefineButtonSound(plan.charId, upId, d.GetUpSoundLoops(), overId, d.GetOverSoundLoops(), downId,
                                         d.GetDownSoundLoops());
-    return 1;
+    return Written();
 }
 
-int CSwfMovieWriter::DefineObject(BodyState& state, ObjectPlan& plan, int s, int& nextId, const SwfBodyPass& pass)
+SwfStatus CSwfMovieWriter::DefineObject(BodyState& state, ObjectPlan& plan, int s, int& nextId,
+                                        const SwfBodyPass& pass)
 {
     const int code = plan.define[static_cast<size_t>(s)];
     if (code == 0)
-        return 1;
+        return {};
     CTweenShape& t = *plan.tween;
     CShapeParent& d = *plan.definition;
     ObjectMarks& marks = state.marks[&d];
@@ -523,7 +527,7 @@ int CSwfMovieWriter::DefineObject(BodyState& state, ObjectPlan& plan, int s, int
             WriteDefineTweenShape(m_Writer, t, plan.charId, s, x0, y0);
         else if (defs)
             WriteDefineMorphShape(m_Writer, t, plan.charId, x0, y0);
-        return m_Writer.Failed() ? 0 : 1;
+        return Written();
     }
 
     if (plan.threeD) {
@@ -541,7 +545,7 @@ int CSwfMovieWriter::DefineObject(BodyState& state, ObjectPlan& plan, int s, int
         }
         nextId = plan.charId;
         t.GetStartState()->m_ExportId = plan.charId;
-        return m_Writer.Failed() ? 0 : 1;
+        return Written();
     }
     // A symbol as it enters.
     plan.charId = 0;
@@ -587,8 +591,9 @@ int CSwfMovieWriter::DefineObject(BodyState& state, ObjectPlan& plan, int s, int
             plan.instanceName = name;
         if (defs) {
             if (CShapeFont* font = d.GetFont()) {
-                if (font->m_SwfId < 0 && !ExportFont(fontId, font))
-                    return 0;
+                if (font->m_SwfId < 0)
+                    if (SwfStatus done = ExportFont(fontId, font); !done)
+                        return done;
                 fontId = font->m_SwfId;
             } else {
                 WriteDeviceFont(m_Writer, t, fontId);
@@ -618,8 +623,8 @@ int CSwfMovieWriter::DefineObject(BodyState& state, ObjectPlan& plan, int s, int
             }
         }
     } else if (t.IsTextTween()) {
-        if (!DefineStaticText(state, plan, nextId, defs))
-            return 0;
+        if (SwfStatus done = DefineStaticText(state, plan, nextId, defs); !done)
+            return done;
     } else if (CGlyphHolder* holder = d.GetGlyphHolder(); holder && holder->GetCurrentShape()) {
         ShapeByFrame& shape = *holder->GetCurrentShape();
         if (d.HasShadow()) {
@@ -646,11 +651,12 @@ int CSwfMovieWriter::DefineObject(BodyState& state, ObjectPlan& plan, int s, int
     } else if (!t.IsButtonTween()) {
         ++m_Skipped[d.GetRuntimeClass()];
     }
-    if (t.IsButtonTween() && !DefineButton(state, plan, nextId, defs))
-        return 0;
+    if (t.IsButtonTween())
+        if (SwfStatus done = DefineButton(state, plan, nextId, defs); !done)
+            return done;
     if (ShapeByFrame* start = t.GetStartState())
         start->m_ExportId = plan.charId;
-    return m_Writer.Failed() ? 0 : 1;
+    return Written();
 }
 
 void CSwfMovieWriter::WritePlacedFileLoader(const CShapeParent& d, const std::string& instance)
@@ -669,12 +675,13 @@ void CSwfMovieWriter::WritePlacedFileLoader(const CShapeParent& d, const std::st
     m_Writer.EndActionTag();
 }
 
-int CSwfMovieWriter::PlaceObject(BodyState& state, ObjectPlan& plan, int s, int tweens, const SwfBodyPass& pass)
+SwfStatus CSwfMovieWriter::PlaceObject(BodyState& state, ObjectPlan& plan, int s, int tweens,
+                                       const SwfBodyPass& pass)
 {
     (void)tweens;
     const int code = plan.place[static_cast<size_t>(s)];
     if (code == 0 || code == 10 || code == 13)
-        return 1;
+        return {};
     CTweenShape& t = *plan.tween;
     CShapeParent& d = *plan.definition;
     ObjectMarks& marks = state.marks[&d];
@@ -841,5 +848,5 @@ int CSwfMovieWriter::PlaceObject(BodyState& state, ObjectPlan& plan, int s, int 
             WritePlacedFileLoader(d, plan.instanceName);
     }
     ++marks.placements;
-    return 1;
+    return Written();
 }

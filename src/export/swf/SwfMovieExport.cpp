@@ -110,7 +110,7 @@ void InstallMediaWriters(CZevDoc& doc)
                 w.WriteDefineBitsJPEG3(id, data.Width, data.Height, data.Pixels, quality, data.Alpha);
             else
                 w.WriteDefineBitsLossless2(id, data);
-            return w.Failed() == 0;
+            return !w.Failed();
         };
 }
 
@@ -293,10 +293,12 @@ SwfExportResult ExportSwfMovie(CZevDoc& doc, const std::string& destination, con
             result.messages.push_back({{}, text, platform::MB_OK});
         result.messages.insert(result.messages.end(), session.messages.begin(), session.messages.end());
     };
-    auto fail = [&](const std::string& problem) {
+    // A failure whose text has gone to the user already (the writer tells
+    // its own) names the step that failed; any other names its cause.
+    auto fail = [&](const std::string& step, const SwfStatus& cause = {}) {
         writer.Abort(1);
         result.ok = false;
-        result.problem = problem;
+        result.problem = cause.Told() || cause.Text().empty() ? step : cause.Text();
         result.skipped = body.m_Skipped;
         tell();
         return result;
@@ -340,7 +342,7 @@ SwfExportResult ExportSwfMovie(CZevDoc& doc, const std::string& destination, con
         std::string simulation;
         AppendDownloadSimulation(simulation, options.simulateDownload, doc.m_CompressSwf && result.version >= 6);
         CSwfActionWriter scripts(writer, writer.m_Version, body.m_Skipped);
-        bool written = false;
+        SwfStatus written;
         if (preloader->IsTextPreloader()) {
             TextPreloaderValues values;
             preloader->GetTextPreloaderValues(values);
@@ -349,16 +351,15 @@ SwfExportResult ExportSwfMovie(CZevDoc& doc, const std::string& destination, con
         } else if (preloader->IsZevFilePreloader()) {
             ZevFilePreloaderValues values;
             preloader->GetZevFilePreloaderValues(values);
-            std::string problem;
-            if (!WriteFilePreloader(writer, scripts, doc, values, simulation, nextId, preloaderFrames, problem,
-                                    body.m_Told))
-                return fail(problem);
-            written = true;
+            if (SwfStatus done =
+                    WriteFilePreloader(writer, scripts, doc, values, simulation, nextId, preloaderFrames, body.m_Told);
+                !done)
+                return fail(done.Text());
         } else {
             written = WriteScriptPreloader(writer, scripts, *preloader, simulation);
         }
-        if (!written || writer.Failed())
-            return fail("the preloader could not be written");
+        if (!written)
+            return fail("the preloader could not be written", written);
         body.m_LeadInFrames = preloaderFrames;
     }
 
@@ -366,23 +367,27 @@ SwfExportResult ExportSwfMovie(CZevDoc& doc, const std::string& destination, con
     // Set for the main body only; the session puts it back.
     doc.m_SpriteDefsPending = 0;
     if (as3) {
+        // These writers answer 1 or 0 and leave their failure on the writer.
         if (!WriteAs3DocumentTags(writer, body, doc, program, nextId, as3Preloaded ? preloaderFrames : 0) ||
             writer.Failed())
-            return fail("the classes and clips could not be written");
+            return fail("the classes and clips could not be written", WriterStatus(writer));
     } else if (tested) {
-        if (!body.ExportAllSprites(*tested, nextId, 0, 0, 0) || writer.Failed() ||
-            !WriteTestedClip(body, doc, *tested, nextId) || writer.Failed())
-            return fail("the movie clip could not be written");
+        SwfStatus done = body.ExportAllSprites(*tested, nextId, 0, 0, 0);
+        // The tested clip's writer answers 1 or 0 and leaves its failure on the writer.
+        if (done && (!WriteTestedClip(body, doc, *tested, nextId) || writer.Failed()))
+            done = writer.Failed() ? WriterStatus(writer) : SwfStatus::Failure({});
+        if (!done)
+            return fail("the movie clip could not be written", done);
     } else {
         // Clips may wait for their first frame only when media are placed as
         // used and no script can attach anything by name from frame 1.
         doc.m_SpriteDefsPending = !doc.m_LoadFirst && !ExportsLibraryByName(doc) ? 1 : 0;
-        if (!body.ExportAllSprites(*main, nextId, 0, 0, options.textDescriptions ? 1 : 0) || writer.Failed())
-            return fail("a movie clip could not be written");
-        if (!WriteLibraryMedia(body, doc, nextId) || writer.Failed())
-            return fail("a library sound or bitmap could not be written");
+        if (SwfStatus done = body.ExportAllSprites(*main, nextId, 0, 0, options.textDescriptions ? 1 : 0); !done)
+            return fail("a movie clip could not be written", done);
+        if (SwfStatus done = WriteLibraryMedia(body, doc, nextId); !done)
+            return fail("a library sound or bitmap could not be written", done);
         if (!WriteSlideShowMedia(writer, doc, nextId, body.m_Told) || writer.Failed())
-            return fail("the slide shows' pictures could not be written");
+            return fail("the slide shows' pictures could not be written", WriterStatus(writer));
         // The names must be known before the main timeline's first frame runs.
         WriteExportAssets(writer, doc, {});
     }
@@ -394,11 +399,12 @@ SwfExportResult ExportSwfMovie(CZevDoc& doc, const std::string& destination, con
                                  0);
         writer.WriteShowFrame();
         body.m_MainShowFrames = 1;
-        if (writer.Failed())
-            return fail("the movie clip could not be placed");
-    } else if (!body.WriteSwfBody(*main, nullptr, nextId, 0, 0, options.textDescriptions ? 1 : 0, SwfBodyPass{}) ||
-               writer.Failed()) {
-        return fail("the main movie could not be written");
+        if (SwfStatus done = WriterStatus(writer); !done)
+            return fail("the movie clip could not be placed", done);
+    } else if (SwfStatus done =
+                   body.WriteSwfBody(*main, nullptr, nextId, 0, 0, options.textDescriptions ? 1 : 0, SwfBodyPass{});
+               !done) {
+        return fail("the main movie could not be written", done);
     }
     // A movie of one key frame would stop on it before the preloader's
     // jump target exists.

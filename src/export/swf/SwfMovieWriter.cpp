@@ -84,14 +84,16 @@ bool CSwfMovieWriter::IsWrittenFrame(const CVKeyFrame* frame)
     return frame && !frame->m_ExcludedFromPlay && !dynamic_cast<const CFrameGroup*>(frame);
 }
 
-int CSwfMovieWriter::Failed()
+SwfStatus CSwfMovieWriter::Fail(const SwfStatus& cause)
 {
     if (!m_Writer.Failed()) {
         m_Told.push_back(platform::LoadString(IDS_SWF_NOT_CREATED));
         m_Writer.Fail();
     }
     m_Writer.Abort(1);
-    return 0;
+    if (!cause && !cause.Text().empty())
+        return cause;
+    return Written();
 }
 
 void CSwfMovieWriter::WriteStopAction(bool controls)
@@ -173,7 +175,7 @@ void CSwfMovieWriter::BuildOutputFrameTweens(const CZevMovie& movie, int index, 
             record->BuildTweens(context);
 }
 
-int CSwfMovieWriter::WriteSwfBody(CZevMovie& movie, CShapeParent* sprite, int& nextId, int purge, int preloader,
+SwfStatus CSwfMovieWriter::WriteSwfBody(CZevMovie& movie, CShapeParent* sprite, int& nextId, int purge, int preloader,
                                   int textFormat, const SwfBodyPass& pass)
 {
     // Nested bodies take the flag from their own call; this one's is back after.
@@ -203,18 +205,18 @@ int CSwfMovieWriter::WriteSwfBody(CZevMovie& movie, CShapeParent* sprite, int& n
             if (!sound || sound->IsOgg() || IsStreamOnly(movie, *sound))
                 continue;
             ++nextId;
-            if (defs && !ExportSound(nextId, sound, false))
-                return 0;
+            if (SwfStatus done = defs ? ExportSound(nextId, sound, false) : SwfStatus{}; !done)
+                return done;
         }
         for (int i = 0; i < movie.GetShapeBitmapCount(); ++i) {
             ++nextId;
-            if (defs && !ExportBitmap(nextId, movie.GetShapeBitmap(i)))
-                return 0;
+            if (SwfStatus done = defs ? ExportBitmap(nextId, movie.GetShapeBitmap(i)) : SwfStatus{}; !done)
+                return done;
         }
         for (int i = 0; i < movie.GetShapeFontCount(); ++i) {
             ++nextId;
-            if (defs && !ExportFont(nextId, movie.GetShapeFont(i)))
-                return 0;
+            if (SwfStatus done = defs ? ExportFont(nextId, movie.GetShapeFont(i)) : SwfStatus{}; !done)
+                return done;
         }
     }
 
@@ -279,9 +281,9 @@ int CSwfMovieWriter::WriteSwfBody(CZevMovie& movie, CShapeParent* sprite, int& n
             // The built-in component classes, ahead of every frame script.
             m_Writer.BeginDoAction();
             m_Writer.MergeComponentMovies((platform::ProgramFolder() / "Bin").string());
-            if (const std::string runtime = PlainComponentClasses(); !runtime.empty() &&
-                                                                     !scripts.CompileScriptText(runtime))
-                return Failed();
+            if (const std::string runtime = PlainComponentClasses(); !runtime.empty())
+                if (SwfStatus done = scripts.CompileScriptText(runtime); !done)
+                    return Fail(done);
             m_Writer.EndActionTag();
         }
         // One frame script makes the style object, gives it the look of the
@@ -292,8 +294,8 @@ int CSwfMovieWriter::WriteSwfBody(CZevMovie& movie, CShapeParent* sprite, int& n
             if (BuildConversionScript(movie, styleScript, slot.keyIndex) || styled) {
                 if (controls)
                     m_Writer.BeginDoAction();
-                if (!scripts.CompileScriptText(styleScript))
-                    return Failed();
+                if (SwfStatus done = scripts.CompileScriptText(styleScript); !done)
+                    return Fail(done);
                 if (controls)
                     m_Writer.EndActionTag();
             }
@@ -301,8 +303,8 @@ int CSwfMovieWriter::WriteSwfBody(CZevMovie& movie, CShapeParent* sprite, int& n
         if (std::string videoScript; !m_As3 && slot.key && BuildVideoScript(movie, videoScript, slot.keyIndex)) {
             if (controls)
                 m_Writer.BeginDoAction();
-            if (!scripts.CompileScriptText(videoScript))
-                return Failed();
+            if (SwfStatus done = scripts.CompileScriptText(videoScript); !done)
+                return Fail(done);
             if (controls)
                 m_Writer.EndActionTag();
         }
@@ -323,17 +325,18 @@ int CSwfMovieWriter::WriteSwfBody(CZevMovie& movie, CShapeParent* sprite, int& n
             m_Writer.BeginDoAction();
             scripts.SetWhere("key frame " + std::to_string(n + 1) +
                              (sprite ? " of movie clip \"" + sprite->Name() + "\"" : std::string(" of the main movie")));
-            if (!scripts.WriteFrameActions(actions, n == 0 ? spriteScript : std::string()))
-                return Failed();
+            if (SwfStatus done = scripts.WriteFrameActions(actions, n == 0 ? spriteScript : std::string()); !done)
+                return Fail(done);
             m_Writer.EndActionTag();
         }
-        if ((slot.key || outputsOnly) && !WriteFrameSound(movie, *frame, nextId, pass, writeMedia))
-            return Failed();
+        if (slot.key || outputsOnly)
+            if (SwfStatus done = WriteFrameSound(movie, *frame, nextId, pass, writeMedia); !done)
+                return Fail(done);
         const int single = outputsOnly ? frameCount : movie.GetKeyFrameCount();
         if (isMain && n == 0 && single == 1 && m_Doc.m_StopSingleKeyFrame && !m_As3)
             WriteStopAction(controls);
-        if (m_Writer.Failed())
-            return Failed();
+        if (SwfStatus done = Written(); !done)
+            return Fail(done);
 
         // An output frame's in-betweens replace the key frame's.
         const int tweens = isLast ? 0 : std::max(0, (slot.output ? slot.output : frame)->GetTweens());
@@ -343,22 +346,27 @@ int CSwfMovieWriter::WriteSwfBody(CZevMovie& movie, CShapeParent* sprite, int& n
                 movie.BuildFrameTweens(tweenFrames.GetFrameNumberOfKeyFrame(slot.keyIndex), tweenOptions);
         if (slot.output)
             BuildOutputFrameTweens(movie, slot.outputIndex, tweens, frameTweens);
-        if (!writeMedia && !DefineFrameMedia(frameTweens, nextId, pass))
-            return Failed();
-        if (isMain && !preloader && m_Doc.m_SpriteDefsPending && !DefinePendingSprites(frameTweens, nextId))
-            return Failed();
+        if (!writeMedia)
+            if (SwfStatus done = DefineFrameMedia(frameTweens, nextId, pass); !done)
+                return Fail(done);
+        if (isMain && !preloader && m_Doc.m_SpriteDefsPending)
+            if (SwfStatus done = DefinePendingSprites(frameTweens, nextId); !done)
+                return Fail(done);
         std::vector<ObjectPlan> plans;
-        if (!PlanFrameObjects(movie, frameTweens, state, n > 0 ? &slots[static_cast<size_t>(n) - 1] : nullptr, n,
-                              tweens, isLast, plans))
-            return Failed();
+        if (SwfStatus done =
+                PlanFrameObjects(movie, frameTweens, state, n > 0 ? &slots[static_cast<size_t>(n) - 1] : nullptr, n,
+                                 tweens, isLast, plans);
+            !done)
+            return Fail(done);
         for (const ObjectPlan& plan : plans)
             if (plan.removeFirst)
                 RemoveObject(state, plan, controls);
         for (int s = 0; s <= tweens; ++s) {
             if (controls)
                 m_Writer.WriteSoundStreamBlocks();
-            if (n == 0 && s == 0 && background && !WriteBackgroundImage(state, nextId, pass))
-                return Failed();
+            if (n == 0 && s == 0 && background)
+                if (SwfStatus done = WriteBackgroundImage(state, nextId, pass); !done)
+                    return Fail(done);
             // A preloader movie shows the loading progress above its own depths.
             if (n == 0 && s == 0 && preloader && !pass.spriteBody && controls) {
                 int top = state.backgroundOffset;
@@ -373,12 +381,16 @@ int CSwfMovieWriter::WriteSwfBody(CZevMovie& movie, CShapeParent* sprite, int& n
             for (ObjectPlan& plan : plans) {
                 if (plan.notWritten)
                     continue;
-                if (!DefineObject(state, plan, s, nextId, pass) || !PlaceObject(state, plan, s, tweens, pass) ||
-                    m_Writer.Failed())
-                    return Failed();
+                if (SwfStatus done = DefineObject(state, plan, s, nextId, pass); !done)
+                    return Fail(done);
+                if (SwfStatus done = PlaceObject(state, plan, s, tweens, pass); !done)
+                    return Fail(done);
+                if (SwfStatus done = Written(); !done)
+                    return Fail(done);
             }
-            if (isMain && n == 0 && s == 0 && !preloader && !m_As3 && !WriteInitClips(movie))
-                return Failed();
+            if (isMain && n == 0 && s == 0 && !preloader && !m_As3)
+                if (SwfStatus done = WriteInitClips(movie); !done)
+                    return Fail(done);
             if (controls) {
                 m_Writer.WriteShowFrame();
                 ++swfFrames;
@@ -391,8 +403,8 @@ int CSwfMovieWriter::WriteSwfBody(CZevMovie& movie, CShapeParent* sprite, int& n
                 RemoveObject(state, plan, controls);
                 state.marks[plan.definition].morphPlaced = false;
             }
-        if (m_Writer.Failed())
-            return Failed();
+        if (SwfStatus done = Written(); !done)
+            return Fail(done);
     }
 
     if (isMain && controls) {
@@ -410,12 +422,12 @@ int CSwfMovieWriter::WriteSwfBody(CZevMovie& movie, CShapeParent* sprite, int& n
         }
         m_MainShowFrames = swfFrames;
     }
-    if (m_Writer.Failed())
-        return Failed();
-    return 1;
+    if (SwfStatus done = Written(); !done)
+        return Fail(done);
+    return {};
 }
 
-int CSwfMovieWriter::WrapAsSprite(CZevMovie& movie, CShapeParent* sprite, int& nextId, int a, int b, int c)
+SwfStatus CSwfMovieWriter::WrapAsSprite(CZevMovie& movie, CShapeParent* sprite, int& nextId, int a, int b, int c)
 {
     const int frames = SwfFrameCount(movie);
     const int level = sprite ? sprite->GetLevel() : 0;
@@ -424,10 +436,10 @@ int CSwfMovieWriter::WrapAsSprite(CZevMovie& movie, CShapeParent* sprite, int& n
         guard.SwitchTo(sprite->GetMovieHolder());
     const int saved = nextId;
     SwfBodyPass definitions{true, true, false}, controls{true, false, true};
-    if (!WriteSwfBody(movie, sprite, nextId, a, b, c, definitions)) {
+    if (SwfStatus done = WriteSwfBody(movie, sprite, nextId, a, b, c, definitions); !done) {
         guard.Restore();
         movie.ClearKeyFrameExportMarks();
-        return 0;
+        return done;
     }
     const int id = ++nextId;
     if (sprite)
@@ -437,10 +449,10 @@ int CSwfMovieWriter::WrapAsSprite(CZevMovie& movie, CShapeParent* sprite, int& n
     m_Writer.WriteUI16(id & 0xFFFF);
     m_Writer.WriteUI16(frames & 0xFFFF);
     nextId = saved;
-    if (!WriteSwfBody(movie, sprite, nextId, 0, b, c, controls)) {
+    if (SwfStatus done = WriteSwfBody(movie, sprite, nextId, 0, b, c, controls); !done) {
         guard.Restore();
         movie.ClearKeyFrameExportMarks();
-        return 0;
+        return done;
     }
     ++nextId;
     guard.Restore();
@@ -449,10 +461,10 @@ int CSwfMovieWriter::WrapAsSprite(CZevMovie& movie, CShapeParent* sprite, int& n
     movie.ClearKeyFrameExportMarks();
     if (sprite)
         sprite->SetLevel(level);
-    return 1;
+    return Written();
 }
 
-int CSwfMovieWriter::WriteNestedSprites(CZevMovie& movie, int& nextId, int purge, int preloader, int textFormat)
+SwfStatus CSwfMovieWriter::WriteNestedSprites(CZevMovie& movie, int& nextId, int purge, int preloader, int textFormat)
 {
     for (const auto* list : {&movie.m_ShapeParents, &movie.m_SymbolGlyphParents}) {
         for (int i = 0; i < list->GetSize(); ++i) {
@@ -461,78 +473,84 @@ int CSwfMovieWriter::WriteNestedSprites(CZevMovie& movie, int& nextId, int purge
             if (!nested || nested->m_ExportVisited)
                 continue;
             nested->m_ExportVisited = 1;
-            if (!WriteNestedSprites(*nested, nextId, purge, preloader, textFormat)) {
+            if (SwfStatus done = WriteNestedSprites(*nested, nextId, purge, preloader, textFormat); !done) {
                 nested->ClearKeyFrameExportMarks();
-                return 0;
+                return done;
             }
             if (s->IsButton()) {
                 if (m_Doc.IsAS3())
                     continue;
                 CCurrentMovieGuard guard(m_Doc);
                 guard.SwitchTo(s->GetMovieHolder());
-                int ok = WriteSwfBody(*nested, s, nextId, purge, preloader, textFormat, {true, true, false});
+                SwfStatus done = WriteSwfBody(*nested, s, nextId, purge, preloader, textFormat, {true, true, false});
                 guard.Restore();
-                if (!ok) {
+                if (!done) {
                     nested->ClearKeyFrameExportMarks();
-                    return 0;
+                    return done;
                 }
                 s->SetCharacterId(++nextId);
                 nested->ClearKeyFrameExportMarks();
                 ++m_Skipped["button definition"];
                 continue;
             }
-            if (!WrapAsSprite(*nested, s, nextId, purge, preloader, textFormat))
-                return 0;
+            if (SwfStatus done = WrapAsSprite(*nested, s, nextId, purge, preloader, textFormat); !done)
+                return done;
         }
     }
-    return 1;
+    return Written();
 }
 
-int CSwfMovieWriter::ExportAsSprite(CZevMovie& movie, int& nextId, int a, int b, int c)
+SwfStatus CSwfMovieWriter::ExportAsSprite(CZevMovie& movie, int& nextId, int a, int b, int c)
 {
     movie.m_ExportVisited = 1;
-    if (!WriteNestedSprites(movie, nextId, 0, 0, 0)) {
+    if (SwfStatus done = WriteNestedSprites(movie, nextId, 0, 0, 0); !done) {
         movie.ClearKeyFrameExportMarks();
-        return 0;
+        return done;
     }
     // The definitions pass takes (a, 0, 0) and the control pass (0, b, c).
     const int frames = SwfFrameCount(movie);
     const int saved = nextId;
-    if (!WriteSwfBody(movie, nullptr, nextId, a, 0, 0, {true, true, false}))
-        return movie.ClearKeyFrameExportMarks(), 0;
+    if (SwfStatus done = WriteSwfBody(movie, nullptr, nextId, a, 0, 0, {true, true, false}); !done) {
+        movie.ClearKeyFrameExportMarks();
+        return done;
+    }
     const int id = ++nextId;
     movie.SetSwfCharacterId(id);
     m_Writer.BeginSpriteTag(kSwfTagDefineSprite);
     m_Writer.WriteUI16(id & 0xFFFF);
     m_Writer.WriteUI16(frames & 0xFFFF);
     nextId = saved;
-    if (!WriteSwfBody(movie, nullptr, nextId, 0, b, c, {true, false, true}))
-        return movie.ClearKeyFrameExportMarks(), 0;
+    if (SwfStatus done = WriteSwfBody(movie, nullptr, nextId, 0, b, c, {true, false, true}); !done) {
+        movie.ClearKeyFrameExportMarks();
+        return done;
+    }
     ++nextId;
     m_Writer.WriteEndTag();
     m_Writer.EndSpriteTag();
     movie.ClearKeyFrameExportMarks();
-    return 1;
+    return Written();
 }
 
-int CSwfMovieWriter::ExportAsButton(CZevMovie& movie, int& nextId, int a, int b, int c)
+SwfStatus CSwfMovieWriter::ExportAsButton(CZevMovie& movie, int& nextId, int a, int b, int c)
 {
     movie.m_ExportVisited = 1;
-    if (!WriteNestedSprites(movie, nextId, a, b, c)) {
+    if (SwfStatus done = WriteNestedSprites(movie, nextId, a, b, c); !done) {
         movie.ClearKeyFrameExportMarks();
-        return 0;
+        return done;
     }
     m_WritingButtonStates = true;
-    const int ok = WriteSwfBody(movie, nullptr, nextId, a, b, c, {true, true, false});
+    SwfStatus done = WriteSwfBody(movie, nullptr, nextId, a, b, c, {true, true, false});
     m_WritingButtonStates = false;
     movie.ClearKeyFrameExportMarks();
-    if (!ok)
-        return 0;
+    if (!done)
+        return done;
     const int id = ++nextId;
     movie.SetSwfCharacterId(id);
     WriteDefineButton2(m_Writer, id, movie, 0, 1, 0, 0, 0);
     m_Writer.CloseTag();
-    return m_Writer.Failed() ? Failed() : 1;
+    if (SwfStatus written = Written(); !written)
+        return Fail(written);
+    return {};
 }
 
 bool MovieUsesComponents(CZevDoc& doc)
@@ -553,7 +571,7 @@ bool MovieUsesComponents(CZevDoc& doc)
     return found;
 }
 
-int CSwfMovieWriter::ExportAllSprites(CZevMovie& movie, int& nextId, int a, int b, int c)
+SwfStatus CSwfMovieWriter::ExportAllSprites(CZevMovie& movie, int& nextId, int a, int b, int c)
 {
     if (&movie == m_Doc.GetMovie()) {
         const bool components = MovieUsesComponents(m_Doc);
@@ -571,8 +589,10 @@ int CSwfMovieWriter::ExportAllSprites(CZevMovie& movie, int& nextId, int a, int 
             if (library && library != &movie && library->GetUseCount() == 1 && !name.empty() &&
                 !library->m_ExportVisited) {
                 library->m_ExportVisited = 1;
-                if (!ExportAllSprites(*library, nextId, a, b, c) || !WrapAsSprite(*library, nullptr, nextId, a, b, c))
-                    return 0;
+                if (SwfStatus done = ExportAllSprites(*library, nextId, a, b, c); !done)
+                    return done;
+                if (SwfStatus done = WrapAsSprite(*library, nullptr, nextId, a, b, c); !done)
+                    return done;
             }
         }
     }
@@ -592,27 +612,27 @@ int CSwfMovieWriter::ExportAllSprites(CZevMovie& movie, int& nextId, int a, int 
             if (!nested || nested->m_ExportVisited)
                 continue;
             nested->m_ExportVisited = 1;
-            if (!WriteNestedSprites(*nested, nextId, 0, 0, 0)) {
+            if (SwfStatus done = WriteNestedSprites(*nested, nextId, 0, 0, 0); !done) {
                 nested->ClearKeyFrameExportMarks();
-                return 0;
+                return done;
             }
             if (nested->m_ExportsInline) {
                 CCurrentMovieGuard guard(m_Doc);
                 guard.SwitchTo(s->GetMovieHolder());
-                int ok = WriteSwfBody(*nested, s, nextId, a, b, c, {true, true, false});
+                SwfStatus done = WriteSwfBody(*nested, s, nextId, a, b, c, {true, true, false});
                 guard.Restore();
-                if (!ok) {
+                if (!done) {
                     nested->ClearKeyFrameExportMarks();
-                    return 0;
+                    return done;
                 }
                 s->SetCharacterId(nextId);
-            } else if (!WrapAsSprite(*nested, s, nextId, a, b, c)) {
-                return 0;
+            } else if (SwfStatus done = WrapAsSprite(*nested, s, nextId, a, b, c); !done) {
+                return done;
             }
             nested->ClearKeyFrameExportMarks();
         }
     }
-    return 1;
+    return Written();
 }
 
 bool CSwfMovieWriter::IsDeferredSprite(const CShapeParent& s) const
@@ -640,7 +660,7 @@ bool CSwfMovieWriter::IsDeferredSprite(const CShapeParent& s) const
     return deferred;
 }
 
-int CSwfMovieWriter::DefinePendingSprites(const CFrameTweens& tweens, int& nextId)
+SwfStatus CSwfMovieWriter::DefinePendingSprites(const CFrameTweens& tweens, int& nextId)
 {
     for (int i = 0; i < tweens.GetTweenShapeCount(); ++i) {
         CTweenShape* t = tweens.GetAt(i);
@@ -649,34 +669,34 @@ int CSwfMovieWriter::DefinePendingSprites(const CFrameTweens& tweens, int& nextI
         if (!nested || nested->m_ExportVisited || !IsDeferredSprite(*d))
             continue;
         nested->m_ExportVisited = 1;
-        if (!WriteNestedSprites(*nested, nextId, 0, 0, 0)) {
+        if (SwfStatus done = WriteNestedSprites(*nested, nextId, 0, 0, 0); !done) {
             nested->ClearKeyFrameExportMarks();
-            return 0;
+            return done;
         }
-        if (!WrapAsSprite(*nested, d, nextId, 0, 0, 0))
-            return 0;
+        if (SwfStatus done = WrapAsSprite(*nested, d, nextId, 0, 0, 0); !done)
+            return done;
     }
-    return m_Writer.Failed() ? 0 : 1;
+    return Written();
 }
 
 // ---- Media once per export ----
 
-int CSwfMovieWriter::ExportSound(int id, CSwfSound* sound, bool stream)
+SwfStatus CSwfMovieWriter::ExportSound(int id, CSwfSound* sound, bool stream)
 {
     if (!sound)
-        return 1;
+        return {};
     // A sound merged with others defines their one copy; it answers the
     // copy's id to those who read its own.
     if (CSwfSound* link = sound->m_pExportAlias; link && link != sound) {
-        const int result = link->m_nExportId >= 0 ? 1 : ExportSound(id, link, stream);
+        SwfStatus result = link->m_nExportId >= 0 ? SwfStatus{} : ExportSound(id, link, stream);
         sound->m_nExportId = link->m_nExportId;
         return result;
     }
     if (sound->m_nExportId >= 0)
-        return 1;
+        return {};
     sound->m_nExportId = id;
     if (sound->m_bMissing)
-        return 1;
+        return {};
     const std::string path = m_Doc.ResolvePath(sound->GetFileName());
     if (stream) {
         // Only MP3 sounds stream; the blocks follow frame by frame.
@@ -687,7 +707,9 @@ int CSwfMovieWriter::ExportSound(int id, CSwfSound* sound, bool stream)
     } else {
         ++m_Skipped["sound"];
     }
-    return m_Writer.Failed() ? Failed() : 1;
+    if (SwfStatus written = Written(); !written)
+        return Fail(written);
+    return {};
 }
 
 int CSwfMovieWriter::DefinedSoundId(const CSwfSound* sound)
@@ -719,70 +741,75 @@ bool CSwfMovieWriter::IsStreamOnly(const CZevMovie& movie, const CSwfSound& soun
     return streamed;
 }
 
-int CSwfMovieWriter::WriteFrameSound(CZevMovie& movie, const CVKeyFrame& frame, int& nextId, const SwfBodyPass& pass,
-                                     bool writeMedia)
+SwfStatus CSwfMovieWriter::WriteFrameSound(CZevMovie& movie, const CVKeyFrame& frame, int& nextId,
+                                           const SwfBodyPass& pass, bool writeMedia)
 {
     CSwfSound* sound = frame.GetSoundCount() > 0 ? frame.GetSoundAt(0) : nullptr;
     if (!sound || sound->IsOgg())
-        return 1;
+        return {};
     if (frame.IsStreamSound()) {
         ++nextId;
-        return pass.WritesControlTags() ? ExportSound(nextId, sound, true) : 1;
+        return pass.WritesControlTags() ? ExportSound(nextId, sound, true) : SwfStatus{};
     }
     if (!writeMedia && !IsStreamOnly(movie, *sound)) {
         ++nextId;
-        if (sound->m_nExportId < 0 && !(pass.spriteBody && pass.timeline) && !ExportSound(nextId, sound, false))
-            return 0;
+        if (sound->m_nExportId < 0 && !(pass.spriteBody && pass.timeline))
+            if (SwfStatus done = ExportSound(nextId, sound, false); !done)
+                return done;
     }
     // A sound whose file is missing has no definition to start.
     if (pass.WritesControlTags())
         if (const int id = DefinedSoundId(sound))
             m_Writer.WriteStartSound(id, frame.GetSoundLoops());
-    return m_Writer.Failed() ? 0 : 1;
+    return Written();
 }
 
-int CSwfMovieWriter::ExportBitmap(int id, CShapeBitmap* bitmap)
+SwfStatus CSwfMovieWriter::ExportBitmap(int id, CShapeBitmap* bitmap)
 {
     if (!bitmap)
-        return 1;
+        return {};
     if (CShapeBitmap* link = bitmap->m_SharedImage; link && link != bitmap) {
-        const int result = link->m_ExportId >= 0 ? 1 : ExportBitmap(id, link);
+        SwfStatus result = link->m_ExportId >= 0 ? SwfStatus{} : ExportBitmap(id, link);
         bitmap->m_ExportId = link->m_ExportId;
         return result;
     }
     if (bitmap->m_ExportId >= 0)
-        return 1;
+        return {};
     bitmap->m_ExportId = id;
     if (bitmap->m_LoadFailed)
-        return 1;
+        return {};
     if (!m_Doc.m_MediaWriters.bitmap) {
         ++m_Skipped["bitmap"];
-        return 1;
+        return {};
     }
     if (!m_Doc.m_MediaWriters.bitmap(m_Writer, *bitmap, id) && !m_Writer.Failed()) {
         m_Told.push_back(platform::LoadString(IDS_PROBLEM_WRITING_SWF));
-        return 0;
+        return SwfStatus::Failure(m_Told.back(), true);
     }
-    return m_Writer.Failed() ? Failed() : 1;
+    if (SwfStatus written = Written(); !written)
+        return Fail(written);
+    return {};
 }
 
-int CSwfMovieWriter::ExportFont(int id, CShapeFont* font)
+SwfStatus CSwfMovieWriter::ExportFont(int id, CShapeFont* font)
 {
     if (!font)
-        return 1;
+        return {};
     if (CShapeFont* link = font->m_MergedInto; link && link != font) {
-        const int result = link->m_SwfId >= 0 ? 1 : ExportFont(id, link);
+        SwfStatus result = link->m_SwfId >= 0 ? SwfStatus{} : ExportFont(id, link);
         font->SetExportId(link->m_SwfId);
         return result;
     }
     if (font->m_SwfId >= 0)
-        return 1;
+        return {};
     font->SetExportId(id);
     if (m_Doc.m_MediaWriters.font)
         m_Doc.m_MediaWriters.font(m_Writer, *font, id);
     else
         ++m_Skipped["font"];
-    return m_Writer.Failed() ? Failed() : 1;
+    if (SwfStatus written = Written(); !written)
+        return Fail(written);
+    return {};
 }
 
 bool CSwfMovieWriter::BuildVideoScript(const CZevMovie& movie, std::string& script, int f) const
@@ -818,12 +845,12 @@ bool CSwfMovieWriter::HasBackgroundImage() const
     return m_Doc.m_BackgroundImageLoaded && m_Doc.m_BackgroundSurface.IsCreated();
 }
 
-int CSwfMovieWriter::WriteBackgroundImage(BodyState& state, int& nextId, const SwfBodyPass& pass)
+SwfStatus CSwfMovieWriter::WriteBackgroundImage(BodyState& state, int& nextId, const SwfBodyPass& pass)
 {
     const int bitmapId = ++nextId;
     const int shapeId = ++nextId;
     if (pass.spriteBody)
-        return 1;
+        return {};
     const CDibSurface& surface = m_Doc.m_BackgroundSurface;
     const int width = surface.GetWidth(), height = surface.GetHeight();
     const CShapeBitmap* image = m_Doc.m_BackgroundImage.get();
@@ -855,10 +882,10 @@ int CSwfMovieWriter::WriteBackgroundImage(BodyState& state, int& nextId, const S
     m_Writer.WriteBitmapRectShape(shapeId, bitmapId, x, y, x + static_cast<float>(width),
                                   y + static_cast<float>(height), state.originX, state.originY);
     m_Writer.WritePlaceObject2Translate(shapeId, 1, 0, 0, CExportSwf::AddColor(0, 0, 0, 0), true, 0);
-    return m_Writer.Failed() ? 0 : 1;
+    return Written();
 }
 
-int CSwfMovieWriter::WriteInitClips(CZevMovie& main)
+SwfStatus CSwfMovieWriter::WriteInitClips(CZevMovie& main)
 {
     // Library clips first, then the clips the main movie nests; each once.
     std::vector<CZevMovie*> roots;
@@ -900,13 +927,13 @@ int CSwfMovieWriter::WriteInitClips(CZevMovie& main)
             m_Writer.m_InitActionMode = 1;
             m_Writer.BeginDoInitAction();
             m_Writer.WriteUI16(id);
-            const int ok = scripts.WriteInitClipActions(clip.script);
+            SwfStatus done = scripts.WriteInitClipActions(clip.script);
             m_Writer.EndActionTag();
             m_Writer.m_InitActionMode = 0;
-            if (!ok)
-                return 0;
+            if (!done)
+                return done;
         }
-    return m_Writer.Failed() ? 0 : 1;
+    return Written();
 }
 
 bool CSwfMovieWriter::UsesComponentLibrary(const CZevMovie& movie) const

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "export/swf/SwfPlacement.h"
+#include "export/swf/SwfStatus.h"
 #include "model/tween/FrameTweens.h"
 
 class CExportSwf;
@@ -45,32 +46,32 @@ public:
     CSwfMovieWriter(CZevDoc& doc, CExportSwf& writer);
 
     // One body pass of a timeline; `sprite` is the clip whose timeline it is
-    // (null for the main movie). 1 on success, 0 after a reported failure.
-    int WriteSwfBody(CZevMovie& movie, CShapeParent* sprite, int& nextId, int purge, int preloader, int textFormat,
+    // (null for the main movie). A failure stops the body and says why.
+    SwfStatus WriteSwfBody(CZevMovie& movie, CShapeParent* sprite, int& nextId, int purge, int preloader, int textFormat,
                      const SwfBodyPass& pass);
     // Every clip nested in the movie's definitions that this export has not
     // written yet, depth first, each as its definitions then its DefineSprite
     // (a button's states: their definitions only).
-    int WriteNestedSprites(CZevMovie& movie, int& nextId, int purge, int preloader, int textFormat);
+    SwfStatus WriteNestedSprites(CZevMovie& movie, int& nextId, int purge, int preloader, int textFormat);
     // The movie as one DefineSprite with no shape: the id goes to the movie.
-    int ExportAsSprite(CZevMovie& movie, int& nextId, int a, int b, int c);
+    SwfStatus ExportAsSprite(CZevMovie& movie, int& nextId, int a, int b, int c);
     // The movie as one DefineButton2 whose states are its key frames; the
     // id goes to the movie.
-    int ExportAsButton(CZevMovie& movie, int& nextId, int a, int b, int c);
+    SwfStatus ExportAsButton(CZevMovie& movie, int& nextId, int a, int b, int c);
     // The clips of the movie tree ahead of a body, library clips first.
-    int ExportAllSprites(CZevMovie& movie, int& nextId, int a, int b, int c);
+    SwfStatus ExportAllSprites(CZevMovie& movie, int& nextId, int a, int b, int c);
     // Wraps a timeline as a DefineSprite: definitions pass, the sprite's id,
     // the header, the control pass with the same ids. The id goes to
     // `sprite`, or to the movie when there is none.
-    int WrapAsSprite(CZevMovie& movie, CShapeParent* sprite, int& nextId, int a, int b, int c);
+    SwfStatus WrapAsSprite(CZevMovie& movie, CShapeParent* sprite, int& nextId, int a, int b, int c);
     // The SWF frames a body of the movie writes (its ShowFrame tags).
     int SwfFrameCount(const CZevMovie& movie) const;
 
     // Media defined once per export under the id of its first use; a link
-    // passes the call to the object it stands for. 0 after a failure.
-    int ExportSound(int id, CSwfSound* sound, bool stream);
-    int ExportBitmap(int id, CShapeBitmap* bitmap);
-    int ExportFont(int id, CShapeFont* font);
+    // passes the call to the object it stands for.
+    SwfStatus ExportSound(int id, CSwfSound* sound, bool stream);
+    SwfStatus ExportBitmap(int id, CShapeBitmap* bitmap);
+    SwfStatus ExportFont(int id, CShapeFont* font);
     // The id of the DefineSound standing for a sound (its link's), 0 when
     // none was written.
     static int DefinedSoundId(const CSwfSound* sound);
@@ -191,45 +192,48 @@ private:
         std::string instanceName;
     };
     // The first sound of a key frame: a stream opened, or a StartSound.
-    int WriteFrameSound(CZevMovie& movie, const CVKeyFrame& frame, int& nextId, const SwfBodyPass& pass,
+    SwfStatus WriteFrameSound(CZevMovie& movie, const CVKeyFrame& frame, int& nextId, const SwfBodyPass& pass,
                         bool writeMedia);
     // A main-movie clip that may be defined where it is first shown: one
     // that streams no sound and runs no "#initclip" anywhere in its tree.
     bool IsDeferredSprite(const CShapeParent& s) const;
     // The deferred clips the frame's objects show, defined before them.
-    int DefinePendingSprites(const CFrameTweens& tweens, int& nextId);
+    SwfStatus DefinePendingSprites(const CFrameTweens& tweens, int& nextId);
     // Bitmaps and button sounds the frame's objects need, defined where
     // first used when the media are not defined ahead.
-    int DefineFrameMedia(const CFrameTweens& tweens, int& nextId, const SwfBodyPass& pass);
+    SwfStatus DefineFrameMedia(const CFrameTweens& tweens, int& nextId, const SwfBodyPass& pass);
     // The document's background picture: its bitmap, its rectangle, and
     // the rectangle placed at depth 1 (ids only in a clip's body).
     bool HasBackgroundImage() const;
-    int WriteBackgroundImage(BodyState& state, int& nextId, const SwfBodyPass& pass);
+    SwfStatus WriteBackgroundImage(BodyState& state, int& nextId, const SwfBodyPass& pass);
     // The init actions of the nested clips whose first frame's script has
     // an "#initclip", in their order.
-    int WriteInitClips(CZevMovie& main);
+    SwfStatus WriteInitClips(CZevMovie& main);
     void ComputeExportDepths(CZevMovie& movie, BodyState& state) const;
     // The output frame's objects join the frame's tweens, as tweens
     // towards the next output frame.
     void BuildOutputFrameTweens(const CZevMovie& movie, int index, int count, CFrameTweens& tweens);
     // The frame's tweens, planned.
-    int PlanFrameObjects(const CZevMovie& movie, const CFrameTweens& frameTweens, BodyState& state,
+    SwfStatus PlanFrameObjects(const CZevMovie& movie, const CFrameTweens& frameTweens, BodyState& state,
                          const FrameSlot* before, int n, int tweens, bool isLast, std::vector<ObjectPlan>& plans);
     void RemoveObject(BodyState& state, const ObjectPlan& plan, bool controls);
     // The scroll bar beside a text field, placed the way the field is.
     void PlaceScrollBar(ObjectMarks& marks, const ObjectPlan& plan, int code, int x, int y, int ratio);
-    int DefineObject(BodyState& state, ObjectPlan& plan, int s, int& nextId, const SwfBodyPass& pass);
-    int PlaceObject(BodyState& state, ObjectPlan& plan, int s, int tweens, const SwfBodyPass& pass);
+    SwfStatus DefineObject(BodyState& state, ObjectPlan& plan, int s, int& nextId, const SwfBodyPass& pass);
+    SwfStatus PlaceObject(BodyState& state, ObjectPlan& plan, int s, int tweens, const SwfBodyPass& pass);
     // The action that loads a placed SWF file into its empty clip.
     void WritePlacedFileLoader(const CShapeParent& d, const std::string& instance);
-    int DefineButton(BodyState& state, ObjectPlan& plan, int& nextId, bool defs);
-    int DefineStaticText(BodyState& state, ObjectPlan& plan, int& nextId, bool defs);
+    SwfStatus DefineButton(BodyState& state, ObjectPlan& plan, int& nextId, bool defs);
+    SwfStatus DefineStaticText(BodyState& state, ObjectPlan& plan, int& nextId, bool defs);
     // Frame f of the movie is written (it is a key frame inside the play
     // interval and not a frame group).
     static bool IsWrittenFrame(const CVKeyFrame* frame);
-    // Notes the failure for the user once (in m_Told) and abandons the
-    // writer; answers 0.
-    int Failed();
+    // Abandons the writer for `cause`, noting for the user (in m_Told) that
+    // no file was made when the writer has not said why itself; answers
+    // the cause, or the writer's failure when the cause says nothing.
+    SwfStatus Fail(const SwfStatus& cause = {});
+    // The writer's state after this writer's own tag writes.
+    SwfStatus Written() const { return WriterStatus(m_Writer); }
     void WriteStopAction(bool controls);
 
     CZevDoc& m_Doc;

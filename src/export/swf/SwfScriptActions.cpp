@@ -141,8 +141,9 @@ int CSwfActionWriter::CompileScript(const std::string& text, ScriptMode mode, CE
     }
     if (!m_Failed) {
         const std::string where = m_Where.empty() ? std::string("a script") : m_Where;
-        common::Tell("The script of " + where + " does not compile.\r\n\r\n" +
-                     (report.empty() ? std::string("It cannot be written.") : report));
+        m_Failure = "The script of " + where + " does not compile.\r\n\r\n" +
+                    (report.empty() ? std::string("It cannot be written.") : report);
+        common::Tell(m_Failure);
     }
     m_Failed = true;
     writer.Fail();
@@ -160,7 +161,12 @@ bool CSwfActionWriter::WriteAction(CAction& action, const char* list)
     return true;
 }
 
-int CSwfActionWriter::WriteFrameActions(const std::vector<CAction*>& actions, const std::string& pending)
+SwfStatus CSwfActionWriter::Status() const
+{
+    return m_Failed && !m_Failure.empty() ? SwfStatus::Failure(m_Failure, true) : WriterStatus(m_Writer);
+}
+
+SwfStatus CSwfActionWriter::WriteFrameActions(const std::vector<CAction*>& actions, const std::string& pending)
 {
     std::string held = pending;
     for (CAction* action : actions) {
@@ -176,19 +182,19 @@ int CSwfActionWriter::WriteFrameActions(const std::vector<CAction*>& actions, co
             const std::string text = held.empty() ? script : held + "\r\n" + script;
             held.clear();
             if (!CompileScript(text, ScriptMode::Frame, m_Writer))
-                return 0;
+                return Status();
             continue;
         }
         WriteAction(*action, "frame action");
         if (m_Failed)
-            return 0;
+            return Status();
     }
     if (!held.empty() && !CompileScript(held, ScriptMode::Frame, m_Writer))
-        return 0;
-    return m_Writer.Failed() ? 0 : 1;
+        return Status();
+    return Status();
 }
 
-int CSwfActionWriter::WriteButtonActions(const std::vector<CAction*>& actions)
+SwfStatus CSwfActionWriter::WriteButtonActions(const std::vector<CAction*>& actions)
 {
     int last = -1;
     for (CAction* action : actions) {
@@ -204,7 +210,7 @@ int CSwfActionWriter::WriteButtonActions(const std::vector<CAction*>& actions)
             m_LastButtonRecord = -1;
             WriteAction(*action, "button action");
             if (m_Failed)
-                return 0;
+                return Status();
             if (m_LastButtonRecord >= 0)
                 last = m_LastButtonRecord;
             continue;
@@ -225,10 +231,10 @@ int CSwfActionWriter::WriteButtonActions(const std::vector<CAction*>& actions)
         m_Writer.WriteUI16(0);
         m_Writer.PopPosition();
     }
-    return m_Writer.Failed() ? 0 : 1;
+    return Status();
 }
 
-int CSwfActionWriter::WriteClipActions(const std::vector<CAction*>& actions)
+SwfStatus CSwfActionWriter::WriteClipActions(const std::vector<CAction*>& actions)
 {
     for (CAction* action : actions) {
         if (!action || IsFrameScript(*action))
@@ -243,9 +249,9 @@ int CSwfActionWriter::WriteClipActions(const std::vector<CAction*>& actions)
         }
         WriteAction(*action, "clip action");
         if (m_Failed)
-            return 0;
+            return Status();
     }
-    return m_Writer.Failed() ? 0 : 1;
+    return Status();
 }
 
 int CSwfActionWriter::InitClipOrderOf(const std::string& text)
@@ -259,9 +265,9 @@ int CSwfActionWriter::InitClipOrderOf(const std::string& text)
     return order;
 }
 
-int CSwfActionWriter::WriteInitClipActions(const std::string& text)
+SwfStatus CSwfActionWriter::WriteInitClipActions(const std::string& text)
 {
-    return ParseAndGenerate<CActionScriptCompiler>(text, m_Version, [&](CActionScriptCompiler& compiler) {
+    const bool written = ParseAndGenerate<CActionScriptCompiler>(text, m_Version, [&](CActionScriptCompiler& compiler) {
         // The functions declared inside "#initclip", then its statements;
         // the rest of the script is frame code.
         auto generate = [&](CExportSwf& into) {
@@ -284,5 +290,11 @@ int CSwfActionWriter::WriteInitClipActions(const std::string& text)
         const bool ok = generate(m_Writer);
         m_Writer.ResetConstantPool();
         return ok && !m_Writer.Failed();
-    }) ? 1 : 0;
+    });
+    if (written)
+        return {};
+    // The compiler has told why; the body writer notes that no file was made.
+    if (SwfStatus status = Status(); !status)
+        return status;
+    return SwfStatus::Failure({});
 }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "export/swf/SwfStatus.h"
 #include "model/action/ActionOutput.h"
 
 class CAction;
@@ -54,27 +55,35 @@ public:
     static int NeededPlayerVersion(const CAction& action, bool button, bool clip);
 
     // Into the open DoAction: `pending` (a clip's own script, compiled
-    // first) and then each action in order. 0 after a compile failure.
-    int WriteFrameActions(const std::vector<CAction*>& actions, const std::string& pending = {});
+    // first) and then each action in order; a compile failure stops it.
+    SwfStatus WriteFrameActions(const std::vector<CAction*>& actions, const std::string& pending = {});
     // A script the exporter made, compiled as frame code into the open
-    // DoAction. 0 when it does not compile.
-    int CompileScriptText(const std::string& text) { return CompileScript(text, ScriptMode::Frame, m_Writer); }
+    // DoAction.
+    SwfStatus CompileScriptText(const std::string& text)
+    {
+        return CompileScript(text, ScriptMode::Frame, m_Writer) ? SwfStatus{} : Status();
+    }
     // The "#initclip" part of a clip's script into the open DoInitAction.
-    int WriteInitClipActions(const std::string& text);
+    SwfStatus WriteInitClipActions(const std::string& text);
     // The order of the script's "#initclip" (-1 when it names none), or -2
     // when it has none or does not compile.
     static int InitClipOrderOf(const std::string& text);
     int InitClipOrder(const std::string& text) override { return InitClipOrderOf(text); }
     // The condition records of a button's actions after its records, the
     // last marked as last; a button without actions it can write still
-    // answers a release. 0 after a compile failure.
-    int WriteButtonActions(const std::vector<CAction*>& actions);
-    // The clip event records of a movie clip's script actions. 0 after a
-    // compile failure.
-    int WriteClipActions(const std::vector<CAction*>& actions);
+    // answers a release.
+    SwfStatus WriteButtonActions(const std::vector<CAction*>& actions);
+    // The clip event records of a movie clip's script actions.
+    SwfStatus WriteClipActions(const std::vector<CAction*>& actions);
     // The clip event records of one clip-event script ("onClipEvent"
-    // handlers). 0 after a compile failure.
-    int WriteClipScript(const std::string& script) { return CompileScript(script, ScriptMode::Clip, m_Writer); }
+    // handlers).
+    SwfStatus WriteClipScript(const std::string& script)
+    {
+        return CompileScript(script, ScriptMode::Clip, m_Writer) ? SwfStatus{} : Status();
+    }
+    // Done, or the first script failure with the text told for it, or the
+    // writer's own failure.
+    SwfStatus Status() const;
 
     int CompileScript(const std::string& text, ScriptMode mode, CExportSwf& writer) override;
 
@@ -90,4 +99,5 @@ private:
     // Where the last button record a script wrote starts; -1 for none.
     int m_LastButtonRecord = -1;
     bool m_Failed = false;
+    std::string m_Failure;
 };

@@ -26,13 +26,11 @@ CVKeyFrame::~CVKeyFrame()
         return;
     if (m_OwnsContents) {
         m_Extras->m_Actions.DeleteAll();
-        // The sounds belong to the movie's list; the frame gives back its uses.
-        for (int i = 0; i < m_Extras->m_Sounds.GetSize(); ++i)
-            if (CSwfSound* sound = m_Extras->m_Sounds.GetAt(i))
-                sound->Release();
     } else {
         m_Extras->m_Actions.RemoveAll();
+        m_Extras->m_Sounds.Lend();
     }
+    // The sounds belong to the movie's list; an owning frame gives back its uses.
     m_Extras->m_Sounds.RemoveAll();
 }
 
@@ -440,6 +438,8 @@ CVKeyFrame* CVKeyFrame::Clone(bool withActions) const
 void CVKeyFrame::DetachContents()
 {
     m_OwnsContents = 0;
+    if (m_Extras)
+        m_Extras->m_Sounds.Lend();
     for (int i = 0; i < m_ModifiedFrames.GetSize(); ++i)
         if (CModifiedFrame* state = m_ModifiedFrames.GetAt(i))
             state->m_OwnsShapes = 0;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "model/TypedPtrArray.h"
+#include "model/movie/FrameSoundList.h"
 #include "model/movie/ModifiedFrame.h"
 #include "model/shape/ShapeByFrame.h"
 #include "model/tree/TreeItem.h"
@@ -119,8 +120,7 @@ public:
     {
         if (IsGroup())
             return;
-        sound->AddRef();
-        Sounds().AddRaw(static_cast<CObject*>(sound));
+        Sounds().Add(sound);
     }
     virtual void SetShapeAt(ShapeByFrame* record, int index);
     // Drag moves: each selected, editable record is set from its twin in the
@@ -289,11 +289,11 @@ public:
         if (!GetSoundList().IsValidIndex(index))
             return false;
         S* sound = static_cast<S*>(Sounds().RawAt(index));
+        // Gives back the frame's use.
         Sounds().RemoveAt(index);
         MarkChanged();
         if (!sound)
             return true;
-        sound->Release();
         if (sound->GetUseCount() <= 0) {
             const int listed = movie.m_Sounds.FindRaw(static_cast<CObject*>(sound));
             if (listed >= 0) {
@@ -315,9 +315,7 @@ public:
         bool replaced = false;
         for (int i = 0; i < GetSoundList().GetSize(); ++i)
             if (GetSoundList().RawAt(i) == static_cast<CObject*>(old)) {
-                Sounds().SetRaw(i, static_cast<CObject*>(replacement));
-                old->Release();
-                replacement->AddRef();
+                Sounds().SetAt(i, replacement);
                 replaced = true;
             }
         return replaced;
@@ -434,10 +432,10 @@ public:
 
     // ---- Rarely set fields (in a block made on first write) ----
     // Reads of a frame without the block give the defaults.
-    CTypedPtrArray<CSwfSound>& Sounds() { return Extras().m_Sounds; }
-    const CTypedPtrArray<CSwfSound>& Sounds() const { return GetSoundList(); }
+    CFrameSoundList& Sounds() { return Extras().m_Sounds; }
+    const CFrameSoundList& Sounds() const { return GetSoundList(); }
     // The sounds without making the block, for non-const callers that read.
-    const CTypedPtrArray<CSwfSound>& GetSoundList() const
+    const CFrameSoundList& GetSoundList() const
     {
         return m_Extras ? m_Extras->m_Sounds : NoExtras().m_Sounds;
     }
@@ -480,7 +478,7 @@ public:
 
 private:
     struct Extra : common::PooledObject {
-        CTypedPtrArray<CSwfSound> m_Sounds;
+        CFrameSoundList m_Sounds;
         CTypedPtrArray<CAction> m_Actions;
         CVKeyFrame* m_Group = nullptr;
         int m_Attr1 = 1;

@@ -45,11 +45,8 @@ void DeleteUnused(CTypedPtrArray<T>& list, Uses&& uses)
 void ReplaceFrameSound(CVKeyFrame& frame, CSwfSound* old, CSwfSound* replacement)
 {
     for (int i = 0; i < frame.GetSoundList().GetSize(); ++i)
-        if (frame.GetSoundList().GetAt(i) == old) {
+        if (frame.GetSoundList().GetAt(i) == old)
             frame.Sounds().SetAt(i, replacement);
-            old->Release();
-            replacement->AddRef();
-        }
 }
 
 // Moves the users of each later entry with an entry's file (compared

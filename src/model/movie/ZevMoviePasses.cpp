@@ -77,8 +77,8 @@ void CZevMovie::ReloadMedia(int skipSounds, int loadMode)
             CSwfSound* sound = frame->GetSoundList().GetAt(i);
             if (!sound || !sound->m_bMissing)
                 continue;
+            // Gives back the frame's use.
             frame->Sounds().RemoveAt(i);
-            sound->Release();
             if (sound->GetUseCount() <= 0)
                 if (int listed = m_Sounds.Find(sound); listed >= 0) {
                     m_Sounds.RemoveAt(listed);
