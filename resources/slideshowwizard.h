@@ -1,7 +1,7 @@
 // The slide-show wizard: a folder of pictures turned into a slide show.
 #pragma once
 #define IDD_SLIDESHOW_WIZARD 37200
-#define IDC_SSW_PLACEHOLDER 37201
+#define IDC_SLW_PLACEHOLDER 37201
 #define IDC_SLW_BACK 12323
 #define IDC_SLW_NEXT 12324
 #define IDC_SLW_FINISH 12325

@@ -213,7 +213,7 @@ void CWizardPropertySheet::OnNext()
 CSlideShowWizardSheet::CSlideShowWizardSheet(int captionId, int movieWidth, int movieHeight,
                                              platform::COLORREF background, ui::CWnd* parent, int startPage,
                                              CZevDoc* doc, CZevApp* app, CMainFrame* frame)
-    : CWizardPropertySheet(IDD_SLIDESHOW_WIZARD, IDC_SSW_PLACEHOLDER, parent), m_nMovieHeight(movieHeight),
+    : CWizardPropertySheet(IDD_SLIDESHOW_WIZARD, IDC_SLW_PLACEHOLDER, parent), m_nMovieHeight(movieHeight),
       m_nMovieWidth(movieWidth), m_crBackground(background), m_pDoc(doc), m_pApp(app), m_pFrame(frame),
       m_nCaptionId(captionId), m_nStartPage(startPage)
 {
