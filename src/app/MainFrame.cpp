@@ -1383,10 +1383,27 @@ void CMainFrame::RefreshStatusBar()
     }
 }
 
-void CMainFrame::RunIdleUpdatesNow()
+void CMainFrame::RefreshLibraryDialogs()
 {
     for (long count = 0; OnIdle(count); ++count) {
     }
+    if (m_pThumbnailDlg && m_pThumbnailDlg->m_hWnd)
+        m_pThumbnailDlg->SaveCurrentItem();
+    else if (m_pJssorNavigation && m_pJssorNavigation->m_hWnd)
+        m_pJssorNavigation->SaveToDocument();
+    else if (m_pJssorSettings && m_pJssorSettings->m_hWnd)
+        m_pJssorSettings->SaveToDocument();
+}
+
+void CMainFrame::RunIdleUpdatesNow()
+{
+    RefreshLibraryDialogs();
+    for (long count = 0; OnIdle(count); ++count) {
+    }
+    // One slider window at a time: the next one opens on what was stored.
+    CloseSlidesWindow();
+    CloseSliderNavigation();
+    CloseSliderSettings();
 }
 
 bool CMainFrame::OnIdle(long count)

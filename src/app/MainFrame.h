@@ -235,6 +235,7 @@ public:
     // The idle updates at once (the bars, panes and palettes show the
     // commands' states), as before a modeless window opens.
     void RunIdleUpdatesNow();
+    void RefreshLibraryDialogs() override;
     // The dialogs' 16-pixel button strip (edit, help), made when first asked.
     platform::HBITMAP ButtonStrip16(bool disabled);
     void ShowHtml5VideoHelp(int helpId, int x, int y);

@@ -454,6 +454,8 @@ void CDocumentCommands::ShowHtml5Code()
 {
     if (!Guard(true, true))
         return;
+    if (SlideshowStyleSetting())
+        m_Host.RefreshLibraryDialogs();
     CAddHtml5Code(*Document(), nullptr).DoModal();
 }
 
@@ -594,6 +596,7 @@ void CDocumentCommands::PreviewSlideshow()
     CZevDoc* doc = Document();
     if (!doc || !doc->m_JssorSlider || doc->m_JssorSlider->GetItemCount() == 0)
         return;
+    m_Host.RefreshLibraryDialogs();
     Play([](CZevDoc& d) { return publish::PreviewSlideshow(d, true); });
 }
 

@@ -126,6 +126,7 @@ void CDocumentCommands::ExportSlideshow()
 {
     if (!Document() || !Enabled(EnableRule::MainTimelineIdle) || !Guard(true, true))
         return;
+    m_Host.RefreshLibraryDialogs();
     CZevDoc& doc = *Document();
     // An ad banner is checked before the user is asked anything.
     if (const html5::SliderOptions options = doc.m_JssorSlider ? html5::ReadSliderOptions(*doc.m_JssorSlider)

@@ -18,6 +18,9 @@ public:
     virtual bool IsBonesMode() const { return false; }
     // Ends a drag, an overlay or a tool's pending state.
     virtual void EndOperation(bool overlay, bool toolState) = 0;
+    // Before the slider is used: the first open slider window stores what
+    // is typed in it.
+    virtual void RefreshLibraryDialogs() {}
     // The stage and the lists show the current key frame again.
     virtual void StageChanged() = 0;
     // The timeline shown changed (another movie, frames added or removed):
