@@ -299,6 +299,34 @@ TEST_F(ComponentRecordsTest, SlidesKeepTheirOverlaysTransitionAndTheShowItsSkin)
         << saved;
 }
 
+TEST_F(ComponentRecordsTest, ADeletedSkinAndTransitionAreGoneFromTheSavedShow)
+{
+    const std::string skin = Lines({"$ch5$", "$c$", "SlideShow", "$id$", "VCRControls", "$n$", "Dark", "$num$", "0"});
+    ASSERT_EQ(Open(MovieRecord(1, 0) + ComponentDefinition("$ssh$", kSlideShowLines) + Slide("a.png") +
+                   Transition("first") + Slide("b.png") + Transition("second") + skin),
+        1)
+        << m_Messages.LastText();
+    auto* show = Definition<CShapeSlideShow>();
+    ASSERT_TRUE(show);
+    ASSERT_EQ(show->GetSlideCount(), 2);
+    EXPECT_TRUE(show->HasHtml5Skin());
+    EXPECT_TRUE(show->m_Slides[0]->HasHtml5Transition());
+    EXPECT_TRUE(show->m_Slides[1]->HasHtml5Transition());
+
+    show->DeleteHtml5Skin();
+    show->m_Slides[0]->DeleteHtml5Transition();
+    EXPECT_FALSE(show->HasHtml5Skin());
+    EXPECT_EQ(show->GetHtml5Skin(), nullptr);
+    EXPECT_FALSE(show->m_Slides[0]->HasHtml5Transition());
+    EXPECT_TRUE(show->m_Slides[1]->HasHtml5Transition());
+
+    // Saved and opened again: only the second slide's transition is left.
+    const std::string saved = SaveTwice();
+    EXPECT_EQ(saved.find("$ch5$"), std::string::npos) << saved;
+    EXPECT_EQ(saved.find("first"), std::string::npos) << saved;
+    EXPECT_NE(saved.find(Crlf(Slide("a.png") + Slide("b.png") + Transition("second"))), std::string::npos) << saved;
+}
+
 TEST_F(ComponentRecordsTest, AnOverlayBelongsToThePartReadLast)
 {
     ASSERT_EQ(Open(MovieRecord(1, 0) + ComponentDefinition("$smp$", kPlayerLines, "player") + PlayerItem("a.mp4") +

@@ -53,6 +53,8 @@ public:
     std::unique_ptr<CHeldEffect> SetHtml5Transition(std::unique_ptr<CHeldEffect> transition);
     void AddTextOverlay(std::unique_ptr<CTextOverlayItem> overlay) { m_Overlays.push_back(std::move(overlay)); }
     const CHeldEffect* GetHtml5Transition() const { return m_Html5Transition.get(); }
+    bool HasHtml5Transition() const { return m_Html5Transition != nullptr; }
+    void DeleteHtml5Transition() { m_Html5Transition.reset(); }
 
     // The fields of the record, by meaning.
     std::string GetImageFile() const { return Text("$im$"); }

@@ -338,6 +338,8 @@ public:
     // Answers the skin held before (null when none).
     std::unique_ptr<CHeldEffect> SetHtml5Skin(std::unique_ptr<CHeldEffect> skin);
     const CHeldEffect* GetHtml5Skin() const { return m_Html5Skin.get(); }
+    bool HasHtml5Skin() const { return m_Html5Skin != nullptr; }
+    void DeleteHtml5Skin() { m_Html5Skin.reset(); }
     // Keeps a copy of the first of `skins` that is the player controls of a
     // slide show; 0 when none is.
     int AttachHtml5Skin(const std::vector<const CComponentSkinHtml5Parameters*>& skins);
