@@ -358,6 +358,25 @@ std::string Popup(const char* tag, int orientation)
     return Lines({tag, "$or$", std::to_string(orientation), "$wi$", "100"});
 }
 
+TEST_F(ComponentRecordsTest, AMediaPlayerAnswersItsPlayerStyleAsItsPlayerText)
+{
+    ASSERT_EQ(Open(MovieRecord(1, 0) + ComponentDefinition("$smp$", kPlayerLines, "player")), 1)
+        << m_Messages.LastText();
+    auto* player = Definition<CShapeMediaPlayer>();
+    ASSERT_TRUE(player);
+    std::string text;
+    player->GetMediaPlayerString(text);
+    EXPECT_EQ(player->GetPlayerSkin(), "iSilver");
+    EXPECT_EQ(text, "iSilver");
+
+    player->SetPlayerSkin("Graphite");
+    int found = 0;
+    m_Doc.GetMovie()->FindMediaPlayerText("Graphite", found);
+    EXPECT_EQ(found, 1);
+    const std::string saved = SaveTwice();
+    EXPECT_NE(saved.find("$smp$\r\n$st$\r\nGraphite\r\n"), std::string::npos) << saved;
+}
+
 TEST_F(ComponentRecordsTest, MenuPopupsNestThroughTheirEntries)
 {
     const std::string menu = Popup("$mpb$", 0) + Entry("$mti$", "Home") + Entry("$mpi$", "More") +

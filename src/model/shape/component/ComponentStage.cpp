@@ -204,7 +204,7 @@ void CMediaPlayerByFrame::LimitSize(float& width, float& height) const
         CComponentByFrame::LimitSize(width, height);
         return;
     }
-    const CMediaPlayerStyle* style = GetDocumentHost().FindPlayerStyleForSize(player->KindValue("$st$"));
+    const CMediaPlayerStyle* style = GetDocumentHost().FindPlayerStyleForSize(player->GetPlayerSkin());
     if (!style || !style->m_bSizeLimits)
         return;
     LimitToRange(width, style->m_nMinWidth, style->m_nMaxWidth);

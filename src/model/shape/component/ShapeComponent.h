@@ -408,6 +408,11 @@ public:
     // False when `index` is outside the list.
     bool DeletePlayItem(int index);
     void SwapPlayItems(int first, int second);
+    // The version 8 player style the player is drawn in ("$st$"); the
+    // player text the export and the property panel look styles up by.
+    std::string GetPlayerSkin() const { return KindValue("$st$"); }
+    void SetPlayerSkin(const std::string& name) { SetKindValue("$st$", name); }
+    void GetMediaPlayerString(std::string& out) const override { out = GetPlayerSkin(); }
 
     std::vector<std::unique_ptr<CPlayerItem>> m_Items;
 
