@@ -310,6 +310,8 @@ TEST_F(ComponentRecordsTest, ADeletedSkinAndTransitionAreGoneFromTheSavedShow)
     ASSERT_TRUE(show);
     ASSERT_EQ(show->GetSlideCount(), 2);
     EXPECT_TRUE(show->HasHtml5Skin());
+    EXPECT_STREQ(show->GetHtml5SkinKind(), "SlideShow");
+    EXPECT_STREQ(CShapeMediaPlayer().GetHtml5SkinKind(), "");
     EXPECT_TRUE(show->m_Slides[0]->HasHtml5Transition());
     EXPECT_TRUE(show->m_Slides[1]->HasHtml5Transition());
 

@@ -553,7 +553,7 @@ void CSkinsHtml5::LoadGallery()
     m_Sets.clear();
     for (int i = 0; i < m_pDoc->GetComponentSkinHtml5ParametersCount(); ++i) {
         const CComponentSkinHtml5Parameters* skin = m_pDoc->GetComponentSkinHtml5Parameters(i);
-        if (!skin || skin->GetSkinComponent() != kComponentKind)
+        if (!skin || skin->GetSkinComponent() != m_pShow->GetHtml5SkinKind())
             continue;
         if (std::unique_ptr<CSkinValueSet> set = SetOfSkin(*skin))
             m_Sets.push_back(std::move(set));

@@ -111,6 +111,9 @@ public:
     // "0x", the alpha byte (255 less the transparency, within 0..255), then
     // red, green and blue, as two lower-case hex digits each.
     static void GetColorAlphaScriptValue(uint32_t color, int transparency, std::string& out);
+    // The kind the HTML5 skin gallery offers skins under; empty for the
+    // kinds it has none for.
+    virtual const char* GetHtml5SkinKind() const { return ""; }
     // The highest player version below ActionScript 3 the kind works in.
     int GetMaxLegacyPlayerVersion() const { return GetFallbackTarget(); }
     bool IsAttachedAS2() const { return IsComponentAS2() && m_MovieHolder != nullptr; }
@@ -339,6 +342,7 @@ public:
     std::unique_ptr<CHeldEffect> SetHtml5Skin(std::unique_ptr<CHeldEffect> skin);
     const CHeldEffect* GetHtml5Skin() const { return m_Html5Skin.get(); }
     bool HasHtml5Skin() const { return m_Html5Skin != nullptr; }
+    const char* GetHtml5SkinKind() const override { return "SlideShow"; }
     void DeleteHtml5Skin() { m_Html5Skin.reset(); }
     // Keeps a copy of the first of `skins` that is the player controls of a
     // slide show; 0 when none is.
