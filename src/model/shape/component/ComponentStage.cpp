@@ -199,7 +199,7 @@ void CSlideShowByFrame::LimitSize(float& width, float& height) const
 
 void CMediaPlayerByFrame::LimitSize(float& width, float& height) const
 {
-    const auto* player = dynamic_cast<const CShapeComponent*>(m_Shape.Get());
+    const auto* player = dynamic_cast<const CShapeMediaPlayer*>(m_Shape.Get());
     if (!player || !player->IsComponentAS2()) {
         CComponentByFrame::LimitSize(width, height);
         return;
