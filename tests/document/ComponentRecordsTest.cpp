@@ -29,6 +29,7 @@
 #include "model/shape/jquery/ShapeJQuery.h"
 #include "platform/Folders.h"
 #include "platform/Messages.h"
+#include "platform/StoredFolder.h"
 
 namespace {
 
@@ -377,6 +378,54 @@ TEST_F(ComponentRecordsTest, AMediaPlayerAnswersItsPlayerStyleAsItsPlayerText)
     EXPECT_EQ(found, 1);
     const std::string saved = SaveTwice();
     EXPECT_NE(saved.find("$smp$\r\n$st$\r\nGraphite\r\n"), std::string::npos) << saved;
+}
+
+// After an open in the window each play-list file is looked for as the
+// pictures are: an address stays, the alternate folder comes first, then
+// the user's choice; a refusal marks the item missing and keeps its path.
+TEST_F(ComponentRecordsTest, APlayListsFilesAreLookedForAfterAnOpen)
+{
+    const std::filesystem::path media = platform::TempFolder() / "player-items";
+    std::filesystem::remove_all(media);
+    std::filesystem::create_directories(media);
+    std::ofstream(media / "moved.mp4") << "mp4";
+    m_Doc.m_AlternateFolder = platform::StoredFolderOf(media);
+    std::vector<std::string> asked;
+    m_Doc.m_MissingFileDialog = [&](const std::string& message, const std::string&, std::string& chosen,
+                                    CDocumentHost::MissingFileKind) {
+        asked.push_back(message);
+        if (message.find("lost.mp4") == std::string::npos)
+            return false;
+        chosen = "/chosen/lost.mp4";
+        return true;
+    };
+    ASSERT_EQ(Open(MovieRecord(1, 0) + ComponentDefinition("$smp$", kPlayerLines, "player") +
+                   PlayerItem("http://example.com/a.mp4") + PlayerItem("HTTPS://example.com/b.mp4") +
+                   PlayerItem("C:\\gone\\moved.mp4") + PlayerItem("img\\lost.mp4") + PlayerItem("img\\refused.mp4")),
+        1)
+        << m_Messages.LastText();
+    auto* player = Definition<CShapeMediaPlayer>();
+    ASSERT_TRUE(player);
+    ASSERT_EQ(player->GetPlayItemCount(), 5);
+    EXPECT_EQ(player->GetPlayItem(0)->GetFile(), "http://example.com/a.mp4");
+    EXPECT_EQ(player->GetPlayItem(1)->GetFile(), "HTTPS://example.com/b.mp4");
+    const std::string moved = player->GetPlayItem(2)->GetFile();
+    EXPECT_NE(moved.find("moved.mp4"), std::string::npos);
+    EXPECT_EQ(moved.find("gone"), std::string::npos) << moved;
+    EXPECT_EQ(player->GetPlayItem(3)->GetFile(), "/chosen/lost.mp4");
+    EXPECT_EQ(player->GetPlayItem(4)->GetFile(), "img\\refused.mp4");
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(player->GetPlayItem(i)->m_FileMissing, 0) << i;
+    EXPECT_EQ(player->GetPlayItem(4)->m_FileMissing, 1);
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[1].rfind("Can't find media file  ", 0), 0u) << asked[1];
+
+    // The paths found are the ones saved.
+    m_Doc.m_MissingFileDialog = nullptr;
+    const std::string saved = SaveTwice();
+    EXPECT_NE(saved.find("$fi$\r\n/chosen/lost.mp4\r\n"), std::string::npos);
+    EXPECT_EQ(saved.find("gone"), std::string::npos);
+    std::filesystem::remove_all(media);
 }
 
 TEST_F(ComponentRecordsTest, MenuPopupsNestThroughTheirEntries)

@@ -14,6 +14,8 @@
 #include "format/zev/HeldRecord.h"
 #include "model/effect/HeldEffect.h"
 
+class CDocumentHost;
+
 class CTextOverlayItem {
 public:
     // A new overlay: 20, 10 from the top, corner 6, height 30, white on black.
@@ -137,9 +139,16 @@ public:
 
     // The file, and " with frequency data" when that is set.
     void FormatListLine(std::string& out) const;
+    // After a load: an address is taken as it is; a file is looked for as
+    // the document looks for its pictures (beside it, in the alternate
+    // folder, then the user's choice), the item taking the path found. 0,
+    // and the item marked missing, when none is found.
+    int CheckFile(CDocumentHost& document);
 
     CHeldRecord m_Record;
     std::vector<std::unique_ptr<CTextOverlayItem>> m_Overlays;
+    // Set when the file was not found after a load; not saved.
+    int m_FileMissing = 0;
 
 private:
     std::string Text(const char* tag) const;
