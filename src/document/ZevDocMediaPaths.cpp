@@ -13,7 +13,6 @@
 #include "model/vertex/OutlinePoint.h"
 #include "model/movie/MovieTree.h"
 #include "model/movie/ZevMovie.h"
-#include "model/shape/component/ShapeComponent.h"
 #include "platform/FileSystem.h"
 
 bool CZevDoc::FindInAlternateFolder(const std::string& path, std::string& found)
@@ -60,11 +59,6 @@ void CZevDoc::LocateMissingPictures()
             bitmap->LocateFile(*this);
             bitmap->m_Locating = 0;
         }
-        // The media players' play lists.
-        for (int i = 0; i < movie.GetShapeParentCount(); ++i)
-            if (auto* player = dynamic_cast<CShapeMediaPlayer*>(movie.GetShapeParent(i)))
-                for (const auto& item : player->m_Items)
-                    item->CheckFile(*this);
     };
     if (m_MainMovie)
         movie_tree::ForEachMovie(*m_MainMovie, locate);

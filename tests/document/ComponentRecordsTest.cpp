@@ -380,15 +380,22 @@ TEST_F(ComponentRecordsTest, AMediaPlayerAnswersItsPlayerStyleAsItsPlayerText)
     EXPECT_NE(saved.find("$smp$\r\n$st$\r\nGraphite\r\n"), std::string::npos) << saved;
 }
 
-// After an open in the window each play-list file is looked for as the
-// pictures are: an address stays, the alternate folder comes first, then
-// the user's choice; a refusal marks the item missing and keeps its path.
-TEST_F(ComponentRecordsTest, APlayListsFilesAreLookedForAfterAnOpen)
+// A play-list file and a slide picture are looked for as the pictures are:
+// an address stays, the alternate folder comes first, then the user's
+// choice; a refusal marks the item or slide missing and keeps its path.
+TEST_F(ComponentRecordsTest, PlayListFilesAndSlidePicturesAreLookedFor)
 {
     const std::filesystem::path media = platform::TempFolder() / "player-items";
     std::filesystem::remove_all(media);
     std::filesystem::create_directories(media);
     std::ofstream(media / "moved.mp4") << "mp4";
+    ASSERT_EQ(Open(MovieRecord(1, 0) + ComponentDefinition("$smp$", kPlayerLines, "player") +
+                   PlayerItem("http://example.com/a.mp4") + PlayerItem("HTTPS://example.com/b.mp4") +
+                   PlayerItem("C:\\gone\\moved.mp4") + PlayerItem("img\\lost.mp4") + PlayerItem("img\\refused.mp4") +
+                   ComponentDefinition("$ssh$", kSlideShowLines, "show") + Slide("http://example.com/s.png") +
+                   Slide("img\\refused.png")),
+        1)
+        << m_Messages.LastText();
     m_Doc.m_AlternateFolder = platform::StoredFolderOf(media);
     std::vector<std::string> asked;
     m_Doc.m_MissingFileDialog = [&](const std::string& message, const std::string&, std::string& chosen,
@@ -399,14 +406,17 @@ TEST_F(ComponentRecordsTest, APlayListsFilesAreLookedForAfterAnOpen)
         chosen = "/chosen/lost.mp4";
         return true;
     };
-    ASSERT_EQ(Open(MovieRecord(1, 0) + ComponentDefinition("$smp$", kPlayerLines, "player") +
-                   PlayerItem("http://example.com/a.mp4") + PlayerItem("HTTPS://example.com/b.mp4") +
-                   PlayerItem("C:\\gone\\moved.mp4") + PlayerItem("img\\lost.mp4") + PlayerItem("img\\refused.mp4")),
-        1)
-        << m_Messages.LastText();
     auto* player = Definition<CShapeMediaPlayer>();
-    ASSERT_TRUE(player);
+    auto* show = Definition<CShapeSlideShow>(1);
+    ASSERT_TRUE(player && show);
     ASSERT_EQ(player->GetPlayItemCount(), 5);
+    ASSERT_EQ(show->GetSlideCount(), 2);
+    const int expected[] = {1, 1, 1, 1, 0};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(player->GetPlayItem(i)->CheckFile(m_Doc), expected[i]) << i;
+    EXPECT_EQ(show->m_Slides[0]->CheckImageFile(m_Doc), 1);
+    EXPECT_EQ(show->m_Slides[1]->CheckImageFile(m_Doc), 0);
+
     EXPECT_EQ(player->GetPlayItem(0)->GetFile(), "http://example.com/a.mp4");
     EXPECT_EQ(player->GetPlayItem(1)->GetFile(), "HTTPS://example.com/b.mp4");
     const std::string moved = player->GetPlayItem(2)->GetFile();
@@ -417,8 +427,13 @@ TEST_F(ComponentRecordsTest, APlayListsFilesAreLookedForAfterAnOpen)
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(player->GetPlayItem(i)->m_FileMissing, 0) << i;
     EXPECT_EQ(player->GetPlayItem(4)->m_FileMissing, 1);
-    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(show->m_Slides[0]->m_ImageMissing, 0);
+    EXPECT_EQ(show->m_Slides[1]->m_ImageMissing, 1);
+    EXPECT_EQ(show->m_Slides[1]->GetImageFile(), "img\\refused.png");
+    EXPECT_EQ(show->m_Slides[1]->Clone()->m_ImageMissing, 0) << "the mark is not copied";
+    ASSERT_EQ(asked.size(), 3u);
     EXPECT_EQ(asked[1].rfind("Can't find media file  ", 0), 0u) << asked[1];
+    EXPECT_EQ(asked[2].rfind("Can't find image file  ", 0), 0u) << asked[2];
 
     // The paths found are the ones saved.
     m_Doc.m_MissingFileDialog = nullptr;

@@ -197,6 +197,19 @@ int CPlayerItem::Save(CRecordWriter& writer) const
     return writer.Ok() ? 1 : 0;
 }
 
+int CSlidePage::CheckImageFile(CDocumentHost& document)
+{
+    std::string file = GetImageFile();
+    if (IsWebAddress(file))
+        return 1;
+    if (!LocateStoredFile(document, file, ModelString(IDS_CANT_FIND_IMAGE_FILE), CDocumentHost::MissingFileKind::Image)) {
+        m_ImageMissing = 1;
+        return 0;
+    }
+    SetImageFile(file);
+    return 1;
+}
+
 int CPlayerItem::CheckFile(CDocumentHost& document)
 {
     std::string file = GetFile();

@@ -84,6 +84,10 @@ public:
     // 0 embedded in the movie, 1 loaded from beside it.
     int GetSoundEmbedLoad() const { return Number("$es$"); }
     std::string GetSoundFile() const { return Text("$au$"); }
+    // The picture looked for as the media player's files are (see
+    // CPlayerItem::CheckFile); 0, and the slide marked, when none is found.
+    int CheckImageFile(CDocumentHost& document);
+
     // The picture and the sound written into an SWF movie under the next ids
     // of `idCounter`, their ids kept; a file the sink cannot write keeps none.
     void ExportImageToSwf(CSlideMediaSink& sink, int& idCounter);
@@ -99,6 +103,8 @@ public:
     std::string m_ImageClassName;
     int m_ImageCharacterId = 0;
     int m_SoundCharacterId = 0;
+    // Set when the picture was not found; not saved.
+    int m_ImageMissing = 0;
 
 private:
     std::string Text(const char* tag) const;
@@ -139,15 +145,15 @@ public:
 
     // The file, and " with frequency data" when that is set.
     void FormatListLine(std::string& out) const;
-    // After a load: an address is taken as it is; a file is looked for as
-    // the document looks for its pictures (beside it, in the alternate
-    // folder, then the user's choice), the item taking the path found. 0,
-    // and the item marked missing, when none is found.
+    // An address is taken as it is; a file is looked for as the document
+    // looks for its pictures (beside it, in the alternate folder, then the
+    // user's choice), the item taking the path found. 0, and the item
+    // marked missing, when none is found.
     int CheckFile(CDocumentHost& document);
 
     CHeldRecord m_Record;
     std::vector<std::unique_ptr<CTextOverlayItem>> m_Overlays;
-    // Set when the file was not found after a load; not saved.
+    // Set when the file was not found; not saved.
     int m_FileMissing = 0;
 
 private:
