@@ -5,9 +5,9 @@
 #include <utility>
 
 #include "common/TextUtils.h"
+#include "filenotices.h"
 #include "format/zev/RecordReader.h"
 #include "format/zev/RecordWriter.h"
-#include "filenotices.h"
 #include "model/DocumentHost.h"
 #include "model/ModelStrings.h"
 #include "model/SharedMedia.h"
@@ -202,7 +202,8 @@ int CSlidePage::CheckImageFile(CDocumentHost& document)
     std::string file = GetImageFile();
     if (IsWebAddress(file))
         return 1;
-    if (!LocateStoredFile(document, file, ModelString(IDS_CANT_FIND_IMAGE_FILE), CDocumentHost::MissingFileKind::Image)) {
+    if (!LocateStoredFile(document, file, ModelString(IDS_CANT_FIND_IMAGE_FILE),
+                          CDocumentHost::MissingFileKind::Image)) {
         m_ImageMissing = 1;
         return 0;
     }
@@ -216,7 +217,8 @@ int CPlayerItem::CheckFile(CDocumentHost& document)
     // Any web address the program knows, not only "http:".
     if (IsWebAddress(file))
         return 1;
-    if (!LocateStoredFile(document, file, ModelString(IDS_CANT_FIND_MEDIA_FILE), CDocumentHost::MissingFileKind::Other)) {
+    if (!LocateStoredFile(document, file, ModelString(IDS_CANT_FIND_MEDIA_FILE),
+                          CDocumentHost::MissingFileKind::Other)) {
         m_FileMissing = 1;
         return 0;
     }
