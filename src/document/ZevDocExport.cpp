@@ -377,8 +377,7 @@ int CZevDoc::ScanVideos(CZevMovie* movie)
 
 int CZevDoc::ScanAS3MediaComponents(CZevMovie* movie)
 {
-    return ScanDefinitions(
-        movie, [](const CShapeParent& p) { return p.IsComponentAS3() && (p.IsSlideShow() || p.IsMediaPlayer()); });
+    return ScanDefinitions(movie, [](const CShapeParent& p) { return p.IsComponentAS3() && p.HasPlayerControls(); });
 }
 
 int CZevDoc::ScanLibrarySlideShows()

@@ -29,6 +29,7 @@
 #include "model/shape/jquery/ShapeJQuery.h"
 #include "platform/Folders.h"
 #include "platform/Messages.h"
+#include "platform/StoredFolder.h"
 
 namespace {
 
@@ -299,6 +300,36 @@ TEST_F(ComponentRecordsTest, SlidesKeepTheirOverlaysTransitionAndTheShowItsSkin)
         << saved;
 }
 
+TEST_F(ComponentRecordsTest, ADeletedSkinAndTransitionAreGoneFromTheSavedShow)
+{
+    const std::string skin = Lines({"$ch5$", "$c$", "SlideShow", "$id$", "VCRControls", "$n$", "Dark", "$num$", "0"});
+    ASSERT_EQ(Open(MovieRecord(1, 0) + ComponentDefinition("$ssh$", kSlideShowLines) + Slide("a.png") +
+                   Transition("first") + Slide("b.png") + Transition("second") + skin),
+        1)
+        << m_Messages.LastText();
+    auto* show = Definition<CShapeSlideShow>();
+    ASSERT_TRUE(show);
+    ASSERT_EQ(show->GetSlideCount(), 2);
+    EXPECT_TRUE(show->HasHtml5Skin());
+    EXPECT_STREQ(show->GetHtml5SkinKind(), "SlideShow");
+    EXPECT_STREQ(CShapeMediaPlayer().GetHtml5SkinKind(), "");
+    EXPECT_TRUE(show->m_Slides[0]->HasHtml5Transition());
+    EXPECT_TRUE(show->m_Slides[1]->HasHtml5Transition());
+
+    show->DeleteHtml5Skin();
+    show->m_Slides[0]->DeleteHtml5Transition();
+    EXPECT_FALSE(show->HasHtml5Skin());
+    EXPECT_EQ(show->GetHtml5Skin(), nullptr);
+    EXPECT_FALSE(show->m_Slides[0]->HasHtml5Transition());
+    EXPECT_TRUE(show->m_Slides[1]->HasHtml5Transition());
+
+    // Saved and opened again: only the second slide's transition is left.
+    const std::string saved = SaveTwice();
+    EXPECT_EQ(saved.find("$ch5$"), std::string::npos) << saved;
+    EXPECT_EQ(saved.find("first"), std::string::npos) << saved;
+    EXPECT_NE(saved.find(Crlf(Slide("a.png") + Slide("b.png") + Transition("second"))), std::string::npos) << saved;
+}
+
 TEST_F(ComponentRecordsTest, AnOverlayBelongsToThePartReadLast)
 {
     ASSERT_EQ(Open(MovieRecord(1, 0) + ComponentDefinition("$smp$", kPlayerLines, "player") + PlayerItem("a.mp4") +
@@ -328,6 +359,88 @@ std::string Entry(const char* tag, const std::string& label)
 std::string Popup(const char* tag, int orientation)
 {
     return Lines({tag, "$or$", std::to_string(orientation), "$wi$", "100"});
+}
+
+TEST_F(ComponentRecordsTest, AMediaPlayerAnswersItsPlayerStyleAsItsPlayerText)
+{
+    ASSERT_EQ(Open(MovieRecord(1, 0) + ComponentDefinition("$smp$", kPlayerLines, "player")), 1)
+        << m_Messages.LastText();
+    auto* player = Definition<CShapeMediaPlayer>();
+    ASSERT_TRUE(player);
+    std::string text;
+    player->GetMediaPlayerString(text);
+    EXPECT_EQ(player->GetPlayerSkin(), "iSilver");
+    EXPECT_EQ(text, "iSilver");
+
+    player->SetPlayerSkin("Graphite");
+    int found = 0;
+    m_Doc.GetMovie()->FindMediaPlayerText("Graphite", found);
+    EXPECT_EQ(found, 1);
+    const std::string saved = SaveTwice();
+    EXPECT_NE(saved.find("$smp$\r\n$st$\r\nGraphite\r\n"), std::string::npos) << saved;
+}
+
+// A play-list file and a slide picture are looked for as the pictures are:
+// an address stays, the alternate folder comes first, then the user's
+// choice; a refusal marks the item or slide missing and keeps its path.
+TEST_F(ComponentRecordsTest, PlayListFilesAndSlidePicturesAreLookedFor)
+{
+    const std::filesystem::path media = platform::TempFolder() / "player-items";
+    std::filesystem::remove_all(media);
+    std::filesystem::create_directories(media);
+    std::ofstream(media / "moved.mp4") << "mp4";
+    ASSERT_EQ(Open(MovieRecord(1, 0) + ComponentDefinition("$smp$", kPlayerLines, "player") +
+                   PlayerItem("http://example.com/a.mp4") + PlayerItem("HTTPS://example.com/b.mp4") +
+                   PlayerItem("C:\\gone\\moved.mp4") + PlayerItem("img\\lost.mp4") + PlayerItem("img\\refused.mp4") +
+                   ComponentDefinition("$ssh$", kSlideShowLines, "show") + Slide("http://example.com/s.png") +
+                   Slide("img\\refused.png")),
+        1)
+        << m_Messages.LastText();
+    m_Doc.m_AlternateFolder = platform::StoredFolderOf(media);
+    std::vector<std::string> asked;
+    m_Doc.m_MissingFileDialog = [&](const std::string& message, const std::string&, std::string& chosen,
+                                    CDocumentHost::MissingFileKind) {
+        asked.push_back(message);
+        if (message.find("lost.mp4") == std::string::npos)
+            return false;
+        chosen = "/chosen/lost.mp4";
+        return true;
+    };
+    auto* player = Definition<CShapeMediaPlayer>();
+    auto* show = Definition<CShapeSlideShow>(1);
+    ASSERT_TRUE(player && show);
+    ASSERT_EQ(player->GetPlayItemCount(), 5);
+    ASSERT_EQ(show->GetSlideCount(), 2);
+    const int expected[] = {1, 1, 1, 1, 0};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(player->GetPlayItem(i)->CheckFile(m_Doc), expected[i]) << i;
+    EXPECT_EQ(show->m_Slides[0]->CheckImageFile(m_Doc), 1);
+    EXPECT_EQ(show->m_Slides[1]->CheckImageFile(m_Doc), 0);
+
+    EXPECT_EQ(player->GetPlayItem(0)->GetFile(), "http://example.com/a.mp4");
+    EXPECT_EQ(player->GetPlayItem(1)->GetFile(), "HTTPS://example.com/b.mp4");
+    const std::string moved = player->GetPlayItem(2)->GetFile();
+    EXPECT_NE(moved.find("moved.mp4"), std::string::npos);
+    EXPECT_EQ(moved.find("gone"), std::string::npos) << moved;
+    EXPECT_EQ(player->GetPlayItem(3)->GetFile(), "/chosen/lost.mp4");
+    EXPECT_EQ(player->GetPlayItem(4)->GetFile(), "img\\refused.mp4");
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(player->GetPlayItem(i)->m_FileMissing, 0) << i;
+    EXPECT_EQ(player->GetPlayItem(4)->m_FileMissing, 1);
+    EXPECT_EQ(show->m_Slides[0]->m_ImageMissing, 0);
+    EXPECT_EQ(show->m_Slides[1]->m_ImageMissing, 1);
+    EXPECT_EQ(show->m_Slides[1]->GetImageFile(), "img\\refused.png");
+    EXPECT_EQ(show->m_Slides[1]->Clone()->m_ImageMissing, 0) << "the mark is not copied";
+    ASSERT_EQ(asked.size(), 3u);
+    EXPECT_EQ(asked[1].rfind("Can't find media file  ", 0), 0u) << asked[1];
+    EXPECT_EQ(asked[2].rfind("Can't find image file  ", 0), 0u) << asked[2];
+
+    // The paths found are the ones saved.
+    m_Doc.m_MissingFileDialog = nullptr;
+    const std::string saved = SaveTwice();
+    EXPECT_NE(saved.find("$fi$\r\n/chosen/lost.mp4\r\n"), std::string::npos);
+    EXPECT_EQ(saved.find("gone"), std::string::npos);
+    std::filesystem::remove_all(media);
 }
 
 TEST_F(ComponentRecordsTest, MenuPopupsNestThroughTheirEntries)

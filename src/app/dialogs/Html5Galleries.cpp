@@ -503,7 +503,7 @@ std::unique_ptr<CMotionScriptParameters> CTransitionsHtml5::CurrentSet() { retur
 
 bool CTransitionsHtml5::Apply(const CMotionScriptParameters* chosen)
 {
-    m_pSlide->SetHtml5Transition(nullptr);
+    m_pSlide->DeleteHtml5Transition();
     if (!chosen)
         return false;
     std::unique_ptr<CHeldEffect> transition = SlideTransitionOfSet(*chosen);
@@ -531,7 +531,7 @@ bool CSkinsHtml5::OnInitDialog()
 {
     // A slide show without a skin takes its kind's default one first, kept
     // even when the dialog is cancelled.
-    if (!m_pShow->GetHtml5Skin()) {
+    if (!m_pShow->HasHtml5Skin()) {
         m_pDoc->LoadHtml5Skins();
         std::vector<const CComponentSkinHtml5Parameters*> skins;
         for (int i = 0; i < m_pDoc->GetComponentSkinHtml5ParametersCount(); ++i)
@@ -539,7 +539,7 @@ bool CSkinsHtml5::OnInitDialog()
         constexpr const char* kNotAttached = "Html5 was not successfully attached to component in CSkinsHtml5";
         if (!m_pShow->AttachHtml5Skin(skins))
             platform::AfxMessageBox(kNotAttached, platform::MB_OK);
-        if (!m_pShow->GetHtml5Skin())
+        if (!m_pShow->HasHtml5Skin())
             platform::AfxMessageBox(kNotAttached, platform::MB_OK);
         else
             m_pDoc->SetModifiedFlag(1);
@@ -553,7 +553,7 @@ void CSkinsHtml5::LoadGallery()
     m_Sets.clear();
     for (int i = 0; i < m_pDoc->GetComponentSkinHtml5ParametersCount(); ++i) {
         const CComponentSkinHtml5Parameters* skin = m_pDoc->GetComponentSkinHtml5Parameters(i);
-        if (!skin || skin->GetSkinComponent() != kComponentKind)
+        if (!skin || skin->GetSkinComponent() != m_pShow->GetHtml5SkinKind())
             continue;
         if (std::unique_ptr<CSkinValueSet> set = SetOfSkin(*skin))
             m_Sets.push_back(std::move(set));
@@ -575,12 +575,12 @@ std::unique_ptr<CMotionScriptParameters> CSkinsHtml5::CurrentSet()
 
 bool CSkinsHtml5::Apply(const CMotionScriptParameters* chosen)
 {
-    m_pShow->SetHtml5Skin(nullptr);
+    m_pShow->DeleteHtml5Skin();
     const auto* set = dynamic_cast<const CSkinValueSet*>(chosen);
     if (!set)
         return false;
     m_pShow->SetHtml5Skin(SkinOfSet(*set));
-    return m_pShow->GetHtml5Skin() != nullptr;
+    return m_pShow->HasHtml5Skin();
 }
 
 void CSkinsHtml5::OnEditColorParameter()

@@ -149,9 +149,6 @@ protected:
 
 class CSkinsHtml5 : public CHtml5GalleryDlg {
 public:
-    // The folder of the slide show's skins below "Bin/Html5/Skins".
-    static constexpr const char* kComponentKind = "SlideShow";
-
     CSkinsHtml5(CShapeSlideShow& show, CEditingHost* host, ui::CWnd* mainWnd, CZevDoc& doc, CZevApp* app,
                 ui::CWnd* parent = nullptr);
     ~CSkinsHtml5() override;

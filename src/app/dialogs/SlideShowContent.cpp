@@ -474,7 +474,7 @@ void CSlideShowContent::Add()
     slide->SetOverlayTransition(m_pRemembered->GetOverlayTransition());
     if (const CHeldEffect* transition = m_pRemembered->GetHtml5Transition())
         slide->SetHtml5Transition(std::unique_ptr<CHeldEffect>(static_cast<CHeldEffect*>(transition->Clone())));
-    m_pRemembered->SetHtml5Transition(nullptr);
+    m_pRemembered->DeleteHtml5Transition();
     EditSlide(*slide);
     // Cancelled, or no picture chosen: nothing is added.
     if (slide->GetImageFile().empty())

@@ -752,7 +752,7 @@ void BodyReader::BindComponent(CShapeComponent& component)
 // finds none is reported once a read and goes on without.
 void BodyReader::AttachSkin(CShapeSlideShow& show)
 {
-    if (!IsHtml5Style(GetMainFrameState().m_SkillLevel) || show.GetHtml5Skin())
+    if (!IsHtml5Style(GetMainFrameState().m_SkillLevel) || show.HasHtml5Skin())
         return;
     m_Doc.LoadHtml5Skins();
     std::vector<const CComponentSkinHtml5Parameters*> skins;

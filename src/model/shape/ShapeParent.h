@@ -300,6 +300,7 @@ public:
     virtual int GetSpectrumSba() const { return 0; }
     virtual int GetSpectrumAgl() const { return 0; }
     virtual int GetSwfEm() const { return 0; }
+    // The kinds the media player component plays (slide show, media player).
     virtual bool HasPlayerControls() const { return false; }
     virtual bool HasSlideShowControls() const { return false; }
     virtual bool HasFillBitmap() const { return false; }

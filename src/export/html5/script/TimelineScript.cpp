@@ -2051,7 +2051,7 @@ bool TimelineWriter::DeclareSlideShow(ShapeByFrame& record, const std::string& n
     // Frames a slide shows, less one; display times of 0 turn at every frame.
     const unsigned frames = m_C.doc.m_FrameRate * sum / count;
     const unsigned duration = frames > 0 ? frames - 1 : 0;
-    if (!show->GetHtml5Skin()) {
+    if (!show->HasHtml5Skin()) {
         m_C.doc.LoadHtml5Skins();
         std::vector<const CComponentSkinHtml5Parameters*> skins;
         for (int i = 0; i < m_C.doc.GetComponentSkinHtml5ParametersCount(); ++i)

@@ -4,8 +4,13 @@
 #include <string>
 #include <utility>
 
+#include "common/TextUtils.h"
+#include "filenotices.h"
 #include "format/zev/RecordReader.h"
 #include "format/zev/RecordWriter.h"
+#include "model/DocumentHost.h"
+#include "model/ModelStrings.h"
+#include "model/SharedMedia.h"
 
 namespace {
 
@@ -192,10 +197,40 @@ int CPlayerItem::Save(CRecordWriter& writer) const
     return writer.Ok() ? 1 : 0;
 }
 
+int CSlidePage::CheckImageFile(CDocumentHost& document)
+{
+    std::string file = GetImageFile();
+    if (IsWebAddress(file))
+        return 1;
+    if (!LocateStoredFile(document, file, ModelString(IDS_CANT_FIND_IMAGE_FILE),
+                          CDocumentHost::MissingFileKind::Image)) {
+        m_ImageMissing = 1;
+        return 0;
+    }
+    SetImageFile(file);
+    return 1;
+}
+
+int CPlayerItem::CheckFile(CDocumentHost& document)
+{
+    std::string file = GetFile();
+    // Any web address the program knows, not only "http:".
+    if (IsWebAddress(file))
+        return 1;
+    if (!LocateStoredFile(document, file, ModelString(IDS_CANT_FIND_MEDIA_FILE),
+                          CDocumentHost::MissingFileKind::Other)) {
+        m_FileMissing = 1;
+        return 0;
+    }
+    SetFile(file);
+    return 1;
+}
+
 std::unique_ptr<CPlayerItem> CPlayerItem::Clone() const
 {
     auto copy = std::make_unique<CPlayerItem>();
     copy->m_Record = m_Record;
+    copy->m_FileMissing = m_FileMissing;
     for (const auto& overlay : m_Overlays)
         copy->m_Overlays.push_back(std::make_unique<CTextOverlayItem>(*overlay));
     return copy;

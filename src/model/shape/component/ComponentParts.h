@@ -14,6 +14,8 @@
 #include "format/zev/HeldRecord.h"
 #include "model/effect/HeldEffect.h"
 
+class CDocumentHost;
+
 class CTextOverlayItem {
 public:
     // A new overlay: 20, 10 from the top, corner 6, height 30, white on black.
@@ -53,6 +55,8 @@ public:
     std::unique_ptr<CHeldEffect> SetHtml5Transition(std::unique_ptr<CHeldEffect> transition);
     void AddTextOverlay(std::unique_ptr<CTextOverlayItem> overlay) { m_Overlays.push_back(std::move(overlay)); }
     const CHeldEffect* GetHtml5Transition() const { return m_Html5Transition.get(); }
+    bool HasHtml5Transition() const { return m_Html5Transition != nullptr; }
+    void DeleteHtml5Transition() { m_Html5Transition.reset(); }
 
     // The fields of the record, by meaning.
     std::string GetImageFile() const { return Text("$im$"); }
@@ -80,6 +84,10 @@ public:
     // 0 embedded in the movie, 1 loaded from beside it.
     int GetSoundEmbedLoad() const { return Number("$es$"); }
     std::string GetSoundFile() const { return Text("$au$"); }
+    // The picture looked for as the media player's files are (see
+    // CPlayerItem::CheckFile); 0, and the slide marked, when none is found.
+    int CheckImageFile(CDocumentHost& document);
+
     // The picture and the sound written into an SWF movie under the next ids
     // of `idCounter`, their ids kept; a file the sink cannot write keeps none.
     void ExportImageToSwf(CSlideMediaSink& sink, int& idCounter);
@@ -95,6 +103,8 @@ public:
     std::string m_ImageClassName;
     int m_ImageCharacterId = 0;
     int m_SoundCharacterId = 0;
+    // Set when the picture was not found; not saved.
+    int m_ImageMissing = 0;
 
 private:
     std::string Text(const char* tag) const;
@@ -135,9 +145,16 @@ public:
 
     // The file, and " with frequency data" when that is set.
     void FormatListLine(std::string& out) const;
+    // An address is taken as it is; a file is looked for as the document
+    // looks for its pictures (beside it, in the alternate folder, then the
+    // user's choice), the item taking the path found. 0, and the item
+    // marked missing, when none is found.
+    int CheckFile(CDocumentHost& document);
 
     CHeldRecord m_Record;
     std::vector<std::unique_ptr<CTextOverlayItem>> m_Overlays;
+    // Set when the file was not found; not saved.
+    int m_FileMissing = 0;
 
 private:
     std::string Text(const char* tag) const;

@@ -563,7 +563,7 @@ std::unique_ptr<CHeldEffect> CShapeSlideShow::SetHtml5Skin(std::unique_ptr<CHeld
 int CShapeSlideShow::AttachHtml5Skin(const std::vector<const CComponentSkinHtml5Parameters*>& skins)
 {
     for (const CComponentSkinHtml5Parameters* skin : skins)
-        if (skin && skin->GetSkinComponent() == "SlideShow" && skin->GetDefinitionId() == "VCRControls") {
+        if (skin && skin->GetSkinComponent() == GetHtml5SkinKind() && skin->GetDefinitionId() == "VCRControls") {
             // Kept as the record a file's own skin would be.
             SetHtml5Skin(std::unique_ptr<CHeldEffect>(static_cast<CHeldEffect*>(skin->CHeldEffect::Clone())));
             return 1;

@@ -199,12 +199,12 @@ void CSlideShowByFrame::LimitSize(float& width, float& height) const
 
 void CMediaPlayerByFrame::LimitSize(float& width, float& height) const
 {
-    const auto* player = dynamic_cast<const CShapeComponent*>(m_Shape.Get());
+    const auto* player = dynamic_cast<const CShapeMediaPlayer*>(m_Shape.Get());
     if (!player || !player->IsComponentAS2()) {
         CComponentByFrame::LimitSize(width, height);
         return;
     }
-    const CMediaPlayerStyle* style = GetDocumentHost().FindPlayerStyleForSize(player->KindValue("$st$"));
+    const CMediaPlayerStyle* style = GetDocumentHost().FindPlayerStyleForSize(player->GetPlayerSkin());
     if (!style || !style->m_bSizeLimits)
         return;
     LimitToRange(width, style->m_nMinWidth, style->m_nMaxWidth);

@@ -111,6 +111,9 @@ public:
     // "0x", the alpha byte (255 less the transparency, within 0..255), then
     // red, green and blue, as two lower-case hex digits each.
     static void GetColorAlphaScriptValue(uint32_t color, int transparency, std::string& out);
+    // The kind the HTML5 skin gallery offers skins under; empty for the
+    // kinds it has none for.
+    virtual const char* GetHtml5SkinKind() const { return ""; }
     // The highest player version below ActionScript 3 the kind works in.
     int GetMaxLegacyPlayerVersion() const { return GetFallbackTarget(); }
     bool IsAttachedAS2() const { return IsComponentAS2() && m_MovieHolder != nullptr; }
@@ -338,6 +341,9 @@ public:
     // Answers the skin held before (null when none).
     std::unique_ptr<CHeldEffect> SetHtml5Skin(std::unique_ptr<CHeldEffect> skin);
     const CHeldEffect* GetHtml5Skin() const { return m_Html5Skin.get(); }
+    bool HasHtml5Skin() const { return m_Html5Skin != nullptr; }
+    const char* GetHtml5SkinKind() const override { return "SlideShow"; }
+    void DeleteHtml5Skin() { m_Html5Skin.reset(); }
     // Keeps a copy of the first of `skins` that is the player controls of a
     // slide show; 0 when none is.
     int AttachHtml5Skin(const std::vector<const CComponentSkinHtml5Parameters*>& skins);
@@ -406,6 +412,11 @@ public:
     // False when `index` is outside the list.
     bool DeletePlayItem(int index);
     void SwapPlayItems(int first, int second);
+    // The version 8 player style the player is drawn in ("$st$"); the
+    // player text the export and the property panel look styles up by.
+    std::string GetPlayerSkin() const { return KindValue("$st$"); }
+    void SetPlayerSkin(const std::string& name) { SetKindValue("$st$", name); }
+    void GetMediaPlayerString(std::string& out) const override { out = GetPlayerSkin(); }
 
     std::vector<std::unique_ptr<CPlayerItem>> m_Items;
 
