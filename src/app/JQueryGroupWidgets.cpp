@@ -14,6 +14,7 @@
 #include "platform/Messages.h"
 #include "platform/Resources.h"
 #include "timeline/ButtonEvents.h"
+#include "ui/ButtonGlyphs.h"
 #include "ui/Menu.h"
 #include "ui/UiHost.h"
 
@@ -90,7 +91,7 @@ bool CJQueryGroupWidgets::OnInitDialog()
                          {IDS_GROUP_WIDGET_ADD_TIP, IDS_GROUP_WIDGET_EDIT_TIP, IDS_GROUP_WIDGET_DELETE_TIP,
                           IDS_GROUP_WIDGET_UP_TIP, IDS_GROUP_WIDGET_DOWN_TIP},
                          m_ToolTip, m_hStrip, m_hDisabledStrip);
-    m_HelpButton.SetWindowText("?");
+    m_HelpButton.SetBitmap(ui::GlyphBitmap(ui::Glyph::Help), IDC_GROUP_WIDGET_HELP);
     m_ToolTip.AddTool(&m_HelpButton, "Help");
     if (ui::CreateListFont(m_Font))
         m_List.SetFont(m_Font);

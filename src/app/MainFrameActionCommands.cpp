@@ -127,7 +127,7 @@ void CMainFrame::MapActionCommands()
     OnCommandId(kCmdImportChooser, [this] {
         if (m_bPlaying || IsBonesMode())
             return;
-        CMenuImportDlg dialog(this);
+        CMenuImportDlg dialog(this, IsEditingSymbol());
         if (dialog.DoModal() == platform::IDOK && dialog.m_nKind >= 0 && dialog.m_nKind < 6)
             PostCommand(static_cast<int>(CMenuImportDlg::kCommands[dialog.m_nKind]));
     });

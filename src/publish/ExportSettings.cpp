@@ -11,6 +11,7 @@
 #include "exportsettings.h"
 #include "platform/Messages.h"
 #include "ui/UiHost.h"
+#include "ui/ButtonGlyphs.h"
 #include "ui/dialogs/SmallDialogs.h"
 
 namespace publish {
@@ -283,6 +284,7 @@ void CHtmlSettingsFields::ExchangeHtml(ui::CDataExchange* dx)
 void CHtmlSettingsFields::InitHtmlControls(int interfaceStyle)
 {
     m_InterfaceStyle = interfaceStyle;
+    ui::PutGlyphOnButton(platform::GetDlgItem(m_Dialog.m_hWnd, IDC_ES_HELP), ui::Glyph::Help);
     const bool advanced = interfaceStyle == kStyleAdvanced || interfaceStyle == kStyleBones;
     for (int id : kHtmlAdvancedParts)
         ShowAndEnable(m_Dialog, id, advanced);

@@ -186,10 +186,8 @@ void DrawGlyph(CDC& dc, Glyph glyph)
 
 }  // namespace
 
-void PutGlyphOnButton(HWND button, Glyph glyph)
+HBITMAP GlyphBitmap(Glyph glyph)
 {
-    if (!IsWindow(button))
-        return;
     // One picture per glyph, kept for the program's life.
     static std::map<Glyph, HBITMAP> pictures;
     HBITMAP& picture = pictures[glyph];
@@ -203,6 +201,14 @@ void PutGlyphOnButton(HWND button, Glyph glyph)
         }
         picture = CreateBitmapFromSurface(std::move(surface));
     }
+    return picture;
+}
+
+void PutGlyphOnButton(HWND button, Glyph glyph)
+{
+    if (!IsWindow(button))
+        return;
+    HBITMAP picture = GlyphBitmap(glyph);
     SetStyle(button, (GetStyle(button) & ~static_cast<std::uint32_t>(BS_TYPEMASK)) | BS_PUSHBUTTON | BS_BITMAP);
     SendMessage(button, BM_SETIMAGE, 0, reinterpret_cast<LPARAM>(picture));
 }

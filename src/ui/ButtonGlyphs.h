@@ -15,5 +15,8 @@ enum class Glyph {
 // Puts the glyph on a push button (owner-drawn or not): the button becomes
 // a plain push button showing the picture; its text stays for tips and tests.
 void PutGlyphOnButton(platform::HWND button, Glyph glyph);
+// The glyph's 16-pixel picture, for buttons that draw themselves; kept for
+// the program's life.
+platform::HBITMAP GlyphBitmap(Glyph glyph);
 
 }  // namespace ui

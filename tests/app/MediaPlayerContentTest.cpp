@@ -197,6 +197,7 @@ TEST_F(MediaPlayerContentTest, ANewOverlayTakesTheBoxOfTheLastItemWithOverlaysAn
     Add("b.flv");
     CPlayerItem& edited = Add("c.flv");
     driver.ExpectDialog(IDD_MEDIA_CONTENT, [&](HWND content) {
+        EXPECT_NE(SendMessage(GetDlgItem(content, IDC_MEDIA_HELP), platform::BM_GETIMAGE, 0, 0), 0) << "help picture";
         // The overlay dialog opens on the copied box; Cancel keeps it.
         driver.ExpectDialog(IDD_TEXT_OVERLAY, [](HWND overlay) {
             EXPECT_EQ(GetWindowText(GetDlgItem(overlay, IDC_TOV_X)), "44");

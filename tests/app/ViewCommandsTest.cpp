@@ -9,13 +9,16 @@
 
 #include "app/bars/MainBars.h"
 #include "app/bars/ToolBars.h"
+#include "app/dialogs/ImportChooserDlg.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeByFrame.h"
+#include "contexthelp.h"
 #include "importchooser.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DialogDriver.h"
 #include "resource.h"
+#include "ui/UiHost.h"
 #include "ui/dialogs/FileDialog.h"
 
 namespace view_commands_test {
@@ -122,18 +125,26 @@ TEST_F(ViewCommandsTest, ShiftOnTimelineWantsASelectionAndTheNoticesSayWhereToGo
 }
 
 // The chooser's kind runs that kind's import: its own dialog or its file
-// dialog opens next; Cancel opens nothing.
+// dialog opens next; Cancel, or OK with no kind chosen, opens nothing.
 TEST_F(ViewCommandsTest, TheImportChooserRunsTheChosenKindsImport)
 {
     constexpr UINT kImportChooser = 33196;
     EXPECT_TRUE(Enabled(kImportChooser));
     const auto choose = [&](int radio, int button) {
         driver.ExpectDialog(IDD_MENU_IMPORT, [radio, button](HWND d) {
-            EXPECT_EQ(SendMessage(GetDlgItem(d, IDC_IMPORT_KIND_IMAGE), BM_GETCHECK, 0, 0), BST_CHECKED);
-            ClickButton(GetDlgItem(d, radio));
+            for (int kind : {IDC_IMPORT_KIND_IMAGE, IDC_IMPORT_KIND_GIF, IDC_IMPORT_KIND_SWF, IDC_IMPORT_KIND_VIDEO,
+                             IDC_IMPORT_KIND_VECTOR, IDC_IMPORT_KIND_3D}) {
+                EXPECT_EQ(SendMessage(GetDlgItem(d, kind), BM_GETCHECK, 0, 0), BST_UNCHECKED) << kind;
+                EXPECT_TRUE(IsWindowEnabled(GetDlgItem(d, kind))) << kind;
+            }
+            if (radio)
+                ClickButton(GetDlgItem(d, radio));
             ClickButton(GetDlgItem(d, button));
         });
     };
+    choose(0, IDOK);
+    frame.RunCommand(kImportChooser);
+    PumpPostedMessages();
     choose(IDC_IMPORT_KIND_SWF, IDOK);
     driver.ExpectDialog(IDD_IMPORT_SWF, [](HWND d) { ClickButton(GetDlgItem(d, IDCANCEL)); });
     frame.RunCommand(kImportChooser);
@@ -149,6 +160,31 @@ TEST_F(ViewCommandsTest, TheImportChooserRunsTheChosenKindsImport)
     frame.RunCommand(kImportChooser);
     PumpPostedMessages();
     Report();
+}
+
+// While a symbol is edited only pictures can be chosen; the help button
+// shows its picture and opens the import page.
+TEST_F(ViewCommandsTest, TheImportChooserOffersOnlyImagesInsideASymbol)
+{
+    CMenuImportDlg dialog(nullptr, true);
+    driver.ExpectDialog(IDD_MENU_IMPORT, [&](HWND d) {
+        EXPECT_TRUE(IsWindowEnabled(GetDlgItem(d, IDC_IMPORT_KIND_IMAGE)));
+        for (int kind : {IDC_IMPORT_KIND_GIF, IDC_IMPORT_KIND_SWF, IDC_IMPORT_KIND_VIDEO, IDC_IMPORT_KIND_VECTOR,
+                         IDC_IMPORT_KIND_3D})
+            EXPECT_FALSE(IsWindowEnabled(GetDlgItem(d, kind))) << kind;
+        const HWND help = GetDlgItem(d, IDC_IMPORT_HELP);
+        EXPECT_NE(SendMessage(help, BM_GETIMAGE, 0, 0), 0);
+        driver.ExpectDialog(IDD_CONTEXT_HELP, [](HWND page) { SendMessage(page, WM_CLOSE, 0, 0); });
+        ClickButton(help);
+        EXPECT_EQ(ui::UiHost().lastHelpId, IDS_IMPORT_HELP_PAGE);
+        ClickButton(GetDlgItem(d, IDC_IMPORT_KIND_IMAGE));
+        ClickButton(GetDlgItem(d, IDOK));
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(dialog.m_nKind, 0);
+    Report();
+    EXPECT_EQ(LoadString(IDS_IMPORT_HELP_PAGE), "Context Help\\imports.htm");
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(PELLWICK_SOURCE_DIR) / "resources/Context Help/imports.htm"));
 }
 
 }  // namespace view_commands_test

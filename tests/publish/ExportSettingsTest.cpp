@@ -369,6 +369,7 @@ TEST(ExportSettingsWindow, TheHtmlSettingsDialogWorksOnCopies)
     platform::DialogDriver driver;
     driver.ExpectDialog(IDD_HTML_SETTINGS, [](platform::HWND d) {
         EXPECT_TRUE(platform::IsWindowEnabled(platform::GetDlgItem(d, IDC_ES_SWF_FOLDER)));
+        EXPECT_NE(platform::SendMessage(platform::GetDlgItem(d, IDC_ES_HELP), platform::BM_GETIMAGE, 0, 0), 0);
         platform::ClickButton(platform::GetDlgItem(d, IDC_ES_TRANSPARENT));
         platform::ClickButton(platform::GetDlgItem(d, IDC_ES_SAME_FOLDER));
         EXPECT_FALSE(platform::IsWindowEnabled(platform::GetDlgItem(d, IDC_ES_SWF_FOLDER)));

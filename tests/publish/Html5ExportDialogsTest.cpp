@@ -44,6 +44,7 @@ TEST_F(Html5ExportDialogs, TheSettingsAreStoredAndTheFileKeepsLibraryAndViewport
             EXPECT_EQ(platform::GetWindowText(Item(d, IDC_H5S_SUBFOLDER_NAME)), "");
             EXPECT_FALSE(platform::IsWindowEnabled(Item(d, IDC_H5S_CHANGE)));
             EXPECT_TRUE(IsChecked(d, IDC_H5S_CENTER) && IsChecked(d, IDC_H5S_ABSOLUTE) && IsChecked(d, IDC_H5S_VIEWPORT));
+            EXPECT_NE(platform::SendMessage(Item(d, IDC_H5_HELP), platform::BM_GETIMAGE, 0, 0), 0) << "help picture";
             Click(d, platform::IDOK);
         });
         publish::EditHtml5ExportSettings(m_Doc);
@@ -278,7 +279,10 @@ TEST_F(Html5ExportDialogs, CancelSaysThePageWasNotSaved)
     bool exported = false;
     dialog.m_Export = [&](const std::string&) { exported = true; };
     platform::DialogDriver driver;
-    driver.ExpectDialog(IDD_EXPORT_HTML5, [](HWND d) { Click(d, platform::IDCANCEL); });
+    driver.ExpectDialog(IDD_EXPORT_HTML5, [](HWND d) {
+        EXPECT_NE(platform::SendMessage(Item(d, IDC_H5_HELP), platform::BM_GETIMAGE, 0, 0), 0) << "help picture";
+        Click(d, platform::IDCANCEL);
+    });
     driver.ExpectMessage("Html file not saved.", platform::IDOK);
     EXPECT_EQ(dialog.DoModal(), platform::IDCANCEL);
     EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();

@@ -26,6 +26,7 @@
 #include "publish/EmbedCode.h"
 #include "publish/SwfPreviewPage.h"
 #include "resource.h"
+#include "ui/ButtonGlyphs.h"
 #include "ui/UiHost.h"
 
 namespace {
@@ -206,6 +207,7 @@ CSkinPickerDlg::CSkinPickerDlg(platform::UINT templateId, CShapeParent* shape, C
 bool CSkinPickerDlg::OnInitDialog()
 {
     CResizingDialog::OnInitDialog();
+    ui::PutGlyphOnButton(platform::GetDlgItem(m_hWnd, IDC_SKP_HELP), ui::Glyph::Help);
     m_List.SubclassDlgItem(IDC_SKP_LIST, this);
     m_Entries = FitEntries();
     std::stable_sort(m_Entries.begin(), m_Entries.end(),

@@ -6,14 +6,20 @@
 
 class CMenuImportDlg : public ui::CDialog {
 public:
-    explicit CMenuImportDlg(ui::CWnd* parent = nullptr);
+    // `imagesOnly` while a symbol is edited: the other kinds are disabled.
+    explicit CMenuImportDlg(ui::CWnd* parent = nullptr, bool imagesOnly = false);
     // The kind chosen at OK: image, animated GIF, SWF movie, video, vector
-    // drawing, 3D model.
-    int m_nKind = 0;
+    // drawing, 3D model; -1 when none is chosen.
+    int m_nKind = -1;
     // The import command of each kind, in the dialog's order.
     static constexpr platform::UINT kCommands[6] = {32979, 6176, 635, 33195, 32978, 6177};
 
 protected:
     bool OnInitDialog() override;
     void OnOK() override;
+    bool PreTranslateMessage(platform::MSG* msg) override;
+
+private:
+    bool m_bImagesOnly;
+    ui::CToolTipCtrl m_ToolTip;
 };

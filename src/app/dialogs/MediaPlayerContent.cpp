@@ -20,6 +20,7 @@
 #include "platform/StoredFolder.h"
 #include "platform/ui/Controls.h"
 #include "resource.h"
+#include "ui/ButtonGlyphs.h"
 #include "ui/UiHost.h"
 #include "ui/dialogs/FileDialog.h"
 
@@ -324,6 +325,7 @@ bool CMediaContentDlg::OnInitDialog()
         for (const auto& [id, text] : tips)
             m_ToolTip.AddTool(GetDlgItem(id), platform::LoadString(text));
         m_ToolTip.AddTool(GetDlgItem(IDC_MEDIA_HELP), "Help");
+        ui::PutGlyphOnButton(platform::GetDlgItem(m_hWnd, IDC_MEDIA_HELP), ui::Glyph::Help);
         m_ToolTip.Activate(true);
     }
     if (!Version9())

@@ -22,6 +22,7 @@
 #include "model/shape/ShapeByFrame.h"
 #include "platform/Messages.h"
 #include "platform/Resources.h"
+#include "ui/ButtonGlyphs.h"
 #include "ui/UiHost.h"
 
 namespace editing {
@@ -498,6 +499,7 @@ bool CMediaPlayerColors::OnInitDialog()
         m_Buttons[i].SubclassDlgItem(kButtonIds[i], this);
         m_Buttons[i].SetColor(m_Colors[i]);
     }
+    ui::PutGlyphOnButton(platform::GetDlgItem(m_hWnd, IDC_MPC_HELP), ui::Glyph::Help);
     if (m_ToolTip.Create(this)) {
         m_ToolTip.AddTool(GetDlgItem(IDC_MPC_HELP), "Help");
         m_ToolTip.Activate(true);
