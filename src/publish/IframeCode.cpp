@@ -23,9 +23,6 @@ namespace publish {
 namespace {
 
 constexpr int kHelpPage = 6257, kHtml5HelpPage = 6256;
-// The responsive example's notice, not shown again once the user says so
-// (until the program ends).
-int g_DontResponsiveAgain = 0;
 
 void Tell(const std::string& text) { platform::AfxMessageBox(text, platform::MB_OK | platform::MB_ICONEXCLAMATION); }
 
@@ -168,14 +165,14 @@ void CIframeCode::OnEditUrl()
 std::string CIframeCode::TestContent()
 {
     if (m_nCodeKind == 2) {
-        if (!g_DontResponsiveAgain && m_hWnd) {
+        if (!ResponsiveNoticeAnswers().m_bDontResponsiveAgain && m_hWnd) {
             CInfoAskAgain notice("Responsive IFrame",
                                  "The following is one possible way to implement a responsive iframe. When the web "
                                  "browser appears, resize the browser window horizontally to see the iframe width "
                                  "change and then be replaced by non-Flash content.",
                                  this);
             notice.DoModal();
-            g_DontResponsiveAgain = notice.m_bDontShowAgain;
+            ResponsiveNoticeAnswers().m_bDontResponsiveAgain = notice.m_bDontShowAgain;
         }
         return BuildResponsiveExample();
     }

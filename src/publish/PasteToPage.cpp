@@ -32,17 +32,6 @@ constexpr int kResponsiveMinimumWidth = 600;
 
 void Warn(const std::string& text) { platform::AfxMessageBox(text, platform::MB_OK | platform::MB_ICONEXCLAMATION); }
 
-// The answer of "don't show again" to the responsive notice, kept for the run.
-int& DontResponsiveAgain()
-{
-    static int dont = [] {
-        std::uint32_t value = 0;
-        CRegistry().ReadDWord("Software\\Pellwick", "bDontResponsive2Again", value);
-        return static_cast<int>(value);
-    }();
-    return dont;
-}
-
 void CheckBox(ui::CWnd& dialog, int id, bool on)
 {
     if (ui::CWnd* box = dialog.GetDlgItem(id))
@@ -349,14 +338,14 @@ std::string CSwfCodePanel::TestInBrowser(bool open)
         Warn(problem);
     std::string content;
     if (m_nCodeKind == 2) {
-        if (!DontResponsiveAgain() && m_Host.m_hWnd) {
+        if (!ResponsiveNoticeAnswers().m_bDontResponsive2Again && m_Host.m_hWnd) {
             CInfoAskAgain notice("Responsive Flash Movie",
                                  "The following is one possible way to implement a responsive Flash movie. When the "
                                  "web browser appears, resize the browser window horizontally to see the Flash movie "
                                  "width change and then be replaced by non-Flash content.",
                                  &m_Host);
             notice.DoModal();
-            DontResponsiveAgain() = notice.m_bDontShowAgain;
+            ResponsiveNoticeAnswers().m_bDontResponsive2Again = notice.m_bDontShowAgain;
         }
         content = BuildMovieCode(true);
     } else {

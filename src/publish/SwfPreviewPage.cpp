@@ -109,7 +109,7 @@ bool WriteSwfPreviewPage(const std::string& page, const std::string& movie, int 
 }
 
 std::string WriteShapePreviewPage(CZevDoc& doc, CShapeParent& definition, int /*playerVersion*/, bool open,
-                                  int scrollLeft, int scrollTop, const std::string& into) {
+                                  int scrollLeft, int scrollTop, const std::string& into, bool mediaPlayer) {
     std::string problem;
     const std::string folder = into.empty() ? PlayFolder(&problem) : into;
     CZevMovie* main = doc.GetMovie();
@@ -131,11 +131,17 @@ std::string WriteShapePreviewPage(CZevDoc& doc, CShapeParent& definition, int /*
             hidden.emplace_back(other, other->m_Visible);
             other->m_Visible = 0;
         }
-    const SwfExportResult exported = ExportSwf(doc, movie, 0, 1);
+    SwfExportOptions options;
+    options.mediaPlayerPreview = mediaPlayer;
+    const SwfExportResult exported = ExportSwf(doc, movie, 0, 1, options);
     for (const auto& [other, visible] : hidden)
         other->m_Visible = visible;
-    if (!exported.ok)
+    if (!exported.ok) {
+        // Said once: what the export told already, else why it stopped.
+        if (exported.messages.empty() && !exported.problem.empty())
+            platform::AfxMessageBox(exported.problem, platform::MB_OK);
         return {};
+    }
     PreviewPageLook look;
     look.background = doc.GetBackgroundColor();
     look.scrollLeft = scrollLeft;

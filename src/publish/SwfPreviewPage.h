@@ -39,7 +39,10 @@ bool WriteSwfPreviewPage(const std::string& page, const std::string& movie, int 
 // version); `open` shows the page in the browser as well; a `folder` given
 // takes the two files in place of the play folder. The page's path, or
 // empty after the message "Could not create the file" (or the export's).
+// `mediaPlayer`: the movie of a media player's skin preview, with the used
+// styles' skin images and the video holder the player attaches by name.
 std::string WriteShapePreviewPage(CZevDoc& doc, CShapeParent& definition, int playerVersion, bool open,
-                                  int scrollLeft, int scrollTop, const std::string& folder = {});
+                                  int scrollLeft, int scrollTop, const std::string& folder = {},
+                                  bool mediaPlayer = false);
 
 }  // namespace publish

@@ -1,6 +1,7 @@
 #include "publish/SwfPublishing.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <utility>
 
@@ -297,6 +298,21 @@ PlayResult PlayInStandAlonePlayer(CZevDoc& doc, const SwfExportOptions& options)
     platform::WatchProcess(child, [](pid_t, int) {});
     result.ok = true;
     return result;
+}
+
+ResponsiveNotices& ResponsiveNoticeAnswers()
+{
+    static ResponsiveNotices answers = [] {
+        ResponsiveNotices read;
+        std::uint32_t value = 0;
+        if (CRegistry().ReadDWord("Software\\Pellwick", "bDontResponsiveAgain", value))
+            read.m_bDontResponsiveAgain = value != 0;
+        value = 0;
+        if (CRegistry().ReadDWord("Software\\Pellwick", "bDontResponsive2Again", value))
+            read.m_bDontResponsive2Again = value != 0;
+        return read;
+    }();
+    return answers;
 }
 
 }  // namespace publish

@@ -105,4 +105,13 @@ std::string StandAlonePlayerSetting();
 // an HTML5 style it refuses.
 PlayResult PlayInStandAlonePlayer(CZevDoc& doc, const SwfExportOptions& options = {});
 
+// The "don't show again" answers to the notices of the responsive examples
+// (iframe, SWF code): read from the settings at first use, then changed for
+// this run only, never written back.
+struct ResponsiveNotices {
+    int m_bDontResponsiveAgain = 0;
+    int m_bDontResponsive2Again = 0;
+};
+ResponsiveNotices& ResponsiveNoticeAnswers();
+
 }  // namespace publish

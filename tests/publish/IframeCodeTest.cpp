@@ -11,6 +11,7 @@
 #include "platform/RegistryStore.h"
 #include "document/ZevDoc.h"
 #include "publish/IframeCode.h"
+#include "publish/SwfPublishing.h"
 
 namespace fs = std::filesystem;
 
@@ -96,4 +97,20 @@ TEST_F(IframeCode, TheHtml5FrameFollowsItsTwoBoxes)
     code.m_nFrameWidth = 300;  // narrow frames are refused by the movie's form only
     code.m_bResponsive = 0;
     EXPECT_NE(code.BuildIframeCode().find("width=\"300\""), std::string::npos);
+}
+
+// The notices' "don't show again" answers saved by an earlier run hold at
+// the start of this one; an answer given now is kept for the run only.
+TEST_F(IframeCode, TheResponsiveNoticesStartFromTheSavedAnswers)
+{
+    platform::RegistryStore store;
+    platform::ScopedRegistryStore scoped(store);
+    CRegistry().WriteDWord("Software\\Pellwick", "bDontResponsiveAgain", 1);
+    publish::ResponsiveNotices& answers = publish::ResponsiveNoticeAnswers();
+    EXPECT_EQ(answers.m_bDontResponsiveAgain, 1);
+    EXPECT_EQ(answers.m_bDontResponsive2Again, 0);
+    answers.m_bDontResponsive2Again = 1;
+    std::uint32_t saved = 0;
+    EXPECT_FALSE(CRegistry().ReadDWord("Software\\Pellwick", "bDontResponsive2Again", saved));
+    EXPECT_EQ(publish::ResponsiveNoticeAnswers().m_bDontResponsive2Again, 1);
 }

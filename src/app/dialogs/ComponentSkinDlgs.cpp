@@ -99,11 +99,13 @@ void WriteBlankPage(CZevApp* app, const platform::HWND view)
 
 // The definition shown in `look` while its preview is written.
 template <class Get, class Set>
-void WritePreviewIn(CZevDoc& doc, CShapeParent& definition, const std::string& look, Get get, Set set)
+void WritePreviewIn(CZevDoc& doc, CShapeParent& definition, const std::string& look, Get get, Set set,
+                    bool mediaPlayer = false)
 {
     const std::string before = get();
     set(look);
-    doc.m_TestPagePath = publish::WriteShapePreviewPage(doc, definition, doc.GetExportFlashVersion(), false, 0, 0);
+    doc.m_TestPagePath =
+        publish::WriteShapePreviewPage(doc, definition, doc.GetExportFlashVersion(), false, 0, 0, {}, mediaPlayer);
     set(before);
 }
 
@@ -180,9 +182,13 @@ void WriteMediaPlayerSkinPreview(CZevDoc& doc, CShapeParent& player, const std::
         doc.m_TestPagePath.clear();
         return;
     }
+    // The preview movie carries the skins of this style only.
+    for (int i = 0; i < doc.GetMediaPlayerStyleCount(); ++i)
+        if (CMediaPlayerStyle* style = doc.GetMediaPlayerStyle(i))
+            style->m_bUsed = style->m_Name == styleName ? 1 : 0;
     WritePreviewIn(
         doc, player, styleName, [shape] { return shape->KindValue("$st$"); },
-        [shape](const std::string& name) { shape->SetKindValue("$st$", name); });
+        [shape](const std::string& name) { shape->SetKindValue("$st$", name); }, true);
 }
 
 // ---- the pickers

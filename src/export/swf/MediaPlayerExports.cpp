@@ -1,15 +1,39 @@
 #include "export/swf/MediaPlayerExports.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "document/LibraryItems.h"
+#include "document/SwfWriterSinks.h"
 #include "document/ZevDoc.h"
+#include "export/swf/BitmapTags.h"
 #include "export/swf/SwfMovieExport.h"
+#include "export/swf/SwfMovieWriter.h"
 #include "format/swf/ExportSwf.h"
+#include "model/bitmap/ShapeBitmap.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/component/ComponentSkins.h"
+
+namespace {
+
+// The document writes its built-in clips through this.
+class CPreviewSpriteSink : public CSpriteExportSink {
+public:
+    CPreviewSpriteSink(CSwfMovieWriter& body, int& nextId) : m_Body(body), m_NextId(nextId) {}
+    int ExportAsSprite(CZevMovie& movie, int /*a*/, int b, int c, int d) override
+    {
+        return m_Body.ExportAsSprite(movie, m_NextId, b, c, d);
+    }
+
+private:
+    CSwfMovieWriter& m_Body;
+    int& m_NextId;
+};
+
+}  // namespace
 
 void WriteMediaPlayerExports(CExportSwf& writer, CZevDoc& doc)
 {
@@ -37,4 +61,44 @@ void WriteMediaPlayerExports(CExportSwf& writer, CZevDoc& doc)
     if (doc.m_VideoHolderId > 0)
         entries.emplace_back(doc.m_VideoHolderId, "VC8_VideoHolder");
     WriteExportAssetsTag(writer, entries);
+}
+
+bool WriteMediaPlayerPreviewMedia(CSwfMovieWriter& body, CExportSwf& writer, CZevDoc& doc, int& nextId,
+                                  std::string& problem)
+{
+    int skinId = kFirstSkinId;
+    const int quality = std::clamp(static_cast<int>(doc.m_JpegQuality), 1, 100);
+    for (int i = 0; i < doc.GetMediaPlayerStyleCount(); ++i) {
+        const CMediaPlayerStyle* style = doc.GetMediaPlayerStyle(i);
+        if (!style || !style->m_bUsed)
+            continue;
+        for (int n = 0; n < style->GetImageCount(); ++n) {
+            std::string file;
+            style->GetImage(n, file);
+            std::error_code ec;
+            if (!std::filesystem::is_regular_file(file, ec)) {
+                problem = "Can't find media player skin image " + file;
+                return false;
+            }
+            CDavBitmap picture(file);
+            picture.ReadOnFirstUse(doc);
+            const SwfBitmapData data = MakeSwfBitmap(picture);
+            if (picture.m_LoadFailed || data.Width <= 0 || data.Height <= 0 ||
+                (data.Pixels.empty() && data.ColorMapped.empty()))
+                return false;
+            const int id = skinId++;
+            if (!data.ColorMapped.empty())
+                writer.WriteDefineBitsLossless(id, data);
+            else if (data.HasAlpha && style->m_nArgb)
+                writer.WriteDefineBitsLossless2(id, data);
+            else if (data.HasAlpha)
+                writer.WriteDefineBitsJPEG3(id, data.Width, data.Height, data.Pixels, quality, data.Alpha);
+            else
+                writer.WriteDefineBitsJpeg2(id, data.Width, data.Height, data.Pixels, quality);
+            if (writer.Failed())
+                return false;
+        }
+    }
+    CPreviewSpriteSink sink(body, nextId);
+    return doc.WriteVideoHolder(0, 0, 0, 0, sink) != 0 && !writer.Failed();
 }

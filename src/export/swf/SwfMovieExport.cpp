@@ -8,6 +8,7 @@
 #include "export/swf/BitmapTags.h"
 #include "export/swf/FontTags.h"
 #include "export/swf/LibraryMedia.h"
+#include "export/swf/MediaPlayerExports.h"
 #include "export/swf/SlideShowMedia.h"
 #include "export/swf/SwfExportSession.h"
 #include "export/swf/SwfMovieWriter.h"
@@ -389,7 +390,19 @@ SwfExportResult ExportSwfMovie(CZevDoc& doc, const std::string& destination, con
         if (!WriteSlideShowMedia(writer, doc, nextId, body.m_Told) || writer.Failed())
             return fail("the slide shows' pictures could not be written", WriterStatus(writer));
         // The names must be known before the main timeline's first frame runs.
-        WriteExportAssets(writer, doc, {});
+        if (options.mediaPlayerPreview) {
+            std::string problem;
+            doc.m_VideoHolderId = 0;
+            const bool written = WriteMediaPlayerPreviewMedia(body, writer, doc, nextId, problem);
+            if (written)
+                WriteMediaPlayerExports(writer, doc);
+            // No other export has the holder.
+            doc.m_VideoHolderId = 0;
+            if (!written || writer.Failed())
+                return fail(problem.empty() ? "the media player's skins could not be written" : problem);
+        } else {
+            WriteExportAssets(writer, doc, {});
+        }
     }
     if (tested) {
         std::string name = "test";

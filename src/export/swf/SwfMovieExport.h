@@ -43,6 +43,10 @@ struct SwfExportOptions {
     // Every text and text field definition of the movie and its clips is
     // followed by its text description (tag 42).
     bool textDescriptions = false;
+    // A media player's preview: the used styles' skin images and the video
+    // holder are written, and the ExportAssets names only the component
+    // clips, the skins and the holder.
+    bool mediaPlayerPreview = false;
 };
 
 // What an export tells the user, for the caller to show. An empty title
