@@ -31,21 +31,20 @@ using platform::HWND;
 
 using ThreeDEffectClientTest = AppTest;
 
-// Where the picture is blue, the colour of the shape with the effect (the
-// movie's other shapes are orange and green).
 struct Box {
     int left = 1 << 20, top = 1 << 20, right = -1, bottom = -1;
 };
-Box BlueBox(const render::Image& picture)
+
+// Where the picture's colour passes `is` (red, green, blue).
+template <class Is>
+Box ColourBox(const render::Image& picture, Is is)
 {
     Box box;
     for (int y = 0; y < picture.height; ++y)
         for (int x = 0; x < picture.width; ++x) {
             const size_t at = static_cast<size_t>(y) * static_cast<size_t>(picture.width) + static_cast<size_t>(x);
             const std::uint32_t v = picture.IsPalette() ? picture.palette[picture.indices[at]] : picture.pixels[at];
-            const int red = static_cast<int>((v >> 16) & 0xFF), green = static_cast<int>((v >> 8) & 0xFF);
-            const int blue = static_cast<int>(v & 0xFF);
-            if (blue > red + 100 && green < 140) {
+            if (is(static_cast<int>((v >> 16) & 0xFF), static_cast<int>((v >> 8) & 0xFF), static_cast<int>(v & 0xFF))) {
                 box.left = std::min(box.left, x), box.right = std::max(box.right, x);
                 box.top = std::min(box.top, y), box.bottom = std::max(box.bottom, y);
             }
@@ -70,56 +69,17 @@ void ChooseTossing(CShapeParent& shape, CMainFrame& frame, CZevDoc& doc)
         ADD_FAILURE() << failure;
 }
 
-// Where the picture is pure red, the colour of the text with the effect.
-Box RedBox(const render::Image& picture)
+// The document saved as `name`.zev and exported by the program: swf-parser
+// finds Tossing's one clip of 40 frames, and Ruffle's pictures at 0.4 s and
+// at rest differ.
+void SaveExportAndPlay(CZevDoc& doc, const fs::path& folder, const std::string& name, render::Image& early,
+                       render::Image& rest)
 {
-    Box box;
-    for (int y = 0; y < picture.height; ++y)
-        for (int x = 0; x < picture.width; ++x) {
-            const size_t at = static_cast<size_t>(y) * static_cast<size_t>(picture.width) + static_cast<size_t>(x);
-            const std::uint32_t v = picture.IsPalette() ? picture.palette[picture.indices[at]] : picture.pixels[at];
-            const int red = static_cast<int>((v >> 16) & 0xFF), green = static_cast<int>((v >> 8) & 0xFF);
-            const int blue = static_cast<int>(v & 0xFF);
-            if (red > 120 && green < 50 && blue < 50) {
-                box.left = std::min(box.left, x), box.right = std::max(box.right, x);
-                box.top = std::min(box.top, y), box.bottom = std::max(box.bottom, y);
-            }
-        }
-    return box;
-}
-
-TEST_F(ThreeDEffectClientTest, AChosenEffectIsSavedExportedAndTurnsTheShapeInThePlayer)
-{
-    if (const std::string missing = clients::MissingClients(); !missing.empty())
-        PELLWICK_CLIENT_MISSING(missing);
-    SetNumber("bDontAskGuideWizard", 1);
-    const fs::path folder = clients::ClientOutput("app", "three-d");
-    fs::create_directories(folder);
-    CZevDoc doc;
-    CMainFrame frame{app};
-    OpenStepsInMainFrame(doc, frame);
-    CShapeParent* shape = doc.CurrentMovie().GetKeyFrame(0)->CurrentShapes().front()->GetShape();
-    {
-        C3DEffectDlg dialog(*shape, &frame, &frame, &doc, 0, false, &frame);
-        DialogDriver driver;
-        driver.ExpectDialog(IDD_3D_EFFECTS, std::vector<DialogDriver::Script>{
-            [](HWND d) {
-                HWND list = platform::GetDlgItem(d, IDC_3D_LIST);
-                const std::vector<std::string> rows = platform::GetListItems(list);
-                platform::SelectListItem(list, static_cast<int>(std::find(rows.begin(), rows.end(), "Tossing") - rows.begin()));
-            },
-            [](HWND d) { platform::ClickButton(platform::GetDlgItem(d, platform::IDOK)); }});
-        dialog.DoModal();
-        ASSERT_TRUE(driver.Failures().empty()) << driver.Failures().front();
-    }
-    ASSERT_EQ(shape->Get3dEffectCount(), 1);
-
-    const fs::path saved = folder / "tossing.zev", swf = folder / "tossing.swf";
+    const fs::path saved = folder / (name + ".zev"), swf = folder / (name + ".swf");
     ASSERT_EQ(doc.OnSaveDocument(saved), 1);
     const clients::ProcessResult run =
         clients::RunProcess({PELLWICK_PROGRAM, "export", saved.string(), "--swf", "-o", swf.string()}, 120);
     ASSERT_EQ(run.exitCode, 0) << run.err;
-
     const clients::ParseResult parsed = clients::ParseSwf(swf);
     ASSERT_TRUE(parsed.ok) << parsed.error;
     const std::vector<std::string> tags = clients::TagTypes(parsed);
@@ -135,30 +95,44 @@ TEST_F(ThreeDEffectClientTest, AChosenEffectIsSavedExportedAndTurnsTheShapeInThe
     clients::BatchMovie played;
     played.swf = swf;
     played.options.milliseconds = 400;
-    played.options.screenshot = folder / "tossing-early.png";
-    played.options.laterShots = {{4000, folder / "tossing-rest.png"}};
+    played.options.screenshot = folder / (name + "-early.png");
+    played.options.laterShots = {{4000, folder / (name + "-rest.png")}};
     const std::vector<clients::RuffleResult> results = clients::RunRuffleBatch({played});
     ASSERT_EQ(results.size(), 1u);
     ASSERT_TRUE(results[0].ok) << results[0].report;
+    ASSERT_EQ(render::ReadImageFile(played.options.screenshot.string(), early), render::kImageOk);
+    ASSERT_EQ(render::ReadImageFile(played.options.laterShots[0].second.string(), rest), render::kImageOk);
+    EXPECT_NE(early.pixels, rest.pixels) << "the object moves between the two moments";
+}
+
+TEST_F(ThreeDEffectClientTest, AChosenEffectIsSavedExportedAndTurnsTheShapeInThePlayer)
+{
+    if (const std::string missing = clients::MissingClients(); !missing.empty())
+        PELLWICK_CLIENT_MISSING(missing);
+    SetNumber("bDontAskGuideWizard", 1);
+    const fs::path folder = clients::ClientOutput("app", "three-d");
+    fs::create_directories(folder);
+    CZevDoc doc;
+    CMainFrame frame{app};
+    OpenStepsInMainFrame(doc, frame);
+    CShapeParent* shape = doc.CurrentMovie().GetKeyFrame(0)->CurrentShapes().front()->GetShape();
+    ChooseTossing(*shape, frame, doc);
+    ASSERT_EQ(shape->Get3dEffectCount(), 1);
     render::Image early, rest;
-    ASSERT_EQ(render::ReadImageFile((folder / "tossing-early.png").string(), early), render::kImageOk);
-    ASSERT_EQ(render::ReadImageFile((folder / "tossing-rest.png").string(), rest), render::kImageOk);
-    EXPECT_NE(early.pixels, rest.pixels) << "the shape moves between the two moments";
+    SaveExportAndPlay(doc, folder, "tossing", early, rest);
     // At rest the extruded square faces the viewer at its own 120 by 80
-    // pixels; before, it is turned and lifted.
-    const Box atRest = BlueBox(rest), before = BlueBox(early);
+    // pixels; before, it is turned and lifted. It is the blue one (the
+    // movie's other shapes are orange and green).
+    const auto blue = [](int r, int g, int b) { return b > r + 100 && g < 140; };
+    const Box atRest = ColourBox(rest, blue), before = ColourBox(early, blue);
     EXPECT_NEAR(atRest.right - atRest.left, 120, 4);
     EXPECT_NEAR(atRest.bottom - atRest.top, 80, 4);
     EXPECT_LT(before.top, atRest.top) << "lifted by the effect's y distance";
     app.SetMainFrame(nullptr);
 }
 
-}  // namespace
-
-namespace {
-
 // A text's letters through the same effect: each letter extruded from its
-// glyph and turned, saved, exported by the program and played.
+// glyph and turned.
 TEST_F(ThreeDEffectClientTest, ATextsLettersAreExtrudedAndTurnInThePlayer)
 {
     if (const std::string missing = clients::MissingClients(); !missing.empty())
@@ -178,33 +152,10 @@ TEST_F(ThreeDEffectClientTest, ATextsLettersAreExtrudedAndTurnInThePlayer)
     CShapeParent* text = record->GetShape();
     ChooseTossing(*text, frame, doc);
     ASSERT_EQ(text->Get3dEffectCount(), 1);
-
-    const fs::path saved = folder / "letters.zev", swf = folder / "letters.swf";
-    ASSERT_EQ(doc.OnSaveDocument(saved), 1);
-    const clients::ProcessResult run =
-        clients::RunProcess({PELLWICK_PROGRAM, "export", saved.string(), "--swf", "-o", swf.string()}, 120);
-    ASSERT_EQ(run.exitCode, 0) << run.err;
-    const clients::ParseResult parsed = clients::ParseSwf(swf);
-    ASSERT_TRUE(parsed.ok) << parsed.error;
-    int sprites = 0;
-    for (const auto& tag : parsed.movie["tags"])
-        sprites += tag.value("type", "") == "DefineSprite" && tag["frameCount"] == 40 ? 1 : 0;
-    EXPECT_EQ(sprites, 1) << "the letters' 40 frames in one clip";
-
-    clients::BatchMovie played;
-    played.swf = swf;
-    played.options.milliseconds = 400;
-    played.options.screenshot = folder / "letters-early.png";
-    played.options.laterShots = {{4000, folder / "letters-rest.png"}};
-    const std::vector<clients::RuffleResult> results = clients::RunRuffleBatch({played});
-    ASSERT_EQ(results.size(), 1u);
-    ASSERT_TRUE(results[0].ok) << results[0].report;
     render::Image early, rest;
-    ASSERT_EQ(render::ReadImageFile((folder / "letters-early.png").string(), early), render::kImageOk);
-    ASSERT_EQ(render::ReadImageFile((folder / "letters-rest.png").string(), rest), render::kImageOk);
-    EXPECT_NE(early.pixels, rest.pixels) << "the letters move between the two moments";
-    // At rest the two 60-pixel letters face the viewer: wider than tall.
-    const Box letters = RedBox(rest);
+    SaveExportAndPlay(doc, folder, "letters", early, rest);
+    // At rest the two 60-pixel red letters face the viewer: wider than tall.
+    const Box letters = ColourBox(rest, [](int r, int g, int b) { return r > 120 && g < 50 && b < 50; });
     EXPECT_GT(letters.bottom - letters.top, 30) << "the letters' height";
     EXPECT_GT(letters.right - letters.left, letters.bottom - letters.top) << "two letters side by side";
     app.SetMainFrame(nullptr);
