@@ -414,7 +414,7 @@ constexpr UINT kAddZoomIn = 33086, kApplyMotionScriptToText = 33119;
 TEST_F(QuickEffectsTest, EachStylesEffectsMenuOffersItsChoosersForASelection)
 {
     const std::set<UINT> choosers{637, 730, 731, 33306, 33333, 33223, 33227, 33261, 993};
-    for (const int style : {779, 6196, 6213}) {
+    for (const int style : {779, 6196, 6213, 6268}) {
         SCOPED_TRACE(style);
         frame.SwitchStyle(style);
         ASSERT_EQ(frame.GetSkillLevel(), style);
@@ -425,6 +425,11 @@ TEST_F(QuickEffectsTest, EachStylesEffectsMenuOffersItsChoosersForASelection)
                 for (int i = 0; i < top.popup->GetMenuItemCount(); ++i)
                     if (const UINT id = top.popup->GetItem(i).id; choosers.count(id))
                         listed.push_back(id);
+        // The slide-show style's menus offer no effect at all.
+        if (style == 6268) {
+            EXPECT_TRUE(listed.empty());
+            continue;
+        }
         EXPECT_FALSE(listed.empty());
         for (ShapeByFrame* r : Records())
             r->Deselect();
