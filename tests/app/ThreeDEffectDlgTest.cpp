@@ -193,6 +193,9 @@ TEST_F(ThreeDEffectDlgTest, AnObjectWithATransitionRefusesEveryChoice)
                                             [&](HWND d) {
                                                 EXPECT_EQ(GetListSelection(GetDlgItem(d, IDC_3D_LIST)), 0);
                                                 EXPECT_EQ(dialog.m_nCurSel, 0);
+                                                // The owner-drawn rows are drawn by the checked list.
+                                                EXPECT_EQ(ui::CWnd::FromHandlePermanent(GetDlgItem(d, IDC_3D_LIST)),
+                                                          &dialog.m_effectList);
                                                 ClickButton(GetDlgItem(d, IDCANCEL));
                                             }});
     driver.ExpectMessage("Motion scripts cannot be used with regular fade, size, rotate, or spin effects.", IDOK);
@@ -302,7 +305,11 @@ TEST_F(ThreeDHtml5EffectsDlgTest, TheFirstUseAdviceComesOnceAfterOpeningUntilThe
                                                         << "not yet due";
                                                     clock.Advance(1);
                                                 },
-                                                [&](HWND d) { ClickButton(GetDlgItem(d, IDCANCEL)); }};
+                                                [&](HWND d) {
+                                                    EXPECT_EQ(ui::CWnd::FromHandlePermanent(GetDlgItem(d, IDC_3D_LIST)),
+                                                              &dialog.m_effectList);
+                                                    ClickButton(GetDlgItem(d, IDCANCEL));
+                                                }};
         driver.ExpectDialog(IDD_3D_HTML5_EFFECTS, std::move(steps));
         if (expected)
             driver.ExpectDialog(IDD_INFO_ASK_AGAIN, std::vector<DialogDriver::Script>{[](HWND d) {

@@ -115,6 +115,7 @@ void C3DEffectDlg::SelectRow(int row)
 bool C3DEffectDlg::OnInitDialog()
 {
     CEffectChooserFrame::OnInitDialog();
+    m_effectList.SubclassDlgItem(IDC_3D_LIST, this);
     CreateGrid();
     for (int n = 1; n <= 5; ++n)
         m_bUserEffectExists[n - 1] = UserEffectExists(n) ? 1 : 0;
@@ -341,6 +342,7 @@ C3DHtml5EffectsDlg::~C3DHtml5EffectsDlg()
 bool C3DHtml5EffectsDlg::OnInitDialog()
 {
     CEffectChooserFrame::OnInitDialog();
+    m_effectList.SubclassDlgItem(IDC_3D_LIST, this);
     CreateGrid();
     if (m_toolTip.GetTipWindow()) {
         OnToolTipCreated();

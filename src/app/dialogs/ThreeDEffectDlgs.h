@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/dialogs/EffectChooserFrame.h"
+#include "ui/controls/ListBoxes.h"
 
 class C3DHtml5Parameters;
 class CEffect;
@@ -36,6 +37,8 @@ public:
     bool m_bAboveVersion8;
     std::vector<std::unique_ptr<CEffect>> m_savedEffects;
     CMotionScriptParmList m_paramList;
+    // Owner-drawn: draws the check mark beside the chosen row.
+    ui::CCheckedListBox m_effectList;
 
 protected:
     bool OnInitDialog() override;
@@ -92,6 +95,8 @@ public:
     C3DHtml5Parameters* m_pCurrentEffect = nullptr;
     int& m_bDontShowAdvice;
     CMotionScriptParmList m_paramList;
+    // Owner-drawn: draws the check mark beside the chosen row.
+    ui::CCheckedListBox m_effectList;
     // How many pages "Preview" opened (the window tree shows it).
     int m_nPreviews = 0;
 
