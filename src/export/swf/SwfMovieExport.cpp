@@ -368,15 +368,15 @@ SwfExportResult ExportSwfMovie(CZevDoc& doc, const std::string& destination, con
     // Set for the main body only; the session puts it back.
     doc.m_SpriteDefsPending = 0;
     if (as3) {
-        // These writers answer 1 or 0 and leave their failure on the writer.
-        if (!WriteAs3DocumentTags(writer, body, doc, program, nextId, as3Preloaded ? preloaderFrames : 0) ||
-            writer.Failed())
-            return fail("the classes and clips could not be written", WriterStatus(writer));
+        if (SwfStatus done = WriteAs3DocumentTags(writer, body, doc, program, nextId, as3Preloaded ? preloaderFrames : 0);
+            !done)
+            return fail("the classes and clips could not be written", done);
     } else if (tested) {
         SwfStatus done = body.ExportAllSprites(*tested, nextId, 0, 0, 0);
-        // The tested clip's writer answers 1 or 0 and leaves its failure on the writer.
-        if (done && (!WriteTestedClip(body, doc, *tested, nextId) || writer.Failed()))
-            done = writer.Failed() ? WriterStatus(writer) : SwfStatus::Failure({});
+        if (done)
+            done = WriteTestedClip(body, doc, *tested, nextId);
+        if (done)
+            done = WriterStatus(writer);
         if (!done)
             return fail("the movie clip could not be written", done);
     } else {

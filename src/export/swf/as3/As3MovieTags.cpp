@@ -31,7 +31,7 @@ constexpr int kTagSymbolClass = 76;
 // The contents of every button's states, defined at the top of the file
 // ahead of the body that defines and places the button; no DefineSprite
 // is written for the states.
-int WriteButtonStates(CExportSwf& writer, CSwfMovieWriter& body, CZevDoc& doc, CZevMovie& root, int& nextId)
+SwfStatus WriteButtonStates(CExportSwf& writer, CSwfMovieWriter& body, CZevDoc& doc, CZevMovie& root, int& nextId)
 {
     std::vector<CZevMovie*> roots{&root};
     for (int i = 0; &root == doc.GetMovie() && i < doc.GetLibMovieClipCount(); ++i)
@@ -49,22 +49,24 @@ int WriteButtonStates(CExportSwf& writer, CSwfMovieWriter& body, CZevDoc& doc, C
             }
         });
     for (auto [button, states] : buttons) {
-        if (!body.WriteNestedSprites(*states, nextId, 0, 0, 0))
-            return 0;
+        if (SwfStatus nested = body.WriteNestedSprites(*states, nextId, 0, 0, 0); !nested)
+            return nested;
         CCurrentMovieGuard guard(doc);
         guard.SwitchTo(button->GetMovieHolder());
-        const int ok = body.WriteSwfBody(*states, button, nextId, 0, 0, 0, {true, true, false});
+        SwfStatus written = body.WriteSwfBody(*states, button, nextId, 0, 0, 0, {true, true, false});
         guard.Restore();
         states->ClearKeyFrameExportMarks();
-        if (!ok || writer.Failed())
-            return 0;
+        if (!written)
+            return written;
+        if (SwfStatus bytes = WriterStatus(writer); !bytes)
+            return bytes;
     }
-    return 1;
+    return {};
 }
 
 }  // namespace
 
-int WriteTestedClip(CSwfMovieWriter& body, CZevDoc& doc, CZevMovie& clip, int& nextId)
+SwfStatus WriteTestedClip(CSwfMovieWriter& body, CZevDoc& doc, CZevMovie& clip, int& nextId)
 {
     // A button's states play as that button.
     CShapeParent* owner = As3TimelineOwner(doc, clip);
@@ -72,8 +74,8 @@ int WriteTestedClip(CSwfMovieWriter& body, CZevDoc& doc, CZevMovie& clip, int& n
                                       : body.WrapAsSprite(clip, owner, nextId, 0, 0, 0);
 }
 
-int WriteAs3DocumentTags(CExportSwf& writer, CSwfMovieWriter& body, CZevDoc& doc, const As3DocumentProgram& program,
-                         int& nextId, int leadInFrames)
+SwfStatus WriteAs3DocumentTags(CExportSwf& writer, CSwfMovieWriter& body, CZevDoc& doc,
+                               const As3DocumentProgram& program, int& nextId, int leadInFrames)
 {
     // Lazily initialised: the classes are defined when the SymbolClass tag
     // binds them, after the characters they stand for. A block without a
@@ -85,8 +87,8 @@ int WriteAs3DocumentTags(CExportSwf& writer, CSwfMovieWriter& body, CZevDoc& doc
         for (uint8_t byte : program.abc)
             writer.WriteUI8(byte);
         writer.EndTag(1);
-        if (writer.Failed())
-            return 0;
+        if (SwfStatus bytes = WriterStatus(writer); !bytes)
+            return bytes;
     }
     // A preloader's frames come before every other character: the main
     // timeline's class is bound in the first frame, the rest once defined.
@@ -109,8 +111,8 @@ int WriteAs3DocumentTags(CExportSwf& writer, CSwfMovieWriter& body, CZevDoc& doc
                 bind({{0, symbol.qualifiedName}});
         for (int i = 0; i < leadInFrames; ++i)
             writer.WriteShowFrame();
-        if (writer.Failed())
-            return 0;
+        if (SwfStatus bytes = WriterStatus(writer); !bytes)
+            return bytes;
     }
 
     // Library media are defined once per export, whatever an earlier
@@ -134,26 +136,36 @@ int WriteAs3DocumentTags(CExportSwf& writer, CSwfMovieWriter& body, CZevDoc& doc
         writer.WriteEmptySprite(++nextId);
         body.m_PlaceholderIds[component.object] = nextId;
     }
-    if (!body.ExportAllSprites(*root, nextId, 0, 0, 0) || writer.Failed() ||
-        !WriteButtonStates(writer, body, doc, *root, nextId))
-        return 0;
-    if (testMovie && (!WriteTestedClip(body, doc, *root, nextId) || writer.Failed()))
-        return 0;
+    if (SwfStatus sprites = body.ExportAllSprites(*root, nextId, 0, 0, 0); !sprites)
+        return sprites;
+    if (SwfStatus bytes = WriterStatus(writer); !bytes)
+        return bytes;
+    if (SwfStatus states = WriteButtonStates(writer, body, doc, *root, nextId); !states)
+        return states;
+    if (testMovie) {
+        if (SwfStatus clip = WriteTestedClip(body, doc, *root, nextId); !clip)
+            return clip;
+        if (SwfStatus bytes = WriterStatus(writer); !bytes)
+            return bytes;
+    }
     // A media class needs its data whether the stage uses it or not.
     std::vector<CSwfBinary*> binaries;
     for (const As3SymbolClass& symbol : program.symbols) {
-        if (symbol.bitmap && symbol.bitmap->m_ExportId <= 0 && !body.ExportBitmap(++nextId, symbol.bitmap))
-            return 0;
-        if (symbol.sound && symbol.sound->m_nExportId <= 0 && !body.ExportSound(++nextId, symbol.sound, false))
-            return 0;
-        if (symbol.font && symbol.font->m_SwfId < 0 && !body.ExportFont(++nextId, symbol.font))
-            return 0;
+        SwfStatus media;
+        if (symbol.bitmap && symbol.bitmap->m_ExportId <= 0)
+            media = body.ExportBitmap(++nextId, symbol.bitmap);
+        if (media && symbol.sound && symbol.sound->m_nExportId <= 0)
+            media = body.ExportSound(++nextId, symbol.sound, false);
+        if (media && symbol.font && symbol.font->m_SwfId < 0)
+            media = body.ExportFont(++nextId, symbol.font);
+        if (!media)
+            return media;
         if (symbol.binary)
             binaries.push_back(symbol.binary);
     }
     WriteLibraryBinaryData(writer, doc, binaries, nextId);
-    if (writer.Failed())
-        return 0;
+    if (SwfStatus bytes = WriterStatus(writer); !bytes)
+        return bytes;
 
     // The files the classes stand for; each was found readable when the
     // classes were made. Bound after the timelines and library media.
@@ -165,9 +177,10 @@ int WriteAs3DocumentTags(CExportSwf& writer, CSwfMovieWriter& body, CZevDoc& doc
         if (file.kind == As3EmbeddedFile::Bitmap) {
             CDavBitmap bitmap(path);
             if (!bitmap.LoadImage(doc, 1, 0, 1) || bitmap.m_LoadFailed) {
-                common::Tell("The image " + file.path + " embedded by " + file.qualifiedName +
-                                        " cannot be read.");
-                return 0;
+                const std::string text = "The image " + file.path + " embedded by " + file.qualifiedName +
+                                         " cannot be read.";
+                common::Tell(text);
+                return SwfStatus::Failure(text, true);
             }
             bitmap.m_ExportId = -1;
             ok = body.ExportBitmap(id, &bitmap);
@@ -178,11 +191,13 @@ int WriteAs3DocumentTags(CExportSwf& writer, CSwfMovieWriter& body, CZevDoc& doc
         } else {
             ok = writer.WriteDefineBinaryData(id, path);
         }
-        if (!ok || writer.Failed()) {
-            if (!writer.Failed())
-                common::Tell("The file " + file.path + " embedded by " + file.qualifiedName +
-                                        " could not be written.");
-            return 0;
+        if (SwfStatus bytes = WriterStatus(writer); !bytes)
+            return bytes;
+        if (!ok) {
+            const std::string text =
+                "The file " + file.path + " embedded by " + file.qualifiedName + " could not be written.";
+            common::Tell(text);
+            return SwfStatus::Failure(text, true);
         }
         fileEntries.emplace_back(id & 0xFFFF, file.qualifiedName);
     }
@@ -212,7 +227,7 @@ int WriteAs3DocumentTags(CExportSwf& writer, CSwfMovieWriter& body, CZevDoc& doc
     }
     entries.insert(entries.end(), fileEntries.begin(), fileEntries.end());
     if (entries.empty())
-        return 1;
+        return {};
     bind(entries);
-    return writer.Failed() ? 0 : 1;
+    return WriterStatus(writer);
 }

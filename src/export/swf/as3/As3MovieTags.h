@@ -3,18 +3,20 @@
 // media its classes bind to, and the SymbolClass tag that binds them.
 #pragma once
 
+#include "export/swf/SwfStatus.h"
+
 class CExportSwf;
 class CSwfMovieWriter;
 class CZevDoc;
 class CZevMovie;
 struct As3DocumentProgram;
 
-// 1 when written; 0 after a failure the writer reported. `leadInFrames`
-// preloader frames follow the DoABC block and the main timeline's binding.
-int WriteAs3DocumentTags(CExportSwf& writer, CSwfMovieWriter& body, CZevDoc& doc, const As3DocumentProgram& program,
+// Done, or the first failure. `leadInFrames` preloader frames follow the
+// DoABC block and the main timeline's binding.
+SwfStatus WriteAs3DocumentTags(CExportSwf& writer, CSwfMovieWriter& body, CZevDoc& doc, const As3DocumentProgram& program,
                          int& nextId, int leadInFrames = 0);
 
 // A clip played alone, in either kind of document: its timeline as a
 // sprite, or as a button when it holds a button's states. Its nested clips
-// are written first by the caller. 1 when written.
-int WriteTestedClip(CSwfMovieWriter& body, CZevDoc& doc, CZevMovie& clip, int& nextId);
+// are written first by the caller.
+SwfStatus WriteTestedClip(CSwfMovieWriter& body, CZevDoc& doc, CZevMovie& clip, int& nextId);
