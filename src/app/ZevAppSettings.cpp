@@ -323,6 +323,11 @@ void CZevApp::StoreEditorLists() const
     store(m_ImageEditors, "ImgEditors", "ImgEditorLocs");
 }
 
+void CZevApp::StoreSharedClassPaths() const
+{
+    CRegistry(platform::HKEY_CURRENT_USER).WriteMultiString(kSettingsKey, "SharedClassPaths", m_SharedClassPaths);
+}
+
 void CZevApp::ReadIniSwitches()
 {
     const std::string file = m_ProgramFolder + "\\" + kIniFileName;
