@@ -10,6 +10,7 @@
 #include "app/ZevApp.h"
 #include "document/ZevDoc.h"
 #include "editing/dialogs/ColorDlgs.h"
+#include "effects/LibrarySets.h"
 #include "effects/MotionScriptEffect.h"
 #include "model/gradient/Gradient.h"
 #include "objectlist/gradient/MultiSlider.h"
@@ -362,6 +363,18 @@ void CEffectChooserFrame::OnEditGradientParameter()
 
 // Enter commits the grid's edit and leaves the dialog open.
 void CEffectChooserFrame::OnEnterKey() { Grid().CommitEditIfActive(Grid().GetCurRow()); }
+
+void CEffectChooserFrame::ShowLibraryEffect(CMotionScriptParameters* effect)
+{
+    Grid().KillEditTimer();
+    Grid().DeleteAllItems();
+    if (effect) {
+        effect->ReadLibraryDefinition(nullptr);
+        Grid().ShowParameters(*effect, m_hWnd);
+    }
+    Grid().Invalidate();
+    UpdateDialogControls(this, false);
+}
 
 void CEffectChooserFrame::OnReplay()
 {

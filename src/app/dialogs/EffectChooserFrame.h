@@ -16,6 +16,7 @@
 
 class CEditingHost;
 class CMotionScriptEffect;
+class CMotionScriptParameters;
 class CShapeParent;
 class CZevDoc;
 
@@ -117,6 +118,9 @@ protected:
 
     // The grid put where the template's placeholder is, under its id.
     bool CreateGrid();
+    // The grid shows the parameters of `effect` as its library file
+    // defines them; empty when there is none.
+    void ShowLibraryEffect(CMotionScriptParameters* effect);
     // The preview movie of the whole document as it is now, played in the
     // web view; the blank page is shown first.
     void PreviewWholeMovie();

@@ -255,17 +255,7 @@ bool CHtml5GalleryDlg::OnInitDialog()
 
 CMotionScriptEffect* CHtml5GalleryDlg::GetCurrentEffect() { return m_pSelected; }
 
-void CHtml5GalleryDlg::FillParameterList()
-{
-    m_paramList.KillEditTimer();
-    m_paramList.DeleteAllItems();
-    if (m_pSelected) {
-        m_pSelected->ReadLibraryDefinition(nullptr);
-        m_paramList.ShowParameters(*m_pSelected, m_hWnd);
-    }
-    m_paramList.Invalidate();
-    UpdateDialogControls(this, false);
-}
+void CHtml5GalleryDlg::FillParameterList() { ShowLibraryEffect(m_pSelected); }
 
 void CHtml5GalleryDlg::StopTimers()
 {

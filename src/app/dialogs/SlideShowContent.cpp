@@ -215,6 +215,25 @@ void CSlideContentDlg::EditOverlay()
     FillOverlays();
 }
 
+bool ChooseSwatchColour(ui::CWnd& owner, const std::function<bool(platform::COLORREF&)>& chooser,
+                        platform::COLORREF& colour, ui::CColorBtn& swatch)
+{
+    platform::COLORREF chosen = colour;
+    const bool ok = chooser ? chooser(chosen) : [&] {
+        editing::CBasicColorNoTransDlg dialog(chosen, nullptr, &owner);
+        if (dialog.DoModal() != ui::IDOK)
+            return false;
+        chosen = dialog.GetColor();
+        return true;
+    }();
+    if (!ok)
+        return false;
+    colour = chosen;
+    swatch.SetColor(chosen);
+    swatch.Invalidate(true);
+    return true;
+}
+
 bool ChooseSlideImage(ui::CWnd& owner, CZevDoc& doc, const SlideContentChoosers& choosers, std::string& imageFile)
 {
     std::string path;
@@ -303,22 +322,9 @@ bool CSlideContentDlg::OnCommand(platform::WPARAM wParam, platform::LPARAM lPara
         m_sSoundFile.clear();
         SetDlgItemText(IDC_SLC_SOUND, m_sSoundFile);
         return true;
-    case IDC_SLC_BACKGROUND: {
-        platform::COLORREF colour = m_crBackground;
-        const bool chosen = m_Choosers.colour ? m_Choosers.colour(colour) : [&] {
-            editing::CBasicColorNoTransDlg chooser(colour, nullptr, this);
-            if (chooser.DoModal() != ui::IDOK)
-                return false;
-            colour = chooser.GetColor();
-            return true;
-        }();
-        if (chosen) {
-            m_crBackground = colour;
-            m_Swatch.SetColor(colour);
-            m_Swatch.Invalidate(true);
-        }
+    case IDC_SLC_BACKGROUND:
+        ChooseSwatchColour(*this, m_Choosers.colour, m_crBackground, m_Swatch);
         return true;
-    }
     case IDC_SLC_EXAMPLES: {
         const std::string page = (m_pApp ? m_pApp->m_ProgramFolder : std::string()) + "\\Bin\\transition_explorer.html";
         CIntroDlg dialog(IDD_INTRO, page, 600, 360, platform::LoadString(IDS_PLAY_CAPTION), this);

@@ -109,6 +109,12 @@ private:
 // nothing was chosen.
 bool ChooseSlideImage(ui::CWnd& owner, CZevDoc& doc, const SlideContentChoosers& choosers, std::string& imageFile);
 
+// A colour button of the slide-show dialogs: `chooser` (or the plain colour
+// dialog when there is none) starting from `colour`; a choice goes into
+// `colour` and onto `swatch`. False when nothing was chosen.
+bool ChooseSwatchColour(ui::CWnd& owner, const std::function<bool(platform::COLORREF&)>& chooser,
+                        platform::COLORREF& colour, ui::CColorBtn& swatch);
+
 // The slide's own editing: `CSlideContentHtml5` under the HTML5 styles,
 // else `CSlideContentDlg` on the template of the
 // component's script version; the values go back to the slide after OK.

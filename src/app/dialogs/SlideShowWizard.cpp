@@ -8,6 +8,7 @@
 #include "app/MainFrame.h"
 #include "app/ZevApp.h"
 #include "app/dialogs/IntroDlg.h"
+#include "app/dialogs/SlideShowContent.h"
 #include "intro.h"
 #include "colordialogs.h"
 #include "document/ZevDoc.h"
@@ -553,19 +554,7 @@ bool CMovieSettingsPage::OnCommand(platform::WPARAM wParam, platform::LPARAM lPa
         return true;
     }
     if (id == IDC_MSP_COLOR && code == platform::BN_CLICKED) {
-        platform::COLORREF colour = m_crBackground;
-        const bool chosen = m_ChooseColor ? m_ChooseColor(colour) : [&] {
-            editing::CBasicColorNoTransDlg chooser(colour, nullptr, this);
-            if (chooser.DoModal() != ui::IDOK)
-                return false;
-            colour = chooser.GetColor();
-            return true;
-        }();
-        if (chosen) {
-            m_crBackground = colour;
-            m_Swatch.SetColor(colour);
-            m_Swatch.Invalidate(true);
-        }
+        ChooseSwatchColour(*this, m_ChooseColor, m_crBackground, m_Swatch);
         return true;
     }
     return CWizardPage::OnCommand(wParam, lParam);

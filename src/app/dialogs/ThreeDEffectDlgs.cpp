@@ -389,17 +389,7 @@ bool C3DHtml5EffectsDlg::OnInitDialog()
 
 CMotionScriptEffect* C3DHtml5EffectsDlg::GetCurrentEffect() { return m_pCurrentEffect; }
 
-void C3DHtml5EffectsDlg::FillParameterList()
-{
-    m_paramList.KillEditTimer();
-    m_paramList.DeleteAllItems();
-    if (m_pCurrentEffect) {
-        m_pCurrentEffect->ReadLibraryDefinition(nullptr);
-        m_paramList.ShowParameters(*m_pCurrentEffect, m_hWnd);
-    }
-    m_paramList.Invalidate();
-    UpdateDialogControls(this, false);
-}
+void C3DHtml5EffectsDlg::FillParameterList() { ShowLibraryEffect(m_pCurrentEffect); }
 
 void C3DHtml5EffectsDlg::OnEffectSelChange()
 {
