@@ -80,7 +80,7 @@ function(pellwick_test name)
   set(target ${name}_tests)
   add_executable(${target} ${sources})
   target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
-  target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(${target} PRIVATE ${ARG_LIBS} pellwick_test_main)
   pellwick_plain_test_code(${target})
   pellwick_unity(${target} ${sources})
   target_compile_definitions(${target} PRIVATE
