@@ -171,6 +171,21 @@ bool EditDynamicText(CToolRegistry& registry)
 
 namespace {
 
+bool IsJQueryWidgetTool(int id)
+{
+    switch (id) {
+    case kToolJQueryButton:
+    case kToolJQueryCheckBox:
+    case kToolJQueryRadioBox:
+    case kToolJQueryTextInput:
+    case kToolJQueryToolbar:
+    case kToolJQueryListView:
+    case kToolJQueryContainer:
+    case kToolJQueryNavbar: return true;
+    default: return false;
+    }
+}
+
 // The commands whose tools may go on to change a drawn symbol's outline ask
 // its question afresh.
 bool ArmsChangeAllInstances(int id)
@@ -223,9 +238,18 @@ void MapToolCommands(ui::CCmdTarget& target, CToolRegistry& registry)
         const bool movieFrame = id == kToolMovieFrame;
         // Zooming out by clicks stops at 0.5.
         const bool zoomOut = id == kToolZoomOut;
-        auto enabled = [&frame, usable, frameMovable, movieFrame, zoomOut] {
+        const bool widget = IsJQueryWidgetTool(id);
+        const bool dynamicText = id == kToolTextField;
+        auto enabled = [&frame, usable, frameMovable, movieFrame, zoomOut, widget, dynamicText] {
             if (zoomOut)
                 return usable() && frame.ToolState().m_Zoom >= 0.6f;
+            // Widgets belong to a page, so never to a symbol's timeline; a
+            // dynamic text may go into a button's.
+            if (widget)
+                return usable() && !frame.IsBonesMode() && frame.ShowsMainMovie() &&
+                       !frame.ToolState().m_EditingButtonState;
+            if (dynamicText)
+                return usable() && !frame.IsBonesMode();
             return movieFrame ? frameMovable() : usable();
         };
         target.OnCommandId(static_cast<unsigned>(id), [&registry, enabled, movieFrame, id] {

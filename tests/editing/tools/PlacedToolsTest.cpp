@@ -474,4 +474,39 @@ TEST_F(PlacedToolTest, WidgetBarsSpanTheMovieAndAPageTakesTwoOfEach)
     EXPECT_TRUE(Saves()) << recorder.LastText();
 }
 
+// Widgets are a page's: none in bones mode or in a symbol's timeline, where a
+// dynamic text may still go; a disabled command places nothing.
+TEST_F(PlacedToolTest, WidgetCommandsWaitForThePageWhereDynamicTextNeedNot)
+{
+    ui::CCmdTarget target;
+    MapToolCommands(target, registry);
+    auto enabled = [&target](int id) {
+        ui::CCmdUI cmd;
+        cmd.m_nID = static_cast<unsigned>(id);
+        target.OnCmdMsg(static_cast<platform::UINT>(id), ui::CN_UPDATE_COMMAND_UI, &cmd);
+        return cmd.m_bEnabled;
+    };
+    const struct {
+        const char* where;
+        bool bones, mainMovie, button, widgets, dynamicText;
+    } cases[] = {
+        {"bones mode", true, true, false, false, false},
+        {"a movie clip's timeline", false, false, false, false, true},
+        {"a button's timeline", false, true, true, false, true},
+        {"the page", false, true, false, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        frame.bonesMode = c.bones;
+        frame.mainMovie = c.mainMovie;
+        frame.state.m_EditingButtonState = c.button ? 1 : 0;
+        for (int id : {kToolJQueryButton, kToolJQueryToolbar, kToolJQueryNavbar, kToolJQueryListView,
+                       kToolJQueryTextInput, kToolJQueryCheckBox, kToolJQueryRadioBox, kToolJQueryContainer})
+            EXPECT_EQ(enabled(id), c.widgets) << id;
+        EXPECT_EQ(enabled(kToolTextField), c.dynamicText);
+        ASSERT_TRUE(target.OnCmdMsg(kToolJQueryToolbar, ui::CN_COMMAND, nullptr));
+        EXPECT_EQ(ShapeCount(), c.widgets ? 1 : 0);
+    }
+}
+
 }  // namespace

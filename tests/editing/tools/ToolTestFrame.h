@@ -29,7 +29,7 @@ public:
     CMainFrameState& ToolState() override { return state; }
     IntPoint GetStageOrigin() const override { return origin; }
     PixelRect GetMovieFrameRect() const override { return PixelRect{origin.x + 29, origin.y + 53, origin.x + 579, origin.y + 353}; }
-    bool ShowsMainMovie() const override { return true; }
+    bool ShowsMainMovie() const override { return mainMovie; }
     platform::HWND GetStageWindow() override { return nullptr; }
     IntPoint GetViewSize() const override { return view; }
     void ZoomStageOn(float zoom, float sx, float sy) override
@@ -86,6 +86,7 @@ public:
     IntPoint panned{0, 0};
     IntPoint frameOffset{0, 0};
     bool bonesMode = false;
+    bool mainMovie = true;
     bool realDialogs = false;
     bool edgeDrags = true;
     // Off: the tool tests check plain shapes unless they ask for symbols.
