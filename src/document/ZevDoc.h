@@ -683,6 +683,9 @@ public:
     int GetComponentSkinCount() const { return static_cast<int>(m_ComponentSkins.size()); }
     CAS3ComponentSkin* GetComponentSkin(int index) const;
     CAS3ComponentSkin* FindComponentSkin(const std::string& name) const;
+    // The display names the property panel shows for a style or skin.
+    bool FindMediaPlayerStyleName(const std::string& file, std::string& name) const override;
+    bool FindComponentSkinName(const std::string& id, std::string& name) const override;
     const CAS3ComponentSkin* FindSkinForSize(const std::string& name) const override { return FindComponentSkin(name); }
     const CMediaPlayerStyle* FindPlayerStyleForSize(const std::string& name) const override
     {

@@ -126,6 +126,24 @@ CAS3ComponentSkin* CZevDoc::FindComponentSkin(const std::string& name) const
     return nullptr;
 }
 
+bool CZevDoc::FindMediaPlayerStyleName(const std::string& file, std::string& name) const
+{
+    const CMediaPlayerStyle* style = FindMediaPlayerStyle(file);
+    if (!style)
+        return false;
+    name = style->m_DisplayName;
+    return true;
+}
+
+bool CZevDoc::FindComponentSkinName(const std::string& id, std::string& name) const
+{
+    const CAS3ComponentSkin* skin = FindComponentSkin(id);
+    if (!skin)
+        return false;
+    name = skin->m_DisplayName;
+    return true;
+}
+
 void CZevDoc::LoadMediaPlayerStyles()
 {
     m_MediaPlayerStyles.DeleteAll();

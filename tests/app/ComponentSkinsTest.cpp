@@ -21,6 +21,7 @@
 #include "model/shape/component/ComponentByFrame.h"
 #include "model/shape/component/ComponentParts.h"
 #include "model/shape/component/ComponentSkins.h"
+#include "model/shape/SelectionProperties.h"
 #include "model/shape/component/ShapeComponent.h"
 #include "model/shape/sprite/SpriteByFrame.h"
 #include "platform/ui/Controls.h"
@@ -257,6 +258,26 @@ TEST_F(ComponentSkinsTest, OneSkinForEveryComponentOfAKindNestedClipsIncluded)
                 sizes.emplace_back(record->GetWidth(), record->GetHeight());
     }
     EXPECT_EQ(sizes, (std::vector<std::pair<float, float>>{{120, 30}, {120, 30}, {80, 20}, {120, 30}, {120, 30}}));
+}
+
+// The Skin row names the skin by the display name of the program's skin or
+// player style the component uses.
+TEST_F(ComponentSkinsTest, TheSkinRowNamesTheProgramsSkin)
+{
+    auto* button = Place<CShapePushButton, CPushButtonByFrame>(doc.CurrentMovie(), Shown(), "b1", "Slate", 100);
+    auto* player = Place<CShapeMediaPlayer, CMediaPlayerByFrame>(doc.CurrentMovie(), Shown(), "mp1", "", 200);
+    player->SetComponentVersion(1);
+    player->SetPlayerSkin("Graphite");
+    const std::pair<CShapeComponent*, const char*> cases[] = {{button, "Slate"}, {player, "Graphite"}};
+    for (const auto& [definition, skin] : cases) {
+        ShapeByFrame* record = Shown().FindShapeByDefinition(definition);
+        ASSERT_NE(record, nullptr);
+        record->Select();
+        CSelectionProperties p;
+        record->AddToSelectionProperties(p);
+        EXPECT_EQ(p.m_sSkin, skin);
+        record->Deselect();
+    }
 }
 
 TEST_F(ComponentSkinsTest, WithoutComponentsTheListIsEmptyAndEditStaysOff)

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -224,6 +225,51 @@ TEST_F(ComponentRecordsTest, SlideShowsOfVersion80AndBeforeUseArialAndNoSound)
         EXPECT_EQ(*show->ComponentRecord()->Find("$fan$"), font) << version;
         EXPECT_EQ(*show->KindRecord()->Find("$ss$"), version > 80 ? "2" : "0") << version;
     }
+}
+
+// The kinds that show text start with Arial for both faces, kept through a
+// save and an open; the others start with none.
+TEST_F(ComponentRecordsTest, NewComponentsThatShowTextStartWithArial)
+{
+    using Make = std::function<CShapeComponent*(const std::string&)>;
+    const struct {
+        const char* kind;
+        Make make;
+        const char* font;
+    } cases[] = {
+        {"push button", [](const std::string& n) { return new CShapePushButton(n); }, "Arial"},
+        {"check box", [](const std::string& n) { return new CShapeCheckBox(n); }, "Arial"},
+        {"list box", [](const std::string& n) { return new CShapeListBox(n); }, "Arial"},
+        {"scroll pane", [](const std::string& n) { return new CShapeScrollPane(n); }, "Arial"},
+        {"slide show", [](const std::string& n) { return new CShapeSlideShow(n); }, "Arial"},
+        {"rich text editor", [](const std::string& n) { return new CShapeRichTextEditor(n); }, "Arial"},
+        {"menu", [](const std::string& n) { return new CShapeMenu(n); }, "Arial"},
+        {"tree", [](const std::string& n) { return new CShapeTree(n); }, "Arial"},
+        {"combo box", [](const std::string& n) { return new CShapeComboBox(n); }, ""},
+        {"knob", [](const std::string& n) { return new CShapeKnob(n); }, ""},
+        {"media player", [](const std::string& n) { return new CShapeMediaPlayer(n); }, ""},
+    };
+    ASSERT_EQ(Open(MovieRecord(1, 0)), 1) << m_Messages.LastText();
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        CShapeComponent* made = cases[i].make("c" + std::to_string(i));
+        m_Doc.GetMovie()->AddShapeParent(made);
+        // Setting another value first must not lose the faces.
+        made->SetComponentValue("$z$", "12");
+    }
+    const std::string saved = Save();
+    CZevDoc reopened;
+    reopened.m_ComponentsLoaded = 1;
+    reopened.m_Defaults.m_ObjectLibrary = 0;
+    SetDocumentHost(&reopened);
+    ASSERT_EQ(reopened.OpenDocumentText(saved), 1) << m_Messages.LastText();
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].kind);
+        auto* component = dynamic_cast<CShapeComponent*>(reopened.GetMovie()->GetShapeParent(static_cast<int>(i)));
+        ASSERT_NE(component, nullptr);
+        EXPECT_EQ(component->ComponentValue("$fn$"), cases[i].font);
+        EXPECT_EQ(component->ComponentValue("$fan$"), cases[i].font);
+    }
+    SetDocumentHost(&m_Doc);
 }
 
 TEST_F(ComponentRecordsTest, SlideShowAndPlayerWithTheSharedLinesFirst)

@@ -139,6 +139,28 @@ const ComponentKind* KindOfDefinition(const CShapeComponent& shape)
     return nullptr;
 }
 
+// The kinds that show text start with Arial for both faces; the others keep
+// them empty until the user picks one.
+bool StartsWithArialFonts(const CShapeComponent& shape)
+{
+    static constexpr std::string_view kinds[] = {"CShapePushButton", "CShapeCheckBox", "CShapeListBox",
+        "CShapeScrollPane", "CShapeSlideShow", "CShapeRichTextEditor", "CShapeMenu", "CShapeTree"};
+    const std::string_view name = shape.GetRuntimeClass();
+    return std::find(std::begin(kinds), std::end(kinds), name) != std::end(kinds);
+}
+
+bool IsFontTag(std::string_view tag) { return tag == "$fn$" || tag == "$fan$"; }
+
+std::unique_ptr<CHeldRecord> NewComponentRecord(const CShapeComponent& shape)
+{
+    auto record = std::make_unique<CHeldRecord>(kComponentLayout);
+    if (StartsWithArialFonts(shape)) {
+        record->Assign("$fn$", "Arial");
+        record->Assign("$fan$", "Arial");
+    }
+    return record;
+}
+
 }  // namespace
 
 int CShapeComponent::Load(CRecordReader& reader)
@@ -197,7 +219,7 @@ int CShapeComponent::Save(CRecordWriter& writer, int wholeDocument)
     if (!m_KindRecord)
         m_KindRecord = std::make_unique<CHeldRecord>(kind->own);
     if (!m_ComponentRecord)
-        m_ComponentRecord = std::make_unique<CHeldRecord>(kComponentLayout);
+        m_ComponentRecord = NewComponentRecord(*this);
     m_ComponentRecord->Assign("$cv$", std::to_string(m_ComponentVersion));
     PutKindValues(*m_KindRecord);
 
@@ -389,13 +411,15 @@ std::string ValueIn(const CHeldRecord* record, const HeldLayout& layout, const c
 
 std::string CShapeComponent::ComponentValue(const char* tag) const
 {
+    if (!m_ComponentRecord && IsFontTag(tag) && StartsWithArialFonts(*this))
+        return "Arial";
     return ValueIn(m_ComponentRecord.get(), kComponentLayout, tag);
 }
 
 void CShapeComponent::SetComponentValue(const char* tag, std::string value)
 {
     if (!m_ComponentRecord)
-        m_ComponentRecord = std::make_unique<CHeldRecord>(kComponentLayout);
+        m_ComponentRecord = NewComponentRecord(*this);
     m_ComponentRecord->Assign(tag, std::move(value));
 }
 
