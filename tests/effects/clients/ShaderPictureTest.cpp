@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -120,6 +121,24 @@ TEST_F(ShaderPictures, AKindWithoutItsClassStopsTheExportNamingIt)
             << result.problem;
         EXPECT_FALSE(fs::exists(Output("missing.swf"))) << "no half-written movie";
     }
+}
+
+TEST_F(ShaderPictures, AClassThatDoesNotCompileStopsTheExportWithItsMessage)
+{
+    const fs::path folder = Output("broken-classes");
+    fs::create_directories(folder / "zq" / "filters");
+    std::ofstream(folder / "zq" / "filters" / "DesaturationFilter.as")
+        << "package zq.filters {\nimport flash.filters.ShaderFilter;\n"
+           "public class DesaturationFilter extends ShaderFilter {\n"
+           "    public function DesaturationFilter(strength:Number) { super(; }\n}\n}\n";
+    m_ClassFolder = folder.string();
+    fs::remove(Output("broken.swf"));
+    const SwfExportResult result = Build("broken", {new CDesaturationFilter});
+    EXPECT_FALSE(result.ok);
+    // The file, the line and what was wrong there.
+    for (const char* part : {"zq/filters/DesaturationFilter.as", "Line 4", "super(;"})
+        EXPECT_NE(result.problem.find(part), std::string::npos) << result.problem;
+    EXPECT_FALSE(fs::exists(Output("broken.swf"))) << "no half-written movie";
 }
 
 struct Rgb {
