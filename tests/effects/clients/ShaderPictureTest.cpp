@@ -344,6 +344,51 @@ TEST_F(ProgramShaderPictures, EachKindShowsInThePlayerAsItSays)
              EXPECT_LT(Distance(PixelAt(f, c.bx(), c.by()), kWhite), 10);
              EXPECT_LT(Distance(PixelAt(f, c.cx(), c.cy()), PixelAt(p, c.cx(), c.cy())), 10);
          }},
+        // Arguments past the first, each where the class takes it.
+        {"posterize-green-16", [] {
+             auto* e = new CPosterizeFilter;
+             e->m_nRedLevels = 2, e->m_nGreenLevels = 16, e->m_nBlueLevels = 2;
+             return e;
+         },
+         [](auto& f, auto&, auto& c) { EXPECT_LT(Distance(PixelAt(f, c.bx(), c.by()), {0, 102, 255}), 12); }},
+        {"halftone-threshold", [] { auto* e = new CHalftoneFilter; e->m_nDitherMatrix = 2; return e; },
+         [](auto& f, auto&, auto& c) {
+             // One threshold of one half: the blue (0.39) black, the orange (0.59) white.
+             EXPECT_LT(Sum(PixelAt(f, c.bx(), c.by())), 30);
+             EXPECT_LT(Sum(PixelAt(f, c.bx() + 5, c.by() + 3)), 30);
+             EXPECT_GT(Sum(PixelAt(f, c.cx(), c.cy())), 3 * 255 - 30);
+         }},
+        {"scanlines-vertical", [] { auto* e = new CScanLinesFilter; e->m_bVertical = 1; return e; },
+         [](auto& f, auto&, auto& c) {
+             const int x = c.bx(), y = c.by();
+             EXPECT_LT(Distance(PixelAt(f, x, y), PixelAt(f, x, y + 1)), 8) << "rows alike";
+             EXPECT_GT(std::abs(Sum(PixelAt(f, x, y)) - Sum(PixelAt(f, x + 1, y))), 100) << "columns not";
+         }},
+        {"sketch-toned", [] { auto* e = new CSketchFilter; e->m_nToning = 20, e->m_nSharpness = 10; return e; },
+         [](auto& f, auto&, auto& c) {
+             // All of the grey as paper: the blue's grey (0.39), the orange's lighter.
+             const Rgb paper = PixelAt(f, c.bx(), c.by());
+             EXPECT_TRUE(IsGrey(paper));
+             EXPECT_NEAR(paper.g, 98, 12);
+             EXPECT_GT(PixelAt(f, c.cx(), c.cy()).g, paper.g + 30);
+         }},
+        {"tritone-blended", [] {
+             auto* e = new CTritoneFilter;
+             e->m_clrMidtones = 0xFF0000, e->m_fMidpoint = 0.3f, e->m_fBlend = 1;
+             return e;
+         },
+         [](auto& f, auto& p, auto& c) {
+             EXPECT_LT(Distance(PixelAt(f, c.bx(), c.by()), PixelAt(p, c.bx(), c.by())), 10) << "the picture back";
+         }},
+        {"key-inverted", [] {
+             auto* e = new CKeyFilter;
+             e->m_clrKey = 0x3366CC, e->m_fChromaTolerance = 0.15f, e->m_bPreBlur = 0, e->m_bInvertMask = 1;
+             return e;
+         },
+         [](auto& f, auto& p, auto& c) {
+             EXPECT_LT(Distance(PixelAt(f, c.bx(), c.by()), PixelAt(p, c.bx(), c.by())), 10);
+             EXPECT_LT(Distance(PixelAt(f, c.cx(), c.cy()), kWhite), 10);
+         }},
     };
     Export("plain", nullptr);
     std::vector<clients::BatchMovie> batch(1);
