@@ -3,14 +3,18 @@
 // clip's instance with its filters, in order, from stand-in filter classes
 // that tell their arguments. Each kind with the program's own filter class,
 // exported by the program, shows in Ruffle as its name says. A kind whose
-// class the class folders do not hold stops the export with its name.
+// class the class folders do not hold, or whose class does not compile,
+// stops the export with its name.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "../../support/RunProgram.h"
