@@ -1,18 +1,26 @@
 // Shader filters on a movie clip of an ActionScript 3 movie for player 10:
 // the movie's script block read by the SWF parser, and Ruffle making the
 // clip's instance with its filters, in order, from stand-in filter classes
-// that tell their arguments. A kind whose class the class folders do not
-// hold stops the export with its name.
+// that tell their arguments. Each kind with the program's own filter class,
+// exported by the program, shows in Ruffle as its name says. A kind whose
+// class the class folders do not hold, or whose class does not compile,
+// stops the export with its name.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "../../support/RunProgram.h"
 #include "ClientOutput.h"
 #include "ExportFixture.h"
+#include "PngRead.h"
 #include "RuffleHarness.h"
 #include "effects/LibrarySets.h"
 #include "effects/ShaderFilters.h"
@@ -116,6 +124,307 @@ TEST_F(ShaderPictures, AKindWithoutItsClassStopsTheExportNamingIt)
         EXPECT_NE(result.problem.find("zq.filters." + className + " is not in the class folders"), std::string::npos)
             << result.problem;
         EXPECT_FALSE(fs::exists(Output("missing.swf"))) << "no half-written movie";
+    }
+}
+
+TEST_F(ShaderPictures, AClassThatDoesNotCompileStopsTheExportWithItsMessage)
+{
+    const fs::path folder = Output("broken-classes");
+    fs::create_directories(folder / "zq" / "filters");
+    std::ofstream(folder / "zq" / "filters" / "DesaturationFilter.as")
+        << "package zq.filters {\nimport flash.filters.ShaderFilter;\n"
+           "public class DesaturationFilter extends ShaderFilter {\n"
+           "    public function DesaturationFilter(strength:Number) { super(; }\n}\n}\n";
+    m_ClassFolder = folder.string();
+    fs::remove(Output("broken.swf"));
+    const SwfExportResult result = Build("broken", {new CDesaturationFilter});
+    EXPECT_FALSE(result.ok);
+    // The file, the line and what was wrong there.
+    for (const char* part : {"zq/filters/DesaturationFilter.as", "Line 4", "super(;"})
+        EXPECT_NE(result.problem.find(part), std::string::npos) << result.problem;
+    EXPECT_FALSE(fs::exists(Output("broken.swf"))) << "no half-written movie";
+}
+
+struct Rgb {
+    int r, g, b;
+};
+
+Rgb PixelAt(const rendertest::Picture& p, int x, int y)
+{
+    const std::uint32_t v = p.pixels[static_cast<std::size_t>(x + y * p.width)];
+    return {static_cast<int>((v >> 16) & 0xFF), static_cast<int>((v >> 8) & 0xFF), static_cast<int>(v & 0xFF)};
+}
+
+int Distance(Rgb a, Rgb b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); }
+int Sum(Rgb c) { return c.r + c.g + c.b; }
+bool IsGrey(Rgb c) { return std::abs(c.r - c.g) < 10 && std::abs(c.g - c.b) < 10; }
+constexpr Rgb kWhite{255, 255, 255};
+
+// The clip: a blue square (51, 102, 204) of 100 pixels with an orange
+// square (255, 128, 0) of 20 in its middle, on white. Where it is in the
+// unfiltered picture: its edges and its middle.
+struct Clip {
+    int left = 0, top = 0, right = -1, bottom = -1;
+    int cx() const { return (left + right) / 2; }
+    int cy() const { return (top + bottom) / 2; }
+    // A point of the blue, between the middle and the upper left corner.
+    int bx() const { return left + 25; }
+    int by() const { return top + 25; }
+};
+
+Clip ClipOf(const rendertest::Picture& p)
+{
+    Clip clip{p.width, p.height, -1, -1};
+    for (int y = 0; y < p.height; ++y)
+        for (int x = 0; x < p.width; ++x)
+            if (Distance(PixelAt(p, x, y), kWhite) > 30) {
+                clip.left = std::min(clip.left, x), clip.right = std::max(clip.right, x);
+                clip.top = std::min(clip.top, y), clip.bottom = std::max(clip.bottom, y);
+            }
+    return clip;
+}
+
+// What a filter must show, in the picture with it (`f`) and without (`p`).
+using Check = std::function<void(const rendertest::Picture& f, const rendertest::Picture& p, const Clip& c)>;
+
+struct Case {
+    const char* name;
+    std::function<CEffect*()> make;
+    Check check;
+};
+
+class ProgramShaderPictures : public ShaderPictures {
+protected:
+    // The clip with `filter` (none for null), saved; the program exports it.
+    void Export(const std::string& tag, CEffect* filter)
+    {
+        m_Doc.DeleteContents();
+        ASSERT_EQ(m_Doc.OnNewDocument(), 1);
+        m_Doc.m_CompressSwf = 0;
+        m_Doc.m_SwfVersion = 10;
+        CShapeSprite* clip = AddClip(Main(), "clip", {0});
+        for (auto [name, colour, half] : {std::tuple{"square", 0xCC6633, 50.0f}, {"middle", 0x0080FF, 10.0f}}) {
+            NSidedShape* square = Definition(*clip->GetMovie(), name);
+            auto* record = new NSidedByFrame(square, colour, 0, 0, 1);
+            for (auto [x, y] : {std::pair{-half, -half}, {half, -half}, {half, half}, {-half, half}})
+                record->AddLineVertex(x, y, 0);
+            clip->GetMovie()->GetKeyFrame(0)->AddShape(record);
+        }
+        Place<CSpriteByFrame>(clip, 0, 200, 200);
+        if (filter)
+            clip->AddFilterEffectV10(filter);
+        const fs::path zev = Output(tag + ".zev"), swf = Output(tag + ".swf");
+        ASSERT_EQ(m_Doc.OnSaveDocument(zev.string()), 1) << m_Messages.LastText();
+        fs::remove(swf);
+        const ProgramRun run = RunProgram(PELLWICK_PROGRAM, {"export", zev.string(), "--swf", "-o", swf.string()});
+        ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+        const clients::ParseResult parsed = clients::ParseSwf(swf);
+        ASSERT_TRUE(parsed.ok) << parsed.error;
+        EXPECT_EQ(parsed.movie["header"].value("swfVersion", 0), 10);
+        const std::vector<std::string> types = clients::TagTypes(parsed);
+        EXPECT_NE(std::find(types.begin(), types.end(), "DoAbc"), types.end()) << parsed.movie.dump().substr(0, 2000);
+    }
+};
+
+TEST_F(ProgramShaderPictures, EachKindShowsInThePlayerAsItSays)
+{
+    const Case cases[] = {
+        {"desaturation", [] { return new CDesaturationFilter; },
+         [](auto& f, auto& p, auto& c) {
+             EXPECT_FALSE(IsGrey(PixelAt(p, c.bx(), c.by())));
+             EXPECT_TRUE(IsGrey(PixelAt(f, c.bx(), c.by())));
+             EXPECT_TRUE(IsGrey(PixelAt(f, c.cx(), c.cy())));
+             EXPECT_GT(Distance(PixelAt(f, c.bx(), c.by()), kWhite), 200) << "grey, not white";
+         }},
+        {"halftone", [] { return new CHalftoneFilter; },
+         [](auto& f, auto&, auto& c) {
+             // Diagonal lines of black and white over the blue.
+             int black = 0, white = 0;
+             for (int y = c.by() - 6; y < c.by() + 6; ++y)
+                 for (int x = c.bx() - 6; x < c.bx() + 6; ++x) {
+                     const Rgb v = PixelAt(f, x, y);
+                     black += Sum(v) < 60;
+                     white += Sum(v) > 3 * 255 - 60;
+                 }
+             EXPECT_GT(black, 20);
+             EXPECT_GT(white, 20);
+             EXPECT_EQ(black + white, 144);
+         }},
+        {"posterize", [] {
+             auto* e = new CPosterizeFilter;
+             e->m_nRedLevels = e->m_nGreenLevels = e->m_nBlueLevels = 2;
+             return e;
+         },
+         [](auto& f, auto&, auto& c) {
+             // Two levels a channel: (51, 102, 204) becomes (0, 0, 255).
+             EXPECT_LT(Distance(PixelAt(f, c.bx(), c.by()), {0, 0, 255}), 12);
+             EXPECT_LT(Distance(PixelAt(f, c.cx(), c.cy()), {255, 255, 0}), 12);
+         }},
+        {"reflection", [] {
+             auto* e = new CReflectionFilter;
+             e->m_nStartLine = 60, e->m_nLines = 40, e->m_fMaxAlpha = 0.6f;
+             return e;
+         },
+         [](auto& f, auto& p, auto& c) {
+             // The player keeps a shader filter within its object's bounds
+             // (it grows them by no extension), so the mirror is judged inside
+             // the clip: below row 60 the rows above it, fading out.
+             EXPECT_LT(Distance(PixelAt(f, c.bx(), c.by()), PixelAt(p, c.bx(), c.by())), 8);
+             const Rgb near = PixelAt(f, c.cx(), c.top + 65), far = PixelAt(f, c.bx(), c.top + 95);
+             EXPECT_GT(PixelAt(p, c.cx(), c.top + 65).b, 150) << "blue there without the filter";
+             EXPECT_GT(near.r - near.b, 60) << "the orange row 55 mirrored";
+             EXPECT_GT(Distance(near, kWhite), 100);
+             EXPECT_LT(Distance(far, kWhite), 60) << "faded out";
+         }},
+        {"scanlines", [] { return new CScanLinesFilter; },
+         [](auto& f, auto& p, auto& c) {
+             // Every other row darker, by half.
+             const Rgb a = PixelAt(f, c.bx(), c.by()), b = PixelAt(f, c.bx(), c.by() + 1);
+             const Rgb plain = PixelAt(p, c.bx(), c.by());
+             EXPECT_LT(std::min(Sum(a), Sum(b)), Sum(plain) * 6 / 10);
+             EXPECT_GT(std::max(Sum(a), Sum(b)), Sum(plain) * 9 / 10);
+             EXPECT_LT(Distance(PixelAt(f, c.bx(), c.by() + 2), std::min(Sum(a), Sum(b)) == Sum(a) ? a : b), 40)
+                 << "the same every other row";
+         }},
+        {"sharpen", [] { auto* e = new CSharpenFilter; e->m_fStrength = 2; return e; },
+         [](auto& f, auto& p, auto& c) {
+             // The flat blue stays; the blue beside the orange is pushed away from it.
+             EXPECT_LT(Distance(PixelAt(f, c.bx(), c.by()), PixelAt(p, c.bx(), c.by())), 8);
+             int most = 0;
+             for (int x = c.cx() - 16; x < c.cx() - 4; ++x)
+                 if (Distance(PixelAt(p, x, c.cy()), {51, 102, 204}) < 8)
+                     most = std::max(most, Distance(PixelAt(f, x, c.cy()), PixelAt(p, x, c.cy())));
+             EXPECT_GT(most, 60);
+         }},
+        {"sketch", [] { return new CSketchFilter; },
+         [](auto& f, auto&, auto& c) {
+             // Grey paper, dark lines at the edges.
+             const Rgb paper = PixelAt(f, c.bx(), c.by()), edge = PixelAt(f, c.left + 1, c.by());
+             EXPECT_TRUE(IsGrey(paper));
+             EXPECT_GT(Sum(paper), 3 * 150);
+             EXPECT_LT(Sum(edge), Sum(paper) - 150);
+         }},
+        {"tritone", [] {
+             auto* e = new CTritoneFilter;
+             e->m_clrHighlights = 0xFFFF00, e->m_clrMidtones = 0x0000FF, e->m_clrShadows = 0;
+             return e;
+         },
+         [](auto& f, auto&, auto& c) {
+             // The blue's grey (0.39) lies between shadows (black) and midtones (blue).
+             const Rgb v = PixelAt(f, c.bx(), c.by());
+             EXPECT_LT(v.r + v.g, 40);
+             EXPECT_GT(v.b, 150);
+             EXPECT_LT(v.b, 240);
+             // The orange's (0.59) lies between midtones and highlights (yellow).
+             const Rgb m = PixelAt(f, c.cx(), c.cy());
+             EXPECT_GT(m.r, 30);
+             EXPECT_NEAR(m.r, m.g, 8);
+         }},
+        {"vignet", [] { return new CVignetFilter; },
+         [](auto& f, auto& p, auto& c) {
+             // Corners dark, the middle as it was.
+             for (auto [x, y] : {std::pair{c.left + 3, c.top + 3}, {c.right - 3, c.top + 3},
+                                 {c.left + 3, c.bottom - 3}, {c.right - 3, c.bottom - 3}}) {
+                 EXPECT_LT(Sum(PixelAt(f, x, y)), Sum(PixelAt(p, x, y)) / 3) << x << "," << y;
+             }
+             EXPECT_LT(Distance(PixelAt(f, c.cx(), c.cy()), PixelAt(p, c.cx(), c.cy())), 10);
+         }},
+        {"zoom", [] { return new CZoomFilter; },
+         [](auto& f, auto& p, auto& c) {
+             // The orange middle, 20 pixels wide, three times as wide.
+             const Rgb orange{255, 128, 0};
+             EXPECT_GT(Distance(PixelAt(p, c.cx() + 20, c.cy()), orange), 200);
+             EXPECT_LT(Distance(PixelAt(f, c.cx() + 20, c.cy()), orange), 20);
+             EXPECT_LT(Distance(PixelAt(f, c.cx(), c.cy() - 20), orange), 20);
+             EXPECT_GT(Distance(PixelAt(f, c.cx() + 40, c.cy()), orange), 200);
+         }},
+        {"key", [] {
+             auto* e = new CKeyFilter;
+             e->m_clrKey = 0x3366CC, e->m_fChromaTolerance = 0.15f;
+             return e;
+         },
+         [](auto& f, auto& p, auto& c) {
+             // The blue is keyed out to the white behind; the orange stays.
+             EXPECT_LT(Distance(PixelAt(f, c.bx(), c.by()), kWhite), 10);
+             EXPECT_LT(Distance(PixelAt(f, c.cx(), c.cy()), PixelAt(p, c.cx(), c.cy())), 10);
+         }},
+        // Arguments past the first, each where the class takes it.
+        {"posterize-green-16", [] {
+             auto* e = new CPosterizeFilter;
+             e->m_nRedLevels = 2, e->m_nGreenLevels = 16, e->m_nBlueLevels = 2;
+             return e;
+         },
+         [](auto& f, auto&, auto& c) { EXPECT_LT(Distance(PixelAt(f, c.bx(), c.by()), {0, 102, 255}), 12); }},
+        {"halftone-threshold", [] { auto* e = new CHalftoneFilter; e->m_nDitherMatrix = 2; return e; },
+         [](auto& f, auto&, auto& c) {
+             // One threshold of one half: the blue (0.39) black, the orange (0.59) white.
+             EXPECT_LT(Sum(PixelAt(f, c.bx(), c.by())), 30);
+             EXPECT_LT(Sum(PixelAt(f, c.bx() + 5, c.by() + 3)), 30);
+             EXPECT_GT(Sum(PixelAt(f, c.cx(), c.cy())), 3 * 255 - 30);
+         }},
+        {"scanlines-vertical", [] { auto* e = new CScanLinesFilter; e->m_bVertical = 1; return e; },
+         [](auto& f, auto&, auto& c) {
+             const int x = c.bx(), y = c.by();
+             EXPECT_LT(Distance(PixelAt(f, x, y), PixelAt(f, x, y + 1)), 8) << "rows alike";
+             EXPECT_GT(std::abs(Sum(PixelAt(f, x, y)) - Sum(PixelAt(f, x + 1, y))), 100) << "columns not";
+         }},
+        {"sketch-toned", [] { auto* e = new CSketchFilter; e->m_nToning = 20, e->m_nSharpness = 10; return e; },
+         [](auto& f, auto&, auto& c) {
+             // All of the grey as paper: the blue's grey (0.39), the orange's lighter.
+             const Rgb paper = PixelAt(f, c.bx(), c.by());
+             EXPECT_TRUE(IsGrey(paper));
+             EXPECT_NEAR(paper.g, 98, 12);
+             EXPECT_GT(PixelAt(f, c.cx(), c.cy()).g, paper.g + 30);
+         }},
+        {"tritone-blended", [] {
+             auto* e = new CTritoneFilter;
+             e->m_clrMidtones = 0xFF0000, e->m_fMidpoint = 0.3f, e->m_fBlend = 1;
+             return e;
+         },
+         [](auto& f, auto& p, auto& c) {
+             EXPECT_LT(Distance(PixelAt(f, c.bx(), c.by()), PixelAt(p, c.bx(), c.by())), 10) << "the picture back";
+         }},
+        {"key-inverted", [] {
+             auto* e = new CKeyFilter;
+             e->m_clrKey = 0x3366CC, e->m_fChromaTolerance = 0.15f, e->m_bPreBlur = 0, e->m_bInvertMask = 1;
+             return e;
+         },
+         [](auto& f, auto& p, auto& c) {
+             EXPECT_LT(Distance(PixelAt(f, c.bx(), c.by()), PixelAt(p, c.bx(), c.by())), 10);
+             EXPECT_LT(Distance(PixelAt(f, c.cx(), c.cy()), kWhite), 10);
+         }},
+    };
+    Export("plain", nullptr);
+    std::vector<clients::BatchMovie> batch(1);
+    batch[0].swf = Output("plain.swf");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Export(c.name, c.make());
+        batch.push_back({Output(std::string(c.name) + ".swf"), {}});
+    }
+    for (clients::BatchMovie& movie : batch) {
+        movie.options.screenshot = fs::path(movie.swf).replace_extension("png");
+        // The canvas renderer runs no shaders.
+        movie.options.renderer = "wgpu-webgl";
+    }
+    const std::vector<clients::RuffleResult> results = clients::RunRuffleBatch(batch);
+    ASSERT_EQ(results.size(), batch.size());
+    std::string error;
+    rendertest::Picture plain;
+    ASSERT_TRUE(results[0].ok) << results[0].report;
+    ASSERT_TRUE(rendertest::ReadPng(results[0].screenshot.string(), plain, error)) << error;
+    const Clip clip = ClipOf(plain);
+    ASSERT_GT(clip.right - clip.left, 90);
+    ASSERT_LT(Distance(PixelAt(plain, clip.bx(), clip.by()), {51, 102, 204}), 8);
+    ASSERT_LT(Distance(PixelAt(plain, clip.cx(), clip.cy()), {255, 128, 0}), 8);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        const clients::RuffleResult& r = results[i + 1];
+        EXPECT_TRUE(r.ok) << r.report;
+        rendertest::Picture filtered;
+        ASSERT_TRUE(rendertest::ReadPng(r.screenshot.string(), filtered, error)) << error;
+        ASSERT_EQ(filtered.width, plain.width);
+        cases[i].check(filtered, plain, clip);
     }
 }
 
