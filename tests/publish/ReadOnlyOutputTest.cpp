@@ -204,9 +204,9 @@ TEST_P(ReadOnlyOutputTest, EveryOutputLeavesTheSavedBytesAsTheyWere)
          [&](CZevDoc& doc) {
              const int kept = doc.m_SwfVersion;
              doc.m_SwfVersion = 9;
-             const bool ok = ExportSwfMovie(doc, out + "as3.swf", {}).ok;
+             const SwfExportResult result = ExportSwfMovie(doc, out + "as3.swf", {});
              doc.m_SwfVersion = kept;
-             return ok;
+             return result.ok && result.version == 9;
          }},
         {"test movie and page",
          [&](CZevDoc& doc) {
