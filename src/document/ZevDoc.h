@@ -20,6 +20,7 @@
 #include "document/SwfWriterSinks.h"
 #include "format/swf/ExportSwf.h"
 #include "format/swf/SwfDocument.h"
+#include "format/swf/SwfStatus.h"
 #include "format/zev/ReadingState.h"
 #include "model/CountedUse.h"
 #include "model/DocumentHost.h"
@@ -895,10 +896,12 @@ public:
     // Position of the string in the action constant pool, -1 when absent.
     int IndexOfConstant(const std::string& text) const { return m_ActionPool.FindConstant(text); }
     // The writers of the merged media's tags, installed by the export area.
+    // Each answers how its tags went: a failure without a text is a bitmap
+    // refused without a reason, which the callers name.
     struct MediaWriters {
-        std::function<void(CExportSwf&, CShapeFont&, int)> font;
-        std::function<void(CExportSwf&, CSwfSound&, const std::string&, int)> sound;
-        std::function<bool(CExportSwf&, CShapeBitmap&, int)> bitmap;
+        std::function<SwfStatus(CExportSwf&, CShapeFont&, int)> font;
+        std::function<SwfStatus(CExportSwf&, CSwfSound&, const std::string&, int)> sound;
+        std::function<SwfStatus(CExportSwf&, CShapeBitmap&, int)> bitmap;
     };
     MediaWriters m_MediaWriters;
     // The player the compiled actions of the movie tree need: 7, 6, or 0

@@ -783,9 +783,7 @@ int CZevDoc::WriteUniqueFonts(int& nextId, int write)
         if (!font)
             continue;
         font->SetExportId(nextId);
-        if (m_MediaWriters.font)
-            m_MediaWriters.font(writer, *font, nextId);
-        if (writer.Failed())
+        if (m_MediaWriters.font && !m_MediaWriters.font(writer, *font, nextId))
             return AbandonMediaExport();
     }
     if (write)
@@ -806,9 +804,7 @@ int CZevDoc::WriteUniqueSounds(int& nextId, int write)
         sound->m_nExportId = nextId;
         if (sound->m_bMissing)
             continue;
-        if (m_MediaWriters.sound)
-            m_MediaWriters.sound(writer, *sound, ResolvePath(sound->GetFileName()), nextId);
-        if (writer.Failed())
+        if (m_MediaWriters.sound && !m_MediaWriters.sound(writer, *sound, ResolvePath(sound->GetFileName()), nextId))
             return AbandonMediaExport();
     }
     if (write)
@@ -829,13 +825,17 @@ int CZevDoc::WriteUniqueBitmaps(int& nextId, int write, std::string* told)
         bitmap->m_ExportId = nextId;
         if (bitmap->m_LoadFailed)
             continue;
-        if (m_MediaWriters.bitmap && !m_MediaWriters.bitmap(writer, *bitmap, nextId) && !writer.Failed()) {
-            if (told)
-                *told = platform::LoadString(IDS_PROBLEM_WRITING_SWF);
-            writer.Fail();
-        }
-        if (writer.Failed())
+        if (!m_MediaWriters.bitmap)
+            continue;
+        if (SwfStatus written = m_MediaWriters.bitmap(writer, *bitmap, nextId); !written) {
+            // Refused without a reason: the writes after it are refused too.
+            if (written.Text().empty()) {
+                if (told)
+                    *told = platform::LoadString(IDS_PROBLEM_WRITING_SWF);
+                writer.Fail();
+            }
             return AbandonMediaExport();
+        }
     }
     if (write)
         m_BitmapsExported = 1;

@@ -51,8 +51,8 @@ PlayResult PlaySoundInBrowser(CZevDoc& doc, CSwfSound& sound, bool open)
     writer.WriteFrameCount(1);
     writer.WriteSetBackgroundColor(kWhite);
     writer.WriteSceneAndFrameLabelData();
-    // A sound that cannot be read has been reported by the writer.
-    if (!writer.WriteDefineSoundMp3(doc.ResolvePath(sound.GetFileName()), 1) || writer.Failed()) {
+    // 0 for a sound that cannot be read, which the writer has told.
+    if (!writer.WriteDefineSoundMp3(doc.ResolvePath(sound.GetFileName()), 1)) {
         writer.Abort(1);
         return result;
     }

@@ -303,7 +303,10 @@ TEST_F(ExportVersion, MergedMediaTakeConsecutiveIdsWrittenOnce)
     for (int i = 0; i < 3; ++i)
         m_Doc.m_UniqueFonts.Add(new CShapeFont("F" + std::to_string(i), 400, 0, 0, 0));
     std::vector<int> written;
-    m_Doc.m_MediaWriters.font = [&](CExportSwf&, CShapeFont&, int id) { written.push_back(id); };
+    m_Doc.m_MediaWriters.font = [&](CExportSwf&, CShapeFont&, int id) {
+        written.push_back(id);
+        return SwfStatus{};
+    };
     int next = 10;
     ASSERT_EQ(m_Doc.WriteUniqueFonts(next, 0), 1);
     EXPECT_EQ(next, 13);
@@ -320,7 +323,10 @@ TEST_F(ExportVersion, MergedMediaTakeConsecutiveIdsWrittenOnce)
     missing->m_LoadFailed = 1;
     m_Doc.m_UniqueBitmaps.Add(missing);
     int bitmaps = 0;
-    m_Doc.m_MediaWriters.bitmap = [&](CExportSwf&, CShapeBitmap&, int) { return ++bitmaps > 0; };
+    m_Doc.m_MediaWriters.bitmap = [&](CExportSwf&, CShapeBitmap&, int) {
+        ++bitmaps;
+        return SwfStatus{};
+    };
     next = 20;
     ASSERT_EQ(m_Doc.WriteUniqueBitmaps(next, 1), 1);
     EXPECT_EQ(missing->m_ExportId, 21);

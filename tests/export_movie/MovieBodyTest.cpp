@@ -43,7 +43,7 @@ protected:
     {
         m_Doc.m_MediaWriters.bitmap = [this](CExportSwf&, CShapeBitmap&, int id) {
             m_BitmapIds.push_back(id);
-            return true;
+            return SwfStatus{};
         };
     }
     ~MovieBody() override
@@ -325,12 +325,30 @@ TEST_F(MovieBody, TwoBitmapsLinkedToOneDefineItOnce)
 // export's caller and shows nothing itself.
 TEST_F(MovieBody, ARefusedBitmapIsToldToTheCaller)
 {
-    m_Doc.m_MediaWriters.bitmap = [](CExportSwf&, CShapeBitmap&, int) { return false; };
+    m_Doc.m_MediaWriters.bitmap = [](CExportSwf&, CShapeBitmap&, int) { return SwfStatus::Failure({}); };
     CSwfMovieWriter body(m_Doc, m_Doc.GetSwfWriter());
     CShapeBitmap bitmap;
     EXPECT_EQ(body.ExportBitmap(4, &bitmap), 0);
     EXPECT_EQ(body.m_Told, std::vector<std::string>{platform::LoadString(IDS_PROBLEM_WRITING_SWF)});
     EXPECT_TRUE(m_Messages.shown.empty());
+}
+
+// A bitmap writer that records its failure on the byte writer: the body
+// answers that failure with its text, told already, and adds no note.
+TEST_F(MovieBody, ABitmapWritersFailureComesBackWithItsText)
+{
+    m_Doc.m_MediaWriters.bitmap = [](CExportSwf& w, CShapeBitmap&, int) {
+        w.Fail("The picture cannot be read.");
+        return WriterStatus(w);
+    };
+    CSwfMovieWriter body(m_Doc, m_Doc.GetSwfWriter());
+    CShapeBitmap bitmap;
+    const SwfStatus written = body.ExportBitmap(4, &bitmap);
+    EXPECT_FALSE(written.Ok());
+    EXPECT_EQ(written.Text(), "The picture cannot be read.");
+    EXPECT_TRUE(written.Told());
+    EXPECT_TRUE(body.m_Told.empty());
+    m_Doc.GetSwfWriter().ClearFailure();
 }
 
 TEST_F(MovieBody, AVideoPathWithAQuoteStaysAString)

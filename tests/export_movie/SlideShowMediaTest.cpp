@@ -99,4 +99,30 @@ TEST_F(SlideShowMedia, EachPictureOnceAMissingOneToldAndTheTransitionsPictureOnR
     EXPECT_EQ(Tags(movie, kDefineBitsJpeg2).size() + Tags(movie, kDefineBitsLossless2).size(), 2u);
 }
 
+// A slide sound the writer cannot read stops the export at once: the
+// reader's text is told, the step is the problem, and the movie already
+// there stays as it was.
+TEST_F(SlideShowMedia, ASlideSoundThatCannotBeReadStopsTheExport)
+{
+    const std::uint32_t pixels[4] = {0x00FF0000, 0x00FF0000, 0x00FF0000, 0x00FF0000};
+    const fs::path picture = m_Folder / "red.png";
+    ASSERT_TRUE(platform::WritePngFile(picture, 2, 2, pixels, 2));
+    std::ofstream(m_Folder / "tune.wav") << "not a wave";
+    auto* show = new CShapeSlideShow("show");
+    show->m_Visible = 1;
+    AddSlide(*show, picture.string(), 0, (m_Folder / "tune.wav").string());
+    AddSlide(*show, picture.string(), 0);
+    Main().AddShapeParent(show);
+    Place<CSlideShowByFrame>(show, 0, 40.0f, 40.0f);
+    const fs::path out = m_Folder / "show.swf";
+    std::ofstream(out) << "kept";
+
+    const SwfExportResult result = ExportSwfMovie(m_Doc, out.string(), {});
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.problem, "the slide shows' pictures could not be written");
+    EXPECT_EQ(m_Messages.LastText(), "Can't locate a RIFF");
+    std::ifstream kept(out);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "kept");
+}
+
 }  // namespace

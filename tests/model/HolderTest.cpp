@@ -122,6 +122,28 @@ TEST(MovieHolder, MovieHeldElsewhereSurvivesAndLosesTheLinks)
     EXPECT_TRUE(movieDeleted);
 }
 
+// Two clips sharing one holder both reach the movie it is given: the movie
+// it gave up goes at once, the new one when the last clip goes.
+TEST(MovieHolder, ASharedHolderMovesEveryUseToTheReplacement)
+{
+    bool oldDeleted = false, newDeleted = false, holderDeleted = false;
+    auto* holder = new WatchedHolder(new WatchedMovie(&oldDeleted), &holderDeleted);
+    auto* first = new Clip("a", holder);
+    auto* second = new Clip("b", holder);
+    auto* replacement = new WatchedMovie(&newDeleted);
+
+    holder->ReplaceMovie(replacement);
+    EXPECT_TRUE(oldDeleted);
+    EXPECT_EQ(replacement->GetUseCount(), 2);
+
+    delete first;
+    EXPECT_EQ(replacement->GetUseCount(), 1);
+    EXPECT_FALSE(newDeleted);
+    delete second;
+    EXPECT_TRUE(holderDeleted);
+    EXPECT_TRUE(newDeleted);
+}
+
 TEST(MovieHolder, LinksANestAndNamesItsTimelines)
 {
     CScopedMainFrameState frame;

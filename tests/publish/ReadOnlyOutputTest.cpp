@@ -23,6 +23,8 @@
 #include "model/shape/vector/ShapeWV.h"
 #include "media/VideoWriter.h"
 #include "publish/FrameCapture.h"
+#include "publish/SwfExportDriver.h"
+#include "publish/SwfPublishing.h"
 #include "render/surface/DibSurface.h"
 
 namespace fs = std::filesystem;
@@ -197,6 +199,20 @@ TEST_P(ReadOnlyOutputTest, EveryOutputLeavesTheSavedBytesAsTheyWere)
              return true;
          }},
         {"SWF", [&](CZevDoc& doc) { return ExportSwfMovie(doc, out + "movie.swf", {}).ok; }},
+        // The setting is the document's; only the export runs under it.
+        {"ActionScript 3 SWF",
+         [&](CZevDoc& doc) {
+             const int kept = doc.m_SwfVersion;
+             doc.m_SwfVersion = 9;
+             const SwfExportResult result = ExportSwfMovie(doc, out + "as3.swf", {});
+             doc.m_SwfVersion = kept;
+             return result.ok && result.version == 9;
+         }},
+        {"test movie and page",
+         [&](CZevDoc& doc) {
+             const SwfExportResult movie = publish::ExportSwf(doc, out + "test.swf", 0, 1);
+             return movie.ok && publish::WriteSwfHtmlPage(doc, out + "test.swf", out + "test.html", movie.version).ok;
+         }},
         {"HTML5",
          [&](CZevDoc& doc) {
              return html5::ExportHtml5ToFolder(doc, out + "page.html", html5::PageStyle::KeyFrames).ok;
@@ -209,6 +225,12 @@ TEST_P(ReadOnlyOutputTest, EveryOutputLeavesTheSavedBytesAsTheyWere)
              const std::string codec = media::DefaultVideoCodec(media::VideoContainer::Avi);
              return codec.empty() ||
                     publish::WriteVideo(doc, out + "movie.avi", media::VideoContainer::Avi, codec).ok;
+         }},
+        {"MP4",
+         [&](CZevDoc& doc) {
+             const std::string codec = media::DefaultVideoCodec(media::VideoContainer::Mp4);
+             return codec.empty() ||
+                    publish::WriteVideo(doc, out + "movie.mp4", media::VideoContainer::Mp4, codec).ok;
          }},
     };
     for (const Case& c : cases) {

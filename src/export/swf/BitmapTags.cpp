@@ -11,6 +11,8 @@
 
 namespace {
 
+// The first failure stays the cause: a later one neither replaces its text
+// nor aborts the writer again.
 void Abandon(CExportSwf& writer, const std::string& text)
 {
     if (writer.Failed())
@@ -41,6 +43,7 @@ SwfBitmapData MakeSwfBitmap(const CShapeBitmap& bitmap)
 bool ReadBitmapFilePixels(CExportSwf& writer, const std::string& path, const std::string& name, int& width,
                           int& height, std::vector<uint32_t>& pixels)
 {
+    // An abandoned export reads no more files.
     if (writer.Failed())
         return false;
     std::string problem;

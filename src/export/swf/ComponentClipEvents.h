@@ -2,7 +2,7 @@
 // set-up script for the size it has in the frame.
 #pragma once
 
-#include "export/swf/SwfStatus.h"
+#include "format/swf/SwfStatus.h"
 
 class CSwfActionWriter;
 class CShapeParent;

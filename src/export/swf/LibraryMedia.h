@@ -3,7 +3,7 @@
 // them itself, after the clips and before the asset table that names them.
 #pragma once
 
-#include "export/swf/SwfStatus.h"
+#include "format/swf/SwfStatus.h"
 
 class CSwfMovieWriter;
 class CZevDoc;

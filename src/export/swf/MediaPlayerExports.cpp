@@ -25,12 +25,17 @@ public:
     CPreviewSpriteSink(CSwfMovieWriter& body, int& nextId) : m_Body(body), m_NextId(nextId) {}
     int ExportAsSprite(CZevMovie& movie, int /*a*/, int b, int c, int d) override
     {
-        return m_Body.ExportAsSprite(movie, m_NextId, b, c, d);
+        if (SwfStatus written = m_Body.ExportAsSprite(movie, m_NextId, b, c, d); !written && m_Status)
+            m_Status = std::move(written);
+        return m_Status ? 1 : 0;
     }
+    // The document answers 1 or 0; the cause stays here.
+    const SwfStatus& Status() const { return m_Status; }
 
 private:
     CSwfMovieWriter& m_Body;
     int& m_NextId;
+    SwfStatus m_Status;
 };
 
 }  // namespace
@@ -63,8 +68,7 @@ void WriteMediaPlayerExports(CExportSwf& writer, CZevDoc& doc)
     WriteExportAssetsTag(writer, entries);
 }
 
-bool WriteMediaPlayerPreviewMedia(CSwfMovieWriter& body, CExportSwf& writer, CZevDoc& doc, int& nextId,
-                                  std::string& problem)
+SwfStatus WriteMediaPlayerPreviewMedia(CSwfMovieWriter& body, CExportSwf& writer, CZevDoc& doc, int& nextId)
 {
     int skinId = kFirstSkinId;
     const int quality = std::clamp(static_cast<int>(doc.m_JpegQuality), 1, 100);
@@ -76,16 +80,14 @@ bool WriteMediaPlayerPreviewMedia(CSwfMovieWriter& body, CExportSwf& writer, CZe
             std::string file;
             style->GetImage(n, file);
             std::error_code ec;
-            if (!std::filesystem::is_regular_file(file, ec)) {
-                problem = "Can't find media player skin image " + file;
-                return false;
-            }
+            if (!std::filesystem::is_regular_file(file, ec))
+                return SwfStatus::Failure("Can't find media player skin image " + file);
             CDavBitmap picture(file);
             picture.ReadOnFirstUse(doc);
             const SwfBitmapData data = MakeSwfBitmap(picture);
             if (picture.m_LoadFailed || data.Width <= 0 || data.Height <= 0 ||
                 (data.Pixels.empty() && data.ColorMapped.empty()))
-                return false;
+                return SwfStatus::Failure({});
             const int id = skinId++;
             if (!data.ColorMapped.empty())
                 writer.WriteDefineBitsLossless(id, data);
@@ -95,10 +97,12 @@ bool WriteMediaPlayerPreviewMedia(CSwfMovieWriter& body, CExportSwf& writer, CZe
                 writer.WriteDefineBitsJPEG3(id, data.Width, data.Height, data.Pixels, quality, data.Alpha);
             else
                 writer.WriteDefineBitsJpeg2(id, data.Width, data.Height, data.Pixels, quality);
-            if (writer.Failed())
-                return false;
+            if (SwfStatus written = WriterStatus(writer); !written)
+                return written;
         }
     }
     CPreviewSpriteSink sink(body, nextId);
-    return doc.WriteVideoHolder(0, 0, 0, 0, sink) != 0 && !writer.Failed();
+    if (!doc.WriteVideoHolder(0, 0, 0, 0, sink))
+        return sink.Status() ? SwfStatus::Failure({}) : sink.Status();
+    return {};
 }

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "format/swf/SwfStatus.h"
+
 class CExportSwf;
 class CSwfMovieWriter;
 class CZevDoc;
@@ -14,8 +16,7 @@ class CZevDoc;
 void WriteMediaPlayerExports(CExportSwf& writer, CZevDoc& doc);
 
 // The skin images of every used style under the ids 17000 upward, then the
-// video holder clip (its id in the document's m_VideoHolderId). False with
-// `problem` when a skin image file is missing; a picture that cannot be
-// read stops the writing with no problem told.
-bool WriteMediaPlayerPreviewMedia(CSwfMovieWriter& body, CExportSwf& writer, CZevDoc& doc, int& nextId,
-                                  std::string& problem);
+// video holder clip (its id in the document's m_VideoHolderId). A failure
+// naming the file when a skin image file is missing; a picture that cannot
+// be read stops the writing with a failure without a text.
+SwfStatus WriteMediaPlayerPreviewMedia(CSwfMovieWriter& body, CExportSwf& writer, CZevDoc& doc, int& nextId);

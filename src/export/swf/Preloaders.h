@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "export/swf/SwfStatus.h"
+#include "format/swf/SwfStatus.h"
 
 class CEffect;
 class CExportSwf;

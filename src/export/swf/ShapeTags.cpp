@@ -239,6 +239,8 @@ bool RefuseOutOfRange(CExportSwf& writer, const SwfOutline& outline, const CShap
 {
     if (!outline.OutOfRange)
         return false;
+    // The first failure is the cause: a later shape neither replaces its
+    // text nor aborts the writer again.
     if (!writer.Failed()) {
         std::string name;
         if (definition)

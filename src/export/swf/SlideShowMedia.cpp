@@ -4,11 +4,13 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <utility>
 
 #include "document/SwfWriterSinks.h"
 #include "document/ZevDoc.h"
 #include "export/swf/SwfExportSession.h"
 #include "format/swf/ExportSwf.h"
+#include "format/swf/SwfStatus.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/component/ComponentParts.h"
 #include "model/shape/component/ShapeComponent.h"
@@ -68,8 +70,12 @@ public:
             written = m_Writer.WriteDefineSoundWav(resolved, id, m_Doc.m_WavBits);
         else if (extension == "mp3")
             written = m_Writer.WriteDefineSoundMp3(resolved, id);
-        return written ? id : 0;
+        return Keep(WriterStatus(m_Writer)) && written ? id : 0;
     }
+
+    // The first failure of the writes made here: the slide shows are told
+    // only that a picture or sound is missing, the export needs the cause.
+    const SwfStatus& Status() const { return m_Status; }
 
     bool WriteBitmapFile(const std::filesystem::path& path, int id) override
     {
@@ -107,19 +113,27 @@ private:
             m_Writer.WriteDefineBitsJPEG3(id, data.Width, data.Height, data.Pixels, quality, data.Alpha);
         else
             m_Writer.WriteDefineBitsLossless2(id, data);
-        return m_Writer.Failed() == 0;
+        return Keep(WriterStatus(m_Writer));
+    }
+
+    bool Keep(SwfStatus status)
+    {
+        if (!status && m_Status)
+            m_Status = std::move(status);
+        return m_Status.Ok();
     }
 
     CExportSwf& m_Writer;
     CZevDoc& m_Doc;
     std::vector<std::string>& m_Told;
+    SwfStatus m_Status;
 };
 
 }  // namespace slide_show_media
 
 using namespace slide_show_media;
 
-bool WriteSlideShowMedia(CExportSwf& writer, CZevDoc& doc, int& nextId, std::vector<std::string>& told)
+SwfStatus WriteSlideShowMedia(CExportSwf& writer, CZevDoc& doc, int& nextId, std::vector<std::string>& told)
 {
     bool shows = false;
     int needsBitmap = 0;
@@ -131,11 +145,12 @@ bool WriteSlideShowMedia(CExportSwf& writer, CZevDoc& doc, int& nextId, std::vec
     CSlideMediaWriter media(writer, doc, told);
     if ((shows && needsBitmap) || doc.m_AdvancedExportFlag)
         if (!doc.WriteTransitionsBitmap(nextId, media))
-            return false;
+            // The document has told a missing picture; one it could not read has no text.
+            return media.Status() ? SwfStatus::Failure({}) : media.Status();
     int images = 0, sounds = 0;
     ForEachSlideShow(doc, [&](CShapeSlideShow& show) { show.ExportSlideImages(media, nextId, images); });
     ForEachSlideShow(doc, [&](CShapeSlideShow& show) { show.ExportSlideSounds(media, nextId, sounds); });
-    return writer.Failed() == 0;
+    return media.Status();
 }
 
 void AppendSlideAssetEntries(CZevDoc& doc, std::vector<std::pair<int, std::string>>& entries)

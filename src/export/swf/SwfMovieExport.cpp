@@ -82,7 +82,10 @@ int ScriptActionsNeedVersion(CZevDoc& doc)
 void InstallMediaWriters(CZevDoc& doc)
 {
     if (!doc.m_MediaWriters.font)
-        doc.m_MediaWriters.font = [](CExportSwf& w, CShapeFont& font, int id) { WriteFontTags(w, font, id); };
+        doc.m_MediaWriters.font = [](CExportSwf& w, CShapeFont& font, int id) {
+            WriteFontTags(w, font, id);
+            return WriterStatus(w);
+        };
     if (!doc.m_MediaWriters.sound)
         doc.m_MediaWriters.sound = [&doc](CExportSwf& w, CSwfSound& sound, const std::string& path, int id) {
             // Ogg sounds have no SWF form.
@@ -90,6 +93,7 @@ void InstallMediaWriters(CZevDoc& doc)
                 w.WriteDefineSoundMp3(path, id);
             else if (dynamic_cast<CWavSound*>(&sound))
                 w.WriteDefineSoundWav(path, id, doc.m_WavBits);
+            return WriterStatus(w);
         };
     if (!doc.m_MediaWriters.bitmap)
         doc.m_MediaWriters.bitmap = [&doc](CExportSwf& w, CShapeBitmap& bitmap, int id) {
@@ -100,7 +104,7 @@ void InstallMediaWriters(CZevDoc& doc)
             const SwfBitmapData data = MakeSwfBitmap(bitmap);
             if (data.Width <= 0 || data.Height <= 0 || (data.Pixels.empty() && data.ColorMapped.empty())) {
                 bitmap.m_LoadFailed = 1;
-                return true;  // the id stays taken, no tag
+                return SwfStatus{};  // the id stays taken, no tag
             }
             const int quality = std::clamp(static_cast<int>(doc.m_JpegQuality), 1, 100);
             if (!data.ColorMapped.empty())
@@ -111,7 +115,7 @@ void InstallMediaWriters(CZevDoc& doc)
                 w.WriteDefineBitsJPEG3(id, data.Width, data.Height, data.Pixels, quality, data.Alpha);
             else
                 w.WriteDefineBitsLossless2(id, data);
-            return !w.Failed();
+            return WriterStatus(w);
         };
 }
 
@@ -250,9 +254,8 @@ SwfExportResult ExportSwfMovie(CZevDoc& doc, const std::string& destination, con
     // Objects with motion scripts go out as the clips their code runs on.
     std::optional<CAs3MotionScriptClips> motionScripts;
     motionScripts.emplace(doc, as3, &effectMovies);
-    if (motionScripts->Failed()) {
-        result.problem = "There is a problem with the motion scripts. One or more of them is probably missing from "
-                         "the Motion Scripts folder.";
+    if (const SwfStatus& swapped = motionScripts->Status(); !swapped) {
+        result.problem = swapped.Text();
         return result;
     }
     ResetExportMarks(doc);
@@ -387,19 +390,20 @@ SwfExportResult ExportSwfMovie(CZevDoc& doc, const std::string& destination, con
             return fail("a movie clip could not be written", done);
         if (SwfStatus done = WriteLibraryMedia(body, doc, nextId); !done)
             return fail("a library sound or bitmap could not be written", done);
-        if (!WriteSlideShowMedia(writer, doc, nextId, body.m_Told) || writer.Failed())
-            return fail("the slide shows' pictures could not be written", WriterStatus(writer));
+        if (SwfStatus done = WriteSlideShowMedia(writer, doc, nextId, body.m_Told); !done)
+            return fail("the slide shows' pictures could not be written", done);
         // The names must be known before the main timeline's first frame runs.
         if (options.mediaPlayerPreview) {
-            std::string problem;
             doc.m_VideoHolderId = 0;
-            const bool written = WriteMediaPlayerPreviewMedia(body, writer, doc, nextId, problem);
-            if (written)
+            SwfStatus written = WriteMediaPlayerPreviewMedia(body, writer, doc, nextId);
+            if (written) {
                 WriteMediaPlayerExports(writer, doc);
+                written = WriterStatus(writer);
+            }
             // No other export has the holder.
             doc.m_VideoHolderId = 0;
-            if (!written || writer.Failed())
-                return fail(problem.empty() ? "the media player's skins could not be written" : problem);
+            if (!written)
+                return fail("the media player's skins could not be written", written);
         } else {
             WriteExportAssets(writer, doc, {});
         }

@@ -86,6 +86,7 @@ bool CSwfMovieWriter::IsWrittenFrame(const CVKeyFrame* frame)
 
 SwfStatus CSwfMovieWriter::Fail(const SwfStatus& cause)
 {
+    // A failure the writer recorded already was told with its own text.
     if (!m_Writer.Failed()) {
         m_Told.push_back(platform::LoadString(IDS_SWF_NOT_CREATED));
         m_Writer.Fail();
@@ -698,16 +699,18 @@ SwfStatus CSwfMovieWriter::ExportSound(int id, CSwfSound* sound, bool stream)
     if (sound->m_bMissing)
         return {};
     const std::string path = m_Doc.ResolvePath(sound->GetFileName());
+    SwfStatus written;
     if (stream) {
         // Only MP3 sounds stream; the blocks follow frame by frame.
         if (sound->IsMP3())
             m_Writer.OpenSoundStream(path);
+        written = Written();
     } else if (m_Doc.m_MediaWriters.sound) {
-        m_Doc.m_MediaWriters.sound(m_Writer, *sound, path, id);
+        written = m_Doc.m_MediaWriters.sound(m_Writer, *sound, path, id);
     } else {
         ++m_Skipped["sound"];
     }
-    if (SwfStatus written = Written(); !written)
+    if (!written)
         return Fail(written);
     return {};
 }
@@ -782,12 +785,13 @@ SwfStatus CSwfMovieWriter::ExportBitmap(int id, CShapeBitmap* bitmap)
         ++m_Skipped["bitmap"];
         return {};
     }
-    if (!m_Doc.m_MediaWriters.bitmap(m_Writer, *bitmap, id) && !m_Writer.Failed()) {
+    if (SwfStatus written = m_Doc.m_MediaWriters.bitmap(m_Writer, *bitmap, id); !written) {
+        if (!written.Text().empty())
+            return Fail(written);
+        // Refused without a reason.
         m_Told.push_back(platform::LoadString(IDS_PROBLEM_WRITING_SWF));
         return SwfStatus::Failure(m_Told.back(), true);
     }
-    if (SwfStatus written = Written(); !written)
-        return Fail(written);
     return {};
 }
 
@@ -803,11 +807,12 @@ SwfStatus CSwfMovieWriter::ExportFont(int id, CShapeFont* font)
     if (font->m_SwfId >= 0)
         return {};
     font->SetExportId(id);
+    SwfStatus written;
     if (m_Doc.m_MediaWriters.font)
-        m_Doc.m_MediaWriters.font(m_Writer, *font, id);
+        written = m_Doc.m_MediaWriters.font(m_Writer, *font, id);
     else
         ++m_Skipped["font"];
-    if (SwfStatus written = Written(); !written)
+    if (!written)
         return Fail(written);
     return {};
 }

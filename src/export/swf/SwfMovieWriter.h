@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "export/swf/SwfPlacement.h"
-#include "export/swf/SwfStatus.h"
+#include "format/swf/SwfStatus.h"
 #include "model/tween/FrameTweens.h"
 
 class CExportSwf;

@@ -42,6 +42,7 @@ SwfDepth PlacementDepth(int exportDepth, int backgroundOffset, bool isMask, int 
 bool CheckPlacementReach(CExportSwf& writer, const std::string& name, int x, int y)
 {
     const bool within = x >= -kPlacementLimit && x <= kPlacementLimit && y >= -kPlacementLimit && y <= kPlacementLimit;
+    // Only the first failure is recorded: it is the cause.
     if (within || writer.Failed())
         return within;
     writer.Fail(name + " " + platform::LoadString(IDS_OFF_STAGE_OBJECT));

@@ -135,6 +135,8 @@ int CSwfActionWriter::CompileScript(const std::string& text, ScriptMode mode, CE
         for (const common::Notice& notice : toldHere.Notices())
             report += (report.empty() ? "" : "\r\n") + notice.text;
     }
+    // The generators write straight into the byte writer: a write it
+    // refused (an overflow) fails the script as well.
     if (generated && !writer.Failed()) {
         m_Writer.m_ScriptBytes += writer.GetFilePosition() - start;
         return 1;

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "export/swf/SwfStatus.h"
+#include "format/swf/SwfStatus.h"
 #include "model/action/ActionOutput.h"
 
 class CAction;

@@ -105,14 +105,19 @@ void CZevMovieHolder::ReplaceMovie(CZevMovie* movie)
     // Its own movie again: releasing first could delete the movie it keeps.
     if (movie == m_Movie)
         return;
+    // Every owner of the holder counted once in the movie it reached; each
+    // reaches the new one now.
+    const int uses = m_UseCount;
     if (m_Movie) {
-        m_Movie->Release();
+        for (int i = 0; i < uses; ++i)
+            m_Movie->Release();
         if (m_Movie->GetUseCount() == 0)
             DeleteMovieTree(m_Movie);
     }
     m_Movie = movie;
     if (m_Movie)
-        m_Movie->AddRef();
+        for (int i = 0; i < uses; ++i)
+            m_Movie->AddRef();
 }
 
 void CZevMovieHolder::GetTimelineName(std::string& name) const

@@ -2,6 +2,12 @@
 // the holder of the timeline that contains it, the number of owners that hold
 // it, and flags telling what kind of timeline it is. The document owns the
 // main movie's holder; every movie-clip definition owns a share of its own.
+//
+// Its owners hold their shares through TSharedUse. The holder in turn counts
+// its movie by hand: its share of the movie is not one use but one for each
+// of its own uses, so AddRef and Release move both counts together and
+// ReplaceMovie moves every one of them to the new movie. A one-use handle
+// cannot hold that share.
 #pragma once
 
 #include <cstdint>
@@ -44,7 +50,8 @@ public:
     void UnlinkChildHolders();
 
     // Gives up the current movie (deleting it when nobody else counts it) and
-    // holds `movie` instead. The holder's own count stays.
+    // holds `movie` instead, with a use of it for each of the holder's. The
+    // holder's own count stays.
     void ReplaceMovie(CZevMovie* movie);
 
     // The name the user interface shows for the timeline: "Main movie" for

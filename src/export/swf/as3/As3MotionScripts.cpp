@@ -149,7 +149,9 @@ CAs3MotionScriptClips::CAs3MotionScriptClips(CZevDoc& doc, bool as3, std::vector
             movie->m_ShapeParents.InsertAt(swap.shapeIndex, shape);
             if (as3)
                 continue;
-            m_Failed = true;
+            // The effect has told what it missed; this names where to look.
+            m_Status = SwfStatus::Failure("There is a problem with the motion scripts. One or more of them is "
+                                          "probably missing from the Motion Scripts folder.");
             return;
         }
         for (int i = 0; i < shape->GetMotionScriptEffectCount(); ++i)

@@ -8,6 +8,8 @@
 #include <tuple>
 #include <vector>
 
+#include "format/swf/SwfStatus.h"
+
 struct As3CarriedSwf;
 class CDocumentHost;
 class CEffect;
@@ -49,8 +51,8 @@ public:
     CAs3MotionScriptClips& operator=(const CAs3MotionScriptClips&) = delete;
 
     int GetCount() const { return static_cast<int>(m_Swaps.size()); }
-    // An effect gave no clip: the export cannot go on.
-    bool Failed() const { return m_Failed; }
+    // Failed when an effect gave no clip: the export cannot go on.
+    const SwfStatus& Status() const { return m_Status; }
     // The objects of an ActionScript 3 movie whose letter-by-letter effect
     // (ActionScript 1/2 code) goes out without it.
     int GetPlainByCharCount() const { return m_PlainByChar; }
@@ -73,7 +75,7 @@ private:
         std::vector<std::tuple<CVKeyFrame*, int, ShapeByFrame*, ShapeByFrame*>> frames;
     };
     std::vector<Swap> m_Swaps;
-    bool m_Failed = false;
+    SwfStatus m_Status;
     int m_PlainByChar = 0;
 };
 

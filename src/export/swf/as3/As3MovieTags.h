@@ -3,7 +3,7 @@
 // media its classes bind to, and the SymbolClass tag that binds them.
 #pragma once
 
-#include "export/swf/SwfStatus.h"
+#include "format/swf/SwfStatus.h"
 
 class CExportSwf;
 class CSwfMovieWriter;

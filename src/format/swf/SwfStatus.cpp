@@ -1,8 +1,7 @@
-#include "export/swf/SwfStatus.h"
+#include "format/swf/SwfStatus.h"
 
 #include "format/swf/ExportSwf.h"
-#include "platform/Resources.h"
-#include "resource.h"
+#include "format/swf/SwfMessages.h"
 
 SwfStatus WriterStatus(const CExportSwf& writer)
 {
@@ -10,6 +9,6 @@ SwfStatus WriterStatus(const CExportSwf& writer)
         return {};
     // A failure recorded without a text was told where it arose (a script
     // that does not compile, the body writer's note).
-    return SwfStatus::Failure(writer.Failure().empty() ? platform::LoadString(IDS_SWF_NOT_CREATED) : writer.Failure(),
+    return SwfStatus::Failure(writer.Failure().empty() ? swf_messages::Text(IDS_SWF_NOT_CREATED) : writer.Failure(),
                               true);
 }
