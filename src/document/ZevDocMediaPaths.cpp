@@ -70,7 +70,7 @@ void CZevDoc::LocateMissingPictures()
 
 void CZevDoc::CheckReferencedFiles()
 {
-    // The asking is this pass's alone: the earlier answer is put back after it.
+    // The dialog is wrapped for this pass alone and put back after it.
     auto ask = std::move(m_MissingFileDialog);
     struct Restore {
         CZevDoc& doc;
