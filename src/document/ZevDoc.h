@@ -237,6 +237,12 @@ public:
     // After an open in the window: every picture of the movies whose file is
     // gone is asked for now rather than when it is first drawn.
     void LocateMissingPictures();
+    // After an open: the play-list files and slide pictures of every movie
+    // are looked for (CZevMovie::CheckReferencedFiles). The window asks for
+    // each missing file once, one answer serving every item naming it;
+    // without a dialog (the command line) a missing file is only marked,
+    // nothing is told and nothing waits for an answer.
+    void CheckReferencedFiles();
     // Set while an open looks for its media files: the stage then shows the
     // empty stage behind the missing-file dialogs, not a half-loaded movie.
     int m_ResolvingMedia = 0;

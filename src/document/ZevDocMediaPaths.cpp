@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <string>
 
 #include "common/Notices.h"
@@ -65,6 +66,38 @@ void CZevDoc::LocateMissingPictures()
     for (int i = 0; i < GetLibMovieClipCount(); ++i)
         if (const CLibMovieClip* clip = GetLibMovieClip(i); clip && !clip->m_IsComponent && clip->GetMovie())
             movie_tree::ForEachMovie(*clip->GetMovie(), locate);
+}
+
+void CZevDoc::CheckReferencedFiles()
+{
+    // The dialog is wrapped for this pass alone and put back after it.
+    auto ask = std::move(m_MissingFileDialog);
+    struct Restore {
+        CZevDoc& doc;
+        decltype(ask)& kept;
+        ~Restore() { doc.m_MissingFileDialog = std::move(kept); }
+    } restore{*this, ask};
+    // The answer given for a path, empty when the user gave none.
+    std::map<std::string, std::string> answers;
+    m_MissingFileDialog = [&](const std::string& message, const std::string& path, std::string& chosen,
+                              MissingFileKind kind) {
+        if (auto known = answers.find(path); known != answers.end()) {
+            chosen = known->second;
+            return !chosen.empty();
+        }
+        std::string answer;
+        if (!ask || !ask(message, path, answer, kind))
+            answer.clear();
+        answers[path] = answer;
+        chosen = answer;
+        return !answer.empty();
+    };
+    auto check = [this](CZevMovie& movie) { movie.CheckReferencedFiles(*this); };
+    if (m_MainMovie)
+        movie_tree::ForEachMovie(*m_MainMovie, check);
+    for (int i = 0; i < GetLibMovieClipCount(); ++i)
+        if (const CLibMovieClip* clip = GetLibMovieClip(i); clip && !clip->m_IsComponent && clip->GetMovie())
+            movie_tree::ForEachMovie(*clip->GetMovie(), check);
 }
 
 std::string CZevDoc::MakeWebRelativePath(const std::string& path) const

@@ -309,6 +309,7 @@ int CZevDoc::ReadOpenedFile(CZevFile& reader, bool existed)
         LoadBackgroundImage();
         if (m_MissingFileDialog)
             LocateMissingPictures();
+        CheckReferencedFiles();
     }
     if (m_BonesWarning)
         common::TellString(IDS_BONES_CHANGED);

@@ -1,6 +1,7 @@
 // A document whose picture file was moved, opened in the main window: the
 // "Cannot Find File" dialog asks for it, the file chosen there is drawn, and
-// a skipped one leaves the shape filled solid.
+// a skipped one leaves the shape filled solid. The slide pictures and
+// play-list files of a document are asked for the same way.
 #include "AppTestSupport.h"
 
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include "model/movie/StageFrame.h"
 #include "model/movie/StageView.h"
 #include "model/movie/ZevMovie.h"
+#include "model/shape/component/ShapeComponent.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DialogDriver.h"
 #include "ui/dialogs/FileDialog.h"
@@ -126,6 +128,92 @@ TEST_F(MissingPictureTest, OkWithoutAChosenFileIsASkip)
     EXPECT_TRUE(Picture()->m_LoadFailed);
     std::string found;
     EXPECT_FALSE(doc.FindInAlternateFolder("picture-fill.png", found));
+}
+
+// A document whose slide picture and play-list file were moved: the slide's
+// picture is asked for as the document opens, and the folder chosen there is
+// where the play-list file is then found, unasked. Saved and opened again,
+// a play-list file gone from there too is asked for once and, skipped, marks
+// its item.
+class MissingMediaTest : public AppTest {
+protected:
+    MissingMediaTest()
+    {
+        SetNumber("bDontAskGuideWizard", 1);
+        const fs::path data = fs::path(PELLWICK_SOURCE_DIR) / "tests/data/document";
+        fs::create_directories(scratch.Path() / "doc");
+        fs::create_directories(scratch.Path() / "moved");
+        fs::copy_file(data / "every-component.zev", document_);
+        fs::copy_file(data / "pics" / "one.png", scratch.Path() / "moved" / "one.png");
+        fs::copy_file(data / "media" / "intro.mp4", scratch.Path() / "moved" / "intro.mp4");
+        app.SetDocument(&doc);
+        app.SetMainFrame(&frame);
+        EXPECT_TRUE(frame.Create());
+        EXPECT_TRUE(app.InitInstance());
+    }
+    ~MissingMediaTest() override { app.SetMainFrame(nullptr); }
+    template <class T>
+    T* First() const
+    {
+        for (int i = 0; i < doc.GetMovie()->GetShapeParentCount(); ++i)
+            if (auto* found = dynamic_cast<T*>(doc.GetMovie()->GetShapeParent(i)))
+                return found;
+        return nullptr;
+    }
+
+    fs::path document_ = scratch.Path() / "doc" / "every.zev";
+    CZevDoc doc;
+    CMainFrame frame{app};
+};
+
+TEST_F(MissingMediaTest, TheFolderChosenForAPictureServesThePlayListAndASkippedFileMarksItsItem)
+{
+    std::string message;
+    {
+        DialogDriver driver;
+        driver.ExpectDialog(IDD_CANT_FIND_FILE, std::vector<DialogDriver::Script>{
+            [&](HWND dialog) {
+                message = GetWindowText(GetDlgItem(dialog, IDC_CANT_FIND_MESSAGE));
+                ClickButton(GetDlgItem(dialog, IDC_CANT_FIND_BROWSE));
+            },
+            [](HWND dialog) { ClickButton(GetDlgItem(dialog, IDOK)); }});
+        driver.ExpectDialog(0, [this](HWND chooser) {
+            SetWindowText(GetDlgItem(chooser, ui::CFileDialog::kNameEdit), (scratch.Path() / "moved" / "one.png").string());
+            ClickButton(GetDlgItem(chooser, IDOK));
+        });
+        ASSERT_TRUE(frame.OpenDocumentFile(document_.string()));
+        ASSERT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+    }
+    EXPECT_EQ(message.rfind("Can't find image file  ", 0), 0u) << message;
+    EXPECT_NE(message.find("one.png"), std::string::npos) << message;
+    auto* show = First<CShapeSlideShow>();
+    auto* player = First<CShapeMediaPlayer>();
+    ASSERT_TRUE(show && player && player->GetPlayItemCount() == 1 && !show->m_Slides.empty());
+    EXPECT_EQ(show->m_Slides[0]->GetImageFile(), "..\\moved\\one.png");
+    EXPECT_EQ(show->m_Slides[0]->m_ImageMissing, 0);
+    EXPECT_EQ(player->GetPlayItem(0)->GetFile(), "..\\moved\\intro.mp4");
+    EXPECT_EQ(player->GetPlayItem(0)->m_FileMissing, 0);
+
+    ASSERT_EQ(doc.OnSaveDocument(document_), 1);
+    fs::remove(scratch.Path() / "moved" / "intro.mp4");
+    std::string asked;
+    {
+        DialogDriver driver;
+        driver.ExpectDialog(IDD_CANT_FIND_FILE, [&](HWND dialog) {
+            asked = GetWindowText(GetDlgItem(dialog, IDC_CANT_FIND_MESSAGE));
+            ClickButton(GetDlgItem(dialog, IDCANCEL));
+        });
+        ASSERT_TRUE(frame.OpenDocumentFile(document_.string()));
+        ASSERT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+    }
+    EXPECT_EQ(asked.rfind("Can't find media file  ", 0), 0u) << asked;
+    EXPECT_NE(asked.find("intro.mp4"), std::string::npos) << asked;
+    show = First<CShapeSlideShow>();
+    player = First<CShapeMediaPlayer>();
+    ASSERT_TRUE(show && player && player->GetPlayItemCount() == 1 && !show->m_Slides.empty());
+    EXPECT_EQ(show->m_Slides[0]->m_ImageMissing, 0);
+    EXPECT_EQ(player->GetPlayItem(0)->m_FileMissing, 1);
+    EXPECT_EQ(player->GetPlayItem(0)->GetFile(), "..\\moved\\intro.mp4") << "a skipped file keeps its path";
 }
 
 }  // namespace

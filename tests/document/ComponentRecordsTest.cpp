@@ -489,6 +489,78 @@ TEST_F(ComponentRecordsTest, PlayListFilesAndSlidePicturesAreLookedFor)
     std::filesystem::remove_all(media);
 }
 
+// Opening a document from its file looks for what its slide shows and
+// players name: an address never, a file beside the document stays, a
+// missing file is asked for once however many items name it, and a file
+// in the folder the user's answer made the alternate one is taken
+// unasked. Saved and opened again, only the still missing file is asked
+// for; with nobody to ask it is only marked, and nothing is told.
+TEST_F(ComponentRecordsTest, OpeningADocumentLooksForTheFilesOfItsShowsAndPlayers)
+{
+    namespace fs = std::filesystem;
+    const fs::path folder = platform::TempFolder() / "referenced-files";
+    fs::remove_all(folder);
+    fs::create_directories(folder / "media");
+    fs::create_directories(folder / "elsewhere");
+    std::ofstream(folder / "media" / "here.mp4") << "mp4";
+    std::ofstream(folder / "elsewhere" / "moved.mp4") << "mp4";
+    std::ofstream(folder / "elsewhere" / "chosen.png") << "png";
+    const fs::path path = folder / "show.zev";
+    std::ofstream(path, std::ios::binary)
+        << Header() + MovieRecord(1, 0) + ComponentDefinition("$ssh$", kSlideShowLines, "show") +
+            Slide("pics\\lost.png") + ComponentDefinition("$smp$", kPlayerLines, "player") +
+            PlayerItem("http://example.com/a.mp4") + PlayerItem("media\\here.mp4") + PlayerItem("media\\gone.mp4") +
+            PlayerItem("media\\moved.mp4") + PlayerItem("media\\gone.mp4") + "$end$\n";
+
+    std::vector<std::string> asked;
+    m_Doc.m_MissingFileDialog = [&](const std::string& message, const std::string&, std::string& chosen,
+                                    CDocumentHost::MissingFileKind) {
+        asked.push_back(message);
+        if (message.find("lost.png") == std::string::npos)
+            return false;
+        // As "Look here first" in the dialog does.
+        m_Doc.m_AlternateFolder = platform::StoredFolderOf(folder / "elsewhere");
+        chosen = platform::StoredFolderOf(folder / "elsewhere") + "\\chosen.png";
+        return true;
+    };
+    ASSERT_EQ(m_Doc.OnOpenDocument(path), 1) << m_Messages.LastText();
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[0].rfind("Can't find image file  ", 0), 0u) << asked[0];
+    EXPECT_EQ(asked[1].rfind("Can't find media file  ", 0), 0u) << asked[1];
+    EXPECT_NE(asked[1].find("gone.mp4"), std::string::npos) << asked[1];
+
+    const auto check = [&](const char* when, const std::vector<int>& missing) {
+        auto* show = First<CShapeSlideShow>();
+        auto* player = First<CShapeMediaPlayer>();
+        ASSERT_TRUE(show && player) << when;
+        ASSERT_EQ(player->GetPlayItemCount(), 5) << when;
+        EXPECT_EQ(show->m_Slides[0]->m_ImageMissing, 0) << when;
+        EXPECT_NE(show->m_Slides[0]->GetImageFile().find("chosen.png"), std::string::npos) << when;
+        EXPECT_EQ(player->GetPlayItem(0)->GetFile(), "http://example.com/a.mp4") << when;
+        EXPECT_EQ(player->GetPlayItem(1)->GetFile(), "media\\here.mp4") << when;
+        EXPECT_EQ(player->GetPlayItem(2)->GetFile(), "media\\gone.mp4") << when;
+        EXPECT_NE(player->GetPlayItem(3)->GetFile().find("elsewhere"), std::string::npos)
+            << when << ": " << player->GetPlayItem(3)->GetFile();
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(player->GetPlayItem(i)->m_FileMissing, missing[static_cast<size_t>(i)]) << when << " " << i;
+    };
+    check("opened", {0, 0, 1, 0, 1});
+
+    ASSERT_EQ(m_Doc.OnSaveDocument(path), 1);
+    asked.clear();
+    ASSERT_EQ(m_Doc.OnOpenDocument(path), 1) << m_Messages.LastText();
+    ASSERT_EQ(asked.size(), 1u) << "only the file still missing, once";
+    EXPECT_NE(asked[0].find("gone.mp4"), std::string::npos) << asked[0];
+    check("saved and opened again", {0, 0, 1, 0, 1});
+
+    m_Doc.m_MissingFileDialog = nullptr;
+    const size_t told = m_Messages.shown.size();
+    ASSERT_EQ(m_Doc.OnOpenDocument(path), 1) << m_Messages.LastText();
+    EXPECT_EQ(m_Messages.shown.size(), told) << m_Messages.LastText();
+    check("opened with nobody to ask", {0, 0, 1, 0, 1});
+    fs::remove_all(folder);
+}
+
 TEST_F(ComponentRecordsTest, MenuPopupsNestThroughTheirEntries)
 {
     const std::string menu = Popup("$mpb$", 0) + Entry("$mti$", "Home") + Entry("$mpi$", "More") +

@@ -740,6 +740,9 @@ TEST(SaveCommand, ComponentsAndWidgetsComeBackByteForByte)
     ProgramRun run = RunProgram(program, {"save", source.string(), "-o", saved.string()});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(ReadBytes(saved), ReadBytes(source));
+    // The slide's picture and the play-list file are not beside this copy:
+    // with nobody to ask, they are only marked, without a word.
+    EXPECT_EQ(run.err, "");
     // Saved into another folder, the slide's and the playlist item's files
     // are found from there.
     fs::create_directories(folder / "sub");

@@ -295,6 +295,50 @@ TEST(ComponentStage, CommandsReachTheDefinitionOfASelectedRecordOnly)
               (std::array{10, 20, 15}));
 }
 
+// The pane's own flag and page-number colour go through a selected record
+// only; dropping its pages leaves none to save.
+TEST(ComponentStage, ThePaneTakesItsFlagAndColourThroughASelectedRecordAndDropsItsPages)
+{
+    CScopedMainFrameState main;
+    CZevMovie movie;
+    CScopedDocumentHost host;
+    host.m_CurrentMovie = &movie;
+    auto* pane = new CShapeScrollPane("p");
+    movie.AddShapeParent(pane);
+    auto* frame = new CVKeyFrame;
+    movie.AddKeyFrame(frame);
+    auto* record = new CScrollPaneByFrame;
+    record->SetShape(pane);
+    frame->AddShape(record);
+    for (const char* text : {"one", "two", "three"}) {
+        auto page = std::make_unique<CContentPage>();
+        page->SetKindAndText(0, text);
+        pane->AddContentPage(std::move(page));
+    }
+
+    record->ApplyBtFlag(0);
+    record->ApplyPcColor(0x00ABCDEF);
+    EXPECT_EQ(pane->KindValue("$bt$"), "1");
+    EXPECT_EQ(pane->GetPageNumberColor(), 6299648u) << "the default stays";
+    record->m_Selected = 1;
+    record->ApplyBtFlag(0);
+    record->ApplyPcColor(0x00ABCDEF);
+    EXPECT_EQ(pane->KindValue("$bt$"), "0");
+    EXPECT_EQ(pane->GetPageNumberColor(), 0x00ABCDEFu);
+
+    pane->DiscardPages();
+    EXPECT_EQ(pane->GetPageCount(), 0);
+    pane->DiscardPages();
+    EXPECT_EQ(pane->GetPageCount(), 0);
+    RecordWriting w(movie);
+    ASSERT_EQ(pane->Save(w.writer, 1), 1);
+    const std::string text = w.Text();
+    EXPECT_NE(text.find("$bt$\r\n0\r\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("$pc$\r\n11259375\r\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find("$cp$"), std::string::npos) << text;
+    movie.DeleteContents();
+}
+
 TEST(ComponentStage, ColourWithAlphaForTheScripts)
 {
     std::string out;

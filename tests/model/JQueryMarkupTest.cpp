@@ -9,6 +9,7 @@
 #include <string>
 
 #include "model/action/ActionKinds.h"
+#include "model/font/ShapeFont.h"
 #include "model/shape/group/ShapeGroup.h"
 #include "model/shape/group/ShapeGroupParent.h"
 #include "model/shape/jquery/JQueryByFrame.h"
@@ -140,6 +141,28 @@ TEST_F(JQueryMarkup, AttributesFontSizesAndPlacement)
     target.GetAttribute("data-icon", value);
     EXPECT_EQ(value, "home");
     EXPECT_TRUE(target.IsToolbarItem());
+}
+
+// A new widget's name is one line; its one use of a font moves with it.
+TEST_F(JQueryMarkup, PropertiesSetTheNameOnOneLineAndMoveTheFontsUse)
+{
+    CShapeFont first;
+    CShapeFont second;
+    CShapeJQueryButton button("b");
+    button.SetProperties("two\r\nlines\n", "OK", &first, 18);
+    std::string value;
+    button.GetName(value);
+    EXPECT_EQ(value, "two lines ");
+    button.GetText(value);
+    EXPECT_EQ(value, "OK");
+    EXPECT_EQ(button.GetFontSize(), 18);
+    EXPECT_EQ(first.GetUseCount(), 1);
+    button.SetProperties("b", "OK", &second, 18);
+    EXPECT_EQ(first.GetUseCount(), 0);
+    EXPECT_EQ(second.GetUseCount(), 1);
+    button.SetProperties("b", "", nullptr, 12);
+    EXPECT_EQ(second.GetUseCount(), 0);
+    EXPECT_EQ(button.GetFont(), nullptr);
 }
 
 TEST_F(JQueryMarkup, WithoutADefinitionFileTheWritersStopEarly)

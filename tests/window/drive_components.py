@@ -176,6 +176,9 @@ close_without_saving(program, handle)
 # drawn as its frame, diagonals and name, and the document saves unchanged.
 EVERY = os.path.join(WORK, "every.zev")
 shutil.copy(EVERY_KIND, EVERY)
+# The play-list file and the slide picture the document names lie beside it.
+for media in ("pics", "media"):
+    shutil.copytree(os.path.join(os.path.dirname(EVERY_KIND), media), os.path.join(WORK, media), dirs_exist_ok=True)
 program = Program(EVERY)
 wait_for(lambda t: next((w for w in t["windows"] if w["visible"] and (
     w["title"] == "every.zev - Pellwick" or message_box(t))), None), 30, "the document or a notice shows")

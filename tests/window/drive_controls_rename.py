@@ -37,6 +37,9 @@ row_y = str(oy + tree["rect"][1] + 1 + 3 * row_height + row_height // 2)
 
 document = os.path.join(WORK, "components.zev")
 shutil.copy(COMPONENTS, document)
+# The play-list file and the slide picture the document names lie beside it.
+for media in ("pics", "media"):
+    shutil.copytree(os.path.join(os.path.dirname(COMPONENTS), media), os.path.join(WORK, media), dirs_exist_ok=True)
 with open(document, "rb") as f:
     before = f.read()
 # Opening this document first tells that a slide show has no HTML5 skin.

@@ -19,6 +19,7 @@ Usage: drive_property_kinds.py PELLWICK XVFB_DIR WORK_DIR
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
 """
 import os
+import shutil
 import subprocess
 import sys
 
@@ -252,9 +253,12 @@ COMPONENTS = {
     "tree": ((96, 360), "Tree", ["Look", "Position/size", "Tree items", "Version", "Skin", "Font"]),
 }
 components = os.path.join(WORK, "components.zev")
-with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "document", "components.zev"),
-          "rb") as source, open(components, "wb") as target:
+fixtures = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "document")
+with open(os.path.join(fixtures, "components.zev"), "rb") as source, open(components, "wb") as target:
     target.write(source.read())
+# The play-list file and the slide picture the document names lie beside it.
+for media in ("pics", "media"):
+    shutil.copytree(os.path.join(fixtures, media), os.path.join(WORK, media), dirs_exist_ok=True)
 placed = render(components, 1, "components")
 
 

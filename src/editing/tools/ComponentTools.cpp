@@ -315,9 +315,9 @@ ShapeByFrame* DrawJQueryTool::CreateComponent(const StageRect& rect)
         text.clear();
     std::unique_ptr<CShapeParent> owned = NewDefinition("");
     auto& widget = static_cast<CShapeJQuery&>(*owned);
-    widget.SetText(text);
-    widget.SetFont(font);
-    widget.SetZ(kWidgetFontSize);
+    std::string name;
+    widget.GetName(name);
+    widget.SetProperties(name, text, font, kWidgetFontSize);
     widget.AssignTopLevel(doc->CurrentMovie());
     doc->AddShapeParent(owned.release());
     std::unique_ptr<ShapeByFrame> record = NewRecord();

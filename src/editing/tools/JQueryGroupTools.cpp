@@ -55,9 +55,7 @@ ShapeByFrame* NewMember(CToolFrame& frame, const char* prompt, bool blankAllowed
     std::string name;
     (doc->*makeName)(name);
     auto widget = std::make_unique<Definition>(name);
-    widget->SetText(text);
-    widget->SetFont(font);
-    widget->SetZ(kWidgetFontSize);
+    widget->SetProperties(name, text, font, kWidgetFontSize);
     widget->LoadWidgetDefinition();
     widget->AssignTopLevel(doc->CurrentMovie());
     Definition* owned = widget.release();

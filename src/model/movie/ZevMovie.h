@@ -663,6 +663,10 @@ public:
     void ReloadMedia(int skipSounds, int loadMode);
     // ReloadMedia over this movie and every movie nested below it.
     void ReloadMediaTree(int skipSounds, int loadMode);
+    // After a document is read: every media player's play-list files and
+    // every slide show's pictures, in list order, are looked for through
+    // `document`; what stays missing is only marked. This movie alone.
+    void CheckReferencedFiles(CDocumentHost& document);
     // Reference points stored in window pixels by version 79 files become
     // stage units.
     void ConvertReferencePoints();

@@ -38,6 +38,19 @@ void ForEachDefinition(const CTypedPtrArray<CShapeParent>& list, F&& visit)
 
 }  // namespace
 
+void CZevMovie::CheckReferencedFiles(CDocumentHost& document)
+{
+    ForEachDefinition(m_ShapeParents, [&](CShapeParent& p) {
+        if (auto* player = dynamic_cast<CShapeMediaPlayer*>(&p)) {
+            for (const auto& item : player->m_Items)
+                item->CheckFile(document);
+        } else if (auto* show = dynamic_cast<CShapeSlideShow*>(&p)) {
+            for (const auto& slide : show->m_Slides)
+                slide->CheckImageFile(document);
+        }
+    });
+}
+
 void CZevMovie::ReloadMedia(int skipSounds, int loadMode)
 {
     CDocumentHost& document = GetDocumentHost();

@@ -140,6 +140,10 @@ class CScrollPaneByFrame : public CComponentByFrame {
 public:
     PELLWICK_BYFRAME_KIND(CScrollPaneByFrame)
     void GetComponentConversionScript(std::string& script) const override;
+    // The pane's "$bt$" flag and its page-number colour, through a
+    // selected, editable record.
+    void ApplyBtFlag(int flag);
+    void ApplyPcColor(uint32_t colour);
     // At least 75 by 75 without the ActionScript 3 class.
     void LimitSize(float& width, float& height) const override;
 };

@@ -199,6 +199,8 @@ int CPlayerItem::Save(CRecordWriter& writer) const
 
 int CSlidePage::CheckImageFile(CDocumentHost& document)
 {
+    // The mark tells the last check's outcome: a file found later clears it.
+    m_ImageMissing = 0;
     std::string file = GetImageFile();
     if (IsWebAddress(file))
         return 1;
@@ -213,6 +215,7 @@ int CSlidePage::CheckImageFile(CDocumentHost& document)
 
 int CPlayerItem::CheckFile(CDocumentHost& document)
 {
+    m_FileMissing = 0;
     std::string file = GetFile();
     // Any web address the program knows, not only "http:".
     if (IsWebAddress(file))

@@ -503,6 +503,18 @@ void CShapeScrollPane::DeletePage(int index)
         m_ContentPages.erase(m_ContentPages.begin() + index);
 }
 
+void CShapeScrollPane::DeleteAllContentPages()
+{
+    while (!m_ContentPages.empty())
+        m_ContentPages.pop_back();
+}
+
+void CShapeScrollPane::DiscardPages()
+{
+    if (!m_ContentPages.empty())
+        DeleteAllContentPages();
+}
+
 void CShapeScrollPane::AfterAttachAS2()
 {
     const std::string file = KindValue("$ip$");

@@ -305,6 +305,18 @@ void CComponentByFrame::ApplyBevel(int angle, int thickness)
     }
 }
 
+void CScrollPaneByFrame::ApplyBtFlag(int flag)
+{
+    if (auto* pane = dynamic_cast<CShapeScrollPane*>(EditableComponent()))
+        pane->SetKindValue("$bt$", flag ? "1" : "0");
+}
+
+void CScrollPaneByFrame::ApplyPcColor(uint32_t colour)
+{
+    if (auto* pane = dynamic_cast<CShapeScrollPane*>(EditableComponent()))
+        pane->SetPageNumberColor(colour);
+}
+
 void CSliderByFrame::ApplyHorizontal(int horizontal)
 {
     if (auto* slider = dynamic_cast<CShapeSlider*>(EditableComponent()))

@@ -206,6 +206,8 @@ public:
     virtual void BeforeLeavingAS2() {}
     virtual void BeforeLeavingAS3() {}
     virtual void AfterAttachAS2() {}
+    // Drops the kind's content pages; only the scroll pane has any.
+    virtual void DiscardPages() {}
     // The set-up an ActionScript 3 movie runs in the instance class of a
     // placed component of that size, `skin` the skin's own lines for the
     // kind; appended to `out`. The kinds without a class write nothing.
@@ -312,6 +314,9 @@ public:
     // Out-of-range indices change nothing.
     void DeletePage(int index);
     void SwapPages(int first, int second);
+    // Every page goes, the last first.
+    void DeleteAllContentPages();
+    void DiscardPages() override;
     // The single file of the plain form becomes the first page.
     void AfterAttachAS2() override;
     // The colour of the page numbers of a multipage pane ("$pc$").

@@ -87,6 +87,18 @@ CShapeJQuery::~CShapeJQuery() = default;
 
 void CShapeJQuery::SetFont(CShapeFont* font) { m_Font = font; }
 
+void CShapeJQuery::SetProperties(const std::string& name, const std::string& caption, CShapeFont* font, int size)
+{
+    m_Font = font;
+    m_Text = caption;
+    m_Z = size;
+    std::string line;
+    for (char c : name)
+        if (c != '\r')
+            line += c == '\n' ? ' ' : c;
+    SetName(line);
+}
+
 int CShapeJQuery::Save(CRecordWriter& writer, int wholeDocument)
 {
     if (RefuseMotionPath(writer, *this) || !StartRecord(writer, GetRuntimeClass(), true, m_Valid) ||

@@ -44,6 +44,9 @@ public:
     CShapeParent* MarkListViewItem() override { return m_ListViewItem = 1, this; }
     CShapeParent* MarkNavbarItem() override { return m_NavbarItem = 1, this; }
     void SetZ(int z) { m_Z = z; }
+    // A new widget's name, caption, font (its use moves to it; either may be
+    // null) and size. The name is one line: CRs go, LFs become blanks.
+    void SetProperties(const std::string& name, const std::string& caption, CShapeFont* font, int size);
     void GetText(std::string& out) const override { out = m_Text; }
     void SetText(const std::string& text) override { m_Text = text; }
     CShapeFont* GetFont() const override { return m_Font; }
