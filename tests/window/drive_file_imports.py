@@ -244,8 +244,8 @@ check(records(after[1]) == records(before[1]) + ["ns", "ns", "sws", "fgs"],
       f"the second key frame holds the picture, the drawing, the SWF and the GIF on top ({records(after[1])})")
 check(PURPLE_STORED in after[1] and PURPLE_STORED not in after[0], "the drawing's fill is saved in that key frame")
 lines = open(document, encoding="latin-1").read().replace("\r", "").split("\n")
-check(any(line.endswith("yellow.png") for line in lines), "the saved document names the picture")
-check("green.swf" in lines and "two-frames.gif" in lines, "the saved document names the SWF and the GIF beside it")
+check(all(name in lines for name in ("yellow.png", "green.swf", "two-frames.gif")),
+      "the saved document names the picture, the SWF and the GIF beside it")
 saved = os.path.join(WORK, "saved.zev")
 shutil.copy(document, saved)
 xdotool("mousemove", "1279", "1023")
