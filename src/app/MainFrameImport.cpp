@@ -81,7 +81,12 @@ void ImportImageFile(CMainFrameState& state, CZevDoc& doc, const std::string& pa
         platform::AfxMessageBox("Not a supported image format");
         return;
     }
-    if (!ImportImageIntoMovie(doc.CurrentMovie(), path))
+    // A picture beside the document is kept by a path relative to it, as
+    // the other imports keep their files, so that the two move together.
+    std::string stored = doc.MakeRelativePath(path);
+    if (stored.rfind("..", 0) == 0)
+        stored = path;
+    if (!ImportImageIntoMovie(doc.CurrentMovie(), stored))
         return;
     doc.SetModifiedFlag(1);
     // An HTML5 page refers to its pictures beside it: a document never saved

@@ -139,6 +139,34 @@ TEST_F(ImportImageTest, ThePictureBecomesARectangleOfItsSizeFilledWithItAndUndoT
     EXPECT_EQ(ShapeCount(1), before1);
 }
 
+// A picture beside the document is kept by a path relative to it, found
+// again when the document is opened; one elsewhere keeps its whole path.
+TEST_F(ImportImageTest, APictureBesideTheDocumentIsKeptRelativeToIt)
+{
+    const auto importedPath = [this] {
+        Import(picture_, [](DialogDriver& driver) {
+            driver.ExpectDialog(IDD_ADD_OPTIONS, [](HWND dialog) { ClickButton(GetDlgItem(dialog, IDOK)); });
+        });
+        ShapeByFrame* placed = Selected(0);
+        return placed && placed->GetShape()->GetFillBitmap() ? placed->GetShape()->GetFillBitmap()->GetFileName()
+                                                             : std::string("(nothing imported)");
+    };
+    // The document lies in the fixtures' folder, the picture in a scratch folder.
+    EXPECT_EQ(importedPath(), picture_.string());
+
+    frame.RunCommand(ID_EDIT_UNDO);
+    const fs::path saved = scratch.Path() / "picture.zev";
+    ASSERT_TRUE(doc.OnSaveDocument(saved));
+    EXPECT_EQ(importedPath(), "picture-fill.png");
+    ASSERT_TRUE(doc.OnSaveDocument(saved));
+    CZevDoc reopened;
+    ASSERT_TRUE(reopened.OnOpenDocument(saved));
+    CShapeBitmap* found = reopened.CurrentMovie().FindBitmapByFile("picture-fill.png");
+    ASSERT_NE(found, nullptr);
+    EXPECT_NE(found->LoadImage(reopened, 1, 1, 0), 0);
+    EXPECT_EQ(found->GetWidth(), 40);
+}
+
 TEST_F(ImportImageTest, KindsTheStyleDoesNotTakeAndUnreadableFilesAddNothing)
 {
     std::ofstream(scratch.Path() / "broken.png") << "not a picture";

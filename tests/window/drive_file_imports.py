@@ -1,0 +1,256 @@
+#!/usr/bin/env python3
+"""File > Import of a picture, a drawing, a SWF movie and an animated GIF
+into the second key frame, in the real program on an X server.
+
+Opens a copy of a document of three shapes in two key frames and steps to
+the second key frame with ">". File > Import Image... takes a yellow PNG,
+File > Import SVG Graphic... a purple SVG, File > Import... with "Flash
+Movie" and OK in "Import SWF Flash Movie" a 60 x 40 SWF, and File >
+Import... with "Animated gif" (the movie turns ActionScript 3 first: Yes)
+the 24 x 16 GIF of two frames. Each arrives selected and centred on the
+stage, in the List of Objects and in the status bar; the stage shows the
+picture and the drawing in their colours, the SWF and the GIF as crossed
+boxes of their sizes. Ctrl+S: the saved second key frame holds the four,
+the first is as it was, and `pellwick render` of the saved file at that
+frame is what the stage shows.
+
+Usage: drive_file_imports.py PELLWICK XVFB_DIR WORK_DIR STEPS.zev PICTURE.png DRAWING.svg ANIMATION.gif
+Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
+"""
+import os
+import re
+import shutil
+import struct
+import subprocess
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from window_driver import *  # noqa: E402,F403
+
+PELLWICK, XVFB_DIR, WORK, STEPS, PICTURE, DRAWING, ANIMATION = sys.argv[1:8]
+start(PELLWICK, XVFB_DIR, WORK)
+
+STAGE_CENTRE = (150, 100)  # of the 300 x 200 stage
+YELLOW, PURPLE = (240, 220, 0), (110, 0, 150)
+PURPLE_STORED = "9830510"  # the drawing's fill as the document keeps it (blue, green, red bytes)
+# File > Import...'s kinds, and OK of its dialogs.
+KIND_GIF, KIND_SWF, OK, YES = 30087, 1758, 1, 6
+
+
+def write_swf(path, width, height):
+    """A SWF 8 movie of one frame, `width` x `height` pixels, on green."""
+    bits = "".join(format(v, "016b") for v in (0, width * 20, 0, height * 20))
+    bits = format(16, "05b") + bits
+    bits += "0" * (-len(bits) % 8)
+    body = int(bits, 2).to_bytes(len(bits) // 8, "big") + struct.pack("<HH", 12 << 8, 1)
+    body += struct.pack("<H3B", (9 << 6) | 3, 0, 160, 60)  # SetBackgroundColor
+    body += struct.pack("<HH", 1 << 6, 0)  # ShowFrame, End
+    with open(path, "wb") as f:
+        f.write(b"FWS\x08" + struct.pack("<I", 8 + len(body)) + body)
+
+
+def key_frames(document):
+    """The main movie's key frames of a saved document (the last ones of the
+    file: the clips' timelines come with their definitions before), each as
+    its text."""
+    text = open(document, encoding="latin-1").read().replace("\r", "")
+    return text.split("\n$kf$\n")[-2:]
+
+
+def records(frame):
+    """The kinds of a key frame's objects, in stacking order."""
+    return re.findall(r"^\$(ns|sws|fgs)\$$", frame, re.M)
+
+
+def centred(width, height):
+    left = STAGE_CENTRE[0] - width // 2
+    top = STAGE_CENTRE[1] - height // 2
+    return left, top, left + width, top + height
+
+
+def status(tree):
+    """The object and its selection rectangle the status bar names."""
+    main = next((w for w in tree["windows"] if w["title"] == "steps.zev - Pellwick"), None)
+    for node in find_nodes(main):
+        found = re.search(r"Object: (\S+)\s+Selection: \(([-\d.]+), ([-\d.]+)\) x \(([-\d.]+), ([-\d.]+)\)",
+                          node.get("text", ""))
+        if found:
+            return found.group(1), tuple(round(float(v)) for v in found.groups()[1:])
+    return None
+
+
+def object_rows(tree):
+    """The labels of the List of Objects' rows."""
+    objects = next((w for w in tree["windows"] if w["title"] == "Objects" and w["visible"]), None)
+    return [r["label"] for node in find_nodes(objects) for r in node.get("rows", [])]
+
+
+def near(pixel, colour, slack=12):
+    return all(abs(a - b) <= slack for a, b in zip(pixel, colour))
+
+
+def pixels(shot):
+    width, _, data = read_ppm(shot)
+    return lambda x, y: tuple(data[(y * width + x) * 3:(y * width + x) * 3 + 3])
+
+
+def stage_origin(shot):
+    """Where the stage's top left lies in the screenshot (the bars above it
+    come and go): found by the stage's top rows, which no import covers."""
+    return stage_position(shot, top_rows, marks=False)
+
+
+def filled(shot, box, colour):
+    """Every pixel of the box, 8 pixels in from its edges (the selection's
+    handles lie on them), in the colour."""
+    at = pixels(shot)
+    origin = stage_origin(shot)
+    if origin is None:
+        return False
+    left, top, right, bottom = box
+    return all(near(at(origin[0] + x, origin[1] + y), colour)
+               for y in range(top + 8, bottom - 8) for x in range(left + 8, right - 8))
+
+
+def crossed(shot, box):
+    """The box drawn as its four edges and two diagonals in black: a dark
+    pixel within one of each point along them, the corners' handles left
+    out."""
+    at = pixels(shot)
+    origin = stage_origin(shot)
+    if origin is None:
+        return False
+    left, top, right, bottom = box
+
+    def dark(x, y):
+        return any(sum(at(origin[0] + x + dx, origin[1] + y + dy)) < 200 for dx in (-1, 0, 1) for dy in (-1, 0, 1))
+    edges = [(x, y) for x in range(left + 8, right - 8) for y in (top, bottom)]
+    edges += [(x, y) for y in range(top + 8, bottom - 8) for x in (left, right)]
+    diagonals = [(left + (right - left) * i // 10, top + (bottom - top) * i // 10) for i in range(3, 8)]
+    diagonals += [(right - (right - left) * i // 10, top + (bottom - top) * i // 10) for i in range(3, 8)]
+    return all(dark(x, y) for x, y in edges + diagonals)
+
+
+def open_file(title, path):
+    """Types the path into the file dialog of that title and takes it."""
+    if not check(tree_window(title, 20) is not None, f"the import asks for the file in {title}"):
+        return False
+    settle()
+    xdotool("type", "--delay", "5", path)
+    xdotool("key", "Return")
+    check(window_gone(title, 15), f"{title} takes the typed path")
+    settle()
+    return True
+
+
+def choose_kind(kind, name):
+    """File > Import..., the kind's button and OK."""
+    menu_by_clicks("File", "Import...")
+    chooser = tree_window("Import", 20, "File > Import... shows its kinds")
+    if not chooser:
+        return False
+    click_node(find_node(chooser, id=kind))
+    settle()
+    click_node(find_node(chooser, id=OK))
+    return check(window_gone("Import", 10), f"OK with {name} chosen closes the kinds")
+
+
+def arrived(what, name, box, draws, shot_name):
+    """The new object is selected with that rectangle, listed, and drawn."""
+    got = wait_for(lambda tree: (lambda s: s if s and s[0] == name else None)(status(tree)), 15)
+    check(got == (name, box), f"{what} arrives selected as {name} at {box} in stage pixels ({got})")
+    check(draws(screenshot(window, shot_name)), f"the stage shows {what} there")
+    # F9 shows the List of Objects of the current key frame, and F9 again
+    # closes it.
+    xdotool("key", "F9")
+    rows = wait_for(lambda tree: (lambda r: r if name in r else None)(object_rows(tree)), 10)
+    check(rows is not None and rows[1] == name,
+          f"the List of Objects lists {name} at the top ({rows or object_rows(read_tree() or {'windows': []})})")
+    xdotool("key", "F9")
+    check(window_gone("Objects", 10), "F9 closes the List of Objects")
+    settle()
+
+
+document = os.path.join(WORK, "steps.zev")
+shutil.copy(STEPS, document)
+picture, drawing, animation = (os.path.join(WORK, os.path.basename(p)) for p in (PICTURE, DRAWING, ANIMATION))
+for source, copy in ((PICTURE, picture), (DRAWING, drawing), (ANIMATION, animation)):
+    shutil.copy(source, copy)
+movie = os.path.join(WORK, "green.swf")
+write_swf(movie, 60, 40)
+before = key_frames(document)
+
+program, window = open_document(document)
+# A click on the empty work area gives the keys to the stage; five frames
+# on is the second key frame.
+xdotool("mousemove", "--window", window, "300", "300", "click", "1")
+settle()
+for _ in range(5):
+    xdotool("key", "greater")
+    settle()
+xdotool("mousemove", "1279", "1023")
+settle()
+expected = render(document, 6, "second-key-frame")
+top_rows = os.path.join(WORK, "top-rows.png")
+subprocess.run(["convert", expected, "-crop", "300x50+0+0", "+repage", top_rows], check=True, timeout=30)
+if not check(stage_shows(window, expected, "before"), "the stage shows the second key frame"):
+    close_without_saving(program, window)
+    finish()
+
+# A picture and a drawing in their colours.
+menu_by_clicks("File", "Import Image...")
+if open_file("Import Image Graphic", picture):
+    box = centred(120, 80)
+    arrived("the PNG", "S4", box, lambda shot: filled(shot, box, YELLOW), "picture")
+menu_by_clicks("File", "Import SVG Graphic...")
+if open_file("Import Vector Graphic (Clip Art)", drawing):
+    box = centred(80, 50)
+    arrived("the SVG", "S5", box, lambda shot: filled(shot, box, PURPLE), "drawing")
+
+# The SWF comes in as an object, the dialog's first choice; its note is closed.
+if choose_kind(KIND_SWF, "Flash Movie"):
+    dialog = tree_window("Import SWF Flash Movie", 20, "Flash Movie asks how the movie comes in")
+    if dialog:
+        check((find_node(dialog, text="Import as an object") or {}).get("checked"), "as an object is the first choice")
+        click_node(find_node(dialog, id=OK))
+        if open_file("Import SWF as an Object", movie):
+            note = tree_window("Import SWF as Object", 15, "the import's note on tweens follows")
+            if note:
+                click_node(find_node(note, text="Close"))
+                window_gone("Import SWF as Object", 10)
+                settle()
+            box = centred(60, 40)
+            arrived("the SWF", "swf1", box, lambda shot: crossed(shot, box), "movie")
+
+# The GIF plays through ActionScript 3: the movie is converted first. The
+# player's classes are not shipped, so their notice follows.
+if choose_kind(KIND_GIF, "Animated gif"):
+    question = tree_window("Pellwick", 20, "Animated gif asks to convert the movie to ActionScript 3")
+    if question:
+        click_node(find_node(question, id=YES))
+        if open_file("Import Animated Gif", animation):
+            notice = tree_window("Install GIFPlayer classes", 15, "the player classes' notice follows")
+            if notice:
+                click_node(find_node(notice, text="Close"))
+                window_gone("Install GIFPlayer classes", 10)
+                settle()
+            box = centred(24, 16)
+            arrived("the GIF", "animatedgif1", box, lambda shot: crossed(shot, box), "animation")
+
+check(save_by_keys(document), "Ctrl+S saves")
+after = key_frames(document)
+check(after[0] == before[0], "the first key frame is saved as it was")
+check(records(after[1]) == records(before[1]) + ["ns", "ns", "sws", "fgs"],
+      f"the second key frame holds the picture, the drawing, the SWF and the GIF on top ({records(after[1])})")
+check(PURPLE_STORED in after[1] and PURPLE_STORED not in after[0], "the drawing's fill is saved in that key frame")
+lines = open(document, encoding="latin-1").read().replace("\r", "").split("\n")
+check(all(name in lines for name in ("yellow.png", "green.swf", "two-frames.gif")),
+      "the saved document names the picture, the SWF and the GIF beside it")
+saved = os.path.join(WORK, "saved.zev")
+shutil.copy(document, saved)
+xdotool("mousemove", "1279", "1023")
+check(stage_shows(window, render(saved, 6, "saved-second"), "after"),
+      "the stage is the render of the saved second key frame")
+
+close_without_saving(program, window)
+finish()
