@@ -129,7 +129,9 @@ void CMainFrame::MapImportCommands()
                 return;
             EndCurrentOperation(true, true);
             State().m_CurrentTool = static_cast<int>(kImportVector);
-            ShowImportToolActive();
+            // The SVG command has no picture on the palette.
+            if (id != kImportSvg)
+                ShowImportToolActive();
             CImportDlg dialog(kVectorTitle, true, "", "", CImportDlg::OFN_HIDEREADONLY | ui::CFileDialog::OFN_PATHMUSTEXIST,
                               id == kImportSvg ? kSvgFilter : kVectorFilter, m_hWnd);
             if (dialog.DoModal() == ui::IDOK)

@@ -358,6 +358,18 @@ TEST_F(MainWindowsTest, TheAdvancedPalettesCommandButtonsOpenTheirDrawers)
     Pump();
     EXPECT_EQ(palette->Buttons()[static_cast<std::size_t>(import)].command, 32978);
     EXPECT_EQ(palette->ButtonControl(import)->m_CommandId, 32978);
+    // So does an import from the menu, except Import SVG, which has no
+    // picture of its own on the palette.
+    for (const int command : {32979, 33291}) {
+        platform::DialogDriver driver;
+        driver.ExpectDialog(0, [](platform::HWND chooser) {
+            platform::ClickButton(platform::GetDlgItem(chooser, platform::IDCANCEL));
+        });
+        frame.RunCommand(static_cast<UINT>(command));
+        Pump();
+        EXPECT_TRUE(driver.Failures().empty()) << command;
+        EXPECT_EQ(palette->Buttons()[static_cast<std::size_t>(import)].command, 32979) << command;
+    }
     palette->ChooseFromDrawer(component, tools::kToolListBox);
     Pump();
     EXPECT_EQ(palette->Buttons()[static_cast<std::size_t>(component)].command, tools::kToolListBox);
