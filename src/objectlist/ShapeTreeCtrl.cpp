@@ -203,11 +203,7 @@ LRESULT CShapesDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         }
         break;
     case WM_CLOSE:
-        if (m_pMainFrame) {
-            platform::PostMessage(m_pMainFrame->GetMainWindow(), WM_COMMAND, kCloseListCommand, 0);
-            return 0;
-        }
-        EndDialog(IDCANCEL);  // on its own (the dialog command)
+        OnCancel();
         return 0;
     default:
         break;
@@ -218,6 +214,16 @@ LRESULT CShapesDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 bool CShapesDlg::PreTranslateMessage(MSG* msg) {
     m_ToolTips.RelayEvent(msg);
     return CResizingDialog::PreTranslateMessage(msg);
+}
+
+void CShapesDlg::OnCancel() {
+    // The main window owns the list: it closes it, so that its flag and
+    // the next F9 know the list is gone; merely hiding it would not.
+    if (m_pMainFrame) {
+        platform::PostMessage(m_pMainFrame->GetMainWindow(), WM_COMMAND, kCloseListCommand, 0);
+        return;
+    }
+    EndDialog(IDCANCEL);  // on its own (the dialog command)
 }
 
 void CShapesDlg::PostNcDestroy() {

@@ -75,6 +75,8 @@ public:
     bool OnCmdMsg(UINT id, int code, CCmdUI* update) override;
     void OnKickIdle() override;
     void PostNcDestroy() override;
+    // Escape closes the list as its close box does.
+    void OnCancel() override;
     void OnCollapse();
 
     CShapesDlgHost* m_pMainFrame;

@@ -130,6 +130,14 @@ TEST_F(MainWindowsTest, ListOfObjectsOpensClosesAndCollapsesToItsCaptionBar)
     frame.RunCommand(4144);
     ASSERT_NE(frame.GetObjectList(), nullptr);
     EXPECT_TRUE(Visible(frame.GetObjectList()->m_hWnd));
+    // Escape closes it as well, so the next F9 opens it at once.
+    frame.GetObjectList()->SendMessage(platform::WM_COMMAND, platform::IDCANCEL, 0);
+    Pump();
+    EXPECT_EQ(frame.GetObjectList(), nullptr);
+    EXPECT_FALSE(Checked(4144));
+    frame.RunCommand(4144);
+    ASSERT_NE(frame.GetObjectList(), nullptr);
+    EXPECT_TRUE(Visible(frame.GetObjectList()->m_hWnd));
     frame.RunCommand(168);
     EXPECT_EQ(frame.GetObjectList(), nullptr);
 }
