@@ -1,0 +1,178 @@
+// A media player and a scroll pane, saved, exported by the command in both
+// script generations and played by Ruffle from a page beside their files:
+// the player plays its sound and then shows its still, telling each new
+// item to the movie's script; the pane shows its picture page under its
+// scroll bars.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ClientOutput.h"
+#include "PublishFixture.h"
+#include "RuffleHarness.h"
+#include "model/action/ActionKinds.h"
+#include "model/shape/component/ComponentByFrame.h"
+#include "model/shape/component/ComponentParts.h"
+#include "model/shape/component/ShapeComponent.h"
+#include "../../render/PngRead.h"
+
+namespace fs = std::filesystem;
+
+// Named: the build may join this file with others.
+namespace media_player_client {
+
+// The colour at a point of a picture, 0x00RRGGBB; -1 when it cannot be read.
+long PixelAt(const fs::path& png, int x, int y)
+{
+    rendertest::Picture p;
+    std::string error;
+    if (!rendertest::ReadPng(png.string(), p, error) || x >= p.width || y >= p.height)
+        return -1;
+    return static_cast<long>(p.pixels[static_cast<std::size_t>(y * p.width + x)]);
+}
+
+// Each channel within `slack` of the wanted colour's.
+bool Near(long got, long want, int slack = 40)
+{
+    if (got < 0)
+        return false;
+    for (int shift = 0; shift < 24; shift += 8)
+        if (std::abs(static_cast<int>((got >> shift) & 0xFF) - static_cast<int>((want >> shift) & 0xFF)) > slack)
+            return false;
+    return true;
+}
+
+constexpr long kGreen = 0x20C040, kOrange = 0xF0A020;
+
+class MediaPlayerClient : public PublishFixture {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(clients::MissingClients(), "");
+        m_Site = m_Folder / "site";
+        fs::create_directories(m_Site);
+        for (const char* file : {"still.png", "tone.mp3"})
+            fs::copy_file(fs::path(PELLWICK_SOURCE_DIR) / "tests" / "data" / "publish" / "player" / file,
+                          m_Site / file);
+        m_Doc.m_MovieWidth = 340;
+        m_Doc.m_MovieHeight = 170;
+        m_Doc.m_FrameRate = 12;
+        m_Doc.m_BackgroundColor = 0xFFFFFF;
+        m_Doc.GetKeyFrame(0)->SetTweensRaw(0);
+    }
+
+    // The player at (10, 10), 200 by 150: the sound, then the still, once
+    // through; the pane at (230, 10), 100 by 80, with the still as its page.
+    void AddPlayerAndPane(int form)
+    {
+        const float x0 = 304 - 340 / 2, y0 = 203 - 170 / 2;
+        auto* player = new CShapeMediaPlayer("player");
+        player->m_Visible = 1;
+        player->SetComponentVersion(form);
+        player->SetKindValue("$r$", "0");
+        for (const auto& [label, file] : {std::pair{"tone", "tone.mp3"}, std::pair{"still", "still.png"}}) {
+            auto item = std::make_unique<CPlayerItem>();
+            item->SetLabel(label);
+            item->SetFile(file);
+            player->AddPlayerItem(std::move(item));
+        }
+        Main().AddShapeParent(player);
+        auto* playerRecord = new CMediaPlayerByFrame;
+        playerRecord->SetShape(player);
+        playerRecord->m_X = x0 + 10;
+        playerRecord->m_Y = y0 + 10;
+        playerRecord->m_Width = 200;
+        playerRecord->m_Height = 150;
+        m_Doc.GetKeyFrame(0)->AddShape(playerRecord);
+
+        auto* pane = new CShapeScrollPane("pane");
+        pane->m_Visible = 1;
+        pane->SetComponentVersion(form);
+        auto page = std::make_unique<CContentPage>();
+        page->SetKindAndText(4, "still.png");
+        pane->AddContentPage(std::move(page));
+        Main().AddShapeParent(pane);
+        auto* paneRecord = new CScrollPaneByFrame;
+        paneRecord->SetShape(pane);
+        paneRecord->m_X = x0 + 230;
+        paneRecord->m_Y = y0 + 10;
+        paneRecord->m_Width = 100;
+        paneRecord->m_Height = 80;
+        m_Doc.GetKeyFrame(0)->AddShape(paneRecord);
+    }
+
+    // Saves, exports and plays the document from a page; the report, with
+    // the stage's picture at `shot`.
+    nlohmann::json SaveExportAndPlay(const std::string& name, const fs::path& shot)
+    {
+        const fs::path doc = m_Site / (name + ".zev");
+        EXPECT_EQ(m_Doc.OnSaveDocument(doc), 1) << m_Messages.LastText();
+        const fs::path swf = m_Site / "movie.swf";
+        const ProgramRun run = Pellwick({"export", doc.string(), "--swf", "-o", swf.string()});
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(run.err, "");
+        const clients::ParseResult parsed = clients::ParseSwf(swf);
+        EXPECT_TRUE(parsed.ok) << parsed.error;
+        const fs::path page = m_Site / (name + ".html");
+        std::ofstream(page) << "<!DOCTYPE html>\n<html><head></head><body style=\"margin:0\">\n"
+                               "<embed src=\"movie.swf\" width=\"340\" height=\"170\">\n</body></html>\n";
+        const clients::ProcessResult played = clients::RunProcess(
+            {"/usr/bin/env", "node", PELLWICK_SOURCE_DIR "/tests/clients/ruffle-run.mjs", "--page", page.string(),
+             "--ms", "3000", "--screenshot", shot.string()},
+            120);
+        nlohmann::json report = nlohmann::json::parse(played.out, nullptr, false);
+        EXPECT_TRUE(report.is_object()) << played.out << played.err;
+        return report.is_object() ? report : nlohmann::json::object();
+    }
+
+    // The still in the player's screen and in the pane's view.
+    static void ExpectPictures(const fs::path& shot)
+    {
+        // The player crops and centres the 120 by 90 still on its screen.
+        EXPECT_TRUE(Near(PixelAt(shot, 140, 100), kGreen)) << std::hex << PixelAt(shot, 140, 100);
+        EXPECT_TRUE(Near(PixelAt(shot, 70, 40), kOrange)) << std::hex << PixelAt(shot, 70, 40);
+        // The pane shows the picture from its top left.
+        EXPECT_TRUE(Near(PixelAt(shot, 250, 25), kOrange)) << std::hex << PixelAt(shot, 250, 25);
+        EXPECT_TRUE(Near(PixelAt(shot, 300, 60), kGreen)) << std::hex << PixelAt(shot, 300, 60);
+    }
+
+    fs::path m_Site;
+};
+
+TEST_F(MediaPlayerClient, TheActionScript2ClipsPlayTheirMedia)
+{
+    m_Doc.m_SwfVersion = 8;
+    m_Doc.GetKeyFrame(0)->AddAction(new CActionScripting(
+        "player.onChange = function(i, label) { trace(\"item \" + i + \" \" + label); };\nstop();"));
+    AddPlayerAndPane(1);
+    const fs::path shot = clients::ClientOutput("publish", "media-player-as2.png");
+    const nlohmann::json report = SaveExportAndPlay("player2", shot);
+    EXPECT_TRUE(report.value("ok", false)) << report.dump();
+    EXPECT_EQ(report.value("traces", std::vector<std::string>{}),
+              (std::vector<std::string>{"item 0 tone", "item 1 still"}))
+        << report.dump();
+    ExpectPictures(shot);
+}
+
+TEST_F(MediaPlayerClient, TheActionScript3ClassesPlayTheirMedia)
+{
+    m_Doc.m_SwfVersion = 10;
+    m_Doc.GetKeyFrame(0)->AddAction(new CActionScripting(
+        "import flash.events.*;\n"
+        "function onItem(e:Event):void { trace(\"item \" + player.selectedIndex + \" \" + player.selectedLabel); }\n"
+        "player.addEventListener(Event.CHANGE, onItem);\nstop();"));
+    AddPlayerAndPane(2);
+    const fs::path shot = clients::ClientOutput("publish", "media-player-as3.png");
+    const nlohmann::json report = SaveExportAndPlay("player3", shot);
+    EXPECT_TRUE(report.value("ok", false)) << report.dump();
+    EXPECT_EQ(report.value("traces", std::vector<std::string>{}),
+              (std::vector<std::string>{"item 0 tone", "item 1 still"}))
+        << report.dump();
+    ExpectPictures(shot);
+}
+
+}  // namespace media_player_client
