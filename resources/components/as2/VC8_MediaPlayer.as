@@ -306,12 +306,12 @@ VC8MediaPlayer.prototype.stopMedia = function() {
         this.media.removeMovieClip();
     this.media = undefined;
 };
-VC8MediaPlayer.prototype.setPaused = function(on) {
-    if (on == this.paused)
+VC8MediaPlayer.prototype.setPaused = function(hold) {
+    if (hold == this.paused)
         return;
-    this.paused = on;
+    this.paused = hold;
     if (this.sound != undefined) {
-        if (on) {
+        if (hold) {
             this.soundAt = this.sound.position / 1000;
             this.sound.stop();
         } else {
@@ -319,7 +319,7 @@ VC8MediaPlayer.prototype.setPaused = function(on) {
         }
     }
     if (this.stream != undefined)
-        this.stream.pause(on);
+        this.stream.pause(hold);
     this.drawBar();
 };
 VC8MediaPlayer.prototype.pressPlay = function() {
