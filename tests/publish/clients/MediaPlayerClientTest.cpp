@@ -69,7 +69,7 @@ protected:
     // through; the pane at (230, 10), 100 by 80, with the still as its page.
     void AddPlayerAndPane(int form)
     {
-        const float x0 = 304 - 340 / 2, y0 = 203 - 170 / 2;
+        const float x0 = 304 - 340 / 2, y0 = 203 - static_cast<float>(m_Doc.m_MovieHeight) / 2;
         auto* player = new CShapeMediaPlayer("player");
         player->m_Visible = 1;
         player->SetComponentVersion(form);
@@ -119,7 +119,8 @@ protected:
         EXPECT_TRUE(parsed.ok) << parsed.error;
         const fs::path page = m_Site / (name + ".html");
         std::ofstream(page) << "<!DOCTYPE html>\n<html><head></head><body style=\"margin:0\">\n"
-                               "<embed src=\"movie.swf\" width=\"340\" height=\"170\">\n</body></html>\n";
+                               "<embed src=\"movie.swf\" width=\"340\" height=\""
+                            << m_Doc.m_MovieHeight << "\">\n</body></html>\n";
         const clients::ProcessResult played = clients::RunProcess(
             {"/usr/bin/env", "node", PELLWICK_SOURCE_DIR "/tests/clients/ruffle-run.mjs", "--page", page.string(),
              "--ms", "3000", "--screenshot", shot.string()},
@@ -161,11 +162,31 @@ TEST_F(MediaPlayerClient, TheActionScript2ClipsPlayTheirMedia)
 TEST_F(MediaPlayerClient, TheActionScript3ClassesPlayTheirMedia)
 {
     m_Doc.m_SwfVersion = 10;
+    m_Doc.m_MovieHeight = 260;
     m_Doc.GetKeyFrame(0)->AddAction(new CActionScripting(
         "import flash.events.*;\n"
         "function onItem(e:Event):void { trace(\"item \" + player.selectedIndex + \" \" + player.selectedLabel); }\n"
         "player.addEventListener(Event.CHANGE, onItem);\nstop();"));
     AddPlayerAndPane(2);
+    // The slide show's class is the player's: a slide from beside the
+    // movie, fitted to its screen below the pane.
+    auto* show = new CShapeSlideShow("show");
+    show->m_Visible = 1;
+    show->SetComponentVersion(2);
+    auto slide = std::make_unique<CSlidePage>();
+    slide->SetImageFile("still.png");
+    slide->SetImageEmbedLoad(1);
+    slide->SetCropScale(0);
+    slide->SetSlideDuration(30);
+    show->AddSlidePage(std::move(slide));
+    Main().AddShapeParent(show);
+    auto* showRecord = new CSlideShowByFrame;
+    showRecord->SetShape(show);
+    showRecord->m_X = 304 - 170 + 230;
+    showRecord->m_Y = 203 - 130 + 100;
+    showRecord->m_Width = 100;
+    showRecord->m_Height = 100;
+    m_Doc.GetKeyFrame(0)->AddShape(showRecord);
     const fs::path shot = clients::ClientOutput("publish", "media-player-as3.png");
     const nlohmann::json report = SaveExportAndPlay("player3", shot);
     EXPECT_TRUE(report.value("ok", false)) << report.dump();
@@ -173,6 +194,9 @@ TEST_F(MediaPlayerClient, TheActionScript3ClassesPlayTheirMedia)
               (std::vector<std::string>{"item 0 tone", "item 1 still"}))
         << report.dump();
     ExpectPictures(shot);
+    // Its screen is 100 by 76: the still fills its width.
+    EXPECT_TRUE(Near(PixelAt(shot, 260, 115), kOrange)) << std::hex << PixelAt(shot, 260, 115);
+    EXPECT_TRUE(Near(PixelAt(shot, 310, 160), kGreen)) << std::hex << PixelAt(shot, 310, 160);
 }
 
 }  // namespace media_player_client
