@@ -199,4 +199,65 @@ TEST_F(MediaPlayerClient, TheActionScript3ClassesPlayTheirMedia)
     EXPECT_TRUE(Near(PixelAt(shot, 310, 160), kGreen)) << std::hex << PixelAt(shot, 310, 160);
 }
 
+// The bar's buttons under the mouse, in both forms: next moves on, also
+// past the last item of a list that does not repeat, and pause holds the
+// item until next is pressed. The files are not there: each still keeps
+// its time all the same.
+TEST_F(MediaPlayerClient, TheBarsButtonsAnswerClicks)
+{
+    const float x0 = 304 - 340 / 2, y0 = 203 - 170 / 2;
+    auto* player = new CShapeMediaPlayer("player");
+    player->m_Visible = 1;
+    player->SetKindValue("$r$", "0");
+    for (const char* label : {"a", "b", "c"}) {
+        auto item = std::make_unique<CPlayerItem>();
+        item->SetLabel(label);
+        item->SetFile(std::string("gone-") + label + ".png");
+        player->AddPlayerItem(std::move(item));
+    }
+    Main().AddShapeParent(player);
+    auto* record = new CMediaPlayerByFrame;
+    record->SetShape(player);
+    record->m_X = x0 + 10;
+    record->m_Y = y0 + 10;
+    record->m_Width = 200;
+    record->m_Height = 150;
+    m_Doc.GetKeyFrame(0)->AddShape(record);
+    // The same document in each form.
+    std::vector<clients::BatchMovie> movies;
+    for (const int form : {1, 2}) {
+        m_Doc.m_SwfVersion = form == 1 ? 8 : 10;
+        player->SetComponentVersion(form);
+        while (m_Doc.GetKeyFrame(0)->GetActionCount() > 0)
+            m_Doc.GetKeyFrame(0)->RemoveActionAt(0);
+        m_Doc.GetKeyFrame(0)->AddAction(new CActionScripting(
+            form == 1 ? "player.onChange = function(i, label) { trace(\"item \" + i + \" \" + label); };\nstop();"
+                      : "import flash.events.*;\n"
+                        "function onItem(e:Event):void { trace(\"item \" + player.selectedIndex + \" \" + "
+                        "player.selectedLabel + \" \" + player.paused); }\n"
+                        "player.addEventListener(Event.CHANGE, onItem);\nstop();"));
+        const std::string name = "buttons" + std::to_string(form);
+        const fs::path doc = m_Site / (name + ".zev");
+        ASSERT_EQ(m_Doc.OnSaveDocument(doc), 1) << m_Messages.LastText();
+        const fs::path swf = m_Site / (name + ".swf");
+        const ProgramRun run = Pellwick({"export", doc.string(), "--swf", "-o", swf.string()});
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        clients::BatchMovie movie{swf, {}};
+        movie.options.frames = 3;
+        // Next, next, next past the end, pause, next.
+        movie.options.clicks = {{42, 148}, {42, 148}, {42, 148}, {21, 148}, {42, 148}};
+        movies.push_back(movie);
+    }
+    const std::vector<clients::RuffleResult> played = clients::RunRuffleBatch(movies);
+    ASSERT_EQ(played.size(), 2u);
+    EXPECT_EQ(played[0].traces, (std::vector<std::string>{"item 0 a", "item 1 b", "item 2 c", "item 0 a", "item 1 b"}))
+        << played[0].report;
+    EXPECT_EQ(played[1].traces, (std::vector<std::string>{"item 0 a false", "item 1 b false", "item 2 c false",
+                                                          "item 0 a false", "item 1 b false"}))
+        << played[1].report;
+    for (const clients::RuffleResult& result : played)
+        for (const std::string& error : result.errors)
+            EXPECT_EQ(error.find("Error #"), std::string::npos) << error;
+}
+
 }  // namespace media_player_client
