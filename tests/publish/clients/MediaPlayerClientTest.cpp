@@ -66,7 +66,9 @@ protected:
     }
 
     // The player at (10, 10), 200 by 150: the sound, then the still, once
-    // through; the pane at (230, 10), 100 by 80, with the still as its page.
+    // through; the pane at (230, 10), 100 by 80, with the still as its first
+    // page and a text as its second (the clip numbers its pages below them,
+    // the class shows only the first).
     void AddPlayerAndPane(int form)
     {
         const float x0 = 304 - 340 / 2, y0 = 203 - static_cast<float>(m_Doc.m_MovieHeight) / 2;
@@ -95,6 +97,9 @@ protected:
         auto page = std::make_unique<CContentPage>();
         page->SetKindAndText(4, "still.png");
         pane->AddContentPage(std::move(page));
+        auto second = std::make_unique<CContentPage>();
+        second->SetKindAndText(0, "Second page\nof text");
+        pane->AddContentPage(std::move(second));
         Main().AddShapeParent(pane);
         auto* paneRecord = new CScrollPaneByFrame;
         paneRecord->SetShape(pane);
@@ -138,7 +143,7 @@ protected:
         EXPECT_TRUE(Near(PixelAt(shot, 70, 40), kOrange)) << std::hex << PixelAt(shot, 70, 40);
         // The pane shows the picture from its top left.
         EXPECT_TRUE(Near(PixelAt(shot, 250, 25), kOrange)) << std::hex << PixelAt(shot, 250, 25);
-        EXPECT_TRUE(Near(PixelAt(shot, 300, 60), kGreen)) << std::hex << PixelAt(shot, 300, 60);
+        EXPECT_TRUE(Near(PixelAt(shot, 300, 40), kGreen)) << std::hex << PixelAt(shot, 300, 40);
     }
 
     fs::path m_Site;
