@@ -69,7 +69,7 @@ protected:
     // through; the pane at (230, 10), 100 by 80, with the still as its first
     // page and a text as its second (the clip numbers its pages below them,
     // the class shows only the first).
-    void AddPlayerAndPane(int form)
+    CShapeMediaPlayer* AddPlayerAndPane(int form)
     {
         const float x0 = 304 - 340 / 2, y0 = 203 - static_cast<float>(m_Doc.m_MovieHeight) / 2;
         auto* player = new CShapeMediaPlayer("player");
@@ -108,6 +108,7 @@ protected:
         paneRecord->m_Width = 100;
         paneRecord->m_Height = 80;
         m_Doc.GetKeyFrame(0)->AddShape(paneRecord);
+        return player;
     }
 
     // Saves, exports and plays the document from a page; the report, with
@@ -172,7 +173,17 @@ TEST_F(MediaPlayerClient, TheActionScript3ClassesPlayTheirMedia)
         "import flash.events.*;\n"
         "function onItem(e:Event):void { trace(\"item \" + player.selectedIndex + \" \" + player.selectedLabel); }\n"
         "player.addEventListener(Event.CHANGE, onItem);\nstop();"));
-    AddPlayerAndPane(2);
+    // A red overlay across the still's middle, there the whole time.
+    CPlayerItem* still = AddPlayerAndPane(2)->GetPlayItem(1);
+    ASSERT_NE(still, nullptr);
+    still->SetTransition(0);
+    auto overlay = std::make_unique<CTextOverlayItem>();
+    overlay->m_Record.Assign("$l$", "8");
+    overlay->m_Record.Assign("$t$", "60");
+    overlay->m_Record.Assign("$h$", "20");
+    overlay->m_Record.Assign("$bg$", "255");
+    overlay->m_Record.Assign("$bo$", "255");
+    still->AddTextOverlay(std::move(overlay));
     // The slide show's class is the player's: a slide from beside the
     // movie, fitted to its screen below the pane.
     auto* show = new CShapeSlideShow("show");
@@ -199,6 +210,9 @@ TEST_F(MediaPlayerClient, TheActionScript3ClassesPlayTheirMedia)
               (std::vector<std::string>{"item 0 tone", "item 1 still"}))
         << report.dump();
     ExpectPictures(shot);
+    // The overlay: 8 in from either side, 60 down, 20 high.
+    EXPECT_TRUE(Near(PixelAt(shot, 30, 80), 0xFF0000)) << std::hex << PixelAt(shot, 30, 80);
+    EXPECT_TRUE(Near(PixelAt(shot, 140, 80), 0xFF0000)) << std::hex << PixelAt(shot, 140, 80);
     // Its screen is 100 by 76: the still fills its width.
     EXPECT_TRUE(Near(PixelAt(shot, 260, 115), kOrange)) << std::hex << PixelAt(shot, 260, 115);
     EXPECT_TRUE(Near(PixelAt(shot, 310, 160), kGreen)) << std::hex << PixelAt(shot, 310, 160);
