@@ -127,9 +127,10 @@ protected:
         std::ofstream(page) << "<!DOCTYPE html>\n<html><head></head><body style=\"margin:0\">\n"
                                "<embed src=\"movie.swf\" width=\"340\" height=\""
                             << m_Doc.m_MovieHeight << "\">\n</body></html>\n";
+        // Well into the still's seven seconds, after the sound's two thirds of one.
         const clients::ProcessResult played = clients::RunProcess(
             {"/usr/bin/env", "node", PELLWICK_SOURCE_DIR "/tests/clients/ruffle-run.mjs", "--page", page.string(),
-             "--ms", "3000", "--screenshot", shot.string()},
+             "--ms", "4500", "--screenshot", shot.string()},
             120);
         nlohmann::json report = nlohmann::json::parse(played.out, nullptr, false);
         EXPECT_TRUE(report.is_object()) << played.out << played.err;
