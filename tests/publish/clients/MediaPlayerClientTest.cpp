@@ -222,7 +222,7 @@ TEST_F(MediaPlayerClient, TheActionScript3ClassesPlayTheirMedia)
 // The bar's buttons under the mouse, in both forms: next moves on, also
 // past the last item of a list that does not repeat, and pause holds the
 // item until next is pressed. The files are not there: each still keeps
-// its time all the same.
+// its time all the same. The pane's arrow scrolls its text a step.
 TEST_F(MediaPlayerClient, TheBarsButtonsAnswerClicks)
 {
     const float x0 = 304 - 340 / 2, y0 = 203 - 170 / 2;
@@ -243,11 +243,29 @@ TEST_F(MediaPlayerClient, TheBarsButtonsAnswerClicks)
     record->m_Width = 200;
     record->m_Height = 150;
     m_Doc.GetKeyFrame(0)->AddShape(record);
+    // A pane of a long text beside it.
+    auto* pane = new CShapeScrollPane("pane");
+    pane->m_Visible = 1;
+    auto page = std::make_unique<CContentPage>();
+    std::string text = "line 1";
+    for (int i = 2; i <= 30; ++i)
+        text += "\nline " + std::to_string(i);
+    page->SetKindAndText(0, text);
+    pane->AddContentPage(std::move(page));
+    Main().AddShapeParent(pane);
+    auto* paneRecord = new CScrollPaneByFrame;
+    paneRecord->SetShape(pane);
+    paneRecord->m_X = x0 + 230;
+    paneRecord->m_Y = y0 + 10;
+    paneRecord->m_Width = 100;
+    paneRecord->m_Height = 80;
+    m_Doc.GetKeyFrame(0)->AddShape(paneRecord);
     // The same document in each form.
     std::vector<clients::BatchMovie> movies;
     for (const int form : {1, 2}) {
         m_Doc.m_SwfVersion = form == 1 ? 8 : 10;
         player->SetComponentVersion(form);
+        pane->SetComponentVersion(form);
         while (m_Doc.GetKeyFrame(0)->GetActionCount() > 0)
             m_Doc.GetKeyFrame(0)->RemoveActionAt(0);
         m_Doc.GetKeyFrame(0)->AddAction(new CActionScripting(
@@ -255,7 +273,9 @@ TEST_F(MediaPlayerClient, TheBarsButtonsAnswerClicks)
                       : "import flash.events.*;\n"
                         "function onItem(e:Event):void { trace(\"item \" + player.selectedIndex + \" \" + "
                         "player.selectedLabel + \" \" + player.paused); }\n"
-                        "player.addEventListener(Event.CHANGE, onItem);\nstop();"));
+                        "function onPane(e:Event):void { trace(\"pane \" + pane.vScrollBar.scrollPosition); }\n"
+                        "player.addEventListener(Event.CHANGE, onItem);\n"
+                        "pane.addEventListener(Event.SCROLL, onPane);\nstop();"));
         const std::string name = "buttons" + std::to_string(form);
         const fs::path doc = m_Site / (name + ".zev");
         ASSERT_EQ(m_Doc.OnSaveDocument(doc), 1) << m_Messages.LastText();
@@ -264,8 +284,9 @@ TEST_F(MediaPlayerClient, TheBarsButtonsAnswerClicks)
         ASSERT_EQ(run.exitCode, 0) << run.err;
         clients::BatchMovie movie{swf, {}};
         movie.options.frames = 3;
-        // Next, next, next past the end, pause, next.
-        movie.options.clicks = {{42, 148}, {42, 148}, {42, 148}, {21, 148}, {42, 148}};
+        // Next, next, next past the end, pause, next; the pane's lower arrow.
+        movie.options.clicks = {{42, 148}, {42, 148}, {42, 148}, {21, 148}, {42, 148}, {322, 82}};
+        movie.options.screenshot = clients::ClientOutput("publish", name + ".png");
         movies.push_back(movie);
     }
     const std::vector<clients::RuffleResult> played = clients::RunRuffleBatch(movies);
@@ -273,7 +294,7 @@ TEST_F(MediaPlayerClient, TheBarsButtonsAnswerClicks)
     EXPECT_EQ(played[0].traces, (std::vector<std::string>{"item 0 a", "item 1 b", "item 2 c", "item 0 a", "item 1 b"}))
         << played[0].report;
     EXPECT_EQ(played[1].traces, (std::vector<std::string>{"item 0 a false", "item 1 b false", "item 2 c false",
-                                                          "item 0 a false", "item 1 b false"}))
+                                                          "item 0 a false", "item 1 b false", "pane 10"}))
         << played[1].report;
     for (const clients::RuffleResult& result : played)
         for (const std::string& error : result.errors)
