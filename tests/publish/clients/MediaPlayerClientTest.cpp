@@ -59,7 +59,7 @@ protected:
             fs::copy_file(fs::path(PELLWICK_SOURCE_DIR) / "tests" / "data" / "publish" / "player" / file,
                           m_Site / file);
         m_Doc.m_MovieWidth = 340;
-        m_Doc.m_MovieHeight = 170;
+        m_Doc.m_MovieHeight = 240;
         m_Doc.m_FrameRate = 12;
         m_Doc.m_BackgroundColor = 0xFFFFFF;
         m_Doc.GetKeyFrame(0)->SetTweensRaw(0);
@@ -108,6 +108,23 @@ protected:
         paneRecord->m_Width = 100;
         paneRecord->m_Height = 80;
         m_Doc.GetKeyFrame(0)->AddShape(paneRecord);
+
+        // A pane at (10, 170), 200 by 60, of a text file beside the movie.
+        std::ofstream(m_Site / "note.txt") << "Notes from a file\r\nread beside the movie";
+        auto* notes = new CShapeScrollPane("notes");
+        notes->m_Visible = 1;
+        notes->SetComponentVersion(form);
+        auto file = std::make_unique<CContentPage>();
+        file->SetKindAndText(2, "note.txt");
+        notes->AddContentPage(std::move(file));
+        Main().AddShapeParent(notes);
+        auto* notesRecord = new CScrollPaneByFrame;
+        notesRecord->SetShape(notes);
+        notesRecord->m_X = x0 + 10;
+        notesRecord->m_Y = y0 + 170;
+        notesRecord->m_Width = 200;
+        notesRecord->m_Height = 60;
+        m_Doc.GetKeyFrame(0)->AddShape(notesRecord);
         return player;
     }
 
@@ -143,6 +160,12 @@ protected:
         // The player crops and centres the 120 by 90 still on its screen.
         EXPECT_TRUE(Near(PixelAt(shot, 140, 100), kGreen)) << std::hex << PixelAt(shot, 140, 100);
         EXPECT_TRUE(Near(PixelAt(shot, 70, 40), kOrange)) << std::hex << PixelAt(shot, 70, 40);
+        // The text file's lines: dark pixels on the text's background.
+        int dark = 0;
+        for (int y = 172; y < 228; ++y)
+            for (int x = 12; x < 190; ++x)
+                dark += Near(PixelAt(shot, x, y), 0x000000, 90) ? 1 : 0;
+        EXPECT_GT(dark, 100);
         // The pane shows the picture from its top left.
         EXPECT_TRUE(Near(PixelAt(shot, 250, 25), kOrange)) << std::hex << PixelAt(shot, 250, 25);
         EXPECT_TRUE(Near(PixelAt(shot, 300, 40), kGreen)) << std::hex << PixelAt(shot, 300, 40);
@@ -169,7 +192,6 @@ TEST_F(MediaPlayerClient, TheActionScript2ClipsPlayTheirMedia)
 TEST_F(MediaPlayerClient, TheActionScript3ClassesPlayTheirMedia)
 {
     m_Doc.m_SwfVersion = 10;
-    m_Doc.m_MovieHeight = 260;
     m_Doc.GetKeyFrame(0)->AddAction(new CActionScripting(
         "import flash.events.*;\n"
         "function onItem(e:Event):void { trace(\"item \" + player.selectedIndex + \" \" + player.selectedLabel); }\n"
@@ -200,7 +222,7 @@ TEST_F(MediaPlayerClient, TheActionScript3ClassesPlayTheirMedia)
     auto* showRecord = new CSlideShowByFrame;
     showRecord->SetShape(show);
     showRecord->m_X = 304 - 170 + 230;
-    showRecord->m_Y = 203 - 130 + 100;
+    showRecord->m_Y = 203 - static_cast<float>(m_Doc.m_MovieHeight) / 2 + 100;
     showRecord->m_Width = 100;
     showRecord->m_Height = 100;
     m_Doc.GetKeyFrame(0)->AddShape(showRecord);
@@ -225,7 +247,7 @@ TEST_F(MediaPlayerClient, TheActionScript3ClassesPlayTheirMedia)
 // its time all the same. The pane's arrow scrolls its text a step.
 TEST_F(MediaPlayerClient, TheBarsButtonsAnswerClicks)
 {
-    const float x0 = 304 - 340 / 2, y0 = 203 - 170 / 2;
+    const float x0 = 304 - 340 / 2, y0 = 203 - static_cast<float>(m_Doc.m_MovieHeight) / 2;
     auto* player = new CShapeMediaPlayer("player");
     player->m_Visible = 1;
     player->SetKindValue("$r$", "0");
