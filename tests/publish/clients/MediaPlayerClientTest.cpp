@@ -161,10 +161,13 @@ protected:
         EXPECT_TRUE(Near(PixelAt(shot, 140, 100), kGreen)) << std::hex << PixelAt(shot, 140, 100);
         EXPECT_TRUE(Near(PixelAt(shot, 70, 40), kOrange)) << std::hex << PixelAt(shot, 70, 40);
         // The text file's lines: dark pixels on the text's background.
+        rendertest::Picture picture;
+        std::string error;
+        ASSERT_TRUE(rendertest::ReadPng(shot.string(), picture, error)) << error;
         int dark = 0;
-        for (int y = 172; y < 228; ++y)
-            for (int x = 12; x < 190; ++x)
-                dark += Near(PixelAt(shot, x, y), 0x000000, 90) ? 1 : 0;
+        for (int y = 172; y < 228 && y < picture.height; ++y)
+            for (int x = 12; x < 190 && x < picture.width; ++x)
+                dark += Near(static_cast<long>(picture.pixels[static_cast<std::size_t>(y * picture.width + x)]), 0, 90);
         EXPECT_GT(dark, 100);
         // The pane shows the picture from its top left.
         EXPECT_TRUE(Near(PixelAt(shot, 250, 25), kOrange)) << std::hex << PixelAt(shot, 250, 25);

@@ -99,8 +99,10 @@ public class MediaPlayer extends UIComponent {
         addChild(screenMask);
         screen.mask = screenMask;
         screen.addEventListener(MouseEvent.CLICK, onScreenClick);
+        // Clicks go through the overlays to the screen, which finds the link.
         overlayLayer = new Sprite();
         overlayLayer.mouseEnabled = false;
+        overlayLayer.mouseChildren = false;
         addChild(overlayLayer);
         bar = new Sprite();
         addChild(bar);
@@ -476,8 +478,6 @@ public class MediaPlayer extends UIComponent {
             overlayLayer.addChild(box);
             overlays.push({box: box, x: o.x, y: o.y, link: o.link});
         }
-        if (overlays.length > 0)
-            overlayLayer.mouseEnabled = true;
     }
 
     // Fade or slide in (0 fade, 1 to 4 from the top, right, bottom, left)
