@@ -14,7 +14,7 @@ TOP = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 TARGET = os.path.join(TOP, "resources", "Bin", "vc8.zev")
 SOURCES = os.path.join(TOP, "resources", "components", "as2")
 # The clips in the order the library lists them.
-CLIPS = ["VC8_Button", "VC8_ComboBox", "VC8_Slider", "VC8_SlideShow"]
+CLIPS = ["VC8_Button", "VC8_ComboBox", "VC8_Slider", "VC8_SlideShow", "VC8_MediaPlayer", "VC8_ContentPane"]
 
 
 def clip(number, name, script):

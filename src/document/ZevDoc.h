@@ -229,6 +229,7 @@ public:
     // folder; and the path of a file as a page beside the document refers to
     // it, escaped to stand inside a single-quoted script string.
     bool FindInAlternateFolder(const std::string& path, std::string& found) override;
+    std::string GetAlternateMediaFolder() const override { return m_AlternateFolder; }
     // The "Cannot Find File" question, put to m_MissingFileDialog when the
     // caller gave one (the window does); without one the message goes to
     // the user as a plain notice and the file stays missing.

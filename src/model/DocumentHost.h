@@ -102,12 +102,17 @@ public:
     // or unchanged when the folder is empty or the program's, the path is
     // relative already or no relative form exists (another drive or share).
     std::string MakeRelativePath(const std::string& path) const;
+    // The same against `folder` in place of the document folder.
+    std::string MakeRelativePathTo(const std::string& path, const std::string& folder) const;
     // `path` absolute under the document folder; a path with a drive, a
     // rooted path ("\dir") and a network path ("\\srv\x") are absolute
     // already, and an empty path stays empty.
     std::string ResolvePath(const std::string& path) const;
     // Stored path of a file of that name in the alternate media folder.
     virtual bool FindInAlternateFolder(const std::string& /*path*/, std::string& /*found*/) { return false; }
+    // The folder the user keeps media files in besides the document's; empty
+    // while none is set.
+    virtual std::string GetAlternateMediaFolder() const { return {}; }
     // The missing-file dialog: true with a path the user chose. The kind
     // picks the file types its chooser offers.
     enum class MissingFileKind { Image, Sound, Other };

@@ -18,7 +18,11 @@ bool IsAbsolute(const std::string& path)
 
 std::string CDocumentHost::MakeRelativePath(const std::string& path) const
 {
-    std::string folder = GetDocFolder();
+    return MakeRelativePathTo(path, GetDocFolder());
+}
+
+std::string CDocumentHost::MakeRelativePathTo(const std::string& path, const std::string& folder) const
+{
     if (folder.empty() || path.empty() || !IsAbsolute(path))
         return path;
     std::string program = GetProgramFolder();

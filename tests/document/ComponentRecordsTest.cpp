@@ -23,6 +23,7 @@
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/component/ComponentByFrame.h"
+#include "model/shape/component/ComponentSkins.h"
 #include "model/shape/component/ShapeComponent.h"
 #include "model/shape/group/ShapeGroup.h"
 #include "model/shape/group/ShapeGroupParent.h"
@@ -1062,7 +1063,7 @@ TEST_F(ComponentRecordsTest, AScrollPaneSetsUpItsPages)
         "autoHide = 2;\r\nbarTrans = true;\r\n}\r\nonClipEvent(load){\r\n"
         "setNewTextFormat(new TextFormat(\"Verdana\",12,0x090000,1,0));\r\nignoreCR = 0;\r\nwordWrap = 1;\r\n"
         "pages = new Array();\r\npages.push([4,\"clip.SWF\",2,1]);\r\n"
-        "pages.push([0,\"say \\\"x\\\"\r\nline two\"]);\r\nsetContent(pages,1);\r\n}\r\n");
+        "pages.push([0,\"say \\\"x\\\"\\r\\nline two\"]);\r\nsetContent(pages,1);\r\n}\r\n");
     // A movie page without its size cannot be framed: said once, left out.
     ASSERT_EQ(m_Messages.shown.size(), 1u);
     EXPECT_EQ(m_Messages.shown[0].text,
@@ -1726,6 +1727,292 @@ TEST_F(ComponentRecordsTest, TheActionScript3PlayerGetsTheSlidesAsAPlayList)
     EXPECT_TRUE(script.ends_with("];\r\nvar plist:XML = <playlist start='0' repeat='false' shuffle='false'>\r\n"
                                  "</playlist>;\r\nsetXMLPlaylist(plist);\r\n"))
         << script;
+}
+
+}  // namespace
+
+namespace {
+
+// A playlist item of a label, a file, the frequency-data flag, a scale mode
+// and the overlay timing (transition, duration, transition time).
+std::string PlayItem(const std::string& label, const std::string& file, const std::string& data = "0",
+                     const std::string& scale = "2", const std::string& transition = "1",
+                     const std::string& duration = "5", const std::string& fade = "0")
+{
+    return Lines({"$pli$", "$la$", label, "$fi$", file, "$fd$", data, "$sm$", scale, "$tt$", transition, "$ot1$",
+        duration, "$ot2$", fade});
+}
+
+std::string PlayOverlay(const std::string& top, const std::string& height, const std::string& fromBottom,
+                        const std::string& text, const std::string& link = "")
+{
+    // Text of several lines takes the block form.
+    std::vector<std::string> lines{"$toi$", "$l$", "8", "$t$", top, "$r$", "4", "$h$", height, "$ra$", fromBottom};
+    if (text.find('\n') == std::string::npos) {
+        lines.insert(lines.end(), {"$tx$", text});
+    } else {
+        lines.push_back("$txm$");
+        std::istringstream in(text);
+        for (std::string line; std::getline(in, line);)
+            lines.push_back(line);
+        lines.push_back("$txe$");
+    }
+    lines.insert(lines.end(), {"$ur$", link, "$bg$", "65280", "$bo$", "255"});
+    return Lines(lines);
+}
+
+// kPlayerLines with some of its values changed.
+std::vector<std::string> PlayerLines(const std::vector<std::pair<std::string, std::string>>& changes)
+{
+    std::vector<std::string> lines = kPlayerLines;
+    for (const auto& [tag, value] : changes)
+        for (size_t i = 0; i + 1 < lines.size(); i += 2)
+            if (lines[i] == tag)
+                lines[i + 1] = value;
+    return lines;
+}
+
+class MediaPlayerScripts : public ComponentRecordsTest {
+protected:
+    // Opens the player of `lines` and `items`, saved and opened again, in a
+    // document whose folder is `folder` (none when empty).
+    CShapeMediaPlayer* OpenPlayer(const std::vector<std::string>& lines, const std::string& items,
+                                  const std::filesystem::path& folder = {})
+    {
+        EXPECT_EQ(Open(MovieRecord(1, 0) + ComponentDefinition("$smp$", lines, "player") + items), 1)
+            << m_Messages.LastText();
+        EXPECT_EQ(m_Doc.OpenDocumentText(SaveTwice()), 1) << m_Messages.LastText();
+        m_Doc.m_DocumentFolder = folder.empty() ? std::string() : platform::StoredFolderOf(folder);
+        return Definition<CShapeMediaPlayer>();
+    }
+    static std::string As3(const CShapeMediaPlayer& player, int w = 320, int h = 300)
+    {
+        std::string script = "kept\r\n";
+        player.GetAS3InitScript(script, w, h, "applyColors(c, s);");
+        return script;
+    }
+    static std::string As2(const CShapeMediaPlayer& player, int w = 320, int h = 300)
+    {
+        std::string script = "replaced";
+        player.BuildAS2ClipEventScript(script, w, h);
+        return script;
+    }
+};
+
+// The whole of both scripts for a player of three items: a still in a
+// folder with an apostrophe in its name, a sound, and a video with two
+// overlays, one measured from the bottom.
+TEST_F(MediaPlayerScripts, BothFormsSetUpTheWholePlaylist)
+{
+    const std::filesystem::path folder = platform::TempFolder() / "player-scripts";
+    std::filesystem::create_directories(folder);
+    CShapeMediaPlayer* player = OpenPlayer(
+        PlayerLines({{"$av$", "100"}, {"$sd$", "4"}, {"$sm$", "1"}, {"$r$", "0"}, {"$sb$", "1"}}),
+        PlayItem("Say \"it's\" \\", ".\\media\\it's.png", "0", "0") + PlayItem("song", "media\\a.mp3") +
+            PlayItem("film", "media\\b.flv", "0", "3", "1", "5", "0") + PlayOverlay("10", "40", "1", "Hi\nthere") +
+            PlayOverlay("20", "30", "0", "", "http://x.org/?a=1&b='2'"),
+        folder);
+    ASSERT_TRUE(player);
+    EXPECT_EQ(As3(*player),
+        "kept\r\nsetSize(320,300); \r\nvar s:Array = [3,30, 0.10];\r\n"
+        "var c:Array = [0x030000,0x040000,0x050000,0x060000,0x020000,0x010000];\r\n"
+        "applyColors(c, s); \r\nvideoBufferTime = 3; \r\nsoundTransform = new SoundTransform(  1.00); \r\n"
+        "defaultTextFormat = new TextFormat('Verdana',12,0x090000,1,0);\r\n"
+        "var plist:XML = <playlist start='0' pause ='init' repeat='false' shuffle='false'>\r\n"
+        "  <item label='Say \\\"it\\'s\\\" \\\\' timing='still'>\r\n"
+        "    <still src='media/it\\'s.png' scalemode='0' itime='4'/>\r\n  </item>\r\n"
+        "  <item label='song'>\r\n    <audio src='media/a.mp3'/>\r\n  </item>\r\n"
+        "  <item label='film'>\r\n    <video src='media/b.flv'/>\r\n"
+        "    <overlays transition='0' timeframe='0,1,4,5'>"
+        "        <overlay x='8' y='250' width='304' height='40' text='Hi\\r\\nthere' cradius='4' line='0xff0000' "
+        "fill='0x00ff00' />\r\n"
+        "        <overlay x='8' y='20' width='304' height='30' link='http://x.org/?a=1&amp;b=\\'2\\'' cradius='4' "
+        "line='0xff0000' fill='0x00ff00' />\r\n"
+        "    </overlays>\r\n  </item>\r\n</playlist>;\r\nsetXMLPlaylist(plist);\r\n");
+    EXPECT_EQ(As2(*player),
+        "onClipEvent(construct){\r\nwidth = 320;\r\nheight = 300;\r\ns = [3,30, 0.10];\r\nprefix = 'iSilver_';\r\n}\r\n"
+        "onClipEvent(load){\r\nc = [0x030000,0x040000,0x050000,0x060000,0x020000,0x010000];\r\n\r\n"
+        "items = new Array();\r\n"
+        "items.push({label: 'Say \\\"it\\'s\\\" \\\\', value:'media/it\\'s.png'});\r\n"
+        "items.push({label: 'song', value:'media/a.mp3'});\r\n"
+        "items.push({label: 'film', value:'media/b.flv'});\r\n"
+        "setScaleMode(1,true);\r\nsetBufferTime(3);\r\nsetStillsDuration(4000);\r\nsetVolume(100);\r\n"
+        "setRepeat(0);\r\nsetPlaylist(items,0,true);\r\n}\r\n");
+    std::filesystem::remove_all(folder);
+}
+
+// An empty playlist still opens and closes its list in the class; the
+// clip gets its two events and nothing else.
+TEST_F(MediaPlayerScripts, AnEmptyPlaylist)
+{
+    CShapeMediaPlayer* player = OpenPlayer(kPlayerLines, "");
+    ASSERT_TRUE(player);
+    EXPECT_TRUE(As3(*player).ends_with("0);\r\nvar plist:XML = <playlist start='0' repeat='true' shuffle='false'>\r\n"
+                                       "</playlist>;\r\nsetXMLPlaylist(plist);\r\n"))
+        << As3(*player);
+    EXPECT_EQ(As2(*player, 100, 80),
+        "onClipEvent(construct){\r\nwidth = 100;\r\nheight = 80;\r\ns = [3,30, 0.10];\r\nprefix = 'iSilver_';\r\n}\r\n"
+        "onClipEvent(load){\r\nc = [0x030000,0x040000,0x050000,0x060000,0x020000,0x010000];\r\n\r\n}\r\n");
+}
+
+// The playlist's opening line by start paused, repeat and shuffle: repeat
+// only for the whole list, and a pause whatever the repeat.
+TEST_F(MediaPlayerScripts, ThePlaylistOpensWithOneOfEightLines)
+{
+    struct Case {
+        const char *paused, *repeat, *shuffle, *line;
+    };
+    const Case cases[] = {
+        {"1", "2", "0", "<playlist start='0' pause ='init' repeat='true' shuffle='false'>"},
+        {"1", "0", "0", "<playlist start='0' pause ='init' repeat='false' shuffle='false'>"},
+        {"1", "1", "0", "<playlist start='0' pause ='init' repeat='false' shuffle='false'>"},
+        {"0", "2", "0", "<playlist start='0' repeat='true' shuffle='false'>"},
+        {"0", "1", "0", "<playlist start='0' repeat='false' shuffle='false'>"},
+        {"0", "0", "1", "<playlist start='0' repeat='false' shuffle='true'>"},
+        {"1", "2", "1", "<playlist start='0' pause ='init' repeat='true' shuffle='true'>"},
+        {"1", "0", "1", "<playlist start='0' pause ='init' repeat='false' shuffle='true'>"},
+        {"0", "2", "1", "<playlist start='0' repeat='true' shuffle='true'>"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.paused) + c.repeat + c.shuffle);
+        CShapeMediaPlayer* player =
+            OpenPlayer(PlayerLines({{"$sb$", c.paused}, {"$r$", c.repeat}, {"$uf$", c.shuffle}}), "");
+        ASSERT_TRUE(player);
+        EXPECT_NE(As3(*player).find(std::string("var plist:XML = ") + c.line + "\r\n</playlist>"), std::string::npos)
+            << As3(*player);
+    }
+}
+
+// What each form does with an item by its file: the class leaves out what
+// it cannot play and takes a ".jpeg" for a video; the clip keeps them all.
+TEST_F(MediaPlayerScripts, ItemsByTheirFiles)
+{
+    CShapeMediaPlayer* player = OpenPlayer(kPlayerLines,
+        PlayItem("w", "m\\a.webm") + PlayItem("o", "m\\b.OGV") + PlayItem("j", "m\\c.jpeg", "0", "1") +
+            PlayItem("g", "m\\d.GIF", "0", "3") + PlayItem("u", "http://example.com/e.mp3"));
+    ASSERT_TRUE(player);
+    const std::string as3 = As3(*player);
+    EXPECT_EQ(as3.find("webm"), std::string::npos) << as3;
+    EXPECT_EQ(as3.find("OGV"), std::string::npos) << as3;
+    EXPECT_NE(as3.find("  <item label='j'>\r\n    <video src='m/c.jpeg' scalemode='1'/>\r\n"), std::string::npos)
+        << as3;
+    // A scale mode past crop is the skin's own: no attribute.
+    EXPECT_NE(as3.find("  <item label='g' timing='still'>\r\n    <still src='m/d.GIF' itime='7'/>\r\n"),
+              std::string::npos)
+        << as3;
+    EXPECT_NE(as3.find("<audio src='http://example.com/e.mp3'/>"), std::string::npos) << as3;
+    const std::string as2 = As2(*player);
+    for (const char* kept : {"value:'m/a.webm'", "value:'m/b.OGV'", "value:'m/c.jpeg'", "value:'m/d.GIF'",
+             "value:'http://example.com/e.mp3'"})
+        EXPECT_NE(as2.find(kept), std::string::npos) << kept << "\n" << as2;
+    // Scale mode 3 is the skin's default: no call.
+    EXPECT_EQ(as2.find("setScaleMode"), std::string::npos) << as2;
+}
+
+// The overlays' element: no transition or time frame for transition 0.
+TEST_F(MediaPlayerScripts, OverlaysWithoutATransition)
+{
+    CShapeMediaPlayer* player =
+        OpenPlayer(kPlayerLines, PlayItem("v", "v.flv", "0", "2", "0", "6", "2") + PlayOverlay("5", "20", "0", "a<b"));
+    ASSERT_TRUE(player);
+    EXPECT_NE(As3(*player, 200, 100).find("    <overlays>        <overlay x='8' y='5' width='184' height='20' "
+                                          "text='a&lt;b' cradius='4'"),
+              std::string::npos)
+        << As3(*player, 200, 100);
+}
+
+// An mp3 with frequency data: its ".fd" file when the file is there or
+// the document has no folder yet, else the mp3 itself.
+TEST_F(MediaPlayerScripts, FrequencyDataReplacesTheSoundWhenItIsThere)
+{
+    const std::filesystem::path folder = platform::TempFolder() / "player-fd";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "with.fd") << "fd";
+    const std::string items = PlayItem("a", "with.mp3", "1") + PlayItem("b", "without.mp3", "1") +
+                              PlayItem("c", "upper.MP3", "1") + PlayItem("d", "plain.mp3", "0");
+    CShapeMediaPlayer* player = OpenPlayer(kPlayerLines, items, folder);
+    ASSERT_TRUE(player);
+    std::string as2 = As2(*player);
+    for (const char* value : {"value:'with.fd'", "value:'without.mp3'", "value:'upper.MP3'", "value:'plain.mp3'"})
+        EXPECT_NE(as2.find(value), std::string::npos) << value << "\n" << as2;
+
+    m_Doc.m_DocumentFolder.clear();
+    as2 = As2(*player);
+    for (const char* value : {"value:'with.fd'", "value:'without.fd'", "value:'upper.MP3'", "value:'plain.mp3'"})
+        EXPECT_NE(as2.find(value), std::string::npos) << value << "\n" << as2;
+    // The class always plays the sound itself.
+    EXPECT_NE(As3(*player).find("<audio src='without.mp3'/>"), std::string::npos);
+    std::filesystem::remove_all(folder);
+}
+
+// A file on another drive is named from the alternate media folder when it
+// is under it; the skin's blanks leave the prefix and its load script
+// comes after the colours.
+TEST_F(MediaPlayerScripts, TheAlternateFolderAndTheSkinsLoadScript)
+{
+    CShapeMediaPlayer* player = OpenPlayer(PlayerLines({{"$st$", "Dark Glass"}}),
+                                           PlayItem("a", "C:\\Media\\clips\\a.flv") + PlayItem("b", "D:\\b.flv"),
+                                           platform::TempFolder() / "player-alternate");
+    ASSERT_TRUE(player);
+    m_Doc.m_AlternateFolder = "C:\\Media\\";
+    auto* style = new CMediaPlayerStyle;
+    style->m_Name = "Dark Glass";
+    style->m_LoadScript = "look = 'dark';";
+    m_Doc.m_MediaPlayerStyles.Add(style);
+    const std::string as2 = As2(*player);
+    EXPECT_NE(as2.find("prefix = 'DarkGlass_';\r\n"), std::string::npos) << as2;
+    EXPECT_NE(as2.find("0x010000];\r\nlook = 'dark';\r\nitems = new Array();\r\n"), std::string::npos) << as2;
+    EXPECT_NE(as2.find("value:'clips/a.flv'"), std::string::npos) << as2;
+    EXPECT_NE(As3(*player).find("<video src='clips/a.flv' scalemode='2'/>"), std::string::npos) << As3(*player);
+    // Under neither folder: as stored.
+    EXPECT_NE(as2.find("value:'D:/b.flv'"), std::string::npos) << as2;
+}
+
+// The scroll pane's class takes its look, its size and its first page.
+TEST_F(ComponentRecordsTest, TheScrollPanesClassTakesItsFirstPage)
+{
+    const auto page = [](const std::string& kind, const std::vector<std::string>& text) {
+        std::vector<std::string> lines{"$cp$", "$bt$", "1", "$nt$", "0", "$du$", "2.9", "$ct$", kind, "$wd$", "0",
+            "$ht$", "0", "$txm$"};
+        lines.insert(lines.end(), text.begin(), text.end());
+        lines.push_back("$txe$");
+        return Lines(lines);
+    };
+    const auto pane = [](const std::string& name, const std::string& ignoreCR) {
+        return ComponentDefinition("$spn$", {"$ip$", "", "$tbg$", "15793407", "$ww$", "1", "$cr$", ignoreCR, "$it$",
+            "1", "$mp$", "0", "$bt$", "1", "$ah$", "1", "$pc$", "8288"}, name);
+    };
+    ASSERT_EQ(Open(MovieRecord(1, 0) + pane("p1", "1") + page("0", {"it's \"a\" \\", "line two"}) +
+                   page("4", {"b.png"}) + pane("p2", "0") + page("1", {"<b>x</b>", "y"}) + pane("p3", "1")),
+        1)
+        << m_Messages.LastText();
+    ASSERT_EQ(m_Doc.OpenDocumentText(SaveTwice()), 1) << m_Messages.LastText();
+    const auto script = [this](int index) {
+        std::string out = "kept ";
+        Definition<CShapeScrollPane>(index)->GetAS3InitScript(out, 150, 90, "applyColors(c, s);");
+        return out;
+    };
+    const std::string head =
+        "kept var c:Array = [0x070000,0x060000,0x050000,0x010000,0x020000,0xfffcf0,0x602000];\r\n"
+        "var s:Array = [3,30];\r\napplyColors(c, s); \r\nsetSize(150,90); \r\n"
+        "defaultTextFormat = new TextFormat('Verdana',12,0x090000,1,1);\r\nbackgroundColor = 0x020000;\r\n";
+    EXPECT_EQ(script(0), head + "setContent2(0,'it\\'s \\\"a\\\" \\\\\\nline two');\r\n");
+    EXPECT_EQ(script(1), head + "setContent2(1,'<b>x</b>\\r\\ny');\r\n");
+    EXPECT_EQ(script(2), head);
+    // A new pane's two own colours.
+    const CShapeScrollPane fresh("fresh");
+    std::string made;
+    fresh.GetAS3InitScript(made, 150, 90, "");
+    EXPECT_NE(made.find(",0xfffcf0,0x602000];\r\n"), std::string::npos) << made;
+    // The clip's script takes every page and leaves the apostrophe; the
+    // duration is whole seconds.
+    std::string as2;
+    Definition<CShapeScrollPane>(0)->BuildAS2ClipEventScript(as2, 150, 90);
+    EXPECT_NE(as2.find("pages.push([0,\"it's \\\"a\\\" \\\\\\nline two\",0,2]);\r\npages.push([4,\"b.png\",0,2]);\r\n"
+                       "setContent(pages,1);\r\n"),
+              std::string::npos)
+        << as2;
 }
 
 }  // namespace

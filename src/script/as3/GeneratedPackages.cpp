@@ -171,10 +171,11 @@ bool CPackageComponentInstance::WriteSource(const ScriptDocument* document, std:
     std::string imports, arguments, classBody;
     if (info) {
         imports = info->m_ImportsScript;
-        if (component == "MediaPlayer") imports += "\r\nimport flash.media.*; ";
         arguments = info->m_SetupScript;
         classBody = info->m_EventsScript;
     }
+    // The player's set-up makes its sound transform, with or without a skin entry.
+    if (component == "MediaPlayer") imports += "\r\nimport flash.media.*; ";
     const std::vector<CGeneratedFilter> filters = m_pShape->GetFilters();
     const std::string setup = m_pShape->GetInitScript(m_fWidth, m_fHeight, arguments);
     SourceText out(text);

@@ -170,7 +170,8 @@ public:
         m_Component.GetSkinName(name);
         return name.empty() ? std::string("Azure") : name;
     }
-    std::string GetComponentName() const override { return LastName(m_Component.AS3ClassName()); }
+    // The entry of the kind in a skin ("ScrollPane" for the content pane).
+    std::string GetComponentName() const override { return m_Component.AS3ComponentName(); }
     std::string GetInitScript(float width, float height, const std::string& arguments) const override
     {
         std::string script;
@@ -179,12 +180,6 @@ public:
     }
 
 private:
-    static std::string LastName(const char* dotted)
-    {
-        const std::string name = dotted ? dotted : "";
-        const size_t dot = name.rfind('.');
-        return dot == std::string::npos ? name : name.substr(dot + 1);
-    }
     const CShapeComponent& m_Component;
 };
 

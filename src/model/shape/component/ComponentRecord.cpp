@@ -60,7 +60,7 @@ constexpr F kListBox[] = {{"$tbg$", kValue, "15793407", 65}, {"$it$", kFlag, "0"
     {"$ah$", kValue, "0", 73}};
 constexpr F kScrollPane[] = {{"$ip$", kValue, "", 42}, {"$tbg$", kValue, "15793407", 64},
     {"$ww$", kFlag, "1", 64}, {"$cr$", kFlag, "1", 64}, {"$it$", kFlag, "0", 64}, {"$mp$", kFlag, "0", 64},
-    {"$bt$", kFlag, "1", 64}, {"$ah$", kValue, "1", 64}, {"$pc$", kValue, "6299648", 64}};
+    {"$bt$", kFlag, "1", 64}, {"$ah$", kValue, "1", 64}, {"$pc$", kValue, "8288", 64}};
 constexpr F kSlideShow[] = {{"$na$", kFlag, "1"}, {"$l$", kFlag, "0", 77}, {"$it$", kFlag, "0", 81},
     {"$ta$", kValue, "1", 81}, {"$ss$", kValue, "0", 81}, {"$dc$", kValue, "14673905", 98},
     {"$cb$", kValue, "14147561", 98}, {"$bc$", kValue, "16579836", 98}, {"$c1$", kValue, "8624571", 98},

@@ -235,7 +235,11 @@ void CShapeScrollPane::BuildAS2ClipEventScript(std::string& out, int width, int 
             typed += ch;
         }
         const int kind = Number(value("$ct$"));
-        std::string entry = std::to_string(kind) + ",\"" + Escaped(&typed) + "\"";
+        // A string literal cannot hold a line break as it is.
+        std::string quoted;
+        for (const char ch : Escaped(&typed))
+            quoted += ch == '\r' ? std::string("\\r") : ch == '\n' ? std::string("\\n") : std::string(1, ch);
+        std::string entry = std::to_string(kind) + ",\"" + quoted + "\"";
         if (Number(value("$bt$")) != 0) {
             entry += "," + std::to_string(Number(value("$nt$"))) + ","
                 + std::to_string(static_cast<int>(std::strtod(value("$du$").c_str(), nullptr)));
@@ -397,6 +401,46 @@ std::string Duotone(const CShapeComponent& c)
 }
 
 }  // namespace
+
+void CShapeScrollPane::GetAS3InitScript(std::string& out, int width, int height, const std::string& skin) const
+{
+    const ScriptValues v(*this);
+    const auto kindColor = [&](const char* tag) {
+        std::string color;
+        GetColorScriptValue(static_cast<uint32_t>(std::strtoul(KindValue(tag).c_str(), nullptr, 10)), color);
+        return color;
+    };
+    out += "var c:Array = [" + v.Colors({"$stk$", "$sbk$", "$fak$", "$ark$", "$bgk$"}) + "," + kindColor("$tbg$") +
+           "," + kindColor("$pc$") + "];\r\n";
+    out += As3Style(v);
+    AddSkin(out, skin);
+    out += SizeLine(width, height);
+    const int bold = Number(ComponentValue("$w$")) == 700 ? 1 : 0;
+    out += "defaultTextFormat = new TextFormat('" + SingleQuoted(ComponentValue("$fan$")) + "'," + v.Int("$z$") + "," +
+           v.Color("$tck$") + "," + std::to_string(bold) + "," + v.KindInt("$it$") + ");\r\n";
+    out += "backgroundColor = " + v.Color("$bgk$") + ";\r\n";
+    if (m_ContentPages.empty())
+        return;
+    // The class shows one page: the first.
+    const CContentPage& page = *m_ContentPages.front();
+    const bool ignoreCR = Number(KindValue("$cr$")) != 0;
+    std::string text;
+    for (const char ch : page.GetText()) {
+        if (ch == '\n' && !ignoreCR)
+            text += "\\r";
+        if (ch == '\n') {
+            // A string literal cannot hold a line break as it is.
+            text += "\\n";
+            continue;
+        }
+        if (ch == '\r')
+            continue;
+        if (ch == '\\' || ch == '"' || ch == '\'')
+            text += '\\';
+        text += ch;
+    }
+    out += "setContent2(" + std::to_string(page.GetKind()) + ",'" + text + "');\r\n";
+}
 
 void CShapeDateChooser::GetAS3InitScript(std::string& out, int, int, const std::string& skin) const
 {

@@ -319,6 +319,8 @@ public:
     void DiscardPages() override;
     // The single file of the plain form becomes the first page.
     void AfterAttachAS2() override;
+    // The class's set-up: its look, its size, then its first page only.
+    void GetAS3InitScript(std::string& out, int width, int height, const std::string& skin) const override;
     // The colour of the page numbers of a multipage pane ("$pc$").
     uint32_t GetPageNumberColor() const { return static_cast<uint32_t>(std::strtoul(KindValue("$pc$").c_str(), nullptr, 10)); }
     void SetPageNumberColor(uint32_t colour) { SetKindValue("$pc$", std::to_string(colour)); }
@@ -422,6 +424,16 @@ public:
     std::string GetPlayerSkin() const { return KindValue("$st$"); }
     void SetPlayerSkin(const std::string& name) { SetKindValue("$st$", name); }
     void GetMediaPlayerString(std::string& out) const override { out = GetPlayerSkin(); }
+    // The clip's set-up for one placed instance of that size: its look and
+    // skin, then the playlist and the play settings.
+    void BuildAS2ClipEventScript(std::string& out, int width, int height) const override;
+    // The class's set-up: its look and play settings, then the playlist as
+    // XML, without the items the player cannot play.
+    void GetAS3InitScript(std::string& out, int width, int height, const std::string& skin) const override;
+    // The path of a media file as the set-up scripts name it: relative to
+    // the document, else to the alternate media folder, as the document
+    // stores it (backslashes, not escaped).
+    std::string MediaScriptPath(const std::string& stored) const;
 
     std::vector<std::unique_ptr<CPlayerItem>> m_Items;
 

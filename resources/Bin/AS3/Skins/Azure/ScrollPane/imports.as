@@ -1,0 +1,1 @@
+import flash.text.TextFormat;

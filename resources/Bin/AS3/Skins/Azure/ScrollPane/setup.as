@@ -1,0 +1,1 @@
+applyColors(c, s);
