@@ -54,6 +54,15 @@ protected:
         EXPECT_TRUE(frame.OpenDocumentFile(
             (std::filesystem::path(PELLWICK_SOURCE_DIR) / "tests/data/window/steps.zev").string()));
     }
+    // A file of the program's resources, copied into the scratch program
+    // folder at the same place.
+    void CopyProgramFile(const std::string& relative)
+    {
+        const std::filesystem::path to = scratch.Path() / relative;
+        std::filesystem::create_directories(to.parent_path());
+        std::filesystem::copy_file(std::filesystem::path(PELLWICK_SOURCE_DIR) / "resources" / relative, to,
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
     void SetNumber(const char* name, uint32_t value) { registry.WriteDWord(kSettingsKey, name, value); }
     void SetText(const char* name, const char* value) { registry.WriteString(kSettingsKey, name, value); }
     void SetList(const char* name, const std::vector<std::string>& values)

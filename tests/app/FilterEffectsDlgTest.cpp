@@ -24,6 +24,7 @@ protected:
     {
         SetNumber("bDontAskGuideWizard", 1);
         SetNumber("nSkillLevel", 33096);
+        CopyProgramFile("Bin/convolution_matrices.txt");
         OpenStepsInMainFrame(doc, frame);
         shape = doc.CurrentMovie().GetKeyFrame(0)->CurrentShapes().front()->GetShape();
         shape->DeleteFilterEffectsV8();
@@ -184,6 +185,35 @@ TEST_F(FilterEffectsDlgTest, AnEditedRowIsReadBackIntoTheFilter)
                  [&](HWND d) { Command(d, IDOK); }});
     ASSERT_EQ(shape->GetFilterEffectV8Count(), 1);
     EXPECT_EQ(static_cast<CBlurFilter*>(shape->GetFilterEffectV8At(0))->m_nBlurX, 17);
+}
+
+// The program's kernels reach the convolution filter's choice on the first
+// opening; the buttons show their pictures and the list takes the list font.
+TEST_F(FilterEffectsDlgTest, TheConvolutionFilterOffersTheProgramsKernels)
+{
+    ASSERT_EQ(app.GetConvolutionMatrixCount(), 0) << "nothing is read before a filter dialog opens";
+    CFilterEffectsDlg dialog(*shape, &frame, &frame, &doc, 0, &frame);
+    Run(dialog, {[&](HWND d) {
+                     for (const int id : {IDC_FILTER_HELP, IDC_FILTER_ADD, IDC_FILTER_DELETE, IDC_FILTER_UP, IDC_FILTER_DOWN})
+                         EXPECT_NE(SendMessage(GetDlgItem(d, id), BM_GETIMAGE, 0, 0), 0) << "picture on " << id;
+                     EXPECT_EQ(reinterpret_cast<HFONT>(SendMessage(GetDlgItem(d, IDC_FILTER_LIST), WM_GETFONT, 0, 0)),
+                               dialog.m_listFont.GetSafeHandle());
+                     Command(d, 6110);  // "Convolution" from the add pop-up
+                 },
+                 [&](HWND d) {
+                     std::vector<std::string> kernels;
+                     for (int row = 0; row < dialog.m_paramList.GetItemCount(); ++row) {
+                         const properties::CPropertyItem* item = dialog.m_paramList.GetItem(row);
+                         for (int i = 0; i < item->GetChoiceCount(); ++i) {
+                             std::string text;
+                             item->GetChoiceText(i, text);
+                             kernels.push_back(text);
+                         }
+                     }
+                     EXPECT_EQ(kernels, (std::vector<std::string>{"Identity", "Sharpen", "Blur", "Emboss", "Edges"}));
+                     Command(d, IDCANCEL);
+                 }});
+    EXPECT_TRUE(messages.shown.empty()) << messages.shown.front().text;
 }
 
 TEST(ColorParameterText, TravelsAsOpaqueArgbDecimal)

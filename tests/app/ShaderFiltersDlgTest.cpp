@@ -26,6 +26,7 @@ protected:
     {
         SetNumber("bDontAskGuideWizard", 1);
         SetNumber("nSkillLevel", 33096);
+        CopyProgramFile("Bin/convolution_matrices.txt");
         OpenStepsInMainFrame(doc, frame);
         shape = doc.CurrentMovie().GetKeyFrame(0)->CurrentShapes().front()->GetShape();
         shape->DeleteFilterEffectsV10();

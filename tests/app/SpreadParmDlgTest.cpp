@@ -117,7 +117,10 @@ TEST_F(SpreadParmDlgTest, OkReturnsTheDraggedPointsAndCancelTheOldSchedule)
 {
     {
         CSpreadParmDlg dialog(false, kDefault);
-        driver.ExpectDialog(IDD_SPREAD_PARM, [](HWND d) { SendMessage(d, WM_COMMAND, IDOK, 0); });
+        driver.ExpectDialog(IDD_SPREAD_PARM, [](HWND d) {
+            EXPECT_NE(SendMessage(GetDlgItem(d, IDC_SPREAD_HELP), BM_GETIMAGE, 0, 0), 0) << "help picture";
+            SendMessage(d, WM_COMMAND, IDOK, 0);
+        });
         EXPECT_EQ(dialog.DoModal(), IDOK);
         EXPECT_EQ(dialog.m_strSchedule, kDefault) << "OK without a change gives the same text";
     }

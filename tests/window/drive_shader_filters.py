@@ -7,11 +7,13 @@ document to ActionScript 3 for player 10 and opens "Flash 10 Filter
 Effects" on the clip with an empty list and the movie playing in its web
 view. "add" offers the eleven kinds; Desaturation is added with its
 strength row. OK keeps it: the saved
-document holds the filter. The export then stops, naming the filter class
-the program's class folder lacks.
+document holds the filter. The export then writes a movie for player 10
+with the script block that gives the clip its filter, which swf-parser
+reads.
 
 Usage: drive_shader_filters.py PELLWICK XVFB_DIR WORK_DIR FIXTURE SWF_CHECK
 """
+import json
 import os
 import re
 import shutil
@@ -106,9 +108,14 @@ close_without_saving(program, window)
 movie = os.path.join(WORK, "shaders.swf")
 run = subprocess.run([PELLWICK, "export", document, "--swf", "-o", movie], env=ENV, capture_output=True, text=True,
                      timeout=120)
-# The program's class folder holds no shader filter classes: the export
-# names the one it lacks and writes no movie.
-check(run.returncode != 0 and "zq.filters.DesaturationFilter" in run.stdout + run.stderr,
-      f"the export stops naming the missing filter class ({(run.stdout + run.stderr)[-300:]})")
-check(not os.path.exists(movie), "no movie is written")
+# The program's class folder holds the filter classes: the movie is written
+# for player 10 with the script block that builds the clip's filter.
+check(run.returncode == 0 and os.path.exists(movie), f"the export writes the movie ({(run.stdout + run.stderr)[-300:]})")
+if os.path.exists(movie):
+    parsed = subprocess.run(["node", SWF_CHECK, movie], capture_output=True, text=True, timeout=120)
+    check(parsed.returncode == 0, f"swf-parser reads the movie ({parsed.stderr[-300:]})")
+    if parsed.returncode == 0:
+        swf = json.loads(parsed.stdout)
+        check(swf.get("header", {}).get("swfVersion") == 10, "the movie is for player 10")
+        check(any(t.get("type") == "DoAbc" for t in swf.get("tags", [])), "the movie carries its script block")
 finish()

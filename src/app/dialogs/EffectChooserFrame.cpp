@@ -24,6 +24,7 @@
 #include "publish/SwfPreviewPage.h"
 #include "publish/SwfPublishing.h"
 #include "resource.h"
+#include "ui/ButtonGlyphs.h"
 #include "ui/UiHost.h"
 
 namespace fs = std::filesystem;
@@ -108,6 +109,7 @@ CEffectChooserFrame::CEffectChooserFrame(platform::UINT templateId, CShapeParent
 bool CEffectChooserFrame::OnInitDialog()
 {
     CResizingDialog::OnInitDialog();
+    ui::PutGlyphOnButton(platform::GetDlgItem(m_hWnd, kHelp), ui::Glyph::Help);
     if (m_toolTip.Create(this)) {
         m_toolTip.AddTool(GetDlgItem(kHelp), platform::LoadString(IDS_IMPORT_SWF_HELP));
         m_toolTip.Activate(true);

@@ -1,6 +1,7 @@
 #include "app/dialogs/EffectListChooser.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "document/ZevDoc.h"
 #include "effectdialogs.h"
@@ -10,6 +11,8 @@
 #include "platform/ui/Backend.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Window.h"
+#include "ui/ButtonGlyphs.h"
+#include "ui/UiHost.h"
 
 CEffectListChooser::CEffectListChooser(platform::UINT templateId, CShapeParent& shape, CEditingHost* host,
                                        ui::CWnd* mainWnd, CZevDoc* doc, int previewAll, int helpPage,
@@ -53,6 +56,12 @@ bool CEffectListChooser::OnInitDialog()
 {
     CEffectChooserFrame::OnInitDialog();
     CreateGrid();
+    for (const auto& [id, glyph] : {std::pair{kAdd, ui::Glyph::Add}, std::pair{kDelete, ui::Glyph::Delete},
+                                    std::pair{kUp, ui::Glyph::Up}, std::pair{kDown, ui::Glyph::Down}})
+        ui::PutGlyphOnButton(platform::GetDlgItem(m_hWnd, static_cast<int>(id)), glyph);
+    if (ui::CreateListFont(m_listFont))
+        platform::SendMessage(platform::GetDlgItem(m_hWnd, kListId), platform::WM_SETFONT,
+                              reinterpret_cast<platform::WPARAM>(m_listFont.GetSafeHandle()), 1);
     if (m_toolTip.GetTipWindow()) {
         m_toolTip.AddTool(GetDlgItem(kAdd), platform::LoadString(IDS_ADD_ACTION_TIP));
         m_toolTip.AddTool(GetDlgItem(kDelete), platform::LoadString(IDS_DELETE_ACTION_TIP));

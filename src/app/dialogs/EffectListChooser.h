@@ -35,6 +35,7 @@ public:
 
     std::vector<std::unique_ptr<CEffect>> m_workingEffects;
     std::vector<std::unique_ptr<CEffect>> m_savedEffects;
+    ui::CFont m_listFont;
 
 protected:
     bool OnInitDialog() override;

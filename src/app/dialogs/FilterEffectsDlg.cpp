@@ -2,6 +2,7 @@
 
 #include "app/dialogs/SpreadParmDlg.h"
 
+#include "app/ZevApp.h"
 #include "document/ZevDoc.h"
 #include "effectdialogs.h"
 #include "effects/FilterEffects.h"
@@ -53,9 +54,17 @@ void CFilterEffectsDlg::DeleteShapeEffects() { m_pShape->DeleteFilterEffectsV8()
 
 void CFilterEffectsDlg::AddShapeEffect(CEffect* effect) { m_pShape->AddFilterEffectV8(effect); }
 
+void LoadConvolutionPresets()
+{
+    // The table is read once per run; the convolution kinds offer its kernels.
+    if (CZevApp* app = GetZevApp())
+        app->LoadConvolutionMatrices();
+}
+
 bool CFilterEffectsDlg::OnInitDialog()
 {
     m_paramList.SetOwnerDialog(this);
+    LoadConvolutionPresets();
     return CEffectListChooser::OnInitDialog();
 }
 

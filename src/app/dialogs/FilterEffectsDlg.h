@@ -47,3 +47,6 @@ protected:
 private:
     void OnEditScheduleParameter();
 };
+
+// The convolution presets read in for the filter choosers (once per run).
+void LoadConvolutionPresets();

@@ -1,5 +1,7 @@
 #include "app/dialogs/FilterEffectsV10Dlg.h"
 
+#include "app/dialogs/FilterEffectsDlg.h"
+
 #include "effectdialogs.h"
 #include "effects/ShaderFilters.h"
 #include "model/shape/ShapeParent.h"
@@ -42,6 +44,7 @@ void CFilterEffectsV10Dlg::AddShapeEffect(CEffect* effect) { m_pShape->AddFilter
 bool CFilterEffectsV10Dlg::OnInitDialog()
 {
     m_paramList.AttachDialog(this);
+    LoadConvolutionPresets();
     const bool result = CEffectListChooser::OnInitDialog();
     SetWindowText(platform::LoadString(IDS_FILTER_V10_TITLE));
     return result;

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "app/ZevApp.h"
 #include "document/ZevDoc.h"
 #include "easing.h"
 #include "effectdialogs.h"
@@ -281,7 +282,10 @@ bool CMotionScriptDlg::OnInitDialog()
         FillPerCharacterList();
     m_nPrevSel = m_nCurSel;
     FillParameterList();
-    SetDlgItemText(kTutorial, "Tutorial");
+    m_tutorialLink.SubclassDlgItem(kTutorial, this);
+    m_tutorialLink.SetLinkText("Tutorial");
+    if (const CZevApp* app = GetZevApp())
+        m_tutorialLink.SetLinkUrl(app->m_ProductSite + "nested-effects.html");
     WriteBlankPreviewPage();
     PostMessage(platform::WM_COMMAND, ID_BUILD_PREVIEW, 0);
     return true;
@@ -534,8 +538,6 @@ void CMotionScriptDlg::OnPreviewAll()
     CEffectChooserFrame::OnPreviewAll();
     m_bSavedPreviewAll = m_bPreviewAll;
 }
-
-void CMotionScriptDlg::OnTutorial() {}
 
 void CMotionScriptDlg::OnBuildPreview()
 {

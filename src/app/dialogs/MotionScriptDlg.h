@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/dialogs/EffectChooserFrame.h"
+#include "ui/dialogs/HyperlinkStatic.h"
 
 class CEffect;
 class CMotionScriptAS3Parameters;
@@ -57,6 +58,7 @@ public:
     bool m_bUserScriptExists[5] = {};
     std::vector<std::unique_ptr<CEffect>> m_savedEffects;
     CMotionScriptParmList m_paramList;
+    CHyperlinkStatic m_tutorialLink;
 
 protected:
     bool OnInitDialog() override;
@@ -83,7 +85,6 @@ protected:
     void OnEffectSelChange();
     void OnScriptKindChange();
     void OnPreviewAll() override;
-    void OnTutorial();
 
 private:
     // The object's motion scripts replaced by copies of the saved ones.

@@ -9,6 +9,7 @@
 #include "platform/ui/Backend.h"
 #include "platform/ui/Window.h"
 #include "resource.h"
+#include "ui/ButtonGlyphs.h"
 #include "ui/UiHost.h"
 
 namespace {
@@ -246,6 +247,7 @@ bool CSpreadParmDlg::OnInitDialog()
     ui::CDialog::OnInitDialog();
     m_canvas.SubclassDlgItem(IDC_SPREAD_CANVAS, this);
     m_canvas.m_bSigned = m_bSigned;
+    ui::PutGlyphOnButton(platform::GetDlgItem(m_hWnd, IDC_SPREAD_HELP), ui::Glyph::Help);
     if (m_toolTip.Create(this)) {
         m_toolTip.AddTool(GetDlgItem(IDC_SPREAD_HELP), platform::LoadString(IDS_IMPORT_SWF_HELP));
         m_toolTip.Activate(true);

@@ -6,6 +6,10 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -14,6 +18,7 @@
 #include "../../support/ClientMissing.h"
 #include "app/dialogs/ThreeDEffectDlgs.h"
 #include "editing/tools/TextTools.h"
+#include "effects/ThreeDCatalogue.h"
 #include "effects/ThreeDEffects.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
@@ -30,6 +35,12 @@ using platform::DialogDriver;
 using platform::HWND;
 
 using ThreeDEffectClientTest = AppTest;
+
+std::string FileBytes(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 struct Box {
     int left = 1 << 20, top = 1 << 20, right = -1, bottom = -1;
@@ -158,6 +169,91 @@ TEST_F(ThreeDEffectClientTest, ATextsLettersAreExtrudedAndTurnInThePlayer)
     const Box letters = ColourBox(rest, [](int r, int g, int b) { return r > 120 && g < 50 && b < 50; });
     EXPECT_GT(letters.bottom - letters.top, 30) << "the letters' height";
     EXPECT_GT(letters.right - letters.left, letters.bottom - letters.top) << "two letters side by side";
+    app.SetMainFrame(nullptr);
+}
+
+// Every named kind on a text of its own, saved (and saved again unchanged
+// after an open) and exported by the program:
+// the SWF parser finds a clip per kind with its number of frames, whose
+// frame shapes differ, and Ruffle plays the movie without an
+// error, the letters moving between two pictures.
+TEST_F(ThreeDEffectClientTest, EveryKindExportsItsTurningFramesAndPlays)
+{
+    if (const std::string missing = clients::MissingClients(); !missing.empty())
+        PELLWICK_CLIENT_MISSING(missing);
+    SetNumber("bDontAskGuideWizard", 1);
+    const fs::path folder = clients::ClientOutput("app", "three-d-kinds");
+    fs::create_directories(folder);
+    CZevDoc doc;
+    CMainFrame frame{app};
+    OpenStepsInMainFrame(doc, frame);
+    ASSERT_NE(frame.GetTools(), nullptr);
+    tools::CWizardText tool(*frame.GetTools());
+    const std::vector<C3dKindInfo>& kinds = effects::Named3dKinds();
+    std::vector<int> frames;
+    for (size_t i = 0; i < kinds.size(); ++i) {
+        ShapeByFrame* record = tool.CreateTextShape("Ab", 24, 700, 0, "DejaVu Sans", 0, 0, 0);
+        ASSERT_NE(record, nullptr);
+        doc.CurrentMovie().AddToFramesFrom(doc.CurrentMovie().GetKeyFrame(0), record);
+        C3dEffect* effect = effects::Create3dEffectForKind(kinds[i].kindId);
+        ASSERT_NE(effect, nullptr) << kinds[i].name;
+        frames.push_back(effect->GetFrameCount());
+        record->GetShape()->Add3dEffect(effect);
+    }
+    const fs::path saved = folder / "kinds.zev", swf = folder / "kinds.swf";
+    ASSERT_EQ(doc.OnSaveDocument(saved), 1);
+    {
+        // Opened and saved again, the document keeps every kind byte for byte.
+        CZevDoc reopened;
+        ASSERT_EQ(reopened.OnOpenDocument(saved.string()), 1);
+        const fs::path again = folder / "kinds-again.zev";
+        ASSERT_EQ(reopened.OnSaveDocument(again), 1);
+        EXPECT_TRUE(FileBytes(saved) == FileBytes(again)) << "the second save differs";
+    }
+    const clients::ProcessResult run =
+        clients::RunProcess({PELLWICK_PROGRAM, "export", saved.string(), "--swf", "-o", swf.string()}, 300);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const clients::ParseResult parsed = clients::ParseSwf(swf);
+    ASSERT_TRUE(parsed.ok) << parsed.error;
+
+    std::map<int, const nlohmann::json*> shapes;
+    std::vector<const nlohmann::json*> sprites;
+    for (const auto& tag : parsed.movie["tags"]) {
+        if (tag.value("type", "") == "DefineShape")
+            shapes[tag.value("id", -1)] = &tag;
+        else if (tag.value("type", "") == "DefineSprite")
+            sprites.push_back(&tag);
+    }
+    // The clips come in the order the texts stand in the frame.
+    ASSERT_EQ(sprites.size(), kinds.size());
+    for (size_t i = 0; i < kinds.size(); ++i) {
+        SCOPED_TRACE(kinds[i].name);
+        const nlohmann::json& sprite = *sprites[i];
+        EXPECT_EQ(sprite["frameCount"], frames[i]);
+        std::vector<int> placed;
+        for (const auto& tag : sprite["tags"])
+            if (tag.contains("characterId"))
+                placed.push_back(tag["characterId"]);
+        std::set<std::string> drawings;
+        for (const int id : placed)
+            if (shapes.count(id))
+                drawings.insert((*shapes[id])["shape"].dump());
+        // Some kinds come back to where they started: a frame between differs.
+        EXPECT_GE(drawings.size(), 2u) << "the frames draw the letters differently (" << placed.size() << " placed)";
+    }
+
+    clients::BatchMovie played;
+    played.swf = swf;
+    played.options.milliseconds = 300;
+    played.options.screenshot = folder / "kinds-early.png";
+    played.options.laterShots = {{1500, folder / "kinds-later.png"}};
+    const std::vector<clients::RuffleResult> results = clients::RunRuffleBatch({played});
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_TRUE(results[0].ok) << results[0].report;
+    render::Image early, later;
+    ASSERT_EQ(render::ReadImageFile(played.options.screenshot.string(), early), render::kImageOk);
+    ASSERT_EQ(render::ReadImageFile(played.options.laterShots[0].second.string(), later), render::kImageOk);
+    EXPECT_NE(early.pixels, later.pixels) << "the letters move between the two moments";
     app.SetMainFrame(nullptr);
 }
 
