@@ -869,6 +869,8 @@ public:
     int ScanVideos(CZevMovie* movie);
     // A slide show or media player on the ActionScript 3 component clip.
     int ScanAS3MediaComponents(CZevMovie* movie);
+    // A version 8 media player is placed.
+    int ScanAS2MediaPlayers(CZevMovie* movie);
     int ScanLibraryComponentClips();
     // A library clip "VC8_SlideShow" (by linkage or class) in use.
     int ScanLibrarySlideShows();

@@ -380,6 +380,11 @@ int CZevDoc::ScanAS3MediaComponents(CZevMovie* movie)
     return ScanDefinitions(movie, [](const CShapeParent& p) { return p.IsComponentAS3() && p.HasPlayerControls(); });
 }
 
+int CZevDoc::ScanAS2MediaPlayers(CZevMovie* movie)
+{
+    return ScanDefinitions(movie, [](const CShapeParent& p) { return p.IsComponentAS2() && p.IsMediaPlayer(); });
+}
+
 int CZevDoc::ScanLibrarySlideShows()
 {
     for (int i = 0; i < GetLibMovieClipCount(); ++i) {

@@ -101,6 +101,11 @@ SwfStatus WriteMediaPlayerPreviewMedia(CSwfMovieWriter& body, CExportSwf& writer
                 return written;
         }
     }
+    return WriteVideoHolderClip(body, doc, nextId);
+}
+
+SwfStatus WriteVideoHolderClip(CSwfMovieWriter& body, CZevDoc& doc, int& nextId)
+{
     CPreviewSpriteSink sink(body, nextId);
     if (!doc.WriteVideoHolder(0, 0, 0, 0, sink))
         return sink.Status() ? SwfStatus::Failure({}) : sink.Status();

@@ -20,3 +20,7 @@ void WriteMediaPlayerExports(CExportSwf& writer, CZevDoc& doc);
 // naming the file when a skin image file is missing; a picture that cannot
 // be read stops the writing with a failure without a text.
 SwfStatus WriteMediaPlayerPreviewMedia(CSwfMovieWriter& body, CExportSwf& writer, CZevDoc& doc, int& nextId);
+
+// The video holder clip the media player attaches to show a video (its id
+// in the document's m_VideoHolderId).
+SwfStatus WriteVideoHolderClip(CSwfMovieWriter& body, CZevDoc& doc, int& nextId);

@@ -405,7 +405,17 @@ SwfExportResult ExportSwfMovie(CZevDoc& doc, const std::string& destination, con
             if (!written)
                 return fail("the media player's skins could not be written", written);
         } else {
+            // The version 8 components include the clip a media player
+            // shows its videos in; a placed version 8 player needs it
+            // whether or not they were included by name.
+            doc.m_VideoHolderId = 0;
+            if (doc.m_IncludeComponents8 || doc.ScanAS2MediaPlayers(main))
+                if (SwfStatus written = WriteVideoHolderClip(body, doc, nextId); !written) {
+                    doc.m_VideoHolderId = 0;
+                    return fail("the media player's video clip could not be written", written);
+                }
             WriteExportAssets(writer, doc, {});
+            doc.m_VideoHolderId = 0;
         }
     }
     if (tested) {

@@ -192,6 +192,40 @@ TEST_F(MediaPlayerClient, TheActionScript2ClipsPlayTheirMedia)
     ExpectPictures(shot);
 }
 
+// The version 8 player shows a video in the clip the movie carries for it:
+// the player finds the clip and puts the video's screen in it.
+TEST_F(MediaPlayerClient, TheActionScript2PlayerHasItsVideoClip)
+{
+    m_Doc.m_SwfVersion = 8;
+    fs::copy_file(fs::path(PELLWICK_SOURCE_DIR) / "tests" / "data" / "publish" / "player" / "blue.flv",
+                  m_Site / "blue.flv");
+    m_Doc.GetKeyFrame(0)->AddAction(new CActionScripting(
+        "var shown = setInterval(function() {\n"
+        "    clearInterval(shown);\n"
+        "    trace(\"video \" + (player.screenVideo != undefined));\n"
+        "}, 1500);\nstop();"));
+    auto* player = new CShapeMediaPlayer("player");
+    player->m_Visible = 1;
+    player->SetComponentVersion(1);
+    auto item = std::make_unique<CPlayerItem>();
+    item->SetLabel("blue");
+    item->SetFile("blue.flv");
+    player->AddPlayerItem(std::move(item));
+    Main().AddShapeParent(player);
+    auto* record = new CMediaPlayerByFrame;
+    record->SetShape(player);
+    record->m_X = 304 - 340 / 2 + 10;
+    record->m_Y = 203 - static_cast<float>(m_Doc.m_MovieHeight) / 2 + 10;
+    record->m_Width = 200;
+    record->m_Height = 150;
+    m_Doc.GetKeyFrame(0)->AddShape(record);
+    const fs::path shot = clients::ClientOutput("publish", "media-player-video-as2.png");
+    const nlohmann::json report = SaveExportAndPlay("video2", shot);
+    EXPECT_TRUE(report.value("ok", false)) << report.dump();
+    EXPECT_EQ(report.value("traces", std::vector<std::string>{}), std::vector<std::string>{"video true"})
+        << report.dump();
+}
+
 TEST_F(MediaPlayerClient, TheActionScript3ClassesPlayTheirMedia)
 {
     m_Doc.m_SwfVersion = 10;
