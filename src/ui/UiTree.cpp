@@ -152,6 +152,7 @@ json Describe(HWND hwnd, const std::map<HWND, std::string>& tips, HWND focus, bo
         json page{{"url", WebViewGetUrl(hwnd)},
                   {"title", WebViewGetTitle(hwnd)},
                   {"loading", WebViewIsLoading(hwnd)},
+                  {"loads", WebViewLoadsFinished(hwnd)},
                   {"contentSize", {content.cx, content.cy}}};
         if (!WebViewHasPage(hwnd))
             page["message"] = GetWebViewPicture(hwnd).message;

@@ -7,16 +7,19 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 #include "app/dialogs/MotionScriptDlg.h"
 #include "effectdialogs.h"
 #include "effects/LibrarySets.h"
 #include "effects/bychar/ByCharKinds.h"
+#include "model/effect/Parameter.h"
 #include "model/effect/SimpleTransforms.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeByFrame.h"
 #include "model/shape/ShapeParent.h"
+#include "model/shape/sprite/ShapeSprite.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DialogDriver.h"
 
@@ -172,6 +175,40 @@ TEST_F(MotionScriptDlgTest, AChoiceGoesOnTheObjectAtOnceCancelGivesBackTheOldAnd
                      [&](HWND d) { ClickButton(GetDlgItem(d, IDOK)); }});
     }
     EXPECT_TRUE(Scripts().empty());
+}
+
+// A clip with parameters of its own opens on the grid's first row; a
+// shape without them leaves the grid unselected.
+TEST_F(MotionScriptDlgTest, AClipWithParametersOpensOnTheGridsFirstRow)
+{
+    shape->AddMotionScriptEffect(new CBounceAS);
+    int plain = 0;
+    {
+        auto dialog = Dialog();
+        Run(dialog, {[&](HWND d) {
+            plain = dialog.m_paramList.GetCurRow();
+            ClickButton(GetDlgItem(d, IDCANCEL));
+        }});
+    }
+    EXPECT_EQ(plain, -1);
+
+    CShapeSprite clip("clip");
+    auto parameter = std::make_unique<CParameter>(*FindParameterLayout("$npm$"));
+    parameter->m_Record.Assign("$n$", "speed");
+    parameter->m_Record.Assign("$v$", "3");
+    clip.AddParameter(std::move(parameter));
+    clip.AddMotionScriptEffect(new CBounceAS);
+    int row = -1;
+    {
+        CMotionScriptDlg dialog(IDD_MOTION_SCRIPT, &clip, &frame, &frame, &doc, 0, false, &frame);
+        Run(dialog, {[&](HWND d) {
+            ASSERT_GT(dialog.m_paramList.GetItemCount(), 0);
+            row = dialog.m_paramList.GetCurRow();
+            ClickButton(GetDlgItem(d, IDCANCEL));
+        }});
+        clip.DeleteMotionScriptEffects();
+    }
+    EXPECT_EQ(row, 0);
 }
 
 TEST_F(MotionScriptDlgTest, AnObjectWithATransitionOrSpinRefusesEveryChoice)

@@ -34,7 +34,7 @@ with open(registry, "w") as f:
                              '"bDontAskSkillLevel"=dword:00000001\n"nSkillLevel"=dword:0000030b\n'))
 
 TITLE = "Motion Script Effects"
-KIND, LIST, GRID, BROWSER = 30035, 1698, 1645, 1024
+KIND, LIST, GRID, BROWSER, REPLAY = 30035, 1698, 1645, 1024, 1596
 BOUNCE_TAG = "$boms$"
 document = os.path.join(WORK, "scripted.zev")
 shutil.copy(FIXTURE, document)
@@ -134,6 +134,14 @@ if open_dialog(window):
         grid = wait_for(lambda t: (control(t, GRID) or {}).get("rows") or None, 10, "the grid shows Bounce's settings")
         check(bool(grid), f"the grid has rows ({[r['label'] for r in grid or []][:3]})")
         preview_moves("bounce")
+        # Replay loads the preview again, and it plays again.
+        before = ((control(read_tree(), BROWSER) or {}).get("page") or {}).get("loads", 0)
+        click_node(control(read_tree(), REPLAY))
+        settle()
+        again = wait_for(lambda t: preview_loaded(t) if (((control(t, BROWSER) or {}).get("page") or {}).get(
+            "loads", 0) > before) else None, 30, "Replay loads the preview again")
+        check(again is not None, f"Replay loads the preview again (after {before} loads)")
+        preview_moves("replayed")
     click_node(control(read_tree(), 1))
     check(window_gone(TITLE), "OK closes the chooser")
     check(save_by_keys(document), "Ctrl+S saves the motion script")

@@ -282,6 +282,9 @@ bool CMotionScriptDlg::OnInitDialog()
         FillPerCharacterList();
     m_nPrevSel = m_nCurSel;
     FillParameterList();
+    // A clip with parameters of its own opens on the grid's first row.
+    if (m_pShape && m_pShape->GetParameterCount() > 0 && m_paramList.GetItemCount() > 0)
+        m_paramList.SelectRow(0);
     m_tutorialLink.SubclassDlgItem(kTutorial, this);
     m_tutorialLink.SetLinkText("Tutorial");
     if (const CZevApp* app = GetZevApp())

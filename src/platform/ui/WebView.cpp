@@ -103,6 +103,7 @@ struct View : WebPageClient {
     std::string asked;  // the last address asked for
     std::string title;
     int loads = 0;      // navigations not yet finished
+    int finished = 0;   // loads finished since the view was made
     std::vector<std::uint32_t> pixels;
     int width = 0, height = 0;
     SIZE pageSize;  // the size the page was last given
@@ -118,6 +119,7 @@ struct View : WebPageClient {
     void LoadFinished(const std::string&) override {
         if (loads > 0)
             --loads;
+        ++finished;
         PostMessage(hwnd, EventMessage(), WVN_DOCUMENTCOMPLETE, 0);
     }
     void TitleChanged(const std::string& text) override {
@@ -339,6 +341,11 @@ std::string WebViewGetTitle(HWND view) {
 bool WebViewIsLoading(HWND view) {
     View* v = Of(view);
     return v && v->loads > 0;
+}
+
+int WebViewLoadsFinished(HWND view) {
+    View* v = Of(view);
+    return v ? v->finished : 0;
 }
 
 SIZE WebViewGetContentSize(HWND view) {

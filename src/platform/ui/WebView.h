@@ -35,6 +35,8 @@ std::string WebViewGetUrl(HWND view);
 std::string WebViewGetTitle(HWND view);
 // Loads started and not yet finished.
 bool WebViewIsLoading(HWND view);
+// Loads finished since the view was made (a reload counts too).
+int WebViewLoadsFinished(HWND view);
 // The page's own size in pixels once it has loaded (windows that size
 // themselves to their content), else 0 x 0.
 SIZE WebViewGetContentSize(HWND view);
