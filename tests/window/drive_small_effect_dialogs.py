@@ -13,7 +13,10 @@ Opened again, 1 typed, Cancel, saved: the bytes are the same.
 Translate fill: the rectangle's "Color/fill" row opens Shape Fill, whose
 "trans" button opens "Translate Fill"; 0.25 across, OK, OK, saved: the
 gradient's centre moved a quarter across. Again with 0.1 and Cancel: the
-saved bytes are the same. Last, the document read and written again by
+saved bytes are the same.
+3D: Effects > 3D... on the text, "Turn Around" chosen, OK, saved: the text
+carries the effect; opened again it shows it, "No effect" chosen, Cancel,
+saved: the bytes are the same. Last, the document read and written again by
 `pellwick save` is byte-identical.
 
 Usage: drive_small_effect_dialogs.py PELLWICK XVFB_DIR WORK_DIR FIXTURE MEDIA_DIR
@@ -29,17 +32,19 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from window_driver import *  # noqa: E402,F403
 
 PELLWICK, XVFB_DIR, WORK, FIXTURE, MEDIA = sys.argv[1:6]
-start(PELLWICK, XVFB_DIR, WORK)
+# The advice the 3D dialog shows at its first opening answered before.
+start(PELLWICK, XVFB_DIR, WORK, settings={"bDont3dHtml5Again": 1})
 document = os.path.join(WORK, "small-effects.zev")
 shutil.copy(FIXTURE, document)
 for folder in ("pics", "media"):
     shutil.copytree(os.path.join(MEDIA, folder), os.path.join(WORK, folder))
-# Middles of the shapes in the movie: the gradient rectangle and the slider.
-RECTANGLE, SLIDER = (510, 410), (96, 156)
+# Middles of the shapes in the movie: the gradient rectangle, the slider and a text.
+RECTANGLE, SLIDER, TEXT = (510, 410), (96, 156), (102, 428)
 FADE_SIZE, ZOOM_IN, EDIT_ZOOM_IN = "Fade and Size Transitions", 1704, 1710
 ZOOM, PERCENT = "Initial Zoom In", 1504
 SLIDER_DIALOG, MINIMUM, MAXIMUM, INITIAL = "Slider Settings", 1937, 1938, 1939
 SHIFT, SHIFT_X, SHIFT_BUTTON = "Translate Fill", 1732, 1725
+THREE_D, EFFECTS = "3D Effects", 1698
 OK, CANCEL = 1, 2
 
 
@@ -214,6 +219,37 @@ before = saved()
 shift_fill("0.1", CANCEL)
 check(save_by_keys(document), "Ctrl+S saves after Cancel")
 check(saved() == before, "Cancel left the fill as saved")
+
+
+def effect_rows():
+    return {r["label"]: r for r in (control(THREE_D, EFFECTS) or {}).get("rows", [])}
+
+
+def choose_3d(label, button):
+    select(TEXT)
+    menu_command("Effects", "3D...")
+    if not tree_window(THREE_D, 20, "Effects > 3D... opens its dialog"):
+        return None
+    rows = effect_rows()
+    chosen = next((name for name, r in rows.items() if r.get("selected")), None)
+    if check(label in rows, f"its list offers {label} ({list(rows)})"):
+        click_node(rows[label])
+        settle()
+        check(effect_rows()[label].get("selected"), f"a click chooses {label}")
+    click_node(control(THREE_D, button))
+    check(window_gone(THREE_D), "the 3D dialog closes")
+    return chosen
+
+
+# The HTML5 3D effect on the text: OK keeps it, Cancel leaves it.
+check(choose_3d("Turn Around", OK) == "No effect", "the plain text starts with No effect")
+check(save_by_keys(document), "Ctrl+S saves the 3D text")
+check(re.search(rb"\$3dh\$\r?\n\$id\$\r?\n[^\r\n]+\r?\n\$n\$\r?\nTurn Around\r?\n", saved()) is not None,
+      "the saved text carries its Turn Around effect")
+before = saved()
+check(choose_3d("No effect", CANCEL) == "Turn Around", "opened again it shows Turn Around")
+check(save_by_keys(document), "Ctrl+S saves after Cancel")
+check(saved() == before, "Cancel left the 3D effect as saved")
 close_without_saving(program, window)
 
 again = os.path.join(WORK, "again.zev")
