@@ -1,0 +1,259 @@
+#!/usr/bin/env python3
+"""The small value dialogs of the effects, on a real X server in the HTML5
+style a new user starts in, on a document of components and a rectangle with
+a linear gradient.
+
+Zoom: Effects > Fade/Size... on the rectangle, "Initial zoom in" asks in
+"Initial Zoom In"; "200" chosen, OK, saved: the
+rectangle zooms in from 200 percent. Its edit button asks again; "300"
+chosen, Cancel, saved: the bytes are the same.
+Slider settings: the slider's "Slider settings" row of the property window
+opens "Slider Settings"; 5, 50 and 20 typed, OK, saved: the slider has them.
+Opened again, 1 typed, Cancel, saved: the bytes are the same.
+Translate fill: the rectangle's "Color/fill" row opens Shape Fill, whose
+"trans" button opens "Translate Fill"; 0.25 across, OK, OK, saved: the
+gradient's centre moved a quarter across. Again with 0.1 and Cancel: the
+saved bytes are the same.
+3D: Effects > 3D... on the text, "Turn Around" chosen, OK, saved: the text
+carries the effect; opened again it shows it, "No effect" chosen, Cancel,
+saved: the bytes are the same. Last, the document read and written again by
+`pellwick save` is byte-identical.
+
+Usage: drive_small_effect_dialogs.py PELLWICK XVFB_DIR WORK_DIR FIXTURE MEDIA_DIR
+(MEDIA_DIR: the folder of the pictures and videos the components name)
+"""
+import os
+import re
+import shutil
+import subprocess
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from window_driver import *  # noqa: E402,F403
+
+PELLWICK, XVFB_DIR, WORK, FIXTURE, MEDIA = sys.argv[1:6]
+# The advice the 3D dialog shows at its first opening answered before.
+start(PELLWICK, XVFB_DIR, WORK, settings={"bDont3dHtml5Again": 1})
+document = os.path.join(WORK, "small-effects.zev")
+shutil.copy(FIXTURE, document)
+for folder in ("pics", "media"):
+    shutil.copytree(os.path.join(MEDIA, folder), os.path.join(WORK, folder))
+# Middles of the shapes in the movie: the gradient rectangle, the slider and a text.
+RECTANGLE, SLIDER, TEXT = (510, 410), (96, 156), (102, 428)
+FADE_SIZE, ZOOM_IN, EDIT_ZOOM_IN = "Fade and Size Transitions", 1704, 1710
+ZOOM, PERCENT = "Initial Zoom In", 1504
+SLIDER_DIALOG, MINIMUM, MAXIMUM, INITIAL = "Slider Settings", 1937, 1938, 1939
+SHIFT, SHIFT_X, SHIFT_BUTTON = "Translate Fill", 1732, 1725
+THREE_D, EFFECTS = "3D Effects", 1698
+OK, CANCEL = 1, 2
+
+
+def saved():
+    with open(document, "rb") as f:
+        return f.read()
+
+
+def zooms():
+    """The zoom percentages of the saved document's zoom-ins."""
+    return [int(n) for n in re.findall(rb"\$zi\$\r?\n(?:.*\r?\n){0,12}?\$zf\$\r?\n(\d+)", saved())]
+
+
+def slider_values():
+    """The maximum, minimum and start the saved slider "volume" carries."""
+    found = re.search(rb"\$sdr\$\r?\n\$hz\$\r?\n\d+\r?\n\$ma\$\r?\n(-?\d+)\r?\n\$mi\$\r?\n(-?\d+)\r?\n"
+                      rb"\$st\$\r?\n(-?\d+)\r?\n\$n\$\r?\nvolume\r?\n", saved())
+    return tuple(int(n) for n in found.groups()) if found else None
+
+
+def gradient_centre():
+    found = re.search(rb"\$gxt\$\r?\n(-?[\d.]+)\r?\n\$gyt\$\r?\n(-?[\d.]+)", saved())
+    return (float(found.group(1)), float(found.group(2))) if found else None
+
+
+def control(title, id):
+    shown = tree_window(title, 5)
+    return find_node(shown, id=id) if shown else None
+
+
+def select(point):
+    xdotool("mousemove", str(stage[0] + point[0]), str(stage[1] + point[1]), "click", "1")
+    settle()
+    xdotool("mousemove", "1279", "1023")
+    settle()
+
+
+def choose_percent(text):
+    """Opens the percentage list by a click and moves to the entry by the keys."""
+    combo = control(ZOOM, PERCENT)
+    click_node(combo)
+    settle()
+    xdotool("key", "Home")
+    settle()
+    for _ in range(30):
+        if (control(ZOOM, PERCENT) or {}).get("text") == text:
+            break
+        xdotool("key", "Down")
+        settle()
+    xdotool("key", "Return")
+    settle()
+    return (control(ZOOM, PERCENT) or {}).get("text") == text
+
+
+def type_into(title, id, text):
+    click_node(control(title, id))
+    xdotool("key", "ctrl+a", "BackSpace")
+    xdotool("type", text)
+    settle()
+
+
+def panel_rows(tree):
+    panel = find_node(tree, **{"class": "PellwickProperties", "visible": True})
+    lists = [n for n in find_nodes(panel, **{"class": "PellwickPropertyList"}) if n.get("visible")] if panel else []
+    return {r["label"].strip(): r for r in lists[0].get("rows", [])} if lists else {}
+
+
+def open_row(label, title):
+    """The property window's row by the mouse: its "..." button opens the dialog."""
+    row = wait_for(lambda t: panel_rows(t).get(label), 10, f"the property window shows {label}")
+    if not row:
+        return None
+    click_node(row)
+    settle()
+    panel = lambda t: find_node(t, **{"class": "PellwickProperties", "visible": True})
+    button = wait_for(lambda t: find_node(panel(t), **{"class": "Button", "text": "...", "visible": True}), 10,
+                      f"{label} shows its ... button")
+    if not button:
+        return None
+    click_node(button)
+    return tree_window(title, 15, f"{label} opens {title}")
+
+
+plain = render(document, 1, "plain")
+program, window = open_document(document)
+xdotool("mousemove", "1279", "1023")
+check(stage_shows(window, plain, "stage"), "the stage shows the document")
+stage = stage_position(os.path.join(WORK, "stage.png"), plain)
+if not check(stage is not None, "the movie frame is found on the stage"):
+    close_without_saving(program, window)
+    finish()
+
+# Zoom, from the effect's own edit in Fade/Size.
+select(RECTANGLE)
+menu_command("Effects", "Fade/Size...")
+if tree_window(FADE_SIZE, 20, "Effects > Fade/Size... opens its dialog"):
+    click_node(control(FADE_SIZE, ZOOM_IN))
+    if tree_window(ZOOM, 10, "Initial zoom in asks in Initial Zoom In"):
+        first = (control(ZOOM, PERCENT) or {}).get("text")
+        check(first in ("500", "5000"), f"it starts at the new zoom's percentage ({first})")
+        check(choose_percent("200"), "200 is chosen")
+        click_node(control(ZOOM, OK))
+        check(window_gone(ZOOM), "OK takes the zoom")
+    settle()
+    click_node(control(FADE_SIZE, OK))
+    check(window_gone(FADE_SIZE), "OK closes Fade/Size")
+check(save_by_keys(document), "Ctrl+S saves the zoom")
+check(zooms() == [200], f"the saved rectangle zooms in from 200 percent ({zooms()})")
+before = saved()
+select(RECTANGLE)
+menu_command("Effects", "Fade/Size...")
+if tree_window(FADE_SIZE, 20, "Fade/Size... opens again"):
+    click_node(control(FADE_SIZE, EDIT_ZOOM_IN))
+    if tree_window(ZOOM, 10, "the edit button asks again"):
+        check((control(ZOOM, PERCENT) or {}).get("text") == "200", "it shows the saved 200")
+        check(choose_percent("300"), "300 is chosen")
+        click_node(control(ZOOM, CANCEL))
+        check(window_gone(ZOOM), "Cancel closes the zoom dialog")
+    settle()
+    click_node(control(FADE_SIZE, OK))
+    check(window_gone(FADE_SIZE), "OK closes Fade/Size")
+check(save_by_keys(document), "Ctrl+S saves after Cancel")
+check(saved() == before, f"Cancel left the zoom as saved ({zooms()})")
+
+# Slider settings, from the slider's row of the property window.
+select(SLIDER)
+xdotool("key", "p")
+if open_row("Slider settings", SLIDER_DIALOG):
+    for id, value in ((MINIMUM, "5"), (MAXIMUM, "50"), (INITIAL, "20")):
+        type_into(SLIDER_DIALOG, id, value)
+    click_node(control(SLIDER_DIALOG, OK))
+    check(window_gone(SLIDER_DIALOG), "OK takes the slider's values")
+check(save_by_keys(document), "Ctrl+S saves the slider")
+values = slider_values()
+check(values == (50, 5, 20), f"the saved slider goes from 5 to 50, starting at 20 ({values})")
+before = saved()
+if open_row("Slider settings", SLIDER_DIALOG):
+    check((control(SLIDER_DIALOG, MAXIMUM) or {}).get("text") == "50", "it opens with the saved maximum")
+    type_into(SLIDER_DIALOG, MINIMUM, "1")
+    click_node(control(SLIDER_DIALOG, CANCEL))
+    check(window_gone(SLIDER_DIALOG), "Cancel closes Slider Settings")
+check(save_by_keys(document), "Ctrl+S saves after Cancel")
+check(saved() == before, "Cancel left the slider as saved")
+
+# Translate fill, from the fill dialog's "trans" button.
+select(RECTANGLE)
+centre = gradient_centre()
+
+
+def shift_fill(across, button):
+    if not open_row("Color/fill", "Shape Fill"):
+        return
+    trans = wait_for(lambda t: find_node(tree_window("Shape Fill", 5), id=SHIFT_BUTTON, visible=True, enabled=True),
+                     10, "Shape Fill offers its trans button")
+    if trans:
+        click_node(trans)
+        if tree_window(SHIFT, 10, "trans opens Translate Fill"):
+            type_into(SHIFT, SHIFT_X, across)
+            click_node(control(SHIFT, button))
+            check(window_gone(SHIFT), "Translate Fill closes")
+    settle()
+    click_node(control("Shape Fill", OK))
+    check(window_gone("Shape Fill"), "OK ends Shape Fill")
+
+
+shift_fill("0.25", OK)
+check(save_by_keys(document), "Ctrl+S saves the moved fill")
+moved = gradient_centre()
+check(centre and moved and abs(moved[0] - centre[0] - 0.25) < 1e-4 and moved[1] == centre[1],
+      f"the saved gradient moved a quarter across ({centre} -> {moved})")
+before = saved()
+shift_fill("0.1", CANCEL)
+check(save_by_keys(document), "Ctrl+S saves after Cancel")
+check(saved() == before, "Cancel left the fill as saved")
+
+
+def effect_rows():
+    return {r["label"]: r for r in (control(THREE_D, EFFECTS) or {}).get("rows", [])}
+
+
+def choose_3d(label, button):
+    select(TEXT)
+    menu_command("Effects", "3D...")
+    if not tree_window(THREE_D, 20, "Effects > 3D... opens its dialog"):
+        return None
+    rows = effect_rows()
+    chosen = next((name for name, r in rows.items() if r.get("selected")), None)
+    if check(label in rows, f"its list offers {label} ({list(rows)})"):
+        click_node(rows[label])
+        settle()
+        check(effect_rows()[label].get("selected"), f"a click chooses {label}")
+    click_node(control(THREE_D, button))
+    check(window_gone(THREE_D), "the 3D dialog closes")
+    return chosen
+
+
+# The HTML5 3D effect on the text: OK keeps it, Cancel leaves it.
+check(choose_3d("Turn Around", OK) == "No effect", "the plain text starts with No effect")
+check(save_by_keys(document), "Ctrl+S saves the 3D text")
+check(re.search(rb"\$3dh\$\r?\n\$id\$\r?\n[^\r\n]+\r?\n\$n\$\r?\nTurn Around\r?\n", saved()) is not None,
+      "the saved text carries its Turn Around effect")
+before = saved()
+check(choose_3d("No effect", CANCEL) == "Turn Around", "opened again it shows Turn Around")
+check(save_by_keys(document), "Ctrl+S saves after Cancel")
+check(saved() == before, "Cancel left the 3D effect as saved")
+close_without_saving(program, window)
+
+again = os.path.join(WORK, "again.zev")
+subprocess.run([PELLWICK, "save", document, "-o", again], env=ENV, check=True, timeout=60, capture_output=True)
+with open(again, "rb") as f:
+    check(f.read() == saved(), "the document read and written again is byte-identical")
+finish()
