@@ -319,7 +319,8 @@ TEST(ComponentStage, ThePaneTakesItsFlagAndColourThroughASelectedRecordAndDropsI
     record->ApplyBtFlag(0);
     record->ApplyPcColor(0x00ABCDEF);
     EXPECT_EQ(pane->KindValue("$bt$"), "1");
-    EXPECT_EQ(pane->GetPageNumberColor(), 6299648u) << "the default stays";
+    // The default page-number colour, 0x602000 as the scripts write it.
+    EXPECT_EQ(pane->GetPageNumberColor(), 0x002060u) << "the default stays";
     record->m_Selected = 1;
     record->ApplyBtFlag(0);
     record->ApplyPcColor(0x00ABCDEF);

@@ -46,24 +46,12 @@ def chosen_row(tree, title):
 
 
 def preview_moves(title, name):
-    """Two pictures of the preview a second apart differ (within a few tries)."""
     def loaded(tree):
         view = control(tree, title, BROWSER)
         page = (view or {}).get("page", {})
         return view if page.get("url", "").endswith("preview/~test.html") and \
             page.get("title") == "SWF preview playing" else None
-    view = wait_for(loaded, 60, f"the preview plays in the web view ({name})")
-    if view is None:
-        return
-    x, y, w, h = view["rect"]
-    first = crop(screenshot("root", f"{name}-1"), x, y, w, h)
-    second = first
-    for attempt in range(4):
-        time.sleep(1)
-        second = crop(screenshot("root", f"{name}-{attempt + 2}"), x, y, w, h)
-        if second != first:
-            break
-    check(first != second, f"two pictures of the preview a second apart differ ({name})")
+    return web_view_moves(loaded, name)
 
 
 def choose(title, label):

@@ -81,25 +81,11 @@ def preview_loaded(tree):
     return None
 
 
-def view_picture(view, name):
-    x, y, w, h = view["rect"]
-    return crop(screenshot("root", name), x, y, w, h)
-
-
 def preview_moves(name):
-    """Two pictures of the preview a second apart differ (within a few tries)."""
-    view = wait_for(preview_loaded, 60, f"the preview plays in the web view ({name})")
-    if view is None:
+    shown = web_view_moves(preview_loaded, name)
+    if shown is None:
         print("the web view shows", (control(read_tree(), BROWSER) or {}).get("page"))
-        return None
-    first = view_picture(view, f"{name}-1")
-    for attempt in range(4):
-        time.sleep(1)
-        second = view_picture(view, f"{name}-{attempt + 2}")
-        if second != first:
-            break
-    check(first != second, f"two pictures of the preview a second apart differ ({name})")
-    return second
+    return shown
 
 
 def blurs_of(movie):

@@ -65,19 +65,7 @@ def preview_loaded(tree):
 
 
 def preview_moves(name):
-    """Two pictures of the preview a second apart differ (within a few tries)."""
-    view = wait_for(preview_loaded, 60, f"the preview plays in the web view ({name})")
-    if view is None:
-        return
-    x, y, w, h = view["rect"]
-    first = crop(screenshot("root", f"{name}-1"), x, y, w, h)
-    second = first
-    for attempt in range(4):
-        time.sleep(1)
-        second = crop(screenshot("root", f"{name}-{attempt + 2}"), x, y, w, h)
-        if second != first:
-            break
-    check(first != second, f"two pictures of the preview a second apart differ ({name})")
+    return web_view_moves(preview_loaded, name)
 
 
 def choose(label):

@@ -16,7 +16,8 @@ __all__ = ["start", "ENV", "failures", "check", "xdotool", "find_window", "windo
            "finish", "open_document", "save_by_keys", "ShownDialog", "where", "bands",
            "click_control", "read_tree", "wait_for", "find_node", "find_nodes", "tree_window", "menu_entry",
            "click_node", "MARK_COLOURS", "same_but_marks", "watched", "showing", "chord", "bug_report",
-           "menu_command", "menu_labels", "palette_button_rect", "menu_by_clicks", "menu_row", "shown_menus"]
+           "menu_command", "menu_labels", "palette_button_rect", "menu_by_clicks", "menu_row", "shown_menus",
+           "web_view_moves"]
 
 PELLWICK = None
 WORK = None
@@ -455,6 +456,26 @@ def crop(shot, left, top, width, height):
     """The RGB bytes of a rectangle of a screenshot."""
     sw, _, sp = read_ppm(shot)
     return b"".join(sp[(top + r) * sw * 3 + left * 3:(top + r) * sw * 3 + (left + width) * 3] for r in range(height))
+
+
+def web_view_moves(find_view, name, tries=10):
+    """Two pictures of a web view a second apart differ, within `tries`
+    seconds: a loaded machine plays a preview late. `find_view` answers the
+    view's node once it plays (a `wait_for` predicate). The last picture, or
+    None when the view never played."""
+    view = wait_for(find_view, 60, f"the preview plays in the web view ({name})")
+    if view is None:
+        return None
+    x, y, w, h = view["rect"]
+    first = crop(screenshot("root", f"{name}-1"), x, y, w, h)
+    second = first
+    for attempt in range(tries):
+        time.sleep(1)
+        second = crop(screenshot("root", f"{name}-{attempt + 2}"), x, y, w, h)
+        if second != first:
+            break
+    check(first != second, f"two pictures of the preview a second apart differ ({name})")
+    return second
 
 
 def stage_shows(window, expected, name, timeout=15, marks=True):

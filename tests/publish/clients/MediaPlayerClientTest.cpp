@@ -65,66 +65,59 @@ protected:
         m_Doc.GetKeyFrame(0)->SetTweensRaw(0);
     }
 
-    // The player at (10, 10), 200 by 150: the sound, then the still, once
-    // through; the pane at (230, 10), 100 by 80, with the still as its first
-    // page and a text as its second (the clip numbers its pages below them,
-    // the class shows only the first).
-    CShapeMediaPlayer* AddPlayerAndPane(int form)
+    // A definition placed at (x, y) of the movie with its size.
+    template <class Record, class Definition>
+    Definition* Place(Definition* definition, int form, float x, float y, float width, float height)
     {
         const float x0 = 304 - 340 / 2, y0 = 203 - static_cast<float>(m_Doc.m_MovieHeight) / 2;
-        auto* player = new CShapeMediaPlayer("player");
-        player->m_Visible = 1;
-        player->SetComponentVersion(form);
-        player->SetKindValue("$r$", "0");
-        for (const auto& [label, file] : {std::pair{"tone", "tone.mp3"}, std::pair{"still", "still.png"}}) {
+        definition->m_Visible = 1;
+        definition->SetComponentVersion(form);
+        Main().AddShapeParent(definition);
+        auto* record = new Record;
+        record->SetShape(definition);
+        record->m_X = x0 + x;
+        record->m_Y = y0 + y;
+        record->m_Width = width;
+        record->m_Height = height;
+        m_Doc.GetKeyFrame(0)->AddShape(record);
+        return definition;
+    }
+    // A player at (10, 10), 200 by 150, of the items (label, file).
+    CShapeMediaPlayer* AddPlayer(int form, const std::vector<std::pair<const char*, const char*>>& items)
+    {
+        auto* player = Place<CMediaPlayerByFrame>(new CShapeMediaPlayer("player"), form, 10, 10, 200, 150);
+        for (const auto& [label, file] : items) {
             auto item = std::make_unique<CPlayerItem>();
             item->SetLabel(label);
             item->SetFile(file);
             player->AddPlayerItem(std::move(item));
         }
-        Main().AddShapeParent(player);
-        auto* playerRecord = new CMediaPlayerByFrame;
-        playerRecord->SetShape(player);
-        playerRecord->m_X = x0 + 10;
-        playerRecord->m_Y = y0 + 10;
-        playerRecord->m_Width = 200;
-        playerRecord->m_Height = 150;
-        m_Doc.GetKeyFrame(0)->AddShape(playerRecord);
+        return player;
+    }
+    CShapeScrollPane* AddPane(const char* name, int form, float x, float y, float width, float height,
+                              const std::vector<std::pair<int, const char*>>& pages)
+    {
+        auto* pane = Place<CScrollPaneByFrame>(new CShapeScrollPane(name), form, x, y, width, height);
+        for (const auto& [kind, text] : pages) {
+            auto page = std::make_unique<CContentPage>();
+            page->SetKindAndText(kind, text);
+            pane->AddContentPage(std::move(page));
+        }
+        return pane;
+    }
 
-        auto* pane = new CShapeScrollPane("pane");
-        pane->m_Visible = 1;
-        pane->SetComponentVersion(form);
-        auto page = std::make_unique<CContentPage>();
-        page->SetKindAndText(4, "still.png");
-        pane->AddContentPage(std::move(page));
-        auto second = std::make_unique<CContentPage>();
-        second->SetKindAndText(0, "Second page\nof text");
-        pane->AddContentPage(std::move(second));
-        Main().AddShapeParent(pane);
-        auto* paneRecord = new CScrollPaneByFrame;
-        paneRecord->SetShape(pane);
-        paneRecord->m_X = x0 + 230;
-        paneRecord->m_Y = y0 + 10;
-        paneRecord->m_Width = 100;
-        paneRecord->m_Height = 80;
-        m_Doc.GetKeyFrame(0)->AddShape(paneRecord);
-
-        // A pane at (10, 170), 200 by 60, of a text file beside the movie.
+    // The player: the sound, then the still, once through; the pane at
+    // (230, 10), 100 by 80, with the still as its first page and a text as
+    // its second (the clip numbers its pages below them, the class shows
+    // only the first); a pane at (10, 170), 200 by 60, of a text file
+    // beside the movie.
+    CShapeMediaPlayer* AddPlayerAndPane(int form)
+    {
+        auto* player = AddPlayer(form, {{"tone", "tone.mp3"}, {"still", "still.png"}});
+        player->SetKindValue("$r$", "0");
+        AddPane("pane", form, 230, 10, 100, 80, {{4, "still.png"}, {0, "Second page\nof text"}});
         std::ofstream(m_Site / "note.txt") << "Notes from a file\r\nread beside the movie";
-        auto* notes = new CShapeScrollPane("notes");
-        notes->m_Visible = 1;
-        notes->SetComponentVersion(form);
-        auto file = std::make_unique<CContentPage>();
-        file->SetKindAndText(2, "note.txt");
-        notes->AddContentPage(std::move(file));
-        Main().AddShapeParent(notes);
-        auto* notesRecord = new CScrollPaneByFrame;
-        notesRecord->SetShape(notes);
-        notesRecord->m_X = x0 + 10;
-        notesRecord->m_Y = y0 + 170;
-        notesRecord->m_Width = 200;
-        notesRecord->m_Height = 60;
-        m_Doc.GetKeyFrame(0)->AddShape(notesRecord);
+        AddPane("notes", form, 10, 170, 200, 60, {{2, "note.txt"}});
         return player;
     }
 
@@ -204,21 +197,7 @@ TEST_F(MediaPlayerClient, TheActionScript2PlayerHasItsVideoClip)
         "    clearInterval(shown);\n"
         "    trace(\"video \" + (player.screenVideo != undefined));\n"
         "}, 1500);\nstop();"));
-    auto* player = new CShapeMediaPlayer("player");
-    player->m_Visible = 1;
-    player->SetComponentVersion(1);
-    auto item = std::make_unique<CPlayerItem>();
-    item->SetLabel("blue");
-    item->SetFile("blue.flv");
-    player->AddPlayerItem(std::move(item));
-    Main().AddShapeParent(player);
-    auto* record = new CMediaPlayerByFrame;
-    record->SetShape(player);
-    record->m_X = 304 - 340 / 2 + 10;
-    record->m_Y = 203 - static_cast<float>(m_Doc.m_MovieHeight) / 2 + 10;
-    record->m_Width = 200;
-    record->m_Height = 150;
-    m_Doc.GetKeyFrame(0)->AddShape(record);
+    AddPlayer(1, {{"blue", "blue.flv"}});
     const fs::path shot = clients::ClientOutput("publish", "media-player-video-as2.png");
     const nlohmann::json report = SaveExportAndPlay("video2", shot);
     EXPECT_TRUE(report.value("ok", false)) << report.dump();
@@ -284,41 +263,13 @@ TEST_F(MediaPlayerClient, TheActionScript3ClassesPlayTheirMedia)
 // its time all the same. The pane's arrow scrolls its text a step.
 TEST_F(MediaPlayerClient, TheBarsButtonsAnswerClicks)
 {
-    const float x0 = 304 - 340 / 2, y0 = 203 - static_cast<float>(m_Doc.m_MovieHeight) / 2;
-    auto* player = new CShapeMediaPlayer("player");
-    player->m_Visible = 1;
+    auto* player = AddPlayer(1, {{"a", "gone-a.png"}, {"b", "gone-b.png"}, {"c", "gone-c.png"}});
     player->SetKindValue("$r$", "0");
-    for (const char* label : {"a", "b", "c"}) {
-        auto item = std::make_unique<CPlayerItem>();
-        item->SetLabel(label);
-        item->SetFile(std::string("gone-") + label + ".png");
-        player->AddPlayerItem(std::move(item));
-    }
-    Main().AddShapeParent(player);
-    auto* record = new CMediaPlayerByFrame;
-    record->SetShape(player);
-    record->m_X = x0 + 10;
-    record->m_Y = y0 + 10;
-    record->m_Width = 200;
-    record->m_Height = 150;
-    m_Doc.GetKeyFrame(0)->AddShape(record);
     // A pane of a long text beside it.
-    auto* pane = new CShapeScrollPane("pane");
-    pane->m_Visible = 1;
-    auto page = std::make_unique<CContentPage>();
     std::string text = "line 1";
     for (int i = 2; i <= 30; ++i)
         text += "\nline " + std::to_string(i);
-    page->SetKindAndText(0, text);
-    pane->AddContentPage(std::move(page));
-    Main().AddShapeParent(pane);
-    auto* paneRecord = new CScrollPaneByFrame;
-    paneRecord->SetShape(pane);
-    paneRecord->m_X = x0 + 230;
-    paneRecord->m_Y = y0 + 10;
-    paneRecord->m_Width = 100;
-    paneRecord->m_Height = 80;
-    m_Doc.GetKeyFrame(0)->AddShape(paneRecord);
+    auto* pane = AddPane("pane", 1, 230, 10, 100, 80, {{0, text.c_str()}});
     // The same document in each form.
     std::vector<clients::BatchMovie> movies;
     for (const int form : {1, 2}) {

@@ -10,6 +10,7 @@
 
 #include "model/DocumentHost.h"
 #include "model/shape/component/ComponentParts.h"
+#include "model/shape/component/ComponentScriptText.h"
 #include "model/shape/component/ComponentSkins.h"
 #include "model/shape/component/ShapeComponent.h"
 #include "platform/FileSystem.h"
@@ -17,17 +18,15 @@
 // Named: the build may join this file with others.
 namespace media_player_scripts {
 
-int Number(const std::string& text)
-{
-    return std::atoi(text.c_str());
-}
+using component_script::ColorOf;
+using component_script::Number;
+using component_script::OverlayText;
+using component_script::OverlayValue;
+using component_script::PlayListText;
+using component_script::Quoted;
+using component_script::XmlSafe;
 
-std::string Color(const std::string& value)
-{
-    std::string out;
-    CShapeComponent::GetColorScriptValue(static_cast<uint32_t>(std::strtoul(value.c_str(), nullptr, 10)), out);
-    return out;
-}
+
 
 std::string Lower(std::string text)
 {
@@ -45,85 +44,10 @@ std::string Extension(const std::string& path)
     return path.substr(dot + 1);
 }
 
-// A path as a script string holds it: no leading ".\", forward slashes,
-// apostrophes escaped.
-std::string WrittenPath(std::string path)
-{
-    if (path.rfind(".\\", 0) == 0)
-        path.erase(0, 2);
-    std::string out;
-    for (const char ch : path) {
-        if (ch == '\\') {
-            out += '/';
-            continue;
-        }
-        if (ch == '\'')
-            out += '\\';
-        out += ch;
-    }
-    return out;
-}
 
-// A label or an overlay's text inside a quoted script string. Line breaks
-// are written as escapes: a string literal cannot hold them as they are.
-std::string Escaped(const std::string& text)
-{
-    std::string out;
-    for (const char ch : text) {
-        if (ch == '\r') {
-            out += "\\r";
-            continue;
-        }
-        if (ch == '\n') {
-            out += "\\n";
-            continue;
-        }
-        if (ch == '\\' || ch == '"' || ch == '\'')
-            out += '\\';
-        out += ch;
-    }
-    return out;
-}
 
-// Inside an attribute of the script's XML literal the markup characters
-// are entities, so that no text ends the attribute or the literal.
-std::string XmlSafe(const std::string& text)
-{
-    std::string out;
-    for (const char ch : text) {
-        if (ch == '&')
-            out += "&amp;";
-        else if (ch == '<')
-            out += "&lt;";
-        else if (ch == '>')
-            out += "&gt;";
-        else
-            out += ch;
-    }
-    return out;
-}
 
-std::string OverlayValue(const CTextOverlayItem& overlay, const char* tag)
-{
-    const std::string* value = overlay.m_Record.Find(tag);
-    return value ? *value : std::string();
-}
 
-// The overlay's text as typed: its record keeps a block's lines each ended
-// by a line feed; the text has CR LF between them.
-std::string OverlayText(const CTextOverlayItem& overlay)
-{
-    std::string text = overlay.GetText();
-    while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
-        text.pop_back();
-    std::string out;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r'))
-            out += '\r';
-        out += text[i];
-    }
-    return out;
-}
 
 // The border shadow as a share: 20 gives " 0.20".
 std::string Shadow(int percent)
@@ -156,7 +80,7 @@ std::string CShapeMediaPlayer::MediaScriptPath(const std::string& stored) const
 
 void CShapeMediaPlayer::BuildAS2ClipEventScript(std::string& out, int width, int height) const
 {
-    const auto color = [this](const char* tag) { return mps::Color(KindValue(tag)); };
+    const auto color = [this](const char* tag) { return mps::ColorOf(KindValue(tag)); };
     std::string prefix;
     for (const char ch : GetPlayerSkin())
         if (ch != ' ')
@@ -165,7 +89,7 @@ void CShapeMediaPlayer::BuildAS2ClipEventScript(std::string& out, int width, int
     out += "width = " + std::to_string(width) + ";\r\nheight = " + std::to_string(height) + ";\r\n";
     out += "s = [" + std::to_string(GetBevelThickness()) + "," + std::to_string(GetBevelAngle()) + "," +
            mps::Shadow(GetBorderShadow()) + "];\r\n";
-    out += "prefix = '" + mps::WrittenPath(prefix) + "_';\r\n}\r\n";
+    out += "prefix = '" + mps::PlayListText(prefix) + "_';\r\n}\r\n";
     out += "onClipEvent(load){\r\n";
     out += "c = [" + color("$bc$") + "," + color("$c1$") + "," + color("$c2$") + "," + color("$c3$") + "," +
            color("$cb$") + "," + color("$dc$") + "];\r\n";
@@ -182,7 +106,7 @@ void CShapeMediaPlayer::BuildAS2ClipEventScript(std::string& out, int width, int
                 if (document.GetDocFolder().empty() || mps::FileExists(document.ResolvePath(data)))
                     path = data;
             }
-            out += "items.push({label: '" + mps::Escaped(item->GetLabel()) + "', value:'" + mps::WrittenPath(path) +
+            out += "items.push({label: '" + mps::Quoted(item->GetLabel()) + "', value:'" + mps::PlayListText(path) +
                    "'});\r\n";
         }
         if (const int scale = KindNumber("$sm$"); scale <= 2)
@@ -198,7 +122,7 @@ void CShapeMediaPlayer::BuildAS2ClipEventScript(std::string& out, int width, int
 
 void CShapeMediaPlayer::GetAS3InitScript(std::string& out, int width, int height, const std::string& skin) const
 {
-    const auto color = [this](const char* tag) { return mps::Color(KindValue(tag)); };
+    const auto color = [this](const char* tag) { return mps::ColorOf(KindValue(tag)); };
     out += "setSize(" + std::to_string(width) + "," + std::to_string(height) + "); \r\n";
     out += "var s:Array = [" + std::to_string(GetBevelThickness()) + "," + std::to_string(GetBevelAngle()) + "," +
            mps::Shadow(GetBorderShadow()) + "];\r\n";
@@ -213,8 +137,8 @@ void CShapeMediaPlayer::GetAS3InitScript(std::string& out, int width, int height
     std::string font;
     GetScriptFontName(font);
     // The face name is the file's text inside a script string.
-    out += "defaultTextFormat = new TextFormat('" + mps::Escaped(font) + "'," + std::to_string(GetFontSize()) + "," +
-           mps::Color(ComponentValue("$tck$")) + "," + std::to_string(GetFontWeight() == 700 ? 1 : 0) + "," +
+    out += "defaultTextFormat = new TextFormat('" + mps::Quoted(font) + "'," + std::to_string(GetFontSize()) + "," +
+           mps::ColorOf(ComponentValue("$tck$")) + "," + std::to_string(GetFontWeight() == 700 ? 1 : 0) + "," +
            std::to_string(KindNumber("$it$")) + ");\r\n";
     const bool paused = KindNumber("$sb$") != 0;
     const int repeat = KindNumber("$r$");
@@ -231,12 +155,12 @@ void CShapeMediaPlayer::GetAS3InitScript(std::string& out, int width, int height
         const std::string kind = mps::Lower(mps::Extension(document.ResolvePath(file)));
         if (kind == "ogv" || kind == "webm")
             continue;
-        const std::string path = mps::WrittenPath(MediaScriptPath(file));
+        const std::string path = mps::PlayListText(MediaScriptPath(file));
         const std::string src = mps::XmlSafe(path);
         const std::string last = mps::Lower(path.size() >= 3 ? path.substr(path.size() - 3) : path);
         const int scale = item->GetCropScale();
         const std::string scaleMode = scale <= 2 ? " scalemode='" + std::to_string(scale) + "'" : std::string();
-        out += "  <item label='" + mps::XmlSafe(mps::Escaped(item->GetLabel()));
+        out += "  <item label='" + mps::XmlSafe(mps::Quoted(item->GetLabel()));
         if (last == "mp3")
             out += "'>\r\n    <audio src='" + src + "'/>\r\n";
         else if (last == "png" || last == "gif" || last == "jpg")
@@ -261,12 +185,12 @@ void CShapeMediaPlayer::GetAS3InitScript(std::string& out, int width, int height
                 out += "        <overlay x='" + std::to_string(left) + "' y='" + std::to_string(y) + "' width='" +
                        std::to_string(width - 2 * left) + "' height='" + std::to_string(boxHeight);
                 if (const std::string text = mps::OverlayText(*overlay); !text.empty())
-                    out += "' text='" + mps::XmlSafe(mps::Escaped(text));
+                    out += "' text='" + mps::XmlSafe(mps::Quoted(text));
                 if (const std::string link = mps::OverlayValue(*overlay, "$ur$"); !link.empty())
-                    out += "' link='" + mps::XmlSafe(mps::Escaped(link));
+                    out += "' link='" + mps::XmlSafe(mps::Quoted(link));
                 out += "' cradius='" + std::to_string(mps::Number(mps::OverlayValue(*overlay, "$r$"))) + "' line='" +
-                       mps::Color(mps::OverlayValue(*overlay, "$bo$")) + "' fill='" +
-                       mps::Color(mps::OverlayValue(*overlay, "$bg$")) + "' />\r\n";
+                       mps::ColorOf(mps::OverlayValue(*overlay, "$bo$")) + "' fill='" +
+                       mps::ColorOf(mps::OverlayValue(*overlay, "$bg$")) + "' />\r\n";
             }
             out += "    </overlays>\r\n";
         }

@@ -9,15 +9,20 @@
 
 #include "model/DocumentHost.h"
 #include "model/shape/component/ComponentParts.h"
+#include "model/shape/component/ComponentScriptText.h"
 #include "model/shape/component/ShapeComponent.h"
 
 // Named: the build may join this file with others.
 namespace slide_show_scripts {
 
-int ScriptNumber(const std::string& text)
-{
-    return std::atoi(text.c_str());
-}
+using component_script::ColorOf;
+using component_script::Number;
+using component_script::OverlayText;
+using component_script::OverlayValue;
+using component_script::PlayListText;
+using component_script::Quoted;
+using component_script::XmlSafe;
+
 
 std::string ScriptColor(uint32_t colour)
 {
@@ -26,31 +31,7 @@ std::string ScriptColor(uint32_t colour)
     return out;
 }
 
-std::string ColorOf(const std::string& value)
-{
-    return ScriptColor(static_cast<uint32_t>(std::strtoul(value.c_str(), nullptr, 10)));
-}
 
-// Inside single quotes: backslashes doubled, quotes escaped, and line
-// breaks written as escapes, which a string literal cannot hold as they are.
-std::string Quoted(const std::string& text)
-{
-    std::string out;
-    for (const char ch : text) {
-        if (ch == '\r') {
-            out += "\\r";
-            continue;
-        }
-        if (ch == '\n') {
-            out += "\\n";
-            continue;
-        }
-        if (ch == '\\' || ch == '"' || ch == '\'')
-            out += '\\';
-        out += ch;
-    }
-    return out;
-}
 
 std::string FileNameOf(const std::string& path)
 {
@@ -58,11 +39,6 @@ std::string FileNameOf(const std::string& path)
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-std::string OverlayValue(const CTextOverlayItem& overlay, const char* tag)
-{
-    const std::string* value = overlay.m_Record.Find(tag);
-    return value ? *value : std::string();
-}
 
 // The transition id goes into the script as a number; anything else a file
 // may hold there would not compile.
@@ -73,60 +49,8 @@ std::string TransitionLiteral(const std::string& id)
     return !id.empty() && digits == std::string::npos ? id : "0";
 }
 
-// Link, target and file texts of the play list: a leading ".\" dropped,
-// forward slashes, quotes escaped.
-std::string PlayListText(std::string text)
-{
-    if (text.rfind(".\\", 0) == 0)
-        text.erase(0, 2);
-    std::string out;
-    for (const char ch : text) {
-        if (ch == '\\') {
-            out += '/';
-            continue;
-        }
-        if (ch == '\'')
-            out += '\\';
-        out += ch;
-    }
-    return out;
-}
 
-// Inside an attribute of the script's XML literal the markup characters are
-// entities, so that no text ends the attribute or the literal.
-std::string XmlSafe(const std::string& text)
-{
-    std::string out;
-    for (const char ch : text) {
-        if (ch == '&')
-            out += "&amp;";
-        else if (ch == '<')
-            out += "&lt;";
-        else if (ch == '>')
-            out += "&gt;";
-        else
-            out += ch;
-    }
-    return out;
-}
 
-// The overlay's text as typed: its record keeps a block's lines each ended
-// by a line feed; the text has CR LF between them.
-std::string OverlayText(const CTextOverlayItem& overlay)
-{
-    std::string text = overlay.GetText();
-    if (!text.empty() && text.back() == '\n')
-        text.pop_back();
-    if (!text.empty() && text.back() == '\r')
-        text.pop_back();
-    std::string out;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r'))
-            out += '\r';
-        out += text[i];
-    }
-    return out;
-}
 
 // A path of the play list: relative to the document where it can be, with
 // forward slashes and its quotes escaped.
@@ -286,13 +210,13 @@ void CShapeSlideShow::BuildAS2ClipEventScript(std::string& out, int width, int h
                     image = m_Slides[j]->m_ImageSymbolName;
         }
         static const char* const kTones[] = {"0", "2", "4", "8"};
-        const int tone = sss::ScriptNumber(slide->Field("$to$"));
+        const int tone = sss::Number(slide->Field("$to$"));
         std::string sound = "null";
         if (!slide->GetSoundFile().empty())
             sound = "'" + sss::Quoted(slide->GetSoundEmbedLoad() == 1 ? sss::FileNameOf(slide->GetSoundFile())
                                                                  : slide->m_SoundSymbolName) + "'";
         std::string line = "slides.push([" + sss::TransitionLiteral(slide->GetTransitionId()) + "," +
-                           std::to_string(sss::ScriptNumber(slide->Field("$tt$")) + 1) + ",'" + sss::Quoted(image) + "'," +
+                           std::to_string(sss::Number(slide->Field("$tt$")) + 1) + ",'" + sss::Quoted(image) + "'," +
                            std::to_string(slide->GetSlideDuration()) + "," + std::to_string(slide->GetCropScale()) +
                            "," + sss::ScriptColor(slide->GetBackgroundColor()) + "," +
                            // The two tones of the ActionScript 3 player have no value here.
@@ -302,15 +226,15 @@ void CShapeSlideShow::BuildAS2ClipEventScript(std::string& out, int width, int h
             std::string indexes;
             for (const auto& overlay : slide->m_Overlays) {
                 indexes += (indexes.empty() ? "" : ",") + std::to_string(overlayIndex++);
-                const int left = sss::ScriptNumber(sss::OverlayValue(*overlay, "$l$"));
-                const int top = sss::ScriptNumber(sss::OverlayValue(*overlay, "$t$"));
-                const int boxHeight = sss::ScriptNumber(sss::OverlayValue(*overlay, "$h$"));
-                const int y = sss::ScriptNumber(sss::OverlayValue(*overlay, "$ra$")) ? usableHeight - top - boxHeight : top;
+                const int left = sss::Number(sss::OverlayValue(*overlay, "$l$"));
+                const int top = sss::Number(sss::OverlayValue(*overlay, "$t$"));
+                const int boxHeight = sss::Number(sss::OverlayValue(*overlay, "$h$"));
+                const int y = sss::Number(sss::OverlayValue(*overlay, "$ra$")) ? usableHeight - top - boxHeight : top;
                 captions += "cc.push({x:" + std::to_string(left) + ", y:" + std::to_string(y) +
                             ", w:" + std::to_string(width - 4 - 2 * left) + ", h:" + std::to_string(boxHeight);
                 if (const std::string text = sss::OverlayText(*overlay); !text.empty())
                     captions += ", text:'" + sss::Quoted(text) + "'";
-                captions += ", cradius:" + std::to_string(sss::ScriptNumber(sss::OverlayValue(*overlay, "$r$"))) +
+                captions += ", cradius:" + std::to_string(sss::Number(sss::OverlayValue(*overlay, "$r$"))) +
                             ", line:" + sss::ColorOf(sss::OverlayValue(*overlay, "$bo$")) +
                             ", fill:" + sss::ColorOf(sss::OverlayValue(*overlay, "$bg$"));
                 if (const std::string link = sss::OverlayValue(*overlay, "$ur$"); !link.empty())
@@ -394,14 +318,14 @@ void CShapeSlideShow::GetAS3InitScript(std::string& out, int width, int height, 
         out += " bgcolor='" + sss::ScriptColor(slide->GetBackgroundColor()) + "'";
         if (slide->GetCropScale() <= 2)
             out += " scalemode='" + std::to_string(slide->GetCropScale()) + "'";
-        const int transitionTime = sss::ScriptNumber(slide->Field("$tt$"));
+        const int transitionTime = sss::Number(slide->Field("$tt$"));
         if (!slide->GetTransitionId().empty() && transitionTime >= 0)
             out += " tid='" + sss::PlayListText(slide->GetTransitionId()) + "' ttime='" +
                    std::to_string(transitionTime + 1) + "'";
         if (soundMode < 2)
             out += " itime='" + std::to_string(slide->GetSlideDuration()) + "'";
         static const char* const kEffects[] = {"2", "4", "8", "16", "32"};
-        if (const int tone = sss::ScriptNumber(slide->Field("$to$")); tone >= 1 && tone <= 5)
+        if (const int tone = sss::Number(slide->Field("$to$")); tone >= 1 && tone <= 5)
             out += std::string(" effects='") + kEffects[tone - 1] + "'";
         out += "/>\r\n";
         if (const std::string sound = slide->GetSoundFile(); !sound.empty()) {
@@ -414,25 +338,25 @@ void CShapeSlideShow::GetAS3InitScript(std::string& out, int width, int height, 
             out += "    <audio src='" + sss::XmlSafe(escaped) + "' />\r\n";
         }
         if (!slide->m_Overlays.empty()) {
-            const int duration = sss::ScriptNumber(slide->Field("$ot1$"));
-            const int fade = sss::ScriptNumber(slide->Field("$ot2$"));
+            const int duration = sss::Number(slide->Field("$ot1$"));
+            const int fade = sss::Number(slide->Field("$ot2$"));
             out += "    <overlays";
             if (const int transition = slide->GetOverlayTransition(); transition > 0)
                 out += " transition='" + std::to_string(transition - 1) + "'";
             out += " timeframe='0," + std::to_string(fade + 1) + "," + std::to_string(duration - fade - 1) + "," +
                    std::to_string(duration) + "'>";
             for (const auto& overlay : slide->m_Overlays) {
-                const int left = sss::ScriptNumber(sss::OverlayValue(*overlay, "$l$"));
-                const int top = sss::ScriptNumber(sss::OverlayValue(*overlay, "$t$"));
-                const int boxHeight = sss::ScriptNumber(sss::OverlayValue(*overlay, "$h$"));
-                const int y = sss::ScriptNumber(sss::OverlayValue(*overlay, "$ra$")) ? height - top - boxHeight : top;
+                const int left = sss::Number(sss::OverlayValue(*overlay, "$l$"));
+                const int top = sss::Number(sss::OverlayValue(*overlay, "$t$"));
+                const int boxHeight = sss::Number(sss::OverlayValue(*overlay, "$h$"));
+                const int y = sss::Number(sss::OverlayValue(*overlay, "$ra$")) ? height - top - boxHeight : top;
                 out += "        <overlay x='" + std::to_string(left) + "' y='" + std::to_string(y) + "' width='" +
                        std::to_string(width - 2 * left) + "' height='" + std::to_string(boxHeight);
                 if (const std::string text = sss::OverlayText(*overlay); !text.empty())
                     out += "' text='" + sss::XmlSafe(sss::Quoted(text));
                 if (const std::string link = sss::OverlayValue(*overlay, "$ur$"); !link.empty())
                     out += "' link='" + sss::XmlSafe(link);
-                out += "' cradius='" + std::to_string(sss::ScriptNumber(sss::OverlayValue(*overlay, "$r$"))) +
+                out += "' cradius='" + std::to_string(sss::Number(sss::OverlayValue(*overlay, "$r$"))) +
                        "' line='" + sss::ColorOf(sss::OverlayValue(*overlay, "$bo$")) + "' fill='" +
                        sss::ColorOf(sss::OverlayValue(*overlay, "$bg$")) + "' />\r\n";
             }
