@@ -49,6 +49,22 @@ bool CZevDoc::AskForMissingFile(const std::string& message, const std::string& p
     return m_MissingFileDialog(message, path, chosen, kind);
 }
 
+namespace {
+
+// The main movie and the library's own clips (not the built-in
+// components'), each with the movies nested in it.
+template <class F>
+void ForEachOwnMovie(const CZevDoc& doc, F&& visit)
+{
+    if (CZevMovie* main = doc.GetMovie())
+        movie_tree::ForEachMovie(*main, visit);
+    for (int i = 0; i < doc.GetLibMovieClipCount(); ++i)
+        if (const CLibMovieClip* clip = doc.GetLibMovieClip(i); clip && !clip->m_IsComponent && clip->GetMovie())
+            movie_tree::ForEachMovie(*clip->GetMovie(), visit);
+}
+
+}  // namespace
+
 void CZevDoc::LocateMissingPictures()
 {
     auto locate = [this](CZevMovie& movie) {
@@ -61,11 +77,7 @@ void CZevDoc::LocateMissingPictures()
             bitmap->m_Locating = 0;
         }
     };
-    if (m_MainMovie)
-        movie_tree::ForEachMovie(*m_MainMovie, locate);
-    for (int i = 0; i < GetLibMovieClipCount(); ++i)
-        if (const CLibMovieClip* clip = GetLibMovieClip(i); clip && !clip->m_IsComponent && clip->GetMovie())
-            movie_tree::ForEachMovie(*clip->GetMovie(), locate);
+    ForEachOwnMovie(*this, locate);
 }
 
 void CZevDoc::CheckReferencedFiles()
@@ -93,11 +105,7 @@ void CZevDoc::CheckReferencedFiles()
         return !answer.empty();
     };
     auto check = [this](CZevMovie& movie) { movie.CheckReferencedFiles(*this); };
-    if (m_MainMovie)
-        movie_tree::ForEachMovie(*m_MainMovie, check);
-    for (int i = 0; i < GetLibMovieClipCount(); ++i)
-        if (const CLibMovieClip* clip = GetLibMovieClip(i); clip && !clip->m_IsComponent && clip->GetMovie())
-            movie_tree::ForEachMovie(*clip->GetMovie(), check);
+    ForEachOwnMovie(*this, check);
 }
 
 std::string CZevDoc::MakeWebRelativePath(const std::string& path) const

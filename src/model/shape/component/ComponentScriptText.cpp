@@ -95,4 +95,21 @@ std::string OverlayText(const CTextOverlayItem& overlay)
     return out;
 }
 
+std::string OverlayElement(const CTextOverlayItem& overlay, int width, int height, const std::string& link)
+{
+    const int left = Number(OverlayValue(overlay, "$l$"));
+    const int top = Number(OverlayValue(overlay, "$t$"));
+    const int boxHeight = Number(OverlayValue(overlay, "$h$"));
+    const int y = Number(OverlayValue(overlay, "$ra$")) == 1 ? height - top - boxHeight : top;
+    std::string out = "        <overlay x='" + std::to_string(left) + "' y='" + std::to_string(y) + "' width='" +
+                      std::to_string(width - 2 * left) + "' height='" + std::to_string(boxHeight);
+    if (const std::string text = OverlayText(overlay); !text.empty())
+        out += "' text='" + XmlSafe(Quoted(text));
+    if (!link.empty())
+        out += "' link='" + link;
+    out += "' cradius='" + std::to_string(Number(OverlayValue(overlay, "$r$"))) + "' line='" +
+           ColorOf(OverlayValue(overlay, "$bo$")) + "' fill='" + ColorOf(OverlayValue(overlay, "$bg$")) + "' />\r\n";
+    return out;
+}
+
 }  // namespace component_script

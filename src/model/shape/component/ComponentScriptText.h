@@ -27,5 +27,8 @@ std::string OverlayValue(const CTextOverlayItem& overlay, const char* tag);
 // The overlay's text as typed: its record keeps a block's lines each ended
 // by a line feed; the text has CR LF between them.
 std::string OverlayText(const CTextOverlayItem& overlay);
+// One overlay of a play list's item in a player `width` by `height`, with
+// its link already written for the script (none when empty).
+std::string OverlayElement(const CTextOverlayItem& overlay, int width, int height, const std::string& link);
 
 }  // namespace component_script

@@ -178,19 +178,9 @@ void CShapeMediaPlayer::GetAS3InitScript(std::string& out, int width, int height
                        "," + std::to_string(duration - fade - 1) + "," + std::to_string(duration) + "'";
             out += ">";
             for (const auto& overlay : item->m_Overlays) {
-                const int left = mps::Number(mps::OverlayValue(*overlay, "$l$"));
-                const int top = mps::Number(mps::OverlayValue(*overlay, "$t$"));
-                const int boxHeight = mps::Number(mps::OverlayValue(*overlay, "$h$"));
-                const int y = mps::Number(mps::OverlayValue(*overlay, "$ra$")) == 1 ? height - top - boxHeight : top;
-                out += "        <overlay x='" + std::to_string(left) + "' y='" + std::to_string(y) + "' width='" +
-                       std::to_string(width - 2 * left) + "' height='" + std::to_string(boxHeight);
-                if (const std::string text = mps::OverlayText(*overlay); !text.empty())
-                    out += "' text='" + mps::XmlSafe(mps::Quoted(text));
-                if (const std::string link = mps::OverlayValue(*overlay, "$ur$"); !link.empty())
-                    out += "' link='" + mps::XmlSafe(mps::Quoted(link));
-                out += "' cradius='" + std::to_string(mps::Number(mps::OverlayValue(*overlay, "$r$"))) + "' line='" +
-                       mps::ColorOf(mps::OverlayValue(*overlay, "$bo$")) + "' fill='" +
-                       mps::ColorOf(mps::OverlayValue(*overlay, "$bg$")) + "' />\r\n";
+                const std::string link = mps::OverlayValue(*overlay, "$ur$");
+                out += component_script::OverlayElement(*overlay, width, height,
+                                                        link.empty() ? link : mps::XmlSafe(mps::Quoted(link)));
             }
             out += "    </overlays>\r\n";
         }

@@ -345,21 +345,9 @@ void CShapeSlideShow::GetAS3InitScript(std::string& out, int width, int height, 
                 out += " transition='" + std::to_string(transition - 1) + "'";
             out += " timeframe='0," + std::to_string(fade + 1) + "," + std::to_string(duration - fade - 1) + "," +
                    std::to_string(duration) + "'>";
-            for (const auto& overlay : slide->m_Overlays) {
-                const int left = sss::Number(sss::OverlayValue(*overlay, "$l$"));
-                const int top = sss::Number(sss::OverlayValue(*overlay, "$t$"));
-                const int boxHeight = sss::Number(sss::OverlayValue(*overlay, "$h$"));
-                const int y = sss::Number(sss::OverlayValue(*overlay, "$ra$")) ? height - top - boxHeight : top;
-                out += "        <overlay x='" + std::to_string(left) + "' y='" + std::to_string(y) + "' width='" +
-                       std::to_string(width - 2 * left) + "' height='" + std::to_string(boxHeight);
-                if (const std::string text = sss::OverlayText(*overlay); !text.empty())
-                    out += "' text='" + sss::XmlSafe(sss::Quoted(text));
-                if (const std::string link = sss::OverlayValue(*overlay, "$ur$"); !link.empty())
-                    out += "' link='" + sss::XmlSafe(link);
-                out += "' cradius='" + std::to_string(sss::Number(sss::OverlayValue(*overlay, "$r$"))) +
-                       "' line='" + sss::ColorOf(sss::OverlayValue(*overlay, "$bo$")) + "' fill='" +
-                       sss::ColorOf(sss::OverlayValue(*overlay, "$bg$")) + "' />\r\n";
-            }
+            for (const auto& overlay : slide->m_Overlays)
+                out += component_script::OverlayElement(*overlay, width, height,
+                                                        sss::XmlSafe(sss::OverlayValue(*overlay, "$ur$")));
             out += "    </overlays>\r\n";
         }
         out += "  </item>\r\n";
