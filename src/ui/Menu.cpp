@@ -433,6 +433,10 @@ TrackResult RunMenu(CMenu& root, POINT at, HWND owner, CMenuBar* bar, bool selec
     // A window appearing under a still pointer reports a move; only real
     // moves choose items or slide along the bar.
     POINT pointer = GetCursorPos();
+    // A menu opened by a press may open under the pointer: the release of
+    // that press, where it went down, chooses nothing.
+    const POINT opened = pointer;
+    bool pointerActed = false;
     RunModalLoop(anchor, [&](MSG& msg) {
         if (done || stack.empty())
             return false;
@@ -448,6 +452,10 @@ TrackResult RunMenu(CMenu& root, POINT at, HWND owner, CMenuBar* bar, bool selec
                     break;
                 pointer = screen;
             }
+            if (msg.message != WM_LBUTTONUP && msg.message != WM_RBUTTONUP)
+                pointerActed = true;
+            else if (!pointerActed && screen == opened)
+                break;
             // The deepest drop-down under the pointer.
             int level = -1;
             for (int k = static_cast<int>(stack.size()) - 1; k >= 0 && level < 0; --k) {

@@ -1,6 +1,7 @@
 // Menus without a screen: the tree's states by command through submenus,
 // mnemonics, keyboard runs of a pop-up menu (keys posted before it runs),
-// where a pop-up menu opens near the screen's edge,
+// where a pop-up menu opens near the screen's edge, the release of the
+// press that opened one,
 // the update pass and accelerators against the key state.
 #include <gtest/gtest.h>
 
@@ -166,6 +167,26 @@ TEST_F(MenuTest, NearTheScreensCornerTheMenuOpensAboveAndLeftOfThePointer)
     EXPECT_EQ(ui::TrackPopupMenu(menu, ui::TPM_RETURNCMD, at, owner), 0);
     release(POINT{at.x - 6, at.y - 6});
     EXPECT_EQ(ui::TrackPopupMenu(menu, ui::TPM_RETURNCMD, at, owner), 12);
+    SetWorkArea(nullptr);
+}
+
+TEST_F(MenuTest, TheReleaseOfThePressThatOpenedAMenuUnderThePointerChoosesNothing)
+{
+    // A palette button opens its menu on the press, right-aligned over the
+    // button: the pointer rests on the first item when the button lets go.
+    const RECT work{0, 0, 400, 300};
+    SetWorkArea(&work);
+    const POINT pointer{100, 50};
+    InjectMouseMove(pointer);
+    const POINT client = ScreenToClient(owner, pointer);
+    auto run = [&] { return ui::TrackPopupMenu(menu, ui::TPM_RETURNCMD | ui::TPM_RIGHTALIGN, POINT{110, 45}, owner); };
+    PostMessage(owner, WM_LBUTTONUP, 0, MAKELPARAM(client.x, client.y));
+    Keys({VK_ESCAPE});
+    EXPECT_EQ(run(), 0);
+    // A click made in the open menu, on the same spot, chooses.
+    PostMessage(owner, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(client.x, client.y));
+    PostMessage(owner, WM_LBUTTONUP, 0, MAKELPARAM(client.x, client.y));
+    EXPECT_EQ(run(), 10);
     SetWorkArea(nullptr);
 }
 
