@@ -755,6 +755,14 @@ void RegisterEffectKinds()
         std::unique_ptr<CMotionScriptHtml5Parameters> copy(static_cast<CMotionScriptHtml5Parameters*>(script->Clone()));
         return copy && copy->LocateLibraryFile() && copy->WriteHtml5(out, instance);
     });
+    SetHtml5TransitionWriter([](const CEffect& effect, const std::string& instance, std::string& out) {
+        // A slide keeps its transition as read; a set made from it finds
+        // its definition file, by its id when it was renamed.
+        const auto* held = dynamic_cast<const CHeldEffect*>(&effect);
+        std::unique_ptr<CMotionScriptParameters> set = held ? LibrarySetFromHeld(*held) : nullptr;
+        auto* transition = dynamic_cast<CTransitionHtml5Parameters*>(set.get());
+        return transition && transition->LocateLibraryFile() && transition->WriteHtml5(out, instance);
+    });
     SetClipsToPictureTest([](const CEffect& effect) {
         const auto* script = dynamic_cast<const CMotionScriptHtml5Parameters*>(&effect);
         return script && script->ClipsToPicture();

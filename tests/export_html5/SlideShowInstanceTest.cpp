@@ -12,6 +12,7 @@
 #include "effects/LibrarySets.h"
 #include "export/html5/page/PageWriter.h"
 #include "export/html5/script/Escape.h"
+#include "format/zev/RecordReader.h"
 #include "model/effect/HeldEffect.h"
 #include "model/shape/component/ComponentByFrame.h"
 #include "model/shape/component/ComponentParts.h"
@@ -68,6 +69,18 @@ protected:
         record->m_Height = height;
         return show;
     }
+    // A slide transition of the program's library as a slide keeps it.
+    static std::unique_ptr<CHeldEffect> Transition(const std::string& id, const std::string& name, int ms)
+    {
+        const std::string text = "$th5$\n$id$\n" + id + "\n$n$\n" + name + "\n$num$\n1\n#duration\n" +
+                                 std::to_string(ms) + "\n";
+        auto held = std::make_unique<CHeldEffect>(*FindHeldKind("$th5$"));
+        CReadingState reading;
+        CRecordReader reader(std::string_view(text), reading);
+        std::string tag;
+        EXPECT_TRUE(reader.ReadLine(tag) && held->Load(reader));
+        return held;
+    }
     std::string Page()
     {
         html5::PageRequest request;
@@ -112,8 +125,54 @@ TEST_F(SlideShowInstance, ThreeSlidesDeclareTheirPicturesCaptionsAndTimeWithTheS
     EXPECT_NE(page.find("new sld.Preloader([\"pics/a.png\",\"pics/b.png\",\"pics/c.png\"]"), std::string::npos);
     EXPECT_NE(std::find(m_Output.runtimeFiles.begin(), m_Output.runtimeFiles.end(), "slideshow.min.js"),
               m_Output.runtimeFiles.end());
+    EXPECT_EQ(page.find("setEffects"), std::string::npos) << "no slide has a transition";
     EXPECT_TRUE(m_Messages.shown.empty()) << m_Messages.LastText();
     EXPECT_TRUE(m_Output.skipped.empty()) << m_Output.skipped.begin()->first;
+}
+
+TEST_F(SlideShowInstance, EachDistinctTransitionIsOneClassThatItsSlidesTurnInThrough)
+{
+    CShapeSlideShow* show = Show({{"a.png", 40, 30, 1, nullptr},
+                                  {"b.png", 40, 30, 1, nullptr},
+                                  {"c.png", 40, 30, 1, nullptr},
+                                  {"d.png", 40, 30, 1, nullptr}});
+    show->m_Slides[1]->SetHtml5Transition(Transition("pw-th5-crossfade", "Cross Fade", 4000));
+    show->m_Slides[2]->SetHtml5Transition(Transition("pw-th5-crossfade", "Cross Fade", 4000));
+    show->m_Slides[3]->SetHtml5Transition(Transition("pw-th5-crossfade", "Cross Fade", 500));
+    const std::string page = Page();
+    const std::string first = "var p;\r\n"
+                              "var Cross_Fade0 = function(src) {\r\n  this.initialize(src);\r\n}\r\n"
+                              "p = Cross_Fade0.prototype = new sld.SlideEffect;\r\n"
+                              "p.slideeffect_initialize = p.initialize;\r\n\r\n"
+                              "p.initialize = function(src) {\r\n\t this.slideeffect_initialize(src);\r\n"
+                              "this.transition = function (from, to, done) {";
+    const std::size_t zero = page.find(first), one = page.find("var Cross_Fade1 = function(src) {");
+    ASSERT_NE(zero, std::string::npos) << page;
+    ASSERT_NE(one, std::string::npos);
+    EXPECT_EQ(page.find("var p;", zero + 1), std::string::npos) << "declared once a page";
+    EXPECT_EQ(page.find("Cross_Fade2"), std::string::npos) << "the equal transition shares its class";
+    EXPECT_NE(page.substr(zero, one - zero).find("duration = 4000"), std::string::npos);
+    EXPECT_NE(page.substr(one).find("duration = 500"), std::string::npos);
+    EXPECT_NE(page.find("}\r\np = null;\r\n", one), std::string::npos);
+    const std::size_t declared = page.find("var slides0=new sld.SlideShow(");
+    EXPECT_LT(one, declared);
+    EXPECT_NE(page.find("slides0.setEffects([null,Cross_Fade0,Cross_Fade0,Cross_Fade1]);\r\n", declared),
+              std::string::npos);
+    EXPECT_TRUE(m_Messages.shown.empty()) << m_Messages.LastText();
+}
+
+TEST_F(SlideShowInstance, ATransitionWithoutItsDefinitionIsToldAndItsSlideCuts)
+{
+    CShapeSlideShow* show = Show({{"a.png", 40, 30, 1, nullptr}, {"b.png", 40, 30, 1, nullptr}});
+    show->m_Slides[1]->SetHtml5Transition(Transition("pw-gone", "1 Gone; away", 800));
+    const std::string page = Page();
+    ASSERT_EQ(m_Messages.shown.size(), 1u);
+    EXPECT_EQ(m_Messages.LastText(), "Error in exporting transition");
+    // A name that is no script name still names a class; the class closes
+    // with the plain cut.
+    EXPECT_NE(page.find("var _1_Gone__away0 = function(src) {"), std::string::npos) << page;
+    EXPECT_NE(page.find("this.slideeffect_initialize(src);\r\n}\r\np = null;\r\n"), std::string::npos);
+    EXPECT_NE(page.find("slides0.setEffects([null,_1_Gone__away0]);"), std::string::npos);
 }
 
 TEST_F(SlideShowInstance, SlidesOfAnotherSizeAreToldOnceAndTheLastSizeIsDeclared)

@@ -10,6 +10,7 @@ namespace {
 std::atomic<EffectMaker> g_Maker{nullptr};
 std::atomic<TextillateWriter> g_TextillateWriter{nullptr};
 std::atomic<Html5ScriptWriter> g_Html5ScriptWriter{nullptr};
+std::atomic<Html5ScriptWriter> g_Html5TransitionWriter{nullptr};
 std::atomic<ClipsToPictureTest> g_ClipsToPicture{nullptr};
 std::atomic<LibrarySetMaker> g_LibrarySetMaker{nullptr};
 
@@ -59,6 +60,17 @@ bool WriteHtml5Script(const CEffect& effect, const std::string& instance, std::s
 {
     const Html5ScriptWriter writer = g_Html5ScriptWriter.load();
     return writer && writer(effect, instance, out);
+}
+
+void SetHtml5TransitionWriter(Html5ScriptWriter writer)
+{
+    g_Html5TransitionWriter.store(writer);
+}
+
+bool WriteHtml5TransitionBody(const CEffect& transition, const std::string& instance, std::string& out)
+{
+    const Html5ScriptWriter writer = g_Html5TransitionWriter.load();
+    return writer && writer(transition, instance, out);
 }
 
 void SetClipsToPictureTest(ClipsToPictureTest test)

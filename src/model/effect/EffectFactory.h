@@ -46,6 +46,11 @@ void SetHtml5ScriptWriter(Html5ScriptWriter writer);
 // Appends the effect's script for `instance` to `out`; false when it is no
 // HTML5 motion script or its script file cannot be found.
 bool WriteHtml5Script(const CEffect& effect, const std::string& instance, std::string& out);
+// The HTML5 slide transitions too: their writer fills the body of a
+// transition's class for the object named `instance`; false when the effect
+// is no such transition or its file cannot be found.
+void SetHtml5TransitionWriter(Html5ScriptWriter writer);
+bool WriteHtml5TransitionBody(const CEffect& transition, const std::string& instance, std::string& out);
 // The program's library sets by definition file: a new set of the kind
 // `tag` names, titled by the file at `path` and holding the id its first line
 // gives (a file that cannot be read is named in a message and gives none).

@@ -10,6 +10,8 @@
 #include <fstream>
 
 #include "../../support/RunProgram.h"
+#include "app/dialogs/Html5Galleries.h"
+#include "html5galleries.h"
 #include "ClientOutput.h"
 #include "../../render/PngRead.h"
 #include "RuffleHarness.h"
@@ -288,6 +290,105 @@ TEST_F(SlideShowClient, AScriptBasedShowTurnsItsSlidesAndItsRightArrowInChromium
     EXPECT_TRUE(Shows(Middle(first), pictures[0].rgb)) << std::hex << Middle(first);
     EXPECT_TRUE(Shows(Middle(second), pictures[1].rgb)) << std::hex << Middle(second);
     EXPECT_TRUE(Shows(Middle(third), pictures[2].rgb)) << std::hex << Middle(third);
+}
+
+// The script-based show of two pictures whose second slide took "Cross
+// Fade" in its transition gallery, saved, opened again and exported as an
+// HTML5 page: in Chromium the second picture comes in over the first, which
+// stays shown until the fade ends; then the second shows alone.
+TEST_F(SlideShowClient, ASlidesTransitionFadesItInOverTheLastInChromium)
+{
+    if (!fs::exists("/usr/bin/convert"))
+        PELLWICK_CLIENT_MISSING("ImageMagick (Debian imagemagick) is not installed");
+    std::string node;
+    for (const char* candidate : {"/usr/bin/node", "/usr/local/bin/node", "/usr/bin/nodejs"})
+        if (node.empty() && fs::exists(candidate))
+            node = candidate;
+    const char* chromium = std::getenv("PELLWICK_CHROMIUM") ? std::getenv("PELLWICK_CHROMIUM") : "/usr/bin/chromium";
+    if (node.empty() || !fs::exists(chromium) ||
+        !fs::exists(fs::path(PELLWICK_CLIENTS_DIR) / "node_modules" / "playwright-core"))
+        PELLWICK_CLIENT_MISSING("Chromium or playwright-core unavailable");
+    const fs::path folder = scratch.Path() / "two";
+    fs::create_directories(folder);
+    const Colour pictures[] = {{"1 red.png", 0xE02020}, {"2 green.png", 0x20C040}};
+    char hex[8];
+    for (const Colour& c : pictures) {
+        std::snprintf(hex, sizeof hex, "#%06X", c.rgb);
+        const clients::ProcessResult made = clients::RunProcess(
+            {"/usr/bin/convert", "-size", "160x120", std::string("xc:") + hex, (folder / c.file).string()}, 60);
+        ASSERT_EQ(made.exitCode, 0) << made.err;
+    }
+    doc.DeleteContents();
+    ASSERT_EQ(doc.OnNewDocument(), 1);
+    doc.m_FrameRate = 12;
+    Choices c;
+    c.folder = folder;
+    c.duration = 0;  // one second a slide
+    Walk(c);
+    ASSERT_NE(SlideShow(), nullptr);
+    ASSERT_EQ(SlideShow()->m_Slides.size(), 2u);
+    {
+        CTransitionsHtml5 gallery(*SlideShow()->m_Slides[1], &frame, &frame, doc, &app, &frame);
+        driver.ExpectDialog(IDD_HTML5_GALLERY, {[&](HWND d) {
+                                                    const std::vector<std::string> rows =
+                                                        GetListItems(GetDlgItem(d, IDC_H5G_LIST));
+                                                    const auto at = std::find(rows.begin(), rows.end(), "Cross Fade");
+                                                    ASSERT_NE(at, rows.end());
+                                                    SelectListItem(GetDlgItem(d, IDC_H5G_LIST),
+                                                                   static_cast<int>(at - rows.begin()));
+                                                },
+                                                [&](HWND d) { ClickButton(GetDlgItem(d, IDOK)); }});
+        gallery.DoModal();
+    }
+    const fs::path zev = clients::ClientOutput("app", "two-slides.zev");
+    ASSERT_EQ(doc.OnSaveDocument(zev), 1);
+    ASSERT_TRUE(frame.OpenDocumentFile(zev.string()));
+    for (const std::string& failure : driver.Failures())
+        ADD_FAILURE() << failure;
+    ASSERT_NE(SlideShow(), nullptr);
+    ASSERT_NE(SlideShow()->m_Slides[1]->GetHtml5Transition(), nullptr) << "saved and opened again";
+
+    const fs::path pages = clients::ClientOutput("app", "html5-transition");
+    fs::remove_all(pages);
+    fs::create_directories(pages / "two");
+    const ProgramRun page = Pellwick({"export", zev.string(), "--html5", "-o", (pages / "two" / "page.html").string()});
+    ASSERT_EQ(page.exitCode, 0) << page.err;
+    // The show's state: the slide shown, its alpha and whether the one left
+    // still shows. The second's turn comes after a second of frames.
+    const std::string show =
+        "(function find(c) { if (c instanceof sld.SlideShow) return c; for (const k of c.children || []) "
+        "{ const f = find(k); if (f) return f; } return null; })(MC.root())";
+    const std::string state = "[s.index, s._slides[s.index].alpha, s._slides[0].visible]";
+    const fs::path first = pages / "first.png", after = pages / "after.png";
+    const json list{
+        {"root", pages.string()},
+        {"pages",
+         json::array({{{"page", "two/page.html"},
+                       {"ready", "window.MC && MC.root() && MC.root().stage && window._preloader && _preloader.loaded"},
+                       {"steps", json::array({{{"frame", 0}, {"screenshot", first.string()}},
+                                              {{"eval", "(() => { const r = MC.root(); for (let i = 0; i < 12; i++) "
+                                                        "r.advance(); const s = " + show + "; return " + state +
+                                                        "; })()"}},
+                                              {{"eval", "new Promise((done) => setTimeout(done, 2000)).then(() => "
+                                                        "{ const s = " + show + "; return " + state + "; })"}},
+                                              {{"frame", 0}, {"screenshot", after.string()}}})}}})}};
+    std::ofstream(pages / "pages.json") << list.dump(1);
+    const clients::ProcessResult shown = clients::RunProcess(
+        {node, PELLWICK_CLIENTS_DIR "/html5-run.mjs", "--batch", (pages / "pages.json").string(), "--timeout", "120000"}, 180);
+    const std::size_t brace = shown.out.find('{');
+    const json report = json::parse(brace == std::string::npos ? "{}" : shown.out.substr(brace), nullptr, false);
+    ASSERT_TRUE(report.is_object() && report.value("ok", false)) << shown.out << shown.err;
+    const json& results = report["pages"][0]["results"];
+    EXPECT_TRUE(report["pages"][0]["errors"].empty()) << report.dump();
+    ASSERT_EQ(results.size(), 4u) << report.dump();
+    // Just turned: the second is coming in, the first still shows under it.
+    EXPECT_EQ(results[1][0], 1) << results.dump();
+    EXPECT_LT(results[1][1].get<double>(), 0.5) << results.dump();
+    EXPECT_EQ(results[1][2], true) << results.dump();
+    EXPECT_TRUE(Shows(Middle(first), pictures[0].rgb)) << std::hex << Middle(first);
+    // The fade over: the second alone, whole.
+    EXPECT_EQ(results[2], json::array({1, 1, false})) << results.dump();
+    EXPECT_TRUE(Shows(Middle(after), pictures[1].rgb)) << std::hex << Middle(after);
 }
 
 }  // namespace slide_show_client_test

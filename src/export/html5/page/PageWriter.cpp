@@ -9,6 +9,7 @@
 
 #include "document/ZevDoc.h"
 #include "export/html5/script/ActionFunctions.h"
+#include "export/html5/script/SlideEffects.h"
 #include "export/html5/script/ClipWalkers.h"
 #include "export/html5/script/CssAnimations.h"
 #include "export/html5/script/Escape.h"
@@ -567,13 +568,17 @@ void PageBuilder::WriteBackground(const std::string& clip)
     Line(clip + ".setChildIndex(bg,0);");
 }
 
-// The frames' and buttons' own JavaScript, at the script's top level where
-// the timeline's calls find it by name.
+// The frames' and buttons' own JavaScript and the slides' transition
+// classes, at the script's top level where the timeline finds them by name.
 void PageBuilder::WriteActionFunctions()
 {
+    CZevMovie* movie = m_Doc.GetMovie();
+    if (!movie)
+        return;
     int counter = 0;
-    if (CZevMovie* movie = m_Doc.GetMovie())
-        WriteHtml5ActionScripts(*movie, counter, m_Out);
+    WriteHtml5ActionScripts(*movie, counter, m_Out);
+    int effects = 0;
+    WriteSlideEffectsInClips(*movie, effects, m_Out);
 }
 
 void PageBuilder::WriteCanvasScript()

@@ -2017,7 +2017,8 @@ bool TimelineWriter::DeclareSlideShow(ShapeByFrame& record, const std::string& n
     if (!show)
         return false;
     show->SetInstanceSuffix(suffix);
-    std::string images = "[", captions = "[";
+    std::string images = "[", captions = "[", effects = "[";
+    bool transitions = false;
     int width = 0, height = 0;
     unsigned sum = 0, count = 0;
     bool warned = false;
@@ -2033,7 +2034,10 @@ bool TimelineWriter::DeclareSlideShow(ShapeByFrame& record, const std::string& n
         if (count++) {
             images += ",";
             captions += ",";
+            effects += ",";
         }
+        transitions = transitions || !slide->m_EffectClassName.empty();
+        effects += slide->m_EffectClassName.empty() ? std::string("null") : slide->m_EffectClassName;
         int w = 0, h = 0;
         CShapeBitmap::GetImageSize(MediaSource(stored), w, h);
         if (width > 0 && height > 0 && (w != width || h != height) && !std::exchange(warned, true))
@@ -2070,6 +2074,9 @@ bool TimelineWriter::DeclareSlideShow(ShapeByFrame& record, const std::string& n
     m_Out << "var " << name << "=new sld.SlideShow(" << width << "," << height << "," << images << "," << captions << ","
           << duration << ",sldLeftBtn" << suffix << ",sldRightBtn" << suffix << ",sldBulletBtn" << suffix
           << ",sldPlayBtn" << suffix << ",sldPauseBtn" << suffix << ",sldOptions" << suffix << ");\r\n";
+    // Each slide turns in through the class of its transition.
+    if (transitions)
+        m_Out << name << ".setEffects(" << effects << "]);\r\n";
     return true;
 }
 

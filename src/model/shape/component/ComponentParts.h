@@ -103,6 +103,8 @@ public:
     std::string m_ImageClassName;
     int m_ImageCharacterId = 0;
     int m_SoundCharacterId = 0;
+    // The page's class of the slide's HTML5 transition, empty for none.
+    std::string m_EffectClassName;
     // Set when the picture was not found; not saved.
     int m_ImageMissing = 0;
 
