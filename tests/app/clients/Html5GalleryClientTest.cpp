@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "ChromiumPages.h"
 #include "ClientOutput.h"
 #include "../../render/PngRead.h"
 #include "../../support/ClientMissing.h"
@@ -44,13 +45,8 @@ ProgramRun Pellwick(const std::vector<std::string>& args)
 
 TEST_F(Html5GalleryClientTest, AGalleryMotionScriptIsSavedExportedAndMovesThePictureInChromium)
 {
-    std::string node;
-    for (const char* candidate : {"/usr/bin/node", "/usr/local/bin/node", "/usr/bin/nodejs"})
-        if (node.empty() && fs::exists(candidate))
-            node = candidate;
-    const char* chromium = std::getenv("PELLWICK_CHROMIUM") ? std::getenv("PELLWICK_CHROMIUM") : "/usr/bin/chromium";
-    if (node.empty() || !fs::exists(chromium) ||
-        !fs::exists(fs::path(PELLWICK_CLIENTS_DIR) / "node_modules" / "playwright-core"))
+    const std::string node = chromium_pages::Node();
+    if (node.empty())
         PELLWICK_CLIENT_MISSING("Chromium or playwright-core unavailable");
 
     SetNumber("bDontAskGuideWizard", 1);
@@ -111,12 +107,9 @@ TEST_F(Html5GalleryClientTest, AGalleryMotionScriptIsSavedExportedAndMovesThePic
                                                                    {{"screenshot", early.string()}, {"selector", "#canvas1"}},
                                                                    {{"eval", after(1200)}},
                                                                    {{"screenshot", late.string()}, {"selector", "#canvas1"}}})}}})}};
-    std::ofstream(folder / "pages.json") << list.dump(1);
-    const clients::ProcessResult shown = clients::RunProcess(
-        {node, PELLWICK_CLIENTS_DIR "/html5-run.mjs", "--batch", (folder / "pages.json").string(), "--timeout", "120000"}, 180);
-    const std::size_t brace = shown.out.find('{');
-    const json report = json::parse(brace == std::string::npos ? "{}" : shown.out.substr(brace), nullptr, false);
-    ASSERT_TRUE(report.is_object() && report.value("ok", false)) << shown.out << shown.err;
+    const chromium_pages::Run run = chromium_pages::RunPages(node, folder, list);
+    ASSERT_TRUE(run.Ok()) << run.output;
+    const json& report = run.report;
     for (const json& p : report.value("pages", json::array()))
         EXPECT_TRUE(p["errors"].empty()) << p.dump();
     rendertest::Picture first, second;

@@ -12,6 +12,7 @@
 #include "../../support/RunProgram.h"
 #include "app/dialogs/Html5Galleries.h"
 #include "html5galleries.h"
+#include "ChromiumPages.h"
 #include "ClientOutput.h"
 #include "../../render/PngRead.h"
 #include "RuffleHarness.h"
@@ -68,6 +69,19 @@ bool Shows(long got, std::uint32_t want)
     return true;
 }
 
+// Each picture 160 by 120 of its one colour, made by ImageMagick.
+template <std::size_t N>
+void MakePictures(const fs::path& folder, const Colour (&pictures)[N])
+{
+    char hex[8];
+    for (const Colour& c : pictures) {
+        std::snprintf(hex, sizeof hex, "#%06X", c.rgb);
+        const clients::ProcessResult made = clients::RunProcess(
+            {"/usr/bin/convert", "-size", "160x120", std::string("xc:") + hex, (folder / c.file).string()}, 60);
+        ASSERT_EQ(made.exitCode, 0) << made.err;
+    }
+}
+
 using SlideShowClient = SlideShowWizardTest;
 
 TEST_F(SlideShowClient, AWizardShowPlaysItsPicturesAtTheirTimesInRuffleAndChromium)
@@ -76,13 +90,7 @@ TEST_F(SlideShowClient, AWizardShowPlaysItsPicturesAtTheirTimesInRuffleAndChromi
         PELLWICK_CLIENT_MISSING("ImageMagick (Debian imagemagick) is not installed");
     const fs::path folder = scratch.Path() / "holiday";
     fs::create_directories(folder);
-    char hex[8];
-    for (const Colour& c : kPictures) {
-        std::snprintf(hex, sizeof hex, "#%06X", c.rgb);
-        const clients::ProcessResult made =
-            clients::RunProcess({"/usr/bin/convert", "-size", "160x120", std::string("xc:") + hex, (folder / c.file).string()}, 60);
-        ASSERT_EQ(made.exitCode, 0) << made.err;
-    }
+    ASSERT_NO_FATAL_FAILURE(MakePictures(folder, kPictures));
     doc.DeleteContents();
     ASSERT_EQ(doc.OnNewDocument(), 1);
     doc.m_FrameRate = 12;
@@ -126,13 +134,8 @@ TEST_F(SlideShowClient, AWizardShowPlaysItsPicturesAtTheirTimesInRuffleAndChromi
         PELLWICK_CLIENT_MISSING("SWF player unavailable: " << missing);
     }
 
-    std::string node;
-    for (const char* candidate : {"/usr/bin/node", "/usr/local/bin/node", "/usr/bin/nodejs"})
-        if (node.empty() && fs::exists(candidate))
-            node = candidate;
-    const char* chromium = std::getenv("PELLWICK_CHROMIUM") ? std::getenv("PELLWICK_CHROMIUM") : "/usr/bin/chromium";
-    if (node.empty() || !fs::exists(chromium) ||
-        !fs::exists(fs::path(PELLWICK_CLIENTS_DIR) / "node_modules" / "playwright-core"))
+    const std::string node = chromium_pages::Node();
+    if (node.empty())
         PELLWICK_CLIENT_MISSING("Chromium or playwright-core unavailable");
     const fs::path pages = clients::ClientOutput("app", "html5");
     fs::remove_all(pages);
@@ -146,12 +149,9 @@ TEST_F(SlideShowClient, AWizardShowPlaysItsPicturesAtTheirTimesInRuffleAndChromi
                                             {"ready", "window.MC && MC.root() && MC.root().stage && window._preloader && _preloader.loaded"},
                                             {"steps", json::array({{{"frame", 16}, {"screenshot", at16.string()}},
                                                                    {{"frame", 57}, {"screenshot", at57.string()}}})}}})}};
-    std::ofstream(pages / "pages.json") << list.dump(1);
-    const clients::ProcessResult shown = clients::RunProcess(
-        {node, PELLWICK_CLIENTS_DIR "/html5-run.mjs", "--batch", (pages / "pages.json").string(), "--timeout", "120000"}, 180);
-    const std::size_t brace = shown.out.find('{');
-    const json report = json::parse(brace == std::string::npos ? "{}" : shown.out.substr(brace), nullptr, false);
-    ASSERT_TRUE(report.is_object() && report.value("ok", false)) << shown.out << shown.err;
+    const chromium_pages::Run run = chromium_pages::RunPages(node, pages, list);
+    ASSERT_TRUE(run.Ok()) << run.output;
+    const json& report = run.report;
     for (const json& p : report.value("pages", json::array()))
         EXPECT_TRUE(p["errors"].empty()) << p.dump();
     EXPECT_TRUE(Shows(Middle(at16), first)) << std::hex << Middle(at16);
@@ -168,13 +168,7 @@ TEST_F(SlideShowClient, AScriptBasedShowPlaysItsPicturesAtTheirTimesInRuffle)
         PELLWICK_CLIENT_MISSING("ImageMagick (Debian imagemagick) is not installed");
     const fs::path folder = scratch.Path() / "scripted";
     fs::create_directories(folder);
-    char hex[8];
-    for (const Colour& c : kPictures) {
-        std::snprintf(hex, sizeof hex, "#%06X", c.rgb);
-        const clients::ProcessResult made =
-            clients::RunProcess({"/usr/bin/convert", "-size", "160x120", std::string("xc:") + hex, (folder / c.file).string()}, 60);
-        ASSERT_EQ(made.exitCode, 0) << made.err;
-    }
+    ASSERT_NO_FATAL_FAILURE(MakePictures(folder, kPictures));
     doc.DeleteContents();
     ASSERT_EQ(doc.OnNewDocument(), 1);
     Choices c;
@@ -227,24 +221,13 @@ TEST_F(SlideShowClient, AScriptBasedShowTurnsItsSlidesAndItsRightArrowInChromium
 {
     if (!fs::exists("/usr/bin/convert"))
         PELLWICK_CLIENT_MISSING("ImageMagick (Debian imagemagick) is not installed");
-    std::string node;
-    for (const char* candidate : {"/usr/bin/node", "/usr/local/bin/node", "/usr/bin/nodejs"})
-        if (node.empty() && fs::exists(candidate))
-            node = candidate;
-    const char* chromium = std::getenv("PELLWICK_CHROMIUM") ? std::getenv("PELLWICK_CHROMIUM") : "/usr/bin/chromium";
-    if (node.empty() || !fs::exists(chromium) ||
-        !fs::exists(fs::path(PELLWICK_CLIENTS_DIR) / "node_modules" / "playwright-core"))
+    const std::string node = chromium_pages::Node();
+    if (node.empty())
         PELLWICK_CLIENT_MISSING("Chromium or playwright-core unavailable");
     const fs::path folder = scratch.Path() / "three";
     fs::create_directories(folder);
     const Colour pictures[] = {{"1 red.png", 0xE02020}, {"2 green.png", 0x20C040}, {"3 blue.png", 0x2040E0}};
-    char hex[8];
-    for (const Colour& c : pictures) {
-        std::snprintf(hex, sizeof hex, "#%06X", c.rgb);
-        const clients::ProcessResult made = clients::RunProcess(
-            {"/usr/bin/convert", "-size", "160x120", std::string("xc:") + hex, (folder / c.file).string()}, 60);
-        ASSERT_EQ(made.exitCode, 0) << made.err;
-    }
+    ASSERT_NO_FATAL_FAILURE(MakePictures(folder, pictures));
     doc.DeleteContents();
     ASSERT_EQ(doc.OnNewDocument(), 1);
     doc.m_FrameRate = 12;
@@ -279,12 +262,9 @@ TEST_F(SlideShowClient, AScriptBasedShowTurnsItsSlidesAndItsRightArrowInChromium
                                                        {{"frame", 0}, {"screenshot", second.string()}},
                                                        {{"click", {136, 60}}, {"ticks", 0}},
                                                        {{"frame", 0}, {"screenshot", third.string()}}})}}})}};
-    std::ofstream(pages / "pages.json") << list.dump(1);
-    const clients::ProcessResult shown = clients::RunProcess(
-        {node, PELLWICK_CLIENTS_DIR "/html5-run.mjs", "--batch", (pages / "pages.json").string(), "--timeout", "120000"}, 180);
-    const std::size_t brace = shown.out.find('{');
-    const json report = json::parse(brace == std::string::npos ? "{}" : shown.out.substr(brace), nullptr, false);
-    ASSERT_TRUE(report.is_object() && report.value("ok", false)) << shown.out << shown.err;
+    const chromium_pages::Run run = chromium_pages::RunPages(node, pages, list);
+    ASSERT_TRUE(run.Ok()) << run.output;
+    const json& report = run.report;
     for (const json& p : report.value("pages", json::array()))
         EXPECT_TRUE(p["errors"].empty()) << p.dump();
     EXPECT_TRUE(Shows(Middle(first), pictures[0].rgb)) << std::hex << Middle(first);
@@ -300,24 +280,13 @@ TEST_F(SlideShowClient, ASlidesTransitionFadesItInOverTheLastInChromium)
 {
     if (!fs::exists("/usr/bin/convert"))
         PELLWICK_CLIENT_MISSING("ImageMagick (Debian imagemagick) is not installed");
-    std::string node;
-    for (const char* candidate : {"/usr/bin/node", "/usr/local/bin/node", "/usr/bin/nodejs"})
-        if (node.empty() && fs::exists(candidate))
-            node = candidate;
-    const char* chromium = std::getenv("PELLWICK_CHROMIUM") ? std::getenv("PELLWICK_CHROMIUM") : "/usr/bin/chromium";
-    if (node.empty() || !fs::exists(chromium) ||
-        !fs::exists(fs::path(PELLWICK_CLIENTS_DIR) / "node_modules" / "playwright-core"))
+    const std::string node = chromium_pages::Node();
+    if (node.empty())
         PELLWICK_CLIENT_MISSING("Chromium or playwright-core unavailable");
     const fs::path folder = scratch.Path() / "two";
     fs::create_directories(folder);
     const Colour pictures[] = {{"1 red.png", 0xE02020}, {"2 green.png", 0x20C040}};
-    char hex[8];
-    for (const Colour& c : pictures) {
-        std::snprintf(hex, sizeof hex, "#%06X", c.rgb);
-        const clients::ProcessResult made = clients::RunProcess(
-            {"/usr/bin/convert", "-size", "160x120", std::string("xc:") + hex, (folder / c.file).string()}, 60);
-        ASSERT_EQ(made.exitCode, 0) << made.err;
-    }
+    ASSERT_NO_FATAL_FAILURE(MakePictures(folder, pictures));
     doc.DeleteContents();
     ASSERT_EQ(doc.OnNewDocument(), 1);
     doc.m_FrameRate = 12;
@@ -372,12 +341,9 @@ TEST_F(SlideShowClient, ASlidesTransitionFadesItInOverTheLastInChromium)
                                               {{"eval", "new Promise((done) => setTimeout(done, 2000)).then(() => "
                                                         "{ const s = " + show + "; return " + state + "; })"}},
                                               {{"frame", 0}, {"screenshot", after.string()}}})}}})}};
-    std::ofstream(pages / "pages.json") << list.dump(1);
-    const clients::ProcessResult shown = clients::RunProcess(
-        {node, PELLWICK_CLIENTS_DIR "/html5-run.mjs", "--batch", (pages / "pages.json").string(), "--timeout", "120000"}, 180);
-    const std::size_t brace = shown.out.find('{');
-    const json report = json::parse(brace == std::string::npos ? "{}" : shown.out.substr(brace), nullptr, false);
-    ASSERT_TRUE(report.is_object() && report.value("ok", false)) << shown.out << shown.err;
+    const chromium_pages::Run run = chromium_pages::RunPages(node, pages, list);
+    ASSERT_TRUE(run.Ok()) << run.output;
+    const json& report = run.report;
     const json& results = report["pages"][0]["results"];
     EXPECT_TRUE(report["pages"][0]["errors"].empty()) << report.dump();
     ASSERT_EQ(results.size(), 4u) << report.dump();
