@@ -82,7 +82,25 @@ void MakePictures(const fs::path& folder, const Colour (&pictures)[N])
     }
 }
 
-using SlideShowClient = SlideShowWizardTest;
+class SlideShowClient : public SlideShowWizardTest {
+protected:
+    // A script-based show of the pictures, a second each, made by the
+    // wizard in a new document of 12 frames a second.
+    template <std::size_t N>
+    void MakeScriptShow(const std::string& name, const Colour (&pictures)[N])
+    {
+        const fs::path folder = scratch.Path() / name;
+        fs::create_directories(folder);
+        ASSERT_NO_FATAL_FAILURE(MakePictures(folder, pictures));
+        doc.DeleteContents();
+        ASSERT_EQ(doc.OnNewDocument(), 1);
+        doc.m_FrameRate = 12;
+        Choices c;
+        c.folder = folder;
+        c.duration = 0;
+        Walk(c);
+    }
+};
 
 TEST_F(SlideShowClient, AWizardShowPlaysItsPicturesAtTheirTimesInRuffleAndChromium)
 {
@@ -224,17 +242,8 @@ TEST_F(SlideShowClient, AScriptBasedShowTurnsItsSlidesAndItsRightArrowInChromium
     const std::string node = chromium_pages::Node();
     if (node.empty())
         PELLWICK_CLIENT_MISSING("Chromium or playwright-core unavailable");
-    const fs::path folder = scratch.Path() / "three";
-    fs::create_directories(folder);
     const Colour pictures[] = {{"1 red.png", 0xE02020}, {"2 green.png", 0x20C040}, {"3 blue.png", 0x2040E0}};
-    ASSERT_NO_FATAL_FAILURE(MakePictures(folder, pictures));
-    doc.DeleteContents();
-    ASSERT_EQ(doc.OnNewDocument(), 1);
-    doc.m_FrameRate = 12;
-    Choices c;
-    c.folder = folder;
-    c.duration = 0;  // one second a slide
-    Walk(c);
+    ASSERT_NO_FATAL_FAILURE(MakeScriptShow("three", pictures));
     const fs::path zev = clients::ClientOutput("app", "three-slides.zev");
     ASSERT_EQ(doc.OnSaveDocument(zev), 1);
     ASSERT_TRUE(frame.OpenDocumentFile(zev.string()));
@@ -283,17 +292,8 @@ TEST_F(SlideShowClient, ASlidesTransitionFadesItInOverTheLastInChromium)
     const std::string node = chromium_pages::Node();
     if (node.empty())
         PELLWICK_CLIENT_MISSING("Chromium or playwright-core unavailable");
-    const fs::path folder = scratch.Path() / "two";
-    fs::create_directories(folder);
     const Colour pictures[] = {{"1 red.png", 0xE02020}, {"2 green.png", 0x20C040}};
-    ASSERT_NO_FATAL_FAILURE(MakePictures(folder, pictures));
-    doc.DeleteContents();
-    ASSERT_EQ(doc.OnNewDocument(), 1);
-    doc.m_FrameRate = 12;
-    Choices c;
-    c.folder = folder;
-    c.duration = 0;  // one second a slide
-    Walk(c);
+    ASSERT_NO_FATAL_FAILURE(MakeScriptShow("two", pictures));
     ASSERT_NE(SlideShow(), nullptr);
     ASSERT_EQ(SlideShow()->m_Slides.size(), 2u);
     {
