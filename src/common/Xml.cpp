@@ -151,7 +151,7 @@ TagKind Classify(const std::string& tag, std::string& body)
 
 }  // namespace
 
-std::string XmlEscape(const std::string& text) { return Escaped(text, true); }
+std::string XmlEscape(const std::string& text, bool quotes) { return Escaped(text, quotes); }
 
 // ---- CXmlElement ----
 

@@ -90,5 +90,6 @@ private:
     CXmlElement* m_pCurrent = &m_Root;
 };
 
-// `text` with & < > " replaced by their entities.
-std::string XmlEscape(const std::string& text);
+// `text` with & < > replaced by their entities, and with `quotes` the
+// double quote too.
+std::string XmlEscape(const std::string& text, bool quotes = true);

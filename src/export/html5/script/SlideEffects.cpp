@@ -1,5 +1,6 @@
 #include "export/html5/script/SlideEffects.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "export/html5/script/ClipWalkers.h"
@@ -37,15 +38,13 @@ void WriteSlideEffectClasses(CZevMovie& movie, int& counter, DeclaredSlideEffect
             const bool written = WriteHtml5TransitionBody(*transition, "this", body);
             const std::string name = transition->GetDisplayName();
             // The same transition with the same settings plays through one class.
-            bool shared = false;
-            for (const DeclaredSlideEffect& d : declared)
-                if (d.name == name && d.body == body && !body.empty()) {
-                    slide->m_EffectClassName = d.slide->m_EffectClassName;
-                    shared = true;
-                    break;
-                }
-            if (shared)
+            const auto same = std::find_if(declared.begin(), declared.end(), [&](const DeclaredSlideEffect& d) {
+                return !body.empty() && d.name == name && d.body == body;
+            });
+            if (same != declared.end()) {
+                slide->m_EffectClassName = same->slide->m_EffectClassName;
                 continue;
+            }
             const std::string className = SlideEffectClassName(name, counter++);
             slide->m_EffectClassName = className;
             declared.push_back({slide.get(), name, body});

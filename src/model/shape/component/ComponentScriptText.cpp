@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "common/Xml.h"
 #include "model/shape/component/ComponentParts.h"
 #include "model/shape/component/ShapeComponent.h"
 
@@ -59,18 +60,8 @@ std::string PlayListText(std::string text)
 
 std::string XmlSafe(const std::string& text)
 {
-    std::string out;
-    for (const char ch : text) {
-        if (ch == '&')
-            out += "&amp;";
-        else if (ch == '<')
-            out += "&lt;";
-        else if (ch == '>')
-            out += "&gt;";
-        else
-            out += ch;
-    }
-    return out;
+    // Its quotes are the script's, escaped before.
+    return XmlEscape(text, false);
 }
 
 std::string OverlayValue(const CTextOverlayItem& overlay, const char* tag)
