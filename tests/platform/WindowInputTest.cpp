@@ -25,6 +25,12 @@ namespace {
 class WindowInput : public ::testing::Test {
 protected:
     void TearDown() override {
+        // A test's own procedure captures the test's locals, which are gone
+        // by now: it comes off before anything else reaches the window.
+        for (auto it = subclassed_.rbegin(); it != subclassed_.rend(); ++it)
+            if (IsWindow(it->first))
+                SetWindowProc(it->first, it->second);
+        subclassed_.clear();
         for (unsigned key : {VK_SHIFT, VK_CONTROL, VK_MENU})
             if (GetKeyState(static_cast<int>(key)) < 0) {
                 InjectKeyUp(key);
@@ -61,6 +67,13 @@ protected:
         return item;
     }
 
+    // Puts a procedure of the test's own over the window's; gives the one before.
+    WNDPROC Subclass(HWND window, WNDPROC proc) {
+        WNDPROC before = SetWindowProc(window, std::move(proc));
+        subclassed_.emplace_back(window, before);
+        return before;
+    }
+
     static void Click(HWND control, int x, int y) {
         const POINT p = ClientToScreen(control, {x, y});
         InjectMouseDown(p);
@@ -78,6 +91,9 @@ protected:
         }
         PumpPostedMessages();
     }
+
+private:
+    std::vector<std::pair<HWND, WNDPROC>> subclassed_;
 };
 
 TEST_F(WindowInput, AShownDialogFocusesItsFirstTabStopAndShiftTabWalksBack) {
@@ -108,7 +124,7 @@ TEST_F(WindowInput, ArrowsWalkARadioGroupAndChooseAsTheyGo) {
     ASSERT_TRUE(dialog);
     std::vector<int> clicked;
     WNDPROC before;
-    before = SetWindowProc(dialog, [&](HWND h, UINT m, WPARAM w, LPARAM l) -> LRESULT {
+    before = Subclass(dialog, [&](HWND h, UINT m, WPARAM w, LPARAM l) -> LRESULT {
         if (m == WM_COMMAND && HIWORD(w) == BN_CLICKED)
             clicked.push_back(LOWORD(w));
         return CallWindowProc(before, h, m, w, l);
@@ -130,9 +146,10 @@ TEST_F(WindowInput, ArrowsWalkARadioGroupAndChooseAsTheyGo) {
         key(step.key);
         EXPECT_EQ(GetFocus(), GetDlgItem(dialog, step.focus));
         EXPECT_TRUE(checked(step.focus));
-        for (int other : {20, 21, 23})
+        for (int other : {20, 21, 23}) {
             if (other != step.focus)
                 EXPECT_FALSE(checked(other)) << other;
+        }
     }
     EXPECT_EQ(clicked, (std::vector<int>{21, 23, 20, 23, 21}));
     // A push button keeps its arrows out of the group.
@@ -301,7 +318,7 @@ TEST_F(WindowInput, AComboBoxDropsItsListPicksByClickAndMovesByArrows) {
     GetWindowRect(GetDlgItem(dialog, 1), &buttonRect);
     EXPECT_LE(comboRect.bottom, buttonRect.top);
     int changes = 0;
-    SetWindowProc(dialog, [&](HWND h, UINT m, WPARAM w, LPARAM l) -> LRESULT {
+    Subclass(dialog, [&](HWND h, UINT m, WPARAM w, LPARAM l) -> LRESULT {
         if (m == WM_COMMAND && LOWORD(w) == 12 && HIWORD(w) == CBN_SELCHANGE)
             ++changes;
         return CallClassProc(h, m, w, l);
@@ -352,7 +369,7 @@ TEST_F(WindowInput, ATreeSelectsByClickAndOpensAndClosesByKeys) {
     TreeInsertItem(tree, TVI_ROOT, "b", 2);
     std::vector<HTREEITEM> expanding;
     // The parent fills the children as the item opens, as the folder browser does.
-    SetWindowProc(dialog, [&](HWND h, UINT m, WPARAM w, LPARAM l) -> LRESULT {
+    Subclass(dialog, [&](HWND h, UINT m, WPARAM w, LPARAM l) -> LRESULT {
         if (m == WM_NOTIFY && reinterpret_cast<NMHDR*>(l)->code == TVN_ITEMEXPANDING) {
             const auto* nm = reinterpret_cast<NMTREEVIEW*>(l);
             expanding.push_back(nm->itemNew);
@@ -483,7 +500,7 @@ TEST_F(WindowInput, TheCaptionMovesTheWindowAndTheCloseBoxClosesIt) {
     const RECT close = GetCloseBoxRect(dialog);
     ASSERT_FALSE(close.IsEmpty());
     int closes = 0;
-    SetWindowProc(dialog, [&](HWND h, UINT m, WPARAM w, LPARAM l) -> LRESULT {
+    Subclass(dialog, [&](HWND h, UINT m, WPARAM w, LPARAM l) -> LRESULT {
         if (m == WM_CLOSE)
             ++closes;
         return CallClassProc(h, m, w, l);
@@ -510,7 +527,7 @@ TEST_F(WindowInput, TheMaximiseBoxAndACaptionDoubleClickMaximiseAndRestore) {
     HWND frame = CreateWindowEx(p);
     ASSERT_NE(frame, nullptr);
     std::vector<unsigned> sizes;
-    SetWindowProc(frame, [&](HWND h, UINT m, WPARAM w, LPARAM l) -> LRESULT {
+    Subclass(frame, [&](HWND h, UINT m, WPARAM w, LPARAM l) -> LRESULT {
         if (m == WM_SIZE)
             sizes.push_back(static_cast<unsigned>(w));
         return CallClassProc(h, m, w, l);
