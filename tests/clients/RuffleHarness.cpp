@@ -266,6 +266,8 @@ std::vector<RuffleResult> RunRuffleBatch(const std::vector<BatchMovie>& movies, 
             entry["navigation"] = true;
         if (!movie.options.renderer.empty())
             entry["renderer"] = movie.options.renderer;
+        if (!movie.options.laterShotsAfterTrace.empty())
+            entry["shotsAfterTrace"] = movie.options.laterShotsAfterTrace;
         for (const auto& [ms, picture] : movie.options.laterShots)
             entry["shots"].push_back({{"ms", ms}, {"screenshot", fs::absolute(picture).string()}});
         list.push_back(entry);

@@ -45,6 +45,10 @@ struct RuffleOptions {
     // Batch runs: more pictures of the same run after the screenshot, each
     // this many milliseconds after the movie loaded (in rising order).
     std::vector<std::pair<int, std::filesystem::path>> laterShots;
+    // Batch runs: when set, the later shots' times count from the first
+    // trace line starting with this, so that they show a moment of the movie
+    // however late a loaded machine plays it.
+    std::string laterShotsAfterTrace;
 };
 
 struct RuffleResult {

@@ -310,12 +310,27 @@ async function playBatch(options) {
         }
         if (entry.screenshot) {
           const path = resolve(dirname(options.batch), String(entry.screenshot));
+          await playerDrew(tab);
           await tab.locator("#player").screenshot({ path });
           current.screenshot = path;
         }
+        // The later shots count from the load, or from the first trace that
+        // starts with shotsAfterTrace: a moment of the movie, not of the clock.
+        let shotsFrom = loadedAt;
+        if (entry.shotsAfterTrace != null && Array.isArray(entry.shots) && entry.shots.length) {
+          const prefix = String(entry.shotsAfterTrace);
+          const traced = () => current.traces.some((line) => line.startsWith(prefix));
+          while (!traced() && current.errors.length === 0 && Date.now() < deadline) {
+            await tab.waitForTimeout(50);
+            await Promise.all(pending);
+          }
+          if (!traced()) current.errors.push(`no trace starting with "${prefix}" came`);
+          shotsFrom = Date.now();
+        }
         for (const shot of Array.isArray(entry.shots) ? entry.shots : []) {
-          await tab.waitForTimeout(Math.max(0, loadedAt + Number(shot.ms) - Date.now()));
+          await tab.waitForTimeout(Math.max(0, shotsFrom + Number(shot.ms) - Date.now()));
           await Promise.all(pending);
+          await playerDrew(tab);
           await tab.locator("#player").screenshot({ path: resolve(dirname(options.batch), String(shot.screenshot)) });
         }
       } catch (error) {
@@ -333,6 +348,13 @@ async function playBatch(options) {
     await closeRun(timer, context, server, profile);
   }
   report(result);
+}
+
+// The player draws in the page's animation frames: two of them after a wait,
+// the frames that wait ran are on the stage, however late a loaded machine
+// ran them, before a screenshot is taken.
+async function playerDrew(tab) {
+  await tab.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
 }
 
 // Stops the watchdog, the browser, the file server and the scratch profile.
@@ -411,12 +433,14 @@ async function playPage(options) {
     }));
     if (!metadata) result.errors.push("the player loaded no movie");
     if (options.screenshot) {
+      await playerDrew(tab);
       await element.screenshot({ path: options.screenshot });
       result.screenshot = options.screenshot;
       result.shots = [];
       for (let n = 1; n <= options.shots; n++) {
         await tab.waitForTimeout(300);
         const path = options.screenshot.replace(/(\.png)?$/i, `-${n}.png`);
+        await playerDrew(tab);
         await element.screenshot({ path });
         result.shots.push(path);
       }
@@ -488,6 +512,7 @@ async function main() {
       await Promise.all(pending);
     }
     if (options.screenshot) {
+      await playerDrew(tab);
       await tab.locator("#player").screenshot({ path: options.screenshot });
       result.screenshot = options.screenshot;
     }

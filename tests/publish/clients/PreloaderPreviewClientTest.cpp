@@ -4,6 +4,7 @@
 // still lands on its key frame.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <set>
 
 #include "ClientOutput.h"
@@ -85,8 +86,10 @@ protected:
         if (fs::exists(png))
             return png;
         render::Image picture;
-        // Larger than its shape: the file carries all of it.
-        EXPECT_TRUE(render::AllocateImage(picture, 220, 190, false));
+        // Larger than its shape: the file carries all of it, and keeps the
+        // simulated line busy for seconds, so that a loaded machine still
+        // catches the preloader.
+        EXPECT_TRUE(render::AllocateImage(picture, 400, 320, false));
         for (std::size_t i = 0; i < picture.pixels.size(); ++i)
             picture.pixels[i] = 0xFF000000u | static_cast<std::uint32_t>(i * 2654435761u & 0xFFFFFF);
         EXPECT_EQ(render::WriteImageFile(png.string(), picture), render::kImageOk);
@@ -108,6 +111,17 @@ protected:
         EXPECT_EQ(page, (folder / "~test.html").string()) << m_Messages.LastText();
         EXPECT_NE(ReadBytes(page).find("~player.swf"), std::string::npos);
         return folder / "~player.swf";
+    }
+
+    // How long the simulated DSL line takes for the movie: 25.6 bytes a
+    // millisecond of its full length, four times that for a compressed file.
+    static int SimulatedLoadMs(const fs::path& swf)
+    {
+        std::ifstream file(swf, std::ios::binary);
+        unsigned char header[8] = {};
+        file.read(reinterpret_cast<char*>(header), sizeof header);
+        const std::uint32_t length = header[4] | header[5] << 8 | header[6] << 16 | std::uint32_t{header[7]} << 24;
+        return static_cast<int>(length / (header[0] == 'C' ? 4 * 25.6 : 25.6));
     }
 
     // Distinct colours in the picture's place of a stage screenshot.
@@ -180,14 +194,13 @@ TEST_F(PreloaderPreview, EachKindDrawsWhileTheMovieLoadsThenTheGoToLands)
     for (Case& c : cases) {
         const fs::path swf = Preview(SaveDocument(c.name, c.version, std::move(c.preloader)));
         ASSERT_TRUE(fs::exists(swf)) << c.name;
-        // The simulated line brings 25.6 bytes a millisecond.
-        const int loadMs = static_cast<int>(static_cast<double>(fs::file_size(swf)) / 25.6);
-        ASSERT_GT(loadMs, 1200) << c.name << ": the picture should keep the preloader up a while";
+        ASSERT_GT(SimulatedLoadMs(swf), 4000) << c.name << ": the picture should keep the preloader up a while";
         clients::RuffleOptions options;
         options.milliseconds = 400;
         options.screenshot = clients::ClientOutput("publish", "preloader-preview/" + c.name + "-loading.png");
-        options.laterShots = {
-            {loadMs + 1200, clients::ClientOutput("publish", "preloader-preview/" + c.name + "-playing.png")}};
+        // Once the movie has gone to its third key frame, whenever that is.
+        options.laterShotsAfterTrace = "reached";
+        options.laterShots = {{200, clients::ClientOutput("publish", "preloader-preview/" + c.name + "-playing.png")}};
         movies.push_back({swf, options});
     }
     const std::vector<clients::RuffleResult> played = clients::RunRuffleBatch(movies);
