@@ -12,6 +12,7 @@
 #include "platform/Messages.h"
 #include "platform/Numbers.h"
 #include "platform/Resources.h"
+#include "platform/StoredFolder.h"
 #include "resource.h"
 
 namespace {
@@ -27,7 +28,7 @@ bool IsFile(const std::string& storedPath)
 
 void CouldNotOpen(const std::string& path)
 {
-    platform::AfxMessageBox(platform::LoadString(IDS_COULD_NOT_OPEN_FILE) + " " + path);
+    platform::AfxMessageBox(platform::LoadString(IDS_COULD_NOT_OPEN_FILE) + " " + platform::ShownPathOf(path));
 }
 
 void LinesIgnored(const std::string& path, size_t kept)

@@ -5,6 +5,7 @@
 #include "platform/FileSystem.h"
 #include "platform/Messages.h"
 #include "platform/Resources.h"
+#include "platform/StoredFolder.h"
 #include "resource.h"
 
 #include <cerrno>
@@ -14,7 +15,7 @@ namespace {
 
 void ShowCouldNotOpen(const std::string& path)
 {
-    platform::AfxMessageBox(platform::LoadString(IDS_COULD_NOT_OPEN_FILE) + " " + path);
+    platform::AfxMessageBox(platform::LoadString(IDS_COULD_NOT_OPEN_FILE) + " " + platform::ShownPathOf(path));
 }
 
 void ReplaceAll(std::string& text, char from, const char* to)
@@ -68,7 +69,7 @@ bool ReadTextFile(const std::string& path, std::string& content)
         if (error == ENOENT || error == EACCES || error == ENOTDIR || error == ELOOP || error == ENAMETOOLONG)
             ShowCouldNotOpen(path);
         else
-            ShowErrorMessage(platform::LoadString(IDS_COULD_NOT_OPEN_FILE) + " " + path, error);
+            ShowErrorMessage(platform::LoadString(IDS_COULD_NOT_OPEN_FILE) + " " + platform::ShownPathOf(path), error);
         return false;
     }
     // Lines end at LF; the CR of a CR LF pair belongs to the line end.
@@ -105,7 +106,7 @@ bool WriteTextFile(const std::string& path, const std::string& content)
         ShowCouldNotOpen(path);
         return false;
     case platform::WriteFailure::Write:
-        ShowErrorMessage(path, error);
+        ShowErrorMessage(platform::ShownPathOf(path), error);
         return false;
     }
     return false;

@@ -3,6 +3,7 @@
 #include "common/TextUtils.h"
 #include "platform/FileSystem.h"
 #include "platform/Messages.h"
+#include "platform/StoredFolder.h"
 #include "platform/ui/Backend.h"
 
 #include <algorithm>
@@ -192,7 +193,7 @@ bool CXmlDocument::Load(const std::string& path)
     platform::WaitCursor wait;
     std::string bytes;
     if (!platform::ReadWholeFile(platform::MapPath(path), bytes)) {
-        platform::AfxMessageBox("can't find " + path);
+        platform::AfxMessageBox("can't find " + platform::ShownPathOf(path));
         return false;
     }
     bytes.resize(std::strlen(bytes.c_str()));

@@ -220,7 +220,7 @@ int CZevDoc::WriteSelectionDocument(CZevMovie& movie, const CSelectionDocument& 
     CDocumentOutput output;
     if (!output.Open(platform::MapPath(request.path), false)) {
         common::Tell(output.Problem());
-        common::Tell(platform::LoadString(IDS_COULD_NOT_CREATE_FILE) + " " + request.path);
+        common::Tell(platform::LoadString(IDS_COULD_NOT_CREATE_FILE) + " " + platform::ShownPathOf(request.path));
         return 0;
     }
     std::ostream stream(&output);

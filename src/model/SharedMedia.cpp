@@ -4,6 +4,7 @@
 
 #include "model/DocumentHost.h"
 #include "platform/FileSystem.h"
+#include "platform/StoredFolder.h"
 
 int CSharedMedia::IsExportedForScript(const CDocumentHost& document) const
 {
@@ -42,7 +43,9 @@ int LocateStoredFile(CDocumentHost& document, std::string& storedPath, const std
         return 1;
     }
     std::string chosen;
-    if (document.AskForMissingFile(message + resolved, resolved, chosen, kind) && !chosen.empty() && chosen != resolved) {
+    // The user reads the path as the file system has it.
+    if (document.AskForMissingFile(message + platform::ShownPathOf(resolved), resolved, chosen, kind) && !chosen.empty() &&
+        chosen != resolved) {
         storedPath = chosen;
         return 1;
     }

@@ -4,21 +4,38 @@
 #include <system_error>
 
 #include "platform/CodePage.h"
+#include "platform/FileSystem.h"
 
 namespace platform {
 
-std::string StoredFolderOf(const std::filesystem::path& folder)
+std::string StoredPathOf(const std::filesystem::path& path)
 {
-    if (folder.empty())
+    if (path.empty())
         return {};
     std::error_code ec;
-    std::filesystem::path absolute = std::filesystem::absolute(folder, ec);
+    std::filesystem::path absolute = std::filesystem::absolute(path, ec);
     if (ec)
-        absolute = folder;
+        absolute = path;
     std::string text = FromUtf8(absolute.lexically_normal().string());
     std::replace(text.begin(), text.end(), '/', '\\');
-    if (text.empty() || text.back() != '\\')
+    while (text.size() > 1 && text.back() == '\\')
+        text.pop_back();
+    return text;
+}
+
+std::string StoredFolderOf(const std::filesystem::path& folder)
+{
+    std::string text = StoredPathOf(folder);
+    if (!text.empty() && text.back() != '\\')
         text += '\\';
+    return text;
+}
+
+std::string ShownPathOf(std::string_view storedPath)
+{
+    std::string text = MapPath(storedPath).string();
+    while (text.size() > 1 && text.back() == '/')
+        text.pop_back();
     return text;
 }
 

@@ -1,16 +1,29 @@
-// Documents keep folders as Windows-style texts in the process code page.
-// StoredFolderOf is the way back from this file system to such a text.
+// Documents and settings keep paths as Windows-style texts in the process
+// code page; the user, the choosers and the file operations see the file
+// system's own paths. MapPath (platform/FileSystem.h) goes from the stored
+// form to the file system; the functions here go back, and give a stored
+// path as the user reads it.
 #pragma once
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
-// The stored form of a folder of this file system: absolute, every "/" turned
-// into "\", converted from UTF-8 to the process code page, with one trailing
-// "\" ("/home/u/Work" gives "\home\u\Work\"). MapPath of the result finds the
-// folder again. An empty path gives an empty text.
+// The stored form of a path of this file system: absolute, every "/" turned
+// into "\", converted from UTF-8 to the process code page, without a trailing
+// "\" ("/home/u/a.png" gives "\home\u\a.png", "/" gives "\"). MapPath of the
+// result finds the path again. An empty path gives an empty text.
+std::string StoredPathOf(const std::filesystem::path& path);
+
+// The same for a folder, with one trailing "\" ("/home/u/Work" gives
+// "\home\u\Work\").
 std::string StoredFolderOf(const std::filesystem::path& folder);
+
+// A stored path as the file system has it, for a chooser's start, a folder
+// box or a message: MapPath's result, without a trailing "/" unless it is
+// the root ("\home\u\Work\" gives "/home/u/Work"). Empty stays empty.
+std::string ShownPathOf(std::string_view storedPath);
 
 }  // namespace platform

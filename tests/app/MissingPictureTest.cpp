@@ -89,16 +89,17 @@ TEST_F(MissingPictureTest, TheFileChosenInTheDialogIsDrawnAndItsFolderSearchedFi
 
     EXPECT_EQ(message.rfind("Can't find image file  ", 0), 0u) << message;
     EXPECT_EQ(lookHereFirst, 1);  // on for a freshly opened document
-    EXPECT_NE(message.find("\\doc\\picture-fill.png"), std::string::npos) << message;
-    // Stored relative to the document's folder, as the dialog showed it.
-    EXPECT_EQ(shownPath, "..\\moved\\picture-fill.png");
-    EXPECT_EQ(Picture()->GetFileName(), shownPath);
+    // The user reads the paths as the file system has them; the document
+    // keeps its own form, relative to its folder.
+    EXPECT_EQ(message, "Can't find image file  " + document_.parent_path().string() + "/picture-fill.png");
+    EXPECT_EQ(shownPath, "../moved/picture-fill.png");
+    EXPECT_EQ(Picture()->GetFileName(), "..\\moved\\picture-fill.png");
     EXPECT_FALSE(Picture()->m_LoadFailed);
     EXPECT_EQ(Blue(DrawnInside()), 0x40);  // the picture's blue, not the solid red
     // The check box made the chosen folder the place to look next time.
     std::string found;
     EXPECT_TRUE(doc.FindInAlternateFolder("C:\\elsewhere\\picture-fill.png", found));
-    EXPECT_EQ(found, shownPath);
+    EXPECT_EQ(found, "..\\moved\\picture-fill.png");
 }
 
 TEST_F(MissingPictureTest, SkippingMarksThePictureMissingAndTheShapeFillsSolid)

@@ -148,9 +148,7 @@ protected:
             }};
         driver.ExpectDialog(IDD_SLIDESHOW_WIZARD, steps);
         // "..." opens the folder browser; the user types the folder.
-        chosenFolder = StoredFolderOf(c.folder);
-        if (chosenFolder.back() == '\\')
-            chosenFolder.pop_back();
+        chosenFolder = c.folder.string();
         driver.ExpectDialog(IDD_FOLDER_BROWSER, [&](HWND d) {
             EXPECT_EQ(GetWindowText(d), "Select Folder");
             TypeIntoEdit(GetDlgItem(d, IDC_PATH_EDIT), chosenFolder);

@@ -174,8 +174,8 @@ TEST_F(SliderNavigationTest, ASkinWithoutItsThumbnailSaysSoAndCommand6270OpensOn
     const auto bare = std::find(app.m_ArrowSkinNames.begin(), app.m_ArrowSkinNames.end(), "b-bare");
     ASSERT_NE(bare, app.m_ArrowSkinNames.end());
     const auto at = static_cast<size_t>(bare - app.m_ArrowSkinNames.begin());
-    driver.ExpectMessage("Missing thumbnail.png file -- " + app.m_ArrowSkinFolders[at] + "\\thumbnail.png",
-                         platform::IDOK);
+    const auto thumbnail = scratch.Path() / "bin" / "Jssor" / "arrow navigation" / "b-bare" / "thumbnail.png";
+    driver.ExpectMessage("Missing thumbnail.png file -- " + thumbnail.string(), platform::IDOK);
     Choose(IDC_NAV_SKIN, static_cast<int>(at));
     // Preview without slides: only the message.
     driver.ExpectMessage("If you add at least one slide (using Slides button at top), the Preview will function.",

@@ -97,7 +97,7 @@ TEST(CXmlDocument, LoadFailureNamesTheFile)
     platform::ScopedMessageRecorder messages;
     CXmlDocument doc;
     EXPECT_FALSE(doc.Load("C:\\nowhere\\libcategories.xml"));
-    EXPECT_EQ(messages.LastText(), "can't find C:\\nowhere\\libcategories.xml");
+    EXPECT_EQ(messages.LastText(), "can't find /nowhere/libcategories.xml") << "the path as the file system has it";
 }
 
 TEST(CXmlDocument, SaveFailsWithoutAMessage)

@@ -95,7 +95,8 @@ TEST_F(MediaPathsTest, ASlidesPictureIsFoundOrAskedForBeforeAnExport)
         EXPECT_EQ(item.m_bMissing, c.found ? 0 : 1) << c.stored;
         ASSERT_EQ(asked.size(), c.asks ? 1u : 0u) << c.stored;
         if (c.asks)
-            EXPECT_EQ(asked[0], "Can't find image file  " + m_Doc.ResolvePath(c.stored));
+            EXPECT_EQ(asked[0], "Can't find image file  " + (m_Root / "doc" / "img" / "c.png").string())
+                << "the path as the file system has it";
     }
     // The path handed back unchanged is no answer.
     CJssorSlideItem item("img\\c.png", 10, 10);

@@ -187,7 +187,7 @@ TEST(MediaCore, LocatingAFileTriesTheFolderTheAlternateFolderAndTheUser)
     CShapeBitmap picked("gone.png");
     EXPECT_EQ(picked.LocateFile(host), 1);
     EXPECT_EQ(picked.GetFileName(), "E:\\found.png");
-    EXPECT_EQ(host.m_DialogMessage, "Can't find image file  " + folder.m_Stored + "gone.png");
+    EXPECT_EQ(host.m_DialogMessage, "Can't find image file  " + (folder.m_Path / "gone.png").string());
 
     host.m_Chosen = folder.m_Stored + "gone.mp3";  // the same path again counts as a refusal
     CMP3Sound refused("gone.mp3");

@@ -29,4 +29,33 @@ TEST(StoredFolder, NamesOutsideAsciiGoToTheCodePage)
     EXPECT_EQ(platform::StoredFolderOf("/tmp/caf\xC3\xA9"), "\\tmp\\caf\xE9\\");
 }
 
+TEST(StoredFolder, APathGoesToTheStoredFormAndBackToTheFileSystem)
+{
+    const std::pair<const char*, const char*> stored[] = {
+        {"/home/u/a.png", "\\home\\u\\a.png"},
+        {"/home/u/Work/", "\\home\\u\\Work"},
+        {"/home/u/./x/../site", "\\home\\u\\site"},
+        {"/", "\\"},
+        {"", ""},
+    };
+    for (auto [path, text] : stored)
+        EXPECT_EQ(platform::StoredPathOf(path), text) << path;
+
+    // What the user reads: slashes, the code page's letters in UTF-8, no
+    // trailing separator but the root's.
+    const std::pair<const char*, const char*> shown[] = {
+        {"\\home\\u\\Work\\", "/home/u/Work"},
+        {"\\tmp\\caf\xE9.png", "/tmp/caf\xC3\xA9.png"},
+        {"C:\\site\\", "/site"},
+        {"pics\\a.png", "pics/a.png"},
+        {"\\", "/"},
+        {"", ""},
+    };
+    for (auto [text, path] : shown)
+        EXPECT_EQ(platform::ShownPathOf(text), path) << text;
+
+    const auto folder = std::filesystem::temp_directory_path();
+    EXPECT_EQ(platform::ShownPathOf(platform::StoredPathOf(folder)), folder.string());
+}
+
 }  // namespace

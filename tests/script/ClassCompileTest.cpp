@@ -138,7 +138,7 @@ TEST(As3ClassCompile, EmbeddedMemberAssetSearchesThreePlaces) {
     ASSERT_NE(holder, nullptr);
     ASSERT_EQ(files.recorder.shown.size(), 1u);
     EXPECT_NE(files.recorder.shown[0].text.find("Can't find binary file"), std::string::npos);
-    EXPECT_NE(files.recorder.shown[0].text.find("a\\b\\img\\Photo.PNG"), std::string::npos) << files.recorder.shown[0].text;
+    EXPECT_NE(files.recorder.shown[0].text.find("a/b/img/Photo.PNG"), std::string::npos) << files.recorder.shown[0].text;
     ASSERT_EQ(files.tables.m_EmbeddedAssets.size(), 1u);
     EXPECT_EQ(files.tables.m_EmbeddedAssets[0].className, "Gallery_Photo");
     EXPECT_EQ(files.tables.m_EmbeddedAssets[0].baseClass, "BitmapData");

@@ -18,7 +18,7 @@ protected:
         SetScreenDpi(96);
         dir = fs::temp_directory_path() / ("pellwick-folders-" + std::to_string(getpid()));
         fs::create_directories(dir / "Existing");
-        stored = ui::StoredPathOf(dir.string());
+        folder = dir.string();
     }
     ~FolderChoosers() override { fs::remove_all(dir); }
     void TearDown() override {
@@ -27,7 +27,7 @@ protected:
         ui::SetShellAllocatorFailure(false);
     }
     fs::path dir;
-    std::string stored;  // the folder in the program's stored form
+    std::string folder;  // as the file system has it
     DialogDriver driver;
 };
 
@@ -42,55 +42,56 @@ TEST(FolderNames, ValidityRules) {
 }
 
 TEST(FolderNames, MakeFoldersTestOnly) {
+    // Paths of this file system; the stored Windows form is no folder here.
     const std::pair<const char*, int> paths[] = {
-        {"C:\\Bad|Name", 1}, {"C:\\Dir\\", 1}, {"C:\\", 0},         {"", 1},          {"C:", 1},
-        {"C:Dir", 1},        {"1:\\x", 1},     {"relative\\x", 1}, {"\\home\\u", 0}, {"C:\\a\\b\\c", 0},
-        {"\\\\server\\share", 1},
+        {"/Bad|Name", 1}, {"/Dir/", 1},       {"/", 0},          {"", 1},         {"relative/x", 1},
+        {"/home/u", 0},   {"/a/b/c", 0},      {"//server/share", 1}, {"/a b/c.d", 0}, {"C:\\Movies", 1},
+        {"\\home\\u", 1},
     };
     for (auto [path, result] : paths)
         EXPECT_EQ(MakeFolders(path, true), result) << path;
-    std::string p = "C:\\";
+    std::string p = "/";
     EXPECT_EQ(AppendFolderName(&p, "x"), 0);
-    EXPECT_EQ(p, "C:\\x");
+    EXPECT_EQ(p, "/x");
     EXPECT_EQ(AppendFolderName(&p, "y"), 0);
-    EXPECT_EQ(p, "C:\\x\\y");
-    std::string shortPath = "C:";
-    EXPECT_EQ(AppendFolderName(&shortPath, "y"), 1);
+    EXPECT_EQ(p, "/x/y");
+    std::string empty;
+    EXPECT_EQ(AppendFolderName(&empty, "y"), 1);
     EXPECT_EQ(AppendFolderName(nullptr, "y"), 1);
 }
 
 TEST_F(FolderChoosers, ConfirmFolderAsksAndCreatesEveryMissingLevel) {
-    const std::string target = stored + "\\NewA\\NewB";
+    const std::string target = folder + "/NewA/NewB";
     driver.ExpectMessage("does not exist. Do you want the folder to be created?", IDNO);
     EXPECT_EQ(ConfirmFolder(target), -1);
     EXPECT_FALSE(fs::exists(dir / "NewA"));
     driver.ExpectMessage("The folder:\n\n" + target + "\n\ndoes not exist.", IDYES);
     EXPECT_EQ(ConfirmFolder(target), 0);
     EXPECT_TRUE(fs::is_directory(dir / "NewA" / "NewB"));
-    EXPECT_EQ(ConfirmFolder(stored + "\\Existing"), 0) << "no question for a folder that exists";
+    EXPECT_EQ(ConfirmFolder(folder + "/Existing"), 0) << "no question for a folder that exists";
     driver.ExpectMessage("is invalid. Please reenter.", IDOK);
-    EXPECT_EQ(ConfirmFolder("C:\\Bad|Name"), 1);
+    EXPECT_EQ(ConfirmFolder("/Bad|Name"), 1);
     std::ofstream(dir / "file") << "x";
     driver.ExpectMessage("does not exist", IDYES);
     driver.ExpectMessage("can not be created. Please double check.", IDOK);
-    EXPECT_EQ(ConfirmFolder(stored + "\\file\\sub"), 2);
+    EXPECT_EQ(ConfirmFolder(folder + "/file/sub"), 2);
     EXPECT_EQ(driver.messages.back().flags & MB_ICONMASK, static_cast<unsigned>(MB_ICONWARNING));
 }
 
 TEST_F(FolderChoosers, PathDialogAcceptsATypedFolderAfterCreatingIt) {
-    const std::string typed = stored + "\\NewA\\NewB";
-    CPathDialog chooser("Select Folder", nullptr, stored.c_str());
+    const std::string typed = folder + "/NewA/NewB";
+    CPathDialog chooser("Select Folder", nullptr, folder.c_str());
     driver.ExpectDialog(IDD_FOLDER_BROWSER, std::vector<DialogDriver::Script>{
                                                 [&](HWND d) {
                                                     EXPECT_EQ(GetWindowText(d), "Select Folder");
                                                     HWND edit = GetDlgItem(d, IDC_PATH_EDIT);
                                                     ASSERT_TRUE(edit);
-                                                    EXPECT_EQ(GetWindowText(edit), stored) << "the initial folder";
+                                                    EXPECT_EQ(GetWindowText(edit), folder) << "the initial folder, as the file system has it";
                                                     EXPECT_FALSE(IsWindowVisible(GetDlgItem(d, IDC_BROWSE_STATUS)));
                                                     const RECT tree = GetWindowRectInParent(GetDlgItem(d, IDC_BROWSE_TREE));
                                                     EXPECT_EQ(GetWindowRectInParent(edit),
                                                               (RECT{tree.left, tree.top - 27, tree.right, tree.top - 4}));
-                                                    TypeIntoEdit(edit, "C:\\Bad|Name");
+                                                    TypeIntoEdit(edit, "/Bad|Name");
                                                     ClickButton(GetDlgItem(d, IDOK));
                                                 },
                                                 [&](HWND d) {
@@ -110,10 +111,10 @@ TEST_F(FolderChoosers, PathDialogAcceptsATypedFolderAfterCreatingIt) {
 }
 
 TEST_F(FolderChoosers, LongPathsAreNotCutAndVirtualItemsDisableOk) {
-    std::string typed = stored;
+    std::string typed = folder;
     while (typed.size() < 300)
-        typed += "\\LongFolderName";
-    CPathDialog chooser("Select Folder", nullptr, stored.c_str());
+        typed += "/LongFolderName";
+    CPathDialog chooser("Select Folder", nullptr, folder.c_str());
     driver.ExpectDialog(IDD_FOLDER_BROWSER, [&](HWND d) {
         HWND tree = GetDlgItem(d, IDC_BROWSE_TREE);
         for (HTREEITEM item : TreeGetChildren(tree, TVI_ROOT))
@@ -150,7 +151,7 @@ TEST_F(FolderChoosers, FolderDialogHooksAndResults) {
     EXPECT_EQ(cancelled.DoModal(), IDCANCEL);
     EXPECT_EQ(cancelled.GetFolderPath(), "");
 
-    const std::string existing = stored + "\\Existing";
+    const std::string existing = folder + "/Existing";
     Dialog chosen("", existing.c_str(), nullptr, ui::BIF_RETURNONLYFSDIRS | ui::BIF_STATUSTEXT);
     driver.ExpectDialog(IDD_FOLDER_BROWSER, [](HWND d) { ClickButton(GetDlgItem(d, IDOK)); });
     EXPECT_EQ(chosen.DoModal(), IDOK);
@@ -178,7 +179,7 @@ TEST_F(FolderChoosers, FolderDialogHooksAndResults) {
     std::string root;
     EXPECT_TRUE(virt.GetRootFolderPath(&root));
     EXPECT_EQ(root, existing);
-    EXPECT_FALSE(virt.SetRootFolder((stored + "\\Missing").c_str()));
+    EXPECT_FALSE(virt.SetRootFolder((folder + "/Missing").c_str()));
     EXPECT_TRUE(virt.GetRootFolderPath(&root)) << "a failed parse keeps the old root";
     EXPECT_TRUE(virt.SetRootFolder(nullptr));
     EXPECT_FALSE(virt.GetRootFolderPath(&root));
@@ -186,8 +187,8 @@ TEST_F(FolderChoosers, FolderDialogHooksAndResults) {
 
 TEST_F(FolderChoosers, BrowseForFolderLaysOutTheDialogAndReturnsThePath) {
     std::string out = "old";
-    EXPECT_FALSE(BrowseForFolder(nullptr, stored, -1, -1, "Pick", &out, 259, false));
-    const std::string existing = stored + "\\Existing";
+    EXPECT_FALSE(BrowseForFolder(nullptr, folder, -1, -1, "Pick", &out, 259, false));
+    const std::string existing = folder + "/Existing";
     driver.ExpectDialog(IDD_FOLDER_BROWSER, [&](HWND d) {
         EXPECT_EQ(GetWindowText(d), "Pick");
         RECT client;

@@ -3,7 +3,8 @@
 
 Runs `pellwick dialog ID --show`, drives it with xdotool (clicks, keys,
 typing), reads it back with ImageMagick `import` and checks the JSON the
-program prints when the dialog ends.
+program prints when the dialog ends. The mobile app's packaging dialog takes
+its SDK folder from the folder chooser.
 
 Usage: drive_dialogs.py PELLWICK XVFB_DIR WORK_DIR
 Exit 77 (skipped) when the X server or xdotool is missing.
@@ -285,6 +286,29 @@ except subprocess.TimeoutExpired:
     program.kill()
     program.communicate()
     wd.check(False, "pellwick ends after Alt+F4")
+
+# --- the mobile app's SDK folder: Browse... takes a folder typed as the file
+# system has it, the box and the command line show it, the setting keeps it
+sdk = os.path.join(WORK, "main", "air sdk", "bin")
+os.makedirs(sdk, exist_ok=True)
+open(os.path.join(sdk, "adt"), "w").close()
+app = wd.ShownDialog(4797, "Export as Android Mobile App")
+app.click(1426)
+chooser = wd.tree_window("Select Folder", what="Browse... opens the folder chooser")
+edit = wd.find_node(chooser, id=14148) if chooser else None
+if wd.check(edit is not None, "the chooser has its path box"):
+    wd.click_node(edit)
+    wd.xdotool("key", "ctrl+a")
+    wd.xdotool("type", "--delay", "10", sdk)
+    wd.click_node(wd.find_node(wd.tree_window("Select Folder"), id=1))
+    wd.check(wd.window_gone("Select Folder", 15), "the typed folder is taken")
+wd.settle()
+left = app.end()
+wd.check(left.get(1638, {}).get("text") == sdk, f"the SDK box shows the folder ({left.get(1638, {}).get('text')!r})")
+line = left.get(30134, {}).get("text", "")
+wd.check(line.startswith(f'"{sdk}/adt" -package'), f"the command line runs the packager there ({line[:100]!r})")
+with open(os.path.join(WORK, "main", "config", "pellwick", "registry.reg"), encoding="latin-1") as f:
+    wd.check(f'"AirSdkFolder"="{sdk}"' in f.read(), "the setting keeps the folder")
 failures.extend(wd.failures)
 
 if failures:

@@ -8,6 +8,9 @@ differ). OK and Ctrl+S: the saved document holds the typed text with the
 bounce, and Ruffle plays the exported movie without a script error.
 "New image effect" then opens "Image Effects" with its rectangle placed;
 a kind chosen and Cancel leave the document as it was saved.
+"New slideshow" opens the slide-show wizard, whose folder chooser takes a
+folder typed as the file system has it (with a blank in its name): the
+first step shows it and the second lists its pictures.
 
 Usage: drive_effect_wizards.py PELLWICK XVFB_DIR WORK_DIR FIXTURE RUFFLE_RUN
 """
@@ -26,7 +29,8 @@ PELLWICK, XVFB_DIR, WORK, FIXTURE, RUFFLE_RUN = sys.argv[1:6]
 start(PELLWICK, XVFB_DIR, WORK, tools=[("node", "nodejs")], settings={"nSkillLevel": 0x30b})
 
 WIZARD_LIST, LIST, GRID, BROWSER, TEXT = 788, 1698, 1645, 1024, 1957
-TEXT_TITLE, IMAGE_TITLE = "Text Effects Wizard", "Image Effects"
+TEXT_TITLE, IMAGE_TITLE, SLIDES_TITLE = "Text Effects Wizard", "Image Effects", "Create Slide Show Wizard"
+SLIDE_FOLDER, SLIDE_BROWSE, SLIDE_LIST, SLIDE_NEXT, PATH_EDIT = 1400, 1401, 1741, 12324, 14148
 BOUNCE_TAG = "$boms$"
 document = os.path.join(WORK, "wizards.zev")
 shutil.copy(FIXTURE, document)
@@ -123,6 +127,31 @@ if start_wizard("New image effect", IMAGE_TITLE):
     settle()
     save_by_keys(document)
     check(saved() == after_text, "Cancel leaves the document as it was saved")
+
+slides = os.path.join(WORK, "my slides")
+os.makedirs(slides)
+for name, colour in (("a.png", "red"), ("b.png", "blue")):
+    subprocess.run(["convert", "-size", "40x30", f"xc:{colour}", os.path.join(slides, name)], check=True)
+if start_wizard("New slideshow", SLIDES_TITLE):
+    click_node(control(read_tree(), SLIDES_TITLE, SLIDE_BROWSE))
+    chooser = tree_window("Select Folder", 20, "... opens the folder chooser")
+    edit = find_node(chooser, id=PATH_EDIT) if chooser else None
+    if check(edit is not None, "the chooser has its path box"):
+        click_node(edit)
+        xdotool("key", "ctrl+a")
+        xdotool("type", "--delay", "10", slides)
+        settle()
+        screenshot(find_window("Select Folder", 5), "slide-folder-typed")
+        click_node(find_node(tree_window("Select Folder"), id=1))
+        check(window_gone("Select Folder", 15), "the typed folder is taken")
+    check(wait_for(lambda t: (control(t, SLIDES_TITLE, SLIDE_FOLDER) or {}).get("text") == slides or None, 10)
+          is not None, "the first step shows the folder as typed")
+    click_node(control(read_tree(), SLIDES_TITLE, SLIDE_NEXT))
+    listed = wait_for(lambda t: [r["label"] for r in (control(t, SLIDES_TITLE, SLIDE_LIST) or {}).get("rows", [])]
+                      or None, 10)
+    check(listed == ["a.png", "b.png"], f"the second step lists the folder's pictures ({listed})")
+    click_node(control(read_tree(), SLIDES_TITLE, 2))
+    check(window_gone(SLIDES_TITLE), "Cancel closes the slide-show wizard")
 close_without_saving(program, window)
 
 # The saved text plays in Ruffle without a script error, and moves.

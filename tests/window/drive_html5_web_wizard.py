@@ -7,7 +7,14 @@ name, which is typed over; an empty name is refused with its message. The
 code page shows the head code naming the animation's script and the body
 code with its canvas; Next reads Finish on the folder page, where Finish
 without a folder keeps the wizard open with its message. Back returns to
-the code page, Cancel ends the wizard.
+the code page and Next to the folder page again. "..." opens the folder
+chooser, where a folder of the home folder is picked by clicks in the tree:
+the page shows it as the file system has it and writes the animation's files
+there at once, as its list says; Finish ends the wizard.
+
+Then As Html5 Code...: the base folder picked in its chooser shows in the
+dialog and becomes the play folder; nothing named after it appears beside
+the document or in the program's working folder.
 
 Usage: drive_html5_web_wizard.py PELLWICK XVFB_DIR WORK_DIR HELLO.zev
 Exit 77 (skipped) when the X server or xdotool is missing.
@@ -26,10 +33,18 @@ start(PELLWICK, XVFB_DIR, WORK)
 TITLE = "Wizard for Adding to Web Page"
 NEXT, BACK = 30311, 30312
 KOMPOZER, NAME, HEAD_CODE, BODY_CODE, HEAD_GROUP, FILE_LIST = 30147, 30155, 1613, 30156, 30151, 30049
+FOLDER, BROWSE, BASE_FOLDER = 1333, 1334, 30157
+CHOOSER, CHOOSER_TREE = "Browse For Folder", 14145
 NO_FOLDER = "You didn't select/create a temporary folder."
 
 document = os.path.join(WORK, "hello.zev")
 shutil.copy(HELLO, document)
+# The folder chooser's tree starts at the home folder.
+home = os.path.join(WORK, "home")
+site, base = os.path.join(home, "site"), os.path.join(home, "base")
+for folder in (site, base):
+    os.makedirs(folder)
+ENV["HOME"] = home
 program, window = open_document(document)
 
 
@@ -51,6 +66,41 @@ def message_showing(text):
 def press(ident):
     click_node(find_node(wizard(), id=ident))
     settle()
+
+
+def tree_row(label, depth):
+    chooser = tree_window(CHOOSER, timeout=5)
+    tree = find_node(chooser, id=CHOOSER_TREE) if chooser else None
+    return next((r for r in (tree or {}).get("rows", []) if r["label"] == label and r["value"] == str(depth)), None)
+
+
+def pick_in_home(name):
+    """In the shown folder chooser: the home folder's row clicked and opened
+    with "+", its folder `name` clicked, then OK."""
+    if not check(tree_window(CHOOSER, timeout=20) is not None, "... opens the folder chooser"):
+        return False
+    row = tree_row(os.path.basename(home), 0)
+    if not check(row is not None, "the chooser's tree starts with the home folder"):
+        return False
+    click_node(row)
+    settle()
+    xdotool("key", "plus")
+    settle()
+    row = wait_for(lambda t: tree_row(name, 1), timeout=10, what=f"the home folder opens on {name}")
+    if not row:
+        return False
+    click_node(row)
+    settle()
+    shot = find_window(CHOOSER, 5)
+    if shot:
+        screenshot(shot, f"chooser-{name}")
+    click_node(find_node(tree_window(CHOOSER), id=1))
+    return check(window_gone(CHOOSER, timeout=15), "OK closes the chooser")
+
+
+def odd_names(folder):
+    """Entries named with a backslash: a stored path taken for a name."""
+    return [n for n in os.listdir(folder) if "\\" in n]
 
 
 check(menu_command("File", "Export/Publish Movie"), "File > Export/Publish Movie opens")
@@ -103,7 +153,39 @@ check(showing(TITLE), "the wizard stays open without a folder")
 press(BACK)
 check(wait_for(lambda t: "SiteBanner.js" in node_text(HEAD_CODE), timeout=20) is not None,
       "Back returns to the code page")
-click_node(find_node(wizard(), text="Cancel"))
-check(wait_for(lambda t: not showing(TITLE), timeout=20) is not None, "Cancel ends the wizard")
+press(NEXT)
+wait_for(lambda t: find_node(wizard(), id=BROWSE, visible=True), timeout=20, what="Next shows the folder page again")
+press(BROWSE)
+if pick_in_home("site"):
+    listed = wait_for(lambda t: node_text(FILE_LIST), timeout=60, what="the page lists the files it wrote")
+    check(node_text(FOLDER) == site, f"the folder box shows the folder as the file system has it ({node_text(FOLDER)!r})")
+    names = (listed or "").replace("\r", "").split("\n")
+    check(names[:1] == ["SiteBanner.js"], f"the list starts with the animation's script ({names[:3]})")
+    missing = [n for n in names if not os.path.isfile(os.path.join(site, n.replace("\\", "/")))]
+    check(names and not missing, f"every file listed is in the folder picked (missing: {missing})")
+    with open(os.path.join(site, "SiteBanner.js"), encoding="utf-8", errors="replace") as f:
+        check("canvas" in f.read(), "the animation's script draws on its canvas")
+press(NEXT)
+check(wait_for(lambda t: not showing(TITLE), timeout=20) is not None, "Finish ends the wizard")
+
+# As Html5 Code...: the base folder picked becomes the play folder.
+if menu_by_clicks("File", "Export/Publish Movie", "As Html5 Code..."):
+    CODE_TITLE = "Copy/Paste Html5 Code"
+    code = tree_window(CODE_TITLE, timeout=30, what="As Html5 Code... opens its dialog")
+    if code and wait_for(lambda t: (find_node(tree_window(CODE_TITLE, 1), id=HEAD_CODE) or {}).get("text"),
+                         timeout=30, what="the dialog shows the code"):
+        click_node(find_node(tree_window(CODE_TITLE), id=BROWSE))
+        settle()
+        if pick_in_home("base"):
+            shown = wait_for(lambda t: (find_node(tree_window(CODE_TITLE, 1), id=BASE_FOLDER) or {}).get("text")
+                             == base or None, timeout=20)
+            check(shown is not None, "the dialog shows the base folder picked")
+        xdotool("key", "Escape")
+        check(window_gone(CODE_TITLE, timeout=15), "Esc closes the dialog")
 close_without_saving(program, window)
+with open(os.path.join(WORK, "config", "pellwick", "registry.reg"), encoding="latin-1") as f:
+    settings = f.read()
+check(f'"PlayFolder"="{base}"' in settings, "the base folder picked is the play folder of the settings")
+check(not odd_names(WORK) and not odd_names(os.getcwd()) and not odd_names(home),
+      "no folder named after a stored path appears beside the document or in the working folder")
 finish()

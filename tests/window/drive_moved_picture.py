@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """A document whose picture was moved, opened in the real program on an X
-server: "Cannot Find File" asks for it, "..." points it at the new place,
-OK opens the document with the picture drawn, Ctrl+S saves the new path, and
-the document opened again lists it in its dependencies (Ctrl+D).
+server: "Cannot Find File" asks for it, naming it as the file system has it,
+"..." points it at the new place, OK opens the document with the picture
+drawn, Ctrl+S saves the new path in the document's own form, and the
+document opened again lists it in its dependencies (Ctrl+D).
 
 Usage: drive_moved_picture.py PELLWICK XVFB_DIR WORK_DIR PICTURE_FILL.zev
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
@@ -28,10 +29,14 @@ check(not os.path.exists(os.path.join(WORK, "picture-fill.png")), "the picture i
 program = Program(document)
 asking = tree_window("Cannot Find File", timeout=30, what="the open asks for the moved picture")
 if asking:
+    told = (find_node(asking, id=1633) or {}).get("text")
+    gone = os.path.join(WORK, "picture-fill.png")
+    check(told == "Can't find image file  " + gone, f"the message names the picture as the file system has it ({told!r})")
     click_node(find_node(asking, id=1635))
     chooser = wait_for(lambda tree: next((w for w in tree["windows"] if w["title"].startswith("Locate File")
                                           and w["visible"]), None), what="... opens the Locate File chooser")
     if chooser:
+        check(chooser["title"] == "Locate File " + gone, f"the chooser's title names it too ({chooser['title']!r})")
         settle(0.5)
         xdotool("key", "ctrl+a")
         xdotool("type", "--delay", "5", moved)
@@ -39,7 +44,7 @@ if asking:
         shown = wait_for(lambda tree: next((n for w in tree["windows"] if w["title"] == "Cannot Find File"
                                             for n in find_nodes(w, id=1634) if n["text"]), None),
                          what="the chosen file shows in the dialog")
-        check(shown is not None and shown["text"].replace("\\", "/").endswith("pictures/picture-fill.png"),
+        check(shown is not None and shown["text"] == "pictures/picture-fill.png",
               f"the path box names the new place, relative to the document ({shown and shown['text']})")
         click_node(find_node(tree_window("Cannot Find File"), id=1))
 window = program.wait_window("moved.zev - Pellwick", timeout=30)
@@ -49,8 +54,8 @@ if check(window is not None, "OK opens the document"):
     check(not where(shot, bytes(RED)), "the shape is drawn with its picture, not without it")
     check(save_by_keys(document), "Ctrl+S saves")
     text = open(document, encoding="latin-1").read().replace("\r", "")
-    check("\n$fi$\npictures\\picture-fill.png\n" in text or "\n$fi$\npictures/picture-fill.png\n" in text,
-          "the saved document names the picture at its new place")
+    check("\n$fi$\npictures\\picture-fill.png\n" in text,
+          "the saved document names the picture at its new place, in its own form")
     check(stage_shows(window, render(document, 1, "render"), "stage"),
           "the stage equals pellwick render of the saved document (its picture drawn)")
     close_without_saving(program, window)

@@ -19,6 +19,7 @@
 #include "platform/FileSystem.h"
 #include "platform/Messages.h"
 #include "platform/Resources.h"
+#include "platform/StoredFolder.h"
 #include "platform/fonts/GlyphOutline.h"
 #include "platform/ui/Backend.h"
 #include "platform/ui/Controls.h"
@@ -519,7 +520,7 @@ CInsertZevFileDlg::CInsertZevFileDlg(UINT templateId, CZevApp& app, CZevDoc& doc
 bool CInsertZevFileDlg::OnInitDialog()
 {
     CInsertFileDlg::OnInitDialog();
-    SetDlgItemText(IDC_INSERT_FOLDER, m_strFolder);
+    SetDlgItemText(IDC_INSERT_FOLDER, platform::ShownPathOf(m_strFolder));
     WriteBlankPage();
     FillFileList();
     return true;
@@ -599,11 +600,12 @@ void CInsertZevFileDlg::OnBrowse()
     if (m_bAnimated)
         return;
     const std::string title = platform::LoadString(IDS_SELECT_FOLDER);
-    CPathDialog chooser(title.c_str(), title.c_str(), m_strFolder.c_str(), this);
+    const std::string shown = platform::ShownPathOf(m_strFolder);
+    CPathDialog chooser(title.c_str(), title.c_str(), shown.c_str(), this);
     if (chooser.DoModal() != platform::IDOK)
         return;
-    m_strFolder = chooser.GetPathName();
-    SetDlgItemText(IDC_INSERT_FOLDER, m_strFolder);
+    m_strFolder = platform::StoredPathOf(chooser.GetPathName());
+    SetDlgItemText(IDC_INSERT_FOLDER, chooser.GetPathName());
     (m_bAnimated ? m_App.Settings().AnimatedArtPath : m_App.Settings().InsertMoviePath) = m_strFolder;
     WriteBlankPage();
     ClearPalette();

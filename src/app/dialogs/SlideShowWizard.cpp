@@ -288,7 +288,7 @@ CSlideFolderPage::CSlideFolderPage(CSlideShowWizardSheet* sheet) : CWizardPage(I
 bool CSlideFolderPage::OnInitDialog()
 {
     CWizardPage::OnInitDialog();
-    m_sFolder = Sheet()->m_sImageFolder;
+    m_sFolder = platform::ShownPathOf(Sheet()->m_sImageFolder);
     SetDlgItemText(IDC_SLW_FOLDER, m_sFolder);
     const int construction = Sheet()->m_nConstruction;
     for (int id : {IDC_SLW_SCRIPT_BASED, IDC_SLW_KEY_FRAME_BASED})
@@ -321,7 +321,8 @@ bool CSlideFolderPage::OnCommand(platform::WPARAM wParam, platform::LPARAM lPara
         if (chosen) {
             m_sFolder = folder;
             SetDlgItemText(IDC_SLW_FOLDER, m_sFolder);
-            Sheet()->m_sImageFolder = m_sFolder;
+            // The slides keep it in the document's form.
+            Sheet()->m_sImageFolder = platform::StoredPathOf(m_sFolder);
         }
         return true;
     }

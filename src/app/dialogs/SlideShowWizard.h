@@ -103,6 +103,7 @@ class CSlideFolderPage : public CWizardPage {
 public:
     explicit CSlideFolderPage(CSlideShowWizardSheet* sheet);
     void OnSetActive() override;
+    // The folder shown, as the file system has it.
     std::string m_sFolder;
     // Chooses a folder (the folder browser); tests answer here.
     std::function<bool(std::string&)> m_ChooseFolder;

@@ -15,6 +15,7 @@
 #include "format/zev/RecordReader.h"
 #include "platform/FileSystem.h"
 #include "platform/Messages.h"
+#include "platform/StoredFolder.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Window.h"
 #include "publish/DocumentCommands.h"
@@ -237,7 +238,7 @@ void CJssorNavigation::SkinChanged()
     const std::string thumbnail = app->m_ArrowSkinFolders[static_cast<size_t>(m_nSkinIndex)] + "\\thumbnail.png";
     std::error_code error;
     if (!std::filesystem::is_regular_file(platform::MapPath(thumbnail), error)) {
-        platform::AfxMessageBox("Missing thumbnail.png file -- " + thumbnail);
+        platform::AfxMessageBox("Missing thumbnail.png file -- " + platform::ShownPathOf(thumbnail));
         return;
     }
     if (m_Preview.m_hWnd)

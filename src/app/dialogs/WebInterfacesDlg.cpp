@@ -14,6 +14,7 @@
 #include "platform/FileSystem.h"
 #include "platform/Messages.h"
 #include "platform/Resources.h"
+#include "platform/StoredFolder.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/WebView.h"
 #include "platform/ui/Window.h"
@@ -269,10 +270,11 @@ void CWebInterfacesDlg::OnSelChange()
 void CWebInterfacesDlg::OnBrowse()
 {
     const std::string title = platform::LoadString(IDS_SELECT_FOLDER);
-    CPathDialog chooser(title.c_str(), title.c_str(), m_strFolder.c_str(), this);
+    const std::string shown = platform::ShownPathOf(m_strFolder);
+    CPathDialog chooser(title.c_str(), title.c_str(), shown.c_str(), this);
     if (chooser.DoModal() != platform::IDOK)
         return;
-    m_strFolder = chooser.GetPathName();
+    m_strFolder = platform::StoredPathOf(chooser.GetPathName());
     SetDlgItemText(IDC_WI_FOLDER, m_strFolder);
     m_App.Settings().WebInterfacesPath = m_strFolder;
     FillList();

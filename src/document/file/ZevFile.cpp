@@ -23,6 +23,7 @@
 #include "platform/FileSystem.h"
 #include "platform/Folders.h"
 #include "platform/Resources.h"
+#include "platform/StoredFolder.h"
 #include "resource.h"
 
 
@@ -369,7 +370,7 @@ int CZevFile::ParseOldPreloader(CRecordReader& in)
     // A movie-file preloader whose file is gone is dropped: there is nothing
     // it could show.
     if (style == 1 && !path.empty() && !fs::exists(platform::MapPath(m_Doc.ResolvePath(path)))) {
-        common::Tell(platform::LoadString(IDS_PRELOADER_FILE_MISSING) + path);
+        common::Tell(platform::LoadString(IDS_PRELOADER_FILE_MISSING) + platform::ShownPathOf(m_Doc.ResolvePath(path)));
         path.clear();
     }
     if (style == 1 && path.empty()) {

@@ -17,6 +17,7 @@
 #include "model/movie/ZevMovie.h"
 #include "platform/FileSystem.h"
 #include "platform/Folders.h"
+#include "platform/StoredFolder.h"
 #include "render/image/BmpFile.h"
 
 namespace {
@@ -127,7 +128,7 @@ int CShapeBitmap::LoadImage(CDocumentHost& document, int readPixels, int resolve
     const std::string path = PathToOpen(document, resolvePath);
     auto bitmap = std::make_unique<CDibSurface>();
     if (path.empty() || !render::LoadBmpFile(path, *bitmap, &m_Palette, 1)) {
-        common::Tell(ModelString(IDS_PROBLEM_LOADING_BITMAP) + (path.empty() ? sImageFile : path));
+        common::Tell(ModelString(IDS_PROBLEM_LOADING_BITMAP) + (path.empty() ? sImageFile : platform::ShownPathOf(path)));
         m_LoadFailed = 1;
         return 0;
     }

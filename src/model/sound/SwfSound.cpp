@@ -7,6 +7,7 @@
 #include "model/ModelStrings.h"
 #include "model/movie/ZevMovie.h"
 #include "platform/FileSystem.h"
+#include "platform/StoredFolder.h"
 
 int CSwfSound::LocateMedia(CDocumentHost& document)
 {
@@ -26,7 +27,7 @@ int CWavSound::LocateFile(CDocumentHost& document)
         std::fclose(file);
         return 1;
     }
-    common::Tell(ModelString(IDS_CANT_READ_SOUND_FILE) + resolved + ": " + problem);
+    common::Tell(ModelString(IDS_CANT_READ_SOUND_FILE) + platform::ShownPathOf(resolved) + ": " + problem);
     return 0;
 }
 

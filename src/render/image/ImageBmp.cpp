@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/StoredFolder.h"
 #include "render/image/BmpFile.h"
 #include "render/image/Image.h"
 #include "render/surface/DibSurface.h"
@@ -341,7 +342,7 @@ int LoadBmpFile(const std::string& path, CDibSurface& bitmap, std::vector<COLORR
     std::string bytes;
     std::string problem;
     if (!platform::ReadRegularFile(platform::MapPath(path), bytes, kMaxImageFileBytes, problem)) {
-        platform::AfxMessageBox(platform::LoadString(IDS_CANT_OPEN_BITMAP_FILE) + path);
+        platform::AfxMessageBox(platform::LoadString(IDS_CANT_OPEN_BITMAP_FILE) + platform::ShownPathOf(path));
         return 0;
     }
     const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());

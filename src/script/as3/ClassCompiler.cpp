@@ -13,6 +13,7 @@
 #include "platform/Folders.h"
 #include "platform/Messages.h"
 #include "platform/Numbers.h"
+#include "platform/StoredFolder.h"
 #include "script/abc/AbcTraits.h"
 #include "model/movie/ClassTimeline.h"
 #include "script/abc/MethodInfo.h"
@@ -166,7 +167,7 @@ std::string EmbedPath(const ScriptDocument* document, const std::string& source,
     tried = ResolveDocumentPath(document, saved);
     if (FileExists(tried)) return tried;
     tried = platform::ProgramFolder().string() + "\\" + saved;
-    if (!FileExists(tried)) platform::AfxMessageBox(CompilerMessage(IDS_CANT_FIND_BINARY_FILE) + tried);
+    if (!FileExists(tried)) platform::AfxMessageBox(CompilerMessage(IDS_CANT_FIND_BINARY_FILE) + platform::ShownPathOf(tried));
     return tried;
 }
 
@@ -636,7 +637,7 @@ void CompileMemberVariables(ClassContext& c, Cstmt& statement) {
                 std::string assetClass = c.className + "_" + title;
                 std::string path = EmbedPath(c.document, c.pendingSource, c.packageName);
                 if (!IsAllowedEmbedPath(c.document, path)) {
-                    platform::AfxMessageBox(CompilerMessage(IDS_CANT_FIND_BINARY_FILE) + path);
+                    platform::AfxMessageBox(CompilerMessage(IDS_CANT_FIND_BINARY_FILE) + platform::ShownPathOf(path));
                 } else {
                     AssetKind kind = AssetKindOf(FileExtension(c.pendingSource));
                     c.tables.AddEmbeddedAsset(

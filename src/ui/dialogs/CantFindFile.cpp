@@ -1,11 +1,10 @@
 #include "ui/dialogs/CantFindFile.h"
 
 #include "filenotices.h"
-#include "platform/FileSystem.h"
 #include "platform/Messages.h"
 #include "platform/Resources.h"
+#include "platform/StoredFolder.h"
 #include "ui/dialogs/ImportDialogs.h"
-#include "ui/dialogs/ShellBrowse.h"
 
 CCantFindFile::CCantFindFile(CMissingFileHome home, std::string missingFile, int image, int sound,
                              std::string message, int lookHereFirst, ui::CWnd* parent)
@@ -24,7 +23,6 @@ CCantFindFile::CCantFindFile(CMissingFileHome home, std::string missingFile, int
 void CCantFindFile::DoDataExchange(ui::CDataExchange* dx)
 {
     CDialog::DoDataExchange(dx);
-    ui::DDX_Text(dx, IDC_CANT_FIND_PATH, m_strPathText);
     ui::DDX_Text(dx, IDC_CANT_FIND_MESSAGE, m_strMessage);
     ui::DDX_Check(dx, IDC_LOOK_HERE_FIRST, m_bLookHereFirst);
 }
@@ -45,15 +43,15 @@ void CCantFindFile::OnBrowse()
         filter = platform::LoadString(IDS_SOUND_FILE_FILTER);
     // The missing file's name stands in the chooser; its folder when it
     // still exists.
-    CImportImageDlg chooser(platform::LoadString(IDS_LOCATE_FILE) + " " + m_strMissingFile, true, {},
-                            platform::MapPath(m_strMissingFile).string(),
+    const std::string missing = platform::ShownPathOf(m_strMissingFile);
+    CImportImageDlg chooser(platform::LoadString(IDS_LOCATE_FILE) + " " + missing, true, {}, missing,
                             ui::CFileDialog::OFN_PATHMUSTEXIST | ui::CFileDialog::OFN_FILEMUSTEXIST, filter,
                             m_hWnd);
     if (chooser.DoModal() != platform::IDOK)
         return;
-    m_strChosenPath = ui::StoredPathOf(chooser.GetPathName());
+    m_strChosenPath = platform::StoredPathOf(chooser.GetPathName());
     m_strPathText = m_Home.makeRelative ? m_Home.makeRelative(m_strChosenPath) : m_strChosenPath;
-    SetDlgItemText(IDC_CANT_FIND_PATH, m_strPathText);
+    SetDlgItemText(IDC_CANT_FIND_PATH, platform::ShownPathOf(m_strPathText));
 }
 
 void CCantFindFile::OnLookHereFirst()

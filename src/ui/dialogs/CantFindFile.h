@@ -26,10 +26,12 @@ public:
 
     int m_bImage;
     int m_bSound;
+    // Stored form of the missing file.
     std::string m_strMissingFile;
     // Stored form of the file picked with "...", empty until one is.
     std::string m_strChosenPath;
-    // What the path box shows and the caller takes after IDOK.
+    // What the caller takes after IDOK, as the document stores it; the path
+    // box shows it as the file system has it.
     std::string m_strPathText;
     std::string m_strMessage;
     int m_bLookHereFirst;

@@ -2,7 +2,6 @@
 
 #include <filesystem>
 
-#include "platform/FileSystem.h"
 #include "platform/Messages.h"
 #include "resource.h"
 
@@ -11,22 +10,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-
 bool FolderExists(const std::string& path) {
     std::error_code ec;
-    return fs::is_directory(MapPath(path), ec);
+    return !path.empty() && fs::is_directory(fs::path(path), ec);
 }
 
-// Where the components start: after "X:\" for a drive, after "\" for a rooted
-// path; 0 when the path is not absolute.
-std::size_t RootLength(const std::string& path) {
-    if (path.size() >= 3 && IsLetter(path[0]) && path[1] == ':' && path[2] == '\\')
-        return 3;
-    if (!path.empty() && path[0] == '\\' && (path.size() < 2 || path[1] != '\\'))
-        return 1;
-    return 0;
-}
+// Where the components start: after the leading "/"; 0 when the path is not
+// absolute.
+std::size_t RootLength(const std::string& path) { return !path.empty() && path[0] == '/' ? 1 : 0; }
 
 bool IsAbsolute(const std::string& path) { return RootLength(path) != 0; }
 
@@ -51,22 +42,22 @@ bool IsValidFolderName(const std::string& name) {
 
 int MakeFolders(const std::string& path, bool testOnly) {
     const std::size_t root = RootLength(path);
-    if (root == 0 || (root == 3 && path.size() < 3))
+    if (root == 0)
         return 1;
     if (path.size() == root) {
-        // A drive root, or the root of the file system.
+        // The root of the file system.
         return testOnly || FolderExists(path) ? 0 : 2;
     }
     std::size_t start = root;
     for (;;) {
-        const std::size_t end = path.find('\\', start);
+        const std::size_t end = path.find('/', start);
         const std::string component = path.substr(start, end == std::string::npos ? std::string::npos : end - start);
         if (!IsValidFolderName(component))
-            return 1;  // also a trailing "\"
+            return 1;  // also a trailing "/"
         if (!testOnly) {
             const std::string upTo = path.substr(0, end == std::string::npos ? path.size() : end);
             std::error_code ec;
-            fs::create_directory(MapPath(upTo), ec);
+            fs::create_directory(fs::path(upTo), ec);
             if (!FolderExists(upTo))
                 return 2;
         }
@@ -77,10 +68,10 @@ int MakeFolders(const std::string& path, bool testOnly) {
 }
 
 int AppendFolderName(std::string* path, const std::string& name) {
-    if (!path || path->size() <= 2)
+    if (!path || path->empty())
         return 1;
-    if (!(path->size() == 3 && (*path)[1] == ':' && (*path)[2] == '\\'))
-        *path += '\\';
+    if (*path != "/")
+        *path += '/';
     *path += name;
     return 0;
 }
@@ -153,7 +144,8 @@ int CPathDialog::Callback(HWND hwnd, UINT event, LPARAM value) {
         p.id = IDC_PATH_EDIT;
         if (HWND edit = CreateWindowEx(p))
             SendMessage(edit, WM_SETFONT, static_cast<WPARAM>(SendMessage(hwnd, WM_GETFONT, 0, 0)), 0);
-        std::string initial = m_pszInitialFolder ? m_pszInitialFolder : ui::StoredPathOf(fs::current_path().string());
+        std::error_code ec;
+        std::string initial = m_pszInitialFolder ? m_pszInitialFolder : fs::current_path(ec).string();
         SendMessage(hwnd, ui::BFFM_SETSELECTION, 1, reinterpret_cast<LPARAM>(initial.c_str()));
     } else if (event == ui::BFFM_SELCHANGED) {
         std::string path;
@@ -259,8 +251,9 @@ bool BrowseForFolder(HWND owner, const std::string& initialFolder, int initialSp
     std::string initial = initialFolder;
     if (initial.empty() && initialSpecialFolder >= 0)
         initial = ui::SpecialFolderPath(initialSpecialFolder);
+    std::error_code ec;
     if (initial.empty() && !root)
-        initial = ui::StoredPathOf(fs::current_path().string());
+        initial = fs::current_path(ec).string();
     ui::BROWSEINFO bi;
     bi.hwndOwner = owner;
     bi.pidlRoot = root;

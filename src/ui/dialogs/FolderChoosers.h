@@ -3,8 +3,9 @@
 // BrowseForFolder (the browser re-laid out, with an optional root and initial
 // folder) and CFolderDialog (the browser with overridable hooks).
 //
-// Paths are in the program's stored form: absolute is a drive ("C:\Movies")
-// or rooted ("\home\u\Movies").
+// Paths are the file system's own ("/home/u/Movies"), given and taken as
+// UTF-8; a caller that keeps a folder in the stored Windows form converts it
+// on the way in (platform::ShownPathOf) and out (platform::StoredPathOf).
 #pragma once
 
 #include <string>
@@ -15,7 +16,7 @@
 // 0 accepted, 1 invalid, 2 cannot be created.
 int MakeFolders(const std::string& path, bool testOnly);
 bool IsValidFolderName(const std::string& name);
-// 0, or 1 for a missing buffer or a path of at most 2 characters.
+// 0, or 1 for a missing buffer or an empty path.
 int AppendFolderName(std::string* path, const std::string& name);
 // 0 accepted, -1 the user declined creation, 1 invalid, 2 cannot be created;
 // every refusal is reported in a message box.

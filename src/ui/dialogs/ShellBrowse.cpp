@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <vector>
 
-#include "platform/CodePage.h"
 #include "platform/FileSystem.h"
 #include "platform/Folders.h"
 #include "platform/ui/Controls.h"
@@ -51,7 +50,7 @@ fs::path XdgFolder(const char* key, const char* fallback) {
 
 ItemIdList* MakeFolderItem(const fs::path& p) {
     auto* item = new ItemIdList;
-    item->path = StoredPathOf(p.string());
+    item->path = p.string();
     item->name = p.filename().empty() ? p.string() : p.filename().string();
     std::error_code ec;
     item->isLink = fs::is_symlink(p, ec);
@@ -94,22 +93,23 @@ struct Browser {
             return;
         std::vector<fs::path> folders;
         std::error_code ec;
-        for (fs::directory_iterator it(MapPath(item->path), ec), end; !ec && it != end; it.increment(ec))
+        for (fs::directory_iterator it(fs::path(item->path), ec), end; !ec && it != end; it.increment(ec))
             if (it->is_directory(ec) && it->path().filename().string()[0] != '.')
                 folders.push_back(it->path());
         std::sort(folders.begin(), folders.end());
         for (const auto& f : folders)
             Add(h, MakeFolderItem(f));
     }
-    // Finds (expanding on the way) the tree item of a stored path.
-    HTREEITEM Locate(const std::string& stored) {
-        const std::string wanted = fs::weakly_canonical(MapPath(stored)).string();
+    // Finds (expanding on the way) the tree item of a folder.
+    HTREEITEM Locate(const std::string& folder) {
+        std::error_code ec;
+        const std::string wanted = fs::weakly_canonical(fs::path(folder), ec).string();
         std::function<HTREEITEM(HTREEITEM)> search = [&](HTREEITEM parent) -> HTREEITEM {
             for (HTREEITEM h : TreeGetChildren(tree, parent)) {
                 ItemIdList* item = ItemOf(h);
                 if (!item || item->isVirtual)
                     continue;
-                const std::string here = fs::weakly_canonical(MapPath(item->path)).string();
+                const std::string here = fs::weakly_canonical(fs::path(item->path), ec).string();
                 if (here == wanted)
                     return h;
                 if (wanted.rfind(here == "/" ? here : here + "/", 0) == 0) {
@@ -182,7 +182,7 @@ LRESULT BrowserProc(Browser& b, HWND hwnd, UINT message, WPARAM wParam, LPARAM l
                 const std::string typed = GetWindowText(GetDlgItem(hwnd, IDC_BROWSE_EDIT));
                 if (!typed.empty()) {
                     std::error_code ec;
-                    if (!fs::is_directory(MapPath(typed), ec)) {
+                    if (!fs::is_directory(fs::path(typed), ec)) {
                         if (b.Callback(BFFM_VALIDATEFAILED, reinterpret_cast<LPARAM>(typed.c_str())))
                             return 0;
                         EndDialog(hwnd, 2);
@@ -210,12 +210,6 @@ LRESULT BrowserProc(Browser& b, HWND hwnd, UINT message, WPARAM wParam, LPARAM l
 }
 
 }  // namespace
-
-std::string StoredPathOf(const std::string& fileSystemPath) {
-    std::string stored = FromUtf8(fileSystemPath);
-    std::replace(stored.begin(), stored.end(), '/', '\\');
-    return stored;
-}
 
 LPITEMIDLIST SHBrowseForFolder(BROWSEINFO* info) {
     if (!info)
@@ -258,17 +252,17 @@ bool SHGetPathFromIDList(const ItemIdList* item, std::string* path) {
 std::string SpecialFolderPath(int csidl) {
     switch (csidl) {
     case CSIDL_DESKTOP:
-        return StoredPathOf(XdgFolder("XDG_DESKTOP_DIR", "Desktop").string());
+        return XdgFolder("XDG_DESKTOP_DIR", "Desktop").string();
     case CSIDL_PERSONAL:
-        return StoredPathOf(XdgFolder("XDG_DOCUMENTS_DIR", "Documents").string());
+        return XdgFolder("XDG_DOCUMENTS_DIR", "Documents").string();
     case CSIDL_MYMUSIC:
-        return StoredPathOf(XdgFolder("XDG_MUSIC_DIR", "Music").string());
+        return XdgFolder("XDG_MUSIC_DIR", "Music").string();
     case CSIDL_MYVIDEO:
-        return StoredPathOf(XdgFolder("XDG_VIDEOS_DIR", "Videos").string());
+        return XdgFolder("XDG_VIDEOS_DIR", "Videos").string();
     case CSIDL_MYPICTURES:
-        return StoredPathOf(XdgFolder("XDG_PICTURES_DIR", "Pictures").string());
+        return XdgFolder("XDG_PICTURES_DIR", "Pictures").string();
     case CSIDL_PROFILE:
-        return StoredPathOf(Home().string());
+        return Home().string();
     default:
         return {};
     }
@@ -284,13 +278,13 @@ LPITEMIDLIST SHGetSpecialFolderLocation(int csidl) {
         return nullptr;
     auto* item = new ItemIdList;
     item->path = path;
-    item->name = fs::path(MapPath(path)).filename().string();
+    item->name = fs::path(path).filename().string();
     return item;
 }
 
 LPITEMIDLIST ParseDisplayName(const std::string& path) {
     std::error_code ec;
-    const fs::path p = MapPath(path);
+    const fs::path p(path);
     if (path.empty() || !fs::is_directory(p, ec))
         return nullptr;
     return MakeFolderItem(p);

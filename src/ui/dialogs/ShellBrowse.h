@@ -1,6 +1,6 @@
 // The folder browser: a modal dialog with a folder tree, the way to choose a
 // folder that folder choosers build on. Items are folders of the file system
-// (their paths in the program's stored form: "\home\u\Movies") or virtual
+// (their paths as the file system has them: "/home/u/Movies") or virtual
 // items with no path ("Network"). Special folders are the user's XDG folders.
 #pragma once
 
@@ -13,7 +13,7 @@
 namespace ui {
 
 struct ItemIdList {
-    std::string path;  // stored form; empty for a virtual item
+    std::string path;  // empty for a virtual item
     std::string name;
     bool isVirtual = false;
     bool isLink = false;  // a symbolic link (a shortcut)
@@ -66,12 +66,12 @@ struct BROWSEINFO {
 
 // The item chosen (the caller frees it with the allocator), or null when cancelled.
 LPITEMIDLIST SHBrowseForFolder(BROWSEINFO* info);
-// The item's path in stored form; false for a virtual item.
+// The item's path; false for a virtual item.
 bool SHGetPathFromIDList(const ItemIdList* item, std::string* path);
 // An item for a special folder, or null.
 LPITEMIDLIST SHGetSpecialFolderLocation(int csidl);
 std::string SpecialFolderPath(int csidl);
-// An item for a path in stored form that exists, or null.
+// An item for a folder that exists, or null.
 LPITEMIDLIST ParseDisplayName(const std::string& path);
 LPITEMIDLIST CloneItem(const ItemIdList* item);
 
@@ -83,9 +83,6 @@ public:
 };
 bool SHGetMalloc(IMalloc** allocator);
 void SetShellAllocatorFailure(bool fail);
-
-// Stored form and file-system path of a folder.
-std::string StoredPathOf(const std::string& fileSystemPath);
 
 // Counts error beeps (a headless system has no speaker).
 void MessageBeep();

@@ -13,6 +13,7 @@
 #include "format/swf/SwfDocument.h"
 #include "format/swf/SwfMessages.h"
 #include "platform/FileSystem.h"
+#include "platform/StoredFolder.h"
 #include "ExportStrings.h"
 
 namespace {
@@ -161,7 +162,8 @@ int CExportSwf::WriteDefineSoundWav(const std::string& path, int id, int adpcmBi
 {
     std::string raw, problem;
     if (!platform::ReadRegularFile(platform::MapPath(path), raw, platform::kMaxMediaFile, problem))
-        return SoundFailed(*this, swf_messages::Text(IDS_CANT_READ_SOUND) + " " + path + ": " + problem);
+        return SoundFailed(*this, swf_messages::Text(IDS_CANT_READ_SOUND) + " " + platform::ShownPathOf(path) + ": " +
+                                      problem);
     const std::vector<uint8_t> bytes(raw.begin(), raw.end());
     raw = std::string();
     if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 || std::memcmp(&bytes[8], "WAVE", 4) != 0)
@@ -276,7 +278,8 @@ int CExportSwf::WriteDefineSoundMp3(const std::string& path, int id)
     std::string problem;
     std::FILE* file = platform::OpenRegularFile(platform::MapPath(path), platform::kMaxMediaFile, problem);
     if (!file)
-        return SoundFailed(*this, swf_messages::Text(IDS_CANT_READ_SOUND) + " " + path + ": " + problem);
+        return SoundFailed(*this, swf_messages::Text(IDS_CANT_READ_SOUND) + " " + platform::ShownPathOf(path) + ": " +
+                                      problem);
     uint32_t total = 0;
     int sampleCountAt = -1;
     if (file) {
@@ -358,7 +361,7 @@ void CExportSwf::OpenSoundStream(const std::string& path)
     std::string problem;
     m_StreamFile = platform::OpenRegularFile(platform::MapPath(path), platform::kMaxMediaFile, problem);
     if (!m_StreamFile) {
-        swf_messages::Tell(swf_messages::Text(IDS_CANT_READ_SOUND) + " " + path + ": " + problem);
+        swf_messages::Tell(swf_messages::Text(IDS_CANT_READ_SOUND) + " " + platform::ShownPathOf(path) + ": " + problem);
         m_StreamOpen = 0;
         return;
     }
