@@ -100,6 +100,7 @@ TEST(LocalPages, APageIsGivenItsOwnFolderAndTheProgramFolder)
     EXPECT_EQ(ServedFolders("/x y/Grün/page.html"), program);
     EXPECT_EQ(ServedFolders("file:///x%20y/Gr%C3%BCn/page.html?a#b"), program);
     EXPECT_EQ(ServedFolders("file://localhost/x%20y/Gr%C3%BCn/page.html"), program);
-    for (const char* other : {"https://example.com/page.html", "file://elsewhere/x/page.html", "data:text/html,x", ""})
+    for (const char* other : {"https://example.com/page.html", "file://elsewhere/x/page.html",
+                              "file://localhost.example.com/x/page.html", "data:text/html,x", ""})
         EXPECT_TRUE(ServedFolders(other).empty()) << other;
 }

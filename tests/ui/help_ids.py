@@ -65,7 +65,8 @@ def typed(arg):
     """Whether an argument is a declared parameter ("int helpId", "ui::CWnd* parent")."""
     arg = arg.split("=")[0].strip()
     words = IDENT.findall(arg)
-    return len(words) >= 2 and words[0] not in KEYWORDS and re.fullmatch(r"[\w:<>,\s\*&]*[\s\*&]\w+", arg) is not None
+    return (len(words) >= 2 and words[0] not in KEYWORDS
+            and re.fullmatch(r"[\w:<>,\s\*&]*[\s\*&]\w+", arg) is not None)
 
 
 class Sources:
@@ -90,7 +91,7 @@ class Sources:
         return f"{path}:{self.files[path].count(chr(10), 0, pos) + 1}"
 
     def index(self):
-        """Every bracketed argument list after a name: (name, file, position, arguments)."""
+        """Every bracketed list after a name, by name: (file, position, arguments, whether declared)."""
         self.lists = {}
         for path, text in self.files.items():
             for m in re.finditer(r"\b(\w+)\s*\(", text):
@@ -184,7 +185,8 @@ class Collector:
                     self.value(m.group(1), path, self.s.line(path, m.start()))
                 continue
             # Assignments, default values and initialisers (not another object's field).
-            for m in re.finditer(r"(?<![\.>\w])" + name + r"\s*(?:=(?!=)\s*([^;{}]+);|[({]([^(){};]*)[)}]\s*[,{])", text):
+            given = r"(?<![\.>\w])" + name + r"\s*(?:=(?!=)\s*([^;{}]+);|[({]([^(){};]*)[)}]\s*[,{])"
+            for m in re.finditer(given, text):
                 found = True
                 self.value(m.group(1) or m.group(2), path, self.s.line(path, m.start()))
             # Fields of a struct filled by tables of it.

@@ -1,7 +1,9 @@
 #include "platform/ui/LocalPages.h"
 
+#include <string_view>
 #include <system_error>
 
+#include "platform/Ascii.h"
 #include "platform/Folders.h"
 
 namespace fs = std::filesystem;
@@ -19,14 +21,6 @@ int HexDigit(char c)
     if (c >= 'A' && c <= 'F')
         return c - 'A' + 10;
     return -1;
-}
-
-bool StartsWithNoCase(const std::string& text, const char* prefix)
-{
-    for (std::size_t i = 0; prefix[i]; ++i)
-        if (i >= text.size() || (text[i] | 0x20) != (prefix[i] | 0x20))
-            return false;
-    return true;
 }
 
 // Without a trailing separator, which would count as a last empty name.
@@ -81,7 +75,7 @@ std::string LocalPagePath(const std::string& uriOrPath)
 {
     if (!uriOrPath.empty() && uriOrPath[0] == '/')
         return uriOrPath;
-    if (!StartsWithNoCase(uriOrPath, "file:"))
+    if (!AsciiEqualNoCase(std::string_view(uriOrPath).substr(0, 5), "file:"))
         return {};
     std::string rest = uriOrPath.substr(5);
     rest = rest.substr(0, rest.find_first_of("?#"));
@@ -89,7 +83,7 @@ std::string LocalPagePath(const std::string& uriOrPath)
         // file://host/path: only this machine's files.
         const std::size_t slash = rest.find('/', 2);
         const std::string host = rest.substr(2, slash == std::string::npos ? std::string::npos : slash - 2);
-        if (!host.empty() && !StartsWithNoCase(host, "localhost"))
+        if (!host.empty() && !AsciiEqualNoCase(host, "localhost"))
             return {};
         rest = slash == std::string::npos ? std::string() : rest.substr(slash);
     }
