@@ -8,6 +8,7 @@
 
 #include "app/PropertiesDlg.h"
 #include "app/PropertiesRowTable.h"
+#include "contexthelp.h"
 #include "properties/PropertyRows.h"
 
 namespace kind_rows {
@@ -1219,7 +1220,10 @@ PELLWICK_END_KIND_DIALOG
 // shape and its bones.
 class CGroupBonesPropertiesDlg : public CGroupPropertiesDlg {
 public:
-    explicit CGroupBonesPropertiesDlg(const CPropertiesContext& context) : CGroupPropertiesDlg(543, "Group", context) {}
+    explicit CGroupBonesPropertiesDlg(const CPropertiesContext& context) : CGroupPropertiesDlg(543, "Group", context)
+    {
+        m_nHelpId = IDS_BONES_PROPERTIES_HELP;
+    }
     const char* ClassName() const override { return "CGroupBonesPropertiesDlg"; }
     bool IsBonesDlg() const override { return true; }
     properties::CPropertiesPropSheet* GetPropertySheet() override { return &m_sheetBones; }
@@ -1237,8 +1241,8 @@ protected:
     properties::CPropSheetBones m_sheetBones;
 };
 
-PELLWICK_KIND_DIALOG(CSpritePropertiesDlg, CPropertiesDlg, CPropSheetSprite, 4339, "Movie Clip",
-                     kind_rows::SpriteRows())
+PELLWICK_KIND_DIALOG_HELP(CSpritePropertiesDlg, CPropertiesDlg, CPropSheetSprite, 4339, "Movie Clip",
+                          kind_rows::SpriteRows(), IDS_SPRITE_PROPERTIES_HELP)
 bool IsSpriteDlg() const override { return true; }
 
 protected:
@@ -1248,7 +1252,8 @@ std::vector<ToggleButton> ToggleButtons() const override
 }
 PELLWICK_END_KIND_DIALOG
 
-PELLWICK_KIND_DIALOG(CButtonPropertiesDlg, CPropertiesDlg, CPropSheetButton, 4634, "Button", kind_rows::ButtonRows())
+PELLWICK_KIND_DIALOG_HELP(CButtonPropertiesDlg, CPropertiesDlg, CPropSheetButton, 4634, "Button",
+                          kind_rows::ButtonRows(), IDS_BUTTON_PROPERTIES_HELP)
 bool IsButtonDlg() const override { return true; }
 std::string Caption(const CSelectionValues& values) const override
 {
@@ -1263,8 +1268,8 @@ std::vector<ToggleButton> ToggleButtons() const override
 }
 PELLWICK_END_KIND_DIALOG
 
-PELLWICK_KIND_DIALOG(CTextFieldPropertiesDlg, CPropertiesDlg, CPropSheetTextField, 328, "Dynamic Text",
-                     kind_rows::TextFieldRows())
+PELLWICK_KIND_DIALOG_HELP(CTextFieldPropertiesDlg, CPropertiesDlg, CPropSheetTextField, 328, "Dynamic Text",
+                          kind_rows::TextFieldRows(), IDS_TEXT_FIELD_PROPERTIES_HELP)
 bool IsTextFieldDlg() const override { return true; }
 PELLWICK_END_KIND_DIALOG
 
@@ -1281,7 +1286,10 @@ PELLWICK_END_KIND_DIALOG
 class CNonTextBonesPropertiesDlg : public CNonTextPropertiesDlg {
 public:
     explicit CNonTextBonesPropertiesDlg(const CPropertiesContext& context)
-        : CNonTextPropertiesDlg(543, "Shape", context) {}
+        : CNonTextPropertiesDlg(543, "Shape", context)
+    {
+        m_nHelpId = IDS_BONES_PROPERTIES_HELP;
+    }
     const char* ClassName() const override { return "CNonTextBonesPropertiesDlg"; }
     bool IsBonesDlg() const override { return true; }
     properties::CPropertiesPropSheet* GetPropertySheet() override { return &m_sheetBones; }
@@ -1571,6 +1579,7 @@ public:
     CJQueryWidgetPropertiesDlg(const char* word, int shape, const CPropertiesContext& context)
         : CPropertiesDlg(328, word, context), m_nShape(shape)
     {
+        m_nHelpId = IDS_JQUERY_WIDGET_PROPERTIES_HELP;
     }
     properties::CPropertiesPropSheet* GetPropertySheet() override { return &m_sheet; }
     bool IsJQueryWidgetDlg() const override { return true; }

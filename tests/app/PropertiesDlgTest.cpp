@@ -523,9 +523,12 @@ TEST_F(PropertiesDlgTest, HelpCollapseAndTheRememberedSize)
     const struct {
         const char* kind;
         int topic;
-    } topics[] = {{"CSlideShowPropertiesDlg", 6210}, {"CMediaPlayerPropertiesDlg", 6211},
-                  {"CMenuPropertiesDlg", 125},       {"CTreePropertiesDlg", 819},
-                  {"CHtmlDivPropertiesDlg", 4457},   {"CSpritePropertiesDlg", 4457}};
+    } topics[] = {{"CSlideShowPropertiesDlg", 6210},  {"CMediaPlayerPropertiesDlg", 6211},
+                  {"CMenuPropertiesDlg", 125},        {"CTreePropertiesDlg", 819},
+                  {"CHtmlDivPropertiesDlg", 4457},    {"CGroupPropertiesDlg", 4457},
+                  {"CSpritePropertiesDlg", 4459},     {"CButtonPropertiesDlg", 4458},
+                  {"CTextFieldPropertiesDlg", 4478},  {"CGroupBonesPropertiesDlg", 4460},
+                  {"CNonTextBonesPropertiesDlg", 4460}, {"CJQueryButtonPropertiesDlg", 6228}};
     for (const auto& t : topics) {
         std::unique_ptr<CPropertiesDlg> dlg = Open(Selected(t.kind), kStyleBasic);
         EXPECT_EQ(dlg->HelpTopic(), t.topic) << t.kind;

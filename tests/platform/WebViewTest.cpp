@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "platform/Folders.h"
 #include "platform/ui/Backend.h"
 #include "platform/ui/WebEngine.h"
 #include "platform/ui/WebView.h"
@@ -169,6 +172,28 @@ TEST_F(WebViewTest, ParentHearsOfLoadAndTitleFromTheQueueNotFromTheEngine) {
     EXPECT_FALSE(WebViewIsLoading(view));
     WebViewReload(view);
     EXPECT_TRUE(WebViewIsLoading(view));
+}
+
+TEST_F(WebViewTest, APageReadsFromItsOwnFolderAndTheProgramFolderOnly) {
+    Log log;
+    EngineInUse use(log);
+    const std::filesystem::path folder = TempFolder() / "a b";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "page.html") << "<title>Page</title>";
+    std::ofstream(TempFolder() / "beside.txt") << "not for the page";
+    HWND view = View();
+    WebViewNavigate(view, (folder / "page.html").string());
+    WebPageClient& client = use.engine.last->Client();
+    std::string problem;
+    EXPECT_EQ(client.LocalFile(TempFolder().string() + "/a%20b/page.html", &problem),
+              std::filesystem::canonical(folder / "page.html").string());
+    EXPECT_EQ(client.LocalFile(TempFolder().string() + "/beside.txt", &problem), "");
+    EXPECT_NE(problem.find("outside"), std::string::npos) << problem;
+    EXPECT_EQ(client.LocalFile((ProgramFolder() / "pellwick.res").string(), &problem),
+              std::filesystem::canonical(ProgramFolder() / "pellwick.res").string());
+    // A page from the network reads no file at all.
+    WebViewNavigate(view, "https://example.com/");
+    EXPECT_EQ(client.LocalFile(TempFolder().string() + "/a%20b/page.html", &problem), "");
 }
 
 TEST_F(WebViewTest, NewFrameMarksTheViewAndThePainterGetsThePicture) {

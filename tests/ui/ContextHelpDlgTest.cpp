@@ -1,28 +1,29 @@
-// The help pages behind the help buttons: every help string of the string
-// table names a page that is in the program folder.
+// The help pages behind the help buttons: every help id the program's
+// windows open (as its sources give them) names a page of the program
+// folder, and a missing one says which.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "../support/HelpIds.h"
 #include "platform/Folders.h"
 #include "platform/Resources.h"
 #include "ui/dialogs/ContextHelpDlg.h"
 
 namespace {
 
-// The help pages' folders: the dialogs' pages and the web views' notes.
-constexpr const char* kHelpFolders[] = {"Context Help\\", "Browser Issues\\"};
-
-std::vector<int> HelpIds()
+// Every string of the table that names a help page.
+std::vector<int> HelpStrings()
 {
     std::vector<int> ids;
     for (int id = 1; id < 0x10000; ++id)
-        for (const char* folder : kHelpFolders)
+        for (const char* folder : {"Context Help\\", "Browser Issues\\"})
             if (platform::LoadString(static_cast<unsigned>(id)).rfind(folder, 0) == 0)
                 ids.push_back(id);
     return ids;
@@ -30,25 +31,35 @@ std::vector<int> HelpIds()
 
 }  // namespace
 
-TEST(ContextHelp, EveryHelpIdHasItsPage)
+TEST(ContextHelp, EveryHelpIdTheProgramOpensHasItsPage)
 {
-    const std::vector<int> ids = HelpIds();
-    // The help buttons of the dialogs name at least these ones.
-    for (int used : {827, 830, 871, 878, 879, 880, 883, 912, 913, 914, 4476, 4490, 4496, 6081, 6202, 21790})
-        EXPECT_NE(std::find(ids.begin(), ids.end(), used), ids.end()) << "help id " << used << " has no page string";
+    std::vector<int> ids = UsedHelpIds();
+    // The property windows, the Symbol Library and the dialogs' buttons are among them.
+    for (int used : {4457, 4459, 819, 6228, 927, 871, 21790})
+        EXPECT_NE(std::find(ids.begin(), ids.end(), used), ids.end()) << "help_ids.py misses help id " << used;
+    const std::vector<int> strings = HelpStrings();
+    ids.insert(ids.end(), strings.begin(), strings.end());
     for (int id : ids) {
-        const std::filesystem::path page = HelpPagePath(id);
-        std::ifstream in(page);
+        EXPECT_EQ(HelpPageProblem(id), "") << "help id " << id;
         std::stringstream text;
-        text << in.rdbuf();
-        EXPECT_TRUE(in.good() || in.eof()) << "help id " << id << ": no page " << page;
+        text << std::ifstream(HelpPagePath(id)).rdbuf();
         // A page with a title of its own and something to say.
-        EXPECT_NE(text.str().find("<title>"), std::string::npos) << page;
-        EXPECT_NE(text.str().find("<p>"), std::string::npos) << page;
+        EXPECT_NE(text.str().find("<title>"), std::string::npos) << HelpPagePath(id);
+        EXPECT_NE(text.str().find("<p>"), std::string::npos) << HelpPagePath(id);
     }
 }
 
-TEST(ContextHelp, AnIdWithoutStringGivesTheProgramFolder)
+TEST(ContextHelp, AMissingPageIsNamedNeverTheFolder)
 {
-    EXPECT_EQ(HelpPagePath(0xFFFF).lexically_normal(), (platform::ProgramFolder() / "").lexically_normal());
+    EXPECT_EQ(HelpPageProblem(0xFFFF), "This copy of the program has no help page for topic 65535.");
+    // A program folder that has lost its help pages (the strings are read already).
+    ASSERT_FALSE(platform::LoadString(871).empty());
+    const std::string home = platform::ProgramFolder().string();
+    const std::filesystem::path empty = platform::TempFolder() / "no help";
+    std::filesystem::create_directories(empty);
+    ::setenv("PELLWICK_HOME", empty.c_str(), 1);
+    const std::string problem = HelpPageProblem(871);
+    ::setenv("PELLWICK_HOME", home.c_str(), 1);
+    EXPECT_EQ(problem, "The help page \"Context Help/loadmovie.htm\" is missing from the program folder " +
+                           empty.string() + ".");
 }

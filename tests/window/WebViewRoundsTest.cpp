@@ -19,6 +19,7 @@
 #include "platform/ui/WebEngine.h"
 #include "platform/ui/WebView.h"
 #include "platform/ui/Window.h"
+#include "WebViewWindow.h"
 
 using namespace platform;
 
@@ -54,17 +55,6 @@ int ChildProcesses() {
     return count;
 }
 
-bool RunUntil(const std::function<bool()>& done, int ms) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (!done() && std::chrono::steady_clock::now() < deadline) {
-        WaitForWork(nullptr);
-        MSG msg;
-        while (PeekMessage(&msg, true))
-            DispatchMessage(msg);
-    }
-    return done();
-}
-
 TEST(WebViewRounds, OpenedAndClosedTwentyTimesLeavesNothingGrowing) {
     std::ifstream file(PELLWICK_XVFB_DIR "/display");
     std::string name;
@@ -79,19 +69,8 @@ TEST(WebViewRounds, OpenedAndClosedTwentyTimesLeavesNothingGrowing) {
     long threads5 = 0, rss5 = 0;
     int children5 = 0;
     for (int round = 1; round <= 20; ++round) {
-        CreateParams p;
-        p.className = "#32770";
-        p.text = "Web view";
-        p.style = WS_POPUP | WS_CAPTION | WS_VISIBLE;
-        p.rect = RECT{50, 50, 450, 350};
-        HWND dialog = CreateWindowEx(p);
-        CreateParams v;
-        v.className = WEBVIEW_CLASS;
-        v.style = WS_CHILD | WS_VISIBLE;
-        v.rect = RECT{0, 0, 400, 260};
-        v.parent = dialog;
-        v.id = 1024;
-        HWND view = CreateWindowEx(v);
+        HWND dialog = nullptr;
+        HWND view = OpenWebView(&dialog);
         ASSERT_TRUE(WebViewHasPage(view)) << WebEngineProblem();
         WebViewNavigate(view, page);
         ASSERT_TRUE(RunUntil([&] { return !WebViewIsLoading(view); }, 30000)) << "round " << round;

@@ -21,6 +21,10 @@ public:
     // A load ended (failed loads too).
     virtual void LoadFinished(const std::string& uri) = 0;
     virtual void TitleChanged(const std::string& title) = 0;
+    // The file a request of the page's own scheme names (its path as the
+    // address has it), or empty with the reason: the control decides what
+    // the page may read.
+    virtual std::string LocalFile(const std::string& requestPath, std::string* problem) = 0;
 };
 
 enum class WebMouse { Move, Down, Up, DoubleClick, Wheel, Leave };

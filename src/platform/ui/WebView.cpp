@@ -13,6 +13,7 @@
 #include "platform/CodePage.h"
 #include "platform/fonts/Fonts.h"
 #include "platform/ui/Backend.h"
+#include "platform/ui/LocalPages.h"
 #include "platform/ui/WebEngine.h"
 #include "platform/ui/Window.h"
 #include "platform/ui/WindowInternal.h"
@@ -101,6 +102,7 @@ struct View : WebPageClient {
     HWND hwnd = nullptr;
     std::unique_ptr<WebPage> page;
     std::string asked;  // the last address asked for
+    std::vector<std::filesystem::path> served;  // the folders its page may read
     std::string title;
     int loads = 0;      // navigations not yet finished
     int finished = 0;   // loads finished since the view was made
@@ -125,6 +127,9 @@ struct View : WebPageClient {
     void TitleChanged(const std::string& text) override {
         title = text;
         PostMessage(hwnd, EventMessage(), WVN_TITLECHANGE, 0);
+    }
+    std::string LocalFile(const std::string& requestPath, std::string* problem) override {
+        return FindServedFile(requestPath, served, problem).string();
     }
 };
 
@@ -297,6 +302,7 @@ bool WebViewNavigate(HWND view, const std::string& uriOrPath) {
     if (!v)
         return false;
     v->asked = uriOrPath;
+    v->served = ServedFolders(uriOrPath);
     MakePage(*v);
     if (v->page) {
         ++v->loads;

@@ -4,6 +4,8 @@
 //
 // Pages of the program's own files load nothing from the network: a content
 // rule blocks every network address until the user opens an http(s) page.
+// Files come only through the loader of the program's own scheme: a rule
+// blocks file addresses.
 #include <gtk/gtk.h>
 #ifdef GDK_WINDOWING_X11
 #include <gdk/gdkx.h>
@@ -50,21 +52,12 @@ const char* ContentType(const std::string& path) {
     return "application/octet-stream";
 }
 
-void ServeLocalFile(WebKitURISchemeRequest* request, gpointer) {
-    const char* path = webkit_uri_scheme_request_get_path(request);
-    gchar* contents = nullptr;
-    gsize length = 0;
-    GError* error = nullptr;
-    if (!path || !g_file_get_contents(path, &contents, &length, &error)) {
-        GError* missing = error ? error : g_error_new_literal(G_IO_ERROR, G_IO_ERROR_NOT_FOUND, "no such file");
-        webkit_uri_scheme_request_finish_error(request, missing);
-        g_error_free(missing);
-        return;
-    }
-    GInputStream* stream = g_memory_input_stream_new_from_data(contents, static_cast<gssize>(length), g_free);
-    webkit_uri_scheme_request_finish(request, stream, static_cast<gint64>(length), ContentType(path));
-    g_object_unref(stream);
-}
+// Set on each view: the page a request of our scheme comes from.
+constexpr const char* kPageKey = "pellwick-page";
+
+// Declared here, defined once the page is known: the control that shows the
+// page decides which file a request names.
+void ServeLocalFile(WebKitURISchemeRequest* request, gpointer);
 
 bool IsNetworkAddress(const std::string& uri) { return StartsWith(uri, "http:") || StartsWith(uri, "https:"); }
 
@@ -153,6 +146,7 @@ public:
     void Mouse(WebMouse kind, int x, int y, int button, unsigned modifiers, int delta) override;
     void Key(bool down, unsigned virtualKey, const std::string& text, unsigned modifiers) override;
     void Focus(bool in) override;
+    platform::WebPageClient& Client() const { return client_; }
 
 private:
     WebKitWebView* View() const { return WEBKIT_WEB_VIEW(view_); }
@@ -207,7 +201,7 @@ public:
         const std::string language = PageLanguage();
         const gchar* languages[] = {language.c_str(), nullptr};
         webkit_web_context_set_preferred_languages(context_, languages);
-        CompileLocalOnlyFilter();
+        CompileFilters();
         return true;
     }
 
@@ -223,6 +217,7 @@ public:
 
     WebKitWebContext* Context() const { return context_; }
     WebKitUserContentFilter* LocalOnlyFilter() const { return filter_; }
+    WebKitUserContentFilter* NoFilesFilter() const { return noFiles_; }
     int pages_ = 0;
 
 private:
@@ -239,40 +234,49 @@ private:
         return "en-US";
     }
 
-    void CompileLocalOnlyFilter() {
+    void CompileFilters() {
         gchar* folder = g_build_filename(g_get_user_cache_dir(), "pellwick", "content-filters", nullptr);
         WebKitUserContentFilterStore* store = webkit_user_content_filter_store_new(folder);
         g_free(folder);
-        static const char rules[] =
-            R"([{"trigger":{"url-filter":"^https?:"},"action":{"type":"block"}},)"
-            R"({"trigger":{"url-filter":"^wss?:"},"action":{"type":"block"}},)"
-            R"({"trigger":{"url-filter":"^ftp:"},"action":{"type":"block"}}])";
-        GBytes* bytes = g_bytes_new_static(rules, sizeof rules - 1);
-        bool done = false;
+        filter_ = CompileFilter(store, "local-only",
+                                R"([{"trigger":{"url-filter":"^https?:"},"action":{"type":"block"}},)"
+                                R"({"trigger":{"url-filter":"^wss?:"},"action":{"type":"block"}},)"
+                                R"({"trigger":{"url-filter":"^ftp:"},"action":{"type":"block"}}])");
+        // Files reach a page only through the loader of our scheme, which
+        // keeps each page to its folders.
+        noFiles_ = CompileFilter(store, "no-file-addresses",
+                                 R"([{"trigger":{"url-filter":"^file:"},"action":{"type":"block"}}])");
+        g_object_unref(store);
+    }
+
+    static WebKitUserContentFilter* CompileFilter(WebKitUserContentFilterStore* store, const char* name,
+                                                  const char* rules) {
+        GBytes* bytes = g_bytes_new_static(rules, std::strlen(rules));
         struct Wait {
-            WebKitEngine* engine;
-            bool* done;
-        } wait{this, &done};
+            WebKitUserContentFilter* filter = nullptr;
+            bool done = false;
+        } wait;
         webkit_user_content_filter_store_save(
-            store, "local-only", bytes, nullptr,
+            store, name, bytes, nullptr,
             [](GObject* source, GAsyncResult* result, gpointer data) {
                 auto* w = static_cast<Wait*>(data);
-                w->engine->filter_ = webkit_user_content_filter_store_save_finish(
-                    WEBKIT_USER_CONTENT_FILTER_STORE(source), result, nullptr);
-                *w->done = true;
+                w->filter = webkit_user_content_filter_store_save_finish(WEBKIT_USER_CONTENT_FILTER_STORE(source),
+                                                                         result, nullptr);
+                w->done = true;
             },
             &wait);
         // A few milliseconds; the view is of no use before it anyway.
         const gint64 end = g_get_monotonic_time() + 10 * G_USEC_PER_SEC;
-        while (!done && g_get_monotonic_time() < end)
+        while (!wait.done && g_get_monotonic_time() < end)
             g_main_context_iteration(nullptr, TRUE);
         g_bytes_unref(bytes);
-        g_object_unref(store);
+        return wait.filter;
     }
 
     GlibLoop loop_;
     WebKitWebContext* context_ = nullptr;
     WebKitUserContentFilter* filter_ = nullptr;
+    WebKitUserContentFilter* noFiles_ = nullptr;
 };
 
 WebKitPage::WebKitPage(WebKitEngine& engine, platform::WebPageClient& client) : engine_(engine), client_(client) {
@@ -288,11 +292,14 @@ WebKitPage::WebKitPage(WebKitEngine& engine, platform::WebPageClient& client) : 
     if (g_getenv("PELLWICK_WEB_CONSOLE"))
         webkit_settings_set_enable_write_console_messages_to_stdout(settings, TRUE);
     WebKitUserContentManager* content = webkit_user_content_manager_new();
+    if (WebKitUserContentFilter* noFiles = engine.NoFilesFilter())
+        webkit_user_content_manager_add_filter(content, noFiles);
     view_ = GTK_WIDGET(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", engine.Context(), "settings", settings,
                                     "user-content-manager", content, nullptr));
     g_object_unref(settings);
     g_object_unref(content);
     gtk_container_add(GTK_CONTAINER(window_), view_);
+    g_object_set_data(G_OBJECT(view_), kPageKey, this);
     g_signal_connect(window_, "damage-event", G_CALLBACK(OnDamage), this);
     g_signal_connect(view_, "load-changed", G_CALLBACK(OnLoadChanged), this);
     g_signal_connect(view_, "notify::title", G_CALLBACK(OnTitle), this);
@@ -307,6 +314,7 @@ WebKitPage::~WebKitPage() {
     g_object_unref(cancel_);
     g_signal_handlers_disconnect_by_data(window_, this);
     g_signal_handlers_disconnect_by_data(view_, this);
+    g_object_set_data(G_OBJECT(view_), kPageKey, nullptr);
     webkit_web_view_stop_loading(View());
     gtk_widget_destroy(window_);
     --engine_.pages_;
@@ -318,9 +326,11 @@ void WebKitPage::AllowNetwork(bool allow) {
     networkAllowed_ = allow;
     WebKitUserContentManager* content = webkit_web_view_get_user_content_manager(View());
     WebKitUserContentFilter* filter = engine_.LocalOnlyFilter();
+    if (!filter)
+        return;
     if (allow)
-        webkit_user_content_manager_remove_all_filters(content);
-    else if (filter)
+        webkit_user_content_manager_remove_filter(content, filter);
+    else
         webkit_user_content_manager_add_filter(content, filter);
 }
 
@@ -338,6 +348,26 @@ void WebKitPage::Load(const std::string& uriOrPath) {
     contentWidth_ = contentHeight_ = 0;
     AllowNetwork(IsNetworkAddress(uri));
     webkit_web_view_load_uri(View(), uri.c_str());
+}
+
+void ServeLocalFile(WebKitURISchemeRequest* request, gpointer) {
+    WebKitWebView* view = webkit_uri_scheme_request_get_web_view(request);
+    auto* page = view ? static_cast<WebKitPage*>(g_object_get_data(G_OBJECT(view), kPageKey)) : nullptr;
+    const char* path = webkit_uri_scheme_request_get_path(request);
+    std::string problem = "No page asked for this file.";
+    const std::string file = page && path ? page->Client().LocalFile(path, &problem) : std::string();
+    gchar* contents = nullptr;
+    gsize length = 0;
+    GError* error = nullptr;
+    if (file.empty() || !g_file_get_contents(file.c_str(), &contents, &length, &error)) {
+        GError* refused = error ? error : g_error_new_literal(G_IO_ERROR, G_IO_ERROR_PERMISSION_DENIED, problem.c_str());
+        webkit_uri_scheme_request_finish_error(request, refused);
+        g_error_free(refused);
+        return;
+    }
+    GInputStream* stream = g_memory_input_stream_new_from_data(contents, static_cast<gssize>(length), g_free);
+    webkit_uri_scheme_request_finish(request, stream, static_cast<gint64>(length), ContentType(file));
+    g_object_unref(stream);
 }
 
 gboolean WebKitPage::OnDamage(GtkWidget*, GdkEvent*, gpointer self) {

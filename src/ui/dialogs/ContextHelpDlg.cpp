@@ -2,18 +2,59 @@
 
 #include <algorithm>
 #include <string>
+#include <system_error>
 
+#include "common/TextUtils.h"
 #include "contexthelp.h"
 #include "platform/Folders.h"
 #include "platform/Resources.h"
 #include "platform/ui/WebView.h"
 #include "platform/ui/Window.h"
 
+namespace {
+
+// A page of our own that says what is missing, in place of the help page.
+std::string MissingPageAddress(const std::string& text)
+{
+    const std::string html = "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>Help page missing</title>"
+                             "<style>body{font-family:sans-serif;font-size:10pt;margin:8px}h1{font-size:12pt}</style>"
+                             "</head><body><h1>Help page missing</h1><p>" +
+                             HtmlEscape(text) + "</p></body></html>";
+    static const char* digits = "0123456789ABCDEF";
+    std::string address = "data:text/html;charset=utf-8,";
+    for (unsigned char c : html) {
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+        if (plain || c == '-' || c == '.' || c == '_' || c == '~') {
+            address += static_cast<char>(c);
+        } else {
+            address += '%';
+            address += digits[c >> 4];
+            address += digits[c & 15];
+        }
+    }
+    return address;
+}
+
+}  // namespace
+
 std::filesystem::path HelpPagePath(int helpId)
 {
     std::string relative = platform::LoadString(static_cast<unsigned>(helpId));
     std::replace(relative.begin(), relative.end(), '\\', '/');
     return platform::ProgramFolder() / relative;
+}
+
+std::string HelpPageProblem(int helpId)
+{
+    std::string relative = platform::LoadString(static_cast<unsigned>(helpId));
+    if (relative.empty())
+        return "This copy of the program has no help page for topic " + std::to_string(helpId) + ".";
+    std::replace(relative.begin(), relative.end(), '\\', '/');
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(platform::ProgramFolder() / relative, ec))
+        return "The help page \"" + relative + "\" is missing from the program folder " +
+               platform::ProgramFolder().string() + ".";
+    return {};
 }
 
 CContextHelpDlg::CContextHelpDlg(int helpId, platform::UINT templateId, ui::CWnd* parent)
@@ -25,8 +66,9 @@ CContextHelpDlg::CContextHelpDlg(int helpId, platform::UINT templateId, ui::CWnd
 bool CContextHelpDlg::OnInitDialog()
 {
     CResizingDialog::OnInitDialog();
-    // A missing page shows the view's own message: nothing is checked here.
-    platform::WebViewNavigate(platform::GetDlgItem(m_hWnd, IDC_HELP_BROWSER), HelpPagePath(m_nHelpId).string());
+    const std::string problem = HelpPageProblem(m_nHelpId);
+    platform::WebViewNavigate(platform::GetDlgItem(m_hWnd, IDC_HELP_BROWSER),
+                              problem.empty() ? HelpPagePath(m_nHelpId).string() : MissingPageAddress(problem));
     return true;
 }
 

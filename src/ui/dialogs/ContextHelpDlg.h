@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <string>
 
 #include "ui/dialogs/ResizingDialog.h"
 
@@ -73,3 +74,6 @@ inline constexpr platform::UINT kCmdCloseFloatingHelp = 1015;
 // The page of a help id: the program folder joined with the id's string,
 // whether or not the file is there.
 std::filesystem::path HelpPagePath(int helpId);
+// Why a help id's page cannot be shown (no page named, or its file missing),
+// naming what is missing; empty when the page is there.
+std::string HelpPageProblem(int helpId);
