@@ -11,6 +11,15 @@ import subprocess
 import sys
 import time
 
+try:
+    import numpy
+except ImportError:
+    # NumPy comes from Debian's python3-numpy, which serves Debian's own
+    # interpreter; another one first on the PATH goes without it.
+    if os.path.exists("/usr/bin/python3") and os.path.realpath(sys.executable) != os.path.realpath("/usr/bin/python3"):
+        os.execv("/usr/bin/python3", ["/usr/bin/python3", *sys.argv])
+    raise
+
 __all__ = ["start", "ENV", "failures", "check", "xdotool", "find_window", "window_gone", "settle", "read_ppm", "screenshot",
            "render", "stage_position", "stage_matches", "crop", "stage_shows", "Program", "close_without_saving",
            "finish", "open_document", "save_by_keys", "ShownDialog", "where", "bands",
@@ -327,17 +336,11 @@ def screenshot(window, name):
 
 
 def where(shot, colour):
-    """Every (x, y) of the shot in the colour."""
+    """Every (x, y) of the shot in the colour, row by row."""
     w, h, p = read_ppm(shot)
-    found = []
-    for y in range(h):
-        row = p[y * w * 3:(y + 1) * w * 3]
-        x = row.find(colour)
-        while x >= 0:
-            if x % 3 == 0:
-                found.append((x // 3, y))
-            x = row.find(colour, x + 1)
-    return found
+    pixels = numpy.frombuffer(p, numpy.uint8, w * h * 3).reshape(h, w, 3)
+    ys, xs = numpy.nonzero((pixels == numpy.frombuffer(colour, numpy.uint8)).all(axis=2))
+    return list(zip(xs.tolist(), ys.tolist()))
 
 
 def bands(points):
@@ -367,25 +370,27 @@ MARK_COLOURS = {(204, 51, 204), (255, 51, 51)}
 MARK_REACH = 5
 
 
-def _only_marks_differ(sp, sw, sh, px, py, ew, differing):
-    """Whether every differing pixel (x, y of the frame) lies within
-    MARK_REACH of a pixel of a mark colour in the screenshot."""
-    def is_mark(x, y):
-        if not (0 <= x < sw and 0 <= y < sh):
-            return False
-        i = (y * sw + x) * 3
-        return tuple(sp[i:i + 3]) in MARK_COLOURS
-    near = {}
-    for x, y in differing:
-        key = (x // MARK_REACH, y // MARK_REACH)
-        if key not in near:
-            near[key] = [(mx, my) for mx in range(px + key[0] * MARK_REACH - MARK_REACH,
-                                                  px + (key[0] + 2) * MARK_REACH)
-                         for my in range(py + key[1] * MARK_REACH - MARK_REACH, py + (key[1] + 2) * MARK_REACH)
-                         if is_mark(mx, my)]
-        if not any(abs(mx - px - x) <= MARK_REACH and abs(my - py - y) <= MARK_REACH for mx, my in near[key]):
-            return False
-    return True
+def _pixels(data, width, height):
+    return numpy.frombuffer(data, numpy.uint8, width * height * 3).reshape(height, width, 3)
+
+
+def _marks(pixels):
+    """Where the pixels have a mark colour."""
+    found = numpy.zeros(pixels.shape[:2], bool)
+    for colour in MARK_COLOURS:
+        found |= (pixels == numpy.array(colour, numpy.uint8)).all(axis=2)
+    return found
+
+
+def _near(mask, reach):
+    """Where a true pixel of the mask lies within `reach` pixels across and
+    down (a square around each place)."""
+    h, w = mask.shape
+    sums = numpy.zeros((h + 2 * reach + 1, w + 2 * reach + 1), numpy.int32)
+    sums[reach + 1:h + reach + 1, reach + 1:w + reach + 1] = mask
+    sums = sums.cumsum(axis=0).cumsum(axis=1)
+    side = 2 * reach + 1
+    return (sums[side:, side:] - sums[:-side, side:] - sums[side:, :-side] + sums[:-side, :-side]) > 0
 
 
 def same_but_marks(a, b, width):
@@ -396,20 +401,9 @@ def same_but_marks(a, b, width):
     if len(a) != len(b):
         return False
     height = len(a) // (width * 3)
-
-    def mark_near(x, y):
-        for data in (a, b):
-            for my in range(max(0, y - MARK_REACH), min(height, y + MARK_REACH + 1)):
-                row = my * width * 3
-                for mx in range(max(0, x - MARK_REACH), min(width, x + MARK_REACH + 1)):
-                    if tuple(data[row + mx * 3:row + mx * 3 + 3]) in MARK_COLOURS:
-                        return True
-        return False
-
-    for i in range(0, len(a), 3):
-        if a[i:i + 3] != b[i:i + 3] and not mark_near(i // 3 % width, i // 3 // width):
-            return False
-    return True
+    pa, pb = _pixels(a, width, height), _pixels(b, width, height)
+    differing = (pa != pb).any(axis=2)
+    return not (differing & ~_near(_marks(pa) | _marks(pb), MARK_REACH)).any()
 
 
 def stage_position(shot, expected, marks=True):
@@ -417,21 +411,26 @@ def stage_position(shot, expected, marks=True):
     for pixel, except, with `marks`, beside the selection's marks."""
     sw, sh, sp = read_ppm(shot)
     ew, eh, ep = read_ppm(expected)
-    rows = [ep[y * ew * 3:(y + 1) * ew * 3] for y in range(eh)]
-    first = rows[0]
+    screen, frame = _pixels(sp, sw, sh), _pixels(ep, ew, eh)
+    first = ep[:ew * 3]
+    near_marks = None
+
+    def fits(px, y, rows):
+        differing = (screen[y:y + eh, px:px + ew][rows] != frame[rows]).any(axis=2)
+        count = int(differing.sum())
+        if count == 0:
+            return True
+        if not marks or count > 20000:
+            return False
+        nonlocal near_marks
+        if near_marks is None:
+            near_marks = _near(_marks(screen), MARK_REACH)
+        return not (differing & ~near_marks[y:y + eh, px:px + ew][rows]).any()
 
     def matches(px, y):
-        differing = []
-        for r in range(eh):
-            got = sp[(y + r) * sw * 3 + px * 3:(y + r) * sw * 3 + (px + ew) * 3]
-            if got == rows[r]:
-                continue
-            if not marks:
-                return False
-            differing += [(x, r) for x in range(ew) if got[x * 3:x * 3 + 3] != rows[r][x * 3:x * 3 + 3]]
-            if len(differing) > 20000:
-                return False
-        return not differing or _only_marks_differ(sp, sw, sh, px, y, ew, differing)
+        # Every eighth row first: most places where the first row fits are
+        # told apart there, at an eighth of the cost.
+        return fits(px, y, slice(None, None, 8)) and fits(px, y, slice(None))
 
     # Look for the movie frame's first row, then compare the rest.
     for y in range(0, sh - eh + 1):
