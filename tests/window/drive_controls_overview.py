@@ -137,11 +137,7 @@ if check(overview is not None, "Alt+F3 opens the Movie Overview"):
             xdotool("type", "--delay", "20", "Opening")
             xdotool("key", "Return")
             settle(1)
-            before = open(document, "rb").read()
-            xdotool("key", "ctrl+s")
-            deadline = time.time() + 15
-            while time.time() < deadline and open(document, "rb").read() == before:
-                time.sleep(0.1)
+            save_by_keys(document)
             saved = open(document, "rb").read().replace(b"\r", b"").decode("latin-1")
             check("$kf$\n$n$\nOpening\n" in saved, "the saved document names the key frame Opening")
 

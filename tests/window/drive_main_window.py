@@ -62,14 +62,9 @@ check(stage_matches(screenshot(window, "frame1-again"), os.path.join(WORK, "rend
       "< returns to frame 1")
 
 # 2. Ctrl+S writes what pellwick save writes.
-before = open(document, "rb").read()
 expected_save = os.path.join(WORK, "expected-save.zev")
 subprocess.run([PELLWICK, "save", document, "-o", expected_save], env=ENV, check=True, timeout=60)
-xdotool("key", "ctrl+s")
-deadline = time.time() + 15
-while time.time() < deadline and open(document, "rb").read() == before:
-    time.sleep(0.1)
-settle()
+save_by_keys(document)
 check(open(document, "rb").read() == open(expected_save, "rb").read(), "Ctrl+S writes the bytes of pellwick save")
 saved = open(document, "rb").read()
 

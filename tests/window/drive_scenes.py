@@ -53,12 +53,7 @@ with open(document, "w") as f:
 
 def save_and_read():
     """Ctrl+S, then the saved scenes (name, frame count) and key frame names."""
-    before = open(document, "rb").read()
-    xdotool("key", "ctrl+s")
-    deadline = time.time() + 15
-    while time.time() < deadline and open(document, "rb").read() == before:
-        time.sleep(0.1)
-    settle()
+    save_by_keys(document)
     saved = open(document, "rb").read().replace(b"\r", b"").decode("latin-1")
     scenes = re.findall(r"\$sce\$\n\$n\$\n([^\n]*)\n\$s\$\n(\d+)\n", saved)
     frames = re.findall(r"\$kf\$\n\$n\$\n([^\n]*)\n", saved)

@@ -137,12 +137,7 @@ def frame_menu(at):
 
 def save_and_read():
     """Ctrl+S, then the saved document's key frames as their text."""
-    before = open(document, "rb").read()
-    xdotool("key", "ctrl+s")
-    deadline = time.time() + 15
-    while time.time() < deadline and open(document, "rb").read() == before:
-        time.sleep(0.1)
-    settle()
+    save_by_keys(document)
     saved = open(document, "rb").read().replace(b"\r", b"").decode("latin-1")
     return saved.split("$kf$\n")[1:]
 

@@ -589,15 +589,25 @@ def open_document(document, timeout=30):
     return program, find_window(f"{name} - Pellwick", 5) or window
 
 
+def _written(path):
+    """What changes whenever a file is written again, even with the same bytes."""
+    try:
+        info = os.stat(path)
+    except OSError:
+        return None
+    return info.st_mtime_ns, info.st_ino, info.st_size
+
+
 def save_by_keys(document):
     """Ctrl+S, waiting until the file is written again; whether it was."""
-    before = os.path.getmtime(document)
+    before = _written(document)
     xdotool("key", "ctrl+s")
+    settle()
     deadline = time.time() + 15
-    while time.time() < deadline and os.path.getmtime(document) == before:
+    while time.time() < deadline and _written(document) == before:
         time.sleep(0.1)
-    settle(0.3)
-    return os.path.getmtime(document) != before
+    settle()
+    return _written(document) != before
 
 
 def close_without_saving(program, window):
