@@ -62,7 +62,8 @@ test)
     # that it still ends in time. PELLWICK_TEST_SANITIZE=1 or 0 decides.
     # Line tables are all a report needs: full debug information would take a
     # third longer to compile and twice as long to link.
-    if ((${PELLWICK_TEST_SANITIZE:-$((jobs >= 4))})); then
+    sanitize=${PELLWICK_TEST_SANITIZE:-$((jobs >= 4))}
+    if ((sanitize)); then
         configure build-test -DCMAKE_BUILD_TYPE=Debug -DPELLWICK_SANITIZE=ON \
             -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_C_FLAGS_DEBUG=-g1
     else
@@ -124,6 +125,17 @@ test)
     cmake --build build-tsan -j "$jobs" --target platform_tests
     TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 PELLWICK_HOME="$root/build-tsan/resources" \
         build-tsan/tests/platform/platform_tests --gtest_filter='WindowLayer*:Process*' --gtest_brief=1
+    # The sanitizers' build can hide a fault that an optimised one shows (a
+    # call through a function object already gone did nothing there and
+    # crashed at -O1): when the suite ran with them, the window layer's and
+    # the controls' tests run once more optimised, without them.
+    if ((sanitize)); then
+        configure build-o2 -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-O2 -DCMAKE_C_FLAGS_RELEASE=-O2
+        cmake --build build-o2 -j "$jobs" --target platform_tests ui_tests
+        for suite in platform/platform_tests ui/ui_tests; do
+            PELLWICK_HOME="$root/build-o2/resources" "build-o2/tests/$suite" --gtest_brief=1
+        done
+    fi
     ;;
 bench)
     install_packages bench
