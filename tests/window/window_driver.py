@@ -613,10 +613,14 @@ def save_by_keys(document):
 def close_without_saving(program, window):
     """Alt+F4 and No to the save question when it comes: the program ends with 0."""
     chord(window, "alt+F4")
-    if find_window("Pellwick", timeout=5):
-        # The question takes the keyboard a moment after it shows.
-        settle(1.0)
-        xdotool("key", "n")
+    # Only a changed document asks: whichever comes first, the question or the end.
+    deadline = time.time() + 15
+    while time.time() < deadline and program.process.poll() is None:
+        if find_window("Pellwick", timeout=0.2):
+            # The question takes the keyboard a moment after it shows.
+            settle(1.0)
+            xdotool("key", "n")
+            break
     code, err = program.end()
     check(code == 0, f"the program ends with 0 ({code}) {err.strip()[-500:]}")
 
