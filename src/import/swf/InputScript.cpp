@@ -21,6 +21,7 @@
 #include "model/shape/vector/ShapeWVByFrame.h"
 #include "model/sound/SwfSound.h"
 #include "platform/FileSystem.h"
+#include "script/avm1/Avm1Handlers.h"
 
 namespace swfimport {
 
@@ -35,7 +36,8 @@ enum Tag {
     kRemoveObject2 = 28, kDefineShape3 = 32, kDefineText2 = 33, kDefineButton2 = 34, kDefineBitsJpeg3 = 35,
     kDefineBitsLossless2 = 36, kDefineEditText = 37, kDefineSprite = 39, kNameCharacter = 40, kFrameLabel = 43,
     kSoundStreamHead2 = 45, kDefineMorphShape = 46, kDefineFont2 = 48, kDefineFontInfo2 = 62, kDefineFont3 = 75,
-    kDefineShape4 = 83, kDefineMorphShape2 = 84,
+    kPlaceObject3 = 70, kFileAttributes = 69, kDoAbcDefine = 72, kDoAbc = 82, kDefineShape4 = 83,
+    kDefineMorphShape2 = 84,
 };
 
 constexpr float kTwips = 0.05f;
@@ -282,6 +284,8 @@ bool CInputScript::LoadMovie(const uint8_t* data, size_t size)
     if (movie.shortened)
         Warn("The movie is shorter than its header says; it is read up to its last byte");
     m_Bytes = SwfBytes(m_Data.data(), m_Data.size());
+    m_Bytes.SetUtf8(m_Version >= 6);
+    m_Translator.m_Version = m_Version;
     return true;
 }
 
@@ -315,10 +319,15 @@ bool CInputScript::Import(const uint8_t* data, size_t size)
             m_Doc.m_MovieHeight = static_cast<uint32_t>(m_Report.height);
         if (m_Report.frameRate > 0)
             m_Doc.m_FrameRate = static_cast<uint32_t>(m_Report.frameRate);
-        // Scripts convert values as the player of the movie's version does
-        // (undefined in text, strings as conditions): the export keeps it.
-        if (m_Version == 7 || m_Version == 8)
-            m_Doc.m_SwfVersion = m_Version;
+        // Scripts convert values, compare names and encode text as the player
+        // of the movie's version does: the export keeps it. A later movie
+        // of ActionScript 1 and 2 plays as player 8 plays it.
+        // (Movies before player 5 come out as player 5, the first the
+        // export writes.)
+        if (m_Version <= 8)
+            m_Doc.m_SwfVersion = std::max(m_Version, 5);
+        else if (!UsesActionScript3())
+            m_Doc.m_SwfVersion = 8;
     }
     // The movie's stage goes onto the document's stage.
     m_OriginX = (304 - static_cast<int>(m_Doc.m_MovieWidth / 2)) * 20 - frame.xmin;
@@ -333,10 +342,33 @@ bool CInputScript::Import(const uint8_t* data, size_t size)
     ParseTags(main, 0);
     m_Report.keyFrames = main.committed;
     movie->RecomputeLevels();
+    if (m_Bytes.LostCharacters())
+        Warn("Characters the document's code page lacks became \"?\"");
     if (m_Failed)
         return false;
     m_Report.ok = true;
     return true;
+}
+
+bool CInputScript::UsesActionScript3() const
+{
+    SwfBytes bytes(m_Data.data(), m_Data.size());
+    bytes.Seek(8);
+    bytes.ReadRect();
+    bytes.Skip(4);
+    while (!bytes.AtEnd() && !bytes.Overrun()) {
+        const int header = bytes.ReadWord();
+        const size_t length = (header & 0x3F) == 0x3F ? bytes.ReadDWord() : static_cast<size_t>(header & 0x3F);
+        const int code = header >> 6;
+        if (code == 0)
+            break;
+        if (code == kDoAbc || code == kDoAbcDefine)
+            return true;
+        if (code == kFileAttributes && length > 0 && bytes.Remaining() > 0)
+            return (bytes.Data()[bytes.Position()] & 0x08) != 0;
+        bytes.Skip(length);
+    }
+    return false;
 }
 
 void CInputScript::ParseTags(Timeline& timeline, unsigned level)
@@ -958,10 +990,20 @@ std::string CInputScript::ReadButtonConditions()
         for (const auto& c : kConditions)
             if (condition & c.bits)
                 names += (names.empty() ? "" : ", ") + std::string(c.name);
-        if (!text.empty())
-            text += "\r\n";
+        if (const int key = condition >> 9) {
+            const std::string keyName = KeyPressText(key);
+            if (keyName.empty())
+                Warn("A button's key press of key code " + std::to_string(key) + " has no name; it was left out");
+            else
+                names += (names.empty() ? "keyPress " : ", keyPress ") + QuoteString(keyName);
+        }
         // A record's actions end where the next record starts.
-        text += TranslateHandler("on (" + names + ")", size ? at + static_cast<size_t>(size) : m_Bytes.Limit());
+        const size_t end = size ? at + static_cast<size_t>(size) : m_Bytes.Limit();
+        if (!names.empty()) {
+            if (!text.empty())
+                text += "\r\n";
+            text += TranslateHandler("on (" + names + ")", end);
+        }
         // The last record has size 0; a size that would not move forward or
         // leaves the tag ends the list too.
         if (size < 4 || at + static_cast<size_t>(size) > m_Bytes.Limit())
@@ -1255,7 +1297,7 @@ std::string CInputScript::ReadClipActions()
                    {0x0400, "press"},     {0x4000, "rollOut"},   {0x2000, "rollOver"},       {0x0200, "initialize"},
                    {0x20000, "keyPress"}, {0x0001, "load"},      {0x0002, "enterFrame"},     {0x0004, "unload"},
                    {0x0008, "mouseMove"}, {0x0010, "mouseDown"}, {0x0020, "mouseUp"},        {0x0040, "keyDown"},
-                   {0x0080, "keyUp"},     {0x0100, "data"}};
+                   {0x0080, "keyUp"},     {0x0100, "data"},        {0x40000, "construct"}};
     const bool wide = m_Version >= 6;
     m_Bytes.ReadWord();
     wide ? m_Bytes.ReadDWord() : m_Bytes.ReadWord();
@@ -1266,15 +1308,24 @@ std::string CInputScript::ReadClipActions()
             break;
         const uint32_t size = m_Bytes.ReadDWord();
         const size_t end = m_Bytes.Position() + std::min<size_t>(size, m_Bytes.Remaining());
-        if (wide && (events & 0x20000))
-            m_Bytes.ReadByte();
+        const int key = wide && (events & 0x20000) ? m_Bytes.ReadByte() : 0;
         std::string names;
         for (const auto& e : kEvents)
-            if (events & e.bit)
+            if (events & e.bit) {
                 names += (names.empty() ? "" : ", ") + std::string(e.name);
-        if (!text.empty())
-            text += "\r\n";
-        text += TranslateHandler("onClipEvent (" + names + ")", end);
+                if (e.bit == 0x20000 && key)
+                    if (!KeyPressText(key).empty())
+                        names += " " + QuoteString(KeyPressText(key));
+            }
+        if (key && KeyPressText(key).empty())
+            Warn("A clip's key press of key code " + std::to_string(key) + " has no name; it waits for any key");
+        if (names.empty()) {
+            Warn("Clip events the script language cannot name were left out");
+        } else {
+            if (!text.empty())
+                text += "\r\n";
+            text += TranslateHandler("onClipEvent (" + names + ")", end);
+        }
         m_Bytes.Seek(end);
     }
     m_Translator.ResetScript();

@@ -193,6 +193,9 @@ private:
     };
 
     bool LoadMovie(const uint8_t* data, size_t size);
+    // The movie's scripts are ActionScript 3 (its file attributes say so,
+    // or it holds ABC code).
+    bool UsesActionScript3() const;
     void ParseTags(Timeline& timeline, unsigned level);
     void Warn(const std::string& text);
 

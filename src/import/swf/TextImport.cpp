@@ -144,7 +144,7 @@ void CInputScript::ImportFont(int version)
         for (int i = 0; i < nameLength && !m_Bytes.AtEnd(); ++i)
             name += static_cast<char>(m_Bytes.ReadByte());
         // Names end at their first zero byte, as the player reads them.
-        font->SetName(name.substr(0, name.find('\0')));
+        font->SetName(m_Bytes.FromMovieText(name.substr(0, name.find('\0'))));
     }
     // The offset table: a glyph's records start at P + its offset.
     size_t count = 0;
@@ -216,7 +216,7 @@ void CInputScript::ImportFontInfo(int version)
     std::string name;
     for (int i = 0; i < nameLength && !m_Bytes.AtEnd(); ++i)
         name += static_cast<char>(m_Bytes.ReadByte());
-    font.SetName(name.substr(0, name.find('\0')));
+    font.SetName(m_Bytes.FromMovieText(name.substr(0, name.find('\0'))));
     const int flags = m_Bytes.ReadByte();
     const bool wide = (flags & 0x01) != 0;
     font.SetWeight(flags & 0x02 ? 700 : 400);
