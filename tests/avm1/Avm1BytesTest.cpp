@@ -144,7 +144,8 @@ TEST(Avm1Bytes, PlayerCommands)
         std::string bytes;
     } cases[] = {
         {"gotoAndPlay(\"intro\");", "81 02 00 05 00 06"},
-        {"gotoAndPlay(\"Intro\");", "81 02 00 09 00 06"},
+        // A label the main timeline lacks is looked up where the script runs.
+        {"gotoAndPlay(\"Intro\");", "8C 06 00 49 6E 74 72 6F 00 06"},
         {"gotoAndStop(1);", "81 02 00 00 00"},
         {"gotoAndStop(0);", "81 02 00 00 00"},
         {"gotoAndPlay(\"scene 1\", 2);", "81 02 00 01 00 06"},

@@ -95,7 +95,7 @@ TEST(Translator, RecordsGiveTheirStatements)
         {"numeric add", Cat({PushString("x"), PushString("a"), {0x1C}, PushString("b"), {0x1C, 0x0A, 0x1D, 0x00}}),
          "x = Number(a) + Number(b);"},
         {"numeric equals", Cat({PushString("x"), PushString("a"), {0x1C}, kFloatOne, {0x0E, 0x1D, 0x00}}),
-         "x = Number(a) == 1;"},
+         "x = Number(a) - 1 == 0;"},
         {"numeric less", Cat({PushString("x"), PushString("a"), {0x1C}, kFloatOne, {0x0F, 0x1D, 0x00}}),
          "x = !(Number(a) >= 1);"},
         {"logical and", Cat({PushString("x"), PushString("a"), {0x1C}, PushString("b"), {0x1C, 0x10, 0x1D, 0x00}}),

@@ -342,6 +342,15 @@ bool Pure(const ExprRef& e)
            (e->kind == Expr::Raw && e->text.find('\n') == std::string::npos);
 }
 
+// A value read again gives the same: a literal, a variable or a member of
+// one by a literal key.
+bool IsPlace(const ExprRef& e)
+{
+    if (e->kind == Expr::Literal || e->kind == Expr::Name)
+        return true;
+    return e->kind == Expr::Member && e->kids[1]->kind == Expr::Literal && IsPlace(e->kids[0]);
+}
+
 // The same place: one node, or equal names, or members of the same object
 // with equal literal keys.
 bool SamePlace(const ExprRef& a, const ExprRef& b)
@@ -1565,8 +1574,10 @@ size_t CActionTranslator::Step(size_t i, size_t hi)
         break;
     }
     case 0x0E: {
+        // Never true where a value is no number (== takes NaN as equal to
+        // itself); equal infinities are the one pair this gives false.
         const ExprRef b = Pop(), a = Pop();
-        Push(Binary("==", kEquality, AsNumber(a), AsNumber(b)));
+        Push(Binary("==", kEquality, Binary("-", kAdditive, AsNumber(a), AsNumber(b)), NumberLiteral(0)));
         break;
     }
     case 0x0F: {
@@ -1706,8 +1717,12 @@ size_t CActionTranslator::Step(size_t i, size_t hi)
     case 0x28: Statement("stopDrag()"); break;
     case 0x2A: Statement("throw " + Text(Pop())); break;
     case 0x2B: {
+        // A cast: the object when it is an instance of the class, else null.
         const ExprRef object = Pop(), type = Pop();
-        Push(CallOf(type, {object}));
+        if (!IsPlace(object) || !IsPlace(type))
+            Warn("a cast of a value with effects reads the value twice");
+        Push(Make(ActionExpr::Conditional, "", kConditional,
+                  {Binary("instanceof", kRelation, object, type), object, Literal("null")}));
         break;
     }
     case 0x30: Push(call("random", 1)); break;

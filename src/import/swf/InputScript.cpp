@@ -9,14 +9,17 @@
 #include <fstream>
 
 #include "document/ZevDoc.h"
+#include "format/zev/RecordReader.h"
 #include "model/gradient/Gradient.h"
 #include "model/bitmap/ShapeBitmap.h"
+#include "model/effect/EffectFactory.h"
 #include "model/effect/HeldEffect.h"
 #include "model/font/ShapeFont.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/sprite/ShapeSprite.h"
 #include "model/shape/sprite/SpriteByFrame.h"
+#include "model/shape/text/ShapeText.h"
 #include "model/shape/vector/ShapeWV.h"
 #include "model/shape/vector/ShapeWVByFrame.h"
 #include "model/sound/SwfSound.h"
@@ -36,7 +39,7 @@ enum Tag {
     kRemoveObject2 = 28, kDefineShape3 = 32, kDefineText2 = 33, kDefineButton2 = 34, kDefineBitsJpeg3 = 35,
     kDefineBitsLossless2 = 36, kDefineEditText = 37, kDefineSprite = 39, kNameCharacter = 40, kFrameLabel = 43,
     kSoundStreamHead2 = 45, kDefineMorphShape = 46, kDefineFont2 = 48, kDefineFontInfo2 = 62, kDefineFont3 = 75,
-    kPlaceObject3 = 70, kFileAttributes = 69, kDoAbcDefine = 72, kDoAbc = 82, kDefineShape4 = 83,
+    kDoInitAction = 59, kPlaceObject3 = 70, kFileAttributes = 69, kDoAbcDefine = 72, kDoAbc = 82, kDefineShape4 = 83,
     kDefineMorphShape2 = 84,
 };
 
@@ -409,6 +412,8 @@ void CInputScript::ParseTags(Timeline& timeline, unsigned level)
             case kDefineMorphShape2: ImportMorphShape(2); break;
             case kPlaceObject: ImportPlaceObject(timeline, 1); break;
             case kPlaceObject2: ImportPlaceObject(timeline, 2); break;
+            case kPlaceObject3: ImportPlaceObject(timeline, 3); break;
+            case kDoInitAction: ImportDoInitAction(); break;
             case kRemoveObject: ImportRemoveObject(timeline, true); break;
             case kRemoveObject2: ImportRemoveObject(timeline, false); break;
             case kSetBackgroundColor: {
@@ -1288,6 +1293,36 @@ void CInputScript::ImportDoAction(Timeline& timeline)
     timeline.frameDirty = true;
 }
 
+void CInputScript::ImportDoInitAction()
+{
+    const int id = m_Bytes.ReadWord();
+    auto found = m_Dictionary.find(id);
+    if (m_Bytes.Overrun() || found == m_Dictionary.end() || found->second->kind != Character::Sprite ||
+        !found->second->sprite || found->second->sprite->GetMovie()->GetKeyFrameCount() == 0) {
+        Warn("Missing init actions of character " + std::to_string(id));
+        return;
+    }
+    m_Translator.ResetScript();
+    m_Translator.TranslateActionList();
+    const std::string script = m_Translator.m_Script;
+    m_Translator.ResetScript();
+    if (script.empty())
+        return;
+    // The clip's first frame script in an #initclip block is what the
+    // export writes as the clip's init actions: it goes in front.
+    CVKeyFrame* first = found->second->sprite->GetMovie()->GetKeyFrame(0);
+    auto* action = new CHeldAction(*FindHeldKind("$as$"));
+    action->Record().Assign("$cdm$", StoredScript("#initclip\r\n" + script + "\r\n#endinitclip"));
+    if (!first->AddAction(action)) {
+        delete action;
+        Warn("Missing init actions of character " + std::to_string(id));
+        return;
+    }
+    for (int i = first->GetActionCount() - 1; i > 0; --i)
+        first->SwapActions(i, i - 1);
+    ++m_Report.scripts;
+}
+
 std::string CInputScript::ReadClipActions()
 {
     static const struct {
@@ -1339,6 +1374,9 @@ void CInputScript::ImportPlaceObject(Timeline& timeline, int version)
     SwfMatrix matrix;
     SwfColorTransform color;
     std::string name, clipScript;
+    int flags2 = 0, blendMode = 0;
+    bool cacheAsBitmap = false;
+    std::vector<std::string> filters;
     if (version == 1) {
         id = m_Bytes.ReadWord();
         depth = m_Bytes.ReadWord();
@@ -1351,7 +1389,14 @@ void CInputScript::ImportPlaceObject(Timeline& timeline, int version)
         flags = 0x02;
     } else {
         flags = m_Bytes.ReadByte();
+        if (version == 3)
+            flags2 = m_Bytes.ReadByte();
         depth = m_Bytes.ReadWord();
+        // The class of a bitmap an ActionScript 3 movie places.
+        if ((flags2 & 0x08) || ((flags2 & 0x10) && (flags & 0x02))) {
+            m_Bytes.ReadString();
+            Warn("Missing class name of a placement");
+        }
         if (flags & 0x02)
             id = m_Bytes.ReadWord();
         if (flags & 0x04) {
@@ -1369,6 +1414,20 @@ void CInputScript::ImportPlaceObject(Timeline& timeline, int version)
         if (flags & 0x40) {
             m_Bytes.ReadWord();
             Warn("Clip depth");
+        }
+        if (flags2 & 0x01)
+            filters = ReadFilterList();
+        if (flags2 & 0x02)
+            blendMode = m_Bytes.ReadByte();
+        if (flags2 & 0x04)
+            cacheAsBitmap = m_Bytes.ReadByte() != 0;
+        if (flags2 & 0x20) {
+            m_Bytes.ReadByte();
+            Warn("Missing visibility of a placement");
+        }
+        if (flags2 & 0x40) {
+            m_Bytes.Skip(4);
+            Warn("Missing background colour of a placement");
         }
         if (flags & 0x80)
             clipScript = ReadClipActions();
@@ -1391,6 +1450,9 @@ void CInputScript::ImportPlaceObject(Timeline& timeline, int version)
             existing->second.ratio = ratio;
         if (hasMatrix || hasColor || ratio >= 0)
             timeline.frameDirty = true;
+        // The look is one for the whole life of an instance.
+        if (flags2 & 0x07)
+            Warn("Missing change of a placement's filters, blend mode or bitmap cache");
         return;
     }
     auto found = m_Dictionary.find(id);
@@ -1418,12 +1480,150 @@ void CInputScript::ImportPlaceObject(Timeline& timeline, int version)
     placed.name = name;
     placed.clipScript = clipScript;
     placed.ratio = std::max(ratio, 0);
+    placed.blendMode = blendMode;
+    placed.cacheAsBitmap = cacheAsBitmap;
+    placed.filters = std::move(filters);
     // A shape where a morph just ended, or a morph that starts where a
     // morph on the stage ends, goes on as that object.
-    if (!MatchRemovedOutline(timeline, placed) && !MatchDisplayedMorph(timeline, placed))
+    if (!MatchRemovedOutline(timeline, placed) && !MatchDisplayedMorph(timeline, placed)) {
         PlaceInstance(timeline, placed);
+        ApplyPlacementLook(placed);
+    }
     timeline.displayList[depth] = std::move(placed);
     timeline.frameDirty = true;
+}
+
+namespace {
+
+// A filter setting that stays as it is over the instance's frames.
+constexpr const char* kFullSchedule = "#100|0#100|20#100|40#100|60#100|80#100|100";
+
+double Fixed(uint32_t value) { return static_cast<int32_t>(value) / 65536.0; }
+
+// An RGBA colour as the filters keep it: 0x00BBGGRR and its alpha.
+void FilterColor(SwfBytes& bytes, uint32_t& color, int& alpha)
+{
+    const int r = bytes.ReadByte(), g = bytes.ReadByte(), b = bytes.ReadByte();
+    alpha = bytes.ReadByte();
+    color = Bgr(r, g, b);
+}
+
+}  // namespace
+
+std::vector<std::string> CInputScript::ReadFilterList()
+{
+    static const char* const kNames[] = {"drop shadow", "blur", "glow", "bevel", "gradient glow", "convolution",
+                                         "colour matrix", "gradient bevel"};
+    std::vector<std::string> records;
+    const int count = m_Bytes.ReadByte();
+    for (int n = 0; n < count && !m_Bytes.Overrun(); ++n) {
+        const int kind = m_Bytes.ReadByte();
+        auto line = [](std::string& record, const char* tag, long long value) {
+            record += std::string(tag) + "\n" + std::to_string(value) + "\n";
+        };
+        auto quality = [](int passes) { return std::clamp(passes - 1, 0, 2); };
+        std::string record;
+        uint32_t color = 0;
+        int alpha = 0;
+        switch (kind) {
+        case 0:
+        case 2: {
+            FilterColor(m_Bytes, color, alpha);
+            const double blurX = Fixed(m_Bytes.ReadDWord()), blurY = Fixed(m_Bytes.ReadDWord());
+            const double angle = kind == 0 ? Fixed(m_Bytes.ReadDWord()) : 0, distance = kind == 0 ? Fixed(m_Bytes.ReadDWord()) : 0;
+            const int strength = m_Bytes.ReadWord();
+            const int bits = m_Bytes.ReadByte();
+            record = kind == 0 ? "$dsf$\n" : "$glf$\n";
+            line(record, "$al$", alpha);
+            if (kind == 0)
+                line(record, "$an$", std::lround(angle * 180 / 3.141592653589793));
+            line(record, "$bx$", std::lround(blurX));
+            line(record, "$by$", std::lround(blurY));
+            if (kind == 0)
+                line(record, "$di$", std::lround(distance));
+            line(record, "$st$", std::lround(strength / 2.56));
+            if (kind == 0)
+                line(record, "$ho$", (bits & 0x20) ? 0 : 1);
+            line(record, "$in$", (bits & 0x80) ? 0 : 1);
+            line(record, "$kn$", (bits & 0x40) ? 1 : 0);
+            line(record, "$qu$", quality(bits & (kind == 0 ? 0x0F : 0x1F)));
+            line(record, "$co$", color);
+            static const std::vector<const char*> kShadow = {"$als$", "$ans$", "$bxs$", "$bys$", "$dis$"},
+                                                  kGlow = {"$als$", "$bxs$", "$bys$"};
+            for (const char* schedule : kind == 0 ? kShadow : kGlow)
+                record += std::string(schedule) + "\n" + kFullSchedule + "\n";
+            break;
+        }
+        case 1: {
+            const double blurX = Fixed(m_Bytes.ReadDWord()), blurY = Fixed(m_Bytes.ReadDWord());
+            const int bits = m_Bytes.ReadByte();
+            record = "$blr$\n";
+            line(record, "$bx$", std::lround(blurX));
+            line(record, "$by$", std::lround(blurY));
+            line(record, "$qu$", quality(bits >> 3));
+            for (const char* schedule : {"$bxs$", "$bys$"})
+                record += std::string(schedule) + "\n" + kFullSchedule + "\n";
+            break;
+        }
+        case 3: m_Bytes.Skip(27); break;
+        case 4:
+        case 7: m_Bytes.Skip(5u * m_Bytes.ReadByte() + 19); break;
+        case 5: {
+            const int x = m_Bytes.ReadByte(), y = m_Bytes.ReadByte();
+            m_Bytes.Skip(8 + 4u * static_cast<size_t>(x * y) + 5);
+            break;
+        }
+        case 6: m_Bytes.Skip(80); break;
+        default:
+            // No size is known for the rest of the list.
+            Warn("Missing filters of an unknown kind; the rest of the placement was left out");
+            m_Bytes.Skip(m_Bytes.Remaining());
+            return records;
+        }
+        if (record.empty())
+            Warn(std::string("Missing ") + kNames[kind] + " filter");
+        else
+            records.push_back(std::move(record));
+    }
+    return records;
+}
+
+void CInputScript::ApplyPlacementLook(const PlacedCharacter& placed)
+{
+    std::vector<CShapeParent*> definitions;
+    if (placed.clip)
+        definitions.push_back(placed.clip);
+    else if (placed.definition)
+        definitions.push_back(placed.definition);
+    else
+        definitions.assign(placed.shapes.begin(), placed.shapes.end());
+    for (CShapeParent* d : definitions) {
+        if (placed.blendMode > 1)
+            d->SetBlendMode(placed.blendMode);
+        if (auto* symbol = dynamic_cast<CShapeSymbol*>(d); symbol && placed.cacheAsBitmap)
+            symbol->m_bBcFlag = 1;
+    }
+    if (placed.cacheAsBitmap && !placed.clip && !placed.definition)
+        Warn("Missing bitmap cache of a shape");
+    if (placed.filters.empty())
+        return;
+    // The player draws filters on clips, buttons and texts only.
+    if (!placed.clip && !dynamic_cast<CTextField*>(placed.definition)) {
+        Warn("Missing filters of a shape");
+        return;
+    }
+    for (const std::string& text : placed.filters) {
+        const std::string tag = text.substr(0, text.find('\n'));
+        std::unique_ptr<CEffect> filter(CreateEffectForTag(tag));
+        CReadingState reading;
+        CRecordReader reader(std::string_view(text), reading);
+        std::string line;
+        if (!filter || !reader.ReadLine(line) || !filter->Load(reader)) {
+            Warn("Missing filter " + tag);
+            continue;
+        }
+        definitions.front()->AddFilterEffectV8(filter.release());
+    }
 }
 
 void CInputScript::ImportRemoveObject(Timeline& timeline, bool withId)
@@ -1556,7 +1756,7 @@ void CInputScript::PlaceInstance(Timeline& timeline, PlacedCharacter& placed)
         return;
     }
     if (character.kind == Character::Text || character.kind == Character::TextField) {
-        placed.definition = MakeTextDefinition(timeline, character);
+        placed.definition = MakeTextDefinition(timeline, character, placed.name);
         if (placed.definition)
             ++m_Report.texts;
         return;
@@ -1565,8 +1765,14 @@ void CInputScript::PlaceInstance(Timeline& timeline, PlacedCharacter& placed)
         const bool button = character.kind == Character::Button;
         CShapeSprite* clip = nullptr;
         std::string name = placed.name;
-        if (name.empty())
+        if (name.empty()) {
+            // The movie's own count does not see the clips of the frame
+            // being built: the names given here are kept apart too.
             movie.MakeUniqueClipName(name);
+            const std::string base = name;
+            for (int n = 2; !m_GivenClipNames[&movie].insert(name).second; ++n)
+                name = base + "_" + std::to_string(n);
+        }
         if (!character.spritePlaced) {
             clip = character.sprite;
             character.spritePlaced = true;
@@ -1637,6 +1843,19 @@ void CInputScript::AddRecords(Timeline& timeline, CVKeyFrame& frame, PlacedChara
         record->m_fSin = m.c;
         record->m_X = m.tx + ox;
         record->m_Y = m.ty + oy;
+        // The export writes placements up to 3,500 pixels from the stage's
+        // corner and refuses the movie past them.
+        const float baseX = timeline.root ? 304.0f - static_cast<float>(m_Doc.m_MovieWidth / 2) : 0.0f;
+        const float baseY = timeline.root ? 203.0f - static_cast<float>(m_Doc.m_MovieHeight / 2) : 0.0f;
+        const float reach = 3499.0f;
+        if (std::fabs(record->m_X - baseX) > reach || std::fabs(record->m_Y - baseY) > reach) {
+            std::string name;
+            placed.clip->GetName(name);
+            Warn(name + " lay more than 3,500 pixels off the stage, farther than a movie is written; it was moved "
+                        "to that distance");
+            record->m_X = std::clamp(record->m_X, baseX - reach, baseX + reach);
+            record->m_Y = std::clamp(record->m_Y, baseY - reach, baseY + reach);
+        }
         if (!frame.AddShape(record)) {
             delete record;
             m_Continue = false;

@@ -501,7 +501,8 @@ bool CInputScript::AddTextRecord(Timeline& timeline, CVKeyFrame& frame, PlacedCh
 }
 
 // The definition a text or text field placement draws with.
-CShapeParent* CInputScript::MakeTextDefinition(Timeline& timeline, Character& character)
+CShapeParent* CInputScript::MakeTextDefinition(Timeline& timeline, Character& character,
+                                               const std::string& instanceName)
 {
     CZevMovie& movie = *timeline.movie;
     if (character.kind == Character::Text) {
@@ -538,8 +539,9 @@ CShapeParent* CInputScript::MakeTextDefinition(Timeline& timeline, Character& ch
         return text;
     }
     const EditText& e = character.editText;
-    std::string name;
-    movie.MakeUniqueTextName(name);
+    std::string name = instanceName;
+    if (name.empty())
+        movie.MakeUniqueTextName(name);
     auto* field = new CTextField(name);
     field->m_Visible = 1;
     field->m_VariableName = e.variable;

@@ -269,21 +269,29 @@ void CScriptGoTo::Emit(Avm1Generator& g, bool want)
     }
     auto framesOf = [&](int k) { return doc ? doc->GetKeyFrameTweenCount(k) + 1 : 1; };
     // The frame of the first key frame from `first` on that carries `label`.
-    auto labelFrame = [&](const std::string& label, int first) {
+    // A label the main timeline lacks is one of the timeline the script
+    // runs in (a clip's, or a target's): the player finds it there.
+    auto gotoLabel = [&](const std::string& label, int first) {
         int sum = 0;
         for (int k = 0; k < keyFrames; ++k) {
-            if (k >= first && doc->GetKeyFrameLabel(k) == label)
-                break;
+            if (k >= first && doc->GetKeyFrameLabel(k) == label) {
+                gotoFrame(sum);
+                return;
+            }
             sum += framesOf(k);
         }
-        return sum;
+        g.Action(kGotoLabel);
+        g.writer.WriteUI16(g.writer.GetStringLength(label) + 1);
+        g.writer.WriteString(label, 1);
+        if (play)
+            g.Action(kPlay);
     };
     if (count == 1) {
         Cexpr* frame = Argument(0);
         if (frame->IsInteger())
             gotoFrame(std::max(LeadingNumber(Avm1SourceText(frame)) - 1, 0));
         else if (frame->IsString())
-            gotoFrame(labelFrame(Avm1SourceText(frame), 0));
+            gotoLabel(Avm1SourceText(frame), 0);
         else
             gotoExpression(frame);
     } else if (count == 2 && Argument(0)->IsString()) {
@@ -304,7 +312,7 @@ void CScriptGoTo::Emit(Avm1Generator& g, bool want)
             if (frame->IsInteger())
                 gotoFrame(std::max(LeadingNumber(Avm1SourceText(frame)) - 1 + offset, 0));
             else if (frame->IsString())
-                gotoFrame(labelFrame(Avm1SourceText(frame), start));
+                gotoLabel(Avm1SourceText(frame), start);
             else
                 gotoExpression(frame);
         }

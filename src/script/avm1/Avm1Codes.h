@@ -18,7 +18,7 @@ enum : int {
     kBitRShift = 0x64, kBitURShift = 0x65, kStrictEquals = 0x66, kGreater = 0x67,
     kGotoFrame = 0x81, kGetUrl = 0x83, kStoreRegister = 0x87, kSetTarget = 0x8B, kTry = 0x8F,
     kWith = 0x94, kPush = 0x96, kJump = 0x99, kGetUrl2 = 0x9A, kDefineFunction = 0x9B, kIf = 0x9D,
-    kWaitForFrame = 0x8A, kWaitForFrame2 = 0x8D, kCall = 0x9E, kGotoFrame2 = 0x9F,
+    kWaitForFrame = 0x8A, kGotoLabel = 0x8C, kWaitForFrame2 = 0x8D, kCall = 0x9E, kGotoFrame2 = 0x9F,
 };
 
 }  // namespace avm1code
