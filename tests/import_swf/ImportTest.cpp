@@ -142,6 +142,31 @@ TEST_F(SwfImport, UnchangedFramesLengthenTheKeyFrameBeforeThem)
     EXPECT_EQ(Records(Main(), 0)[0]->GetShape(), Records(Main(), 1)[0]->GetShape());
 }
 
+// A shape moved in every frame keeps one outline: each key frame's record
+// uses its definition's four vertices, so that the records (and what the
+// export writes of them) stay the size of the shape however many frames it
+// moves through.
+TEST_F(SwfImport, AShapeMovedInEveryFrameKeepsOneOutline)
+{
+    std::vector<Bytes> tags = {RectangleShape(1, 0, 0, 200, 200, 0x000000), PlaceObject2(1, 1, 0, 0), ShowFrame()};
+    for (int f = 1; f <= 20; ++f) {
+        tags.push_back(PlaceObject2(1, 0, 50 * f, 0));
+        tags.push_back(ShowFrame());
+    }
+    const auto report = Import(Movie(tags));
+    ASSERT_TRUE(report.ok) << report.error;
+    ASSERT_EQ(report.keyFrames, 21);
+    auto* definition = dynamic_cast<NSidedShape*>(Records(Main(), 0)[0]->GetShape());
+    ASSERT_NE(definition, nullptr);
+    EXPECT_EQ(definition->GetVertexParentCount(), 4);
+    for (int k = 0; k < 21; ++k) {
+        auto* record = dynamic_cast<ShapeWVByFrame*>(Records(Main(), k)[0]);
+        ASSERT_NE(record, nullptr);
+        EXPECT_EQ(record->GetShape(), definition);
+        EXPECT_EQ(record->GetVertexCount(), 4) << k;
+    }
+}
+
 // The import is one step: undone from any of its key frames, every key
 // frame it wrote goes back; redone, they all come again.
 TEST_F(SwfImport, TheImportIsOneUndoStepOverEveryKeyFrameItWrote)

@@ -1915,27 +1915,47 @@ void CInputScript::AddRecords(Timeline& timeline, CVKeyFrame& frame, PlacedChara
         float x, y, cx, cy;
         const bool subPaths = std::any_of(o.vertices.begin(), o.vertices.end(),
                                           [](const OutlineVertex& v) { return v.restart; });
+        // A definition placed again (a later key frame, a morph's next step)
+        // keeps its vertex definitions: the records of every frame share
+        // them, as the frames of a drawn shape do. New ones for each frame
+        // would grow every record's outline with the frames (the export
+        // puts the missing ones back in between).
+        NSidedShape& definition = *placed.shapes[i];
+        const size_t needed = o.vertices.size() + (!o.closed || subPaths ? 1 : 0) + (subPaths ? 1 : 0);
+        const bool shared = definition.GetVertexParentCount() == static_cast<int>(needed);
+        int next = 0;
+        auto addVertex = [&](bool curve, int restart) {
+            CVertexParent* parent = shared ? definition.GetVertexParentAt(next++) : nullptr;
+            if (!parent || parent->IsCurve() != curve || parent->IsRestart() != (restart != 0)) {
+                if (curve)
+                    record->AddCurveVertex(x, y, cx, cy, restart);
+                else
+                    record->AddLineVertex(x, y, restart);
+                return;
+            }
+            if (curve)
+                record->AddVertex(new CSplineVertexByFrame(parent, x, y, cx, cy));
+            else
+                record->AddVertex(new CLineVertexByFrame(parent, x, y));
+        };
         if (!o.closed || subPaths) {
             // An open path keeps its first point; so does one of sub-paths,
             // whose closing segment would else run from its last sub-path.
             transform(o.startX, o.startY, x, y);
-            record->AddLineVertex(x, y, 0);
+            addVertex(false, 0);
         }
         for (const OutlineVertex& v : o.vertices) {
             transform(v.x, v.y, x, y);
-            if (v.curve) {
+            if (v.curve)
                 transform(v.cx, v.cy, cx, cy);
-                record->AddCurveVertex(x, y, cx, cy, v.restart ? 1 : 0);
-            } else {
-                record->AddLineVertex(x, y, v.restart ? 1 : 0);
-            }
+            addVertex(v.curve, v.restart ? 1 : 0);
         }
         if (subPaths) {
             // The outline's closing segment runs from its last point to its
             // first: a move back to the first point keeps it from cutting
             // across the last sub-path.
             transform(o.startX, o.startY, x, y);
-            record->AddLineVertex(x, y, 1);
+            addVertex(false, 1);
         }
         if (o.gradient && o.filled && o.bitmapId < 0)
             GiveGradient(*record, *o.gradient, m, ox, oy, ct);
