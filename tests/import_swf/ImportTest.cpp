@@ -214,29 +214,54 @@ TEST_F(SwfImport, SpritesBecomeClipsWithTheirOwnTimelineAndScripts)
     EXPECT_EQ(Script(Main().GetKeyFrame(0)->GetActionList()), "trace(\"hi\");\nstop();\n");
 }
 
+// Every event has a name the script compiler takes: construct, and a key
+// press with its key.
 TEST_F(SwfImport, ClipEventsBecomeTheClipsScript)
 {
-    Bytes sprite = {3, 0, 1, 0};
-    Append(sprite, ShowFrame());
-    Append(sprite, End());
-    Bytes place = {0x82 | 0x04, 1, 0, 3, 0};
-    Append(place, Matrix(0, 0));
-    U16(place, 0);
-    U32(place, 0x0003);
-    U32(place, 0x0003);  // load, enterFrame
-    U32(place, 2);
-    place.insert(place.end(), {0x07, 0x00});
-    U32(place, 0);
-    const auto report = Import(Movie({Tag(39, sprite), Tag(26, place), ShowFrame()}));
-    ASSERT_TRUE(report.ok) << report.error;
-    auto* clip = dynamic_cast<CShapeSprite*>(Records(Main(), 0).at(0)->GetShape());
-    ASSERT_NE(clip, nullptr);
-    EXPECT_EQ(Script(*clip), "onClipEvent (load, enterFrame) {\n   stop();\n}\n");
+    const struct {
+        uint32_t events;
+        int key;  // -1: the record has no key byte
+        const char* head;
+    } cases[] = {
+        {0x0003, -1, "onClipEvent (load, enterFrame)"},
+        {0x40000, -1, "onClipEvent (construct)"},
+        {0x20000, 1, "onClipEvent (keyPress \"<Left>\")"},
+        {0x20000 | 0x0400, 'q', "onClipEvent (press, keyPress \"q\")"},
+        {0x20000, 0, "onClipEvent (keyPress)"},
+    };
+    for (const auto& c : cases) {
+        CScopedMainFrameState state;
+        CZevDoc doc;
+        doc.m_Defaults.m_ObjectLibrary = 0;
+        doc.OnNewDocument();
+        CDocumentHost* previous = SetDocumentHost(&doc);
+        Bytes sprite = {3, 0, 1, 0};
+        Append(sprite, ShowFrame());
+        Append(sprite, End());
+        Bytes place = {0x82 | 0x04, 1, 0, 3, 0};
+        Append(place, Matrix(0, 0));
+        U16(place, 0);
+        U32(place, c.events);
+        U32(place, c.events);
+        Bytes actions = {0x07, 0x00};
+        if (c.key >= 0)
+            actions.insert(actions.begin(), static_cast<uint8_t>(c.key));
+        U32(place, static_cast<uint32_t>(actions.size()));
+        Append(place, actions);
+        U32(place, 0);
+        const Bytes movie = Movie({Tag(39, sprite), Tag(26, place), ShowFrame()});
+        const auto report = swfimport::ImportSwfData(doc, movie.data(), movie.size());
+        SetDocumentHost(previous);
+        ASSERT_TRUE(report.ok) << report.error;
+        auto* clip = dynamic_cast<CShapeSprite*>(Records(*doc.GetMovie(), 0).at(0)->GetShape());
+        ASSERT_NE(clip, nullptr);
+        EXPECT_EQ(Script(*clip), std::string(c.head) + " {\n   stop();\n}\n");
+    }
 }
 
 // DefineButton2 of character 9: up state character 1 at depth 1, over state
-// character 2, and one condition record (release) holding stop().
-Bytes ButtonTag()
+// character 2, and one condition record holding stop().
+Bytes ButtonTag(int condition = 0x0008)
 {
     Bytes body;
     U16(body, 9);
@@ -253,7 +278,7 @@ Bytes ButtonTag()
     U16(body, static_cast<int>(records.size()) + 2);
     Append(body, records);
     U16(body, 0);
-    U16(body, 0x0008);
+    U16(body, condition);
     body.insert(body.end(), {0x07, 0x00});
     return Tag(34, body);
 }
@@ -273,6 +298,100 @@ TEST_F(SwfImport, ButtonsShowTheirUpStateAndCarryTheirConditionScripts)
     ASSERT_EQ(states.size(), 1u);
     EXPECT_EQ(states[0]->GetBodyColor(), 0x00FF00u);
     EXPECT_EQ(Script(*button), "on (release) {\n   stop();\n}\n");
+}
+
+// A key press is the key's code in bits 9 to 15 of the condition: it comes
+// back under the name the script compiler takes for that key.
+TEST_F(SwfImport, ButtonKeyPressesKeepTheirKeys)
+{
+    const struct {
+        int condition;
+        const char* head;
+    } cases[] = {
+        {1 << 9, "on (keyPress \"<Left>\")"},
+        {(13 << 9) | 0x0008, "on (release, keyPress \"<Enter>\")"},
+        {'"' << 9, "on (keyPress \"\\\"\")"},
+    };
+    for (const auto& c : cases) {
+        CZevDoc doc;
+        doc.m_Defaults.m_ObjectLibrary = 0;
+        doc.OnNewDocument();
+        CDocumentHost* previous = SetDocumentHost(&doc);
+        const Bytes movie = Movie({RectangleShape(1, 0, 0, 400, 200, 0x00FF00), RectangleShape(2, 0, 0, 400, 200, 0),
+                                   ButtonTag(c.condition), PlaceObject2(1, 9, 100, 100), ShowFrame()});
+        const auto report = swfimport::ImportSwfData(doc, movie.data(), movie.size());
+        SetDocumentHost(previous);
+        ASSERT_TRUE(report.ok) << report.error;
+        auto* button = dynamic_cast<CShapeButton*>(Records(*doc.GetMovie(), 0).at(0)->GetShape());
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(Script(*button), std::string(c.head) + " {\n   stop();\n}\n") << c.head;
+    }
+}
+
+// The document keeps the movie's player version, so that its scripts run as
+// they did (names with or without their case, text in UTF-8 or not); text
+// of player 6 and later is UTF-8 and comes in the document's code page.
+TEST_F(SwfImport, TheDocumentKeepsThePlayerVersionAndItsText)
+{
+    const Bytes cafe = {'c', 'a', 'f', 0xC3, 0xA9, ' ', 0xE2, 0x82, 0xAC};
+    const struct {
+        int version;
+        int kept;
+        std::string traced;  // the string the script pushes, as the document keeps it
+    } cases[] = {
+        {4, 5, "caf\xC3\xA9 \xE2\x82\xAC"},
+        {5, 5, "caf\xC3\xA9 \xE2\x82\xAC"},
+        {6, 6, "caf\xE9 \x80"},
+        {8, 8, "caf\xE9 \x80"},
+        {10, 8, "caf\xE9 \x80"},
+    };
+    for (const auto& c : cases) {
+        CZevDoc doc;
+        doc.m_Defaults.m_ObjectLibrary = 0;
+        doc.OnNewDocument();
+        CDocumentHost* previous = SetDocumentHost(&doc);
+        Bytes push = {0x96, static_cast<uint8_t>(cafe.size() + 2), 0, 0};
+        Append(push, cafe);
+        push.push_back(0);
+        Append(push, {0x26, 0x00});
+        const Bytes movie = Movie({Tag(12, push), ShowFrame()}, c.version);
+        const auto report = swfimport::ImportSwfData(doc, movie.data(), movie.size());
+        SetDocumentHost(previous);
+        ASSERT_TRUE(report.ok) << report.error;
+        EXPECT_EQ(doc.m_SwfVersion, c.kept) << c.version;
+        auto* action = doc.GetMovie()->GetKeyFrame(0)->GetActionAt<CHeldAction>(0);
+        ASSERT_NE(action, nullptr);
+        const std::string* script = action->Record().Find("$cdm$");
+        ASSERT_NE(script, nullptr);
+        EXPECT_EQ(*script, "trace(\"" + c.traced + "\");\n") << c.version;
+    }
+}
+
+// A placement of the third kind: the clip keeps its blend mode and bitmap
+// cache, and the report names what it leaves out.
+TEST_F(SwfImport, PlacementsOfTheThirdKindKeepWhatTheModelHolds)
+{
+    Bytes sprite = {3, 0, 1, 0};
+    Append(sprite, ShowFrame());
+    Append(sprite, End());
+    Bytes place = {0x20 | 0x04 | 0x02, 0x01 | 0x02 | 0x04, 1, 0, 3, 0};
+    Append(place, Matrix(0, 0));
+    Str(place, "p3");
+    place.push_back(1);
+    place.push_back(3);  // a bevel
+    place.insert(place.end(), 27, 0);
+    place.push_back(3);  // multiply
+    place.push_back(1);
+    const auto report = Import(Movie({Tag(39, sprite), Tag(70, place), ShowFrame()}, 8));
+    ASSERT_TRUE(report.ok) << report.error;
+    const auto records = Records(Main(), 0);
+    ASSERT_EQ(records.size(), 1u);
+    auto* clip = dynamic_cast<CShapeSprite*>(records[0]->GetShape());
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->Name(), "p3");
+    EXPECT_EQ(clip->GetBlendMode(), 3);
+    EXPECT_EQ(clip->GetCacheAsBitmap(), 1);
+    EXPECT_EQ(report.warnings, std::vector<std::string>{"Missing bevel filter"});
 }
 
 TEST_F(SwfImport, Mp3SoundsAreExtractedBesideTheDocumentAndStartInTheirFrame)

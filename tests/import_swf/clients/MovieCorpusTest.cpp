@@ -76,14 +76,21 @@ std::vector<Movie> GeneratedSet()
 }
 
 // Every SWF file of the project's tree: fuzzing finds, buttons, components
-// and test data.
+// and test data, copied into the output folder (what plays them writes
+// beside them).
 std::vector<Movie> ProjectMovies()
 {
     std::vector<Movie> movies;
     for (const char* folder : {"fuzz", "resources", "tests/data"})
         for (const auto& entry : fs::recursive_directory_iterator(fs::path(PELLWICK_SOURCE_DIR) / folder)) {
-            if (entry.is_regular_file() && entry.path().extension() == ".swf")
-                movies.push_back({fs::relative(entry.path(), PELLWICK_SOURCE_DIR).string(), entry.path(), {}});
+            if (!entry.is_regular_file() || entry.path().extension() != ".swf")
+                continue;
+            const std::string name = fs::relative(entry.path(), PELLWICK_SOURCE_DIR).string();
+            std::string file = name;
+            std::replace(file.begin(), file.end(), '/', '_');
+            const fs::path copy = Output(file);
+            fs::copy_file(entry.path(), copy, fs::copy_options::overwrite_existing);
+            movies.push_back({name, copy, {}});
         }
     std::sort(movies.begin(), movies.end(), [](const Movie& a, const Movie& b) { return a.name < b.name; });
     return movies;
