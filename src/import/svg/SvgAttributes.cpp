@@ -179,10 +179,9 @@ int ReadColourValue(CImportSvg& importer, CSvgString& source, uint32_t& color, i
     SvgTokenValue value;
     int line = 0;
     const int next = importer.PeekToken(source);
-    if (next == SVG_RGB) {
-        importer.GetToken(source, value, line);
-        // Percentages and fractions as the attribute's value takes them.
-        std::string text = "rgb";
+    // A colour function's text up to its closing parenthesis, read as the
+    // attribute's value is (percentages, fractions, alpha, hue units).
+    auto function = [&](std::string text) {
         char c = 0;
         while (text.size() < 200 && source.GetChar(c)) {
             text += c;
@@ -192,6 +191,10 @@ int ReadColourValue(CImportSvg& importer, CSvgString& source, uint32_t& color, i
         color = CImportSvg::ParseColor(text, alpha);
         kind = 1;
         return 1;
+    };
+    if (next == SVG_RGB) {
+        importer.GetToken(source, value, line);
+        return function("rgb");
     }
     if (next == '#') {
         importer.GetToken(source, value, line);
@@ -245,19 +248,8 @@ int ReadColourValue(CImportSvg& importer, CSvgString& source, uint32_t& color, i
     if (next == SVG_NAME) {
         importer.GetToken(source, value, line);
         const std::string name = Lower(value.text);
-        if (name == "rgba" || name == "hsl" || name == "hsla") {
-            // The function's text up to its closing parenthesis.
-            std::string text = name;
-            char c = 0;
-            while (text.size() < 200 && source.GetChar(c)) {
-                text += c;
-                if (c == ')')
-                    break;
-            }
-            color = CImportSvg::ParseColor(text, alpha);
-            kind = 1;
-            return 1;
-        }
+        if (name == "rgba" || name == "hsl" || name == "hsla")
+            return function(name);
         if (name == "none") {
             kind = 0;
             color = 0xFFFFFF;
