@@ -194,6 +194,9 @@ inline Bytes LegacyActionsMovie(int version)
     a.Int(1).Int(4).Op(0x63).Trace().Int(-16).Int(2).Op(0x64).Trace().Int(-16).Int(28).Op(0x65).Trace();
     a.Str("v").Int(3).Op(0x1D).Var("v").Op(0x50).Trace().Var("v").Op(0x51).Trace();
     a.Str("v").Op(0x3B).Op(0x17).Var("v").Op(0x44).Trace();
+    // Text of player 6 and later is UTF-8.
+    if (version >= 6)
+        a.Say("caf\xC3\xA9 \xE2\x82\xAC");
     if (version >= 6)
         a.Int(1).Str("1").Op(0x66).Trace().Int(3).Int(2).Op(0x67).Trace().Str("b").Str("a").Op(0x68).Trace();
     // The clip "mc": its properties, its frames and a copy of it.
@@ -207,8 +210,9 @@ inline Bytes LegacyActionsMovie(int version)
     a.Str("mc2").Op(0x25);
     a.Int(0).Int(1).Str("mc").Op(0x27).Op(0x28);
     a.Op(0x08).Op(0x09);
-    a.Rec(0x83, Bytes{'h', 't', 't', 'p', ':', '/', '/', '1', '2', '7', '.', '0', '.', '0', '.', '1', '/', 'a', 0,
-                      '_', 'b', 'l', 'a', 'n', 'k', 0});
+    Bytes link = Actions::Text("http://127.0.0.1/a");
+    Append(link, Actions::Text("_blank"));
+    a.Rec(0x83, link);
     a.Str("http://127.0.0.1/b").Str("_self").Rec(0x9A, {0});
     Bytes command = Actions::Text("FSCommand:probe");
     command.push_back(0);  // no arguments
@@ -227,13 +231,12 @@ inline Bytes LegacyActionsMovie(int version)
         Append(strings, Actions::Text("c" + std::to_string(i)));
     pool.Rec(0x88, strings).Const(5).Trace().Const(299).Trace();
 
-    const Bytes clip =
-        Sprite(2, {Actions().Op(0x07).DoAction(), ShowFrame(), Tag(43, Actions::Text("two")),
-                   Actions().Say("mc two").Op(0x07).DoAction(), ShowFrame(), Actions().Say("mc three").Op(0x07).DoAction(),
-                   ShowFrame()});
-    return Movie({RectangleShape(1, 0, 0, 600, 600, 0x3366CC), clip, PlaceObject2(1, 2, 200, 200, "mc"),
-                  a.DoAction(), pool.DoAction(), ShowFrame(), Actions().Say("main two").Op(0x07).DoAction(),
-                  ShowFrame(), Tag(43, Actions::Text("three")), Actions().Say("main three").DoAction(), ShowFrame()},
+    const Bytes clip = Sprite(2, {Actions().Op(0x07).DoAction(), ShowFrame(), Tag(43, Actions::Text("two")),
+                                  Actions().Say("mc two").Op(0x07).DoAction(), ShowFrame(),
+                                  Actions().Say("mc three").Op(0x07).DoAction(), ShowFrame()});
+    return Movie({RectangleShape(1, 0, 0, 600, 600, 0x3366CC), clip, PlaceObject2(1, 2, 200, 200, "mc"), a.DoAction(),
+                  pool.DoAction(), ShowFrame(), Actions().Say("main two").Op(0x07).DoAction(), ShowFrame(),
+                  Tag(43, Actions::Text("three")), Actions().Say("main three").DoAction(), ShowFrame()},
                  version);
 }
 
@@ -313,11 +316,25 @@ inline Bytes EventsMovie()
         int key;
         const char* name;
     } kEvents[] = {
-        {0x0001, 0, "load"},        {0x0004, 0, "unload"},       {0x0008, 0, "mouseMove"},  {0x0010, 0, "mouseDown"},
-        {0x0020, 0, "mouseUp"},     {0x0040, 0, "keyDown"},      {0x0080, 0, "keyUp"},      {0x0100, 0, "data"},
-        {0x0200, 0, "initialize"},  {0x0400, 0, "press"},        {0x0800, 0, "release"},    {0x1000, 0, "releaseOutside"},
-        {0x2000, 0, "rollOver"},    {0x4000, 0, "rollOut"},      {0x8000, 0, "dragOver"},   {0x10000, 0, "dragOut"},
-        {0x20000, 1, "keyPress"},   {0x40000, 0, "construct"},   {0x0003, 0, "load and enterFrame"},
+        {0x0001, 0, "load"},
+        {0x0004, 0, "unload"},
+        {0x0008, 0, "mouseMove"},
+        {0x0010, 0, "mouseDown"},
+        {0x0020, 0, "mouseUp"},
+        {0x0040, 0, "keyDown"},
+        {0x0080, 0, "keyUp"},
+        {0x0100, 0, "data"},
+        {0x0200, 0, "initialize"},
+        {0x0400, 0, "press"},
+        {0x0800, 0, "release"},
+        {0x1000, 0, "releaseOutside"},
+        {0x2000, 0, "rollOver"},
+        {0x4000, 0, "rollOut"},
+        {0x8000, 0, "dragOver"},
+        {0x10000, 0, "dragOut"},
+        {0x20000, 1, "keyPress"},
+        {0x40000, 0, "construct"},
+        {0x0003, 0, "load and enterFrame"},
     };
     auto placed = [&](int depth, int x, const std::string& name) {
         Bytes body = {0x80 | 0x20 | 0x04 | 0x02};
@@ -355,9 +372,11 @@ inline Bytes EventsMovie()
         int condition;
         const char* name;
     } kConditions[] = {
-        {0x0001, "rollOver"}, {0x0002, "rollOut"}, {0x0004, "press"}, {0x0008, "release"},
-        {0x0040, "releaseOutside"}, {0x0110, "dragOut"}, {0x00A0, "dragOver"}, {1 << 9, "key Left"},
-        {'a' << 9, "key a"}, {(13 << 9) | 0x0008, "release or Enter"},
+        {0x0001, "rollOver"},       {0x0002, "rollOut"},
+        {0x0004, "press"},          {0x0008, "release"},
+        {0x0040, "releaseOutside"}, {0x0110, "dragOut"},
+        {0x00A0, "dragOver"},       {1 << 9, "key Left"},
+        {'a' << 9, "key a"},        {(13 << 9) | 0x0008, "release or Enter"},
     };
     Bytes button2 = {};
     U16(button2, 20);
@@ -554,8 +573,20 @@ inline Bytes TagsMovie(int version)
     first.Var("tv").Trace().Var("tf").Str("text").Op(0x4E).Trace();
     first.Var("p3").Str("_totalframes").Op(0x4E).Trace();
     if (version >= 8)
-        first.Var("p3").Str("blendMode").Op(0x4E).Trace().Var("p3").Str("cacheAsBitmap").Op(0x4E).Trace()
-            .Var("p3").Str("filters").Op(0x4E).Str("length").Op(0x4E).Trace();
+        first.Var("p3")
+            .Str("blendMode")
+            .Op(0x4E)
+            .Trace()
+            .Var("p3")
+            .Str("cacheAsBitmap")
+            .Op(0x4E)
+            .Trace()
+            .Var("p3")
+            .Str("filters")
+            .Op(0x4E)
+            .Str("length")
+            .Op(0x4E)
+            .Trace();
     tags.push_back(first.DoAction());
     Bytes block = {0x80, 0x04, 0x00, 0x00};
     Append(block, Mp3Frame());

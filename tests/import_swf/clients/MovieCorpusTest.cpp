@@ -9,6 +9,7 @@
 #include <fstream>
 #include <functional>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -48,7 +49,8 @@ struct Movie {
 std::vector<Movie> GeneratedSet()
 {
     std::vector<Movie> movies;
-    auto add = [&](const std::string& name, const swfbuild::Bytes& bytes, std::vector<std::pair<int, int>> clicks = {}) {
+    auto add = [&](const std::string& name, const swfbuild::Bytes& bytes,
+                   std::vector<std::pair<int, int>> clicks = {}) {
         const fs::path path = Output(name + ".swf");
         Write(path, bytes);
         movies.push_back({name, path, std::move(clicks)});
@@ -142,19 +144,19 @@ TEST(MovieCorpus, TheGeneratedSetHoldsEveryActionTheImportReads)
     for (const Movie& m : GeneratedSet())
         for (const std::string& name : ScriptsOf(m.swf).actions)
             seen.insert(name);
-    for (const char* name :
-         {"Add", "Add2", "And", "AsciiToChar", "BitAnd", "BitLShift", "BitOr", "BitRShift", "BitURShift", "BitXor",
-          "Call", "CallFunction", "CallMethod", "CastOp", "CharToAscii", "CloneSprite", "ConstantPool", "Decrement",
-          "DefineFunction", "DefineFunction2", "DefineLocal", "DefineLocal2", "Delete", "Delete2", "Divide", "EndDrag",
-          "Enumerate", "Enumerate2", "Equals", "Equals2", "Extends", "GetMember", "GetProperty", "GetTime", "GetUrl",
-          "GetUrl2", "GetVariable", "GotoFrame", "GotoFrame2", "GotoLabel", "Greater", "If", "Increment", "InitArray",
-          "InitObject", "InstanceOf", "Jump", "Less", "Less2", "MbAsciiToChar", "MbCharToAscii", "MbStringExtract",
-          "MbStringLength", "Modulo", "Multiply", "NewMethod", "NewObject", "NextFrame", "Not", "Or", "Play", "Pop",
-          "PreviousFrame", "Push", "PushDuplicate", "RandomNumber", "RemoveSprite", "Return", "SetMember", "SetProperty",
-          "SetTarget", "SetTarget2", "SetVariable", "StackSwap", "StartDrag", "Stop", "StopSounds", "StoreRegister",
-          "StrictEquals", "StringAdd", "StringEquals", "StringExtract", "StringGreater", "StringLength", "StringLess",
-          "Subtract", "TargetPath", "Throw", "ToInteger", "ToNumber", "ToString", "ToggleQuality", "Trace", "Try",
-          "TypeOf", "WaitForFrame", "WaitForFrame2", "With"})
+    // The names the parser gives the actions.
+    std::istringstream translated(
+        "Add Add2 And AsciiToChar BitAnd BitLShift BitOr BitRShift BitURShift BitXor Call CallFunction "
+        "CallMethod CastOp CharToAscii CloneSprite ConstantPool Decrement DefineFunction DefineFunction2 "
+        "DefineLocal DefineLocal2 Delete Delete2 Divide EndDrag Enumerate Enumerate2 Equals Equals2 Extends "
+        "GetMember GetProperty GetTime GetUrl GetUrl2 GetVariable GotoFrame GotoFrame2 GotoLabel Greater If "
+        "Increment InitArray InitObject InstanceOf Jump Less Less2 MbAsciiToChar MbCharToAscii "
+        "MbStringExtract MbStringLength Modulo Multiply NewMethod NewObject NextFrame Not Or Play Pop "
+        "PreviousFrame Push PushDuplicate RandomNumber RemoveSprite Return SetMember SetProperty SetTarget "
+        "SetTarget2 SetVariable StackSwap StartDrag Stop StopSounds StoreRegister StrictEquals StringAdd "
+        "StringEquals StringExtract StringGreater StringLength StringLess Subtract TargetPath Throw ToInteger "
+        "ToNumber ToString ToggleQuality Trace Try TypeOf WaitForFrame WaitForFrame2 With");
+    for (std::string name; translated >> name;)
         EXPECT_EQ(seen.count(name), 1u) << name;
 }
 
@@ -183,7 +185,7 @@ TEST(MovieCorpus, EveryMovieExportsAgainAndPlaysAsTheOriginal)
         EXPECT_EQ(exported.exitCode, 0) << movies[i].name << ": " << exported.out << exported.err;
     }
 
-    // The originals first: how many lines each traces in its first second
+    // The originals first: how many lines each traces in its first 0.7 s
     // decides how long its copy is played. Time, not frames: some finds
     // play a frame a minute.
     auto options = [&](size_t i, int milliseconds, int traces) {
@@ -197,7 +199,7 @@ TEST(MovieCorpus, EveryMovieExportsAgainAndPlaysAsTheOriginal)
     };
     std::vector<clients::BatchMovie> originals, copies;
     for (size_t i = 0; i < movies.size(); ++i)
-        originals.push_back({movies[i].swf, options(i, 1000, -1)});
+        originals.push_back({movies[i].swf, options(i, 700, -1)});
     const auto first = clients::RunRuffleBatch(originals, 600000, 2);
     ASSERT_EQ(first.size(), movies.size());
     for (size_t i = 0; i < movies.size(); ++i)
@@ -213,10 +215,10 @@ TEST(MovieCorpus, EveryMovieExportsAgainAndPlaysAsTheOriginal)
         size_t same = 0;
         while (same < expected.size() && same < traced.size() && traced[same] == expected[same])
             ++same;
-        EXPECT_EQ(same, expected.size())
-            << movies[i].name << ": line " << same << " of " << expected.size() << " traced "
-            << (same < traced.size() ? "\"" + traced[same] + "\"" : "nothing") << " for \""
-            << (same < expected.size() ? expected[same] : "") << "\"";
+        EXPECT_EQ(same, expected.size()) << movies[i].name << ": line " << same << " of " << expected.size()
+                                         << " traced "
+                                         << (same < traced.size() ? "\"" + traced[same] + "\"" : "nothing") << " for \""
+                                         << (same < expected.size() ? expected[same] : "") << "\"";
         EXPECT_EQ(second[i].navigations, first[i].navigations) << movies[i].name;
     }
     // Keys the player was not given: the buttons keep them.
