@@ -49,6 +49,16 @@ protected:
     {
         return swfimport::ImportSwfData(m_Doc, movie.data(), movie.size(), options);
     }
+    // The same into a new document of its own, for a table of cases.
+    static swfimport::SwfImportReport ImportNew(CZevDoc& doc, const Bytes& movie)
+    {
+        doc.m_Defaults.m_ObjectLibrary = 0;
+        doc.OnNewDocument();
+        CDocumentHost* previous = SetDocumentHost(&doc);
+        auto report = swfimport::ImportSwfData(doc, movie.data(), movie.size());
+        SetDocumentHost(previous);
+        return report;
+    }
     CZevMovie& Main() { return *m_Doc.GetMovie(); }
     std::vector<ShapeByFrame*> Records(CZevMovie& movie, int keyFrame)
     {
@@ -230,11 +240,6 @@ TEST_F(SwfImport, ClipEventsBecomeTheClipsScript)
         {0x20000, 0, "onClipEvent (keyPress)"},
     };
     for (const auto& c : cases) {
-        CScopedMainFrameState state;
-        CZevDoc doc;
-        doc.m_Defaults.m_ObjectLibrary = 0;
-        doc.OnNewDocument();
-        CDocumentHost* previous = SetDocumentHost(&doc);
         Bytes sprite = {3, 0, 1, 0};
         Append(sprite, ShowFrame());
         Append(sprite, End());
@@ -249,9 +254,8 @@ TEST_F(SwfImport, ClipEventsBecomeTheClipsScript)
         U32(place, static_cast<uint32_t>(actions.size()));
         Append(place, actions);
         U32(place, 0);
-        const Bytes movie = Movie({Tag(39, sprite), Tag(26, place), ShowFrame()});
-        const auto report = swfimport::ImportSwfData(doc, movie.data(), movie.size());
-        SetDocumentHost(previous);
+        CZevDoc doc;
+        const auto report = ImportNew(doc, Movie({Tag(39, sprite), Tag(26, place), ShowFrame()}));
         ASSERT_TRUE(report.ok) << report.error;
         auto* clip = dynamic_cast<CShapeSprite*>(Records(*doc.GetMovie(), 0).at(0)->GetShape());
         ASSERT_NE(clip, nullptr);
@@ -314,13 +318,9 @@ TEST_F(SwfImport, ButtonKeyPressesKeepTheirKeys)
     };
     for (const auto& c : cases) {
         CZevDoc doc;
-        doc.m_Defaults.m_ObjectLibrary = 0;
-        doc.OnNewDocument();
-        CDocumentHost* previous = SetDocumentHost(&doc);
-        const Bytes movie = Movie({RectangleShape(1, 0, 0, 400, 200, 0x00FF00), RectangleShape(2, 0, 0, 400, 200, 0),
-                                   ButtonTag(c.condition), PlaceObject2(1, 9, 100, 100), ShowFrame()});
-        const auto report = swfimport::ImportSwfData(doc, movie.data(), movie.size());
-        SetDocumentHost(previous);
+        const auto report = ImportNew(doc, Movie({RectangleShape(1, 0, 0, 400, 200, 0x00FF00),
+                                                  RectangleShape(2, 0, 0, 400, 200, 0), ButtonTag(c.condition),
+                                                  PlaceObject2(1, 9, 100, 100), ShowFrame()}));
         ASSERT_TRUE(report.ok) << report.error;
         auto* button = dynamic_cast<CShapeButton*>(Records(*doc.GetMovie(), 0).at(0)->GetShape());
         ASSERT_NE(button, nullptr);
@@ -346,17 +346,12 @@ TEST_F(SwfImport, TheDocumentKeepsThePlayerVersionAndItsText)
         {10, 8, "caf\xE9 \x80"},
     };
     for (const auto& c : cases) {
-        CZevDoc doc;
-        doc.m_Defaults.m_ObjectLibrary = 0;
-        doc.OnNewDocument();
-        CDocumentHost* previous = SetDocumentHost(&doc);
         Bytes push = {0x96, static_cast<uint8_t>(cafe.size() + 2), 0, 0};
         Append(push, cafe);
         push.push_back(0);
         Append(push, {0x26, 0x00});
-        const Bytes movie = Movie({Tag(12, push), ShowFrame()}, c.version);
-        const auto report = swfimport::ImportSwfData(doc, movie.data(), movie.size());
-        SetDocumentHost(previous);
+        CZevDoc doc;
+        const auto report = ImportNew(doc, Movie({Tag(12, push), ShowFrame()}, c.version));
         ASSERT_TRUE(report.ok) << report.error;
         EXPECT_EQ(doc.m_SwfVersion, c.kept) << c.version;
         auto* action = doc.GetMovie()->GetKeyFrame(0)->GetActionAt<CHeldAction>(0);

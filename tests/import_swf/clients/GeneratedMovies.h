@@ -24,28 +24,18 @@ using swfbuild::U32;
 class Actions {
 public:
     Actions& Str(const std::string& s) { return Push(0, Text(s)); }
-    Actions& Int(int v)
-    {
-        Bytes b;
-        U32(b, static_cast<uint32_t>(v));
-        return Push(7, b);
-    }
+    Actions& Int(int v) { return Push(7, Words({static_cast<uint32_t>(v)})); }
     Actions& Num(double d)
     {
         uint64_t bits;
         std::memcpy(&bits, &d, sizeof bits);
-        Bytes b;
-        U32(b, static_cast<uint32_t>(bits >> 32));
-        U32(b, static_cast<uint32_t>(bits));
-        return Push(6, b);
+        return Push(6, Words({static_cast<uint32_t>(bits >> 32), static_cast<uint32_t>(bits)}));
     }
     Actions& Float(float f)
     {
         uint32_t bits;
         std::memcpy(&bits, &f, sizeof bits);
-        Bytes b;
-        U32(b, bits);
-        return Push(1, b);
+        return Push(1, Words({bits}));
     }
     Actions& Null() { return Push(2, {}); }
     Actions& Undefined() { return Push(3, {}); }
@@ -99,6 +89,13 @@ public:
     {
         Bytes b(s.begin(), s.end());
         b.push_back(0);
+        return b;
+    }
+    static Bytes Words(std::initializer_list<uint32_t> words)
+    {
+        Bytes b;
+        for (uint32_t w : words)
+            U32(b, w);
         return b;
     }
     static Bytes Word(int v)
