@@ -34,12 +34,14 @@ Bytes ShapeMovie(int frames)
     for (int i = 0; i < shapes; ++i)
         tags.push_back(swfbuild::RectangleShape(i + 1, 0, 0, 200 + i % 300, 200 + (i * 7) % 300, random() & 0xFFFFFF));
     for (int i = 0; i < shapes; ++i)
-        tags.push_back(swfbuild::PlaceObject2(i + 1, i + 1, static_cast<int>(random() % 8000), static_cast<int>(random() % 6000)));
+        tags.push_back(
+            swfbuild::PlaceObject2(i + 1, i + 1, static_cast<int>(random() % 8000), static_cast<int>(random() % 6000)));
     tags.push_back(swfbuild::ShowFrame());
     for (int f = 0; f < frames; ++f) {
         for (int k = 0; k < 40; ++k)
             tags.push_back(swfbuild::PlaceObject2(static_cast<int>(random() % shapes) + 1, 0,
-                                                  static_cast<int>(random() % 8000), static_cast<int>(random() % 6000)));
+                                                  static_cast<int>(random() % 8000),
+                                                  static_cast<int>(random() % 6000)));
         tags.push_back(swfbuild::ShowFrame());
     }
     return swfbuild::Movie(tags, 6, 550, 400);
@@ -74,7 +76,8 @@ Result RoundTrip(const std::string& name, const fs::path& swf, const fs::path& t
         imports.push_back(in.cpu);
         if (!in.ok)
             break;
-        const auto out = bench::RunCommand({PELLWICK_PROGRAM, "export", document.string(), "--swf", "-o", again.string()});
+        const auto out =
+            bench::RunCommand({PELLWICK_PROGRAM, "export", document.string(), "--swf", "-o", again.string()});
         r.exported = out.ok;
         exports.push_back(out.cpu);
     }
