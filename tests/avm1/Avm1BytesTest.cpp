@@ -144,7 +144,8 @@ TEST(Avm1Bytes, PlayerCommands)
         std::string bytes;
     } cases[] = {
         {"gotoAndPlay(\"intro\");", "81 02 00 05 00 06"},
-        {"gotoAndPlay(\"Intro\");", "81 02 00 09 00 06"},
+        // A label the main timeline lacks is looked up where the script runs.
+        {"gotoAndPlay(\"Intro\");", "8C 06 00 49 6E 74 72 6F 00 06"},
         {"gotoAndStop(1);", "81 02 00 00 00"},
         {"gotoAndStop(0);", "81 02 00 00 00"},
         {"gotoAndPlay(\"scene 1\", 2);", "81 02 00 01 00 06"},
@@ -160,6 +161,26 @@ TEST(Avm1Bytes, PlayerCommands)
         {"x = getProperty(mc, _x);", Seq({PushString("x"), PushString("mc"), "1C", kZero, "22 1D"})},
         {"play(); stop(); nextFrame();", "06 07 04"},
         {"tellTarget(\"mc\") { play(); }", "8B 03 00 6D 63 00 06 8B 01 00 00"},
+        // A target the script computes: SetTarget2 with its value.
+        {"tellTarget(_root.mc) { play(); }",
+         Seq({PushString("_root"), "1C", PushString("mc"), "4E 20 06 8B 01 00 00"})},
+        {"fscommand(\"quit\");", Seq({PushString("FSCommand:quit"), PushString(""), "9A 01 00 00"})},
+        // The first players' functions are actions of their own; with another
+        // number of arguments the name is the script's own function.
+        {"x = length(s);", Seq({PushString("x"), PushString("s"), "1C 14 1D"})},
+        {"x = substring(s, 2, 3);", Seq({PushString("x"), PushString("s"), "1C", PushInt(2), PushInt(3), "15 1D"})},
+        {"x = chr(65); y = ord(\"A\");",
+         Seq({PushString("x"), PushInt(65), "33 1D", PushString("y"), PushString("A"), "32 1D"})},
+        {"x = mbchr(65); y = mbord(s); z = mblength(s);",
+         Seq({PushString("x"), PushInt(65), "37 1D", PushString("y"), PushString("s"), "1C 36 1D", PushString("z"),
+              PushString("s"), "1C 31 1D"})},
+        {"x = mbsubstring(s, 1, 2);", Seq({PushString("x"), PushString("s"), "1C", PushInt(1), PushInt(2), "35 1D"})},
+        {"x = random(6); y = targetPath(mc);",
+         Seq({PushString("x"), PushInt(6), "30 1D", PushString("y"), PushString("mc"), "1C 45 1D"})},
+        {"call(\"sub\"); set(\"a\" + n, 1);", Seq({PushString("sub"), "9E 00 00", PushString("a"), PushString("n"), "1C 47",
+                                                   PushInt(1), "1D"})},
+        {"x = length(a, b);", Seq({PushString("x"), PushString("b"), "1C", PushString("a"), "1C", PushInt(2),
+                                   PushString("length"), "3D 1D"})},
         // The clone action, with the depth counted from the scripts' first depth.
         {"duplicateMovieClip(\"box\", \"box3\", 3);",
          Seq({PushString("box"), PushString("box3"), PushInt(3), PushInt(16384), "0A 24"})},
@@ -184,7 +205,7 @@ TEST(Avm1Bytes, InstanceNamesAndStoredIndexesAreLowerCasedBeforeVersion7)
 
 TEST(Avm1Bytes, WrongArgumentCountsOfBuiltinsAreErrors)
 {
-    for (const char* script : {"play(1);", "gotoAndStop();", "fscommand(cmd);", "Math.random(5);", "Math.PI();",
+    for (const char* script : {"play(1);", "gotoAndStop();", "fscommand();", "Math.random(5);", "Math.PI();",
                                "Mouse.hide(1);"})
         EXPECT_EQ(Compile(script).rfind("error: ", 0), 0u) << script;
     EXPECT_EQ(Compile("startDrag(); unloadMovie();"),
@@ -205,6 +226,14 @@ TEST(Avm1Bytes, EventHandlers)
               "02 00 02 00 00 00 07 00");
     EXPECT_EQ(Compile("onClipEvent (construct) {}", 5, nullptr, false, Handlers::Clip), "01 00 01 00 00 00 00");
     EXPECT_EQ(Compile("onClipEvent (keyPress) {}", 6, nullptr, false, Handlers::Clip), "00 00 02 00 02 00 00 00 00 00");
+    // A key press carries its key: in bits 9 to 15 of a button's condition,
+    // in the byte after a clip event's size.
+    EXPECT_EQ(Compile("on (keyPress \"<Left>\") {}", 6, nullptr, false, Handlers::Button), "00 00 00 02 00");
+    EXPECT_EQ(Compile("on (release, keyPress \"a\") {}", 6, nullptr, false, Handlers::Button), "00 00 08 C2 00");
+    EXPECT_EQ(Compile("onClipEvent (keyPress \"<Enter>\") {}", 6, nullptr, false, Handlers::Clip),
+              "00 00 02 00 02 00 00 00 0D 00");
+    for (const char* refused : {"on (keyPress) {}", "on (keyPress \"<Nothing>\") {}"})
+        EXPECT_EQ(Compile(refused, 6, nullptr, false, Handlers::Button).rfind("error: ", 0), 0u) << refused;
 }
 
 TEST(Avm1Bytes, RepeatedStringsGoThroughTheConstantPool)

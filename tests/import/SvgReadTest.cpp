@@ -78,6 +78,9 @@ TEST_F(Svg, ColoursFollowTheKeywordHexAndRgbForms)
         {"rgba(200, 30, 30, 0.5)", 0x1E1EC8, 0.5f}, {"rgba(0,0,0,25%)", 0, 0.25f}, {"rgb(10 20 30 / 0.4)", 0x1E140A, 0.4f},
         {"hsl(120, 100%, 50%)", 0x00FF00, 1}, {"hsl(0, 100%, 25%)", 0x000080, 1}, {"HSLA(240, 100%, 50%, 0.3)", 0xFF0000, 0.3f},
         {"hsl(210, 80%, 40%)", 0xB86614, 1}, {"transparent", 0, 0},
+        // Hues in turns, radians and grads; the current colour (black here).
+        {"hsl(0.5turn, 100%, 50%)", 0xFFFF00, 1}, {"hsl(3.14159265rad, 100%, 50%)", 0xFFFF00, 1},
+        {"hsl(200grad, 100%, 50%)", 0xFFFF00, 1}, {"currentColor", 0, 1},
     };
     for (const auto& c : cases) {
         std::string value = c.text;

@@ -49,6 +49,16 @@ protected:
     {
         return swfimport::ImportSwfData(m_Doc, movie.data(), movie.size(), options);
     }
+    // The same into a new document of its own, for a table of cases.
+    static swfimport::SwfImportReport ImportNew(CZevDoc& doc, const Bytes& movie)
+    {
+        doc.m_Defaults.m_ObjectLibrary = 0;
+        doc.OnNewDocument();
+        CDocumentHost* previous = SetDocumentHost(&doc);
+        auto report = swfimport::ImportSwfData(doc, movie.data(), movie.size());
+        SetDocumentHost(previous);
+        return report;
+    }
     CZevMovie& Main() { return *m_Doc.GetMovie(); }
     std::vector<ShapeByFrame*> Records(CZevMovie& movie, int keyFrame)
     {
@@ -142,6 +152,31 @@ TEST_F(SwfImport, UnchangedFramesLengthenTheKeyFrameBeforeThem)
     EXPECT_EQ(Records(Main(), 0)[0]->GetShape(), Records(Main(), 1)[0]->GetShape());
 }
 
+// A shape moved in every frame keeps one outline: each key frame's record
+// uses its definition's four vertices, so that the records (and what the
+// export writes of them) stay the size of the shape however many frames it
+// moves through.
+TEST_F(SwfImport, AShapeMovedInEveryFrameKeepsOneOutline)
+{
+    std::vector<Bytes> tags = {RectangleShape(1, 0, 0, 200, 200, 0x000000), PlaceObject2(1, 1, 0, 0), ShowFrame()};
+    for (int f = 1; f <= 20; ++f) {
+        tags.push_back(PlaceObject2(1, 0, 50 * f, 0));
+        tags.push_back(ShowFrame());
+    }
+    const auto report = Import(Movie(tags));
+    ASSERT_TRUE(report.ok) << report.error;
+    ASSERT_EQ(report.keyFrames, 21);
+    auto* definition = dynamic_cast<NSidedShape*>(Records(Main(), 0)[0]->GetShape());
+    ASSERT_NE(definition, nullptr);
+    EXPECT_EQ(definition->GetVertexParentCount(), 4);
+    for (int k = 0; k < 21; ++k) {
+        auto* record = dynamic_cast<ShapeWVByFrame*>(Records(Main(), k)[0]);
+        ASSERT_NE(record, nullptr);
+        EXPECT_EQ(record->GetShape(), definition);
+        EXPECT_EQ(record->GetVertexCount(), 4) << k;
+    }
+}
+
 // The import is one step: undone from any of its key frames, every key
 // frame it wrote goes back; redone, they all come again.
 TEST_F(SwfImport, TheImportIsOneUndoStepOverEveryKeyFrameItWrote)
@@ -189,29 +224,48 @@ TEST_F(SwfImport, SpritesBecomeClipsWithTheirOwnTimelineAndScripts)
     EXPECT_EQ(Script(Main().GetKeyFrame(0)->GetActionList()), "trace(\"hi\");\nstop();\n");
 }
 
+// Every event has a name the script compiler takes: construct, and a key
+// press with its key.
 TEST_F(SwfImport, ClipEventsBecomeTheClipsScript)
 {
-    Bytes sprite = {3, 0, 1, 0};
-    Append(sprite, ShowFrame());
-    Append(sprite, End());
-    Bytes place = {0x82 | 0x04, 1, 0, 3, 0};
-    Append(place, Matrix(0, 0));
-    U16(place, 0);
-    U32(place, 0x0003);
-    U32(place, 0x0003);  // load, enterFrame
-    U32(place, 2);
-    place.insert(place.end(), {0x07, 0x00});
-    U32(place, 0);
-    const auto report = Import(Movie({Tag(39, sprite), Tag(26, place), ShowFrame()}));
-    ASSERT_TRUE(report.ok) << report.error;
-    auto* clip = dynamic_cast<CShapeSprite*>(Records(Main(), 0).at(0)->GetShape());
-    ASSERT_NE(clip, nullptr);
-    EXPECT_EQ(Script(*clip), "onClipEvent (load, enterFrame) {\n   stop();\n}\n");
+    const struct {
+        uint32_t events;
+        int key;  // -1: the record has no key byte
+        const char* head;
+    } cases[] = {
+        {0x0003, -1, "onClipEvent (load, enterFrame)"},
+        {0x40000, -1, "onClipEvent (construct)"},
+        {0x20000, 1, "onClipEvent (keyPress \"<Left>\")"},
+        {0x20000 | 0x0400, 'q', "onClipEvent (press, keyPress \"q\")"},
+        {0x20000, 0, "onClipEvent (keyPress)"},
+    };
+    for (const auto& c : cases) {
+        Bytes sprite = {3, 0, 1, 0};
+        Append(sprite, ShowFrame());
+        Append(sprite, End());
+        Bytes place = {0x82 | 0x04, 1, 0, 3, 0};
+        Append(place, Matrix(0, 0));
+        U16(place, 0);
+        U32(place, c.events);
+        U32(place, c.events);
+        Bytes actions = {0x07, 0x00};
+        if (c.key >= 0)
+            actions.insert(actions.begin(), static_cast<uint8_t>(c.key));
+        U32(place, static_cast<uint32_t>(actions.size()));
+        Append(place, actions);
+        U32(place, 0);
+        CZevDoc doc;
+        const auto report = ImportNew(doc, Movie({Tag(39, sprite), Tag(26, place), ShowFrame()}));
+        ASSERT_TRUE(report.ok) << report.error;
+        auto* clip = dynamic_cast<CShapeSprite*>(Records(*doc.GetMovie(), 0).at(0)->GetShape());
+        ASSERT_NE(clip, nullptr);
+        EXPECT_EQ(Script(*clip), std::string(c.head) + " {\n   stop();\n}\n");
+    }
 }
 
 // DefineButton2 of character 9: up state character 1 at depth 1, over state
-// character 2, and one condition record (release) holding stop().
-Bytes ButtonTag()
+// character 2, and one condition record holding stop().
+Bytes ButtonTag(int condition = 0x0008)
 {
     Bytes body;
     U16(body, 9);
@@ -228,7 +282,7 @@ Bytes ButtonTag()
     U16(body, static_cast<int>(records.size()) + 2);
     Append(body, records);
     U16(body, 0);
-    U16(body, 0x0008);
+    U16(body, condition);
     body.insert(body.end(), {0x07, 0x00});
     return Tag(34, body);
 }
@@ -248,6 +302,91 @@ TEST_F(SwfImport, ButtonsShowTheirUpStateAndCarryTheirConditionScripts)
     ASSERT_EQ(states.size(), 1u);
     EXPECT_EQ(states[0]->GetBodyColor(), 0x00FF00u);
     EXPECT_EQ(Script(*button), "on (release) {\n   stop();\n}\n");
+}
+
+// A key press is the key's code in bits 9 to 15 of the condition: it comes
+// back under the name the script compiler takes for that key.
+TEST_F(SwfImport, ButtonKeyPressesKeepTheirKeys)
+{
+    const struct {
+        int condition;
+        const char* head;
+    } cases[] = {
+        {1 << 9, "on (keyPress \"<Left>\")"},
+        {(13 << 9) | 0x0008, "on (release, keyPress \"<Enter>\")"},
+        {'"' << 9, "on (keyPress \"\\\"\")"},
+    };
+    for (const auto& c : cases) {
+        CZevDoc doc;
+        const auto report = ImportNew(doc, Movie({RectangleShape(1, 0, 0, 400, 200, 0x00FF00),
+                                                  RectangleShape(2, 0, 0, 400, 200, 0), ButtonTag(c.condition),
+                                                  PlaceObject2(1, 9, 100, 100), ShowFrame()}));
+        ASSERT_TRUE(report.ok) << report.error;
+        auto* button = dynamic_cast<CShapeButton*>(Records(*doc.GetMovie(), 0).at(0)->GetShape());
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(Script(*button), std::string(c.head) + " {\n   stop();\n}\n") << c.head;
+    }
+}
+
+// The document keeps the movie's player version, so that its scripts run as
+// they did (names with or without their case, text in UTF-8 or not); text
+// of player 6 and later is UTF-8 and comes in the document's code page.
+TEST_F(SwfImport, TheDocumentKeepsThePlayerVersionAndItsText)
+{
+    const Bytes cafe = {'c', 'a', 'f', 0xC3, 0xA9, ' ', 0xE2, 0x82, 0xAC};
+    const struct {
+        int version;
+        int kept;
+        std::string traced;  // the string the script pushes, as the document keeps it
+    } cases[] = {
+        {4, 5, "caf\xC3\xA9 \xE2\x82\xAC"},
+        {5, 5, "caf\xC3\xA9 \xE2\x82\xAC"},
+        {6, 6, "caf\xE9 \x80"},
+        {8, 8, "caf\xE9 \x80"},
+        {10, 8, "caf\xE9 \x80"},
+    };
+    for (const auto& c : cases) {
+        Bytes push = {0x96, static_cast<uint8_t>(cafe.size() + 2), 0, 0};
+        Append(push, cafe);
+        push.push_back(0);
+        Append(push, {0x26, 0x00});
+        CZevDoc doc;
+        const auto report = ImportNew(doc, Movie({Tag(12, push), ShowFrame()}, c.version));
+        ASSERT_TRUE(report.ok) << report.error;
+        EXPECT_EQ(doc.m_SwfVersion, c.kept) << c.version;
+        auto* action = doc.GetMovie()->GetKeyFrame(0)->GetActionAt<CHeldAction>(0);
+        ASSERT_NE(action, nullptr);
+        const std::string* script = action->Record().Find("$cdm$");
+        ASSERT_NE(script, nullptr);
+        EXPECT_EQ(*script, "trace(\"" + c.traced + "\");\n") << c.version;
+    }
+}
+
+// A placement of the third kind: the clip keeps its blend mode and bitmap
+// cache, and the report names what it leaves out.
+TEST_F(SwfImport, PlacementsOfTheThirdKindKeepWhatTheModelHolds)
+{
+    Bytes sprite = {3, 0, 1, 0};
+    Append(sprite, ShowFrame());
+    Append(sprite, End());
+    Bytes place = {0x20 | 0x04 | 0x02, 0x01 | 0x02 | 0x04, 1, 0, 3, 0};
+    Append(place, Matrix(0, 0));
+    Str(place, "p3");
+    place.push_back(1);
+    place.push_back(3);  // a bevel
+    place.insert(place.end(), 27, 0);
+    place.push_back(3);  // multiply
+    place.push_back(1);
+    const auto report = Import(Movie({Tag(39, sprite), Tag(70, place), ShowFrame()}, 8));
+    ASSERT_TRUE(report.ok) << report.error;
+    const auto records = Records(Main(), 0);
+    ASSERT_EQ(records.size(), 1u);
+    auto* clip = dynamic_cast<CShapeSprite*>(records[0]->GetShape());
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->Name(), "p3");
+    EXPECT_EQ(clip->GetBlendMode(), 3);
+    EXPECT_EQ(clip->GetCacheAsBitmap(), 1);
+    EXPECT_EQ(report.warnings, std::vector<std::string>{"Missing bevel filter"});
 }
 
 TEST_F(SwfImport, Mp3SoundsAreExtractedBesideTheDocumentAndStartInTheirFrame)

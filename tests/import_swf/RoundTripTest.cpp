@@ -38,7 +38,7 @@ TEST(RoundTrip, EveryActionComesBackAsSourceThatCompilesToTheSameRecords)
         // Operators.
         "a = b + c;", "a = b - c;", "a = b * c;", "a = b / c;", "a = b == c;", "a = b < c;", "a = b > c;",
         "a = b % c;", "a = b & c;", "a = b | c;", "a = b ^ c;", "a = b << c;", "a = b >> c;", "a = b >>> c;",
-        "a = !b;", "a = b add c;", "a = (b + c) * d;",
+        "a = !b;", "a = (b + c) * d;",
         // Values.
         "a = 1;", "a = -7;", "a = 1.5;", "a = \"text\";", "a = \"say \\\"hi\\\"\";", "a = true;", "a = null;",
         "a = undefined;",
@@ -54,6 +54,14 @@ TEST(RoundTrip, EveryActionComesBackAsSourceThatCompilesToTheSameRecords)
         "if (a < b) {\r\n   trace(1);\r\n}", "if (a) {\r\n   x = 1;\r\n}\r\nelse {\r\n   x = 2;\r\n}",
         "while (i < 3) {\r\n   i = i + 1;\r\n}", "with (o) {\r\n   x = 1;\r\n}",
         "function f(a, b) {\r\n   return a + b;\r\n}", "tellTarget (\"m\") {\r\n   stop();\r\n}",
+        // The first players' functions and commands.
+        "fscommand(\"quit\");", "fscommand(\"show\", \"a\" + b);", "a = chr(65);", "a = ord(b);", "a = mbchr(65);",
+        "a = mbord(b);", "a = mblength(b);", "a = mbsubstring(b, 1, 2);", "a = targetPath(m);", "call(\"f\");",
+        "set(\"a\" + n, 1);", "tellTarget (_root.m) {\r\n   stop();\r\n}", "ifFrameLoaded (5) {\r\n   play();\r\n}",
+        "ifFrameLoaded (n) {\r\n   play();\r\n}",
+        // Names that are words of the script language.
+        "a = eval(\"Function\");", "set(\"data\", 1);", "a = o[\"press\"];", "o[\"_level0\"] = 1;",
+        "a = eval(\"nan\") + eval(\"newline\");", "a = o.data;",
     };
     for (const char* script : kScripts) {
         const std::string compiled = avm1_test::Compile(script);

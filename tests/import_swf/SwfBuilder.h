@@ -192,7 +192,7 @@ inline Bytes GradientRectangle(int id, int x, int y, int w, int h, bool radial,
 }
 
 // DefineSprite (39) of the tags, an End added.
-inline Bytes Sprite(int id, std::initializer_list<Bytes> tags)
+inline Bytes Sprite(int id, const std::vector<Bytes>& tags)
 {
     Bytes body;
     U16(body, id);
@@ -511,7 +511,7 @@ inline Bytes End() { return Tag(0, {}); }
 
 // A whole movie: header of a w x h pixel stage at 12 fps, a white
 // background, then the tags. Compressed with zlib when asked.
-inline Bytes Movie(std::initializer_list<Bytes> tags, int version = 6, int w = 200, int h = 100,
+inline Bytes Movie(const std::vector<Bytes>& tags, int version = 6, int w = 200, int h = 100,
                    bool compressed = false)
 {
     Bytes body;

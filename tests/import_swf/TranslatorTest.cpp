@@ -90,9 +90,40 @@ TEST(Translator, RecordsGiveTheirStatements)
          Cat({PushString("o"), {0x1C, 0x4C}, PushString("k"), {0x1C, 0x87, 0x01, 0x00, 0x00, 0x4E},
               {0x96, 0x02, 0x00, 0x04, 0x00}, {0x4D}, kFloatOne, {0x47, 0x4F, 0x00}}),
          "o[k] += 1;"},
+        // The first players' operators convert their operands and evaluate
+        // both: the conversions are written out.
+        {"numeric add", Cat({PushString("x"), PushString("a"), {0x1C}, PushString("b"), {0x1C, 0x0A, 0x1D, 0x00}}),
+         "x = Number(a) + Number(b);"},
+        {"numeric equals", Cat({PushString("x"), PushString("a"), {0x1C}, kFloatOne, {0x0E, 0x1D, 0x00}}),
+         "x = Number(a) - 1 == 0;"},
+        {"numeric less", Cat({PushString("x"), PushString("a"), {0x1C}, kFloatOne, {0x0F, 0x1D, 0x00}}),
+         "x = !(Number(a) >= 1);"},
+        {"logical and", Cat({PushString("x"), PushString("a"), {0x1C}, PushString("b"), {0x1C, 0x10, 0x1D, 0x00}}),
+         "x = !!(Boolean(a) & Boolean(b));"},
+        {"string equals", Cat({PushString("x"), PushString("a"), {0x1C}, PushString("b"), {0x13, 0x1D, 0x00}}),
+         "x = String(a) == \"b\";"},
+        {"string less and greater",
+         Cat({PushString("x"), PushString("a"), {0x1C}, PushString("b"), {0x29}, PushString("c"), {0x68, 0x1D, 0x00}}),
+         "x = String(String(a) < \"b\") > \"c\";"},
+        {"string add", Cat({PushString("x"), PushString("a"), {0x1C}, PushString("b"), {0x21, 0x1D, 0x00}}),
+         "x = String(a) + \"b\";"},
+        {"fscommand", {0x83, 0x10, 0x00, 'F', 'S', 'C', 'o', 'm', 'm', 'a', 'n', 'd', ':', 'q', 'u', 'i', 't', 0, 0, 0x00},
+         "fscommand(\"quit\");"},
+        // Names the script language reads as its own words.
+        {"keyword variables",
+         Cat({PushString("Function"), {0x1C, 0x17}, PushString("data"), kFloatOne, {0x1D}, PushString("o"), {0x1C},
+              PushString("press"), {0x4E, 0x17, 0x00}}),
+         "eval(\"Function\");\r\nset(\"data\", 1);\r\no[\"press\"];"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Translate(c.actions).script, c.script) << c.name;
+    // A local the language cannot declare is set, and the report says so;
+    // an action without a translation is named.
+    const Translated local = Translate(Cat({PushString("nan"), kFloatOne, {0x3C, 0x2C, 0x00}}));
+    EXPECT_EQ(local.script, "set(\"nan\", 1);");
+    EXPECT_EQ(local.warnings, (std::vector<std::string>{
+                                  "a local variable \"nan\" the script language cannot declare was set as a variable",
+                                  "an action the translator does not know (0x2C) was left out"}));
 }
 
 TEST(Translator, JumpsBecomeBlocks)

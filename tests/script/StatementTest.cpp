@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"try { } catch (e:Error) { }", 8,
                   "ActionScript 1 doesn't support type assignment in variable declaration"},
         ErrorCase{"with (o) x = 1;", 8, "expecting one or more statements"},
-        ErrorCase{"tellTarget (a) { }", 8, "expecting a target as a string"},
+        ErrorCase{"tellTarget (\"a\", b) { }", 8, "expecting a target as a string"},
         ErrorCase{"#include lib", 8, "expecting a string"},
         ErrorCase{"#include \"x\"", 9, "compiler directive #include is not supported by AS3"},
         ErrorCase{"#initclip\nx = 1;", 8, "Expecting #endinitclip."},

@@ -68,6 +68,12 @@ bool IsIdentifier(const std::string& name)
 // _global.trace = function (message) { Trace(message); }
 void WriteGlobalTracePrelude(CExportSwf& w)
 {
+    // Players before 6 have no _global: the main timeline's function, as the
+    // script tests' movies define it.
+    if (w.m_Version < 6) {
+        WriteTracePrelude(w);
+        return;
+    }
     w.PushString("_global");
     w.WriteUI8(kGetVariable);
     w.PushString("trace");

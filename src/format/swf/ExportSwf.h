@@ -89,6 +89,8 @@ public:
     virtual int GetStringLength(std::string_view text) { (void)text; return 0; }
     virtual void DropLastInstruction() {}
     virtual void PushPosition(int offset) { (void)offset; }
+    // A byte already written at `offset` of the buffer; -1 when none can be read.
+    virtual int ByteAt(int offset) const { (void)offset; return -1; }
     virtual void SetPosition(int offset) { (void)offset; }
     virtual void PopPosition() {}
 

@@ -295,6 +295,11 @@ void CExportSwf0::DropLastInstruction()
         m_Length = 0;
 }
 
+int CExportSwf0::ByteAt(int offset) const
+{
+    return m_Buffer && offset >= 0 && offset < m_Length ? m_Buffer[static_cast<size_t>(offset)] : -1;
+}
+
 void CExportSwf0::PushPosition(int offset)
 {
     m_SavedLength = m_Length;

@@ -36,6 +36,7 @@ public:
     int GetStringLength(std::string_view text) override;
     void DropLastInstruction() override;
     void PushPosition(int offset) override;
+    int ByteAt(int offset) const override;
     void SetPosition(int offset) override;
     void PopPosition() override;
     void PushString(std::string_view text) override;

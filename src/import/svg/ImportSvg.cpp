@@ -10,6 +10,7 @@
 #include "model/gradient/SvgGradient.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/shape/ShapeByFrame.h"
+#include "platform/Ascii.h"
 #include "platform/Messages.h"
 
 namespace {
@@ -197,7 +198,19 @@ int CImportSvg::ImportText(const std::string& text)
         position = end;
         depth = std::clamp(depth, 0, 24);
         SvgStyleState work = stack[static_cast<std::size_t>(depth)];
-        lengths.fontSize = static_cast<float>(work.m_nFontSize);
+        lengths.fontSize = lengths.parentFontSize = static_cast<float>(work.m_nFontSize);
+        // An element's em and currentColor are its own font size and colour,
+        // whichever of its attributes comes first; its font size's em is its
+        // parent's.
+        const std::size_t tagEnd = text.find('>', static_cast<std::size_t>(start));
+        const std::string element = text.substr(static_cast<std::size_t>(start),
+                                                std::min<std::size_t>(tagEnd, static_cast<std::size_t>(end)) -
+                                                    static_cast<std::size_t>(start));
+        if (std::string own; FindElementProperty(element, "font-size", own))
+            lengths.fontSize = ParseLength(platform::AsciiLower(own));
+        lengths.currentColor = work.m_nColor;
+        if (std::string own; FindElementProperty(element, "color", own))
+            work.m_nColor = lengths.currentColor = ParseColor(own);
         int ok = 1;
         switch (kind) {
         case 2: {

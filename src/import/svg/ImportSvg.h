@@ -143,6 +143,8 @@ struct SvgStyleState {
     float m_fFillAlpha = 1.0f;
     float m_fStrokeAlpha = 1.0f;
     int m_nFontSize = 16;
+    // The colour property (what currentColor names), black unless set.
+    uint32_t m_nColor = 0;
     int m_nFontWeight = 400;
     int m_nFontStyle = 0;
     std::string m_strFontFamily = "arial";
@@ -230,10 +232,17 @@ public:
     static float ParseOpacity(std::string value);
     // The viewport percentages refer to and the font size em refers to,
     // for the file being read (one import at a time per thread).
+    // The current colour is the one currentColor names.
     struct LengthContext {
         float width = 100, height = 100, fontSize = 16;
+        // The font size of the element's parent: what em means in its own.
+        float parentFontSize = 16;
+        uint32_t currentColor = 0;
     };
     static LengthContext& CurrentLengthContext();
+    // The value an element's text gives a property as an attribute or in
+    // its style attribute; false when it gives none.
+    static bool FindElementProperty(const std::string& element, const std::string& name, std::string& value);
     static float ParseNumber(const std::string& value);
     int ParseStyle(const std::string& style, const SvgStyleOutputs& out);
     // A style value's fill, stroke and opacities into the state (font outputs

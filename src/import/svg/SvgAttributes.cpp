@@ -77,6 +77,38 @@ float CImportSvg::ParseLength(std::string value, LengthAxis axis)
     return ParseNumber(value) * factor;
 }
 
+bool CImportSvg::FindElementProperty(const std::string& element, const std::string& name, std::string& value)
+{
+    const auto nameChar = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' || c == ':'; };
+    for (std::size_t at = element.find(name); at != std::string::npos; at = element.find(name, at + 1)) {
+        if (at > 0 && nameChar(element[at - 1]))
+            continue;
+        std::size_t i = at + name.size();
+        while (i < element.size() && (element[i] == ' ' || (element[i] >= 9 && element[i] <= 13)))
+            ++i;
+        if (i >= element.size() || (element[i] != '=' && element[i] != ':'))
+            continue;
+        if (element[i] == ':') {
+            // In a style attribute: up to the declaration's end.
+            const std::size_t stop = element.find_first_of(";\"'", i + 1);
+            value = element.substr(i + 1, stop == std::string::npos ? std::string::npos : stop - i - 1);
+        } else {
+            ++i;
+            while (i < element.size() && (element[i] == ' ' || (element[i] >= 9 && element[i] <= 13)))
+                ++i;
+            if (i >= element.size() || (element[i] != '"' && element[i] != '\''))
+                continue;
+            const std::size_t close = element.find(element[i], i + 1);
+            if (close == std::string::npos)
+                continue;
+            value = element.substr(i + 1, close - i - 1);
+        }
+        TrimBlanks(value);
+        return true;
+    }
+    return false;
+}
+
 float CImportSvg::ParseOpacity(std::string value)
 {
     const bool percent = value.find('%') != std::string::npos;
@@ -147,25 +179,22 @@ int ReadColourValue(CImportSvg& importer, CSvgString& source, uint32_t& color, i
     SvgTokenValue value;
     int line = 0;
     const int next = importer.PeekToken(source);
-    if (next == SVG_RGB) {
-        importer.GetToken(source, value, line);
-        if (importer.GetToken(source, value, line) != '(') {
-            importer.AddErrorAt(source, line, "expecting left parenthesis");
-            return 0;
+    // A colour function's text up to its closing parenthesis, read as the
+    // attribute's value is (percentages, fractions, alpha, hue units).
+    auto function = [&](std::string text) {
+        char c = 0;
+        while (text.size() < 200 && source.GetChar(c)) {
+            text += c;
+            if (c == ')')
+                break;
         }
-        int rgb[3] = {0, 0, 0};
-        for (int& component : rgb) {
-            if (importer.GetToken(source, value, line) != SVG_INTEGER) {
-                importer.AddErrorAt(source, line, "expecting color value");
-                return 0;
-            }
-            component = std::atoi(value.text.c_str()) & 0xff;
-            importer.GetToken(source, value, line);
-        }
-        color = static_cast<uint32_t>(rgb[0]) | static_cast<uint32_t>(rgb[1]) << 8 |
-                static_cast<uint32_t>(rgb[2]) << 16;
+        color = CImportSvg::ParseColor(text, alpha);
         kind = 1;
         return 1;
+    };
+    if (next == SVG_RGB) {
+        importer.GetToken(source, value, line);
+        return function("rgb");
     }
     if (next == '#') {
         importer.GetToken(source, value, line);
@@ -194,12 +223,21 @@ int ReadColourValue(CImportSvg& importer, CSvgString& source, uint32_t& color, i
             importer.AddErrorAt(source, line, "expecting #");
             return 0;
         }
-        if (importer.GetToken(source, value, line) != SVG_NAME) {
+        // The id as written up to the parenthesis: it may be any word,
+        // also one the lexer reads as a keyword ("x", "a", "x1").
+        std::string id;
+        char c = 0;
+        while (id.size() < 200 && source.GetChar(c) && c != ')')
+            id += c;
+        if (c == ')')
+            source.UngetChar(c);
+        TrimBlanks(id);
+        if (id.empty()) {
             importer.AddErrorAt(source, line, "expecting identifier");
             return 0;
         }
         if (gradientId)
-            *gradientId = value.text;
+            *gradientId = id;
         kind = 1;
         if (importer.GetToken(source, value, line) != ')') {
             importer.AddErrorAt(source, line, "expecting right parenthesis");
@@ -210,22 +248,14 @@ int ReadColourValue(CImportSvg& importer, CSvgString& source, uint32_t& color, i
     if (next == SVG_NAME) {
         importer.GetToken(source, value, line);
         const std::string name = Lower(value.text);
-        if (name == "rgba" || name == "hsl" || name == "hsla") {
-            // The function's text up to its closing parenthesis.
-            std::string text = name;
-            char c = 0;
-            while (text.size() < 200 && source.GetChar(c)) {
-                text += c;
-                if (c == ')')
-                    break;
-            }
-            color = CImportSvg::ParseColor(text, alpha);
-            kind = 1;
-            return 1;
-        }
+        if (name == "rgba" || name == "hsl" || name == "hsla")
+            return function(name);
         if (name == "none") {
             kind = 0;
             color = 0xFFFFFF;
+        } else if (name == "currentcolor") {
+            kind = 1;
+            color = CImportSvg::CurrentLengthContext().currentColor;
         } else if (uint32_t named = 0; CImportSvg::FindColorKeyword(name, named)) {
             kind = 1;
             color = named;
@@ -404,7 +434,11 @@ int CImportSvg::ReadFontSize(CSvgString& source, int& out)
     if (!ReadFontValue(*this, source, text))
         return 0;
     TrimBlanks(text);
+    LengthContext& context = CurrentLengthContext();
+    const float own = context.fontSize;
+    context.fontSize = context.parentFontSize;
     out = static_cast<int>(ParseLength(Lower(text)));
+    context.fontSize = own;
     return 1;
 }
 

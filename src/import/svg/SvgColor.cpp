@@ -269,7 +269,17 @@ uint32_t CImportSvg::ParseColor(std::string& value, float* alpha)
         const std::vector<std::string> parts = FunctionArguments(lower);
         if (parts.size() < 3)
             return kDefaultGrey;
-        const double h = std::fmod(std::fmod(std::strtod(parts[0].c_str(), nullptr), 360.0) + 360.0, 360.0) / 60.0;
+        // The hue in degrees, or in turns, radians or grads.
+        char* unit = nullptr;
+        double hue = std::strtod(parts[0].c_str(), &unit);
+        const std::string hueUnit = unit ? unit : "";
+        if (hueUnit == "turn")
+            hue *= 360.0;
+        else if (hueUnit == "rad")
+            hue *= 180.0 / 3.14159265358979323846;
+        else if (hueUnit == "grad")
+            hue *= 0.9;
+        const double h = std::fmod(std::fmod(hue, 360.0) + 360.0, 360.0) / 60.0;
         const double sat = std::clamp(std::strtod(parts[1].c_str(), nullptr) / 100.0, 0.0, 1.0);
         const double light = std::clamp(std::strtod(parts[2].c_str(), nullptr) / 100.0, 0.0, 1.0);
         const double chroma = (1 - std::fabs(2 * light - 1)) * sat;
@@ -309,6 +319,8 @@ uint32_t CImportSvg::ParseColor(std::string& value, float* alpha)
         return Pack(HexPair(parts[0]), HexPair(parts[1]), HexPair(parts[2]));
     }
     uint32_t color = kDefaultGrey;
+    if (lower == "currentcolor")
+        return CurrentLengthContext().currentColor;
     if (lower == "transparent") {
         if (alpha)
             *alpha = 0.0f;

@@ -6,6 +6,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "script/avm1/Avm1Handlers.h"
+#include "script/compiler/JSCompiler.h"
+
 namespace swfimport {
 
 // Precedences, loosest first: what decides the parentheses of the text.
@@ -32,7 +35,7 @@ enum Precedence {
 
 struct ActionExpr {
     enum Kind { Literal, Name, Binary, Unary, Postfix, Call, New, Member, Assign, Conditional, ArrayLit, ObjectLit, Raw };
-    enum Special { None, ToNumber, Increment, Decrement, Not, Less, Greater, TracePrelude };
+    enum Special { None, ToNumber, Increment, Decrement, Not, Less, Greater, TracePrelude, LegacyAdd };
     Kind kind = Raw;
     Special special = None;
     std::string text;  // literal, name, operator or raw text
@@ -58,32 +61,30 @@ const char* const kProperties[] = {"_x",           "_y",          "_xscale",    
                                    "_url",         "_highquality", "_focusrect", "_soundbuftime", "_quality",
                                    "_xmouse",      "_ymouse"};
 
-bool IsIdentifier(const std::string& text)
+// What the script compiler reads as a name of its own, as a member after a
+// dot and in a declaration: its lexer decides (its keywords, the handler
+// and event words, NaN and newline take other meanings).
+CJSCompiler::As1NameUses NameUses(const std::string& text)
 {
-    if (text.empty() || std::isdigit(static_cast<unsigned char>(text[0])))
-        return false;
-    for (char c : text)
-        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '$')
-            return false;
-    static const char* const kReserved[] = {"break", "case", "continue", "default", "delete", "do", "else",
-                                            "for", "function", "if", "in", "new", "return", "switch", "typeof",
-                                            "var", "void", "while", "with", "instanceof", "try", "catch",
-                                            "finally", "throw", "null", "undefined", "true", "false"};
-    for (const char* word : kReserved)
-        if (text == word)
-            return false;
-    return true;
+    // Words the expression grammar takes for operators.
+    if (text == "instanceof")
+        return {};
+    return CJSCompiler::ClassifyAs1Name(text);
 }
 
-// Identifiers joined by dots: a path the compiler reads back as the same
-// variable.
+bool IsVariableName(const std::string& text) { return NameUses(text).variable; }
+bool IsMemberName(const std::string& text) { return NameUses(text).member; }
+bool IsDeclarableName(const std::string& text) { return NameUses(text).declared; }
+
+// A name and members joined by dots: a path the compiler reads back as the
+// same variable.
 bool IsPath(const std::string& text)
 {
     size_t start = 0;
     while (true) {
         const size_t dot = text.find('.', start);
-        if (!IsIdentifier(text.substr(start, dot == std::string::npos ? std::string::npos : dot - start)) &&
-            !(start == 0 && (text == "this" || text.compare(0, 5, "this.") == 0) && dot == 4))
+        const std::string part = text.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
+        if (!(start == 0 ? IsVariableName(part) : IsMemberName(part)))
             return false;
         if (dot == std::string::npos)
             return true;
@@ -180,6 +181,16 @@ ExprRef AsNumber(const ExprRef& e)
     return CallNamed("Number", {e});
 }
 
+// The operand as a string: a string literal already is one.
+ExprRef AsString(const ExprRef& e)
+{
+    if (e->isString)
+        return e;
+    return CallNamed("String", {e});
+}
+
+ExprRef AsBoolean(const ExprRef& e) { return CallNamed("Boolean", {e}); }
+
 ExprRef Not(const ExprRef& a)
 {
     // The compiler writes a <= b as !(a > b) and a >= b as !(a < b).
@@ -202,7 +213,7 @@ void Render(const Expr& e, int minPrec, std::string& out);
 
 void RenderKey(const ExprRef& key, std::string& out, bool dot)
 {
-    if (key->isString && IsIdentifier(key->value)) {
+    if (key->isString && (dot ? IsMemberName(key->value) : IsDeclarableName(key->value))) {
         if (dot)
             out += '.';
         out += key->value;
@@ -312,10 +323,32 @@ std::string Text(const ExprRef& e, int minPrec = kComma)
     return out;
 }
 
+constexpr std::string_view kFsCommand = "FSCommand:";
+
+bool IsFsCommand(const std::string& url) { return url.compare(0, kFsCommand.size(), kFsCommand) == 0; }
+
+// fscommand("command", arguments), with no arguments when they are empty.
+ExprRef FsCommand(const std::string& url, const ExprRef& arguments)
+{
+    std::vector<ExprRef> args = {StringLiteral(url.substr(kFsCommand.size()))};
+    if (!(arguments->isString && arguments->value.empty()))
+        args.push_back(arguments);
+    return CallNamed("fscommand", args);
+}
+
 bool Pure(const ExprRef& e)
 {
     return e->kind == Expr::Literal || e->kind == Expr::Name ||
            (e->kind == Expr::Raw && e->text.find('\n') == std::string::npos);
+}
+
+// A value read again gives the same: a literal, a variable or a member of
+// one by a literal key.
+bool IsPlace(const ExprRef& e)
+{
+    if (e->kind == Expr::Literal || e->kind == Expr::Name)
+        return true;
+    return e->kind == Expr::Member && e->kids[1]->kind == Expr::Literal && IsPlace(e->kids[0]);
 }
 
 // The same place: one node, or equal names, or members of the same object
@@ -646,6 +679,7 @@ void CActionTranslator::TranslateActionList()
     m_RegNames.assign(256, std::string());
     m_Aborted = false;
     m_Underflow = false;
+    m_Unknown.clear();
     m_Floor = 0;
     m_Base = 0;
     m_Depth = 0;
@@ -1042,7 +1076,9 @@ size_t CActionTranslator::TrySwitch(size_t i, size_t hi)
     const ExprRef d = m_Stack.back();
     while (m < hi && m_Code[m].code == 0x4C) {
         size_t s = m + 1;
-        while (s + 1 < hi && !(m_Code[s].code == 0x66 && m_Code[s + 1].code == 0x9D))
+        // Before player 6 there is no strict equality: cases compare loosely.
+        const int compare = m_Version < 6 ? 0x49 : 0x66;
+        while (s + 1 < hi && !(m_Code[s].code == compare && m_Code[s + 1].code == 0x9D))
             ++s;
         if (s + 1 >= hi || !Evaluate(m + 1, s, 1)) {
             Restore(saved);
@@ -1521,19 +1557,58 @@ size_t CActionTranslator::Step(size_t i, size_t hi)
         return CallNamed(name, args);
     };
     switch (in.code) {
-    case 0x0A: case 0x47: binary("+", kAdditive); break;
+    case 0x47: binary("+", kAdditive); break;
     case 0x0B: binary("-", kAdditive); break;
     case 0x0C: binary("*", kMultiplicative); break;
     case 0x0D: binary("/", kMultiplicative); break;
-    case 0x0E: case 0x49: binary("==", kEquality); break;
-    case 0x13: binary("eq", kEquality); break;
-    case 0x0F: case 0x48: binary("<", kRelation, ActionExpr::Less); break;
+    case 0x49: binary("==", kEquality); break;
+    case 0x48: binary("<", kRelation, ActionExpr::Less); break;
     case 0x67: binary(">", kRelation, ActionExpr::Greater); break;
-    case 0x29: binary("lt", kRelation); break;
-    case 0x68: binary("gt", kRelation); break;
     case 0x66: binary("===", kEquality); break;
-    case 0x10: binary("&&", kAnd); break;
-    case 0x11: binary("||", kOr); break;
+    // The first players' operators convert their operands first (to
+    // numbers, strings or booleans) and always evaluate both: written as the
+    // conversions and the operators that do the same.
+    case 0x0A: {
+        const ExprRef b = Pop(), a = Pop();
+        Push(Make(ActionExpr::Binary, "+", kAdditive, {AsNumber(a), AsNumber(b)}, ActionExpr::LegacyAdd, a));
+        break;
+    }
+    case 0x0E: {
+        // Never true where a value is no number (== takes NaN as equal to
+        // itself); equal infinities are the one pair this gives false.
+        const ExprRef b = Pop(), a = Pop();
+        Push(Binary("==", kEquality, Binary("-", kAdditive, AsNumber(a), AsNumber(b)), NumberLiteral(0)));
+        break;
+    }
+    case 0x0F: {
+        // false, never undefined, where a value is no number.
+        const ExprRef b = Pop(), a = Pop();
+        Push(Not(Not(Binary("<", kRelation, AsNumber(a), AsNumber(b), ActionExpr::Less))));
+        break;
+    }
+    case 0x10:
+    case 0x11: {
+        const ExprRef b = Pop(), a = Pop();
+        const bool isAnd = in.code == 0x10;
+        Push(Not(Not(Binary(isAnd ? "&" : "|", isAnd ? kBitAnd : kBitOr, AsBoolean(a), AsBoolean(b)))));
+        break;
+    }
+    case 0x13: {
+        const ExprRef b = Pop(), a = Pop();
+        Push(Binary("==", kEquality, AsString(a), AsString(b)));
+        break;
+    }
+    case 0x29:
+    case 0x68: {
+        const ExprRef b = Pop(), a = Pop();
+        Push(Binary(in.code == 0x29 ? "<" : ">", kRelation, AsString(a), AsString(b)));
+        break;
+    }
+    case 0x21: {
+        const ExprRef b = Pop(), a = Pop();
+        Push(Binary("+", kAdditive, AsString(a), AsString(b)));
+        break;
+    }
     case 0x3F: binary("%", kMultiplicative); break;
     case 0x60: binary("&", kBitAnd); break;
     case 0x61: binary("|", kBitOr); break;
@@ -1541,7 +1616,6 @@ size_t CActionTranslator::Step(size_t i, size_t hi)
     case 0x63: binary("<<", kShift); break;
     case 0x64: binary(">>", kShift); break;
     case 0x65: binary(">>>", kShift); break;
-    case 0x21: binary("add", kAdditive); break;
     case 0x54: binary("instanceof", kRelation); break;
     case 0x04: Statement("nextFrame()"); break;
     case 0x05: Statement("prevFrame()"); break;
@@ -1588,7 +1662,7 @@ size_t CActionTranslator::Step(size_t i, size_t hi)
                 Statement("}", false);
             }
         } else {
-            Statement("tellTarget (" + Text(target) + ") {", false);
+            Statement("tellTarget (" + Text(target, kAssign) + ") {", false);
             m_Indent += 3;
             ++m_Opened;
         }
@@ -1620,9 +1694,8 @@ size_t CActionTranslator::Step(size_t i, size_t hi)
         const ExprRef name = Pop(), source = Pop();
         // The player's clip depths start at 16384; the source gives the
         // depth above that.
-        if (depth->kind == ActionExpr::Binary && depth->text == "+" && depth->kids[1]->isNumber &&
-            depth->kids[1]->number == 16384)
-            depth = depth->kids[0];
+        if (depth->special == ActionExpr::LegacyAdd && depth->kids[1]->isNumber && depth->kids[1]->number == 16384)
+            depth = depth->origin;
         else
             depth = Binary("-", kAdditive, depth, NumberLiteral(16384));
         Statement(Text(CallNamed("duplicateMovieClip", {source, name, depth})));
@@ -1644,11 +1717,21 @@ size_t CActionTranslator::Step(size_t i, size_t hi)
     case 0x28: Statement("stopDrag()"); break;
     case 0x2A: Statement("throw " + Text(Pop())); break;
     case 0x2B: {
+        // A cast: the object when it is an instance of the class, else null.
         const ExprRef object = Pop(), type = Pop();
-        Push(CallOf(type, {object}));
+        if (!IsPlace(object) || !IsPlace(type))
+            Warn("a cast of a value with effects reads the value twice");
+        Push(Make(ActionExpr::Conditional, "", kConditional,
+                  {Binary("instanceof", kRelation, object, type), object, Literal("null")}));
         break;
     }
     case 0x30: Push(call("random", 1)); break;
+    case 0x31: Push(call("mblength", 1)); break;
+    case 0x32: Push(call("ord", 1)); break;
+    case 0x33: Push(call("chr", 1)); break;
+    case 0x35: Push(call("mbsubstring", 3)); break;
+    case 0x36: Push(call("mbord", 1)); break;
+    case 0x37: Push(call("mbchr", 1)); break;
     case 0x34: Push(CallNamed("getTimer", {})); break;
     case 0x3A: {
         const ExprRef name = Pop(), object = Pop();
@@ -1664,10 +1747,14 @@ size_t CActionTranslator::Step(size_t i, size_t hi)
     case 0x3C: {
         const ExprRef value = Pop();
         const ExprRef name = Pop();
-        if (name->isString && IsIdentifier(name->value))
+        if (name->isString && IsDeclarableName(name->value)) {
             Statement("var " + name->value + " = " + Text(value, kAssign));
-        else
-            Statement("set(" + Text(name, kAssign) + ", " + Text(value, kAssign) + ")");
+            break;
+        }
+        // No declaration takes the name: the variable is set where the
+        // script runs instead.
+        Warn("a local variable " + Text(name) + " the script language cannot declare was set as a variable");
+        Statement("set(" + Text(name, kAssign) + ", " + Text(value, kAssign) + ")");
         break;
     }
     case 0x3D: {
@@ -1691,8 +1778,10 @@ size_t CActionTranslator::Step(size_t i, size_t hi)
     }
     case 0x41: {
         const ExprRef name = Pop();
-        if (name->isString && IsIdentifier(name->value))
+        if (name->isString && IsDeclarableName(name->value))
             Statement("var " + name->value);
+        else
+            Warn("a local variable " + Text(name) + " the script language cannot declare was left out");
         break;
     }
     case 0x42: {
@@ -1710,7 +1799,7 @@ size_t CActionTranslator::Step(size_t i, size_t hi)
             values.push_back(Pop());
             const ExprRef key = Pop();
             std::string text;
-            if (key->isString && IsIdentifier(key->value))
+            if (key->isString && IsDeclarableName(key->value))
                 text = key->value;
             else
                 RenderKey(key, text, false);
@@ -1804,7 +1893,12 @@ size_t CActionTranslator::Step(size_t i, size_t hi)
         }
         Statement("gotoAndStop(" + std::to_string(in.a + 1) + ")");
         break;
-    case 0x83: Statement("getURL(" + QuoteString(in.s1) + ", " + QuoteString(in.s2) + ")"); break;
+    case 0x83:
+        if (IsFsCommand(in.s1))
+            Statement(Text(FsCommand(in.s1, StringLiteral(in.s2))));
+        else
+            Statement("getURL(" + QuoteString(in.s1) + ", " + QuoteString(in.s2) + ")");
+        break;
     case 0x87:
         if (m_Stack.size() > m_Floor && in.a < 256) {
             if (m_Pending.reg == in.a)
@@ -1893,7 +1987,10 @@ size_t CActionTranslator::Step(size_t i, size_t hi)
         else if (in.a & 1)
             args.push_back(StringLiteral("GET"));
         const char* name = (in.a & 0x80) ? "loadVariables" : (in.a & 0x40) ? "loadMovie" : "getURL";
-        Statement(Text(CallNamed(name, args)));
+        if (in.a == 0 && url->isString && IsFsCommand(url->value))
+            Statement(Text(FsCommand(url->value, target)));
+        else
+            Statement(Text(CallNamed(name, args)));
         break;
     }
     case 0x9D: return DoIf(i, hi);
@@ -1903,7 +2000,16 @@ size_t CActionTranslator::Step(size_t i, size_t hi)
         Statement(Text(CallNamed((in.a & 1) ? "gotoAndPlay" : "gotoAndStop", {frame})));
         break;
     }
-    default: break;
+    case 0x88:  // the constant pool, read with the list
+    case -1:    // a record too short for its fields
+        break;
+    default:
+        if (m_Unknown.insert(in.code).second) {
+            char code[8];
+            std::snprintf(code, sizeof code, "0x%02X", in.code);
+            Warn(std::string("an action the translator does not know (") + code + ") was left out");
+        }
+        break;
     }
     return i + 1;
 }

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -55,6 +56,9 @@ public:
     std::string m_LastLine;
     int m_Indent = 0;
     int m_LastActionCode = 0;
+    // The movie's player version: what the compiler writes for the same
+    // source at that version decides some forms.
+    int m_Version = 7;
     // Called for every decoded action (the frame being built changed).
     std::function<void()> m_OnAction;
     // Problems met (a jump outside its list, a constant index outside the
@@ -170,6 +174,7 @@ private:
     int m_Depth = 0;
     int m_Opened = 0;  // tellTarget blocks open
     bool m_Aborted = false;
+    std::set<int> m_Unknown;  // actions without a translation met in the list
 };
 
 // Helpers on expression texts (also used by the clip and button actions).

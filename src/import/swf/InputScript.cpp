@@ -9,18 +9,22 @@
 #include <fstream>
 
 #include "document/ZevDoc.h"
+#include "format/zev/RecordReader.h"
 #include "model/gradient/Gradient.h"
 #include "model/bitmap/ShapeBitmap.h"
+#include "model/effect/EffectFactory.h"
 #include "model/effect/HeldEffect.h"
 #include "model/font/ShapeFont.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/sprite/ShapeSprite.h"
 #include "model/shape/sprite/SpriteByFrame.h"
+#include "model/shape/text/ShapeText.h"
 #include "model/shape/vector/ShapeWV.h"
 #include "model/shape/vector/ShapeWVByFrame.h"
 #include "model/sound/SwfSound.h"
 #include "platform/FileSystem.h"
+#include "script/avm1/Avm1Handlers.h"
 
 namespace swfimport {
 
@@ -35,7 +39,8 @@ enum Tag {
     kRemoveObject2 = 28, kDefineShape3 = 32, kDefineText2 = 33, kDefineButton2 = 34, kDefineBitsJpeg3 = 35,
     kDefineBitsLossless2 = 36, kDefineEditText = 37, kDefineSprite = 39, kNameCharacter = 40, kFrameLabel = 43,
     kSoundStreamHead2 = 45, kDefineMorphShape = 46, kDefineFont2 = 48, kDefineFontInfo2 = 62, kDefineFont3 = 75,
-    kDefineShape4 = 83, kDefineMorphShape2 = 84,
+    kDoInitAction = 59, kPlaceObject3 = 70, kFileAttributes = 69, kDoAbcDefine = 72, kDoAbc = 82, kDefineShape4 = 83,
+    kDefineMorphShape2 = 84,
 };
 
 constexpr float kTwips = 0.05f;
@@ -282,6 +287,8 @@ bool CInputScript::LoadMovie(const uint8_t* data, size_t size)
     if (movie.shortened)
         Warn("The movie is shorter than its header says; it is read up to its last byte");
     m_Bytes = SwfBytes(m_Data.data(), m_Data.size());
+    m_Bytes.SetUtf8(m_Version >= 6);
+    m_Translator.m_Version = m_Version;
     return true;
 }
 
@@ -315,10 +322,15 @@ bool CInputScript::Import(const uint8_t* data, size_t size)
             m_Doc.m_MovieHeight = static_cast<uint32_t>(m_Report.height);
         if (m_Report.frameRate > 0)
             m_Doc.m_FrameRate = static_cast<uint32_t>(m_Report.frameRate);
-        // Scripts convert values as the player of the movie's version does
-        // (undefined in text, strings as conditions): the export keeps it.
-        if (m_Version == 7 || m_Version == 8)
-            m_Doc.m_SwfVersion = m_Version;
+        // Scripts convert values, compare names and encode text as the player
+        // of the movie's version does: the export keeps it. A later movie
+        // of ActionScript 1 and 2 plays as player 8 plays it.
+        // (Movies before player 5 come out as player 5, the first the
+        // export writes.)
+        if (m_Version <= 8)
+            m_Doc.m_SwfVersion = std::max(m_Version, 5);
+        else if (!UsesActionScript3())
+            m_Doc.m_SwfVersion = 8;
     }
     // The movie's stage goes onto the document's stage.
     m_OriginX = (304 - static_cast<int>(m_Doc.m_MovieWidth / 2)) * 20 - frame.xmin;
@@ -333,10 +345,33 @@ bool CInputScript::Import(const uint8_t* data, size_t size)
     ParseTags(main, 0);
     m_Report.keyFrames = main.committed;
     movie->RecomputeLevels();
+    if (m_Bytes.LostCharacters())
+        Warn("Characters the document's code page lacks became \"?\"");
     if (m_Failed)
         return false;
     m_Report.ok = true;
     return true;
+}
+
+bool CInputScript::UsesActionScript3() const
+{
+    SwfBytes bytes(m_Data.data(), m_Data.size());
+    bytes.Seek(8);
+    bytes.ReadRect();
+    bytes.Skip(4);
+    while (!bytes.AtEnd() && !bytes.Overrun()) {
+        const int header = bytes.ReadWord();
+        const size_t length = (header & 0x3F) == 0x3F ? bytes.ReadDWord() : static_cast<size_t>(header & 0x3F);
+        const int code = header >> 6;
+        if (code == 0)
+            break;
+        if (code == kDoAbc || code == kDoAbcDefine)
+            return true;
+        if (code == kFileAttributes && length > 0 && bytes.Remaining() > 0)
+            return (bytes.Data()[bytes.Position()] & 0x08) != 0;
+        bytes.Skip(length);
+    }
+    return false;
 }
 
 void CInputScript::ParseTags(Timeline& timeline, unsigned level)
@@ -377,6 +412,8 @@ void CInputScript::ParseTags(Timeline& timeline, unsigned level)
             case kDefineMorphShape2: ImportMorphShape(2); break;
             case kPlaceObject: ImportPlaceObject(timeline, 1); break;
             case kPlaceObject2: ImportPlaceObject(timeline, 2); break;
+            case kPlaceObject3: ImportPlaceObject(timeline, 3); break;
+            case kDoInitAction: ImportDoInitAction(); break;
             case kRemoveObject: ImportRemoveObject(timeline, true); break;
             case kRemoveObject2: ImportRemoveObject(timeline, false); break;
             case kSetBackgroundColor: {
@@ -958,10 +995,20 @@ std::string CInputScript::ReadButtonConditions()
         for (const auto& c : kConditions)
             if (condition & c.bits)
                 names += (names.empty() ? "" : ", ") + std::string(c.name);
-        if (!text.empty())
-            text += "\r\n";
+        if (const int key = condition >> 9) {
+            const std::string keyName = KeyPressText(key);
+            if (keyName.empty())
+                Warn("A button's key press of key code " + std::to_string(key) + " has no name; it was left out");
+            else
+                names += (names.empty() ? "keyPress " : ", keyPress ") + QuoteString(keyName);
+        }
         // A record's actions end where the next record starts.
-        text += TranslateHandler("on (" + names + ")", size ? at + static_cast<size_t>(size) : m_Bytes.Limit());
+        const size_t end = size ? at + static_cast<size_t>(size) : m_Bytes.Limit();
+        if (!names.empty()) {
+            if (!text.empty())
+                text += "\r\n";
+            text += TranslateHandler("on (" + names + ")", end);
+        }
         // The last record has size 0; a size that would not move forward or
         // leaves the tag ends the list too.
         if (size < 4 || at + static_cast<size_t>(size) > m_Bytes.Limit())
@@ -1246,6 +1293,36 @@ void CInputScript::ImportDoAction(Timeline& timeline)
     timeline.frameDirty = true;
 }
 
+void CInputScript::ImportDoInitAction()
+{
+    const int id = m_Bytes.ReadWord();
+    auto found = m_Dictionary.find(id);
+    if (m_Bytes.Overrun() || found == m_Dictionary.end() || found->second->kind != Character::Sprite ||
+        !found->second->sprite || found->second->sprite->GetMovie()->GetKeyFrameCount() == 0) {
+        Warn("Missing init actions of character " + std::to_string(id));
+        return;
+    }
+    m_Translator.ResetScript();
+    m_Translator.TranslateActionList();
+    const std::string script = m_Translator.m_Script;
+    m_Translator.ResetScript();
+    if (script.empty())
+        return;
+    // The clip's first frame script in an #initclip block is what the
+    // export writes as the clip's init actions: it goes in front.
+    CVKeyFrame* first = found->second->sprite->GetMovie()->GetKeyFrame(0);
+    auto* action = new CHeldAction(*FindHeldKind("$as$"));
+    action->Record().Assign("$cdm$", StoredScript("#initclip\r\n" + script + "\r\n#endinitclip"));
+    if (!first->AddAction(action)) {
+        delete action;
+        Warn("Missing init actions of character " + std::to_string(id));
+        return;
+    }
+    for (int i = first->GetActionCount() - 1; i > 0; --i)
+        first->SwapActions(i, i - 1);
+    ++m_Report.scripts;
+}
+
 std::string CInputScript::ReadClipActions()
 {
     static const struct {
@@ -1255,7 +1332,7 @@ std::string CInputScript::ReadClipActions()
                    {0x0400, "press"},     {0x4000, "rollOut"},   {0x2000, "rollOver"},       {0x0200, "initialize"},
                    {0x20000, "keyPress"}, {0x0001, "load"},      {0x0002, "enterFrame"},     {0x0004, "unload"},
                    {0x0008, "mouseMove"}, {0x0010, "mouseDown"}, {0x0020, "mouseUp"},        {0x0040, "keyDown"},
-                   {0x0080, "keyUp"},     {0x0100, "data"}};
+                   {0x0080, "keyUp"},     {0x0100, "data"},        {0x40000, "construct"}};
     const bool wide = m_Version >= 6;
     m_Bytes.ReadWord();
     wide ? m_Bytes.ReadDWord() : m_Bytes.ReadWord();
@@ -1266,15 +1343,24 @@ std::string CInputScript::ReadClipActions()
             break;
         const uint32_t size = m_Bytes.ReadDWord();
         const size_t end = m_Bytes.Position() + std::min<size_t>(size, m_Bytes.Remaining());
-        if (wide && (events & 0x20000))
-            m_Bytes.ReadByte();
+        const int key = wide && (events & 0x20000) ? m_Bytes.ReadByte() : 0;
         std::string names;
         for (const auto& e : kEvents)
-            if (events & e.bit)
+            if (events & e.bit) {
                 names += (names.empty() ? "" : ", ") + std::string(e.name);
-        if (!text.empty())
-            text += "\r\n";
-        text += TranslateHandler("onClipEvent (" + names + ")", end);
+                if (e.bit == 0x20000 && key)
+                    if (!KeyPressText(key).empty())
+                        names += " " + QuoteString(KeyPressText(key));
+            }
+        if (key && KeyPressText(key).empty())
+            Warn("A clip's key press of key code " + std::to_string(key) + " has no name; it waits for any key");
+        if (names.empty()) {
+            Warn("Clip events the script language cannot name were left out");
+        } else {
+            if (!text.empty())
+                text += "\r\n";
+            text += TranslateHandler("onClipEvent (" + names + ")", end);
+        }
         m_Bytes.Seek(end);
     }
     m_Translator.ResetScript();
@@ -1288,6 +1374,9 @@ void CInputScript::ImportPlaceObject(Timeline& timeline, int version)
     SwfMatrix matrix;
     SwfColorTransform color;
     std::string name, clipScript;
+    int flags2 = 0, blendMode = 0;
+    bool cacheAsBitmap = false;
+    std::vector<std::string> filters;
     if (version == 1) {
         id = m_Bytes.ReadWord();
         depth = m_Bytes.ReadWord();
@@ -1300,7 +1389,14 @@ void CInputScript::ImportPlaceObject(Timeline& timeline, int version)
         flags = 0x02;
     } else {
         flags = m_Bytes.ReadByte();
+        if (version == 3)
+            flags2 = m_Bytes.ReadByte();
         depth = m_Bytes.ReadWord();
+        // The class of a bitmap an ActionScript 3 movie places.
+        if ((flags2 & 0x08) || ((flags2 & 0x10) && (flags & 0x02))) {
+            m_Bytes.ReadString();
+            Warn("Missing class name of a placement");
+        }
         if (flags & 0x02)
             id = m_Bytes.ReadWord();
         if (flags & 0x04) {
@@ -1318,6 +1414,20 @@ void CInputScript::ImportPlaceObject(Timeline& timeline, int version)
         if (flags & 0x40) {
             m_Bytes.ReadWord();
             Warn("Clip depth");
+        }
+        if (flags2 & 0x01)
+            filters = ReadFilterList();
+        if (flags2 & 0x02)
+            blendMode = m_Bytes.ReadByte();
+        if (flags2 & 0x04)
+            cacheAsBitmap = m_Bytes.ReadByte() != 0;
+        if (flags2 & 0x20) {
+            m_Bytes.ReadByte();
+            Warn("Missing visibility of a placement");
+        }
+        if (flags2 & 0x40) {
+            m_Bytes.Skip(4);
+            Warn("Missing background colour of a placement");
         }
         if (flags & 0x80)
             clipScript = ReadClipActions();
@@ -1340,6 +1450,9 @@ void CInputScript::ImportPlaceObject(Timeline& timeline, int version)
             existing->second.ratio = ratio;
         if (hasMatrix || hasColor || ratio >= 0)
             timeline.frameDirty = true;
+        // The look is one for the whole life of an instance.
+        if (flags2 & 0x07)
+            Warn("Missing change of a placement's filters, blend mode or bitmap cache");
         return;
     }
     auto found = m_Dictionary.find(id);
@@ -1367,12 +1480,150 @@ void CInputScript::ImportPlaceObject(Timeline& timeline, int version)
     placed.name = name;
     placed.clipScript = clipScript;
     placed.ratio = std::max(ratio, 0);
+    placed.blendMode = blendMode;
+    placed.cacheAsBitmap = cacheAsBitmap;
+    placed.filters = std::move(filters);
     // A shape where a morph just ended, or a morph that starts where a
     // morph on the stage ends, goes on as that object.
-    if (!MatchRemovedOutline(timeline, placed) && !MatchDisplayedMorph(timeline, placed))
+    if (!MatchRemovedOutline(timeline, placed) && !MatchDisplayedMorph(timeline, placed)) {
         PlaceInstance(timeline, placed);
+        ApplyPlacementLook(placed);
+    }
     timeline.displayList[depth] = std::move(placed);
     timeline.frameDirty = true;
+}
+
+namespace {
+
+// A filter setting that stays as it is over the instance's frames.
+constexpr const char* kFullSchedule = "#100|0#100|20#100|40#100|60#100|80#100|100";
+
+double Fixed(uint32_t value) { return static_cast<int32_t>(value) / 65536.0; }
+
+// An RGBA colour as the filters keep it: 0x00BBGGRR and its alpha.
+void FilterColor(SwfBytes& bytes, uint32_t& color, int& alpha)
+{
+    const int r = bytes.ReadByte(), g = bytes.ReadByte(), b = bytes.ReadByte();
+    alpha = bytes.ReadByte();
+    color = Bgr(r, g, b);
+}
+
+}  // namespace
+
+std::vector<std::string> CInputScript::ReadFilterList()
+{
+    static const char* const kNames[] = {"drop shadow", "blur", "glow", "bevel", "gradient glow", "convolution",
+                                         "colour matrix", "gradient bevel"};
+    std::vector<std::string> records;
+    const int count = m_Bytes.ReadByte();
+    for (int n = 0; n < count && !m_Bytes.Overrun(); ++n) {
+        const int kind = m_Bytes.ReadByte();
+        auto line = [](std::string& record, const char* tag, long long value) {
+            record += std::string(tag) + "\n" + std::to_string(value) + "\n";
+        };
+        auto quality = [](int passes) { return std::clamp(passes - 1, 0, 2); };
+        std::string record;
+        uint32_t color = 0;
+        int alpha = 0;
+        switch (kind) {
+        case 0:
+        case 2: {
+            FilterColor(m_Bytes, color, alpha);
+            const double blurX = Fixed(m_Bytes.ReadDWord()), blurY = Fixed(m_Bytes.ReadDWord());
+            const double angle = kind == 0 ? Fixed(m_Bytes.ReadDWord()) : 0, distance = kind == 0 ? Fixed(m_Bytes.ReadDWord()) : 0;
+            const int strength = m_Bytes.ReadWord();
+            const int bits = m_Bytes.ReadByte();
+            record = kind == 0 ? "$dsf$\n" : "$glf$\n";
+            line(record, "$al$", alpha);
+            if (kind == 0)
+                line(record, "$an$", std::lround(angle * 180 / 3.141592653589793));
+            line(record, "$bx$", std::lround(blurX));
+            line(record, "$by$", std::lround(blurY));
+            if (kind == 0)
+                line(record, "$di$", std::lround(distance));
+            line(record, "$st$", std::lround(strength / 2.56));
+            if (kind == 0)
+                line(record, "$ho$", (bits & 0x20) ? 0 : 1);
+            line(record, "$in$", (bits & 0x80) ? 0 : 1);
+            line(record, "$kn$", (bits & 0x40) ? 1 : 0);
+            line(record, "$qu$", quality(bits & (kind == 0 ? 0x0F : 0x1F)));
+            line(record, "$co$", color);
+            static const std::vector<const char*> kShadow = {"$als$", "$ans$", "$bxs$", "$bys$", "$dis$"},
+                                                  kGlow = {"$als$", "$bxs$", "$bys$"};
+            for (const char* schedule : kind == 0 ? kShadow : kGlow)
+                record += std::string(schedule) + "\n" + kFullSchedule + "\n";
+            break;
+        }
+        case 1: {
+            const double blurX = Fixed(m_Bytes.ReadDWord()), blurY = Fixed(m_Bytes.ReadDWord());
+            const int bits = m_Bytes.ReadByte();
+            record = "$blr$\n";
+            line(record, "$bx$", std::lround(blurX));
+            line(record, "$by$", std::lround(blurY));
+            line(record, "$qu$", quality(bits >> 3));
+            for (const char* schedule : {"$bxs$", "$bys$"})
+                record += std::string(schedule) + "\n" + kFullSchedule + "\n";
+            break;
+        }
+        case 3: m_Bytes.Skip(27); break;
+        case 4:
+        case 7: m_Bytes.Skip(5u * m_Bytes.ReadByte() + 19); break;
+        case 5: {
+            const int x = m_Bytes.ReadByte(), y = m_Bytes.ReadByte();
+            m_Bytes.Skip(8 + 4u * static_cast<size_t>(x * y) + 5);
+            break;
+        }
+        case 6: m_Bytes.Skip(80); break;
+        default:
+            // No size is known for the rest of the list.
+            Warn("Missing filters of an unknown kind; the rest of the placement was left out");
+            m_Bytes.Skip(m_Bytes.Remaining());
+            return records;
+        }
+        if (record.empty())
+            Warn(std::string("Missing ") + kNames[kind] + " filter");
+        else
+            records.push_back(std::move(record));
+    }
+    return records;
+}
+
+void CInputScript::ApplyPlacementLook(const PlacedCharacter& placed)
+{
+    std::vector<CShapeParent*> definitions;
+    if (placed.clip)
+        definitions.push_back(placed.clip);
+    else if (placed.definition)
+        definitions.push_back(placed.definition);
+    else
+        definitions.assign(placed.shapes.begin(), placed.shapes.end());
+    for (CShapeParent* d : definitions) {
+        if (placed.blendMode > 1)
+            d->SetBlendMode(placed.blendMode);
+        if (auto* symbol = dynamic_cast<CShapeSymbol*>(d); symbol && placed.cacheAsBitmap)
+            symbol->m_bBcFlag = 1;
+    }
+    if (placed.cacheAsBitmap && !placed.clip && !placed.definition)
+        Warn("Missing bitmap cache of a shape");
+    if (placed.filters.empty())
+        return;
+    // The player draws filters on clips, buttons and texts only.
+    if (!placed.clip && !dynamic_cast<CTextField*>(placed.definition)) {
+        Warn("Missing filters of a shape");
+        return;
+    }
+    for (const std::string& text : placed.filters) {
+        const std::string tag = text.substr(0, text.find('\n'));
+        std::unique_ptr<CEffect> filter(CreateEffectForTag(tag));
+        CReadingState reading;
+        CRecordReader reader(std::string_view(text), reading);
+        std::string line;
+        if (!filter || !reader.ReadLine(line) || !filter->Load(reader)) {
+            Warn("Missing filter " + tag);
+            continue;
+        }
+        definitions.front()->AddFilterEffectV8(filter.release());
+    }
 }
 
 void CInputScript::ImportRemoveObject(Timeline& timeline, bool withId)
@@ -1505,7 +1756,7 @@ void CInputScript::PlaceInstance(Timeline& timeline, PlacedCharacter& placed)
         return;
     }
     if (character.kind == Character::Text || character.kind == Character::TextField) {
-        placed.definition = MakeTextDefinition(timeline, character);
+        placed.definition = MakeTextDefinition(timeline, character, placed.name);
         if (placed.definition)
             ++m_Report.texts;
         return;
@@ -1514,8 +1765,14 @@ void CInputScript::PlaceInstance(Timeline& timeline, PlacedCharacter& placed)
         const bool button = character.kind == Character::Button;
         CShapeSprite* clip = nullptr;
         std::string name = placed.name;
-        if (name.empty())
+        if (name.empty()) {
+            // The movie's own count does not see the clips of the frame
+            // being built: the names given here are kept apart too.
             movie.MakeUniqueClipName(name);
+            const std::string base = name;
+            for (int n = 2; !m_GivenClipNames[&movie].insert(name).second; ++n)
+                name = base + "_" + std::to_string(n);
+        }
         if (!character.spritePlaced) {
             clip = character.sprite;
             character.spritePlaced = true;
@@ -1586,6 +1843,19 @@ void CInputScript::AddRecords(Timeline& timeline, CVKeyFrame& frame, PlacedChara
         record->m_fSin = m.c;
         record->m_X = m.tx + ox;
         record->m_Y = m.ty + oy;
+        // The export writes placements up to 3,500 pixels from the stage's
+        // corner and refuses the movie past them.
+        const float baseX = timeline.root ? 304.0f - static_cast<float>(m_Doc.m_MovieWidth / 2) : 0.0f;
+        const float baseY = timeline.root ? 203.0f - static_cast<float>(m_Doc.m_MovieHeight / 2) : 0.0f;
+        const float reach = 3499.0f;
+        if (std::fabs(record->m_X - baseX) > reach || std::fabs(record->m_Y - baseY) > reach) {
+            std::string name;
+            placed.clip->GetName(name);
+            Warn(name + " lay more than 3,500 pixels off the stage, farther than a movie is written; it was moved "
+                        "to that distance");
+            record->m_X = std::clamp(record->m_X, baseX - reach, baseX + reach);
+            record->m_Y = std::clamp(record->m_Y, baseY - reach, baseY + reach);
+        }
         if (!frame.AddShape(record)) {
             delete record;
             m_Continue = false;
@@ -1645,27 +1915,47 @@ void CInputScript::AddRecords(Timeline& timeline, CVKeyFrame& frame, PlacedChara
         float x, y, cx, cy;
         const bool subPaths = std::any_of(o.vertices.begin(), o.vertices.end(),
                                           [](const OutlineVertex& v) { return v.restart; });
+        // A definition placed again (a later key frame, a morph's next step)
+        // keeps its vertex definitions: the records of every frame share
+        // them, as the frames of a drawn shape do. New ones for each frame
+        // would grow every record's outline with the frames (the export
+        // puts the missing ones back in between).
+        NSidedShape& definition = *placed.shapes[i];
+        const size_t needed = o.vertices.size() + (!o.closed || subPaths ? 1 : 0) + (subPaths ? 1 : 0);
+        const bool shared = definition.GetVertexParentCount() == static_cast<int>(needed);
+        int next = 0;
+        auto addVertex = [&](bool curve, int restart) {
+            CVertexParent* parent = shared ? definition.GetVertexParentAt(next++) : nullptr;
+            if (!parent || parent->IsCurve() != curve || parent->IsRestart() != (restart != 0)) {
+                if (curve)
+                    record->AddCurveVertex(x, y, cx, cy, restart);
+                else
+                    record->AddLineVertex(x, y, restart);
+                return;
+            }
+            if (curve)
+                record->AddVertex(new CSplineVertexByFrame(parent, x, y, cx, cy));
+            else
+                record->AddVertex(new CLineVertexByFrame(parent, x, y));
+        };
         if (!o.closed || subPaths) {
             // An open path keeps its first point; so does one of sub-paths,
             // whose closing segment would else run from its last sub-path.
             transform(o.startX, o.startY, x, y);
-            record->AddLineVertex(x, y, 0);
+            addVertex(false, 0);
         }
         for (const OutlineVertex& v : o.vertices) {
             transform(v.x, v.y, x, y);
-            if (v.curve) {
+            if (v.curve)
                 transform(v.cx, v.cy, cx, cy);
-                record->AddCurveVertex(x, y, cx, cy, v.restart ? 1 : 0);
-            } else {
-                record->AddLineVertex(x, y, v.restart ? 1 : 0);
-            }
+            addVertex(v.curve, v.restart ? 1 : 0);
         }
         if (subPaths) {
             // The outline's closing segment runs from its last point to its
             // first: a move back to the first point keeps it from cutting
             // across the last sub-path.
             transform(o.startX, o.startY, x, y);
-            record->AddLineVertex(x, y, 1);
+            addVertex(false, 1);
         }
         if (o.gradient && o.filled && o.bitmapId < 0)
             GiveGradient(*record, *o.gradient, m, ox, oy, ct);

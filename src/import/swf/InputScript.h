@@ -7,6 +7,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -142,6 +143,11 @@ struct PlacedCharacter {
     SwfColorTransform color;
     std::string name;
     std::string clipScript;
+    // What a placement of the third kind adds: the blend mode (0 none), the
+    // bitmap cache and the filters as document records.
+    int blendMode = 0;
+    bool cacheAsBitmap = false;
+    std::vector<std::string> filters;
     // The definitions this instance draws with, made at its placement.
     std::vector<NSidedShape*> shapes;
     CShapeSprite* clip = nullptr;
@@ -193,6 +199,9 @@ private:
     };
 
     bool LoadMovie(const uint8_t* data, size_t size);
+    // The movie's scripts are ActionScript 3 (its file attributes say so,
+    // or it holds ABC code).
+    bool UsesActionScript3() const;
     void ParseTags(Timeline& timeline, unsigned level);
     void Warn(const std::string& text);
 
@@ -211,8 +220,16 @@ private:
     void ReadFillStyle(bool alpha, bool morph, std::vector<Outline>& fills);
     void ImportPlaceObject(Timeline& timeline, int version);
     void ImportRemoveObject(Timeline& timeline, bool withId);
+    // A FILTERLIST as the document records of the filters the model has;
+    // the others are named in the report.
+    std::vector<std::string> ReadFilterList();
+    // Gives the definitions of a new instance its blend mode, bitmap cache
+    // and filters.
+    void ApplyPlacementLook(const PlacedCharacter& placed);
     void ImportDefineSprite(unsigned level);
     void ImportDoAction(Timeline& timeline);
+    // The init actions of a clip: an #initclip block first on its timeline.
+    void ImportDoInitAction();
     void ImportButton(int version);
     void ImportSound();
     void ImportStartSound(Timeline& timeline);
@@ -246,7 +263,8 @@ private:
     // a copy for every further movie.
     CShapeFont* BindFont(int id, CZevMovie& movie);
     bool AddTextRecord(Timeline& timeline, CVKeyFrame& frame, PlacedCharacter& placed);
-    CShapeParent* MakeTextDefinition(Timeline& timeline, Character& character);
+    // A text field keeps its placement's instance name, which scripts use.
+    CShapeParent* MakeTextDefinition(Timeline& timeline, Character& character, const std::string& instanceName);
     // A clip or button of the character, over a new timeline of its own.
     CZevMovie* NewClip(Character& character, CShapeSprite* clip);
     // One event handler: the head ("on (press)"), then the actions up to `end`
@@ -289,6 +307,8 @@ private:
     // instance of another clip, whose timeline later instances share, so
     // they go only with the import.
     std::vector<std::unique_ptr<CShapeSprite>> m_DroppedClips;
+    // The instance names the import made up, by timeline.
+    std::map<CZevMovie*, std::set<std::string>> m_GivenClipNames;
     int m_OriginX = 0, m_OriginY = 0;  // twips
     bool m_Continue = true;
     int m_Version = 0;

@@ -50,6 +50,7 @@ int CSwfAsObjectDetails::ImportData(const uint8_t* data, size_t size, std::strin
         return 0;
     }
     m_Version = movie.version;
+    bytes.SetUtf8(m_Version >= 6);
     m_Width = static_cast<int>((static_cast<long long>(frame.xmax) - frame.xmin) / 20);
     m_Height = static_cast<int>((static_cast<long long>(frame.ymax) - frame.ymin) / 20);
     m_FrameRate = rate >> 8;

@@ -1,5 +1,9 @@
 #include "import/swf/SwfBytes.h"
 
+#include <algorithm>
+
+#include "platform/CodePage.h"
+
 namespace swfimport {
 
 uint32_t SwfBytes::ReadBits(int n)
@@ -98,10 +102,20 @@ std::string SwfBytes::ReadString()
     while (m_Pos < m_Limit) {
         const char c = static_cast<char>(m_Data[m_Pos++]);
         if (c == '\0')
-            return text;
+            return FromMovieText(text);
         text += c;
     }
     m_Overrun = true;
+    return FromMovieText(text);
+}
+
+std::string SwfBytes::FromMovieText(const std::string& bytes)
+{
+    if (!m_Utf8 || std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return bytes;
+    std::string text = platform::FromUtf8(bytes);
+    if (platform::ToUtf8(text) != bytes)
+        m_LostCharacters = true;
     return text;
 }
 

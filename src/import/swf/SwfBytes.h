@@ -72,8 +72,16 @@ public:
     SwfMatrix ReadMatrix();
     SwfColorTransform ReadColorTransform(bool withAlpha);
     // Up to the zero byte (the position ends after it); a string without its
-    // terminator ends at the limit.
+    // terminator ends at the limit. Strings of UTF-8 movies come in the
+    // document's code page.
     std::string ReadString();
+    // Movies of player 6 and later write their strings in UTF-8.
+    void SetUtf8(bool utf8) { m_Utf8 = utf8; }
+    bool Utf8() const { return m_Utf8; }
+    // Text of the movie in the document's code page; characters it lacks
+    // become '?' and set LostCharacters.
+    std::string FromMovieText(const std::string& bytes);
+    bool LostCharacters() const { return m_LostCharacters; }
     // Passes over n bytes, at most to the limit.
     void Skip(size_t n)
     {
@@ -103,6 +111,8 @@ private:
     uint32_t m_BitBuffer = 0;
     int m_BitCount = 0;
     bool m_Overrun = false;
+    bool m_Utf8 = false;
+    bool m_LostCharacters = false;
 };
 
 // Temporarily narrows the limit to a record's end, restoring it afterwards.

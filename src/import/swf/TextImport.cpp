@@ -144,7 +144,7 @@ void CInputScript::ImportFont(int version)
         for (int i = 0; i < nameLength && !m_Bytes.AtEnd(); ++i)
             name += static_cast<char>(m_Bytes.ReadByte());
         // Names end at their first zero byte, as the player reads them.
-        font->SetName(name.substr(0, name.find('\0')));
+        font->SetName(m_Bytes.FromMovieText(name.substr(0, name.find('\0'))));
     }
     // The offset table: a glyph's records start at P + its offset.
     size_t count = 0;
@@ -216,7 +216,7 @@ void CInputScript::ImportFontInfo(int version)
     std::string name;
     for (int i = 0; i < nameLength && !m_Bytes.AtEnd(); ++i)
         name += static_cast<char>(m_Bytes.ReadByte());
-    font.SetName(name.substr(0, name.find('\0')));
+    font.SetName(m_Bytes.FromMovieText(name.substr(0, name.find('\0'))));
     const int flags = m_Bytes.ReadByte();
     const bool wide = (flags & 0x01) != 0;
     font.SetWeight(flags & 0x02 ? 700 : 400);
@@ -501,7 +501,8 @@ bool CInputScript::AddTextRecord(Timeline& timeline, CVKeyFrame& frame, PlacedCh
 }
 
 // The definition a text or text field placement draws with.
-CShapeParent* CInputScript::MakeTextDefinition(Timeline& timeline, Character& character)
+CShapeParent* CInputScript::MakeTextDefinition(Timeline& timeline, Character& character,
+                                               const std::string& instanceName)
 {
     CZevMovie& movie = *timeline.movie;
     if (character.kind == Character::Text) {
@@ -538,8 +539,9 @@ CShapeParent* CInputScript::MakeTextDefinition(Timeline& timeline, Character& ch
         return text;
     }
     const EditText& e = character.editText;
-    std::string name;
-    movie.MakeUniqueTextName(name);
+    std::string name = instanceName;
+    if (name.empty())
+        movie.MakeUniqueTextName(name);
     auto* field = new CTextField(name);
     field->m_Visible = 1;
     field->m_VariableName = e.variable;

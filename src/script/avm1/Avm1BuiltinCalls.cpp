@@ -199,6 +199,19 @@ void CScriptConvert::Emit(Avm1Generator& g, bool want)
         g.Action(kPop);
 }
 
+void CScriptPlayerFunction::Emit(Avm1Generator& g, bool want)
+{
+    for (int i = 0; i < ArgumentCount(); ++i)
+        g.ArgumentValue(Argument(i));
+    g.Action(action);
+    if (action >= 0x80)
+        g.writer.WriteUI16(0);  // a long action's length: nothing follows
+    if (!value)
+        NoValue(g, want);
+    else if (!want)
+        g.Action(kPop);
+}
+
 void CScriptGetProperty::Emit(Avm1Generator& g, bool want)
 {
     g.ArgumentValue(Argument(0));
@@ -256,21 +269,29 @@ void CScriptGoTo::Emit(Avm1Generator& g, bool want)
     }
     auto framesOf = [&](int k) { return doc ? doc->GetKeyFrameTweenCount(k) + 1 : 1; };
     // The frame of the first key frame from `first` on that carries `label`.
-    auto labelFrame = [&](const std::string& label, int first) {
+    // A label the main timeline lacks is one of the timeline the script
+    // runs in (a clip's, or a target's): the player finds it there.
+    auto gotoLabel = [&](const std::string& label, int first) {
         int sum = 0;
         for (int k = 0; k < keyFrames; ++k) {
-            if (k >= first && doc->GetKeyFrameLabel(k) == label)
-                break;
+            if (k >= first && doc->GetKeyFrameLabel(k) == label) {
+                gotoFrame(sum);
+                return;
+            }
             sum += framesOf(k);
         }
-        return sum;
+        g.Action(kGotoLabel);
+        g.writer.WriteUI16(g.writer.GetStringLength(label) + 1);
+        g.writer.WriteString(label, 1);
+        if (play)
+            g.Action(kPlay);
     };
     if (count == 1) {
         Cexpr* frame = Argument(0);
         if (frame->IsInteger())
             gotoFrame(std::max(LeadingNumber(Avm1SourceText(frame)) - 1, 0));
         else if (frame->IsString())
-            gotoFrame(labelFrame(Avm1SourceText(frame), 0));
+            gotoLabel(Avm1SourceText(frame), 0);
         else
             gotoExpression(frame);
     } else if (count == 2 && Argument(0)->IsString()) {
@@ -291,7 +312,7 @@ void CScriptGoTo::Emit(Avm1Generator& g, bool want)
             if (frame->IsInteger())
                 gotoFrame(std::max(LeadingNumber(Avm1SourceText(frame)) - 1 + offset, 0));
             else if (frame->IsString())
-                gotoFrame(labelFrame(Avm1SourceText(frame), start));
+                gotoLabel(Avm1SourceText(frame), start);
             else
                 gotoExpression(frame);
         }
@@ -465,7 +486,7 @@ const GlobalFunction kGlobals[] = {
     {"play", 0, 0, Make<CScriptPlayMovie>},
     {"stop", 0, 0, Make<CScriptStopMovie>},
     {"stopallsounds", 0, 0, Make<CScriptStopSounds>},
-    {"fscommand", 2, 2, Make<CScriptFSCommand>},
+    {"fscommand", 1, 2, Make<CScriptFSCommand>},
     {"loadmovie", 1, 3, Make<CScriptLoadMovie>},
     {"loadmovienum", 1, 3, Make<CScriptLoadMovie>},
     {"unloadmovie", -1, -1, Make<CScriptUnloadMovie>},
@@ -513,6 +534,22 @@ const std::initializer_list<std::string_view> kPopMethods = {
     "removelistener", "attachaudio", "load", "send", "sendandload", "appendchild", "createtextnode",
     "insertbefore", "parsexml", "removenode", "loadsound", "clearinterval", "registerclass", "unwatch", "watch",
     "getnewtextformat", "removetextfield", "setnewtextformat", "replacesel", "settextformat",
+};
+
+// Taken only with their own number of arguments: with another, the name is
+// a function of the script's.
+const struct {
+    std::string_view name;
+    int arguments;
+    int action;
+    bool value;
+} kPlayerFunctions[] = {
+    {"length", 1, kStringLength, true},       {"substring", 3, kStringExtract, true},
+    {"chr", 1, kAsciiToChar, true},           {"ord", 1, kCharToAscii, true},
+    {"mblength", 1, kMbStringLength, true},   {"mbsubstring", 3, kMbStringExtract, true},
+    {"mbchr", 1, kMbAsciiToChar, true},       {"mbord", 1, kMbCharToAscii, true},
+    {"random", 1, kRandomNumber, true},       {"targetpath", 1, kTargetPath, true},
+    {"call", 1, kCall, false},                {"set", 2, kSetVariable, false},
 };
 
 bool CountAllowed(const GlobalFunction& f, int count)
@@ -585,6 +622,10 @@ std::unique_ptr<Cexpr> MakeAvm1BuiltinCall(CJSCompiler& compiler, int line, Owne
             if (name == f.name)
                 return CountAllowed(f, count) ? f.make(line, callee, arguments) : nullptr;
         }
+        for (const auto& f : kPlayerFunctions)
+            if (name == f.name && count == f.arguments)
+                return std::make_unique<CScriptPlayerFunction>(f.action, f.value, line, std::move(callee),
+                                                               std::move(arguments));
         return userCall();
     }
     // A function value called directly, as in (function () {...})().

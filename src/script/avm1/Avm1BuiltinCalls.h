@@ -155,6 +155,20 @@ public:
     Kind kind;
 };
 
+// The string, character and timeline functions of the first players,
+// each one action of its own: length, substring, chr, ord and their
+// multi-byte forms, random, targetPath, call and set.
+class CScriptPlayerFunction : public CAvm1BuiltinCall {
+public:
+    CScriptPlayerFunction(int action, bool value, int line, std::unique_ptr<Cexpr> callee,
+                          std::unique_ptr<Citems> arguments)
+        : CAvm1BuiltinCall(line, std::move(callee), std::move(arguments)), action(action), value(value) {}
+    void Emit(Avm1Generator& generator, bool want) override;
+    int ProducesValue() const override { return value ? 1 : 0; }
+    int action;
+    bool value;  // the action leaves a result
+};
+
 // gotoAndPlay and gotoAndStop: frame labels and scene names resolve to
 // frame numbers from the document.
 class CScriptGoTo : public CAvm1BuiltinCall {

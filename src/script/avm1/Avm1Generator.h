@@ -131,6 +131,7 @@ private:
     void Try(Cstmt* statement);
     void With(Cstmt* statement);
     void TellTarget(Cstmt* statement);
+    void IfFrameLoaded(Cstmt* statement);
     void Include(Cstmt* statement);
     void BreakOrContinue(bool isBreak);
 

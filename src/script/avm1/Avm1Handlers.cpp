@@ -1,5 +1,7 @@
 #include "script/avm1/Avm1Handlers.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <string_view>
 
 #include "format/swf/ExportSwf.h"
@@ -27,6 +29,25 @@ const EventFlag kClipEvents[] = {
     {"dragout", 0x10000, 6},    {"keypress", 0x20000, 6},   {"construct", 0x40000, 7},
 };
 
+const struct {
+    std::string_view name;
+    int code;
+} kKeyNames[] = {
+    {"<Left>", 1},   {"<Right>", 2},   {"<Home>", 3},      {"<End>", 4},       {"<Insert>", 5},
+    {"<Delete>", 6}, {"<Backspace>", 8}, {"<Enter>", 13},  {"<Up>", 14},       {"<Down>", 15},
+    {"<PageUp>", 16}, {"<PageDown>", 17}, {"<Tab>", 18},   {"<Escape>", 19},   {"<Space>", 32},
+};
+
+constexpr std::string_view kKeyPressPrefix = "keypress:";
+
+// The key code of a name-list entry; -1 for other events.
+int EventKeyCode(const std::string& name)
+{
+    if (name.compare(0, kKeyPressPrefix.size(), kKeyPressPrefix) != 0)
+        return -1;
+    return std::atoi(name.c_str() + kKeyPressPrefix.size());
+}
+
 const Cstmt_handler* Handler(const Cstmt* statement, int kind)
 {
     return statement && statement->kind == kind ? static_cast<const Cstmt_handler*>(statement) : nullptr;
@@ -39,8 +60,12 @@ int ButtonEventFlags(const Cstmt* statement)
     const Cstmt_handler* handler = Handler(statement, SK_ON);
     int flags = 0;
     for (int i = 0; handler && handler->names && i < handler->names->GetCount(); ++i) {
+        const std::string& name = handler->names->GetAt(i)->m_Text;
+        // A key press is a condition of its own: the key's code in bits 9 to 15.
+        if (const int key = EventKeyCode(name); key > 0)
+            flags |= (key & 0x7F) << 9;
         for (const EventFlag& event : kButtonEvents) {
-            if (handler->names->GetAt(i)->m_Text == event.name)
+            if (name == event.name)
                 flags |= event.flag;
         }
     }
@@ -52,8 +77,9 @@ int ClipEventFlags(const Cstmt* statement, Avm1Generator& generator)
     const Cstmt_handler* handler = Handler(statement, SK_ONCLIPEVENT);
     int flags = 0;
     for (int i = 0; handler && handler->names && i < handler->names->GetCount(); ++i) {
+        const std::string& name = handler->names->GetAt(i)->m_Text;
         for (const EventFlag& event : kClipEvents) {
-            if (handler->names->GetAt(i)->m_Text != event.name)
+            if (name != event.name && !(event.flag == 0x20000 && EventKeyCode(name) >= 0))
                 continue;
             if (event.since == 6)
                 generator.usesFlash6Script = true;
@@ -90,10 +116,14 @@ void GenerateHandler(Cstmt* statement, Avm1Generator& g)
         w.WriteUI16(flags);
     w.WriteUI32(0);
     int start = g.Position();
-    // The record of a key-press event carries its key; the script names
-    // none, so the code 0 stands there to keep the record readable.
-    if (flags & 0x20000)
-        w.WriteUI8(0);
+    // The record of a key-press event carries its key (0 when the script
+    // names none).
+    if (flags & 0x20000) {
+        int key = 0;
+        for (int i = 0; handler->names && i < handler->names->GetCount(); ++i)
+            key = std::max(key, EventKeyCode(handler->names->GetAt(i)->m_Text));
+        w.WriteUI8(key);
+    }
     g.StatementList(handler->body.get());
     w.WriteUI8(0);
     if (!w.m_IsMeasuringPass) {
@@ -103,3 +133,25 @@ void GenerateHandler(Cstmt* statement, Avm1Generator& g)
         w.PopPosition();
     }
 }
+
+int KeyPressCode(std::string_view key)
+{
+    for (const auto& k : kKeyNames)
+        if (key == k.name)
+            return k.code;
+    if (key.size() == 1 && static_cast<unsigned char>(key[0]) > 32 && static_cast<unsigned char>(key[0]) < 127)
+        return static_cast<unsigned char>(key[0]);
+    return -1;
+}
+
+std::string KeyPressText(int code)
+{
+    for (const auto& k : kKeyNames)
+        if (code == k.code)
+            return std::string(k.name);
+    if (code > 32 && code < 127)
+        return std::string(1, static_cast<char>(code));
+    return {};
+}
+
+std::string KeyPressEventName(int code) { return std::string(kKeyPressPrefix) + std::to_string(code); }

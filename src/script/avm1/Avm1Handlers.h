@@ -2,6 +2,9 @@
 // the clip action record of an onClipEvent() handler.
 #pragma once
 
+#include <string>
+#include <string_view>
+
 class Avm1Generator;
 class Cstmt;
 
@@ -12,3 +15,11 @@ int ButtonEventFlags(const Cstmt* statement);
 int ClipEventFlags(const Cstmt* statement, Avm1Generator& generator);
 // Writes the record of an on() or onClipEvent() handler.
 void GenerateHandler(Cstmt* statement, Avm1Generator& generator);
+
+// The key of a keyPress event: "<Left>", "<Enter>" and the other key names,
+// or one character; -1 for any other text.
+int KeyPressCode(std::string_view key);
+// The text that names a key code in a script; empty for a code no key has.
+std::string KeyPressText(int code);
+// A keyPress event with its key, as the handler's name list keeps it.
+std::string KeyPressEventName(int code);

@@ -5,6 +5,7 @@
 #include "format/swf/ExportSwf.h"
 #include "platform/FileSystem.h"
 #include "platform/Messages.h"
+#include "platform/Numbers.h"
 #include "platform/Resources.h"
 #include "script/avm1/Avm1Codes.h"
 #include "script/avm1/Avm1Generator.h"
@@ -132,6 +133,7 @@ void Avm1Generator::Statement(Cstmt* statement)
     case SK_TRY: Try(statement); return;
     case SK_WITH: With(statement); return;
     case SK_TELLTARGET: TellTarget(statement); return;
+    case SK_IFFRAMELOADED: IfFrameLoaded(statement); return;
     case SK_INCLUDE: Include(statement); return;
     case SK_INITCLIP:
         usesFlash6Script = true;
@@ -248,6 +250,7 @@ int Exits(const Cstmt* statement)
     }
     case SK_WITH: return ListExits(static_cast<const Cstmt_with*>(statement)->body.get());
     case SK_TELLTARGET: return ListExits(static_cast<const Cstmt_telltarget*>(statement)->body.get());
+    case SK_IFFRAMELOADED: return ListExits(static_cast<const Cstmt_ifframeloaded*>(statement)->body.get());
     case SK_INITCLIP: return ListExits(static_cast<const Cstmt_initclip*>(statement)->body.get());
     default: return 0;  // loops take both; functions are scopes of their own
     }
@@ -576,12 +579,52 @@ void Avm1Generator::With(Cstmt* statement)
 void Avm1Generator::TellTarget(Cstmt* statement)
 {
     auto* node = static_cast<Cstmt_telltarget*>(statement);
-    std::string target = node->names && node->names->GetCount() > 0 ? node->names->GetAt(0)->m_Text : std::string();
     // The block runs with the target as the current clip, then the script's
     // own clip is the target again.
-    writer.WriteActionSetTarget(target);
+    if (node->target) {
+        Value(node->target.get());
+        Action(kSetTarget2);
+    } else {
+        writer.WriteActionSetTarget(node->names && node->names->GetCount() > 0 ? node->names->GetAt(0)->m_Text
+                                                                                : std::string());
+    }
     StatementList(node->body.get());
     writer.WriteActionSetTarget("");
+}
+
+void Avm1Generator::IfFrameLoaded(Cstmt* statement)
+{
+    auto* node = static_cast<Cstmt_ifframeloaded*>(statement);
+    // The player passes over as many actions as the count says while the
+    // frame is not loaded: the count of the block's actions goes in last.
+    Cexpr* frame = node->frame.get();
+    if (frame->IsInteger()) {
+        Action(kWaitForFrame);
+        writer.WriteUI16(3);
+        writer.WriteUI16(std::max(platform::AtoiC(Avm1SourceText(frame)) - 1, 0) & 0xFFFF);
+    } else {
+        Value(frame);
+        Action(kWaitForFrame2);
+        writer.WriteUI16(1);
+    }
+    writer.WriteUI8(0);
+    const int start = Position();
+    StatementList(node->body.get());
+    if (writer.m_IsMeasuringPass)
+        return;
+    const int end = Position();
+    int actions = 0;
+    for (int at = start; at < end; ++actions) {
+        const int code = writer.ByteAt(at);
+        if (code < 0)
+            return;
+        at += code >= 0x80 ? 3 + (writer.ByteAt(at + 1) | (writer.ByteAt(at + 2) << 8)) : 1;
+    }
+    if (actions > 0xFF)
+        tooLarge = true;
+    writer.PushPosition(start - 1);
+    writer.WriteUI8(std::min(actions, 0xFF));
+    writer.PopPosition();
 }
 
 void Avm1Generator::Include(Cstmt* statement)

@@ -90,6 +90,14 @@ public:
     static int HexDigitValue(char c);
     static bool IsNameToken(int token, bool keywordsAllowed);
     static void GetTokenName(int token, std::string& text);
+    // How an ActionScript 1/2 script can spell `name`, as this lexer reads
+    // it: as a variable of its own (a plain name, a clip property or a
+    // level), as a member after "." (a plain name or a keyword that members
+    // may bear) and in a declaration (a plain name only).
+    struct As1NameUses {
+        bool variable = false, member = false, declared = false;
+    };
+    static As1NameUses ClassifyAs1Name(std::string_view name);
 
     // ---- Diagnostics ----
     void ReportError(unsigned id);
@@ -120,6 +128,7 @@ public:
     std::unique_ptr<Cstmt> ParseOnClipEventStatement(CStreamString& stream);
     std::unique_ptr<Cstmt> ParseTellTargetStatement(CStreamString& stream);
     std::unique_ptr<Cstmt> ParseWithStatement(CStreamString& stream);
+    std::unique_ptr<Cstmt> ParseIfFrameLoadedStatement(CStreamString& stream);
     std::unique_ptr<Cstmt> ParseLoopStatement(CStreamString& stream);
     std::unique_ptr<Cstmt> ParseSwitchStatement(CStreamString& stream, int line);
     std::unique_ptr<Cstmt> ParseTryStatement(CStreamString& stream, int line);

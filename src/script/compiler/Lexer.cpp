@@ -183,6 +183,27 @@ bool CJSCompiler::IsNameToken(int token, bool keywordsAllowed) {
            token == tok::Scroll || token == tok::MaxScroll || token == tok::NaN || token == tok::Namespace;
 }
 
+CJSCompiler::As1NameUses CJSCompiler::ClassifyAs1Name(std::string_view name) {
+    As1NameUses uses;
+    if (name.empty() || !IsIdentifierStart(name[0])) return uses;
+    for (char c : name)
+        if (!IsIdentifierStart(c) && !IsDecimalDigit(c)) return uses;
+    const std::string lowered = platform::AsciiLower(name);
+    const int token = FindAs2Word(lowered);
+    if (token == 0 && lowered.compare(0, 6, "_level") == 0) {
+        uses.variable = true;
+        return uses;
+    }
+    if (token == 0) {
+        uses.variable = uses.member = uses.declared = true;
+        return uses;
+    }
+    uses.variable = (token >= tok::PropX && token <= tok::PropSoundBufTime) ||
+                    (token >= tok::PropQuality && token <= tok::PropYMouse);
+    uses.member = IsNameToken(token, true);
+    return uses;
+}
+
 void CJSCompiler::GetTokenName(int token, std::string& text) {
     switch (token) {
     case tok::Debugger: text = "debugger"; return;

@@ -1,5 +1,6 @@
 // Statements: one recursive-descent operation per form; each returns the new
 // node, or none (without a report when the form does not start here).
+#include "script/avm1/Avm1Handlers.h"
 #include "script/compiler/ClassHolder.h"
 #include "script/compiler/JSCompiler.h"
 #include "script/compiler/ParserSupport.h"
@@ -7,6 +8,7 @@
 #include "script/compiler/Tokens.h"
 #include "script/tree/Expressions.h"
 #include "script/tree/Statements.h"
+#include "platform/Ascii.h"
 #include "resource.h"
 
 namespace {
@@ -114,6 +116,10 @@ std::unique_ptr<Cstmt> CJSCompiler::ParseStatement(CStreamString& stream) {
     }
     if (auto s = ParseTellTargetStatement(stream)) return s;
     if (m_Error) return nullptr;
+    if (!as3) {
+        if (auto s = ParseIfFrameLoadedStatement(stream)) return s;
+        if (m_Error) return nullptr;
+    }
     if (auto s = ParseWithStatement(stream)) return s;
     if (m_Error) return nullptr;
     if (auto s = ParseLoopStatement(stream)) return s;
@@ -355,6 +361,16 @@ bool ReadNameList(CJSCompiler& compiler, CStreamString& stream, Accept accept, u
         std::string name;
         if (!accept(token, compiler.m_LookAheadValue, name)) return compiler.ReportError(badToken), false;
         compiler.NextToken(stream, value, line);
+        // keyPress "<Left>": the key goes with the event. A button's key
+        // press is the key alone; a clip may wait for any key.
+        if (token == tok::KeyPress && compiler.PeekToken(stream) == tok::String) {
+            const int key = KeyPressCode(compiler.m_LookAheadValue.m_Text);
+            if (key < 0) return compiler.ReportError(badToken), false;
+            compiler.NextToken(stream);
+            name = KeyPressEventName(key);
+        } else if (token == tok::KeyPress && badToken == IDS_EXPECT_BUTTON_EVENT) {
+            return compiler.ReportError(badToken), false;
+        }
         if (!names) names = std::make_unique<Cfunction_args>();
         names->Add(std::make_unique<CTokenValue>(VT_STRING, name));
         int next = compiler.PeekToken(stream);
@@ -386,6 +402,8 @@ std::unique_ptr<Cstmt> ParseHandler(CJSCompiler& compiler, CStreamString& stream
     return std::make_unique<Node>(line, std::move(names), std::move(body));
 }
 
+const char* ButtonConditionName(int token) { return token == tok::KeyPress ? "keypress" : ButtonEventName(token); }
+
 template <const char* (*Name)(int)>
 bool AcceptEvent(int token, const CTokenValue&, std::string& name) {
     const char* text = Name(token);
@@ -393,28 +411,75 @@ bool AcceptEvent(int token, const CTokenValue&, std::string& name) {
     return text != nullptr;
 }
 
-bool AcceptTarget(int token, const CTokenValue& lookAhead, std::string& name) {
-    if (token != tok::String) return false;
-    name = lookAhead.m_Text;
-    return true;
-}
-
 }  // namespace
 
 std::unique_ptr<Cstmt> CJSCompiler::ParseOnStatement(CStreamString& stream) {
     if (PeekToken(stream) != tok::On) return nullptr;
-    return ParseHandler<Cstmt_on>(*this, stream, AcceptEvent<ButtonEventName>, 2198);
+    return ParseHandler<Cstmt_on>(*this, stream, AcceptEvent<ButtonConditionName>, IDS_EXPECT_BUTTON_EVENT);
 }
 
 std::unique_ptr<Cstmt> CJSCompiler::ParseOnClipEventStatement(CStreamString& stream) {
     int keyword = PeekToken(stream);
     if (keyword != tok::OnClipEvent && keyword != tok::On) return nullptr;
-    return ParseHandler<Cstmt_onclipevent>(*this, stream, AcceptEvent<ClipEventName>, 2684);
+    return ParseHandler<Cstmt_onclipevent>(*this, stream, AcceptEvent<ClipEventName>, IDS_EXPECT_CLIP_EVENT_NAME);
 }
 
 std::unique_ptr<Cstmt> CJSCompiler::ParseTellTargetStatement(CStreamString& stream) {
     if (PeekToken(stream) != tok::TellTarget) return nullptr;
-    return ParseHandler<Cstmt_telltarget>(*this, stream, AcceptTarget, 2199);
+    CTokenValue value;
+    int line;
+    NextToken(stream, value, line);
+    if (PeekToken(stream) != '(') return ReportError(IDS_EXPECT_LEFT_PAREN), nullptr;
+    NextToken(stream);
+    if (PeekToken(stream) == ')') return ReportError(IDS_EXPECT_ARGUMENTS), nullptr;
+    // Target strings, or one expression: a clip or a path computed when
+    // the script runs.
+    auto targets = std::make_unique<Cfunction_args>();
+    std::unique_ptr<Cexpr> target;
+    for (;;) {
+        auto item = ParseAssignmentExpression(stream);
+        if (m_Error) return nullptr;
+        if (!item) return ReportError(IDS_EXPECT_TARGET_STRING), nullptr;
+        if (item->kind == EK_STRING && !target) {
+            std::string text;
+            item->GetSourceText(text);
+            targets->Add(std::make_unique<CTokenValue>(VT_STRING, text));
+        }
+        else if (targets->GetCount() == 0 && !target)
+            target = std::move(item);
+        else
+            return ReportError(IDS_EXPECT_TARGET_STRING), nullptr;
+        if (PeekToken(stream) == ',') {
+            NextToken(stream);
+            continue;
+        }
+        if (PeekToken(stream) != ')') return ReportError(IDS_EXPECT_RIGHT_PAREN), nullptr;
+        NextToken(stream);
+        break;
+    }
+    auto body = ParseBlock(stream);
+    if (!body) return ReportError(IDS_EXPECT_STATEMENTS), nullptr;
+    auto statement = std::make_unique<Cstmt_telltarget>(line, std::move(targets), std::move(body));
+    statement->target = std::move(target);
+    return statement;
+}
+
+std::unique_ptr<Cstmt> CJSCompiler::ParseIfFrameLoadedStatement(CStreamString& stream) {
+    if (PeekToken(stream) != tok::Identifier || platform::AsciiLower(m_LookAheadValue.m_Text) != "ifframeloaded" ||
+        NextNonBlankChar(stream) != '(')
+        return nullptr;
+    CTokenValue value;
+    int line;
+    NextToken(stream, value, line);
+    NextToken(stream);
+    auto frame = ParseAssignmentExpression(stream);
+    if (m_Error) return nullptr;
+    if (!frame) return ReportError(IDS_EXPECT_EXPRESSION), nullptr;
+    if (PeekToken(stream) != ')') return ReportError(IDS_EXPECT_RIGHT_PAREN), nullptr;
+    NextToken(stream);
+    auto body = ParseBlock(stream);
+    if (!body) return ReportError(IDS_EXPECT_STATEMENTS), nullptr;
+    return std::make_unique<Cstmt_ifframeloaded>(line, std::move(frame), std::move(body));
 }
 
 std::unique_ptr<Cstmt> CJSCompiler::ParseWithStatement(CStreamString& stream) {

@@ -323,6 +323,20 @@ Cstmt_telltarget::Cstmt_telltarget(int line, std::unique_ptr<Cfunction_args> tar
     caption = "telltarget";
 }
 
+Cstmt_ifframeloaded::Cstmt_ifframeloaded(int line, std::unique_ptr<Cexpr> frame, std::unique_ptr<Cstmt_list> body)
+    : frame(std::move(frame)), body(std::move(body)) {
+    this->line = line;
+    kind = SK_IFFRAMELOADED;
+    caption = "ifframeloaded";
+}
+
+void Cstmt_ifframeloaded::AddToTree(ScriptTreeView& tree, int parent) const {
+    int item = tree.InsertItem(caption, parent);
+    AddChildToTree(frame.get(), tree, item);
+    AddChildToTree(body.get(), tree, item);
+    tree.Expand(item);
+}
+
 Cstmt_include::Cstmt_include(int line, std::string fileName, int buttonMode, int clipMode)
     : fileName(std::move(fileName)), buttonMode(buttonMode), clipMode(clipMode) {
     this->line = line;

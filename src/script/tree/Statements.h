@@ -241,6 +241,18 @@ public:
 class Cstmt_telltarget : public Cstmt_handler {
 public:
     Cstmt_telltarget(int line, std::unique_ptr<Cfunction_args> targets, std::unique_ptr<Cstmt_list> body);
+    // A target given as an expression (a clip or a path the script
+    // computes) instead of target strings.
+    std::unique_ptr<Cexpr> target;
+};
+
+// ifFrameLoaded (frame) { ... }: the block runs once the frame is loaded.
+class Cstmt_ifframeloaded : public Cstmt {
+public:
+    Cstmt_ifframeloaded(int line, std::unique_ptr<Cexpr> frame, std::unique_ptr<Cstmt_list> body);
+    void AddToTree(ScriptTreeView& tree, int parent) const override;
+    std::unique_ptr<Cexpr> frame;
+    std::unique_ptr<Cstmt_list> body;
 };
 
 class Cstmt_include : public Cstmt {

@@ -71,8 +71,11 @@ TEST_F(ActionClients, EachButtonDoesWhatItsActionSays)
     m_Doc.GetKeyFrame(0)->SetTweensRaw(0);
     m_Doc.AppendNewKeyFrame()->SetTweensRaw(0);
     m_Doc.AppendNewKeyFrame()->SetTweensRaw(0);
+    // The field and its variable have names of their own: the action sets
+    // the variable.
     m_Doc.GetKeyFrame(0)->AddAction(Made<CSetDynamicText>([](auto& a) {
-        a.m_strTextObject = a.m_strVariableName = "greeting";
+        a.m_strTextObject = "greetingField";
+        a.m_strVariableName = "greeting";
         a.m_strText = "hello \"you\"";
     }));
     m_Doc.GetKeyFrame(0)->AddAction(new CActionScripting(
@@ -93,7 +96,8 @@ TEST_F(ActionClients, EachButtonDoesWhatItsActionSays)
 
     std::vector<std::pair<int, int>> clicks = {
         Button(0, Made<CBtnSetDynamicText>([](auto& a) {
-            a.m_strTextObject = a.m_strVariableName = "greeting";
+            a.m_strTextObject = "greetingField";
+            a.m_strVariableName = "greeting";
             a.m_strText = "hi');trace('x";
         }), "\"text \" + greeting"),
         Button(1, Made<CBtnPlayMovieTellTarget>([](auto& a) { a.SetTarget("_root.mc"); })),

@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(Drawings, SvgPictures,
                                            Picture{"paths", 28, 30}, Picture{"transforms", 27, 30},
                                            Picture{"use", 30, 30}, Picture{"gradients", 30, 30},
                                            Picture{"opacity", 30, 30}, Picture{"text", 25, 30},
-                                           Picture{"values", 30, 30}),
+                                           Picture{"values", 30, 30}, Picture{"values2", 30, 30}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct Metafile {

@@ -32,6 +32,8 @@ ProgramRun Pellwick(const std::vector<std::string>& args)
     return RunProgram(PELLWICK_PROGRAM, args, {{"PELLWICK_HOME", PELLWICK_RESOURCE_DIR}});
 }
 
+// Compiled for each player from 5 to 8: names keep or lose their case, text
+// is UTF-8 or the code page's, and the export keeps the movie's version.
 TEST(ImportedScripts, EveryProgramCompilesAgainAndTracesAsTheOriginal)
 {
     const std::string missing = clients::MissingPlayer();
@@ -43,54 +45,65 @@ TEST(ImportedScripts, EveryProgramCompilesAgainAndTracesAsTheOriginal)
             cases.push_back(&c);
             scripts.push_back(c.script);
         }
-    // The movie's own trace function comes first, as the script tests write
-    // it: imported, it must not become a function that calls itself.
-    ScriptMovieOptions options;
-    options.swfVersion = 7;
-    options.tracePrelude = true;
-    options.markScripts = true;
-    options.framePerScript = true;
-    const fs::path original = Output("programs.swf"), document = Output("programs.zev"),
-                   again = Output("programs-again.swf");
-    {
-        platform::ScopedMessageRecorder messages;
-        const ScriptMovieResult written = WriteScriptMovie(scripts, options, original);
-        ASSERT_TRUE(written.ok) << "script " << written.failedScript << ": " << messages.LastText();
-    }
-    const ProgramRun imported = Pellwick({"import", original.string(), "-o", document.string()});
-    ASSERT_EQ(imported.exitCode, 0) << imported.out << imported.err;
-    // The movie's line and the count's line, and no warning.
-    EXPECT_EQ(std::count(imported.out.begin(), imported.out.end(), '\n'), 2) << imported.out;
-    const ProgramRun exported =
-        Pellwick({"export", document.string(), "--swf", "--trace-prelude", "-o", again.string()});
-    ASSERT_EQ(exported.exitCode, 0) << exported.out << exported.err;
-
     clients::RuffleOptions run;
     run.frames = static_cast<int>(cases.size()) + 2;
     run.traces = 0;
     for (const auto* c : cases)
         run.traces += 1 + static_cast<int>(c->expected.size());
-    const auto played = clients::RunRuffleBatch({{original, run}, {again, run}});
-    ASSERT_EQ(played.size(), 2u);
-    std::map<int, avm1_cases::Lines> printed[2];
-    for (int m = 0; m < 2; ++m) {
-        ASSERT_TRUE(played[m].ran) << played[m].report;
-        EXPECT_TRUE(played[m].errors.empty()) << played[m].report;
-        int current = -1;
-        for (const std::string& line : played[m].traces) {
-            if (line.size() > 1 && line[0] == '#')
-                current = std::stoi(line.substr(1));
-            else
-                printed[m][current].push_back(line);
+    const std::vector<int> versions = {5, 6, 7, 8};
+    std::vector<clients::BatchMovie> batch;
+    for (const int version : versions) {
+        // The movie's own trace function comes first, as the script tests
+        // write it: imported, it must not become a function that calls itself.
+        ScriptMovieOptions options;
+        options.swfVersion = version;
+        options.tracePrelude = true;
+        options.markScripts = true;
+        options.framePerScript = true;
+        const std::string name = "programs" + std::to_string(version);
+        const fs::path original = Output(name + ".swf"), document = Output(name + ".zev"),
+                       again = Output(name + "-again.swf");
+        {
+            platform::ScopedMessageRecorder messages;
+            const ScriptMovieResult written = WriteScriptMovie(scripts, options, original);
+            ASSERT_TRUE(written.ok) << "script " << written.failedScript << ": " << messages.LastText();
         }
+        const ProgramRun imported = Pellwick({"import", original.string(), "-o", document.string()});
+        ASSERT_EQ(imported.exitCode, 0) << imported.out << imported.err;
+        // The movie's line and the count's line, and no warning.
+        EXPECT_EQ(std::count(imported.out.begin(), imported.out.end(), '\n'), 2) << imported.out;
+        const ProgramRun exported =
+            Pellwick({"export", document.string(), "--swf", "--trace-prelude", "-o", again.string()});
+        ASSERT_EQ(exported.exitCode, 0) << exported.out << exported.err;
+        EXPECT_EQ(exported.out.rfind("player version " + std::to_string(version), 0), 0u) << exported.out;
+        batch.push_back({original, run});
+        batch.push_back({again, run});
     }
-    EXPECT_TRUE(printed[1][-1].empty());
-    // Each program in a frame of its own: the frame number it traces is its
-    // frame's, the same in both movies.
-    for (size_t i = 0; i < cases.size(); ++i) {
-        const int n = static_cast<int>(i);
-        EXPECT_EQ(printed[1][n], printed[0][n]) << cases[i]->name << ": " << cases[i]->script;
-        EXPECT_EQ(printed[1][n].size(), cases[i]->expected.size()) << cases[i]->name;
+    const auto played = clients::RunRuffleBatch(batch);
+    ASSERT_EQ(played.size(), batch.size());
+    for (size_t v = 0; v < versions.size(); ++v) {
+        std::map<int, avm1_cases::Lines> printed[2];
+        for (int m = 0; m < 2; ++m) {
+            const clients::RuffleResult& result = played[2 * v + static_cast<size_t>(m)];
+            ASSERT_TRUE(result.ran) << result.report;
+            EXPECT_TRUE(result.errors.empty()) << result.report;
+            int current = -1;
+            for (const std::string& line : result.traces) {
+                if (line.size() > 1 && line[0] == '#')
+                    current = std::stoi(line.substr(1));
+                else
+                    printed[m][current].push_back(line);
+            }
+        }
+        EXPECT_TRUE(printed[1][-1].empty());
+        // Each program in a frame of its own: the frame number it traces is
+        // its frame's, the same in both movies.
+        for (size_t i = 0; i < cases.size(); ++i) {
+            const int n = static_cast<int>(i);
+            EXPECT_EQ(printed[1][n], printed[0][n])
+                << "player " << versions[v] << ", " << cases[i]->name << ": " << cases[i]->script;
+            EXPECT_EQ(printed[1][n].size(), cases[i]->expected.size()) << "player " << versions[v] << ", " << cases[i]->name;
+        }
     }
 }
 

@@ -1,0 +1,156 @@
+// pellwick import, then pellwick export, of every SWF file in the project's
+// tree, of the movies the round-trip tests generate and of a movie of 706
+// shapes of which 40 move in each frame, at doubling lengths. Prints each
+// movie's size and CPU seconds, the share of movies that export again, the
+// slowest export against its movie's size, and for the shape movie the time
+// per frame, which stays flat: the export's work grows with the movie.
+//
+//   swf_roundtrip_bench [rounds]
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "../common/Processes.h"
+#include "../common/Rounds.h"
+#include "GeneratedMovies.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using swfbuild::Bytes;
+
+// 706 rectangles placed in the first frame; then in each frame 40 of them
+// move.
+Bytes ShapeMovie(int frames)
+{
+    std::mt19937 random(1);
+    std::vector<Bytes> tags;
+    const int shapes = 706;
+    for (int i = 0; i < shapes; ++i)
+        tags.push_back(swfbuild::RectangleShape(i + 1, 0, 0, 200 + i % 300, 200 + (i * 7) % 300, random() & 0xFFFFFF));
+    for (int i = 0; i < shapes; ++i)
+        tags.push_back(
+            swfbuild::PlaceObject2(i + 1, i + 1, static_cast<int>(random() % 8000), static_cast<int>(random() % 6000)));
+    tags.push_back(swfbuild::ShowFrame());
+    for (int f = 0; f < frames; ++f) {
+        for (int k = 0; k < 40; ++k)
+            tags.push_back(swfbuild::PlaceObject2(static_cast<int>(random() % shapes) + 1, 0,
+                                                  static_cast<int>(random() % 8000),
+                                                  static_cast<int>(random() % 6000)));
+        tags.push_back(swfbuild::ShowFrame());
+    }
+    return swfbuild::Movie(tags, 6, 550, 400);
+}
+
+void Write(const fs::path& path, const Bytes& bytes)
+{
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+struct Result {
+    std::string name;
+    double kilobytes = 0;
+    bool imported = false, exported = false;
+    double importSeconds = 0, exportSeconds = 0;
+};
+
+// The least CPU time of the rounds for each step; a step that fails once
+// fails.
+Result RoundTrip(const std::string& name, const fs::path& swf, const fs::path& temp, int rounds)
+{
+    Result r;
+    r.name = name;
+    r.kilobytes = static_cast<double>(fs::file_size(swf)) / 1024;
+    const fs::path document = temp / "movie.zev", again = temp / "again.swf";
+    r.imported = r.exported = true;
+    std::vector<double> imports, exports;
+    for (int i = 0; i < rounds && r.imported && r.exported; ++i) {
+        const auto in = bench::RunCommand({PELLWICK_PROGRAM, "import", swf.string(), "-o", document.string()});
+        r.imported = in.ok;
+        imports.push_back(in.cpu);
+        if (!in.ok)
+            break;
+        const auto out =
+            bench::RunCommand({PELLWICK_PROGRAM, "export", document.string(), "--swf", "-o", again.string()});
+        r.exported = out.ok;
+        exports.push_back(out.cpu);
+    }
+    r.importSeconds = bench::Min(imports);
+    r.exportSeconds = bench::Min(exports);
+    return r;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
+    ::setenv("PELLWICK_HOME", PELLWICK_RESOURCE_DIR, 1);
+    const fs::path temp = fs::temp_directory_path() / "pellwick-swf-roundtrip-bench";
+    fs::remove_all(temp);
+    fs::create_directories(temp);
+
+    std::vector<std::pair<std::string, fs::path>> movies;
+    for (const char* folder : {"fuzz", "resources", "tests/data"})
+        for (const auto& entry : fs::recursive_directory_iterator(fs::path(PELLWICK_SOURCE_DIR) / folder))
+            if (entry.is_regular_file() && entry.path().extension() == ".swf")
+                movies.push_back({fs::relative(entry.path(), PELLWICK_SOURCE_DIR).string(), entry.path()});
+    std::sort(movies.begin(), movies.end());
+    auto generate = [&](const std::string& name, const Bytes& bytes) {
+        Write(temp / (name + ".swf"), bytes);
+        movies.push_back({name, temp / (name + ".swf")});
+    };
+    for (int version : {5, 6, 7})
+        generate("legacy-actions-" + std::to_string(version), generated::LegacyActionsMovie(version));
+    generate("functions", generated::FunctionsMovie());
+    generate("events", generated::EventsMovie());
+    for (int version : {6, 8})
+        generate("tags-" + std::to_string(version), generated::TagsMovie(version));
+
+    bench::Table table({"movie", "SWF (KB)", "import (ms)", "export (ms)", "export ms per KB"});
+    std::vector<Result> results;
+    for (const auto& [name, swf] : movies) {
+        const Result r = RoundTrip(name, swf, temp, rounds);
+        results.push_back(r);
+        table.Add({name, bench::Fixed(r.kilobytes, 1), r.imported ? bench::Fixed(r.importSeconds * 1e3, 0) : "fails",
+                   r.exported ? bench::Fixed(r.exportSeconds * 1e3, 0) : "fails",
+                   r.exported ? bench::Fixed(r.exportSeconds * 1e3 / std::max(r.kilobytes, 0.1), 1) : "-"});
+    }
+    table.Print("SWF import and export again, least CPU time of " + std::to_string(rounds) + " rounds");
+
+    // The shape movie at doubling lengths: the time per frame stays flat.
+    bench::Table growth({"frames", "SWF (KB)", "export (ms)", "ms per frame", "per frame vs first"});
+    double first = 0;
+    for (int frames : {30, 60, 120, 240}) {
+        const std::string name = "shapes-" + std::to_string(frames);
+        const fs::path swf = temp / (name + ".swf");
+        Write(swf, ShapeMovie(frames));
+        const Result r = RoundTrip(name, swf, temp, rounds);
+        results.push_back(r);
+        const double perFrame = r.exportSeconds * 1e3 / (frames + 1);
+        if (first == 0)
+            first = perFrame;
+        growth.Add({std::to_string(frames), bench::Fixed(r.kilobytes, 1),
+                    r.exported ? bench::Fixed(r.exportSeconds * 1e3, 0) : "fails", bench::Fixed(perFrame, 2),
+                    bench::Fixed(perFrame / first)});
+    }
+    growth.Print("706 shapes, 40 of them moving in each frame");
+
+    const auto again = std::count_if(results.begin(), results.end(), [](const Result& r) { return r.exported; });
+    const auto slowest = std::max_element(results.begin(), results.end(), [](const Result& a, const Result& b) {
+        return a.exportSeconds < b.exportSeconds;
+    });
+    std::printf("\n%ld of %zu movies export again (%.0f %%); the slowest export, %s, takes %.0f ms for %.1f KB "
+                "(%.1f ms per KB)\n",
+                static_cast<long>(again), results.size(), 100.0 * static_cast<double>(again) / results.size(),
+                slowest->name.c_str(), slowest->exportSeconds * 1e3, slowest->kilobytes,
+                slowest->exportSeconds * 1e3 / std::max(slowest->kilobytes, 0.1));
+    fs::remove_all(temp);
+    return again == static_cast<long>(results.size()) ? 0 : 1;
+}
