@@ -18,6 +18,7 @@
 #include "document/ZevDoc.h"
 #include "embedfont.h"
 #include "textleading.h"
+#include "model/action/ActionKinds.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/text/ShapeText.h"
@@ -189,6 +190,8 @@ TEST_F(EmbedFontClientTest, NumbersOnlyPutExactlyTheDigitsIntoTheMoviesFont)
     ASSERT_TRUE(driver.Failures().empty()) << driver.Failures().front();
     EXPECT_EQ(field->GetEmbedFlags(), CEmbedFontDlg::kNumbers);
 
+    doc.GetKeyFrame(frame.State().m_CurrentFrame)->AddAction(new CActionScripting("trace(\"shown\");"));
+
     // Saved, and exported by the program from the saved file.
     const std::filesystem::path folder = clients::ClientOutput("app", "embed-digits");
     std::filesystem::create_directories(folder);
@@ -219,6 +222,8 @@ TEST_F(EmbedFontClientTest, NumbersOnlyPutExactlyTheDigitsIntoTheMoviesFont)
     clients::BatchMovie played;
     played.swf = swf;
     played.options.frames = 2;
+    // The field's frame has run once its trace came, however late.
+    played.options.traces = 1;
     played.options.screenshot = folder / "digits-ruffle.png";
     const std::vector<clients::RuffleResult> results = clients::RunRuffleBatch({played});
     ASSERT_EQ(results.size(), 1u);
