@@ -142,7 +142,7 @@ TEST_F(LinkNameExportClientTest, AClearedExportFlagLeavesTheClassOutOfTheMovie)
             const HWND list = GetDlgItem(fonts, IDC_LINK_LIST);
             ASSERT_EQ(ListViewGetItemCount(list), 2);
             for (int i = 0; i < 2; ++i)
-                ListViewSetItemState(list, i, ListViewGetItemText(list, i, 1) == "Caption" ? LVIS_SELECTED : 0u,
+                ListViewSetItemState(list, i, ListViewGetItemText(list, i, 1) == "Caption" ? unsigned{LVIS_SELECTED} : 0u,
                                      LVIS_SELECTED);
             driver.ExpectDialog(IDD_LIBRARY_EXPORT, [](HWND d) {
                 EXPECT_FALSE(IsWindowVisible(GetDlgItem(d, IDC_CLASS_ORDER)));
