@@ -55,7 +55,7 @@ int RunHtml5Export(const std::vector<std::string>& args)
     if (OpenDocumentInPlace(doc, input)) {
         // The page, its script, the runtime and the media appear together or
         // not at all.
-        platform::StagedFiles staged(std::filesystem::path(output).parent_path());
+        platform::StagedFiles staged(std::filesystem::path(output).parent_path(), {output});
         html5::FolderExportResult result;
         if (!staged.Ok())
             result.problem = staged.Problem();

@@ -80,7 +80,7 @@ void WriteStaged(const std::string& path, const std::function<html5::FolderExpor
 {
     html5::FolderExportResult result;
     {
-        platform::StagedFiles staged(std::filesystem::absolute(path).parent_path());
+        platform::StagedFiles staged(std::filesystem::absolute(path).parent_path(), {path});
         if (!staged.Ok())
             result.problem = staged.Problem();
         else

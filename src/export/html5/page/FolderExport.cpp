@@ -178,7 +178,8 @@ FolderExportResult ExportHtml5ToFolder(CZevDoc& doc, const std::string& pagePath
         result.removedScripts.insert(result.removedScripts.end(), output.removedScripts.begin(),
                                      output.removedScripts.end());
     for (const auto& [path, output] : outputs) {
-        const std::string problem = platform::OutputProblem(path);
+        const std::string problem =
+            path == page ? platform::OutputProblem(path) : platform::SideFileProblem(path);
         if (!problem.empty()) {
             result.problem = "cannot write " + path.string() + ": " + problem;
             return result;
