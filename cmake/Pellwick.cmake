@@ -58,6 +58,8 @@ endfunction()
 function(pellwick_plain_test_code target)
   if(PELLWICK_SANITIZE)
     target_compile_options(${target} PRIVATE -fno-sanitize=all)
+    # The code under test stays instrumented: a test of its memory knows.
+    target_compile_definitions(${target} PRIVATE PELLWICK_SANITIZED_PROGRAM)
   endif()
   target_compile_options(${target} PRIVATE $<$<CONFIG:Debug>:-O0>)
 endfunction()

@@ -17,6 +17,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -113,7 +114,14 @@ int Run(int argc, char** argv)
                 std::printf("usage: pellwick %s\n\n%s\n", c.usage, c.summary);
                 return 0;
             }
-        return c.run(rest);
+        // A failed allocation unwinds: what was being written is taken back
+        // on the way, and the command ends with a word instead of an abort.
+        try {
+            return c.run(rest);
+        } catch (const std::bad_alloc&) {
+            std::fprintf(stderr, "pellwick: there is not enough memory to finish '%s'; it stopped\n", c.name);
+            return 1;
+        }
     }
     std::fprintf(stderr, "pellwick: unknown command '%s' (see pellwick --help)\n", args[0].c_str());
     return 2;

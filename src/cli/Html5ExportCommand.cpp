@@ -55,7 +55,7 @@ int RunHtml5Export(const std::vector<std::string>& args)
     if (OpenDocumentInPlace(doc, input)) {
         // The page, its script, the runtime and the media appear together or
         // not at all.
-        platform::StagedFiles staged(std::filesystem::path(output).parent_path());
+        platform::StagedFiles staged(std::filesystem::path(output).parent_path(), {output});
         html5::FolderExportResult result;
         if (!staged.Ok())
             result.problem = staged.Problem();
@@ -74,6 +74,9 @@ int RunHtml5Export(const std::vector<std::string>& args)
             std::fprintf(stderr, "pellwick: %s\n", platform::EscapeControlBytes(line).c_str());
         for (const auto& [kind, count] : result.skipped)
             std::fprintf(stderr, "pellwick: not exported to HTML5 yet: %d %s\n", count, kind.c_str());
+        for (const std::string& file : result.outside)
+            std::fprintf(stderr, "pellwick: copied from outside the document's folder: %s\n",
+                         platform::EscapeControlBytes(file).c_str());
         if (result.ok) {
             for (const std::string& file : result.written)
                 std::printf("wrote %s\n", file.c_str());

@@ -163,7 +163,7 @@ int ExportSwfWithPage(CZevDoc& doc, const Request& r, CliMessageSink& sink, Prog
     // was.
     std::optional<platform::StagedFiles> staged;
     if (r.page) {
-        staged.emplace(fs::path(r.output).parent_path());
+        staged.emplace(fs::path(r.output).parent_path(), std::vector<fs::path>{r.output});
         if (!staged->Ok()) {
             std::fprintf(stderr, "pellwick: %s; %s is as it was\n", staged->Problem().c_str(), r.output.c_str());
             return 1;

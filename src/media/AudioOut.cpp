@@ -1,5 +1,7 @@
 #include "media/AudioOut.h"
 
+#include "media/StreamDecoder.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -23,27 +25,9 @@ namespace {
 // megabytes is all a file may make the program hold.
 constexpr std::size_t kMaxSeconds = 20 * 60;
 
-std::string AvText(int code)
-{
-    char text[AV_ERROR_MAX_STRING_SIZE] = {};
-    av_strerror(code, text, sizeof text);
-    return text;
-}
-
-struct Decoder {
-    AVFormatContext* format = nullptr;
-    AVCodecContext* codec = nullptr;
+struct Decoder : StreamDecoder {
     SwrContext* resample = nullptr;
-    AVPacket* packet = av_packet_alloc();
-    AVFrame* frame = av_frame_alloc();
-    ~Decoder()
-    {
-        av_frame_free(&frame);
-        av_packet_free(&packet);
-        swr_free(&resample);
-        avcodec_free_context(&codec);
-        avformat_close_input(&format);
-    }
+    ~Decoder() { swr_free(&resample); }
 };
 
 // Converts what `d.frame` holds (or, with none, what the resampler still
@@ -89,36 +73,11 @@ bool Drain(Decoder& d, int rate, std::vector<int16_t>& out, std::string& problem
 
 std::vector<int16_t> DecodeAudioFile(const std::string& path, int rate, std::string& problem)
 {
-    // Damaged frames are skipped, as players do, without the library's chatter.
-    av_log_set_level(AV_LOG_QUIET);
     std::vector<int16_t> out;
     Decoder d;
-    if (!d.packet || !d.frame) {
-        problem = "out of memory";
+    if (!d.Open(path, AVMEDIA_TYPE_AUDIO, "sound", problem))
         return {};
-    }
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) {
-        problem = "not a file";
-        return {};
-    }
-    int r = avformat_open_input(&d.format, path.c_str(), nullptr, nullptr);
-    if (r < 0 || (r = avformat_find_stream_info(d.format, nullptr)) < 0) {
-        problem = AvText(r);
-        return {};
-    }
-    const AVCodec* codec = nullptr;
-    const int stream = av_find_best_stream(d.format, AVMEDIA_TYPE_AUDIO, -1, -1, &codec, 0);
-    if (stream < 0 || !codec) {
-        problem = "no sound in the file";
-        return {};
-    }
-    d.codec = avcodec_alloc_context3(codec);
-    if (!d.codec || avcodec_parameters_to_context(d.codec, d.format->streams[stream]->codecpar) < 0 ||
-        (r = avcodec_open2(d.codec, codec, nullptr)) < 0) {
-        problem = "its sound cannot be decoded";
-        return {};
-    }
+    const int stream = d.stream;
     if (d.codec->ch_layout.order == AV_CHANNEL_ORDER_UNSPEC)
         av_channel_layout_default(&d.codec->ch_layout, d.codec->ch_layout.nb_channels);
     AVChannelLayout stereo = AV_CHANNEL_LAYOUT_STEREO;
@@ -128,7 +87,7 @@ std::vector<int16_t> DecodeAudioFile(const std::string& path, int rate, std::str
         problem = "its samples cannot be converted";
         return {};
     }
-    while ((r = av_read_frame(d.format, d.packet)) >= 0) {
+    while (av_read_frame(d.format, d.packet) >= 0) {
         if (d.packet->stream_index == stream) {
             if (avcodec_send_packet(d.codec, d.packet) >= 0 && !Drain(d, rate, out, problem)) {
                 av_packet_unref(d.packet);

@@ -386,6 +386,28 @@ std::string OutputProblem(const fs::path& target, const std::vector<fs::path>& i
 
 namespace {
 
+// SideFileProblem, with an errno value for the refusal in `error`.
+std::string CheckSideFile(const fs::path& target, int& error)
+{
+    struct stat info {};
+    if (::lstat(target.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
+        error = 0;
+        return {};
+    }
+    fs::path resolved;
+    return CheckOutput(target, {}, resolved, error);
+}
+
+}  // namespace
+
+std::string SideFileProblem(const fs::path& target)
+{
+    int error = 0;
+    return CheckSideFile(target, error);
+}
+
+namespace {
+
 std::atomic<int> g_Fault{static_cast<int>(FileFault::None)};
 std::atomic<int> g_FaultError{EIO};
 
@@ -427,7 +449,7 @@ bool ReplacingFile::Faulted(FileFault step) const
 {
     // Test faults stand for the target's disk; a side copy such as a backup
     // leaves them for the file they were armed for.
-    return m_Links == LinkRule::WriteThrough && FaultFires(step);
+    return m_Links != LinkRule::ReplaceName && FaultFires(step);
 }
 
 bool ReplacingFile::Open(const fs::path& file, LinkRule links)
@@ -438,11 +460,20 @@ bool ReplacingFile::Open(const fs::path& file, LinkRule links)
     m_FailedStep = "";
     m_Problem.clear();
     m_Target = file;
-    if (links == LinkRule::WriteThrough) {
+    fs::path staged;
+    if (links != LinkRule::ReplaceName) {
+        // A file of a set written together waits in the set's private
+        // folder; of the set only the files the user named are written
+        // through links.
+        bool named = true;
+        staged = StagedFiles::StagedPath(file, &named);
+        if (!named)
+            m_Links = links = LinkRule::ReplaceLink;
         // A file we may not write stays as it is, though its folder would let
         // us replace it.
         int error = 0;
-        std::string problem = CheckOutput(file, {}, m_Target, error);
+        std::string problem =
+            links == LinkRule::WriteThrough ? CheckOutput(file, {}, m_Target, error) : CheckSideFile(file, error);
         if (!problem.empty())
             return Fail("creating", error, std::move(problem));
     } else {
@@ -453,10 +484,8 @@ bool ReplacingFile::Open(const fs::path& file, LinkRule links)
     if (Faulted(FileFault::Create))
         return Fail("creating", errno);
 
-    // A file of a set written together waits in the set's private folder.
-    if (links == LinkRule::WriteThrough)
-        if (fs::path staged = StagedFiles::StagedPath(file); !staged.empty())
-            m_Target = std::move(staged);
+    if (!staged.empty())
+        m_Target = std::move(staged);
 
     const fs::path folder = m_Target.parent_path();
     const std::string base = m_Target.filename().string();
@@ -471,8 +500,9 @@ bool ReplacingFile::Open(const fs::path& file, LinkRule links)
         return Fail("creating", errno);
     }
     m_TempGuard.Guard(m_Temp);
+    // The file replaced keeps its permissions; a link replaced gives none.
     struct stat existing;
-    if (links == LinkRule::WriteThrough && ::stat(m_Target.c_str(), &existing) == 0)
+    if (links != LinkRule::ReplaceName && ::lstat(m_Target.c_str(), &existing) == 0 && S_ISREG(existing.st_mode))
         ::fchmod(m_Fd, existing.st_mode & 07777);
     return true;
 }
@@ -576,9 +606,11 @@ fs::path Below(const fs::path& folder, const fs::path& path)
 
 }  // namespace
 
-StagedFiles::StagedFiles(const fs::path& destination)
+StagedFiles::StagedFiles(const fs::path& destination, const std::vector<fs::path>& named)
 {
     std::error_code ec;
+    for (const fs::path& file : named)
+        m_Named.push_back(fs::absolute(file, ec).lexically_normal());
     m_Destination = fs::absolute(destination, ec).lexically_normal();
     if (!fs::is_directory(m_Destination, ec)) {
         m_Problem = "the folder " + m_Destination.string() + " does not exist";
@@ -608,8 +640,10 @@ StagedFiles::~StagedFiles()
         fs::remove_all(m_Folder, ec);
 }
 
-fs::path StagedFiles::StagedPath(const fs::path& target)
+fs::path StagedFiles::StagedPath(const fs::path& target, bool* named)
 {
+    if (named)
+        *named = true;
     std::lock_guard lock(g_StagingMutex);
     StagedFiles* staging = g_Staging;
     if (!staging)
@@ -623,8 +657,29 @@ fs::path StagedFiles::StagedPath(const fs::path& target)
     const fs::path staged = staging->m_Folder / relative;
     fs::create_directories(staged.parent_path(), ec);
     staging->m_Files.emplace(absolute, staged);
+    if (named)
+        *named = std::find(staging->m_Named.begin(), staging->m_Named.end(), absolute) != staging->m_Named.end();
     return staged;
 }
+
+namespace {
+
+// The first folder between `destination` and `target` that is a symbolic
+// link, or empty.
+fs::path LinkOnTheWay(const fs::path& destination, const fs::path& target)
+{
+    fs::path folder = destination;
+    const fs::path relative = Below(destination, target).parent_path();
+    for (const fs::path& part : relative) {
+        folder /= part;
+        struct stat info {};
+        if (::lstat(folder.c_str(), &info) == 0 && S_ISLNK(info.st_mode))
+            return folder;
+    }
+    return {};
+}
+
+}  // namespace
 
 bool StagedFiles::Commit()
 {
@@ -635,34 +690,49 @@ bool StagedFiles::Commit()
     }
     if (!Ok())
         return false;
-    // Every target is checked before any is moved.
-    std::vector<std::pair<fs::path, fs::path>> moves;
+    // Every target is checked before any is moved. A file the user named
+    // goes where a link of its name leads; every other one replaces such a
+    // link and never reaches a folder through one.
+    struct Move {
+        fs::path staged, to;
+        bool named;
+    };
+    std::vector<Move> moves;
     for (const auto& [target, staged] : m_Files) {
         struct stat info {};
         if (::lstat(staged.c_str(), &info) != 0)
             continue;  // written and abandoned
-        fs::path resolved;
+        const bool named = std::find(m_Named.begin(), m_Named.end(), target) != m_Named.end();
+        fs::path resolved = target;
         int error = 0;
-        if (std::string problem = CheckOutput(target, {}, resolved, error); !problem.empty()) {
+        std::string problem = named ? CheckOutput(target, {}, resolved, error) : CheckSideFile(target, error);
+        if (const fs::path link = named ? fs::path() : LinkOnTheWay(m_Destination, target); !link.empty())
+            problem = "the folder " + link.string() + " is a link, and only the file named is written through one";
+        if (!problem.empty()) {
             m_Problem = "cannot write " + target.string() + ": " + problem;
             return false;
         }
-        moves.emplace_back(staged, resolved);
+        moves.push_back({staged, resolved, named});
     }
-    for (const auto& [staged, resolved] : moves) {
+    for (const Move& move : moves) {
         std::error_code ec;
-        fs::create_directories(resolved.parent_path(), ec);
+        fs::create_directories(move.to.parent_path(), ec);
         // A file replaced keeps its own permissions, as ReplacingFile keeps them.
         struct stat existing {};
-        if (::stat(resolved.c_str(), &existing) == 0)
-            ::chmod(staged.c_str(), existing.st_mode & 07777);
-        if (::rename(staged.c_str(), resolved.c_str()) == 0)
+        if (::lstat(move.to.c_str(), &existing) == 0 && S_ISREG(existing.st_mode))
+            ::chmod(move.staged.c_str(), existing.st_mode & 07777);
+        if (::rename(move.staged.c_str(), move.to.c_str()) == 0)
             continue;
         // A link to another file system: the bytes are copied over.
+        const int error = errno;
         std::string bytes, problem;
-        if (errno != EXDEV || !ReadRegularFile(staged, bytes, std::string::npos / 2, problem) ||
-            WriteWholeFile(resolved, bytes) != WriteFailure::None) {
-            m_Problem = "cannot move " + resolved.filename().string() + " into place: " + std::strerror(errno);
+        ReplacingFile out;
+        if (error != EXDEV || !ReadRegularFile(move.staged, bytes, std::string::npos / 2, problem) ||
+            !out.Open(move.to, move.named ? ReplacingFile::LinkRule::WriteThrough
+                                          : ReplacingFile::LinkRule::ReplaceLink) ||
+            !out.Write(bytes) || !out.Commit()) {
+            m_Problem = "cannot move " + move.to.filename().string() + " into place: " +
+                        (error != EXDEV ? std::strerror(error) : !problem.empty() ? problem : out.Problem());
             return false;
         }
     }

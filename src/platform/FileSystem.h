@@ -69,6 +69,10 @@ std::string SizeText(size_t bytes);
 // through: the file it names gets the new content, the link stays.
 std::string OutputProblem(const std::filesystem::path& target,
                           const std::vector<std::filesystem::path>& inputs = {});
+// The rule for a file the program adds beside the one the user named (a
+// page's scripts and pictures, the frames of a sequence): a symbolic link of
+// its name is replaced, never followed; anything else as OutputProblem.
+std::string SideFileProblem(const std::filesystem::path& target);
 
 // Copies the regular file `from` (at most `limit` bytes) as the whole new
 // content of `to`, replacing whatever the name `to` holds: a link of that
@@ -87,13 +91,15 @@ enum class WriteFailure { None, Create, Write };
 // which is renamed over the target at Commit. Until then, and after any
 // failure, the target is untouched; a failed or abandoned file leaves no
 // temporary behind. The target must pass OutputProblem; a symbolic link
-// target is written through to the file it names, unless the name itself is
-// to be replaced (LinkRule::ReplaceName, for files the program owns beside
-// a document, such as backups). A new file gets the usual permissions (0666
-// less the umask); an existing one keeps its own.
+// target is written through to the file it names, unless the link is to be
+// replaced: LinkRule::ReplaceLink for a side file, which must pass
+// SideFileProblem, and LinkRule::ReplaceName for files the program owns
+// beside a document, such as backups, which replace whatever is not a
+// folder. A new file gets the usual permissions (0666 less the umask); an
+// existing one keeps its own.
 class ReplacingFile {
 public:
-    enum class LinkRule { WriteThrough, ReplaceName };
+    enum class LinkRule { WriteThrough, ReplaceLink, ReplaceName };
 
     ReplacingFile() = default;
     ~ReplacingFile() { Abandon(); }
@@ -141,13 +147,16 @@ private:
 // its movie. While the object lives (until Commit), every ReplacingFile whose
 // target lies in `destination` or below it writes into a private folder
 // (0700) made in `destination` instead; Commit checks that every target may
-// be written, then moves each file into place (through a link, as
-// ReplacingFile writes). When the object ends without Commit, or a signal
-// ends the program, the private folder goes and no target has changed. One
-// object is active at a time.
+// be written, then moves each file into place. The files the user `named`
+// go through a link of their name, as ReplacingFile writes; every other one
+// is a side file: it replaces a link of its name, and one whose folder below
+// `destination` is a link fails the Commit. When the object ends without
+// Commit, or a signal ends the program, the private folder goes and no
+// target has changed. One object is active at a time.
 class StagedFiles {
 public:
-    explicit StagedFiles(const std::filesystem::path& destination);
+    explicit StagedFiles(const std::filesystem::path& destination,
+                         const std::vector<std::filesystem::path>& named = {});
     ~StagedFiles();
     StagedFiles(const StagedFiles&) = delete;
     StagedFiles& operator=(const StagedFiles&) = delete;
@@ -159,11 +168,13 @@ public:
     // be written (then none moved) or a move failed.
     bool Commit();
     // Where the file meant for `target` is written meanwhile; empty when it
-    // is not staged. For ReplacingFile.
-    static std::filesystem::path StagedPath(const std::filesystem::path& target);
+    // is not staged. `named` tells whether it is one the user named (true
+    // when it is not staged). For ReplacingFile.
+    static std::filesystem::path StagedPath(const std::filesystem::path& target, bool* named = nullptr);
 
 private:
     std::filesystem::path m_Destination, m_Folder;
+    std::vector<std::filesystem::path> m_Named;
     RemovedOnSignal m_Guard;
     // Staged file by target.
     std::map<std::filesystem::path, std::filesystem::path> m_Files;

@@ -160,7 +160,7 @@ void CDocumentCommands::ExportSwfAndPage()
     for (auto a = swfFolder.begin(), b = pageFolder.begin(); a != swfFolder.end() && b != pageFolder.end() && *a == *b;
          ++a, ++b)
         common /= *a;
-    platform::StagedFiles staged(common);
+    platform::StagedFiles staged(common, {swfPath, pagePath});
     const SwfExportResult result = ExportSwf(doc, swfPath, 1, 1, ExportOptions());
     if (!result.ok) {
         ShowProblem(result.problem);

@@ -272,7 +272,8 @@ CaptureResult WriteFrameCaptures(CZevDoc& doc, const CaptureNaming& naming, cons
     for (int i = 1; i <= count; ++i) {
         const int n = numbers[static_cast<std::size_t>(i - 1)];
         const std::string file = CaptureFileName(naming.prefix, naming.firstNumber + i - 1, naming.extension);
-        if (std::string problem = platform::OutputProblem(file); !problem.empty()) {
+        // The names are the program's: a link of one is replaced, not followed.
+        if (std::string problem = platform::SideFileProblem(file); !problem.empty()) {
             result.problem = "cannot write " + file + ": " + problem;
             break;
         }
@@ -281,7 +282,8 @@ CaptureResult WriteFrameCaptures(CZevDoc& doc, const CaptureNaming& naming, cons
             break;
         }
         // The name is this file system's, as given: no stored-path mapping.
-        const int code = render::WriteImagePath(file, ImageOf(frames.Surface()));
+        const int code =
+            render::WriteImagePath(file, ImageOf(frames.Surface()), platform::ReplacingFile::LinkRule::ReplaceLink);
         if (code != render::kImageOk) {
             result.problem = render::ImageResultMessage(code, file);
             if (result.problem.empty())

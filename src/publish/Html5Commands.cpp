@@ -80,7 +80,7 @@ void WriteStaged(const std::string& path, const std::function<html5::FolderExpor
 {
     html5::FolderExportResult result;
     {
-        platform::StagedFiles staged(std::filesystem::absolute(path).parent_path());
+        platform::StagedFiles staged(std::filesystem::absolute(path).parent_path(), {path});
         if (!staged.Ok())
             result.problem = staged.Problem();
         else
@@ -98,14 +98,22 @@ void WriteStaged(const std::string& path, const std::function<html5::FolderExpor
     // What the page had to leave out is said with the saved notice, never
     // hidden behind it.
     std::string message = result.message;
-    if (!result.skipped.empty()) {
-        message += message.empty() ? "Left out of the page:" : "\r\n\r\nLeft out of the page:";
-        for (const auto& [what, count] : result.skipped)
-            message += "\r\n" + what + (count > 1 ? " (" + std::to_string(count) + " times)" : "");
-    }
+    auto section = [&message](const char* title, const std::vector<std::string>& lines) {
+        if (lines.empty())
+            return;
+        message += (message.empty() ? "" : "\r\n\r\n") + std::string(title);
+        for (const std::string& line : lines)
+            message += "\r\n" + line;
+    };
+    section("Copied from outside the document's folder:", result.outside);
+    std::vector<std::string> left;
+    for (const auto& [what, count] : result.skipped)
+        left.push_back(what + (count > 1 ? " (" + std::to_string(count) + " times)" : ""));
+    section("Left out of the page:", left);
+    const bool warn = !result.skipped.empty() || !result.outside.empty();
     if (!message.empty())
-        platform::AfxMessageBox(message, platform::MB_OK | (result.skipped.empty() ? platform::MB_ICONINFORMATION
-                                                                                   : platform::MB_ICONEXCLAMATION));
+        platform::AfxMessageBox(message,
+                                platform::MB_OK | (warn ? platform::MB_ICONEXCLAMATION : platform::MB_ICONINFORMATION));
 }
 
 }  // namespace

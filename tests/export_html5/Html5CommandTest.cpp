@@ -8,7 +8,18 @@
 #include <fstream>
 #include <string>
 
+#include "../support/RunProgram.h"
+#include "../support/SoundFiles.h"
+#include "../support/TestFolder.h"
+#include "ExportFixture.h"
+#include "media/VideoWriter.h"
+#include "model/bitmap/ShapeBitmap.h"
+#include "model/shape/component/ComponentByFrame.h"
+#include "model/shape/component/ComponentParts.h"
+#include "model/shape/component/ShapeComponent.h"
+#include "model/sound/SwfSound.h"
 #include "platform/Folders.h"
+#include "render/image/Image.h"
 
 namespace fs = std::filesystem;
 
@@ -82,6 +93,132 @@ TEST(Html5Command, FailsWhenTheRuntimeIsIncomplete)
         EXPECT_TRUE(fs::is_empty(root / "out")) << out;
     }
     fs::remove_all(root);
+}
+
+// A page's picture, sound and video are copied beside it only when they
+// decode as one: a key, random bytes or a cut picture named as a medium
+// fail the export by name and leave the folder empty. A medium from outside
+// the document's folder is copied and named in the report.
+class Html5Media : public ExportFixture {
+protected:
+    Html5Media() : m_Root(OwnTestFolder(platform::TempFolder() / "html5-media"))
+    {
+        fs::create_directories(m_Root / "doc");
+        fs::create_directories(m_Root / "secret");
+        render::Image image;
+        render::AllocateImage(image, 16, 16, false);
+        std::string png;
+        render::EncodePng(image, png);
+        Put("doc/good.png", png);
+        Put("secret/good.png", png);
+        Put("doc/cut.png", png.substr(0, png.size() / 2));
+        Put("secret/id_rsa", "-----BEGIN OPENSSH PRIVATE KEY-----\nb3BlbnNzaC1rZXktdjEAAAAA\n");
+        std::string noise;
+        for (unsigned v = 12345; noise.size() < 4096; v = v * 1103515245 + 12345)
+            noise += static_cast<char>(v >> 16);
+        for (const char* name : {"doc/noise.png", "doc/noise.mp3", "doc/noise.mp4"})
+            Put(name, noise);
+        media::VideoWriter video;
+        EXPECT_TRUE(video.Open((m_Root / "doc/clip.mp4").string(), media::VideoContainer::Mp4,
+                               media::DefaultVideoCodec(media::VideoContainer::Mp4), 16, 16, 10))
+            << video.Problem();
+        const std::vector<std::uint32_t> frame(16 * 16, 0x2040C0);
+        for (int i = 0; i < 3; ++i)
+            video.WriteFrame(frame.data(), 16);
+        EXPECT_TRUE(video.Finish()) << video.Problem();
+        sound_files::Write(m_Root / "doc/beep.wav", sound_files::Wav(1, 22050, 16, sound_files::Bytes(2000, 0x20)));
+        sound_files::Write(m_Root / "doc/silent.wav", sound_files::Wav(1, 22050, 16, {}));
+    }
+    ~Html5Media() override { fs::remove_all(m_Root); }
+
+    void Put(const std::string& name, const std::string& bytes)
+    {
+        std::ofstream(m_Root / name, std::ios::binary) << bytes;
+    }
+
+    // The document with a square filled with `picture`, `sound` on its first
+    // frame and a media player of `video`, exported into a new folder.
+    ProgramRun Export(const std::string& picture, const std::string& sound, const std::string& video = "doc/clip.mp4")
+    {
+        auto* bitmap = new CDavBitmap((m_Root / picture).string());
+        Main().AddShapeBitmap(bitmap);
+        NSidedShape* square = Definition(Main(), "square");
+        Polygon(Main(), square, 0, 300, 250, 4, 40, 0);
+        square->SetFillBitmap(bitmap);
+        auto* wav = new CWavSound((m_Root / sound).string());
+        Main().AddSound(wav);
+        m_Doc.GetKeyFrame(0)->AddSound(wav);
+        auto* player = new CShapeMediaPlayer("player");
+        auto item = std::make_unique<CPlayerItem>();
+        item->SetFile((m_Root / video).string());
+        player->AddPlayerItem(std::move(item));
+        Main().AddShapeParent(player);
+        auto* placed = new CMediaPlayerByFrame;
+        placed->SetShape(player);
+        placed->m_Width = 100;
+        placed->m_Height = 80;
+        m_Doc.GetKeyFrame(0)->AddShape(placed);
+        EXPECT_EQ(m_Doc.OnSaveDocument((m_Root / "doc/movie.zev").string()), 1) << m_Messages.LastText();
+        fs::remove_all(m_Root / "out");
+        fs::create_directories(m_Root / "out");
+        return RunProgram(PELLWICK_PROGRAM, {"export", (m_Root / "doc/movie.zev").string(), "--html5", "-o",
+                                             (m_Root / "out/page.html").string()});
+    }
+
+    fs::path m_Root;
+};
+
+struct MediaCase {
+    const char* name;
+    const char* picture;
+    const char* sound;
+    const char* video;
+    // What the refusal names; none when the export succeeds.
+    const char* refused;
+};
+
+void PrintTo(const MediaCase& c, std::ostream* out) { *out << c.name; }
+
+class Html5MediaCases : public Html5Media, public ::testing::WithParamInterface<MediaCase> {};
+
+TEST_P(Html5MediaCases, OnlyMediaThatDecodeAreCopied)
+{
+    const MediaCase& c = GetParam();
+    const ProgramRun run = Export(c.picture, c.sound, c.video);
+    if (!*c.refused) {
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        for (const char* name : {"good.png", "beep.wav", "clip.mp4"})
+            EXPECT_TRUE(fs::exists(m_Root / "out" / name)) << name;
+        EXPECT_EQ(run.err.find("outside"), std::string::npos) << run.err;
+        return;
+    }
+    EXPECT_EQ(run.exitCode, 1) << run.err;
+    EXPECT_NE(run.err.find((m_Root / c.refused).string() + " beside the page"), std::string::npos) << run.err;
+    EXPECT_TRUE(fs::is_empty(m_Root / "out"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Media, Html5MediaCases,
+                         ::testing::Values(
+                             MediaCase{"Good", "doc/good.png", "doc/beep.wav", "doc/clip.mp4", ""},
+                             MediaCase{"Key", "secret/id_rsa", "doc/beep.wav", "doc/clip.mp4", "secret/id_rsa"},
+                             MediaCase{"NoisePicture", "doc/noise.png", "doc/beep.wav", "doc/clip.mp4",
+                                       "doc/noise.png"},
+                             MediaCase{"CutPicture", "doc/cut.png", "doc/beep.wav", "doc/clip.mp4", "doc/cut.png"},
+                             MediaCase{"NoiseSound", "doc/good.png", "doc/noise.mp3", "doc/clip.mp4", "doc/noise.mp3"},
+                             MediaCase{"SilentSound", "doc/good.png", "doc/silent.wav", "doc/clip.mp4",
+                                       "doc/silent.wav"},
+                             MediaCase{"NoiseVideo", "doc/good.png", "doc/beep.wav", "doc/noise.mp4", "doc/noise.mp4"}),
+                         [](const ::testing::TestParamInfo<MediaCase>& info) { return info.param.name; });
+
+TEST_F(Html5Media, AMediumFromOutsideTheDocumentsFolderIsNamed)
+{
+    const ProgramRun run = Export("secret/good.png", "doc/beep.wav");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_TRUE(fs::exists(m_Root / "out/good.png"));
+    EXPECT_NE(run.err.find("copied from outside the document's folder: " + (m_Root / "secret/good.png").string()),
+              std::string::npos)
+        << run.err;
+    EXPECT_EQ(run.err.find("beep.wav"), std::string::npos) << run.err;
 }
 
 }  // namespace

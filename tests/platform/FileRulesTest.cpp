@@ -197,6 +197,45 @@ TEST_F(FileRulesTest, ABackupReplacesALinkOfItsNameAndKeepsTheModeOfItsSource)
     EXPECT_EQ(Content(folder / "~backup.zev"), "document");
 }
 
+// A set of files written together: the one named goes through its link;
+// every other replaces a link of its name, dangling ones too, and one that
+// would reach a folder through a link stops the set before anything moves.
+TEST_F(FileRulesTest, AStagedSetWritesThroughTheNamedLinkOnly)
+{
+    const fs::path out = folder / "out", outside = folder / "outside";
+    fs::create_directories(out);
+    fs::create_directories(outside / "js");
+    for (const char* name : {"page.html", "page.js"}) {
+        Put(outside / name, "kept");
+        fs::create_symlink(outside / name, out / name);
+    }
+    fs::create_symlink(outside / "gone.js", out / "gone.js");
+    {
+        StagedFiles staged(out, {out / "page.html"});
+        ASSERT_TRUE(staged.Ok()) << staged.Problem();
+        for (const char* name : {"page.html", "page.js", "gone.js"})
+            EXPECT_EQ(WriteWholeFile(out / name, name), WriteFailure::None) << name;
+        ASSERT_TRUE(staged.Commit()) << staged.Problem();
+    }
+    EXPECT_EQ(Content(outside / "page.html"), "page.html");
+    EXPECT_TRUE(fs::is_symlink(out / "page.html"));
+    EXPECT_EQ(Content(outside / "page.js"), "kept");
+    for (const char* name : {"page.js", "gone.js"}) {
+        EXPECT_FALSE(fs::is_symlink(out / name)) << name;
+        EXPECT_EQ(Content(out / name), name);
+    }
+    EXPECT_FALSE(fs::exists(outside / "gone.js"));
+
+    fs::create_directory_symlink(outside / "js", out / "js");
+    StagedFiles staged(out, {out / "page.html"});
+    EXPECT_EQ(WriteWholeFile(out / "page.html", "new"), WriteFailure::None);
+    EXPECT_EQ(WriteWholeFile(out / "js" / "runtime.js", "runtime"), WriteFailure::None);
+    EXPECT_FALSE(staged.Commit());
+    EXPECT_NE(staged.Problem().find("is a link"), std::string::npos) << staged.Problem();
+    EXPECT_FALSE(fs::exists(outside / "js" / "runtime.js"));
+    EXPECT_EQ(Content(outside / "page.html"), "page.html");
+}
+
 TEST(Folders, WithoutAHomeSettingsAndDataStayInTheProcessFolder)
 {
     std::vector<std::pair<const char*, std::optional<std::string>>> saved;

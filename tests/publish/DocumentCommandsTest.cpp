@@ -13,6 +13,7 @@
 #include "../support/SoundFiles.h"
 #include "common/Registry.h"
 #include "model/action/ActionKinds.h"
+#include "model/bitmap/ShapeBitmap.h"
 #include "model/holder/CurrentMovieGuard.h"
 #include "model/shape/sprite/SpriteByFrame.h"
 #include "model/sound/SoundPreview.h"
@@ -794,7 +795,9 @@ TEST_F(DocumentCommands, TheSlideshowExportChecksAnAdBannerThenWritesTheSliderPa
     BuildMovingDocument();
     m_Doc.SetDocFolder(m_Folder.string());
     fs::create_directories(m_Folder / "pics");
-    std::ofstream(m_Folder / "pics" / "one.png") << "not looked at";
+    render::Image picture;
+    ASSERT_TRUE(render::AllocateImage(picture, 4, 4, false));
+    ASSERT_EQ(render::WriteImageFile((m_Folder / "pics" / "one.png").string(), picture), render::kImageOk);
     m_Doc.m_JssorSlider = std::make_unique<CJssorSlider>();
     m_Doc.m_JssorSlider->m_Record.Assign("$ga$", "1");
     auto item = std::make_unique<CJssorSlideItem>();
@@ -883,4 +886,30 @@ TEST_F(DocumentCommands, AnMp3SoundPlaysInTheBrowserAsAOneFrameMovie)
     EXPECT_EQ(shell.opened.size(), 1u);
     EXPECT_FALSE(fs::exists(play / "~player.swf"));
     SetSoundBrowserPlayer(nullptr);
+}
+
+// The window's HTML5 page: a picture from outside the document's folder is
+// copied, and the saved notice names it among what the user should know.
+TEST_F(DocumentCommands, TheHtml5NoticeNamesAPictureFromOutsideTheDocumentsFolder)
+{
+    BuildMovingDocument();
+    fs::create_directories(m_Folder / "doc");
+    fs::create_directories(m_Folder / "elsewhere");
+    m_Doc.SetDocFolder((m_Folder / "doc").string());
+    render::Image picture;
+    ASSERT_TRUE(render::AllocateImage(picture, 4, 4, false));
+    const fs::path outside = m_Folder / "elsewhere" / "far.png";
+    ASSERT_EQ(render::WriteImageFile(outside.string(), picture), render::kImageOk);
+    auto* bitmap = new CDavBitmap(outside.string());
+    Main().AddShapeBitmap(bitmap);
+    NSidedShape* square = Definition(Main(), "pictured");
+    Polygon(Main(), square, 0, 300, 200, 4, 30, 0);
+    square->SetFillBitmap(bitmap);
+    fs::create_directories(m_Folder / "page");
+    platform::DialogDriver driver;
+    driver.ExpectMessage("Copied from outside the document's folder:\r\n" + outside.string(), platform::IDOK);
+    m_Commands.ExportHtml5PageTo((m_Folder / "page" / "movie.html").string());
+    for (const std::string& failure : driver.Failures())
+        ADD_FAILURE() << failure;
+    EXPECT_TRUE(fs::exists(m_Folder / "page" / "far.png"));
 }

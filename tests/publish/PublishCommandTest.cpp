@@ -626,3 +626,47 @@ TEST_F(PublishCommand, AMultiFileExportAppearsWholeOrNotAtAll)
     for (const std::string& name : written)
         EXPECT_FALSE(name.starts_with(".")) << name;
 }
+
+// Links planted in the output folder under the names an export adds beside
+// the file named (its page, scripts, runtime and frames) are replaced, and
+// the files they lead to stay as they were; the file named on the command
+// line is still written through its link.
+TEST_F(PublishCommand, AddedFilesReplaceLinksTheNamedOneIsWrittenThrough)
+{
+    const std::string doc = SaveMovingDocument().string();
+    const fs::path out = m_Folder / "out", outside = m_Folder / "outside";
+    struct Case {
+        std::vector<std::string> args;
+        std::string named;
+        std::vector<std::string> added;
+    };
+    for (const Case& c : {Case{{"--swf", "--page", "-o"}, "movie.swf", {"movie.html", "swfobject.js"}},
+                          Case{{"--html5", "-o"}, "page.html", {"page.js", "vornjs.min.js", "LICENSES.txt"}},
+                          Case{{"--frames"}, "", {"capture00001.png", "capture00007.png"}}}) {
+        fs::remove_all(out);
+        fs::remove_all(outside);
+        fs::create_directories(out);
+        fs::create_directories(outside);
+        std::vector<std::string> links = c.added;
+        if (!c.named.empty())
+            links.push_back(c.named);
+        for (const std::string& name : links) {
+            std::ofstream(outside / name) << "kept";
+            fs::create_symlink(outside / name, out / name);
+        }
+        std::vector<std::string> args{"export", doc};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        args.push_back(c.named.empty() ? out.string() : (out / c.named).string());
+        const ProgramRun run = Pellwick(args);
+        ASSERT_EQ(run.exitCode, 0) << c.args[0] << run.err;
+        for (const std::string& name : c.added) {
+            EXPECT_EQ(ReadBytes(outside / name), "kept") << c.args[0] << " " << name;
+            EXPECT_FALSE(fs::is_symlink(out / name)) << c.args[0] << " " << name;
+            EXPECT_GT(fs::file_size(out / name), 4u) << c.args[0] << " " << name;
+        }
+        if (!c.named.empty()) {
+            EXPECT_TRUE(fs::is_symlink(out / c.named)) << c.args[0];
+            EXPECT_NE(ReadBytes(outside / c.named), "kept") << c.args[0];
+        }
+    }
+}

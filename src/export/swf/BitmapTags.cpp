@@ -23,7 +23,7 @@ void Abandon(CExportSwf& writer, const std::string& text)
 
 }  // namespace
 
-SwfBitmapData MakeSwfBitmap(const CShapeBitmap& bitmap)
+SwfBitmapData MakeSwfBitmap(const CShapeBitmap& bitmap, bool withPixels)
 {
     SwfBitmapData out;
     out.Width = bitmap.GetWidth();
@@ -32,10 +32,12 @@ SwfBitmapData MakeSwfBitmap(const CShapeBitmap& bitmap)
     if (const std::vector<std::uint8_t>* encoded = bitmap.GetEncodedData())
         out.ColorMapped = *encoded;
     out.ColorCount = bitmap.GetPaletteSize();
-    if (const std::vector<COLORREF>* pixels = bitmap.GetPixels())
+    if (const std::vector<COLORREF>* pixels = bitmap.GetPixels(); pixels && withPixels) {
+        out.Pixels.reserve(pixels->size());
         for (COLORREF p : *pixels)
             out.Pixels.push_back(static_cast<uint32_t>(p) & 0xFFFFFF);
-    if (const std::vector<std::uint8_t>* alpha = bitmap.GetAlphaPlane())
+    }
+    if (const std::vector<std::uint8_t>* alpha = bitmap.GetAlphaPlane(); alpha && withPixels)
         out.Alpha = *alpha;
     return out;
 }

@@ -9,8 +9,8 @@
 class CShapeBitmap;
 
 // A prepared bitmap as the lossless tags take it: its colour-mapped data,
-// its pixels and its alpha plane.
-SwfBitmapData MakeSwfBitmap(const CShapeBitmap& bitmap);
+// and unless `withPixels` is false its pixels and its alpha plane.
+SwfBitmapData MakeSwfBitmap(const CShapeBitmap& bitmap, bool withPixels = true);
 
 // The pixels of a bitmap file (0x00BBGGRR, rows top down). A file that
 // cannot be opened shows 2091, one that cannot be read 2685; either

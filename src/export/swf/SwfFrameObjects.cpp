@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "common/ClampedCast.h"
 #include "document/ZevDoc.h"
 #include "export/swf/FontTags.h"
 #include "export/swf/MorphTags.h"
@@ -701,12 +702,14 @@ SwfStatus CSwfMovieWriter::PlaceObject(BodyState& state, ObjectPlan& plan, int s
         const auto k0 = static_cast<float>(t.GetSymbolSkew0(s, false));
         const auto k1 = static_cast<float>(t.GetSymbolSkew1(s, false));
         const float f = e.zoom * 65536.0f;
-        m.ScaleX = static_cast<int32_t>((sx * e.sx + k0 * e.k1) * f);
-        m.RotateSkew1 = static_cast<int32_t>((k1 * e.sx + sy * e.k0) * f);
-        m.ScaleY = static_cast<int32_t>((sy * e.sy + k1 * e.k0) * f);
-        m.RotateSkew0 = static_cast<int32_t>((k0 * e.sy + sx * e.k1) * f);
-        m.TranslateX = static_cast<int32_t>(e.zoom * e.refX * 20.0f) - state.originX;
-        m.TranslateY = static_cast<int32_t>(e.zoom * e.refY * 20.0f) - state.originY;
+        // Terms past what the fields hold are held at their ends.
+        using common::ClampedCast;
+        m.ScaleX = ClampedCast<int32_t>((sx * e.sx + k0 * e.k1) * f);
+        m.RotateSkew1 = ClampedCast<int32_t>((k1 * e.sx + sy * e.k0) * f);
+        m.ScaleY = ClampedCast<int32_t>((sy * e.sy + k1 * e.k0) * f);
+        m.RotateSkew0 = ClampedCast<int32_t>((k0 * e.sy + sx * e.k1) * f);
+        m.TranslateX = ClampedCast<int32_t>(e.zoom * e.refX * 20.0f) - state.originX;
+        m.TranslateY = ClampedCast<int32_t>(e.zoom * e.refY * 20.0f) - state.originY;
         m.HasScale = true;
         if (plan.threeD) {
             // The sprite stands still where the object stands; its frames move it.
@@ -716,8 +719,8 @@ SwfStatus CSwfMovieWriter::PlaceObject(BodyState& state, ObjectPlan& plan, int s
             m.TranslateX = 20 * ((box.left + box.right) / 2 - 150) - state.originX;
             m.TranslateY = 20 * ((box.top + box.bottom) / 2 - 150) - state.originY;
         }
-        shadowDx = static_cast<int>(static_cast<float>(d.GetShadowOffsetX()) * e.zoom * e.sx * 20.0f);
-        shadowDy = static_cast<int>(static_cast<float>(d.GetShadowOffsetY()) * e.zoom * e.sy * 20.0f);
+        shadowDx = ClampedCast<int>(static_cast<float>(d.GetShadowOffsetX()) * e.zoom * e.sx * 20.0f);
+        shadowDy = ClampedCast<int>(static_cast<float>(d.GetShadowOffsetY()) * e.zoom * e.sy * 20.0f);
         const int transparency = std::clamp(t.GetBodyTransparencyAt(s), 0, 255);
         if (t.IsTextFieldTween()) {
             // Fields keep the colours of their text.

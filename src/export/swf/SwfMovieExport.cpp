@@ -101,20 +101,26 @@ void InstallMediaWriters(CZevDoc& doc)
             // reads it to draw. One that cannot be read is marked failed, and
             // its shapes fill solid rather than with an undefined bitmap.
             bitmap.ReadOnFirstUse(doc);
-            const SwfBitmapData data = MakeSwfBitmap(bitmap);
-            if (data.Width <= 0 || data.Height <= 0 || (data.Pixels.empty() && data.ColorMapped.empty())) {
+            // The record's own planes go to the tag writers: a large
+            // picture is not copied once more.
+            const std::vector<COLORREF>* pixels = bitmap.GetPixels();
+            const std::vector<std::uint8_t>* mapped = bitmap.GetEncodedData();
+            const int width = bitmap.GetWidth(), height = bitmap.GetHeight();
+            if (width <= 0 || height <= 0 || (!pixels && !mapped)) {
                 bitmap.m_LoadFailed = 1;
                 return SwfStatus{};  // the id stays taken, no tag
             }
+            static const std::vector<std::uint8_t> kNoAlpha;
+            const std::vector<std::uint8_t>& alpha = bitmap.GetAlphaPlane() ? *bitmap.GetAlphaPlane() : kNoAlpha;
             const int quality = std::clamp(static_cast<int>(doc.m_JpegQuality), 1, 100);
-            if (!data.ColorMapped.empty())
-                w.WriteDefineBitsLossless(id, data);
-            else if (!data.HasAlpha)
-                w.WriteDefineBitsJpeg2(id, data.Width, data.Height, data.Pixels, quality);
+            if (mapped)
+                w.WriteDefineBitsLossless(id, MakeSwfBitmap(bitmap, false));
+            else if (!bitmap.HasAlpha())
+                w.WriteDefineBitsJpeg2(id, width, height, *pixels, quality);
             else if (doc.m_AdvancedQualityFlag)
-                w.WriteDefineBitsJPEG3(id, data.Width, data.Height, data.Pixels, quality, data.Alpha);
+                w.WriteDefineBitsJPEG3(id, width, height, *pixels, quality, alpha);
             else
-                w.WriteDefineBitsLossless2(id, data);
+                w.WriteDefineBitsLossless2(id, width, height, *pixels, alpha);
             return WriterStatus(w);
         };
 }

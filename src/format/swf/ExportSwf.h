@@ -313,6 +313,8 @@ public:
     void WriteDefineBitsLossless(int id, const SwfBitmapData& bitmap);
     // Format 5, premultiplied, tag 36.
     void WriteDefineBitsLossless2(int id, const SwfBitmapData& bitmap);
+    void WriteDefineBitsLossless2(int id, int width, int height, const std::vector<uint32_t>& pixels,
+                                  const std::vector<uint8_t>& alpha);
     // JPEG of RGB pixels (0x00BBGGRR words, rows top down) at the write
     // position: a tables-only stream, then the image. 0 when the export was
     // abandoned.

@@ -1,11 +1,14 @@
 // Bitmap tags (lossless and JPEG), binary data and the built-in component
 // movie: the large data of a movie, written whole into the output buffer.
+#include <algorithm>
 #include <cerrno>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -17,15 +20,42 @@
 
 namespace {
 
-// zlib at level 9; empty when it fails.
+// zlib at level 9 of the pieces `next()` gives until it gives an empty one:
+// only the compressed stream grows with the picture. Empty when it fails.
+std::vector<uint8_t> DeflatePieces(const std::function<std::span<const uint8_t>()>& next)
+{
+    z_stream z{};
+    if (deflateInit(&z, 9) != Z_OK)
+        return {};
+    std::vector<uint8_t> out;
+    uint8_t window[65536];
+    int result = Z_OK;
+    for (bool last = false; !last && result != Z_STREAM_ERROR;) {
+        const std::span<const uint8_t> piece = next();
+        last = piece.empty();
+        z.next_in = const_cast<Bytef*>(piece.data());
+        z.avail_in = static_cast<uInt>(piece.size());
+        do {
+            z.next_out = window;
+            z.avail_out = sizeof window;
+            result = deflate(&z, last ? Z_FINISH : Z_NO_FLUSH);
+            out.insert(out.end(), window, window + (sizeof window - z.avail_out));
+        } while (z.avail_out == 0 && result != Z_STREAM_ERROR);
+    }
+    deflateEnd(&z);
+    if (result != Z_STREAM_END)
+        return {};
+    return out;
+}
+
 std::vector<uint8_t> Deflate(const uint8_t* data, size_t size)
 {
-    uLongf length = compressBound(static_cast<uLong>(size));
-    std::vector<uint8_t> out(length);
-    if (compress2(out.data(), &length, data, static_cast<uLong>(size), 9) != Z_OK)
-        return {};
-    out.resize(length);
-    return out;
+    bool given = false;
+    return DeflatePieces([&]() {
+        const bool first = !given;
+        given = true;
+        return first ? std::span<const uint8_t>(data, size) : std::span<const uint8_t>();
+    });
 }
 
 // Writes `data` and answers whether it went in.
@@ -84,9 +114,24 @@ void TermDestination(j_compress_ptr info)
     d->out->insert(d->out->end(), d->window, d->window + (sizeof d->window - d->manager.free_in_buffer));
 }
 
+// The RGB samples of row `y` of `pixels` (red in the low byte) into `row`;
+// pixels past the words given are black.
+void RgbRow(const std::vector<uint32_t>& pixels, size_t width, size_t y, uint8_t* row)
+{
+    for (size_t x = 0, i = y * width; x < width; ++x, ++i) {
+        const uint32_t p = i < pixels.size() ? pixels[i] : 0;
+        row[x * 3] = static_cast<uint8_t>(p & 0xFF);
+        row[x * 3 + 1] = static_cast<uint8_t>((p >> 8) & 0xFF);
+        row[x * 3 + 2] = static_cast<uint8_t>((p >> 16) & 0xFF);
+    }
+}
+
 // A tables-only stream, then the image with its own tables. False when
-// the library failed; `rows` holds the RGB rows.
-bool EncodeJpeg(int width, int height, const std::vector<uint8_t>& rows, int quality, std::vector<uint8_t>& out)
+// the library failed; each row of `pixels` goes through `row`, of
+// width × 3 bytes. Kept free of objects with destructors between setjmp and
+// longjmp.
+bool EncodeJpeg(int width, int height, const std::vector<uint32_t>& pixels, uint8_t* row, int quality,
+                std::vector<uint8_t>& out)
 {
     jpeg_compress_struct info;
     JpegError error;
@@ -114,8 +159,9 @@ bool EncodeJpeg(int width, int height, const std::vector<uint8_t>& rows, int qua
     jpeg_suppress_tables(&info, TRUE);
     jpeg_start_compress(&info, TRUE);
     while (info.next_scanline < info.image_height) {
-        JSAMPROW row = const_cast<JSAMPROW>(&rows[static_cast<size_t>(info.next_scanline) * width * 3]);
-        jpeg_write_scanlines(&info, &row, 1);
+        RgbRow(pixels, static_cast<size_t>(width), info.next_scanline, row);
+        JSAMPROW samples = row;
+        jpeg_write_scanlines(&info, &samples, 1);
     }
     jpeg_finish_compress(&info);
     jpeg_destroy_compress(&info);
@@ -141,23 +187,39 @@ void CExportSwf::WriteDefineBitsLossless(int id, const SwfBitmapData& bitmap)
 
 void CExportSwf::WriteDefineBitsLossless2(int id, const SwfBitmapData& bitmap)
 {
+    WriteDefineBitsLossless2(id, bitmap.Width, bitmap.Height, bitmap.Pixels, bitmap.Alpha);
+}
+
+void CExportSwf::WriteDefineBitsLossless2(int id, int width, int height, const std::vector<uint32_t>& pixels,
+                                          const std::vector<uint8_t>& alpha)
+{
     const int start = StartBitmapTag(*this);
     BeginTag(kSwfTagDefineBitsLossless2);
     WriteUI16(id);
     WriteUI8(5);
-    WriteUI16(bitmap.Width);
-    WriteUI16(bitmap.Height);
-    const size_t count = static_cast<size_t>(bitmap.Width) * static_cast<size_t>(bitmap.Height);
-    std::vector<uint8_t> argb(count * 4);
-    for (size_t i = 0; i < count && i < bitmap.Pixels.size(); ++i) {
-        const unsigned a = i < bitmap.Alpha.size() ? bitmap.Alpha[i] : 255;
-        const uint32_t p = bitmap.Pixels[i];
-        argb[i * 4] = static_cast<uint8_t>(a);
-        argb[i * 4 + 1] = static_cast<uint8_t>((p & 0xFF) * a / 255);
-        argb[i * 4 + 2] = static_cast<uint8_t>(((p >> 8) & 0xFF) * a / 255);
-        argb[i * 4 + 3] = static_cast<uint8_t>(((p >> 16) & 0xFF) * a / 255);
-    }
-    if (!WriteData(*this, Deflate(argb.data(), argb.size())))
+    WriteUI16(width);
+    WriteUI16(height);
+    // Premultiplied ARGB, made and compressed a row at a time; pixels past
+    // the words given are clear.
+    const size_t w = static_cast<size_t>(std::max(width, 0));
+    const size_t rows = static_cast<size_t>(std::max(height, 0));
+    std::vector<uint8_t> argb(w * 4);
+    size_t y = 0;
+    const std::vector<uint8_t> data = DeflatePieces([&]() {
+        if (y >= rows || w == 0)
+            return std::span<const uint8_t>();
+        for (size_t x = 0, i = y * w; x < w; ++x, ++i) {
+            const unsigned a = i >= pixels.size() ? 0 : i < alpha.size() ? alpha[i] : 255;
+            const uint32_t p = i < pixels.size() ? pixels[i] : 0;
+            argb[x * 4] = static_cast<uint8_t>(a);
+            argb[x * 4 + 1] = static_cast<uint8_t>((p & 0xFF) * a / 255);
+            argb[x * 4 + 2] = static_cast<uint8_t>(((p >> 8) & 0xFF) * a / 255);
+            argb[x * 4 + 3] = static_cast<uint8_t>(((p >> 16) & 0xFF) * a / 255);
+        }
+        ++y;
+        return std::span<const uint8_t>(argb);
+    });
+    if (!WriteData(*this, data))
         return;
     m_BitmapBytes += GetFilePosition() - start;
     EndTag(1);
@@ -167,14 +229,8 @@ int CExportSwf::WriteJpegPixels(int width, int height, const std::vector<uint32_
 {
     if (Failed())
         return 0;
-    std::vector<uint8_t> rows(static_cast<size_t>(width) * height * 3);
-    for (size_t i = 0; i < rows.size() / 3 && i < pixels.size(); ++i) {
-        rows[i * 3] = static_cast<uint8_t>(pixels[i] & 0xFF);
-        rows[i * 3 + 1] = static_cast<uint8_t>((pixels[i] >> 8) & 0xFF);
-        rows[i * 3 + 2] = static_cast<uint8_t>((pixels[i] >> 16) & 0xFF);
-    }
-    std::vector<uint8_t> jpeg;
-    if (width <= 0 || height <= 0 || !EncodeJpeg(width, height, rows, quality, jpeg)) {
+    std::vector<uint8_t> row(static_cast<size_t>(std::max(width, 0)) * 3), jpeg;
+    if (width <= 0 || height <= 0 || !EncodeJpeg(width, height, pixels, row.data(), quality, jpeg)) {
         Fail(swf_messages::Text(IDS_BMP_NOT_EXPORTABLE));
         Abort(1);
         return 0;

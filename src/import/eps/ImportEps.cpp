@@ -202,13 +202,14 @@ int CImportEps::ImportLines(const std::string& text)
         if (fSetrgb || fSetwidth)
             finish();
         if (boundingBox) {
-            const int width = static_cast<int>(Number(slots[3]) - Number(slots[1]));
-            const int height = static_cast<int>(Number(slots[4]) - Number(slots[2]));
+            // Measured in floats: a box past the integers still scales down.
+            const float width = std::trunc(Number(slots[3]) - Number(slots[1]));
+            const float height = std::trunc(Number(slots[4]) - Number(slots[2]));
             m_fScale = 1.0f;
             if (width > 1300)
-                m_fScale = 1300.0f / static_cast<float>(width);
+                m_fScale = 1300.0f / width;
             else if (height > 1300)
-                m_fScale = 1300.0f / static_cast<float>(height);
+                m_fScale = 1300.0f / height;
             // The box is the drawing's page: it becomes the stage.
             if (width > 0 && height > 0)
                 SetCanvas(Number(slots[1]) * m_fScale, 500 - Number(slots[4]) * m_fScale, Number(slots[3]) * m_fScale,
@@ -230,7 +231,12 @@ int CImportEps::ImportLines(const std::string& text)
             }
             fNewpath = fMoveto = fRmoveto = fLineto = fRlineto = fArc = fStroke = fFill = fClose = false;
         } else if (fSetrgb) {
-            const auto component = [&](int slot) { return static_cast<uint32_t>(static_cast<int>(Number(slots[slot]) * 255) & 0xff); };
+            // The low byte of the integer part, taken in floats: a component
+            // far past 1 has no integer to convert.
+            const auto component = [&](int slot) {
+                const float low = std::fmod(std::trunc(Number(slots[slot]) * 255), 256.0f);
+                return static_cast<uint32_t>(static_cast<int>(low) & 0xff);
+            };
             m_nColor = component(1) | component(2) << 8 | component(3) << 16;
             fSetrgb = false;
         } else if (fSetwidth) {

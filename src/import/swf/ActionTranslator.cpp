@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 
 #include "script/avm1/Avm1Handlers.h"
 #include "script/compiler/JSCompiler.h"
@@ -368,6 +369,16 @@ bool SamePlace(const ExprRef& a, const ExprRef& b)
         return sameKey && (oa == ob || (Pure(oa) && Pure(ob) && SamePlace(oa, ob)));
     }
     return false;
+}
+
+// The property a getProperty or setProperty index names, or -1: a number
+// truncated, as the player takes it, only when it falls in the table.
+int PropertyIndex(const ExprRef& index)
+{
+    constexpr int kCount = static_cast<int>(std::size(kProperties));
+    if (index->isNumber)
+        return index->number > -1 && index->number < kCount ? static_cast<int>(index->number) : -1;
+    return index->isString ? std::atoi(index->value.c_str()) : -1;
 }
 
 }  // namespace
@@ -1671,8 +1682,7 @@ size_t CActionTranslator::Step(size_t i, size_t hi)
     case 0x22: {
         const ExprRef index = Pop();
         const ExprRef target = Pop();
-        const int n = index->isNumber ? static_cast<int>(index->number)
-                                      : index->isString ? std::atoi(index->value.c_str()) : -1;
+        const int n = PropertyIndex(index);
         if (n >= 0 && n <= 21)
             Push(CallNamed("getProperty", {target, Name(kProperties[n])}));
         else
@@ -1683,8 +1693,7 @@ size_t CActionTranslator::Step(size_t i, size_t hi)
         const ExprRef value = Pop();
         const ExprRef index = Pop();
         const ExprRef target = Pop();
-        const int n = index->isNumber ? static_cast<int>(index->number)
-                                      : index->isString ? std::atoi(index->value.c_str()) : -1;
+        const int n = PropertyIndex(index);
         if (n >= 0 && n <= 21)
             Statement(Text(CallNamed("setProperty", {target, Name(kProperties[n]), value})));
         break;

@@ -40,17 +40,6 @@ int CDavBitmap::LoadImage(CDocumentHost& document, int readPixels, int resolvePa
         m_LoadFailed = 1;
         return 0;
     }
-    // The device bitmap and its colours.
-    m_Bitmap = std::make_unique<CDibSurface>();
-    if (!m_Bitmap->Create(image->width, image->height)) {
-        m_Bitmap.reset();
-        common::Tell(ModelString(IDS_IMAGE_UNDEFINED_PROBLEM));
-        m_LoadFailed = 1;
-        return 0;
-    }
-    std::uint32_t* bits = m_Bitmap->GetBits();
-    for (std::size_t i = 0; i < image->pixels.size(); ++i)
-        bits[i] = image->pixels[i] & 0x00FFFFFFu;
     for (std::uint32_t entry : image->palette)
         m_Palette.push_back(render::ColorRefFromPixel(entry & 0x00FFFFFFu));
 
@@ -64,7 +53,6 @@ int CDavBitmap::LoadImage(CDocumentHost& document, int readPixels, int resolvePa
         case 4:
             common::Tell(ModelString(IDS_4_BIT_IMAGE));
             m_LoadFailed = 1;
-            m_Bitmap.reset();
             m_Palette.clear();
             return 0;
         case 32:
@@ -82,11 +70,33 @@ int CDavBitmap::LoadImage(CDocumentHost& document, int readPixels, int resolvePa
     }
     m_Width = image->width;
     m_Height = image->height;
-    m_Image = std::move(image);
-    if (keepPixels)
+    if (keepPixels || !readPixels) {
+        // The device bitmap now; the picture stays for what the caller does
+        // with it.
+        m_Bitmap = std::make_unique<CDibSurface>();
+        if (!m_Bitmap->Create(image->width, image->height)) {
+            m_Bitmap.reset();
+            m_Palette.clear();
+            common::Tell(ModelString(IDS_IMAGE_UNDEFINED_PROBLEM));
+            m_LoadFailed = 1;
+            return 0;
+        }
+        std::uint32_t* bits = m_Bitmap->GetBits();
+        for (std::size_t i = 0; i < image->pixels.size(); ++i)
+            bits[i] = image->pixels[i] & 0x00FFFFFFu;
+        m_Image = std::move(image);
+        if (!keepPixels)
+            CopyPixels(readPixels);
         return 1;
-    CopyPixels(readPixels);
-    if (readPixels && transparentX >= 0)
+    }
+    // The decoded words become the pixel copy in place: a large picture is
+    // held once, and the device bitmap is made only when asked for.
+    for (std::uint32_t& pixel : image->pixels)
+        pixel = render::ColorRefFromPixel(pixel & 0x00FFFFFFu);
+    m_Pixels = std::move(image->pixels);
+    m_PixelCount = m_Width * m_Height;
+    m_Placeholder = 0;
+    if (transparentX >= 0)
         m_TransparentColor = GetPixel(transparentX, transparentY);
     else if (m_bTransparentIndex)
         m_bTransparentInUse = 0;
@@ -167,27 +177,36 @@ int CDavBitmap::GetAlpha(int x, int y) const
     return m_AlphaPlane[static_cast<std::size_t>(y) * m_Width + x];
 }
 
-int CDavBitmap::SaveImageFile(const std::string& path)
+bool CDavBitmap::ImageFromPixels(render::Image& image) const
 {
-    if (path.empty() || !m_Image)
-        return 0;
-    return render::WriteImageFile(path, *m_Image) == render::kImageOk ? 1 : 0;
-}
-
-int CDavBitmap::SaveBmp(const std::string& path)
-{
-    if (m_Width <= 0 || m_Height <= 0 || m_Pixels.size() != static_cast<std::size_t>(m_Width) * m_Height)
-        return 0;
-    render::Image image;
-    if (!render::AllocateImage(image, m_Width, m_Height, false))
-        return 0;
+    if (m_Width <= 0 || m_Height <= 0 || m_Pixels.size() != static_cast<std::size_t>(m_Width) * m_Height ||
+        !render::AllocateImage(image, m_Width, m_Height, false))
+        return false;
     image.hasAlpha = !m_AlphaPlane.empty();
+    image.bitCount = image.hasAlpha ? 32 : 24;
     for (std::size_t i = 0; i < m_Pixels.size(); ++i) {
         const std::uint32_t alpha = image.hasAlpha ? m_AlphaPlane[i] : 255;
         image.pixels[i] = alpha << 24 | render::PixelFromColorRef(m_Pixels[i]);
     }
+    return true;
+}
+
+int CDavBitmap::SaveImageFile(const std::string& path)
+{
+    if (path.empty())
+        return 0;
+    // The picture as read when it was kept, else as its pixel copy holds it.
+    render::Image made;
+    if (!m_Image && !ImageFromPixels(made))
+        return 0;
+    return render::WriteImageFile(path, m_Image ? *m_Image : made) == render::kImageOk ? 1 : 0;
+}
+
+int CDavBitmap::SaveBmp(const std::string& path)
+{
+    render::Image image;
     std::string bytes;
-    if (!render::EncodeBmp24(image, bytes))
+    if (!ImageFromPixels(image) || !render::EncodeBmp24(image, bytes))
         return 0;
     platform::ReplacingFile file;
     return file.Open(platform::MapPath(path)) && file.Write(bytes) && file.Commit() ? 1 : 0;

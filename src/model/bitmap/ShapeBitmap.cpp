@@ -120,6 +120,22 @@ void CShapeBitmap::CopyPixels(int readPixels)
     for (std::size_t i = 0; i < m_Pixels.size(); ++i)
         m_Pixels[i] = render::ColorRefFromPixel(bits[i] & 0x00FFFFFFu);
     m_Placeholder = 0;
+    m_Bitmap.reset();
+}
+
+const CDibSurface* CShapeBitmap::GetBitmapObject() const
+{
+    const std::lock_guard<std::mutex> lock(m_BitmapMaking);
+    if (m_Bitmap || !HasImageData() || m_Pixels.size() != static_cast<std::size_t>(m_Width) * m_Height)
+        return m_Bitmap.get();
+    auto bitmap = std::make_unique<CDibSurface>();
+    if (!bitmap->Create(m_Width, m_Height))
+        return nullptr;
+    std::uint32_t* bits = bitmap->GetBits();
+    for (std::size_t i = 0; i < m_Pixels.size(); ++i)
+        bits[i] = render::PixelFromColorRef(m_Pixels[i]);
+    m_Bitmap = std::move(bitmap);
+    return m_Bitmap.get();
 }
 
 int CShapeBitmap::LoadImage(CDocumentHost& document, int readPixels, int resolvePath, int /*keepPixels*/)

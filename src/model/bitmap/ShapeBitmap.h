@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -82,7 +83,9 @@ public:
     const std::vector<COLORREF>* GetPixels() const { return m_Pixels.empty() ? nullptr : &m_Pixels; }
     // The pixel copy at (x, y) clamped into the picture; white without one.
     COLORREF GetPixel(int x, int y) const override;
-    const CDibSurface* GetBitmapObject() const { return m_Bitmap.get(); }
+    // The device bitmap; made from the pixel copy when first asked for, so a
+    // picture that is only drawn and exported is held once.
+    const CDibSurface* GetBitmapObject() const;
     const std::vector<COLORREF>& GetPaletteEntries() const { return m_Palette; }
     int IsExportedSymbol(const CDocumentHost& document) const { return IsExportedForScript(document); }
     void GetExportInfo(std::string& linkage, std::string& className, std::string& baseClass, int& option,
@@ -117,14 +120,16 @@ protected:
     // Drops the device bitmap and its colours, and unless `keepPixels` the
     // pixel copy.
     void ReleaseImage(int keepPixels);
-    // The pixel copy from the device bitmap, or the one-element placeholder.
+    // The pixel copy from the device bitmap, which then goes, or the
+    // one-element placeholder.
     void CopyPixels(int readPixels);
     // The path to open: resolved through the document when asked; "res://"
     // names map inside the program folder. Empty when the name may not be
     // opened.
     std::string PathToOpen(CDocumentHost& document, int resolvePath) const;
 
-    std::unique_ptr<CDibSurface> m_Bitmap;
+    mutable std::unique_ptr<CDibSurface> m_Bitmap;
+    mutable std::mutex m_BitmapMaking;
     std::vector<COLORREF> m_Palette;
 };
 
@@ -161,12 +166,14 @@ public:
     COLORREF m_TransparentColor = 0;
     int m_PaletteSize = 256;
     int m_EncodedSize = 0;
-    // The decoded picture, kept for writing it out again.
+    // The decoded picture, kept by a load that makes no pixel copy of it.
     std::unique_ptr<render::Image> m_Image;
     std::vector<std::uint8_t> m_Encoded;
     std::vector<std::uint8_t> m_AlphaPlane;
 
 private:
+    // The picture of the pixel copy, with the alpha plane; false without one.
+    bool ImageFromPixels(render::Image& image) const;
     // The colour table and index plane of an 8-bit picture; 0 after a
     // refusal.
     void EncodePalette(const render::Image& image, int gif, int& transparentX, int& transparentY);

@@ -514,7 +514,8 @@ bool CTweenShapeWV::HasChange() const
                 return true;
         }
     }
-    auto hundredths = [](float v) { return static_cast<int>(v * 100.0f); };
+    // Compared as whole floats: a point past the integers has hundredths too.
+    auto hundredths = [](float v) { return std::trunc(v * 100.0f); };
     for (int i = 0; i < GetTweenVertexCount(); ++i) {
         if (hundredths(GetVertexStartXAbs(i)) != hundredths(GetVertexEndXAbs(i)) ||
             hundredths(GetVertexStartYAbs(i)) != hundredths(GetVertexEndYAbs(i)))

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/FileSystem.h"
+
 namespace render {
 
 // Results of reading or writing an image file; 0 is success, 1..15 have a
@@ -86,8 +88,9 @@ int DecodeTarga(const std::uint8_t* data, std::size_t size, Image& image);
 // complete one.
 int WriteImageFile(const std::string& path, const Image& image);
 // The same for a path of this file system, taken as it stands (no mapping of
-// a stored Windows path).
-int WriteImagePath(const std::filesystem::path& file, const Image& image);
+// a stored Windows path); `links` as ReplacingFile takes it.
+int WriteImagePath(const std::filesystem::path& file, const Image& image,
+                   platform::ReplacingFile::LinkRule links = platform::ReplacingFile::LinkRule::WriteThrough);
 // Encoders into memory.
 bool EncodePng(const Image& image, std::string& bytes);
 bool EncodeJpeg(const Image& image, int quality, std::string& bytes);

@@ -94,9 +94,11 @@ int DecodeJpeg(const std::uint8_t* data, std::size_t size, Image& image)
         return size < 64 ? kImageReadError : kImageDamaged;
     if (!AllocateImage(image, header.width, header.height, false))
         return kImageNoMemory;
-    const std::size_t stride = static_cast<std::size_t>(header.width) * header.components;
-    std::vector<std::uint8_t> samples(stride * static_cast<std::size_t>(header.height));
-    if (!ReadRows(&info, &errors, samples.data(), stride)) {
+    // Each row's samples are read into its own pixel words, which hold
+    // them, and widened in place from the row's end.
+    const std::size_t width = static_cast<std::size_t>(header.width);
+    auto* bytes = reinterpret_cast<std::uint8_t*>(image.pixels.data());
+    if (!ReadRows(&info, &errors, bytes, width * 4)) {
         image = Image{};
         return kImageDamaged;
     }
@@ -105,23 +107,26 @@ int DecodeJpeg(const std::uint8_t* data, std::size_t size, Image& image)
         return kImageReadError;
     }
     image.bitCount = 24;
-    for (std::size_t i = 0; i < image.pixels.size(); ++i) {
-        const std::uint8_t* p = samples.data() + i * header.components;
-        int r = p[0], g = p[1], b = p[2];
-        if (header.cmyk) {
-            int c = p[0], m = p[1], y = p[2], k = p[3];
-            if (!header.inverted) {
-                c = 255 - c;
-                m = 255 - m;
-                y = 255 - y;
-                k = 255 - k;
+    for (std::size_t y = 0; y < static_cast<std::size_t>(header.height); ++y) {
+        std::uint32_t* row = image.pixels.data() + y * width;
+        for (std::size_t x = width; x-- > 0;) {
+            const std::uint8_t* p = bytes + y * width * 4 + x * header.components;
+            int r = p[0], g = p[1], b = p[2];
+            if (header.cmyk) {
+                int c = p[0], m = p[1], yellow = p[2], k = p[3];
+                if (!header.inverted) {
+                    c = 255 - c;
+                    m = 255 - m;
+                    yellow = 255 - yellow;
+                    k = 255 - k;
+                }
+                // Values here are the inks' complements: 255 is no ink.
+                r = c * k / 255;
+                g = m * k / 255;
+                b = yellow * k / 255;
             }
-            // Values here are the inks' complements: 255 is no ink.
-            r = c * k / 255;
-            g = m * k / 255;
-            b = y * k / 255;
+            row[x] = 0xFF000000u | std::uint32_t(r) << 16 | std::uint32_t(g) << 8 | std::uint32_t(b);
         }
-        image.pixels[i] = 0xFF000000u | std::uint32_t(r) << 16 | std::uint32_t(g) << 8 | std::uint32_t(b);
     }
     return kImageOk;
 }

@@ -51,6 +51,20 @@ struct Header {
     png_color_16p transparentColour = nullptr;
 };
 
+// RGBA samples of 16 bits into ARGB words, each narrowed by v / 257, rounding
+// down.
+void NarrowWideSamples(const png_byte* rgba, std::uint32_t* pixels, std::size_t count)
+{
+    for (std::size_t i = 0; i < count; ++i) {
+        std::uint32_t c[4];
+        for (int k = 0; k < 4; ++k) {
+            const png_byte* p = rgba + (i * 4 + k) * 2;
+            c[k] = (std::uint32_t(p[0]) << 8 | p[1]) / 257;
+        }
+        pixels[i] = c[3] << 24 | c[0] << 16 | c[1] << 8 | c[2];
+    }
+}
+
 // Kept free of objects with destructors between setjmp and longjmp.
 bool ReadHeader(png_structp png, png_infop info, Header& header)
 {
@@ -85,6 +99,24 @@ bool ReadRows(png_structp png, png_infop info, bool indexed, int depth, png_byte
     png_set_interlace_handling(png);
     png_read_update_info(png, info);
     png_read_image(png, rows);
+    return true;
+}
+
+// The same for non-interlaced 16-bit samples, one row at a time through
+// `row`, each narrowed into its pixel words.
+bool ReadWideRows(png_structp png, png_infop info, png_bytep row, std::uint32_t* pixels, png_uint_32 width,
+                  png_uint_32 height)
+{
+    if (setjmp(png_jmpbuf(png)))
+        return false;
+    png_set_expand(png);
+    png_set_gray_to_rgb(png);
+    png_set_add_alpha(png, 0xFFFF, PNG_FILLER_AFTER);
+    png_read_update_info(png, info);
+    for (png_uint_32 y = 0; y < height; ++y) {
+        png_read_row(png, row, nullptr);
+        NarrowWideSamples(row, pixels + static_cast<std::size_t>(y) * width, width);
+    }
     return true;
 }
 
@@ -133,14 +165,39 @@ int DecodePng(const std::uint8_t* data, std::size_t size, Image& image)
     if (!AllocateImage(image, static_cast<int>(header.width), static_cast<int>(header.height), indexed))
         return kImageNoMemory;
 
+    // The samples go straight into the picture's own planes where their
+    // layout allows: a large picture is held once, not twice.
     const std::size_t w = header.width;
-    std::vector<png_byte> buffer(indexed ? image.indices.size() : 0);
-    const std::size_t sample = header.depth == 16 ? 2 : 1;
-    std::vector<png_byte> rgba(indexed ? 0 : image.pixels.size() * 4 * sample);
     std::vector<png_bytep> rows(header.height);
-    for (std::size_t y = 0; y < header.height; ++y)
-        rows[y] = indexed ? image.indices.data() + y * w : rgba.data() + y * w * 4 * sample;
-    if (!ReadRows(png, info, indexed, header.depth, rows.data())) {
+    bool read = false;
+    if (indexed) {
+        for (std::size_t y = 0; y < header.height; ++y)
+            rows[y] = image.indices.data() + y * w;
+        read = ReadRows(png, info, true, header.depth, rows.data());
+    } else if (header.depth != 16) {
+        // RGBA bytes in the pixel words, turned into ARGB in place.
+        for (std::size_t y = 0; y < header.height; ++y)
+            rows[y] = reinterpret_cast<png_bytep>(image.pixels.data() + y * w);
+        read = ReadRows(png, info, false, header.depth, rows.data());
+        if (read)
+            for (std::uint32_t& pixel : image.pixels) {
+                png_byte c[4];
+                std::memcpy(c, &pixel, 4);
+                pixel = std::uint32_t(c[3]) << 24 | std::uint32_t(c[0]) << 16 | std::uint32_t(c[1]) << 8 | c[2];
+            }
+    } else if (header.interlace == PNG_INTERLACE_NONE) {
+        std::vector<png_byte> row(w * 8);
+        read = ReadWideRows(png, info, row.data(), image.pixels.data(), header.width, header.height);
+    } else {
+        // Interlaced rows come back in passes: the whole image waits.
+        std::vector<png_byte> rgba(image.pixels.size() * 8);
+        for (std::size_t y = 0; y < header.height; ++y)
+            rows[y] = rgba.data() + y * w * 8;
+        read = ReadRows(png, info, false, header.depth, rows.data());
+        if (read)
+            NarrowWideSamples(rgba.data(), image.pixels.data(), image.pixels.size());
+    }
+    if (!read) {
         image = Image{};
         return errors.truncated ? kImageReadError : kImageDamaged;
     }
@@ -169,15 +226,6 @@ int DecodePng(const std::uint8_t* data, std::size_t size, Image& image)
     const bool alpha = (header.colour & PNG_COLOR_MASK_ALPHA) || header.alphaCount > 0 || header.transparentColour;
     image.bitCount = alpha ? 32 : 24;
     image.hasAlpha = alpha;
-    for (std::size_t i = 0; i < image.pixels.size(); ++i) {
-        std::uint32_t c[4];
-        for (int k = 0; k < 4; ++k) {
-            const png_byte* p = rgba.data() + (i * 4 + k) * sample;
-            // 16-bit samples narrowed by v / 257, rounding down.
-            c[k] = sample == 2 ? (std::uint32_t(p[0]) << 8 | p[1]) / 257 : p[0];
-        }
-        image.pixels[i] = c[3] << 24 | c[0] << 16 | c[1] << 8 | c[2];
-    }
     return kImageOk;
 }
 

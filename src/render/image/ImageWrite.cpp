@@ -138,7 +138,7 @@ int WriteImageFile(const std::string& path, const Image& image)
     return WriteImagePath(platform::MapPath(path), image);
 }
 
-int WriteImagePath(const std::filesystem::path& file, const Image& image)
+int WriteImagePath(const std::filesystem::path& file, const Image& image, platform::ReplacingFile::LinkRule links)
 {
     const std::string path = file.string();
     if (path.empty() || !Complete(image))
@@ -158,7 +158,7 @@ int WriteImagePath(const std::filesystem::path& file, const Image& image)
     if (!encoded)
         return kImageNoMemory;
     platform::ReplacingFile out;
-    if (!out.Open(file))
+    if (!out.Open(file, links))
         return kImageOpenError;
     if (!out.Write(bytes) || !out.Commit())
         return kImageWriteError;

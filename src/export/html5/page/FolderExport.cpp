@@ -9,8 +9,11 @@
 #include "export/html5/page/MediaNames.h"
 #include "export/html5/script/Escape.h"
 #include "export/html5/script/Text3d.h"
+#include "media/MediaCheck.h"
+#include "model/DocumentHost.h"
 #include "platform/FileSystem.h"
 #include "platform/Folders.h"
+#include "render/image/Image.h"
 
 namespace fs = std::filesystem;
 
@@ -76,6 +79,44 @@ bool WriteIframePage(const CZevDoc& doc, const fs::path& page, FolderExportResul
     return true;
 }
 
+bool HasExtensionOf(const std::string& path, std::initializer_list<const char*> extensions)
+{
+    return std::any_of(extensions.begin(), extensions.end(),
+                       [&](const char* extension) { return render::HasImageExtension(path, extension); });
+}
+
+// Why `bytes`, read from `source`, are not the medium the page takes the
+// file `target` for; empty when they are.
+std::string MediumProblem(const std::string& source, const std::string& target, const std::string& bytes)
+{
+    if (HasExtensionOf(target, {"mp3", "wav", "ogg"}))
+        return media::SoundFileProblem(source);
+    if (HasExtensionOf(target, {"mp4", "ogv", "webm", "3gp"}))
+        return media::VideoFileProblem(source);
+    // Every other medium of a page is a picture.
+    render::Image image;
+    const int code = render::DecodeImage(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), image,
+                                         render::HasImageExtension(target, "tga"));
+    if (code == render::kImageOk)
+        return {};
+    const std::string message = render::ImageResultMessage(code, source);
+    return message.empty() ? "it is no picture that can be read" : message;
+}
+
+// True when `source` lies in the document's folder or below it; a new
+// document has no folder, and so nothing outside it.
+bool InDocumentFolder(const std::string& source)
+{
+    const std::string stored = GetDocumentHost().GetDocFolder();
+    if (stored.empty())
+        return true;
+    std::error_code ec;
+    const fs::path folder = fs::weakly_canonical(platform::MapPath(stored), ec);
+    const fs::path file = fs::weakly_canonical(source, ec);
+    const fs::path relative = file.lexically_relative(folder);
+    return !relative.empty() && *relative.begin() != "..";
+}
+
 }  // namespace
 
 bool ReadMediaCopy(const std::string& source, const std::string& target, std::string& bytes, bool& same,
@@ -90,6 +131,14 @@ bool ReadMediaCopy(const std::string& source, const std::string& target, std::st
         result.problem = MissingMediaProblem(source, problem);
         return false;
     }
+    if (problem = MediumProblem(source, target, bytes); !problem.empty()) {
+        result.problem = "cannot copy " + source + " beside the page: " + problem;
+        bytes.clear();
+        return false;
+    }
+    std::vector<std::string>& outside = result.outside;
+    if (!InDocumentFolder(source) && std::find(outside.begin(), outside.end(), source) == outside.end())
+        outside.push_back(source);
     fs::create_directories(fs::path(target).parent_path(), ec);
     return true;
 }
@@ -178,7 +227,8 @@ FolderExportResult ExportHtml5ToFolder(CZevDoc& doc, const std::string& pagePath
         result.removedScripts.insert(result.removedScripts.end(), output.removedScripts.begin(),
                                      output.removedScripts.end());
     for (const auto& [path, output] : outputs) {
-        const std::string problem = platform::OutputProblem(path);
+        const std::string problem =
+            path == page ? platform::OutputProblem(path) : platform::SideFileProblem(path);
         if (!problem.empty()) {
             result.problem = "cannot write " + path.string() + ": " + problem;
             return result;

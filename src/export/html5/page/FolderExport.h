@@ -23,6 +23,8 @@ struct FolderExportResult {
     // Runtime files missing from the program folder (the export failed).
     std::vector<std::string> missing;
     std::map<std::string, int> skipped;
+    // Media copied from outside the document's folder, as read.
+    std::vector<std::string> outside;
     // Motion scripts taken out of the document (see PageOutput).
     std::vector<std::string> removedScripts;
 };
@@ -32,8 +34,11 @@ std::string RuntimeFolder();
 
 // Reads a media file to be copied to `target` beside the page, whose folder
 // is created; `same` (and nothing read) when it is the target itself. False,
-// with the problem in the result, when it cannot be read: a page without
-// its pictures and sounds is no export.
+// with the problem in the result, when it cannot be read or is not what the
+// target's name makes it (a sound, a video, else a picture) and does not
+// decode as one: a page without its pictures and sounds is no export, and a
+// file of any other kind is not for the page's folder. One outside the
+// document's folder is listed in the result's `outside`.
 bool ReadMediaCopy(const std::string& source, const std::string& target, std::string& bytes, bool& same,
                    FolderExportResult& result);
 std::string MissingMediaProblem(const std::string& source, const std::string& why);

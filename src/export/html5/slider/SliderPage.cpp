@@ -670,7 +670,8 @@ FolderExportResult WriteSlideshow(CZevDoc& doc, const std::string& pagePath, boo
             files.emplace_back(folder / firstDir / fs::path(picture).filename(), bytes);
         }
     for (const auto& [path, bytes] : files) {
-        if (const std::string problem = platform::OutputProblem(path); !problem.empty()) {
+        const std::string problem = path == page ? platform::OutputProblem(path) : platform::SideFileProblem(path);
+        if (!problem.empty()) {
             result.problem = "cannot write " + path.string() + ": " + problem;
             return result;
         }
