@@ -67,7 +67,7 @@ void CMainFrame::ApplyConfiguration(const ConfigureChoice& c)
     // The style switch runs when its command arrives.
     const int level = ConfigureLevelOf(c.levelCode - 4);
     if (level != s.nSkillLevel)
-        PostCommand(level == 6268 ? ID_STYLE_SLIDESHOW : level);
+        PostCommand(level == 6268 ? int{ID_STYLE_SLIDESHOW} : level);
     constexpr int kViewScore = 638, kHideScore = 639;
     if (IsScoreOpen() && !c.timeline)
         PostCommand(kHideScore);

@@ -96,7 +96,7 @@ void ClearExport(DialogDriver& driver, HWND table, const std::string& tab, const
     ASSERT_NE(page, nullptr) << tab;
     const HWND list = GetDlgItem(page, IDC_LINK_LIST);
     for (int i = 0; i < ListViewGetItemCount(list); ++i)
-        ListViewSetItemState(list, i, ListViewGetItemText(list, i, 0).ends_with(row) ? LVIS_SELECTED : 0,
+        ListViewSetItemState(list, i, ListViewGetItemText(list, i, 0).ends_with(row) ? unsigned{LVIS_SELECTED} : 0u,
                              LVIS_SELECTED);
     driver.ExpectDialog(IDD_LIBRARY_EXPORT, [](HWND d) {
         ClickButton(GetDlgItem(d, IDC_CLASS_EXPORT));
