@@ -93,7 +93,8 @@ bool WriteSwfPreviewPage(const std::string& page, const std::string& movie, int 
     std::ofstream out(page, std::ios::binary | std::ios::trunc);
     out << "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>SWF preview</title>\n"
         << "<style>body { margin: 0; background: " << CssColour(look.background)
-        << "; } ruffle-player { display: block; }</style>\n"
+        << "; } ruffle-player { display: block; margin: " << std::max(look.marginTop, 0) << "px 0 0 "
+        << std::max(look.marginLeft, 0) << "px; }</style>\n"
         << loader << "</head>\n<body>\n"
         << "<div id=\"stage\"></div>\n<script>\n"
         << "window.addEventListener(\"load\", async function () {\n"

@@ -34,6 +34,9 @@ struct PreviewPageLook {
     // Where the page scrolls once loaded, in pixels; nowhere unless one is positive.
     int scrollLeft = 0;
     int scrollTop = 0;
+    // The movie's distance from the page's left and top edges, in pixels.
+    int marginLeft = 0;
+    int marginTop = 0;
 };
 bool WriteSwfPreviewPage(const std::string& page, const std::string& movie, int width, int height,
                          const PreviewPageLook& look, std::string* problem);
