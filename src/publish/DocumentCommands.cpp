@@ -274,7 +274,11 @@ void CDocumentCommands::CaptureFramesFromBrowser()
         return;
     }
     const int width = static_cast<int>(doc.m_MovieWidth), height = static_cast<int>(doc.m_MovieHeight);
-    if (!WriteSwfPreviewPage(page, movie, width, height, &problem)) {
+    PreviewPageLook look;
+    look.background = doc.GetBackgroundColor();
+    look.marginLeft = CSwfCapture::kPictureLeft;
+    look.marginTop = CSwfCapture::kPictureTop;
+    if (!WriteSwfPreviewPage(page, movie, width, height, look, &problem)) {
         ShowProblem(problem);
         return;
     }

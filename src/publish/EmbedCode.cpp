@@ -12,6 +12,7 @@
 #include "platform/Folders.h"
 #include "platform/Messages.h"
 #include "publish/PageText.h"
+#include "publish/SwfPreviewPage.h"
 
 namespace publish {
 
@@ -227,6 +228,8 @@ std::string BuildTestPage(const TestPageOptions& o, const PageSettings& s, int w
     p += TestPageStart(s.markOfWeb);
     if (o.viewportLine && s.mobileViewport)
         line("<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\"/>");
+    if (o.swfPlayer)
+        p += SwfPlayerLoader();
     line("</head>");
     switch (o.body) {
     case TestBody::ScrollRestoring: {

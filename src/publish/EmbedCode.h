@@ -45,6 +45,9 @@ struct TestPageOptions {
     bool viewportLine = false;
     bool flashVars = true;
     int scrollX = 0, scrollY = 0;
+    // The page is shown in the program's own web view: the head loads the
+    // program's SWF player, which plays the movie object.
+    bool swfPlayer = false;
 };
 // The variants the writers use.
 TestPageOptions CaptureTestPage(int version);

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <vector>
 
+#include "common/PlayingPage.h"
+#include "common/TextUtils.h"
 #include "document/ZevDoc.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeParent.h"
@@ -61,7 +63,17 @@ std::string SwfPlayerLoader() {
            "window.RufflePlayer.config = { publicPath: base, autoplay: \"on\", unmuteOverlay: \"hidden\",\n"
            "  splashScreen: false, letterbox: \"off\", contextMenu: \"off\", allowNetworking: \"none\",\n"
            "  warnOnUnsupportedContent: false, showSwfDownload: false };\n"
-           "document.write('<script src=\"' + base + 'ruffle.js\"><\\/script>');\n</script>\n";
+           "document.write('<script src=\"' + base + 'ruffle.js\"><\\/script>');\n"
+           // The page says it plays once a player has its movie and a few
+           // frames of the page have been drawn since, the first of the
+           // movie's among them: the windows showing it wait for that title.
+           "window.addEventListener(\"loadeddata\", function (e) {\n"
+           "  if (!e.target.tagName || e.target.tagName.indexOf(\"RUFFLE-\") != 0) return;\n"
+           "  var frames = 12;\n"
+           "  (function next() {\n"
+           "    if (--frames > 0) requestAnimationFrame(next);\n"
+           "    else document.title = " +
+           ScriptString(std::string(common::kMoviePlayingTitle)) + ";\n  })();\n}, true);\n</script>\n";
 }
 
 bool WriteSwfPreviewPage(const std::string& page, const std::string& movie, int width, int height,
@@ -81,7 +93,8 @@ bool WriteSwfPreviewPage(const std::string& page, const std::string& movie, int 
     std::ofstream out(page, std::ios::binary | std::ios::trunc);
     out << "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>SWF preview</title>\n"
         << "<style>body { margin: 0; background: " << CssColour(look.background)
-        << "; } ruffle-player { display: block; }</style>\n"
+        << "; } ruffle-player { display: block; margin: " << std::max(look.marginTop, 0) << "px 0 0 "
+        << std::max(look.marginLeft, 0) << "px; }</style>\n"
         << loader << "</head>\n<body>\n"
         << "<div id=\"stage\"></div>\n<script>\n"
         << "window.addEventListener(\"load\", async function () {\n"
@@ -91,8 +104,8 @@ bool WriteSwfPreviewPage(const std::string& page, const std::string& movie, int 
         << "  document.getElementById(\"stage\").appendChild(player);\n"
         << "  while (!player.ruffle) await new Promise(function (ok) { setTimeout(ok, 10); });\n"
         << "  player.ruffle().load({ url: location.protocol + \"//\" + encodeURI(" << ScriptString(movie)
-        << ") }).then(function () { document.title = \"SWF preview playing\"; },\n"
-        << "    function (e) { document.title = \"SWF preview failed: \" + e; });\n"
+        << ") }).catch(function (e) {\n    document.title = " << ScriptString(std::string(common::kMovieFailedTitle))
+        << " + e; });\n"
         << "});\n";
     // A movie larger than the view is shown from its middle.
     if (look.scrollLeft > 0 || look.scrollTop > 0)
@@ -106,6 +119,16 @@ bool WriteSwfPreviewPage(const std::string& page, const std::string& movie, int 
         return false;
     }
     return true;
+}
+
+bool WritePreviewProblemPage(const std::string& page, const std::string& problem) {
+    const std::string text = HtmlEscape(problem);
+    std::ofstream out(page, std::ios::binary | std::ios::trunc);
+    out << "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>" << HtmlEscape(common::kMovieFailedTitle)
+        << text << "</title>\n<style>body { margin: 8px; font: 13px sans-serif; color: #800000; }</style>\n"
+        << "</head>\n<body>\n<p>The preview cannot be shown.</p>\n<p>" << text << "</p>\n</body>\n</html>\n";
+    out.close();
+    return static_cast<bool>(out);
 }
 
 std::string WriteShapePreviewPage(CZevDoc& doc, CShapeParent& definition, int /*playerVersion*/, bool open,

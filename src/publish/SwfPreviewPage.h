@@ -9,16 +9,23 @@ class CZevDoc;
 
 namespace publish {
 
-// Writes `page` (a full path) that plays `movie` (a full path) at its size
-// in pixels. False with the reason in `problem`; the Ruffle folder of the
-// program folder must be there.
 // The script lines of a page's head that load the program's SWF player,
 // which then plays the page's movie object and embed markup as a browser
-// with the player installed would; empty when the player is missing.
+// with the player installed would; empty when the player is missing. The
+// page's title becomes common::kMoviePlayingTitle once a movie plays.
 std::string SwfPlayerLoader();
 
+// Writes `page` (a full path) that plays `movie` (a full path) at its size
+// in pixels. False with the reason in `problem`; the Ruffle folder of the
+// program folder must be there. A movie the player refuses turns the title
+// into common::kMovieFailedTitle and the reason.
 bool WriteSwfPreviewPage(const std::string& page, const std::string& movie, int width, int height,
                          std::string* problem);
+
+// Writes `page`: in place of a preview that cannot be made, why, in the
+// page and in its title (common::kMovieFailedTitle and the reason). False
+// when the page cannot be written.
+bool WritePreviewProblemPage(const std::string& page, const std::string& problem);
 
 // How a preview page looks around its movie.
 struct PreviewPageLook {
@@ -27,6 +34,9 @@ struct PreviewPageLook {
     // Where the page scrolls once loaded, in pixels; nowhere unless one is positive.
     int scrollLeft = 0;
     int scrollTop = 0;
+    // The movie's distance from the page's left and top edges, in pixels.
+    int marginLeft = 0;
+    int marginTop = 0;
 };
 bool WriteSwfPreviewPage(const std::string& page, const std::string& movie, int width, int height,
                          const PreviewPageLook& look, std::string* problem);

@@ -221,10 +221,12 @@ PlayResult RunPlayCommand(CZevDoc& doc, int showPage, int scrollX, int scrollY, 
             result.problem = result.exported.problem;
             return result;
         }
-        const std::string page =
-            BuildTestPage(BrowserTestPage(result.exported.version, true, std::max(0, scrollX), std::max(0, scrollY)),
-                          PageSettingsOf(doc), static_cast<int>(doc.m_MovieWidth),
-                          static_cast<int>(doc.m_MovieHeight), doc.GetBackgroundColor());
+        TestPageOptions pageOptions =
+            BrowserTestPage(result.exported.version, true, std::max(0, scrollX), std::max(0, scrollY));
+        // A page the dialog shows in its own web view plays through the program's player.
+        pageOptions.swfPlayer = showPage == 0;
+        const std::string page = BuildTestPage(pageOptions, PageSettingsOf(doc), static_cast<int>(doc.m_MovieWidth),
+                                               static_cast<int>(doc.m_MovieHeight), doc.GetBackgroundColor());
         std::string problem;
         if (!WriteWholeText(result.pagePath, page, problem)) {
             result.problem = problem + "\nCould not create the file";

@@ -1,9 +1,11 @@
 // The shader filter dialog without a display: its own title on the shared
 // template, the eleven kinds its pop-up adds, OK keeping the working list
-// (saved and read back with the document) and Cancel giving back what the
-// object had.
+// (saved and read back with the document), Cancel giving back what the
+// object had, and the preview built with the program's filter classes or,
+// when they are missing, a page that says why.
 #include "AppTestSupport.h"
 
+#include <fstream>
 #include <sstream>
 
 #include "app/dialogs/FilterEffectsV10Dlg.h"
@@ -47,6 +49,38 @@ protected:
         dialog.DoModal();
         for (const std::string& failure : driver.Failures())
             ADD_FAILURE() << failure;
+    }
+
+    // What the preview shows once a filter of that kind is added to the
+    // movie clip of the window walks' moving-clip.zev (the document moved to
+    // player 10, as the command does): the file the web view was sent to,
+    // its text and whether a preview movie was built for it.
+    struct ShownPreview {
+        std::string page, text;
+        bool built = false;
+    };
+    ShownPreview PreviewAfterAdding(UINT kind)
+    {
+        EXPECT_TRUE(frame.OpenDocumentFile(
+            (std::filesystem::path(PELLWICK_SOURCE_DIR) / "tests/data/window/moving-clip.zev").string()));
+        doc.m_SwfVersion = 10;
+        doc.OnSwfVersionChanged();
+        CShapeParent& clip = *doc.CurrentMovie().GetKeyFrame(0)->CurrentShapes().front()->GetShape();
+        CFilterEffectsV10Dlg dialog(clip, &frame, &frame, &doc, 0, &frame);
+        ShownPreview shown;
+        int before = 0;
+        Run(dialog, {[&](HWND d) {
+                         before = dialog.m_nPreviewBuilds;
+                         Command(d, kind);
+                     },
+                     [&](HWND d) {
+                         shown.page = dialog.m_strPreviewPage;
+                         std::ifstream in(shown.page, std::ios::binary);
+                         shown.text.assign(std::istreambuf_iterator<char>(in), {});
+                         shown.built = dialog.m_nPreviewBuilds > before;
+                         Command(d, IDCANCEL);
+                     }});
+        return shown;
     }
 
     CZevDoc doc;
@@ -109,6 +143,24 @@ TEST_F(ShaderFiltersDlgTest, OkKeepsTheEditedListThroughSaveAndOpen)
     std::string statement;
     again->GetFilterEffectV10At(0)->WriteScriptConstruct(statement);
     EXPECT_EQ(statement, "filter = new PosterizeFilter(8, 8, 12); \r\n");
+}
+
+TEST_F(ShaderFiltersDlgTest, ThePreviewCompilesTheProgramsFilterClasses)
+{
+    const ShownPreview shown = PreviewAfterAdding(6165);
+    EXPECT_TRUE(shown.built) << shown.text;
+    EXPECT_NE(shown.text.find("<title>SWF preview</title>"), std::string::npos) << shown.text;
+}
+
+TEST_F(ShaderFiltersDlgTest, APreviewThatCannotBeMadeSaysWhyInItsPlace)
+{
+    // A class folder without the filter classes.
+    app.m_BuiltInClassPath = Stored(scratch.Path());
+    const ShownPreview shown = PreviewAfterAdding(6165);
+    EXPECT_FALSE(shown.built);
+    EXPECT_NE(shown.text.find("<title>SWF preview failed: "), std::string::npos) << shown.text;
+    EXPECT_NE(shown.text.find("zq.filters.DesaturationFilter is not in the class folders"), std::string::npos)
+        << shown.text;
 }
 
 }  // namespace

@@ -8,7 +8,8 @@ is the frame the movie shows there (ImageMagick against `pellwick render
 --movie`). As Animated GIF...: the delay and loops chosen in "Run
 ImageMagick" reach the three GIFs written into the folder given (ImageMagick
 reads their frames, delays and loop count). Cancel in the options writes
-nothing.
+nothing. From the web browser with the options as offered: four pictures,
+each a frame of the movie as `render --movie` draws it.
 
 Usage: drive_captures.py PELLWICK XVFB_DIR WORK_DIR STEPS.zev
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
@@ -157,6 +158,27 @@ for name in GIFS:
     check("Iterations: 3" in verbose, f"{name} loops three times")
 check(differing_pixels(os.path.join(gifs, GIFS[2]) + "[0]", rendered(1)) == 0,
       "the best-quality GIF's first frame is the movie's first")
+
+# 4. From the web browser with the options as offered (0.1 s, four
+# captures, PNG): once the page plays the movie, each picture is one of
+# its frames.
+if menu_by_clicks("File", "Export/Publish Movie", "As Frame Captures..."):
+    click_id(dialog("Screen Capture Methods"), 1, "the methods have OK, the web browser chosen")
+    check(window_gone("Screen Capture Methods"), "OK closes the methods")
+    options = dialog("Capture Options")
+    shown = {n["id"]: n.get("text") for n in find_nodes(options or {}) if n.get("id") in (1759, 1761)}
+    check(shown == {1759: ".1", 1761: "4"}, f"the options offer captures 0.1 s apart, four of them ({shown})")
+    click_id(options, 1, "the options have OK")
+    answer_prompt("First picture", os.path.join(frames, "web.png"))
+    tree_window("Capturing Frames -- please wait...", 20, "the capture window shows the page")
+    check(window_gone("Capturing Frames -- please wait...", 120), "the capture window closes once it is done")
+web = sorted(glob.glob(os.path.join(frames, "web*")))
+check([os.path.basename(p) for p in web] == [f"web{n:05d}.png" for n in range(1, 5)],
+      f"four pictures are written ({[os.path.basename(p) for p in web]})")
+if web:
+    check(all(identify(p, "%m %w %h") == "PNG 300 200" for p in web), "each is a PNG of the movie's size")
+    matched = shows_frames(web, [rendered(frame) for frame in range(1, 7)], "the browser capture")
+    check(matched is not None and len(set(matched)) > 1, f"the movie plays on while it is captured ({matched})")
 
 shot = screenshot(window, "after-captures")
 close_without_saving(program, find_window(TITLE, 10) or window)

@@ -38,14 +38,7 @@ def find_window(title, timeout=10):  # noqa: F811
     return window
 
 CONFIG = start(PELLWICK, XVFB_DIR, WORK, tools=[("xclip", "xclip")])
-# The user's opener for pages, which notes what it was asked to open.
-OPENED = os.path.join(WORK, "opened.txt")
-opener = os.path.join(WORK, "bin", "xdg-open")
-os.makedirs(os.path.dirname(opener))
-with open(opener, "w") as f:
-    f.write(f'#!/bin/sh\nprintf "%s\\n" "$1" >> "{OPENED}"\n')
-os.chmod(opener, 0o755)
-ENV["PATH"] = os.path.dirname(opener) + os.pathsep + ENV.get("PATH", "")
+OPENED = record_opened()
 
 
 def records_per_key_frame(document):

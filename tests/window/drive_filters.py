@@ -1,14 +1,12 @@
 #!/usr/bin/env python3
 """The filter dialog on a real X server.
 
-In the HTML5 style a new user starts in, the moving red square becomes a
-movie clip (Objects > Convert to Movie Clip) and is saved. In the wizards
-style, whose Effects menu has Flash 8 Filters..., the dialog opens on it
-with an empty list and its web view plays the movie (two pictures a
-second apart differ). "add" offers the eight kinds; Blur is added, chosen
-and shown in the grid, and the preview is built again with it; a wider
-blur typed into the grid rebuilds the preview movie with it (the player
-inside the view draws no filters, so the movie tells). OK keeps the
+In the wizards style, whose Effects menu has Flash 8 Filters..., the dialog
+opens on the movie clip that crosses CLIP.zev with an empty list and its web
+view plays the movie (two pictures a second apart differ). "add" offers the
+eight kinds; Blur is added, chosen and shown in the grid, and the preview
+is built again with it; a wider blur typed into the grid rebuilds the
+preview movie with it (the movie the view plays tells). OK keeps the
 filter: the saved document holds it with the typed value, the exported
 movie's placement carries the blur, and the dialog opened on the reopened
 document lists it. "add" Glow then Cancel leaves the document as it was.
@@ -17,7 +15,7 @@ its last point dragged down to 0% and OK, then OK and saved: the document
 holds the schedule, and the exported movie places the clip with the full
 blur in its first frames and none in the last frame that shows it.
 
-Usage: drive_filters.py PELLWICK XVFB_DIR WORK_DIR FIXTURE SWF_CHECK
+Usage: drive_filters.py PELLWICK XVFB_DIR WORK_DIR CLIP.zev SWF_CHECK
 """
 import json
 import os
@@ -142,6 +140,7 @@ def reopen(name):
     return started, shown, stage_position(os.path.join(WORK, name + ".png"), expected) or stage
 
 
+wizards_style()
 linear = render(document, 1, "frame1")
 program, window = open_document(document)
 xdotool("mousemove", "1279", "1023")
@@ -151,15 +150,8 @@ if not check(stage is not None, "the movie frame is found on the stage"):
     close_without_saving(program, window)
     finish()
 
-# The square's middle, (36, 52) in the movie, becomes a movie clip.
-xdotool("mousemove", "--window", window, str(stage[0] + 36), str(stage[1] + 52), "click", "1")
-settle()
-menu_command("Objects", "Convert to Movie Clip")
-check(save_by_keys(document), "Ctrl+S saves the clip")
-close_without_saving(program, window)
-wizards_style()
-program, window, stage = reopen("clip")
-xdotool("mousemove", "--window", window, str(stage[0] + 36), str(stage[1] + 52), "click", "1")
+# The clip's middle in the first frame, (40, 100) in the movie.
+xdotool("mousemove", "--window", window, str(stage[0] + 40), str(stage[1] + 100), "click", "1")
 settle()
 if open_dialog():
     check(filter_rows() == [], f"the clip has no filter yet ({filter_rows()})")
@@ -207,7 +199,7 @@ close_without_saving(program, window)
 # Reopened: the dialog lists the saved blur; Glow added then Cancel keeps
 # the document as it was.
 program, window, stage = reopen("reopened")
-xdotool("mousemove", "--window", window, str(stage[0] + 36), str(stage[1] + 52), "click", "1")
+xdotool("mousemove", "--window", window, str(stage[0] + 40), str(stage[1] + 100), "click", "1")
 settle()
 if open_dialog():
     check(filter_rows() == ["Blur"], f"the reopened clip lists its blur ({filter_rows()})")
@@ -235,7 +227,7 @@ def saved_schedules():
 
 
 program, window, stage = reopen("scheduled-start")
-xdotool("mousemove", "--window", window, str(stage[0] + 36), str(stage[1] + 52), "click", "1")
+xdotool("mousemove", "--window", window, str(stage[0] + 40), str(stage[1] + 100), "click", "1")
 settle()
 if open_dialog():
     blur = next((r for r in (control(read_tree(), LIST) or {}).get("rows", []) if r["label"] == "Blur"), None)

@@ -93,7 +93,7 @@ def saved_tags():
 
 
 def open_dialog(window):
-    xdotool("mousemove", "--window", window, str(stage[0] + 36), str(stage[1] + 52), "click", "1")
+    xdotool("mousemove", "--window", window, str(stage[0] + 40), str(stage[1] + 100), "click", "1")
     settle()
     menu_command("Effects", "Motion Script...")
     return tree_window(TITLE, 20, "Effects > Motion Script... opens the chooser")

@@ -9,11 +9,15 @@ program ends. sqlite3 then shows the record in the data folder's
 "library.db" with the title as typed, and the shapes' document lies beside
 it. A second program on an empty document: File > Object/Script Library...
 lists the record with empty pages; Category > Objects > Shapes lists it
-again with its texts; "Add to canvas" places the two shapes; the saved document holds them and its stage equals its render.
+again with its texts; Preview opens a page in the user's browser whose movie
+Chromium plays: it shows the record's shapes as `pellwick render` draws the
+document once "Add to canvas" has placed them; the saved document holds them
+and its stage equals its render. All of it in the style of HTML5 animations.
 
-Usage: drive_object_library.py PELLWICK XVFB_DIR WORK_DIR STEPS.zev EMPTY.zev
+Usage: drive_object_library.py PELLWICK XVFB_DIR WORK_DIR STEPS.zev EMPTY.zev CLIENTS_DIR
 Exit 77 (skipped) when the X server, xdotool, ImageMagick or sqlite3 is missing.
 """
+import json
 import os
 import shutil
 import subprocess
@@ -23,8 +27,11 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from window_driver import *  # noqa: E402,F403
 from window_driver import popups  # noqa: E402
 
-PELLWICK, XVFB_DIR, WORK, STEPS, EMPTY = sys.argv[1:6]
-CONFIG = start(PELLWICK, XVFB_DIR, WORK, tools=[("sqlite3", "sqlite3")])
+PELLWICK, XVFB_DIR, WORK, STEPS, EMPTY, CLIENTS = sys.argv[1:7]
+# HTML5 with key frame animation (6196).
+CONFIG = start(PELLWICK, XVFB_DIR, WORK, tools=[("sqlite3", "sqlite3"), ("node", "nodejs")],
+               settings={"nSkillLevel": 6196})
+OPENED = record_opened()
 
 RECTANGLE = (0x33, 0x66, 0xCC)
 TRIANGLE = (0x33, 0xAA, 0x55)
@@ -195,6 +202,9 @@ if browse:
     choose_page(BROWSE_TITLE, "Script")
     check(visible_page_text(BROWSE_TITLE) == SCRIPT, f"the Script page shows the script ({visible_page_text(BROWSE_TITLE)!r})")
     screenshot(find_window(BROWSE_TITLE, 5), "browse-window")
+    click_node(node(BROWSE_TITLE, text="Preview"))
+    page = wait_for(lambda t: os.path.exists(OPENED) and open(OPENED).read().strip(), 30,
+                    "Preview opens a page in the user's browser")
     click_node(node(BROWSE_TITLE, text="Add to canvas"))
     answer_message("Add selected item to current keyframe?")
     xdotool("key", "Escape")
@@ -206,4 +216,18 @@ check(inside(placed, RECTANGLE) is not None and inside(placed, TRIANGLE) is not 
       "the render shows the rectangle and the triangle")
 check(stage_shows(window, placed, "placed-stage"), "the stage equals the render")
 close_without_saving(program, window)
+
+# 4. The previewed page, played by Chromium, shows the record's shapes.
+if page:
+    shown = os.path.join(WORK, "previewed.png")
+    batch = os.path.join(WORK, "pages.json")
+    with open(batch, "w", encoding="utf-8") as f:
+        json.dump({"root": os.path.dirname(page), "pages": [{
+            "page": os.path.basename(page), "ready": "window._m && _m.stage",
+            "steps": [{"frame": 0, "screenshot": shown, "canvas": "#canvas1"}]}]}, f)
+    played = subprocess.run(["node", os.path.join(CLIENTS, "html5-run.mjs"), "--batch", batch], env=ENV,
+                            capture_output=True, text=True, timeout=200, check=False)
+    check(os.path.exists(shown), f"Chromium plays the previewed page ({played.stdout[-400:]} {played.stderr[-300:]})")
+    if os.path.exists(shown):
+        shows_frames([shown], [placed], "the previewed page")
 finish()

@@ -1,17 +1,18 @@
 #!/usr/bin/env python3
 """The shader filter dialog on a real X server.
 
-The moving red square of an ActionScript 1/2 document becomes a movie clip
-and is saved. In the wizards style, Effects > Flash 10 Filters... moves the
-document to ActionScript 3 for player 10 and opens "Flash 10 Filter
-Effects" on the clip with an empty list and the movie playing in its web
-view. "add" offers the eleven kinds; Desaturation is added with its
-strength row. OK keeps it: the saved
-document holds the filter. The export then writes a movie for player 10
-with the script block that gives the clip its filter, which swf-parser
-reads.
+In the wizards style, a click on the movie clip that crosses CLIP.zev and
+Effects > Flash 10 Filters... move the document to ActionScript 3 for player
+10 and open "Flash 10 Filter Effects" on the clip with an empty list and the
+movie playing in its web view. "add" offers the eleven kinds; Desaturation
+is added with its strength row and the preview is built again with the
+program's filter classes: it plays (two pictures a second apart differ,
+each with the greys of a frame of the saved document as `pellwick render`
+draws it). OK keeps the filter: the saved document holds it. The export then
+writes a movie for player 10 with the script block that gives the clip its
+filter, which swf-parser reads.
 
-Usage: drive_shader_filters.py PELLWICK XVFB_DIR WORK_DIR FIXTURE SWF_CHECK
+Usage: drive_shader_filters.py PELLWICK XVFB_DIR WORK_DIR CLIP.zev SWF_CHECK
 """
 import json
 import os
@@ -23,25 +24,16 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from window_driver import *  # noqa: E402,F403
 
-PELLWICK, XVFB_DIR, WORK, FIXTURE, SWF_CHECK = sys.argv[1:6]
-CONFIG = start(PELLWICK, XVFB_DIR, WORK, tools=[("node", "nodejs")])
-REGISTRY = os.path.join(CONFIG, "pellwick", "registry.reg")
+PELLWICK, XVFB_DIR, WORK, CLIP, SWF_CHECK = sys.argv[1:6]
+# The wizards style (779).
+start(PELLWICK, XVFB_DIR, WORK, tools=[("node", "nodejs")], settings={"nSkillLevel": 0x30b})
 
 TITLE = "Flash 10 Filter Effects"
 LIST, ADD, GRID, BROWSER = 1235, 1237, 1645, 1024
 KINDS = ["ChromaKey", "Desaturation", "Halftone", "Posterize", "Reflection", "Scanlines", "Sharpen", "Sketch",
          "Tritone", "Vignet", "Zoom"]
 document = os.path.join(WORK, "shaders.zev")
-shutil.copy(FIXTURE, document)
-
-
-def wizards_style():
-    with open(REGISTRY) as f:
-        lines = [line for line in f.read().split("\n") if not line.startswith('"nSkillLevel"=')]
-    at = next(i for i, line in enumerate(lines) if line.startswith('"bDontAskSkillLevel"='))
-    lines.insert(at + 1, '"nSkillLevel"=dword:0000030b')
-    with open(REGISTRY, "w") as f:
-        f.write("\n".join(lines))
+shutil.copy(CLIP, document)
 
 
 def control(tree, id):
@@ -61,31 +53,24 @@ def preview_builds(tree):
     return None
 
 
-linear = render(document, 1, "frame1")
+first = render(document, 1, "frame1")
 program, window = open_document(document)
 xdotool("mousemove", "1279", "1023")
-check(stage_shows(window, linear, "stage"), "the stage shows the document")
-stage = stage_position(os.path.join(WORK, "stage.png"), linear)
+check(stage_shows(window, first, "stage"), "the stage shows the document")
+stage = stage_position(os.path.join(WORK, "stage.png"), first)
 if not check(stage is not None, "the movie frame is found on the stage"):
     close_without_saving(program, window)
     finish()
-xdotool("mousemove", "--window", window, str(stage[0] + 36), str(stage[1] + 52), "click", "1")
-settle()
-menu_command("Objects", "Convert to Movie Clip")
-check(save_by_keys(document), "Ctrl+S saves the clip")
-close_without_saving(program, window)
-
-wizards_style()
-program, window = open_document(document)
-expected = render(document, 1, "clip-render")
-stage_shows(window, expected, "clip")
-stage = stage_position(os.path.join(WORK, "clip.png"), expected) or stage
-xdotool("mousemove", "--window", window, str(stage[0] + 36), str(stage[1] + 52), "click", "1")
+# The clip's middle in the first frame.
+xdotool("mousemove", "--window", window, str(stage[0] + 40), str(stage[1] + 100), "click", "1")
 settle()
 menu_command("Effects", "Flash 10 Filters...")
+pictures = None
 if tree_window(TITLE, 20, "Effects > Flash 10 Filters... opens the shader filter dialog"):
     check(rows_of(LIST) == [], f"the clip has no shader filter yet ({rows_of(LIST)})")
-    check(wait_for(preview_builds, 60, "the preview plays in the web view") is not None, "the movie previews")
+    shown = wait_for(preview_builds, 60, "the preview plays in the web view")
+    check(shown is not None, "the movie previews")
+    loads = ((shown or {}).get("page") or {}).get("loads", 0)
     click_node(control(read_tree(), ADD))
     menu = wait_for(lambda t: next((w for w in t["windows"] if w["class"] == "PellwickMenu" and w["visible"]
                                     and w.get("rows")), None), 10, "add shows the kinds")
@@ -97,12 +82,21 @@ if tree_window(TITLE, 20, "Effects > Flash 10 Filters... opens the shader filter
                                      for r in (control(t, LIST) or {}).get("rows", [])), 10) is not None,
               "Desaturation is added and chosen")
         check([r.strip() for r in rows_of(GRID)] == ["Strength"], f"its strength row shows ({rows_of(GRID)})")
+        # The movie with the filter plays in the view in its turn.
+        pictures = web_view_moves(lambda t: (preview_builds(t) or {}).get("page", {}).get("loads", 0) > loads
+                                  and preview_builds(t), "filtered")
+        if pictures is None:
+            print("the web view shows", (control(read_tree(), BROWSER) or {}).get("page"))
     click_node(control(read_tree(), 1))
     check(window_gone(TITLE), "OK closes the dialog")
     check(save_by_keys(document), "Ctrl+S saves the filter")
     with open(document, encoding="latin-1") as f:
         text = f.read()
     check(re.search(r"\n\$def\$\r?\n\$am\$\r?\n1\r?\n", text) is not None, "the saved clip holds the desaturation")
+    if pictures:
+        # The player in the view greys the clip, `render` draws it without
+        # its filter: the same greys.
+        shows_frames(pictures, movie_frames(document, "saved"), "the filtered preview", grey=True)
 close_without_saving(program, window)
 
 movie = os.path.join(WORK, "shaders.swf")

@@ -5,6 +5,7 @@ ImageMagick and the comparison of a screenshot with `pellwick render`.
 A driver calls `start` first; it exits 77 (skipped) when the X server or a
 program is missing.
 """
+import math
 import os
 import shutil
 import subprocess
@@ -26,7 +27,7 @@ __all__ = ["start", "ENV", "failures", "check", "xdotool", "find_window", "windo
            "click_control", "read_tree", "wait_for", "find_node", "find_nodes", "tree_window", "menu_entry",
            "click_node", "MARK_COLOURS", "same_but_marks", "watched", "showing", "chord", "bug_report",
            "menu_command", "menu_labels", "palette_button_rect", "menu_by_clicks", "menu_row", "shown_menus",
-           "web_view_moves"]
+           "web_view_moves", "shows_frames", "picture_psnr", "MOVIE_PSNR", "movie_frames", "record_opened"]
 
 PELLWICK = None
 WORK = None
@@ -77,6 +78,19 @@ def start(pellwick, xvfb_dir, work, tools=(), settings=None):
     # modifier held at the server: the next program would start with it.
     subprocess.run(["xdotool", "keyup", "ctrl", "alt", "shift", "super"], env=ENV, timeout=20, capture_output=True)
     return config
+
+
+def record_opened():
+    """The user's opener for pages and files (xdg-open) becomes one that
+    notes what it was asked to open, a line each, in the file answered."""
+    opened = os.path.join(WORK, "opened.txt")
+    opener = os.path.join(WORK, "bin", "xdg-open")
+    os.makedirs(os.path.dirname(opener), exist_ok=True)
+    with open(opener, "w") as f:
+        f.write(f'#!/bin/sh\nprintf "%s\\n" "$1" >> "{opened}"\n')
+    os.chmod(opener, 0o755)
+    ENV["PATH"] = os.path.dirname(opener) + os.pathsep + ENV.get("PATH", "")
+    return opened
 
 
 def check(condition, what):
@@ -364,6 +378,20 @@ def render(document, frame, name):
     return path
 
 
+def movie_frames(document, name):
+    """`pellwick render --movie` of every frame of the document, as PNGs in
+    the work folder: the movie as the player shows it."""
+    frames = []
+    for frame in range(1, 1000):
+        path = os.path.join(WORK, f"{name}-frame{frame}.png")
+        run = subprocess.run([PELLWICK, "render", document, "--movie", "--frame", str(frame), "-o", path], env=ENV,
+                             capture_output=True, timeout=60)
+        if run.returncode != 0:
+            break
+        frames.append(path)
+    return frames
+
+
 # The colours of the selection's marks on the stage: the handles and point
 # marks of the current frame's scope, and of the other scopes.
 MARK_COLOURS = {(204, 51, 204), (255, 51, 51)}
@@ -457,24 +485,120 @@ def crop(shot, left, top, width, height):
     return b"".join(sp[(top + r) * sw * 3 + left * 3:(top + r) * sw * 3 + (left + width) * 3] for r in range(height))
 
 
+SCROLL_BAR = 16
+
+
 def web_view_moves(find_view, name, tries=10):
     """Two pictures of a web view a second apart differ, within `tries`
     seconds: a loaded machine plays a preview late. `find_view` answers the
-    view's node once it plays (a `wait_for` predicate). The last picture, or
-    None when the view never played."""
+    view's node once it plays (a `wait_for` predicate). The two pictures as
+    PNG files (the view's rectangle of the screen), or None when the view
+    never played."""
     view = wait_for(find_view, 60, f"the preview plays in the web view ({name})")
     if view is None:
         return None
     x, y, w, h = view["rect"]
-    first = crop(screenshot("root", f"{name}-1"), x, y, w, h)
-    second = first
+    # The page's scroll bars fade in and out: the pictures compared leave
+    # their strips out.
+    area = (x, y, max(w - SCROLL_BAR, 1), max(h - SCROLL_BAR, 1))
+    # A page may say it plays a moment before its picture reaches the view:
+    # the first picture is one that shows something, when one comes.
+    deadline = time.time() + tries
+    while True:
+        first_shot = screenshot("root", f"{name}-1")
+        first = crop(first_shot, *area)
+        if len({first[i:i + 3] for i in range(0, len(first), 3)}) > 1 or time.time() > deadline:
+            break
+        time.sleep(0.2)
+    second, second_shot = first, first_shot
     for attempt in range(tries):
         time.sleep(1)
-        second = crop(screenshot("root", f"{name}-{attempt + 2}"), x, y, w, h)
+        second_shot = screenshot("root", f"{name}-{attempt + 2}")
+        second = crop(second_shot, *area)
         if second != first:
             break
     check(first != second, f"two pictures of the preview a second apart differ ({name})")
-    return second
+    pictures = []
+    for shot, which in ((first_shot, "first"), (second_shot, "second")):
+        path = os.path.join(WORK, f"{name}-view-{which}.png")
+        subprocess.run(["convert", shot, "-crop", f"{w}x{h}+{x}+{y}", "+repage", path], check=True, timeout=30)
+        pictures.append(path)
+    return pictures
+
+
+# How close a player's picture of a movie frame comes to `pellwick render`
+# of it (PSNR, dB, both at half size): edges are smoothed differently and a
+# picture may sit half a pixel away; the next frame of a tween scores a few
+# dB below, another picture or a blank page far below.
+MOVIE_PSNR = 20.0
+
+
+def _size(png):
+    out = subprocess.run(["identify", "-format", "%w %h", png], capture_output=True, text=True, timeout=30).stdout
+    width, height = out.split()
+    return int(width), int(height)
+
+
+def _halved(png, name, crop=None, grey=False):
+    out = os.path.join(WORK, f"half-{name}-{os.path.basename(png)}")
+    subprocess.run(["convert", png, *(["-crop", crop, "+repage"] if crop else []), "-filter", "box", "-resize", "50%",
+                    *(["-colorspace", "Gray"] if grey else []), out], check=True, timeout=30)
+    return out
+
+
+def picture_psnr(picture, expected, reach=12, grey=False):
+    """The PSNR of `expected` (a render) against the picture where it fits
+    best, both at half size (and as grey, with `grey`): the render is
+    searched for in the picture; where the picture is narrower or lower (a
+    page scrolled to the movie's middle) the render's middle is, within
+    `reach` pixels each way."""
+    pw, ph = _size(picture)
+    ew, eh = _size(expected)
+    crop = None
+    if ew > pw or eh > ph:
+        cw, ch = min(ew, pw - 2 * reach), min(eh, ph - 2 * reach)
+        if cw <= 0 or ch <= 0:
+            return 0.0
+        crop = f"{cw}x{ch}+{(ew - cw) // 2}+{(eh - ch) // 2}"
+    run = subprocess.run(["compare", "-metric", "RMSE", "-dissimilarity-threshold", "1", "-subimage-search",
+                          _halved(picture, "picture", grey=grey), _halved(expected, "render", crop, grey), "null:"],
+                         capture_output=True, text=True, timeout=120)
+    try:
+        error = float(run.stderr.split("(")[1].split(")")[0])
+    except (IndexError, ValueError):
+        return 0.0
+    return 1000.0 if error == 0 else -20 * math.log10(error)
+
+
+def _one_colour(png, strips=0):
+    """Whether the picture, without `strips` pixels at its right and bottom, is all one colour."""
+    w, h = _size(png)
+    run = subprocess.run(["convert", png, "-crop", f"{max(w - strips, 1)}x{max(h - strips, 1)}+0+0", "+repage",
+                          "-format", "%k", "info:"], capture_output=True, text=True, timeout=30)
+    return run.stdout == "1"
+
+
+def shows_frames(pictures, renders, what, grey=False):
+    """Each picture of a web view or a capture shows one of the movie's
+    frames as `pellwick render` draws them (their greys, with `grey`): a
+    blank one when the movie has a blank frame, else one with something on
+    it, found in the picture. The frames matched (from 1), or None."""
+    blank = [_one_colour(frame) for frame in renders]
+    matched = []
+    for picture in pictures:
+        name = os.path.basename(picture)
+        if _one_colour(picture, SCROLL_BAR):
+            if not check(any(blank), f"{what}: {name} is blank, as a frame of the movie is"):
+                return None
+            matched.append(blank.index(True) + 1)
+            continue
+        scores = [0.0 if blank[i] else picture_psnr(picture, frame, grey=grey) for i, frame in enumerate(renders)]
+        best = max(range(len(scores)), key=lambda i: scores[i])
+        if not check(scores[best] >= MOVIE_PSNR, f"{what}: {name} shows frame {best + 1} of the movie "
+                                                 f"({scores[best]:.1f} dB, at least {MOVIE_PSNR})"):
+            return None
+        matched.append(best + 1)
+    return matched
 
 
 def stage_shows(window, expected, name, timeout=15, marks=True):
@@ -729,11 +853,17 @@ def menu_row(label, what):
 
 
 def menu_by_clicks(*path):
-    """F10 opens File; the pointer rests on each submenu's entry until the
-    submenu shows (a click when it does not), and the last entry is clicked."""
+    """F10 opens File, Right the menus after it up to the first name's; the
+    pointer rests on each submenu's entry until the submenu shows (a click
+    when it does not), and the last entry is clicked."""
     xdotool("mousemove", "1279", "1023")
     settle()
     xdotool("key", "F10")
+    for _ in range(20 if path[0] != "File" else 0):
+        settle()
+        if any(r["label"].strip() == path[1] for m in shown_menus(read_tree()) for r in m["rows"]):
+            break
+        xdotool("key", "Right")
     for depth, label in enumerate(path[1:]):
         row = menu_row(label, f"{' > '.join(path[:depth + 1])} shows {label}")
         if not row:

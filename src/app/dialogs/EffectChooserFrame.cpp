@@ -277,17 +277,34 @@ void CEffectChooserFrame::PreviewWholeMovie()
     const fs::path folder(play);
     const std::string movie = (folder / "~player.swf").string();
     const std::string page = (folder / "~test.html").string();
-    if (!publish::ExportSwf(*m_pDoc, movie, 0, 1).ok)
+    // The classes a movie compiles in (the shader filters' among them) are
+    // found where an export of the document finds them.
+    SwfExportOptions options;
+    if (CZevApp* app = GetZevApp())
+        options.classSearch = app->ClassSearch();
+    const SwfExportResult exported = publish::ExportSwf(*m_pDoc, movie, 0, 1, options);
+    if (!exported.ok) {
+        ShowPreviewProblem(page,
+                           exported.problem.empty() ? "The preview movie could not be written." : exported.problem);
         return;
+    }
     publish::PreviewPageLook look;
     PreviewScrollOffsets(look.scrollLeft, look.scrollTop);
     if (!publish::WriteSwfPreviewPage(page, movie, static_cast<int>(m_pDoc->GetMovieWidth()),
                                       static_cast<int>(m_pDoc->GetMovieHeight()), look, &problem)) {
-        platform::AfxMessageBox(problem, platform::MB_OK);
+        ShowPreviewProblem(page, problem);
         return;
     }
     ++m_nPreviewBuilds;
     Navigate(page);
+}
+
+void CEffectChooserFrame::ShowPreviewProblem(const std::string& page, const std::string& problem)
+{
+    if (publish::WritePreviewProblemPage(page, problem))
+        Navigate(page);
+    else
+        platform::AfxMessageBox(problem, platform::MB_OK);
 }
 
 void CEffectChooserFrame::RedrawParameterList() { Grid().HideEditorsAndRedraw(); }

@@ -126,6 +126,8 @@ protected:
     void PreviewWholeMovie();
     // The preview of one object alone, with its effects as they are now.
     void PreviewShapeAlone(CShapeParent& shape);
+    // A preview that cannot be made: why, shown in the preview's place.
+    void ShowPreviewProblem(const std::string& page, const std::string& problem);
     void Navigate(const std::string& page);
     platform::HWND Browser() const { return platform::GetDlgItem(m_hWnd, kBrowserId); }
 };

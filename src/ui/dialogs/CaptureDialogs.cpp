@@ -7,6 +7,7 @@
 
 #include "capture.h"
 #include "resource.h"
+#include "common/PlayingPage.h"
 #include "common/Registry.h"
 #include "platform/Messages.h"
 #include "platform/Numbers.h"
@@ -279,7 +280,14 @@ bool CSwfCapture::OnInitDialog() {
     m_nTicks = 0;
     m_bWaitStart = 1;
     m_bWaitRestart = 0;
+    m_strProblem.clear();
     m_pSeries->captures.clear();
+    // Without an engine the view says why in place of the page, which
+    // then never plays.
+    if (!WebViewHasPage(view)) {
+        StopBeforeCapturing(GetWebViewPicture(view).message);
+        return true;
+    }
     StartTimer();
     return true;
 }
@@ -292,10 +300,46 @@ void CSwfCapture::StopTimer() {
 
 void CSwfCapture::StartTimer() {
     StopTimer();
-    const int period = m_bWaitStart ? kStartWaitMs : m_bWaitRestart ? kRestartWaitMs : m_nIntervalMs;
+    // While the page starts, the timer only bounds the wait.
+    const int period = m_bWaitStart ? kStartLimitMs : m_bWaitRestart ? kRestartWaitMs : m_nIntervalMs;
     m_nTimerId = platform::SetTimer(m_hWnd, kTimerId, static_cast<unsigned>(std::max(period, 1)));
     if (!m_nTimerId)
         MessageBox("Unable to obtain timer", "IDT_TIMER_0", MB_OK | MB_ICONERROR);
+}
+
+void CSwfCapture::StopBeforeCapturing(const std::string& problem) {
+    StopTimer();
+    m_bWaitStart = m_bWaitRestart = 0;
+    m_strProblem = "The movie did not play in the capture window, so no picture was captured:\n" + problem;
+    AfxMessageBox(m_strProblem, MB_OK | MB_ICONEXCLAMATION);
+    EndDialog(IDCANCEL);
+}
+
+void CSwfCapture::OnPageTitle(const std::string& title) {
+    if (!m_bWaitStart)
+        return;
+    const std::string failed = common::kMovieFailedTitle;
+    if (title.compare(0, failed.size(), failed) == 0) {
+        StopBeforeCapturing(title.substr(failed.size()));
+        return;
+    }
+    if (title != common::kMoviePlayingTitle)
+        return;
+    // The movie plays from its first frame now: what the page drew reaches
+    // the view before the first picture.
+    m_bWaitStart = 0;
+    m_bWaitRestart = 1;
+    m_nTicks = 1;
+    StartTimer();
+}
+
+bool CSwfCapture::OnNotify(platform::WPARAM wParam, platform::LPARAM lParam, platform::LRESULT* result) {
+    const auto* header = reinterpret_cast<const platform::NMHDR*>(lParam);
+    if (header && header->idFrom == IDC_CAPTURE_BROWSER && header->code == WVN_TITLECHANGE) {
+        OnPageTitle(WebViewGetTitle(header->hwndFrom));
+        return true;
+    }
+    return CDialog::OnNotify(wParam, lParam, result);
 }
 
 void CSwfCapture::OnTimer(std::uintptr_t id) {
@@ -303,12 +347,11 @@ void CSwfCapture::OnTimer(std::uintptr_t id) {
         return CDialog::OnTimer(id);
     StopTimer();
     if (m_bWaitStart) {
-        // The movie starts again from its beginning once the page has loaded.
-        m_bWaitStart = 0;
-        m_bWaitRestart = 1;
-        WebViewReload(platform::GetDlgItem(m_hWnd, IDC_CAPTURE_BROWSER));
-        m_nTicks = 1;
-    } else if (m_bWaitRestart) {
+        StopBeforeCapturing("the page did not start the movie within " + std::to_string(kStartLimitMs / 1000) +
+                            " seconds (" + m_strPageUrl + ").");
+        return;
+    }
+    if (m_bWaitRestart) {
         m_bWaitRestart = 0;
         m_nTicks = 1;
     } else {
@@ -334,8 +377,8 @@ void CSwfCapture::CaptureNext() {
         DispatchMessage(msg);
     }
     ui::CCaptureDib capture;
-    capture.CaptureWindowToFile(series.currentPath, platform::GetDlgItem(m_hWnd, IDC_CAPTURE_BROWSER), nullptr, false, false, 2,
-                                2, -28, -8);
+    capture.CaptureWindowToFile(series.currentPath, platform::GetDlgItem(m_hWnd, IDC_CAPTURE_BROWSER), nullptr, false,
+                                false, kPictureLeft, kPictureTop, -28, -8);
     series.captures.push_back(series.currentPath);
     ++m_nFileNumber;
     ++m_nTicks;

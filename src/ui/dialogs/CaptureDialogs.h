@@ -143,15 +143,18 @@ protected:
     bool OnInitDialog() override;
 };
 
-// "Capturing Frames -- please wait...": the page is given 3 s to load and
-// start, restarted, given 100 ms, then photographed every `intervalMs` until
-// `count` files exist, named prefix + number + "." + extension from the
-// series' first number on. Closing the window ends the run with the files
-// written so far.
+// "Capturing Frames -- please wait...": the page is waited for until it
+// says that its movie plays (common::kMoviePlayingTitle), given 100 ms, then
+// photographed every `intervalMs` until `count` files exist, named prefix +
+// number + "." + extension from the series' first number on. A page that
+// fails, or does not play within kStartLimitMs, ends the run with a message
+// and no files. Closing the window ends the run with the files written so far.
 class CSwfCapture : public ui::CDialog {
 public:
     static constexpr std::uintptr_t kTimerId = 1226;
-    static constexpr int kStartWaitMs = 3000, kRestartWaitMs = 100;
+    static constexpr int kStartLimitMs = 60000, kRestartWaitMs = 100;
+    // Where the picture lies in the view: the page puts the movie there.
+    static constexpr int kPictureLeft = 2, kPictureTop = 2;
 
     CSwfCapture(CaptureSeries& series, std::string pageUrl, int width, int height, int intervalMs, int count,
                 ui::CWnd* parent = nullptr);
@@ -167,13 +170,20 @@ public:
     CaptureSeries* m_pSeries;
     std::string m_strPageUrl;
 
+    // Why the run stopped before its first capture; empty when it did not.
+    std::string m_strProblem;
+
 protected:
     bool OnInitDialog() override;
     void OnTimer(std::uintptr_t id) override;
+    bool OnNotify(platform::WPARAM wParam, platform::LPARAM lParam, platform::LRESULT* result) override;
     void OnDestroy() override;
 
 private:
     void StartTimer();
     void StopTimer();
     void CaptureNext();
+    // The page's title changed: it plays, or it cannot.
+    void OnPageTitle(const std::string& title);
+    void StopBeforeCapturing(const std::string& problem);
 };

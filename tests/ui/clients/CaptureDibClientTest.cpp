@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,14 @@ protected:
     {
         ResetWindowLayer();
         ResetSystemMetrics();
+    }
+    // PNG captures named `base` and a number, in the test's folder.
+    CaptureSeries PngSeries(const char* base) const
+    {
+        CaptureSeries series;
+        series.prefix = (folder_ / base).string();
+        series.extension = "png";
+        return series;
     }
 
     // A dialog-like window with a button and a label, so that every part of
@@ -322,6 +331,7 @@ public:
         colour = rgb;
         client.FrameChanged();
     }
+    void SayTitle(const std::string& title) { client.TitleChanged(title); }
 
     WebPageClient& client;
     std::string loaded;
@@ -354,17 +364,16 @@ public:
     NoLoop loop;
 };
 
-// The page gets 3 s to start and is restarted, then 100 ms, then one
-// picture per interval of exactly the movie's size, numbered from the first
-// number, each showing what the page showed at that tick.
-TEST_F(CaptureFiles, BrowserCaptureTakesOnePicturePerInterval)
+// Nothing is captured until the page says its movie plays, however long
+// that takes; then 100 ms, then one picture per interval of exactly the
+// movie's size, numbered from the first number, each showing what the page
+// showed at that tick.
+TEST_F(CaptureFiles, BrowserCaptureTakesOnePicturePerIntervalOnceThePagePlays)
 {
     FlatEngine engine;
     VirtualClock clock;
     DialogDriver driver;
-    CaptureSeries series;
-    series.prefix = (folder_ / "capture").string();
-    series.extension = "png";
+    CaptureSeries series = PngSeries("capture");
     series.firstNumber = 9;
     series.digits = 5;
     series.captures = {"left over"};
@@ -376,14 +385,18 @@ TEST_F(CaptureFiles, BrowserCaptureTakesOnePicturePerInterval)
         EXPECT_EQ(engine.last->width, 94);
         EXPECT_EQ(engine.last->height, 50);
         EXPECT_TRUE(series.captures.empty());
-        clock.Advance(CSwfCapture::kStartWaitMs - 1);
-        EXPECT_EQ(engine.last->reloads, 0);
-        clock.Advance(1);
-        EXPECT_EQ(engine.last->reloads, 1);
+        clock.Advance(CSwfCapture::kStartLimitMs - 200);
+        engine.last->SayTitle("SWF preview");
+    });
+    steps.push_back([&](HWND) {
+        clock.Advance(100);
+        EXPECT_TRUE(series.captures.empty()) << "the page has not said it plays";
+        engine.last->SayTitle("SWF preview playing");
     });
     steps.push_back([&](HWND) {
         clock.Advance(CSwfCapture::kRestartWaitMs);
         EXPECT_TRUE(series.captures.empty());
+        EXPECT_EQ(engine.last->reloads, 0) << "the movie plays from its start when the page says so";
     });
     for (std::uint32_t colour : colours)
         steps.push_back([&, colour](HWND) {
@@ -404,6 +417,37 @@ TEST_F(CaptureFiles, BrowserCaptureTakesOnePicturePerInterval)
         EXPECT_EQ(Identify(file, "%[pixel:p{0,0}]"), expected[i]) << i;
     }
     EXPECT_FALSE(fs::exists(folder_ / "capture00012.png"));
+}
+
+// A page that cannot play its movie, or does not within the limit, ends the
+// run with the reason and no pictures.
+TEST_F(CaptureFiles, BrowserCaptureSaysWhyWhenThePageDoesNotPlay)
+{
+    struct Case {
+        const char* what;
+        std::function<void(FlatEngine&, VirtualClock&)> page;
+        const char* reason;
+    } cases[] = {
+        {"a page that fails", [](FlatEngine& e, VirtualClock&) { e.last->SayTitle("SWF preview failed: bad movie"); },
+         "bad movie"},
+        {"a page that never plays", [](FlatEngine&, VirtualClock& c) { c.Advance(CSwfCapture::kStartLimitMs); },
+         "did not start the movie within 60 seconds"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FlatEngine engine;
+        VirtualClock clock;
+        DialogDriver driver;
+        CaptureSeries series = PngSeries("stopped");
+        CSwfCapture dialog(series, "/tmp/page.html", 64, 40, 100, 2);
+        driver.ExpectDialog(IDD_SWF_CAPTURE, [&](HWND) { c.page(engine, clock); });
+        driver.ExpectMessage(c.reason, IDOK);
+        EXPECT_EQ(dialog.DoModal(), ui::IDCANCEL);
+        EXPECT_EQ(driver.Failures(), std::vector<std::string>{});
+        EXPECT_TRUE(series.captures.empty());
+        EXPECT_NE(dialog.m_strProblem.find(c.reason), std::string::npos) << dialog.m_strProblem;
+        EXPECT_FALSE(fs::exists(folder_ / "stopped00001.png"));
+    }
 }
 
 TEST(DibFormats, BitCountAndColoursFromDepth)

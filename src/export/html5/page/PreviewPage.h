@@ -12,7 +12,8 @@ namespace html5 {
 
 // Writes the preview page into `folder`: its script in the page, the
 // runtime files beside it and the canvas centred, whatever the document's
-// export settings say; those settings are as they were afterwards.
+// export settings say; those settings are as they were afterwards. A main
+// movie in output mode plays its output frames alone.
 FolderExportResult WriteHtml5AnimationPage(CZevDoc& doc, const std::string& folder, PageStyle style);
 
 }  // namespace html5

@@ -1,0 +1,60 @@
+// The preview page of the HTML5 styles for a movie that plays its output
+// frames (a picker's or the object library's preview).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "document/ZevDoc.h"
+#include "export/html5/page/PreviewPage.h"
+#include "model/DocumentHost.h"
+#include "model/movie/ZevMovie.h"
+#include "platform/Folders.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A document that is the model's host while it lives.
+struct HostedDocument {
+    HostedDocument() : before(SetDocumentHost(&doc)) {}
+    ~HostedDocument() { SetDocumentHost(before); }
+    CZevDoc doc;
+    CDocumentHost* before;
+};
+
+// The steps document's six frames loaded into an empty movie's output
+// frames play on the page, and the movie has its own key frames and its
+// output mode back afterwards.
+TEST(Html5PreviewPage, PlaysTheOutputFramesAndGivesTheMovieItsKeyFramesBack)
+{
+    const fs::path data = fs::path(PELLWICK_SOURCE_DIR) / "tests/data";
+    HostedDocument hosted;
+    CZevDoc& doc = hosted.doc;
+    ASSERT_EQ(doc.OpenDocumentFile(data / "document/minimal.zev"), 1);
+    CZevMovie& movie = *doc.GetMovie();
+    ASSERT_EQ(movie.LoadFromFile((data / "window/steps.zev").string(), 1, 1, 0, 1, 1, 0), 1);
+    const int keyFrames = movie.GetKeyFrameCount(), outputs = movie.GetOutputFrameCount();
+    ASSERT_EQ(keyFrames, 1);
+    ASSERT_GT(outputs, 1);
+    movie.m_OutputMode = 1;
+
+    const fs::path folder = platform::TempFolder() / "html5-preview-page";
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    const html5::FolderExportResult written =
+        html5::WriteHtml5AnimationPage(doc, folder.string(), html5::PageStyle::KeyFrames);
+    ASSERT_TRUE(written.ok) << written.problem;
+    std::ifstream in(folder / "~test.html");
+    const std::string page((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(page.find("_m.frames(6);"), std::string::npos) << "the six frames of the steps movie";
+    EXPECT_NE(page.find("\"#3366cc\""), std::string::npos) << "its rectangle";
+
+    EXPECT_EQ(movie.GetKeyFrameCount(), keyFrames);
+    EXPECT_EQ(movie.GetOutputFrameCount(), outputs);
+    EXPECT_EQ(movie.m_OutputMode, 1);
+    fs::remove_all(folder);
+}
+
+}  // namespace

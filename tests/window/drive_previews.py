@@ -1,0 +1,156 @@
+#!/usr/bin/env python3
+"""The movie previews inside dialogs, on a real X server.
+
+Each picker that brings a movie in, on a small empty document: Text Effects
+Templates, Animated Clip Art and Insert Movie (STEPS.zev beside the
+document) in a style of SWF movies, and Animated Clip Art again in the
+style of HTML5 animations. A click on an entry plays it in the dialog's web
+view: two pictures a second apart differ. "Add" puts its frames into the
+document, which is saved; each picture shows one of the saved document's
+frames as `pellwick render` draws them.
+
+Blend Mode on the movie clip that crosses CLIP.zev: its preview plays the
+clip alone in the same way; Multiply is chosen and kept by OK, and the
+saved document's frames are what the preview showed.
+
+Usage: drive_previews.py PELLWICK XVFB_DIR WORK_DIR MINIMAL.zev STEPS.zev CLIP.zev
+Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
+"""
+import os
+import shutil
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from window_driver import *  # noqa: E402,F403
+
+PELLWICK, XVFB_DIR, WORK, MINIMAL, STEPS, CLIP = sys.argv[1:7]
+CONFIG = start(PELLWICK, XVFB_DIR, WORK, tools=[("compare", "imagemagick"), ("identify", "imagemagick")])
+FILES, BROWSER, ADD, TEXT_SIZE, MODES = 1765, 1024, 1217, 1073, 1698
+LIBRARIES = ("File", "Insert from Animation Libraries")
+# The pickers in a style of SWF movies, whose File menu has every picker,
+# and one in the style of HTML5 animations, whose previews are HTML5 pages.
+SWF_STYLE, HTML5_STYLE = 33375, 6196
+PICKERS = [
+    (LIBRARIES + ("Text Effects Templates...",), "Text Effects Templates", "Drop and Bounce", SWF_STYLE),
+    (LIBRARIES + ("Animated Clip Art...",), "Animated Clip Art", "Bouncing Heart", SWF_STYLE),
+    (("File", "Insert Pellwick Movie..."), "Insert Movie", "steps.zev", SWF_STYLE),
+    (LIBRARIES + ("Animated Clip Art...",), "Animated Clip Art", "Rising Sun", HTML5_STYLE),
+]
+# "Insert Movie" lists the folder of the document open.
+shutil.copy(STEPS, WORK)
+
+with open(MINIMAL, encoding="latin-1", newline="") as f:
+    empty = f.read()
+# The whole movie fits in the dialogs' web views.
+empty = empty.replace("$mw$\r\n900\r\n", "$mw$\r\n300\r\n").replace("$mh$\r\n600\r\n", "$mh$\r\n200\r\n")
+
+
+def use_style(style):
+    """The user-interface style the next program starts in."""
+    registry = os.path.join(CONFIG, "pellwick", "registry.reg")
+    with open(registry) as f:
+        lines = [line for line in f.read().split("\n") if not line.startswith('"nSkillLevel"=')]
+    at = next(i for i, line in enumerate(lines) if line.startswith('"bDontAskSkillLevel"='))
+    lines.insert(at + 1, f'"nSkillLevel"=dword:{style:08x}')
+    with open(registry, "w") as f:
+        f.write("\n".join(lines))
+
+
+def control(tree, title, id):
+    shown = next((w for w in tree["windows"] if w["title"] == title and w["visible"]), None)
+    return find_node(shown, id=id) if shown else None
+
+
+def playing(title, html5=False):
+    """The view once its test page plays: a SWF page says so, an HTML5 page
+    shows its own title."""
+    def found(tree):
+        view = control(tree, title, BROWSER)
+        page = (view or {}).get("page", {})
+        if not page.get("url", "").endswith("/~test.html"):
+            return None
+        if html5:
+            return view if page.get("title") == "~test" else None
+        return view if page.get("title") == "SWF preview playing" else None
+    return found
+
+
+def preview_moves(title, name, html5=False):
+    pictures = web_view_moves(playing(title, html5), name)
+    if pictures is None:
+        print("the web view shows", (control(read_tree(), title, BROWSER) or {}).get("page"))
+    return pictures
+
+
+for path, title, entry, style in PICKERS:
+    name = title.lower().replace(" ", "-") + ("-html5" if style == HTML5_STYLE else "")
+    use_style(style)
+    document = os.path.join(WORK, name + ".zev")
+    with open(document, "w", encoding="latin-1", newline="") as f:
+        f.write(empty)
+    program, window = open_document(document)
+    if not menu_by_clicks(*path):
+        close_without_saving(program, window)
+        continue
+    # The note on the old text effects, shown once.
+    if title == "Text Effects Templates" and tree_window("Text Effects Library Outdated", 10):
+        xdotool("key", "Return")
+        settle()
+    dialog = tree_window(title, 20, f"{path[-1]} opens {title}")
+    row = next((r for r in (find_node(dialog or {}, id=FILES) or {}).get("rows", []) if r["label"] == entry), None)
+    if not check(row is not None, f"{title} lists {entry}"):
+        close_without_saving(program, window)
+        continue
+    click_node(row)
+    settle()
+    if title == "Text Effects Templates":
+        # Text large enough to tell one frame from another: a new size
+        # builds the preview again.
+        shown = wait_for(playing(title), 60, "the template plays")
+        click_node(control(read_tree(), title, TEXT_SIZE) or {"rect": [0, 0, 0, 0]})
+        xdotool("key", "ctrl+a")
+        xdotool("type", "120")
+        loads = ((shown or {}).get("page") or {}).get("loads", 0)
+        wait_for(lambda t: (playing(title)(t) or {}).get("page", {}).get("loads", 0) > loads, 60,
+                 "the new size plays")
+    pictures = preview_moves(title, name, style == HTML5_STYLE)
+    click_node(control(read_tree(), title, ADD) or {"rect": [0, 0, 0, 0]})
+    check(window_gone(title, 20), f"Add closes {title}")
+    check(save_by_keys(document), f"Ctrl+S saves what {title} added")
+    renders = movie_frames(document, name)
+    check(len(renders) > 1, f"the saved document plays {entry}'s frames ({len(renders)})")
+    if pictures and len(renders) > 1:
+        shows_frames(pictures, renders, f"{title}'s preview")
+    close_without_saving(program, window)
+
+# Blend Mode: the clip alone in its preview.
+use_style(SWF_STYLE)
+document = os.path.join(WORK, "clip.zev")
+shutil.copy(CLIP, document)
+first = render(document, 1, "clip-frame1")
+program, window = open_document(document)
+xdotool("mousemove", "1279", "1023")
+stage_shows(window, first, "clip-stage")
+stage = stage_position(os.path.join(WORK, "clip-stage.png"), first)
+if check(stage is not None, "the stage shows the clip"):
+    # The clip's middle in the first frame.
+    xdotool("mousemove", "--window", window, str(stage[0] + 40), str(stage[1] + 100), "click", "1")
+    settle()
+    menu_command("Effects", "Blend Mode...")
+    if tree_window("Blend Mode", 20, "Effects > Blend Mode... opens the dialog"):
+        pictures = preview_moves("Blend Mode", "blend")
+        row = next((r for r in (control(read_tree(), "Blend Mode", MODES) or {}).get("rows", [])
+                    if r["label"] == "Multiply"), None)
+        if check(row is not None, "the dialog lists Multiply"):
+            click_node(row)
+            settle()
+        click_node(control(read_tree(), "Blend Mode", 1) or {"rect": [0, 0, 0, 0]})
+        check(window_gone("Blend Mode", 20), "OK closes Blend Mode")
+        check(save_by_keys(document), "Ctrl+S saves the clip with its blend mode")
+        with open(document, encoding="latin-1") as f:
+            check("\n$bm$\n3\n" in f.read().replace("\r\n", "\n"), "the saved clip blends by Multiply (3)")
+        renders = movie_frames(document, "clip")
+        if pictures and len(renders) > 1:
+            shows_frames(pictures, renders, "Blend Mode's preview")
+close_without_saving(program, window)
+finish()
