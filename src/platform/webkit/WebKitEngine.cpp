@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -158,6 +159,11 @@ private:
     static void OnLoadChanged(WebKitWebView*, WebKitLoadEvent event, gpointer self);
     static void OnTitle(GObject*, GParamSpec*, gpointer self);
     static gboolean OnDecidePolicy(WebKitWebView*, WebKitPolicyDecision*, WebKitPolicyDecisionType, gpointer self);
+    // A measurement in flight: its page, and the page's token, which outlives it.
+    struct Measuring {
+        WebKitPage* page;
+        GCancellable* token;
+    };
     static void OnMeasured(GObject* view, GAsyncResult* result, gpointer self);
 
     WebKitEngine& engine_;
@@ -379,19 +385,29 @@ void WebKitPage::OnLoadChanged(WebKitWebView* view, WebKitLoadEvent event, gpoin
     if (event != WEBKIT_LOAD_FINISHED)
         return;
     // The document's size first, so that the page is complete with it.
+    auto* page = static_cast<WebKitPage*>(self);
     webkit_web_view_evaluate_javascript(
         view, "[document.documentElement.scrollWidth, document.documentElement.scrollHeight]", -1, nullptr,
-        nullptr, static_cast<WebKitPage*>(self)->cancel_, OnMeasured, self);
+        nullptr, page->cancel_, OnMeasured, new Measuring{page, G_CANCELLABLE(g_object_ref(page->cancel_))});
 }
 
 void WebKitPage::OnMeasured(GObject* view, GAsyncResult* result, gpointer data) {
+    std::unique_ptr<Measuring> measuring(static_cast<Measuring*>(data));
     GError* error = nullptr;
     JSCValue* value = webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(view), result, &error);
-    if (error && g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CANCELLED)) {
-        g_error_free(error);
-        return;  // the page is gone
+    // Only the page's own end cancels its token: a measurement that failed
+    // otherwise (the next navigation replaced the document) still ends its
+    // load, or the view would count it as loading for good.
+    const bool gone = g_cancellable_is_cancelled(measuring->token);
+    g_object_unref(measuring->token);
+    if (gone) {
+        if (value)
+            g_object_unref(value);
+        if (error)
+            g_error_free(error);
+        return;
     }
-    auto* self = static_cast<WebKitPage*>(data);
+    WebKitPage* self = measuring->page;
     if (value && jsc_value_is_array(value)) {
         JSCValue* w = jsc_value_object_get_property_at_index(value, 0);
         JSCValue* h = jsc_value_object_get_property_at_index(value, 1);
