@@ -3,10 +3,12 @@
 #include <sqlite3.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <ctime>
 #include <set>
 #include <system_error>
+#include <thread>
 #include <utility>
 
 #include "common/Notices.h"
@@ -22,13 +24,12 @@ namespace {
 constexpr const char* kCreateItems =
     "create table items (rowid INTEGER PRIMARY KEY AUTOINCREMENT, category TEXT, title TEXT, code TEXT, "
     "description TEXT, comments TEXT, icon TEXT, created TEXT);";
-constexpr int kBusyTimeout = 60000;
-
 // One open database for the length of an operation. Every failure is told
-// once, in SQLite's words and code; the connection closes with the object.
+// once, in SQLite's words and code (a database held by another program in
+// the user's); the connection closes with the object.
 class Connection {
 public:
-    Connection() = default;
+    explicit Connection(const CObjectLibraryStore::BusyWait& wait) : m_Wait(wait) {}
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
     ~Connection()
@@ -46,7 +47,7 @@ public:
         if (rc != SQLITE_OK)
             return Fail(rc);
         sqlite3_extended_result_codes(m_Db, 0);
-        sqlite3_busy_timeout(m_Db, kBusyTimeout);
+        sqlite3_busy_handler(m_Db, &Connection::Busy, this);
         return true;
     }
 
@@ -128,6 +129,12 @@ public:
 
     bool Fail(int rc)
     {
+        if (rc == SQLITE_BUSY) {
+            common::Tell("The object library is in use by another program" +
+                         std::string(m_GaveUp ? "" : " and did not become free within a minute") +
+                         ". Nothing was changed; try again when that program has finished with it.");
+            return false;
+        }
         const std::string text = m_Db ? sqlite3_errmsg(m_Db) : sqlite3_errstr(rc);
         common::Tell(text + " (" + std::to_string(rc) + ")");
         return false;
@@ -136,7 +143,29 @@ public:
     sqlite3* Db() const { return m_Db; }
 
 private:
+    // SQLite's busy handler: 1 to try again.
+    static int Busy(void* self, int tries)
+    {
+        auto& connection = *static_cast<Connection*>(self);
+        const auto now = std::chrono::steady_clock::now();
+        if (tries == 0)
+            connection.m_BusySince = now;
+        const int waited = static_cast<int>(
+            std::chrono::duration_cast<std::chrono::milliseconds>(now - connection.m_BusySince).count());
+        if (waited >= CObjectLibraryStore::kBusyTimeoutMs)
+            return 0;
+        if (!connection.m_Wait) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            return 1;
+        }
+        connection.m_GaveUp = !connection.m_Wait(waited);
+        return connection.m_GaveUp ? 0 : 1;
+    }
+
     sqlite3* m_Db = nullptr;
+    const CObjectLibraryStore::BusyWait& m_Wait;
+    std::chrono::steady_clock::time_point m_BusySince;
+    bool m_GaveUp = false;
 };
 
 // A statement that finalizes itself.
@@ -211,7 +240,7 @@ bool CObjectLibraryStore::Create() const
         common::Tell("Couldn't create database subdirectory in appdata");
         return false;
     }
-    Connection db;
+    Connection db(m_BusyWait);
     if (!db.Open(DatabasePath(), true))
         return false;
     // Two programs starting at once: the second finds the table made.
@@ -230,7 +259,7 @@ long long CObjectLibraryStore::Insert(const CObjectLibraryRecord& record) const
 {
     if (!IsAvailable())
         return 0;
-    Connection db;
+    Connection db(m_BusyWait);
     if (!db.Open(DatabasePath(), false) || !db.CheckSchema(DatabasePath()) || !db.UseWriteAheadLog())
         return 0;
     Statement insert(db.Prepare("insert into items (category, title, code, description, comments, icon, created) "
@@ -256,7 +285,7 @@ bool CObjectLibraryStore::List(const std::string& categoryId, std::vector<CObjec
     rows.clear();
     if (!IsAvailable())
         return false;
-    Connection db;
+    Connection db(m_BusyWait);
     if (!db.Open(DatabasePath(), false) || !db.CheckSchema(DatabasePath()))
         return false;
     const bool all = categoryId == kAllCategories;
@@ -280,11 +309,59 @@ bool CObjectLibraryStore::List(const std::string& categoryId, std::vector<CObjec
     return true;
 }
 
+bool CObjectLibraryStore::ListPage(const std::string& categoryId, long long first, int count,
+                                   std::vector<CObjectLibraryRow>& rows, long long& total) const
+{
+    rows.clear();
+    total = 0;
+    if (!IsAvailable())
+        return false;
+    Connection db(m_BusyWait);
+    if (!db.Open(DatabasePath(), false) || !db.CheckSchema(DatabasePath()))
+        return false;
+    const bool all = categoryId == kAllCategories;
+    Statement counted(db.Prepare(all ? "select count(*) from items where title is not null;"
+                                     : "select count(*) from items where title is not null and category = ?1;"));
+    if (!counted)
+        return false;
+    if (!all)
+        counted.Bind(1, categoryId);
+    int rc = sqlite3_step(counted.m_Statement);
+    if (rc != SQLITE_ROW)
+        return db.Fail(rc);
+    total = sqlite3_column_int64(counted.m_Statement, 0);
+    // A title of megabytes is listed by its start: the list paints it.
+    Statement query(db.Prepare(
+        all ? "select rowid, substr(cast(title as blob), 1, ?3) from items where title is not null "
+              "order by category, created DESC, rowid limit ?2 offset ?1;"
+            : "select rowid, substr(cast(title as blob), 1, ?3) from items where title is not null and category = ?4 "
+              "order by created DESC, rowid limit ?2 offset ?1;"));
+    if (!query)
+        return false;
+    sqlite3_bind_int64(query.m_Statement, 1, std::max(0LL, first));
+    sqlite3_bind_int(query.m_Statement, 2, std::max(0, count));
+    sqlite3_bind_int(query.m_Statement, 3, kListedTitleBytes);
+    if (!all)
+        query.Bind(4, categoryId);
+    while ((rc = sqlite3_step(query.m_Statement)) == SQLITE_ROW) {
+        const void* bytes = sqlite3_column_blob(query.m_Statement, 1);
+        const int size = sqlite3_column_bytes(query.m_Statement, 1);
+        rows.push_back({sqlite3_column_int64(query.m_Statement, 0),
+                        bytes ? std::string(static_cast<const char*>(bytes), static_cast<std::size_t>(size))
+                              : std::string()});
+    }
+    if (rc != SQLITE_DONE) {
+        rows.clear();
+        return db.Fail(rc);
+    }
+    return true;
+}
+
 bool CObjectLibraryStore::ReadTexts(long long rowId, CObjectLibraryRecord& record) const
 {
     if (!IsAvailable())
         return false;
-    Connection db;
+    Connection db(m_BusyWait);
     if (!db.Open(DatabasePath(), false) || !db.CheckSchema(DatabasePath()))
         return false;
     Statement query(db.Prepare("select description, comments, code from items where rowid = ?1;"));
@@ -311,7 +388,7 @@ bool CObjectLibraryStore::Delete(long long rowId) const
     std::error_code error;
     if (fs::exists(fragment, error) && !fs::remove(fragment, error))
         common::Tell("Unsuccessful in trying to delete " + fragment.string() + ": " + error.message());
-    Connection db;
+    Connection db(m_BusyWait);
     if (!db.Open(DatabasePath(), false) || !db.CheckSchema(DatabasePath()))
         return false;
     Statement remove(db.Prepare("delete from items where rowid = ?1;"));
