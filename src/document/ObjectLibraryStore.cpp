@@ -2,8 +2,10 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <climits>
 #include <cstring>
 #include <ctime>
 #include <set>
@@ -282,34 +284,18 @@ long long CObjectLibraryStore::Insert(const CObjectLibraryRecord& record) const
 
 bool CObjectLibraryStore::List(const std::string& categoryId, std::vector<CObjectLibraryRow>& rows) const
 {
-    rows.clear();
-    if (!IsAvailable())
-        return false;
-    Connection db(m_BusyWait);
-    if (!db.Open(DatabasePath(), false) || !db.CheckSchema(DatabasePath()))
-        return false;
-    const bool all = categoryId == kAllCategories;
-    Statement query(db.Prepare(all ? "select rowid, title from items order by category, created DESC;"
-                                   : "select rowid, title from items where category = ?1 order by created DESC;"));
-    if (!query)
-        return false;
-    if (!all)
-        query.Bind(1, categoryId);
-    int rc;
-    while ((rc = sqlite3_step(query.m_Statement)) == SQLITE_ROW) {
-        // A record without a title (made by another tool) is not listed.
-        if (sqlite3_column_type(query.m_Statement, 1) == SQLITE_NULL)
-            continue;
-        rows.push_back({sqlite3_column_int64(query.m_Statement, 0), ColumnText(query.m_Statement, 1)});
-    }
-    if (rc != SQLITE_DONE) {
-        rows.clear();
-        return db.Fail(rc);
-    }
-    return true;
+    long long total = 0;
+    return ListRows(categoryId, 0, INT_MAX, INT_MAX, rows, total);
 }
 
 bool CObjectLibraryStore::ListPage(const std::string& categoryId, long long first, int count,
+                                   std::vector<CObjectLibraryRow>& rows, long long& total) const
+{
+    // A title of megabytes is listed by its start: the list paints it.
+    return ListRows(categoryId, first, count, kListedTitleBytes, rows, total);
+}
+
+bool CObjectLibraryStore::ListRows(const std::string& categoryId, long long first, int count, int titleBytes,
                                    std::vector<CObjectLibraryRow>& rows, long long& total) const
 {
     rows.clear();
@@ -319,6 +305,7 @@ bool CObjectLibraryStore::ListPage(const std::string& categoryId, long long firs
     Connection db(m_BusyWait);
     if (!db.Open(DatabasePath(), false) || !db.CheckSchema(DatabasePath()))
         return false;
+    // A record without a title (made by another tool) is not listed.
     const bool all = categoryId == kAllCategories;
     Statement counted(db.Prepare(all ? "select count(*) from items where title is not null;"
                                      : "select count(*) from items where title is not null and category = ?1;"));
@@ -330,7 +317,6 @@ bool CObjectLibraryStore::ListPage(const std::string& categoryId, long long firs
     if (rc != SQLITE_ROW)
         return db.Fail(rc);
     total = sqlite3_column_int64(counted.m_Statement, 0);
-    // A title of megabytes is listed by its start: the list paints it.
     Statement query(db.Prepare(
         all ? "select rowid, substr(cast(title as blob), 1, ?3) from items where title is not null "
               "order by category, created DESC, rowid limit ?2 offset ?1;"
@@ -340,7 +326,7 @@ bool CObjectLibraryStore::ListPage(const std::string& categoryId, long long firs
         return false;
     sqlite3_bind_int64(query.m_Statement, 1, std::max(0LL, first));
     sqlite3_bind_int(query.m_Statement, 2, std::max(0, count));
-    sqlite3_bind_int(query.m_Statement, 3, kListedTitleBytes);
+    sqlite3_bind_int(query.m_Statement, 3, titleBytes);
     if (!all)
         query.Bind(4, categoryId);
     while ((rc = sqlite3_step(query.m_Statement)) == SQLITE_ROW) {

@@ -69,12 +69,12 @@ public:
     // Adds a record dated today; its row id, or 0 (after a message).
     long long Insert(const CObjectLibraryRecord& record) const;
     // The titled records of a category (kAllCategories: every one, by
-    // category), newest first. False (after a message) when the database
+    // category), newest first, equal dates by row id. False (after a message) when the database
     // cannot be read; `rows` is then empty.
     bool List(const std::string& categoryId, std::vector<CObjectLibraryRow>& rows) const;
-    // One page of that list: at most `count` rows from row `first` on, in
-    // the same order (equal dates by row id), each title cut to
-    // kListedTitleBytes; `total` the titled records of the category.
+    // One page of that list: at most `count` rows from row `first` on, each
+    // title cut to kListedTitleBytes; `total` the titled records of the
+    // category.
     bool ListPage(const std::string& categoryId, long long first, int count, std::vector<CObjectLibraryRow>& rows,
                   long long& total) const;
     // Description, comments and code of one record; false when it is gone
@@ -88,6 +88,9 @@ public:
     static std::string Today();
 
 private:
+    bool ListRows(const std::string& categoryId, long long first, int count, int titleBytes,
+                  std::vector<CObjectLibraryRow>& rows, long long& total) const;
+
     std::filesystem::path m_Folder;
     BusyWait m_BusyWait;
 };
