@@ -64,6 +64,32 @@ function(pellwick_plain_test_code target)
   target_compile_options(${target} PRIVATE $<$<CONFIG:Debug>:-O0>)
 endfunction()
 
+# The suite's LeakSanitizer suppressions: what the display, font and web
+# libraries allocate once and keep for the life of a process (fontconfig's
+# share grows with the length of the folder paths it is given). Every test
+# gets them, and so every program a test starts.
+set(PELLWICK_LSAN_OPTIONS "suppressions=${PROJECT_SOURCE_DIR}/tests/window/lsan.supp")
+
+# pellwick_suppress_library_leaks()
+# Gives the suppressions to every test of the calling folder that sets no
+# LSAN_OPTIONS of its own, once the folder's CMakeLists.txt is done.
+function(pellwick_suppress_library_leaks)
+  get_property(scheduled DIRECTORY PROPERTY PELLWICK_LEAKS_SUPPRESSED)
+  if(NOT scheduled)
+    set_property(DIRECTORY PROPERTY PELLWICK_LEAKS_SUPPRESSED ON)
+    cmake_language(DEFER CALL pellwick_give_leak_suppressions)
+  endif()
+endfunction()
+function(pellwick_give_leak_suppressions)
+  get_property(tests DIRECTORY PROPERTY TESTS)
+  foreach(test IN LISTS tests)
+    get_test_property(${test} ENVIRONMENT environment)
+    if(NOT "${environment}" MATCHES "(^|;)LSAN_OPTIONS=")
+      set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT "LSAN_OPTIONS=${PELLWICK_LSAN_OPTIONS}")
+    endif()
+  endforeach()
+endfunction()
+
 # pellwick_test(NAME [SOURCES file...] [LIBS lib...] [LABELS label...])
 # One GoogleTest executable, NAME_tests, from SOURCES or else every .cpp in the
 # calling folder, registered with CTest test by test and labelled NAME plus
@@ -94,14 +120,16 @@ function(pellwick_test name)
     # Listing the tests of a sanitizer build on a busy machine can take minutes.
     DISCOVERY_TIMEOUT 300
     PROPERTIES ENVIRONMENT "PELLWICK_HOME=${PELLWICK_RESOURCE_DIR}")
-  # The discovery flattens list-valued properties, so the labels are set once
-  # the tests are known.
+  # The discovery flattens list-valued properties, so the labels and the
+  # environment are set once the tests are known.
   set(labels ${name} ${ARG_LABELS})
   list(REMOVE_DUPLICATES labels)
   set(labels_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_labels.cmake)
   file(WRITE ${labels_file}
     "if(${target}_TESTS)\n"
-    "  set_tests_properties(\${${target}_TESTS} PROPERTIES LABELS \"${labels}\")\n"
+    "  set_tests_properties(\${${target}_TESTS} PROPERTIES LABELS \"${labels}\"\n"
+    "    ENVIRONMENT \"PELLWICK_HOME=${PELLWICK_RESOURCE_DIR};LSAN_OPTIONS=${PELLWICK_LSAN_OPTIONS}\")\n"
     "endif()\n")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${labels_file})
+  pellwick_suppress_library_leaks()
 endfunction()

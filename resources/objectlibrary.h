@@ -1,8 +1,10 @@
-// The object/script library's windows: the add dialog, the browse window and
-// the three text pages both stack over their placeholder.
+// The object/script library's windows: the add dialog, the browse window,
+// the three text pages both stack over their placeholder, and the window
+// that waits while another program holds the library.
 #pragma once
 #define IDD_OBJLIB_BROWSE 4885
 #define IDD_OBJLIB_ADD 4888
+#define IDD_OBJLIB_WAIT 4889
 #define IDD_OBJLIB_DESCRIPTION 28645
 #define IDD_OBJLIB_COMMENTS 28646
 #define IDD_OBJLIB_SCRIPT 28647
@@ -21,5 +23,9 @@
 #define IDC_OBJLIB_PAGE_TEXT 30024
 #define IDC_OBJLIB_PAGE_SPARE 30228
 #define IDC_OBJLIB_PAGE_ENTER 1182
+#define IDC_OBJLIB_WAIT_TEXT 30229
+#define IDC_OBJLIB_PREVIOUS_ROWS 30231
+#define IDC_OBJLIB_NEXT_ROWS 30232
+#define IDC_OBJLIB_ROWS_SHOWN 30234
 #define IDS_OBJLIB_BROWSE_HELP 6249
 #define IDS_OBJLIB_ADD_HELP 6250

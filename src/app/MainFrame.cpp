@@ -125,8 +125,9 @@ bool CMainFrame::Create()
         RegisterWindowClass("PellwickFrame", platform::DefWindowProc);
     const RECT work = GetWorkArea();
     RECT r = m_Placement.normalPosition;
-    r.right = std::min(r.right, work.right);
-    r.bottom = std::min(r.bottom, work.bottom);
+    r.right = std::min<int>(r.right, r.left + work.Width());
+    r.bottom = std::min<int>(r.bottom, r.top + work.Height());
+    r = platform::KeepOnWorkArea(r);
     if (!CreateEx(0, "PellwickFrame", "Pellwick",
                   WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX |
                       WS_CLIPCHILDREN,
@@ -299,6 +300,7 @@ void CMainFrame::SetPlacement(const WindowPlacement& placement)
         const RECT work = GetWorkArea();
         r.right = std::min<int>(r.right, r.left + work.Width());
         r.bottom = std::min<int>(r.bottom, r.top + work.Height());
+        r = platform::KeepOnWorkArea(r);
         platform::MoveWindow(m_hWnd, r.left, r.top, r.Width(), r.Height(), true);
     }
     if (placement.showCmd == kShowMaximized) {

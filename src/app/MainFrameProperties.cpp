@@ -256,6 +256,7 @@ void CMainFrame::BuildPropertiesDialog(CSelectionValues values)
     if (m_bPropertiesPlaced)
         at = platform::RECT{settings.nXPropertyDlg, settings.nYPropertyDlg, settings.nXPropertyDlg + w,
                             settings.nYPropertyDlg + h};
+    at = platform::KeepOnWorkArea(at);
     if (!panel->Create(this, at, m_ShownValues))
         return;
     m_bPropertiesOpen = 1;

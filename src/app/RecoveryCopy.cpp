@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -45,12 +46,54 @@ CRecoveryCopy::CRecoveryCopy(fs::path folder, long owner) : m_Folder(std::move(f
     m_Copy = m_Folder / (stem + ".zev");
     m_Info = m_Folder / (stem + ".txt");
     m_Lock = m_Folder / (stem + ".lock");
-    m_LockFd = ::open(m_Lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (m_LockFd >= 0 && ::flock(m_LockFd, LOCK_EX | LOCK_NB) != 0) {
-        ::close(m_LockFd);
-        m_LockFd = -1;
-    }
+    m_LockFd = TakeLock(m_Lock);
+    RemoveOrphanLocks();
     m_Thread = std::thread([this] { Run(); });
+}
+
+int CRecoveryCopy::TakeLock(const fs::path& lock)
+{
+    // Another program may remove a lock it could take between our making
+    // the file and locking it: then the lock is taken on the file now there.
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        const int fd = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+        if (fd < 0)
+            return -1;
+        struct stat held {}, named {};
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            ::close(fd);
+            return -1;
+        }
+        if (::fstat(fd, &held) == 0 && ::stat(lock.c_str(), &named) == 0 && held.st_ino == named.st_ino &&
+            held.st_dev == named.st_dev)
+            return fd;
+        ::close(fd);
+    }
+    return -1;
+}
+
+void CRecoveryCopy::RemoveOrphanLocks() const
+{
+    // A lock without a copy whose program is gone (killed before it had
+    // anything to keep) stays useless for good.
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(m_Folder, error)) {
+        fs::path lock = entry.path();
+        if (lock.extension() != ".lock" || lock.filename().string().rfind(kPrefix, 0) != 0 || lock == m_Lock)
+            continue;
+        fs::path copy = lock;
+        if (fs::exists(copy.replace_extension(".zev"), error))
+            continue;
+        const int fd = ::open(lock.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
+        if (fd < 0)
+            continue;
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            fs::path info = lock;
+            fs::remove(info.replace_extension(".txt"), error);
+            fs::remove(lock, error);
+        }
+        ::close(fd);
+    }
 }
 
 CRecoveryCopy::~CRecoveryCopy()
@@ -62,8 +105,13 @@ CRecoveryCopy::~CRecoveryCopy()
     m_Wake.notify_all();
     if (m_Thread.joinable())
         m_Thread.join();
-    if (m_LockFd >= 0)
+    if (m_LockFd >= 0) {
+        // Without a copy to guard, the lock goes with the program.
+        std::error_code error;
+        if (!fs::exists(m_Copy, error))
+            fs::remove(m_Lock, error);
         ::close(m_LockFd);
+    }
 }
 
 std::vector<CRecoveryCopy::LeftBehind> CRecoveryCopy::FindLeftBehind() const

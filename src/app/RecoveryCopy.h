@@ -50,6 +50,9 @@ public:
     std::filesystem::path CopyPath() const { return m_Copy; }
 
 private:
+    // The descriptor holding the lock on `lock`, or -1.
+    static int TakeLock(const std::filesystem::path& lock);
+    void RemoveOrphanLocks() const;
     void Run();
     void WriteNow(const std::string& text, const std::string& original);
 

@@ -332,7 +332,7 @@ std::string CPath::GetAbsolutePath(const std::string& base) const
     if (!relative || base.empty() || GetPath().empty())
         return {};
     std::string result = Canonicalize(AddTrailingSeparator(base) + GetPath());
-    return result.size() < kMaxPath ? result : std::string();
+    return result.size() < kMaxSystemPath ? result : std::string();
 }
 
 std::string CPath::GetRelativePath(const std::string& from) const

@@ -126,5 +126,9 @@ std::string AddTrailingSeparator(const std::string& path, bool bForwardSlash = f
 std::string RemoveTrailingSeparator(const std::string& path);
 std::string GetFileTitleOf(const std::string& path);
 
-// The path's length limit of the system the documents come from.
+// The path's length limit of the system the documents come from, which the
+// relative forms they store keep to.
 constexpr std::size_t kMaxPath = 260;
+// The longest path this system opens: what a document's relative path
+// resolves to keeps to it, so a document in a deep folder finds its files.
+constexpr std::size_t kMaxSystemPath = 4096;

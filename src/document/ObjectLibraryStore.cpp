@@ -2,11 +2,15 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <climits>
 #include <cstring>
 #include <ctime>
 #include <set>
 #include <system_error>
+#include <thread>
 #include <utility>
 
 #include "common/Notices.h"
@@ -22,13 +26,12 @@ namespace {
 constexpr const char* kCreateItems =
     "create table items (rowid INTEGER PRIMARY KEY AUTOINCREMENT, category TEXT, title TEXT, code TEXT, "
     "description TEXT, comments TEXT, icon TEXT, created TEXT);";
-constexpr int kBusyTimeout = 60000;
-
 // One open database for the length of an operation. Every failure is told
-// once, in SQLite's words and code; the connection closes with the object.
+// once, in SQLite's words and code (a database held by another program in
+// the user's); the connection closes with the object.
 class Connection {
 public:
-    Connection() = default;
+    explicit Connection(const CObjectLibraryStore::BusyWait& wait) : m_Wait(wait) {}
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
     ~Connection()
@@ -46,7 +49,7 @@ public:
         if (rc != SQLITE_OK)
             return Fail(rc);
         sqlite3_extended_result_codes(m_Db, 0);
-        sqlite3_busy_timeout(m_Db, kBusyTimeout);
+        sqlite3_busy_handler(m_Db, &Connection::Busy, this);
         return true;
     }
 
@@ -128,6 +131,12 @@ public:
 
     bool Fail(int rc)
     {
+        if (rc == SQLITE_BUSY) {
+            common::Tell("The object library is in use by another program" +
+                         std::string(m_GaveUp ? "" : " and did not become free within a minute") +
+                         ". Nothing was changed; try again when that program has finished with it.");
+            return false;
+        }
         const std::string text = m_Db ? sqlite3_errmsg(m_Db) : sqlite3_errstr(rc);
         common::Tell(text + " (" + std::to_string(rc) + ")");
         return false;
@@ -136,7 +145,29 @@ public:
     sqlite3* Db() const { return m_Db; }
 
 private:
+    // SQLite's busy handler: 1 to try again.
+    static int Busy(void* self, int tries)
+    {
+        auto& connection = *static_cast<Connection*>(self);
+        const auto now = std::chrono::steady_clock::now();
+        if (tries == 0)
+            connection.m_BusySince = now;
+        const int waited = static_cast<int>(
+            std::chrono::duration_cast<std::chrono::milliseconds>(now - connection.m_BusySince).count());
+        if (waited >= CObjectLibraryStore::kBusyTimeoutMs)
+            return 0;
+        if (!connection.m_Wait) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            return 1;
+        }
+        connection.m_GaveUp = !connection.m_Wait(waited);
+        return connection.m_GaveUp ? 0 : 1;
+    }
+
     sqlite3* m_Db = nullptr;
+    const CObjectLibraryStore::BusyWait& m_Wait;
+    std::chrono::steady_clock::time_point m_BusySince;
+    bool m_GaveUp = false;
 };
 
 // A statement that finalizes itself.
@@ -211,7 +242,7 @@ bool CObjectLibraryStore::Create() const
         common::Tell("Couldn't create database subdirectory in appdata");
         return false;
     }
-    Connection db;
+    Connection db(m_BusyWait);
     if (!db.Open(DatabasePath(), true))
         return false;
     // Two programs starting at once: the second finds the table made.
@@ -230,7 +261,7 @@ long long CObjectLibraryStore::Insert(const CObjectLibraryRecord& record) const
 {
     if (!IsAvailable())
         return 0;
-    Connection db;
+    Connection db(m_BusyWait);
     if (!db.Open(DatabasePath(), false) || !db.CheckSchema(DatabasePath()) || !db.UseWriteAheadLog())
         return 0;
     Statement insert(db.Prepare("insert into items (category, title, code, description, comments, icon, created) "
@@ -253,25 +284,57 @@ long long CObjectLibraryStore::Insert(const CObjectLibraryRecord& record) const
 
 bool CObjectLibraryStore::List(const std::string& categoryId, std::vector<CObjectLibraryRow>& rows) const
 {
+    long long total = 0;
+    return ListRows(categoryId, 0, INT_MAX, INT_MAX, rows, total);
+}
+
+bool CObjectLibraryStore::ListPage(const std::string& categoryId, long long first, int count,
+                                   std::vector<CObjectLibraryRow>& rows, long long& total) const
+{
+    // A title of megabytes is listed by its start: the list paints it.
+    return ListRows(categoryId, first, count, kListedTitleBytes, rows, total);
+}
+
+bool CObjectLibraryStore::ListRows(const std::string& categoryId, long long first, int count, int titleBytes,
+                                   std::vector<CObjectLibraryRow>& rows, long long& total) const
+{
     rows.clear();
+    total = 0;
     if (!IsAvailable())
         return false;
-    Connection db;
+    Connection db(m_BusyWait);
     if (!db.Open(DatabasePath(), false) || !db.CheckSchema(DatabasePath()))
         return false;
+    // A record without a title (made by another tool) is not listed.
     const bool all = categoryId == kAllCategories;
-    Statement query(db.Prepare(all ? "select rowid, title from items order by category, created DESC;"
-                                   : "select rowid, title from items where category = ?1 order by created DESC;"));
-    if (!query)
+    Statement counted(db.Prepare(all ? "select count(*) from items where title is not null;"
+                                     : "select count(*) from items where title is not null and category = ?1;"));
+    if (!counted)
         return false;
     if (!all)
-        query.Bind(1, categoryId);
-    int rc;
+        counted.Bind(1, categoryId);
+    int rc = sqlite3_step(counted.m_Statement);
+    if (rc != SQLITE_ROW)
+        return db.Fail(rc);
+    total = sqlite3_column_int64(counted.m_Statement, 0);
+    Statement query(db.Prepare(
+        all ? "select rowid, substr(cast(title as blob), 1, ?3) from items where title is not null "
+              "order by category, created DESC, rowid limit ?2 offset ?1;"
+            : "select rowid, substr(cast(title as blob), 1, ?3) from items where title is not null and category = ?4 "
+              "order by created DESC, rowid limit ?2 offset ?1;"));
+    if (!query)
+        return false;
+    sqlite3_bind_int64(query.m_Statement, 1, std::max(0LL, first));
+    sqlite3_bind_int(query.m_Statement, 2, std::max(0, count));
+    sqlite3_bind_int(query.m_Statement, 3, titleBytes);
+    if (!all)
+        query.Bind(4, categoryId);
     while ((rc = sqlite3_step(query.m_Statement)) == SQLITE_ROW) {
-        // A record without a title (made by another tool) is not listed.
-        if (sqlite3_column_type(query.m_Statement, 1) == SQLITE_NULL)
-            continue;
-        rows.push_back({sqlite3_column_int64(query.m_Statement, 0), ColumnText(query.m_Statement, 1)});
+        const void* bytes = sqlite3_column_blob(query.m_Statement, 1);
+        const int size = sqlite3_column_bytes(query.m_Statement, 1);
+        rows.push_back({sqlite3_column_int64(query.m_Statement, 0),
+                        bytes ? std::string(static_cast<const char*>(bytes), static_cast<std::size_t>(size))
+                              : std::string()});
     }
     if (rc != SQLITE_DONE) {
         rows.clear();
@@ -284,7 +347,7 @@ bool CObjectLibraryStore::ReadTexts(long long rowId, CObjectLibraryRecord& recor
 {
     if (!IsAvailable())
         return false;
-    Connection db;
+    Connection db(m_BusyWait);
     if (!db.Open(DatabasePath(), false) || !db.CheckSchema(DatabasePath()))
         return false;
     Statement query(db.Prepare("select description, comments, code from items where rowid = ?1;"));
@@ -311,7 +374,7 @@ bool CObjectLibraryStore::Delete(long long rowId) const
     std::error_code error;
     if (fs::exists(fragment, error) && !fs::remove(fragment, error))
         common::Tell("Unsuccessful in trying to delete " + fragment.string() + ": " + error.message());
-    Connection db;
+    Connection db(m_BusyWait);
     if (!db.Open(DatabasePath(), false) || !db.CheckSchema(DatabasePath()))
         return false;
     Statement remove(db.Prepare("delete from items where rowid = ?1;"));

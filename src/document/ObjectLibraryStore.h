@@ -4,10 +4,12 @@
 // stage objects as a ".zev" document beside it, named after the row id.
 // Every operation opens the database, runs its statements with bound
 // parameters and closes it again; SQLite's own locking, the write-ahead log
-// and a busy time-out let several programs add at the same time.
+// and a wait of up to a minute for a database another program holds let
+// several programs add at the same time.
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,6 +36,17 @@ public:
     // The schema this program writes and reads (the database's user_version).
     static constexpr int kSchemaVersion = 1;
     static constexpr const char* kAllCategories = "ID_LIBRARY_ALL";
+    // How long an operation waits for a database another program holds.
+    static constexpr int kBusyTimeoutMs = 60000;
+    // The most of a title a page of the list carries.
+    static constexpr int kListedTitleBytes = 256;
+
+    // While another program holds the database, asked between tries with the
+    // milliseconds waited so far; it spends a moment (the window keeps
+    // itself alive meanwhile) and answers false to give up. Without one the
+    // store sleeps between tries.
+    using BusyWait = std::function<bool(int waitedMs)>;
+    void SetBusyWait(BusyWait wait) { m_BusyWait = std::move(wait); }
 
     // The store in `folder` (the object library folder).
     explicit CObjectLibraryStore(std::filesystem::path folder);
@@ -56,9 +69,14 @@ public:
     // Adds a record dated today; its row id, or 0 (after a message).
     long long Insert(const CObjectLibraryRecord& record) const;
     // The titled records of a category (kAllCategories: every one, by
-    // category), newest first. False (after a message) when the database
+    // category), newest first, equal dates by row id. False (after a message) when the database
     // cannot be read; `rows` is then empty.
     bool List(const std::string& categoryId, std::vector<CObjectLibraryRow>& rows) const;
+    // One page of that list: at most `count` rows from row `first` on, each
+    // title cut to kListedTitleBytes; `total` the titled records of the
+    // category.
+    bool ListPage(const std::string& categoryId, long long first, int count, std::vector<CObjectLibraryRow>& rows,
+                  long long& total) const;
     // Description, comments and code of one record; false when it is gone
     // or the database cannot be read (after a message).
     bool ReadTexts(long long rowId, CObjectLibraryRecord& record) const;
@@ -70,5 +88,9 @@ public:
     static std::string Today();
 
 private:
+    bool ListRows(const std::string& categoryId, long long first, int count, int titleBytes,
+                  std::vector<CObjectLibraryRow>& rows, long long& total) const;
+
     std::filesystem::path m_Folder;
+    BusyWait m_BusyWait;
 };

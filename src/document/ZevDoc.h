@@ -994,6 +994,9 @@ public:
     uint32_t m_MovieWidth = 900;
     uint32_t m_MovieHeight = 600;
     uint32_t m_FrameRate = 24;
+    // The rates a movie can play at: whole frames a second that a SWF
+    // header holds.
+    static constexpr uint32_t kMinFrameRate = 1, kMaxFrameRate = 255;
     uint32_t m_BackgroundColor = 16777215;
     // The movie is shown with no background colour (jQuery Mobile pages);
     // choosing a background colour clears it.

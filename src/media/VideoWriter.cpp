@@ -8,8 +8,11 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 
 #include "platform/FileSystem.h"
+#include "platform/Folders.h"
+#include "platform/Leftovers.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -139,6 +142,7 @@ std::string DefaultVideoCodec(VideoContainer container)
 struct VideoWriter::State {
     std::string problem;
     fs::path target, temp;
+    std::unique_ptr<platform::RemovedOnSignal> guard;
     int fd = -1;
     AVFormatContext* format = nullptr;
     AVIOContext* io = nullptr;
@@ -334,11 +338,18 @@ bool VideoWriter::Open(const std::string& target, VideoContainer container, cons
     if (fs::is_symlink(s.target, ec))
         s.target = fs::canonical(s.target, ec);
     const fs::path folder = s.target.has_parent_path() ? s.target.parent_path() : fs::path(".");
-    std::string pattern = (folder / ("." + s.target.filename().string() + ".XXXXXX")).string();
-    s.fd = ::mkstemp(pattern.data());
-    if (s.fd < 0)
+    platform::RemoveStaleTemporaries(folder);
+    for (int attempt = 0; attempt < 100 && s.fd < 0; ++attempt) {
+        s.temp = folder / platform::HiddenTemporaryName(s.target.filename().string());
+        s.fd = ::open(s.temp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+        if (s.fd < 0 && errno != EEXIST)
+            break;
+    }
+    if (s.fd < 0) {
+        s.temp.clear();
         return s.Fail(std::strerror(errno));
-    s.temp = pattern;
+    }
+    s.guard = std::make_unique<platform::RemovedOnSignal>(s.temp);
     const mode_t mask = ::umask(0);
     ::umask(mask);
     ::fchmod(s.fd, 0666 & ~mask);
@@ -463,6 +474,7 @@ bool VideoWriter::Finish()
             ok = s.Fail(ec.message());
         else
             s.temp.clear();
+        s.guard.reset();
     }
     if (!ok) {
         Abandon();
@@ -482,6 +494,7 @@ void VideoWriter::Abandon()
         fs::remove(s.temp, ec);
         s.temp.clear();
     }
+    s.guard.reset();
     s.open = false;
 }
 

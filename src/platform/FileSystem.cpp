@@ -4,6 +4,7 @@
 #include "platform/Ascii.h"
 
 #include "platform/CodePage.h"
+#include "platform/Leftovers.h"
 
 #include <algorithm>
 #include <atomic>
@@ -134,13 +135,6 @@ fs::path LookUp(const fs::path& path)
         }
     }
     return result;
-}
-
-// A name in the target's folder that no one else uses.
-std::string UniqueSuffix()
-{
-    static std::atomic<unsigned> counter{0};
-    return ".~" + std::to_string(getpid()) + "-" + std::to_string(counter++);
 }
 
 }  // namespace
@@ -489,8 +483,9 @@ bool ReplacingFile::Open(const fs::path& file, LinkRule links)
 
     const fs::path folder = m_Target.parent_path();
     const std::string base = m_Target.filename().string();
+    RemoveStaleTemporaries(folder);
     for (int attempt = 0; attempt < 100 && m_Fd < 0; ++attempt) {
-        m_Temp = folder / ("." + base + UniqueSuffix());
+        m_Temp = folder / HiddenTemporaryName(base);
         m_Fd = ::open(m_Temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
         if (m_Fd < 0 && errno != EEXIST)
             break;
@@ -616,7 +611,8 @@ StagedFiles::StagedFiles(const fs::path& destination, const std::vector<fs::path
         m_Problem = "the folder " + m_Destination.string() + " does not exist";
         return;
     }
-    std::string pattern = (m_Destination / ".pellwick-staged-XXXXXX").string();
+    RemoveStaleTemporaries(m_Destination);
+    std::string pattern = (m_Destination / StagedFolderPattern()).string();
     if (!::mkdtemp(pattern.data())) {
         m_Problem = "cannot make a private folder in " + m_Destination.string() + ": " + std::strerror(errno);
         return;

@@ -14,6 +14,8 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/Leftovers.h"
+
 namespace fs = std::filesystem;
 
 namespace platform {
@@ -70,6 +72,14 @@ constexpr int kGuardedSlots = 16;
 char g_Guarded[kGuardedSlots][4096];
 std::atomic<int> g_GuardedState[kGuardedSlots];
 
+// The numbered files of RemovedSeriesOnSignal: taken (1) while they are
+// set, ready (2) once the handler may read them.
+std::atomic<int> g_SeriesState{0};
+char g_SeriesPrefix[4096];
+char g_SeriesExtension[16];
+int g_SeriesFirst = 0;
+std::atomic<int> g_SeriesWritten{0};
+
 // Removes a file, or a folder and what it holds (a few levels deep), with
 // calls a signal handler may make.
 void RemoveTree(const char* path, int depth)
@@ -96,6 +106,14 @@ void RemoveTempFolderAndDie(int signal)
     for (int i = 0; i < kGuardedSlots; ++i)
         if (g_GuardedState[i].load() == 2)
             RemoveTree(g_Guarded[i], 0);
+    if (g_SeriesState.load() == 2) {
+        const int written = g_SeriesWritten.load();
+        for (int i = 0; i < written; ++i) {
+            char file[sizeof g_SeriesPrefix + 32];
+            std::snprintf(file, sizeof file, "%s%05d.%s", g_SeriesPrefix, g_SeriesFirst + i, g_SeriesExtension);
+            ::unlink(file);
+        }
+    }
     // What this process put there, folders of frames too; then the folder.
     if (g_TempPath[0])
         RemoveTree(g_TempPath, 0);
@@ -137,7 +155,8 @@ fs::path TempFolder()
         for (const fs::path& base : candidates) {
             if (base.empty())
                 continue;
-            std::string pattern = (base / "pellwick-XXXXXX").string();
+            RemoveStaleTempFolders(base);
+            std::string pattern = (base / TempFolderPattern()).string();
             if (char* made = ::mkdtemp(pattern.data())) {
                 owner.path = made;
                 owner.problem.clear();
@@ -186,6 +205,33 @@ void RemovedOnSignal::Release()
     if (m_Slot >= 0)
         g_GuardedState[m_Slot].store(0);
     m_Slot = -1;
+}
+
+RemovedSeriesOnSignal::RemovedSeriesOnSignal(const std::string& prefix, const std::string& extension, int first)
+{
+    if (prefix.size() >= sizeof g_SeriesPrefix || extension.size() >= sizeof g_SeriesExtension)
+        return;
+    int free = 0;
+    if (!g_SeriesState.compare_exchange_strong(free, 1))
+        return;
+    std::memcpy(g_SeriesPrefix, prefix.c_str(), prefix.size() + 1);
+    std::memcpy(g_SeriesExtension, extension.c_str(), extension.size() + 1);
+    g_SeriesFirst = first;
+    g_SeriesWritten.store(0);
+    g_SeriesState.store(2);
+    m_Guarding = true;
+}
+
+RemovedSeriesOnSignal::~RemovedSeriesOnSignal()
+{
+    if (m_Guarding)
+        g_SeriesState.store(0);
+}
+
+void RemovedSeriesOnSignal::Written(int count)
+{
+    if (m_Guarding)
+        g_SeriesWritten.store(count);
 }
 
 }  // namespace platform

@@ -269,6 +269,8 @@ CaptureResult WriteFrameCaptures(CZevDoc& doc, const CaptureNaming& naming, cons
         result.problem = "the movie has no frames";
         return result;
     }
+    // Ended by a signal, the export takes its pictures with it.
+    platform::RemovedSeriesOnSignal written(naming.prefix, naming.extension, naming.firstNumber);
     for (int i = 1; i <= count; ++i) {
         const int n = numbers[static_cast<std::size_t>(i - 1)];
         const std::string file = CaptureFileName(naming.prefix, naming.firstNumber + i - 1, naming.extension);
@@ -281,6 +283,9 @@ CaptureResult WriteFrameCaptures(CZevDoc& doc, const CaptureNaming& naming, cons
             result.problem = "frame " + std::to_string(n) + " could not be drawn";
             break;
         }
+        // Counted before it is written: a signal may come as it is renamed
+        // into place.
+        written.Written(i);
         // The name is this file system's, as given: no stored-path mapping.
         const int code =
             render::WriteImagePath(file, ImageOf(frames.Surface()), platform::ReplacingFile::LinkRule::ReplaceLink);

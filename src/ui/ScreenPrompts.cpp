@@ -34,15 +34,12 @@ HWND CreatePromptWindow(HWND owner, const std::string& caption, RECT client, int
     AdjustWindowRectEx(&outer, p.style, false, 0);
     // Centred on the active window, else on the work area; always whole on
     // the work area (a palette at the screen's edge is narrower than the box).
-    const RECT work = GetWorkArea();
-    RECT around = work;
+    RECT around = GetWorkArea();
     if (owner && IsWindowVisible(owner))
         GetWindowRect(owner, &around);
-    const int x = std::clamp(around.left + (around.Width() - outer.Width()) / 2, work.left,
-                             std::max(work.left, work.right - outer.Width()));
-    const int y = std::clamp(around.top + (around.Height() - outer.Height()) / 2, work.top,
-                             std::max(work.top, work.bottom - outer.Height()));
-    p.rect = RECT{x, y, x + outer.Width(), y + outer.Height()};
+    const int x = around.left + (around.Width() - outer.Width()) / 2;
+    const int y = around.top + (around.Height() - outer.Height()) / 2;
+    p.rect = KeepOnWorkArea(RECT{x, y, x + outer.Width(), y + outer.Height()});
     p.parent = owner;
     p.proc = [defaultId, escapeCancels](HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
         switch (message) {

@@ -594,6 +594,12 @@ void CWnd::CenterWindow(CWnd* alternateOwner) {
         POINT origin = platform::ClientToScreen(platform::GetParent(m_hWnd), {0, 0});
         p.x -= origin.x;
         p.y -= origin.y;
+    } else {
+        // Over an owner that hangs off the screen, still on it.
+        RECT centred = r;
+        centred.Offset(p.x - r.left, p.y - r.top);
+        centred = platform::KeepOnWorkArea(centred);
+        p = POINT{centred.left, centred.top};
     }
     SetWindowPos(nullptr, p.x, p.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }

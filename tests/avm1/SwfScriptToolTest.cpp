@@ -36,13 +36,13 @@ protected:
 
     // Compiles `input` into "out.swf", which holds "old" before; TMPDIR is a
     // folder of the test's own unless `tmpdir` is given.
-    ProgramRun Compile(const fs::path& input, std::string tmpdir = {})
+    ProgramRun Compile(const fs::path& input, std::string tmpdir = {}, std::vector<std::string> options = {})
     {
         Write("out.swf", "old");
         if (tmpdir.empty())
             tmpdir = (m_Dir / "tmp").string();
-        return RunProgram(PELLWICK_SWFSCRIPT, {input.string(), "-o", (m_Dir / "out.swf").string()},
-                          {{"TMPDIR", tmpdir}});
+        options.insert(options.end(), {input.string(), "-o", (m_Dir / "out.swf").string()});
+        return RunProgram(PELLWICK_SWFSCRIPT, options, {{"TMPDIR", tmpdir}});
     }
 
     std::string Output() const
@@ -69,10 +69,20 @@ TEST_F(SwfScriptTool, HostileScriptsFailWithTheirMessageAndWriteNothing)
         Write("dag" + std::to_string(level) + ".as", "#include \"" + next + "\"\n#include \"" + next + "\"\n");
     }
     Write("dag24.as", "trace(1);\n");
+    // One limit for every script source, ActionScript 3 classes and the
+    // classes they import too.
+    const std::string huge(5u << 20, ' ');
+    fs::create_directories(m_Dir / "as3");
+    const fs::path bigClass = Write("as3/Big.as", "package {\npublic class Big {}\n}\n" + huge);
+    const fs::path importer = Write("as3/Main.as", "package {\nimport flash.display.Sprite;\n"
+                                                   "public class Main extends Sprite {\n"
+                                                   "public function Main() { var b:Big = new Big(); }\n}\n}\n");
+    const std::vector<std::string> as3{"--as3"};
     const struct {
         const char* name;
         fs::path input;
         const char* message;
+        std::vector<std::string> options;
     } cases[] = {
         {"include of /dev/zero", Write("zero.as", "#include \"/dev/zero\"\ntrace(1);\n"), "not a regular file"},
         {"missing include", Write("missing.as", "#include \"nowhere.as\"\n"), "nowhere.as: No such file"},
@@ -83,11 +93,13 @@ TEST_F(SwfScriptTool, HostileScriptsFailWithTheirMessageAndWriteNothing)
         {"comment left open", Write("comment.as", "trace(1);\n/* never closed\ntrace(2);\n"), "unterminated comment"},
         {"folder as input", m_Dir / "folder.as", "it is a folder"},
         {"FIFO as input", fifo, "it is not a regular file"},
-        {"script past the size limit", Write("huge.as", std::string(5u << 20, ' ')), "larger than 4 MB"},
+        {"script past the size limit", Write("huge.as", huge), "larger than 4 MB"},
+        {"class past the size limit", bigClass, "larger than 4 MB", as3},
+        {"imported class past the size limit", importer, "Big.as: it is larger than 4 MB", as3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const ProgramRun run = Compile(c.input);
+        const ProgramRun run = Compile(c.input, {}, c.options);
         EXPECT_EQ(run.exitCode, 1) << run.err;
         EXPECT_THAT(run.err, ::testing::HasSubstr(c.message));
         // The compiler's own reports too speak as the tool, not as the window.

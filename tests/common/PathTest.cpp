@@ -123,8 +123,12 @@ TEST(CPath, RelativeAndAbsoluteForms)
     for (const Row& row : absolutes)
         EXPECT_EQ(CPath(row.path).GetAbsolutePath(row.from), row.relative) << row.path << " against " << row.from;
 
-    std::string deep(300, 'd');
-    EXPECT_EQ(CPath("a.txt").GetAbsolutePath("C:\\" + deep), "") << "longer than the documents' path limit";
+    // A document in a folder deeper than the documents' system allows still
+    // finds its files; past what this system opens, nothing.
+    const std::string deep(300, 'd');
+    EXPECT_EQ(CPath("a.txt").GetAbsolutePath("C:\\" + deep), "C:\\" + deep + "\\a.txt");
+    EXPECT_EQ(CPath("a.txt").GetAbsolutePath("C:\\" + std::string(kMaxSystemPath, 'd')), "")
+        << "longer than this system's path limit";
 }
 
 TEST(CPath, Arguments)

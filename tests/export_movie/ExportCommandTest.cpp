@@ -104,6 +104,21 @@ TEST_F(ExportCommand, AFailureLeavesTheDestinationAsItWas)
     EXPECT_NE(tooWide.err.find("too large for a SWF movie"), std::string::npos) << tooWide.err;
     EXPECT_EQ(ReadAll(m_Out), before);
 
+    // A frame script past what the compilers take is refused before it is
+    // parsed, which would take a hundred times its size.
+    std::string script = ReadAll(PELLWICK_TEST_DATA "/window/script-frame.zev");
+    const size_t code = script.find("$cdm$\n");
+    ASSERT_NE(code, std::string::npos);
+    std::string statements;
+    for (int i = 0; statements.size() <= (5u << 20); ++i)
+        statements += "var v" + std::to_string(i) + " = " + std::to_string(i) + ";\n";
+    script.insert(code + 6, statements);
+    WriteAll(m_Folder / "script.zev", script);
+    ProgramRun tooLong = Export((m_Folder / "script.zev").string(), m_Out);
+    EXPECT_NE(tooLong.exitCode, 0);
+    EXPECT_NE(tooLong.err.find("The script is larger than 4 MB"), std::string::npos) << tooLong.err;
+    EXPECT_EQ(ReadAll(m_Out), before);
+
     // A destination whose folder cannot hold it.
     WriteAll(m_Folder / "plain", "x");
     ProgramRun unwritable = Export(PELLWICK_EXAMPLES "/hello.zev", m_Folder / "plain" / "out.swf");

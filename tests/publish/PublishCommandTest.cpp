@@ -1,6 +1,8 @@
 // The SWF export entry and the export command's publishing outputs: what
 // they write, and that a failed write leaves nothing behind.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <fstream>
@@ -12,6 +14,7 @@
 #include "document/JssorSlider.h"
 #include "document/LibraryItems.h"
 #include "model/action/ActionKinds.h"
+#include "platform/Leftovers.h"
 #include "platform/RegistryStore.h"
 #include "platform/process/Process.h"
 #include "publish/EmbedCode.h"
@@ -520,31 +523,99 @@ TEST_F(PublishCommand, AGifIsWrittenThroughALink)
     EXPECT_EQ(Tree(m_Folder / "real"), std::set<std::string>{"target.gif"});
 }
 
-// SIGTERM or SIGINT in the middle of a long GIF export: the program ends as
-// the signal ends it, and neither a hidden file beside the target nor
-// anything in the temporary folder is left.
-TEST_F(PublishCommand, AnInterruptedGifExportLeavesNothing)
+namespace {
+
+// Runs `pellwick export DOC OUTPUT...` in `out` with TMPDIR `temp` and ends
+// it by `signal` once the first progress line shows frames being written (or
+// when it ends by itself); the shell's status of the program.
+ProgramRun ExportUntilSignalled(const fs::path& doc, const std::string& output, const fs::path& out,
+                                const fs::path& temp, const std::string& signal)
+{
+    const fs::path err = out.parent_path() / (out.filename().string() + ".err");
+    const std::string script =
+        "cd '" + out.string() + "' || exit 1; PELLWICK_PROGRESS_MS=0 TMPDIR='" + temp.string() +
+        "' PELLWICK_HOME='" PELLWICK_BUILD_DIR "/resources' '" PELLWICK_PROGRAM "' export '" + doc.string() + "' " +
+        output + " 2>'" + err.string() + "' & pid=$!; "
+        "while kill -0 $pid 2>/dev/null && ! grep -q '^frame ' '" + err.string() + "'; do sleep 0.05; done; "
+        "kill -" + signal + " $pid; wait $pid; echo $? $pid";
+    return RunProgram("/bin/sh", {"-c", script});
+}
+
+}  // namespace
+
+// SIGTERM or SIGINT in the middle of a long GIF or frame export: the program
+// ends as the signal ends it, and neither a hidden file beside the target,
+// nor a picture written so far, nor anything in the temporary folder is
+// left.
+TEST_F(PublishCommand, AnInterruptedExportLeavesNothing)
 {
     BuildMovingDocument();
     m_Doc.GetKeyFrame(0)->SetTweensRaw(1000);
     const fs::path doc = m_Folder / "long.zev";
     ASSERT_EQ(m_Doc.OnSaveDocument(doc), 1);
-    for (const std::string signal : {"TERM", "INT"}) {
-        const fs::path out = m_Folder / signal, temp = out / "tmp", err = m_Folder / (signal + ".err");
-        fs::create_directories(temp);
-        // The signal comes once the first progress line shows frames being
-        // written; the loop ends too if the program does.
-        const std::string script =
-            "cd '" + out.string() + "' || exit 1; PELLWICK_PROGRESS_MS=0 TMPDIR='" + temp.string() +
-            "' PELLWICK_HOME='" PELLWICK_BUILD_DIR "/resources' '" PELLWICK_PROGRAM "' export '" + doc.string() +
-            "' --gif a.gif 2>'" + err.string() + "' & pid=$!; "
-            "while kill -0 $pid 2>/dev/null && ! grep -q '^frame ' '" + err.string() + "'; do sleep 0.05; done; "
-            "kill -" + signal + " $pid; wait $pid; echo $?";
-        const ProgramRun run = RunShell(script);
-        const int expected = 128 + (signal == "TERM" ? SIGTERM : SIGINT);
-        EXPECT_EQ(run.out, std::to_string(expected) + "\n") << signal << run.err;
-        EXPECT_EQ(Tree(out), std::set<std::string>{"tmp"}) << signal;
+    for (const std::string output : {"--gif a.gif", "--frames shots"}) {
+        for (const std::string signal : {"TERM", "INT"}) {
+            const fs::path out = m_Folder / (output.substr(2, 3) + signal), temp = out / "tmp";
+            fs::create_directories(temp);
+            fs::create_directories(out / "shots");
+            const ProgramRun run = ExportUntilSignalled(doc, output, out, temp, signal);
+            const int expected = 128 + (signal == "TERM" ? SIGTERM : SIGINT);
+            EXPECT_EQ(run.out.substr(0, run.out.find(' ')), std::to_string(expected)) << output << signal << run.err;
+            EXPECT_EQ(Tree(out), (std::set<std::string>{"shots", "tmp"})) << output << signal;
+        }
     }
+}
+
+// A program killed outright cannot clean up: its temporaries carry its
+// process id, and the next program that writes beside them, or makes its
+// own temporary folder, removes those whose program is gone. What belongs
+// to a program still running, and what only looks similar, stays.
+TEST_F(PublishCommand, TheLeftoversOfAKilledProgramAreRemovedByTheNext)
+{
+    BuildMovingDocument();
+    m_Doc.GetKeyFrame(0)->SetTweensRaw(1000);
+    const fs::path doc = m_Folder / "long.zev";
+    ASSERT_EQ(m_Doc.OnSaveDocument(doc), 1);
+    const fs::path out = m_Folder / "out", temp = m_Folder / "tmp";
+    fs::create_directories(out);
+    fs::create_directories(temp);
+    // Each killed program leaves a hidden file beside its target and its
+    // temporary folder, both named after it; the next one takes them away.
+    for (const std::string output : {"--gif a.gif", "--mp4 a.mp4"}) {
+        const ProgramRun run = ExportUntilSignalled(doc, output, out, temp, "KILL");
+        ASSERT_EQ(run.out.substr(0, run.out.find(' ')), std::to_string(128 + SIGKILL)) << output << run.err;
+        const long pid = std::stol(run.out.substr(run.out.find(' ') + 1));
+        std::set<long> left, folders;
+        for (const std::string& name : Entries(out))
+            left.insert(platform::HiddenTemporaryMaker(name));
+        for (const std::string& name : Entries(temp))
+            folders.insert(platform::TempFolderMaker(name));
+        EXPECT_EQ(left, std::set<long>{pid}) << output << testing::PrintToString(Entries(out));
+        EXPECT_EQ(folders, std::set<long>{pid}) << output << testing::PrintToString(Entries(temp));
+    }
+
+    // A program gone and this test's own, which runs.
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    const std::string dead = std::to_string(child), alive = std::to_string(::getpid());
+    fs::create_directories(out / (".pellwick-staged-" + dead + "-a1b2c3") / "page");
+    fs::create_directories(out / (".pellwick-staged-" + alive + "-a1b2c3"));
+    fs::create_directories(temp / ("pellwick-" + alive + "-a1b2c3"));
+    fs::create_directories(temp / "pellwick-chromium-a1b2c3");
+    for (const std::string& name : {".b.gif.~" + alive + "-0", ".b.gif.~" + dead + "-x", "notes.~" + dead + "-0"})
+        std::ofstream(out / name) << "kept";
+    fs::create_symlink("a.gif", out / (".c.gif.~" + dead + "-0"));
+
+    const ProgramRun next = RunShell("cd '" + out.string() + "' && TMPDIR='" + temp.string() + "' PELLWICK_HOME='"
+                                     PELLWICK_BUILD_DIR "/resources' '" PELLWICK_PROGRAM "' export '" +
+                                     SaveMovingDocument().string() + "' --gif a.gif");
+    ASSERT_EQ(next.exitCode, 0) << next.err;
+    EXPECT_EQ(Entries(out), (std::set<std::string>{"a.gif", ".b.gif.~" + alive + "-0", ".b.gif.~" + dead + "-x",
+                                                "notes.~" + dead + "-0", ".c.gif.~" + dead + "-0",
+                                                ".pellwick-staged-" + alive + "-a1b2c3"}));
+    EXPECT_EQ(Entries(temp), (std::set<std::string>{"pellwick-" + alive + "-a1b2c3", "pellwick-chromium-a1b2c3"}));
 }
 
 // Pictures keep the names given, whatever their letters, in any folder that

@@ -7,7 +7,9 @@ writes the recovery copy into the user's data folder (the document itself
 stays as it was). The program is then killed. Started again, it offers the
 copy; Yes opens it with the change, under the document's own name, so
 Ctrl+S writes the document without the ellipse in its first key frame. A
-clean exit leaves no copy behind, and the next start asks nothing.
+clean exit leaves nothing in the recovery folder, and the next start asks
+nothing. A program killed before it had anything to keep leaves only its
+lock, which the next program takes away.
 
 Usage: drive_recovery.py PELLWICK XVFB_DIR WORK_DIR STEPS.zev
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
@@ -45,6 +47,10 @@ def key_frames(path):
 
 def copies():
     return glob.glob(os.path.join(RECOVERY, "recovery-*.zev"))
+
+
+def left_in_recovery():
+    return sorted(os.listdir(RECOVERY)) if os.path.isdir(RECOVERY) else []
 
 
 program, window = open_document(document)
@@ -97,12 +103,21 @@ if window:
     check(len(frames) == 2 and ELLIPSE not in frames[0] and ELLIPSE in frames[1],
           f"the saved document holds the change ({frames})")
     close_without_saving(program, window)
-check(not copies(), f"a clean exit leaves no copy ({copies()})")
+check(not left_in_recovery(), f"a clean exit leaves nothing in the recovery folder ({left_in_recovery()})")
 
-# Nothing left: the next start asks nothing.
+# Nothing left: the next start asks nothing. Killed with nothing changed,
+# it leaves its lock alone.
 program = Program(document)
 window = find_window("steps.zev - Pellwick", timeout=30)
 check(window is not None and not showing("Pellwick"), "no question without a copy")
+program.process.send_signal(signal.SIGKILL)
+program.end()
+check(left_in_recovery() == [f"recovery-{program.process.pid}.lock"],
+      f"a program killed unchanged leaves its lock ({left_in_recovery()})")
+program = Program(document)
+window = find_window("steps.zev - Pellwick", timeout=30)
+check(window is not None and not showing("Pellwick"), "a lock alone is no copy to offer")
 if window:
     close_without_saving(program, window)
+check(not left_in_recovery(), f"the next program takes the lock away ({left_in_recovery()})")
 finish()

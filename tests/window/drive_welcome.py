@@ -3,6 +3,10 @@
 loads "intro.html" at the page's size with the buttons lined up under it,
 the "Animation missing?" hint stays hidden, the help button opens the
 browser note in the Help window, and Close leaves the main window usable.
+Started again with the main window's saved place at the screen's right
+edge, narrower than the welcome window: the welcome window stands in the
+middle of the screen, and a dialog centred on the main window stays whole
+on the screen too.
 
 Usage: drive_welcome.py PELLWICK XVFB_DIR WORK_DIR DOCUMENT.zev
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
@@ -17,7 +21,7 @@ import window_driver  # noqa: E402
 from window_driver import *  # noqa: E402,F403
 
 PELLWICK, XVFB_DIR, WORK, DOCUMENT = sys.argv[1:5]
-start(PELLWICK, XVFB_DIR, WORK)
+CONFIG = start(PELLWICK, XVFB_DIR, WORK)
 window_driver.CLOSE_WELCOME = False
 
 document = os.path.join(WORK, "welcome.zev")
@@ -88,6 +92,43 @@ if check(window is not None, "the main window is there"):
     check(tree_window("Dependencies", timeout=20) is not None, "the main window takes commands after the welcome")
     xdotool("key", "Escape")
     window_gone("Dependencies")
+    close_without_saving(program, window)
+else:
+    program.process.kill()
+    print(program.end()[1])
+
+
+def inside_screen(rect, what):
+    x, y, w, h = rect
+    return check(x >= 0 and y >= 0 and x + w <= SCREEN[0] and y + h <= SCREEN[1],
+                 f"{what} lies whole on the {SCREEN[0]} x {SCREEN[1]} screen ({rect})")
+
+
+# The main window's place saved at the right edge of the screen.
+SCREEN = (1280, 1024)
+with open(os.path.join(CONFIG, "pellwick", "registry.reg"), "a") as f:
+    f.write('\n[HKEY_CURRENT_USER\\Software\\HarrowfieldDesigns\\Pellwick\\MainWinPos]\n'
+            + "".join(f'"{name}"=dword:{value:08x}\n'
+                      for name, value in (("saved", 1), ("show", 1), ("left", 680), ("top", 100),
+                                          ("right", 1280), ("bottom", 700))))
+program = Program(document)
+welcome = tree_window("Welcome", timeout=30, what="the start-up shows the welcome window again")
+if welcome:
+    x, y, w, h = welcome["rect"]
+    inside_screen(welcome["rect"], "the welcome window")
+    check(abs(x + w / 2 - SCREEN[0] / 2) <= 1, f"the welcome window stands in the middle of the screen ({x}, {w})")
+    click_node(find_node(welcome, id=1))
+    check(window_gone("Welcome", 15), "Close ends the welcome window")
+window = program.wait_window("welcome.zev - Pellwick", timeout=20)
+if check(window is not None, "the main window is there"):
+    frame = tree_window("welcome.zev - Pellwick", timeout=10)
+    check(frame is not None and frame["rect"][0] == 680, f"the main window keeps its place ({frame and frame['rect']})")
+    check(menu_command("File", "Object/Script Library..."), "the File menu opens the object library")
+    browse = tree_window("Personal Object/Script Library", timeout=20, what="the browse window opens")
+    if browse:
+        inside_screen(browse["rect"], "the browse window, wider than the main window")
+        xdotool("key", "Escape")
+        window_gone("Personal Object/Script Library")
     close_without_saving(program, window)
 else:
     program.process.kill()

@@ -35,7 +35,7 @@ int Compile(const std::string& input, const std::string& output, ScriptMovieOpti
 {
     std::string text;
     std::string problem;
-    if (!platform::ReadRegularFile(input, text, kMaxScriptFile, problem)) {
+    if (!platform::ReadRegularFile(input, text, kMaxScriptSource, problem)) {
         std::cerr << "swfscript: cannot read " << input << ": " << problem << '\n';
         return 1;
     }

@@ -31,7 +31,13 @@ bool CIntroDlg::OnInitDialog()
     platform::WebViewNavigate(platform::GetDlgItem(m_hWnd, IDC_INTRO_BROWSER), m_strPage);
     FitToContent();
     // Centred on the screen, whoever owns it.
-    CenterWindow(nullptr);
+    RECT r{};
+    GetWindowRect(&r);
+    const RECT work = platform::GetWorkArea();
+    r.Offset(work.left + (work.Width() - r.Width()) / 2 - r.left, work.top + (work.Height() - r.Height()) / 2 - r.top);
+    r = platform::KeepOnWorkArea(r);
+    platform::SetWindowPos(m_hWnd, nullptr, r.left, r.top, 0, 0,
+                           platform::SWP_NOSIZE | platform::SWP_NOZORDER | platform::SWP_NOACTIVATE);
     return true;
 }
 

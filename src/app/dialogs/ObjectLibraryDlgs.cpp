@@ -1,7 +1,9 @@
 #include "app/dialogs/ObjectLibraryDlgs.h"
 
 #include <algorithm>
+#include <chrono>
 #include <system_error>
+#include <thread>
 
 #include "app/MainFrame.h"
 #include "app/menus/XmlMenu.h"
@@ -29,6 +31,10 @@ namespace {
 
 constexpr int kHelpTip = 2793;  // "Help"
 constexpr UINT kFirstCategoryCommand = 500;
+// A short wait shows nothing but the busy cursor.
+constexpr int kWaitShownAfterMs = 300;
+constexpr std::uintptr_t kWaitTick = 1;
+constexpr unsigned kWaitTickMs = 50;
 
 struct PageRow {
     const char* label;
@@ -53,6 +59,67 @@ std::string FragmentFile(const CObjectLibraryStore& store, long long rowId)
 }
 
 }  // namespace
+
+// ---- waiting for another program
+
+CObjectLibraryWait::CObjectLibraryWait(ui::CWnd* owner) : CDialog(IDD_OBJLIB_WAIT, owner)
+{
+    m_hOwner = owner && owner->m_hWnd ? platform::GetTopLevel(owner->m_hWnd) : nullptr;
+    if (!Create(IDD_OBJLIB_WAIT, owner))
+        return;
+    CenterWindow();
+    m_bOwnerWasEnabled = m_hOwner && platform::IsWindowEnabled(m_hOwner);
+    if (m_bOwnerWasEnabled)
+        platform::EnableWindow(m_hOwner, false);
+}
+
+CObjectLibraryWait::~CObjectLibraryWait()
+{
+    if (m_bOwnerWasEnabled && platform::IsWindow(m_hOwner))
+        platform::EnableWindow(m_hOwner, true);
+    if (m_hWnd)
+        DestroyWindow();
+    if (m_hOwner && platform::IsWindow(m_hOwner))
+        platform::SetActiveWindow(m_hOwner);
+}
+
+bool CObjectLibraryWait::Wait(int waitedMs)
+{
+    if (!m_hWnd)
+        return true;
+    if (waitedMs >= kWaitShownAfterMs && !platform::IsWindowVisible(m_hWnd))
+        ShowWindow(platform::SW_SHOW);
+    m_bTicked = false;
+    platform::SetTimer(m_hWnd, kWaitTick, kWaitTickMs);
+    while (!m_bTicked && !m_bCancelled) {
+        platform::MSG msg;
+        while (!m_bTicked && !m_bCancelled && platform::PeekMessage(&msg)) {
+            if (msg.message == platform::WM_QUIT) {
+                // For the loop outside; the wait ends with it.
+                platform::PostQuitMessage(static_cast<int>(msg.wParam));
+                m_bCancelled = true;
+            } else if (!platform::IsDialogMessage(m_hWnd, msg)) {
+                platform::DispatchMessage(msg);
+            }
+        }
+        if (!m_bTicked && !m_bCancelled && !platform::WaitForWork(m_hWnd)) {
+            // No display and no clock to wait on: a plain pause.
+            std::this_thread::sleep_for(std::chrono::milliseconds(kWaitTickMs));
+            break;
+        }
+    }
+    if (m_hWnd)
+        platform::KillTimer(m_hWnd, kWaitTick);
+    return !m_bCancelled;
+}
+
+void CObjectLibraryWait::OnCancel() { m_bCancelled = true; }
+
+void CObjectLibraryWait::OnTimer(std::uintptr_t id)
+{
+    if (id == kWaitTick)
+        m_bTicked = true;
+}
 
 // ---- the pages
 
@@ -107,6 +174,19 @@ void CObjectLibraryPages::OnPageList()
     if (row < 0 || row >= static_cast<int>(m_PageIds.size()))
         return;
     SetPage(m_PageIds[static_cast<std::size_t>(row)]);
+}
+
+CObjectLibraryStore CObjectLibraryPages::Store()
+{
+    CObjectLibraryStore store = CObjectLibraryStore::ForUser();
+    // The wait window lives while the store does: one operation.
+    auto wait = std::make_shared<std::unique_ptr<CObjectLibraryWait>>();
+    store.SetBusyWait([this, wait](int waitedMs) {
+        if (!*wait)
+            *wait = std::make_unique<CObjectLibraryWait>(this);
+        return (*wait)->Wait(waitedMs);
+    });
+    return store;
 }
 
 std::string CObjectLibraryPages::CategoryFile()
@@ -183,7 +263,7 @@ void CAddToObjectLibrary::OnOK()
         platform::AfxMessageBox("Missing category");
         return;
     }
-    const CObjectLibraryStore store = CObjectLibraryStore::ForUser();
+    const CObjectLibraryStore store = Store();
     if (!store.IsAvailable())
         return;
     CObjectLibraryRecord record;
@@ -214,6 +294,8 @@ CObjectLibrary::CObjectLibrary(CMainFrame& frame, ui::CWnd* parent)
     OnCommandId(IDC_OBJLIB_DELETE, [this] { OnDelete(); });
     OnCommandId(IDC_OBJLIB_ADD_TO_LIBRARY, [this] { OnAddToLibrary(); });
     OnNotifyCode(IDC_OBJLIB_RECORDS, platform::LBN_SELCHANGE, [this] { OnRecordSelected(); });
+    OnCommandId(IDC_OBJLIB_PREVIOUS_ROWS, [this] { LoadRows(std::max(0LL, m_nFirstRow - kRowsShown)); });
+    OnCommandId(IDC_OBJLIB_NEXT_ROWS, [this] { LoadRows(m_nFirstRow + kRowsShown); });
 }
 
 bool CObjectLibrary::OnInitDialog()
@@ -230,16 +312,39 @@ bool CObjectLibrary::OnInitDialog()
 
 void CObjectLibrary::LoadRecordList(const std::string& categoryId)
 {
+    m_CategoryId = categoryId;
+    LoadRows(0);
+}
+
+void CObjectLibrary::LoadRows(long long first)
+{
     const HWND list = platform::GetDlgItem(m_hWnd, IDC_OBJLIB_RECORDS);
     platform::SendMessage(list, platform::LB_RESETCONTENT, 0, 0);
     m_RowIds.clear();
-    const CObjectLibraryStore store = CObjectLibraryStore::ForUser();
+    const CObjectLibraryStore store = Store();
     std::vector<CObjectLibraryRow> rows;
-    store.List(categoryId, rows);
+    // A list of a hundred thousand records would take seconds to fill and
+    // paint: it shows them a page at a time.
+    store.ListPage(m_CategoryId, first, kRowsShown, rows, m_nRecordCount);
+    if (rows.empty() && first > 0 && m_nRecordCount > 0) {
+        // The last page lost its last record: the page before.
+        first = (m_nRecordCount - 1) / kRowsShown * kRowsShown;
+        store.ListPage(m_CategoryId, first, kRowsShown, rows, m_nRecordCount);
+    }
+    m_nFirstRow = first;
     for (const CObjectLibraryRow& row : rows) {
         m_RowIds.push_back(row.m_RowId);
         platform::SendMessage(list, platform::LB_ADDSTRING, 0, reinterpret_cast<platform::LPARAM>(row.m_Title.c_str()));
     }
+    const long long last = first + static_cast<long long>(rows.size());
+    SetDlgItemText(IDC_OBJLIB_ROWS_SHOWN, rows.empty() ? std::string()
+                                                        : std::to_string(first + 1) + " - " + std::to_string(last) +
+                                                              " of " + std::to_string(m_nRecordCount));
+    const bool paged = m_nRecordCount > kRowsShown;
+    for (const int id : {IDC_OBJLIB_PREVIOUS_ROWS, IDC_OBJLIB_NEXT_ROWS})
+        platform::ShowWindow(platform::GetDlgItem(m_hWnd, id), paged ? platform::SW_SHOW : platform::SW_HIDE);
+    platform::EnableWindow(platform::GetDlgItem(m_hWnd, IDC_OBJLIB_PREVIOUS_ROWS), first > 0);
+    platform::EnableWindow(platform::GetDlgItem(m_hWnd, IDC_OBJLIB_NEXT_ROWS), last < m_nRecordCount);
     CObjectLibraryRecord record;
     if (!m_RowIds.empty()) {
         platform::SendMessage(list, platform::LB_SETCURSEL, 0, 0);
@@ -257,7 +362,7 @@ long long CObjectLibrary::SelectedRowId() const
 void CObjectLibrary::OnRecordSelected()
 {
     const long long rowId = SelectedRowId();
-    const CObjectLibraryStore store = CObjectLibraryStore::ForUser();
+    const CObjectLibraryStore store = Store();
     if (!rowId || !store.IsAvailable())
         return;
     CObjectLibraryRecord record;
@@ -273,7 +378,7 @@ void CObjectLibrary::OnCategory()
 
 bool CObjectLibrary::LoadFragment(long long rowId, const char* missing)
 {
-    const CObjectLibraryStore store = CObjectLibraryStore::ForUser();
+    const CObjectLibraryStore store = Store();
     if (!rowId || !store.IsAvailable())
         return false;
     std::error_code error;
@@ -331,11 +436,11 @@ void CObjectLibrary::OnDelete()
     if (platform::AfxMessageBox("Are you sure you want to delete this record?",
                                 platform::MB_YESNO | platform::MB_ICONQUESTION) != platform::IDYES)
         return;
-    const CObjectLibraryStore store = CObjectLibraryStore::ForUser();
+    const CObjectLibraryStore store = Store();
     if (!store.IsAvailable())
         return;
     store.Delete(rowId);
-    LoadRecordList(m_CategoryId);
+    LoadRows(m_nFirstRow);
 }
 
 void CObjectLibrary::OnAddToLibrary()

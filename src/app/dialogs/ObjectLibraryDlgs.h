@@ -2,16 +2,44 @@
 // (a category, a title, three texts and, for object categories, the shapes
 // selected on the stage); the browse window lists a category's records,
 // shows their texts, places their objects on the stage and deletes them.
-// Both stack the same three text pages over a placeholder.
+// Both stack the same three text pages over a placeholder. While another
+// program holds the library, a small window waits for it with a Cancel.
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "document/ObjectLibraryStore.h"
+#include "platform/ui/Backend.h"
 #include "ui/dialogs/StackedDialog.h"
 
 class CMainFrame;
-class CObjectLibraryStore;
+
+// "Another program is using the object library": shown after a moment of
+// waiting over the window that asked, which it disables meanwhile. Between
+// the store's tries it runs the program's messages, so every window
+// repaints, under a busy cursor.
+class CObjectLibraryWait : public ui::CDialog {
+public:
+    explicit CObjectLibraryWait(ui::CWnd* owner);
+    ~CObjectLibraryWait() override;
+
+    // Runs the windows for a moment; false once the user chose Cancel.
+    bool Wait(int waitedMs);
+
+protected:
+    void OnCancel() override;
+    void OnTimer(std::uintptr_t id) override;
+
+private:
+    platform::HWND m_hOwner = nullptr;
+    bool m_bOwnerWasEnabled = false;
+    bool m_bCancelled = false;
+    bool m_bTicked = false;
+    platform::WaitCursor m_Cursor;
+};
 
 // A page holding one multi-line text.
 class CLibTextPage : public TStackedPage {
@@ -64,6 +92,9 @@ protected:
     // The category file in the program folder's Bin.
     static std::string CategoryFile();
 
+    // The user's library, waiting over this window for another program.
+    CObjectLibraryStore Store();
+
     CMainFrame& m_Frame;
     int m_nHelpId = 0;
 };
@@ -87,9 +118,14 @@ class CObjectLibrary : public CObjectLibraryPages {
 public:
     explicit CObjectLibrary(CMainFrame& frame, ui::CWnd* parent = nullptr);
 
-    // Fills the list with the category's records and shows the first one's
-    // texts in the pages (empty texts when there is none).
+    // The list shows this many records at a time.
+    static constexpr int kRowsShown = 500;
+
+    // Fills the list with the category's first records and shows the first
+    // one's texts in the pages (empty texts when there is none).
     void LoadRecordList(const std::string& categoryId);
+    // The records from `first` on, as far as the list shows them.
+    void LoadRows(long long first);
     void OnRecordSelected();
     void OnCategory();
     void OnPreview();
@@ -99,6 +135,10 @@ public:
 
     // The row ids of the list's rows, in the same order.
     std::vector<long long> m_RowIds;
+    // Where the shown rows start among the category's records, and how many
+    // records it has.
+    long long m_nFirstRow = 0;
+    long long m_nRecordCount = 0;
 
 protected:
     bool OnInitDialog() override;

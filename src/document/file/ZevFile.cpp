@@ -279,7 +279,11 @@ int CZevFile::ParseHeader(CRecordReader& in)
     if (apply) {
         m_Doc.m_MovieWidth = width;
         m_Doc.m_MovieHeight = height;
-        m_Doc.m_FrameRate = rate;
+        m_Doc.m_FrameRate = std::clamp(rate, CZevDoc::kMinFrameRate, CZevDoc::kMaxFrameRate);
+        if (m_Doc.m_FrameRate != rate)
+            common::Tell("The frame rate of " + m_Path.filename().string() + " is outside " +
+                         std::to_string(CZevDoc::kMinFrameRate) + " to " + std::to_string(CZevDoc::kMaxFrameRate) +
+                         " frames per second; " + std::to_string(m_Doc.m_FrameRate) + " is used.");
         m_Doc.m_BackgroundColor = color;
         if (version > 2)
             m_Doc.m_BackgroundImagePath = image;

@@ -992,8 +992,12 @@ int BodyReader::Samples(const std::string&)
     if (m_File.AppliesHeader()) {
         // The lists keep 36 swatches; more reserved slots would only be
         // trimmed again.
-        m_Doc.ReserveSolidSamples(std::min(solid, CZevDoc::kMaxSamples));
-        m_Doc.ReserveGradientSamples(std::min(gradient, CZevDoc::kMaxSamples));
+        for (auto [count, kind] : {std::pair{solid, "solid"}, std::pair{gradient, "gradient"}})
+            if (count < 0 || count > CZevDoc::kMaxSamples)
+                common::Tell("The document gives " + std::to_string(count) + " " + kind + " swatches; a document " +
+                             "keeps 0 to " + std::to_string(CZevDoc::kMaxSamples) + ".");
+        m_Doc.ReserveSolidSamples(std::clamp(solid, 0, CZevDoc::kMaxSamples));
+        m_Doc.ReserveGradientSamples(std::clamp(gradient, 0, CZevDoc::kMaxSamples));
     }
     return 1;
 }

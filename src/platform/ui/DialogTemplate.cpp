@@ -349,6 +349,8 @@ HWND CreateDialogFromTemplate(const DialogTemplate& t, int templateId, HWND pare
         const int x = around.left + (around.Width() - rect.Width()) / 2;
         const int y = around.top + (around.Height() - rect.Height()) / 2;
         rect.Offset(x - rect.left, y - rect.top);
+        // Over an owner that hangs off the screen, still on it.
+        rect = KeepOnWorkArea(rect);
     }
     CreateParams params;
     // A dialog made to sit inside another (a page) lends its controls to the

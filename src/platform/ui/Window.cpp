@@ -1777,6 +1777,18 @@ RECT GetWorkArea()
     return RECT{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
 }
 
+RECT KeepOnWorkArea(const RECT& r)
+{
+    const RECT work = GetWorkArea();
+    const int x = std::clamp(static_cast<int>(r.left), static_cast<int>(work.left),
+                             std::max(static_cast<int>(work.left), static_cast<int>(work.right - r.Width())));
+    const int y = std::clamp(static_cast<int>(r.top), static_cast<int>(work.top),
+                             std::max(static_cast<int>(work.top), static_cast<int>(work.bottom - r.Height())));
+    RECT kept = r;
+    kept.Offset(x - r.left, y - r.top);
+    return kept;
+}
+
 void SetWorkArea(const RECT* area)
 {
     if (area)

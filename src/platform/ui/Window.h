@@ -304,6 +304,9 @@ int GetScreenDpi();
 void SetScreenDpi(int dpi);
 // The screen less its task bar; the whole screen unless set (null restores it).
 RECT GetWorkArea();
+// `r` moved onto the work area, as far as it fits: a window larger than the
+// work area keeps its top left corner (caption and menu) on it.
+RECT KeepOnWorkArea(const RECT& r);
 void SetWorkArea(const RECT* area);
 
 // --- teardown (tests)

@@ -23,12 +23,11 @@
 #include "script/as3/SymbolHolder.h"
 #include "script/compiler/ActionScriptCompiler.h"
 #include "script/compiler/ScriptDocument.h"
+#include "script/compiler/ScriptLimits.h"
 
 using namespace abc;
 
 namespace {
-
-constexpr size_t kMaxSourceFile = 16u << 20;
 
 // Passes messages on and counts them: a compile that showed one (a parse
 // error, a class file not found) writes nothing.
@@ -385,7 +384,7 @@ bool CompileAs3Movie(const std::filesystem::path& input, const As3MovieOptions& 
                      const std::filesystem::path& output, std::string& error) {
     namespace fs = std::filesystem;
     std::string text, problem;
-    if (!platform::ReadRegularFile(input.string(), text, kMaxSourceFile, problem)) {
+    if (!platform::ReadRegularFile(input.string(), text, kMaxScriptSource, problem)) {
         error = "cannot read " + input.string() + ": " + problem;
         return false;
     }
@@ -412,7 +411,7 @@ bool CompileAs3Movie(const std::filesystem::path& input, const As3MovieOptions& 
         std::string head;
         if (title == input.stem().string() ? packageFile
                                             : platform::ReadRegularFile((folder / (title + ".as")).string(), head,
-                                                                        kMaxSourceFile, problem) &&
+                                                                        kMaxScriptSource, problem) &&
                                                   FirstWord(head).rfind("package", 0) == 0)
             titles.push_back(title);
     }

@@ -13,6 +13,7 @@
 #include "platform/Folders.h"
 #include "platform/Messages.h"
 #include "platform/Numbers.h"
+#include "platform/Resources.h"
 #include "platform/StoredFolder.h"
 #include "script/abc/AbcTraits.h"
 #include "model/movie/ClassTimeline.h"
@@ -27,6 +28,7 @@
 #include "script/compiler/ActionScriptCompiler.h"
 #include "script/compiler/JSCompiler.h"
 #include "script/compiler/ScriptDocument.h"
+#include "script/compiler/ScriptLimits.h"
 #include "script/compiler/ScriptPlace.h"
 #include "script/tree/Expressions.h"
 #include "resource.h"
@@ -57,7 +59,15 @@ std::string ResolveDocumentPath(const ScriptDocument* document, const std::strin
 
 bool ReadClassFile(const std::string& path, std::string& text) {
     text.clear();
-    return ReadTextFile(platform::MapPath(path).string(), text);
+    const std::filesystem::path file = platform::MapPath(path);
+    std::error_code error;
+    if (const std::uintmax_t size = std::filesystem::file_size(file, error); !error && size > kMaxScriptSource) {
+        platform::AfxMessageBox(platform::LoadString(IDS_COULD_NOT_OPEN_FILE) + " " + file.string() +
+                                ": it is larger than " +
+                                platform::SizeText(kMaxScriptSource) + ", more script than a movie can hold");
+        return false;
+    }
+    return ReadTextFile(file.string(), text);
 }
 
 namespace {

@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "script/compiler/ScriptLimits.h"
+
 class CExportSwf;
 class SwfDocument;
 class Cjs_element;
@@ -179,9 +181,6 @@ std::string Avm1SourceText(const Cexpr* expression);
 // a measuring pass, then every top-level function and statement.
 class CJSCompiler;
 
-// The largest script file read, whether compiled directly or included: far
-// more text than fits in a movie's action buffer.
-inline constexpr size_t kMaxScriptFile = size_t{4} << 20;
 // The most includes one script expands, counting each time a file is
 // included again.
 inline constexpr size_t kMaxIncludes = 4096;

@@ -640,7 +640,7 @@ void Avm1Generator::Include(Cstmt* statement)
     // Either way the compile fails: a script without its include is not the
     // script that was written.
     bool tell = !writer.m_IsMeasuringPass;
-    if (!platform::ReadRegularFile(file, bytes, kMaxScriptFile, problem)) {
+    if (!platform::ReadRegularFile(file, bytes, kMaxScriptSource, problem)) {
         includeFailed = true;
         if (tell)
             platform::AfxMessageBox(platform::LoadString(IDS_COULD_NOT_OPEN_FILE) + " " + file.string() + ": " +
@@ -655,11 +655,11 @@ void Avm1Generator::Include(Cstmt* statement)
             platform::AfxMessageBox(platform::LoadString(IDS_INCLUDE_INCLUDES_ITSELF) + " " + file.string());
         return;
     }
-    if (++m_IncludeCount > kMaxIncludes || (m_IncludedBytes += bytes.size()) > kMaxScriptFile) {
+    if (++m_IncludeCount > kMaxIncludes || (m_IncludedBytes += bytes.size()) > kMaxScriptSource) {
         includeFailed = true;
         if (tell)
             platform::AfxMessageBox("The includes expand to more than " + std::to_string(kMaxIncludes) +
-                                    " files or " + std::to_string(kMaxScriptFile >> 20) + " MB of script: " +
+                                    " files or " + std::to_string(kMaxScriptSource >> 20) + " MB of script: " +
                                     file.string());
         return;
     }

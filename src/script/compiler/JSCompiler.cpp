@@ -1,8 +1,10 @@
 #include "script/compiler/JSCompiler.h"
 
+#include "platform/FileSystem.h"
 #include "platform/Messages.h"
 #include "script/compiler/ClassHolder.h"
 #include "script/compiler/ScriptDocument.h"
+#include "script/compiler/ScriptLimits.h"
 #include "script/compiler/Tokens.h"
 #include "script/tree/Expressions.h"
 #include "script/tree/Statements.h"
@@ -37,6 +39,13 @@ void CJSCompiler::Parse(std::string_view text, bool showSuccess, ScriptMethod* s
     m_Error = 0;
     m_Depth = 0;
     m_ChainDepth = 0;
+    if (text.size() > kMaxScriptSource) {
+        // Refused before the parse, which would take a hundred times its size.
+        m_CurrentLineText.clear();
+        ReportMessage("The script is larger than " + platform::SizeText(kMaxScriptSource) +
+                      ", more than a movie can hold; it is not compiled.");
+        return;
+    }
     CStreamString stream{text, m_Document, classHolder, scriptMethod};
     ParseProgram(stream);
     if (showSuccess && !m_Error) platform::AfxMessageBox(CompilerMessage(IDS_NO_ERRORS), platform::MB_OK);
@@ -93,9 +102,10 @@ void CJSCompiler::AddToTree(ScriptTreeView& tree, int parent) const {
     for (const Cstmt* statement : m_Statements) AddChildToTree(statement, tree, parent);
 }
 
-void CJSCompiler::ReportError(unsigned id) {
+void CJSCompiler::ReportError(unsigned id) { ReportMessage(CompilerMessage(id)); }
+
+void CJSCompiler::ReportMessage(const std::string& text) {
     if (m_Error) return;
-    std::string text = CompilerMessage(id);
     m_Error = 1;
     std::string message;
     if (!m_ClassName.empty()) message += CompilerMessage(IDS_SCRIPT_CLASS) + ": " + m_ClassName + "\r\n\r\n";

@@ -101,6 +101,8 @@ public:
 
     // ---- Diagnostics ----
     void ReportError(unsigned id);
+    // The same with a text of its own.
+    void ReportMessage(const std::string& text);
     void ReportErrorText(int line, std::string_view text);
     void ReportWarning(int /*line*/, std::string_view /*text*/) {}
     void ReportUnterminatedConstant(int firstLine);
