@@ -484,6 +484,7 @@ bool ReplacingFile::Open(const fs::path& file, LinkRule links)
     const fs::path folder = m_Target.parent_path();
     const std::string base = m_Target.filename().string();
     RemoveStaleTemporaries(folder);
+    SignalsHeld held;
     for (int attempt = 0; attempt < 100 && m_Fd < 0; ++attempt) {
         m_Temp = folder / HiddenTemporaryName(base);
         m_Fd = ::open(m_Temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
@@ -613,6 +614,7 @@ StagedFiles::StagedFiles(const fs::path& destination, const std::vector<fs::path
     }
     RemoveStaleTemporaries(m_Destination);
     std::string pattern = (m_Destination / StagedFolderPattern()).string();
+    SignalsHeld held;
     if (!::mkdtemp(pattern.data())) {
         m_Problem = "cannot make a private folder in " + m_Destination.string() + ": " + std::strerror(errno);
         return;

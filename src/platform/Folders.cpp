@@ -157,6 +157,7 @@ fs::path TempFolder()
                 continue;
             RemoveStaleTempFolders(base);
             std::string pattern = (base / TempFolderPattern()).string();
+            SignalsHeld held;
             if (char* made = ::mkdtemp(pattern.data())) {
                 owner.path = made;
                 owner.problem.clear();
@@ -182,6 +183,17 @@ void RemoveTempFolderOnSignals()
     for (int signal : {SIGTERM, SIGINT, SIGHUP})
         std::signal(signal, RemoveTempFolderAndDie);
 }
+
+SignalsHeld::SignalsHeld()
+{
+    sigset_t held;
+    sigemptyset(&held);
+    for (int signal : {SIGTERM, SIGINT, SIGHUP})
+        sigaddset(&held, signal);
+    pthread_sigmask(SIG_BLOCK, &held, &m_Before);
+}
+
+SignalsHeld::~SignalsHeld() { pthread_sigmask(SIG_SETMASK, &m_Before, nullptr); }
 
 void RemovedOnSignal::Guard(const fs::path& path)
 {

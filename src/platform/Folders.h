@@ -3,6 +3,8 @@
 // temporary folder per process.
 #pragma once
 
+#include <signal.h>
+
 #include <filesystem>
 #include <string>
 
@@ -27,6 +29,20 @@ std::string TempFolderProblem();
 // Removes the temporary folder when the process is ended by SIGTERM, SIGINT
 // or SIGHUP, then ends it as the signal would have.
 void RemoveTempFolderOnSignals();
+
+// Holds those signals off the calling thread for the life of the object, so
+// that a temporary made and then guarded is never left between the two: a
+// signal that came meanwhile ends the process once the guard is set.
+class SignalsHeld {
+public:
+    SignalsHeld();
+    ~SignalsHeld();
+    SignalsHeld(const SignalsHeld&) = delete;
+    SignalsHeld& operator=(const SignalsHeld&) = delete;
+
+private:
+    sigset_t m_Before;
+};
 
 // For the life of the object, `path` (a file, or a folder with what it
 // holds) is removed too when one of those signals ends the process: the

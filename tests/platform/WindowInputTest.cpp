@@ -147,8 +147,9 @@ TEST_F(WindowInput, ArrowsWalkARadioGroupAndChooseAsTheyGo) {
         EXPECT_EQ(GetFocus(), GetDlgItem(dialog, step.focus));
         EXPECT_TRUE(checked(step.focus));
         for (int other : {20, 21, 23}) {
-            if (other != step.focus)
+            if (other != step.focus) {
                 EXPECT_FALSE(checked(other)) << other;
+            }
         }
     }
     EXPECT_EQ(clicked, (std::vector<int>{21, 23, 20, 23, 21}));

@@ -313,7 +313,8 @@ TEST(JQueryWidgetText, OnlyAnEmptyRequiredTextIsRefused)
         CJQueryWidgetText dialog("Old", "Button Label", c.allowBlank);
         EXPECT_EQ(dialog.DoModal(), c.refused ? platform::IDCANCEL : platform::IDOK) << c.typed;
         EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
-        if (!c.refused)
+        if (!c.refused) {
             EXPECT_EQ(dialog.m_Text, c.typed);
+        }
     }
 }

@@ -78,7 +78,7 @@ TEST_F(LargePicture, IsHeldOnceAndALackOfMemoryIsSaid)
     square->SetFillBitmap(bitmap);
     const fs::path doc = m_Folder / "large.zev";
     ASSERT_EQ(m_Doc.OnSaveDocument(doc), 1) << m_Messages.LastText();
-    for (const std::string command :
+    for (const std::string& command :
          {"render '" + doc.string() + "' -o '" + (m_Folder / "large-out.png").string() + "'",
           "export '" + doc.string() + "' --swf -o '" + (m_Folder / "large.swf").string() + "'"}) {
         auto run = [&](long limitKb) {
