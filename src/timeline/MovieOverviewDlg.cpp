@@ -20,6 +20,8 @@
 #include "timeline/SceneDialogs.h"
 #include "timeline/ScoreRows.h"
 #include "ui/Menu.h"
+#include "ui/UiHost.h"
+#include "contexthelp.h"
 
 using namespace platform;
 
@@ -160,6 +162,13 @@ bool CAllObjectsDlg::Create(ui::CWnd* owner, const std::string& title)
     find.parent = m_hWnd;
     find.id = kFindButtonId;
     m_hFind = CreateWindowEx(std::move(find));
+    CreateParams help;
+    help.className = "Button";
+    help.text = "help";
+    help.style = WS_CHILD | WS_VISIBLE | WS_TABSTOP;
+    help.parent = m_hWnd;
+    help.id = kHelpButtonId;
+    m_hHelp = CreateWindowEx(std::move(help));
     m_hCollapse = CreateCollapseButton(m_hWnd);
     m_Views = m_Host.GetOverviewViews();
     const std::pair<int, const char*> buttons[] = {
@@ -178,7 +187,8 @@ bool CAllObjectsDlg::Create(ui::CWnd* owner, const std::string& title)
         const std::pair<HWND, const char*> tips[] = {
             {m_hViewButtons[0], "Show Properties of Selected Item"}, {m_hViewButtons[1], "View All Actions"},
             {m_hViewButtons[2], "View All Sounds"},                  {m_hViewButtons[3], "Display All Movie Clips"},
-            {m_hFind, "Find"},                                       {m_hCollapse, "Collapse to Title Bar"}};
+            {m_hFind, "Find"},                                       {m_hCollapse, "Collapse to Title Bar"},
+            {m_hHelp, "Help"}};
         for (const auto& [button, tip] : tips)
             if (button)
                 m_ToolTips.m_Tools.emplace_back(button, tip);
@@ -206,6 +216,8 @@ void CAllObjectsDlg::Layout()
             platform::MoveWindow(button, client.right - kButtonWidth - kGap, y, kButtonWidth, kButtonHeight);
             y += kButtonHeight + kGap;
         }
+    if (m_hHelp)
+        platform::MoveWindow(m_hHelp, client.right - kButtonWidth - kGap, y, kButtonWidth, kButtonHeight);
 }
 
 void CAllObjectsDlg::ShowViewStates()
@@ -683,6 +695,10 @@ bool CAllObjectsDlg::OnCommand(WPARAM wParam, LPARAM lParam)
         return true;
     case kShowPropertiesId:
         ShowSelectedProperties();
+        return true;
+    case kHelpButtonId:
+        ClearHighlight();
+        ui::UiHost().ShowContextHelp(IDS_MOVIE_OVERVIEW_HELP);
         return true;
     case kViewActionsId:
     case kViewSoundsId:

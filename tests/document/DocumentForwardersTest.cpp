@@ -12,6 +12,9 @@
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeParent.h"
+#include "model/shape/group/ShapeGroupParent.h"
+#include "model/shape/symbol/ShapeSymbol.h"
+#include "model/shape/text/ShapeText.h"
 #include "model/shape/sprite/ShapeSprite.h"
 #include "model/shape/vector/ShapeWV.h"
 #include "model/shape/vector/ShapeWVByFrame.h"
@@ -223,6 +226,25 @@ TEST_F(DocumentForwarders, BufferListsAndInstanceNames)
     other->SetShape(plain);
     m_Doc.GetKeyFrame(0)->AddShape(other);
     EXPECT_FALSE(m_Doc.IsInstanceNameUsed("plain"));  // a drawing carries no instance name
+}
+
+TEST_F(DocumentForwarders, OnlyKindsAScriptNamesCountAsNameTwins)
+{
+    // Copies of a text, a group and a drawing made a symbol share their
+    // names (a button's states copy them so); none is reached by name.
+    for (int copy = 0; copy < 2; ++copy) {
+        Movie().AddShapeParent(new CShapeText("T1"));
+        Movie().AddShapeParent(new CShapeGroupParent("Group1"));
+        Movie().AddShapeParent(new CShapeNonText("Shape1"));
+    }
+    Movie().AddShapeParent(new CShapeButton("btn1"));
+    Movie().AddShapeParent(new CShapeSprite("mc1"));
+    EXPECT_EQ(m_Doc.HasDuplicateInstanceNames(), 0);
+    // A second text field of one name does.
+    Movie().AddShapeParent(new CTextField("txt1"));
+    EXPECT_EQ(m_Doc.HasDuplicateInstanceNames(), 0);
+    Movie().AddShapeParent(new CTextField("txt1"));
+    EXPECT_EQ(m_Doc.HasDuplicateInstanceNames(), 1);
 }
 
 TEST_F(DocumentForwarders, CollectionsAndExportCounts)
