@@ -10,7 +10,7 @@
   overview's help page. The Key Frames palette's buttons have tips.
 - Switching to the slide-show style asks before deleting the objects: Enter
   keeps them (No is the default); Yes deletes them, and one Edit > Undo
-  brings them all back.
+  brings them all back. The slider bar's section buttons fit their captions.
 
 Usage: drive_first_steps.py PELLWICK XVFB_DIR WORK_DIR STEPS.zev
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
@@ -142,7 +142,12 @@ if menu_by_clicks("File", "User Interface Style/Export Mode", "Html5 Slideshow A
             settle()
         main = wait_for(lambda t: menu_entry(t, "Edit", "Undo"), 10)
         check(main is not None and main.get("enabled"), "after the deletion Edit > Undo is enabled")
-        screenshot(window, "deleted")
+        shot = screenshot(window, "deleted")
+        # The slider bar's section buttons: a one-line caption each, the long text as the tip.
+        overlays = find_node(read_tree(), id=6269)
+        check(overlays is not None and overlays.get("text") == "Overlays" and
+              overlays.get("tip") == "Text and image animated overlays",
+              f"the slider bar's Overlays button has a one-line caption ({overlays and overlays.get('text')!r})")
         # The slide show opens its slides window: closed, the keys are the stage's again.
         slides = tree_window("Slideshow Slide Images", 10)
         if slides is not None:
