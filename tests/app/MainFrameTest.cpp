@@ -260,6 +260,8 @@ TEST_F(MainFrameTest, TheSlideShowLevelClosesTheToolPalettes)
     ASSERT_TRUE(OpenSteps());
     frame.ShowToolPalette(33095);
     ASSERT_TRUE(frame.IsAnyToolPaletteVisible());
+    platform::ScopedMessageRecorder messages;
+    messages.Answer(platform::IDYES);  // the objects go
     frame.SwitchStyle(ID_STYLE_SLIDESHOW);
     EXPECT_FALSE(frame.IsAnyToolPaletteVisible());
     frame.ShowToolPalette(6268);
