@@ -8,8 +8,9 @@ key frame and a drag there moves the clip (">" steps through the tween).
 Objects > Add Text > Add Static Text... adds a text, Objects > Convert to
 Button makes it a button, and a right-click on it offers Edit Button
 Actions..., which opens the button's actions. Ctrl+S saves; the saved
-document holds the clip, the button and two key frames, and opened again
-the stage shows what `pellwick render` draws. File > Export/Publish Movie >
+document holds the clip, the button and two key frames, and after File >
+New, File > Open opens it again: the stage shows what `pellwick render`
+draws, also a step into the tween. File > Export/Publish Movie >
 As Html5 Web Page... writes the page, which Chromium plays; As Flash
 Animation writes the SWF movie and its page, and Ruffle plays the movie.
 
@@ -153,8 +154,16 @@ check(wait_for(lambda t: os.path.exists(document), 20) is not None, "Ctrl+S save
 summary = info(document)
 check(summary.get("keyFrames") == 2 and summary.get("frames", 0) > 2 and summary.get("movies") == 2,
       f"the document holds two key frames with a tween, the clip and the button ({json.dumps(summary)[:300]})")
-close_without_saving(program, window)
-program, window = open_document(document)
+# File > New leaves it, File > Open opens it again.
+check(menu_by_clicks("File", "New"), "File > New")
+check(find_window("Untitled - Pellwick", 20) is not None, "File > New shows a new document")
+if menu_by_clicks("File", "Open..."):
+    if check(find_window("Open", timeout=15) is not None, "File > Open... asks for a file"):
+        settle()
+        xdotool("type", "--delay", "5", document)
+        xdotool("key", "Return")
+window = find_window("first.zev - Pellwick", 30) or window
+settle()
 check(stage_shows(window, render(document, 1, "first-render"), "reopened"),
       "opened again, the stage shows what pellwick render draws")
 for _ in range(3):
