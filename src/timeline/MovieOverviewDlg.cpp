@@ -155,20 +155,17 @@ bool CAllObjectsDlg::Create(ui::CWnd* owner, const std::string& title)
     m_Tree.m_bSearchShapes = m_bObjectNames;
     m_Tree.m_bSearchFrames = m_bKeyFrameLabels;
     m_Tree.m_bSearchActions = m_bScriptVariables;
-    CreateParams find;
-    find.className = "Button";
-    find.text = "find";
-    find.style = WS_CHILD | WS_VISIBLE | WS_TABSTOP;
-    find.parent = m_hWnd;
-    find.id = kFindButtonId;
-    m_hFind = CreateWindowEx(std::move(find));
-    CreateParams help;
-    help.className = "Button";
-    help.text = "help";
-    help.style = WS_CHILD | WS_VISIBLE | WS_TABSTOP;
-    help.parent = m_hWnd;
-    help.id = kHelpButtonId;
-    m_hHelp = CreateWindowEx(std::move(help));
+    const auto pushButton = [this](const char* text, int id) {
+        CreateParams button;
+        button.className = "Button";
+        button.text = text;
+        button.style = WS_CHILD | WS_VISIBLE | WS_TABSTOP;
+        button.parent = m_hWnd;
+        button.id = id;
+        return CreateWindowEx(std::move(button));
+    };
+    m_hFind = pushButton("find", kFindButtonId);
+    m_hHelp = pushButton("help", kHelpButtonId);
     m_hCollapse = CreateCollapseButton(m_hWnd);
     m_Views = m_Host.GetOverviewViews();
     const std::pair<int, const char*> buttons[] = {

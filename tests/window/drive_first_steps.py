@@ -28,12 +28,6 @@ start(PELLWICK, XVFB_DIR, WORK)
 QUESTION = "Do you want them deleted?"
 
 
-def status_text(tree=None):
-    tree = tree or read_tree()
-    node = next((n for n in find_nodes(tree, **{"class": "Static"}) if "Zoom " in n.get("text", "")), None)
-    return node["text"] if node else ""
-
-
 def wait_status(test, what, timeout=15):
     return check(wait_for(lambda t: test(status_text(t)), timeout) is not None,
                  f"{what} (status bar: {status_text()!r})")

@@ -34,12 +34,6 @@ READY = "window.MC && MC.root() && MC.root().stage && (!window._preloader || _pr
 document = os.path.join(WORK, "first.zev")
 
 
-def status_text(tree=None):
-    tree = tree or read_tree()
-    node = next((n for n in find_nodes(tree, **{"class": "Static"}) if "Zoom " in n.get("text", "")), None)
-    return node["text"] if node else ""
-
-
 def palette(index):
     rect = palette_button_rect(index)
     if rect:
@@ -194,18 +188,9 @@ if menu_by_clicks("File", "Export/Publish Movie", "As Html5 Web Page..."):
             xdotool("key", "Return")
             settle()
 check(os.path.exists(page), "the HTML5 page is written")
-batch = os.path.join(WORK, "pages.json")
 shot = os.path.join(WORK, "chromium.png")
-with open(batch, "w", encoding="utf-8") as f:
-    json.dump({"root": site, "pages": [{"page": "first.html", "ready": READY,
-                                          "steps": [{"frame": 1, "screenshot": shot, "canvas": "#canvas1"}]}]}, f)
-played = subprocess.run(["node", os.path.join(CLIENTS, "html5-run.mjs"), "--batch", batch, "--timeout", "120000"],
-                        env=ENV, capture_output=True, text=True, timeout=300, check=False)
-try:
-    report = json.loads(played.stdout)
-except ValueError:
-    report = {"ok": False, "errors": [played.stderr.strip()[-400:]]}
-check(report.get("ok") and not report.get("errors") and not report["pages"][0]["errors"],
+report = chromium_plays(CLIENTS, site, "first.html", READY, [{"frame": 1, "screenshot": shot, "canvas": "#canvas1"}])
+check(report.get("ok") and not report.get("errors") and report["pages"] and not report["pages"][0]["errors"],
       f"Chromium plays the page without an error ({report.get('errors')} {report.get('pages')})")
 if os.path.exists(shot) and player:
     check(picture_psnr(shot, player[0]) >= MOVIE_PSNR, "Chromium shows the first frame as the player draws it")
