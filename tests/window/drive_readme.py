@@ -158,6 +158,7 @@ if menu_by_clicks("File", "Open..."):
         xdotool("key", "Return")
 window = find_window("first.zev - Pellwick", 30) or window
 settle()
+check(not showing("Pellwick"), "a document the program saved opens without a message (no name twins)")
 check(stage_shows(window, render(document, 1, "first-render"), "reopened"),
       "opened again, the stage shows what pellwick render draws")
 for _ in range(3):
