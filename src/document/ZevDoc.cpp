@@ -441,12 +441,14 @@ int CZevDoc::PurgeTimeline(CZevMovie* timeline, const CZevMovie* protectedTimeli
 
 namespace {
 
-// The kinds a script reaches by name. Texts, groups and drawings made
-// symbols keep their names only for the lists: copies of them share it.
+// The kinds a script reaches by name, and any object whose motion script or
+// 3D effect names it. Other texts, groups and drawings made symbols keep
+// their names only for the lists: copies of them share it.
 bool CarriesInstanceName(const CShapeParent& d)
 {
     return d.IsSprite() || d.IsButton() || d.IsComponent() || d.IsSwf() || d.IsFlv() || d.IsFlvSprite() ||
-           d.IsDiv() || d.IsJQuery() || d.IsTextField();
+           d.IsDiv() || d.IsJQuery() || d.IsTextField() || d.GetMotionScriptEffectCount() > 0 ||
+           d.Get3dEffectCount() > 0;
 }
 
 }  // namespace

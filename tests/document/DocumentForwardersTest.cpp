@@ -8,6 +8,7 @@
 
 #include "document/ZevDoc.h"
 #include "model/easing/EasingEqn.h"
+#include "model/effect/Effect.h"
 #include "model/MainFrameState.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
@@ -240,11 +241,27 @@ TEST_F(DocumentForwarders, OnlyKindsAScriptNamesCountAsNameTwins)
     Movie().AddShapeParent(new CShapeButton("btn1"));
     Movie().AddShapeParent(new CShapeSprite("mc1"));
     EXPECT_EQ(m_Doc.HasDuplicateInstanceNames(), 0);
-    // A second text field of one name does.
-    Movie().AddShapeParent(new CTextField("txt1"));
-    EXPECT_EQ(m_Doc.HasDuplicateInstanceNames(), 0);
-    Movie().AddShapeParent(new CTextField("txt1"));
-    EXPECT_EQ(m_Doc.HasDuplicateInstanceNames(), 1);
+    // A second text field of one name does, and so do two texts of one
+    // name that 3D effects address.
+    for (const bool effects : {false, true}) {
+        CShapeParent* a = effects ? static_cast<CShapeParent*>(new CShapeText("Ab")) : new CTextField("txt1");
+        CShapeParent* b = effects ? static_cast<CShapeParent*>(new CShapeText("Ab")) : new CTextField("txt1");
+        Movie().AddShapeParent(a);
+        if (effects)
+            a->Add3dEffect(new CEffect);
+        EXPECT_EQ(m_Doc.HasDuplicateInstanceNames(), 0) << effects;
+        Movie().AddShapeParent(b);
+        EXPECT_EQ(m_Doc.HasDuplicateInstanceNames(), effects ? 0 : 1);
+        if (effects)
+            b->Add3dEffect(new CEffect);
+        EXPECT_EQ(m_Doc.HasDuplicateInstanceNames(), 1) << effects;
+        if (!effects) {
+            // The twins go again for the second round.
+            Movie().RemoveShapeParent(b);
+            delete b;
+            a->SetName("txt2");
+        }
+    }
 }
 
 TEST_F(DocumentForwarders, CollectionsAndExportCounts)
