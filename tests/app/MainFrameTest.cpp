@@ -260,7 +260,6 @@ TEST_F(MainFrameTest, TheSlideShowLevelClosesTheToolPalettes)
     ASSERT_TRUE(OpenSteps());
     frame.ShowToolPalette(33095);
     ASSERT_TRUE(frame.IsAnyToolPaletteVisible());
-    platform::ScopedMessageRecorder messages;
     messages.Answer(platform::IDYES);  // the objects go
     frame.SwitchStyle(ID_STYLE_SLIDESHOW);
     EXPECT_FALSE(frame.IsAnyToolPaletteVisible());
