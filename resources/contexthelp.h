@@ -19,6 +19,7 @@
 #define IDS_MEDIA_PLAYER_HINT 6209
 #define IDS_HTML5_VIDEO_PLAYER_HELP 126
 #define IDS_HELP_TOPICS 29770
+#define IDS_MOVIE_OVERVIEW_HELP 4479
 // The pages of the property windows, the Symbol Library and the publishing dialogs.
 #define IDS_MENU_PROPERTIES_HELP 125
 #define IDS_HTML5_SETTINGS_HELP 152

@@ -582,12 +582,15 @@ bool ClearObjectsForSlideShow(CZevDoc& doc)
         return true;
     if (AfxMessageBox("There are non-slideshow (Jssor slider) objects on the canvas. If you want to switch to the "
                       "Html5 slideshow view, they need to be deleted. Do you want them deleted?",
-                      MB_YESNO | MB_ICONQUESTION) != IDYES)
+                      MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
         return false;
+    // Every key frame's deletion is one step, so that one undo brings all back.
+    const int step = doc.NewObjectId();
     for (int i = 0; i < movie.GetKeyFrameCount(); ++i) {
         CVKeyFrame* frame = movie.GetKeyFrame(i);
-        if (!frame)
+        if (!frame || frame->IsGroup())
             continue;
+        frame->BeginModification(1, "Delete", step);
         for (int k = 0; k < frame->GetShapeCount(); ++k)
             if (ShapeByFrame* record = frame->GetShapeAt(k))
                 record->Select();
@@ -996,7 +999,13 @@ void CMainFrame::MapCommands()
         if (m_bPlaying)
             return;
         EndCurrentOperation(true, true);
-        GoToFrame(State().m_CurrentFrame - (m_nTimelineFrame > 1 && IsSingleStep() ? 0 : 1), true);
+        // A step inside an in-between goes back to its own key frame first;
+        // on a key frame itself, to the one before.
+        int key = 0, step = 0;
+        const CZevDoc* doc = GetZevDoc();
+        const bool between = IsSingleStep() && doc && LocateFrame(doc->CurrentMovie(), m_nTimelineFrame, key, step) &&
+                             step > 0;
+        GoToFrame(State().m_CurrentFrame - (between ? 0 : 1), true);
     });
     OnUpdateId(ID_FRAME_PREVIOUS, [this, sceneRange, stepUsable](ui::CCmdUI* ui) {
         int first = 0, last = 0;
@@ -1367,6 +1376,8 @@ std::string CMainFrame::StatusText() const
     text += "   Zoom " + std::string(zoom);
     if (m_bPlaying)
         text += "   Playing";
+    else if (m_bSingleStep)
+        text += "   " + LoadString(2895) + " (Esc ends it)";
     return text;
 }
 

@@ -350,7 +350,23 @@ bool CMainFrame::TranslatePaletteShortcut(MSG* msg)
     if (ownKey && m_pColorDialog && within(m_pColorDialog->m_hWnd) &&
         platform::AsciiLower(GetClassName(msg->hwnd)) == "button")
         return false;
-    return TranslateShortcutKey(msg);
+    if (TranslateShortcutKey(msg))
+        return true;
+    // A click on a tool palette's button only chooses a tool: the keys the
+    // stage takes (frame keys, ">", F10, the tools' letters) go on to it,
+    // as they would have before the click. The palette keeps the keys that
+    // walk and press its buttons.
+    const bool palette = within(windows[0]) || within(windows[1]);
+    const bool key = msg->message == WM_KEYDOWN || msg->message == WM_KEYUP || msg->message == WM_CHAR ||
+                     msg->message == WM_SYSKEYDOWN || msg->message == WM_SYSKEYUP;
+    // (Tab, blank and Enter have the same codes as characters.)
+    const bool paletteKey = msg->wParam == VK_TAB || msg->wParam == VK_SPACE || msg->wParam == VK_RETURN ||
+                            (msg->message != WM_CHAR && msg->wParam >= VK_LEFT && msg->wParam <= VK_DOWN);
+    const std::string kind = platform::AsciiLower(GetClassName(msg->hwnd));
+    const bool field = kind == "edit" || kind == "combobox" || kind == "listbox";
+    if (palette && key && !paletteKey && !field && m_pView && m_pView->m_hWnd)
+        msg->hwnd = m_pView->m_hWnd;
+    return false;
 }
 
 bool CMainFrame::PreTranslateFloating(MSG* msg)

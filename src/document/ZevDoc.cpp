@@ -439,13 +439,27 @@ int CZevDoc::PurgeTimeline(CZevMovie* timeline, const CZevMovie* protectedTimeli
     return 1;
 }
 
+namespace {
+
+// The kinds a script reaches by name, and any object whose motion script or
+// 3D effect names it. Other texts, groups and drawings made symbols keep
+// their names only for the lists: copies of them share it.
+bool CarriesInstanceName(const CShapeParent& d)
+{
+    return d.IsSprite() || d.IsButton() || d.IsComponent() || d.IsSwf() || d.IsFlv() || d.IsFlvSprite() ||
+           d.IsDiv() || d.IsJQuery() || d.IsTextField() || d.GetMotionScriptEffectCount() > 0 ||
+           d.Get3dEffectCount() > 0;
+}
+
+}  // namespace
+
 int CZevDoc::HasDuplicateInstanceNames() const
 {
     const CZevMovie& movie = CURRENT_MOVIE;
     std::set<std::string> names;
     for (int i = 0; i < movie.GetShapeParentCount(); ++i) {
         const CShapeParent* d = movie.GetShapeParent(i);
-        if (!d || !d->IsSymbolKind() || d->Name().empty())
+        if (!d || !CarriesInstanceName(*d) || d->Name().empty())
             continue;
         if (!names.insert(d->Name()).second)
             return 1;

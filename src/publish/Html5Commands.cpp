@@ -162,8 +162,8 @@ void CDocumentCommands::ExportAsFlashAnimation()
     if (!Document() || !Enabled(EnableRule::MainTimelineIdle))
         return;
     platform::AfxMessageBox("Flash export from an Html5 project will most likely omit some of the project depending "
-                            "on the use of components and effects.\n\nYou are being switched to the advanced Flash "
-                            "gui which reflects the functionality supported by Flash export.",
+                            "on the use of components and effects.\n\nThe interface style stays as it is (the Flash "
+                            "styles are retired): the SWF movie and its web page are written from this document.",
                             platform::MB_OK | platform::MB_ICONINFORMATION);
     ExportSwfAndPage();
 }

@@ -75,6 +75,12 @@ void ListUploadFiles(CZevDoc& doc, const std::string& subfolder, std::vector<std
         list = html5::ListRequiredFiles(doc, subfolder, style);
         return;
     }
+    ListSwfUploadFiles(doc, subfolder, list, media, scriptAndPage, pageName, swfName);
+}
+
+void ListSwfUploadFiles(CZevDoc& doc, const std::string& subfolder, std::vector<std::string>& list, bool media,
+                        bool scriptAndPage, const std::string& pageName, const std::string& swfName)
+{
     const int method = PageSettingsOf(doc).embedMethod;
     list = media ? ListRequiredFiles(doc, subfolder, pageName, swfName)
                  : ListRequiredFiles(method, subfolder, pageName, swfName);
@@ -220,7 +226,7 @@ void CExportSwfHtmlDlg::UpdateUploadList()
         m_sSubfolder = GetDlgItemText(IDC_ESH_SUBFOLDER);
     const std::string subfolder = m_nSubfolderChoice == 1 ? m_sSubfolder : std::string();
     std::vector<std::string> list;
-    ListUploadFiles(m_Doc, subfolder, list, true, true, m_sWebPageFileName, m_sSwfFileName);
+    ListSwfUploadFiles(m_Doc, subfolder, list, true, true, m_sWebPageFileName, m_sSwfFileName);
     if (m_hWnd)
         SetDlgItemText(IDC_ESH_UPLOAD_LIST, JoinUploadList(list));
 }
@@ -314,7 +320,7 @@ void CHostSwfFile::ChooseSwf(const std::string& path)
 void CHostSwfFile::UpdateUploadList()
 {
     std::vector<std::string> list;
-    ListUploadFiles(m_Doc, {}, list, m_bCreatedFromAnimation != 0, false, {}, m_sSwfFileName);
+    ListSwfUploadFiles(m_Doc, {}, list, m_bCreatedFromAnimation != 0, false, {}, m_sSwfFileName);
     if (m_hWnd)
         SetDlgItemText(IDC_HSF_UPLOAD_LIST, JoinUploadList(list));
 }

@@ -19,6 +19,9 @@ namespace publish {
 // media files, each under the subfolder when one is given.
 void ListUploadFiles(CZevDoc& doc, const std::string& subfolder, std::vector<std::string>& list, bool media,
                      bool scriptAndPage, const std::string& pageName, const std::string& swfName);
+// The SWF styles' list, whatever the style: what a SWF movie and its page need.
+void ListSwfUploadFiles(CZevDoc& doc, const std::string& subfolder, std::vector<std::string>& list, bool media,
+                        bool scriptAndPage, const std::string& pageName, const std::string& swfName);
 
 // The entries with "/" turned into backslashes, joined by CR LF.
 std::string JoinUploadList(const std::vector<std::string>& list);

@@ -84,6 +84,19 @@ bool CFramesDlg::OnInitDialog()
                              {IDC_KEY_FRAMES_REVERSE, ui::Glyph::Reverse},
                              {IDC_KEY_FRAMES_DURATION, ui::Glyph::Tween}})
         ui::PutGlyphOnButton(platform::GetDlgItem(m_hWnd, id), glyph);
+    // The buttons show pictures only: their tips name them.
+    if (m_ToolTips.Create(this)) {
+        const std::pair<int, const char*> tips[] = {
+            {IDC_KEY_FRAMES_UP, "Move Up"},          {IDC_KEY_FRAMES_DOWN, "Move Down"},
+            {IDC_KEY_FRAMES_CUT, "Cut"},             {IDC_KEY_FRAMES_COPY, "Copy"},
+            {IDC_KEY_FRAMES_PASTE, "Paste before Selection"}, {IDC_KEY_FRAMES_DELETE, "Delete"},
+            {IDC_KEY_FRAMES_REVERSE, "Reverse"},     {IDC_SHAPE_COLLAPSE, "Collapse to Title Bar"},
+            {IDC_KEY_FRAMES_DURATION, "Frame Duration (Tweens or Sec)"}, {IDC_KEY_FRAMES_SCENE, "Scenes"}};
+        for (const auto& [id, tip] : tips)
+            if (const HWND button = platform::GetDlgItem(m_hWnd, id))
+                m_ToolTips.m_Tools.emplace_back(button, tip);
+        m_ToolTips.Activate(true);
+    }
     // The first fill shows the labels as they are now, without annotations.
     m_ShownLabels.clear();
     Refresh();
@@ -289,6 +302,7 @@ bool CFramesDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result)
 
 bool CFramesDlg::PreTranslateMessage(MSG* msg)
 {
+    m_ToolTips.RelayEvent(msg);
     return m_Host.TranslateScoreKey(msg) || CDialog::PreTranslateMessage(msg);
 }
 

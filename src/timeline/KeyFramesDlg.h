@@ -57,6 +57,7 @@ private:
     bool m_bFilling = false;
     bool m_bTracking = false;
     platform::HWND m_hTree = nullptr;
+    ui::CToolTipCtrl m_ToolTips;
     std::vector<int> m_RowFrames;
     std::string m_Signature;
     // The label each key frame showed at the last fill: a changed one is

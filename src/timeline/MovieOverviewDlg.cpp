@@ -20,6 +20,8 @@
 #include "timeline/SceneDialogs.h"
 #include "timeline/ScoreRows.h"
 #include "ui/Menu.h"
+#include "ui/UiHost.h"
+#include "contexthelp.h"
 
 using namespace platform;
 
@@ -153,13 +155,17 @@ bool CAllObjectsDlg::Create(ui::CWnd* owner, const std::string& title)
     m_Tree.m_bSearchShapes = m_bObjectNames;
     m_Tree.m_bSearchFrames = m_bKeyFrameLabels;
     m_Tree.m_bSearchActions = m_bScriptVariables;
-    CreateParams find;
-    find.className = "Button";
-    find.text = "find";
-    find.style = WS_CHILD | WS_VISIBLE | WS_TABSTOP;
-    find.parent = m_hWnd;
-    find.id = kFindButtonId;
-    m_hFind = CreateWindowEx(std::move(find));
+    const auto pushButton = [this](const char* text, int id) {
+        CreateParams button;
+        button.className = "Button";
+        button.text = text;
+        button.style = WS_CHILD | WS_VISIBLE | WS_TABSTOP;
+        button.parent = m_hWnd;
+        button.id = id;
+        return CreateWindowEx(std::move(button));
+    };
+    m_hFind = pushButton("find", kFindButtonId);
+    m_hHelp = pushButton("help", kHelpButtonId);
     m_hCollapse = CreateCollapseButton(m_hWnd);
     m_Views = m_Host.GetOverviewViews();
     const std::pair<int, const char*> buttons[] = {
@@ -178,7 +184,8 @@ bool CAllObjectsDlg::Create(ui::CWnd* owner, const std::string& title)
         const std::pair<HWND, const char*> tips[] = {
             {m_hViewButtons[0], "Show Properties of Selected Item"}, {m_hViewButtons[1], "View All Actions"},
             {m_hViewButtons[2], "View All Sounds"},                  {m_hViewButtons[3], "Display All Movie Clips"},
-            {m_hFind, "Find"},                                       {m_hCollapse, "Collapse to Title Bar"}};
+            {m_hFind, "Find"},                                       {m_hCollapse, "Collapse to Title Bar"},
+            {m_hHelp, "Help"}};
         for (const auto& [button, tip] : tips)
             if (button)
                 m_ToolTips.m_Tools.emplace_back(button, tip);
@@ -206,6 +213,8 @@ void CAllObjectsDlg::Layout()
             platform::MoveWindow(button, client.right - kButtonWidth - kGap, y, kButtonWidth, kButtonHeight);
             y += kButtonHeight + kGap;
         }
+    if (m_hHelp)
+        platform::MoveWindow(m_hHelp, client.right - kButtonWidth - kGap, y, kButtonWidth, kButtonHeight);
 }
 
 void CAllObjectsDlg::ShowViewStates()
@@ -683,6 +692,10 @@ bool CAllObjectsDlg::OnCommand(WPARAM wParam, LPARAM lParam)
         return true;
     case kShowPropertiesId:
         ShowSelectedProperties();
+        return true;
+    case kHelpButtonId:
+        ClearHighlight();
+        ui::UiHost().ShowContextHelp(IDS_MOVIE_OVERVIEW_HELP);
         return true;
     case kViewActionsId:
     case kViewSoundsId:

@@ -35,6 +35,7 @@ public:
     static constexpr unsigned kEditItem = 33169, kRenameItem = 33176;
     static constexpr unsigned kMovieSize = 269, kMovieSpeed = 268, kBackgroundColour = 1055;
     static constexpr int kFindButtonId = 30117;
+    static constexpr int kHelpButtonId = 1674;
     // Show Properties of the selected row; View All Actions, View All
     // Sounds and Display All Movie Clips switch on and off.
     static constexpr int kShowPropertiesId = 1636, kViewActionsId = 1611, kViewSoundsId = 1612,
@@ -103,6 +104,7 @@ private:
     ui::CToolTipCtrl m_ToolTips;
     std::vector<const void*> m_MarkerState;
     platform::HWND m_hFind = nullptr;
+    platform::HWND m_hHelp = nullptr;
     platform::HWND m_hCollapse = nullptr;
     // Show Properties, View All Actions, View All Sounds, Display All Movie Clips.
     platform::HWND m_hViewButtons[4] = {};

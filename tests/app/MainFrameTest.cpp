@@ -196,8 +196,21 @@ TEST_F(MainFrameTest, SteppingStopsAtTheLastKeyFrameAndTheStatusShowsTheFrame)
     EXPECT_EQ(frame.GetTimelineFrame(), 6);
     EXPECT_EQ(frame.State().m_CurrentFrame, 1);
     EXPECT_NE(frame.StatusText().find("Frame 6 of 6"), std::string::npos) << frame.StatusText();
+    // Stepping is a mode of its own: the status bar says so while it lasts.
+    EXPECT_TRUE(frame.IsSingleStep());
+    EXPECT_NE(frame.StatusText().find("Single Step"), std::string::npos) << frame.StatusText();
+    // Page Up from the last key frame goes to the one before, also while stepping.
+    frame.RunCommand(ID_FRAME_PREVIOUS);
+    EXPECT_EQ(frame.State().m_CurrentFrame, 0);
+    frame.RunCommand(ID_FRAME_NEXT);
+    EXPECT_EQ(frame.State().m_CurrentFrame, 1);
+    for (int i = 0; i < 10; ++i)
+        frame.RunCommand(ID_PLAY_STEP_FORWARD);
     frame.RunCommand(ID_PLAY_STEP_BACKWARD);
     EXPECT_NE(frame.StatusText().find("Frame 5 of 6   Key frame 1, step 4"), std::string::npos) << frame.StatusText();
+    frame.RunCommand(ID_PLAY_ESC_STOP);
+    EXPECT_FALSE(frame.IsSingleStep());
+    EXPECT_EQ(frame.StatusText().find("Single Step"), std::string::npos) << frame.StatusText();
     frame.GoToTimelineFrame(-3);
     EXPECT_EQ(frame.GetTimelineFrame(), 1);
     frame.GoToFrame(99);
@@ -247,6 +260,7 @@ TEST_F(MainFrameTest, TheSlideShowLevelClosesTheToolPalettes)
     ASSERT_TRUE(OpenSteps());
     frame.ShowToolPalette(33095);
     ASSERT_TRUE(frame.IsAnyToolPaletteVisible());
+    messages.Answer(platform::IDYES);  // the objects go
     frame.SwitchStyle(ID_STYLE_SLIDESHOW);
     EXPECT_FALSE(frame.IsAnyToolPaletteVisible());
     frame.ShowToolPalette(6268);

@@ -164,14 +164,16 @@ TEST_F(RetainSelectionTest, AStyleSwitchStartsFromTheObjectSelectToolAndTheSlide
     platform::PumpPostedMessages();
     EXPECT_EQ(frame.State().m_CurrentTool, 32775);
 
-    // The slide show asks to delete the objects first; No keeps them and
-    // the style, Yes empties every key frame.
+    // The slide show asks to delete the objects first, No the default
+    // answer; No keeps them and the style, Yes empties every key frame in
+    // one step that one undo takes back.
     messages.shown.clear();
     messages.Answer(platform::IDNO);
     frame.SwitchStyle(ID_STYLE_SLIDESHOW);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_NE(messages.LastText().find("non-slideshow (Jssor slider) objects"), std::string::npos);
-    EXPECT_EQ(messages.shown[0].flags, static_cast<unsigned>(platform::MB_YESNO | platform::MB_ICONQUESTION));
+    EXPECT_EQ(messages.shown[0].flags,
+              static_cast<unsigned>(platform::MB_YESNO | platform::MB_ICONQUESTION | platform::MB_DEFBUTTON2));
     EXPECT_EQ(frame.GetSkillLevel(), static_cast<int>(ID_STYLE_JQUERY));
     EXPECT_EQ(doc.GetKeyFrame(1)->GetShapeCount(), 3);
     messages.Answer(platform::IDYES);
@@ -183,6 +185,11 @@ TEST_F(RetainSelectionTest, AStyleSwitchStartsFromTheObjectSelectToolAndTheSlide
     EXPECT_EQ(frame.State().m_CurrentTool, 0);
     platform::PumpPostedMessages();
     EXPECT_EQ(frame.State().m_CurrentTool, 0);
+    const int before = doc.GetKeyFrame(0)->GetShapeCount() + doc.GetKeyFrame(1)->GetShapeCount();
+    frame.RunCommand(ID_EDIT_UNDO);
+    EXPECT_EQ(before, 0);
+    EXPECT_EQ(doc.GetKeyFrame(1)->GetShapeCount(), 3);
+    EXPECT_GT(doc.GetKeyFrame(0)->GetShapeCount(), 0);
 }
 
 }  // namespace

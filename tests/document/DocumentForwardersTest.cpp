@@ -8,10 +8,14 @@
 
 #include "document/ZevDoc.h"
 #include "model/easing/EasingEqn.h"
+#include "model/effect/Effect.h"
 #include "model/MainFrameState.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeParent.h"
+#include "model/shape/group/ShapeGroupParent.h"
+#include "model/shape/symbol/ShapeSymbol.h"
+#include "model/shape/text/ShapeText.h"
 #include "model/shape/sprite/ShapeSprite.h"
 #include "model/shape/vector/ShapeWV.h"
 #include "model/shape/vector/ShapeWVByFrame.h"
@@ -223,6 +227,41 @@ TEST_F(DocumentForwarders, BufferListsAndInstanceNames)
     other->SetShape(plain);
     m_Doc.GetKeyFrame(0)->AddShape(other);
     EXPECT_FALSE(m_Doc.IsInstanceNameUsed("plain"));  // a drawing carries no instance name
+}
+
+TEST_F(DocumentForwarders, OnlyKindsAScriptNamesCountAsNameTwins)
+{
+    // Copies of a text, a group and a drawing made a symbol share their
+    // names (a button's states copy them so); none is reached by name.
+    for (int copy = 0; copy < 2; ++copy) {
+        Movie().AddShapeParent(new CShapeText("T1"));
+        Movie().AddShapeParent(new CShapeGroupParent("Group1"));
+        Movie().AddShapeParent(new CShapeNonText("Shape1"));
+    }
+    Movie().AddShapeParent(new CShapeButton("btn1"));
+    Movie().AddShapeParent(new CShapeSprite("mc1"));
+    EXPECT_EQ(m_Doc.HasDuplicateInstanceNames(), 0);
+    // A second text field of one name does, and so do two texts of one
+    // name that 3D effects address.
+    for (const bool effects : {false, true}) {
+        CShapeParent* a = effects ? static_cast<CShapeParent*>(new CShapeText("Ab")) : new CTextField("txt1");
+        CShapeParent* b = effects ? static_cast<CShapeParent*>(new CShapeText("Ab")) : new CTextField("txt1");
+        Movie().AddShapeParent(a);
+        if (effects)
+            a->Add3dEffect(new CEffect);
+        EXPECT_EQ(m_Doc.HasDuplicateInstanceNames(), 0) << effects;
+        Movie().AddShapeParent(b);
+        EXPECT_EQ(m_Doc.HasDuplicateInstanceNames(), effects ? 0 : 1);
+        if (effects)
+            b->Add3dEffect(new CEffect);
+        EXPECT_EQ(m_Doc.HasDuplicateInstanceNames(), 1) << effects;
+        if (!effects) {
+            // The twins go again for the second round.
+            Movie().RemoveShapeParent(b);
+            delete b;
+            a->SetName("txt2");
+        }
+    }
 }
 
 TEST_F(DocumentForwarders, CollectionsAndExportCounts)

@@ -9,7 +9,6 @@ Usage: drive_html5_commands.py PELLWICK XVFB_DIR WORK_DIR STEPS.zev WINDOW_DRIVE
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
 """
 import filecmp
-import json
 import os
 import shutil
 import subprocess
@@ -176,17 +175,8 @@ check("onload=" in markup.split("<body", 1)[-1].split(">", 1)[0], "the body tag 
 check('name="viewport" content="width=device-width">' in markup and "initial-scale" not in markup,
       "the viewport tag has no initial scale")
 # The page plays in Chromium: the canvas is drawn, and nothing fails.
-batch = os.path.join(WORK, "pages.json")
 shot = os.path.join(WORK, "site5-frame3.png")
-with open(batch, "w", encoding="utf-8") as f:
-    json.dump({"root": site, "pages": [{"page": "steps.html", "ready": READY,
-                                          "steps": [{"frame": 3, "screenshot": shot, "canvas": "#canvas1"}]}]}, f)
-played = subprocess.run(["node", os.path.join(CLIENTS, "html5-run.mjs"), "--batch", batch, "--timeout", "120000"],
-                        env=ENV, capture_output=True, text=True, timeout=300, check=False)
-try:
-    report = json.loads(played.stdout)
-except ValueError:
-    report = {"ok": False, "errors": [played.stderr.strip()[-400:]]}
+report = chromium_plays(CLIENTS, site, "steps.html", READY, [{"frame": 3, "screenshot": shot, "canvas": "#canvas1"}])
 check(report.get("ok") and not report.get("errors") and not report["pages"][0]["errors"],
       f"Chromium plays the page without an error ({report.get('errors')} {report.get('pages')})")
 colours = subprocess.run(["convert", shot, "-format", "%k", "info:"], capture_output=True, text=True,

@@ -719,7 +719,8 @@ TEST_F(DocumentCommands, Html5StylesPlayTheirPageExportAsFlashAndUseThePageTheme
     const fs::path swf = m_Folder / "site" / "movie.swf", page = m_Folder / "site" / "movie.html";
     fs::create_directories(swf.parent_path());
     ExportSwfAndPage(swf, page, {}, &publish::CDocumentCommands::ExportAsFlashAnimation,
-                     "Flash export from an Html5 project will most likely omit");
+                     "Flash export from an Html5 project will most likely omit some of the project depending on "
+                     "the use of components and effects.\n\nThe interface style stays as it is");
     EXPECT_TRUE(publish::ReadSwfFileDetails(swf.string()).read);
     EXPECT_TRUE(fs::exists(page));
     // Refused while playing: no warning, no prompt.

@@ -79,6 +79,29 @@ TEST_F(UploadDialogs, ExportSwfHtmlNamesBothFilesAndListsTheUploads)
     EXPECT_EQ(dialog.m_sSubfolder, "Graphics");
 }
 
+// Started from an HTML5 style (File > Export as Flash Animation), the SWF
+// export still lists what a SWF page needs, not the HTML5 runtime.
+TEST_F(UploadDialogs, ExportSwfHtmlListsTheSwfPagesFilesFromEveryStyle)
+{
+    BuildMovingDocument();
+    for (const std::uint32_t style : {6196u, 6213u, 6268u}) {
+        CRegistry().WriteDWord("Software\\Pellwick", "nSkillLevel", style);
+        publish::CExportSwfHtmlDlg dialog(m_Doc, "moving");
+        std::string list;
+        platform::DialogDriver driver;
+        driver.ExpectDialog(IDD_EXPORT_SWF_HTML, [&](platform::HWND d) {
+            dialog.UpdateUploadList();
+            list = Text(d, IDC_ESH_UPLOAD_LIST);
+            platform::ClickButton(platform::GetDlgItem(d, platform::IDCANCEL));
+        });
+        dialog.DoModal();
+        EXPECT_TRUE(driver.Failures().empty()) << style;
+        EXPECT_EQ(list, "swfobject.js [for explanation, see Context Help -- upper, right icon ]\r\nhtml\\htm file\r\n"
+                        "swf file [ftp as binary]\r\n  ")
+            << style;
+    }
+}
+
 TEST_F(UploadDialogs, SameDirectoryEmptiesTheDocumentsSubfolderAtOnce)
 {
     m_Doc.m_SwfSubfolder = "graphics";

@@ -39,13 +39,6 @@ document = os.path.join(WORK, "dark.zev")
 subprocess.run([PELLWICK, "import", svg, "-o", document], env=ENV, check=True, timeout=60, capture_output=True)
 
 
-def status_text(tree=None):
-    """The status bar's text from the window tree."""
-    tree = tree or read_tree()
-    node = next((n for n in find_nodes(tree, **{"class": "Static"}) if "Zoom " in n.get("text", "")), None)
-    return node["text"] if node else ""
-
-
 def wait_status(test, what, timeout=15):
     """Waits until the status bar's text passes the test (a running player
     keeps the program from ever going idle, so no settle there)."""

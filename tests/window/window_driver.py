@@ -27,7 +27,8 @@ __all__ = ["start", "ENV", "failures", "check", "xdotool", "find_window", "windo
            "click_control", "read_tree", "wait_for", "find_node", "find_nodes", "tree_window", "menu_entry",
            "click_node", "MARK_COLOURS", "same_but_marks", "watched", "showing", "chord", "bug_report",
            "menu_command", "menu_labels", "palette_button_rect", "menu_by_clicks", "menu_row", "shown_menus",
-           "web_view_moves", "shows_frames", "picture_psnr", "MOVIE_PSNR", "movie_frames", "record_opened"]
+           "web_view_moves", "shows_frames", "picture_psnr", "MOVIE_PSNR", "movie_frames", "record_opened",
+           "status_text", "chromium_plays"]
 
 PELLWICK = None
 WORK = None
@@ -242,6 +243,29 @@ def tree_window(title, timeout=20, what=None):
     """Waits for a shown top-level window of that title in the tree; its node."""
     return wait_for(lambda tree: next((w for w in tree["windows"] if w["title"] == title and w["visible"]), None),
                     timeout, what)
+
+
+def status_text(tree=None):
+    """The main window's status bar text (the pane that shows the zoom), from the window tree."""
+    tree = tree or read_tree()
+    node = next((n for n in find_nodes(tree, **{"class": "Static"}) if "Zoom " in n.get("text", "")), None)
+    return node["text"] if node else ""
+
+
+def chromium_plays(clients, root, page, ready, steps):
+    """An HTML5 page of the folder `root` played in headless Chromium by the
+    clients' html5-run.mjs, with its steps (frames, screenshots); the
+    report, or one whose "ok" is false with the runner's error."""
+    import json
+    batch = os.path.join(WORK, "pages.json")
+    with open(batch, "w", encoding="utf-8") as f:
+        json.dump({"root": root, "pages": [{"page": page, "ready": ready, "steps": steps}]}, f)
+    played = subprocess.run(["node", os.path.join(clients, "html5-run.mjs"), "--batch", batch, "--timeout", "120000"],
+                            env=ENV, capture_output=True, text=True, timeout=300, check=False)
+    try:
+        return json.loads(played.stdout)
+    except ValueError:
+        return {"ok": False, "errors": [played.stderr.strip()[-400:]], "pages": []}
 
 
 def showing(title):

@@ -17,13 +17,18 @@ int CJssorBar::CreateControls(CMainFrame* owner) {
         return 0;
     // Each section button sits between two fillers three pixels high.
     const UINT slots[] = {182, 4175, 4176, 4174};
+    // One line each: the sections' tips are too long for the bar's height.
+    const char* captions[] = {"Slides", "Navigation", "Overlays", "Settings"};
     for (int i = 0; i < 4; ++i) {
         const RECT r = ConvertSlot(slots[i], 165);
         const int d = (r.Width() - 6) / 2;
         if (!AddFiller(RECT{r.left + d, r.top, r.right - d, r.top + 3}, true) ||
-            !AddFiller(RECT{r.left + d, r.bottom - 3, r.right - d, r.bottom}, true) ||
-            !AddButton(kSections[i], RECT{r.left, r.top + 3, r.right, r.bottom - 3}, -1))
+            !AddFiller(RECT{r.left + d, r.bottom - 3, r.right - d, r.bottom}, true))
             return 0;
+        const HWND button = AddButton(kSections[i], RECT{r.left, r.top + 3, r.right, r.bottom - 3}, -1);
+        if (!button)
+            return 0;
+        platform::SetWindowText(button, captions[i]);
     }
     if (!AddFiller(ConvertSlot(670, 30), true))
         return 0;

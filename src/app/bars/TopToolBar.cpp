@@ -353,7 +353,10 @@ void CToolBar::DrawButtonImage(ui::CDC& dc, HWND button, const RECT& r, COLORREF
     dc.SetBkMode(ui::TRANSPARENT);
     dc.SetTextColor(ink);
     RECT t{r.left + 1, r.top, r.right - 1, r.bottom};
-    dc.DrawText(ToolText::Of(id).tip, &t, ui::DT_CENTER | ui::DT_VCENTER | ui::DT_WORDBREAK);
+    // A caption of the button's own goes before the tip, which may need two lines.
+    const std::string caption = platform::GetWindowText(button);
+    dc.DrawText(caption.empty() ? ToolText::Of(id).tip : caption, &t,
+                ui::DT_CENTER | ui::DT_VCENTER | (caption.empty() ? ui::DT_WORDBREAK : ui::DT_SINGLELINE));
     dc.SelectFont(old);
 }
 

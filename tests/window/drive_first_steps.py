@@ -1,0 +1,160 @@
+#!/usr/bin/env python3
+"""What a new user meets first, in the default style, on a real X server.
+
+- After a click on the Tools palette's Select button the stage's keys still
+  work: Page Down and Page Up go to the next and previous key frame, ">"
+  steps, F10 opens the menu bar.
+- Single stepping says so on the status bar while it lasts; Page Up from the
+  last key frame goes to the one before; Escape ends it.
+- The Movie Overview (Alt+F3) has a Help button with its tip; it opens the
+  overview's help page. The Key Frames palette's buttons have tips.
+- Switching to the slide-show style asks before deleting the objects: Enter
+  keeps them (No is the default); Yes deletes them, and one Edit > Undo
+  brings them all back. The slider bar's section buttons fit their captions.
+
+Usage: drive_first_steps.py PELLWICK XVFB_DIR WORK_DIR STEPS.zev
+Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
+"""
+import os
+import shutil
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from window_driver import *  # noqa: E402,F403
+
+PELLWICK, XVFB_DIR, WORK, STEPS = sys.argv[1:5]
+start(PELLWICK, XVFB_DIR, WORK)
+
+QUESTION = "Do you want them deleted?"
+
+
+def wait_status(test, what, timeout=15):
+    return check(wait_for(lambda t: test(status_text(t)), timeout) is not None,
+                 f"{what} (status bar: {status_text()!r})")
+
+
+def click_select_button():
+    rect = palette_button_rect(0)
+    if check(rect is not None, "the Tools palette shows its Select button"):
+        x, y, w, h = rect
+        xdotool("mousemove", str(x + w // 2), str(y + h // 2), "click", "1")
+        settle()
+
+
+def question(tree):
+    return next((w for w in tree["windows"] if w["visible"] and
+                 any(QUESTION in n.get("text", "") for n in find_nodes(w))), None)
+
+
+document = os.path.join(WORK, "steps.zev")
+shutil.copy(STEPS, document)
+program, window = open_document(document)
+expected = render(document, 1, "frame1")
+check(stage_shows(window, expected, "start"), "the stage shows the first key frame")
+
+# 1. The stage's keys after a click on a palette button.
+click_select_button()
+xdotool("key", "Next")
+wait_status(lambda s: "Key frame 2" in s, "Page Down from the Tools palette goes to the second key frame")
+xdotool("key", "Prior")
+wait_status(lambda s: "Frame 1 of" in s, "Page Up from the palette goes back to the first")
+click_select_button()
+xdotool("key", "F10")
+check(wait_for(lambda t: shown_menus(t), 10) is not None, "F10 from the palette opens the File menu")
+xdotool("key", "Escape", "Escape")
+settle()
+
+# 2. Single stepping is shown while it lasts.
+click_select_button()
+xdotool("key", "greater")
+wait_status(lambda s: "Frame 2 of" in s and "Single Step" in s, "\">\" from the palette steps, and the status bar says "
+            "single stepping is on")
+screenshot(window, "single-step")
+for _ in range(4):
+    xdotool("key", "greater")
+wait_status(lambda s: "Key frame 2" in s and "step" not in s.split("Key frame 2")[1].split("Zoom")[0],
+            "stepping reaches the last key frame")
+xdotool("key", "Prior")
+wait_status(lambda s: "Frame 1 of" in s, "Page Up from the last key frame goes to the one before while stepping")
+xdotool("key", "Escape")
+wait_status(lambda s: "Single Step" not in s, "Escape ends single stepping")
+
+# 3. The Movie Overview's Help button.
+xdotool("mousemove", "--window", window, "600", "150", "click", "1")
+settle()
+chord(window, "alt+F3")
+overview = tree_window("Movie Overview", what="Alt+F3 opens the Movie Overview")
+if check(overview is not None, "the Movie Overview shows"):
+    shot = screenshot(window, "overview")
+    help_button = find_node(overview, id=1674)
+    if check(help_button is not None and help_button.get("text") == "help" and help_button.get("tip") == "Help",
+             "the overview has its help button, with its tip"):
+        click_node(help_button)
+        def loaded(tree):
+            w = next((w for w in tree["windows"] if w["title"] == "Help" and w["visible"]), None)
+            view = next((n for n in find_nodes(w) if "page" in n), None) if w else None
+            page = view["page"] if view else None
+            return page if page and not page["loading"] and page["title"] else None
+        page = wait_for(loaded, 30, "the help button opens the help window")
+        if check(page is not None and page["title"] == "Movie Overview",
+                 f"the Help window shows the overview's page ({page})"):
+            screenshot("root", "overview-help")
+            chord(window, "Escape")
+            xdotool("key", "Escape")
+            settle()
+    chord(window, "alt+F3")
+    settle()
+
+# 4. The Key Frames palette's picture buttons have tips.
+chord(window, "ctrl+k")
+frames = tree_window("Key Frames", what="Ctrl+K opens the Key Frames palette")
+if check(frames is not None, "the Key Frames palette shows"):
+    tips = {n["id"]: n.get("tip") for n in find_nodes(frames, **{"class": "Button"}) if n["visible"]}
+    check(tips.get(1328) == "Move Up" and tips.get(1329) == "Move Down" and tips.get(1744) ==
+          "Frame Duration (Tweens or Sec)" and all(tips.values()), f"every button of the palette has its tip ({tips})")
+    screenshot("root", "key-frames")
+    chord(window, "ctrl+k")
+    settle()
+
+# 5. The slide-show style asks first; Enter keeps everything.
+xdotool("mousemove", "--window", window, "600", "150", "click", "1")
+settle()
+if menu_by_clicks("File", "User Interface Style/Export Mode", "Html5 Slideshow Ad"):
+    box = wait_for(question, 15, "the slide-show style asks before deleting the objects")
+    if check(box is not None, "the question comes"):
+        screenshot(window, "slideshow-question")
+        xdotool("key", "Return")
+        check(wait_for(lambda t: question(t) is None, 10) is not None, "Enter answers it")
+        settle()
+        check(stage_shows(window, expected, "kept"), "Enter is No: every object stays on the stage")
+if menu_by_clicks("File", "User Interface Style/Export Mode", "Html5 Slideshow Ad"):
+    box = wait_for(question, 15, "asked again")
+    if box is not None:
+        yes = next((n for n in find_nodes(box) if n.get("text") == "&Yes"), None)
+        if check(yes is not None, "the question has a Yes button"):
+            click_node(yes)
+            settle()
+        main = wait_for(lambda t: menu_entry(t, "Edit", "Undo"), 10)
+        check(main is not None and main.get("enabled"), "after the deletion Edit > Undo is enabled")
+        shot = screenshot(window, "deleted")
+        # The slider bar's section buttons: a one-line caption each, the long text as the tip.
+        overlays = find_node(read_tree(), id=6269)
+        check(overlays is not None and overlays.get("text") == "Overlays" and
+              overlays.get("tip") == "Text and image animated overlays",
+              f"the slider bar's Overlays button has a one-line caption ({overlays and overlays.get('text')!r})")
+        # The slide show opens its slides window: closed, the keys are the stage's again.
+        slides = tree_window("Slideshow Slide Images", 10)
+        if slides is not None:
+            xdotool("key", "Escape")
+            wait_for(lambda t: not any(w["visible"] and w["title"] == "Slideshow Slide Images"
+                                       for w in t["windows"]), 10, "Escape closes the slides window")
+        xdotool("mousemove", "--window", window, "600", "150", "click", "1")
+        settle()
+        chord(window, "ctrl+z")
+        settle()
+        menu_by_clicks("File", "User Interface Style/Export Mode", "Html5 with Keyframe Animation")
+        settle()
+        check(stage_shows(window, expected, "undone"), "one undo brings every object back")
+
+close_without_saving(program, window)
+finish()
