@@ -42,9 +42,16 @@ namespace fs = std::filesystem;
 class Child {
 public:
     Child(const std::vector<std::string>& argv, const std::vector<std::string>& extraEnv, int keepFd = -1) {
+        // The extra entries take the place of inherited ones of their name:
+        // the first of two is the one a program reads.
+        auto named = [](const std::string& entry, const std::string& other) {
+            const size_t equals = other.find('=');
+            return equals != std::string::npos && entry.compare(0, equals + 1, other, 0, equals + 1) == 0;
+        };
         std::vector<std::string> env;
         for (char** e = environ; *e; ++e)
-            env.emplace_back(*e);
+            if (std::none_of(extraEnv.begin(), extraEnv.end(), [&](const std::string& x) { return named(*e, x); }))
+                env.emplace_back(*e);
         env.insert(env.end(), extraEnv.begin(), extraEnv.end());
         std::vector<char*> envp;
         for (auto& e : env)

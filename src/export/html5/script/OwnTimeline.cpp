@@ -143,16 +143,8 @@ private:
     int m_Button = 0, m_Effect = 0, m_Object = 0, m_Wrapper = 0, m_Line = 0, m_State = 0;
     // One frame index for all the tweens the timeline builds: each build
     // with an index of its own walked every key frame again.
-    std::unique_ptr<CTweenFrameIndex> m_TweenFrames;
-    CFrameTweens TweensOf(int k)
-    {
-        if (!m_TweenFrames)
-            m_TweenFrames = std::make_unique<CTweenFrameIndex>(m_Movie);
-        FrameTweenOptions options;
-        options.frameIndex = m_TweenFrames.get();
-        return m_Movie.BuildFrameTweens(m_TweenFrames->GetFrameNumberOfKeyFrame(m_Movie.m_KeyFrames.Find(m_Keys[k])),
-                                        options);
-    }
+    CTimelineTweens m_Tweens{m_Movie};
+    CFrameTweens TweensOf(int k) { return m_Tweens.Build(m_Movie.m_KeyFrames.Find(m_Keys[k])); }
 
     int T(int k) const { return m_K == 1 ? 0 : std::max(0, m_Keys[k]->GetTweens()); }
     std::string Px(int32_t twips, int origin) const

@@ -391,15 +391,8 @@ private:
     int m_FrameCount = 0;
     // One frame index for all the tweens the timeline builds: each build
     // with an index of its own walked every key frame again.
-    std::unique_ptr<CTweenFrameIndex> m_TweenFrames;
-    CFrameTweens TweensOf(int keyIndex)
-    {
-        if (!m_TweenFrames)
-            m_TweenFrames = std::make_unique<CTweenFrameIndex>(m_Movie);
-        FrameTweenOptions options;
-        options.frameIndex = m_TweenFrames.get();
-        return m_Movie.BuildFrameTweens(m_TweenFrames->GetFrameNumberOfKeyFrame(keyIndex), options);
-    }
+    CTimelineTweens m_Tweens{m_Movie};
+    CFrameTweens TweensOf(int keyIndex) { return m_Tweens.Build(keyIndex); }
 
     void Skip(const std::string& kind) { ++m_C.skipped[kind]; }
     void WriteFrameActions();
