@@ -146,10 +146,12 @@ bench)
     failed=()
     for dir in bench/*/; do
         name=$(basename "$dir")
-        program=build-bench/bench/$name/${name}_bench
         [[ -e "$dir/CMakeLists.txt" ]] || continue  # common/ is shared code, not a benchmark
-        [[ -x "$program" ]] || { failed+=("$name"); continue; }
-        "$program" || failed+=("$name")
+        # Every program the folder makes (html5/ makes two).
+        for program in $(sed -n 's/^pellwick_bench(\([A-Za-z0-9_]*\).*/\1/p' "$dir/CMakeLists.txt"); do
+            [[ -x "build-bench/bench/$name/$program" ]] || { failed+=("$program"); continue; }
+            "build-bench/bench/$name/$program" || failed+=("$program")
+        done
     done
     if ((${#failed[@]} > 0)); then
         echo "benchmarks that failed: ${failed[*]}" >&2

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -15,6 +16,13 @@
 namespace bench {
 
 using Clock = std::chrono::steady_clock;
+
+// A run of the test suite (PELLWICK_BENCH_SMOKE=1): the smallest sizes, to
+// show the benchmark still runs to its end; no speed is judged.
+inline bool Smoke() {
+    const char* smoke = std::getenv("PELLWICK_BENCH_SMOKE");
+    return smoke && *smoke && std::string(smoke) != "0";
+}
 
 inline double SecondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();

@@ -73,6 +73,8 @@ void WriteText(const fs::path& file, const std::string& text) {
 bool AcornPresent(const fs::path& dir) {
     if (fs::exists(dir / "node_modules" / "acorn"))
         return true;
+    if (bench::Smoke())
+        return false;  // the suite's run goes without the reference
     bench::RunCommand({"npm", "ci", "--prefix", dir.string(), "--no-audit", "--no-fund", "--loglevel=error"});
     return fs::exists(dir / "node_modules" / "acorn");
 }
@@ -118,7 +120,8 @@ bool SaveScriptDocument(const fs::path& path, const std::string& script) {
 bool As3VarLines(int rounds, const fs::path& temp, bench::Table& table) {
     ::setenv("PELLWICK_HOME", PELLWICK_RESOURCE_DIR, 1);
     double firstScript = 0, firstExport = 0;
-    for (int lines : {10000, 20000, 40000, 80000}) {
+    // The smallest still passes the usual size of the name table.
+    for (int lines : bench::Smoke() ? std::vector<int>{6000} : std::vector<int>{10000, 20000, 40000, 80000}) {
         const std::string script = VarLines(lines);
         const fs::path source = temp / "as3-bench.as", document = temp / "as3-bench.zev",
                        movie = temp / "as3-bench.swf";
@@ -160,7 +163,7 @@ int main(int argc, char** argv) {
     platform::RecordingMessageSink sink;
     platform::SetMessageSink(&sink);
     SimpleScriptDocument document(8);
-    const std::string program = GenerateProgram(2500);
+    const std::string program = GenerateProgram(bench::Smoke() ? 100 : 2500);
     const double megabytes = static_cast<double>(program.size()) / 1e6;
     const fs::path temp = platform::TempFolder();
     const fs::path source = temp / "script-bench.js";
@@ -210,7 +213,7 @@ int main(int argc, char** argv) {
                haveAcorn ? bench::RatioCell(bench::Ratios(series[1], series[2])) : "no node"});
 
     // swfscript as a user runs it, against gzip -9 of the movie it wrote.
-    const std::string smaller = GenerateProgram(1180);
+    const std::string smaller = GenerateProgram(bench::Smoke() ? 50 : 1180);
     const fs::path script = temp / "script-bench.as", output = temp / "script-bench-tool.swf";
     WriteText(script, smaller);
     const auto tools = bench::Interleave(

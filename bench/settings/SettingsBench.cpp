@@ -30,7 +30,8 @@ std::string SettingsText(int values)
 int main(int argc, char** argv)
 {
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
-    const std::string one = SettingsText(100000), two = SettingsText(200000);
+    const int values = bench::Smoke() ? 10000 : 100000;
+    const std::string one = SettingsText(values), two = SettingsText(2 * values);
     bench::Series small, large;
     for (int r = 0; r < rounds; ++r) {
         small.times.push_back(bench::CpuOnce([&] {
@@ -43,8 +44,8 @@ int main(int argc, char** argv)
         }));
     }
     std::printf("values    median s  min s\n");
-    std::printf("100000    %8.3f  %5.3f\n", small.Median(), small.Min());
-    std::printf("200000    %8.3f  %5.3f\n", large.Median(), large.Min());
+    std::printf("%-9d %8.3f  %5.3f\n", values, small.Median(), small.Min());
+    std::printf("%-9d %8.3f  %5.3f\n", 2 * values, large.Median(), large.Min());
     std::printf("ratio     %8.2f\n", large.Median() / std::max(small.Median(), 1e-9));
-    return small.Median() < 1.0 ? 0 : 1;
+    return bench::Smoke() || small.Median() < 1.0 ? 0 : 1;
 }

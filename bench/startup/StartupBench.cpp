@@ -4,6 +4,9 @@
 // The engine is loaded with the first web view, never at start: the two
 // must take the same time, and the started program must not have mapped
 // the engine. The table gives wall times; a ratio near 1 is the goal.
+// The welcome window that every start-up shows is a page and so loads the
+// engine: both sides run from a program folder without its page, which
+// leaves that window out, and the welcome window's own time is given apart.
 //
 //   startup_bench [rounds]
 #include <fcntl.h>
@@ -39,9 +42,16 @@ namespace fs = std::filesystem;
 class Child {
 public:
     Child(const std::vector<std::string>& argv, const std::vector<std::string>& extraEnv, int keepFd = -1) {
+        // The extra entries take the place of inherited ones of their name:
+        // the first of two is the one a program reads.
+        auto named = [](const std::string& entry, const std::string& other) {
+            const size_t equals = other.find('=');
+            return equals != std::string::npos && entry.compare(0, equals + 1, other, 0, equals + 1) == 0;
+        };
         std::vector<std::string> env;
         for (char** e = environ; *e; ++e)
-            env.emplace_back(*e);
+            if (std::none_of(extraEnv.begin(), extraEnv.end(), [&](const std::string& x) { return named(*e, x); }))
+                env.emplace_back(*e);
         env.insert(env.end(), extraEnv.begin(), extraEnv.end());
         std::vector<char*> envp;
         for (auto& e : env)
@@ -101,7 +111,7 @@ struct Run {
     bool engineMapped = false;
 };
 
-Run StartOnce(const std::string& display, const fs::path& home, bool withEngine) {
+Run StartOnce(const std::string& display, const fs::path& home, const fs::path& programFolder, bool withEngine) {
     fs::remove_all(home);
     fs::create_directories(home / "config/pellwick");
     // The settings of a user past the first-start questions and tips.
@@ -111,7 +121,8 @@ Run StartOnce(const std::string& display, const fs::path& home, bool withEngine)
            "[HKEY_CURRENT_USER\\Software\\HarrowfieldDesigns\\Pellwick\\Tip]\n\"StartUp\"=dword:00000001\n";
     const fs::path tree = home / "ui-tree.json";
     std::vector<std::string> env = {"DISPLAY=" + display, "XDG_CONFIG_HOME=" + (home / "config").string(),
-                                    "XDG_DATA_HOME=" + (home / "data").string(), "PELLWICK_UI_TREE=" + tree.string()};
+                                    "XDG_DATA_HOME=" + (home / "data").string(), "PELLWICK_UI_TREE=" + tree.string(),
+                                    "PELLWICK_HOME=" + programFolder.string()};
     if (!withEngine)
         env.push_back("PELLWICK_WEB_ENGINE=" + (home / "no-engine.so").string());
     Run run;
@@ -126,6 +137,17 @@ Run StartOnce(const std::string& display, const fs::path& home, bool withEngine)
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     return run;
+}
+
+// The program's folder as links to its entries, all but the welcome page.
+bool ProgramFolderWithoutIntro(const fs::path& folder) {
+    std::error_code ec;
+    fs::remove_all(folder, ec);
+    fs::create_directories(folder, ec);
+    for (const auto& entry : fs::directory_iterator(PELLWICK_RESOURCE_DIR, ec))
+        if (entry.path().filename() != "intro.html")
+            fs::create_symlink(entry.path(), folder / entry.path().filename(), ec);
+    return !ec && fs::exists(folder / "Bin");
 }
 
 // A private X server; its display name, empty when none could start.
@@ -156,17 +178,30 @@ int main(int argc, char** argv) {
         return 1;
     }
     const fs::path home = fs::temp_directory_path() / ("pellwick-startup-" + std::to_string(getpid()));
+    const fs::path noIntro = fs::temp_directory_path() / ("pellwick-startup-folder-" + std::to_string(getpid()));
+    if (!ProgramFolderWithoutIntro(noIntro)) {
+        std::fprintf(stderr, "startup_bench: cannot lay out a program folder from %s\n", PELLWICK_RESOURCE_DIR);
+        return 1;
+    }
     bool failed = false, mapped = false;
     auto side = [&](bool withEngine) {
         return [&, withEngine] {
-            const Run run = StartOnce(display, home, withEngine);
+            const Run run = StartOnce(display, home, noIntro, withEngine);
             failed |= run.seconds < 0;
             mapped |= run.engineMapped;
             return run.seconds;
         };
     };
     const auto series = bench::Interleave(rounds, {side(true), side(false)});
+    // The whole start-up as a user has it, its welcome page in the engine.
+    bench::Series welcome;
+    for (int r = 0; r < rounds && !failed; ++r) {
+        const Run run = StartOnce(display, home, PELLWICK_RESOURCE_DIR, true);
+        failed |= run.seconds < 0;
+        welcome.times.push_back(run.seconds);
+    }
     fs::remove_all(home);
+    fs::remove_all(noIntro);
     if (failed) {
         std::fprintf(stderr, "startup_bench: the main window did not show within 60 s\n");
         return 1;
@@ -176,6 +211,7 @@ int main(int argc, char** argv) {
     std::printf("  web engine at hand                     %8.3f %7.3f\n", series[0].Median(), series[0].Min());
     std::printf("  no web engine                          %8.3f %7.3f\n", series[1].Median(), series[1].Min());
     std::printf("  ratio (goal: 1)                        %8.3f %7.3f\n", ratios.Median(), ratios.Min());
+    std::printf("  with the welcome page in the engine    %8.3f %7.3f\n", welcome.Median(), welcome.Min());
     std::printf("  engine mapped at start: %s\n", mapped ? "yes" : "no");
     return mapped ? 1 : 0;
 }

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "../common/Processes.h"
 #include "../common/Rounds.h"
@@ -55,7 +56,7 @@ int main(int argc, char** argv) {
     bench::Table table({"movie", "actions", "pellwick import (ms)", "us/action", "per action vs first"});
     for (const bool deep : {true, false}) {
         double first = 0;
-        for (int n : {50000, 100000, 200000, 400000}) {
+        for (int n : bench::Smoke() ? std::vector<int>{5000, 10000} : std::vector<int>{50000, 100000, 200000, 400000}) {
             const Bytes movie = deep ? DeepMovie(n / 2) : FlatMovie(n / 3);
             const fs::path swf = temp / "bench.swf", document = temp / "bench.zev";
             std::ofstream(swf, std::ios::binary)

@@ -97,9 +97,11 @@ int main(int argc, char** argv)
     fs::create_directories(temp);
 
     std::vector<std::pair<std::string, fs::path>> movies;
+    // The suite's run takes the generated movies only: the round-trip tests
+    // cover the project's own.
     for (const char* folder : {"fuzz", "resources", "tests/data"})
         for (const auto& entry : fs::recursive_directory_iterator(fs::path(PELLWICK_SOURCE_DIR) / folder))
-            if (entry.is_regular_file() && entry.path().extension() == ".swf")
+            if (!bench::Smoke() && entry.is_regular_file() && entry.path().extension() == ".swf")
                 movies.push_back({fs::relative(entry.path(), PELLWICK_SOURCE_DIR).string(), entry.path()});
     std::sort(movies.begin(), movies.end());
     auto generate = [&](const std::string& name, const Bytes& bytes) {
@@ -127,7 +129,7 @@ int main(int argc, char** argv)
     // The shape movie at doubling lengths: the time per frame stays flat.
     bench::Table growth({"frames", "SWF (KB)", "export (ms)", "ms per frame", "per frame vs first"});
     double first = 0;
-    for (int frames : {30, 60, 120, 240}) {
+    for (int frames : bench::Smoke() ? std::vector<int>{10, 20} : std::vector<int>{30, 60, 120, 240}) {
         const std::string name = "shapes-" + std::to_string(frames);
         const fs::path swf = temp / (name + ".swf");
         Write(swf, ShapeMovie(frames));

@@ -213,8 +213,10 @@ int CZevDoc::WriteDocumentText(std::ostream& out, std::vector<std::string>* prob
     ForEachDocumentMovie(*this, [](CZevMovie& movie) { movie.m_SaveId = 0; });
     m_LibMovieCounter = 0;
     CWritingState state;
-    CRecordWriter writer(out, state);
-    const int written = WriteHeader(writer, false) && WriteBody(writer) && writer.Ok();
+    CRecordWriter writer(out, state, true);
+    const bool recorded = WriteHeader(writer, false) && WriteBody(writer);
+    writer.Flush();
+    const int written = recorded && writer.Ok();
     if (problems)
         *problems = std::move(state.m_ProblemReport);
     *saveProblem = state.m_SaveProblem != 0;

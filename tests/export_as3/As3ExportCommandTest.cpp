@@ -141,3 +141,29 @@ TEST_F(As3ExportCommand, EachScriptErrorNamesItsFrameOrClassFileAndLine)
 }
 
 }  // namespace
+
+// A frame script of more top-level names than the name table usually holds:
+// the table grows, the movie is written and the warning is shown once.
+TEST_F(As3ExportCommand, APoolPastItsUsualSizeWarnsOnceAndStillExports)
+{
+    std::string script = "var v0:int = 0;\n";
+    for (int i = 1; i < 6000; ++i)
+        script += "var v" + std::to_string(i) + ":int = v" + std::to_string(i - 1) + " + 1;\n";
+    As3TestDocument t;
+    t.Doc().m_SwfVersion = 9;
+    t.Script(t.Frame(0), script + "trace(v5999);\nstop();");
+    const fs::path document = t.m_Folder / "names.zev", out = m_Folder / "names.swf";
+    ASSERT_EQ(t.Doc().SaveDocumentFile(document, 0), 1) << t.Messages().LastText();
+    const ProgramRun run = RunProgram(PELLWICK_PROGRAM, {"export", document.string(), "--swf", "-o", out.string()},
+                                      {{"TMPDIR", (m_Folder / "tmp").string()},
+                                       {"PELLWICK_HOME", PELLWICK_RESOURCE_DIR}});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out.rfind("player version 9", 0), 0u) << run.out;
+    const std::string warning = "-- index for m_NamesAS3 exceeded";
+    const size_t first = run.err.find(warning);
+    ASSERT_NE(first, std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find(warning, first + 1), std::string::npos) << run.err;
+    const swf_read::Movie movie = swf_read::ReadMovie(out);
+    ASSERT_TRUE(movie.ok);
+    EXPECT_EQ(swf_read::Count(movie.tags, 82), 1);  // DoABC
+}

@@ -1,6 +1,16 @@
 #include "format/zev/RecordWriter.h"
 
+#include <charconv>
+#include <cstring>
+
 #include "platform/Numbers.h"
+
+namespace {
+
+// What a buffered writer holds before it passes it on.
+constexpr size_t kPendingLimit = 1 << 16;
+
+}  // namespace
 
 std::string FormatRecordReal(double value)
 {
@@ -9,26 +19,42 @@ std::string FormatRecordReal(double value)
 
 void CRecordWriter::Line(std::string_view text)
 {
-    if (text.find_first_of("\r\n") == std::string_view::npos) {
-        m_Out << text;
+    const bool oneLine = std::memchr(text.data(), '\n', text.size()) == nullptr &&
+                         std::memchr(text.data(), '\r', text.size()) == nullptr;
+    if (oneLine) {
+        m_Pending.append(text);
     } else {
         for (char c : text)
             if (c != '\r' && c != '\n')
-                m_Out.put(c);
+                m_Pending.push_back(c);
     }
-    m_Out << "\r\n";
+    m_Pending.append("\r\n", 2);
+    if (!m_Buffered || m_Pending.size() >= kPendingLimit)
+        Flush();
+}
+
+void CRecordWriter::Flush()
+{
+    if (m_Pending.empty())
+        return;
+    m_Out.write(m_Pending.data(), static_cast<std::streamsize>(m_Pending.size()));
+    m_Pending.clear();
 }
 
 void CRecordWriter::Int(const char* tag, long long value)
 {
     Line(tag);
-    Line(std::to_string(value));
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    Line(std::string_view(digits, static_cast<size_t>(end - digits)));
 }
 
 void CRecordWriter::Unsigned(const char* tag, uint32_t value)
 {
     Line(tag);
-    Line(std::to_string(value));
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    Line(std::string_view(digits, static_cast<size_t>(end - digits)));
 }
 
 void CRecordWriter::Real(const char* tag, double value)

@@ -15,7 +15,16 @@ std::string FormatRecordReal(double value);
 
 class CRecordWriter {
 public:
-    CRecordWriter(std::ostream& out, CWritingState& state) : m_Out(out), m_State(state) {}
+    // A `buffered` writer gathers its lines and passes them on in large
+    // pieces (at the latest by Flush or when it goes): for a whole document,
+    // whose stream nobody else writes to meanwhile.
+    CRecordWriter(std::ostream& out, CWritingState& state, bool buffered = false)
+        : m_Out(out), m_State(state), m_Buffered(buffered)
+    {
+    }
+    ~CRecordWriter() { Flush(); }
+    CRecordWriter(const CRecordWriter&) = delete;
+    CRecordWriter& operator=(const CRecordWriter&) = delete;
 
     CWritingState& State() { return m_State; }
     CZevMovie* CurrentMovie() const { return m_State.m_CurrentMovie; }
@@ -37,9 +46,13 @@ public:
     void ReportProblem(std::string_view text) { m_State.m_ProblemReport.emplace_back(text); }
 
     // False once the stream failed: a save must not report success then.
+    // A buffered writer's stream learns of the lines still held at Flush.
     bool Ok() const { return static_cast<bool>(m_Out); }
+    void Flush();
 
 private:
     std::ostream& m_Out;
     CWritingState& m_State;
+    bool m_Buffered;
+    std::string m_Pending;
 };

@@ -2,6 +2,7 @@
 // consecutive states turns about the same stage point, the symbol tweens
 // rotate about that point instead of sliding their translation.
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -68,9 +69,26 @@ bool PivotOf(const Placement& p, const Placement& q, float unit, float& stageX, 
 void CZevMovie::DetectPivotRotations(int outputFrames) const
 {
     const CTypedPtrArray<CVKeyFrame>& frames = outputFrames ? m_OutputFrames : m_KeyFrames;
+    // Only symbols turn about a pivot: without a symbol's record in any
+    // frame no definition needs the frames' indexes (a long timeline opens
+    // without making one per frame).
+    const std::function<bool(const ShapeByFrame&)> holdsSymbol = [&](const ShapeByFrame& record) {
+        if (record.IsSymbol())
+            return true;
+        for (int k = 0; k < record.GetChildCount(); ++k)
+            if (const ShapeByFrame* child = record.GetChildAt(k); child && holdsSymbol(*child))
+                return true;
+        return false;
+    };
+    bool anySymbol = false;
+    for (int k = 0; k < frames.GetSize() && !anySymbol; ++k)
+        if (const CVKeyFrame* frame = frames.GetAt(k))
+            for (int j = 0; j < frame->Shapes().GetSize() && !anySymbol; ++j)
+                if (const ShapeByFrame* record = frame->Shapes().GetAt(j))
+                    anySymbol = holdsSymbol(*record);
     // Each frame's records by definition, found in one walk per frame.
-    std::vector<std::unique_ptr<CDefinitionIndex>> records(static_cast<size_t>(frames.GetSize()));
-    for (int k = 0; k < frames.GetSize(); ++k)
+    std::vector<std::unique_ptr<CDefinitionIndex>> records(anySymbol ? static_cast<size_t>(frames.GetSize()) : 0);
+    for (int k = 0; anySymbol && k < frames.GetSize(); ++k)
         if (const CVKeyFrame* frame = frames.GetAt(k))
             records[static_cast<size_t>(k)] = std::make_unique<CDefinitionIndex>(*frame);
     for (int i = 0; i < m_ShapeParents.GetSize(); ++i) {

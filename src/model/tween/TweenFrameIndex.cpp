@@ -49,3 +49,12 @@ int CTweenFrameIndex::CountFramesShowing(const CShapeParent* definition, int p) 
     }
     return static_cast<int>(std::lower_bound(numbers.begin(), numbers.end(), p) - numbers.begin());
 }
+
+CFrameTweens CTimelineTweens::Build(int keyIndex)
+{
+    if (!m_Index)
+        m_Index = std::make_unique<CTweenFrameIndex>(m_Movie);
+    FrameTweenOptions options;
+    options.frameIndex = m_Index.get();
+    return m_Movie.BuildFrameTweens(m_Index->GetFrameNumberOfKeyFrame(keyIndex), options);
+}

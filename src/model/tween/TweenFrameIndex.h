@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "model/tween/FrameTweens.h"
+
 class CDefinitionIndex;
 class CShapeParent;
 class CZevMovie;
@@ -42,4 +44,17 @@ private:
     // Per frame number, its records by definition, made on the first asking.
     mutable std::vector<std::unique_ptr<CDefinitionIndex>> m_Records;
     mutable bool m_PivotsFound = false;
+};
+
+// The tweens of a timeline's key frames built in turn, every build with one
+// frame index, made on the first build.
+class CTimelineTweens {
+public:
+    explicit CTimelineTweens(const CZevMovie& movie) : m_Movie(movie) {}
+    // The tweens after key frame `keyIndex` (an index of the key-frame list).
+    CFrameTweens Build(int keyIndex);
+
+private:
+    const CZevMovie& m_Movie;
+    std::unique_ptr<CTweenFrameIndex> m_Index;
 };

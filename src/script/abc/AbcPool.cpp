@@ -217,7 +217,8 @@ const CNssetAS3* CAbcPool::GetNsset(int index) const {
 void CAbcPool::WarnIfLarge(size_t count, size_t limit, const char* what) {
     if (count <= limit || !m_bPoolWarning) return;
     m_bPoolWarning = 0;
-    platform::AfxMessageBox(std::string("-- index for ") + what + " exceeded");
+    // Only a warning: the table grows and the compile goes on.
+    platform::AfxMessageBox(std::string("-- index for ") + what + " exceeded", platform::MB_ICONWARNING);
 }
 
 // ---------------------------------------------------------------- interning

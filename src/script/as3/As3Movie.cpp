@@ -29,8 +29,8 @@ using namespace abc;
 
 namespace {
 
-// Passes messages on and counts them: a compile that showed one (a parse
-// error, a class file not found) writes nothing.
+// Passes messages on and counts those that are no warning: a compile that
+// showed one (a parse error, a class file not found) writes nothing.
 class CountingMessageSink : public platform::MessageSink {
 public:
     CountingMessageSink() : m_pPrevious(platform::SetMessageSink(this)) {}
@@ -38,7 +38,8 @@ public:
     CountingMessageSink(const CountingMessageSink&) = delete;
     CountingMessageSink& operator=(const CountingMessageSink&) = delete;
     int Show(const platform::MessageRequest& request) override {
-        ++m_nShown;
+        // A warning (a pool past its usual size) stops nothing.
+        if ((request.flags & platform::MB_ICONMASK) != platform::MB_ICONWARNING) ++m_nShown;
         return m_pPrevious ? m_pPrevious->Show(request) : platform::DefaultAnswer(request.flags);
     }
     int m_nShown = 0;

@@ -368,6 +368,18 @@ std::vector<DocumentCase> Cases()
                          t.m_TestedClip = &timeline;
                      },
                      {"test inner 2", "true true"}});
+    // More top-level names than the name table usually holds: the table
+    // grows past its warning and every name keeps its own entry.
+    cases.push_back({"a_name_pool_past_its_usual_size", 9,
+                     [](As3Clients& t) {
+                         std::string script = "var v0:int = 0;\n";
+                         for (int i = 1; i < 6000; ++i)
+                             script += "var v" + std::to_string(i) + ":int = v" + std::to_string(i - 1) + " + 1;\n";
+                         t.Script(t.Frame(0), script + "trace(v5999, v17);\nstop();");
+                     },
+                     {"5999 17"},
+                     false,
+                     "-- index for m_NamesAS3 exceeded"});
     return cases;
 }
 

@@ -27,6 +27,7 @@
 #include "model/movie/SymbolPlacement.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
+#include "model/tween/TweenFrameIndex.h"
 #include "model/shape/ShapeByFrame.h"
 #include "model/shape/ShapeParent.h"
 #include "model/shape/text/ShapeText.h"
@@ -140,6 +141,10 @@ private:
     std::vector<int> m_S;  // first frame of each key frame, and one past the end
     int m_K = 0;
     int m_Button = 0, m_Effect = 0, m_Object = 0, m_Wrapper = 0, m_Line = 0, m_State = 0;
+    // One frame index for all the tweens the timeline builds: each build
+    // with an index of its own walked every key frame again.
+    CTimelineTweens m_Tweens{m_Movie};
+    CFrameTweens TweensOf(int k) { return m_Tweens.Build(m_Movie.m_KeyFrames.Find(m_Keys[k])); }
 
     int T(int k) const { return m_K == 1 ? 0 : std::max(0, m_Keys[k]->GetTweens()); }
     std::string Px(int32_t twips, int origin) const
@@ -631,7 +636,7 @@ void OwnWriter::WriteVector(CShapeParent& d, int first, int last)
     // until its DeleteTweenShapes.
     CFrameTweens built;
     auto tweenFor = [&](int k) -> CTweenShape* {
-        built = m_Movie.BuildFrameTweens(m_Movie.GetFrameNumberOfKeyFrame(m_Movie.m_KeyFrames.Find(m_Keys[k])));
+        built = TweensOf(k);
         return built.FindFrom(keys[k].record);
     };
     // The stage's own shapes for the in-betweens after key frame k.
@@ -1046,7 +1051,7 @@ void OwnWriter::WriteEffectVector(CShapeParent& d, int first, int last)
         const int steps = std::min(m_S[k + 1] - 1, E) - m_S[k];
         if (steps <= 0)
             continue;
-        built = m_Movie.BuildFrameTweens(m_Movie.GetFrameNumberOfKeyFrame(m_Movie.m_KeyFrames.Find(m_Keys[k])));
+        built = TweensOf(k);
         CTweenShape* tween = T(k) > 0 ? built.FindFrom(r) : nullptr;
         for (int step = 1; step <= steps; ++step) {
             FrameLook& look = looks[static_cast<std::size_t>(m_S[k] + step - start)];
@@ -1391,7 +1396,7 @@ void OwnWriter::WriteMaskOf(CShapeParent& d, const std::string& name, int first,
         CFrameTweens built;
         CTweenShape* moving = nullptr;
         if (key.ok && steps > 0 && T(k) > 0) {
-            built = m_Movie.BuildFrameTweens(m_Movie.GetFrameNumberOfKeyFrame(m_Movie.m_KeyFrames.Find(m_Keys[k])));
+            built = TweensOf(k);
             moving = built.FindFrom(mask);
         }
         for (int step = 0; step <= steps; ++step) {
@@ -1477,8 +1482,7 @@ void OwnWriter::WriteClip(CShapeParent& d, int first, int last)
         const int steps = std::min(m_S[k + 1] - 1, E) - m_S[k];
         if (steps <= 0)
             continue;
-        CFrameTweens built =
-            m_Movie.BuildFrameTweens(m_Movie.GetFrameNumberOfKeyFrame(m_Movie.m_KeyFrames.Find(m_Keys[k])));
+        CFrameTweens built = TweensOf(k);
         CTweenShape* tween = T(k) > 0 ? built.FindFrom(r) : nullptr;
         for (int step = 1; step <= steps; ++step) {
             Placement& at = frames[static_cast<std::size_t>(m_S[k] + step - start)];

@@ -33,6 +33,7 @@
 #include "model/gradient/Gradient.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
+#include "model/tween/TweenFrameIndex.h"
 #include "model/shape/ShapeByFrame.h"
 #include "model/shape/ShapeDraw.h"
 #include "model/shape/ShapeParent.h"
@@ -388,6 +389,10 @@ private:
     };
     std::map<const CShapeParent*, Instance> m_Instances;
     int m_FrameCount = 0;
+    // One frame index for all the tweens the timeline builds: each build
+    // with an index of its own walked every key frame again.
+    CTimelineTweens m_Tweens{m_Movie};
+    CFrameTweens TweensOf(int keyIndex) { return m_Tweens.Build(keyIndex); }
 
     void Skip(const std::string& kind) { ++m_C.skipped[kind]; }
     void WriteFrameActions();
@@ -493,7 +498,7 @@ void TimelineWriter::Write()
         m_Movie.NumberAppearances(k, 0);
         CFrameTweens built;
         if (between)
-            built = m_Movie.BuildFrameTweens(m_Movie.GetFrameNumberOfKeyFrame(k));
+            built = TweensOf(k);
         const int tweenCount = built.GetTweenShapeCount();
         auto tweenOf = [&](const ShapeByFrame* record) { return built.FindFrom(record); };
         std::vector<const CTweenShape*> sampled;
@@ -693,7 +698,7 @@ void TimelineWriter::WriteMasks()
         const int tweens = between && n + 1 < K ? std::max(0, frame->GetTweens()) : 0;
         CFrameTweens built;
         if (tweens > 0)
-            built = m_Movie.BuildFrameTweens(m_Movie.GetFrameNumberOfKeyFrame(k));
+            built = TweensOf(k);
         frame->ResolveMasks(0);
         for (const CShapeParent* d : used) {
             ShapeByFrame* r = frame->FindShapeByDefinition(d);
@@ -888,7 +893,7 @@ void TimelineWriter::PrepareChains()
         const int tweens = m_Movie.m_KeyFrames.GetAt(k)->GetTweens();
         if (tweens <= 0)
             continue;
-        const CFrameTweens built = m_Movie.BuildFrameTweens(m_Movie.GetFrameNumberOfKeyFrame(k));
+        const CFrameTweens built = TweensOf(k);
         for (auto& [d, chain] : chains) {
             const ShapeByFrame* from = chain.keys[n].record;
             CTweenShape* tween = from ? built.FindFrom(from) : nullptr;
@@ -1178,7 +1183,7 @@ void TimelineWriter::PrepareTextChains()
         const int tweens = m_Movie.m_KeyFrames.GetAt(m_KeyIndex[n])->GetTweens();
         if (tweens <= 0)
             continue;
-        const CFrameTweens built = m_Movie.BuildFrameTweens(m_Movie.GetFrameNumberOfKeyFrame(m_KeyIndex[n]));
+        const CFrameTweens built = TweensOf(m_KeyIndex[n]);
         for (auto it = texts.begin(); it != texts.end();) {
             const Key& a = it->second[n];
             const Key& b = it->second[n + 1];
@@ -1369,7 +1374,7 @@ void TimelineWriter::PrepareMoveChains()
         const int tweens = m_Movie.m_KeyFrames.GetAt(m_KeyIndex[n])->GetTweens();
         if (tweens <= 0)
             continue;
-        const CFrameTweens built = m_Movie.BuildFrameTweens(m_Movie.GetFrameNumberOfKeyFrame(m_KeyIndex[n]));
+        const CFrameTweens built = TweensOf(m_KeyIndex[n]);
         for (auto it = shapes.begin(); it != shapes.end();) {
             const Key& a = it->second[n];
             const Key& b = it->second[n + 1];
@@ -1739,12 +1744,23 @@ void TimelineWriter::WriteTracks()
         // Runs of consecutive frames on one line: each run's last sample.
         std::vector<std::size_t> ends;
         bool merged = false;
+        auto still = [&](std::size_t i, std::size_t k) {
+            for (int v = 1; v < 8; ++v)
+                if (!(samples[k][v] == samples[i][v]))
+                    return false;
+            return true;
+        };
         for (std::size_t i = 0; i + 1 < samples.size();) {
             std::size_t j = i + 1;
             if (samples[j][0] == samples[i][0] + 1) {
+                // While every sample of the run equals its first, each lies
+                // on the line exactly: a long still run is not checked
+                // again at every step.
+                bool unmoved = still(i, j);
                 while (j + 1 < samples.size() && samples[j + 1][0] == samples[j][0] + 1) {
+                    unmoved = unmoved && still(i, j + 1);
                     bool straight = true;
-                    for (std::size_t k = i + 1; k <= j && straight; ++k)
+                    for (std::size_t k = i + 1; k <= j && straight && !unmoved; ++k)
                         straight = between(i, k, j + 1);
                     if (!straight)
                         break;

@@ -51,7 +51,8 @@ constexpr const char* kTestedClipClass = "__test";
 constexpr const char* kShaderFilterPackage = "zq.filters";
 
 // Keeps the texts of the messages the compiler shows while it runs: an
-// export reports them itself, with the object they belong to.
+// export reports them itself, with the object they belong to. Warnings pass
+// on to the user and fail nothing.
 class RecordingMessageSink : public platform::MessageSink {
 public:
     RecordingMessageSink() : m_pPrevious(platform::SetMessageSink(this)) {}
@@ -60,6 +61,9 @@ public:
     RecordingMessageSink& operator=(const RecordingMessageSink&) = delete;
     int Show(const platform::MessageRequest& request) override
     {
+        // A warning stops nothing: the user sees it as it comes.
+        if ((request.flags & platform::MB_ICONMASK) == platform::MB_ICONWARNING)
+            return m_pPrevious ? m_pPrevious->Show(request) : platform::DefaultAnswer(request.flags);
         texts.push_back(request.text);
         const ScriptPlace* place = ScopedScriptPlace::Current();
         places.push_back(place ? *place : ScriptPlace{});
