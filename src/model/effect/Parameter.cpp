@@ -1,6 +1,7 @@
 #include "model/effect/Parameter.h"
 
 #include "format/zev/RecordWriter.h"
+#include "model/action/ActionSupport.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -47,21 +48,6 @@ int CParameter::Save(CRecordWriter& writer) const
     return writer.Ok() ? 1 : 0;
 }
 
-namespace {
-
-std::string Escaped(const std::string& text)
-{
-    std::string out;
-    for (char c : text) {
-        if (c == '\\' || c == '"')
-            out += '\\';
-        out += c;
-    }
-    return out;
-}
-
-}  // namespace
-
 std::string CParameter::GetScriptDeclaration() const
 {
     const std::string* name = m_Record.Find("$n$");
@@ -83,7 +69,8 @@ std::string CParameter::GetScriptDeclaration() const
         const unsigned long rgb = (colour & 0xFF) << 16 | (colour & 0xFF00) | (colour >> 16 & 0xFF);
         text = std::to_string(rgb);
     } else if (std::strcmp(tag, "$tpm$") == 0 || std::strcmp(tag, "$tpn$") == 0) {
-        text = "\"" + Escaped(value) + "\"";
+        // Escaped, so that the value stays one string of the script.
+        text = action_support::QuotedLiteral(value);
     }
     return (name ? *name : std::string()) + " = " + text + ";";
 }

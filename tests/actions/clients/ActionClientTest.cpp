@@ -33,6 +33,19 @@ protected:
             PELLWICK_CLIENT_MISSING("SWF player unavailable: " << missing);
     }
 
+    // The document exported as `file` traces `expected` in the player.
+    void ExpectTraces(const char* file, const std::vector<std::string>& expected)
+    {
+        const fs::path out = clients::ClientOutput("actions", file);
+        SwfExportResult result = ExportSwfMovie(m_Doc, out.string(), {});
+        ASSERT_TRUE(result.ok) << result.problem << " " << m_Messages.LastText();
+        clients::RuffleOptions options;
+        options.traces = 1;
+        const clients::RuffleResult run = clients::RunRuffle(out, options);
+        ASSERT_TRUE(run.ran) << run.report;
+        EXPECT_EQ(run.traces, expected) << run.report;
+    }
+
     // A button at slot `slot` (two rows of eight) in every key frame of the
     // main movie, running `action` and then tracing `probe` when not empty.
     std::pair<int, int> Button(int slot, CAction* action, const std::string& probe = {})
@@ -178,14 +191,7 @@ TEST_F(ActionClients, AScriptTypedInTheEditorRunsInThePlayer)
     SetActionDialogs(nullptr);
     platform::ResetWindowLayer();
 
-    const fs::path out = clients::ClientOutput("actions", "typed-script.swf");
-    SwfExportResult result = ExportSwfMovie(m_Doc, out.string(), {});
-    ASSERT_TRUE(result.ok) << result.problem << " " << m_Messages.LastText();
-    clients::RuffleOptions options;
-    options.traces = 1;
-    const clients::RuffleResult run = clients::RunRuffle(out, options);
-    ASSERT_TRUE(run.ran) << run.report;
-    EXPECT_EQ(run.traces, (std::vector<std::string>{"typed 42"})) << run.report;
+    ExpectTraces("typed-script.swf", {"typed 42"});
 }
 
 // The values the user gave a movie clip's parameters are declared in the
@@ -208,14 +214,7 @@ TEST_F(ActionClients, AClipsParametersReachItsScript)
     clip->GetMovie()->GetKeyFrame(0)->AddAction(new CActionScripting(
         "trace(greeting + \"|\" + shown + \"|\" + flag + \"|\" + tint + \"|\" + (speed * 2) + \"|\" + list.length);\r\nstop();"));
 
-    const fs::path out = clients::ClientOutput("actions", "clip-parameters.swf");
-    SwfExportResult result = ExportSwfMovie(m_Doc, out.string(), {});
-    ASSERT_TRUE(result.ok) << result.problem << " " << m_Messages.LastText();
-    clients::RuffleOptions options;
-    options.traces = 1;
-    const clients::RuffleResult run = clients::RunRuffle(out, options);
-    ASSERT_TRUE(run.ran) << run.report;
-    EXPECT_EQ(run.traces, (std::vector<std::string>{"say \"hi\" \\ ok|false|1|16711680|9|2"})) << run.report;
+    ExpectTraces("clip-parameters.swf", {"say \"hi\" \\ ok|false|1|16711680|9|2"});
 }
 
 }  // namespace
