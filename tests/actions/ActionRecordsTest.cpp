@@ -278,6 +278,14 @@ TEST(ActionEvents, ConditionWordsAndNames)
         mouse.GetListText(text);
         EXPECT_EQ(text, "On click");
     }
+    {
+        // So do the HTML5 styles'.
+        struct Html5Host : CScopedDocumentHost {
+            bool IsHtml5Style() const override { return true; }
+        } html5;
+        target.GetListText(text);
+        EXPECT_EQ(text, "Stop sounds in _root.clip1 (on press, click, roll out)");
+    }
     // A copy keeps the flags and the target path, and takes its kind's name.
     std::unique_ptr<CAction> copy(target.Clone());
     copy->GetTarget(text);
