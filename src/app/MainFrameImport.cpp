@@ -391,6 +391,9 @@ void CMainFrame::ImportSwfFile(const std::string& path, bool asShapes)
             }
         }
         if (shown) {
+            // The whole movie came in unless the user stopped it.
+            if (!imported.stopped)
+                shown->SetProgress(kReportRange);
             for (const std::string& warning : imported.warnings)
                 shown->AddMissingElement(warning);
             shown->ShowDone();

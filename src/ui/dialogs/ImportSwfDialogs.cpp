@@ -149,7 +149,6 @@ void CSwfImportProgressDlg::AddMissingElement(const std::string& text)
 
 void CSwfImportProgressDlg::ShowDone()
 {
-    SetProgress(m_nRange);
     SetDlgItemText(IDC_IMPORT_STATUS, platform::LoadString(IDS_IMPORT_DONE));
     SetDlgItemText(ui::IDCANCEL, platform::LoadString(IDS_IMPORT_CLOSE));
 }
