@@ -40,6 +40,7 @@
 #include "objectlist/TreeCtrlEx.h"
 #include "platform/FileSystem.h"
 #include "platform/ui/WebView.h"
+#include "ui/dialogs/ImportSwfDialogs.h"
 #include "platform/Messages.h"
 #include "platform/Resources.h"
 #include "platform/ui/Maximise.h"

@@ -43,6 +43,7 @@ class CShapeParent;
 class CShapeComponent;
 class ShapeByFrame;
 class CDropShadowDlg;
+class CSwfImportProgressDlg;
 class CThumbnailDlg;
 class CJssorSettings;
 class CJssorNavigation;
@@ -464,6 +465,9 @@ public:
     void CloseColorDialog();
     void CloseColorAndShadowDialogs();
     CDropShadowDlg* GetDropShadowDialog() const { return m_pDropShadow.get(); }
+    // The report of an import of a SWF movie as an editable movie, until the
+    // user closes it.
+    CSwfImportProgressDlg* GetSwfImportReport() const { return m_pSwfImportReport.get(); }
     // Takes a new colour window (made with new) as the one kept open: its
     // window is made from `templateId` and shown.
     void OpenColorDialog(editing::CFillDlg* dialog, platform::UINT templateId);
@@ -713,6 +717,9 @@ private:
     editing::CFillDlg* m_pColorDialog = nullptr;
     // The drop-shadow dialog beside the stage, while open.
     std::unique_ptr<CDropShadowDlg> m_pDropShadow;
+    std::unique_ptr<CSwfImportProgressDlg> m_pSwfImportReport;
+    // An import runs: a close asked of its report waits for its end.
+    bool m_bImportingSwf = false, m_bSwfReportClosed = false;
     std::unique_ptr<CThumbnailDlg> m_pThumbnailDlg;
     std::unique_ptr<CJssorSettings> m_pJssorSettings;
     std::unique_ptr<CJssorNavigation> m_pJssorNavigation;

@@ -277,6 +277,14 @@ void CMainFrame::MapMediaImportCommands()
 
 void CMainFrame::MapSwfImportCommands()
 {
+    // The import report's Stop or Close: the window goes once its import
+    // has ended.
+    OnCommandId(CSwfImportProgressDlg::kCloseCommand, [this] {
+        if (m_bImportingSwf)
+            m_bSwfReportClosed = true;
+        else
+            m_pSwfImportReport.reset();
+    });
     OnCommandId(kImportSwf, [this] {
         if (!Usable() || m_bPlaying || IsBonesMode() || IsEditingButtonStates())
             return;
@@ -345,16 +353,55 @@ void CMainFrame::ImportSwfFile(const std::string& path, bool asShapes)
                                                  ? platform::MapPath(path).parent_path()
                                                  : platform::MapPath(doc->GetDocFolder());
         options.mediaFolder = folder.string();
-        swfimport::SwfImportReport report;
+        // The report shows the progress, lets the user stop, and lists what
+        // the movie holds that could not come in.
+        constexpr int kReportRange = 1000;
+        bool keepGoing = true;
+        m_pSwfImportReport.reset();
+        auto report = std::make_unique<CSwfImportProgressDlg>(kReportRange, &keepGoing, this);
+        if (report->Create(this))
+            m_pSwfImportReport = std::move(report);
+        CSwfImportProgressDlg* shown = m_pSwfImportReport.get();
+        if (shown)
+            options.progress = [shown, &keepGoing](size_t done, size_t total) {
+                // The window answers as often as the bar moves.
+                const int position = total ? static_cast<int>(done * kReportRange / total) : kReportRange;
+                if (position != shown->m_nPosition) {
+                    shown->SetProgress(position);
+                    shown->Pump();
+                }
+                return keepGoing;
+            };
+        swfimport::SwfImportReport imported;
         {
             platform::WaitCursor wait;
-            report = swfimport::ImportSwfFile(*doc, path, options);
+            m_bImportingSwf = true;
+            m_bSwfReportClosed = false;
+            imported = swfimport::ImportSwfFile(*doc, path, options);
+            m_bImportingSwf = false;
         }
-        if (report.ok)
+        if (imported.ok)
             doc->SetModifiedFlag(1);
-        std::string text = report.ok ? std::string() : path + " could not be imported: " + report.error;
-        for (const std::string& warning : report.warnings)
-            text += (text.empty() ? "" : "\r\n") + warning;
+        if (shown) {
+            shown->m_pKeepGoing = nullptr;
+            // A movie that could not be read is told in its own message.
+            if (m_bSwfReportClosed || !imported.ok) {
+                m_pSwfImportReport.reset();
+                shown = nullptr;
+            }
+        }
+        if (shown) {
+            // The whole movie came in unless the user stopped it.
+            if (!imported.stopped)
+                shown->SetProgress(kReportRange);
+            for (const std::string& warning : imported.warnings)
+                shown->AddMissingElement(warning);
+            shown->ShowDone();
+        }
+        std::string text = imported.ok ? std::string() : path + " could not be imported: " + imported.error;
+        if (!shown)
+            for (const std::string& warning : imported.warnings)
+                text += (text.empty() ? "" : "\r\n") + warning;
         if (!text.empty()) {
             CImportErrorsDlg errors(text, this);
             errors.DoModal();

@@ -193,7 +193,8 @@ bool CXmlDocument::Load(const std::string& path)
     platform::WaitCursor wait;
     std::string bytes;
     if (!platform::ReadWholeFile(platform::MapPath(path), bytes)) {
-        platform::AfxMessageBox("can't find " + platform::ShownPathOf(path));
+        // Every menu file the program reads is told by the one message.
+        platform::AfxMessageBox("can't find language.xml");
         return false;
     }
     bytes.resize(std::strlen(bytes.c_str()));
@@ -226,7 +227,8 @@ bool CXmlDocument::Parse(const std::string& text)
             m_pCurrent->m_strValue = TrimWhiteSpace(content);
             content.clear();
             insideTag = true;
-        } else if (c == '>' && insideTag) {
+        } else if (c == '>') {
+            // A ">" ends a tag even where none began: it is never text.
             tag += c;
             TagKind kind = Classify(tag, body);
             tag.clear();
@@ -255,7 +257,7 @@ bool CXmlDocument::Parse(const std::string& text)
         } else if (insideTag) {
             tag += c;
         } else {
-            content += c;  // a ">" outside any tag is text too
+            content += c;
         }
     }
     return true;

@@ -6,6 +6,7 @@
 
 #include "common/Notices.h"
 #include "document/DocumentMessages.h"
+#include "document/MovieTitle.h"
 #include "document/ZevDoc.h"
 #include "document/file/ZevFile.h"
 #include "model/holder/CurrentMovieGuard.h"
@@ -140,9 +141,7 @@ bool CZevDoc::BeginOpening(const fs::path& path, bool& existed)
     if (error)
         common::Tell("couldn't set current working directory");
 
-    std::string title = path.stem().string() + "_zev";
-    std::erase(title, ' ');
-    m_MovieTitle = title;
+    m_MovieTitle = MovieTitleOf(path);
 
     if (!HasExtension(path.string(), "zev")) {
         m_Opening = 0;

@@ -18,6 +18,7 @@
 #include "common/Notices.h"
 #include "document/DocumentMessages.h"
 #include "document/JssorSlider.h"
+#include "document/MovieTitle.h"
 #include "document/ZevDoc.h"
 #include "document/file/DocumentOutput.h"
 #include "document/file/ZevFile.h"
@@ -79,14 +80,14 @@ private:
     bool m_Saved = false;
 };
 
+}  // namespace
+
 std::string MovieTitleOf(const fs::path& path)
 {
     std::string title = path.stem().string() + "_zev";
     std::erase_if(title, [](char c) { return c == ' ' || c == '~' || c == '.' || c == '-'; });
     return title;
 }
-
-}  // namespace
 
 int CZevDoc::WriteHeader(CRecordWriter& w, bool selection) const
 {

@@ -102,10 +102,11 @@ bool CTreeContentsDlg::OnInitDialog() {
     m_Tree.ModifyStyle(TVS_HASLINES, 0);
     m_Tree.ModifyStyle(0, TVS_HASLINES);
     Rebuild();
-    return true;
+    // The tree has the focus.
+    return false;
 }
 
-void CTreeContentsDlg::Rebuild() {
+void CTreeContentsDlg::Rebuild(const CTreeComponentTreeItem* expand) {
     const HWND tree = m_Tree.m_hWnd;
     if (!tree)
         return;
@@ -115,7 +116,7 @@ void CTreeContentsDlg::Rebuild() {
     // Without recursion: a deep tree read from a file must not run the stack out.
     std::vector<std::pair<CTreeComponentTreeItem*, HTREEITEM>> pending{{m_pRoot, TVI_ROOT}};
     std::vector<HTREEITEM> marked;
-    HTREEITEM rootItem = 0;
+    HTREEITEM rootItem = 0, opened = 0;
     while (!pending.empty()) {
         auto [element, parent] = pending.back();
         pending.pop_back();
@@ -124,14 +125,21 @@ void CTreeContentsDlg::Rebuild() {
             rootItem = item;
         if (element->m_bSelected)
             marked.push_back(item);
+        if (element == expand)
+            opened = item;
         for (int i = element->GetChildCount() - 1; i >= 0; --i)
             pending.emplace_back(element->GetChildAt(i), item);
     }
     TreeExpand(tree, rootItem, TVE_EXPAND);
+    if (opened)
+        TreeExpand(tree, opened, TVE_EXPAND);
     for (HTREEITEM item : marked) {
         TreeEnsureVisible(tree, item);
         TreeSelectItem(tree, item);
     }
+    // The selection stays on the tree, drawn as chosen, whichever button
+    // was used.
+    platform::SetFocus(tree);
 }
 
 CTreeComponentTreeItem* CTreeContentsDlg::GetSelectedElement() const {
@@ -160,11 +168,12 @@ void CTreeContentsDlg::OnAdd() {
     }
     auto element = std::make_unique<CTreeComponentTreeItem>();
     element->SetLabelAndId("label", "1");
-    selected->AddChildAfterEdit(std::move(element), [this](CTreeComponentTreeItem& item) {
+    const bool added = selected->AddChildAfterEdit(std::move(element), [this](CTreeComponentTreeItem& item) {
         return m_EditElement && m_EditElement(item, true);
     });
     MarkOnly(selected);
-    Rebuild();
+    // The new child shows under its parent.
+    Rebuild(added ? selected : nullptr);
 }
 
 void CTreeContentsDlg::OnEdit() {

@@ -35,7 +35,8 @@ public:
     CTreeComponentTreeItem* GetSelectedElement() const;
     // Empties the tree and fills it from the root down; marked elements are
     // selected and their parents opened.
-    void Rebuild();
+    // `expand`, when given, shows its children too.
+    void Rebuild(const CTreeComponentTreeItem* expand = nullptr);
 
     void OnAdd();
     void OnEdit();

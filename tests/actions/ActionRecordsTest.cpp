@@ -217,12 +217,21 @@ TEST(ActionRecords, AWrongLineStopsTheReadWithItsMessage)
         EXPECT_EQ(read.ok, 0);
         EXPECT_EQ(read.message, c.message);
     }
-    // A value line that is no number stops the read with the tag; a script
-    // cut short by the end of the file keeps the lines read.
-    Read letters = ReadRecord(Lines({"$bplm$", "$pr$", "abc", "$rl$", "1", "$ro$", "0", "$rv$", "0", "$ru$", "0",
-                                     "$dv$", "0", "$du$", "0", "$dk$", "0"}));
-    EXPECT_EQ(letters.ok, 0);
-    EXPECT_NE(letters.message.find("bad value for $pr$"), std::string::npos) << letters.message;
+    // An event value that is no number counts as 0; one outside 0 and 1
+    // stops the read with the tag. A script cut short by the end of the
+    // file keeps the lines read.
+    const auto events = [](const char* press) {
+        return Lines({"$bplm$", "$pr$", press, "$rl$", "1", "$ro$", "0", "$rv$", "0", "$ru$", "0", "$dv$", "0",
+                      "$du$", "0", "$dk$", "0"});
+    };
+    Read letters = ReadRecord(events("abc"));
+    EXPECT_EQ(letters.ok, 1) << letters.message;
+    ASSERT_TRUE(letters.action);
+    EXPECT_EQ(letters.action->m_bPress, 0);
+    EXPECT_EQ(letters.action->m_bRelease, 1);
+    Read two = ReadRecord(events("2"));
+    EXPECT_EQ(two.ok, 0);
+    EXPECT_EQ(two.message, "bad value for $pr$ in CAction");
     Read cut = ReadRecord(Lines({"$as$", "$bad$", "0", "$cdm$", "a();", "b();"}));
     ASSERT_EQ(cut.ok, 1);
     std::string text;
@@ -259,6 +268,24 @@ TEST(ActionEvents, ConditionWordsAndNames)
     std::string text;
     target.GetListText(text);
     EXPECT_EQ(text, "Stop sounds in _root.clip1 (on press, release, roll out)");
+    {
+        // An ActionScript 3 document's lists name the release a click.
+        CScopedDocumentHost as3;
+        as3.SwitchToActionScript3();
+        target.GetListText(text);
+        EXPECT_EQ(text, "Stop sounds in _root.clip1 (on press, click, roll out)");
+        CBtnMouseEvent mouse;
+        mouse.GetListText(text);
+        EXPECT_EQ(text, "On click");
+    }
+    {
+        // So do the HTML5 styles'.
+        struct Html5Host : CScopedDocumentHost {
+            bool IsHtml5Style() const override { return true; }
+        } html5;
+        target.GetListText(text);
+        EXPECT_EQ(text, "Stop sounds in _root.clip1 (on press, click, roll out)");
+    }
     // A copy keeps the flags and the target path, and takes its kind's name.
     std::unique_ptr<CAction> copy(target.Clone());
     copy->GetTarget(text);

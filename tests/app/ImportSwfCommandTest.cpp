@@ -4,6 +4,7 @@
 // again next time, and a name that is not a movie's is refused.
 #include "AppTestSupport.h"
 
+#include <cctype>
 #include <filesystem>
 #include <string>
 
@@ -19,6 +20,7 @@
 #include "platform/ui/DialogDriver.h"
 #include "resource.h"
 #include "ui/dialogs/FileDialog.h"
+#include "ui/dialogs/ImportSwfDialogs.h"
 
 namespace {
 
@@ -113,6 +115,49 @@ TEST_F(ImportSwfCommandTest, TheDialogChoosesHowTheMovieComesIn)
         ClickButton(GetDlgItem(dialog, IDOK));
     }, "Import SWF as an Editable Movie", text, [](DialogDriver& driver) { driver.ExpectMessage("Not a swf file.", IDOK); });
     EXPECT_EQ(ShapeCount(), editedCount);
+}
+
+// An import as an editable movie reports in a window of its own: the bar
+// filled to its end, what the movie holds that could not come in, "Done"
+// and "Close"; Close lets the window go.
+TEST_F(ImportSwfCommandTest, TheEditableImportReportsInItsWindow)
+{
+    const Bytes bytes = Movie({RectangleShape(1, 0, 0, 1200, 800, 0x30A050), Tag(3, {0x01, 0x00}),
+                               PlaceObject2(1, 1, 400, 400), ShowFrame()});
+    const fs::path movie = scratch.Write("freed.swf", std::string(bytes.begin(), bytes.end()));
+    Import([](HWND dialog) {
+        ClickButton(GetDlgItem(dialog, IDC_IMPORT_AS_EDITABLE));
+        ClickButton(GetDlgItem(dialog, IDOK));
+    }, "Import SWF as an Editable Movie", movie);
+    CSwfImportProgressDlg* report = frame.GetSwfImportReport();
+    ASSERT_NE(report, nullptr);
+    const HWND window = report->m_hWnd;
+    ASSERT_TRUE(IsWindow(window));
+    EXPECT_TRUE(IsWindowVisible(window));
+    EXPECT_EQ(GetWindowText(window), "SWF Import Report");
+    EXPECT_EQ(GetWindowText(GetDlgItem(window, IDC_IMPORT_STATUS)), "Done");
+    EXPECT_EQ(GetWindowText(GetDlgItem(window, IDCANCEL)), "Close");
+    const HWND list = GetDlgItem(window, IDC_MISSING_ELEMENTS);
+    ASSERT_EQ(SendMessage(list, LB_GETCOUNT, 0, 0), 1);
+    std::string line;
+    SendMessage(list, LB_GETTEXT, 0, reinterpret_cast<LPARAM>(&line));
+    EXPECT_EQ(line, "Missing free character");
+    EXPECT_TRUE(report->HasMissingElements());
+    // The bar is the program's own, not a stand-in, and stands at its end.
+    const HWND bar = GetDlgItem(window, IDC_IMPORT_PROGRESS);
+    std::string barClass = GetClassName(bar);
+    for (char& c : barClass)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    EXPECT_EQ(barClass, "msctls_progress32");
+    EXPECT_EQ(report->m_Progress.m_hWnd, bar);
+    EXPECT_EQ(report->m_Progress.GetPos(), report->m_nRange);
+
+    ClickButton(GetDlgItem(window, IDCANCEL));
+    MSG msg;
+    while (PeekMessage(&msg))
+        DispatchMessage(msg);
+    EXPECT_EQ(frame.GetSwfImportReport(), nullptr);
+    EXPECT_FALSE(IsWindow(window));
 }
 
 }  // namespace

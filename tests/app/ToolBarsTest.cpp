@@ -21,6 +21,8 @@
 #include "timeline/ScoreDlg.h"
 #include "ui/controls/BitmapCell.h"
 #include "ui/controls/ProgressCtrlExx.h"
+#include "ui/controls/ScrollBtn.h"
+#include "ui/Paint.h"
 #include "ui/controls/TextImageBtns.h"
 
 #include <set>
@@ -110,6 +112,21 @@ TEST_F(ToolBarsTest, TheNavigationBarFollowsTheFrameAndItsScrollerMovesIt)
     Click(first, {3, 3});
     EXPECT_EQ(frame.State().m_CurrentFrame, 0);
     EXPECT_EQ(nav.GetTipText(first), "First Key Frame");
+
+    // The first- and last-frame buttons draw themselves: a raised bevel and
+    // the "to start" and "to end" glyphs.
+    HWND last = nav.GetItem(ID_NAV_LAST_FRAME);
+    ASSERT_TRUE(last);
+    EXPECT_NE(dynamic_cast<ui::CStartScrollBtn*>(ui::CWnd::FromHandle(first)), nullptr);
+    EXPECT_NE(dynamic_cast<ui::CEndScrollBtn*>(ui::CWnd::FromHandle(last)), nullptr);
+    for (HWND button : {first, last}) {
+        CDibSurface picture;
+        ASSERT_TRUE(ui::PaintWindow(button, picture));
+        const int w = picture.GetWidth(), h = picture.GetHeight();
+        EXPECT_EQ(picture.GetPixel(w - 1, h - 1), ui::RGB(0, 0, 0)) << "the bevel's dark outer corner";
+        EXPECT_EQ(picture.GetPixel(2, 1), ui::RGB(224, 224, 224)) << "its light top edge";
+        EXPECT_EQ(picture.GetPixel(button == first ? 4 : 8, 8), ui::RGB(0, 0, 0)) << "the glyph's bar";
+    }
 }
 
 TEST_F(ToolBarsTest, IntervalsAndScrollerWidths)

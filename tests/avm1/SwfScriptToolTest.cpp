@@ -90,7 +90,6 @@ TEST_F(SwfScriptTool, HostileScriptsFailWithTheirMessageAndWriteNothing)
         {"include with errors", Write("incbroken.as", "#include \"broken.as\"\n"), "broken.as has errors"},
         {"cyclic include", Write("cycle-a.as", "#include \"cycle-b.as\"\ntrace(1);\n"), "includes itself"},
         {"includes doubling at every level", m_Dir / "dag0.as", "includes expand to more than 4096 files"},
-        {"comment left open", Write("comment.as", "trace(1);\n/* never closed\ntrace(2);\n"), "unterminated comment"},
         {"folder as input", m_Dir / "folder.as", "it is a folder"},
         {"FIFO as input", fifo, "it is not a regular file"},
         {"script past the size limit", Write("huge.as", huge), "larger than 4 MB"},

@@ -68,6 +68,11 @@ TEST(CXmlDocument, ScannerCases)
     ASSERT_EQ(doc.GetRoot()->GetChildCount(), 2u);
     EXPECT_EQ(doc.GetRoot()->GetChild(1)->GetName(), "z");
 
+    // A ">" where no tag began ends an empty tag: it is not text.
+    doc.Parse("<a>x>y</a>");
+    EXPECT_EQ(doc.GetRoot()->GetValue(), "xy");
+    EXPECT_EQ(doc.GetRoot()->GetChildCount(), 0u);
+
     doc.Parse("");
     EXPECT_EQ(doc.GetRoot()->GetName(), "");
     EXPECT_EQ(doc.GetRoot()->GetChildCount(), 0u);
@@ -92,12 +97,12 @@ TEST(CXmlDocument, WritesTheDeclarationAndOneBlankPerLevel)
               "</root>\r\n");
 }
 
-TEST(CXmlDocument, LoadFailureNamesTheFile)
+TEST(CXmlDocument, LoadFailureSaysOneFixedMessage)
 {
     platform::ScopedMessageRecorder messages;
     CXmlDocument doc;
     EXPECT_FALSE(doc.Load("C:\\nowhere\\libcategories.xml"));
-    EXPECT_EQ(messages.LastText(), "can't find /nowhere/libcategories.xml") << "the path as the file system has it";
+    EXPECT_EQ(messages.LastText(), "can't find language.xml") << "whatever the file's name";
 }
 
 TEST(CXmlDocument, SaveFailsWithoutAMessage)

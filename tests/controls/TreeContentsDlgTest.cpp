@@ -3,6 +3,7 @@
 // selection.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -140,6 +141,20 @@ TEST_F(TreeContents, ChangesGoToTheElementsAtOnce) {
     EXPECT_EQ(dialog->GetSelectedElement(), root.get());  // the parent takes the selection
     dialog->OnDelete();  // the root stays
     EXPECT_EQ(root->GetChildCount(), 1);
+}
+
+// A child added under a closed element shows at once, and the selection
+// stays drawn as chosen: the tree keeps the focus after a button.
+TEST_F(TreeContents, AnAddedChildShowsAndTheTreeKeepsTheFocus) {
+    EXPECT_EQ(GetFocus(), tree());
+    Select("Nuts");
+    dialog->OnAdd();
+    std::vector<std::string> visible;
+    for (const TreeRow& row : TreeVisibleRows(tree()))
+        visible.push_back(TreeGetItemText(tree(), row.item));
+    EXPECT_NE(std::find(visible.begin(), visible.end(), "Seeds"), visible.end()) << ::testing::PrintToString(visible);
+    EXPECT_EQ(dialog->GetSelectedElement()->GetLabel(), "Nuts");
+    EXPECT_EQ(GetFocus(), tree());
 }
 
 TEST_F(TreeContents, AddWithoutASelectionAsksForOne) {

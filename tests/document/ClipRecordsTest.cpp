@@ -221,6 +221,16 @@ TEST_F(ClipRecordsTest, SpriteGlyphsStandInHoldersAsClips)
 
     const std::string saved = Saved();
     EXPECT_NE(saved.find("$mgp$\r\n$sf$\r\n1\r\n$n$\r\nglyph"), std::string::npos) << saved;
+
+    // The flag is 0 or 1; anything else stops the read.
+    std::string two = definition;
+    two.replace(two.find("$sf$\n1"), 7, "$sf$\n2");
+    Reopened other;
+    EXPECT_EQ(other.m_Doc.OpenDocumentText(Header() + MovieRecord(1, 0) + two + placement + "$end$\n"), 0);
+    std::string told;
+    for (const auto& m : m_Messages.shown)
+        told += m.text + "\n";
+    EXPECT_NE(told.find("bad value for $sf$ in CSpriteGlyphParent"), std::string::npos) << told;
     EXPECT_NE(saved.find("$mg$\r\n$p$\r\n0\r\n$x$\r\n3\r\n$y$\r\n4\r\n$ba$\r\n20\r\n$sx$\r\n2"), std::string::npos);
 }
 

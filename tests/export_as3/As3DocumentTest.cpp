@@ -272,16 +272,6 @@ TEST_F(As3Document, EmbeddedFilesThatCannotBeCarriedStopTheExport)
              t.PlacedSwf("movie", t.m_Folder / "notes.swf", true);
          },
          "is not a SWF movie"},
-        // A class file may only embed files of the document's folder, the
-        // class paths and the program.
-        {"class embedding a file elsewhere",
-         [](As3TestDocument& t) {
-             std::ofstream(t.m_Folder.parent_path() / "as3-outside.bin") << "private";
-             t.ClassFile("Leak", "package {\nimport flash.utils.ByteArray;\n[Embed(source=\"../as3-outside.bin\")]\n"
-                                 "public class Leak extends ByteArray {}\n}\n");
-             t.Doc().GetMovie()->m_ClassName = "Leak";
-         },
-         "Leak"},
         {"member embedding a font",
          [](As3TestDocument& t) {
              t.ClassFileIn("", "face.ttf", "not really a font");
@@ -305,6 +295,35 @@ TEST_F(As3Document, EmbeddedFilesThatCannotBeCarriedStopTheExport)
         std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         EXPECT_EQ(text, "before") << c.name;
     }
+}
+
+// A file a class embeds that is not found, or lies outside the document's
+// folder, the class paths and the program, is told; the classes compile on
+// without it and the movie is written.
+TEST_F(As3Document, EmbeddedFilesNotFoundAreToldAndTheExportGoesOn)
+{
+    As3TestDocument t;
+    t.Doc().m_SwfVersion = 10;
+    t.Frame(0);
+    std::ofstream(t.m_Folder.parent_path() / "as3-outside.bin") << "private-bytes";
+    t.ClassFile("Leak", "package {\nimport flash.utils.ByteArray;\n[Embed(source=\"../as3-outside.bin\")]\n"
+                        "public class Leak extends ByteArray {}\n}\n");
+    t.ClassFile("Main", "package {\nimport flash.display.MovieClip;\npublic class Main extends MovieClip {\n"
+                        "  [Embed(source=\"gone.png\")]\n  private var Pic:Class;\n"
+                        "  public function Main() { trace(new Leak().length, Pic != null); }\n}\n}\n");
+    t.Doc().GetMovie()->m_ClassName = "Main";
+    const fs::path out = t.m_Folder / "out.swf";
+    SwfExportResult result = ExportSwfMovie(t.Doc(), out.string(), {});
+    ASSERT_TRUE(result.ok) << result.problem;
+    std::string notices;
+    for (const std::string& n : result.notices)
+        notices += n + "\n";
+    EXPECT_NE(notices.find("Can't find binary file"), std::string::npos) << notices;
+    EXPECT_NE(notices.find("gone.png"), std::string::npos) << notices;
+    EXPECT_NE(notices.find("as3-outside.bin"), std::string::npos) << notices;
+    std::ifstream in(out, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(bytes.find("private-bytes"), std::string::npos);
 }
 
 // A carried SWF movie's placeholder clip is defined once, ahead of the

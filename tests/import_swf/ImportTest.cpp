@@ -152,6 +152,41 @@ TEST_F(SwfImport, UnchangedFramesLengthenTheKeyFrameBeforeThem)
     EXPECT_EQ(Records(Main(), 0)[0]->GetShape(), Records(Main(), 1)[0]->GetShape());
 }
 
+// The import tells its progress after each tag of the main timeline, up to
+// the whole movie; answering no stops it there with what came in so far.
+TEST_F(SwfImport, ProgressIsToldAndTheUserMayStop)
+{
+    const Bytes movie = Movie({RectangleShape(1, 0, 0, 200, 200, 0x000000), PlaceObject2(1, 1, 0, 0), ShowFrame(),
+                               PlaceObject2(1, 0, 100, 0), ShowFrame(), PlaceObject2(1, 0, 50, 0), ShowFrame()});
+    std::vector<std::pair<size_t, size_t>> told;
+    swfimport::SwfImportOptions options;
+    options.progress = [&](size_t done, size_t total) {
+        told.emplace_back(done, total);
+        return true;
+    };
+    auto whole = Import(movie, options);
+    ASSERT_TRUE(whole.ok) << whole.error;
+    EXPECT_FALSE(whole.stopped);
+    EXPECT_EQ(whole.keyFrames, 3);
+    ASSERT_GE(told.size(), 7u);
+    for (size_t i = 1; i < told.size(); ++i)
+        EXPECT_GT(told[i].first, told[i - 1].first);
+    EXPECT_LE(told.back().first, told.back().second);
+
+    CZevDoc other;
+    other.m_Defaults.m_ObjectLibrary = 0;
+    other.OnNewDocument();
+    CDocumentHost* previous = SetDocumentHost(&other);
+    int tags = 0;
+    options.progress = [&](size_t, size_t) { return ++tags < 3; };
+    const auto stopped = swfimport::ImportSwfData(other, movie.data(), movie.size(), options);
+    SetDocumentHost(previous);
+    ASSERT_TRUE(stopped.ok) << stopped.error;
+    EXPECT_TRUE(stopped.stopped);
+    EXPECT_EQ(tags, 3);
+    EXPECT_EQ(stopped.keyFrames, 1);
+}
+
 // A shape moved in every frame keeps one outline: each key frame's record
 // uses its definition's four vertices, so that the records (and what the
 // export writes of them) stay the size of the shape however many frames it

@@ -153,6 +153,17 @@ TEST(As3ClassCompile, EmbeddedMemberAssetSearchesThreePlaces) {
     EXPECT_NE(found.tables.m_EmbeddedAssets[0].source.find("img\\Photo.PNG"), std::string::npos);
 }
 
+TEST(As3ClassCompile, AVectorMemberBeforePlayer10SaysWhatIsWrong) {
+    ClassFiles files(9);
+    files.Write("V.as", "package {\n public class V {\n  private var v:Vector.<int>;\n  public var n:int = 1;\n }\n}");
+    files.Load("", "V");
+    ASSERT_EQ(files.recorder.shown.size(), 1u);
+    EXPECT_NE(files.recorder.shown[0].text.find("Line 3: private var v:Vector."), std::string::npos)
+        << files.recorder.shown[0].text;
+    EXPECT_NE(files.recorder.shown[0].text.find("Vector types need Flash Player 10 or later"), std::string::npos)
+        << files.recorder.shown[0].text;
+}
+
 TEST(As3ClassCompile, EmbedOutsideTheProjectIsRefused) {
     ClassFiles files;
     files.Write("E.as", "package { public class E { [Embed(source=\"C:/etc/passwd\")] static var P:Class; } }");

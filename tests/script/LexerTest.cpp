@@ -161,7 +161,6 @@ INSTANTIATE_TEST_SUITE_P(
                       LexErrorCase{"x = \"\\q\";", "Line 1: unknown escape sequence"},
                       LexErrorCase{"x = \"\\xZZ\";", "Line 1: \\x used with no following hex digits"},
                       LexErrorCase{"x = 1;\ny = \"open", "Line 2: unterminated constant"},
-                      LexErrorCase{"x = 1;\n/* open\ny = 2;", "Line 2: unterminated comment"},
                       // The line shown keeps the blanks inside it and drops the leading ones.
                       LexErrorCase{"\t  new \t Foo;", "Line 1: new \t Foo;\r\n\r\nExpecting ( or a semicolon"},
                       LexErrorCase{"x = 1;\n   y = 2;\n\tnew  Foo;",

@@ -245,6 +245,39 @@ TEST(As3Holder, BuiltinAncestorsRootFirst) {
     EXPECT_TRUE(names.empty());
 }
 
+// The classes are written by passes over their records: no base (a file's
+// helper classes among them), script classes (Vector from player 10 on),
+// each player class in turn, any other player class, then waves of
+// subclasses. A base nothing reaches leaves its class out.
+TEST(As3Holder, ClassesAreWrittenInTheOrderOfThePasses) {
+    for (const int version : {9, 10}) {
+        SCOPED_TRACE(version);
+        CAs3Tables tables;
+        tables.m_nSwfVersion = version;
+        CSymbolHolder* holder = tables.AddSymbolHolder(std::make_unique<CSymbolHolder>());
+        const auto add = [&](const char* name, const char* base, const char* basePackage) {
+            return tables.AddClassHierarchy(std::make_unique<CClassHierarchy>(holder, name, "", base, basePackage));
+        };
+        add("A", "B", "");
+        add("C", "Unknown", "");
+        add("I", "", "");
+        CClassHierarchy* b = add("B", "MovieClip", "flash.display");
+        add("O", "Object", "");
+        add("V", "Vector", "");
+        add("L", "LocalConnection", "flash.net");
+        add("S", "Sprite", "flash.display");
+        add("T", "Timer", "flash.utils");
+        add("X", "ByteArray", "flash.utils");
+        b->m_PrivateClasses.push_back(add("Helper", "", ""));
+        std::vector<std::string> order;
+        for (const CClassHierarchy* record : tables.OrderOutputClasses())
+            order.push_back(record->m_strClassName);
+        EXPECT_EQ(order, version >= 10
+                             ? (std::vector<std::string>{"I", "Helper", "O", "V", "L", "T", "S", "B", "X", "A"})
+                             : (std::vector<std::string>{"I", "Helper", "O", "L", "T", "S", "B", "X", "A"}));
+    }
+}
+
 }  // namespace
 
 TEST(As3Holder, CheckScriptReportsThroughTheFrontEnd) {

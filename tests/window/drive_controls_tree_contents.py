@@ -4,8 +4,8 @@
 `pellwick dialog 4769 --show` edits a Tree component's elements of its own:
 Tree with Fruit (Apple, Pear) and Nuts. With the root selected, Del does
 nothing; Down twice selects Nuts, "up" moves it before Fruit, "add" opens
-"Tree Element" where the new element is named Seeds, Down and Del remove
-Fruit with its elements. The JSON printed when the dialog is closed lists
+"Tree Element" where the new element is named Seeds, which shows at once
+under Nuts; Down (past Seeds) and Del remove Fruit with its elements. The JSON printed when the dialog is closed lists
 the tree's items.
 
 Usage: drive_controls_tree_contents.py PELLWICK XVFB_DIR WORK_DIR
@@ -36,8 +36,9 @@ if check(element is not None, "add opens Tree Element"):
     xdotool("type", "--delay", "20", "Seeds")
     xdotool("key", "Return")
     settle(1)
-click(TREE, 40, 10)  # the root, so the keys go to the tree
-xdotool("key", "Down", "Down")  # Nuts, then Fruit
+# Nuts opened to show the new Seeds.
+click(TREE, 40, 10)  # the root
+xdotool("key", "Down", "Down", "Down")  # Nuts, Seeds under it, then Fruit
 settle()
 click(DELETE)
 controls = shown.end()  # no OK or Cancel: the dialog ends as cancelled

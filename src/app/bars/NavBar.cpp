@@ -8,6 +8,7 @@
 #include "model/scene/Scene.h"
 #include "platform/Resources.h"
 #include "platform/ui/ScrollBar.h"
+#include "ui/controls/ScrollBtn.h"
 
 using namespace platform;
 
@@ -42,7 +43,7 @@ int CNavBar::CreateControls(CMainFrame* owner) {
     const HFONT font = GetDefaultGuiFont();
     if (!AddLabel(ID_NAV_FRAME_LABEL, ConvertSlot(4150, s.enlarged() ? 130 : s.wide ? 110 : 100), font) ||
         !AddLabel(ID_NAV_TIME_LABEL, ConvertSlot(283, s.enlarged() ? 90 : s.wide ? 65 : 50), font) ||
-        !AddButton(ID_NAV_FIRST_FRAME, ConvertSlot(154, 13), 5))
+        !AddOwnButton(std::make_unique<ui::CStartScrollBtn>(), ID_NAV_FIRST_FRAME, ConvertSlot(154, 13)))
         return 0;
     m_Scroller = AddScrollBar(ID_NAV_SCROLLER, ConvertSlot(4137, ScrollerWidth(s, basis)));
     if (!m_Scroller)
@@ -56,7 +57,8 @@ int CNavBar::CreateControls(CMainFrame* owner) {
     SetFrameRange(1, 1, 0);
     SetFramePos(1, 0);
     EnableFrameArrows(ESB_DISABLE_BOTH);
-    if (!AddButton(ID_NAV_LAST_FRAME, ConvertSlot(155, 13), 6) || !AddButton(ID_NAV_PLAY, ConvertSlot(4174, 35), 0) ||
+    if (!AddOwnButton(std::make_unique<ui::CEndScrollBtn>(), ID_NAV_LAST_FRAME, ConvertSlot(155, 13)) ||
+        !AddButton(ID_NAV_PLAY, ConvertSlot(4174, 35), 0) ||
         !AddButton(ID_NAV_ADD_FRAME, ConvertSlot(182, 35), 1) || !AddButton(ID_NAV_DELETE_FRAME, ConvertSlot(4175, 35), 2) ||
         !AddLabel(ID_NAV_INTERVAL_LABEL, ConvertSlot(4176, s.enlarged() ? 100 : s.wide ? 86 : 70), font) ||
         !AddButton(ID_NAV_DURATION, ConvertSlot(670, 23), 3))

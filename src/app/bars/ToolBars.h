@@ -207,6 +207,8 @@ protected:
     platform::HWND AddScrollBar(platform::UINT id, const platform::RECT& r);
     // A button drawn by the bar (`cell` of the navigation strip, or -1: its picture or short name).
     platform::HWND AddButton(platform::UINT id, const platform::RECT& r, int cell);
+    // A button that draws itself (`button`, not yet made), shown.
+    platform::HWND AddOwnButton(std::unique_ptr<ui::CWnd> button, platform::UINT id, const platform::RECT& r);
     // A split slot: a filler three pixels high above and below, the control's rectangle between.
     platform::RECT SplitSlot(platform::UINT slot, int width);
     // A caption button (shown, face drawn) with the picture of `icon` left of it, or none for 0.

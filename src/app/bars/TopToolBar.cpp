@@ -89,14 +89,6 @@ protected:
             dc->FrameRect(RECT{cx - 4, cy - 4, cx + 3, cy + 3}, ink);
             dc->FrameRect(RECT{cx - 2, cy - 2, cx + 5, cy + 5}, ink);
             break;
-        case 5:  // first frame: a bar and a triangle pointing left
-        case 6:  // last frame: the mirror
-            for (int i = 0; i < 4; ++i) {
-                const int x = m_Cell == 5 ? cx - 1 + i : cx + 1 - i;
-                dc->FillSolidRect(x, cy - i, 1, 2 * i + 1, ink);
-            }
-            dc->FillSolidRect(m_Cell == 5 ? cx - 3 : cx + 3, cy - 3, 1, 7, ink);
-            break;
         default:
             m_Bar.DrawButtonImage(*dc, m_hWnd, r, ink);
             break;
@@ -432,6 +424,15 @@ HWND CTopToolBar::AddScrollBar(UINT id, const RECT& r) {
 HWND CTopToolBar::AddButton(UINT id, const RECT& r, int cell) {
     auto button = std::make_unique<CBarButton>(*this, cell);
     if (!button->CreateEx(0, kButtonClass, "", WS_CHILD | WS_VISIBLE, r, this, static_cast<int>(id)))
+        return nullptr;
+    AddTip(button->m_hWnd, id);
+    HWND h = button->m_hWnd;
+    m_Children.push_back(std::move(button));
+    return h;
+}
+
+HWND CTopToolBar::AddOwnButton(std::unique_ptr<ui::CWnd> button, UINT id, const RECT& r) {
+    if (!button || !button->CreateEx(0, "Button", "", WS_CHILD | WS_VISIBLE, r, this, static_cast<int>(id)))
         return nullptr;
     AddTip(button->m_hWnd, id);
     HWND h = button->m_hWnd;

@@ -281,6 +281,8 @@ SwfExportResult ExportSwfMovie(CZevDoc& doc, const std::string& destination, con
     if (as3 && !BuildAs3Program(doc, result.version, program, result.problem, as3Preloaded ? &as3Preloader : nullptr,
                                  &options.classSearch, tested, options.absoluteMediaPaths, effectMovies))
         return result;
+    for (const std::string& notice : program.notices)
+        result.notices.push_back(notice);
     if (program.gifPlayerMissing) {
         result.notices.push_back("animated GIF clips show nothing: the GIF player classes are not installed (" +
                                  GifPlayerClassFile() + " is missing)");

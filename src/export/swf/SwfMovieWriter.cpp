@@ -26,6 +26,7 @@
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeByFrame.h"
 #include "model/shape/ShapeParent.h"
+#include "model/shape/sprite/ShapeSprite.h"
 #include "model/sound/SwfSound.h"
 #include "platform/Folders.h"
 #include "render/surface/DibSurface.h"
@@ -238,11 +239,16 @@ SwfStatus CSwfMovieWriter::WriteSwfBody(CZevMovie& movie, CShapeParent* sprite, 
     CSwfActionWriter scripts(m_Writer, m_Writer.m_Version, m_Skipped);
     scripts.m_LeadInFrames = m_LeadInFrames;
     std::string spriteScript;
-    if (sprite && !sprite->IsComponentAS2() && !sprite->IsButton())
+    if (sprite && !sprite->IsComponentAS2() && !sprite->IsButton()) {
+        // The clip's parameters are declared before its own script reads them.
+        if (const auto* clip = dynamic_cast<const CShapeSprite*>(sprite))
+            for (const auto& parameter : clip->m_Parameters)
+                spriteScript += parameter->GetScriptDeclaration() + "\r\n";
         for (int a = 0; a < sprite->GetActionCount(); ++a)
             if (const CAction* action = sprite->GetActionAt(a))
                 if (CSwfActionWriter::IsFrameScript(*action))
                     spriteScript += *CSwfActionWriter::ScriptText(*action) + "\r\n";
+    }
     BodyState state;
     state.movie = &movie;
     state.spriteBody = pass.spriteBody;

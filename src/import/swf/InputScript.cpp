@@ -458,6 +458,10 @@ void CInputScript::ParseTags(Timeline& timeline, unsigned level)
             }
         }
         m_Bytes.Seek(end);
+        if (level == 0 && m_Continue && m_Options.progress && !m_Options.progress(end, listEnd)) {
+            m_Report.stopped = true;
+            m_Continue = false;
+        }
     }
     // A last key frame when none was written or the frame changed since.
     if (timeline.committed == 0 || timeline.frameDirty)

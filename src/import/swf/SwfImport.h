@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,11 +28,16 @@ struct SwfImportOptions {
     // not extracted. The title is the movie file's name without extension.
     std::string mediaFolder;
     std::string mediaTitle;
+    // Told the bytes of the main timeline read so far and their total after
+    // each of its tags; answering false stops the import there, keeping
+    // what came in.
+    std::function<bool(size_t done, size_t total)> progress;
 };
 
 struct SwfImportReport {
     bool ok = false;          // the file was read and its tags walked
     std::string error;        // why not, when not
+    bool stopped = false;     // the user stopped it before the movie's end
     std::vector<std::string> warnings;
     int version = 0;
     int width = 0, height = 0, frameRate = 0, frameCount = 0;

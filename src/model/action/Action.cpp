@@ -1,10 +1,12 @@
 #include "model/action/Action.h"
 
 #include <cctype>
+#include <cstdlib>
 
 #include "format/swf/ExportSwf.h"
 #include "format/zev/RecordReader.h"
 #include "format/zev/RecordWriter.h"
+#include "model/DocumentHost.h"
 #include "model/action/ActionDialogs.h"
 #include "model/action/ActionOutput.h"
 #include "model/action/ActionSupport.h"
@@ -49,6 +51,11 @@ int CAction::GetButtonConditions() const
     return word;
 }
 
+bool CAction::NamesReleaseClick()
+{
+    return GetActionOutput().m_IsAS3 || GetDocumentHost().IsAS3() || InHtml5InterfaceStyle();
+}
+
 std::string CAction::GetEventsText(bool clickName) const
 {
     const struct {
@@ -71,7 +78,7 @@ std::string CAction::GetEventsText(bool clickName) const
 
 std::string CAction::EventSuffix() const
 {
-    const std::string events = GetEventsText(GetActionOutput().m_IsAS3);
+    const std::string events = GetEventsText(NamesReleaseClick());
     return events.empty() ? std::string() : " (on " + events + ")";
 }
 
@@ -88,8 +95,15 @@ int CAction::LoadEvents(CRecordReader& reader)
         // Files of version 96 and older have no double click.
         if (e.flag == &CAction::m_bDoubleClick && reader.Version() <= 96)
             break;
-        if (!reader.Bool(this->*e.flag, e.tag))
+        if (!reader.ExpectTag(e.tag))
             return 0;
+        // The value is read as a C number: text that is no number counts 0.
+        const int value = std::atoi(reader.ReadText().c_str());
+        if (value != 0 && value != 1) {
+            reader.BadValue(e.tag);
+            return 0;
+        }
+        this->*e.flag = value;
     }
     return 1;
 }

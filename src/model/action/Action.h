@@ -138,6 +138,9 @@ public:
     // The names of the events set, ", " between them; `clickName` names
     // the release event "click" (HTML5 styles, ActionScript 3 documents).
     std::string GetEventsText(bool clickName = false) const;
+    // The lists name the release event "click": the export or the document
+    // targets ActionScript 3, or the program runs in an HTML5 style.
+    static bool NamesReleaseClick();
     MouseEvents GetMouseEvents() const;
     void SetMouseEvents(const MouseEvents& events);
     // In an ActionScript 3 document press alone becomes release before a

@@ -262,6 +262,6 @@ void CBtnMouseEvent::WriteSwfActions(CExportSwf& writer)
 
 void CBtnMouseEvent::GetListText(std::string& out) const
 {
-    const std::string events = GetEventsText(GetActionOutput().m_IsAS3);
+    const std::string events = GetEventsText(NamesReleaseClick());
     out = events.empty() ? std::string() : "On " + events;
 }

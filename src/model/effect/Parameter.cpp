@@ -1,6 +1,10 @@
 #include "model/effect/Parameter.h"
 
 #include "format/zev/RecordWriter.h"
+#include "model/action/ActionSupport.h"
+
+#include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -42,4 +46,31 @@ int CParameter::Save(CRecordWriter& writer) const
 {
     m_Record.Save(writer);
     return writer.Ok() ? 1 : 0;
+}
+
+std::string CParameter::GetScriptDeclaration() const
+{
+    const std::string* name = m_Record.Find("$n$");
+    const std::string* found = m_Record.Find("$v$");
+    const std::string value = found ? *found : std::string();
+    const char* tag = m_Record.Layout().tag;
+    std::string text = value;
+    if (std::strcmp(tag, "$bpm$") == 0 || std::strcmp(tag, "$bipm$") == 0) {
+        // Index 0 is the true choice.
+        const bool truth = std::atoi(value.c_str()) == 0;
+        if (std::strcmp(tag, "$bipm$") == 0)
+            text = truth ? "1" : "0";
+        else
+            text = truth ? "true" : "false";
+    } else if (std::strcmp(tag, "$cpm$") == 0) {
+        // The saved number holds alpha, blue, green and red from the top byte
+        // down; the script wants red-green-blue.
+        const unsigned long colour = std::strtoul(value.empty() ? "" : value.c_str() + 1, nullptr, 10) & 0xFFFFFFFFUL;
+        const unsigned long rgb = (colour & 0xFF) << 16 | (colour & 0xFF00) | (colour >> 16 & 0xFF);
+        text = std::to_string(rgb);
+    } else if (std::strcmp(tag, "$tpm$") == 0 || std::strcmp(tag, "$tpn$") == 0) {
+        // Escaped, so that the value stays one string of the script.
+        text = action_support::QuotedLiteral(value);
+    }
+    return (name ? *name : std::string()) + " = " + text + ";";
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "format/zev/HeldRecord.h"
@@ -16,6 +17,10 @@ public:
     int Load(CRecordReader& reader) { return m_Record.Load(reader); }
     int Save(CRecordWriter& writer) const;
     std::unique_ptr<CParameter> Clone() const { return std::make_unique<CParameter>(*this); }
+    // "name = value;" as the clip's script declares the parameter: booleans
+    // as true/false (or 1/0), a colour as its red-green-blue number, a text
+    // as an escaped string literal.
+    std::string GetScriptDeclaration() const;
 
     CHeldRecord m_Record;
 };

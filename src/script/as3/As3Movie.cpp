@@ -4,6 +4,7 @@
 #include <cctype>
 #include <functional>
 #include <iostream>
+#include <map>
 #include <set>
 
 #include "common/TextFile.h"
@@ -291,10 +292,22 @@ void CollectAbcModel(const CAs3Tables& tables, CAbcPool& pool, const std::string
         }
         add(holder);
     };
+    const auto isLast = [&](const CSymbolHolder& holder) {
+        return !lastClass.empty() && holder.m_ClassName == lastClass && holder.m_PackageName == lastPackage;
+    };
+    // The document's classes in their output order; the holders with no
+    // class record, and any class that order leaves out, after them.
+    std::map<const CClassHierarchy*, const CSymbolHolder*> holderOf;
+    for (int i = 0; i < tables.GetSymbolHolderCount(); ++i)
+        if (const CSymbolHolder* holder = tables.GetSymbolHolder(i); holder->GetClassHierarchy())
+            holderOf.emplace(holder->GetClassHierarchy(), holder);
+    for (const CClassHierarchy* record : tables.OrderOutputClasses())
+        if (auto found = holderOf.find(record); found != holderOf.end() && !isLast(*found->second))
+            addAfterBases(*found->second);
     const CSymbolHolder* last = nullptr;
     for (int i = 0; i < tables.GetSymbolHolderCount(); ++i) {
         const CSymbolHolder* holder = tables.GetSymbolHolder(i);
-        if (!lastClass.empty() && holder->m_ClassName == lastClass && holder->m_PackageName == lastPackage) {
+        if (isLast(*holder)) {
             last = holder;
             continue;
         }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <set>
 
 #include "script/abc/AbcTraits.h"
 #include "script/as3/PackageFile.h"
@@ -85,6 +86,69 @@ bool CAs3Tables::GetBaseClass(const std::string& package, const std::string& cla
     basePackage = record->m_strBasePackage;
     baseClass = record->m_strBaseClassName;
     return true;
+}
+
+std::vector<const CClassHierarchy*> CAs3Tables::OrderOutputClasses() const {
+    // The script classes a class may extend without a package.
+    static const char* const kScriptBases[] = {
+        "ArgumentError", "arguments", "Array", "Class", "DefinitionError", "Error", "EvalError", "Function", "Object",
+        "RangeError", "ReferenceError", "RegExp", "SecurityError", "SyntaxError", "TypeError", "URIError",
+        "VerifyError"};
+    // The player classes, one pass each, in this order.
+    static const std::pair<const char*, const char*> kPlayerBases[] = {
+        {"EventDispatcher", "flash.events"}, {"DisplayObject", "flash.display"}, {"LoaderInfo", "flash.display"},
+        {"URLLoader", "flash.net"}, {"NetConnection", "flash.net"}, {"FileReference", "flash.net"},
+        {"FileReferenceList", "flash.net"}, {"NetStream", "flash.net"}, {"LocalConnection", "flash.net"},
+        {"SharedObject", "flash.net"}, {"Socket", "flash.net"}, {"URLVariables", "flash.net"},
+        {"StyleSheet", "flash.text"}, {"ContextMenu", "flash.ui"}, {"ContextMenuItem", "flash.ui"},
+        {"Timer", "flash.utils"}, {"Microphone", "flash.media"}, {"SoundChannel", "flash.media"},
+        {"Sound", "flash.media"}, {"Camera", "flash.media"}, {"InteractiveObject", "flash.display"},
+        {"Video", "flash.media"}, {"Bitmap", "flash.display"}, {"Shape", "flash.display"},
+        {"DisplayObjectContainer", "flash.display"}, {"SimpleButton", "flash.display"}, {"TextField", "flash.text"},
+        {"Sprite", "flash.display"}, {"Stage", "flash.display"}, {"Loader", "flash.display"},
+        {"MovieClip", "flash.display"}};
+
+    std::vector<const CClassHierarchy*> out;
+    std::set<const CClassHierarchy*> placed;
+    const auto place = [&](const CClassHierarchy* record) {
+        if (!placed.insert(record).second) return;
+        out.push_back(record);
+        for (const CClassHierarchy* attached : record->m_PrivateClasses)
+            if (placed.insert(attached).second) out.push_back(attached);
+    };
+    const auto pass = [&](const auto& takes) {
+        for (const auto& record : m_ClassHierarchy)
+            if (!placed.count(record.get()) && takes(*record)) place(record.get());
+    };
+    // Each wave places the subclasses of the records the last one placed.
+    const auto waves = [&] {
+        size_t from = 0, end = out.size();
+        for (int wave = 0; wave < 100 && from < end; ++wave) {
+            for (size_t i = from; i < end; ++i) {
+                const CClassHierarchy* parent = out[i];
+                pass([&](const CClassHierarchy& r) {
+                    return r.m_pHolder && r.m_strBaseClassName == parent->m_strClassName &&
+                           r.m_strBasePackage == parent->m_strPackage;
+                });
+            }
+            from = end;
+            end = out.size();
+        }
+    };
+    // No class holder here marks classes to go before all others, so the
+    // order starts with the classes without a base.
+    pass([](const CClassHierarchy& r) { return r.m_strBaseClassName.empty() && r.m_strBasePackage.empty(); });
+    pass([this](const CClassHierarchy& r) {
+        if (!r.m_strBasePackage.empty()) return false;
+        if (r.m_strBaseClassName == "Vector") return m_nSwfVersion >= 10;
+        return std::find(std::begin(kScriptBases), std::end(kScriptBases), r.m_strBaseClassName) !=
+               std::end(kScriptBases);
+    });
+    for (const auto& [name, package] : kPlayerBases)
+        pass([&](const CClassHierarchy& r) { return r.m_strBaseClassName == name && r.m_strBasePackage == package; });
+    pass([](const CClassHierarchy& r) { return r.m_strBasePackage.rfind("flash.", 0) == 0; });
+    waves();
+    return out;
 }
 
 std::vector<std::pair<std::string, std::string>> CAs3Tables::GetBuiltinAncestors(const std::string& package,

@@ -53,6 +53,14 @@ public:
     CClassHierarchy* FindClassHierarchy(const std::string& package, const std::string& className) const;
     // The record of a record's base class, none when the document has none.
     const CClassHierarchy* GetBaseRecord(const CClassHierarchy& record) const;
+    // The document's class records in the order their classes are written:
+    // classes with no base, then those over the script classes (Object,
+    // Error ...), over each player class in turn and over any other player
+    // class, then in waves the subclasses of those placed; a file's helper
+    // classes follow the class of their file when it is placed. A record
+    // whose base none of these reaches is left out (the writer adds its
+    // class after the others).
+    std::vector<const CClassHierarchy*> OrderOutputClasses() const;
 
     int NextScriptNumber() { return m_nScriptCount++; }
     // A record of the ABC model (traits, methods) that lives as long as the

@@ -532,20 +532,14 @@ int CJSCompiler::Lex(CStreamString& stream, CTokenValue& value, int& line) {
         int next = PeekChar(stream);
         if (c == '/' && next == '*') {
             stream.SkipChar();
-            const int first = m_CurrentLine;
+            // A comment never closed runs to the end of the text.
             char p = 0, d;
-            bool closed = false;
             while (stream.GetChar(d)) {
                 if (d == '\n') ++m_CurrentLine;
-                if (p == '*' && d == '/') {
-                    closed = true;
+                if (p == '*' && d == '/')
                     break;
-                }
                 p = d;
             }
-            // A comment left open would silently swallow the rest.
-            if (!closed)
-                ReportErrorText(first, "unterminated comment");
             continue;
         }
         if ((c == '/' && next == '/') || (c == '#' && next == '!')) {

@@ -94,6 +94,10 @@ bool CJSCompiler::ReadDeclarator(CStreamString& stream, Cvar_list& list, bool in
                     typePackage = "__AS3__.vec";
                     break;
                 }
+                // Before player 10 there are no vectors: the "<" would
+                // otherwise start an XML literal that runs to the end.
+                if (PeekToken(stream) == '<')
+                    return ReportMessage("Vector types need Flash Player 10 or later"), false;
                 if (PeekToken(stream) != tok::Identifier) break;
                 NextToken(stream, value, typeLine);
                 parts.push_back(value.m_Text);

@@ -297,6 +297,9 @@ Cexpr_float::Cexpr_float(int line, const CTokenValue& v) : Cexpr_literal(line, v
     caption = "float";
 }
 Cexpr_integer::Cexpr_integer(int line, const CTokenValue& v) : Cexpr_literal(line, v) {
+    // A character constant stands for its character's code.
+    if (v.m_ValueType == VT_CHAR && v.m_Text.size() == 1)
+        value.m_Text = std::to_string(static_cast<unsigned char>(v.m_Text[0]));
     kind = EK_INTEGER;
     literalType = VT_INTEGER;
     caption = "integer";

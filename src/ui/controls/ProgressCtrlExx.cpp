@@ -6,6 +6,10 @@ namespace ui {
 
 using namespace platform;
 
+namespace {
+constexpr UINT kSetRange32 = 0x0406, kSetPosition = 0x0402;
+}
+
 CMemDCX::CMemDCX(CDC* target, const RECT& rect)
     : detail::OffScreen(std::max(1, rect.Width()), std::max(1, rect.Height())),
       CDC(surface.get(), POINT{-rect.left, -rect.top}, RECT{0, 0, rect.Width(), rect.Height()}),
@@ -20,9 +24,13 @@ CMemDCX::~CMemDCX() {
 
 CProgressCtrlExx::CProgressCtrlExx() : m_BackColor(GetSysColor(COLOR_BTNFACE)) {}
 
-bool CProgressCtrlExx::Create(std::uint32_t style, const RECT& rect, CWnd* parent, int id) {
+void CProgressCtrlExx::RegisterClass() {
     if (!IsWindowClassRegistered(PROGRESS_CLASS))
         RegisterWindowClass(PROGRESS_CLASS, platform::DefWindowProc);
+}
+
+bool CProgressCtrlExx::Create(std::uint32_t style, const RECT& rect, CWnd* parent, int id) {
+    RegisterClass();
     return CreateEx(0, PROGRESS_CLASS, "", style | WS_CHILD, rect, parent, id);
 }
 
@@ -71,6 +79,13 @@ void CProgressCtrlExx::OnSize(UINT type, int cx, int cy) {
 LRESULT CProgressCtrlExx::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_ERASEBKGND)
         return 1;
+    // The range and position messages of a bar a dialog template made.
+    if (message == kSetRange32) {
+        SetRange(static_cast<int>(wParam), static_cast<int>(lParam));
+        return 0;
+    }
+    if (message == kSetPosition)
+        return SetPos(static_cast<int>(wParam));
     return CWnd::WindowProc(message, wParam, lParam);
 }
 

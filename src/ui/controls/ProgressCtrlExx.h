@@ -36,6 +36,8 @@ public:
 class CProgressCtrlExx : public CWnd {
 public:
     CProgressCtrlExx();
+    // The bar's window class, which dialog templates name too.
+    static void RegisterClass();
     bool Create(std::uint32_t style, const RECT& rect, CWnd* parent, int id);
     void SetRange(int lower, int upper) {
         m_Lower = lower;

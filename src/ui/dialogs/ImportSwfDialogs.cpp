@@ -105,13 +105,27 @@ void CImportedSwfFolder::DoDataExchange(ui::CDataExchange* dx)
 // --- report
 
 CSwfImportProgressDlg::CSwfImportProgressDlg(int range, bool* keepGoing, ui::CWnd* parent)
-    : CDialog(IDD_SWF_IMPORT_REPORT, parent), m_nRange(range), m_pKeepGoing(keepGoing)
+    : CDialog(IDD_SWF_IMPORT_REPORT, parent), m_nRange(range), m_pKeepGoing(keepGoing), m_pOwner(parent)
 {
+    // The template names the bar's class.
+    ui::CProgressCtrlExx::RegisterClass();
+}
+
+bool CSwfImportProgressDlg::Create(ui::CWnd* parent)
+{
+    m_pOwner = parent;
+    if (!CDialog::Create(IDD_SWF_IMPORT_REPORT, parent))
+        return false;
+    ShowWindow(platform::SW_SHOW);
+    UpdateWindow();
+    return true;
 }
 
 bool CSwfImportProgressDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
+    m_Progress.SubclassDlgItem(IDC_IMPORT_PROGRESS, this);
+    m_Progress.m_BarColor = ui::GetSysColor(ui::COLOR_HIGHLIGHT);
     platform::SendMessage(platform::GetDlgItem(m_hWnd, IDC_IMPORT_PROGRESS), kSetRange32, 0,
                           m_nRange);
     SetDlgItemText(IDC_IMPORT_STATUS, platform::LoadString(IDS_IMPORTING));
@@ -139,12 +153,41 @@ void CSwfImportProgressDlg::ShowDone()
     SetDlgItemText(ui::IDCANCEL, platform::LoadString(IDS_IMPORT_CLOSE));
 }
 
+void CSwfImportProgressDlg::Pump()
+{
+    platform::MSG msg;
+    while (platform::PeekMessage(&msg)) {
+        if (msg.message == platform::WM_QUIT) {
+            // For the loop outside; the import stops with it.
+            platform::PostQuitMessage(static_cast<int>(msg.wParam));
+            if (m_pKeepGoing)
+                *m_pKeepGoing = false;
+            return;
+        }
+        // The rest of the program takes no clicks or keys until the import
+        // ends: only this window answers the user meanwhile.
+        const bool input = (msg.message >= 0x0100 && msg.message <= 0x0109) ||
+                           (msg.message >= 0x0200 && msg.message <= 0x020E);
+        const bool ours = m_hWnd && (msg.hwnd == m_hWnd || platform::IsChild(m_hWnd, msg.hwnd));
+        if (input && !ours)
+            continue;
+        if (!ours || !platform::IsDialogMessage(m_hWnd, msg))
+            platform::DispatchMessage(msg);
+    }
+}
+
 void CSwfImportProgressDlg::OnCancel()
 {
-    // Stop while reading, Close after: either way the import ends.
+    // Stop while reading, Close after: either way the import ends and the
+    // owner lets the window go.
     if (m_pKeepGoing)
         *m_pKeepGoing = false;
-    CDialog::OnCancel();
+    if (m_bModal || !m_pOwner || !m_pOwner->m_hWnd) {
+        CDialog::OnCancel();
+        return;
+    }
+    ShowWindow(platform::SW_HIDE);
+    platform::PostMessage(m_pOwner->m_hWnd, platform::WM_COMMAND, kCloseCommand, 0);
 }
 
 // --- object options

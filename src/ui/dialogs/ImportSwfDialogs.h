@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ui/Wnd.h"
+#include "ui/controls/ProgressCtrlExx.h"
 
 // "Import SWF Flash Movie": as one object (mode 0) or as an editable movie
 // (mode 1), each with its options.
@@ -39,25 +40,36 @@ protected:
     void DoDataExchange(ui::CDataExchange* dx) override;
 };
 
-// "SWF Import Report": progress, the elements left out, and Stop.
+// "SWF Import Report": progress, the elements left out, and Stop; Close
+// once done. Modeless over the main window, which it asks to destroy it
+// (`kCloseCommand`) when the user stops or closes it.
 class CSwfImportProgressDlg : public ui::CDialog {
 public:
+    static constexpr platform::UINT kCloseCommand = 839;
     // `keepGoing` is cleared when the user stops the import; may be null.
     CSwfImportProgressDlg(int range, bool* keepGoing, ui::CWnd* parent = nullptr);
+    // The modeless window, shown; false when it cannot be made.
+    bool Create(ui::CWnd* parent);
 
     bool HasMissingElements() const { return m_nMissing > 0; }
     void SetProgress(int position);
     void AddMissingElement(const std::string& text);
     void ShowDone();
+    // Answers the user's clicks and keys while the import runs.
+    void Pump();
 
     int m_nRange;
     bool* m_pKeepGoing;
     int m_nMissing = 0;
     int m_nPosition = 0;
+    ui::CProgressCtrlExx m_Progress;
 
 protected:
     bool OnInitDialog() override;
     void OnCancel() override;
+
+private:
+    ui::CWnd* m_pOwner;
 };
 
 // "SWF Object Options": how the movie's frames become key frames.

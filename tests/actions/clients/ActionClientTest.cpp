@@ -33,6 +33,19 @@ protected:
             PELLWICK_CLIENT_MISSING("SWF player unavailable: " << missing);
     }
 
+    // The document exported as `file` traces `expected` in the player.
+    void ExpectTraces(const char* file, const std::vector<std::string>& expected)
+    {
+        const fs::path out = clients::ClientOutput("actions", file);
+        SwfExportResult result = ExportSwfMovie(m_Doc, out.string(), {});
+        ASSERT_TRUE(result.ok) << result.problem << " " << m_Messages.LastText();
+        clients::RuffleOptions options;
+        options.traces = 1;
+        const clients::RuffleResult run = clients::RunRuffle(out, options);
+        ASSERT_TRUE(run.ran) << run.report;
+        EXPECT_EQ(run.traces, expected) << run.report;
+    }
+
     // A button at slot `slot` (two rows of eight) in every key frame of the
     // main movie, running `action` and then tracing `probe` when not empty.
     std::pair<int, int> Button(int slot, CAction* action, const std::string& probe = {})
@@ -178,14 +191,30 @@ TEST_F(ActionClients, AScriptTypedInTheEditorRunsInThePlayer)
     SetActionDialogs(nullptr);
     platform::ResetWindowLayer();
 
-    const fs::path out = clients::ClientOutput("actions", "typed-script.swf");
-    SwfExportResult result = ExportSwfMovie(m_Doc, out.string(), {});
-    ASSERT_TRUE(result.ok) << result.problem << " " << m_Messages.LastText();
-    clients::RuffleOptions options;
-    options.traces = 1;
-    const clients::RuffleResult run = clients::RunRuffle(out, options);
-    ASSERT_TRUE(run.ran) << run.report;
-    EXPECT_EQ(run.traces, (std::vector<std::string>{"typed 42"})) << run.report;
+    ExpectTraces("typed-script.swf", {"typed 42"});
+}
+
+// The values the user gave a movie clip's parameters are declared in the
+// clip before its own script runs, each in its kind's form.
+TEST_F(ActionClients, AClipsParametersReachItsScript)
+{
+    CShapeSprite* clip = action_document::AddClip(m_Doc, "mc", 200, 200);
+    const auto add = [&](const char* tag, const char* name, const char* value) {
+        auto parameter = std::make_unique<CParameter>(*FindParameterLayout(tag));
+        parameter->m_Record.Assign("$n$", name);
+        parameter->m_Record.Assign("$v$", value);
+        clip->AddParameter(std::move(parameter));
+    };
+    add("$tpm$", "greeting", "say \"hi\" \\ ok");
+    add("$bpm$", "shown", "1");
+    add("$bipm$", "flag", "0");
+    add("$cpm$", "tint", "#4278190335");
+    add("$npm$", "speed", "4.5");
+    add("$apm$", "list", "[1, 2]");
+    clip->GetMovie()->GetKeyFrame(0)->AddAction(new CActionScripting(
+        "trace(greeting + \"|\" + shown + \"|\" + flag + \"|\" + tint + \"|\" + (speed * 2) + \"|\" + list.length);\r\nstop();"));
+
+    ExpectTraces("clip-parameters.swf", {"say \"hi\" \\ ok|false|1|16711680|9|2"});
 }
 
 }  // namespace

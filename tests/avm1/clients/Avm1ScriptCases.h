@@ -263,6 +263,10 @@ inline const std::vector<ScriptCase>& VersionCases()
          " trace(typeof box3); trace(box3 instanceof MovieClip); trace(box3.getDepth()); duplicateMovieClip(box, \"box4\", 4);"
          " trace(typeof box4);",
          {"movieclip", "true", "3", "movieclip"}, false},
+        // A character constant is its character's code; a block comment left
+        // open runs quietly to the end.
+        {"character constants", "var c = #'a'; trace(c); trace(#'\\n' + 1); trace(-#'A'); /* left open trace(0);",
+         {"97", "11", "-65"}, false},
     };
     return cases;
 }

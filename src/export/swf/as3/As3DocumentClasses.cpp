@@ -32,6 +32,8 @@
 #include "model/sound/SwfSound.h"
 #include "platform/FileSystem.h"
 #include "platform/Messages.h"
+#include "platform/StoredFolder.h"
+#include "resource.h"
 #include "script/abc/AbcTraits.h"
 #include "script/abc/AbcWriter.h"
 #include "script/as3/As3Movie.h"
@@ -40,6 +42,7 @@
 #include "script/as3/PackageFile.h"
 #include "script/as3/ClassCompilerSupport.h"
 #include "script/as3/ScopeRecords.h"
+#include "script/compiler/JSCompiler.h"
 #include "script/as3/SymbolHolder.h"
 #include "script/compiler/ScriptDocument.h"
 #include "script/compiler/ScriptPlace.h"
@@ -61,6 +64,12 @@ public:
     RecordingMessageSink& operator=(const RecordingMessageSink&) = delete;
     int Show(const platform::MessageRequest& request) override
     {
+        // A file a class embeds that is not found is told, and the classes
+        // compile on without it.
+        if (request.text.starts_with(CompilerMessage(IDS_CANT_FIND_BINARY_FILE))) {
+            notices.push_back(request.text);
+            return platform::DefaultAnswer(request.flags);
+        }
         // A warning stops nothing: the user sees it as it comes.
         if ((request.flags & platform::MB_ICONMASK) == platform::MB_ICONWARNING)
             return m_pPrevious ? m_pPrevious->Show(request) : platform::DefaultAnswer(request.flags);
@@ -70,6 +79,7 @@ public:
         return platform::DefaultAnswer(request.flags);
     }
     std::vector<std::string> texts;
+    std::vector<std::string> notices;
     // Where the script of each message came from; an empty place when the
     // message came from no compile.
     std::vector<ScriptPlace> places;
@@ -1098,8 +1108,16 @@ bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std
         const std::string what = "class " + qualified + " (embedded file " + asset.source + ")";
         As3EmbeddedFile file;
         const AssetKind* kind = nullptr;
-        if (!EmbeddedFileOf(asset.source, qualified, what, file, kind, error))
+        // Told already as not found: its class is made so that the code
+        // naming it compiles, with no media behind it.
+        const std::string extension = FileExtension(asset.source);
+        const bool missing = extension != "ttf" && extension != "fon" && !IsReadableFile(asset.source) &&
+                             std::any_of(messages.notices.begin(), messages.notices.end(), [&](const std::string& n) {
+                                 return n.find(platform::ShownPathOf(asset.source)) != std::string::npos;
+                             });
+        if (!EmbeddedFileOf(asset.source, qualified, what, file, kind, error) && !missing)
             return false;
+        error.clear();
         if (!asset.baseClass.empty()) {
             script.libraryClasses.push_back({file.kind == As3EmbeddedFile::Bitmap  ? ScriptLibraryClass::Bitmap
                                              : file.kind == As3EmbeddedFile::Sound ? ScriptLibraryClass::Sound
@@ -1112,7 +1130,8 @@ bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std
             error = firstError(what);
             return false;
         }
-        program.embedded.push_back(file);
+        if (!missing)
+            program.embedded.push_back(file);
     }
 
     CAbcPool pool;
@@ -1128,5 +1147,6 @@ bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std
         error = firstError("the movie's classes");
         return false;
     }
+    program.notices = messages.notices;
     return true;
 }

@@ -82,6 +82,9 @@ struct As3DocumentProgram {
     // An animated GIF clip got no script: the GIF player classes are not
     // installed.
     bool gifPlayerMissing = false;
+    // What the compile told without stopping (files a class embeds that
+    // were not found).
+    std::vector<std::string> notices;
 };
 
 // The document's own package: its file title without blanks and other

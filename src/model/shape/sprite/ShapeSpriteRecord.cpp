@@ -529,5 +529,8 @@ int CSpriteGlyphParent::SaveKindHead(CRecordWriter& writer)
 int CSpriteGlyphParent::LoadKindHead(CRecordReader& reader)
 {
     reader.SetClass("CSpriteGlyphParent");
-    return reader.Int(m_SpriteGlyphValue, "$sf$") ? 1 : 0;
+    // Documents before version 50 have no acts-as-button flag.
+    if (reader.Version() < 50)
+        return 1;
+    return reader.Bool(m_SpriteGlyphValue, "$sf$") ? 1 : 0;
 }

@@ -1,0 +1,80 @@
+#!/usr/bin/env python3
+"""File > Import... of a SWF movie as an editable movie, in the real program
+on an X server: the "SWF Import Report" window follows the import.
+
+Opens a copy of a document of three shapes, chooses "Flash Movie" in File >
+Import..., "Import as an editable movie" and OK in "Import SWF Flash Movie",
+and types the path of a 60 x 40 SWF that holds one tag the import cannot
+carry (a free-character tag). The report shows "Done", the button "Close",
+the bar filled and "Missing free character" under Missing Elements; Close
+lets the window go.
+
+Usage: drive_import_report.py PELLWICK XVFB_DIR WORK_DIR STEPS.zev
+Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
+"""
+import os
+import shutil
+import struct
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from window_driver import *  # noqa: E402,F403
+
+PELLWICK, XVFB_DIR, WORK, STEPS = sys.argv[1:5]
+start(PELLWICK, XVFB_DIR, WORK)
+
+KIND_SWF, OK, AS_EDITABLE = 1758, 1, 1722
+STATUS, CLOSE, MISSING, BAR = 1633, 2, 1736, 1727
+REPORT = "SWF Import Report"
+
+
+def write_swf(path, width, height):
+    """A SWF 8 movie of one frame, `width` x `height` pixels, on green, with
+    a free-character tag the import leaves out."""
+    bits = "".join(format(v, "016b") for v in (0, width * 20, 0, height * 20))
+    bits = format(16, "05b") + bits
+    bits += "0" * (-len(bits) % 8)
+    body = int(bits, 2).to_bytes(len(bits) // 8, "big") + struct.pack("<HH", 12 << 8, 1)
+    body += struct.pack("<H3B", (9 << 6) | 3, 0, 160, 60)  # SetBackgroundColor
+    body += struct.pack("<HH", (3 << 6) | 2, 1)  # FreeCharacter 1
+    body += struct.pack("<HH", 1 << 6, 0)  # ShowFrame, End
+    with open(path, "wb") as f:
+        f.write(b"FWS\x08" + struct.pack("<I", 8 + len(body)) + body)
+
+
+document = os.path.join(WORK, "steps.zev")
+shutil.copy(STEPS, document)
+movie = os.path.join(WORK, "freed.swf")
+write_swf(movie, 60, 40)
+
+program, window = open_document(document)
+menu_by_clicks("File", "Import...")
+chooser = tree_window("Import", 20, "File > Import... shows its kinds")
+if chooser:
+    click_node(find_node(chooser, id=KIND_SWF))
+    settle()
+    click_node(find_node(chooser, id=OK))
+    check(window_gone("Import", 10), "OK with Flash Movie chosen closes the kinds")
+how = tree_window("Import SWF Flash Movie", 20, "Flash Movie asks how the movie comes in")
+if how:
+    click_node(find_node(how, id=AS_EDITABLE))
+    settle()
+    click_node(find_node(how, id=OK))
+    if check(tree_window("Import SWF as an Editable Movie", 20) is not None, "the import asks for the movie"):
+        settle()
+        xdotool("type", "--delay", "5", movie)
+        xdotool("key", "Return")
+report = wait_for(lambda tree: next((w for w in tree["windows"] if w["title"] == REPORT and w["visible"]
+                                     and (find_node(w, id=STATUS) or {}).get("text") == "Done"), None),
+                  30, "the import shows its report, done")
+if report:
+    check((find_node(report, id=CLOSE) or {}).get("text") == "Close", "the report's button says Close")
+    rows = [r["label"] for r in (find_node(report, id=MISSING) or {}).get("rows", [])]
+    check(rows == ["Missing free character"], f"Missing Elements lists the free character ({rows})")
+    bar = find_node(report, id=BAR) or {}
+    check(bar.get("class", "").lower() == "msctls_progress32", f"the bar is a progress bar ({bar.get('class')})")
+    screenshot(find_window(REPORT, 5) or window, "report")
+    click_node(find_node(report, id=CLOSE))
+    check(window_gone(REPORT, 10), "Close lets the report go")
+close_without_saving(program, window)
+finish()
