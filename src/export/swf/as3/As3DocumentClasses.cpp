@@ -837,6 +837,50 @@ static bool AddComponentInstances(CZevDoc& doc, ExportScriptDocument& script, CP
     return error.empty();
 }
 
+// Media the class files embed: member embeds get a class of the media's
+// player class here; a class that embeds itself is the user's own.
+static bool AddClassFileEmbeds(CAs3Tables& tables, ExportScriptDocument& script, CPackageFile& importer,
+                               const RecordingMessageSink& messages,
+                               const std::function<std::string(const std::string&)>& firstError,
+                               As3DocumentProgram& program, std::string& error)
+{
+    std::set<std::string> embeddedNames;
+    for (size_t i = 0; i < tables.m_EmbeddedAssets.size(); ++i) {
+        const CEmbeddedAsset asset = tables.m_EmbeddedAssets[i];
+        const std::string qualified = Qualified(asset.package, asset.className);
+        if (!embeddedNames.insert(qualified).second)
+            continue;
+        const std::string what = "class " + qualified + " (embedded file " + asset.source + ")";
+        As3EmbeddedFile file;
+        const AssetKind* kind = nullptr;
+        // Told already as not found: its class is made so that the code
+        // naming it compiles, with no media behind it.
+        const std::string extension = FileExtension(asset.source);
+        const bool missing = extension != "ttf" && extension != "fon" && !IsReadableFile(asset.source) &&
+                             std::any_of(messages.notices.begin(), messages.notices.end(), [&](const std::string& n) {
+                                 return n.find(platform::ShownPathOf(asset.source)) != std::string::npos;
+                             });
+        if (!EmbeddedFileOf(asset.source, qualified, what, file, kind, error) && !missing)
+            return false;
+        error.clear();
+        if (!asset.baseClass.empty()) {
+            script.libraryClasses.push_back({file.kind == As3EmbeddedFile::Bitmap  ? ScriptLibraryClass::Bitmap
+                                             : file.kind == As3EmbeddedFile::Sound ? ScriptLibraryClass::Sound
+                                                                                   : ScriptLibraryClass::Binary,
+                                             qualified, std::string(kind->basePackage) + "." + kind->baseName, false});
+            LoadGeneratedClass(importer, script, asset.package, asset.className,
+                               AssetClassSource(asset.package, asset.className, *kind));
+        }
+        if (!messages.texts.empty()) {
+            error = firstError(what);
+            return false;
+        }
+        if (!missing)
+            program.embedded.push_back(file);
+    }
+    return true;
+}
+
 bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std::string& error,
                      const As3PreloaderFrames* preloader, const CClassPathSearch* search, CZevMovie* testedClip,
                      bool absoluteMediaPaths, const std::vector<As3CarriedSwf>& writtenSwfs)
@@ -1097,42 +1141,8 @@ bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std
                                compileError, error))
         return false;
 
-    // Media the class files embed: member embeds get a class of the media's
-    // player class here; a class that embeds itself is the user's own.
-    std::set<std::string> embeddedNames;
-    for (size_t i = 0; i < tables.m_EmbeddedAssets.size(); ++i) {
-        const CEmbeddedAsset asset = tables.m_EmbeddedAssets[i];
-        const std::string qualified = Qualified(asset.package, asset.className);
-        if (!embeddedNames.insert(qualified).second)
-            continue;
-        const std::string what = "class " + qualified + " (embedded file " + asset.source + ")";
-        As3EmbeddedFile file;
-        const AssetKind* kind = nullptr;
-        // Told already as not found: its class is made so that the code
-        // naming it compiles, with no media behind it.
-        const std::string extension = FileExtension(asset.source);
-        const bool missing = extension != "ttf" && extension != "fon" && !IsReadableFile(asset.source) &&
-                             std::any_of(messages.notices.begin(), messages.notices.end(), [&](const std::string& n) {
-                                 return n.find(platform::ShownPathOf(asset.source)) != std::string::npos;
-                             });
-        if (!EmbeddedFileOf(asset.source, qualified, what, file, kind, error) && !missing)
-            return false;
-        error.clear();
-        if (!asset.baseClass.empty()) {
-            script.libraryClasses.push_back({file.kind == As3EmbeddedFile::Bitmap  ? ScriptLibraryClass::Bitmap
-                                             : file.kind == As3EmbeddedFile::Sound ? ScriptLibraryClass::Sound
-                                                                                   : ScriptLibraryClass::Binary,
-                                             qualified, std::string(kind->basePackage) + "." + kind->baseName, false});
-            LoadGeneratedClass(importer, script, asset.package, asset.className,
-                               AssetClassSource(asset.package, asset.className, *kind));
-        }
-        if (!messages.texts.empty()) {
-            error = firstError(what);
-            return false;
-        }
-        if (!missing)
-            program.embedded.push_back(file);
-    }
+    if (!AddClassFileEmbeds(tables, script, importer, messages, firstError, program, error))
+        return false;
 
     CAbcPool pool;
     pool.Reset();
