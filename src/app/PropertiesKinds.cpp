@@ -506,13 +506,15 @@ CPropertyRowDef Helped(CPropertyRowDef def, const char* help)
 }
 
 // The version row of a kind with `versions` versions; differing versions
-// show the empty last choice.
+// (3) show the empty last choice. The record counts in the versions of the
+// kinds with three: a component older than the kind's oldest version is
+// shown as that one.
 template <class Row>
 CPropertyRowDef VersionRow(int versions)
 {
     const ChoiceOf choice = [versions](const R& r) {
         const int version = Version(r);
-        return version < 0 ? -1 : std::min(version, versions);
+        return version < 0 ? -1 : version >= 3 ? versions : std::min(version, versions - 1);
     };
     return Helped(Choose<Row>(L, choice), "At this time there are 2 versions; the latest requires Flash 8 export");
 }
