@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""The help buttons of the Welcome and Blend Mode windows on a real X
-server: each shows its question mark, not its template's word "help".
+"""The help buttons of the Welcome, Blend Mode, Copy Movie Clip and Copy
+Button windows on a real X server: each has one, showing its question mark,
+not its template's word "help".
 
 `pellwick dialog ID --show` opens each window; the button's rectangle in the
 window tree, cut from a screenshot, holds the question mark's blue.
@@ -18,7 +19,8 @@ PELLWICK, XVFB_DIR, WORK = sys.argv[1:4]
 start(PELLWICK, XVFB_DIR, WORK)
 HELP, MARK = 1674, bytes((30, 60, 170))
 
-for dialog_id, title, name in ((4891, "Welcome", "welcome"), (4655, "Blend Mode", "blend-mode")):
+for dialog_id, title, name in ((4891, "Welcome", "welcome"), (4655, "Blend Mode", "blend-mode"),
+                               (4627, "Copy Movie Clip", "copy-clip"), (4640, "Copy Button", "copy-button")):
     shown = ShownDialog(dialog_id, title)
     window = tree_window(title, 20)
     button = find_node(window, id=HELP, visible=True) if window else None
