@@ -184,6 +184,8 @@ TEST_F(PropertiesDlgTest, RowsFollowTheStyle)
          {"Motion script", "CSS3 animation", "Letter animation", "3D", "Drop shadow"}},
         {"CTextPropertiesDlg", kStyleAdvanced, 3,
          {"Is a button", "Is a mask", "Masking depth", "Ease in/out", "Motion path", "Morphing hints"}},
+        {"CTextPropertiesDlg", kStyleHtml5, 3, {"Is a button", "Ease in/out"}},
+        {"CTextPropertiesDlg", kStyleJQuery, 3, {"Is a button"}},
         {"CGroupPropertiesDlg", kStyleAdvanced, 1, {}},
         {"CGroupPropertiesDlg", kStyleBasic, 3, {"Is a button"}},
         {"CGroupPropertiesDlg", kStyleHtml5, 2, {"Fade/size", "Spin/rotate"}},

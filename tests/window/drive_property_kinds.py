@@ -55,7 +55,7 @@ KINDS = {
     "group": ("Group", ["Effects", "Fade/size", "Spin/rotate", "Behavior", "Is a button"]),
     "text": ("Text", ["Look", "Position/size", "Text", "Color", "Alignment", "Effects", "Motion script",
                       "CSS3 animation", "Letter animation", "3D", "Fade/size", "Spin/rotate", "Drop shadow",
-                      "Behavior", "Is a button", "Ease in/out", "Motion path"]),
+                      "Behavior", "Is a button", "Ease in/out"]),
 }
 TOGGLES = {"button": ["Symbol", "States"], "movie clip": ["Symbol", "Frames"]}
 
