@@ -45,5 +45,8 @@ if button:
     inked = [r for r, row in enumerate(rows) if any(max(row[i:i + 3]) < 120 for i in range(0, len(row), 3))]
     check(inked and inked[-1] < h - 1, f"the words stop above the button's bottom (ink down to row {inked[-1:]} of {h})")
     check(len(inked) > 14, f"in two lines ({len(inked)} rows of ink)")
+# The program goes with the walk: its windows would stand in the next walk's way.
+program.process.kill()
+program.end()
 
 finish()
