@@ -19,6 +19,9 @@
 #define IDC_COPY_SHARE 1878
 #define IDC_COPY_COMPLETE 1879
 #define IDC_COPY_PROMPT 1880
+#define IDC_COPY_HELP 1674
+#define IDS_COMPLETE_COPY_HELP 949
+#define IDS_COMPLETE_BUTTON_COPY_HELP 963
 // One "Rename" template serves objects and frames (pellwick.rc).
 #define IDD_RENAME_SHAPE 4368
 #define IDD_REPLACE_LIB_CLIP 4629

@@ -30,9 +30,10 @@ bool Html5(const R& r) { return IsHtml5Style(r.style()); }
 bool FullOrHtml5(const R& r) { return Full(r) || Html5(r); }
 bool NotJQuery(const R& r) { return r.style() != kStyleJQuery; }
 bool BonesStyle(const R& r) { return r.style() == kStyleBones; }
-// Where a text or a drawn shape offers its easing, it offers its motion path
-// too: start-up turns a kept Flash style into the HTML5 one, where the path
-// would otherwise be out of reach.
+// Where a drawn shape offers its easing, it offers its motion path too:
+// start-up turns a kept Flash style into the HTML5 one, where the Motion
+// Path window would otherwise be out of reach. A text keeps the path to the
+// Flash styles.
 bool EaseStyle(const R& r) { return Full(r) || r.style() == kStyleHtml5; }
 bool Clear(const R& r) { return !r.locked(); }
 bool MaskAllowed(const R& r) { return !r.locked(); }
@@ -317,7 +318,7 @@ CPropertyRowTable TextRows()
             Choose<CIsAButtonPropertyItem>(B, TextButtonChoice, And(Clear, Editing)),
             IsAMask(Full, [](const R& r) { return NotButton(r) && MaskAllowed(r) && Editing(r); }),
             MaskingDepth(Full, [](const R& r) { return Masked(r) && MaskAllowed(r) && Editing(r); }),
-            Ease(EaseStyle), MotionPath(EaseStyle), MorphingHints(Full, And(Clear, Editing))};
+            Ease(EaseStyle), MotionPath(Full), MorphingHints(Full, And(Clear, Editing))};
 }
 
 // ---- groups
@@ -506,13 +507,15 @@ CPropertyRowDef Helped(CPropertyRowDef def, const char* help)
 }
 
 // The version row of a kind with `versions` versions; differing versions
-// show the empty last choice.
+// (3) show the empty last choice. The record counts in the versions of the
+// kinds with three: a component older than the kind's oldest version is
+// shown as that one.
 template <class Row>
 CPropertyRowDef VersionRow(int versions)
 {
     const ChoiceOf choice = [versions](const R& r) {
         const int version = Version(r);
-        return version < 0 ? -1 : std::min(version, versions);
+        return version < 0 ? -1 : version >= 3 ? versions : std::min(version, versions - 1);
     };
     return Helped(Choose<Row>(L, choice), "At this time there are 2 versions; the latest requires Flash 8 export");
 }

@@ -23,6 +23,7 @@
 #include "publish/SwfExportDriver.h"
 #include "publish/SwfPreviewPage.h"
 #include "publish/SwfPublishing.h"
+#include "ui/ButtonGlyphs.h"
 #include "colordialogs.h"
 #include "model/binary/SwfBinary.h"
 #include "addtext.h"
@@ -854,6 +855,7 @@ bool CSymbolLibrary::OnInitDialog()
     if (IsAS3())
         platform::SetWindowText(platform::GetDlgItem(m_hWnd, IDC_LIB_LINKAGE), platform::LoadString(IDS_LIB_CLASS_NAME));
     platform::SetWindowText(m_hWnd, platform::LoadString(IsAS3() ? IDS_LIB_CAPTION_AS3 : IDS_LIB_CAPTION_AS1));
+    ui::PutGlyphOnButton(platform::GetDlgItem(m_hWnd, IDC_LIB_HELP), ui::Glyph::Help);
     if (m_ToolTip.Create(this)) {
         m_ToolTip.AddTool(GetDlgItem(IDC_LIB_HELP), platform::LoadString(IDS_IMPORT_SWF_HELP));
         m_ToolTip.AddTool(GetDlgItem(IDC_LIB_COLLAPSE), platform::LoadString(IDS_COLLAPSE_TIP));

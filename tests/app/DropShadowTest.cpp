@@ -9,6 +9,7 @@
 #include "app/MainFrame.h"
 #include "app/dialogs/DropShadowDlg.h"
 #include "document/ZevDoc.h"
+#include "colordialogs.h"
 #include "dropshadow.h"
 #include "model/MainFrameState.h"
 #include "model/movie/VKeyFrame.h"
@@ -179,6 +180,17 @@ TEST_F(DropShadowTest, TheArrowsStepTheTypedNumberAndTheSliderWritesTheTranspare
     EXPECT_EQ(Text(IDC_SHADOW_TRANSPARENCY), "31") << "the arrows go on from the slider's value";
     Type(IDC_SHADOW_TRANSPARENCY, "70");
     EXPECT_EQ(SendMessage(slider, TBM_GETPOS, 0, 0), 30) << "typing leaves the slider where it was";
+
+    // The colour button opens the shadow's own colour window.
+    Click(IDC_SHADOW_COLOR);
+    Pump();
+    HWND chooser = nullptr;
+    for (HWND w : GetTopLevelWindows())
+        if (IsWindowVisible(w) && GetWindowText(w) == "Drop Shadow Color")
+            chooser = w;
+    ASSERT_NE(chooser, nullptr) << "the colour button opens Drop Shadow Color";
+    SendMessage(chooser, WM_COMMAND, IDC_FILL_CANCEL, 0);
+    Pump();
 
     // OK reads the texts: 8 and 50 down right, 70 %.
     Type(IDC_SHADOW_X, "8");

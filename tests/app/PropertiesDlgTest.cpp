@@ -184,6 +184,8 @@ TEST_F(PropertiesDlgTest, RowsFollowTheStyle)
          {"Motion script", "CSS3 animation", "Letter animation", "3D", "Drop shadow"}},
         {"CTextPropertiesDlg", kStyleAdvanced, 3,
          {"Is a button", "Is a mask", "Masking depth", "Ease in/out", "Motion path", "Morphing hints"}},
+        {"CTextPropertiesDlg", kStyleHtml5, 3, {"Is a button", "Ease in/out"}},
+        {"CTextPropertiesDlg", kStyleJQuery, 3, {"Is a button"}},
         {"CGroupPropertiesDlg", kStyleAdvanced, 1, {}},
         {"CGroupPropertiesDlg", kStyleBasic, 3, {"Is a button"}},
         {"CGroupPropertiesDlg", kStyleHtml5, 2, {"Fade/size", "Spin/rotate"}},
@@ -587,6 +589,41 @@ TEST_F(PropertiesDlgTest, ComponentValuesAndTheirKeptCopies)
     Row(check->GetAllList(), "Version")->GetCurSel(choice);
     EXPECT_EQ(choice, 2);
     check->DestroyWindow();
+
+    // The record numbers versions as the three-version kinds do (2 for an
+    // unattached slider, list or combo box, 1 for other unattached kinds);
+    // a kind with fewer versions shows its oldest one, never the empty entry.
+    const struct {
+        const char* kind;
+        int record;
+        std::string shown;
+    } versions[] = {
+        {"CColorPickerPropertiesDlg", 1, "Flash 9"}, {"CKnobPropertiesDlg", 1, "Flash 9"},
+        {"CDateChooserPropertiesDlg", 1, "Flash 9"}, {"CRichTextPropertiesDlg", 1, "Flash 9"},
+        {"CMenuPropertiesDlg", 1, "Flash 9"},        {"CTreePropertiesDlg", 1, "Flash 9"},
+        {"CWindowPropertiesDlg", 1, "Flash 9"},      {"CSpectrumPropertiesDlg", 1, "Flash 9"},
+        {"CColorPickerPropertiesDlg", 0, "Flash 9"}, {"CSliderPropertiesDlg", 2, "Flash 8"},
+        {"CComboBoxPropertiesDlg", 2, "Flash 8"},    {"CComboBoxPropertiesDlg", 0, "Flash 9"},
+        {"CListBoxPropertiesDlg", 2, "Flash 6"},     {"CCheckBoxPropertiesDlg", 1, "Flash 6"},
+        {"CComboBoxPropertiesDlg", 3, ""},           {"CColorPickerPropertiesDlg", 3, ""},
+    };
+    for (const auto& v : versions) {
+        CSelectionValues one = Selected(v.kind);
+        one.summary.m_nComponentVersion = v.record;
+        std::unique_ptr<CPropertiesDlg> dlg = Open(one, kStyleAdvanced);
+        for (properties::CPropertyList* list : {dlg->GetAllList(), dlg->GetLookList()}) {
+            properties::CPropertyItem* row = Row(list, "Version");
+            ASSERT_TRUE(row) << v.kind;
+            std::string shown;
+            row->GetDisplayText(shown);
+            EXPECT_EQ(shown, v.shown) << v.kind << " record " << v.record;
+        }
+        dlg->Refresh(one);
+        std::string shown;
+        Row(dlg->GetAllList(), "Version")->GetDisplayText(shown);
+        EXPECT_EQ(shown, v.shown) << v.kind << " refreshed";
+        dlg->DestroyWindow();
+    }
 
     // The content pane keeps its filters text in the basic style, which shows
     // no filters row; a refresh leaves the kept values as they were built.

@@ -3,6 +3,7 @@
 // text definition.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -102,6 +103,40 @@ TEST(TextTemplateFile, AThirdWordReadsTheTemplateAgain)
         previousX = record->m_X;
     }
     EXPECT_EQ(frame->FindShapeByDefinition(movie.m_ShapeParents.GetAt(first + 3)), nullptr);
+}
+
+// The height of the text records of the built frames' last frame.
+float BuiltTextHeight(const std::string& face, int size)
+{
+    platform::ScopedMessageRecorder messages;
+    const fs::path path = fs::path(PELLWICK_SOURCE_DIR) / "resources" / "Text Effects" / "Slide In.zev";
+    Document target;
+    CZevDoc& doc = target.m_Doc;
+    const std::string stored = platform::StoredFolderOf(path.parent_path()) + path.filename().string();
+    EXPECT_EQ(doc.LoadIntoCurrentMovie(stored, 1, 0, 0, 0), 1) << messages.LastText();
+    const int built = doc.ApplyTextTemplate(nullptr, "Hello", face, 400, 0, 0, size, 1, 0, 0, 2, 100, stored);
+    CZevMovie& movie = *doc.GetMovie();
+    EXPECT_GT(built, 0) << messages.LastText();
+    if (built <= 0)
+        return 0.0f;
+    float height = 0.0f;
+    for (const ShapeByFrame* record : movie.m_OutputFrames.GetAt(built - 1)->CurrentShapes()) {
+        if (!record || !dynamic_cast<const CShapeText*>(record->GetShape()))
+            continue;
+        float l = 0, t = 0, r = 0, b = 0;
+        record->GetBounds(l, t, r, b, CPoint{0, 0}, 1.0f);
+        height = std::max(height, b - t);
+    }
+    return height;
+}
+
+TEST(TextTemplateFile, TheTextTakesTheSizeChosen)
+{
+    ASSERT_TRUE(kFontsPinned);
+    // "Hello" has no descender: its capitals stand about 0.65 of the cell.
+    const float small = BuiltTextHeight("DejaVu Sans", 20), large = BuiltTextHeight("DejaVu Sans", 40);
+    EXPECT_GT(large, 24.0f);
+    EXPECT_NEAR(large / small, 2.0f, 0.25f);
 }
 
 }  // namespace

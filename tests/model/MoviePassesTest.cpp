@@ -159,6 +159,20 @@ TEST_F(PassesTest, ReferencedFilesLeaveWebAddressesOutAndListEachFileOnce)
     EXPECT_EQ(list, (std::vector<std::string>{"media\\a.flv"}));
 }
 
+TEST_F(PassesTest, AnEmbeddedMovieIsNoFileToUpload)
+{
+    auto* loaded = new CShapeSwf("loaded", "clips/loaded.swf", CRect{0, 0, 10, 10});
+    auto* embedded = new CShapeSwf("embedded", "clips/embedded.swf", CRect{0, 0, 10, 10});
+    Define(m_Movie, loaded);
+    Define(m_Movie, embedded);
+    embedded->SetEmbed(1);
+    EXPECT_EQ(loaded->GetSwfEm(), 0);
+    EXPECT_EQ(embedded->GetSwfEm(), 1);
+    std::vector<std::string> list;
+    m_Movie.CollectReferencedFiles(list);
+    EXPECT_EQ(list, (std::vector<std::string>{"clips\\loaded.swf"}));
+}
+
 TEST_F(PassesTest, AFilterSpanInTheLastKeyFrameIsOneFrame)
 {
     auto* filtered = new CShapeNonText("f");

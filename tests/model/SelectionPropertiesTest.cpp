@@ -363,6 +363,14 @@ TEST(SelectionProperties, FieldsClipsAndModelsReportTheirTexts)
     EXPECT_EQ(p.m_sClipParameters, "loop=1") << "a clip without parameters leaves the movie's text";
     EXPECT_EQ(p.m_sScript, "yes") << "the last record decides";
 
+    // Load/embed follows what the command set on the movie.
+    Selection movies;
+    auto* loaded = new CShapeSwf("S2", "b.swf", CRect{0, 0, 10, 10});
+    Place<CSwfByFrame>(movies, loaded);
+    EXPECT_EQ(movies.Summary().m_nSwfEm, 0) << "dynamically load";
+    loaded->SetEmbed(1);
+    EXPECT_EQ(movies.Summary().m_nSwfEm, 1) << "embed swf";
+
     Selection models;
     auto* model = new CShapeImported3DSprite("X");
     model->m_TextureFile = "skin.png";

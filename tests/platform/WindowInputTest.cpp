@@ -39,7 +39,7 @@ protected:
         ResetWindowLayer();
     }
 
-    HWND Dialog(std::vector<DialogItemTemplate> items, int cy = 120) {
+    HWND Dialog(std::vector<DialogItemTemplate> items, int cy = 120, HWND owner = nullptr) {
         DialogTemplate t;
         t.extended = true;
         t.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_SETFONT;
@@ -51,7 +51,7 @@ protected:
         t.face = "MS Shell Dlg";
         t.title = "Input";
         t.items = std::move(items);
-        return CreateDialogFromTemplate(t, 900, nullptr, {}, 0, true);
+        return CreateDialogFromTemplate(t, 900, owner, {}, 0, true);
     }
 
     static DialogItemTemplate Item(const char* cls, int id, int y, int cy, std::uint32_t style, const char* text = "") {
@@ -214,6 +214,27 @@ TEST_F(WindowInput, AWindowBehindAModalDialogTakesNeitherTheFocusNorItsKeys) {
     EXPECT_EQ(GetWindowText(behind), "");
 }
 
+TEST_F(WindowInput, EscInADialogThatHoldsTheFocusItselfCancelsThatDialogNotItsOwner) {
+    HWND owner = Dialog({Item("Edit", 11, 20, 14, WS_TABSTOP)});
+    HWND owned = Dialog({Item("Static", 12, 20, 14, 0, "nothing to tab to")}, 120, owner);
+    int ownerCancels = 0, ownedCancels = 0;
+    for (auto [window, count] : {std::pair{owner, &ownerCancels}, std::pair{owned, &ownedCancels}})
+        Subclass(window, [count](HWND h, UINT m, WPARAM w, LPARAM l) -> LRESULT {
+            if (m == WM_COMMAND && LOWORD(w) == 2)  // Cancel
+                ++*count;
+            return CallClassProc(h, m, w, l);
+        });
+    SetFocus(owned);
+    ASSERT_EQ(GetFocus(), owned);
+    MSG escape;
+    escape.hwnd = owned;
+    escape.message = WM_KEYDOWN;
+    escape.wParam = VK_ESCAPE;
+    EXPECT_TRUE(IsDialogMessage(owned, escape));
+    EXPECT_EQ(ownedCancels, 1);
+    EXPECT_EQ(ownerCancels, 0);
+}
+
 TEST_F(WindowInput, AWindowGoingHandsTheKeysToItsOwner) {
     HWND owner = Dialog({Item("Edit", 11, 20, 14, WS_TABSTOP)});
     HWND edit = GetDlgItem(owner, 11);
@@ -342,6 +363,27 @@ TEST_F(WindowInput, AComboBoxDropsItsListPicksByClickAndMovesByArrows) {
     Click(GetDlgItem(dialog, 1), 3, 3);
     EXPECT_FALSE(GetComboDropList(combo));
     EXPECT_EQ(GetListSelection(combo), 1);
+}
+
+TEST_F(WindowInput, CtrlAChoosesAComboBoxsTextForTheNextKeysToReplace) {
+    HWND dialog = Dialog({Item("ComboBox", 12, 5, 80, WS_TABSTOP | CBS_DROPDOWN)});
+    HWND combo = GetDlgItem(dialog, 12);
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        const char* expected;
+    } cases[] = {
+        {"typing goes on at the end", [] { InjectText("s"); PumpPostedMessages(); }, "Arials"},
+        {"Ctrl+A then typing replaces", [] { Keys({{VK_CONTROL, 'A'}}); InjectText("Serif"); PumpPostedMessages(); }, "Serif"},
+        {"Ctrl+A then Backspace empties", [] { Keys({{VK_CONTROL, 'A'}, {VK_BACK}}); }, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetWindowText(combo, "Arial");
+        SetFocus(combo);
+        c.act();
+        EXPECT_EQ(GetWindowText(combo), c.expected);
+    }
 }
 
 TEST_F(WindowInput, AListBoxSelectsByClickAndKeysAndScrollsByWheel) {

@@ -30,6 +30,7 @@ start(PELLWICK, XVFB_DIR, WORK, tools=[("node", "nodejs")], settings={"nSkillLev
 
 WIZARD_LIST, LIST, GRID, BROWSER, TEXT = 788, 1698, 1645, 1024, 1957
 TEXT_TITLE, IMAGE_TITLE, SLIDES_TITLE = "Text Effects Wizard", "Image Effects", "Create Slide Show Wizard"
+BOLD, ITALIC, COLOUR, FACE = 1773, 1774, 1458, 1071
 SLIDE_FOLDER, SLIDE_BROWSE, SLIDE_LIST, SLIDE_NEXT, PATH_EDIT = 1400, 1401, 1741, 12324, 14148
 BOUNCE_TAG = "$boms$"
 document = os.path.join(WORK, "wizards.zev")
@@ -99,6 +100,28 @@ def saved():
 
 program, window = open_document(document)
 if start_wizard("New text effect", TEXT_TITLE):
+    # A face this system lacks opens as the face it is drawn with, not the
+    # list's first (a math face of one style).
+    face = (control(read_tree(), TEXT_TITLE, FACE) or {}).get("text", "")
+    check(face and face != "DejaVu Math TeX Gyre", f"the face list opens on a matched face ({face!r})")
+    # Bold and italic are picture toggles, the colour button its swatch.
+    shot = screenshot("root", "text-wizard-buttons")
+    for id, name in ((BOLD, "bold"), (ITALIC, "italic")):
+        toggle = control(read_tree(), TEXT_TITLE, id)
+        if check(toggle is not None and "checked" in toggle, f"the {name} button is a picture toggle ({toggle})"):
+            x, y, w, h = toggle["rect"]
+            picture = crop(shot, x + 3, y + 3, w - 6, h - 6)
+            # A drawn picture: a few flat colours, where a word would bring
+            # the shades of its smoothed letters.
+            colours = {picture[i:i + 3] for i in range(0, len(picture), 3)}
+            check(2 <= len(colours) <= 4, f"the {name} button shows a picture ({len(colours)} colours)")
+    swatch = control(read_tree(), TEXT_TITLE, COLOUR)
+    if check(swatch is not None, "the wizard has its colour button"):
+        x, y, w, h = swatch["rect"]
+        picture = crop(shot, x + 3, y + 3, w - 6, h - 6)
+        pixels = [picture[i:i + 3] for i in range(0, len(picture), 3)]
+        check(pixels and max(pixels.count(p) for p in set(pixels)) > 0.6 * len(pixels),
+              "the colour button is filled with one colour")
     edit = control(read_tree(), TEXT_TITLE, TEXT)
     if check(edit is not None, "the wizard has its text box"):
         click_node(edit)

@@ -18,6 +18,7 @@ Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
 """
 import os
 import shutil
+import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -25,7 +26,7 @@ from window_driver import *  # noqa: E402,F403
 
 PELLWICK, XVFB_DIR, WORK, MINIMAL, STEPS, CLIP = sys.argv[1:7]
 CONFIG = start(PELLWICK, XVFB_DIR, WORK, tools=[("compare", "imagemagick"), ("identify", "imagemagick")])
-FILES, BROWSER, ADD, TEXT_SIZE, MODES = 1765, 1024, 1217, 1073, 1698
+FILES, BROWSER, ADD, TEXT_SIZE, MODES, FONT, FONT_STYLE = 1765, 1024, 1217, 1073, 1698, 1071, 1072
 LIBRARIES = ("File", "Insert from Animation Libraries")
 # The pickers in a style of SWF movies, whose File menu has every picker,
 # and one in the style of HTML5 animations, whose previews are HTML5 pages.
@@ -104,6 +105,14 @@ for path, title, entry, style in PICKERS:
     click_node(row)
     settle()
     if title == "Text Effects Templates":
+        # The default face is not installed here: the lists open on the face
+        # the system draws it with, in a style it has.
+        matched = subprocess.run(["fc-match", "-f", "%{family[0]}", "Segoe UI"], capture_output=True,
+                                 text=True).stdout.strip()
+        face = (control(read_tree(), title, FONT) or {}).get("text")
+        check(face == matched, f"the Font list opens on {matched!r} ({face!r})")
+        style_shown = (control(read_tree(), title, FONT_STYLE) or {}).get("text")
+        check(style_shown == "Regular", f"in its Regular style ({style_shown!r})")
         # Text large enough to tell one frame from another: a new size
         # builds the preview again.
         shown = wait_for(playing(title), 60, "the template plays")

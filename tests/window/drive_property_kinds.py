@@ -55,7 +55,7 @@ KINDS = {
     "group": ("Group", ["Effects", "Fade/size", "Spin/rotate", "Behavior", "Is a button"]),
     "text": ("Text", ["Look", "Position/size", "Text", "Color", "Alignment", "Effects", "Motion script",
                       "CSS3 animation", "Letter animation", "3D", "Fade/size", "Spin/rotate", "Drop shadow",
-                      "Behavior", "Is a button", "Ease in/out", "Motion path"]),
+                      "Behavior", "Is a button", "Ease in/out"]),
 }
 TOGGLES = {"button": ["Symbol", "States"], "movie clip": ["Symbol", "Frames"]}
 
@@ -318,7 +318,10 @@ def type_item_height(text):
 
 
 for kind in COMPONENTS:
-    component_window(kind)
+    if component_window(kind) and "Version" in COMPONENTS[kind][2]:
+        # A kind of one version shows it, not the empty entry.
+        version = rows_of(read_tree()).get("Version", {}).get("value")
+        check(version == "Flash 9", f"the {kind}'s Version row shows Flash 9 ({version!r})")
 if component_window("menu"):
     before = rows_of(read_tree()).get("Menu item height", {}).get("value")
     type_item_height("44")

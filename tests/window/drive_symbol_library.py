@@ -41,6 +41,7 @@ PANE = "Symbol Library (Action Script 1.0)"
 NAMING = "Symbol Linkage ID"
 LIST, LINKAGE, NAME_EDIT, CLOSE = 1815, 1816, 1646, 2
 KINDS, EDIT = 30310, 1811
+USAGE, USAGE_LIST, USAGE_TITLE, HELP = 1812, 1820, "Useage", 1674
 ADD, PLAY, REPLACE, NEW, WEB_VIEW, PREVIEW = 1810, 1813, 1896, 1902, 1024, 1225
 REPLACE_LIST, NAME_SYMBOL, CLASS_DETAILS = 1897, "Description of Symbol", "Class Name"
 # The editing context bars' way back to the main movie, and the Up state.
@@ -197,6 +198,14 @@ def preview_colours(name):
     return {picture[i:i + 3] for i in range(0, len(picture), 3)}
 
 
+# The help button shows its question mark, not the template's word.
+help_button = find_node(tree_window(PANE, 20), id=HELP)
+if check(help_button is not None, "the pane has its help button"):
+    x, y, w, h = help_button["rect"]
+    picture = crop(screenshot("root", "library-help"), x, y, w, h)
+    check(bytes((30, 60, 170)) in {picture[i:i + 3] for i in range(0, len(picture), 3)},
+          "the help button shows its question mark")
+
 # A press on the clip's row draws its first key frame into the preview.
 hero = next((r for r in (find_node(tree_window(PANE, 20), id=LIST) or {}).get("rows", []) if r["label"] == "Hero"), None)
 if check(hero is not None, "the Movie clips page lists Hero"):
@@ -206,6 +215,36 @@ if check(hero is not None, "the Movie clips page lists Hero"):
           "the preview shows the pressed clip's shapes")
 press(PANE, ADD)
 check(wait_for(lambda t: used("Hero") == "1", 10) is not None, f"Add to Movie places Hero once ({rows()})")
+
+
+def selection_box(tree):
+    """The status bar's selection box (left, top, right, bottom) in stage units."""
+    node = next((n for n in find_nodes(tree, **{"class": "Static"}) if "Zoom " in n.get("text", "")), None)
+    found = re.search(r"Selection: \(([-\d.]+), ([-\d.]+)\) x \(([-\d.]+), ([-\d.]+)\)", node["text"] if node else "")
+    return tuple(float(v) for v in found.groups()) if found else None
+
+
+# The box the status bar gives from the stage's top-left corner: the new
+# instance stands on the 300 x 200 stage, centred, though the clip's drawing
+# lies away from its origin.
+box = wait_for(selection_box, 10, "the status bar shows the new instance's box")
+if box:
+    left, top, right, bottom = box
+    check(0 <= left and right <= 300 and 0 <= top and bottom <= 200, f"the instance lies on the stage ({box})")
+    check(abs((left + right) / 2 - 150) <= 1 and abs((top + bottom) / 2 - 100) <= 1, f"centred on it ({box})")
+
+# Usage lists the placement in its own window, which takes the keys: Esc
+# closes it and leaves the library open.
+press(PANE, USAGE)
+usage = tree_window(USAGE_TITLE, 20, "Usage opens the Useage window")
+if usage:
+    lines = [r["label"] for r in (find_node(usage, id=USAGE_LIST) or {}).get("rows", [])]
+    check(len(lines) == 1 and lines[0].startswith("Main Movie"), f"the window lists the placement ({lines})")
+    screenshot("root", "usage")
+    xdotool("key", "Escape")
+    check(window_gone(USAGE_TITLE, 10), "Esc closes the Useage window")
+    settle()
+    check(showing(PANE), "and the Symbol Library stays open")
 
 
 def playing(tree):

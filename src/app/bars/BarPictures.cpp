@@ -231,7 +231,7 @@ bool DrawBarPicture(ui::CDC& dc, UINT id, const RECT& r, COLORREF ink) {
 }
 
 HBITMAP MakeDialogButtonStrip(bool disabled) {
-    constexpr int kCell = 16, kCells = 29;
+    constexpr int kCell = 16, kCells = 43;
     auto surface = std::make_unique<CDibSurface>();
     surface->Create(kCell * kCells, kCell);
     ui::CDC dc(surface.get());
@@ -245,6 +245,24 @@ HBITMAP MakeDialogButtonStrip(bool disabled) {
         p.Lines({{15, 6}, {18, 9}});
     }
     DrawBarPicture(dc, 57670, RECT{28 * kCell, 0, 29 * kCell, kCell}, ink);  // cell 28, help
+    {
+        // Cell 41, bold: a heavy B.
+        const int x = 41 * kCell;
+        dc.FillSolidRect(x + 4, 2, 3, 12, ink);
+        dc.FillSolidRect(x + 4, 2, 7, 2, ink);
+        dc.FillSolidRect(x + 4, 7, 7, 2, ink);
+        dc.FillSolidRect(x + 4, 12, 8, 2, ink);
+        dc.FillSolidRect(x + 10, 3, 2, 5, ink);
+        dc.FillSolidRect(x + 11, 8, 2, 5, ink);
+    }
+    {
+        // Cell 42, italic: a leaning I.
+        const int x = 42 * kCell;
+        dc.FillSolidRect(x + 7, 2, 6, 1, ink);
+        dc.FillSolidRect(x + 3, 13, 6, 1, ink);
+        for (int row = 3; row < 13; ++row)
+            dc.FillSolidRect(x + 9 - (row - 3) * 4 / 10, row, 2, 1, ink);
+    }
     return ui::CreateBitmapFromSurface(std::move(surface));
 }
 

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 
 #include "app/MainFrame.h"
@@ -341,15 +342,36 @@ void CToolBar::DrawButtonImage(ui::CDC& dc, HWND button, const RECT& r, COLORREF
                     r.left + (r.Width() - side) / 2 + side, r.top + (r.Height() - side) / 2 + side};
     if (side > 8 && DrawBarPicture(dc, id, cell, ink))
         return;
-    HFONT old = dc.SelectFont(GetDefaultGuiFont());
-    dc.SetBkMode(ui::TRANSPARENT);
-    dc.SetTextColor(ink);
-    RECT t{r.left + 1, r.top, r.right - 1, r.bottom};
     // A caption of the button's own goes before the tip, which may need two lines.
     const std::string caption = platform::GetWindowText(button);
-    dc.DrawText(caption.empty() ? ToolText::Of(id).tip : caption, &t,
-                ui::DT_CENTER | ui::DT_VCENTER | (caption.empty() ? ui::DT_WORDBREAK : ui::DT_SINGLELINE));
+    const std::string tip = caption.empty() ? ToolText::Of(id).tip : caption;
+    RECT t{r.left + 1, r.top, r.right - 1, r.bottom};
+    // A tip that wraps to more lines than the button holds is drawn in a
+    // smaller size of the same face, so that no line is cut.
+    HFONT font = GetDefaultGuiFont(), smaller = nullptr;
+    HFONT old = dc.SelectFont(font);
+    LOGFONT description;
+    for (int step = 1; step <= 4 && GetFontInfo(GetDefaultGuiFont(), &description); ++step) {
+        RECT measured = t;
+        dc.DrawText(tip, &measured, ui::DT_CENTER | ui::DT_WORDBREAK | ui::DT_CALCRECT);
+        if (measured.bottom - measured.top <= t.bottom - t.top)
+            break;
+        const int height = std::abs(description.lfHeight) - step;
+        description.lfHeight = description.lfHeight < 0 ? -height : height;
+        HFONT next = CreateFontIndirect(description);
+        if (!next)
+            break;
+        dc.SelectFont(next);
+        if (smaller)
+            DeleteFont(smaller);
+        smaller = next;
+    }
+    dc.SetBkMode(ui::TRANSPARENT);
+    dc.SetTextColor(ink);
+    dc.DrawText(tip, &t, ui::DT_CENTER | ui::DT_VCENTER | (caption.empty() ? ui::DT_WORDBREAK : ui::DT_SINGLELINE));
     dc.SelectFont(old);
+    if (smaller)
+        DeleteFont(smaller);
 }
 
 RECT CTopToolBar::ConvertSlot(UINT slot, int width) {

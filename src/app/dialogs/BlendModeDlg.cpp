@@ -9,6 +9,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/WebView.h"
 #include "platform/ui/Window.h"
+#include "ui/ButtonGlyphs.h"
 #include "publish/SwfExportDriver.h"
 #include "publish/SwfPreviewPage.h"
 #include "publish/SwfPublishing.h"
@@ -36,6 +37,7 @@ CBlendModeDlg::CBlendModeDlg(CShapeParent& definition, CZevDoc* doc, ui::CWnd* p
 bool CBlendModeDlg::OnInitDialog()
 {
     CResizingDialog::OnInitDialog();
+    ui::PutGlyphOnButton(platform::GetDlgItem(m_hWnd, IDC_BLEND_HELP), ui::Glyph::Help);
     m_List.SubclassDlgItem(IDC_BLEND_LIST, this);
     m_nStartMode = m_Definition.GetBlendMode();
     const platform::HWND list = m_List.m_hWnd;

@@ -20,6 +20,7 @@
 #include "platform/StoredFolder.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Window.h"
+#include "ui/ButtonGlyphs.h"
 #include "resource.h"
 #include "ui/UiHost.h"
 #include "ui/dialogs/ImportDialogs.h"
@@ -178,6 +179,7 @@ bool CSetContentDlg::OnInitDialog()
     else if (m_nSource == kFile)
         m_FileName = m_Content;
     CDialog::OnInitDialog();
+    ui::PutGlyphOnButton(platform::GetDlgItem(m_hWnd, IDC_SC_HELP), ui::Glyph::Help);
     if (m_ToolTip.Create(this)) {
         m_ToolTip.AddTool(GetDlgItem(IDC_SC_HELP), platform::LoadString(IDS_IMPORT_SWF_HELP));
         m_ToolTip.AddTool(GetDlgItem(IDC_SC_BROWSE), platform::LoadString(IDS_SELECT_PATH));

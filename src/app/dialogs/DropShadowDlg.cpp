@@ -45,7 +45,7 @@ int NumberIn(const std::string& text)
 class CShadowColorDlg : public editing::COptionsColorDlg {
 public:
     CShadowColorDlg(CDropShadowDlg& shadow, platform::COLORREF color, CEditingHost& host, ui::CWnd* mainWnd)
-        : COptionsColorDlg(&shadow, color, &host, mainWnd), m_Shadow(shadow)
+        : COptionsColorDlg(&shadow, color, &host, mainWnd, IDD_SHADOW_COLOR), m_Shadow(shadow)
     {
         m_bNoTransparency = 1;
     }
@@ -280,7 +280,7 @@ void CDropShadowDlg::TakeBack()
 void CDropShadowDlg::OnShadowColor()
 {
     if (m_pHost)
-        editing::OpenColorWindow(new CShadowColorDlg(*this, m_crShadow, *m_pHost, m_pMainFrame), IDD_COLOR_OPTION);
+        editing::OpenColorWindow(new CShadowColorDlg(*this, m_crShadow, *m_pHost, m_pMainFrame), IDD_SHADOW_COLOR);
 }
 
 void CDropShadowDlg::Close(int result)

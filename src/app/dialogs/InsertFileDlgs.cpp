@@ -662,8 +662,11 @@ bool CTemplateDlg::OnInitDialog()
     std::sort(names.begin(), names.end());
     for (const std::string& name : names)
         m_FontList.AddString(name);
+    // A face this system lacks opens on the one its text would be drawn with.
     const std::string face = ui::UiHost().MessageFace();
-    const int selection = FindExact(m_FontList, face);
+    int selection = FindExact(m_FontList, face);
+    if (selection < 0)
+        selection = FindExact(m_FontList, platform::MatchFamily(face));
     m_FontList.SetCurSel(selection < 0 ? 0 : selection);
     if (m_FontList.GetCurSel() >= 0)
         m_strFontName = m_FontList.GetLBText(m_FontList.GetCurSel()).substr(0, 31);

@@ -7,6 +7,7 @@
 #include "platform/Messages.h"
 #include "platform/ui/WebView.h"
 #include "platform/ui/Window.h"
+#include "ui/ButtonGlyphs.h"
 #include "ui/UiHost.h"
 
 using platform::HWND;
@@ -26,6 +27,7 @@ bool CIntroDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
     SetWindowText(m_strCaption);
+    ui::PutGlyphOnButton(platform::GetDlgItem(m_hWnd, IDC_INTRO_HELP), ui::Glyph::Help);
     if (HWND hint = platform::GetDlgItem(m_hWnd, IDC_INTRO_HINT))
         platform::ShowWindow(hint, m_bAnimationMissing ? platform::SW_SHOW : platform::SW_HIDE);
     platform::WebViewNavigate(platform::GetDlgItem(m_hWnd, IDC_INTRO_BROWSER), m_strPage);

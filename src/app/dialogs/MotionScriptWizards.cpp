@@ -155,14 +155,23 @@ void CMotionScriptTextDlg::OnItalic() { OnStyleButton(false); }
 bool CMotionScriptTextDlg::OnInitDialog()
 {
     CMotionScriptDlg::OnInitDialog();
+    const std::pair<ui::CButtonST*, int> toggles[] = {{&m_btnBold, IDC_MSW_BOLD}, {&m_btnItalic, IDC_MSW_ITALIC}};
+    for (const auto& [button, id] : toggles)
+        if (button->SubclassDlgItem(id, this) && m_pFrame) {
+            const int cell = id == IDC_MSW_BOLD ? 41 : 42;
+            button->SetBitmapCell(m_pFrame->ButtonStrip16(false), cell, 16, 0);
+            button->SetDisabledBitmapCell(m_pFrame->ButtonStrip16(true), cell, 16);
+        }
+    if (m_btnColor.SubclassDlgItem(IDC_MSW_COLOR, this))
+        m_btnColor.SetColor(m_crText);
     ApplyHeightRule(m_SizeUnit == 1);
     m_PreviewFont.CreateFontIndirect(*m_pLogFont);
     FillFaceBox(false);
     const platform::HWND faces = platform::GetDlgItem(m_hWnd, IDC_MSW_FACE);
-    m_FontIndex = SelectFace(m_InitialFace);
+    m_FontIndex = SelectInitialFace();
     if (m_FontIndex < 0) {
-        // A face this system lacks: the first listed, or the first with the
-        // Japanese script where the keyboard asks for it.
+        // A face this system lacks and cannot match: the first listed, or
+        // the first with the Japanese script where the keyboard asks for it.
         m_FontIndex = 0;
         if (GetKeyboardCharSet() == kJapanese) {
             const int count = static_cast<int>(platform::SendMessage(faces, CB_GETCOUNT, 0, 0));
@@ -252,6 +261,10 @@ void CMotionScriptTextDlg::ApplyStyle()
     m_bItalicDown = m_pLogFont->lfItalic != 0;
     platform::SendMessage(platform::GetDlgItem(m_hWnd, IDC_MSW_BOLD), BM_SETCHECK, m_bBoldDown ? 1 : 0, 0);
     platform::SendMessage(platform::GetDlgItem(m_hWnd, IDC_MSW_ITALIC), BM_SETCHECK, m_bItalicDown ? 1 : 0, 0);
+    if (m_btnBold.m_hWnd)
+        m_btnBold.SetSelected(m_bBoldDown);
+    if (m_btnItalic.m_hWnd)
+        m_btnItalic.SetSelected(m_bItalicDown);
 }
 
 bool CMotionScriptTextDlg::OnUpdateBold() const { return std::any_of(m_Styles.begin(), m_Styles.end(), IsBold); }
@@ -296,6 +309,7 @@ void CMotionScriptTextDlg::OnTextColor()
     if (chooser.DoModal() != platform::IDOK)
         return;
     m_crText = chooser.GetColor();
+    m_btnColor.SetColor(m_crText);
     if (platform::HWND swatch = platform::GetDlgItem(m_hWnd, IDC_MSW_COLOR))
         platform::InvalidateRect(swatch, nullptr, true);
     StartPreviewTimer(kControlDelayMs);

@@ -12,6 +12,8 @@
 
 #include "app/dialogs/MotionScriptDlg.h"
 #include "editing/dialogs/AddTextDlg.h"
+#include "ui/controls/ButtonST.h"
+#include "ui/controls/ColorBtn.h"
 
 class CMainFrame;
 
@@ -62,6 +64,11 @@ private:
     void Refresh() override;
 
     CMainFrame* m_pFrame;
+    // The style toggles show the main window's pictures, sunken while on;
+    // the colour button shows the text colour.
+    ui::CButtonST m_btnBold;
+    ui::CButtonST m_btnItalic;
+    ui::CColorBtn m_btnColor;
 };
 
 class CMotionScriptImageDlg : public CMotionScriptDlg {

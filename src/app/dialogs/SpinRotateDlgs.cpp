@@ -17,6 +17,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/UpDown.h"
 #include "platform/ui/Window.h"
+#include "ui/ButtonGlyphs.h"
 #include "resource.h"
 #include "ui/DataChecks.h"
 #include "ui/UiHost.h"
@@ -249,6 +250,9 @@ bool CRotateSpinEffectsDlg::OnInitDialog()
             }
         if (m_btnHelp.SubclassDlgItem(IDC_RS_HELP, this))
             m_btnHelp.SetBitmapCell(main->ButtonStrip16(false), 28, 16, 0);
+    } else {
+        // Without the main window's strip the help button still shows a picture.
+        ui::PutGlyphOnButton(platform::GetDlgItem(m_hWnd, IDC_RS_HELP), ui::Glyph::Help);
     }
     if (m_toolTip.Create(this)) {
         m_toolTip.AddTool(GetDlgItem(IDC_RS_EDIT_ROTATE), platform::LoadString(IDS_EDIT_EFFECT_TIP));

@@ -108,7 +108,8 @@ void DropSymbol(CZevDoc& doc, CShapeParent* symbol)
 // the middle of the main movie's frame (304.5, 203), else at the nested
 // timeline's origin; as one undo step. A key frame that takes no more
 // objects drops the symbol.
-bool PlaceInstance(CZevDoc& doc, CVKeyFrame& frame, const CZevMovie& movie, CShapeSprite* symbol, bool button)
+bool PlaceInstance(CZevDoc& doc, CVKeyFrame& frame, const CZevMovie& movie, CShapeSprite* symbol, bool button,
+                   bool centred = false)
 {
     const float x = movie.m_IsMainMovie ? 304.5f : 0.0f;
     const float y = movie.m_IsMainMovie ? 203.0f : 0.0f;
@@ -122,6 +123,10 @@ bool PlaceInstance(CZevDoc& doc, CVKeyFrame& frame, const CZevMovie& movie, CSha
         DropSymbol(doc, symbol);
         return false;
     }
+    // A library clip's drawing need not lie around its origin: its box is
+    // what goes to the stage centre.
+    if (centred)
+        movie.PlaceAtStageCentre(*instance);
     frame.DeselectAll(1);
     instance->Select();
     doc.SetModifiedFlag(1);
@@ -335,7 +340,7 @@ CShapeParent* CSymbolContexts::AddLibraryClipInstance(CZevMovie& library, bool b
     if (button)
         symbol->GetMovieHolder()->m_IsStateTimeline = 1;
     symbol->GetMovieHolder()->LinkChildHolders();
-    if (!PlaceInstance(*doc, *frame, movie, symbol, button))
+    if (!PlaceInstance(*doc, *frame, movie, symbol, button, !InButtonStates()))
         return nullptr;
     frame->m_NeedsRedraw = frame->m_NeedsRebuild = 1;
     m_Host.EditingState().m_ShapesSelected = 1;

@@ -112,8 +112,8 @@ CBasicColorWithTransDlg::CBasicColorWithTransDlg(platform::COLORREF color, int t
 }
 
 COptionsColorDlg::COptionsColorDlg(ui::CWnd* owner, platform::COLORREF color, CEditingHost* host,
-                                   ui::CWnd* mainWnd)
-    : CFillDlg(IDD_COLOR_OPTION, color, 0, host, mainWnd), m_pOwner(owner) {
+                                   ui::CWnd* mainWnd, platform::UINT templateId)
+    : CFillDlg(templateId, color, 0, host, mainWnd), m_pOwner(owner) {
     m_bNoTransparency = 1;
     m_bHidePreview = 1;
 }

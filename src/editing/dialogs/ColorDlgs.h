@@ -45,7 +45,8 @@ public:
 // The colours of the preferences: OK hands the colour to TakeColor.
 class COptionsColorDlg : public CFillDlg {
 public:
-    COptionsColorDlg(ui::CWnd* owner, platform::COLORREF color, CEditingHost* host, ui::CWnd* mainWnd);
+    COptionsColorDlg(ui::CWnd* owner, platform::COLORREF color, CEditingHost* host, ui::CWnd* mainWnd,
+                     platform::UINT templateId = 470);
     void Apply() override { TakeColor(GetColor()); }
     virtual void TakeColor(platform::COLORREF) {}
 

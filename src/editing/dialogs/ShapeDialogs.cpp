@@ -471,13 +471,28 @@ void CNoOverDownDlg::DoDataExchange(ui::CDataExchange* dx)
 CMovieClipCopy::CMovieClipCopy(bool button, std::string name, ui::CWnd* parent)
     : ui::CDialog(button ? IDD_BUTTON_COPY : IDD_MOVIE_CLIP_COPY, parent), m_Name(std::move(name))
 {
+    OnCommandId(IDC_COPY_HELP, [button] {
+        ui::UiHost().ShowContextHelp(button ? IDS_COMPLETE_BUTTON_COPY_HELP : IDS_COMPLETE_COPY_HELP);
+    });
 }
 
 bool CMovieClipCopy::OnInitDialog()
 {
     ui::CDialog::OnInitDialog();
     SetDlgItemText(IDC_COPY_PROMPT, "Do you want a complete copy of movie clip " + m_Name + "?");
+    const platform::HWND help = platform::GetDlgItem(m_hWnd, IDC_COPY_HELP);
+    ui::PutGlyphOnButton(help, ui::Glyph::Help);
+    if (m_ToolTip.Create(this)) {
+        m_ToolTip.AddTool(ui::CWnd::FromHandle(help), platform::LoadString(IDS_IMPORT_SWF_HELP));
+        m_ToolTip.Activate(true);
+    }
     return true;
+}
+
+bool CMovieClipCopy::PreTranslateMessage(platform::MSG* msg)
+{
+    m_ToolTip.RelayEvent(msg);
+    return ui::CDialog::PreTranslateMessage(msg);
 }
 
 void CMovieClipCopy::DoDataExchange(ui::CDataExchange* dx)

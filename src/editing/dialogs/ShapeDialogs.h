@@ -200,6 +200,7 @@ class CMovieClipCopy : public ui::CDialog {
 public:
     CMovieClipCopy(bool button, std::string name, ui::CWnd* parent = nullptr);
     bool OnInitDialog() override;
+    bool PreTranslateMessage(platform::MSG* msg) override;
 
     // 0 share, 1 complete copy.
     int m_Choice = 0;
@@ -209,6 +210,7 @@ protected:
 
 private:
     std::string m_Name;
+    ui::CToolTipCtrl m_ToolTip;
 };
 
 class CSetPointPosition : public ui::CDialog {

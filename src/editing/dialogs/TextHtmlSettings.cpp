@@ -74,7 +74,7 @@ bool CTextHtmlSettings::OnInitDialog()
     m_TextButton.SetColor(m_TextColor);
     m_BackgroundButton.SetColor(m_BackgroundColor);
     FillFaceBox(GetKeyboardCharSet() != kJapanese);
-    if (SelectFace(m_InitialFace) < 0)
+    if (SelectInitialFace() < 0)
         platform::SendMessage(platform::GetDlgItem(m_hWnd, IDC_TEXT_FACE), platform::CB_SETCURSEL, 0);
     m_FontIndex = std::max(0, static_cast<int>(platform::SendMessage(platform::GetDlgItem(m_hWnd, IDC_TEXT_FACE),
                                                                      platform::CB_GETCURSEL)));

@@ -26,6 +26,7 @@ enum : int {
     kOwnerCombo = -1105, // a drop list's combo
     kDropArmed = -1106,  // a drop list has seen the mouse inside it
     kItemHeight = -1107, // an owner-drawn list's fixed row height, once its parent said it
+    kTextChosen = -1108, // a combo's whole edit text chosen (Ctrl+A): the next key replaces it
 };
 
 // The notice of a box whose edit field's text the user changed.
@@ -320,6 +321,7 @@ void ComboSelect(HWND combo, int index) {
     if (!w || index < 0 || index >= static_cast<int>(w->items.size()) || index == w->selection)
         return;
     w->selection = index;
+    SetWindowLong(combo, kTextChosen, 0);
     if (HWND list = GetComboDropList(combo))
         SendMessage(list, LB_SETCURSEL, static_cast<WPARAM>(index), 0);
     // A box with an edit field takes the entry chosen as its text.
@@ -335,16 +337,24 @@ bool ComboEditChar(HWND combo, WPARAM ch)
 {
     if ((GetStyle(combo) & 0x3) != CBS_DROPDOWN)
         return false;
-    std::string text = GetWindowText(combo);
+    if (ch == 1) {  // Ctrl+A
+        SetWindowLong(combo, kTextChosen, 1);
+        InvalidateRect(combo, nullptr, true);
+        return true;
+    }
+    const bool chosen = GetWindowLong(combo, kTextChosen) != 0;
+    std::string text = chosen ? std::string() : GetWindowText(combo);
     if (ch == VK_BACK) {
-        if (text.empty())
+        if (text.empty() && !chosen)
             return true;
-        text.pop_back();
+        if (!text.empty())
+            text.pop_back();
     } else if (ch >= ' ' && ch != 0x7F) {
         text += static_cast<char>(ch);
     } else {
         return true;
     }
+    SetWindowLong(combo, kTextChosen, 0);
     DefWindowProc(combo, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
     InvalidateRect(combo, nullptr, true);
     NotifyParent(combo, kComboEditChange);

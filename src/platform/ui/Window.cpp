@@ -1191,8 +1191,10 @@ bool IsDialogMessage(HWND dialog, const MSG& msg) {
         return false;
     // The dialog that answers is the nearest dialog around the focus: a page
     // inside a host takes its own Enter and Escape.
+    // The dialog itself holding the focus answers for itself: its parent is
+    // the window it belongs to.
     HWND owner = dialog;
-    for (HWND p = focus ? GetParent(focus) : nullptr; p && p != dialog; p = GetParent(p))
+    for (HWND p = focus && focus != dialog ? GetParent(focus) : nullptr; p && p != dialog; p = GetParent(p))
         if (GetClassName(p) == "#32770") {
             owner = p;
             break;

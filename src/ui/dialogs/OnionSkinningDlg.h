@@ -16,10 +16,13 @@ protected:
     void DoDataExchange(ui::CDataExchange* dx) override;
     bool OnInitDialog() override;
     bool OnCommand(platform::WPARAM wParam, platform::LPARAM lParam) override;
+    platform::LRESULT WindowProc(platform::UINT message, platform::WPARAM wParam, platform::LPARAM lParam) override;
 
 private:
     // The counts are offered only while onion skinning is on.
     void EnableCounts();
+    // Where each spin stood, so that a step can be told from its position.
+    int m_SpinAt[2] = {0, 0};
 };
 
 // Shows the window with the three values; OK writes them back and answers true.

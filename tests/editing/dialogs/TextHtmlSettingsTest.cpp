@@ -3,6 +3,7 @@
 // the display options hidden for the ActionScript 3 form.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -52,7 +53,7 @@ struct Outcome {
 };
 
 Outcome Open(const std::string& font, int weight, int italic, bool as3, std::vector<DialogDriver::Script> steps,
-         std::vector<std::string> messages = {})
+         std::vector<std::string> messages = {}, std::function<std::string(const std::string&)> match = {})
 {
     const FontNameList fonts = Fonts();
     Outcome r;
@@ -62,6 +63,8 @@ Outcome Open(const std::string& font, int weight, int italic, bool as3, std::vec
         driver.ExpectMessage(message, IDOK);
     CTextHtmlSettings dialog(fonts, as3, 12, ui::RGB(0, 0, 0), ui::RGB(255, 255, 255), 1, 0, nullptr, font, weight, italic, 0,
                              r.log);
+    if (match)
+        dialog.m_MatchFace = std::move(match);
     r.answer = dialog.DoModal();
     r.face = dialog.m_FaceName;
     r.fontText = dialog.m_strFontText;
@@ -113,6 +116,15 @@ TEST(TextHtmlSettings, GenericNamesStylesAndScripts)
     EXPECT_EQ(math.weight, 400);
     EXPECT_EQ(math.italic, 0);
     EXPECT_EQ(math.charSet, 255);
+
+    // A face this system lacks opens on the face it is drawn with, not on
+    // the list's first entry.
+    std::string opened;
+    Open("Helvetica", 400, 0, false, {[&](HWND d) {
+        opened = GetWindowText(GetDlgItem(d, IDC_TEXT_FACE));
+        ClickButton(GetDlgItem(d, IDOK));
+    }}, {}, [](const std::string& face) { return face == "Helvetica" ? "Liberation Sans" : ""; });
+    EXPECT_EQ(opened, "Liberation Sans");
 }
 
 TEST(TextHtmlSettings, SizeIsCheckedAndTheOptionsFollowTheForm)

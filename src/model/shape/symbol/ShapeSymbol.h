@@ -119,6 +119,7 @@ public:
     void GetParameters(std::string& out) const { out = m_strParameters; }
     void SetEmbed(int flag) { m_bEmbed = flag; }
     int GetEmbed() const { return m_bEmbed; }
+    int GetSwfEm() const override { return m_bEmbed; }
 
     int m_bEmbed = 0;
     CRect m_rcFrame;
