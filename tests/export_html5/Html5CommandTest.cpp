@@ -221,4 +221,25 @@ TEST_F(Html5Media, AMediumFromOutsideTheDocumentsFolderIsNamed)
     EXPECT_EQ(run.err.find("beep.wav"), std::string::npos) << run.err;
 }
 
+// A new media player has no video yet: the page has no element for it, and
+// the export does not call it missing.
+TEST_F(Html5Media, APlayerWithNothingToPlayIsNotReportedMissing)
+{
+    auto* player = new CShapeMediaPlayer("player");
+    Main().AddShapeParent(player);
+    auto* placed = new CMediaPlayerByFrame;
+    placed->SetShape(player);
+    placed->m_Width = 100;
+    placed->m_Height = 80;
+    m_Doc.GetKeyFrame(0)->AddShape(placed);
+    ASSERT_EQ(m_Doc.OnSaveDocument((m_Root / "doc/movie.zev").string()), 1) << m_Messages.LastText();
+    fs::create_directories(m_Root / "out");
+    for (const char* style : {"keyframes", "pages"}) {
+        const ProgramRun run = RunProgram(PELLWICK_PROGRAM, {"export", (m_Root / "doc/movie.zev").string(), "--html5",
+                                                             "--style", style, "-o", (m_Root / "out/page.html").string()});
+        EXPECT_EQ(run.exitCode, 0) << style << ": " << run.err;
+        EXPECT_EQ(run.err.find("not exported"), std::string::npos) << style << ": " << run.err;
+    }
+}
+
 }  // namespace
