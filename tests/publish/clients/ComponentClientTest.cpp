@@ -4,6 +4,9 @@
 // whose change handler traces.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +18,7 @@
 #include "model/effect/Parameter.h"
 #include "model/shape/component/ComponentByFrame.h"
 #include "model/shape/component/ShapeComponent.h"
+#include "render/image/Image.h"
 
 namespace fs = std::filesystem;
 
@@ -309,6 +313,104 @@ TEST_F(ComponentClips, ClicksReachTheActionScript3OnlyKinds)
                                         "tree b B's & <b>", "window true", "menu home", "menu x'y\\z?a=1&b=2", "rich true Say \"hi\"",
                                         "spectrum false"}))
         << played[0].report;
+}
+
+// The box of what differs from the white page in a picture: left, top,
+// right and bottom (exclusive); all zero when nothing does.
+std::array<int, 4> InkBox(const fs::path& png)
+{
+    render::Image image;
+    if (render::ReadImageFile(png.string(), image) != render::kImageOk)
+        return {0, 0, 0, 0};
+    int left = image.width, top = image.height, right = 0, bottom = 0;
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x) {
+            const std::uint32_t p = image.pixels[static_cast<std::size_t>(y) * image.width + x];
+            const int r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+            if (r > 240 && g > 240 && b > 240)
+                continue;
+            left = std::min(left, x), top = std::min(top, y);
+            right = std::max(right, x + 1), bottom = std::max(bottom, y + 1);
+        }
+    return right ? std::array<int, 4>{left, top, right, bottom} : std::array<int, 4>{0, 0, 0, 0};
+}
+
+struct BoxCase {
+    const char* name;
+    // Places the component at (x, y) of the page, w by h.
+    std::function<void(float x, float y)> add;
+};
+
+// What the stage shows of a component is what the movie shows: each kind
+// alone on a white page, its box in the stage's picture and in Ruffle's
+// agree within two pixels. (An empty menu, content pane or analyser at rest
+// draws nothing to measure.)
+TEST_F(ComponentClips, EachKindsBoxInTheMovieIsItsBoxOnTheStage)
+{
+    m_Doc.m_SwfVersion = 10;
+    m_Doc.GetKeyFrame(0)->RemoveActionAt(0);
+    m_Doc.GetKeyFrame(0)->AddAction(new CActionScripting("stop();"));
+    constexpr int kAs3 = 2;
+    const std::vector<BoxCase> cases = {
+        {"scrollbar", [&](float x, float y) { Add<CScrollBarByFrame>(new CShapeScrollBar("bar"), x, y, 150, 50, "", kAs3); }},
+        {"slider", [&](float x, float y) { Add<CSliderByFrame>(new CShapeSlider("s"), x, y, 150, 19, "", kAs3); }},
+        {"vslider", [&](float x, float y) {
+             auto* slider = new CShapeSlider("v");
+             slider->SetHorizontal(0);
+             Add<CSliderByFrame>(slider, x, y, 19, 150, "", kAs3);
+         }},
+        {"datechooser",
+         [&](float x, float y) { Add<CDateChooserByFrame>(new CShapeDateChooser("d"), x, y, 150, 150, "", kAs3); }},
+        {"knob", [&](float x, float y) { Add<CKnobByFrame>(new CShapeKnob("k"), x, y, 60, 60, "", kAs3); }},
+        {"colorpicker",
+         [&](float x, float y) { Add<CColorPickerByFrame>(new CShapeColorPicker("c"), x, y, 22, 22, "", kAs3); }},
+        {"listbox", [&](float x, float y) { Add<CListBoxByFrame>(new CShapeListBox("l"), x, y, 120, 100, "", kAs3); }},
+        {"button", [&](float x, float y) { Add<CPushButtonByFrame>(new CShapePushButton("b"), x, y, 80, 24, "", kAs3); }},
+        {"window", [&](float x, float y) { Add<CWindowByFrame>(new CShapeWindow("w"), x, y, 200, 120, "", kAs3); }},
+        {"combobox", [&](float x, float y) { Add<CComboBoxByFrame>(new CShapeComboBox("cb"), x, y, 120, 22, "", kAs3); }},
+        {"tree", [&](float x, float y) { Add<CTreeByFrame>(new CShapeTree("t"), x, y, 150, 120, "", kAs3); }},
+        {"richtext", [&](float x, float y) {
+             Add<CRichTextEditorByFrame>(new CShapeRichTextEditor("r"), x, y, 200, 120, "", kAs3);
+         }},
+        {"mediaplayer",
+         [&](float x, float y) { Add<CMediaPlayerByFrame>(new CShapeMediaPlayer("mp"), x, y, 200, 150, "", kAs3); }},
+        {"checkbox", [&](float x, float y) { Add<CCheckBoxByFrame>(new CShapeCheckBox("x"), x, y, 12, 12, "", kAs3); }},
+    };
+    std::vector<clients::BatchMovie> movies;
+    std::vector<std::array<int, 4>> stage;
+    ShapeByFrame* placed = nullptr;
+    for (const BoxCase& c : cases) {
+        if (placed)
+            m_Doc.GetKeyFrame(0)->RemoveShape(placed);
+        c.add(40, 40);
+        placed = m_Doc.GetKeyFrame(0)->CurrentShapes().back();
+        const fs::path doc = m_Folder / (std::string(c.name) + ".zev");
+        ASSERT_EQ(m_Doc.OnSaveDocument(doc), 1) << m_Messages.LastText();
+        const fs::path swf = m_Folder / (std::string(c.name) + ".swf");
+        const ProgramRun run = Pellwick({"export", doc.string(), "--swf", "-o", swf.string()});
+        ASSERT_EQ(run.exitCode, 0) << c.name << ": " << run.err;
+        const fs::path png = clients::ClientOutput("publish", std::string("box-") + c.name + "-stage.png");
+        const ProgramRun drawn = Pellwick({"render", doc.string(), "-o", png.string()});
+        ASSERT_EQ(drawn.exitCode, 0) << c.name << ": " << drawn.err;
+        stage.push_back(InkBox(png));
+        clients::BatchMovie movie;
+        movie.swf = swf;
+        movie.options.frames = 2;
+        movie.options.screenshot = clients::ClientOutput("publish", std::string("box-") + c.name + "-ruffle.png");
+        movies.push_back(movie);
+    }
+    const std::vector<clients::RuffleResult> played = clients::RunRuffleBatch(movies);
+    ASSERT_EQ(played.size(), cases.size());
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        EXPECT_TRUE(played[i].ok) << played[i].report;
+        const std::array<int, 4> movie = InkBox(movies[i].options.screenshot);
+        for (int side = 0; side < 4; ++side)
+            EXPECT_NEAR(movie[side], stage[i][side], 2) << "side " << side << " stage " << stage[i][0] << ","
+                                                        << stage[i][1] << "-" << stage[i][2] << "," << stage[i][3]
+                                                        << " movie " << movie[0] << "," << movie[1] << "-" << movie[2]
+                                                        << "," << movie[3];
+    }
 }
 
 }  // namespace
