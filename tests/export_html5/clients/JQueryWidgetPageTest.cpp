@@ -41,6 +41,19 @@ std::string FileBytes(const fs::path& file)
     return bytes.str();
 }
 
+// The batch `pages` shown in Chromium: the runner's report, or no object
+// when it gave none; `out` holds what it printed.
+json RunPages(const json& pages, const fs::path& folder, int timeoutMs, std::string& out)
+{
+    const fs::path list = folder / "pages.json";
+    std::ofstream(list) << pages.dump(1);
+    RunCommand("node '" PELLWICK_CLIENTS_DIR "/html5-run.mjs' --batch '" + list.string() + "' --timeout " +
+                   std::to_string(timeoutMs),
+               out);
+    const std::size_t brace = out.find('{');
+    return json::parse(brace == std::string::npos ? "{}" : out.substr(brace), nullptr, false);
+}
+
 class JQueryWidgetPage : public ExportFixture {
 protected:
     template <class Definition, class Record>
@@ -213,11 +226,7 @@ TEST_F(JQueryWidgetPage, EveryKindShowsAsJQueryMobileBuildsIt)
                               "var id=jQuery('.ui-page-active').attr('id');"
                               "if(id!=='Secondpage'&&Date.now()-t0<8000){setTimeout(poll,100);return;}"
                               "done([id,jQuery('#Secondpage #nav a.ui-btn-active').text()]);})();})"}});
-    const fs::path list_ = folder / "pages.json";
-    std::ofstream(list_) << pages.dump(1);
-    RunCommand("node '" PELLWICK_CLIENTS_DIR "/html5-run.mjs' --batch '" + list_.string() + "' --timeout 60000", out);
-    const std::size_t brace = out.find('{');
-    const json report = json::parse(brace == std::string::npos ? "{}" : out.substr(brace), nullptr, false);
+    const json report = RunPages(pages, folder, 60000, out);
     ASSERT_TRUE(report.is_object() && report.value("ok", false)) << out;
     const json& page = report["pages"][0];
     EXPECT_TRUE(page["errors"].empty()) << page["errors"].dump();
@@ -283,11 +292,7 @@ TEST_F(JQueryWidgetPage, ANewNavbarLeavesThePageWorking)
                                                     {"steps", json::array({{{"eval",
                                                         "[jQuery('#go').hasClass('ui-btn')&&jQuery('#go').is(':visible'),"
                                                         "jQuery('#navbar1').hasClass('ui-navbar')]"}}})}}})}};
-        const fs::path list = folder / "pages.json";
-        std::ofstream(list) << pages.dump(1);
-        RunCommand("node '" PELLWICK_CLIENTS_DIR "/html5-run.mjs' --batch '" + list.string() + "' --timeout 30000", out);
-        const std::size_t brace = out.find('{');
-        const json report = json::parse(brace == std::string::npos ? "{}" : out.substr(brace), nullptr, false);
+        const json report = RunPages(pages, folder, 30000, out);
         ASSERT_TRUE(report.is_object() && report.value("ok", false)) << out;
         const json& page = report["pages"][0];
         EXPECT_TRUE(page["errors"].empty()) << page["errors"].dump();

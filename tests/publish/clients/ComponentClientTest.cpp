@@ -61,6 +61,44 @@ protected:
         m_Doc.GetKeyFrame(0)->AddShape(record);
         return component;
     }
+    // The document saved as NAME.zev and exported by the command as
+    // NAME.swf, whose path comes back; empty when either failed.
+    fs::path SaveAndExport(const std::string& name, ProgramRun& run)
+    {
+        const fs::path doc = m_Folder / (name + ".zev"), swf = m_Folder / (name + ".swf");
+        if (m_Doc.OnSaveDocument(doc) != 1) {
+            run.err = m_Messages.LastText();
+            return {};
+        }
+        run = Pellwick({"export", doc.string(), "--swf", "-o", swf.string()});
+        return run.exitCode == 0 ? swf : fs::path();
+    }
+    // A menu of `entries` and then "More", whose sub-menu of `more` (120
+    // wide) runs down (orientation 1) or across (0).
+    using Entries = std::vector<std::pair<const char*, const char*>>;
+    static CShapeMenu* MenuWithMore(const char* name, const Entries& entries, int orientation, const Entries& more)
+    {
+        const auto add = [](auto& popup, const Entries& items) {
+            for (const auto& [label, value] : items) {
+                auto item = std::make_unique<CMenuTextItem>();
+                item->SetLabelAndValue(label, value);
+                popup.AddItem(std::move(item));
+            }
+        };
+        auto main = std::make_unique<CMainmenuPopup>();
+        add(*main, entries);
+        auto sub = std::make_unique<CSubmenuPopup>();
+        sub->SetOrientation(orientation);
+        sub->SetItemWidth(120);
+        add(*sub, more);
+        auto opener = std::make_unique<CMenuPopupItem>();
+        opener->SetLabelAndValue("More", "_blank");
+        opener->SetSubmenu(std::move(sub));
+        main->AddItem(std::move(opener));
+        auto* menu = new CShapeMenu(name);
+        menu->SetMainPopup(std::move(main));
+        return menu;
+    }
     static void AddItems(CShapeComponent& list, const std::vector<std::pair<const char*, const char*>>& items)
     {
         for (const auto& [label, value] : items) {
@@ -97,11 +135,9 @@ TEST_F(ComponentClips, ClicksReachEachKindsHandler)
                                            "trace(\"plain list \" + this.getValue());", 0);
     AddItems(*plainList, {{"x", "1"}, {"y", "2"}, {"z", "3"}});
 
-    const fs::path doc = m_Folder / "components.zev";
-    ASSERT_EQ(m_Doc.OnSaveDocument(doc), 1) << m_Messages.LastText();
-    const fs::path swf = m_Folder / "components.swf";
-    const ProgramRun run = Pellwick({"export", doc.string(), "--swf", "-o", swf.string()});
-    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ProgramRun run;
+    const fs::path swf = SaveAndExport("components", run);
+    ASSERT_FALSE(swf.empty()) << run.err;
 
     clients::BatchMovie movie;
     movie.swf = swf;
@@ -165,11 +201,9 @@ TEST_F(ComponentClips, ClicksReachEachKindsListenerInActionScript3)
     Add<CCheckBoxByFrame>(new CShapeCheckBox("agree"), 10, 150, 12, 12, "", kAs3)->SetLabel("I'm in");
     Add<CScrollBarByFrame>(new CShapeScrollBar("bar"), 130, 150, 16, 80, "", kAs3);
 
-    const fs::path doc = m_Folder / "components3.zev";
-    ASSERT_EQ(m_Doc.OnSaveDocument(doc), 1) << m_Messages.LastText();
-    const fs::path swf = m_Folder / "components3.swf";
-    const ProgramRun run = Pellwick({"export", doc.string(), "--swf", "-o", swf.string()});
-    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ProgramRun run;
+    const fs::path swf = SaveAndExport("components3", run);
+    ASSERT_FALSE(swf.empty()) << run.err;
     EXPECT_EQ(run.err.find("component"), std::string::npos) << run.err;
 
     clients::BatchMovie movie;
@@ -253,35 +287,15 @@ TEST_F(ComponentClips, ClicksReachTheActionScript3OnlyKinds)
     Add<CTreeByFrame>(tree, 10 + dx, 200 + dy, 150, 120, "", kAs3);
     Add<CWindowByFrame>(new CShapeWindow("panel"), 200 + dx, 200 + dy, 200, 120, "", kAs3)->SetSkinName("Slate");
     // Across: Home, then More opening down onto Help and Bob's.
-    auto* menu = new CShapeMenu("bar");
-    auto main = std::make_unique<CMainmenuPopup>();
-    auto home = std::make_unique<CMenuTextItem>();
-    home->SetLabelAndValue("Home", "home");
-    main->AddItem(std::move(home));
-    auto sub = std::make_unique<CSubmenuPopup>();
-    sub->SetOrientation(1);
-    sub->SetItemWidth(120);
-    auto help = std::make_unique<CMenuTextItem>();
-    help->SetLabelAndValue("Help", "help");
-    sub->AddItem(std::move(help));
-    auto bob = std::make_unique<CMenuTextItem>();
-    bob->SetLabelAndValue("Bob's", "x'y\\z?a=1&b=2");
-    sub->AddItem(std::move(bob));
-    auto more = std::make_unique<CMenuPopupItem>();
-    more->SetLabelAndValue("More", "_blank");
-    more->SetSubmenu(std::move(sub));
-    main->AddItem(std::move(more));
-    menu->SetMainPopup(std::move(main));
+    CShapeMenu* menu = MenuWithMore("bar", {{"Home", "home"}}, 1, {{"Help", "help"}, {"Bob's", "x'y\\z?a=1&b=2"}});
     Add<CMenuByFrame>(menu, 400 + dx, 200 + dy, 200, 30, "", kAs3);
     Add<CRichTextEditorByFrame>(new CShapeRichTextEditor("editor"), 10 + dx, 330 + dy, 300, 140, "", kAs3)
         ->SetLabel("Say \"hi\"");
     Add<CSpectrumAnalyzerByFrame>(new CShapeSpectrumAnalyzer("bars"), 400 + dx, 330 + dy, 200, 100, "", kAs3);
 
-    const fs::path doc = m_Folder / "components3only.zev";
-    ASSERT_EQ(m_Doc.OnSaveDocument(doc), 1) << m_Messages.LastText();
-    const fs::path swf = m_Folder / "components3only.swf";
-    const ProgramRun run = Pellwick({"export", doc.string(), "--swf", "-o", swf.string()});
-    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ProgramRun run;
+    const fs::path swf = SaveAndExport("components3only", run);
+    ASSERT_FALSE(swf.empty()) << run.err;
     EXPECT_EQ(run.err.find("component"), std::string::npos) << run.err;
     const clients::ParseResult parsed = clients::ParseSwf(swf);
     EXPECT_TRUE(parsed.ok) << parsed.error;
@@ -313,6 +327,50 @@ TEST_F(ComponentClips, ClicksReachTheActionScript3OnlyKinds)
                                         "tree b B's & <b>", "window true", "menu home", "menu x'y\\z?a=1&b=2", "rich true Say \"hi\"",
                                         "spectrum false"}))
         << played[0].report;
+}
+
+// A sub-menu opened over a tree placed after the menu lies on top: a click
+// on its entry reaches the menu, not the tree under it.
+TEST_F(ComponentClips, AnOpenSubmenuLiesOverWhatWasPlacedAfterTheMenu)
+{
+    m_Doc.m_SwfVersion = 10;
+    m_Doc.GetKeyFrame(0)->RemoveActionAt(0);
+    m_Doc.GetKeyFrame(0)->AddAction(new CActionScripting(
+        "import flash.events.*;\n"
+        "function onTree(e:Event):void { trace(\"tree \" + outline.value); }\n"
+        "function onMenu(e:Event):void { trace(\"menu \" + bar.value); }\n"
+        "outline.addEventListener(Event.CHANGE, onTree);\n"
+        "bar.addEventListener(Event.CHANGE, onMenu);\n"
+        "stop();"));
+    constexpr int kAs3 = 2;
+    CShapeMenu* menu = MenuWithMore("bar", {}, 1, {{"one", "one"}, {"two", "two"}, {"three", "three"}});
+    Add<CMenuByFrame>(menu, 10, 10, 200, 30, "", kAs3);
+    auto* tree = new CShapeTree("outline");
+    auto root = std::make_unique<CTreeComponentTreeItem>();
+    root->SetLabelAndId("Top", "t");
+    for (const char* id : {"a", "b", "c", "d", "e"}) {
+        auto leaf = std::make_unique<CTreeComponentTreeItem>();
+        leaf->SetLabelAndId(id, id);
+        root->AddChild(std::move(leaf));
+    }
+    tree->SetTreeRoot(std::move(root));
+    Add<CTreeByFrame>(tree, 10, 45, 200, 150, "", kAs3);
+
+    ProgramRun run;
+    const fs::path swf = SaveAndExport("menuovertree", run);
+    ASSERT_FALSE(swf.empty()) << run.err;
+    clients::BatchMovie movie;
+    movie.swf = swf;
+    movie.options.frames = 2;
+    movie.options.screenshot = clients::ClientOutput("publish", "menu-over-tree-ruffle.png");
+    movie.options.clicks = {
+        {40, 25},   // More opens down, over the tree
+        {40, 115},  // its third entry, where the tree's rows lie too
+    };
+    const std::vector<clients::RuffleResult> played = clients::RunRuffleBatch({movie});
+    ASSERT_EQ(played.size(), 1u);
+    EXPECT_TRUE(played[0].ok) << played[0].report;
+    EXPECT_EQ(played[0].traces, (std::vector<std::string>{"menu three"})) << played[0].report;
 }
 
 // The box of what differs from the white page in a picture: left, top,
@@ -384,11 +442,10 @@ TEST_F(ComponentClips, EachKindsBoxInTheMovieIsItsBoxOnTheStage)
             m_Doc.GetKeyFrame(0)->RemoveShape(placed);
         c.add(40, 40);
         placed = m_Doc.GetKeyFrame(0)->CurrentShapes().back();
+        ProgramRun run;
+        const fs::path swf = SaveAndExport(c.name, run);
+        ASSERT_FALSE(swf.empty()) << c.name << ": " << run.err;
         const fs::path doc = m_Folder / (std::string(c.name) + ".zev");
-        ASSERT_EQ(m_Doc.OnSaveDocument(doc), 1) << m_Messages.LastText();
-        const fs::path swf = m_Folder / (std::string(c.name) + ".swf");
-        const ProgramRun run = Pellwick({"export", doc.string(), "--swf", "-o", swf.string()});
-        ASSERT_EQ(run.exitCode, 0) << c.name << ": " << run.err;
         const fs::path png = clients::ClientOutput("publish", std::string("box-") + c.name + "-stage.png");
         const ProgramRun drawn = Pellwick({"render", doc.string(), "-o", png.string()});
         ASSERT_EQ(drawn.exitCode, 0) << c.name << ": " << drawn.err;

@@ -1,4 +1,6 @@
 package zq.components {
+import flash.display.DisplayObject;
+import flash.display.DisplayObjectContainer;
 import flash.events.Event;
 import flash.events.MouseEvent;
 import flash.text.TextField;
@@ -112,6 +114,17 @@ public class Menu extends UIComponent {
         }
     }
 
+    // An open sub-menu lies over what was placed after the menu: the menu
+    // and each clip holding it go to the top of their parents.
+    private function bringToFront():void {
+        var child:DisplayObject = this;
+        while (child.parent != null && child.parent != child.stage) {
+            var holder:DisplayObjectContainer = child.parent;
+            holder.setChildIndex(child, holder.numChildren - 1);
+            child = holder;
+        }
+    }
+
     private function onClick(e:MouseEvent):void {
         // The deepest level first: a sub-menu lies over the entries under it.
         var hit:Object = null;
@@ -126,8 +139,10 @@ public class Menu extends UIComponent {
         if (hasSubmenu(node)) {
             var open:Boolean = hit.level < openPath.length && openPath[hit.level] == hit.index;
             openPath = openPath.slice(0, hit.level);
-            if (!open)
+            if (!open) {
                 openPath.push(hit.index);
+                bringToFront();
+            }
             draw();
             return;
         }
