@@ -61,6 +61,14 @@ protected:
         m_Doc.GetKeyFrame(0)->AddShape(record);
         return component;
     }
+    // A player 10 movie whose first frame runs `script` in place of the
+    // plain stop.
+    void As3Movie(const std::string& script)
+    {
+        m_Doc.m_SwfVersion = 10;
+        m_Doc.GetKeyFrame(0)->RemoveActionAt(0);
+        m_Doc.GetKeyFrame(0)->AddAction(new CActionScripting(script));
+    }
     // The document saved as NAME.zev and exported by the command as
     // NAME.swf, whose path comes back; empty when either failed.
     fs::path SaveAndExport(const std::string& name, ProgramRun& run)
@@ -169,9 +177,7 @@ TEST_F(ComponentClips, ClicksReachEachKindsHandler)
 // with the handlers a frame script adds as listeners.
 TEST_F(ComponentClips, ClicksReachEachKindsListenerInActionScript3)
 {
-    m_Doc.m_SwfVersion = 10;
-    m_Doc.GetKeyFrame(0)->RemoveActionAt(0);
-    m_Doc.GetKeyFrame(0)->AddAction(new CActionScripting(
+    As3Movie(
         "import flash.events.*;\n"
         "function onGo(e:MouseEvent):void { trace(\"button \" + e.currentTarget.name); }\n"
         "function onVolume(e:Event):void { var v:Number = volume.scrollPosition; trace(\"slider \" + (v > 40 && v < 60)); }\n"
@@ -185,7 +191,7 @@ TEST_F(ComponentClips, ClicksReachEachKindsListenerInActionScript3)
         "sizes.addEventListener(Event.CHANGE, onSizes);\n"
         "agree.addEventListener(Event.CHANGE, onAgree);\n"
         "bar.addEventListener(Event.CHANGE, onBar);\n"
-        "stop();"));
+        "stop();");
     auto* slider = new CShapeSlider("volume");
     slider->SetSliderMinimum(0);
     slider->SetSliderMaximum(100);
@@ -236,11 +242,9 @@ TEST_F(ComponentClips, ClicksReachEachKindsListenerInActionScript3)
 // listener a frame script adds; nothing is left a placeholder.
 TEST_F(ComponentClips, ClicksReachTheActionScript3OnlyKinds)
 {
-    m_Doc.m_SwfVersion = 10;
     m_Doc.m_MovieWidth = 640;
     m_Doc.m_MovieHeight = 480;
-    m_Doc.GetKeyFrame(0)->RemoveActionAt(0);
-    m_Doc.GetKeyFrame(0)->AddAction(new CActionScripting(
+    As3Movie(
         "import flash.events.*;\n"
         "function onDate(e:Event):void { var d:Date = dates.selectedDate;"
         " trace(\"date \" + (d.getFullYear() * 10000 + (d.getMonth() + 1) * 100 + d.getDate())); }\n"
@@ -260,7 +264,7 @@ TEST_F(ComponentClips, ClicksReachTheActionScript3OnlyKinds)
         "bar.addEventListener(Event.CHANGE, onMenu);\n"
         "editor.addEventListener(Event.CHANGE, onRich);\n"
         "bars.addEventListener(Event.CHANGE, onSpectrum);\n"
-        "stop();"));
+        "stop();");
     constexpr int kAs3 = 2;
     const float x0 = 304 - 640 / 2, y0 = 203 - 480 / 2;
     // Places by the larger stage's top left.
@@ -333,15 +337,13 @@ TEST_F(ComponentClips, ClicksReachTheActionScript3OnlyKinds)
 // on its entry reaches the menu, not the tree under it.
 TEST_F(ComponentClips, AnOpenSubmenuLiesOverWhatWasPlacedAfterTheMenu)
 {
-    m_Doc.m_SwfVersion = 10;
-    m_Doc.GetKeyFrame(0)->RemoveActionAt(0);
-    m_Doc.GetKeyFrame(0)->AddAction(new CActionScripting(
+    As3Movie(
         "import flash.events.*;\n"
         "function onTree(e:Event):void { trace(\"tree \" + outline.value); }\n"
         "function onMenu(e:Event):void { trace(\"menu \" + bar.value); }\n"
         "outline.addEventListener(Event.CHANGE, onTree);\n"
         "bar.addEventListener(Event.CHANGE, onMenu);\n"
-        "stop();"));
+        "stop();");
     constexpr int kAs3 = 2;
     CShapeMenu* menu = MenuWithMore("bar", {}, 1, {{"one", "one"}, {"two", "two"}, {"three", "three"}});
     Add<CMenuByFrame>(menu, 10, 10, 200, 30, "", kAs3);
@@ -405,9 +407,7 @@ struct BoxCase {
 // draws nothing to measure.)
 TEST_F(ComponentClips, EachKindsBoxInTheMovieIsItsBoxOnTheStage)
 {
-    m_Doc.m_SwfVersion = 10;
-    m_Doc.GetKeyFrame(0)->RemoveActionAt(0);
-    m_Doc.GetKeyFrame(0)->AddAction(new CActionScripting("stop();"));
+    As3Movie("stop();");
     constexpr int kAs3 = 2;
     const std::vector<BoxCase> cases = {
         {"scrollbar", [&](float x, float y) { Add<CScrollBarByFrame>(new CShapeScrollBar("bar"), x, y, 150, 50, "", kAs3); }},
