@@ -333,16 +333,21 @@ TEST_F(ComponentClips, ClicksReachTheActionScript3OnlyKinds)
         << played[0].report;
 }
 
-// A sub-menu opened over a tree placed after the menu lies on top: a click
-// on its entry reaches the menu, not the tree under it.
-TEST_F(ComponentClips, AnOpenSubmenuLiesOverWhatWasPlacedAfterTheMenu)
+// A sub-menu opened over a tree placed after the menu, and a colour
+// picker's palette over a list placed after it, lie on top: a click on
+// them reaches the menu and the picker, not what lies under them.
+TEST_F(ComponentClips, WhatAComponentOpensLiesOverWhatWasPlacedAfterIt)
 {
     As3Movie(
         "import flash.events.*;\n"
         "function onTree(e:Event):void { trace(\"tree \" + outline.value); }\n"
         "function onMenu(e:Event):void { trace(\"menu \" + bar.value); }\n"
+        "function onColour(e:Event):void { trace(\"colour \" + swatch.selectedColor.toString(16)); }\n"
+        "function onList(e:Event):void { trace(\"list \" + colours.value); }\n"
         "outline.addEventListener(Event.CHANGE, onTree);\n"
         "bar.addEventListener(Event.CHANGE, onMenu);\n"
+        "swatch.addEventListener(Event.CHANGE, onColour);\n"
+        "colours.addEventListener(Event.CHANGE, onList);\n"
         "stop();");
     constexpr int kAs3 = 2;
     CShapeMenu* menu = MenuWithMore("bar", {}, 1, {{"one", "one"}, {"two", "two"}, {"three", "three"}});
@@ -357,6 +362,9 @@ TEST_F(ComponentClips, AnOpenSubmenuLiesOverWhatWasPlacedAfterTheMenu)
     }
     tree->SetTreeRoot(std::move(root));
     Add<CTreeByFrame>(tree, 10, 45, 200, 150, "", kAs3);
+    Add<CColorPickerByFrame>(new CShapeColorPicker("swatch"), 230, 10, 22, 22, "", kAs3);
+    auto* list = Add<CListBoxByFrame>(new CShapeListBox("colours"), 230, 40, 80, 100, "", kAs3);
+    AddItems(*list, {{"red", "r"}, {"green", "g"}, {"blue", "b"}, {"cyan", "c"}, {"magenta", "m"}});
 
     ProgramRun run;
     const fs::path swf = SaveAndExport("menuovertree", run);
@@ -368,11 +376,13 @@ TEST_F(ComponentClips, AnOpenSubmenuLiesOverWhatWasPlacedAfterTheMenu)
     movie.options.clicks = {
         {40, 25},   // More opens down, over the tree
         {40, 115},  // its third entry, where the tree's rows lie too
+        {241, 21},  // the swatch opens its palette over the list
+        {253, 57},  // and red is chosen where the list's rows lie
     };
     const std::vector<clients::RuffleResult> played = clients::RunRuffleBatch({movie});
     ASSERT_EQ(played.size(), 1u);
     EXPECT_TRUE(played[0].ok) << played[0].report;
-    EXPECT_EQ(played[0].traces, (std::vector<std::string>{"menu three"})) << played[0].report;
+    EXPECT_EQ(played[0].traces, (std::vector<std::string>{"menu three", "colour ff0000"})) << played[0].report;
 }
 
 // The box of what differs from the white page in a picture: left, top,

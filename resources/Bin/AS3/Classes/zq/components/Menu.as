@@ -1,6 +1,4 @@
 package zq.components {
-import flash.display.DisplayObject;
-import flash.display.DisplayObjectContainer;
 import flash.events.Event;
 import flash.events.MouseEvent;
 import flash.text.TextField;
@@ -111,17 +109,6 @@ public class Menu extends UIComponent {
             field.text = String(entry.node.attribute("label")) + (hasSubmenu(entry.node) ? " >" : "");
             addChild(field);
             fields.push(field);
-        }
-    }
-
-    // An open sub-menu lies over what was placed after the menu: the menu
-    // and each clip holding it go to the top of their parents.
-    private function bringToFront():void {
-        var child:DisplayObject = this;
-        while (child.parent != null && child.parent != child.stage) {
-            var holder:DisplayObjectContainer = child.parent;
-            holder.setChildIndex(child, holder.numChildren - 1);
-            child = holder;
         }
     }
 
