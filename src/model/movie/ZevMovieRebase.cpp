@@ -40,16 +40,10 @@ void CZevMovie::RebaseFileReferences(const std::string& newFolder)
 {
     CDocumentHost& document = GetDocumentHost();
     const std::string oldFolder = document.GetDocFolder();
+    if (oldFolder == newFolder)
+        return;
     Rebase rebase;
-    if (oldFolder == newFolder) {
-        // A file taken in while the folder was already this one (an unsaved
-        // HTML5 document takes its first picture's) can still hold its whole
-        // path: one inside the folder becomes relative like the rest.
-        rebase = [&](const std::string& path) {
-            std::string relative = document.MakeRelativePath(path);
-            return relative.rfind("..", 0) == 0 ? path : relative;
-        };
-    } else if (oldFolder.empty()) {
+    if (oldFolder.empty()) {
         document.SetDocFolder(newFolder);
         rebase = [&](const std::string& path) { return document.MakeRelativePath(path); };
     } else {
