@@ -126,16 +126,7 @@ def answer_slideshow_notice(first):
     if not first:
         check(not showing(NOTICE), "the slide-show notice stays away once told so")
         return
-    note = tree_window(NOTICE, what="the slide-show tool names the dedicated slide-show style")
-    if note:
-        box = find_node(note, text="Don't show again")
-        if check(box is not None, "the notice has its Don't show again box"):
-            click_node(box)
-            settle()
-        close = find_node(note, text="Close")
-        if check(close is not None, "the notice has Close"):
-            click_node(close)
-        check(window_gone(NOTICE, 10), "Close ends the notice")
+    silence_note(NOTICE, "the slide-show tool names the dedicated slide-show style")
 
 
 def records(path):
