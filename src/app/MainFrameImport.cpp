@@ -81,19 +81,23 @@ void ImportImageFile(CMainFrameState& state, CZevDoc& doc, const std::string& pa
         platform::AfxMessageBox("Not a supported image format");
         return;
     }
+    // An HTML5 page refers to its pictures beside it: a document never saved
+    // takes the picture's folder as its own (given back if nothing comes in).
+    const int style = state.m_SkillLevel;
+    const bool takesFolder = (style == kStyleHtml5KeyFrames || style == kStyleHtml5Pages) && doc.GetDocFolder().empty();
+    if (takesFolder)
+        doc.SetDocFolder(platform::StoredFolderOf(platform::MapPath(path).parent_path()));
     // A picture beside the document is kept by a path relative to it, as
     // the other imports keep their files, so that the two move together.
     std::string stored = doc.MakeRelativePath(path);
     if (stored.rfind("..", 0) == 0)
         stored = path;
-    if (!ImportImageIntoMovie(doc.CurrentMovie(), stored))
+    if (!ImportImageIntoMovie(doc.CurrentMovie(), stored)) {
+        if (takesFolder)
+            doc.SetDocFolder("");
         return;
+    }
     doc.SetModifiedFlag(1);
-    // An HTML5 page refers to its pictures beside it: a document never saved
-    // takes the picture's folder as its own.
-    const int style = state.m_SkillLevel;
-    if ((style == kStyleHtml5KeyFrames || style == kStyleHtml5Pages) && doc.GetDocFolder().empty())
-        doc.SetDocFolder(platform::StoredFolderOf(platform::MapPath(path).parent_path()));
 }
 
 }  // namespace

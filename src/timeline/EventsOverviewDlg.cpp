@@ -563,7 +563,9 @@ void CFrameSound::AddEvent(unsigned command)
 {
     if (!m_Context.doc || m_nSelectedRow < 0 || m_nSelectedRow >= static_cast<int>(m_Rows.size()))
         return;
-    CAction* action = OffersFrameAction(command, m_Context.style, m_Context.doc) ? CreateFrameAction(command) : nullptr;
+    CAction* action = OffersFrameAction(command, m_Context.style, m_Context.doc)
+                           ? CreateFrameAction(command, m_Context.style)
+                           : nullptr;
     if (!action)
         return;
     const EventRow& row = m_Rows[static_cast<size_t>(m_nSelectedRow)];

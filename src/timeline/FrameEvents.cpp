@@ -152,7 +152,7 @@ void WarnOfEarlyStop(const FrameEventsContext& context, const CAction& action)
         }
 }
 
-CAction* CreateFrameAction(unsigned command)
+CAction* CreateFrameAction(unsigned command, int style)
 {
     switch (command) {
     case ID_ACTION_STOP_MOVIE: return new CStopMovie;
@@ -164,9 +164,14 @@ CAction* CreateFrameAction(unsigned command)
     case ID_ACTION_UNLOAD_MOVIE: return new CUnloadMovie;
     case ID_ACTION_FS_COMMAND: return new CFSCommand;
     case ID_ACTION_SET_DYNAMIC_TEXT: return new CSetDynamicText;
-    case ID_ACTION_LOAD_DYNAMIC_TEXT: return new CLoadVariables;
+    case ID_ACTION_LOAD_DYNAMIC_TEXT:
+        if (style == kStyleHtml5 || style == kStyleJQuery)
+            return new CLoadTextAreaHtml5;
+        return new CLoadVariables;
     case ID_ACTION_SCRIPT: return new CActionScripting;
-    default: return nullptr;  // the JavaScript kinds need editors this program lacks
+    case ID_ACTION_JAVASCRIPT: return new CJavascript;
+    case ID_ACTION_CUSTOM_JAVASCRIPT: return new CJavascriptHtml5;
+    default: return nullptr;
     }
 }
 
@@ -187,15 +192,10 @@ bool HasTextField(const CZevDoc* doc)
 
 bool OffersFrameAction(unsigned command, int style, const CZevDoc* doc)
 {
-    if (command == ID_ACTION_SET_DYNAMIC_TEXT || command == ID_ACTION_LOAD_DYNAMIC_TEXT) {
-        // The HTML5 styles load a text area, whose editor this program lacks.
-        if (command == ID_ACTION_LOAD_DYNAMIC_TEXT && (style == kStyleHtml5 || style == kStyleJQuery))
-            return false;
-        // Both need a text field to write into.
-        if (!HasTextField(doc))
-            return false;
-    }
-    std::unique_ptr<CAction> probe(CreateFrameAction(command));
+    // Both need a text field to write into.
+    if ((command == ID_ACTION_SET_DYNAMIC_TEXT || command == ID_ACTION_LOAD_DYNAMIC_TEXT) && !HasTextField(doc))
+        return false;
+    std::unique_ptr<CAction> probe(CreateFrameAction(command, style));
     return probe != nullptr;
 }
 
@@ -293,7 +293,8 @@ CAction* CFrameActionsPage::CreateAction(unsigned command) const
 {
     if (m_Context.button)
         return CreateButtonAction(command, m_Context.style);
-    return OffersFrameAction(command, m_Context.style, m_Context.doc) ? CreateFrameAction(command) : nullptr;
+    return OffersFrameAction(command, m_Context.style, m_Context.doc) ? CreateFrameAction(command, m_Context.style)
+                                                                      : nullptr;
 }
 
 bool CFrameActionsPage::OnInitDialog()

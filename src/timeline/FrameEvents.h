@@ -34,7 +34,7 @@ struct FrameEventsContext {
 
 // The action a menu command of the add button makes; null for a command
 // that names no action kind this program can add without parameters.
-CAction* CreateFrameAction(unsigned command);
+CAction* CreateFrameAction(unsigned command, int style = 0);
 // Whether the add menu offers the frame action of `command`: a kind this
 // program makes, and for the dynamic-text kinds a text field to write to.
 bool OffersFrameAction(unsigned command, int style, const CZevDoc* doc);

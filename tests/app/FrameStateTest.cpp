@@ -246,4 +246,35 @@ TEST_F(FrameStateTest, AnActionScript3ComponentToolArmsOnlyInAnActionScript3Movi
     EXPECT_EQ(doc.m_SwfVersion, 9);
 }
 
+// The slide-show tool in an HTML5 style points to the dedicated slide-show
+// style until the user silences the notice; the tool arms either way.
+TEST_F(FrameStateTest, TheSlideShowToolOfAnHtml5StyleNamesTheDedicatedStyleUntilSilenced)
+{
+    constexpr UINT kSlideShow = 33233;
+    frame.State().m_SkillLevel = 33096;
+    {
+        DialogDriver quiet;
+        frame.RunCommand(kSlideShow);
+        EXPECT_TRUE(quiet.Failures().empty()) << quiet.Failures().front();
+    }
+    for (int style : {6196, 6213}) {
+        SCOPED_TRACE(style);
+        frame.State().m_SkillLevel = style;
+        DialogDriver driver;
+        driver.ExpectDialog(IDD_INFO_ASK_AGAIN, [](HWND dialog) {
+            EXPECT_EQ(GetWindowText(dialog), "Dedicated Slideshow User Interface");
+            if (GetMainFrameState().m_SkillLevel == 6213)
+                ClickButton(Item(dialog, IDC_DONT_SHOW_AGAIN));
+            SendMessage(dialog, WM_COMMAND, IDCANCEL, 0);
+        });
+        frame.RunCommand(kSlideShow);
+        EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+        EXPECT_EQ(frame.State().m_CurrentTool, static_cast<int>(kSlideShow));
+    }
+    DialogDriver quiet;
+    frame.RunCommand(kSlideShow);
+    EXPECT_TRUE(quiet.Failures().empty()) << quiet.Failures().front();
+    EXPECT_EQ(frame.State().m_CurrentTool, static_cast<int>(kSlideShow));
+}
+
 }  // namespace

@@ -212,6 +212,32 @@ TEST_F(ImportImageTest, CancellingTheFrameChoiceDropsThePictureAndAnUnsavedHtml5
     EXPECT_EQ(doc.GetDocFolder(), Stored(scratch.Path()) + "\\");
 }
 
+// An unsaved HTML5 document takes the picture's folder; saved into that
+// same folder, the picture is kept relative to it and is found again when
+// the folder has moved.
+TEST_F(ImportImageTest, APictureOfAnUnsavedHtml5DocumentFollowsItsFolder)
+{
+    frame.State().m_SkillLevel = kStyleHtml5Pages;
+    doc.SetDocFolder("");
+    Import(picture_);
+    ASSERT_EQ(doc.GetDocFolder(), Stored(scratch.Path()) + "\\");
+    ASSERT_TRUE(doc.OnSaveDocument(scratch.Path() / "picture.zev"));
+    ShapeByFrame* placed = Selected(0);
+    ASSERT_TRUE(placed && placed->GetShape()->GetFillBitmap());
+    EXPECT_EQ(placed->GetShape()->GetFillBitmap()->GetFileName(), "picture-fill.png");
+
+    const fs::path moved = scratch.Path() / "moved";
+    fs::create_directories(moved);
+    fs::copy_file(scratch.Path() / "picture.zev", moved / "picture.zev");
+    fs::copy_file(picture_, moved / "picture-fill.png");
+    fs::remove(picture_);
+    CZevDoc reopened;
+    ASSERT_TRUE(reopened.OnOpenDocument(moved / "picture.zev"));
+    CShapeBitmap* found = reopened.CurrentMovie().FindBitmapByFile("picture-fill.png");
+    ASSERT_NE(found, nullptr);
+    EXPECT_NE(found->LoadImage(reopened, 1, 1, 0), 0);
+}
+
 // Import Animated GIF: the movie turns ActionScript 3 first; the file
 // becomes one clip of its size centred on the stage, kept when saved and
 // opened again; the player classes' notice follows while they are missing,

@@ -207,6 +207,54 @@ TEST_F(JQueryRowsTest, TheChoiceIsSavedAndWrittenIntoThePage)
 
 // A toolbar's window: its content in place of a caption, no place of its
 // own (it spans the page), its own kind's attributes.
+// A control group's Position/size row gives the box the stage draws, as a
+// button put at the same place gives it, with or without members (it gave
+// far-off numbers from its members' unplaced boxes).
+TEST_F(JQueryRowsTest, AControlGroupsPositionIsTheBoxTheStageDraws)
+{
+    Shown().DeselectShapes();
+    CJQueryButtonByFrame* probe = nullptr;
+    for (ShapeByFrame* record : Shown().CurrentShapes())
+        if (record && record->GetShape() == home)
+            probe = static_cast<CJQueryButtonByFrame*>(record);
+    ASSERT_NE(probe, nullptr);
+    probe->m_X = 236;
+    probe->m_Y = 167;
+    probe->m_Selected = 1;
+    const CSelectionValues button = frame.SelectionValues();
+    probe->m_Selected = 0;
+    ASSERT_TRUE(button.any);
+
+    auto* group = new CShapeJQueryContainer("sizes");
+    group->LoadWidgetDefinition();
+    doc.CurrentMovie().AddShapeParent(group);
+    auto* record = new CJQueryContainerShapeGroup;
+    record->SetShape(group);
+    record->m_X = 236;
+    record->m_Y = 167;
+    record->m_Selected = 1;
+    Shown().AddShape(record);
+    for (int members = 0; members < 2; ++members) {
+        SCOPED_TRACE(members);
+        if (members) {
+            auto* box = new CShapeJQueryCheckBox("small");
+            box->SetText("Small");
+            box->LoadWidgetDefinition();
+            box->MarkContainerItem();
+            doc.CurrentMovie().AddShapeParent(box);
+            auto* member = new CJQueryCheckBoxByFrame;
+            member->SetShape(box);
+            record->AddChild(member);
+        }
+        const CSelectionValues values = frame.SelectionValues();
+        ASSERT_TRUE(values.any);
+        EXPECT_FLOAT_EQ(values.x, button.x);
+        EXPECT_FLOAT_EQ(values.y, button.y);
+        EXPECT_FLOAT_EQ(values.width, record->GetBoxWidth());
+        EXPECT_FLOAT_EQ(values.height, record->GetBoxHeight());
+    }
+}
+
 TEST_F(JQueryRowsTest, AToolbarsWindowShowsItsContent)
 {
     CShapeJQueryToolbar bar("hdr");

@@ -148,21 +148,27 @@ protected:
         auto* wav = new CWavSound((m_Root / sound).string());
         Main().AddSound(wav);
         m_Doc.GetKeyFrame(0)->AddSound(wav);
-        auto* player = new CShapeMediaPlayer("player");
         auto item = std::make_unique<CPlayerItem>();
         item->SetFile((m_Root / video).string());
-        player->AddPlayerItem(std::move(item));
+        PlacePlayer()->AddPlayerItem(std::move(item));
+        EXPECT_EQ(m_Doc.OnSaveDocument((m_Root / "doc/movie.zev").string()), 1) << m_Messages.LastText();
+        fs::remove_all(m_Root / "out");
+        fs::create_directories(m_Root / "out");
+        return RunProgram(PELLWICK_PROGRAM, {"export", (m_Root / "doc/movie.zev").string(), "--html5", "-o",
+                                             (m_Root / "out/page.html").string()});
+    }
+
+    // A media player of 100 by 80 on the first key frame.
+    CShapeMediaPlayer* PlacePlayer()
+    {
+        auto* player = new CShapeMediaPlayer("player");
         Main().AddShapeParent(player);
         auto* placed = new CMediaPlayerByFrame;
         placed->SetShape(player);
         placed->m_Width = 100;
         placed->m_Height = 80;
         m_Doc.GetKeyFrame(0)->AddShape(placed);
-        EXPECT_EQ(m_Doc.OnSaveDocument((m_Root / "doc/movie.zev").string()), 1) << m_Messages.LastText();
-        fs::remove_all(m_Root / "out");
-        fs::create_directories(m_Root / "out");
-        return RunProgram(PELLWICK_PROGRAM, {"export", (m_Root / "doc/movie.zev").string(), "--html5", "-o",
-                                             (m_Root / "out/page.html").string()});
+        return player;
     }
 
     fs::path m_Root;
@@ -219,6 +225,21 @@ TEST_F(Html5Media, AMediumFromOutsideTheDocumentsFolderIsNamed)
               std::string::npos)
         << run.err;
     EXPECT_EQ(run.err.find("beep.wav"), std::string::npos) << run.err;
+}
+
+// A new media player has no video yet: the page has no element for it, and
+// the export does not call it missing.
+TEST_F(Html5Media, APlayerWithNothingToPlayIsNotReportedMissing)
+{
+    PlacePlayer();
+    ASSERT_EQ(m_Doc.OnSaveDocument((m_Root / "doc/movie.zev").string()), 1) << m_Messages.LastText();
+    fs::create_directories(m_Root / "out");
+    for (const char* style : {"keyframes", "pages"}) {
+        const ProgramRun run = RunProgram(PELLWICK_PROGRAM, {"export", (m_Root / "doc/movie.zev").string(), "--html5",
+                                                             "--style", style, "-o", (m_Root / "out/page.html").string()});
+        EXPECT_EQ(run.exitCode, 0) << style << ": " << run.err;
+        EXPECT_EQ(run.err.find("not exported"), std::string::npos) << style << ": " << run.err;
+    }
 }
 
 }  // namespace

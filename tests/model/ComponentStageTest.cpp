@@ -167,6 +167,30 @@ TEST(ComponentStage, CheckBoxAndSliderKeepTheirFixedSides)
     r[0]->SetHeightInAllFrames(250);
     EXPECT_EQ(r[1]->m_Width, 100);
     EXPECT_EQ(r[1]->m_Height, 250);
+    // Turned through the property row, the slider keeps its length in every
+    // key frame (it shrank to its thickness); the same orientation again
+    // changes nothing.
+    r[0]->m_Selected = 1;
+    r[1]->m_Width = 100;
+    for (int horizontal : {1, 1, 0}) {
+        r[0]->ApplyHorizontal(horizontal);
+        CRect box;
+        r[1]->GetBoundingRect(box, CPoint{0, 0}, 1.0f);
+        const int w = box.right - box.left, h = box.bottom - box.top;
+        EXPECT_EQ(horizontal ? w : h, 250) << horizontal;
+        EXPECT_EQ(horizontal ? h : w, 19) << horizontal;
+    }
+}
+
+// A date chooser is as large on the stage as its class draws it, whatever
+// size its frames were given.
+TEST(ComponentStage, ADateChooserShowsItsOwnSize)
+{
+    TwoFrames<CDateChooserByFrame> frames(new CShapeDateChooser("dates"));
+    CRect box;
+    frames.r[0]->GetBoundingRect(box, CPoint{0, 0}, 1.0f);
+    EXPECT_EQ(box.right - box.left, 176);
+    EXPECT_EQ(box.bottom - box.top, 176);
 }
 
 // A document with one version 9 skin, "Azure", and one version 8 player

@@ -128,8 +128,9 @@ TEST_F(JQueryMarkup, AttributesFontSizesAndPlacement)
     EXPECT_FALSE(navbar.IsHeaderNavbar());
     navbar.SetNumberAttribute("data-x", 1);
     // The placing attribute is not markup; an integer Boolean writes its digit.
-    EXPECT_EQ(Markup(navbar), " <div data-role=\"navbar\" id=\"nav\" data-x=\"0\">\n    <ul>\n    </ul>\n"
-                              "  </div> <!-- end of navbar -->");
+    EXPECT_EQ(Markup(navbar), " <div data-role=\"navbar\" id=\"nav\" data-x=\"0\">\n"
+                              "  </div> <!-- end of navbar -->")
+        << "an empty list stops jQuery Mobile from building the page";
     navbar.GetListLabel(value);
     EXPECT_EQ(value, "Navbar nav");
 

@@ -566,6 +566,34 @@ TEST_F(FrameDialogsTest, ButtonAddMenusFollowTheStyleAndTheDocument)
     SetDocumentHost(nullptr);
 }
 
+// Every entry of a frame's add menu makes its kind in every style; the
+// dynamic-text kinds wait for a text field, and the HTML5 styles load a
+// text area.
+TEST_F(FrameDialogsTest, FrameAddMenusOfferEveryKindTheyList)
+{
+    CZevDoc doc;
+    ASSERT_TRUE(NewDocument(doc));
+    for (int style : {33096, 6196, 6213, 0})
+        for (bool as3 : {false, true})
+            for (const FrameActionMenuEntry& e : FrameActionMenu(style, as3)) {
+                if (!e.id)
+                    continue;
+                const bool textKind = e.id == 33064 || e.id == 33068;
+                EXPECT_EQ(OffersFrameAction(e.id, style, &doc), !textKind) << style << " " << e.text;
+            }
+    doc.CurrentMovie().AddShapeParent(new CTextField("score"));
+    for (int style : {6196, 6213}) {
+        EXPECT_TRUE(OffersFrameAction(33068, style, &doc)) << style;
+        std::unique_ptr<CAction> loader(CreateFrameAction(33068, style));
+        EXPECT_STREQ(loader->GetRuntimeClass(), "CLoadTextAreaHtml5");
+        std::unique_ptr<CAction> script(CreateFrameAction(33302, style));
+        EXPECT_STREQ(script->GetRuntimeClass(), "CJavascriptHtml5");
+    }
+    std::unique_ptr<CAction> loader(CreateFrameAction(33068, 33096));
+    EXPECT_STREQ(loader->GetRuntimeClass(), "CLoadVariables");
+    SetDocumentHost(nullptr);
+}
+
 TEST_F(FrameDialogsTest, ButtonActionsDialogAddsEditsAndClosesWithEverythingKept)
 {
     ScopedMessageRecorder messages;

@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Components placed from Objects > Add Component by a drag on the stage, on
-a real X server: each stands on the stage as its render draws it, Ctrl+Z
+a real X server: the slide show's first choice names the dedicated
+slide-show style until told not to; each stands on the stage as its render
+draws it, Ctrl+Z
 takes the last one back, and the saved document, opened again and saved,
 is the same file byte for byte. A document holding every kind shows each
 as its render draws it and saves the same bytes.
@@ -115,6 +117,18 @@ def answer_messages():
         settle()
 
 
+NOTICE = "Dedicated Slideshow User Interface"
+
+
+def answer_slideshow_notice(first):
+    """The slide-show tool of the HTML5 style first points to the dedicated
+    slide-show style; its Don't show again box keeps the notice away."""
+    if not first:
+        check(not showing(NOTICE), "the slide-show notice stays away once told so")
+        return
+    silence_note(NOTICE, "the slide-show tool names the dedicated slide-show style")
+
+
 def records(path):
     text = open(path, encoding="latin-1").read()
     return {tag: text.count(f"\n{tag}\n") for tag in TAGS}
@@ -134,11 +148,14 @@ handle = find_window("components.zev - Pellwick", 10)
 
 for entry, box, _ in PLACED:
     if add_component(entry):
+        if entry == "Slide Show/Rotating Images":
+            answer_slideshow_notice(True)
         drag(box)
         answer_messages()
 
 # One more slide show, taken back by Ctrl+Z.
 if add_component("Slide Show/Rotating Images"):
+    answer_slideshow_notice(False)
     drag((-250, 60, -100, 160))
     answer_messages()
     keys("ctrl+z")

@@ -73,16 +73,7 @@ def dismiss_clipart_note(first):
     if not first:
         check(not showing("Other Options for Clipart"), "the SVG note stays away once told so")
         return
-    note = tree_window("Other Options for Clipart", what="Clip Art... first tells about SVG import")
-    if note:
-        box = find_node(note, text="Don't show again")
-        if check(box is not None, "the note has its Don't show again box"):
-            click_node(box)
-            settle()
-        close = find_node(note, text="Close")
-        if check(close is not None, "the note has Close"):
-            click_node(close)
-        check(window_gone("Other Options for Clipart", 10), "Close ends the note")
+    silence_note("Other Options for Clipart", "Clip Art... first tells about SVG import")
 
 
 def green_in(shot, rect):

@@ -25,7 +25,7 @@ __all__ = ["start", "ENV", "failures", "check", "xdotool", "find_window", "windo
            "render", "stage_position", "stage_matches", "crop", "stage_shows", "Program", "close_without_saving",
            "finish", "open_document", "save_by_keys", "ShownDialog", "where", "bands",
            "click_control", "read_tree", "wait_for", "find_node", "find_nodes", "tree_window", "menu_entry",
-           "click_node", "MARK_COLOURS", "same_but_marks", "watched", "showing", "chord", "bug_report",
+           "click_node", "silence_note", "MARK_COLOURS", "same_but_marks", "watched", "showing", "chord", "bug_report",
            "menu_command", "menu_labels", "palette_button_rect", "menu_by_clicks", "menu_row", "shown_menus",
            "web_view_moves", "shows_frames", "picture_psnr", "MOVIE_PSNR", "movie_frames", "record_opened",
            "status_text", "chromium_plays"]
@@ -307,6 +307,22 @@ def click_node(node, button=1):
     xdotool("mousemove", str(x + w // 2), str(y + h // 2), "click", str(button))
 
 
+def silence_note(title, what):
+    """A note with a Don't show again box: the box ticked, then Close, which
+    ends it."""
+    note = tree_window(title, what=what)
+    if not note:
+        return
+    box = find_node(note, text="Don't show again")
+    if check(box is not None, "the note has its Don't show again box"):
+        click_node(box)
+        settle()
+    close = find_node(note, text="Close")
+    if check(close is not None, "the note has Close"):
+        click_node(close)
+    check(window_gone(title, 10), "Close ends the note")
+
+
 _started = []  # the programs this driver started, newest last
 _asked = 0
 
@@ -317,6 +333,7 @@ class _Started:
 
     def running(self):
         return self.process.poll() is None
+
 
 
 def watched(process):

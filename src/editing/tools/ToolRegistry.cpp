@@ -259,6 +259,12 @@ bool CToolRegistry::SelectTool(int id)
     // arms nothing.
     if (NeedsActionScript3(id) && !state.ConvertMovieToAS3())
         return true;
+    // The HTML5 styles have a user interface of their own for slide shows.
+    if (id == kToolSlideShow && (state.m_SkillLevel == 6196 || state.m_SkillLevel == 6213))
+        state.ShowInfoAskAgain("bDontSlideshowAgain", "Dedicated Slideshow User Interface",
+                               "If you want a user interface which is 100% focused on creating efficient slideshows "
+                               "with almost unlimited transitions, select \"Html5 Slideshow Ad\" upper, right or in "
+                               "File > Preferences -- View.");
     m_Frame.ToolState().m_CurrentTool = id;
     m_Frame.ToolState().m_CurrentOverlay = 0;
     m_Session.m_bDrawModeAfter = m_Frame.StaysInDrawMode();

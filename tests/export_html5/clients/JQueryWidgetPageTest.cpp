@@ -41,6 +41,19 @@ std::string FileBytes(const fs::path& file)
     return bytes.str();
 }
 
+// The batch `pages` shown in Chromium: the runner's report, or no object
+// when it gave none; `out` holds what it printed.
+json RunPages(const json& pages, const fs::path& folder, int timeoutMs, std::string& out)
+{
+    const fs::path list = folder / "pages.json";
+    std::ofstream(list) << pages.dump(1);
+    RunCommand("node '" PELLWICK_CLIENTS_DIR "/html5-run.mjs' --batch '" + list.string() + "' --timeout " +
+                   std::to_string(timeoutMs),
+               out);
+    const std::size_t brace = out.find('{');
+    return json::parse(brace == std::string::npos ? "{}" : out.substr(brace), nullptr, false);
+}
+
 class JQueryWidgetPage : public ExportFixture {
 protected:
     template <class Definition, class Record>
@@ -172,6 +185,7 @@ TEST_F(JQueryWidgetPage, EveryKindShowsAsJQueryMobileBuildsIt)
     ASSERT_EQ(RunCommand("'" PELLWICK_PROGRAM "' export '" + again.string() + "' --html5 --style pages -o '" +
                              (folder / "page.html").string() + "'", out), 0)
         << out;
+    EXPECT_EQ(out.find("not exported"), std::string::npos) << "the widgets are in the page:\n" << out;
     const std::string html = FileBytes(folder / "page.html");
     // The markup as written, before any script runs.
     EXPECT_NE(html.find("<a href=\"#Secondpage\" data-role=\"button\" id=\"go\" data-icon=\"arrow-r\" "
@@ -212,11 +226,7 @@ TEST_F(JQueryWidgetPage, EveryKindShowsAsJQueryMobileBuildsIt)
                               "var id=jQuery('.ui-page-active').attr('id');"
                               "if(id!=='Secondpage'&&Date.now()-t0<8000){setTimeout(poll,100);return;}"
                               "done([id,jQuery('#Secondpage #nav a.ui-btn-active').text()]);})();})"}});
-    const fs::path list_ = folder / "pages.json";
-    std::ofstream(list_) << pages.dump(1);
-    RunCommand("node '" PELLWICK_CLIENTS_DIR "/html5-run.mjs' --batch '" + list_.string() + "' --timeout 60000", out);
-    const std::size_t brace = out.find('{');
-    const json report = json::parse(brace == std::string::npos ? "{}" : out.substr(brace), nullptr, false);
+    const json report = RunPages(pages, folder, 60000, out);
     ASSERT_TRUE(report.is_object() && report.value("ok", false)) << out;
     const json& page = report["pages"][0];
     EXPECT_TRUE(page["errors"].empty()) << page["errors"].dump();
@@ -252,6 +262,43 @@ TEST_F(JQueryWidgetPage, EveryKindShowsAsJQueryMobileBuildsIt)
     ASSERT_EQ(RunCommand("'" PELLWICK_PROGRAM "' render '" + again.string() + "' -o '" + stage.string() + "'", out), 0)
         << out;
     EXPECT_EQ(out.find("not drawn"), std::string::npos) << out;
+}
+
+// A navbar as the widget tool makes it, with no items yet, beside a button:
+// the page is built and shows the button, where an empty list used to throw
+// in jQuery Mobile and leave the page blank.
+TEST_F(JQueryWidgetPage, ANewNavbarLeavesThePageWorking)
+{
+    ASSERT_TRUE(Have("node")) << "node is not installed";
+    m_Doc.GetScene(0)->SetFrameCount(1);
+    Widget<CShapeJQueryButton, CJQueryButtonByFrame>("go", "Go on", nullptr, 20, 70);
+    for (const char* role : {"footer", "header"}) {
+        SCOPED_TRACE(role);
+        const fs::path folder = WidgetOutput(std::string("new-navbar-") + role);
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        auto* navbar = Group<CShapeJQueryNavbar, CJQueryNavbarShapeGroup>("navbar1", 0, 300, 36);
+        navbar->GetShape()->SetNumberAttribute("data-role", role == std::string("header") ? 0 : 1);
+        const fs::path saved = folder / "navbar.zev";
+        ASSERT_EQ(m_Doc.OnSaveDocument(saved.string()), 1) << m_Messages.LastText();
+        std::string out;
+        ASSERT_EQ(RunCommand("'" PELLWICK_PROGRAM "' export '" + saved.string() + "' --html5 --style pages -o '" +
+                                 (folder / "page.html").string() + "'", out), 0)
+            << out;
+        EXPECT_EQ(out.find("not exported"), std::string::npos) << out;
+        const json pages = {{"root", folder.string()},
+                            {"pages", json::array({{{"page", "page.html"},
+                                                    {"ready", "window.jQuery && jQuery('.ui-page-active').length > 0"},
+                                                    {"steps", json::array({{{"eval",
+                                                        "[jQuery('#go').hasClass('ui-btn')&&jQuery('#go').is(':visible'),"
+                                                        "jQuery('#navbar1').hasClass('ui-navbar')]"}}})}}})}};
+        const json report = RunPages(pages, folder, 30000, out);
+        ASSERT_TRUE(report.is_object() && report.value("ok", false)) << out;
+        const json& page = report["pages"][0];
+        EXPECT_TRUE(page["errors"].empty()) << page["errors"].dump();
+        EXPECT_EQ(page["results"], json::parse("[[true,true]]")) << page.dump();
+        m_Doc.GetKeyFrame(0)->RemoveShape(navbar);
+    }
 }
 
 }  // namespace

@@ -4,6 +4,9 @@
 // whose change handler traces.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +18,7 @@
 #include "model/effect/Parameter.h"
 #include "model/shape/component/ComponentByFrame.h"
 #include "model/shape/component/ShapeComponent.h"
+#include "render/image/Image.h"
 
 namespace fs = std::filesystem;
 
@@ -57,6 +61,52 @@ protected:
         m_Doc.GetKeyFrame(0)->AddShape(record);
         return component;
     }
+    // A player 10 movie whose first frame runs `script` in place of the
+    // plain stop.
+    void As3Movie(const std::string& script)
+    {
+        m_Doc.m_SwfVersion = 10;
+        m_Doc.GetKeyFrame(0)->RemoveActionAt(0);
+        m_Doc.GetKeyFrame(0)->AddAction(new CActionScripting(script));
+    }
+    // The document saved as NAME.zev and exported by the command as
+    // NAME.swf, whose path comes back; empty when either failed.
+    fs::path SaveAndExport(const std::string& name, ProgramRun& run)
+    {
+        const fs::path doc = m_Folder / (name + ".zev"), swf = m_Folder / (name + ".swf");
+        if (m_Doc.OnSaveDocument(doc) != 1) {
+            run.err = m_Messages.LastText();
+            return {};
+        }
+        run = Pellwick({"export", doc.string(), "--swf", "-o", swf.string()});
+        return run.exitCode == 0 ? swf : fs::path();
+    }
+    // A menu of `entries` and then "More", whose sub-menu of `more` (120
+    // wide) runs down (orientation 1) or across (0).
+    using Entries = std::vector<std::pair<const char*, const char*>>;
+    static CShapeMenu* MenuWithMore(const char* name, const Entries& entries, int orientation, const Entries& more)
+    {
+        const auto add = [](auto& popup, const Entries& items) {
+            for (const auto& [label, value] : items) {
+                auto item = std::make_unique<CMenuTextItem>();
+                item->SetLabelAndValue(label, value);
+                popup.AddItem(std::move(item));
+            }
+        };
+        auto main = std::make_unique<CMainmenuPopup>();
+        add(*main, entries);
+        auto sub = std::make_unique<CSubmenuPopup>();
+        sub->SetOrientation(orientation);
+        sub->SetItemWidth(120);
+        add(*sub, more);
+        auto opener = std::make_unique<CMenuPopupItem>();
+        opener->SetLabelAndValue("More", "_blank");
+        opener->SetSubmenu(std::move(sub));
+        main->AddItem(std::move(opener));
+        auto* menu = new CShapeMenu(name);
+        menu->SetMainPopup(std::move(main));
+        return menu;
+    }
     static void AddItems(CShapeComponent& list, const std::vector<std::pair<const char*, const char*>>& items)
     {
         for (const auto& [label, value] : items) {
@@ -93,11 +143,9 @@ TEST_F(ComponentClips, ClicksReachEachKindsHandler)
                                            "trace(\"plain list \" + this.getValue());", 0);
     AddItems(*plainList, {{"x", "1"}, {"y", "2"}, {"z", "3"}});
 
-    const fs::path doc = m_Folder / "components.zev";
-    ASSERT_EQ(m_Doc.OnSaveDocument(doc), 1) << m_Messages.LastText();
-    const fs::path swf = m_Folder / "components.swf";
-    const ProgramRun run = Pellwick({"export", doc.string(), "--swf", "-o", swf.string()});
-    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ProgramRun run;
+    const fs::path swf = SaveAndExport("components", run);
+    ASSERT_FALSE(swf.empty()) << run.err;
 
     clients::BatchMovie movie;
     movie.swf = swf;
@@ -129,9 +177,7 @@ TEST_F(ComponentClips, ClicksReachEachKindsHandler)
 // with the handlers a frame script adds as listeners.
 TEST_F(ComponentClips, ClicksReachEachKindsListenerInActionScript3)
 {
-    m_Doc.m_SwfVersion = 10;
-    m_Doc.GetKeyFrame(0)->RemoveActionAt(0);
-    m_Doc.GetKeyFrame(0)->AddAction(new CActionScripting(
+    As3Movie(
         "import flash.events.*;\n"
         "function onGo(e:MouseEvent):void { trace(\"button \" + e.currentTarget.name); }\n"
         "function onVolume(e:Event):void { var v:Number = volume.scrollPosition; trace(\"slider \" + (v > 40 && v < 60)); }\n"
@@ -145,7 +191,7 @@ TEST_F(ComponentClips, ClicksReachEachKindsListenerInActionScript3)
         "sizes.addEventListener(Event.CHANGE, onSizes);\n"
         "agree.addEventListener(Event.CHANGE, onAgree);\n"
         "bar.addEventListener(Event.CHANGE, onBar);\n"
-        "stop();"));
+        "stop();");
     auto* slider = new CShapeSlider("volume");
     slider->SetSliderMinimum(0);
     slider->SetSliderMaximum(100);
@@ -161,11 +207,9 @@ TEST_F(ComponentClips, ClicksReachEachKindsListenerInActionScript3)
     Add<CCheckBoxByFrame>(new CShapeCheckBox("agree"), 10, 150, 12, 12, "", kAs3)->SetLabel("I'm in");
     Add<CScrollBarByFrame>(new CShapeScrollBar("bar"), 130, 150, 16, 80, "", kAs3);
 
-    const fs::path doc = m_Folder / "components3.zev";
-    ASSERT_EQ(m_Doc.OnSaveDocument(doc), 1) << m_Messages.LastText();
-    const fs::path swf = m_Folder / "components3.swf";
-    const ProgramRun run = Pellwick({"export", doc.string(), "--swf", "-o", swf.string()});
-    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ProgramRun run;
+    const fs::path swf = SaveAndExport("components3", run);
+    ASSERT_FALSE(swf.empty()) << run.err;
     EXPECT_EQ(run.err.find("component"), std::string::npos) << run.err;
 
     clients::BatchMovie movie;
@@ -198,11 +242,9 @@ TEST_F(ComponentClips, ClicksReachEachKindsListenerInActionScript3)
 // listener a frame script adds; nothing is left a placeholder.
 TEST_F(ComponentClips, ClicksReachTheActionScript3OnlyKinds)
 {
-    m_Doc.m_SwfVersion = 10;
     m_Doc.m_MovieWidth = 640;
     m_Doc.m_MovieHeight = 480;
-    m_Doc.GetKeyFrame(0)->RemoveActionAt(0);
-    m_Doc.GetKeyFrame(0)->AddAction(new CActionScripting(
+    As3Movie(
         "import flash.events.*;\n"
         "function onDate(e:Event):void { var d:Date = dates.selectedDate;"
         " trace(\"date \" + (d.getFullYear() * 10000 + (d.getMonth() + 1) * 100 + d.getDate())); }\n"
@@ -222,7 +264,7 @@ TEST_F(ComponentClips, ClicksReachTheActionScript3OnlyKinds)
         "bar.addEventListener(Event.CHANGE, onMenu);\n"
         "editor.addEventListener(Event.CHANGE, onRich);\n"
         "bars.addEventListener(Event.CHANGE, onSpectrum);\n"
-        "stop();"));
+        "stop();");
     constexpr int kAs3 = 2;
     const float x0 = 304 - 640 / 2, y0 = 203 - 480 / 2;
     // Places by the larger stage's top left.
@@ -249,35 +291,15 @@ TEST_F(ComponentClips, ClicksReachTheActionScript3OnlyKinds)
     Add<CTreeByFrame>(tree, 10 + dx, 200 + dy, 150, 120, "", kAs3);
     Add<CWindowByFrame>(new CShapeWindow("panel"), 200 + dx, 200 + dy, 200, 120, "", kAs3)->SetSkinName("Slate");
     // Across: Home, then More opening down onto Help and Bob's.
-    auto* menu = new CShapeMenu("bar");
-    auto main = std::make_unique<CMainmenuPopup>();
-    auto home = std::make_unique<CMenuTextItem>();
-    home->SetLabelAndValue("Home", "home");
-    main->AddItem(std::move(home));
-    auto sub = std::make_unique<CSubmenuPopup>();
-    sub->SetOrientation(1);
-    sub->SetItemWidth(120);
-    auto help = std::make_unique<CMenuTextItem>();
-    help->SetLabelAndValue("Help", "help");
-    sub->AddItem(std::move(help));
-    auto bob = std::make_unique<CMenuTextItem>();
-    bob->SetLabelAndValue("Bob's", "x'y\\z?a=1&b=2");
-    sub->AddItem(std::move(bob));
-    auto more = std::make_unique<CMenuPopupItem>();
-    more->SetLabelAndValue("More", "_blank");
-    more->SetSubmenu(std::move(sub));
-    main->AddItem(std::move(more));
-    menu->SetMainPopup(std::move(main));
+    CShapeMenu* menu = MenuWithMore("bar", {{"Home", "home"}}, 1, {{"Help", "help"}, {"Bob's", "x'y\\z?a=1&b=2"}});
     Add<CMenuByFrame>(menu, 400 + dx, 200 + dy, 200, 30, "", kAs3);
     Add<CRichTextEditorByFrame>(new CShapeRichTextEditor("editor"), 10 + dx, 330 + dy, 300, 140, "", kAs3)
         ->SetLabel("Say \"hi\"");
     Add<CSpectrumAnalyzerByFrame>(new CShapeSpectrumAnalyzer("bars"), 400 + dx, 330 + dy, 200, 100, "", kAs3);
 
-    const fs::path doc = m_Folder / "components3only.zev";
-    ASSERT_EQ(m_Doc.OnSaveDocument(doc), 1) << m_Messages.LastText();
-    const fs::path swf = m_Folder / "components3only.swf";
-    const ProgramRun run = Pellwick({"export", doc.string(), "--swf", "-o", swf.string()});
-    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ProgramRun run;
+    const fs::path swf = SaveAndExport("components3only", run);
+    ASSERT_FALSE(swf.empty()) << run.err;
     EXPECT_EQ(run.err.find("component"), std::string::npos) << run.err;
     const clients::ParseResult parsed = clients::ParseSwf(swf);
     EXPECT_TRUE(parsed.ok) << parsed.error;
@@ -309,6 +331,153 @@ TEST_F(ComponentClips, ClicksReachTheActionScript3OnlyKinds)
                                         "tree b B's & <b>", "window true", "menu home", "menu x'y\\z?a=1&b=2", "rich true Say \"hi\"",
                                         "spectrum false"}))
         << played[0].report;
+}
+
+// A sub-menu opened over a tree placed after the menu, and a colour
+// picker's palette over a list placed after it, lie on top: a click on
+// them reaches the menu and the picker, not what lies under them.
+TEST_F(ComponentClips, WhatAComponentOpensLiesOverWhatWasPlacedAfterIt)
+{
+    As3Movie(
+        "import flash.events.*;\n"
+        "function onTree(e:Event):void { trace(\"tree \" + outline.value); }\n"
+        "function onMenu(e:Event):void { trace(\"menu \" + bar.value); }\n"
+        "function onColour(e:Event):void { trace(\"colour \" + swatch.selectedColor.toString(16)); }\n"
+        "function onList(e:Event):void { trace(\"list \" + colours.value); }\n"
+        "outline.addEventListener(Event.CHANGE, onTree);\n"
+        "bar.addEventListener(Event.CHANGE, onMenu);\n"
+        "swatch.addEventListener(Event.CHANGE, onColour);\n"
+        "colours.addEventListener(Event.CHANGE, onList);\n"
+        "stop();");
+    constexpr int kAs3 = 2;
+    CShapeMenu* menu = MenuWithMore("bar", {}, 1, {{"one", "one"}, {"two", "two"}, {"three", "three"}});
+    Add<CMenuByFrame>(menu, 10, 10, 200, 30, "", kAs3);
+    auto* tree = new CShapeTree("outline");
+    auto root = std::make_unique<CTreeComponentTreeItem>();
+    root->SetLabelAndId("Top", "t");
+    for (const char* id : {"a", "b", "c", "d", "e"}) {
+        auto leaf = std::make_unique<CTreeComponentTreeItem>();
+        leaf->SetLabelAndId(id, id);
+        root->AddChild(std::move(leaf));
+    }
+    tree->SetTreeRoot(std::move(root));
+    Add<CTreeByFrame>(tree, 10, 45, 200, 150, "", kAs3);
+    Add<CColorPickerByFrame>(new CShapeColorPicker("swatch"), 230, 10, 22, 22, "", kAs3);
+    auto* list = Add<CListBoxByFrame>(new CShapeListBox("colours"), 230, 40, 80, 100, "", kAs3);
+    AddItems(*list, {{"red", "r"}, {"green", "g"}, {"blue", "b"}, {"cyan", "c"}, {"magenta", "m"}});
+
+    ProgramRun run;
+    const fs::path swf = SaveAndExport("menuovertree", run);
+    ASSERT_FALSE(swf.empty()) << run.err;
+    clients::BatchMovie movie;
+    movie.swf = swf;
+    movie.options.frames = 2;
+    movie.options.screenshot = clients::ClientOutput("publish", "menu-over-tree-ruffle.png");
+    movie.options.clicks = {
+        {40, 25},   // More opens down, over the tree
+        {40, 115},  // its third entry, where the tree's rows lie too
+        {241, 21},  // the swatch opens its palette over the list
+        {253, 57},  // and red is chosen where the list's rows lie
+    };
+    const std::vector<clients::RuffleResult> played = clients::RunRuffleBatch({movie});
+    ASSERT_EQ(played.size(), 1u);
+    EXPECT_TRUE(played[0].ok) << played[0].report;
+    EXPECT_EQ(played[0].traces, (std::vector<std::string>{"menu three", "colour ff0000"})) << played[0].report;
+}
+
+// The box of what differs from the white page in a picture: left, top,
+// right and bottom (exclusive); all zero when nothing does.
+std::array<int, 4> InkBox(const fs::path& png)
+{
+    render::Image image;
+    if (render::ReadImageFile(png.string(), image) != render::kImageOk)
+        return {0, 0, 0, 0};
+    int left = image.width, top = image.height, right = 0, bottom = 0;
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x) {
+            const std::uint32_t p = image.pixels[static_cast<std::size_t>(y) * image.width + x];
+            const int r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+            if (r > 240 && g > 240 && b > 240)
+                continue;
+            left = std::min(left, x), top = std::min(top, y);
+            right = std::max(right, x + 1), bottom = std::max(bottom, y + 1);
+        }
+    return right ? std::array<int, 4>{left, top, right, bottom} : std::array<int, 4>{0, 0, 0, 0};
+}
+
+struct BoxCase {
+    const char* name;
+    // Places the component at (x, y) of the page, w by h.
+    std::function<void(float x, float y)> add;
+};
+
+// What the stage shows of a component is what the movie shows: each kind
+// alone on a white page, its box in the stage's picture and in Ruffle's
+// agree within two pixels. (An empty menu, content pane or analyser at rest
+// draws nothing to measure.)
+TEST_F(ComponentClips, EachKindsBoxInTheMovieIsItsBoxOnTheStage)
+{
+    As3Movie("stop();");
+    constexpr int kAs3 = 2;
+    const std::vector<BoxCase> cases = {
+        {"scrollbar", [&](float x, float y) { Add<CScrollBarByFrame>(new CShapeScrollBar("bar"), x, y, 150, 50, "", kAs3); }},
+        {"slider", [&](float x, float y) { Add<CSliderByFrame>(new CShapeSlider("s"), x, y, 150, 19, "", kAs3); }},
+        {"vslider", [&](float x, float y) {
+             auto* slider = new CShapeSlider("v");
+             slider->SetHorizontal(0);
+             Add<CSliderByFrame>(slider, x, y, 19, 150, "", kAs3);
+         }},
+        {"datechooser",
+         [&](float x, float y) { Add<CDateChooserByFrame>(new CShapeDateChooser("d"), x, y, 150, 150, "", kAs3); }},
+        {"knob", [&](float x, float y) { Add<CKnobByFrame>(new CShapeKnob("k"), x, y, 60, 60, "", kAs3); }},
+        {"colorpicker",
+         [&](float x, float y) { Add<CColorPickerByFrame>(new CShapeColorPicker("c"), x, y, 22, 22, "", kAs3); }},
+        {"listbox", [&](float x, float y) { Add<CListBoxByFrame>(new CShapeListBox("l"), x, y, 120, 100, "", kAs3); }},
+        {"button", [&](float x, float y) { Add<CPushButtonByFrame>(new CShapePushButton("b"), x, y, 80, 24, "", kAs3); }},
+        {"window", [&](float x, float y) { Add<CWindowByFrame>(new CShapeWindow("w"), x, y, 200, 120, "", kAs3); }},
+        {"combobox", [&](float x, float y) { Add<CComboBoxByFrame>(new CShapeComboBox("cb"), x, y, 120, 22, "", kAs3); }},
+        {"tree", [&](float x, float y) { Add<CTreeByFrame>(new CShapeTree("t"), x, y, 150, 120, "", kAs3); }},
+        {"richtext", [&](float x, float y) {
+             Add<CRichTextEditorByFrame>(new CShapeRichTextEditor("r"), x, y, 200, 120, "", kAs3);
+         }},
+        {"mediaplayer",
+         [&](float x, float y) { Add<CMediaPlayerByFrame>(new CShapeMediaPlayer("mp"), x, y, 200, 150, "", kAs3); }},
+        {"checkbox", [&](float x, float y) { Add<CCheckBoxByFrame>(new CShapeCheckBox("x"), x, y, 12, 12, "", kAs3); }},
+    };
+    std::vector<clients::BatchMovie> movies;
+    std::vector<std::array<int, 4>> stage;
+    ShapeByFrame* placed = nullptr;
+    for (const BoxCase& c : cases) {
+        if (placed)
+            m_Doc.GetKeyFrame(0)->RemoveShape(placed);
+        c.add(40, 40);
+        placed = m_Doc.GetKeyFrame(0)->CurrentShapes().back();
+        ProgramRun run;
+        const fs::path swf = SaveAndExport(c.name, run);
+        ASSERT_FALSE(swf.empty()) << c.name << ": " << run.err;
+        const fs::path doc = m_Folder / (std::string(c.name) + ".zev");
+        const fs::path png = clients::ClientOutput("publish", std::string("box-") + c.name + "-stage.png");
+        const ProgramRun drawn = Pellwick({"render", doc.string(), "-o", png.string()});
+        ASSERT_EQ(drawn.exitCode, 0) << c.name << ": " << drawn.err;
+        stage.push_back(InkBox(png));
+        clients::BatchMovie movie;
+        movie.swf = swf;
+        movie.options.frames = 2;
+        movie.options.screenshot = clients::ClientOutput("publish", std::string("box-") + c.name + "-ruffle.png");
+        movies.push_back(movie);
+    }
+    const std::vector<clients::RuffleResult> played = clients::RunRuffleBatch(movies);
+    ASSERT_EQ(played.size(), cases.size());
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        EXPECT_TRUE(played[i].ok) << played[i].report;
+        const std::array<int, 4> movie = InkBox(movies[i].options.screenshot);
+        for (int side = 0; side < 4; ++side)
+            EXPECT_NEAR(movie[side], stage[i][side], 2) << "side " << side << " stage " << stage[i][0] << ","
+                                                        << stage[i][1] << "-" << stage[i][2] << "," << stage[i][3]
+                                                        << " movie " << movie[0] << "," << movie[1] << "-" << movie[2]
+                                                        << "," << movie[3];
+    }
 }
 
 }  // namespace

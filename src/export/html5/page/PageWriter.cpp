@@ -101,6 +101,13 @@ private:
         context.elements.insert(context.elements.end(), m_Html.written.begin(), m_Html.written.end());
         for (const HtmlElements& page : m_PageHtml)
             context.elements.insert(context.elements.end(), page.written.begin(), page.written.end());
+        // The pages write the widgets as jQuery Mobile markup.
+        if (m_Style == PageStyle::MobilePages && m_Doc.GetMovie()) {
+            CZevMovie& movie = *m_Doc.GetMovie();
+            for (int i = 0; i < movie.GetShapeParentCount(); ++i)
+                if (const CShapeParent* d = movie.GetShapeParent(i); d && (d->IsJQuery() || d->IsGroupParentJQuery()))
+                    context.elements.push_back(d);
+        }
     }
     void AddElements(const HtmlElements& elements)
     {

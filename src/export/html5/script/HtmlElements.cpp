@@ -68,8 +68,12 @@ public:
             wrote = TextArea(movie, d);
         else if (d.IsDiv())
             wrote = Div(movie, d);
-        else if (d.IsMediaPlayer())
-            wrote = Video(movie, d);
+        else if (d.IsMediaPlayer()) {
+            // A player with nothing a browser plays has no element, and
+            // nothing of it is missing from the page.
+            Video(movie, d);
+            wrote = true;
+        }
         if (wrote)
             m_Out.written.push_back(&d);
     }

@@ -819,8 +819,11 @@ static bool AddComponentInstances(CZevDoc& doc, ExportScriptDocument& script, CP
                 name = IdentifierFrom(c->Name()) + "_" + baseName + "_" + std::to_string(n);
             const ComponentShape& shape = shapes.emplace_back(*c);
             script.libraryClasses.push_back({ScriptLibraryClass::MovieClip, Qualified(kInstancePackage, name), {}, false});
-            LoadComponentInstance(importer, script, name, record ? record->GetWidth() : 100.0f,
-                                  record ? record->GetHeight() : 22.0f, baseName, shape);
+            int width = 100, height = 22;
+            if (record)
+                record->StageSize(width, height);
+            LoadComponentInstance(importer, script, name, static_cast<float>(width), static_cast<float>(height),
+                                  baseName, shape);
             const CSymbolHolder* holder = tables.FindSymbolHolder(kInstancePackage, name);
             const std::string what = "component \"" + c->Name() + "\"";
             if (std::string message = compileError(what); !message.empty() || !holder ||

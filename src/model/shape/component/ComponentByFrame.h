@@ -49,6 +49,9 @@ public:
     void GetBounds(float& left, float& top, float& right, float& bottom, CPoint origin, float zoom) const override;
     void Draw(const ShapeDrawRequest& request) override;
 
+    // The size the stage shows, and the movie takes: a slider is a 19-pixel
+    // bar, a date chooser its class's own size.
+    void StageSize(int& width, int& height) const;
     float GetWidth() const { return m_Width; }
     float GetHeight() const { return m_Height; }
     void SetWidth(float width) { m_Width = width; }
@@ -90,8 +93,6 @@ public:
 protected:
     // The component definition when this record is selected and editable.
     CShapeComponent* EditableComponent() const;
-    // The size the stage shows: a slider is a 19-pixel bar.
-    void StageSize(int& width, int& height) const;
     // What a conversion script says of the instance: its name, its size and
     // its place on the stage (from the stage's corner on the main timeline),
     // all truncated to whole pixels. False without a plain component.

@@ -30,6 +30,13 @@ void CComponentByFrame::StageSize(int& width, int& height) const
 {
     width = static_cast<int>(m_Width);
     height = static_cast<int>(m_Height);
+    // The chooser's class keeps its own size, whatever the frames say.
+    if (IsDateChooser()) {
+        float w = m_Width, h = m_Height;
+        LimitSize(w, h);
+        width = static_cast<int>(w);
+        height = static_cast<int>(h);
+    }
     if (IsSlider()) {
         const auto* slider = dynamic_cast<const CShapeSlider*>(m_Shape.Get());
         if (slider && slider->m_Horizontal)
@@ -319,8 +326,14 @@ void CScrollPaneByFrame::ApplyPcColor(uint32_t colour)
 
 void CSliderByFrame::ApplyHorizontal(int horizontal)
 {
-    if (auto* slider = dynamic_cast<CShapeSlider*>(EditableComponent()))
-        slider->SetHorizontal(horizontal);
+    auto* slider = dynamic_cast<CShapeSlider*>(EditableComponent());
+    if (!slider)
+        return;
+    // Turned, the slider keeps its length: it runs the other way.
+    const bool turned = (slider->m_Horizontal != 0) != (horizontal != 0);
+    slider->SetHorizontal(horizontal);
+    if (turned)
+        framebox::ForEachFrameState(*this, [](CComponentByFrame& s) { std::swap(s.m_Width, s.m_Height); });
 }
 
 void CSliderByFrame::ApplyRange(int minimum, int maximum, int start)

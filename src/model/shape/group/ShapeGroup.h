@@ -3,6 +3,8 @@
 // lowest) and answers most operations by asking them.
 #pragma once
 
+#include <algorithm>
+
 #include "model/TypedPtrArray.h"
 #include "model/shape/ShapeByFrame.h"
 #include "model/shape/group/ShapeGroupRules.h"
@@ -500,11 +502,20 @@ public:
     ShapeByFrame* SetXTranslate(float x) override { return ShapeByFrame::SetXTranslate(x); }
     ShapeByFrame* SetYTranslate(float y) override { return ShapeByFrame::SetYTranslate(y); }
     ShapeByFrame* MoveBy(float dx, float dy) override { return ShapeByFrame::MoveBy(dx, dy); }
-    // Selected as one object, it answers for the selection's box itself.
+    // Selected as one object, it answers for the selection's box with its
+    // own box, as drawn: its members' boxes are not where it lays them out.
     void ExtendBoundsF(CPoint origin, float zoom, float& right, float& left, float& bottom, float& top,
                        int& found) const override
     {
-        ShapeByFrame::ExtendBoundsF(origin, zoom, right, left, bottom, top, found);
+        if (!IsSelected() || !IsEditable())
+            return;
+        CRect box;
+        GetBoundingRect(box, origin, zoom);
+        found = 1;
+        left = std::min(left, static_cast<float>(box.left));
+        right = std::max(right, static_cast<float>(box.right));
+        top = std::min(top, static_cast<float>(box.top));
+        bottom = std::max(bottom, static_cast<float>(box.bottom));
     }
     void ExtendSelectedBounds(CRect& rect, CPoint origin, float zoom, int& right, int& left, int& bottom, int& top,
                               int& found) const override

@@ -393,7 +393,10 @@ void CShapeJQueryNavbar::WriteJQueryHtml(const CVKeyFrame* keyFrame, std::string
             return (n == "data-disabled" && v == "false") || (n == "data-iconpos" && v == "top") || n == "data-role";
         }))
         return;
-    out += ">\n    <ul>";
+    out += ">";
+    // jQuery Mobile cannot lay out an empty list (its grid throws and the
+    // whole page stays blank), so a bar without items writes none.
+    std::string items;
     if (const ShapeByFrame* record = RecordIn(keyFrame, *this))
         for (int i = 0; i < record->GetChildCount(); ++i) {
             const ShapeByFrame* child = record->GetChildAt(i);
@@ -401,7 +404,9 @@ void CShapeJQueryNavbar::WriteJQueryHtml(const CVKeyFrame* keyFrame, std::string
                 continue;
             if (CShapeParent* d = child->GetShape())
                 d->m_ActiveNavbarItem = i == page ? 1 : 0;
-            out += "\n      <li>" + ChildMarkup(*child, keyFrame, page) + "</li>";
+            items += "\n      <li>" + ChildMarkup(*child, keyFrame, page) + "</li>";
         }
-    out += "\n    </ul>\n  </div> <!-- end of navbar -->";
+    if (!items.empty())
+        out += "\n    <ul>" + items + "\n    </ul>";
+    out += "\n  </div> <!-- end of navbar -->";
 }

@@ -52,6 +52,7 @@ public class ColorPicker extends UIComponent {
     private function onClick(e:MouseEvent):void {
         if (!panel.visible) {
             panel.visible = true;
+            bringToFront();
             return;
         }
         var x:Number = panel.mouseX - 2;

@@ -126,8 +126,10 @@ public class Menu extends UIComponent {
         if (hasSubmenu(node)) {
             var open:Boolean = hit.level < openPath.length && openPath[hit.level] == hit.index;
             openPath = openPath.slice(0, hit.level);
-            if (!open)
+            if (!open) {
                 openPath.push(hit.index);
+                bringToFront();
+            }
             draw();
             return;
         }

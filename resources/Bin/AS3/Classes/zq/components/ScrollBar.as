@@ -70,7 +70,8 @@ public class ScrollBar extends UIComponent {
         var across:Number = thickness();
         var arrow:Number = Math.min(across, along / 3);
         var track:Number = along - 2 * arrow;
-        var thumb:Number = Math.max(across / 2, Math.min(track, 12));
+        // Never longer than the track: a wide, short bar keeps it inside.
+        var thumb:Number = Math.min(track, Math.max(across / 2, Math.min(track, 12)));
         var at:Number = arrow;
         if (range() != 0)
             at = arrow + (track - thumb) * (scrollPosition - minScrollPosition) / range();

@@ -1,4 +1,6 @@
 package zq.core {
+import flash.display.DisplayObject;
+import flash.display.DisplayObjectContainer;
 import flash.display.Graphics;
 import flash.display.MovieClip;
 
@@ -29,6 +31,18 @@ public class UIComponent extends MovieClip {
     }
 
     protected function draw():void {
+    }
+
+    // What a component opens beyond its box (a sub-menu, a palette) lies
+    // over what was placed after it: the component and each clip holding
+    // it go to the top of their parents.
+    protected function bringToFront():void {
+        var child:DisplayObject = this;
+        while (child.parent != null && child.parent != child.stage) {
+            var holder:DisplayObjectContainer = child.parent;
+            holder.setChildIndex(child, holder.numChildren - 1);
+            child = holder;
+        }
     }
 
     public function setSize(w:Number, h:Number):void {
