@@ -1259,7 +1259,10 @@ struct Placement {
     double v[7] = {1, 0, 0, 1, 0, 0, 1};  // ma mb mc md x y alpha
 };
 
-Placement PlacementOf(const ShapeByFrame& state, int transparency, int x0, int y0)
+// With a tween, `state` is its state at `step`, turned and scaled by the
+// tween's effects there.
+Placement PlacementOf(const ShapeByFrame& state, int transparency, int x0, int y0, const CTweenShape* tween = nullptr,
+                      int step = 0)
 {
     Placement p;
     p.present = true;
@@ -1267,7 +1270,7 @@ Placement PlacementOf(const ShapeByFrame& state, int transparency, int x0, int y
     if (const auto* symbol = dynamic_cast<const CSymbolPlacement*>(&state))
         m = symbol->GetPlacementMatrix();
     float t[6] = {m.m_Sx, m.m_Cos, m.m_Sin, m.m_Sy, state.GetXTranslate(), state.GetYTranslate()};
-    if (const KeyFrameEffect effect = KeyFrameEffectOf(state); effect.moves)
+    if (const KeyFrameEffect effect = KeyFrameEffectOf(state, tween, step); effect.moves)
         effect.Compose(t);
     for (int i = 0; i < 6; ++i)
         p.v[i] = t[i];
@@ -1488,20 +1491,22 @@ void OwnWriter::WriteClip(CShapeParent& d, int first, int last)
                 at = key;
                 continue;
             }
-            at = PlacementOf(*state, tween->GetBodyTransparencyAt(step), m_X0, m_Y0);
-            // The step's own terms, not a transition's at the key frame.
-            CPlacementMatrix m;
-            if (const auto* symbol = dynamic_cast<const CSymbolPlacement*>(state.get()))
-                m = symbol->GetPlacementMatrix();
-            const double plain[6] = {m.m_Sx, m.m_Cos, m.m_Sin, m.m_Sy, state->GetXTranslate() - m_X0,
-                                     state->GetYTranslate() - m_Y0};
-            std::copy(std::begin(plain), std::end(plain), at.v);
+            // The step's own terms and the tween's effects there, not a
+            // transition's at the key frame.
+            at = PlacementOf(*state, tween->GetBodyTransparencyAt(step), m_X0, m_Y0, tween, step);
         }
         built.DeleteTweenShapes();
     }
     const std::string name = "v" + std::to_string(m_Object++);
     m_Out << "var " << name << " = new D(D.CONTAINER);" << kOwnEol;
-    DeclareClipContents(d, name, 0);
+    if (IsPlainClip(d)) {
+        DeclareClipContents(d, name, 0);
+    } else if (ShapeByFrame* r = m_Keys[first]->FindShapeByDefinition(&d)) {
+        // A symbol's drawing about its corner; the container's terms place it.
+        const std::string drawing = name + "_";
+        if (Declare(*r, drawing, {}, Hex6(r->GetBodyColor()), false, 0, 0))
+            m_Out << name << ".addChild(" << drawing << ");" << kOwnEol;
+    }
     // Each term a chain of straight steps over the runs of frames that
     // show the clip; a term that never changes is set once.
     static const char* const kTerms[] = {"ma", "mb", "mc", "md", "x", "y", "alpha"};
@@ -1544,7 +1549,10 @@ void OwnWriter::WriteObject(CShapeParent& d)
             (first < 0 ? first : last) = k, last = k;
     if (first < 0)
         return;
-    if (IsPlainClip(d)) {
+    // A symbol that turns, scales or fades by its effects moves as the
+    // stage draws it at every frame, as a clip does.
+    if (IsPlainClip(d) ||
+        (d.IsNonText() && !d.IsButton() && (d.GetTransitionCount() > 0 || d.GetSpinRotateEffectCount() > 0))) {
         WriteClip(d, first, last);
         return;
     }

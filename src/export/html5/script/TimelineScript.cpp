@@ -145,7 +145,7 @@ std::string ShadowLine(const CShapeParent& d, const std::string& v)
 
 }  // namespace
 
-KeyFrameEffect KeyFrameEffectOf(const ShapeByFrame& record)
+KeyFrameEffect KeyFrameEffectOf(const ShapeByFrame& record, const CTweenShape* tween, int step)
 {
     KeyFrameEffect k;
     k.body = record.GetBodyTransparency();
@@ -153,11 +153,32 @@ KeyFrameEffect KeyFrameEffectOf(const ShapeByFrame& record)
     const CShapeParent* d = record.GetShape();
     if (!d || d->m_AppearanceCount <= 0)
         return k;
-    for (int i = 0; i < d->GetTransitionCount(); ++i)
-        if (const CEffect* effect = d->GetTransitionAt(i))
-            effect->ApplyTransparency(record.m_EffectFrame, 0, d->m_AppearanceCount, 0, k.body, k.border);
-    const EffectTransform e = record.ApplyEffectTransform(ShapeDrawRequest{});
-    if (e.scale == 1.0f && e.scaleX == 1.0f && e.scaleY == 1.0f && e.rotation1 == 0.0f && e.rotation2 == 0.0f)
+    ShapeDrawRequest request;
+    if (tween) {
+        // A step's effects are the tween's, its fades in its transparency.
+        k.body = tween->GetBodyTransparencyAt(step);
+        k.border = tween->GetBorderTransparencyAt(step);
+        if (d->GetTransitionCount() > 0)
+            request.effectScale = tween->GetZoomAt(step);
+        if (d->GetSpinRotateEffectCount() > 0) {
+            request.effectScaleX = tween->GetScaleXFactorAt(step);
+            request.effectScaleY = tween->GetScaleYFactorAt(step);
+            if (tween->HasRotateEffect()) {
+                request.effectRotation1 = tween->GetSkew0FactorAt(step);
+                request.effectRotation2 = tween->GetSkew1FactorAt(step);
+            }
+        }
+    } else {
+        for (int i = 0; i < d->GetTransitionCount(); ++i)
+            if (const CEffect* effect = d->GetTransitionAt(i))
+                effect->ApplyTransparency(record.m_EffectFrame, 0, d->m_AppearanceCount, 0, k.body, k.border);
+    }
+    const EffectTransform e = record.ApplyEffectTransform(request);
+    // A turning symbol is drawn with its corner at its centre.
+    const bool symbol = dynamic_cast<const CNonTextByFrame*>(&record) != nullptr;
+    const bool centred = symbol && (e.offsetX != 0.0f || e.offsetY != 0.0f);
+    if (!centred && e.scale == 1.0f && e.scaleX == 1.0f && e.scaleY == 1.0f && e.rotation1 == 0.0f &&
+        e.rotation2 == 0.0f)
         return k;
     k.moves = true;
     k.a = e.scale * e.scaleX;
@@ -169,6 +190,14 @@ KeyFrameEffect KeyFrameEffectOf(const ShapeByFrame& record)
     record.GetBoundingRect(box, CPoint{}, 1.0f);
     k.cx = static_cast<float>(box.left + box.right) / 2.0f;
     k.cy = static_cast<float>(box.top + box.bottom) / 2.0f;
+    if (centred) {
+        // The turn is about the symbol's corner, which then stands at the
+        // centre.
+        k.cx = record.GetXTranslate();
+        k.cy = record.GetYTranslate();
+        k.sx = -e.offsetX;
+        k.sy = -e.offsetY;
+    }
     return k;
 }
 
@@ -1702,15 +1731,13 @@ void TimelineWriter::WriteKeys(const std::string& name, const ShapeByFrame& reco
             t[4] = static_cast<float>((box.left + box.right) * 0.5);
             t[5] = static_cast<float>((box.top + box.bottom) * 0.5);
         }
-        // The definition's transitions: at the key frame as the stage
-        // draws it, at a step as the tween fades it.
-        int transparency = tween && step > 0 ? tween->GetBodyTransparencyAt(step) : state->GetBodyTransparency();
-        if (step == 0) {
-            const KeyFrameEffect effect = KeyFrameEffectOf(record);
-            transparency = effect.body;
-            if (effect.moves)
-                effect.Compose(t);
-        }
+        // The definition's transitions and turns, at the key frame and at
+        // each step, as the stage draws them.
+        const KeyFrameEffect effect =
+            step > 0 && owned ? KeyFrameEffectOf(*state, tween, step) : KeyFrameEffectOf(record);
+        int transparency = effect.body;
+        if (effect.moves)
+            effect.Compose(t);
         transparency = std::clamp(transparency, 0, 255);
         track->second.push_back({static_cast<double>(start + step), t[0], t[1], t[2], t[3], t[4] - m_OffsetX,
                                  t[5] - m_OffsetY, 1.0 - transparency / 255.0});
