@@ -179,7 +179,7 @@ TEST_F(HtmlElements, ButtonSoundsPlayTheirAudioElements)
     m_Doc.m_Html5Export = 1;
     page = Page();
     EXPECT_EQ(page.find("over.wav"), std::string::npos) << page;
-    const std::size_t action = page.find("btn0.action = function(){ root.gf(");
+    const std::size_t action = page.find("btn0.act(function(){ root.gf(");
     const std::size_t sound = page.find("  var aud0 = document.getElementById(\"aud0\");\r\n  aud0.play();\r\n");
     ASSERT_NE(sound, std::string::npos) << page;
     EXPECT_LT(action, sound);

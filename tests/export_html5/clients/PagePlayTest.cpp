@@ -519,7 +519,7 @@ TEST_F(PagePlay, PagesShowOurFramesAndRunTheirButtons)
                               platform::ReadWholeFile(file.path(), text))
             script += text;
     EXPECT_NE(script.find(".gf2(0,-1,1);"), std::string::npos);
-    EXPECT_NE(script.find(".action = function(){ root.gf(4,1); }"), std::string::npos);
+    EXPECT_NE(script.find(".act(function(){ root.gf(4,1); });"), std::string::npos);
 }
 
 TEST_F(PagePlay, OutputFormsPagesSlidersAndHostileNames)
@@ -1337,6 +1337,148 @@ TEST_F(PagePlay, KeyFramesShowTheirTransitions)
     const json& alphas = report["pages"][2]["results"];
     ASSERT_FALSE(alphas.empty()) << report.dump();
     EXPECT_EQ(alphas[0], json::array({0, 0.25, 0.5})) << alphas.dump();
+}
+
+// A button of two actions runs both, in order: it goes to a link, then
+// stops the playing timeline; a button of the author's own JavaScript runs
+// it. Both runtimes.
+TEST_F(PagePlay, ButtonsRunEveryActionAndTheirOwnScript)
+{
+    for (int own = 0; own < 2; ++own) {
+        NewDocument();
+        for (int k = 0; k < 3; ++k)
+            (k == 0 ? m_Doc.GetKeyFrame(0) : m_Doc.AppendNewKeyFrame())->SetTweensRaw(k == 0 ? 2 : 0);
+        const int left = 304 - static_cast<int>(m_Doc.m_MovieWidth / 2);
+        const int top = 203 - static_cast<int>(m_Doc.m_MovieHeight / 2);
+        auto* script = new CBtnJavascriptHtml5;
+        script->SetText("window.pressed = (window.pressed || 0) + 1;");
+        const struct {
+            const char* name;
+            float x;
+            std::vector<CAction*> actions;
+        } buttons[] = {{"linked", 200, {new CBtnGetURL("#linked", ""), new CBtnStopMovie}},
+                       {"scripted", 350, {script}}};
+        for (const auto& b : buttons) {
+            auto* button = new CShapeButton(b.name);
+            button->InitMovie(m_Doc);
+            button->m_Visible = 1;
+            button->GetMovie()->AddKeyFrame(CVKeyFrame::CreateEmpty());
+            Polygon(*button->GetMovie(), Definition(*button->GetMovie(), "face"), 0, 0, 0, 4, 30, 0x3366CC);
+            Main().AddShapeParent(button);
+            for (CAction* action : b.actions)
+                button->AddAction(action);
+            for (int k = 0; k < 3; ++k)
+                Place<CButtonByFrame>(button, k, b.x, 300);
+        }
+        m_Doc.m_Html5Export = own;
+        const std::string name = own ? "actions-own" : "actions";
+        json& page = Export(name);
+        auto at = [&](float x) { return json::array({static_cast<int>(x) - left, 300 - top}); };
+        if (own)
+            page["ready"] = kOwnReady;
+        Hold(page, name, 0, 0, 0, 30);
+        if (own)
+            page["steps"].back()["canvas"] = "canvas";
+        page["steps"].push_back({{"eval", "MC.root().gotoAndPlay(0), 0"}});
+        page["steps"].push_back({{"click", at(200)}, {"ticks", 2}});
+        page["steps"].push_back({{"click", at(350)}});
+        page["steps"].push_back({{"eval", "[window.pressed || 0, location.hash]"}});
+        for (json& step : page["steps"])
+            if (own && step.contains("click"))
+                step["canvas"] = "canvas";
+        std::string text;
+        ASSERT_TRUE(platform::ReadWholeFile(Output(name) / "page.js", text) ||
+                    platform::ReadWholeFile(Output(name) / "page.html", text));
+        EXPECT_NE(text.find("window.pressed = (window.pressed || 0) + 1;"), std::string::npos) << text;
+    }
+    const json report = Run();
+    JudgeHolds();
+    ASSERT_EQ(report["pages"].size(), 2u) << report.dump();
+    for (const json& page : report["pages"]) {
+        SCOPED_TRACE(page.dump());
+        const json& results = page["results"];
+        ASSERT_EQ(results.size(), 5u);
+        // Stopped by the second action where the link left it.
+        EXPECT_EQ(results[2], 0);
+        EXPECT_EQ(results[4], json::array({1, "#linked"}));
+    }
+}
+
+// The same transitions and turns on drawn shapes made symbols: every frame
+// of both runtimes' pages as `render` draws it, the symbols turning,
+// spinning and growing as the shapes do.
+TEST_F(PagePlay, TransitionsOnSymbolsAsOnTheirShapes)
+{
+    NewDocument();
+    const int left = 304 - static_cast<int>(m_Doc.m_MovieWidth / 2), top = 203 - static_cast<int>(m_Doc.m_MovieHeight / 2);
+    auto* spin = new CSpinEffect;
+    spin->SetDegrees(20);
+    auto* turn = new CRotateEffect;
+    turn->SetDegrees(30);
+    turn->SetAllFramesFlag(1);
+    auto* zoomIn = new CZoomIn;
+    zoomIn->SetZoomPercent(200);
+    auto* zoomOut = new CZoomOut;
+    zoomOut->SetZoomPercent(200);
+    const struct {
+        const char* name;
+        CEffect* effect;
+        float x, y;
+    } shapes[] = {{"fade-in", new CFadeIn, 40, 10},   {"fade-out", new CFadeOut, 170, 10},
+                  {"grow", new CExpand, 300, 10},     {"shrink", new CShrink, 430, 10},
+                  {"zoom-in", zoomIn, 40, 150},       {"zoom-out", zoomOut, 170, 150},
+                  {"spin", spin, 300, 150},           {"rotate", turn, 430, 150}};
+    std::vector<NSidedByFrame*> drawn;
+    for (const auto& c : shapes) {
+        NSidedShape* d = Definition(Main(), c.name);
+        drawn.push_back(Polygon(Main(), d, 0, static_cast<float>(left) + c.x, static_cast<float>(top) + c.y, 8, 30,
+                                0x2060C0));
+        if (c.effect == spin || c.effect == turn) {
+            d->AddSpinRotateEffect(c.effect);
+            continue;
+        }
+        c.effect->SetKeyFrameCount(2);
+        d->AddTransition(c.effect);
+    }
+    // Each shape made a symbol as the editor makes it, its effects going
+    // with it.
+    CVKeyFrame* first = m_Doc.GetKeyFrame(0);
+    for (NSidedByFrame* r : drawn) {
+        int ask = 0, answer = 6;
+        ShapeByFrame* instance = r->BuildSymbolInstance(ask, answer);
+        ASSERT_NE(instance, nullptr);
+        ASSERT_TRUE(first->InsertShapeAt(instance, first->IndexOfShape(r)));
+        Main().MoveShapeLevel(r->GetShape(), instance->GetShape());
+        first->RemoveShape(r);
+        delete r;
+    }
+    for (int k = 1; k < 3; ++k)
+        Main().AddKeyFrame(Main().m_KeyFrames.GetAt(k - 1)->Duplicate());
+    for (int k = 0; k < 3; ++k)
+        m_Doc.GetKeyFrame(k)->SetTweensRaw(k < 2 ? 3 : 0);
+    const fs::path folder = Output("symbol-transitions");
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    for (int own = 0; own < 2; ++own) {
+        m_Doc.m_Html5Export = own;
+        const std::string name = own ? "own" : "createjs";
+        const fs::path zev = folder / (name + ".zev");
+        ASSERT_EQ(m_Doc.OnSaveDocument(zev.string()), 1) << m_Messages.LastText();
+        const ProgramRun run =
+            RunProgram(PELLWICK_PROGRAM, {"export", zev.string(), "--html5", "-o", (folder / (name + ".html")).string()});
+        ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+        json& page = Queue("symbol-transitions/" + name + ".html");
+        if (own)
+            page["ready"] = kOwnReady;
+        for (int index = 0; index <= 8; ++index) {
+            HoldRendered(page, zev, "symbol-transitions-" + name + "-" + std::to_string(index + 1), index, 30);
+            if (own)
+                page["steps"].back()["canvas"] = "canvas";
+        }
+    }
+    m_Doc.m_Html5Export = 0;
+    Run();
+    JudgeHolds(true);
 }
 
 // A text with the HTML5 3D effect, saved and exported by the command: the

@@ -497,6 +497,11 @@ void PageBuilder::BuildOwnPage()
     }
     if (CodeWritten()) {
         CZevMovie* movie = m_Doc.GetMovie();
+        // The frames' and buttons' own JavaScript, where their calls find it.
+        if (movie) {
+            int counter = 0;
+            WriteHtml5ActionScripts(*movie, counter, m_Out);
+        }
         Line("function fn_canvas(){");
         Line("var root = this.root;");
         Line("root.totalFrames=" + std::to_string(movie ? OwnTimelineFrameCount(*movie) : 1) + ";");

@@ -1333,7 +1333,7 @@ void OwnWriter::DeclareClipContents(CShapeParent& clip, const std::string& conta
             declared = true;
         }
         if (!declared) {
-            Skip(std::string("object of kind ") + md->GetRuntimeClass() + " in a clip on the own runtime");
+            Skip(KindShownName(md->GetRuntimeClass()) + " in a clip on the own runtime");
             continue;
         }
         if (const std::string mask = MaskName(MaskText(r->m_MaskRecord)); !mask.empty())
@@ -1867,7 +1867,7 @@ void OwnWriter::Write()
         const bool handled = d->IsText() || d->IsButton() || d->GetFillBitmap() || d->IsNonText() ||
                              d->IsVectorShape() || IsPlainClip(*d);
         if (!handled) {
-            Skip(std::string("object of kind ") + d->GetRuntimeClass() + " on the own runtime");
+            Skip(KindShownName(d->GetRuntimeClass()) + " on the own runtime");
             continue;
         }
         WriteObject(*d);

@@ -74,6 +74,27 @@ std::string PathNumber(double value, int precision)
 
 std::string ShortNumber(double value) { return PathNumber(value, 1); }
 
+std::string KindShownName(std::string_view runtimeClass)
+{
+    std::string_view kind = runtimeClass;
+    if (kind.size() > 1 && kind[0] == 'C' && std::isupper(static_cast<unsigned char>(kind[1])))
+        kind.remove_prefix(1);
+    if (kind.size() > 7 && kind.substr(kind.size() - 7) == "ByFrame")
+        kind.remove_suffix(7);
+    std::string out;
+    for (std::size_t i = 0; i < kind.size(); ++i) {
+        const auto c = static_cast<unsigned char>(kind[i]);
+        // A new word at each capital that follows a small letter or starts
+        // one ("HTMLText" is "html text").
+        const bool lowerBefore = i > 0 && std::islower(static_cast<unsigned char>(kind[i - 1]));
+        const bool lowerAfter = i + 1 < kind.size() && std::islower(static_cast<unsigned char>(kind[i + 1]));
+        if (i > 0 && std::isupper(c) && (lowerBefore || lowerAfter))
+            out += ' ';
+        out += static_cast<char>(std::tolower(c));
+    }
+    return out;
+}
+
 std::string PlainFloat(double value)
 {
     if (!std::isfinite(value))
@@ -1540,12 +1561,7 @@ bool TimelineWriter::Declare(ShapeByFrame& record, const std::string& name, floa
         return ok;
     }
     if (!dynamic_cast<ShapeWVByFrame*>(&record)) {
-        std::string kind = record.GetRuntimeClass();
-        if (kind.size() > 1 && kind[0] == 'C')
-            kind.erase(0, 1);
-        if (kind.size() > 7 && kind.compare(kind.size() - 7, 7, "ByFrame") == 0)
-            kind.resize(kind.size() - 7);
-        Skip(kind);
+        Skip(KindShownName(record.GetRuntimeClass()));
         return false;
     }
     SwfOutline o = FrameShapeOutline(record, 0, 0, SwfShapeTransform{});
