@@ -167,10 +167,11 @@ protected:
         page["steps"].push_back({{"frame", index}, {"screenshot", Output(tag + "-chromium.png").string()}});
         m_Holds.push_back({tag, least});
     }
-    json Run()
+    // `scale`: the screen's device pixel ratio.
+    json Run(int scale = 1)
     {
         const fs::path list = Output("pages.json");
-        std::ofstream(list) << json{{"root", Output("").string()}, {"pages", m_Pages}}.dump(1);
+        std::ofstream(list) << json{{"root", Output("").string()}, {"pages", m_Pages}, {"scale", scale}}.dump(1);
         std::string out;
         RunCommand("node '" PELLWICK_CLIENTS_DIR "/html5-run.mjs' --batch '" + list.string() + "' --timeout 120000",
                    out);
@@ -1337,6 +1338,42 @@ TEST_F(PagePlay, KeyFramesShowTheirTransitions)
     const json& alphas = report["pages"][2]["results"];
     ASSERT_FALSE(alphas.empty()) << report.dump();
     EXPECT_EQ(alphas[0], json::array({0, 0.25, 0.5})) << alphas.dump();
+}
+
+// On a screen of two device pixels to a CSS pixel both runtimes' canvases
+// keep their size on the page and draw at twice the resolution: the page's
+// picture, halved, is our frame.
+TEST_F(PagePlay, PagesDrawAtTheScreensResolution)
+{
+    for (int own = 0; own < 2; ++own) {
+        NewDocument();
+        Polygon(Main(), Definition(Main(), "octagon"), 0, 200, 150, 8, 60, 0x2060C0);
+        m_Doc.m_Html5Export = own;
+        const std::string name = own ? "sharp-own" : "sharp";
+        json& page = Export(name);
+        if (own)
+            page["ready"] = kOwnReady;
+        const std::string canvas = own ? "canvas" : "#canvas1";
+        page["steps"].push_back({{"eval", "(function(){var c=document.querySelector('" + canvas +
+                                              "'),b=c.getBoundingClientRect();return [c.width,c.height,b.width,"
+                                              "b.height];})()"}});
+        Hold(page, name, 0, 0, 0, 30);
+        page["steps"].back()["canvas"] = canvas;
+    }
+    m_Doc.m_Html5Export = 0;
+    const json report = Run(2);
+    ASSERT_EQ(report["pages"].size(), 2u) << report.dump();
+    const int w = static_cast<int>(m_Doc.m_MovieWidth), h = static_cast<int>(m_Doc.m_MovieHeight);
+    for (const json& page : report["pages"])
+        EXPECT_EQ(page["results"][0], json::array({2 * w, 2 * h, w, h})) << page.dump();
+    for (auto& [tag, least] : m_Holds) {
+        std::string out;
+        const fs::path shot = Output(tag + "-chromium.png");
+        ASSERT_EQ(RunCommand("identify -format '%w %h' '" + shot.string() + "'", out), 0) << out;
+        EXPECT_EQ(out, std::to_string(2 * w) + " " + std::to_string(2 * h)) << tag;
+        ASSERT_EQ(RunCommand("convert '" + shot.string() + "' -resize 50% '" + shot.string() + "'", out), 0) << out;
+    }
+    JudgeHolds();
 }
 
 // A button of two actions runs both, in order: it goes to a link, then

@@ -180,6 +180,7 @@ private:
                                       : "<meta name=\"viewport\" content=\"width=device-width\">");
     }
     void WriteOwnTimeline(std::ostream& out);
+    void SharpStage(const std::string& stage);
     void WriteCreateJsScript(CZevMovie* movie);
     void WriteActionFunctions();
     void WriteMobileScript();
@@ -607,6 +608,16 @@ void PageBuilder::WriteCanvasScript()
     }
 }
 
+// Sharp on high-density screens: the canvas keeps its size on the page and
+// gets a pixel for each of the screen's, the stage drawn that much larger.
+// A canvas the page sizes itself (a responsive one) keeps its style.
+void PageBuilder::SharpStage(const std::string& stage)
+{
+    Line("(function(c,r){if(r===1)return;if(!c.style.width){c.style.width=c.width+\"px\";c.style.height=c.height+"
+         "\"px\";}c.width=Math.round(c.width*r);c.height=Math.round(c.height*r);" + stage + ".scaleX=" + stage +
+         ".scaleY=r;})(" + stage + ".canvas,window.devicePixelRatio||1);");
+}
+
 void PageBuilder::WriteCreateJsScript(CZevMovie* movie)
 {
     const int halfW = m_W >> 1, halfH = m_H >> 1;
@@ -621,6 +632,7 @@ void PageBuilder::WriteCreateJsScript(CZevMovie* movie)
     Line("createjs.ShapeTweenPlugin.install();");
     Line("createjs.TransformPlugin.install();");
     Line("var stage = new createjs.Stage(\"canvas1\");");
+    SharpStage("stage");
     Line("createjs.Ticker.addEventListener(\"tick\",stage);");
     if (buttons)
         Line("stage.enableMouseOver();");
@@ -693,6 +705,7 @@ void PageBuilder::WriteMobileScript()
             Line("createjs.TransformPlugin.install();");
         }
         Line("var stage=new createjs.Stage(\"canvas" + k + "\");");
+        SharpStage("stage");
         Line("createjs.Ticker.addEventListener(\"tick\",stage);");
         Line("_m" + k + "=new MC(false, null).set({x:" + std::to_string(halfW) + ", y:" + std::to_string(halfH) +
              "});");
