@@ -1977,6 +1977,26 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
          30,
          true,
          {".mask = v", "'mask',null,null);"}},
+        // A circle over a square that comes in at the second key frame,
+        // under it by its level, as a clip converted back to its shape
+        // leaves it: the page keeps the circle on top, as the movie does.
+        {"layered",
+         [&] {
+             keys({5, 5, 0});
+             NSidedShape* circle = Definition(Main(), "circle");
+             circle->m_Level = 2;
+             NSidedShape* square = Definition(Main(), "square");
+             square->m_Level = 1;
+             for (int k = 0; k < 3; ++k)
+                 Polygon(Main(), circle, k, 250, 200, 24, 60, 0xC04040);
+             for (int k = 1; k < 3; ++k) {
+                 NSidedByFrame* r = Polygon(Main(), square, k, 300.0f + 20 * k, 230, 4, 70, 0x3060C0);
+                 CVKeyFrame* frame = m_Doc.GetKeyFrame(k);
+                 frame->RemoveShape(r);
+                 ASSERT_TRUE(frame->InsertShapeAt(r, 0));
+             }
+         },
+         {}},
         // A square casting a drop shadow as it moves. The page blurs the
         // shadow a little, the stage does not; the own runtime's object
         // form casts none.

@@ -1860,6 +1860,10 @@ void OwnWriter::Write()
             if (d && std::find(order.begin(), order.end(), d) == order.end())
                 order.push_back(d);
         }
+    // Stacked by depth, as the movie stacks them, whichever key frame first
+    // shows them.
+    std::stable_sort(order.begin(), order.end(),
+                     [](const CShapeParent* a, const CShapeParent* b) { return a->GetLevel() < b->GetLevel(); });
     for (CShapeParent* d : order) {
         if (!d->m_Visible || d->IsMask() ||
             std::find(m_C.elements.begin(), m_C.elements.end(), d) != m_C.elements.end())

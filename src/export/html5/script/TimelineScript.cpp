@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -463,6 +464,16 @@ private:
     std::vector<std::pair<std::string, std::vector<std::array<double, 8>>>> m_Tracks;
     void WriteTracks();
     void Place(const std::string& name, int first, int end);
+    // The objects added next stand at the definition's depth, as the movie
+    // stacks them, whichever key frame first shows them.
+    void Depth(const CShapeParent& d)
+    {
+        if (d.GetLevel() == m_Depth)
+            return;
+        m_Depth = d.GetLevel();
+        m_Out << m_Timeline << ".z(" << m_Depth << ");\r\n";
+    }
+    int m_Depth = INT_MIN;
     std::string AudioElement(const CSwfSound& sound);
     void WriteButtonSounds(const CShapeParent& button, const std::string& name);
     std::string NextName(const char* prefix, int& counter) { return prefix + std::to_string(counter++); }
@@ -561,6 +572,7 @@ void TimelineWriter::Write()
             const CShapeParent& d = *record->GetShape();
             if (std::find(m_C.elements.begin(), m_C.elements.end(), &d) != m_C.elements.end())
                 continue;
+            Depth(d);
             if (auto chain = m_Chains.find(&d); chain != m_Chains.end()) {
                 m_Out << chain->second;
                 chain->second.clear();
@@ -633,6 +645,8 @@ void TimelineWriter::Write()
                     std::find(sampled.begin(), sampled.end(), tween) != sampled.end() ||
                     std::find(m_C.elements.begin(), m_C.elements.end(), tween->GetDefinition()) != m_C.elements.end())
                     continue;
+                if (const CShapeParent* d = tween->GetDefinition())
+                    Depth(*d);
                 const SwfOutline o = TweenShapeOutline(*tween, step, 0, 0);
                 if (o.Vertices.empty() && tween->IsTextTween()) {
                     // A text that no chain moves: its step's own record.
