@@ -1340,6 +1340,59 @@ TEST_F(PagePlay, KeyFramesShowTheirTransitions)
     EXPECT_EQ(alphas[0], json::array({0, 0.25, 0.5})) << alphas.dump();
 }
 
+// The text effects the program ships, exported by the command on both
+// runtimes: their frames as `render` draws them (the pages' letters stand
+// up to two pixels off the stage's at some key frames, hence the lower
+// mark), and page scripts of a few objects and tweens, at most three times
+// the movie (both gzipped).
+TEST_F(PagePlay, TheShippedTextEffectsPlayAsTheirMoviesAndStaySmall)
+{
+    const fs::path folder = Output("text-effects");
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    auto gzipped = [](const fs::path& file) {
+        std::string out;
+        EXPECT_EQ(RunCommand("gzip -9 -c '" + file.string() + "' | wc -c", out), 0) << out;
+        return std::atol(out.c_str());
+    };
+    for (const char* effect : {"Zig Zag", "Slide In", "Drop and Bounce", "Color Pulse"}) {
+        for (int own = 0; own < 2; ++own) {
+            SCOPED_TRACE(std::string(effect) + (own ? " (own runtime)" : ""));
+            std::string tag = effect;
+            std::replace(tag.begin(), tag.end(), ' ', '-');
+            tag += own ? "-own" : "";
+            const fs::path zev = folder / (tag + ".zev");
+            ASSERT_EQ(m_Doc.OnOpenDocument((fs::path(PELLWICK_SOURCE_DIR) / "resources" / "Text Effects" /
+                                            (std::string(effect) + ".zev")).string()),
+                      1) << m_Messages.LastText();
+            m_Doc.m_Html5Export = own;
+            ASSERT_EQ(m_Doc.OnSaveDocument(zev.string()), 1) << m_Messages.LastText();
+            for (const char* kind : {"--html5", "--swf"}) {
+                const ProgramRun run = RunProgram(
+                    PELLWICK_PROGRAM, {"export", zev.string(), kind, "-o",
+                                       (folder / (tag + (kind[2] == 'h' ? ".html" : ".swf"))).string()});
+                ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+            }
+            const long script = gzipped(folder / (tag + ".js")), movie = gzipped(folder / (tag + ".swf"));
+            EXPECT_LE(script, 3 * movie) << script << " against " << movie;
+            json& page = Queue("text-effects/" + tag + ".html");
+            if (own)
+                page["ready"] = kOwnReady;
+            int frames = 1;
+            for (int k = 0; k + 1 < m_Doc.GetKeyFrameCount(); ++k)
+                frames += std::max(0, m_Doc.GetKeyFrame(k)->GetTweens()) + 1;
+            for (int index : {0, frames / 4, frames / 2, frames - 1}) {
+                HoldRendered(page, zev, "text-effects-" + tag + "-" + std::to_string(index + 1), index, 24);
+                if (own)
+                    page["steps"].back()["canvas"] = "canvas";
+            }
+        }
+    }
+    m_Doc.m_Html5Export = 0;
+    Run();
+    JudgeHolds(true);
+}
+
 // On a screen of two device pixels to a CSS pixel both runtimes' canvases
 // keep their size on the page and draw at twice the resolution: the page's
 // picture, halved, is our frame.
@@ -1724,7 +1777,7 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
              Polygon(Main(), d, 0, 450, 300, 5, 30, 0x2060A0);
              Polygon(Main(), d, 1, 450, 300, 5, 30, 0x2060A0);
          },
-         {".t({x:", ".t({alpha:"},
+         {".set({ma:1,mb:0,mc:0,md:1,mx:", ".t({mx:-51,my:-29,alpha:0.76},6)"},
          30},
         // A clip of two shapes that moves, turns a little and fades in straight
         // blends, then eases; a button crossing the stage beside it. Each is

@@ -1196,6 +1196,7 @@ void TimelineWriter::PrepareTextChains()
         ShapeByFrame* record = nullptr;
         float x = 0, y = 0, alpha = 1;
         int width = 0, height = 0;
+        unsigned colour = 0;
     };
     auto sampleOf = [&](ShapeByFrame& r) {
         Key key;
@@ -1207,6 +1208,7 @@ void TimelineWriter::PrepareTextChains()
         key.width = box.right - box.left;
         key.height = box.bottom - box.top;
         key.alpha = 1.0f - static_cast<float>(std::clamp(r.GetBodyTransparency(), 0, 255)) / 255.0f;
+        key.colour = r.GetBodyColor() & 0xFFFFFF;
         return key;
     };
     std::map<const CShapeParent*, std::vector<Key>> texts;
@@ -1217,15 +1219,22 @@ void TimelineWriter::PrepareTextChains()
             std::find(m_C.elements.begin(), m_C.elements.end(), d) == m_C.elements.end())
             texts[d].resize(K);
     }
+    // A text drawn by its letters' outlines is a vector whose colour a
+    // chain moves; one the browser draws keeps its colour.
     std::map<const CShapeParent*, unsigned> colours;
+    std::map<const CShapeParent*, bool> outlined;
     for (std::size_t n = 0; n < K && !texts.empty(); ++n) {
         CVKeyFrame* frame = m_Movie.m_KeyFrames.GetAt(m_KeyIndex[n]);
         frame->ResolveMasks(0);
         for (auto it = texts.begin(); it != texts.end();) {
             ShapeByFrame* r = frame->FindShapeByDefinition(it->first);
+            if (r && r->IsText() && !outlined.count(it->first)) {
+                SwfOutline letters;
+                outlined[it->first] = TextRecordOutline(*r, letters) && !letters.Vertices.empty();
+            }
             const auto colour = colours.find(it->first);
-            if (r && (!r->IsText() ||
-                      (colour != colours.end() && colour->second != (r->GetBodyColor() & 0xFFFFFF)))) {
+            if (r && (!r->IsText() || (!outlined[it->first] && colour != colours.end() &&
+                                       colour->second != (r->GetBodyColor() & 0xFFFFFF)))) {
                 it = texts.erase(it);
                 continue;
             }
@@ -1236,8 +1245,11 @@ void TimelineWriter::PrepareTextChains()
             ++it;
         }
     }
-    // Each span the stage tweens must be the straight blend of its ends.
+    // Each span the stage tweens must keep the text's drawing and blend its
+    // colour straight; its place and opacity may take any path, sampled at
+    // each step.
     std::map<const CShapeParent*, std::vector<bool>> tweened;
+    std::map<const CShapeParent*, std::vector<std::vector<Key>>> stepped;
     for (std::size_t n = 0; n + 1 < K && !texts.empty(); ++n) {
         const int tweens = m_Movie.m_KeyFrames.GetAt(m_KeyIndex[n])->GetTweens();
         if (tweens <= 0)
@@ -1247,19 +1259,30 @@ void TimelineWriter::PrepareTextChains()
             const Key& a = it->second[n];
             const Key& b = it->second[n + 1];
             CTweenShape* tween = a.record ? built.FindFrom(a.record) : nullptr;
-            bool straight = true;
+            bool straight = true, linear = true;
+            std::vector<Key> steps;
             for (int step = 1; tween && b.record && step <= tweens && straight; ++step) {
                 const std::unique_ptr<ShapeByFrame> state(tween->CreateFrameState(step));
                 if (!state || !state->GetShape()) {
                     straight = false;
                     break;
                 }
-                const Key at = sampleOf(*state);
+                Key at = sampleOf(*state);
+                at.alpha = 1.0f - static_cast<float>(std::clamp(tween->GetBodyTransparencyAt(step), 0, 255)) / 255.0f;
+                steps.push_back(at);
                 const float q = static_cast<float>(step) / static_cast<float>(tweens + 1);
-                straight = std::abs(at.width - a.width) <= 1 && std::abs(at.height - a.height) <= 1 &&
-                           std::fabs(at.x - (a.x + (b.x - a.x) * q)) <= 1.0f &&
-                           std::fabs(at.y - (a.y + (b.y - a.y) * q)) <= 1.0f &&
-                           std::fabs(at.alpha - (a.alpha + (b.alpha - a.alpha) * q)) <= 0.02f;
+                const unsigned c = tween->GetBodyColorAt(step) & 0xFFFFFF;
+                bool blended = true;
+                for (int shift = 0; shift < 24; shift += 8) {
+                    const float from = static_cast<float>((a.colour >> shift) & 0xFF);
+                    const float to = static_cast<float>((b.colour >> shift) & 0xFF);
+                    blended = blended && std::fabs(static_cast<float>((c >> shift) & 0xFF) - (from + (to - from) * q)) <= 2.0f;
+                }
+                // Its box is on whole pixels, each edge rounded on its own.
+                straight = std::abs(at.width - a.width) <= 2 && std::abs(at.height - a.height) <= 2 && blended;
+                linear = linear && std::fabs(at.x - (a.x + (b.x - a.x) * q)) <= 1.0f &&
+                         std::fabs(at.y - (a.y + (b.y - a.y) * q)) <= 1.0f &&
+                         std::fabs(at.alpha - (a.alpha + (b.alpha - a.alpha) * q)) <= 0.02f;
             }
             if (tween && (!b.record || !straight)) {
                 it = texts.erase(it);
@@ -1268,6 +1291,18 @@ void TimelineWriter::PrepareTextChains()
             auto& spans = tweened[it->first];
             spans.resize(K, false);
             spans[n] = tween != nullptr;
+            // A straight span is one step from key frame to key frame: its
+            // steps on the line, not on the whole pixels of their boxes.
+            if (linear)
+                for (std::size_t i = 0; i < steps.size(); ++i) {
+                    const float q = static_cast<float>(i + 1) / static_cast<float>(tweens + 1);
+                    steps[i].x = a.x + (b.x - a.x) * q;
+                    steps[i].y = a.y + (b.y - a.y) * q;
+                    steps[i].alpha = a.alpha + (b.alpha - a.alpha) * q;
+                }
+            auto& samples = stepped[it->first];
+            samples.resize(K);
+            samples[n] = std::move(steps);
             ++it;
         }
     }
@@ -1294,8 +1329,16 @@ void TimelineWriter::PrepareTextChains()
         if (f.alpha < 1)
             out << name << ".set({alpha:" << PlainFloat(f.alpha) << "});\r\n";
         ShownFrames frames;
-        std::string place, fade;
-        int placeEnd = 0, fadeEnd = 0, previous = m_Start[m_KeyIndex[first]];
+        std::string tint;
+        int tintEnd = 0, previous = m_Start[m_KeyIndex[first]];
+        std::vector<std::vector<Key>> steps = stepped[d];
+        steps.resize(K);
+        // Its place and opacity at each key frame and each step: a track,
+        // the straight runs of which are one step each.
+        std::vector<std::array<double, 8>> track;
+        auto sample = [&](int frame, const Key& k) {
+            track.push_back({static_cast<double>(frame), 1, 0, 0, 1, k.x, k.y, k.alpha});
+        };
         const Key* last_ = &f;
         for (std::size_t n = first; n <= last; ++n) {
             const int F = m_Start[m_KeyIndex[n]];
@@ -1307,26 +1350,29 @@ void TimelineWriter::PrepareTextChains()
             frames.Add(F, F);
             if (n + 1 < K)
                 frames.Add(F, m_Start[m_KeyIndex[n + 1]] - 1);  // tweened or held
+            sample(F, key);
+            if (spans[n])
+                for (std::size_t i = 0; i < steps[n].size(); ++i)
+                    sample(F + 1 + static_cast<int>(i), steps[n][i]);
             if (n == first) {
                 previous = F;
                 continue;
             }
-            // After a span held without a tween the text jumps on its last
-            // frame.
+            // After a span held without a tween the text changes on its
+            // last frame.
             if (n > 0 && keys[n - 1].record && !spans[n - 1] && F - previous > 1)
                 previous = F - 1;
-            const int d = F - previous;
-            if (key.x != last_->x || key.y != last_->y || !place.empty())
-                ChainStep(place, placeEnd, m_Timeline, name, previous, F,
-                          "x:" + PlainFloat(key.x) + ",y:" + PlainFloat(key.y), d);
-            if (key.alpha != last_->alpha || !fade.empty())
-                ChainStep(fade, fadeEnd, m_Timeline, name, previous, F, "alpha:" + ShortNumber(key.alpha), d);
+            if (key.colour != last_->colour || !tint.empty())
+                ChainStep(tint, tintEnd, m_Timeline, name, previous, F,
+                          "r:" + std::to_string(key.colour & 0xFF) + ",g:" + std::to_string((key.colour >> 8) & 0xFF) +
+                              ",b:" + std::to_string(key.colour >> 16),
+                          F - previous);
             last_ = &key;
             previous = F;
         }
-        for (const std::string* chain : {&place, &fade})
-            if (!chain->empty())
-                out << *chain << ");\r\n";
+        if (!tint.empty())
+            out << tint << ");\r\n";
+        m_Tracks.push_back({name, std::move(track)});
         out << AddLine(name, frames);
         m_Chains[d] = out.str();
     }
