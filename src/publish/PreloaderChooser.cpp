@@ -11,8 +11,6 @@
 #include "effects/ParameterRows.h"
 #include "effects/ParameterTexts.h"
 #include "effects/Preloaders.h"
-#include "model/gradient/Gradient.h"
-#include "objectlist/gradient/MultiSlider.h"
 #include "ui/dialogs/FileDialog.h"
 #include "model/effect/HeldEffect.h"
 #include "model/holder/CurrentMovieGuard.h"
@@ -380,24 +378,10 @@ void CPreloaderDlg::EditGradientRow()
     const int row = m_Grid.m_nLastRow;
     if (!EditedPreloader() || row < 0 || row >= m_Grid.GetItemCount())
         return;
-    std::string value;
+    std::string value, chosen;
     m_Grid.GetItem(row)->GetValueString(value);
-    CGradient gradient;
-    for (const GradientStop& stop : GradientStopsOfText(value)) {
-        auto band = std::make_unique<CGradientBand>();
-        band->m_Color = stop.color;
-        band->m_Transparency = stop.transparency;
-        band->m_Position = stop.position;
-        gradient.AddBand(std::move(band));
-    }
-    editing::CBasicGradientNoTransDlg chooser(&gradient, nullptr, this);
-    if (chooser.DoModal() != platform::IDOK)
-        return;
-    std::vector<GradientStop> markers;
-    for (int i = 0; i < chooser.GetMarkerCount(); ++i)
-        if (const objectlist::CMarker* marker = chooser.GetMarker(i))
-            markers.push_back({marker->m_crColor, marker->m_nTransparency, marker->m_fPos});
-    SetRowText(row, GradientTextOfStops(markers));
+    if (editing::ChooseGradientRowText(value, nullptr, this, chosen))
+        SetRowText(row, chosen);
 }
 
 void CPreloaderDlg::EditMovieFileRow()

@@ -12,8 +12,6 @@
 #include "editing/dialogs/ColorDlgs.h"
 #include "effects/LibrarySets.h"
 #include "effects/MotionScriptEffect.h"
-#include "model/gradient/Gradient.h"
-#include "objectlist/gradient/MultiSlider.h"
 #include "platform/Messages.h"
 #include "platform/Resources.h"
 #include "platform/ui/Backend.h"
@@ -301,25 +299,10 @@ void CEffectChooserFrame::OnEditGradientParameter()
     const int row = Grid().m_nLastRow;
     if (row < 0 || row >= Grid().GetItemCount())
         return;
-    std::string value;
+    std::string value, chosen;
     Grid().GetItem(row)->GetValueString(value);
-    CGradient gradient;
-    for (const GradientStop& stop : GradientStopsOfText(value)) {
-        auto band = std::make_unique<CGradientBand>();
-        band->m_Color = stop.color;
-        band->m_Transparency = stop.transparency;
-        band->m_Position = stop.position;
-        gradient.AddBand(std::move(band));
-    }
-    editing::CBasicGradientNoTransDlg chooser(&gradient, m_pMainFrame, m_pMainWnd);
-    if (chooser.DoModal() != platform::IDOK)
-        return;
-    std::vector<GradientStop> markers;
-    for (int i = 0; i < chooser.GetMarkerCount(); ++i)
-        if (const objectlist::CMarker* marker = chooser.GetMarker(i))
-            markers.push_back({marker->m_crColor, marker->m_nTransparency, marker->m_fPos});
-    const std::string text = GradientTextOfStops(markers);
-    SetChosenValue(row, text);
+    if (editing::ChooseGradientRowText(value, m_pMainFrame, m_pMainWnd, chosen))
+        SetChosenValue(row, chosen);
 }
 
 // Enter commits the grid's edit and leaves the dialog open.
