@@ -1393,6 +1393,40 @@ TEST_F(PagePlay, TheShippedTextEffectsPlayAsTheirMoviesAndStaySmall)
     JudgeHolds(true);
 }
 
+// The buttons of the Buttons gallery, exported by the command on both
+// runtimes, stand where `render` draws them, their borders whole.
+TEST_F(PagePlay, TheGalleryButtonsStandWhereTheStageHasThem)
+{
+    const fs::path folder = Output("gallery-buttons");
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    for (const char* button : {"Round/Green Go", "Round/Red Stop", "Square/Blue Play", "Square/Orange Next"}) {
+        for (int own = 0; own < 2; ++own) {
+            std::string tag = fs::path(button).filename().string();
+            std::replace(tag.begin(), tag.end(), ' ', '-');
+            tag += own ? "-own" : "";
+            const fs::path zev = folder / (tag + ".zev");
+            ASSERT_EQ(m_Doc.OnOpenDocument(
+                          (fs::path(PELLWICK_SOURCE_DIR) / "resources" / "Buttons" / (std::string(button) + ".zev")).string()),
+                      1) << m_Messages.LastText();
+            m_Doc.m_Html5Export = own;
+            ASSERT_EQ(m_Doc.OnSaveDocument(zev.string()), 1) << m_Messages.LastText();
+            const ProgramRun run =
+                RunProgram(PELLWICK_PROGRAM, {"export", zev.string(), "--html5", "-o", (folder / (tag + ".html")).string()});
+            ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+            json& page = Queue("gallery-buttons/" + tag + ".html");
+            if (own)
+                page["ready"] = kOwnReady;
+            HoldRendered(page, zev, "gallery-buttons-" + tag, 0, 30);
+            if (own)
+                page["steps"].back()["canvas"] = "canvas";
+        }
+    }
+    m_Doc.m_Html5Export = 0;
+    Run();
+    JudgeHolds();
+}
+
 // On a screen of two device pixels to a CSS pixel both runtimes' canvases
 // keep their size on the page and draw at twice the resolution: the page's
 // picture, halved, is our frame.

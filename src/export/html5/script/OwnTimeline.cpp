@@ -340,7 +340,8 @@ Sample OwnWriter::SampleOf(const ShapeByFrame& r) const
         s.y = static_cast<float>(b.top - m_Y0 - 1);
     else
         s.y = r.GetYTranslate() - static_cast<float>(m_Y0) - 1;
-    if (d && d->IsNonText())
+    // A symbol and a button stand by their own origin, as the stage has it.
+    if (d && (d->IsNonText() || d->IsButton()))
         s.y += 1;
     CPlacementMatrix m;
     if (const auto* placed = dynamic_cast<const CSymbolPlacement*>(&r))
