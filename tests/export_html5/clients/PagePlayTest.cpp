@@ -195,6 +195,30 @@ protected:
         page["steps"].push_back({{"frame", index}, {"screenshot", Output(tag + "-chromium.png").string()}});
         m_Holds.push_back({tag, least});
     }
+    // Saves the document for the runtime `own` says as `folder`/`tag`.zev,
+    // exports it by the command beside it and queues the page; its frames
+    // then go through HoldOn.
+    json& ExportByCommand(const fs::path& folder, const std::string& tag, int own, fs::path& zev)
+    {
+        zev = folder / (tag + ".zev");
+        m_Doc.m_Html5Export = own;
+        EXPECT_EQ(m_Doc.OnSaveDocument(zev.string()), 1) << m_Messages.LastText();
+        const ProgramRun run =
+            RunProgram(PELLWICK_PROGRAM, {"export", zev.string(), "--html5", "-o", (folder / (tag + ".html")).string()});
+        EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+        json& page = Queue(folder.filename().string() + "/" + tag + ".html");
+        if (own)
+            page["ready"] = kOwnReady;
+        return page;
+    }
+    // HoldRendered on a page of the runtime `own` says.
+    void HoldOn(json& page, int own, const fs::path& zev, const std::string& tag, int index, double least)
+    {
+        HoldRendered(page, zev, tag, index, least);
+        // The own page's canvas has no id.
+        if (own)
+            page["steps"].back()["canvas"] = "canvas";
+    }
     // Queues a page written by the command, `path` under the output folder.
     json& Queue(const std::string& path)
     {
@@ -1361,31 +1385,21 @@ TEST_F(PagePlay, TheShippedTextEffectsPlayAsTheirMoviesAndStaySmall)
             std::string tag = effect;
             std::replace(tag.begin(), tag.end(), ' ', '-');
             tag += own ? "-own" : "";
-            const fs::path zev = folder / (tag + ".zev");
             ASSERT_EQ(m_Doc.OnOpenDocument((fs::path(PELLWICK_SOURCE_DIR) / "resources" / "Text Effects" /
                                             (std::string(effect) + ".zev")).string()),
                       1) << m_Messages.LastText();
-            m_Doc.m_Html5Export = own;
-            ASSERT_EQ(m_Doc.OnSaveDocument(zev.string()), 1) << m_Messages.LastText();
-            for (const char* kind : {"--html5", "--swf"}) {
-                const ProgramRun run = RunProgram(
-                    PELLWICK_PROGRAM, {"export", zev.string(), kind, "-o",
-                                       (folder / (tag + (kind[2] == 'h' ? ".html" : ".swf"))).string()});
-                ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
-            }
+            fs::path zev;
+            json& page = ExportByCommand(folder, tag, own, zev);
+            const ProgramRun run =
+                RunProgram(PELLWICK_PROGRAM, {"export", zev.string(), "--swf", "-o", (folder / (tag + ".swf")).string()});
+            ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
             const long script = gzipped(folder / (tag + ".js")), movie = gzipped(folder / (tag + ".swf"));
             EXPECT_LE(script, 3 * movie) << script << " against " << movie;
-            json& page = Queue("text-effects/" + tag + ".html");
-            if (own)
-                page["ready"] = kOwnReady;
             int frames = 1;
             for (int k = 0; k + 1 < m_Doc.GetKeyFrameCount(); ++k)
                 frames += std::max(0, m_Doc.GetKeyFrame(k)->GetTweens()) + 1;
-            for (int index : {0, frames / 4, frames / 2, frames - 1}) {
-                HoldRendered(page, zev, "text-effects-" + tag + "-" + std::to_string(index + 1), index, 24);
-                if (own)
-                    page["steps"].back()["canvas"] = "canvas";
-            }
+            for (int index : {0, frames / 4, frames / 2, frames - 1})
+                HoldOn(page, own, zev, "text-effects-" + tag + "-" + std::to_string(index + 1), index, 24);
         }
     }
     m_Doc.m_Html5Export = 0;
@@ -1405,21 +1419,12 @@ TEST_F(PagePlay, TheGalleryButtonsStandWhereTheStageHasThem)
             std::string tag = fs::path(button).filename().string();
             std::replace(tag.begin(), tag.end(), ' ', '-');
             tag += own ? "-own" : "";
-            const fs::path zev = folder / (tag + ".zev");
             ASSERT_EQ(m_Doc.OnOpenDocument(
                           (fs::path(PELLWICK_SOURCE_DIR) / "resources" / "Buttons" / (std::string(button) + ".zev")).string()),
                       1) << m_Messages.LastText();
-            m_Doc.m_Html5Export = own;
-            ASSERT_EQ(m_Doc.OnSaveDocument(zev.string()), 1) << m_Messages.LastText();
-            const ProgramRun run =
-                RunProgram(PELLWICK_PROGRAM, {"export", zev.string(), "--html5", "-o", (folder / (tag + ".html")).string()});
-            ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
-            json& page = Queue("gallery-buttons/" + tag + ".html");
-            if (own)
-                page["ready"] = kOwnReady;
-            HoldRendered(page, zev, "gallery-buttons-" + tag, 0, 30);
-            if (own)
-                page["steps"].back()["canvas"] = "canvas";
+            fs::path zev;
+            json& page = ExportByCommand(folder, tag, own, zev);
+            HoldOn(page, own, zev, "gallery-buttons-" + tag, 0, 30);
         }
     }
     m_Doc.m_Html5Export = 0;
@@ -1584,21 +1589,11 @@ TEST_F(PagePlay, TransitionsOnSymbolsAsOnTheirShapes)
     fs::remove_all(folder);
     fs::create_directories(folder);
     for (int own = 0; own < 2; ++own) {
-        m_Doc.m_Html5Export = own;
         const std::string name = own ? "own" : "createjs";
-        const fs::path zev = folder / (name + ".zev");
-        ASSERT_EQ(m_Doc.OnSaveDocument(zev.string()), 1) << m_Messages.LastText();
-        const ProgramRun run =
-            RunProgram(PELLWICK_PROGRAM, {"export", zev.string(), "--html5", "-o", (folder / (name + ".html")).string()});
-        ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
-        json& page = Queue("symbol-transitions/" + name + ".html");
-        if (own)
-            page["ready"] = kOwnReady;
-        for (int index = 0; index <= 8; ++index) {
-            HoldRendered(page, zev, "symbol-transitions-" + name + "-" + std::to_string(index + 1), index, 30);
-            if (own)
-                page["steps"].back()["canvas"] = "canvas";
-        }
+        fs::path zev;
+        json& page = ExportByCommand(folder, name, own, zev);
+        for (int index = 0; index <= 8; ++index)
+            HoldOn(page, own, zev, "symbol-transitions-" + name + "-" + std::to_string(index + 1), index, 30);
     }
     m_Doc.m_Html5Export = 0;
     Run();
