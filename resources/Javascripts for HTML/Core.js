@@ -108,6 +108,11 @@
     this.t(first, last, p1, from1, to1, ease, options);
     return this.t(first, last, p2, from2, to2, ease, options);
   };
+  // A button's actions, run in the order they were given on a press.
+  D.prototype.act = function (run) {
+    (this.acts = this.acts || []).push(run);
+    return this;
+  };
   D.prototype.sound = function (o) {
     if (o && o.mouse === "down") this.downSound = o.id;
     return this;
@@ -327,6 +332,7 @@
     this.at(o.at | 0, function () {
       if (o.sound) play(o.sound);
       if (o.url) window.open(o.url, o.window || "_self");
+      if (o.js && typeof window[o.js] === "function") window[o.js]();
       if (o.gotoframe !== undefined) return self.gf(o.gotoframe, !!o.stop, true);
       if (o.stop) self.playing = false;
       if (o.play) self.playing = true;
@@ -433,6 +439,7 @@
       root.pressed = b;
       if (b) {
         if (b.downSound) play(b.downSound);
+        for (var i = 0; b.acts && i < b.acts.length; i++) b.acts[i].call(b);
         if (typeof b.action === "function") b.action();
       }
       root.render();

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <ctime>
 #include <set>
+#include <string_view>
 #include <system_error>
 #include <thread>
 #include <utility>
@@ -16,6 +17,7 @@
 #include "common/Notices.h"
 #include "document/ZevDoc.h"
 #include "model/movie/ZevMovie.h"
+#include "platform/CodePage.h"
 #include "platform/Folders.h"
 #include "platform/StoredFolder.h"
 
@@ -177,18 +179,53 @@ struct Statement {
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
     explicit operator bool() const { return m_Statement != nullptr; }
+    // TEXT columns hold UTF-8, which other programs reading the library
+    // expect; the program's text is in its code page.
     void Bind(int index, const std::string& text)
     {
-        sqlite3_bind_text(m_Statement, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+        const std::string utf8 = platform::ToUtf8(text);
+        sqlite3_bind_text(m_Statement, index, utf8.data(), static_cast<int>(utf8.size()), SQLITE_TRANSIENT);
     }
     sqlite3_stmt* m_Statement;
 };
 
+// The length of the longest start of `bytes` that is well-formed UTF-8, or
+// npos when a byte before the end breaks it. With `cut` a character the end
+// cuts short is left off instead.
+std::size_t Utf8Prefix(std::string_view bytes, bool cut)
+{
+    std::size_t i = 0;
+    while (i < bytes.size()) {
+        const auto c = static_cast<unsigned char>(bytes[i]);
+        const std::size_t n = c < 0x80 ? 1 : (c & 0xE0) == 0xC0 && c >= 0xC2 ? 2 : (c & 0xF0) == 0xE0 ? 3
+                            : (c & 0xF8) == 0xF0 && c <= 0xF4 ? 4 : 0;
+        if (n == 0)
+            return std::string_view::npos;
+        std::size_t k = 1;
+        while (k < n && i + k < bytes.size() && (static_cast<unsigned char>(bytes[i + k]) & 0xC0) == 0x80)
+            ++k;
+        if (k < n)
+            return cut && i + k == bytes.size() ? i : std::string_view::npos;
+        i += n;
+    }
+    return i;
+}
+
+// Stored text in the program's code page: rows written as UTF-8 are
+// converted, older rows of code-page bytes read as they were written.
+std::string FromStored(std::string_view bytes, bool cut = false)
+{
+    const std::size_t valid = Utf8Prefix(bytes, cut);
+    if (valid == std::string_view::npos)
+        return std::string(bytes);
+    return platform::FromUtf8(bytes.substr(0, valid));
+}
+
 std::string ColumnText(sqlite3_stmt* statement, int column)
 {
     const unsigned char* text = sqlite3_column_text(statement, column);
-    return text ? std::string(reinterpret_cast<const char*>(text),
-                              static_cast<std::size_t>(sqlite3_column_bytes(statement, column)))
+    return text ? FromStored(std::string_view(reinterpret_cast<const char*>(text),
+                                              static_cast<std::size_t>(sqlite3_column_bytes(statement, column))))
                 : std::string();
 }
 
@@ -332,8 +369,11 @@ bool CObjectLibraryStore::ListRows(const std::string& categoryId, long long firs
     while ((rc = sqlite3_step(query.m_Statement)) == SQLITE_ROW) {
         const void* bytes = sqlite3_column_blob(query.m_Statement, 1);
         const int size = sqlite3_column_bytes(query.m_Statement, 1);
+        // A listed title is cut to its start, perhaps inside a character.
         rows.push_back({sqlite3_column_int64(query.m_Statement, 0),
-                        bytes ? std::string(static_cast<const char*>(bytes), static_cast<std::size_t>(size))
+                        bytes ? FromStored(std::string_view(static_cast<const char*>(bytes),
+                                                            static_cast<std::size_t>(size)),
+                                           size >= titleBytes)
                               : std::string()});
     }
     if (rc != SQLITE_DONE) {

@@ -727,4 +727,16 @@ bool CBasePropertyList::OnCommand(WPARAM wParam, LPARAM lParam)
     return ui::CWnd::OnCommand(wParam, lParam);
 }
 
+bool CreateGridOverPlaceholder(ui::CWnd& owner, CBasePropertyList& grid, int id)
+{
+    const platform::HWND placeholder = platform::GetDlgItem(owner.m_hWnd, id);
+    if (!placeholder)
+        return false;
+    platform::RECT rect{};
+    platform::GetWindowRect(placeholder, &rect);
+    owner.ScreenToClient(&rect);
+    platform::DestroyWindow(placeholder);
+    return grid.Create(&owner, rect, id);
+}
+
 }  // namespace properties

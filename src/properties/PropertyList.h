@@ -168,4 +168,7 @@ protected:
     void OnRowSelected(CPropertyItem* row) override;
 };
 
+// Puts `grid` where the owner's placeholder control `id` is, under that id.
+bool CreateGridOverPlaceholder(ui::CWnd& owner, CBasePropertyList& grid, int id);
+
 }  // namespace properties

@@ -258,8 +258,13 @@ void CMobileApp2::TakeSdkFolder(const std::string* chosen)
 {
     if (chosen) {
         m_sSdkFolder = *chosen;
-        if (!FolderHolds(m_sSdkFolder, kAirPackagerName))
+        if (!FolderHolds(m_sSdkFolder, kAirPackagerName)) {
+            // Said, so that the emptied box is not a puzzle.
+            if (!m_sSdkFolder.empty())
+                Say("The folder " + m_sSdkFolder + " holds no " + kAirPackagerName +
+                    ", the AIR SDK's packager: choose the SDK's bin folder, which holds it.");
             m_sSdkFolder.clear();
+        }
         SetDlgItemText(IDC_MA2_SDK_FOLDER, m_sSdkFolder);
     }
     // Written in every case: the folder shown now.

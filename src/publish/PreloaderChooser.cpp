@@ -1,12 +1,17 @@
 #include "publish/PreloaderChooser.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <filesystem>
 
 #include "document/ZevDoc.h"
+#include "editing/dialogs/ColorDlgs.h"
 #include "effects/MotionScriptEffect.h"
+#include "effects/ParameterRows.h"
+#include "effects/ParameterTexts.h"
 #include "effects/Preloaders.h"
+#include "ui/dialogs/FileDialog.h"
 #include "model/effect/HeldEffect.h"
 #include "model/holder/CurrentMovieGuard.h"
 #include "platform/FileSystem.h"
@@ -40,6 +45,9 @@ enum : int {
 
 // Posted to rebuild the preview.
 constexpr platform::UINT kPreviewCommand = 837;
+// What the grid's rows post.
+constexpr platform::UINT kRowChanged[] = {756, 760, 761, 764, 765, 829, 836};
+constexpr platform::UINT kRowRedrawn = 759, kRowColour = 758, kRowGradient = 997, kRowMovieFile = 1007;
 constexpr std::uintptr_t kReplayTimer = 1228;
 constexpr unsigned kReplayDelayMs = 500;
 
@@ -196,8 +204,8 @@ CPreloaderDlg::CPreloaderDlg(CZevDoc& doc, ui::CWnd* parent) : CResizingDialog(I
     OnCommandId(kPreviewCommand, [this] { Preview(); });
     OnCommandId(IDC_PRE_REPLAY, [this] { Replay(); });
     OnCommandId(IDC_PRE_HELP, [] { ui::UiHost().ShowContextHelp(IDS_PRE_HELP); });
-    // Enter does nothing here.
-    OnCommandId(IDC_PRE_DEFAULT, [] {});
+    // Enter ends the grid's edit and leaves the dialog open.
+    OnCommandId(IDC_PRE_DEFAULT, [this] { m_Grid.CommitEditIfActive(m_Grid.GetCurRow()); });
 }
 
 CPreloaderDlg::~CPreloaderDlg() = default;
@@ -228,6 +236,16 @@ bool CPreloaderDlg::OnInitDialog()
     if (m_Selection >= 0)
         list->SendMessage(platform::LB_SETCURSEL, static_cast<platform::WPARAM>(m_Selection));
     m_HadPreloader = m_Doc.m_HasPreloader;
+    // A preloader kept as it was read is edited as its kind; Cancel puts
+    // the one read back.
+    if (m_Doc.m_HasPreloader && dynamic_cast<const CHeldEffect*>(m_Doc.m_PreloaderEffect.get()))
+        if (std::unique_ptr<CPreloaderEffect> editable = effects::EditablePreloader(m_Doc.m_PreloaderEffect.get())) {
+            m_Saved = std::move(m_Doc.m_PreloaderEffect);
+            m_Taken = true;
+            m_Doc.SetPreloaderEffect(std::move(editable));
+            m_Doc.m_HasPreloader = 1;
+        }
+    properties::CreateGridOverPlaceholder(*this, m_Grid, IDC_PRE_PARAMETERS);
     ShowParameters();
     PostMessage(platform::WM_COMMAND, kPreviewCommand);
     return true;
@@ -246,6 +264,8 @@ void CPreloaderDlg::OnSelect()
         m_Saved = std::move(m_Doc.m_PreloaderEffect);
         m_Taken = true;
     }
+    m_Grid.KillEditTimer();
+    m_Grid.DeleteAllItems();
     m_Doc.SetPreloaderEffect(CreatePreloaderOf(m_Entries[static_cast<size_t>(index)]));
     ShowParameters();
     PostMessage(platform::WM_COMMAND, kPreviewCommand);
@@ -301,29 +321,114 @@ void CPreloaderDlg::StopTimer()
     m_TimerSet = false;
 }
 
+CMotionScriptEffect* CPreloaderDlg::EditedPreloader() const
+{
+    auto* effect = dynamic_cast<CMotionScriptEffect*>(m_Doc.m_PreloaderEffect.get());
+    return m_Doc.m_HasPreloader && effect && effect->IsBuiltInEffect() ? effect : nullptr;
+}
+
 void CPreloaderDlg::ShowParameters()
 {
-    ui::CWnd* rows = GetDlgItem(IDC_PRE_PARAMETERS);
-    if (!rows)
+    m_Grid.KillEditTimer();
+    m_Grid.DeleteAllItems();
+    if (CMotionScriptEffect* effect = EditedPreloader()) {
+        effect->RemoveAllParameters();
+        effect->BuildParameters();
+        m_Grid.ShowParameters(*effect, m_hWnd);
+    }
+    if (m_Grid.m_hWnd)
+        m_Grid.Invalidate();
+}
+
+void CPreloaderDlg::TakeRows()
+{
+    CMotionScriptEffect* effect = EditedPreloader();
+    if (!effect || m_Grid.m_nLastRow < 0)
         return;
-    rows->SendMessage(platform::LB_RESETCONTENT);
-    auto* effect = dynamic_cast<CMotionScriptEffect*>(m_Doc.m_PreloaderEffect.get());
-    if (!m_Doc.m_HasPreloader || !effect || !effect->IsBuiltInEffect())
+    effect->ReadParameters(m_Grid);
+    m_Grid.HideEditorsAndRedraw();
+    PostMessage(platform::WM_COMMAND, kPreviewCommand);
+}
+
+void CPreloaderDlg::SetRowText(int row, const std::string& text)
+{
+    CMotionScriptEffect* effect = EditedPreloader();
+    if (!effect || row < 0 || row >= m_Grid.GetItemCount())
         return;
-    effect->RemoveAllParameters();
-    effect->BuildParameters();
-    CMotionScriptParmList grid;
-    grid.ShowParameters(*effect);
-    for (int i = 0; i < grid.GetItemCount(); ++i) {
-        const properties::CPropertyItem* row = grid.GetItem(i);
-        std::string label = row->m_strLabel;
-        if (const auto* parameter = dynamic_cast<const effects::CParameter*>(row->GetOwnerObject());
-            label.empty() && parameter)
-            label = CPreloaderEffect::RowLabelText(parameter->GetLabelId());
-        std::string value;
-        row->GetDisplayText(value);
-        const std::string line = label + ": " + value;
-        rows->SendMessage(platform::LB_ADDSTRING, 0, reinterpret_cast<platform::LPARAM>(line.c_str()));
+    if (effects::CParameter* parameter = effect->GetParameterAt(row))
+        parameter->SetValueText(text);
+    m_Grid.GetItem(row)->SetValueText(text);
+    TakeRows();
+}
+
+void CPreloaderDlg::EditColourRow()
+{
+    const int row = m_Grid.m_nLastRow;
+    if (!EditedPreloader() || row < 0 || row >= m_Grid.GetItemCount())
+        return;
+    std::string value;
+    m_Grid.GetItem(row)->GetValueString(value);
+    editing::CBasicColorNoTransDlg chooser(ColorOfParameterText(value), nullptr, this);
+    if (chooser.DoModal() == platform::IDOK)
+        SetRowText(row, ColorParameterText(chooser.GetColor()));
+}
+
+void CPreloaderDlg::EditGradientRow()
+{
+    const int row = m_Grid.m_nLastRow;
+    if (!EditedPreloader() || row < 0 || row >= m_Grid.GetItemCount())
+        return;
+    std::string value, chosen;
+    m_Grid.GetItem(row)->GetValueString(value);
+    if (editing::ChooseGradientRowText(value, nullptr, this, chosen))
+        SetRowText(row, chosen);
+}
+
+void CPreloaderDlg::EditMovieFileRow()
+{
+    const int row = m_Grid.m_nLastRow;
+    if (!EditedPreloader() || row < 0 || row >= m_Grid.GetItemCount())
+        return;
+    std::string value;
+    m_Grid.GetItem(row)->GetValueString(value);
+    ui::CFileDialog dialog(true, {}, value, ui::CFileDialog::OFN_FILEMUSTEXIST, "*.zev|*.zev||", m_hWnd);
+    dialog.m_Title = platform::LoadString(IDS_PRE_MOVIE_FILE_TITLE);
+    if (dialog.DoModal() != platform::IDOK)
+        return;
+    std::string name = std::filesystem::path(dialog.GetPathName()).filename().string();
+    std::string extension = std::filesystem::path(name).extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (extension != ".zev") {
+        platform::AfxMessageBox(platform::LoadString(IDS_PRE_NOT_ZEV), platform::MB_OK);
+        name.clear();
+    }
+    SetRowText(row, name);
+}
+
+bool CPreloaderDlg::OnCommand(platform::WPARAM wParam, platform::LPARAM lParam)
+{
+    const platform::UINT id = platform::LOWORD(wParam);
+    if (std::find(std::begin(kRowChanged), std::end(kRowChanged), id) != std::end(kRowChanged)) {
+        TakeRows();
+        return true;
+    }
+    switch (id) {
+    case kRowRedrawn:
+        m_Grid.HideEditorsAndRedraw();
+        PostMessage(platform::WM_COMMAND, kPreviewCommand);
+        return true;
+    case kRowColour:
+        EditColourRow();
+        return true;
+    case kRowGradient:
+        EditGradientRow();
+        return true;
+    case kRowMovieFile:
+        EditMovieFileRow();
+        return true;
+    default:
+        return CResizingDialog::OnCommand(wParam, lParam);
     }
 }
 
@@ -332,6 +437,10 @@ void CPreloaderDlg::OnOK()
     StopTimer();
     if (m_Busy)
         return;
+    m_Grid.CommitEditIfActive(m_Grid.GetCurRow());
+    if (CMotionScriptEffect* effect = EditedPreloader(); effect && m_Grid.GetItemCount() > 0)
+        effect->ReadParameters(m_Grid);
+    m_Grid.DeleteAllItems();
     if (auto* effect = dynamic_cast<CMotionScriptEffect*>(m_Doc.m_PreloaderEffect.get()))
         effect->RemoveAllParameters();
     m_Saved.reset();
@@ -345,6 +454,7 @@ void CPreloaderDlg::OnCancel()
     StopTimer();
     if (m_Busy)
         return;
+    m_Grid.DeleteAllItems();
     if (m_Taken) {
         m_Doc.m_PreloaderEffect = std::move(m_Saved);
         m_Doc.m_HasPreloader = m_HadPreloader;

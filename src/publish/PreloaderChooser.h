@@ -6,10 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "effects/ParameterLists.h"
 #include "ui/Wnd.h"
 #include "ui/dialogs/ResizingDialog.h"
 
 class CEffect;
+class CMotionScriptEffect;
 class CZevDoc;
 
 namespace publish {
@@ -53,11 +55,21 @@ protected:
     void OnCancel() override;
     void OnSize(platform::UINT type, int cx, int cy) override;
     void OnTimer(std::uintptr_t id) override;
+    bool OnCommand(platform::WPARAM wParam, platform::LPARAM lParam) override;
     bool PreTranslateMessage(platform::MSG* msg) override;
 
 private:
     void OnSelect();
     void ShowParameters();
+    // The preloader the grid edits, when it has rows.
+    CMotionScriptEffect* EditedPreloader() const;
+    // A row's value changed in the grid: the preloader reads them all.
+    void TakeRows();
+    // The colour, gradient and movie-file rows, edited in their choosers.
+    void EditColourRow();
+    void EditGradientRow();
+    void EditMovieFileRow();
+    void SetRowText(int row, const std::string& text);
     void Preview();
     void Replay();
     void StopTimer();
@@ -76,6 +88,10 @@ private:
     int m_Resizes = 0;
     bool m_TimerSet = false;
     ui::CToolTipCtrl m_ToolTip;
+
+public:
+    // The preloader's settings, one row each, edited in place.
+    CMotionScriptParmList m_Grid;
 };
 
 }  // namespace publish

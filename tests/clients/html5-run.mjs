@@ -16,7 +16,8 @@
 //      {"screenshot": "out.png", "selector": "css"}  a picture of an element
 //    ]}]}
 // A page with steps has its ticker paused once it is ready: the steps
-// drive its timelines.
+// drive its timelines. "scale" beside "pages" is the screen's device pixel
+// ratio (1 unless given).
 // Output: {"ok", "errors", "pages": [{"errors", "results"}]}: a page's
 // errors are its uncaught exceptions, console errors and failed requests.
 // Nothing outside the local server is reachable from the pages.
@@ -88,8 +89,9 @@ async function main() {
       headless: true,
       args: ["--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
              "--disable-background-networking", "--disable-component-update", "--disable-sync",
-             "--force-device-scale-factor=1", "--disable-lcd-text", "--font-render-hinting=none"],
+             `--force-device-scale-factor=${batch.scale || 1}`, "--disable-lcd-text", "--font-render-hinting=none"],
       viewport: { width: 1280, height: 900 },
+      deviceScaleFactor: batch.scale || 1,
     });
     await context.route("**/*", (route) =>
       route.request().url().startsWith(origin + "/") ? route.continue() : route.abort());

@@ -12,6 +12,7 @@
 
 #include "../common/ScratchFolder.h"
 #include "document/ObjectLibraryStore.h"
+#include "platform/CodePage.h"
 #include "platform/Messages.h"
 
 namespace fs = std::filesystem;
@@ -106,6 +107,43 @@ TEST_F(ObjectLibraryStoreTest, TextsComeBackAsTyped)
     sqlite3_finalize(query);
     sqlite3_close(db);
     EXPECT_EQ(CObjectLibraryStore::Today().size(), 10u);
+}
+
+// Texts are stored as UTF-8, as other programs read a TEXT column; rows an
+// older version wrote in the code page read as before, and a listed title
+// cut inside a character loses that character only.
+TEST_F(ObjectLibraryStoreTest, TextsAreStoredAsUtf8AndOlderRowsReadAsBefore)
+{
+    platform::ScopedCodePage latin(1252);
+    ASSERT_TRUE(m_Store.Create());
+    CObjectLibraryRecord record = Record("ID_NOTES_IDEAS", "Caf\xE9 cr\xE8me");
+    record.m_Code = "na\xEFve";
+    const long long id = m_Store.Insert(record);
+    ASSERT_GT(id, 0) << m_Messages.LastText();
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(m_Store.DatabasePath().c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* query = nullptr;
+    sqlite3_prepare_v2(db, "select hex(title), hex(code) from items where rowid = ?;", -1, &query, nullptr);
+    sqlite3_bind_int64(query, 1, id);
+    ASSERT_EQ(sqlite3_step(query), SQLITE_ROW);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(query, 0)), "436166C3A9206372C3A86D65");
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(query, 1)), "6E61C3AF7665");
+    sqlite3_finalize(query);
+    sqlite3_close(db);
+    Exec("insert into items (category, title, code, created) values ('ID_NOTES_IDEAS', cast(x'4F6C64E9' as text), "
+         "cast(x'E9E8' as text), '2000-01-01');");
+    EXPECT_EQ(Titles("ID_NOTES_IDEAS"), (std::vector<std::string>{"Caf\xE9 cr\xE8me", "Old\xE9"}));
+    CObjectLibraryRecord read;
+    ASSERT_TRUE(m_Store.ReadTexts(id, read));
+    EXPECT_EQ(read.m_Code, "na\xEFve");
+    std::vector<CObjectLibraryRow> rows;
+    long long total = 0;
+    // "é" at the listed length's last byte: two bytes stored, one listed.
+    Exec("delete from items;");
+    m_Store.Insert(Record("ID_NOTES_IDEAS", std::string(CObjectLibraryStore::kListedTitleBytes - 1, 'a') + "\xE9!"));
+    ASSERT_TRUE(m_Store.ListPage("ID_NOTES_IDEAS", 0, 10, rows, total));
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].m_Title, std::string(CObjectLibraryStore::kListedTitleBytes - 1, 'a'));
 }
 
 TEST_F(ObjectLibraryStoreTest, ListsByCategoryThenNewestAndSkipsUntitledRows)

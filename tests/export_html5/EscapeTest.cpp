@@ -17,6 +17,15 @@ TEST(Html5Escape, NoTextEndsItsContext)
     EXPECT_EQ(html5::UrlPath("my pics\\a\"b.png"), "my%20pics/a%22b.png");
 }
 
+TEST(Html5KindNames, ClassNamesAsTheUserNamesKinds)
+{
+    const std::pair<const char*, const char*> cases[] = {{"CTextField", "text field"},
+                                                         {"CTextFieldByFrame", "text field"},
+                                                         {"CShapeHTMLText", "shape html text"}};
+    for (const auto& [runtimeClass, shown] : cases)
+        EXPECT_EQ(html5::KindShownName(runtimeClass), shown) << runtimeClass;
+}
+
 TEST(Html5Numbers, PathNumbersAndColours)
 {
     struct Case {

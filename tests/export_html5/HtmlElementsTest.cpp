@@ -99,6 +99,8 @@ TEST_F(HtmlElements, TheOwnRuntimesPageStandsItsVideosOverTheCanvas)
     for (const auto& [why, count] : m_Output.skipped)
         named += why.find("on the own runtime") != std::string::npos ? count : 0;
     EXPECT_EQ(named, 1);
+    // ... by the kind's name as the user knows it.
+    EXPECT_EQ(m_Output.skipped.count("text field on the own runtime"), 1u) << m_Output.skipped.begin()->first;
 }
 
 TEST_F(HtmlElements, TextFieldsBecomeTextAreasAndDivsCarryTheirOwnHtml)
@@ -119,6 +121,9 @@ TEST_F(HtmlElements, TextFieldsBecomeTextAreasAndDivsCarryTheirOwnHtml)
     const std::string line = page.substr(area, page.find('\n', area) - area);
     EXPECT_NE(line.find("width:120px; height:200px;"), std::string::npos) << line;
     EXPECT_NE(line.find(">a &lt; b &amp; c</textarea>"), std::string::npos) << line;
+    // A field that names no face takes the browser's plain one, never an
+    // empty name.
+    EXPECT_NE(line.find("font-family:sans-serif;"), std::string::npos) << line;
     EXPECT_NE(page.find(">" "<b id=\"mine\">bold</b></div>"), std::string::npos) << page;
     EXPECT_NE(page.find("<div id=\"box\" style=\"width:100px; height:40px; position:absolute;"), std::string::npos)
         << page;
@@ -179,7 +184,7 @@ TEST_F(HtmlElements, ButtonSoundsPlayTheirAudioElements)
     m_Doc.m_Html5Export = 1;
     page = Page();
     EXPECT_EQ(page.find("over.wav"), std::string::npos) << page;
-    const std::size_t action = page.find("btn0.action = function(){ root.gf(");
+    const std::size_t action = page.find("btn0.act(function(){ root.gf(");
     const std::size_t sound = page.find("  var aud0 = document.getElementById(\"aud0\");\r\n  aud0.play();\r\n");
     ASSERT_NE(sound, std::string::npos) << page;
     EXPECT_LT(action, sound);

@@ -126,7 +126,7 @@ TEST_F(MobileApp, PackagerLinesFollowTheChoices)
     }
 }
 
-// A folder without the packager is refused and forgotten; a cancelled
+// A folder without the packager is refused, said and forgotten; a cancelled
 // picker writes the folder shown back.
 TEST_F(MobileApp, SdkFolderWithoutTheToolIsRefused)
 {
@@ -144,6 +144,10 @@ TEST_F(MobileApp, SdkFolderWithoutTheToolIsRefused)
         CRegistry().ReadString("Software\\Pellwick", "AirSdkFolder", afterRefusal);
         platform::ClickButton(platform::GetDlgItem(d, platform::IDCANCEL));
     });
+    // The refusal names the tool it looked for and the folder it looked in.
+    driver.ExpectMessage("The folder " + m_Folder.string() +
+                             " holds no adt, the AIR SDK's packager: choose the SDK's bin folder, which holds it.",
+                         platform::IDOK);
     dialog.DoModal();
     EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
     EXPECT_EQ(shown, m_Sdk.string());

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "PublishFixture.h"
+#include "effects/ParameterLists.h"
+#include "effects/ParameterRows.h"
 #include "effects/Preloaders.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DialogDriver.h"
@@ -29,6 +31,21 @@ protected:
         return texts;
     }
 
+    static CMotionScriptParmList* Grid(platform::HWND dialog)
+    {
+        return dynamic_cast<CMotionScriptParmList*>(
+            ui::CWnd::FromHandlePermanent(platform::GetDlgItem(dialog, IDC_PRE_PARAMETERS)));
+    }
+    // The rows the chooser's grid shows, "label: value".
+    static std::vector<std::string> GridRows(platform::HWND dialog)
+    {
+        std::vector<std::string> texts;
+        if (const CMotionScriptParmList* grid = Grid(dialog))
+            for (const auto& row : grid->ShownRows())
+                texts.push_back(row.label + ": " + row.value);
+        return texts;
+    }
+
     // Opens the statistics, presses Preloader "Change...", lets `pick` act on
     // the chooser and ends it with `button`; the Preloader text afterwards.
     std::string ChangeThroughStatistics(int pick, int button, std::vector<std::string>* offered = nullptr,
@@ -51,7 +68,7 @@ protected:
             if (pick >= 0)
                 platform::SelectListItem(platform::GetDlgItem(dialog, IDC_PRE_LIST), pick);
             if (rows)
-                *rows = ListTexts(platform::GetDlgItem(dialog, IDC_PRE_PARAMETERS));
+                *rows = GridRows(dialog);
             platform::SendMessage(dialog, platform::WM_COMMAND, static_cast<platform::WPARAM>(button), 0);
         });
         publish::CSwfStatisticsDlg statistics(m_Doc, publish::SwfMeasure{});
@@ -89,6 +106,56 @@ TEST_F(PreloaderChooser, APickIsKeptOnOkAndUndoneOnCancel)
     // Cancel without a pick changes nothing.
     EXPECT_EQ(ChangeThroughStatistics(-1, platform::IDCANCEL), "No");
     EXPECT_EQ(m_Doc.m_HasPreloader, 0);
+}
+
+// A row of the picked preloader is edited in the chooser's grid, as in any
+// parameter grid: the preloader takes the new value at once (the preview
+// is rebuilt with it), and OK keeps it; a second opening shows it.
+TEST_F(PreloaderChooser, TheSettingsAreEditedInTheChooser)
+{
+    m_Doc.m_SwfVersion = 8;
+    std::vector<std::string> before, after, reopened;
+    std::string previewed;
+    platform::DialogDriver driver;
+    driver.ExpectDialog(IDD_PRELOADER,
+                        std::vector<platform::DialogDriver::Script>{
+                            [&](platform::HWND dialog) {
+                                platform::SelectListItem(platform::GetDlgItem(dialog, IDC_PRE_LIST), 2);
+                                before = GridRows(dialog);
+                                CMotionScriptParmList* grid = Grid(dialog);
+                                ASSERT_NE(grid, nullptr);
+                                ASSERT_GT(grid->GetItemCount(), 0);
+                                grid->SelectRow(0);
+                                grid->BeginEdit();
+                                ASSERT_NE(grid->GetEditDialog(), nullptr);
+                                platform::SetWindowText(grid->GetEditDialog()->m_hWnd, "Nearly there");
+                                grid->CommitEditIfActive(0);
+                            },
+                            [&](platform::HWND dialog) {
+                                after = GridRows(dialog);
+                                platform::SendMessage(dialog, platform::WM_COMMAND, platform::IDOK, 0);
+                            }});
+    publish::CPreloaderDlg chooser(m_Doc);
+    EXPECT_EQ(chooser.DoModal(), platform::IDOK);
+    EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+    ASSERT_FALSE(before.empty());
+    EXPECT_EQ(before[0].rfind("Text message: ", 0), 0u) << before[0];
+    ASSERT_FALSE(after.empty());
+    EXPECT_EQ(after[0], "Text message: Nearly there");
+    auto* preloader = dynamic_cast<CTextPreloader*>(m_Doc.m_PreloaderEffect.get());
+    ASSERT_NE(preloader, nullptr);
+    EXPECT_EQ(effects::ListParameterRows(*preloader).at(0).value, "Nearly there");
+    // Opened again, the chooser shows the kept value.
+    platform::DialogDriver again;
+    again.ExpectDialog(IDD_PRELOADER, [&](platform::HWND dialog) {
+        reopened = GridRows(dialog);
+        platform::SendMessage(dialog, platform::WM_COMMAND, platform::IDCANCEL, 0);
+    });
+    publish::CPreloaderDlg second(m_Doc);
+    second.DoModal();
+    EXPECT_TRUE(again.Failures().empty()) << again.Failures().front();
+    ASSERT_FALSE(reopened.empty());
+    EXPECT_EQ(reopened[0], "Text message: Nearly there");
 }
 
 // ActionScript 3 movies are offered the preloader classes the program ships,

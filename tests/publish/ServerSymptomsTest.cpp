@@ -77,3 +77,35 @@ TEST(ServerSymptomsWizard, EachSymptomLeadsToItsAdviceAndBackKeepsTheChoice)
         EXPECT_TRUE(kept) << c.advice;
     }
 }
+
+// Every line of the FTP check-list stands inside its page, above the
+// wizard's buttons.
+TEST(ServerSymptomsWizard, TheCheckListsLinesStandAboveTheButtons)
+{
+    publish::CServerSymptomsWizard wizard;
+    std::vector<platform::RECT> lines;
+    platform::RECT back{};
+    platform::DialogDriver driver;
+    driver.ExpectDialog(IDD_SERVER_SYMPTOMS,
+                        std::vector<platform::DialogDriver::Script>{
+                            [&](platform::HWND dialog) {
+                                platform::ClickButton(platform::GetDlgItem(dialog, IDC_SSW_NEXT));
+                            },
+                            [&](platform::HWND dialog) {
+                                TStackedPageHelper* page = wizard.FindPage(IDD_SSW_FTP_CHECKS);
+                                ASSERT_TRUE(page && page->m_pPage);
+                                for (platform::HWND child = platform::GetWindow(page->m_pPage->m_hWnd, platform::GW_CHILD);
+                                     child; child = platform::GetWindow(child, platform::GW_HWNDNEXT)) {
+                                    platform::RECT r{};
+                                    platform::GetWindowRect(child, &r);
+                                    lines.push_back(r);
+                                }
+                                platform::GetWindowRect(platform::GetDlgItem(dialog, IDC_SSW_BACK), &back);
+                                platform::ClickButton(platform::GetDlgItem(dialog, IDC_SSW_FINISH));
+                            }});
+    wizard.DoModal();
+    EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+    ASSERT_EQ(lines.size(), 7u);
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        EXPECT_LE(lines[i].bottom, back.top) << "line " << i + 1;
+}

@@ -12,8 +12,6 @@
 #include "editing/dialogs/ColorDlgs.h"
 #include "effects/LibrarySets.h"
 #include "effects/MotionScriptEffect.h"
-#include "model/gradient/Gradient.h"
-#include "objectlist/gradient/MultiSlider.h"
 #include "platform/Messages.h"
 #include "platform/Resources.h"
 #include "platform/ui/Backend.h"
@@ -39,52 +37,6 @@ void ChooserTimerRefused()
 }
 
 }  // namespace
-
-std::string ColorParameterText(platform::COLORREF color)
-{
-    const std::uint32_t r = color & 0xFF, g = (color >> 8) & 0xFF, b = (color >> 16) & 0xFF;
-    const std::uint32_t argb = 0xFF000000u | r << 16 | g << 8 | b;
-    return "#" + std::to_string(argb);
-}
-
-platform::COLORREF ColorOfParameterText(const std::string& text)
-{
-    const std::uint32_t v =
-        text.size() > 1 ? static_cast<std::uint32_t>(std::strtoul(text.c_str() + 1, nullptr, 10)) : 0;
-    return ui::RGB((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
-}
-
-std::vector<GradientStop> GradientStopsOfText(const std::string& text)
-{
-    std::vector<GradientStop> stops;
-    size_t at = 0;
-    while ((at = text.find('#', at)) != std::string::npos) {
-        const size_t end = std::min(text.find('#', at + 1), text.size());
-        const std::string piece = text.substr(at + 1, end - at - 1);
-        const size_t bar = piece.find('|');
-        const std::uint32_t argb = static_cast<std::uint32_t>(std::strtoul(piece.substr(0, bar).c_str(), nullptr, 10));
-        const long position = bar == std::string::npos ? 0 : std::strtol(piece.c_str() + bar + 1, nullptr, 10);
-        stops.push_back({ui::RGB((argb >> 16) & 0xFF, (argb >> 8) & 0xFF, argb & 0xFF),
-                         std::clamp(255 - static_cast<int>(argb >> 24), 0, 255), static_cast<float>(position) / 10000.0f});
-        at = end;
-    }
-    if (stops.empty())
-        stops.push_back({0, 255, 0.0f});
-    return stops;
-}
-
-std::string GradientTextOfStops(const std::vector<GradientStop>& percentStops)
-{
-    std::string text;
-    for (const GradientStop& stop : percentStops) {
-        const int t = std::clamp(static_cast<int>(stop.transparency * 255 / 100.0 + 0.5), 0, 255);
-        const std::uint32_t r = stop.color & 0xFF, g = (stop.color >> 8) & 0xFF, b = (stop.color >> 16) & 0xFF;
-        const std::uint32_t argb = static_cast<std::uint32_t>(255 - t) << 24 | r << 16 | g << 8 | b;
-        const float scaled = stop.position * 10000.0f;
-        text += "#" + std::to_string(argb) + "|" + std::to_string(static_cast<int>(scaled));
-    }
-    return text;
-}
 
 CEffectChooserFrame::CEffectChooserFrame(platform::UINT templateId, CShapeParent& shape, CEditingHost* host,
                                          ui::CWnd* mainWnd, CZevDoc* doc, int previewAll, int helpPage,
@@ -117,19 +69,7 @@ bool CEffectChooserFrame::OnInitDialog()
     return true;
 }
 
-bool CreateGridOverPlaceholder(ui::CWnd& owner, properties::CBasePropertyList& grid, int id)
-{
-    const platform::HWND placeholder = platform::GetDlgItem(owner.m_hWnd, id);
-    if (!placeholder)
-        return false;
-    platform::RECT rect{};
-    platform::GetWindowRect(placeholder, &rect);
-    owner.ScreenToClient(&rect);
-    platform::DestroyWindow(placeholder);
-    return grid.Create(&owner, rect, id);
-}
-
-bool CEffectChooserFrame::CreateGrid() { return CreateGridOverPlaceholder(*this, Grid(), kGridId); }
+bool CEffectChooserFrame::CreateGrid() { return properties::CreateGridOverPlaceholder(*this, Grid(), kGridId); }
 
 bool CEffectChooserFrame::KillReplayTimer()
 {
@@ -359,25 +299,10 @@ void CEffectChooserFrame::OnEditGradientParameter()
     const int row = Grid().m_nLastRow;
     if (row < 0 || row >= Grid().GetItemCount())
         return;
-    std::string value;
+    std::string value, chosen;
     Grid().GetItem(row)->GetValueString(value);
-    CGradient gradient;
-    for (const GradientStop& stop : GradientStopsOfText(value)) {
-        auto band = std::make_unique<CGradientBand>();
-        band->m_Color = stop.color;
-        band->m_Transparency = stop.transparency;
-        band->m_Position = stop.position;
-        gradient.AddBand(std::move(band));
-    }
-    editing::CBasicGradientNoTransDlg chooser(&gradient, m_pMainFrame, m_pMainWnd);
-    if (chooser.DoModal() != platform::IDOK)
-        return;
-    std::vector<GradientStop> markers;
-    for (int i = 0; i < chooser.GetMarkerCount(); ++i)
-        if (const objectlist::CMarker* marker = chooser.GetMarker(i))
-            markers.push_back({marker->m_crColor, marker->m_nTransparency, marker->m_fPos});
-    const std::string text = GradientTextOfStops(markers);
-    SetChosenValue(row, text);
+    if (editing::ChooseGradientRowText(value, m_pMainFrame, m_pMainWnd, chosen))
+        SetChosenValue(row, chosen);
 }
 
 // Enter commits the grid's edit and leaves the dialog open.

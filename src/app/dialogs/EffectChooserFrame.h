@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "effects/ParameterLists.h"
+#include "effects/ParameterTexts.h"
 #include "ui/Wnd.h"
 #include "ui/dialogs/ResizingDialog.h"
 
@@ -132,23 +133,4 @@ protected:
     platform::HWND Browser() const { return platform::GetDlgItem(m_hWnd, kBrowserId); }
 };
 
-// The grid put where the owner's placeholder control `id` is, under that id.
-bool CreateGridOverPlaceholder(ui::CWnd& owner, properties::CBasePropertyList& grid, int id);
 
-// "#" and the unsigned decimal of alpha 255 over the colour's red, green
-// and blue; and the colour (0x00BBGGRR) of such a text, or of its low 24 bits.
-std::string ColorParameterText(platform::COLORREF color);
-platform::COLORREF ColorOfParameterText(const std::string& text);
-
-// A gradient row's stops: colour (0x00BBGGRR), transparency (0 opaque to
-// 255) and position (0 to 1). An empty text is one transparent black stop
-// at 0.
-struct GradientStop {
-    platform::COLORREF color = 0;
-    int transparency = 0;
-    float position = 0.0f;
-};
-std::vector<GradientStop> GradientStopsOfText(const std::string& text);
-// The text of stops whose transparency is a percentage, as the chooser's
-// markers hold it.
-std::string GradientTextOfStops(const std::vector<GradientStop>& percentStops);

@@ -35,7 +35,7 @@ bool CTextillatePage::OnInitDialog()
 {
     TStackedPage::OnInitDialog();
     m_pGrid->AttachDialog(this);
-    CreateGridOverPlaceholder(*this, *m_pGrid, IDC_TX_GRID);
+    properties::CreateGridOverPlaceholder(*this, *m_pGrid, IDC_TX_GRID);
     FillGrid();
     return true;
 }

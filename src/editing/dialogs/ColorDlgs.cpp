@@ -12,6 +12,7 @@
 #include "editing/commands/EditingHost.h"
 #include "editing/commands/FrameRecords.h"
 #include "editing/tools/OtherFrames.h"
+#include "effects/ParameterTexts.h"
 #include "model/MainFrameState.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
@@ -528,6 +529,27 @@ bool CMediaPlayerColors::PreTranslateMessage(platform::MSG* msg)
 {
     m_ToolTip.RelayEvent(msg);
     return CDialog::PreTranslateMessage(msg);
+}
+
+bool ChooseGradientRowText(const std::string& rowText, CEditingHost* host, ui::CWnd* mainWnd, std::string& chosen)
+{
+    CGradient gradient;
+    for (const GradientStop& stop : GradientStopsOfText(rowText)) {
+        auto band = std::make_unique<CGradientBand>();
+        band->m_Color = stop.color;
+        band->m_Transparency = stop.transparency;
+        band->m_Position = stop.position;
+        gradient.AddBand(std::move(band));
+    }
+    CBasicGradientNoTransDlg chooser(&gradient, host, mainWnd);
+    if (chooser.DoModal() != platform::IDOK)
+        return false;
+    std::vector<GradientStop> markers;
+    for (int i = 0; i < chooser.GetMarkerCount(); ++i)
+        if (const objectlist::CMarker* marker = chooser.GetMarker(i))
+            markers.push_back({marker->m_crColor, marker->m_nTransparency, marker->m_fPos});
+    chosen = GradientTextOfStops(markers);
+    return true;
 }
 
 }  // namespace editing

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "editing/dialogs/FillDlg.h"
@@ -41,6 +42,10 @@ class CBasicGradientNoTransDlg : public CFillDlg {
 public:
     CBasicGradientNoTransDlg(const CGradient* gradient, CEditingHost* host, ui::CWnd* mainWnd);
 };
+
+// A gradient parameter row's text edited in the gradient chooser: the new
+// text after OK, false on Cancel.
+bool ChooseGradientRowText(const std::string& rowText, CEditingHost* host, ui::CWnd* mainWnd, std::string& chosen);
 
 // The colours of the preferences: OK hands the colour to TakeColor.
 class COptionsColorDlg : public CFillDlg {

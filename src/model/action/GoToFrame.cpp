@@ -227,7 +227,7 @@ void CBtnGoToFrame::WriteHtml5ButtonScript(const std::string& button, std::ostre
 {
     const int target = FrameOffset(MovieOr(nullptr), m_nKeyFrame);
     if (GetActionOutput().m_OwnHtml5Runtime)
-        out << button << ".action = function(){ root.gf(" << target << (m_bStop ? ",1" : ",0") << "); }\n";
+        out << button << ".act(function(){ root.gf(" << target << (m_bStop ? ",1" : ",0") << "); });\n";
     else
         out << button << ".action({mouse:" << Html5MouseEvent(*this) << ", gotoframe:" << target
             << (m_bStop ? ", stop:true" : ", play:true") << "});\n";

@@ -5,6 +5,7 @@
 #include "format/zev/RecordReader.h"
 #include "format/zev/RecordWriter.h"
 #include "model/action/ActionKinds.h"
+#include "model/action/ActionOutput.h"
 #include "model/action/ActionSupport.h"
 #include "model/DocumentHost.h"
 #include "model/shape/text/TextBlock.h"
@@ -64,6 +65,12 @@ void CJavascriptHtml5::WriteHtml5FrameScript(const std::string& timeline, int fr
 
 void CJavascriptHtml5::WriteButtonCall(const std::string& button, std::ostream& out)
 {
+    // The page's function of the script, by the name it was written under.
+    if (GetActionOutput().m_OwnHtml5Runtime) {
+        out << button << ".act(function(){ var f = window[" << QuotedLiteral(m_strHtml5FunctionName)
+            << "]; if (typeof f === \"function\") f(); });\n";
+        return;
+    }
     out << button << ".action({mouse:" << Html5MouseEvent(*this) << ", js:" << QuotedLiteral(m_strHtml5FunctionName)
         << "});\n";
 }

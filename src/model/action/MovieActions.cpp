@@ -184,7 +184,7 @@ void CBtnPlayMovie::WriteHtml5ButtonScript(const std::string& button, std::ostre
     if (!verb.ownButton)
         return;
     if (GetActionOutput().m_OwnHtml5Runtime)
-        out << button << ".action = function(){ root.gf(" << verb.ownButton << "); }\n";
+        out << button << ".act(function(){ root.gf(" << verb.ownButton << "); });\n";
     else
         out << button << ".action({mouse:" << Html5MouseEvent(*this) << verb.createJsButton << "});\n";
 }

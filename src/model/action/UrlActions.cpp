@@ -96,7 +96,7 @@ void CBtnGetURL::GetScriptText(std::string& out, const CZevMovie*) const
 void CBtnGetURL::WriteHtml5ButtonScript(const std::string& button, std::ostream& out)
 {
     if (GetActionOutput().m_OwnHtml5Runtime)
-        out << button << ".action = function(){ window.location = " << QuotedLiteral(m_strUrl) << ";}\n";
+        out << button << ".act(function(){ window.location = " << QuotedLiteral(m_strUrl) << "; });\n";
     else
         out << button << ".action({mouse:" << Html5MouseEvent(*this) << ", url:" << QuotedLiteral(m_strUrl)
             << "});\n";

@@ -24,7 +24,10 @@ EffectTransform ShapeByFrame::ApplyEffectTransform(const ShapeDrawRequest& reque
     e.ty = request.look ? request.look->y : m_Y;
     e.offsetX = request.vertexOffsetX;
     e.offsetY = request.vertexOffsetY;
-    const CShapeParent* definition = m_Shape;
+    // A symbol's outline is drawn through its instance, which applies the
+    // symbol's effects: the copies its own definition keeps (for a
+    // conversion back to a shape) would apply them twice.
+    const CShapeParent* definition = IsNonTextGlyph() ? nullptr : static_cast<const CShapeParent*>(m_Shape);
     const int transitions = definition ? definition->m_Transitions.GetSize() : 0;
     const int spinRotate = definition ? definition->m_SpinRotateEffects.GetSize() : 0;
     const int intervals = definition ? definition->m_AppearanceCount : 0;

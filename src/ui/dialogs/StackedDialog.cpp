@@ -1,6 +1,9 @@
 #include "ui/dialogs/StackedDialog.h"
 
 #include <algorithm>
+#include <optional>
+
+#include "platform/ui/DialogTemplate.h"
 
 using namespace platform;
 
@@ -47,6 +50,30 @@ TStackedPageHelper* TStackedDialog::AddPage(UINT pageId, std::uint32_t data1, st
         platform::GetWindowRect(placeholder, &r);
         r = platform::ScreenToClient(m_hWnd, r);
         page->SetWindowPos(nullptr, r.left, r.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        // A page whose texts took more lines in the font used than its
+        // template gave them grew: the dialog grows with it, and what lies
+        // below the pages moves down, so that nothing of the page is hidden.
+        const RECT grown = platform::GetWindowRectInParent(page->m_hWnd);
+        int grewBy = 0;
+        if (const std::optional<platform::DialogTemplate> t = platform::LoadDialogTemplate(static_cast<int>(pageId)))
+            grewBy = grown.Height() - platform::MulDiv(t->cy, platform::GetDialogWindowBaseUnits(page->m_hWnd).cy, 8);
+        // Only what the texts added counts: a page made to stand over more
+        // than its placeholder keeps the dialog as it is.
+        if (const int delta = std::min(grewBy, grown.Height() - r.Height()); delta > 0) {
+            for (HWND c : platform::GetChildren(m_hWnd)) {
+                const RECT other = platform::GetWindowRectInParent(c);
+                if (c != placeholder && c != page->m_hWnd && other.top >= r.bottom)
+                    platform::SetWindowPos(c, nullptr, other.left, other.top + delta, 0, 0,
+                                           SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+            }
+            platform::SetWindowPos(placeholder, nullptr, 0, 0, r.Width(), grown.Height(),
+                                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+            RECT whole;
+            platform::GetWindowRect(m_hWnd, &whole);
+            const int up = (platform::GetStyle(m_hWnd) & WS_CHILD) ? 0 : delta / 2;
+            platform::SetWindowPos(m_hWnd, nullptr, whole.left, whole.top - up, whole.Width(), whole.Height() + delta,
+                                   SWP_NOZORDER | SWP_NOACTIVATE);
+        }
     }
     page->EnableWindow(true);
     page->OnCreatePage();

@@ -167,10 +167,11 @@ protected:
         page["steps"].push_back({{"frame", index}, {"screenshot", Output(tag + "-chromium.png").string()}});
         m_Holds.push_back({tag, least});
     }
-    json Run()
+    // `scale`: the screen's device pixel ratio.
+    json Run(int scale = 1)
     {
         const fs::path list = Output("pages.json");
-        std::ofstream(list) << json{{"root", Output("").string()}, {"pages", m_Pages}}.dump(1);
+        std::ofstream(list) << json{{"root", Output("").string()}, {"pages", m_Pages}, {"scale", scale}}.dump(1);
         std::string out;
         RunCommand("node '" PELLWICK_CLIENTS_DIR "/html5-run.mjs' --batch '" + list.string() + "' --timeout 120000",
                    out);
@@ -193,6 +194,30 @@ protected:
         ASSERT_EQ(run.exitCode, 0) << run.err;
         page["steps"].push_back({{"frame", index}, {"screenshot", Output(tag + "-chromium.png").string()}});
         m_Holds.push_back({tag, least});
+    }
+    // Saves the document for the runtime `own` says as `folder`/`tag`.zev,
+    // exports it by the command beside it and queues the page; its frames
+    // then go through HoldOn.
+    json& ExportByCommand(const fs::path& folder, const std::string& tag, int own, fs::path& zev)
+    {
+        zev = folder / (tag + ".zev");
+        m_Doc.m_Html5Export = own;
+        EXPECT_EQ(m_Doc.OnSaveDocument(zev.string()), 1) << m_Messages.LastText();
+        const ProgramRun run =
+            RunProgram(PELLWICK_PROGRAM, {"export", zev.string(), "--html5", "-o", (folder / (tag + ".html")).string()});
+        EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+        json& page = Queue(folder.filename().string() + "/" + tag + ".html");
+        if (own)
+            page["ready"] = kOwnReady;
+        return page;
+    }
+    // HoldRendered on a page of the runtime `own` says.
+    void HoldOn(json& page, int own, const fs::path& zev, const std::string& tag, int index, double least)
+    {
+        HoldRendered(page, zev, tag, index, least);
+        // The own page's canvas has no id.
+        if (own)
+            page["steps"].back()["canvas"] = "canvas";
     }
     // Queues a page written by the command, `path` under the output folder.
     json& Queue(const std::string& path)
@@ -519,7 +544,7 @@ TEST_F(PagePlay, PagesShowOurFramesAndRunTheirButtons)
                               platform::ReadWholeFile(file.path(), text))
             script += text;
     EXPECT_NE(script.find(".gf2(0,-1,1);"), std::string::npos);
-    EXPECT_NE(script.find(".action = function(){ root.gf(4,1); }"), std::string::npos);
+    EXPECT_NE(script.find(".act(function(){ root.gf(4,1); });"), std::string::npos);
 }
 
 TEST_F(PagePlay, OutputFormsPagesSlidersAndHostileNames)
@@ -1339,6 +1364,242 @@ TEST_F(PagePlay, KeyFramesShowTheirTransitions)
     EXPECT_EQ(alphas[0], json::array({0, 0.25, 0.5})) << alphas.dump();
 }
 
+// The text effects the program ships, exported by the command on both
+// runtimes: their frames as `render` draws them (the pages' letters stand
+// up to two pixels off the stage's at some key frames, hence the lower
+// mark), and page scripts of a few objects and tweens, at most three times
+// the movie (both gzipped).
+TEST_F(PagePlay, TheShippedTextEffectsPlayAsTheirMoviesAndStaySmall)
+{
+    const fs::path folder = Output("text-effects");
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    auto gzipped = [](const fs::path& file) {
+        std::string out;
+        EXPECT_EQ(RunCommand("gzip -9 -c '" + file.string() + "' | wc -c", out), 0) << out;
+        return std::atol(out.c_str());
+    };
+    for (const char* effect : {"Zig Zag", "Slide In", "Drop and Bounce", "Color Pulse"}) {
+        for (int own = 0; own < 2; ++own) {
+            SCOPED_TRACE(std::string(effect) + (own ? " (own runtime)" : ""));
+            std::string tag = effect;
+            std::replace(tag.begin(), tag.end(), ' ', '-');
+            tag += own ? "-own" : "";
+            ASSERT_EQ(m_Doc.OnOpenDocument((fs::path(PELLWICK_SOURCE_DIR) / "resources" / "Text Effects" /
+                                            (std::string(effect) + ".zev")).string()),
+                      1) << m_Messages.LastText();
+            fs::path zev;
+            json& page = ExportByCommand(folder, tag, own, zev);
+            const ProgramRun run =
+                RunProgram(PELLWICK_PROGRAM, {"export", zev.string(), "--swf", "-o", (folder / (tag + ".swf")).string()});
+            ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+            const long script = gzipped(folder / (tag + ".js")), movie = gzipped(folder / (tag + ".swf"));
+            EXPECT_LE(script, 3 * movie) << script << " against " << movie;
+            int frames = 1;
+            for (int k = 0; k + 1 < m_Doc.GetKeyFrameCount(); ++k)
+                frames += std::max(0, m_Doc.GetKeyFrame(k)->GetTweens()) + 1;
+            for (int index : {0, frames / 4, frames / 2, frames - 1})
+                HoldOn(page, own, zev, "text-effects-" + tag + "-" + std::to_string(index + 1), index, 24);
+        }
+    }
+    m_Doc.m_Html5Export = 0;
+    Run();
+    JudgeHolds(true);
+}
+
+// The buttons of the Buttons gallery, exported by the command on both
+// runtimes, stand where `render` draws them, their borders whole.
+TEST_F(PagePlay, TheGalleryButtonsStandWhereTheStageHasThem)
+{
+    const fs::path folder = Output("gallery-buttons");
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    for (const char* button : {"Round/Green Go", "Round/Red Stop", "Square/Blue Play", "Square/Orange Next"}) {
+        for (int own = 0; own < 2; ++own) {
+            std::string tag = fs::path(button).filename().string();
+            std::replace(tag.begin(), tag.end(), ' ', '-');
+            tag += own ? "-own" : "";
+            ASSERT_EQ(m_Doc.OnOpenDocument(
+                          (fs::path(PELLWICK_SOURCE_DIR) / "resources" / "Buttons" / (std::string(button) + ".zev")).string()),
+                      1) << m_Messages.LastText();
+            fs::path zev;
+            json& page = ExportByCommand(folder, tag, own, zev);
+            HoldOn(page, own, zev, "gallery-buttons-" + tag, 0, 30);
+        }
+    }
+    m_Doc.m_Html5Export = 0;
+    Run();
+    JudgeHolds();
+}
+
+// On a screen of two device pixels to a CSS pixel both runtimes' canvases
+// keep their size on the page and draw at twice the resolution: the page's
+// picture, halved, is our frame.
+TEST_F(PagePlay, PagesDrawAtTheScreensResolution)
+{
+    for (int own = 0; own < 2; ++own) {
+        NewDocument();
+        Polygon(Main(), Definition(Main(), "octagon"), 0, 200, 150, 8, 60, 0x2060C0);
+        m_Doc.m_Html5Export = own;
+        const std::string name = own ? "sharp-own" : "sharp";
+        json& page = Export(name);
+        if (own)
+            page["ready"] = kOwnReady;
+        const std::string canvas = own ? "canvas" : "#canvas1";
+        page["steps"].push_back({{"eval", "(function(){var c=document.querySelector('" + canvas +
+                                              "'),b=c.getBoundingClientRect();return [c.width,c.height,b.width,"
+                                              "b.height];})()"}});
+        Hold(page, name, 0, 0, 0, 30);
+        page["steps"].back()["canvas"] = canvas;
+    }
+    m_Doc.m_Html5Export = 0;
+    const json report = Run(2);
+    ASSERT_EQ(report["pages"].size(), 2u) << report.dump();
+    const int w = static_cast<int>(m_Doc.m_MovieWidth), h = static_cast<int>(m_Doc.m_MovieHeight);
+    for (const json& page : report["pages"])
+        EXPECT_EQ(page["results"][0], json::array({2 * w, 2 * h, w, h})) << page.dump();
+    for (auto& [tag, least] : m_Holds) {
+        std::string out;
+        const fs::path shot = Output(tag + "-chromium.png");
+        ASSERT_EQ(RunCommand("identify -format '%w %h' '" + shot.string() + "'", out), 0) << out;
+        EXPECT_EQ(out, std::to_string(2 * w) + " " + std::to_string(2 * h)) << tag;
+        ASSERT_EQ(RunCommand("convert '" + shot.string() + "' -resize 50% '" + shot.string() + "'", out), 0) << out;
+    }
+    JudgeHolds();
+}
+
+// A button of two actions runs both, in order: it goes to a link, then
+// stops the playing timeline; a button of the author's own JavaScript runs
+// it. Both runtimes.
+TEST_F(PagePlay, ButtonsRunEveryActionAndTheirOwnScript)
+{
+    for (int own = 0; own < 2; ++own) {
+        NewDocument();
+        for (int k = 0; k < 3; ++k)
+            (k == 0 ? m_Doc.GetKeyFrame(0) : m_Doc.AppendNewKeyFrame())->SetTweensRaw(k == 0 ? 2 : 0);
+        const int left = 304 - static_cast<int>(m_Doc.m_MovieWidth / 2);
+        const int top = 203 - static_cast<int>(m_Doc.m_MovieHeight / 2);
+        auto* script = new CBtnJavascriptHtml5;
+        script->SetText("window.pressed = (window.pressed || 0) + 1;");
+        const struct {
+            const char* name;
+            float x;
+            std::vector<CAction*> actions;
+        } buttons[] = {{"linked", 200, {new CBtnGetURL("#linked", ""), new CBtnStopMovie}},
+                       {"scripted", 350, {script}}};
+        for (const auto& b : buttons) {
+            auto* button = new CShapeButton(b.name);
+            button->InitMovie(m_Doc);
+            button->m_Visible = 1;
+            button->GetMovie()->AddKeyFrame(CVKeyFrame::CreateEmpty());
+            Polygon(*button->GetMovie(), Definition(*button->GetMovie(), "face"), 0, 0, 0, 4, 30, 0x3366CC);
+            Main().AddShapeParent(button);
+            for (CAction* action : b.actions)
+                button->AddAction(action);
+            for (int k = 0; k < 3; ++k)
+                Place<CButtonByFrame>(button, k, b.x, 300);
+        }
+        m_Doc.m_Html5Export = own;
+        const std::string name = own ? "actions-own" : "actions";
+        json& page = Export(name);
+        auto at = [&](float x) { return json::array({static_cast<int>(x) - left, 300 - top}); };
+        if (own)
+            page["ready"] = kOwnReady;
+        Hold(page, name, 0, 0, 0, 30);
+        if (own)
+            page["steps"].back()["canvas"] = "canvas";
+        page["steps"].push_back({{"eval", "MC.root().gotoAndPlay(0), 0"}});
+        page["steps"].push_back({{"click", at(200)}, {"ticks", 2}});
+        page["steps"].push_back({{"click", at(350)}});
+        page["steps"].push_back({{"eval", "[window.pressed || 0, location.hash]"}});
+        for (json& step : page["steps"])
+            if (own && step.contains("click"))
+                step["canvas"] = "canvas";
+        std::string text;
+        ASSERT_TRUE(platform::ReadWholeFile(Output(name) / "page.js", text) ||
+                    platform::ReadWholeFile(Output(name) / "page.html", text));
+        EXPECT_NE(text.find("window.pressed = (window.pressed || 0) + 1;"), std::string::npos) << text;
+    }
+    const json report = Run();
+    JudgeHolds();
+    ASSERT_EQ(report["pages"].size(), 2u) << report.dump();
+    for (const json& page : report["pages"]) {
+        SCOPED_TRACE(page.dump());
+        const json& results = page["results"];
+        ASSERT_EQ(results.size(), 5u);
+        // Stopped by the second action where the link left it.
+        EXPECT_EQ(results[2], 0);
+        EXPECT_EQ(results[4], json::array({1, "#linked"}));
+    }
+}
+
+// The same transitions and turns on drawn shapes made symbols: every frame
+// of both runtimes' pages as `render` draws it, the symbols turning,
+// spinning and growing as the shapes do.
+TEST_F(PagePlay, TransitionsOnSymbolsAsOnTheirShapes)
+{
+    NewDocument();
+    const int left = 304 - static_cast<int>(m_Doc.m_MovieWidth / 2), top = 203 - static_cast<int>(m_Doc.m_MovieHeight / 2);
+    auto* spin = new CSpinEffect;
+    spin->SetDegrees(20);
+    auto* turn = new CRotateEffect;
+    turn->SetDegrees(30);
+    turn->SetAllFramesFlag(1);
+    auto* zoomIn = new CZoomIn;
+    zoomIn->SetZoomPercent(200);
+    auto* zoomOut = new CZoomOut;
+    zoomOut->SetZoomPercent(200);
+    const struct {
+        const char* name;
+        CEffect* effect;
+        float x, y;
+    } shapes[] = {{"fade-in", new CFadeIn, 40, 10},   {"fade-out", new CFadeOut, 170, 10},
+                  {"grow", new CExpand, 300, 10},     {"shrink", new CShrink, 430, 10},
+                  {"zoom-in", zoomIn, 40, 150},       {"zoom-out", zoomOut, 170, 150},
+                  {"spin", spin, 300, 150},           {"rotate", turn, 430, 150}};
+    std::vector<NSidedByFrame*> drawn;
+    for (const auto& c : shapes) {
+        NSidedShape* d = Definition(Main(), c.name);
+        drawn.push_back(Polygon(Main(), d, 0, static_cast<float>(left) + c.x, static_cast<float>(top) + c.y, 8, 30,
+                                0x2060C0));
+        if (c.effect == spin || c.effect == turn) {
+            d->AddSpinRotateEffect(c.effect);
+            continue;
+        }
+        c.effect->SetKeyFrameCount(2);
+        d->AddTransition(c.effect);
+    }
+    // Each shape made a symbol as the editor makes it, its effects going
+    // with it.
+    CVKeyFrame* first = m_Doc.GetKeyFrame(0);
+    for (NSidedByFrame* r : drawn) {
+        int ask = 0, answer = 6;
+        ShapeByFrame* instance = r->BuildSymbolInstance(ask, answer);
+        ASSERT_NE(instance, nullptr);
+        ASSERT_TRUE(first->InsertShapeAt(instance, first->IndexOfShape(r)));
+        Main().MoveShapeLevel(r->GetShape(), instance->GetShape());
+        first->RemoveShape(r);
+        delete r;
+    }
+    for (int k = 1; k < 3; ++k)
+        Main().AddKeyFrame(Main().m_KeyFrames.GetAt(k - 1)->Duplicate());
+    for (int k = 0; k < 3; ++k)
+        m_Doc.GetKeyFrame(k)->SetTweensRaw(k < 2 ? 3 : 0);
+    const fs::path folder = Output("symbol-transitions");
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    for (int own = 0; own < 2; ++own) {
+        const std::string name = own ? "own" : "createjs";
+        fs::path zev;
+        json& page = ExportByCommand(folder, name, own, zev);
+        for (int index = 0; index <= 8; ++index)
+            HoldOn(page, own, zev, "symbol-transitions-" + name + "-" + std::to_string(index + 1), index, 30);
+    }
+    m_Doc.m_Html5Export = 0;
+    Run();
+    JudgeHolds(true);
+}
+
 // A text with the HTML5 3D effect, saved and exported by the command: the
 // page loads three.js, the effect's scripts and its typeface font, and the
 // text turns in its 3D scene over the canvas, which no longer draws it. A
@@ -1545,7 +1806,7 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
              Polygon(Main(), d, 0, 450, 300, 5, 30, 0x2060A0);
              Polygon(Main(), d, 1, 450, 300, 5, 30, 0x2060A0);
          },
-         {".t({x:", ".t({alpha:"},
+         {".set({ma:1,mb:0,mc:0,md:1,mx:", ".t({mx:-51,my:-29,alpha:0.76},6)"},
          30},
         // A clip of two shapes that moves, turns a little and fades in straight
         // blends, then eases; a button crossing the stage beside it. Each is
@@ -1798,6 +2059,26 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
          30,
          true,
          {".mask = v", "'mask',null,null);"}},
+        // A circle over a square that comes in at the second key frame,
+        // under it by its level, as a clip converted back to its shape
+        // leaves it: the page keeps the circle on top, as the movie does.
+        {"layered",
+         [&] {
+             keys({5, 5, 0});
+             NSidedShape* circle = Definition(Main(), "circle");
+             circle->m_Level = 2;
+             NSidedShape* square = Definition(Main(), "square");
+             square->m_Level = 1;
+             for (int k = 0; k < 3; ++k)
+                 Polygon(Main(), circle, k, 250, 200, 24, 60, 0xC04040);
+             for (int k = 1; k < 3; ++k) {
+                 NSidedByFrame* r = Polygon(Main(), square, k, 300.0f + 20 * k, 230, 4, 70, 0x3060C0);
+                 CVKeyFrame* frame = m_Doc.GetKeyFrame(k);
+                 frame->RemoveShape(r);
+                 ASSERT_TRUE(frame->InsertShapeAt(r, 0));
+             }
+         },
+         {}},
         // A square casting a drop shadow as it moves. The page blurs the
         // shadow a little, the stage does not; the own runtime's object
         // form casts none.

@@ -187,6 +187,7 @@ private:
                                       : "<meta name=\"viewport\" content=\"width=device-width\">");
     }
     void WriteOwnTimeline(std::ostream& out);
+    void SharpStage(const std::string& stage);
     void WriteCreateJsScript(CZevMovie* movie);
     void WriteActionFunctions();
     void WriteMobileScript();
@@ -504,6 +505,11 @@ void PageBuilder::BuildOwnPage()
     }
     if (CodeWritten()) {
         CZevMovie* movie = m_Doc.GetMovie();
+        // The frames' and buttons' own JavaScript, where their calls find it.
+        if (movie) {
+            int counter = 0;
+            WriteHtml5ActionScripts(*movie, counter, m_Out);
+        }
         Line("function fn_canvas(){");
         Line("var root = this.root;");
         Line("root.totalFrames=" + std::to_string(movie ? OwnTimelineFrameCount(*movie) : 1) + ";");
@@ -609,6 +615,16 @@ void PageBuilder::WriteCanvasScript()
     }
 }
 
+// Sharp on high-density screens: the canvas keeps its size on the page and
+// gets a pixel for each of the screen's, the stage drawn that much larger.
+// A canvas the page sizes itself (a responsive one) keeps its style.
+void PageBuilder::SharpStage(const std::string& stage)
+{
+    Line("(function(c,r){if(r===1)return;if(!c.style.width){c.style.width=c.width+\"px\";c.style.height=c.height+"
+         "\"px\";}c.width=Math.round(c.width*r);c.height=Math.round(c.height*r);" + stage + ".scaleX=" + stage +
+         ".scaleY=r;})(" + stage + ".canvas,window.devicePixelRatio||1);");
+}
+
 void PageBuilder::WriteCreateJsScript(CZevMovie* movie)
 {
     const int halfW = m_W >> 1, halfH = m_H >> 1;
@@ -623,6 +639,7 @@ void PageBuilder::WriteCreateJsScript(CZevMovie* movie)
     Line("createjs.ShapeTweenPlugin.install();");
     Line("createjs.TransformPlugin.install();");
     Line("var stage = new createjs.Stage(\"canvas1\");");
+    SharpStage("stage");
     Line("createjs.Ticker.addEventListener(\"tick\",stage);");
     if (buttons)
         Line("stage.enableMouseOver();");
@@ -695,6 +712,7 @@ void PageBuilder::WriteMobileScript()
             Line("createjs.TransformPlugin.install();");
         }
         Line("var stage=new createjs.Stage(\"canvas" + k + "\");");
+        SharpStage("stage");
         Line("createjs.Ticker.addEventListener(\"tick\",stage);");
         Line("_m" + k + "=new MC(false, null).set({x:" + std::to_string(halfW) + ", y:" + std::to_string(halfH) +
              "});");

@@ -66,6 +66,8 @@ std::string TextStyle(const CShapeParent& d, ShapeByFrame& record, int x0, int y
     }
     if (family.empty())
         d.GetFontName(family);
+    if (family.empty())
+        d.GetFontAlias(family);
     const auto* shapeText = dynamic_cast<const CShapeText*>(&d);
     std::string align;
     if (shapeText && shapeText->IsMultiLine()) {
@@ -83,7 +85,9 @@ std::string TextStyle(const CShapeParent& d, ShapeByFrame& record, int x0, int y
     record.GetBoundingRect(box, CPoint{0, 0}, 1.0f);
     const int left = static_cast<int>(record.m_X - static_cast<float>(x0));
     const int top = static_cast<int>(static_cast<float>(box.top - y0) - 1.0f);
-    return " style=\"font-family:" + HtmlEscape(CssString(family)) + "; font-size:" + size +
+    // Without a face of its own the text takes the browser's plain one.
+    return " style=\"font-family:" + (family.empty() ? std::string("sans-serif") : HtmlEscape(CssString(family))) +
+           "; font-size:" + size +
            (italic ? "; font-style:italic" : "") + (weight > 500 ? "; font-weight:bold" : "") + "; color:#" +
            ColorHex(record.GetBodyColor()) + align + "; position:absolute; top:" + std::to_string(top) +
            "px; left:" + std::to_string(left) + "px;\"";

@@ -109,6 +109,11 @@ bool ElementWriter::TextArea(CZevMovie& movie, const CShapeParent& d)
         weight = font->GetWeight();
         italic = font->IsItalic();
     }
+    // The face the movie asks the player for; a field that names none
+    // takes the browser's plain face, not an empty name.
+    if (family.empty())
+        d.GetFontAlias(family);
+    const std::string face = family.empty() ? std::string("sans-serif") : HtmlEscape(CssString(family));
     d.GetText(text);
     const int z = std::max(1, d.GetFontSize());
     const double e = z * 0.87;
@@ -121,8 +126,8 @@ bool ElementWriter::TextArea(CZevMovie& movie, const CShapeParent& d)
     ForEachRecordOf(movie, d, [&](ShapeByFrame& record) {
         const Box box = PlaceOf(record, m_X0, m_Y0);
         m_Out.html += "  <textarea" + IdAndClass(d) + (d.IsReadOnly() ? " readonly=\"readonly\"" : "") +
-                      (d.GetWordWrap() ? " wrap=\"soft\"" : "") + " style=\"font-family:" +
-                      HtmlEscape(CssString(family)) + "; font-size:" + std::to_string(points) + "pt; line-height:" +
+                      (d.GetWordWrap() ? " wrap=\"soft\"" : "") + " style=\"font-family:" + face +
+                      "; font-size:" + std::to_string(points) + "pt; line-height:" +
                       Px(lineHeight) + (italic ? "; font-style:italic" : "") + (weight > 500 ? "; font-weight:bold" : "") +
                       "; color:#" + ColorHex(record.GetBodyColor()) + "; width:" + Px(box.width) +
                       "; height:" + Px(box.height) + "; " + Position(box) + "\" rows=\"" +

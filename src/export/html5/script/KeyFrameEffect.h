@@ -7,6 +7,7 @@
 
 #include "format/swf/SwfRecords.h"
 
+class CTweenShape;
 class ShapeByFrame;
 
 namespace html5 {
@@ -19,12 +20,15 @@ struct KeyFrameEffect {
     bool moves = false;
     float a = 1, b = 0, c = 0, d = 1;
     float cx = 0, cy = 0;
+    // A shift after the map: a turned symbol stands by its centre, as the
+    // stage and the movie draw it.
+    float sx = 0, sy = 0;
 
     void Map(float& x, float& y) const
     {
         const float u = x - cx, v = y - cy;
-        x = a * u + c * v + cx;
-        y = b * u + d * v + cy;
+        x = a * u + c * v + cx + sx;
+        y = b * u + d * v + cy + sy;
     }
     void MapTwips(int32_t& x, int32_t& y) const
     {
@@ -44,8 +48,9 @@ struct KeyFrameEffect {
 };
 
 // The record's definition must have its appearances numbered for the key
-// frame (CZevMovie::NumberAppearances).
-KeyFrameEffect KeyFrameEffectOf(const ShapeByFrame& record);
+// frame (CZevMovie::NumberAppearances). With a tween, `record` is its state
+// at `step` and the effects are the tween's there, as the stage draws the step.
+KeyFrameEffect KeyFrameEffectOf(const ShapeByFrame& record, const CTweenShape* tween = nullptr, int step = 0);
 // Moves and scales the outline's points by the effect's map.
 void ApplyToOutline(const KeyFrameEffect& k, SwfOutline& o);
 

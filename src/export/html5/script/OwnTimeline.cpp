@@ -345,7 +345,8 @@ Sample OwnWriter::SampleOf(const ShapeByFrame& r) const
         s.y = static_cast<float>(b.top - m_Y0 - 1);
     else
         s.y = r.GetYTranslate() - static_cast<float>(m_Y0) - 1;
-    if (d && d->IsNonText())
+    // A symbol and a button stand by their own origin, as the stage has it.
+    if (d && (d->IsNonText() || d->IsButton()))
         s.y += 1;
     CPlacementMatrix m;
     if (const auto* placed = dynamic_cast<const CSymbolPlacement*>(&r))
@@ -1264,7 +1265,10 @@ struct Placement {
     double v[7] = {1, 0, 0, 1, 0, 0, 1};  // ma mb mc md x y alpha
 };
 
-Placement PlacementOf(const ShapeByFrame& state, int transparency, int x0, int y0)
+// With a tween, `state` is its state at `step`, turned and scaled by the
+// tween's effects there.
+Placement PlacementOf(const ShapeByFrame& state, int transparency, int x0, int y0, const CTweenShape* tween = nullptr,
+                      int step = 0)
 {
     Placement p;
     p.present = true;
@@ -1272,7 +1276,7 @@ Placement PlacementOf(const ShapeByFrame& state, int transparency, int x0, int y
     if (const auto* symbol = dynamic_cast<const CSymbolPlacement*>(&state))
         m = symbol->GetPlacementMatrix();
     float t[6] = {m.m_Sx, m.m_Cos, m.m_Sin, m.m_Sy, state.GetXTranslate(), state.GetYTranslate()};
-    if (const KeyFrameEffect effect = KeyFrameEffectOf(state); effect.moves)
+    if (const KeyFrameEffect effect = KeyFrameEffectOf(state, tween, step); effect.moves)
         effect.Compose(t);
     for (int i = 0; i < 6; ++i)
         p.v[i] = t[i];
@@ -1335,7 +1339,7 @@ void OwnWriter::DeclareClipContents(CShapeParent& clip, const std::string& conta
             declared = true;
         }
         if (!declared) {
-            Skip(std::string("object of kind ") + md->GetRuntimeClass() + " in a clip on the own runtime");
+            Skip(KindShownName(md->GetRuntimeClass()) + " in a clip on the own runtime");
             continue;
         }
         if (const std::string mask = MaskName(MaskText(r->m_MaskRecord)); !mask.empty())
@@ -1492,20 +1496,22 @@ void OwnWriter::WriteClip(CShapeParent& d, int first, int last)
                 at = key;
                 continue;
             }
-            at = PlacementOf(*state, tween->GetBodyTransparencyAt(step), m_X0, m_Y0);
-            // The step's own terms, not a transition's at the key frame.
-            CPlacementMatrix m;
-            if (const auto* symbol = dynamic_cast<const CSymbolPlacement*>(state.get()))
-                m = symbol->GetPlacementMatrix();
-            const double plain[6] = {m.m_Sx, m.m_Cos, m.m_Sin, m.m_Sy, state->GetXTranslate() - m_X0,
-                                     state->GetYTranslate() - m_Y0};
-            std::copy(std::begin(plain), std::end(plain), at.v);
+            // The step's own terms and the tween's effects there, not a
+            // transition's at the key frame.
+            at = PlacementOf(*state, tween->GetBodyTransparencyAt(step), m_X0, m_Y0, tween, step);
         }
         built.DeleteTweenShapes();
     }
     const std::string name = "v" + std::to_string(m_Object++);
     m_Out << "var " << name << " = new D(D.CONTAINER);" << kOwnEol;
-    DeclareClipContents(d, name, 0);
+    if (IsPlainClip(d)) {
+        DeclareClipContents(d, name, 0);
+    } else if (ShapeByFrame* r = m_Keys[first]->FindShapeByDefinition(&d)) {
+        // A symbol's drawing about its corner; the container's terms place it.
+        const std::string drawing = name + "_";
+        if (Declare(*r, drawing, {}, Hex6(r->GetBodyColor()), false, 0, 0))
+            m_Out << name << ".addChild(" << drawing << ");" << kOwnEol;
+    }
     // Each term a chain of straight steps over the runs of frames that
     // show the clip; a term that never changes is set once.
     static const char* const kTerms[] = {"ma", "mb", "mc", "md", "x", "y", "alpha"};
@@ -1548,7 +1554,10 @@ void OwnWriter::WriteObject(CShapeParent& d)
             (first < 0 ? first : last) = k, last = k;
     if (first < 0)
         return;
-    if (IsPlainClip(d)) {
+    // A symbol that turns, scales or fades by its effects moves as the
+    // stage draws it at every frame, as a clip does.
+    if (IsPlainClip(d) ||
+        (d.IsNonText() && !d.IsButton() && (d.GetTransitionCount() > 0 || d.GetSpinRotateEffectCount() > 0))) {
         WriteClip(d, first, last);
         return;
     }
@@ -1856,6 +1865,10 @@ void OwnWriter::Write()
             if (d && std::find(order.begin(), order.end(), d) == order.end())
                 order.push_back(d);
         }
+    // Stacked by depth, as the movie stacks them, whichever key frame first
+    // shows them.
+    std::stable_sort(order.begin(), order.end(),
+                     [](const CShapeParent* a, const CShapeParent* b) { return a->GetLevel() < b->GetLevel(); });
     for (CShapeParent* d : order) {
         if (!d->m_Visible || d->IsMask() ||
             std::find(m_C.elements.begin(), m_C.elements.end(), d) != m_C.elements.end())
@@ -1863,7 +1876,7 @@ void OwnWriter::Write()
         const bool handled = d->IsText() || d->IsButton() || d->GetFillBitmap() || d->IsNonText() ||
                              d->IsVectorShape() || IsPlainClip(*d);
         if (!handled) {
-            Skip(std::string("object of kind ") + d->GetRuntimeClass() + " on the own runtime");
+            Skip(KindShownName(d->GetRuntimeClass()) + " on the own runtime");
             continue;
         }
         WriteObject(*d);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -75,6 +76,27 @@ std::string PathNumber(double value, int precision)
 
 std::string ShortNumber(double value) { return PathNumber(value, 1); }
 
+std::string KindShownName(std::string_view runtimeClass)
+{
+    std::string_view kind = runtimeClass;
+    if (kind.size() > 1 && kind[0] == 'C' && std::isupper(static_cast<unsigned char>(kind[1])))
+        kind.remove_prefix(1);
+    if (kind.size() > 7 && kind.substr(kind.size() - 7) == "ByFrame")
+        kind.remove_suffix(7);
+    std::string out;
+    for (std::size_t i = 0; i < kind.size(); ++i) {
+        const auto c = static_cast<unsigned char>(kind[i]);
+        // A new word at each capital that follows a small letter or starts
+        // one ("HTMLText" is "html text").
+        const bool lowerBefore = i > 0 && std::islower(static_cast<unsigned char>(kind[i - 1]));
+        const bool lowerAfter = i + 1 < kind.size() && std::islower(static_cast<unsigned char>(kind[i + 1]));
+        if (i > 0 && std::isupper(c) && (lowerBefore || lowerAfter))
+            out += ' ';
+        out += static_cast<char>(std::tolower(c));
+    }
+    return out;
+}
+
 std::string PlainFloat(double value)
 {
     if (!std::isfinite(value))
@@ -146,7 +168,7 @@ std::string ShadowLine(const CShapeParent& d, const std::string& v)
 
 }  // namespace
 
-KeyFrameEffect KeyFrameEffectOf(const ShapeByFrame& record)
+KeyFrameEffect KeyFrameEffectOf(const ShapeByFrame& record, const CTweenShape* tween, int step)
 {
     KeyFrameEffect k;
     k.body = record.GetBodyTransparency();
@@ -154,11 +176,32 @@ KeyFrameEffect KeyFrameEffectOf(const ShapeByFrame& record)
     const CShapeParent* d = record.GetShape();
     if (!d || d->m_AppearanceCount <= 0)
         return k;
-    for (int i = 0; i < d->GetTransitionCount(); ++i)
-        if (const CEffect* effect = d->GetTransitionAt(i))
-            effect->ApplyTransparency(record.m_EffectFrame, 0, d->m_AppearanceCount, 0, k.body, k.border);
-    const EffectTransform e = record.ApplyEffectTransform(ShapeDrawRequest{});
-    if (e.scale == 1.0f && e.scaleX == 1.0f && e.scaleY == 1.0f && e.rotation1 == 0.0f && e.rotation2 == 0.0f)
+    ShapeDrawRequest request;
+    if (tween) {
+        // A step's effects are the tween's, its fades in its transparency.
+        k.body = tween->GetBodyTransparencyAt(step);
+        k.border = tween->GetBorderTransparencyAt(step);
+        if (d->GetTransitionCount() > 0)
+            request.effectScale = tween->GetZoomAt(step);
+        if (d->GetSpinRotateEffectCount() > 0) {
+            request.effectScaleX = tween->GetScaleXFactorAt(step);
+            request.effectScaleY = tween->GetScaleYFactorAt(step);
+            if (tween->HasRotateEffect()) {
+                request.effectRotation1 = tween->GetSkew0FactorAt(step);
+                request.effectRotation2 = tween->GetSkew1FactorAt(step);
+            }
+        }
+    } else {
+        for (int i = 0; i < d->GetTransitionCount(); ++i)
+            if (const CEffect* effect = d->GetTransitionAt(i))
+                effect->ApplyTransparency(record.m_EffectFrame, 0, d->m_AppearanceCount, 0, k.body, k.border);
+    }
+    const EffectTransform e = record.ApplyEffectTransform(request);
+    // A turning symbol is drawn with its corner at its centre.
+    const bool symbol = dynamic_cast<const CNonTextByFrame*>(&record) != nullptr;
+    const bool centred = symbol && (e.offsetX != 0.0f || e.offsetY != 0.0f);
+    if (!centred && e.scale == 1.0f && e.scaleX == 1.0f && e.scaleY == 1.0f && e.rotation1 == 0.0f &&
+        e.rotation2 == 0.0f)
         return k;
     k.moves = true;
     k.a = e.scale * e.scaleX;
@@ -170,6 +213,14 @@ KeyFrameEffect KeyFrameEffectOf(const ShapeByFrame& record)
     record.GetBoundingRect(box, CPoint{}, 1.0f);
     k.cx = static_cast<float>(box.left + box.right) / 2.0f;
     k.cy = static_cast<float>(box.top + box.bottom) / 2.0f;
+    if (centred) {
+        // The turn is about the symbol's corner, which then stands at the
+        // centre.
+        k.cx = record.GetXTranslate();
+        k.cy = record.GetYTranslate();
+        k.sx = -e.offsetX;
+        k.sy = -e.offsetY;
+    }
     return k;
 }
 
@@ -418,6 +469,16 @@ private:
     std::vector<std::pair<std::string, std::vector<std::array<double, 8>>>> m_Tracks;
     void WriteTracks();
     void Place(const std::string& name, int first, int end);
+    // The objects added next stand at the definition's depth, as the movie
+    // stacks them, whichever key frame first shows them.
+    void Depth(const CShapeParent& d)
+    {
+        if (d.GetLevel() == m_Depth)
+            return;
+        m_Depth = d.GetLevel();
+        m_Out << m_Timeline << ".z(" << m_Depth << ");\r\n";
+    }
+    int m_Depth = INT_MIN;
     std::string AudioElement(const CSwfSound& sound);
     void WriteButtonSounds(const CShapeParent& button, const std::string& name);
     std::string NextName(const char* prefix, int& counter) { return prefix + std::to_string(counter++); }
@@ -516,6 +577,7 @@ void TimelineWriter::Write()
             const CShapeParent& d = *record->GetShape();
             if (std::find(m_C.elements.begin(), m_C.elements.end(), &d) != m_C.elements.end())
                 continue;
+            Depth(d);
             if (auto chain = m_Chains.find(&d); chain != m_Chains.end()) {
                 m_Out << chain->second;
                 chain->second.clear();
@@ -588,6 +650,8 @@ void TimelineWriter::Write()
                     std::find(sampled.begin(), sampled.end(), tween) != sampled.end() ||
                     std::find(m_C.elements.begin(), m_C.elements.end(), tween->GetDefinition()) != m_C.elements.end())
                     continue;
+                if (const CShapeParent* d = tween->GetDefinition())
+                    Depth(*d);
                 const SwfOutline o = TweenShapeOutline(*tween, step, 0, 0);
                 if (o.Vertices.empty() && tween->IsTextTween()) {
                     // A text that no chain moves: its step's own record.
@@ -1137,6 +1201,7 @@ void TimelineWriter::PrepareTextChains()
         ShapeByFrame* record = nullptr;
         float x = 0, y = 0, alpha = 1;
         int width = 0, height = 0;
+        unsigned colour = 0;
     };
     auto sampleOf = [&](ShapeByFrame& r) {
         Key key;
@@ -1148,6 +1213,7 @@ void TimelineWriter::PrepareTextChains()
         key.width = box.right - box.left;
         key.height = box.bottom - box.top;
         key.alpha = 1.0f - static_cast<float>(std::clamp(r.GetBodyTransparency(), 0, 255)) / 255.0f;
+        key.colour = r.GetBodyColor() & 0xFFFFFF;
         return key;
     };
     std::map<const CShapeParent*, std::vector<Key>> texts;
@@ -1158,15 +1224,22 @@ void TimelineWriter::PrepareTextChains()
             std::find(m_C.elements.begin(), m_C.elements.end(), d) == m_C.elements.end())
             texts[d].resize(K);
     }
+    // A text drawn by its letters' outlines is a vector whose colour a
+    // chain moves; one the browser draws keeps its colour.
     std::map<const CShapeParent*, unsigned> colours;
+    std::map<const CShapeParent*, bool> outlined;
     for (std::size_t n = 0; n < K && !texts.empty(); ++n) {
         CVKeyFrame* frame = m_Movie.m_KeyFrames.GetAt(m_KeyIndex[n]);
         frame->ResolveMasks(0);
         for (auto it = texts.begin(); it != texts.end();) {
             ShapeByFrame* r = frame->FindShapeByDefinition(it->first);
+            if (r && r->IsText() && !outlined.count(it->first)) {
+                SwfOutline letters;
+                outlined[it->first] = TextRecordOutline(*r, letters) && !letters.Vertices.empty();
+            }
             const auto colour = colours.find(it->first);
-            if (r && (!r->IsText() ||
-                      (colour != colours.end() && colour->second != (r->GetBodyColor() & 0xFFFFFF)))) {
+            if (r && (!r->IsText() || (!outlined[it->first] && colour != colours.end() &&
+                                       colour->second != (r->GetBodyColor() & 0xFFFFFF)))) {
                 it = texts.erase(it);
                 continue;
             }
@@ -1177,8 +1250,11 @@ void TimelineWriter::PrepareTextChains()
             ++it;
         }
     }
-    // Each span the stage tweens must be the straight blend of its ends.
+    // Each span the stage tweens must keep the text's drawing and blend its
+    // colour straight; its place and opacity may take any path, sampled at
+    // each step.
     std::map<const CShapeParent*, std::vector<bool>> tweened;
+    std::map<const CShapeParent*, std::vector<std::vector<Key>>> stepped;
     for (std::size_t n = 0; n + 1 < K && !texts.empty(); ++n) {
         const int tweens = m_Movie.m_KeyFrames.GetAt(m_KeyIndex[n])->GetTweens();
         if (tweens <= 0)
@@ -1188,19 +1264,30 @@ void TimelineWriter::PrepareTextChains()
             const Key& a = it->second[n];
             const Key& b = it->second[n + 1];
             CTweenShape* tween = a.record ? built.FindFrom(a.record) : nullptr;
-            bool straight = true;
+            bool straight = true, linear = true;
+            std::vector<Key> steps;
             for (int step = 1; tween && b.record && step <= tweens && straight; ++step) {
                 const std::unique_ptr<ShapeByFrame> state(tween->CreateFrameState(step));
                 if (!state || !state->GetShape()) {
                     straight = false;
                     break;
                 }
-                const Key at = sampleOf(*state);
+                Key at = sampleOf(*state);
+                at.alpha = 1.0f - static_cast<float>(std::clamp(tween->GetBodyTransparencyAt(step), 0, 255)) / 255.0f;
+                steps.push_back(at);
                 const float q = static_cast<float>(step) / static_cast<float>(tweens + 1);
-                straight = std::abs(at.width - a.width) <= 1 && std::abs(at.height - a.height) <= 1 &&
-                           std::fabs(at.x - (a.x + (b.x - a.x) * q)) <= 1.0f &&
-                           std::fabs(at.y - (a.y + (b.y - a.y) * q)) <= 1.0f &&
-                           std::fabs(at.alpha - (a.alpha + (b.alpha - a.alpha) * q)) <= 0.02f;
+                const unsigned c = tween->GetBodyColorAt(step) & 0xFFFFFF;
+                bool blended = true;
+                for (int shift = 0; shift < 24; shift += 8) {
+                    const float from = static_cast<float>((a.colour >> shift) & 0xFF);
+                    const float to = static_cast<float>((b.colour >> shift) & 0xFF);
+                    blended = blended && std::fabs(static_cast<float>((c >> shift) & 0xFF) - (from + (to - from) * q)) <= 2.0f;
+                }
+                // Its box is on whole pixels, each edge rounded on its own.
+                straight = std::abs(at.width - a.width) <= 2 && std::abs(at.height - a.height) <= 2 && blended;
+                linear = linear && std::fabs(at.x - (a.x + (b.x - a.x) * q)) <= 1.0f &&
+                         std::fabs(at.y - (a.y + (b.y - a.y) * q)) <= 1.0f &&
+                         std::fabs(at.alpha - (a.alpha + (b.alpha - a.alpha) * q)) <= 0.02f;
             }
             if (tween && (!b.record || !straight)) {
                 it = texts.erase(it);
@@ -1209,6 +1296,18 @@ void TimelineWriter::PrepareTextChains()
             auto& spans = tweened[it->first];
             spans.resize(K, false);
             spans[n] = tween != nullptr;
+            // A straight span is one step from key frame to key frame: its
+            // steps on the line, not on the whole pixels of their boxes.
+            if (linear)
+                for (std::size_t i = 0; i < steps.size(); ++i) {
+                    const float q = static_cast<float>(i + 1) / static_cast<float>(tweens + 1);
+                    steps[i].x = a.x + (b.x - a.x) * q;
+                    steps[i].y = a.y + (b.y - a.y) * q;
+                    steps[i].alpha = a.alpha + (b.alpha - a.alpha) * q;
+                }
+            auto& samples = stepped[it->first];
+            samples.resize(K);
+            samples[n] = std::move(steps);
             ++it;
         }
     }
@@ -1235,8 +1334,16 @@ void TimelineWriter::PrepareTextChains()
         if (f.alpha < 1)
             out << name << ".set({alpha:" << PlainFloat(f.alpha) << "});\r\n";
         ShownFrames frames;
-        std::string place, fade;
-        int placeEnd = 0, fadeEnd = 0, previous = m_Start[m_KeyIndex[first]];
+        std::string tint;
+        int tintEnd = 0, previous = m_Start[m_KeyIndex[first]];
+        std::vector<std::vector<Key>> steps = stepped[d];
+        steps.resize(K);
+        // Its place and opacity at each key frame and each step: a track,
+        // the straight runs of which are one step each.
+        std::vector<std::array<double, 8>> track;
+        auto sample = [&](int frame, const Key& k) {
+            track.push_back({static_cast<double>(frame), 1, 0, 0, 1, k.x, k.y, k.alpha});
+        };
         const Key* last_ = &f;
         for (std::size_t n = first; n <= last; ++n) {
             const int F = m_Start[m_KeyIndex[n]];
@@ -1248,26 +1355,29 @@ void TimelineWriter::PrepareTextChains()
             frames.Add(F, F);
             if (n + 1 < K)
                 frames.Add(F, m_Start[m_KeyIndex[n + 1]] - 1);  // tweened or held
+            sample(F, key);
+            if (spans[n])
+                for (std::size_t i = 0; i < steps[n].size(); ++i)
+                    sample(F + 1 + static_cast<int>(i), steps[n][i]);
             if (n == first) {
                 previous = F;
                 continue;
             }
-            // After a span held without a tween the text jumps on its last
-            // frame.
+            // After a span held without a tween the text changes on its
+            // last frame.
             if (n > 0 && keys[n - 1].record && !spans[n - 1] && F - previous > 1)
                 previous = F - 1;
-            const int d = F - previous;
-            if (key.x != last_->x || key.y != last_->y || !place.empty())
-                ChainStep(place, placeEnd, m_Timeline, name, previous, F,
-                          "x:" + PlainFloat(key.x) + ",y:" + PlainFloat(key.y), d);
-            if (key.alpha != last_->alpha || !fade.empty())
-                ChainStep(fade, fadeEnd, m_Timeline, name, previous, F, "alpha:" + ShortNumber(key.alpha), d);
+            if (key.colour != last_->colour || !tint.empty())
+                ChainStep(tint, tintEnd, m_Timeline, name, previous, F,
+                          "r:" + std::to_string(key.colour & 0xFF) + ",g:" + std::to_string((key.colour >> 8) & 0xFF) +
+                              ",b:" + std::to_string(key.colour >> 16),
+                          F - previous);
             last_ = &key;
             previous = F;
         }
-        for (const std::string* chain : {&place, &fade})
-            if (!chain->empty())
-                out << *chain << ");\r\n";
+        if (!tint.empty())
+            out << tint << ");\r\n";
+        m_Tracks.push_back({name, std::move(track)});
         out << AddLine(name, frames);
         m_Chains[d] = out.str();
     }
@@ -1516,12 +1626,7 @@ bool TimelineWriter::Declare(ShapeByFrame& record, const std::string& name, floa
         return ok;
     }
     if (!dynamic_cast<ShapeWVByFrame*>(&record)) {
-        std::string kind = record.GetRuntimeClass();
-        if (kind.size() > 1 && kind[0] == 'C')
-            kind.erase(0, 1);
-        if (kind.size() > 7 && kind.compare(kind.size() - 7, 7, "ByFrame") == 0)
-            kind.resize(kind.size() - 7);
-        Skip(kind);
+        Skip(KindShownName(record.GetRuntimeClass()));
         return false;
     }
     SwfOutline o = FrameShapeOutline(record, 0, 0, SwfShapeTransform{});
@@ -1707,15 +1812,13 @@ void TimelineWriter::WriteKeys(const std::string& name, const ShapeByFrame& reco
             t[4] = static_cast<float>((box.left + box.right) * 0.5);
             t[5] = static_cast<float>((box.top + box.bottom) * 0.5);
         }
-        // The definition's transitions: at the key frame as the stage
-        // draws it, at a step as the tween fades it.
-        int transparency = tween && step > 0 ? tween->GetBodyTransparencyAt(step) : state->GetBodyTransparency();
-        if (step == 0) {
-            const KeyFrameEffect effect = KeyFrameEffectOf(record);
-            transparency = effect.body;
-            if (effect.moves)
-                effect.Compose(t);
-        }
+        // The definition's transitions and turns, at the key frame and at
+        // each step, as the stage draws them.
+        const KeyFrameEffect effect =
+            step > 0 && owned ? KeyFrameEffectOf(*state, tween, step) : KeyFrameEffectOf(record);
+        int transparency = effect.body;
+        if (effect.moves)
+            effect.Compose(t);
         transparency = std::clamp(transparency, 0, 255);
         track->second.push_back({static_cast<double>(start + step), t[0], t[1], t[2], t[3], t[4] - m_OffsetX,
                                  t[5] - m_OffsetY, 1.0 - transparency / 255.0});

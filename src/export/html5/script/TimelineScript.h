@@ -11,6 +11,7 @@
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -110,6 +111,10 @@ struct ShownFrames {
 };
 
 // Number texts of the page.
+// An object kind as the user names it, from its class name: "CTextField"
+// and "CTextFieldByFrame" are both "text field".
+std::string KindShownName(std::string_view runtimeClass);
+
 std::string PathNumber(double value, int precision);
 std::string ShortNumber(double value);
 std::string PlainFloat(double value);
