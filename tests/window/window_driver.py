@@ -68,6 +68,8 @@ def start(pellwick, xvfb_dir, work, tools=(), settings=None):
                 '"bDontAskSuggestions"=dword:00000001\n'
                 # The small two-column Tools palette the walks click in.
                 '"nIconSize"=dword:00000000\n'
+                # Saved documents as plain text, which the walks read, unless asked.
+                + ('' if 'bSaveCompressed' in (settings or {}) else '"bSaveCompressed"=dword:00000000\n')
                 + ''.join(f'"{name}"=dword:{value:08x}\n' for name, value in (settings or {}).items()) +
                 # Tips switched off at start-up, as after the first showing.
                 '\n[HKEY_CURRENT_USER\\Software\\HarrowfieldDesigns\\Pellwick\\Tip]\n"StartUp"=dword:00000001\n')
