@@ -309,16 +309,20 @@ private:
     // above, and the undone ones wait for Redo.
     struct SceneEdit {
         int kind = 0;
-        int scene = -1;
+        // The renamed scene, found again by itself: a reorder since may have
+        // moved it.
+        CScene* renamed = nullptr;
         std::string before, after;
         std::vector<CScene*> orderBefore, orderAfter;
     };
     std::vector<SceneEdit> m_EarlierSceneEdits, m_UndoneSceneEdits;
-    SceneEdit CurrentSceneEdit(int kind) const;
+    // The edit in the fields; `order` is the scene order its scene index
+    // refers to.
+    SceneEdit CurrentSceneEdit(int kind, const std::vector<CScene*>& order) const;
     void LoadSceneEdit(const SceneEdit& edit);
     // Before a new scene edit: the one in the fields waits, while no other
     // edit came after it.
-    void KeepSceneEdit();
+    void KeepSceneEdit(const std::vector<CScene*>& order);
     bool SetSceneOrder(const std::vector<CScene*>& order);
     void SetMovieSize(int width, int height, int shiftX, int shiftY);
     bool RedoFrameEdit();

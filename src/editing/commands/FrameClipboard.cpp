@@ -351,7 +351,7 @@ bool CEditCommands::UndoFrameEdit()
         }
         if (!undoneWait)
             m_UndoneSceneEdits.clear();
-        m_UndoneSceneEdits.push_back(CurrentSceneEdit(kind));
+        m_UndoneSceneEdits.push_back(CurrentSceneEdit(kind, SceneOrder()));
         m_RedoFrameEdit = kind;
         m_RedoMark = HistoryMark();
         // The scene edit before it is next.
@@ -430,7 +430,7 @@ bool CEditCommands::RedoFrameEdit()
             return false;
         std::vector<SceneEdit> undone = std::move(m_UndoneSceneEdits);
         m_UndoneSceneEdits.clear();
-        KeepSceneEdit();
+        KeepSceneEdit(SceneOrder());
         LoadSceneEdit(undone.back());
         undone.pop_back();
         if (!(kind == kSceneRenamed ? NameScene(m_SceneNameBefore, m_SceneNameAfter)
@@ -483,24 +483,35 @@ bool CEditCommands::UndoSceneAdded()
     return true;
 }
 
-CEditCommands::SceneEdit CEditCommands::CurrentSceneEdit(int kind) const
+CEditCommands::SceneEdit CEditCommands::CurrentSceneEdit(int kind, const std::vector<CScene*>& order) const
 {
-    return SceneEdit{kind, m_RenamedScene, m_SceneNameBefore, m_SceneNameAfter, m_SceneOrderBefore, m_SceneOrderAfter};
+    CScene* renamed = m_RenamedScene >= 0 && m_RenamedScene < static_cast<int>(order.size())
+                          ? order[static_cast<std::size_t>(m_RenamedScene)]
+                          : nullptr;
+    return SceneEdit{kind, renamed, m_SceneNameBefore, m_SceneNameAfter, m_SceneOrderBefore, m_SceneOrderAfter};
 }
 
 void CEditCommands::LoadSceneEdit(const SceneEdit& edit)
 {
-    m_RenamedScene = edit.scene;
+    const std::vector<CScene*> order = SceneOrder();
+    const auto at = std::find(order.begin(), order.end(), edit.renamed);
+    m_RenamedScene = edit.renamed && at != order.end() ? static_cast<int>(at - order.begin()) : -1;
     m_SceneNameBefore = edit.before;
     m_SceneNameAfter = edit.after;
     m_SceneOrderBefore = edit.orderBefore;
     m_SceneOrderAfter = edit.orderAfter;
 }
 
-void CEditCommands::KeepSceneEdit()
+void CEditCommands::KeepSceneEdit(const std::vector<CScene*>& order)
 {
-    if ((m_LastFrameEdit == kSceneRenamed || m_LastFrameEdit == kScenesReordered) && HistoryMark() == m_FrameEditMark)
-        m_EarlierSceneEdits.push_back(CurrentSceneEdit(m_LastFrameEdit));
+    // A reorder moves the key frames with their scenes (a reordered one is
+    // told before it is recorded): the same states in another order are no
+    // other edit between.
+    std::vector<const void*> now = HistoryMark(), then = m_FrameEditMark;
+    std::sort(now.begin(), now.end());
+    std::sort(then.begin(), then.end());
+    if ((m_LastFrameEdit == kSceneRenamed || m_LastFrameEdit == kScenesReordered) && now == then)
+        m_EarlierSceneEdits.push_back(CurrentSceneEdit(m_LastFrameEdit, order));
     else
         m_EarlierSceneEdits.clear();
 }
@@ -509,7 +520,7 @@ void CEditCommands::SceneRenamed(int index, const std::string& oldName, const st
 {
     if (oldName == newName)
         return;
-    KeepSceneEdit();
+    KeepSceneEdit(SceneOrder());
     m_RenamedScene = index;
     m_SceneNameBefore = oldName;
     m_SceneNameAfter = newName;
@@ -545,7 +556,7 @@ void CEditCommands::ScenesReordered(const std::vector<CScene*>& before)
     const std::vector<CScene*> after = SceneOrder();
     if (after == before)
         return;
-    KeepSceneEdit();
+    KeepSceneEdit(before);
     m_SceneOrderBefore = before;
     m_SceneOrderAfter = after;
     MarkFrameEdit(kScenesReordered);
