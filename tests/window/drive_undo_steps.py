@@ -85,27 +85,7 @@ def tab(name):
 
 
 def choose(label, choice):
-    row = rows_of(read_tree()).get(label)
-    if not check(row is not None, f"a {label} row shows"):
-        return False
-    click_node(row)
-    settle()
-    combo = wait_for(lambda t: next((c for c in find_nodes(t, **{"class": "ComboBox", "id": 1627, "visible": True})),
-                                    None), what=f"a click on {label} shows its drop-down")
-    if combo is None:
-        return False
-    x, y, w, h = combo["rect"]
-    xdotool("mousemove", str(x + w // 2), str(y + 9), "click", "1")
-    settle()
-    entry = wait_for(lambda t: next((r for n in find_nodes(t, **{"class": "ComboLBox", "visible": True})
-                                     for r in n.get("rows", []) if r["label"] == choice), None),
-                     what=f"the drop-down lists {choice}")
-    if entry is None:
-        return False
-    click_node(entry)
-    settle()
-    return wait_for(lambda t: rows_of(t).get(label, {}).get("value") == choice,
-                    what=f"the {label} row shows {choice}") is not None
+    return choose_in_row(rows_of, label, choice)
 
 
 def type_into(label, text):
@@ -123,6 +103,14 @@ def type_into(label, text):
     xdotool("key", "Return")
     settle()
     return True
+
+
+def shape_row(page, label):
+    """The drawn shape's window again (the save may have moved the keyboard), on a tab, and a row of it."""
+    kind_window(DRAWN, "Shape")
+    tab(page)
+    row = rows_of(read_tree()).get(label)
+    return row if check(row is not None, f"the shape's window has {label}") else None
 
 
 def one_step(what, change):
@@ -182,10 +170,8 @@ if kind_window(TEXT, "Text"):
 # A modal dialog holds every window of the program.
 if kind_window(DRAWN, "Shape"):
     before = saved()
-    kind_window(DRAWN, "Shape")
-    tab("Effects")
-    row = rows_of(read_tree()).get("Fade/size")
-    if check(row is not None, "the shape's window has Fade/size"):
+    row = shape_row("Effects", "Fade/size")
+    if row:
         click_node(row)
         settle()
         browse = wait_for(lambda t: find_node(window_of(t), **{"class": "Button", "text": "...", "visible": True}),
@@ -222,10 +208,8 @@ if kind_window(DRAWN, "Shape"):
 # read-only Width row and on does not reach the stage.
 if kind_window(DRAWN, "Shape"):
     before = saved()
-    kind_window(DRAWN, "Shape")
-    tab("All")
-    row = rows_of(read_tree()).get("Y")
-    if check(row is not None, "the shape's window has Y"):
+    row = shape_row("All", "Y")
+    if row:
         click_node(row)
         settle()
         for key in ("Down", "Down", "Up", "Left", "Right"):

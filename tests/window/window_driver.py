@@ -27,7 +27,8 @@ __all__ = ["start", "ENV", "failures", "check", "xdotool", "find_window", "windo
            "click_control", "read_tree", "wait_for", "find_node", "find_nodes", "tree_window", "menu_entry",
            "click_node", "MARK_COLOURS", "same_but_marks", "watched", "showing", "chord", "bug_report",
            "menu_command", "menu_labels", "palette_button_rect", "menu_by_clicks", "menu_row", "shown_menus",
-           "web_view_moves", "shows_frames", "picture_psnr", "MOVIE_PSNR", "movie_frames", "record_opened"]
+           "web_view_moves", "shows_frames", "picture_psnr", "MOVIE_PSNR", "movie_frames", "record_opened",
+           "choose_in_row"]
 
 PELLWICK = None
 WORK = None
@@ -884,3 +885,32 @@ def menu_by_clicks(*path):
             click_node(row)
             settle()
     return True
+
+
+def choose_in_row(rows_of, label, choice, shown=True):
+    """A property row's drop-down, then the choice (`rows_of(tree)` gives the
+    shown rows by label); whether the row then shows it, or, when the window
+    may change (`shown` false), whether the choice was taken."""
+    row = rows_of(read_tree()).get(label)
+    if not check(row is not None, f"a {label} row shows"):
+        return False
+    click_node(row)
+    settle()
+    combo = wait_for(lambda t: next((c for c in find_nodes(t, **{"class": "ComboBox", "id": 1627, "visible": True})),
+                                    None), what=f"a click on {label} shows its drop-down")
+    if combo is None:
+        return False
+    x, y, w, h = combo["rect"]
+    xdotool("mousemove", str(x + w // 2), str(y + 9), "click", "1")
+    settle()
+    entry = wait_for(lambda t: next((r for n in find_nodes(t, **{"class": "ComboLBox", "visible": True})
+                                     for r in n.get("rows", []) if r["label"] == choice), None),
+                     what=f"the drop-down lists {choice}")
+    if entry is None:
+        return False
+    click_node(entry)
+    settle()
+    if not shown:
+        return True
+    return wait_for(lambda t: rows_of(t).get(label, {}).get("value") == choice,
+                    what=f"the {label} row shows {choice}") is not None
