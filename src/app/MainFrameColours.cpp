@@ -89,10 +89,14 @@ void PlaceBesideMovie(const CMainFrame& frame, platform::HWND window)
         return;
     const platform::RECT work = platform::GetWorkArea();
     constexpr int kGap = 8;
-    const int top = std::clamp(static_cast<int>(stage.top), static_cast<int>(work.top), static_cast<int>(work.bottom) - h);
-    const int left = std::clamp(static_cast<int>(stage.left), static_cast<int>(work.left), static_cast<int>(work.right) - w);
-    const platform::POINT places[] = {{stage.right + kGap, top}, {stage.left - kGap - w, top},
-                                      {left, stage.bottom + kGap}, {left, stage.top - kGap - h}};
+    const int top =
+        std::clamp(static_cast<int>(stage.top), static_cast<int>(work.top), static_cast<int>(work.bottom) - h);
+    const int left =
+        std::clamp(static_cast<int>(stage.left), static_cast<int>(work.left), static_cast<int>(work.right) - w);
+    const platform::POINT places[] = {{stage.right + kGap, top},
+                                      {stage.left - kGap - w, top},
+                                      {left, stage.bottom + kGap},
+                                      {left, stage.top - kGap - h}};
     for (const platform::POINT& at : places) {
         const platform::RECT r{at.x, at.y, at.x + w, at.y + h};
         if (r.left >= work.left && r.top >= work.top && r.right <= work.right && r.bottom <= work.bottom &&
@@ -189,7 +193,6 @@ void CMainFrame::OpenColorDialog(editing::CFillDlg* dialog, platform::UINT templ
     PlaceBesideMovie(*this, dialog->m_hWnd);
     dialog->ShowWindow(platform::SW_SHOW);
 }
-
 
 void CMainFrame::MapColourCommands()
 {

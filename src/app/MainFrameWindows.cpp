@@ -353,8 +353,7 @@ bool CMainFrame::TranslatePaletteShortcut(MSG* msg)
     // The key that opened the fill window closes it from within, unless a
     // field of it is being typed in.
     if (m_pColorDialog && within(m_pColorDialog->m_hWnd) && msg->message == WM_KEYDOWN && msg->wParam == 'F' &&
-        !(GetKeyState(VK_CONTROL) & 0x8000) && !(GetKeyState(VK_MENU) & 0x8000) &&
-        !(GetKeyState(VK_SHIFT) & 0x8000)) {
+        !(GetKeyState(VK_CONTROL) & 0x8000) && !(GetKeyState(VK_MENU) & 0x8000) && !(GetKeyState(VK_SHIFT) & 0x8000)) {
         const std::string kind = platform::AsciiLower(GetClassName(msg->hwnd));
         if (kind != "edit" && kind != "combobox")
             return m_Accelerators.Translate(m_hWnd, *msg);

@@ -511,7 +511,8 @@ TEST_F(PropertiesDlgTest, SlideShowAndPlayerVersionsEnableTheirRows)
             std::unique_ptr<CPropertiesDlg> media = Open(Selected(kind), style);
             for (const char* label : {"Filters (Flash 8)", "Filters (Flash 10)", "Blend mode"})
                 if (properties::CPropertyItem* row = Row(media->GetAllList(), label)) {
-                    EXPECT_EQ(row->IsEnabled(), style == static_cast<int>(kStyleAdvanced)) << kind << " " << style << " " << label;
+                    EXPECT_EQ(row->IsEnabled(), style == static_cast<int>(kStyleAdvanced))
+                        << kind << " " << style << " " << label;
                 }
             ASSERT_TRUE(Row(media->GetAllList(), "Filters (Flash 10)")) << kind;
             media->DestroyWindow();

@@ -42,7 +42,8 @@ void CAddAudioEditorDlg::DoDataExchange(ui::CDataExchange* dx)
     // The stored lists end at an entry without a name or a program: such an
     // entry would be lost at the next start, so it is not taken.
     if (dx->m_bSaveAndValidate && !dx->m_bFailed && (m_strName.empty() || m_strLocation.empty())) {
-        platform::AfxMessageBox(m_strName.empty() ? "Enter the editor's name." : "Choose the editor's program with \"...\".");
+        platform::AfxMessageBox(m_strName.empty() ? "Enter the editor's name."
+                                                  : "Choose the editor's program with \"...\".");
         dx->Fail();
     }
 }

@@ -162,10 +162,13 @@ const char* SwitchLabel(unsigned command)
 {
     switch (command) {
     case kCmdMorphStandard:
-    case kCmdMorphNonlinear: return "Morphing";
+    case kCmdMorphNonlinear:
+        return "Morphing";
     case kCmdMaskYes:
-    case kCmdMaskNo: return "Is a mask";
-    default: return "Bitmap caching";
+    case kCmdMaskNo:
+        return "Is a mask";
+    default:
+        return "Bitmap caching";
     }
 }
 
@@ -201,19 +204,23 @@ void CPropertyCommands::HitArea(int percent)
 {
     // Groups pass the value to their members.
     ChangeDefinitions(
-        "Hit area", [percent](ShapeByFrame& r, CShapeParent& d) { r.IsGroup() ? r.ApplyHitAreaValue(percent) : d.SetHitAreaValue(percent); },
+        "Hit area",
+        [percent](ShapeByFrame& r, CShapeParent& d) {
+            r.IsGroup() ? r.ApplyHitAreaValue(percent) : d.SetHitAreaValue(percent);
+        },
         false);
 }
 
 void CPropertyCommands::LineSpacing(int percent)
 {
-    ChangeDefinitions("Line spacing", [percent](ShapeByFrame&, CShapeParent& d) { d.SetLineSpacing(percent); }, true);
+    ChangeDefinitions(
+        "Line spacing", [percent](ShapeByFrame&, CShapeParent& d) { d.SetLineSpacing(percent); }, true);
 }
 
 void CPropertyCommands::Alignment(int alignment)
 {
-    ChangeDefinitions("Alignment", [alignment](ShapeByFrame&, CShapeParent& d) { d.SetTextAlignment(alignment); },
-                      true);
+    ChangeDefinitions(
+        "Alignment", [alignment](ShapeByFrame&, CShapeParent& d) { d.SetTextAlignment(alignment); }, true);
 }
 
 void CPropertyCommands::SwitchList(unsigned command)

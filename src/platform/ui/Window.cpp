@@ -1604,7 +1604,8 @@ IdleHandler SetIdleHandler(IdleHandler handler) {
     return old;
 }
 
-ModalHold::ModalHold() {
+ModalHold::ModalHold()
+{
     for (HWND top : GetTopLevelWindows())
         if (IsWindowVisible(top) && IsWindowEnabled(top)) {
             EnableWindow(top, false);
@@ -1612,7 +1613,8 @@ ModalHold::ModalHold() {
         }
 }
 
-ModalHold::~ModalHold() {
+ModalHold::~ModalHold()
+{
     for (HWND top : m_Held)
         if (IsWindow(top))
             EnableWindow(top, true);
