@@ -4,9 +4,11 @@
 #include "app/MainFrame.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/TitleBarDlg.h"
 #include "app/ZevApp.h"
+#include "app/ZevView.h"
 #include "app/dialogs/BlendModeDlg.h"
 #include "app/dialogs/DropShadowDlg.h"
 #include "app/dialogs/EaseInOutDlg.h"
@@ -62,6 +64,47 @@ void ForgetColorDialog(void* owner, editing::CFillDlg* dialog)
     auto* frame = static_cast<CMainFrame*>(owner);
     if (frame->GetColorDialog() == dialog)
         frame->CloseColorDialog();
+}
+
+void PlaceBesideMovie(const CMainFrame& frame, platform::HWND window)
+{
+    // A window over the movie would hide what its preview and eye dropper
+    // act on: it goes to the right of the movie, or the left, below or above,
+    // wherever it fits whole on the screen; else it stays where it is.
+    const CZevView* view = frame.GetZevView();
+    const CZevDoc* doc = frame.GetZevDoc();
+    if (!view || !view->m_hWnd || !doc || !window)
+        return;
+    const platform::POINT corner = platform::ClientToScreen(view->m_hWnd, view->MovieFrameTopLeft());
+    const int width = static_cast<int>(std::lround(static_cast<float>(doc->m_MovieWidth) * frame.GetZoom()));
+    const int height = static_cast<int>(std::lround(static_cast<float>(doc->m_MovieHeight) * frame.GetZoom()));
+    const platform::RECT stage{corner.x, corner.y, corner.x + width, corner.y + height};
+    platform::RECT own;
+    platform::GetWindowRect(window, &own);
+    const int w = own.Width(), h = own.Height();
+    const auto overlaps = [&stage](const platform::RECT& r) {
+        return r.left < stage.right && stage.left < r.right && r.top < stage.bottom && stage.top < r.bottom;
+    };
+    if (width <= 0 || !overlaps(own))
+        return;
+    const platform::RECT work = platform::GetWorkArea();
+    constexpr int kGap = 8;
+    const int top =
+        std::clamp(static_cast<int>(stage.top), static_cast<int>(work.top), static_cast<int>(work.bottom) - h);
+    const int left =
+        std::clamp(static_cast<int>(stage.left), static_cast<int>(work.left), static_cast<int>(work.right) - w);
+    const platform::POINT places[] = {{stage.right + kGap, top},
+                                      {stage.left - kGap - w, top},
+                                      {left, stage.bottom + kGap},
+                                      {left, stage.top - kGap - h}};
+    for (const platform::POINT& at : places) {
+        const platform::RECT r{at.x, at.y, at.x + w, at.y + h};
+        if (r.left >= work.left && r.top >= work.top && r.right <= work.right && r.bottom <= work.bottom &&
+            !overlaps(r)) {
+            platform::SetWindowPos(window, nullptr, at.x, at.y, 0, 0, platform::SWP_NOSIZE | platform::SWP_NOZORDER);
+            return;
+        }
+    }
 }
 
 void CollapseColorDialog(void* owner, editing::CFillDlg* dialog)
@@ -147,6 +190,7 @@ void CMainFrame::OpenColorDialog(editing::CFillDlg* dialog, platform::UINT templ
     }
     m_pColorDialog = dialog;
     m_bColorDialogOpen = true;
+    PlaceBesideMovie(*this, dialog->m_hWnd);
     dialog->ShowWindow(platform::SW_SHOW);
 }
 

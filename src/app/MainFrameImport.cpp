@@ -169,8 +169,12 @@ void CMainFrame::MapGifImportCommand()
             if (dialog.DoModal() == ui::IDOK) {
                 if (ThreeLetterExtension(dialog.GetPathName()) != "gif")
                     platform::AfxMessageBox("Not a supported image format");
-                else if (doc->ImportAnimatedGif(dialog.GetPathName()))
+                else if (doc->ImportAnimatedGif(dialog.GetPathName())) {
                     doc->SetModifiedFlag(1);
+                    // The clip comes in selected: the commands on a selection apply to it.
+                    State().UpdateSelectionKind();
+                    UpdatePropertiesPanel();
+                }
                 InvalidateStage();
                 TimelineChanged();
                 if (!publish::GifPlayerClassesInstalled()) {

@@ -63,6 +63,10 @@ bool KeysStayPut(CPropertiesDlg* panel, platform::HWND mainWindow)
     if (list && list->IsEditorOpen())
         return true;
     const platform::HWND focus = platform::GetFocus();
+    // The keys moved on from the committed row to one without an editor (a
+    // read-only row): the user is walking the list, which keeps them.
+    if (list && focus && focus == list->m_hWnd && list->GetCurRow() != list->m_nLastRow)
+        return true;
     const platform::HWND top = focus ? platform::GetTopLevel(focus) : nullptr;
     return top && top != mainWindow && !(panel && top == panel->m_hWnd);
 }

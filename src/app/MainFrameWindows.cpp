@@ -350,6 +350,14 @@ bool CMainFrame::TranslatePaletteShortcut(MSG* msg)
     if (ownKey && m_pColorDialog && within(m_pColorDialog->m_hWnd) &&
         platform::AsciiLower(GetClassName(msg->hwnd)) == "button")
         return false;
+    // The key that opened the fill window closes it from within, unless a
+    // field of it is being typed in.
+    if (m_pColorDialog && within(m_pColorDialog->m_hWnd) && msg->message == WM_KEYDOWN && msg->wParam == 'F' &&
+        !(GetKeyState(VK_CONTROL) & 0x8000) && !(GetKeyState(VK_MENU) & 0x8000) && !(GetKeyState(VK_SHIFT) & 0x8000)) {
+        const std::string kind = platform::AsciiLower(GetClassName(msg->hwnd));
+        if (kind != "edit" && kind != "combobox")
+            return m_Accelerators.Translate(m_hWnd, *msg);
+    }
     if (TranslateShortcutKey(msg))
         return true;
     // A click on a tool palette's button only chooses a tool: the keys the

@@ -36,6 +36,8 @@ bool BonesStyle(const R& r) { return r.style() == kStyleBones; }
 // Flash styles.
 bool EaseStyle(const R& r) { return Full(r) || r.style() == kStyleHtml5; }
 bool Clear(const R& r) { return !r.locked(); }
+// The Flash filters and blend modes: their commands run in the Flash styles only.
+bool FlashEffectAllowed(const R& r) { return Clear(r) && !Html5(r); }
 bool MaskAllowed(const R& r) { return !r.locked(); }
 bool DropShadowAllowed(const R& r) { return r.s().m_bAnyUnmaskedNonButton == 1; }
 bool Editing(const R& r) { return !r.context.bonesEditing; }
@@ -170,15 +172,15 @@ CPropertyRowDef SpinRotate(Pred present = {})
 }
 CPropertyRowDef Filters8(Pred present = {})
 {
-    return Text<CFiltersPropertyItem>(E, Field(&CSelectionProperties::m_sFilters8), Clear, present);
+    return Text<CFiltersPropertyItem>(E, Field(&CSelectionProperties::m_sFilters8), FlashEffectAllowed, present);
 }
 CPropertyRowDef Filters10(Pred present = {})
 {
-    return Text<CFiltersV10PropertyItem>(E, Field(&CSelectionProperties::m_sFilters10), Clear, present);
+    return Text<CFiltersV10PropertyItem>(E, Field(&CSelectionProperties::m_sFilters10), FlashEffectAllowed, present);
 }
 CPropertyRowDef BlendMode(Pred present = {})
 {
-    return Text<CBlendModePropertyItem>(E, Field(&CSelectionProperties::m_sBlendMode), Clear, present);
+    return Text<CBlendModePropertyItem>(E, Field(&CSelectionProperties::m_sBlendMode), FlashEffectAllowed, present);
 }
 // In the HTML5 styles the first filters text holds the CSS3 animations and
 // the second the letter animations.

@@ -237,6 +237,7 @@ void CZevApp::ReadDocumentSettings()
     CDocumentSettings& d = doc.m_Settings;
     in.Number("nLocalUndos", doc.m_SingleFrameUndoDepth);
     in.Number("nGlobalUndos", doc.m_AllFramesUndoDepth);
+    d.m_bSaveCompressed = 1;
     in.Number("bSaveCompressed", d.m_bSaveCompressed);
     in.Number("bTraceOutput", d.m_bTraceOutput);
     in.Number("nHtml5UseSubdir", d.m_nHtml5UseSubdir);

@@ -103,7 +103,7 @@ int RunSave(const std::vector<std::string>& args)
         CZevDoc doc;
         SetDocumentHost(&doc);
         if (OpenDocumentInPlace(doc, input) && EditPreloader(doc, preloaderEdits)) {
-            doc.m_SaveCompressed = gzip ? 1 : 0;
+            doc.m_Settings.m_bSaveCompressed = gzip ? 1 : 0;
             saved = doc.OnSaveDocument(output);
         }
         SetDocumentHost(nullptr);

@@ -12,7 +12,9 @@ inline constexpr const char* kAS3DefaultImports[6] = {"zq.components", "zq.core"
                                                        "zq.display",    "zq.skins", "zq.ui"};
 
 struct CDocumentSettings {
-    int m_bSaveCompressed = 1;
+    // Saves write a gzip stream. The program's setting is on unless the user
+    // turned it off; a document no settings reached writes plain text.
+    int m_bSaveCompressed = 0;
     int m_bTraceOutput = 1;
     // The default imports of an ActionScript 3 document's frame scripts,
     // one flag per package of `kAS3DefaultImports`.

@@ -127,7 +127,7 @@ public:
     // cannot be written.
     int WriteRecoveryText(std::string& text);
     // File > Save and Save As (bodies in ZevDocSave.cpp): writes the whole
-    // document to `path`, plain or, with m_SaveCompressed, gzip. The target
+    // document to `path`, plain or, with m_Settings.m_bSaveCompressed, gzip. The target
     // is replaced only once everything was written; on any failure it stays
     // as it was and the document stays modified. An auto-save of an
     // unmodified document answers 1 and writes nothing.
@@ -1086,8 +1086,6 @@ public:
         m_PreloaderEffect = std::move(preloader);
         m_HasPreloader = m_PreloaderEffect ? 1 : 0;
     }
-    // Saves write a gzip stream ("bSaveCompressed").
-    int m_SaveCompressed = 0;
     // Set by every save that passed the extension check; cleared by the main
     // window's close.
     int m_SaveAttempted = 0;

@@ -336,7 +336,7 @@ int CZevDoc::SaveDocumentFile(const fs::path& given, int autoSave)
     FitScenesToMainMovie();
 
     CDocumentOutput output;
-    if (!output.Open(path, m_SaveCompressed != 0)) {
+    if (!output.Open(path, m_Settings.m_bSaveCompressed != 0)) {
         common::Tell(output.Problem());
         common::TellString(IDS_COULD_NOT_CREATE_FILE);
         guard.Restore();

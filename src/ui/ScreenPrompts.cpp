@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "platform/fonts/Fonts.h"
@@ -146,10 +147,12 @@ int RunPrompt(HWND prompt, int fallback, const std::function<void(int)>& read = 
     const bool ownerEnabled = owner && IsWindowEnabled(owner);
     if (ownerEnabled)
         EnableWindow(owner, false);
+    std::optional<ModalHold> hold(std::in_place);
     ShowWindow(prompt, SW_SHOWNORMAL);
     int result = RunModalLoop(prompt);
     if (read && IsWindow(prompt))
         read(result);
+    hold.reset();
     if (ownerEnabled)
         EnableWindow(owner, true);
     // The owner is active before the prompt goes, so the keyboard returns to it.

@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cstring>
+#include <optional>
 
 #include "platform/Messages.h"
 #include "platform/Resources.h"
@@ -736,6 +737,7 @@ std::intptr_t CDialog::DoModal() {
     if (ownerWasEnabled)
         platform::EnableWindow(owner, false);
     m_bModal = true;
+    std::optional<platform::ModalHold> hold(std::in_place);
     HWND dialog = MakeWindow(owner, true);
     int result = -1;
     if (dialog) {
@@ -746,8 +748,10 @@ std::intptr_t CDialog::DoModal() {
             platform::ShowWindow(dialog, SW_HIDE);
             platform::DestroyWindow(dialog);
         }
+        hold.reset();
         SetActiveWindow(previousActive == dialog ? owner : previousActive);
     }
+    hold.reset();
     m_bModal = false;
     if (ownerWasEnabled && IsWindow(owner))
         platform::EnableWindow(owner, true);

@@ -225,10 +225,19 @@ TEST_F(EditorPagesTest, ImagePageRefusesASeventhEditorAndCancelDropsEveryChange)
             ClickButton(GetDlgItem(dialog, IDOK));
             EXPECT_TRUE(IsWindowVisible(dialog));
             TypeIntoEdit(GetDlgItem(dialog, IDC_EDITOR_NAME), std::string(100, 'n'));
+            // Without a program the entry would not outlive the program: refused.
+            driver.ExpectMessage("Choose the editor's program", IDOK);
+            ClickButton(GetDlgItem(dialog, IDOK));
+            EXPECT_TRUE(IsWindowVisible(dialog));
+            driver.ExpectDialog(0, [](HWND chooser) {
+                SetWindowText(GetDlgItem(chooser, ui::CFileDialog::kNameEdit), "/bin/sh");
+                ClickButton(GetDlgItem(chooser, IDOK));
+            });
+            ClickButton(GetDlgItem(dialog, IDC_EDITOR_BROWSE));
             ClickButton(GetDlgItem(dialog, IDOK));
         });
         ClickButton(GetDlgItem(page, IDC_EDITOR_ADD));
-        EXPECT_EQ(Rows(list), (Editors{{std::string(100, 'n'), ""}}));
+        EXPECT_EQ(Rows(list), (Editors{{std::string(100, 'n'), "/bin/sh"}}));
         EXPECT_TRUE(IsWindowEnabled(GetDlgItem(page, IDC_EDITOR_DELETE)));
         ClickButton(GetDlgItem(window, IDCANCEL));
     });

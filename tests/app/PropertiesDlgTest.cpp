@@ -506,6 +506,20 @@ TEST_F(PropertiesDlgTest, SlideShowAndPlayerVersionsEnableTheirRows)
     EXPECT_TRUE(enabled(*dlg, "Scale/crop"));
     dlg->DestroyWindow();
 
+    // The Flash filters and blend modes of a video and a GIF: their commands
+    // run in the Flash styles only, so the HTML5 styles show them disabled.
+    for (const char* kind : {"CFlvPropertiesDlg", "CAnimatedGifPropertiesDlg"})
+        for (const int style : {static_cast<int>(kStyleAdvanced), kStyleHtml5KeyFrames}) {
+            std::unique_ptr<CPropertiesDlg> media = Open(Selected(kind), style);
+            for (const char* label : {"Filters (Flash 8)", "Filters (Flash 10)", "Blend mode"})
+                if (properties::CPropertyItem* row = Row(media->GetAllList(), label)) {
+                    EXPECT_EQ(row->IsEnabled(), style == static_cast<int>(kStyleAdvanced))
+                        << kind << " " << style << " " << label;
+                }
+            ASSERT_TRUE(Row(media->GetAllList(), "Filters (Flash 10)")) << kind;
+            media->DestroyWindow();
+        }
+
     // Inside a button's timeline the effect rows are locked; the div's CSS3 row too.
     for (const char* kind : {"CMenuPropertiesDlg", "CHtmlDivPropertiesDlg"}) {
         std::unique_ptr<CPropertiesDlg> locked = Open(Selected(kind), kStyleAdvanced, true);

@@ -92,7 +92,7 @@ private:
     SavedDocument saved;
     if (!saved.m_Doc.OnOpenDocument(file))
         return ::testing::AssertionFailure() << "open " << file << ": " << messages.LastText();
-    saved.m_Doc.m_SaveCompressed = gzip;
+    saved.m_Doc.m_Settings.m_bSaveCompressed = gzip;
     if (!saved.m_Doc.OnSaveDocument(target))
         return ::testing::AssertionFailure() << "save " << target << ": " << messages.LastText();
     bytes = ReadBytes(target);
@@ -392,7 +392,7 @@ TEST_P(FailedSave, LeavesTheTargetWholeAndNoTemporary)
     SavedDocument saved;
     ASSERT_EQ(saved.m_Doc.OnOpenDocument(source), 1) << messages.LastText();
     saved.m_Doc.SetModifiedFlag(1);
-    saved.m_Doc.m_SaveCompressed = gzip ? 1 : 0;
+    saved.m_Doc.m_Settings.m_bSaveCompressed = gzip ? 1 : 0;
 
     platform::InjectFileFault(fault.fault, fault.error);
     EXPECT_EQ(saved.m_Doc.OnSaveDocument(target), 0);
@@ -436,7 +436,7 @@ TEST_F(DocumentSaveTest, TextTooLargeToOpenAgainIsNotSavedPlainOrCompressed)
     m_Doc.m_MetadataDescription.assign(kMaxDocumentText + 1, 'x');
     for (const int gzip : {0, 1}) {
         WriteBytes(target, "old");
-        m_Doc.m_SaveCompressed = gzip;
+        m_Doc.m_Settings.m_bSaveCompressed = gzip;
         m_Doc.SetModifiedFlag(1);
         EXPECT_EQ(m_Doc.OnSaveDocument(target), 0) << "gzip " << gzip;
         ASSERT_GE(m_Messages.shown.size(), 2u);

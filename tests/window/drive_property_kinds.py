@@ -118,29 +118,7 @@ def tab(name):
 def choose(label, choice, shown=True):
     """The row's drop-down, then the choice; whether the row shows it (or,
     when the window may change, whether the choice was taken)."""
-    row = rows_of(read_tree()).get(label)
-    if not check(row is not None, f"a {label} row shows"):
-        return False
-    click_node(row)
-    settle()
-    combo = wait_for(lambda t: next((c for c in find_nodes(t, **{"class": "ComboBox", "id": 1627, "visible": True})),
-                                    None), what=f"a click on {label} shows its drop-down")
-    if combo is None:
-        return False
-    x, y, w, h = combo["rect"]
-    xdotool("mousemove", str(x + w // 2), str(y + 9), "click", "1")
-    settle()
-    entry = wait_for(lambda t: next((r for n in find_nodes(t, **{"class": "ComboLBox", "visible": True})
-                                     for r in n.get("rows", []) if r["label"] == choice), None),
-                     what=f"the drop-down lists {choice}")
-    if entry is None:
-        return False
-    click_node(entry)
-    settle()
-    if not shown:
-        return True
-    return wait_for(lambda t: rows_of(t).get(label, {}).get("value") == choice,
-                    what=f"the {label} row shows {choice}") is not None
+    return choose_in_row(rows_of, label, choice, shown)
 
 
 def kind_window(kind, point):

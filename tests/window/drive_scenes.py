@@ -142,6 +142,14 @@ def edit_scenes(palette):
     moved = [("A", 1), ("C", 1), ("Dee", 1), ("B", 2)]
     step("moving Dee up", moved, renamed)
 
+    # The rename and the move, one after the other: two Ctrl+Z take back
+    # both, two Ctrl+Y make both again.
+    main_keys("ctrl+z", "ctrl+z")
+    check(scene_rows() == [n for n, _ in added], f"two Ctrl+Z take back the move and the rename ({scene_rows()})")
+    main_keys("ctrl+y", "ctrl+y")
+    scenes, _ = save_and_read()
+    check(scenes == moved, f"two Ctrl+Y make the rename and the move again ({scenes})")
+
     click_row("C")
     press(1338)  # Delete
     if check(find_window("Pellwick", timeout=10) is not None, "Delete asks whether to delete the scene"):

@@ -28,7 +28,7 @@ __all__ = ["start", "ENV", "failures", "check", "xdotool", "find_window", "windo
            "click_node", "silence_note", "MARK_COLOURS", "same_but_marks", "watched", "showing", "chord", "bug_report",
            "menu_command", "menu_labels", "palette_button_rect", "menu_by_clicks", "menu_row", "shown_menus",
            "web_view_moves", "shows_frames", "picture_psnr", "MOVIE_PSNR", "movie_frames", "record_opened",
-           "status_text", "chromium_plays"]
+           "status_text", "chromium_plays", "choose_in_row"]
 
 PELLWICK = None
 WORK = None
@@ -69,6 +69,8 @@ def start(pellwick, xvfb_dir, work, tools=(), settings=None):
                 '"bDontAskSuggestions"=dword:00000001\n'
                 # The small two-column Tools palette the walks click in.
                 '"nIconSize"=dword:00000000\n'
+                # Saved documents as plain text, which the walks read, unless asked.
+                + ('' if 'bSaveCompressed' in (settings or {}) else '"bSaveCompressed"=dword:00000000\n')
                 + ''.join(f'"{name}"=dword:{value:08x}\n' for name, value in (settings or {}).items()) +
                 # Tips switched off at start-up, as after the first showing.
                 '\n[HKEY_CURRENT_USER\\Software\\HarrowfieldDesigns\\Pellwick\\Tip]\n"StartUp"=dword:00000001\n')
@@ -923,3 +925,32 @@ def menu_by_clicks(*path):
             click_node(row)
             settle()
     return True
+
+
+def choose_in_row(rows_of, label, choice, shown=True):
+    """A property row's drop-down, then the choice (`rows_of(tree)` gives the
+    shown rows by label); whether the row then shows it, or, when the window
+    may change (`shown` false), whether the choice was taken."""
+    row = rows_of(read_tree()).get(label)
+    if not check(row is not None, f"a {label} row shows"):
+        return False
+    click_node(row)
+    settle()
+    combo = wait_for(lambda t: next((c for c in find_nodes(t, **{"class": "ComboBox", "id": 1627, "visible": True})),
+                                    None), what=f"a click on {label} shows its drop-down")
+    if combo is None:
+        return False
+    x, y, w, h = combo["rect"]
+    xdotool("mousemove", str(x + w // 2), str(y + 9), "click", "1")
+    settle()
+    entry = wait_for(lambda t: next((r for n in find_nodes(t, **{"class": "ComboLBox", "visible": True})
+                                     for r in n.get("rows", []) if r["label"] == choice), None),
+                     what=f"the drop-down lists {choice}")
+    if entry is None:
+        return False
+    click_node(entry)
+    settle()
+    if not shown:
+        return True
+    return wait_for(lambda t: rows_of(t).get(label, {}).get("value") == choice,
+                    what=f"the {label} row shows {choice}") is not None

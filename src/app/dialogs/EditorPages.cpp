@@ -39,6 +39,13 @@ void CAddAudioEditorDlg::DoDataExchange(ui::CDataExchange* dx)
     CDialog::DoDataExchange(dx);
     ui::DDX_Text(dx, IDC_EDITOR_NAME, m_strName);
     ui::DDV_MaxChars(dx, m_strName, kMaxName);
+    // The stored lists end at an entry without a name or a program: such an
+    // entry would be lost at the next start, so it is not taken.
+    if (dx->m_bSaveAndValidate && !dx->m_bFailed && (m_strName.empty() || m_strLocation.empty())) {
+        platform::AfxMessageBox(m_strName.empty() ? "Enter the editor's name."
+                                                  : "Choose the editor's program with \"...\".");
+        dx->Fail();
+    }
 }
 
 bool CAddAudioEditorDlg::PreTranslateMessage(platform::MSG* msg)

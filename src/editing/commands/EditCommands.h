@@ -304,6 +304,25 @@ private:
     // The scene orders before and after a reorder.
     std::vector<CScene*> m_SceneOrderBefore, m_SceneOrderAfter;
     std::vector<CScene*> SceneOrder() const;
+    // Scene renames and reorders made one after the other are taken back one
+    // by one: the earlier ones wait here while the last one is in the fields
+    // above, and the undone ones wait for Redo.
+    struct SceneEdit {
+        int kind = 0;
+        // The renamed scene, found again by itself: a reorder since may have
+        // moved it.
+        CScene* renamed = nullptr;
+        std::string before, after;
+        std::vector<CScene*> orderBefore, orderAfter;
+    };
+    std::vector<SceneEdit> m_EarlierSceneEdits, m_UndoneSceneEdits;
+    // The edit in the fields; `order` is the scene order its scene index
+    // refers to.
+    SceneEdit CurrentSceneEdit(int kind, const std::vector<CScene*>& order) const;
+    void LoadSceneEdit(const SceneEdit& edit);
+    // Before a new scene edit: the one in the fields waits, while no other
+    // edit came after it.
+    void KeepSceneEdit(const std::vector<CScene*>& order);
     bool SetSceneOrder(const std::vector<CScene*>& order);
     void SetMovieSize(int width, int height, int shiftX, int shiftY);
     bool RedoFrameEdit();

@@ -158,14 +158,42 @@ void ChangeSelectedDefinitions(const std::vector<ShapeByFrame*>& records, Change
     }
 }
 
+const char* SwitchLabel(unsigned command)
+{
+    switch (command) {
+    case kCmdMorphStandard:
+    case kCmdMorphNonlinear:
+        return "Morphing";
+    case kCmdMaskYes:
+    case kCmdMaskNo:
+        return "Is a mask";
+    default:
+        return "Bitmap caching";
+    }
+}
+
 }  // namespace
 
-void CPropertyCommands::ChangeDefinitions(const std::function<void(ShapeByFrame&, CShapeParent&)>& change, bool redraw)
+bool CPropertyCommands::BeginStep(CVKeyFrame& frame, const char* label)
+{
+    // One undo step for a row's change, taken before the definitions change
+    // so that it keeps what they held.
+    const std::vector<ShapeByFrame*> records = RecordsOf(frame);
+    if (std::none_of(records.begin(), records.end(), [](ShapeByFrame* r) { return r->FindSelected() != nullptr; }))
+        return false;
+    frame.BeginModification(0, label, 0);
+    return true;
+}
+
+void CPropertyCommands::ChangeDefinitions(const char* label,
+                                          const std::function<void(ShapeByFrame&, CShapeParent&)>& change, bool redraw)
 {
     CVKeyFrame* frame = Frame();
     if (Playing() || !frame)
         return;
     m_Host.EndOperation(true, true);
+    if (!BeginStep(*frame, label))
+        return;
     ChangeSelectedDefinitions(RecordsOf(*frame), change);
     if (redraw)
         frame->m_NeedsRedraw = frame->m_NeedsRebuild = 1;
@@ -176,18 +204,23 @@ void CPropertyCommands::HitArea(int percent)
 {
     // Groups pass the value to their members.
     ChangeDefinitions(
-        [percent](ShapeByFrame& r, CShapeParent& d) { r.IsGroup() ? r.ApplyHitAreaValue(percent) : d.SetHitAreaValue(percent); },
+        "Hit area",
+        [percent](ShapeByFrame& r, CShapeParent& d) {
+            r.IsGroup() ? r.ApplyHitAreaValue(percent) : d.SetHitAreaValue(percent);
+        },
         false);
 }
 
 void CPropertyCommands::LineSpacing(int percent)
 {
-    ChangeDefinitions([percent](ShapeByFrame&, CShapeParent& d) { d.SetLineSpacing(percent); }, true);
+    ChangeDefinitions(
+        "Line spacing", [percent](ShapeByFrame&, CShapeParent& d) { d.SetLineSpacing(percent); }, true);
 }
 
 void CPropertyCommands::Alignment(int alignment)
 {
-    ChangeDefinitions([alignment](ShapeByFrame&, CShapeParent& d) { d.SetTextAlignment(alignment); }, true);
+    ChangeDefinitions(
+        "Alignment", [alignment](ShapeByFrame&, CShapeParent& d) { d.SetTextAlignment(alignment); }, true);
 }
 
 void CPropertyCommands::SwitchList(unsigned command)
@@ -201,6 +234,8 @@ void CPropertyCommands::SwitchList(unsigned command)
         platform::AfxMessageBox("Effect cannot be applied to an object in a button state.");
         return;
     }
+    if (!BeginStep(*frame, SwitchLabel(command)))
+        return;
     Changed(false);
     const std::vector<ShapeByFrame*> records = RecordsOf(*frame);
     for (ShapeByFrame* r : records) {
@@ -238,6 +273,8 @@ void CPropertyCommands::MaskDepth(const std::string& text)
         return;
     m_Host.EndOperation(true, true);
     const int depth = ParseMaskDepth(text);
+    if (!BeginStep(*frame, "Masking depth"))
+        return;
     Changed(false);
     const std::vector<ShapeByFrame*> records = RecordsOf(*frame);
     for (ShapeByFrame* r : records)

@@ -79,6 +79,9 @@ std::vector<const void*> CEditCommands::HistoryMark() const
 
 void CEditCommands::MarkFrameEdit(int kind)
 {
+    if (kind != kSceneRenamed && kind != kScenesReordered)
+        m_EarlierSceneEdits.clear();
+    m_UndoneSceneEdits.clear();
     m_RedoFrameEdit = 0;
     m_LastFrameEdit = kind;
     m_FrameEditMark = HistoryMark();
@@ -338,11 +341,26 @@ bool CEditCommands::UndoFrameEdit()
     if (m_LastFrameEdit == kSceneRenamed || m_LastFrameEdit == kScenesReordered) {
         const int kind = m_LastFrameEdit;
         m_LastFrameEdit = 0;
+        // Scene edits undone just before this one stay to be made again.
+        const bool undoneWait =
+            (m_RedoFrameEdit == kSceneRenamed || m_RedoFrameEdit == kScenesReordered) && HistoryMark() == m_RedoMark;
         if (!(kind == kSceneRenamed ? NameScene(m_SceneNameAfter, m_SceneNameBefore)
-                                    : SetSceneOrder(m_SceneOrderBefore)))
+                                    : SetSceneOrder(m_SceneOrderBefore))) {
+            m_EarlierSceneEdits.clear();
             return false;
+        }
+        if (!undoneWait)
+            m_UndoneSceneEdits.clear();
+        m_UndoneSceneEdits.push_back(CurrentSceneEdit(kind, SceneOrder()));
         m_RedoFrameEdit = kind;
         m_RedoMark = HistoryMark();
+        // The scene edit before it is next.
+        if (!m_EarlierSceneEdits.empty()) {
+            LoadSceneEdit(m_EarlierSceneEdits.back());
+            m_LastFrameEdit = m_EarlierSceneEdits.back().kind;
+            m_EarlierSceneEdits.pop_back();
+            m_FrameEditMark = HistoryMark();
+        }
         return true;
     }
     if (m_LastFrameEdit != kFramesRemoved || movie->GetBufferKeyFrameCount() == 0)
@@ -408,10 +426,23 @@ bool CEditCommands::RedoFrameEdit()
         return true;
     }
     if (kind == kSceneRenamed || kind == kScenesReordered) {
+        if (m_UndoneSceneEdits.empty())
+            return false;
+        std::vector<SceneEdit> undone = std::move(m_UndoneSceneEdits);
+        m_UndoneSceneEdits.clear();
+        KeepSceneEdit(SceneOrder());
+        LoadSceneEdit(undone.back());
+        undone.pop_back();
         if (!(kind == kSceneRenamed ? NameScene(m_SceneNameBefore, m_SceneNameAfter)
                                     : SetSceneOrder(m_SceneOrderAfter)))
             return false;
         MarkFrameEdit(kind);
+        // The next undone scene edit may be made again.
+        m_UndoneSceneEdits = std::move(undone);
+        if (!m_UndoneSceneEdits.empty()) {
+            m_RedoFrameEdit = m_UndoneSceneEdits.back().kind;
+            m_RedoMark = HistoryMark();
+        }
         return true;
     }
     CZevDoc* doc = m_Host.EditedDocument();
@@ -452,10 +483,44 @@ bool CEditCommands::UndoSceneAdded()
     return true;
 }
 
+CEditCommands::SceneEdit CEditCommands::CurrentSceneEdit(int kind, const std::vector<CScene*>& order) const
+{
+    CScene* renamed = m_RenamedScene >= 0 && m_RenamedScene < static_cast<int>(order.size())
+                          ? order[static_cast<std::size_t>(m_RenamedScene)]
+                          : nullptr;
+    return SceneEdit{kind, renamed, m_SceneNameBefore, m_SceneNameAfter, m_SceneOrderBefore, m_SceneOrderAfter};
+}
+
+void CEditCommands::LoadSceneEdit(const SceneEdit& edit)
+{
+    const std::vector<CScene*> order = SceneOrder();
+    const auto at = std::find(order.begin(), order.end(), edit.renamed);
+    m_RenamedScene = edit.renamed && at != order.end() ? static_cast<int>(at - order.begin()) : -1;
+    m_SceneNameBefore = edit.before;
+    m_SceneNameAfter = edit.after;
+    m_SceneOrderBefore = edit.orderBefore;
+    m_SceneOrderAfter = edit.orderAfter;
+}
+
+void CEditCommands::KeepSceneEdit(const std::vector<CScene*>& order)
+{
+    // A reorder moves the key frames with their scenes (a reordered one is
+    // told before it is recorded): the same states in another order are no
+    // other edit between.
+    std::vector<const void*> now = HistoryMark(), then = m_FrameEditMark;
+    std::sort(now.begin(), now.end());
+    std::sort(then.begin(), then.end());
+    if ((m_LastFrameEdit == kSceneRenamed || m_LastFrameEdit == kScenesReordered) && now == then)
+        m_EarlierSceneEdits.push_back(CurrentSceneEdit(m_LastFrameEdit, order));
+    else
+        m_EarlierSceneEdits.clear();
+}
+
 void CEditCommands::SceneRenamed(int index, const std::string& oldName, const std::string& newName)
 {
     if (oldName == newName)
         return;
+    KeepSceneEdit(SceneOrder());
     m_RenamedScene = index;
     m_SceneNameBefore = oldName;
     m_SceneNameAfter = newName;
@@ -491,6 +556,7 @@ void CEditCommands::ScenesReordered(const std::vector<CScene*>& before)
     const std::vector<CScene*> after = SceneOrder();
     if (after == before)
         return;
+    KeepSceneEdit(before);
     m_SceneOrderBefore = before;
     m_SceneOrderAfter = after;
     MarkFrameEdit(kScenesReordered);

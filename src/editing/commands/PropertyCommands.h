@@ -168,7 +168,11 @@ private:
     bool EachRecord(const char* label, Edit&& edit);
     void Changed(bool redraw);
     // `change` once for each definition of the selected, editable records.
-    void ChangeDefinitions(const std::function<void(ShapeByFrame&, CShapeParent&)>& change, bool redraw);
+    void ChangeDefinitions(const char* label, const std::function<void(ShapeByFrame&, CShapeParent&)>& change,
+                           bool redraw);
+    // Records the undo step of a change to the selected records; false when
+    // nothing selected can change.
+    bool BeginStep(CVKeyFrame& frame, const char* label);
 
     CEditingHost& m_Host;
     ui::CWnd* m_pWindow = nullptr;

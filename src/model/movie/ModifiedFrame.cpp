@@ -191,8 +191,8 @@ void CModifiedFrame::TakeFillImages()
                 m_FillImages.push_back(std::move(image));
                 KeptValues values;
                 values.definition = definition;
-                if (KeepValues(*definition, values))
-                    m_KeptValues.push_back(std::move(values));
+                KeepValues(*definition, values);
+                m_KeptValues.push_back(std::move(values));
             });
 }
 
@@ -246,8 +246,40 @@ bool SameTree(const CTreeComponentTreeItem* a, const CTreeComponentTreeItem* b)
 
 }  // namespace
 
+namespace {
+
+void KeepSharedValues(const CShapeParent& d, CModifiedFrame::KeptValues& out)
+{
+    out.isMask = d.m_IsMask, out.maskDepth = d.m_MaskDepth, out.morph = d.m_NmFlag;
+    out.hitArea = d.GetHitAreaValue(), out.alignment = d.GetTextAlignment(), out.lineSpacing = d.GetLineSpacing();
+    if (const auto* symbol = dynamic_cast<const CShapeSymbol*>(&d))
+        out.cached = symbol->m_bBcFlag;
+}
+
+bool RestoreSharedValues(CShapeParent& d, const CModifiedFrame::KeptValues& kept)
+{
+    auto* symbol = dynamic_cast<CShapeSymbol*>(&d);
+    const bool changed = d.m_IsMask != kept.isMask || d.m_MaskDepth != kept.maskDepth || d.m_NmFlag != kept.morph ||
+                         d.GetHitAreaValue() != kept.hitArea || d.GetTextAlignment() != kept.alignment ||
+                         d.GetLineSpacing() != kept.lineSpacing || (symbol && symbol->m_bBcFlag != kept.cached);
+    if (!changed)
+        return false;
+    d.SetIsMask(kept.isMask);
+    d.SetMaskDepth(kept.maskDepth);
+    d.m_NmFlag = kept.morph;
+    d.SetHitAreaValue(kept.hitArea);
+    d.SetTextAlignment(kept.alignment);
+    d.SetLineSpacing(kept.lineSpacing);
+    if (symbol)
+        symbol->m_bBcFlag = kept.cached;
+    return true;
+}
+
+}  // namespace
+
 bool CModifiedFrame::KeepValues(CShapeParent& definition, KeptValues& out)
 {
+    KeepSharedValues(definition, out);
     if (auto* component = dynamic_cast<CShapeComponent*>(&definition)) {
         out.hadComponentRecord = component->ComponentRecord() != nullptr;
         out.hadKindRecord = component->KindRecord() != nullptr;
@@ -283,6 +315,14 @@ bool CModifiedFrame::KeepValues(CShapeParent& definition, KeptValues& out)
 }
 
 bool CModifiedFrame::RestoreValues(const KeptValues& kept)
+{
+    // The shared values ask nothing of the records showing the definition;
+    // only the kind's own values count as a change for them.
+    RestoreSharedValues(*kept.definition, kept);
+    return RestoreKindValues(kept);
+}
+
+bool CModifiedFrame::RestoreKindValues(const KeptValues& kept)
 {
     if (auto* component = dynamic_cast<CShapeComponent*>(kept.definition)) {
         bool changed = WriteLines(
@@ -368,14 +408,12 @@ bool RestoreEffects(const std::vector<std::shared_ptr<const CEffect>>& kept, Cou
 bool CModifiedFrame::RestoreFillImage(const FillImage& kept, const CTypedPtrArray<CShapeBitmap>& listed) const
 {
     CShapeParent& d = *kept.definition;
-    bool changed = RestoreEffects(
+    RestoreEffects(
         kept.transitions, [&] { return d.GetTransitionCount(); }, [&](int i) { return d.GetTransitionAt(i); },
         [&] { d.DeleteTransitions(); }, [&](CEffect* e) { d.AddTransition(e); });
-    changed = RestoreEffects(
-                  kept.spins, [&] { return d.GetSpinRotateEffectCount(); },
-                  [&](int i) { return d.GetSpinRotateEffectAt(i); }, [&] { d.DeleteSpinRotateEffects(); },
-                  [&](CEffect* e) { d.AddSpinRotateEffect(e); }) ||
-              changed;
+    RestoreEffects(
+        kept.spins, [&] { return d.GetSpinRotateEffectCount(); }, [&](int i) { return d.GetSpinRotateEffectAt(i); },
+        [&] { d.DeleteSpinRotateEffects(); }, [&](CEffect* e) { d.AddSpinRotateEffect(e); });
     if (d.HasShadow() != kept.shadow || d.GetShadowOffsetX() != kept.shadowX || d.GetShadowOffsetY() != kept.shadowY ||
         d.GetShadowTransparency() != kept.shadowTransparency || d.GetShadowColor() != kept.shadowColor) {
         d.SetShadow(kept.shadow);
@@ -383,12 +421,12 @@ bool CModifiedFrame::RestoreFillImage(const FillImage& kept, const CTypedPtrArra
         d.SetShadowOffsetY(kept.shadowY);
         d.SetShadowTransparency(kept.shadowTransparency);
         d.SetShadowColor(kept.shadowColor);
-        changed = true;
     }
-    // The states take no use of an image: one the movie has let go since
-    // cannot come back.
+    // Only a fill image put back asks the records to place their fill again:
+    // the effects and the shadow leave it where it is. The states take no
+    // use of an image: one the movie has let go since cannot come back.
     if (d.GetFillBitmap() == kept.bitmap || (kept.bitmap && listed.ReverseFind(kept.bitmap) < 0))
-        return changed;
+        return false;
     d.SetFillBitmap(kept.bitmap);
     return true;
 }

@@ -128,10 +128,15 @@ public:
         std::vector<std::string> attributes;
         // A tree component's elements, copied whole.
         std::shared_ptr<const CTreeComponentTreeItem> tree;
+        // What the rows set on a definition of any kind: the mask, the
+        // morphing, a button's hit area, a text's alignment and spacing, a
+        // symbol's bitmap caching.
+        int isMask = 0, maskDepth = -1, morph = 0, hitArea = 100, alignment = 0, lineSpacing = 100, cached = 0;
     };
     static bool KeepValues(CShapeParent& definition, KeptValues& out);
     // True when `kept` differed from what the definition holds now.
     static bool RestoreValues(const KeptValues& kept);
+    static bool RestoreKindValues(const KeptValues& kept);
 
 private:
     std::vector<KeptValues> m_KeptValues;

@@ -1606,6 +1606,22 @@ IdleHandler SetIdleHandler(IdleHandler handler) {
     return old;
 }
 
+ModalHold::ModalHold()
+{
+    for (HWND top : GetTopLevelWindows())
+        if (IsWindowVisible(top) && IsWindowEnabled(top)) {
+            EnableWindow(top, false);
+            m_Held.push_back(top);
+        }
+}
+
+ModalHold::~ModalHold()
+{
+    for (HWND top : m_Held)
+        if (IsWindow(top))
+            EnableWindow(top, true);
+}
+
 int RunModalLoop(HWND window, const PreTranslateHook& preTranslate) {
     auto& s = S();
     ++s.modalDepth;

@@ -200,6 +200,19 @@ using PreTranslateHook = std::function<bool(MSG&)>;
 // or nobody can answer (no input will come).
 int RunModalLoop(HWND window, const PreTranslateHook& preTranslate = {});
 int ModalDepth();
+// For as long as a modal window runs, every other shown window of the program
+// takes no input (the palettes and floating windows as well as the owner);
+// the windows it disabled are enabled again when it goes.
+class ModalHold {
+public:
+    ModalHold();
+    ~ModalHold();
+    ModalHold(const ModalHold&) = delete;
+    ModalHold& operator=(const ModalHold&) = delete;
+
+private:
+    std::vector<HWND> m_Held;
+};
 
 // Nothing is queued: paints what is marked, then waits for a post, a send
 // from another thread, the next timer or input from the back end. False when

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <ctime>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #include "platform/Ascii.h"
@@ -276,6 +277,7 @@ bool CFileDialog::Create() {
 std::intptr_t CFileDialog::DoModal() {
     HWND owner = m_Parent ? GetTopLevel(m_Parent) : GetActiveWindow();
     const bool ownerEnabled = owner && IsWindowEnabled(owner);
+    std::optional<ModalHold> hold(std::in_place);
     if (!Create())
         return IDCANCEL;
     if (ownerEnabled)
@@ -283,6 +285,7 @@ std::intptr_t CFileDialog::DoModal() {
     int result = RunModalLoop(m_hWnd);
     if (HWND combo = TypeCombo())
         m_FilterIndex = static_cast<int>(SendMessage(combo, CB_GETCURSEL, 0, 0)) + 1;
+    hold.reset();
     if (ownerEnabled)
         EnableWindow(owner, true);
     if (owner && IsWindow(owner))

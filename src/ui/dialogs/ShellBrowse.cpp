@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "platform/FileSystem.h"
@@ -223,6 +224,7 @@ LPITEMIDLIST SHBrowseForFolder(BROWSEINFO* info) {
     const bool ownerWasEnabled = owner && IsWindowEnabled(owner);
     if (ownerWasEnabled)
         EnableWindow(owner, false);
+    std::optional<ModalHold> hold(std::in_place);
     HWND dialog = CreateDialogFromTemplate(
         *t, IDD_FOLDER_BROWSER, owner,
         [&b](HWND h, UINT m, WPARAM w, LPARAM l) { return BrowserProc(b, h, m, w, l); }, 0, true);
@@ -232,6 +234,7 @@ LPITEMIDLIST SHBrowseForFolder(BROWSEINFO* info) {
         if (IsWindow(dialog))
             DestroyWindow(dialog);
     }
+    hold.reset();
     if (ownerWasEnabled && IsWindow(owner))
         EnableWindow(owner, true);
     if (result != 1) {

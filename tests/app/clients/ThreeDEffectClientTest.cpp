@@ -206,6 +206,8 @@ TEST_F(ThreeDEffectClientTest, EveryKindExportsItsTurningFramesAndPlays)
         // Opened and saved again, the document keeps every kind byte for byte.
         CZevDoc reopened;
         ASSERT_EQ(reopened.OnOpenDocument(saved.string()), 1);
+        // Saved as the program's setting says, as the first save was.
+        reopened.m_Settings.m_bSaveCompressed = doc.m_Settings.m_bSaveCompressed;
         const fs::path again = folder / "kinds-again.zev";
         ASSERT_EQ(reopened.OnSaveDocument(again), 1);
         EXPECT_TRUE(FileBytes(saved) == FileBytes(again)) << "the second save differs";

@@ -1,0 +1,241 @@
+#!/usr/bin/env python3
+"""One undo step for each change, and dialogs that hold the program.
+
+A drawing of two rectangles and a text, one rectangle made a button. The
+rows Is a mask, Masking depth, Hit area and Alignment each change the saved
+document; one Ctrl+Z gives the saved bytes of before, Ctrl+Y those of the
+change. The saves are gzip streams: "Save .zev file compressed" is on, as
+it is for a new user. With the Fade/size dialog open from the property
+window, clicks on the window's rows, on the stage and on the Tools palette
+change nothing and open no second dialog; every window of the program is
+disabled until the dialog goes. The Y row's edit box and Down keep the
+keyboard in the list (the shape does not move). F opens Shape Fill beside
+the stage and F again closes it.
+
+Usage: drive_undo_steps.py PELLWICK XVFB_DIR WORK_DIR
+Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
+"""
+import gzip
+import os
+import subprocess
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from window_driver import *  # noqa: E402,F403
+
+PELLWICK, XVFB_DIR, WORK = sys.argv[1:4]
+start(PELLWICK, XVFB_DIR, WORK, settings={"bSaveCompressed": 1})
+
+svg = os.path.join(WORK, "steps.svg")
+with open(svg, "w") as f:
+    f.write('<svg xmlns="http://www.w3.org/2000/svg" width="400" height="300">'
+            '<rect x="20" y="20" width="80" height="60" fill="#cc3333"/>'
+            '<rect x="150" y="20" width="80" height="60" fill="#cc9933"/>'
+            '<text x="220" y="200" font-size="36" fill="#000000">Hello</text></svg>')
+document = os.path.join(WORK, "steps.zev")
+subprocess.run([PELLWICK, "import", svg, "-o", document], env=ENV, check=True, timeout=60, capture_output=True)
+DRAWN, BUTTON, TEXT = (60, 50), (190, 50), (230, 190)
+
+
+def window_of(tree):
+    return next((w for w in tree["windows"] if w["class"] == "PellwickProperties" and w["visible"]), None)
+
+
+def rows_of(tree):
+    panel = window_of(tree)
+    lists = [n for n in find_nodes(panel, **{"class": "PellwickPropertyList"}) if n.get("visible")] if panel else []
+    return {r["label"].strip(): r for r in lists[0].get("rows", [])} if lists else {}
+
+
+def at_stage(point):
+    return str(STAGE[0] + point[0]), str(STAGE[1] + point[1])
+
+
+def click_stage(point):
+    xdotool("mousemove", *at_stage(point), "click", "1")
+    settle()
+
+
+def saved():
+    """Ctrl+S from the main window; the saved text (the file must be gzip)."""
+    xdotool("mousemove", "--window", window, "5", "300")
+    check(save_by_keys(document), "Ctrl+S writes the document")
+    data = open(document, "rb").read()
+    check(data[:2] == b"\x1f\x8b", "the saved document is compressed, as the Save page's box says")
+    try:
+        return gzip.decompress(data)
+    except OSError:
+        return data
+
+
+def kind_window(point, word):
+    click_stage(point)
+    if not window_of(read_tree()):
+        xdotool("key", "p")
+    return wait_for(lambda t: window_of(t) and window_of(t)["title"].startswith(word) and rows_of(t),
+                    what=f"a click shows the {word} window") is not None
+
+
+def tab(name):
+    tabs = find_node(window_of(read_tree()), **{"class": "SysTabControl32"})
+    row = next((r for r in (tabs or {}).get("rows", []) if r["label"] == name), None)
+    if check(row is not None, f"the window has the {name} tab"):
+        click_node(row)
+        settle()
+
+
+def choose(label, choice):
+    return choose_in_row(rows_of, label, choice)
+
+
+def type_into(label, text):
+    row = rows_of(read_tree()).get(label)
+    if not check(row is not None, f"a {label} row shows"):
+        return False
+    click_node(row)
+    settle()
+    edit = wait_for(lambda t: find_node(window_of(t), **{"class": "Edit", "visible": True, "focused": True}),
+                    what=f"a click on {label} opens its edit box")
+    if edit is None:
+        return False
+    xdotool("key", "ctrl+a")
+    xdotool("type", text)
+    xdotool("key", "Return")
+    settle()
+    return True
+
+
+def shape_row(page, label):
+    """The drawn shape's window again (the save may have moved the keyboard), on a tab, and a row of it."""
+    kind_window(DRAWN, "Shape")
+    tab(page)
+    row = rows_of(read_tree()).get(label)
+    return row if check(row is not None, f"the shape's window has {label}") else None
+
+
+def one_step(what, change):
+    """The change saves new bytes; Ctrl+Z the bytes of before, Ctrl+Y the change's."""
+    before = saved()
+    if not change():
+        check(False, f"{what}: the change could be made")
+        return
+    after = saved()
+    check(after != before, f"{what}: the saved document changes")
+    chord(window, "ctrl+z")
+    settle()
+    undone = saved()
+    if not check(undone == before, f"{what}: one Ctrl+Z gives the saved bytes of before"):
+        import difflib
+        for name, data in (("before", before), ("after", after), ("undone", undone)):
+            open(os.path.join(WORK, f"{what.split()[0]}-{name}.zev"), "wb").write(data)
+        print("\n".join(list(difflib.unified_diff(before.decode("latin-1").splitlines(),
+                                                  undone.decode("latin-1").splitlines(), lineterm="", n=2))[:40]))
+    chord(window, "ctrl+y")
+    settle()
+    check(saved() == after, f"{what}: Ctrl+Y gives the change's bytes again")
+
+
+original = render(document, 1, "original")
+program, window = open_document(document)
+xdotool("mousemove", "1279", "1023")
+STAGE = stage_position(screenshot(window, "start"), original)
+if STAGE is None:
+    sys.exit(1)
+
+# The button, made by the Objects menu's keys.
+click_stage(BUTTON)
+items = (menu_entry(read_tree(), "Objects") or {}).get("items", [])
+texts = [i["text"] for i in items]
+if check("Convert to Button" in texts, "the Objects menu has Convert to Button"):
+    for key in ["F10", "Right", "Right", "Right", *["Up"] * (len(texts) - texts.index("Convert to Button")), "Return"]:
+        xdotool("key", key)
+        settle()
+# Saved and opened again: the steps below start from a history of their own.
+saved()
+close_without_saving(program, window)
+program, window = open_document(document)
+
+if kind_window(DRAWN, "Shape"):
+    tab("Behavior")
+    one_step("Is a mask yes", lambda: choose("Is a mask", "yes"))
+    kind_window(DRAWN, "Shape")
+    tab("Behavior")
+    one_step("Masking depth 3", lambda: type_into("Masking depth", "3") and wait_for(
+        lambda t: rows_of(t).get("Masking depth", {}).get("value") == "3", what="the Masking depth row shows 3"))
+if kind_window(BUTTON, "Button"):
+    one_step("Hit area 150 %", lambda: choose("Hit area", "150 %"))
+if kind_window(TEXT, "Text"):
+    one_step("Alignment center", lambda: choose("Alignment", "center"))
+
+# A modal dialog holds every window of the program.
+if kind_window(DRAWN, "Shape"):
+    before = saved()
+    row = shape_row("Effects", "Fade/size")
+    if row:
+        click_node(row)
+        settle()
+        browse = wait_for(lambda t: find_node(window_of(t), **{"class": "Button", "text": "...", "visible": True}),
+                          what="Fade/size shows its ... button")
+        if browse:
+            click_node(browse)
+        dialogs = lambda t: [w for w in t["windows"] if w["visible"] and w["class"] == "#32770"
+                             and w["title"] not in ("Tools",) and w["enabled"]]
+        shown = wait_for(lambda t: dialogs(t) and dialogs(t)[0], what="... opens the Fade/size dialog")
+        if shown:
+            tree = read_tree()
+            others = [w["title"] or w["class"] for w in tree["windows"]
+                      if w["visible"] and w["enabled"] and w["title"] != shown["title"]]
+            check(not others, f"every other window of the program is disabled ({others})")
+            spin = rows_of(tree).get("Spin/rotate")
+            if spin:
+                click_node(spin)
+                settle()
+                click_node(spin)
+                settle()
+            click_stage(BUTTON)
+            tools = next((w for w in tree["windows"] if w["title"] == "Tools" and w["visible"]), None)
+            if tools:
+                click_node(tools)
+                settle()
+            check(len(dialogs(read_tree())) == 1, "clicks on the rows, the stage and the palette open nothing more")
+            xdotool("key", "Escape")
+            settle()
+            check(wait_for(lambda t: not dialogs(t) and window_of(t) and window_of(t)["enabled"]) is not None,
+                  "Escape closes the dialog and the property window takes clicks again")
+    check(saved() == before, "the clicks under the dialog and its Cancel change nothing")
+
+# The property list keeps the keys: Down from Y's edit box onto the
+# read-only Width row and on does not reach the stage.
+if kind_window(DRAWN, "Shape"):
+    before = saved()
+    row = shape_row("All", "Y")
+    if row:
+        click_node(row)
+        settle()
+        for key in ("Down", "Down", "Up", "Left", "Right"):
+            xdotool("key", key)
+            settle()
+        focus = next((n for n in find_nodes(read_tree()) if n.get("focused")), None)
+        panel = window_of(read_tree())
+        check(focus is not None and panel is not None and any(n is focus or n == focus for n in find_nodes(panel)),
+              f"the keyboard stays in the property window ({focus and focus['class']})")
+    check(saved() == before, "the arrows moved nothing on the stage")
+
+# F opens Shape Fill beside the stage; F again closes it.
+click_stage(DRAWN)
+xdotool("mousemove", *at_stage((5, 290)))
+xdotool("key", "f")
+fill = wait_for(lambda t: next((w for w in t["windows"] if w["title"] == "Shape Fill" and w["visible"]), None),
+                what="F opens Shape Fill")
+if fill:
+    main = next(w for w in read_tree()["windows"] if w["title"].endswith("- Pellwick"))
+    x, y, w, h = fill["rect"]
+    sx, sy = STAGE[0], STAGE[1]
+    overlaps = x < sx + 400 and sx < x + w and y < sy + 300 and sy < y + h
+    check(not overlaps, f"Shape Fill opens beside the stage ({fill['rect']}, stage at {STAGE})")
+    xdotool("key", "f")
+    check(wait_for(lambda t: not any(w["title"] == "Shape Fill" and w["visible"] for w in t["windows"]), 10)
+          is not None, "F again closes Shape Fill")
+
+close_without_saving(program, window)
+finish()
