@@ -8,10 +8,102 @@
 #include <vector>
 
 #include "model/action/Action.h"
+#include "model/action/ActionSupport.h"
 #include "model/effect/HeldEffect.h"
 #include "model/movie/ClassTimeline.h"
 #include "model/movie/ZevMovie.h"
+#include "model/shape/ShapeByFrame.h"
 #include "model/shape/ShapeParent.h"
+
+namespace {
+
+// An action's own text without its closing line end: the forms written
+// here go on one line, so that a frame script's lines keep their numbers.
+std::string OneLine(std::string text)
+{
+    for (char& c : text)
+        if (c == '\r' || c == '\n')
+            c = ' ';
+    while (!text.empty() && text.back() == ' ')
+        text.pop_back();
+    return text;
+}
+
+// The ActionScript 3 statement of a timeline or button action with the
+// imports it needs, on one line; empty for a kind that has none here.
+std::string As3ActionStatement(const CAction& action, const CZevMovie& movie)
+{
+    if (!action.m_strTarget.empty())
+        return {};
+    std::string imports, body;
+    if (action.IsGetURL()) {
+        std::string url, window;
+        action.GetLinkUrl(url);
+        action.GetWindow(window);
+        imports = "import flash.net.*; ";
+        body = "navigateToURL(new URLRequest('" + action_support::EscapeLiteral(url) +
+               (window.empty() ? "'));" : "'), '" + action_support::EscapeLiteral(window) + "');");
+    } else if (action.IsGoToFrame() || action.IsBtnGoToFrame() || action.GetKind() == CAction::kPlay ||
+               action.GetKind() == CAction::kStop || action.GetKind() == CAction::kStopSounds) {
+        action.GetAS3Imports(imports);
+        action.GetScriptText(body, &movie);
+    }
+    body = OneLine(body);
+    return body.empty() ? body : OneLine(imports) + " " + body;
+}
+
+// The listeners of the buttons a frame places that carry actions, each
+// added once to the instance the frame shows (a button placed again is a
+// new instance and gets its own).
+std::string ButtonListenerText(const CVKeyFrame& frame, const CZevMovie& movie)
+{
+    struct Event { int CAction::*flag; const char* name; };
+    static const Event kEvents[] = {{&CAction::m_bRelease, "CLICK"},        {&CAction::m_bPress, "MOUSE_DOWN"},
+                                    {&CAction::m_bRollOver, "ROLL_OVER"},   {&CAction::m_bRollOut, "ROLL_OUT"},
+                                    {&CAction::m_bDoubleClick, "DOUBLE_CLICK"}};
+    std::string text;
+    std::set<const CShapeParent*> done;
+    for (const ShapeByFrame* record : frame.CurrentShapes()) {
+        const CShapeParent* button = record ? record->GetShape() : nullptr;
+        if (!button || !button->IsButton() || !done.insert(button).second)
+            continue;
+        std::string name;
+        button->GetName(name);
+        name.erase(std::remove(name.begin(), name.end(), ' '), name.end());
+        if (name.empty())
+            continue;
+        for (const Event& event : kEvents) {
+            std::string statements, imports;
+            for (int a = 0; a < button->GetActionCount(); ++a) {
+                const CAction* action = button->GetActionAt(a);
+                if (!action)
+                    continue;
+                // No event set is the release a button record defaults to.
+                const bool none = !action->m_bPress && !action->m_bRelease && !action->m_bReleaseOutside &&
+                                  !action->m_bRollOver && !action->m_bRollOut && !action->m_bDoubleClick &&
+                                  !action->m_bDragOver && !action->m_bDragOut;
+                if (!(action->*event.flag) && !(none && event.flag == &CAction::m_bRelease))
+                    continue;
+                const std::string statement = As3ActionStatement(*action, movie);
+                if (!statement.empty())
+                    statements += " " + statement;
+            }
+            if (statements.empty())
+                continue;
+            const std::string type = std::string("MouseEvent.") + event.name;
+            if (!text.empty())
+                text += " ";
+            text += "import flash.events.MouseEvent; if (" + name + " && !" + name + ".hasEventListener(" + type +
+                    ")) " + name + ".addEventListener(" + type + ", function(e:MouseEvent):void {" + statements +
+                    " });";
+            if (event.flag == &CAction::m_bDoubleClick)
+                text += " if (" + name + ") " + name + ".doubleClickEnabled = true;";
+        }
+    }
+    return text;
+}
+
+}  // namespace
 
 std::string FrameScriptText(const CVKeyFrame& frame, const CZevMovie& movie, const std::string& imports)
 {
@@ -26,16 +118,17 @@ std::string FrameScriptText(const CVKeyFrame& frame, const CZevMovie& movie, con
             if (action->m_FirstScript)
                 script.insert(0, imports);
         }
-        else if (action->IsGoToFrame() || action->GetKind() == CAction::kPlay || action->GetKind() == CAction::kStop)
-            action->GetScriptText(script, &movie);
         else
-            continue;
+            script = As3ActionStatement(*action, movie);
         if (script.empty())
             continue;
         if (!text.empty())
             text += "\n";
         text += script;
     }
+    // After the frame's own lines, which keep their numbers.
+    if (const std::string listeners = ButtonListenerText(frame, movie); !listeners.empty())
+        text += (text.empty() ? "" : "\n") + listeners;
     return text;
 }
 
