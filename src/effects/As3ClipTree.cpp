@@ -1,5 +1,10 @@
 // The clip tree an ActionScript 3 motion script runs on in an export.
 #include "effects/LibrarySets.h"
+
+#include <string>
+#include <vector>
+
+#include "model/font/ShapeFont.h"
 #include "model/DocumentHost.h"
 #include "model/holder/ZevMovieHolder.h"
 #include "model/movie/VKeyFrame.h"
@@ -8,6 +13,9 @@
 #include "model/shape/ShapeParent.h"
 #include "model/shape/sprite/ShapeSprite.h"
 #include "model/shape/sprite/SpriteByFrame.h"
+#include "model/shape/text/ShapeText.h"
+#include "model/shape/text/TextByFrame.h"
+#include "model/shape/text/TextLetters.h"
 #include "platform/Messages.h"
 
 namespace {
@@ -41,6 +49,100 @@ void NestClip(CShapeSprite& outer, CShapeSprite* inner)
 // Whole pixels, halves away from the origin's left.
 float WholePixel(float v) { return static_cast<float>(static_cast<int>(v + 0.5f)); }
 
+int Truncate(double v) { return static_cast<int>(v); }
+
+// Where a line of the text starts under its alignment, and what each of its
+// blanks adds when a justified line is spread.
+void LineStart(const CShapeText& text, int textWidth, const std::string& line, bool spread, float& x, int& extra)
+{
+    const int lineWidth = text.GetTextWidth(line);
+    x = 0;
+    extra = 0;
+    if (lineWidth < 1)
+        return;
+    if (text.IsAlignedRight()) {
+        x = static_cast<float>(textWidth - lineWidth);
+    } else if (text.IsAlignedCenter()) {
+        x = static_cast<float>((textWidth - lineWidth) / 2);
+    } else if (text.IsJustified() && spread) {
+        int blanks = 0;
+        for (char c : line)
+            blanks += c == ' ';
+        if (blanks > 0)
+            extra = (textWidth - lineWidth) / blanks;
+    }
+}
+
+// A text's letters, each in a character clip "_" + its number inside
+// `main`, with the clip's origin at the letter's middle and the main clip's
+// origin at the middle of the text block: the script sees one child a letter.
+void AddLetterClips(CDocumentHost& document, CShapeSprite& main, const CShapeText& text, const ShapeByFrame& record)
+{
+    const std::string content = text.GetText();
+    PixelRect rect;
+    text.GetTextBounds(rect);
+    const int size = text.GetFontSize();
+    CShapeFont* font = text.GetFont();
+    const int lineHeight = Truncate((font ? font->GetLineHeight() : 0) * static_cast<double>(size) / 51.0);
+    const float halfWidth = static_cast<float>((rect.right - rect.left) * 0.5);
+    const float middleY = static_cast<float>((rect.bottom + rect.top) * 0.5);
+    const int textWidth = rect.right - rect.left;
+    const std::vector<text_letters::TextChar> chars = text_letters::SplitChars(content);
+    float x = 0;
+    int y = 0, extra = 0, number = 0;
+    bool placed = false;
+    // A one-line text is not aligned: its letters stand as the text lays them.
+    if (const size_t lineEnd = content.find('\n'); lineEnd != std::string::npos)
+        LineStart(text, textWidth, content.substr(0, lineEnd), true, x, extra);
+    size_t at = 0;
+    for (size_t i = 0; i < chars.size(); at += chars[i].bytes.size(), ++i) {
+        const auto& c = chars[i];
+        if (text_letters::IsSkipped(c.code))
+            continue;
+        if (c.code == '\n') {
+            y += lineHeight;
+            const size_t start = at + 1;
+            if (start >= content.size())
+                break;
+            const size_t next = content.find('\n', start);
+            const bool last = next == std::string::npos;
+            LineStart(text, textWidth, content.substr(start, last ? std::string::npos : next - start), !last, x, extra);
+            continue;
+        }
+        ++number;
+        const bool blank = c.bytes == " ";
+        if (blank) {
+            x += static_cast<float>(extra);
+        } else {
+            placed = true;
+            const std::string name = c.bytes == "/" ? "slash" : text_letters::LetterName(c.bytes);
+            auto* letter = new CShapeText(name, c.bytes, font, size, text.GetLetterSpacing());
+            letter->SetLevel(0);
+            letter->SetMultiline(text.IsMultiLine() ? 1 : 0);
+            auto* letterRecord = new CTextByFrame(letter, record.GetBodyColor(), 0, 0, 1);
+            letterRecord->m_BodyTransparency = record.GetBodyTransparency();
+            float left = 0, top = 0, right = 0, bottom = 0;
+            letterRecord->GetBounds(left, top, right, bottom, CPoint(0, 0), 1.0f);
+            const int cx = Truncate((left + right) * 0.5 + 0.5), cy = Truncate((top + bottom) * 0.5 + 0.5);
+            letterRecord->m_X = static_cast<float>(-cx);
+            letterRecord->m_Y = static_cast<float>(-cy);
+            CShapeSprite* clip = NewClip(document, "_" + std::to_string(number));
+            clip->SetLevel(main.GetMovie()->GetShapeParentCount());
+            clip->GetMovie()->AddShapeParent(letter);
+            clip->GetMovie()->GetKeyFrame(0)->AddShape(letterRecord);
+            NestClip(main, clip);
+            ShapeByFrame* placedRecord = main.GetMovie()->GetKeyFrame(0)->CurrentShapes().back();
+            placedRecord->SetXTranslate(x + static_cast<float>(cx) - halfWidth);
+            placedRecord->SetYTranslate(static_cast<float>(y + cy) - middleY);
+        }
+        const CCharGlyph* glyph = font ? font->FindGlyph(c.code) : nullptr;
+        const auto advance = static_cast<float>((text.GetLetterSpacing() + (glyph ? glyph->m_fWidth : 0.0f)) *
+                                                static_cast<double>(size) / 51.0);
+        if (placed)
+            x += advance;
+    }
+}
+
 }  // namespace
 
 CShapeSprite* CMotionScriptAS3Parameters::Build(CDocumentHost& document, CShapeParent& shape, int number,
@@ -55,6 +157,14 @@ CShapeSprite* CMotionScriptAS3Parameters::Build(CDocumentHost& document, CShapeP
     CShapeSprite* outer = NewClip(document, "mc" + std::to_string(number));
     CShapeSprite* main = NewClip(document, "main__" + std::to_string(number));
     NestClip(*outer, main);
+    if (const auto* text = dynamic_cast<const CShapeText*>(&shape); text && shape.IsText()) {
+        // The object stays where it is: the letters are copies around the
+        // text's middle, where the outer clip goes.
+        AddLetterClips(document, *main, *text, record);
+        x = y = 0;
+        document.m_Modified = modified;
+        return outer;
+    }
     CShapeSprite* character = NewClip(document, "_1");
     NestClip(*main, character);
     if (record.IsSprite()) {
