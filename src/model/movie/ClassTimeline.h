@@ -39,4 +39,7 @@ public:
 // of its timeline actions (play, stop, stop sounds, go to a frame or a URL),
 // in order, then the listeners of the buttons it places that carry actions;
 // `imports` stands in front of the script action marked `m_FirstScript`.
-std::string FrameScriptText(const CVKeyFrame& frame, const CZevMovie& movie, const std::string& imports = {});
+// `listenersDeclared` carries over the frames of one class whether the
+// buttons' slot has been declared (null: this frame is the class's only).
+std::string FrameScriptText(const CVKeyFrame& frame, const CZevMovie& movie, const std::string& imports = {},
+                            bool* listenersDeclared = nullptr);

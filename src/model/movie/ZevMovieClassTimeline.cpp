@@ -52,10 +52,11 @@ std::string As3ActionStatement(const CAction& action, const CZevMovie& movie)
     return body.empty() ? body : OneLine(imports) + " " + body;
 }
 
-// The listeners of the buttons a frame places that carry actions, each
-// added once to the instance the frame shows (a button placed again is a
-// new instance and gets its own).
-std::string ButtonListenerText(const CVKeyFrame& frame, const CZevMovie& movie)
+// The listeners of the buttons a frame places that carry actions, added
+// once to each instance the timeline shows (a button placed again is a new
+// instance and gets its own); the timeline keeps the instances it has done
+// in a slot, which the first frame to need it declares.
+std::string ButtonListenerText(const CVKeyFrame& frame, const CZevMovie& movie, bool& declared)
 {
     struct Event { int CAction::*flag; const char* name; };
     static const Event kEvents[] = {{&CAction::m_bRelease, "CLICK"},        {&CAction::m_bPress, "MOUSE_DOWN"},
@@ -72,8 +73,9 @@ std::string ButtonListenerText(const CVKeyFrame& frame, const CZevMovie& movie)
         name.erase(std::remove(name.begin(), name.end(), ' '), name.end());
         if (name.empty())
             continue;
+        std::string listeners;
         for (const Event& event : kEvents) {
-            std::string statements, imports;
+            std::string statements;
             for (int a = 0; a < button->GetActionCount(); ++a) {
                 const CAction* action = button->GetActionAt(a);
                 if (!action)
@@ -90,22 +92,31 @@ std::string ButtonListenerText(const CVKeyFrame& frame, const CZevMovie& movie)
             }
             if (statements.empty())
                 continue;
-            const std::string type = std::string("MouseEvent.") + event.name;
-            if (!text.empty())
-                text += " ";
-            text += "import flash.events.MouseEvent; if (" + name + " && !" + name + ".hasEventListener(" + type +
-                    ")) " + name + ".addEventListener(" + type + ", function(e:MouseEvent):void {" + statements +
-                    " });";
+            listeners += " " + name + ".addEventListener(MouseEvent." + event.name +
+                         ", function(e:MouseEvent):void {" + statements + " });";
             if (event.flag == &CAction::m_bDoubleClick)
-                text += " if (" + name + ") " + name + ".doubleClickEnabled = true;";
+                listeners += " " + name + ".doubleClickEnabled = true;";
         }
+        if (listeners.empty())
+            continue;
+        if (!text.empty())
+            text += " ";
+        text += "import flash.events.MouseEvent; import flash.utils.Dictionary; ";
+        if (!declared) {
+            text += "var __buttonActions:Dictionary; ";
+            declared = true;
+        }
+        text += "if (" + name + " && !(__buttonActions && __buttonActions[" + name +
+                "])) { if (!__buttonActions) __buttonActions = new Dictionary(true); __buttonActions[" + name +
+                "] = true;" + listeners + " }";
     }
     return text;
 }
 
 }  // namespace
 
-std::string FrameScriptText(const CVKeyFrame& frame, const CZevMovie& movie, const std::string& imports)
+std::string FrameScriptText(const CVKeyFrame& frame, const CZevMovie& movie, const std::string& imports,
+                            bool* listenersDeclared)
 {
     std::string text;
     for (int a = 0; a < frame.GetActionCount(); ++a) {
@@ -127,7 +138,9 @@ std::string FrameScriptText(const CVKeyFrame& frame, const CZevMovie& movie, con
         text += script;
     }
     // After the frame's own lines, which keep their numbers.
-    if (const std::string listeners = ButtonListenerText(frame, movie); !listeners.empty())
+    bool declared = false;
+    bool& slot = listenersDeclared ? *listenersDeclared : declared;
+    if (const std::string listeners = ButtonListenerText(frame, movie, slot); !listeners.empty())
         text += (text.empty() ? "" : "\n") + listeners;
     return text;
 }
@@ -143,8 +156,9 @@ void CZevMovie::AddClassFrameScripts(CClassTimelineBuilder& builder) const
     // No movie has more frames than an int counts; later scripts have no
     // frame to stand on.
     long long swfFrame = 0;
+    bool listenersDeclared = false;
     for (size_t i = 0; i < frames.size() && swfFrame < INT_MAX; ++i) {
-        std::string text = FrameScriptText(*frames[i], *this);
+        std::string text = FrameScriptText(*frames[i], *this, {}, &listenersDeclared);
         if (!text.empty())
             builder.AddFrameScript(static_cast<int>(swfFrame), "frame" + std::to_string(swfFrame + 1), text);
         swfFrame += i + 1 == frames.size() ? 1 : std::max(0, frames[i]->GetTweens()) + 1LL;

@@ -195,7 +195,10 @@ TEST_F(ActionClients, AnAs3MovieRunsItsFrameAndButtonActions)
 {
     m_Doc.m_SwfVersion = 9;
     m_Doc.GetKeyFrame(0)->SetTweensRaw(0);
-    m_Doc.GetKeyFrame(0)->AddAction(new CActionScripting("trace(\"frame \" + currentFrame);"));
+    // A listener of the script's own on the button leaves its action be.
+    m_Doc.GetKeyFrame(0)->AddAction(new CActionScripting(
+        "trace(\"frame \" + currentFrame);\nimport flash.events.MouseEvent;\n"
+        "b0.addEventListener(MouseEvent.CLICK, function(e:MouseEvent):void { trace(\"own listener\"); });"));
     m_Doc.GetKeyFrame(0)->AddAction(new CGetURL("http://example.com/frame.html", "_blank"));
     m_Doc.GetKeyFrame(0)->AddAction(new CStopMovie);
     const std::pair<int, int> click = Button(0, new CBtnGetURL("http://example.com/button.html", "_blank"));
@@ -222,7 +225,7 @@ TEST_F(ActionClients, AnAs3MovieRunsItsFrameAndButtonActions)
     const clients::RuffleResult& run = played[0];
     ASSERT_TRUE(run.ran) << run.report;
     EXPECT_TRUE(run.errors.empty()) << run.report;
-    EXPECT_EQ(run.traces, (std::vector<std::string>{"frame 1"})) << run.report;
+    EXPECT_EQ(run.traces, (std::vector<std::string>{"frame 1", "own listener"})) << run.report;
     EXPECT_EQ(run.navigations, (std::vector<std::string>{"http://example.com/frame.html _blank",
                                                          "http://example.com/button.html _blank"}))
         << run.report;
