@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "effects/bychar/ByCharAS.h"
 #include "model/font/ShapeFont.h"
 #include "model/DocumentHost.h"
 #include "model/holder/ZevMovieHolder.h"
@@ -51,28 +52,6 @@ float WholePixel(float v) { return static_cast<float>(static_cast<int>(v + 0.5f)
 
 int Truncate(double v) { return static_cast<int>(v); }
 
-// Where a line of the text starts under its alignment, and what each of its
-// blanks adds when a justified line is spread.
-void LineStart(const CShapeText& text, int textWidth, const std::string& line, bool spread, float& x, int& extra)
-{
-    const int lineWidth = text.GetTextWidth(line);
-    x = 0;
-    extra = 0;
-    if (lineWidth < 1)
-        return;
-    if (text.IsAlignedRight()) {
-        x = static_cast<float>(textWidth - lineWidth);
-    } else if (text.IsAlignedCenter()) {
-        x = static_cast<float>((textWidth - lineWidth) / 2);
-    } else if (text.IsJustified() && spread) {
-        int blanks = 0;
-        for (char c : line)
-            blanks += c == ' ';
-        if (blanks > 0)
-            extra = (textWidth - lineWidth) / blanks;
-    }
-}
-
 // A text's letters, each in a character clip "_" + its number inside
 // `main`, with the clip's origin at the letter's middle and the main clip's
 // origin at the middle of the text block: the script sees one child a letter.
@@ -92,8 +71,11 @@ void AddLetterClips(CDocumentHost& document, CShapeSprite& main, const CShapeTex
     int y = 0, extra = 0, number = 0;
     bool placed = false;
     // A one-line text is not aligned: its letters stand as the text lays them.
-    if (const size_t lineEnd = content.find('\n'); lineEnd != std::string::npos)
-        LineStart(text, textWidth, content.substr(0, lineEnd), true, x, extra);
+    if (const size_t lineEnd = content.find('\n'); lineEnd != std::string::npos) {
+        const std::string line = content.substr(0, lineEnd);
+        if (const int width = text.GetTextWidth(line); width >= 1)
+            effects::TextLineStart(text, textWidth, width, line, true, x, extra);
+    }
     size_t at = 0;
     for (size_t i = 0; i < chars.size(); at += chars[i].bytes.size(), ++i) {
         const auto& c = chars[i];
@@ -101,12 +83,8 @@ void AddLetterClips(CDocumentHost& document, CShapeSprite& main, const CShapeTex
             continue;
         if (c.code == '\n') {
             y += lineHeight;
-            const size_t start = at + 1;
-            if (start >= content.size())
+            if (!effects::NextLineStart(text, content, at, textWidth, x, extra))
                 break;
-            const size_t next = content.find('\n', start);
-            const bool last = next == std::string::npos;
-            LineStart(text, textWidth, content.substr(start, last ? std::string::npos : next - start), !last, x, extra);
             continue;
         }
         ++number;
@@ -115,20 +93,12 @@ void AddLetterClips(CDocumentHost& document, CShapeSprite& main, const CShapeTex
             x += static_cast<float>(extra);
         } else {
             placed = true;
-            const std::string name = c.bytes == "/" ? "slash" : text_letters::LetterName(c.bytes);
-            auto* letter = new CShapeText(name, c.bytes, font, size, text.GetLetterSpacing());
-            letter->SetLevel(0);
-            letter->SetMultiline(text.IsMultiLine() ? 1 : 0);
-            auto* letterRecord = new CTextByFrame(letter, record.GetBodyColor(), 0, 0, 1);
+            int cx = 0, cy = 0;
+            CTextByFrame* letterRecord = effects::CentredLetter(text, c.bytes, record.GetBodyColor(), cx, cy);
             letterRecord->m_BodyTransparency = record.GetBodyTransparency();
-            float left = 0, top = 0, right = 0, bottom = 0;
-            letterRecord->GetBounds(left, top, right, bottom, CPoint(0, 0), 1.0f);
-            const int cx = Truncate((left + right) * 0.5 + 0.5), cy = Truncate((top + bottom) * 0.5 + 0.5);
-            letterRecord->m_X = static_cast<float>(-cx);
-            letterRecord->m_Y = static_cast<float>(-cy);
             CShapeSprite* clip = NewClip(document, "_" + std::to_string(number));
             clip->SetLevel(main.GetMovie()->GetShapeParentCount());
-            clip->GetMovie()->AddShapeParent(letter);
+            clip->GetMovie()->AddShapeParent(letterRecord->GetShape());
             clip->GetMovie()->GetKeyFrame(0)->AddShape(letterRecord);
             NestClip(main, clip);
             ShapeByFrame* placedRecord = main.GetMovie()->GetKeyFrame(0)->CurrentShapes().back();

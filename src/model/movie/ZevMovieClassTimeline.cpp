@@ -129,6 +129,8 @@ std::string FrameScriptText(const CVKeyFrame& frame, const CZevMovie& movie, con
             if (action->m_FirstScript)
                 script.insert(0, imports);
         }
+        else if (action->IsGoToFrame() || action->GetKind() == CAction::kPlay || action->GetKind() == CAction::kStop)
+            action->GetScriptText(script, &movie);
         else
             script = As3ActionStatement(*action, movie);
         if (script.empty())
