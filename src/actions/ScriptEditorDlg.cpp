@@ -419,8 +419,12 @@ void CScriptEditorDlg::ValidateScript(bool showNoErrors)
         m_bHasErrors = failed;
         return;
     }
-    SimpleScriptDocument document(host.GetExportFlashVersion());
-    if (host.IsAS3()) {
+    // The dialect picked here is checked at once, though the document takes
+    // it only when the editor closes.
+    const bool as3 = m_nDialect == 1 || m_nDialect == 2;
+    const int version = as3 == host.IsAS3() ? host.GetExportFlashVersion() : m_nDialect == 2 ? 10 : as3 ? 9 : 8;
+    SimpleScriptDocument document(version);
+    if (as3) {
         CSymbolHolder holder;
         // A frame's script is checked after the scripts of the key frames
         // before it, so that what they declare is known.

@@ -563,6 +563,8 @@ void CLinkNameTable::PlaceSheetOver(int placeholderId)
     // Every page made once, so each has its window and its rows.
     for (CLinkNamePage* page : m_Shown) {
         page->Create(page->GetTemplateId(), this);
+        // Its caption names its tab; the page itself shows none.
+        page->ModifyStyle(platform::WS_CAPTION, 0);
         platform::MoveWindow(page->m_hWnd, place.left + area.left, place.top + area.top, area.right - area.left,
                              area.bottom - area.top, true);
         platform::ShowWindow(page->m_hWnd, platform::SW_HIDE);
@@ -577,6 +579,10 @@ void CLinkNameTable::ShowPage(int tab)
     platform::SendMessage(m_hTabs, platform::TCM_SETCURSEL, static_cast<WPARAM>(tab), 0);
     for (size_t i = 0; i < m_Shown.size(); ++i)
         platform::ShowWindow(m_Shown[i]->m_hWnd, static_cast<int>(i) == tab ? platform::SW_SHOW : platform::SW_HIDE);
+    // Over the tab control, which would draw its page area over the page
+    // and take its clicks.
+    platform::SetWindowPos(m_Shown[static_cast<size_t>(tab)]->m_hWnd, platform::HWND_TOP, 0, 0, 0, 0,
+                           platform::SWP_NOMOVE | platform::SWP_NOSIZE | platform::SWP_NOACTIVATE);
 }
 
 bool CLinkNameTable::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result)

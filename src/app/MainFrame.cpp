@@ -2,6 +2,7 @@
 #include "app/dialogs/DropShadowDlg.h"
 
 #include "platform/Ascii.h"
+#include "platform/Audio.h"
 
 #include <algorithm>
 #include <cmath>
@@ -1441,6 +1442,10 @@ bool CMainFrame::OnIdle(long count)
         m_pBonesPalette->UpdateControls();
     if (m_pToolPalette && m_pToolPalette->m_hWnd)
         m_pToolPalette->UpdateControls();
+    // Sounds that could not be heard are told once, when play is over.
+    if (!m_bPlaying)
+        if (const std::string problem = platform::CurrentAudioSink().TakeProblem(); !problem.empty())
+            platform::AfxMessageBox(problem, platform::MB_OK | platform::MB_ICONINFORMATION);
     // The modeless windows update their own controls.
     for (HWND child : GetChildren(m_hWnd))
         if (platform::IsWindowVisible(child) && GetClassName(child) == "#32770")

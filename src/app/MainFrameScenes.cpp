@@ -236,9 +236,13 @@ void CMainFrame::MapSceneListCommands()
         CZevDoc* doc = GetZevDoc();
         return doc && !m_bPlaying && doc->UsesSceneFrames() ? doc : nullptr;
     };
-    auto refuseAll = [](CZevDoc& doc) {
+    // The palette's questions stand over the main window, not over the
+    // palette at the screen's edge.
+    auto overMainWindow = [this] { platform::SetActiveWindow(m_hWnd); };
+    auto refuseAll = [overMainWindow](CZevDoc& doc) {
         if (!doc.AreAllScenesSelected())
             return false;
+        overMainWindow();
         platform::AfxMessageBox(LoadString(IDS_CANNOT_DELETE_ALL_SCENES), MB_OK);
         return true;
     };
@@ -257,10 +261,11 @@ void CMainFrame::MapSceneListCommands()
             AfterScenesChanged();
             EditCommands().ScenesReordered(before);
         });
-    OnCommandId(kCmdScenesDelete, [this, sceneDoc, refuseAll] {
+    OnCommandId(kCmdScenesDelete, [this, sceneDoc, refuseAll, overMainWindow] {
         CZevDoc* doc = sceneDoc();
         if (!doc || refuseAll(*doc))
             return;
+        overMainWindow();
         if (platform::AfxMessageBox(LoadString(IDS_CONFIRM_DELETE_SCENES), MB_YESNO | MB_ICONQUESTION) != IDYES)
             return;
         EndCurrentOperation(true, true);

@@ -23,6 +23,8 @@
 #include "actions/ScriptEditorDlg.h"
 #include "buttonactions.h"
 #include "model/action/ActionDialogs.h"
+#include "app/LinkNamePages.h"
+#include "linknames.h"
 #include "app/AboutDlg.h"
 #include "app/ZevApp.h"
 #include "model/scene/Scene.h"
@@ -815,6 +817,8 @@ std::unique_ptr<ui::CDialog> MakeDialogClass(int id) {
         return std::make_unique<ui::CCustomSize>(550, 400);
     case IDD_LINK_NAME:
         return std::make_unique<CLinkNameDlg>("");
+    case IDD_LINK_NAME_TABLE:
+        return std::make_unique<CLinkNameTableAS3>(ScratchDocument());
     case IDD_NAME_SYMBOL:
         return std::make_unique<CNameSymbolLibrary>("", false);
     case IDD_MENU_IMPORT:

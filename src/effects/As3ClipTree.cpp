@@ -1,5 +1,11 @@
 // The clip tree an ActionScript 3 motion script runs on in an export.
 #include "effects/LibrarySets.h"
+
+#include <string>
+#include <vector>
+
+#include "effects/bychar/ByCharAS.h"
+#include "model/font/ShapeFont.h"
 #include "model/DocumentHost.h"
 #include "model/holder/ZevMovieHolder.h"
 #include "model/movie/VKeyFrame.h"
@@ -8,6 +14,9 @@
 #include "model/shape/ShapeParent.h"
 #include "model/shape/sprite/ShapeSprite.h"
 #include "model/shape/sprite/SpriteByFrame.h"
+#include "model/shape/text/ShapeText.h"
+#include "model/shape/text/TextByFrame.h"
+#include "model/shape/text/TextLetters.h"
 #include "platform/Messages.h"
 
 namespace {
@@ -41,6 +50,69 @@ void NestClip(CShapeSprite& outer, CShapeSprite* inner)
 // Whole pixels, halves away from the origin's left.
 float WholePixel(float v) { return static_cast<float>(static_cast<int>(v + 0.5f)); }
 
+int Truncate(double v) { return static_cast<int>(v); }
+
+// A text's letters, each in a character clip "_" + its number inside
+// `main`, with the clip's origin at the letter's middle and the main clip's
+// origin at the middle of the text block: the script sees one child a letter.
+void AddLetterClips(CDocumentHost& document, CShapeSprite& main, const CShapeText& text, const ShapeByFrame& record)
+{
+    const std::string content = text.GetText();
+    PixelRect rect;
+    text.GetTextBounds(rect);
+    const int size = text.GetFontSize();
+    CShapeFont* font = text.GetFont();
+    const int lineHeight = Truncate((font ? font->GetLineHeight() : 0) * static_cast<double>(size) / 51.0);
+    const float halfWidth = static_cast<float>((rect.right - rect.left) * 0.5);
+    const float middleY = static_cast<float>((rect.bottom + rect.top) * 0.5);
+    const int textWidth = rect.right - rect.left;
+    const std::vector<text_letters::TextChar> chars = text_letters::SplitChars(content);
+    float x = 0;
+    int y = 0, extra = 0, number = 0;
+    bool placed = false;
+    // A one-line text is not aligned: its letters stand as the text lays them.
+    if (const size_t lineEnd = content.find('\n'); lineEnd != std::string::npos) {
+        const std::string line = content.substr(0, lineEnd);
+        if (const int width = text.GetTextWidth(line); width >= 1)
+            effects::TextLineStart(text, textWidth, width, line, true, x, extra);
+    }
+    size_t at = 0;
+    for (size_t i = 0; i < chars.size(); at += chars[i].bytes.size(), ++i) {
+        const auto& c = chars[i];
+        if (text_letters::IsSkipped(c.code))
+            continue;
+        if (c.code == '\n') {
+            y += lineHeight;
+            if (!effects::NextLineStart(text, content, at, textWidth, x, extra))
+                break;
+            continue;
+        }
+        ++number;
+        const bool blank = c.bytes == " ";
+        if (blank) {
+            x += static_cast<float>(extra);
+        } else {
+            placed = true;
+            int cx = 0, cy = 0;
+            CTextByFrame* letterRecord = effects::CentredLetter(text, c.bytes, record.GetBodyColor(), cx, cy);
+            letterRecord->m_BodyTransparency = record.GetBodyTransparency();
+            CShapeSprite* clip = NewClip(document, "_" + std::to_string(number));
+            clip->SetLevel(main.GetMovie()->GetShapeParentCount());
+            clip->GetMovie()->AddShapeParent(letterRecord->GetShape());
+            clip->GetMovie()->GetKeyFrame(0)->AddShape(letterRecord);
+            NestClip(main, clip);
+            ShapeByFrame* placedRecord = main.GetMovie()->GetKeyFrame(0)->CurrentShapes().back();
+            placedRecord->SetXTranslate(x + static_cast<float>(cx) - halfWidth);
+            placedRecord->SetYTranslate(static_cast<float>(y + cy) - middleY);
+        }
+        const CCharGlyph* glyph = font ? font->FindGlyph(c.code) : nullptr;
+        const auto advance = static_cast<float>((text.GetLetterSpacing() + (glyph ? glyph->m_fWidth : 0.0f)) *
+                                                static_cast<double>(size) / 51.0);
+        if (placed)
+            x += advance;
+    }
+}
+
 }  // namespace
 
 CShapeSprite* CMotionScriptAS3Parameters::Build(CDocumentHost& document, CShapeParent& shape, int number,
@@ -55,6 +127,14 @@ CShapeSprite* CMotionScriptAS3Parameters::Build(CDocumentHost& document, CShapeP
     CShapeSprite* outer = NewClip(document, "mc" + std::to_string(number));
     CShapeSprite* main = NewClip(document, "main__" + std::to_string(number));
     NestClip(*outer, main);
+    if (const auto* text = dynamic_cast<const CShapeText*>(&shape); text && shape.IsText()) {
+        // The object stays where it is: the letters are copies around the
+        // text's middle, where the outer clip goes.
+        AddLetterClips(document, *main, *text, record);
+        x = y = 0;
+        document.m_Modified = modified;
+        return outer;
+    }
     CShapeSprite* character = NewClip(document, "_1");
     NestClip(*main, character);
     if (record.IsSprite()) {

@@ -1091,6 +1091,16 @@ void CAdjustColorFilter::WriteSwfFilter(CExportSwf& writer, float t) const
             FilterWriteFloat(writer, static_cast<float>(m_Matrix[i][k]));
 }
 
+bool CAdjustColorFilter::GetFilterLook(float t, render::FilterLook& look) const
+{
+    BuildMatrix(t);
+    look.kind = render::FilterLook::Kind::ColorMatrix;
+    for (int i = 0; i < 4; ++i)
+        for (int k = 0; k < 5; ++k)
+            look.matrix[i * 5 + k] = static_cast<float>(m_Matrix[i][k]);
+    return true;
+}
+
 // ---- Convolution ----
 
 CConvolutionFilter::CConvolutionFilter()
@@ -1217,6 +1227,20 @@ void CConvolutionFilter::WriteSwfFilter(CExportSwf& writer, float t) const
     }
     writer.WriteRGBA(0, 255);
     writer.WriteUI8(0x01);
+}
+
+bool CConvolutionFilter::GetFilterLook(float t, render::FilterLook& look) const
+{
+    // The values the record writes.
+    look.kind = render::FilterLook::Kind::Convolution;
+    look.divisor = 1.0f;
+    look.bias = static_cast<float>(FilterScheduled(m_nBias, m_BiasSchedule, t));
+    const double e = m_nStrength * 0.01 * static_cast<double>(GetScheduleFactor(m_StrengthSchedule, t));
+    for (std::size_t i = 0; i < 9; ++i) {
+        const double k = m_fKernel[i];
+        look.matrix[i] = static_cast<float>(i == 4 ? (k - 1) * e + 1 : k * e);
+    }
+    return true;
 }
 
 // ---- Kinds by record tag ----

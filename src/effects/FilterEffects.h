@@ -201,6 +201,7 @@ public:
     CAdjustColorFilter();
     bool IsAdjustColorFilter() const override { return true; }
     PELLWICK_FILTER_KIND_OVERRIDES
+    bool GetFilterLook(float t, render::FilterLook& look) const override;
 
     // The colour matrix at time t, as the record writes it.
     void BuildMatrix(float t) const;
@@ -235,6 +236,7 @@ public:
     CConvolutionFilter();
     bool IsConvolutionFilter() const override { return true; }
     PELLWICK_FILTER_KIND_OVERRIDES
+    bool GetFilterLook(float t, render::FilterLook& look) const override;
 
     void AddKernelChoice(int kernelId, int labelId);
     // True when another preset was picked (the grid then shows the new

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -146,13 +147,27 @@ AudioOut::~AudioOut()
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+void AudioOut::NoDevice(const std::string& reason)
+{
+    std::fprintf(stderr, "pellwick: no audio device (%s): sounds play silently\n", reason.c_str());
+    // The window says it too, when it asks.
+    std::lock_guard lock(m_Mutex);
+    m_Problem = "No audio device can be opened (" + reason + "), so sounds play silently.";
+}
+
+std::string AudioOut::TakeProblem()
+{
+    std::lock_guard lock(m_Mutex);
+    return std::exchange(m_Problem, std::string());
+}
+
 bool AudioOut::OpenDevice()
 {
     if (m_bTried)
         return m_Device != 0;
     m_bTried = true;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        std::fprintf(stderr, "pellwick: no audio device (%s): sounds play silently\n", SDL_GetError());
+        NoDevice(SDL_GetError());
         return false;
     }
     m_bSdlAudio = true;
@@ -167,7 +182,7 @@ bool AudioOut::OpenDevice()
     // SDL converts to whatever the device takes.
     m_Device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
     if (!m_Device) {
-        std::fprintf(stderr, "pellwick: no audio device (%s): sounds play silently\n", SDL_GetError());
+        NoDevice(SDL_GetError());
         return false;
     }
     SDL_PauseAudioDevice(m_Device, 0);

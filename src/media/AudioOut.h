@@ -47,6 +47,7 @@ public:
     void Prepare(const std::string& path) override;
     void StartTimeline() override;
     void StopAll() override;
+    std::string TakeProblem() override;
 
 private:
     struct Voice {
@@ -57,6 +58,7 @@ private:
 
     // False when there is no device (said once).
     bool OpenDevice();
+    void NoDevice(const std::string& reason);
     static void Fill(void* self, std::uint8_t* stream, int bytes);
     void Mix(int16_t* out, std::uint64_t frames);
     std::shared_ptr<const std::vector<int16_t>> Decoded(const std::string& path);
@@ -64,6 +66,7 @@ private:
     std::uint32_t m_Device = 0;
     bool m_bTried = false;
     bool m_bSdlAudio = false;
+    std::string m_Problem;
     std::mutex m_Mutex;
     std::uint64_t m_Clock = 0;  // sample frames handed to the device so far
     std::uint64_t m_Origin = 0;

@@ -22,6 +22,9 @@ public:
     virtual void StartTimeline() = 0;
     // Silences every sound, playing or still to come.
     virtual void StopAll() = 0;
+    // What kept sounds from being heard (no device), once: empty after the
+    // first call and when nothing did.
+    virtual std::string TakeProblem() { return {}; }
 };
 
 // What a recording sink was asked, in order.

@@ -78,6 +78,7 @@ std::atomic<int> g_SeriesState{0};
 char g_SeriesPrefix[4096];
 char g_SeriesExtension[16];
 int g_SeriesFirst = 0;
+int g_SeriesDigits = 5;
 std::atomic<int> g_SeriesWritten{0};
 
 // Removes a file, or a folder and what it holds (a few levels deep), with
@@ -110,7 +111,8 @@ void RemoveTempFolderAndDie(int signal)
         const int written = g_SeriesWritten.load();
         for (int i = 0; i < written; ++i) {
             char file[sizeof g_SeriesPrefix + 32];
-            std::snprintf(file, sizeof file, "%s%05d.%s", g_SeriesPrefix, g_SeriesFirst + i, g_SeriesExtension);
+            std::snprintf(file, sizeof file, "%s%0*d.%s", g_SeriesPrefix, g_SeriesDigits, g_SeriesFirst + i,
+                          g_SeriesExtension);
             ::unlink(file);
         }
     }
@@ -219,7 +221,8 @@ void RemovedOnSignal::Release()
     m_Slot = -1;
 }
 
-RemovedSeriesOnSignal::RemovedSeriesOnSignal(const std::string& prefix, const std::string& extension, int first)
+RemovedSeriesOnSignal::RemovedSeriesOnSignal(const std::string& prefix, const std::string& extension, int first,
+                                             int digits)
 {
     if (prefix.size() >= sizeof g_SeriesPrefix || extension.size() >= sizeof g_SeriesExtension)
         return;
@@ -229,6 +232,7 @@ RemovedSeriesOnSignal::RemovedSeriesOnSignal(const std::string& prefix, const st
     std::memcpy(g_SeriesPrefix, prefix.c_str(), prefix.size() + 1);
     std::memcpy(g_SeriesExtension, extension.c_str(), extension.size() + 1);
     g_SeriesFirst = first;
+    g_SeriesDigits = digits;
     g_SeriesWritten.store(0);
     g_SeriesState.store(2);
     m_Guarding = true;

@@ -159,11 +159,13 @@ const CDibSurface& MovieFrames::Surface() const
     return m_View->stage.GetDibSurface();
 }
 
-std::string CaptureFileName(const std::string& prefix, int number, const std::string& extension)
+std::string CaptureFileName(const std::string& prefix, int number, const std::string& extension, int digits)
 {
-    char digits[16];
-    std::snprintf(digits, sizeof digits, "%05d", number);
-    return prefix + digits + "." + extension;
+    std::string text = std::to_string(number);
+    const int shortfall = digits - static_cast<int>(text.size());
+    if (shortfall >= 1 && shortfall <= 5)
+        text.insert(0, static_cast<std::size_t>(shortfall), '0');
+    return prefix + text + "." + extension;
 }
 
 bool CaptureNamingFromPath(const std::string& path, CaptureNaming& naming, std::string& problem)
@@ -221,7 +223,7 @@ CaptureResult WriteFrameCaptures(CZevDoc& doc, const std::string& folder, const 
         made = true;
     }
     CaptureResult result =
-        WriteFrameCaptures(doc, CaptureNaming{(fs::path(folder) / "capture").string(), format, 1}, progress);
+        WriteFrameCaptures(doc, CaptureNaming{(fs::path(folder) / "capture").string(), format, 1, 5}, progress);
     if (!result.ok && made)
         fs::remove(folder, ec);
     return result;
@@ -270,10 +272,11 @@ CaptureResult WriteFrameCaptures(CZevDoc& doc, const CaptureNaming& naming, cons
         return result;
     }
     // Ended by a signal, the export takes its pictures with it.
-    platform::RemovedSeriesOnSignal written(naming.prefix, naming.extension, naming.firstNumber);
+    const int digits = naming.digits > 0 ? naming.digits : static_cast<int>(std::to_string(count).size());
+    platform::RemovedSeriesOnSignal written(naming.prefix, naming.extension, naming.firstNumber, digits);
     for (int i = 1; i <= count; ++i) {
         const int n = numbers[static_cast<std::size_t>(i - 1)];
-        const std::string file = CaptureFileName(naming.prefix, naming.firstNumber + i - 1, naming.extension);
+        const std::string file = CaptureFileName(naming.prefix, naming.firstNumber + i - 1, naming.extension, digits);
         // The names are the program's: a link of one is replaced, not followed.
         if (std::string problem = platform::SideFileProblem(file); !problem.empty()) {
             result.problem = "cannot write " + file + ": " + problem;

@@ -58,9 +58,10 @@ struct CaptureResult {
     std::vector<std::string> files;
 };
 
-// The naming of numbered captures: prefix, the number padded with zeros to
-// five digits, ".", extension ("capture" and 1 give "capture00001.png").
-std::string CaptureFileName(const std::string& prefix, int number, const std::string& extension);
+// The naming of numbered captures: prefix, the number with zeros in front
+// when it is 1 to 5 characters shorter than `digits`, ".", extension
+// ("capture", 1 and five digits give "capture00001.png").
+std::string CaptureFileName(const std::string& prefix, int number, const std::string& extension, int digits = 5);
 
 // How numbered captures are named: the chosen first file's path without its
 // extension and its closing digits, the number those digits gave (1 when
@@ -69,9 +70,12 @@ struct CaptureNaming {
     std::string prefix;
     std::string extension;
     int firstNumber = 1;
+    // The width numbers are filled to; 0 for the width of the count of
+    // pictures written.
+    int digits = 0;
 };
-// "shots/frame12.jpg" gives shots/frame00012.jpg, shots/frame00013.jpg and
-// on; "shots/frame.jpg" starts at frame00001.jpg. False with the message for
+// "shots/frame12.jpg" gives shots/frame12.jpg, shots/frame13.jpg and on
+// (two digits for 10 to 99 pictures); "shots/frame.jpg" starts at frame1.jpg. False with the message for
 // a name without extension or one other than bmp, jpg or png (lower case).
 bool CaptureNamingFromPath(const std::string& path, CaptureNaming& naming, std::string& problem);
 

@@ -173,6 +173,9 @@ bool CFrameSoundPage::SelectSound(const std::string& path)
             return false;
         }
         movie.AddSound(sound);
+    } else if (sound->m_nSampleRate == 0 && !sound->m_bMissing) {
+        // A sound read with the document has not been measured yet.
+        sound->Play(*doc, 1);
     }
     if (SlotSound() == sound)
         return true;

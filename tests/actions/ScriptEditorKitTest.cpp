@@ -416,6 +416,30 @@ TEST(ScriptEditorDialog, ToolButtonsActOnTheEditorsText)
     EXPECT_EQ(entries, 426u);
 }
 
+// A dialect picked in the list is the one "test" and OK check with, before
+// the document has taken it.
+TEST(ScriptEditorDialog, TheDialectPickedIsTheOneChecked)
+{
+    DialogDriver driver;
+    driver.ExpectDialog(IDD_SCRIPT_EDITOR, [&](HWND d) {
+        SendMessage(d, WM_COMMAND, IDC_SCRIPT_TEST, 0);
+        SendMessage(GetDlgItem(d, IDC_SCRIPT_DIALECT), CB_SETCURSEL, 1);
+        SendMessage(d, WM_COMMAND, MAKEWPARAM(IDC_SCRIPT_DIALECT, CBN_SELCHANGE),
+                    reinterpret_cast<LPARAM>(GetDlgItem(d, IDC_SCRIPT_DIALECT)));
+        SendMessage(d, WM_COMMAND, IDC_SCRIPT_TEST, 0);
+        SendMessage(d, WM_COMMAND, IDOK, 0);
+    });
+    driver.ExpectMessage("Line 1: var k:int = 2 + 3;\r\n\r\nActionScript 1 doesn't support type assignment in "
+                         "variable declaration",
+                         IDOK);
+    driver.ExpectMessage("No errors.", IDOK);
+    std::string text = "var k:int = 2 + 3;";
+    actions::CScriptEditorDlg dialog(IDD_SCRIPT_EDITOR, text, false, false);
+    EXPECT_EQ(dialog.DoModal(), ui::IDOK);
+    EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+    EXPECT_FALSE(dialog.m_bHasErrors);
+}
+
 // The class editor's "Save to File": the class name against the file's
 // name and the package against its folders, case ignored.
 TEST(ClassEditor, TheFileIsNamedAfterTheClassInItsPackagesFolder)

@@ -4,12 +4,14 @@
 // larger than the view is shown from its middle.
 #include "AppTestSupport.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "app/dialogs/MotionScriptDlg.h"
 #include "effectdialogs.h"
+#include "model/movie/StageView.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeByFrame.h"
@@ -124,6 +126,47 @@ TEST_F(EffectChooserPreviewTest, TheScrollOffsetsAreHalfTheMovieBeyondTheViewTru
             EXPECT_EQ(x, c.x) << c.width;
             EXPECT_EQ(y, c.y) << c.height;
         }
+        ClickButton(GetDlgItem(d, IDCANCEL));
+    });
+    dialog.DoModal();
+    Finish();
+}
+
+// The object chosen is shown: the movie's middle when that holds it, else
+// the view is on the object.
+TEST_F(EffectChooserPreviewTest, TheViewHoldsTheChosenObject)
+{
+    doc.m_MovieWidth = 1000;
+    doc.m_MovieHeight = 800;
+    ShapeByFrame* record = nullptr;
+    for (ShapeByFrame* r : doc.CurrentMovie().GetKeyFrame(0)->CurrentShapes())
+        if (r && r->GetShape() == shape && !record)
+            record = r;
+    ASSERT_NE(record, nullptr);
+    const IntPoint stage = StageTopLeftOf(1000, 800);
+    // Its top-left at `at` in the movie; its size.
+    auto place = [&](float x, float y) {
+        float l = 0, t = 0, r = 0, b = 0;
+        record->GetBounds(l, t, r, b, CPoint{0, 0}, 1.0f);
+        record->MoveBy(static_cast<float>(stage.x) + x - l, static_cast<float>(stage.y) + y - t);
+        record->GetBounds(l, t, r, b, CPoint{0, 0}, 1.0f);
+        return std::pair<float, float>(r - l, b - t);
+    };
+    CMotionScriptDlg dialog(IDD_MOTION_SCRIPT, shape, &frame, &frame, &doc, 0, false, &frame);
+    driver.ExpectDialog(IDD_MOTION_SCRIPT, [&](HWND d) {
+        MoveWindow(GetDlgItem(d, CEffectChooserFrame::kBrowserId), 0, 0, 400, 300);
+        int x = 1, y = 1;
+        const auto [width, height] = place(10, 10);
+        ASSERT_LT(width, 380.0f);
+        ASSERT_LT(height, 280.0f);
+        dialog.PreviewScrollOffsets(x, y);
+        EXPECT_LE(std::max(0, x), 10) << "near the top left: the page shows its left edge";
+        EXPECT_LE(std::max(0, y), 10);
+        EXPECT_GE(std::max(0, x) + 400, 10 + width);
+        place(500 - width / 2, 400 - height / 2);
+        dialog.PreviewScrollOffsets(x, y);
+        EXPECT_EQ(x, 300) << "in the middle: the middle, as ever";
+        EXPECT_EQ(y, 250);
         ClickButton(GetDlgItem(d, IDCANCEL));
     });
     dialog.DoModal();

@@ -210,7 +210,15 @@ TEST_F(FilterEffectsDlgTest, TheConvolutionFilterOffersTheProgramsKernels)
                              kernels.push_back(text);
                          }
                      }
-                     EXPECT_EQ(kernels, (std::vector<std::string>{"Identity", "Sharpen", "Blur", "Emboss", "Edges"}));
+                     EXPECT_EQ(kernels, (std::vector<std::string>{"Identity", "Sharpen", "Smooth", "Blur", "Emboss",
+                                                                  "Edges"}));
+                     // A new filter's kernel is one of them, and its row names it.
+                     std::string shown;
+                     for (int row = 0; row < dialog.m_paramList.GetItemCount(); ++row)
+                         if (const properties::CPropertyItem* item = dialog.m_paramList.GetItem(row);
+                             item->GetChoiceCount() > 0)
+                             item->GetDisplayText(shown);
+                     EXPECT_EQ(shown, "Smooth");
                      Command(d, IDCANCEL);
                  }});
     EXPECT_TRUE(messages.shown.empty()) << messages.shown.front().text;

@@ -95,8 +95,18 @@ window.RufflePlayer.config = { publicPath: "/ruffle/", polyfills: true, autoplay
 const page = `<!doctype html>
 <html><head><meta charset="utf-8"><style>html,body{margin:0;background:#000}</style>
 <script>
-// Addresses the movie opens are reported, never opened.
+// Addresses the movie opens are reported, never opened. A request with
+// its method (ActionScript 3's navigateToURL) goes out as a form: its
+// address is the form's, with the fields of a GET in its query.
 window.open = (url, target) => { console.log("NAVIGATE " + url + " " + (target || "")); return null; };
+HTMLFormElement.prototype.submit = function () {
+  let url = this.action;
+  if ((this.method || "get").toLowerCase() === "get") {
+    const query = new URLSearchParams(new FormData(this)).toString();
+    if (query) url += (url.includes("?") ? "&" : "?") + query;
+  }
+  console.log("NAVIGATE " + url + " " + (this.target || ""));
+};
 window.RufflePlayer = window.RufflePlayer || {};
 window.RufflePlayer.config = {
   publicPath: "/ruffle/",

@@ -308,19 +308,19 @@ TEST_F(DocumentCommands, CapturesAndStatistics)
         EXPECT_EQ(driver.Failures(), std::vector<std::string>{});
     };
     capture(m_Folder / "shots" / "frame3.png", IDC_CAPTURE_ALL_FRAMES);
-    EXPECT_TRUE(fs::exists(m_Folder / "shots" / "frame00003.png")) << m_Messages.LastText();
-    EXPECT_TRUE(fs::exists(m_Folder / "shots" / "frame00009.png"));
-    EXPECT_FALSE(fs::exists(m_Folder / "shots" / "frame00010.png"));
+    EXPECT_TRUE(fs::exists(m_Folder / "shots" / "frame3.png")) << m_Messages.LastText();
+    EXPECT_TRUE(fs::exists(m_Folder / "shots" / "frame9.png"));
+    EXPECT_FALSE(fs::exists(m_Folder / "shots" / "frame10.png"));
 
     // Two key frames: the first and the last frame, numbered on.
     capture(m_Folder / "keys" / "key.png", IDC_CAPTURE_KEY_FRAMES);
-    EXPECT_TRUE(SamePixels(m_Folder / "keys" / "key00001.png", m_Folder / "shots" / "frame00003.png"));
-    EXPECT_TRUE(SamePixels(m_Folder / "keys" / "key00002.png", m_Folder / "shots" / "frame00009.png"));
-    EXPECT_FALSE(fs::exists(m_Folder / "keys" / "key00003.png"));
+    EXPECT_TRUE(SamePixels(m_Folder / "keys" / "key1.png", m_Folder / "shots" / "frame3.png"));
+    EXPECT_TRUE(SamePixels(m_Folder / "keys" / "key2.png", m_Folder / "shots" / "frame9.png"));
+    EXPECT_FALSE(fs::exists(m_Folder / "keys" / "key3.png"));
 
     capture(m_Folder / "one" / "now.bmp", IDC_CAPTURE_CURRENT_FRAME);
-    EXPECT_TRUE(fs::exists(m_Folder / "one" / "now00001.bmp"));
-    EXPECT_FALSE(fs::exists(m_Folder / "one" / "now00002.bmp"));
+    EXPECT_TRUE(fs::exists(m_Folder / "one" / "now1.bmp"));
+    EXPECT_FALSE(fs::exists(m_Folder / "one" / "now2.bmp"));
 
     // A name the captures cannot take is a message, not a file.
     capture(m_Folder / "shots" / "frame.gif", IDC_CAPTURE_ALL_FRAMES);

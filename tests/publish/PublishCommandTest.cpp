@@ -396,7 +396,13 @@ TEST(CaptureNaming, FromTheChosenFirstFile)
             EXPECT_EQ(naming.firstNumber, c.first) << c.path;
         }
     }
+    // Numbers are filled to the width asked for; a shortfall beyond five
+    // digits gets no zeros.
     EXPECT_EQ(publish::CaptureFileName("/shots/frame", 12, "jpg"), "/shots/frame00012.jpg");
+    EXPECT_EQ(publish::CaptureFileName("shot", 7, "png", 2), "shot07.png");
+    EXPECT_EQ(publish::CaptureFileName("shot", 18, "png", 2), "shot18.png");
+    EXPECT_EQ(publish::CaptureFileName("shot", 7, "png", 1), "shot7.png");
+    EXPECT_EQ(publish::CaptureFileName("shot", 12, "png", 8), "shot12.png");
     EXPECT_EQ(publish::GifDelay(10), 10);
     EXPECT_EQ(publish::GifDelay(24), 4);
     EXPECT_EQ(publish::GifDelay(0), 100);
@@ -626,7 +632,7 @@ TEST_F(PublishCommand, FramesKeepTheirNamesAndMakeNoMissingFolders)
     fs::create_directory(m_Folder / "named");
     fs::create_directory(m_Folder / "ü dir");
     struct Case { std::string target; int exitCode; std::string first, problem; };
-    for (const Case& c : {Case{"named/é.png", 0, "named/é00001.png", ""},
+    for (const Case& c : {Case{"named/é.png", 0, "named/é1.png", ""},
                           Case{"ü dir", 0, "ü dir/capture00001.png", ""},
                           Case{"new dir", 0, "new dir/capture00001.png", ""},
                           Case{"missing/sub/shot.png", 1, "", "the folder " + (m_Folder / "missing/sub").string() +

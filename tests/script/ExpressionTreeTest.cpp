@@ -284,7 +284,7 @@ TEST(ExpressionParser, VectorTypeArgumentsNeedSwf10) {
 
     ParsedExpression swf9("Vector.<int>;", 9);
     ASSERT_EQ(swf9.recorder.shown.size(), 1u);
-    EXPECT_EQ(swf9.recorder.shown[0].text, "Line 1: Vector.<\r\n\r\nexpecting a variable name");
+    EXPECT_EQ(swf9.recorder.shown[0].text, "Line 1: Vector.<int>;\r\n\r\nexpecting a variable name");
 }
 
 TEST(ExpressionParser, XmlObjectsKeepDescendantAndAttributeMarks) {
@@ -431,13 +431,13 @@ TEST(ExpressionParser, OperatorErrorsAtTheirPlace) {
         int version;
         const char* message;
     } cases[] = {
-        {"x = a as B as C;", 9, "Line 1: x = a as B as\r\n\r\nexpecting a statement"},
-        {"x = a is B is C;", 9, "Line 1: x = a is B is\r\n\r\nexpecting a statement"},
-        {"x = a in b in c;", 9, "Line 1: x = a in b in\r\n\r\nexpecting a statement"},
-        {"x = a & b as C as D;", 9, "Line 1: x = a & b as C as\r\n\r\nexpecting a statement"},
+        {"x = a as B as C;", 9, "Line 1: x = a as B as C;\r\n\r\nexpecting a statement"},
+        {"x = a is B is C;", 9, "Line 1: x = a is B is C;\r\n\r\nexpecting a statement"},
+        {"x = a in b in c;", 9, "Line 1: x = a in b in c;\r\n\r\nexpecting a statement"},
+        {"x = a & b as C as D;", 9, "Line 1: x = a & b as C as D;\r\n\r\nexpecting a statement"},
         // The line as read so far keeps the first character of each operator.
-        {"x = a || ;", 8, "Line 1: x = a | ;\r\n\r\nexpecting a 'logical and' expression"},
-        {"x = a && ;", 8, "Line 1: x = a & ;\r\n\r\nexpecting a 'bitwise or' expression"},
+        {"x = a || ;", 8, "Line 1: x = a || ;\r\n\r\nexpecting a 'logical and' expression"},
+        {"x = a && ;", 8, "Line 1: x = a && ;\r\n\r\nexpecting a 'bitwise or' expression"},
         {"x = a | ;", 8, "Line 1: x = a | ;\r\n\r\nexpecting a 'bitwise xor' expression"},
         {"x = a ^ ;", 8, "Line 1: x = a ^ ;\r\n\r\nexpecting a 'bitwise and' expression"},
         {"x = a & ;", 8, "Line 1: x = a & ;\r\n\r\nexpecting an expression"},

@@ -149,10 +149,17 @@ TEST(StatementParser, OnlyTheFirstErrorIsShownWithItsContext) {
     EXPECT_EQ(compiler.GetStatementCount(), 2);
 }
 
-TEST(StatementParser, AnErrorAfterACommentLineShowsBothLines) {
-    auto result = ParseScript("x = 1; // note\ny = ;");
-    ASSERT_EQ(result.messages.size(), 1u);
-    EXPECT_EQ(result.messages[0], "Line 2: x = 1; /y = ;\r\n\r\nexpecting an assignment expression");
+// The line quoted is the whole source line, strings and all, whatever the
+// lexer had read of it.
+TEST(StatementParser, AnErrorQuotesItsWholeSourceLine) {
+    struct Case { const char* script; const char* message; };
+    for (const Case& c : {Case{"x = 1; // note\ny = ;", "Line 2: y = ;\r\n\r\nexpecting an assignment expression"},
+                          Case{"var n = 1;\r\n\r\n    trace(\"frame one \" + n;\r\nstop();",
+                               "Line 3: trace(\"frame one \" + n;\r\n\r\nexpecting a , or )"}}) {
+        auto result = ParseScript(c.script);
+        ASSERT_EQ(result.messages.size(), 1u) << c.script;
+        EXPECT_EQ(result.messages[0], c.message);
+    }
 }
 
 TEST(StatementParser, EmptyTextAndSecondInitClip) {
@@ -265,7 +272,7 @@ namespace {
 TEST(StatementParser, TextThatNoFormAcceptsIsAnError) {
     auto result = ParseScript("x = 1;\n) y = 2;");
     ASSERT_EQ(result.messages.size(), 1u);
-    EXPECT_EQ(result.messages[0], "Line 2: )\r\n\r\nexpecting a statement");
+    EXPECT_EQ(result.messages[0], "Line 2: ) y = 2;\r\n\r\nexpecting a statement");
 }
 
 TEST(StatementParser, VeryLongChainsAreRefusedNotCrashedOn) {

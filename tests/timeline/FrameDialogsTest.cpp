@@ -436,6 +436,44 @@ TEST_F(FrameDialogsTest, SoundPageChoosesLoopsStreamsAndRemovesTheKeyFramesSound
     std::filesystem::remove_all(folder);
 }
 
+// A sound the movie holds already (read with the document, so never
+// measured) is measured when it is chosen again.
+TEST_F(FrameDialogsTest, SoundPageMeasuresASoundTheMovieHoldsAlready)
+{
+    ScopedMessageRecorder messages;
+    CZevDoc doc;
+    ASSERT_TRUE(NewDocument(doc)) << messages.LastText();
+    CZevMovie& movie = doc.CurrentMovie();
+    CVKeyFrame* key = movie.GetKeyFrameCount() > 0 ? movie.m_KeyFrames.GetAt(0) : movie.AppendNewKeyFrame();
+    const auto folder = std::filesystem::temp_directory_path() / ("pellwick-reused-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const std::string drum = WriteFile(folder / "drum.wav", WaveFile(1, 176400));
+    auto* held = new CWavSound(drum);
+    movie.AddSound(held);
+    FrameEventsContext context;
+    context.doc = &doc;
+    context.keyFrame = key;
+    std::string info;
+    DialogDriver driver;
+    driver.ExpectDialog(IDD_FRAME_EVENTS, [&](HWND dialog) {
+        SendMessage(GetDlgItem(dialog, IDC_FRAME_EVENTS_PAGES), LB_SETCURSEL, 1);
+        Notify(dialog, IDC_FRAME_EVENTS_PAGES, LBN_SELCHANGE);
+        CFrameSoundPage* page = static_cast<CFrameEvents*>(ui::CWnd::FromHandlePermanent(dialog))->GetSoundPage();
+        ASSERT_NE(page, nullptr);
+        ASSERT_TRUE(page->SelectSound(drum));
+        info = GetWindowText(GetDlgItem(page->m_hWnd, IDC_SOUND_INFO));
+        SendMessage(dialog, WM_CLOSE);
+    });
+    CFrameEvents dialog(context);
+    dialog.DoModal();
+    EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+    EXPECT_EQ(key->GetSoundAt(0), held) << "the movie's sound is used, not a second one";
+    EXPECT_EQ(info, "  1.0 s, 44.1 kHz");
+    SetActionDialogs(nullptr);
+    SetDocumentHost(nullptr);
+    std::filesystem::remove_all(folder);
+}
+
 TEST_F(FrameDialogsTest, ButtonEventsEditTheButtonsActionsAndItsOverAndDownSounds)
 {
     ScopedMessageRecorder messages;

@@ -102,9 +102,10 @@ frames = os.path.join(WORK, "frames")
 os.makedirs(frames)
 
 # 1. The two key frames (1 and 6), from the number typed on.
-capture(KEY_FRAMES, os.path.join(frames, "key00007.png"), "all key frames")
+# The numbers are as wide as the count of pictures: one digit for two.
+capture(KEY_FRAMES, os.path.join(frames, "key007.png"), "all key frames")
 written = sorted(os.path.basename(p) for p in glob.glob(os.path.join(frames, "*")))
-check(written == ["key00007.png", "key00008.png"], f"the key frames are captured as key00007 and key00008 ({written})")
+check(written == ["key7.png", "key8.png"], f"the key frames are captured as key7 and key8 ({written})")
 for name, frame in zip(written, (1, 6)):
     path = os.path.join(frames, name)
     check(identify(path, "%m %w %h") == "PNG 300 200", f"{name} is a PNG of the movie's size "
@@ -114,7 +115,7 @@ for name, frame in zip(written, (1, 6)):
 # 2. Every frame, numbered from 1 when the name has no digits.
 capture(ALL_FRAMES, os.path.join(frames, "all.png"), "all frames")
 every = sorted(os.path.basename(p) for p in glob.glob(os.path.join(frames, "all*")))
-check(every == [f"all{n:05d}.png" for n in range(1, 7)], f"the six frames are captured ({every})")
+check(every == [f"all{n}.png" for n in range(1, 7)], f"the six frames are captured ({every})")
 if len(every) == 6:
     for frame, name in enumerate(every, 1):
         check(differing_pixels(os.path.join(frames, name), rendered(frame)) == 0,

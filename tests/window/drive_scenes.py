@@ -154,6 +154,14 @@ def edit_scenes(palette):
     press(1338)  # Delete
     if check(find_window("Pellwick", timeout=10) is not None, "Delete asks whether to delete the scene"):
         settle()
+        tree = read_tree()
+        question = next((w for w in tree["windows"] if w["title"] == "Pellwick" and w["visible"]), None)
+        main = next((w for w in tree["windows"] if w["title"].endswith(" - Pellwick") and w["visible"]), None)
+        if question and main:
+            qx, qy, qw, qh = question["rect"]
+            mx, my, mw, mh = main["rect"]
+            check(abs(qx + qw // 2 - (mx + mw // 2)) <= 40 and abs(qy + qh // 2 - (my + mh // 2)) <= 40,
+                  f"the question stands over the middle of the main window ({question['rect']} / {main['rect']})")
         xdotool("key", "y")
         settle()
     scenes, frames = save_and_read()

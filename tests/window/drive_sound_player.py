@@ -10,7 +10,7 @@ a playing program is never idle). Cross-correlation of the device's output with
 each file as FFmpeg decodes it must find the WAV sound where play began, the
 MP3 sound half a second (five frames) later and once more right after its
 own end. Without a device (an unknown driver) the program plays on and says
-so once.
+so once, on its terminal and in its window.
 
 Usage: drive_sound_player.py PELLWICK XVFB_DIR WORK_DIR
 Exit 77 (skipped) when the X server is missing; ffmpeg and NumPy are needed.
@@ -101,8 +101,18 @@ close_without_saving(program, window)
 # Without a device the program plays on silently and says so once.
 ENV.update(SDL_AUDIODRIVER="none-such")
 program, window = open_document(document)
-for _ in range(2):
+for attempt in range(2):
     play_stop(window, "without a device")
+    if attempt == 0:
+        # The window says it once play is over, not only the terminal.
+        notice = tree_window("Pellwick", 20, "without a device the window says so")
+        said = notice is not None and any("No audio device" in n.get("text", "") for n in find_nodes(notice))
+        check(said, "the notice names the missing audio device")
+        ok = find_node(notice, text="OK") if notice else None
+        if ok:
+            click_node(ok)
+            settle()
+check(not showing("Pellwick"), "a second play says nothing more")
 chord(window, "alt+F4")
 code, err = program.end()
 check(code == 0 and err.count("no audio device") == 1,

@@ -12,6 +12,12 @@
 #include "editing/dialogs/ColorDlgs.h"
 #include "effects/LibrarySets.h"
 #include "effects/MotionScriptEffect.h"
+#include "model/gradient/Gradient.h"
+#include "model/movie/StageView.h"
+#include "model/movie/VKeyFrame.h"
+#include "model/movie/ZevMovie.h"
+#include "model/shape/ShapeByFrame.h"
+#include "objectlist/gradient/MultiSlider.h"
 #include "platform/Messages.h"
 #include "platform/Resources.h"
 #include "platform/ui/Backend.h"
@@ -186,8 +192,29 @@ void CEffectChooserFrame::PreviewScrollOffsets(int& x, int& y) const
     platform::RECT view{};
     if (!m_pDoc || !platform::GetWindowRect(Browser(), &view))
         return;
-    x = static_cast<int>((static_cast<double>(m_pDoc->GetMovieWidth()) - (view.right - view.left)) * 0.5);
-    y = static_cast<int>((static_cast<double>(m_pDoc->GetMovieHeight()) - (view.bottom - view.top)) * 0.5);
+    const int viewWidth = view.right - view.left, viewHeight = view.bottom - view.top;
+    x = static_cast<int>((static_cast<double>(m_pDoc->GetMovieWidth()) - viewWidth) * 0.5);
+    y = static_cast<int>((static_cast<double>(m_pDoc->GetMovieHeight()) - viewHeight) * 0.5);
+    // The movie's middle, unless the chosen object lies outside what that
+    // shows: then the view is on the object.
+    const CVKeyFrame* frame = m_pDoc->GetCurrentKeyFrame();
+    if (!m_pShape || !frame || !m_pDoc->CurrentMovie().m_IsMainMovie)
+        return;
+    for (const ShapeByFrame* record : frame->CurrentShapes()) {
+        if (!record || record->GetShape() != m_pShape)
+            continue;
+        float left = 0, top = 0, right = 0, bottom = 0;
+        record->GetBounds(left, top, right, bottom, CPoint{0, 0}, 1.0f);
+        const IntPoint stage = StageTopLeftOf(m_pDoc->GetMovieWidth(), m_pDoc->GetMovieHeight());
+        left -= static_cast<float>(stage.x), right -= static_cast<float>(stage.x);
+        top -= static_cast<float>(stage.y), bottom -= static_cast<float>(stage.y);
+        const int shownX = std::max(0, x), shownY = std::max(0, y);
+        if (left < static_cast<float>(shownX) || right > static_cast<float>(shownX + viewWidth))
+            x = static_cast<int>((left + right - static_cast<float>(viewWidth)) * 0.5f);
+        if (top < static_cast<float>(shownY) || bottom > static_cast<float>(shownY + viewHeight))
+            y = static_cast<int>((top + bottom - static_cast<float>(viewHeight)) * 0.5f);
+        return;
+    }
 }
 
 void CEffectChooserFrame::PreviewShapeAlone(CShapeParent& shape)

@@ -17,6 +17,7 @@ class CRecordWriter;
 class CShapeParent;
 class CShapeSprite;
 class CShapeText;
+class CTextByFrame;
 class CZevMovie;
 class ShapeByFrame;
 
@@ -77,6 +78,19 @@ private:
 };
 
 namespace effects {
+
+// Where a line of `text` starts under its alignment, and what each of its
+// blanks adds when a justified line is spread.
+void TextLineStart(const CShapeText& text, int textWidth, int lineWidth, const std::string& line, bool spread,
+                   float& x, int& extra);
+// The start of the line after the line end at `lineEnd` of `content` (the
+// text's), as TextLineStart gives it; false when the text ends there.
+bool NextLineStart(const CShapeText& text, const std::string& content, std::size_t lineEnd, int textWidth, float& x,
+                   int& extra);
+// One letter (`bytes`) of `text` as a text of its own in a record of that
+// colour, moved so that the letter's middle is at the origin; (cx, cy) is
+// that middle, in whole pixels, before the move.
+CTextByFrame* CentredLetter(const CShapeText& text, const std::string& bytes, uint32_t color, int& cx, int& cy);
 
 // The template folder of a kind, from its folder string ("Motion
 // Scripts\Spin"), under `root`.

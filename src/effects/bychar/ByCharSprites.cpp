@@ -150,10 +150,12 @@ void AddSubClip(CDocumentHost& document, CShapeSprite& main, const std::string& 
     Place(*sub, *main.GetMovie()->GetKeyFrame(0), x, y);
 }
 
-// Where a line starts under the text's alignment, and what each of its
-// blanks adds when it is spread.
-void LineStart(const CShapeText& text, int textWidth, int lineWidth, const std::string& line, bool spread, float& x,
-               int& extra)
+}  // namespace
+
+namespace effects {
+
+void TextLineStart(const CShapeText& text, int textWidth, int lineWidth, const std::string& line, bool spread,
+                   float& x, int& extra)
 {
     x = 0;
     if (text.IsAlignedRight()) {
@@ -168,7 +170,39 @@ void LineStart(const CShapeText& text, int textWidth, int lineWidth, const std::
     }
 }
 
-}  // namespace
+bool NextLineStart(const CShapeText& text, const std::string& content, std::size_t lineEnd, int textWidth, float& x,
+                   int& extra)
+{
+    const std::size_t start = lineEnd + 1;
+    if (start >= content.size())
+        return false;
+    const std::size_t next = content.find('\n', start);
+    const bool last = next == std::string::npos;
+    const std::string line = content.substr(start, last ? std::string::npos : next - start);
+    x = 0;
+    extra = 0;
+    TextLineStart(text, textWidth, text.GetTextWidth(line), line, !last, x, extra);
+    return true;
+}
+
+CTextByFrame* CentredLetter(const CShapeText& text, const std::string& bytes, uint32_t color, int& cx, int& cy)
+{
+    const std::string name = bytes == "/" ? "slash" : text_letters::LetterName(bytes);
+    auto* letter = new CShapeText(name, bytes, text.GetFont(), text.GetFontSize(), text.GetLetterSpacing());
+    letter->SetLevel(0);
+    // What the flag means is the text kind's own; a plain text keeps none.
+    letter->SetMultiline(text.IsMultiLine() ? 1 : 0);
+    auto* record = new CTextByFrame(letter, color, 0, 0, 1);
+    float left = 0, top = 0, right = 0, bottom = 0;
+    record->GetBounds(left, top, right, bottom, CPoint(0, 0), 1.0f);
+    cx = Truncate((left + right) * 0.5 + 0.5);
+    cy = Truncate((top + bottom) * 0.5 + 0.5);
+    record->m_X = static_cast<float>(-cx);
+    record->m_Y = static_cast<float>(-cy);
+    return record;
+}
+
+}  // namespace effects
 
 CShapeSprite* CByCharAS::AttachScript(CDocumentHost& document, CShapeSprite& outer, std::string& script) const
 {
@@ -250,7 +284,7 @@ CShapeSprite* CByCharAS::BuildTextSprite(const CShapeText& text, float& offsetX,
         const std::string line = content.substr(0, firstBreak);
         const int lineWidth = text.GetTextWidth(line);
         if (lineWidth >= 1)
-            LineStart(text, textWidth, lineWidth, line, true, x, extra);
+            effects::TextLineStart(text, textWidth, lineWidth, line, true, x, extra);
     }
     bool visibleMet = false;
     int letters = 0, named = 0;
@@ -264,14 +298,8 @@ CShapeSprite* CByCharAS::BuildTextSprite(const CShapeText& text, float& offsetX,
             y += lineHeight;
             if (!visibleMet)
                 offsetY += static_cast<float>(lineHeight);
-            const size_t start = at + 1;
-            if (start >= content.size())
+            if (!effects::NextLineStart(text, content, at, textWidth, x, extra))
                 break;
-            const size_t next = content.find('\n', start);
-            const bool last = next == std::string::npos;
-            const std::string line = content.substr(start, last ? std::string::npos : next - start);
-            extra = 0;
-            LineStart(text, textWidth, text.GetTextWidth(line), line, !last, x, extra);
             continue;
         }
         const bool blank = c.bytes == " ";
@@ -279,21 +307,12 @@ CShapeSprite* CByCharAS::BuildTextSprite(const CShapeText& text, float& offsetX,
             x += static_cast<float>(extra);
         } else {
             visibleMet = true;
-            const std::string name = c.bytes == "/" ? "slash" : text_letters::LetterName(c.bytes);
-            auto* letter = new CShapeText(name, c.bytes, font, size, text.GetLetterSpacing());
-            letter->SetLevel(0);
-            // What the flag means is the text kind's own; a plain text keeps none.
-            letter->SetMultiline(text.IsMultiLine() ? 1 : 0);
-            auto* record = new CTextByFrame(letter, bodyColor, 0, 0, 1);
-            float left = 0, top = 0, right = 0, bottom = 0;
-            record->GetBounds(left, top, right, bottom, CPoint(0, 0), 1.0f);
-            const int cx = -Truncate((left + right) * 0.5 + 0.5);
-            const int cy = -Truncate((top + bottom) * 0.5 + 0.5);
-            record->m_X = static_cast<float>(cx);
-            record->m_Y = static_cast<float>(cy);
+            int cx = 0, cy = 0;
+            CTextByFrame* record = effects::CentredLetter(text, c.bytes, bodyColor, cx, cy);
             record->m_BodyTransparency = bodyTransparency;
-            const float placeX = (x - static_cast<float>(cx)) - halfWidth;
-            const float placeY = (static_cast<float>(y) - static_cast<float>(cy)) - halfHeight;
+            CShapeParent* letter = record->GetShape();
+            const float placeX = (x + static_cast<float>(cx)) - halfWidth;
+            const float placeY = (static_cast<float>(y) + static_cast<float>(cy)) - halfHeight;
             if (m_EngineMode == 1) {
                 AddLetterClip(document, *outer, m_LetterPrefix + std::to_string(letters), letter, record, true, placeX,
                               placeY);

@@ -36,6 +36,10 @@ public:
 };
 
 // The ActionScript text of a frame: its script actions, and the statements
-// of its timeline actions (play, stop, go to a frame), in order; `imports`
-// stands in front of the script action marked `m_FirstScript`.
-std::string FrameScriptText(const CVKeyFrame& frame, const CZevMovie& movie, const std::string& imports = {});
+// of its timeline actions (play, stop, stop sounds, go to a frame or a URL),
+// in order, then the listeners of the buttons it places that carry actions;
+// `imports` stands in front of the script action marked `m_FirstScript`.
+// `listenersDeclared` carries over the frames of one class whether the
+// buttons' slot has been declared (null: this frame is the class's only).
+std::string FrameScriptText(const CVKeyFrame& frame, const CZevMovie& movie, const std::string& imports = {},
+                            bool* listenersDeclared = nullptr);

@@ -8,12 +8,115 @@
 #include <vector>
 
 #include "model/action/Action.h"
+#include "model/action/ActionSupport.h"
 #include "model/effect/HeldEffect.h"
 #include "model/movie/ClassTimeline.h"
 #include "model/movie/ZevMovie.h"
+#include "model/shape/ShapeByFrame.h"
 #include "model/shape/ShapeParent.h"
 
-std::string FrameScriptText(const CVKeyFrame& frame, const CZevMovie& movie, const std::string& imports)
+namespace {
+
+// An action's own text without its closing line end: the forms written
+// here go on one line, so that a frame script's lines keep their numbers.
+std::string OneLine(std::string text)
+{
+    for (char& c : text)
+        if (c == '\r' || c == '\n')
+            c = ' ';
+    while (!text.empty() && text.back() == ' ')
+        text.pop_back();
+    return text;
+}
+
+// The ActionScript 3 statement of a timeline or button action with the
+// imports it needs, on one line; empty for a kind that has none here.
+std::string As3ActionStatement(const CAction& action, const CZevMovie& movie)
+{
+    if (!action.m_strTarget.empty())
+        return {};
+    std::string imports, body;
+    if (action.IsGetURL()) {
+        std::string url, window;
+        action.GetLinkUrl(url);
+        action.GetWindow(window);
+        imports = "import flash.net.*; ";
+        body = "navigateToURL(new URLRequest('" + action_support::EscapeLiteral(url) +
+               (window.empty() ? "'));" : "'), '" + action_support::EscapeLiteral(window) + "');");
+    } else if (action.IsGoToFrame() || action.IsBtnGoToFrame() || action.GetKind() == CAction::kPlay ||
+               action.GetKind() == CAction::kStop || action.GetKind() == CAction::kStopSounds) {
+        action.GetAS3Imports(imports);
+        action.GetScriptText(body, &movie);
+    }
+    body = OneLine(body);
+    return body.empty() ? body : OneLine(imports) + " " + body;
+}
+
+// The listeners of the buttons a frame places that carry actions, added
+// once to each instance the timeline shows (a button placed again is a new
+// instance and gets its own); the timeline keeps the instances it has done
+// in a slot, which the first frame to need it declares.
+std::string ButtonListenerText(const CVKeyFrame& frame, const CZevMovie& movie, bool& declared)
+{
+    struct Event { int CAction::*flag; const char* name; };
+    static const Event kEvents[] = {{&CAction::m_bRelease, "CLICK"},        {&CAction::m_bPress, "MOUSE_DOWN"},
+                                    {&CAction::m_bRollOver, "ROLL_OVER"},   {&CAction::m_bRollOut, "ROLL_OUT"},
+                                    {&CAction::m_bDoubleClick, "DOUBLE_CLICK"}};
+    std::string text;
+    std::set<const CShapeParent*> done;
+    for (const ShapeByFrame* record : frame.CurrentShapes()) {
+        const CShapeParent* button = record ? record->GetShape() : nullptr;
+        if (!button || !button->IsButton() || !done.insert(button).second)
+            continue;
+        std::string name;
+        button->GetName(name);
+        name.erase(std::remove(name.begin(), name.end(), ' '), name.end());
+        if (name.empty())
+            continue;
+        std::string listeners;
+        for (const Event& event : kEvents) {
+            std::string statements;
+            for (int a = 0; a < button->GetActionCount(); ++a) {
+                const CAction* action = button->GetActionAt(a);
+                if (!action)
+                    continue;
+                // No event set is the release a button record defaults to.
+                const bool none = !action->m_bPress && !action->m_bRelease && !action->m_bReleaseOutside &&
+                                  !action->m_bRollOver && !action->m_bRollOut && !action->m_bDoubleClick &&
+                                  !action->m_bDragOver && !action->m_bDragOut;
+                if (!(action->*event.flag) && !(none && event.flag == &CAction::m_bRelease))
+                    continue;
+                const std::string statement = As3ActionStatement(*action, movie);
+                if (!statement.empty())
+                    statements += " " + statement;
+            }
+            if (statements.empty())
+                continue;
+            listeners += " " + name + ".addEventListener(MouseEvent." + event.name +
+                         ", function(e:MouseEvent):void {" + statements + " });";
+            if (event.flag == &CAction::m_bDoubleClick)
+                listeners += " " + name + ".doubleClickEnabled = true;";
+        }
+        if (listeners.empty())
+            continue;
+        if (!text.empty())
+            text += " ";
+        text += "import flash.events.MouseEvent; import flash.utils.Dictionary; ";
+        if (!declared) {
+            text += "var __buttonActions:Dictionary; ";
+            declared = true;
+        }
+        text += "if (" + name + " && !(__buttonActions && __buttonActions[" + name +
+                "])) { if (!__buttonActions) __buttonActions = new Dictionary(true); __buttonActions[" + name +
+                "] = true;" + listeners + " }";
+    }
+    return text;
+}
+
+}  // namespace
+
+std::string FrameScriptText(const CVKeyFrame& frame, const CZevMovie& movie, const std::string& imports,
+                            bool* listenersDeclared)
 {
     std::string text;
     for (int a = 0; a < frame.GetActionCount(); ++a) {
@@ -29,13 +132,18 @@ std::string FrameScriptText(const CVKeyFrame& frame, const CZevMovie& movie, con
         else if (action->IsGoToFrame() || action->GetKind() == CAction::kPlay || action->GetKind() == CAction::kStop)
             action->GetScriptText(script, &movie);
         else
-            continue;
+            script = As3ActionStatement(*action, movie);
         if (script.empty())
             continue;
         if (!text.empty())
             text += "\n";
         text += script;
     }
+    // After the frame's own lines, which keep their numbers.
+    bool declared = false;
+    bool& slot = listenersDeclared ? *listenersDeclared : declared;
+    if (const std::string listeners = ButtonListenerText(frame, movie, slot); !listeners.empty())
+        text += (text.empty() ? "" : "\n") + listeners;
     return text;
 }
 
@@ -50,8 +158,9 @@ void CZevMovie::AddClassFrameScripts(CClassTimelineBuilder& builder) const
     // No movie has more frames than an int counts; later scripts have no
     // frame to stand on.
     long long swfFrame = 0;
+    bool listenersDeclared = false;
     for (size_t i = 0; i < frames.size() && swfFrame < INT_MAX; ++i) {
-        std::string text = FrameScriptText(*frames[i], *this);
+        std::string text = FrameScriptText(*frames[i], *this, {}, &listenersDeclared);
         if (!text.empty())
             builder.AddFrameScript(static_cast<int>(swfFrame), "frame" + std::to_string(swfFrame + 1), text);
         swfFrame += i + 1 == frames.size() ? 1 : std::max(0, frames[i]->GetTweens()) + 1LL;

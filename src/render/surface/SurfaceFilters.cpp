@@ -140,13 +140,65 @@ void ApplyShadow(FilterLayer& layer, const FilterLook& look, float zoom)
     }
 }
 
+// Colours of the layer as they are, not multiplied by their coverage.
+float Unmultiplied(float c, float a) { return a > 0 ? std::min(1.0f, c / a) : 0.0f; }
+
+void ApplyColorMatrix(FilterLayer& layer, const float* m)
+{
+    for (std::size_t i = 0; i < layer.a.size(); ++i) {
+        const float a = layer.a[i];
+        const float in[4] = {Unmultiplied(layer.r[i], a), Unmultiplied(layer.g[i], a), Unmultiplied(layer.b[i], a), a};
+        float out[4];
+        for (int row = 0; row < 4; ++row)
+            out[row] = std::clamp(m[row * 5] * in[0] + m[row * 5 + 1] * in[1] + m[row * 5 + 2] * in[2] +
+                                      m[row * 5 + 3] * in[3] + m[row * 5 + 4] / 255.0f,
+                                  0.0f, 1.0f);
+        layer.a[i] = out[3];
+        layer.r[i] = out[0] * out[3], layer.g[i] = out[1] * out[3], layer.b[i] = out[2] * out[3];
+    }
+}
+
+void ApplyConvolution(FilterLayer& layer, const FilterLook& look)
+{
+    const int w = layer.width, h = layer.height;
+    const float divisor = look.divisor != 0 ? look.divisor : 1.0f;
+    FilterLayer out = layer;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const std::size_t i = static_cast<std::size_t>(x + y * w);
+            const float a = layer.a[i];
+            if (a <= 0)
+                continue;
+            float sum[3] = {0, 0, 0};
+            for (int ky = 0; ky < 3; ++ky)
+                for (int kx = 0; kx < 3; ++kx) {
+                    const int sx = x + kx - 1, sy = y + ky - 1;
+                    if (sx < 0 || sy < 0 || sx >= w || sy >= h)
+                        continue;
+                    const std::size_t j = static_cast<std::size_t>(sx + sy * w);
+                    const float k = look.matrix[ky * 3 + kx];
+                    sum[0] += k * Unmultiplied(layer.r[j], layer.a[j]);
+                    sum[1] += k * Unmultiplied(layer.g[j], layer.a[j]);
+                    sum[2] += k * Unmultiplied(layer.b[j], layer.a[j]);
+                }
+            float* planes[3] = {&out.r[i], &out.g[i], &out.b[i]};
+            for (int c = 0; c < 3; ++c)
+                *planes[c] = std::clamp(sum[c] / divisor + look.bias / 255.0f, 0.0f, 1.0f) * a;
+        }
+    layer = std::move(out);
+}
+
 }  // namespace
 
 void ApplyFilters(FilterLayer& layer, const std::vector<FilterLook>& looks, float zoom)
 {
     for (const FilterLook& look : looks) {
         const int passes = std::clamp(look.passes, 1, 15);
-        if (look.kind == FilterLook::Kind::Blur) {
+        if (look.kind == FilterLook::Kind::ColorMatrix) {
+            ApplyColorMatrix(layer, look.matrix);
+        } else if (look.kind == FilterLook::Kind::Convolution) {
+            ApplyConvolution(layer, look);
+        } else if (look.kind == FilterLook::Kind::Blur) {
             for (auto* plane : {&layer.r, &layer.g, &layer.b, &layer.a})
                 Blur(*plane, layer.width, layer.height, look.blurX * zoom, look.blurY * zoom, passes);
         } else {

@@ -11,7 +11,7 @@ class CDibSurface;
 namespace render {
 
 struct FilterLook {
-    enum class Kind { Blur, Shadow };
+    enum class Kind { Blur, Shadow, ColorMatrix, Convolution };
     Kind kind = Kind::Blur;
     // Box sizes in pixels and the number of box passes.
     float blurX = 0, blurY = 0;
@@ -22,6 +22,11 @@ struct FilterLook {
     float alpha = 1, strength = 1;
     float dx = 0, dy = 0;
     bool inner = false, knockout = false, hideObject = false;
+    // Colour matrix: four rows of five on colours 0..255, the fifth column
+    // an offset. Convolution: the first nine, row by row, with its divisor
+    // and bias (0..255); the alpha stays, the edge is clear.
+    float matrix[20] = {};
+    float divisor = 1, bias = 0;
 };
 
 // An object drawn alone: premultiplied colour and coverage, 0..1.

@@ -47,7 +47,9 @@ void CJSCompiler::Parse(std::string_view text, bool showSuccess, ScriptMethod* s
         return;
     }
     CStreamString stream{text, m_Document, classHolder, scriptMethod};
+    m_SourceText = text;
     ParseProgram(stream);
+    m_SourceText = {};
     if (showSuccess && !m_Error) platform::AfxMessageBox(CompilerMessage(IDS_NO_ERRORS), platform::MB_OK);
 }
 
@@ -102,6 +104,19 @@ void CJSCompiler::AddToTree(ScriptTreeView& tree, int parent) const {
     for (const Cstmt* statement : m_Statements) AddChildToTree(statement, tree, parent);
 }
 
+std::string CJSCompiler::SourceLine(int line) const {
+    size_t begin = 0;
+    for (int n = 1; n < line; ++n) {
+        begin = m_SourceText.find('\n', begin);
+        if (begin == std::string_view::npos) return m_CurrentLineText;
+        ++begin;
+    }
+    size_t end = m_SourceText.find('\n', begin);
+    std::string_view text = m_SourceText.substr(begin, end == std::string_view::npos ? end : end - begin);
+    if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
+    return std::string(text);
+}
+
 void CJSCompiler::ReportError(unsigned id) { ReportMessage(CompilerMessage(id)); }
 
 void CJSCompiler::ReportMessage(const std::string& text) {
@@ -110,9 +125,12 @@ void CJSCompiler::ReportMessage(const std::string& text) {
     std::string message;
     if (!m_ClassName.empty()) message += CompilerMessage(IDS_SCRIPT_CLASS) + ": " + m_ClassName + "\r\n\r\n";
     if (!m_KeyFrameName.empty()) message += CompilerMessage(IDS_SCRIPT_KEY_FRAME) + ": " + m_KeyFrameName + "\r\n";
-    size_t start = m_CurrentLineText.find_first_not_of(" \t\r\n\v\f");
-    if (start != std::string::npos)
-        message += "Line " + std::to_string(m_CurrentLine) + ": " + m_CurrentLineText.substr(start) + "\r\n\r\n";
+    if (m_CurrentLineText.find_first_not_of(" \t\r\n\v\f") != std::string::npos) {
+        std::string line = m_SourceText.empty() ? m_CurrentLineText : SourceLine(m_CurrentLine);
+        size_t start = line.find_first_not_of(" \t\r\n\v\f");
+        if (start != std::string::npos)
+            message += "Line " + std::to_string(m_CurrentLine) + ": " + line.substr(start) + "\r\n\r\n";
+    }
     message += text;
     platform::AfxMessageBox(message, platform::MB_OK);
 }

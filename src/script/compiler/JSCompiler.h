@@ -225,6 +225,10 @@ public:
     std::string m_KeyFrameName;
     std::string m_ClassName;
     std::string m_CurrentLineText;
+    // The text being parsed, for quoting a whole line in an error; the
+    // lexer's own copy of the line holds only what it has read so far.
+    std::string_view m_SourceText;
+    std::string SourceLine(int line) const;
     // How deep the parsers are nested; deeper texts are refused, not crashed on.
     int m_Depth = 0;
     // Links of the operator and suffix chains being parsed; with the nesting

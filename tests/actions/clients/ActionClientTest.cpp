@@ -177,11 +177,12 @@ TEST_F(ActionClients, AScriptTypedInTheEditorRunsInThePlayer)
         platform::SendMessage(d, platform::WM_COMMAND, platform::IDOK, 0);
     };
     driver.ExpectDialog(IDD_SCRIPT_EDITOR, std::vector<platform::DialogDriver::Script>{
-                                               [&](platform::HWND d) { type(d, "var n = 6 *;\r\ntrace(n);"); },
+                                               [&](platform::HWND d) { type(d, "var n = 6;\r\n  trace(\"six \" + n;"); },
                                                [&](platform::HWND d) {
                                                    type(d, "var n = 6 * 7;\r\ntrace(\"typed \" + n);\r\nstop();");
                                                }});
-    driver.ExpectMessage("Line 1: var n = 6 *;", platform::IDOK);
+    // The whole line, its string too, without its leading blanks.
+    driver.ExpectMessage("Line 2: trace(\"six \" + n;\r\n\r\n", platform::IDOK);
     driver.ExpectMessage("Errors were found.", platform::IDYES);
     auto* script = new CActionScripting;
     ASSERT_TRUE(script->EditParameters(true));
@@ -215,6 +216,48 @@ TEST_F(ActionClients, AClipsParametersReachItsScript)
         "trace(greeting + \"|\" + shown + \"|\" + flag + \"|\" + tint + \"|\" + (speed * 2) + \"|\" + list.length);\r\nstop();"));
 
     ExpectTraces("clip-parameters.swf", {"say \"hi\" \\ ok|false|1|16711680|9|2"});
+}
+
+// An ActionScript 3 movie, saved and opened again, runs its frame's script
+// and Go To URL, and a button's Get URL when it is clicked.
+TEST_F(ActionClients, AnAs3MovieRunsItsFrameAndButtonActions)
+{
+    m_Doc.m_SwfVersion = 9;
+    m_Doc.GetKeyFrame(0)->SetTweensRaw(0);
+    // A listener of the script's own on the button leaves its action be.
+    m_Doc.GetKeyFrame(0)->AddAction(new CActionScripting(
+        "trace(\"frame \" + currentFrame);\nimport flash.events.MouseEvent;\n"
+        "b0.addEventListener(MouseEvent.CLICK, function(e:MouseEvent):void { trace(\"own listener\"); });"));
+    m_Doc.GetKeyFrame(0)->AddAction(new CGetURL("http://example.com/frame.html", "_blank"));
+    m_Doc.GetKeyFrame(0)->AddAction(new CStopMovie);
+    const std::pair<int, int> click = Button(0, new CBtnGetURL("http://example.com/button.html", "_blank"));
+    const fs::path saved = clients::ClientOutput("actions", "as3-actions.zev");
+    ASSERT_EQ(m_Doc.OnSaveDocument(saved), 1) << m_Messages.LastText();
+
+    CZevDoc doc;
+    SetDocumentHost(&doc);
+    doc.m_ComponentsLoaded = 1;
+    ASSERT_EQ(doc.OnOpenDocument(saved), 1) << m_Messages.LastText();
+    ASSERT_TRUE(doc.IsAS3());
+    const fs::path out = clients::ClientOutput("actions", "as3-actions.swf");
+    SwfExportResult result = ExportSwfMovie(doc, out.string(), {});
+    SetDocumentHost(&m_Doc);
+    ASSERT_TRUE(result.ok) << result.problem << " " << m_Messages.LastText();
+
+    clients::BatchMovie movie{out, {}};
+    movie.options.frames = 4;
+    movie.options.traces = 1;
+    movie.options.clicks = {click};
+    movie.options.navigation = true;
+    const std::vector<clients::RuffleResult> played = clients::RunRuffleBatch({movie});
+    ASSERT_EQ(played.size(), 1u);
+    const clients::RuffleResult& run = played[0];
+    ASSERT_TRUE(run.ran) << run.report;
+    EXPECT_TRUE(run.errors.empty()) << run.report;
+    EXPECT_EQ(run.traces, (std::vector<std::string>{"frame 1", "own listener"})) << run.report;
+    EXPECT_EQ(run.navigations, (std::vector<std::string>{"http://example.com/frame.html _blank",
+                                                         "http://example.com/button.html _blank"}))
+        << run.report;
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 // effect has run it shows what the kind ends with.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -371,6 +373,65 @@ TEST_F(ByCharPlay, AnActionScript3MoviePlaysTheLetterEffectsItCarries)
         if (kinds[k].endsPlain)
             EXPECT_GE(ByCharPsnr(ByCharOutput(names[k] + "-end.png"), plain), 45.0);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The ActionScript 3 motion script Fade Letters on a text: the text is
+// fainter early in the play than once its letters have faded in, and it
+// ends as the plain text shows.
+TEST_F(ByCharPlay, FadeLettersFadesATextInAnActionScript3Movie)
+{
+    auto build = [&](const std::string& name, bool fade) {
+        m_Doc.DeleteContents();
+        ASSERT_EQ(m_Doc.OnNewDocument(), 1);
+        m_Doc.m_SwfVersion = 9;
+        CShapeText* text = AddText("ABC");
+        if (fade) {
+            auto* effect = new CMotionScriptAS3Parameters("Fade Letters");
+            effect->AddNameValue("#frames", "6");
+            text->AddMotionScriptEffect(effect);
+        }
+        const SwfExportResult result = ExportSwfMovie(m_Doc, ByCharOutput(name + ".swf").string(), {});
+        ASSERT_TRUE(result.ok) << name << ": " << result.problem << " " << m_Messages.LastText();
+    };
+    build("as3-fade-plain", false);
+    build("as3-fade", true);
+    std::vector<clients::BatchMovie> batch;
+    for (const char* name : {"as3-fade-plain", "as3-fade"}) {
+        clients::BatchMovie movie;
+        movie.swf = ByCharOutput(std::string(name) + ".swf");
+        movie.options.milliseconds = 150;
+        movie.options.screenshot = ByCharOutput(std::string(name) + "-early.png");
+        movie.options.laterShots.emplace_back(4000, ByCharOutput(std::string(name) + "-end.png"));
+        batch.push_back(movie);
+    }
+    const std::vector<clients::RuffleResult> results = clients::RunRuffleBatch(batch);
+    ASSERT_EQ(results.size(), 2u);
+    for (const clients::RuffleResult& r : results)
+        ASSERT_TRUE(r.ok) << r.report;
+    const double early = ByCharPsnr(ByCharOutput("as3-fade-plain-early.png"), ByCharOutput("as3-fade-early.png"));
+    const double end = ByCharPsnr(ByCharOutput("as3-fade-plain-end.png"), ByCharOutput("as3-fade-end.png"));
+    EXPECT_LT(early, 25.0) << "early on the letters are faint or hidden";
+    EXPECT_GT(end, 30.0) << "at the end the text shows whole";
+    // One letter at a time: early on the first letter shows and the last
+    // is still hidden.
+    std::string box;
+    RunCommand("convert '" + ByCharOutput("as3-fade-plain-end.png").string() + "' -format '%@' info:", box);
+    int w = 0, h = 0, x = 0, y = 0;
+    ASSERT_EQ(std::sscanf(box.c_str(), "%dx%d+%d+%d", &w, &h, &x, &y), 4) << box;
+    auto darkness = [&](int third) {
+        std::string mean;
+        RunCommand("convert '" + ByCharOutput("as3-fade-early.png").string() + "' -crop " + std::to_string(w / 3) + "x" +
+                       std::to_string(h) + "+" + std::to_string(x + third * w / 3) + "+" + std::to_string(y) +
+                       " -colorspace Gray -format '%[fx:1-mean]' info:",
+                   mean);
+        return std::atof(mean.c_str());
+    };
+    EXPECT_GT(darkness(0), 0.05) << "the first letter is on its way";
+    EXPECT_LT(darkness(2), 0.005) << "the last one waits its turn";
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 // Each bitmap filter kind on a movie clip: the exported movie read by the
 // SWF parser and shown by Ruffle, next to the same clip without filters.
-// Blur, drop shadow and glow are also drawn by `pellwick render`, at a key
-// frame and at an in-between frame, which must show them where the player
-// does.
+// Blur, drop shadow, glow, adjust colour and convolution are also drawn by
+// `pellwick render`, at a key frame and at an in-between frame, which must
+// show them where the player does.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -200,7 +200,7 @@ TEST_F(FilterPictures, EachKindShowsInThePlayerAsItSays)
          }, Differs, false,
          "GradientGlowFilter(GradientFilter { colors: [GradientRecord { ratio: 0, color: Color(0xffffff00) }, "
          "GradientRecord { ratio: 255, color: Color(0x000000ff) }], blur_x: 5.0, blur_y: 5.0"},
-        {"adjust-color", [] { auto* e = new CAdjustColorFilter; e->m_nHue = 120; return e; }, RecoloursInside, false},
+        {"adjust-color", [] { auto* e = new CAdjustColorFilter; e->m_nHue = 120; return e; }, RecoloursInside, true},
         {"gradient-bevel", [] {
              auto* e = new CGradientBevelFilter;
              e->BuildParameters();
@@ -215,7 +215,7 @@ TEST_F(FilterPictures, EachKindShowsInThePlayerAsItSays)
              e->m_fKernel = {0, 0, 0, 0, 0, 0, 0, 0, 0};
              e->m_nBias = 128;
              return e;
-         }, RecoloursInside, false,
+         }, RecoloursInside, true,
          "ConvolutionFilter(ConvolutionFilter { num_matrix_rows: 3, num_matrix_cols: 3, matrix: [0.0, 0.0, 0.0, "
          "0.0, 0.0, 0.0, 0.0, 0.0, 0.0], divisor: 1.0, bias: 128.0, default_color: Color(0x00000000), flags: "
          "ConvolutionFilterFlags(PRESERVE_ALPHA) }"},

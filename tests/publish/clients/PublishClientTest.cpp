@@ -164,9 +164,9 @@ TEST_F(PublishClients, FramesAreTheRenderedFrames)
     // Numbered on from a chosen first picture.
     const ProgramRun named = Pellwick({"export", doc.string(), "--frames", (frames / "named" / "shot12.png").string()});
     ASSERT_EQ(named.exitCode, 0) << named.err;
-    EXPECT_TRUE(SamePixels(Read(frames / "named" / "shot00014.png"), Rendered(doc, 3)));
-    EXPECT_TRUE(fs::exists(frames / "named" / "shot00018.png"));
-    EXPECT_FALSE(fs::exists(frames / "named" / "shot00019.png"));
+    EXPECT_TRUE(SamePixels(Read(frames / "named" / "shot14.png"), Rendered(doc, 3)));
+    EXPECT_TRUE(fs::exists(frames / "named" / "shot18.png"));
+    EXPECT_FALSE(fs::exists(frames / "named" / "shot19.png"));
     for (int n : {1, 3, kFrames}) {
         const render::Image rendered = Rendered(doc, n);
         const std::string name = "capture0000" + std::to_string(n);

@@ -427,14 +427,15 @@ public:
         const std::vector<CSwfMovieWriter::FrameSlot> slots = CSwfMovieWriter::FrameSlots(m_Movie);
         MarkFirstScript(slots);
         long long swfFrame = 0;
+        bool declared = false;
         for (size_t i = 0; i < slots.size() && swfFrame < INT_MAX; ++i) {
             const CSwfMovieWriter::FrameSlot& slot = slots[i];
-            std::string text = slot.key ? FrameScriptText(*slot.key, m_Movie, m_Imports) : std::string();
+            std::string text = slot.key ? FrameScriptText(*slot.key, m_Movie, m_Imports, &declared) : std::string();
             if (slot.key && slot.output) {
-                const std::string overlaid = FrameScriptText(*slot.output, m_Movie, m_Imports);
+                const std::string overlaid = FrameScriptText(*slot.output, m_Movie, m_Imports, &declared);
                 text += !text.empty() && !overlaid.empty() ? "\n" + overlaid : overlaid;
             } else if (slot.output) {
-                text = FrameScriptText(*slot.output, m_Movie, m_Imports);
+                text = FrameScriptText(*slot.output, m_Movie, m_Imports, &declared);
             }
             if (!text.empty())
                 builder.AddFrameScript(static_cast<int>(swfFrame), "frame" + std::to_string(swfFrame + 1), text);
