@@ -53,7 +53,7 @@ std::string CTipDlg::FileTimeText(const std::string& path)
 }
 
 CTipDlg::CTipDlg(const std::string& tipsPath, const std::string& profileKey, ui::CWnd* parent, int fontSize)
-    : CDialog(IDD_TIP, parent), m_ProfileKey(profileKey), m_nFontSize(std::clamp(fontSize, 4, 48))
+    : CDialog(IDD_TIP, parent), m_nFontSize(std::clamp(fontSize, 4, 48)), m_ProfileKey(profileKey)
 {
     const CRegistry profile(HKEY_CURRENT_USER);
     uint32_t startUp = 0, position = 0;

@@ -355,7 +355,8 @@ HWND CreateDialogFromTemplate(const DialogTemplate& t, int templateId, HWND pare
     CreateParams params;
     // A dialog made to sit inside another (a page) lends its controls to the
     // outer one's Tab order.
-    params.exStyle = t.exStyle | ((t.style & DS_CONTROL) && child ? WS_EX_CONTROLPARENT : 0);
+    const std::uint32_t controlParent = WS_EX_CONTROLPARENT;
+    params.exStyle = t.exStyle | ((t.style & DS_CONTROL) && child ? controlParent : 0u);
     params.className = "#32770";
     params.text = t.title;
     params.style = style;
