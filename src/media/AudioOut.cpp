@@ -150,9 +150,9 @@ AudioOut::~AudioOut()
 void AudioOut::NoDevice(const std::string& reason)
 {
     std::fprintf(stderr, "pellwick: no audio device (%s): sounds play silently\n", reason.c_str());
-    // The window says it too, when it asks.
+    // The window says it too, once a sound would have played.
     std::lock_guard lock(m_Mutex);
-    m_Problem = "No audio device can be opened (" + reason + "), so sounds play silently.";
+    m_NoDevice = "No audio device can be opened (" + reason + "), so sounds play silently.";
 }
 
 std::string AudioOut::TakeProblem()
@@ -235,8 +235,12 @@ std::shared_ptr<const std::vector<int16_t>> AudioOut::Decoded(const std::string&
 
 bool AudioOut::Play(const std::string& path, int plays, double at)
 {
-    if (!OpenDevice())
+    if (!OpenDevice()) {
+        std::lock_guard lock(m_Mutex);
+        if (!m_NoDevice.empty())
+            m_Problem = std::exchange(m_NoDevice, std::string());
         return true;
+    }
     auto samples = Decoded(path);
     if (!samples)
         return false;

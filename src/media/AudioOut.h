@@ -66,6 +66,9 @@ private:
     std::uint32_t m_Device = 0;
     bool m_bTried = false;
     bool m_bSdlAudio = false;
+    // Why there is no device, until a sound asks for it; then the problem
+    // the window is told.
+    std::string m_NoDevice;
     std::string m_Problem;
     std::mutex m_Mutex;
     std::uint64_t m_Clock = 0;  // sample frames handed to the device so far
