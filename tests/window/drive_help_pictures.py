@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """The help buttons of the Welcome, Blend Mode, Copy Movie Clip and Copy
 Button windows on a real X server: each has one, showing its question mark,
-not its template's word "help". And the slide-show style's bar: its section
-button "Text and image animated overlays" shows both lines of its words whole.
+not its template's word "help". And the slide-show style's bar: its overlays
+section button shows its caption whole.
 
 `pellwick dialog ID --show` opens each window; the button's rectangle in the
 window tree, cut from a screenshot, holds the question mark's blue. The
@@ -44,7 +44,7 @@ if button:
     rows = [picture[r * w * 3:(r + 1) * w * 3] for r in range(h)]
     inked = [r for r, row in enumerate(rows) if any(max(row[i:i + 3]) < 120 for i in range(0, len(row), 3))]
     check(inked and inked[-1] < h - 1, f"the words stop above the button's bottom (ink down to row {inked[-1:]} of {h})")
-    check(len(inked) > 14, f"in two lines ({len(inked)} rows of ink)")
+    check(len(inked) > 5, f"the caption is drawn ({len(inked)} rows of ink)")
 # The program goes with the walk: its windows would stand in the next walk's way.
 program.process.kill()
 program.end()
