@@ -597,6 +597,8 @@ std::unique_ptr<ui::CDialog> MakeDialogClass(int id) {
         return std::make_unique<CImportSwfWarningsDlg>(1, 1, 0, 0, 0);
     case IDD_IMPORTED_SWF_FOLDER:
         return std::make_unique<CImportedSwfFolder>("");
+    case IDD_IMPORTED_EMF_FOLDER:
+        return std::make_unique<CImportedSwfFolder>(IDD_IMPORTED_EMF_FOLDER, "");
     case IDD_SWF_IMPORT_REPORT:
         return std::make_unique<CSwfImportProgressDlg>(100, nullptr);
     case IDD_SWF_OBJECT_OPTIONS:
