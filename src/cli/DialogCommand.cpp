@@ -1221,7 +1221,9 @@ int RunDialog(const std::vector<std::string>& args) {
             std::fprintf(stderr, "pellwick: %s cannot be opened\n", preview.c_str());
             return 1;
         }
-        // --swf: the movie as SWF, played by the previews' player.
+        // --swf: the movie as SWF, whatever the style, played by the previews' player.
+        if (swf)
+            publish::PlayNextAsSwf(doc);
         publish::PlayResult played = swf ? publish::PlayInBrowser(doc, false) : publish::PlayHtml5Page(doc, false);
         if (swf && played.problem.empty() && !played.moviePath.empty()) {
             played.pagePath = (std::filesystem::path(played.moviePath).parent_path() / "~swfpreview.html").string();
