@@ -21,6 +21,7 @@
 #include "platform/Messages.h"
 #include "platform/ui/Backend.h"
 #include "publish/SwfExportDriver.h"
+#include "resource.h"
 #include "ui/dialogs/ImportDialogs.h"
 #include "ui/dialogs/ImportSwfDialogs.h"
 #include "ui/dialogs/SmallDialogs.h"
@@ -434,7 +435,7 @@ bool CMainFrame::ImportVectorFile(const std::string& path, bool svgOnly)
     }
     vector_import::ImportOptions options;
     if (ext == "emf") {
-        CImportedSwfFolder folder(CImportedSwfFolder::FolderOf(path), this);
+        CImportedSwfFolder folder(IDD_IMPORTED_EMF_FOLDER, CImportedSwfFolder::FolderOf(path), this);
         if (folder.DoModal() != ui::IDOK)
             return false;
         options.imageFolder = folder.m_strFolder;

@@ -13,6 +13,7 @@
 #include "platform/Resources.h"
 #include "platform/ui/Window.h"
 #include "publish/DocumentCommands.h"
+#include "publish/SwfPublishing.h"
 #include "scenelists.h"
 #include "timeline/SceneDialogs.h"
 #include "timeline/ScenesDlg.h"
@@ -300,6 +301,7 @@ void CMainFrame::MapSceneListCommands()
         doc->AddAuditAction("Play Interval");
         doc->MarkSelectedScenesForPlay();
         // The export that plays leaves the marked key frames out and clears the marks.
+        publish::PlayNextAsSwf(*doc);
         PostCommand(publish::kCmdPlayInBrowser);
     });
     OnCommandId(kCmdPageProperties, [this] {

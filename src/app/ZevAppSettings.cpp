@@ -11,6 +11,7 @@
 #include "common/Registry.h"
 #include "common/WindowsVersion.h"
 #include "document/ZevDoc.h"
+#include "model/MainFrameState.h"
 #include "platform/FileSystem.h"
 #include "platform/Resources.h"
 #include "platform/ui/Window.h"
@@ -134,8 +135,7 @@ void CZevApp::ReadSettings()
         } else if (name == "nIconSubmenu") {
             value = ClampOr(value, 0, 1, 0);
         } else if (name == "nSkillLevel") {
-            if (value == 33096 || value == 773 || value == 33095)
-                value = 6196;
+            value = CurrentStyleOf(value);
             if (value == 33096 || value == 773 || value == 6196 || value == 6213)
                 m_bDrawSymbols = s.bDrawSymbolsPref;
             m_bShowScenesIcons =

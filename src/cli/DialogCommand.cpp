@@ -599,6 +599,8 @@ std::unique_ptr<ui::CDialog> MakeDialogClass(int id) {
         return std::make_unique<CImportSwfWarningsDlg>(1, 1, 0, 0, 0);
     case IDD_IMPORTED_SWF_FOLDER:
         return std::make_unique<CImportedSwfFolder>("");
+    case IDD_IMPORTED_EMF_FOLDER:
+        return std::make_unique<CImportedSwfFolder>(IDD_IMPORTED_EMF_FOLDER, "");
     case IDD_SWF_IMPORT_REPORT:
         return std::make_unique<CSwfImportProgressDlg>(100, nullptr);
     case IDD_SWF_OBJECT_OPTIONS:
@@ -1223,7 +1225,9 @@ int RunDialog(const std::vector<std::string>& args) {
             std::fprintf(stderr, "pellwick: %s cannot be opened\n", preview.c_str());
             return 1;
         }
-        // --swf: the movie as SWF, played by the previews' player.
+        // --swf: the movie as SWF, whatever the style, played by the previews' player.
+        if (swf)
+            publish::PlayNextAsSwf(doc);
         publish::PlayResult played = swf ? publish::PlayInBrowser(doc, false) : publish::PlayHtml5Page(doc, false);
         if (swf && played.problem.empty() && !played.moviePath.empty()) {
             played.pagePath = (std::filesystem::path(played.moviePath).parent_path() / "~swfpreview.html").string();

@@ -158,9 +158,8 @@ int RunImport(const std::vector<std::string>& args)
                 float width = 0, height = 0;
                 const bool svg = lowered == "svg";
                 if (!into.empty()) {
-                    // File > Import centres the drawing on the stage.
-                    if (svg || lowered == "eps")
-                        frame->CenterOnStage();
+                    // File > Import centres the drawing on the stage, whatever its kind.
+                    frame->CenterOnStage();
                 } else if (svg && vector_import::ReadSvgCanvasSize(source.string(), width, height)) {
                     // The drawing's origin at the stage's top-left corner.
                     doc.m_MovieWidth = StageSide(width);

@@ -2,6 +2,7 @@
 #include "common/Path.h"
 #include "model/DocumentHost.h"
 #include "model/ModelStrings.h"
+#include "model/SharedMedia.h"
 #include "model/font/ShapeFont.h"
 #include "model/movie/ZevMovie.h"
 
@@ -35,8 +36,19 @@ std::string CDocumentHost::MakeRelativePathTo(const std::string& path, const std
 std::string CDocumentHost::ResolvePath(const std::string& path) const
 {
     std::string folder = GetDocFolder();
-    if (path.empty() || folder.empty() || IsAbsolute(path))
+    if (path.empty() || folder.empty() || path.find(':') != std::string::npos)
         return path;
+    if (path[0] == '\\' || path[0] == '/') {
+        // A name rooted without a drive ("\a.png") was written on another
+        // machine and belongs beside the document; here the same form is also
+        // how a full path is stored, so a file that is there stays itself.
+        if (path.size() > 1 && (path[1] == '\\' || path[1] == '/'))
+            return path;
+        if (StoredFileExists(path))
+            return path;
+        std::string joined = folder + path;
+        return StoredFileExists(joined) ? joined : path;
+    }
     std::string absolute = CPath(path).GetAbsolutePath(folder);
     return absolute.empty() ? path : absolute;
 }

@@ -33,6 +33,12 @@ struct CHistoryRow {
 inline constexpr int kStyleHtml5KeyFrames = 6196;
 inline constexpr int kStyleHtml5Pages = 6213;
 inline bool IsHtml5Style(int style) { return style == kStyleHtml5KeyFrames || style == kStyleHtml5Pages; }
+// A style as the program runs it: the retired styles' documents now open in
+// the HTML5 key-frame style.
+inline int CurrentStyleOf(int stored)
+{
+    return stored == 33096 || stored == 773 || stored == 33095 ? kStyleHtml5KeyFrames : stored;
+}
 
 class CMainFrameState {
 public:

@@ -430,7 +430,7 @@ SwfFileDetails ReadSwfFileDetails(const std::string& path)
     d.frameCount = static_cast<int>(u8(at + 2) | u8(at + 3) << 8);
     at += 4;
     d.read = true;
-    // The first SetBackgroundColor tag among the leading tags.
+    // Writers put SetBackgroundColor first; only ShowFrame and FileAttributes may come before it.
     while (at + 2 <= body.size()) {
         const unsigned head = u8(at) | u8(at + 1) << 8;
         at += 2;
@@ -442,11 +442,12 @@ SwfFileDetails ReadSwfFileDetails(const std::string& path)
             at += 4;
         }
         const unsigned code = head >> 6;
-        if (code == 9 && length >= 3 && at + 3 <= body.size()) {
-            d.background = u8(at) | u8(at + 1) << 8 | u8(at + 2) << 16;
+        if (code == 9) {
+            if (length >= 3 && at + 3 <= body.size())
+                d.background = u8(at) | u8(at + 1) << 8 | u8(at + 2) << 16;
             break;
         }
-        if (code == 0 || code == 1 || length > body.size() - at)
+        if ((code != 1 && code != 69) || length > body.size() - at)
             break;
         at += length;
     }

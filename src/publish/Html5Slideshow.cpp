@@ -11,10 +11,8 @@ namespace publish {
 
 bool SlideshowStyleSetting()
 {
-    std::uint32_t style = 0;
-    CRegistry().ReadDWord("Software\\Pellwick", "nSkillLevel", style);
     // The slide-show level (its menu is resource 6239).
-    return style == 6268;
+    return StyleSetting() == 6268;
 }
 
 PlayResult PreviewSlideshow(CZevDoc& doc, bool open)

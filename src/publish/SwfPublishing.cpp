@@ -7,6 +7,7 @@
 
 #include "common/Registry.h"
 #include "document/ZevDoc.h"
+#include "model/MainFrameState.h"
 #include "model/movie/MovieTree.h"
 #include "platform/StoredFolder.h"
 #include "platform/FileSystem.h"
@@ -165,17 +166,39 @@ void SetHtml5Player(Html5Player player)
     g_Html5Player = player;
 }
 
+int StyleSetting()
+{
+    // A running window knows the style the user chose; without one the
+    // setting is read as start-up reads it (unset: the HTML5 style).
+    if (const int shown = GetMainFrameState().m_SkillLevel)
+        return shown;
+    std::uint32_t style = kStyleHtml5KeyFrames;
+    CRegistry().ReadDWord("Software\\Pellwick", "nSkillLevel", style);
+    return CurrentStyleOf(static_cast<int>(style));
+}
+
 bool Html5StyleSetting()
 {
-    std::uint32_t style = 0;
-    CRegistry().ReadDWord("Software\\Pellwick", "nSkillLevel", style);
-    return style == 6196 || style == 6213;
+    return IsHtml5Style(StyleSetting());
+}
+
+namespace {
+
+const CZevDoc* g_SwfPlayNext = nullptr;
+
+}  // namespace
+
+void PlayNextAsSwf(const CZevDoc& doc)
+{
+    g_SwfPlayNext = &doc;
 }
 
 PlayResult PlayInBrowser(CZevDoc& doc, bool open, const SwfExportOptions& options)
 {
     PlayResult result;
-    if (Html5StyleSetting()) {
+    const bool swfAsked = g_SwfPlayNext == &doc;
+    g_SwfPlayNext = nullptr;
+    if (Html5StyleSetting() && !swfAsked) {
         if (g_Html5Player)
             return g_Html5Player(doc, open);
         result.problem = "HTML5 previews are not available in this build.";
@@ -247,6 +270,10 @@ PlayResult OpenWrittenPage(PlayResult result, bool open)
         // The opener's verdict: a browser that does not start is said.
         std::string error;
         const int status = platform::ShellOpenAndWait(result.pagePath, &error);
+        if (status == 2) {
+            result.problem = "The following file was not found: " + fs::path(result.pagePath).filename().string();
+            return result;
+        }
         if (status == 3) {
             result.problem = "There is no application associated with this file extension.";
             return result;

@@ -74,8 +74,10 @@ PlayResult OpenWrittenPage(PlayResult result, bool open);
 // alone; with the overlay set, over its key frames from the frame offset.
 PlayResult RunPlayCommand(CZevDoc& doc, int showPage, int scrollX, int scrollY, const SwfExportOptions& options = {});
 
-// The user-interface style of the "nSkillLevel" setting is one of the two
-// HTML5 styles, whose movies play as HTML5 pages.
+// The user-interface style: the running window's, else the "nSkillLevel"
+// setting as start-up reads it.
+int StyleSetting();
+// That style is one of the two HTML5 styles, whose movies play as HTML5 pages.
 bool Html5StyleSetting();
 // Play in Web Browser under an HTML5 style plays through the player
 // installed here, PlayHtml5Page from the start (none installed: such plays
@@ -98,6 +100,9 @@ bool SlideshowStyleSetting();
 // `open` false only the files are written. Under an HTML5 style the HTML5
 // player plays instead.
 PlayResult PlayInBrowser(CZevDoc& doc, bool open = true, const SwfExportOptions& options = {});
+// The next PlayInBrowser of `doc` plays the SWF movie whatever the style:
+// Play Portion's marks are honoured (and cleared) by the SWF export alone.
+void PlayNextAsSwf(const CZevDoc& doc);
 
 // The stand-alone player: the program of the "StandAlonePlayer" setting.
 std::string StandAlonePlayerSetting();

@@ -4,9 +4,12 @@
 // kinds the style does not take and unreadable files add nothing.
 #include "AppTestSupport.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "addoptions.h"
 #include "app/MainFrame.h"
@@ -406,6 +409,34 @@ TEST_F(ImportImageTest, A3DModelBecomesOneClipOfTheTypedSizeWithItsTexture)
     model->GetTextureFile(texture);
     EXPECT_EQ(reopened.ResolvePath(texture), Stored(scratch.Path() / "wood.png"));
     frame.ClosePropertiesPanel();
+}
+
+}  // namespace
+
+namespace {
+
+// A metafile's pictures go to a folder of their own choosing: the question
+// names images only, and Cancel ends the import before anything is read.
+TEST_F(ImportImageTest, AMetafileAsksForTheFolderOfItsImages)
+{
+    const fs::path drawing = fs::path(PELLWICK_SOURCE_DIR) / "tests/data/import/metafile/drawing.emf";
+    DialogDriver driver;
+    driver.ExpectDialog(IDD_IMPORTED_EMF_FOLDER, [&drawing](HWND d) {
+        EXPECT_EQ(GetWindowText(d), "Folder for Images");
+        std::vector<std::string> texts;
+        for (HWND child = GetWindow(d, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+            texts.push_back(GetWindowText(child));
+        EXPECT_NE(std::find(texts.begin(), texts.end(),
+                            "Select a folder to hold the individual images contained in this graphic:"),
+                  texts.end())
+            << ::testing::PrintToString(texts);
+        EXPECT_EQ(GetWindowText(GetDlgItem(d, IDC_SWF_FOLDER)), drawing.parent_path().string());
+        ClickButton(GetDlgItem(d, IDCANCEL));
+    });
+    const size_t before = doc.CurrentMovie().GetKeyFrame(0)->CurrentShapes().size();
+    EXPECT_FALSE(frame.ImportVectorFile(drawing.string(), false));
+    EXPECT_TRUE(driver.Failures().empty()) << ::testing::PrintToString(driver.Failures());
+    EXPECT_EQ(doc.CurrentMovie().GetKeyFrame(0)->CurrentShapes().size(), before);
 }
 
 }  // namespace

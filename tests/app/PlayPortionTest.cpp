@@ -30,6 +30,8 @@ protected:
     PlayPortionTest()
     {
         SetNumber("bDontAskGuideWizard", 1);
+        // The whole movie's play is compared with the portion's: both SWF.
+        SetNumber("nSkillLevel", 779);
         OpenStepsInMainFrame(doc, frame);
         SetText("PlayFolder", scratch.Path().string().c_str());
     }
@@ -231,6 +233,24 @@ TEST_F(PlayPortionTest, AKeyFrameDrawnForViewingKeepsTheMoviesProportions)
     EXPECT_EQ(picture->GetWidth(), 200);
     EXPECT_EQ(picture->GetHeight(), 200 * static_cast<int>(doc.m_MovieHeight) / static_cast<int>(doc.m_MovieWidth));
     EXPECT_EQ(CViewFrame::DrawKeyFrame(doc, 0, 0, 10), nullptr);
+}
+
+// Under an HTML5 style the portion still plays as the SWF movie, the only
+// export that leaves the marked key frames out (and clears the marks).
+TEST_F(PlayPortionTest, UnderAnHtml5StyleThePortionPlaysTheSwfMovie)
+{
+    frame.State().m_SkillLevel = kStyleHtml5KeyFrames;
+    frame.GoToFrame(1);
+    DialogDriver driver;
+    driver.ExpectDialog(IDD_PLAY_INTERVAL_RELATIVE, [](HWND dialog) {
+        SelectListItem(Item(dialog, IDC_PLAY_START), 0);
+        ClickButton(Item(dialog, IDOK));
+    });
+    frame.RunCommand(33274);
+    EXPECT_TRUE(driver.Failures().empty()) << ::testing::PrintToString(driver.Failures());
+    EXPECT_EQ(Marks(), (std::vector<int>{1, 0}));
+    EXPECT_GT(Played(), 0);
+    EXPECT_EQ(Marks(), (std::vector<int>{0, 0}));
 }
 
 }  // namespace

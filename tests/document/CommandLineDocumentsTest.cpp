@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -120,6 +121,25 @@ TEST(CommandLineDocuments, AMovedPictureIsNamedAndTheCommandsFinish)
             EXPECT_EQ(run.err.find("Can't find image file  ") != std::string::npos, !present) << run.err;
         }
     }
+}
+
+// A picture stored rooted without a drive ("\\picture-fill.png", written on
+// another machine) is the one beside the document.
+TEST(CommandLineDocuments, ARootedPictureNameIsFoundBesideTheDocument)
+{
+    const fs::path folder = FreshFolder("cli-rooted-picture");
+    const fs::path data = fs::path(PELLWICK_SOURCE_DIR) / "tests/data/document";
+    std::ifstream in(data / "picture-fill.zev", std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const size_t at = text.find("picture-fill.png");
+    ASSERT_NE(at, std::string::npos);
+    text.insert(at, "\\");
+    std::ofstream(folder / "doc.zev", std::ios::binary) << text;
+    fs::copy_file(data / "picture-fill.png", folder / "picture-fill.png");
+    const ProgramRun run =
+        RunProgram(PELLWICK_PROGRAM, {"render", (folder / "doc.zev").string(), "-o", (folder / "out.png").string()});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err.find("Can't find image file"), std::string::npos) << run.err;
 }
 
 // `text` with the value that follows the first `tag` line replaced.

@@ -270,6 +270,34 @@ TEST_F(Svg, StylesLengthsAndOpacitiesReachTheShape)
     EXPECT_TRUE(shapes[3]->IsClosed());
 }
 
+// A stroke without a width is drawn 1 wide, as SVG itself draws it, on
+// every element and however the stroke is given.
+TEST_F(Svg, AStrokeWithoutAWidthHasABorderOfOne)
+{
+    const struct {
+        const char* text;
+        int thickness;
+    } cases[] = {
+        {"<rect width='10' height='10' fill='red' stroke='blue'/>", 1},
+        {"<circle r='10' fill='red' stroke='blue'/>", 1},
+        {"<polygon points='0,0 10,0 10,10' fill='red' stroke='blue'/>", 1},
+        {"<rect width='10' height='10' style='fill:red;stroke:blue'/>", 1},
+        {"<g stroke='blue'><rect width='10' height='10' fill='red'/></g>", 1},
+        {"<rect width='10' height='10' fill='red' stroke='blue' stroke-width='3'/>", 3},
+        {"<rect width='10' height='10' fill='red' stroke='none'/>", 0},
+        {"<rect width='10' height='10' fill='red'/>", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        CImportSvg importer("", m_Doc);
+        const size_t before = Shapes().size();
+        ASSERT_EQ(importer.ImportText(c.text), 1) << importer.Errors();
+        const std::vector<NSidedByFrame*> shapes = Shapes();
+        ASSERT_EQ(shapes.size(), before + 1);
+        EXPECT_EQ(shapes.back()->GetOutlineThickness(), c.thickness);
+    }
+}
+
 TEST_F(Svg, HostileFilesEndQuicklyWithAMessage)
 {
     {

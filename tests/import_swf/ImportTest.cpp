@@ -891,3 +891,27 @@ TEST_F(SwfImport, ASoundStartedInClipsBelongsToEachClipAndTheDocumentSavesAndOpe
     SetDocumentHost(previous);
     std::filesystem::remove_all(folder);
 }
+
+// Fields placed without a name in one frame are not yet on the stage when
+// the next one is named: each still gets a name of its own.
+TEST_F(SwfImport, EditTextsOfOneFrameGetNamesOfTheirOwn)
+{
+    auto field = [](int id) {
+        Bytes body;
+        U16(body, id);
+        Append(body, Rect(0, 2000, 0, 400));
+        Append(body, {0x00, 0x00});
+        Str(body, "");
+        return Tag(37, body);
+    };
+    const auto report = Import(Movie({field(1), field(2), field(3), PlaceObject2(1, 1, 0, 0),
+                                      PlaceObject2(2, 2, 0, 500), PlaceObject2(3, 3, 0, 1000), ShowFrame()}));
+    ASSERT_TRUE(report.ok) << report.error;
+    std::vector<std::string> names;
+    for (ShapeByFrame* r : Records(Main(), 0)) {
+        std::string name;
+        r->GetShape()->GetName(name);
+        names.push_back(name);
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"txt1", "txt2", "txt3"}));
+}

@@ -244,3 +244,66 @@ TEST_F(AddMovieToPage, AMovieThatCannotBeReadIsSaidAndThePageKeepsItsPlace)
     EXPECT_EQ(movie.m_nFrameRate, kRate);
     EXPECT_EQ(movie.m_nBackgroundColor, 0x40C0F0u);
 }
+
+namespace {
+
+// A movie of 100 x 80 pixels with the given tags after its header.
+std::string SwfWithTags(const std::string& tags)
+{
+    std::string rect;
+    int bit = 0;
+    const auto put = [&](long long v, int n) {
+        for (int i = n - 1; i >= 0; --i, ++bit) {
+            if (bit % 8 == 0)
+                rect += '\0';
+            if ((v >> i) & 1)
+                rect.back() = static_cast<char>(rect.back() | (0x80 >> (bit % 8)));
+        }
+    };
+    put(13, 5);
+    for (long long v : {0LL, 2000LL, 0LL, 1600LL})
+        put(v, 13);
+    std::string body = rect + std::string("\0\x0c\x01\0", 4) + tags + std::string("\0\0", 2);
+    const std::uint32_t size = static_cast<std::uint32_t>(8 + body.size());
+    std::string swf = "FWS\x08";
+    for (int i = 0; i < 4; ++i)
+        swf += static_cast<char>((size >> (8 * i)) & 0xFF);
+    return swf + body;
+}
+
+std::string Tag(int code, const std::string& data)
+{
+    const unsigned head = static_cast<unsigned>(code) << 6 | static_cast<unsigned>(data.size());
+    return std::string{static_cast<char>(head & 0xFF), static_cast<char>(head >> 8)} + data;
+}
+
+}  // namespace
+
+// The colour is the one writers put at the start: past ShowFrame and
+// FileAttributes only; a definition before it ends the look.
+TEST_F(AddMovieToPage, TheBackgroundIsReadOnlyFromTheLeadingTags)
+{
+    const fs::path site = Site();
+    const std::string colour = Tag(9, "\x11\x22\x33");
+    const std::string attributes = Tag(69, std::string("\0\0\0\0", 4));
+    const std::string definition = Tag(2, "\x01\0\0\0\0\0\0");
+    const struct {
+        const char* name;
+        std::string tags;
+        std::uint32_t background;
+    } cases[] = {
+        {"attributes-first.swf", attributes + colour, 0x332211u},
+        {"after-showframe.swf", Tag(1, "") + colour, 0x332211u},
+        {"definition-first.swf", definition + colour, 0u},
+        {"none.swf", Tag(1, ""), 0u},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteBytes(site / c.name, SwfWithTags(c.tags));
+        publish::CSwfFileDetails details;
+        ASSERT_EQ(details.ImportFile((site / c.name).string()), 1) << m_Messages.LastText();
+        EXPECT_EQ(std::vector<int>({details.m_nMovieWidth, details.m_nMovieHeight, details.m_nSwfVersion}),
+                  std::vector<int>({100, 80, 8}));
+        EXPECT_EQ(details.m_nBackgroundColor, c.background);
+    }
+}

@@ -237,6 +237,7 @@ TEST_F(DocumentCommands, PlayInBrowserPlaysTheClipBeingEditedAlone)
     platform::RegistryStore store;
     platform::ScopedRegistryStore scoped(store);
     CRegistry().WriteString("Software\\Pellwick", "PlayFolder", (m_Folder / "play").c_str());
+    CRegistry().WriteDWord("Software\\Pellwick", "nSkillLevel", 779);
     platform::ShellOpenRecorder shell;
     CCurrentMovieGuard editing(m_Doc);
     editing.SwitchTo(clip->GetMovieHolder());
@@ -268,6 +269,7 @@ TEST_F(DocumentCommands, PlayInBrowserSaysWhenNoBrowserStarts)
     platform::RegistryStore store;
     platform::ScopedRegistryStore scoped(store);
     CRegistry().WriteString("Software\\Pellwick", "PlayFolder", (m_Folder / "play").c_str());
+    CRegistry().WriteDWord("Software\\Pellwick", "nSkillLevel", 779);
     const char* path = std::getenv("PATH");
     const std::string saved = path ? path : "";
     // No opener on this PATH.

@@ -289,6 +289,8 @@ TEST_F(PublishDriver, PlayCommands)
     platform::ScopedRegistryStore scoped(store);
     const CRegistry settings;
     settings.WriteString("Software\\Pellwick", "PlayFolder", (m_Folder / "play").c_str());
+    // The one style left that plays the SWF movie.
+    settings.WriteDWord("Software\\Pellwick", "nSkillLevel", 779);
     platform::ShellOpenRecorder shell;
     const publish::PlayResult browser = publish::PlayInBrowser(m_Doc);
     ASSERT_TRUE(browser.ok) << browser.problem;
@@ -527,6 +529,51 @@ TEST_F(PublishCommand, AGifIsWrittenThroughALink)
     EXPECT_TRUE(fs::is_symlink(m_Folder / "movie.gif"));
     EXPECT_TRUE(ReadBytes(m_Folder / "real" / "target.gif").starts_with("GIF89a"));
     EXPECT_EQ(Tree(m_Folder / "real"), std::set<std::string>{"target.gif"});
+}
+
+// `pellwick play` plays in the style start-up would run: a fresh install's
+// is HTML5, and a retired style stored by an older version opens as HTML5
+// too, so neither plays the SWF movie.
+TEST_F(PublishCommand, PlayFollowsTheStyleTheProgramRuns)
+{
+    const std::string doc = SaveMovingDocument().string();
+    const fs::path bin = m_Folder / "bin", opened = m_Folder / "opened.txt";
+    fs::create_directories(bin);
+    std::ofstream(bin / "xdg-open") << "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" << opened.string() << "'\n";
+    fs::permissions(bin / "xdg-open", fs::perms::owner_all);
+    const struct {
+        const char* name;
+        const char* stored;  // registry lines, none for a fresh install
+    } cases[] = {
+        {"fresh", nullptr},
+        {"retired", "\"nSkillLevel\"=dword:00008148\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path config = m_Folder / c.name / "config", data = m_Folder / c.name / "data";
+        fs::create_directories(config / "pellwick");
+        fs::create_directories(data);
+        if (c.stored)
+            std::ofstream(config / "pellwick" / "registry.reg")
+                << "Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Software\\Pellwick]\n" << c.stored;
+        const std::string env = "PATH='" + bin.string() + "':\"$PATH\" XDG_CONFIG_HOME='" + config.string() +
+                                "' XDG_DATA_HOME='" + data.string() + "' PELLWICK_HOME='" PELLWICK_BUILD_DIR
+                                "/resources' '" PELLWICK_PROGRAM "' play '" + doc + "'";
+        const ProgramRun player = RunShell(env + " --player");
+        EXPECT_NE(player.exitCode, 0);
+        EXPECT_NE(player.err.find("Stand-alone Flash player can't display Html5 animation. Use Play in Web Browser."),
+                  std::string::npos)
+            << player.err;
+        fs::remove(opened);
+        const ProgramRun browser = RunShell(env);
+        ASSERT_EQ(browser.exitCode, 0) << browser.err;
+        const std::string pagePath = browser.out.substr(0, browser.out.find('\n'));
+        EXPECT_EQ(fs::path(pagePath).filename(), "~test.html");
+        EXPECT_EQ(ReadBytes(opened), pagePath + "\n");
+        const std::string page = ReadBytes(pagePath);
+        EXPECT_EQ(page.find("~player.swf"), std::string::npos);
+        EXPECT_NE(page.find("easeljs.min.js"), std::string::npos);
+    }
 }
 
 namespace {

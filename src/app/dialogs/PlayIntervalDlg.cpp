@@ -16,6 +16,7 @@
 #include "platform/Resources.h"
 #include "platform/ui/Controls.h"
 #include "publish/DocumentCommands.h"
+#include "publish/SwfPublishing.h"
 #include "playportion.h"
 #include "ui/Dc.h"
 
@@ -393,6 +394,7 @@ void MapPlayPortionCommands(CMainFrame& frame) {
         for (int i = 0; i < movie.GetKeyFrameCount(); ++i)
             if (CVKeyFrame* keyFrame = movie.m_KeyFrames.GetAt(i))
                 keyFrame->m_ExcludedFromPlay = i < first || i > last ? 1 : 0;
+        publish::PlayNextAsSwf(doc);
         frame.PostCommand(static_cast<int>(withoutPreloader ? kPlayWithoutPreloader : publish::kCmdPlayInBrowser));
     };
     // A portion of the movie plays without the preloader, which would wait

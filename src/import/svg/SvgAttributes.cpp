@@ -346,6 +346,8 @@ int CImportSvg::ParseStyle(const std::string& style, const SvgStyleOutputs& out)
                     *out.strokeColor = gradient.empty() ? color : 0;
                 if (out.strokeKind)
                     *out.strokeKind = kind;
+                if (kind == 1 && out.strokeWidth && *out.strokeWidth == 0)
+                    *out.strokeWidth = 1;
             }
             break;
         }

@@ -56,6 +56,8 @@ int CImportSvg::ReadGroup(const std::string& text, std::string& groupId, int sta
             } else {
                 s.m_nStrokeColor = ParseColor(v, &s.m_fStrokeAlpha);
                 s.m_nStrokeKind = 1;
+                if (s.m_nStrokeWidth == 0)
+                    s.m_nStrokeWidth = 1;
             }
             break;
         case SVG_STROKE_WIDTH: s.m_nStrokeWidth = static_cast<int>(std::fmin(ParseLength(v, LengthAxis::Diagonal) + 0.9f, 1.0e6f)); break;

@@ -170,6 +170,9 @@ int CImportSvg::ReadBasic(int kind, const std::string& text, int start, int end,
             } else {
                 s.m_nStrokeColor = ParseColor(v, &s.m_fStrokeAlpha);
                 s.m_nStrokeKind = 1;
+                // A stroke with no width of its own is drawn 1 wide.
+                if (s.m_nStrokeWidth == 0)
+                    s.m_nStrokeWidth = 1;
             }
             continue;
         case SVG_STROKE_WIDTH:

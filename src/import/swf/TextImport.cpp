@@ -4,6 +4,8 @@
 // text field.
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 
 #include "document/ZevDoc.h"
 #include "import/swf/InputScript.h"
@@ -19,6 +21,32 @@
 namespace swfimport {
 
 namespace {
+
+// The movie's numbered name counts only fields a key frame shows, and the
+// fields of the frame being read are not shown yet: skip their names too.
+std::string FreeFieldName(const CZevMovie& movie)
+{
+    std::string name;
+    movie.MakeUniqueTextName(name);
+    const auto held = [&movie](const std::string& candidate) {
+        for (int i = 0; i < movie.m_ShapeParents.GetSize(); ++i) {
+            std::string other;
+            if (CShapeParent* p = movie.m_ShapeParents.GetAt(i)) {
+                p->GetName(other);
+                if (other == candidate)
+                    return true;
+            }
+        }
+        return false;
+    };
+    const std::string prefix = "txt";
+    if (name.compare(0, prefix.size(), prefix) != 0)
+        return name;
+    int n = std::atoi(name.c_str() + prefix.size());
+    while (held(name) && n < 100000)
+        name = prefix + std::to_string(++n);
+    return name;
+}
 
 // The character set of a font's language code.
 int CharSetOfLanguage(int code)
@@ -541,7 +569,7 @@ CShapeParent* CInputScript::MakeTextDefinition(Timeline& timeline, Character& ch
     const EditText& e = character.editText;
     std::string name = instanceName;
     if (name.empty())
-        movie.MakeUniqueTextName(name);
+        name = FreeFieldName(movie);
     auto* field = new CTextField(name);
     field->m_Visible = 1;
     field->m_VariableName = e.variable;

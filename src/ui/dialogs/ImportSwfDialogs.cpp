@@ -77,7 +77,12 @@ void CImportSwfWarningsDlg::OnOK()
 // --- folder
 
 CImportedSwfFolder::CImportedSwfFolder(const std::string& folder, ui::CWnd* parent)
-    : CDialog(IDD_IMPORTED_SWF_FOLDER, parent), m_strFolder(folder)
+    : CImportedSwfFolder(IDD_IMPORTED_SWF_FOLDER, folder, parent)
+{
+}
+
+CImportedSwfFolder::CImportedSwfFolder(unsigned templateId, const std::string& folder, ui::CWnd* parent)
+    : CDialog(templateId, parent), m_strFolder(folder)
 {
     OnCommandId(IDC_SWF_FOLDER_BROWSE, [this] {
         m_strFolder = GetDlgItemText(IDC_SWF_FOLDER);

@@ -27,10 +27,12 @@ private:
     void SetMode(int mode);
 };
 
-// "Folder for Imported Images and Sounds".
+// "Folder for Imported Images and Sounds", or with the metafile import's
+// template "Folder for Images".
 class CImportedSwfFolder : public ui::CDialog {
 public:
     CImportedSwfFolder(const std::string& folder, ui::CWnd* parent = nullptr);
+    CImportedSwfFolder(unsigned templateId, const std::string& folder, ui::CWnd* parent = nullptr);
     // The folder of a movie's path: up to its last separator, empty without one.
     static std::string FolderOf(const std::string& path);
 

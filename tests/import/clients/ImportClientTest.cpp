@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <string>
 
 #include "../../support/RunProgram.h"
@@ -238,6 +239,49 @@ TEST(ImportCommand, IntoADocumentThatOpensOnAFrameGroup)
     };
     EXPECT_NE(centre("hello.zev"), centre("out.zev"));
     EXPECT_EQ(centre("out.zev"), "srgb(255,0,0)");
+}
+
+// A metafile drawn in a metric mapping mode, whose y axis points up: the
+// import mirrors it about y = 200, and File > Import then centres it on the
+// stage, as the command does too.
+TEST(ImportCommand, AMirroredMetafileIsCentredInTheDocument)
+{
+    const fs::path folder = platform::TempFolder() / "import-mirrored-emf";
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    fs::copy_file(fs::path(PELLWICK_TEST_DATA) / ".." / ".." / "examples" / "hello.zev", folder / "hello.zev");
+    std::string emf;
+    auto u32 = [&emf](std::uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            emf += static_cast<char>(v >> (8 * i) & 0xFF);
+    };
+    auto record = [&](std::uint32_t type, std::initializer_list<std::uint32_t> values) {
+        u32(type);
+        u32(static_cast<std::uint32_t>(8 + 4 * values.size()));
+        for (std::uint32_t v : values)
+            u32(v);
+    };
+    // Header: bounds, frame, signature, version, size, records, handles,
+    // reserved, no description or palette, device and millimetre sizes.
+    record(1, {0, 0, 200, 200, 0, 0, 5000, 5000, 0x464D4520, 0x10000, 0, 6, 2, 0, 0, 0, 1024, 768, 320, 240});
+    record(17, {2});                     // SETMAPMODE: low metric
+    record(39, {1, 0, 0x0000FF, 0});     // CREATEBRUSHINDIRECT: solid red
+    record(37, {1});                     // SELECTOBJECT
+    record(43, {0, 0, 200, 200});        // RECTANGLE
+    record(14, {0, 16, 20});             // EOF
+    const std::uint32_t size = static_cast<std::uint32_t>(emf.size());
+    for (int i = 0; i < 4; ++i)
+        emf[48 + i] = static_cast<char>(size >> (8 * i) & 0xFF);
+    std::ofstream(folder / "square.emf", std::ios::binary) << emf;
+    const ProgramRun imported = Pellwick({"import", (folder / "square.emf").string(), "--into",
+                                          (folder / "hello.zev").string(), "-o", (folder / "out.zev").string()});
+    ASSERT_EQ(imported.exitCode, 0) << imported.err;
+    if (!OnPath("convert"))
+        FAIL() << "ImageMagick is not installed";
+    const fs::path png = folder / "out.png";
+    ASSERT_EQ(Pellwick({"render", (folder / "out.zev").string(), "--frame", "1", "-o", png.string()}).exitCode, 0);
+    EXPECT_EQ(Shell("convert '" + png.string() + "' -format '%[pixel:p{320,240}]' info:", folder).out,
+              "srgb(255,0,0)");
 }
 
 }  // namespace
