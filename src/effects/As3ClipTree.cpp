@@ -70,12 +70,7 @@ void AddLetterClips(CDocumentHost& document, CShapeSprite& main, const CShapeTex
     float x = 0;
     int y = 0, extra = 0, number = 0;
     bool placed = false;
-    // A one-line text is not aligned: its letters stand as the text lays them.
-    if (const size_t lineEnd = content.find('\n'); lineEnd != std::string::npos) {
-        const std::string line = content.substr(0, lineEnd);
-        if (const int width = text.GetTextWidth(line); width >= 1)
-            effects::TextLineStart(text, textWidth, width, line, true, x, extra);
-    }
+    effects::FirstLineStart(text, content, textWidth, x, extra);
     size_t at = 0;
     for (size_t i = 0; i < chars.size(); at += chars[i].bytes.size(), ++i) {
         const auto& c = chars[i];

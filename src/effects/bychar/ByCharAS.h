@@ -83,6 +83,10 @@ namespace effects {
 // blanks adds when a justified line is spread.
 void TextLineStart(const CShapeText& text, int textWidth, int lineWidth, const std::string& line, bool spread,
                    float& x, int& extra);
+// The start of the first line of `content` (the text's), as TextLineStart
+// gives it; `x` and `extra` stay as they are for a one-line text, whose
+// letters stand as the text lays them.
+void FirstLineStart(const CShapeText& text, const std::string& content, int textWidth, float& x, int& extra);
 // The start of the line after the line end at `lineEnd` of `content` (the
 // text's), as TextLineStart gives it; false when the text ends there.
 bool NextLineStart(const CShapeText& text, const std::string& content, std::size_t lineEnd, int textWidth, float& x,

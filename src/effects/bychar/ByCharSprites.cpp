@@ -170,6 +170,16 @@ void TextLineStart(const CShapeText& text, int textWidth, int lineWidth, const s
     }
 }
 
+void FirstLineStart(const CShapeText& text, const std::string& content, int textWidth, float& x, int& extra)
+{
+    const std::size_t lineEnd = content.find('\n');
+    if (lineEnd == std::string::npos)
+        return;
+    const std::string line = content.substr(0, lineEnd);
+    if (const int width = text.GetTextWidth(line); width >= 1)
+        TextLineStart(text, textWidth, width, line, true, x, extra);
+}
+
 bool NextLineStart(const CShapeText& text, const std::string& content, std::size_t lineEnd, int textWidth, float& x,
                    int& extra)
 {
@@ -279,13 +289,7 @@ CShapeSprite* CByCharAS::BuildTextSprite(const CShapeText& text, float& offsetX,
     const int textWidth = text.GetTextWidth(content);
     float x = 0;
     int y = 0, extra = 0;
-    const size_t firstBreak = content.find('\n');
-    if (firstBreak != std::string::npos) {
-        const std::string line = content.substr(0, firstBreak);
-        const int lineWidth = text.GetTextWidth(line);
-        if (lineWidth >= 1)
-            effects::TextLineStart(text, textWidth, lineWidth, line, true, x, extra);
-    }
+    effects::FirstLineStart(text, content, textWidth, x, extra);
     bool visibleMet = false;
     int letters = 0, named = 0;
     size_t at = 0;
