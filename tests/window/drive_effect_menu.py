@@ -7,7 +7,8 @@ its dialog.
 With nothing selected Fade/Size... and Spin/Rotate... are greyed and the
 imports enabled. A click selects the moving square: both choosers are
 enabled and unmarked. While the internal player plays, every one of them
-is greyed; Esc gives them back. Each opens its dialog (the choosers'
+is greyed; Esc gives the imports back, and Step Backward to the first
+frame, Esc and a click the choosers. Each opens its dialog (the choosers'
 Cancel, the file dialogs' Escape). Fade/Size... with "Initial fade in"
 ticked and OK: the entry is marked for the square, and still is for the
 square of the document saved and opened again.
@@ -85,6 +86,13 @@ expect("the square selected", True, True)
 menu_command("Play", "Play in Internal Player")
 expect("while the player plays", False, False)
 xdotool("key", "Escape")
+# The stop keeps the frame the player reached, which may be the second key
+# frame, where nothing is selected: step back to the first and select again.
+wait_for(lambda t: entries()[("File", "Import Image...")] == (True, False), 10)
+xdotool("key", "--delay", "20", *["less"] * 40)
+check(stage_shows(window, plain, "back", marks=True), "Step Backward leads back to the first frame")
+xdotool("key", "Escape")  # Step Backward single-steps; Esc ends it there
+xdotool("mousemove", "--window", window, str(stage[0] + 36), str(stage[1] + 52), "click", "1")
 expect("the player stopped", True, True)
 
 for name, title in CHOOSERS.items():

@@ -298,6 +298,7 @@ TEST_F(JQueryWidgetPage, ANewNavbarLeavesThePageWorking)
         EXPECT_TRUE(page["errors"].empty()) << page["errors"].dump();
         EXPECT_EQ(page["results"], json::parse("[[true,true]]")) << page.dump();
         m_Doc.GetKeyFrame(0)->RemoveShape(navbar);
+        delete navbar;
     }
 }
 

@@ -448,8 +448,10 @@ TEST_F(ComponentClips, EachKindsBoxInTheMovieIsItsBoxOnTheStage)
     std::vector<std::array<int, 4>> stage;
     ShapeByFrame* placed = nullptr;
     for (const BoxCase& c : cases) {
-        if (placed)
+        if (placed) {
             m_Doc.GetKeyFrame(0)->RemoveShape(placed);
+            delete placed;
+        }
         c.add(40, 40);
         placed = m_Doc.GetKeyFrame(0)->CurrentShapes().back();
         ProgramRun run;
