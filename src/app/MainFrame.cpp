@@ -30,6 +30,7 @@
 #include "app/dialogs/IntroDlg.h"
 #include "app/dialogs/TipDlg.h"
 #include "app/dialogs/GuideWizard.h"
+#include "common/Notices.h"
 #include "model/DocumentHost.h"
 #include "model/movie/StageFrame.h"
 #include "model/movie/VKeyFrame.h"
@@ -773,8 +774,17 @@ bool CMainFrame::OpenDocumentFile(const std::string& path)
         AfterDocumentChanged();
         return true;
     }
-    if (canKeep && doc->OpenRecoveredText(std::move(kept), keptPath.empty() ? MapPath(path) : MapPath(keptPath),
-                                          keptPath)) {
+    // The kept copy's own notices (name twins, values brought into range)
+    // were told when it was first opened; only a failure to read it back is news.
+    bool restored = false;
+    if (canKeep) {
+        common::NoticeCollector again;
+        restored = doc->OpenRecoveredText(std::move(kept), keptPath.empty() ? MapPath(path) : MapPath(keptPath),
+                                          keptPath) != 0;
+        if (!restored)
+            again.PassOn();
+    }
+    if (restored) {
         doc->SetModifiedFlag(keptModified ? 1 : 0);
         doc->m_MovieTitle = keptTitle;
         doc->StartUp();

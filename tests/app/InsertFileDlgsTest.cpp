@@ -133,9 +133,11 @@ TEST_F(InsertFileDlgsTest, TextEffectTakesTheUsersTextPlaysAndIsInsertedOverItsK
     // The libraries button repeats the command from now on.
     tools::CToolPalette* palette = frame.GetToolPalette();
     ASSERT_NE(palette, nullptr);
-    for (const tools::PaletteButton& button : palette->Buttons())
-        if (button.name == "libraries")
+    for (const tools::PaletteButton& button : palette->Buttons()) {
+        if (button.name == "libraries") {
             EXPECT_EQ(button.command, 32951);
+        }
+    }
     // Told not to, the note stays away: the picker opens at once.
     EXPECT_EQ(app.m_bHideTextEffectsInfo, 1);
     driver.ExpectDialog(IDD_TEXT_EFFECTS_TEMPLATE, [](HWND d) { Press(d, platform::IDCANCEL); });

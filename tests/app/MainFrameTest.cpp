@@ -4,6 +4,7 @@
 // turning an in-between frame into a key frame.
 #include "AppTestSupport.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <sys/stat.h>
 #include <map>
@@ -16,9 +17,13 @@
 #include "model/movie/ZevMovie.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/shape/ShapeByFrame.h"
+#include "model/shape/text/ShapeText.h"
+#include "model/shape/text/TextByFrame.h"
 #include "platform/ui/DialogDriver.h"
 #include "platform/process/Process.h"
 #include "moviesettings.h"
+#include "platform/Resources.h"
+#include "resource.h"
 
 namespace {
 
@@ -374,6 +379,35 @@ TEST_F(MainFrameTest, AFileThatCannotBeOpenedKeepsTheOpenDocument)
         EXPECT_EQ(frame.GetTimelineFrame(), shown);
         EXPECT_TRUE(doc.IsModified());
     }
+}
+
+// A document whose twin names were told at its opening is read back after
+// a failed open without telling them again.
+TEST_F(MainFrameTest, AFailedOpenDoesNotTellTheKeptDocumentsNameTwinsAgain)
+{
+    ASSERT_TRUE(OpenSteps());
+    for (int copy = 0; copy < 2; ++copy) {
+        auto* field = new CTextField("txt1");
+        doc.CurrentMovie().AddShapeParent(field);
+        auto* record = new CTextFieldByFrame;
+        record->SetShape(field);
+        doc.GetKeyFrame(0)->AddShape(record);
+    }
+    const std::filesystem::path twins = scratch.Path() / "twins.zev";
+    ASSERT_TRUE(doc.OnSaveDocument(twins));
+    const std::string told = platform::LoadString(IDS_DUPLICATE_INSTANCE_NAMES);
+    const auto tellings = [&] {
+        return std::count_if(messages.shown.begin(), messages.shown.end(),
+                             [&](const platform::MessageRequest& m) { return m.text == told; });
+    };
+    messages.shown.clear();
+    ASSERT_TRUE(frame.OpenDocumentFile(twins.string()));
+    EXPECT_EQ(tellings(), 1);
+    messages.shown.clear();
+    EXPECT_FALSE(frame.OpenDocumentFile((scratch.Path() / "missing.zev").string()));
+    EXPECT_FALSE(messages.shown.empty());
+    EXPECT_EQ(tellings(), 0);
+    EXPECT_EQ(frame.TitleText(), "twins.zev - Pellwick");
 }
 
 // The editor menus list the first six editors of each list under their
