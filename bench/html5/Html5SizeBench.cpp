@@ -1,6 +1,7 @@
 // Sizes of the HTML5 page scripts against the SWF of the same movie, both
 // gzipped: a 200-key-frame, 2,000-frame movie of one octagon moving and
-// growing from key frame to key frame, and examples/hello.zev, each on the
+// growing from key frame to key frame, a quarter as long one of 30 such
+// octagons, and examples/hello.zev, each on the
 // CreateJS-based runtime and on the program's own. The page script is the
 // page's own code (the runtime files are shared by every page and cached).
 //
@@ -50,21 +51,25 @@ std::size_t Gzipped(const std::string& bytes)
     return size;
 }
 
-// As the editor makes it: each key frame a copy of the one before, the
+// As the editor makes it: each key frame a copy of the one before, each
 // octagon moved and resized.
-void Octagons(CZevDoc& doc, int keyFrames)
+void Octagons(CZevDoc& doc, int keyFrames, int objects = 1)
 {
     doc.m_ComponentsLoaded = 1;
     doc.m_Defaults.m_ObjectLibrary = 0;
     doc.OnNewDocument();
     CZevMovie& main = *doc.GetMovie();
-    auto* octagon = new NSidedShape("octagon", 1);
-    octagon->m_Visible = 1;
-    main.AddShapeParent(octagon);
-    auto* record = new NSidedByFrame(octagon, 0x3060C0, 0, 0, 1);
-    for (int k = 0; k < 8; ++k)
-        record->AddLineVertex(static_cast<float>(k), 0, 0);
-    main.m_KeyFrames.GetAt(0)->AddShape(record);
+    std::vector<NSidedShape*> octagons;
+    for (int o = 0; o < objects; ++o) {
+        auto* octagon = new NSidedShape("octagon" + std::to_string(o + 1), 1);
+        octagon->m_Visible = 1;
+        main.AddShapeParent(octagon);
+        auto* record = new NSidedByFrame(octagon, 0x3060C0 + 0x0B1307 * static_cast<unsigned>(o), 0, 0, 1);
+        for (int k = 0; k < 8; ++k)
+            record->AddLineVertex(static_cast<float>(k), 0, 0);
+        main.m_KeyFrames.GetAt(0)->AddShape(record);
+        octagons.push_back(octagon);
+    }
     for (int i = 0; i < keyFrames; ++i) {
         CVKeyFrame* frame = main.m_KeyFrames.GetAt(0);
         if (i > 0) {
@@ -72,13 +77,16 @@ void Octagons(CZevDoc& doc, int keyFrames)
             main.AddKeyFrame(frame);
         }
         frame->SetTweensRaw(i + 1 < keyFrames ? 9 : 0);
-        ShapeByFrame* shape = frame->FindShapeByDefinition(octagon);
-        const float cx = 120.0f + static_cast<float>((i * 37) % 300), cy = 100.0f + static_cast<float>((i * 53) % 200);
-        const float r = 20.0f + static_cast<float>((i * 7) % 30);
-        for (int k = 0; k < shape->GetVertexCount(); ++k) {
-            const float a = 0.7853982f * static_cast<float>(k);
-            shape->GetVertexAt(k)->SetX(cx + r * std::cos(a));
-            shape->GetVertexAt(k)->SetY(cy + r * std::sin(a));
+        for (int o = 0; o < objects; ++o) {
+            ShapeByFrame* shape = frame->FindShapeByDefinition(octagons[static_cast<std::size_t>(o)]);
+            const int j = i + 11 * o;
+            const float cx = 120.0f + static_cast<float>((j * 37) % 300), cy = 100.0f + static_cast<float>((j * 53) % 200);
+            const float r = 20.0f + static_cast<float>((j * 7) % 30);
+            for (int k = 0; k < shape->GetVertexCount(); ++k) {
+                const float a = 0.7853982f * static_cast<float>(k);
+                shape->GetVertexAt(k)->SetX(cx + r * std::cos(a));
+                shape->GetVertexAt(k)->SetY(cy + r * std::sin(a));
+            }
         }
     }
 }
@@ -152,6 +160,15 @@ int main(int argc, char** argv)
                 if (!result.ok)
                     std::fprintf(stderr, "html5_size_bench: %s\n", result.problem.c_str());
             }
+        SetDocumentHost(nullptr);
+    }
+    {
+        // A long tweened movie of many objects.
+        CZevDoc doc;
+        SetDocumentHost(&doc);
+        const int many = std::max(2, keyFrames / 4);
+        Octagons(doc, many, 30);
+        Row(table, "30 objects, " + std::to_string(many) + " key frames", doc);
         SetDocumentHost(nullptr);
     }
     {
