@@ -129,7 +129,11 @@ TreeHandle CTreeCtrlEx::GetPrevSelectedItem(TreeHandle item) const {
     return 0;
 }
 
-bool CTreeCtrlEx::HasDeletableSelection() const { return VisibleItems().size() > 1 && HasSelection(); }
+// Rows under a closed branch count too.
+bool CTreeCtrlEx::HasDeletableSelection() const {
+    const TreeHandle root = GetRootItem();
+    return root && GetNextItemInOrder(root) && HasSelection();
+}
 
 bool CTreeCtrlEx::IsSingleNonRootSelected() const {
     const auto selected = GetSelectedItems();

@@ -347,6 +347,10 @@ TEST_F(AllObjectsTree, PastedAndNewGroupRowsStandWhereTheSelectionIs) {
     tree.InsertGroupAfter();
     EXPECT_EQ(TreeGetChildren(tree.m_hWnd, 0).size(), 1u);
     ui::CTreeCtrlEx::SetTreeListFinder({});
+    // The rows of a closed root still make the selection deletable.
+    TreeExpand(tree.m_hWnd, items["movie.zev"], TVE_COLLAPSE);
+    Click("movie.zev");
+    EXPECT_TRUE(tree.HasDeletableSelection());
 }
 
 TEST_F(AllObjectsTree, RowPicturesSitLeftOfTheLabelAndAnswerClicks) {
