@@ -434,8 +434,13 @@ struct TreeData {
 };
 
 void SortBySiblingOrder(TreeData& t, std::vector<HTREEITEM>& siblings) {
-    std::stable_sort(siblings.begin(), siblings.end(),
-                     [&](HTREEITEM a, HTREEITEM b) { return t.items[a].order < t.items[b].order; });
+    std::vector<std::pair<long long, HTREEITEM>> keyed;
+    keyed.reserve(siblings.size());
+    for (HTREEITEM h : siblings)
+        keyed.emplace_back(t.items[h].order, h);
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 0; i < keyed.size(); ++i)
+        siblings[i] = keyed[i].second;
 }
 
 // Between a row's picture and its label.
