@@ -129,7 +129,11 @@ TreeHandle CTreeCtrlEx::GetPrevSelectedItem(TreeHandle item) const {
     return 0;
 }
 
-bool CTreeCtrlEx::HasDeletableSelection() const { return VisibleItems().size() > 1 && HasSelection(); }
+// Rows under a closed branch count too.
+bool CTreeCtrlEx::HasDeletableSelection() const {
+    const TreeHandle root = GetRootItem();
+    return root && GetNextItemInOrder(root) && HasSelection();
+}
 
 bool CTreeCtrlEx::IsSingleNonRootSelected() const {
     const auto selected = GetSelectedItems();
@@ -382,25 +386,35 @@ void CTreeCtrlEx::PasteCut() {
     if (!first)
         return;
     const TreeHandle parent = TreeGetParent(m_hWnd, first);
+    // The first after the selected item, each next after the one before.
+    TreeHandle after = first;
     for (CTreeItem* object : m_CutItems) {
-        const TreeHandle item = TreeInsertItem(m_hWnd, parent ? parent : TVI_ROOT, object->GetLabel(),
-                                               reinterpret_cast<LPARAM>(object));
-        object->SetTreeHandle(ToRow(item));
+        after = TreeInsertItemAfter(m_hWnd, parent ? parent : TVI_ROOT, after, object->GetLabel(),
+                                    reinterpret_cast<LPARAM>(object));
+        object->SetTreeHandle(ToRow(after));
     }
+}
+
+void CTreeCtrlEx::InsertGroup(TreeHandle parent, TreeHandle after) {
+    CTreeList* list = Finder() ? Finder()(m_nListId) : nullptr;
+    CTreeItem* object = list ? list->CreateGroupItem() : nullptr;
+    const TreeHandle item = TreeInsertItemAfter(m_hWnd, parent, after, "New Group", reinterpret_cast<LPARAM>(object));
+    if (object && item)
+        object->SetTreeHandle(ToRow(item));
 }
 
 void CTreeCtrlEx::InsertGroupAfter() {
     const auto selected = GetSelectedItems();
     if (selected.size() != 1 || !TreeGetParent(m_hWnd, selected.front()))
         return;
-    TreeInsertItem(m_hWnd, TreeGetParent(m_hWnd, selected.front()), "New Group", 0);
+    InsertGroup(TreeGetParent(m_hWnd, selected.front()), selected.front());
 }
 
 void CTreeCtrlEx::InsertGroupInside() {
     const auto selected = GetSelectedItems();
     if (selected.size() != 1 || !TreeGetParent(m_hWnd, selected.front()))
         return;
-    TreeInsertItem(m_hWnd, selected.front(), "New Group", 0);
+    InsertGroup(selected.front(), TVI_FIRST);
 }
 
 // --- input

@@ -173,6 +173,9 @@ private:
     void OnLButtonDownTree(UINT flags, POINT p);
     bool OnKeyDownTree(unsigned key);
     void OnCollapse(TreeHandle item);
+    // A "New Group" row under `parent` after `after` (or TVI_FIRST), bound
+    // to the object the tree's list makes for it.
+    void InsertGroup(TreeHandle parent, TreeHandle after);
 };
 
 }  // namespace ui

@@ -10,6 +10,7 @@
 
 #include "ParentWindow.h"
 #include "model/movie/VKeyFrame.h"
+#include "model/tree/TreeList.h"
 #include "objectlist/TreeCtrlAllObjects.h"
 #include "platform/Messages.h"
 #include "platform/ui/Backend.h"
@@ -294,6 +295,62 @@ TEST_F(AllObjectsTree, ARowWhoseObjectIsGoneIsReportedAndEndsTheOperation) {
     tree.SaveExpansionAndFree();
     EXPECT_EQ(objects.size(), before);  // nothing freed
     EXPECT_EQ(messages.shown.size(), 2u);
+}
+
+// The labels of an item's children, in the tree's order.
+std::vector<std::string> ChildLabels(HWND tree, platform::HTREEITEM parent) {
+    std::vector<std::string> out;
+    for (platform::HTREEITEM child : TreeGetChildren(tree, parent))
+        out.push_back(TreeGetItemText(tree, child));
+    return out;
+}
+
+class GroupMakingList : public CTreeList {
+public:
+    GroupMakingList() : CTreeList(0, nullptr) {}
+    CTreeItem* CreateGroupItem() override { return made.emplace_back(std::make_unique<CTreeItem>()).get(); }
+    std::vector<std::unique_ptr<CTreeItem>> made;
+};
+
+TEST_F(AllObjectsTree, PastedAndNewGroupRowsStandWhereTheSelectionIs) {
+    GroupMakingList list;
+    ui::CTreeCtrlEx::SetTreeListFinder([&](int) -> CTreeList* { return &list; });
+    const platform::HTREEITEM frame = items["Key frame 1"];
+
+    rows["ball"]->SetLabel("ball");
+    Click("ball");
+    tree.CutSelection();
+    // "Actions" is a block: its texts come with it, the block is first.
+    Click("Actions");
+    tree.PasteCut();
+    EXPECT_EQ(ChildLabels(tree.m_hWnd, frame), (std::vector<std::string>{"Actions", "ball", "Objects"}));
+    items["ball"] = ui::CTreeCtrlEx::FromRow(rows["ball"]->GetTreeHandle());
+    EXPECT_EQ(TreeGetItemData(tree.m_hWnd, items["ball"]), reinterpret_cast<LPARAM>(static_cast<CTreeItem*>(rows["ball"])));
+
+    Click("ball");
+    tree.InsertGroupAfter();
+    EXPECT_EQ(ChildLabels(tree.m_hWnd, frame), (std::vector<std::string>{"Actions", "ball", "New Group", "Objects"}));
+    Click("Key frame 1");
+    tree.InsertGroupInside();
+    EXPECT_EQ(ChildLabels(tree.m_hWnd, frame),
+              (std::vector<std::string>{"New Group", "Actions", "ball", "New Group", "Objects"}));
+
+    // Each group row carries the object its list made, which knows the row.
+    ASSERT_EQ(list.made.size(), 2u);
+    for (const auto& made : list.made) {
+        const platform::HTREEITEM row = ui::CTreeCtrlEx::FromRow(made->GetTreeHandle());
+        EXPECT_EQ(TreeGetItemText(tree.m_hWnd, row), "New Group");
+        EXPECT_EQ(TreeGetItemData(tree.m_hWnd, row), reinterpret_cast<LPARAM>(made.get()));
+    }
+    // The root item has no parent to take a sibling.
+    Click("movie.zev");
+    tree.InsertGroupAfter();
+    EXPECT_EQ(TreeGetChildren(tree.m_hWnd, 0).size(), 1u);
+    ui::CTreeCtrlEx::SetTreeListFinder({});
+    // The rows of a closed root still make the selection deletable.
+    TreeExpand(tree.m_hWnd, items["movie.zev"], TVE_COLLAPSE);
+    Click("movie.zev");
+    EXPECT_TRUE(tree.HasDeletableSelection());
 }
 
 TEST_F(AllObjectsTree, RowPicturesSitLeftOfTheLabelAndAnswerClicks) {

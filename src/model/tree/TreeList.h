@@ -22,6 +22,9 @@ public:
     virtual void SetOwnerDialog(void* /*dialog*/) {}
     virtual void SetOwnerPage(void* /*page*/) {}
     virtual bool IsBusy() const { return false; }
+    // The object of a group row the user inserts into this list's tree; the
+    // list keeps it. None by default: the row stands alone.
+    virtual CTreeItem* CreateGroupItem() { return nullptr; }
 
     int GetCommandId() const { return m_CommandId; }
     CTreeItem* GetCurrentItem() const { return m_CurrentItem; }

@@ -140,6 +140,8 @@ inline constexpr const char* PROGRESS_CLASS = "msctls_progress32";
 // --- tree control ("SysTreeView32")
 using HTREEITEM = std::intptr_t;
 inline constexpr HTREEITEM TVI_ROOT = -0x10000;
+inline constexpr HTREEITEM TVI_FIRST = -0x0FFFF;
+inline constexpr HTREEITEM TVI_LAST = -0x0FFFE;
 enum : UINT { TVN_SELCHANGED = static_cast<UINT>(-402), TVN_ITEMEXPANDING = static_cast<UINT>(-405) };
 enum : unsigned { TVE_COLLAPSE = 1, TVE_EXPAND = 2, TVE_TOGGLE = 3 };
 enum : std::uint32_t { TVS_HASBUTTONS = 0x1, TVS_HASLINES = 0x2, TVS_LINESATROOT = 0x4, TVS_EDITLABELS = 0x8 };
@@ -150,6 +152,8 @@ struct NMTREEVIEW {
     LPARAM newData = 0;
 };
 HTREEITEM TreeInsertItem(HWND tree, HTREEITEM parent, const std::string& text, LPARAM data);
+// Under `parent`, first (TVI_FIRST), last (TVI_LAST) or right after the sibling `after`.
+HTREEITEM TreeInsertItemAfter(HWND tree, HTREEITEM parent, HTREEITEM after, const std::string& text, LPARAM data);
 void TreeDeleteAllItems(HWND tree);
 // Selects the item and tells the parent (WM_NOTIFY, TVN_SELCHANGED).
 bool TreeSelectItem(HWND tree, HTREEITEM item);

@@ -423,13 +423,25 @@ struct TreeItem {
     bool expanded = false;
     unsigned state = 0;  // TVIS_SELECTED, TVIS_DROPHILITED
     int image = -1, selectedImage = -1;
+    long long order = 0;  // place among its siblings, lowest first
 };
 struct TreeData {
-    std::map<HTREEITEM, TreeItem> items;  // in insertion order by handle
+    std::map<HTREEITEM, TreeItem> items;
     HTREEITEM next = 1;
+    long long nextOrder = 1;
     HTREEITEM selection = 0;
     std::vector<ListViewImage> images;
 };
+
+void SortBySiblingOrder(TreeData& t, std::vector<HTREEITEM>& siblings) {
+    std::vector<std::pair<long long, HTREEITEM>> keyed;
+    keyed.reserve(siblings.size());
+    for (HTREEITEM h : siblings)
+        keyed.emplace_back(t.items[h].order, h);
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 0; i < keyed.size(); ++i)
+        siblings[i] = keyed[i].second;
+}
 
 // Between a row's picture and its label.
 constexpr int kImageGap = 2;
@@ -925,11 +937,32 @@ LRESULT detail::TreeProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) 
 }
 
 HTREEITEM TreeInsertItem(HWND tree, HTREEITEM parent, const std::string& text, LPARAM data) {
+    return TreeInsertItemAfter(tree, parent, TVI_LAST, text, data);
+}
+
+HTREEITEM TreeInsertItemAfter(HWND tree, HTREEITEM parent, HTREEITEM after, const std::string& text, LPARAM data) {
     TreeData* t = Tree(tree);
     if (!t || (parent != TVI_ROOT && parent != 0 && !t->items.count(parent)))
         return 0;
+    if (parent == 0)
+        parent = TVI_ROOT;
+    long long order = t->nextOrder++;
+    if (after == TVI_FIRST) {
+        for (const auto& [h, item] : t->items)
+            if (item.parent == parent)
+                order = std::min(order, item.order - 1);
+    } else if (after != TVI_LAST && t->items.count(after) && t->items[after].parent == parent) {
+        // The later siblings move up one place to make room.
+        order = t->items[after].order + 1;
+        for (auto& [h, item] : t->items)
+            if (item.parent == parent && item.order >= order) {
+                ++item.order;
+                t->nextOrder = std::max(t->nextOrder, item.order + 1);
+            }
+    }
     const HTREEITEM item = t->next++;
-    t->items[item] = TreeItem{parent == 0 ? TVI_ROOT : parent, text, data};
+    t->items[item] = TreeItem{parent, text, data};
+    t->items[item].order = order;
     InvalidateRect(tree, nullptr, true);
     return item;
 }
@@ -1012,6 +1045,8 @@ std::vector<TreeRow> TreeVisibleRows(HWND tree) {
     std::map<HTREEITEM, std::vector<HTREEITEM>> children;
     for (auto& [h, item] : t->items)
         children[item.parent].push_back(h);
+    for (auto& [parent, list] : children)
+        SortBySiblingOrder(*t, list);
     // Depth-first without recursion: a stack of (item, depth), children pushed in reverse.
     std::vector<std::pair<HTREEITEM, int>> stack;
     const auto& roots = children[TVI_ROOT];
@@ -1091,6 +1126,8 @@ std::vector<HTREEITEM> TreeGetChildren(HWND tree, HTREEITEM parent) {
         for (auto& [h, item] : t->items)
             if (item.parent == (parent == 0 ? TVI_ROOT : parent))
                 out.push_back(h);
+    if (TreeData* t = Tree(tree))
+        SortBySiblingOrder(*t, out);
     return out;
 }
 
