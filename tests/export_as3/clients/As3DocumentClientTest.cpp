@@ -306,6 +306,17 @@ std::vector<DocumentCase> Cases()
                                               "  return f.fontName == \"Pellwick Test Face\"; }));\nstop();");
                      },
                      {"true Pellwick Test Face", "true"}});
+    // A class file's class stands where a player class it derives from is
+    // asked for, the player classes' own ancestry between them.
+    cases.push_back({"a_class_file_class_where_its_player_ancestor_is_asked", 10,
+                     [](As3Clients& t) {
+                         t.ClassFile("Ball", "package {\nimport flash.display.MovieClip;\n"
+                                             "public class Ball extends MovieClip {}\n}\n");
+                         t.Script(t.Frame(0), "import flash.display.Sprite;\nimport flash.events.EventDispatcher;\n"
+                                              "var s:Sprite = new Ball();\nvar d:EventDispatcher = new MovieClip();\n"
+                                              "trace(s is Ball, d is Sprite);\nstop();");
+                     },
+                     {"true true"}});
     // A clip's base class file reaches the clip's named instances, which
     // the clip's own class declares.
     cases.push_back({"a_base_class_reaches_the_clips_instances", 10,

@@ -744,22 +744,6 @@ std::string As3DocumentPackage(const CZevDoc& doc)
     return package;
 }
 
-// A class of the top-level package needs no import: the class files of the
-// document's folder and of the shared class paths are known by name, so that
-// a script that names one compiles it. A document never saved looks in no
-// folder.
-static void AddClassFileNames(const std::string& documentFolder, ExportScriptDocument& script)
-{
-    if (documentFolder.empty())
-        return;
-    std::vector<std::string> folders{documentFolder};
-    folders.insert(folders.end(), script.classPaths.m_SharedClassPaths.begin(),
-                   script.classPaths.m_SharedClassPaths.end());
-    for (const std::string& folder : folders)
-        for (std::string& title : ListClassFileTitles(folder))
-            script.classFileNames.push_back(std::move(title));
-}
-
 // The file a class embeds, of the kind its extension says: a sound, a
 // bitmap, else bytes. False with the reason, named by `what`, for a font or
 // a file that cannot be read.
@@ -914,7 +898,10 @@ bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std
     if (search)
         script.classPaths = *search;
     script.classPaths.m_ProjectFolder = doc.m_DocumentLocation;
-    AddClassFileNames(doc.m_DocumentLocation, script);
+    // A class of the top-level package needs no import: the class files of
+    // the document's folder and of the shared class paths are known by name.
+    tables.CollectUserClassNames(doc.m_DocumentLocation, script.classPaths.m_SharedClassPaths);
+    tables.BuildBuiltinClassHierarchy();
     const std::string documentPackage = As3DocumentPackage(doc);
 
     // Which timelines get a class: the main movie's (the document class
