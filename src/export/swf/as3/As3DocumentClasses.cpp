@@ -909,6 +909,7 @@ bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std
     // clip whose timeline has frame scripts or named instances.
     std::vector<PlannedTimeline> plans;
     std::set<std::string> taken;
+    std::map<std::string, size_t> repeats;
     auto plan = [&](CZevMovie& movie, const std::string& proposed, const std::string& where,
                     const CShapeParent* symbol) {
         for (const PlannedTimeline& p : plans)
@@ -925,10 +926,11 @@ bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std
                 return;
             }
             // Among timelines that share a class name the first keeps it;
-            // the user is told.
+            // the user is told once per pair that clash.
             if (!taken.insert(movie.m_ClassName).second) {
                 p.name.clear();
-                program.duplicateClasses.push_back(movie.m_ClassName);
+                program.duplicateClasses.insert(program.duplicateClasses.end(), ++repeats[movie.m_ClassName],
+                                                movie.m_ClassName);
             }
         }
         if (p.name.empty()) {
