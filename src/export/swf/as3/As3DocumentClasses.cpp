@@ -851,6 +851,13 @@ static bool AddClassFileEmbeds(CAs3Tables& tables, ExportScriptDocument& script,
         if (!EmbeddedFileOf(asset.source, qualified, what, file, kind, error) && !missing)
             return false;
         error.clear();
+        // A class that embeds itself and is a byte array, through its own
+        // bases too, holds the file's bytes whatever the file's kind.
+        if (asset.baseClass.empty() &&
+            tables.IsClassDerivedFromQualified(asset.className, asset.package, "ByteArray", "flash.utils")) {
+            file.kind = As3EmbeddedFile::Binary;
+            kind = &kBinaryAsset;
+        }
         if (!asset.baseClass.empty()) {
             script.libraryClasses.push_back({file.kind == As3EmbeddedFile::Bitmap  ? ScriptLibraryClass::Bitmap
                                              : file.kind == As3EmbeddedFile::Sound ? ScriptLibraryClass::Sound
