@@ -440,6 +440,26 @@ TEST(ScriptEditorDialog, TheDialectPickedIsTheOneChecked)
     EXPECT_FALSE(dialog.m_bHasErrors);
 }
 
+// The check knows the player classes' ancestry as the export does: a movie
+// clip is a sprite.
+TEST(ScriptEditorDialog, TheCheckKnowsWhichPlayerClassesDeriveFromWhich)
+{
+    DialogDriver driver;
+    driver.ExpectDialog(IDD_SCRIPT_EDITOR, [&](HWND d) {
+        SendMessage(GetDlgItem(d, IDC_SCRIPT_DIALECT), CB_SETCURSEL, 1);
+        SendMessage(d, WM_COMMAND, MAKEWPARAM(IDC_SCRIPT_DIALECT, CBN_SELCHANGE),
+                    reinterpret_cast<LPARAM>(GetDlgItem(d, IDC_SCRIPT_DIALECT)));
+        SendMessage(d, WM_COMMAND, IDC_SCRIPT_TEST, 0);
+        SendMessage(d, WM_COMMAND, IDOK, 0);
+    });
+    driver.ExpectMessage("No errors.", IDOK);
+    std::string text = "import flash.display.Sprite;\nvar s:Sprite = new MovieClip();";
+    actions::CScriptEditorDlg dialog(IDD_SCRIPT_EDITOR, text, false, false);
+    EXPECT_EQ(dialog.DoModal(), ui::IDOK);
+    EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+    EXPECT_FALSE(dialog.m_bHasErrors);
+}
+
 // The class editor's "Save to File": the class name against the file's
 // name and the package against its folders, case ignored.
 TEST(ClassEditor, TheFileIsNamedAfterTheClassInItsPackagesFolder)
