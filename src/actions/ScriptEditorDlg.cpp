@@ -383,6 +383,8 @@ CPackageScriptEditorDlg::ClassSource CompileClassFile(const std::string& text, b
 {
     // A class is ActionScript 3 whatever the document exports.
     ClassFileDocument document(std::max(9, GetDocumentHost().GetExportFlashVersion()));
+    // The player classes' ancestry, as the export knows it.
+    document.GetAs3Tables()->BuildBuiltinClassHierarchy();
     CSymbolHolder holder;
     auto compiler = std::make_unique<CAS3Compiler>(&document, -1, nullptr, &holder);
     compiler->m_ClassFileMode = 1;
@@ -425,6 +427,7 @@ void CScriptEditorDlg::ValidateScript(bool showNoErrors)
     const int version = as3 == host.IsAS3() ? host.GetExportFlashVersion() : m_nDialect == 2 ? 10 : as3 ? 9 : 8;
     SimpleScriptDocument document(version);
     if (as3) {
+        document.GetAs3Tables()->BuildBuiltinClassHierarchy();
         CSymbolHolder holder;
         // A frame's script is checked after the scripts of the key frames
         // before it, so that what they declare is known.

@@ -151,4 +151,10 @@ void CZevDoc::LoadMediaPlayerStyles()
         m_MediaPlayerStyles.Add(style.release());
 }
 
-void CZevDoc::LoadComponentSkins() { m_ComponentSkins = ReadComponentSkins(SkinsProgramFolder()); }
+void CZevDoc::LoadComponentSkins()
+{
+    std::vector<std::string> unreadable;
+    m_ComponentSkins = ReadComponentSkins(SkinsProgramFolder(), &unreadable);
+    for (const std::string& path : unreadable)
+        common::Tell(document::DocString(IDS_COULD_NOT_OPEN_FILE) + " " + platform::ShownPathOf(path));
+}

@@ -1,6 +1,7 @@
 #include "publish/ScriptVersion.h"
 
 #include <algorithm>
+#include <set>
 
 #include "common/TextFile.h"
 #include "document/ZevDoc.h"
@@ -25,33 +26,27 @@ void ReportMissingClips(int missing, int version)
                                 platform::MB_OK);
 }
 
-// Takes the actions ActionScript 3 cannot run off the movie's definitions.
-void RemoveMovieAS1Code(CZevMovie& movie, std::string& report)
+// Takes the actions ActionScript 3 cannot run off one definition.
+void RemoveAS1CodeOf(CZevMovie& movie, CShapeParent& shape, std::string& report)
 {
     const std::string dashes(45, '-');
-    for (int i = 0; i < movie.GetShapeParentCount(); ++i) {
-        CShapeParent* shape = movie.GetShapeParent(i);
-        if (!shape)
+    for (int a = shape.m_Actions.GetSize(); a-- > 0;) {
+        CAction* action = shape.m_Actions.GetAt(a);
+        // The click tag is written the same way for both script
+        // generations.
+        if (dynamic_cast<CClickTagAction*>(action))
             continue;
-        for (int a = shape->m_Actions.GetSize(); a-- > 0;) {
-            CAction* action = shape->m_Actions.GetAt(a);
-            // The click tag is written the same way for both script
-            // generations.
-            if (dynamic_cast<CClickTagAction*>(action))
-                continue;
-            std::string text;
-            if (action && action->IsActionScripting())
-                action->GetScriptText(text, &movie);
-            else if (action)
-                action->GetListText(text);
-            report += report.empty() ? platform::LoadString(IDS_AS1_CODE_REMOVED) + "\r\n\r\n"
-                                     : "\r\n" + dashes + "\r\n";
-            std::string name;
-            shape->GetName(name);
-            report += "Object " + name + ":\r\n" + text;
-            shape->m_Actions.RemoveAt(a);
-            delete action;
-        }
+        std::string text;
+        if (action && action->IsActionScripting())
+            action->GetScriptText(text, &movie);
+        else if (action)
+            action->GetListText(text);
+        report += report.empty() ? platform::LoadString(IDS_AS1_CODE_REMOVED) + "\r\n\r\n" : "\r\n" + dashes + "\r\n";
+        std::string name;
+        shape.GetName(name);
+        report += "Object " + name + ":\r\n" + text;
+        shape.m_Actions.RemoveAt(a);
+        delete action;
     }
 }
 
@@ -133,13 +128,39 @@ void ConvertScript3Components(CZevDoc& doc, CZevMovie& movie, int version)
     ReportMissingClips(missing, version);
 }
 
+namespace {
+
+// Each definition's actions go, then those of the timeline it holds, so the
+// report follows the tree as the user sees it; then the symbol glyphs'
+// timelines.
+void RemoveAS1CodeIn(CZevDoc& doc, CZevMovie& movie, std::string& report, int version, int& missing,
+                     std::set<const CZevMovie*>& seen)
+{
+    if (!seen.insert(&movie).second)
+        return;
+    missing += ConvertComponentsToScript3(doc, movie, version);
+    for (int i = 0; i < movie.GetShapeParentCount(); ++i) {
+        CShapeParent* shape = movie.GetShapeParent(i);
+        if (!shape)
+            continue;
+        RemoveAS1CodeOf(movie, *shape, report);
+        if (CZevMovie* nested = shape->IsSprite() ? shape->GetMovie() : nullptr; nested && nested != &movie)
+            RemoveAS1CodeIn(doc, *nested, report, version, missing, seen);
+    }
+    for (int i = 0; i < movie.m_SymbolGlyphParents.GetSize(); ++i) {
+        CShapeParent* glyph = movie.m_SymbolGlyphParents.GetAt(i);
+        if (CZevMovie* nested = glyph && glyph->IsSprite() ? glyph->GetMovie() : nullptr; nested && nested != &movie)
+            RemoveAS1CodeIn(doc, *nested, report, version, missing, seen);
+    }
+}
+
+}  // namespace
+
 void RemoveAS1Code(CZevDoc& doc, CZevMovie& movie, std::string& report, int version)
 {
     int missing = 0;
-    movie_tree::ForEachMovie(movie, [&](CZevMovie& m) {
-        missing += ConvertComponentsToScript3(doc, m, version);
-        RemoveMovieAS1Code(m, report);
-    });
+    std::set<const CZevMovie*> seen;
+    RemoveAS1CodeIn(doc, movie, report, version, missing, seen);
     ReportMissingClips(missing, version);
 }
 

@@ -416,28 +416,45 @@ TEST(ScriptEditorDialog, ToolButtonsActOnTheEditorsText)
     EXPECT_EQ(entries, 426u);
 }
 
-// A dialect picked in the list is the one "test" and OK check with, before
-// the document has taken it.
-TEST(ScriptEditorDialog, TheDialectPickedIsTheOneChecked)
+// Opens the editor on `script`, picks the ActionScript 3 dialect, tests and
+// closes with OK, answering `messages` in turn; `testFirst` also tests once
+// before the pick. The check then has found no errors.
+static void CheckInThePickedDialect(const std::string& script, bool testFirst, const std::vector<std::string>& messages)
 {
     DialogDriver driver;
     driver.ExpectDialog(IDD_SCRIPT_EDITOR, [&](HWND d) {
-        SendMessage(d, WM_COMMAND, IDC_SCRIPT_TEST, 0);
+        if (testFirst)
+            SendMessage(d, WM_COMMAND, IDC_SCRIPT_TEST, 0);
         SendMessage(GetDlgItem(d, IDC_SCRIPT_DIALECT), CB_SETCURSEL, 1);
         SendMessage(d, WM_COMMAND, MAKEWPARAM(IDC_SCRIPT_DIALECT, CBN_SELCHANGE),
                     reinterpret_cast<LPARAM>(GetDlgItem(d, IDC_SCRIPT_DIALECT)));
         SendMessage(d, WM_COMMAND, IDC_SCRIPT_TEST, 0);
         SendMessage(d, WM_COMMAND, IDOK, 0);
     });
-    driver.ExpectMessage("Line 1: var k:int = 2 + 3;\r\n\r\nActionScript 1 doesn't support type assignment in "
-                         "variable declaration",
-                         IDOK);
-    driver.ExpectMessage("No errors.", IDOK);
-    std::string text = "var k:int = 2 + 3;";
+    for (const std::string& message : messages)
+        driver.ExpectMessage(message, IDOK);
+    std::string text = script;
     actions::CScriptEditorDlg dialog(IDD_SCRIPT_EDITOR, text, false, false);
     EXPECT_EQ(dialog.DoModal(), ui::IDOK);
     EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
     EXPECT_FALSE(dialog.m_bHasErrors);
+}
+
+// A dialect picked in the list is the one "test" and OK check with, before
+// the document has taken it.
+TEST(ScriptEditorDialog, TheDialectPickedIsTheOneChecked)
+{
+    CheckInThePickedDialect("var k:int = 2 + 3;", true,
+                            {"Line 1: var k:int = 2 + 3;\r\n\r\nActionScript 1 doesn't support type assignment in "
+                             "variable declaration",
+                             "No errors."});
+}
+
+// The check knows the player classes' ancestry as the export does: a movie
+// clip is a sprite.
+TEST(ScriptEditorDialog, TheCheckKnowsWhichPlayerClassesDeriveFromWhich)
+{
+    CheckInThePickedDialect("import flash.display.Sprite;\nvar s:Sprite = new MovieClip();", false, {"No errors."});
 }
 
 // The class editor's "Save to File": the class name against the file's

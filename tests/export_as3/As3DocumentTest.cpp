@@ -15,6 +15,7 @@
 #include "export/swf/SwfMovieExport.h"
 #include "export/swf/as3/As3DocumentClasses.h"
 #include "export/swf/as3/As3ImportScripts.h"
+#include "effects/Preloaders.h"
 #include "model/shape/sprite/ShapeSprite.h"
 #include "platform/StoredFolder.h"
 #include "publish/SwfExportDriver.h"
@@ -425,6 +426,7 @@ TEST_F(As3Document, AButtonEditedAlonePlaysAsThatButton)
 
 // Two timelines given one class name: the first keeps it, the user is told
 // the name once per repeat, and the movie is still written.
+// Three clips of one class are three clashing pairs: one line each.
 TEST_F(As3Document, AClassNameGivenTwiceIsReported)
 {
     Frame(0);
@@ -441,7 +443,7 @@ TEST_F(As3Document, AClassNameGivenTwiceIsReported)
     ASSERT_EQ(result.messages.size(), 1u);
     EXPECT_EQ(result.messages[0].title, "Instance Name Issues");
     EXPECT_EQ(result.messages[0].text,
-              "There are duplicate symbol names shown below. This needs to be corrrected.\r\n\r\nBall\r\nBall\r\n\r\n"
+              "There are duplicate symbol names shown below. This needs to be corrrected.\r\n\r\nBall\r\nBall\r\nBall\r\n\r\n"
               "There are some instance name conflicts. The following changes have been made.\r\n"
               "Script code which references these instance names has not been changed.\r\n\r\n"
               "go button -> gobutton");
@@ -501,6 +503,29 @@ CShapeGifSprite* PlacedGif(CZevDoc& doc, const fs::path& file)
 }
 
 }  // namespace
+
+// The preloader's two frames count toward the player's limit of 16,000.
+TEST_F(As3Document, ThePreloaderFramesCountTowardTheFrameLimit)
+{
+    ProgramFolderScope home(PELLWICK_RESOURCE_DIR);
+    m_Doc.m_SwfVersion = 9;
+    Frame(1);
+    CTextPreloader preloader;
+    SwfExportOptions options;
+    options.preloader = &preloader;
+    for (const auto& [tweens, accepted] : {std::pair{15996, true}, std::pair{15997, false}}) {
+        SCOPED_TRACE(tweens);
+        Frame(0, tweens);
+        fs::remove(m_Out);
+        const SwfExportResult result = ExportSwfMovie(m_Doc, m_Out.string(), options);
+        EXPECT_EQ(result.ok, accepted) << result.problem;
+        EXPECT_EQ(fs::exists(m_Out), accepted);
+        if (accepted)
+            EXPECT_EQ(result.frameCount, 16000);
+        else
+            EXPECT_EQ(result.problem, "There are more than 16,000 frames (key frames plus tweens). SWF cannot be created.");
+    }
+}
 
 // Without the GIF player classes every export says so; the export itself
 // opens no dialog and leaves the document alone, and the caller's showing

@@ -526,15 +526,19 @@ TEST_F(SwfImport, BitmapsAreWrittenBesideTheDocumentAndFillTheirShapes)
     Bytes tables = {0xFF, 0xD8, 0xBB, 0xFF, 0xD9};
     Bytes bits = {8, 0, 0xFF, 0xD8, 0xCC, 0xFF, 0xD9};
     Bytes damaged = {9, 0, 5, 2, 0, 2, 0, 0x78, 0x9C, 1, 2, 3};
+    // A colour-mapped one whose stream breaks inside its colour table.
+    Bytes damagedTable = {10, 0, 3, 2, 0, 2, 0, 1, 0x78, 0x9C, 1, 2, 3};
     swfimport::SwfImportOptions options;
     options.mediaFolder = folder.string();
     options.mediaTitle = "m";
     const auto report = Import(Movie({LosslessBitmap(3, 2, 1, {0xFF0000, 0x0000FF}), Tag(21, jpeg2), Tag(8, tables),
-                                      Tag(6, bits), Tag(20, damaged), BitmapRectangle(4, 3, 0, 0, 400, 200, 10),
+                                      Tag(6, bits), Tag(20, damaged), Tag(20, damagedTable),
+                                      BitmapRectangle(4, 3, 0, 0, 400, 200, 10),
                                       PlaceObject2(1, 4, 0, 0), ShowFrame()}),
                                options);
     ASSERT_TRUE(report.ok) << report.error;
-    EXPECT_EQ(report.warnings, (std::vector<std::string>{"Zlib data error", "Unable to read JPEG data"}));
+    EXPECT_EQ(report.warnings, (std::vector<std::string>{"Zlib data error", "Unable to read JPEG data",
+                                                         "Zlib cmap error", "Unable to read JPEG data"}));
     auto read = [&](const std::string& name) {
         std::ifstream in(folder / name, std::ios::binary);
         return Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "../common/ScratchFolder.h"
 #include "model/shape/component/ComponentSkins.h"
@@ -85,6 +86,28 @@ TEST(ComponentSkins, ComponentSkinsHoldOneRecordPerKindFolder)
     EXPECT_EQ(bar->m_bSizeLimits, 1);
     EXPECT_EQ(bar->m_nMinWidth, 12);
     EXPECT_EQ(azure.FindComponent("scrollbar"), nullptr);
+}
+
+// Files are taken by their exact names; one that is there but cannot be
+// read (here a folder of that name) is given back to be told, and the
+// rest of the skin is still read.
+TEST(ComponentSkins, NamesAreExactAndAnUnreadableFileIsTold)
+{
+    ScratchFolder scratch;
+    scratch.Write("Bin/AS3/Skins/Azure/Name.txt", "wrong case");
+    scratch.Write("Bin/AS3/Skins/Azure/Button/Setup.as", "wrong();");
+    scratch.Write("Bin/AS3/Skins/Azure/Button/events.as", "on();\r\n");
+    scratch.Write("Bin/AS3/Skins/Azure/Button/imports.as/inside.txt", "a folder, not a file");
+    std::vector<std::string> unreadable;
+    const auto skins = ReadComponentSkins(Program(scratch), &unreadable);
+    ASSERT_EQ(skins.size(), 1u);
+    EXPECT_EQ(skins[0]->m_DisplayName, "");
+    const CAS3ComponentInfo* button = skins[0]->FindComponent("Button");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->m_SetupScript, "");
+    EXPECT_EQ(button->m_ImportsScript, "");
+    EXPECT_EQ(button->m_EventsScript, "on();");
+    EXPECT_EQ(unreadable, (std::vector<std::string>{Program(scratch) + "\\Bin\\AS3\\Skins\\Azure\\Button\\imports.as"}));
 }
 
 TEST(ComponentSkins, AMissingFolderGivesNone)

@@ -58,8 +58,8 @@ protected:
 };
 
 // Actions are visited from the last; the click tag stays; the walk reaches a
-// clip nested two levels down; the report is headed once and separated by
-// dashes.
+// clip nested two levels down, right after the clip; the report is headed
+// once and separated by dashes.
 TEST_F(ScriptVersion, RemovingAS1CodeReportsEachActionAndKeepsTheClickTag)
 {
     NSidedShape* button = Definition(Main(), "btn");
@@ -73,6 +73,9 @@ TEST_F(ScriptVersion, RemovingAS1CodeReportsEachActionAndKeepsTheClickTag)
     CShapeSprite* inner = AddClip(*outer->GetMovie(), "inner", {0});
     NSidedShape* deep = Definition(*inner->GetMovie(), "deep");
     deep->m_Actions.Add(new CActionScripting("b = 2;"));
+    // A definition after the clip is reached after the clip's timeline.
+    NSidedShape* later = Definition(Main(), "later");
+    later->m_Actions.Add(new CActionScripting("c = 3;"));
 
     std::string report;
     publish::RemoveAS1Code(m_Doc, Main(), report, 9);
@@ -81,7 +84,8 @@ TEST_F(ScriptVersion, RemovingAS1CodeReportsEachActionAndKeepsTheClickTag)
     EXPECT_EQ(report, "The following AS1 code was removed from the movie because it will definitely not compile as "
                       "AS3.\r\nIt is possible there is other code which will need to be converted to AS3.\r\n\r\n"
                       "Object btn:\r\n" +
-                          stopText + dashes + "Object btn:\r\na = 1;" + dashes + "Object deep:\r\nb = 2;");
+                          stopText + dashes + "Object btn:\r\na = 1;" + dashes + "Object deep:\r\nb = 2;" + dashes +
+                          "Object later:\r\nc = 3;");
     ASSERT_EQ(button->m_Actions.GetSize(), 1);
     EXPECT_EQ(button->m_Actions.GetAt(0), clickTag);
     EXPECT_EQ(deep->m_Actions.GetSize(), 0);

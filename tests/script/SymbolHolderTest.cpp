@@ -1,9 +1,13 @@
 // The class holder, the scope records and the import catalogue.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "ScriptTestSupport.h"
 #include "script/abc/AbcTraits.h"
 #include "script/as3/As3Tables.h"
+#include "script/as3/PackageFile.h"
 
 int PlayerCatalogueSize();
 int StaticCallTableSize(int& classCount);
@@ -276,6 +280,99 @@ TEST(As3Holder, ClassesAreWrittenInTheOrderOfThePasses) {
                              ? (std::vector<std::string>{"I", "Helper", "O", "V", "L", "T", "S", "B", "X", "A"})
                              : (std::vector<std::string>{"I", "Helper", "O", "L", "T", "S", "B", "X", "A"}));
     }
+}
+
+// The player-class table answers the inheritance questions: by plain names
+// through the name map, by qualified names through the list, interfaces
+// through what they extend. Cycles end; the table's records are never
+// written.
+TEST(As3Holder, ThePlayerClassTableAnswersTheInheritanceQuestions) {
+    CAs3Tables tables;
+    CSymbolHolder* holder = tables.AddSymbolHolder(std::make_unique<CSymbolHolder>());
+    const auto add = [&](const char* name, const char* base, const char* basePackage) {
+        return tables.AddClassHierarchy(std::make_unique<CClassHierarchy>(holder, name, "", base, basePackage));
+    };
+    // Made before the table: kept, behind it.
+    add("Early", "Sprite", "flash.display");
+    tables.BuildBuiltinClassHierarchy();
+    tables.BuildBuiltinClassHierarchy();
+    ASSERT_EQ(tables.m_ClassHierarchy.size(), CAs3Tables::kBuiltinClassCount + 1);
+    const auto at = [&](size_t i) { return tables.m_ClassHierarchy[i]->m_strClassName; };
+    EXPECT_EQ(at(0), "EventDispatcher");
+    EXPECT_EQ(at(21), "Timer");
+    EXPECT_EQ(at(31), "MovieClip");
+    EXPECT_EQ(at(32), "XMLDocument");
+    EXPECT_EQ(at(57), "GradientGlowFilter");
+    EXPECT_EQ(at(58), "Early");
+    EXPECT_EQ(tables.m_ClassByQualifiedName.count("flash.net.LocalConnection"), 1u);
+    EXPECT_EQ(tables.m_ClassByQualifiedName.count(".Early"), 1u);
+
+    CClassHierarchy* ball = add("Ball", "MovieClip", "flash.display");
+    add("A", "B", "");
+    add("B", "A", "");
+    CClassHierarchy* shape = add("IShape", "", "");
+    shape->m_InterfaceNames = {"IDrawable"};
+    add("IDrawable", "", "");
+    ball->m_InterfaceNames = {"IShape"};
+
+    struct Case {
+        const char *name, *base;
+        bool derived;
+    };
+    for (const Case& c : {Case{"MovieClip", "EventDispatcher", true}, Case{"EventDispatcher", "MovieClip", false},
+                          Case{"Ball", "DisplayObject", true}, Case{"Ball", "Ball", true},
+                          Case{"Ball", "IDrawable", true}, Case{"Ball", "Shape", false},
+                          Case{"A", "MovieClip", false}, Case{"IOErrorEvent", "Event", true},
+                          Case{"Unknown", "Object", false}}) {
+        SCOPED_TRACE(std::string(c.name) + " " + c.base);
+        EXPECT_EQ(tables.IsClassDerivedFrom(c.name, c.base), c.derived);
+    }
+    EXPECT_TRUE(tables.ImplementsInterface("Ball", "IShape"));
+    EXPECT_FALSE(tables.ImplementsInterface("MovieClip", "IShape"));
+    EXPECT_TRUE(tables.IsClassDerivedFromQualified("Ball", "", "EventDispatcher", "flash.events"));
+    EXPECT_FALSE(tables.IsClassDerivedFromQualified("Ball", "", "EventDispatcher", "flash.display"));
+    EXPECT_FALSE(tables.IsClassDerivedFromQualified("A", "", "Object", ""));
+    EXPECT_TRUE(tables.IsClassDerivedFromQualified("Sound", "flash.media", "Sound", "flash.media"));
+
+    // Only the document's own classes are written, in their passes.
+    std::vector<std::string> order;
+    for (const CClassHierarchy* record : tables.OrderOutputClasses()) order.push_back(record->m_strClassName);
+    EXPECT_EQ(order, (std::vector<std::string>{"IShape", "IDrawable", "Early", "Ball"}));
+}
+
+// The class names are the ".as" files of the document's folder, then of the
+// shared class paths, subfolders aside; a document never saved has none.
+TEST(As3Holder, UserClassNamesComeFromTheClassFolders) {
+    const std::filesystem::path root = std::filesystem::temp_directory_path() / "pellwick-user-classes";
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root / "doc" / "sub");
+    std::filesystem::create_directories(root / "shared");
+    for (const char* file : {"doc/Ball.as", "doc/sub/Deep.as", "doc/notes.txt", "shared/Greeter.as"})
+        std::ofstream(root / file) << "package {}";
+    std::filesystem::create_directories(root / "doc" / "Folder.as");
+    CAs3Tables tables;
+    tables.CollectUserClassNames((root / "doc").string() + "/", {(root / "shared").string()});
+    EXPECT_EQ(tables.m_UserClassNames, (std::vector<std::string>{"Ball", "Greeter"}));
+    EXPECT_TRUE(tables.IsUserClassName("Greeter"));
+    EXPECT_FALSE(tables.IsUserClassName("Deep"));
+    EXPECT_FALSE(tables.IsUserClassName("ball"));
+    tables.CollectUserClassNames("", {(root / "shared").string()});
+    EXPECT_TRUE(tables.m_UserClassNames.empty());
+    std::filesystem::remove_all(root);
+
+    // A class file of a package, and the library's linkage classes.
+    CPackageAS3* helpers = tables.AddPackageAS3(std::make_unique<CPackageAS3>(std::vector<std::string>{"private"}));
+    helpers->m_Name = "private";
+    EXPECT_FALSE(tables.PackageHasClass("private", "Helper"));
+    CSymbolHolder* holder = tables.AddSymbolHolder(std::make_unique<CSymbolHolder>());
+    helpers->AddClass(std::make_unique<CPackageFile>(holder, helpers, "Helper"));
+    EXPECT_TRUE(tables.PackageHasClass("private", "Helper"));
+    EXPECT_FALSE(tables.PackageHasClass("", "Helper"));
+    SimpleScriptDocument document(10);
+    document.libraryClasses.push_back({ScriptLibraryClass::MovieClip, "game.Ball", "", false});
+    EXPECT_TRUE(document.IsSymbolClassName("Ball"));
+    EXPECT_FALSE(document.IsSymbolClassName("game.Ball"));
+    EXPECT_FALSE(document.IsSymbolClassName("Ba"));
 }
 
 }  // namespace

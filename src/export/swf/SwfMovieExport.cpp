@@ -315,9 +315,10 @@ SwfExportResult ExportSwfMovie(CZevDoc& doc, const std::string& destination, con
         tell();
         return result;
     };
-    // The player refuses an ActionScript 3 movie of more frames.
+    // The player refuses an ActionScript 3 movie of more frames, the
+    // preloader's two among them.
     constexpr int kMaxAs3Frames = 16000;
-    if (as3 && body.SwfFrameCount(tested ? *tested : *main) > kMaxAs3Frames) {
+    if (as3 && body.SwfFrameCount(tested ? *tested : *main) + (as3Preloaded ? 2 : 0) > kMaxAs3Frames) {
         result.problem = "There are more than 16,000 frames (key frames plus tweens). SWF cannot be created.";
         return result;
     }

@@ -135,7 +135,8 @@ void CInputScript::ImportBitmap(int code)
     std::string error;
     if (!InflateBounded(m_Bytes.Data() + m_Bytes.Position(), m_Bytes.Remaining(), expected, plane, error) ||
         plane.size() < expected) {
-        Warn("Zlib data error");
+        // The colour table comes first in the stream: say which part broke.
+        Warn(format == 3 && plane.size() < table ? "Zlib cmap error" : "Zlib data error");
         Warn("Unable to read JPEG data");
         return;
     }

@@ -406,6 +406,7 @@ bool CompileAs3Movie(const std::filesystem::path& input, const As3MovieOptions& 
     SimpleScriptDocument document(options.swfVersion);
     CAs3Tables& tables = *document.GetAs3Tables();
     tables.m_nSwfVersion = options.swfVersion;
+    tables.BuildBuiltinClassHierarchy();
     const fs::path folder = fs::absolute(input).parent_path();
     fs::path root = folder;
     const std::string first = FirstWord(text);
@@ -521,6 +522,7 @@ bool CompileAs3ScriptBlock(const std::string& text, int swfVersion, std::vector<
     SimpleScriptDocument document(swfVersion);
     CAs3Tables& tables = *document.GetAs3Tables();
     tables.m_nSwfVersion = swfVersion;
+    tables.BuildBuiltinClassHierarchy();
     auto* importerHolder = tables.AddSymbolHolder(std::make_unique<CSymbolHolder>());
     CPackageAS3* importerPackage =
         tables.AddPackageAS3(std::make_unique<CPackageAS3>(std::vector<std::string>{"swfscript$"}));

@@ -1,10 +1,13 @@
 #include "script/as3/As3Tables.h"
 
 #include <algorithm>
+#include <functional>
 #include <initializer_list>
 #include <set>
 
+#include "common/Path.h"
 #include "script/abc/AbcTraits.h"
+#include "script/as3/ClassPaths.h"
 #include "script/as3/PackageFile.h"
 #include "script/as3/ScopeRecords.h"
 #include "script/as3/SymbolHolder.h"
@@ -18,6 +21,9 @@ void CAs3Tables::Reset() {
     m_Holders.clear();
     m_Records.clear();
     m_ClassHierarchy.clear();
+    m_ClassByName.clear();
+    m_ClassByQualifiedName.clear();
+    m_UserClassNames.clear();
     m_Packages.clear();
     m_NamespaceUris.clear();
     m_EmbeddedAssets.clear();
@@ -56,20 +62,173 @@ CSymbolHolder* CAs3Tables::FindSymbolHolder(const std::string& package, const st
     return nullptr;
 }
 
+namespace {
+
+void EnterInMaps(CClassHierarchy* record, std::map<std::string, CClassHierarchy*>& byName,
+                 std::map<std::string, CClassHierarchy*>& byQualifiedName) {
+    byName[record->m_strClassName] = record;
+    byQualifiedName[record->m_strPackage + "." + record->m_strClassName] = record;
+}
+
+struct BuiltinRow {
+    const char* base;
+    const char* basePackage;
+    std::initializer_list<std::pair<const char*, const char*>> classes;  // class, package
+};
+
+// In table order; within a row the classes take the positions as listed.
+const BuiltinRow kBuiltinRows[] = {
+    {"", "", {{"EventDispatcher", "flash.events"}}},
+    {"EventDispatcher", "flash.events",
+     {{"DisplayObject", "flash.display"}, {"LoaderInfo", "flash.display"}, {"Microphone", "flash.media"},
+      {"SoundChannel", "flash.media"}, {"Camera", "flash.media"}, {"Sound", "flash.media"},
+      {"NetConnection", "flash.net"}, {"FileReference", "flash.net"}, {"FileReferenceList", "flash.net"},
+      {"LocalConnection", "flash.net"}, {"NetStream", "flash.net"}, {"SharedObject", "flash.net"},
+      {"Socket", "flash.net"}, {"URLLoader", "flash.net"}, {"URLStream", "flash.net"},
+      {"URLVariables", "flash.net"}, {"PrintJob", "flash.printing"}, {"StyleSheet", "flash.text"},
+      {"ContextMenu", "flash.ui"}, {"ContextMenuItem", "flash.ui"}, {"Timer", "flash.utils"}}},
+    {"DisplayObject", "flash.display",
+     {{"InteractiveObject", "flash.display"}, {"Bitmap", "flash.display"}, {"Shape", "flash.display"},
+      {"Video", "flash.media"}}},
+    {"InteractiveObject", "flash.display", {{"DisplayObjectContainer", "flash.display"}, {"SimpleButton", "flash.display"}}},
+    {"DisplayObjectContainer", "flash.display",
+     {{"Sprite", "flash.display"}, {"Loader", "flash.display"}, {"Stage", "flash.display"}}},
+    {"Sprite", "flash.display", {{"MovieClip", "flash.display"}}},
+    {"XMLNode", "flash.xml", {{"XMLDocument", "flash.xml"}}},
+    {"Event", "flash.events",
+     {{"ActivityEvent", "flash.events"}, {"ContextMenuEvent", "flash.events"}, {"FocusEvent", "flash.events"},
+      {"HTTPStatusEvent", "flash.events"}, {"KeyboardEvent", "flash.events"}, {"TimerEvent", "flash.events"},
+      {"SyncEvent", "flash.events"}, {"StatusEvent", "flash.events"}, {"ProgressEvent", "flash.events"},
+      {"NetStatusEvent", "flash.events"}, {"MouseEvent", "flash.events"}, {"TextEvent", "flash.events"}}},
+    {"TextEvent", "flash.events",
+     {{"DataEvent", "flash.events"}, {"ErrorEvent", "flash.events"}, {"IMEEvent", "flash.events"}}},
+    {"ErrorEvent", "flash.events", {{"IOErrorEvent", "flash.events"}, {"SecurityErrorEvent", "flash.events"}}},
+    {"BitmapFilter", "flash.filters",
+     {{"BevelFilter", "flash.filters"}, {"DropShadowFilter", "flash.filters"}, {"ConvolutionFilter", "flash.filters"},
+      {"GlowFilter", "flash.filters"}, {"BlurFilter", "flash.filters"}, {"ColorMatrixFilter", "flash.filters"},
+      {"GradientBevelFilter", "flash.filters"}, {"GradientGlowFilter", "flash.filters"}}},
+};
+
+}  // namespace
+
 CClassHierarchy* CAs3Tables::AddClassHierarchy(std::unique_ptr<CClassHierarchy> record) {
     m_ClassHierarchy.push_back(std::move(record));
-    return m_ClassHierarchy.back().get();
+    CClassHierarchy* added = m_ClassHierarchy.back().get();
+    EnterInMaps(added, m_ClassByName, m_ClassByQualifiedName);
+    return added;
+}
+
+CClassHierarchy* CAs3Tables::SetClassHierarchyAt(size_t position, std::unique_ptr<CClassHierarchy> record) {
+    if (m_ClassHierarchy.size() <= position) m_ClassHierarchy.resize(position + 1);
+    m_ClassHierarchy[position] = std::move(record);
+    CClassHierarchy* stored = m_ClassHierarchy[position].get();
+    EnterInMaps(stored, m_ClassByName, m_ClassByQualifiedName);
+    return stored;
+}
+
+void CAs3Tables::BuildBuiltinClassHierarchy() {
+    if (m_ClassHierarchy.size() >= kBuiltinClassCount && m_ClassHierarchy.front() &&
+        m_ClassHierarchy.front()->m_bBuiltIn)
+        return;
+    // Records made before the table keep their order behind it; the maps
+    // are entered again so that they still win over a player class of
+    // their name.
+    std::vector<std::unique_ptr<CClassHierarchy>> earlier = std::move(m_ClassHierarchy);
+    m_ClassHierarchy.clear();
+    m_ClassByName.clear();
+    m_ClassByQualifiedName.clear();
+    size_t position = 0;
+    for (const BuiltinRow& row : kBuiltinRows)
+        for (const auto& [name, package] : row.classes) {
+            auto record = std::make_unique<CClassHierarchy>(nullptr, name, package, row.base, row.basePackage);
+            record->m_bBuiltIn = 1;
+            SetClassHierarchyAt(position++, std::move(record));
+        }
+    for (auto& record : earlier)
+        if (record) AddClassHierarchy(std::move(record));
+}
+
+bool CAs3Tables::IsClassDerivedFrom(const std::string& name, const std::string& base) const {
+    if (name == base || ImplementsInterface(name, base)) return true;
+    std::string current = name;
+    for (int step = 0; step < 100; ++step) {
+        auto found = m_ClassByName.find(current);
+        if (found == m_ClassByName.end()) return false;
+        if (found->second->m_strBaseClassName == base) return true;
+        current = found->second->m_strBaseClassName;
+        if (current.empty()) return false;
+    }
+    return false;
+}
+
+bool CAs3Tables::IsClassDerivedFromQualified(const std::string& name, const std::string& package,
+                                             const std::string& targetName, const std::string& targetPackage) const {
+    if (name == targetName && package == targetPackage) return true;
+    std::string current = name, currentPackage = package;
+    for (int step = 0; step < 100; ++step) {
+        const auto found = std::find_if(m_ClassHierarchy.begin(), m_ClassHierarchy.end(), [&](const auto& record) {
+            return record && record->m_strClassName == current && record->m_strPackage == currentPackage;
+        });
+        if (found == m_ClassHierarchy.end()) return false;
+        const CClassHierarchy& record = **found;
+        if (record.m_strBaseClassName == targetName && record.m_strBasePackage == targetPackage) return true;
+        if (record.m_strBaseClassName.empty()) return false;
+        current = record.m_strBaseClassName;
+        currentPackage = record.m_strBasePackage;
+    }
+    return false;
+}
+
+bool CAs3Tables::ImplementsInterface(const std::string& className, const std::string& interfaceName) const {
+    // Interfaces that extend each other in a ring must not recurse for ever.
+    std::set<std::string> seen;
+    const std::function<bool(const std::string&)> implements = [&](const std::string& name) {
+        if (!seen.insert(name).second) return false;
+        auto found = m_ClassByName.find(name);
+        if (found == m_ClassByName.end()) return false;
+        const std::vector<std::string>& interfaces = found->second->m_InterfaceNames;
+        for (const std::string& each : interfaces)
+            if (each == interfaceName || implements(each)) return true;
+        auto target = m_ClassByName.find(interfaceName);
+        if (target == m_ClassByName.end()) return false;
+        for (const std::string& each : interfaces)
+            for (const std::string& extended : target->second->m_InterfaceNames)
+                if (each == extended) return true;
+        return false;
+    };
+    return implements(className);
+}
+
+void CAs3Tables::CollectUserClassNames(const std::string& documentFolder,
+                                       const std::vector<std::string>& sharedClassPaths) {
+    m_UserClassNames.clear();
+    const std::string folder = RemoveTrailingSeparator(documentFolder);
+    if (folder.empty()) return;
+    std::vector<std::string> folders{folder};
+    folders.insert(folders.end(), sharedClassPaths.begin(), sharedClassPaths.end());
+    for (const std::string& each : folders)
+        for (std::string& title : ListClassFileTitles(each)) m_UserClassNames.push_back(std::move(title));
+}
+
+bool CAs3Tables::IsUserClassName(const std::string& name) const {
+    return std::find(m_UserClassNames.begin(), m_UserClassNames.end(), name) != m_UserClassNames.end();
+}
+
+bool CAs3Tables::PackageHasClass(const std::string& package, const std::string& className) const {
+    for (const auto& each : m_Packages)
+        if (each->m_Name == package && each->HasClass(className)) return true;
+    return false;
 }
 
 CClassHierarchy* CAs3Tables::FindClassHierarchy(const CAbcHolder* holder) const {
     for (auto it = m_ClassHierarchy.rbegin(); it != m_ClassHierarchy.rend(); ++it)
-        if ((*it)->m_pHolder == holder) return it->get();
+        if (*it && (*it)->m_pHolder == holder) return it->get();
     return nullptr;
 }
 
 CClassHierarchy* CAs3Tables::FindClassHierarchy(const std::string& package, const std::string& className) const {
     for (const auto& record : m_ClassHierarchy)
-        if (record->m_strClassName == className && record->m_strPackage == package) return record.get();
+        if (record && !record->m_bBuiltIn && record->m_strClassName == className && record->m_strPackage == package) return record.get();
     return nullptr;
 }
 
@@ -117,8 +276,9 @@ std::vector<const CClassHierarchy*> CAs3Tables::OrderOutputClasses() const {
             if (placed.insert(attached).second) out.push_back(attached);
     };
     const auto pass = [&](const auto& takes) {
+        // The player-class records are known, never written.
         for (const auto& record : m_ClassHierarchy)
-            if (!placed.count(record.get()) && takes(*record)) place(record.get());
+            if (record && !record->m_bBuiltIn && !placed.count(record.get()) && takes(*record)) place(record.get());
     };
     // Each wave places the subclasses of the records the last one placed.
     const auto waves = [&] {

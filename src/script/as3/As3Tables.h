@@ -4,6 +4,7 @@
 // (or check) to the next; the document resets them.
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <string>
@@ -47,9 +48,18 @@ public:
     int GetSymbolHolderCount() const { return static_cast<int>(m_Holders.size()); }
     CSymbolHolder* GetSymbolHolder(int index) const { return m_Holders[index].get(); }
 
+    // Appends the record and enters it in the name maps.
     CClassHierarchy* AddClassHierarchy(std::unique_ptr<CClassHierarchy> record);
+    // Stores the record at `position`, growing the list as needed.
+    CClassHierarchy* SetClassHierarchyAt(size_t position, std::unique_ptr<CClassHierarchy> record);
+    // The player classes user classes commonly extend, at the first
+    // kBuiltinClassCount positions: the inheritance queries answer for them.
+    // Records already in the list move behind them.
+    void BuildBuiltinClassHierarchy();
+    static constexpr size_t kBuiltinClassCount = 58;
     // The most recently added record of the holder.
     CClassHierarchy* FindClassHierarchy(const CAbcHolder* holder) const;
+    // The class records only: the player-class records are not among them.
     CClassHierarchy* FindClassHierarchy(const std::string& package, const std::string& className) const;
     // The record of a record's base class, none when the document has none.
     const CClassHierarchy* GetBaseRecord(const CClassHierarchy& record) const;
@@ -61,6 +71,23 @@ public:
     // whose base none of these reaches is left out (the writer adds its
     // class after the others).
     std::vector<const CClassHierarchy*> OrderOutputClasses() const;
+
+    // Inheritance by unqualified names through m_ClassByName: equal names,
+    // an implemented interface, or a base chain reaching `base`. Walks stop
+    // after 100 steps, which ends cyclic declarations.
+    bool IsClassDerivedFrom(const std::string& name, const std::string& base) const;
+    // The same by (name, package) pairs, scanning the list in order.
+    bool IsClassDerivedFromQualified(const std::string& name, const std::string& package,
+                                     const std::string& targetName, const std::string& targetPackage) const;
+    bool ImplementsInterface(const std::string& className, const std::string& interfaceName) const;
+
+    // The titles of the ".as" files of the document's folder and then of
+    // each shared class path (no subfolders); none for a document never
+    // saved.
+    void CollectUserClassNames(const std::string& documentFolder, const std::vector<std::string>& sharedClassPaths);
+    bool IsUserClassName(const std::string& name) const;
+    // The package of that dotted name holds a class file of that class.
+    bool PackageHasClass(const std::string& package, const std::string& className) const;
 
     int NextScriptNumber() { return m_nScriptCount++; }
     // A record of the ABC model (traits, methods) that lives as long as the
@@ -92,6 +119,11 @@ public:
     std::vector<std::unique_ptr<CPackageAS3>> m_Packages;
     std::vector<std::unique_ptr<CSymbolHolder>> m_Holders;
     std::vector<std::unique_ptr<CClassHierarchy>> m_ClassHierarchy;
+    // A later record of a name replaces an earlier one; the qualified key is
+    // package + "." + name, the dot kept for the top-level package.
+    std::map<std::string, CClassHierarchy*> m_ClassByName;
+    std::map<std::string, CClassHierarchy*> m_ClassByQualifiedName;
+    std::vector<std::string> m_UserClassNames;
     std::vector<std::shared_ptr<void>> m_Records;
 };
 

@@ -5,6 +5,8 @@
 #include <algorithm>
 
 bool SimpleScriptDocument::IsClassDerivedFrom(std::string_view name, std::string_view base) const {
+    // The tables know the player classes and the classes compiled so far.
+    if (as3Tables && as3Tables->IsClassDerivedFrom(std::string(name), std::string(base))) return true;
     // Base classes and implemented interfaces (and theirs) are all ways to
     // reach `base`. Bounded: a cycle in the names must not hang a compile.
     std::vector<std::string> pending{std::string(name)};
@@ -36,6 +38,14 @@ bool SimpleScriptDocument::IsClassDerivedFrom(std::string_view name, std::string
 bool SimpleScriptDocument::IsClassFileName(std::string_view name) const {
     for (const auto& file : classFileNames)
         if (file == name) return true;
+    return as3Tables && as3Tables->IsUserClassName(std::string(name));
+}
+
+bool ScriptDocument::IsSymbolClassName(std::string_view name) const {
+    for (const ScriptLibraryClass& item : GetLibraryClasses()) {
+        const size_t dot = item.className.rfind('.');
+        if (std::string_view(item.className).substr(dot == std::string::npos ? 0 : dot + 1) == name) return true;
+    }
     return false;
 }
 

@@ -45,6 +45,8 @@ public:
     virtual std::string GetPlayerClassPackage(std::string_view /*name*/) const { return {}; }
     // True when `name` equals `base` or inherits from it.
     virtual bool IsClassDerivedFrom(std::string_view name, std::string_view base) const { return name == base; }
+    // A library item's linkage class has that class name (package aside).
+    bool IsSymbolClassName(std::string_view name) const;
     // Base names of the "*.as" class files the document collected.
     virtual bool IsClassFileName(std::string_view /*name*/) const { return false; }
     // Class-hierarchy records of classes met in scripts.

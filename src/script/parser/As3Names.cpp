@@ -125,7 +125,7 @@ bool CJSCompiler::ResolveClassName(CStreamString& stream, const std::string& nam
         if (!package.empty()) return true;
         // A class declared after the package, earlier in the same file.
         if (const CAs3Tables* tables = m_Document->GetAs3Tables())
-            if (const CPackageAS3* helpers = tables->FindPackageAS3("private"); helpers && helpers->HasClass(name)) {
+            if (tables->PackageHasClass("private", name)) {
                 package = "private";
                 return true;
             }

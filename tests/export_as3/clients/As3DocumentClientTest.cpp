@@ -202,6 +202,11 @@ std::vector<DocumentCase> Cases()
              t.ClassFileIn("", "data/blob.bin", "0123456789");
              t.ClassFile("Blob", "package {\nimport flash.utils.ByteArray;\n[Embed(source=\"data/blob.bin\")]\n"
                                  "public class Blob extends ByteArray {\n  public function Blob() { super(); }\n}\n}\n");
+             // A byte array through a base of the user's own keeps the
+             // bytes of a file named like a picture.
+             t.ClassFileIn("", "data/shot.png", "abcde");
+             t.ClassFile("Bytes", "package {\nimport flash.utils.ByteArray;\npublic class Bytes extends ByteArray {}\n}\n");
+             t.ClassFile("Shot", "package {\n[Embed(source=\"data/shot.png\")]\npublic class Shot extends Bytes {}\n}\n");
              t.ClassFile("Main", "package {\nimport flash.display.MovieClip;\nimport flash.display.BitmapData;\n"
                                  "import flash.utils.ByteArray;\npublic class Main extends MovieClip {\n"
                                  "  [Embed(source=\"pic.png\")]\n  private var Pic:Class;\n"
@@ -212,11 +217,11 @@ std::vector<DocumentCase> Cases()
                                  "    trace(picture.width, picture.height, picture is Pic);\n"
                                  "    var notes:ByteArray = new Notes();\n"
                                  "    trace(notes.readUTFBytes(notes.length));\n"
-                                 "    trace(new Blob().length);\n  }\n}\n}\n");
+                                 "    trace(new Blob().length, new Shot().length);\n  }\n}\n}\n");
              t.Doc().GetMovie()->m_ClassName = "Main";
              t.Script(t.Frame(0), "stop();");
          },
-         {"3 2 true", "embedded notes", "10"}},
+         {"3 2 true", "embedded notes", "10 5"}},
         // Go-to actions name the scene of their key frame: a bare frame
         // number would count in the scene being played.
         {"goto_actions_across_scenes", 9,
@@ -306,6 +311,17 @@ std::vector<DocumentCase> Cases()
                                               "  return f.fontName == \"Pellwick Test Face\"; }));\nstop();");
                      },
                      {"true Pellwick Test Face", "true"}});
+    // A class file's class stands where a player class it derives from is
+    // asked for, the player classes' own ancestry between them.
+    cases.push_back({"a_class_file_class_where_its_player_ancestor_is_asked", 10,
+                     [](As3Clients& t) {
+                         t.ClassFile("Ball", "package {\nimport flash.display.MovieClip;\n"
+                                             "public class Ball extends MovieClip {}\n}\n");
+                         t.Script(t.Frame(0), "import flash.display.Sprite;\nimport flash.events.EventDispatcher;\n"
+                                              "var s:Sprite = new Ball();\nvar d:EventDispatcher = new MovieClip();\n"
+                                              "trace(s is Ball, d is Sprite);\nstop();");
+                     },
+                     {"true true"}});
     // A clip's base class file reaches the clip's named instances, which
     // the clip's own class declares.
     cases.push_back({"a_base_class_reaches_the_clips_instances", 10,

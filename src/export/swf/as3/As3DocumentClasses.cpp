@@ -744,22 +744,6 @@ std::string As3DocumentPackage(const CZevDoc& doc)
     return package;
 }
 
-// A class of the top-level package needs no import: the class files of the
-// document's folder and of the shared class paths are known by name, so that
-// a script that names one compiles it. A document never saved looks in no
-// folder.
-static void AddClassFileNames(const std::string& documentFolder, ExportScriptDocument& script)
-{
-    if (documentFolder.empty())
-        return;
-    std::vector<std::string> folders{documentFolder};
-    folders.insert(folders.end(), script.classPaths.m_SharedClassPaths.begin(),
-                   script.classPaths.m_SharedClassPaths.end());
-    for (const std::string& folder : folders)
-        for (std::string& title : ListClassFileTitles(folder))
-            script.classFileNames.push_back(std::move(title));
-}
-
 // The file a class embeds, of the kind its extension says: a sound, a
 // bitmap, else bytes. False with the reason, named by `what`, for a font or
 // a file that cannot be read.
@@ -867,6 +851,13 @@ static bool AddClassFileEmbeds(CAs3Tables& tables, ExportScriptDocument& script,
         if (!EmbeddedFileOf(asset.source, qualified, what, file, kind, error) && !missing)
             return false;
         error.clear();
+        // A class that embeds itself and is a byte array, through its own
+        // bases too, holds the file's bytes whatever the file's kind.
+        if (asset.baseClass.empty() &&
+            tables.IsClassDerivedFromQualified(asset.className, asset.package, "ByteArray", "flash.utils")) {
+            file.kind = As3EmbeddedFile::Binary;
+            kind = &kBinaryAsset;
+        }
         if (!asset.baseClass.empty()) {
             script.libraryClasses.push_back({file.kind == As3EmbeddedFile::Bitmap  ? ScriptLibraryClass::Bitmap
                                              : file.kind == As3EmbeddedFile::Sound ? ScriptLibraryClass::Sound
@@ -914,7 +905,10 @@ bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std
     if (search)
         script.classPaths = *search;
     script.classPaths.m_ProjectFolder = doc.m_DocumentLocation;
-    AddClassFileNames(doc.m_DocumentLocation, script);
+    // A class of the top-level package needs no import: the class files of
+    // the document's folder and of the shared class paths are known by name.
+    tables.CollectUserClassNames(doc.m_DocumentLocation, script.classPaths.m_SharedClassPaths);
+    tables.BuildBuiltinClassHierarchy();
     const std::string documentPackage = As3DocumentPackage(doc);
 
     // Which timelines get a class: the main movie's (the document class
@@ -922,6 +916,7 @@ bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std
     // clip whose timeline has frame scripts or named instances.
     std::vector<PlannedTimeline> plans;
     std::set<std::string> taken;
+    std::map<std::string, size_t> repeats;
     auto plan = [&](CZevMovie& movie, const std::string& proposed, const std::string& where,
                     const CShapeParent* symbol) {
         for (const PlannedTimeline& p : plans)
@@ -938,10 +933,11 @@ bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std
                 return;
             }
             // Among timelines that share a class name the first keeps it;
-            // the user is told.
+            // the user is told once per pair that clash.
             if (!taken.insert(movie.m_ClassName).second) {
                 p.name.clear();
-                program.duplicateClasses.push_back(movie.m_ClassName);
+                program.duplicateClasses.insert(program.duplicateClasses.end(), ++repeats[movie.m_ClassName],
+                                                movie.m_ClassName);
             }
         }
         if (p.name.empty()) {

@@ -75,6 +75,17 @@ std::vector<std::string> Entries(const std::string& storedFolder, bool folders)
     return names;
 }
 
+// Every name in a folder, files and folders alike, sorted.
+std::vector<std::string> AllEntries(const std::string& storedFolder)
+{
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(platform::MapPath(storedFolder), error))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 bool IsPicture(const std::string& name)
 {
     const size_t dot = name.find_last_of('.');
@@ -156,38 +167,65 @@ std::vector<std::unique_ptr<CMediaPlayerStyle>> ReadMediaPlayerStyles(const std:
     return styles;
 }
 
-std::vector<std::unique_ptr<CAS3ComponentSkin>> ReadComponentSkins(const std::string& programFolder)
+std::vector<std::unique_ptr<CAS3ComponentSkin>> ReadComponentSkins(const std::string& programFolder,
+                                                                  std::vector<std::string>* unreadable)
 {
     std::vector<std::unique_ptr<CAS3ComponentSkin>> skins;
     const std::string root = programFolder + "\\Bin\\AS3\\Skins\\";
+    // A skin's files by their exact names: a "Setup.as" is no "setup.as".
+    // One that is there but cannot be read is told and adds nothing.
+    const auto readable = [&](const std::string& storedPath) {
+        std::error_code error;
+        if (fs::is_regular_file(platform::MapPath(storedPath), error) && std::ifstream(platform::MapPath(storedPath)))
+            return true;
+        if (unreadable)
+            unreadable->push_back(storedPath);
+        return false;
+    };
     for (const std::string& name : Entries(root, true)) {
         auto skin = std::make_unique<CAS3ComponentSkin>(name);
         skin->m_RootFolder = root;
         const std::string folder = root + name + "\\";
         CAS3ComponentSkin& s = *skin;
-        s.m_DisplayName = FirstLine(folder + "name.txt");
-        ReadKeys(folder + "info.txt", {{"cshadow", &s.m_bShadow}, {"audvid", &s.m_nMediaKinds},
-                                       {"fd", &s.m_bFrequencyData}, {"pl", &s.m_bPlaylist},
-                                       {"drag", &s.m_bDraggable}, {"colors", &s.m_nColors}, {"argb", &s.m_nArgb},
-                                       {"swfv", &s.m_nFlashVersion}});
+        for (const std::string& file : AllEntries(folder)) {
+            if (file == "name.txt" && readable(folder + file))
+                s.m_DisplayName = FirstLine(folder + file);
+            else if (file == "info.txt" && readable(folder + file))
+                ReadKeys(folder + file, {{"cshadow", &s.m_bShadow}, {"audvid", &s.m_nMediaKinds},
+                                         {"fd", &s.m_bFrequencyData}, {"pl", &s.m_bPlaylist},
+                                         {"drag", &s.m_bDraggable}, {"colors", &s.m_nColors}, {"argb", &s.m_nArgb},
+                                         {"swfv", &s.m_nFlashVersion}});
+        }
         for (const std::string& kind : Entries(folder, true)) {
             auto info = std::make_unique<CAS3ComponentInfo>();
             info->m_Name = kind;
             const std::string at = folder + kind + "\\";
-            info->m_SetupScript = ReadText(at + "setup.as");
-            info->m_ImportsScript = ReadText(at + "imports.as");
-            info->m_EventsScript = ReadText(at + "events.as");
             CAS3ComponentInfo& i = *info;
-            ReadKeys(at + "size.txt",
-                     {{"minw", &i.m_nMinWidth}, {"maxw", &i.m_nMaxWidth}, {"minh", &i.m_nMinHeight},
-                      {"maxh", &i.m_nMaxHeight}},
-                     [&i](const std::string& key) {
-                         if (key == "minw")
-                             i.m_bSizeLimits = 1;
-                     });
-            for (const std::string& entry : ReadLines(at + "imagelist.txt"))
-                if (!entry.empty())
-                    info->AddImage(entry);
+            for (const std::string& file : AllEntries(at)) {
+                const bool script = file == "setup.as" || file == "imports.as" || file == "events.as";
+                if (!script && file != "size.txt" && file != "imagelist.txt")
+                    continue;
+                if (!readable(at + file))
+                    continue;
+                if (file == "setup.as")
+                    i.m_SetupScript = ReadText(at + file);
+                else if (file == "imports.as")
+                    i.m_ImportsScript = ReadText(at + file);
+                else if (file == "events.as")
+                    i.m_EventsScript = ReadText(at + file);
+                else if (file == "size.txt")
+                    ReadKeys(at + file,
+                             {{"minw", &i.m_nMinWidth}, {"maxw", &i.m_nMaxWidth}, {"minh", &i.m_nMinHeight},
+                              {"maxh", &i.m_nMaxHeight}},
+                             [&i](const std::string& key) {
+                                 if (key == "minw")
+                                     i.m_bSizeLimits = 1;
+                             });
+                else
+                    for (const std::string& entry : ReadLines(at + file))
+                        if (!entry.empty())
+                            info->AddImage(entry);
+            }
             skin->AddComponent(std::move(info));
         }
         skins.push_back(std::move(skin));

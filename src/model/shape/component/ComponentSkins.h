@@ -110,4 +110,7 @@ inline void LimitToRange(float& value, int low, int high)
 // The styles and skins under `programFolder` (its stored form), in the
 // order the folders list them; none when the folder is missing.
 std::vector<std::unique_ptr<CMediaPlayerStyle>> ReadMediaPlayerStyles(const std::string& programFolder);
-std::vector<std::unique_ptr<CAS3ComponentSkin>> ReadComponentSkins(const std::string& programFolder);
+// A skin's file that is there but cannot be read adds its stored path to
+// `unreadable`.
+std::vector<std::unique_ptr<CAS3ComponentSkin>> ReadComponentSkins(const std::string& programFolder,
+                                                                  std::vector<std::string>* unreadable = nullptr);
