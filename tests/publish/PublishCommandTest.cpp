@@ -533,7 +533,8 @@ TEST_F(PublishCommand, AGifIsWrittenThroughALink)
 
 // `pellwick play` plays in the style start-up would run: a fresh install's
 // is HTML5, and a retired style stored by an older version opens as HTML5
-// too, so neither plays the SWF movie.
+// too, so neither plays the SWF movie. The page is written beside the
+// document, the play folder of an opened one.
 TEST_F(PublishCommand, PlayFollowsTheStyleTheProgramRuns)
 {
     const std::string doc = SaveMovingDocument().string();
@@ -568,7 +569,8 @@ TEST_F(PublishCommand, PlayFollowsTheStyleTheProgramRuns)
         const ProgramRun browser = RunShell(env);
         ASSERT_EQ(browser.exitCode, 0) << browser.err;
         const std::string pagePath = browser.out.substr(0, browser.out.find('\n'));
-        EXPECT_EQ(fs::path(pagePath).filename(), "~test.html");
+        // The opened document plays beside itself.
+        EXPECT_EQ(fs::path(pagePath), fs::path(doc).parent_path() / "~test.html");
         EXPECT_EQ(ReadBytes(opened), pagePath + "\n");
         const std::string page = ReadBytes(pagePath);
         EXPECT_EQ(page.find("~player.swf"), std::string::npos);
