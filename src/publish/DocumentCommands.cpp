@@ -579,7 +579,13 @@ void CDocumentCommands::PlayInStandAlonePlayer()
 
 void CDocumentCommands::PlayInBrowser()
 {
-    Play([this](CZevDoc& doc) { return publish::PlayInBrowser(doc, true, PlayOptions(doc)); });
+    Play([this](CZevDoc& doc) {
+        const SwfExportOptions options = PlayOptions(doc);
+        // A clip tried out alone is not the movie's play.
+        if (!options.testedClip)
+            doc.AddAuditAction("Play in Browser");
+        return publish::PlayInBrowser(doc, true, options);
+    });
 }
 
 SwfExportOptions CDocumentCommands::PlayOptions(CZevDoc& doc) const

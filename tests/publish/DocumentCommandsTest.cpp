@@ -226,7 +226,8 @@ TEST_F(DocumentCommands, RefusedWhilePlayingOrAwayFromTheMainTimeline)
 
 // Play in Web Browser while a clip of an ActionScript 3 document is edited
 // plays that clip alone: a movie of one frame. Elsewhere the command stays
-// off away from the main timeline.
+// off away from the main timeline. The movie's play goes in the trail of
+// user actions, the clip's does not.
 TEST_F(DocumentCommands, PlayInBrowserPlaysTheClipBeingEditedAlone)
 {
     BuildMovingDocument();
@@ -243,6 +244,7 @@ TEST_F(DocumentCommands, PlayInBrowserPlaysTheClipBeingEditedAlone)
     editing.SwitchTo(clip->GetMovieHolder());
 
     EXPECT_FALSE(m_Commands.Enabled(publish::EnableRule::MainTimelineIdle));
+    const int actions = m_Doc.m_AuditTrail.GetCount();
     // Either kind of document: ActionScript 1/2, then 3.
     for (int version : {8, 9}) {
         m_Doc.m_SwfVersion = version;
@@ -260,6 +262,11 @@ TEST_F(DocumentCommands, PlayInBrowserPlaysTheClipBeingEditedAlone)
     editing.Restore();
     m_Commands.PlayInBrowser();
     EXPECT_EQ(publish::ReadSwfFileDetails((m_Folder / "play" / "~player.swf").string()).frameCount, kFrames);
+    // Only the movie's play is a user action of the trail.
+    std::string newest;
+    ASSERT_EQ(m_Doc.m_AuditTrail.GetCount(), actions + 1);
+    ASSERT_TRUE(m_Doc.m_AuditTrail.GetAction(actions, newest));
+    EXPECT_EQ(newest, "Play in Browser");
 }
 
 // The play folder belongs to the document: one never saved plays in the
