@@ -142,7 +142,7 @@ void CMainFrame::OnPreferences()
     v.browser = s.nBrowser;
     v.yieldExtra = s.bMFCYieldExtra;
     v.markOfWeb = s.bMarkOfWeb;
-    v.playFolder = publish::PlayFolder();
+    v.playFolder = publish::PlayFolder(*doc);
     v.saveCompressed = doc->m_Settings.m_bSaveCompressed;
     v.autoSave = f.m_bAutoSave;
     v.autoSaveIndex = std::clamp(f.m_nAutoSaveMinutes, 0, 5);
@@ -175,7 +175,7 @@ void CMainFrame::OnPreferences()
     doc->m_Settings.m_GridColor = r.gridColor;
     doc->m_Settings.m_CanvasColor = r.canvasColor;
     if (r.playFolder != v.playFolder && !r.playFolder.empty())
-        CRegistry().WriteString("Software\\Pellwick", "PlayFolder", r.playFolder.c_str());
+        publish::SetPlayFolder(*doc, r.playFolder);
     s.nFontSize = r.fontSize;
     s.bMFCYieldExtra = r.yieldExtra;
     s.bEnableOpenGL = r.openGL;

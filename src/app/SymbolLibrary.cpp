@@ -429,7 +429,7 @@ void CLibraryPage::OnPlay()
     if (!doc || !entry || !entry->GetMovie() || !m_pLibrary)
         return;
     publish::PlayResult paths;
-    if (!publish::TakePlayPaths(paths)) {
+    if (!publish::TakePlayPaths(*doc, paths)) {
         platform::AfxMessageBox(paths.problem, platform::MB_OK | platform::MB_ICONEXCLAMATION);
         return;
     }

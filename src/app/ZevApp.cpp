@@ -257,7 +257,9 @@ bool CZevApp::InitInstance(const std::string& commandLineDocument)
     if (m_WorkingFolder == m_ProgramFolder && !doc.m_Settings.m_bInitialState)
         m_WorkingFolder = m_TempFolder;
     m_bStartingUp = 0;
-    doc.m_Settings.m_WorkingFolder = m_WorkingFolder;
+    // The document keeps its own play folder: the one it was opened from, or
+    // none, so that a new document does not write its test files wherever
+    // the program happened to be started.
     ApplyLibraryPathDefaults();
 
     if (!IsHtml5Style(m_Settings.nSkillLevel))

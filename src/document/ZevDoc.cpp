@@ -176,6 +176,8 @@ int CZevDoc::OnNewDocument()
     m_MovieTitle = "doc_zev";
     m_SavePath.clear();
     m_DocumentText.clear();
+    // A new document has no folder of its own to play in.
+    m_Settings.m_WorkingFolder.clear();
     m_FrameIndexCache[0] = m_FrameIndexCache[1] = -1;
     m_VersionCheckReason.clear();
     m_HolderList.clear();

@@ -150,6 +150,8 @@ bool CZevDoc::BeginOpening(const fs::path& path, bool& existed)
     }
     m_DocumentLocation = path.parent_path().string();
     m_DocumentFolder = platform::StoredFolderOf(path.parent_path());
+    // An opened document plays beside itself until another folder is chosen.
+    m_Settings.m_WorkingFolder = m_DocumentFolder;
     return true;
 }
 

@@ -99,8 +99,9 @@ public:
     // relative to it.
     virtual std::string GetProgramFolder() const { return {}; }
     // `path` relative to the document folder ("img\a.png", "..\A\s.wav"),
-    // or unchanged when the folder is empty or the program's, the path is
-    // relative already or no relative form exists (another drive or share).
+    // or unchanged when the folder is empty, the program's or the temporary
+    // one (`GetWorkingFolder`), the path is relative already or no relative
+    // form exists (another drive or share).
     std::string MakeRelativePath(const std::string& path) const;
     // The same against `folder` in place of the document folder.
     std::string MakeRelativePathTo(const std::string& path, const std::string& folder) const;

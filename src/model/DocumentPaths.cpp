@@ -26,9 +26,11 @@ std::string CDocumentHost::MakeRelativePathTo(const std::string& path, const std
 {
     if (folder.empty() || path.empty() || !IsAbsolute(path))
         return path;
-    std::string program = GetProgramFolder();
-    if (!program.empty() && RemoveTrailingSeparator(program) == RemoveTrailingSeparator(folder))
-        return path;
+    // A document in the program's folder or in the temporary folder (the
+    // buffer document) is not where its media live: their paths stay whole.
+    for (std::string kept : {GetProgramFolder(), GetWorkingFolder()})
+        if (!kept.empty() && RemoveTrailingSeparator(kept) == RemoveTrailingSeparator(folder))
+            return path;
     std::string relative = CPath(path).GetRelativePath(folder);
     return relative.empty() ? path : relative;
 }

@@ -259,7 +259,7 @@ void CDocumentCommands::CaptureFramesFromBrowser()
         return;
     }
     // The movie plays in the program's web view from a page beside it.
-    const std::string play = PlayFolder(&problem);
+    const std::string play = PlayFolder(doc, &problem);
     if (play.empty()) {
         ShowProblem(problem);
         return;
@@ -579,7 +579,13 @@ void CDocumentCommands::PlayInStandAlonePlayer()
 
 void CDocumentCommands::PlayInBrowser()
 {
-    Play([this](CZevDoc& doc) { return publish::PlayInBrowser(doc, true, PlayOptions(doc)); });
+    Play([this](CZevDoc& doc) {
+        const SwfExportOptions options = PlayOptions(doc);
+        // A clip tried out alone is not the movie's play.
+        if (!options.testedClip)
+            doc.AddAuditAction("Play in Browser");
+        return publish::PlayInBrowser(doc, true, options);
+    });
 }
 
 SwfExportOptions CDocumentCommands::PlayOptions(CZevDoc& doc) const
@@ -608,8 +614,11 @@ void CDocumentCommands::SetPlayFolder()
 {
     if (!Guard(true, true))
         return;
+    CZevDoc* doc = Document();
+    if (!doc)
+        return;
     std::string problem;
-    const std::string current = PlayFolder(&problem);
+    const std::string current = PlayFolder(*doc, &problem);
     const std::string folder = m_AskPlayFolder ? m_AskPlayFolder(current)
                                : m_Ask         ? m_Ask("Select Directory for Playing the Animation", current)
                                                : std::string();
@@ -620,7 +629,8 @@ void CDocumentCommands::SetPlayFolder()
         ShowProblem("Cannot make the folder " + folder + ": " + ec.message());
         return;
     }
-    CRegistry().WriteString("Software\\Pellwick", "PlayFolder", fs::absolute(folder).string().c_str());
+    // The folder belongs to this document; the next one plays in its own.
+    publish::SetPlayFolder(*doc, folder);
 }
 
 void CDocumentCommands::ToggleLoop()

@@ -92,7 +92,7 @@ void CAddHtml5Code::OnTimer(std::uintptr_t id)
     CDialog::OnTimer(id);
 }
 
-std::string CAddHtml5Code::BaseFolder() const { return PlayFolder(); }
+std::string CAddHtml5Code::BaseFolder() const { return PlayFolder(m_Doc); }
 
 std::string CAddHtml5Code::Title() const
 {
@@ -102,7 +102,7 @@ std::string CAddHtml5Code::Title() const
 bool CAddHtml5Code::GenerateCode()
 {
     std::string problem;
-    const std::string base = PlayFolder(&problem);
+    const std::string base = PlayFolder(m_Doc, &problem);
     if (base.empty()) {
         Html5CodeWarn(problem);
         return false;
@@ -239,7 +239,8 @@ void CAddHtml5Code::OnBrowseBaseFolder()
     CFolderDialog chooser("Select Directory", BaseFolder().c_str(), nullptr, 0x41);
     if (chooser.DoModal() != platform::IDOK || chooser.GetFolderPath().empty())
         return;
-    CRegistry().WriteString("Software\\Pellwick", "PlayFolder", fs::absolute(chooser.GetFolderPath()).string().c_str());
+    // The base folder is the document's play folder.
+    SetPlayFolder(m_Doc, chooser.GetFolderPath());
     GenerateCode();
     UpdateUploadList();
 }

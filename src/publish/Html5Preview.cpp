@@ -23,7 +23,7 @@ void ShowRemovedScripts(const std::vector<std::string>& lines)
 PlayResult PlayHtml5Page(CZevDoc& doc, bool open)
 {
     PlayResult result;
-    const std::string folder = PlayFolder(&result.problem);
+    const std::string folder = PlayFolder(doc, &result.problem);
     if (folder.empty())
         return result;
     std::uint32_t style = 0;

@@ -147,7 +147,7 @@ bool IsPreloaderOf(const CEffect* preloader, const PreloaderEntry& entry)
 std::string WritePreloaderPreview(CZevDoc& doc, bool dialup, const std::string& into)
 {
     std::string problem;
-    const std::string folder = into.empty() ? PlayFolder(&problem) : into;
+    const std::string folder = into.empty() ? PlayFolder(doc, &problem) : into;
     const std::filesystem::path page = std::filesystem::path(folder.empty() ? "." : folder) / "~test.html";
     // The blank page first, so what played before stops.
     int error = 0;

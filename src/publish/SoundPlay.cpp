@@ -27,7 +27,7 @@ PlayResult PlaySoundInBrowser(CZevDoc& doc, CSwfSound& sound, bool open)
     PlayResult result;
     if (sound.m_bMissing || !sound.IsMP3())
         return result;
-    if (!TakePlayPaths(result))
+    if (!TakePlayPaths(doc, result))
         return result;
 
     // The document reads as a player 5 movie while the sound is written.

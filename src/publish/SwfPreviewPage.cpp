@@ -134,7 +134,7 @@ bool WritePreviewProblemPage(const std::string& page, const std::string& problem
 std::string WriteShapePreviewPage(CZevDoc& doc, CShapeParent& definition, int /*playerVersion*/, bool open,
                                   int scrollLeft, int scrollTop, const std::string& into, bool mediaPlayer) {
     std::string problem;
-    const std::string folder = into.empty() ? PlayFolder(&problem) : into;
+    const std::string folder = into.empty() ? PlayFolder(doc, &problem) : into;
     CZevMovie* main = doc.GetMovie();
     if (folder.empty() || !main) {
         platform::AfxMessageBox(platform::LoadString(IDS_COULD_NOT_CREATE_FILE), platform::MB_OK);

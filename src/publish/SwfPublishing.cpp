@@ -144,15 +144,50 @@ std::string PlayFolder(std::string* problem)
     return folder;
 }
 
-bool TakePlayPaths(PlayResult& result)
+std::string PlayFolder(const CZevDoc& doc, std::string* problem)
 {
-    const std::string folderName = PlayFolder(&result.problem);
+    const std::string& own = doc.m_Settings.m_WorkingFolder;
+    if (own.empty())
+        return PlayFolder(problem);
+    const std::string folder = platform::ShownPathOf(own);
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec) && !fs::create_directories(folder, ec)) {
+        if (problem)
+            *problem = "cannot make the play folder " + folder + ": " + ec.message();
+        return {};
+    }
+    return folder;
+}
+
+void SetPlayFolder(CZevDoc& doc, const fs::path& folder)
+{
+    std::error_code ec;
+    const fs::path full = fs::absolute(folder, ec);
+    doc.m_Settings.m_WorkingFolder = platform::StoredFolderOf(ec ? folder : full);
+}
+
+namespace {
+
+bool TakePlayPathsIn(const std::string& folderName, PlayResult& result)
+{
     if (folderName.empty())
         return false;
     const fs::path folder = folderName;
     result.moviePath = (folder / "~player.swf").string();
     result.pagePath = (folder / "~test.html").string();
     return true;
+}
+
+}  // namespace
+
+bool TakePlayPaths(const CZevDoc& doc, PlayResult& result)
+{
+    return TakePlayPathsIn(PlayFolder(doc, &result.problem), result);
+}
+
+bool TakePlayPaths(PlayResult& result)
+{
+    return TakePlayPathsIn(PlayFolder(&result.problem), result);
 }
 
 namespace {
@@ -204,7 +239,7 @@ PlayResult PlayInBrowser(CZevDoc& doc, bool open, const SwfExportOptions& option
         result.problem = "HTML5 previews are not available in this build.";
         return result;
     }
-    if (!TakePlayPaths(result))
+    if (!TakePlayPaths(doc, result))
         return result;
     result.exported = ExportSwf(doc, result.moviePath, 0, 1, options);
     if (!result.exported.ok) {
@@ -235,7 +270,7 @@ PlayResult RunPlayCommand(CZevDoc& doc, int showPage, int scrollX, int scrollY, 
             result.problem = "HTML5 previews are not available in this build.";
             return result;
         }
-        if (!TakePlayPaths(result))
+        if (!TakePlayPaths(doc, result))
             return result;
         SwfExportOptions exportOptions = options;
         exportOptions.absoluteMediaPaths = true;
@@ -308,7 +343,7 @@ PlayResult PlayInStandAlonePlayer(CZevDoc& doc, const SwfExportOptions& options)
         result.problem = "You do not have a stand-alone player. Name its program in the \"StandAlonePlayer\" setting.";
         return result;
     }
-    const std::string folder = PlayFolder(&result.problem);
+    const std::string folder = PlayFolder(doc, &result.problem);
     if (folder.empty())
         return result;
     result.moviePath = (fs::path(folder) / "~player.swf").string();

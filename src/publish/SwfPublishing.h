@@ -3,6 +3,7 @@
 // stand-alone player the settings name.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,16 @@ PagePublishResult WriteSwfHtmlPage(CZevDoc& doc, const std::string& swfPath, con
 // (with `problem`) when none can be made.
 std::string PlayFolder(std::string* problem = nullptr);
 
+// The play folder of one document: the one chosen for it ("Set Play
+// Directory...") or, once it has been opened or saved, its own folder; a
+// document without either plays in the program's folder above. Made when
+// missing; empty (with `problem`) when it cannot be.
+std::string PlayFolder(const CZevDoc& doc, std::string* problem = nullptr);
+
+// Makes `folder` the document's play folder; it is not saved with the
+// document, which plays in its own folder again once reopened.
+void SetPlayFolder(CZevDoc& doc, const std::filesystem::path& folder);
+
 
 struct PlayResult {
     bool ok = false;
@@ -59,6 +70,8 @@ struct PlayResult {
 
 // Points the result at the test movie and page of the play folder; false
 // (with its problem) when there is no play folder.
+bool TakePlayPaths(const CZevDoc& doc, PlayResult& result);
+// The same in the program's play folder, for previews of no document.
 bool TakePlayPaths(PlayResult& result);
 
 // A written page, opened in the browser when `open`: the result is ok unless

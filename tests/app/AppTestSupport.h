@@ -53,6 +53,9 @@ protected:
         EXPECT_TRUE(app.InitInstance());
         EXPECT_TRUE(frame.OpenDocumentFile(
             (std::filesystem::path(PELLWICK_SOURCE_DIR) / "tests/data/window/steps.zev").string()));
+        // Its plays go to the program's play folder, not into the sources
+        // beside the document.
+        doc.m_Settings.m_WorkingFolder.clear();
     }
     // A file of the program's resources, copied into the scratch program
     // folder at the same place.

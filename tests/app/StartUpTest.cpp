@@ -49,7 +49,7 @@ TEST_F(StartUpTest, FirstRunAsksOnceAndOpensMaximised)
     EXPECT_EQ(app.MainFrame().m_PostedCommands, std::vector<int>{33220});
     EXPECT_EQ(app.Settings().bDontAskGuideWizard, 1);
     EXPECT_FALSE(app.m_TempFolder.empty());
-    EXPECT_EQ(doc.m_Settings.m_WorkingFolder, app.m_WorkingFolder);
+    EXPECT_TRUE(doc.m_Settings.m_WorkingFolder.empty());
     EXPECT_EQ(app.m_bStartingUp, 0);
     // Changes to a drawing that symbol instances share ask nothing unless
     // the user turned the question on.

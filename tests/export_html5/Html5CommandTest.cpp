@@ -89,7 +89,9 @@ TEST(Html5Command, FailsWhenTheRuntimeIsIncomplete)
                             out, "PELLWICK_HOME='" + (root / "home").string() + "' "),
                   1)
             << out;
-        EXPECT_NE(out.find(lacking), std::string::npos) << out;
+        EXPECT_NE(out.find("Can't find " + std::string(lacking) + " in Javascripts for HTML folder."),
+                  std::string::npos)
+            << out;
         EXPECT_TRUE(fs::is_empty(root / "out")) << out;
     }
     fs::remove_all(root);

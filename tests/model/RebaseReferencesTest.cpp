@@ -201,10 +201,11 @@ TEST(RelativePaths, AgreeWithPythonsWindowsRelpath)
     }
 }
 
-TEST(RelativePaths, RelativeEmptyAndProgramFolderPathsStayAsTheyAre)
+TEST(RelativePaths, RelativeEmptyProgramAndTemporaryFolderPathsStayAsTheyAre)
 {
     struct ProgramHost : CScopedDocumentHost {
         std::string GetProgramFolder() const override { return "C:\\Program\\"; }
+        std::string GetWorkingFolder() const override { return "C:\\Temp\\"; }
     } host;
     EXPECT_EQ(host.MakeRelativePath("C:\\Work\\a.png"), "C:\\Work\\a.png");  // no folder yet
     host.SetDocFolder("C:\\Work");
@@ -212,6 +213,10 @@ TEST(RelativePaths, RelativeEmptyAndProgramFolderPathsStayAsTheyAre)
     EXPECT_EQ(host.MakeRelativePath(""), "");
     host.SetDocFolder("C:\\Program");
     EXPECT_EQ(host.MakeRelativePath("C:\\Program\\a.png"), "C:\\Program\\a.png");
+    // A document opened from the temporary folder keeps its media's full paths.
+    host.SetDocFolder("C:\\Temp\\");
+    EXPECT_EQ(host.MakeRelativePath("C:\\Temp\\a.png"), "C:\\Temp\\a.png");
+    EXPECT_EQ(host.MakeRelativePath("C:\\Work\\a.png"), "C:\\Work\\a.png");
 
     host.SetDocFolder("C:\\Work");
     EXPECT_EQ(host.ResolvePath("img\\a.png"), "C:\\Work\\img\\a.png");

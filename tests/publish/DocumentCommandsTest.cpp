@@ -226,7 +226,8 @@ TEST_F(DocumentCommands, RefusedWhilePlayingOrAwayFromTheMainTimeline)
 
 // Play in Web Browser while a clip of an ActionScript 3 document is edited
 // plays that clip alone: a movie of one frame. Elsewhere the command stays
-// off away from the main timeline.
+// off away from the main timeline. The movie's play goes in the trail of
+// user actions, the clip's does not.
 TEST_F(DocumentCommands, PlayInBrowserPlaysTheClipBeingEditedAlone)
 {
     BuildMovingDocument();
@@ -243,6 +244,7 @@ TEST_F(DocumentCommands, PlayInBrowserPlaysTheClipBeingEditedAlone)
     editing.SwitchTo(clip->GetMovieHolder());
 
     EXPECT_FALSE(m_Commands.Enabled(publish::EnableRule::MainTimelineIdle));
+    const int actions = m_Doc.m_AuditTrail.GetCount();
     // Either kind of document: ActionScript 1/2, then 3.
     for (int version : {8, 9}) {
         m_Doc.m_SwfVersion = version;
@@ -260,6 +262,56 @@ TEST_F(DocumentCommands, PlayInBrowserPlaysTheClipBeingEditedAlone)
     editing.Restore();
     m_Commands.PlayInBrowser();
     EXPECT_EQ(publish::ReadSwfFileDetails((m_Folder / "play" / "~player.swf").string()).frameCount, kFrames);
+    // Only the movie's play is a user action of the trail.
+    std::string newest;
+    ASSERT_EQ(m_Doc.m_AuditTrail.GetCount(), actions + 1);
+    ASSERT_TRUE(m_Doc.m_AuditTrail.GetAction(actions, newest));
+    EXPECT_EQ(newest, "Play in Browser");
+}
+
+// The play folder belongs to the document: one never saved plays in the
+// program's folder, an opened one beside itself; "Set Play Directory..."
+// moves this document's plays and writes no setting, and the document
+// reopened plays beside itself again.
+TEST_F(DocumentCommands, ThePlayFolderIsTheDocuments)
+{
+    BuildMovingDocument();
+    platform::RegistryStore store;
+    platform::ScopedRegistryStore scoped(store);
+    const fs::path program = m_Folder / "program", work = m_Folder / "work", chosen = m_Folder / "chosen";
+    CRegistry().WriteString("Software\\Pellwick", "PlayFolder", program.c_str());
+    CRegistry().WriteDWord("Software\\Pellwick", "nSkillLevel", 779);
+    platform::ShellOpenRecorder shell;
+    const auto playedIn = [&](const fs::path& folder) {
+        const std::size_t before = shell.opened.size();
+        m_Commands.PlayInBrowser();
+        ASSERT_EQ(shell.opened.size(), before + 1) << m_Messages.LastText();
+        EXPECT_EQ(shell.opened.back().back(), (folder / "~test.html").string());
+        EXPECT_EQ(publish::ReadSwfFileDetails((folder / "~player.swf").string()).frameCount, kFrames);
+    };
+    playedIn(program);
+
+    fs::create_directories(work);
+    ASSERT_EQ(m_Doc.OnSaveDocument(work / "moving.zev"), 1) << m_Messages.LastText();
+    ASSERT_EQ(m_Doc.OnOpenDocument(work / "moving.zev"), 1) << m_Messages.LastText();
+    playedIn(work);
+
+    std::string offered;
+    m_Commands.SetAskPlayFolder([&](const std::string& current) {
+        offered = current;
+        return chosen.string();
+    });
+    m_Commands.SetPlayFolder();
+    EXPECT_EQ(fs::path(offered), work);
+    playedIn(chosen);
+    std::string setting;
+    CRegistry().ReadString("Software\\Pellwick", "PlayFolder", setting);
+    EXPECT_EQ(setting, program.string());
+
+    ASSERT_EQ(m_Doc.OnOpenDocument(work / "moving.zev"), 1) << m_Messages.LastText();
+    playedIn(work);
+    ASSERT_EQ(m_Doc.OnNewDocument(), 1);
+    EXPECT_TRUE(m_Doc.m_Settings.m_WorkingFolder.empty());
 }
 
 // A browser that does not start is said, not passed over in silence.

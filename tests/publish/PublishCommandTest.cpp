@@ -13,6 +13,7 @@
 #include "common/Registry.h"
 #include "document/JssorSlider.h"
 #include "document/LibraryItems.h"
+#include "effects/Preloaders.h"
 #include "model/action/ActionKinds.h"
 #include "platform/Leftovers.h"
 #include "platform/RegistryStore.h"
@@ -100,6 +101,22 @@ TEST_F(PublishDriver, FrameCountTemplateModeAndTheFrameLimit)
     EXPECT_FALSE(tooLong.ok);
     EXPECT_NE(tooLong.problem.find("more than 16,000 frames"), std::string::npos);
     EXPECT_FALSE(fs::exists(m_Folder / "long.swf"));
+
+    // A text preloader's two frames count against the limit.
+    m_Doc.m_PreloaderEffect = std::make_unique<CTextPreloader>();
+    m_Doc.m_HasPreloader = 1;
+    for (const auto& [tweens, fits] : {std::pair{15995, true}, std::pair{15996, false}}) {
+        m_Doc.GetKeyFrame(0)->SetTweensRaw(tweens);
+        const fs::path out = m_Folder / ("preloaded" + std::to_string(tweens) + ".swf");
+        const SwfExportResult done = publish::ExportSwf(m_Doc, out.string(), 1, 1);
+        EXPECT_EQ(done.ok, fits) << tweens;
+        EXPECT_EQ(fs::exists(out), fits) << tweens;
+        if (fits) {
+            EXPECT_EQ(publish::ReadSwfFileDetails(out.string()).frameCount, 16000);
+        } else {
+            EXPECT_NE(done.problem.find("more than 16,000 frames"), std::string::npos) << done.problem;
+        }
+    }
 }
 
 // The entry writes what the movie writer writes; writeToPath 0 leaves the
@@ -533,7 +550,8 @@ TEST_F(PublishCommand, AGifIsWrittenThroughALink)
 
 // `pellwick play` plays in the style start-up would run: a fresh install's
 // is HTML5, and a retired style stored by an older version opens as HTML5
-// too, so neither plays the SWF movie.
+// too, so neither plays the SWF movie. The page is written beside the
+// document, the play folder of an opened one.
 TEST_F(PublishCommand, PlayFollowsTheStyleTheProgramRuns)
 {
     const std::string doc = SaveMovingDocument().string();
@@ -568,7 +586,8 @@ TEST_F(PublishCommand, PlayFollowsTheStyleTheProgramRuns)
         const ProgramRun browser = RunShell(env);
         ASSERT_EQ(browser.exitCode, 0) << browser.err;
         const std::string pagePath = browser.out.substr(0, browser.out.find('\n'));
-        EXPECT_EQ(fs::path(pagePath).filename(), "~test.html");
+        // The opened document plays beside itself.
+        EXPECT_EQ(fs::path(pagePath), fs::path(doc).parent_path() / "~test.html");
         EXPECT_EQ(ReadBytes(opened), pagePath + "\n");
         const std::string page = ReadBytes(pagePath);
         EXPECT_EQ(page.find("~player.swf"), std::string::npos);

@@ -168,7 +168,7 @@ if pick_in_home("site"):
 press(NEXT)
 check(wait_for(lambda t: not showing(TITLE), timeout=20) is not None, "Finish ends the wizard")
 
-# As Html5 Code...: the base folder picked becomes the play folder.
+# As Html5 Code...: the base folder picked becomes the document's play folder.
 if menu_by_clicks("File", "Export/Publish Movie", "As Html5 Code..."):
     CODE_TITLE = "Copy/Paste Html5 Code"
     code = tree_window(CODE_TITLE, timeout=30, what="As Html5 Code... opens its dialog")
@@ -185,7 +185,7 @@ if menu_by_clicks("File", "Export/Publish Movie", "As Html5 Code..."):
 close_without_saving(program, window)
 with open(os.path.join(WORK, "config", "pellwick", "registry.reg"), encoding="latin-1") as f:
     settings = f.read()
-check(f'"PlayFolder"="{base}"' in settings, "the base folder picked is the play folder of the settings")
+check(f'"PlayFolder"="{base}"' not in settings, "the base folder picked is the document's play folder, no setting")
 check(not odd_names(WORK) and not odd_names(os.getcwd()) and not odd_names(home),
       "no folder named after a stored path appears beside the document or in the working folder")
 finish()

@@ -9,6 +9,7 @@ usage: drive_webview.py PELLWICK XVFB_DIR WORK PAGE_DIR DOCUMENT HTML5_RUN
 import json
 import math
 import os
+import shutil
 import subprocess
 import sys
 import time
@@ -113,6 +114,10 @@ def main():
     pellwick, xvfb_dir, work, pages, document, html5_run = sys.argv[1:7]
     start(pellwick, xvfb_dir, work, tools=[("node", "nodejs")])
     page = os.path.join(pages, "page.html")
+    # A document plays in its own folder: a copy keeps the preview's files
+    # out of the sources.
+    os.makedirs(os.path.join(work, "doc"), exist_ok=True)
+    document = shutil.copy(document, os.path.join(work, "doc"))
 
     # A page of our own: it moves, a click and typed keys reach it.
     program = show("--page", page)

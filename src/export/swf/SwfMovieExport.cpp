@@ -315,10 +315,9 @@ SwfExportResult ExportSwfMovie(CZevDoc& doc, const std::string& destination, con
         tell();
         return result;
     };
-    // The player refuses an ActionScript 3 movie of more frames, the
-    // preloader's two among them.
-    constexpr int kMaxAs3Frames = 16000;
-    if (as3 && body.SwfFrameCount(tested ? *tested : *main) + (as3Preloaded ? 2 : 0) > kMaxAs3Frames) {
+    // The player refuses a movie of more frames, a preloader's among them.
+    constexpr int kMaxMovieFrames = 16000;
+    if (as3 && body.SwfFrameCount(tested ? *tested : *main) + (as3Preloaded ? 2 : 0) > kMaxMovieFrames) {
         result.problem = "There are more than 16,000 frames (key frames plus tweens). SWF cannot be created.";
         return result;
     }
@@ -374,6 +373,10 @@ SwfExportResult ExportSwfMovie(CZevDoc& doc, const std::string& destination, con
         if (!written)
             return fail("the preloader could not be written", written);
         body.m_LeadInFrames = preloaderFrames;
+    }
+    // The preloader's frames count against the player's limit too.
+    if (!as3 && !tested && body.SwfFrameCount(*main) + preloaderFrames > kMaxMovieFrames) {
+        return fail("There are more than 16,000 frames (key frames plus tweens). SWF cannot be created.");
     }
 
     doc.ClearExportCounters();

@@ -158,11 +158,10 @@ bool CheckRuntimeFiles(const std::vector<std::string>& names, FolderExportResult
     }
     if (result.missing.empty())
         return true;
-    std::string list;
+    // Every file the page would lack is named, not only the first.
     for (const std::string& name : result.missing)
-        list += (list.empty() ? "" : ", ") + name;
-    result.problem = "the HTML5 runtime is incomplete, the page could not run: " + list + " missing from " +
-                     from.string();
+        result.problem += (result.problem.empty() ? "" : "\n") + std::string("Can't find ") + name +
+                          " in Javascripts for HTML folder.";
     return false;
 }
 
