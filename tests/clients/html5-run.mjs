@@ -12,6 +12,8 @@
 //      {"click": [x, y], "canvas": "#canvas1", "ticks": 2}  click at a point
 //          of the canvas, then advance the main timeline that many frames,
 //      {"press": "css"}  a mouse click on the element,
+//      {"type": "text", "into": "css"}  a click on the element, then the
+//          text typed key by key,
 //      {"eval": "expression"}  the expression's JSON value,
 //      {"screenshot": "out.png", "selector": "css"}  a picture of an element
 //    ]}]}
@@ -143,6 +145,10 @@ async function main() {
             // A real mouse click in the middle of the element.
             await tab.click(step.press);
             current.results.push(step.press);
+          } else if (step.type !== undefined) {
+            await tab.click(step.into);
+            await tab.keyboard.type(String(step.type));
+            current.results.push(step.into);
           } else if (step.eval) {
             current.results.push(await tab.evaluate(step.eval));
           } else if (step.screenshot) {
