@@ -186,6 +186,8 @@ struct KindRow {
     const char* script;
     std::vector<std::pair<int, int>> clicks;
     std::vector<std::string> traces;
+    // Typed key by key after the row's last click.
+    const char* typed = "";
 };
 
 // Every kind in its ActionScript 3 form: each its own class, set up from the
@@ -340,8 +342,10 @@ TEST_F(ComponentClips, EachKindAnswersItsClickInActionScript3)
          },
          "function onRich(e:Event):void { trace(\"rich \" + editor.bold + \" \" + editor.text); }\n"
          "editor.addEventListener(Event.CHANGE, onRich);\n",
-         {{22, 342}},  // the bold button
-         {"rich true Say \"hi\""}},
+         // The bold button, then the end of the text, which takes keys.
+         {{22, 342}, {200, 420}},
+         {"rich true Say \"hi\"", "rich true Say \"hi\"!"},
+         "!"},
         {"spectrum analyzer", 1,
          [&](float dx, float dy) {
              Add<CSpectrumAnalyzerByFrame>(new CShapeSpectrumAnalyzer("bars"), 400 + dx, 330 + dy, 200, 100, "",
@@ -421,6 +425,8 @@ TEST_F(ComponentClips, EachKindAnswersItsClickInActionScript3)
                 row.add(dx, dy);
                 script += row.script;
                 movie.options.clicks.insert(movie.options.clicks.end(), row.clicks.begin(), row.clicks.end());
+                if (*row.typed)
+                    movie.options.typed.emplace_back(movie.options.clicks.size() - 1, row.typed);
             }
         As3Movie(script + "stop();");
         ProgramRun run;
