@@ -10,7 +10,8 @@
 //      {"frame": N, "screenshot": "out.png", "canvas": "#canvas1"}  hold the
 //          main timeline at frame N (from 0) and take the canvas's picture,
 //      {"click": [x, y], "canvas": "#canvas1", "ticks": 2}  click at a point
-//          of the canvas, then advance the main timeline that many frames,
+//          of the canvas, then advance the main timeline that many frames;
+//          the point may be an expression giving [x, y],
 //      {"press": "css"}  a mouse click on the element,
 //      {"type": "text", "into": "css"}  a click on the element, then the
 //          text typed key by key,
@@ -134,7 +135,8 @@ async function main() {
             const canvas = await tab.$(step.canvas || "#canvas1");
             const box = await canvas.boundingBox();
             await tab.evaluate(() => { const r = MC.root(); if (r) r.stage.update(); });
-            await tab.mouse.move(box.x + step.click[0], box.y + step.click[1]);
+            const at = typeof step.click === "string" ? await tab.evaluate(step.click) : step.click;
+            await tab.mouse.move(box.x + at[0], box.y + at[1]);
             await tab.waitForTimeout(50);
             await tab.mouse.down();
             await tab.mouse.up();
