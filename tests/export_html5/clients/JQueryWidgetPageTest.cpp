@@ -1,7 +1,7 @@
 // A document with every jQuery Mobile widget kind, saved, opened and saved
 // again by the program, exported as pages and shown in headless Chromium:
 // each widget comes out as jQuery Mobile enhances it, in the document's
-// order, and a button's go-to-page action turns the page.
+// order, and answers a click or keys as the user gives them.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
