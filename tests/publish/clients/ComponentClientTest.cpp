@@ -446,8 +446,9 @@ TEST_F(ComponentClips, EachKindAnswersItsClickInActionScript3)
         const clients::RuffleResult& result = played[sheet];
         // The players of the last sheet ask for files that are not there;
         // nothing else fails.
-        if (sheet + 1 < sizes.size())
+        if (sheet + 1 < sizes.size()) {
             EXPECT_TRUE(result.ok) << result.report;
+        }
         for (const std::string& error : result.errors)
             EXPECT_EQ(error.find("Error #"), std::string::npos) << error;
         std::vector<std::string> wanted, kinds;
