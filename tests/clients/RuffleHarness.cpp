@@ -262,6 +262,8 @@ std::vector<RuffleResult> RunRuffleBatch(const std::vector<BatchMovie>& movies, 
             for (auto [x, y] : movie.options.clicks)
                 entry["clicks"].push_back({x, y});
         }
+        for (const auto& [after, text] : movie.options.typed)
+            entry["typed"].push_back({after, text});
         if (movie.options.navigation)
             entry["navigation"] = true;
         if (!movie.options.renderer.empty())

@@ -36,6 +36,8 @@ struct RuffleOptions {
     // Batch runs: stage points (pixels) clicked one after the other once the
     // wait is over, a few frames apart; the screenshot is taken after them.
     std::vector<std::pair<int, int>> clicks;
+    // Batch runs: text typed key by key after the click of that index.
+    std::vector<std::pair<std::size_t, std::string>> typed;
     // Batch runs: the movie may open addresses; each request is reported in
     // `navigations` ("<url> <window>") and goes nowhere.
     bool navigation = false;

@@ -10,8 +10,11 @@
 //      {"frame": N, "screenshot": "out.png", "canvas": "#canvas1"}  hold the
 //          main timeline at frame N (from 0) and take the canvas's picture,
 //      {"click": [x, y], "canvas": "#canvas1", "ticks": 2}  click at a point
-//          of the canvas, then advance the main timeline that many frames,
+//          of the canvas, then advance the main timeline that many frames;
+//          the point may be an expression giving [x, y],
 //      {"press": "css"}  a mouse click on the element,
+//      {"type": "text", "into": "css"}  a click on the element, then the
+//          text typed key by key,
 //      {"eval": "expression"}  the expression's JSON value,
 //      {"screenshot": "out.png", "selector": "css"}  a picture of an element
 //    ]}]}
@@ -132,7 +135,8 @@ async function main() {
             const canvas = await tab.$(step.canvas || "#canvas1");
             const box = await canvas.boundingBox();
             await tab.evaluate(() => { const r = MC.root(); if (r) r.stage.update(); });
-            await tab.mouse.move(box.x + step.click[0], box.y + step.click[1]);
+            const at = typeof step.click === "string" ? await tab.evaluate(step.click) : step.click;
+            await tab.mouse.move(box.x + at[0], box.y + at[1]);
             await tab.waitForTimeout(50);
             await tab.mouse.down();
             await tab.mouse.up();
@@ -143,6 +147,10 @@ async function main() {
             // A real mouse click in the middle of the element.
             await tab.click(step.press);
             current.results.push(step.press);
+          } else if (step.type !== undefined) {
+            await tab.click(step.into);
+            await tab.keyboard.type(String(step.type));
+            current.results.push(step.into);
           } else if (step.eval) {
             current.results.push(await tab.evaluate(step.eval));
           } else if (step.screenshot) {

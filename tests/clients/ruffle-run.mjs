@@ -23,10 +23,12 @@
 // --traces N keeps waiting past the given frames or milliseconds, up to the
 // time-out, until N trace lines have arrived: a loaded machine runs frames late.
 // A batch entry may list "clicks", stage points [x, y] clicked one after the
-// other after the wait, and set "navigation" to let the movie open addresses:
-// each request is reported under "navigations" as "<url> <window>" and goes
-// nowhere. "renderer" names the player's renderer for that movie (the
-// canvas one draws no bitmap filters; "wgpu-webgl" does). "shots" lists more
+// other after the wait, and "typed", [click index, text] pairs: the text
+// typed key by key after that click. It may set "navigation" to let the
+// movie open addresses: each request is reported under "navigations" as
+// "<url> <window>" and goes nowhere. "renderer" names the player's
+// renderer for that movie (the canvas one draws no bitmap filters;
+// "wgpu-webgl" does). "shots" lists more
 // pictures of the same run, {"ms", "screenshot"}, each taken that many
 // milliseconds after the movie loaded: one load for several moments.
 //
@@ -308,13 +310,19 @@ async function playBatch(options) {
         }
         if (Array.isArray(entry.clicks) && entry.clicks.length) {
           const box = await tab.locator("#player").boundingBox();
-          for (const [x, y] of entry.clicks) {
+          const typed = Array.isArray(entry.typed) ? entry.typed : [];
+          for (const [i, [x, y]] of entry.clicks.entries()) {
             await tab.mouse.move(box.x + Number(x), box.y + Number(y));
             await tab.waitForTimeout(Math.ceil(2000 / frameRate));
             await tab.mouse.down();
             await tab.waitForTimeout(Math.ceil(2000 / frameRate));
             await tab.mouse.up();
             await tab.waitForTimeout(Math.ceil(3000 / frameRate) + 100);
+            for (const [after, text] of typed)
+              if (Number(after) === i) {
+                await tab.keyboard.type(String(text), { delay: Math.ceil(1000 / frameRate) });
+                await tab.waitForTimeout(Math.ceil(3000 / frameRate) + 100);
+              }
           }
           await Promise.all(pending);
         }

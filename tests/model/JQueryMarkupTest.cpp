@@ -87,7 +87,7 @@ TEST_F(JQueryMarkup, ButtonsByTheirGroupIconAndAction)
     item.MarkNavbarItem();
     item.m_ActiveNavbarItem = 1;
     item.SetNumberAttribute("data-icon", 1);
-    EXPECT_EQ(Markup(item), "<a href=\"#\" class=\"ui-btn-active\" data-icon=\"home\"></a>");
+    EXPECT_EQ(Markup(item), "<a href=\"#\" class=\"ui-btn-active ui-state-persist\" data-icon=\"home\"></a>");
 
     // A link's blanks go; the label names the first action.
     CShapeJQueryButton link("go");

@@ -1,7 +1,7 @@
 // A document with every jQuery Mobile widget kind, saved, opened and saved
 // again by the program, exported as pages and shown in headless Chromium:
 // each widget comes out as jQuery Mobile enhances it, in the document's
-// order, and a button's go-to-page action turns the page.
+// order, and answers a click or keys as the user gives them.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -300,6 +300,123 @@ TEST_F(JQueryWidgetPage, ANewNavbarLeavesThePageWorking)
         m_Doc.GetKeyFrame(0)->RemoveShape(navbar);
         delete navbar;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// One user action on the page and what the page shows after it.
+struct WidgetRow {
+    const char* what;
+    json action;      // a runner step: press or type
+    std::string look;  // an expression of the page after the action
+    json expected;
+};
+
+// Once the active page is the one `id` gives (a script expression), or
+// after eight seconds: whether it is, and the navbar item marked on it.
+std::string ActivePageOnce(const std::string& id)
+{
+    return "new Promise(function(done){var t0=Date.now(),want=" + id +
+           ";(function poll(){var a=jQuery('.ui-page-active').attr('id');"
+           "if(a!==want&&Date.now()-t0<8000){setTimeout(poll,100);return;}"
+           "done([a===want||a,jQuery('.ui-page-active #nav a.ui-btn-active').text()]);})();})";
+}
+
+// Each widget kind on a saved page answers a click or keys in Chromium as
+// jQuery Mobile makes it: a check box ticks and clears, a radio box is
+// chosen, a text input takes keys, a check box in a control group ticks
+// alone, and the buttons of a header bar and of a navbar turn to the page
+// their action names, where the navbar marks that page's item. (A heading
+// and a list view's items carry no action to try.)
+TEST_F(JQueryWidgetPage, EachKindAnswersAClickOrKeys)
+{
+    ASSERT_TRUE(Have("node")) << "node is not installed";
+    m_Doc.GetScene(0)->SetFrameCount(1);
+    auto* scene = new CScene("Second page");
+    scene->SetFrameCount(1);
+    m_Doc.AddScene(scene);
+    m_Doc.AppendNewKeyFrame();
+    const auto toPage = [](int page) {
+        auto* action = new CJQueryGoToPage;
+        action->m_nPage = page;
+        return action;
+    };
+
+    auto* header = Group<CShapeJQueryToolbar, CJQueryToolbarShapeGroup>("hdr", 0, 0, 45);
+    auto* onward = Widget<CShapeJQueryButton, CJQueryButtonByFrame>("onward", "Onward", header);
+    onward->MarkToolbarItem();
+    onward->AddAction(toPage(1));
+    Widget<CShapeJQueryText, CJQueryTextByFrame>("title", "Widgets", nullptr, 20, 10);
+    Widget<CShapeJQueryTextInput, CJQueryTextInputByFrame>("name", "Say", nullptr, 20, 60);
+    Widget<CShapeJQueryCheckBox, CJQueryCheckBoxByFrame>("agree", "I agree", nullptr, 20, 120);
+    Widget<CShapeJQueryRadioBox, CJQueryRadioBoxByFrame>("pick", "Pick me", nullptr, 20, 180);
+    auto* list = Group<CShapeJQueryListView, CJQueryListViewShapeGroup>("fruit", 300, 10, 0);
+    for (const char* item : {"Apple", "Pear"})
+        Widget<CShapeJQueryText, CJQueryTextByFrame>(item, item, list)->MarkListViewItem();
+    auto* group = Group<CShapeJQueryContainer, CJQueryContainerShapeGroup>("sizes", 300, 200, 0);
+    for (const char* size : {"Small", "Large"})
+        Widget<CShapeJQueryCheckBox, CJQueryCheckBoxByFrame>(size, size, group)->MarkContainerItem();
+    auto* navbar = Group<CShapeJQueryNavbar, CJQueryNavbarShapeGroup>("nav", 0, 300, 36);
+    navbar->GetShape()->SetNumberAttribute("data-role", 1);
+    auto* navbar2 = new CJQueryNavbarShapeGroup;
+    navbar2->SetShape(navbar->GetShape());
+    navbar2->m_Height = 36;
+    m_Doc.GetKeyFrame(1)->AddShape(navbar2);
+    int page = 0;
+    for (const char* item : {"One", "Two"}) {
+        auto* button = Widget<CShapeJQueryButton, CJQueryButtonByFrame>(item, item, navbar);
+        button->MarkNavbarItem();
+        button->AddAction(toPage(page++));
+        auto* again = new CJQueryButtonByFrame;
+        again->SetShape(button);
+        navbar2->AddChild(again);
+    }
+
+    const fs::path folder = WidgetOutput("clicks");
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    const fs::path saved = folder / "clicks.zev";
+    ASSERT_EQ(m_Doc.OnSaveDocument(saved.string()), 1) << m_Messages.LastText();
+    std::string out;
+    ASSERT_EQ(RunCommand("'" PELLWICK_PROGRAM "' export '" + saved.string() + "' --html5 --style pages -o '" +
+                             (folder / "page.html").string() + "'", out), 0)
+        << out;
+
+    const std::string first = "jQuery('[data-role=page]').first().attr('id')";
+    // A row that turns the page waits for the page its button names.
+    const std::string second = ActivePageOnce("'Secondpage'"), back = ActivePageOnce(first);
+    const std::vector<WidgetRow> rows = {
+        {"check box ticks", {{"press", "#agreediv label"}}, "jQuery('#agree').prop('checked')", true},
+        {"check box clears", {{"press", "#agreediv label"}}, "jQuery('#agree').prop('checked')", false},
+        {"radio box is chosen", {{"press", "#pickdiv label"}}, "jQuery('#pick').prop('checked')", true},
+        {"text input takes keys", {{"type", " hello"}, {"into", "#name"}}, "jQuery('#name').val()", "Say hello"},
+        {"group check box ticks alone",
+         {{"press", "#sizes label:text-is('Large')"}},
+         "[jQuery('#Small').prop('checked'),jQuery('#Large').prop('checked')]",
+         json::array({false, true})},
+        {"header button turns the page", {{"press", "#hdr a:text-is('Onward')"}}, second, json::array({true, "Two"})},
+        {"navbar item turns back", {{"press", ".ui-page-active #nav a:text-is('One')"}}, back, json::array({true, "One"})},
+        {"navbar item turns on", {{"press", ".ui-page-active #nav a:text-is('Two')"}}, second, json::array({true, "Two"})},
+    };
+    json steps = json::array();
+    for (const WidgetRow& row : rows) {
+        steps.push_back(row.action);
+        steps.push_back({{"eval", row.look}});
+    }
+    const json pages = {{"root", folder.string()},
+                        {"pages", json::array({{{"page", "page.html"},
+                                                {"ready", "window.jQuery && jQuery('.ui-page-active').length > 0"},
+                                                {"steps", steps}}})}};
+    const json report = RunPages(pages, folder, 60000, out);
+    ASSERT_TRUE(report.is_object() && report.value("ok", false)) << out;
+    const json& played = report["pages"][0];
+    EXPECT_TRUE(played["errors"].empty()) << played["errors"].dump();
+    const json& results = played["results"];
+    ASSERT_EQ(results.size(), 2 * rows.size()) << played.dump();
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        EXPECT_EQ(results[1 + 2 * i], rows[i].expected) << rows[i].what;
 }
 
 }  // namespace

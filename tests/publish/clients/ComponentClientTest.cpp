@@ -17,6 +17,7 @@
 #include "model/action/ActionKinds.h"
 #include "model/effect/Parameter.h"
 #include "model/shape/component/ComponentByFrame.h"
+#include "model/shape/component/ComponentParts.h"
 #include "model/shape/component/ShapeComponent.h"
 #include "render/image/Image.h"
 
@@ -173,164 +174,292 @@ TEST_F(ComponentClips, ClicksReachEachKindsHandler)
         << played[0].report;
 }
 
-// The ActionScript 3 form: each kind's class, set up by its instance class,
-// with the handlers a frame script adds as listeners.
-TEST_F(ComponentClips, ClicksReachEachKindsListenerInActionScript3)
+// One row of the ActionScript 3 table: a kind placed on one of the sheets
+// (movies), the frame script's listener for it, the clicks on it and the
+// lines its listener traces for them.
+struct KindRow {
+    const char* kind;
+    int sheet;
+    // Places the component; (dx, dy) shifts the page's top left from the
+    // small sheet's to the sheet's own.
+    std::function<void(float dx, float dy)> add;
+    const char* script;
+    std::vector<std::pair<int, int>> clicks;
+    std::vector<std::string> traces;
+    // Typed key by key after the row's last click.
+    const char* typed = "";
+};
+
+// Every kind in its ActionScript 3 form: each its own class, set up from the
+// saved document by its instance class, a click in the player reaching the
+// listener a frame script adds; nothing is left a placeholder. The kinds
+// share three movies played in one player, their rows' clicks one after the
+// other.
+TEST_F(ComponentClips, EachKindAnswersItsClickInActionScript3)
 {
-    As3Movie(
-        "import flash.events.*;\n"
-        "function onGo(e:MouseEvent):void { trace(\"button \" + e.currentTarget.name); }\n"
-        "function onVolume(e:Event):void { var v:Number = volume.scrollPosition; trace(\"slider \" + (v > 40 && v < 60)); }\n"
-        "function onColours(e:Event):void { trace(\"list \" + colours.value); }\n"
-        "function onSizes(e:Event):void { trace(\"combo \" + sizes.value); }\n"
-        "function onAgree(e:Event):void { trace(\"check \" + agree.checked); }\n"
-        "function onBar(e:Event):void { trace(\"scroll \" + bar.scrollPosition); }\n"
-        "go.addEventListener(MouseEvent.CLICK, onGo);\n"
-        "volume.addEventListener(Event.CHANGE, onVolume);\n"
-        "colours.addEventListener(Event.CHANGE, onColours);\n"
-        "sizes.addEventListener(Event.CHANGE, onSizes);\n"
-        "agree.addEventListener(Event.CHANGE, onAgree);\n"
-        "bar.addEventListener(Event.CHANGE, onBar);\n"
-        "stop();");
-    auto* slider = new CShapeSlider("volume");
-    slider->SetSliderMinimum(0);
-    slider->SetSliderMaximum(100);
-    slider->SetSliderStart(0);
     constexpr int kAs3 = 2;
-    Add<CPushButtonByFrame>(new CShapePushButton("go"), 10, 10, 80, 24, "", kAs3)->SetLabel("Go \"now\"");
-    Add<CSliderByFrame>(slider, 10, 80, 150, 19, "", kAs3);
-    auto* list = Add<CListBoxByFrame>(new CShapeListBox("colours"), 180, 10, 120, 100, "", kAs3);
-    AddItems(*list, {{"red", "r"}, {"green", "g"}, {"blue", "b"}, {"cyan", "c"}, {"magenta", "m"}, {"yellow", "y"},
-                     {"black", "k"}});
-    auto* combo = Add<CComboBoxByFrame>(new CShapeComboBox("sizes"), 180, 130, 120, 100, "", kAs3);
-    AddItems(*combo, {{"one", "1"}, {"two", "2"}, {"three", "3"}});
-    Add<CCheckBoxByFrame>(new CShapeCheckBox("agree"), 10, 150, 12, 12, "", kAs3)->SetLabel("I'm in");
-    Add<CScrollBarByFrame>(new CShapeScrollBar("bar"), 130, 150, 16, 80, "", kAs3);
-
-    ProgramRun run;
-    const fs::path swf = SaveAndExport("components3", run);
-    ASSERT_FALSE(swf.empty()) << run.err;
-    EXPECT_EQ(run.err.find("component"), std::string::npos) << run.err;
-
-    clients::BatchMovie movie;
-    movie.swf = swf;
-    movie.options.frames = 2;
-    movie.options.screenshot = clients::ClientOutput("publish", "components-as3-ruffle.png");
-    movie.options.clicks = {
-        {50, 22},    // the button
-        {85, 89},    // the slider's middle
-        {220, 60},   // the list's third row
-        {292, 104},  // the list's scroll bar, one row down
-        {220, 60},   // now the fourth item
-        {200, 141},  // the combo box opens
-        {200, 182},  // and its second item is chosen
-        {16, 156},   // the check box is ticked
-        {40, 156},   // and cleared by a click on its label
-        {138, 222},  // the scroll bar's lower arrow
-        {138, 190},  // the middle of its track
+    const auto items = [](CShapeComponent& list, std::initializer_list<std::pair<const char*, const char*>> all) {
+        AddItems(list, std::vector<std::pair<const char*, const char*>>(all));
     };
-    const std::vector<clients::RuffleResult> played = clients::RunRuffleBatch({movie});
-    ASSERT_EQ(played.size(), 1u);
-    EXPECT_TRUE(played[0].ok) << played[0].report;
-    EXPECT_EQ(played[0].traces, (std::vector<std::string>{"button go", "slider true", "list b", "list c", "combo 2",
-                                                          "check true", "check false", "scroll 1", "scroll 50"}))
-        << played[0].report;
-}
-
-// The kinds made for ActionScript 3 alone: each its own class, set up from
-// the saved document, a change by a click in the player reaching the
-// listener a frame script adds; nothing is left a placeholder.
-TEST_F(ComponentClips, ClicksReachTheActionScript3OnlyKinds)
-{
-    m_Doc.m_MovieWidth = 640;
-    m_Doc.m_MovieHeight = 480;
-    As3Movie(
-        "import flash.events.*;\n"
-        "function onDate(e:Event):void { var d:Date = dates.selectedDate;"
-        " trace(\"date \" + (d.getFullYear() * 10000 + (d.getMonth() + 1) * 100 + d.getDate())); }\n"
-        "function onColour(e:Event):void { trace(\"colour \" + swatch.selectedColor.toString(16)); }\n"
-        "function onKnob(e:Event):void { trace(\"knob \" + dial.value); }\n"
-        "function onTree(e:Event):void { trace(\"tree \" + outline.value + \" \" + outline.selectedItem.label); }\n"
-        "function onWindow(e:Event):void { trace(\"window \" + panel.minimized); }\n"
-        "function onMenu(e:Event):void { trace(\"menu \" + bar.value); }\n"
-        "function onRich(e:Event):void { trace(\"rich \" + editor.bold + \" \" + editor.text); }\n"
-        "function onSpectrum(e:Event):void { trace(\"spectrum \" + bars.fftMode); }\n"
-        "dates.showMonth(2024, 0);\n"
-        "dates.addEventListener(Event.CHANGE, onDate);\n"
-        "swatch.addEventListener(Event.CHANGE, onColour);\n"
-        "dial.addEventListener(Event.CHANGE, onKnob);\n"
-        "outline.addEventListener(Event.CHANGE, onTree);\n"
-        "panel.addEventListener(Event.CHANGE, onWindow);\n"
-        "bar.addEventListener(Event.CHANGE, onMenu);\n"
-        "editor.addEventListener(Event.CHANGE, onRich);\n"
-        "bars.addEventListener(Event.CHANGE, onSpectrum);\n"
-        "stop();");
-    constexpr int kAs3 = 2;
-    const float x0 = 304 - 640 / 2, y0 = 203 - 480 / 2;
-    // Places by the larger stage's top left.
-    const float dx = x0 - kX0, dy = y0 - kY0;
-    Add<CDateChooserByFrame>(new CShapeDateChooser("dates"), 10 + dx, 10 + dy, 176, 176, "", kAs3);
-    Add<CColorPickerByFrame>(new CShapeColorPicker("swatch"), 200 + dx, 10 + dy, 22, 22, "", kAs3);
-    // Each skin's entries take part: Slate's for the knob, the tree and the
-    // window, Azure's for the others.
-    Add<CKnobByFrame>(new CShapeKnob("dial"), 340 + dx, 10 + dy, 60, 60, "", kAs3)->SetSkinName("Slate");
-    auto* tree = new CShapeTree("outline");
-    auto root = std::make_unique<CTreeComponentTreeItem>();
-    root->SetLabelAndId("Top", "t");
-    auto a = std::make_unique<CTreeComponentTreeItem>();
-    a->SetLabelAndId("A", "a");
-    auto a1 = std::make_unique<CTreeComponentTreeItem>();
-    a1->SetLabelAndId("A1", "a1");
-    a->AddChild(std::move(a1));
-    root->AddChild(std::move(a));
-    auto b = std::make_unique<CTreeComponentTreeItem>();
-    b->SetLabelAndId("B's & <b>", "b");
-    root->AddChild(std::move(b));
-    tree->SetTreeRoot(std::move(root));
-    tree->SetSkinName("Slate");
-    Add<CTreeByFrame>(tree, 10 + dx, 200 + dy, 150, 120, "", kAs3);
-    Add<CWindowByFrame>(new CShapeWindow("panel"), 200 + dx, 200 + dy, 200, 120, "", kAs3)->SetSkinName("Slate");
-    // Across: Home, then More opening down onto Help and Bob's.
-    CShapeMenu* menu = MenuWithMore("bar", {{"Home", "home"}}, 1, {{"Help", "help"}, {"Bob's", "x'y\\z?a=1&b=2"}});
-    Add<CMenuByFrame>(menu, 400 + dx, 200 + dy, 200, 30, "", kAs3);
-    Add<CRichTextEditorByFrame>(new CShapeRichTextEditor("editor"), 10 + dx, 330 + dy, 300, 140, "", kAs3)
-        ->SetLabel("Say \"hi\"");
-    Add<CSpectrumAnalyzerByFrame>(new CShapeSpectrumAnalyzer("bars"), 400 + dx, 330 + dy, 200, 100, "", kAs3);
-
-    ProgramRun run;
-    const fs::path swf = SaveAndExport("components3only", run);
-    ASSERT_FALSE(swf.empty()) << run.err;
-    EXPECT_EQ(run.err.find("component"), std::string::npos) << run.err;
-    const clients::ParseResult parsed = clients::ParseSwf(swf);
-    EXPECT_TRUE(parsed.ok) << parsed.error;
-
-    clients::BatchMovie movie;
-    movie.swf = swf;
-    movie.options.frames = 2;
-    movie.options.screenshot = clients::ClientOutput("publish", "components-as3-only-ruffle.png");
-    movie.options.clicks = {
-        {97, 84},    // the 10th of January 2024
-        {211, 21},   // the swatch opens its palette
-        {223, 57},   // and red is chosen
-        {395, 40},   // the knob's right: 83 of 100
-        {60, 230},   // the tree's second row, A, opens and is chosen
-        {60, 250},   // A1 under it
-        {60, 270},   // B's & <b>
-        {390, 210},  // the window folds
-        {450, 215},  // the menu's Home
-        {550, 215},  // More opens down
-        {560, 275},  // onto its second entry
-        {22, 342},   // the editor's bold button
-        {500, 380},  // the analyzer turns to the wave
+    // The sheets: the small page, a 640 by 480 one for the large kinds, and
+    // the small page again for the players and the pane.
+    const std::array<std::pair<int, int>, 3> sizes = {{{kWidth, kHeight}, {640, 480}, {kWidth, kHeight}}};
+    const std::vector<KindRow> rows = {
+        {"push button", 0,
+         [&](float, float) {
+             Add<CPushButtonByFrame>(new CShapePushButton("go"), 10, 10, 80, 24, "", kAs3)->SetLabel("Go \"now\"");
+         },
+         "function onGo(e:MouseEvent):void { trace(\"button \" + e.currentTarget.name); }\n"
+         "go.addEventListener(MouseEvent.CLICK, onGo);\n",
+         {{50, 22}},
+         {"button go"}},
+        {"slider", 0,
+         [&](float, float) {
+             auto* slider = new CShapeSlider("volume");
+             slider->SetSliderMinimum(0);
+             slider->SetSliderMaximum(100);
+             slider->SetSliderStart(0);
+             Add<CSliderByFrame>(slider, 10, 80, 150, 19, "", kAs3);
+         },
+         "function onVolume(e:Event):void { var v:Number = volume.scrollPosition;"
+         " trace(\"slider \" + (v > 40 && v < 60)); }\n"
+         "volume.addEventListener(Event.CHANGE, onVolume);\n",
+         {{85, 89}},
+         {"slider true"}},
+        // The third row, one row down by the scroll bar, then the fourth.
+        {"list box", 0,
+         [&](float, float) {
+             auto* list = Add<CListBoxByFrame>(new CShapeListBox("colours"), 180, 10, 120, 100, "", kAs3);
+             items(*list, {{"red", "r"}, {"green", "g"}, {"blue", "b"}, {"cyan", "c"}, {"magenta", "m"},
+                           {"yellow", "y"}, {"black", "k"}});
+         },
+         "function onColours(e:Event):void { trace(\"list \" + colours.value); }\n"
+         "colours.addEventListener(Event.CHANGE, onColours);\n",
+         {{220, 60}, {292, 104}, {220, 60}},
+         {"list b", "list c"}},
+        // Opens, then its second item is chosen.
+        {"combo box", 0,
+         [&](float, float) {
+             auto* combo = Add<CComboBoxByFrame>(new CShapeComboBox("sizes"), 180, 130, 120, 100, "", kAs3);
+             items(*combo, {{"one", "1"}, {"two", "2"}, {"three", "3"}});
+         },
+         "function onSizes(e:Event):void { trace(\"combo \" + sizes.value); }\n"
+         "sizes.addEventListener(Event.CHANGE, onSizes);\n",
+         {{200, 141}, {200, 182}},
+         {"combo 2"}},
+        // Ticked, then cleared by a click on its label.
+        {"check box", 0,
+         [&](float, float) {
+             Add<CCheckBoxByFrame>(new CShapeCheckBox("agree"), 10, 150, 12, 12, "", kAs3)->SetLabel("I'm in");
+         },
+         "function onAgree(e:Event):void { trace(\"check \" + agree.checked); }\n"
+         "agree.addEventListener(Event.CHANGE, onAgree);\n",
+         {{16, 156}, {40, 156}},
+         {"check true", "check false"}},
+        // The lower arrow, then the middle of the track.
+        {"scroll bar", 0,
+         [&](float, float) { Add<CScrollBarByFrame>(new CShapeScrollBar("bar"), 130, 150, 16, 80, "", kAs3); },
+         "function onBar(e:Event):void { trace(\"scroll \" + bar.scrollPosition); }\n"
+         "bar.addEventListener(Event.CHANGE, onBar);\n",
+         {{138, 222}, {138, 190}},
+         {"scroll 1", "scroll 50"}},
+        {"date chooser", 1,
+         [&](float dx, float dy) {
+             Add<CDateChooserByFrame>(new CShapeDateChooser("dates"), 10 + dx, 10 + dy, 176, 176, "", kAs3);
+         },
+         "function onDate(e:Event):void { var d:Date = dates.selectedDate;"
+         " trace(\"date \" + (d.getFullYear() * 10000 + (d.getMonth() + 1) * 100 + d.getDate())); }\n"
+         "dates.showMonth(2024, 0);\n"
+         "dates.addEventListener(Event.CHANGE, onDate);\n",
+         {{97, 84}},  // the 10th of January 2024
+         {"date 20240110"}},
+        // The swatch opens its palette, and red is chosen.
+        {"colour picker", 1,
+         [&](float dx, float dy) {
+             Add<CColorPickerByFrame>(new CShapeColorPicker("swatch"), 200 + dx, 10 + dy, 22, 22, "", kAs3);
+         },
+         "function onColour(e:Event):void { trace(\"colour \" + swatch.selectedColor.toString(16)); }\n"
+         "swatch.addEventListener(Event.CHANGE, onColour);\n",
+         {{211, 21}, {223, 57}},
+         {"colour ff0000"}},
+        // Each skin's entries take part: Slate's for the knob, the tree and
+        // the window, Azure's for the others. The knob's right: 83 of 100.
+        {"knob", 1,
+         [&](float dx, float dy) {
+             Add<CKnobByFrame>(new CShapeKnob("dial"), 340 + dx, 10 + dy, 60, 60, "", kAs3)->SetSkinName("Slate");
+         },
+         "function onKnob(e:Event):void { trace(\"knob \" + dial.value); }\n"
+         "dial.addEventListener(Event.CHANGE, onKnob);\n",
+         {{395, 40}},
+         {"knob 83"}},
+        // The second row, A, opens and is chosen; then A1 under it, then B.
+        {"tree", 1,
+         [&](float dx, float dy) {
+             auto* tree = new CShapeTree("outline");
+             auto root = std::make_unique<CTreeComponentTreeItem>();
+             root->SetLabelAndId("Top", "t");
+             auto a = std::make_unique<CTreeComponentTreeItem>();
+             a->SetLabelAndId("A", "a");
+             auto a1 = std::make_unique<CTreeComponentTreeItem>();
+             a1->SetLabelAndId("A1", "a1");
+             a->AddChild(std::move(a1));
+             root->AddChild(std::move(a));
+             auto b = std::make_unique<CTreeComponentTreeItem>();
+             b->SetLabelAndId("B's & <b>", "b");
+             root->AddChild(std::move(b));
+             tree->SetTreeRoot(std::move(root));
+             tree->SetSkinName("Slate");
+             Add<CTreeByFrame>(tree, 10 + dx, 200 + dy, 150, 120, "", kAs3);
+         },
+         "function onTree(e:Event):void { trace(\"tree \" + outline.value + \" \" + outline.selectedItem.label); }\n"
+         "outline.addEventListener(Event.CHANGE, onTree);\n",
+         {{60, 230}, {60, 250}, {60, 270}},
+         {"tree a A", "tree a1 A1", "tree b B's & <b>"}},
+        {"window", 1,
+         [&](float dx, float dy) {
+             Add<CWindowByFrame>(new CShapeWindow("panel"), 200 + dx, 200 + dy, 200, 120, "", kAs3)
+                 ->SetSkinName("Slate");
+         },
+         "function onWindow(e:Event):void { trace(\"window \" + panel.minimized); }\n"
+         "panel.addEventListener(Event.CHANGE, onWindow);\n",
+         {{390, 210}},  // folds
+         {"window true"}},
+        // Across: Home, then More opening down onto Help and Bob's.
+        {"menu", 1,
+         [&](float dx, float dy) {
+             CShapeMenu* menu =
+                 MenuWithMore("menuBar", {{"Home", "home"}}, 1, {{"Help", "help"}, {"Bob's", "x'y\\z?a=1&b=2"}});
+             Add<CMenuByFrame>(menu, 400 + dx, 200 + dy, 200, 30, "", kAs3);
+         },
+         "function onMenu(e:Event):void { trace(\"menu \" + menuBar.value); }\n"
+         "menuBar.addEventListener(Event.CHANGE, onMenu);\n",
+         {{450, 215}, {550, 215}, {560, 275}},
+         {"menu home", "menu x'y\\z?a=1&b=2"}},
+        {"rich text editor", 1,
+         [&](float dx, float dy) {
+             Add<CRichTextEditorByFrame>(new CShapeRichTextEditor("editor"), 10 + dx, 330 + dy, 300, 140, "", kAs3)
+                 ->SetLabel("Say \"hi\"");
+         },
+         "function onRich(e:Event):void { trace(\"rich \" + editor.bold + \" \" + editor.text); }\n"
+         "editor.addEventListener(Event.CHANGE, onRich);\n",
+         // The bold button, then the end of the text, which takes keys.
+         {{22, 342}, {200, 420}},
+         {"rich true Say \"hi\"", "rich true Say \"hi\"!"},
+         "!"},
+        {"spectrum analyzer", 1,
+         [&](float dx, float dy) {
+             Add<CSpectrumAnalyzerByFrame>(new CShapeSpectrumAnalyzer("bars"), 400 + dx, 330 + dy, 200, 100, "",
+                                           kAs3);
+         },
+         "function onSpectrum(e:Event):void { trace(\"spectrum \" + bars.fftMode); }\n"
+         "bars.addEventListener(Event.CHANGE, onSpectrum);\n",
+         {{500, 380}},  // turns to the wave
+         {"spectrum false"}},
+        // The players' items are stills whose files are not there: each
+        // keeps its time all the same. The first item starts by itself; the
+        // bar's next button, 33 in and 12 up from the bottom left, moves on.
+        {"media player", 2,
+         [&](float, float) {
+             auto* player = new CShapeMediaPlayer("player");
+             Add<CMediaPlayerByFrame>(player, 10, 10, 200, 150, "", kAs3);
+             for (const char* label : {"a", "b"}) {
+                 auto item = std::make_unique<CPlayerItem>();
+                 item->SetLabel(label);
+                 item->SetFile(std::string("gone-") + label + ".png");
+                 player->AddPlayerItem(std::move(item));
+             }
+         },
+         "function onPlayer(e:Event):void { if (player.selectedIndex > 0)"
+         " trace(\"player \" + player.selectedIndex + \" \" + player.selectedLabel); }\n"
+         "player.addEventListener(Event.CHANGE, onPlayer);\n",
+         {{43, 148}},
+         {"player 1 b"}},
+        {"slide show", 2,
+         [&](float, float) {
+             auto* show = new CShapeSlideShow("show");
+             Add<CSlideShowByFrame>(show, 220, 10, 90, 100, "", kAs3);
+             for (const char* file : {"gone-c.png", "gone-d.png"}) {
+                 auto slide = std::make_unique<CSlidePage>();
+                 slide->SetImageFile(file);
+                 slide->SetSlideDuration(30);
+                 show->AddSlidePage(std::move(slide));
+             }
+         },
+         "function onShow(e:Event):void { if (show.selectedIndex > 0) trace(\"slide \" + show.selectedIndex); }\n"
+         "show.addEventListener(Event.CHANGE, onShow);\n",
+         {{253, 98}},
+         {"slide 1"}},
+        // A long text; the lower arrow of its scroll bar scrolls a step.
+        {"scroll pane", 2,
+         [&](float, float) {
+             auto* pane = new CShapeScrollPane("pane");
+             Add<CScrollPaneByFrame>(pane, 10, 170, 200, 60, "", kAs3);
+             std::string text = "line 1";
+             for (int i = 2; i <= 30; ++i)
+                 text += "\nline " + std::to_string(i);
+             auto page = std::make_unique<CContentPage>();
+             page->SetKindAndText(0, text.c_str());
+             pane->AddContentPage(std::move(page));
+         },
+         "function onPane(e:Event):void { trace(\"pane \" + pane.vScrollBar.scrollPosition); }\n"
+         "pane.addEventListener(Event.SCROLL, onPane);\n",
+         {{202, 222}},
+         {"pane 10"}},
     };
-    const std::vector<clients::RuffleResult> played = clients::RunRuffleBatch({movie});
-    ASSERT_EQ(played.size(), 1u);
-    EXPECT_TRUE(played[0].ok) << played[0].report;
-    EXPECT_EQ(played[0].traces,
-              (std::vector<std::string>{"date 20240110", "colour ff0000", "knob 83", "tree a A", "tree a1 A1",
-                                        "tree b B's & <b>", "window true", "menu home", "menu x'y\\z?a=1&b=2", "rich true Say \"hi\"",
-                                        "spectrum false"}))
-        << played[0].report;
+
+    std::vector<clients::BatchMovie> movies;
+    for (int sheet = 0; sheet < static_cast<int>(sizes.size()); ++sheet) {
+        SCOPED_TRACE(sheet);
+        // The last sheet's records come off the frame, and are freed.
+        for (ShapeByFrame* placed : std::vector<ShapeByFrame*>(m_Doc.GetKeyFrame(0)->CurrentShapes())) {
+            m_Doc.GetKeyFrame(0)->RemoveShape(placed);
+            delete placed;
+        }
+        m_Doc.m_MovieWidth = sizes[sheet].first;
+        m_Doc.m_MovieHeight = sizes[sheet].second;
+        const float dx = (kWidth - sizes[sheet].first) / 2.0f, dy = (kHeight - sizes[sheet].second) / 2.0f;
+        std::string script = "import flash.events.*;\n";
+        clients::BatchMovie movie;
+        for (const KindRow& row : rows)
+            if (row.sheet == sheet) {
+                row.add(dx, dy);
+                script += row.script;
+                movie.options.clicks.insert(movie.options.clicks.end(), row.clicks.begin(), row.clicks.end());
+                if (*row.typed)
+                    movie.options.typed.emplace_back(movie.options.clicks.size() - 1, row.typed);
+            }
+        As3Movie(script + "stop();");
+        ProgramRun run;
+        const std::string name = "kinds-as3-" + std::to_string(sheet);
+        movie.swf = SaveAndExport(name, run);
+        ASSERT_FALSE(movie.swf.empty()) << run.err;
+        EXPECT_EQ(run.err.find("component"), std::string::npos) << run.err;
+        const clients::ParseResult parsed = clients::ParseSwf(movie.swf);
+        EXPECT_TRUE(parsed.ok) << parsed.error;
+        movie.options.frames = 2;
+        movie.options.screenshot = clients::ClientOutput("publish", name + "-ruffle.png");
+        movies.push_back(movie);
+    }
+    const std::vector<clients::RuffleResult> played = clients::RunRuffleBatch(movies);
+    ASSERT_EQ(played.size(), sizes.size());
+    for (std::size_t sheet = 0; sheet < sizes.size(); ++sheet) {
+        const clients::RuffleResult& result = played[sheet];
+        // The players of the last sheet ask for files that are not there;
+        // nothing else fails.
+        if (sheet + 1 < sizes.size()) {
+            EXPECT_TRUE(result.ok) << result.report;
+        }
+        for (const std::string& error : result.errors)
+            EXPECT_EQ(error.find("Error #"), std::string::npos) << error;
+        std::vector<std::string> wanted, kinds;
+        for (const KindRow& row : rows)
+            if (row.sheet == static_cast<int>(sheet)) {
+                wanted.insert(wanted.end(), row.traces.begin(), row.traces.end());
+                kinds.emplace_back(row.kind);
+            }
+        EXPECT_EQ(result.traces, wanted) << "sheet " << sheet << " of " << ::testing::PrintToString(kinds) << "\n"
+                                         << result.report;
+    }
 }
 
 // A sub-menu opened over a tree placed after the menu, and a colour

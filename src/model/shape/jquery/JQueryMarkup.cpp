@@ -227,7 +227,9 @@ void CShapeJQueryButton::WriteJQueryHtml(const CVKeyFrame*, std::string& out, in
     else if (IsContainerItem())
         out += " class=\"ui-btn ui-corner-all\" id=\"" + Quoted(Name()) + "\"";
     else if (IsNavbarItem() && m_ActiveNavbarItem)
-        out += " class=\"ui-btn-active\"";
+        // jQuery Mobile clears a navbar's mark when its page is left; the
+        // persist class gives the page's own item its mark back on return.
+        out += " class=\"ui-btn-active ui-state-persist\"";
     static const Default kDefaults[] = {{"data-corners", "true"}, {"data-disabled", "false"},
                                         {"data-shadow", "true"},  {"data-theme", "inherit"},
                                         {"data-mini", "false"},   {"data-icon", "none"}};
