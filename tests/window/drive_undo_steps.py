@@ -242,10 +242,19 @@ if check("Convert to Button" in texts, "the Objects menu has Convert to Button")
     for key in ["F10", "Right", "Right", "Right", *["Up"] * (len(texts) - texts.index("Convert to Button")), "Return"]:
         xdotool("key", key)
         settle()
-# Saved and opened again: the steps below start from a history of their own.
-saved()
-close_without_saving(program, window)
-program, window = open_document(document)
+
+
+def nudge():
+    click_stage(BUTTON)
+    xdotool("mousemove", "1279", "1023")
+    xdotool("key", "Right")
+    settle()
+    return True
+
+
+# The first step after the conversion takes back that step only: the shape
+# the button replaced stays out of the saved document.
+one_step("Nudge of the new button", nudge)
 
 if kind_window(DRAWN, "Shape"):
     tab("Behavior")
