@@ -372,17 +372,7 @@ def list_item():
     if not wait_for(lambda t: rows_of(t).get("Items"), what="the list box's window shows Items") or \
             not open_row("Items") or not tree_window("List Box Items", what="... opens List Box Items"):
         return False
-    click_node(find_node(shown_window("List Box Items"), id=1237))
-    if not tree_window("List Item", what="the add button asks for the new item"):
-        return False
-    click_node(find_node(shown_window("List Item"), id=1646))
-    settle()
-    xdotool("type", "Plum")
-    xdotool("key", "Return")
-    check(window_gone("List Item"), "Enter ends List Item")
-    settle()
-    xdotool("key", "Return")
-    return window_gone("List Box Items") and wait_for(
+    return add_list_item(shown_window("List Box Items"), "Plum") and wait_for(
         lambda t: rows_of(t).get("Items", {}).get("value") == "Pear, Plum", what="the Items row lists Plum")
 
 
