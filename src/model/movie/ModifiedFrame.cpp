@@ -321,7 +321,8 @@ void CModifiedFrame::PutActions(CShapeParent& definition, const std::vector<std:
 {
     definition.DeleteAllActions();
     for (const auto& action : actions)
-        definition.AddAction(action->Clone());
+        if (CAction* copy = action->Clone(); copy && !definition.AddAction(copy))
+            delete copy;
 }
 
 bool CModifiedFrame::KeepValues(CShapeParent& definition, KeptValues& out)
