@@ -764,6 +764,9 @@ private:
     void OpenFilterEffects(bool shaders = false);
     void MoveDocumentToShaderPlayer(CZevDoc& doc);
     // Effects > Fade/Size...: the transitions of that object's definition.
+    // Runs an effect dialog that changes `definition`'s fades, sizes, spins
+    // or motion scripts in place, and makes what it changed one undo step.
+    void RunAsEffectStep(CShapeParent& definition, const char* label, const std::function<void()>& run);
     void OpenFadeSize();
     // Effects > Spin/Rotate...: the spin and rotation of that object's definition.
     void OpenSpinRotate();

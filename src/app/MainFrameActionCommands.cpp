@@ -13,6 +13,7 @@
 #include "editing/commands/FrameRecords.h"
 #include "library.h"
 #include "model/holder/ZevMovieHolder.h"
+#include "model/movie/ModifiedFrame.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeByFrame.h"
@@ -147,8 +148,19 @@ void CMainFrame::RunButtonEvents(CShapeParent& button)
     context.button = &button;
     context.style = GetSkillLevel();
     context.refreshScore = [this] { RefreshScore(); };
+    // The actions page changes the button at once: what it changed becomes
+    // one undo step of the key frame shown, kept with the actions of before.
+    const std::vector<std::shared_ptr<const CAction>> before = CModifiedFrame::CopyActions(button);
+    const std::string text = CModifiedFrame::ActionsText(button);
     CButtonEvents dialog(std::move(context), this);
     dialog.DoModal();
+    if (CVKeyFrame* frame = editing::ShownKeyFrame(*this); frame && CModifiedFrame::ActionsText(button) != text) {
+        const std::vector<std::shared_ptr<const CAction>> after = CModifiedFrame::CopyActions(button);
+        CModifiedFrame::PutActions(button, before);
+        frame->BeginModification(0, "Button actions", 0);
+        CModifiedFrame::PutActions(button, after);
+        UpdateTitle();
+    }
     if (dialog.Changed())
         InvalidateStage();
 }

@@ -2,7 +2,11 @@
 // object, after the checks every chooser shares.
 #include "app/MainFrame.h"
 
+#include <functional>
+#include <memory>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/ZevApp.h"
 #include "app/dialogs/CssEffectsDlg.h"
@@ -19,6 +23,8 @@
 #include "editing/commands/FrameRecords.h"
 #include "editing/tools/ToolPalette.h"
 #include "effectdialogs.h"
+#include "format/zev/RecordWriter.h"
+#include "model/effect/Effect.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/shape/ShapeByFrame.h"
 #include "model/shape/ShapeParent.h"
@@ -201,6 +207,87 @@ void CMainFrame::EffectChosen()
     InvalidateStage();
 }
 
+namespace {
+
+// The effect lists the Fade/size, Spin/rotate and motion script dialogs
+// change in place, as copies.
+struct DialogEffects {
+    std::vector<std::unique_ptr<CEffect>> transitions, spins, motionScripts;
+};
+
+template <typename Count, typename At>
+void CopyList(std::vector<std::unique_ptr<CEffect>>& out, Count count, At at)
+{
+    for (int i = 0; i < count(); ++i)
+        if (const CEffect* effect = at(i))
+            if (CEffect* copy = effect->Clone())
+                out.emplace_back(copy);
+}
+
+DialogEffects CopyEffects(const CShapeParent& d)
+{
+    DialogEffects e;
+    CopyList(e.transitions, [&] { return d.GetTransitionCount(); }, [&](int i) { return d.GetTransitionAt(i); });
+    CopyList(e.spins, [&] { return d.GetSpinRotateEffectCount(); }, [&](int i) { return d.GetSpinRotateEffectAt(i); });
+    CopyList(e.motionScripts, [&] { return d.GetMotionScriptEffectCount(); },
+             [&](int i) { return d.GetMotionScriptEffectAt(i); });
+    return e;
+}
+
+void PutEffects(CShapeParent& d, const DialogEffects& e)
+{
+    d.DeleteTransitions();
+    d.DeleteSpinRotateEffects();
+    d.DeleteMotionScriptEffects();
+    for (const auto& effect : e.transitions)
+        d.AddTransition(effect->Clone());
+    for (const auto& effect : e.spins)
+        d.AddSpinRotateEffect(effect->Clone());
+    for (const auto& effect : e.motionScripts)
+        d.AddMotionScriptEffect(effect->Clone());
+}
+
+std::string SavedEffects(const CShapeParent& d)
+{
+    std::ostringstream text;
+    CWritingState writing;
+    {
+        CRecordWriter writer(text, writing);
+        const auto list = [&](int count, auto at) {
+            writer.Int("list", count);
+            for (int i = 0; i < count; ++i)
+                if (const CEffect* effect = at(i))
+                    effect->Save(writer);
+        };
+        list(d.GetTransitionCount(), [&](int i) { return d.GetTransitionAt(i); });
+        list(d.GetSpinRotateEffectCount(), [&](int i) { return d.GetSpinRotateEffectAt(i); });
+        list(d.GetMotionScriptEffectCount(), [&](int i) { return d.GetMotionScriptEffectAt(i); });
+    }
+    return text.str();
+}
+
+}  // namespace
+
+void CMainFrame::RunAsEffectStep(CShapeParent& definition, const char* label, const std::function<void()>& run)
+{
+    // The dialogs change the definition at once: what they changed becomes
+    // one undo step of the key frame shown, kept with the effects of before.
+    CZevDoc* doc = GetZevDoc();
+    const DialogEffects before = CopyEffects(definition);
+    const std::string text = SavedEffects(definition);
+    run();
+    CVKeyFrame* frame = doc ? editing::ShownKeyFrame(*this) : nullptr;
+    if (!frame || SavedEffects(definition) == text)
+        return;
+    const DialogEffects after = CopyEffects(definition);
+    PutEffects(definition, before);
+    frame->BeginModification(0, label, 0);
+    PutEffects(definition, after);
+    // Frames the effect added to the movie go with the same step.
+    if (HasEditCommands())
+        EditCommands().JoinInsertedFrames();
+}
+
 void CMainFrame::OpenFilterEffects(bool shaders)
 {
     using namespace effect_commands;
@@ -265,8 +352,10 @@ void CMainFrame::OpenFadeSize()
                           "Fade/size effects cannot be applied to the selected object because it already has an effect.",
                           doc))
         return;
-    CFadeSizeTransitionsDlg dialog(*target->GetShape(), doc, &State(), this);
-    dialog.DoModal();
+    RunAsEffectStep(*target->GetShape(), "Fade/size", [&] {
+        CFadeSizeTransitionsDlg dialog(*target->GetShape(), doc, &State(), this);
+        dialog.DoModal();
+    });
     EffectChosen();
 }
 
@@ -282,8 +371,10 @@ void CMainFrame::OpenSpinRotate()
                           "Spin/rotate effects cannot be applied to the selected object because it already has an effect.",
                           doc))
         return;
-    CRotateSpinEffectsDlg dialog(*target->GetShape(), doc, &State(), this);
-    dialog.DoModal();
+    RunAsEffectStep(*target->GetShape(), "Spin/rotate", [&] {
+        CRotateSpinEffectsDlg dialog(*target->GetShape(), doc, &State(), this);
+        dialog.DoModal();
+    });
     EffectChosen();
 }
 
@@ -334,13 +425,15 @@ void CMainFrame::OpenMotionScript(bool modify)
         }
     }
     CZevApp* app = GetZevApp();
-    if (html5) {
-        RunHtml5MotionScriptGallery(*definition);
-    } else {
-        CMotionScriptDlg dialog(IDD_MOTION_SCRIPT, definition, this, this, doc,
-                                app ? app->Settings().bPreviewEntireMovie : 0, doc && doc->IsAS3(), this);
-        dialog.DoModal();
-    }
+    RunAsEffectStep(*definition, "Motion script", [&] {
+        if (html5) {
+            RunHtml5MotionScriptGallery(*definition);
+        } else {
+            CMotionScriptDlg dialog(IDD_MOTION_SCRIPT, definition, this, this, doc,
+                                    app ? app->Settings().bPreviewEntireMovie : 0, doc && doc->IsAS3(), this);
+            dialog.DoModal();
+        }
+    });
     UpdateTitle();
     UpdatePropertiesPanel();
     TimelineChanged();
@@ -362,7 +455,7 @@ void CMainFrame::ApplyMotionScriptToText()
     if (MotionScriptRefused(*target, false))
         return;
     if (html5) {
-        RunHtml5MotionScriptGallery(*definition);
+        RunAsEffectStep(*definition, "Motion script", [&] { RunHtml5MotionScriptGallery(*definition); });
         UpdateTitle();
         TimelineChanged();
         UpdatePropertiesPanel();
@@ -372,9 +465,11 @@ void CMainFrame::ApplyMotionScriptToText()
     }
     CZevDoc* doc = GetZevDoc();
     CZevApp* app = GetZevApp();
-    CMotionScriptDlg dialog(IDD_MOTION_SCRIPT, definition, this, this, doc,
-                            app ? app->Settings().bPreviewEntireMovie : 0, doc && doc->IsAS3(), this);
-    dialog.DoModal();
+    RunAsEffectStep(*definition, "Motion script", [&] {
+        CMotionScriptDlg dialog(IDD_MOTION_SCRIPT, definition, this, this, doc,
+                                app ? app->Settings().bPreviewEntireMovie : 0, doc && doc->IsAS3(), this);
+        dialog.DoModal();
+    });
     UpdateTitle();
     TimelineChanged();
     UpdatePropertiesPanel();

@@ -199,7 +199,12 @@ void CMainFrame::OnPreferences()
 
     doc->m_AllFramesUndoDepth = r.globalUndos + 1;
     doc->m_SingleFrameUndoDepth = r.localUndos + 1;
-    doc->m_Settings.m_bSaveCompressed = r.saveCompressed;
+    if (doc->m_Settings.m_bSaveCompressed != r.saveCompressed) {
+        // The next start reads it for its documents; the close writes no
+        // document setting.
+        doc->m_Settings.m_bSaveCompressed = r.saveCompressed;
+        m_App.SetNumberSetting("bSaveCompressed", r.saveCompressed);
+    }
     std::copy(std::begin(r.imports), std::end(r.imports), doc->m_Settings.m_UsePackage);
     doc->m_Settings.m_bTraceOutput = r.traceOutput;
     f.m_bAutoSave = r.autoSave;

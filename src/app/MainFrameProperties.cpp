@@ -15,6 +15,7 @@
 #include "editing/commands/FrameRecords.h"
 #include "itemtexts.h"
 #include "model/effect/Parameter.h"
+#include "model/movie/ModifiedFrame.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/shape/ObjectKinds.h"
 #include "model/shape/ShapeByFrame.h"
@@ -376,7 +377,9 @@ void CMainFrame::MapPropertiesCommands()
         EndCurrentOperation(true, true);
         PostMessage(platform::WM_COMMAND, kNumericTransform, 0);
     });
-    // "Items...": the list box's items, changed in place.
+    // "Items...": the list box's items. The dialog changes them in place;
+    // what it changed becomes one undo step (none when the items are as
+    // before), OK and Cancel both keeping it.
     OnCommandId(kListItems, [this] {
         CZevDoc* doc = GetZevDoc();
         CVKeyFrame* frame = doc ? doc->GetKeyFrame(State().m_CurrentFrame) : nullptr;
@@ -388,12 +391,36 @@ void CMainFrame::MapPropertiesCommands()
                 list = dynamic_cast<CShapeListBox*>(record->GetShape());
         if (!list)
             return;
+        const auto copies = [list] {
+            std::vector<std::shared_ptr<const CParameter>> items;
+            for (int i = 0; i < list->GetParameterCount(); ++i)
+                if (const CParameter* item = list->GetSpriteParameter(i))
+                    items.emplace_back(item->Clone());
+            return items;
+        };
+        const auto put = [list](const std::vector<std::shared_ptr<const CParameter>>& items) {
+            list->ClearParameters();
+            for (const auto& item : items)
+                list->AddParameter(item->Clone());
+        };
+        const std::vector<std::shared_ptr<const CParameter>> before = copies();
+        const bool wasModified = doc->IsModified();
         ui::CListBoxItems dialog(list, this);
         dialog.m_OnModified = [doc] { doc->SetModifiedFlag(1); };
         // A removed item reaches the score at once, not at its next change.
         dialog.m_OnDeleted = [this] { RefreshScore(); };
         dialog.DoModal();
-        doc->SetModifiedFlag(1);
+        if (CModifiedFrame::SameItems(*list, before)) {
+            doc->SetModifiedFlag(wasModified ? 1 : 0);
+        } else {
+            // The step keeps the items of before: they go back for it.
+            const std::vector<std::shared_ptr<const CParameter>> after = copies();
+            put(before);
+            frame->BeginModification(0, "List items", 0);
+            put(after);
+            frame->m_NeedsRedraw = 1;
+            doc->SetModifiedFlag(1);
+        }
         UpdateTitle();
         InvalidateStage();
         UpdatePropertiesPanel();

@@ -3,11 +3,11 @@
 
 One change on each page that keeps a setting: OK stores it, the window opened
 again shows it, and after the program was closed and started again the
-settings file holds it and the window shows it once more. The pages whose
-values live only while the program runs (Save) show theirs again in the same
-run. Cancel after a change on every page keeps everything as it was. An
-audio editor added on its page (its program chosen with "...") is listed
-again after the restart.
+settings file holds it and the window shows it once more. The auto-save
+interval lives only while the program runs and shows again in the same run;
+"Save .zev file compressed" is kept. Cancel after a change on every page
+keeps everything as it was. An audio editor added on its page (its program
+chosen with "...") is listed again after the restart.
 
 Usage: drive_preferences.py PELLWICK XVFB_DIR WORK_DIR STEPS.zev
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
@@ -39,6 +39,8 @@ SAVED = [
     ("Toolbars", 1831, "bLimitCheckPopups", 0, False),
     ("Messages/Warnings", 1959, "bDontAskSuggestions", 0, True),
     ("Play/Browser", 1598, "nBrowser", 1, True),
+    # The driver starts with compression off; a new user has it on.
+    ("Save", 1989, "bSaveCompressed", 1, True),
     # The stage view's scroll bars, which a new user does not have.
     ("View", 30207, "bVerticalScroll", 1, True),
     ("View", 30208, "bHorizontalScroll", 1, True),

@@ -247,17 +247,7 @@ if items is not None:
         click_node(button)
         dialog = tree_window("List Box Items", what="... opens List Box Items")
         if dialog is not None:
-            click_node(find_node(dialog, id=1237))
-            item = tree_window("List Item", what="the add button asks for the new item")
-            if item is not None:
-                click_node(find_node(item, id=1646))  # the name; the value stays empty
-                settle()
-                xdotool("type", "Plum")
-                xdotool("key", "Return")
-                check(window_gone("List Item"), "Enter ends List Item")
-                settle()
-                xdotool("key", "Return")
-                check(window_gone("List Box Items"), "Enter ends List Box Items")
+            add_list_item(dialog, "Plum")
     check(wait_for(row_value("Items", "Pear, Plum")) is not None, "the Items row lists the new item")
     check(save_by_keys(listed), "Ctrl+S writes the list box")
 close_without_saving(program, window)

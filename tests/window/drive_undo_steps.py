@@ -10,13 +10,17 @@ window, clicks on the window's rows, on the stage and on the Tools palette
 change nothing and open no second dialog; every window of the program is
 disabled until the dialog goes. The Y row's edit box and Down keep the
 keyboard in the list (the shape does not move). F opens Shape Fill beside
-the stage and F again closes it.
+the stage and F again closes it. The dialogs a row opens (a button's
+actions, a text's motion script, a group's fade, which makes the movie of
+one key frame 16 long, a list box's items) are one step each as well.
 
 Usage: drive_undo_steps.py PELLWICK XVFB_DIR WORK_DIR
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
 """
 import gzip
+import json
 import os
+import shutil
 import subprocess
 import sys
 
@@ -105,6 +109,94 @@ def type_into(label, text):
     return True
 
 
+def open_row(label):
+    """A click on the row, then on its "..." button."""
+    row = rows_of(read_tree()).get(label)
+    if not check(row is not None, f"a {label} row shows"):
+        return False
+    click_node(row)
+    settle()
+    button = wait_for(lambda t: find_node(window_of(t), **{"class": "Button", "text": "...", "visible": True}),
+                      what=f"{label} shows its ... button")
+    if button:
+        click_node(button)
+    return button is not None
+
+
+def shown_window(title):
+    return next((w for w in read_tree()["windows"] if w["title"] == title and w["visible"]), None)
+
+
+def button_action():
+    """Actions "...": a Go to URL added on the actions page, the dialog closed."""
+    if not open_row("Actions") or not tree_window("Button Actions and Sounds", what="... opens the button's actions"):
+        return False
+    settle()
+    click_node(find_node(shown_window("Button Actions and Sounds"), id=1237))
+    row = wait_for(lambda t: next((r for w in t["windows"] if w["class"] == "PellwickMenu" and w["visible"]
+                                   for r in w.get("rows", []) if r["label"] == "Go to URL (URL Link)..."), None),
+                   what="the add button offers Go to URL")
+    if not row:
+        return False
+    x, y, w, h = row["rect"]
+    xdotool("mousemove", str(x + w // 2), str(y + h // 2))
+    settle()
+    xdotool("click", "1")
+    link = wait_for(lambda t: next((w for w in t["windows"] if w["visible"] and w["class"] == "#32770"
+                                    and w["title"] != "Button Actions and Sounds"
+                                    and find_node(w, **{"class": "Edit", "visible": True})), None),
+                    what="Go to URL asks for the link")
+    if not link:
+        print("windows:", [(w["title"], w["class"]) for w in read_tree()["windows"] if w["visible"]])
+        return False
+    settle()
+    click_node(find_node(link, **{"class": "Edit", "visible": True}))
+    settle()
+    xdotool("type", "--delay", "20", "https://example.com/step")
+    xdotool("key", "Return")
+    check(window_gone(link["title"]), "OK closes the link's dialog")
+    settle()
+    xdotool("key", "Escape")
+    return window_gone("Button Actions and Sounds")
+
+
+def text_motion_script():
+    """Motion script "...": the gallery's second script, OK."""
+    if not open_row("Motion script"):
+        return False
+    gallery = wait_for(lambda t: next((w for w in t["windows"] if w["visible"] and w["class"] == "#32770"
+                                       and find_node(w, id=1698)), None), what="... opens the motion script gallery")
+    if not gallery:
+        return False
+    rows = find_node(gallery, id=1698).get("rows", [])
+    if not check(len(rows) > 1, f"the gallery lists scripts ({[r['label'] for r in rows]})"):
+        return False
+    click_node(rows[1])
+    settle()
+    click_node(find_node(shown_window(gallery["title"]), id=1))
+    return window_gone(gallery["title"])
+
+
+def fade_in(frames):
+    """Fade/size "...": an initial fade in over `frames` key frames, OK."""
+    title = "Fade and Size Transitions"
+    if not open_row("Fade/size") or not tree_window(title, what="... opens Fade and Size Transitions"):
+        return False
+    click_node(find_node(shown_window(title), id=1702))
+    edit = wait_for(lambda t: find_node(next((w for w in t["windows"] if w["title"] == "Initial Fade In"
+                                               and w["visible"]), None), id=1385), what="the fade in asks its frames")
+    if not edit:
+        return False
+    click_node(edit)
+    xdotool("key", "ctrl+a", "BackSpace")
+    xdotool("type", str(frames))
+    xdotool("key", "Return")
+    check(window_gone("Initial Fade In"), "OK takes the key frames")
+    settle()
+    click_node(find_node(shown_window(title), id=1))
+    return window_gone(title)
+
+
 def shape_row(page, label):
     """The drawn shape's window again (the save may have moved the keyboard), on a tab, and a row of it."""
     kind_window(DRAWN, "Shape")
@@ -150,10 +242,19 @@ if check("Convert to Button" in texts, "the Objects menu has Convert to Button")
     for key in ["F10", "Right", "Right", "Right", *["Up"] * (len(texts) - texts.index("Convert to Button")), "Return"]:
         xdotool("key", key)
         settle()
-# Saved and opened again: the steps below start from a history of their own.
-saved()
-close_without_saving(program, window)
-program, window = open_document(document)
+
+
+def nudge():
+    click_stage(BUTTON)
+    xdotool("mousemove", "1279", "1023")
+    xdotool("key", "Right")
+    settle()
+    return True
+
+
+# The first step after the conversion takes back that step only: the shape
+# the button replaced stays out of the saved document.
+one_step("Nudge of the new button", nudge)
 
 if kind_window(DRAWN, "Shape"):
     tab("Behavior")
@@ -166,6 +267,11 @@ if kind_window(BUTTON, "Button"):
     one_step("Hit area 150 %", lambda: choose("Hit area", "150 %"))
 if kind_window(TEXT, "Text"):
     one_step("Alignment center", lambda: choose("Alignment", "center"))
+# The dialogs a row opens change the object in place; what they changed is one step.
+if kind_window(BUTTON, "Button"):
+    one_step("Actions Go to URL", button_action)
+if kind_window(TEXT, "Text"):
+    one_step("Motion-script on the text", text_motion_script)
 
 # A modal dialog holds every window of the program.
 if kind_window(DRAWN, "Shape"):
@@ -237,5 +343,40 @@ if fill:
     check(wait_for(lambda t: not any(w["title"] == "Shape Fill" and w["visible"] for w in t["windows"]), 10)
           is not None, "F again closes Shape Fill")
 
+# Fade/size on a group, which makes the movie of one key frame 15 long:
+# the frames come and go with the fade.
+chord(window, "ctrl+a")
+settle()
+menu_command("Objects", "Group")
+settle()
+if kind_window(DRAWN, "Group"):
+    tab("Effects")
+    one_step("Fade-in on a group", lambda: fade_in(15))
+    saved()
+    info = subprocess.run([PELLWICK, "info", document], env=ENV, capture_output=True, text=True, timeout=60)
+    frames = json.loads(info.stdout or "{}").get("keyFrames")
+    check(frames == 16, f"the fade made the movie 16 key frames long, as Ctrl+Y makes it again ({frames})")
+close_without_saving(program, window)
+
+# A list box's Items "...": an item added in List Box Items.
+document = os.path.join(WORK, "listbox.zev")
+shutil.copy(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "window", "properties",
+                         "listbox.zev"), document)
+
+
+def list_item():
+    chord(window, "ctrl+a")
+    settle()
+    if not window_of(read_tree()):
+        xdotool("key", "p")
+    if not wait_for(lambda t: rows_of(t).get("Items"), what="the list box's window shows Items") or \
+            not open_row("Items") or not tree_window("List Box Items", what="... opens List Box Items"):
+        return False
+    return add_list_item(shown_window("List Box Items"), "Plum") and wait_for(
+        lambda t: rows_of(t).get("Items", {}).get("value") == "Pear, Plum", what="the Items row lists Plum")
+
+
+program, window = open_document(document)
+one_step("Items Plum", list_item)
 close_without_saving(program, window)
 finish()

@@ -28,7 +28,7 @@ __all__ = ["start", "ENV", "failures", "check", "xdotool", "find_window", "windo
            "click_node", "silence_note", "MARK_COLOURS", "same_but_marks", "watched", "showing", "chord", "bug_report",
            "menu_command", "menu_labels", "palette_button_rect", "menu_by_clicks", "menu_row", "shown_menus",
            "web_view_moves", "shows_frames", "picture_psnr", "MOVIE_PSNR", "movie_frames", "record_opened",
-           "status_text", "chromium_plays", "choose_in_row"]
+           "status_text", "chromium_plays", "choose_in_row", "add_list_item"]
 
 PELLWICK = None
 WORK = None
@@ -954,3 +954,21 @@ def choose_in_row(rows_of, label, choice, shown=True):
         return True
     return wait_for(lambda t: rows_of(t).get(label, {}).get("value") == choice,
                     what=f"the {label} row shows {choice}") is not None
+
+
+def add_list_item(dialog, name):
+    """In List Box Items (its node `dialog`): the add button, `name` typed as
+    the new item's name (its value stays empty), Enter in both windows;
+    whether List Box Items closed."""
+    click_node(find_node(dialog, id=1237))
+    item = tree_window("List Item", what="the add button asks for the new item")
+    if item is None:
+        return False
+    click_node(find_node(item, id=1646))
+    settle()
+    xdotool("type", name)
+    xdotool("key", "Return")
+    check(window_gone("List Item"), "Enter ends List Item")
+    settle()
+    xdotool("key", "Return")
+    return check(window_gone("List Box Items"), "Enter ends List Box Items")

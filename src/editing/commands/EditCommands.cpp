@@ -114,7 +114,8 @@ bool CEditCommands::CanUndo() const
     if (Busy() || !movie)
         return false;
     if (m_LastFrameEdit != 0 && HistoryMark() == m_FrameEditMark &&
-        (m_LastFrameEdit == kFrameAdded || m_LastFrameEdit == kMovieResized || m_LastFrameEdit == kSceneAdded ||
+        (m_LastFrameEdit == kFrameAdded || m_LastFrameEdit == kFramesInserted || m_LastFrameEdit == kMovieResized ||
+         m_LastFrameEdit == kSceneAdded ||
          m_LastFrameEdit == kSceneRenamed || m_LastFrameEdit == kScenesReordered ||
          movie->GetBufferKeyFrameCount() > 0))
         return true;
@@ -137,6 +138,8 @@ void CEditCommands::StepHistory(bool back)
         return;
     m_Host.EndOperation(true, true);
     if (back ? UndoFrameEdit() : RedoFrameEdit()) {
+        // Inserted frames take their key frame's step along.
+        RelinkGroupMembers(*Movie());
         m_Host.EditedDocument()->SetModifiedFlag(1);
         return;
     }

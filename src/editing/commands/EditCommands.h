@@ -201,6 +201,10 @@ public:
     // more frames than the movie has); the current key frame keeps its
     // selection, and the frame edit Undo knew is forgotten.
     void InsertFrames(int after, int count);
+    // The change that asked for the frames just inserted became the current
+    // key frame's last undo step: one Undo takes back both, one Redo makes
+    // both again.
+    void JoinInsertedFrames();
     // A change began on a key frame: the frames held by Cut, Copy and
     // Delete Frames go, and with them the frame edit Undo would take back.
     void ClearFrameBuffer();
@@ -286,7 +290,13 @@ private:
     // The frame edit Undo takes back first: frames removed into the buffer
     // from m_FirstDeletedFrame on, or the key frame added at m_AddedFrame.
     enum { kFramesRemoved = 4, kFrameAdded = 5, kMovieResized = 6, kSceneAdded = 7, kSceneRenamed = 8,
-           kScenesReordered = 9 };
+           kScenesReordered = 9, kFramesInserted = 10 };
+    // The copies InsertFrames put after key frame m_InsertedAfter, the scene
+    // that took them (-1 none), and the key frame whose step came with them.
+    int m_InsertedAfter = -1, m_InsertedCount = 0, m_InsertedScene = -1, m_InsertedWith = -1;
+    int DuplicateFrames(int after, int count);
+    bool UndoInsertedFrames();
+    bool RedoInsertedFrames();
     int m_ResizedFromWidth = 0, m_ResizedFromHeight = 0, m_ResizedToWidth = 0, m_ResizedToHeight = 0;
     int m_ResizeShiftX = 0, m_ResizeShiftY = 0;
     // The scene (or page) added last, by its place and name.

@@ -98,18 +98,11 @@ void CEditCommands::InsertFrames(int after, int count)
         if (CVKeyFrame* frame = movie->m_KeyFrames.GetAt(k))
             frame->DeleteOtherModifiedFrames();
     movie->MarkSelectedShapes();
-    int at = after;
-    for (int i = 0; i < count; ++i) {
-        const CVKeyFrame* source = movie->m_KeyFrames.GetAt(at);
-        if (!source || source->IsGroup())
-            break;
-        const int added = movie->InsertDuplicateKeyFrame(at, false);
-        if (added < 0)
-            break;
-        at = added;
-    }
-    movie->RenumberKeyFrames();
-    movie->SetFramesChanged();
+    const CZevDoc* doc = m_Host.EditedDocument();
+    m_InsertedScene = !state.m_EditedSymbol && doc->UsesSceneFrames() && doc->GetSceneCount() > 1
+                          ? doc->FindSceneOfFrame(after)
+                          : -1;
+    const int added = DuplicateFrames(after, count);
     // The frame shown stays the same one when copies went in before it.
     if (current) {
         const int index = movie->m_KeyFrames.Find(current);
@@ -119,9 +112,101 @@ void CEditCommands::InsertFrames(int after, int count)
     }
     if (m_LastFrameEdit == kFramesRemoved || m_LastFrameEdit == kFrameAdded)
         m_LastFrameEdit = 0;
+    if (added > 0) {
+        m_InsertedAfter = after;
+        m_InsertedCount = added;
+        m_InsertedWith = -1;
+        MarkFrameEdit(kFramesInserted);
+    }
     m_Host.EditedDocument()->SetModifiedFlag(1);
     m_Host.TimelineChanged();
     state.UpdateSelectionKind();
+}
+
+int CEditCommands::DuplicateFrames(int after, int count)
+{
+    CZevMovie* movie = Movie();
+    int at = after, added = 0;
+    for (int i = 0; i < count; ++i) {
+        const CVKeyFrame* source = movie->m_KeyFrames.GetAt(at);
+        if (!source || source->IsGroup())
+            break;
+        const int copy = movie->InsertDuplicateKeyFrame(at, false);
+        if (copy < 0)
+            break;
+        at = copy;
+        ++added;
+    }
+    movie->RenumberKeyFrames();
+    movie->SetFramesChanged();
+    return added;
+}
+
+void CEditCommands::JoinInsertedFrames()
+{
+    if (m_LastFrameEdit != kFramesInserted)
+        return;
+    m_InsertedWith = m_Host.EditingState().m_CurrentFrame;
+    m_FrameEditMark = HistoryMark();
+}
+
+bool CEditCommands::UndoInsertedFrames()
+{
+    CZevMovie* movie = Movie();
+    CMainFrameState& state = m_Host.EditingState();
+    // The copies stand right after their source, unchanged while the mark
+    // holds.
+    if (m_InsertedAfter < 0 || m_InsertedAfter + m_InsertedCount >= movie->m_KeyFrames.GetSize())
+        return false;
+    for (int i = 0; i < m_InsertedCount; ++i) {
+        CVKeyFrame* copy = movie->m_KeyFrames.GetAt(m_InsertedAfter + 1);
+        movie->RemoveKeyFrame(copy);
+        movie->NotifyKeyFrameRemoved(m_InsertedAfter + 1);
+        delete copy;
+    }
+    CZevDoc* doc = m_Host.EditedDocument();
+    if (m_InsertedScene >= 0)
+        doc->AddFramesToScene(m_InsertedScene, -m_InsertedCount);
+    movie->RenumberKeyFrames();
+    movie->SetFramesChanged();
+    if (state.m_CurrentFrame > m_InsertedAfter + m_InsertedCount)
+        state.m_CurrentFrame -= m_InsertedCount;
+    else if (state.m_CurrentFrame > m_InsertedAfter)
+        state.m_CurrentFrame = m_InsertedAfter;
+    if (m_InsertedWith > m_InsertedAfter + m_InsertedCount)
+        m_InsertedWith -= m_InsertedCount;
+    if (m_InsertedWith >= 0 && m_InsertedWith < movie->m_KeyFrames.GetSize())
+        movie->Undo(m_InsertedWith);
+    m_RedoFrameEdit = kFramesInserted;
+    m_RedoMark = HistoryMark();
+    m_Host.TimelineChanged();
+    return true;
+}
+
+bool CEditCommands::RedoInsertedFrames()
+{
+    CZevMovie* movie = Movie();
+    if (m_InsertedAfter < 0 || m_InsertedAfter >= movie->m_KeyFrames.GetSize())
+        return false;
+    const int with = m_InsertedWith;
+    if (with >= 0 && with < movie->m_KeyFrames.GetSize())
+        movie->Redo(with);
+    CVKeyFrame* current = CurrentKeyFrame();
+    movie->MarkSelectedShapes();
+    const int added = DuplicateFrames(m_InsertedAfter, m_InsertedCount);
+    if (m_InsertedScene >= 0)
+        m_Host.EditedDocument()->AddFramesToScene(m_InsertedScene, added);
+    if (current) {
+        const int index = movie->m_KeyFrames.Find(current);
+        if (index >= 0)
+            m_Host.EditingState().m_CurrentFrame = index;
+        current->SelectMarkedShapes();
+    }
+    m_InsertedCount = added;
+    MarkFrameEdit(kFramesInserted);
+    m_InsertedWith = with > m_InsertedAfter ? with + added : with;
+    m_Host.TimelineChanged();
+    return true;
 }
 
 void CEditCommands::ClearFrameBuffer()
@@ -327,6 +412,10 @@ bool CEditCommands::UndoFrameEdit()
         m_Host.TimelineChanged();
         return true;
     }
+    if (m_LastFrameEdit == kFramesInserted) {
+        m_LastFrameEdit = 0;
+        return UndoInsertedFrames();
+    }
     if (m_LastFrameEdit == kMovieResized) {
         m_LastFrameEdit = 0;
         SetMovieSize(m_ResizedFromWidth, m_ResizedFromHeight, -m_ResizeShiftX, -m_ResizeShiftY);
@@ -420,6 +509,8 @@ bool CEditCommands::RedoFrameEdit()
     m_RedoFrameEdit = 0;
     if (kind == 0 || HistoryMark() != m_RedoMark)
         return false;
+    if (kind == kFramesInserted)
+        return RedoInsertedFrames();
     if (kind == kMovieResized) {
         SetMovieSize(m_ResizedToWidth, m_ResizedToHeight, m_ResizeShiftX, m_ResizeShiftY);
         MarkFrameEdit(kMovieResized);

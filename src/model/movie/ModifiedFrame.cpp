@@ -1,8 +1,11 @@
 #include "model/movie/ModifiedFrame.h"
 
+#include <sstream>
 #include <string_view>
 
+#include "format/zev/RecordWriter.h"
 #include "model/ModelStrings.h"
+#include "model/action/Action.h"
 #include "model/bitmap/ShapeBitmap.h"
 #include "model/effect/Effect.h"
 #include "model/bones/SharedJoint.h"
@@ -181,13 +184,18 @@ void CModifiedFrame::TakeFillImages()
                         return;
                 FillImage image{definition, definition->GetFillBitmap(), definition->HasShadow(),
                                 definition->GetShadowOffsetX(), definition->GetShadowOffsetY(),
-                                definition->GetShadowTransparency(), definition->GetShadowColor(), {}, {}};
+                                definition->GetShadowTransparency(), definition->GetShadowColor(), {}, {}, {}, {}};
                 for (int k = 0; k < definition->GetTransitionCount(); ++k)
                     if (const CEffect* e = definition->GetTransitionAt(k))
                         image.transitions.emplace_back(e->Clone());
                 for (int k = 0; k < definition->GetSpinRotateEffectCount(); ++k)
                     if (const CEffect* e = definition->GetSpinRotateEffectAt(k))
                         image.spins.emplace_back(e->Clone());
+                for (int k = 0; k < definition->GetMotionScriptEffectCount(); ++k)
+                    if (const CEffect* e = definition->GetMotionScriptEffectAt(k))
+                        if (CEffect* copy = e->Clone())
+                            image.motionScripts.emplace_back(copy);
+                image.motionText = MotionScriptsText(*definition);
                 m_FillImages.push_back(std::move(image));
                 KeptValues values;
                 values.definition = definition;
@@ -277,9 +285,54 @@ bool RestoreSharedValues(CShapeParent& d, const CModifiedFrame::KeptValues& kept
 
 }  // namespace
 
+std::vector<std::shared_ptr<const CAction>> CModifiedFrame::CopyActions(const CShapeParent& definition)
+{
+    std::vector<std::shared_ptr<const CAction>> copies;
+    for (int i = 0; i < definition.GetActionCount(); ++i)
+        if (const CAction* action = definition.GetActionAt(i))
+            if (CAction* copy = action->Clone())
+                copies.emplace_back(copy);
+    return copies;
+}
+
+std::string CModifiedFrame::MotionScriptsText(const CShapeParent& definition)
+{
+    std::ostringstream text;
+    CWritingState writing;
+    CRecordWriter writer(text, writing);
+    for (int i = 0; i < definition.GetMotionScriptEffectCount(); ++i)
+        if (const CEffect* effect = definition.GetMotionScriptEffectAt(i))
+            effect->Save(writer);
+    writer.Flush();
+    return text.str();
+}
+
+std::string CModifiedFrame::ActionsText(const CShapeParent& definition)
+{
+    std::ostringstream text;
+    CWritingState writing;
+    CRecordWriter writer(text, writing);
+    definition.SaveActions(writer);
+    writer.Flush();
+    return text.str();
+}
+
+void CModifiedFrame::PutActions(CShapeParent& definition, const std::vector<std::shared_ptr<const CAction>>& actions)
+{
+    definition.DeleteAllActions();
+    for (const auto& action : actions)
+        if (CAction* copy = action->Clone(); copy && !definition.AddAction(copy))
+            delete copy;
+}
+
 bool CModifiedFrame::KeepValues(CShapeParent& definition, KeptValues& out)
 {
     KeepSharedValues(definition, out);
+    if (dynamic_cast<const CShapeButton*>(&definition)) {
+        out.button = true;
+        out.actions = CopyActions(definition);
+        out.actionsText = ActionsText(definition);
+    }
     if (auto* component = dynamic_cast<CShapeComponent*>(&definition)) {
         out.hadComponentRecord = component->ComponentRecord() != nullptr;
         out.hadKindRecord = component->KindRecord() != nullptr;
@@ -290,6 +343,10 @@ bool CModifiedFrame::KeepValues(CShapeParent& definition, KeptValues& out)
             out.horizontal = slider->m_Horizontal;
         if (const auto* tree = dynamic_cast<const CShapeTree*>(component); tree && tree->GetTreeRoot())
             out.tree = tree->GetTreeRoot()->Clone();
+        if (dynamic_cast<const CShapeListBox*>(component))
+            for (int i = 0; i < component->GetParameterCount(); ++i)
+                if (const CParameter* item = component->GetSpriteParameter(i))
+                    out.items.emplace_back(item->Clone());
         return true;
     }
     if (const auto* model = dynamic_cast<const CShapeImported3DSprite*>(&definition)) {
@@ -314,6 +371,19 @@ bool CModifiedFrame::KeepValues(CShapeParent& definition, KeptValues& out)
     return false;
 }
 
+bool CModifiedFrame::SameItems(const CShapeSprite& list, const std::vector<std::shared_ptr<const CParameter>>& items)
+{
+    if (list.GetParameterCount() != static_cast<int>(items.size()))
+        return false;
+    for (int i = 0; i < list.GetParameterCount(); ++i) {
+        const CParameter* item = list.GetSpriteParameter(i);
+        const CParameter& other = *items[static_cast<size_t>(i)];
+        if (!item || std::string_view(item->Tag()) != other.Tag() || item->m_Record.Values() != other.m_Record.Values())
+            return false;
+    }
+    return true;
+}
+
 bool CModifiedFrame::RestoreValues(const KeptValues& kept)
 {
     // The shared values ask nothing of the records showing the definition;
@@ -323,6 +393,16 @@ bool CModifiedFrame::RestoreValues(const KeptValues& kept)
 }
 
 bool CModifiedFrame::RestoreKindValues(const KeptValues& kept)
+{
+    bool actionsChanged = false;
+    if (kept.button && ActionsText(*kept.definition) != kept.actionsText) {
+        PutActions(*kept.definition, kept.actions);
+        actionsChanged = true;
+    }
+    return RestoreOwnValues(kept) || actionsChanged;
+}
+
+bool CModifiedFrame::RestoreOwnValues(const KeptValues& kept)
 {
     if (auto* component = dynamic_cast<CShapeComponent*>(kept.definition)) {
         bool changed = WriteLines(
@@ -341,6 +421,12 @@ bool CModifiedFrame::RestoreKindValues(const KeptValues& kept)
         }
         if (auto* tree = dynamic_cast<CShapeTree*>(component); tree && !SameTree(tree->GetTreeRoot(), kept.tree.get())) {
             tree->SetTreeRoot(kept.tree ? kept.tree->Clone() : nullptr);
+            changed = true;
+        }
+        if (dynamic_cast<CShapeListBox*>(component) && !SameItems(*component, kept.items)) {
+            component->ClearParameters();
+            for (const auto& item : kept.items)
+                component->AddParameter(item->Clone());
             changed = true;
         }
         return changed;
@@ -414,6 +500,11 @@ bool CModifiedFrame::RestoreFillImage(const FillImage& kept, const CTypedPtrArra
     RestoreEffects(
         kept.spins, [&] { return d.GetSpinRotateEffectCount(); }, [&](int i) { return d.GetSpinRotateEffectAt(i); },
         [&] { d.DeleteSpinRotateEffects(); }, [&](CEffect* e) { d.AddSpinRotateEffect(e); });
+    if (MotionScriptsText(d) != kept.motionText) {
+        d.DeleteMotionScriptEffects();
+        for (const auto& effect : kept.motionScripts)
+            d.AddMotionScriptEffect(effect->Clone());
+    }
     if (d.HasShadow() != kept.shadow || d.GetShadowOffsetX() != kept.shadowX || d.GetShadowOffsetY() != kept.shadowY ||
         d.GetShadowTransparency() != kept.shadowTransparency || d.GetShadowColor() != kept.shadowColor) {
         d.SetShadow(kept.shadow);

@@ -12,10 +12,13 @@
 #include "model/Object.h"
 #include "model/TypedPtrArray.h"
 
+class CAction;
 class CEffect;
 class CGlyphHolder;
 class CModifiedGlyph;
+class CParameter;
 class CShapeBitmap;
+class CShapeSprite;
 class CShapeParent;
 class CSharedJoint;
 class CTreeComponentTreeItem;
@@ -99,8 +102,10 @@ private:
         bool shadow = false;
         int shadowX = 0, shadowY = 0, shadowTransparency = 0;
         uint32_t shadowColor = 0;
-        // And its fade, size, spin and rotate effects, as copies.
-        std::vector<std::shared_ptr<const CEffect>> transitions, spins;
+        // And its fade, size, spin and rotate effects, as copies; its motion
+        // scripts as copies and the text they save.
+        std::vector<std::shared_ptr<const CEffect>> transitions, spins, motionScripts;
+        std::string motionText;
     };
     bool RestoreFillImage(const FillImage& kept, const CTypedPtrArray<CShapeBitmap>& listed) const;
     std::vector<FillImage> m_FillImages;
@@ -128,6 +133,12 @@ public:
         std::vector<std::string> attributes;
         // A tree component's elements, copied whole.
         std::shared_ptr<const CTreeComponentTreeItem> tree;
+        // A list or combo box's items, copied whole.
+        std::vector<std::shared_ptr<const CParameter>> items;
+        // A button's actions, copied whole, and their saved text.
+        std::vector<std::shared_ptr<const CAction>> actions;
+        std::string actionsText;
+        bool button = false;
         // What the rows set on a definition of any kind: the mask, the
         // morphing, a button's hit area, a text's alignment and spacing, a
         // symbol's bitmap caching.
@@ -137,6 +148,16 @@ public:
     // True when `kept` differed from what the definition holds now.
     static bool RestoreValues(const KeptValues& kept);
     static bool RestoreKindValues(const KeptValues& kept);
+    static bool RestoreOwnValues(const KeptValues& kept);
+    // The text a definition's motion scripts save.
+    static std::string MotionScriptsText(const CShapeParent& definition);
+    // A definition's actions as copies, as the text they save, and put back
+    // from copies.
+    static std::vector<std::shared_ptr<const CAction>> CopyActions(const CShapeParent& definition);
+    static std::string ActionsText(const CShapeParent& definition);
+    static void PutActions(CShapeParent& definition, const std::vector<std::shared_ptr<const CAction>>& actions);
+    // Whether the list box's items are those of `items`, field by field.
+    static bool SameItems(const CShapeSprite& list, const std::vector<std::shared_ptr<const CParameter>>& items);
 
 private:
     std::vector<KeptValues> m_KeptValues;

@@ -200,6 +200,9 @@ public:
     void ClearAllFramesMarks();
     // Keeps at most `keep` states before the current one.
     void TrimHistory(int keep);
+    // Deletes the states (none of them current), with the definitions only
+    // they showed.
+    void DeleteStates(const std::vector<CModifiedFrame*>& states);
     virtual CVKeyFrame* Duplicate() const;
     virtual CVKeyFrame* CopySelectionToNextFrame();
     static CVKeyFrame* CreateEmpty();

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <set>
+#include <vector>
 
 #include "common/Notices.h"
 #include "model/DocumentHost.h"
@@ -8,6 +10,7 @@
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeByFrame.h"
+#include "model/shape/ShapeParent.h"
 
 int CVKeyFrame::IndexOfCurrentModifiedFrame() const
 {
@@ -229,15 +232,45 @@ CModifiedFrame* CVKeyFrame::GetModifiedFrameAfterIndex(int index) const
     return i >= 0 && i < m_ModifiedFrames.GetSize() ? m_ModifiedFrames.GetAt(static_cast<int>(i)) : nullptr;
 }
 
+namespace {
+
+void CollectDefinitions(const ShapeByFrame* record, std::set<CShapeParent*>& out)
+{
+    if (!record)
+        return;
+    if (CShapeParent* definition = record->GetShape())
+        out.insert(definition);
+    for (int i = 0; i < record->GetChildCount(); ++i)
+        CollectDefinitions(record->GetChildAt(i), out);
+}
+
+}  // namespace
+
+void CVKeyFrame::DeleteStates(const std::vector<CModifiedFrame*>& states)
+{
+    std::set<CShapeParent*> shown;
+    for (CModifiedFrame* state : states) {
+        for (int i = 0; i < state->m_Shapes.GetSize(); ++i)
+            CollectDefinitions(state->m_Shapes.GetAt(i), shown);
+        m_ModifiedFrames.RemoveAt(m_ModifiedFrames.Find(state));
+        delete state;
+    }
+    // A definition only these states showed (an object a conversion or a
+    // deletion replaced) can come back by no step: it leaves the movie,
+    // which would otherwise write it with the document.
+    CZevMovie* movie = GetDocumentHost().GetCurrentMovie();
+    for (CShapeParent* definition : shown)
+        if (movie && definition->GetUseCount() <= 0 && movie->RemoveShapeParent(definition))
+            delete definition;
+}
+
 void CVKeyFrame::DeleteOtherModifiedFrames()
 {
-    for (int i = m_ModifiedFrames.GetSize(); i-- > 0;) {
-        CModifiedFrame* state = m_ModifiedFrames.GetAt(i);
-        if (state != m_CurrentModifiedFrame) {
-            m_ModifiedFrames.RemoveAt(i);
-            delete state;
-        }
-    }
+    std::vector<CModifiedFrame*> states;
+    for (int i = 0; i < m_ModifiedFrames.GetSize(); ++i)
+        if (CModifiedFrame* state = m_ModifiedFrames.GetAt(i); state != m_CurrentModifiedFrame)
+            states.push_back(state);
+    DeleteStates(states);
     m_NewestModifiedFrame = m_CurrentModifiedFrame;
 }
 
@@ -246,11 +279,10 @@ void CVKeyFrame::DeleteRedoStates()
     const int current = IndexOfCurrentModifiedFrame();
     if (current < 0)
         return;
-    for (int i = m_ModifiedFrames.GetSize(); i-- > current + 1;) {
-        CModifiedFrame* state = m_ModifiedFrames.GetAt(i);
-        m_ModifiedFrames.RemoveAt(i);
-        delete state;
-    }
+    std::vector<CModifiedFrame*> states;
+    for (int i = current + 1; i < m_ModifiedFrames.GetSize(); ++i)
+        states.push_back(m_ModifiedFrames.GetAt(i));
+    DeleteStates(states);
     m_NewestModifiedFrame = m_CurrentModifiedFrame;
 }
 
@@ -323,6 +355,7 @@ void CVKeyFrame::TrimHistory(int keep)
     if (current < 0)
         return;
     int n = current - std::max(keep, 0);
+    std::vector<CModifiedFrame*> states;
     for (int i = n - 1; i >= 0; --i) {
         CModifiedFrame* state = m_ModifiedFrames.GetAt(i);
         // No undo goes back across it any more: the shared drawings' states
@@ -330,9 +363,9 @@ void CVKeyFrame::TrimHistory(int keep)
         for (const CModifiedFrame::HolderStep& step : state->m_HolderSteps)
             if (IsListedHolder(step.holder))
                 step.holder->DeleteState(step.before);
-        m_ModifiedFrames.RemoveAt(i);
-        delete state;
+        states.push_back(state);
     }
+    DeleteStates(states);
 }
 
 CVKeyFrame* CVKeyFrame::Duplicate() const
