@@ -342,14 +342,17 @@ TEST_F(Svg, HostileFilesEndQuicklyWithAMessage)
 
 namespace {
 
-// The runs of the texts a file holds, each as "text@x,y".
-std::vector<std::string> TextRuns(CVKeyFrame& frame)
+// The runs of the texts the frame holds from record `from` on, each as
+// "text@x,y".
+std::vector<std::string> TextRuns(CVKeyFrame& frame, size_t from)
 {
     std::vector<std::string> runs;
-    for (ShapeByFrame* record : frame.CurrentShapes())
-        if (auto* text = record ? dynamic_cast<const CShapeText*>(record->GetShape()) : nullptr) {
+    const auto records = frame.CurrentShapes();
+    for (size_t i = from; i < records.size(); ++i)
+        if (auto* text = records[i] ? dynamic_cast<const CShapeText*>(records[i]->GetShape()) : nullptr) {
             char at[64];
-            std::snprintf(at, sizeof at, "@%g,%g", static_cast<double>(record->m_X), static_cast<double>(record->m_Y));
+            std::snprintf(at, sizeof at, "@%g,%g", static_cast<double>(records[i]->m_X),
+                          static_cast<double>(records[i]->m_Y));
             runs.push_back(text->GetText() + at);
         }
     return runs;
@@ -374,24 +377,19 @@ TEST_F(Svg, TextRunsComeInWhateverTheStartTagHolds)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        CZevDoc doc;
-        CDocumentHost* previous = SetDocumentHost(&doc);
-        doc.m_Defaults.m_ObjectLibrary = 0;
-        doc.m_ComponentsLoaded = 1;
-        ASSERT_EQ(doc.OnNewDocument(), 1);
-        CImportSvg importer("", doc);
+        CImportSvg importer("", m_Doc);
+        const size_t before = Frame().CurrentShapes().size();
         EXPECT_EQ(importer.ImportText(c.text), 1) << importer.Errors();
-        const std::vector<std::string> runs = TextRuns(*doc.GetCurrentKeyFrame());
-        SetDocumentHost(previous);
+        const std::vector<std::string> runs = TextRuns(Frame(), before);
         ASSERT_EQ(runs.size(), c.runs);
         if (runs.empty())
             continue;
         EXPECT_EQ(runs[0], c.first);
         // Each run starts where the one before it ended.
         for (size_t i = 1; i < runs.size(); ++i) {
-            const float before = std::stof(runs[i - 1].substr(runs[i - 1].find('@') + 1));
+            const float previous = std::stof(runs[i - 1].substr(runs[i - 1].find('@') + 1));
             const float x = std::stof(runs[i].substr(runs[i].find('@') + 1));
-            EXPECT_GT(x, before) << runs[i];
+            EXPECT_GT(x, previous) << runs[i];
         }
     }
 }
