@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/MainFrame.h"
+#include "app/MainFrameTools.h"
 #include "app/ZevApp.h"
 #include "document/ZevDoc.h"
 #include "import/VectorImport.h"
@@ -391,6 +392,9 @@ void CMainFrame::ImportSwfFile(const std::string& path, bool asShapes)
         }
         if (imported.ok)
             doc->SetModifiedFlag(1);
+        // A stage that took the movie's size is shown whole, at full size.
+        if (imported.ok && options.adoptMovieProperties)
+            m_pToolLink->CenterStage(1.0f);
         if (shown) {
             shown->m_pKeepGoing = nullptr;
             // A movie that could not be read is told in its own message.

@@ -299,7 +299,7 @@ TEST_F(ImportImageTest, AnAnimatedGifBecomesOneClipOfItsSizeCentredOnTheStage)
     EXPECT_EQ(ShapeCount(0), before + 1);
 }
 
-// Import FLV: the video dialog's sizes (the custom one through "Other..."),
+// Import FLV: the video dialog's tips, its sizes (the custom one through "Other..."),
 // the H.264 note for an MP4 and not for an M4V; the video comes in as a clip
 // holding it at the chosen size, kept when saved and opened again.
 TEST_F(ImportImageTest, AVideoBecomesAClipHoldingItAtTheChosenSize)
@@ -312,6 +312,8 @@ TEST_F(ImportImageTest, AVideoBecomesAClipHoldingItAtTheChosenSize)
         auto* dialog = dynamic_cast<CImportFlvObjectDlg*>(ui::CWnd::FromHandlePermanent(d));
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(dialog->m_nSizeChoice, 3);
+        EXPECT_EQ(dialog->m_ToolTip.GetText(GetDlgItem(d, IDC_FLV_HELP)), "Help");
+        EXPECT_EQ(dialog->m_ToolTip.GetText(GetDlgItem(d, IDC_FLV_BROWSE)), "Select File");
         EXPECT_FALSE(IsWindowEnabled(GetDlgItem(d, IDC_FLV_CUSTOM_BUTTON)));
         dialog->ChooseSize(5);
         EXPECT_TRUE(IsWindowEnabled(GetDlgItem(d, IDC_FLV_CUSTOM_BUTTON)));

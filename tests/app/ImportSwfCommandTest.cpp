@@ -117,6 +117,33 @@ TEST_F(ImportSwfCommandTest, TheDialogChoosesHowTheMovieComesIn)
     EXPECT_EQ(ShapeCount(), editedCount);
 }
 
+// A movie whose size the document takes is shown at full size, the stage
+// centred; kept at its own size, the view's zoom stays.
+TEST_F(ImportSwfCommandTest, TakingTheMoviesSizeShowsTheStageAtFullSize)
+{
+    // The editable choice, its options' size box set to `useSize`.
+    auto editable = [](bool useSize) {
+        return [useSize](HWND dialog) {
+            ClickButton(GetDlgItem(dialog, IDC_IMPORT_AS_EDITABLE));
+            DialogDriver options;
+            options.ExpectDialog(IDD_EDITABLE_SWF_OPTIONS, [useSize](HWND box) {
+                const HWND check = GetDlgItem(box, IDC_USE_SWF_SIZE);
+                if ((SendMessage(check, BM_GETCHECK, 0, 0) == 1) != useSize)
+                    ClickButton(check);
+                ClickButton(GetDlgItem(box, IDOK));
+            });
+            ClickButton(GetDlgItem(dialog, IDC_EDITABLE_OPTIONS));
+            EXPECT_TRUE(options.Failures().empty()) << ::testing::PrintToString(options.Failures());
+            ClickButton(GetDlgItem(dialog, IDOK));
+        };
+    };
+    frame.SetZoom(2.0f);
+    Import(editable(false), "Import SWF as an Editable Movie", movie_);
+    EXPECT_FLOAT_EQ(frame.GetZoom(), 2.0f);
+    Import(editable(true), "Import SWF as an Editable Movie", movie_);
+    EXPECT_FLOAT_EQ(frame.GetZoom(), 1.0f);
+}
+
 // An import as an editable movie reports in a window of its own: the bar
 // filled to its end, what the movie holds that could not come in, "Done"
 // and "Close"; Close lets the window go.

@@ -1,11 +1,13 @@
 // The SVG importer's pieces: lexer, colours, transforms, path data, and the
 // element loop with its groups, defs and use.
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "ImportFixture.h"
 #include "import/svg/ImportSvg.h"
 #include "model/gradient/Gradient.h"
+#include "model/shape/text/ShapeText.h"
 
 namespace {
 
@@ -337,3 +339,57 @@ TEST_F(Svg, HostileFilesEndQuicklyWithAMessage)
 }
 
 }  // namespace
+
+namespace {
+
+// The runs of the texts the frame holds from record `from` on, each as
+// "text@x,y".
+std::vector<std::string> TextRuns(CVKeyFrame& frame, size_t from)
+{
+    std::vector<std::string> runs;
+    const auto records = frame.CurrentShapes();
+    for (size_t i = from; i < records.size(); ++i)
+        if (auto* text = records[i] ? dynamic_cast<const CShapeText*>(records[i]->GetShape()) : nullptr) {
+            char at[64];
+            std::snprintf(at, sizeof at, "@%g,%g", static_cast<double>(records[i]->m_X),
+                          static_cast<double>(records[i]->m_Y));
+            runs.push_back(text->GetText() + at);
+        }
+    return runs;
+}
+
+}  // namespace
+
+// A text element's runs follow one another on its line; one written
+// without attributes keeps its whole content too.
+TEST_F(Svg, TextRunsComeInWhateverTheStartTagHolds)
+{
+    const struct {
+        const char* text;
+        size_t runs;
+        const char* first;
+    } cases[] = {
+        {"<text x='10' y='20'>Hello <tspan fill='red'>World</tspan>!</text>", 3, "Hello@10,20"},
+        {"<text>Hello World</text>", 1, "Hello World@0,0"},
+        {"<text>a<tspan>b</tspan>c</text>", 3, "a@0,0"},
+        {"<g transform='translate(5,5)'><text>Hi</text></g>", 1, "Hi@0,0"},
+        {"<text x='10' y='20'>   </text>", 0, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        CImportSvg importer("", m_Doc);
+        const size_t before = Frame().CurrentShapes().size();
+        EXPECT_EQ(importer.ImportText(c.text), 1) << importer.Errors();
+        const std::vector<std::string> runs = TextRuns(Frame(), before);
+        ASSERT_EQ(runs.size(), c.runs);
+        if (runs.empty())
+            continue;
+        EXPECT_EQ(runs[0], c.first);
+        // Each run starts where the one before it ended.
+        for (size_t i = 1; i < runs.size(); ++i) {
+            const float previous = std::stof(runs[i - 1].substr(runs[i - 1].find('@') + 1));
+            const float x = std::stof(runs[i].substr(runs[i].find('@') + 1));
+            EXPECT_GT(x, previous) << runs[i];
+        }
+    }
+}

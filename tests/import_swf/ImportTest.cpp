@@ -16,6 +16,7 @@
 #include "import/swf/SwfImport.h"
 #include "model/font/FontName.h"
 #include "model/MainFrameState.h"
+#include "model/holder/CurrentMovieGuard.h"
 #include "model/effect/HeldEffect.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
@@ -136,6 +137,40 @@ TEST_F(SwfImport, IntoADocumentTheFramesGoToItsKeyFramesPastItsFrameGroups)
     for (ShapeByFrame* r : Records(Main(), 1))
         found = found || dynamic_cast<NSidedByFrame*>(r);
     EXPECT_TRUE(found);
+}
+
+TEST_F(SwfImport, IntoAClipBeingEditedTheMovieGoesOnTheClipsTimeline)
+{
+    auto* clip = new CShapeSprite("edited");
+    clip->m_Visible = 1;
+    Main().AddShapeParent(clip);
+    clip->InitMovie(m_Doc);
+    clip->GetMovie()->AppendNewKeyFrame();
+    auto* placed = new CSpriteByFrame;
+    placed->SetShape(clip);
+    Main().GetKeyFrame(0)->AddShape(placed);
+    CCurrentMovieGuard editing(m_Doc);
+    editing.SwitchTo(clip->GetMovieHolder());
+    const auto report = Import(Movie({RectangleShape(1, 200, 400, 1000, 600, 0xFF8000), PlaceObject2(1, 1, 20, 0),
+                                      ShowFrame()}));
+    editing.Restore();
+    ASSERT_TRUE(report.ok) << report.error;
+    // The main movie keeps only the clip.
+    const auto outside = Records(Main(), 0);
+    ASSERT_EQ(outside.size(), 1u);
+    EXPECT_EQ(outside[0], placed);
+    const auto records = Records(*clip->GetMovie(), 0);
+    ASSERT_EQ(records.size(), 1u);
+    auto* shape = dynamic_cast<NSidedByFrame*>(records[0]);
+    ASSERT_NE(shape, nullptr);
+    // The centre of the movie's 200 x 100 stage is the clip's origin.
+    float l, r, t, b;
+    shape->GetXExtent(l, r);
+    shape->GetYExtent(t, b);
+    EXPECT_FLOAT_EQ(l, -100 + 11);
+    EXPECT_FLOAT_EQ(r, -100 + 61);
+    EXPECT_FLOAT_EQ(t, -50 + 20);
+    EXPECT_FLOAT_EQ(b, -50 + 50);
 }
 
 TEST_F(SwfImport, UnchangedFramesLengthenTheKeyFrameBeforeThem)

@@ -21,13 +21,13 @@ struct Marker {
     bool bracket;      // ">" may follow the name directly
 };
 
-// White space or (for g and defs) ">" must follow the name, so "<g" does not
+// White space or (for g, defs and text) ">" must follow the name, so "<g" does not
 // match "<glyph" and a tag written with a tab or CR LF is still found.
 constexpr std::array<Marker, 16> kMarkers = {{
     {"<!--", 1, false},
     {"<g", 2, true},
     {"</g>", 3, false},
-    {"<text", 4, false},
+    {"<text", 4, true},
     {"<rect", 5, false},
     {"<circle", 6, false},
     {"<ellipse", 7, false},

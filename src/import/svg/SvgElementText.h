@@ -8,7 +8,7 @@ class NSidedByFrame;
 
 namespace svg_import {
 
-// The element's text from its first white space on (the name dropped).
+// The element's text after its name.
 std::string AttributeText(const std::string& text, int start, int end);
 
 // Fill, border and transparencies after an element's attributes were read.

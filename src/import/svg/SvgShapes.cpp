@@ -1,4 +1,5 @@
 // rect, circle, ellipse, line, polyline and polygon: one vector shape each.
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 
@@ -14,8 +15,13 @@ namespace svg_import {
 std::string AttributeText(const std::string& text, int start, int end)
 {
     const std::string element = text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start));
-    const std::size_t blank = element.find_first_of(" \t\r\n");
-    return blank == std::string::npos ? element : element.substr(blank);
+    // The name ends where a blank, or the ">" of a tag without attributes,
+    // starts: "<text>Hello World</text>" keeps its whole content.
+    std::size_t at = !element.empty() && element[0] == '<' ? 1 : 0;
+    while (at < element.size() && (std::isalnum(static_cast<unsigned char>(element[at])) || element[at] == ':' ||
+                                   element[at] == '_' || element[at] == '-' || element[at] == '.'))
+        ++at;
+    return element.substr(at);
 }
 
 void ApplyFillAndBorder(NSidedByFrame& record, int fillKind, uint32_t fillColor, uint32_t strokeColor, int strokeKind,

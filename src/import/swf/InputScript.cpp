@@ -310,7 +310,9 @@ bool CInputScript::Import(const uint8_t* data, size_t size)
     m_Report.frameRate = rate >> 8;
     m_Report.frameCount = count;
 
-    CZevMovie* movie = m_Doc.GetMovie();
+    // The movie goes into the timeline being edited: the main movie's or a
+    // clip's.
+    CZevMovie* movie = m_Doc.GetCurrentMovie() ? m_Doc.GetCurrentMovie() : m_Doc.GetMovie();
     if (!movie) {
         m_Report.error = "the document has no movie to import into";
         return false;
@@ -332,9 +334,17 @@ bool CInputScript::Import(const uint8_t* data, size_t size)
         else if (!UsesActionScript3())
             m_Doc.m_SwfVersion = 8;
     }
-    // The movie's stage goes onto the document's stage.
-    m_OriginX = (304 - static_cast<int>(m_Doc.m_MovieWidth / 2)) * 20 - frame.xmin;
-    m_OriginY = (203 - static_cast<int>(m_Doc.m_MovieHeight / 2)) * 20 - frame.ymin;
+    if (movie->m_IsMainMovie) {
+        // The movie's stage goes onto the document's stage.
+        m_StageX = 304 - static_cast<int>(m_Doc.m_MovieWidth / 2);
+        m_StageY = 203 - static_cast<int>(m_Doc.m_MovieHeight / 2);
+        m_OriginX = m_StageX * 20 - frame.xmin;
+        m_OriginY = m_StageY * 20 - frame.ymin;
+    } else {
+        // A clip's origin is the centre of the movie's stage.
+        m_OriginX = static_cast<int>(-(static_cast<long long>(frame.xmax) + frame.xmin) / 2);
+        m_OriginY = static_cast<int>(-(static_cast<long long>(frame.ymax) + frame.ymin) / 2);
+    }
     m_Doc.SetModifiedFlag(1);
     m_ChangeId = m_Doc.NewObjectId();
 
@@ -360,9 +370,8 @@ bool CInputScript::UsesActionScript3() const
     bytes.ReadRect();
     bytes.Skip(4);
     while (!bytes.AtEnd() && !bytes.Overrun()) {
-        const int header = bytes.ReadWord();
-        const size_t length = (header & 0x3F) == 0x3F ? bytes.ReadDWord() : static_cast<size_t>(header & 0x3F);
-        const int code = header >> 6;
+        size_t length = 0;
+        const int code = bytes.ReadTagHeader(length);
         if (code == 0)
             break;
         if (code == kDoAbc || code == kDoAbcDefine)
@@ -385,11 +394,8 @@ void CInputScript::ParseTags(Timeline& timeline, unsigned level)
             // The data ends without an End tag: as if one stood here.
             break;
         }
-        const uint16_t header = m_Bytes.ReadWord();
-        const int code = header >> 6;
-        size_t length = header & 0x3F;
-        if (length == 0x3F)
-            length = m_Bytes.ReadDWord();
+        size_t length = 0;
+        const int code = m_Bytes.ReadTagHeader(length);
         if (m_Bytes.Overrun())
             break;
         const size_t start = m_Bytes.Position();
@@ -1849,8 +1855,8 @@ void CInputScript::AddRecords(Timeline& timeline, CVKeyFrame& frame, PlacedChara
         record->m_Y = m.ty + oy;
         // The export writes placements up to 3,500 pixels from the stage's
         // corner and refuses the movie past them.
-        const float baseX = timeline.root ? 304.0f - static_cast<float>(m_Doc.m_MovieWidth / 2) : 0.0f;
-        const float baseY = timeline.root ? 203.0f - static_cast<float>(m_Doc.m_MovieHeight / 2) : 0.0f;
+        const float baseX = timeline.root ? static_cast<float>(m_StageX) : 0.0f;
+        const float baseY = timeline.root ? static_cast<float>(m_StageY) : 0.0f;
         const float reach = 3499.0f;
         if (std::fabs(record->m_X - baseX) > reach || std::fabs(record->m_Y - baseY) > reach) {
             std::string name;

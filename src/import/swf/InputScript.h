@@ -179,7 +179,7 @@ private:
     // The state of one timeline being written.
     struct Timeline {
         CZevMovie* movie = nullptr;
-        bool root = false;  // the document's movie: placements get the stage origin
+        bool root = false;  // the timeline imported into: placements get the origin
         std::map<int, PlacedCharacter> displayList;
         // Instances removed since the last frame was shown.
         std::vector<PlacedCharacter> removed;
@@ -309,7 +309,10 @@ private:
     std::vector<std::unique_ptr<CShapeSprite>> m_DroppedClips;
     // The instance names the import made up, by timeline.
     std::map<CZevMovie*, std::set<std::string>> m_GivenClipNames;
-    int m_OriginX = 0, m_OriginY = 0;  // twips
+    // Added to what the movie's main timeline places (twips).
+    int m_OriginX = 0, m_OriginY = 0;
+    // The document stage's corner in the target timeline (pixels; 0 in a clip).
+    int m_StageX = 0, m_StageY = 0;
     bool m_Continue = true;
     int m_Version = 0;
     size_t m_Objects = 0;

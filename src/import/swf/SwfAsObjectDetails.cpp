@@ -59,11 +59,8 @@ int CSwfAsObjectDetails::ImportData(const uint8_t* data, size_t size, std::strin
     // Sprites are passed over whole: only the main timeline's labels count.
     int frames = 0;
     while (bytes.Remaining() >= 2) {
-        const uint16_t header = bytes.ReadWord();
-        const int code = header >> 6;
-        size_t length = header & 0x3F;
-        if (length == 0x3F)
-            length = bytes.ReadDWord();
+        size_t length = 0;
+        const int code = bytes.ReadTagHeader(length);
         if (bytes.Overrun() || code == kEnd || length > bytes.Remaining())
             break;
         const size_t end = bytes.Position() + length;

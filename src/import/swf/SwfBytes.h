@@ -82,6 +82,16 @@ public:
     // become '?' and set LostCharacters.
     std::string FromMovieText(const std::string& bytes);
     bool LostCharacters() const { return m_LostCharacters; }
+    // A tag's header: its code, and its body's length in `length` (the long
+    // form's 32-bit length when the short field holds 63).
+    int ReadTagHeader(size_t& length)
+    {
+        const uint16_t header = ReadWord();
+        length = header & 0x3F;
+        if (length == 0x3F)
+            length = ReadDWord();
+        return header >> 6;
+    }
     // Passes over n bytes, at most to the limit.
     void Skip(size_t n)
     {

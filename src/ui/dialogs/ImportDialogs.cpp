@@ -5,6 +5,7 @@
 
 #include "importdialogs.h"
 #include "platform/Messages.h"
+#include "platform/Resources.h"
 #include "platform/ui/Backend.h"
 #include "ui/UiHost.h"
 #include "ui/DataChecks.h"
@@ -200,6 +201,10 @@ void CImport3DDlg::OnOK()
 
 // ---- video
 
+namespace {
+constexpr unsigned kHelpTip = 2793;  // "Help"
+}  // namespace
+
 CImportFlvObjectDlg::CImportFlvObjectDlg(ui::CWnd* parent) : CDialog(IDD_IMPORT_FLV, parent)
 {
     for (int choice = 0; choice < 5; ++choice)
@@ -225,7 +230,18 @@ bool CImportFlvObjectDlg::OnInitDialog()
         ShowCustomSize();
     else
         ChooseSize(m_nSizeChoice);
+    if (m_ToolTip.Create(this)) {
+        m_ToolTip.AddTool(GetDlgItem(IDC_FLV_HELP), platform::LoadString(kHelpTip));
+        m_ToolTip.AddTool(GetDlgItem(IDC_FLV_BROWSE), platform::LoadString(IDS_IMPORT_FLV_BROWSE_TIP));
+        m_ToolTip.Activate(true);
+    }
     return true;
+}
+
+bool CImportFlvObjectDlg::PreTranslateMessage(platform::MSG* msg)
+{
+    m_ToolTip.RelayEvent(msg);
+    return CDialog::PreTranslateMessage(msg);
 }
 
 void CImportFlvObjectDlg::DoDataExchange(ui::CDataExchange* dx)

@@ -116,9 +116,13 @@ public:
     // The custom size's button, after its dialog's OK.
     void TakeCustomSize(int width, int height);
 
+    // The help and browse buttons' tips.
+    ui::CToolTipCtrl m_ToolTip;
+
 protected:
     bool OnInitDialog() override;
     void DoDataExchange(ui::CDataExchange* dx) override;
+    bool PreTranslateMessage(platform::MSG* msg) override;
 
 private:
     void ShowCustomSize();
