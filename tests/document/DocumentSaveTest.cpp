@@ -23,6 +23,9 @@
 #include "model/bones/Skeleton.h"
 #include "model/shape/ShapeByFrame.h"
 #include "model/scene/Scene.h"
+#include "model/holder/GlyphHolder.h"
+#include "model/shape/symbol/ShapeSymbol.h"
+#include "model/shape/symbol/SymbolByFrame.h"
 #include "model/shape/sprite/ShapeSprite.h"
 #include "model/shape/sprite/SpriteByFrame.h"
 #include "model/shape/vector/ShapeWV.h"
@@ -726,6 +729,55 @@ TEST(DocumentSave, AFillFromAnotherTimelinesPicturesSavesWithACopyOfItsOwn)
     const CShapeParent* inner = clip->GetMovie()->m_ShapeParents.GetAt(0);
     ASSERT_NE(inner->GetFillBitmap(), nullptr);
     EXPECT_EQ(fs::path(inner->GetFillBitmap()->GetFileName()).filename(), "pic.png");
+}
+
+// A symbol copied alone takes the picture that its held drawing fills with:
+// the copy is written, holds the picture and opens with the fill.
+TEST(DocumentSave, ASymbolCopiedAloneTakesThePictureItsDrawingFillsWith)
+{
+    const fs::path folder = NewFolder("symbol-drawing-fill");
+    fs::copy_file(fs::path(PELLWICK_SOURCE_DIR) / "tests/data/render/solid.png", folder / "pic.png");
+    WriteBytes(folder / "s.wav", "");
+    WriteBytes(folder / "source.zev", BitmapFilledDocument());
+    platform::ScopedMessageRecorder messages;
+    std::string copy;
+    {
+        SavedDocument saved;
+        ASSERT_EQ(saved.m_Doc.OnOpenDocument(folder / "source.zev"), 1) << messages.LastText();
+        CZevMovie& main = *saved.m_Doc.m_MainMovie;
+        auto* drawing = new CNonTextGlyphParent("state", 1);
+        drawing->m_Visible = 1;
+        drawing->SetFillBitmap(main.m_ShapeBitmaps.GetAt(0));
+        main.AddSymbolGlyphParent(drawing);
+        auto* outline = new CNonTextGlyph(drawing, 0xFFFFFF, 0, 0, 1);
+        for (auto [x, y] : {std::pair{0.0f, 0.0f}, std::pair{40.0f, 0.0f}, std::pair{40.0f, 30.0f}})
+            outline->AddLineVertex(x, y, 0);
+        auto* holder = new CGlyphHolder;
+        main.AddGlyphHolder(holder);
+        holder->SetCurrentShape(outline);
+        auto* symbol = new CShapeNonText("n", holder);
+        symbol->m_Visible = 1;
+        main.AddShapeParent(symbol);
+        auto* placed = new CNonTextByFrame;
+        placed->SetShape(symbol);
+        main.GetKeyFrame(0)->AddShape(placed);
+        CSelectionDocument selection;
+        selection.frames.push_back({main.GetKeyFrame(0), {placed}});
+        std::ostringstream copied;
+        EXPECT_EQ(saved.m_Doc.WriteSelectionText(main, selection, copied), 1) << messages.LastText();
+        copy = copied.str();
+    }
+    EXPECT_NE(copy.find("$dvb$\r\n$fi$\r\n"), std::string::npos) << copy;
+    SavedDocument other;
+    ASSERT_EQ(other.m_Doc.OpenDocumentText(copy), 1) << messages.LastText() << copy;
+    // The held drawing comes back filled with the picture.
+    const CZevMovie& pasted = *other.m_Doc.m_MainMovie;
+    const CShapeBitmap* fill = nullptr;
+    for (int i = 0; i < pasted.GetSymbolGlyphParentCount(); ++i)
+        if (const CShapeParent* held = pasted.GetSymbolGlyphParent(i); held && held->GetFillBitmap())
+            fill = held->GetFillBitmap();
+    ASSERT_NE(fill, nullptr) << copy;
+    EXPECT_EQ(fs::path(fill->GetFileName()).filename(), "pic.png");
 }
 
 TEST(SaveCommand, ComponentsAndWidgetsComeBackByteForByte)
