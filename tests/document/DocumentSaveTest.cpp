@@ -674,6 +674,29 @@ TEST(SaveCommand, ABitmapFilledShapeSavesAgainByteForByteAndStillDraws)
     EXPECT_TRUE(fs::exists(folder / "out.png"));
 }
 
+// A 40 by 30 triangle of `definition`, which fills with `picture`.
+template <class Record>
+Record* FilledTriangle(NSidedShape* definition, CShapeBitmap* picture)
+{
+    definition->m_Visible = 1;
+    definition->SetFillBitmap(picture);
+    auto* record = new Record(definition, 0xFFFFFF, 0, 0, 1);
+    for (auto [x, y] : {std::pair{0.0f, 0.0f}, std::pair{40.0f, 0.0f}, std::pair{40.0f, 30.0f}})
+        record->AddLineVertex(x, y, 0);
+    return record;
+}
+
+// `records` of `frame` copied as a selection of `movie`; empty when the
+// write fails.
+std::string CopiedSelection(CZevDoc& doc, CZevMovie& movie, CVKeyFrame* frame,
+    std::vector<const ShapeByFrame*> records)
+{
+    CSelectionDocument selection;
+    selection.frames.push_back({frame, std::move(records)});
+    std::ostringstream copied;
+    return doc.WriteSelectionText(movie, selection, copied) == 1 ? copied.str() : std::string();
+}
+
 // A clip's shape that fills with a picture of the main movie's list (a
 // definition copied between timelines): the save gives the clip a copy of
 // its own instead of failing, and the fill comes back.
@@ -695,23 +718,16 @@ TEST(DocumentSave, AFillFromAnotherTimelinesPicturesSavesWithACopyOfItsOwn)
         CZevMovie& inner = *clip->GetMovie();
         inner.AddKeyFrame(CVKeyFrame::CreateEmpty());
         auto* definition = new NSidedShape("inner", 1);
-        definition->m_Visible = 1;
         inner.AddShapeParent(definition);
-        definition->SetFillBitmap(picture);
-        auto* record = new NSidedByFrame(definition, 0xFFFFFF, 0, 0, 1);
-        for (auto [x, y] : {std::pair{0.0f, 0.0f}, std::pair{40.0f, 0.0f}, std::pair{40.0f, 30.0f}})
-            record->AddLineVertex(x, y, 0);
+        auto* record = FilledTriangle<NSidedByFrame>(definition, picture);
         inner.GetKeyFrame(0)->AddShape(record);
         main.AddShapeParent(clip);
         auto* placed = new CSpriteByFrame;
         placed->SetShape(clip);
         main.GetKeyFrame(0)->AddShape(placed);
         // Copied as a selection of the clip's timeline, it writes whole.
-        CSelectionDocument selection;
-        selection.frames.push_back({inner.GetKeyFrame(0), {record}});
-        std::ostringstream copied;
-        EXPECT_EQ(saved.m_Doc.WriteSelectionText(inner, selection, copied), 1) << messages.LastText();
-        EXPECT_NE(copied.str().find("pic.png"), std::string::npos);
+        const std::string copied = CopiedSelection(saved.m_Doc, inner, inner.GetKeyFrame(0), {record});
+        EXPECT_NE(copied.find("pic.png"), std::string::npos) << messages.LastText();
         // Saved whole, from the main movie's picture again.
         definition->SetFillBitmap(picture);
         ASSERT_EQ(saved.m_Doc.OnSaveDocument(folder / "saved.zev"), 1) << messages.LastText();
@@ -746,12 +762,8 @@ TEST(DocumentSave, ASymbolCopiedAloneTakesThePictureItsDrawingFillsWith)
         ASSERT_EQ(saved.m_Doc.OnOpenDocument(folder / "source.zev"), 1) << messages.LastText();
         CZevMovie& main = *saved.m_Doc.m_MainMovie;
         auto* drawing = new CNonTextGlyphParent("state", 1);
-        drawing->m_Visible = 1;
-        drawing->SetFillBitmap(main.m_ShapeBitmaps.GetAt(0));
         main.AddSymbolGlyphParent(drawing);
-        auto* outline = new CNonTextGlyph(drawing, 0xFFFFFF, 0, 0, 1);
-        for (auto [x, y] : {std::pair{0.0f, 0.0f}, std::pair{40.0f, 0.0f}, std::pair{40.0f, 30.0f}})
-            outline->AddLineVertex(x, y, 0);
+        auto* outline = FilledTriangle<CNonTextGlyph>(drawing, main.m_ShapeBitmaps.GetAt(0));
         auto* holder = new CGlyphHolder;
         main.AddGlyphHolder(holder);
         holder->SetCurrentShape(outline);
@@ -761,11 +773,8 @@ TEST(DocumentSave, ASymbolCopiedAloneTakesThePictureItsDrawingFillsWith)
         auto* placed = new CNonTextByFrame;
         placed->SetShape(symbol);
         main.GetKeyFrame(0)->AddShape(placed);
-        CSelectionDocument selection;
-        selection.frames.push_back({main.GetKeyFrame(0), {placed}});
-        std::ostringstream copied;
-        EXPECT_EQ(saved.m_Doc.WriteSelectionText(main, selection, copied), 1) << messages.LastText();
-        copy = copied.str();
+        copy = CopiedSelection(saved.m_Doc, main, main.GetKeyFrame(0), {placed});
+        EXPECT_NE(copy, "") << messages.LastText();
     }
     EXPECT_NE(copy.find("$dvb$\r\n$fi$\r\n"), std::string::npos) << copy;
     SavedDocument other;
