@@ -651,13 +651,21 @@ std::string BitmapFilledDocument()
         KeyFrameWith(1) + DrawnShapeRecord(3, ThreeVertices()) + "$end$\n";
 }
 
-TEST(SaveCommand, ABitmapFilledShapeSavesAgainByteForByteAndStillDraws)
+// A new folder with the document above as "source.zev" and its picture and
+// sound beside it.
+fs::path BitmapFilledFolder(const std::string& name)
 {
-    const fs::path folder = NewFolder("cli-bitmap-fill");
-    const std::string program = PELLWICK_PROGRAM;
+    const fs::path folder = NewFolder(name);
     fs::copy_file(fs::path(PELLWICK_SOURCE_DIR) / "tests/data/render/solid.png", folder / "pic.png");
     WriteBytes(folder / "s.wav", "");
     WriteBytes(folder / "source.zev", BitmapFilledDocument());
+    return folder;
+}
+
+TEST(SaveCommand, ABitmapFilledShapeSavesAgainByteForByteAndStillDraws)
+{
+    const fs::path folder = BitmapFilledFolder("cli-bitmap-fill");
+    const std::string program = PELLWICK_PROGRAM;
     ProgramRun run = RunProgram(program, {"save", (folder / "source.zev").string(), "-o", (folder / "first.zev").string()});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     run = RunProgram(program, {"save", (folder / "first.zev").string(), "-o", (folder / "second.zev").string()});
@@ -702,10 +710,7 @@ std::string CopiedSelection(CZevDoc& doc, CZevMovie& movie, CVKeyFrame* frame,
 // its own instead of failing, and the fill comes back.
 TEST(DocumentSave, AFillFromAnotherTimelinesPicturesSavesWithACopyOfItsOwn)
 {
-    const fs::path folder = NewFolder("foreign-fill");
-    fs::copy_file(fs::path(PELLWICK_SOURCE_DIR) / "tests/data/render/solid.png", folder / "pic.png");
-    WriteBytes(folder / "s.wav", "");
-    WriteBytes(folder / "source.zev", BitmapFilledDocument());
+    const fs::path folder = BitmapFilledFolder("foreign-fill");
     platform::ScopedMessageRecorder messages;
     {
         SavedDocument saved;
@@ -751,10 +756,7 @@ TEST(DocumentSave, AFillFromAnotherTimelinesPicturesSavesWithACopyOfItsOwn)
 // the copy is written, holds the picture and opens with the fill.
 TEST(DocumentSave, ASymbolCopiedAloneTakesThePictureItsDrawingFillsWith)
 {
-    const fs::path folder = NewFolder("symbol-drawing-fill");
-    fs::copy_file(fs::path(PELLWICK_SOURCE_DIR) / "tests/data/render/solid.png", folder / "pic.png");
-    WriteBytes(folder / "s.wav", "");
-    WriteBytes(folder / "source.zev", BitmapFilledDocument());
+    const fs::path folder = BitmapFilledFolder("symbol-drawing-fill");
     platform::ScopedMessageRecorder messages;
     std::string copy;
     {
