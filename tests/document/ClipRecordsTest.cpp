@@ -2,10 +2,12 @@
 // timelines, their numbers, and the button's own lines.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "DocumentText.h"
 #include "document/ZevDoc.h"
@@ -221,6 +223,19 @@ TEST_F(ClipRecordsTest, SpriteGlyphsStandInHoldersAsClips)
 
     const std::string saved = Saved();
     EXPECT_NE(saved.find("$mgp$\r\n$sf$\r\n1\r\n$n$\r\nglyph"), std::string::npos) << saved;
+
+    // A glyph whose clip is not among the movie's glyph clips stops the save
+    // with the report that names the lost index.
+    auto* placed = const_cast<CSpriteGlyph*>(glyph);
+    CSpriteGlyphParent stray("stray");
+    placed->SetShape(&stray);
+    std::ostringstream lost;
+    std::vector<std::string> problems;
+    EXPECT_EQ(m_Doc.WriteDocumentText(lost, &problems), 0);
+    placed->SetShape(const_cast<CSpriteGlyphParent*>(parent));
+    EXPECT_NE(std::find(problems.begin(), problems.end(),
+                        "CSpriteGlyph: bAllParent = TRUE, finding index for m_pShapeParent, Index < 0"),
+              problems.end());
 
     // The flag is 0 or 1; anything else stops the read.
     std::string two = definition;

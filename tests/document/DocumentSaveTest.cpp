@@ -23,6 +23,9 @@
 #include "model/bones/Skeleton.h"
 #include "model/shape/ShapeByFrame.h"
 #include "model/scene/Scene.h"
+#include "model/holder/GlyphHolder.h"
+#include "model/shape/symbol/ShapeSymbol.h"
+#include "model/shape/symbol/SymbolByFrame.h"
 #include "model/shape/sprite/ShapeSprite.h"
 #include "model/shape/sprite/SpriteByFrame.h"
 #include "model/shape/vector/ShapeWV.h"
@@ -648,13 +651,21 @@ std::string BitmapFilledDocument()
         KeyFrameWith(1) + DrawnShapeRecord(3, ThreeVertices()) + "$end$\n";
 }
 
-TEST(SaveCommand, ABitmapFilledShapeSavesAgainByteForByteAndStillDraws)
+// A new folder with the document above as "source.zev" and its picture and
+// sound beside it.
+fs::path BitmapFilledFolder(const std::string& name)
 {
-    const fs::path folder = NewFolder("cli-bitmap-fill");
-    const std::string program = PELLWICK_PROGRAM;
+    const fs::path folder = NewFolder(name);
     fs::copy_file(fs::path(PELLWICK_SOURCE_DIR) / "tests/data/render/solid.png", folder / "pic.png");
     WriteBytes(folder / "s.wav", "");
     WriteBytes(folder / "source.zev", BitmapFilledDocument());
+    return folder;
+}
+
+TEST(SaveCommand, ABitmapFilledShapeSavesAgainByteForByteAndStillDraws)
+{
+    const fs::path folder = BitmapFilledFolder("cli-bitmap-fill");
+    const std::string program = PELLWICK_PROGRAM;
     ProgramRun run = RunProgram(program, {"save", (folder / "source.zev").string(), "-o", (folder / "first.zev").string()});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     run = RunProgram(program, {"save", (folder / "first.zev").string(), "-o", (folder / "second.zev").string()});
@@ -671,15 +682,35 @@ TEST(SaveCommand, ABitmapFilledShapeSavesAgainByteForByteAndStillDraws)
     EXPECT_TRUE(fs::exists(folder / "out.png"));
 }
 
+// A 40 by 30 triangle of `definition`, which fills with `picture`.
+template <class Record>
+Record* FilledTriangle(NSidedShape* definition, CShapeBitmap* picture)
+{
+    definition->m_Visible = 1;
+    definition->SetFillBitmap(picture);
+    auto* record = new Record(definition, 0xFFFFFF, 0, 0, 1);
+    for (auto [x, y] : {std::pair{0.0f, 0.0f}, std::pair{40.0f, 0.0f}, std::pair{40.0f, 30.0f}})
+        record->AddLineVertex(x, y, 0);
+    return record;
+}
+
+// `records` of `frame` copied as a selection of `movie`; empty when the
+// write fails.
+std::string CopiedSelection(CZevDoc& doc, CZevMovie& movie, CVKeyFrame* frame,
+    std::vector<const ShapeByFrame*> records)
+{
+    CSelectionDocument selection;
+    selection.frames.push_back({frame, std::move(records)});
+    std::ostringstream copied;
+    return doc.WriteSelectionText(movie, selection, copied) == 1 ? copied.str() : std::string();
+}
+
 // A clip's shape that fills with a picture of the main movie's list (a
 // definition copied between timelines): the save gives the clip a copy of
 // its own instead of failing, and the fill comes back.
 TEST(DocumentSave, AFillFromAnotherTimelinesPicturesSavesWithACopyOfItsOwn)
 {
-    const fs::path folder = NewFolder("foreign-fill");
-    fs::copy_file(fs::path(PELLWICK_SOURCE_DIR) / "tests/data/render/solid.png", folder / "pic.png");
-    WriteBytes(folder / "s.wav", "");
-    WriteBytes(folder / "source.zev", BitmapFilledDocument());
+    const fs::path folder = BitmapFilledFolder("foreign-fill");
     platform::ScopedMessageRecorder messages;
     {
         SavedDocument saved;
@@ -692,23 +723,16 @@ TEST(DocumentSave, AFillFromAnotherTimelinesPicturesSavesWithACopyOfItsOwn)
         CZevMovie& inner = *clip->GetMovie();
         inner.AddKeyFrame(CVKeyFrame::CreateEmpty());
         auto* definition = new NSidedShape("inner", 1);
-        definition->m_Visible = 1;
         inner.AddShapeParent(definition);
-        definition->SetFillBitmap(picture);
-        auto* record = new NSidedByFrame(definition, 0xFFFFFF, 0, 0, 1);
-        for (auto [x, y] : {std::pair{0.0f, 0.0f}, std::pair{40.0f, 0.0f}, std::pair{40.0f, 30.0f}})
-            record->AddLineVertex(x, y, 0);
+        auto* record = FilledTriangle<NSidedByFrame>(definition, picture);
         inner.GetKeyFrame(0)->AddShape(record);
         main.AddShapeParent(clip);
         auto* placed = new CSpriteByFrame;
         placed->SetShape(clip);
         main.GetKeyFrame(0)->AddShape(placed);
         // Copied as a selection of the clip's timeline, it writes whole.
-        CSelectionDocument selection;
-        selection.frames.push_back({inner.GetKeyFrame(0), {record}});
-        std::ostringstream copied;
-        EXPECT_EQ(saved.m_Doc.WriteSelectionText(inner, selection, copied), 1) << messages.LastText();
-        EXPECT_NE(copied.str().find("pic.png"), std::string::npos);
+        const std::string copied = CopiedSelection(saved.m_Doc, inner, inner.GetKeyFrame(0), {record});
+        EXPECT_NE(copied.find("pic.png"), std::string::npos) << messages.LastText();
         // Saved whole, from the main movie's picture again.
         definition->SetFillBitmap(picture);
         ASSERT_EQ(saved.m_Doc.OnSaveDocument(folder / "saved.zev"), 1) << messages.LastText();
@@ -726,6 +750,45 @@ TEST(DocumentSave, AFillFromAnotherTimelinesPicturesSavesWithACopyOfItsOwn)
     const CShapeParent* inner = clip->GetMovie()->m_ShapeParents.GetAt(0);
     ASSERT_NE(inner->GetFillBitmap(), nullptr);
     EXPECT_EQ(fs::path(inner->GetFillBitmap()->GetFileName()).filename(), "pic.png");
+}
+
+// A symbol copied alone takes the picture that its held drawing fills with:
+// the copy is written, holds the picture and opens with the fill.
+TEST(DocumentSave, ASymbolCopiedAloneTakesThePictureItsDrawingFillsWith)
+{
+    const fs::path folder = BitmapFilledFolder("symbol-drawing-fill");
+    platform::ScopedMessageRecorder messages;
+    std::string copy;
+    {
+        SavedDocument saved;
+        ASSERT_EQ(saved.m_Doc.OnOpenDocument(folder / "source.zev"), 1) << messages.LastText();
+        CZevMovie& main = *saved.m_Doc.m_MainMovie;
+        auto* drawing = new CNonTextGlyphParent("state", 1);
+        main.AddSymbolGlyphParent(drawing);
+        auto* outline = FilledTriangle<CNonTextGlyph>(drawing, main.m_ShapeBitmaps.GetAt(0));
+        auto* holder = new CGlyphHolder;
+        main.AddGlyphHolder(holder);
+        holder->SetCurrentShape(outline);
+        auto* symbol = new CShapeNonText("n", holder);
+        symbol->m_Visible = 1;
+        main.AddShapeParent(symbol);
+        auto* placed = new CNonTextByFrame;
+        placed->SetShape(symbol);
+        main.GetKeyFrame(0)->AddShape(placed);
+        copy = CopiedSelection(saved.m_Doc, main, main.GetKeyFrame(0), {placed});
+        EXPECT_NE(copy, "") << messages.LastText();
+    }
+    EXPECT_NE(copy.find("$dvb$\r\n$fi$\r\n"), std::string::npos) << copy;
+    SavedDocument other;
+    ASSERT_EQ(other.m_Doc.OpenDocumentText(copy), 1) << messages.LastText() << copy;
+    // The held drawing comes back filled with the picture.
+    const CZevMovie& pasted = *other.m_Doc.m_MainMovie;
+    const CShapeBitmap* fill = nullptr;
+    for (int i = 0; i < pasted.GetSymbolGlyphParentCount(); ++i)
+        if (const CShapeParent* held = pasted.GetSymbolGlyphParent(i); held && held->GetFillBitmap())
+            fill = held->GetFillBitmap();
+    ASSERT_NE(fill, nullptr) << copy;
+    EXPECT_EQ(fs::path(fill->GetFileName()).filename(), "pic.png");
 }
 
 TEST(SaveCommand, ComponentsAndWidgetsComeBackByteForByte)

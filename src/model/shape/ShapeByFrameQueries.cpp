@@ -1,5 +1,6 @@
 // The selection questions a command asks every record of a key frame.
 #include "model/MainFrameState.h"
+#include "model/holder/GlyphHolder.h"
 #include "model/shape/ShapeByFrame.h"
 #include "model/shape/ShapeParent.h"
 #include "model/vertex/VertexByFrame.h"
@@ -133,10 +134,33 @@ bool ShapeByFrame::UsesSound(int& found, const CSwfSound* sound) const
     return true;
 }
 
+namespace {
+
+// The definition, or the drawing one of its holders shows (over state, down
+// state, glyph), answers `uses`: a copied symbol takes along what its state
+// drawings need.
+template <class Uses>
+bool DefinitionOrHeldDrawingUses(const CShapeParent* definition, Uses uses)
+{
+    if (!definition)
+        return false;
+    if (uses(*definition))
+        return true;
+    for (const CGlyphHolder* holder :
+         {definition->GetOverStateHolder(), definition->GetDownStateHolder(), definition->GetGlyphHolder()}) {
+        const ShapeByFrame* drawing = holder ? holder->GetCurrentShape() : nullptr;
+        if (drawing && drawing->GetShape() && uses(*drawing->GetShape()))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 bool ShapeByFrame::UsesBitmap(int& found, const CShapeBitmap* bitmap) const
 {
-    // The state drawings' own fills are asked by the symbol records.
-    if (!m_Shape || !bitmap || m_Shape->GetFillBitmap() != bitmap)
+    if (!bitmap ||
+        !DefinitionOrHeldDrawingUses(m_Shape, [bitmap](const CShapeParent& d) { return d.GetFillBitmap() == bitmap; }))
         return false;
     found = 1;
     return true;
@@ -144,7 +168,7 @@ bool ShapeByFrame::UsesBitmap(int& found, const CShapeBitmap* bitmap) const
 
 bool ShapeByFrame::UsesFont(int& found, const CShapeFont* font) const
 {
-    if (!m_Shape || !font || m_Shape->GetFont() != font)
+    if (!font || !DefinitionOrHeldDrawingUses(m_Shape, [font](const CShapeParent& d) { return d.GetFont() == font; }))
         return false;
     found = 1;
     return true;

@@ -385,15 +385,18 @@ int CSpriteGlyph::Save(CRecordWriter& writer, int wholeDocument)
         writer.ReportProblem("bad CSpriteGlyph pointer");
         return 0;
     }
+    writer.Tag("$mg$");
     const CZevMovie* movie = writer.CurrentMovie();
     int index = -1;
     if (movie && m_Shape)
         index = wholeDocument ? movie->FindSymbolGlyphParent(m_Shape) : movie->FindSelectedSymbolGlyphParent(m_Shape);
     if (index < 0) {
-        writer.ReportProblem("CSpriteGlyph: no index for its definition");
+        // The same words as the other records' lost-index reports.
+        writer.ReportProblem(wholeDocument
+                                 ? "CSpriteGlyph: bAllParent = TRUE, finding index for m_pShapeParent, Index < 0"
+                                 : "CSpriteGlyph: bAllParent = FALSE, finding index for m_pShapeParent, Index < 0");
         return 0;
     }
-    writer.Tag("$mg$");
     writer.Int("$p$", index);
     writer.Real("$x$", m_X);
     writer.Real("$y$", m_Y);
