@@ -3,6 +3,7 @@
 // and the sketches drawn into a surface (kept as a PNG to look at).
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -588,6 +589,43 @@ TEST_F(JQueryStage, SketchesAreDrawnWhereTheGroupsLayThemOut)
             differ += pixel(20 + x, y) != pixel(240 + x, y);
     EXPECT_EQ(differ, 0);
     EXPECT_GT(inked(20, 268, 20 + cw, 268 + 46), 40);
+}
+
+// A widget whose definition file is missing from the installation says so
+// when its document is opened, once, and keeps the attributes it was saved
+// with.
+TEST_F(JQueryStage, AMissingDefinitionFileIsToldAndTheSavedAttributesStay)
+{
+    auto& button = Widget<CShapeJQueryButton, CJQueryButtonByFrame>("b", "OK", true, false);
+    button.GetShape()->SetNumberAttribute("data-icon", 1);
+    m_Doc.GetKeyFrame(0)->AddShape(&button);
+    const fs::path empty = platform::TempFolder() / "jquery-no-widgets";
+    fs::create_directories(empty);
+    const char* home = std::getenv("PELLWICK_HOME");
+    const std::string saved = home ? home : "";
+    ::setenv("PELLWICK_HOME", empty.c_str(), 1);
+    const size_t before = m_Messages.shown.size();
+    {
+        Reopened again(m_Doc, "no-definition.zev");
+        if (home)
+            ::setenv("PELLWICK_HOME", saved.c_str(), 1);
+        else
+            ::unsetenv("PELLWICK_HOME");
+        ASSERT_TRUE(again.saved && again.opened) << m_Messages.LastText();
+        const fs::path file = empty / "Bin" / "Html5" / "JQuery Mobile Widgets" / "button.xml";
+        ASSERT_EQ(m_Messages.shown.size(), before + 1) << m_Messages.LastText();
+        EXPECT_EQ(m_Messages.LastText(), "Could not open the file " + file.string());
+        // Asking again does not tell it twice.
+        std::string icon = "unset";
+        again.Frame().GetShapeAt(0)->GetShape()->GetAttribute("data-icon", icon);
+        EXPECT_EQ(m_Messages.shown.size(), before + 1);
+        const auto* read = dynamic_cast<const CShapeJQuery*>(again.Frame().GetShapeAt(0)->GetShape());
+        ASSERT_NE(read, nullptr);
+        std::string name, value;
+        ASSERT_TRUE(read->m_Parameters.GetNameValueAt(0, name, value));
+        EXPECT_EQ(name + "=" + value, "data-icon=1");
+    }
+    fs::remove_all(empty);
 }
 
 }  // namespace

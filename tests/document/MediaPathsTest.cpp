@@ -8,6 +8,7 @@
 #include "document/JssorSlider.h"
 #include "document/ZevDoc.h"
 #include "format/swf/ExportSwf0.h"
+#include "model/effect/HeldEffect.h"
 #include "model/movie/ZevMovie.h"
 #include "platform/Messages.h"
 #include "platform/Folders.h"
@@ -152,6 +153,70 @@ TEST_F(MediaPathsTest, AFailedMovieExportRemovesTheTemporarySwf)
     EXPECT_FALSE(fs::exists(CExportSwf0::TempFilePath()));
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text, "SWF file was not created.");
+}
+
+// A movie-file preloader whose movie is not beside the document is told on
+// opening and may be pointed to; only a .zev file is taken, and without one
+// the stored name stays.
+TEST_F(MediaPathsTest, AMissingPreloaderMovieIsToldAndMayBeChosenOnOpening)
+{
+    const fs::path document = m_Root / "doc" / "movie.zev";
+    {
+        CZevDoc doc;
+        CDocumentHost* previous = SetDocumentHost(&doc);
+        doc.m_Defaults.m_ObjectLibrary = 0;
+        doc.m_ComponentsLoaded = 1;
+        ASSERT_EQ(doc.OnNewDocument(), 1);
+        auto preloader = std::make_unique<CHeldEffect>(*FindHeldKind("$fup$"));
+        preloader->Record().Assign("$pf$", "intro.zev");
+        doc.SetPreloaderEffect(std::move(preloader));
+        ASSERT_EQ(doc.OnSaveDocument(document), 1);
+        SetDocumentHost(previous);
+    }
+    fs::create_directories(m_Root / "doc" / "pre");
+    std::ofstream(m_Root / "doc" / "pre" / "other.ZEV") << "x";
+    const std::string chosenZev = platform::StoredPathOf(m_Root / "doc" / "pre" / "other.ZEV");
+    const struct {
+        bool present;
+        std::string answer;
+        std::string stored;
+        size_t asked;
+        const char* told;
+    } cases[] = {
+        {true, "", "intro.zev", 0, nullptr},
+        {false, "", "intro.zev", 1, nullptr},
+        {false, chosenZev, "pre\\other.ZEV", 1, nullptr},
+        {false, platform::StoredPathOf(m_Root / "media" / "a.png"), "intro.zev", 1, "Preloader file is not a .zev file."},
+    };
+    for (const auto& c : cases) {
+        if (c.present)
+            std::ofstream(m_Root / "doc" / "intro.zev") << "x";
+        else
+            fs::remove(m_Root / "doc" / "intro.zev");
+        platform::ScopedMessageRecorder messages;
+        CZevDoc again;
+        CDocumentHost* previous = SetDocumentHost(&again);
+        again.m_Defaults.m_ObjectLibrary = 0;
+        again.m_ComponentsLoaded = 1;
+        std::vector<std::string> asked;
+        again.m_MissingFileDialog = [&](const std::string& message, const std::string&, std::string& chosen,
+                                        CDocumentHost::MissingFileKind) {
+            asked.push_back(message);
+            chosen = c.answer;
+            return !c.answer.empty();
+        };
+        EXPECT_EQ(again.OnOpenDocument(document), 1) << c.answer << " " << messages.LastText();
+        const auto* preloader = dynamic_cast<const CHeldEffect*>(again.m_PreloaderEffect.get());
+        ASSERT_NE(preloader, nullptr);
+        const std::string* stored = preloader->Record().Find("$pf$");
+        ASSERT_NE(stored, nullptr);
+        EXPECT_EQ(*stored, c.stored) << c.answer;
+        ASSERT_EQ(asked.size(), c.asked) << c.answer;
+        if (c.asked)
+            EXPECT_EQ(asked[0], "Can't find preloader movie file - " + (m_Root / "doc" / "intro.zev").string());
+        EXPECT_EQ(messages.shown.empty() ? std::string() : messages.LastText(), c.told ? c.told : "") << c.answer;
+        SetDocumentHost(previous);
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // leave behind and hands each record to the owner they name.
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <climits>
 #include <memory>
 #include <string>
@@ -27,11 +28,13 @@
 #include "model/effect/HeldEffect.h"
 #include "model/effect/EffectFactory.h"
 #include "model/effect/Parameter.h"
+#include "model/SharedMedia.h"
 #include "model/shape/component/ComponentByFrame.h"
 #include "model/shape/component/ShapeComponent.h"
 #include "model/shape/jquery/JQueryByFrame.h"
 #include "model/bones/Skeleton.h"
 #include "model/font/ShapeFont.h"
+#include "platform/StoredFolder.h"
 #include "model/gradient/Gradient.h"
 #include "model/holder/GlyphHolder.h"
 #include "model/gradient/GradientBand.h"
@@ -1336,6 +1339,36 @@ int BodyReader::ReadAction(const HeldKind& kind)
 
 // A gradient-bar preloader that a reader does not keep stays current for
 // its bands, and is then freed.
+namespace {
+
+// A movie-file preloader whose movie is not where the document says: the
+// user is told and may point to it. Without a .zev file chosen the stored
+// name stays, so that nothing the user set is lost on the way.
+void CheckPreloaderMovie(CZevDoc& doc, CHeldEffect& preloader)
+{
+    std::string* file = preloader.Record().Find("$pf$");
+    if (!file || file->empty())
+        return;
+    const std::string resolved = doc.ResolvePath(*file);
+    if (StoredFileExists(resolved))
+        return;
+    std::string chosen;
+    if (!doc.AskForMissingFile("Can't find preloader movie file - " + platform::ShownPathOf(resolved), resolved, chosen,
+                               CDocumentHost::MissingFileKind::Other) ||
+        chosen.empty())
+        return;
+    std::string extension = chosen.size() >= 4 ? chosen.substr(chosen.size() - 4) : std::string();
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (extension != ".zev") {
+        common::Tell("Preloader file is not a .zev file.");
+        return;
+    }
+    *file = doc.MakeRelativePath(chosen);
+}
+
+}  // namespace
+
 int BodyReader::ReadPreloader(const HeldKind& kind)
 {
     auto preloader = std::make_unique<CHeldEffect>(kind);
@@ -1343,9 +1376,11 @@ int BodyReader::ReadPreloader(const HeldKind& kind)
     m_Current.builtEffect = nullptr;
     if (!preloader->Load(m_In))
         return 0;
-    if (m_File.AppliesHeader())
+    if (m_File.AppliesHeader()) {
+        if (std::string_view(kind.layout.tag) == "$fup$")
+            CheckPreloaderMovie(m_Doc, *preloader);
         m_Doc.SetPreloaderEffect(std::move(preloader));
-    else if (kind.parts == HeldParts::PreloaderBands)
+    } else if (kind.parts == HeldParts::PreloaderBands)
         m_Current.droppedEffect = std::move(preloader);
     else
         m_Current.effect = nullptr;

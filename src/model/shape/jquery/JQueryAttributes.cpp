@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "common/Notices.h"
 #include "common/Xml.h"
 #include "format/zev/RecordReader.h"
 #include "format/zev/RecordWriter.h"
@@ -95,8 +96,12 @@ void CJQueryWidgetParameters::LoadWidgetDefinition(const char* fileName)
     m_Values.clear();
     std::string text;
     const auto path = platform::ProgramFolder() / "Bin" / "Html5" / "JQuery Mobile Widgets" / fileName;
-    if (!platform::ReadWholeFile(path, text))
+    if (!platform::ReadWholeFile(path, text)) {
+        // Without its definition a widget writes none of its attributes:
+        // the user should know the installation lacks the file.
+        common::Tell("Could not open the file " + path.string());
         return;
+    }
     text.erase(std::remove_if(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n' || c == '\t'; }),
                text.end());
     CXmlDocument xml;

@@ -32,7 +32,7 @@ public:
 
     // Reads `fileName` from the program's widget folder once: a failed read
     // is not tried again. A file that cannot be read gives no parameters
-    // and no message; one that is not well formed gives a message.
+    // and the message "Could not open the file <path>".
     void LoadWidgetDefinition(const char* fileName);
     int GetParameterCount() const { return static_cast<int>(m_Types.size()); }
     const CJQueryParameter* GetParameter(int index) const
