@@ -156,6 +156,11 @@ std::string WriteShapePreviewPage(CZevDoc& doc, CShapeParent& definition, int /*
         }
     SwfExportOptions options;
     options.mediaPlayerPreview = mediaPlayer;
+    // A media player's skin shows its controls below the video: the
+    // preview is never lower than they need.
+    constexpr int kSkinPreviewHeight = 350;
+    const int height = static_cast<int>(doc.GetMovieHeight());
+    options.minFrameHeight = mediaPlayer ? kSkinPreviewHeight : 0;
     const SwfExportResult exported = ExportSwf(doc, movie, 0, 1, options);
     for (const auto& [other, visible] : hidden)
         other->m_Visible = visible;
@@ -169,7 +174,7 @@ std::string WriteShapePreviewPage(CZevDoc& doc, CShapeParent& definition, int /*
     look.background = doc.GetBackgroundColor();
     look.scrollLeft = scrollLeft;
     look.scrollTop = scrollTop;
-    if (!WriteSwfPreviewPage(page, movie, static_cast<int>(doc.GetMovieWidth()), static_cast<int>(doc.GetMovieHeight()),
+    if (!WriteSwfPreviewPage(page, movie, static_cast<int>(doc.GetMovieWidth()), std::max(height, options.minFrameHeight),
                              look, &problem)) {
         platform::AfxMessageBox(platform::LoadString(IDS_COULD_NOT_CREATE_FILE), platform::MB_OK);
         return {};

@@ -31,8 +31,10 @@ TEST(ComponentSkins, MediaPlayerStylesTakeTheirKeysNamesScriptsAndPictures)
     scratch.Write("Bin/media player/Blue/readme.bmp", "not a picture");
     scratch.Write("Bin/media player/Blue/sub/ignored.png", "in a subfolder");
     scratch.Write("Bin/media player/Plain/name.txt", std::string(3000, 'x'));
+    scratch.Write("Bin/media player/Dark.Glass/load.as", "\r\n\r\nplay();\r\n\r\nstop();\r\n");
+    scratch.Write("Bin/media player/Dark.Glass/play.png", "picture");
     const auto styles = ReadMediaPlayerStyles(Program(scratch));
-    ASSERT_EQ(styles.size(), 2u);
+    ASSERT_EQ(styles.size(), 3u);
     const CMediaPlayerStyle& blue = *styles[0];
     EXPECT_EQ(blue.m_Name, "Blue");
     EXPECT_EQ(blue.m_DisplayName, "Deep blue");
@@ -47,7 +49,14 @@ TEST(ComponentSkins, MediaPlayerStylesTakeTheirKeysNamesScriptsAndPictures)
     EXPECT_EQ(blue.m_nMaxHeight, 400);
     const std::string folder = Program(scratch) + "\\Bin\\media player\\Blue\\";
     EXPECT_EQ(blue.m_Images, (std::vector<std::string>{folder + "back.gif", folder + "face.PNG"}));
-    const CMediaPlayerStyle& plain = *styles[1];
+    // A folder is known by its title; its load script loses the empty lines
+    // before its first text and its last line end, the others stay.
+    const CMediaPlayerStyle& dark = *styles[1];
+    EXPECT_EQ(dark.m_Name, "Dark");
+    EXPECT_EQ(dark.m_LoadScript, "play();\r\n\r\nstop();");
+    EXPECT_EQ(dark.m_Images,
+              (std::vector<std::string>{Program(scratch) + "\\Bin\\media player\\Dark.Glass\\play.png"}));
+    const CMediaPlayerStyle& plain = *styles[2];
     EXPECT_EQ(plain.m_DisplayName, std::string(2559, 'x'));
     EXPECT_EQ(plain.m_bSizeLimits, 0);
     EXPECT_EQ(plain.m_nMediaKinds, 3);

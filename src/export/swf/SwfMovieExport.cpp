@@ -332,7 +332,8 @@ SwfExportResult ExportSwfMovie(CZevDoc& doc, const std::string& destination, con
     int preloaderFrames = preloader || as3Preloaded ? 2 : 0;
     if (!writer.Begin(result.version))
         return fail("the SWF writer could not start");
-    writer.WriteFrameSize(static_cast<int>(doc.m_MovieWidth), static_cast<int>(doc.m_MovieHeight));
+    writer.WriteFrameSize(static_cast<int>(doc.m_MovieWidth),
+                          std::max(static_cast<int>(doc.m_MovieHeight), options.minFrameHeight));
     writer.WriteFrameRate(static_cast<int>(std::min<uint32_t>(doc.m_FrameRate, INT_MAX)));
     writer.WriteFrameCount(tested ? 1 : body.SwfFrameCount(*main) + preloaderFrames);
     if (result.version >= 8)

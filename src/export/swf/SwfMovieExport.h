@@ -47,6 +47,8 @@ struct SwfExportOptions {
     // holder are written, and the ExportAssets names only the component
     // clips, the skins and the holder.
     bool mediaPlayerPreview = false;
+    // The frame is at least this high (the stage keeps its place at the top).
+    int minFrameHeight = 0;
 };
 
 // What an export tells the user, for the caller to show. An empty title

@@ -13,6 +13,7 @@
 #include "RuffleHarness.h"
 #include "model/action/ActionKinds.h"
 #include "model/shape/component/ComponentSkins.h"
+#include "publish/EmbedCode.h"
 #include "publish/SwfExportDriver.h"
 #include "publish/SwfPreviewPage.h"
 #include "render/image/Image.h"
@@ -118,6 +119,29 @@ TEST_F(MediaPlayerPreview, SkinsAndTheVideoHolderAttachByTheirNames)
     ASSERT_TRUE(wholeParsed.ok) << wholeParsed.error;
     for (const nlohmann::json& tag : wholeParsed.movie["tags"])
         EXPECT_NE(tag["type"], "ExportAssets") << tag.dump();
+}
+
+// The skin's controls need room: a low stage is raised to 350 pixels in
+// the movie's frame and on the page; a higher one keeps its height.
+TEST_F(MediaPlayerPreview, TheSkinPreviewIsAtLeast350PixelsHigh)
+{
+    AddStyle("Dark Blue", {Picture("play.png", 8, 8, 0xFF2040C0).string()}, true);
+    NSidedShape* square = Definition(Main(), "square");
+    Polygon(Main(), square, 0, 100, 100);
+    m_Doc.m_MovieWidth = 550;
+    for (const auto& [stage, shown] : {std::pair{200u, 350}, std::pair{400u, 400}}) {
+        m_Doc.m_MovieHeight = stage;
+        const fs::path folder = m_Folder / ("high" + std::to_string(stage));
+        fs::create_directories(folder);
+        const std::string page = publish::WriteShapePreviewPage(m_Doc, *square, 8, false, 0, 0, folder.string(), true);
+        ASSERT_FALSE(page.empty()) << m_Messages.LastText();
+        const publish::SwfFileDetails details = publish::ReadSwfFileDetails((folder / "~player.swf").string());
+        ASSERT_TRUE(details.read) << stage;
+        EXPECT_EQ(details.width, 550) << stage;
+        EXPECT_EQ(details.height, shown) << stage;
+        const std::string text = ReadBytes(page);
+        EXPECT_NE(text.find("player.style.height = \"" + std::to_string(shown) + "px\""), std::string::npos) << text;
+    }
 }
 
 TEST_F(MediaPlayerPreview, AMissingSkinImageStopsThePreview)

@@ -35,6 +35,19 @@ std::vector<std::string> ReadLines(const std::string& storedPath)
     return lines;
 }
 
+// A media player's load script: empty lines before the first text go, so
+// the player's event script gets no blank lead.
+std::string ReadScriptText(const std::string& storedPath)
+{
+    std::string text;
+    for (const std::string& line : ReadLines(storedPath)) {
+        if (!text.empty())
+            text += "\r\n";
+        text += line;
+    }
+    return text;
+}
+
 std::string ReadText(const std::string& storedPath)
 {
     std::string text;
@@ -140,13 +153,14 @@ std::vector<std::unique_ptr<CMediaPlayerStyle>> ReadMediaPlayerStyles(const std:
     const std::string root = programFolder + "\\Bin\\media player\\";
     for (const std::string& name : Entries(root, true)) {
         auto style = std::make_unique<CMediaPlayerStyle>();
-        style->m_Name = name;
+        // A skin is known by its folder's title: "blue.dark" is "blue".
+        style->m_Name = name.substr(0, name.find_last_of('.'));
         const std::string folder = root + name + "\\";
         for (const std::string& file : Entries(folder, false)) {
             if (file == "name.txt") {
                 style->m_DisplayName = FirstLine(folder + file);
             } else if (file == "load.as") {
-                style->m_LoadScript = ReadText(folder + file);
+                style->m_LoadScript = ReadScriptText(folder + file);
             } else if (file == "info.txt") {
                 CMediaPlayerStyle& s = *style;
                 ReadKeys(folder + file,
