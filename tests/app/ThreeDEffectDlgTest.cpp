@@ -124,8 +124,9 @@ TEST_F(ThreeDEffectDlgTest, TheListKeepsItsOrderAndOffersAUserSlotOnlyWhenItsScr
             EXPECT_EQ(rows[10], "Disco Lights");
             EXPECT_EQ(rows[27], "Roll Over");
             EXPECT_EQ(rows[43], "ZoomY");
-            if (withSlot)
+            if (withSlot) {
                 EXPECT_EQ(rows.back(), "My 3D Effect 3");
+            }
             EXPECT_EQ(GetListSelection(GetDlgItem(d, IDC_3D_LIST)), 0) << "no 3D effect: No effect";
             EXPECT_EQ(dialog.m_paramList.GetItemCount(), 0);
             ClickButton(GetDlgItem(d, IDCANCEL));

@@ -84,15 +84,15 @@ TEST_F(SwfScriptTool, HostileScriptsFailWithTheirMessageAndWriteNothing)
         const char* message;
         std::vector<std::string> options;
     } cases[] = {
-        {"include of /dev/zero", Write("zero.as", "#include \"/dev/zero\"\ntrace(1);\n"), "not a regular file"},
-        {"missing include", Write("missing.as", "#include \"nowhere.as\"\n"), "nowhere.as: No such file"},
-        {"include of a folder", Write("incfolder.as", "#include \"folder.as\"\n"), "it is a folder"},
-        {"include with errors", Write("incbroken.as", "#include \"broken.as\"\n"), "broken.as has errors"},
-        {"cyclic include", Write("cycle-a.as", "#include \"cycle-b.as\"\ntrace(1);\n"), "includes itself"},
-        {"includes doubling at every level", m_Dir / "dag0.as", "includes expand to more than 4096 files"},
-        {"folder as input", m_Dir / "folder.as", "it is a folder"},
-        {"FIFO as input", fifo, "it is not a regular file"},
-        {"script past the size limit", Write("huge.as", huge), "larger than 4 MB"},
+        {"include of /dev/zero", Write("zero.as", "#include \"/dev/zero\"\ntrace(1);\n"), "not a regular file", {}},
+        {"missing include", Write("missing.as", "#include \"nowhere.as\"\n"), "nowhere.as: No such file", {}},
+        {"include of a folder", Write("incfolder.as", "#include \"folder.as\"\n"), "it is a folder", {}},
+        {"include with errors", Write("incbroken.as", "#include \"broken.as\"\n"), "broken.as has errors", {}},
+        {"cyclic include", Write("cycle-a.as", "#include \"cycle-b.as\"\ntrace(1);\n"), "includes itself", {}},
+        {"includes doubling at every level", m_Dir / "dag0.as", "includes expand to more than 4096 files", {}},
+        {"folder as input", m_Dir / "folder.as", "it is a folder", {}},
+        {"FIFO as input", fifo, "it is not a regular file", {}},
+        {"script past the size limit", Write("huge.as", huge), "larger than 4 MB", {}},
         {"class past the size limit", bigClass, "larger than 4 MB", as3},
         {"imported class past the size limit", importer, "Big.as: it is larger than 4 MB", as3},
     };

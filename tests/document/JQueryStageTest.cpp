@@ -386,9 +386,11 @@ TEST_F(JQueryStage, DeletingAndMovingTakeTheGroupAsOneObject)
     EXPECT_EQ(NameOf(*read.GetShapeAt(1)), "empty");
     EXPECT_EQ(read.GetShapeAt(1)->m_X, 280);
     EXPECT_EQ(read.GetShapeAt(1)->m_Y, 204);
-    for (int i = 0; i < again.m_Doc.GetMovie()->m_ShapeParents.GetSize(); ++i)
-        if (const CShapeParent* d = again.m_Doc.GetMovie()->m_ShapeParents.GetAt(i); d && d->GetUseCount() > 0)
+    for (int i = 0; i < again.m_Doc.GetMovie()->m_ShapeParents.GetSize(); ++i) {
+        if (const CShapeParent* d = again.m_Doc.GetMovie()->m_ShapeParents.GetAt(i); d && d->GetUseCount() > 0) {
             EXPECT_NE(d->Name(), "fruit") << "the deleted list is still in use";
+        }
+    }
 }
 
 TEST_F(JQueryStage, DuplicatesGetDefinitionsOfTheirOwnNamedByKind)

@@ -95,9 +95,10 @@ TEST_F(MediaPathsTest, ASlidesPictureIsFoundOrAskedForBeforeAnExport)
         EXPECT_EQ(item.m_sImageFile, c.after) << c.stored;
         EXPECT_EQ(item.m_bMissing, c.found ? 0 : 1) << c.stored;
         ASSERT_EQ(asked.size(), c.asks ? 1u : 0u) << c.stored;
-        if (c.asks)
+        if (c.asks) {
             EXPECT_EQ(asked[0], "Can't find image file  " + (m_Root / "doc" / "img" / "c.png").string())
                 << "the path as the file system has it";
+        }
     }
     // The path handed back unchanged is no answer.
     CJssorSlideItem item("img\\c.png", 10, 10);
@@ -212,8 +213,9 @@ TEST_F(MediaPathsTest, AMissingPreloaderMovieIsToldAndMayBeChosenOnOpening)
         ASSERT_NE(stored, nullptr);
         EXPECT_EQ(*stored, c.stored) << c.answer;
         ASSERT_EQ(asked.size(), c.asked) << c.answer;
-        if (c.asked)
+        if (c.asked) {
             EXPECT_EQ(asked[0], "Can't find preloader movie file - " + (m_Root / "doc" / "intro.zev").string());
+        }
         EXPECT_EQ(messages.shown.empty() ? std::string() : messages.LastText(), c.told ? c.told : "") << c.answer;
         SetDocumentHost(previous);
     }

@@ -1040,9 +1040,11 @@ TEST_F(ByCharBuild, EveryKindSurvivesOpenAndSaveAndEachOfItsRowsChangesTheScript
             const auto has = [&](const std::string& label) {
                 return std::any_of(rows.begin(), rows.end(), [&](const auto& any) { return any.label == label; });
             };
-            for (const auto& [dependent, other, setting] : kDependentRows)
-                if (row.label == dependent && has(other))
+            for (const auto& [dependent, other, setting] : kDependentRows) {
+                if (row.label == dependent && has(other)) {
                     ASSERT_TRUE(effects::EditParameterRow(allowing, other, setting, error)) << error;
+                }
+            }
             // The mask's rotation reads 0 while "Rotate mask" is "no", so one
             // row at a time cannot turn it on: it starts turned.
             if (auto* growing = dynamic_cast<CGrowingMaskAS*>(&allowing))

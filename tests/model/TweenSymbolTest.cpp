@@ -423,10 +423,11 @@ TEST(SymbolTweenCreation, DefinitionsMakeTheirKindsTweens)
         EXPECT_STREQ(tween->GetRuntimeClass(), c.tween);
         EXPECT_STREQ(cubic->GetRuntimeClass(), c.tween);
         // A kind named by its row draws as its family does.
-        if (std::string_view(c.tween).starts_with("CTweenShapeJQuery"))
+        if (std::string_view(c.tween).starts_with("CTweenShapeJQuery")) {
             EXPECT_NE(dynamic_cast<CTweenShapeJQuery*>(tween.get()), nullptr) << c.tween;
-        else if (c.definition->IsComponent() && c.definition->GetObjectKind())
+        } else if (c.definition->IsComponent() && c.definition->GetObjectKind()) {
             EXPECT_TRUE(tween->IsComponentTween()) << c.tween;
+        }
         if (c.mask) {
             ASSERT_NE(mask, nullptr) << c.tween;
             EXPECT_STREQ(mask->GetRuntimeClass(), c.mask);

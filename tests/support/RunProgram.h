@@ -36,6 +36,9 @@ inline ProgramRun RunProgram(const std::string& program, const std::vector<std::
     if (child == 0) {
         if (!std::freopen(out.c_str(), "w", stdout) || !std::freopen(err.c_str(), "w", stderr))
             ::_exit(126);
+        // A run slowed down by a loaded machine would otherwise add progress
+        // lines to what a test reads; a test of them asks for them.
+        ::setenv("PELLWICK_PROGRESS_MS", "3600000", 0);
         for (const auto& [name, value] : env)
             ::setenv(name.c_str(), value.c_str(), 1);
         std::vector<char*> argv{const_cast<char*>(program.c_str())};

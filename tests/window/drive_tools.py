@@ -530,19 +530,22 @@ if check(m.window is not None, "pellwick starts with the mini tool bar drawers")
         top = by + bh // 2
         closed = screenshot("root", "minibar-closed")
         m.palette("primitive", drawer=True)
-        settle(0.6)
-        opened = screenshot("root", "minibar-open")
         # One row of buttons: a pop-up menu's column of seven entries would
         # also cover the screen further down.
         w, _, before = read_ppm(closed)
-        _, _, after = read_ppm(opened)
 
-        def same(x, y):
-            i = (y * w + x) * 3
-            return before[i:i + 3] == after[i:i + 3]
+        def drawer_shown():
+            _, _, after = read_ppm(screenshot("root", "minibar-open"))
 
-        check(not all(same(x, y) for x in range(left, left + 3) for y in range(top + 2, top + 20)) and
-              all(same(x, y) for x in range(left + 20, left + 80, 5) for y in range(top + 40, top + 90, 5)),
+            def same(x, y):
+                i = (y * w + x) * 3
+                return before[i:i + 3] == after[i:i + 3]
+
+            return (not all(same(x, y) for x in range(left, left + 3) for y in range(top + 2, top + 20)) and
+                    all(same(x, y) for x in range(left + 20, left + 80, 5) for y in range(top + 40, top + 90, 5)))
+
+        # The drawer paints when the program gets to it: look until it shows.
+        check(wait_for(lambda t: drawer_shown(), 10) is not None,
               "the drawer floats as one row over the button's right edge, below its middle")
         xdotool("mousemove", str(left + 1 + 24 + 12), str(top + 1 + 12))
         settle(0.3)

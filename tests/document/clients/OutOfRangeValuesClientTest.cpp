@@ -85,8 +85,9 @@ TEST(OutOfRangeValues, EveryCommandBringsTheFrameRateIntoRangeWithAWarning)
             const ProgramRun run = Pellwick(command);
             EXPECT_EQ(run.exitCode, 0) << command[0] << " " << command.back() << run.err;
             EXPECT_EQ(run.err.substr(0, run.err.find('\n') + 1), warning) << command[0] << " " << command.back();
-            if (command[0] == "info")
+            if (command[0] == "info") {
                 EXPECT_NE(run.out.find("\"frameRate\": " + std::to_string(c.used) + ","), std::string::npos) << run.out;
+            }
         }
         const clients::ParseResult parsed = clients::ParseSwf(swf);
         ASSERT_TRUE(parsed.ok) << parsed.error;

@@ -370,8 +370,9 @@ TEST_F(ByCharPlay, AnActionScript3MoviePlaysTheLetterEffectsItCarries)
             for (size_t b = a + 1; b < shots.size(); ++b)
                 EXPECT_LT(ByCharPsnr(shots[a], shots[b]), 45.0) << shots[a] << " " << shots[b];
         }
-        if (kinds[k].endsPlain)
+        if (kinds[k].endsPlain) {
             EXPECT_GE(ByCharPsnr(ByCharOutput(names[k] + "-end.png"), plain), 45.0);
+        }
     }
 }
 
