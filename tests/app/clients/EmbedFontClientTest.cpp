@@ -225,25 +225,40 @@ TEST_F(EmbedFontClientTest, NumbersOnlyPutExactlyTheDigitsIntoTheMoviesFont)
     // The field's frame has run once its trace came, however late.
     played.options.traces = 1;
     played.options.screenshot = folder / "digits-ruffle.png";
+    // A loaded machine may show the field a moment after its trace: later
+    // pictures of the same run stand in for a first one without ink.
+    for (const int ms : {2000, 5000})
+        played.options.laterShots.emplace_back(ms, folder / ("digits-ruffle-" + std::to_string(ms) + ".png"));
     const std::vector<clients::RuffleResult> results = clients::RunRuffleBatch({played});
     ASSERT_EQ(results.size(), 1u);
     ASSERT_TRUE(results[0].ran) << results[0].report;
-    rendertest::Picture shot;
-    std::string error;
-    ASSERT_TRUE(rendertest::ReadPng(played.options.screenshot.string(), shot, error)) << error;
-    std::vector<bool> inked(static_cast<std::size_t>(shot.width), false);
-    // Inside the field's border (5, 5 to 295, 35).
-    for (int y = 8; y < std::min(shot.height, 33); ++y)
-        for (int x = 8; x < std::min(shot.width, 292); ++x) {
-            const std::uint32_t p = shot.pixels[static_cast<std::size_t>(y * shot.width + x)];
-            if (((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF) < 3 * 128)
-                inked[static_cast<std::size_t>(x)] = true;
+    // Inside the field's border (5, 5 to 295, 35): the runs of dark columns.
+    const auto inkRuns = [](const std::filesystem::path& png) {
+        rendertest::Picture shot;
+        std::string error;
+        if (!rendertest::ReadPng(png.string(), shot, error))
+            return -1;
+        std::vector<bool> inked(static_cast<std::size_t>(shot.width), false);
+        for (int y = 8; y < std::min(shot.height, 33); ++y)
+            for (int x = 8; x < std::min(shot.width, 292); ++x) {
+                const std::uint32_t p = shot.pixels[static_cast<std::size_t>(y * shot.width + x)];
+                if (((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF) < 3 * 128)
+                    inked[static_cast<std::size_t>(x)] = true;
+            }
+        int runs = 0;
+        for (int x = 0; x < shot.width; ++x)
+            if (inked[static_cast<std::size_t>(x)] && (x == 0 || !inked[static_cast<std::size_t>(x - 1)]))
+                ++runs;
+        return runs;
+    };
+    std::filesystem::path judged = played.options.screenshot;
+    int runs = inkRuns(judged);
+    for (const auto& [ms, later] : played.options.laterShots)
+        if (runs == 0) {
+            judged = later;
+            runs = inkRuns(later);
         }
-    int runs = 0;
-    for (int x = 0; x < shot.width; ++x)
-        if (inked[static_cast<std::size_t>(x)] && (x == 0 || !inked[static_cast<std::size_t>(x - 1)]))
-            ++runs;
-    EXPECT_EQ(runs, 10) << played.options.screenshot;
+    EXPECT_EQ(runs, 10) << judged;
 }
 
 // The Leading row's command sets the chosen leading on the selected field;
