@@ -569,6 +569,39 @@ void CMainFrame::PlayerTick()
         m_pView->UpdateWindow();
 }
 
+namespace {
+
+// The top button of the shown frame under the view pixel; a shape over it
+// takes no pointer, as in the published movie.
+const CShapeParent* ButtonAt(const CVKeyFrame& frame, IntPoint point, IntPoint origin, float zoom)
+{
+    for (int i = frame.GetShapeCount() - 1; i >= 0; --i) {
+        const ShapeByFrame* record = frame.GetShapeAt(i);
+        const CShapeParent* definition = record ? record->GetShape() : nullptr;
+        if (!definition || !record->IsShown())
+            continue;
+        const bool button = record->IsButton() || definition->GetUpSound() || definition->GetOverSound() ||
+                            definition->GetDownSound();
+        if (button && record->ContainsPoint(point, origin, zoom))
+            return definition;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void CMainFrame::PlayerPointer(IntPoint point, bool pressed)
+{
+    CZevDoc* doc = GetZevDoc();
+    if (!m_bPlaying || !m_pPlayer || !doc || !m_pView)
+        return;
+    const CZevMovie& movie = doc->CurrentMovie();
+    int key = 0, step = 0;
+    const CVKeyFrame* frame = LocateFrame(movie, m_nTimelineFrame, key, step) ? movie.GetKeyFrame(key) : nullptr;
+    const float zoom = GetZoom() > 0.0001f ? GetZoom() : 1.0f;
+    m_pPlayer->PointerOver(frame ? ButtonAt(*frame, point, m_pView->StageOrigin(), zoom) : nullptr, pressed, *doc);
+}
+
 // ---- interface styles
 
 namespace {

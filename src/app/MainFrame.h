@@ -218,6 +218,9 @@ public:
     void PlayRange(long long first, long long last, bool once);
     // One tick of the internal player: the next frame, or the end.
     void PlayerTick();
+    // The pointer moved over the stage (view pixels) or pressed there while
+    // the player runs: the sounds of the buttons it meets.
+    void PlayerPointer(IntPoint point, bool pressed);
     bool IsSingleStep() const { return m_bSingleStep; }
 
     // ---- the interface style

@@ -368,21 +368,32 @@ bool CZevView::ForwardToTools(UINT message, WPARAM wParam, LPARAM lParam)
     switch (message) {
     case WM_LBUTTONDOWN:
         SetFocus();
+        // While the movie plays a press belongs to it, not to the tools.
+        if (m_Frame.IsPlayerRunning()) {
+            m_Frame.PlayerPointer(point, true);
+            return true;
+        }
         m_pStageInput->OnStageButtonDown(flags, point);
         return true;
     case WM_MOUSEMOVE:
-        // The player draws the stage itself: the pointer only tells how to stop it.
+        // The player draws the stage itself: the pointer tells how to stop
+        // it and meets the movie's buttons.
         if (m_Frame.IsPlayerRunning()) {
             m_Frame.ShowPlaybackHint();
+            m_Frame.PlayerPointer(point, false);
             return true;
         }
         m_pStageInput->OnStageMouseMove(flags, point);
         return true;
     case WM_LBUTTONUP:
-        m_pStageInput->OnStageButtonUp(flags, point);
+        if (!m_Frame.IsPlayerRunning())
+            m_pStageInput->OnStageButtonUp(flags, point);
         return true;
     case WM_LBUTTONDBLCLK:
-        m_pStageInput->OnStageDoubleClick(flags, point);
+        if (m_Frame.IsPlayerRunning())
+            m_Frame.PlayerPointer(point, true);
+        else
+            m_pStageInput->OnStageDoubleClick(flags, point);
         return true;
     case WM_KEYDOWN:
         return !m_Frame.IsPlayerRunning() &&

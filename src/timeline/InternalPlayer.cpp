@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/shape/ShapeParent.h"
 #include "model/sound/FrameSounds.h"
 #include "platform/Audio.h"
 #include "platform/ui/Window.h"
@@ -20,6 +21,7 @@ void CInternalPlayer::Start(long long first, long long last, unsigned rate, bool
     m_nStartMs = Now();
     m_bRunning = true;
     m_nSoundsDue = 0;
+    m_pPointerButton = nullptr;
     platform::CurrentAudioSink().StartTimeline();
 }
 
@@ -34,6 +36,26 @@ void CInternalPlayer::Stop()
     if (m_bRunning)
         platform::CurrentAudioSink().StopAll();
     m_bRunning = false;
+    m_pPointerButton = nullptr;
+}
+
+void CInternalPlayer::PointerOver(const CShapeParent* button, bool pressed, const CDocumentHost& document)
+{
+    if (!m_bRunning)
+        return;
+    auto play = [&document](const CSwfSound* sound, int loops) {
+        if (const std::optional<SoundStart> start = SoundStartOf(sound, loops, document))
+            platform::CurrentAudioSink().Play(start->path, start->plays);
+    };
+    if (button != m_pPointerButton) {
+        if (m_pPointerButton)
+            play(m_pPointerButton->GetUpSound(), m_pPointerButton->GetUpSoundLoops());
+        if (button)
+            play(button->GetOverSound(), button->GetOverSoundLoops());
+        m_pPointerButton = button;
+    }
+    if (pressed && button)
+        play(button->GetDownSound(), button->GetDownSoundLoops());
 }
 
 void CInternalPlayer::StartSounds(const CZevMovie& movie, const CDocumentHost& document)

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 class CDocumentHost;
+class CShapeParent;
 class CZevMovie;
 
 namespace platform {
@@ -48,6 +49,11 @@ public:
     void StartSounds(const CZevMovie& movie, const CDocumentHost& document);
     // How often the timer should ask: twice a frame, at most 21 ms apart.
     unsigned TickPeriodMs() const;
+    // The pointer over the stage: `button` is the definition of the button
+    // under it (null: none). As the published movie's button sounds go,
+    // entering a button sets off its over sound, leaving it its up sound and
+    // a press on it its down sound, each at once.
+    void PointerOver(const CShapeParent* button, bool pressed, const CDocumentHost& document);
 
 private:
     std::int64_t Now() const;
@@ -60,4 +66,5 @@ private:
     bool m_bOnce = false;
     bool m_bRunning = false;
     long long m_nSoundsDue = 0;  // the first frame count whose sounds are not set off
+    const CShapeParent* m_pPointerButton = nullptr;  // the button the pointer is over
 };

@@ -12,6 +12,7 @@
 #include "model/DocumentHost.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
+#include "model/shape/sprite/ShapeSprite.h"
 #include "model/sound/SwfSound.h"
 #include "platform/Audio.h"
 #include "platform/ui/Window.h"
@@ -163,4 +164,43 @@ TEST_F(InternalPlayerSounds, KeyFramesSoundAtTheirMomentsAndAgainOnTheNextRound)
     EXPECT_FALSE(once.IsRunning());
     once.Stop();
     EXPECT_TRUE(sink.requests.empty());
+}
+
+// A button's sounds as the pointer meets it during play: its over sound
+// on entering, none for a move inside it, its down sound on every press,
+// its up sound on leaving; a missing sound and a stopped player stay quiet.
+TEST_F(InternalPlayerSounds, AButtonSoundsAsThePointerEntersPressesAndLeavesIt)
+{
+    CZevMovie& movie = doc.CurrentMovie();
+    auto* up = new CWavSound("up.wav");
+    auto* over = new CWavSound("over.wav");
+    auto* down = new CMP3Sound("down.mp3");
+    auto* lost = new CWavSound("lost.wav");
+    lost->m_bMissing = 1;
+    for (CSwfSound* sound : std::initializer_list<CSwfSound*>{up, over, down, lost})
+        movie.AddSound(sound);
+    CShapeButton first("First"), second("Second");
+    first.SetUpSound(up);
+    first.SetOverSound(over);
+    first.SetOverSoundLoops(2);
+    first.SetDownSound(down);
+    second.SetOverSound(lost);
+
+    platform::VirtualClock clock;
+    CInternalPlayer player;
+    player.PointerOver(&first, true, doc);  // before play
+    player.Start(1, 11, 10, false);
+    Run(player, clock, 0);
+    for (auto [button, pressed] : std::initializer_list<std::pair<const CShapeParent*, bool>>{
+             {nullptr, false}, {&first, false}, {&first, false}, {&first, true}, {&first, true}, {&second, false},
+             {&first, false}, {nullptr, false}})
+        player.PointerOver(button, pressed, doc);
+    EXPECT_EQ(Run(player, clock, 0),
+              (std::vector<std::string>{"over.wav x2 at -1.00", "down.mp3 x1 at -1.00", "down.mp3 x1 at -1.00",
+                                        "up.wav x1 at -1.00", "over.wav x2 at -1.00", "up.wav x1 at -1.00"}));
+    // Play starts again with the pointer over no button.
+    player.Stop();
+    player.Start(1, 11, 10, false);
+    player.PointerOver(&first, false, doc);
+    EXPECT_EQ(Run(player, clock, 0), (std::vector<std::string>{"stop", "start", "over.wav x2 at -1.00"}));
 }

@@ -34,38 +34,8 @@ from window_driver import *  # noqa: E402,F403
 
 PELLWICK, XVFB_DIR, WORK = sys.argv[1:4]
 start(PELLWICK, XVFB_DIR, WORK)
+from heard_sounds import decoded, offsets, playing  # noqa: E402
 from sound_documents import RATE, make_mp3, make_wav, write_document  # noqa: E402
-
-
-def decoded(path):
-    raw = subprocess.run(["ffmpeg", "-v", "error", "-i", path, "-f", "s16le", "-ac", "2", "-ar", str(RATE), "-"],
-                         check=True, capture_output=True, timeout=60).stdout
-    return numpy.frombuffer(raw, dtype="<i2").reshape(-1, 2).astype(numpy.float64)
-
-
-def offsets(output, sound, count):
-    """Where the sound starts in the output, the `count` best matches as
-    (sample offset, normalised correlation), earliest first."""
-    a, b = output[:, 0], sound[:, 0]
-    places = len(a) - len(b) + 1  # where the whole sound fits
-    size = 1 << int(numpy.ceil(numpy.log2(len(a) + len(b))))
-    corr = numpy.fft.irfft(numpy.fft.rfft(a, size) * numpy.conj(numpy.fft.rfft(b, size)), size)[:places]
-    energy = numpy.concatenate(([0.0], numpy.cumsum(a * a)))
-    norm = numpy.sqrt(numpy.sum(b * b) * (energy[len(b):len(b) + places] - energy[:places]))
-    score = corr / numpy.maximum(norm, 1e-9)
-    found = []
-    for i in numpy.argsort(-score):
-        if all(abs(int(i) - j) > len(b) // 2 for j, _ in found):
-            found.append((int(i), float(score[i])))
-        if len(found) == count:
-            break
-    return sorted(found)
-
-
-def playing(tree):
-    """Whether the status bar says the player runs; None without it."""
-    node = next((n for n in find_nodes(tree, **{"class": "Static"}) if "Zoom " in n.get("text", "")), None)
-    return None if node is None else "Playing" in node["text"]
 
 
 def play_stop(window, what):

@@ -9,15 +9,19 @@
 #include "model/sound/SwfSound.h"
 #include "platform/FileSystem.h"
 
+std::optional<SoundStart> SoundStartOf(const CSwfSound* sound, int loops, const CDocumentHost& document)
+{
+    if (!sound || sound->m_bMissing)
+        return std::nullopt;
+    return SoundStart{platform::MapPath(document.ResolvePath(sound->GetFileName())).string(), std::max(1, loops)};
+}
+
 std::vector<SoundStart> KeyFrameSoundStarts(const CVKeyFrame& key, const CDocumentHost& document)
 {
     std::vector<SoundStart> starts;
-    for (int i = 0; i < key.GetSoundCount(); ++i) {
-        const CSwfSound* sound = key.GetSoundAt(i);
-        if (sound && !sound->m_bMissing)
-            starts.push_back({platform::MapPath(document.ResolvePath(sound->GetFileName())).string(),
-                              std::max(1, key.GetSoundLoops())});
-    }
+    for (int i = 0; i < key.GetSoundCount(); ++i)
+        if (std::optional<SoundStart> start = SoundStartOf(key.GetSoundAt(i), key.GetSoundLoops(), document))
+            starts.push_back(std::move(*start));
     return starts;
 }
 

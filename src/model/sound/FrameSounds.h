@@ -2,10 +2,12 @@
 // export hear them.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 class CDocumentHost;
+class CSwfSound;
 class CVKeyFrame;
 class CZevMovie;
 
@@ -14,6 +16,9 @@ struct SoundStart {
     int plays = 1;
 };
 
+// How a sound is played `loops` times (0 plays it once); none for a
+// missing sound.
+std::optional<SoundStart> SoundStartOf(const CSwfSound* sound, int loops, const CDocumentHost& document);
 // The key frame's sounds that are not missing; a loop count of 0 plays a
 // sound once, as the exported movie does.
 std::vector<SoundStart> KeyFrameSoundStarts(const CVKeyFrame& key, const CDocumentHost& document);

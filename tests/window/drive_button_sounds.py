@@ -1,0 +1,127 @@
+#!/usr/bin/env python3
+"""A button's sounds heard from the internal player, through SDL's disk
+audio driver (the device writes what it plays to a file).
+
+SOUND_BUTTON.zev holds a circle made a button; the walk gives the button an
+over sound and a down sound (two WAV files of noise). Ctrl+Enter plays the
+movie in a loop; the pointer, away from the button at first, moves onto the
+circle and about inside it, then, once the over sound has had its time,
+presses there; then it leaves and play stops. Cross-correlation of the
+device's output with each sound must find the over sound once, and the down
+sound once after it: a move inside the button does not enter it again.
+
+Usage: drive_button_sounds.py PELLWICK XVFB_DIR WORK_DIR SOUND_BUTTON.zev
+Exit 77 (skipped) when the X server is missing; ffmpeg and NumPy are needed.
+"""
+import os
+import subprocess
+import sys
+import time
+
+try:
+    import numpy
+except ImportError:
+    # NumPy comes from Debian's python3-numpy, which serves Debian's own
+    # interpreter; another one first on the PATH goes without it.
+    if os.path.exists("/usr/bin/python3") and os.path.realpath(sys.executable) != os.path.realpath("/usr/bin/python3"):
+        os.execv("/usr/bin/python3", ["/usr/bin/python3", *sys.argv])
+    raise
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from window_driver import *  # noqa: E402,F403
+
+PELLWICK, XVFB_DIR, WORK, SOUND_BUTTON = sys.argv[1:5]
+start(PELLWICK, XVFB_DIR, WORK)
+from heard_sounds import decoded, offsets, playing  # noqa: E402
+from sound_documents import RATE, make_wav  # noqa: E402
+
+CIRCLE = (200, 120)  # the button's middle on the stage
+AWAY = (280, 30)  # a blank place of the stage
+
+over = make_wav(WORK, "over.wav", 21, 0.3)
+down = make_wav(WORK, "down.wav", 22, 0.3)
+lines = open(SOUND_BUTTON, encoding="latin-1").read().split("\n")
+# The main movie's sound list (its first), then the button's two slots.
+at = lines.index("$nso$")
+sounds = []
+for path in (over, down):
+    sounds += ["$s$", "$n$", os.path.basename(path), "$fi$", path, "$lk$", "", "$cl$", "", "$bc$", "", "$ex$", "1",
+               "$auc$", "0"]
+lines[at + 1] = "2"
+# The sounds follow the other list counts of the movie record.
+counts_end = lines.index("$nfr$", at)
+lines[counts_end:counts_end] = sounds
+slot = lines.index("$os$")
+lines[slot + 1] = "0"
+lines[lines.index("$ds$", slot) + 1] = "1"
+document = os.path.join(WORK, "button-sounds.zev")
+with open(document, "w", encoding="latin-1") as f:
+    f.write("\n".join(lines))
+
+out = os.path.join(WORK, "device.raw")
+ENV.update(SDL_AUDIODRIVER="disk", SDL_DISKAUDIOFILE=out)
+program, window = open_document(document)
+
+first = render(document, 1, "first-frame")
+origin = None
+for _ in range(30):
+    origin = stage_position(screenshot(window, "stage"), first)
+    if origin:
+        break
+    settle()
+if not check(origin is not None, "the stage shows the first key frame"):
+    close_without_saving(program, window)
+    finish()
+
+
+def point(stage, dx=0):
+    return str(origin[0] + stage[0] + dx), str(origin[1] + stage[1])
+
+
+def written():
+    return os.path.getsize(out) if os.path.exists(out) else 0
+
+
+def wait_heard(seconds):
+    """Until the device has written `seconds` more of sound (it plays in real time)."""
+    goal = written() + int(seconds * RATE) * 4
+    deadline = time.time() + 30
+    while time.time() < deadline and written() < goal:
+        time.sleep(0.05)
+
+
+xdotool("mousemove", *point(AWAY))
+settle()
+chord(window, "ctrl+Return")
+wait_for(lambda tree: playing(tree), 30, "Ctrl+Enter plays")
+wait_heard(0.3)
+xdotool("mousemove", *point(CIRCLE))
+wait_heard(0.1)
+# Moves inside the button are no new entry.
+for dx in (8, -8, 0):
+    xdotool("mousemove", *point(CIRCLE, dx))
+    wait_heard(0.05)
+wait_heard(0.5)
+xdotool("click", "1")
+wait_heard(0.6)
+xdotool("mousemove", *point(AWAY))
+wait_heard(0.2)
+chord(window, "ctrl+Return")
+wait_for(lambda tree: playing(tree) is False, 30, "a second Ctrl+Enter stops the player")
+settle()
+close_without_saving(program, window)
+
+output = numpy.fromfile(out, dtype="<i2")
+output = output[:len(output) // 2 * 2].reshape(-1, 2).astype(numpy.float64)
+found = {}
+for name, path in (("over", over), ("down", down)):
+    places = offsets(output, decoded(path), 2)
+    print(name, "sound found at", [(round(i / RATE, 3), round(s, 3)) for i, s in places])
+    heard = [i for i, s in places if s > 0.95]
+    check(len(heard) == 1, f"the button's {name} sound plays once ({len(heard)})")
+    found[name] = heard[0] if heard else None
+if found["over"] is not None and found["down"] is not None:
+    check(found["down"] - found["over"] > 0.4 * RATE,
+          f"the down sound comes with the press, after the over sound "
+          f"({(found['down'] - found['over']) / RATE:.3f} s later)")
+finish()
