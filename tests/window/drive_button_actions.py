@@ -110,16 +110,7 @@ def add_action(dialog_title, entry):
 
 
 # Where the shapes are on the stage: the first key frame's render, found in a screenshot.
-first = render(document, 1, "first-frame")
-origin = None
-for _ in range(30):
-    origin = stage_position(screenshot(window, "stage"), first)
-    if origin:
-        break
-    settle()
-if not check(origin is not None, "the stage shows the first key frame"):
-    close_without_saving(program, window)
-    finish()
+origin = first_frame_origin(program, window, document)
 at = (origin[0] + CIRCLE[0], origin[1] + CIRCLE[1])
 
 

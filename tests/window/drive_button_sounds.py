@@ -18,17 +18,9 @@ import subprocess
 import sys
 import time
 
-try:
-    import numpy
-except ImportError:
-    # NumPy comes from Debian's python3-numpy, which serves Debian's own
-    # interpreter; another one first on the PATH goes without it.
-    if os.path.exists("/usr/bin/python3") and os.path.realpath(sys.executable) != os.path.realpath("/usr/bin/python3"):
-        os.execv("/usr/bin/python3", ["/usr/bin/python3", *sys.argv])
-    raise
-
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from window_driver import *  # noqa: E402,F403
+import numpy  # noqa: E402  (window_driver has found it)
 
 PELLWICK, XVFB_DIR, WORK, SOUND_BUTTON = sys.argv[1:5]
 start(PELLWICK, XVFB_DIR, WORK)
@@ -62,16 +54,7 @@ out = os.path.join(WORK, "device.raw")
 ENV.update(SDL_AUDIODRIVER="disk", SDL_DISKAUDIOFILE=out)
 program, window = open_document(document)
 
-first = render(document, 1, "first-frame")
-origin = None
-for _ in range(30):
-    origin = stage_position(screenshot(window, "stage"), first)
-    if origin:
-        break
-    settle()
-if not check(origin is not None, "the stage shows the first key frame"):
-    close_without_saving(program, window)
-    finish()
+origin = first_frame_origin(program, window, document)
 
 
 def point(stage, dx=0):

@@ -23,7 +23,7 @@ except ImportError:
 
 __all__ = ["start", "ENV", "failures", "check", "xdotool", "find_window", "window_gone", "settle", "read_ppm", "screenshot",
            "render", "stage_position", "stage_matches", "crop", "stage_shows", "Program", "close_without_saving",
-           "finish", "open_document", "save_by_keys", "ShownDialog", "where", "bands",
+           "finish", "open_document", "save_by_keys", "ShownDialog", "where", "bands", "first_frame_origin",
            "click_control", "read_tree", "wait_for", "find_node", "find_nodes", "tree_window", "menu_entry",
            "click_node", "silence_note", "MARK_COLOURS", "same_but_marks", "watched", "showing", "chord", "bug_report",
            "menu_command", "menu_labels", "palette_button_rect", "menu_by_clicks", "menu_row", "shown_menus",
@@ -514,6 +514,22 @@ def stage_position(shot, expected, marks=True):
                     return px, y
             x = line.find(first, x + 1)
     return None
+
+
+def first_frame_origin(program, window, document):
+    """Where the stage shows the document's first key frame in a screenshot
+    (left, top), found by its render; the walk ends when it never shows."""
+    first = render(document, 1, "first-frame")
+    origin = None
+    for _ in range(30):
+        origin = stage_position(screenshot(window, "stage"), first)
+        if origin:
+            break
+        settle()
+    if not check(origin is not None, "the stage shows the first key frame"):
+        close_without_saving(program, window)
+        finish()
+    return origin
 
 
 def stage_matches(shot, expected, marks=True):
