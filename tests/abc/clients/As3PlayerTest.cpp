@@ -613,6 +613,13 @@ const std::vector<PlayerCase>& Cases() {
                    "var k:String = \"\"; for (var key:String in x.i) k += key;\n"
                    "trace(s, n, k, x.i.(@id == \"2\").text());"}},
          {"1a2b 3 01 b"}},
+        // "..@" reads the attributes of that name at every depth, not
+        // elements named like them.
+        {"xml_attributes_at_every_depth",
+         {{"a.as", "var x:XML = <r id=\"0\"><a id=\"1\"><id>no</id></a><b><a id=\"3\"/></b></r>;\n"
+                   "var o:Object = x; var n:int = 0; for each (var a:XML in x..@id) n += int(a);\n"
+                   "trace(x..@id.length(), o..@id.length(), n, x..id.length(), x.b..@id);"}},
+         {"3 3 4 1 3"}},
         // A class file as projects write them: a byte-order mark and a
         // licence before the package, a statement before super(), case
         // labels that are expressions, typed catches of the core errors,
