@@ -59,4 +59,30 @@ TEST(FunctionForms, MalformedFunctionsReportTheirError) {
     EXPECT_NE(block.messages[0].find("expecting a '}'"), std::string::npos) << block.messages[0];
 }
 
+// The player hands a function its rest array or its arguments object, not
+// both: a function asking for both would find one undefined when it runs.
+TEST(FunctionForms, ARestParameterAndArgumentsInOneFunctionAreRefused) {
+    const std::string refused = "Line 2: function f(...rest):int {\r\n\r\n"
+                                "a function with a ...rest parameter cannot use arguments; read the rest array instead";
+    for (int withHolder = 0; withHolder < 2; ++withHolder) {
+        CSymbolHolder holder;
+        CSymbolHolder* used = withHolder ? &holder : nullptr;
+        auto both = ParseScript("x = 1;\nfunction f(...rest):int {\n  return rest.length + arguments.length;\n}", 10,
+                                false, used);
+        ASSERT_EQ(both.messages.size(), 1u) << withHolder;
+        EXPECT_EQ(both.messages[0], refused) << withHolder;
+        auto literal = ParseScript("var g = function (a, ...more) { return arguments; };", 10, false, used);
+        ASSERT_EQ(literal.messages.size(), 1u) << withHolder;
+        EXPECT_NE(literal.messages[0].find("cannot use arguments"), std::string::npos) << literal.messages[0];
+        // A function nested in it has arguments of its own.
+        for (const char* fine :
+             {"function f(...rest) { var g = function () { return arguments.length; }; return rest; }",
+              "function f(...rest) { function g() { return arguments; } return g(); }",
+              "function h(a) { function k(...more) { return more; } return arguments.length + k(); }"}) {
+            auto result = ParseScript(fine, 10, false, used);
+            EXPECT_TRUE(result.messages.empty()) << fine << ": " << result.messages[0];
+        }
+    }
+}
+
 }  // namespace

@@ -2511,6 +2511,15 @@ private:
                 } else {
                     OpName(OP_deleteproperty, SourceText(operand->GetMemberPart()));
                 }
+            } else if (int kind = XmlMemberKind(operand)) {
+                // delete x.@id, delete x.child: the XML object removes them.
+                const std::string name = SourceText(operand->GetMemberPart());
+                Value(operand->GetObjectPart());
+                w.EmitAbcOpKindNameCount(OP_deleteproperty, name, kind, NameSet(name), 0);
+            } else if (dynamic_cast<Cexpr_object_array_XML2*>(operand)) {
+                Value(operand->GetObjectPart());
+                Value(operand->GetMemberPart());
+                w.EmitAbcOpKindNameCount(OP_deleteproperty, "", MN_MULTINAMELA, ElementSet(), 0);
             } else if (operand && operand->kind == EK_IDENTIFIER && !FindLocal(SourceText(operand))) {
                 std::string name = SourceText(operand);
                 OpName(OP_findproperty, name);

@@ -63,6 +63,7 @@ int CJSCompiler::GetInitClipOrder(std::string_view text, int& order) {
 void CJSCompiler::ParseProgram(CStreamString& stream) {
     m_CurrentLine = 1;
     m_ArgumentsCount = 0;
+    m_NestedArgumentsCount = 0;
     m_SuppliedSemicolons = 0;
     m_LookAheadPresent = 0;
     m_LookAheadLine = 0;

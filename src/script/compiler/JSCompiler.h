@@ -197,6 +197,9 @@ public:
     int m_LookAheadCode = 0;
     int m_CurrentLine = 1;
     int m_ArgumentsCount = 0;
+    // Uses of "arguments" inside the function bodies nested in the one being
+    // read: those name the nested function's own arguments.
+    int m_NestedArgumentsCount = 0;
     int m_SuppliedSemicolons = 0;
     int m_LookAheadLine = 0;
     CTokenValue m_LookAheadValue;

@@ -246,10 +246,9 @@ std::unique_ptr<Cexpr> CJSCompiler::ParseDotSuffix(CStreamString& stream, std::u
     // "@" and ".." name attributes and descendants whatever the object's
     // static type (an element of an XMLList, a call's result).
     if (IsXmlTarget(stream, *expression) || (stream.IsAS3Target() && (attribute || descendant))) {
-        if (descendant)
-            member->SetDescendant();
-        else if (attribute)
-            member->SetAttribute();
+        // "..@id" is both: the attributes of that name at every depth.
+        if (descendant) member->SetDescendant();
+        if (attribute) member->SetAttribute();
         return std::make_unique<Cexpr_object_property_XML>(line, std::move(expression), std::move(member));
     }
     ResolveClassName(stream, *expression);

@@ -177,6 +177,7 @@ std::unique_ptr<Cstmt> CJSCompiler::ParseFunction(CStreamString& stream, int for
     }
 
     const int argumentsBefore = m_ArgumentsCount;
+    const int nestedArgumentsBefore = m_NestedArgumentsCount;
     CTokenValue keyword;
     int line;
     NextToken(stream, keyword, line);
@@ -359,6 +360,19 @@ std::unique_ptr<Cstmt> CJSCompiler::ParseFunction(CStreamString& stream, int for
         if (as3 && form != kExpression) outer->AddNestedFunction(function);
     }
     const int usesArguments = m_ArgumentsCount > argumentsBefore ? 1 : 0;
+    const int allUses = m_ArgumentsCount - argumentsBefore;
+    const int ownUses = allUses - (m_NestedArgumentsCount - nestedArgumentsBefore);
+    m_NestedArgumentsCount = nestedArgumentsBefore + allUses;
+    // The player gives a function either its rest array or its arguments
+    // object, never both: the other would be undefined when it runs.
+    if (as3 && ownUses > 0 && parameters) {
+        for (int i = 0; i < parameters->GetCount(); ++i) {
+            if (!parameters->GetAt(i)->m_Rest) continue;
+            m_CurrentLine = nameLine;
+            ReportMessage("a function with a ...rest parameter cannot use arguments; read the rest array instead");
+            return nullptr;
+        }
+    }
     if (usesArguments) ReportWarning(nameLine, "the `arguments' property of is deprecated");
     function->usesArguments = usesArguments;
 

@@ -613,6 +613,20 @@ const std::vector<PlayerCase>& Cases() {
                    "var k:String = \"\"; for (var key:String in x.i) k += key;\n"
                    "trace(s, n, k, x.i.(@id == \"2\").text());"}},
          {"1a2b 3 01 b"}},
+        // "..@" reads the attributes of that name at every depth, not
+        // elements named like them.
+        {"xml_attributes_at_every_depth",
+         {{"a.as", "var x:XML = <r id=\"0\"><a id=\"1\"><id>no</id></a><b><a id=\"3\"/></b></r>;\n"
+                   "var o:Object = x; var n:int = 0; for each (var a:XML in x..@id) n += int(a);\n"
+                   "trace(x..@id.length(), o..@id.length(), n, x..id.length(), x.b..@id);"}},
+         {"3 3 4 1 3"}},
+        // delete takes an XML object's attributes and children away.
+        {"xml_delete_removes_attributes_and_children",
+         {{"a.as", "var x:XML = <r id=\"0\" k=\"z\" m=\"q\"><a/><b/><b/></r>;\n"
+                   "var gone:Boolean = delete x.@k; var key:String = \"m\"; delete x.@[key]; delete x.b;\n"
+                   "var o:Object = x; delete o.@id;\n"
+                   "trace(gone, x.@*.length(), x.*.length(), x.a.length(), x.toXMLString());"}},
+         {"true 0 1 1 <r>\n  <a/>\n</r>"}},
         // A class file as projects write them: a byte-order mark and a
         // licence before the package, a statement before super(), case
         // labels that are expressions, typed catches of the core errors,
