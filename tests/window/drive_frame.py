@@ -3,10 +3,10 @@
 double click on its caption, a resize made from outside (xdotool, as a window
 manager would), a raise of the main window; the Tools palette stays above it
 and its buttons carry tool tips. Messages: the close question names the
-document by its title, a failed File > Open keeps the open document, Escape
-closes a one-button message box.
+document by its title, a failed File > Open keeps the open document (and
+does not tell its twin names again), Escape closes a one-button message box.
 
-Usage: drive_frame.py PELLWICK XVFB_DIR WORK_DIR HELLO.zev
+Usage: drive_frame.py PELLWICK XVFB_DIR WORK_DIR HELLO.zev TWINS.zev
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
 """
 import os
@@ -18,7 +18,10 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from window_driver import *  # noqa
 import window_driver as wd  # noqa: E402,F403
 
-PELLWICK, XVFB_DIR, WORK, HELLO = sys.argv[1:5]
+PELLWICK, XVFB_DIR, WORK, HELLO, TWINS = sys.argv[1:6]
+TWINS_TEXT = ("A button, imported swf, video, or dynamic text object has a name that is not unique. This may cause "
+              "problems in the exported swf. Use the Timeline to find the name duplication and rename objects. The "
+              "name may be present in the cut/copy clipboard which can be cleared using Edit > Clear Edit Buffer.")
 start(PELLWICK, XVFB_DIR, WORK, tools=[("xwininfo", "x11-utils")])
 hello = os.path.join(WORK, "hello.zev")
 shutil.copy(HELLO, hello)
@@ -27,7 +30,7 @@ CAPTION, FRAME = 23, 4  # the frame's caption height and sizing border
 
 
 def main_node(tree):
-    return next((w for w in tree["windows"] if w["title"] == TITLE and w["visible"]), None)
+    return next((w for w in tree["windows"] if w["title"].endswith(" - Pellwick") and w["visible"]), None)
 
 
 def rect_of(tree):
@@ -52,6 +55,12 @@ def palette_above(main_window, what):
     ok = palette is not None and int(palette) in order and int(main_window) in order and \
         order.index(int(palette)) > order.index(int(main_window))
     return check(ok, what)
+
+
+def twins_told(timeout):
+    """The message box telling of twin names, when one shows within the time."""
+    return wait_for(lambda t: next((w for w in t["windows"] if w["title"] == "Pellwick" and w["visible"]
+                                    and find_node(w, text=TWINS_TEXT) is not None), None), timeout)
 
 
 def focus_main():
@@ -158,6 +167,44 @@ if check(prompt is not None, "Ctrl+O opens the file prompt"):
         xdotool("key", "Escape")
         check(window_gone("Pellwick", timeout=10), "Escape closes the one-button message")
     check(find_window(TITLE, timeout=10) is not None, "the document stays open after the failed open")
+
+# 5b. A document whose twin names were told when it opened is kept after a
+# failed File > Open without telling them again.
+twins = os.path.join(WORK, "twins.zev")
+shutil.copy(TWINS, twins)
+focus_main()
+xdotool("key", "ctrl+o")
+if check(find_window("Open", timeout=15) is not None, "Ctrl+O opens the file prompt again"):
+    settle()
+    xdotool("type", "--delay", "5", twins)
+    xdotool("key", "Return")
+    if check(twins_told(15) is not None, "opening twins.zev tells its twin names"):
+        xdotool("key", "Return")
+        window_gone("Pellwick", timeout=10)
+    check(find_window("twins.zev - Pellwick", timeout=15) is not None, "twins.zev is open")
+    focus_main()
+    xdotool("key", "ctrl+o")
+    if check(find_window("Open", timeout=15) is not None, "Ctrl+O opens the file prompt over twins.zev"):
+        settle()
+        xdotool("type", "--delay", "5", broken)
+        xdotool("key", "Return")
+        if check(find_window("Pellwick", timeout=15) is not None, "the failed open over twins.zev says so"):
+            xdotool("key", "Return")
+            window_gone("Pellwick", timeout=10)
+        again = twins_told(3)
+        check(again is None, "the kept twins.zev does not tell its twin names again")
+        if again is not None:
+            xdotool("key", "Return")
+            window_gone("Pellwick", timeout=10)
+        check(find_window("twins.zev - Pellwick", timeout=10) is not None, "twins.zev stays open")
+    # hello.zev again for the steps after.
+    focus_main()
+    xdotool("key", "ctrl+o")
+    if find_window("Open", timeout=15) is not None:
+        settle()
+        xdotool("type", "--delay", "5", hello)
+        xdotool("key", "Return")
+        check(program.wait_window(TITLE, timeout=15) is not None, "hello.zev opens again")
 
 # 6. Escape closes the Shape Fill window after a click inside its colour page.
 focus_main()
