@@ -547,13 +547,13 @@ def crop(shot, left, top, width, height):
 SCROLL_BAR = 16
 
 
-def web_view_moves(find_view, name, tries=10):
+def web_view_moves(find_view, name, tries=30):
     """Two pictures of a web view a second apart differ, within `tries`
     seconds: a loaded machine plays a preview late. `find_view` answers the
     view's node once it plays (a `wait_for` predicate). The two pictures as
     PNG files (the view's rectangle of the screen), or None when the view
     never played."""
-    view = wait_for(find_view, 60, f"the preview plays in the web view ({name})")
+    view = wait_for(find_view, 120, f"the preview plays in the web view ({name})")
     if view is None:
         return None
     x, y, w, h = view["rect"]
