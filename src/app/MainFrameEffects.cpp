@@ -4,7 +4,6 @@
 
 #include <functional>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -23,8 +22,8 @@
 #include "editing/commands/FrameRecords.h"
 #include "editing/tools/ToolPalette.h"
 #include "effectdialogs.h"
-#include "format/zev/RecordWriter.h"
 #include "model/effect/Effect.h"
+#include "model/movie/ModifiedFrame.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/shape/ShapeByFrame.h"
 #include "model/shape/ShapeParent.h"
@@ -247,25 +246,6 @@ void PutEffects(CShapeParent& d, const DialogEffects& e)
         d.AddMotionScriptEffect(effect->Clone());
 }
 
-std::string SavedEffects(const CShapeParent& d)
-{
-    std::ostringstream text;
-    CWritingState writing;
-    {
-        CRecordWriter writer(text, writing);
-        const auto list = [&](int count, auto at) {
-            writer.Int("list", count);
-            for (int i = 0; i < count; ++i)
-                if (const CEffect* effect = at(i))
-                    effect->Save(writer);
-        };
-        list(d.GetTransitionCount(), [&](int i) { return d.GetTransitionAt(i); });
-        list(d.GetSpinRotateEffectCount(), [&](int i) { return d.GetSpinRotateEffectAt(i); });
-        list(d.GetMotionScriptEffectCount(), [&](int i) { return d.GetMotionScriptEffectAt(i); });
-    }
-    return text.str();
-}
-
 }  // namespace
 
 void CMainFrame::RunAsEffectStep(CShapeParent& definition, const char* label, const std::function<void()>& run)
@@ -274,10 +254,10 @@ void CMainFrame::RunAsEffectStep(CShapeParent& definition, const char* label, co
     // one undo step of the key frame shown, kept with the effects of before.
     CZevDoc* doc = GetZevDoc();
     const DialogEffects before = CopyEffects(definition);
-    const std::string text = SavedEffects(definition);
+    const std::string text = CModifiedFrame::EffectsText(definition);
     run();
     CVKeyFrame* frame = doc ? editing::ShownKeyFrame(*this) : nullptr;
-    if (!frame || SavedEffects(definition) == text)
+    if (!frame || CModifiedFrame::EffectsText(definition) == text)
         return;
     const DialogEffects after = CopyEffects(definition);
     PutEffects(definition, before);

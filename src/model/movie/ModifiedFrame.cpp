@@ -295,14 +295,41 @@ std::vector<std::shared_ptr<const CAction>> CModifiedFrame::CopyActions(const CS
     return copies;
 }
 
+namespace {
+
+template <typename At>
+void SaveEffectList(CRecordWriter& writer, int count, At at)
+{
+    for (int i = 0; i < count; ++i)
+        if (const CEffect* effect = at(i))
+            effect->Save(writer);
+}
+
+}  // namespace
+
 std::string CModifiedFrame::MotionScriptsText(const CShapeParent& definition)
 {
     std::ostringstream text;
     CWritingState writing;
     CRecordWriter writer(text, writing);
-    for (int i = 0; i < definition.GetMotionScriptEffectCount(); ++i)
-        if (const CEffect* effect = definition.GetMotionScriptEffectAt(i))
-            effect->Save(writer);
+    SaveEffectList(writer, definition.GetMotionScriptEffectCount(),
+                   [&](int i) { return definition.GetMotionScriptEffectAt(i); });
+    writer.Flush();
+    return text.str();
+}
+
+std::string CModifiedFrame::EffectsText(const CShapeParent& definition)
+{
+    std::ostringstream text;
+    CWritingState writing;
+    CRecordWriter writer(text, writing);
+    const auto list = [&](int count, auto at) {
+        writer.Int("list", count);
+        SaveEffectList(writer, count, at);
+    };
+    list(definition.GetTransitionCount(), [&](int i) { return definition.GetTransitionAt(i); });
+    list(definition.GetSpinRotateEffectCount(), [&](int i) { return definition.GetSpinRotateEffectAt(i); });
+    list(definition.GetMotionScriptEffectCount(), [&](int i) { return definition.GetMotionScriptEffectAt(i); });
     writer.Flush();
     return text.str();
 }

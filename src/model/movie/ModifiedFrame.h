@@ -151,6 +151,9 @@ public:
     static bool RestoreOwnValues(const KeptValues& kept);
     // The text a definition's motion scripts save.
     static std::string MotionScriptsText(const CShapeParent& definition);
+    // The definition's transitions, spin/rotate effects and motion scripts as
+    // saved: equal texts, equal effects.
+    static std::string EffectsText(const CShapeParent& definition);
     // A definition's actions as copies, as the text they save, and put back
     // from copies.
     static std::vector<std::shared_ptr<const CAction>> CopyActions(const CShapeParent& definition);
