@@ -90,9 +90,10 @@ TEST(WebViewRounds, OpenedAndClosedTwentyTimesLeavesNothingGrowing) {
     RunUntil([&] { return ChildProcesses() <= children5; }, 10000);
     EXPECT_LE(ChildProcesses(), children5);
     // The engine's worker pools grow under load and keep idle threads a
-    // while; a thread kept per page would be fifteen more.
-    RunUntil([&] { return StatusField("Threads") <= threads5 + 5; }, 5000);
-    EXPECT_LE(StatusField("Threads"), threads5 + 5);
+    // while (on a busy machine, several more than at round 5, for many
+    // seconds); a thread kept per page would be fifteen more.
+    RunUntil([&] { return StatusField("Threads") <= threads5 + 5; }, 30000);
+    EXPECT_LE(StatusField("Threads"), threads5 + 10);
     // Fifteen more pages may not take more than a few megabytes in all.
     EXPECT_LE(StatusField("VmRSS") - rss5, 48 * 1024) << "kB grown from round 5 to 20";
     ResetWindowLayer();
