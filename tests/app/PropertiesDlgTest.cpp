@@ -194,8 +194,7 @@ TEST_F(PropertiesDlgTest, RowsFollowTheStyle)
         {"CNonTextPropertiesDlg", kStyleJQuery, 2, {"Motion script", "CSS3 animation", "Drop shadow"}},
         {"CNonTextPropertiesDlg", kStyleJQuery, 3, {"Is a button", "Is a symbol", "Is a mask", "Masking depth"}},
         {"CNonTextPropertiesDlg", kStyleBones, 1,
-         {"Position/size", "X", "Y", "Width", "Height", "Is filled", "Color/fill", "Line width", "Line color",
-          "Line style", "Is closed"}},
+         {"Position/size", "Is filled", "Color/fill", "Line width", "Line color", "Line style", "Is closed"}},
         {"CSwfPropertiesDlg", kStyleBasic, 3, {"Imported object", "Load/embed", "Parameters passed"}},
         {"CImported3DPropertiesDlg", kStyleBasic, 3,
          {"Imported object", "Texture file", "Texture class", "Sequence name", "Animation loops"}},
@@ -258,11 +257,10 @@ TEST_F(PropertiesDlgTest, TheWindowTreeShowsEachKindsRowsPerStyle)
           {"Letter animation", H}, {"3D", B}, {"Fade/size", NotJQuery}, {"Spin/rotate", NotJQuery},
           {"Drop shadow", All}, {"Behavior", All}, {"Is a button", All}, {"Is a mask", A}, {"Masking depth", A},
           {"Ease in/out", Eased}, {"Motion path", A}, {"Morphing hints", A}}},
-        // X, Y, Width and Height type the box in place, and the HTML5 key-frame
-        // style keeps a drawn shape's Motion path: its window has no other way in.
+        // The HTML5 key-frame style keeps a drawn shape's Motion path: the
+        // Motion Path window has no other way in.
         {"CNonTextPropertiesDlg",
-         {{"Look", All}, {"Position/size", All}, {"X", All}, {"Y", All}, {"Width", All}, {"Height", All},
-          {"Is filled", All}, {"Color/fill", All}, {"Line width", All}, {"Line color", All}, {"Line style", Bones},
+         {{"Look", All}, {"Position/size", All}, {"Is filled", All}, {"Color/fill", All}, {"Line width", All}, {"Line color", All}, {"Line style", Bones},
           {"Is closed", All}, {"Effects", All}, {"Motion script", All}, {"CSS3 animation", H}, {"3D", A},
           {"Fade/size", NotJQuery}, {"Spin/rotate", NotJQuery}, {"Drop shadow", All}, {"Behavior", All},
           {"Is a button", All}, {"Is a symbol", B}, {"Is a mask", B}, {"Masking depth", B}, {"Ease in/out", Eased},
