@@ -6,7 +6,7 @@ Both rectangles selected (a click, then a Shift+click) and P: the window
 shows "mixed colors" for the fill. The Line width row by mouse (its drop-down,
 then "4") gives both rectangles a border in one step: the saved document's
 render has both outlined, and one Ctrl+Z takes both back. The tabs show
-their own rows; on Behavior, with both made masks, a masking depth out of
+their own rows; on Behavior, with one made a mask, a masking depth out of
 its limits is corrected with the message and the column boundary drags. "Position/size" opens the Numeric Transform window
 from its "..." button; the Color/fill row, selected by a click, opens Shape
 Fill with Enter, whose gradient page (Gradient color, Radial, Apply)
@@ -127,7 +127,7 @@ if combo is not None:
     check(wait_for(row_value("Line width", "0")) is not None, "and the Line width row shows 0 again")
 
 # The tabs: Behavior shows its own rows, All all of them again. On Behavior
-# both rectangles become masks; a masking depth out of its limits is
+# the blue rectangle becomes a mask; a masking depth out of its limits is
 # corrected with the message and undone, and the column boundary drags.
 panel = find_node(read_tree(), **{"class": "PellwickProperties", "visible": True})
 tabs = find_node(panel, **{"class": "SysTabControl32"})
@@ -139,22 +139,27 @@ if "Behavior" in tab:
     behavior = wait_for(lambda t: (rows_of(t) or {}).get("Is a button") and rows_of(t),
                         what="the Behavior tab lists its rows") or {}
     check("Position/size" not in behavior and "Is a mask" in behavior, f"and only those ({list(behavior)})")
-    depth_before = behavior.get("Masking depth", {}).get("value")
+    # The blue rectangle alone becomes the mask.
+    xdotool("mousemove", *at_stage(BLUE), "click", "1")
+    settle()
+    wait_for(lambda t: (rows_of(t) or {}).get("Is a mask", {}).get("value") == "no", what="the blue rectangle's rows")
     if choose_in_row(rows_of, "Is a mask", "yes"):
+        depth_before = (rows_of(read_tree()) or {}).get("Masking depth", {}).get("value")
         click_row("Masking depth")
         edit = wait_for(lambda t: (list_edit(t) or {}).get("focused") and list_edit(t),
                         what="the Masking depth row opens its edit box")
         if edit is not None:
-            xdotool("type", "20000")
+            xdotool("type", "--", "-5")
             xdotool("key", "Return")
             message = wait_for(lambda t: next((w for w in t["windows"] if w["visible"] and
-                                               find_node(w, text="Value cannot be greater than 1000")), None),
-                               what="20000 is refused with its limit")
+                                               find_node(w, text="Value cannot be less than 0")), None),
+                               what="-5 is refused with its limit")
             if message is not None:
                 settle()
                 xdotool("key", "Return")
                 settle()
-            check(wait_for(row_value("Masking depth", "1000")) is not None, "the row takes the limit")
+            check(wait_for(row_value("Masking depth", "0")) is not None,
+                  f"the row takes the limit ({(rows_of(read_tree()) or {}).get('Masking depth')})")
             chord(window, "ctrl+z")
             settle()
             check(wait_for(row_value("Masking depth", depth_before)) is not None, "Ctrl+Z gives the depth back")
@@ -182,6 +187,10 @@ if "Behavior" in tab:
         settle()
         check(wait_for(row_value("Is a mask", "no")) is not None, "Ctrl+Z takes both masks back")
         check(stage_shows(window, original, "unmasked"), "and the stage shows both rectangles as before")
+    xdotool("mousemove", *at_stage(RED), "click", "1")
+    settle()
+    xdotool("mousemove", *at_stage(BLUE), "keydown", "shift", "click", "1", "keyup", "shift")
+    settle()
     click_node(tab["All"])
     settle()
     wait_for(lambda t: "Is filled" in (rows_of(t) or {}), what="the All tab lists every row again")

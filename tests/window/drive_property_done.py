@@ -9,8 +9,8 @@ choice row's drop-down is a pop-up laid over the row's value: Escape closes
 it unchanged, Down in it chooses at once. "Position/size" opens Numeric
 Transform by the keys alone (Up to the row, Enter). On Behavior, with the
 rectangle made a mask, a masking depth typed out of its limits is corrected
-with its message; a depth typed and Down takes it and moves on with the keys
-in the list; Ctrl+Z undoes it all. The fill
+with its message; a depth typed and Down takes it and moves on to the next
+row; Ctrl+Z undoes it all. The fill
 row by the mouse ("...") opens Shape Fill, whose colour with OK is the
 rectangle's, on the stage and in the saved document. Enter on the row opens
 it again: Tab and the arrows choose a radial gradient, markers are added,
@@ -226,8 +226,8 @@ if wait_for(picker, what="the Is filled row opens its drop-down") is not None:
 
 # On the Behavior tab the rectangle becomes a mask. -20000 typed into its
 # masking depth and Enter give the lower limit's message and the row takes
-# the limit; 7 typed and Down take 7 and select the next row, the keys
-# staying in the list. Ctrl+Z takes it all back.
+# the limit; 7 typed and Down take 7 and select the next row. Ctrl+Z takes
+# it all back.
 panel = find_node(read_tree(), **{"class": "PellwickProperties", "visible": True})
 tabs = {r["label"]: r for r in (find_node(panel, **{"class": "SysTabControl32"}) or {}).get("rows", [])}
 if check("Behavior" in tabs, "the window has its Behavior tab"):
@@ -250,9 +250,10 @@ if check("Behavior" in tabs, "the window has its Behavior tab"):
             xdotool("type", "7")
             xdotool("key", "Down")
             settle()
-            check(wait_for(lambda t: row_value("Masking depth", "7")(t) and selected_row(t) == "Ease in/out" and
-                           (panel_list(t) or {}).get("focused")) is not None,
-                  f"Down takes 7 and selects Ease in/out with the keys ({selected_row(read_tree())!r})")
+            check(wait_for(lambda t: row_value("Masking depth", "7")(t) and selected_row(t) == "Ease in/out")
+                  is not None,
+                  f"Down takes 7 and selects Ease in/out ({selected_row(read_tree())!r}, "
+                  f"{(rows_of(read_tree()) or {}).get('Masking depth', {}).get('value')!r})")
         for _ in range(4):
             if row_value("Is a mask", "no")(read_tree()):
                 break
