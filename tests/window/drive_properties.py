@@ -80,13 +80,7 @@ def type_x(value, apply=True):
     if not check(x_field is not None, "Numeric Transform has its X field"):
         return False
     check(x_field.get("text") == "100.0", f"the X field starts from the rectangle's place ({x_field.get('text')!r})")
-    click_node(x_field)
-    settle()
-    xdotool("key", "End")
-    for _ in range(12):
-        xdotool("key", "BackSpace")
-    xdotool("type", "--delay", "20", value)
-    settle()
+    retype(x_field, value)
     if apply:
         click_node(find_node(tree_window("Numeric Transform"), text="Apply"))
         settle()
@@ -214,13 +208,8 @@ combo = wait_for(lambda t: next((c for c in find_nodes(t, **{"class": "ComboBox"
                                  if c.get("focused")), None), what="a click on Is filled opens its drop-down")
 if combo is not None:
     xdotool("key", "Up")
-    refused = wait_for(lambda t: next((w for w in t["windows"] if w["visible"] and
-                                       find_node(w, text="No fill with no border is not allowed.")), None),
-                       what="Up picks no: the program says a shape needs a fill or a border")
-    if refused is not None:
-        settle()
-        xdotool("key", "Return")
-        settle()
+    answer_message("No fill with no border is not allowed.",
+                   "Up picks no: the program says a shape needs a fill or a border")
     check(wait_for(row_value("Is filled", "yes")) is not None, "after the refusal the Is filled row shows yes")
     check(stage_shows(window, moved, "refused-stage"), "the rectangle stays filled")
 

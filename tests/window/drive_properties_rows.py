@@ -151,13 +151,7 @@ if "Behavior" in tab:
         if edit is not None:
             xdotool("type", "--", "-5")
             xdotool("key", "Return")
-            message = wait_for(lambda t: next((w for w in t["windows"] if w["visible"] and
-                                               find_node(w, text="Value cannot be less than 0")), None),
-                               what="-5 is refused with its limit")
-            if message is not None:
-                settle()
-                xdotool("key", "Return")
-                settle()
+            answer_message("Value cannot be less than 0", "-5 is refused with its limit")
             check(wait_for(row_value("Masking depth", "0")) is not None,
                   f"the row takes the limit ({(rows_of(read_tree()) or {}).get('Masking depth')})")
             chord(window, "ctrl+z")

@@ -309,6 +309,28 @@ def click_node(node, button=1):
     xdotool("mousemove", str(x + w // 2), str(y + h // 2), "click", str(button))
 
 
+def retype(edit, text):
+    """A click into an edit box of the tree, its text cleared by keys and `text` typed."""
+    click_node(edit)
+    settle()
+    xdotool("key", "End")
+    for _ in range(12):
+        xdotool("key", "BackSpace")
+    xdotool("type", "--delay", "20", text)
+    settle()
+
+
+def answer_message(text, what, key="Return"):
+    """Waits for a shown window holding `text` and answers it with `key`; the window, or None."""
+    found = wait_for(lambda t: next((w for w in t["windows"] if w["visible"] and find_node(w, text=text)), None),
+                     what=what)
+    if found is not None:
+        settle()
+        xdotool("key", key)
+        settle()
+    return found
+
+
 def silence_note(title, what):
     """A note with a Don't show again box: the box ticked, then Close, which
     ends it."""
