@@ -28,7 +28,7 @@ __all__ = ["start", "ENV", "failures", "check", "xdotool", "find_window", "windo
            "click_node", "silence_note", "MARK_COLOURS", "same_but_marks", "watched", "showing", "chord", "bug_report",
            "menu_command", "menu_labels", "palette_button_rect", "menu_by_clicks", "menu_row", "shown_menus",
            "web_view_moves", "shows_frames", "picture_psnr", "MOVIE_PSNR", "movie_frames", "record_opened",
-           "status_text", "chromium_plays", "choose_in_row", "add_list_item"]
+           "status_text", "chromium_plays", "choose_in_row", "add_list_item", "retype", "answer_message"]
 
 PELLWICK = None
 WORK = None
