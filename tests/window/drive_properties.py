@@ -85,9 +85,7 @@ def type_x(value, apply=True):
         click_node(find_node(tree_window("Numeric Transform"), text="Apply"))
         settle()
     # Closed by its caption's button: its X field has the keys.
-    nx, ny, nw, nh = tree_window("Numeric Transform")["rect"]
-    xdotool("mousemove", str(nx + nw - 14), str(ny + 11), "click", "1")
-    check(window_gone("Numeric Transform"), "the caption's button closes Numeric Transform")
+    check(close_by_caption("Numeric Transform"), "the caption's button closes Numeric Transform")
     settle()
     return True
 

@@ -220,8 +220,8 @@ if wait_for(picker, what="the Is filled row opens its drop-down") is not None:
     check(wait_for(lambda t: selected_row(t) == "Position/size") is not None, "Up selects Position/size")
     xdotool("key", "Return")
     if tree_window("Numeric Transform", what="Enter on Position/size opens Numeric Transform") is not None:
-        chord(window, "n")
-        check(window_gone("Numeric Transform"), "N closes Numeric Transform again")
+        # Its caption's button: the window may have taken the keys.
+        check(close_by_caption("Numeric Transform"), "the caption's button closes Numeric Transform")
         settle()
 
 # On the Behavior tab the rectangle becomes a mask. -20000 typed into its

@@ -28,7 +28,8 @@ __all__ = ["start", "ENV", "failures", "check", "xdotool", "find_window", "windo
            "click_node", "silence_note", "MARK_COLOURS", "same_but_marks", "watched", "showing", "chord", "bug_report",
            "menu_command", "menu_labels", "palette_button_rect", "menu_by_clicks", "menu_row", "shown_menus",
            "web_view_moves", "shows_frames", "picture_psnr", "MOVIE_PSNR", "movie_frames", "record_opened",
-           "status_text", "chromium_plays", "choose_in_row", "add_list_item", "retype", "answer_message"]
+           "status_text", "chromium_plays", "choose_in_row", "add_list_item", "retype", "answer_message",
+           "close_by_caption"]
 
 PELLWICK = None
 WORK = None
@@ -318,6 +319,16 @@ def retype(edit, text):
         xdotool("key", "BackSpace")
     xdotool("type", "--delay", "20", text)
     settle()
+
+
+def close_by_caption(title):
+    """A click on the close button of a shown window's caption; whether the window went."""
+    node = tree_window(title, 5)
+    if node is None:
+        return False
+    x, y, w, h = node["rect"]
+    xdotool("mousemove", str(x + w - 14), str(y + 11), "click", "1")
+    return window_gone(title)
 
 
 def answer_message(text, what, key="Return"):
