@@ -209,7 +209,8 @@ void CMainFrame::MapColourCommands()
             color = record->m_BorderColor;
             transparency = record->m_BorderTransparency;
         }
-        OpenColorDialog(new editing::CBorderColorDlg(color, transparency, this, this), IDD_LINE_COLOR);
+        OpenColorDialog(new editing::CBorderColorDlg(color, transparency, this, this),
+                        editing::ScreenColorTemplate(IDD_LINE_COLOR));
     });
     OnUpdateId(kLineColor, [this](ui::CCmdUI* cmd) {
         cmd->Enable(!m_bPlaying && !m_bColorDialogOpen && !IsBonesMode() && GetZevDoc());
@@ -224,7 +225,7 @@ void CMainFrame::MapColourCommands()
         State().m_CurrentTool = static_cast<int>(kBackgroundColor);
         doc->m_NoBackground = 0;
         OpenColorDialog(new editing::CBackgroundColorDlg(doc->GetBackgroundColor(), this, this),
-                        IDD_BACKGROUND_COLOR);
+                        editing::ScreenColorTemplate(IDD_BACKGROUND_COLOR));
     });
     OnUpdateId(kBackgroundColor, [this](ui::CCmdUI* cmd) {
         cmd->Enable(!m_bPlaying && !m_bColorDialogOpen && IsCurrentMovieTopLevel() && !IsEditingSymbol() &&
@@ -253,7 +254,7 @@ void CMainFrame::MapColourCommands()
         State().m_CurrentTool = static_cast<int>(kShapeFill);
         auto* dialog = new editing::CFillBodyDlg(record->GetBodyColor(), record->GetBodyTransparency(), this, this);
         dialog->TakeShapeFill(*record);
-        OpenColorDialog(dialog, IDD_SHAPE_FILL);
+        OpenColorDialog(dialog, editing::ScreenColorTemplate(IDD_SHAPE_FILL));
     });
     OnUpdateId(kShapeFill, [this](ui::CCmdUI* cmd) { cmd->Enable(!m_bPlaying && !IsBonesMode() && GetZevDoc()); });
 

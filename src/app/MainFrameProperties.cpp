@@ -41,7 +41,6 @@ constexpr platform::UINT kListItems = 822;
 constexpr platform::UINT kSpriteActions = 1498;
 constexpr platform::UINT kSpriteParameters = 755;
 constexpr platform::UINT kSpriteDocumentation = 754;
-constexpr const char* kLabelMove = "Move";
 constexpr platform::UINT kTreeItems = 6195;
 
 // A tree's elements as one text (labels, ids and nesting), to see a change.
@@ -108,7 +107,7 @@ CSelectionValues CMainFrame::SelectionValues()
         if (record)
             record->AddToSelectionProperties(values.summary);
     values.any = values.summary.m_nCount > 0;
-    // The summary's position is the box's, as the X and Y rows give it.
+    // The summary's position is the box's top-left.
     char position[64];
     std::snprintf(position, sizeof position, "(%.1f, %.1f)", static_cast<double>(values.x),
                   static_cast<double>(values.y));
@@ -540,34 +539,5 @@ void CMainFrame::MapPropertiesCommands()
         m_pPropertyCommands->MaskDepth(TrimWhiteSpace(m_pPropertiesDlg->GetActivePropertyList()->m_strLastText));
         UpdateTitle();
         UpdatePropertiesPanel();
-    });
-    // A new X or Y moves the selection's box there, as one undo step.
-    OnCommandId(CPropertiesDlg::kPositionCommand, [this] {
-        if (!m_pPropertiesDlg || m_bPlaying || !m_pPropertiesDlg->GetActivePropertyList())
-            return;
-        const properties::CPropertyList& list = *m_pPropertiesDlg->GetActivePropertyList();
-        const bool isX = list.m_nLastCommitId == CPropertiesDlg::kRowX;
-        if (!isX && list.m_nLastCommitId != CPropertiesDlg::kRowY)
-            return;
-        std::string text = TrimWhiteSpace(list.m_strLastText);
-        CZevDoc* doc = GetZevDoc();
-        CVKeyFrame* frame = doc ? doc->GetKeyFrame(State().m_CurrentFrame) : nullptr;
-        const CSelectionValues now = SelectionValues();
-        if (text.empty() || !frame || !now.any)
-            return;
-        const float wanted = StringToFloat(text);
-        const float dx = isX ? wanted - now.x : 0.0f, dy = isX ? 0.0f : wanted - now.y;
-        if (dx == 0.0f && dy == 0.0f)
-            return;
-        frame->BeginModification(0, kLabelMove, 0);
-        for (ShapeByFrame* record : frame->CurrentShapes())
-            if (record)
-                record->MoveByIfEditable(dx, dy);
-        doc->SetModifiedFlag(1);
-        UpdateTitle();
-        InvalidateStage();
-        UpdatePropertiesPanel();
-        if (!KeysStayPut(m_pPropertiesDlg.get(), m_hWnd))
-            FocusStage();
     });
 }

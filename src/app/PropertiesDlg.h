@@ -105,9 +105,6 @@ using CPropertyRowTable = std::vector<CPropertyRowDef>;
 
 class CPropertiesDlg : public ui::CWnd {
 public:
-    // The drawn-shape rows of the box's place and size, typed in place.
-    enum : int { kRowX = 160, kRowY = 161, kRowWidth = 162, kRowHeight = 163 };
-    static constexpr unsigned kPositionCommand = 6290;  // X and Y typed into their rows
     static constexpr unsigned kMaskDepthCommand = 611;  // the Masking depth row
     static constexpr unsigned kCloseCommand = 499;
     static constexpr int kDescriptionId = 1250;

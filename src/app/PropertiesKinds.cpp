@@ -3,7 +3,6 @@
 // for clips, buttons and bones, the two buttons above the tabs.
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
 #include <map>
 
 #include "app/PropertiesDlg.h"
@@ -416,49 +415,7 @@ CPropertyRowTable NonTextRows()
     using S = CSelectionProperties;
     const Pred notSymbol = [](const R& r) { return r.s().m_nSymbol != 1; };
     const Pred noBones = [](const R& r) { return r.s().m_nSkeleton != 1; };
-    // The box's place and size, typed in place (X and Y move the selection).
-    auto box = [](int id, const char* label, const char* help, bool editable) {
-        CPropertyRowDef def;
-        def.id = id;
-        def.pages = L;
-        auto value = [id](const R& r) -> std::string {
-            if (!r.values.any)
-                return {};
-            const float v = id == CPropertiesDlg::kRowX       ? r.values.x
-                            : id == CPropertiesDlg::kRowY     ? r.values.y
-                            : id == CPropertiesDlg::kRowWidth ? r.values.width
-                                                              : r.values.height;
-            char buffer[32];
-            std::snprintf(buffer, sizeof buffer, "%.2f", static_cast<double>(v));
-            std::string text = buffer;
-            while (!text.empty() && text.back() == '0')
-                text.pop_back();
-            if (!text.empty() && text.back() == '.')
-                text.pop_back();
-            return text == "-0" ? "0" : text;
-        };
-        def.make = [id, label, help, editable, value](const R& r) -> CPropertyItem* {
-            if (!editable)
-                return new CStaticPropertyItem(id, label, value(r), help, r.values.any);
-            auto* row = new CNumericPropertyItem(id, label, value(r), help, r.values.any,
-                                                 CPropertiesDlg::kPositionCommand);
-            row->SetMinimum(-16000.0f);
-            row->SetMaximum(16000.0f);
-            return row;
-        };
-        def.refresh = [value](CPropertyItem& row, const R& r) {
-            row.SetValueText(value(r));
-            row.SetEnabled(r.values.any);
-        };
-        def.shown = value;
-        return def;
-    };
-    return {Heading("Look"), Position(),
-            box(CPropertiesDlg::kRowX, "  X", "Left edge of the object, in pixels", true),
-            box(CPropertiesDlg::kRowY, "  Y", "Top edge of the object, in pixels", true),
-            box(CPropertiesDlg::kRowWidth, "  Width", "Width of the object, in pixels", false),
-            box(CPropertiesDlg::kRowHeight, "  Height", "Height of the object, in pixels", false),
-            Choose<CIsFilledPropertyItem>(L, Choice(&S::m_nFilled)),
+    return {Heading("Look"), Position(), Choose<CIsFilledPropertyItem>(L, Choice(&S::m_nFilled)),
             Text<CBodyColorPropertyItem>(L, Field(&S::m_sFill), [](const R& r) { return r.s().m_nFilled == 1; }),
             Choose<CLineThicknessPropertyItem>(L, Choice(&S::m_nThickness)),
             Text<CLineColorPropertyItem>(L, Field(&S::m_sBorderColor), LineShown),

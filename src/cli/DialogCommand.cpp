@@ -649,16 +649,21 @@ std::unique_ptr<ui::CDialog> MakeDialogClass(int id) {
         return std::make_unique<CInfoAskAgain>("Information", "Information for the user.");
     // The colour windows on their own: no document, so OK only ends them.
     case IDD_SHAPE_FILL:
+    case IDD_SHAPE_FILL_SMALL_SCREEN:
         return std::make_unique<editing::CFillBodyDlg>(ui::RGB(0xCF, 0xFF, 0xFF), 0, nullptr, nullptr);
     case IDD_LINE_COLOR:
+    case IDD_LINE_COLOR_SMALL_SCREEN:
         return std::make_unique<editing::CBorderColorDlg>(ui::RGB(0, 0, 0), 0, nullptr, nullptr);
     case IDD_BACKGROUND_COLOR:
+    case IDD_BACKGROUND_COLOR_SMALL_SCREEN:
         return std::make_unique<editing::CBackgroundColorDlg>(ui::RGB(255, 255, 255), nullptr, nullptr);
     case IDD_DROP_SHADOW:
         return std::make_unique<CDropShadowDlg>(1, 5, 5, 192, 0, nullptr, nullptr);
     case IDD_COLOR_OPTION:
+    case IDD_COLOR_OPTION_SMALL_SCREEN:
         return std::make_unique<editing::CBasicColorNoTransDlg>(ui::RGB(255, 0, 0), nullptr, nullptr);
     case IDD_PALETTE_COLOR:
+    case IDD_PALETTE_COLOR_SMALL_SCREEN:
         return std::make_unique<editing::CPaletteColorDlg>(ui::RGB(0, 128, 255), 0, nullptr, nullptr, 0, nullptr);
     case IDD_LINE_THICKNESS:
         return std::make_unique<editing::CBorderThickDlg>(1);

@@ -4,9 +4,11 @@
 #include "AppTestSupport.h"
 
 #include <map>
+#include <nlohmann/json.hpp>
 
 #include "app/PropertiesDlg.h"
 #include "properties/PropertyList.h"
+#include "ui/UiTree.h"
 #include "ui/UiHost.h"
 
 namespace {
@@ -192,14 +194,117 @@ TEST_F(PropertiesDlgTest, RowsFollowTheStyle)
         {"CNonTextPropertiesDlg", kStyleJQuery, 2, {"Motion script", "CSS3 animation", "Drop shadow"}},
         {"CNonTextPropertiesDlg", kStyleJQuery, 3, {"Is a button", "Is a symbol", "Is a mask", "Masking depth"}},
         {"CNonTextPropertiesDlg", kStyleBones, 1,
-         {"Position/size", "X", "Y", "Width", "Height", "Is filled", "Color/fill", "Line width", "Line color",
-          "Line style", "Is closed"}},
+         {"Position/size", "Is filled", "Color/fill", "Line width", "Line color", "Line style", "Is closed"}},
         {"CSwfPropertiesDlg", kStyleBasic, 3, {"Imported object", "Load/embed", "Parameters passed"}},
         {"CImported3DPropertiesDlg", kStyleBasic, 3,
          {"Imported object", "Texture file", "Texture class", "Sequence name", "Animation loops"}},
     };
     for (const auto& c : cases)
         ExpectPage(c.kind, c.style, c.page, c.labels);
+}
+
+// Every kind in every style, as the window tree gives the All page: each
+// kind's rows with the styles that build them. A retired style (basic,
+// advanced, bones: start-up turns them into the HTML5 key-frame one) keeps
+// its rows so that an old setting reads as it did.
+TEST_F(PropertiesDlgTest, TheWindowTreeShowsEachKindsRowsPerStyle)
+{
+    // Style sets.
+    enum : unsigned {
+        Basic = 1, Advanced = 2, Bones = 4, Html5 = 8, JQuery = 16,
+        All = 31, A = Advanced | Bones, H = Html5 | JQuery, B = A | H, NotJQuery = All & ~JQuery,
+        Eased = A | Html5
+    };
+    const std::pair<int, unsigned> styles[] = {
+        {kStyleBasic, Basic}, {kStyleAdvanced, Advanced}, {kStyleBones, Bones}, {kStyleHtml5, Html5},
+        {kStyleJQuery, JQuery}};
+    using Rows = std::vector<std::pair<const char*, unsigned>>;
+    const Rows mediaLook = {{"Look", All}, {"Position/size", All}};
+    const auto media = [&](Rows look, Rows effects, Rows behavior) {
+        Rows rows = std::move(look);
+        rows.push_back({"Effects", All});
+        for (const char* e : {"Motion script", "Fade/size", "Spin/rotate"})
+            rows.push_back({e, All});
+        rows.insert(rows.end(), effects.begin(), effects.end());
+        rows.push_back({"Behavior", All});
+        rows.push_back({"Imported object", All});
+        rows.insert(rows.end(), behavior.begin(), behavior.end());
+        return rows;
+    };
+    const struct {
+        const char* kind;
+        Rows rows;
+    } kinds[] = {
+        {"CEmptyPropertiesDlg", {}},
+        {"CSwfPropertiesDlg", media(mediaLook, {},
+                                    {{"Load/embed", All}, {"Ease in/out", A}, {"Motion path", A},
+                                     {"Parameters passed", All}})},
+        {"CAnimatedGifPropertiesDlg",
+         media(mediaLook, {{"Filters (Flash 10)", All}}, {{"Ease in/out", A}, {"Motion path", A}})},
+        {"CImported3DPropertiesDlg",
+         media({{"Look", All}, {"Position/size", All}, {"X rotation", All}, {"Y rotation", All},
+                {"X camera position", All}, {"Y camera position", All}, {"Z camera position", All},
+                {"Scaling", All}},
+               {{"Filters (Flash 10)", All}},
+               {{"Texture file", All}, {"Texture class", All}, {"Animation loops", All}, {"Sequence name", All},
+                {"Ease in/out", A}, {"Motion path", A}})},
+        {"CFlvPropertiesDlg",
+         media(mediaLook, {{"Filters (Flash 8)", All}, {"Filters (Flash 10)", All}, {"Blend mode", All}},
+               {{"Ease in/out", A}, {"Motion path", A}})},
+        {"CTextPropertiesDlg",
+         {{"Look", All}, {"Position/size", All}, {"Text", All}, {"Color", All}, {"Alignment", All},
+          {"Line spacing", All & ~H}, {"Effects", All}, {"Motion script", All}, {"CSS3 animation", H},
+          {"Letter animation", H}, {"3D", B}, {"Fade/size", NotJQuery}, {"Spin/rotate", NotJQuery},
+          {"Drop shadow", All}, {"Behavior", All}, {"Is a button", All}, {"Is a mask", A}, {"Masking depth", A},
+          {"Ease in/out", Eased}, {"Motion path", A}, {"Morphing hints", A}}},
+        // The HTML5 key-frame style keeps a drawn shape's Motion path: the
+        // Motion Path window has no other way in.
+        {"CNonTextPropertiesDlg",
+         {{"Look", All}, {"Position/size", All}, {"Is filled", All}, {"Color/fill", All}, {"Line width", All}, {"Line color", All}, {"Line style", Bones},
+          {"Is closed", All}, {"Effects", All}, {"Motion script", All}, {"CSS3 animation", H}, {"3D", A},
+          {"Fade/size", NotJQuery}, {"Spin/rotate", NotJQuery}, {"Drop shadow", All}, {"Behavior", All},
+          {"Is a button", All}, {"Is a symbol", B}, {"Is a mask", B}, {"Masking depth", B}, {"Ease in/out", Eased},
+          {"Motion path", Eased}, {"Morphing hints", A}, {"Morphing", Bones}, {"Has bones", Bones}}},
+    };
+    for (const auto& kind : kinds)
+        for (const auto& [style, bit] : styles) {
+            std::vector<std::string> wanted;
+            for (const auto& [label, in] : kind.rows)
+                if (in & bit)
+                    wanted.push_back(label);
+            CPropertiesContext context;
+            context.style = style;
+            const CSelectionValues values = Selected(kind.kind);
+            std::unique_ptr<CPropertiesDlg> dlg = MakePropertiesDlg(values, context);
+            ASSERT_TRUE(dlg->Create(nullptr, platform::RECT{0, 0, 300, 1400}, values)) << kind.kind;
+            dlg->ShowWindow(platform::SW_SHOW);
+            const nlohmann::json tree = nlohmann::json::parse(ui::DescribeWindowTree());
+            // The shown list: the All page's.
+            std::vector<std::string> shown;
+            bool found = false;
+            const std::function<void(const nlohmann::json&)> walk = [&](const nlohmann::json& node) {
+                if (found)
+                    return;
+                if (node.value("class", "") == properties::CBasePropertyList::kClassName && node.value("visible", false)) {
+                    found = true;
+                    for (const nlohmann::json& row : node.value("rows", nlohmann::json::array())) {
+                        std::string label = row.value("label", "");
+                        label.erase(0, label.find_first_not_of(' '));
+                        shown.push_back(label);
+                    }
+                    return;
+                }
+                for (const nlohmann::json& child : node.value("children", nlohmann::json::array()))
+                    walk(child);
+            };
+            // The dialog's own window: a panel of the fixture's frame may show too.
+            for (const nlohmann::json& window : tree["windows"])
+                if (window.value("title", "") == dlg->GetWindowText())
+                    walk(window);
+            EXPECT_TRUE(found || wanted.empty()) << kind.kind << " style " << style;
+            EXPECT_EQ(shown, wanted) << kind.kind << " style " << style;
+            dlg->DestroyWindow();
+        }
 }
 
 TEST_F(PropertiesDlgTest, EnabledRulesAndRefreshReadTheSameValues)

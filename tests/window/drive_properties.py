@@ -2,9 +2,10 @@
 """The property window, as a user works it, on a document of one rectangle.
 
 A click selects the rectangle and P opens the property window: its list shows
-the rows of a drawn shape (position, size, fill, line) in the window
-tree. A new X typed into the X row and Enter moves the rectangle on the stage;
-Ctrl+Z puts it back (stage and row); Escape drops a typed value. Typed again and saved with Ctrl+S, the
+the rows of a drawn shape (position, fill, line) in the window tree. The
+Position/size row's "..." opens Numeric Transform: a new X typed there and
+Apply moves the rectangle on the stage and the row follows; Ctrl+Z puts it
+back (stage and row); a typed X left without Apply moves nothing. Typed again and saved with Ctrl+S, the
 move is in the saved document: its render has the rectangle at the new X, and
 the stage equals that render. The rows follow the selection's clicks; the Is filled row
 works by keyboard (the borderless rectangle refuses to lose its fill). Last, the
@@ -50,12 +51,6 @@ def rows_of(tree):
     return {r["label"].strip(): r for r in lists[0]["rows"]}
 
 
-def list_edit(tree):
-    """The property list's edit box when it shows, else None."""
-    lists = find_nodes(tree, **{"class": "PellwickPropertyList"})
-    return find_node(lists[0], **{"class": "Edit", "visible": True}) if lists else None
-
-
 def nothing_selected(tree):
     """The property window of nothing: its own caption, no rows."""
     return any(w["class"] == "PellwickProperties" and w["visible"] and w["title"] == "Nothing Selected"
@@ -66,17 +61,31 @@ def row_value(label, value):
     return lambda tree: (rows_of(tree) or {}).get(label, {}).get("value") == value
 
 
-def type_x(value, key="Return"):
-    """A click on the X row opens its edit box; the value typed, then the key."""
-    click_node(rows_of(read_tree())["X"])
+def position(x, y):
+    return f"({x:.1f}, {y:.1f})"
+
+
+def type_x(value, apply=True):
+    """The Position/size row's "..." opens Numeric Transform; the value typed
+    into its X field, then Apply or not; the window is closed again."""
+    click_node(rows_of(read_tree())["Position/size"])
     settle()
-    edit = wait_for(lambda t: (list_edit(t) or {}).get("focused") and list_edit(t),
-                    what="a click on the X row opens its edit box with the keyboard")
-    if edit is None:
+    button = wait_for(lambda t: find_node(t, **{"class": "Button", "text": "...", "visible": True}),
+                      what="Position/size shows its ... button")
+    if button is None:
         return False
-    check(edit.get("text") == "100", f"the edit box starts from the row's value ({edit.get('text')!r})")
-    xdotool("type", value)
-    xdotool("key", key)
+    click_node(button)
+    numeric = tree_window("Numeric Transform", what="the ... button opens Numeric Transform")
+    x_field = find_node(numeric, id=1431) if numeric else None
+    if not check(x_field is not None, "Numeric Transform has its X field"):
+        return False
+    check(x_field.get("text") == "100.0", f"the X field starts from the rectangle's place ({x_field.get('text')!r})")
+    retype(x_field, value)
+    if apply:
+        click_node(find_node(tree_window("Numeric Transform"), text="Apply"))
+        settle()
+    # Closed by its caption's button: its X field has the keys.
+    check(close_by_caption("Numeric Transform"), "the caption's button closes Numeric Transform")
     settle()
     return True
 
@@ -100,7 +109,7 @@ settle()
 rows = wait_for(rows_of, what="the property window lists rows") or {}
 shown = {label: r["value"] for label, r in rows.items()}
 print("rows:", shown)
-for label, value in [("X", "100"), ("Y", "80"), ("Width", "120"), ("Height", "90"), ("Is filled", "yes")]:
+for label, value in [("Position/size", position(100, 80)), ("Is filled", "yes")]:
     check(shown.get(label) == value, f"the {label} row shows {value} ({shown.get(label)!r})")
 # The fill as a colour text: opacity 255 and the rectangle's blue.
 fill = "#" + str(0xFF3366CC)
@@ -125,25 +134,24 @@ for label, colour in (("Color/fill", (0x33, 0x66, 0xCC)), ("Look", (255, 255, 25
     seen = screen_pixel(x + (w * 3) // 4, y + h // 2)
     check(seen == colour, f"the {label} row's value column shows {colour} on the screen ({seen})")
 
-# Escape drops a typed X: the row and the stage keep the rectangle where it is.
-if type_x("375", "Escape"):
-    check(wait_for(lambda t: list_edit(t) is None) is not None and
-          row_value("X", "100")(read_tree()), "Escape: the edit box closes and the X row keeps 100")
-    check(stage_shows(window, original, "escaped-stage"), "Escape: the stage keeps the rectangle")
+# A typed X left without Apply: the row and the stage keep the rectangle where it is.
+if type_x("375", apply=False):
+    check(row_value("Position/size", position(100, 80))(read_tree()), "without Apply the row keeps the place")
+    check(stage_shows(window, original, "escaped-stage"), "without Apply the stage keeps the rectangle")
 
-# X = 150 and Enter moves the rectangle; Ctrl+Z puts it back.
+# X = 150 and Apply moves the rectangle; Ctrl+Z puts it back.
 if type_x("150"):
-    check(wait_for(row_value("X", "150")) is not None, "Enter: the X row shows 150")
+    check(wait_for(row_value("Position/size", position(150, 80))) is not None, "Apply: the row shows x 150")
     moved_stage = screenshot(window, "moved-stage")
-    check(not stage_matches(moved_stage, original), "Enter: the rectangle left its place on the stage")
+    check(not stage_matches(moved_stage, original), "Apply: the rectangle left its place on the stage")
     chord(window, "ctrl+z")
     settle()
-    check(wait_for(row_value("X", "100")) is not None, "Ctrl+Z: the X row shows 100 again")
+    check(wait_for(row_value("Position/size", position(100, 80))) is not None, "Ctrl+Z: the row shows x 100 again")
     check(stage_shows(window, original, "undone-stage"), "Ctrl+Z: the stage shows the rectangle where it was")
 
 # Again, then saved: the saved document has the rectangle at x = 150.
 if type_x("150"):
-    check(wait_for(row_value("X", "150")) is not None, "the X row shows 150 again")
+    check(wait_for(row_value("Position/size", position(150, 80))) is not None, "the row shows x 150 again")
     check(save_by_keys(document), "Ctrl+S writes the moved document")
     moved = render(document, 1, "moved")
     check(box(moved) == (150, 80, 120, 90), f"the saved document has the rectangle at x 150 ({box(moved)})")
@@ -156,7 +164,8 @@ settle()
 check(wait_for(nothing_selected) is not None, "a click on an empty place shows the empty window")
 xdotool("mousemove", str(STAGE[0] + 210), str(STAGE[1] + 125), "click", "1")
 settle()
-check(wait_for(row_value("X", "150")) is not None, "a click on the rectangle shows its X again")
+check(wait_for(row_value("Position/size", position(150, 80))) is not None,
+      "a click on the rectangle shows its place again")
 panels = lambda t: [w for w in t["windows"] if w["class"] == "PellwickProperties" and w["visible"]]
 
 # A second key frame (Ctrl+B, a blank one) has nothing selected: the window
@@ -178,7 +187,7 @@ def status_shows(text):
 
 
 check(wait_for(status_shows("Key frame 1 ")) is not None, "Page Up goes back to the first key frame")
-back = lambda t: len(panels(t)) == 1 and row_value("X", "150")(t)
+back = lambda t: len(panels(t)) == 1 and row_value("Position/size", position(150, 80))(t)
 xdotool("mousemove", str(STAGE[0] + 210), str(STAGE[1] + 125), "click", "1")
 settle()
 # A click that comes while the frame is still being shown is sometimes not
@@ -186,7 +195,7 @@ settle()
 if wait_for(back, timeout=8) is None:
     xdotool("click", "1")
     settle()
-check(wait_for(back) is not None, "back on the first key frame a click shows the rectangle's X")
+check(wait_for(back) is not None, "back on the first key frame a click shows the rectangle's place")
 
 # The "Is filled" row by keyboard: a click opens its drop-down on "yes", Up
 # picks "no". The rectangle has no border, so the program refuses to leave it
@@ -197,13 +206,8 @@ combo = wait_for(lambda t: next((c for c in find_nodes(t, **{"class": "ComboBox"
                                  if c.get("focused")), None), what="a click on Is filled opens its drop-down")
 if combo is not None:
     xdotool("key", "Up")
-    refused = wait_for(lambda t: next((w for w in t["windows"] if w["visible"] and
-                                       find_node(w, text="No fill with no border is not allowed.")), None),
-                       what="Up picks no: the program says a shape needs a fill or a border")
-    if refused is not None:
-        settle()
-        xdotool("key", "Return")
-        settle()
+    answer_message("No fill with no border is not allowed.",
+                   "Up picks no: the program says a shape needs a fill or a border")
     check(wait_for(row_value("Is filled", "yes")) is not None, "after the refusal the Is filled row shows yes")
     check(stage_shows(window, moved, "refused-stage"), "the rectangle stays filled")
 
@@ -213,7 +217,8 @@ if combo is not None:
 # timeline has; Ctrl+A there shows the rectangle inside.
 xdotool("mousemove", str(STAGE[0] + 210), str(STAGE[1] + 125), "click", "1")
 settle()
-check(wait_for(row_value("Width", "120")) is not None, "the rectangle is selected before it becomes a clip")
+check(wait_for(row_value("Position/size", position(150, 80))) is not None,
+      "the rectangle is selected before it becomes a clip")
 for key in ("F10", "Right", "Right", "Right", "Up", "Return"):
     xdotool("key", key)
     settle(0.8)
@@ -229,7 +234,7 @@ inside = wait_for(lambda t: len(panels(t)) == 1 and row_value("Is filled", "yes"
                   what="Ctrl+A inside the clip shows the rectangle's rows")
 if inside is not None:
     shown = {label: r["value"] for label, r in rows_of(inside).items()}
-    check(shown.get("Color/fill") == fill and shown.get("Name") != "mc1" and shown.get("Width") == "120",
+    check(shown.get("Color/fill") == fill and shown.get("Name") != "mc1" and "Is closed" in shown,
           f"inside the clip the rows are the rectangle's ({shown})")
 
 close_without_saving(program, window)

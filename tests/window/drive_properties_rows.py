@@ -5,9 +5,9 @@ them, on a document of two rectangles of different colours.
 Both rectangles selected (a click, then a Shift+click) and P: the window
 shows "mixed colors" for the fill. The Line width row by mouse (its drop-down,
 then "4") gives both rectangles a border in one step: the saved document's
-render has both outlined, and one Ctrl+Z takes both back. A number out of
-its limits is corrected with the message. The tabs show their own rows; the
-column boundary drags. "Position/size" opens the Numeric Transform window
+render has both outlined, and one Ctrl+Z takes both back. The tabs show
+their own rows; on Behavior, with one made a mask, a masking depth out of
+its limits is corrected with the message and the column boundary drags. "Position/size" opens the Numeric Transform window
 from its "..." button; the Color/fill row, selected by a click, opens Shape
 Fill with Enter, whose gradient page (Gradient color, Radial, Apply)
 fills both rectangles with a radial gradient that the saved document keeps.
@@ -96,7 +96,7 @@ rows = wait_for(rows_of, what="P shows the property window with rows") or {}
 shown = {label: r["value"] for label, r in rows.items()}
 print("rows:", shown)
 check(shown.get("Color/fill") == "mixed colors", f"two fills that differ show so ({shown.get('Color/fill')!r})")
-check(shown.get("X") == "40" and shown.get("Width") == "300", f"the rows give the box of both ({shown})")
+check(shown.get("Position/size") == "(40.0, 60.0)", f"the row gives the box of both ({shown.get('Position/size')!r})")
 
 # The Line width row by mouse: a click opens its drop-down, a click on "4"
 # gives both rectangles a 4-pixel border as one step.
@@ -126,45 +126,9 @@ if combo is not None:
     check(stage_shows(window, original, "unoutlined"), "one Ctrl+Z takes both borders back")
     check(wait_for(row_value("Line width", "0")) is not None, "and the Line width row shows 0 again")
 
-# A number out of its limits: corrected, with the message, and undone.
-click_row("X")
-edit = wait_for(lambda t: (list_edit(t) or {}).get("focused") and list_edit(t), what="the X row opens its edit box")
-if edit is not None:
-    xdotool("type", "20000")
-    xdotool("key", "Return")
-    message = wait_for(lambda t: next((w for w in t["windows"] if w["visible"] and
-                                       find_node(w, text="Value cannot be greater than 16000.000")), None),
-                       what="20000 is refused with its limit")
-    if message is not None:
-        settle()
-        xdotool("key", "Return")
-        settle()
-    check(wait_for(row_value("X", "16000")) is not None, "the row takes the limit")
-    chord(window, "ctrl+z")
-    settle()
-    check(wait_for(row_value("X", "40")) is not None, "Ctrl+Z brings the rectangles back")
-
-# The column boundary drags: the edit box opens at the new place.
-click_row("X")
-edit = wait_for(list_edit, what="the X row opens its edit box")
-if edit is not None:
-    xdotool("key", "Escape")
-    settle()
-    boundary = edit["rect"][0]
-    y = rows_of(read_tree())["Y"]["rect"][1] + 9
-    xdotool("mousemove", str(boundary), str(y), "mousedown", "1")
-    xdotool("mousemove", str(boundary - 20), str(y))
-    xdotool("mousemove", str(boundary - 30), str(y), "mouseup", "1")
-    settle()
-    click_row("X")
-    moved = wait_for(list_edit, what="the X row opens its edit box again")
-    if moved is not None:
-        check(abs(moved["rect"][0] - (boundary - 30)) <= 1,
-              f"the value column starts where the boundary was dropped ({moved['rect'][0]} for {boundary - 30})")
-        xdotool("key", "Escape")
-        settle()
-
-# The tabs: Behavior shows its own rows, All all of them again.
+# The tabs: Behavior shows its own rows, All all of them again. On Behavior
+# the blue rectangle becomes a mask; a masking depth out of its limits is
+# corrected with the message and undone, and the column boundary drags.
 panel = find_node(read_tree(), **{"class": "PellwickProperties", "visible": True})
 tabs = find_node(panel, **{"class": "SysTabControl32"})
 tab = {r["label"]: r for r in (tabs or {}).get("rows", [])}
@@ -174,10 +138,56 @@ if "Behavior" in tab:
     settle()
     behavior = wait_for(lambda t: (rows_of(t) or {}).get("Is a button") and rows_of(t),
                         what="the Behavior tab lists its rows") or {}
-    check("X" not in behavior and "Is a mask" in behavior, f"and only those ({list(behavior)})")
+    check("Position/size" not in behavior and "Is a mask" in behavior, f"and only those ({list(behavior)})")
+    # The blue rectangle alone becomes the mask.
+    xdotool("mousemove", *at_stage(BLUE), "click", "1")
+    settle()
+    wait_for(lambda t: (rows_of(t) or {}).get("Is a mask", {}).get("value") == "no", what="the blue rectangle's rows")
+    if choose_in_row(rows_of, "Is a mask", "yes"):
+        depth_before = (rows_of(read_tree()) or {}).get("Masking depth", {}).get("value")
+        click_row("Masking depth")
+        edit = wait_for(lambda t: (list_edit(t) or {}).get("focused") and list_edit(t),
+                        what="the Masking depth row opens its edit box")
+        if edit is not None:
+            xdotool("type", "--", "-5")
+            xdotool("key", "Return")
+            answer_message("Value cannot be less than 0", "-5 is refused with its limit")
+            check(wait_for(row_value("Masking depth", "0")) is not None,
+                  f"the row takes the limit ({(rows_of(read_tree()) or {}).get('Masking depth')})")
+            chord(window, "ctrl+z")
+            settle()
+            check(wait_for(row_value("Masking depth", depth_before)) is not None, "Ctrl+Z gives the depth back")
+
+        # The column boundary drags: the edit box opens at the new place.
+        click_row("Masking depth")
+        edit = wait_for(list_edit, what="the Masking depth row opens its edit box")
+        if edit is not None:
+            xdotool("key", "Escape")
+            settle()
+            boundary = edit["rect"][0]
+            y = rows_of(read_tree())["Is a mask"]["rect"][1] + 9
+            xdotool("mousemove", str(boundary), str(y), "mousedown", "1")
+            xdotool("mousemove", str(boundary - 20), str(y))
+            xdotool("mousemove", str(boundary - 30), str(y), "mouseup", "1")
+            settle()
+            click_row("Masking depth")
+            moved = wait_for(list_edit, what="the Masking depth row opens its edit box again")
+            if moved is not None:
+                check(abs(moved["rect"][0] - (boundary - 30)) <= 1,
+                      f"the value column starts where the boundary was dropped ({moved['rect'][0]} for {boundary - 30})")
+                xdotool("key", "Escape")
+                settle()
+        chord(window, "ctrl+z")
+        settle()
+        check(wait_for(row_value("Is a mask", "no")) is not None, "Ctrl+Z takes both masks back")
+        check(stage_shows(window, original, "unmasked"), "and the stage shows both rectangles as before")
+    xdotool("mousemove", *at_stage(RED), "click", "1")
+    settle()
+    xdotool("mousemove", *at_stage(BLUE), "keydown", "shift", "click", "1", "keyup", "shift")
+    settle()
     click_node(tab["All"])
     settle()
-    wait_for(lambda t: "X" in (rows_of(t) or {}), what="the All tab lists every row again")
+    wait_for(lambda t: "Is filled" in (rows_of(t) or {}), what="the All tab lists every row again")
 
 # "Position/size" by mouse: its "..." opens the Numeric Transform window.
 click_row("Position/size")

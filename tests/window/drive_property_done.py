@@ -7,9 +7,10 @@ The rows the window tree gives are the rows the screen shows: each label and
 value is drawn inside its own cell, and the values are the rectangle's. A
 choice row's drop-down is a pop-up laid over the row's value: Escape closes
 it unchanged, Down in it chooses at once. "Position/size" opens Numeric
-Transform by the keys alone (Up to the row, Enter). A new X and Down move
-the rectangle and open Y's edit box with the keys in it; Y typed out of its
-limits there is corrected with its message, and both are undone. The fill
+Transform by the keys alone (Up to the row, Enter). On Behavior, with the
+rectangle made a mask, a masking depth typed out of its limits is corrected
+with its message; a depth typed and Down takes it and moves on to the next
+row; Ctrl+Z undoes it all. The fill
 row by the mouse ("...") opens Shape Fill, whose colour with OK is the
 rectangle's, on the stage and in the saved document. Enter on the row opens
 it again: Tab and the arrows choose a radial gradient, markers are added,
@@ -118,7 +119,7 @@ settle()
 # The tree's texts are the document's: the rectangle's box as the svg gave it.
 tree = read_tree()
 rows = rows_of(tree) or {}
-for label, value in (("X", "100"), ("Y", "80"), ("Width", "120"), ("Height", "90"), ("Is filled", "yes")):
+for label, value in (("Position/size", "(100.0, 80.0)"), ("Is filled", "yes")):
     check(rows.get(label, {}).get("value") == value,
           f"the tree's {label} row holds the rectangle's {value} ({rows.get(label, {}).get('value')!r})")
 
@@ -208,50 +209,62 @@ if shown is not None:
         settle()
         check(wait_for(row_value("Line width", before)) is not None, "Ctrl+Z gives the row its width back")
 
-# "Position/size" by keys: Up from X to its row, Enter opens Numeric Transform.
-click_row("X")
-if wait_for(list_edit, what="the X row opens its edit box") is not None:
+# "Position/size" by keys: Up from Is filled (its drop-down closed by
+# Escape) to its row, Enter opens Numeric Transform.
+click_row("Is filled")
+if wait_for(picker, what="the Is filled row opens its drop-down") is not None:
     xdotool("key", "Escape")
-    settle()
+    check(wait_for(lambda t: picker(t) is None and (panel_list(t) or {}).get("focused")) is not None,
+          "Escape closes it and leaves the keys in the list")
     xdotool("key", "Up")
     check(wait_for(lambda t: selected_row(t) == "Position/size") is not None, "Up selects Position/size")
     xdotool("key", "Return")
     if tree_window("Numeric Transform", what="Enter on Position/size opens Numeric Transform") is not None:
-        chord(window, "n")
-        check(window_gone("Numeric Transform"), "N closes Numeric Transform again")
+        # Its caption's button: the window may have taken the keys.
+        check(close_by_caption("Numeric Transform"), "the caption's button closes Numeric Transform")
         settle()
 
-# X typed and Down: X moves the rectangle and Y's edit box opens with the
-# keys in it (Y keeps its value: the move is X's alone). -20000 typed there
-# and Enter give the lower limit's message; the row takes the limit. Two
-# Ctrl+Z put both back.
-click_row("X")
-if wait_for(lambda t: (list_edit(t) or {}).get("focused"), what="the X row opens its edit box") is not None:
-    xdotool("type", "130")
-    xdotool("key", "Down")
+# On the Behavior tab the rectangle becomes a mask. -20000 typed into its
+# masking depth and Enter give the lower limit's message and the row takes
+# the limit; 7 typed and Down take 7 and select the next row. Ctrl+Z takes
+# it all back.
+panel = find_node(read_tree(), **{"class": "PellwickProperties", "visible": True})
+tabs = {r["label"]: r for r in (find_node(panel, **{"class": "SysTabControl32"}) or {}).get("rows", [])}
+if check("Behavior" in tabs, "the window has its Behavior tab"):
+    click_node(tabs["Behavior"])
     settle()
-    edit = wait_for(lambda t: selected_row(t) == "Y" and (list_edit(t) or {}).get("focused") and list_edit(t),
-                    what="Down opens the Y row's edit box, which keeps the keys")
-    check(wait_for(lambda t: row_value("X", "130")(t) and row_value("Y", "80")(t)) is not None,
-          f"X takes 130 and Y keeps 80 ({ {k: (rows_of(read_tree()) or {}).get(k, {}).get('value') for k in 'XY'} })")
-    if edit is not None:
-        check(edit.get("text") == "80", f"the edit box holds Y ({edit.get('text')!r})")
-        xdotool("type", "--", "-20000")
-        xdotool("key", "Return")
-        if wait_for(message("Value cannot be less than -16000.000"),
-                    what="-20000 is refused with the lower limit") is not None:
-            settle()
+    behavior = wait_for(lambda t: (rows_of(t) or {}).get("Is a mask") and rows_of(t),
+                        what="the Behavior tab lists its rows") or {}
+    if choose_in_row(rows_of, "Is a mask", "yes"):
+        click_row("Masking depth")
+        if wait_for(lambda t: (list_edit(t) or {}).get("focused"), what="Masking depth opens its edit box") is not None:
+            xdotool("type", "--", "-20000")
             xdotool("key", "Return")
+            if wait_for(message("Value cannot be less than 0"), what="-20000 is refused with the lower limit") is not None:
+                settle()
+                xdotool("key", "Return")
+                settle()
+            check(wait_for(row_value("Masking depth", "0")) is not None, "the row takes the limit")
+        click_row("Masking depth")
+        if wait_for(lambda t: (list_edit(t) or {}).get("focused"), what="Masking depth opens its edit box again"):
+            xdotool("type", "7")
+            xdotool("key", "Down")
             settle()
-        check(wait_for(row_value("Y", "-16000")) is not None, "the Y row takes the limit")
-    chord(window, "ctrl+z")
+            check(wait_for(lambda t: row_value("Masking depth", "7")(t) and selected_row(t) == "Ease in/out")
+                  is not None,
+                  f"Down takes 7 and selects Ease in/out ({selected_row(read_tree())!r}, "
+                  f"{(rows_of(read_tree()) or {}).get('Masking depth', {}).get('value')!r})")
+        for _ in range(4):
+            if row_value("Is a mask", "no")(read_tree()):
+                break
+            chord(window, "ctrl+z")
+            settle()
+        check(wait_for(row_value("Is a mask", "no")) is not None, "Ctrl+Z takes the mask back")
+        xdotool("mousemove", "1279", "1023")
+        check(stage_shows(window, original, "back-stage"), "and the stage shows the rectangle as it was")
+    click_node(tabs["All"])
     settle()
-    chord(window, "ctrl+z")
-    settle()
-    check(wait_for(lambda t: row_value("X", "100")(t) and row_value("Y", "80")(t)) is not None,
-          "two Ctrl+Z give X 100 and Y 80 again")
-    xdotool("mousemove", "1279", "1023")
-    check(stage_shows(window, original, "back-stage"), "and the stage shows the rectangle where it was")
+    wait_for(lambda t: "Color/fill" in (rows_of(t) or {}), what="the All tab lists every row again")
 
 # The fill by the mouse: the row's "..." opens Shape Fill, a green typed into
 # its hex box with OK fills the rectangle, on the stage and once saved.

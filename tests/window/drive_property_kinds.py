@@ -45,7 +45,7 @@ DRAWN, BUTTON, CLIP, GROUP_A, GROUP_B, TEXT = (60, 50), (190, 50), (320, 50), (4
 # The All tab of each kind in the HTML5 key-frame style, the style a user
 # starts in.
 KINDS = {
-    "drawn shape": ("Shape", ["Look", "Position/size", "X", "Y", "Width", "Height", "Is filled", "Color/fill",
+    "drawn shape": ("Shape", ["Look", "Position/size", "Is filled", "Color/fill",
                               "Line width", "Line color", "Is closed", "Effects", "Motion script", "CSS3 animation",
                               "Fade/size", "Spin/rotate", "Drop shadow", "Behavior", "Is a button", "Is a symbol",
                               "Is a mask", "Masking depth", "Ease in/out", "Motion path"]),

@@ -132,7 +132,7 @@ if check(row is not None, "the Movie Overview shows S2's row"):
     settle()
     tree = read_tree()
     check(len(panels(tree)) == 1, f"the property window is still open ({len(panels(tree))} shown)")
-    shown = wait_for(lambda t: rows_of(t) and "X" in labels(t) and labels(t), timeout=10,
+    shown = wait_for(lambda t: rows_of(t) and "Is filled" in labels(t) and labels(t), timeout=10,
                      what="the window shows S2's rows")
 
     # Closed by its caption's button: the keys go to the main window again.
@@ -178,24 +178,49 @@ if check(shown is not None, "the drawn shape's window has its list"):
             check(top_row(read_tree()) == order[1], f"the lower arrow scrolls one row ({top_row(read_tree())!r})")
             xdotool("mousemove", str(bx + bw // 2), str(by + 4), "click", "1")
             settle()
-            # A number typed into X, then the wheel: dropped, not committed.
-            x_row = next(r for r in rows_of(read_tree()) if r["label"].strip() == "X")
-            before = x_row["value"]
-            click_node(x_row)
-            settle()
-            check(wait_for(lambda t: find_node(panel_list(t), **{"class": "Edit", "visible": True}), timeout=5),
-                  "a click on X opens its edit box")
-            # The edit box opens with its text selected: typing replaces it.
-            xdotool("type", "--delay", "20", "321")
-            settle()
-            xdotool("mousemove", str(lx + 20), str(ly + lh // 2), "click", "5")
-            settle()
-            editing = find_node(panel_list(read_tree()), **{"class": "Edit", "visible": True})
-            check(editing is None, "scrolling closes the edit box")
-            xdotool("mousemove", str(lx + 20), str(ly + lh // 2), "click", "4")
-            settle()
-            x_row = next(r for r in rows_of(read_tree()) if r["label"].strip() == "X")
-            check(x_row["value"] == before, f"the typed X is dropped ({x_row['value']!r}, was {before!r})")
+            # A number typed into Masking depth (the shape made a mask for
+            # it), then the wheel: dropped, not committed.
+            def by_label(tree):
+                return {r["label"].strip(): r for r in rows_of(tree) or []}
+
+            def in_view(label):
+                row = by_label(read_tree()).get(label)
+                ly, lh = panel_list(read_tree())["rect"][1::2]
+                return row is not None and ly <= row["rect"][1] and row["rect"][1] + row["rect"][3] <= ly + lh
+
+            def scroll_to(label):
+                for _ in range(12):
+                    if in_view(label):
+                        return True
+                    xdotool("mousemove", str(lx + 20), str(ly + lh // 2), "click", "5")
+                    settle()
+                return in_view(label)
+
+            if scroll_to("Is a mask") and choose_in_row(by_label, "Is a mask", "yes") and \
+                    check(scroll_to("Masking depth"), "the list scrolls to Masking depth"):
+                depth = by_label(read_tree())["Masking depth"]
+                before = depth["value"]
+                click_node(depth)
+                settle()
+                check(wait_for(lambda t: find_node(panel_list(t), **{"class": "Edit", "visible": True}), timeout=5),
+                      "a click on Masking depth opens its edit box")
+                # The edit box opens with its text selected: typing replaces it.
+                xdotool("type", "--delay", "20", "321")
+                settle()
+                xdotool("mousemove", str(lx + 20), str(ly + lh // 2), "click", "4")
+                settle()
+                editing = find_node(panel_list(read_tree()), **{"class": "Edit", "visible": True})
+                check(editing is None, "scrolling closes the edit box")
+                scroll_to("Masking depth")
+                depth = by_label(read_tree())["Masking depth"]
+                check(depth["value"] == before, f"the typed depth is dropped ({depth['value']!r}, was {before!r})")
+                chord(window, "ctrl+z")
+                settle()
+                check(wait_for(lambda t: by_label(t).get("Is a mask", {}).get("value") == "no") is not None,
+                      "Ctrl+Z takes the mask back")
+                for _ in range(8):
+                    xdotool("mousemove", str(lx + 20), str(ly + lh // 2), "click", "4")
+                settle()
 
 # The gradient page of the fill dialog, from the Color/fill row.
 color = next((r for r in rows_of(read_tree()) or [] if r["label"].strip() == "Color/fill"), None)

@@ -371,19 +371,10 @@ if check(numeric is not None, "N opens the Numeric Transform window"):
     node = tree_window("Numeric Transform", what="the Numeric Transform window is in the window tree")
     edits = sorted((n for n in find_nodes(node, **{"class": "Edit"})), key=lambda n: (n["rect"][1], n["rect"][0]))
 
-    def field(edit, text):
-        click_node(edit)
-        settle()
-        xdotool("key", "End")
-        for _ in range(12):
-            xdotool("key", "BackSpace")
-        xdotool("type", "--delay", "20", text)
-        settle()
-
     # The first row of fields: X, then Y.
     if check(node is not None and len(edits) >= 2, "the window has its X and Y fields"):
-        field(edits[0], "460")
-        field(edits[1], "100")
+        retype(edits[0], "460")
+        retype(edits[1], "100")
         click_node(find_node(node, text="Apply"))
         settle()
     # Back to the main window (a click on empty stage) for Ctrl+S.

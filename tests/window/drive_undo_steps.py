@@ -310,11 +310,11 @@ if kind_window(DRAWN, "Shape"):
                   "Escape closes the dialog and the property window takes clicks again")
     check(saved() == before, "the clicks under the dialog and its Cancel change nothing")
 
-# The property list keeps the keys: Down from Y's edit box onto the
-# read-only Width row and on does not reach the stage.
+# The property list keeps the keys: Down from Motion script onto the rows
+# below it and on does not reach the stage.
 if kind_window(DRAWN, "Shape"):
     before = saved()
-    row = shape_row("All", "Y")
+    row = shape_row("All", "Motion script")
     if row:
         click_node(row)
         settle()

@@ -28,7 +28,8 @@ __all__ = ["start", "ENV", "failures", "check", "xdotool", "find_window", "windo
            "click_node", "silence_note", "MARK_COLOURS", "same_but_marks", "watched", "showing", "chord", "bug_report",
            "menu_command", "menu_labels", "palette_button_rect", "menu_by_clicks", "menu_row", "shown_menus",
            "web_view_moves", "shows_frames", "picture_psnr", "MOVIE_PSNR", "movie_frames", "record_opened",
-           "status_text", "chromium_plays", "choose_in_row", "add_list_item"]
+           "status_text", "chromium_plays", "choose_in_row", "add_list_item", "retype", "answer_message",
+           "close_by_caption"]
 
 PELLWICK = None
 WORK = None
@@ -307,6 +308,38 @@ def click_node(node, button=1):
     """A click on the middle of a window (or row) of the tree, in screen coordinates."""
     x, y, w, h = node["rect"]
     xdotool("mousemove", str(x + w // 2), str(y + h // 2), "click", str(button))
+
+
+def retype(edit, text):
+    """A click into an edit box of the tree, its text cleared by keys and `text` typed."""
+    click_node(edit)
+    settle()
+    xdotool("key", "End")
+    for _ in range(12):
+        xdotool("key", "BackSpace")
+    xdotool("type", "--delay", "20", text)
+    settle()
+
+
+def close_by_caption(title):
+    """A click on the close button of a shown window's caption; whether the window went."""
+    node = tree_window(title, 5)
+    if node is None:
+        return False
+    x, y, w, h = node["rect"]
+    xdotool("mousemove", str(x + w - 14), str(y + 11), "click", "1")
+    return window_gone(title)
+
+
+def answer_message(text, what, key="Return"):
+    """Waits for a shown window holding `text` and answers it with `key`; the window, or None."""
+    found = wait_for(lambda t: next((w for w in t["windows"] if w["visible"] and find_node(w, text=text)), None),
+                     what=what)
+    if found is not None:
+        settle()
+        xdotool("key", key)
+        settle()
+    return found
 
 
 def silence_note(title, what):

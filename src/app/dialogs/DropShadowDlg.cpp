@@ -280,7 +280,8 @@ void CDropShadowDlg::TakeBack()
 void CDropShadowDlg::OnShadowColor()
 {
     if (m_pHost)
-        editing::OpenColorWindow(new CShadowColorDlg(*this, m_crShadow, *m_pHost, m_pMainFrame), IDD_SHADOW_COLOR);
+        editing::OpenColorWindow(new CShadowColorDlg(*this, m_crShadow, *m_pHost, m_pMainFrame),
+                                 editing::ScreenColorTemplate(IDD_SHADOW_COLOR));
 }
 
 void CDropShadowDlg::Close(int result)

@@ -43,7 +43,6 @@ constexpr int kOffsetLimit = 1000;
 constexpr int kSpinRest = 500;
 constexpr int kStartAdded = 20;
 constexpr int kEndAdded = 50;
-constexpr int kPaletteDialogSmall = 28653;
 constexpr int kPaletteDialogLarge = 327;
 // The template table's columns (the document's m_TemplateSlots).
 enum { kSlotUsed, kSlotTransparency, kSlotLoadedTransparency, kSlotColor, kSlotLoadedColor };
@@ -424,12 +423,7 @@ void CInsertFileDlg::OnPaletteSwatch(int entry)
         return;
     auto* dialog = new editing::CPaletteColorDlg(m_Palette[entry].color, m_Palette[entry].transparency, m_pFrame,
                                                  m_pFrame, entry, this);
-    // The small-screen form of the palette window is not among our
-    // templates: the large one serves every resolution.
-    const UINT templateId = platform::GetScreenDpi() > 99 || !platform::LoadDialogTemplate(kPaletteDialogSmall)
-                                ? kPaletteDialogLarge
-                                : kPaletteDialogSmall;
-    m_pFrame->OpenColorDialog(dialog, templateId);
+    m_pFrame->OpenColorDialog(dialog, editing::ScreenColorTemplate(kPaletteDialogLarge));
 }
 
 void CInsertFileDlg::SetPaletteColor(int entry, platform::COLORREF color, int transparency)

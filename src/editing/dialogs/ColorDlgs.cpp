@@ -23,6 +23,7 @@
 #include "model/shape/ShapeByFrame.h"
 #include "platform/Messages.h"
 #include "platform/Resources.h"
+#include "platform/ui/Window.h"
 #include "ui/ButtonGlyphs.h"
 #include "ui/UiHost.h"
 
@@ -389,6 +390,23 @@ void SetColorWindowOpener(ColorWindowOpener opener, void* owner) {
 void ReleaseColorWindowOpener(void* owner) {
     if (g_OpenerOwner == owner)
         SetColorWindowOpener(nullptr, nullptr);
+}
+
+platform::UINT ScreenColorTemplate(platform::UINT templateId, int dotsPerInch) {
+    if (dotsPerInch >= 100)
+        return templateId;
+    switch (templateId) {
+    case IDD_SHAPE_FILL: return IDD_SHAPE_FILL_SMALL_SCREEN;
+    case IDD_BACKGROUND_COLOR: return IDD_BACKGROUND_COLOR_SMALL_SCREEN;
+    case IDD_LINE_COLOR: return IDD_LINE_COLOR_SMALL_SCREEN;
+    case IDD_SHADOW_COLOR: return IDD_SHADOW_COLOR_SMALL_SCREEN;
+    case IDD_PALETTE_COLOR: return IDD_PALETTE_COLOR_SMALL_SCREEN;
+    default: return templateId;
+    }
+}
+
+platform::UINT ScreenColorTemplate(platform::UINT templateId) {
+    return ScreenColorTemplate(templateId, platform::GetScreenDpi());
 }
 
 void OpenColorWindow(CFillDlg* dialog, platform::UINT templateId) {

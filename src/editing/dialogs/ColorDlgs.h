@@ -197,6 +197,10 @@ void SetColorWindowOpener(ColorWindowOpener opener, void* owner);
 // The owner goes: no colour window opens through it any more.
 void ReleaseColorWindowOpener(void* owner);
 void OpenColorWindow(CFillDlg* dialog, platform::UINT templateId);
+// The template a modeless colour window is made from on this screen: below
+// 100 dots per inch its larger layout, where it has one.
+platform::UINT ScreenColorTemplate(platform::UINT templateId);
+platform::UINT ScreenColorTemplate(platform::UINT templateId, int dotsPerInch);
 
 // "Line Thickness": the list's index is the thickness (0 to 24).
 class CBorderThickDlg : public ui::CDialog {

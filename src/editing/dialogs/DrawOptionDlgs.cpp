@@ -139,7 +139,7 @@ bool CDrawLineOptionDlg::OnColorCommand(platform::WPARAM wParam)
         caption = platform::LoadString(IDS_LINE_COLOR_CAPTION);
     }
     window->m_strCaption = caption;
-    OpenColorWindow(window, IDD_LINE_COLOR);
+    OpenColorWindow(window, ScreenColorTemplate(IDD_LINE_COLOR));
     return true;
 }
 

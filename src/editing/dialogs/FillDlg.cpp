@@ -23,6 +23,7 @@
 #include "platform/Messages.h"
 #include "platform/Resources.h"
 #include "platform/ui/UpDown.h"
+#include "platform/ui/Window.h"
 #include "resource.h"
 #include "ui/dialogs/ImportDialogs.h"
 
@@ -999,8 +1000,11 @@ void CFillDlg::ShowSamples(bool show) {
             platform::EnableWindow(child, show);
     }
     if (show) {
-        platform::SetWindowPos(m_hWnd, nullptr, 0, 0, m_FullSize.cx, m_FullSize.cy,
-                               platform::SWP_NOMOVE | platform::SWP_NOZORDER);
+        // Grown downwards, the window keeps its lower buttons on the screen.
+        const platform::RECT work = platform::GetWorkArea();
+        const int top = std::max(static_cast<int>(work.top),
+                                 std::min(static_cast<int>(self.top), static_cast<int>(work.bottom) - m_FullSize.cy));
+        platform::SetWindowPos(m_hWnd, nullptr, self.left, top, m_FullSize.cx, m_FullSize.cy, platform::SWP_NOZORDER);
         if (m_bSamplesAvailable)
             platform::SetWindowText(button, platform::LoadString(IDS_SAMPLES_LESS));
         else

@@ -29,6 +29,7 @@
 #include "platform/ui/Backend.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DialogDriver.h"
+#include "platform/ui/DialogTemplate.h"
 #include "platform/ui/Trackbar.h"
 #include "model/bitmap/ShapeBitmap.h"
 #include "model/shape/ShapeParent.h"
@@ -927,3 +928,46 @@ TEST_F(ColorDialogsTest, PaletteAndProgressBarColoursGoToTheirOwners)
 }
 
 }  // namespace
+
+// Below 100 dots per inch the modeless colour windows take their larger
+// layouts: the same caption and the same controls, shown and hidden alike,
+// with more room; the modal choosers keep theirs.
+TEST_F(ColorDialogsTest, SmallScreensTakeTheLargerLayouts)
+{
+    const std::pair<platform::UINT, platform::UINT> layouts[] = {
+        {IDD_SHAPE_FILL, IDD_SHAPE_FILL_SMALL_SCREEN},       {IDD_BACKGROUND_COLOR, IDD_BACKGROUND_COLOR_SMALL_SCREEN},
+        {IDD_LINE_COLOR, IDD_LINE_COLOR_SMALL_SCREEN},       {IDD_SHADOW_COLOR, IDD_SHADOW_COLOR_SMALL_SCREEN},
+        {IDD_PALETTE_COLOR, IDD_PALETTE_COLOR_SMALL_SCREEN}, {IDD_COLOR_OPTION, IDD_COLOR_OPTION}};
+    for (auto [large, small] : layouts) {
+        EXPECT_EQ(ScreenColorTemplate(large, 99), small) << large;
+        EXPECT_EQ(ScreenColorTemplate(large, 100), large) << large;
+        EXPECT_EQ(ScreenColorTemplate(large, 144), large) << large;
+    }
+    const std::pair<platform::UINT, platform::UINT> pairs[] = {
+        {IDD_SHAPE_FILL, IDD_SHAPE_FILL_SMALL_SCREEN},       {IDD_BACKGROUND_COLOR, IDD_BACKGROUND_COLOR_SMALL_SCREEN},
+        {IDD_LINE_COLOR, IDD_LINE_COLOR_SMALL_SCREEN},       {IDD_SHADOW_COLOR, IDD_SHADOW_COLOR_SMALL_SCREEN},
+        {IDD_PALETTE_COLOR, IDD_PALETTE_COLOR_SMALL_SCREEN}, {IDD_COLOR_OPTION, IDD_COLOR_OPTION_SMALL_SCREEN}};
+    for (auto [large, small] : pairs) {
+        const auto big = platform::LoadDialogTemplate(static_cast<int>(large));
+        const auto little = platform::LoadDialogTemplate(static_cast<int>(small));
+        ASSERT_TRUE(big && little) << small;
+        EXPECT_EQ(little->title, big->title) << small;
+        EXPECT_GT(little->cx, big->cx) << small;
+        EXPECT_GT(little->cy, big->cy) << small;
+        ASSERT_EQ(little->items.size(), big->items.size()) << small;
+        for (std::size_t i = 0; i < big->items.size(); ++i) {
+            EXPECT_EQ(little->items[i].id, big->items[i].id) << small;
+            EXPECT_EQ(little->items[i].style, big->items[i].style) << small << " control " << big->items[i].id;
+        }
+    }
+    EXPECT_EQ(platform::LoadDialogTemplate(IDD_SHAPE_FILL_SMALL_SCREEN)->cx, 306);
+    EXPECT_EQ(platform::LoadDialogTemplate(IDD_LINE_COLOR_SMALL_SCREEN)->cy, 199);
+
+    // The fill window made from its larger layout works as from the other:
+    // a colour typed and Apply fill the selected shape.
+    auto dialog = Open(new CFillBodyDlg(0, 0, &m_Host, nullptr), IDD_SHAPE_FILL_SMALL_SCREEN);
+    ASSERT_TRUE(dialog->m_pColorPage);
+    TypeColor(*dialog, 10, 20, 30);
+    Press(*dialog, platform::IDOK);
+    EXPECT_EQ(Record(1).GetBodyColor(), ui::RGB(10, 20, 30));
+}
