@@ -842,7 +842,8 @@ public:
     // notice is given back for the caller to show (empty when none).
     std::string WarnLocalHttpLinks(int version);
     // True when an action of the movie or of a clip nested in it (frame or
-    // object actions) goes to a web address ("http:" or "https:").
+    // object actions), or a slide show's slide or text overlay, goes to a
+    // web address ("http:" or "https:").
     static bool RefersToWebPages(const CZevMovie& movie);
 
     // Feature scans over a movie and the movies nested in it.

@@ -15,6 +15,7 @@
 #include "model/effect/Effect.h"
 #include "model/font/ShapeFont.h"
 #include "model/shape/text/ShapeText.h"
+#include "model/shape/component/ComponentParts.h"
 #include "model/shape/component/ShapeComponent.h"
 #include "document/LibraryItems.h"
 #include "platform/Resources.h"
@@ -248,7 +249,7 @@ TEST_F(ExportVersion, AScriptVersionChangeAlwaysAsks)
 
 TEST_F(ExportVersion, WebLinksUnderLocalSecurityAreWarnedOfFromPlayerEight)
 {
-    enum Where { FrameAction, ButtonAction, NestedClipFrame };
+    enum Where { FrameAction, ButtonAction, NestedClipFrame, SlideLink, OverlayLink };
     const struct {
         const char* url;
         Where where;
@@ -263,6 +264,9 @@ TEST_F(ExportVersion, WebLinksUnderLocalSecurityAreWarnedOfFromPlayerEight)
         {"http://example.com/", FrameAction, 8, 1, 0},
         {"page.html", ButtonAction, 8, 0, 0},
         {"www.example.com", FrameAction, 8, 0, 0},  // the player opens that as a file
+        {"Http://example.com/", SlideLink, 8, 0, 1},
+        {"http://example.com/", OverlayLink, 9, 0, 1},
+        {"slide2.html", SlideLink, 8, 0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.url) + " " + std::to_string(c.where) + " v" + std::to_string(c.version));
@@ -279,6 +283,14 @@ TEST_F(ExportVersion, WebLinksUnderLocalSecurityAreWarnedOfFromPlayerEight)
             button->InitMovie(doc);
             EXPECT_TRUE(button->AddAction(new CBtnGetURL(c.url, "_blank")));
             main.AddShapeParent(button);
+        } else if (c.where == SlideLink || c.where == OverlayLink) {
+            auto* show = new CShapeSlideShow("Show");
+            auto slide = std::make_unique<CSlidePage>();
+            auto overlay = std::make_unique<CTextOverlayItem>();
+            (c.where == SlideLink ? slide->m_Record : overlay->m_Record).Assign(c.where == SlideLink ? "$hyp$" : "$ur$", c.url);
+            slide->AddTextOverlay(std::move(overlay));
+            show->AddSlidePage(std::move(slide));
+            main.AddShapeParent(show);
         } else {
             auto* clip = new CShapeSprite("C");
             clip->InitMovie(doc);
