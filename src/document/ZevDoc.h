@@ -172,6 +172,9 @@ public:
     void FitScenesToMainMovie();
     void DeleteContents();
     void ClearContents();
+    // After reading a file older than version 18: the current movie's
+    // records get their old-format fix-up.
+    void RepairOldPerFrameRecords();
     // After an open: every timeline whose frames disagree with its levels
     // gets its levels rebuilt from the frames.
     void RebuildInconsistentLevels();
@@ -462,7 +465,7 @@ public:
     // read into a new library entry; every item written in library order,
     // stopping at the first that fails.
     int ReadLibraryBinary(CRecordReader& reader);
-    int WriteLibraryBinaries(CRecordWriter& writer);
+    int WriteLibBinaries(CRecordWriter& writer);
     // The library binary item of entry `index`; null when none.
     CSwfBinary* GetLibraryBinaryItem(int index) const;
     int GetSolidSampleCount() const { return m_SolidSamples.GetSize(); }
@@ -1134,6 +1137,12 @@ private:
     // The body of a whole-document file after the header; 0 when a record
     // could not be written.
     int WriteBody(CRecordWriter& writer);
+    // The library's records in the body's order, each list stopping at its
+    // first record that fails (0).
+    int WriteLibMovieClips(CRecordWriter& writer);
+    int WriteLibSounds(CRecordWriter& writer);
+    int WriteLibBitmaps(CRecordWriter& writer);
+    int WriteLibFonts(CRecordWriter& writer);
     // WriteDocumentText, telling also whether a record met a problem it
     // wrote past.
     int WriteDocumentText(std::ostream& out, std::vector<std::string>* problems, bool* saveProblem);
