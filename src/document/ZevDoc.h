@@ -864,6 +864,9 @@ public:
     int ScanAS1Components(CZevMovie* movie);
     int ScanVersion8Graphics(CZevMovie* movie);
     int ScanVersion10Filters(CZevMovie* movie);
+    // An ActionScript 3 component of the movie or of one nested in it whose
+    // skin needs player 10.
+    int ScanVersion10ComponentSkins(CZevMovie* movie);
     // One flag each for an AS3 component, an animated GIF, an imported 3D
     // object, an ActionScript 3 motion script of player 9; the first
     // definition found decides.

@@ -21,6 +21,7 @@
 #include "model/shape/ShapeByFrame.h"
 #include "model/shape/ShapeParent.h"
 #include "model/shape/component/ComponentParts.h"
+#include "model/shape/component/ComponentSkins.h"
 #include "model/shape/component/ShapeComponent.h"
 #include "model/shape/sprite/ShapeSprite.h"
 #include "format/swf/ExportSwf.h"
@@ -342,6 +343,23 @@ int CZevDoc::ScanVersion8Graphics(CZevMovie* movie)
     });
 }
 
+int CZevDoc::ScanVersion10ComponentSkins(CZevMovie* movie)
+{
+    if (!movie)
+        return 0;
+    std::vector<std::string> types, skins;
+    std::vector<CShapeComponent*> definitions;
+    CollectAS3ComponentSkins(*movie, types, skins, definitions);
+    if (skins.empty())
+        return 0;
+    if (m_ComponentSkins.empty())
+        LoadComponentSkins();
+    for (const std::string& name : skins)
+        if (const CAS3ComponentSkin* skin = FindComponentSkin(name); skin && skin->m_nFlashVersion >= 10)
+            return 1;
+    return 0;
+}
+
 int CZevDoc::ScanVersion10Filters(CZevMovie* movie)
 {
     return ScanDefinitions(movie, [](const CShapeParent& p) { return p.GetFilterEffectV10Count() > 0; });
@@ -420,6 +438,10 @@ int CZevDoc::NeedsFlash10()
         m_VersionCheckReason = Text(IDS_REASON_FLASH10_FILTER);
         if (m_SwfVersion >= 1 && m_SwfVersion <= 7)
             m_SwfVersion = -2;
+        return 1;
+    }
+    if (ScanVersion10ComponentSkins(m_MainMovie)) {
+        m_VersionCheckReason = Text(IDS_REASON_FLASH10_SKIN);
         return 1;
     }
     if (ScanActionScriptingOutsideComponents(m_MainMovie) && IsAS3() && m_SwfVersion == 10) {

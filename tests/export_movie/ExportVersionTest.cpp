@@ -16,6 +16,7 @@
 #include "model/font/ShapeFont.h"
 #include "model/shape/text/ShapeText.h"
 #include "model/shape/component/ComponentParts.h"
+#include "model/shape/component/ComponentSkins.h"
 #include "model/shape/component/ShapeComponent.h"
 #include "document/LibraryItems.h"
 #include "platform/Resources.h"
@@ -65,6 +66,33 @@ TEST_F(ExportVersion, FiltersRaiseTheVersionAndMoveALowSettingToAutomatic)
     shape->AddFilterEffectV10(new CEffect);
     EXPECT_EQ(m_Doc.DecideExportFlashVersion(), 10);
     EXPECT_EQ(m_Doc.m_VersionCheckReason, platform::LoadString(IDS_REASON_FLASH10_FILTER));
+}
+
+TEST_F(ExportVersion, AComponentSkinOfPlayerTenNeedsTen)
+{
+    const struct {
+        const char* skin;
+        int componentVersion;  // 2: the ActionScript 3 clip
+        bool needsTen;
+    } cases[] = {{"Ten", 2, true}, {"Nine", 2, false}, {"Missing", 2, false}, {"Ten", 1, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.skin) + " " + std::to_string(c.componentVersion));
+        m_Doc.DeleteContents();
+        ASSERT_EQ(m_Doc.OnNewDocument(), 1);
+        // Skins the program keeps, looked up by the name the component keeps.
+        m_Doc.m_ComponentSkins.clear();
+        m_Doc.m_ComponentSkins.push_back(std::make_unique<CAS3ComponentSkin>("Ten"));
+        m_Doc.m_ComponentSkins.back()->m_nFlashVersion = 10;
+        m_Doc.m_ComponentSkins.push_back(std::make_unique<CAS3ComponentSkin>("Nine"));
+        CShapeSprite* clip = AddClip(Main(), "C", {0});  // found inside a clip too
+        auto* button = new CShapePushButton("go");
+        button->SetComponentVersion(c.componentVersion);
+        button->SetSkinName(c.skin);
+        clip->GetMovie()->AddShapeParent(button);
+        m_Doc.m_VersionCheckReason.clear();
+        EXPECT_EQ(m_Doc.NeedsFlash10(), c.needsTen ? 1 : 0);
+        EXPECT_EQ(m_Doc.m_VersionCheckReason, c.needsTen ? std::string("Flash 10 component skin") : "");
+    }
 }
 
 TEST_F(ExportVersion, AClipsFeaturesCount)
